@@ -1,0 +1,53 @@
+#pragma once
+// One worker thread running tasks in FIFO order. The thread has a Qt event loop, so
+// thread-affine objects (network managers for synchronous calls, audio sources) can live
+// on it through context().
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QObject;
+class QThread;
+
+namespace zq {
+
+class SerialQueue {
+ public:
+  explicit SerialQueue(const QString& name);
+  // Runs every task already queued, then stops the thread.
+  ~SerialQueue();
+  SerialQueue(const SerialQueue&) = delete;
+  SerialQueue& operator=(const SerialQueue&) = delete;
+
+  const QString& name() const { return m_name; }
+
+  // Queues `fn` and returns at once. Any thread.
+  void async(std::function<void()> fn);
+  // Queues `fn` and waits for it. A sync onto the queue it is already running on is a
+  // misuse: it is reported and runs inline rather than deadlocking.
+  void sync(const std::function<void()>& fn);
+
+  template <typename F>
+  auto syncValue(F&& f) -> decltype(f()) {
+    std::optional<decltype(f())> result;
+    sync([&] { result.emplace(f()); });
+    return std::move(*result);
+  }
+
+  // True when called from a task of this queue.
+  bool isCurrent() const;
+  // Waits until every task queued so far has run.
+  void waitIdle() { sync([] {}); }
+
+  // An object living on the queue's thread (for invokeMethod and thread affinity).
+  QObject* context() const;
+  QThread* thread() const;
+
+ private:
+  struct Impl;
+  QString m_name;
+  std::unique_ptr<Impl> d;
+};
+
+}  // namespace zq

@@ -1,0 +1,161 @@
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/SerialQueue.h"
+#include "platform/foundation/Timer.h"
+#include "support/TestSupport.h"
+
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+
+using namespace zq;
+
+TEST(Dispatch, MainQueueRunsFifoAfterTheCurrentCallbackFromAnyThread) {
+  std::vector<int> order;
+  dispatchMain([&] { order.push_back(1); });
+  dispatchMain([&] { order.push_back(2); });
+  QThread* worker = QThread::create([&] { dispatchMain([&] { order.push_back(3); }); });
+  worker->start();
+  worker->wait();
+  delete worker;
+  EXPECT_TRUE(order.empty());
+  ASSERT_TRUE(test::spinUntil([&] { return order.size() == 3; }));
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(Dispatch, MainSyncFromAWorkerWaitsForTheMainThread) {
+  SerialQueue queue(QStringLiteral("worker"));
+  std::atomic<bool> ranOnMain{false};
+  std::atomic<bool> returned{false};
+  queue.async([&] {
+    dispatchMainSync([&] { ranOnMain = isMainThread(); });
+    returned = true;
+  });
+  ASSERT_TRUE(test::spinUntil([&] { return returned.load(); }));
+  EXPECT_TRUE(ranOnMain);
+}
+
+TEST(SerialQueue, RunsTasksInOrderOnOneThreadAndSyncFromMain) {
+  SerialQueue queue(QStringLiteral("db.write"));
+  std::vector<int> order;
+  QSet<QThread*> threads;
+  for (int i = 0; i < 100; ++i) {
+    queue.async([&, i] {
+      order.push_back(i);
+      threads.insert(QThread::currentThread());
+    });
+  }
+  const int size = queue.syncValue([&] { return int(order.size()); });
+  EXPECT_EQ(size, 100);  // sync waits behind everything queued before it
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(order[i], i);
+  EXPECT_EQ(threads.size(), 1);
+  EXPECT_FALSE(threads.contains(QThread::currentThread()));
+  EXPECT_FALSE(queue.isCurrent());
+  EXPECT_TRUE(queue.syncValue([&] { return queue.isCurrent(); }));
+}
+
+TEST(SerialQueue, SyncOntoItselfRunsInlineAndIsReported) {
+  SerialQueue queue(QStringLiteral("reentrant"));
+  bool inner = false;
+  queue.sync([&] { queue.sync([&] { inner = true; }); });
+  EXPECT_TRUE(inner);
+  EXPECT_EQ(misuseCount(), 1);
+}
+
+TEST(SerialQueue, DestructionRunsQueuedTasksFirst) {
+  std::atomic<int> ran{0};
+  {
+    SerialQueue queue(QStringLiteral("drain"));
+    for (int i = 0; i < 20; ++i) queue.async([&] { QThread::usleep(100); ++ran; });
+  }
+  EXPECT_EQ(ran.load(), 20);
+}
+
+TEST(VirtualClockTimers, DispatchAfterAndTimersRunInTimeOrder) {
+  test::ScopedVirtualClock clock;
+  const QDateTime start = clock->now();
+  QStringList order;
+  dispatchAfter(300, [&] { order << QStringLiteral("after300@%1").arg(start.msecsTo(clock->now())); });
+  auto handle = dispatchAfter(100, [&] { order << "cancelled"; });
+  handle.cancel();
+  int ticks = 0;
+  auto timer = Timer::scheduled(1000, true, [&](Timer&) { ++ticks; }, TimerMode::Common);
+  auto once = Timer::scheduled(2000, false, [&](Timer&) { order << "once"; });
+
+  clock->advance(999);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_EQ(order, QStringList{"after300@300"});
+  clock->advance(1);
+  EXPECT_EQ(ticks, 1);
+  clock->advance(30 * 60 * 1000);  // a 30-minute sleep timer runs instantly
+  EXPECT_EQ(ticks, 1801);
+  EXPECT_EQ(order, (QStringList{"after300@300", "once"}));
+  EXPECT_FALSE(once->isValid());
+  timer->invalidate();
+  clock->advance(5000);
+  EXPECT_EQ(ticks, 1801);
+}
+
+TEST(VirtualClockTimers, FireDatePauseAndResume) {
+  test::ScopedVirtualClock clock;
+  int ticks = 0;
+  auto timer = Timer::scheduled(1000, true, [&](Timer&) { ++ticks; });
+  timer->setFireDate(clock->now().addYears(100));  // paused
+  clock->advance(10000);
+  EXPECT_EQ(ticks, 0);
+  timer->setFireDate(clock->now().addSecs(-5));  // a past date fires on the next turn
+  clock->advance(0);
+  EXPECT_EQ(ticks, 1);
+  clock->advance(1000);
+  EXPECT_EQ(ticks, 2);
+  timer->fire();  // a manual fire keeps a repeating timer's schedule
+  EXPECT_EQ(ticks, 3);
+  EXPECT_TRUE(timer->isValid());
+  timer->invalidate();
+}
+
+TEST(VirtualClockTimers, DefaultModeTimersWaitOutTrackingAndDoNotCatchUp) {
+  test::ScopedVirtualClock clock;
+  int defaultTicks = 0, commonTicks = 0;
+  auto def = Timer::scheduled(1000, true, [&](Timer&) { ++defaultTicks; }, TimerMode::Default);
+  auto common = Timer::scheduled(1000, true, [&](Timer&) { ++commonTicks; }, TimerMode::Common);
+  RunLoop::beginTracking();
+  clock->advance(5000);
+  EXPECT_EQ(commonTicks, 5);
+  EXPECT_EQ(defaultTicks, 0);
+  RunLoop::endTracking();
+  ASSERT_TRUE(test::spinUntil([&] { return defaultTicks == 1; }));
+  clock->advance(1000);
+  EXPECT_EQ(defaultTicks, 2);
+  def->invalidate();
+  common->invalidate();
+}
+
+TEST(VirtualClockTimers, TimerHoldsItsCallbackCapturesUntilInvalidated) {
+  test::ScopedVirtualClock clock;
+  auto captured = std::make_shared<int>(7);
+  std::weak_ptr<int> weak = captured;
+  std::weak_ptr<Timer> weakTimer;
+  {
+    auto timer = Timer::scheduled(1000, true, [captured](Timer&) {});
+    weakTimer = timer;
+  }
+  captured.reset();
+  EXPECT_FALSE(weak.expired());
+  EXPECT_FALSE(weakTimer.expired());  // the run loop keeps a scheduled timer
+  weakTimer.lock()->invalidate();
+  EXPECT_TRUE(weak.expired());
+  EXPECT_TRUE(weakTimer.expired());
+}
+
+TEST(SystemClock, DispatchAfterRunsOnTheMainThreadInRealTime) {
+  bool ran = false;
+  bool onMain = false;
+  dispatchAfter(20, [&] {
+    ran = true;
+    onMain = isMainThread();
+  });
+  EXPECT_TRUE(test::spinUntil([&] { return ran; }));
+  EXPECT_TRUE(onMain);
+}

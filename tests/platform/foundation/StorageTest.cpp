@@ -1,0 +1,212 @@
+#include "platform/foundation/Config.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/Observable.h"
+#include "platform/foundation/Paths.h"
+#include "platform/foundation/PropertyList.h"
+#include "platform/foundation/SecureStore.h"
+#include "platform/foundation/UserDefaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace zq;
+
+TEST(UserDefaults, TypedValuesSurviveARestart) {
+  const QDateTime when = QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC);
+  {
+    auto& d = UserDefaults::standard();
+    d.setInteger(4294967297LL, "userId");
+    d.setDouble(0.5, "ratio");
+    d.setBool(true, "flag");
+    d.setString(QStringLiteral("墨鲸"), "name");
+    d.setDate(when, "when");
+    d.setData(QByteArray("\x00\x01\xff", 3), "blob");
+    d.setObject(QStringList{"a", "b"}, "list");
+    d.setObject(QVariantMap{{"n", 3}, {"s", "x"}}, "map");
+    ASSERT_TRUE(d.synchronize());
+  }
+  UserDefaults reloaded(UserDefaults::standard().filePath());
+  EXPECT_EQ(reloaded.integerForKey("userId"), 4294967297LL);
+  EXPECT_EQ(reloaded.doubleForKey("ratio"), 0.5);
+  EXPECT_TRUE(reloaded.boolForKey("flag"));
+  EXPECT_EQ(reloaded.stringForKey("name"), QStringLiteral("墨鲸"));
+  EXPECT_EQ(reloaded.dateForKey("when"), when);
+  EXPECT_EQ(reloaded.dataForKey("blob"), QByteArray("\x00\x01\xff", 3));
+  EXPECT_EQ(reloaded.stringArrayForKey("list"), (QStringList{"a", "b"}));
+  EXPECT_EQ(reloaded.dictionaryForKey("map").value("n").toLongLong(), 3);
+}
+
+TEST(UserDefaults, AbsentDiffersFromZeroAndUnsyncedChangesAreLostOnReload) {
+  auto& d = UserDefaults::standard();
+  EXPECT_FALSE(d.objectForKey("count").has_value());
+  EXPECT_EQ(d.integerForKey("count"), 0);
+  d.setInteger(0, "count");
+  EXPECT_TRUE(d.contains("count"));
+  d.registerDefaults({{"UserAgent", "agent"}});
+  EXPECT_EQ(d.stringForKey("UserAgent"), "agent");
+  d.synchronize();
+  d.setInteger(5, "count");
+  d.reload();
+  EXPECT_EQ(d.integerForKey("count"), 0);
+  EXPECT_TRUE(d.contains("count"));
+  d.removeObjectForKey("count");
+  EXPECT_FALSE(d.contains("count"));
+}
+
+TEST(UserDefaults, TypeMismatchesReadAsZeroValuesAndCorruptFilesStartEmpty) {
+  auto& d = UserDefaults::standard();
+  d.setString(QStringLiteral("12"), "n");
+  EXPECT_EQ(d.integerForKey("n"), 12);
+  EXPECT_TRUE(d.dictionaryForKey("n").isEmpty());
+  EXPECT_FALSE(d.dateForKey("n").isValid());
+  files::atomicWrite(d.filePath(), "{not json");
+  d.reload();
+  EXPECT_FALSE(d.contains("n"));
+}
+
+TEST(SecureStore, ItemsPersistInAnOwnerOnlyFile) {
+  {
+    auto& store = SecureStore::shared();
+    EXPECT_TRUE(store.add({"svc", "Alice", "secret-token", "g", "d", "l", "grp"}));
+    EXPECT_FALSE(store.add(SecureItem{"svc", "Alice", "other", {}, {}, {}, {}}));  // duplicate
+    EXPECT_FALSE(store.update(SecureItem{"svc", "nobody", "x", {}, {}, {}, {}}));
+  }
+  struct stat st {};
+  const QString file = SecureStore::shared().filePath();
+  ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat(QFile::encodeName(Paths::secure()).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_FALSE(file.startsWith(Paths::documents()));
+
+  SecureStore reopened(file);
+  auto item = reopened.findOne("svc", "alice", /*caseInsensitive=*/true);
+  ASSERT_TRUE(item.has_value());
+  EXPECT_EQ(item->value, QByteArray("secret-token"));
+  EXPECT_EQ(item->accessGroup, "grp");
+  EXPECT_FALSE(reopened.findOne("svc", "alice").has_value());
+  EXPECT_TRUE(reopened.remove("svc", "Alice"));
+  EXPECT_FALSE(SecureStore(file).findOne("svc", "Alice").has_value());
+}
+
+TEST(Paths, FoldersFollowTheRootAndFileHelpersWork) {
+  QTemporaryDir other;
+  Paths::setRoot(other.path());
+  EXPECT_TRUE(Paths::documents().startsWith(other.path()));
+  EXPECT_TRUE(QDir(Paths::caches()).exists());
+  EXPECT_TRUE(UserDefaults::standard().filePath().startsWith(other.path()));
+
+  const QString file = Paths::documents() + "/a/b/c.txt";
+  ASSERT_TRUE(files::atomicWrite(file, "one"));
+  files::AppendStream stream(file);
+  stream.append("+two");
+  stream.close();
+  EXPECT_EQ(files::readAll(file).value(), QByteArray("one+two"));
+  EXPECT_FALSE(files::readAll(file + ".missing").has_value());
+
+  const QString hostile = QStringLiteral("../../etc/passwd\n名字");
+  const QString safe = files::safeFileName(hostile);
+  EXPECT_FALSE(safe.contains('/'));
+  EXPECT_EQ(safe, files::safeFileName(hostile));
+  files::setFreeSpaceSource([](const QString&) { return qint64(42); });
+  EXPECT_EQ(files::freeSpaceMB(Paths::documents()), 42);
+  files::setFreeSpaceSource(nullptr);
+}
+
+TEST(PropertyList, RoundTripsEveryTypeAndRejectsGarbage) {
+  const QVariantMap root{
+      {"s", QStringLiteral("文本 & <x>")}, {"i", QVariant::fromValue(qint64(-4294967297LL))}, {"r", 0.25},
+      {"t", true}, {"f", false}, {"d", QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC)},
+      {"data", QByteArray("\x01\x02", 2)}, {"a", QVariantList{1, "two"}}, {"m", QVariantMap{{"k", "v"}}}};
+  const QString path = Paths::library() + "/x.plist";
+  ASSERT_TRUE(plist::writeFile(path, root));
+  auto back = plist::readFile(path);
+  ASSERT_TRUE(back.has_value());
+  const QVariantMap m = back->toMap();
+  EXPECT_EQ(m["s"].toString(), root["s"].toString());
+  EXPECT_EQ(m["i"].toLongLong(), -4294967297LL);
+  EXPECT_EQ(m["r"].toDouble(), 0.25);
+  EXPECT_TRUE(m["t"].toBool());
+  EXPECT_FALSE(m["f"].toBool());
+  EXPECT_EQ(m["d"].toDateTime(), root["d"].toDateTime());
+  EXPECT_EQ(m["data"].toByteArray(), QByteArray("\x01\x02", 2));
+  EXPECT_EQ(m["a"].toList().value(1).toString(), "two");
+  EXPECT_EQ(m["m"].toMap().value("k").toString(), "v");
+
+  QString error;
+  for (const char* bad : {"", "<plist><dict><key>a</key></dict></plist>", "<plist><integer>x</integer></plist>",
+                          "<html/>", "<plist><dict><string>a</string></dict></plist>"}) {
+    EXPECT_FALSE(plist::parse(bad, &error).has_value()) << bad;
+    EXPECT_FALSE(error.isEmpty());
+  }
+}
+
+TEST(Config, EnvironmentOverridesFileAndTestsCanSetKeys) {
+  EXPECT_EQ(Config::environmentName("host.read"), "ZQCONF_HOST_READ");
+  EXPECT_FALSE(Config::value("bundle.shortVersion").isEmpty());
+  qputenv("ZQCONF_BUNDLE_SHORTVERSION", "9.9.9");
+  EXPECT_EQ(Config::value("bundle.shortVersion"), "9.9.9");
+  qunsetenv("ZQCONF_BUNDLE_SHORTVERSION");
+  Config::set("bundle.shortVersion", "1.2");
+  EXPECT_EQ(Bundle::info().shortVersion, "1.2");
+  EXPECT_EQ(Config::value("no.such.key", "fallback"), "fallback");
+}
+
+TEST(Device, VersionComparisonIsNumericPerComponent) {
+  struct Case { const char* a; const char* b; int expected; };
+  for (const Case& c : {Case{"9.3", "9.3", 0}, Case{"9.3", "10.0", -1}, Case{"10.1", "9.3", 1},
+                        Case{"9.3", "9.3.0", 0}, Case{"9.10", "9.9", 1}, Case{"8", "8.0.1", -1}}) {
+    EXPECT_EQ(compareVersions(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+  }
+  EXPECT_TRUE(Device::systemVersionAtLeast("8.0"));
+  EXPECT_FLOAT_EQ(Device::systemVersionFloat(), 9.3f);
+  const QString id = Device::identifierForVendor();
+  EXPECT_EQ(id.size(), 36);
+  EXPECT_EQ(Device::identifierForVendor(), id);
+}
+
+TEST(Observable, ReportsChangesWithOldValuesAndDiesWithItsOwner) {
+  Observable<int> state(0);
+  std::vector<std::pair<int, int>> changes, every;
+  int initial = -1;
+  auto owner = std::make_unique<QObject>();
+  state.observe(owner.get(), [&](const int& n, const int& o) { changes.emplace_back(n, o); });
+  state.observe(owner.get(), [&](const int& n, const int& o) { every.emplace_back(n, o); },
+                int(ObserveOption::EveryAssignment));
+  auto token = state.observe(nullptr, [&](const int& n, const int&) { initial = n; }, int(ObserveOption::Initial));
+  EXPECT_EQ(initial, 0);
+  state = 1;
+  state = 1;
+  state.setSilently(5);
+  state = 2;
+  EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{1, 0}, {2, 5}}));
+  EXPECT_EQ(every.size(), 3u);
+  owner.reset();
+  token.cancel();
+  state = 3;
+  EXPECT_EQ(changes.size(), 2u);
+  EXPECT_EQ(initial, 2);
+  EXPECT_EQ(state.observerCount(), 0);
+}
+
+TEST(Observable, ListReportsChangeRecords) {
+  ObservableList<QString> list;
+  std::vector<zq::ListChange<QString>> seen;
+  QObject owner;
+  list.observe(&owner, [&](const auto& c) { seen.push_back(c); });
+  list.setItems({"a", "b"});
+  list.insert(1, "x");
+  list.replace(0, "A");
+  list.removeAt(2);
+  list.removeAt(9);  // out of range: ignored
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[1].kind, zq::ChangeKind::Insertion);
+  EXPECT_EQ(seen[1].indexes, QList<int>{1});
+  EXPECT_EQ(seen[2].kind, zq::ChangeKind::Replacement);
+  EXPECT_EQ(seen[2].oldElements, QList<QString>{"a"});
+  EXPECT_EQ(seen[3].oldElements, QList<QString>{"b"});
+  EXPECT_EQ(list.items(), (QList<QString>{"A", "x"}));
+}

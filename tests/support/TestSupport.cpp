@@ -1,0 +1,79 @@
+#include "support/TestSupport.h"
+
+#include "platform/foundation/Clock.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include "platform/foundation/Paths.h"
+
+#ifndef ZQ_SERVICE_BINARY
+#define ZQ_SERVICE_BINARY ""
+#endif
+
+namespace zq::test {
+
+bool spinUntil(const std::function<bool()>& condition, int timeoutMs) {
+  QDeadlineTimer deadline(timeoutMs);
+  while (!condition()) {
+    if (deadline.hasExpired()) return condition();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::yieldCurrentThread();
+  }
+  return true;
+}
+
+void drainMainQueue() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+QString testRoot() { return Paths::root(); }
+
+QString outputDir() {
+  QString dir = qEnvironmentVariable("ZQ_TEST_OUTPUT");
+  if (dir.isEmpty()) dir = QDir::tempPath() + QStringLiteral("/zq-test-output");
+  QDir().mkpath(dir);
+  return dir;
+}
+
+ScopedVirtualClock::ScopedVirtualClock() : m_clock(std::make_shared<VirtualClock>()) { Clock::install(m_clock); }
+
+ScopedVirtualClock::~ScopedVirtualClock() { Clock::install(nullptr); }
+
+LocalService::LocalService(const QStringList& args) : m_process(std::make_unique<QProcess>()) {
+  m_process->setProgram(QStringLiteral(ZQ_SERVICE_BINARY));
+  m_process->setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + args);
+  m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  m_process->start();
+  if (!m_process->waitForStarted(5000)) return;
+  static const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+  QByteArray seen;
+  QDeadlineTimer deadline(10000);
+  while (!deadline.hasExpired() && m_process->state() == QProcess::Running) {
+    if (!m_process->waitForReadyRead(200)) continue;
+    seen += m_process->readAllStandardOutput();
+    const auto match = listening.match(QString::fromUtf8(seen));
+    if (match.hasMatch()) {
+      m_port = match.captured(1).toInt();
+      break;
+    }
+  }
+}
+
+LocalService::~LocalService() {
+  if (m_process->state() != QProcess::NotRunning) {
+    m_process->terminate();
+    if (!m_process->waitForFinished(3000)) m_process->kill();
+    m_process->waitForFinished(3000);
+  }
+}
+
+QString LocalService::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+
+}  // namespace zq::test

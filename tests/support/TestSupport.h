@@ -1,0 +1,54 @@
+#pragma once
+// Shared test helpers: every test runs under its own temporary root with a seeded random
+// source; spinUntil runs the event loop until a condition holds; ScopedVirtualClock puts
+// time under the test's control; LocalService starts the local service on a free port.
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QProcess;
+
+namespace zq {
+class VirtualClock;
+}
+
+namespace zq::test {
+
+// Runs the event loop until `condition` holds or `timeoutMs` pass; returns the condition.
+bool spinUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+// Runs the event loop for the posted work of this turn (no waiting).
+void drainMainQueue();
+
+// The folder that this test writes into (the per-test root).
+QString testRoot();
+// A folder under the build tree for files a person may look at (rendered screens).
+QString outputDir();
+
+// Installs a virtual clock for the lifetime of the object; the system clock comes back after.
+class ScopedVirtualClock {
+ public:
+  ScopedVirtualClock();
+  ~ScopedVirtualClock();
+  VirtualClock& clock() { return *m_clock; }
+  VirtualClock* operator->() { return m_clock.get(); }
+
+ private:
+  std::shared_ptr<VirtualClock> m_clock;
+};
+
+// The local service in a child process, on 127.0.0.1 and a free port.
+class LocalService {
+ public:
+  // `args` are passed to the service after its port.
+  explicit LocalService(const QStringList& args = {});
+  ~LocalService();
+  bool isRunning() const { return m_port > 0; }
+  int port() const { return m_port; }
+  QString baseUrl() const;
+
+ private:
+  std::unique_ptr<QProcess> m_process;
+  int m_port = 0;
+};
+
+}  // namespace zq::test
