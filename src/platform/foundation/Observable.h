@@ -2,12 +2,16 @@
 // Observable properties (key-value observing of named values) and observable lists.
 // Observers run synchronously on the setter's thread, after the value is stored, in
 // registration order; an observer tied to an owner dies with it.
+#include "platform/foundation/Dispatch.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace zq {
@@ -178,5 +182,100 @@ class ObservableList {
   QList<T> m_items;
   detail::ObserverList<Handler> m_observers;
 };
+
+
+// Observes `member` of the record that `outer` currently holds ("a.b" key paths): when
+// the outer record is replaced, the observation moves to the new record's property and
+// reports its value if it differs from the one last reported. A null record reads as V{}.
+template <typename A, typename V>
+Observation observePath(QObject* owner, Observable<std::shared_ptr<A>>& outer, Observable<V> A::*member,
+                        std::function<void(const V& newValue, const V& oldValue)> handler,
+                        ObserveOptions options = 0) {
+  struct State {
+    Observation outer;
+    Observation inner;
+    bool hasOwner = false;
+    QPointer<QObject> owner;
+    V last{};
+    std::function<void(const V&, const V&)> handler;
+    bool live() const { return outer.isActive() && (!hasOwner || owner); }
+  };
+  const bool every = options & int(ObserveOption::EveryAssignment);
+  auto state = std::make_shared<State>();
+  state->hasOwner = owner != nullptr;
+  state->owner = owner;
+  state->handler = std::move(handler);
+  std::weak_ptr<State> weak = state;
+  auto bind = [weak, member, every](const std::shared_ptr<A>& record, bool report) {
+    auto s = weak.lock();
+    if (!s) return;
+    s->inner.cancel();
+    const V current = record ? ((*record).*member).get() : V{};
+    const V old = std::exchange(s->last, current);
+    if (report && !(current == old)) s->handler(current, old);
+    if (!record) return;
+    s->inner = ((*record).*member).observe(nullptr, [weak, every](const V& n, const V&) {
+      auto st = weak.lock();
+      if (!st || !st->live()) return;
+      if (n == st->last && !every) return;
+      const V prev = std::exchange(st->last, n);
+      st->handler(n, prev);
+    }, every ? int(ObserveOption::EveryAssignment) : 0);
+  };
+  // The outer observer owns the state: when it ends (cancelled or its owner gone) the
+  // inner observation stops reporting too.
+  state->outer = outer.observe(owner, [state, bind](const std::shared_ptr<A>& record, const std::shared_ptr<A>&) {
+    if (state->live()) bind(record, true);
+  });
+  bind(outer.get(), false);
+  if (options & int(ObserveOption::Initial)) state->handler(state->last, state->last);
+  return state->outer;
+}
+
+// Wrappers that shape a handler's stream of values, for observers that state them.
+namespace stream {
+
+// Passes a value only when it differs from the last one passed.
+template <typename V>
+std::function<void(const V&, const V&)> distinct(std::function<void(const V&, const V&)> next) {
+  auto last = std::make_shared<std::optional<V>>();
+  return [last, next = std::move(next)](const V& n, const V& o) {
+    if (*last && **last == n) return;
+    *last = n;
+    next(n, o);
+  };
+}
+
+// Drops the first `count` values.
+template <typename V>
+std::function<void(const V&, const V&)> skip(int count, std::function<void(const V&, const V&)> next) {
+  auto left = std::make_shared<int>(count);
+  return [left, next = std::move(next)](const V& n, const V& o) {
+    if (*left > 0) {
+      --*left;
+      return;
+    }
+    next(n, o);
+  };
+}
+
+// Passes only the first `count` values.
+template <typename V>
+std::function<void(const V&, const V&)> take(int count, std::function<void(const V&, const V&)> next) {
+  auto left = std::make_shared<int>(count);
+  return [left, next = std::move(next)](const V& n, const V& o) {
+    if (*left <= 0) return;
+    --*left;
+    next(n, o);
+  };
+}
+
+// Delivers each value on the main thread's next turn.
+template <typename V>
+std::function<void(const V&, const V&)> onMain(std::function<void(const V&, const V&)> next) {
+  return [next = std::move(next)](const V& n, const V& o) { dispatchMain([next, n, o] { next(n, o); }); };
+}
+
+}  // namespace stream
 
 }  // namespace zq

@@ -210,3 +210,43 @@ TEST(Observable, ListReportsChangeRecords) {
   EXPECT_EQ(seen[3].oldElements, QList<QString>{"b"});
   EXPECT_EQ(list.items(), (QList<QString>{"A", "x"}));
 }
+
+namespace {
+struct Dynamic {
+  Observable<int> commentCount{0};
+};
+}  // namespace
+
+TEST(Observable, KeyPathFollowsTheRecordThatTheOuterPropertyHolds) {
+  Observable<std::shared_ptr<Dynamic>> frame;
+  auto first = std::make_shared<Dynamic>();
+  first->commentCount.setSilently(3);
+  frame.setSilently(first);
+  std::vector<std::pair<int, int>> seen;
+  auto owner = std::make_unique<QObject>();
+  observePath(owner.get(), frame, &Dynamic::commentCount,
+              std::function<void(const int&, const int&)>([&](const int& n, const int& o) { seen.emplace_back(n, o); }));
+  first->commentCount = 4;
+  auto second = std::make_shared<Dynamic>();
+  second->commentCount.setSilently(9);
+  frame = second;             // re-binds and reports the new record's value
+  first->commentCount = 100;  // the old record is no longer watched
+  second->commentCount = 10;
+  frame = nullptr;
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{4, 3}, {9, 4}, {10, 9}, {0, 10}}));
+  frame = second;
+  owner.reset();
+  second->commentCount = 11;  // the owner is gone: nothing more
+  EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST(Observable, StreamWrappersShapeTheValues) {
+  Observable<int> v(0);
+  std::vector<int> out;
+  QObject owner;
+  std::function<void(const int&, const int&)> sink = [&](const int& n, const int&) { out.push_back(n); };
+  v.observe(&owner, stream::skip<int>(1, stream::take<int>(2, stream::distinct<int>(sink))),
+            int(ObserveOption::EveryAssignment));
+  for (int x : {1, 2, 2, 3, 4}) v = x;
+  EXPECT_EQ(out, (std::vector<int>{2}));  // 1 skipped; take(2) saw 2 and 2, distinct passed one
+}
