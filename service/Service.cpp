@@ -274,7 +274,9 @@ void Service::route() {
 
   server.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
     if (res.body.empty()) {
-      res.set_content(envelope(res.status, "no route for " + req.path), kJson);
+      const std::string msg = res.status == 416 ? "unreadable range " + req.get_header_value("Range")
+                                                : "no route for " + req.path;
+      res.set_content(envelope(res.status, msg), kJson);
     }
     res.set_header("Date", httpDate());
   });

@@ -13,7 +13,9 @@
 //   GET|HEAD /files/<relative path>
 //       Files from the files folder (demo audio, images), with byte ranges: 200 without a
 //       Range, 206 with Content-Range for one satisfiable range, 416 with
-//       "Content-Range: bytes */<size>" for an unsatisfiable one.
+//       "Content-Range: bytes */<size>" for an unsatisfiable one. Several ranges are answered
+//       with the whole file (200); a Range header that cannot be read at all is refused with
+//       416 by the HTTP layer before it reaches the route.
 //   POST /upload/roadmap, /upload/playAndDown, /upload/clickAdvert
 //       Recorded as received (a gzip body is unpacked whatever Content-Encoding says, a plain
 //       body under "Content-Encoding: gzip" is kept as it is), then answered {"status":0}.
