@@ -39,7 +39,9 @@ bool startsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-// "a=1&b=x%20y" → pairs, decoded as a form decodes them ("+" is a space).
+// "a=1&b=x%20y" → decoded pairs. A "+" stands for itself, not for a space: the app puts the
+// device id (Base64, which may hold "+") into POST URLs without escaping and signs it as
+// it stands, and its HTTP client sends a space as "%20".
 Params parseQuery(const std::string& text) {
   Params params;
   size_t start = 0;
@@ -51,7 +53,7 @@ Params parseQuery(const std::string& text) {
       const size_t equals = pair.find('=');
       const std::string key = pair.substr(0, equals);
       const std::string value = equals == std::string::npos ? std::string() : pair.substr(equals + 1);
-      params.emplace(httplib::detail::decode_url(key, true), httplib::detail::decode_url(value, true));
+      params.emplace(httplib::detail::decode_url(key, false), httplib::detail::decode_url(value, false));
     }
     start = end + 1;
   }
@@ -221,6 +223,9 @@ Service::Service(ServiceOptions options)
   // Delayed replies hold a worker each; leave room for the requests that go on meanwhile.
   m_server->new_task_queue = [] { return new httplib::ThreadPool(32); };
   m_server->set_payload_max_length(kMaxBody);
+  // Headers and body go out in separate writes; without this each reply waits for the
+  // peer's delayed acknowledgement.
+  m_server->set_tcp_nodelay(true);
   route();
 }
 

@@ -5,7 +5,7 @@
 // Routes
 //   GET|POST|HEAD /zzharu/<service>/<Action>.action
 //       Checks the request signature "sc" (see Signature.h) over the URL query and, for a
-//       form POST, the body parameters. A missing or wrong "sc" (or a parameter sent twice)
+//       form POST, the body parameters, percent-decoded ("+" is taken as itself). A missing or wrong "sc" (or a parameter sent twice)
 //       is answered with HTTP 200 and {"status":1,"msg":"签名校验失败"}. Otherwise the reply
 //       is the fixture chosen by the rule in Fixtures.h; in its text "${BASE_URL}" becomes
 //       "http://127.0.0.1:<port>", so addresses of files point back at this service.

@@ -60,6 +60,16 @@ TEST_F(SignedRequestTest, SignedPostCarriesTokenAndImeiInTheQueryAndTheRestInThe
   EXPECT_EQ(reply.json().value("userId").toInt(), 2001);
 }
 
+TEST_F(SignedRequestTest, UnescapedDeviceIdInAPostUrlIsSignedAsItStands) {
+  // Base64 device ids may hold "+", "/" and "="; the POST URL carries them unescaped.
+  const QString canonical =
+      QStringLiteral("/zzharu/usercenter/ClientLogon.action?account=demo&imei=ab+c/d==&pwd=x&q=4&token=t+1");
+  const QByteArray body =
+      formEncode({{"account", "demo"}, {"pwd", "x"}, {"q", "4"}, {"sc", signatureOf(canonical, signKey())}});
+  const HttpReply reply = client.post("/zzharu/usercenter/ClientLogon.action?imei=ab+c/d==&token=t+1", body);
+  EXPECT_EQ(reply.json().value("status").toInt(-1), 0) << reply.body.constData();
+}
+
 TEST_F(SignedRequestTest, ValuesAreSignedAsDecodedTextWithoutEscaping) {
   // Spaces, "&", "=", "+" and non-ASCII text travel escaped and are signed as they stand.
   const HttpReply reply = client.get(signedTarget(
