@@ -1,0 +1,35 @@
+#include "Faults.h"
+
+namespace zqs {
+
+void FaultTable::set(const std::string& path, const Fault& fault) {
+  std::lock_guard lock(m_mutex);
+  m_faults[path] = fault;
+}
+
+std::optional<Fault> FaultTable::take(const std::string& path) {
+  std::lock_guard lock(m_mutex);
+  auto it = m_faults.find(path);
+  if (it == m_faults.end()) it = m_faults.find("*");
+  if (it == m_faults.end()) return std::nullopt;
+  Fault fault = it->second;
+  if (it->second.times > 0 && --it->second.times == 0) m_faults.erase(it);
+  return fault;
+}
+
+void FaultTable::reset() {
+  {
+    std::lock_guard lock(m_mutex);
+    m_faults.clear();
+    ++m_generation;
+  }
+  m_wake.notify_all();
+}
+
+bool FaultTable::wait(int ms) {
+  std::unique_lock lock(m_mutex);
+  const unsigned long generation = m_generation;
+  return !m_wake.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_generation != generation; });
+}
+
+}  // namespace zqs

@@ -1,0 +1,504 @@
+#include "Service.h"
+
+#include "ByteRange.h"
+#include "Fixtures.h"
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <zlib.h>
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+namespace zqs {
+
+namespace {
+
+constexpr const char* kJson = "application/json;charset=UTF-8";
+constexpr size_t kMaxUploads = 1000;
+constexpr size_t kMaxBody = 16u << 20;      // request bodies
+constexpr size_t kMaxUnpacked = 64u << 20;  // an unpacked gzip body
+constexpr size_t kMaxFile = 256u << 20;     // a served file
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// "a=1&b=x%20y" → decoded pairs. A "+" stands for itself, not for a space: the app puts the
+// device id (Base64, which may hold "+") into POST URLs without escaping and signs it as
+// it stands, and its HTTP client sends a space as "%20".
+Params parseQuery(const std::string& text) {
+  Params params;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('&', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string pair = text.substr(start, end - start);
+    if (!pair.empty()) {
+      const size_t equals = pair.find('=');
+      const std::string key = pair.substr(0, equals);
+      const std::string value = equals == std::string::npos ? std::string() : pair.substr(equals + 1);
+      params.emplace(httplib::detail::decode_url(key, false), httplib::detail::decode_url(value, false));
+    }
+    start = end + 1;
+  }
+  return params;
+}
+
+Params queryParams(const httplib::Request& req) {
+  const size_t mark = req.target.find('?');
+  return mark == std::string::npos ? Params() : parseQuery(req.target.substr(mark + 1));
+}
+
+bool isForm(const httplib::Request& req) {
+  return startsWith(lower(req.get_header_value("Content-Type")), "application/x-www-form-urlencoded");
+}
+
+Params formParams(const httplib::Request& req) {
+  return req.method == "POST" && isForm(req) ? parseQuery(req.body) : Params();
+}
+
+Params allParams(const httplib::Request& req) {
+  Params params = queryParams(req);
+  params.merge(formParams(req));
+  return params;
+}
+
+std::string envelope(int status, const std::string& msg) {
+  QJsonObject object{{QStringLiteral("status"), status}, {QStringLiteral("msg"), QString::fromStdString(msg)}};
+  return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+void reply(httplib::Response& res, int httpStatus, const std::string& body) {
+  res.status = httpStatus;
+  res.set_content(body, kJson);
+}
+
+std::string httpDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[64];
+  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+  return text;
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& path, size_t limit) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error || size > limit) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  return bytes;
+}
+
+bool isGzip(const std::string& bytes) {
+  return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0x1f &&
+         static_cast<unsigned char>(bytes[1]) == 0x8b;
+}
+
+std::optional<std::string> gunzip(const std::string& packed) {
+  z_stream stream{};
+  if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) return std::nullopt;
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+  stream.avail_in = static_cast<uInt>(packed.size());
+  std::string out;
+  char buffer[16384];
+  int result = Z_OK;
+  while (result == Z_OK) {
+    stream.next_out = reinterpret_cast<Bytef*>(buffer);
+    stream.avail_out = sizeof buffer;
+    result = inflate(&stream, Z_NO_FLUSH);
+    if (result != Z_OK && result != Z_STREAM_END) break;
+    out.append(buffer, sizeof buffer - stream.avail_out);
+    if (out.size() > kMaxUnpacked) result = Z_MEM_ERROR;
+    if (result == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) result = Z_BUF_ERROR;
+  }
+  inflateEnd(&stream);
+  if (result != Z_STREAM_END) return std::nullopt;
+  return out;
+}
+
+// Closes the connection a request came in on, before anything is written to it: the
+// client sees the peer go away without a reply. httplib does not hand the socket to
+// handlers, so it is found among the process's sockets by its two addresses.
+void dropConnection(const httplib::Request& req) {
+  DIR* dir = opendir("/proc/self/fd");
+  if (!dir) return;
+  while (dirent* entry = readdir(dir)) {
+    const int fd = std::atoi(entry->d_name);
+    if (fd <= 2) continue;
+    sockaddr_in local{};
+    sockaddr_in peer{};
+    socklen_t localLength = sizeof local;
+    socklen_t peerLength = sizeof peer;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 || local.sin_family != AF_INET) continue;
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) continue;
+    if (ntohs(local.sin_port) == req.local_port && ntohs(peer.sin_port) == req.remote_port) {
+      ::shutdown(fd, SHUT_RDWR);
+      break;
+    }
+  }
+  closedir(dir);
+}
+
+std::string contentTypeFor(const std::filesystem::path& path) {
+  const std::string ext = lower(path.extension().string());
+  if (ext == ".mp3") return "audio/mpeg";
+  if (ext == ".png") return "image/png";
+  if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
+  if (ext == ".bmp") return "image/bmp";
+  if (ext == ".json") return "application/json";
+  if (ext == ".txt") return "text/plain;charset=UTF-8";
+  return "application/octet-stream";
+}
+
+// A relative path of plain names: no "..", no empty or hidden segment, no odd characters.
+bool isSafeRelativePath(const std::string& path) {
+  if (path.empty() || path.size() > 512 || path.front() == '/') return false;
+  std::stringstream parts(path);
+  std::string part;
+  while (std::getline(parts, part, '/')) {
+    if (part.empty() || part.front() == '.') return false;
+    for (unsigned char c : part) {
+      if (!(std::isalnum(c) || c == '.' || c == '_' || c == '-')) return false;
+    }
+  }
+  return path.back() != '/';
+}
+
+QJsonObject toJson(const Params& params) {
+  QJsonObject object;
+  for (const auto& [key, value] : params) object.insert(QString::fromStdString(key), QString::fromStdString(value));
+  return object;
+}
+
+std::optional<int> toInt(const std::string& text, int low, int high) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (*end != '\0' || value < low || value > high) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+const std::string& first(const Params& params, const std::string& key) {
+  static const std::string none;
+  auto it = params.find(key);
+  return it == params.end() ? none : it->second;
+}
+
+}  // namespace
+
+struct Service::Upload {
+  QJsonObject record;
+  std::string path;
+};
+
+Service::Service(ServiceOptions options)
+    : m_options(std::move(options)), m_server(std::make_unique<httplib::Server>()) {
+  // Delayed replies hold a worker each; leave room for the requests that go on meanwhile.
+  m_server->new_task_queue = [] { return new httplib::ThreadPool(32); };
+  m_server->set_payload_max_length(kMaxBody);
+  // Headers and body go out in separate writes; without this each reply waits for the
+  // peer's delayed acknowledgement.
+  m_server->set_tcp_nodelay(true);
+  route();
+}
+
+Service::~Service() = default;
+
+int Service::bind(int port) {
+  if (port == 0) {
+    m_port = m_server->bind_to_any_port("127.0.0.1");
+  } else {
+    m_port = m_server->bind_to_port("127.0.0.1", port) ? port : -1;
+  }
+  return m_port > 0 ? m_port : -1;
+}
+
+bool Service::listen() { return m_server->listen_after_bind(); }
+
+void Service::route() {
+  httplib::Server& server = *m_server;
+
+  // The upload clients mark every body "Content-Encoding: gzip", also plain ones; httplib
+  // would refuse those while reading the body, so the header is moved aside before that
+  // and the upload handler unpacks what really is gzip.
+  server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+    if (startsWith(req.path, "/upload/") && req.has_header("Content-Encoding")) {
+      auto& request = const_cast<httplib::Request&>(req);
+      const std::string encoding = request.get_header_value("Content-Encoding");
+      request.headers.erase("Content-Encoding");
+      request.headers.emplace("X-Received-Content-Encoding", encoding);
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+
+  const auto wrap = [this](Handler handler) {
+    return [this, handler](const httplib::Request& req, httplib::Response& res) { serve(req, res, handler); };
+  };
+  const auto actionHandler = wrap([this](const auto& req, auto& res) { action(req, res); });
+  server.Get(R"(/zzharu/([^/]+)/([^/]+)\.action)", actionHandler);
+  server.Post(R"(/zzharu/([^/]+)/([^/]+)\.action)", actionHandler);
+  server.Get(R"(/files/(.+))", wrap([this](const auto& req, auto& res) { file(req, res); }));
+  server.Post("/upload/roadmap", wrap([this](const auto& req, auto& res) { upload(req, res, false); }));
+  server.Post("/upload/playAndDown", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));
+  server.Post("/upload/clickAdvert", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));
+
+  const auto control = [&server](const std::string& path, const Handler& handler) {
+    server.Get(path, handler);
+    server.Post(path, handler);
+  };
+  control("/_test/fail", [this](const auto& req, auto& res) { fail(req, res); });
+  control("/_test/reset", [this](const auto&, auto& res) { reset(res); });
+  control("/_test/received", [this](const auto& req, auto& res) { received(req, res); });
+
+  server.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
+    if (res.body.empty()) {
+      const std::string msg = res.status == 416 ? "unreadable range " + req.get_header_value("Range")
+                                                : "no route for " + req.path;
+      res.set_content(envelope(res.status, msg), kJson);
+    }
+    res.set_header("Date", httpDate());
+  });
+}
+
+void Service::serve(const httplib::Request& req, httplib::Response& res, const Handler& handler) {
+  const std::optional<Fault> fault = m_faults.take(req.path);
+  if (fault && fault->delayMs > 0) m_faults.wait(fault->delayMs);
+  if (fault && fault->drop) {
+    dropConnection(req);
+    res.status = 500;
+    return;
+  }
+  handler(req, res);
+  res.set_header("Date", fault && fault->date ? *fault->date : httpDate());
+  if (!fault) return;
+  if (fault->status != 0) res.status = fault->status;
+  if (fault->content) res.set_content(*fault->content, kJson);
+  switch (fault->body) {
+    case Fault::Body::Normal:
+      break;
+    case Fault::Body::Empty:
+      res.body.clear();
+      break;
+    case Fault::Body::Malformed:
+      res.set_content("<html><body>服务暂不可用</body></html>", "text/html;charset=UTF-8");
+      break;
+    case Fault::Body::Truncated: {
+      // The headers promise the whole body; half of it is sent, then the connection closes.
+      auto body = std::make_shared<std::string>(std::move(res.body));
+      res.body.clear();
+      const std::string type = res.get_header_value("Content-Type");
+      res.headers.erase("Content-Type");
+      res.set_content_provider(body->size(), type, [body](size_t offset, size_t, httplib::DataSink& sink) {
+        const size_t half = body->size() / 2;
+        if (offset < half) sink.write(body->data() + offset, half - offset);
+        return false;
+      });
+      break;
+    }
+  }
+  if (fault->signature != Fault::ReplySignature::None && fault->body != Fault::Body::Truncated) {
+    const std::string sc = fault->signature == Fault::ReplySignature::Good
+                               ? md5Hex(res.body + m_options.signKey)
+                               : md5Hex("not this body" + m_options.signKey);
+    res.set_header("sc", sc);
+  }
+}
+
+bool Service::refuseUnsigned(const std::string& path, const Params& params, httplib::Response& res) const {
+  if (checkSignature(path, params, m_options.signKey) == SignatureCheck::Valid) return false;
+  reply(res, 200, envelope(1, "签名校验失败"));
+  return true;
+}
+
+void Service::action(const httplib::Request& req, httplib::Response& res) {
+  const Params params = allParams(req);
+  if (refuseUnsigned(req.path, params, res)) return;
+  const auto fixture = findFixture(m_options.fixtures, req.matches[1], req.matches[2], params);
+  const auto text = fixture ? readFile(*fixture, kMaxBody) : std::nullopt;
+  if (!text) {
+    reply(res, 404, envelope(404, "no fixture for " + req.path));
+    return;
+  }
+  reply(res, 200, replaceAll(*text, "${BASE_URL}", "http://127.0.0.1:" + std::to_string(m_port)));
+}
+
+void Service::file(const httplib::Request& req, httplib::Response& res) {
+  // Ranges are answered here; httplib must not cut the body a second time.
+  const_cast<httplib::Request&>(req).ranges.clear();
+  const std::string relative = req.matches[1];
+  std::error_code error;
+  const auto root = std::filesystem::canonical(m_options.files, error);
+  const auto path = isSafeRelativePath(relative) && !error
+                        ? std::filesystem::weakly_canonical(root / relative, error)
+                        : std::filesystem::path();
+  const auto bytes = !path.empty() && !error && startsWith(path.string(), root.string() + "/") &&
+                             std::filesystem::is_regular_file(path, error)
+                         ? readFile(path, kMaxFile)
+                         : std::nullopt;
+  if (!bytes) {
+    reply(res, 404, envelope(404, "no file " + relative));
+    return;
+  }
+  const uint64_t size = bytes->size();
+  res.set_header("Accept-Ranges", "bytes");
+  const ByteRange range = parseByteRange(req.get_header_value("Range"), size);
+  switch (range.kind) {
+    case ByteRange::Kind::Whole:
+      res.status = 200;
+      res.set_content(*bytes, contentTypeFor(path));
+      break;
+    case ByteRange::Kind::Part:
+      res.status = 206;
+      res.set_header("Content-Range", "bytes " + std::to_string(range.first) + "-" + std::to_string(range.last) +
+                                          "/" + std::to_string(size));
+      res.set_content(bytes->substr(range.first, range.last - range.first + 1), contentTypeFor(path));
+      break;
+    case ByteRange::Kind::Unsatisfiable:
+      res.status = 416;
+      res.set_header("Content-Range", "bytes */" + std::to_string(size));
+      res.set_content(envelope(416, "range not satisfiable"), kJson);
+      break;
+  }
+}
+
+void Service::upload(const httplib::Request& req, httplib::Response& res, bool signedRequest) {
+  const std::string encoding = req.get_header_value("X-Received-Content-Encoding");
+  std::string body = req.body;
+  bool unpacked = false;
+  bool unreadable = false;
+  if (lower(encoding).find("gzip") != std::string::npos && isGzip(body)) {
+    if (auto plain = gunzip(body)) {
+      body = std::move(*plain);
+      unpacked = true;
+    } else {
+      unreadable = true;
+    }
+  }
+  const Params query = queryParams(req);
+  const Params form = formParams(req);
+  auto upload = std::make_shared<Upload>();
+  upload->path = req.path;
+  const QByteArray bytes(body.data(), static_cast<qsizetype>(body.size()));
+  upload->record = QJsonObject{
+      {QStringLiteral("method"), QString::fromStdString(req.method)},
+      {QStringLiteral("path"), QString::fromStdString(req.path)},
+      {QStringLiteral("query"), toJson(query)},
+      {QStringLiteral("form"), toJson(form)},
+      {QStringLiteral("contentType"), QString::fromStdString(req.get_header_value("Content-Type"))},
+      {QStringLiteral("contentEncoding"), QString::fromStdString(encoding)},
+      {QStringLiteral("unpacked"), unpacked},
+      {QStringLiteral("body"), QString::fromLatin1(bytes.toBase64())},
+      {QStringLiteral("text"), QString::fromUtf8(bytes)},
+  };
+  {
+    std::lock_guard lock(m_uploadsMutex);
+    m_uploads.push_back(std::move(upload));
+    while (m_uploads.size() > kMaxUploads) m_uploads.pop_front();
+  }
+  if (unreadable) {
+    reply(res, 400, envelope(1, "请求数据无法解压"));
+    return;
+  }
+  Params params = query;
+  params.merge(Params(form));
+  if (signedRequest && refuseUnsigned(req.path, params, res)) return;
+  reply(res, 200, envelope(0, "成功"));
+}
+
+void Service::fail(const httplib::Request& req, httplib::Response& res) {
+  const Params params = allParams(req);
+  const std::string path = first(params, "path");
+  if (path != "*" && (path.empty() || path.front() != '/' || startsWith(path, "/_test/"))) {
+    reply(res, 400, envelope(1, "path must be a request path or *"));
+    return;
+  }
+  Fault fault;
+  std::string problem;
+  const auto intParam = [&](const char* key, int low, int high, int& out) {
+    if (!params.count(key)) return;
+    if (auto value = toInt(first(params, key), low, high)) out = *value;
+    else problem = std::string("bad ") + key;
+  };
+  intParam("status", 100, 999, fault.status);
+  intParam("delay", 0, 600000, fault.delayMs);
+  intParam("times", 1, 1000000, fault.times);
+  if (params.count("drop")) {
+    const std::string drop = first(params, "drop");
+    if (drop == "1" || drop == "true") fault.drop = true;
+    else if (drop != "0" && drop != "false") problem = "bad drop";
+  }
+  if (params.count("body")) {
+    const std::string body = first(params, "body");
+    if (body == "empty") fault.body = Fault::Body::Empty;
+    else if (body == "malformed") fault.body = Fault::Body::Malformed;
+    else if (body == "truncated") fault.body = Fault::Body::Truncated;
+    else if (body != "normal") problem = "bad body";
+  }
+  if (params.count("sc")) {
+    const std::string sc = first(params, "sc");
+    if (sc == "good") fault.signature = Fault::ReplySignature::Good;
+    else if (sc == "bad") fault.signature = Fault::ReplySignature::Bad;
+    else problem = "bad sc";
+  }
+  if (params.count("content")) fault.content = first(params, "content");
+  if (params.count("date")) fault.date = first(params, "date");
+  if (!problem.empty()) {
+    reply(res, 400, envelope(1, problem));
+    return;
+  }
+  m_faults.set(path, fault);
+  reply(res, 200, envelope(0, "ok"));
+}
+
+void Service::received(const httplib::Request& req, httplib::Response& res) {
+  const Params params = allParams(req);
+  const bool filtered = params.count("path") != 0;
+  const std::string path = first(params, "path");
+  QJsonArray list;
+  {
+    std::lock_guard lock(m_uploadsMutex);
+    for (const auto& upload : m_uploads) {
+      if (!filtered || upload->path == path) list.append(upload->record);
+    }
+  }
+  const QJsonObject object{{QStringLiteral("status"), 0}, {QStringLiteral("list"), list}};
+  reply(res, 200, QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString());
+}
+
+void Service::reset(httplib::Response& res) {
+  m_faults.reset();
+  {
+    std::lock_guard lock(m_uploadsMutex);
+    m_uploads.clear();
+  }
+  reply(res, 200, envelope(0, "ok"));
+}
+
+}  // namespace zqs

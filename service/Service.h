@@ -1,0 +1,98 @@
+#pragma once
+// The local service: stands in for the audio service when the app runs on one machine and
+// in end-to-end tests. It holds no logic beyond what a fixture needs.
+//
+// Routes
+//   GET|POST|HEAD /zzharu/<service>/<Action>.action
+//       Checks the request signature "sc" (see Signature.h) over the URL query and, for a
+//       form POST, the body parameters, percent-decoded ("+" is taken as itself). A missing or wrong "sc" (or a parameter sent twice)
+//       is answered with HTTP 200 and {"status":1,"msg":"签名校验失败"}. Otherwise the reply
+//       is the fixture chosen by the rule in Fixtures.h; in its text "${BASE_URL}" becomes
+//       "http://127.0.0.1:<port>", so addresses of files point back at this service.
+//       No fixture: HTTP 404 with {"status":404,"msg":...}.
+//   GET|HEAD /files/<relative path>
+//       Files from the files folder (demo audio, images), with byte ranges: 200 without a
+//       Range, 206 with Content-Range for one satisfiable range, 416 with
+//       "Content-Range: bytes */<size>" for an unsatisfiable one. Several ranges are answered
+//       with the whole file (200); a Range header that cannot be read at all is refused with
+//       416 by the HTTP layer before it reaches the route.
+//   POST /upload/roadmap, /upload/playAndDown, /upload/clickAdvert
+//       Recorded as received (a gzip body is unpacked whatever Content-Encoding says, a plain
+//       body under "Content-Encoding: gzip" is kept as it is), then answered {"status":0}.
+//       The last two are signed requests and are refused like an action when "sc" is wrong.
+//   Every reply carries a "Date" header (RFC 1123, GMT).
+//
+// Control routes for tests (GET or POST, parameters in the query or a form body)
+//   /_test/fail?path=P[&status=N][&delay=MS][&drop=1][&body=empty|malformed|truncated]
+//              [&content=TEXT][&date=TEXT][&sc=good|bad][&times=N]
+//       From now on requests to path P ("*": every path outside /_test/) are answered with
+//       HTTP status N, after a delay of MS milliseconds, by closing the connection without a
+//       reply (drop), with an empty body, a body that is not JSON (malformed), or the reply
+//       headers and half of the body before the connection closes (truncated). "content"
+//       replaces the reply body, "date" the "Date" header text, and "sc" adds a reply "sc"
+//       header that matches the body (good) or not (bad). "times" limits the rule to that
+//       many requests; without it the rule holds until /_test/reset. A new rule for a path
+//       replaces the old one.
+//   /_test/reset
+//       Forgets every rule and every recorded upload, and ends running delays at once.
+//   /_test/received[?path=P]
+//       {"status":0,"list":[...]}: the recorded uploads (of path P), oldest first, each
+//       {"method","path","query":{},"form":{},"contentType","contentEncoding",
+//        "unpacked":bool,"body":<base64 of the body as unpacked>,"text":<the same as UTF-8>}.
+//       At most the last 1000 uploads are kept.
+#include "Faults.h"
+#include "Signature.h"
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace zqs {
+
+struct ServiceOptions {
+  std::filesystem::path fixtures;
+  std::filesystem::path files;
+  std::string signKey;
+};
+
+class Service {
+ public:
+  explicit Service(ServiceOptions options);
+  ~Service();
+
+  // Binds 127.0.0.1:`port` (0: any free port); answers the bound port or -1.
+  int bind(int port);
+  bool listen();
+
+ private:
+  using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+  struct Upload;
+
+  void route();
+  void serve(const httplib::Request& req, httplib::Response& res, const Handler& handler);
+  void action(const httplib::Request& req, httplib::Response& res);
+  void file(const httplib::Request& req, httplib::Response& res);
+  void upload(const httplib::Request& req, httplib::Response& res, bool signedRequest);
+  void fail(const httplib::Request& req, httplib::Response& res);
+  void received(const httplib::Request& req, httplib::Response& res);
+  void reset(httplib::Response& res);
+  bool refuseUnsigned(const std::string& path, const Params& params, httplib::Response& res) const;
+
+  ServiceOptions m_options;
+  std::unique_ptr<httplib::Server> m_server;
+  FaultTable m_faults;
+  std::mutex m_uploadsMutex;
+  std::deque<std::shared_ptr<Upload>> m_uploads;
+  int m_port = -1;
+};
+
+}  // namespace zqs

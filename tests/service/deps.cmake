@@ -1,0 +1,3 @@
+set(ZQ_TEST_DEPS Qt6::Network ZLIB::ZLIB)
+target_compile_definitions(${target} PRIVATE
+  ZQ_SERVICE_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/service/fixtures")
