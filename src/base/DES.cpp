@@ -10,14 +10,6 @@ namespace zq {
 
 namespace {
 
-int hexDigit(QChar c) {
-  const char16_t u = c.unicode();
-  if (u >= '0' && u <= '9') return u - '0';
-  if (u >= 'a' && u <= 'f') return u - 'a' + 10;
-  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-  return -1;
-}
-
 QString defaultKey() { return Config::value(QString::fromLatin1(kDefaultDesKeyConfig)); }
 
 }  // namespace
@@ -54,14 +46,14 @@ std::optional<QByteArray> convertHexStrToData(const QString& hex) {
   out.reserve(hex.size() / 2 + 1);
   qsizetype i = 0;
   if (hex.size() % 2 != 0) {
-    const int v = hexDigit(hex[0]);
+    const int v = hexDigitValue(hex[0]);
     if (v < 0) return std::nullopt;
     out.append(static_cast<char>(v));
     i = 1;
   }
   for (; i < hex.size(); i += 2) {
-    const int hi = hexDigit(hex[i]);
-    const int lo = hexDigit(hex[i + 1]);
+    const int hi = hexDigitValue(hex[i]);
+    const int lo = hexDigitValue(hex[i + 1]);
     if (hi < 0 || lo < 0) return std::nullopt;
     out.append(static_cast<char>(hi << 4 | lo));
   }

@@ -11,4 +11,12 @@ std::optional<QString> strictUtf8(const QByteArray& bytes) {
   return text;
 }
 
+int hexDigitValue(QChar c) {
+  const char16_t u = c.unicode();
+  if (u >= '0' && u <= '9') return u - '0';
+  if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+  return -1;
+}
+
 }  // namespace zq

@@ -26,24 +26,40 @@ bool codePointLess(const QString& a, const QString& b) {
   return a.size() < b.size();
 }
 
+bool hasUnitsAboveSurrogates(const QString& key) {
+  for (const QChar c : key) {
+    if (c.unicode() >= 0xD800) return true;
+  }
+  return false;
+}
+
+void appendPair(QString& out, bool& first, const QString& key, const QVariant& value, bool escape) {
+  if (!first) out += QLatin1Char('&');
+  first = false;
+  out += key;
+  out += QLatin1Char('=');
+  const QString text = canonicalValueText(value);
+  out += escape ? percentEscape(text) : text;
+}
+
 std::optional<QString> build(const QString& path, const QVariantMap& params, bool escape) {
   if (path.isNull()) return std::nullopt;
-  // The map is already in UTF-16 order; that equals code-point order unless a key holds
-  // characters from both sides of the surrogate range, which the sort below settles.
+  QString out;
+  out.reserve(path.size() + 1 + params.size() * 24);
+  out += path;
+  out += QLatin1Char('?');
+  // The map is in UTF-16 order, which is code-point order unless keys hold characters at
+  // or above the surrogates; only then are the keys sorted again.
+  bool first = true;
+  bool resort = false;
+  for (auto it = params.constBegin(); it != params.constEnd() && !resort; ++it) resort = hasUnitsAboveSurrogates(it.key());
+  if (!resort) {
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it) appendPair(out, first, it.key(), it.value(), escape);
+    return out;
+  }
   QStringList keys = params.keys();
   std::stable_sort(keys.begin(), keys.end(), codePointLess);
-
-  QString out = path;
-  out += QLatin1Char('?');
-  bool first = true;
-  for (const QString& key : keys) {
-    if (!first) out += QLatin1Char('&');
-    first = false;
-    const QString value = canonicalValueText(params.value(key));
-    out += key;
-    out += QLatin1Char('=');
-    out += escape ? percentEscape(value) : value;
-  }
+  for (const QString& key : keys) appendPair(out, first, key, params.value(key), escape);
   return out;
 }
 

@@ -1,5 +1,7 @@
 #include "base/ZQBase64.h"
 
+#include "base/TextCodec.h"
+
 #include <array>
 
 namespace {
@@ -16,21 +18,13 @@ constexpr auto kDecode = makeDecodeTable();
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-int hexValue(QChar c) {
-  const char16_t u = c.unicode();
-  if (u >= '0' && u <= '9') return u - '0';
-  if (u >= 'a' && u <= 'f') return u - 'a' + 10;
-  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-  return -1;
-}
-
 std::optional<QByteArray> bytesFromHexPairs(const QString& hex) {
   if (hex.size() % 2 != 0) return std::nullopt;
   QByteArray out;
   out.reserve(hex.size() / 2);
   for (qsizetype i = 0; i < hex.size(); i += 2) {
-    const int hi = hexValue(hex[i]);
-    const int lo = hexValue(hex[i + 1]);
+    const int hi = zq::hexDigitValue(hex[i]);
+    const int lo = zq::hexDigitValue(hex[i + 1]);
     if (hi < 0 || lo < 0) return std::nullopt;
     out.append(static_cast<char>(hi << 4 | lo));
   }
@@ -70,27 +64,46 @@ QByteArray ZQBase64::encodeData(const QByteArray& data) {
 }
 
 std::optional<QByteArray> ZQBase64::decodeData(const QByteArray& base64) {
-  QByteArray out;
-  out.reserve(base64.size() / 4 * 3);
+  QByteArray out(base64.size() / 4 * 3 + 3, Qt::Uninitialized);
+  char* o = out.data();
+  const char* in = base64.constData();
+  const qsizetype n = base64.size();
   quint32 acc = 0;
   int count = 0;    // sextets in the current quantum
   int padding = 0;  // "=" seen so far
-  for (const char c : base64) {
-    if (isSpace(c)) continue;
-    if (c == '=') {
+  for (qsizetype i = 0; i < n; ++i) {
+    // Whole quanta without white space or padding go four characters at a time.
+    if (count == 0 && padding == 0) {
+      while (i + 4 <= n) {
+        const qint8 a = kDecode[static_cast<unsigned char>(in[i])];
+        const qint8 b = kDecode[static_cast<unsigned char>(in[i + 1])];
+        const qint8 c = kDecode[static_cast<unsigned char>(in[i + 2])];
+        const qint8 d = kDecode[static_cast<unsigned char>(in[i + 3])];
+        if ((a | b | c | d) < 0) break;
+        const quint32 v = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | quint32(d);
+        *o++ = static_cast<char>(v >> 16);
+        *o++ = static_cast<char>(v >> 8);
+        *o++ = static_cast<char>(v);
+        i += 4;
+      }
+      if (i >= n) break;
+    }
+    const char ch = in[i];
+    if (isSpace(ch)) continue;
+    if (ch == '=') {
       // Padding fills the third and/or fourth place of the last quantum only.
       if (count < 2 || count + padding >= 4) return std::nullopt;
       ++padding;
       continue;
     }
     if (padding > 0) return std::nullopt;  // data after padding
-    const qint8 v = kDecode[static_cast<unsigned char>(c)];
+    const qint8 v = kDecode[static_cast<unsigned char>(ch)];
     if (v < 0) return std::nullopt;
     acc = acc << 6 | quint32(v);
     if (++count == 4) {
-      out.append(static_cast<char>(acc >> 16));
-      out.append(static_cast<char>(acc >> 8));
-      out.append(static_cast<char>(acc));
+      *o++ = static_cast<char>(acc >> 16);
+      *o++ = static_cast<char>(acc >> 8);
+      *o++ = static_cast<char>(acc);
       acc = 0;
       count = 0;
     }
@@ -98,14 +111,15 @@ std::optional<QByteArray> ZQBase64::decodeData(const QByteArray& base64) {
   if (padding > 0) {
     if (count + padding != 4) return std::nullopt;
     if (count == 2) {
-      out.append(static_cast<char>(acc >> 4));
+      *o++ = static_cast<char>(acc >> 4);
     } else {  // count == 3
-      out.append(static_cast<char>(acc >> 10));
-      out.append(static_cast<char>(acc >> 2));
+      *o++ = static_cast<char>(acc >> 10);
+      *o++ = static_cast<char>(acc >> 2);
     }
   } else if (count != 0) {
     return std::nullopt;  // a final quantum that needs padding and has none
   }
+  out.truncate(o - out.constData());
   return out;
 }
 

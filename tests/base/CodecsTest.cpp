@@ -102,6 +102,12 @@ TEST(Base64Test, BytesCodecMatchesTheCommandLine) {
   for (int i = 0; i < 256; ++i) all.append(static_cast<char>(i));
   EXPECT_EQ(ZQBase64::encodeData(all), all.toBase64());
   EXPECT_EQ(ZQBase64::decodeData(all.toBase64()), all);
+  // Line breaks at every 76 characters, and a space inside a quantum, anywhere in the text.
+  QByteArray wrapped = all.toBase64();
+  for (qsizetype at = 76; at < wrapped.size(); at += 78) wrapped.insert(at, "\r\n");
+  wrapped.insert(5, ' ');
+  EXPECT_EQ(ZQBase64::decodeData(wrapped), all);
+  EXPECT_FALSE(ZQBase64::decodeData(wrapped + "A").has_value());
   EXPECT_EQ(ZQBase64::decodeString(QStringLiteral("AAEC")), QByteArray("\x00\x01\x02", 3));
   EXPECT_FALSE(ZQBase64::decodeString(QStringLiteral("AAE中")).has_value());
 }

@@ -7,6 +7,8 @@
 #include "platform/foundation/Config.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/provider.h>
 
 namespace {
 
@@ -83,6 +85,14 @@ TEST(DESTest, BadInputGivesNothing) {
   // Bytes that decrypt but are not UTF-8 (0xFF).
   const QByteArray ff = *zq::encryptData(QByteArray(1, '\xff'), kKey);
   EXPECT_FALSE(zq::decryptUseDES(QString::fromLatin1(ff.toBase64()), kKey, true).has_value());
+}
+
+TEST(DESTest, LegacyProviderStaysOutOfTheDefaultContext) {
+  ASSERT_TRUE(zq::encryptData("x", kKey).has_value());
+  EXPECT_FALSE(OSSL_PROVIDER_available(nullptr, "legacy"));
+  EVP_CIPHER* des = EVP_CIPHER_fetch(nullptr, "DES-ECB", nullptr);
+  EXPECT_EQ(des, nullptr);
+  EVP_CIPHER_free(des);
 }
 
 TEST(DESTest, HexConversions) {
