@@ -1,0 +1,99 @@
+#include "base/Date.h"
+
+#include "platform/foundation/Clock.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <cmath>
+
+namespace zq {
+
+namespace {
+
+const QLocale& chineseLocale() {
+  static const QLocale locale(QLocale::Chinese, QLocale::China);
+  return locale;
+}
+
+QDateTime localMoment(double secondsSince1970) {
+  return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::floor(secondsSince1970 * 1000.0)), Qt::LocalTime);
+}
+
+double nowSeconds() { return Clock::current()->nowSeconds(); }
+
+QString dayText(double secondsSince1970, bool hideYear) {
+  const QDateTime moment = localMoment(secondsSince1970);
+  const QString year = chineseLocale().toString(moment, QStringLiteral("yyyy"));
+  const QString currentYear = chineseLocale().toString(localMoment(nowSeconds()), QStringLiteral("yyyy"));
+  if (year < QLatin1String("2000")) return QString(QLatin1String(""));
+  if (year.toInt() >= currentYear.toInt() || hideYear) {
+    return chineseLocale().toString(moment, QStringLiteral("M月d日"));
+  }
+  return chineseLocale().toString(moment, QStringLiteral("yyyy-M-d"));
+}
+
+}  // namespace
+
+QString formatSecondsToString(double seconds) {
+  const qint64 s = static_cast<qint64>(std::trunc(seconds));
+  return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString formatSecondsToDate(double secondsSince1970, bool hideYear) { return dayText(secondsSince1970, hideYear); }
+
+QString formatSecondsToStringWithformat(const QString& pattern, double secondsSince1970) {
+  return chineseLocale().toString(localMoment(secondsSince1970), pattern);
+}
+
+double formatStringToSecondsWithformat(const QString& text, const QString& pattern) {
+  const QDateTime moment = QDateTime::fromString(text, pattern);
+  if (!moment.isValid()) return 0;
+  return static_cast<double>(moment.toMSecsSinceEpoch()) / 1000.0;
+}
+
+QString autoBeforeTimeStringFormatFromSeconds(double secondsSince1970, bool hideYear) {
+  const double d = nowSeconds() - secondsSince1970;
+  const auto count = [d](double unit) {
+    return QString::number(std::max<qint64>(1, static_cast<qint64>(std::floor(d / unit))));
+  };
+  if (!(d >= 1)) return QStringLiteral("刚刚");  // also NaN and every future moment
+  if (d < 60) return QString::number(static_cast<qint64>(std::floor(d))) + QStringLiteral("秒前");
+  if (d < 3540) return count(60) + QStringLiteral("分钟前");
+  if (d < 84960) return count(3600) + QStringLiteral("小时前");
+  if (d < 254880) return count(86400) + QStringLiteral("天前");
+  return dayText(secondsSince1970, hideYear);
+}
+
+QString autoBeforeTimeStringFormatFromDateString(const QString& dateText) {
+  return autoBeforeTimeStringFormatFromSeconds(
+      formatStringToSecondsWithformat(dateText, QStringLiteral("yyyy-MM-dd HH:mm:ss")), false);
+}
+
+QString autoMonthAndDayStringFormatFromSeconds(double secondsSince1970) {
+  const QDateTime moment = localMoment(secondsSince1970);
+  const QDateTime now = localMoment(nowSeconds());
+  if (moment.date() == now.date()) {
+    return QStringLiteral("今天 ") + chineseLocale().toString(moment, QStringLiteral("HH:mm"));
+  }
+  if (moment.date().year() == now.date().year()) {
+    return chineseLocale().toString(moment, QStringLiteral("MM-dd HH:mm"));
+  }
+  return chineseLocale().toString(moment, QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QString formatStringWithInterval(double seconds) {
+  // Negative durations read as none.
+  const qint64 t = std::max<qint64>(0, static_cast<qint64>(std::trunc(seconds)));
+  const qint64 days = t / 86400;
+  const qint64 hours = t % 86400 / 3600;
+  const qint64 minutes = t % 3600 / 60;
+  const qint64 secs = t % 60;
+  if (days >= 1) {
+    const bool roundUp = hours >= 12 || (hours == 11 && minutes >= 30);
+    return QString::number(days + (roundUp ? 1 : 0)) + QStringLiteral("天");
+  }
+  if (hours >= 1) return QString::number(hours + (minutes >= 30 ? 1 : 0)) + QStringLiteral("小时");
+  return QString::number(minutes + (secs >= 30 ? 1 : 0)) + QStringLiteral("分钟");
+}
+
+}  // namespace zq
