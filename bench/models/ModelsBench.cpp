@@ -132,7 +132,43 @@ void BM_ListReply_DirectQt(benchmark::State& state) {
   setBytes(state, listBytes());
 }
 
+struct PlainSection {
+  qint64 id, bookId, section, length, size, hasLyric, downPrice, payType, buy, listenPrice, strategy;
+  QString name, path;
+};
+
+void BM_ChapterPage_DirectQt(benchmark::State& state) {
+  for (auto _ : state) {
+    const QJsonObject reply = QJsonDocument::fromJson(chapterBytes()).object();
+    const qint64 bookId = reply.value(QLatin1String("bookId")).toInteger();
+    const QJsonArray list = reply.value(QLatin1String("list")).toArray();
+    std::vector<PlainSection> out;
+    out.reserve(list.size());
+    for (const QJsonValue& v : list) {
+      const QJsonObject o = v.toObject();
+      PlainSection s;
+      s.bookId = bookId;
+      s.id = o.value(QLatin1String("id")).toInteger();
+      s.section = o.value(QLatin1String("section")).toInteger();
+      s.length = o.value(QLatin1String("length")).toInteger();
+      s.size = o.value(QLatin1String("size")).toInteger();
+      s.name = o.value(QLatin1String("name")).toString();
+      s.path = o.value(QLatin1String("path")).toString();
+      s.hasLyric = o.value(QLatin1String("hasLyric")).toInteger();
+      s.downPrice = o.value(QLatin1String("downPrice")).toInteger();
+      s.payType = o.value(QLatin1String("payType")).toInteger();
+      s.buy = o.value(QLatin1String("buy")).toInteger();
+      s.listenPrice = o.value(QLatin1String("listenPrice")).toInteger();
+      s.strategy = o.value(QLatin1String("strategy")).toInteger();
+      out.push_back(std::move(s));
+    }
+    benchmark::DoNotOptimize(out);
+  }
+  setBytes(state, chapterBytes());
+}
+
 BENCHMARK(BM_ChapterPage_BareJson);
+BENCHMARK(BM_ChapterPage_DirectQt);
 BENCHMARK(BM_ChapterPage_Sections);
 BENCHMARK(BM_ListReply_BareJson)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListReply_DirectQt)->Unit(benchmark::kMillisecond);
@@ -150,6 +186,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     ratio("50-chapter page", "BM_ChapterPage_Sections", "BM_ChapterPage_BareJson", "the bare JSON parse");
+    ratio("50-chapter page", "BM_ChapterPage_Sections", "BM_ChapterPage_DirectQt",
+          "parsing and reading the same fields directly with Qt");
     ratio("1 MB list reply", "BM_ListReply_Programmes", "BM_ListReply_BareJson", "the bare JSON parse");
     ratio("1 MB list reply", "BM_ListReply_Programmes", "BM_ListReply_DirectQt",
           "parsing and reading the same fields directly with Qt");
