@@ -12,13 +12,10 @@ namespace zq {
 namespace {
 std::atomic<bool> g_installed{false};
 
+// Names only: the sender's class, never its contents (objects may carry user data).
 QString objectDescription(const QObject* object) {
   if (!object) return QStringLiteral("(null)");
-  QString text = QStringLiteral("<%1: 0x%2")
-                     .arg(QString::fromLatin1(object->metaObject()->className()))
-                     .arg(quintptr(object), 0, 16);
-  if (!object->objectName().isEmpty()) text += QStringLiteral(" \"%1\"").arg(object->objectName());
-  return text + u'>';
+  return QString::fromLatin1(object->metaObject()->className());
 }
 }  // namespace
 

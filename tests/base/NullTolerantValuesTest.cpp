@@ -154,8 +154,7 @@ TEST(NotificationLoggingTest, NameAndObjectPostsAreLoggedThenDelivered) {
     const QStringList lines = LogCapture::lines();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], "notificationName->X object->(null)");
-    EXPECT_TRUE(lines[1].startsWith("notificationName->X object-><QObject: 0x")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].contains("\"sender\"")) << lines[1].toStdString();
+    EXPECT_EQ(lines[1], "notificationName->X object->QObject");  // names only, not the object's data
   }
   center.removeObserver(token);
   // Each delivery happened after its own line was written.
