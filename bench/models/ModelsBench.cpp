@@ -1,0 +1,212 @@
+// Reply parsing into records beside its floor: the bare JSON parse of the same bytes.
+// Each pair parses identical bytes; the records' cost is what the ratio adds on top.
+#include "models/ZQBookDetail.h"
+#include "models/ZQProgramme.h"
+#include "models/ZQSection.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+QByteArray chapterPage() {
+  QByteArray json = R"({"status":0,"msg":"","bookId":8589934593,"list":[)";
+  for (int i = 0; i < 50; ++i) {
+    if (i) json += ',';
+    json += QStringLiteral(
+                R"({"id":%1,"section":%2,"length":%3,"size":%4,"name":"第%2章 风起云涌","path":"http://audio.example/book/8589934593/%2.mp3","hasLyric":0,"downPrice":10,"payType":%5,"buy":0,"listenPrice":10,"strategy":%6})")
+                .arg(8589934593LL + i).arg(i + 1).arg(600 + i).arg(4800000 + i * 13).arg(i > 20 ? 1 : 0).arg(i % 3 * 2)
+                .toUtf8();
+  }
+  return json + "]}";
+}
+
+// A list reply of about 1 MB: programme list entries as the programme list endpoint sends them.
+QByteArray megabyteListReply() {
+  QByteArray json = R"({"status":0,"msg":"","list":[)";
+  int i = 0;
+  while (json.size() < 1024 * 1024) {
+    if (i) json += ',';
+    json += QStringLiteral(
+                R"({"id":%1,"name":"节目%2：城市里的声音","author":"作者%2","announcer":"主播%2","nickName":"上传者%2","source":2,"playCount":%3,"cover":"http://img.example/p/%2.jpg","description":"这是一段节目简介，讲述了城市夜晚的故事与人物。","sections":%4,"length":%5,"updateTime":1462328430123,"typeName":"有声小说","commentMean":"4.5","commentCount":%6,"flag":1,"isLike":0,"rewarded":1})")
+                .arg(8589934593LL + i).arg(i).arg(100000 + i).arg(20 + i % 50).arg(7200 + i).arg(i % 99)
+                .toUtf8();
+    ++i;
+  }
+  return json + "]}";
+}
+
+const QByteArray& chapterBytes() {
+  static const QByteArray bytes = chapterPage();
+  return bytes;
+}
+const QByteArray& listBytes() {
+  static const QByteArray bytes = megabyteListReply();
+  return bytes;
+}
+
+void setBytes(benchmark::State& state, const QByteArray& bytes) {
+  state.SetBytesProcessed(qint64(state.iterations()) * bytes.size());
+}
+
+void BM_ChapterPage_BareJson(benchmark::State& state) {
+  for (auto _ : state) {
+    QJsonDocument doc = QJsonDocument::fromJson(chapterBytes());
+    benchmark::DoNotOptimize(doc);
+  }
+  setBytes(state, chapterBytes());
+}
+
+void BM_ChapterPage_Sections(benchmark::State& state) {
+  for (auto _ : state) {
+    auto sections = zq::ZQSection::getSectionListWithDatasource(QJsonDocument::fromJson(chapterBytes()).object());
+    if (!sections || sections->size() != 50) state.SkipWithError("chapter page did not parse");
+    benchmark::DoNotOptimize(sections);
+  }
+  setBytes(state, chapterBytes());
+}
+
+void BM_ListReply_BareJson(benchmark::State& state) {
+  for (auto _ : state) {
+    QJsonDocument doc = QJsonDocument::fromJson(listBytes());
+    benchmark::DoNotOptimize(doc);
+  }
+  setBytes(state, listBytes());
+}
+
+void BM_ListReply_Programmes(benchmark::State& state) {
+  for (auto _ : state) {
+    auto programmes = zq::ZQProgramme::getProgramsListWithData(QJsonDocument::fromJson(listBytes()).object());
+    if (!programmes || programmes->isEmpty()) state.SkipWithError("list reply did not parse");
+    benchmark::DoNotOptimize(programmes);
+  }
+  setBytes(state, listBytes());
+}
+
+// The same field reading done directly with Qt into plain structs: no setter rules, no
+// tolerant readings, no shared records.
+struct PlainProgramme {
+  qint64 id, source, playCount, sections, length, commentCount, flag, isLike, rewarded;
+  double updateTime;
+  QString name, author, announcer, nickName, cover, description, typeName, commentMean;
+};
+
+void BM_ListReply_DirectQt(benchmark::State& state) {
+  for (auto _ : state) {
+    const QJsonObject reply = QJsonDocument::fromJson(listBytes()).object();
+    const QJsonArray list = reply.value(QLatin1String("list")).toArray();
+    std::vector<PlainProgramme> out;
+    out.reserve(list.size());
+    for (const QJsonValue& v : list) {
+      const QJsonObject o = v.toObject();
+      PlainProgramme p;
+      p.id = o.value(QLatin1String("id")).toInteger();
+      p.name = o.value(QLatin1String("name")).toString();
+      p.author = o.value(QLatin1String("author")).toString();
+      p.announcer = o.value(QLatin1String("announcer")).toString();
+      p.nickName = o.value(QLatin1String("nickName")).toString();
+      p.source = o.value(QLatin1String("source")).toInteger();
+      p.playCount = o.value(QLatin1String("playCount")).toInteger();
+      p.cover = o.value(QLatin1String("cover")).toString();
+      p.description = o.value(QLatin1String("description")).toString();
+      p.sections = o.value(QLatin1String("sections")).toInteger();
+      p.length = o.value(QLatin1String("length")).toInteger();
+      p.updateTime = o.value(QLatin1String("updateTime")).toDouble();
+      p.typeName = o.value(QLatin1String("typeName")).toString();
+      p.commentMean = o.value(QLatin1String("commentMean")).toString();
+      p.commentCount = o.value(QLatin1String("commentCount")).toInteger();
+      p.flag = o.value(QLatin1String("flag")).toInteger();
+      p.isLike = o.value(QLatin1String("isLike")).toInteger();
+      p.rewarded = o.value(QLatin1String("rewarded")).toInteger();
+      out.push_back(std::move(p));
+    }
+    benchmark::DoNotOptimize(out);
+  }
+  setBytes(state, listBytes());
+}
+
+struct PlainSection {
+  qint64 id, bookId, section, length, size, hasLyric, downPrice, payType, buy, listenPrice, strategy;
+  QString name, path;
+};
+
+void BM_ChapterPage_DirectQt(benchmark::State& state) {
+  for (auto _ : state) {
+    const QJsonObject reply = QJsonDocument::fromJson(chapterBytes()).object();
+    const qint64 bookId = reply.value(QLatin1String("bookId")).toInteger();
+    const QJsonArray list = reply.value(QLatin1String("list")).toArray();
+    std::vector<PlainSection> out;
+    out.reserve(list.size());
+    for (const QJsonValue& v : list) {
+      const QJsonObject o = v.toObject();
+      PlainSection s;
+      s.bookId = bookId;
+      s.id = o.value(QLatin1String("id")).toInteger();
+      s.section = o.value(QLatin1String("section")).toInteger();
+      s.length = o.value(QLatin1String("length")).toInteger();
+      s.size = o.value(QLatin1String("size")).toInteger();
+      s.name = o.value(QLatin1String("name")).toString();
+      s.path = o.value(QLatin1String("path")).toString();
+      s.hasLyric = o.value(QLatin1String("hasLyric")).toInteger();
+      s.downPrice = o.value(QLatin1String("downPrice")).toInteger();
+      s.payType = o.value(QLatin1String("payType")).toInteger();
+      s.buy = o.value(QLatin1String("buy")).toInteger();
+      s.listenPrice = o.value(QLatin1String("listenPrice")).toInteger();
+      s.strategy = o.value(QLatin1String("strategy")).toInteger();
+      out.push_back(std::move(s));
+    }
+    benchmark::DoNotOptimize(out);
+  }
+  setBytes(state, chapterBytes());
+}
+
+BENCHMARK(BM_ChapterPage_BareJson);
+BENCHMARK(BM_ChapterPage_DirectQt);
+BENCHMARK(BM_ChapterPage_Sections);
+BENCHMARK(BM_ListReply_BareJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListReply_DirectQt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListReply_Programmes)->Unit(benchmark::kMillisecond);
+
+// Prints each pair's ratio (records / bare parse) after the usual table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.iterations > 0) m_cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    ratio("50-chapter page", "BM_ChapterPage_Sections", "BM_ChapterPage_BareJson", "the bare JSON parse");
+    ratio("50-chapter page", "BM_ChapterPage_Sections", "BM_ChapterPage_DirectQt",
+          "parsing and reading the same fields directly with Qt");
+    ratio("1 MB list reply", "BM_ListReply_Programmes", "BM_ListReply_BareJson", "the bare JSON parse");
+    ratio("1 MB list reply", "BM_ListReply_Programmes", "BM_ListReply_DirectQt",
+          "parsing and reading the same fields directly with Qt");
+  }
+
+ private:
+  void ratio(const char* what, const std::string& ours, const std::string& floor, const char* floorText) {
+    if (!m_cpu.count(ours) || !m_cpu.count(floor) || m_cpu[floor] <= 0) return;
+    std::printf("ratio %s: %.2fx %s\n", what, m_cpu[ours] / m_cpu[floor], floorText);
+  }
+  std::map<std::string, double> m_cpu;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,38 @@
+#include "models/ZQListenerGroupDetail.h"
+
+#include "models/ReplyReading.h"
+
+namespace zq {
+
+namespace {
+using L = QLatin1String;
+}
+
+std::shared_ptr<ZQListenerGroupDetail> ZQListenerGroupDetail::listenerGroupDetailWithDict(const QJsonValue& dict) {
+  const auto object = read::object(dict);
+  if (!object || object->isEmpty()) return nullptr;
+  const QJsonObject& o = *object;
+  auto g = std::make_shared<ZQListenerGroupDetail>();
+  g->groupId = read::int64(o, L("groupId"));
+  g->groupName = read::text(o, L("groupName"));
+  g->cover = read::text(o, L("cover"));
+  g->typeName = read::text(o, L("typeName"));
+  g->userCount = read::int64(o, L("userCount"));
+  g->recommentCount = read::int64(o, L("recommentCount"));
+  g->audioCount = read::int64(o, L("audioCount"));
+  g->createTime = read::real(o, L("createTime"));
+  g->entryType = read::uint64(o, L("entryType"));
+  g->groupDesc = read::text(o, L("description"));
+  g->role = read::uint64(o, L("role"));
+  g->topicCount = read::int64(o, L("contentCount"));
+  return g;
+}
+
+ZQOptionalList<ZQListenerGroupDetail> ZQListenerGroupDetail::getListenerGroupDetailWithData(const QJsonValue& group) {
+  if (!group.isObject()) return std::nullopt;
+  ZQList<ZQListenerGroupDetail> groups;
+  if (auto g = listenerGroupDetailWithDict(group)) groups.append(std::move(g));
+  return groups;
+}
+
+}  // namespace zq
