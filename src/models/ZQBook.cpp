@@ -1,7 +1,7 @@
 #include "models/ZQBook.h"
 
 #include "base/InternalNullExtention.h"
-#include "models/ImageUrl.h"
+#include "base/ImageURL.h"
 #include "models/ReplyReading.h"
 #include "models/ZQEntity.h"
 
