@@ -1,5 +1,7 @@
 #include "models/ReplyReading.h"
 
+#include "base/Date.h"
+
 #include "base/InternalNullExtention.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/ValueText.h"
@@ -46,18 +48,12 @@ QString textOrNumber(const QJsonObject& object, QLatin1String key) {
   return QString();
 }
 
-double secondsFromDateText(const QString& text, const QString& pattern) {
-  const QDateTime moment = QDateTime::fromString(text, pattern);
-  if (!moment.isValid()) return 0.0;
-  return double(moment.toMSecsSinceEpoch()) / 1000.0;
-}
-
 double nowSeconds() { return Clock::current()->nowSeconds(); }
 
 double date(const QJsonObject& object, QLatin1String key, const QString& pattern) {
   const QJsonValue v = object.value(key);
   if (!v.isString()) return nowSeconds();
-  return secondsFromDateText(v.toString(), pattern);
+  return formatStringToSecondsWithformat(v.toString(), pattern);
 }
 
 std::optional<QJsonObject> object(const QJsonValue& value) {

@@ -32,8 +32,6 @@ QString textOrNumber(const QJsonObject& object, QLatin1String key);
 // absent or not a text gives the current time.
 double date(const QJsonObject& object, QLatin1String key, const QString& pattern);
 
-// Seconds since 1970 of a date text read with `pattern` in local time; 0 when it does not match.
-double secondsFromDateText(const QString& text, const QString& pattern);
 // The current time in seconds since 1970, from the app's clock.
 double nowSeconds();
 

@@ -1,5 +1,7 @@
 #include "models/ZQPlayHistory.h"
 
+#include "base/Date.h"
+
 #include "models/ReplyList.h"
 
 namespace zq {
@@ -28,7 +30,7 @@ ZQOptionalList<ZQPlayHistory> ZQPlayHistory::getPlayHistoryListWithData(const QJ
     if (date.isString()) {
       // The service appends fractions of a second ("2016-05-04 10:20:30.0").
       const QString text = date.toString();
-      h.updateTime = read::secondsFromDateText(text.section(u'.', 0, 0), kPattern);
+      h.updateTime = formatStringToSecondsWithformat(text.section(u'.', 0, 0), kPattern);
     } else {
       h.updateTime = read::nowSeconds();
     }
