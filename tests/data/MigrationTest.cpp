@@ -359,3 +359,30 @@ TEST(DatabaseMigrationSteps, CurrentLayoutWithoutVersionRowIsCompletedNotReencod
 
 }  // namespace
 }  // namespace zq
+
+namespace zq {
+namespace {
+
+// Step 21 also migrates the reader's bought-book store, whose own migration reports a
+// failure whenever its column exists already; that does not hold the chain back.
+TEST(DatabaseMigrationSteps, BoughtBookStoreMigratesOnceWithStep21) {
+  for (const auto& [version, expectedCalls] : {std::pair{20, 1}, {21, 0}}) {
+    SCOPED_TRACE(version);
+    QDir(test::testRoot() + QStringLiteral("/Documents")).removeRecursively();
+    ASSERT_NO_FATAL_FAILURE(buildFixture(fixturePath(), version));
+    int calls = 0;
+    ZQDBOperation db;
+    db.setBoughtBookStoreMigration([&] {
+      ++calls;
+      return false;
+    });
+    EXPECT_TRUE(db.createOrUpdateDatabase());
+    EXPECT_EQ(calls, expectedCalls);
+    RawDb raw(fixturePath());
+    EXPECT_EQ(storedVersion(raw), 26);
+    EXPECT_EQ(raw.value(QStringLiteral("select lc_nickName from listenCollection where lc_id = 0")).toString(), QString(""));
+  }
+}
+
+}  // namespace
+}  // namespace zq
