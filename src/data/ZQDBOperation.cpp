@@ -86,11 +86,16 @@ bool ZQDBOperation::transationModifyRecordBySqlStrs(const QList<ZQStatement>& st
 
 void ZQDBOperation::queryValuesBySqlString(const ZQStatement& query,
                                            const std::function<void(ZQResultSet*)>& queryResult) {
-  if (!m_query) return;
-  m_query->inDatabase([&](ZQDatabase& db) {
+  auto run = [&](ZQDatabase& db) {
     std::unique_ptr<ZQResultSet> rs = db.executeQuery(query);
     if (queryResult) queryResult(rs.get());
-  });
+  };
+  // A query from inside a write block runs on the write connection (and sees that block's
+  // changes). Sending it to the read queue could wait forever on a read block that is
+  // itself waiting for the write queue.
+  if (m_update && m_update->runIfCurrent(run)) return;
+  if (!m_query) return;
+  m_query->inDatabase(run);
 }
 
 }  // namespace zq

@@ -44,7 +44,8 @@ class ZQDBOperation {
   bool transationModifyRecordBySqlStrs(const QList<ZQStatement>& statements);
   // Runs a query on the read queue and hands its cursor to `queryResult` (null when the
   // query could not be prepared); returns when the block has returned. A block must not
-  // query again (the read queue is busy with it); it may write.
+  // query again (the read queue is busy with it); it may write. Called from inside a
+  // block of the write queue, the query runs there, on the write connection.
   void queryValuesBySqlString(const ZQStatement& query,
                               const std::function<void(ZQResultSet*)>& queryResult);
 

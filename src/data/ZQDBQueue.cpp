@@ -20,6 +20,12 @@ ZQDBQueue::~ZQDBQueue() {
 
 bool ZQDBQueue::isCurrent() const { return m_queue->isCurrent(); }
 
+bool ZQDBQueue::runIfCurrent(const std::function<void(ZQDatabase&)>& block) {
+  if (!m_open || !m_queue->isCurrent()) return false;
+  block(*m_db);
+  return true;
+}
+
 void ZQDBQueue::inDatabase(const std::function<void(ZQDatabase&)>& block) {
   if (!m_open) return;
   m_queue->sync([&] { block(*m_db); });

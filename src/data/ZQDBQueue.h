@@ -32,6 +32,9 @@ class ZQDBQueue {
   bool inTransaction(const std::function<void(ZQDatabase&, bool& rollback)>& block);
 
   bool isCurrent() const;
+  // Runs `block` at once and returns true when called from this queue's own thread (from
+  // inside one of its blocks); returns false and runs nothing otherwise.
+  bool runIfCurrent(const std::function<void(ZQDatabase&)>& block);
 
  private:
   QString m_path;

@@ -105,6 +105,34 @@ TEST_F(DatabaseQueues, QueryFromInsideAQueryBlockIsReportedNotDeadlocked) {
   EXPECT_EQ(misuseCount(), 1);
 }
 
+// A read from inside a write block, while another caller's read block waits to write:
+// neither waits for the other, and the read sees the write block's own changes.
+TEST_F(DatabaseQueues, ReadFromAWriteBlockBesideAWriteFromAReadBlock) {
+  SerialQueue caller(QStringLiteral("test.caller"));
+  QSemaphore readBlockEntered, writeBlockEntered;
+  std::atomic<bool> callerDone{false};
+  caller.async([&] {
+    db.queryValuesBySqlString(ZQStatement("select 1"), [&](ZQResultSet*) {
+      readBlockEntered.release();
+      writeBlockEntered.acquire();
+      db.modifyRecordBySqlString(ZQStatement("insert into Notes (body) values ('from read block')"));
+    });
+    callerDone = true;
+  });
+  readBlockEntered.acquire();
+  int seen = -1;
+  const bool committed = db.dbUpdateQueue()->inTransaction([&](ZQDatabase& conn, bool&) {
+    conn.executeUpdate(ZQStatement("insert into Notes (body) values ('from write block')"));
+    writeBlockEntered.release();
+    seen = countRows(db);
+  });
+  EXPECT_TRUE(committed);
+  EXPECT_EQ(seen, 1);
+  ASSERT_TRUE(test::spinUntil([&] { return callerDone.load(); }));
+  EXPECT_EQ(countRows(db), 2);
+  EXPECT_EQ(misuseCount(), 0);
+}
+
 TEST(DatabaseConnection, LockedFileIsRetriedThenFails) {
   const QString path = test::testRoot() + QStringLiteral("/locked.db");
   test::RawDb other(path);
