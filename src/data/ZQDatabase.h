@@ -56,7 +56,6 @@ class ZQDatabase {
 
  private:
   friend class ZQResultSet;
-  struct CachedStatement;
 
   sqlite3_stmt* prepare(const QByteArray& sql, bool* cached);
   bool bind(sqlite3_stmt* stmt, const ZQStatement& statement);
