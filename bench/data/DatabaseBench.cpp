@@ -5,6 +5,7 @@
 #include "data/ZQResultSet.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -40,6 +41,13 @@ struct Section {
 QString nameOf(int i) { return QStringLiteral("第%1章 雨夜归人").arg(i); }
 QString pathOf(int i) { return QStringLiteral("http://127.0.0.1/audio/%1.mp3").arg(i); }
 
+// Files live in memory-backed storage where there is one, so that the disk's flush times,
+// which vary far more than either side's own work, do not decide the ratio.
+QString scratchRoot() {
+  return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zq-bench-XXXXXX")
+                                                   : QDir::tempPath() + QStringLiteral("/zq-bench-XXXXXX");
+}
+
 // A new file with the current schema, made outside the timed part.
 QString freshFile(QTemporaryDir& dir) {
   const QString path = dir.path() + QStringLiteral("/quarlo");
@@ -51,7 +59,7 @@ QString freshFile(QTemporaryDir& dir) {
 void BM_Runners(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    QTemporaryDir dir;
+    QTemporaryDir dir(scratchRoot());
     const QString path = freshFile(dir);
     state.ResumeTiming();
 
@@ -106,7 +114,7 @@ QString columnText(sqlite3_stmt* stmt, int column) {
 void BM_BareSqlite(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    QTemporaryDir dir;
+    QTemporaryDir dir(scratchRoot());
     const QString path = freshFile(dir);
     state.ResumeTiming();
 
