@@ -85,20 +85,20 @@ QStringList listIn(const QString& constraint) {
 }
 
 // What SQLite reports for an expected table.
-RawDb::Table expectedLayout(const ExpectedTable& spec) {
+RawDb::Table expectedLayout(const ExpectedTable& wanted) {
   static const QRegularExpression defaultRe(QStringLiteral("default\\s*(.*)$"),
                                             QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression referenceRe(
       QStringLiteral("references (\\w+) \\((\\w+)\\) on update (\\w+)"),
       QRegularExpression::CaseInsensitiveOption);
   RawDb::Table table;
-  const QString tableConstraint = QString::fromLatin1(spec.tableConstraint);
+  const QString tableConstraint = QString::fromLatin1(wanted.tableConstraint);
   const QStringList tablePk = tableConstraint.startsWith(QLatin1String("primary key"), Qt::CaseInsensitive)
                                   ? listIn(tableConstraint)
                                   : QStringList();
   if (tableConstraint.startsWith(QLatin1String("unique"), Qt::CaseInsensitive))
     table.unique.push_back(listIn(tableConstraint));
-  for (const ExpectedColumn& c : spec.columns) {
+  for (const ExpectedColumn& c : wanted.columns) {
     const QString constraint = QString::fromLatin1(c.constraint);
     RawDb::Column column;
     column.name = QString::fromLatin1(c.name);
@@ -157,19 +157,19 @@ TEST(DatabaseSchema, NewFileHasExactlyTheVersion26Layout) {
   EXPECT_EQ(raw.tableNames().join(' ').toStdString(), expectedNames.join(' ').toStdString());
   EXPECT_EQ(expectedNames.size(), 37);
 
-  for (const auto& spec : expectedTables()) {
-    SCOPED_TRACE(spec.name);
-    ASSERT_TRUE(schema.count(QString::fromLatin1(spec.name)));
-    const RawDb::Table actual = normalized(schema[QString::fromLatin1(spec.name)]);
-    const RawDb::Table expected = normalized(expectedLayout(spec));
+  for (const auto& wanted : expectedTables()) {
+    SCOPED_TRACE(wanted.name);
+    ASSERT_TRUE(schema.count(QString::fromLatin1(wanted.name)));
+    const RawDb::Table actual = normalized(schema[QString::fromLatin1(wanted.name)]);
+    const RawDb::Table expected = normalized(expectedLayout(wanted));
     EXPECT_EQ(describe(actual).toStdString(), describe(expected).toStdString());
     const QString sql = raw.value(QStringLiteral("select sql from sqlite_master where name = ?"),
-                                  {QString::fromLatin1(spec.name)}).toString();
-    for (const auto& c : spec.columns)
+                                  {QString::fromLatin1(wanted.name)}).toString();
+    for (const auto& c : wanted.columns)
       EXPECT_TRUE(sql.contains(QStringLiteral("%1 %2").arg(QLatin1String(c.name), QLatin1String(c.type))))
           << c.name << " declared as " << c.type;
-    if (*spec.tableConstraint) {
-      EXPECT_TRUE(sql.contains(QLatin1String(spec.tableConstraint))) << spec.tableConstraint;
+    if (*wanted.tableConstraint) {
+      EXPECT_TRUE(sql.contains(QLatin1String(wanted.tableConstraint))) << wanted.tableConstraint;
     }
   }
 
