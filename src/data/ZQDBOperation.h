@@ -1,0 +1,59 @@
+#pragma once
+// Owner of the database file "quarlo" in the documents folder: a write queue and a read
+// queue over two connections to it, creation or migration of the schema once per launch,
+// and the three statement runners every table operation goes through.
+#include "data/ZQDBMigration.h"
+#include "data/ZQSql.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace zq {
+
+class ZQDBQueue;
+class ZQDatabase;
+class ZQResultSet;
+
+class ZQDBOperation {
+ public:
+  // Opens both queues on dbFilePath(), or on `path` when one is given.
+  explicit ZQDBOperation(const QString& path = {});
+  ~ZQDBOperation();
+  ZQDBOperation(const ZQDBOperation&) = delete;
+  ZQDBOperation& operator=(const ZQDBOperation&) = delete;
+
+  const QString& dbFilePath() const { return m_dbFilePath; }
+  // Null when the queue could not open the file.
+  ZQDBQueue* dbUpdateQueue() const { return m_update.get(); }
+  ZQDBQueue* dbQueryQueue() const { return m_query.get(); }
+
+  bool checkDBFileExists() const;
+  // Tables of the file, counted on an open connection (inside a queue block).
+  static int checkTableCount(ZQDatabase& db);
+
+  // Builds the schema of a new file or migrates an existing one.
+  bool createOrUpdateDatabase();
+  // Registered at start-up by the reader's bought-book store (migration step 21).
+  void setBoughtBookStoreMigration(ZQDBMigration::BoughtBookStoreMigration migration);
+
+  // One data-changing statement, in SQLite's automatic transaction.
+  bool modifyRecordBySqlString(const ZQStatement& statement);
+  // Statements in one exclusive transaction: all of them or none.
+  bool transationModifyRecordBySqlStrs(const QList<ZQStatement>& statements);
+  // Runs a query on the read queue and hands its cursor to `queryResult` (null when the
+  // query could not be prepared); returns when the block has returned. A block must not
+  // query again (the read queue is busy with it); it may write. Called from inside a
+  // block of the write queue, the query runs there, on the write connection.
+  void queryValuesBySqlString(const ZQStatement& query,
+                              const std::function<void(ZQResultSet*)>& queryResult);
+
+ private:
+  QString m_dbFilePath;
+  std::unique_ptr<ZQDBQueue> m_update;
+  std::unique_ptr<ZQDBQueue> m_query;
+  ZQDBMigration::BoughtBookStoreMigration m_boughtBookStore;
+};
+
+}  // namespace zq

@@ -1,0 +1,3 @@
+#include "data/ZQDataLog.h"
+
+Q_LOGGING_CATEGORY(lcData, "zq.data")

@@ -1,0 +1,274 @@
+#include "data/ZQDatabase.h"
+
+#include "data/ZQDataLog.h"
+#include "data/ZQResultSet.h"
+#include "platform/foundation/Random.h"
+
+#include <QHash>
+#include <chrono>
+#include <sqlite3.h>
+
+namespace zq {
+
+namespace {
+
+// Prepared statements kept per connection; the least recently used idle one goes first.
+constexpr int kStatementCacheCapacity = 48;
+
+qint64 monotonicMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+struct ZQDatabase::Cache {
+  struct Entry {
+    sqlite3_stmt* stmt = nullptr;
+    bool inUse = false;
+    quint64 lastUse = 0;
+  };
+  QHash<QByteArray, Entry> entries;
+  quint64 tick = 0;
+};
+
+ZQDatabase::ZQDatabase(const QString& path) : m_path(path), m_cache(std::make_unique<Cache>()) {}
+
+ZQDatabase::~ZQDatabase() { close(); }
+
+bool ZQDatabase::open() {
+  if (m_db) return true;
+  // Each connection belongs to one serial queue at a time, so SQLite's own per-connection
+  // mutex is not needed (multi-thread mode).
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    qCWarning(lcData) << "cannot open the database file:" << rc
+                      << (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_close(db);
+    return false;
+  }
+  m_db = db;
+  sqlite3_extended_result_codes(m_db, 0);
+  sqlite3_busy_handler(m_db, &ZQDatabase::busyHandler, this);
+  return true;
+}
+
+void ZQDatabase::close() {
+  if (!m_db) return;
+  for (auto& entry : m_cache->entries) sqlite3_finalize(entry.stmt);
+  m_cache->entries.clear();
+  sqlite3_close_v2(m_db);
+  m_db = nullptr;
+}
+
+int ZQDatabase::busyHandler(void* self, int count) {
+  auto* db = static_cast<ZQDatabase*>(self);
+  const qint64 now = monotonicMs();
+  if (count == 0) db->m_busyStartMs = now;
+  if (now - db->m_busyStartMs >= db->m_busyTimeoutMs) return 0;
+  sqlite3_sleep(int(50 + Random::uniform(50)));
+  return 1;
+}
+
+void ZQDatabase::logFailure(const char* what, const QByteArray& sql) const {
+  qCDebug(lcData).noquote() << what << "failed:" << lastErrorCode() << lastErrorMessage()
+                            << "in" << QString::fromUtf8(sql);
+}
+
+sqlite3_stmt* ZQDatabase::prepare(const QByteArray& sql, bool* cached) {
+  *cached = false;
+  if (!m_db) return nullptr;
+  auto it = m_cache->entries.find(sql);
+  if (it != m_cache->entries.end() && !it->inUse) {
+    it->inUse = true;
+    it->lastUse = ++m_cache->tick;
+    *cached = true;
+    return it->stmt;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  const int rc = sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &stmt, nullptr);
+  if (rc != SQLITE_OK || !stmt) {
+    logFailure("prepare", sql);
+    sqlite3_finalize(stmt);
+    return nullptr;
+  }
+  // A statement already out (a nested use of the same query) runs uncached.
+  if (it != m_cache->entries.end()) return stmt;
+  if (m_cache->entries.size() >= kStatementCacheCapacity) {
+    auto victim = m_cache->entries.end();
+    for (auto e = m_cache->entries.begin(); e != m_cache->entries.end(); ++e) {
+      if (!e->inUse && (victim == m_cache->entries.end() || e->lastUse < victim->lastUse)) victim = e;
+    }
+    if (victim == m_cache->entries.end()) return stmt;
+    sqlite3_finalize(victim->stmt);
+    m_cache->entries.erase(victim);
+  }
+  m_cache->entries.insert(sql, Cache::Entry{stmt, true, ++m_cache->tick});
+  *cached = true;
+  return stmt;
+}
+
+void ZQDatabase::release(sqlite3_stmt* stmt, bool cached) {
+  if (!stmt) return;
+  if (!cached) {
+    sqlite3_finalize(stmt);
+    return;
+  }
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  for (auto& entry : m_cache->entries) {
+    if (entry.stmt == stmt) {
+      entry.inUse = false;
+      return;
+    }
+  }
+  sqlite3_finalize(stmt);  // evicted while out: cannot happen, but never leak
+}
+
+bool ZQDatabase::bind(sqlite3_stmt* stmt, const ZQStatement& statement) {
+  const QVariantList& values = statement.values();
+  const int expected = sqlite3_bind_parameter_count(stmt);
+  if (expected != values.size()) {
+    qCDebug(lcData).noquote() << "statement expects" << expected << "values, got" << values.size()
+                              << "in" << QString::fromUtf8(statement.sql());
+    return false;
+  }
+  for (int i = 0; i < values.size(); ++i) {
+    const QVariant& v = values.at(i);
+    const int index = i + 1;
+    int rc = SQLITE_OK;
+    switch (v.typeId()) {
+      case QMetaType::UnknownType:
+      case QMetaType::Nullptr:
+        rc = sqlite3_bind_null(stmt, index);
+        break;
+      case QMetaType::Bool:
+      case QMetaType::Int:
+      case QMetaType::UInt:
+      case QMetaType::Long:
+      case QMetaType::LongLong:
+      case QMetaType::Short:
+      case QMetaType::UShort:
+      case QMetaType::Char:
+      case QMetaType::SChar:
+      case QMetaType::UChar:
+        rc = sqlite3_bind_int64(stmt, index, v.toLongLong());
+        break;
+      case QMetaType::ULong:
+      case QMetaType::ULongLong:
+        rc = sqlite3_bind_int64(stmt, index, qint64(v.toULongLong()));
+        break;
+      case QMetaType::Double:
+      case QMetaType::Float:
+        rc = sqlite3_bind_double(stmt, index, v.toDouble());
+        break;
+      case QMetaType::QByteArray: {
+        const QByteArray bytes = v.toByteArray();
+        rc = sqlite3_bind_blob64(stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                 SQLITE_TRANSIENT);
+        break;
+      }
+      case QMetaType::QString: {
+        const QString& text = *static_cast<const QString*>(v.constData());
+        rc = sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                 SQLITE_TRANSIENT);
+        break;
+      }
+      default: {
+        if (v.isNull()) {
+          rc = sqlite3_bind_null(stmt, index);
+        } else {
+          const QString text = v.toString();
+          rc = sqlite3_bind_text16(stmt, index, text.utf16(),
+                                   int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        }
+        break;
+      }
+    }
+    if (rc != SQLITE_OK) {
+      logFailure("bind", statement.sql());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ZQDatabase::executeUpdate(const ZQStatement& statement) {
+  if (!statement.isValid() || !m_db) return false;
+  bool cached = false;
+  sqlite3_stmt* stmt = prepare(statement.sql(), &cached);
+  if (!stmt) return false;
+  bool ok = bind(stmt, statement);
+  if (ok) {
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    ok = rc == SQLITE_DONE;
+    if (!ok) {
+      // The error is reported by step (legacy prepare semantics are not used), so the
+      // connection's message is the statement's own.
+      logFailure("statement", statement.sql());
+    }
+  }
+  release(stmt, cached);
+  return ok;
+}
+
+std::unique_ptr<ZQResultSet> ZQDatabase::executeQuery(const ZQStatement& statement) {
+  if (!statement.isValid() || !m_db) return nullptr;
+  bool cached = false;
+  sqlite3_stmt* stmt = prepare(statement.sql(), &cached);
+  if (!stmt) return nullptr;
+  if (!bind(stmt, statement)) {
+    release(stmt, cached);
+    return nullptr;
+  }
+  return std::unique_ptr<ZQResultSet>(new ZQResultSet(this, stmt, cached));
+}
+
+bool ZQDatabase::beginExclusiveTransaction() {
+  return executeUpdate(ZQStatement("begin exclusive transaction"));
+}
+
+bool ZQDatabase::commit() { return executeUpdate(ZQStatement("commit transaction")); }
+
+bool ZQDatabase::rollback() { return executeUpdate(ZQStatement("rollback transaction")); }
+
+bool ZQDatabase::inTransaction() const { return m_db && !sqlite3_get_autocommit(m_db); }
+
+bool ZQDatabase::transaction(const std::function<bool(ZQDatabase&)>& work) {
+  if (!beginExclusiveTransaction()) return false;
+  const bool ok = work(*this);
+  if (!inTransaction()) return false;  // SQLite rolled it back itself (I/O error, full disk)
+  if (!ok) {
+    rollback();
+    return false;
+  }
+  if (commit()) return true;
+  if (inTransaction()) rollback();
+  return false;
+}
+
+int ZQDatabase::lastErrorCode() const { return m_db ? sqlite3_errcode(m_db) : SQLITE_MISUSE; }
+
+QString ZQDatabase::lastErrorMessage() const {
+  return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("no connection");
+}
+
+qint64 ZQDatabase::changes() const { return m_db ? sqlite3_changes64(m_db) : 0; }
+
+bool ZQDatabase::tableExists(const QString& table) {
+  auto rs = executeQuery(ZQStatement(
+      "select 1 from sqlite_master where type = 'table' and lower(name) = lower(?)", {table}));
+  return rs && rs->next();
+}
+
+bool ZQDatabase::columnExists(const QString& table, const QString& column) {
+  auto rs = executeQuery(ZQStatement(
+      "select 1 from pragma_table_info(?) where lower(name) = lower(?)", {table, column}));
+  return rs && rs->next();
+}
+
+}  // namespace zq

@@ -1,0 +1,74 @@
+#pragma once
+// One SQLite connection. It runs statements with bound values, keeps a small cache of
+// prepared statements, waits up to 2 s for a locked file (sleeping 50 to 99 ms between
+// tries) and logs a failing statement's text with SQLite's code and message, never its
+// values. A connection is used by one thread at a time: its serial queue's.
+#include "data/ZQSql.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zq {
+
+class ZQResultSet;
+
+class ZQDatabase {
+ public:
+  explicit ZQDatabase(const QString& path);
+  ~ZQDatabase();
+  ZQDatabase(const ZQDatabase&) = delete;
+  ZQDatabase& operator=(const ZQDatabase&) = delete;
+
+  // Opens read-write, creating the file when missing. False (logged) when it cannot.
+  bool open();
+  void close();
+  bool isOpen() const { return m_db != nullptr; }
+  const QString& path() const { return m_path; }
+  sqlite3* handle() const { return m_db; }
+
+  // Runs a data-changing statement to completion.
+  bool executeUpdate(const ZQStatement& statement);
+  // Prepares and binds a query; nothing when it cannot be prepared or bound.
+  std::unique_ptr<ZQResultSet> executeQuery(const ZQStatement& statement);
+
+  // Transaction control; each returns whether SQLite accepted it.
+  bool beginExclusiveTransaction();
+  bool commit();
+  bool rollback();
+  bool inTransaction() const;
+  // Runs `work` in an exclusive transaction; commits when it returns true, else rolls
+  // back. True only when the work succeeded and was committed.
+  bool transaction(const std::function<bool(ZQDatabase&)>& work);
+
+  int lastErrorCode() const;
+  QString lastErrorMessage() const;
+  qint64 changes() const;
+
+  bool tableExists(const QString& table);
+  bool columnExists(const QString& table, const QString& column);
+
+  // How long a locked file is retried before a statement fails (2000 ms by default).
+  void setBusyTimeoutMs(int ms) { m_busyTimeoutMs = ms; }
+
+ private:
+  friend class ZQResultSet;
+
+  sqlite3_stmt* prepare(const QByteArray& sql, bool* cached);
+  bool bind(sqlite3_stmt* stmt, const ZQStatement& statement);
+  void release(sqlite3_stmt* stmt, bool cached);
+  void logFailure(const char* what, const QByteArray& sql) const;
+  static int busyHandler(void* self, int count);
+
+  QString m_path;
+  sqlite3* m_db = nullptr;
+  int m_busyTimeoutMs = 2000;
+  qint64 m_busyStartMs = 0;
+  struct Cache;
+  std::unique_ptr<Cache> m_cache;
+};
+
+}  // namespace zq
