@@ -1,0 +1,26 @@
+#pragma once
+// One named value of a bid request's user.
+#include "ads/BidMessage.h"
+
+namespace zq {
+
+class BidRequestUserDataBuilder;
+
+class BidRequestUserData final : public BidMessageT<BidRequestUserData, BidRequestUserDataBuilder> {
+ public:
+  static const BidMessageClass& messageClassInfo();
+
+  ZQ_BID_FIELD(QString, 0, name, Name)
+  ZQ_BID_FIELD(QString, 1, value, Value)
+
+ private:
+  BidRequestUserData() = default;
+};
+
+class BidRequestUserDataBuilder final : public BidBuilder<BidRequestUserData, BidRequestUserDataBuilder> {
+ public:
+  ZQ_BID_BUILDER_FIELD(QString, 0, name, Name)
+  ZQ_BID_BUILDER_FIELD(QString, 1, value, Value)
+};
+
+}  // namespace zq
