@@ -801,6 +801,13 @@ bool BidMessageBuilder::readNested(CodedInputStream& input, int index, QString* 
     *why = QStringLiteral("bad length of %1").arg(QLatin1String(info.name));
     return false;
   }
+  // An array-backed stream clamps a limit to its end, so a length beyond the input
+  // must be caught here rather than by the end of the nested read.
+  const int remaining = input.BytesUntilLimit();
+  if (remaining >= 0 && length > remaining) {
+    *why = QStringLiteral("length of %1 beyond the input").arg(QLatin1String(info.name));
+    return false;
+  }
   if (!input.IncrementRecursionDepth()) {
     *why = QStringLiteral("messages nested too deeply");
     return false;
