@@ -749,6 +749,16 @@ void BidMessageBuilder::setNumberList(int index, const QList<std::int32_t>& valu
   if (BidMessage* held = mutableHeld()) held->m_slots[index].numbers = values;
 }
 
+void BidMessageBuilder::setNumberValues(int index, const std::int32_t* values, qsizetype count) {
+  if (count < 0 || (count > 0 && !values)) {
+    reportMisuse("ads", QStringLiteral("%1Builder: %2 values with count %3")
+                            .arg(QLatin1String(m_class->name), QLatin1String(m_class->fields[index].name))
+                            .arg(count));
+    return;
+  }
+  setNumberList(index, count ? QList<std::int32_t>(values, values + count) : QList<std::int32_t>());
+}
+
 void BidMessageBuilder::setMessageList(int index, const QList<BidMessagePtr>& values) {
   if (std::any_of(values.begin(), values.end(), [](const BidMessagePtr& m) { return !m; })) {
     reportMisuse("ads", QStringLiteral("%1Builder: list with a null message").arg(QLatin1String(m_class->name)));

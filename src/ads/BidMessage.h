@@ -233,6 +233,7 @@ class BidMessageBuilder {
   void addMessage(int index, BidMessagePtr value);
   void setTextList(int index, const QStringList& values);
   void setNumberList(int index, const QList<std::int32_t>& values);
+  void setNumberValues(int index, const std::int32_t* values, qsizetype count);
   void setMessageList(int index, const QList<BidMessagePtr>& values);
 
  private:
@@ -449,7 +450,7 @@ class BidMessageT : public BidMessage {
     return self();                                                         \
   }                                                                        \
   auto& set##Name##Values(const std::int32_t* values, qsizetype count) {   \
-    setNumberList(index, QList<std::int32_t>(values, values + count));     \
+    setNumberValues(index, values, count);                                 \
     return self();                                                         \
   }                                                                        \
   auto& clear##Name() {                                                    \
