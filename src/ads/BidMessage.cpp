@@ -157,10 +157,10 @@ float floatOf(std::uint64_t bits) {
   return result;
 }
 
-QString scalarText(const BidFieldInfo& field, std::uint64_t bits, const QString& text) {
+QString scalarText(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& text) {
   switch (field.kind) {
     case BidFieldKind::String:
-      return text;
+      return QString::fromUtf8(text);
     case BidFieldKind::Bool:
       return bits ? QStringLiteral("1") : QStringLiteral("0");
     case BidFieldKind::Enum: {
@@ -180,10 +180,10 @@ QString scalarText(const BidFieldInfo& field, std::uint64_t bits, const QString&
   return {};
 }
 
-QVariant scalarVariant(const BidFieldInfo& field, std::uint64_t bits, const QString& text) {
+QVariant scalarVariant(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& text) {
   switch (field.kind) {
     case BidFieldKind::String:
-      return text;
+      return QString::fromUtf8(text);
     case BidFieldKind::Bool:
       return bits != 0;
     case BidFieldKind::Enum:
@@ -202,7 +202,7 @@ QVariant scalarVariant(const BidFieldInfo& field, std::uint64_t bits, const QStr
   return {};
 }
 
-std::uint64_t scalarHash(const BidFieldInfo& field, std::uint64_t bits, const QString& text) {
+std::uint64_t scalarHash(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& text) {
   switch (field.kind) {
     case BidFieldKind::String:
       return static_cast<std::uint64_t>(qHash(text, 0));
@@ -217,11 +217,11 @@ std::uint64_t scalarHash(const BidFieldInfo& field, std::uint64_t bits, const QS
   }
 }
 
-std::size_t scalarSize(const BidFieldInfo& field, std::uint64_t bits, const QByteArray* utf8) {
+std::size_t scalarSize(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& utf8) {
   switch (field.kind) {
     case BidFieldKind::String:
-      return CodedOutputStream::VarintSize32(static_cast<std::uint32_t>(utf8->size())) +
-             static_cast<std::size_t>(utf8->size());
+      return CodedOutputStream::VarintSize32(static_cast<std::uint32_t>(utf8.size())) +
+             static_cast<std::size_t>(utf8.size());
     case BidFieldKind::Bool:
       return 1;
     case BidFieldKind::Enum:
@@ -240,15 +240,13 @@ std::size_t scalarSize(const BidFieldInfo& field, std::uint64_t bits, const QByt
 }
 
 void writeScalar(CodedOutputStream& out, const BidFieldInfo& field, std::uint64_t bits,
-                 const QString& text) {
+                 const QByteArray& text) {
   out.WriteTag(tagOf(field));
   switch (field.kind) {
-    case BidFieldKind::String: {
-      const QByteArray utf8 = text.toUtf8();
-      out.WriteVarint32(static_cast<std::uint32_t>(utf8.size()));
-      out.WriteRaw(utf8.constData(), static_cast<int>(utf8.size()));
+    case BidFieldKind::String:
+      out.WriteVarint32(static_cast<std::uint32_t>(text.size()));
+      out.WriteRaw(text.constData(), static_cast<int>(text.size()));
       break;
-    }
     case BidFieldKind::Bool:
       out.WriteVarint32(bits ? 1 : 0);
       break;
@@ -283,6 +281,24 @@ std::size_t subMessageSize(const BidMessage& message) {
 
 void setError(BidError* error, BidError::Code code, const QString& message) {
   if (error) *error = BidError{code, message};
+}
+
+// Reads one length-delimited value. Within a known input size the buffer is allocated
+// once after checking the length against what is left; otherwise libprotobuf reads it in
+// pieces, so a hostile length never allocates more than the input holds.
+bool readBytes(CodedInputStream& input, QByteArray& out) {
+  int length = 0;
+  if (!input.ReadVarintSizeAsInt(&length)) return false;
+  const int remaining = input.BytesUntilLimit();
+  if (remaining >= 0) {
+    if (length > remaining) return false;
+    out.resize(length);
+    return input.ReadRaw(out.data(), length);
+  }
+  std::string bytes;
+  if (!input.ReadString(&bytes, length)) return false;
+  out = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  return true;
 }
 
 // Reads a QIODevice for the coded input stream; the device is read to its end.
@@ -329,7 +345,7 @@ void BidMessage::copyStateFrom(const BidMessage& other) {
 
 BidMessagePtr BidMessage::subMessageOrDefault(int index) const {
   const Slot& slot = m_slots[index];
-  if (slot.message) return slot.message;
+  if (slot.message()) return slot.message();
   return field(index).messageClass().defaultInstance();
 }
 
@@ -342,18 +358,33 @@ bool BidMessage::elementInRange(int index, qsizetype i, qsizetype size) const {
   return false;
 }
 
+QStringList BidMessage::textList(int index) const {
+  QStringList result;
+  const auto& list = m_slots[index].texts();
+  result.reserve(list.size());
+  for (const QByteArray& text : list) result.append(QString::fromUtf8(text));
+  return result;
+}
+
 QString BidMessage::textAt(int index, qsizetype i) const {
-  const auto& list = m_slots[index].texts;
-  return elementInRange(index, i, list.size()) ? list[i] : QString();
+  const auto& list = m_slots[index].texts();
+  return elementInRange(index, i, list.size()) ? QString::fromUtf8(list[i]) : QString();
+}
+
+bool BidMessage::isPristine() const {
+  if (m_unknown && !m_unknown->empty()) return false;
+  return std::all_of(m_slots.begin(), m_slots.end(), [](const Slot& slot) {
+    return !slot.present && slot.texts().isEmpty() && slot.numbers().isEmpty() && slot.messages().isEmpty();
+  });
 }
 
 std::int32_t BidMessage::numberAt(int index, qsizetype i) const {
-  const auto& list = m_slots[index].numbers;
+  const auto& list = m_slots[index].numbers();
   return elementInRange(index, i, list.size()) ? list[i] : field(index).enumDefault;
 }
 
 BidMessagePtr BidMessage::messageAt(int index, qsizetype i) const {
-  const auto& list = m_slots[index].messages;
+  const auto& list = m_slots[index].messages();
   if (elementInRange(index, i, list.size())) return list[i];
   return field(index).messageClass().defaultInstance();
 }
@@ -366,10 +397,10 @@ void BidMessage::collectMissing(QStringList& out, const QString& prefix) const {
     if (info.label == BidFieldLabel::Required && !slot.present) out.append(path);
     if (info.kind != BidFieldKind::Message) continue;
     if (info.isRepeated()) {
-      for (qsizetype e = 0; e < slot.messages.size(); ++e)
-        slot.messages[e]->collectMissing(out, path + QStringLiteral("[%1].").arg(e));
+      for (qsizetype e = 0; e < slot.messages().size(); ++e)
+        slot.messages()[e]->collectMissing(out, path + QStringLiteral("[%1].").arg(e));
     } else if (slot.present) {
-      slot.message->collectMissing(out, path + QLatin1Char('.'));
+      slot.message()->collectMissing(out, path + QLatin1Char('.'));
     }
   }
 }
@@ -387,9 +418,9 @@ bool BidMessage::isInitialized() const {
     if (info.label == BidFieldLabel::Required && !slot.present) return false;
     if (info.kind != BidFieldKind::Message) continue;
     if (info.isRepeated()) {
-      for (const auto& element : slot.messages)
+      for (const auto& element : slot.messages())
         if (!element->isInitialized()) return false;
-    } else if (slot.present && !slot.message->isInitialized()) {
+    } else if (slot.present && !slot.message()->isInitialized()) {
       return false;
     }
   }
@@ -411,25 +442,21 @@ int BidMessage::serializedSize() const {
     if (info.isRepeated()) {
       switch (info.kind) {
         case BidFieldKind::String:
-          for (const QString& text : slot.texts) {
-            const QByteArray utf8 = text.toUtf8();
-            size += tagSize + scalarSize(info, 0, &utf8);
-          }
+          for (const QByteArray& text : slot.texts()) size += tagSize + scalarSize(info, 0, text);
           break;
         case BidFieldKind::Message:
-          for (const auto& element : slot.messages) size += tagSize + subMessageSize(*element);
+          for (const auto& element : slot.messages()) size += tagSize + subMessageSize(*element);
           break;
         default:
-          for (const std::int32_t number : slot.numbers)
+          for (const std::int32_t number : slot.numbers())
             size += tagSize + CodedOutputStream::VarintSize32SignExtended(number);
           break;
       }
     } else if (slot.present) {
       if (info.kind == BidFieldKind::Message) {
-        size += tagSize + subMessageSize(*slot.message);
+        size += tagSize + subMessageSize(*slot.message());
       } else {
-        const QByteArray utf8 = info.kind == BidFieldKind::String ? slot.text.toUtf8() : QByteArray();
-        size += tagSize + scalarSize(info, slot.bits, &utf8);
+        size += tagSize + scalarSize(info, slot.bits, slot.text());
       }
     }
   }
@@ -447,21 +474,21 @@ void BidMessage::writeToCodedOutputStream(CodedOutputStream& out) const {
     if (info.isRepeated()) {
       switch (info.kind) {
         case BidFieldKind::String:
-          for (const QString& text : slot.texts) writeScalar(out, info, 0, text);
+          for (const QByteArray& text : slot.texts()) writeScalar(out, info, 0, text);
           break;
         case BidFieldKind::Message:
-          for (const auto& element : slot.messages) writeSubMessage(out, info, *element);
+          for (const auto& element : slot.messages()) writeSubMessage(out, info, *element);
           break;
         default:
-          for (const std::int32_t number : slot.numbers)
+          for (const std::int32_t number : slot.numbers())
             writeScalar(out, info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), {});
           break;
       }
     } else if (slot.present) {
       if (info.kind == BidFieldKind::Message)
-        writeSubMessage(out, info, *slot.message);
+        writeSubMessage(out, info, *slot.message());
       else
-        writeScalar(out, info, slot.bits, slot.text);
+        writeScalar(out, info, slot.bits, slot.text());
     }
   }
   if (m_unknown) writeUnknownFields(*m_unknown, out);
@@ -493,21 +520,21 @@ void BidMessage::writeDescriptionTo(QString& output, const QString& indent) cons
     if (info.isRepeated()) {
       switch (info.kind) {
         case BidFieldKind::String:
-          for (const QString& text : slot.texts) line(info.name, text);
+          for (const QByteArray& text : slot.texts()) line(info.name, QString::fromUtf8(text));
           break;
         case BidFieldKind::Message:
-          for (const auto& element : slot.messages) block(info.name, *element);
+          for (const auto& element : slot.messages()) block(info.name, *element);
           break;
         default:
-          for (const std::int32_t number : slot.numbers)
+          for (const std::int32_t number : slot.numbers())
             line(info.name, scalarText(info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), {}));
           break;
       }
     } else if (slot.present) {
       if (info.kind == BidFieldKind::Message)
-        block(info.name, *slot.message);
+        block(info.name, *slot.message());
       else
-        line(info.name, scalarText(info, slot.bits, slot.text));
+        line(info.name, scalarText(info, slot.bits, slot.text()));
     }
   }
   if (m_unknown && !m_unknown->empty()) {
@@ -533,21 +560,21 @@ void BidMessage::storeInDictionary(QVariantMap& dictionary) const {
       QVariantList values;
       switch (info.kind) {
         case BidFieldKind::String:
-          for (const QString& text : slot.texts) values.append(text);
+          for (const QByteArray& text : slot.texts()) values.append(QString::fromUtf8(text));
           break;
         case BidFieldKind::Message:
-          for (const auto& element : slot.messages) values.append(element->dictionary());
+          for (const auto& element : slot.messages()) values.append(element->dictionary());
           break;
         default:
-          for (const std::int32_t number : slot.numbers) values.append(static_cast<int>(number));
+          for (const std::int32_t number : slot.numbers()) values.append(static_cast<int>(number));
           break;
       }
       if (!values.isEmpty()) dictionary.insert(key, values);
     } else if (slot.present) {
       if (info.kind == BidFieldKind::Message)
-        dictionary.insert(key, slot.message->dictionary());
+        dictionary.insert(key, slot.message()->dictionary());
       else
-        dictionary.insert(key, scalarVariant(info, slot.bits, slot.text));
+        dictionary.insert(key, scalarVariant(info, slot.bits, slot.text()));
     }
   }
 }
@@ -566,20 +593,20 @@ bool BidMessage::isEqual(const BidMessage* other) const {
     const Slot& a = m_slots[i];
     const Slot& b = other->m_slots[i];
     if (info.isRepeated()) {
-      if (a.texts != b.texts || a.numbers != b.numbers) return false;
-      if (a.messages.size() != b.messages.size()) return false;
-      for (qsizetype e = 0; e < a.messages.size(); ++e)
-        if (!a.messages[e]->isEqual(b.messages[e].get())) return false;
+      if (a.texts() != b.texts() || a.numbers() != b.numbers()) return false;
+      if (a.messages().size() != b.messages().size()) return false;
+      for (qsizetype e = 0; e < a.messages().size(); ++e)
+        if (!a.messages()[e]->isEqual(b.messages()[e].get())) return false;
       continue;
     }
     if (a.present != b.present) return false;
     if (!a.present) continue;
     switch (info.kind) {
       case BidFieldKind::String:
-        if (a.text != b.text) return false;
+        if (a.text() != b.text()) return false;
         break;
       case BidFieldKind::Message:
-        if (!a.message->isEqual(b.message.get())) return false;
+        if (!a.message()->isEqual(b.message().get())) return false;
         break;
       case BidFieldKind::Float:
         if (floatOf(a.bits) != floatOf(b.bits)) return false;
@@ -602,13 +629,13 @@ std::uint64_t BidMessage::hash() const {
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
     if (info.isRepeated()) {
-      for (const QString& text : slot.texts) h = h * 31 + scalarHash(info, 0, text);
-      for (const std::int32_t number : slot.numbers)
+      for (const QByteArray& text : slot.texts()) h = h * 31 + scalarHash(info, 0, text);
+      for (const std::int32_t number : slot.numbers())
         h = h * 31 + static_cast<std::uint64_t>(static_cast<std::int64_t>(number));
-      for (const auto& element : slot.messages) h = h * 31 + element->hash();
+      for (const auto& element : slot.messages()) h = h * 31 + element->hash();
     } else if (slot.present) {
-      h = h * 31 + (info.kind == BidFieldKind::Message ? slot.message->hash()
-                                                        : scalarHash(info, slot.bits, slot.text));
+      h = h * 31 + (info.kind == BidFieldKind::Message ? slot.message()->hash()
+                                                        : scalarHash(info, slot.bits, slot.text()));
     }
   }
   return h * 31 + hashUnknownFields(unknownFields());
@@ -637,7 +664,7 @@ BidMessage* BidMessageBuilder::mutableHeld() {
   return m_held.get();
 }
 
-void BidMessageBuilder::clearHeld() { m_held.reset(m_class->create()); }
+void BidMessageBuilder::clearHeld() { m_held = m_class->create(); }
 
 BidMessagePtr BidMessageBuilder::takePartial() {
   if (!m_held) {
@@ -673,7 +700,7 @@ void BidMessageBuilder::setBits(int index, std::uint64_t bits) {
 void BidMessageBuilder::setFieldValue(int index, const QString& value) {
   if (BidMessage* held = mutableHeld()) {
     auto& slot = held->m_slots[index];
-    slot.text = value;
+    slot.textRef() = value.toUtf8();
     slot.present = true;
   }
 }
@@ -685,7 +712,7 @@ void BidMessageBuilder::setMessageField(int index, BidMessagePtr value) {
   }
   if (BidMessage* held = mutableHeld()) {
     auto& slot = held->m_slots[index];
-    slot.message = std::move(value);
+    slot.messageRef() = std::move(value);
     slot.present = true;
   }
 }
@@ -706,13 +733,13 @@ void BidMessageBuilder::mergeMessageField(int index, const BidMessagePtr& value)
   if (!held) return;
   auto& slot = held->m_slots[index];
   const BidMessageClass& fieldClass = held->field(index).messageClass();
-  if (slot.present && slot.message != fieldClass.defaultInstance()) {
+  if (slot.present && slot.message() != fieldClass.defaultInstance()) {
     BidMessageBuilder merged(fieldClass);
-    merged.mergeFromMessage(*slot.message);
+    merged.mergeFromMessage(*slot.message());
     merged.mergeFromMessage(*value);
-    slot.message = merged.takePartial();
+    slot.messageRef() = merged.takePartial();
   } else {
-    slot.message = value;
+    slot.messageRef() = value;
   }
   slot.present = true;
 }
@@ -726,11 +753,11 @@ void BidMessageBuilder::clearField(int index) {
 }
 
 void BidMessageBuilder::addText(int index, const QString& value) {
-  if (BidMessage* held = mutableHeld()) held->m_slots[index].texts.append(value);
+  if (BidMessage* held = mutableHeld()) held->m_slots[index].textsRef().append(value.toUtf8());
 }
 
 void BidMessageBuilder::addNumber(int index, std::int32_t value) {
-  if (BidMessage* held = mutableHeld()) held->m_slots[index].numbers.append(value);
+  if (BidMessage* held = mutableHeld()) held->m_slots[index].numbersRef().append(value);
 }
 
 void BidMessageBuilder::addMessage(int index, BidMessagePtr value) {
@@ -738,15 +765,20 @@ void BidMessageBuilder::addMessage(int index, BidMessagePtr value) {
     reportMisuse("ads", QStringLiteral("%1Builder: null message added").arg(QLatin1String(m_class->name)));
     return;
   }
-  if (BidMessage* held = mutableHeld()) held->m_slots[index].messages.append(std::move(value));
+  if (BidMessage* held = mutableHeld()) held->m_slots[index].messagesRef().append(std::move(value));
 }
 
 void BidMessageBuilder::setTextList(int index, const QStringList& values) {
-  if (BidMessage* held = mutableHeld()) held->m_slots[index].texts = values;
+  if (BidMessage* held = mutableHeld()) {
+    auto& texts = held->m_slots[index].textsRef();
+    texts.clear();
+    texts.reserve(values.size());
+    for (const QString& value : values) texts.append(value.toUtf8());
+  }
 }
 
 void BidMessageBuilder::setNumberList(int index, const QList<std::int32_t>& values) {
-  if (BidMessage* held = mutableHeld()) held->m_slots[index].numbers = values;
+  if (BidMessage* held = mutableHeld()) held->m_slots[index].numbersRef() = values;
 }
 
 void BidMessageBuilder::setNumberValues(int index, const std::int32_t* values, qsizetype count) {
@@ -764,7 +796,7 @@ void BidMessageBuilder::setMessageList(int index, const QList<BidMessagePtr>& va
     reportMisuse("ads", QStringLiteral("%1Builder: list with a null message").arg(QLatin1String(m_class->name)));
     return;
   }
-  if (BidMessage* held = mutableHeld()) held->m_slots[index].messages = values;
+  if (BidMessage* held = mutableHeld()) held->m_slots[index].messagesRef() = values;
 }
 
 void BidMessageBuilder::mergeFromMessage(const BidMessage& other) {
@@ -781,15 +813,23 @@ void BidMessageBuilder::mergeFromMessage(const BidMessage& other) {
     const auto& from = other.m_slots[i];
     auto& to = held->m_slots[i];
     if (info.isRepeated()) {
-      to.texts += from.texts;
-      to.numbers += from.numbers;
-      to.messages += from.messages;
+      switch (info.kind) {
+        case BidFieldKind::String:
+          if (!from.texts().isEmpty()) to.textsRef() += from.texts();
+          break;
+        case BidFieldKind::Message:
+          if (!from.messages().isEmpty()) to.messagesRef() += from.messages();
+          break;
+        default:
+          if (!from.numbers().isEmpty()) to.numbersRef() += from.numbers();
+          break;
+      }
     } else if (from.present) {
       if (info.kind == BidFieldKind::Message) {
-        mergeMessageField(static_cast<int>(i), from.message);
+        mergeMessageField(static_cast<int>(i), from.message());
       } else {
         to.bits = from.bits;
-        to.text = from.text;
+        to.data = from.data;
         to.present = true;
       }
     }
@@ -824,7 +864,7 @@ bool BidMessageBuilder::readNested(CodedInputStream& input, int index, QString* 
   }
   const auto limit = input.PushLimit(length);
   BidMessageBuilder nested(info.messageClass());
-  if (!info.isRepeated() && slot.present) nested.mergeFromMessage(*slot.message);
+  if (!info.isRepeated() && slot.present) nested.mergeFromMessage(*slot.message());
   const LoopEnd end = nested.mergeFields(input, why);
   const bool complete = end == LoopEnd::EndTag && input.BytesUntilLimit() == 0;
   input.PopLimit(limit);
@@ -837,9 +877,9 @@ bool BidMessageBuilder::readNested(CodedInputStream& input, int index, QString* 
     return false;
   }
   if (info.isRepeated()) {
-    slot.messages.append(nested.takePartial());
+    slot.messagesRef().append(nested.takePartial());
   } else {
-    slot.message = nested.takePartial();
+    slot.messageRef() = nested.takePartial();
     slot.present = true;
   }
   return true;
@@ -877,15 +917,13 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
       bool ok = true;
       switch (info.kind) {
         case BidFieldKind::String: {
-          int length = 0;
-          std::string bytes;
-          ok = input.ReadVarintSizeAsInt(&length) && input.ReadString(&bytes, length);
+          QByteArray text;
+          ok = readBytes(input, text);
           if (ok) {
-            const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
             if (info.isRepeated()) {
-              slot.texts.append(text);
+              slot.textsRef().append(text);
             } else {
-              slot.text = text;
+              slot.textRef() = text;
               slot.present = true;
             }
           }
@@ -899,7 +937,7 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
           if (!info.isValidValue(value)) {
             collector.AddVarint(number, static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
           } else if (info.isRepeated()) {
-            slot.numbers.append(value);
+            slot.numbersRef().append(value);
           } else {
             slot.bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
             slot.present = true;
@@ -972,14 +1010,18 @@ bool BidMessageBuilder::mergeTransaction(CodedInputStream& input, BidError* erro
              QStringLiteral("%1Builder has already handed its message out").arg(QLatin1String(m_class->name)));
     return false;
   }
-  // On failure the held message goes back to what it was before the merge.
-  std::shared_ptr<BidMessage> before(m_class->create());
-  before->copyStateFrom(*m_held);
+  // On failure the held message goes back to what it was before the merge (a fresh
+  // message needs no copy for that).
+  std::shared_ptr<BidMessage> before;
+  if (!m_held->isPristine()) {
+    before = m_class->create();
+    before->copyStateFrom(*m_held);
+  }
   QString why;
   const LoopEnd end = mergeFields(input, &why);
   if (end == LoopEnd::EndTag) return true;
   if (end == LoopEnd::EndGroup) why = QStringLiteral("end-group tag where the message should end");
-  m_held = std::move(before);
+  m_held = before ? std::move(before) : m_class->create();
   setError(error, BidError::Code::InvalidProtocolBuffer,
            QStringLiteral("%1: malformed input: %2").arg(QLatin1String(m_class->name), why));
   return false;

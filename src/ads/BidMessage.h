@@ -21,6 +21,7 @@
 #include <memory>
 #include <span>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 class QIODevice;
@@ -80,7 +81,7 @@ struct BidFieldInfo {
 struct BidMessageClass {
   const char* name;
   std::span<const BidFieldInfo> fields;
-  BidMessage* (*create)();                   // a fresh message: no field present
+  std::shared_ptr<BidMessage> (*create)();   // a fresh message: no field present
   const BidMessagePtr& (*defaultInstance)(); // created once, kept for the process
 };
 
@@ -129,8 +130,8 @@ class BidMessage {
   T fieldValue(int index) const;
   template <class T>
   std::shared_ptr<const T> messageValue(int index) const;
-  const QStringList& textList(int index) const { return m_slots[index].texts; }
-  const QList<std::int32_t>& numberList(int index) const { return m_slots[index].numbers; }
+  QStringList textList(int index) const;
+  const QList<std::int32_t>& numberList(int index) const { return m_slots[index].numbers(); }
   template <class T>
   QList<std::shared_ptr<const T>> messageList(int index) const;
   QString textAt(int index, qsizetype i) const;
@@ -143,17 +144,41 @@ class BidMessage {
  private:
   friend class BidMessageBuilder;
 
+  // One field's value. A field uses one kind of value only, so the non-scalar values
+  // share one variant: strings are held as their UTF-8 wire bytes, a sub-message as a
+  // shared pointer (null reads as the class's default instance), lists as lists.
   struct Slot {
-    bool present = false;
     std::uint64_t bits = 0;  // bool, enum (sign-extended), integers, float bits
-    QString text;
-    BidMessagePtr message;  // null reads as the class's default instance
-    QStringList texts;
-    QList<std::int32_t> numbers;
-    QList<BidMessagePtr> messages;
+    bool present = false;
+    std::variant<std::monostate, QByteArray, BidMessagePtr, QList<QByteArray>, QList<std::int32_t>,
+                 QList<BidMessagePtr>>
+        data;
+
+    template <class T>
+    const T& get() const {
+      if (const T* value = std::get_if<T>(&data)) return *value;
+      static const T empty{};
+      return empty;
+    }
+    template <class T>
+    T& ref() {
+      if (T* value = std::get_if<T>(&data)) return *value;
+      return data.template emplace<T>();
+    }
+    const QByteArray& text() const { return get<QByteArray>(); }
+    const BidMessagePtr& message() const { return get<BidMessagePtr>(); }
+    const QList<QByteArray>& texts() const { return get<QList<QByteArray>>(); }
+    const QList<std::int32_t>& numbers() const { return get<QList<std::int32_t>>(); }
+    const QList<BidMessagePtr>& messages() const { return get<QList<BidMessagePtr>>(); }
+    QByteArray& textRef() { return ref<QByteArray>(); }
+    BidMessagePtr& messageRef() { return ref<BidMessagePtr>(); }
+    QList<QByteArray>& textsRef() { return ref<QList<QByteArray>>(); }
+    QList<std::int32_t>& numbersRef() { return ref<QList<std::int32_t>>(); }
+    QList<BidMessagePtr>& messagesRef() { return ref<QList<BidMessagePtr>>(); }
   };
 
   const BidFieldInfo& field(int index) const { return m_class->fields[index]; }
+  bool isPristine() const;
   BidMessagePtr subMessageOrDefault(int index) const;
   bool elementInRange(int index, qsizetype i, qsizetype size) const;
   void collectMissing(QStringList& out, const QString& prefix) const;
@@ -169,7 +194,7 @@ template <class T>
 T BidMessage::fieldValue(int index) const {
   const Slot& slot = m_slots[index];
   if constexpr (std::is_same_v<T, QString>) {
-    return slot.text;
+    return QString::fromUtf8(slot.text());
   } else if constexpr (std::is_same_v<T, float>) {
     const auto raw = static_cast<std::uint32_t>(slot.bits);
     float result;
@@ -192,7 +217,7 @@ std::shared_ptr<const T> BidMessage::messageValue(int index) const {
 template <class T>
 QList<std::shared_ptr<const T>> BidMessage::messageList(int index) const {
   QList<std::shared_ptr<const T>> result;
-  const auto& list = m_slots[index].messages;
+  const auto& list = m_slots[index].messages();
   result.reserve(list.size());
   for (const auto& element : list) result.append(std::static_pointer_cast<const T>(element));
   return result;
@@ -345,6 +370,11 @@ class BidMessageT : public BidMessage {
   const BidMessage& fields() const { return *this; }
 
  protected:
+  // Only the message classes themselves can name this, so only they create messages
+  // (in one allocation, through std::make_shared).
+  struct ConstructionKey {
+    explicit ConstructionKey() = default;
+  };
   BidMessageT() : BidMessage(Msg::messageClassInfo()) {}
 
  private:

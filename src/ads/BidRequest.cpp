@@ -17,9 +17,10 @@ const BidMessageClass& BidRequest::messageClassInfo() {
       {.number = 7, .name = "adslots", .kind = K::Message, .label = L::Repeated, .messageClass = &BidRequestAdSlot::messageClassInfo},
   };
   static const BidMessageClass info{
-      "BidRequest", fields, []() -> BidMessage* { return new BidRequest; },
+      "BidRequest", fields,
+      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequest>(ConstructionKey()); },
       []() -> const BidMessagePtr& {
-        static const BidMessagePtr instance(new BidRequest);
+        static const BidMessagePtr instance = std::make_shared<const BidRequest>(ConstructionKey());
         return instance;
       }};
   return info;

@@ -15,6 +15,7 @@ class BidRequestBuilder;
 class BidRequest final : public BidMessageT<BidRequest, BidRequestBuilder> {
  public:
   static const BidMessageClass& messageClassInfo();
+  explicit BidRequest(ConstructionKey) {}
 
   ZQ_BID_FIELD(QString, 0, requestId, RequestId)
   ZQ_BID_FIELD(QString, 1, apiVersion, ApiVersion)
@@ -23,9 +24,6 @@ class BidRequest final : public BidMessageT<BidRequest, BidRequestBuilder> {
   ZQ_BID_MESSAGE_FIELD(BidRequestGeo, 4, geo, Geo)
   ZQ_BID_MESSAGE_FIELD(BidRequestUser, 5, user, User)
   ZQ_BID_REPEATED_MESSAGE(BidRequestAdSlot, 6, adslots)
-
- private:
-  BidRequest() = default;
 };
 
 class BidRequestBuilder final : public BidBuilder<BidRequest, BidRequestBuilder> {

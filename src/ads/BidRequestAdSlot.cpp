@@ -79,9 +79,10 @@ const BidMessageClass& BidRequestAdSlot::messageClassInfo() {
       {.number = 7, .name = "minimumCpm", .kind = K::UInt64, .label = L::Optional},
   };
   static const BidMessageClass info{
-      "BidRequestAdSlot", fields, []() -> BidMessage* { return new BidRequestAdSlot; },
+      "BidRequestAdSlot", fields,
+      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestAdSlot>(ConstructionKey()); },
       []() -> const BidMessagePtr& {
-        static const BidMessagePtr instance(new BidRequestAdSlot);
+        static const BidMessagePtr instance = std::make_shared<const BidRequestAdSlot>(ConstructionKey());
         return instance;
       }};
   return info;

@@ -58,6 +58,7 @@ class BidRequestAdSlotBuilder;
 class BidRequestAdSlot final : public BidMessageT<BidRequestAdSlot, BidRequestAdSlotBuilder> {
  public:
   static const BidMessageClass& messageClassInfo();
+  explicit BidRequestAdSlot(ConstructionKey) {}
 
   ZQ_BID_FIELD(QString, 0, id, Id)
   ZQ_BID_FIELD(BidRequestAdSlotAdType, 1, adtype, Adtype)
@@ -66,9 +67,6 @@ class BidRequestAdSlot final : public BidMessageT<BidRequestAdSlot, BidRequestAd
   ZQ_BID_REPEATED_ENUM(BidRequestAdSlotCreativeType, 4, acceptedCreativeTypes)
   ZQ_BID_REPEATED_ENUM(BidRequestAdSlotInteractionType, 5, acceptedInteractionType)
   ZQ_BID_FIELD(std::uint64_t, 6, minimumCpm, MinimumCpm)
-
- private:
-  BidRequestAdSlot() = default;
 };
 
 class BidRequestAdSlotBuilder final : public BidBuilder<BidRequestAdSlot, BidRequestAdSlotBuilder> {

@@ -12,9 +12,10 @@ const BidMessageClass& BidRequestAdSlotSize::messageClassInfo() {
       {.number = 2, .name = "height", .kind = K::UInt32, .label = L::Required},
   };
   static const BidMessageClass info{
-      "BidRequestAdSlotSize", fields, []() -> BidMessage* { return new BidRequestAdSlotSize; },
+      "BidRequestAdSlotSize", fields,
+      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestAdSlotSize>(ConstructionKey()); },
       []() -> const BidMessagePtr& {
-        static const BidMessagePtr instance(new BidRequestAdSlotSize);
+        static const BidMessagePtr instance = std::make_shared<const BidRequestAdSlotSize>(ConstructionKey());
         return instance;
       }};
   return info;

@@ -9,12 +9,10 @@ class BidRequestAdSlotSizeBuilder;
 class BidRequestAdSlotSize final : public BidMessageT<BidRequestAdSlotSize, BidRequestAdSlotSizeBuilder> {
  public:
   static const BidMessageClass& messageClassInfo();
+  explicit BidRequestAdSlotSize(ConstructionKey) {}
 
   ZQ_BID_FIELD(std::uint32_t, 0, width, Width)
   ZQ_BID_FIELD(std::uint32_t, 1, height, Height)
-
- private:
-  BidRequestAdSlotSize() = default;
 };
 
 class BidRequestAdSlotSizeBuilder final : public BidBuilder<BidRequestAdSlotSize, BidRequestAdSlotSizeBuilder> {

@@ -14,9 +14,10 @@ const BidMessageClass& BidRequestApp::messageClassInfo() {
       {.number = 4, .name = "isPaidApp", .kind = K::Bool, .label = L::Optional},
   };
   static const BidMessageClass info{
-      "BidRequestApp", fields, []() -> BidMessage* { return new BidRequestApp; },
+      "BidRequestApp", fields,
+      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestApp>(ConstructionKey()); },
       []() -> const BidMessagePtr& {
-        static const BidMessagePtr instance(new BidRequestApp);
+        static const BidMessagePtr instance = std::make_shared<const BidRequestApp>(ConstructionKey());
         return instance;
       }};
   return info;

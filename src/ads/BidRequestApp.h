@@ -9,14 +9,12 @@ class BidRequestAppBuilder;
 class BidRequestApp final : public BidMessageT<BidRequestApp, BidRequestAppBuilder> {
  public:
   static const BidMessageClass& messageClassInfo();
+  explicit BidRequestApp(ConstructionKey) {}
 
   ZQ_BID_FIELD(QString, 0, id, Id)
   ZQ_BID_FIELD(QString, 1, name, Name)
   ZQ_BID_FIELD(QString, 2, version, Version)
   ZQ_BID_FIELD(bool, 3, isPaidApp, IsPaidApp)
-
- private:
-  BidRequestApp() = default;
 };
 
 class BidRequestAppBuilder final : public BidBuilder<BidRequestApp, BidRequestAppBuilder> {

@@ -64,9 +64,10 @@ const BidMessageClass& BidRequestDevice::messageClassInfo() {
       {.number = 11, .name = "mac", .kind = K::String, .label = L::Optional},
   };
   static const BidMessageClass info{
-      "BidRequestDevice", fields, []() -> BidMessage* { return new BidRequestDevice; },
+      "BidRequestDevice", fields,
+      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestDevice>(ConstructionKey()); },
       []() -> const BidMessagePtr& {
-        static const BidMessagePtr instance(new BidRequestDevice);
+        static const BidMessagePtr instance = std::make_shared<const BidRequestDevice>(ConstructionKey());
         return instance;
       }};
   return info;

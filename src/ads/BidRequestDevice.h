@@ -40,6 +40,7 @@ class BidRequestDeviceBuilder;
 class BidRequestDevice final : public BidMessageT<BidRequestDevice, BidRequestDeviceBuilder> {
  public:
   static const BidMessageClass& messageClassInfo();
+  explicit BidRequestDevice(ConstructionKey) {}
 
   ZQ_BID_FIELD(QString, 0, did, Did)
   ZQ_BID_FIELD(BidRequestDeviceDeviceType, 1, type, Type)
@@ -52,9 +53,6 @@ class BidRequestDevice final : public BidMessageT<BidRequestDevice, BidRequestDe
   ZQ_BID_FIELD(QString, 8, language, Language)
   ZQ_BID_FIELD(BidRequestDeviceConnectionType, 9, connType, ConnType)
   ZQ_BID_FIELD(QString, 10, mac, Mac)
-
- private:
-  BidRequestDevice() = default;
 };
 
 class BidRequestDeviceBuilder final : public BidBuilder<BidRequestDevice, BidRequestDeviceBuilder> {

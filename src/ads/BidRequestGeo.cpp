@@ -12,9 +12,10 @@ const BidMessageClass& BidRequestGeo::messageClassInfo() {
       {.number = 2, .name = "longitude", .kind = K::Float, .label = L::Optional},
   };
   static const BidMessageClass info{
-      "BidRequestGeo", fields, []() -> BidMessage* { return new BidRequestGeo; },
+      "BidRequestGeo", fields,
+      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestGeo>(ConstructionKey()); },
       []() -> const BidMessagePtr& {
-        static const BidMessagePtr instance(new BidRequestGeo);
+        static const BidMessagePtr instance = std::make_shared<const BidRequestGeo>(ConstructionKey());
         return instance;
       }};
   return info;

@@ -9,12 +9,10 @@ class BidRequestGeoBuilder;
 class BidRequestGeo final : public BidMessageT<BidRequestGeo, BidRequestGeoBuilder> {
  public:
   static const BidMessageClass& messageClassInfo();
+  explicit BidRequestGeo(ConstructionKey) {}
 
   ZQ_BID_FIELD(float, 0, latitude, Latitude)
   ZQ_BID_FIELD(float, 1, longitude, Longitude)
-
- private:
-  BidRequestGeo() = default;
 };
 
 class BidRequestGeoBuilder final : public BidBuilder<BidRequestGeo, BidRequestGeoBuilder> {

@@ -29,9 +29,10 @@ const BidMessageClass& BidRequestUser::messageClassInfo() {
       {.number = 4, .name = "data", .kind = K::Message, .label = L::Repeated, .messageClass = &BidRequestUserData::messageClassInfo},
   };
   static const BidMessageClass info{
-      "BidRequestUser", fields, []() -> BidMessage* { return new BidRequestUser; },
+      "BidRequestUser", fields,
+      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestUser>(ConstructionKey()); },
       []() -> const BidMessagePtr& {
-        static const BidMessagePtr instance(new BidRequestUser);
+        static const BidMessagePtr instance = std::make_shared<const BidRequestUser>(ConstructionKey());
         return instance;
       }};
   return info;

@@ -19,14 +19,12 @@ class BidRequestUserBuilder;
 class BidRequestUser final : public BidMessageT<BidRequestUser, BidRequestUserBuilder> {
  public:
   static const BidMessageClass& messageClassInfo();
+  explicit BidRequestUser(ConstructionKey) {}
 
   ZQ_BID_FIELD(BidRequestUserGender, 0, gender, Gender)
   ZQ_BID_FIELD(std::uint32_t, 1, age, Age)
   ZQ_BID_FIELD(QString, 2, keywords, Keywords)
   ZQ_BID_REPEATED_MESSAGE(BidRequestUserData, 3, data)
-
- private:
-  BidRequestUser() = default;
 };
 
 class BidRequestUserBuilder final : public BidBuilder<BidRequestUser, BidRequestUserBuilder> {

@@ -12,9 +12,10 @@ const BidMessageClass& BidRequestUserData::messageClassInfo() {
       {.number = 2, .name = "value", .kind = K::String, .label = L::Optional},
   };
   static const BidMessageClass info{
-      "BidRequestUserData", fields, []() -> BidMessage* { return new BidRequestUserData; },
+      "BidRequestUserData", fields,
+      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestUserData>(ConstructionKey()); },
       []() -> const BidMessagePtr& {
-        static const BidMessagePtr instance(new BidRequestUserData);
+        static const BidMessagePtr instance = std::make_shared<const BidRequestUserData>(ConstructionKey());
         return instance;
       }};
   return info;

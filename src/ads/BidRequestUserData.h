@@ -9,12 +9,10 @@ class BidRequestUserDataBuilder;
 class BidRequestUserData final : public BidMessageT<BidRequestUserData, BidRequestUserDataBuilder> {
  public:
   static const BidMessageClass& messageClassInfo();
+  explicit BidRequestUserData(ConstructionKey) {}
 
   ZQ_BID_FIELD(QString, 0, name, Name)
   ZQ_BID_FIELD(QString, 1, value, Value)
-
- private:
-  BidRequestUserData() = default;
 };
 
 class BidRequestUserDataBuilder final : public BidBuilder<BidRequestUserData, BidRequestUserDataBuilder> {

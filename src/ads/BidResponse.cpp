@@ -15,9 +15,10 @@ const BidMessageClass& BidResponse::messageClassInfo() {
       {.number = 5, .name = "expirationTime", .kind = K::UInt32, .label = L::Optional},
   };
   static const BidMessageClass info{
-      "BidResponse", fields, []() -> BidMessage* { return new BidResponse; },
+      "BidResponse", fields,
+      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidResponse>(ConstructionKey()); },
       []() -> const BidMessagePtr& {
-        static const BidMessagePtr instance(new BidResponse);
+        static const BidMessagePtr instance = std::make_shared<const BidResponse>(ConstructionKey());
         return instance;
       }};
   return info;

@@ -10,15 +10,13 @@ class BidResponseBuilder;
 class BidResponse final : public BidMessageT<BidResponse, BidResponseBuilder> {
  public:
   static const BidMessageClass& messageClassInfo();
+  explicit BidResponse(ConstructionKey) {}
 
   ZQ_BID_FIELD(QString, 0, requestId, RequestId)
   ZQ_BID_REPEATED_MESSAGE(BidResponseAd, 1, ads)
   ZQ_BID_FIELD(std::uint32_t, 2, processingTimeMs, ProcessingTimeMs)
   ZQ_BID_FIELD(std::int64_t, 3, statusCode, StatusCode)
   ZQ_BID_FIELD(std::uint32_t, 4, expirationTime, ExpirationTime)
-
- private:
-  BidResponse() = default;
 };
 
 class BidResponseBuilder final : public BidBuilder<BidResponse, BidResponseBuilder> {

@@ -13,9 +13,10 @@ const BidMessageClass& BidResponseAd::messageClassInfo() {
       {.number = 3, .name = "bidPrice", .kind = K::UInt64, .label = L::Optional},
   };
   static const BidMessageClass info{
-      "BidResponseAd", fields, []() -> BidMessage* { return new BidResponseAd; },
+      "BidResponseAd", fields,
+      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidResponseAd>(ConstructionKey()); },
       []() -> const BidMessagePtr& {
-        static const BidMessagePtr instance(new BidResponseAd);
+        static const BidMessagePtr instance = std::make_shared<const BidResponseAd>(ConstructionKey());
         return instance;
       }};
   return info;

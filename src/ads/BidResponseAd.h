@@ -10,13 +10,11 @@ class BidResponseAdBuilder;
 class BidResponseAd final : public BidMessageT<BidResponseAd, BidResponseAdBuilder> {
  public:
   static const BidMessageClass& messageClassInfo();
+  explicit BidResponseAd(ConstructionKey) {}
 
   ZQ_BID_FIELD(QString, 0, adId, AdId)
   ZQ_BID_MESSAGE_FIELD(BidResponseAdMaterialMeta, 1, creative, Creative)
   ZQ_BID_FIELD(std::uint64_t, 2, bidPrice, BidPrice)
-
- private:
-  BidResponseAd() = default;
 };
 
 class BidResponseAdBuilder final : public BidBuilder<BidResponseAd, BidResponseAdBuilder> {

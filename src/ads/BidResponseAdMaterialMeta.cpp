@@ -57,9 +57,10 @@ const BidMessageClass& BidResponseAdMaterialMeta::messageClassInfo() {
       {.number = 13, .name = "ext", .kind = K::String, .label = L::Optional},
   };
   static const BidMessageClass info{
-      "BidResponseAdMaterialMeta", fields, []() -> BidMessage* { return new BidResponseAdMaterialMeta; },
+      "BidResponseAdMaterialMeta", fields,
+      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidResponseAdMaterialMeta>(ConstructionKey()); },
       []() -> const BidMessagePtr& {
-        static const BidMessagePtr instance(new BidResponseAdMaterialMeta);
+        static const BidMessagePtr instance = std::make_shared<const BidResponseAdMaterialMeta>(ConstructionKey());
         return instance;
       }};
   return info;

@@ -37,6 +37,7 @@ class BidResponseAdMaterialMetaBuilder;
 class BidResponseAdMaterialMeta final : public BidMessageT<BidResponseAdMaterialMeta, BidResponseAdMaterialMetaBuilder> {
  public:
   static const BidMessageClass& messageClassInfo();
+  explicit BidResponseAdMaterialMeta(ConstructionKey) {}
 
   ZQ_BID_FIELD(BidResponseAdMaterialMetaCreativeType, 0, creativeType, CreativeType)
   ZQ_BID_FIELD(BidResponseAdMaterialMetaInteractionType, 1, interactionType, InteractionType)
@@ -51,9 +52,6 @@ class BidResponseAdMaterialMeta final : public BidMessageT<BidResponseAdMaterial
   ZQ_BID_REPEATED_STRING(10, showUrl)
   ZQ_BID_REPEATED_STRING(11, clickUrl)
   ZQ_BID_FIELD(QString, 12, ext, Ext)
-
- private:
-  BidResponseAdMaterialMeta() = default;
 };
 
 class BidResponseAdMaterialMetaBuilder final : public BidBuilder<BidResponseAdMaterialMeta, BidResponseAdMaterialMetaBuilder> {

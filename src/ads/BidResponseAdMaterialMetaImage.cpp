@@ -13,9 +13,10 @@ const BidMessageClass& BidResponseAdMaterialMetaImage::messageClassInfo() {
       {.number = 3, .name = "height", .kind = K::UInt32, .label = L::Optional},
   };
   static const BidMessageClass info{
-      "BidResponseAdMaterialMetaImage", fields, []() -> BidMessage* { return new BidResponseAdMaterialMetaImage; },
+      "BidResponseAdMaterialMetaImage", fields,
+      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidResponseAdMaterialMetaImage>(ConstructionKey()); },
       []() -> const BidMessagePtr& {
-        static const BidMessagePtr instance(new BidResponseAdMaterialMetaImage);
+        static const BidMessagePtr instance = std::make_shared<const BidResponseAdMaterialMetaImage>(ConstructionKey());
         return instance;
       }};
   return info;

@@ -9,13 +9,11 @@ class BidResponseAdMaterialMetaImageBuilder;
 class BidResponseAdMaterialMetaImage final : public BidMessageT<BidResponseAdMaterialMetaImage, BidResponseAdMaterialMetaImageBuilder> {
  public:
   static const BidMessageClass& messageClassInfo();
+  explicit BidResponseAdMaterialMetaImage(ConstructionKey) {}
 
   ZQ_BID_FIELD(QString, 0, url, Url)
   ZQ_BID_FIELD(std::uint32_t, 1, width, Width)
   ZQ_BID_FIELD(std::uint32_t, 2, height, Height)
-
- private:
-  BidResponseAdMaterialMetaImage() = default;
 };
 
 class BidResponseAdMaterialMetaImageBuilder final : public BidBuilder<BidResponseAdMaterialMetaImage, BidResponseAdMaterialMetaImageBuilder> {

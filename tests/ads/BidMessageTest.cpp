@@ -123,7 +123,7 @@ TEST(BidMessage, EqualityAndHash) {
   EXPECT_FALSE(paidFalse->isEqual(BidRequestApp::builder().buildPartial().get()));
   EXPECT_EQ(paidFalse->hash(), (7u * 31u + 0u) * 31u);
   auto named = BidRequestApp::builder().setName(QStringLiteral("x")).buildPartial();
-  EXPECT_EQ(named->hash(), (7u * 31u + static_cast<std::uint64_t>(qHash(QStringLiteral("x"), 0))) * 31u);
+  EXPECT_EQ(named->hash(), (7u * 31u + static_cast<std::uint64_t>(qHash(QByteArray("x"), 0))) * 31u);
 
   // A negative enum number hashes sign-extended.
   auto slot = BidRequestAdSlot::builder().addAcceptedCreativeTypes(static_cast<BidRequestAdSlotCreativeType>(-1)).buildPartial();
