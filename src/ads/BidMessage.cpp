@@ -330,15 +330,16 @@ QString bidEnumValueName(std::int32_t value, std::int32_t first,
 // BidMessage
 // ---------------------------------------------------------------------------
 
-BidMessage::BidMessage(const BidMessageClass& messageClass)
-    : m_class(&messageClass), m_slots(messageClass.fields.size()) {
+BidMessage::BidMessage(const BidMessageClass& messageClass, std::span<BidFieldSlot> slots)
+    : m_class(&messageClass), m_slots(slots) {
+  Q_ASSERT(slots.size() == messageClass.fields.size());
   for (std::size_t i = 0; i < m_slots.size(); ++i) m_slots[i].bits = defaultBits(messageClass.fields[i]);
 }
 
 BidMessage::~BidMessage() = default;
 
 void BidMessage::copyStateFrom(const BidMessage& other) {
-  m_slots = other.m_slots;
+  std::copy(other.m_slots.begin(), other.m_slots.end(), m_slots.begin());
   m_unknown = other.m_unknown;
   m_cachedSize.store(-1, std::memory_order_relaxed);
 }

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -92,6 +93,39 @@ bool bidEnumIsValid(std::int32_t value, std::int32_t first, std::size_t count);
 QString bidEnumValueName(std::int32_t value, std::int32_t first,
                          std::span<const char* const> names);
 
+// One field's value. A field uses one kind of value only, so the non-scalar values
+// share one variant: strings are held as their UTF-8 wire bytes, a sub-message as a
+// shared pointer (null reads as the class's default instance), lists as lists.
+struct BidFieldSlot {
+  std::uint64_t bits = 0;  // bool, enum (sign-extended), integers, float bits
+  bool present = false;
+  std::variant<std::monostate, QByteArray, BidMessagePtr, QList<QByteArray>, QList<std::int32_t>,
+               QList<BidMessagePtr>>
+      data;
+
+  template <class T>
+  const T& get() const {
+    if (const T* value = std::get_if<T>(&data)) return *value;
+    static const T empty{};
+    return empty;
+  }
+  template <class T>
+  T& ref() {
+    if (T* value = std::get_if<T>(&data)) return *value;
+    return data.template emplace<T>();
+  }
+  const QByteArray& text() const { return get<QByteArray>(); }
+  const BidMessagePtr& message() const { return get<BidMessagePtr>(); }
+  const QList<QByteArray>& texts() const { return get<QList<QByteArray>>(); }
+  const QList<std::int32_t>& numbers() const { return get<QList<std::int32_t>>(); }
+  const QList<BidMessagePtr>& messages() const { return get<QList<BidMessagePtr>>(); }
+  QByteArray& textRef() { return ref<QByteArray>(); }
+  BidMessagePtr& messageRef() { return ref<BidMessagePtr>(); }
+  QList<QByteArray>& textsRef() { return ref<QList<QByteArray>>(); }
+  QList<std::int32_t>& numbersRef() { return ref<QList<std::int32_t>>(); }
+  QList<BidMessagePtr>& messagesRef() { return ref<QList<BidMessagePtr>>(); }
+};
+
 class BidMessage {
  public:
   virtual ~BidMessage();
@@ -139,43 +173,13 @@ class BidMessage {
   BidMessagePtr messageAt(int index, qsizetype i) const;
 
  protected:
-  explicit BidMessage(const BidMessageClass& messageClass);
+  // `slots` is the derived class's storage, one slot per field of its table.
+  BidMessage(const BidMessageClass& messageClass, std::span<BidFieldSlot> slots);
 
  private:
   friend class BidMessageBuilder;
 
-  // One field's value. A field uses one kind of value only, so the non-scalar values
-  // share one variant: strings are held as their UTF-8 wire bytes, a sub-message as a
-  // shared pointer (null reads as the class's default instance), lists as lists.
-  struct Slot {
-    std::uint64_t bits = 0;  // bool, enum (sign-extended), integers, float bits
-    bool present = false;
-    std::variant<std::monostate, QByteArray, BidMessagePtr, QList<QByteArray>, QList<std::int32_t>,
-                 QList<BidMessagePtr>>
-        data;
-
-    template <class T>
-    const T& get() const {
-      if (const T* value = std::get_if<T>(&data)) return *value;
-      static const T empty{};
-      return empty;
-    }
-    template <class T>
-    T& ref() {
-      if (T* value = std::get_if<T>(&data)) return *value;
-      return data.template emplace<T>();
-    }
-    const QByteArray& text() const { return get<QByteArray>(); }
-    const BidMessagePtr& message() const { return get<BidMessagePtr>(); }
-    const QList<QByteArray>& texts() const { return get<QList<QByteArray>>(); }
-    const QList<std::int32_t>& numbers() const { return get<QList<std::int32_t>>(); }
-    const QList<BidMessagePtr>& messages() const { return get<QList<BidMessagePtr>>(); }
-    QByteArray& textRef() { return ref<QByteArray>(); }
-    BidMessagePtr& messageRef() { return ref<BidMessagePtr>(); }
-    QList<QByteArray>& textsRef() { return ref<QList<QByteArray>>(); }
-    QList<std::int32_t>& numbersRef() { return ref<QList<std::int32_t>>(); }
-    QList<BidMessagePtr>& messagesRef() { return ref<QList<BidMessagePtr>>(); }
-  };
+  using Slot = BidFieldSlot;
 
   const BidFieldInfo& field(int index) const { return m_class->fields[index]; }
   bool isPristine() const;
@@ -185,7 +189,7 @@ class BidMessage {
   void copyStateFrom(const BidMessage& other);
 
   const BidMessageClass* m_class;
-  std::vector<Slot> m_slots;
+  std::span<Slot> m_slots;
   std::shared_ptr<const google::protobuf::UnknownFieldSet> m_unknown;  // null: empty
   mutable std::atomic<int> m_cachedSize{-1};
 };
@@ -340,8 +344,15 @@ class BidBuilder : public BidMessageBuilder {
 };
 
 // The typed part of a message; `Builder` is its builder class.
-template <class Msg, class Builder>
-class BidMessageT : public BidMessage {
+// The slots of a message with `FieldCount` fields, kept inside the message object. It is
+// a base ahead of BidMessage so that the slots exist before BidMessage fills in defaults.
+template <std::size_t FieldCount>
+struct BidFieldSlots {
+  std::array<BidFieldSlot, FieldCount> fieldSlots;
+};
+
+template <class Msg, class Builder, std::size_t FieldCount>
+class BidMessageT : private BidFieldSlots<FieldCount>, public BidMessage {
  public:
   static std::shared_ptr<const Msg> defaultInstance() {
     return std::static_pointer_cast<const Msg>(Msg::messageClassInfo().defaultInstance());
@@ -375,7 +386,7 @@ class BidMessageT : public BidMessage {
   struct ConstructionKey {
     explicit ConstructionKey() = default;
   };
-  BidMessageT() : BidMessage(Msg::messageClassInfo()) {}
+  BidMessageT() : BidMessage(Msg::messageClassInfo(), this->fieldSlots) {}
 
  private:
   template <class Merge>

@@ -12,7 +12,7 @@ namespace zq {
 
 class BidRequestBuilder;
 
-class BidRequest final : public BidMessageT<BidRequest, BidRequestBuilder> {
+class BidRequest final : public BidMessageT<BidRequest, BidRequestBuilder, 7> {
  public:
   static const BidMessageClass& messageClassInfo();
   explicit BidRequest(ConstructionKey) {}

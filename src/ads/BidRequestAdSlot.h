@@ -55,7 +55,7 @@ QString BidRequestAdSlotInteractionTypeValueName(std::int32_t value);
 
 class BidRequestAdSlotBuilder;
 
-class BidRequestAdSlot final : public BidMessageT<BidRequestAdSlot, BidRequestAdSlotBuilder> {
+class BidRequestAdSlot final : public BidMessageT<BidRequestAdSlot, BidRequestAdSlotBuilder, 7> {
  public:
   static const BidMessageClass& messageClassInfo();
   explicit BidRequestAdSlot(ConstructionKey) {}

@@ -6,7 +6,7 @@ namespace zq {
 
 class BidRequestAdSlotSizeBuilder;
 
-class BidRequestAdSlotSize final : public BidMessageT<BidRequestAdSlotSize, BidRequestAdSlotSizeBuilder> {
+class BidRequestAdSlotSize final : public BidMessageT<BidRequestAdSlotSize, BidRequestAdSlotSizeBuilder, 2> {
  public:
   static const BidMessageClass& messageClassInfo();
   explicit BidRequestAdSlotSize(ConstructionKey) {}

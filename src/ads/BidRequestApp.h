@@ -6,7 +6,7 @@ namespace zq {
 
 class BidRequestAppBuilder;
 
-class BidRequestApp final : public BidMessageT<BidRequestApp, BidRequestAppBuilder> {
+class BidRequestApp final : public BidMessageT<BidRequestApp, BidRequestAppBuilder, 4> {
  public:
   static const BidMessageClass& messageClassInfo();
   explicit BidRequestApp(ConstructionKey) {}

@@ -37,7 +37,7 @@ QString BidRequestDeviceConnectionTypeValueName(std::int32_t value);
 
 class BidRequestDeviceBuilder;
 
-class BidRequestDevice final : public BidMessageT<BidRequestDevice, BidRequestDeviceBuilder> {
+class BidRequestDevice final : public BidMessageT<BidRequestDevice, BidRequestDeviceBuilder, 11> {
  public:
   static const BidMessageClass& messageClassInfo();
   explicit BidRequestDevice(ConstructionKey) {}

@@ -6,7 +6,7 @@ namespace zq {
 
 class BidRequestGeoBuilder;
 
-class BidRequestGeo final : public BidMessageT<BidRequestGeo, BidRequestGeoBuilder> {
+class BidRequestGeo final : public BidMessageT<BidRequestGeo, BidRequestGeoBuilder, 2> {
  public:
   static const BidMessageClass& messageClassInfo();
   explicit BidRequestGeo(ConstructionKey) {}

@@ -16,7 +16,7 @@ QString BidRequestUserGenderValueName(std::int32_t value);
 
 class BidRequestUserBuilder;
 
-class BidRequestUser final : public BidMessageT<BidRequestUser, BidRequestUserBuilder> {
+class BidRequestUser final : public BidMessageT<BidRequestUser, BidRequestUserBuilder, 4> {
  public:
   static const BidMessageClass& messageClassInfo();
   explicit BidRequestUser(ConstructionKey) {}

@@ -6,7 +6,7 @@ namespace zq {
 
 class BidRequestUserDataBuilder;
 
-class BidRequestUserData final : public BidMessageT<BidRequestUserData, BidRequestUserDataBuilder> {
+class BidRequestUserData final : public BidMessageT<BidRequestUserData, BidRequestUserDataBuilder, 2> {
  public:
   static const BidMessageClass& messageClassInfo();
   explicit BidRequestUserData(ConstructionKey) {}

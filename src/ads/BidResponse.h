@@ -7,7 +7,7 @@ namespace zq {
 
 class BidResponseBuilder;
 
-class BidResponse final : public BidMessageT<BidResponse, BidResponseBuilder> {
+class BidResponse final : public BidMessageT<BidResponse, BidResponseBuilder, 5> {
  public:
   static const BidMessageClass& messageClassInfo();
   explicit BidResponse(ConstructionKey) {}

@@ -7,7 +7,7 @@ namespace zq {
 
 class BidResponseAdBuilder;
 
-class BidResponseAd final : public BidMessageT<BidResponseAd, BidResponseAdBuilder> {
+class BidResponseAd final : public BidMessageT<BidResponseAd, BidResponseAdBuilder, 3> {
  public:
   static const BidMessageClass& messageClassInfo();
   explicit BidResponseAd(ConstructionKey) {}

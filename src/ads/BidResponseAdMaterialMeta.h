@@ -34,7 +34,7 @@ QString BidResponseAdMaterialMetaInteractionTypeValueName(std::int32_t value);
 
 class BidResponseAdMaterialMetaBuilder;
 
-class BidResponseAdMaterialMeta final : public BidMessageT<BidResponseAdMaterialMeta, BidResponseAdMaterialMetaBuilder> {
+class BidResponseAdMaterialMeta final : public BidMessageT<BidResponseAdMaterialMeta, BidResponseAdMaterialMetaBuilder, 13> {
  public:
   static const BidMessageClass& messageClassInfo();
   explicit BidResponseAdMaterialMeta(ConstructionKey) {}

@@ -6,7 +6,7 @@ namespace zq {
 
 class BidResponseAdMaterialMetaImageBuilder;
 
-class BidResponseAdMaterialMetaImage final : public BidMessageT<BidResponseAdMaterialMetaImage, BidResponseAdMaterialMetaImageBuilder> {
+class BidResponseAdMaterialMetaImage final : public BidMessageT<BidResponseAdMaterialMetaImage, BidResponseAdMaterialMetaImageBuilder, 3> {
  public:
   static const BidMessageClass& messageClassInfo();
   explicit BidResponseAdMaterialMetaImage(ConstructionKey) {}
