@@ -10,6 +10,8 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/unknown_field_set.h>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace zq {
 namespace {
@@ -216,6 +218,26 @@ TEST(BidBuilder, CloneCopiesAndLeavesTheOriginal) {
   copy.setId(QStringLiteral("b"));
   EXPECT_EQ(b.id(), QStringLiteral("a"));
   EXPECT_EQ(copy.build()->id(), QStringLiteral("b"));
+}
+
+
+TEST(BidMessage, SharedMessageIsReadFromManyThreadsAtOnce) {
+  // A built message is read from any thread; its size is filled in by whichever thread
+  // asks first, and all of them see the same encoding.
+  auto slot = BidRequestAdSlot::builder()
+                  .setId(QStringLiteral("x"))
+                  .setAdtype(BidRequestAdSlotAdTypeSplash)
+                  .setPos(BidRequestAdSlotPositionFullscreen)
+                  .addAcceptedSize(BidRequestAdSlotSize::builder().setWidth(640).setHeight(765).build().message)
+                  .build()
+                  .message;
+  std::vector<QByteArray> results(4);
+  std::vector<std::thread> threads;
+  for (auto& result : results)
+    threads.emplace_back([&slot, &result] { result = slot->serializedData(); });
+  for (auto& thread : threads) thread.join();
+  for (const QByteArray& result : results)
+    EXPECT_EQ(hex(result), hex(bytes({0x0A, 0x01, 0x78, 0x10, 0x03, 0x18, 0x05, 0x22, 0x06, 0x08, 0x80, 0x05, 0x10, 0xFD, 0x05})));
 }
 
 }  // namespace
