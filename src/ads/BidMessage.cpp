@@ -342,6 +342,7 @@ void BidMessage::copyStateFrom(const BidMessage& other) {
   std::copy(other.m_slots.begin(), other.m_slots.end(), m_slots.begin());
   m_unknown = other.m_unknown;
   m_cachedSize.store(-1, std::memory_order_relaxed);
+  m_initialized.store(-1, std::memory_order_relaxed);
 }
 
 BidMessagePtr BidMessage::subMessageOrDefault(int index) const {
@@ -413,6 +414,14 @@ QStringList BidMessage::missingRequiredFields() const {
 }
 
 bool BidMessage::isInitialized() const {
+  const signed char known = m_initialized.load(std::memory_order_acquire);
+  if (known >= 0) return known == 1;
+  const bool result = computeInitialized();
+  m_initialized.store(result ? 1 : 0, std::memory_order_release);
+  return result;
+}
+
+bool BidMessage::computeInitialized() const {
   for (std::size_t i = 0; i < m_slots.size(); ++i) {
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
@@ -456,8 +465,10 @@ int BidMessage::serializedSize() const {
     } else if (slot.present) {
       if (info.kind == BidFieldKind::Message) {
         size += tagSize + subMessageSize(*slot.message());
-      } else {
+      } else if (info.kind == BidFieldKind::String) {
         size += tagSize + scalarSize(info, slot.bits, slot.text());
+      } else {
+        size += tagSize + scalarSize(info, slot.bits, {});
       }
     }
   }
@@ -488,8 +499,10 @@ void BidMessage::writeToCodedOutputStream(CodedOutputStream& out) const {
     } else if (slot.present) {
       if (info.kind == BidFieldKind::Message)
         writeSubMessage(out, info, *slot.message());
-      else
+      else if (info.kind == BidFieldKind::String)
         writeScalar(out, info, slot.bits, slot.text());
+      else
+        writeScalar(out, info, slot.bits, {});
     }
   }
   if (m_unknown) writeUnknownFields(*m_unknown, out);
@@ -662,6 +675,7 @@ BidMessage* BidMessageBuilder::mutableHeld() {
     return nullptr;
   }
   m_held->m_cachedSize.store(-1, std::memory_order_relaxed);
+  m_held->m_initialized.store(-1, std::memory_order_relaxed);
   return m_held.get();
 }
 

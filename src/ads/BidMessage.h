@@ -97,6 +97,9 @@ QString bidEnumValueName(std::int32_t value, std::int32_t first,
 // share one variant: strings are held as their UTF-8 wire bytes, a sub-message as a
 // shared pointer (null reads as the class's default instance), lists as lists.
 struct BidFieldSlot {
+  template <class T>
+  static inline const T emptyValue{};
+
   std::uint64_t bits = 0;  // bool, enum (sign-extended), integers, float bits
   bool present = false;
   std::variant<std::monostate, QByteArray, BidMessagePtr, QList<QByteArray>, QList<std::int32_t>,
@@ -106,8 +109,7 @@ struct BidFieldSlot {
   template <class T>
   const T& get() const {
     if (const T* value = std::get_if<T>(&data)) return *value;
-    static const T empty{};
-    return empty;
+    return emptyValue<T>;
   }
   template <class T>
   T& ref() {
@@ -183,6 +185,7 @@ class BidMessage {
 
   const BidFieldInfo& field(int index) const { return m_class->fields[index]; }
   bool isPristine() const;
+  bool computeInitialized() const;
   BidMessagePtr subMessageOrDefault(int index) const;
   bool elementInRange(int index, qsizetype i, qsizetype size) const;
   void collectMissing(QStringList& out, const QString& prefix) const;
@@ -192,6 +195,9 @@ class BidMessage {
   std::span<Slot> m_slots;
   std::shared_ptr<const google::protobuf::UnknownFieldSet> m_unknown;  // null: empty
   mutable std::atomic<int> m_cachedSize{-1};
+  // The outcome of the required test once computed (-1 not yet, 0 fails, 1 passes), so
+  // that building a parent does not walk again through children built before it.
+  mutable std::atomic<signed char> m_initialized{-1};
 };
 
 template <class T>
@@ -437,7 +443,7 @@ class BidMessageT : private BidFieldSlots<FieldCount>, public BidMessage {
 // builder so that calls chain; they store any value (enum setters do not test).
 #define ZQ_BID_BUILDER_FIELD(Type, index, name, Name)                      \
   ZQ_BID_FIELD(Type, index, name, Name)                                    \
-  auto& set##Name(Type value) {                                            \
+  auto& set##Name(const Type& value) {                                     \
     setFieldValue(index, value);                                           \
     return self();                                                         \
   }                                                                        \
