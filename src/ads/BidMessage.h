@@ -9,7 +9,8 @@
 // classes add typed accessors named after their fields (the macros at the end).
 //
 // A message is immutable once its builder hands it out and is shared by reference;
-// only its cached encoded size is filled in later, once, atomically.
+// only its cached encoded size and the outcome of its required test are filled in
+// later, once, atomically.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -23,7 +24,6 @@
 #include <span>
 #include <type_traits>
 #include <variant>
-#include <vector>
 
 class QIODevice;
 
