@@ -79,13 +79,20 @@ class QtTransport final : public HttpTransport {
     m_manager.setAutoDeleteReplies(false);
     if (withDiskCache) {
       m_cache = new QNetworkDiskCache(&m_manager);
-      m_cache->setCacheDirectory(Paths::caches() + QStringLiteral("/httpCache"));
       m_cache->setMaximumCacheSize(50 * 1024 * 1024);
       m_manager.setCache(m_cache);
     }
   }
 
+  // The cache folder follows the root (tests move it between cases).
+  void followRoot() {
+    if (!m_cache) return;
+    const QString dir = Paths::caches() + QStringLiteral("/httpCache");
+    if (m_cache->cacheDirectory() != dir + '/' && m_cache->cacheDirectory() != dir) m_cache->setCacheDirectory(dir);
+  }
+
   quint64 start(const WireRequest& request, Completion completion) override {
+    followRoot();
     QNetworkRequest qr(request.url);
     for (const auto& h : request.headers) qr.setRawHeader(h.first, h.second);
     // Without our own Accept-Encoding Qt would inflate bodies itself; the client inflates.
@@ -102,9 +109,11 @@ class QtTransport final : public HttpTransport {
       qr.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
       qr.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     }
-    QNetworkReply* reply = request.method == "GET" && request.body.isEmpty()
-                               ? m_manager.get(qr)
-                               : m_manager.sendCustomRequest(qr, request.method, request.body);
+    QNetworkReply* reply = nullptr;
+    if (request.method == "GET" && request.body.isEmpty()) reply = m_manager.get(qr);
+    else if (request.method == "HEAD") reply = m_manager.head(qr);  // a custom HEAD would wait for a body
+    else if (request.method == "POST") reply = m_manager.post(qr, request.body);
+    else reply = m_manager.sendCustomRequest(qr, request.method, request.body);
     const quint64 id = m_nextId++;
     m_running[id] = {reply, false};
     QObject::connect(reply, &QNetworkReply::finished, &m_manager, [this, id, reply, completion] {
@@ -116,7 +125,7 @@ class QtTransport final : public HttpTransport {
       out.status = status.isValid() ? status.toInt() : 0;
       for (const auto& pair : reply->rawHeaderPairs()) out.headers.append(pair);
       out.url = reply->url();
-      out.body = reply->readAll();
+      if (reply->isOpen()) out.body = reply->readAll();
       const auto error = reply->error();
       if (error != QNetworkReply::NoError && (cancelled || out.status == 0 || !detail::isHttpStatusError(error))) {
         out.error = detail::mapReplyError(error, cancelled, reply->errorString());
@@ -135,6 +144,7 @@ class QtTransport final : public HttpTransport {
   }
 
   void clearCache() {
+    followRoot();
     if (m_cache) m_cache->clear();
   }
 

@@ -9,7 +9,9 @@ namespace zq::detail {
 // Qt flags 4xx and 5xx replies as errors; for us they are replies. A connection cut
 // after the head is still a transport failure.
 inline bool isHttpStatusError(QNetworkReply::NetworkError error) {
+  // Qt files 400 under its protocol errors.
   return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+         error == QNetworkReply::ProtocolInvalidOperationError ||
          (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
 
