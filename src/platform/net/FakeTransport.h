@@ -19,6 +19,20 @@ class FakeTransport final : public HttpTransport {
     std::optional<int> transportError;  // e.g. kNetErrorTimedOut
     qint64 delayMs = 0;                 // on the process clock (main thread)
     bool neverAnswers = false;
+
+    static Reply with(int status, QByteArray body = {}) {
+      Reply r;
+      r.status = status;
+      r.body = std::move(body);
+      return r;
+    }
+    static Reply failing(int transportError) {
+      Reply r;
+      r.transportError = transportError;
+      return r;
+    }
+    Reply& after(qint64 ms) { delayMs = ms; return *this; }
+    Reply& silent() { neverAnswers = true; return *this; }
   };
 
   // Scripts the reply for `method` and URL path; it stays until replaced.
