@@ -37,7 +37,7 @@ std::shared_ptr<ZQOptimalBaseUrl> ZQOptimalBaseUrl::initWithOriginalBaseUrl(cons
 }
 
 QString ZQOptimalBaseUrl::originalBaseUrl() const {
-  return m_originalDomain.contains(kScheme) ? m_originalDomain : kScheme + m_originalDomain;
+  return withHttpScheme(m_originalDomain);
 }
 
 QString ZQOptimalBaseUrl::optimalBaseUrl() const {
