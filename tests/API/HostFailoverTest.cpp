@@ -190,3 +190,73 @@ TEST_F(HostFailoverTest, ManagerKeepsListsAndRoutesPathsByRole) {
 
 }  // namespace
 }  // namespace zq::test
+
+namespace zq::test {
+namespace {
+
+// Requests move a role through every source, in order, past a slow host and dead ones.
+TEST_F(HostFailoverTest, RequestsFailOverThroughEverySourceInOrder) {
+  LocalService* good = sharedService();
+  LocalService slow;
+  ASSERT_TRUE(good && slow.isRunning());
+  control(slow, "/_test/fail?path=*&delay=5000");
+  const int dead = closedPort();
+  const int dead2 = closedPort();
+  const QString readHost = QStringLiteral("127.0.0.1:%1").arg(dead);
+  const QString slowUrl = QStringLiteral("http://127.0.0.1:%1").arg(slow.port());
+  const QString lookupUrl = QStringLiteral("http://127.0.0.2:%1").arg(dead);
+  const QString backupUrl = QStringLiteral("http://127.0.0.1:%1").arg(dead2);
+
+  dns->setAnswer(readHost, QStringLiteral("127.0.0.1:%1,60").arg(slow.port()));
+  lookup->setAddresses("127.0.0.1", {"127.0.0.2"});
+  ZQBaseUrlManager::setOnlineParameterSource([&](const QString&) { return backupUrl; });
+  Config::set("api.builtinAddresses", good->baseUrl());
+  Config::set("host.read", readHost);
+  Config::set("host.default", readHost);
+  Config::set("host.log", readHost);
+  auto& manager = ZQBaseUrlManager::shareBaseUrlManager();
+  manager.startBaseUrlManager();
+  auto list = manager.optimalBaseUrlForHost(readHost);
+  ASSERT_TRUE(spinUntil([&] { return list->optimalBaseUrl() == slowUrl; }));
+
+  const QString path = QStringLiteral("/zzharu/bookclient/ClientGetBookDetail.action");
+  int transport = 0;
+  const auto send = [&] {
+    auto api = std::make_shared<TestApi>(path, ZQRequestMethodGet, QVariantMap{{"id", 101}}, /*timeout*/ 1);
+    const Outcome outcome = run(api);
+    EXPECT_TRUE(outcome.done);
+    transport = api->transportErrorCode().value_or(0);
+    return std::make_pair(api->originalBaseUrl(), outcome);
+  };
+
+  // 1. The HTTP DNS answer: a host that does not answer in time.
+  auto [used1, outcome1] = send();
+  EXPECT_EQ(used1, slowUrl);
+  ASSERT_TRUE(outcome1.error);
+  EXPECT_EQ(outcome1.error->errorCode(), 404);
+  EXPECT_EQ(transport, kNetErrorTimedOut);
+  // 2. The local lookup's address: a closed port.
+  ASSERT_TRUE(spinUntil([&] { return list->optimalBaseUrl() == lookupUrl; }));
+  EXPECT_EQ(lookup->askedHosts().last(), "127.0.0.1");
+  auto [used2, outcome2] = send();
+  EXPECT_EQ(used2, lookupUrl);
+  EXPECT_EQ(transport, kNetErrorCannotConnect);
+  EXPECT_FALSE(outcome2.succeeded);
+  // 3. The online backup list: another closed port.
+  EXPECT_EQ(list->optimalBaseUrl(), backupUrl);
+  auto [used3, outcome3] = send();
+  EXPECT_EQ(used3, backupUrl);
+  EXPECT_FALSE(outcome3.succeeded);
+  // 4. The built-in addresses: the service.
+  EXPECT_EQ(list->optimalBaseUrl(), good->baseUrl());
+  auto [used4, outcome4] = send();
+  EXPECT_EQ(used4, good->baseUrl());
+  EXPECT_TRUE(outcome4.succeeded);
+  EXPECT_EQ(list->discardIps(), QStringList({slowUrl, lookupUrl, backupUrl}));
+  // Each source was asked once: one HTTP DNS lookup for the role, one local lookup.
+  EXPECT_EQ(dns->askedHosts().count(readHost), 1);
+  EXPECT_EQ(lookup->askedHosts().count("127.0.0.1"), 1);
+}
+
+}  // namespace
+}  // namespace zq::test
