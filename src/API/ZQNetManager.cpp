@@ -12,9 +12,8 @@ namespace zq {
 ZQNetManager::ZQNetManager() { attach(); }
 
 void ZQNetManager::attach() {
-  m_attached = &NetworkInfo::shared();
   QPointer<ZQNetManager> self(this);
-  m_attached->setCarrierChangedHandler([self] {
+  NetworkInfo::shared().setCarrierChangedHandler([self] {
     // Telephony may call from its own thread; observers expect the main thread.
     auto post = [self] { NotificationCenter::defaultCenter().post(QString::fromLatin1(kZQSIMCardChangedNotification), self.data()); };
     if (isMainThread()) post();
@@ -24,8 +23,9 @@ void ZQNetManager::attach() {
 
 ZQNetManager& ZQNetManager::shareManager() {
   static ZQNetManager* manager = new ZQNetManager;  // lives for the process
-  // A newly installed telephony service (a test's fake) gets the callback too.
-  if (manager->m_attached != &NetworkInfo::shared()) manager->attach();
+  // The telephony service may have been replaced (a test's fake): the callback is set on
+  // whichever one is installed now. Its handler is only touched on the main thread.
+  if (isMainThread()) manager->attach();
   return *manager;
 }
 

@@ -41,7 +41,6 @@ class ZQNetManager : public QObject {
  private:
   ZQNetManager();
   void attach();
-  NetworkInfo* m_attached = nullptr;
 };
 
 // The detail status of a reachability service (the reachability extension).
