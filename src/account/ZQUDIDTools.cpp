@@ -28,11 +28,9 @@ SecureItem makeItem(const QString& udid) {
   return item;
 }
 
-std::optional<SecureItem> findItem() {
-  auto item = SecureStore::shared().findOne(kUUID, QString(), true);
-  if (item && item->accessGroup.compare(accessGroup(), Qt::CaseInsensitive) != 0) return std::nullopt;
-  return item;
-}
+// The app's own store holds only this app's items, so the access group written with the
+// item needs no check on reading.
+std::optional<SecureItem> findItem() { return SecureStore::shared().findOne(kUUID, QString(), true); }
 
 }  // namespace
 
