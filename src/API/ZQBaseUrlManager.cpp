@@ -66,8 +66,12 @@ void ZQBaseUrlManager::setOnlineParameterSource(std::function<QString(const QStr
 }
 
 QString ZQBaseUrlManager::onlineParameter(const QString& key) {
-  std::lock_guard lock(g_onlineMutex);
-  return g_onlineSource ? g_onlineSource(key) : QString();
+  std::function<QString(const QString&)> source;
+  {
+    std::lock_guard lock(g_onlineMutex);
+    source = g_onlineSource;
+  }
+  return source ? source(key) : QString();
 }
 
 void ZQBaseUrlManager::reset() {

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -17,7 +18,7 @@ class ZQProxyManager : public QObject {
  public:
   static ZQProxyManager& shareManager();
 
-  bool isProxyOn() const { return m_proxyOn; }
+  bool isProxyOn() const { return m_proxyOn.load(); }
   void setProxyOn(bool on) { m_proxyOn = on; }
 
   bool needSyncSysTime() const { return m_needSyncSysTime; }
@@ -42,7 +43,8 @@ class ZQProxyManager : public QObject {
  private:
   ZQProxyManager();
 
-  bool m_proxyOn = false;
+  // Read by URL rewriting on the network threads.
+  std::atomic<bool> m_proxyOn{false};
   bool m_needSyncSysTime = true;
   mutable std::mutex m_timeMutex;
   QDateTime m_internetTime;

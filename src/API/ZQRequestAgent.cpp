@@ -91,10 +91,12 @@ void ZQRequestAgent::setEventSink(std::function<void(const QString&, const QVari
 }
 
 void ZQRequestAgent::sendEvent(const QString& value) {
-  std::lock_guard lock(g_sinkMutex);
-  if (g_eventSink) {
-    g_eventSink(QString::fromLatin1(kResponseDataVerifyEvent), {{QString::fromLatin1(kResponseDataVerifyEvent), value}});
+  std::function<void(const QString&, const QVariantMap&)> sink;
+  {
+    std::lock_guard lock(g_sinkMutex);
+    sink = g_eventSink;
   }
+  if (sink) sink(QString::fromLatin1(kResponseDataVerifyEvent), {{QString::fromLatin1(kResponseDataVerifyEvent), value}});
 }
 
 bool ZQRequestAgent::checkResponeDataValidWithRequest(const ZQRequest& request) {

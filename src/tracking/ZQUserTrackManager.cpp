@@ -92,8 +92,12 @@ QString ZQUserTrackManager::getPathCodeWithUrl(const QString& url) {
 }
 
 qint64 ZQUserTrackManager::uploadStrategy() {
-  std::lock_guard lock(g_strategyMutex);
-  return g_strategySource ? g_strategySource() : -11;
+  std::function<qint64()> source;
+  {
+    std::lock_guard lock(g_strategyMutex);
+    source = g_strategySource;
+  }
+  return source ? source() : -11;
 }
 
 void ZQUserTrackManager::setUploadStrategySource(std::function<qint64()> source) {

@@ -16,6 +16,7 @@
 #include "platform/foundation/Config.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "support/TestSupport.h"
+#include "tracking/ZQUserTrackManager.h"
 
 namespace zq::test {
 namespace {
@@ -194,6 +195,31 @@ TEST_F(RequestServiceTest, HttpFailuresMapToErrorsHostSwitchesAndSessionEnd) {
   }
   center.removeObserver(will);
   center.removeObserver(autoLogin);
+}
+
+TEST_F(RequestServiceTest, EveryFinishedCallLeavesATimingRecordExceptFilteredOnes) {
+  auto& tracker = ZQUserTrackManager::shareUserTrackManager();
+  tracker.cleanApiTracks();
+  ASSERT_TRUE(run(std::make_shared<TestApi>(kDetail, ZQRequestMethodGet, QVariantMap{{"id", 101}})).succeeded);
+  fail("path=" + kUserInfo + "&status=503");
+  EXPECT_FALSE(run(std::make_shared<TestApi>(kUserInfo, ZQRequestMethodGet, QVariantMap())).succeeded);
+  // The strategy fetch is filtered: no serial, no record.
+  ASSERT_TRUE(run(std::make_shared<TestApi>(QStringLiteral("/zzharu/userclient/ClientGetStrategy.action"),
+                                            ZQRequestMethodGet, QVariantMap()))
+                  .done);
+  const QStringList records = tracker.originalAPITracks().split(';');
+  ASSERT_EQ(records.size(), 2);
+  const QStringList first = records[0].split('|');
+  const QStringList second = records[1].split('|');
+  ASSERT_EQ(first.size(), 7);
+  ASSERT_EQ(second.size(), 7);
+  EXPECT_EQ(first[0], ZQUserTrackManager::getPathCodeWithUrl(kDetail));
+  EXPECT_EQ(first.mid(5), (QStringList{"200", "0"}));
+  // The user-info fixture answers status 1 ("no such user"); HTTP 503 was forced.
+  EXPECT_EQ(second[0], ZQUserTrackManager::getPathCodeWithUrl(kUserInfo));
+  EXPECT_EQ(second.mid(5), (QStringList{"503", "1"}));
+  EXPECT_GE(second[4].toLongLong(), 0);
+  tracker.cleanApiTracks();
 }
 
 TEST_F(RequestServiceTest, TheFirstUsableDateSetsTheServerClock) {
