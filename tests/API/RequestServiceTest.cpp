@@ -15,6 +15,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/net/HttpClient.h"
 #include "support/TestSupport.h"
 #include "tracking/ZQUserTrackManager.h"
 
@@ -220,6 +221,36 @@ TEST_F(RequestServiceTest, EveryFinishedCallLeavesATimingRecordExceptFilteredOne
   EXPECT_EQ(second.mid(5), (QStringList{"503", "1"}));
   EXPECT_GE(second[4].toLongLong(), 0);
   tracker.cleanApiTracks();
+}
+
+TEST_F(RequestServiceTest, ClearedCallbacksNeverRun) {
+  bool called = false;
+  auto api = std::make_shared<TestApi>(kDetail, ZQRequestMethodGet, QVariantMap{{"id", 101}});
+  api->startWithParsedCompletionBlockWithSuccess([&](ZQRequest&) { called = true; }, [&](ZQRequest&) { called = true; });
+  api->clearCompletionBlock();
+  ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
+  drainMainQueue();
+  EXPECT_FALSE(called);
+}
+
+TEST_F(RequestServiceTest, PlainRepliesEndTheSessionOnlyOn481And482) {
+  std::vector<QString> notices;
+  auto& center = NotificationCenter::defaultCenter();
+  const auto will = center.addObserver(kLoginUserWillChangeNotice, nullptr,
+                                       [&](const Notification& n) { notices.push_back(n.name); });
+  const auto autoLogin = center.addObserver(kAutoLoginNotice, nullptr, [&](const Notification& n) {
+    notices.push_back(n.name + ":" + n.userInfo.value_or(QVariantMap()).value("responseStatusCode").toString());
+  });
+  auto& agent = ZQRequestAgent::shareRequestAgent();
+  EXPECT_EQ(agent.checkTokenValidWithNSURLResponse(200), nullptr);
+  EXPECT_EQ(agent.checkTokenValidWithNSURLResponse(503), nullptr);
+  EXPECT_TRUE(notices.empty());
+  const ZQErrorPtr error = agent.checkTokenValidWithNSURLResponse(481);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->errorCode(), 481);
+  EXPECT_EQ(notices, std::vector<QString>{"AutoLoginNotice:481"});
+  center.removeObserver(will);
+  center.removeObserver(autoLogin);
 }
 
 TEST_F(RequestServiceTest, TheFirstUsableDateSetsTheServerClock) {
