@@ -85,7 +85,16 @@ void ZQRequest::startWithParsedCompletionBlockWithSuccess(Completion success, Co
   m_succesParsedCompleteBlock = std::move(success);
   m_failureParsedCompleteBlock = std::move(failure);
   m_requestTime = Clock::current()->now();
-  const auto self = shared_from_this();
+  const auto self = weak_from_this().lock();
+  if (!self) {
+    // Only a shared request can outlive this call while the client runs it.
+    reportMisuse("API", QStringLiteral("request started without shared ownership"));
+    m_error = ZQError::defaultNetworkError();
+    auto failure = std::move(m_failureParsedCompleteBlock);
+    m_succesParsedCompleteBlock = nullptr;
+    if (failure) failure(*this);
+    return;
+  }
   *m_response = HttpResponse();
   m_transportError.reset();
   // The client keeps the request alive until one of the hooks has run.
