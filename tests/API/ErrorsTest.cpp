@@ -38,6 +38,8 @@ TEST(ErrorsTest, ServiceRepliesAreRewrittenPerAction) {
       {R"({"status":"8","msg":"文本状态"})", other, 8, "文本状态"},
       {R"({"msg":"无状态"})", other, 0, "无状态"},
       {R"([1,2])", other, 404, kNetwork},
+      {R"({"status":1e300,"msg":{"a":1}})", other, 404, kNetwork},
+      {R"({"status":"zz","msg":"非数字状态"})", other, 0, "非数字状态"},
       {nullptr, other, 404, kNetwork},
       {R"({"status":1,"msg":"x"})", reg, 404, kNetwork},
       {R"({"status":1007,"msg":"x"})", reg, kZQNoErrorCode, "该邮箱已被注册过了！"},

@@ -12,6 +12,7 @@
 #include "base/Security.h"
 #include "platform/device/DeviceIdentifiers.h"
 #include "platform/foundation/Config.h"
+#include "platform/foundation/Log.h"
 #include "platform/net/NetworkInfo.h"
 #include "support/TestSupport.h"
 #include "tracking/ZQUserTrackManager.h"
@@ -170,6 +171,14 @@ TEST_F(RequestSigningTest, CarrierParametersAreDigestedInKeyOrder) {
   const QString digest = QString::fromLatin1(
       QCryptographicHash::hash(escaped.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
   EXPECT_EQ(out.value("digest").toString(), digest);
+}
+
+TEST_F(RequestSigningTest, ARequestNotSharedFailsAtOnce) {
+  TestApi api(kDetail, ZQRequestMethodGet, QVariantMap());
+  bool failed = false;
+  api.startWithParsedCompletionBlockWithSuccess(nullptr, [&](ZQRequest& r) { failed = r.error() != nullptr; });
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(misuseCount(), 1);
 }
 
 }  // namespace
