@@ -281,6 +281,7 @@ TEST_F(RequestServiceTest, TheFirstUsableDateSetsTheServerClock) {
   // A change of the device clock drops the offset and asks the service again (HEAD).
   clock->setNow(QDateTime(QDate(2026, 6, 1), QTime(0, 0), Qt::UTC));
   EXPECT_TRUE(proxy.needSyncSysTime());
+  EXPECT_DOUBLE_EQ(proxy.realTime(), Clock::current()->nowSeconds());
   EXPECT_TRUE(spinUntil([&] { return proxy.internetTime().isValid(); }));
   // The service's own date is now; the device clock says June 2026.
   EXPECT_GT(proxy.realTime(), double(QDateTime(QDate(2026, 12, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch()));
