@@ -1,0 +1,44 @@
+#pragma once
+// The one registry of the app's outside services (analytics, and the store, sharing
+// platforms, ads, carrier and cloud-file services as they arrive). Each slot is keyed by
+// the service's interface type; start-up installs the configured implementation and
+// tests install fakes before the app starts. Thread-safe.
+#include <map>
+#include <memory>
+#include <mutex>
+#include <typeindex>
+
+namespace zq {
+
+class ServiceRegistry {
+ public:
+  template <typename T>
+  static void install(std::shared_ptr<T> service) {
+    std::lock_guard lock(mutex());
+    if (service) slots()[std::type_index(typeid(T))] = std::move(service);
+    else slots().erase(std::type_index(typeid(T)));
+  }
+  // The installed service of interface T, or null.
+  template <typename T>
+  static std::shared_ptr<T> get() {
+    std::lock_guard lock(mutex());
+    const auto it = slots().find(std::type_index(typeid(T)));
+    return it == slots().end() ? nullptr : std::static_pointer_cast<T>(it->second);
+  }
+  static void clear() {
+    std::lock_guard lock(mutex());
+    slots().clear();
+  }
+
+ private:
+  static std::mutex& mutex() {
+    static std::mutex m;
+    return m;
+  }
+  static std::map<std::type_index, std::shared_ptr<void>>& slots() {
+    static std::map<std::type_index, std::shared_ptr<void>> s;
+    return s;
+  }
+};
+
+}  // namespace zq
