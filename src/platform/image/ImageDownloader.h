@@ -21,6 +21,9 @@ class HttpClient;
 
 enum class ImageCacheType { None, Disk, Memory };
 
+// The cross-fade of an image that arrived from the network, in seconds.
+inline constexpr double kImageCrossFadeSeconds = 0.5;
+
 enum ImageLoadOption {
   ImageRetryFailed = 1 << 0,        // try an address that failed before
   ImageRefreshCached = 1 << 1,      // fetch even when cached

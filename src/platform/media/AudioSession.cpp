@@ -6,24 +6,22 @@
 
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/SerialQueue.h"
+#include "platform/foundation/ServiceRegistry.h"
 #include "platform/media/SystemAudio.h"
 
 namespace zq {
-namespace {
-std::mutex g_mutex;
-std::shared_ptr<AudioSession> g_installed;
-}  // namespace
 
 AudioSession& AudioSession::shared() {
-  std::lock_guard lock(g_mutex);
-  if (g_installed) return *g_installed;
-  static QtAudioSession* real = new QtAudioSession;  // lives for the process
-  return *real;
+  auto session = ServiceRegistry::get<AudioSession>();
+  if (!session) {
+    session = std::make_shared<QtAudioSession>();
+    ServiceRegistry::install<AudioSession>(session);
+  }
+  return *session;  // the registry keeps it
 }
 
 void AudioSession::install(std::shared_ptr<AudioSession> session) {
-  std::lock_guard lock(g_mutex);
-  g_installed = std::move(session);
+  ServiceRegistry::install<AudioSession>(std::move(session));
 }
 
 void AudioSession::postInterruption(bool began, bool shouldResume) {

@@ -4,30 +4,21 @@
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QMediaTimeRange>
-#include <mutex>
+
+#include "platform/foundation/ServiceRegistry.h"
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/UrlInterceptor.h"
 
 namespace zq {
-namespace {
-std::mutex g_factoryMutex;
-StreamEngine::Factory g_factory;
-}  // namespace
 
 std::unique_ptr<StreamEngine> StreamEngine::create(const StreamEngineConfiguration& configuration) {
-  Factory factory;
-  {
-    std::lock_guard lock(g_factoryMutex);
-    factory = g_factory;
-  }
-  if (factory) return factory(configuration);
+  if (const auto factory = ServiceRegistry::get<Factory>()) return (*factory)(configuration);
   return std::make_unique<QtStreamEngine>(configuration);
 }
 
 void StreamEngine::setFactory(Factory factory) {
-  std::lock_guard lock(g_factoryMutex);
-  g_factory = std::move(factory);
+  ServiceRegistry::install<Factory>(factory ? std::make_shared<Factory>(std::move(factory)) : nullptr);
 }
 
 QtStreamEngine::QtStreamEngine(const StreamEngineConfiguration& configuration)

@@ -9,11 +9,10 @@
 #include <cmath>
 
 #include "platform/foundation/SerialQueue.h"
+#include "platform/foundation/ServiceRegistry.h"
 
 namespace zq {
 namespace {
-std::mutex g_factoryMutex;
-RecorderInput::Factory g_factory;
 
 float toDb(double level) { return level <= 0 ? -160.0f : std::max(-160.0f, float(20.0 * std::log10(level))); }
 }  // namespace
@@ -44,18 +43,12 @@ void RecorderInput::updateMeter(const QByteArray& block) {
 }
 
 std::unique_ptr<RecorderInput> RecorderInput::create() {
-  Factory factory;
-  {
-    std::lock_guard lock(g_factoryMutex);
-    factory = g_factory;
-  }
-  if (factory) return factory();
+  if (const auto factory = ServiceRegistry::get<Factory>()) return (*factory)();
   return std::make_unique<QtRecorderInput>();
 }
 
 void RecorderInput::setFactory(Factory factory) {
-  std::lock_guard lock(g_factoryMutex);
-  g_factory = std::move(factory);
+  ServiceRegistry::install<Factory>(factory ? std::make_shared<Factory>(std::move(factory)) : nullptr);
 }
 
 QByteArray convertToRecorderFormat(const QByteArray& pcm16, int channels, int rate) {

@@ -3,31 +3,22 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QMediaTimeRange>
-#include <mutex>
+
+#include "platform/foundation/ServiceRegistry.h"
 
 #include "platform/foundation/Clock.h"
 #include "platform/media/Mp3Info.h"
 #include "platform/net/UrlInterceptor.h"
 
 namespace zq {
-namespace {
-std::mutex g_mutex;
-SimplePlayer::Factory g_factory;
-}  // namespace
 
 std::unique_ptr<SimplePlayer> SimplePlayer::create(const QUrl& url) {
-  Factory factory;
-  {
-    std::lock_guard lock(g_mutex);
-    factory = g_factory;
-  }
-  if (factory) return factory(url);
+  if (const auto factory = ServiceRegistry::get<Factory>()) return (*factory)(url);
   return std::make_unique<QtSimplePlayer>(url);
 }
 
 void SimplePlayer::setFactory(Factory factory) {
-  std::lock_guard lock(g_mutex);
-  g_factory = std::move(factory);
+  ServiceRegistry::install<Factory>(factory ? std::make_shared<Factory>(std::move(factory)) : nullptr);
 }
 
 QtSimplePlayer::QtSimplePlayer(const QUrl& url)

@@ -8,6 +8,7 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/ServiceRegistry.h"
 
 namespace zq {
 
@@ -45,22 +46,16 @@ void SystemVolume::attachOutput(QAudioOutput* output) {
   output->setVolume(m_volume);
 }
 
-namespace {
-std::mutex g_soundMutex;
-std::shared_ptr<SystemSound> g_sound;
-}  // namespace
-
 SystemSound& SystemSound::shared() {
-  std::lock_guard lock(g_soundMutex);
-  if (g_sound) return *g_sound;
-  static QtSystemSound real;
-  return real;
+  auto sound = ServiceRegistry::get<SystemSound>();
+  if (!sound) {
+    sound = std::make_shared<QtSystemSound>();
+    ServiceRegistry::install<SystemSound>(sound);
+  }
+  return *sound;  // the registry keeps it
 }
 
-void SystemSound::install(std::shared_ptr<SystemSound> sound) {
-  std::lock_guard lock(g_soundMutex);
-  g_sound = std::move(sound);
-}
+void SystemSound::install(std::shared_ptr<SystemSound> sound) { ServiceRegistry::install<SystemSound>(std::move(sound)); }
 
 void QtSystemSound::play(const QString& path, Completion completion) {
   if (!QFile::exists(path)) {

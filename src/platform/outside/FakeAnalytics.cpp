@@ -10,7 +10,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
-#include "platform/outside/ServiceRegistry.h"
+#include "platform/foundation/ServiceRegistry.h"
 
 Q_LOGGING_CATEGORY(lcAnalytics, "zq.analytics")
 

@@ -5,7 +5,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/outside/FakeAnalytics.h"
-#include "platform/outside/ServiceRegistry.h"
+#include "platform/foundation/ServiceRegistry.h"
 #include "support/TestSupport.h"
 
 using namespace zq;

@@ -1,8 +1,9 @@
 #pragma once
-// The one registry of the app's outside services (analytics, and the store, sharing
-// platforms, ads, carrier and cloud-file services as they arrive). Each slot is keyed by
-// the service's interface type; start-up installs the configured implementation and
-// tests install fakes before the app starts. Thread-safe.
+// The one registry of the platform's replaceable services: network information, host
+// lookup, the HTTP transport, audio session, device identifiers, analytics, and the
+// store, sharing platforms, ads, carrier and cloud-file services as they arrive. Each slot
+// is keyed by the service's interface type. A service's shared() installs its real
+// implementation on first use; tests install fakes before the app starts. Thread-safe.
 #include <map>
 #include <memory>
 #include <mutex>
