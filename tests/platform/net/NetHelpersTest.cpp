@@ -261,7 +261,9 @@ TEST(Reachability, HostAdapterReadsTelephonyAndInterfacesFromTheConfiguration) {
   EXPECT_EQ(info.ipv4Address("en0"), "127.0.0.1");
   EXPECT_TRUE(info.ipv4Address("pdp_ip0").isEmpty());  // not mapped
   // Without a reachability backend (CI) the host reads as online over Wi-Fi.
-  if (!QNetworkInformation::instance()) EXPECT_EQ(info.status(), NetworkInfo::ReachableViaWiFi);
+  if (!QNetworkInformation::instance()) {
+    EXPECT_EQ(info.status(), NetworkInfo::ReachableViaWiFi);
+  }
 }
 
 TEST(HostLookupTest, RealLookupSkipsIPv6AndFakeMapsNames) {
