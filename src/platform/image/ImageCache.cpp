@@ -30,9 +30,9 @@ ImageCache& ImageCache::shared() {
   return *cache;
 }
 
-QString ImageCache::diskFolder() const { return Paths::caches() + QStringLiteral("/imageCaches"); }
+QString ImageCache::diskFolder() { return Paths::caches() + QStringLiteral("/imageCaches"); }
 
-QString ImageCache::diskPathForKey(const QString& key) const {
+QString ImageCache::diskPathForKey(const QString& key) {
   return diskFolder() + '/' +
          QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5).toHex());
 }
@@ -93,7 +93,10 @@ void ImageCache::trimLocked() {
 
 void ImageCache::store(const QString& key, const QImage& image, const QByteArray& data) {
   storeInMemory(key, image);
-  if (data.isEmpty()) return;
+  if (!data.isEmpty()) storeOnDisk(key, data);
+}
+
+void ImageCache::storeOnDisk(const QString& key, const QByteArray& data) {
   files::makeDir(diskFolder());
   files::atomicWrite(diskPathForKey(key), data);
 }

@@ -32,11 +32,13 @@ class ImageCache {
   QImage imageFromMemoryCache(const QString& key) const;
   QImage imageFromDiskCache(const QString& key);
   bool diskImageExists(const QString& key) const;
-  QString diskPathForKey(const QString& key) const;
+  static QString diskPathForKey(const QString& key);
 
   // Stores in memory and, when `data` is given, on disk.
   void store(const QString& key, const QImage& image, const QByteArray& data = {});
   void storeInMemory(const QString& key, const QImage& image);
+  // Writes the downloaded bytes of `key`. Any thread (the downloader writes off main).
+  static void storeOnDisk(const QString& key, const QByteArray& data);
 
   // Removes `key` from memory at once and from disk in the background; `completion` runs
   // on the main thread after the file is gone.
@@ -56,7 +58,7 @@ class ImageCache {
     qint64 cost;
   };
   void trimLocked();
-  QString diskFolder() const;
+  static QString diskFolder();
 
   mutable std::mutex m_mutex;
   mutable std::list<Entry> m_lru;  // front: most recently used

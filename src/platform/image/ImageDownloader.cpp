@@ -96,16 +96,18 @@ void ImageDownloader::fetch(const QUrl& url, const QString& key) {
       request,
       [this, alive, key, url, urlText](const HttpOperation&, const HttpResponse& response) {
         const QByteArray body = response.body;
+        // Decoding and the disk write run off the main thread.
         dispatchBackground(QueuePriority::High, [this, alive, key, url, urlText, body] {
           const QImage image = decodeImage(body).image;
-          dispatchMain([this, alive, key, url, urlText, body, image] {
+          if (!image.isNull()) ImageCache::storeOnDisk(key, body);
+          dispatchMain([this, alive, key, url, urlText, image] {
             if (!alive.lock()) return;
             if (image.isNull()) {
               finishFetch(urlText, {}, NetError{NetError::Kind::Decoding, kNetErrorCannotDecodeContent,
                                                 QStringLiteral("not an image")}, url);
               return;
             }
-            m_cache.store(key, image, body);
+            m_cache.storeInMemory(key, image);
             finishFetch(urlText, image, std::nullopt, url);
           });
         });
