@@ -175,6 +175,8 @@ HttpTransport& HttpTransport::current() {
   return threadTransport();
 }
 
+std::shared_ptr<HttpTransport> HttpTransport::installed() { return ServiceRegistry::get<HttpTransport>(); }
+
 void HttpTransport::install(std::shared_ptr<HttpTransport> transport) {
   ServiceRegistry::install<HttpTransport>(std::move(transport));
 }
