@@ -15,6 +15,8 @@ namespace zq {
 using namespace dbrows;
 
 // ---- Listen-bar announcer lists ----
+// Lists read back in the order they were saved: by insert time, and by row order among
+// rows written within the same clock tick.
 
 bool ZQDBManager::saveAnnouncerIntoDB(const ZQList<ZQAnnouncer>& announcers, qint64 type) {
   if (announcers.isEmpty()) return false;
@@ -35,7 +37,7 @@ bool ZQDBManager::saveAnnouncerIntoDB(const ZQList<ZQAnnouncer>& announcers, qin
 ZQList<ZQAnnouncer> ZQDBManager::queryAllAnnouncersWithType(qint64 type) {
   return readList<ZQAnnouncer>(
       dbOperation(),
-      ZQStatement("select * from Announcers where a_type = ? and a_userId = ? order by a_insertDBTime asc limit ?",
+      ZQStatement("select * from Announcers where a_type = ? and a_userId = ? order by a_insertDBTime asc, rowid asc limit ?",
                   {type, activeUserId(), type == 1 ? 18 : 8}),
       [](const ZQResultSet& rs) {
         auto a = std::make_shared<ZQAnnouncer>();
@@ -88,7 +90,7 @@ bool ZQDBManager::saveProgrammeIntoDB(const ZQList<ZQProgramme>& programmes, qin
 ZQList<ZQProgramme> ZQDBManager::queryAllProgrammesWithType(qint64 type) {
   return readList<ZQProgramme>(
       dbOperation(),
-      ZQStatement("select * from programmes_summary where p_type = ? order by p_insertDBTime asc limit ?",
+      ZQStatement("select * from programmes_summary where p_type = ? order by p_insertDBTime asc, rowid asc limit ?",
                   {type, type == 1 ? 6 : 10}),
       [](const ZQResultSet& rs) {
         auto p = std::make_shared<ZQProgramme>();
