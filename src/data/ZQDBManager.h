@@ -37,6 +37,10 @@ class ZQChatMessageDetail;
 class ZQCommentNotice;
 class ZQSystemNotice;
 class ZQAnnouncer;
+class ZQRChapter;
+class ZQAudio;
+class ZQListenerGroupDynamic;
+class ZQLGDynamicFrame;
 
 class ZQDBManager {
  public:
@@ -171,6 +175,10 @@ class ZQDBManager {
   bool insertLikeOfEntityWithId(qint64 entityId, qint64 entityType, qint64 like);
   bool checkEntityIsLikeWithId(qint64 entityId, qint64 entityType);
 
+  // ---- Reader chapters ----
+  // Runs the reader's own query on ReadChapterList; one chapter per row, in row order.
+  ZQList<ZQRChapter> queryReadChapterWithSQL(const ZQStatement& query);
+
   // ---- Programmes ----
   // Stores the detail; keeps the user's chosen audio order of an existing row.
   bool updateProgrammeDetail(const ZQProgramme* programme);
@@ -222,6 +230,15 @@ class ZQDBManager {
   bool updateReadStatus(const ZQSystemNotice& notice);
   bool batchUpdateReadStatus();
   qint64 getUnreadSysMsgCountWithActiveUserId(qint64 activeUserId);
+
+  // ---- Unposted recordings and image posts (owner: the active user) ----
+  bool saveRecordingAudio(const ZQAudio& audio);
+  // The owner's recordings of the group, newest first, as laid-out posts.
+  ZQList<ZQLGDynamicFrame> queryAllNonePostRecordingAudiosWithGroupId(qint64 groupId);
+  bool deleteRecordingAudioWithFilePath(const QString& filePath);
+  bool saveImageTopic(const ZQListenerGroupDynamic& post, qint64 groupId);
+  ZQList<ZQLGDynamicFrame> queryAllNonePostImageTopicWithGroupId(qint64 groupId);
+  bool deleteImageTopicWithFilePath(const QString& filePath);
 
   // ---- Listen-bar lists, announcer details and follows ----
   bool saveAnnouncerIntoDB(const ZQList<ZQAnnouncer>& announcers, qint64 type);

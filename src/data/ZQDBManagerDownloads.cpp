@@ -157,7 +157,7 @@ std::shared_ptr<ZQDownloadItem> ZQDBManager::queryDownloadItemWithEntityId(qint6
 ZQList<ZQDownloadItem> ZQDBManager::queryAllNotDownloadCompleteAudios() {
   return readList<ZQDownloadItem>(
       dbOperation(),
-      ZQStatement("select * from Download where d_downloadState > 0 and d_downloadState < 4 order by d_updateTime asc"),
+      ZQStatement("select * from Download where d_downloadState > 0 and d_downloadState < 4 order by d_updateTime asc, d_id asc"),
       [](const ZQResultSet& rs) { return queuedItemFromRow(rs, rs.longLongForColumn("d_entityId")); });
 }
 
@@ -165,7 +165,7 @@ ZQList<ZQDownloadItem> ZQDBManager::queryAllHaveDownloadCompleteAudios() {
   ZQList<ZQDownloadItem> items;
   QHash<QString, std::shared_ptr<ZQDownloadItem>> groups;
   dbOperation().queryValuesBySqlString(
-      ZQStatement("select * from Download where d_downloadState = 4 order by d_updateTime desc"),
+      ZQStatement("select * from Download where d_downloadState = 4 order by d_updateTime desc, d_id desc"),
       [&](ZQResultSet* rs) {
         while (rs && rs->next()) {
           const qint64 entityId = rs->longLongForColumn("d_entityId");

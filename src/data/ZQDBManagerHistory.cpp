@@ -150,7 +150,7 @@ bool ZQDBManager::savePlayHistorys(const ZQList<ZQPlayHistory>& histories) {
 std::shared_ptr<ZQPlayHistory> ZQDBManager::queryLastPlayHistoryData() {
   return readOne<ZQPlayHistory>(
       dbOperation(),
-      ZQStatement("select * from HistoryPlay where h_recordState != -1 order by h_updateTime desc limit 1"),
+      ZQStatement("select * from HistoryPlay where h_recordState != -1 order by h_updateTime desc, h_id desc limit 1"),
       [](const ZQResultSet& rs) { return historyFromRow(rs, false); });
 }
 
@@ -165,7 +165,7 @@ std::shared_ptr<ZQPlayHistory> ZQDBManager::queryPlayHistoryDataWithEntityId(qin
 ZQList<ZQPlayHistory> ZQDBManager::queryUserPlayHistorysWithRecordCount(qint64 count) {
   return readList<ZQPlayHistory>(
       dbOperation(),
-      ZQStatement("select * from HistoryPlay where h_recordState != -1 order by h_updateTime desc limit ?",
+      ZQStatement("select * from HistoryPlay where h_recordState != -1 order by h_updateTime desc, h_id desc limit ?",
                   {qMax<qint64>(count, 0)}),
       [](const ZQResultSet& rs) { return historyFromRow(rs, true); });
 }
@@ -173,7 +173,7 @@ ZQList<ZQPlayHistory> ZQDBManager::queryUserPlayHistorysWithRecordCount(qint64 c
 ZQList<ZQPlayHistory> ZQDBManager::queryUserPlayHistorysWithRecordState(qint64 recordState) {
   return readList<ZQPlayHistory>(
       dbOperation(),
-      ZQStatement("select * from HistoryPlay where h_recordState = ? order by h_updateTime desc limit 50",
+      ZQStatement("select * from HistoryPlay where h_recordState = ? order by h_updateTime desc, h_id desc limit 50",
                   {recordState}),
       [](const ZQResultSet& rs) { return historyFromRow(rs, true); });
 }
@@ -181,7 +181,7 @@ ZQList<ZQPlayHistory> ZQDBManager::queryUserPlayHistorysWithRecordState(qint64 r
 ZQList<ZQPlayHistory> ZQDBManager::queryUserPlayHistorysWithUpdateState(qint64 updateState) {
   return readList<ZQPlayHistory>(
       dbOperation(),
-      ZQStatement("select * from HistoryPlay where h_updateState = ? order by h_updateTime desc limit 50",
+      ZQStatement("select * from HistoryPlay where h_updateState = ? order by h_updateTime desc, h_id desc limit 50",
                   {updateState}),
       [](const ZQResultSet& rs) { return historyFromRow(rs, true); });
 }
@@ -290,21 +290,21 @@ bool ZQDBManager::updateCollectionToRecordState(qint64 recordState, qint64 entit
 ZQList<ZQCollection> ZQDBManager::queryUserCollections() {
   return readList<ZQCollection>(dbOperation(),
                                 ZQStatement("select * from Collection where c_recordState != -1 and "
-                                            "c_updateState < 2 order by c_updateTime desc limit 2000"),
+                                            "c_updateState < 2 order by c_updateTime desc, c_id desc limit 2000"),
                                 collectionFromRow);
 }
 
 ZQList<ZQCollection> ZQDBManager::queryUserCollectionsWithRecordState(qint64 recordState) {
   return readList<ZQCollection>(dbOperation(),
                                 ZQStatement("select * from Collection where c_recordState = ? and "
-                                            "c_updateState < 2 order by c_updateTime desc limit 2000",
+                                            "c_updateState < 2 order by c_updateTime desc, c_id desc limit 2000",
                                             {recordState}),
                                 collectionFromRow);
 }
 
 ZQList<ZQCollection> ZQDBManager::queryUserCollectionWithUpdateState(qint64 updateState) {
   return readList<ZQCollection>(
-      dbOperation(), ZQStatement("select * from Collection where c_updateState = ? order by c_updateTime desc",
+      dbOperation(), ZQStatement("select * from Collection where c_updateState = ? order by c_updateTime desc, c_id desc",
                                  {updateState}),
       collectionFromRow);
 }
@@ -319,7 +319,7 @@ std::shared_ptr<ZQCollection> ZQDBManager::queryCollectionDataWithEntityId(qint6
 ZQList<ZQCollection> ZQDBManager::queryUserCollectionWithoutDeleteWithCollectionID(qint64 collectId) {
   return readList<ZQCollection>(dbOperation(),
                                 ZQStatement("select * from Collection where c_id = ? and c_recordState != -1 and "
-                                            "c_updateState < 2 order by c_updateTime desc limit 50",
+                                            "c_updateState < 2 order by c_updateTime desc, c_id desc limit 50",
                                             {collectId}),
                                 collectionFromRow);
 }
