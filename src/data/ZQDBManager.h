@@ -62,7 +62,10 @@ class ZQDBManager {
   // replace). The token is never written here: u_token holds "", and the caller keeps
   // the token in the secure store.
   bool modifyUser(const ZQUser& user, qint64 operation);
-  // Nothing when there is no row. The returned user has no token.
+  // Nothing when there is no row. The user's token is what u_token holds: "" for every
+  // row this version wrote; a file written by an older release may still hold a token in
+  // the clear, which the account layer moves into the secure store (its next store of the
+  // user writes "").
   std::shared_ptr<ZQUser> queryUserWithUserId(qint64 userId);
   // Sets only the collection, album and book counts of the user's row.
   bool updateMineRelativeCount(const ZQUser& user);
