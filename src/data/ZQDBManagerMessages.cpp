@@ -211,12 +211,15 @@ void ZQDBManager::insertMsgChatDetailListWithChats(const ZQList<ZQChatMessageDet
 }
 
 void ZQDBManager::updateOneChatMessage(const ZQChatMessageDetail& letter, qint64 activeUserId) {
+  // Only a letter still waiting for its answer has a send number; 0 would match every
+  // letter of the chat and fold them all into one.
+  const qint64 sendId = letter.sendId.toLongLong();
+  if (sendId <= 0) return;
   // "or replace": a copy of the confirmed letter fetched meanwhile under the same id gives way.
   dbOperation().modifyRecordBySqlString(
       ZQStatement("update or replace ChatSessionDetail set csd_msgId = ?, csd_sendOk = ?, csd_fake = ?, "
                   "csd_sendId = 0 where csd_otherUserId = ? and csd_activeUserId = ? and csd_sendId = ?",
-                  {letter.msgId, letter.sendOk, letter.fake ? 1 : 0, letter.otherUserId, activeUserId,
-                   letter.sendId.toLongLong()}));
+                  {letter.msgId, letter.sendOk, letter.fake ? 1 : 0, letter.otherUserId, activeUserId, sendId}));
 }
 
 void ZQDBManager::deleteMsgOneChatDetailWithOtherUserId(qint64 otherUserId, qint64 msgId, qint64 activeUserId) {

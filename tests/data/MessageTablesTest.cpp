@@ -165,6 +165,15 @@ TEST_F(MessageTables, ServerAnswerUpdatesOnlyItsChatsLetter) {
   ASSERT_EQ(failed->size(), 1);
   EXPECT_EQ(failed->front()->sendOk, -1);
   EXPECT_EQ(failed->front()->sendId, QStringLiteral("0"));
+
+  // An answer for a letter that no longer waits (send number 0) touches nothing: it would
+  // otherwise match every letter of the chat.
+  db().insertMsgChatDetailListWithChats({letter(8, 400), letter(8, 401)}, kOwner);
+  b->msgId = 500;
+  b->sendId = QStringLiteral("0");
+  db().updateOneChatMessage(*b, kOwner);
+  EXPECT_EQ(db().queryMsgCachedMessageCountOfOtherUserId(8, kOwner), 3);
+  EXPECT_EQ(ids(db().queryMsgLastestChatDetailWithOtherUserId(8, 10, kOwner)), (QList<qint64>{401, 400}));
 }
 
 TEST_F(MessageTables, CommentNoticesPageByTimeForTheActiveUser) {
