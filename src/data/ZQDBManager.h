@@ -181,6 +181,12 @@ class ZQDBManager {
   // ---- Reader chapters ----
   // Runs the reader's own query on ReadChapterList; one chapter per row, in row order.
   ZQList<ZQRChapter> queryReadChapterWithSQL(const ZQStatement& query);
+  // A book's chapters by server section, ascending (or descending).
+  ZQList<ZQRChapter> queryReadChapterListWithBookId(qint64 bookId);
+  ZQList<ZQRChapter> queryReadChapterListWithBookId(qint64 bookId, bool descend);
+  std::shared_ptr<ZQRChapter> queryReadChapterWithId(qint64 chapterId);
+  std::shared_ptr<ZQRChapter> queryReadChapterWithBookId(qint64 bookId, qint64 section);
+  bool deleteReadBookChaptersWithBookId(qint64 bookId);
 
   // ---- Programmes ----
   // Stores the detail; keeps the user's chosen audio order of an existing row.

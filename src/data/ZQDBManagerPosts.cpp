@@ -64,6 +64,36 @@ ZQList<ZQRChapter> ZQDBManager::queryReadChapterWithSQL(const ZQStatement& query
   return readList<ZQRChapter>(dbOperation(), query, chapterFromResult);
 }
 
+ZQList<ZQRChapter> ZQDBManager::queryReadChapterListWithBookId(qint64 bookId) {
+  return queryReadChapterListWithBookId(bookId, false);
+}
+
+ZQList<ZQRChapter> ZQDBManager::queryReadChapterListWithBookId(qint64 bookId, bool descend) {
+  if (descend) {
+    return queryReadChapterWithSQL(
+        ZQStatement("select * from ReadChapterList where cl_bookId = ? order by cl_section desc", {bookId}));
+  }
+  return queryReadChapterWithSQL(
+      ZQStatement("select * from ReadChapterList where cl_bookId = ? order by cl_section asc", {bookId}));
+}
+
+std::shared_ptr<ZQRChapter> ZQDBManager::queryReadChapterWithId(qint64 chapterId) {
+  return readOne<ZQRChapter>(dbOperation(),
+                             ZQStatement("select * from ReadChapterList where cl_chapterId = ?", {chapterId}),
+                             chapterFromResult);
+}
+
+std::shared_ptr<ZQRChapter> ZQDBManager::queryReadChapterWithBookId(qint64 bookId, qint64 section) {
+  return readOne<ZQRChapter>(
+      dbOperation(),
+      ZQStatement("select * from ReadChapterList where cl_bookId = ? and cl_section = ?", {bookId, section}),
+      chapterFromResult);
+}
+
+bool ZQDBManager::deleteReadBookChaptersWithBookId(qint64 bookId) {
+  return dbOperation().modifyRecordBySqlString(ZQStatement("delete from ReadChapterList where cl_bookId = ?", {bookId}));
+}
+
 bool ZQDBManager::saveRecordingAudio(const ZQAudio& audio) {
   const auto owner = activeUser();
   return dbOperation().modifyRecordBySqlString(ZQStatement(

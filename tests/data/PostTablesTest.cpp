@@ -113,6 +113,20 @@ TEST_F(PostTables, ReaderChapterQueriesRunWithTheirBoundValues) {
 
   EXPECT_TRUE(db().queryReadChapterWithSQL(ZQStatement("select * from ReadChapterList where cl_bookId = ?", {99}))
                   .isEmpty());
+
+  auto sections = [](const ZQList<ZQRChapter>& list) {
+    QList<qint64> out;
+    for (const auto& ch : list) out.append(ch->serverSection);
+    return out;
+  };
+  EXPECT_EQ(sections(db().queryReadChapterListWithBookId(5)), (QList<qint64>{101, 102, 103}));
+  EXPECT_EQ(sections(db().queryReadChapterListWithBookId(5, true)), (QList<qint64>{103, 102, 101}));
+  EXPECT_EQ(db().queryReadChapterWithId(14)->bookId, 6);
+  EXPECT_EQ(db().queryReadChapterWithBookId(5, 102)->chapterId, 12);
+  EXPECT_FALSE(db().queryReadChapterWithBookId(6, 102));
+  ASSERT_TRUE(db().deleteReadBookChaptersWithBookId(5));
+  EXPECT_TRUE(db().queryReadChapterListWithBookId(5).isEmpty());
+  EXPECT_TRUE(db().queryReadChapterWithId(14));
 }
 
 }  // namespace
