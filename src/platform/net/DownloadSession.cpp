@@ -81,6 +81,8 @@ void DownloadSession::enqueue(const std::shared_ptr<DownloadTask>& task) {
 }
 
 void DownloadSession::startNext() {
+  // Tasks cancelled while waiting are completed by their queued cancel.
+  while (!m_waiting.empty() && m_waiting.front()->m_state != DownloadTask::State::Running) m_waiting.pop_front();
   if (m_current || m_waiting.empty()) return;
   auto task = m_waiting.front();
   m_waiting.pop_front();

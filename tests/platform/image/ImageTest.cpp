@@ -128,6 +128,18 @@ TEST_F(ImageLoading, FailedAddressesAreBlackListedUntilRetried) {
   }
 }
 
+TEST_F(ImageLoading, TheBlackListIsBounded) {
+  int done = 0;
+  for (int i = 0; i <= 1000; ++i) {
+    downloader.load(QUrl(QStringLiteral("http://img.test/missing%1.png").arg(i)), 0,
+                    [&](const QImage&, const std::optional<NetError>&, ImageCacheType, const QUrl&) { ++done; });
+  }
+  ASSERT_TRUE(spinUntil([&] { return done == 1001; }));
+  EXPECT_FALSE(downloader.isFailed(QUrl("http://img.test/missing0.png")));  // the oldest went first
+  EXPECT_TRUE(downloader.isFailed(QUrl("http://img.test/missing1.png")));
+  EXPECT_TRUE(downloader.isFailed(QUrl("http://img.test/missing1000.png")));
+}
+
 TEST_F(ImageLoading, ViewBindingShowsPlaceholderAndANewLoadCancelsThePrevious) {
   QObject view;
   const QImage placeholder = imageWithColor(Qt::gray);
