@@ -146,6 +146,7 @@ void DownloadSession::onReadyRead(const std::shared_ptr<DownloadTask>& task) {
   while (reply->bytesAvailable() > 0) {
     const QByteArray raw = reply->read(256 * 1024);
     if (raw.isEmpty()) break;
+    task->m_rawReceived += raw.size();
     QByteArray chunk;
     if (!task->m_inflater->feed(raw, &chunk)) {
       task->m_streamError = NetError{NetError::Kind::Decoding, kNetErrorCannotDecodeContent,
@@ -172,6 +173,10 @@ void DownloadSession::onFinished(const std::shared_ptr<DownloadTask>& task) {
     error = NetError::transport(kNetErrorCancelled, QStringLiteral("cancelled"));
   } else if (code != QNetworkReply::NoError && !(task->m_status != 0 && detail::isHttpStatusError(code))) {
     error = detail::mapReplyError(code, false, reply->errorString());
+  } else if (task->m_expectedLength >= 0 && task->m_rawReceived < task->m_expectedLength) {
+    // Qt can take a connection closed mid-body for the end of the reply: a short body
+    // is a lost connection, never a finished download.
+    error = NetError::transport(kNetErrorConnectionLost, QStringLiteral("connection closed before the end of the body"));
   }
   task->m_reply = nullptr;
   reply->deleteLater();
