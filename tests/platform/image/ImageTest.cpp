@@ -167,6 +167,12 @@ TEST_F(ImageLoading, ViewBindingShowsPlaceholderAndANewLoadCancelsThePrevious) {
   ASSERT_TRUE(spinUntil([&] { return shown.size() == 1; }));
   EXPECT_EQ(shown[0].first, QColor(Qt::gray));
 
+  // Outside text with spaces and CJK characters is escaped before it is fetched.
+  shown.clear();
+  downloader.setImage(&view, 3, " http://img.test/封面 1.png", placeholder, ImageDelayPlaceholder, setter);
+  ASSERT_TRUE(spinUntil([&] { return shown.size() == 1; }));
+  EXPECT_EQ(fake->requests().back().url.toEncoded(), "http://img.test/%E5%B0%81%E9%9D%A2%201.png");
+
   // A view that went away receives nothing.
   auto gone = std::make_unique<QObject>();
   int calls = 0;
