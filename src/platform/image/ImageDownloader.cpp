@@ -119,8 +119,17 @@ void ImageDownloader::fetch(const QUrl& url, const QString& key) {
 
 void ImageDownloader::finishFetch(const QString& urlText, const QImage& image, const std::optional<NetError>& error,
                                   const QUrl& url) {
-  if (error && !error->isCancelled()) m_failed.insert(urlText);
-  if (!error) m_failed.remove(urlText);
+  if (error && !error->isCancelled() && !m_failed.contains(urlText)) {
+    m_failed.insert(urlText);
+    m_failedOrder.push_back(urlText);
+    while (m_failedOrder.size() > size_t(kMaxFailed)) {
+      m_failed.remove(m_failedOrder.front());
+      m_failedOrder.pop_front();
+    }
+  }
+  if (!error && m_failed.remove(urlText)) {
+    m_failedOrder.erase(std::find(m_failedOrder.begin(), m_failedOrder.end(), urlText));
+  }
   auto node = m_pending.extract(urlText);
   if (node.empty()) return;
   for (const auto& waiter : node.mapped()) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QUrl>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -85,7 +86,10 @@ class ImageDownloader {
   HttpClient& m_client;
   std::function<QString(const QUrl&)> m_keyFilter;
   std::map<QString, std::vector<Waiter>> m_pending;  // by address
+  // Failed addresses, oldest first out beyond kMaxFailed.
+  static constexpr int kMaxFailed = 1000;
   QSet<QString> m_failed;
+  std::deque<QString> m_failedOrder;
   std::map<std::pair<const QObject*, int>, std::shared_ptr<ImageLoad>> m_bound;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
   int m_transferCount = 0;

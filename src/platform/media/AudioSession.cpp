@@ -53,11 +53,17 @@ QString QtAudioSession::portTypeForDescription(const QString& description) {
   return QString::fromLatin1(kAudioSessionPortBuiltInSpeaker);
 }
 
+std::optional<QString> QtAudioSession::lostDefaultOutputPort(const QByteArray& defaultId, const QString& description,
+                                                            const QList<QByteArray>& outputIds) {
+  if (defaultId.isEmpty() || outputIds.contains(defaultId)) return std::nullopt;
+  return portTypeForDescription(description);
+}
+
 void QtAudioSession::onOutputsChanged() {
-  bool stillThere = false;
-  for (const auto& device : QMediaDevices::audioOutputs()) stillThere = stillThere || device.id() == m_defaultOutputId;
-  if (!m_defaultOutputId.isEmpty() && !stillThere) {
-    postRouteChange(kAudioSessionRouteChangeReasonOldDeviceUnavailable, {portTypeForDescription(m_defaultOutputDescription)});
+  QList<QByteArray> ids;
+  for (const auto& device : QMediaDevices::audioOutputs()) ids << device.id();
+  if (const auto port = lostDefaultOutputPort(m_defaultOutputId, m_defaultOutputDescription, ids)) {
+    postRouteChange(kAudioSessionRouteChangeReasonOldDeviceUnavailable, {*port});
   }
   const QAudioDevice output = QMediaDevices::defaultAudioOutput();
   m_defaultOutputId = output.id();

@@ -55,6 +55,9 @@ class QtAudioSession final : public AudioSession {
   bool isActive() const override { return m_active; }
   float outputVolume() const override;
   static QString portTypeForDescription(const QString& description);
+  // The port type of the default output when it is no longer among `outputIds`, else none.
+  static std::optional<QString> lostDefaultOutputPort(const QByteArray& defaultId, const QString& description,
+                                                      const QList<QByteArray>& outputIds);
 
  private:
   void onOutputsChanged();

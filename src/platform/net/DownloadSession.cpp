@@ -81,6 +81,8 @@ void DownloadSession::enqueue(const std::shared_ptr<DownloadTask>& task) {
 }
 
 void DownloadSession::startNext() {
+  // Tasks cancelled while waiting are completed by their queued cancel.
+  while (!m_waiting.empty() && m_waiting.front()->m_state != DownloadTask::State::Running) m_waiting.pop_front();
   if (m_current || m_waiting.empty()) return;
   auto task = m_waiting.front();
   m_waiting.pop_front();
@@ -144,6 +146,7 @@ void DownloadSession::onReadyRead(const std::shared_ptr<DownloadTask>& task) {
   while (reply->bytesAvailable() > 0) {
     const QByteArray raw = reply->read(256 * 1024);
     if (raw.isEmpty()) break;
+    task->m_rawReceived += raw.size();
     QByteArray chunk;
     if (!task->m_inflater->feed(raw, &chunk)) {
       task->m_streamError = NetError{NetError::Kind::Decoding, kNetErrorCannotDecodeContent,
@@ -170,6 +173,10 @@ void DownloadSession::onFinished(const std::shared_ptr<DownloadTask>& task) {
     error = NetError::transport(kNetErrorCancelled, QStringLiteral("cancelled"));
   } else if (code != QNetworkReply::NoError && !(task->m_status != 0 && detail::isHttpStatusError(code))) {
     error = detail::mapReplyError(code, false, reply->errorString());
+  } else if (task->m_expectedLength >= 0 && task->m_rawReceived < task->m_expectedLength) {
+    // Qt can take a connection closed mid-body for the end of the reply: a short body
+    // is a lost connection, never a finished download.
+    error = NetError::transport(kNetErrorConnectionLost, QStringLiteral("connection closed before the end of the body"));
   }
   task->m_reply = nullptr;
   reply->deleteLater();

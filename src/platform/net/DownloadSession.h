@@ -54,6 +54,7 @@ class DownloadTask {
   HeaderList m_responseHeaders;
   qint64 m_expectedLength = -1;
   qint64 m_received = 0;
+  qint64 m_rawReceived = 0;  // as transferred (before inflation)
   QNetworkReply* m_reply = nullptr;
   std::unique_ptr<StreamInflater> m_inflater;
   bool m_cancelRequested = false;

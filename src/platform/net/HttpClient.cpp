@@ -44,8 +44,8 @@ Prepared prepare(const HttpRequest& request, const QByteArray& body, const QByte
   return out;
 }
 
-void prepareBody(HttpOperation& op, const HttpRequest& request, QByteArray* body, QByteArray* type) {
-  (void)op;
+// The POST body: the raw one when given, else the form encoding of the arguments.
+void prepareBody(const HttpRequest& request, QByteArray* body, QByteArray* type) {
   if (request.method != HttpMethod::Post) return;
   if (!request.body.isEmpty() || !request.contentType.isEmpty()) {
     *body = request.body;
@@ -99,7 +99,7 @@ std::shared_ptr<HttpOperation> HttpClient::start(HttpRequest request, HttpOperat
   op->m_request = std::move(request);
   op->m_success = std::move(success);
   op->m_failure = std::move(failure);
-  prepareBody(*op, op->m_request, &op->m_body, &op->m_bodyContentType);
+  prepareBody(op->m_request, &op->m_body, &op->m_bodyContentType);
   enqueue(op);
   return op;
 }
@@ -262,8 +262,7 @@ SyncResult HttpClient::sendSync(const HttpRequest& request) {
     return result;
   }
   QByteArray body, type;
-  HttpOperation scratch;
-  prepareBody(scratch, request, &body, &type);
+  prepareBody(request, &body, &type);
   const Prepared prepared = prepare(request, body, type);
   if (prepared.error) {
     result.error = prepared.error;

@@ -117,7 +117,8 @@ class QtTransport final : public HttpTransport {
     else reply = m_manager.sendCustomRequest(qr, request.method, request.body);
     const quint64 id = m_nextId++;
     m_running[id] = {reply, false};
-    QObject::connect(reply, &QNetworkReply::finished, &m_manager, [this, id, reply, completion] {
+    const QByteArray method = request.method;
+    QObject::connect(reply, &QNetworkReply::finished, &m_manager, [this, id, reply, completion, method] {
       const auto it = m_running.find(id);
       const bool cancelled = it != m_running.end() && it->second.cancelled;
       if (it != m_running.end()) m_running.erase(it);
@@ -130,6 +131,13 @@ class QtTransport final : public HttpTransport {
       const auto error = reply->error();
       if (error != QNetworkReply::NoError && (cancelled || out.status == 0 || !detail::isHttpStatusError(error))) {
         out.error = detail::mapReplyError(error, cancelled, reply->errorString());
+      } else if (method != "HEAD") {
+        // Qt can take a connection closed mid-body for the end of the reply.
+        bool known = false;
+        const qint64 announced = reply->rawHeader("Content-Length").toLongLong(&known);
+        if (known && out.body.size() < announced) {
+          out.error = NetError::transport(kNetErrorConnectionLost, QStringLiteral("connection closed before the end of the body"));
+        }
       }
       reply->deleteLater();
       completion(std::move(out));

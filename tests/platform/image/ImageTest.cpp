@@ -128,6 +128,18 @@ TEST_F(ImageLoading, FailedAddressesAreBlackListedUntilRetried) {
   }
 }
 
+TEST_F(ImageLoading, TheBlackListIsBounded) {
+  int done = 0;
+  for (int i = 0; i <= 1000; ++i) {
+    downloader.load(QUrl(QStringLiteral("http://img.test/missing%1.png").arg(i)), 0,
+                    [&](const QImage&, const std::optional<NetError>&, ImageCacheType, const QUrl&) { ++done; });
+  }
+  ASSERT_TRUE(spinUntil([&] { return done == 1001; }));
+  EXPECT_FALSE(downloader.isFailed(QUrl("http://img.test/missing0.png")));  // the oldest went first
+  EXPECT_TRUE(downloader.isFailed(QUrl("http://img.test/missing1.png")));
+  EXPECT_TRUE(downloader.isFailed(QUrl("http://img.test/missing1000.png")));
+}
+
 TEST_F(ImageLoading, ViewBindingShowsPlaceholderAndANewLoadCancelsThePrevious) {
   QObject view;
   const QImage placeholder = imageWithColor(Qt::gray);
@@ -154,6 +166,12 @@ TEST_F(ImageLoading, ViewBindingShowsPlaceholderAndANewLoadCancelsThePrevious) {
   EXPECT_TRUE(shown.empty());
   ASSERT_TRUE(spinUntil([&] { return shown.size() == 1; }));
   EXPECT_EQ(shown[0].first, QColor(Qt::gray));
+
+  // Outside text with spaces and CJK characters is escaped before it is fetched.
+  shown.clear();
+  downloader.setImage(&view, 3, " http://img.test/封面 1.png", placeholder, ImageDelayPlaceholder, setter);
+  ASSERT_TRUE(spinUntil([&] { return shown.size() == 1; }));
+  EXPECT_EQ(fake->requests().back().url.toEncoded(), "http://img.test/%E5%B0%81%E9%9D%A2%201.png");
 
   // A view that went away receives nothing.
   auto gone = std::make_unique<QObject>();

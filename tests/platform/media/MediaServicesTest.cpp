@@ -72,11 +72,14 @@ TEST(AudioSessionTest, FakeFailsOnDemandAndPostsNoticesFromAWorker) {
   center.removeObserver(t1);
   center.removeObserver(t2);
 
+  // The host adapter: the default output going away is an "old device unavailable" change.
   for (const auto& [description, port] : std::vector<std::pair<QString, QString>>{
            {"Bluetooth A2DP Sink", "BluetoothA2DPOutput"}, {"USB Headset Analog", "Headphones"},
            {"Built-in Audio Analog Stereo", "Speaker"}}) {
-    EXPECT_EQ(QtAudioSession::portTypeForDescription(description), port);
+    EXPECT_EQ(QtAudioSession::lostDefaultOutputPort("out-1", description, {"out-2"}), port);
   }
+  EXPECT_FALSE(QtAudioSession::lostDefaultOutputPort("out-1", "Headset", {"out-2", "out-1"}).has_value());
+  EXPECT_FALSE(QtAudioSession::lostDefaultOutputPort("", "Headset", {}).has_value());  // there was none
 }
 
 TEST(SimplePlayerTest, FakeReadsTheDurationAndFinishesOnTheClock) {

@@ -109,6 +109,7 @@ class QtStreamEngineTest : public testing::Test {
   QString path;
   std::vector<StreamState> states;
   std::vector<StreamErrorKind> failures;
+  QString failureText;
 };
 
 TEST_F(QtStreamEngineTest, PlaysPausesSeeksAndCompletesAFile) {
@@ -135,43 +136,58 @@ TEST_F(QtStreamEngineTest, PlaysPausesSeeksAndCompletesAFile) {
   EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(QtStreamEngineTest, PlaysOverHttpAndFailsOnAMissingFileAndA404) {
-  httplib::Server server;
-  const std::string body = mp3.toStdString();
-  server.Get("/tone.mp3", [&](const httplib::Request&, httplib::Response& res) { res.set_content(body, "audio/mpeg"); });
-  server.set_keep_alive_max_count(1);
-  const int port = server.bind_to_any_port("127.0.0.1");
-  std::thread thread([&] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::yield();
-
-  {
-    QtStreamEngine engine(StreamEngineConfiguration{});
-    attach(engine);
-    engine.setUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/tone.mp3").arg(port)));
-    engine.setVolume(0);
-    engine.play();
-    ASSERT_TRUE(spinUntil([&] { return engine.isPlaying(); }, 10000));
-    ASSERT_TRUE(spinUntil([&] { return engine.contentLength() == mp3.size(); }));
-    ASSERT_TRUE(spinUntil([&] { return saw(StreamState::PlaybackCompleted); }, 10000));
+// The same over HTTP from an in-process server.
+class QtStreamEngineHttpTest : public QtStreamEngineTest {
+ protected:
+  void SetUp() override {
+    QtStreamEngineTest::SetUp();
+    body = mp3.toStdString();
+    server.Get("/tone.mp3", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_content(body, "audio/mpeg");
+    });
+    server.set_keep_alive_max_count(1);
+    server.set_keep_alive_timeout(1);
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
   }
+  void TearDown() override {
+    server.stop();
+    thread.join();
+  }
+  QUrl url(const char* path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path)); }
 
-  struct Case {
-    QUrl url;
-  } cases[] = {{QUrl::fromLocalFile(Paths::documents() + "/missing.mp3")},
-               {QUrl(QStringLiteral("http://127.0.0.1:%1/missing.mp3").arg(port))}};
+  std::string body;
+  httplib::Server server;
+  std::thread thread;
+  int port = 0;
+};
+
+TEST_F(QtStreamEngineHttpTest, PlaysToTheEndWithTheLengthFromTheServer) {
+  QtStreamEngine engine(StreamEngineConfiguration{});
+  attach(engine);
+  engine.setUrl(url("/tone.mp3"));
+  engine.setVolume(0);
+  engine.play();
+  ASSERT_TRUE(spinUntil([&] { return engine.isPlaying(); }, 10000)) << failureText.toStdString();
+  ASSERT_TRUE(spinUntil([&] { return engine.contentLength() == mp3.size(); }));
+  ASSERT_TRUE(spinUntil([&] { return saw(StreamState::PlaybackCompleted); }, 10000));
+  EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(QtStreamEngineHttpTest, MissingFileAndA404Fail) {
+  const QUrl cases[] = {QUrl::fromLocalFile(Paths::documents() + "/missing.mp3"), url("/missing.mp3")};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.url.toString().toStdString());
+    SCOPED_TRACE(c.toString().toStdString());
     failures.clear();
     QtStreamEngine engine(StreamEngineConfiguration{});
     attach(engine);
-    engine.setUrl(c.url);
+    engine.setUrl(c);
     engine.play();
     ASSERT_TRUE(spinUntil([&] { return !failures.empty(); }, 10000));
     EXPECT_EQ(engine.state(), StreamState::Failed);
     EXPECT_FALSE(engine.isPlaying());
   }
-  server.stop();
-  thread.join();
 }
 
 }  // namespace

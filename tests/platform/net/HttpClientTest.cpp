@@ -71,6 +71,15 @@ class HttpClientTest : public testing::Test {
     http.Get("/text", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string("\xd6\xd0\xce\xc4"), "text/plain; charset=GBK");  // "中文"
     });
+    // Announces 64 KiB, sends half, then drops the connection.
+    http.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content_provider(65536, "application/json", [](size_t offset, size_t, httplib::DataSink& sink) {
+        if (offset > 0) return false;
+        const std::string half(32768, ' ');
+        sink.write(half.data(), half.size());
+        return true;
+      });
+    });
     http.Get("/login", [](const httplib::Request&, httplib::Response& res) {
       res.set_header("Set-Cookie", "sid=abc; Path=/");
       res.set_content("{}", "application/json");
@@ -230,6 +239,10 @@ TEST_F(HttpClientTest, TransportFailuresCarryPlatformCodes) {
   const Outcome o = run(client, refused);
   ASSERT_FALSE(o.ok);
   EXPECT_EQ(o.error->code, kNetErrorCannotConnect);
+
+  const Outcome cut = run(client, get("/cut"));
+  ASSERT_FALSE(cut.ok);
+  EXPECT_EQ(cut.error->code, kNetErrorConnectionLost);
 
   HttpRequest timeout = get("/stall");
   timeout.timeoutMs = 200;

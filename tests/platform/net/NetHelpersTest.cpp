@@ -4,6 +4,8 @@
 
 #include <QNetworkInformation>
 #include <QThread>
+#include <atomic>
+#include <thread>
 
 #include "TestServer.h"
 #include "platform/foundation/Clock.h"
@@ -81,6 +83,38 @@ TEST_F(FakeNet, InterceptorRewritesOnceKeepsPostBodyAndTurnsOtherMethodsIntoGet)
   client.start(request("/a"), nullptr, [&](auto&, auto&) { done = true; });
   ASSERT_TRUE(spinUntil([&] { return done; }));
   EXPECT_EQ(fake->requests().back().url.host(), "proxy.test");
+}
+
+TEST(UrlInterceptorThreads, RegisteringWhileWorkersRewriteIsSafe) {
+  auto proxy = std::make_shared<ProxyInterceptor>();
+  std::atomic<bool> stop{false};
+  std::atomic<int> rewritten{0}, plain{0}, wrong{0};
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 4; ++t) {
+    workers.emplace_back([&] {
+      WireRequest request;
+      request.url = QUrl("http://api.test/a");
+      while (!stop) {
+        const WireRequest out = UrlInterceptors::rewrite(request);
+        if (out.intercepted) {
+          ++rewritten;
+          if (out.url.host() != "proxy.test") ++wrong;
+        } else {
+          ++plain;
+          if (out.url != request.url) ++wrong;
+        }
+      }
+    });
+  }
+  // Switch the proxy on and off until the workers have seen both states many times.
+  while (rewritten < 1000 || plain < 1000) {
+    UrlInterceptors::registerInterceptor(proxy);
+    UrlInterceptors::unregisterInterceptor(proxy);
+  }
+  stop = true;
+  for (auto& w : workers) w.join();
+  EXPECT_EQ(wrong.load(), 0);
+  UrlInterceptors::unregisterAll();
 }
 
 TEST_F(FakeNet, BatchReportsOnceWithTheFailedOperations) {
