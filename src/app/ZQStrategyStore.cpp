@@ -103,6 +103,15 @@ ZQStrategyList ZQStrategyStore::storedRow(const QString& rowId) {
   return strategiesFromArray(doc.array());
 }
 
+bool ZQStrategyStore::hasStoredRowForType(qint64 type) {
+  if (!createTable()) return false;
+  bool found = false;
+  ZQDBManager::shareDBManager().dbOperation().queryValuesBySqlString(
+      ZQStatement("select 1 from STRATEGY_TABLE where id = ?", {QString::number(type)}),
+      [&](ZQResultSet* rs) { found = rs && rs->next(); });
+  return found;
+}
+
 ZQStrategyList ZQStrategyStore::quaryStrategyWithStrategyMark(const QString& mark) {
   const auto& dict = strategyTypeDict();
   const auto it = dict.constFind(mark);

@@ -26,6 +26,9 @@ class ZQStrategyStore {
   // without a mark is skipped (it could never be looked up). True when written.
   bool saveWithStrategies(const ZQStrategyList& strategies, qint64 type);
 
+  // Whether a row is stored for the type (server rows or defaults saved earlier).
+  bool hasStoredRowForType(qint64 type);
+
   // The stored strategies of the mark (in its mapped type's row), ordered by quantity;
   // equal quantities keep their stored order. Empty when nothing is stored.
   ZQStrategyList quaryStrategyWithStrategyMark(const QString& mark);
