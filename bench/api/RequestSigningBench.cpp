@@ -1,0 +1,119 @@
+// Building and signing a request beside the bare floor: the same canonical string and MD5
+// written directly with Qt. Compare each *_Ours with its *_Floor in one run.
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "API/ZQBaseUrlManager.h"
+#include "API/ZQRequest.h"
+#include "API/ZQRequestAgent.h"
+#include "account/ZQUserManager.h"
+#include "base/Security.h"
+#include "platform/device/DeviceIdentifiers.h"
+#include "platform/foundation/Config.h"
+#include "platform/foundation/Paths.h"
+#include "platform/foundation/SecureStore.h"
+#include "platform/net/NetworkInfo.h"
+
+namespace {
+
+const QString kPath = QStringLiteral("/zzharu/bookclient/ClientGetBookResource.action");
+
+class BenchApi : public zq::ZQRequest {
+ public:
+  using ZQRequest::ZQRequest;
+  QString requestUrl() const override { return kPath; }
+  std::optional<QVariantMap> requestArgument() override {
+    return zq::ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+  }
+};
+
+QVariantMap endpointParams() {
+  return {{"bookId", 101}, {"pageNum", 1}, {"pageSize", 50}, {"sortType", "0"}};
+}
+
+// The floor of the signature: sorted pairs joined, the key appended, MD5 in hex.
+QString floorSign(const QString& path, const QVariantMap& params, const QString& key) {
+  QString text = path + QLatin1Char('?');
+  bool first = true;
+  for (auto it = params.cbegin(); it != params.cend(); ++it) {
+    if (!first) text += QLatin1Char('&');
+    first = false;
+    text += it.key() + QLatin1Char('=') + it.value().toString();
+  }
+  text += key;
+  return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QVariantMap signedParams() {
+  QVariantMap params = endpointParams();
+  params.insert("imei", zq::BASE64Encode(zq::DeviceIdentifiers::shared().advertisingIdentifier()));
+  params.insert("token", "0123456789abcdef0123456789abcdef");
+  params.insert("nwt", 1);
+  params.insert("q", 4242);
+  return params;
+}
+
+void BM_Signature_Ours(benchmark::State& state) {
+  const QVariantMap params = signedParams();
+  for (auto _ : state) benchmark::DoNotOptimize(zq::ZQRequestAgent::signature(kPath, params));
+}
+void BM_Signature_Floor(benchmark::State& state) {
+  const QVariantMap params = signedParams();
+  const QString key = zq::Config::value("api.signKey");
+  for (auto _ : state) benchmark::DoNotOptimize(floorSign(kPath, params, key));
+}
+
+// The whole signed argument: serial, token, device id, network type, signature.
+void BM_SignedArgument_Ours(benchmark::State& state) {
+  auto api = std::make_shared<BenchApi>(endpointParams());
+  for (auto _ : state) benchmark::DoNotOptimize(api->requestArgument());
+}
+void BM_SignedArgument_Floor(benchmark::State& state) {
+  const QString key = zq::Config::value("api.signKey");
+  const QString imei = zq::BASE64Encode(zq::DeviceIdentifiers::shared().advertisingIdentifier());
+  const QString token = QStringLiteral("0123456789abcdef0123456789abcdef");
+  qint64 q = 0;
+  for (auto _ : state) {
+    QVariantMap params = endpointParams();
+    params.insert("q", ++q);
+    params.insert("token", token);
+    params.insert("imei", imei);
+    params.insert("nwt", 1);
+    params.insert("sc", floorSign(kPath, params, key));
+    benchmark::DoNotOptimize(params);
+  }
+}
+
+// The request the HTTP client sends: base URL, path, argument, headers.
+void BM_BuildRequest_Ours(benchmark::State& state) {
+  for (auto _ : state) {
+    auto api = std::make_shared<BenchApi>(endpointParams());
+    benchmark::DoNotOptimize(api->buildRequest());
+  }
+}
+
+BENCHMARK(BM_Signature_Ours);
+BENCHMARK(BM_Signature_Floor);
+BENCHMARK(BM_SignedArgument_Ours);
+BENCHMARK(BM_SignedArgument_Floor);
+BENCHMARK(BM_BuildRequest_Ours);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QTemporaryDir root;
+  zq::Paths::setRoot(root.path());
+  zq::SecureStore::useInMemory();
+  zq::DeviceIdentifiers::install(std::make_shared<zq::FakeDeviceIdentifiers>());
+  zq::NetworkInfo::install(std::make_shared<zq::FakeNetworkInfo>());
+  zq::Config::set("httpdns.address", QString());
+  zq::ZQUserManager::shareUserManager().setToken("0123456789abcdef0123456789abcdef");
+  zq::ZQBaseUrlManager::shareBaseUrlManager().startBaseUrlManager();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

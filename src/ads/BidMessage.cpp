@@ -1,0 +1,1070 @@
+#include "ads/BidMessage.h"
+
+#include "platform/foundation/Log.h"
+
+#include <QHash>
+#include <QIODevice>
+#include <algorithm>
+#include <charconv>
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+#include <google/protobuf/text_format.h>
+#include <google/protobuf/unknown_field_set.h>
+#include <google/protobuf/wire_format.h>
+#include <limits>
+#include <numeric>
+
+namespace zq {
+
+using google::protobuf::UnknownField;
+using google::protobuf::UnknownFieldSet;
+using google::protobuf::io::CodedInputStream;
+using google::protobuf::io::CodedOutputStream;
+
+namespace {
+
+constexpr int kWireVarint = 0;
+constexpr int kWireFixed64 = 1;
+constexpr int kWireLengthDelimited = 2;
+constexpr int kWireStartGroup = 3;
+constexpr int kWireEndGroup = 4;
+constexpr int kWireFixed32 = 5;
+
+std::uint32_t makeTag(int number, int wireType) {
+  return (static_cast<std::uint32_t>(number) << 3) | static_cast<std::uint32_t>(wireType);
+}
+
+int wireTypeOf(BidFieldKind kind) {
+  switch (kind) {
+    case BidFieldKind::String:
+    case BidFieldKind::Message:
+      return kWireLengthDelimited;
+    case BidFieldKind::Float:
+      return kWireFixed32;
+    default:
+      return kWireVarint;
+  }
+}
+
+std::uint32_t tagOf(const BidFieldInfo& field) { return makeTag(field.number, wireTypeOf(field.kind)); }
+
+std::uint64_t defaultBits(const BidFieldInfo& field) {
+  return field.kind == BidFieldKind::Enum
+             ? static_cast<std::uint64_t>(static_cast<std::int64_t>(field.enumDefault))
+             : 0;
+}
+
+const UnknownFieldSet& emptyUnknownFields() {
+  static const UnknownFieldSet empty;
+  return empty;
+}
+
+// The unrecognised fields are written in ascending field number, each number with all
+// its values in the order they were met.
+std::vector<int> unknownFieldOrder(const UnknownFieldSet& set) {
+  std::vector<int> order(static_cast<std::size_t>(set.field_count()));
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return set.field(a).number() < set.field(b).number(); });
+  return order;
+}
+
+std::size_t unknownFieldsSize(const UnknownFieldSet& set) {
+  std::size_t size = 0;
+  for (int i = 0; i < set.field_count(); ++i) {
+    const UnknownField& field = set.field(i);
+    const auto tagSize = [&](int wireType) {
+      return CodedOutputStream::VarintSize32(makeTag(field.number(), wireType));
+    };
+    switch (field.type()) {
+      case UnknownField::TYPE_VARINT:
+        size += tagSize(kWireVarint) + CodedOutputStream::VarintSize64(field.varint());
+        break;
+      case UnknownField::TYPE_FIXED32:
+        size += tagSize(kWireFixed32) + 4;
+        break;
+      case UnknownField::TYPE_FIXED64:
+        size += tagSize(kWireFixed64) + 8;
+        break;
+      case UnknownField::TYPE_LENGTH_DELIMITED: {
+        const auto length = static_cast<std::uint32_t>(field.length_delimited().size());
+        size += tagSize(kWireLengthDelimited) + CodedOutputStream::VarintSize32(length) + length;
+        break;
+      }
+      case UnknownField::TYPE_GROUP:
+        size += tagSize(kWireStartGroup) + unknownFieldsSize(field.group()) +
+                tagSize(kWireEndGroup);
+        break;
+    }
+  }
+  return size;
+}
+
+void writeUnknownFields(const UnknownFieldSet& set, CodedOutputStream& out) {
+  for (const int i : unknownFieldOrder(set)) {
+    const UnknownField& field = set.field(i);
+    switch (field.type()) {
+      case UnknownField::TYPE_VARINT:
+        out.WriteTag(makeTag(field.number(), kWireVarint));
+        out.WriteVarint64(field.varint());
+        break;
+      case UnknownField::TYPE_FIXED32:
+        out.WriteTag(makeTag(field.number(), kWireFixed32));
+        out.WriteLittleEndian32(field.fixed32());
+        break;
+      case UnknownField::TYPE_FIXED64:
+        out.WriteTag(makeTag(field.number(), kWireFixed64));
+        out.WriteLittleEndian64(field.fixed64());
+        break;
+      case UnknownField::TYPE_LENGTH_DELIMITED:
+        out.WriteTag(makeTag(field.number(), kWireLengthDelimited));
+        out.WriteVarint32(static_cast<std::uint32_t>(field.length_delimited().size()));
+        out.WriteString(field.length_delimited());
+        break;
+      case UnknownField::TYPE_GROUP:
+        out.WriteTag(makeTag(field.number(), kWireStartGroup));
+        writeUnknownFields(field.group(), out);
+        out.WriteTag(makeTag(field.number(), kWireEndGroup));
+        break;
+    }
+  }
+}
+
+QByteArray encodeUnknownFields(const UnknownFieldSet& set) {
+  QByteArray bytes(static_cast<qsizetype>(unknownFieldsSize(set)), Qt::Uninitialized);
+  google::protobuf::io::ArrayOutputStream array(bytes.data(), static_cast<int>(bytes.size()));
+  CodedOutputStream out(&array);
+  writeUnknownFields(set, out);
+  return bytes;
+}
+
+// An empty set hashes to 0; others by their canonical encoding.
+std::uint64_t hashUnknownFields(const UnknownFieldSet& set) {
+  if (set.empty()) return 0;
+  return static_cast<std::uint64_t>(qHash(encodeUnknownFields(set), 0));
+}
+
+QString floatText(float value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return QString::fromLatin1(buffer, end - buffer);
+}
+
+float floatOf(std::uint64_t bits) {
+  const auto raw = static_cast<std::uint32_t>(bits);
+  float result;
+  std::memcpy(&result, &raw, sizeof result);
+  return result;
+}
+
+QString scalarText(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& text) {
+  switch (field.kind) {
+    case BidFieldKind::String:
+      return QString::fromUtf8(text);
+    case BidFieldKind::Bool:
+      return bits ? QStringLiteral("1") : QStringLiteral("0");
+    case BidFieldKind::Enum: {
+      const QString name = field.valueName(static_cast<std::int32_t>(bits));
+      return name.isNull() ? QStringLiteral("(null)") : name;
+    }
+    case BidFieldKind::UInt32:
+    case BidFieldKind::UInt64:
+      return QString::number(static_cast<quint64>(bits));
+    case BidFieldKind::Int64:
+      return QString::number(static_cast<qint64>(bits));
+    case BidFieldKind::Float:
+      return floatText(floatOf(bits));
+    case BidFieldKind::Message:
+      break;
+  }
+  return {};
+}
+
+QVariant scalarVariant(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& text) {
+  switch (field.kind) {
+    case BidFieldKind::String:
+      return QString::fromUtf8(text);
+    case BidFieldKind::Bool:
+      return bits != 0;
+    case BidFieldKind::Enum:
+      return static_cast<int>(static_cast<std::int32_t>(bits));
+    case BidFieldKind::UInt32:
+      return static_cast<uint>(bits);
+    case BidFieldKind::Int64:
+      return static_cast<qint64>(bits);
+    case BidFieldKind::UInt64:
+      return static_cast<quint64>(bits);
+    case BidFieldKind::Float:
+      return floatOf(bits);
+    case BidFieldKind::Message:
+      break;
+  }
+  return {};
+}
+
+std::uint64_t scalarHash(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& text) {
+  switch (field.kind) {
+    case BidFieldKind::String:
+      return static_cast<std::uint64_t>(qHash(text, 0));
+    case BidFieldKind::Float: {
+      // 0 and -0 are equal values, so they share a hash.
+      const float value = floatOf(bits);
+      return value == 0.0f ? 0 : static_cast<std::uint32_t>(bits);
+    }
+    default:
+      // Enums are stored sign-extended, integers and booleans as their value.
+      return bits;
+  }
+}
+
+std::size_t scalarSize(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& utf8) {
+  switch (field.kind) {
+    case BidFieldKind::String:
+      return CodedOutputStream::VarintSize32(static_cast<std::uint32_t>(utf8.size())) +
+             static_cast<std::size_t>(utf8.size());
+    case BidFieldKind::Bool:
+      return 1;
+    case BidFieldKind::Enum:
+      return CodedOutputStream::VarintSize32SignExtended(static_cast<std::int32_t>(bits));
+    case BidFieldKind::UInt32:
+      return CodedOutputStream::VarintSize32(static_cast<std::uint32_t>(bits));
+    case BidFieldKind::Int64:
+    case BidFieldKind::UInt64:
+      return CodedOutputStream::VarintSize64(bits);
+    case BidFieldKind::Float:
+      return 4;
+    case BidFieldKind::Message:
+      break;
+  }
+  return 0;
+}
+
+void writeScalar(CodedOutputStream& out, const BidFieldInfo& field, std::uint64_t bits,
+                 const QByteArray& text) {
+  out.WriteTag(tagOf(field));
+  switch (field.kind) {
+    case BidFieldKind::String:
+      out.WriteVarint32(static_cast<std::uint32_t>(text.size()));
+      out.WriteRaw(text.constData(), static_cast<int>(text.size()));
+      break;
+    case BidFieldKind::Bool:
+      out.WriteVarint32(bits ? 1 : 0);
+      break;
+    case BidFieldKind::Enum:
+      out.WriteVarint32SignExtended(static_cast<std::int32_t>(bits));
+      break;
+    case BidFieldKind::UInt32:
+      out.WriteVarint32(static_cast<std::uint32_t>(bits));
+      break;
+    case BidFieldKind::Int64:
+    case BidFieldKind::UInt64:
+      out.WriteVarint64(bits);
+      break;
+    case BidFieldKind::Float:
+      out.WriteLittleEndian32(static_cast<std::uint32_t>(bits));
+      break;
+    case BidFieldKind::Message:
+      break;
+  }
+}
+
+void writeSubMessage(CodedOutputStream& out, const BidFieldInfo& field, const BidMessage& message) {
+  out.WriteTag(tagOf(field));
+  out.WriteVarint32(static_cast<std::uint32_t>(message.serializedSize()));
+  message.writeToCodedOutputStream(out);
+}
+
+std::size_t subMessageSize(const BidMessage& message) {
+  const auto size = static_cast<std::uint32_t>(message.serializedSize());
+  return CodedOutputStream::VarintSize32(size) + size;
+}
+
+void setError(BidError* error, BidError::Code code, const QString& message) {
+  if (error) *error = BidError{code, message};
+}
+
+// Reads one length-delimited value. Within a known input size the buffer is allocated
+// once after checking the length against what is left; otherwise libprotobuf reads it in
+// pieces, so a hostile length never allocates more than the input holds.
+bool readBytes(CodedInputStream& input, QByteArray& out) {
+  int length = 0;
+  if (!input.ReadVarintSizeAsInt(&length)) return false;
+  const int remaining = input.BytesUntilLimit();
+  if (remaining >= 0) {
+    if (length > remaining) return false;
+    out.resize(length);
+    return input.ReadRaw(out.data(), length);
+  }
+  std::string bytes;
+  if (!input.ReadString(&bytes, length)) return false;
+  out = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  return true;
+}
+
+// Reads a QIODevice for the coded input stream; the device is read to its end.
+class DeviceInput final : public google::protobuf::io::CopyingInputStream {
+ public:
+  explicit DeviceInput(QIODevice* device) : m_device(device) {}
+  int Read(void* buffer, int size) override {
+    const qint64 n = m_device->read(static_cast<char*>(buffer), size);
+    return n < 0 ? -1 : static_cast<int>(n);
+  }
+
+ private:
+  QIODevice* m_device;
+};
+
+}  // namespace
+
+bool bidEnumIsValid(std::int32_t value, std::int32_t first, std::size_t count) {
+  return static_cast<std::uint32_t>(value) - static_cast<std::uint32_t>(first) < count;
+}
+
+QString bidEnumValueName(std::int32_t value, std::int32_t first,
+                         std::span<const char* const> names) {
+  if (!bidEnumIsValid(value, first, names.size())) return {};
+  return QString::fromLatin1(names[static_cast<std::size_t>(value - first)]);
+}
+
+// ---------------------------------------------------------------------------
+// BidMessage
+// ---------------------------------------------------------------------------
+
+BidMessage::BidMessage(const BidMessageClass& messageClass, std::span<BidFieldSlot> slots)
+    : m_class(&messageClass), m_slots(slots) {
+  Q_ASSERT(slots.size() == messageClass.fields.size());
+  for (std::size_t i = 0; i < m_slots.size(); ++i) m_slots[i].bits = defaultBits(messageClass.fields[i]);
+}
+
+BidMessage::~BidMessage() = default;
+
+void BidMessage::copyStateFrom(const BidMessage& other) {
+  std::copy(other.m_slots.begin(), other.m_slots.end(), m_slots.begin());
+  m_unknown = other.m_unknown;
+  m_cachedSize.store(-1, std::memory_order_relaxed);
+  m_initialized.store(-1, std::memory_order_relaxed);
+}
+
+BidMessagePtr BidMessage::subMessageOrDefault(int index) const {
+  const Slot& slot = m_slots[index];
+  if (slot.message()) return slot.message();
+  return field(index).messageClass().defaultInstance();
+}
+
+bool BidMessage::elementInRange(int index, qsizetype i, qsizetype size) const {
+  if (i >= 0 && i < size) return true;
+  reportMisuse("ads", QStringLiteral("%1.%2: index %3 beyond %4 elements")
+                          .arg(QLatin1String(m_class->name), QLatin1String(field(index).name))
+                          .arg(i)
+                          .arg(size));
+  return false;
+}
+
+QStringList BidMessage::textList(int index) const {
+  QStringList result;
+  const auto& list = m_slots[index].texts();
+  result.reserve(list.size());
+  for (const QByteArray& text : list) result.append(QString::fromUtf8(text));
+  return result;
+}
+
+QString BidMessage::textAt(int index, qsizetype i) const {
+  const auto& list = m_slots[index].texts();
+  return elementInRange(index, i, list.size()) ? QString::fromUtf8(list[i]) : QString();
+}
+
+bool BidMessage::isPristine() const {
+  if (m_unknown && !m_unknown->empty()) return false;
+  return std::all_of(m_slots.begin(), m_slots.end(), [](const Slot& slot) {
+    return !slot.present && slot.texts().isEmpty() && slot.numbers().isEmpty() && slot.messages().isEmpty();
+  });
+}
+
+std::int32_t BidMessage::numberAt(int index, qsizetype i) const {
+  const auto& list = m_slots[index].numbers();
+  return elementInRange(index, i, list.size()) ? list[i] : field(index).enumDefault;
+}
+
+BidMessagePtr BidMessage::messageAt(int index, qsizetype i) const {
+  const auto& list = m_slots[index].messages();
+  if (elementInRange(index, i, list.size())) return list[i];
+  return field(index).messageClass().defaultInstance();
+}
+
+void BidMessage::collectMissing(QStringList& out, const QString& prefix) const {
+  for (std::size_t i = 0; i < m_slots.size(); ++i) {
+    const BidFieldInfo& info = m_class->fields[i];
+    const Slot& slot = m_slots[i];
+    const QString path = prefix + QLatin1String(info.name);
+    if (info.label == BidFieldLabel::Required && !slot.present) out.append(path);
+    if (info.kind != BidFieldKind::Message) continue;
+    if (info.isRepeated()) {
+      for (qsizetype e = 0; e < slot.messages().size(); ++e)
+        slot.messages()[e]->collectMissing(out, path + QStringLiteral("[%1].").arg(e));
+    } else if (slot.present) {
+      slot.message()->collectMissing(out, path + QLatin1Char('.'));
+    }
+  }
+}
+
+QStringList BidMessage::missingRequiredFields() const {
+  QStringList missing;
+  collectMissing(missing, {});
+  return missing;
+}
+
+bool BidMessage::isInitialized() const {
+  const signed char known = m_initialized.load(std::memory_order_acquire);
+  if (known >= 0) return known == 1;
+  const bool result = computeInitialized();
+  m_initialized.store(result ? 1 : 0, std::memory_order_release);
+  return result;
+}
+
+bool BidMessage::computeInitialized() const {
+  for (std::size_t i = 0; i < m_slots.size(); ++i) {
+    const BidFieldInfo& info = m_class->fields[i];
+    const Slot& slot = m_slots[i];
+    if (info.label == BidFieldLabel::Required && !slot.present) return false;
+    if (info.kind != BidFieldKind::Message) continue;
+    if (info.isRepeated()) {
+      for (const auto& element : slot.messages())
+        if (!element->isInitialized()) return false;
+    } else if (slot.present && !slot.message()->isInitialized()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+const UnknownFieldSet& BidMessage::unknownFields() const {
+  return m_unknown ? *m_unknown : emptyUnknownFields();
+}
+
+int BidMessage::serializedSize() const {
+  const int cached = m_cachedSize.load(std::memory_order_acquire);
+  if (cached >= 0) return cached;
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < m_slots.size(); ++i) {
+    const BidFieldInfo& info = m_class->fields[i];
+    const Slot& slot = m_slots[i];
+    const std::size_t tagSize = CodedOutputStream::VarintSize32(tagOf(info));
+    if (info.isRepeated()) {
+      switch (info.kind) {
+        case BidFieldKind::String:
+          for (const QByteArray& text : slot.texts()) size += tagSize + scalarSize(info, 0, text);
+          break;
+        case BidFieldKind::Message:
+          for (const auto& element : slot.messages()) size += tagSize + subMessageSize(*element);
+          break;
+        default:
+          for (const std::int32_t number : slot.numbers())
+            size += tagSize + CodedOutputStream::VarintSize32SignExtended(number);
+          break;
+      }
+    } else if (slot.present) {
+      if (info.kind == BidFieldKind::Message) {
+        size += tagSize + subMessageSize(*slot.message());
+      } else if (info.kind == BidFieldKind::String) {
+        size += tagSize + scalarSize(info, slot.bits, slot.text());
+      } else {
+        size += tagSize + scalarSize(info, slot.bits, {});
+      }
+    }
+  }
+  if (m_unknown) size += unknownFieldsSize(*m_unknown);
+  // Two threads that race here compute the same number; either store is right.
+  const int result = static_cast<int>(size);
+  m_cachedSize.store(result, std::memory_order_release);
+  return result;
+}
+
+void BidMessage::writeToCodedOutputStream(CodedOutputStream& out) const {
+  for (std::size_t i = 0; i < m_slots.size(); ++i) {
+    const BidFieldInfo& info = m_class->fields[i];
+    const Slot& slot = m_slots[i];
+    if (info.isRepeated()) {
+      switch (info.kind) {
+        case BidFieldKind::String:
+          for (const QByteArray& text : slot.texts()) writeScalar(out, info, 0, text);
+          break;
+        case BidFieldKind::Message:
+          for (const auto& element : slot.messages()) writeSubMessage(out, info, *element);
+          break;
+        default:
+          for (const std::int32_t number : slot.numbers())
+            writeScalar(out, info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), {});
+          break;
+      }
+    } else if (slot.present) {
+      if (info.kind == BidFieldKind::Message)
+        writeSubMessage(out, info, *slot.message());
+      else if (info.kind == BidFieldKind::String)
+        writeScalar(out, info, slot.bits, slot.text());
+      else
+        writeScalar(out, info, slot.bits, {});
+    }
+  }
+  if (m_unknown) writeUnknownFields(*m_unknown, out);
+}
+
+QByteArray BidMessage::serializedData() const {
+  QByteArray bytes(serializedSize(), Qt::Uninitialized);
+  google::protobuf::io::ArrayOutputStream array(bytes.data(), static_cast<int>(bytes.size()));
+  CodedOutputStream out(&array);
+  writeToCodedOutputStream(out);
+  out.Trim();
+  Q_ASSERT(!out.HadError());
+  return bytes;
+}
+
+void BidMessage::writeDescriptionTo(QString& output, const QString& indent) const {
+  const QString inner = indent + QStringLiteral("  ");
+  const auto line = [&](const char* name, const QString& value) {
+    output += indent + QLatin1String(name) + QStringLiteral(": ") + value + QLatin1Char('\n');
+  };
+  const auto block = [&](const char* name, const BidMessage& message) {
+    output += indent + QLatin1String(name) + QStringLiteral(" {\n");
+    message.writeDescriptionTo(output, inner);
+    output += indent + QStringLiteral("}\n");
+  };
+  for (std::size_t i = 0; i < m_slots.size(); ++i) {
+    const BidFieldInfo& info = m_class->fields[i];
+    const Slot& slot = m_slots[i];
+    if (info.isRepeated()) {
+      switch (info.kind) {
+        case BidFieldKind::String:
+          for (const QByteArray& text : slot.texts()) line(info.name, QString::fromUtf8(text));
+          break;
+        case BidFieldKind::Message:
+          for (const auto& element : slot.messages()) block(info.name, *element);
+          break;
+        default:
+          for (const std::int32_t number : slot.numbers())
+            line(info.name, scalarText(info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), {}));
+          break;
+      }
+    } else if (slot.present) {
+      if (info.kind == BidFieldKind::Message)
+        block(info.name, *slot.message());
+      else
+        line(info.name, scalarText(info, slot.bits, slot.text()));
+    }
+  }
+  if (m_unknown && !m_unknown->empty()) {
+    std::string text;
+    google::protobuf::TextFormat::PrintUnknownFieldsToString(*m_unknown, &text);
+    const QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& l : lines) output += indent + l + QLatin1Char('\n');
+  }
+}
+
+QString BidMessage::textDescription() const {
+  QString text;
+  writeDescriptionTo(text, {});
+  return text;
+}
+
+void BidMessage::storeInDictionary(QVariantMap& dictionary) const {
+  for (std::size_t i = 0; i < m_slots.size(); ++i) {
+    const BidFieldInfo& info = m_class->fields[i];
+    const Slot& slot = m_slots[i];
+    const QString key = QLatin1String(info.name);
+    if (info.isRepeated()) {
+      QVariantList values;
+      switch (info.kind) {
+        case BidFieldKind::String:
+          for (const QByteArray& text : slot.texts()) values.append(QString::fromUtf8(text));
+          break;
+        case BidFieldKind::Message:
+          for (const auto& element : slot.messages()) values.append(element->dictionary());
+          break;
+        default:
+          for (const std::int32_t number : slot.numbers()) values.append(static_cast<int>(number));
+          break;
+      }
+      if (!values.isEmpty()) dictionary.insert(key, values);
+    } else if (slot.present) {
+      if (info.kind == BidFieldKind::Message)
+        dictionary.insert(key, slot.message()->dictionary());
+      else
+        dictionary.insert(key, scalarVariant(info, slot.bits, slot.text()));
+    }
+  }
+}
+
+QVariantMap BidMessage::dictionary() const {
+  QVariantMap result;
+  storeInDictionary(result);
+  return result;
+}
+
+bool BidMessage::isEqual(const BidMessage* other) const {
+  if (other == this) return true;
+  if (!other || other->m_class != m_class) return false;
+  for (std::size_t i = 0; i < m_slots.size(); ++i) {
+    const BidFieldInfo& info = m_class->fields[i];
+    const Slot& a = m_slots[i];
+    const Slot& b = other->m_slots[i];
+    if (info.isRepeated()) {
+      if (a.texts() != b.texts() || a.numbers() != b.numbers()) return false;
+      if (a.messages().size() != b.messages().size()) return false;
+      for (qsizetype e = 0; e < a.messages().size(); ++e)
+        if (!a.messages()[e]->isEqual(b.messages()[e].get())) return false;
+      continue;
+    }
+    if (a.present != b.present) return false;
+    if (!a.present) continue;
+    switch (info.kind) {
+      case BidFieldKind::String:
+        if (a.text() != b.text()) return false;
+        break;
+      case BidFieldKind::Message:
+        if (!a.message()->isEqual(b.message().get())) return false;
+        break;
+      case BidFieldKind::Float:
+        if (floatOf(a.bits) != floatOf(b.bits)) return false;
+        break;
+      default:
+        if (a.bits != b.bits) return false;
+        break;
+    }
+  }
+  if (m_unknown == other->m_unknown) return true;
+  const UnknownFieldSet& mine = unknownFields();
+  const UnknownFieldSet& theirs = other->unknownFields();
+  if (mine.empty() || theirs.empty()) return mine.empty() && theirs.empty();
+  return encodeUnknownFields(mine) == encodeUnknownFields(theirs);
+}
+
+std::uint64_t BidMessage::hash() const {
+  std::uint64_t h = 7;
+  for (std::size_t i = 0; i < m_slots.size(); ++i) {
+    const BidFieldInfo& info = m_class->fields[i];
+    const Slot& slot = m_slots[i];
+    if (info.isRepeated()) {
+      for (const QByteArray& text : slot.texts()) h = h * 31 + scalarHash(info, 0, text);
+      for (const std::int32_t number : slot.numbers())
+        h = h * 31 + static_cast<std::uint64_t>(static_cast<std::int64_t>(number));
+      for (const auto& element : slot.messages()) h = h * 31 + element->hash();
+    } else if (slot.present) {
+      h = h * 31 + (info.kind == BidFieldKind::Message ? slot.message()->hash()
+                                                        : scalarHash(info, slot.bits, slot.text()));
+    }
+  }
+  return h * 31 + hashUnknownFields(unknownFields());
+}
+
+// ---------------------------------------------------------------------------
+// BidMessageBuilder
+// ---------------------------------------------------------------------------
+
+BidMessageBuilder::BidMessageBuilder(const BidMessageClass& messageClass)
+    : m_class(&messageClass), m_held(messageClass.create()) {}
+
+BidMessageBuilder::~BidMessageBuilder() = default;
+
+const BidMessage& BidMessageBuilder::fields() const {
+  return m_held ? *m_held : *m_class->defaultInstance();
+}
+
+BidMessage* BidMessageBuilder::mutableHeld() {
+  if (!m_held) {
+    reportMisuse("ads", QStringLiteral("%1Builder: changed after its message was handed out")
+                            .arg(QLatin1String(m_class->name)));
+    return nullptr;
+  }
+  m_held->m_cachedSize.store(-1, std::memory_order_relaxed);
+  m_held->m_initialized.store(-1, std::memory_order_relaxed);
+  return m_held.get();
+}
+
+void BidMessageBuilder::clearHeld() { m_held = m_class->create(); }
+
+BidMessagePtr BidMessageBuilder::takePartial() {
+  if (!m_held) {
+    reportMisuse("ads", QStringLiteral("%1Builder: built twice").arg(QLatin1String(m_class->name)));
+    return nullptr;
+  }
+  return std::exchange(m_held, nullptr);
+}
+
+BidMessagePtr BidMessageBuilder::takeBuilt(BidError* error) {
+  if (!m_held) {
+    setError(error, BidError::Code::SpentBuilder,
+             QStringLiteral("%1Builder has already handed its message out").arg(QLatin1String(m_class->name)));
+    return nullptr;
+  }
+  if (!m_held->isInitialized()) {
+    setError(error, BidError::Code::UninitializedMessage,
+             QStringLiteral("%1 is missing required fields: %2")
+                 .arg(QLatin1String(m_class->name), m_held->missingRequiredFields().join(QStringLiteral(", "))));
+    return nullptr;
+  }
+  return std::exchange(m_held, nullptr);
+}
+
+void BidMessageBuilder::setBits(int index, std::uint64_t bits) {
+  if (BidMessage* held = mutableHeld()) {
+    auto& slot = held->m_slots[index];
+    slot.bits = bits;
+    slot.present = true;
+  }
+}
+
+void BidMessageBuilder::setFieldValue(int index, const QString& value) {
+  if (BidMessage* held = mutableHeld()) {
+    auto& slot = held->m_slots[index];
+    slot.textRef() = value.toUtf8();
+    slot.present = true;
+  }
+}
+
+void BidMessageBuilder::setMessageField(int index, BidMessagePtr value) {
+  if (!value) {
+    reportMisuse("ads", QStringLiteral("%1Builder: null message set").arg(QLatin1String(m_class->name)));
+    return;
+  }
+  if (BidMessage* held = mutableHeld()) {
+    auto& slot = held->m_slots[index];
+    slot.messageRef() = std::move(value);
+    slot.present = true;
+  }
+}
+
+bool BidMessageBuilder::setMessageFieldFromBuilder(int index, BidMessageBuilder& builder, BidError* error) {
+  BidMessagePtr built = builder.takeBuilt(error);
+  if (!built) return false;
+  setMessageField(index, std::move(built));
+  return true;
+}
+
+void BidMessageBuilder::mergeMessageField(int index, const BidMessagePtr& value) {
+  if (!value) {
+    reportMisuse("ads", QStringLiteral("%1Builder: null message merged").arg(QLatin1String(m_class->name)));
+    return;
+  }
+  BidMessage* held = mutableHeld();
+  if (!held) return;
+  auto& slot = held->m_slots[index];
+  const BidMessageClass& fieldClass = held->field(index).messageClass();
+  if (slot.present && slot.message() != fieldClass.defaultInstance()) {
+    BidMessageBuilder merged(fieldClass);
+    merged.mergeFromMessage(*slot.message());
+    merged.mergeFromMessage(*value);
+    slot.messageRef() = merged.takePartial();
+  } else {
+    slot.messageRef() = value;
+  }
+  slot.present = true;
+}
+
+void BidMessageBuilder::clearField(int index) {
+  if (BidMessage* held = mutableHeld()) {
+    auto& slot = held->m_slots[index];
+    slot = BidMessage::Slot{};
+    slot.bits = defaultBits(held->field(index));
+  }
+}
+
+void BidMessageBuilder::addText(int index, const QString& value) {
+  if (BidMessage* held = mutableHeld()) held->m_slots[index].textsRef().append(value.toUtf8());
+}
+
+void BidMessageBuilder::addNumber(int index, std::int32_t value) {
+  if (BidMessage* held = mutableHeld()) held->m_slots[index].numbersRef().append(value);
+}
+
+void BidMessageBuilder::addMessage(int index, BidMessagePtr value) {
+  if (!value) {
+    reportMisuse("ads", QStringLiteral("%1Builder: null message added").arg(QLatin1String(m_class->name)));
+    return;
+  }
+  if (BidMessage* held = mutableHeld()) held->m_slots[index].messagesRef().append(std::move(value));
+}
+
+void BidMessageBuilder::setTextList(int index, const QStringList& values) {
+  if (BidMessage* held = mutableHeld()) {
+    auto& texts = held->m_slots[index].textsRef();
+    texts.clear();
+    texts.reserve(values.size());
+    for (const QString& value : values) texts.append(value.toUtf8());
+  }
+}
+
+void BidMessageBuilder::setNumberList(int index, const QList<std::int32_t>& values) {
+  if (BidMessage* held = mutableHeld()) held->m_slots[index].numbersRef() = values;
+}
+
+void BidMessageBuilder::setNumberValues(int index, const std::int32_t* values, qsizetype count) {
+  if (count < 0 || (count > 0 && !values)) {
+    reportMisuse("ads", QStringLiteral("%1Builder: %2 values with count %3")
+                            .arg(QLatin1String(m_class->name), QLatin1String(m_class->fields[index].name))
+                            .arg(count));
+    return;
+  }
+  setNumberList(index, count ? QList<std::int32_t>(values, values + count) : QList<std::int32_t>());
+}
+
+void BidMessageBuilder::setMessageList(int index, const QList<BidMessagePtr>& values) {
+  if (std::any_of(values.begin(), values.end(), [](const BidMessagePtr& m) { return !m; })) {
+    reportMisuse("ads", QStringLiteral("%1Builder: list with a null message").arg(QLatin1String(m_class->name)));
+    return;
+  }
+  if (BidMessage* held = mutableHeld()) held->m_slots[index].messagesRef() = values;
+}
+
+void BidMessageBuilder::mergeFromMessage(const BidMessage& other) {
+  if (&other == m_class->defaultInstance().get()) return;
+  if (other.m_class != m_class) {
+    reportMisuse("ads", QStringLiteral("%1Builder: merge of a %2")
+                            .arg(QLatin1String(m_class->name), QLatin1String(other.m_class->name)));
+    return;
+  }
+  BidMessage* held = mutableHeld();
+  if (!held) return;
+  for (std::size_t i = 0; i < held->m_slots.size(); ++i) {
+    const BidFieldInfo& info = m_class->fields[i];
+    const auto& from = other.m_slots[i];
+    auto& to = held->m_slots[i];
+    if (info.isRepeated()) {
+      switch (info.kind) {
+        case BidFieldKind::String:
+          if (!from.texts().isEmpty()) to.textsRef() += from.texts();
+          break;
+        case BidFieldKind::Message:
+          if (!from.messages().isEmpty()) to.messagesRef() += from.messages();
+          break;
+        default:
+          if (!from.numbers().isEmpty()) to.numbersRef() += from.numbers();
+          break;
+      }
+    } else if (from.present) {
+      if (info.kind == BidFieldKind::Message) {
+        mergeMessageField(static_cast<int>(i), from.message());
+      } else {
+        to.bits = from.bits;
+        to.data = from.data;
+        to.present = true;
+      }
+    }
+  }
+  if (other.m_unknown && !other.m_unknown->empty()) {
+    auto merged = std::make_shared<UnknownFieldSet>();
+    if (held->m_unknown) merged->MergeFrom(*held->m_unknown);
+    merged->MergeFrom(*other.m_unknown);
+    held->m_unknown = std::move(merged);
+  }
+}
+
+bool BidMessageBuilder::readNested(CodedInputStream& input, int index, QString* why) {
+  BidMessage* held = m_held.get();
+  auto& slot = held->m_slots[index];
+  const BidFieldInfo& info = held->field(index);
+  int length = 0;
+  if (!input.ReadVarintSizeAsInt(&length)) {
+    *why = QStringLiteral("bad length of %1").arg(QLatin1String(info.name));
+    return false;
+  }
+  // An array-backed stream clamps a limit to its end, so a length beyond the input
+  // must be caught here rather than by the end of the nested read.
+  const int remaining = input.BytesUntilLimit();
+  if (remaining >= 0 && length > remaining) {
+    *why = QStringLiteral("length of %1 beyond the input").arg(QLatin1String(info.name));
+    return false;
+  }
+  if (!input.IncrementRecursionDepth()) {
+    *why = QStringLiteral("messages nested too deeply");
+    return false;
+  }
+  const auto limit = input.PushLimit(length);
+  BidMessageBuilder nested(info.messageClass());
+  if (!info.isRepeated() && slot.present) nested.mergeFromMessage(*slot.message());
+  const LoopEnd end = nested.mergeFields(input, why);
+  const bool complete = end == LoopEnd::EndTag && input.BytesUntilLimit() == 0;
+  input.PopLimit(limit);
+  input.DecrementRecursionDepth();
+  if (!complete) {
+    if (end == LoopEnd::EndGroup)
+      *why = QStringLiteral("end-group tag inside %1").arg(QLatin1String(info.name));
+    else if (end == LoopEnd::EndTag)
+      *why = QStringLiteral("%1 cut short").arg(QLatin1String(info.name));
+    return false;
+  }
+  if (info.isRepeated()) {
+    slot.messagesRef().append(nested.takePartial());
+  } else {
+    slot.messageRef() = nested.takePartial();
+    slot.present = true;
+  }
+  return true;
+}
+
+BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& input, QString* why) {
+  BidMessage* held = m_held.get();
+  UnknownFieldSet collector;
+  if (held->m_unknown) collector.MergeFrom(*held->m_unknown);
+  const auto fieldTable = m_class->fields;
+  LoopEnd end = LoopEnd::EndTag;
+  for (;;) {
+    const std::uint32_t tag = input.ReadTag();
+    if (tag == 0) {
+      // The end of the input or of the enclosing length. A zero that was read as a
+      // tag, or a tag cut short, is malformed.
+      if (!input.ConsumedEntireMessage()) {
+        *why = QStringLiteral("invalid tag or data cut short");
+        return LoopEnd::Failed;
+      }
+      break;
+    }
+    const int number = static_cast<int>(tag >> 3);
+    const int wireType = static_cast<int>(tag & 7);
+    if (number == 0) {
+      *why = QStringLiteral("invalid tag %1").arg(tag);
+      return LoopEnd::Failed;
+    }
+    const auto found = std::find_if(fieldTable.begin(), fieldTable.end(),
+                                    [&](const BidFieldInfo& f) { return f.number == number; });
+    if (found != fieldTable.end() && tagOf(*found) == tag) {
+      const BidFieldInfo& info = *found;
+      const int index = static_cast<int>(found - fieldTable.begin());
+      auto& slot = held->m_slots[static_cast<std::size_t>(index)];
+      bool ok = true;
+      switch (info.kind) {
+        case BidFieldKind::String: {
+          QByteArray text;
+          ok = readBytes(input, text);
+          if (ok) {
+            if (info.isRepeated()) {
+              slot.textsRef().append(text);
+            } else {
+              slot.textRef() = text;
+              slot.present = true;
+            }
+          }
+          break;
+        }
+        case BidFieldKind::Enum: {
+          std::uint32_t raw = 0;
+          ok = input.ReadVarint32(&raw);
+          if (!ok) break;
+          const auto value = static_cast<std::int32_t>(raw);
+          if (!info.isValidValue(value)) {
+            collector.AddVarint(number, static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
+          } else if (info.isRepeated()) {
+            slot.numbersRef().append(value);
+          } else {
+            slot.bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
+            slot.present = true;
+          }
+          break;
+        }
+        case BidFieldKind::Bool:
+        case BidFieldKind::Int64:
+        case BidFieldKind::UInt64: {
+          std::uint64_t raw = 0;
+          ok = input.ReadVarint64(&raw);
+          if (ok) {
+            slot.bits = info.kind == BidFieldKind::Bool ? (raw != 0) : raw;
+            slot.present = true;
+          }
+          break;
+        }
+        case BidFieldKind::UInt32: {
+          std::uint32_t raw = 0;
+          ok = input.ReadVarint32(&raw);
+          if (ok) {
+            slot.bits = raw;
+            slot.present = true;
+          }
+          break;
+        }
+        case BidFieldKind::Float: {
+          std::uint32_t raw = 0;
+          ok = input.ReadLittleEndian32(&raw);
+          if (ok) {
+            slot.bits = raw;
+            slot.present = true;
+          }
+          break;
+        }
+        case BidFieldKind::Message:
+          if (!readNested(input, index, why)) return LoopEnd::Failed;
+          break;
+      }
+      if (!ok) {
+        *why = QStringLiteral("%1 cut short or malformed").arg(QLatin1String(info.name));
+        return LoopEnd::Failed;
+      }
+      continue;
+    }
+    if (wireType == kWireEndGroup) {
+      end = LoopEnd::EndGroup;
+      break;
+    }
+    // Another field number, a known number with another wire type, a packed list:
+    // kept whole in the unrecognised fields.
+    if (!google::protobuf::internal::WireFormat::SkipField(&input, tag, &collector)) {
+      *why = QStringLiteral("unreadable field %1").arg(number);
+      return LoopEnd::Failed;
+    }
+  }
+  if (collector.empty())
+    held->m_unknown.reset();
+  else {
+    auto kept = std::make_shared<UnknownFieldSet>();
+    kept->Swap(&collector);
+    held->m_unknown = std::move(kept);
+  }
+  return end;
+}
+
+bool BidMessageBuilder::mergeTransaction(CodedInputStream& input, BidError* error) {
+  if (!mutableHeld()) {
+    setError(error, BidError::Code::SpentBuilder,
+             QStringLiteral("%1Builder has already handed its message out").arg(QLatin1String(m_class->name)));
+    return false;
+  }
+  // On failure the held message goes back to what it was before the merge (a fresh
+  // message needs no copy for that).
+  std::shared_ptr<BidMessage> before;
+  if (!m_held->isPristine()) {
+    before = m_class->create();
+    before->copyStateFrom(*m_held);
+  }
+  QString why;
+  const LoopEnd end = mergeFields(input, &why);
+  if (end == LoopEnd::EndTag) return true;
+  if (end == LoopEnd::EndGroup) why = QStringLiteral("end-group tag where the message should end");
+  m_held = before ? std::move(before) : m_class->create();
+  setError(error, BidError::Code::InvalidProtocolBuffer,
+           QStringLiteral("%1: malformed input: %2").arg(QLatin1String(m_class->name), why));
+  return false;
+}
+
+bool BidMessageBuilder::mergeFromCodedStream(CodedInputStream& input, BidError* error) {
+  return mergeTransaction(input, error);
+}
+
+bool BidMessageBuilder::mergeFromBytes(const QByteArray& data, BidError* error) {
+  if (data.size() > std::numeric_limits<int>::max()) {
+    setError(error, BidError::Code::InvalidProtocolBuffer, QStringLiteral("input too large"));
+    return false;
+  }
+  CodedInputStream input(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                         static_cast<int>(data.size()));
+  return mergeTransaction(input, error);
+}
+
+bool BidMessageBuilder::mergeFromDevice(QIODevice* device, BidError* error) {
+  if (!device || !device->isReadable()) {
+    setError(error, BidError::Code::InvalidProtocolBuffer, QStringLiteral("input stream not readable"));
+    return false;
+  }
+  DeviceInput reader(device);
+  google::protobuf::io::CopyingInputStreamAdaptor stream(&reader);
+  CodedInputStream input(&stream);
+  return mergeTransaction(input, error);
+}
+
+}  // namespace zq

@@ -1,0 +1,521 @@
+#pragma once
+// The base of the ad partner's bid messages and their builders.
+//
+// Every message class describes its fields in a table (number, name, kind, label,
+// enum tests, sub-message class). This base holds the values of those fields and does
+// everything that is the same for all messages: presence and defaults, the required
+// test, the wire coding (through libprotobuf's coded streams and unknown-field set),
+// merging, the text description, the dictionary form, equality and hash. The message
+// classes add typed accessors named after their fields (the macros at the end).
+//
+// A message is immutable once its builder hands it out and is shared by reference;
+// only its cached encoded size and the outcome of its required test are filled in
+// later, once, atomically.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <type_traits>
+#include <variant>
+
+class QIODevice;
+
+namespace google::protobuf {
+class UnknownFieldSet;
+namespace io {
+class CodedInputStream;
+class CodedOutputStream;
+}  // namespace io
+}  // namespace google::protobuf
+
+namespace zq {
+
+struct BidError {
+  enum class Code {
+    None,
+    UninitializedMessage,  // a required field is missing somewhere in the tree
+    InvalidProtocolBuffer, // the input is not a well-formed encoding
+    SpentBuilder,          // the builder has already handed its message out
+  };
+  Code code = Code::None;
+  QString message;
+  bool isError() const { return code != Code::None; }
+};
+
+// The outcome of a build or a parse: a message, or the error that prevented it.
+template <class Msg>
+struct BidResult {
+  std::shared_ptr<const Msg> message;
+  BidError error;
+  explicit operator bool() const { return message != nullptr; }
+  const Msg* operator->() const { return message.get(); }
+};
+
+class BidMessage;
+using BidMessagePtr = std::shared_ptr<const BidMessage>;
+
+enum class BidFieldKind : std::uint8_t { String, Bool, Enum, UInt32, Int64, UInt64, Float, Message };
+enum class BidFieldLabel : std::uint8_t { Required, Optional, Repeated };
+
+struct BidMessageClass;
+
+struct BidFieldInfo {
+  int number;
+  const char* name;
+  BidFieldKind kind;
+  BidFieldLabel label;
+  std::int32_t enumDefault = 0;                       // an enum field's default
+  bool (*isValidValue)(std::int32_t) = nullptr;       // an enum field's validity test
+  QString (*valueName)(std::int32_t) = nullptr;       // an enum field's value names
+  const BidMessageClass& (*messageClass)() = nullptr; // a sub-message field's class
+
+  bool isRepeated() const { return label == BidFieldLabel::Repeated; }
+};
+
+struct BidMessageClass {
+  const char* name;
+  std::span<const BidFieldInfo> fields;
+  std::shared_ptr<BidMessage> (*create)();   // a fresh message: no field present
+  const BidMessagePtr& (*defaultInstance)(); // created once, kept for the process
+};
+
+// Enum helpers for a run of consecutive numbers starting at `first`. Validity compares
+// as unsigned, so every number below `first` (negative ones included) is invalid.
+bool bidEnumIsValid(std::int32_t value, std::int32_t first, std::size_t count);
+// The value's name, or a null text for a number the enum does not list.
+QString bidEnumValueName(std::int32_t value, std::int32_t first,
+                         std::span<const char* const> names);
+
+// One field's value. A field uses one kind of value only, so the non-scalar values
+// share one variant: strings are held as their UTF-8 wire bytes, a sub-message as a
+// shared pointer (null reads as the class's default instance), lists as lists.
+struct BidFieldSlot {
+  template <class T>
+  static inline const T emptyValue{};
+
+  std::uint64_t bits = 0;  // bool, enum (sign-extended), integers, float bits
+  bool present = false;
+  std::variant<std::monostate, QByteArray, BidMessagePtr, QList<QByteArray>, QList<std::int32_t>,
+               QList<BidMessagePtr>>
+      data;
+
+  template <class T>
+  const T& get() const {
+    if (const T* value = std::get_if<T>(&data)) return *value;
+    return emptyValue<T>;
+  }
+  template <class T>
+  T& ref() {
+    if (T* value = std::get_if<T>(&data)) return *value;
+    return data.template emplace<T>();
+  }
+  const QByteArray& text() const { return get<QByteArray>(); }
+  const BidMessagePtr& message() const { return get<BidMessagePtr>(); }
+  const QList<QByteArray>& texts() const { return get<QList<QByteArray>>(); }
+  const QList<std::int32_t>& numbers() const { return get<QList<std::int32_t>>(); }
+  const QList<BidMessagePtr>& messages() const { return get<QList<BidMessagePtr>>(); }
+  QByteArray& textRef() { return ref<QByteArray>(); }
+  BidMessagePtr& messageRef() { return ref<BidMessagePtr>(); }
+  QList<QByteArray>& textsRef() { return ref<QList<QByteArray>>(); }
+  QList<std::int32_t>& numbersRef() { return ref<QList<std::int32_t>>(); }
+  QList<BidMessagePtr>& messagesRef() { return ref<QList<BidMessagePtr>>(); }
+};
+
+class BidMessage {
+ public:
+  virtual ~BidMessage();
+  BidMessage(const BidMessage&) = delete;
+  BidMessage& operator=(const BidMessage&) = delete;
+
+  const BidMessageClass& messageClass() const { return *m_class; }
+
+  // True when this message and everything below it holds all required fields.
+  bool isInitialized() const;
+  // Dotted paths of the required fields that are missing ("app.id", "adslots[1].pos").
+  QStringList missingRequiredFields() const;
+
+  // Writes the present fields in ascending number, then the unrecognised fields.
+  void writeToCodedOutputStream(google::protobuf::io::CodedOutputStream& output) const;
+  int serializedSize() const;
+  // The encoding, in a buffer allocated once at the encoded size.
+  QByteArray serializedData() const;
+
+  // The fields read from the wire that the schema does not describe.
+  const google::protobuf::UnknownFieldSet& unknownFields() const;
+
+  // Appends one line per present value (blocks for sub-messages), each after `indent`.
+  void writeDescriptionTo(QString& output, const QString& indent) const;
+  QString textDescription() const;
+  // One entry per present field, keyed by the field's name.
+  void storeInDictionary(QVariantMap& dictionary) const;
+  QVariantMap dictionary() const;
+
+  bool isEqual(const BidMessage* other) const;
+  std::uint64_t hash() const;
+
+  // Reflective reads, used by the typed accessors of the message and builder classes.
+  bool fieldPresent(int index) const { return m_slots[index].present; }
+  template <class T>
+  T fieldValue(int index) const;
+  template <class T>
+  std::shared_ptr<const T> messageValue(int index) const;
+  QStringList textList(int index) const;
+  const QList<std::int32_t>& numberList(int index) const { return m_slots[index].numbers(); }
+  template <class T>
+  QList<std::shared_ptr<const T>> messageList(int index) const;
+  QString textAt(int index, qsizetype i) const;
+  std::int32_t numberAt(int index, qsizetype i) const;
+  BidMessagePtr messageAt(int index, qsizetype i) const;
+
+ protected:
+  // `slots` is the derived class's storage, one slot per field of its table.
+  BidMessage(const BidMessageClass& messageClass, std::span<BidFieldSlot> slots);
+
+ private:
+  friend class BidMessageBuilder;
+
+  using Slot = BidFieldSlot;
+
+  const BidFieldInfo& field(int index) const { return m_class->fields[index]; }
+  bool isPristine() const;
+  bool computeInitialized() const;
+  BidMessagePtr subMessageOrDefault(int index) const;
+  bool elementInRange(int index, qsizetype i, qsizetype size) const;
+  void collectMissing(QStringList& out, const QString& prefix) const;
+  void copyStateFrom(const BidMessage& other);
+
+  const BidMessageClass* m_class;
+  std::span<Slot> m_slots;
+  std::shared_ptr<const google::protobuf::UnknownFieldSet> m_unknown;  // null: empty
+  mutable std::atomic<int> m_cachedSize{-1};
+  // The outcome of the required test once computed (-1 not yet, 0 fails, 1 passes), so
+  // that building a parent does not walk again through children built before it.
+  mutable std::atomic<signed char> m_initialized{-1};
+};
+
+template <class T>
+T BidMessage::fieldValue(int index) const {
+  const Slot& slot = m_slots[index];
+  if constexpr (std::is_same_v<T, QString>) {
+    return QString::fromUtf8(slot.text());
+  } else if constexpr (std::is_same_v<T, float>) {
+    const auto raw = static_cast<std::uint32_t>(slot.bits);
+    float result;
+    std::memcpy(&result, &raw, sizeof result);
+    return result;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return slot.bits != 0;
+  } else if constexpr (std::is_enum_v<T>) {
+    return static_cast<T>(static_cast<std::int32_t>(slot.bits));
+  } else {
+    return static_cast<T>(slot.bits);
+  }
+}
+
+template <class T>
+std::shared_ptr<const T> BidMessage::messageValue(int index) const {
+  return std::static_pointer_cast<const T>(subMessageOrDefault(index));
+}
+
+template <class T>
+QList<std::shared_ptr<const T>> BidMessage::messageList(int index) const {
+  QList<std::shared_ptr<const T>> result;
+  const auto& list = m_slots[index].messages();
+  result.reserve(list.size());
+  for (const auto& element : list) result.append(std::static_pointer_cast<const T>(element));
+  return result;
+}
+
+// The untyped part of every builder: it holds one message while filling it and hands it
+// out at build; a builder that has handed its message out is spent until cleared.
+class BidMessageBuilder {
+ public:
+  BidMessageBuilder(BidMessageBuilder&&) noexcept = default;
+  BidMessageBuilder& operator=(BidMessageBuilder&&) noexcept = default;
+  virtual ~BidMessageBuilder();
+
+  bool isSpent() const { return !m_held; }
+  // The held message for reading; a spent builder reads as the default instance.
+  const BidMessage& fields() const;
+
+ protected:
+  explicit BidMessageBuilder(const BidMessageClass& messageClass);
+
+  void clearHeld();
+  void mergeFromMessage(const BidMessage& other);
+  bool mergeFromCodedStream(google::protobuf::io::CodedInputStream& input, BidError* error);
+  bool mergeFromBytes(const QByteArray& data, BidError* error);
+  bool mergeFromDevice(QIODevice* device, BidError* error);
+  BidMessagePtr takePartial();
+  BidMessagePtr takeBuilt(BidError* error);
+
+  template <class T>
+  void setFieldValue(int index, T value);
+  void setFieldValue(int index, const QString& value);
+  void setMessageField(int index, BidMessagePtr value);
+  bool setMessageFieldFromBuilder(int index, BidMessageBuilder& builder, BidError* error);
+  void mergeMessageField(int index, const BidMessagePtr& value);
+  void clearField(int index);
+  void addText(int index, const QString& value);
+  void addNumber(int index, std::int32_t value);
+  void addMessage(int index, BidMessagePtr value);
+  void setTextList(int index, const QStringList& values);
+  void setNumberList(int index, const QList<std::int32_t>& values);
+  void setNumberValues(int index, const std::int32_t* values, qsizetype count);
+  void setMessageList(int index, const QList<BidMessagePtr>& values);
+
+ private:
+  enum class LoopEnd { EndTag, EndGroup, Failed };
+  void setBits(int index, std::uint64_t bits);
+  BidMessage* mutableHeld();
+  LoopEnd mergeFields(google::protobuf::io::CodedInputStream& input, QString* why);
+  bool readNested(google::protobuf::io::CodedInputStream& input, int index, QString* why);
+  bool mergeTransaction(google::protobuf::io::CodedInputStream& input, BidError* error);
+
+  const BidMessageClass* m_class;
+  std::shared_ptr<BidMessage> m_held;
+};
+
+template <class T>
+void BidMessageBuilder::setFieldValue(int index, T value) {
+  if constexpr (std::is_same_v<T, float>) {
+    std::uint32_t raw;
+    std::memcpy(&raw, &value, sizeof raw);
+    setBits(index, raw);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    setBits(index, value ? 1 : 0);
+  } else if constexpr (std::is_enum_v<T>) {
+    setBits(index, static_cast<std::uint64_t>(
+                       static_cast<std::int64_t>(static_cast<std::int32_t>(value))));
+  } else {
+    setBits(index, static_cast<std::uint64_t>(value));
+  }
+}
+
+// The typed part of a builder; `Self` is the concrete builder class.
+template <class Msg, class Self>
+class BidBuilder : public BidMessageBuilder {
+ public:
+  BidBuilder() : BidMessageBuilder(Msg::messageClassInfo()) {}
+
+  static std::shared_ptr<const Msg> defaultInstance() { return Msg::defaultInstance(); }
+
+  // A fresh message replaces the held one; a spent builder becomes usable again.
+  Self& clear() {
+    clearHeld();
+    return self();
+  }
+  // A new builder from the held message as prototype; this builder is unchanged.
+  Self clone() const {
+    Self copy;
+    copy.mergeFromMessage(fields());
+    return copy;
+  }
+  // Runs the required test; on success hands the message out, on failure keeps it.
+  BidResult<Msg> build() {
+    BidResult<Msg> result;
+    result.message = std::static_pointer_cast<const Msg>(takeBuilt(&result.error));
+    return result;
+  }
+  // Hands the held message out untested; the builder is spent afterwards.
+  std::shared_ptr<const Msg> buildPartial() {
+    return std::static_pointer_cast<const Msg>(takePartial());
+  }
+  Self& mergeFrom(const Msg& other) {
+    mergeFromMessage(other);
+    return self();
+  }
+  // The merges from encoded input fail on malformed input and then leave the held
+  // message as it was before the call.
+  bool mergeFromCodedInputStream(google::protobuf::io::CodedInputStream& input,
+                                 BidError* error = nullptr) {
+    return mergeFromCodedStream(input, error);
+  }
+  bool mergeFromData(const QByteArray& data, BidError* error = nullptr) {
+    return mergeFromBytes(data, error);
+  }
+  bool mergeFromInputStream(QIODevice* device, BidError* error = nullptr) {
+    return mergeFromDevice(device, error);
+  }
+
+ protected:
+  Self& self() { return static_cast<Self&>(*this); }
+};
+
+// The typed part of a message; `Builder` is its builder class.
+// The slots of a message with `FieldCount` fields, kept inside the message object. It is
+// a base ahead of BidMessage so that the slots exist before BidMessage fills in defaults.
+template <std::size_t FieldCount>
+struct BidFieldSlots {
+  std::array<BidFieldSlot, FieldCount> fieldSlots;
+};
+
+template <class Msg, class Builder, std::size_t FieldCount>
+class BidMessageT : private BidFieldSlots<FieldCount>, public BidMessage {
+ public:
+  static std::shared_ptr<const Msg> defaultInstance() {
+    return std::static_pointer_cast<const Msg>(Msg::messageClassInfo().defaultInstance());
+  }
+  // A new builder holding a fresh message (also when asked of an instance).
+  static Builder builder() { return Builder(); }
+  static Builder builderWithPrototype(const Msg& prototype) {
+    Builder result;
+    result.mergeFrom(prototype);
+    return result;
+  }
+  Builder toBuilder() const { return builderWithPrototype(static_cast<const Msg&>(*this)); }
+
+  static BidResult<Msg> parseFromData(const QByteArray& data) {
+    return parse([&](Builder& b, BidError* e) { return b.mergeFromData(data, e); });
+  }
+  static BidResult<Msg> parseFromInputStream(QIODevice* device) {
+    return parse([&](Builder& b, BidError* e) { return b.mergeFromInputStream(device, e); });
+  }
+  static BidResult<Msg> parseFromCodedInputStream(google::protobuf::io::CodedInputStream& input) {
+    return parse([&](Builder& b, BidError* e) { return b.mergeFromCodedInputStream(input, e); });
+  }
+
+  // Typed views of the reflective reads, so that the accessor macros read the same in a
+  // message and in a builder.
+  const BidMessage& fields() const { return *this; }
+
+ protected:
+  // Only the message classes themselves can name this, so only they create messages
+  // (in one allocation, through std::make_shared).
+  struct ConstructionKey {
+    explicit ConstructionKey() = default;
+  };
+  BidMessageT() : BidMessage(Msg::messageClassInfo(), this->fieldSlots) {}
+
+ private:
+  template <class Merge>
+  static BidResult<Msg> parse(Merge merge) {
+    Builder builder;
+    BidResult<Msg> result;
+    if (!merge(builder, &result.error)) return result;
+    return builder.build();
+  }
+};
+
+}  // namespace zq
+
+// Accessors named after the fields. `index` is the field's position in its class's table.
+// Read accessors, for a message and its builder alike:
+#define ZQ_BID_FIELD(Type, index, name, Name)                              \
+  bool has##Name() const { return fields().fieldPresent(index); }          \
+  Type name() const { return fields().template fieldValue<Type>(index); }
+
+#define ZQ_BID_MESSAGE_FIELD(Type, index, name, Name)                      \
+  bool has##Name() const { return fields().fieldPresent(index); }          \
+  std::shared_ptr<const Type> name() const {                               \
+    return fields().template messageValue<Type>(index);                    \
+  }
+
+#define ZQ_BID_REPEATED_STRING(index, name)                                \
+  QStringList name() const { return fields().textList(index); }            \
+  QStringList name##Array() const { return fields().textList(index); }     \
+  QString name##AtIndex(qsizetype i) const { return fields().textAt(index, i); }
+
+#define ZQ_BID_REPEATED_ENUM(Type, index, name)                            \
+  QList<std::int32_t> name() const { return fields().numberList(index); }  \
+  QList<std::int32_t> name##Array() const { return fields().numberList(index); } \
+  Type name##AtIndex(qsizetype i) const {                                  \
+    return static_cast<Type>(fields().numberAt(index, i));                 \
+  }
+
+#define ZQ_BID_REPEATED_MESSAGE(Type, index, name)                         \
+  QList<std::shared_ptr<const Type>> name() const {                        \
+    return fields().template messageList<Type>(index);                     \
+  }                                                                        \
+  QList<std::shared_ptr<const Type>> name##Array() const { return name(); } \
+  std::shared_ptr<const Type> name##AtIndex(qsizetype i) const {           \
+    return std::static_pointer_cast<const Type>(fields().messageAt(index, i)); \
+  }
+
+// Builder accessors: the read accessors above plus the writers. Writers return the
+// builder so that calls chain; they store any value (enum setters do not test).
+#define ZQ_BID_BUILDER_FIELD(Type, index, name, Name)                      \
+  ZQ_BID_FIELD(Type, index, name, Name)                                    \
+  auto& set##Name(const Type& value) {                                     \
+    setFieldValue(index, value);                                           \
+    return self();                                                         \
+  }                                                                        \
+  auto& clear##Name() {                                                    \
+    clearField(index);                                                     \
+    return self();                                                         \
+  }
+
+#define ZQ_BID_BUILDER_MESSAGE_FIELD(Type, index, name, Name)              \
+  ZQ_BID_MESSAGE_FIELD(Type, index, name, Name)                            \
+  auto& set##Name(std::shared_ptr<const Type> value) {                     \
+    setMessageField(index, std::move(value));                              \
+    return self();                                                         \
+  }                                                                        \
+  /* Builds `builder` with the required test; on failure the field is unchanged. */ \
+  [[nodiscard]] bool set##Name##Builder(Type##Builder& builder, zq::BidError* error = nullptr) { \
+    return setMessageFieldFromBuilder(index, builder, error);              \
+  }                                                                        \
+  auto& merge##Name(const std::shared_ptr<const Type>& value) {            \
+    mergeMessageField(index, value);                                       \
+    return self();                                                         \
+  }                                                                        \
+  auto& clear##Name() {                                                    \
+    clearField(index);                                                     \
+    return self();                                                         \
+  }
+
+#define ZQ_BID_BUILDER_REPEATED_STRING(index, name, Name)                  \
+  ZQ_BID_REPEATED_STRING(index, name)                                      \
+  auto& add##Name(const QString& value) {                                  \
+    addText(index, value);                                                 \
+    return self();                                                         \
+  }                                                                        \
+  auto& set##Name##Array(const QStringList& values) {                      \
+    setTextList(index, values);                                            \
+    return self();                                                         \
+  }                                                                        \
+  auto& clear##Name() {                                                    \
+    clearField(index);                                                     \
+    return self();                                                         \
+  }
+
+#define ZQ_BID_BUILDER_REPEATED_ENUM(Type, index, name, Name)              \
+  ZQ_BID_REPEATED_ENUM(Type, index, name)                                  \
+  auto& add##Name(Type value) {                                            \
+    addNumber(index, static_cast<std::int32_t>(value));                    \
+    return self();                                                         \
+  }                                                                        \
+  auto& set##Name##Array(const QList<std::int32_t>& values) {              \
+    setNumberList(index, values);                                          \
+    return self();                                                         \
+  }                                                                        \
+  auto& set##Name##Values(const std::int32_t* values, qsizetype count) {   \
+    setNumberValues(index, values, count);                                 \
+    return self();                                                         \
+  }                                                                        \
+  auto& clear##Name() {                                                    \
+    clearField(index);                                                     \
+    return self();                                                         \
+  }
+
+#define ZQ_BID_BUILDER_REPEATED_MESSAGE(Type, index, name, Name)           \
+  ZQ_BID_REPEATED_MESSAGE(Type, index, name)                               \
+  auto& add##Name(std::shared_ptr<const Type> value) {                     \
+    addMessage(index, std::move(value));                                   \
+    return self();                                                         \
+  }                                                                        \
+  auto& set##Name##Array(const QList<std::shared_ptr<const Type>>& values) { \
+    setMessageList(index, QList<zq::BidMessagePtr>(values.begin(), values.end())); \
+    return self();                                                         \
+  }                                                                        \
+  auto& clear##Name() {                                                    \
+    clearField(index);                                                     \
+    return self();                                                         \
+  }

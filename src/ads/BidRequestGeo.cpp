@@ -1,0 +1,24 @@
+#include "ads/BidRequestGeo.h"
+
+#include <iterator>
+
+namespace zq {
+
+const BidMessageClass& BidRequestGeo::messageClassInfo() {
+  using K = BidFieldKind;
+  using L = BidFieldLabel;
+  static const BidFieldInfo fields[] = {
+      {.number = 1, .name = "latitude", .kind = K::Float, .label = L::Optional},
+      {.number = 2, .name = "longitude", .kind = K::Float, .label = L::Optional},
+  };
+  static const BidMessageClass info{
+      "BidRequestGeo", fields,
+      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestGeo>(ConstructionKey()); },
+      []() -> const BidMessagePtr& {
+        static const BidMessagePtr instance = std::make_shared<const BidRequestGeo>(ConstructionKey());
+        return instance;
+      }};
+  return info;
+}
+
+}  // namespace zq

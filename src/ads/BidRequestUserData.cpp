@@ -1,0 +1,24 @@
+#include "ads/BidRequestUserData.h"
+
+#include <iterator>
+
+namespace zq {
+
+const BidMessageClass& BidRequestUserData::messageClassInfo() {
+  using K = BidFieldKind;
+  using L = BidFieldLabel;
+  static const BidFieldInfo fields[] = {
+      {.number = 1, .name = "name", .kind = K::String, .label = L::Required},
+      {.number = 2, .name = "value", .kind = K::String, .label = L::Optional},
+  };
+  static const BidMessageClass info{
+      "BidRequestUserData", fields,
+      []() -> std::shared_ptr<BidMessage> { return std::make_shared<BidRequestUserData>(ConstructionKey()); },
+      []() -> const BidMessagePtr& {
+        static const BidMessagePtr instance = std::make_shared<const BidRequestUserData>(ConstructionKey());
+        return instance;
+      }};
+  return info;
+}
+
+}  // namespace zq

@@ -1,0 +1,45 @@
+#include "platform/net/HostLookup.h"
+
+#include <QHostInfo>
+#include <mutex>
+
+#include "platform/foundation/Dispatch.h"
+
+namespace zq {
+namespace {
+std::mutex g_mutex;
+std::shared_ptr<HostLookup> g_installed;
+}  // namespace
+
+HostLookup& HostLookup::shared() {
+  static QtHostLookup real;
+  std::lock_guard lock(g_mutex);
+  if (g_installed) return *g_installed;
+  return real;
+}
+
+void HostLookup::install(std::shared_ptr<HostLookup> lookup) {
+  std::lock_guard lock(g_mutex);
+  g_installed = std::move(lookup);
+}
+
+void QtHostLookup::ipv4(const QString& host, Callback callback) {
+  QHostInfo::lookupHost(host, [callback = std::move(callback)](const QHostInfo& info) {
+    QStringList out;
+    if (info.error() == QHostInfo::NoError) {
+      for (const auto& address : info.addresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) out << address.toString();
+      }
+    }
+    // lookupHost answers on the calling thread; the contract is the main thread.
+    dispatchMain([callback, out] { callback(out); });
+  });
+}
+
+void FakeHostLookup::ipv4(const QString& host, Callback callback) {
+  m_asked << host;
+  const QStringList out = m_table.value(host);
+  dispatchMain([callback = std::move(callback), out] { callback(out); });
+}
+
+}  // namespace zq

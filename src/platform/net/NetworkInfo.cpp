@@ -1,0 +1,125 @@
+#include "platform/net/NetworkInfo.h"
+
+#include <QHostAddress>
+#include <QNetworkInformation>
+#include <QNetworkInterface>
+#include <QPointer>
+#include <mutex>
+
+#include "platform/foundation/Config.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NotificationCenter.h"
+
+namespace zq {
+namespace {
+std::mutex g_mutex;
+std::shared_ptr<NetworkInfo> g_installed;
+std::shared_ptr<NetworkInfo> g_real;
+}  // namespace
+
+NetworkInfo& NetworkInfo::shared() {
+  std::lock_guard lock(g_mutex);
+  if (g_installed) return *g_installed;
+  if (!g_real) g_real = std::make_shared<QtNetworkInfo>();
+  return *g_real;
+}
+
+void NetworkInfo::install(std::shared_ptr<NetworkInfo> info) {
+  std::lock_guard lock(g_mutex);
+  g_installed = std::move(info);
+}
+
+void NetworkInfo::notifyChanged() {
+  QPointer<NetworkInfo> self(this);
+  dispatchMain([self] {
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(kReachabilityChangedNotification), self.data());
+  });
+}
+
+void NetworkInfo::notifyCarrierChanged() {
+  QPointer<NetworkInfo> self(this);
+  dispatchMain([self] {
+    if (self && self->m_carrierChanged) self->m_carrierChanged();
+  });
+}
+
+QtNetworkInfo::QtNetworkInfo() {
+  if (QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance()) {
+    auto* info = QNetworkInformation::instance();
+    connect(info, &QNetworkInformation::reachabilityChanged, this, [this] { notifyChanged(); });
+    connect(info, &QNetworkInformation::transportMediumChanged, this, [this] { notifyChanged(); });
+  }
+}
+
+NetworkInfo::Status QtNetworkInfo::status() const {
+  auto* info = QNetworkInformation::instance();
+  if (!info || info->reachability() == QNetworkInformation::Reachability::Unknown) return ReachableViaWiFi;
+  if (info->reachability() != QNetworkInformation::Reachability::Online) return NotReachable;
+  return isCellular() ? ReachableViaWWAN : ReachableViaWiFi;
+}
+
+bool QtNetworkInfo::isCellular() const {
+  auto* info = QNetworkInformation::instance();
+  return info && info->transportMedium() == QNetworkInformation::TransportMedium::Cellular;
+}
+
+QString QtNetworkInfo::radioAccessTechnology() const { return Config::value(QStringLiteral("telephony.radio")); }
+QString QtNetworkInfo::mobileCountryCode() const { return Config::value(QStringLiteral("telephony.mcc")); }
+QString QtNetworkInfo::mobileNetworkCode() const { return Config::value(QStringLiteral("telephony.mnc")); }
+
+QString QtNetworkInfo::ipv4Address(const QString& interfaceName) const {
+  const QString hostName = Config::value(QStringLiteral("net.interface.") + interfaceName);
+  if (hostName.isEmpty()) return {};
+  const QNetworkInterface iface = QNetworkInterface::interfaceFromName(hostName);
+  for (const auto& entry : iface.addressEntries()) {
+    if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) return entry.ip().toString();
+  }
+  return {};
+}
+
+QString FakeNetworkInfo::ipv4Address(const QString& interfaceName) const { return m_addresses.value(interfaceName); }
+
+void FakeNetworkInfo::setFlags(bool cellular, bool transient, bool connectionRequired) {
+  m_cellular = cellular;
+  m_transient = transient;
+  m_connectionRequired = connectionRequired;
+}
+
+void FakeNetworkInfo::setCarrier(const QString& mcc, const QString& mnc) {
+  m_mcc = mcc;
+  m_mnc = mnc;
+}
+
+void FakeNetworkInfo::setAddress(const QString& interfaceName, const QString& address) {
+  m_addresses[interfaceName] = address;
+}
+
+void FakeNetworkInfo::setDetail(int detail) {
+  m_radio.clear();
+  switch (detail) {
+    case 0: m_status = NotReachable; setFlags(false, false, false); break;
+    case 2: m_status = ReachableViaWiFi; setFlags(false, false, false); break;
+    case 1: m_status = ReachableViaWWAN; setFlags(true, false, false); break;
+    case 3: m_status = ReachableViaWWAN; setFlags(true, true, true); m_radio = QString::fromLatin1(kRadioAccessTechnologyEdge); break;
+    case 4: m_status = ReachableViaWWAN; setFlags(true, true, false); m_radio = QString::fromLatin1(kRadioAccessTechnologyWCDMA); break;
+    case 5: m_status = ReachableViaWWAN; setFlags(true, true, false); m_radio = QString::fromLatin1(kRadioAccessTechnologyLTE); break;
+    default: return;
+  }
+  notifyChanged();
+}
+
+void FakeNetworkInfo::fireChange(bool fromWorker) {
+  if (!fromWorker) return notifyChanged();
+  dispatchBackground(QueuePriority::Default, [self = QPointer<FakeNetworkInfo>(this)] {
+    if (self) self->notifyChanged();
+  });
+}
+
+void FakeNetworkInfo::fireCarrierChange(bool fromWorker) {
+  if (!fromWorker) return notifyCarrierChanged();
+  dispatchBackground(QueuePriority::Default, [self = QPointer<FakeNetworkInfo>(this)] {
+    if (self) self->notifyCarrierChanged();
+  });
+}
+
+}  // namespace zq

@@ -1,0 +1,116 @@
+#pragma once
+// Shared set-up of the request-layer tests: fakes for the network state, the device ids
+// and the host lookup; the local service (one process for the whole program, reset before
+// every test); an in-process HTTP DNS service; and a plain endpoint class.
+#include <httplib.h>
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "API/ZQRequest.h"
+#include "API/ZQRequestAgent.h"
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace zq {
+class FakeNetworkInfo;
+class FakeHostLookup;
+class FakeDeviceIdentifiers;
+}  // namespace zq
+
+namespace zq::test {
+
+class LocalService;
+
+// The local service shared by the program's tests (started on first use); nullptr when
+// it could not start.
+LocalService* sharedService();
+// A GET of a control route of `service` ("/_test/fail?…"), waited for; the reply's body.
+QJsonObject control(const LocalService& service, const QString& pathAndQuery);
+// A port on 127.0.0.1 where nothing listens.
+int closedPort();
+
+// An endpoint of any path and method that signs like every endpoint class.
+class TestApi : public ZQRequest {
+ public:
+  TestApi(QString path, int method, QVariantMap params, int timeoutSeconds = 60)
+      : ZQRequest(std::move(params)), m_path(std::move(path)), m_method(method), m_timeout(timeoutSeconds) {}
+  QString requestUrl() const override {
+    return m_method == ZQRequestMethodPost ? ZQRequestAgent::addParamForPostRequestUrl(m_path) : m_path;
+  }
+  int requestMethod() const override { return m_method; }
+  std::optional<QVariantMap> requestArgument() override {
+    return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+  }
+  int requestTimeoutInterval() const override { return m_timeout; }
+  bool parseResponseWithJSONObject(const QJsonValue& json) override {
+    parsed = json;
+    return true;
+  }
+  QJsonValue parsed;
+
+ private:
+  QString m_path;
+  int m_method;
+  int m_timeout;
+};
+
+struct Outcome {
+  bool done = false;
+  bool succeeded = false;
+  ZQErrorPtr error;
+};
+
+// Starts `api` and waits for its callback (up to `timeoutMs`).
+Outcome run(const std::shared_ptr<ZQRequest>& api, int timeoutMs = 10000);
+
+// HTTP DNS service on 127.0.0.1: answers /d from a table of host name → plain answer
+// ("ip;ip,ttl"), encrypted under the configured key. A host can be held until released.
+class FakeHttpDns {
+ public:
+  FakeHttpDns();
+  ~FakeHttpDns();
+  int port() const { return m_port; }
+  void setAnswer(const QString& host, const QString& plain);
+  // Answers `host` with a body that is not a valid cipher text.
+  void setGarbage(const QString& host);
+  void hold(bool held);
+  QStringList askedHosts() const;
+  QStringList queries() const;
+
+ private:
+  httplib::Server m_server;
+  std::thread m_thread;
+  int m_port = 0;
+  mutable std::mutex m_mutex;
+  std::condition_variable m_cv;
+  bool m_held = false;
+  std::map<QString, QString> m_answers;
+  QStringList m_asked;
+  QStringList m_queries;
+};
+
+// Per test: fakes installed, the roles pointed at `hostFor(role)`, a clean manager state.
+class ApiTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Points the three roles at hosts and starts the base-URL manager.
+  void startRoles(const QString& readHost, const QString& defaultHost, const QString& logHost);
+
+  std::shared_ptr<FakeNetworkInfo> network;
+  std::shared_ptr<FakeHostLookup> lookup;
+  std::shared_ptr<FakeDeviceIdentifiers> ids;
+  std::vector<std::pair<QString, QVariantMap>> events;
+};
+
+}  // namespace zq::test
