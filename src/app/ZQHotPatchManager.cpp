@@ -12,6 +12,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/Random.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/net/HttpClient.h"
 #include "platform/script/ScriptEngine.h"
 
 #include <QDir>
@@ -49,14 +50,38 @@ std::optional<ReplyValue> onlineParam(const char* key) {
   return ReplyValue(QJsonValue(*text));
 }
 
+// A plain GET on the app's HTTP client. The status is not examined: a reply that arrived
+// is handed on with its body; only a failed exchange is an error.
+void httpDownload(const QUrl& url, std::function<void(const std::optional<QByteArray>&,
+                                                      const std::optional<ZQHotPatchError>&)> reply) {
+  HttpRequest request;
+  request.path = url.toString();
+  request.jsonMode = JsonMode::None;
+  request.useCookies = false;
+  request.cachePolicy = CachePolicy::ReloadIgnoringCache;
+  HttpClient::shared().start(
+      request, [reply](const HttpOperation&, const HttpResponse& response) { reply(response.body, std::nullopt); },
+      [reply](const HttpOperation& operation, const NetError& error) {
+        if (error.kind == NetError::Kind::Status || error.kind == NetError::Kind::Decoding) {
+          reply(operation.response().body, std::nullopt);
+          return;
+        }
+        reply(std::nullopt, ZQHotPatchError{QStringLiteral("transport"), error.code, error.message});
+      });
+}
+
 }  // namespace
+
+ZQHotPatchManager::ZQHotPatchManager() : m_download(httpDownload) {}
 
 ZQHotPatchManager& ZQHotPatchManager::shareManager() {
   static ZQHotPatchManager* manager = new ZQHotPatchManager;  // lives until the process ends
   return *manager;
 }
 
-void ZQHotPatchManager::setDownload(Download download) { m_download = std::move(download); }
+void ZQHotPatchManager::setDownload(Download download) {
+  m_download = download ? std::move(download) : Download(httpDownload);
+}
 
 void ZQHotPatchManager::setupDevelopment() {
 #ifndef NDEBUG
@@ -102,10 +127,6 @@ void ZQHotPatchManager::loadRemoteScriptWithCompletion(Completion completion) {
   const QUrl contentUrl(QStringLiteral("http://%1/%2/content.js").arg(host, version));
   if (!infoUrl.isValid() || !contentUrl.isValid()) {
     qCWarning(lcHotPatch) << "unusable file host";
-    return;
-  }
-  if (!m_download) {
-    qCWarning(lcHotPatch) << "no transport for hot-patch files";
     return;
   }
   m_download(infoUrl, [this, completion, contentUrl](const std::optional<QByteArray>& body,

@@ -41,7 +41,7 @@ class ZQHotPatchManager {
 
   static ZQHotPatchManager& shareManager();
 
-  // The transport for the two files (the app's HTTP client unless a test set another).
+  // The transport for the two files; none restores the app's HTTP client.
   void setDownload(Download download);
 
   // Starts the engine, then (unless switched off online, or throttled when not forced)
@@ -77,7 +77,7 @@ class ZQHotPatchManager {
   bool developmentMode() const { return m_developmentMode; }
 
  private:
-  ZQHotPatchManager() = default;
+  ZQHotPatchManager();
   void exaluateLocalScriptForDevelopmentMode();
   void handleInfoReply(const QByteArray& body, const Completion& completion, const QUrl& contentUrl);
   void handleContentReply(const QByteArray& infoBytes, const std::shared_ptr<ZQPatchScriptInfo>& info,

@@ -1,5 +1,7 @@
 #include "app/ZQStrategyManager.h"
 
+#include "account/ZQUserManager.h"
+#include "app/ZQStrategyApiRequests.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -25,7 +27,7 @@ ZQStrategyManager& ZQStrategyManager::shareStrategyManager() {
   return *manager;
 }
 
-ZQStrategyManager::ZQStrategyManager() {
+ZQStrategyManager::ZQStrategyManager() : m_requests(std::make_shared<ZQStrategyApiRequests>()) {
   NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kApplicationWillEnterForegroundNotification),
                                                   nullptr, [this](const Notification&) { handleAppWillForeground(); });
   // A new root is a new install: nothing of this run applies to it.
@@ -38,7 +40,9 @@ QString ZQStrategyManager::versionKey(const QString& typeMark) {
   return QLatin1String(kTypeVersionPrefix) + typeMark;
 }
 
-void ZQStrategyManager::setRequests(std::shared_ptr<ZQStrategyRequests> requests) { m_requests = std::move(requests); }
+void ZQStrategyManager::setRequests(std::shared_ptr<ZQStrategyRequests> requests) {
+  m_requests = requests ? std::move(requests) : std::make_shared<ZQStrategyApiRequests>();
+}
 
 void ZQStrategyManager::resetRunState() {
   m_defaultStrategy = false;
@@ -46,8 +50,8 @@ void ZQStrategyManager::resetRunState() {
 }
 
 bool ZQStrategyManager::hasToken() {
-  // The session token itself lives in the secure store; user defaults hold its presence.
-  return UserDefaults::standard().contains(QStringLiteral("token"));
+  // The session token lives in the secure item store, behind the user manager.
+  return !ZQUserManager::shareUserManager().token().isEmpty();
 }
 
 void ZQStrategyManager::handleAppWillForeground() { checkStrategyVersion(); }
@@ -74,11 +78,6 @@ void ZQStrategyManager::forceUpdateWithStrategyMark(const QString& mark) {
 }
 
 void ZQStrategyManager::requestStrategyVersion() {
-  if (!m_requests) {
-    qCWarning(lcStrategy) << "no transport for strategy requests";
-    loadDefaultStrategy();
-    return;
-  }
   m_requests->getUserStrategyWithStrategyType(
       kTypeVersionType, QString(),
       [this](const ZQStrategyList& types) {
@@ -117,11 +116,6 @@ void ZQStrategyManager::requestAllStrategyWithStrategies(const ZQStrategyList& c
   if (changedTypes.isEmpty()) return;
   QStringList numbers;
   for (const auto& t : changedTypes) numbers << QString::number(t->type);
-  if (!m_requests) {
-    qCWarning(lcStrategy) << "no transport for strategy requests";
-    loadDefaultStrategy();
-    return;
-  }
   m_requests->getAllStrategyWithTypes(
       numbers.join(QLatin1Char(',')),
       [this, changedTypes](const ZQStrategyList& strategies) {

@@ -25,7 +25,7 @@ class ZQStrategyManager : public QObject {
   static constexpr const char* kTypeVersionPrefix = "ZQStrategyTypeVersion.";
   static QString versionKey(const QString& typeMark);
 
-  // The transport of the two requests; none makes every request fail.
+  // The transport of the two requests; none restores the service API.
   void setRequests(std::shared_ptr<ZQStrategyRequests> requests);
 
   bool isDefaultStrategy() const { return m_defaultStrategy; }

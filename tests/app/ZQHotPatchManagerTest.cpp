@@ -27,13 +27,16 @@ const QString kBase = "http://127.0.0.1:18686/files/hotpatch/2.4.1/";
 struct FakeHost {
   QMap<QString, QByteArray> files;
   QStringList requested;
+  int pending = 0;  // replies not yet handled (a reply that asks again keeps it above 0)
   ZQHotPatchManager::Download download() {
     return [this](const QUrl& url, auto reply) {
       requested << url.toString().mid(kBase.size());
+      ++pending;
       const QString key = url.toString();
       dispatchMain([this, key, reply] {
         if (files.contains(key)) reply(files.value(key), std::nullopt);
         else reply(std::nullopt, ZQHotPatchError{"transport", 404, "not found"});
+        --pending;
       });
     };
   }
@@ -63,12 +66,13 @@ class ZQHotPatchManagerTest : public ::testing::Test {
     Device::setProfile(DeviceProfile());
   }
 
-  // Runs an update to its end; answers the error handed to the completion, "none" for
+  // Runs an update to its end (downloads are started synchronously, so when none is
+  // pending the update is over); answers the error handed to the completion, "none" for
   // success and "no completion" when the update ended silently.
   QString update(bool force = true) {
     std::optional<std::optional<ZQHotPatchError>> result;
     manager.asyncUpdateAndexExcuteScriptWithForceUpdate(force, [&](const auto& e) { result = e; });
-    spinUntil([&] { return result.has_value(); }, 300);
+    spinUntil([&] { return result.has_value() || host.pending == 0; });
     if (!result) return "no completion";
     return *result ? QString::number((*result)->code) : QString("none");
   }
@@ -226,14 +230,14 @@ TEST_F(ZQHotPatchManagerTest, DeviceConditions) {
 TEST_F(ZQHotPatchManagerTest, RollOutDrawIsStoredUntilNewContent) {
   auto& defaults = UserDefaults::standard();
   int admitted = 0;
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 400; ++i) {
     defaults.removeObjectForKey(ZQHotPatchManager::kGrayValueResultKey);
     admitted += ZQHotPatchManager::checkValidWithGrayValue(0.05);
   }
-  // 6 of the 100 draw values admit: about 120 of 2000.
-  EXPECT_GT(admitted, 70);
-  EXPECT_LT(admitted, 180);
-  for (int i = 0; i < 200; ++i) {
+  // 6 of the 100 draw values admit: about 24 of 400 (the seeded source makes it repeatable).
+  EXPECT_GT(admitted, 10);
+  EXPECT_LT(admitted, 40);
+  for (int i = 0; i < 100; ++i) {
     defaults.removeObjectForKey(ZQHotPatchManager::kGrayValueResultKey);
     ASSERT_TRUE(ZQHotPatchManager::checkValidWithGrayValue(0.99));
   }

@@ -1,4 +1,5 @@
 #include "StrategyTestSupport.h"
+#include "account/ZQUserManager.h"
 #include "app/ZQStrategyManager.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Clock.h"
@@ -63,7 +64,7 @@ class ZQStrategyManagerTest : public ::testing::Test {
     return list.isEmpty() ? QString() : list.first()->incDecValue;
   }
   static bool hasDate() { return UserDefaults::standard().contains(ZQStrategyManager::kLastGetStrategyDate); }
-  static void login() { UserDefaults::standard().setBool(true, "token"); }
+  static void login() { ZQUserManager::shareUserManager().setToken("tok-1"); }
 
   test::ScopedVirtualClock clock;
   ZQStrategyManager& manager = ZQStrategyManager::shareStrategyManager();
@@ -185,13 +186,14 @@ TEST_F(ZQStrategyManagerTest, FetchWithoutRowsOfATypeKeepsItsRowsAndAsksAgain) {
 
 TEST_F(ZQStrategyManagerTest, ServerMarksCannotOverwriteOtherDefaults) {
   login();
+  UserDefaults::standard().setString("42", "userId");
   manager.loadDefaultStrategy();
   requests->typeReply = ZQStrategyList{strategy("token", 2, "hijack"), strategy("userId", 4, "hijack")};
   requests->fetchReply = ZQStrategyList{strategy("resRefresh", 2, "1"), strategy("MoneyExchangeCoin", 4, "1")};
   manager.checkStrategyVersion();
   EXPECT_EQ(requests->fetchedTypes, QStringList{"2,4"});
-  EXPECT_EQ(UserDefaults::standard().objectForKey("token"), QVariant(true));
-  EXPECT_FALSE(UserDefaults::standard().contains("userId"));
+  EXPECT_FALSE(UserDefaults::standard().contains("token"));
+  EXPECT_EQ(UserDefaults::standard().stringForKey("userId"), "42");
   EXPECT_EQ(storedVersion("token"), "hijack");
   // The built-in types the server no longer lists lose their versions.
   EXPECT_FALSE(UserDefaults::standard().contains(ZQStrategyManager::versionKey("cacheAndUpload")));
