@@ -25,6 +25,15 @@ ZQStrategyList strategiesFromArray(const QJsonArray& array) {
   return ZQStrategy::getStrategyListWithDatasource(reply).value_or(ZQStrategyList());
 }
 
+// The elements of a stored row whose mark is `mark`, as records, in stored order.
+ZQStrategyList rowElementsWithMark(const QJsonArray& row, const QString& mark) {
+  QJsonArray matches;
+  for (const QJsonValue& element : row) {
+    if (element.toObject().value(QLatin1String("strategyMark")).toString() == mark) matches.append(element);
+  }
+  return matches.isEmpty() ? ZQStrategyList() : strategiesFromArray(matches);
+}
+
 ZQStrategyList withMark(const ZQStrategyList& all, const QString& mark) {
   ZQStrategyList matches;
   for (const auto& s : all) {
@@ -87,12 +96,12 @@ bool ZQStrategyStore::saveWithStrategies(const ZQStrategyList& strategies, qint6
                   {QString::number(type), json, Clock::current()->nowSeconds()}));
 }
 
-ZQStrategyList ZQStrategyStore::storedRow(const QString& rowId) {
+QJsonArray ZQStrategyStore::storedRow(const QString& rowId) {
   if (!createTable()) return {};
   QByteArray json;
   ZQDBManager::shareDBManager().dbOperation().queryValuesBySqlString(
       ZQStatement("select json from STRATEGY_TABLE where id = ?", {rowId}), [&](ZQResultSet* rs) {
-        if (rs && rs->next()) json = rs->stringForColumn(0).toUtf8();
+        if (rs && rs->next()) json = rs->dataForColumn(0);
       });
   if (json.isEmpty()) return {};
   const QJsonDocument doc = QJsonDocument::fromJson(json);
@@ -100,7 +109,7 @@ ZQStrategyList ZQStrategyStore::storedRow(const QString& rowId) {
     qCWarning(lcStrategyStore) << "stored strategies of type" << rowId << "are unreadable";
     return {};
   }
-  return strategiesFromArray(doc.array());
+  return doc.array();
 }
 
 bool ZQStrategyStore::hasStoredRowForType(qint64 type) {
@@ -116,7 +125,7 @@ ZQStrategyList ZQStrategyStore::quaryStrategyWithStrategyMark(const QString& mar
   const auto& dict = strategyTypeDict();
   const auto it = dict.constFind(mark);
   if (it == dict.constEnd()) return {};
-  ZQStrategyList matches = withMark(storedRow(QString::number(it.value())), mark);
+  ZQStrategyList matches = rowElementsWithMark(storedRow(QString::number(it.value())), mark);
   std::stable_sort(matches.begin(), matches.end(),
                    [](const auto& a, const auto& b) { return a->quantity < b->quantity; });
   return matches;
@@ -132,7 +141,7 @@ ZQStrategyList ZQStrategyStore::quaryStrategyLocalWithStrategyMark(const QString
 }
 
 ZQStrategyList ZQStrategyStore::quaryStrategyWithStrategyMark(const QString& mark, const QString& typeStr) {
-  return withMark(storedRow(typeStr), mark);
+  return rowElementsWithMark(storedRow(typeStr), mark);
 }
 
 ZQStrategyList ZQStrategyStore::readBuiltInList(const QString& fileName) {

@@ -6,6 +6,7 @@
 // default strategies ("DefaultStrategy.json") stand in where the server delivered nothing.
 #include "models/ZQStrategy.h"
 
+#include <QJsonArray>
 #include <QMap>
 #include <QString>
 
@@ -47,7 +48,7 @@ class ZQStrategyStore {
 
  private:
   ZQStrategyStore();
-  ZQStrategyList storedRow(const QString& rowId);
+  QJsonArray storedRow(const QString& rowId);
 
   bool m_typeDictLoaded = false;
   QMap<QString, qint64> m_strategyTypeDict;

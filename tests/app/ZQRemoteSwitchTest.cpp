@@ -1,6 +1,7 @@
 #include "app/ZQOnlineParams.h"
 #include "app/ZQRemoteSwitch.h"
 #include "platform/foundation/Device.h"
+#include "platform/foundation/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,21 @@ TEST_F(ZQRemoteSwitchTest, OnlineValueReportsWhetherItFoundTheVersion) {
   EXPECT_EQ(ZQRemoteSwitch::zqRemoteSwitchOnlineValue(&found), std::numeric_limits<qint64>::max());
   EXPECT_FALSE(found);
   EXPECT_EQ(ZQRemoteSwitch::zqRemoteSwitchDefaultValue(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZQOnlineParams, WithoutASourceTheParametersComeFromTheLocalFile) {
+  ZQOnlineParams::setSource(nullptr);
+  EXPECT_FALSE(ZQOnlineParams::value("HotPatch_switch"));
+  ASSERT_TRUE(zq::files::atomicWrite(zq::Paths::library() + "/online_parameters.json",
+                                     R"({"HotPatch_switch":"0","HotPatchUpdateTime":60,"zq_remote_switch":"{}"})"));
+  EXPECT_EQ(ZQOnlineParams::value("HotPatch_switch"), QString("0"));
+  EXPECT_EQ(ZQOnlineParams::value("HotPatchUpdateTime"), QString("60"));
+  EXPECT_EQ(ZQOnlineParams::value("zq_remote_switch"), QString("{}"));
+  EXPECT_FALSE(ZQOnlineParams::value("absent"));
 }
 
 }  // namespace
