@@ -32,12 +32,12 @@ ByteRange parseByteRange(const std::string& header, uint64_t size) {
   const std::string text = trimmed(header);
   const std::string unit = "bytes=";
   if (text.compare(0, unit.size(), unit) != 0) return whole;
-  const std::string spec = trimmed(text.substr(unit.size()));
-  if (spec.find(',') != std::string::npos) return whole;
-  const size_t dash = spec.find('-');
+  const std::string rangeSet = trimmed(text.substr(unit.size()));
+  if (rangeSet.find(',') != std::string::npos) return whole;
+  const size_t dash = rangeSet.find('-');
   if (dash == std::string::npos) return whole;
-  const std::string from = trimmed(spec.substr(0, dash));
-  const std::string to = trimmed(spec.substr(dash + 1));
+  const std::string from = trimmed(rangeSet.substr(0, dash));
+  const std::string to = trimmed(rangeSet.substr(dash + 1));
   ByteRange part{ByteRange::Kind::Part, 0, 0};
   ByteRange unsatisfiable{ByteRange::Kind::Unsatisfiable, 0, 0};
   if (from.empty()) {

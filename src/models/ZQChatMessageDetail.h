@@ -18,7 +18,7 @@ class ZQChatMessageDetail : public ZQBaseModel {
   double createTime = 0;  // milliseconds since 1970
   qint64 readState = 0;
   QString sendId;
-  bool sendOk = false;
+  qint64 sendOk = 0;  // 1 being sent, 0 sent, -1 sending failed
   double contentStrWidth = 0;
   double contentStrHeight = 0;
   bool fake = false;

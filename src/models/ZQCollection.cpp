@@ -13,6 +13,18 @@ QString ZQCollection::unionTitleWithEntityTitle(const QString& title, const QStr
          QString::fromLatin1(desc.toUtf8().toBase64());
 }
 
+namespace {
+QString unionPart(const QString& unionTitle, int index) {
+  const QStringList parts = unionTitle.split(u'#');
+  if (index >= parts.size()) return QString("");
+  return QString::fromUtf8(QByteArray::fromBase64(parts.at(index).toLatin1()));
+}
+}  // namespace
+
+QString ZQCollection::getEntityTitleWithUnionTitle(const QString& unionTitle) { return unionPart(unionTitle, 0); }
+
+QString ZQCollection::getEntityDesWithUnionTittle(const QString& unionTitle) { return unionPart(unionTitle, 1); }
+
 ZQOptionalList<ZQCollection> ZQCollection::getCollectionListWithData(const QJsonValue& reply) {
   return read::listOrNoneForNonObject<ZQCollection>(reply, [](ZQCollection& c, const QJsonObject& o) {
     c.collectId = read::int64(o, L("collectionId"));

@@ -22,6 +22,9 @@ class ZQCollection : public ZQAudioEntity {
 
   // Base64(title) "#" Base64(description); an absent text counts as empty.
   static QString unionTitleWithEntityTitle(const QString& title, const QString& desc);
+  // The two decoded parts of such a union title ("" for a missing part).
+  static QString getEntityTitleWithUnionTitle(const QString& unionTitle);
+  static QString getEntityDesWithUnionTittle(const QString& unionTitle);
   // No result for a reply that is not an object; an empty list when it has no items.
   static ZQOptionalList<ZQCollection> getCollectionListWithData(const QJsonValue& reply);
 };

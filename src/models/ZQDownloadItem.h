@@ -19,7 +19,9 @@ class ZQDownloadItem : public ZQBaseModel {
   qint64 dSection = 0;
   QString dSourceUrl;    // address to download from
   qint64 entityType = 0;
-  QString belong;
+  // The book (ZQBook/ZQBookDetail) or programme (ZQProgramme) the audio belongs to.
+  std::shared_ptr<ZQBaseModel> belong;
+  double insertDBTime = 0;  // seconds since 1970 when the row was added
   QString targetPath;
 };
 

@@ -10,6 +10,17 @@ namespace zq {
 
 class ZQLGDynamicFrame;
 
+// The item attached to a group post: a book, programme or recording.
+class ZQLGDynamicEntity : public ZQBaseModel {
+ public:
+  qint64 entityId = 0;
+  qint64 entityType = 0;  // 1 recording
+  QString entityName;
+  QString playUrl;  // address or local file to play
+  qint64 playTime = 0;  // seconds
+  qint64 fileId = 0;
+};
+
 class ZQListenerGroupDynamic : public ZQBaseModel {
  public:
   qint64 contentId = 0;
@@ -26,6 +37,9 @@ class ZQListenerGroupDynamic : public ZQBaseModel {
   quint64 contentType = 0;    // 0 normal, 1 pinned, 2 recommended
   quint64 contentSource = 0;  // 1 recording, 16 recommendation, 17 text or image topic
   bool showRepublish = false;  // a local post whose publishing failed
+  QString dynamicDescForDetail;  // the text as the detail screen shows it
+  QString imageFilePath;         // the local picture of a post not yet published
+  std::shared_ptr<ZQLGDynamicEntity> entity;
 
   // None for a value that is not an object.
   static std::shared_ptr<ZQListenerGroupDynamic> listenerGroupDynamicWithDict(const QJsonValue& dict,

@@ -18,6 +18,10 @@ class ZQPlayItem : public ZQBaseModel {
   qint64 haslyric = 0;
   QString coverUrl;
   qint64 albumId = 0;    // the book or programme it belongs to
+  std::shared_ptr<ZQBaseModel> belong;  // the book (ZQBook) or programme (ZQProgramme)
+  double currentTime = 0;  // position in the track, seconds
+  qint64 enterType = 0;    // list played from: 0 online, 1 downloaded audios
+  double playSeconds = 0;  // seconds listened since the last counted period
 };
 
 }  // namespace zq

@@ -10,27 +10,25 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
+#include "platform/foundation/ServiceRegistry.h"
 
 namespace zq {
-namespace {
-std::mutex g_mutex;
-std::shared_ptr<DeviceIdentifiers> g_installed;
-}  // namespace
 
 QString DeviceIdentifiers::systemVersion() const { return Device::profile().systemVersion; }
 QString DeviceIdentifiers::model() const { return Device::profile().idiom; }
 QString DeviceIdentifiers::machine() const { return Device::profile().machine; }
 
 DeviceIdentifiers& DeviceIdentifiers::shared() {
-  std::lock_guard lock(g_mutex);
-  if (g_installed) return *g_installed;
-  static HostDeviceIdentifiers* host = new HostDeviceIdentifiers;  // lives for the process
-  return *host;
+  auto identifiers = ServiceRegistry::get<DeviceIdentifiers>();
+  if (!identifiers) {
+    identifiers = std::make_shared<HostDeviceIdentifiers>();
+    ServiceRegistry::install<DeviceIdentifiers>(identifiers);
+  }
+  return *identifiers;  // the registry keeps it
 }
 
 void DeviceIdentifiers::install(std::shared_ptr<DeviceIdentifiers> identifiers) {
-  std::lock_guard lock(g_mutex);
-  g_installed = std::move(identifiers);
+  ServiceRegistry::install<DeviceIdentifiers>(std::move(identifiers));
 }
 
 QString uuidTextFromBytes(const QByteArray& bytes) {

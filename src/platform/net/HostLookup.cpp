@@ -4,24 +4,20 @@
 #include <mutex>
 
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/ServiceRegistry.h"
 
 namespace zq {
-namespace {
-std::mutex g_mutex;
-std::shared_ptr<HostLookup> g_installed;
-}  // namespace
 
 HostLookup& HostLookup::shared() {
-  static QtHostLookup real;
-  std::lock_guard lock(g_mutex);
-  if (g_installed) return *g_installed;
-  return real;
+  auto lookup = ServiceRegistry::get<HostLookup>();
+  if (!lookup) {
+    lookup = std::make_shared<QtHostLookup>();
+    ServiceRegistry::install<HostLookup>(lookup);
+  }
+  return *lookup;  // the registry keeps it
 }
 
-void HostLookup::install(std::shared_ptr<HostLookup> lookup) {
-  std::lock_guard lock(g_mutex);
-  g_installed = std::move(lookup);
-}
+void HostLookup::install(std::shared_ptr<HostLookup> lookup) { ServiceRegistry::install<HostLookup>(std::move(lookup)); }
 
 void QtHostLookup::ipv4(const QString& host, Callback callback) {
   QHostInfo::lookupHost(host, [callback = std::move(callback)](const QHostInfo& info) {

@@ -72,9 +72,10 @@ HttpClient::HttpClient(int maxConcurrent)
 
 HttpClient::~HttpClient() {
   *m_alive = false;
-  for (auto& op : m_running) {
+  const auto running = m_running;
+  for (const auto& op : running) {
     op->clearCompletionBlock();
-    HttpTransport::current().cancel(op->m_transportId);
+    if (op->m_transport) op->m_transport->cancel(op->m_transportId);
   }
 }
 
@@ -156,7 +157,9 @@ void HttpClient::launch(const std::shared_ptr<HttpOperation>& op) {
   }
   std::weak_ptr<HttpOperation> weak = op;
   std::weak_ptr<bool> alive = m_alive;
-  op->m_transportId = HttpTransport::current().start(prepared.wire, [this, weak, alive](WireReply reply) {
+  op->m_transportHold = HttpTransport::installed();
+  op->m_transport = op->m_transportHold ? op->m_transportHold.get() : &HttpTransport::current();
+  op->m_transportId = op->m_transport->start(prepared.wire, [this, weak, alive](WireReply reply) {
     const auto a = alive.lock();
     auto strong = weak.lock();
     if (!a || !*a || !strong || strong->m_state != HttpOperation::State::Running) return;
@@ -206,6 +209,8 @@ void HttpClient::complete(const std::shared_ptr<HttpOperation>& op, const std::o
   if (op->m_state == HttpOperation::State::Finished) return;
   op->m_state = HttpOperation::State::Finished;
   op->m_error = error;
+  op->m_transport = nullptr;
+  op->m_transportHold.reset();
   m_running.erase(std::remove(m_running.begin(), m_running.end(), op), m_running.end());
   m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), op), m_waiting.end());
   auto success = std::move(op->m_success);
@@ -222,9 +227,7 @@ void HttpClient::complete(const std::shared_ptr<HttpOperation>& op, const std::o
 
 void HttpClient::cancelOperation(const std::shared_ptr<HttpOperation>& op) {
   if (op->m_state == HttpOperation::State::Finished) return;
-  if (op->m_state == HttpOperation::State::Running && op->m_transportId) {
-    HttpTransport::current().cancel(op->m_transportId);
-  }
+  if (op->m_state == HttpOperation::State::Running && op->m_transport) op->m_transport->cancel(op->m_transportId);
   // A transport that reports the cancellation later is ignored: the outcome is settled here.
   complete(op, NetError::transport(kNetErrorCancelled, QStringLiteral("cancelled")));
 }

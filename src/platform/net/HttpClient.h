@@ -14,6 +14,7 @@
 namespace zq {
 
 struct MultipartForm;
+class HttpTransport;
 struct WireReply;
 class HttpClient;
 
@@ -44,6 +45,9 @@ class HttpOperation : public std::enable_shared_from_this<HttpOperation> {
   std::optional<NetError> m_buildError;
   HttpResponse m_response;
   std::optional<NetError> m_error;
+  // The transport the operation runs on (kept alive when it is an installed one).
+  HttpTransport* m_transport = nullptr;
+  std::shared_ptr<HttpTransport> m_transportHold;
   Success m_success;
   Failure m_failure;
   State m_state = State::Waiting;

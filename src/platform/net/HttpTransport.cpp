@@ -12,6 +12,7 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Paths.h"
+#include "platform/foundation/ServiceRegistry.h"
 #include "platform/net/QtReplyErrors.h"
 
 namespace zq {
@@ -159,9 +160,6 @@ class QtTransport final : public HttpTransport {
   quint64 m_nextId = 1;
 };
 
-std::mutex g_installMutex;
-std::shared_ptr<HttpTransport> g_installed;
-
 QtTransport& threadTransport() {
   // One manager per thread: QNetworkAccessManager is thread-affine. Only the main
   // thread's keeps a disk cache, so two managers never share a cache folder.
@@ -173,16 +171,14 @@ QtTransport& threadTransport() {
 }  // namespace
 
 HttpTransport& HttpTransport::current() {
-  {
-    std::lock_guard lock(g_installMutex);
-    if (g_installed) return *g_installed;
-  }
+  if (const auto installed = ServiceRegistry::get<HttpTransport>()) return *installed;  // the registry keeps it
   return threadTransport();
 }
 
+std::shared_ptr<HttpTransport> HttpTransport::installed() { return ServiceRegistry::get<HttpTransport>(); }
+
 void HttpTransport::install(std::shared_ptr<HttpTransport> transport) {
-  std::lock_guard lock(g_installMutex);
-  g_installed = std::move(transport);
+  ServiceRegistry::install<HttpTransport>(std::move(transport));
 }
 
 void HttpTransport::deleteAllCookies() {

@@ -50,6 +50,8 @@ class HttpTransport {
   static HttpTransport& current();
   // Installs `transport` for every thread; nullptr restores the network.
   static void install(std::shared_ptr<HttpTransport> transport);
+  // The installed transport, or null when requests go to the network.
+  static std::shared_ptr<HttpTransport> installed();
 
   // The process cookie jar and the HTTP disk cache (under caches). Main thread.
   static void deleteAllCookies();

@@ -9,25 +9,20 @@
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/ServiceRegistry.h"
 
 namespace zq {
-namespace {
-std::mutex g_mutex;
-std::shared_ptr<NetworkInfo> g_installed;
-std::shared_ptr<NetworkInfo> g_real;
-}  // namespace
 
 NetworkInfo& NetworkInfo::shared() {
-  std::lock_guard lock(g_mutex);
-  if (g_installed) return *g_installed;
-  if (!g_real) g_real = std::make_shared<QtNetworkInfo>();
-  return *g_real;
+  auto info = ServiceRegistry::get<NetworkInfo>();
+  if (!info) {
+    info = std::make_shared<QtNetworkInfo>();
+    ServiceRegistry::install<NetworkInfo>(info);
+  }
+  return *info;  // the registry keeps it
 }
 
-void NetworkInfo::install(std::shared_ptr<NetworkInfo> info) {
-  std::lock_guard lock(g_mutex);
-  g_installed = std::move(info);
-}
+void NetworkInfo::install(std::shared_ptr<NetworkInfo> info) { ServiceRegistry::install<NetworkInfo>(std::move(info)); }
 
 void NetworkInfo::notifyChanged() {
   QPointer<NetworkInfo> self(this);

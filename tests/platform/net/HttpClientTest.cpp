@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "TestServer.h"
+#include "platform/foundation/Application.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/SerialQueue.h"
 #include "platform/net/HttpClient.h"
@@ -70,6 +71,15 @@ class HttpClientTest : public testing::Test {
     http.Get("/text", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string("\xd6\xd0\xce\xc4"), "text/plain; charset=GBK");  // "中文"
     });
+    http.Get("/login", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Set-Cookie", "sid=abc; Path=/");
+      res.set_content("{}", "application/json");
+    });
+    http.Get("/whoami", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mutex);
+      lastCookie = QByteArray::fromStdString(req.get_header_value("Cookie"));
+      res.set_content("{}", "application/json");
+    });
     server.start();
   }
 
@@ -92,7 +102,7 @@ class HttpClientTest : public testing::Test {
   test::TestServer server;
   HttpClient client{10};
   std::mutex mutex;
-  QByteArray lastHost, lastQuery, lastBody, lastContentType;
+  QByteArray lastHost, lastQuery, lastBody, lastContentType, lastCookie;
   std::atomic<int> stalled{0};
 };
 
@@ -276,6 +286,25 @@ TEST_F(HttpClientTest, RedirectsAreFollowedAndHeadHasNoBody) {
   const Outcome h = run(client, head);
   ASSERT_TRUE(h.ok);
   EXPECT_TRUE(h.response.body.isEmpty());
+}
+
+TEST_F(HttpClientTest, CookiesAreKeptUnlessRefusedAndAMemoryWarningDropsThem) {
+  HttpClient::shared();  // the shared client watches for memory warnings
+  HttpTransport::deleteAllCookies();
+  ASSERT_TRUE(run(client, get("/login")).ok);
+  EXPECT_EQ(HttpTransport::cookieCount(), 1);
+  ASSERT_TRUE(run(client, get("/whoami")).ok);
+  EXPECT_EQ(lastCookie, "sid=abc");
+
+  HttpRequest without = get("/whoami");
+  without.useCookies = false;
+  ASSERT_TRUE(run(client, without).ok);
+  EXPECT_TRUE(lastCookie.isEmpty());
+
+  Application::shared().memoryWarning();
+  EXPECT_EQ(HttpTransport::cookieCount(), 0);
+  ASSERT_TRUE(run(client, get("/whoami")).ok);
+  EXPECT_TRUE(lastCookie.isEmpty());
 }
 
 TEST_F(HttpClientTest, SendSyncRunsOnASerialQueueAndIsRefusedOnMain) {

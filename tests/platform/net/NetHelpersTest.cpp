@@ -2,10 +2,12 @@
 // server; reachability and host lookup.
 #include <gtest/gtest.h>
 
+#include <QNetworkInformation>
 #include <QThread>
 
 #include "TestServer.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/Config.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
@@ -245,6 +247,23 @@ TEST(Reachability, DetailStatesAndNoticesArriveOnMain) {
   EXPECT_EQ(sender, info.get());
   NotificationCenter::defaultCenter().removeObserver(token);
   NetworkInfo::install(nullptr);
+}
+
+TEST(Reachability, HostAdapterReadsTelephonyAndInterfacesFromTheConfiguration) {
+  Config::set("telephony.mcc", "460");
+  Config::set("telephony.mnc", "01");
+  Config::set("telephony.radio", kRadioAccessTechnologyLTE);
+  Config::set("net.interface.en0", "lo");
+  QtNetworkInfo info;
+  EXPECT_EQ(info.mobileCountryCode(), "460");
+  EXPECT_EQ(info.mobileNetworkCode(), "01");
+  EXPECT_EQ(info.radioAccessTechnology(), kRadioAccessTechnologyLTE);
+  EXPECT_EQ(info.ipv4Address("en0"), "127.0.0.1");
+  EXPECT_TRUE(info.ipv4Address("pdp_ip0").isEmpty());  // not mapped
+  // Without a reachability backend (CI) the host reads as online over Wi-Fi.
+  if (!QNetworkInformation::instance()) {
+    EXPECT_EQ(info.status(), NetworkInfo::ReachableViaWiFi);
+  }
 }
 
 TEST(HostLookupTest, RealLookupSkipsIPv6AndFakeMapsNames) {

@@ -21,6 +21,7 @@ class TestServer {
     // One request per connection: a kept-alive connection would hold stop() for seconds.
     m_server.set_keep_alive_max_count(1);
     m_server.set_read_timeout(1, 0);
+    m_server.set_keep_alive_timeout(1);  // an idle connection holds stop() no longer than this
     m_port = m_server.bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
     while (!m_server.is_running()) std::this_thread::yield();

@@ -1,0 +1,94 @@
+#pragma once
+// Loads images by address through the cache tiers and the net layer. Completions arrive
+// on the main thread: a memory hit before load() returns, a disk hit on a later turn,
+// a network load after its one shared transfer. Decoding runs off the main thread.
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QUrl>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/net/NetError.h"
+
+namespace zq {
+
+class ImageCache;
+class HttpClient;
+
+enum class ImageCacheType { None, Disk, Memory };
+
+// The cross-fade of an image that arrived from the network, in seconds.
+inline constexpr double kImageCrossFadeSeconds = 0.5;
+
+enum ImageLoadOption {
+  ImageRetryFailed = 1 << 0,        // try an address that failed before
+  ImageRefreshCached = 1 << 1,      // fetch even when cached
+  ImageDelayPlaceholder = 1 << 2,   // show the placeholder only after a failure
+  ImageNoAutoSet = 1 << 3,          // hand the image to the completion only
+};
+using ImageLoadOptions = int;
+
+// A load in flight; cancel() drops its completion (the shared transfer goes on for others).
+class ImageLoad {
+ public:
+  void cancel() { *m_cancelled = true; }
+  bool isCancelled() const { return *m_cancelled; }
+
+ private:
+  friend class ImageDownloader;
+  std::shared_ptr<bool> m_cancelled = std::make_shared<bool>(false);
+};
+
+class ImageDownloader {
+ public:
+  using Completion = std::function<void(const QImage& image, const std::optional<NetError>& error,
+                                        ImageCacheType cacheType, const QUrl& url)>;
+  // Puts an image into a view; `animated` asks for the cross-fade of a network load.
+  using Setter = std::function<void(const QImage& image, bool animated)>;
+
+  ImageDownloader(ImageCache& cache, HttpClient& client);
+  ~ImageDownloader();
+  static ImageDownloader& shared();
+
+  // The rule that turns an address into its cache key (the absolute text when none).
+  void setCacheKeyFilter(std::function<QString(const QUrl&)> filter) { m_keyFilter = std::move(filter); }
+  QString cacheKeyForURL(const QUrl& url) const;
+  bool isCached(const QUrl& url) const;
+
+  std::shared_ptr<ImageLoad> load(const QUrl& url, ImageLoadOptions options, Completion completion);
+
+  // Binds a load to a view's slot (an image view, or a button's image or background for
+  // a state): a new load on the same target and slot cancels the previous one's
+  // callbacks. The placeholder is set at once (or only on failure with
+  // ImageDelayPlaceholder); the image is set through `setter` unless ImageNoAutoSet.
+  void setImage(QObject* target, int slot, const QString& address, const QImage& placeholder,
+                ImageLoadOptions options, Setter setter, Completion completion = nullptr);
+  void cancelImageLoad(QObject* target, int slot);
+
+  bool isFailed(const QUrl& url) const { return m_failed.contains(url.toString(QUrl::FullyEncoded)); }
+  // Transfers started so far (tests and the benchmark read it).
+  int transferCount() const { return m_transferCount; }
+
+ private:
+  struct Waiter {
+    std::shared_ptr<ImageLoad> load;
+    Completion completion;
+  };
+  void fetch(const QUrl& url, const QString& key);
+  void finishFetch(const QString& urlText, const QImage& image, const std::optional<NetError>& error, const QUrl& url);
+
+  ImageCache& m_cache;
+  HttpClient& m_client;
+  std::function<QString(const QUrl&)> m_keyFilter;
+  std::map<QString, std::vector<Waiter>> m_pending;  // by address
+  QSet<QString> m_failed;
+  std::map<std::pair<const QObject*, int>, std::shared_ptr<ImageLoad>> m_bound;
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+  int m_transferCount = 0;
+};
+
+}  // namespace zq

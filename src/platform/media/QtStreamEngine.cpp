@@ -1,0 +1,203 @@
+#include "platform/media/QtStreamEngine.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QMediaTimeRange>
+
+#include "platform/foundation/ServiceRegistry.h"
+
+#include "platform/net/HttpClient.h"
+#include "platform/net/UrlInterceptor.h"
+
+namespace zq {
+
+std::unique_ptr<StreamEngine> StreamEngine::create(const StreamEngineConfiguration& configuration) {
+  if (const auto factory = ServiceRegistry::get<Factory>()) return (*factory)(configuration);
+  return std::make_unique<QtStreamEngine>(configuration);
+}
+
+void StreamEngine::setFactory(Factory factory) {
+  ServiceRegistry::install<Factory>(factory ? std::make_shared<Factory>(std::move(factory)) : nullptr);
+}
+
+QtStreamEngine::QtStreamEngine(const StreamEngineConfiguration& configuration)
+    : m_configuration(configuration), m_player(new QMediaPlayer(this)), m_output(new QAudioOutput(this)) {
+  m_player->setAudioOutput(m_output);
+  connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this] { onMediaStatus(); });
+  connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this] { onPlaybackState(); });
+  connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { onError(); });
+  connect(m_player, &QMediaPlayer::positionChanged, this, [this] {
+    // The first position after a seek ends it.
+    if (m_seeking && m_player->playbackState() == QMediaPlayer::PlayingState &&
+        m_player->mediaStatus() != QMediaPlayer::StalledMedia) {
+      m_seeking = false;
+      setState(StreamState::Playing);
+    }
+  });
+}
+
+QtStreamEngine::~QtStreamEngine() {
+  *m_alive = false;
+  m_player->disconnect(this);
+  m_player->stop();
+}
+
+void QtStreamEngine::setUrl(const QUrl& url) {
+  m_url = url;
+  m_sourceSet = false;
+  m_failed = false;
+  m_bounces = 0;
+  m_readStart = 0;
+  m_contentLength = -1;
+}
+
+void QtStreamEngine::ensureSource() {
+  if (m_sourceSet) return;
+  m_sourceSet = true;
+  m_endReported = false;
+  if (m_url.isLocalFile()) {
+    const QFileInfo info(m_url.toLocalFile());
+    m_contentLength = info.exists() ? info.size() : -1;
+  } else if (m_url.scheme().startsWith(QLatin1String("http"))) {
+    // The length comes from a HEAD request through the net layer.
+    HttpRequest head;
+    head.path = m_url.toString(QUrl::FullyEncoded);
+    head.method = HttpMethod::Head;
+    head.jsonMode = JsonMode::None;
+    head.timeoutMs = 10000;
+    std::weak_ptr<bool> alive = m_alive;
+    const QUrl asked = m_url;
+    HttpClient::shared().start(
+        head,
+        [this, alive, asked](const HttpOperation&, const HttpResponse& response) {
+          if (!alive.lock() || asked != m_url) return;
+          bool ok = false;
+          const qint64 length = response.header("Content-Length").toLongLong(&ok);
+          if (ok) m_contentLength = length;
+        },
+        nullptr);
+  }
+  m_player->setSource(UrlInterceptors::rewriteUrl(m_url));
+}
+
+void QtStreamEngine::preload() { ensureSource(); }
+
+void QtStreamEngine::play() {
+  ensureSource();
+  if (m_endReported) {
+    m_endReported = false;
+    m_player->setPosition(0);
+  }
+  m_player->play();
+}
+
+void QtStreamEngine::pause() {
+  if (m_player->playbackState() == QMediaPlayer::PausedState) {
+    m_player->play();
+  } else {
+    m_player->pause();
+  }
+}
+
+void QtStreamEngine::stop() { m_player->stop(); }
+
+void QtStreamEngine::seekToFraction(double fraction) {
+  const qint64 duration = m_player->duration();
+  if (duration <= 0 || fraction < 0 || fraction > 1) return;
+  if (m_contentLength > 0) m_readStart = qint64(fraction * double(m_contentLength));
+  m_seeking = true;
+  setState(StreamState::Seeking);
+  m_player->setPosition(qint64(fraction * double(duration)));
+}
+
+float QtStreamEngine::volume() const { return m_output->volume(); }
+void QtStreamEngine::setVolume(float volume) { m_output->setVolume(std::clamp(volume, 0.0f, 1.0f)); }
+
+StreamPosition QtStreamEngine::duration() const { return StreamPosition::fromMs(m_player->duration()); }
+StreamPosition QtStreamEngine::position() const { return StreamPosition::fromMs(m_player->position()); }
+
+qint64 QtStreamEngine::prebufferedByteCount() const {
+  const qint64 duration = m_player->duration();
+  if (duration <= 0 || m_contentLength <= 0) return 0;
+  const qint64 aheadMs = std::max<qint64>(0, m_player->bufferedTimeRange().latestTime() - m_player->position());
+  return std::min(m_configuration.maxPrebufferedByteCount, qint64(double(aheadMs) / double(duration) * double(m_contentLength)));
+}
+
+bool QtStreamEngine::isPlaying() const { return m_state == StreamState::Playing; }
+
+void QtStreamEngine::setState(StreamState state) {
+  if (m_state == state && state != StreamState::Buffering) return;
+  m_state = state;
+  reportState(state);
+}
+
+void QtStreamEngine::onMediaStatus() {
+  if (m_failed) return;
+  switch (m_player->mediaStatus()) {
+    case QMediaPlayer::LoadingMedia: setState(StreamState::RetrievingURL); break;
+    case QMediaPlayer::StalledMedia:
+      // A stall while playing: the stream ran dry. Too many end the stream.
+      if (m_player->playbackState() == QMediaPlayer::PlayingState && ++m_bounces > m_configuration.maxBounceCount) {
+        fail(StreamErrorKind::StreamBouncing, QStringLiteral("stream ran dry %1 times").arg(m_bounces));
+        return;
+      }
+      setState(StreamState::Buffering);
+      break;
+    case QMediaPlayer::BufferingMedia: setState(StreamState::Buffering); break;
+    case QMediaPlayer::BufferedMedia:
+    case QMediaPlayer::LoadedMedia:
+      if (m_player->playbackState() == QMediaPlayer::PlayingState && !m_seeking) setState(StreamState::Playing);
+      break;
+    case QMediaPlayer::EndOfMedia:
+      m_endReported = true;
+      setState(StreamState::EndOfData);
+      setState(StreamState::PlaybackCompleted);
+      break;
+    case QMediaPlayer::InvalidMedia: fail(StreamErrorKind::UnsupportedFormat, m_player->errorString()); break;
+    case QMediaPlayer::NoMedia: break;
+  }
+}
+
+void QtStreamEngine::onPlaybackState() {
+  if (m_failed) return;
+  switch (m_player->playbackState()) {
+    case QMediaPlayer::PlayingState: {
+      const auto status = m_player->mediaStatus();
+      if (status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::LoadedMedia) {
+        if (!m_seeking) setState(StreamState::Playing);
+      } else {
+        setState(StreamState::Buffering);
+      }
+      break;
+    }
+    case QMediaPlayer::PausedState: setState(StreamState::Paused); break;
+    case QMediaPlayer::StoppedState:
+      if (m_player->mediaStatus() != QMediaPlayer::EndOfMedia) setState(StreamState::Stopped);
+      break;
+  }
+}
+
+void QtStreamEngine::onError() {
+  if (m_player->error() == QMediaPlayer::NoError) return;
+  StreamErrorKind kind = StreamErrorKind::OpenFailed;
+  switch (m_player->error()) {
+    case QMediaPlayer::FormatError: kind = StreamErrorKind::UnsupportedFormat; break;
+    case QMediaPlayer::NetworkError: kind = StreamErrorKind::NetworkError; break;
+    case QMediaPlayer::ResourceError:
+      kind = m_url.isLocalFile() ? StreamErrorKind::OpenFailed : StreamErrorKind::NetworkError;
+      break;
+    default: kind = StreamErrorKind::OpenFailed; break;
+  }
+  fail(kind, m_player->errorString());
+}
+
+void QtStreamEngine::fail(StreamErrorKind kind, const QString& description) {
+  if (m_failed) return;
+  m_failed = true;
+  m_state = StreamState::Failed;
+  m_player->stop();
+  reportFailure(kind, description);
+}
+
+}  // namespace zq

@@ -1,0 +1,65 @@
+#pragma once
+// The stream engine on Qt Multimedia. The player is handed the address directly (after
+// the URL interceptor); the byte figures are derived from the content length (the file
+// size, or "Content-Length" of a HEAD request) and the player's buffered time range.
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "platform/media/StreamEngine.h"
+
+class QMediaPlayer;
+class QAudioOutput;
+
+namespace zq {
+
+class QtStreamEngine final : public QObject, public StreamEngine {
+  Q_OBJECT
+ public:
+  explicit QtStreamEngine(const StreamEngineConfiguration& configuration);
+  ~QtStreamEngine() override;
+
+  void setUrl(const QUrl& url) override;
+  QUrl url() const override { return m_url; }
+  void preload() override;
+  void play() override;
+  void pause() override;
+  void stop() override;
+  void seekToFraction(double fraction) override;
+  float volume() const override;
+  void setVolume(float volume) override;
+  StreamPosition duration() const override;
+  StreamPosition position() const override;
+  qint64 contentLength() const override { return m_contentLength; }
+  qint64 readStartOffset() const override { return m_readStart; }
+  qint64 prebufferedByteCount() const override;
+  bool isPlaying() const override;
+  StreamState state() const override { return m_state; }
+
+  QAudioOutput* audioOutput() const { return m_output; }
+  int bounceCount() const { return m_bounces; }
+
+ private:
+  void ensureSource();
+  void setState(StreamState state);
+  void onMediaStatus();
+  void onPlaybackState();
+  void onError();
+  void fail(StreamErrorKind kind, const QString& description);
+
+  StreamEngineConfiguration m_configuration;
+  QUrl m_url;
+  QMediaPlayer* m_player;
+  QAudioOutput* m_output;
+  bool m_sourceSet = false;
+  bool m_seeking = false;
+  bool m_failed = false;
+  bool m_endReported = false;
+  int m_bounces = 0;
+  qint64 m_contentLength = -1;
+  qint64 m_readStart = 0;
+  StreamState m_state = StreamState::Stopped;
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+}  // namespace zq

@@ -1,0 +1,240 @@
+#include "platform/media/RecorderInput.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSource>
+#include <QFile>
+#include <QIODevice>
+#include <QMediaDevices>
+#include <cmath>
+
+#include "platform/foundation/SerialQueue.h"
+#include "platform/foundation/ServiceRegistry.h"
+
+namespace zq {
+namespace {
+
+float toDb(double level) { return level <= 0 ? -160.0f : std::max(-160.0f, float(20.0 * std::log10(level))); }
+}  // namespace
+
+RecorderMeter meterForBlock(const QByteArray& pcm16) {
+  const auto* samples = reinterpret_cast<const qint16*>(pcm16.constData());
+  const qsizetype n = pcm16.size() / 2;
+  if (n == 0) return {};
+  double sumSquares = 0;
+  int peak = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const int s = samples[i];
+    sumSquares += double(s) * s;
+    peak = std::max(peak, std::abs(s));
+  }
+  return {toDb(std::sqrt(sumSquares / double(n)) / 32768.0), toDb(double(peak) / 32768.0)};
+}
+
+RecorderMeter RecorderInput::meter() const {
+  std::lock_guard lock(m_meterMutex);
+  return m_meter;
+}
+
+void RecorderInput::updateMeter(const QByteArray& block) {
+  const RecorderMeter m = meterForBlock(block);
+  std::lock_guard lock(m_meterMutex);
+  m_meter = m;
+}
+
+std::unique_ptr<RecorderInput> RecorderInput::create() {
+  if (const auto factory = ServiceRegistry::get<Factory>()) return (*factory)();
+  return std::make_unique<QtRecorderInput>();
+}
+
+void RecorderInput::setFactory(Factory factory) {
+  ServiceRegistry::install<Factory>(factory ? std::make_shared<Factory>(std::move(factory)) : nullptr);
+}
+
+QByteArray convertToRecorderFormat(const QByteArray& pcm16, int channels, int rate) {
+  if (channels <= 0 || rate <= 0) return {};
+  const auto* in = reinterpret_cast<const qint16*>(pcm16.constData());
+  const qsizetype frames = pcm16.size() / 2 / channels;
+  // Mix to mono.
+  std::vector<double> mono(static_cast<size_t>(frames));
+  for (qsizetype f = 0; f < frames; ++f) {
+    double sum = 0;
+    for (int c = 0; c < channels; ++c) sum += in[f * channels + c];
+    mono[size_t(f)] = sum / channels;
+  }
+  if (rate == kRecorderSampleRate) {
+    QByteArray out(frames * 2, Qt::Uninitialized);
+    auto* o = reinterpret_cast<qint16*>(out.data());
+    for (qsizetype f = 0; f < frames; ++f) o[f] = qint16(std::lround(mono[size_t(f)]));
+    return out;
+  }
+  // Resample: average the input frames that fall into each output frame (a box filter
+  // that keeps down-sampling free of the worst aliasing), interpolate when up-sampling.
+  const double step = double(rate) / kRecorderSampleRate;
+  const qsizetype outFrames = qsizetype(double(frames) / step);
+  QByteArray out(outFrames * 2, Qt::Uninitialized);
+  auto* o = reinterpret_cast<qint16*>(out.data());
+  for (qsizetype i = 0; i < outFrames; ++i) {
+    const double from = double(i) * step;
+    double value;
+    if (step >= 1) {
+      const qsizetype a = qsizetype(from), b = std::min(frames, qsizetype(from + step));
+      double sum = 0;
+      for (qsizetype k = a; k < b; ++k) sum += mono[size_t(k)];
+      value = b > a ? sum / double(b - a) : 0;
+    } else {
+      const qsizetype a = qsizetype(from);
+      const qsizetype b = std::min(frames - 1, a + 1);
+      const double t = from - double(a);
+      value = mono[size_t(a)] * (1 - t) + mono[size_t(b)] * t;
+    }
+    o[i] = qint16(std::clamp<long>(std::lround(value), -32768, 32767));
+  }
+  return out;
+}
+
+struct QtRecorderInput::Impl {
+  std::unique_ptr<SerialQueue> queue;
+  QAudioSource* source = nullptr;  // lives on the queue's thread
+  QIODevice* device = nullptr;
+  QAudioFormat format;
+  QByteArray pending;  // converted bytes not yet making a whole block
+  BlockHandler handler;
+  bool stopped = true;
+};
+
+QtRecorderInput::QtRecorderInput() : d(std::make_unique<Impl>()) {}
+
+QtRecorderInput::~QtRecorderInput() { stop(); }
+
+std::optional<RecorderInputError> QtRecorderInput::start(BlockHandler handler) {
+  if (m_running) return std::nullopt;
+  const QAudioDevice device = QMediaDevices::defaultAudioInput();
+  if (device.isNull()) {
+    return RecorderInputError{RecorderInputError::Kind::QueueCreation, QStringLiteral("no audio input device")};
+  }
+  if (!d->queue) d->queue = std::make_unique<SerialQueue>(QStringLiteral("recorder-capture"));
+  std::optional<RecorderInputError> error;
+  d->queue->sync([&] {
+    QAudioFormat wanted;
+    wanted.setSampleRate(kRecorderSampleRate);
+    wanted.setChannelCount(1);
+    wanted.setSampleFormat(QAudioFormat::Int16);
+    d->format = device.isFormatSupported(wanted) ? wanted : device.preferredFormat();
+    if (d->format.sampleFormat() != QAudioFormat::Int16) d->format.setSampleFormat(QAudioFormat::Int16);
+    d->source = new QAudioSource(device, d->format);
+    d->handler = std::move(handler);
+    d->pending.clear();
+    d->stopped = false;
+    d->device = d->source->start();
+    if (!d->device || d->source->error() != QAudio::NoError) {
+      error = RecorderInputError{RecorderInputError::Kind::Start, QStringLiteral("audio input could not start")};
+      delete d->source;
+      d->source = nullptr;
+      d->device = nullptr;
+      d->stopped = true;
+      return;
+    }
+    QObject::connect(d->device, &QIODevice::readyRead, d->device, [this] {
+      if (d->stopped) return;
+      const QByteArray raw = d->device->readAll();
+      d->pending += convertToRecorderFormat(raw, d->format.channelCount(), d->format.sampleRate());
+      while (d->pending.size() >= kRecorderBlockBytes && !d->stopped) {
+        const QByteArray block = d->pending.left(kRecorderBlockBytes);
+        d->pending.remove(0, kRecorderBlockBytes);
+        updateMeter(block);
+        d->handler(block);
+      }
+    });
+  });
+  if (!error) m_running = true;
+  return error;
+}
+
+void QtRecorderInput::stop() {
+  if (!d->queue) return;
+  // Runs on the capture thread: once it returns, no block handler can be running or follow.
+  d->queue->sync([this] {
+    d->stopped = true;
+    if (d->source) {
+      d->source->stop();
+      delete d->source;
+      d->source = nullptr;
+      d->device = nullptr;
+    }
+    d->handler = nullptr;
+  });
+  m_running = false;
+}
+
+std::unique_ptr<PcmFileSource> PcmFileSource::fromWavFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  const QByteArray data = file.readAll();
+  if (data.size() < 44 || !data.startsWith("RIFF") || data.mid(8, 4) != "WAVE") return nullptr;
+  auto u16 = [&](qsizetype at) { return quint16(uchar(data[at])) | quint16(uchar(data[at + 1])) << 8; };
+  auto u32 = [&](qsizetype at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+  int channels = 0, rate = 0, bits = 0;
+  qsizetype pos = 12;
+  while (pos + 8 <= data.size()) {
+    const QByteArray id = data.mid(pos, 4);
+    const qsizetype size = qsizetype(u32(pos + 4));
+    if (id == "fmt " && pos + 24 <= data.size()) {
+      if (u16(pos + 8) != 1) return nullptr;  // PCM only
+      channels = u16(pos + 10);
+      rate = int(u32(pos + 12));
+      bits = u16(pos + 22);
+    } else if (id == "data") {
+      if (bits != 16 || channels <= 0 || rate <= 0) return nullptr;
+      const QByteArray pcm = data.mid(pos + 8, std::min(size, data.size() - pos - 8));
+      return std::unique_ptr<PcmFileSource>(new PcmFileSource(convertToRecorderFormat(pcm, channels, rate)));
+    }
+    pos += 8 + size + (size & 1);
+  }
+  return nullptr;
+}
+
+std::unique_ptr<PcmFileSource> PcmFileSource::tone(double frequencyHz, double amplitude, double seconds) {
+  const qsizetype n = qsizetype(seconds * kRecorderSampleRate);
+  QByteArray pcm(n * 2, Qt::Uninitialized);
+  auto* s = reinterpret_cast<qint16*>(pcm.data());
+  for (qsizetype i = 0; i < n; ++i) {
+    s[i] = qint16(std::lround(std::clamp(amplitude, 0.0, 1.0) * 32767.0 *
+                              std::sin(2 * M_PI * frequencyHz * double(i) / kRecorderSampleRate)));
+  }
+  return std::unique_ptr<PcmFileSource>(new PcmFileSource(pcm));
+}
+
+PcmFileSource::~PcmFileSource() { stop(); }
+
+std::optional<RecorderInputError> PcmFileSource::start(BlockHandler handler) {
+  if (m_failure) {
+    const auto kind = *m_failure;
+    m_failure.reset();
+    return RecorderInputError{kind, QStringLiteral("scripted failure")};
+  }
+  if (m_running) return std::nullopt;
+  m_handler = std::move(handler);
+  m_running = true;
+  m_next = dispatchAfter(500, [this] { deliverNext(); });
+  return std::nullopt;
+}
+
+void PcmFileSource::deliverNext() {
+  if (!m_running) return;
+  QByteArray block = m_pcm.mid(m_offset, kRecorderBlockBytes);
+  m_offset += block.size();
+  block.append(QByteArray(kRecorderBlockBytes - block.size(), '\0'));
+  ++m_blocks;
+  updateMeter(block);
+  // Re-armed before the handler runs, so a handler that stops the source cancels it.
+  m_next = dispatchAfter(500, [this] { deliverNext(); });
+  m_handler(block);
+}
+
+void PcmFileSource::stop() {
+  m_running = false;
+  m_next.cancel();
+}
+
+}  // namespace zq

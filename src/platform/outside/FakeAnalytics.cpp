@@ -1,0 +1,195 @@
+#include "platform/outside/FakeAnalytics.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Paths.h"
+#include "platform/foundation/ServiceRegistry.h"
+
+Q_LOGGING_CATEGORY(lcAnalytics, "zq.analytics")
+
+namespace zq {
+
+Analytics& Analytics::shared() {
+  auto service = ServiceRegistry::get<Analytics>();
+  if (!service) {
+    service = std::make_shared<FakeAnalytics>();
+    ServiceRegistry::install<Analytics>(service);
+  }
+  return *service;  // the registry keeps it alive
+}
+
+FakeAnalytics::FakeAnalytics() { loadParameters(); }
+
+void FakeAnalytics::loadParameters() {
+  m_params.clear();
+  const auto data = files::readAll(Paths::resource(QStringLiteral("online_parameters.json")));
+  if (data) {
+    const QJsonObject object = QJsonDocument::fromJson(*data).object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+      const QJsonValue v = it.value();
+      if (v.isString()) m_params[it.key()] = v.toString();
+      else if (v.isDouble()) m_params[it.key()] = QString::number(v.toDouble(), 'g', 17);
+      else if (v.isBool()) m_params[it.key()] = v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+      else if (!v.isNull()) {
+        m_params[it.key()] = QString::fromUtf8(v.isObject() ? QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact)
+                                                            : QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+      }
+    }
+  }
+  for (auto it = m_overrides.cbegin(); it != m_overrides.cend(); ++it) m_params[it.key()] = it.value();
+  for (const auto& key : m_removed) m_params.remove(key);
+}
+
+void FakeAnalytics::start(const QString& appKey, int reportPolicy, const QString& channel) {
+  // The key is a secret of the service: only its length is ever shown.
+  qCDebug(lcAnalytics) << "start, key length" << appKey.size() << "policy" << reportPolicy << "channel" << channel;
+  m_calls.push_back({QStringLiteral("start"), {appKey, reportPolicy, channel}});
+}
+
+void FakeAnalytics::setAppVersion(const QString& version) {
+  m_calls.push_back({QStringLiteral("setAppVersion"), {version}});
+}
+
+void FakeAnalytics::event(const QString& id) { event(id, {}); }
+
+void FakeAnalytics::event(const QString& id, const QVariantMap& attributes) {
+  qCDebug(lcAnalytics) << "event" << id << attributes;
+  m_events.push_back({EventRecord::Plain, id, attributes, Clock::current()->mediaTimeMs()});
+}
+
+void FakeAnalytics::beginEvent(const QString& id) {
+  qCDebug(lcAnalytics) << "begin" << id;
+  m_events.push_back({EventRecord::Begin, id, {}, Clock::current()->mediaTimeMs()});
+}
+
+void FakeAnalytics::endEvent(const QString& id) {
+  qCDebug(lcAnalytics) << "end" << id;
+  m_events.push_back({EventRecord::End, id, {}, Clock::current()->mediaTimeMs()});
+}
+
+void FakeAnalytics::updateOnlineConfig() {
+  m_calls.push_back({QStringLiteral("updateOnlineConfig"), {}});
+  m_refreshPending = true;
+  std::weak_ptr<bool> alive = m_alive;
+  dispatchMain([this, alive] {
+    if (!alive.lock()) return;
+    loadParameters();
+    m_refreshPending = false;
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(kOnlineConfigDidFinishedNotification));
+  });
+}
+
+std::optional<QString> FakeAnalytics::configParam(const QString& key) const {
+  const auto it = m_params.constFind(key);
+  if (it == m_params.cend()) return std::nullopt;
+  return it->toString();
+}
+
+void FakeAnalytics::setOnlineParam(const QString& key, const std::optional<QString>& value) {
+  if (value) {
+    m_overrides[key] = *value;
+    m_removed.removeAll(key);
+  } else {
+    m_overrides.remove(key);
+    if (!m_removed.contains(key)) m_removed << key;
+  }
+}
+
+QString FakeAnalytics::conversationPath() const { return Paths::library() + QStringLiteral("/feedback/conversation.json"); }
+
+void FakeAnalytics::saveConversation(const QVariantList& list) const {
+  files::makeDir(Paths::library() + QStringLiteral("/feedback"));
+  files::atomicWrite(conversationPath(), QJsonDocument(QJsonArray::fromVariantList(list)).toJson());
+}
+
+QVariantList FakeAnalytics::conversation() const { return m_cachedConversation; }
+
+void FakeAnalytics::setupFeedback(const QString& appKey, FeedbackDelegate* delegate) {
+  m_calls.push_back({QStringLiteral("setupFeedback"), {appKey.size()}});
+  m_delegate = delegate;
+  const auto data = files::readAll(conversationPath());
+  // A damaged file reads as an empty conversation; the next post rewrites it.
+  m_cachedConversation = data ? QJsonDocument::fromJson(*data).array().toVariantList() : QVariantList();
+}
+
+void FakeAnalytics::clearFeedbackDelegate() { m_delegate = nullptr; }
+
+void FakeAnalytics::fetch() {
+  m_calls.push_back({QStringLiteral("fetch"), {}});
+  std::optional<QString> error;
+  if (!m_fetchFailures.empty()) {
+    error = m_fetchFailures.front();
+    m_fetchFailures.pop_front();
+  }
+  std::weak_ptr<bool> alive = m_alive;
+  dispatchMain([this, alive, error] {
+    if (!alive.lock()) return;
+    if (!error) {
+      const auto data = files::readAll(conversationPath());
+      m_cachedConversation = data ? QJsonDocument::fromJson(*data).array().toVariantList() : QVariantList();
+    }
+    if (m_delegate) m_delegate->fetchCompleted(error);
+  });
+}
+
+void FakeAnalytics::post(const QVariantMap& record) {
+  m_calls.push_back({QStringLiteral("post"), {record}});
+  std::optional<QString> error;
+  if (!m_postFailures.empty()) {
+    error = m_postFailures.front();
+    m_postFailures.pop_front();
+  }
+  std::weak_ptr<bool> alive = m_alive;
+  dispatchMain([this, alive, error, record] {
+    if (!alive.lock()) return;
+    if (!error) {
+      const auto data = files::readAll(conversationPath());
+      QVariantList list = data ? QJsonDocument::fromJson(*data).array().toVariantList() : QVariantList();
+      QVariantMap stored{{"type", QStringLiteral("user_reply")},
+                         {"content", record.value("content")},
+                         {"datetime", Clock::current()->now().toString(Qt::ISODate)}};
+      if (record.contains("contact")) stored["contact"] = record.value("contact");
+      list.append(stored);
+      saveConversation(list);
+    }
+    if (m_delegate) m_delegate->postCompleted(error);
+  });
+}
+
+void FakeAnalytics::injectStaffReply(const QString& content) {
+  const auto data = files::readAll(conversationPath());
+  QVariantList list = data ? QJsonDocument::fromJson(*data).array().toVariantList() : QVariantList();
+  const QVariantMap reply{{"type", QStringLiteral("dev_reply")},
+                          {"content", content},
+                          {"datetime", Clock::current()->now().toString(Qt::ISODate)}};
+  list.append(reply);
+  saveConversation(list);
+  m_unreportedReplies.append(reply);
+}
+
+void FakeAnalytics::checkNewReplies(const QString& appKey) {
+  m_calls.push_back({QStringLiteral("checkNewReplies"), {appKey.size()}});
+  const bool failed = m_checkFailures > 0;
+  if (failed) m_checkFailures--;
+  std::weak_ptr<bool> alive = m_alive;
+  dispatchMain([this, alive, failed] {
+    if (!alive.lock()) return;
+    if (failed) {
+      NotificationCenter::defaultCenter().post(QString::fromLatin1(kFeedbackCheckFinishedNotification));
+      return;
+    }
+    const QVariantList replies = m_unreportedReplies;
+    m_unreportedReplies.clear();
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(kFeedbackCheckFinishedNotification), nullptr,
+                                             QVariantMap{{"newReplies", replies}});
+  });
+}
+
+}  // namespace zq

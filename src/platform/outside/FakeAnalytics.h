@@ -1,0 +1,78 @@
+#pragma once
+// The analytics stand-in: events recorded in order, online parameters from
+// resources/online_parameters.json with test overrides, and a feedback conversation kept
+// in a JSON file under the root. Outcomes can be scripted.
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+#include <deque>
+
+#include "platform/outside/Analytics.h"
+
+namespace zq {
+
+class FakeAnalytics final : public Analytics {
+ public:
+  struct EventRecord {
+    enum Kind { Plain, Begin, End } kind = Plain;
+    QString id;
+    QVariantMap attributes;
+    qint64 atMs = 0;  // media time on the process clock
+  };
+  struct Call {
+    QString name;  // "start", "setAppVersion", "updateOnlineConfig", "fetch", "post", "checkNewReplies"
+    QVariantList arguments;
+  };
+
+  FakeAnalytics();
+
+  void start(const QString& appKey, int reportPolicy, const QString& channel) override;
+  void setAppVersion(const QString& version) override;
+  void event(const QString& id) override;
+  void event(const QString& id, const QVariantMap& attributes) override;
+  void beginEvent(const QString& id) override;
+  void endEvent(const QString& id) override;
+  void updateOnlineConfig() override;
+  std::optional<QString> configParam(const QString& key) const override;
+  void setupFeedback(const QString& appKey, FeedbackDelegate* delegate) override;
+  void clearFeedbackDelegate() override;
+  QVariantList conversation() const override;
+  void fetch() override;
+  void post(const QVariantMap& record) override;
+  void checkNewReplies(const QString& appKey) override;
+
+  // Test controls.
+  const std::vector<EventRecord>& events() const { return m_events; }
+  const std::vector<Call>& calls() const { return m_calls; }
+  // Overrides a parameter (none removes it), applied from the next refresh on.
+  void setOnlineParam(const QString& key, const std::optional<QString>& value);
+  // A staff reply stored in the conversation and reported by the next check.
+  void injectStaffReply(const QString& content);
+  // The next fetch or post fails with `message`.
+  void failNextFetch(const QString& message) { m_fetchFailures.push_back(message); }
+  void failNextPost(const QString& message) { m_postFailures.push_back(message); }
+  void failNextCheck() { m_checkFailures++; }
+  // A refresh that has been asked for but has not posted its notice yet.
+  bool refreshPending() const { return m_refreshPending; }
+
+ private:
+  QString conversationPath() const;
+  void saveConversation(const QVariantList& list) const;
+  void loadParameters();
+
+  std::vector<EventRecord> m_events;
+  std::vector<Call> m_calls;
+  QVariantMap m_params;
+  QVariantMap m_overrides;
+  QStringList m_removed;
+  bool m_refreshPending = false;
+  FeedbackDelegate* m_delegate = nullptr;
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+  QVariantList m_unreportedReplies;
+  std::deque<QString> m_fetchFailures;
+  std::deque<QString> m_postFailures;
+  int m_checkFailures = 0;
+  QVariantList m_cachedConversation;
+};
+
+}  // namespace zq

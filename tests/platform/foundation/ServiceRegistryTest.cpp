@@ -1,0 +1,64 @@
+// The service registry: one slot per interface type, replaced and emptied by install,
+// and safe to use from several threads at once.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "platform/foundation/ServiceRegistry.h"
+
+namespace {
+
+struct Greeter {
+  virtual ~Greeter() = default;
+  virtual int id() const = 0;
+};
+struct First : Greeter {
+  int id() const override { return 1; }
+};
+struct Second : Greeter {
+  int id() const override { return 2; }
+};
+using Maker = std::function<int()>;
+
+TEST(ServiceRegistry, SlotsAreKeyedByInterfaceAndReplaceable) {
+  EXPECT_EQ(zq::ServiceRegistry::get<Greeter>(), nullptr);
+  zq::ServiceRegistry::install<Greeter>(std::make_shared<First>());
+  zq::ServiceRegistry::install<Maker>(std::make_shared<Maker>([] { return 7; }));
+  EXPECT_EQ(zq::ServiceRegistry::get<Greeter>()->id(), 1);
+  EXPECT_EQ((*zq::ServiceRegistry::get<Maker>())(), 7);
+
+  const auto kept = zq::ServiceRegistry::get<Greeter>();
+  zq::ServiceRegistry::install<Greeter>(std::make_shared<Second>());
+  EXPECT_EQ(zq::ServiceRegistry::get<Greeter>()->id(), 2);
+  EXPECT_EQ(kept->id(), 1);  // a holder keeps the replaced service alive
+
+  zq::ServiceRegistry::install<Greeter>(nullptr);
+  EXPECT_EQ(zq::ServiceRegistry::get<Greeter>(), nullptr);
+  EXPECT_NE(zq::ServiceRegistry::get<Maker>(), nullptr);
+  zq::ServiceRegistry::install<Maker>(nullptr);
+}
+
+TEST(ServiceRegistry, ConcurrentInstallsAndLookupsNeverSeeAHalfWrittenSlot) {
+  std::vector<std::thread> threads;
+  std::atomic<int> bad{0};
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t, &bad] {
+      for (int i = 0; i < 2000; ++i) {
+        if (t % 2) {
+          zq::ServiceRegistry::install<Greeter>(i % 2 ? std::shared_ptr<Greeter>(std::make_shared<First>())
+                                                      : std::make_shared<Second>());
+        } else if (const auto g = zq::ServiceRegistry::get<Greeter>(); g && g->id() != 1 && g->id() != 2) {
+          ++bad;
+        }
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(bad.load(), 0);
+  zq::ServiceRegistry::install<Greeter>(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+set(ZQ_TEST_DEPS zq::lame PkgConfig::HTTPLIB)
