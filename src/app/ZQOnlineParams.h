@@ -1,6 +1,6 @@
 #pragma once
-// Where the app shell reads the online parameters of the analytics service ("zq_remote_switch",
-// "HotPatch_switch", "HotPatchUpdateTime", ...). One indirection, so tests can answer them.
+// Where the app shell reads the online parameters ("zq_remote_switch", "HotPatch_switch",
+// "HotPatchUpdateTime"): the analytics service, unless a test answers them itself.
 #include <QString>
 #include <functional>
 #include <optional>

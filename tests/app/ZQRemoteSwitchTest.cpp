@@ -1,7 +1,9 @@
 #include "app/ZQOnlineParams.h"
 #include "app/ZQRemoteSwitch.h"
 #include "platform/foundation/Device.h"
-#include "platform/foundation/Paths.h"
+#include "platform/outside/FakeAnalytics.h"
+#include "platform/foundation/ServiceRegistry.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -83,15 +85,24 @@ TEST_F(ZQRemoteSwitchTest, OnlineValueReportsWhetherItFoundTheVersion) {
 
 namespace {
 
-TEST(ZQOnlineParams, WithoutASourceTheParametersComeFromTheLocalFile) {
+TEST(ZQOnlineParams, WithoutASourceTheParametersComeFromTheAnalyticsService) {
   ZQOnlineParams::setSource(nullptr);
+  auto analytics = std::make_shared<FakeAnalytics>();
+  ServiceRegistry::install<Analytics>(analytics);
+  analytics->setOnlineParam("zq_remote_switch", R"({"appVers":["2.4.1"],"channel":{"appStore":[1]}})");
+  analytics->setOnlineParam("HotPatch_switch", std::nullopt);
+  analytics->updateOnlineConfig();
+  ASSERT_TRUE(zq::test::spinUntil([&] { return !analytics->refreshPending(); }));
   EXPECT_FALSE(ZQOnlineParams::value("HotPatch_switch"));
-  ASSERT_TRUE(zq::files::atomicWrite(zq::Paths::library() + "/online_parameters.json",
-                                     R"({"HotPatch_switch":"0","HotPatchUpdateTime":60,"zq_remote_switch":"{}"})"));
-  EXPECT_EQ(ZQOnlineParams::value("HotPatch_switch"), QString("0"));
-  EXPECT_EQ(ZQOnlineParams::value("HotPatchUpdateTime"), QString("60"));
-  EXPECT_EQ(ZQOnlineParams::value("zq_remote_switch"), QString("{}"));
-  EXPECT_FALSE(ZQOnlineParams::value("absent"));
+  EXPECT_EQ(ZQOnlineParams::value("HotPatchUpdateTime"), QString("21600"));  // the built-in parameters
+  BundleInfo info = Bundle::info();
+  const BundleInfo saved = info;
+  info.shortVersion = "2.4.1";
+  Bundle::setInfo(info);
+  EXPECT_TRUE(ZQRemoteSwitch::isRemoteSwitchOffForType(1));
+  EXPECT_TRUE(ZQRemoteSwitch::isRemoteSwitchOnForType(2));  // the online mask 1 replaces the default 3
+  Bundle::setInfo(saved);
+  ServiceRegistry::install<Analytics>(nullptr);
 }
 
 }  // namespace
