@@ -1,0 +1,197 @@
+#include "app/ZQTools.h"
+
+#include "base/ImageURL.h"
+#include "base/MD5.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/Paths.h"
+#include "platform/foundation/UserDefaults.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLoggingCategory>
+#include <atomic>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcTools, "zq.app.tools")
+
+namespace zq {
+
+namespace {
+
+std::atomic<int> g_launchState{ZQAppLaunchStateUnknown};
+
+const QString kAppShortVersion = QStringLiteral("AppShortVersion");
+const QString kMarkedAppNewLaunch = QStringLiteral("MarkedAppNewLaunchKey");
+const QString kCommentFirstTime = QStringLiteral("AppStoreCommentFirstTime");
+const QString kCommentDirect = QStringLiteral("AppStoreCommentDirect");
+
+QString documentsFile(const QString& folder, const QString& name) {
+  return Paths::documents() + '/' + folder + '/' + name;
+}
+
+QString launchAdPath(const QString& url) { return documentsFile(QStringLiteral("launchAd"), MD5DigestToNSString(url)); }
+QString bannerPath(const QString& url) {
+  return documentsFile(QStringLiteral("Recommand_books"), MD5DigestToNSString(url));
+}
+QString sectionPath(qint64 id) {
+  return documentsFile(QStringLiteral("Section_text"), QString::number(id) + QStringLiteral(".txt"));
+}
+
+std::optional<QByteArray> encode(const QImage& image, const char* format, int quality = -1) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, format, quality)) return std::nullopt;
+  return bytes;
+}
+
+QImage readImage(const QString& path) {
+  QImage image;
+  if (QFileInfo::exists(path)) image.load(path);
+  return image;
+}
+
+// "%f" of seconds since 1970.
+QString secondsText(double seconds) { return QString::asprintf("%f", seconds); }
+
+}  // namespace
+
+ZQTools& ZQTools::shareInstance() {
+  static ZQTools* tools = new ZQTools;
+  return *tools;
+}
+
+void ZQTools::initSysInfo() {
+  setAppLaunchState();
+  addSkipBackupAttributeToPath(Paths::documents());
+  auto& defaults = UserDefaults::standard();
+  defaults.setInteger(1, kMarkedAppNewLaunch);
+  defaults.synchronize();
+}
+
+void ZQTools::setAppLaunchState() {
+  auto& defaults = UserDefaults::standard();
+  const QString current = getBundleShortVersionString();
+  const QString stored = defaults.stringForKey(kAppShortVersion);
+  if (!stored.isEmpty()) {
+    if (stored == current) {
+      g_launchState = ZQAppLaunchStateNormal;
+      return;
+    }
+    g_launchState = ZQAppLaunchStateUpgrade;
+  } else {
+    // No version record: an install older than the record still has its database.
+    g_launchState = QFileInfo::exists(Paths::documents() + QStringLiteral("/quarlo")) ? ZQAppLaunchStateUpgrade
+                                                                                      : ZQAppLaunchStateFreshInstall;
+  }
+  defaults.setString(current, kAppShortVersion);
+  defaults.synchronize();
+}
+
+int ZQTools::getCurAppLaunchState() { return g_launchState; }
+
+void ZQTools::addSkipBackupAttributeToPath(const QString& path) { files::setSkipBackup(path); }
+
+QString ZQTools::getBundleShortVersionString() { return Bundle::info().shortVersion; }
+
+float ZQTools::getSystemVersion() { return Device::systemVersionFloat(); }
+
+double ZQTools::lineWidthBaseDevice() {
+  const double scale = Device::profile().scale;
+  return scale > 0 ? 1.0 / scale : 1.0;
+}
+
+bool ZQTools::needShowDirectToAppStoreCommentAlertView() {
+  auto& defaults = UserDefaults::standard();
+  const double now = Clock::current()->nowSeconds();
+  const auto direct = defaults.objectForKey(kCommentDirect);
+  if (!direct) {
+    defaults.setString(secondsText(now), kCommentDirect);
+    defaults.setString(secondsText(now), kCommentFirstTime);
+    defaults.synchronize();
+    return false;
+  }
+  const QString directText = direct->toString();
+  if (directText.isEmpty()) return false;
+  const double first = defaults.stringForKey(kCommentFirstTime).toDouble();
+  if (now - directText.toDouble() > 345600 && now - first < 2592000) {
+    defaults.setString(secondsText(now), kCommentDirect);
+    defaults.synchronize();
+    return true;
+  }
+  return false;
+}
+
+void ZQTools::clearShowDirectToAppStoreCommentAlertViewInfo() {
+  auto& defaults = UserDefaults::standard();
+  defaults.setString(QString(""), kCommentDirect);
+  defaults.synchronize();
+}
+
+QString ZQTools::getNewImageUrlWithTail(const QString& tail, const QString& url) {
+  return imageUrlWithSizeTail(tail, url);
+}
+
+bool ZQTools::saveLaunchAdCoverWithName(const QString& url, const QImage& image) {
+  const auto bytes = encode(image, "PNG");
+  if (!bytes) return false;
+  const QString path = launchAdPath(url);
+  return files::makeDir(QFileInfo(path).path()) && files::atomicWrite(path, *bytes);
+}
+
+QImage ZQTools::getLaunchAdWithCover(const QString& url) { return readImage(launchAdPath(url)); }
+
+bool ZQTools::checkCoverIsExistInLocal(const QString& url) { return QFileInfo::exists(launchAdPath(url)); }
+
+bool ZQTools::removeInvalidLocalCover(const QString& url) { return QFile::remove(launchAdPath(url)); }
+
+void ZQTools::saveRecommandBannerBookCoverWithName(const QString& url, const QImage& image) {
+  if (url.isNull() || image.isNull()) return;
+  const QString path = bannerPath(url);
+  files::makeDir(QFileInfo(path).path());
+  QFile::remove(path);
+  const bool png = url.section(QLatin1Char('.'), -1).toLower() == QLatin1String("png");
+  const auto bytes = png ? encode(image, "PNG") : encode(image, "JPEG", 100);
+  if (bytes) files::atomicWrite(path, *bytes);
+}
+
+QImage ZQTools::getRecommandBannerBookCover(const QString& url) { return readImage(bannerPath(url)); }
+
+bool ZQTools::saveSectionTextWithSectionId(qint64 sectionId, const QString& text) {
+  const QString path = sectionPath(sectionId);
+  const QString folder = QFileInfo(path).path();
+  if (!files::makeDir(folder)) qCWarning(lcTools).noquote() << "create" << folder << "failure";
+  return files::atomicWrite(path, text.toUtf8());
+}
+
+std::optional<QString> ZQTools::getSectionTextWithSectionId(qint64 sectionId) {
+  const auto bytes = files::readAll(sectionPath(sectionId));
+  if (!bytes) return std::nullopt;
+  return QString::fromUtf8(*bytes);
+}
+
+QString ZQTools::avatarPathForAccount(const QString& account) {
+  return documentsFile(QStringLiteral("User_avatars"), MD5DigestToNSString(account) + QStringLiteral(".png"));
+}
+
+QImage ZQTools::getImageForAccout(const QString& account) { return readImage(avatarPathForAccount(account)); }
+
+QString ZQTools::getApplicationDocumentDirectoryPath() { return Paths::documents(); }
+
+double ZQTools::getMinWidthWithFont(const QFont& font, double /*height*/, const QString& text) {
+  return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+qint64 ZQTools::freeDiskSpaceInBytes() { return files::freeSpaceMB(Paths::root()); }
+
+bool ZQTools::checkExpireTime(double seconds, const std::optional<QDateTime>& date) {
+  if (!date || !date->isValid()) return true;
+  const double elapsed = std::abs(Clock::current()->now().msecsTo(*date) / 1000.0);
+  return elapsed > seconds;
+}
+
+}  // namespace zq

@@ -1,0 +1,77 @@
+#pragma once
+// The app shell's toolbox: the first launch step and the launch state, versions, the
+// review-prompt rule, image-address size variants, the small file caches kept in the
+// documents folder, and a few measures.
+#include <QColor>
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+#include <optional>
+
+class QFont;
+
+namespace zq {
+
+enum ZQAppLaunchState {
+  ZQAppLaunchStateUnknown = 0,
+  ZQAppLaunchStateFreshInstall = 1,
+  ZQAppLaunchStateUpgrade = 2,
+  ZQAppLaunchStateNormal = 3,
+};
+
+class ZQTools {
+ public:
+  static ZQTools& shareInstance();
+
+  // First launch step: launch state, no-backup mark on the documents folder,
+  // "MarkedAppNewLaunchKey" = 1.
+  static void initSysInfo();
+  static QString getNaviBgImageName() { return QStringLiteral("nav_bar_bg"); }
+
+  // Decides and records the launch state from "AppShortVersion" and the database file.
+  static void setAppLaunchState();
+  static int getCurAppLaunchState();
+  static void addSkipBackupAttributeToPath(const QString& path);
+
+  static QString getBundleShortVersionString();
+  // The OS version read as a single-precision number ("9.3.2" → 9.3).
+  static float getSystemVersion();
+  static QColor getGlobalBackgroundColor() { return QColor(238, 238, 238); }
+  // One physical pixel in points.
+  static double lineWidthBaseDevice();
+
+  // At most once every four days, not within four days of the first question nor after
+  // thirty, never after clearing.
+  static bool needShowDirectToAppStoreCommentAlertView();
+  static void clearShowDirectToAppStoreCommentAlertViewInfo();
+
+  static QString getNewImageUrlWithTail(const QString& tail, const QString& url);
+
+  // Open-screen ad images: "launchAd/<MD5 of the address>", PNG.
+  static bool saveLaunchAdCoverWithName(const QString& url, const QImage& image);
+  static QImage getLaunchAdWithCover(const QString& url);
+  static bool checkCoverIsExistInLocal(const QString& url);
+  static bool removeInvalidLocalCover(const QString& url);
+  // Banner covers: "Recommand_books/<MD5 of the address>", PNG when the address ends in
+  // png (any case), else JPEG at full quality.
+  static void saveRecommandBannerBookCoverWithName(const QString& url, const QImage& image);
+  static QImage getRecommandBannerBookCover(const QString& url);
+  // Chapter texts: "Section_text/<id>.txt", UTF-8.
+  static bool saveSectionTextWithSectionId(qint64 sectionId, const QString& text);
+  static std::optional<QString> getSectionTextWithSectionId(qint64 sectionId);
+  // Account pictures: "User_avatars/<MD5 of the account>.png".
+  static QString avatarPathForAccount(const QString& account);
+  static QImage getImageForAccout(const QString& account);
+  static QString getApplicationDocumentDirectoryPath();
+
+  static double getMinWidthWithFont(const QFont& font, double height, const QString& text);
+  // Free space of the volume holding the app's data, in whole mebibytes (despite the name).
+  static qint64 freeDiskSpaceInBytes();
+  // True when `date` is absent or more than `seconds` away from now (either way).
+  static bool checkExpireTime(double seconds, const std::optional<QDateTime>& date);
+
+ private:
+  ZQTools() = default;
+};
+
+}  // namespace zq

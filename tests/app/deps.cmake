@@ -1,0 +1,4 @@
+# The end-to-end tests reuse the request layer's test set-up (fakes, the shared local service).
+set(ZQ_TEST_DEPS PkgConfig::HTTPLIB)
+target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/API/ApiTestSupport.cpp")
+target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/API")
