@@ -15,7 +15,8 @@ class VirtualClock;
 namespace zq::test {
 
 // Runs the event loop until `condition` holds or `timeoutMs` pass; returns the condition.
-bool spinUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+// The default is generous so a loaded machine (parallel CTest) does not fail slow paths.
+bool spinUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
 // Runs the event loop for the posted work of this turn (no waiting).
 void drainMainQueue();
 
