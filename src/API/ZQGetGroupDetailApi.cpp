@@ -1,5 +1,6 @@
 #include "API/ZQGetGroupDetailApi.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include "models/ZQListenerGroupDetail.h"
@@ -11,8 +12,12 @@ std::shared_ptr<ZQGetGroupDetailApi> ZQGetGroupDetailApi::initWithGroupId(qint64
 }
 
 bool ZQGetGroupDetailApi::parseResponseWithJSONObject(const QJsonValue& json) {
-  const auto groups = ZQListenerGroupDetail::getListenerGroupDetailWithData(json.toObject().value(QLatin1String("data")));
-  groupDetail = groups && !groups->isEmpty() ? groups->first() : nullptr;
+  const QJsonValue data = json.toObject().value(QLatin1String("data"));
+  groupDetail = nullptr;
+  // "data" is the group's object; a list of groups gives its first.
+  const QJsonValue first = data.isArray() ? data.toArray().at(0) : data;
+  const auto groups = ZQListenerGroupDetail::getListenerGroupDetailWithData(first);
+  if (groups && !groups->isEmpty()) groupDetail = groups->first();
   return true;
 }
 

@@ -12,7 +12,7 @@ class ZQGetGroupDetailApi : public ZQParamsApi {
   static std::shared_ptr<ZQGetGroupDetailApi> initWithGroupId(qint64 groupId);
 
   QString requestUrl() const override { return QStringLiteral("/zzharu/group/getGroupDetail.action"); }
-  // The first group of "data".
+  // The group of "data" (the first, when "data" lists several).
   bool parseResponseWithJSONObject(const QJsonValue& json) override;
 
   std::shared_ptr<ZQListenerGroupDetail> groupDetail;

@@ -178,7 +178,7 @@ TEST_F(CatalogueApiTest, BookDetailKeepsTheBookAndItsAnnouncers) {
   // No "users", or an empty one: the detail without announcers.
   for (const QString& body : {QStringLiteral(R"({"status":0,"name":"无名"})"),
                               QStringLiteral(R"({"status":0,"name":"无名","users":[]})")}) {
-    ZQBookDetailApi fresh({{"id", 101}});
+    ZQBookDetailApi fresh(P{{"id", 101}});
     EXPECT_TRUE(fresh.parseResponseWithJSONObject(QJsonDocument::fromJson(body.toUtf8()).object()));
     ASSERT_NE(fresh.bookDetail, nullptr);
     EXPECT_EQ(fresh.bookDetail->name, "无名");
@@ -233,7 +233,7 @@ TEST_F(CatalogueApiTest, SubCategoryBooksAlwaysGiveListsAndTheCountAsSent) {
   ASSERT_EQ(page->bookList.size(), 2);
   EXPECT_EQ(page->bookList[1]->bId, 102);
 
-  ZQSubCategoryBookListApi empty({});
+  ZQSubCategoryBookListApi empty{QVariantMap()};
   EXPECT_TRUE(empty.parseResponseWithJSONObject(QJsonObject{{"status", 0}, {"ids", QJsonValue::Null}}));
   EXPECT_TRUE(empty.ids.isEmpty());
   EXPECT_TRUE(empty.bookList.isEmpty());

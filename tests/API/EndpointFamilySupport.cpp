@@ -52,7 +52,7 @@ void EndpointFamilyTest::checkCases(const std::vector<EndpointCase>& cases) {
     if (c.method == ZQRequestMethodPost) {
       // The device id and token travel in the address of a POST.
       const QString query = QUrl(api->requestUrl()).query();
-      EXPECT_TRUE(query.contains(QLatin1String("imei=")) && query.contains(QLatin1String("token=tok-1"))) << query;
+      EXPECT_TRUE(query.contains(QLatin1String("imei=")) && query.contains(QLatin1String("token=tok-1"))) << query.toStdString();
     }
     EXPECT_EQ(sentParams(*api), texts(c.params));
 

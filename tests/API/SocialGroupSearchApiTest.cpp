@@ -255,9 +255,19 @@ TEST_F(SocialGroupSearchApiTest, GroupRepliesBecomeRecords) {
   EXPECT_EQ(mine->groupList[0]->groupId, 501);
   ASSERT_EQ(hot->groupList.size(), 2);
   EXPECT_EQ(hot->groupList[0]->groupId, 502);
-  // Of several groups in "data" the first is kept.
   ASSERT_NE(detail->groupDetail, nullptr);
   EXPECT_EQ(detail->groupDetail->groupId, 501);
+  EXPECT_EQ(detail->groupDetail->groupName, "夜读会");
+  // Of several groups in "data" the first is kept; an empty list or a bad value gives none.
+  ZQGetGroupDetailApi several{QVariantMap()};
+  several.parseResponseWithJSONObject(
+      QJsonObject{{"data", QJsonArray{QJsonObject{{"groupId", 502}}, QJsonObject{{"groupId", 501}}}}});
+  ASSERT_NE(several.groupDetail, nullptr);
+  EXPECT_EQ(several.groupDetail->groupId, 502);
+  for (const QJsonValue& data : {QJsonValue(QJsonArray{}), QJsonValue("x"), QJsonValue()}) {
+    several.parseResponseWithJSONObject(QJsonObject{{"data", data}});
+    EXPECT_EQ(several.groupDetail, nullptr);
+  }
   ASSERT_TRUE(posts->contentList && posts->contentList->size() == 2);
   EXPECT_EQ(posts->contentList->at(1)->dynamic()->contentId, 802);
   ASSERT_NE(post->dynamic, nullptr);
@@ -266,7 +276,7 @@ TEST_F(SocialGroupSearchApiTest, GroupRepliesBecomeRecords) {
   ASSERT_TRUE(members->memberList && members->memberList->size() == 2);
 
   // A list reply without "list" gives an empty list.
-  ZQGetGroupListApi bare({});
+  ZQGetGroupListApi bare{QVariantMap()};
   bare.groupList = mine->groupList;
   EXPECT_TRUE(bare.parseResponseWithJSONObject(QJsonObject{{"status", 0}}));
   EXPECT_TRUE(bare.groupList.isEmpty());
