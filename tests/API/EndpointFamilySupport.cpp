@@ -1,5 +1,7 @@
 #include "EndpointFamilySupport.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QUrl>
 
 #include "API/ZQBaseUrlManager.h"
@@ -62,6 +64,21 @@ void EndpointFamilyTest::checkCases(const std::vector<EndpointCase>& cases) {
     EXPECT_TRUE(outcome.succeeded) << (outcome.error ? outcome.error->errorMessage().toStdString() : "");
     const LocalService& expected = c.role == Role::Read ? *readService : *defaultService;
     EXPECT_EQ(fresh->originalBaseUrl(), expected.baseUrl());
+
+    // What the service received: the same parameters, decoded, with the method asked.
+    const QJsonArray received =
+        control(expected, QStringLiteral("/_test/received?path=") + QString::fromLatin1(QUrl::toPercentEncoding(c.path)))
+            .value(QLatin1String("list"))
+            .toArray();
+    ASSERT_FALSE(received.isEmpty());
+    const QJsonObject last = received.last().toObject();
+    EXPECT_EQ(last.value(QLatin1String("method")).toString(),
+              c.method == ZQRequestMethodPost ? QStringLiteral("POST") : QStringLiteral("GET"));
+    QVariantMap got = last.value(QLatin1String("form")).toObject().toVariantMap();
+    const QVariantMap query = last.value(QLatin1String("query")).toObject().toVariantMap();
+    for (auto it = query.begin(); it != query.end(); ++it) got.insert(it.key(), it.value());
+    for (const char* common : {"q", "token", "imei", "pfunction", "nwt", "sc"}) got.remove(QLatin1String(common));
+    EXPECT_EQ(texts(got), texts(c.params));
   }
 }
 
