@@ -1,5 +1,6 @@
 #include "API/ZQGetCategoryApi.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 namespace zq {
@@ -9,7 +10,12 @@ std::shared_ptr<ZQGetCategoryApi> ZQGetCategoryApi::initWithPublishType(qint64 p
 }
 
 bool ZQGetCategoryApi::parseResponseWithJSONObject(const QJsonValue& json) {
-  if (json.isObject()) categories = json.toObject().value(QLatin1String("list")).toArray();
+  if (!json.isObject()) return true;
+  QJsonArray list;
+  for (const QJsonValue& category : json.toObject().value(QLatin1String("list")).toArray()) {
+    if (category.isObject()) list.append(category);
+  }
+  categories = list;
   return true;
 }
 

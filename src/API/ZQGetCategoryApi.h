@@ -13,7 +13,7 @@ class ZQGetCategoryApi : public ZQParamsApi {
   static std::shared_ptr<ZQGetCategoryApi> initWithPublishType(qint64 pt, qint64 open);
 
   QString requestUrl() const override { return QStringLiteral("/zzharu/bookclient/getCategory.action"); }
-  // A reply that is not an object changes nothing.
+  // The object elements of "list"; a reply that is not an object changes nothing.
   bool parseResponseWithJSONObject(const QJsonValue& json) override;
 
   QJsonArray categories;
