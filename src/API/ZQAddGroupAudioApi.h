@@ -1,5 +1,6 @@
 #pragma once
-// Checks ("type" 0) or publishes a recording (1) or a text post (3) in a listener group. POST: the address carries "imei" and "token", the body the signed parameters.
+// Checks ("type" 0) or publishes a recording (1) or a text post (3) in a listener group.
+// POST: the address carries "imei" and "token", the body the signed parameters.
 // The caller gives the parameters; the reply is read by the caller.
 #include "API/ZQParamsApi.h"
 #include "API/ZQRequestAgent.h"

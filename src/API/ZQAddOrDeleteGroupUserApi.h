@@ -1,5 +1,6 @@
 #pragma once
-// Joins, leaves or manages the members of a listener group ("opType" 1-5). POST: the address carries "imei" and "token", the body the signed parameters.
+// Joins, leaves or manages the members of a listener group ("opType" 1-5).
+// POST: the address carries "imei" and "token", the body the signed parameters.
 // The caller gives the parameters; the reply is read by the caller.
 #include "API/ZQParamsApi.h"
 #include "API/ZQRequestAgent.h"

@@ -16,7 +16,8 @@ ZQList<ZQListenerGroupDetail> listenerGroupsFromReply(const QJsonValue& json) {
 }
 
 std::shared_ptr<ZQGetGroupListApi> ZQGetGroupListApi::initWithType(quint64 type, qint64 categoryId) {
-  return std::make_shared<ZQGetGroupListApi>(QVariantMap{{QStringLiteral("type"), type}, {QStringLiteral("id"), categoryId}});
+  return std::make_shared<ZQGetGroupListApi>(
+      QVariantMap{{QStringLiteral("type"), type}, {QStringLiteral("id"), categoryId}});
 }
 
 std::shared_ptr<ZQGetGroupListApi> ZQGetGroupListApi::initWithType(quint64 type, qint64 size, qint64 referId,

@@ -5,7 +5,7 @@
 namespace zq {
 
 std::shared_ptr<ZQGetRankItemListApi> ZQGetRankItemListApi::initWithRankType(qint64 rankType, qint64 rangeType,
-                                                                              qint64 pageNum, qint64 pageSize) {
+                                                                             qint64 pageNum, qint64 pageSize) {
   return std::make_shared<ZQGetRankItemListApi>(QVariantMap{{QStringLiteral("rankType"), rankType},
                                                             {QStringLiteral("rangeType"), rangeType},
                                                             {QStringLiteral("PageNum"), pageNum},

@@ -12,8 +12,8 @@ class ZQGetRecommendUserApi : public ZQParamsApi {
   using ZQParamsApi::ZQParamsApi;
   // "opType", "referId", "size", "type", "needAlbum", "needFollow".
   static std::shared_ptr<ZQGetRecommendUserApi> initRecommendUserWithOpenType(const QString& opType, qint64 referId,
-                                                                             qint64 pageSize, qint64 type,
-                                                                             qint64 needAlbum, qint64 needFollow);
+                                                                              qint64 pageSize, qint64 type,
+                                                                              qint64 needAlbum, qint64 needFollow);
   // The same keys given by the caller, optionally with "typeId".
   static std::shared_ptr<ZQGetRecommendUserApi> initRecommendUserWithParams(const QVariantMap& params) {
     return std::make_shared<ZQGetRecommendUserApi>(params);

@@ -8,7 +8,8 @@ namespace zq {
 std::shared_ptr<ZQRelativeRecommendApi> ZQRelativeRecommendApi::initWithEntityType(qint64 entityType, qint64 entityId,
                                                                                    quint64 size) {
   return std::make_shared<ZQRelativeRecommendApi>(
-      QVariantMap{{QStringLiteral("type"), entityType}, {QStringLiteral("id"), entityId}, {QStringLiteral("size"), size}},
+      QVariantMap{
+          {QStringLiteral("type"), entityType}, {QStringLiteral("id"), entityId}, {QStringLiteral("size"), size}},
       entityType);
 }
 

@@ -20,9 +20,9 @@ std::shared_ptr<ZQSubCategoryBookListApi> ZQSubCategoryBookListApi::initWithIds(
   QStringList texts;
   texts.reserve(ids.size());
   for (qint64 id : ids) texts.append(QString::number(id));
-  const QString joined = texts.isEmpty() ? QStringLiteral("[]")
-                                         : QStringLiteral("[\"") + texts.join(QStringLiteral("\",\"")) +
-                                               QStringLiteral("\"]");
+  const QString joined = texts.isEmpty()
+                             ? QStringLiteral("[]")
+                             : QStringLiteral("[\"") + texts.join(QStringLiteral("\",\"")) + QStringLiteral("\"]");
   return std::make_shared<ZQSubCategoryBookListApi>(QVariantMap{{QStringLiteral("ids"), joined}});
 }
 
@@ -30,7 +30,8 @@ bool ZQSubCategoryBookListApi::parseResponseWithJSONObject(const QJsonValue& jso
   const QJsonObject reply = json.toObject();
   totalBooksCount = reply.value(QLatin1String("count"));
   ids = reply.value(QLatin1String("ids")).toArray();
-  bookList = ZQBookDetail::getSearchBookListWithDatasource(reply.value(QLatin1String("list"))).value_or(ZQList<ZQBookDetail>());
+  bookList = ZQBookDetail::getSearchBookListWithDatasource(reply.value(QLatin1String("list")))
+                 .value_or(ZQList<ZQBookDetail>());
   return true;
 }
 

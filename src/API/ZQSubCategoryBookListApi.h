@@ -15,8 +15,8 @@ class ZQSubCategoryBookListApi : public ZQParamsApi {
  public:
   using ZQParamsApi::ZQParamsApi;
   // "t" list kind, "typeId" category id, "p" page from 1, "dsize" page size, "sort".
-  static std::shared_ptr<ZQSubCategoryBookListApi> initWithT(qint64 t, qint64 categoryId, qint64 pageNum,
-                                                             qint64 dsize, quint64 sortType);
+  static std::shared_ptr<ZQSubCategoryBookListApi> initWithT(qint64 t, qint64 categoryId, qint64 pageNum, qint64 dsize,
+                                                             quint64 sortType);
   // "ids" only: the ids as a JSON array of texts, ["3","17","40"].
   static std::shared_ptr<ZQSubCategoryBookListApi> initWithIds(const QList<qint64>& ids);
 

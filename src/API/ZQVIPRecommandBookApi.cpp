@@ -6,8 +6,10 @@
 namespace zq {
 
 QVariantMap ZQVIPRecommandBookApi::requestParams() const {
-  QVariantMap params{{QStringLiteral("type"), type},     {QStringLiteral("typeId"), typeID},
-                     {QStringLiteral("returnIds"), returnIds}, {QStringLiteral("p"), page},
+  QVariantMap params{{QStringLiteral("type"), type},
+                     {QStringLiteral("typeId"), typeID},
+                     {QStringLiteral("returnIds"), returnIds},
+                     {QStringLiteral("p"), page},
                      {QStringLiteral("size"), size}};
   if (ids) params.insert(QStringLiteral("ids"), *ids);
   return params;

@@ -12,8 +12,8 @@ class ZQVIPRecommandBookApi : public ZQParamsApi {
  public:
   ZQVIPRecommandBookApi(qint64 type, qint64 typeID, qint64 returnIds, qint64 page, qint64 size)
       : type(type), typeID(typeID), returnIds(returnIds), page(page), size(size) {}
-  static std::shared_ptr<ZQVIPRecommandBookApi> initWithType(qint64 type, qint64 typeID, qint64 returnIds,
-                                                             qint64 page, qint64 size) {
+  static std::shared_ptr<ZQVIPRecommandBookApi> initWithType(qint64 type, qint64 typeID, qint64 returnIds, qint64 page,
+                                                             qint64 size) {
     return std::make_shared<ZQVIPRecommandBookApi>(type, typeID, returnIds, page, size);
   }
 

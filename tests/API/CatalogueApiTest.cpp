@@ -55,75 +55,116 @@ class CatalogueApiTest : public EndpointFamilyTest {};
 
 TEST_F(CatalogueApiTest, BookAndCategoryEndpointsSendTheirPathAndParameters) {
   checkCases({
-      {[] { return ZQBookDetailApi::initWithBookId(101); }, "/zzharu/bookclient/ClientGetBookDetail.action",
-       {{"id", 101}}, Role::Read},
+      {[] { return ZQBookDetailApi::initWithBookId(101); },
+       "/zzharu/bookclient/ClientGetBookDetail.action",
+       {{"id", 101}},
+       Role::Read},
       {with<ZQBookAudiosApi>({{"bookId", 101}, {"pageNum", 1}, {"pageSize", 50}, {"sortType", 0}}),
        "/zzharu/bookclient/ClientGetBookResource.action",
-       {{"bookId", 101}, {"pageNum", 1}, {"pageSize", 50}, {"sortType", 0}}, Role::Read},
+       {{"bookId", 101}, {"pageNum", 1}, {"pageSize", 50}, {"sortType", 0}},
+       Role::Read},
       {with<ZQAudioTextApi>({{"id", 1011}}), "/zzharu/bookclient/ClientGetResourceDetail.action", {{"id", 1011}}},
-      {with<ZQGetBookByIdsApi>({{"bookIds", "101,102"}}), "/zzharu/bookclient/ClientGetBookByIds.action",
+      {with<ZQGetBookByIdsApi>({{"bookIds", "101,102"}}),
+       "/zzharu/bookclient/ClientGetBookByIds.action",
        {{"bookIds", "101,102"}}},
-      {[] { return ZQSubCategoryBookListApi::initWithT(0, 11, 1, 20, 2); }, "/zzharu/bookclient/getBookList.action",
-       {{"t", 0}, {"typeId", 11}, {"p", 1}, {"dsize", 20}, {"sort", 2}}, Role::Read},
+      {[] { return ZQSubCategoryBookListApi::initWithT(0, 11, 1, 20, 2); },
+       "/zzharu/bookclient/getBookList.action",
+       {{"t", 0}, {"typeId", 11}, {"p", 1}, {"dsize", 20}, {"sort", 2}},
+       Role::Read},
       // Later pages: the ids as a JSON array of texts.
-      {[] { return ZQSubCategoryBookListApi::initWithIds({3, 17, 40}); }, "/zzharu/bookclient/getBookList.action",
-       {{"ids", R"(["3","17","40"])"}}, Role::Read},
-      {[] { return ZQListenBarCategoryApi::initWithFid(-6000, 2); }, "/zzharu/bookclient/ClientGetBookType.action",
-       {{"fid", -6000}, {"open", 2}}, Role::Read},
-      {[] { return ZQListenBarCategoryApi::initWithFid(1000); }, "/zzharu/bookclient/ClientGetBookType.action",
-       {{"fid", 1000}}, Role::Read},
-      {[] { return ZQListenBarCategoryApi::initWithSid(12, 2); }, "/zzharu/bookclient/ClientGetBookType.action",
-       {{"sid", 12}, {"open", 2}}, Role::Read},
-      {[] { return ZQGetCategoryApi::initWithPublishType(24, 2); }, "/zzharu/bookclient/getCategory.action",
+      {[] {
+         return ZQSubCategoryBookListApi::initWithIds({3, 17, 40});
+       },
+       "/zzharu/bookclient/getBookList.action",
+       {{"ids", R"(["3","17","40"])"}},
+       Role::Read},
+      {[] { return ZQListenBarCategoryApi::initWithFid(-6000, 2); },
+       "/zzharu/bookclient/ClientGetBookType.action",
+       {{"fid", -6000}, {"open", 2}},
+       Role::Read},
+      {[] { return ZQListenBarCategoryApi::initWithFid(1000); },
+       "/zzharu/bookclient/ClientGetBookType.action",
+       {{"fid", 1000}},
+       Role::Read},
+      {[] { return ZQListenBarCategoryApi::initWithSid(12, 2); },
+       "/zzharu/bookclient/ClientGetBookType.action",
+       {{"sid", 12}, {"open", 2}},
+       Role::Read},
+      {[] { return ZQGetCategoryApi::initWithPublishType(24, 2); },
+       "/zzharu/bookclient/getCategory.action",
        {{"pt", 24}, {"open", 2}}},
   });
 }
 
 TEST_F(CatalogueApiTest, ListAndSyncEndpointsSendTheirPathAndParameters) {
-  const QString recent =
-      R"({"list":[{"bookId":101,"listpos":2,"pagenum":1,"playpos":30,"entityType":0,"sonId":1012,)"
-      R"("createTime":"2026-12-16 21:00:00","playSeconds":"30"}]})";
+  const QString recent = R"({"list":[{"bookId":101,"listpos":2,"pagenum":1,"playpos":30,"entityType":0,"sonId":1012,)"
+                         R"("createTime":"2026-12-16 21:00:00","playSeconds":"30"}]})";
   checkCases({
-      {[] { return ZQBookRankListApi::bookRankListApiWithPageSize(8); }, "/zzharu/bookclient/ClientRankingsDir.action",
-       {{"pageSize", 8}}, Role::Read},
+      {[] { return ZQBookRankListApi::bookRankListApiWithPageSize(8); },
+       "/zzharu/bookclient/ClientRankingsDir.action",
+       {{"pageSize", 8}},
+       Role::Read},
       // This action alone spells its paging keys with capitals.
       {[] { return ZQGetRankItemListApi::initWithRankType(1, 2, 1, 100); },
        "/zzharu/bookclient/ClientRankingsItemList.action",
-       {{"rankType", 1}, {"rangeType", 2}, {"PageNum", 1}, {"PageSize", 100}}, Role::Read},
-      {[] { return ZQTopicListApi::initWithType(1, 2, 50, 1); }, "/zzharu/bookclient/ClientGetTopicList.action",
-       {{"type", 1}, {"p", 2}, {"size", 50}, {"sort", 1}}, Role::Read},
-      {[] { return ZQTopicListApi::initWithType(1, 1); }, "/zzharu/bookclient/ClientGetTopicList.action",
-       {{"type", 1}, {"isTop", 1}}, Role::Read},
+       {{"rankType", 1}, {"rangeType", 2}, {"PageNum", 1}, {"PageSize", 100}},
+       Role::Read},
+      {[] { return ZQTopicListApi::initWithType(1, 2, 50, 1); },
+       "/zzharu/bookclient/ClientGetTopicList.action",
+       {{"type", 1}, {"p", 2}, {"size", 50}, {"sort", 1}},
+       Role::Read},
+      {[] { return ZQTopicListApi::initWithType(1, 1); },
+       "/zzharu/bookclient/ClientGetTopicList.action",
+       {{"type", 1}, {"isTop", 1}},
+       Role::Read},
       {[] { return ZQBookListForTopicApi::initWithTopicId(401, 1, 500, 0); },
        "/zzharu/bookclient/ClientGetBookByTopic.action",
-       {{"topicId", 401}, {"pageNum", 1}, {"pageSize", 500}, {"sort", 0}}, Role::Read},
-      {[] { return ZQGetBannerByTypeApi::initWithBannerType(12, 4); }, "/zzharu/bookclient/ClientGetTopicByType.action",
-       {{"type", 12}, {"terminalType", 4}}, Role::Read},
+       {{"topicId", 401}, {"pageNum", 1}, {"pageSize", 500}, {"sort", 0}},
+       Role::Read},
+      {[] { return ZQGetBannerByTypeApi::initWithBannerType(12, 4); },
+       "/zzharu/bookclient/ClientGetTopicByType.action",
+       {{"type", 12}, {"terminalType", 4}},
+       Role::Read},
       {[] { return ZQGetBannerByTypeApi::initWithBannerType(14, 11, 8); },
-       "/zzharu/bookclient/ClientGetTopicByType.action", {{"type", 14}, {"id", 11}, {"terminalType", 8}}, Role::Read},
-      {[] { return ZQPerDayRecommendApi::initWithRecommendType(2); }, "/zzharu/bookclient/getRecommend.action",
-       {{"type", 2}}, Role::Read},
+       "/zzharu/bookclient/ClientGetTopicByType.action",
+       {{"type", 14}, {"id", 11}, {"terminalType", 8}},
+       Role::Read},
+      {[] { return ZQPerDayRecommendApi::initWithRecommendType(2); },
+       "/zzharu/bookclient/getRecommend.action",
+       {{"type", 2}},
+       Role::Read},
       {[] { return ZQBookRecommendTypesApi::bookRecommendTypesApiWithType(3, 0, 6); },
-       "/zzharu/bookclient/getRecommendTypes.action", {{"type", 3}, {"typeId", 0}, {"size", 6}}, Role::Read},
+       "/zzharu/bookclient/getRecommendTypes.action",
+       {{"type", 3}, {"typeId", 0}, {"size", 6}},
+       Role::Read},
       {[] { return ZQRelativeRecommendApi::initWithEntityType(2, 201, 6); },
-       "/zzharu/bookclient/getRecommendByEntity.action", {{"type", 2}, {"id", 201}, {"size", 6}}, Role::Read},
-      {[] { return ZQVIPRecommandBookApi::initWithType(1, 0, 0, 1, 8); }, "/zzharu/bookclient/bookRecommendList.action",
+       "/zzharu/bookclient/getRecommendByEntity.action",
+       {{"type", 2}, {"id", 201}, {"size", 6}},
+       Role::Read},
+      {[] { return ZQVIPRecommandBookApi::initWithType(1, 0, 0, 1, 8); },
+       "/zzharu/bookclient/bookRecommendList.action",
        {{"type", 1}, {"typeId", 0}, {"returnIds", 0}, {"p", 1}, {"size", 8}, {"ids", ""}}},
       {[] { return ZQRRecommendVipBookListApi::initWithTypes(QStringLiteral("[20]"), std::nullopt, 20); },
-       "/zzharu/read/bookRecommendList.action", {{"types", "[20]"}, {"size", 20}, {"p", 1}}, Role::Read},
+       "/zzharu/read/bookRecommendList.action",
+       {{"types", "[20]"}, {"size", 20}, {"p", 1}},
+       Role::Read},
       {with<ZQAddAskBookApi>({{"bookName", "海风与灯塔"}, {"author", "周屿"}, {"announcer", ""}, {"qq", "10001"}}),
        "/zzharu/bookclient/ClientAddAskbook.action",
        {{"bookName", "海风与灯塔"}, {"author", "周屿"}, {"announcer", ""}, {"qq", "10001"}}},
-      {with<ZQSynCollectionFromServerApi>({{"ids", "101,102"}}), "/zzharu/bookclient/ClientGetConllectionBooks.action",
+      {with<ZQSynCollectionFromServerApi>({{"ids", "101,102"}}),
+       "/zzharu/bookclient/ClientGetConllectionBooks.action",
        {{"ids", "101,102"}}},
       {with<ZQSynCollectionToServerApi>({{"list", R"({"list":[{"srcType":0,"srcEntityId":101,"opType":1}]})"}}),
        "/zzharu/bookclient/ClientAddConllection.action",
        {{"list", R"({"list":[{"srcType":0,"srcEntityId":101,"opType":1}]})"}}},
-      {with<ZQSynRecentListenFromSeverApi>({{"srcType", 101}}), "/zzharu/bookclient/ClientGetRecentListenBooks.action",
+      {with<ZQSynRecentListenFromSeverApi>({{"srcType", 101}}),
+       "/zzharu/bookclient/ClientGetRecentListenBooks.action",
        {{"srcType", 101}}},
-      {with<ZQSynRecentListenToSeverApi>({{"list", recent}}), "/zzharu/bookclient/ClientAddRecentListen.action",
+      {with<ZQSynRecentListenToSeverApi>({{"list", recent}}),
+       "/zzharu/bookclient/ClientAddRecentListen.action",
        {{"list", recent}}},
-      {with<ZQDeleteRecentListenToServerApi>({{"ids", "101,201"}}), "/zzharu/bookclient/ClientDeleteRecentListen.action",
+      {with<ZQDeleteRecentListenToServerApi>({{"ids", "101,201"}}),
+       "/zzharu/bookclient/ClientDeleteRecentListen.action",
        {{"ids", "101,201"}}},
   });
 }
@@ -142,7 +183,8 @@ TEST_F(CatalogueApiTest, IdPagedListsComputeTheirParametersFromTheirFields) {
   ZQVIPRecommandBookApi vip(1, 11, 1, 1, 20);
   vip.page = 3;
   vip.ids = QStringLiteral("[7,8]");
-  EXPECT_EQ(sentParams(vip), texts({{"type", 1}, {"typeId", 11}, {"returnIds", 1}, {"p", 3}, {"size", 20}, {"ids", "[7,8]"}}));
+  EXPECT_EQ(sentParams(vip),
+            texts({{"type", 1}, {"typeId", 11}, {"returnIds", 1}, {"p", 3}, {"size", 20}, {"ids", "[7,8]"}}));
   vip.ids.reset();
   EXPECT_FALSE(sentParams(vip).contains("ids"));
 
@@ -155,9 +197,8 @@ TEST_F(CatalogueApiTest, ChapterPagesFollowTheSortOrder) {
     qint64 index, count, sortType, page;
   };
   const Case cases[] = {
-      {120, 120, 1, 1}, {71, 120, 1, 1}, {70, 120, 1, 2}, {20, 120, 1, 3}, {1, 120, 1, 3},
-      {51, 120, 0, 2},  {50, 120, 0, 1}, {1, 120, 0, 1},  {120, 120, 0, 3}, {1, 1, 1, 1},
-      {0, 120, 0, 0},   {121, 120, 1, 0},
+      {120, 120, 1, 1}, {71, 120, 1, 1}, {70, 120, 1, 2},  {20, 120, 1, 3}, {1, 120, 1, 3}, {51, 120, 0, 2},
+      {50, 120, 0, 1},  {1, 120, 0, 1},  {120, 120, 0, 3}, {1, 1, 1, 1},    {0, 120, 0, 0}, {121, 120, 1, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ZQBookAudiosApi::pageNumForSection(c.index, c.count, c.sortType), c.page)
@@ -176,8 +217,8 @@ TEST_F(CatalogueApiTest, BookDetailKeepsTheBookAndItsAnnouncers) {
   EXPECT_EQ(api->announcers->first()->aId, 3001);
 
   // No "users", or an empty one: the detail without announcers.
-  for (const QString& body : {QStringLiteral(R"({"status":0,"name":"无名"})"),
-                              QStringLiteral(R"({"status":0,"name":"无名","users":[]})")}) {
+  for (const QString& body :
+       {QStringLiteral(R"({"status":0,"name":"无名"})"), QStringLiteral(R"({"status":0,"name":"无名","users":[]})")}) {
     ZQBookDetailApi fresh(P{{"id", 101}});
     EXPECT_TRUE(fresh.parseResponseWithJSONObject(QJsonDocument::fromJson(body.toUtf8()).object()));
     ASSERT_NE(fresh.bookDetail, nullptr);
@@ -194,7 +235,8 @@ TEST_F(CatalogueApiTest, BookDetailKeepsTheBookAndItsAnnouncers) {
 }
 
 TEST_F(CatalogueApiTest, ChapterPageAndCategoryRepliesBecomeRecords) {
-  auto chapters = std::make_shared<ZQBookAudiosApi>(P{{"bookId", 101}, {"pageNum", 1}, {"pageSize", 50}, {"sortType", 0}});
+  auto chapters =
+      std::make_shared<ZQBookAudiosApi>(P{{"bookId", 101}, {"pageNum", 1}, {"pageSize", 50}, {"sortType", 0}});
   ASSERT_TRUE(run(chapters).succeeded);
   ASSERT_TRUE(chapters->audioList && chapters->audioList->size() == 3);
   EXPECT_EQ(chapters->audioList->at(0)->sId, 1011);

@@ -54,7 +54,8 @@ void EndpointFamilyTest::checkCases(const std::vector<EndpointCase>& cases) {
     if (c.method == ZQRequestMethodPost) {
       // The device id and token travel in the address of a POST.
       const QString query = QUrl(api->requestUrl()).query();
-      EXPECT_TRUE(query.contains(QLatin1String("imei=")) && query.contains(QLatin1String("token=tok-1"))) << query.toStdString();
+      EXPECT_TRUE(query.contains(QLatin1String("imei=")) && query.contains(QLatin1String("token=tok-1")))
+          << query.toStdString();
     }
     EXPECT_EQ(sentParams(*api), texts(c.params));
 
@@ -66,10 +67,10 @@ void EndpointFamilyTest::checkCases(const std::vector<EndpointCase>& cases) {
     EXPECT_EQ(fresh->originalBaseUrl(), expected.baseUrl());
 
     // What the service received: the same parameters, decoded, with the method asked.
-    const QJsonArray received =
-        control(expected, QStringLiteral("/_test/received?path=") + QString::fromLatin1(QUrl::toPercentEncoding(c.path)))
-            .value(QLatin1String("list"))
-            .toArray();
+    const QJsonArray received = control(expected, QStringLiteral("/_test/received?path=") +
+                                                      QString::fromLatin1(QUrl::toPercentEncoding(c.path)))
+                                    .value(QLatin1String("list"))
+                                    .toArray();
     ASSERT_FALSE(received.isEmpty());
     const QJsonObject last = received.last().toObject();
     EXPECT_EQ(last.value(QLatin1String("method")).toString(),

@@ -2,10 +2,11 @@
 // failed replies too, and stored replies are parsed again): none may crash, and none may
 // keep a record that the reply did not hold. (The VIP lists keep "ids" and "list" as sent,
 // for their paging helper; they are not in this table.)
+#include <gtest/gtest.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gtest/gtest.h>
 
 #include "API/ZQAddLetterApi.h"
 #include "API/ZQBookAudiosApi.h"
@@ -105,7 +106,8 @@ std::shared_ptr<ZQRequest> make() {
 
 TEST(EndpointHostileReplyTest, WrongShapesKeepNoRecords) {
   const std::vector<HostileCase> cases = {
-      {"letters", make<ZQGetLetterNotifyApi>, check<ZQGetLetterNotifyApi>([](auto& a) { return noneOrEmpty(a.letterList); })},
+      {"letters", make<ZQGetLetterNotifyApi>,
+       check<ZQGetLetterNotifyApi>([](auto& a) { return noneOrEmpty(a.letterList); })},
       {"letter detail", make<ZQGetLetterDetailApi>,
        check<ZQGetLetterDetailApi>([](auto& a) { return noneOrEmpty(a.messageList); })},
       {"comment notices", make<ZQGetCommentNotifyApi>,
@@ -154,8 +156,10 @@ TEST(EndpointHostileReplyTest, WrongShapesKeepNoRecords) {
        check<ZQProgramDetailApi>([](auto& a) { return !a.programe && !a.announcers && !a.announcerIds; })},
       {"programme audios", make<ZQProgramAudiosApi>,
        check<ZQProgramAudiosApi>([](auto& a) { return noneOrEmpty(a.audioList); })},
-      {"programmes", make<ZQProgramListApi>, check<ZQProgramListApi>([](auto& a) { return noneOrEmpty(a.prigramList); })},
-      {"dynamics", make<ZQGetDynamicListApi>, check<ZQGetDynamicListApi>([](auto& a) { return noneOrEmpty(a.dynamicList); })},
+      {"programmes", make<ZQProgramListApi>,
+       check<ZQProgramListApi>([](auto& a) { return noneOrEmpty(a.prigramList); })},
+      {"dynamics", make<ZQGetDynamicListApi>,
+       check<ZQGetDynamicListApi>([](auto& a) { return noneOrEmpty(a.dynamicList); })},
       {"announcers", make<ZQGetRecommendUserApi>,
        check<ZQGetRecommendUserApi>([](auto& a) { return noneOrEmpty(a.announcerList); })},
       {"groups", make<ZQGetGroupListApi>, check<ZQGetGroupListApi>([](auto& a) { return a.groupList.isEmpty(); })},
@@ -177,14 +181,17 @@ TEST(EndpointHostileReplyTest, WrongShapesKeepNoRecords) {
       QJsonArray{1, QJsonObject{{"id", 1}}},
       QJsonObject{{"status", 0}},
       QJsonObject{{"status", 0}, {"list", "x"}, {"data", 7}, {"users", "x"}, {"user", 3}, {"ablumn", "x"}},
-      QJsonObject{{"status", 0}, {"list", QJsonArray{1, "a", QJsonValue(), QJsonArray{}}}, {"data", QJsonArray{1, "a"}},
+      QJsonObject{{"status", 0},
+                  {"list", QJsonArray{1, "a", QJsonValue(), QJsonArray{}}},
+                  {"data", QJsonArray{1, "a"}},
                   {"users", QJsonArray{1, "x"}}},
   };
   for (const HostileCase& c : cases) {
     for (const QJsonValue& reply : hostile) {
       auto api = c.make();
       api->parseResponseWithJSONObject(reply);
-      EXPECT_TRUE(c.holdsNothing(*api)) << c.name << " " << QJsonDocument(QJsonObject{{"r", reply}}).toJson().toStdString();
+      EXPECT_TRUE(c.holdsNothing(*api)) << c.name << " "
+                                        << QJsonDocument(QJsonObject{{"r", reply}}).toJson().toStdString();
     }
   }
 }

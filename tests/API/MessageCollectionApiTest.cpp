@@ -44,7 +44,8 @@ class MessageCollectionApiTest : public EndpointFamilyTest {};
 TEST_F(MessageCollectionApiTest, EachEndpointSendsItsPathAndParameters) {
   const P paging{{"referId", 0}, {"size", 20}, {"opType", "H"}};
   checkCases({
-      {with<ZQAddLetterApi>({{"userId", 3001}, {"content", ""}}), "/zzharu/notify/addLetter.action",
+      {with<ZQAddLetterApi>({{"userId", 3001}, {"content", ""}}),
+       "/zzharu/notify/addLetter.action",
        {{"userId", 3001}, {"content", ""}}},
       {with<ZQDelLetterApi>({{"userId", 3001}}), "/zzharu/notify/deleteLetter.action", {{"userId", 3001}}},
       {with<ZQGetLetterNotifyApi>(paging), "/zzharu/notify/getLetterNotify.action", paging},
@@ -57,46 +58,69 @@ TEST_F(MessageCollectionApiTest, EachEndpointSendsItsPathAndParameters) {
       // Type 0 asks with no parameters of its own.
       {with<ZQGetUnreadMsgApi>({}), "/zzharu/notify/getUnreadMsg.action", {}},
       {with<ZQValidNotifyApi>({}), "/zzharu/notify/GetValidNotify.action", {}, Role::Read},
-      {with<ZQAddCommentApi>({{"srcEntityId", 101}, {"commentContent", "好听 & 动人"}, {"commentStar", 5},
-                              {"nickName", "听书小满"}, {"entityType", 0}, {"type", 0}, {"checkType", 1}}),
+      {with<ZQAddCommentApi>({{"srcEntityId", 101},
+                              {"commentContent", "好听 & 动人"},
+                              {"commentStar", 5},
+                              {"nickName", "听书小满"},
+                              {"entityType", 0},
+                              {"type", 0},
+                              {"checkType", 1}}),
        "/zzharu/interactclient/AddComment.action",
-       {{"srcEntityId", 101}, {"commentContent", "好听 & 动人"}, {"commentStar", 5}, {"nickName", "听书小满"},
-        {"entityType", 0}, {"type", 0}, {"checkType", 1}}},
-      {with<ZQCommentListApi>({{"opType", "SC"}, {"pageNum", 1}, {"entityType", 0}, {"entityId", 101}, {"pageSize", 20}}),
+       {{"srcEntityId", 101},
+        {"commentContent", "好听 & 动人"},
+        {"commentStar", 5},
+        {"nickName", "听书小满"},
+        {"entityType", 0},
+        {"type", 0},
+        {"checkType", 1}}},
+      {with<ZQCommentListApi>(
+           {{"opType", "SC"}, {"pageNum", 1}, {"entityType", 0}, {"entityId", 101}, {"pageSize", 20}}),
        "/zzharu/interactclient/GetBookComment.action",
-       {{"opType", "SC"}, {"pageNum", 1}, {"entityType", 0}, {"entityId", 101}, {"pageSize", 20}}, Role::Read},
-      {with<ZQDeleteCommentApi>({{"ids", "9001,9002"}}), "/zzharu/interactclient/DelComment.action",
+       {{"opType", "SC"}, {"pageNum", 1}, {"entityType", 0}, {"entityId", 101}, {"pageSize", 20}},
+       Role::Read},
+      {with<ZQDeleteCommentApi>({{"ids", "9001,9002"}}),
+       "/zzharu/interactclient/DelComment.action",
        {{"ids", "9001,9002"}}},
       {with<ZQReportCommentApi>({{"entityId", 3002}, {"entityType", 4}, {"type", 10}}),
-       "/zzharu/interactclient/AddReport.action", {{"entityId", 3002}, {"entityType", 4}, {"type", 10}}},
+       "/zzharu/interactclient/AddReport.action",
+       {{"entityId", 3002}, {"entityType", 4}, {"type", 10}}},
       {with<ZQCreateFolderApi>({{"name", "睡前听"}}), "/zzharu/collection/addFolder.action", {{"name", "睡前听"}}},
-      {with<ZQDeleteFolderApi>({{"folderIds", "601,602"}}), "/zzharu/collection/deleteFolder.action",
+      {with<ZQDeleteFolderApi>({{"folderIds", "601,602"}}),
+       "/zzharu/collection/deleteFolder.action",
        {{"folderIds", "601,602"}}},
       {with<ZQFolderDetailApi>({{"folderId", 601}}), "/zzharu/collection/getFolderDetails.action", {{"folderId", 601}}},
-      {with<ZQFolderEntitiesApi>({{"folderId", 601}, {"userId", 2001}, {"referId", 0}, {"opType", "H"}, {"pageSize", 20}}),
+      {with<ZQFolderEntitiesApi>(
+           {{"folderId", 601}, {"userId", 2001}, {"referId", 0}, {"opType", "H"}, {"pageSize", 20}}),
        "/zzharu/collection/getFolderEntities.action",
        {{"folderId", 601}, {"userId", 2001}, {"referId", 0}, {"opType", "H"}, {"pageSize", 20}}},
       {with<ZQFolderListApi>({{"type", 1}, {"size", 6}, {"referId", 0}, {"opType", "H"}}),
-       "/zzharu/collection/getRecommendFolders.action", {{"type", 1}, {"size", 6}, {"referId", 0}, {"opType", "H"}},
+       "/zzharu/collection/getRecommendFolders.action",
+       {{"type", 1}, {"size", 6}, {"referId", 0}, {"opType", "H"}},
        Role::Read},
       {with<ZQUserCreateFoldersApi>({{"userId", 2001}, {"size", 3}, {"referId", 0}, {"opType", "H"}}),
-       "/zzharu/collection/getFolders.action", {{"userId", 2001}, {"size", 3}, {"referId", 0}, {"opType", "H"}},
+       "/zzharu/collection/getFolders.action",
+       {{"userId", 2001}, {"size", 3}, {"referId", 0}, {"opType", "H"}},
        Role::Read},
       {with<ZQUserCollectionFoldersApi>({{"userId", 2001}, {"size", 3}, {"referId", 0}, {"opType", "T"}}),
        "/zzharu/collection/getCollectionFolders.action",
-       {{"userId", 2001}, {"size", 3}, {"referId", 0}, {"opType", "T"}}, Role::Read},
+       {{"userId", 2001}, {"size", 3}, {"referId", 0}, {"opType", "T"}},
+       Role::Read},
       {[] { return ZQGetFolderByEntityApi::initWithEntityType(0, 101, 20); },
-       "/zzharu/collection/getFolderByEntity.action", {{"entityType", 0}, {"entityId", 101}, {"size", 20}}, Role::Read},
+       "/zzharu/collection/getFolderByEntity.action",
+       {{"entityType", 0}, {"entityId", 101}, {"size", 20}},
+       Role::Read},
   });
 }
 
 TEST_F(MessageCollectionApiTest, NoticeAndLetterListsBecomeRecords) {
   const P paging{{"referId", 0}, {"size", 20}, {"opType", "H"}};
   auto sessions = std::make_shared<ZQGetLetterNotifyApi>(paging);
-  auto letters = std::make_shared<ZQGetLetterDetailApi>(P{{"referId", 0}, {"size", 20}, {"opType", "H"}, {"userId", 3001}});
+  auto letters =
+      std::make_shared<ZQGetLetterDetailApi>(P{{"referId", 0}, {"size", 20}, {"opType", "H"}, {"userId", 3001}});
   auto comments = std::make_shared<ZQGetCommentNotifyApi>(paging);
   auto system = std::make_shared<ZQGetSystemNotifyApi>(paging);
-  for (const std::shared_ptr<ZQRequest>& api : std::vector<std::shared_ptr<ZQRequest>>{sessions, letters, comments, system}) {
+  for (const std::shared_ptr<ZQRequest>& api :
+       std::vector<std::shared_ptr<ZQRequest>>{sessions, letters, comments, system}) {
     ASSERT_TRUE(run(api).succeeded) << api->pathUrl().toStdString();
   }
   ASSERT_TRUE(sessions->letterList && sessions->letterList->size() == 2);

@@ -62,22 +62,34 @@ TEST_F(SocialGroupSearchApiTest, SearchEndpointsSendTheirPathAndParameters) {
   const QString word = QStringLiteral("青石街' OR 1=1 -- &x=<b>");
   checkCases({
       {with<ZQBookSearchApi>({{"keyWord", word}, {"type", 0}, {"pageNum", 1}, {"pageSize", 20}}),
-       "/zzharu/bookclient/BookSearch.action", {{"keyWord", word}, {"type", 0}, {"pageNum", 1}, {"pageSize", 20}},
+       "/zzharu/bookclient/BookSearch.action",
+       {{"keyWord", word}, {"type", 0}, {"pageNum", 1}, {"pageSize", 20}},
        Role::Read},
-      {with<ZQProgramSearchApi>({{"keyWord", word}, {"pageNum", 1}, {"pageSize", 5}}), "/zzharu/search/searchAlbum.action",
-       {{"keyWord", word}, {"pageNum", 1}, {"pageSize", 5}}, Role::Read},
+      {with<ZQProgramSearchApi>({{"keyWord", word}, {"pageNum", 1}, {"pageSize", 5}}),
+       "/zzharu/search/searchAlbum.action",
+       {{"keyWord", word}, {"pageNum", 1}, {"pageSize", 5}},
+       Role::Read},
       {with<ZQAnnouncerSearchApi>({{"keyWord", word}, {"pageNum", 2}, {"pageSize", 20}}),
-       "/zzharu/search/searchAnnouncer.action", {{"keyWord", word}, {"pageNum", 2}, {"pageSize", 20}}, Role::Read},
+       "/zzharu/search/searchAnnouncer.action",
+       {{"keyWord", word}, {"pageNum", 2}, {"pageSize", 20}},
+       Role::Read},
       {with<ZQListenFolderSearchApi>({{"keyWord", word}, {"pageNum", 1}, {"pageSize", 20}}),
-       "/zzharu/search/searchFolder.action", {{"keyWord", word}, {"pageNum", 1}, {"pageSize", 20}}, Role::Read},
-      {with<ZQReadBookSearchApi>({{"keyWord", word}, {"p", 1}, {"s", 20}}), "/zzharu/search/readBook.action",
-       {{"keyWord", word}, {"p", 1}, {"s", 20}}, Role::Read},
-      {with<ZQSearchGroupContentApi>({{"groupId", 501}, {"keyWord", word}, {"pageNum", 1}, {"pageSize", 10}, {"queryType", 2}}),
+       "/zzharu/search/searchFolder.action",
+       {{"keyWord", word}, {"pageNum", 1}, {"pageSize", 20}},
+       Role::Read},
+      {with<ZQReadBookSearchApi>({{"keyWord", word}, {"p", 1}, {"s", 20}}),
+       "/zzharu/search/readBook.action",
+       {{"keyWord", word}, {"p", 1}, {"s", 20}},
+       Role::Read},
+      {with<ZQSearchGroupContentApi>(
+           {{"groupId", 501}, {"keyWord", word}, {"pageNum", 1}, {"pageSize", 10}, {"queryType", 2}}),
        "/zzharu/search/groupContent.action",
        {{"groupId", 501}, {"keyWord", word}, {"pageNum", 1}, {"pageSize", 10}, {"queryType", 2}}},
       {with<ZQSearchGroupUserApi>({{"groupId", 501}, {"keyWord", word}, {"pageNum", 1}, {"pageSize", 10}}),
-       "/zzharu/search/groupUser.action", {{"groupId", 501}, {"keyWord", word}, {"pageNum", 1}, {"pageSize", 10}}},
-      {with<ZQSearchListApi>({{"pageNum", 1}, {"pageSize", 100}}), "/zzharu/bookclient/ClientGetKeywordList.action",
+       "/zzharu/search/groupUser.action",
+       {{"groupId", 501}, {"keyWord", word}, {"pageNum", 1}, {"pageSize", 10}}},
+      {with<ZQSearchListApi>({{"pageNum", 1}, {"pageSize", 100}}),
+       "/zzharu/bookclient/ClientGetKeywordList.action",
        {{"pageNum", 1}, {"pageSize", 100}}},
   });
 }
@@ -85,106 +97,156 @@ TEST_F(SocialGroupSearchApiTest, SearchEndpointsSendTheirPathAndParameters) {
 TEST_F(SocialGroupSearchApiTest, SocialEndpointsSendTheirPathAndParameters) {
   const P userPage{{"userId", 3001}, {"size", 3}, {"referId", 0}, {"opType", "H"}};
   checkCases({
-      {[] { return ZQProgramDetailApi::initWithProgramId(201); }, "/zzharu/snsresource/getAblumnDetail.action",
-       {{"id", 201}}, Role::Read},
-      {with<ZQProgramAudiosApi>({{"ablumnId", 201}, {"sortType", 1}}), "/zzharu/snsresource/getAblumnAudios.action",
-       {{"ablumnId", 201}, {"sortType", 1}}, Role::Read},
-      {with<ZQProgramListApi>({{"opType", "H"}, {"referId", 0}, {"size", 20}, {"type", 1}, {"needFlag", 0}, {"typeId", 0}}),
+      {[] { return ZQProgramDetailApi::initWithProgramId(201); },
+       "/zzharu/snsresource/getAblumnDetail.action",
+       {{"id", 201}},
+       Role::Read},
+      {with<ZQProgramAudiosApi>({{"ablumnId", 201}, {"sortType", 1}}),
+       "/zzharu/snsresource/getAblumnAudios.action",
+       {{"ablumnId", 201}, {"sortType", 1}},
+       Role::Read},
+      {with<ZQProgramListApi>(
+           {{"opType", "H"}, {"referId", 0}, {"size", 20}, {"type", 1}, {"needFlag", 0}, {"typeId", 0}}),
        "/zzharu/snsresource/getRecommendAblumns.action",
-       {{"opType", "H"}, {"referId", 0}, {"size", 20}, {"type", 1}, {"needFlag", 0}, {"typeId", 0}}, Role::Read},
+       {{"opType", "H"}, {"referId", 0}, {"size", 20}, {"type", 1}, {"needFlag", 0}, {"typeId", 0}},
+       Role::Read},
       {with<ZQUserBooksApi>(userPage), "/zzharu/snsresource/getBookList.action", userPage, Role::Read},
       {with<ZQUserProgramsApi>(userPage), "/zzharu/snsresource/getAlbumnList.action", userPage, Role::Read},
-      {with<ZQAnnRecentListensApi>({{"userId", 3001}, {"size", 10}}), "/zzharu/bookclient/getNewRecents.action",
-       {{"userId", 3001}, {"size", 10}}, Role::Read},
+      {with<ZQAnnRecentListensApi>({{"userId", 3001}, {"size", 10}}),
+       "/zzharu/bookclient/getNewRecents.action",
+       {{"userId", 3001}, {"size", 10}},
+       Role::Read},
       {with<ZQAnnFansOrFollowsListApi>({{"userId", 3001}, {"size", 20}, {"referId", 0}, {"opType", "T"}, {"fans", 1}}),
        "/zzharu/snsresource/getUserFollowing.action",
        {{"userId", 3001}, {"size", 20}, {"referId", 0}, {"opType", "T"}, {"fans", 1}}},
       // A batch follow of three users is one request.
-      {with<ZQUnOrFollowAnnApi>({{"userIds", "3001,3002,3003"}, {"type", 1}}), "/zzharu/snsresource/addFollower.action",
+      {with<ZQUnOrFollowAnnApi>({{"userIds", "3001,3002,3003"}, {"type", 1}}),
+       "/zzharu/snsresource/addFollower.action",
        {{"userIds", "3001,3002,3003"}, {"type", 1}}},
-      {with<ZQUnOrFollowAnnApi>({{"userIds", "3001"}, {"type", 2}}), "/zzharu/snsresource/addFollower.action",
+      {with<ZQUnOrFollowAnnApi>({{"userIds", "3001"}, {"type", 2}}),
+       "/zzharu/snsresource/addFollower.action",
        {{"userIds", "3001"}, {"type", 2}}},
       {[] { return ZQGetDynamicListApi::initDynamicListApiWithType(1, 0, 10, 10, QStringLiteral("H")); },
        "/zzharu/snsresource/getDynamicList.action",
        {{"type", 1}, {"userId", 0}, {"size", 10}, {"referId", 10}, {"opType", "H"}}},
-      {with<ZQDynamicDetailApi>({{"contentId", 901}}), "/zzharu/snsresource/getDynamicDetail.action",
+      {with<ZQDynamicDetailApi>({{"contentId", 901}}),
+       "/zzharu/snsresource/getDynamicDetail.action",
        {{"contentId", 901}}},
-      {with<ZQDeleteDynamicApi>({{"id", 801}, {"type", 1}, {"groupId", 501}}), "/zzharu/snsresource/delDynamic.action",
+      {with<ZQDeleteDynamicApi>({{"id", 801}, {"type", 1}, {"groupId", 501}}),
+       "/zzharu/snsresource/delDynamic.action",
        {{"id", 801}, {"type", 1}, {"groupId", 501}}},
       {[] { return ZQGetRecommendUserApi::initRecommendUserWithOpenType(QStringLiteral("H"), 3001, 20, 1, 1, 1); },
        "/zzharu/snsresource/getRecommendUsers.action",
-       {{"opType", "H"}, {"referId", 3001}, {"size", 20}, {"type", 1}, {"needAlbum", 1}, {"needFollow", 1}}, Role::Read},
+       {{"opType", "H"}, {"referId", 3001}, {"size", 20}, {"type", 1}, {"needAlbum", 1}, {"needFollow", 1}},
+       Role::Read},
       {[] {
-         return ZQGetRecommendUserApi::initRecommendUserWithParams(
-             {{"opType", "H"}, {"referId", 0}, {"size", 10}, {"type", 1}, {"needAlbum", 0}, {"needFollow", 0}, {"typeId", 1001}});
+         return ZQGetRecommendUserApi::initRecommendUserWithParams({{"opType", "H"},
+                                                                    {"referId", 0},
+                                                                    {"size", 10},
+                                                                    {"type", 1},
+                                                                    {"needAlbum", 0},
+                                                                    {"needFollow", 0},
+                                                                    {"typeId", 1001}});
        },
        "/zzharu/snsresource/getRecommendUsers.action",
-       {{"opType", "H"}, {"referId", 0}, {"size", 10}, {"type", 1}, {"needAlbum", 0}, {"needFollow", 0}, {"typeId", 1001}},
+       {{"opType", "H"},
+        {"referId", 0},
+        {"size", 10},
+        {"type", 1},
+        {"needAlbum", 0},
+        {"needFollow", 0},
+        {"typeId", 1001}},
        Role::Read},
       // Taking a like back.
-      {with<ZQLikeApi>({{"entityId", 801}, {"entityType", 6}, {"opType", 1}}), "/zzharu/snsresource/snsAddLike.action",
+      {with<ZQLikeApi>({{"entityId", 801}, {"entityType", 6}, {"opType", 1}}),
+       "/zzharu/snsresource/snsAddLike.action",
        {{"entityId", 801}, {"entityType", 6}, {"opType", 1}}},
-      {with<ZQGetPictureUrlApi>({{"entityId", 101}, {"entityType", 0}}), "/zzharu/snsresource/getPicture.action",
+      {with<ZQGetPictureUrlApi>({{"entityId", 101}, {"entityType", 0}}),
+       "/zzharu/snsresource/getPicture.action",
        {{"entityId", 101}, {"entityType", 0}}},
-      {with<ZQAlbumEditApi>({{"id", 201}, {"state", 4}}), "/zzharu/snsresource/AblumnEdit.action",
+      {with<ZQAlbumEditApi>({{"id", 201}, {"state", 4}}),
+       "/zzharu/snsresource/AblumnEdit.action",
        {{"id", 201}, {"state", 4}}},
   });
 }
 
 TEST_F(SocialGroupSearchApiTest, GroupEndpointsSendTheirPathAndParameters) {
   checkCases({
-      {[] { return ZQGetGroupListApi::initWithType(3, 11); }, "/zzharu/group/getGroupList.action",
-       {{"type", 3}, {"id", 11}}, Role::Read},
-      {[] { return ZQGetGroupListApi::initWithType(2, 10, 0, QStringLiteral("H")); }, "/zzharu/group/getGroupList.action",
-       {{"type", 2}, {"size", 10}, {"referId", 0}, {"opType", "H"}}, Role::Read},
-      {[] { return ZQGetRecommendGroupListApi::initWithType(2, 10, 502, QStringLiteral("T")); },
-       "/zzharu/group/getRecommendList.action", {{"type", 2}, {"size", 10}, {"referId", 502}, {"opType", "T"}},
+      {[] { return ZQGetGroupListApi::initWithType(3, 11); },
+       "/zzharu/group/getGroupList.action",
+       {{"type", 3}, {"id", 11}},
        Role::Read},
-      {[] { return ZQGetGroupDetailApi::initWithGroupId(501); }, "/zzharu/group/getGroupDetail.action",
-       {{"groupId", 501}}, Role::Read},
+      {[] { return ZQGetGroupListApi::initWithType(2, 10, 0, QStringLiteral("H")); },
+       "/zzharu/group/getGroupList.action",
+       {{"type", 2}, {"size", 10}, {"referId", 0}, {"opType", "H"}},
+       Role::Read},
+      {[] { return ZQGetRecommendGroupListApi::initWithType(2, 10, 502, QStringLiteral("T")); },
+       "/zzharu/group/getRecommendList.action",
+       {{"type", 2}, {"size", 10}, {"referId", 502}, {"opType", "T"}},
+       Role::Read},
+      {[] { return ZQGetGroupDetailApi::initWithGroupId(501); },
+       "/zzharu/group/getGroupDetail.action",
+       {{"groupId", 501}},
+       Role::Read},
       {[] { return ZQGetGroupContentListApi::initListenerGroupDynamicListApiWithType(3, 1, 501, 20, 0, 0, "H"); },
        "/zzharu/group/getGroupContentList.action",
-       {{"type", 3}, {"contentType", 1}, {"groupId", 501}, {"size", 20}, {"referId", 0}, {"likeCount", 0}, {"opType", "H"}},
+       {{"type", 3},
+        {"contentType", 1},
+        {"groupId", 501},
+        {"size", 20},
+        {"referId", 0},
+        {"likeCount", 0},
+        {"opType", "H"}},
        Role::Read},
-      {with<ZQGetGroupContentDetailApi>({{"contentId", 801}}), "/zzharu/group/getGroupContentDetail.action",
+      {with<ZQGetGroupContentDetailApi>({{"contentId", 801}}),
+       "/zzharu/group/getGroupContentDetail.action",
        {{"contentId", 801}}},
       {[] {
          return ZQGetGroupUserListApi::initListenerGroupMemberListWithGroupId(501, 10, Q_INT64_C(9007199254740993),
-                                                                             QStringLiteral("T"));
+                                                                              QStringLiteral("T"));
        },
        "/zzharu/group/getGroupUserList.action",
        {{"groupId", 501}, {"size", 10}, {"referId", Q_INT64_C(9007199254740993)}, {"opType", "T"}}},
       {with<ZQAddGroupAudioApi>({{"groupId", 501}, {"desc", "今晚读第三章"}, {"type", 3}, {"fileId", "f-1"}}),
-       "/zzharu/group/addGroupAudio.action", {{"groupId", 501}, {"desc", "今晚读第三章"}, {"type", 3}, {"fileId", "f-1"}},
-       Role::Default, ZQRequestMethodPost},
+       "/zzharu/group/addGroupAudio.action",
+       {{"groupId", 501}, {"desc", "今晚读第三章"}, {"type", 3}, {"fileId", "f-1"}},
+       Role::Default,
+       ZQRequestMethodPost},
       {with<ZQAddGroupRecommendApi>({{"groupId", 501}, {"entityType", 0}, {"entityId", 101}, {"description", "好听"}}),
        "/zzharu/group/addGroupRecommend.action",
        {{"groupId", 501}, {"entityType", 0}, {"entityId", 101}, {"description", "好听"}}},
       // Leaving sends the group and the code only.
-      {with<ZQAddOrDeleteGroupUserApi>({{"groupId", 501}, {"opType", 2}}), "/zzharu/group/addOrDeleteGroupUser.action",
-       {{"groupId", 501}, {"opType", 2}}, Role::Default, ZQRequestMethodPost},
+      {with<ZQAddOrDeleteGroupUserApi>({{"groupId", 501}, {"opType", 2}}),
+       "/zzharu/group/addOrDeleteGroupUser.action",
+       {{"groupId", 501}, {"opType", 2}},
+       Role::Default,
+       ZQRequestMethodPost},
       // Unpinning an already pinned post.
-      {with<ZQAddTopGroupApi>({{"id", 801}, {"type", 1}, {"opType", 2}}), "/zzharu/group/addTopGroup.action",
+      {with<ZQAddTopGroupApi>({{"id", 801}, {"type", 1}, {"opType", 2}}),
+       "/zzharu/group/addTopGroup.action",
        {{"id", 801}, {"type", 1}, {"opType", 2}}},
   });
 }
 
 TEST_F(SocialGroupSearchApiTest, SearchRepliesGiveTheirListOrNone) {
-  auto books = std::make_shared<ZQBookSearchApi>(P{{"keyWord", "青石街"}, {"type", 0}, {"pageNum", 1}, {"pageSize", 20}});
+  auto books =
+      std::make_shared<ZQBookSearchApi>(P{{"keyWord", "青石街"}, {"type", 0}, {"pageNum", 1}, {"pageSize", 20}});
   ASSERT_TRUE(run(books).succeeded);
   const auto found = ZQBookDetail::getSearchBookListWithDatasource(books->responseJSONObject()->toObject()["list"]);
   ASSERT_TRUE(found && found->size() == 1);
   EXPECT_EQ(found->first()->bId, 101);
 
   // A "list" of null is handed on as none, not as an empty list.
-  auto none = std::make_shared<ZQBookSearchApi>(P{{"keyWord", "无此书"}, {"type", 0}, {"pageNum", 1}, {"pageSize", 20}});
+  auto none =
+      std::make_shared<ZQBookSearchApi>(P{{"keyWord", "无此书"}, {"type", 0}, {"pageNum", 1}, {"pageSize", 20}});
   ASSERT_TRUE(run(none).succeeded);
   EXPECT_TRUE(none->responseJSONObject()->toObject()["list"].isNull());
   EXPECT_FALSE(ZQBookDetail::getSearchBookListWithDatasource(none->responseJSONObject()->toObject()["list"]));
 
   auto posts = std::make_shared<ZQSearchGroupContentApi>(
       P{{"groupId", 501}, {"keyWord", "第三章"}, {"pageNum", 1}, {"pageSize", 10}, {"queryType", 0}});
-  auto members = std::make_shared<ZQSearchGroupUserApi>(P{{"groupId", 501}, {"keyWord", "白"}, {"pageNum", 1}, {"pageSize", 10}});
+  auto members =
+      std::make_shared<ZQSearchGroupUserApi>(P{{"groupId", 501}, {"keyWord", "白"}, {"pageNum", 1}, {"pageSize", 10}});
   ASSERT_TRUE(run(posts).succeeded);
   ASSERT_TRUE(run(members).succeeded);
   ASSERT_TRUE(posts->contentList && posts->contentList->size() == 1);
