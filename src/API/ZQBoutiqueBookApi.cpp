@@ -1,0 +1,31 @@
+#include "API/ZQBoutiqueBookApi.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+namespace zq {
+
+QVariantMap ZQBoutiqueBookApi::requestParams() const {
+  QVariantMap params{{QStringLiteral("dsize"), pageSize}, {QStringLiteral("p"), pageNum}};
+  if (!ids.isEmpty()) {
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (qint64 id : ids) texts.append(QString::number(id));
+    params.insert(QStringLiteral("ids"), QStringLiteral("[%1]").arg(texts.join(QLatin1Char(','))));
+  }
+  return params;
+}
+
+bool ZQBoutiqueBookApi::parseResponseWithJSONObject(const QJsonValue& json) {
+  if (!json.isObject()) return true;
+  const QJsonObject reply = json.toObject();
+  pageIds = reply.value(QLatin1String("ids"));
+  QJsonArray picks;
+  for (const QJsonValue& pick : reply.value(QLatin1String("list")).toArray()) {
+    if (pick.isObject()) picks.append(pick);
+  }
+  boutiqueBooks = picks;
+  return true;
+}
+
+}  // namespace zq

@@ -1,0 +1,14 @@
+#include "API/ZQGetGroupContentDetailApi.h"
+
+#include <QJsonObject>
+
+#include "models/ZQListenerGroupDynamic.h"
+
+namespace zq {
+
+bool ZQGetGroupContentDetailApi::parseResponseWithJSONObject(const QJsonValue& json) {
+  dynamic = ZQListenerGroupDynamic::listenerGroupDynamicWithDict(json.toObject().value(QLatin1String("data")), false);
+  return true;
+}
+
+}  // namespace zq

@@ -1,0 +1,14 @@
+#pragma once
+// Listen-collection search ("keyWord", "pageNum", "pageSize"); the caller reads "list".
+// The caller gives the parameters; the reply is read by the caller.
+#include "API/ZQParamsApi.h"
+
+namespace zq {
+
+class ZQListenFolderSearchApi : public ZQParamsApi {
+ public:
+  using ZQParamsApi::ZQParamsApi;
+  QString requestUrl() const override { return QStringLiteral("/zzharu/search/searchFolder.action"); }
+};
+
+}  // namespace zq

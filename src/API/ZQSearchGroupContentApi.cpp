@@ -1,0 +1,12 @@
+#include "API/ZQSearchGroupContentApi.h"
+
+#include "models/ZQListenerGroupDynamic.h"
+
+namespace zq {
+
+bool ZQSearchGroupContentApi::parseResponseWithJSONObject(const QJsonValue& json) {
+  contentList = ZQListenerGroupDynamic::getListenerGroupDynamicListWithData(json);
+  return true;
+}
+
+}  // namespace zq

@@ -1,0 +1,14 @@
+#pragma once
+// Sends collection changes ("list": a JSON text {"list":[...]}).
+// The caller gives the parameters; the reply is read by the caller.
+#include "API/ZQParamsApi.h"
+
+namespace zq {
+
+class ZQSynCollectionToServerApi : public ZQParamsApi {
+ public:
+  using ZQParamsApi::ZQParamsApi;
+  QString requestUrl() const override { return QStringLiteral("/zzharu/bookclient/ClientAddConllection.action"); }
+};
+
+}  // namespace zq
