@@ -190,6 +190,8 @@ class View : public Responder {
 
  protected:
   Window* responderWindow() const override { return window(); }
+  // -1 when isAccessibilityElement was never set (the class default applies), else 0/1.
+  int accessibilityElementSetting() const { return m_axElement; }
   // Hook for subclasses when their bounds size changed (after autoresizing).
   virtual void boundsSizeChanged(const QSizeF& oldSize) { Q_UNUSED(oldSize); }
   // Stores `value` under `key` for an animation block that is open, if any.
