@@ -24,6 +24,10 @@ std::vector<std::function<void(Window*)>>& keyHooks() {
   static std::vector<std::function<void(Window*)>> hooks;
   return hooks;
 }
+std::vector<std::pair<QPointer<QObject>, std::function<void(Window*, Responder*)>>>& responderHooks() {
+  static std::vector<std::pair<QPointer<QObject>, std::function<void(Window*, Responder*)>>> hooks;
+  return hooks;
+}
 std::function<void()>& displayHandler() {
   static std::function<void()> handler;
   return handler;
@@ -187,6 +191,19 @@ QList<Window*> Window::stackedWindows() {
 Window* Window::keyWindow() { return keyWindowRef(); }
 
 void Window::addDidBecomeKeyHook(std::function<void(Window*)> hook) { keyHooks().push_back(std::move(hook)); }
+
+void Window::addFirstResponderHook(QObject* owner, std::function<void(Window*, Responder*)> hook) {
+  responderHooks().emplace_back(owner, std::move(hook));
+}
+
+void Window::setFirstResponderInternal(Responder* r) {
+  m_firstResponder = r;
+  std::erase_if(responderHooks(), [](const auto& h) { return !h.first; });
+  const auto hooks = responderHooks();
+  for (const auto& [owner, hook] : hooks)
+    if (owner) hook(this, r);
+  requestDisplay();
+}
 
 void Window::requestDisplay() {
   if (displayHandler()) displayHandler()();

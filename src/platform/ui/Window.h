@@ -54,6 +54,8 @@ class Window : public View {
   static Window* keyWindow();
   // Hooks run after a window became key.
   static void addDidBecomeKeyHook(std::function<void(Window*)> hook);
+  // Hooks run when a window's first responder changes (the host's editor follows it).
+  static void addFirstResponderHook(QObject* owner, std::function<void(Window*, Responder*)> hook);
   // Asks the host to redraw (set by the host; nothing when headless).
   static void requestDisplay();
   static void setDisplayRequestHandler(std::function<void()> handler);
@@ -73,7 +75,7 @@ class Window : public View {
  private:
   friend class Responder;
   friend class View;
-  void setFirstResponderInternal(Responder* r) { m_firstResponder = r; }
+  void setFirstResponderInternal(Responder* r);
   double m_level = kWindowLevelNormal;
   quint64 m_showOrder = 0;
   QPointer<View> m_rootView;
