@@ -4,8 +4,14 @@
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Window.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace zq::ui::test {
 
