@@ -101,6 +101,7 @@ void scheduleEnd(const std::shared_ptr<AnimationGroup>& g, bool atNextTurn) {
 void interrupt(const std::shared_ptr<AnimationGroup>& g) {
   g->finished = false;
   if (--g->pending > 0 || g->completed) return;
+  g->endMs = nowMs();  // it ends now, so it completes before later-ending ones
   if (g->timerId) {
     Clock::current()->cancel(g->timerId);
     g->timerId = 0;
@@ -305,10 +306,18 @@ bool Animator::inAnimationBlock() { return !g_blocks.empty() && !g_blocks.back()
 bool Animator::hasRunningAnimations() { return !g_active.empty() || activeLayerAnimationCount() > 0; }
 
 void Animator::recordChange(View* view, const QString& key, const QVariant& from, const QVariant& to) {
-  if (g_blocks.empty()) return;
-  BlockContext& ctx = g_blocks.back();
-  if (ctx.disabled || ctx.durationMs <= 0) return;
   auto& running = view->animationState().running;
+  if (g_blocks.empty() || g_blocks.back().disabled || g_blocks.back().durationMs <= 0) {
+    // A change without animation ends a running one on that property (it snaps).
+    auto it = running.find(key);
+    if (it != running.end()) {
+      auto old = it->second.group;
+      running.erase(it);
+      interrupt(old);
+    }
+    return;
+  }
+  BlockContext& ctx = g_blocks.back();
   auto it = running.find(key);
   QVariant start = from;
   if (it != running.end()) {

@@ -84,7 +84,7 @@ void View::setFrame(const QRectF& f) {
   const QRectF oldBounds = m_bounds;
   const QPointF newCenter(f.x() + m_anchor.x() * f.width(), f.y() + m_anchor.y() * f.height());
   const QRectF newBounds(m_bounds.topLeft(), f.size());
-  if (Animator::inAnimationBlock()) {
+  if (animatesChanges()) {
     if (newCenter != m_center) willChangeAnimatable(kPosition, m_center, newCenter);
     if (newBounds != m_bounds) willChangeAnimatable(kBounds, m_bounds, newBounds);
   }
@@ -99,7 +99,7 @@ void View::setBounds(const QRectF& b) {
   assertMainThread();
   if (b == m_bounds) return;
   const QRectF oldBounds = m_bounds;
-  if (Animator::inAnimationBlock()) willChangeAnimatable(kBounds, m_bounds, b);
+  if (animatesChanges()) willChangeAnimatable(kBounds, m_bounds, b);
   m_bounds = b;
   if (b.size() != oldBounds.size())
     m_frameOrigin = QPointF(m_center.x() - m_anchor.x() * b.width(), m_center.y() - m_anchor.y() * b.height());
@@ -121,7 +121,7 @@ void View::applyBoundsChange(const QRectF& oldBounds) {
 void View::setCenter(const QPointF& c) {
   assertMainThread();
   if (c == m_center) return;
-  if (Animator::inAnimationBlock()) willChangeAnimatable(kPosition, m_center, c);
+  if (animatesChanges()) willChangeAnimatable(kPosition, m_center, c);
   m_center = c;
   m_frameOrigin = QPointF(c.x() - m_anchor.x() * m_bounds.width(), c.y() - m_anchor.y() * m_bounds.height());
   setNeedsDisplay();
@@ -137,7 +137,7 @@ void View::setAnchorPoint(const QPointF& a) {
 void View::setTransform(const QTransform& t) {
   assertMainThread();
   if (t == m_transform) return;
-  if (Animator::inAnimationBlock()) willChangeAnimatable(kTransform, m_transform, t);
+  if (animatesChanges()) willChangeAnimatable(kTransform, m_transform, t);
   m_transform = t;
   setNeedsDisplay();
 }
@@ -312,14 +312,14 @@ View* View::viewWithTag(int tag) {
 
 void View::setBackgroundColor(const QColor& c) {
   if (c == m_background) return;
-  if (Animator::inAnimationBlock()) willChangeAnimatable(kBackground, m_background, c);
+  if (animatesChanges()) willChangeAnimatable(kBackground, m_background, c);
   m_background = c;
   setNeedsDisplay();
 }
 
 void View::setAlpha(double a) {
   if (a == m_alpha) return;
-  if (Animator::inAnimationBlock()) willChangeAnimatable(kOpacity, m_alpha, a);
+  if (animatesChanges()) willChangeAnimatable(kOpacity, m_alpha, a);
   m_alpha = a;
   setNeedsDisplay();
 }
@@ -482,6 +482,10 @@ QRectF View::presentationFrame() const {
 ViewAnimationState& View::animationState() {
   if (!m_anim) m_anim = std::make_unique<ViewAnimationState>();
   return *m_anim;
+}
+
+bool View::animatesChanges() const {
+  return Animator::inAnimationBlock() || (m_anim && !m_anim->running.empty());
 }
 
 bool View::hasViewAnimations() const {

@@ -196,6 +196,8 @@ class View : public Responder {
   virtual void boundsSizeChanged(const QSizeF& oldSize) { Q_UNUSED(oldSize); }
   // Stores `value` under `key` for an animation block that is open, if any.
   void willChangeAnimatable(const QString& key, const QVariant& from, const QVariant& to);
+  // Whether a change must go through the animator (a block is open, or one runs here).
+  bool animatesChanges() const;
 
  private:
   friend class Window;
