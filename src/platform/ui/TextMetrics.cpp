@@ -191,10 +191,14 @@ TextLine makeLine(const Ctx& c, int a, int b, double x0, double y) {
     f.width = c.width(i, runEnd);
     x += f.width;
     const QFont font = c.fontOf(run);
-    asc = std::max(asc, c.m.ascent(font));
-    desc = std::max(desc, c.m.descent(font));
-    height = std::max(height, c.m.lineHeight(font));
-    if (const TextAttachment* att = c.attachmentOf(run)) {
+    const TextAttachment* att = c.attachmentOf(run);
+    // An attachment counts by its bounds (and by a font only when it was given one).
+    if (!att || c.text.runs()[size_t(run)].attributes.font) {
+      asc = std::max(asc, c.m.ascent(font));
+      desc = std::max(desc, c.m.descent(font));
+      height = std::max(height, c.m.lineHeight(font));
+    }
+    if (att) {
       asc = std::max(asc, att->bounds.height() + att->bounds.y());
       desc = std::max(desc, -att->bounds.y());
     }

@@ -47,7 +47,7 @@ struct TextLine {
 struct TextLayout {
   AttributedString source;
   QList<TextLine> lines;
-  QSizeF size;  // used size: widest line × total height
+  QSizeF size{0, 0};  // used size: widest line × total height
   bool truncated = false;
   // UTF-16 index of the character under `point` (text coordinates), or -1 outside.
   int indexAt(const QPointF& point) const;
