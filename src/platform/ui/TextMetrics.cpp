@@ -13,6 +13,7 @@
 #include <cmath>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 namespace zq::ui {
@@ -321,32 +322,38 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
       const int linesSoFar = int(out.lines.size());
       const bool lastAllowed = opt.maxLines > 0 && linesSoFar + 1 >= opt.maxLines;
 
-      // Greedy: take break units while they fit (trailing spaces hang).
+      // Greedy: take break units while they fit (trailing spaces hang). Each unit is
+      // measured once on its own and the line's width accumulates.
       int lineEnd = lineStart;
+      double acc = 0;  // width of [lineStart, lineEnd)
       size_t k = bi;
       while (k < size_t(breaks.size())) {
         const int cand = breaks[int(k)];
         int visibleEnd = cand;
-        while (visibleEnd > lineStart && isSpace(s.at(visibleEnd - 1))) --visibleEnd;
-        if (c.width(lineStart, visibleEnd) <= avail + kEpsilon || lineEnd == lineStart) {
-          if (c.width(lineStart, visibleEnd) > avail + kEpsilon && lineEnd == lineStart) {
-            // One unit wider than the line: break it between graphemes.
-            QList<int> g = boundaries(s.mid(lineStart, cand - lineStart), QTextBoundaryFinder::Grapheme);
-            int fit = lineStart;
-            for (int gp : g) {
-              if (c.width(lineStart, lineStart + gp) > avail + kEpsilon) break;
-              fit = lineStart + gp;
-            }
-            if (fit == lineStart) fit = lineStart + (g.isEmpty() ? cand - lineStart : g.first());
-            lineEnd = fit;
-            if (fit == cand) ++k;
-            break;
-          }
+        while (visibleEnd > lineEnd && isSpace(s.at(visibleEnd - 1))) --visibleEnd;
+        const double visible = visibleEnd > lineEnd ? acc + c.width(lineEnd, visibleEnd) : acc;
+        if (visible <= avail + kEpsilon) {
+          acc += c.width(lineEnd, cand);
           lineEnd = cand;
           ++k;
-        } else {
-          break;
+          continue;
         }
+        if (lineEnd == lineStart) {
+          // One unit wider than the line: break it between graphemes.
+          QList<int> g = boundaries(s.mid(lineStart, cand - lineStart), QTextBoundaryFinder::Grapheme);
+          int fit = lineStart;
+          double w = 0;
+          for (int gp : g) {
+            const double next = w + c.width(fit, lineStart + gp);
+            if (next > avail + kEpsilon) break;
+            w = next;
+            fit = lineStart + gp;
+          }
+          if (fit == lineStart) fit = lineStart + (g.isEmpty() ? cand - lineStart : g.first());
+          lineEnd = fit;
+          if (fit == cand) ++k;
+        }
+        break;
       }
       if (lineEnd == lineStart && pend > pstart) lineEnd = pend;
 
@@ -562,21 +569,34 @@ QFont FontTextMetrics::font(double size, bool bold) const {
   return f;
 }
 
+namespace {
+// The metrics of the font used last (most measurements repeat one font).
+const QFontMetricsF& metricsFor(const QFont& font) {
+  thread_local QFont lastFont;
+  thread_local std::optional<QFontMetricsF> last;
+  if (!last || !(font == lastFont)) {
+    lastFont = font;
+    QFont f = font;
+    f.setHintingPreference(QFont::PreferNoHinting);
+    last.emplace(f, measuringDevice());
+  }
+  return *last;
+}
+}  // namespace
+
 double FontTextMetrics::advance(const QString& text, const QFont& font, double kern) const {
   if (text.isEmpty()) return 0;
-  QFont f = font;
-  f.setHintingPreference(QFont::PreferNoHinting);
-  const QFontMetricsF fm(f, measuringDevice());
+  const QFontMetricsF& fm = metricsFor(font);
   double w = fm.horizontalAdvance(text);
   if (kern != 0) w += kern * text.toUcs4().size();
   return w;
 }
 
-double FontTextMetrics::ascent(const QFont& font) const { return QFontMetricsF(font, measuringDevice()).ascent(); }
-double FontTextMetrics::descent(const QFont& font) const { return QFontMetricsF(font, measuringDevice()).descent(); }
+double FontTextMetrics::ascent(const QFont& font) const { return metricsFor(font).ascent(); }
+double FontTextMetrics::descent(const QFont& font) const { return metricsFor(font).descent(); }
 double FontTextMetrics::lineHeight(const QFont& font) const {
   // The height of a line of "reference": ascent plus descent of the font.
-  const QFontMetricsF fm(font, measuringDevice());
+  const QFontMetricsF& fm = metricsFor(font);
   return fm.ascent() + fm.descent();
 }
 
