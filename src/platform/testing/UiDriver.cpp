@@ -1,5 +1,6 @@
 #include "platform/testing/UiDriver.h"
 
+#include "platform/foundation/Application.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Animation.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <QUrl>
 #include <algorithm>
 #include <functional>
 
@@ -312,6 +314,36 @@ bool UiDriver::compose(const QString& preedit) {
 bool UiDriver::commit(const QString& text) {
   TextField* f = focusedField();
   return f && f->commitMarkedText(text);
+}
+
+// ---------------------------------------------------------------- the app
+
+void UiDriver::background() {
+  Application::shared().resignActive();
+  Application::shared().enterBackground();
+  settle();
+}
+
+void UiDriver::foreground() {
+  Application::shared().enterForeground();
+  Application::shared().becomeActive();
+  settle();
+}
+
+bool UiDriver::openUrl(const QString& url) {
+  const bool handled = Application::shared().openUrl(QUrl(url));
+  settle();
+  return handled;
+}
+
+void UiDriver::memoryWarning() {
+  Application::shared().memoryWarning();
+  settle();
+}
+
+void UiDriver::remoteEvent(int subtype) {
+  Application::shared().sendRemoteControlEvent(subtype);
+  settle();
 }
 
 // ---------------------------------------------------------------- time

@@ -73,6 +73,13 @@ class UiDriver {
   bool compose(const QString& preedit);
   bool commit(const QString& text);
 
+  // ---- the app ----
+  void background();  // resign active, then enter the background
+  void foreground();  // enter the foreground, then become active
+  bool openUrl(const QString& url);
+  void memoryWarning();
+  void remoteEvent(int subtype);
+
   // ---- time ----
   void advance(qint64 ms);
   // Runs posted work, layout passes and instant animations until nothing is left.

@@ -101,7 +101,7 @@ void Label::setPreferredMaxLayoutWidth(double width) {
 }
 
 TextLayout Label::layoutFor(double width, double height, int lines) const {
-  AttributedString s = attributedText();
+  AttributedString s = displayText();
   // The label's font, colour and paragraph settings fill what the text leaves unset.
   TextAttributes base;
   base.font = m_font;

@@ -62,6 +62,8 @@ class Label : public View {
 
  protected:
   TextLayout layoutFor(double width, double height, int lines) const;
+  // The text as drawn (subclasses add attributes, e.g. for links).
+  virtual AttributedString displayText() const { return attributedText(); }
 
  private:
   void textChanged();

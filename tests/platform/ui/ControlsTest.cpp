@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/RichLabel.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Switch.h"
@@ -315,6 +316,40 @@ TEST_F(Controls, ImageViewFramesRunOnLayerTime) {
   missing.setFrame(QRectF(0, 0, 40, 40));
   missing.sizeToFit();
   EXPECT_EQ(missing.frame(), QRectF(0, 0, 40, 40));
+}
+
+TEST_F(Controls, RichLabelLinksGoToTheDelegateAndOtherTouchesPassOn) {
+  class Catcher : public View {
+   public:
+    int began = 0;
+    void touchesBegan(const TouchSet&, TouchEvent*) override { ++began; }
+  };
+  auto* under = new Catcher;
+  under->setFrame(QRectF(0, 100, 375, 100));
+  root->addSubview(under);
+  auto* label = new RichLabel;
+  label->setFont(TextMetrics::shared().font(10));
+  label->setText(QStringLiteral("回复 小明：好的"));  // 回复 = 0-1, 小明 = 3-4
+  label->addLink(3, 2, "user:42");
+  label->setFrame(QRectF(0, 0, 200, 12));
+  under->addSubview(label);
+  QStringList opened;
+  label->didSelectLink = [&](RichLabel*, const QString& address) { opened << address; };
+  ASSERT_TRUE(label->linkAt(QPointF(40, 6)));
+  EXPECT_FALSE(label->linkAt(QPointF(10, 6)));
+  EXPECT_FALSE(label->linkAt(QPointF(150, 6))) << "past the text is no link";
+  driver->tapAt(QPointF(40, 106));
+  EXPECT_EQ(opened, QStringList{"user:42"});
+  EXPECT_EQ(under->began, 0);
+  driver->tapAt(QPointF(10, 106));
+  EXPECT_EQ(opened.size(), 1);
+  EXPECT_EQ(under->began, 1) << "a touch off the links goes up the chain";
+  // Pressed: active attributes; released: plain link attributes again.
+  Window::dispatchTouch(1, TouchPhase::Began, QPointF(40, 106));
+  EXPECT_EQ(label->activeLinkIndex(), 0);
+  Window::dispatchTouch(1, TouchPhase::Cancelled, QPointF(40, 106));
+  EXPECT_EQ(label->activeLinkIndex(), -1);
+  EXPECT_TRUE(label->accessibilityTraits() & TraitLink);
 }
 
 }  // namespace
