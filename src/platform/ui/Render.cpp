@@ -190,6 +190,13 @@ void drawViewTree(QPainter& p, View* view) {
   // Group opacity and masks: draw the subtree apart, mask it, then blend it once.
   QPaintDevice* device = p.device();
   QImage off = newImage(device->width(), device->height());
+  // A view that reads its backdrop starts from a copy of it; blending the copy back
+  // at the group's alpha leaves the backdrop as it was wherever the view drew nothing.
+  if (auto* backdrop = dynamic_cast<QImage*>(device); backdrop && view->wantsBackdrop()) {
+    off = backdrop->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    off.setDotsPerMeterX(kDotsPerMeter72);
+    off.setDotsPerMeterY(kDotsPerMeter72);
+  }
   {
     QPainter op(&off);
     setupPainter(op);
@@ -308,6 +315,11 @@ QImage renderScreen(double scale, bool withStatusBar) {
   p.scale(scale, scale);
   drawScreen(p, withStatusBar);
   return img;
+}
+
+void blurImage(QImage& image, int radius) {
+  if (image.format() != QImage::Format_ARGB32_Premultiplied) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  blur(image, radius);
 }
 
 bool savePng(const QImage& image, const QString& path) {

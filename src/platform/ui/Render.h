@@ -24,5 +24,7 @@ QImage renderScreen(double scale, bool withStatusBar = true);
 // Draws the screen into `painter`, which maps points to the device.
 void drawScreen(QPainter& painter, bool withStatusBar);
 bool savePng(const QImage& image, const QString& path);
+// Blurs `image` in place (an approximately Gaussian blur of `radius` pixels).
+void blurImage(QImage& image, int radius);
 
 }  // namespace zq::ui

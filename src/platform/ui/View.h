@@ -116,6 +116,9 @@ class View : public Responder {
   void setTintColor(const QColor& color);
   Layer& layer() const { return *m_layer; }
 
+  // Whether drawRect reads what is already drawn behind the view (blur); the renderer
+  // then gives it the backdrop even when the view is drawn apart for group opacity.
+  virtual bool wantsBackdrop() const { return false; }
   // Custom drawing in bounds coordinates; setNeedsDisplay asks for a redraw.
   virtual void drawRect(QPainter& painter, const QRectF& rect);
   void setNeedsDisplay();

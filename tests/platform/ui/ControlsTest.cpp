@@ -3,6 +3,7 @@
 #include "UiTestFixture.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -350,6 +351,31 @@ TEST_F(Controls, RichLabelLinksGoToTheDelegateAndOtherTouchesPassOn) {
   Window::dispatchTouch(1, TouchPhase::Cancelled, QPointF(40, 106));
   EXPECT_EQ(label->activeLinkIndex(), -1);
   EXPECT_TRUE(label->accessibilityTraits() & TraitLink);
+}
+
+TEST_F(Controls, DatePickerStaysBetweenItsBoundsAndReportsUserChanges) {
+  auto* picker = new DatePicker;
+  picker->setFrame(QRectF(0, 200, 375, 216));
+  root->addSubview(picker);
+  const QDateTime min(QDate(2026, 1, 10), QTime(0, 0), Qt::UTC);
+  const QDateTime max(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC);
+  picker->setMinimumDate(min);
+  picker->setMaximumDate(max);
+  picker->setDate(QDateTime(QDate(2025, 5, 5), QTime(0, 0), Qt::UTC));
+  EXPECT_EQ(picker->date(), min) << "clamped from code too";
+  int changes = 0;
+  picker->addTarget(nullptr, ValueChanged, [&](Control*) { ++changes; });
+  const QRectF day = picker->convertRectTo(picker->wheelRect(2), nullptr);
+  driver->tapAt(QPointF(day.center().x(), day.center().y() + 36));  // the row below: +1 day
+  EXPECT_EQ(picker->date().date(), QDate(2026, 1, 11));
+  driver->tapAt(QPointF(day.center().x(), day.center().y() - 36));
+  driver->tapAt(QPointF(day.center().x(), day.center().y() - 36));  // at the minimum: no change
+  EXPECT_EQ(picker->date(), min);
+  EXPECT_EQ(changes, 2);
+  EXPECT_TRUE(picker->stepWheel(1, 1));
+  EXPECT_EQ(picker->date().date(), QDate(2026, 2, 10));
+  EXPECT_TRUE(picker->stepWheel(0, 1)) << "a year on is past the maximum: it settles there";
+  EXPECT_EQ(picker->date(), max);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // look at (test-output/gallery/). Each screen must come out at phone size and not blank.
 #include "UiTestFixture.h"
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/BlurView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/RichLabel.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -339,6 +342,48 @@ TEST_F(Gallery, ImagesLayersAndScrolling) {
   root->addSubview(sv);
   sv->setContentOffset(QPointF(0, 30.5));
   save("images-layers-scrolling");
+}
+
+TEST_F(Gallery, PickerRichTextAndBlur) {
+  double y = 30;
+  caption("Date picker between a minimum and a maximum", y);
+  y += 24;
+  auto* picker = new DatePicker;
+  picker->setBackgroundColor(Qt::white);
+  picker->setMinimumDate(QDateTime(QDate(2025, 12, 30), QTime(0, 0), Qt::UTC));
+  picker->setDate(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC));
+  picker->setFrame(QRectF(16, y, 343, 216));
+  root->addSubview(picker);
+  y += 230;
+  caption("Rich label with links", y);
+  y += 24;
+  auto* rich = new RichLabel;
+  rich->setFont(TextMetrics::shared().font(15));
+  rich->setNumberOfLines(0);
+  rich->setText(QStringLiteral("回复 小明：这一章讲得真好，推荐给 @听书会 的朋友们。"));
+  rich->addLink(3, 2, "user:1");
+  rich->addLink(18, 4, "group:2");
+  rich->setBackgroundColor(Qt::white);
+  rich->setFrame(QRectF(16, y, 343, 44));
+  root->addSubview(rich);
+  y += 60;
+  caption("Dark blur over stripes", y);
+  y += 24;
+  for (int i = 0; i < 8; ++i) {
+    auto* stripe = new View(QRectF(16 + i * 43, y, 21, 120));
+    stripe->setBackgroundColor(QColor::fromHsv(i * 45, 200, 230));
+    root->addSubview(stripe);
+  }
+  auto* blur = new BlurView(BlurView::Style::Dark);
+  blur->setAlpha(0.9);
+  blur->setFrame(QRectF(100, y + 20, 200, 80));
+  auto* onBlur = new Label(QStringLiteral("模糊背景上的文字"));
+  onBlur->setTextColor(Qt::white);
+  onBlur->setTextAlignment(TextAlignment::Center);
+  onBlur->setFrame(QRectF(0, 0, 200, 80));
+  blur->addSubview(onBlur);
+  root->addSubview(blur);
+  save("picker-rich-blur");
 }
 
 }  // namespace

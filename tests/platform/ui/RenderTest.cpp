@@ -1,6 +1,7 @@
 // Rendering: hairlines, group opacity, clipping with radius, drawing order, masks and
 // shadows, at scale 2 with antialiased edges.
 #include "UiTestFixture.h"
+#include "platform/ui/BlurView.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/Render.h"
 
@@ -94,6 +95,32 @@ TEST(Render, HiddenViewsAndSublayersInOrder) {
   const QImage img = renderView(&canvas, 2);
   EXPECT_EQ(at(img, 2, 10), QColor(Qt::black)) << "sublayers over the background";
   EXPECT_EQ(at(img, 15, 10), QColor(Qt::green)) << "subviews over sublayers";
+}
+
+TEST(Render, BlurViewSoftensWhatLiesBehindAndTints) {
+  View canvas(QRectF(0, 0, 40, 20));
+  canvas.setBackgroundColor(Qt::white);
+  auto* black = new View(QRectF(0, 0, 20, 20));
+  black->setBackgroundColor(Qt::black);
+  canvas.addSubview(black);
+  const QImage sharp = renderView(&canvas, 2);
+  auto* blur = new BlurView(BlurView::Style::ExtraLight);
+  blur->setFrame(canvas.bounds());
+  blur->setBlurRadius(8);
+  canvas.addSubview(blur);
+  const QImage soft = renderView(&canvas, 2);
+  EXPECT_EQ(at(sharp, 36, 20), QColor(Qt::black));
+  EXPECT_EQ(at(sharp, 44, 20), QColor(Qt::white));
+  // Across the edge the blurred picture changes gradually and is lightened by the tint.
+  EXPECT_GT(at(soft, 36, 20).red(), at(sharp, 36, 20).red() + 100);
+  EXPECT_LT(at(soft, 44, 20).red(), 255);
+  EXPECT_GT(at(soft, 5, 20).red(), 150) << "the extra-light tint";
+  // Drawn apart for group opacity, it still blurs its backdrop.
+  blur->setAlpha(0.5);
+  blur->addSubview(new View(QRectF(0, 0, 1, 1)));
+  const QImage half = renderView(&canvas, 2);
+  EXPECT_GT(at(half, 36, 20).red(), 60);
+  EXPECT_LT(at(half, 5, 20).red(), at(soft, 5, 20).red()) << "half the tint over the black";
 }
 
 }  // namespace
