@@ -9,6 +9,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 #include <list>
@@ -78,6 +79,18 @@ void TextMetrics::clearCache() {
 int TextMetrics::cacheSize() const {
   std::lock_guard lock(m_cache->mutex);
   return int(m_cache->entries.size());
+}
+
+QList<double> TextMetrics::prefixAdvances(const QString& text, const QFont& font, double kern) const {
+  QList<double> out(text.size() + 1, 0.0);
+  int prev = 0;
+  double x = 0;
+  for (int b : boundaries(text, QTextBoundaryFinder::Grapheme)) {
+    x += advance(text.mid(prev, b - prev), font, kern);
+    for (int i = prev + 1; i <= b; ++i) out[i] = i == b ? x : out[prev];
+    prev = b;
+  }
+  return out;
 }
 
 QSizeF TextMetrics::singleLineSize(const QString& text, const QFont& font, double kern) const {
@@ -154,6 +167,15 @@ struct Ctx {
     if (run < 0) return nullptr;
     return text.runs()[size_t(run)].attributes.attachment.get();
   }
+  // Cumulative advances of each run, computed once per layout (one shaping pass per run).
+  mutable std::vector<QList<double>> prefix;
+  double runPrefix(int run, int index) const {
+    if (prefix.empty()) prefix.resize(text.runs().size());
+    QList<double>& p = prefix[size_t(run)];
+    const auto& r = text.runs()[size_t(run)];
+    if (p.isEmpty()) p = m.prefixAdvances(text.text().mid(r.start, r.length), fontOf(run), kernOf(run));
+    return p[index - r.start];
+  }
   // Width of source [a, b), split at run boundaries.
   double width(int a, int b) const {
     double w = 0;
@@ -162,7 +184,7 @@ struct Ctx {
       const int run = text.runIndexAt(i);
       const int runEnd = run < 0 ? b : std::min(b, text.runs()[size_t(run)].start + text.runs()[size_t(run)].length);
       if (const TextAttachment* att = attachmentOf(run)) w += att->bounds.width() * (runEnd - i);
-      else w += m.advance(text.text().mid(i, runEnd - i), fontOf(run), kernOf(run));
+      else if (run >= 0) w += runPrefix(run, runEnd) - runPrefix(run, i);
       i = runEnd;
     }
     return w;
@@ -292,7 +314,7 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
   out.source = text;
   const QString& s = text.text();
   if (s.isEmpty()) return out;
-  Ctx c{*this, text, font(12)};
+  Ctx c{*this, text, font(12), {}};
   const double maxW = opt.maxSize.width() > 0 ? opt.maxSize.width() : std::numeric_limits<double>::infinity();
   const double maxH = opt.maxSize.height() > 0 ? opt.maxSize.height() : std::numeric_limits<double>::infinity();
   double y = 0;
@@ -586,10 +608,48 @@ const QFontMetricsF& metricsFor(const QFont& font) {
 
 double FontTextMetrics::advance(const QString& text, const QFont& font, double kern) const {
   if (text.isEmpty()) return 0;
-  const QFontMetricsF& fm = metricsFor(font);
-  double w = fm.horizontalAdvance(text);
-  if (kern != 0) w += kern * text.toUcs4().size();
-  return w;
+  return prefixAdvances(text, font, kern).last();
+}
+
+namespace {
+// The raw font (glyph table) of the font used last, at its point size in pixels.
+const QRawFont& rawFor(const QFont& font) {
+  thread_local QFont lastFont;
+  thread_local std::optional<QRawFont> last;
+  if (!last || !(font == lastFont)) {
+    lastFont = font;
+    QFont f = font;
+    f.setHintingPreference(QFont::PreferNoHinting);
+    last.emplace(QRawFont::fromFont(f));
+    last->setPixelSize(font.pointSizeF());
+  }
+  return *last;
+}
+}  // namespace
+
+QList<double> FontTextMetrics::prefixAdvances(const QString& text, const QFont& font, double kern) const {
+  // One pass over the glyphs of the whole run: design advances with pair kerning.
+  QList<double> out(text.size() + 1, 0.0);
+  const QRawFont& raw = rawFor(font);
+  const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+  const QList<QPointF> advances =
+      raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics | QRawFont::KernedAdvances);
+  // One glyph per code point: walk the text, stepping over surrogate pairs.
+  double x = 0;
+  int g = 0;
+  for (int i = 0; i < text.size(); ++i) {
+    out[i] = x;
+    if (text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate()) continue;
+    if (g < advances.size()) x += advances[g].x();
+    x += kern;
+    ++g;
+    if (text.at(i).isHighSurrogate()) out[i + 1] = out[i];
+  }
+  out[text.size()] = x;
+  // Positions inside a surrogate pair count as its start.
+  for (int i = 1; i < text.size(); ++i)
+    if (text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate()) out[i] = out[i - 1];
+  return out;
 }
 
 double FontTextMetrics::ascent(const QFont& font) const { return metricsFor(font).ascent(); }

@@ -71,6 +71,8 @@ class TextMetrics {
   virtual double descent(const QFont& font) const = 0;
   // The height of one line, measured on the text "reference".
   virtual double lineHeight(const QFont& font) const = 0;
+  // Width of text.left(i) for every i in 0…size (one pass; layouts use it per run).
+  virtual QList<double> prefixAdvances(const QString& text, const QFont& font, double kern) const;
 
   QSizeF singleLineSize(const QString& text, const QFont& font, double kern = 0) const;
   TextLayout layout(const AttributedString& text, const TextLayoutOptions& options) const;
@@ -106,6 +108,7 @@ class FontTextMetrics : public TextMetrics {
   double ascent(const QFont& font) const override;
   double descent(const QFont& font) const override;
   double lineHeight(const QFont& font) const override;
+  QList<double> prefixAdvances(const QString& text, const QFont& font, double kern) const override;
   // The family registered from the bundled files ("" when they are missing).
   static QString family();
 };
