@@ -3,6 +3,7 @@
 #include "platform/ui/TextMetrics.h"
 
 #include <QPainter>
+#include <optional>
 #include <limits>
 
 namespace zq::ui {
@@ -40,9 +41,14 @@ void Label::setAttributedText(const AttributedString& text) {
   textChanged();
 }
 
+void Label::invalidateTextLayout() {
+  ++m_generation;
+  setNeedsDisplay();
+}
+
 void Label::textChanged() {
   invalidateIntrinsicContentSize();
-  setNeedsDisplay();
+  invalidateTextLayout();
 }
 
 void Label::setFont(const QFont& font) {
@@ -52,27 +58,27 @@ void Label::setFont(const QFont& font) {
 
 void Label::setTextColor(const QColor& color) {
   m_textColor = color;
-  setNeedsDisplay();
+  invalidateTextLayout();
 }
 
 void Label::setHighlightedTextColor(const QColor& color) {
   m_highlightedColor = color;
-  setNeedsDisplay();
+  invalidateTextLayout();
 }
 
 void Label::setHighlighted(bool on) {
   m_highlighted = on;
-  setNeedsDisplay();
+  invalidateTextLayout();
 }
 
 void Label::setEnabled(bool on) {
   m_enabled = on;
-  setNeedsDisplay();
+  invalidateTextLayout();
 }
 
 void Label::setTextAlignment(TextAlignment alignment) {
   m_alignment = alignment;
-  setNeedsDisplay();
+  invalidateTextLayout();
 }
 
 void Label::setNumberOfLines(int lines) {
@@ -87,12 +93,12 @@ void Label::setLineBreakMode(LineBreakMode mode) {
 
 void Label::setShadowColor(const QColor& color) {
   m_shadowColor = color;
-  setNeedsDisplay();
+  invalidateTextLayout();
 }
 
 void Label::setShadowOffset(const QSizeF& offset) {
   m_shadowOffset = offset;
-  setNeedsDisplay();
+  invalidateTextLayout();
 }
 
 void Label::setPreferredMaxLayoutWidth(double width) {
@@ -101,6 +107,20 @@ void Label::setPreferredMaxLayoutWidth(double width) {
 }
 
 TextLayout Label::layoutFor(double width, double height, int lines) const {
+  // The last two layouts are kept: a frame asks for the text rect and the drawn text.
+  const TextMetrics* metrics = &TextMetrics::shared();
+  for (const CachedLayout& c : m_cache)
+    if (c.layout && c.generation == m_generation && c.metrics == metrics && c.width == width && c.height == height &&
+        c.lines == lines)
+      return *c.layout;
+  CachedLayout& slot = m_cache[m_nextSlot];
+  m_nextSlot = (m_nextSlot + 1) % 2;
+  slot = CachedLayout{std::make_shared<TextLayout>(computeLayout(width, height, lines)), m_generation, metrics, width,
+                      height, lines};
+  return *slot.layout;
+}
+
+TextLayout Label::computeLayout(double width, double height, int lines) const {
   AttributedString s = displayText();
   // The label's font, colour and paragraph settings fill what the text leaves unset.
   TextAttributes base;

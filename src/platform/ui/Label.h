@@ -6,6 +6,7 @@
 #include "platform/ui/View.h"
 
 #include <QFont>
+#include <memory>
 #include <optional>
 
 namespace zq::ui {
@@ -64,9 +65,12 @@ class Label : public View {
   TextLayout layoutFor(double width, double height, int lines) const;
   // The text as drawn (subclasses add attributes, e.g. for links).
   virtual AttributedString displayText() const { return attributedText(); }
+  // Subclasses call this when displayText changes for their own reasons.
+  void invalidateTextLayout();
 
  private:
   void textChanged();
+  TextLayout computeLayout(double width, double height, int lines) const;
   QString m_text;
   std::optional<AttributedString> m_attributed;
   QFont m_font;
@@ -80,6 +84,16 @@ class Label : public View {
   int m_lines = 1;
   LineBreakMode m_breakMode = LineBreakMode::TruncateTail;
   double m_preferredMaxWidth = 0;
+  quint64 m_generation = 0;
+  struct CachedLayout {
+    std::shared_ptr<TextLayout> layout;
+    quint64 generation = 0;
+    const void* metrics = nullptr;
+    double width = -1, height = -1;
+    int lines = -1;
+  };
+  mutable CachedLayout m_cache[2];
+  mutable int m_nextSlot = 0;
 };
 
 }  // namespace zq::ui

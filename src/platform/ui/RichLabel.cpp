@@ -17,13 +17,13 @@ RichLabel::RichLabel(QObject* parent) : Label(parent) {
 void RichLabel::addLink(int start, int length, const QString& address) {
   if (start < 0 || length <= 0) return;
   m_links.append(Link{start, length, address});
-  setNeedsDisplay();
+  invalidateTextLayout();
 }
 
 void RichLabel::clearLinks() {
   m_links.clear();
   m_active = -1;
-  setNeedsDisplay();
+  invalidateTextLayout();
 }
 
 QList<RichLabel::Link> RichLabel::links() const {
@@ -36,12 +36,12 @@ QList<RichLabel::Link> RichLabel::links() const {
 
 void RichLabel::setLinkAttributes(std::optional<TextAttributes> attributes) {
   m_linkAttributes = std::move(attributes);
-  setNeedsDisplay();
+  invalidateTextLayout();
 }
 
 void RichLabel::setActiveLinkAttributes(std::optional<TextAttributes> attributes) {
   m_activeAttributes = std::move(attributes);
-  setNeedsDisplay();
+  invalidateTextLayout();
 }
 
 AttributedString RichLabel::displayText() const {
@@ -78,7 +78,7 @@ void RichLabel::touchesBegan(const TouchSet& touches, TouchEvent* event) {
     Label::touchesBegan(touches, event);
     return;
   }
-  setNeedsDisplay();
+  invalidateTextLayout();
 }
 
 void RichLabel::touchesMoved(const TouchSet& touches, TouchEvent* event) {
@@ -89,7 +89,7 @@ void RichLabel::touchesMoved(const TouchSet& touches, TouchEvent* event) {
   // The link stays active only while the finger is on it.
   const int under = linkIndexAt(touches.first()->locationInView(this));
   const int shown = under == m_active ? m_active : -1;
-  if (shown != m_active) setNeedsDisplay();
+  if (shown != m_active) invalidateTextLayout();
   if (under != m_active) m_active = -1;
 }
 
@@ -102,7 +102,7 @@ void RichLabel::touchesEnded(const TouchSet& touches, TouchEvent* event) {
   const int under = linkIndexAt(touches.first()->locationInView(this));
   const int active = m_active;
   m_active = -1;
-  setNeedsDisplay();
+  invalidateTextLayout();
   if (active >= 0 && under == active && didSelectLink) didSelectLink(this, links()[active].address);
 }
 
@@ -113,7 +113,7 @@ void RichLabel::touchesCancelled(const TouchSet& touches, TouchEvent* event) {
   }
   m_tracking = false;
   m_active = -1;
-  setNeedsDisplay();
+  invalidateTextLayout();
 }
 
 AccessibilityTraits RichLabel::accessibilityTraits() const {
