@@ -204,6 +204,11 @@ QSizeF Label::intrinsicContentSize() const {
   return layoutFor(w, 0, m_lines).size;
 }
 
+QSizeF Label::intrinsicContentSizeForWidth(double width) const {
+  if (m_lines == 1 || width <= 0 || text().isEmpty()) return intrinsicContentSize();
+  return layoutFor(width, 0, m_lines).size;
+}
+
 bool Label::isAccessibilityElement() const {
   // A label is an element unless told otherwise.
   return accessibilityElementSetting() != 0;

@@ -54,6 +54,7 @@ class Label : public View {
 
   QSizeF sizeThatFits(const QSizeF& size) const override;
   QSizeF intrinsicContentSize() const override;
+  QSizeF intrinsicContentSizeForWidth(double width) const override;
   void drawRect(QPainter& painter, const QRectF& rect) override;
 
   bool isAccessibilityElement() const override;

@@ -6,6 +6,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Layer.h"
+#include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Window.h"
 
 #include <QPainter>
@@ -55,6 +56,8 @@ View::View(const QRectF& frame, QObject* parent) : View(parent) { setFrame(frame
 
 View::~View() {
   Animator::cancelAll(this);
+  const auto involved = m_involved;
+  for (const auto& c : involved) c->setActive(false);
   const auto subs = m_subviews;
   for (View* v : subs) {
     v->m_superview = nullptr;
@@ -379,6 +382,17 @@ void View::layoutTree(quint64 pass) {
   if (m_needsLayout && m_layoutPass != pass) {
     m_layoutPass = pass;
     m_needsLayout = false;
+    // Constraints first (updated where asked), so layoutSubviews sees the frames.
+    for (View* s : std::as_const(m_subviews))
+      if (s->m_needsUpdateConstraints) {
+        s->m_needsUpdateConstraints = false;
+        s->updateConstraints();
+      }
+    if (m_needsUpdateConstraints) {
+      m_needsUpdateConstraints = false;
+      updateConstraints();
+    }
+    solveConstraints(this);
     layoutSubviews();
   }
   const auto subs = m_subviews;
@@ -398,6 +412,48 @@ void View::sizeToFit() {
 
 void View::invalidateIntrinsicContentSize() {
   if (m_superview) m_superview->setNeedsLayout();
+}
+
+// ---------------------------------------------------------------- constraints
+
+void View::setTranslatesAutoresizingMaskIntoConstraints(bool on) {
+  m_translatesMask = on;
+  if (m_superview) m_superview->setNeedsLayout();
+}
+
+QList<std::shared_ptr<LayoutConstraint>> View::constraints() const {
+  QList<std::shared_ptr<LayoutConstraint>> out;
+  for (const auto& c : m_involved)
+    if (c->firstItem() == this) out.append(c);
+  return out;
+}
+
+void View::removeAllConstraints() { LayoutConstraint::deactivate(constraints()); }
+
+void View::registerConstraint(const std::shared_ptr<LayoutConstraint>& c) {
+  if (!m_involved.contains(c)) m_involved.append(c);
+}
+
+void View::unregisterConstraint(const std::shared_ptr<LayoutConstraint>& c) { m_involved.removeAll(c); }
+
+void View::setContentHuggingPriority(float priority, LayoutAxis axis) {
+  m_hugging[int(axis)] = priority;
+  invalidateIntrinsicContentSize();
+}
+
+void View::setContentCompressionResistancePriority(float priority, LayoutAxis axis) {
+  m_compression[int(axis)] = priority;
+  invalidateIntrinsicContentSize();
+}
+
+void View::setNeedsUpdateConstraints() {
+  m_needsUpdateConstraints = true;
+  if (m_superview) m_superview->setNeedsLayout();
+  setNeedsLayout();
+}
+
+QSizeF View::systemLayoutSizeFittingSize(const QSizeF& target) const {
+  return fittingSize(const_cast<View*>(this), target);
 }
 
 // ---------------------------------------------------------------- hit testing

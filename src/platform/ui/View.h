@@ -20,6 +20,8 @@ class QPainter;
 namespace zq::ui {
 
 class Layer;
+class LayoutConstraint;
+enum class LayoutAxis;
 class Window;
 class GestureRecognizer;
 struct ViewAnimationState;
@@ -135,6 +137,34 @@ class View : public Responder {
   virtual QSizeF intrinsicContentSize() const { return {-1, -1}; }
   // A change of text, font, title or image: the superview lays out again.
   void invalidateIntrinsicContentSize();
+  // The intrinsic size when the width is `width` (multi-line text grows downwards).
+  virtual QSizeF intrinsicContentSizeForWidth(double width) const {
+    Q_UNUSED(width);
+    return intrinsicContentSize();
+  }
+
+  // ---- Constraints (see LayoutConstraint.h) ----
+  // Off: the superview's layout pass places this view by its constraints.
+  bool translatesAutoresizingMaskIntoConstraints() const { return m_translatesMask; }
+  void setTranslatesAutoresizingMaskIntoConstraints(bool on);
+  // Active constraints whose first item is this view.
+  QList<std::shared_ptr<LayoutConstraint>> constraints() const;
+  // Deactivates every constraint whose first item is this view (before remaking them).
+  void removeAllConstraints();
+  // Active constraints that mention this view.
+  const QList<std::shared_ptr<LayoutConstraint>>& involvedConstraints() const { return m_involved; }
+  float contentHuggingPriority(LayoutAxis axis) const { return m_hugging[int(axis)]; }
+  void setContentHuggingPriority(float priority, LayoutAxis axis);
+  float contentCompressionResistancePriority(LayoutAxis axis) const { return m_compression[int(axis)]; }
+  void setContentCompressionResistancePriority(float priority, LayoutAxis axis);
+  // Called in the layout pass before constraints are solved when asked for.
+  virtual void updateConstraints() {}
+  void setNeedsUpdateConstraints();
+  // The size this view needs for its constraints and its subviews' intrinsic sizes,
+  // with the sides of `target` that are ≥ 0 held fixed (the fitting height of a cell).
+  QSizeF systemLayoutSizeFittingSize(const QSizeF& target) const;
+  void registerConstraint(const std::shared_ptr<LayoutConstraint>& c);
+  void unregisterConstraint(const std::shared_ptr<LayoutConstraint>& c);
 
   // ---- Hit testing and touches ----
   virtual View* hitTest(const QPointF& point, TouchEvent* event);
@@ -233,6 +263,11 @@ class View : public Responder {
   std::unique_ptr<Layer> m_layer;
 
   bool m_needsLayout = true;
+  bool m_needsUpdateConstraints = false;
+  bool m_translatesMask = true;
+  float m_hugging[2] = {250, 250};
+  float m_compression[2] = {750, 750};
+  QList<std::shared_ptr<LayoutConstraint>> m_involved;
   quint64 m_layoutPass = 0;
   bool m_interaction = true;
   bool m_multipleTouch = false;
