@@ -228,6 +228,23 @@ void UiDriver::pan(const QPointF& from, const QPointF& delta, qint64 durationMs,
   settle();
 }
 
+void UiDriver::pinch(const QPointF& center, double fromSpread, double toSpread, qint64 durationMs, int steps) {
+  settle();
+  steps = std::max(1, steps);
+  auto at = [&](double spread, int finger) { return center + QPointF((finger == 0 ? -spread : spread) / 2, 0); };
+  Window::dispatchTouch(kFinger, TouchPhase::Began, at(fromSpread, 0));
+  Window::dispatchTouch(kFinger + 1, TouchPhase::Began, at(fromSpread, 1));
+  for (int i = 1; i <= steps; ++i) {
+    advance(durationMs / steps);
+    const double spread = fromSpread + (toSpread - fromSpread) * i / steps;
+    Window::dispatchTouch(kFinger, TouchPhase::Moved, at(spread, 0));
+    Window::dispatchTouch(kFinger + 1, TouchPhase::Moved, at(spread, 1));
+  }
+  Window::dispatchTouch(kFinger, TouchPhase::Ended, at(toSpread, 0));
+  Window::dispatchTouch(kFinger + 1, TouchPhase::Ended, at(toSpread, 1));
+  settle();
+}
+
 // ---------------------------------------------------------------- scrolling
 
 void UiDriver::drag(ScrollView* sv, const QPointF& delta, const QPointF& velocity) {

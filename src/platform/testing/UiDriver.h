@@ -54,6 +54,8 @@ class UiDriver {
   // A finger path from `from` by `delta` in `steps` moves over `durationMs`.
   void swipe(const QPointF& from, const QPointF& delta, qint64 durationMs = 100, int steps = 5);
   void pan(const QPointF& from, const QPointF& delta, qint64 durationMs = 400, int steps = 10);
+  // Two fingers around `center`, horizontally `fromSpread` apart, moving to `toSpread`.
+  void pinch(const QPointF& center, double fromSpread, double toSpread, qint64 durationMs = 300, int steps = 6);
 
   // ---- scrolling ----
   // A whole drag through the scroll view's pipeline (all delegate calls), then settle.

@@ -327,4 +327,55 @@ void SwipeGestureRecognizer::touchesCancelled(const TouchSet& t, TouchEvent* e) 
 
 void SwipeGestureRecognizer::reset() { GestureRecognizer::reset(); }
 
+// ---------------------------------------------------------------- pinch
+
+double PinchGestureRecognizer::distance() const {
+  if (m_touches.size() < 2) return 0;
+  return QLineF(m_touches[0]->windowLocation, m_touches[1]->windowLocation).length();
+}
+
+void PinchGestureRecognizer::setScale(double scale) {
+  // The current spread now stands for `scale`.
+  if (scale > 0 && distance() > 0) m_startDistance = distance() / scale;
+  m_scale = scale;
+}
+
+void PinchGestureRecognizer::touchesBegan(const TouchSet& touches, TouchEvent*) {
+  if (m_touches.size() > 2) return;
+  if (m_touches.size() == 2) {
+    m_startDistance = distance();
+    m_lastTime = touches.first()->timestamp;
+  }
+}
+
+void PinchGestureRecognizer::touchesMoved(const TouchSet& touches, TouchEvent*) {
+  if (m_touches.size() < 2 || m_startDistance <= 0) return;
+  const double next = distance() / m_startDistance;
+  const double now = touches.first()->timestamp;
+  if (now > m_lastTime) m_velocity = (next - m_scale) / (now - m_lastTime);
+  m_lastTime = now;
+  m_scale = next;
+  if (state() == GestureState::Possible) {
+    // A change of spread of more than 5% starts the pinch.
+    if (std::abs(next - 1) > 0.05) setState(GestureState::Began);
+  } else if (state() == GestureState::Began || state() == GestureState::Changed) {
+    setState(GestureState::Changed);
+  }
+}
+
+void PinchGestureRecognizer::touchesEnded(const TouchSet&, TouchEvent*) {
+  // Lifting either finger ends it.
+  if (state() == GestureState::Began || state() == GestureState::Changed) setState(GestureState::Ended);
+  else if (state() == GestureState::Possible && m_touches.size() <= 1) setState(GestureState::Failed);
+}
+
+void PinchGestureRecognizer::touchesCancelled(const TouchSet& t, TouchEvent* e) { GestureRecognizer::touchesCancelled(t, e); }
+
+void PinchGestureRecognizer::reset() {
+  GestureRecognizer::reset();
+  m_scale = 1;
+  m_velocity = 0;
+  m_startDistance = 0;
+}
+
 }  // namespace zq::ui

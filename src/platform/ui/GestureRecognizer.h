@@ -170,4 +170,27 @@ class SwipeGestureRecognizer : public GestureRecognizer {
   double m_startTime = 0;
 };
 
+// Two fingers: scale is the distance between them over the distance when the pinch
+// began (1 at the start, reset by setting it); velocity in scale per second.
+class PinchGestureRecognizer : public GestureRecognizer {
+  Q_OBJECT
+ public:
+  using GestureRecognizer::GestureRecognizer;
+  double scale() const { return m_scale; }
+  void setScale(double scale);
+  double velocity() const { return m_velocity; }
+  void touchesBegan(const TouchSet& touches, TouchEvent* event) override;
+  void touchesMoved(const TouchSet& touches, TouchEvent* event) override;
+  void touchesEnded(const TouchSet& touches, TouchEvent* event) override;
+  void touchesCancelled(const TouchSet& touches, TouchEvent* event) override;
+  void reset() override;
+
+ private:
+  double distance() const;
+  double m_startDistance = 0;
+  double m_scale = 1;
+  double m_velocity = 0;
+  double m_lastTime = 0;
+};
+
 }  // namespace zq::ui

@@ -176,5 +176,23 @@ TEST_F(Gestures, DelegateCanRefuseToBegin) {
   EXPECT_EQ(fired, 1);
 }
 
+TEST_F(Gestures, PinchScalesByTheFingersSpread) {
+  auto* v = new View(QRectF(0, 0, 375, 667));
+  auto* pinch = new PinchGestureRecognizer;
+  QStringList states;
+  double lastScale = 0;
+  pinch->addTarget([&](GestureRecognizer* g) {
+    states << name(g->state());
+    lastScale = pinch->scale();
+  });
+  v->addGestureRecognizer(pinch);
+  root->addSubview(v);
+  driver->pinch(QPointF(187.5, 300), 100, 250);
+  EXPECT_EQ(states.first(), "began");
+  EXPECT_EQ(states.last(), "ended");
+  EXPECT_DOUBLE_EQ(lastScale, 2.5);
+  EXPECT_EQ(pinch->scale(), 1) << "reset once the fingers are up";
+}
+
 }  // namespace
 }  // namespace zq::ui::test
