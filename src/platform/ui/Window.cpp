@@ -20,8 +20,13 @@ QPointer<Window>& keyWindowRef() {
   static QPointer<Window> key;
   return key;
 }
-std::vector<std::function<void(Window*)>>& keyHooks() {
-  static std::vector<std::function<void(Window*)>> hooks;
+struct KeyHook {
+  bool hasOwner;
+  QPointer<QObject> owner;
+  std::function<void(Window*)> fn;
+};
+std::vector<KeyHook>& keyHooks() {
+  static std::vector<KeyHook> hooks;
   return hooks;
 }
 std::vector<std::pair<QPointer<QObject>, std::function<void(Window*, Responder*)>>>& responderHooks() {
@@ -141,8 +146,10 @@ void Window::makeKeyAndVisible() {
 void Window::makeKey() {
   if (keyWindowRef() == this) return;
   keyWindowRef() = this;
+  std::erase_if(keyHooks(), [](const KeyHook& h) { return h.hasOwner && !h.owner; });
   const auto hooks = keyHooks();
-  for (const auto& h : hooks) h(this);
+  for (const auto& h : hooks)
+    if (!h.hasOwner || h.owner) h.fn(this);
 }
 
 void Window::resignKey() {
@@ -190,7 +197,9 @@ QList<Window*> Window::stackedWindows() {
 
 Window* Window::keyWindow() { return keyWindowRef(); }
 
-void Window::addDidBecomeKeyHook(std::function<void(Window*)> hook) { keyHooks().push_back(std::move(hook)); }
+void Window::addDidBecomeKeyHook(QObject* owner, std::function<void(Window*)> hook) {
+  keyHooks().push_back(KeyHook{owner != nullptr, owner, std::move(hook)});
+}
 
 void Window::addFirstResponderHook(QObject* owner, std::function<void(Window*, Responder*)> hook) {
   responderHooks().emplace_back(owner, std::move(hook));

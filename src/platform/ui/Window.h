@@ -52,8 +52,8 @@ class Window : public View {
   // Visible windows, lowest first: by level, then by order of showing.
   static QList<Window*> stackedWindows();
   static Window* keyWindow();
-  // Hooks run after a window became key.
-  static void addDidBecomeKeyHook(std::function<void(Window*)> hook);
+  // Hooks run after a window became key, while `owner` lives (null: for good).
+  static void addDidBecomeKeyHook(QObject* owner, std::function<void(Window*)> hook);
   // Hooks run when a window's first responder changes (the host's editor follows it).
   static void addFirstResponderHook(QObject* owner, std::function<void(Window*, Responder*)> hook);
   // Asks the host to redraw (set by the host; nothing when headless).
