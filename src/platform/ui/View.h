@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QRectF>
 #include <QTransform>
 #include <QVariant>
@@ -273,7 +274,7 @@ class View : public Responder {
   bool m_multipleTouch = false;
   bool m_exclusiveTouch = false;
   QList<GestureRecognizer*> m_recognizers;
-  Responder* m_delegate = nullptr;
+  QPointer<Responder> m_delegate;  // the controller; it may go first
 
   int m_axElement = -1;  // -1: the class default
   QString m_axLabel, m_axHint, m_axValue;
