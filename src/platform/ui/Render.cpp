@@ -155,6 +155,9 @@ void drawContents(QPainter& p, View* view, const QRectF& b) {
   L.drawContent(p, b);
   for (const auto& sub : L.sublayers()) drawLayer(p, *sub);
   for (View* sub : view->subviews()) drawViewTree(p, sub);
+  p.save();
+  view->drawOverlay(p, b);
+  p.restore();
   if (view->hasViewAnimations()) {
     auto& st = view->animationState();
     if (st.transition && !st.transition->before.isNull()) {

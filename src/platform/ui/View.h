@@ -124,6 +124,11 @@ class View : public Responder {
   virtual bool wantsBackdrop() const { return false; }
   // Custom drawing in bounds coordinates; setNeedsDisplay asks for a redraw.
   virtual void drawRect(QPainter& painter, const QRectF& rect);
+  // Drawing over the subviews (below the border), e.g. scroll indicators.
+  virtual void drawOverlay(QPainter& painter, const QRectF& rect) {
+    Q_UNUSED(painter);
+    Q_UNUSED(rect);
+  }
   void setNeedsDisplay();
 
   // ---- Layout ----
