@@ -11,6 +11,10 @@
 
 #include "platform/foundation/Paths.h"
 
+#ifndef ZQ_TEST_OUTPUT_DIR
+#define ZQ_TEST_OUTPUT_DIR "/tmp/zq-test-output"
+#endif
+
 #ifndef ZQ_SERVICE_BINARY
 #define ZQ_SERVICE_BINARY ""
 #endif
@@ -37,7 +41,7 @@ QString testRoot() { return Paths::root(); }
 
 QString outputDir() {
   QString dir = qEnvironmentVariable("ZQ_TEST_OUTPUT");
-  if (dir.isEmpty()) dir = QDir::tempPath() + QStringLiteral("/zq-test-output");
+  if (dir.isEmpty()) dir = QStringLiteral(ZQ_TEST_OUTPUT_DIR);
   QDir().mkpath(dir);
   return dir;
 }
