@@ -1,5 +1,6 @@
 // Process entry: parses the command line, points the app at its root and window, and
 // hands control to the application object's launch sequence.
+#include "base/Swizzling.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Paths.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   zq::Random::seedRandomly();
 
   auto& application = zq::Application::shared();
+  zq::installNotificationLogging();  // debug builds only, names only
   application.finishLaunching();
 
   zq::ui::Window window;
