@@ -256,7 +256,16 @@ TEST_F(SimpleCacheTest, DetailLifetimeComesFromTheRefreshStrategy) {
     EXPECT_EQ(ZQSimpleDBCache::detailAndSectionsCacheTimeInterval(), c.lifetime) << c.value.value_or("none").toStdString();
   }
   EXPECT_EQ(askedMark, QStringLiteral("resRefresh"));
+
+  // A cached detail judged against the server's lifetime on the clock.
+  ZQSimpleDBCache::setStrategyValueProvider([](const QString&) { return QStringLiteral("600"); });
+  cache.cacheWithKey("detail", "{}");
+  clock->advance(600'000);
+  EXPECT_FALSE(cache.checkCacheIsExpiredWithKey("detail", ZQSimpleDBCache::detailAndSectionsCacheTimeInterval()));
+  clock->advance(1000);
+  EXPECT_TRUE(cache.checkCacheIsExpiredWithKey("detail", ZQSimpleDBCache::detailAndSectionsCacheTimeInterval()));
   ZQSimpleDBCache::setStrategyValueProvider(nullptr);
+  EXPECT_FALSE(cache.checkCacheIsExpiredWithKey("detail", ZQSimpleDBCache::detailAndSectionsCacheTimeInterval()));
 }
 
 // ---- The object mix-in ----
