@@ -11,8 +11,9 @@
 
 namespace zq {
 
-ZQDBOperation::ZQDBOperation(const QString& path)
-    : m_dbFilePath(path.isEmpty() ? Paths::documents() + QStringLiteral("/quarlo") : path) {
+QString ZQDBOperation::defaultDBFilePath() { return Paths::documents() + QStringLiteral("/quarlo"); }
+
+ZQDBOperation::ZQDBOperation(const QString& path) : m_dbFilePath(path.isEmpty() ? defaultDBFilePath() : path) {
   auto update = std::make_unique<ZQDBQueue>(m_dbFilePath, QStringLiteral("zq.db.update"));
   if (update->isOpen()) {
     // Write-ahead logging lets the read connection read while a write transaction is open.

@@ -24,6 +24,8 @@ class ZQDBOperation {
   ZQDBOperation(const ZQDBOperation&) = delete;
   ZQDBOperation& operator=(const ZQDBOperation&) = delete;
 
+  // "quarlo" in the documents folder of the current root.
+  static QString defaultDBFilePath();
   const QString& dbFilePath() const { return m_dbFilePath; }
   // Null when the queue could not open the file.
   ZQDBQueue* dbUpdateQueue() const { return m_update.get(); }

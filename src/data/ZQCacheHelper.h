@@ -1,0 +1,58 @@
+#pragma once
+// Screen caches in the shared table store: the listener-dynamics feed (one row per user id)
+// and listener-group details (one row per group), and the clearing and expiring of these
+// and of the cache tables other screens keep for themselves. Class-level operations only.
+#include "models/ZQBaseModel.h"
+
+#include <QString>
+#include <memory>
+
+namespace zq {
+
+class ZQDynamic;
+class ZQListenerGroupDetail;
+
+class ZQCacheHelper {
+ public:
+  ZQCacheHelper() = delete;
+
+  static constexpr const char* kDynamicTable = "listenBar_dynamic_table";
+  static constexpr const char* kGroupDetailTable = "listener_group_detail_table";
+  static constexpr const char* kBookCityRankingTable = "bookCity_ranking_table";
+  static constexpr const char* kBookCityRecommendTable = "bookCity_recommend_table";
+  static constexpr const char* kListenerGroupsTable = "listener_groups_cache_table";
+  static constexpr const char* kRadioTable = "ytk_table_radio";
+  static constexpr const char* kListenFolderTable = "ytk_table_folder";
+  // The user default holding the date of the last write of any user's dynamics.
+  static constexpr const char* kDynamicCacheDateKey = "dynamic_cache";
+  // Seconds a stored dynamics list counts as fresh for a checked read.
+  static constexpr double kDynamicLifetime = 7200;
+
+  // ---- Listener dynamics ----
+  static void createListenBarDynamicTable();
+  // Replaces the user's row with the list (in order); the row's own time is now.
+  static void cacheDynamics(const ZQList<ZQDynamic>& dynamics, qint64 userId);
+  // The stored list of the user id; nothing when the user has no row. With `checkDate`,
+  // also nothing when that row was written 7200 seconds ago or more, or was expired.
+  static ZQOptionalList<ZQDynamic> getDynamicsWithUserId(qint64 userId, bool checkDate);
+  static void deleteDynamicsWithUserId(qint64 userId);
+
+  // ---- Listener-group detail ----
+  static void createListenerGroupDetailTable();
+  // Replaces the group's row; nothing without a detail.
+  static void cacheListenerGroupDetail(const ZQListenerGroupDetail* detail);
+  static void deleteListenerGroupDetailWithGroupId(qint64 groupId);
+  // "listener_group_detail_id<id>_key".
+  static QString listenerGroupDetailKey(qint64 groupId);
+
+  // ---- Clearing (rows deleted) and expiring (values kept, never fresh again) ----
+  static void cleanBookCityRankingData();
+  static void cleanBookCityRecommendData();
+  static void cleanBookCityRankingDataCache();
+  static void cleanBookCityRecommendDataCache();
+  static void cleanListenerGroupCache();
+  static void cleanAnnouncerRadioCache();
+  static void cleanHotListenFolderCache();
+};
+
+}  // namespace zq

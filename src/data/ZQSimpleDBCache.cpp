@@ -1,0 +1,93 @@
+#include "data/ZQSimpleDBCache.h"
+
+#include "base/MD5.h"
+#include "data/ZQDBOperation.h"
+#include "data/ZQKeyValueStore.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Paths.h"
+
+#include <cmath>
+
+namespace zq {
+
+namespace {
+
+std::mutex g_providerMutex;
+ZQSimpleDBCache::StrategyValueProvider& strategyProvider() {
+  static ZQSimpleDBCache::StrategyValueProvider provider;
+  return provider;
+}
+
+QString table() { return QString::fromLatin1(ZQSimpleDBCache::kTableName); }
+
+}  // namespace
+
+ZQSimpleDBCache& ZQSimpleDBCache::shareSimpleDBCache() {
+  // Never released: its store may be in use until the process ends.
+  static ZQSimpleDBCache* cache = new ZQSimpleDBCache;
+  return *cache;
+}
+
+ZQSimpleDBCache::ZQSimpleDBCache() {
+  Paths::onRootChanged([this] {
+    std::shared_ptr<ZQKeyValueStore> old;
+    std::lock_guard lock(m_mutex);
+    old.swap(m_store);
+  });
+  store();
+}
+
+std::shared_ptr<ZQKeyValueStore> ZQSimpleDBCache::store() {
+  std::lock_guard lock(m_mutex);
+  if (!m_store) {
+    m_store = std::make_shared<ZQKeyValueStore>(ZQDBOperation::defaultDBFilePath());
+    m_store->createTableWithName(table());
+  }
+  return m_store;
+}
+
+QString ZQSimpleDBCache::buildCacheKeyWithSeed(const QString& seed) {
+  if (seed.isNull()) return {};
+  return MD5DigestToNSString(QStringLiteral("kv") + seed + QStringLiteral("store"));
+}
+
+void ZQSimpleDBCache::cacheWithKey(const QString& key, const QString& value) {
+  store()->putString(value, key, table());
+}
+
+QString ZQSimpleDBCache::selectJsonValueWithKey(const QString& key) { return store()->getStringById(key, table()); }
+
+void ZQSimpleDBCache::deleteCacheWithKey(const QString& key) { store()->deleteObjectById(key, table()); }
+
+void ZQSimpleDBCache::deleteCache() { store()->clearTable(table()); }
+
+void ZQSimpleDBCache::markCacheExpiredWithKey(const QString& key) { store()->cleanDataCrateTimeWithId(key, table()); }
+
+void ZQSimpleDBCache::markCacheExpired() { store()->modifyTableDataCrateTimeToClearCache(table()); }
+
+bool ZQSimpleDBCache::checkCacheIsExpiredWithKey(const QString& key, double cachTime) {
+  const auto item = store()->getKeyValueItemById(key, table());
+  if (!item) return true;
+  const double age = Clock::current()->nowSeconds() - item->createdSeconds;
+  return age > cachTime;
+}
+
+void ZQSimpleDBCache::setStrategyValueProvider(StrategyValueProvider provider) {
+  std::lock_guard lock(g_providerMutex);
+  strategyProvider() = std::move(provider);
+}
+
+double ZQSimpleDBCache::detailAndSectionsCacheTimeInterval() {
+  StrategyValueProvider provider;
+  {
+    std::lock_guard lock(g_providerMutex);
+    provider = strategyProvider();
+  }
+  const auto value = provider ? provider(QString::fromLatin1(kDetailLifetimeMark)) : std::nullopt;
+  if (!value) return kDefaultDetailLifetime;
+  bool ok = false;
+  const double seconds = value->trimmed().toDouble(&ok);
+  return ok && std::isfinite(seconds) ? seconds : 0;
+}
+
+}  // namespace zq
