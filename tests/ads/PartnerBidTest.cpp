@@ -12,6 +12,7 @@
 #include "ads/ZQToutiaoOpenAdRequest.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Device.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInfo.h"
 #include "support/TestSupport.h"
 
@@ -111,6 +112,26 @@ TEST_F(PartnerBidTest, BadRepliesAnswerNoAndKeepThePreviousAds) {
   control(*service, "/_test/fail?path=/lb/api/sumaro&status=503");
   EXPECT_FALSE(run(request));
   EXPECT_EQ(request->responseStatusCode(), 503);
+}
+
+TEST_F(PartnerBidTest, BidRouteRefusesBodiesThatAreNoBidRequest) {
+  const QByteArray bodies[] = {QByteArray(), QByteArray("{not a bid}"),
+                               ZQToutiaoOpenAdRequest().buildCustomUrlRequest().body.left(20)};
+  for (const QByteArray& body : bodies) {
+    HttpRequest request;
+    request.path = service->baseUrl() + "/lb/api/sumaro";
+    request.method = HttpMethod::Post;
+    request.body = body;
+    request.contentType = "application/octet-stream";
+    request.jsonMode = JsonMode::None;
+    int status = 0;
+    bool done = false;
+    HttpClient::shared().start(
+        request, [&](const HttpOperation&, const HttpResponse& r) { status = r.status; done = true; },
+        [&](const HttpOperation& op, const NetError&) { status = op.response().status; done = true; });
+    ASSERT_TRUE(spinUntil([&] { return done; }));
+    EXPECT_EQ(status, 400) << body.toHex().toStdString();
+  }
 }
 
 TEST_F(PartnerBidTest, ConnectionTypesAndSlotSizes) {
