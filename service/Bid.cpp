@@ -27,8 +27,8 @@ bool isWellFormedBidRequest(const std::string& body) {
   return true;
 }
 
-std::optional<std::string> loadBidResponse(const std::filesystem::path& fixtures) {
-  std::ifstream file(fixtures / "bid" / "response.hex");
+std::optional<std::string> loadBidResponse(const std::filesystem::path& path) {
+  std::ifstream file(path);
   if (!file) return std::nullopt;
   std::stringstream text;
   text << file.rdbuf();

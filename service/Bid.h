@@ -2,7 +2,7 @@
 // The ad partner's bid service as the local service plays it: a bid request is accepted
 // when its body is a well-formed encoding that holds the request id, API version, app and
 // device fields and at least one ad slot; the answer is the encoded bid response of the
-// fixture "bid/response.hex" (hexadecimal text).
+// file partner/bid-response.hex (hexadecimal text), kept apart from the JSON fixtures.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,8 +11,8 @@ namespace zqs {
 
 // True for a body that decodes (without any schema) and carries fields 1–4 and 7.
 bool isWellFormedBidRequest(const std::string& body);
-// The fixture's bytes; none when the file is missing or not hexadecimal text.
-std::optional<std::string> loadBidResponse(const std::filesystem::path& fixtures);
+// The file's bytes; none when it is missing or not hexadecimal text.
+std::optional<std::string> loadBidResponse(const std::filesystem::path& file);
 // A reply cut in the middle of a field, which no decoder accepts.
 std::string truncatedBidResponse(const std::string& response);
 // A response that carries the request id only: no ads.

@@ -515,7 +515,7 @@ void Service::bid(const httplib::Request& req, httplib::Response& res) {
     res.set_content("not a bid request", "text/plain");
     return;
   }
-  const std::optional<std::string> response = loadBidResponse(m_options.fixtures);
+  const std::optional<std::string> response = loadBidResponse(ZQ_SERVICE_BID_RESPONSE);
   if (!response) {
     res.status = 404;
     res.set_content("no bid response fixture", "text/plain");

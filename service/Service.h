@@ -24,7 +24,7 @@
 //       The ad partner's bid service. The body must be an encoded bid request (well-formed
 //       wire format with the request id, API version, app, device and at least one ad
 //       slot), else HTTP 400. The reply is HTTP 200, "application/octet-stream", with the
-//       encoded bid response of fixtures/bid/response.hex (three ads: one with title,
+//       encoded bid response of service/partner/bid-response.hex (three ads: one with title,
 //       image, target, show and click addresses; one with a download address only; one
 //       whose target is not a web address; expiration 4102444800). Each request is
 //       recorded like an upload (path "/lb/api/sumaro", "body" in Base64).
