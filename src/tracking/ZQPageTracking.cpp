@@ -60,11 +60,17 @@ void track_setSelectedIndex(ZQTrackablePage* owner, int index) {
     ZQTrackablePage* child = children.at(index);
     if (!child) return;
     const auto mark = tracker.getSegmentViewMarkOfUserTrackWithClassName(child->trackClassName());
-    if (mark) ZQUserTrackManager::updateUserTrackWithViewMark(*mark, child->trackingState().trackingParams);
+    if (!mark) return;
+    ZQUserTrackManager::updateUserTrackWithViewMark(*mark, child->trackingState().trackingParams);
+    qCDebug(lcTracking).noquote() << QStringLiteral("segment curSelectedIndex:%1, mark:%2, viewController %3")
+                                         .arg(index).arg(*mark, child->trackClassName());
     return;
   }
   const auto mark = tracker.getSegmentViewMarkOfUserTrackWithClassName(owner->trackClassName());
-  if (mark) ZQUserTrackManager::updateUserTrackWithViewMark(*mark, QVariantList{index});
+  if (!mark) return;
+  ZQUserTrackManager::updateUserTrackWithViewMark(*mark, QVariantList{index});
+  qCDebug(lcTracking).noquote() << QStringLiteral("segment curSelectedIndex:%1, mark:%2 superViewController %3")
+                                       .arg(index).arg(*mark, owner->trackClassName());
 }
 
 void track_setSelectIndex(ZQTrackablePage* owner, bool isSegmentBarVC, const QVector<ZQSegmentBarChild>& children,
@@ -89,6 +95,8 @@ void track_setSelectIndex(ZQTrackablePage* owner, bool isSegmentBarVC, const QVe
       ZQUserTrackManager::shareUserTrackManager().getSegmentViewMarkOfUserTrackWithClassName(child.viewControllerClass);
   if (!mark) return;
   ZQUserTrackManager::updateUserTrackWithViewMark(*mark, withParam ? QVariant(QVariantList{param}) : QVariant());
+  qCDebug(lcTracking).noquote() << QStringLiteral("segmentBar curSelectedIndex:%1, mark:%2, viewController %3")
+                                       .arg(index).arg(*mark, child.viewControllerClass);
 }
 
 }  // namespace zq

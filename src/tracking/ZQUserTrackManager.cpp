@@ -406,7 +406,7 @@ void ZQUserTrackManager::startApiUploadTimer() {
     seconds = modileUploadInterval();
   }
   if (seconds <= 0) return;
-  m_apiUploadTimer = Timer::scheduled(seconds * 1000, true, [this](Timer&) { runApiUpload(); }, TimerMode::Common);
+  m_apiUploadTimer = Timer::scheduled(seconds * 1000, true, [this](Timer&) { runApiUpload(); });
 }
 
 void ZQUserTrackManager::stopApiUpload() {
