@@ -32,13 +32,10 @@ void BM_ApiRecord_Floor(benchmark::State& state) {
     const qint32 w = qint32(quint32(h));
     const qint64 m = (w < 0 ? -qint64(w) : qint64(w)) % 1024;
     const qint64 t = qint64(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - 1469980800.0);
-    const QString record = QStringLiteral("%1|%2||%3|%4|%5|%6")
-                               .arg(QString::number(kUrl.size()) + QLatin1Char('4') + QString::number(m))
-                               .arg(4242)
-                               .arg(t)
-                               .arg(120)
-                               .arg(200)
-                               .arg(0);
+    const QLatin1Char bar('|');
+    const QString record = QString::number(kUrl.size()) + QLatin1Char('4') + QString::number(m) + bar +
+                           QString::number(4242) + bar + bar + QString::number(t) + bar + QString::number(120) +
+                           bar + QString::number(200) + bar + QString::number(0);
     if (!buffer.isEmpty()) buffer += QLatin1Char(';');
     buffer += record;
     if (++n % kFlushEvery == 0) buffer.clear();
@@ -65,7 +62,7 @@ void BM_PageRecord_Floor(benchmark::State& state) {
     const qint64 t = qint64(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - 1469980800.0);
     QStringList parts;
     for (const QVariant& p : params) parts << p.toString();
-    const QString record = QStringLiteral("a1|%1|%2").arg(t).arg(parts.join(QLatin1Char(',')));
+    const QString record = QStringLiteral("a1|") + QString::number(t) + QLatin1Char('|') + parts.join(QLatin1Char(','));
     if (!buffer.isEmpty()) buffer += QLatin1Char(';');
     buffer += record;
     if (++n % kFlushEvery == 0) buffer.clear();

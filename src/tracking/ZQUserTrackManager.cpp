@@ -37,8 +37,16 @@ TrackPoster poster() {
   return g_poster;
 }
 
-// The text form of a record field: texts as they are, numbers in decimal.
-QString textForm(const QVariant& value) { return canonicalValueText(value); }
+// The text form of a record field: texts as they are, numbers in decimal. Texts and whole
+// numbers, what screens pass, take the short way.
+QString textForm(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::QString: return value.toString();
+    case QMetaType::Int:
+    case QMetaType::LongLong: return QString::number(value.toLongLong());
+    default: return canonicalValueText(value);
+  }
+}
 
 }  // namespace
 
@@ -153,9 +161,11 @@ void ZQUserTrackManager::updateUserTrackWithViewMark(const QVariant& mark, const
   if (self.uploadStrategy() == 0) return;
   QString record = textForm(mark) + QLatin1Char('|') + QString::number(trackTime()) + QLatin1Char('|');
   if (param.typeId() == QMetaType::QVariantList || param.typeId() == QMetaType::QStringList) {
-    QStringList parts;
-    for (const QVariant& element : param.toList()) parts << textForm(element);
-    record += parts.join(QLatin1Char(','));
+    const QVariantList list = param.toList();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+      if (i > 0) record += QLatin1Char(',');
+      record += textForm(list.at(i));
+    }
   }
   self.appendRecord(Kind::Page, record);
 }
@@ -166,13 +176,11 @@ void ZQUserTrackManager::updateAPITracksWithUrlString(const QString& url, qint64
                                                       qint64 duneCastStatus, const std::function<void()>&) {
   auto& self = shareUserTrackManager();
   if (self.uploadStrategy() == 0) return;
-  const QString record = QStringLiteral("%1|%2||%3|%4|%5|%6")
-                             .arg(getPathCodeWithUrl(url))
-                             .arg(self.serialParam())
-                             .arg(trackTime())
-                             .arg(requestInterval)
-                             .arg(httpStatus)
-                             .arg(duneCastStatus);
+  // "code|q||t|interval|http|status", built by concatenation: this runs for every request.
+  const QLatin1Char bar('|');
+  const QString record = getPathCodeWithUrl(url) + bar + QString::number(self.serialParam()) + bar + bar +
+                         QString::number(trackTime()) + bar + QString::number(requestInterval) + bar +
+                         QString::number(httpStatus) + bar + QString::number(duneCastStatus);
   self.appendRecord(Kind::Api, record);
 }
 
