@@ -1,5 +1,6 @@
 #include "Service.h"
 
+#include "Bid.h"
 #include "ByteRange.h"
 #include "Fixtures.h"
 
@@ -268,6 +269,7 @@ void Service::route() {
   server.Post("/upload/roadmap", wrap([this](const auto& req, auto& res) { upload(req, res, false); }));
   server.Post("/upload/playAndDown", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));
   server.Post("/upload/clickAdvert", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));
+  server.Post("/lb/api/sumaro", wrap([this](const auto& req, auto& res) { bid(req, res); }));
 
   const auto control = [&server](const std::string& path, const Handler& handler) {
     server.Get(path, handler);
@@ -276,6 +278,7 @@ void Service::route() {
   control("/_test/fail", [this](const auto& req, auto& res) { fail(req, res); });
   control("/_test/reset", [this](const auto&, auto& res) { reset(res); });
   control("/_test/received", [this](const auto& req, auto& res) { received(req, res); });
+  control("/_test/bid", [this](const auto& req, auto& res) { bidControl(req, res); });
 
   server.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
     if (res.body.empty()) {
@@ -496,8 +499,60 @@ void Service::received(const httplib::Request& req, httplib::Response& res) {
   reply(res, 200, QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString());
 }
 
+void Service::bid(const httplib::Request& req, httplib::Response& res) {
+  auto upload = std::make_shared<Upload>();
+  upload->path = req.path;
+  const QByteArray bytes(req.body.data(), static_cast<qsizetype>(req.body.size()));
+  upload->record = QJsonObject{
+      {QStringLiteral("method"), QString::fromStdString(req.method)},
+      {QStringLiteral("path"), QString::fromStdString(req.path)},
+      {QStringLiteral("contentType"), QString::fromStdString(req.get_header_value("Content-Type"))},
+      {QStringLiteral("body"), QString::fromLatin1(bytes.toBase64())},
+  };
+  {
+    std::lock_guard lock(m_uploadsMutex);
+    m_uploads.push_back(std::move(upload));
+    while (m_uploads.size() > kMaxUploads) m_uploads.pop_front();
+  }
+  if (!isWellFormedBidRequest(req.body)) {
+    res.status = 400;
+    res.set_content("not a bid request", "text/plain");
+    return;
+  }
+  const std::optional<std::string> response = loadBidResponse(ZQ_SERVICE_BID_RESPONSE);
+  if (!response) {
+    res.status = 404;
+    res.set_content("no bid response fixture", "text/plain");
+    return;
+  }
+  std::string body = *response;
+  switch (m_bidReply.load()) {
+    case BidReply::Malformed: body = truncatedBidResponse(body); break;
+    case BidReply::Empty: body = emptyBidResponse(); break;
+    case BidReply::Normal: break;
+  }
+  res.status = 200;
+  res.set_content(body, "application/octet-stream");
+}
+
+void Service::bidControl(const httplib::Request& req, httplib::Response& res) {
+  const std::string choice = first(allParams(req), "reply");
+  if (choice == "normal") {
+    m_bidReply = BidReply::Normal;
+  } else if (choice == "malformed") {
+    m_bidReply = BidReply::Malformed;
+  } else if (choice == "empty") {
+    m_bidReply = BidReply::Empty;
+  } else {
+    reply(res, 400, envelope(1, "reply must be normal, malformed or empty"));
+    return;
+  }
+  reply(res, 200, envelope(0, "ok"));
+}
+
 void Service::reset(httplib::Response& res) {
   m_faults.reset();
+  m_bidReply = BidReply::Normal;
   {
     std::lock_guard lock(m_uploadsMutex);
     m_uploads.clear();

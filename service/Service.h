@@ -22,6 +22,14 @@
 //       Recorded as received (a gzip body is unpacked whatever Content-Encoding says, a plain
 //       body under "Content-Encoding: gzip" is kept as it is), then answered {"status":0}.
 //       The last two are signed requests and are refused like an action when "sc" is wrong.
+//   POST /lb/api/sumaro
+//       The ad partner's bid service. The body must be an encoded bid request (well-formed
+//       wire format with the request id, API version, app, device and at least one ad
+//       slot), else HTTP 400. The reply is HTTP 200, "application/octet-stream", with the
+//       encoded bid response of service/partner/bid-response.hex (three ads: one with title,
+//       image, target, show and click addresses; one with a download address only; one
+//       whose target is not a web address; expiration 4102444800). Each request is
+//       recorded like an upload (path "/lb/api/sumaro", "body" in Base64).
 //   Every reply carries a "Date" header (RFC 1123, GMT).
 //
 // Control routes for tests (GET or POST, parameters in the query or a form body)
@@ -35,8 +43,12 @@
 //       header that matches the body (good) or not (bad). "times" limits the rule to that
 //       many requests; without it the rule holds until /_test/reset. A new rule for a path
 //       replaces the old one.
+//   /_test/bid?reply=normal|malformed|empty
+//       What the bid service answers from now on: the fixture, the fixture cut in half (no
+//       decoder accepts it), or a valid response without ads.
 //   /_test/reset
-//       Forgets every rule and every recorded upload, and ends running delays at once.
+//       Forgets every rule and every recorded upload, sets the bid reply back to normal,
+//       and ends running delays at once.
 //   /_test/received[?path=P]
 //       {"status":0,"list":[...]}: the recorded uploads and action requests (of path P),
 //       oldest first, each
@@ -46,6 +58,7 @@
 #include "Faults.h"
 #include "Signature.h"
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -89,6 +102,8 @@ class Service {
   void fail(const httplib::Request& req, httplib::Response& res);
   void received(const httplib::Request& req, httplib::Response& res);
   void reset(httplib::Response& res);
+  void bid(const httplib::Request& req, httplib::Response& res);
+  void bidControl(const httplib::Request& req, httplib::Response& res);
   bool refuseUnsigned(const std::string& path, const Params& params, httplib::Response& res) const;
 
   ServiceOptions m_options;
@@ -97,6 +112,8 @@ class Service {
   std::mutex m_uploadsMutex;
   std::deque<std::shared_ptr<Upload>> m_uploads;
   int m_port = -1;
+  enum class BidReply { Normal, Malformed, Empty };
+  std::atomic<BidReply> m_bidReply{BidReply::Normal};
 };
 
 }  // namespace zqs

@@ -41,6 +41,106 @@ QString ZQLaunchAd::addParamByUrl(const QString& url, const QVariantMap& argu) {
   return url + (url.contains(u'?') ? u'&' : u'?') + joined;
 }
 
+QVariantMap ZQLaunchAd::parserURLArguFromString(const QString& text) {
+  QVariantMap result;
+  if (text.isEmpty()) return result;
+  for (const QString& piece : text.split(u';')) {
+    const QStringList pair = piece.split(u'=');
+    if (pair.size() == 2) result.insert(pair[0], pair[1]);
+  }
+  return result;
+}
+
+namespace {
+
+QLatin1String L(const char* key) { return QLatin1String(key); }
+
+// A single text becomes a one-element list; a list keeps its texts; anything else is empty.
+QStringList urlList(const QJsonValue& value) {
+  if (value.isString()) return {value.toString()};
+  QStringList out;
+  if (value.isArray()) {
+    for (const QJsonValue& element : value.toArray()) {
+      if (element.isString()) out << element.toString();
+    }
+  }
+  return out;
+}
+
+// The argument text of a flag set to 1: the value sent, or "imei=idfa" when it is absent or
+// empty; the dictionary is parsed from the value as sent.
+void readArguments(const QJsonValue& value, QString* name, QVariantMap* dic) {
+  const QString sent = value.isString() ? value.toString() : QString();
+  *name = sent.isEmpty() ? QStringLiteral("imei=idfa") : sent;
+  *dic = ZQLaunchAd::parserURLArguFromString(sent);
+}
+
+QJsonArray jsonList(const QStringList& list) {
+  QJsonArray out;
+  for (const QString& url : list) out.append(url);
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<ZQLaunchAd> ZQLaunchAd::getLaunchAdWithDic(const QJsonObject& dic) {
+  auto ad = std::make_shared<ZQLaunchAd>();
+  ad->adId = read::textOrNumber(dic, L("id"));
+  ad->adName = read::text(dic, L("name"));
+  ad->adAction = read::int64(dic, L("action"));
+  ad->adOpenUrl = read::text(dic, L("url"));
+  ad->adIcon = read::text(dic, L("icon"));
+  ad->adTitle = read::text(dic, L("text"));
+  ad->adShowStartTime = read::real(dic, L("startTime"));
+  ad->adShowEndTime = read::real(dic, L("endTime"));
+  ad->setAdStayTime(read::int64(dic, L("showTime")));
+  ad->showStatisticUrls = urlList(dic.value(L("viewNotify")));
+  ad->showUrlAddParam = read::int64(dic, L("viewParam"));
+  if (ad->showUrlAddParam == 1) readArguments(dic.value(L("viewName")), &ad->showArgName, &ad->showArguDic);
+  ad->openUrlAddParam = read::int64(dic, L("clickParam"));
+  if (ad->openUrlAddParam == 1) readArguments(dic.value(L("clickName")), &ad->openArgName, &ad->openArguDic);
+  ad->clickStatisticUrls = urlList(dic.value(L("clickUrl")));
+  if (dic.contains(L("type"))) ad->adType = read::int64(dic, L("type"));
+  ad->sort = read::int64(dic, L("sort"));
+  return ad;
+}
+
+std::optional<ZQList<ZQLaunchAd>> ZQLaunchAd::getLaunchAdWithData(const QJsonValue& data) {
+  if (!data.isObject()) return std::nullopt;
+  ZQList<ZQLaunchAd> ads;
+  const auto list = read::array(data.toObject(), L("list"));
+  if (!list) return ads;
+  for (const QJsonValue& element : *list) {
+    // Elements that are not ad dictionaries are skipped.
+    if (element.isObject()) ads.append(getLaunchAdWithDic(element.toObject()));
+  }
+  return ads;
+}
+
+QJsonObject ZQLaunchAd::dicFromZQLaunchAd() const {
+  // A text that was never set is written as the empty text, so every key is present.
+  const auto text = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
+  return QJsonObject{
+      {L("id"), text(adId)},
+      {L("name"), text(adName)},
+      {L("action"), adAction},
+      {L("url"), text(adOpenUrl)},
+      {L("icon"), text(adIcon)},
+      {L("text"), text(adTitle)},
+      {L("startTime"), adShowStartTime},
+      {L("endTime"), adShowEndTime},
+      {L("showTime"), m_adStayTime},
+      {L("viewNotify"), jsonList(showStatisticUrls)},
+      {L("viewParam"), showUrlAddParam},
+      {L("viewName"), text(showArgName)},
+      {L("clickParam"), openUrlAddParam},
+      {L("clickName"), text(openArgName)},
+      {L("clickUrl"), jsonList(clickStatisticUrls)},
+      {L("type"), adType},
+      {L("sort"), sort},
+  };
+}
+
 qint64 ZQLaunchAd::entityTypeForAdAction(qint64 adAction) {
   switch (adAction) {
     case 0: return 0;

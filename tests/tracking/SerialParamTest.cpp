@@ -88,9 +88,9 @@ TEST(SerialParamTest, ApiRecordsAndPathCodes) {
   EXPECT_EQ(fields[2], "");
   EXPECT_EQ(fields.mid(4), (QStringList{"5", "503", "3"}));
   // A strategy of 0 records nothing.
-  ZQUserTrackManager::setUploadStrategySource([] { return qint64(0); });
+  ZQUserTrackManager::setStrategySource([](const QString&) { return std::optional<qint64>(0); });
   ZQUserTrackManager::updateAPITracksWithUrlString("abc", 1, 200, 0);
-  ZQUserTrackManager::setUploadStrategySource(nullptr);
+  ZQUserTrackManager::setStrategySource(nullptr);
   EXPECT_EQ(tracker.originalAPITracks().split(';').size(), 2);
   tracker.cleanApiTracks();
 }

@@ -12,6 +12,23 @@ ContentCoding contentCodingFromHeader(const QByteArray& value) {
   return ContentCoding::Unsupported;
 }
 
+std::optional<QByteArray> gzipCompress(const QByteArray& data) {
+  z_stream zs{};
+  // 15 window bits + 16 selects the gzip wrapper.
+  if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return std::nullopt;
+  QByteArray out(qsizetype(deflateBound(&zs, uLong(data.size()))), Qt::Uninitialized);
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+  zs.avail_in = uInt(data.size());
+  zs.next_out = reinterpret_cast<Bytef*>(out.data());
+  zs.avail_out = uInt(out.size());
+  const int result = deflate(&zs, Z_FINISH);
+  const qsizetype written = qsizetype(zs.total_out);
+  deflateEnd(&zs);
+  if (result != Z_STREAM_END) return std::nullopt;
+  out.truncate(written);
+  return out;
+}
+
 struct StreamInflater::Impl {
   ContentCoding coding;
   z_stream zs{};

@@ -1,6 +1,6 @@
 #pragma once
-// Inflation of "gzip" and "deflate" bodies with zlib. A "deflate" body may be
-// zlib-wrapped or raw; both occur in the wild.
+// Inflation of "gzip" and "deflate" bodies with zlib (a "deflate" body may be zlib-wrapped
+// or raw; both occur in the wild), and gzip compression of bodies the app uploads.
 #include <QByteArray>
 #include <memory>
 #include <optional>
@@ -14,6 +14,9 @@ ContentCoding contentCodingFromHeader(const QByteArray& value);
 
 // Inflates a whole body; nothing when it is corrupt or truncated.
 std::optional<QByteArray> inflateBody(const QByteArray& body, ContentCoding coding);
+
+// The gzip form (RFC 1952) of `data` at zlib's default level; nothing when zlib fails.
+std::optional<QByteArray> gzipCompress(const QByteArray& data);
 
 // Inflates a body arriving in pieces, never holding more than one piece's output.
 class StreamInflater {
