@@ -1,6 +1,5 @@
 #include "API/ZQBookRecommendTypesApi.h"
 
-#include <QJsonObject>
 
 namespace zq {
 
@@ -11,11 +10,7 @@ std::shared_ptr<ZQBookRecommendTypesApi> ZQBookRecommendTypesApi::initWithType(q
 }
 
 bool ZQBookRecommendTypesApi::parseResponseWithJSONObject(const QJsonValue& json) {
-  QJsonArray sections;
-  for (const QJsonValue& section : json.toObject().value(QLatin1String("list")).toArray()) {
-    if (section.isObject()) sections.append(section);
-  }
-  recommends = sections;
+  recommends = ZQRecommend::parseDataFromRecommend(json);
   return !recommends.isEmpty();
 }
 

@@ -1,9 +1,7 @@
 #pragma once
-// The recommendation sections of a page ("type", "typeId", "size"). Keeps the section
-// objects of the reply's "list" for the rankings-and-lists area, which builds its records.
-#include <QJsonArray>
-
+// The recommendation sections of a page ("type", "typeId", "size").
 #include "API/ZQParamsApi.h"
+#include "models/ZQRecommend.h"
 
 namespace zq {
 
@@ -20,7 +18,7 @@ class ZQBookRecommendTypesApi : public ZQParamsApi {
   // True when there is at least one section.
   bool parseResponseWithJSONObject(const QJsonValue& json) override;
 
-  QJsonArray recommends;
+  ZQList<ZQRecommend> recommends;
 };
 
 }  // namespace zq

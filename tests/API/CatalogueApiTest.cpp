@@ -317,6 +317,8 @@ TEST_F(CatalogueApiTest, RankingTopicAndRecommendationRepliesBecomeRecords) {
   ASSERT_EQ(daily->perDayRecommends.size(), 1);
   EXPECT_EQ(daily->perDayRecommends[0]->et_desc, "今日推荐");
   ASSERT_EQ(sections->recommends.size(), 1);
+  ASSERT_FALSE(sections->recommends[0]->entityList.isEmpty());
+  EXPECT_FALSE(sections->recommends[0]->recommendEntity->et_name.isEmpty());
 
   // Books for a book, programmes for anything else.
   auto forBook = ZQRelativeRecommendApi::initWithEntityType(0, 101, 6);
