@@ -31,6 +31,8 @@ class FakeStore {
  public:
   FakeStore() {
     m_server.set_keep_alive_max_count(1);
+    // Cancelled requests leave connections that never send; stop() waits this long for them.
+    m_server.set_keep_alive_timeout(1);
     m_server.Post("/store", [this](const httplib::Request& req, httplib::Response& res,
                                    const httplib::ContentReader& reader) {
       std::vector<Part> parts;
@@ -248,7 +250,7 @@ TEST_F(LegacyHTTPClientTest, CancelStopsOnlyWhatMayBeCancelledOrMatches) {
   ZQHTTPBaseClient::cancelAllHTTPOperations();
   client.cancelAllHTTPOperationsWithMethod(std::nullopt, QString());
 
-  auto free = start(HttpMethod::Post, "/store", true);
+  auto free = start(HttpMethod::Get, "/free", true);
   auto kept = start(HttpMethod::Get, "/kept", false);
   auto matched = start(HttpMethod::Get, "/other", false);
   client.cancelAllHTTPOperationsWithMethod(HttpMethod::Get, "/other");
