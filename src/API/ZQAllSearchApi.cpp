@@ -48,9 +48,9 @@ std::shared_ptr<ZQAllSearchApi> ZQAllSearchApi::allSearchApiWithKeyWords(const Q
   const auto folders = search("/zzharu/search/searchFolder.action", keyWords, page);
   const auto readBooks =
       search("/zzharu/search/readBook.action", keyWords, {{QStringLiteral("p"), 1}, {QStringLiteral("s"), 20}});
-  QList<std::shared_ptr<ZQRequest>> apis = isInstantSearch
-                                               ? QList<std::shared_ptr<ZQRequest>>{announcers, books, programmes, readBooks}
-                                               : QList<std::shared_ptr<ZQRequest>>{books, programmes, readBooks, announcers, folders};
+  QList<std::shared_ptr<ZQRequest>> apis =
+      isInstantSearch ? QList<std::shared_ptr<ZQRequest>>{announcers, books, programmes, readBooks}
+                      : QList<std::shared_ptr<ZQRequest>>{books, programmes, readBooks, announcers, folders};
   return std::make_shared<ZQAllSearchApi>(std::move(apis), kParallel);
 }
 

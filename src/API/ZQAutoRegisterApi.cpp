@@ -5,9 +5,7 @@
 
 namespace zq {
 
-QString ZQAutoRegisterApi::requestUrl() const {
-  return QStringLiteral("/zzharu/usercenter/AutoRegister.action");
-}
+QString ZQAutoRegisterApi::requestUrl() const { return QStringLiteral("/zzharu/usercenter/AutoRegister.action"); }
 
 std::optional<QVariantMap> ZQAutoRegisterApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

@@ -57,8 +57,8 @@ std::optional<QVariantMap> ZQBatchOperationApi::requestArgument() {
 QVariantMap ZQBatchOperationApi::requestParams() const {
   QVariantMap params{{QStringLiteral("operations"), createArgument()}};
   if (batchOperationType == kSerial) {
-    params.insert(QStringLiteral("type"), batchOperationSerialType == 0 ? QStringLiteral("serial_fail_fast")
-                                                                        : QStringLiteral("serial"));
+    params.insert(QStringLiteral("type"),
+                  batchOperationSerialType == 0 ? QStringLiteral("serial_fail_fast") : QStringLiteral("serial"));
   }
   return params;
 }

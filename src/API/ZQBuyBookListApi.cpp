@@ -4,9 +4,7 @@
 
 namespace zq {
 
-QString ZQBuyBookListApi::requestUrl() const {
-  return QStringLiteral("/zzharu/tradeclient/getBuyBookList.action");
-}
+QString ZQBuyBookListApi::requestUrl() const { return QStringLiteral("/zzharu/tradeclient/getBuyBookList.action"); }
 
 std::optional<QVariantMap> ZQBuyBookListApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

@@ -1,9 +1,9 @@
 #include "API/ZQChargeBookListApi.h"
 
-#include "API/ZQRequestAgent.h"
-#include <QStringList>
 #include <QJsonObject>
+#include <QStringList>
 
+#include "API/ZQRequestAgent.h"
 #include "models/ReplyReading.h"
 
 namespace zq {

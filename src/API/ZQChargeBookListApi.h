@@ -3,8 +3,8 @@
 #include <QJsonArray>
 #include <QList>
 
-#include "models/ZQBookDetail.h"
 #include "API/ZQRequest.h"
+#include "models/ZQBookDetail.h"
 
 namespace zq {
 

@@ -4,9 +4,7 @@
 
 namespace zq {
 
-QString ZQCheckPwdAnswerApi::requestUrl() const {
-  return QStringLiteral("/zzharu/usercenter/checkPwdAnswer.action");
-}
+QString ZQCheckPwdAnswerApi::requestUrl() const { return QStringLiteral("/zzharu/usercenter/checkPwdAnswer.action"); }
 
 std::optional<QVariantMap> ZQCheckPwdAnswerApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

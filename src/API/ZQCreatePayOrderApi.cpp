@@ -1,15 +1,13 @@
 #include "API/ZQCreatePayOrderApi.h"
 
-#include "API/ZQRequestAgent.h"
 #include <QJsonObject>
 
+#include "API/ZQRequestAgent.h"
 #include "models/ReplyReading.h"
 
 namespace zq {
 
-QString ZQCreatePayOrderApi::requestUrl() const {
-  return QStringLiteral("/zzharu/tradeclient/order.action");
-}
+QString ZQCreatePayOrderApi::requestUrl() const { return QStringLiteral("/zzharu/tradeclient/order.action"); }
 
 std::optional<QVariantMap> ZQCreatePayOrderApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

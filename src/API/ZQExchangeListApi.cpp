@@ -4,9 +4,7 @@
 
 namespace zq {
 
-QString ZQExchangeListApi::requestUrl() const {
-  return QStringLiteral("/zzharu/integral/swapList.action");
-}
+QString ZQExchangeListApi::requestUrl() const { return QStringLiteral("/zzharu/integral/swapList.action"); }
 
 std::optional<QVariantMap> ZQExchangeListApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

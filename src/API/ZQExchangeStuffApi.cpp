@@ -4,9 +4,7 @@
 
 namespace zq {
 
-QString ZQExchangeStuffApi::requestUrl() const {
-  return QStringLiteral("/zzharu/integral/pointSwap.action");
-}
+QString ZQExchangeStuffApi::requestUrl() const { return QStringLiteral("/zzharu/integral/pointSwap.action"); }
 
 std::optional<QVariantMap> ZQExchangeStuffApi::requestArgument() {
   setRequestParams({{QStringLiteral("id"), stuffId},

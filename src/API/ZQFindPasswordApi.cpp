@@ -1,7 +1,7 @@
 #include "API/ZQFindPasswordApi.h"
 
-#include "API/ZQRequestAgent.h"
 #include "API/ZQErrorManager.h"
+#include "API/ZQRequestAgent.h"
 #include "models/ReplyReading.h"
 
 namespace zq {

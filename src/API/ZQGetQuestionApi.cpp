@@ -4,9 +4,7 @@
 
 namespace zq {
 
-QString ZQGetQuestionApi::requestUrl() const {
-  return QStringLiteral("/zzharu/usercenter/ClientGetQuestion.action");
-}
+QString ZQGetQuestionApi::requestUrl() const { return QStringLiteral("/zzharu/usercenter/ClientGetQuestion.action"); }
 
 std::optional<QVariantMap> ZQGetQuestionApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

@@ -4,9 +4,7 @@
 
 namespace zq {
 
-QString ZQGetStrategyApi::requestUrl() const {
-  return QStringLiteral("/zzharu/userclient/ClientGetStrategy.action");
-}
+QString ZQGetStrategyApi::requestUrl() const { return QStringLiteral("/zzharu/userclient/ClientGetStrategy.action"); }
 
 std::optional<QVariantMap> ZQGetStrategyApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

@@ -1,8 +1,8 @@
 #include "API/ZQGetUploadTokenApi.h"
 
-#include "API/ZQRequestAgent.h"
 #include <QJsonObject>
 
+#include "API/ZQRequestAgent.h"
 #include "models/ReplyReading.h"
 
 namespace zq {

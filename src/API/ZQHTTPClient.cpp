@@ -42,7 +42,8 @@ void upload(const QVariantMap& params, std::function<void(const QJsonObject&)> f
   request.useCookies = false;
 
   MultipartForm form;
-  for (auto it = params.constBegin(); it != params.constEnd(); ++it) form.fields.append({it.key(), it.value().toString()});
+  for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+    form.fields.append({it.key(), it.value().toString()});
   form.filePath = params.value(QStringLiteral("filePath")).toString();
 
   auto failed = [failure](const NetError& error) {

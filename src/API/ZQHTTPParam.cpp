@@ -178,12 +178,14 @@ QVariantMap ZQHTTPParam::buildMsgGetChatSessionDetailParamDicWithReferId(qint64 
 
 QVariantMap ZQHTTPParam::buildMsgGetSystemNoticeParamDicWithReferId(qint64 referId, qint64 size,
                                                                     const QString& optype) {
-  return {{QStringLiteral("referId"), referId}, {QStringLiteral("size"), size}, {QStringLiteral("opType"), textOf(optype)}};
+  return {
+      {QStringLiteral("referId"), referId}, {QStringLiteral("size"), size}, {QStringLiteral("opType"), textOf(optype)}};
 }
 
 QVariantMap ZQHTTPParam::buildMsgGetCommentNoticeParamDicWithReferId(qint64 referId, qint64 size,
                                                                      const QString& opType) {
-  return {{QStringLiteral("referId"), referId}, {QStringLiteral("size"), size}, {QStringLiteral("opType"), textOf(opType)}};
+  return {
+      {QStringLiteral("referId"), referId}, {QStringLiteral("size"), size}, {QStringLiteral("opType"), textOf(opType)}};
 }
 
 std::optional<QVariantMap> ZQHTTPParam::buildMsgGetUnreadMessageParamDicWithMessageType(qint64 messageType) {

@@ -67,8 +67,8 @@ class ZQHTTPParam {
                                                      const QString& auchor, const QString& qq);
   static QVariantMap buildOldDownloadAndRecordCoverWithBookIds(const QString& bookIds);
   // A missing operation type (a null text) is sent as an empty text.
-  static QVariantMap buildMsgGetChatSessionDetailParamDicWithReferId(qint64 referId, qint64 size,
-                                                                     const QString& opType, qint64 userId);
+  static QVariantMap buildMsgGetChatSessionDetailParamDicWithReferId(qint64 referId, qint64 size, const QString& opType,
+                                                                     qint64 userId);
   static QVariantMap buildMsgGetSystemNoticeParamDicWithReferId(qint64 referId, qint64 size, const QString& optype);
   static QVariantMap buildMsgGetCommentNoticeParamDicWithReferId(qint64 referId, qint64 size, const QString& opType);
   // None for message type 0; otherwise "msgType" as decimal text.

@@ -1,16 +1,14 @@
 #include "API/ZQListenBookOrderApi.h"
 
-#include "API/ZQRequestAgent.h"
 #include <QJsonObject>
 
-#include "models/ReplyReading.h"
+#include "API/ZQRequestAgent.h"
 #include "account/ZQUserManager.h"
+#include "models/ReplyReading.h"
 
 namespace zq {
 
-QString ZQListenBookOrderApi::requestUrl() const {
-  return QStringLiteral("/zzharu/tradeclient/order.action");
-}
+QString ZQListenBookOrderApi::requestUrl() const { return QStringLiteral("/zzharu/tradeclient/order.action"); }
 
 std::optional<QVariantMap> ZQListenBookOrderApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

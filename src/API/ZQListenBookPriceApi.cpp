@@ -4,9 +4,7 @@
 
 namespace zq {
 
-QString ZQListenBookPriceApi::requestUrl() const {
-  return QStringLiteral("/zzharu/tradeclient/entityPrice.action");
-}
+QString ZQListenBookPriceApi::requestUrl() const { return QStringLiteral("/zzharu/tradeclient/entityPrice.action"); }
 
 std::optional<QVariantMap> ZQListenBookPriceApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

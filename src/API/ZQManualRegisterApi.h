@@ -1,5 +1,6 @@
 #pragma once
-// Registers an account with a password digest and a nickname. The reply is a user record (ZQUser::getUserWithDatasource).
+// Registers an account with a password digest and a nickname. The reply is a user record
+// (ZQUser::getUserWithDatasource).
 #include "API/ZQRequest.h"
 
 namespace zq {

@@ -4,9 +4,7 @@
 
 namespace zq {
 
-QString ZQMissionListApi::requestUrl() const {
-  return QStringLiteral("/zzharu/integral/taskList.action");
-}
+QString ZQMissionListApi::requestUrl() const { return QStringLiteral("/zzharu/integral/taskList.action"); }
 
 std::optional<QVariantMap> ZQMissionListApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

@@ -1,15 +1,13 @@
 #include "API/ZQPaymentAliPayApi.h"
 
-#include "API/ZQRequestAgent.h"
 #include <QJsonObject>
 
+#include "API/ZQRequestAgent.h"
 #include "models/ReplyReading.h"
 
 namespace zq {
 
-QString ZQPaymentAliPayApi::requestUrl() const {
-  return QStringLiteral("/zzharu/tradeclient/alipayAppOrder.action");
-}
+QString ZQPaymentAliPayApi::requestUrl() const { return QStringLiteral("/zzharu/tradeclient/alipayAppOrder.action"); }
 
 std::optional<QVariantMap> ZQPaymentAliPayApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

@@ -7,7 +7,8 @@ namespace zq {
 class ZQPaymentAliPayApi : public ZQRequest {
  public:
   ZQPaymentAliPayApi() = default;
-  ZQPaymentAliPayApi(const QString& orderNo, const QString& clientOrderNo) : outOrderNo(clientOrderNo), orderNo(orderNo) {}
+  ZQPaymentAliPayApi(const QString& orderNo, const QString& clientOrderNo)
+      : outOrderNo(clientOrderNo), orderNo(orderNo) {}
   static std::shared_ptr<ZQPaymentAliPayApi> initWithOrderNo(const QString& orderNo, const QString& clientOrderNo) {
     return std::make_shared<ZQPaymentAliPayApi>(orderNo, clientOrderNo);
   }

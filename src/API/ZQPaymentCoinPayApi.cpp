@@ -1,15 +1,13 @@
 #include "API/ZQPaymentCoinPayApi.h"
 
-#include "API/ZQRequestAgent.h"
 #include <QJsonObject>
 
+#include "API/ZQRequestAgent.h"
 #include "models/ReplyReading.h"
 
 namespace zq {
 
-QString ZQPaymentCoinPayApi::requestUrl() const {
-  return QStringLiteral("/zzharu/tradeclient/coinPay.action");
-}
+QString ZQPaymentCoinPayApi::requestUrl() const { return QStringLiteral("/zzharu/tradeclient/coinPay.action"); }
 
 std::optional<QVariantMap> ZQPaymentCoinPayApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

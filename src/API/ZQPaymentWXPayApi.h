@@ -20,7 +20,8 @@ class ZQPaymentWXPayApi : public ZQRequest {
   };
 
   ZQPaymentWXPayApi() = default;
-  ZQPaymentWXPayApi(const QString& orderNo, const QString& clientOrderNo) : outOrderNo(clientOrderNo), orderNo(orderNo) {}
+  ZQPaymentWXPayApi(const QString& orderNo, const QString& clientOrderNo)
+      : outOrderNo(clientOrderNo), orderNo(orderNo) {}
   static std::shared_ptr<ZQPaymentWXPayApi> initWithOrderNo(const QString& orderNo, const QString& clientOrderNo) {
     return std::make_shared<ZQPaymentWXPayApi>(orderNo, clientOrderNo);
   }

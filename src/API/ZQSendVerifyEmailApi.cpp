@@ -4,9 +4,7 @@
 
 namespace zq {
 
-QString ZQSendVerifyEmailApi::requestUrl() const {
-  return QStringLiteral("/zzharu/userclient/SendVerifyEmail.action");
-}
+QString ZQSendVerifyEmailApi::requestUrl() const { return QStringLiteral("/zzharu/userclient/SendVerifyEmail.action"); }
 
 std::optional<QVariantMap> ZQSendVerifyEmailApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

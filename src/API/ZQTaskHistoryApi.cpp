@@ -4,14 +4,11 @@
 
 namespace zq {
 
-QString ZQTaskHistoryApi::requestUrl() const {
-  return QStringLiteral("/zzharu/integral/pointRecordList.action");
-}
+QString ZQTaskHistoryApi::requestUrl() const { return QStringLiteral("/zzharu/integral/pointRecordList.action"); }
 
 std::optional<QVariantMap> ZQTaskHistoryApi::requestArgument() {
-  setRequestParams({{QStringLiteral("type"), type},
-                    {QStringLiteral("pageNum"), pageNum},
-                    {QStringLiteral("pageSize"), pageSize}});
+  setRequestParams(
+      {{QStringLiteral("type"), type}, {QStringLiteral("pageNum"), pageNum}, {QStringLiteral("pageSize"), pageSize}});
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Registers through an outside platform, or binds one to the logged-in user. The reply is a user record (ZQUser::getUserWithDatasource).
+// Registers through an outside platform, or binds one to the logged-in user. The reply is a user record
+// (ZQUser::getUserWithDatasource).
 #include "API/ZQRequest.h"
 
 namespace zq {

@@ -1,15 +1,13 @@
 #include "API/ZQThirdPartShareApi.h"
 
-#include "API/ZQRequestAgent.h"
 #include <QJsonObject>
 
+#include "API/ZQRequestAgent.h"
 #include "models/ReplyReading.h"
 
 namespace zq {
 
-QString ZQThirdPartShareApi::requestUrl() const {
-  return QStringLiteral("/zzharu/userclient/ClientAddShare.action");
-}
+QString ZQThirdPartShareApi::requestUrl() const { return QStringLiteral("/zzharu/userclient/ClientAddShare.action"); }
 
 std::optional<QVariantMap> ZQThirdPartShareApi::requestArgument() {
   if (requestParams().isEmpty()) {

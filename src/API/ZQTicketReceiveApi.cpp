@@ -4,9 +4,7 @@
 
 namespace zq {
 
-QString ZQTicketReceiveApi::requestUrl() const {
-  return QStringLiteral("/zzharu/tradeclient/ticketReceive.action");
-}
+QString ZQTicketReceiveApi::requestUrl() const { return QStringLiteral("/zzharu/tradeclient/ticketReceive.action"); }
 
 std::optional<QVariantMap> ZQTicketReceiveApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

@@ -4,9 +4,7 @@
 
 namespace zq {
 
-QString ZQUserExtralInfoApi::requestUrl() const {
-  return QStringLiteral("/zzharu/userclient/userExtInfo.action");
-}
+QString ZQUserExtralInfoApi::requestUrl() const { return QStringLiteral("/zzharu/userclient/userExtInfo.action"); }
 
 std::optional<QVariantMap> ZQUserExtralInfoApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

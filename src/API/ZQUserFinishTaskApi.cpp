@@ -4,9 +4,7 @@
 
 namespace zq {
 
-QString ZQUserFinishTaskApi::requestUrl() const {
-  return QStringLiteral("/zzharu/integral/taskEvent.action");
-}
+QString ZQUserFinishTaskApi::requestUrl() const { return QStringLiteral("/zzharu/integral/taskEvent.action"); }
 
 std::optional<QVariantMap> ZQUserFinishTaskApi::requestArgument() {
   setRequestParams({{QStringLiteral("taskId"), taskId}, {QStringLiteral("reqId"), reqId}});

@@ -4,9 +4,7 @@
 
 namespace zq {
 
-QString ZQUserInfoApi::requestUrl() const {
-  return QStringLiteral("/zzharu/userclient/ClientGetUserInfo.action");
-}
+QString ZQUserInfoApi::requestUrl() const { return QStringLiteral("/zzharu/userclient/ClientGetUserInfo.action"); }
 
 std::optional<QVariantMap> ZQUserInfoApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());

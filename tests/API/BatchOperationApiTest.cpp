@@ -1,7 +1,8 @@
 // Gateway batches: several calls in one request, each carried call gets its own result.
+#include <gtest/gtest.h>
+
 #include <QJsonDocument>
 #include <QUrlQuery>
-#include <gtest/gtest.h>
 
 #include "API/ZQAllSearchApi.h"
 #include "API/ZQBatchOperationApi.h"
@@ -128,10 +129,8 @@ TEST_F(BatchOperationApiTest, ItemsOutOfOrderOrUnreadableAreMatchedByNameOrSkipp
   auto user = carried(kUser, {{"userId", 2001}});
   auto batch = ZQBatchOperationApi::batchOperationApiWithRequestAPIs({detail, user});
   const QStringList names = batch->operationTexts();
-  QJsonArray items{item(names[1], {{"who", "user"}}),
-                   QJsonObject{{"name", names[0]}, {"result", "{not json"}},
-                   item("/zzharu/other/Unknown.action?", {{"who", "nobody"}}),
-                   QJsonObject{{"name", names[0]}},
+  QJsonArray items{item(names[1], {{"who", "user"}}), QJsonObject{{"name", names[0]}, {"result", "{not json"}},
+                   item("/zzharu/other/Unknown.action?", {{"who", "nobody"}}), QJsonObject{{"name", names[0]}},
                    item(names[0], {{"who", "detail"}})};
   answerNext(kBatch, gatewayReply(items));
   ASSERT_TRUE(run(batch).succeeded);
@@ -177,8 +176,9 @@ TEST_F(BatchOperationApiTest, CombinedSearchCarriesTheCatalogueSearchesInItsOrde
       EXPECT_TRUE(line.contains("/" + c.actions[i] + ".action?")) << line.toStdString();
       EXPECT_TRUE(line.contains("keyWord=%E9%B2%B8%20%26%20%E6%B5%B7")) << line.toStdString();
     }
-    EXPECT_TRUE(sent[0].toString().endsWith(c.instant ? "keyWord=%E9%B2%B8%20%26%20%E6%B5%B7&pageNum=1&pageSize=5"
-                                                      : "keyWord=%E9%B2%B8%20%26%20%E6%B5%B7&pageNum=1&pageSize=5&type=0"));
+    EXPECT_TRUE(sent[0].toString().endsWith(c.instant
+                                                ? "keyWord=%E9%B2%B8%20%26%20%E6%B5%B7&pageNum=1&pageSize=5"
+                                                : "keyWord=%E9%B2%B8%20%26%20%E6%B5%B7&pageNum=1&pageSize=5&type=0"));
   }
 }
 

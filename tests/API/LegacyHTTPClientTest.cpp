@@ -1,9 +1,9 @@
 // The legacy client: its default headers, multipart uploads to the cloud file store (a
 // stand-in store on 127.0.0.1) and their outcomes, and the class-level cancel.
+#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <QFile>
-#include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
 
@@ -33,24 +33,24 @@ class FakeStore {
     m_server.set_keep_alive_max_count(1);
     // Cancelled requests leave connections that never send; stop() waits this long for them.
     m_server.set_keep_alive_timeout(1);
-    m_server.Post("/store", [this](const httplib::Request& req, httplib::Response& res,
-                                   const httplib::ContentReader& reader) {
-      std::vector<Part> parts;
-      reader(
-          [&](const httplib::MultipartFormData& file) {
-            parts.push_back({file.name, file.filename, file.content_type, {}});
-            return true;
-          },
-          [&](const char* data, size_t length) {
-            parts.back().content.append(data, length);
-            return true;
-          });
-      std::lock_guard lock(m_mutex);
-      m_parts = std::move(parts);
-      m_headers = req.headers;
-      res.status = m_status;
-      res.set_content(m_reply, "application/json");
-    });
+    m_server.Post("/store",
+                  [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+                    std::vector<Part> parts;
+                    reader(
+                        [&](const httplib::MultipartFormData& file) {
+                          parts.push_back({file.name, file.filename, file.content_type, {}});
+                          return true;
+                        },
+                        [&](const char* data, size_t length) {
+                          parts.back().content.append(data, length);
+                          return true;
+                        });
+                    std::lock_guard lock(m_mutex);
+                    m_parts = std::move(parts);
+                    m_headers = req.headers;
+                    res.status = m_status;
+                    res.set_content(m_reply, "application/json");
+                  });
     m_port = m_server.bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
   }
@@ -208,8 +208,8 @@ TEST_F(LegacyHTTPClientTest, StoreRepliesDecideTheOutcome) {
 
 TEST_F(LegacyHTTPClientTest, AnUploadThatCannotBeBuiltOrSentFailsWith1100) {
   // An unreadable file, a store address that is no address, and a store that is not there.
-  const UploadOutcome unreadable = uploadImage(
-      QVariantMap{{"token", "t"}, {"key", "k"}, {"filePath", QString(testRoot() + "/missing.jpg")}});
+  const UploadOutcome unreadable =
+      uploadImage(QVariantMap{{"token", "t"}, {"key", "k"}, {"filePath", QString(testRoot() + "/missing.jpg")}});
   ASSERT_TRUE(unreadable.done);
   ASSERT_TRUE(unreadable.error);
   EXPECT_EQ(unreadable.error->errorCode(), 1100);

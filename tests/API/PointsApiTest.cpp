@@ -38,7 +38,10 @@ TEST_F(PointsApiTest, EachEndpointSendsItsFieldsToItsPath) {
       {"exchange list", std::make_shared<ZQExchangeListApi>(), "/zzharu/integral/swapList.action", {}},
       {"finish", finish, "/zzharu/integral/taskEvent.action", {{"taskId", 9}, {"reqId", qint64(1700000000123)}}},
       {"history", history, "/zzharu/integral/pointRecordList.action", {{"type", 2}, {"pageNum", 1}, {"pageSize", 20}}},
-      {"swap", swap, "/zzharu/integral/pointSwap.action", {{"id", 501}, {"point", 100}, {"reqId", "1700000000.123456"}}},
+      {"swap",
+       swap,
+       "/zzharu/integral/pointSwap.action",
+       {{"id", 501}, {"point", 100}, {"reqId", "1700000000.123456"}}},
       {"swap without tag", noTag, "/zzharu/integral/pointSwap.action", {{"id", 502}, {"point", 0}, {"reqId", ""}}},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The chapter-address request: what it asks the gateway and how it reads the answer.
-#include <QJsonDocument>
 #include <gtest/gtest.h>
+
+#include <QJsonDocument>
 
 #include "API/ZQSectionPathApi.h"
 #include "ActionTestSupport.h"

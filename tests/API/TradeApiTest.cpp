@@ -41,38 +41,92 @@ TEST_F(TradeApiTest, EachEndpointSendsItsParametersToItsPath) {
     QVariantMap params;
   };
   const std::vector<Case> cases = {
-      {"top-up order", [] { return ZQCreatePayOrderApi::initWithOutOrderNo("i:1-2.5", 1, 2, 6); }, kOrder, "GET",
+      {"top-up order",
+       [] { return ZQCreatePayOrderApi::initWithOutOrderNo("i:1-2.5", 1, 2, 6); },
+       kOrder,
+       "GET",
        {{"outOrderNo", "i:1-2.5"}, {"type", 1}, {"num", 2}, {"totalFee", 600}}},
-      {"price", [] { auto api = std::make_shared<ZQListenBookPriceApi>(); api->entityId = 101; return api; },
-       "/zzharu/tradeclient/entityPrice.action", "GET", {{"entityType", 1}, {"entityId", 101}}},
-      {"alipay", [] { return ZQPaymentAliPayApi::initWithOrderNo(QString(), "i:1-2.5"); },
-       "/zzharu/tradeclient/alipayAppOrder.action", "GET", {{"outOrderNo", "i:1-2.5"}, {"orderNo", ""}}},
-      {"wxpay", [] { return ZQPaymentWXPayApi::initWithOrderNo("S1", "i:1-2.5"); },
-       "/zzharu/tradeclient/wxpayAppOrder.action", "GET", {{"outOrderNo", "i:1-2.5"}, {"orderNo", "S1"}}},
-      {"coin pay", [] { auto api = std::make_shared<ZQPaymentCoinPayApi>(); api->outOrderNo = "o"; api->totalFee = 29; return api; },
-       "/zzharu/tradeclient/coinPay.action", "GET", {{"outOrderNo", "o"}, {"orderNo", ""}, {"totalFee", 29}}},
-      {"receipt", [] { return ZQPayAuthenticationApi::initPayV3WithResultType(0, "S1", "cmVjZWlwdA=="); },
-       "/zzharu/tradeclient/ClientNotifyAppstore.action", "POST", {{"resultType", 0}, {"orderNo", "S1"}, {"appParams", "cmVjZWlwdA=="}}},
-      {"pay state", [] { return ZQCheckPayStateApi::initWithOrder("S1"); },
-       "/zzharu/tradeclient/payCallback.action", "GET", {{"orderNo", "S1"}, {"payType", 4}}},
-      {"bought books", [] { return ZQBuyBookListApi::initBuyBookArgumentWithPage(2, 20, 1); },
-       "/zzharu/tradeclient/getBuyBookList.action", "GET", {{"p", 2}, {"s", 20}, {"t", 1}}},
-      {"paid zone", [] { return ZQChargeBookListApi::initWithCategoryId(7, 1, 10, 2); },
-       "/zzharu/tradeclient/chargeTypeBookList.action", "GET", {{"tId", 7}, {"p", 1}, {"s", 10}, {"sort", 2}}},
-      {"paid zone ids", [] { return ZQChargeBookListApi::initWithIds({5, 7}); },
-       "/zzharu/tradeclient/chargeTypeBookList.action", "GET", {{"ids", R"(["5","7"])"}}},
-      {"paid zone no ids", [] { return ZQChargeBookListApi::initWithIds({}); },
-       "/zzharu/tradeclient/chargeTypeBookList.action", "GET", {{"ids", R"([""])"}}},
-      {"tickets", [] { return ZQTicketListApi::initWithRequestType(3, 1, 20); },
-       "/zzharu/tradeclient/ticketList.action", "GET", {{"t", 3}, {"pageNum", 1}, {"pageSize", 20}}},
-      {"take ticket", [] { return ZQTicketReceiveApi::initRequestWithTicket(5000000000LL); },
-       "/zzharu/tradeclient/ticketReceive.action", "GET", {{"id", 5000000000LL}}},
-      {"orders", [] { return std::make_shared<ZQGetConsumptionApi>(ZQHTTPParam::buildBalanceRecordParamDicWithType(0, 1, 20)); },
-       "/zzharu/tradeclient/getOrderList.action", "POST", {{"type", 0}, {"pageNum", 1}, {"pageSize", 20}}},
+      {"price",
+       [] {
+         auto api = std::make_shared<ZQListenBookPriceApi>();
+         api->entityId = 101;
+         return api;
+       },
+       "/zzharu/tradeclient/entityPrice.action",
+       "GET",
+       {{"entityType", 1}, {"entityId", 101}}},
+      {"alipay",
+       [] { return ZQPaymentAliPayApi::initWithOrderNo(QString(), "i:1-2.5"); },
+       "/zzharu/tradeclient/alipayAppOrder.action",
+       "GET",
+       {{"outOrderNo", "i:1-2.5"}, {"orderNo", ""}}},
+      {"wxpay",
+       [] { return ZQPaymentWXPayApi::initWithOrderNo("S1", "i:1-2.5"); },
+       "/zzharu/tradeclient/wxpayAppOrder.action",
+       "GET",
+       {{"outOrderNo", "i:1-2.5"}, {"orderNo", "S1"}}},
+      {"coin pay",
+       [] {
+         auto api = std::make_shared<ZQPaymentCoinPayApi>();
+         api->outOrderNo = "o";
+         api->totalFee = 29;
+         return api;
+       },
+       "/zzharu/tradeclient/coinPay.action",
+       "GET",
+       {{"outOrderNo", "o"}, {"orderNo", ""}, {"totalFee", 29}}},
+      {"receipt",
+       [] { return ZQPayAuthenticationApi::initPayV3WithResultType(0, "S1", "cmVjZWlwdA=="); },
+       "/zzharu/tradeclient/ClientNotifyAppstore.action",
+       "POST",
+       {{"resultType", 0}, {"orderNo", "S1"}, {"appParams", "cmVjZWlwdA=="}}},
+      {"pay state",
+       [] { return ZQCheckPayStateApi::initWithOrder("S1"); },
+       "/zzharu/tradeclient/payCallback.action",
+       "GET",
+       {{"orderNo", "S1"}, {"payType", 4}}},
+      {"bought books",
+       [] { return ZQBuyBookListApi::initBuyBookArgumentWithPage(2, 20, 1); },
+       "/zzharu/tradeclient/getBuyBookList.action",
+       "GET",
+       {{"p", 2}, {"s", 20}, {"t", 1}}},
+      {"paid zone",
+       [] { return ZQChargeBookListApi::initWithCategoryId(7, 1, 10, 2); },
+       "/zzharu/tradeclient/chargeTypeBookList.action",
+       "GET",
+       {{"tId", 7}, {"p", 1}, {"s", 10}, {"sort", 2}}},
+      {"paid zone ids",
+       [] {
+         return ZQChargeBookListApi::initWithIds({5, 7});
+       },
+       "/zzharu/tradeclient/chargeTypeBookList.action",
+       "GET",
+       {{"ids", R"(["5","7"])"}}},
+      {"paid zone no ids",
+       [] { return ZQChargeBookListApi::initWithIds({}); },
+       "/zzharu/tradeclient/chargeTypeBookList.action",
+       "GET",
+       {{"ids", R"([""])"}}},
+      {"tickets",
+       [] { return ZQTicketListApi::initWithRequestType(3, 1, 20); },
+       "/zzharu/tradeclient/ticketList.action",
+       "GET",
+       {{"t", 3}, {"pageNum", 1}, {"pageSize", 20}}},
+      {"take ticket",
+       [] { return ZQTicketReceiveApi::initRequestWithTicket(5000000000LL); },
+       "/zzharu/tradeclient/ticketReceive.action",
+       "GET",
+       {{"id", 5000000000LL}}},
+      {"orders",
+       [] { return std::make_shared<ZQGetConsumptionApi>(ZQHTTPParam::buildBalanceRecordParamDicWithType(0, 1, 20)); },
+       "/zzharu/tradeclient/getOrderList.action",
+       "POST",
+       {{"type", 0}, {"pageNum", 1}, {"pageSize", 20}}},
   };
   for (const Case& c : cases) {
     const Outcome outcome = run(c.make());
-    EXPECT_TRUE(outcome.succeeded) << c.name << (outcome.error ? " " + outcome.error->errorMessage().toStdString() : "");
+    EXPECT_TRUE(outcome.succeeded) << c.name
+                                   << (outcome.error ? " " + outcome.error->errorMessage().toStdString() : "");
     const QJsonArray got = received(c.path);
     ASSERT_FALSE(got.isEmpty()) << c.name;
     const QJsonObject request = got.last().toObject();
@@ -91,7 +145,8 @@ TEST_F(TradeApiTest, TopUpPriceIsRoundedToTheNearestFen) {
     double yuan;
     qint64 fen;
   };
-  for (const Case c : {Case{0.29, 29}, Case{6, 600}, Case{0.57, 57}, Case{1.1, 110}, Case{19.99, 1999}, Case{4.35, 435}}) {
+  for (const Case c :
+       {Case{0.29, 29}, Case{6, 600}, Case{0.57, 57}, Case{1.1, 110}, Case{19.99, 1999}, Case{4.35, 435}}) {
     const auto api = ZQCreatePayOrderApi::initWithOutOrderNo("o", 1, 1, c.yuan);
     EXPECT_EQ(api->requestParams().value("totalFee").toLongLong(), c.fen) << c.yuan;
   }
@@ -114,8 +169,13 @@ TEST_F(TradeApiTest, BookOrdersSendItemsOnlyForChapterAndTipOrders) {
   book->productItems = "1-3";
   ASSERT_TRUE(run(book).succeeded);
   QVariantMap sent = lastParams(kOrder);
-  EXPECT_TRUE(hasParams(sent, {{"outOrderNo", "i:2001-1700000000.123000"}, {"type", 26}, {"id", 101}, {"opType", 3},
-                               {"num", 0}, {"totalFee", 290}, {"attach", ""}}));
+  EXPECT_TRUE(hasParams(sent, {{"outOrderNo", "i:2001-1700000000.123000"},
+                               {"type", 26},
+                               {"id", 101},
+                               {"opType", 3},
+                               {"num", 0},
+                               {"totalFee", 290},
+                               {"attach", ""}}));
   EXPECT_FALSE(sent.contains("items"));
   EXPECT_EQ(book->orderNo, "S20261217000001");
 
@@ -175,7 +235,8 @@ TEST_F(TradeApiTest, PaidZoneAndOrderListsReadIntoRecords) {
 
   auto orders = std::make_shared<ZQGetConsumptionApi>(ZQHTTPParam::buildBalanceRecordParamDicWithType(0, 1, 20));
   ASSERT_TRUE(run(orders).succeeded);
-  const auto records = ZQConsumption::getConsumptionListWithDatasource(orders->responseJSONObject().value_or(QJsonValue()));
+  const auto records =
+      ZQConsumption::getConsumptionListWithDatasource(orders->responseJSONObject().value_or(QJsonValue()));
   ASSERT_TRUE(records.has_value());
   ASSERT_EQ(records->size(), 2);
   EXPECT_EQ(records->at(0)->orderNo, "S20261201000001");
@@ -183,7 +244,8 @@ TEST_F(TradeApiTest, PaidZoneAndOrderListsReadIntoRecords) {
 }
 
 TEST_F(TradeApiTest, ARefusedPaymentFailsWithTheServiceErrorAfterItsParse) {
-  answerNext("/zzharu/tradeclient/coinPay.action", R"({"status":2,"msg":"金币不足","data":{"coin":1.5,"ticketBalance":3}})");
+  answerNext("/zzharu/tradeclient/coinPay.action",
+             R"({"status":2,"msg":"金币不足","data":{"coin":1.5,"ticketBalance":3}})");
   auto coin = std::make_shared<ZQPaymentCoinPayApi>();
   const Outcome outcome = run(coin);
   ASSERT_TRUE(outcome.done);
