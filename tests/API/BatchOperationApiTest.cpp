@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
+#include <algorithm>
 #include <QUrlQuery>
 
 #include "API/ZQAllSearchApi.h"
@@ -179,6 +180,29 @@ TEST_F(BatchOperationApiTest, CombinedSearchCarriesTheCatalogueSearchesInItsOrde
     EXPECT_TRUE(sent[0].toString().endsWith(c.instant
                                                 ? "keyWord=%E9%B2%B8%20%26%20%E6%B5%B7&pageNum=1&pageSize=5"
                                                 : "keyWord=%E9%B2%B8%20%26%20%E6%B5%B7&pageNum=1&pageSize=5&type=0"));
+  }
+}
+
+TEST_F(BatchOperationApiTest, TheDemoCatalogueAnswersACombinedSearch) {
+  // The gateway's demo answer holds the combined search for 星海: one book and one announcer.
+  auto api = ZQAllSearchApi::allSearchApiWithKeyWords(QStringLiteral("星海"), false);
+  ASSERT_TRUE(run(api).succeeded);
+  const QJsonArray list = api->responseJSONObject().value_or(QJsonValue()).toObject()["list"].toArray();
+  const auto found = ZQAllSearchApi::allItemsWithDicts(list, false);
+  ASSERT_TRUE(found.has_value());
+  ASSERT_EQ(found->size(), 2);
+  const auto book = std::dynamic_pointer_cast<ZQBookDetail>(found->at(0).at(0));
+  ASSERT_TRUE(book);
+  EXPECT_EQ(book->bId, 102);
+  EXPECT_EQ(book->name, "星海拾遗");
+  const auto announcer = std::dynamic_pointer_cast<ZQAnnouncer>(found->at(1).at(0));
+  ASSERT_TRUE(announcer);
+  EXPECT_EQ(ZQAllSearchApi::itemCountsWithDicts(list), (QList<qint64>{1, 1}));
+  // Every carried search found its line in the reply.
+  for (const QString& text : api->operationTexts()) {
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const QJsonValue& item) {
+      return item.toObject()["name"].toString() == text;
+    })) << text.toStdString();
   }
 }
 
