@@ -2,6 +2,11 @@
 
 #include <QJsonObject>
 
+#include "API/ZQAnnouncerSearchApi.h"
+#include "API/ZQBookSearchApi.h"
+#include "API/ZQListenFolderSearchApi.h"
+#include "API/ZQProgramSearchApi.h"
+#include "API/ZQReadBookSearchApi.h"
 #include "API/ZQReplyValues.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQBookDetail.h"
@@ -12,19 +17,10 @@ namespace zq {
 
 namespace {
 
-// A catalogue search as the batch carries it: only its path and parameters are read.
-class CarriedSearch : public ZQRequest {
- public:
-  CarriedSearch(QString path, QVariantMap params) : ZQRequest(std::move(params)), m_path(std::move(path)) {}
-  QString requestUrl() const override { return m_path; }
-
- private:
-  QString m_path;
-};
-
-std::shared_ptr<ZQRequest> search(const char* path, const QString& keyWords, QVariantMap params) {
+template <class Api>
+std::shared_ptr<ZQRequest> search(const QString& keyWords, QVariantMap params) {
   params.insert(QStringLiteral("keyWord"), keyWords);
-  return std::make_shared<CarriedSearch>(QString::fromLatin1(path), std::move(params));
+  return std::make_shared<Api>(std::move(params));
 }
 
 template <class T>
@@ -42,12 +38,12 @@ std::shared_ptr<ZQAllSearchApi> ZQAllSearchApi::allSearchApiWithKeyWords(const Q
   const QVariantMap page{{QStringLiteral("pageNum"), 1}, {QStringLiteral("pageSize"), 5}};
   QVariantMap bookPage = page;
   bookPage.insert(QStringLiteral("type"), 0);
-  const auto books = search("/zzharu/bookclient/BookSearch.action", keyWords, bookPage);
-  const auto programmes = search("/zzharu/search/searchAlbum.action", keyWords, page);
-  const auto announcers = search("/zzharu/search/searchAnnouncer.action", keyWords, page);
-  const auto folders = search("/zzharu/search/searchFolder.action", keyWords, page);
+  const auto books = search<ZQBookSearchApi>(keyWords, bookPage);
+  const auto programmes = search<ZQProgramSearchApi>(keyWords, page);
+  const auto announcers = search<ZQAnnouncerSearchApi>(keyWords, page);
+  const auto folders = search<ZQListenFolderSearchApi>(keyWords, page);
   const auto readBooks =
-      search("/zzharu/search/readBook.action", keyWords, {{QStringLiteral("p"), 1}, {QStringLiteral("s"), 20}});
+      search<ZQReadBookSearchApi>(keyWords, {{QStringLiteral("p"), 1}, {QStringLiteral("s"), 20}});
   QList<std::shared_ptr<ZQRequest>> apis =
       isInstantSearch ? QList<std::shared_ptr<ZQRequest>>{announcers, books, programmes, readBooks}
                       : QList<std::shared_ptr<ZQRequest>>{books, programmes, readBooks, announcers, folders};
