@@ -664,7 +664,10 @@ void TableView::applyUpdates(const UpdateBatch& b) {
   }
 
   rebuildModel(true);
-  if (b.animation == TableViewRowAnimation::None) tile();
+  // An empty pair animates the new heights.
+  const bool empty = b.insertRows.isEmpty() && b.deleteRows.isEmpty() && b.reloadRows.isEmpty() &&
+                     b.insertSections.isEmpty() && b.deleteSections.isEmpty() && b.reloadSections.isEmpty();
+  if (b.animation == TableViewRowAnimation::None && !empty) tile();
   else Animator::animate(0.3, [this] { tile(); });
 }
 
@@ -816,7 +819,8 @@ void TableView::hideDeleteConfirmation() {
   m_deleteRow = IndexPath();
 }
 
-void TableView::commitDelete(const IndexPath& p) {
+void TableView::commitDelete(IndexPath row) {
+  const IndexPath p = row;  // the caller may pass m_deleteRow, which the next line clears
   hideDeleteConfirmation();
   if (!rowExists(p)) return;
   if (TableViewDataSource* ds = dataSource()) ds->commitEditingStyle(this, TableViewCellEditingStyle::Delete, p);

@@ -229,7 +229,7 @@ class TableView : public ScrollView {
   void updateContentSize();
   double topBlank() const;
   void editControlTapped(TableViewCell* cell);
-  void commitDelete(const IndexPath& p);
+  void commitDelete(IndexPath row);
 
   Style m_style;
   TableViewDataSource* m_dataSource = nullptr;
