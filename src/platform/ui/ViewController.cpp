@@ -215,6 +215,7 @@ ViewController* ViewController::presentationRoot() {
 
 void ViewController::presentViewController(ViewController* vc, bool animated, std::function<void()> completion) {
   ViewController* presenter = presentationRoot();
+  if (vc && vc->presentInOwnWindow(completion)) return;
   if (!vc || vc == presenter || vc->m_presenting || vc->m_parent) {
     reportMisuse("ViewController", QStringLiteral("present of a controller that is already shown"));
     return;

@@ -84,6 +84,12 @@ class ViewController : public Responder {
   // the presenter it dismisses what it shows. The dismissed stack is destroyed afterwards.
   void dismissViewController(bool animated, std::function<void()> completion = {});
 
+  // Controllers shown in a window of their own (alerts) take the presentation here.
+  virtual bool presentInOwnWindow(std::function<void()> completion) {
+    Q_UNUSED(completion);
+    return false;
+  }
+
   // The root controller of a window: installs its view and makes it appear.
   static void setRootViewController(Window* window, ViewController* vc);
   static ViewController* rootViewController(const Window* window);
