@@ -24,8 +24,8 @@ class CollectionViewFlowLayout {
   double minimumLineSpacing = 10;
   double minimumInteritemSpacing = 10;
   EdgeInsets sectionInset;
-  QSizeF headerReferenceSize;
-  QSizeF footerReferenceSize;
+  QSizeF headerReferenceSize{0, 0};
+  QSizeF footerReferenceSize{0, 0};
 
   // Per-section and per-item values the delegate may give (unset: the fields above).
   struct Source {

@@ -48,8 +48,25 @@ void Keyboard::responderChanged(Window*, Responder* responder) {
     const QRectF end(0, screen.height() - h, screen.width(), h);
     m_visible = true;
     m_frame = end;
+    m_current = responder;
     post(kKeyboardWillShowNotification, kKeyboardDidShowNotification, begin, end);
   } else if (m_visible) {
+    // Focus moving between fields passes through "none": hide only if it stays so.
+    m_current = responder;
+    QPointer<Keyboard> self(this);
+    dispatchMain([self] {
+      if (self) self->hideIfStillWithoutTextInput();
+    });
+    return;
+  }
+  m_current = responder;
+}
+
+void Keyboard::hideIfStillWithoutTextInput() {
+  Responder* r = m_current;
+  if (!m_visible || qobject_cast<TextField*>(r) || (r && r->property("zqTextInput").toBool())) return;
+  const QSizeF screen = Device::profile().screenSize();
+  {
     const QRectF begin = m_frame;
     const QRectF end(0, screen.height(), screen.width(), begin.height());
     m_visible = false;

@@ -6,11 +6,13 @@
 // points, as QRectF), duration 0.25 and curve 7. The height comes from the profile:
 // 216 for the number pads, else 258 at 375 wide (253 narrower, 271 wider).
 #include <QObject>
+#include <QPointer>
 #include <QRectF>
+
+#include "platform/ui/Responder.h"
 
 namespace zq::ui {
 
-class Responder;
 class Window;
 
 inline constexpr const char* kKeyboardWillShowNotification = "UIKeyboardWillShowNotification";
@@ -39,7 +41,9 @@ class Keyboard : public QObject {
   Keyboard();
   void responderChanged(Window* window, Responder* responder);
   void post(const char* will, const char* did, const QRectF& from, const QRectF& to);
+  void hideIfStillWithoutTextInput();
   bool m_visible = false;
+  QPointer<Responder> m_current;
   QRectF m_frame;
 };
 
