@@ -23,7 +23,7 @@ NavigationBar::NavigationBar(QObject* parent) : View(parent) {
   m_shadowImage = a.shadowImage;
   m_noShadow = a.hasShadowImage && a.shadowImage.isNull();
   m_titleColor = a.titleColor;
-  m_titleFont = a.titleFont.family().isEmpty() ? TextMetrics::shared().font(17, true) : a.titleFont;
+  m_titleFont = a.titleFont == QFont() ? TextMetrics::shared().font(17, true) : a.titleFont;
   setTintColor(a.tintColor);
   View::setFrame(QRectF(0, 0, 320, kHeight));
   m_title = new Label;

@@ -101,8 +101,7 @@ TEST_F(FirstScreens, MainTabsWithCustomBarAndChapterListInEditMode) {
     auto* item = new Button;
     item->setTitle(titles[i]);
     item->setTitleColor(i == 0 ? kAccent : QColor(0x88, 0x88, 0x88));
-    const double x = i < 2 ? i * 75.0 : 150 + i * 75.0 - 75;
-    item->setFrame(QRectF(x + (i < 2 ? 0 : 75), 0, 75, 49));
+    item->setFrame(QRectF(i < 2 ? i * 75.0 : (i + 1) * 75.0, 0, 75, 49));
     bar->addSubview(item);
   }
   auto* play = new Button;
