@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/Pasteboard.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextField.h"
 
@@ -272,6 +273,18 @@ TEST_F(UiTest, HudMasksReplacementAndTimedClosing) {
   EXPECT_TRUE(ProgressHud::isVisible());
   driver->advance(2100);  // 42 characters stay 3.02 s
   EXPECT_FALSE(ProgressHud::isVisible());
+}
+
+TEST_F(UiTest, PasteboardKeepsTheCopiedStringForAPasteWhenHeadless) {
+  Pasteboard::general().setString(QStringLiteral("已复制链接 https://example.invalid/a?b=1"));
+  auto* field = new TextField;
+  field->setFrame(QRectF(10, 100, 300, 30));
+  root->addSubview(field);
+  ASSERT_TRUE(field->becomeFirstResponder());
+  ASSERT_TRUE(driver->paste(Pasteboard::general().string()));
+  EXPECT_EQ(field->text(), QStringLiteral("已复制链接 https://example.invalid/a?b=1"));
+  Pasteboard::general().setString(QString());
+  EXPECT_TRUE(Pasteboard::general().string().isEmpty());
 }
 
 }  // namespace
