@@ -149,6 +149,7 @@ void ScrollView::updatePanAxes() {
 void ScrollView::boundsSizeChanged(const QSizeF&) { updatePanAxes(); }
 
 void ScrollView::didScroll() {
+  contentOffsetDidChange();
   notify([this](ScrollViewDelegate* d) { d->scrollViewDidScroll(this); });
 }
 

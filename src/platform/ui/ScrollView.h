@@ -120,6 +120,9 @@ class ScrollView : public View {
 
  protected:
   void boundsSizeChanged(const QSizeF& oldSize) override;
+  // Called on every change of the content offset, before the delegate hears of it
+  // (tables and collections re-tile their cells from here).
+  virtual void contentOffsetDidChange() {}
 
  private:
   bool canScrollHorizontally() const;

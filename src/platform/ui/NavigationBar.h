@@ -1,0 +1,92 @@
+#pragma once
+// The 44-pt bar of navigation items. Left items start at x = 16 (20 on the widest
+// screens), 8 pt apart; right items go inward from the right edge in list order, so the
+// item after a spacer is the rightmost; fixed spaces add their width, negative ones too.
+// The title is centred, moved only as far as needed to clear the items, and truncated at
+// its tail. Also used standalone with pushed items.
+#include "platform/ui/Image.h"
+#include "platform/ui/View.h"
+
+#include <QFont>
+#include <QPointer>
+#include <functional>
+
+namespace zq::ui {
+
+class NavigationItem;
+class BarButtonItem;
+class Label;
+
+class NavigationBar : public View {
+  Q_OBJECT
+ public:
+  static constexpr double kHeight = 44;
+  static constexpr double kItemSpacing = 8;
+
+  // Process-wide defaults new bars start with.
+  struct Appearance {
+    QColor barTintColor;
+    QColor tintColor{0, 122, 255};
+    QColor titleColor = Qt::black;
+    QFont titleFont;
+    Image backgroundImage;
+    Image shadowImage;
+    bool hasShadowImage = false;
+  };
+  static Appearance& appearance();
+
+  explicit NavigationBar(QObject* parent = nullptr);
+
+  // Items are not owned (their controllers own them) unless pushed standalone.
+  void pushNavigationItem(NavigationItem* item, bool animated = false);
+  NavigationItem* popNavigationItem(bool animated = false);
+  void setItems(const QList<NavigationItem*>& items);
+  QList<NavigationItem*> items() const;
+  NavigationItem* topItem() const;
+  // Called when the back button is tapped (a navigation controller pops).
+  void setBackAction(std::function<void()> action) { m_backAction = std::move(action); }
+
+  QColor barTintColor() const { return m_barTint; }
+  void setBarTintColor(const QColor& c);
+  Image backgroundImage() const { return m_backgroundImage; }
+  void setBackgroundImage(const Image& image);
+  Image shadowImage() const { return m_shadowImage; }
+  // A null image with `set` removes the hairline under the bar.
+  void setShadowImage(const Image& image);
+  bool isTranslucent() const { return m_translucent; }
+  void setTranslucent(bool on) { m_translucent = on; }
+  QColor titleColor() const { return m_titleColor; }
+  QFont titleFont() const { return m_titleFont; }
+  void setTitleTextAttributes(const QFont& font, const QColor& color);
+
+  // Where the last layout put things (bar coordinates), for tests and screens.
+  QRectF titleFrame() const;
+  QList<View*> leftItemViews() const { return m_leftViews; }
+  QList<View*> rightItemViews() const { return m_rightViews; }
+  View* backButton() const;
+
+  void layoutSubviews() override;
+  void drawRect(QPainter& painter, const QRectF& rect) override;
+
+ private:
+  void rebuild();
+  View* viewForItem(BarButtonItem* item);
+  void clearItemViews();
+  double sideMargin() const;
+  QList<QPointer<NavigationItem>> m_items;
+  QList<NavigationItem*> m_ownedItems;
+  QList<View*> m_leftViews, m_rightViews;
+  QList<BarButtonItem*> m_leftItems, m_rightItems;
+  QPointer<View> m_backButton;
+  QPointer<View> m_titleView;
+  Label* m_title = nullptr;
+  std::function<void()> m_backAction;
+  QColor m_barTint;
+  Image m_backgroundImage, m_shadowImage;
+  bool m_noShadow = false;
+  bool m_translucent = true;
+  QColor m_titleColor = Qt::black;
+  QFont m_titleFont;
+};
+
+}  // namespace zq::ui

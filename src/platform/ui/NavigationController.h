@@ -1,0 +1,62 @@
+#pragma once
+// A stack of controllers under a navigation bar. A push loads the new controller's
+// view if needed; the old one hears will-disappear, the new one will-appear, then the
+// 0.3-s slide runs on the clock, then did-disappear and did-appear. A pop mirrors it and
+// the popped controller is destroyed on a later turn. Operations issued during a slide
+// wait for it; pushing a controller that is already in a stack is logged and refused.
+#include "platform/ui/ViewController.h"
+
+#include <deque>
+
+namespace zq::ui {
+
+class NavigationBar;
+
+class NavigationController : public ViewController {
+  Q_OBJECT
+ public:
+  static constexpr double kTransitionDuration = 0.3;
+
+  explicit NavigationController(ViewController* root = nullptr, QObject* parent = nullptr);
+
+  using Completion = std::function<void()>;
+  void pushViewController(ViewController* vc, bool animated, Completion completion = {});
+  // The popped controller (destroyed on a later turn), or null at the root.
+  ViewController* popViewController(bool animated, Completion completion = {});
+  QList<ViewController*> popToViewController(ViewController* vc, bool animated);
+  QList<ViewController*> popToRootViewController(bool animated);
+  void setViewControllers(const QList<ViewController*>& vcs, bool animated);
+  QList<ViewController*> viewControllers() const { return m_stack; }
+  ViewController* topViewController() const { return m_stack.isEmpty() ? nullptr : m_stack.last(); }
+  // The top controller, or what it presents.
+  ViewController* visibleViewController() const;
+
+  NavigationBar* navigationBar();
+  bool isNavigationBarHidden() const { return m_barHidden; }
+  void setNavigationBarHidden(bool hidden, bool animated = false);
+  bool isTransitioning() const { return m_busy; }
+
+  void loadView() override;
+  QRectF contentRectForChild(const ViewController* child) const override;
+
+ protected:
+  QList<ViewController*> appearanceChildren() const override;
+
+ private:
+  void run(std::function<void()> op);
+  void next();
+  void doPush(ViewController* vc, bool animated, Completion completion);
+  void doPopTo(int index, bool animated, Completion completion);
+  void swapTop(ViewController* from, ViewController* to, bool push, bool animated, std::function<void()> after);
+  void layoutBarAndTop();
+  void updateBarItems();
+  void tellTabBar(bool animated);
+
+  QList<ViewController*> m_stack;
+  NavigationBar* m_bar = nullptr;
+  bool m_barHidden = false;
+  bool m_busy = false;
+  std::deque<std::function<void()>> m_queue;
+};
+
+}  // namespace zq::ui

@@ -1,0 +1,164 @@
+#include "platform/ui/ProgressHud.h"
+
+#include "platform/foundation/Dispatch.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/Window.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+
+namespace zq::ui {
+
+namespace {
+
+// A white mark drawn for the success, error and info messages.
+class HudMark : public View {
+ public:
+  ProgressHud::Kind kind = ProgressHud::Kind::Success;
+  void drawRect(QPainter& p, const QRectF&) override {
+    const QRectF b = bounds().adjusted(4, 4, -4, -4);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    switch (kind) {
+      case ProgressHud::Kind::Success:
+        p.drawPolyline(QList<QPointF>{{b.left(), b.center().y()}, {b.left() + b.width() * 0.4, b.bottom() - 4}, {b.right(), b.top() + 4}});
+        break;
+      case ProgressHud::Kind::Error:
+        p.drawLine(b.topLeft(), b.bottomRight());
+        p.drawLine(b.topRight(), b.bottomLeft());
+        break;
+      default:
+        p.drawEllipse(b);
+        p.drawLine(QPointF(b.center().x(), b.center().y() - 2), QPointF(b.center().x(), b.bottom() - 7));
+        p.drawPoint(QPointF(b.center().x(), b.top() + 7));
+    }
+  }
+};
+
+struct HudState {
+  QPointer<View> overlay;
+  View* box = nullptr;
+  Label* label = nullptr;
+  View* icon = nullptr;
+  QString text;
+  ProgressHud::Kind kind = ProgressHud::Kind::Status;
+  ProgressHud::MaskType mask = ProgressHud::MaskType::None;
+  DispatchHandle timer;
+};
+
+HudState& hud() {
+  static HudState s;
+  return s;
+}
+
+Window* frontmostNormalWindow() {
+  const auto windows = Window::stackedWindows();
+  for (auto it = windows.crbegin(); it != windows.crend(); ++it)
+    if ((*it)->windowLevel() == kWindowLevelNormal) return *it;
+  return Window::keyWindow();
+}
+
+void present(ProgressHud::Kind kind, const QString& text, ProgressHud::MaskType mask, const Image& image) {
+  HudState& s = hud();
+  s.timer.cancel();
+  Window* window = frontmostNormalWindow();
+  if (!window) return;
+  if (!s.overlay || s.overlay->window() != window) {
+    if (s.overlay) delete s.overlay.data();
+    auto* overlay = new View(window->bounds());
+    overlay->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
+    s.box = new View;
+    s.box->setBackgroundColor(QColor(0, 0, 0, 204));
+    s.box->layer().cornerRadius = 10;
+    overlay->addSubview(s.box);
+    s.label = new Label;
+    s.label->setTextColor(Qt::white);
+    s.label->setFont(TextMetrics::shared().font(15));
+    s.label->setNumberOfLines(0);
+    s.label->setTextAlignment(TextAlignment::Center);
+    s.box->addSubview(s.label);
+    window->addSubview(overlay);
+    s.overlay = overlay;
+    s.icon = nullptr;
+  }
+  window->bringSubviewToFront(s.overlay);
+  s.text = text;
+  s.kind = kind;
+  s.mask = mask;
+  View* overlay = s.overlay;
+  overlay->setUserInteractionEnabled(mask != ProgressHud::MaskType::None);
+  overlay->setBackgroundColor(mask == ProgressHud::MaskType::Black ? QColor(0, 0, 0, 128) : QColor(Qt::transparent));
+
+  delete s.icon;
+  s.icon = nullptr;
+  QSizeF iconSize(0, 0);
+  if (kind == ProgressHud::Kind::Status) {
+    auto* spinner = new ActivityIndicatorView;
+    spinner->setFrame(QRectF(0, 0, 37, 37));
+    spinner->startAnimating();
+    s.icon = spinner;
+  } else if (kind == ProgressHud::Kind::Image) {
+    s.icon = new ImageView(image);
+  } else {
+    auto* mark = new HudMark;
+    mark->kind = kind;
+    s.icon = mark;
+  }
+  if (kind == ProgressHud::Kind::Image) iconSize = image.size();
+  else iconSize = QSizeF(28, 28);
+  s.box->addSubview(s.icon);
+
+  s.label->setText(text);
+  const QSizeF textSize = text.isEmpty() ? QSizeF(0, 0) : s.label->sizeThatFits(QSizeF(200, 1e6));
+  const double padding = 14;
+  const double w = std::max({100.0, textSize.width() + 2 * padding, iconSize.width() + 2 * padding});
+  const double h = padding + iconSize.height() + (text.isEmpty() ? 0 : 8 + textSize.height()) + padding;
+  const QRectF wb = window->bounds();
+  s.box->setFrame(QRectF((wb.width() - w) / 2, (wb.height() - h) / 2, w, std::max(h, text.isEmpty() ? 100.0 : h)));
+  const double top = text.isEmpty() ? (s.box->frame().height() - iconSize.height()) / 2 : padding;
+  s.icon->setFrame(QRectF((w - iconSize.width()) / 2, top, iconSize.width(), iconSize.height()));
+  s.label->setFrame(QRectF((w - textSize.width()) / 2, top + iconSize.height() + 8, textSize.width(), textSize.height()));
+
+  if (kind != ProgressHud::Kind::Status)
+    s.timer = dispatchAfter(qint64(ProgressHud::displayDuration(text) * 1000), [] { ProgressHud::dismiss(); });
+}
+
+}  // namespace
+
+double ProgressHud::displayDuration(const QString& text) {
+  return std::clamp(0.5 + 0.06 * double(text.size()), 1.5, 5.0);
+}
+
+void ProgressHud::show(const QString& status, MaskType mask) { present(Kind::Status, status, mask, Image()); }
+void ProgressHud::showSuccess(const QString& text) { present(Kind::Success, text, hud().mask, Image()); }
+void ProgressHud::showError(const QString& text) { present(Kind::Error, text, hud().mask, Image()); }
+void ProgressHud::showInfo(const QString& text) { present(Kind::Info, text, hud().mask, Image()); }
+void ProgressHud::showImage(const Image& image, const QString& text) { present(Kind::Image, text, hud().mask, image); }
+
+void ProgressHud::dismiss() {
+  HudState& s = hud();
+  s.timer.cancel();
+  if (s.overlay) {
+    s.overlay->removeFromSuperview();
+    s.overlay->deleteLater();
+  }
+  s.overlay = nullptr;
+  s.box = nullptr;
+  s.label = nullptr;
+  s.icon = nullptr;
+  s.text.clear();
+  s.mask = MaskType::None;
+}
+
+bool ProgressHud::isVisible() { return hud().overlay != nullptr; }
+QString ProgressHud::text() { return hud().text; }
+ProgressHud::Kind ProgressHud::kind() { return hud().kind; }
+ProgressHud::MaskType ProgressHud::maskType() { return hud().mask; }
+View* ProgressHud::overlayView() { return hud().overlay; }
+
+}  // namespace zq::ui

@@ -1,0 +1,36 @@
+#pragma once
+// The progress HUD: a black 0.8 box with white content in the frontmost normal-level
+// window, brought to the front on every show. Masks: none (touches pass), clear
+// (touches blocked, no dim), black (touches blocked, dim 0.5). Success, error, info and
+// image messages close by themselves after clamp(0.5 + 0.06 × characters, 1.5, 5) s; a
+// new text replaces the current one; "\n" breaks lines.
+#include "platform/ui/Image.h"
+
+#include <QString>
+
+namespace zq::ui {
+
+class View;
+
+class ProgressHud {
+ public:
+  enum class MaskType { None, Clear, Black };
+  enum class Kind { Status, Success, Error, Info, Image };
+
+  static void show(const QString& status = QString(), MaskType mask = MaskType::None);
+  static void showSuccess(const QString& text);
+  static void showError(const QString& text);
+  static void showInfo(const QString& text);
+  static void showImage(const Image& image, const QString& text);
+  static void dismiss();
+  static bool isVisible();
+  static QString text();
+  static Kind kind();
+  static MaskType maskType();
+  // The HUD's overlay (covering its window) while visible, else null.
+  static View* overlayView();
+  // How long a message of `text` stays, in seconds.
+  static double displayDuration(const QString& text);
+};
+
+}  // namespace zq::ui

@@ -1,0 +1,839 @@
+#include "platform/ui/TableView.h"
+
+#include "platform/foundation/Log.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Localizable.h"
+#include "platform/ui/TextMetrics.h"
+
+#include <algorithm>
+
+namespace zq::ui {
+
+namespace {
+const QString kTitleHeaderId = QStringLiteral("__title");
+const char* const kArea = "TableView";
+
+bool intersectsRow(double top, double height, double visTop, double visBottom) {
+  if (height <= 0) return top >= visTop && top < visBottom;  // a 0-high row still exists
+  return top < visBottom && top + height > visTop;
+}
+}  // namespace
+
+TableView::TableView(Style style, QObject* parent) : ScrollView(parent), m_style(style) {
+  setBackgroundColor(style == Style::Grouped ? QColor(0xef, 0xef, 0xf4) : QColor(Qt::white));
+  setAlwaysBounceVertical(true);
+  auto* swipe = new SwipeGestureRecognizer(this);
+  swipe->direction = SwipeGestureRecognizer::Left;
+  swipe->addTarget([this](GestureRecognizer* r) {
+    if (r->state() != GestureState::Ended) return;
+    beginSwipeToDelete(indexPathForRowAtPoint(r->locationInView(this)));
+  });
+  addGestureRecognizer(swipe);
+}
+
+TableView::~TableView() = default;
+
+void TableView::setDataSource(TableViewDataSource* dataSource, QObject* owner) {
+  m_dataSource = dataSource;
+  m_hasDataSourceOwner = owner != nullptr;
+  m_dataSourceOwner = owner;
+  reloadData();
+}
+
+TableViewDataSource* TableView::dataSource() const {
+  if (m_hasDataSourceOwner && !m_dataSourceOwner) return nullptr;
+  return m_dataSource;
+}
+
+void TableView::setDelegate(TableViewDelegate* delegate, QObject* owner) {
+  m_tableDelegate = delegate;
+  m_hasTableDelegateOwner = owner != nullptr;
+  m_tableDelegateOwner = owner;
+  ScrollView::setDelegate(delegate, owner);
+  reloadData();
+}
+
+TableViewDelegate* TableView::tableDelegate() const {
+  if (m_hasTableDelegateOwner && !m_tableDelegateOwner) return nullptr;
+  return m_tableDelegate;
+}
+
+void TableView::setRowHeight(double h) {
+  m_rowHeight = h;
+  m_modelValid = false;
+  setNeedsLayout();
+}
+
+void TableView::setSectionHeaderHeight(double h) {
+  m_headerHeight = h;
+  m_modelValid = false;
+  setNeedsLayout();
+}
+
+void TableView::setSectionFooterHeight(double h) {
+  m_footerHeight = h;
+  m_modelValid = false;
+  setNeedsLayout();
+}
+
+void TableView::setSeparatorStyle(SeparatorStyle s) {
+  m_separatorStyle = s;
+  for (auto& [p, cell] : m_visible) placeCell(cell, p);
+}
+
+void TableView::setSeparatorColor(const QColor& c) {
+  m_separatorColor = c;
+  for (auto& [p, cell] : m_visible) placeCell(cell, p);
+}
+
+void TableView::setSeparatorInset(const EdgeInsets& inset) {
+  m_separatorInset = inset;
+  for (auto& [p, cell] : m_visible) placeCell(cell, p);
+}
+
+void TableView::setTableHeaderView(View* view) {
+  if (m_tableHeader && m_tableHeader != view) {
+    m_tableHeader->removeFromSuperview();
+    m_tableHeader->deleteLater();
+  }
+  m_tableHeader = view;
+  if (view) addSubview(view);
+  m_modelValid = false;
+  ensureModel();
+  setNeedsLayout();
+}
+
+void TableView::setTableFooterView(View* view) {
+  if (m_tableFooter && m_tableFooter != view) {
+    m_tableFooter->removeFromSuperview();
+    m_tableFooter->deleteLater();
+  }
+  m_tableFooter = view;
+  if (view) addSubview(view);
+  m_modelValid = false;
+  ensureModel();
+  setNeedsLayout();
+}
+
+// ---- reuse ----
+
+void TableView::registerCellClass(const QString& reuseIdentifier, CellFactory factory) {
+  m_factories.insert(reuseIdentifier, std::move(factory));
+}
+
+TableViewCell* TableView::dequeueReusableCell(const QString& reuseIdentifier) {
+  auto it = m_pool.find(reuseIdentifier);
+  if (it == m_pool.end() || it->isEmpty()) return nullptr;
+  TableViewCell* cell = it->takeLast();
+  cell->prepareForReuse();
+  return cell;
+}
+
+TableViewCell* TableView::dequeueReusableCell(const QString& reuseIdentifier, const IndexPath& indexPath) {
+  Q_UNUSED(indexPath);
+  if (TableViewCell* cell = dequeueReusableCell(reuseIdentifier)) return cell;
+  auto f = m_factories.find(reuseIdentifier);
+  if (f == m_factories.end()) {
+    reportMisuse(kArea, QStringLiteral("no cell class registered for \"%1\"").arg(reuseIdentifier));
+    return new TableViewCell(TableViewCell::Style::Default, reuseIdentifier);
+  }
+  TableViewCell* cell = (*f)(reuseIdentifier);
+  if (!cell) cell = new TableViewCell(TableViewCell::Style::Default, reuseIdentifier);
+  cell->setReuseIdentifier(reuseIdentifier);
+  return cell;
+}
+
+void TableView::registerHeaderFooterClass(const QString& reuseIdentifier, HeaderFooterFactory factory) {
+  m_headerFactories.insert(reuseIdentifier, std::move(factory));
+}
+
+TableViewHeaderFooterView* TableView::dequeueReusableHeaderFooterView(const QString& reuseIdentifier) {
+  auto it = m_headerPool.find(reuseIdentifier);
+  if (it != m_headerPool.end() && !it->isEmpty()) {
+    TableViewHeaderFooterView* v = it->takeLast();
+    v->prepareForReuse();
+    return v;
+  }
+  auto f = m_headerFactories.find(reuseIdentifier);
+  if (f == m_headerFactories.end()) return nullptr;
+  return (*f)(reuseIdentifier);
+}
+
+// ---- the model: counts and heights ----
+
+void TableView::ensureModel() const {
+  if (!m_modelValid) rebuildModel(true);
+}
+
+double TableView::topBlank() const { return m_style == Style::Grouped && !m_tableHeader ? kGroupedTopBlank : 0; }
+
+void TableView::rebuildModel(bool askCounts) const {
+  Q_UNUSED(askCounts);
+  auto* self = const_cast<TableView*>(this);
+  TableViewDataSource* ds = dataSource();
+  TableViewDelegate* d = tableDelegate();
+  const int sectionCount = ds ? std::max(0, ds->numberOfSectionsInTableView(self)) : 0;
+  m_sections.assign(size_t(sectionCount), Section());
+  double y = (m_tableHeader ? m_tableHeader->frame().height() : 0) + topBlank();
+  const bool grouped = m_style == Style::Grouped;
+  auto sanitize = [](double h, const char* what) {
+    if (h < 0 || !std::isfinite(h)) {
+      reportMisuse(kArea, QStringLiteral("%1 height %2 replaced by 0").arg(QLatin1String(what)).arg(h));
+      return 0.0;
+    }
+    return h;
+  };
+  for (int s = 0; s < sectionCount; ++s) {
+    Section& sec = m_sections[size_t(s)];
+    sec.top = y;
+    sec.headerTitle = ds->titleForHeaderInSection(self, s);
+    sec.footerTitle = ds->titleForFooterInSection(self, s);
+    for (int pass = 0; pass < 2; ++pass) {
+      const bool header = pass == 0;
+      double h = d ? (header ? d->heightForHeaderInSection(self, s) : d->heightForFooterInSection(self, s))
+                   : kTableViewAutomaticDimension;
+      if (h == kTableViewAutomaticDimension) h = header ? m_headerHeight : m_footerHeight;
+      if (h == kTableViewAutomaticDimension) {
+        const QString& title = header ? sec.headerTitle : sec.footerTitle;
+        h = grouped ? kGroupedSectionSpacing : (title.isEmpty() ? 0 : kPlainHeaderHeight);
+      }
+      h = sanitize(h, header ? "header" : "footer");
+      if (grouped && h == 0) h = kGroupedSectionSpacing;  // grouped tables treat 0 as "default"
+      (header ? sec.headerHeight : sec.footerHeight) = h;
+    }
+    const int rows = std::max(0, ds->numberOfRowsInSection(self, s));
+    sec.rowTops.resize(size_t(rows));
+    sec.rowHeights.resize(size_t(rows));
+    double ry = 0;
+    for (int r = 0; r < rows; ++r) {
+      double h = d ? d->heightForRowAtIndexPath(self, IndexPath(s, r)) : kTableViewAutomaticDimension;
+      if (h == kTableViewAutomaticDimension) h = m_rowHeight;
+      h = sanitize(h, "row");
+      sec.rowTops[size_t(r)] = ry;
+      sec.rowHeights[size_t(r)] = h;
+      ry += h;
+    }
+    y += sec.height();
+  }
+  m_contentHeight = y + (m_tableFooter ? m_tableFooter->frame().height() : 0);
+  m_modelValid = true;
+  self->updateContentSize();
+}
+
+void TableView::updateContentSize() { setContentSize(QSizeF(bounds().width(), m_contentHeight)); }
+
+int TableView::numberOfSections() const {
+  ensureModel();
+  return int(m_sections.size());
+}
+
+int TableView::numberOfRowsInSection(int section) const {
+  ensureModel();
+  if (section < 0 || section >= int(m_sections.size())) return 0;
+  return int(m_sections[size_t(section)].rowHeights.size());
+}
+
+bool TableView::rowExists(const IndexPath& p) const {
+  return p.section >= 0 && p.section < numberOfSections() && p.row >= 0 && p.row < numberOfRowsInSection(p.section);
+}
+
+void TableView::reloadData() {
+  for (auto& [p, cell] : std::map<IndexPath, TableViewCell*>(m_visible)) enqueueCell(cell, p, true);
+  m_visible.clear();
+  for (auto* map : {&m_headers, &m_footers}) {
+    for (auto& [s, v] : *map) recycleSupplementary(v);
+    map->clear();
+  }
+  m_selected.clear();
+  m_deleteRow = IndexPath();
+  m_touchCell = nullptr;
+  m_modelValid = false;
+  setNeedsLayout();
+}
+
+// ---- geometry ----
+
+QRectF TableView::rectForSection(int section) const {
+  ensureModel();
+  if (section < 0 || section >= int(m_sections.size())) return {};
+  const Section& s = m_sections[size_t(section)];
+  return QRectF(0, s.top, bounds().width(), s.height());
+}
+
+QRectF TableView::rectForRowAtIndexPath(const IndexPath& p) const {
+  if (!rowExists(p)) return {};
+  const Section& s = m_sections[size_t(p.section)];
+  return QRectF(0, s.top + s.headerHeight + s.rowTops[size_t(p.row)], bounds().width(),
+                s.rowHeights[size_t(p.row)]);
+}
+
+QRectF TableView::rectForHeaderInSection(int section) const {
+  ensureModel();
+  if (section < 0 || section >= int(m_sections.size())) return {};
+  const Section& s = m_sections[size_t(section)];
+  double y = s.top;
+  if (m_style == Style::Plain) {
+    y = std::max(s.top, contentOffset().y() + contentInset().top);
+    y = std::min(y, s.top + s.height() - s.headerHeight);
+  }
+  return QRectF(0, y, bounds().width(), s.headerHeight);
+}
+
+QRectF TableView::rectForFooterInSection(int section) const {
+  ensureModel();
+  if (section < 0 || section >= int(m_sections.size())) return {};
+  const Section& s = m_sections[size_t(section)];
+  double y = s.top + s.headerHeight + s.rowsHeight();
+  if (m_style == Style::Plain) {
+    y = std::min(y, contentOffset().y() + bounds().height() - contentInset().bottom - s.footerHeight);
+    y = std::max(y, s.top + s.headerHeight);
+  }
+  return QRectF(0, y, bounds().width(), s.footerHeight);
+}
+
+IndexPath TableView::indexPathForRowAtPoint(const QPointF& point) const {
+  ensureModel();
+  const double y = point.y();
+  if (point.x() < 0 || point.x() >= bounds().width()) return {};
+  auto sit = std::upper_bound(m_sections.begin(), m_sections.end(), y,
+                              [](double v, const Section& s) { return v < s.top; });
+  if (sit == m_sections.begin()) return {};
+  --sit;
+  const Section& s = *sit;
+  const double rel = y - s.top - s.headerHeight;
+  if (rel < 0 || rel >= s.rowsHeight()) return {};
+  auto rit = std::upper_bound(s.rowTops.begin(), s.rowTops.end(), rel);
+  if (rit == s.rowTops.begin()) return {};
+  int row = int(rit - s.rowTops.begin()) - 1;
+  while (row > 0 && s.rowHeights[size_t(row)] == 0) --row;  // a point is never on a 0-high row
+  return IndexPath(int(sit - m_sections.begin()), row);
+}
+
+IndexPath TableView::indexPathForCell(const TableViewCell* cell) const {
+  for (const auto& [p, c] : m_visible)
+    if (c == cell) return p;
+  return {};
+}
+
+TableViewCell* TableView::cellForRowAtIndexPath(const IndexPath& p) const {
+  auto it = m_visible.find(p);
+  return it == m_visible.end() ? nullptr : it->second;
+}
+
+QList<TableViewCell*> TableView::visibleCells() const {
+  QList<TableViewCell*> out;
+  for (const auto& [p, c] : m_visible) out << c;
+  return out;
+}
+
+QList<IndexPath> TableView::indexPathsForVisibleRows() const {
+  QList<IndexPath> out;
+  for (const auto& [p, c] : m_visible) out << p;
+  return out;
+}
+
+View* TableView::headerViewForSection(int section) const {
+  auto it = m_headers.find(section);
+  return it == m_headers.end() ? nullptr : it->second;
+}
+
+View* TableView::footerViewForSection(int section) const {
+  auto it = m_footers.find(section);
+  return it == m_footers.end() ? nullptr : it->second;
+}
+
+void TableView::scrollToRowAtIndexPath(const IndexPath& p, TableViewScrollPosition position, bool animated) {
+  if (!rowExists(p)) {
+    reportMisuse(kArea, QStringLiteral("scroll to missing row (%1, %2)").arg(p.section).arg(p.row));
+    return;
+  }
+  const QRectF r = rectForRowAtIndexPath(p);
+  const EdgeInsets in = contentInset();
+  const double visH = bounds().height() - in.top - in.bottom;
+  // In plain tables the section's header floats over the top: rows go below it.
+  const double headerH = m_style == Style::Plain ? m_sections[size_t(p.section)].headerHeight : 0;
+  const double visTop = contentOffset().y() + in.top + headerH;
+  const double visBottom = contentOffset().y() + in.top + visH;
+  if (position == TableViewScrollPosition::None) {
+    if (r.top() >= visTop && r.bottom() <= visBottom) return;
+    position = r.top() < visTop ? TableViewScrollPosition::Top : TableViewScrollPosition::Bottom;
+  }
+  double y = 0;
+  switch (position) {
+    case TableViewScrollPosition::Top: y = r.top() - in.top - headerH; break;
+    case TableViewScrollPosition::Middle: y = r.center().y() - in.top - visH / 2; break;
+    case TableViewScrollPosition::Bottom:
+    case TableViewScrollPosition::None: y = r.bottom() - in.top - visH; break;
+  }
+  const double lo = minimumContentOffset().y();
+  const double hi = std::max(lo, maximumContentOffset().y());
+  setContentOffset(QPointF(contentOffset().x(), std::clamp(y, lo, hi)), animated);
+}
+
+// ---- tiling ----
+
+void TableView::contentOffsetDidChange() {
+  if (!m_visible.empty() || m_modelValid) setNeedsLayout();
+}
+
+void TableView::boundsSizeChanged(const QSizeF& oldSize) {
+  ScrollView::boundsSizeChanged(oldSize);
+  if (m_modelValid && oldSize.width() != bounds().width()) updateContentSize();
+}
+
+void TableView::layoutSubviews() {
+  ScrollView::layoutSubviews();
+  ensureModel();
+  tile();
+}
+
+void TableView::tile() {
+  if (m_tiling) return;
+  m_tiling = true;
+  const double w = bounds().width();
+  if (m_tableHeader) m_tableHeader->setFrame(QRectF(0, 0, w, m_tableHeader->frame().height()));
+  if (m_tableFooter)
+    m_tableFooter->setFrame(QRectF(0, m_contentHeight - m_tableFooter->frame().height(), w,
+                                   m_tableFooter->frame().height()));
+
+  const double visTop = bounds().top(), visBottom = bounds().bottom();
+  std::vector<IndexPath> needed;
+  auto sit = std::upper_bound(m_sections.begin(), m_sections.end(), visTop,
+                              [](double v, const Section& s) { return v < s.top; });
+  if (sit != m_sections.begin()) --sit;
+  for (; sit != m_sections.end() && sit->top < visBottom + (sit->height() == 0 ? 1 : 0); ++sit) {
+    const Section& s = *sit;
+    const int section = int(sit - m_sections.begin());
+    const double base = s.top + s.headerHeight;
+    auto rit = std::upper_bound(s.rowTops.begin(), s.rowTops.end(), visTop - base);
+    int row = rit == s.rowTops.begin() ? 0 : int(rit - s.rowTops.begin()) - 1;
+    while (row > 0 && base + s.rowTops[size_t(row - 1)] >= visTop) --row;
+    for (; row < int(s.rowTops.size()); ++row) {
+      const double top = base + s.rowTops[size_t(row)];
+      if (top >= visBottom) break;
+      if (intersectsRow(top, s.rowHeights[size_t(row)], visTop, visBottom)) needed.emplace_back(section, row);
+    }
+  }
+  // Rows that left go to the pool first, so the rows that came can reuse their cells.
+  std::map<IndexPath, TableViewCell*> keep;
+  size_t n = 0;
+  for (auto& [p, cell] : m_visible) {
+    while (n < needed.size() && needed[n] < p) ++n;
+    if (n < needed.size() && needed[n] == p) keep.emplace(p, cell);
+    else enqueueCell(cell, p, true);
+  }
+  m_visible.swap(keep);
+  for (const IndexPath& p : needed) {
+    auto it = m_visible.find(p);
+    if (it != m_visible.end()) {
+      placeCell(it->second, p);
+      continue;
+    }
+    TableViewCell* cell = makeCell(p);
+    m_visible.emplace(p, cell);
+    Animator::performWithoutAnimation([&] { placeCell(cell, p); });
+    if (TableViewDelegate* d = tableDelegate()) d->willDisplayCell(this, cell, p);
+  }
+  tileSupplementary(true);
+  tileSupplementary(false);
+  m_tiling = false;
+}
+
+TableViewCell* TableView::makeCell(const IndexPath& p) {
+  TableViewDataSource* ds = dataSource();
+  TableViewCell* cell = ds ? ds->cellForRowAtIndexPath(this, p) : nullptr;
+  bool shown = false;
+  for (const auto& [q, c] : m_visible) shown = shown || c == cell;
+  if (!cell || shown) {
+    reportMisuse(kArea, QStringLiteral("data source gave %1 cell for row (%2, %3)")
+                            .arg(cell ? QStringLiteral("an already shown") : QStringLiteral("no"))
+                            .arg(p.section)
+                            .arg(p.row));
+    cell = new TableViewCell;
+  }
+  // A pooled cell handed out again is no longer in the pool.
+  for (auto& list : m_pool) list.removeOne(cell);
+  if (cell->superview() != this) insertSubview(cell, 0);
+  cell->setHidden(false);
+  configureEditing(cell, p);
+  cell->setSelected(m_selected.contains(p), false);
+  return cell;
+}
+
+void TableView::placeCell(TableViewCell* cell, const IndexPath& p) {
+  const QRectF r = rectForRowAtIndexPath(p);
+  cell->setSeparator(m_separatorStyle != SeparatorStyle::None, m_separatorColor, m_separatorInset.left,
+                     m_separatorInset.right);
+  cell->setFrame(r);
+}
+
+void TableView::enqueueCell(TableViewCell* cell, const IndexPath& p, bool tellDelegate) {
+  if (tellDelegate)
+    if (TableViewDelegate* d = tableDelegate()) d->didEndDisplayingCell(this, cell, p);
+  if (m_touchCell == cell) {
+    cell->setHighlighted(false);
+    m_touchCell = nullptr;
+  }
+  if (cell->reuseIdentifier().isEmpty()) {
+    cell->removeFromSuperview();
+    cell->deleteLater();
+    return;
+  }
+  cell->setHidden(true);
+  m_pool[cell->reuseIdentifier()].append(cell);
+}
+
+void TableView::tileSupplementary(bool header) {
+  auto& map = header ? m_headers : m_footers;
+  const QRectF vis = bounds();
+  std::map<int, View*> next;
+  for (int s = 0; s < int(m_sections.size()); ++s) {
+    const QRectF r = header ? rectForHeaderInSection(s) : rectForFooterInSection(s);
+    const bool visible = r.height() > 0 && r.top() < vis.bottom() && r.bottom() > vis.top();
+    auto it = map.find(s);
+    if (!visible) continue;
+    View* v = it != map.end() ? it->second : nullptr;
+    if (!v) {
+      v = makeSupplementary(s, header);
+      if (!v) continue;
+      if (header)
+        if (TableViewDelegate* d = tableDelegate()) d->willDisplayHeaderView(this, v, s);
+    }
+    if (it != map.end()) map.erase(it);
+    if (v->superview() != this) addSubview(v);
+    v->setHidden(false);
+    Animator::performWithoutAnimation([&] { v->setFrame(r); });
+    bringSubviewToFront(v);
+    next.emplace(s, v);
+  }
+  for (auto& [s, v] : map) recycleSupplementary(v);
+  map.swap(next);
+}
+
+View* TableView::makeSupplementary(int section, bool header) {
+  TableViewDelegate* d = tableDelegate();
+  View* v = d ? (header ? d->viewForHeaderInSection(this, section) : d->viewForFooterInSection(this, section)) : nullptr;
+  if (v) return v;
+  const Section& s = m_sections[size_t(section)];
+  const QString title = header ? s.headerTitle : s.footerTitle;
+  if (title.isEmpty()) return nullptr;
+  auto* t = dequeueReusableHeaderFooterView(kTitleHeaderId);
+  if (!t) t = new TableViewHeaderFooterView(kTitleHeaderId);
+  if (m_style == Style::Plain) t->setBackgroundColor(QColor(0xf7, 0xf7, 0xf7));
+  t->textLabel()->setText(title);
+  t->textLabel()->setFont(TextMetrics::shared().font(m_style == Style::Plain ? 14 : 13, m_style == Style::Plain));
+  return t;
+}
+
+void TableView::recycleSupplementary(View* view) {
+  auto* hf = qobject_cast<TableViewHeaderFooterView*>(view);
+  if (hf && !hf->reuseIdentifier().isEmpty()) {
+    hf->setHidden(true);
+    m_headerPool[hf->reuseIdentifier()].append(hf);
+    return;
+  }
+  view->removeFromSuperview();
+  view->deleteLater();
+}
+
+// ---- updates ----
+
+void TableView::beginUpdates() { ++m_updateDepth; }
+
+void TableView::endUpdates() {
+  if (m_updateDepth == 0) {
+    reportMisuse(kArea, QStringLiteral("endUpdates without beginUpdates"));
+    return;
+  }
+  if (--m_updateDepth > 0) return;
+  UpdateBatch batch = std::move(m_batch);
+  m_batch = UpdateBatch();
+  applyUpdates(batch);
+}
+
+#define ZQ_TABLE_UPDATE(method, list, Type)                                  \
+  void TableView::method(const QList<Type>& items, TableViewRowAnimation a) { \
+    beginUpdates();                                                           \
+    m_batch.list += items;                                                    \
+    if (a != TableViewRowAnimation::None) m_batch.animation = a;              \
+    endUpdates();                                                             \
+  }
+ZQ_TABLE_UPDATE(insertRows, insertRows, IndexPath)
+ZQ_TABLE_UPDATE(deleteRows, deleteRows, IndexPath)
+ZQ_TABLE_UPDATE(reloadRows, reloadRows, IndexPath)
+ZQ_TABLE_UPDATE(insertSections, insertSections, int)
+ZQ_TABLE_UPDATE(deleteSections, deleteSections, int)
+ZQ_TABLE_UPDATE(reloadSections, reloadSections, int)
+#undef ZQ_TABLE_UPDATE
+
+void TableView::fullReloadAfterMisuse(const QString& what) {
+  reportMisuse(kArea, what + QStringLiteral("; reloading the whole table"));
+  reloadData();
+}
+
+void TableView::applyUpdates(const UpdateBatch& b) {
+  hideDeleteConfirmation();
+  if (!m_modelValid) {  // a reload is pending: it shows the data source as it is
+    setNeedsLayout();
+    return;
+  }
+  TableViewDataSource* ds = dataSource();
+  if (!ds) return;
+  const int oldSections = int(m_sections.size());
+  const int newSections = std::max(0, ds->numberOfSectionsInTableView(this));
+  const QSet<int> delS(b.deleteSections.begin(), b.deleteSections.end());
+  const QSet<int> insS(b.insertSections.begin(), b.insertSections.end());
+  const QSet<int> relS(b.reloadSections.begin(), b.reloadSections.end());
+  for (int s : delS + relS)
+    if (s < 0 || s >= oldSections) return fullReloadAfterMisuse(QStringLiteral("update names missing section %1").arg(s));
+  for (int s : insS)
+    if (s < 0 || s >= newSections) return fullReloadAfterMisuse(QStringLiteral("insert names section %1 of %2").arg(s).arg(newSections));
+  if (newSections != oldSections - int(delS.size()) + int(insS.size()))
+    return fullReloadAfterMisuse(QStringLiteral("section count %1 is not %2 - %3 + %4")
+                                     .arg(newSections).arg(oldSections).arg(delS.size()).arg(insS.size()));
+  // Old sections that survive, matched in order with the new ones not inserted.
+  std::vector<int> sectionMap(size_t(oldSections), -1);
+  {
+    int ns = 0;
+    for (int os = 0; os < oldSections; ++os) {
+      if (delS.contains(os)) continue;
+      while (insS.contains(ns)) ++ns;
+      sectionMap[size_t(os)] = ns++;
+    }
+  }
+  // Rows: per surviving section, old rows not deleted matched with new rows not inserted.
+  std::map<IndexPath, IndexPath> rowMap;
+  QSet<IndexPath> reloaded;  // new paths whose cells are asked again
+  for (int os = 0; os < oldSections; ++os) {
+    const int ns = sectionMap[size_t(os)];
+    if (ns < 0) continue;
+    const int oldRows = int(m_sections[size_t(os)].rowHeights.size());
+    const int newRows = std::max(0, ds->numberOfRowsInSection(this, ns));
+    if (relS.contains(os)) continue;  // the whole section is new
+    QSet<int> del, ins, rel;
+    for (const IndexPath& p : b.deleteRows)
+      if (p.section == os) del.insert(p.row);
+    for (const IndexPath& p : b.reloadRows)
+      if (p.section == os) rel.insert(p.row);
+    for (const IndexPath& p : b.insertRows)
+      if (p.section == ns && !insS.contains(ns)) ins.insert(p.row);
+    for (int r : del + rel)
+      if (r < 0 || r >= oldRows) return fullReloadAfterMisuse(QStringLiteral("update names missing row (%1, %2)").arg(os).arg(r));
+    for (int r : ins)
+      if (r < 0 || r >= newRows) return fullReloadAfterMisuse(QStringLiteral("insert names row (%1, %2) of %3").arg(ns).arg(r).arg(newRows));
+    if (newRows != oldRows - int(del.size()) + int(ins.size()))
+      return fullReloadAfterMisuse(QStringLiteral("section %1 has %2 rows, not %3 - %4 + %5")
+                                       .arg(ns).arg(newRows).arg(oldRows).arg(del.size()).arg(ins.size()));
+    int nr = 0;
+    for (int r = 0; r < oldRows; ++r) {
+      if (del.contains(r)) continue;
+      while (ins.contains(nr)) ++nr;
+      rowMap.emplace(IndexPath(os, r), IndexPath(ns, nr));
+      if (rel.contains(r)) reloaded.insert(IndexPath(ns, nr));
+      ++nr;
+    }
+  }
+  for (const IndexPath& p : b.insertRows)
+    if (p.section < 0 || p.section >= newSections) return fullReloadAfterMisuse(QStringLiteral("insert names missing section %1").arg(p.section));
+
+  // Cells of deleted or reloaded rows go to the pool; the others move to their new rows.
+  std::map<IndexPath, TableViewCell*> moved;
+  for (auto& [p, cell] : m_visible) {
+    auto it = rowMap.find(p);
+    if (it == rowMap.end() || reloaded.contains(it->second)) enqueueCell(cell, p, true);
+    else moved.emplace(it->second, cell);
+  }
+  m_visible.swap(moved);
+  QSet<IndexPath> selected;
+  for (const IndexPath& p : std::as_const(m_selected)) {
+    auto it = rowMap.find(p);
+    if (it != rowMap.end()) selected.insert(it->second);
+  }
+  m_selected = selected;
+  for (auto* map : {&m_headers, &m_footers}) {
+    std::map<int, View*> next;
+    for (auto& [s, v] : *map) {
+      const int ns = s < oldSections ? sectionMap[size_t(s)] : -1;
+      if (ns < 0 || relS.contains(s)) recycleSupplementary(v);
+      else next.emplace(ns, v);
+    }
+    map->swap(next);
+  }
+
+  rebuildModel(true);
+  // An empty pair animates the new heights.
+  const bool empty = b.insertRows.isEmpty() && b.deleteRows.isEmpty() && b.reloadRows.isEmpty() &&
+                     b.insertSections.isEmpty() && b.deleteSections.isEmpty() && b.reloadSections.isEmpty();
+  if (b.animation == TableViewRowAnimation::None && !empty) tile();
+  else Animator::animate(0.3, [this] { tile(); });
+}
+
+// ---- selection ----
+
+bool TableView::canSelectNow() const { return m_editing ? m_allowsSelectionEditing : m_allowsSelection; }
+
+IndexPath TableView::indexPathForSelectedRow() const {
+  const auto rows = indexPathsForSelectedRows();
+  return rows.isEmpty() ? IndexPath() : rows.first();
+}
+
+QList<IndexPath> TableView::indexPathsForSelectedRows() const {
+  QList<IndexPath> out(m_selected.begin(), m_selected.end());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void TableView::setCellSelected(const IndexPath& p, bool on, bool animated) {
+  if (on) m_selected.insert(p);
+  else m_selected.remove(p);
+  if (TableViewCell* c = cellForRowAtIndexPath(p)) c->setSelected(on, animated);
+}
+
+void TableView::selectRowAtIndexPath(const IndexPath& p, bool animated, TableViewScrollPosition position) {
+  if (!rowExists(p)) {
+    reportMisuse(kArea, QStringLiteral("select missing row (%1, %2)").arg(p.section).arg(p.row));
+    return;
+  }
+  const bool multiple = m_editing ? m_allowsMultipleEditing : m_allowsMultiple;
+  if (!multiple)
+    for (const IndexPath& q : indexPathsForSelectedRows())
+      if (q != p) setCellSelected(q, false, animated);
+  setCellSelected(p, true, animated);
+  if (position != TableViewScrollPosition::None) scrollToRowAtIndexPath(p, position, animated);
+}
+
+void TableView::deselectRowAtIndexPath(const IndexPath& p, bool animated) { setCellSelected(p, false, animated); }
+
+void TableView::userSelect(const IndexPath& p) {
+  TableViewDelegate* d = tableDelegate();
+  const bool multiple = m_editing ? m_allowsMultipleEditing : m_allowsMultiple;
+  if (multiple && m_selected.contains(p)) {
+    const auto q = d ? d->willDeselectRowAtIndexPath(this, p) : std::optional<IndexPath>(p);
+    if (!q || !m_selected.contains(*q)) return;
+    setCellSelected(*q, false, true);
+    if (d) d->didDeselectRowAtIndexPath(this, *q);
+    return;
+  }
+  const auto target = d ? d->willSelectRowAtIndexPath(this, p) : std::optional<IndexPath>(p);
+  if (!target || !rowExists(*target)) return;
+  if (!multiple) {
+    for (const IndexPath& q : indexPathsForSelectedRows()) {
+      if (q == *target) continue;
+      const auto dq = d ? d->willDeselectRowAtIndexPath(this, q) : std::optional<IndexPath>(q);
+      if (!dq) continue;
+      setCellSelected(*dq, false, true);
+      if (d) d->didDeselectRowAtIndexPath(this, *dq);
+    }
+  }
+  setCellSelected(*target, true, true);
+  if (d) d->didSelectRowAtIndexPath(this, *target);
+}
+
+void TableView::touchesBegan(const TouchSet& touches, TouchEvent*) {
+  if (touches.isEmpty()) return;
+  const IndexPath p = indexPathForRowAtPoint(touches.first()->locationInView(this));
+  m_touchRow = IndexPath();
+  if (m_deleteRow.isValid()) {  // a touch elsewhere only closes the delete button
+    hideDeleteConfirmation();
+    return;
+  }
+  if (!p.isValid() || !canSelectNow()) return;
+  m_touchRow = p;
+  TableViewDelegate* d = tableDelegate();
+  if (d && !d->shouldHighlightRowAtIndexPath(this, p)) return;
+  m_touchCell = cellForRowAtIndexPath(p);
+  if (m_touchCell) m_touchCell->setHighlighted(true, false);
+}
+
+void TableView::touchesMoved(const TouchSet& touches, TouchEvent*) {
+  if (touches.isEmpty() || !m_touchCell) return;
+  const bool inside = indexPathForRowAtPoint(touches.first()->locationInView(this)) == m_touchRow;
+  m_touchCell->setHighlighted(inside, false);
+}
+
+void TableView::touchesEnded(const TouchSet& touches, TouchEvent*) {
+  if (m_touchCell) m_touchCell->setHighlighted(false, false);
+  m_touchCell = nullptr;
+  if (touches.isEmpty() || !m_touchRow.isValid()) return;
+  const IndexPath p = indexPathForRowAtPoint(touches.first()->locationInView(this));
+  const IndexPath row = m_touchRow;
+  m_touchRow = IndexPath();
+  if (p == row && canSelectNow()) userSelect(p);
+}
+
+void TableView::touchesCancelled(const TouchSet&, TouchEvent*) {
+  if (m_touchCell) m_touchCell->setHighlighted(false, false);
+  m_touchCell = nullptr;
+  m_touchRow = IndexPath();
+}
+
+// ---- editing ----
+
+void TableView::configureEditing(TableViewCell* cell, const IndexPath& p) {
+  TableViewDataSource* ds = dataSource();
+  TableViewDelegate* d = tableDelegate();
+  const bool canEdit = ds && ds->canEditRowAtIndexPath(this, p);
+  const auto style = !canEdit ? TableViewCellEditingStyle::None
+                              : (d ? d->editingStyleForRowAtIndexPath(this, p) : TableViewCellEditingStyle::Delete);
+  const bool indent = d ? d->shouldIndentWhileEditingRowAtIndexPath(this, p) : true;
+  cell->applyEditingConfiguration(style, indent);
+  cell->setEditing(m_editing, false);
+  cell->m_editControlTapped = [this](TableViewCell* c) { editControlTapped(c); };
+}
+
+void TableView::setEditing(bool editing, bool animated) {
+  if (editing == m_editing) return;
+  hideDeleteConfirmation();
+  m_editing = editing;
+  if (!canSelectNow())
+    for (const IndexPath& p : indexPathsForSelectedRows()) setCellSelected(p, false, false);
+  for (auto& [p, cell] : m_visible) {
+    configureEditing(cell, p);
+    cell->setEditing(editing, animated);
+  }
+}
+
+bool TableView::beginSwipeToDelete(const IndexPath& p) {
+  if (!rowExists(p)) return false;
+  TableViewDataSource* ds = dataSource();
+  TableViewDelegate* d = tableDelegate();
+  if (!ds || !ds->canEditRowAtIndexPath(this, p)) return false;
+  if (d && d->editingStyleForRowAtIndexPath(this, p) != TableViewCellEditingStyle::Delete) return false;
+  TableViewCell* cell = cellForRowAtIndexPath(p);
+  if (!cell) return false;
+  hideDeleteConfirmation();
+  QString title = d ? d->titleForDeleteConfirmationButton(this, p) : QString();
+  if (title.isEmpty()) title = localizedSystemString(QStringLiteral("Delete"));
+  m_deleteRow = p;
+  cell->showDeleteConfirmation(title, [this] { commitDelete(m_deleteRow); });
+  cell->layoutIfNeeded();
+  return true;
+}
+
+void TableView::hideDeleteConfirmation() {
+  if (!m_deleteRow.isValid()) return;
+  if (TableViewCell* c = cellForRowAtIndexPath(m_deleteRow)) c->hideDeleteConfirmation();
+  m_deleteRow = IndexPath();
+}
+
+void TableView::commitDelete(IndexPath row) {
+  const IndexPath p = row;  // the caller may pass m_deleteRow, which the next line clears
+  hideDeleteConfirmation();
+  if (!rowExists(p)) return;
+  if (TableViewDataSource* ds = dataSource()) ds->commitEditingStyle(this, TableViewCellEditingStyle::Delete, p);
+}
+
+void TableView::editControlTapped(TableViewCell* cell) {
+  const IndexPath p = indexPathForCell(cell);
+  if (!p.isValid()) return;
+  if (cell->editingStyle() == TableViewCellEditingStyle::Insert) {
+    if (TableViewDataSource* ds = dataSource()) ds->commitEditingStyle(this, TableViewCellEditingStyle::Insert, p);
+    return;
+  }
+  beginSwipeToDelete(p);
+}
+
+}  // namespace zq::ui

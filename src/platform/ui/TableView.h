@@ -1,0 +1,275 @@
+#pragma once
+// A scroll view of rows in sections, plain or grouped. Cells come from the data source
+// and are reused by identifier: reloadData pools every visible cell and asks for cells
+// again only at the next layout, and then only for the rows in the visible rect. All
+// heights are asked at each reload or update and cached. Plain tables keep section
+// headers (and footers) on screen while their section is; grouped tables never do.
+// Updates whose counts disagree with the data source are logged and replaced by a full
+// reload; scrolling to a missing row is logged and ignored.
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TableViewHeaderFooterView.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace zq::ui {
+
+class TableView;
+
+inline constexpr double kTableViewAutomaticDimension = -1;
+
+enum class TableViewRowAnimation { Fade, Right, Left, Top, Bottom, None, Middle, Automatic };
+enum class TableViewScrollPosition { None, Top, Middle, Bottom };
+
+class TableViewDataSource {
+ public:
+  virtual ~TableViewDataSource() = default;
+  virtual int numberOfSectionsInTableView(TableView*) { return 1; }
+  virtual int numberOfRowsInSection(TableView*, int section) = 0;
+  virtual TableViewCell* cellForRowAtIndexPath(TableView*, const IndexPath& indexPath) = 0;
+  virtual QString titleForHeaderInSection(TableView*, int) { return {}; }
+  virtual QString titleForFooterInSection(TableView*, int) { return {}; }
+  virtual QStringList sectionIndexTitlesForTableView(TableView*) { return {}; }
+  virtual int sectionForSectionIndexTitle(TableView*, const QString&, int index) { return index; }
+  virtual bool canEditRowAtIndexPath(TableView*, const IndexPath&) { return true; }
+  virtual void commitEditingStyle(TableView*, TableViewCellEditingStyle, const IndexPath&) {}
+};
+
+class TableViewDelegate : public ScrollViewDelegate {
+ public:
+  // kTableViewAutomaticDimension: the table's rowHeight / section header and footer heights.
+  virtual double heightForRowAtIndexPath(TableView*, const IndexPath&) { return kTableViewAutomaticDimension; }
+  // Accepted and ignored: every height is asked exactly.
+  virtual double estimatedHeightForRowAtIndexPath(TableView*, const IndexPath&) { return kTableViewAutomaticDimension; }
+  virtual double heightForHeaderInSection(TableView*, int) { return kTableViewAutomaticDimension; }
+  virtual double heightForFooterInSection(TableView*, int) { return kTableViewAutomaticDimension; }
+  // A view the table then owns (null: the title's standard view, if there is a title).
+  virtual View* viewForHeaderInSection(TableView*, int) { return nullptr; }
+  virtual View* viewForFooterInSection(TableView*, int) { return nullptr; }
+  virtual void willDisplayCell(TableView*, TableViewCell*, const IndexPath&) {}
+  virtual void didEndDisplayingCell(TableView*, TableViewCell*, const IndexPath&) {}
+  virtual void willDisplayHeaderView(TableView*, View*, int) {}
+  // Another path redirects the selection; std::nullopt refuses it.
+  virtual std::optional<IndexPath> willSelectRowAtIndexPath(TableView*, const IndexPath& p) { return p; }
+  virtual void didSelectRowAtIndexPath(TableView*, const IndexPath&) {}
+  virtual std::optional<IndexPath> willDeselectRowAtIndexPath(TableView*, const IndexPath& p) { return p; }
+  virtual void didDeselectRowAtIndexPath(TableView*, const IndexPath&) {}
+  virtual bool shouldHighlightRowAtIndexPath(TableView*, const IndexPath&) { return true; }
+  virtual TableViewCellEditingStyle editingStyleForRowAtIndexPath(TableView*, const IndexPath&) {
+    return TableViewCellEditingStyle::Delete;
+  }
+  virtual bool shouldIndentWhileEditingRowAtIndexPath(TableView*, const IndexPath&) { return true; }
+  // Empty: the system's "Delete" in the profile's language.
+  virtual QString titleForDeleteConfirmationButton(TableView*, const IndexPath&) { return {}; }
+  // The edit menu on a long press: should it show, which actions, and performing one.
+  virtual bool shouldShowMenuForRowAtIndexPath(TableView*, const IndexPath&) { return false; }
+  virtual bool canPerformAction(TableView*, const QString&, const IndexPath&, QObject*) { return false; }
+  virtual void performAction(TableView*, const QString&, const IndexPath&, QObject*) {}
+};
+
+class TableView : public ScrollView {
+  Q_OBJECT
+ public:
+  enum class Style { Plain, Grouped };
+  enum class SeparatorStyle { None, SingleLine };
+  static constexpr double kDefaultRowHeight = 44;
+  static constexpr double kPlainHeaderHeight = 22;
+  static constexpr double kGroupedSectionSpacing = 18;
+  static constexpr double kGroupedTopBlank = 35;
+
+  explicit TableView(Style style = Style::Plain, QObject* parent = nullptr);
+  ~TableView() override;
+
+  Style style() const { return m_style; }
+  // Neither is owned; with an owner, calls stop once the owner is gone.
+  void setDataSource(TableViewDataSource* dataSource, QObject* owner = nullptr);
+  TableViewDataSource* dataSource() const;
+  void setDelegate(TableViewDelegate* delegate, QObject* owner = nullptr);
+  TableViewDelegate* tableDelegate() const;
+
+  double rowHeight() const { return m_rowHeight; }
+  void setRowHeight(double h);
+  double sectionHeaderHeight() const { return m_headerHeight; }
+  void setSectionHeaderHeight(double h);
+  double sectionFooterHeight() const { return m_footerHeight; }
+  void setSectionFooterHeight(double h);
+  double estimatedRowHeight() const { return m_estimatedRowHeight; }
+  void setEstimatedRowHeight(double h) { m_estimatedRowHeight = h; }
+
+  SeparatorStyle separatorStyle() const { return m_separatorStyle; }
+  void setSeparatorStyle(SeparatorStyle s);
+  QColor separatorColor() const { return m_separatorColor; }
+  void setSeparatorColor(const QColor& c);
+  EdgeInsets separatorInset() const { return m_separatorInset; }
+  void setSeparatorInset(const EdgeInsets& inset);
+
+  // Owned; the view's height is the space it takes (set a new one to change it).
+  View* tableHeaderView() const { return m_tableHeader; }
+  void setTableHeaderView(View* view);
+  View* tableFooterView() const { return m_tableFooter; }
+  void setTableFooterView(View* view);
+
+  // ---- reuse ----
+  using CellFactory = std::function<TableViewCell*(const QString& reuseIdentifier)>;
+  void registerCellClass(const QString& reuseIdentifier, CellFactory factory);
+  template <typename Cell>
+  void registerCellClass(const QString& reuseIdentifier) {
+    registerCellClass(reuseIdentifier, [](const QString& id) { return new Cell(TableViewCell::Style::Default, id); });
+  }
+  // A pooled cell, or null when none is pooled.
+  TableViewCell* dequeueReusableCell(const QString& reuseIdentifier);
+  // Never null: a pooled cell, else a new one from the registered factory (a plain cell
+  // with the identifier, logged, when nothing was registered).
+  TableViewCell* dequeueReusableCell(const QString& reuseIdentifier, const IndexPath& indexPath);
+  using HeaderFooterFactory = std::function<TableViewHeaderFooterView*(const QString& reuseIdentifier)>;
+  void registerHeaderFooterClass(const QString& reuseIdentifier, HeaderFooterFactory factory);
+  TableViewHeaderFooterView* dequeueReusableHeaderFooterView(const QString& reuseIdentifier);
+
+  // ---- data ----
+  void reloadData();
+  int numberOfSections() const;
+  int numberOfRowsInSection(int section) const;
+  void beginUpdates();
+  void endUpdates();
+  void insertRows(const QList<IndexPath>& paths, TableViewRowAnimation animation);
+  void deleteRows(const QList<IndexPath>& paths, TableViewRowAnimation animation);
+  void reloadRows(const QList<IndexPath>& paths, TableViewRowAnimation animation);
+  void insertSections(const QList<int>& sections, TableViewRowAnimation animation);
+  void deleteSections(const QList<int>& sections, TableViewRowAnimation animation);
+  void reloadSections(const QList<int>& sections, TableViewRowAnimation animation);
+
+  // ---- geometry and visible rows ----
+  QRectF rectForSection(int section) const;
+  QRectF rectForRowAtIndexPath(const IndexPath& p) const;
+  QRectF rectForHeaderInSection(int section) const;  // where the header is now (sticky)
+  QRectF rectForFooterInSection(int section) const;
+  // The row at a point of the table's bounds coordinates, or an invalid path.
+  IndexPath indexPathForRowAtPoint(const QPointF& point) const;
+  IndexPath indexPathForCell(const TableViewCell* cell) const;
+  // The visible cell of the row, or null.
+  TableViewCell* cellForRowAtIndexPath(const IndexPath& p) const;
+  QList<TableViewCell*> visibleCells() const;
+  QList<IndexPath> indexPathsForVisibleRows() const;
+  View* headerViewForSection(int section) const;
+  View* footerViewForSection(int section) const;
+  void scrollToRowAtIndexPath(const IndexPath& p, TableViewScrollPosition position, bool animated);
+
+  // ---- selection ----
+  bool allowsSelection() const { return m_allowsSelection; }
+  void setAllowsSelection(bool on) { m_allowsSelection = on; }
+  bool allowsMultipleSelection() const { return m_allowsMultiple; }
+  void setAllowsMultipleSelection(bool on) { m_allowsMultiple = on; }
+  bool allowsSelectionDuringEditing() const { return m_allowsSelectionEditing; }
+  void setAllowsSelectionDuringEditing(bool on) { m_allowsSelectionEditing = on; }
+  bool allowsMultipleSelectionDuringEditing() const { return m_allowsMultipleEditing; }
+  void setAllowsMultipleSelectionDuringEditing(bool on) { m_allowsMultipleEditing = on; }
+  IndexPath indexPathForSelectedRow() const;
+  QList<IndexPath> indexPathsForSelectedRows() const;
+  // By code: no delegate calls.
+  void selectRowAtIndexPath(const IndexPath& p, bool animated, TableViewScrollPosition position);
+  void deselectRowAtIndexPath(const IndexPath& p, bool animated);
+
+  // ---- editing ----
+  bool isEditing() const { return m_editing; }
+  void setEditing(bool editing, bool animated = false);
+  // The row showing its delete button (swipe, or the control in edit mode), if any.
+  IndexPath indexPathShowingDeleteConfirmation() const { return m_deleteRow; }
+  // What a left swipe on a row does: shows its delete button if it may be deleted.
+  bool beginSwipeToDelete(const IndexPath& p);
+  void hideDeleteConfirmation();
+
+  void layoutSubviews() override;
+  void touchesBegan(const TouchSet& touches, TouchEvent* event) override;
+  void touchesMoved(const TouchSet& touches, TouchEvent* event) override;
+  void touchesEnded(const TouchSet& touches, TouchEvent* event) override;
+  void touchesCancelled(const TouchSet& touches, TouchEvent* event) override;
+
+ protected:
+  void contentOffsetDidChange() override;
+  void boundsSizeChanged(const QSizeF& oldSize) override;
+
+ private:
+  struct Section {
+    double top = 0;
+    double headerHeight = 0, footerHeight = 0;
+    std::vector<double> rowTops;  // relative to the section top
+    std::vector<double> rowHeights;
+    QString headerTitle, footerTitle;
+    double rowsHeight() const { return rowHeights.empty() ? 0 : rowTops.back() + rowHeights.back(); }
+    double height() const { return headerHeight + rowsHeight() + footerHeight; }
+  };
+  struct UpdateBatch {
+    QList<IndexPath> insertRows, deleteRows, reloadRows;
+    QList<int> insertSections, deleteSections, reloadSections;
+    TableViewRowAnimation animation = TableViewRowAnimation::None;
+  };
+  void ensureModel() const;
+  void rebuildModel(bool askCounts) const;
+  void tile();
+  void placeCell(TableViewCell* cell, const IndexPath& p);
+  TableViewCell* makeCell(const IndexPath& p);
+  void enqueueCell(TableViewCell* cell, const IndexPath& p, bool tellDelegate);
+  void tileSupplementary(bool header);
+  View* makeSupplementary(int section, bool header);
+  void recycleSupplementary(View* view);
+  void configureEditing(TableViewCell* cell, const IndexPath& p);
+  void applyUpdates(const UpdateBatch& batch);
+  void fullReloadAfterMisuse(const QString& what);
+  bool rowExists(const IndexPath& p) const;
+  bool canSelectNow() const;
+  void userSelect(const IndexPath& p);
+  void setCellSelected(const IndexPath& p, bool on, bool animated);
+  void updateContentSize();
+  double topBlank() const;
+  void editControlTapped(TableViewCell* cell);
+  void commitDelete(IndexPath row);
+
+  Style m_style;
+  TableViewDataSource* m_dataSource = nullptr;
+  bool m_hasDataSourceOwner = false;
+  QPointer<QObject> m_dataSourceOwner;
+  TableViewDelegate* m_tableDelegate = nullptr;
+  bool m_hasTableDelegateOwner = false;
+  QPointer<QObject> m_tableDelegateOwner;
+
+  double m_rowHeight = kDefaultRowHeight;
+  double m_headerHeight = kTableViewAutomaticDimension;
+  double m_footerHeight = kTableViewAutomaticDimension;
+  double m_estimatedRowHeight = 0;
+  SeparatorStyle m_separatorStyle = SeparatorStyle::SingleLine;
+  QColor m_separatorColor{0xc8, 0xc7, 0xcc};
+  EdgeInsets m_separatorInset{0, 15, 0, 0};
+  QPointer<View> m_tableHeader, m_tableFooter;
+
+  mutable bool m_modelValid = false;
+  mutable std::vector<Section> m_sections;
+  mutable double m_contentHeight = 0;
+
+  std::map<IndexPath, TableViewCell*> m_visible;
+  QHash<QString, QList<TableViewCell*>> m_pool;
+  QHash<QString, CellFactory> m_factories;
+  std::map<int, View*> m_headers, m_footers;
+  QHash<QString, QList<TableViewHeaderFooterView*>> m_headerPool;
+  QHash<QString, HeaderFooterFactory> m_headerFactories;
+
+  int m_updateDepth = 0;
+  UpdateBatch m_batch;
+
+  QSet<IndexPath> m_selected;
+  IndexPath m_touchRow;
+  QPointer<TableViewCell> m_touchCell;
+  bool m_allowsSelection = true, m_allowsMultiple = false;
+  bool m_allowsSelectionEditing = false, m_allowsMultipleEditing = false;
+  bool m_editing = false;
+  IndexPath m_deleteRow;
+  bool m_tiling = false;
+};
+
+}  // namespace zq::ui

@@ -1,0 +1,136 @@
+#pragma once
+// A screen's controller: its view loads on first access (loadView, then viewDidLoad);
+// it hears will/did-appear and will/did-disappear with the animated flag, forwards them
+// to its children unless it opts out, holds children, and presents one controller
+// full screen at a time. Global hooks run after every controller's own appearance
+// calls and after the outermost viewDidLoad.
+#include "platform/ui/PropertyBag.h"
+#include "platform/ui/Responder.h"
+
+#include <QList>
+#include <QPointer>
+#include <QRectF>
+#include <functional>
+
+namespace zq::ui {
+
+class View;
+class Window;
+class NavigationItem;
+class NavigationController;
+class TabBarController;
+
+enum class AppearanceEvent { WillAppear, DidAppear, WillDisappear, DidDisappear };
+
+class ViewController : public Responder {
+  Q_OBJECT
+ public:
+  explicit ViewController(QObject* parent = nullptr);
+  ~ViewController() override;
+
+  View* view();
+  bool isViewLoaded() const { return m_view != nullptr; }
+  // Installs `view` as the controller's view (from loadView).
+  void setView(View* view);
+
+  virtual void loadView();
+  virtual void viewDidLoad() {}
+  virtual void viewWillAppear(bool animated) { Q_UNUSED(animated); }
+  virtual void viewDidAppear(bool animated) { Q_UNUSED(animated); }
+  virtual void viewWillDisappear(bool animated) { Q_UNUSED(animated); }
+  virtual void viewDidDisappear(bool animated) { Q_UNUSED(animated); }
+  virtual void didReceiveMemoryWarning() {}
+
+  QString title() const { return m_title; }
+  void setTitle(const QString& title);
+  NavigationItem* navigationItem();
+
+  bool hidesBottomBarWhenPushed() const { return m_hidesBottomBar; }
+  void setHidesBottomBarWhenPushed(bool on) { m_hidesBottomBar = on; }
+  bool extendedLayoutIncludesOpaqueBars() const { return m_extendedOpaque; }
+  void setExtendedLayoutIncludesOpaqueBars(bool on) { m_extendedOpaque = on; }
+  bool automaticallyAdjustsScrollViewInsets() const { return m_adjustInsets; }
+  void setAutomaticallyAdjustsScrollViewInsets(bool on) { m_adjustInsets = on; }
+
+  // ---- relations ----
+  ViewController* parentViewController() const { return m_parent; }
+  NavigationController* navigationController() const;
+  TabBarController* tabBarController() const;
+  ViewController* presentedViewController() const { return m_presented; }
+  ViewController* presentingViewController() const { return m_presenting; }
+  const QList<ViewController*>& childViewControllers() const { return m_children; }
+  // Sends willMoveToParent(this); the caller adds the view and calls didMoveToParent.
+  void addChildViewController(ViewController* child);
+  // Sends didMoveToParent(nullptr) after leaving (the caller sent willMoveToParent(nullptr)).
+  void removeFromParentViewController();
+  virtual void willMoveToParentViewController(ViewController* parent) { Q_UNUSED(parent); }
+  virtual void didMoveToParentViewController(ViewController* parent) { Q_UNUSED(parent); }
+  // Swaps two children's views in this controller's view (duration 0: at once).
+  void transition(ViewController* from, ViewController* to, double duration, std::function<void()> animations,
+                  std::function<void(bool)> completion);
+
+  // Whether appearance calls reach the children by themselves (off: forward by hand).
+  virtual bool shouldAutomaticallyForwardAppearanceMethods() const { return true; }
+  void beginAppearanceTransition(bool appearing, bool animated);
+  void endAppearanceTransition();
+  bool isVisible() const { return m_appearance == Appearance::Appeared; }
+  bool isVisibleAppearing() const;
+
+  // ---- modal presentation ----
+  // Full screen, sliding up over 0.3 s; refused (logged) when the presenter already
+  // presents. The completion runs after the appearance calls.
+  void presentViewController(ViewController* vc, bool animated, std::function<void()> completion = {});
+  // From the presented controller (or any in its stack) it ends that presentation; from
+  // the presenter it dismisses what it shows. The dismissed stack is destroyed afterwards.
+  void dismissViewController(bool animated, std::function<void()> completion = {});
+
+  // Controllers shown in a window of their own (alerts) take the presentation here.
+  virtual bool presentInOwnWindow(std::function<void()> completion) {
+    Q_UNUSED(completion);
+    return false;
+  }
+
+  // The root controller of a window: installs its view and makes it appear.
+  static void setRootViewController(Window* window, ViewController* vc);
+  static ViewController* rootViewController(const Window* window);
+
+  // ---- global hooks (in place of swizzling) ----
+  using AppearanceHook = std::function<void(ViewController*, AppearanceEvent, bool animated)>;
+  static void addAppearanceHook(QObject* owner, AppearanceHook hook);
+  using LoadHook = std::function<void(ViewController*)>;
+  static void addDidLoadHook(QObject* owner, LoadHook hook);
+
+  PropertyBag& associated() { return m_bag; }
+
+  Responder* nextResponder() const override;
+
+  // The rect children's views get: below a visible opaque bar, else from 0 (containers).
+  virtual QRectF contentRectForChild(const ViewController* child) const;
+
+  // Sends one appearance call to this controller, its hooks, and (if forwarding) its
+  // visible children. Containers use it on their children.
+  void sendAppearance(AppearanceEvent event, bool animated);
+
+ protected:
+  // The children that are on screen with this controller (all children by default).
+  virtual QList<ViewController*> appearanceChildren() const { return m_children; }
+
+ private:
+  enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
+  friend class NavigationController;
+  friend class TabBarController;
+  ViewController* presentationRoot();
+  QPointer<View> m_view;
+  QString m_title;
+  NavigationItem* m_navItem = nullptr;
+  bool m_hidesBottomBar = false, m_extendedOpaque = false, m_adjustInsets = true;
+  QPointer<ViewController> m_parent;
+  QList<ViewController*> m_children;
+  QPointer<ViewController> m_presented, m_presenting;
+  Appearance m_appearance = Appearance::Disappeared;
+  bool m_manualAppearing = false;
+  bool m_transitioning = false;
+  PropertyBag m_bag;
+};
+
+}  // namespace zq::ui
