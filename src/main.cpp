@@ -4,37 +4,54 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/Random.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Render.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/WindowHost.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFont>
-#include <QPainter>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
 
 namespace {
 
-// Shown until the app's root screen exists: the phone-sized window with the app's name.
-class LaunchWindow : public QWidget {
+// Shown until the app's root screen exists: the app's name on a light ground, and a
+// button that answers a tap.
+class LaunchView : public zq::ui::View {
  public:
-  LaunchWindow() {
-    const auto& profile = zq::Device::profile();
-    setFixedSize(int(profile.width), int(profile.height));
-    setWindowTitle(QStringLiteral("墨鲸听书"));
+  LaunchView() {
+    using namespace zq::ui;
+    setBackgroundColor(QColor(0xf5, 0xf5, 0xf5));
+    m_title = new Label(QStringLiteral("墨鲸听书"));
+    m_title->setFont(TextMetrics::shared().font(28));
+    m_title->setTextColor(QColor(0x33, 0x33, 0x33));
+    m_title->setTextAlignment(TextAlignment::Center);
+    addSubview(m_title);
+    m_button = new Button(Button::Type::System);
+    m_button->setTitle(QStringLiteral("开始收听"));
+    m_button->addTarget(nullptr, TouchUpInside, [this](Control*) {
+      ++m_taps;
+      m_button->setTitle(QStringLiteral("开始收听 · %1").arg(m_taps));
+      setNeedsLayout();
+    });
+    addSubview(m_button);
   }
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(0xf5, 0xf5, 0xf5));
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(28);
-    p.setFont(font);
-    p.setPen(QColor(0x33, 0x33, 0x33));
-    p.drawText(rect(), Qt::AlignCenter, QStringLiteral("墨鲸听书"));
+  void layoutSubviews() override {
+    const QRectF b = bounds();
+    const QSizeF t = m_title->intrinsicContentSize();
+    m_title->setFrame(QRectF(0, (b.height() - t.height()) / 2, b.width(), t.height()));
+    const QSizeF s = m_button->intrinsicContentSize();
+    const double w = s.width() + 32, h = 44;
+    m_button->setFrame(QRectF((b.width() - w) / 2, m_title->frame().bottom() + 24, w, h));
   }
+
+ private:
+  zq::ui::Label* m_title = nullptr;
+  zq::ui::Button* m_button = nullptr;
+  int m_taps = 0;
 };
 
 }  // namespace
@@ -62,17 +79,15 @@ int main(int argc, char** argv) {
   auto& application = zq::Application::shared();
   application.finishLaunching();
 
-  LaunchWindow window;
+  zq::ui::Window window;
+  window.setRootView(new LaunchView());
+  window.makeKeyAndVisible();
+
   if (parser.isSet(shotOption)) {
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.show();
     QApplication::processEvents();
-    const qreal scale = zq::Device::profile().scale;
-    QPixmap pixmap(QSize(int(window.width() * scale), int(window.height() * scale)));
-    pixmap.setDevicePixelRatio(scale);
-    window.render(&pixmap);
+    const QImage screen = zq::ui::renderScreen(zq::Device::profile().scale, true);
     const QString path = parser.value(shotOption);
-    if (!pixmap.save(path, "PNG")) {
+    if (!zq::ui::savePng(screen, path)) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
       return 1;
     }
@@ -81,7 +96,9 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  window.show();
+  zq::ui::WindowHost host;
+  host.setWindowTitle(QStringLiteral("墨鲸听书"));
+  host.show();
   application.becomeActive();
   QObject::connect(&app, &QApplication::aboutToQuit, [&] { application.terminate(); });
   return app.exec();

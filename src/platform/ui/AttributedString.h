@@ -1,0 +1,103 @@
+#pragma once
+// Text with runs of attributes: font, colours, kern, paragraph style, underline and
+// strikethrough, baseline offset, link address, and attachments (an image or a view
+// standing on the baseline). Lengths and ranges are in UTF-16 units.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zq::ui {
+
+class View;
+
+enum class LineBreakMode { WordWrap, CharWrap, Clip, TruncateHead, TruncateTail, TruncateMiddle };
+enum class TextAlignment { Left, Center, Right, Justified, Natural };
+enum class UnderlineStyle { None, Single, Thick, Double };
+
+struct ParagraphStyle {
+  double lineSpacing = 0;
+  double paragraphSpacing = 0;
+  double firstLineHeadIndent = 0;
+  double headIndent = 0;
+  double tailIndent = 0;  // ≤ 0: from the trailing edge
+  double minimumLineHeight = 0;
+  double maximumLineHeight = 0;
+  TextAlignment alignment = TextAlignment::Natural;
+  LineBreakMode lineBreakMode = LineBreakMode::WordWrap;
+  bool operator==(const ParagraphStyle&) const = default;
+};
+
+// An object in the text (the character U+FFFC): an image, or a view, with bounds whose
+// origin is relative to the baseline (y < 0 goes below it).
+struct TextAttachment {
+  QImage image;
+  QPointer<View> view;
+  QRectF bounds;
+};
+
+struct TextAttributes {
+  std::optional<QFont> font;
+  std::optional<QColor> color;
+  std::optional<QColor> backgroundColor;
+  std::optional<double> kern;
+  std::optional<ParagraphStyle> paragraph;
+  UnderlineStyle underline = UnderlineStyle::None;
+  std::optional<QColor> underlineColor;
+  UnderlineStyle strikethrough = UnderlineStyle::None;
+  std::optional<QColor> strikethroughColor;
+  std::optional<double> baselineOffset;
+  QString link;
+  std::shared_ptr<TextAttachment> attachment;
+
+  // Fields set in `other` override these.
+  void merge(const TextAttributes& other);
+  // A stable text form for cache keys.
+  QString key() const;
+  bool operator==(const TextAttributes& o) const { return key() == o.key() && attachment == o.attachment; }
+};
+
+class AttributedString {
+ public:
+  struct Run {
+    int start = 0;
+    int length = 0;
+    TextAttributes attributes;
+  };
+
+  AttributedString() = default;
+  explicit AttributedString(const QString& text, const TextAttributes& attributes = {});
+  static AttributedString attachment(std::shared_ptr<TextAttachment> attachment);
+
+  const QString& text() const { return m_text; }
+  int length() const { return int(m_text.size()); }
+  bool isEmpty() const { return m_text.isEmpty(); }
+  const std::vector<Run>& runs() const { return m_runs; }
+
+  void append(const QString& text, const TextAttributes& attributes = {});
+  void append(const AttributedString& other);
+  // Merges `attributes` into [start, start + length) (clamped to the text).
+  void addAttributes(int start, int length, const TextAttributes& attributes);
+  // Replaces the attributes of [start, start + length).
+  void setAttributes(int start, int length, const TextAttributes& attributes);
+  TextAttributes attributesAt(int index) const;
+  // Index of the run holding `index`.
+  int runIndexAt(int index) const;
+  AttributedString mid(int start, int length) const;
+
+  QString cacheKey() const;
+  bool operator==(const AttributedString& o) const { return cacheKey() == o.cacheKey(); }
+
+ private:
+  void splitAt(int index);
+  void coalesce();
+  QString m_text;
+  std::vector<Run> m_runs;
+};
+
+}  // namespace zq::ui

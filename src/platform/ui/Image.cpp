@@ -1,0 +1,96 @@
+#include "platform/ui/Image.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace zq::ui {
+
+Image::Image(const QImage& pixels, double scale, Orientation orientation)
+    : m_pixels(pixels), m_scale(scale > 0 ? scale : 1), m_orientation(orientation) {}
+
+Image Image::fromFile(const QString& path) {
+  QImage pixels(path);
+  if (pixels.isNull()) return {};
+  static const QRegularExpression suffix(QStringLiteral("@(\\d)x$"));
+  const auto m = suffix.match(QFileInfo(path).completeBaseName());
+  return Image(pixels, m.hasMatch() ? m.captured(1).toDouble() : 1);
+}
+
+QSizeF Image::size() const {
+  if (isNull()) return {0, 0};
+  const double w = m_pixels.width() / m_scale, h = m_pixels.height() / m_scale;
+  switch (m_orientation) {
+    case Orientation::Left:
+    case Orientation::Right:
+    case Orientation::LeftMirrored:
+    case Orientation::RightMirrored:
+      return {h, w};
+    default:
+      return {w, h};
+  }
+}
+
+QImage Image::uprightPixels() const {
+  if (isNull() || m_orientation == Orientation::Up) return m_pixels;
+  QTransform t;
+  bool mirror = false;
+  switch (m_orientation) {
+    case Orientation::Up: break;
+    case Orientation::Down: t.rotate(180); break;
+    case Orientation::Left: t.rotate(-90); break;
+    case Orientation::Right: t.rotate(90); break;
+    case Orientation::UpMirrored: mirror = true; break;
+    case Orientation::DownMirrored: t.rotate(180); mirror = true; break;
+    case Orientation::LeftMirrored: t.rotate(-90); mirror = true; break;
+    case Orientation::RightMirrored: t.rotate(90); mirror = true; break;
+  }
+  QImage img = mirror ? m_pixels.mirrored(true, false) : m_pixels;
+  return t.isIdentity() ? img : img.transformed(t);
+}
+
+Image Image::resizable(const EdgeInsets& caps, ResizingMode mode) const {
+  Image copy = *this;
+  copy.m_caps = caps;
+  copy.m_mode = mode;
+  return copy;
+}
+
+void Image::draw(QPainter& p, const QRectF& rect) const {
+  if (isNull() || rect.isEmpty()) return;
+  const QImage src = uprightPixels();
+  const EdgeInsets c = m_caps;
+  if (c == EdgeInsets()) {
+    p.drawImage(rect, src);
+    return;
+  }
+  // Nine parts: corners at their size, edges and middle stretched or tiled.
+  const double s = m_scale;
+  const double sw = src.width() / s, sh = src.height() / s;
+  const double xs[4] = {0, c.left, sw - c.right, sw};
+  const double ys[4] = {0, c.top, sh - c.bottom, sh};
+  const double xd[4] = {rect.left(), rect.left() + c.left, rect.right() - c.right, rect.right()};
+  const double yd[4] = {rect.top(), rect.top() + c.top, rect.bottom() - c.bottom, rect.bottom()};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      const QRectF from(xs[i] * s, ys[j] * s, (xs[i + 1] - xs[i]) * s, (ys[j + 1] - ys[j]) * s);
+      const QRectF to(xd[i], yd[j], xd[i + 1] - xd[i], yd[j + 1] - yd[j]);
+      if (from.width() <= 0 || from.height() <= 0 || to.width() <= 0 || to.height() <= 0) continue;
+      const bool middle = i == 1 || j == 1;
+      if (!middle || m_mode == ResizingMode::Stretch) {
+        p.drawImage(to, src, from);
+        continue;
+      }
+      // Tile the part at its own point size, clipped to the destination.
+      p.save();
+      p.setClipRect(to, Qt::IntersectClip);
+      const double tw = i == 1 ? from.width() / s : to.width();
+      const double th = j == 1 ? from.height() / s : to.height();
+      for (double y = to.top(); y < to.bottom(); y += th)
+        for (double x = to.left(); x < to.right(); x += tw) p.drawImage(QRectF(x, y, tw, th), src, from);
+      p.restore();
+    }
+}
+
+}  // namespace zq::ui

@@ -1,0 +1,58 @@
+#pragma once
+// An image: pixels, a scale (pixels per point), a size in points, cap insets that
+// stretch or tile the middle when drawn larger, and an orientation. Cheap to copy.
+#include "platform/ui/Geometry.h"
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+
+namespace zq::ui {
+
+class Image {
+ public:
+  enum class Orientation { Up, Down, Left, Right, UpMirrored, DownMirrored, LeftMirrored, RightMirrored };
+  enum class ResizingMode { Tile, Stretch };
+
+  Image() = default;
+  explicit Image(const QImage& pixels, double scale = 1, Orientation orientation = Orientation::Up);
+  // Reads an image file; the scale comes from an "@2x"/"@3x" suffix of the name.
+  static Image fromFile(const QString& path);
+
+  bool isNull() const { return m_pixels.isNull(); }
+  const QImage& pixels() const { return m_pixels; }
+  double scale() const { return m_scale; }
+  Orientation orientation() const { return m_orientation; }
+  // Size in points, with the orientation applied (Left/Right swap the sides).
+  QSizeF size() const;
+  // The pixels turned upright (what a drawn image shows).
+  QImage uprightPixels() const;
+
+  EdgeInsets capInsets() const { return m_caps; }
+  ResizingMode resizingMode() const { return m_mode; }
+  Image resizable(const EdgeInsets& capInsets, ResizingMode mode = ResizingMode::Tile) const;
+  // The named-image key this came from ("" for others).
+  QString name() const { return m_name; }
+  void setName(const QString& name) { m_name = name; }
+
+  // Draws into `rect` (points): whole when there are no cap insets, else in nine parts
+  // with the middle stretched or tiled.
+  void draw(QPainter& painter, const QRectF& rect) const;
+
+  bool operator==(const Image& o) const {
+    return m_pixels.cacheKey() == o.m_pixels.cacheKey() && m_scale == o.m_scale && m_caps == o.m_caps &&
+           m_orientation == o.m_orientation;
+  }
+
+ private:
+  QImage m_pixels;
+  double m_scale = 1;
+  Orientation m_orientation = Orientation::Up;
+  EdgeInsets m_caps;
+  ResizingMode m_mode = ResizingMode::Tile;
+  QString m_name;
+};
+
+}  // namespace zq::ui

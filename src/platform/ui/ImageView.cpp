@@ -1,0 +1,102 @@
+#include "platform/ui/ImageView.h"
+
+#include "platform/ui/Layer.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace zq::ui {
+
+namespace {
+const QString kFramesKey = QStringLiteral("contents");
+}
+
+ImageView::ImageView(QObject* parent) : View(parent) {
+  setUserInteractionEnabled(false);
+  setOpaque(false);
+}
+
+ImageView::ImageView(const Image& image, QObject* parent) : ImageView(parent) {
+  m_image = image;
+  setFrame(QRectF(QPointF(0, 0), image.size()));
+}
+
+void ImageView::setImage(const Image& image) {
+  if (image == m_image) return;
+  m_image = image;
+  invalidateIntrinsicContentSize();
+  setNeedsDisplay();
+}
+
+void ImageView::setHighlightedImage(const Image& image) {
+  m_highlightedImage = image;
+  setNeedsDisplay();
+}
+
+void ImageView::setHighlighted(bool on) {
+  m_highlighted = on;
+  setNeedsDisplay();
+}
+
+void ImageView::setDimmed(bool on) {
+  m_dimmed = on;
+  setNeedsDisplay();
+}
+
+void ImageView::setAnimationImages(const QList<Image>& frames) {
+  m_frames = frames;
+  if (frames.isEmpty()) stopAnimating();
+}
+
+void ImageView::startAnimating() {
+  if (m_frames.isEmpty()) return;
+  // The frame index runs 0 → count over a cycle, as a layer animation, so layer
+  // speed and time offsets act on it like on any other.
+  auto a = LayerAnimation::keyframe(kFramesKey);
+  const int n = int(m_frames.size());
+  a->values = {0.0, double(n)};
+  a->duration = m_duration > 0 ? m_duration : n / 30.0;
+  a->repeatCount = m_repeatCount > 0 ? m_repeatCount : HUGE_VAL;
+  a->timing = LayerAnimation::Timing::Linear;
+  layer().addAnimation(a, kFramesKey);
+}
+
+void ImageView::stopAnimating() { layer().removeAnimation(kFramesKey); }
+
+bool ImageView::isAnimating() const { return layer().animationForKey(kFramesKey) != nullptr; }
+
+int ImageView::currentFrame() const {
+  if (!isAnimating() || m_frames.isEmpty()) return -1;
+  const double v = layer().presentationValue(kFramesKey, 0.0).toDouble();
+  return std::clamp(int(std::floor(v)), 0, int(m_frames.size()) - 1);
+}
+
+QSizeF ImageView::intrinsicContentSize() const {
+  if (m_image.isNull()) return {-1, -1};
+  return m_image.size();
+}
+
+QSizeF ImageView::sizeThatFits(const QSizeF&) const { return m_image.isNull() ? bounds().size() : m_image.size(); }
+
+void ImageView::drawRect(QPainter& p, const QRectF& rect) {
+  Image shown = m_image;
+  if (m_highlighted && !m_highlightedImage.isNull()) shown = m_highlightedImage;
+  const int frame = currentFrame();
+  if (frame >= 0) shown = m_frames[frame];
+  if (shown.isNull()) return;
+  const QRectF target = shown.capInsets() == EdgeInsets() ? contentModeRect(contentMode(), shown.size(), rect) : rect;
+  p.save();
+  if (clipsToBounds()) p.setClipRect(rect, Qt::IntersectClip);
+  shown.draw(p, target);
+  if (m_dimmed) {
+    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    p.fillRect(target, QColor(0, 0, 0, 90));
+  }
+  p.restore();
+}
+
+bool ImageView::isAccessibilityElement() const { return View::isAccessibilityElement(); }
+
+AccessibilityTraits ImageView::accessibilityTraits() const { return View::accessibilityTraits() | TraitImage; }
+
+}  // namespace zq::ui

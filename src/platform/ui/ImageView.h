@@ -1,0 +1,53 @@
+#pragma once
+// Shows an image by content mode; a highlighted image; and frame animations that run on
+// the layer's time (speed 0 freezes them).
+#include "platform/ui/Image.h"
+#include "platform/ui/View.h"
+
+namespace zq::ui {
+
+class ImageView : public View {
+  Q_OBJECT
+ public:
+  explicit ImageView(QObject* parent = nullptr);
+  explicit ImageView(const Image& image, QObject* parent = nullptr);
+
+  Image image() const { return m_image; }
+  void setImage(const Image& image);
+  Image highlightedImage() const { return m_highlightedImage; }
+  void setHighlightedImage(const Image& image);
+  bool isHighlighted() const { return m_highlighted; }
+  void setHighlighted(bool on);
+  // Darkens the image (buttons while highlighted or disabled).
+  void setDimmed(bool on);
+
+  QList<Image> animationImages() const { return m_frames; }
+  void setAnimationImages(const QList<Image>& frames);
+  // Seconds per cycle; 0 means frames / 30.
+  double animationDuration() const { return m_duration; }
+  void setAnimationDuration(double seconds) { m_duration = seconds; }
+  // Cycles; 0 repeats forever.
+  int animationRepeatCount() const { return m_repeatCount; }
+  void setAnimationRepeatCount(int count) { m_repeatCount = count; }
+  void startAnimating();
+  void stopAnimating();
+  bool isAnimating() const;
+  // The frame drawn now (-1 when not animating).
+  int currentFrame() const;
+
+  QSizeF intrinsicContentSize() const override;
+  QSizeF sizeThatFits(const QSizeF& size) const override;
+  void drawRect(QPainter& painter, const QRectF& rect) override;
+  bool isAccessibilityElement() const override;
+  AccessibilityTraits accessibilityTraits() const override;
+
+ private:
+  Image m_image, m_highlightedImage;
+  bool m_highlighted = false;
+  bool m_dimmed = false;
+  QList<Image> m_frames;
+  double m_duration = 0;
+  int m_repeatCount = 0;
+};
+
+}  // namespace zq::ui

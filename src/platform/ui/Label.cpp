@@ -1,0 +1,224 @@
+#include "platform/ui/Label.h"
+
+#include "platform/ui/TextMetrics.h"
+
+#include <QPainter>
+#include <optional>
+#include <limits>
+
+namespace zq::ui {
+
+namespace {
+constexpr double kInf = std::numeric_limits<double>::infinity();
+}
+
+Label::Label(QObject* parent) : View(parent), m_font(TextMetrics::shared().font(17)) {
+  setUserInteractionEnabled(false);
+  setOpaque(false);
+}
+
+Label::Label(const QString& text, QObject* parent) : Label(parent) { m_text = text; }
+
+QString Label::text() const { return m_attributed ? m_attributed->text() : m_text; }
+
+void Label::setText(const QString& text) {
+  if (!m_attributed && text == m_text) return;
+  m_attributed.reset();
+  m_text = text;
+  textChanged();
+}
+
+AttributedString Label::attributedText() const {
+  if (m_attributed) return *m_attributed;
+  TextAttributes a;
+  a.font = m_font;
+  a.color = m_textColor;
+  return AttributedString(m_text, a);
+}
+
+void Label::setAttributedText(const AttributedString& text) {
+  m_attributed = text;
+  textChanged();
+}
+
+void Label::invalidateTextLayout() {
+  ++m_generation;
+  setNeedsDisplay();
+}
+
+void Label::textChanged() {
+  invalidateIntrinsicContentSize();
+  invalidateTextLayout();
+}
+
+void Label::setFont(const QFont& font) {
+  m_font = font;
+  textChanged();
+}
+
+void Label::setTextColor(const QColor& color) {
+  m_textColor = color;
+  invalidateTextLayout();
+}
+
+void Label::setHighlightedTextColor(const QColor& color) {
+  m_highlightedColor = color;
+  invalidateTextLayout();
+}
+
+void Label::setHighlighted(bool on) {
+  m_highlighted = on;
+  invalidateTextLayout();
+}
+
+void Label::setEnabled(bool on) {
+  m_enabled = on;
+  invalidateTextLayout();
+}
+
+void Label::setTextAlignment(TextAlignment alignment) {
+  m_alignment = alignment;
+  invalidateTextLayout();
+}
+
+void Label::setNumberOfLines(int lines) {
+  m_lines = std::max(0, lines);
+  textChanged();
+}
+
+void Label::setLineBreakMode(LineBreakMode mode) {
+  m_breakMode = mode;
+  textChanged();
+}
+
+void Label::setShadowColor(const QColor& color) {
+  m_shadowColor = color;
+  invalidateTextLayout();
+}
+
+void Label::setShadowOffset(const QSizeF& offset) {
+  m_shadowOffset = offset;
+  invalidateTextLayout();
+}
+
+void Label::setPreferredMaxLayoutWidth(double width) {
+  m_preferredMaxWidth = width;
+  invalidateIntrinsicContentSize();
+}
+
+TextLayout Label::layoutFor(double width, double height, int lines) const {
+  // The last two layouts are kept: a frame asks for the text rect and the drawn text.
+  const TextMetrics* metrics = &TextMetrics::shared();
+  for (const CachedLayout& c : m_cache)
+    if (c.layout && c.generation == m_generation && c.metrics == metrics && c.width == width && c.height == height &&
+        c.lines == lines)
+      return *c.layout;
+  CachedLayout& slot = m_cache[m_nextSlot];
+  m_nextSlot = (m_nextSlot + 1) % 2;
+  slot = CachedLayout{std::make_shared<TextLayout>(computeLayout(width, height, lines)), m_generation, metrics, width,
+                      height, lines};
+  return *slot.layout;
+}
+
+TextLayout Label::computeLayout(double width, double height, int lines) const {
+  AttributedString s = displayText();
+  // The label's font, colour and paragraph settings fill what the text leaves unset.
+  TextAttributes base;
+  base.font = m_font;
+  base.color = m_textColor;
+  ParagraphStyle ps;
+  ps.alignment = m_alignment;
+  ps.lineBreakMode = m_breakMode;
+  AttributedString filled;
+  for (const auto& run : s.runs()) {
+    TextAttributes a = base;
+    a.merge(run.attributes);
+    if (!run.attributes.paragraph) a.paragraph = ps;
+    filled.append(s.text().mid(run.start, run.length), a);
+  }
+  TextLayoutOptions o;
+  o.maxSize = QSizeF(width > 0 ? width : kInf, height > 0 ? height : kInf);
+  o.lineBreak = m_breakMode;
+  o.maxLines = lines;
+  return TextMetrics::shared().layout(filled, o);
+}
+
+QRectF Label::textRectForBounds(const QRectF& b, int lines) const {
+  const TextLayout l = layoutFor(b.width(), b.height(), lines);
+  const double h = std::min(l.size.height(), b.height());
+  return QRectF(b.x(), b.y() + (b.height() - h) / 2, b.width(), h);
+}
+
+void Label::drawTextInRect(QPainter& p, const QRectF& rect) {
+  const TextLayout l = layoutFor(rect.width(), rect.height() > 0 ? rect.height() : 0, m_lines);
+  QColor color = m_textColor;
+  if (m_highlighted && m_highlightedColor.isValid()) color = m_highlightedColor;
+  if (!m_enabled) color.setAlphaF(color.alphaF() * 0.45f);
+  // The layout is aligned within the rect's width already; it sits at the rect's top.
+  auto& metrics = TextMetrics::shared();
+  if (m_shadowColor.isValid() && m_shadowColor.alpha() > 0) {
+    TextLayout shadow = l;
+    AttributedString src = shadow.source;
+    for (const auto& run : src.runs()) {
+      TextAttributes a;
+      a.color = m_shadowColor;
+      shadow.source.addAttributes(run.start, run.length, a);
+    }
+    metrics.draw(p, shadow, rect.topLeft() + QPointF(m_shadowOffset.width(), m_shadowOffset.height()), m_shadowColor);
+  }
+  if (m_highlighted && m_highlightedColor.isValid()) {
+    TextLayout hl = l;
+    TextAttributes a;
+    a.color = color;
+    hl.source.addAttributes(0, hl.source.length(), a);
+    metrics.draw(p, hl, rect.topLeft(), color);
+  } else if (!m_enabled) {
+    p.save();
+    p.setOpacity(p.opacity() * 0.45);
+    metrics.draw(p, l, rect.topLeft(), color);
+    p.restore();
+  } else {
+    metrics.draw(p, l, rect.topLeft(), color);
+  }
+}
+
+void Label::drawRect(QPainter& p, const QRectF& rect) {
+  Q_UNUSED(rect);
+  if (text().isEmpty()) return;
+  const QRectF r = textRectForBounds(bounds(), m_lines);
+  p.save();
+  p.setClipRect(bounds(), Qt::IntersectClip);
+  drawTextInRect(p, r);
+  p.restore();
+}
+
+QSizeF Label::sizeThatFits(const QSizeF& size) const {
+  if (text().isEmpty()) return {0, 0};
+  const double w = size.width() > 0 ? size.width() : kInf;
+  return layoutFor(w, 0, m_lines).size;
+}
+
+QSizeF Label::intrinsicContentSize() const {
+  if (text().isEmpty()) return {0, 0};
+  const double w = m_lines != 1 && m_preferredMaxWidth > 0 ? m_preferredMaxWidth : kInf;
+  return layoutFor(w, 0, m_lines).size;
+}
+
+QSizeF Label::intrinsicContentSizeForWidth(double width) const {
+  if (m_lines == 1 || width <= 0 || text().isEmpty()) return intrinsicContentSize();
+  return layoutFor(width, 0, m_lines).size;
+}
+
+bool Label::isAccessibilityElement() const {
+  // A label is an element unless told otherwise.
+  return accessibilityElementSetting() != 0;
+}
+
+QString Label::accessibilityLabel() const {
+  const QString own = View::accessibilityLabel();
+  return own.isEmpty() ? text() : own;
+}
+
+AccessibilityTraits Label::accessibilityTraits() const { return View::accessibilityTraits() | TraitStaticText; }
+
+}  // namespace zq::ui

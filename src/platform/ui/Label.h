@@ -1,0 +1,100 @@
+#pragma once
+// Read-only text: plain or attributed, font, colours, alignment, number of lines
+// (0 = unlimited), break mode and shadow. Text is centred vertically in the bounds;
+// the intrinsic size comes from the text metrics service.
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/View.h"
+
+#include <QFont>
+#include <memory>
+#include <optional>
+
+namespace zq::ui {
+
+struct TextLayout;
+
+class Label : public View {
+  Q_OBJECT
+ public:
+  explicit Label(QObject* parent = nullptr);
+  explicit Label(const QString& text, QObject* parent = nullptr);
+
+  QString text() const;
+  void setText(const QString& text);
+  // The attributed text (built from the plain settings when none was set).
+  AttributedString attributedText() const;
+  void setAttributedText(const AttributedString& text);
+  QFont font() const { return m_font; }
+  void setFont(const QFont& font);
+  QColor textColor() const { return m_textColor; }
+  void setTextColor(const QColor& color);
+  QColor highlightedTextColor() const { return m_highlightedColor; }
+  void setHighlightedTextColor(const QColor& color);
+  bool isHighlighted() const { return m_highlighted; }
+  void setHighlighted(bool on);
+  bool isEnabled() const { return m_enabled; }
+  void setEnabled(bool on);
+  TextAlignment textAlignment() const { return m_alignment; }
+  void setTextAlignment(TextAlignment alignment);
+  int numberOfLines() const { return m_lines; }
+  void setNumberOfLines(int lines);
+  LineBreakMode lineBreakMode() const { return m_breakMode; }
+  void setLineBreakMode(LineBreakMode mode);
+  QColor shadowColor() const { return m_shadowColor; }
+  void setShadowColor(const QColor& color);
+  QSizeF shadowOffset() const { return m_shadowOffset; }
+  void setShadowOffset(const QSizeF& offset);
+  double preferredMaxLayoutWidth() const { return m_preferredMaxWidth; }
+  void setPreferredMaxLayoutWidth(double width);
+
+  // Where the text goes inside `bounds` for at most `lines` lines (override to inset).
+  virtual QRectF textRectForBounds(const QRectF& bounds, int lines) const;
+  // Draws the text into `rect` (override to adjust, then call this).
+  virtual void drawTextInRect(QPainter& painter, const QRectF& rect);
+
+  QSizeF sizeThatFits(const QSizeF& size) const override;
+  QSizeF intrinsicContentSize() const override;
+  QSizeF intrinsicContentSizeForWidth(double width) const override;
+  void drawRect(QPainter& painter, const QRectF& rect) override;
+
+  bool isAccessibilityElement() const override;
+  QString accessibilityLabel() const override;
+  AccessibilityTraits accessibilityTraits() const override;
+  QString visibleText() const override { return text(); }
+
+ protected:
+  TextLayout layoutFor(double width, double height, int lines) const;
+  // The text as drawn (subclasses add attributes, e.g. for links).
+  virtual AttributedString displayText() const { return attributedText(); }
+  // Subclasses call this when displayText changes for their own reasons.
+  void invalidateTextLayout();
+
+ private:
+  void textChanged();
+  TextLayout computeLayout(double width, double height, int lines) const;
+  QString m_text;
+  std::optional<AttributedString> m_attributed;
+  QFont m_font;
+  QColor m_textColor = Qt::black;
+  QColor m_highlightedColor;
+  QColor m_shadowColor;
+  QSizeF m_shadowOffset{0, -1};
+  bool m_highlighted = false;
+  bool m_enabled = true;
+  TextAlignment m_alignment = TextAlignment::Natural;
+  int m_lines = 1;
+  LineBreakMode m_breakMode = LineBreakMode::TruncateTail;
+  double m_preferredMaxWidth = 0;
+  quint64 m_generation = 0;
+  struct CachedLayout {
+    std::shared_ptr<TextLayout> layout;
+    quint64 generation = 0;
+    const void* metrics = nullptr;
+    double width = -1, height = -1;
+    int lines = -1;
+  };
+  mutable CachedLayout m_cache[2];
+  mutable int m_nextSlot = 0;
+};
+
+}  // namespace zq::ui

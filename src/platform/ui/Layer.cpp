@@ -1,0 +1,478 @@
+#include "platform/ui/Layer.h"
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
+
+#include <QEasingCurve>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <algorithm>
+#include <cmath>
+
+namespace zq::ui {
+
+namespace {
+int g_activeLayerAnimations = 0;
+
+double timingValue(LayerAnimation::Timing timing, double t) {
+  auto bezier = [t](double x1, double y1, double x2, double y2) {
+    QEasingCurve c(QEasingCurve::BezierSpline);
+    c.addCubicBezierSegment(QPointF(x1, y1), QPointF(x2, y2), QPointF(1, 1));
+    return c.valueForProgress(t);
+  };
+  switch (timing) {
+    case LayerAnimation::Timing::Linear: return t;
+    case LayerAnimation::Timing::EaseIn: return bezier(0.42, 0, 1, 1);
+    case LayerAnimation::Timing::EaseOut: return bezier(0, 0, 0.58, 1);
+    case LayerAnimation::Timing::EaseInEaseOut: return bezier(0.42, 0, 0.58, 1);
+    case LayerAnimation::Timing::Default: return t;  // no timing function: linear
+  }
+  return t;
+}
+}  // namespace
+
+int activeLayerAnimationCount() { return g_activeLayerAnimations; }
+
+// ---------------------------------------------------------------- values
+
+QVariant interpolateValue(const QVariant& from, const QVariant& to, double t) {
+  if (!from.isValid()) return to;
+  if (!to.isValid()) return from;
+  const auto type = to.metaType().id();
+  auto mix = [t](double a, double b) { return a + (b - a) * t; };
+  switch (type) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+      return mix(from.toDouble(), to.toDouble());
+    case QMetaType::QPointF: {
+      const QPointF a = from.toPointF(), b = to.toPointF();
+      return QPointF(mix(a.x(), b.x()), mix(a.y(), b.y()));
+    }
+    case QMetaType::QSizeF: {
+      const QSizeF a = from.toSizeF(), b = to.toSizeF();
+      return QSizeF(mix(a.width(), b.width()), mix(a.height(), b.height()));
+    }
+    case QMetaType::QRectF: {
+      const QRectF a = from.toRectF(), b = to.toRectF();
+      return QRectF(mix(a.x(), b.x()), mix(a.y(), b.y()), mix(a.width(), b.width()), mix(a.height(), b.height()));
+    }
+    case QMetaType::QColor: {
+      const QColor a = from.value<QColor>(), b = to.value<QColor>();
+      return QColor::fromRgbF(float(mix(a.redF(), b.redF())), float(mix(a.greenF(), b.greenF())),
+                              float(mix(a.blueF(), b.blueF())), float(mix(a.alphaF(), b.alphaF())));
+    }
+    case QMetaType::QTransform: {
+      const QTransform a = from.value<QTransform>(), b = to.value<QTransform>();
+      return QVariant::fromValue(QTransform(mix(a.m11(), b.m11()), mix(a.m12(), b.m12()), mix(a.m13(), b.m13()),
+                                            mix(a.m21(), b.m21()), mix(a.m22(), b.m22()), mix(a.m23(), b.m23()),
+                                            mix(a.m31(), b.m31()), mix(a.m32(), b.m32()), mix(a.m33(), b.m33())));
+    }
+    case QMetaType::QVariantList: {
+      const auto a = from.toList(), b = to.toList();
+      if (a.size() != b.size()) return t < 1 ? from : to;
+      QVariantList out;
+      for (int i = 0; i < a.size(); ++i) out.append(interpolateValue(a[i], b[i], t));
+      return out;
+    }
+    default:
+      return t < 1 ? from : to;
+  }
+}
+
+QVariant addValues(const QVariant& a, const QVariant& b) {
+  if (!a.isValid()) return b;
+  switch (b.metaType().id()) {
+    case QMetaType::QPointF: return a.toPointF() + b.toPointF();
+    case QMetaType::QSizeF: return a.toSizeF() + b.toSizeF();
+    case QMetaType::QTransform: return QVariant::fromValue(a.value<QTransform>() * b.value<QTransform>());
+    default: return a.toDouble() + b.toDouble();
+  }
+}
+
+QVariant subtractValues(const QVariant& a, const QVariant& b) {
+  switch (a.metaType().id()) {
+    case QMetaType::QPointF: return a.toPointF() - b.toPointF();
+    case QMetaType::QSizeF: return a.toSizeF() - b.toSizeF();
+    default: return a.toDouble() - b.toDouble();
+  }
+}
+
+// ---------------------------------------------------------------- layer
+
+Layer::~Layer() {
+  for (auto& [key, a] : m_animations) {
+    if (a->m_timerId) Clock::current()->cancel(a->m_timerId);
+    if (!a->m_stopped) {
+      a->m_stopped = true;
+      --g_activeLayerAnimations;
+    }
+  }
+}
+
+void Layer::addSublayer(std::shared_ptr<Layer> layer) { insertSublayer(std::move(layer), int(m_sublayers.size())); }
+
+void Layer::insertSublayer(std::shared_ptr<Layer> layer, int index) {
+  if (!layer || layer.get() == this) return;
+  if (layer->m_superlayer) layer->removeFromSuperlayer();
+  layer->m_superlayer = this;
+  index = std::clamp(index, 0, int(m_sublayers.size()));
+  m_sublayers.insert(m_sublayers.begin() + index, std::move(layer));
+  Window::requestDisplay();
+}
+
+void Layer::removeFromSuperlayer() {
+  Layer* parent = m_superlayer;
+  if (!parent) return;
+  m_superlayer = nullptr;
+  std::erase_if(parent->m_sublayers, [this](const auto& l) { return l.get() == this; });
+  Window::requestDisplay();
+}
+
+double Layer::mediaTime() { return double(Clock::current()->mediaTimeMs()) / 1000.0; }
+
+const Layer* Layer::parentLayer() const {
+  if (m_superlayer) return m_superlayer;
+  if (m_ownerView && m_ownerView->superview()) return &m_ownerView->superview()->layer();
+  return nullptr;
+}
+
+double Layer::parentTime() const {
+  const Layer* p = parentLayer();
+  return p ? p->localTime() : mediaTime();
+}
+
+double Layer::localTime() const { return (parentTime() - m_beginTime) * m_speed + m_timeOffset; }
+
+double Layer::convertTime(double t, const Layer* from) const {
+  // From `from`'s local time down to media time, then up to ours.
+  double media = t;
+  for (const Layer* l = from; l; l = l->parentLayer()) {
+    if (l->m_speed == 0) break;  // a paused layer: its time does not map back
+    media = (media - l->m_timeOffset) / l->m_speed + l->m_beginTime;
+  }
+  std::vector<const Layer*> chain;
+  for (const Layer* l = this; l; l = l->parentLayer()) chain.push_back(l);
+  double local = media;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    local = (local - (*it)->m_beginTime) * (*it)->m_speed + (*it)->m_timeOffset;
+  return local;
+}
+
+void Layer::setSpeed(double speed) {
+  m_speed = speed;
+  scheduleEnds();
+}
+void Layer::setTimeOffset(double offset) {
+  m_timeOffset = offset;
+  scheduleEnds();
+}
+void Layer::setBeginTime(double time) {
+  m_beginTime = time;
+  scheduleEnds();
+}
+
+void Layer::scheduleEnds() {
+  for (auto& [key, a] : m_animations) scheduleEnd(*a);
+  for (auto& sub : m_sublayers) sub->scheduleEnds();
+  Window::requestDisplay();
+}
+
+void Layer::scheduleEnd(LayerAnimation& a) {
+  if (a.m_timerId) {
+    Clock::current()->cancel(a.m_timerId);
+    a.m_timerId = 0;
+  }
+  if (a.m_stopped) return;
+  const double active = a.activeDuration();
+  if (!std::isfinite(active)) return;
+  // How far the layer's time still has to go, in media seconds, given the speeds above.
+  double rate = 1;
+  for (const Layer* l = this; l; l = l->parentLayer()) rate *= l->m_speed;
+  if (rate <= 0) return;  // paused: re-timed when it resumes
+  const double remaining = (a.m_addedAt + active) - localTime();
+  const qint64 ms = std::max<qint64>(0, qint64(std::ceil(remaining / rate * 1000)));
+  std::weak_ptr<LayerAnimation> weak = a.shared_from_this();
+  a.m_timerId = Clock::current()->schedule(ms, [this, weak] {
+    auto anim = weak.lock();
+    if (!anim || anim->m_stopped) return;
+    anim->m_timerId = 0;
+    finishAnimation(anim.get(), true);
+  });
+}
+
+void Layer::addAnimation(std::shared_ptr<LayerAnimation> animation, const QString& key) {
+  if (!animation) return;
+  const QString k = key.isEmpty() ? QStringLiteral("anim-%1").arg(quintptr(animation.get())) : key;
+  for (auto& [oldKey, old] : m_animations)
+    if (oldKey == k) {
+      finishAnimation(old.get(), false);
+      break;
+    }
+  animation->m_stopped = false;
+  animation->m_addedAt = animation->beginTime > 0 ? animation->beginTime : localTime();
+  m_animations.emplace_back(k, animation);
+  ++g_activeLayerAnimations;
+  if (animation->didStart) {
+    std::weak_ptr<LayerAnimation> weak = animation;
+    dispatchMain([weak] {
+      if (auto a = weak.lock(); a && !a->m_stopped && a->didStart) a->didStart();
+    });
+  }
+  scheduleEnd(*animation);
+  Window::requestDisplay();
+}
+
+void Layer::finishAnimation(LayerAnimation* animation, bool finished) {
+  auto it = std::find_if(m_animations.begin(), m_animations.end(),
+                         [animation](const auto& e) { return e.second.get() == animation; });
+  if (it == m_animations.end()) return;
+  auto keep = it->second;
+  if (keep->m_timerId) Clock::current()->cancel(keep->m_timerId);
+  keep->m_timerId = 0;
+  if (!keep->m_stopped) {
+    keep->m_stopped = true;
+    --g_activeLayerAnimations;
+  }
+  // A finished animation that stays (removedOnCompletion off) keeps applying its fill.
+  if (!finished || keep->removedOnCompletion) m_animations.erase(it);
+  Window::requestDisplay();
+  if (keep->didStop) keep->didStop(finished);
+}
+
+void Layer::removeAnimation(const QString& key) {
+  for (auto& [k, a] : m_animations)
+    if (k == key) {
+      finishAnimation(a.get(), false);
+      return;
+    }
+}
+
+void Layer::removeAllAnimations() {
+  while (!m_animations.empty()) {
+    auto a = m_animations.front().second;
+    if (a->m_stopped) m_animations.erase(m_animations.begin());
+    else finishAnimation(a.get(), false);
+  }
+}
+
+QStringList Layer::animationKeys() const {
+  QStringList keys;
+  for (const auto& [k, a] : m_animations) keys.append(k);
+  return keys;
+}
+
+std::shared_ptr<LayerAnimation> Layer::animationForKey(const QString& key) const {
+  for (const auto& [k, a] : m_animations)
+    if (k == key) return a;
+  return nullptr;
+}
+
+namespace {
+
+// Applies "transform.*" sub-paths to a transform.
+QTransform applyTransformComponent(const QString& keyPath, const QVariant& v, const QTransform& base) {
+  const double d = v.toDouble();
+  if (keyPath == QLatin1String("transform.rotation.z") || keyPath == QLatin1String("transform.rotation"))
+    return QTransform().rotateRadians(d) * base;
+  if (keyPath == QLatin1String("transform.scale")) return QTransform::fromScale(d, d) * base;
+  if (keyPath == QLatin1String("transform.scale.x")) return QTransform::fromScale(d, 1) * base;
+  if (keyPath == QLatin1String("transform.scale.y")) return QTransform::fromScale(1, d) * base;
+  if (keyPath == QLatin1String("transform.translation.x")) return base * QTransform::fromTranslate(d, 0);
+  if (keyPath == QLatin1String("transform.translation.y")) return base * QTransform::fromTranslate(0, d);
+  return base;
+}
+
+void collect(const std::shared_ptr<LayerAnimation>& a, double t, std::vector<std::pair<const LayerAnimation*, double>>& out) {
+  if (a->kind == LayerAnimation::Kind::Group) {
+    const double active = a->activeDuration();
+    if (t < 0) return;
+    if (t >= active && a->fillMode != LayerAnimation::FillMode::Forwards && a->fillMode != LayerAnimation::FillMode::Both)
+      return;
+    const double d = a->duration > 0 ? a->duration : 0.25;
+    double local = std::min(t, active);
+    if (std::isfinite(active) && local < active) local = std::fmod(local, d);
+    for (const auto& m : a->animations) collect(m, local - m->beginTime, out);
+    return;
+  }
+  out.emplace_back(a.get(), t);
+}
+
+}  // namespace
+
+QVariant Layer::presentationValue(const QString& keyPath, const QVariant& model) const {
+  if (m_animations.empty()) return model;
+  const double now = localTime();
+  std::vector<std::pair<const LayerAnimation*, double>> items;
+  for (const auto& [k, a] : m_animations) collect(a, now - a->m_addedAt, items);
+  QVariant value = model;
+  const bool wantsTransform = keyPath == QLatin1String("transform");
+  for (const auto& [a, t] : items) {
+    const bool exact = a->keyPath == keyPath;
+    const bool component = wantsTransform && a->keyPath.startsWith(QLatin1String("transform."));
+    if (!exact && !component) continue;
+    QVariant componentModel;
+    if (component) {
+      if (a->keyPath.startsWith(QLatin1String("transform.scale"))) componentModel = 1.0;
+      else componentModel = 0.0;
+    }
+    const auto v = a->valueAt(t, a->keyPath, exact ? value : componentModel);
+    if (!v) continue;
+    if (exact) value = *v;
+    else value = QVariant::fromValue(applyTransformComponent(a->keyPath, *v, value.value<QTransform>()));
+  }
+  return value;
+}
+
+void Layer::drawContent(QPainter& painter, const QRectF& rect) const {
+  if (!contents.isNull()) painter.drawImage(rect, contents);
+}
+
+// ---------------------------------------------------------------- sublayer kinds
+
+void ShapeLayer::drawContent(QPainter& p, const QRectF& rect) const {
+  Layer::drawContent(p, rect);
+  p.save();
+  p.translate(rect.topLeft());
+  if (fillColor.alpha() > 0) p.fillPath(path, fillColor);
+  if (strokeColor.alpha() > 0 && lineWidth > 0) {
+    QPen pen(strokeColor, lineWidth);
+    pen.setCapStyle(lineCap);
+    if (!lineDashPattern.isEmpty()) {
+      QList<qreal> dashes;
+      for (double d : lineDashPattern) dashes.append(d / lineWidth);
+      pen.setDashPattern(dashes);
+    }
+    QPainterPath stroked = path;
+    if (strokeStart > 0 || strokeEnd < 1) {
+      // Only the stroked fraction, by length along the path.
+      QPainterPath part;
+      const double len = path.length();
+      const int steps = 200;
+      bool started = false;
+      for (int i = 0; i <= steps; ++i) {
+        const double f = strokeStart + (strokeEnd - strokeStart) * i / steps;
+        const QPointF pt = path.pointAtPercent(path.percentAtLength(f * len));
+        if (!started) part.moveTo(pt), started = true;
+        else part.lineTo(pt);
+      }
+      stroked = part;
+    }
+    p.strokePath(stroked, pen);
+  }
+  p.restore();
+}
+
+void GradientLayer::drawContent(QPainter& p, const QRectF& rect) const {
+  Layer::drawContent(p, rect);
+  if (colors.isEmpty()) return;
+  const QVariant locs = presentationValue(QStringLiteral("locations"), QVariant());
+  QList<double> stops = locations;
+  if (locs.isValid()) {
+    stops.clear();
+    for (const auto& v : locs.toList()) stops.append(v.toDouble());
+  }
+  QLinearGradient g(QPointF(rect.x() + startPoint.x() * rect.width(), rect.y() + startPoint.y() * rect.height()),
+                    QPointF(rect.x() + endPoint.x() * rect.width(), rect.y() + endPoint.y() * rect.height()));
+  for (int i = 0; i < colors.size(); ++i) {
+    const double at = i < stops.size() ? stops[i] : (colors.size() == 1 ? 0.0 : double(i) / (colors.size() - 1));
+    g.setColorAt(std::clamp(at, 0.0, 1.0), colors[i]);
+  }
+  p.fillRect(rect, g);
+}
+
+// ---------------------------------------------------------------- animations
+
+std::shared_ptr<LayerAnimation> LayerAnimation::basic(const QString& keyPath) {
+  auto a = std::make_shared<LayerAnimation>();
+  a->keyPath = keyPath;
+  return a;
+}
+
+std::shared_ptr<LayerAnimation> LayerAnimation::keyframe(const QString& keyPath) {
+  auto a = basic(keyPath);
+  a->kind = Kind::Keyframe;
+  a->timing = Timing::Linear;
+  return a;
+}
+
+std::shared_ptr<LayerAnimation> LayerAnimation::group(std::vector<std::shared_ptr<LayerAnimation>> members) {
+  auto a = std::make_shared<LayerAnimation>();
+  a->kind = Kind::Group;
+  a->animations = std::move(members);
+  return a;
+}
+
+double LayerAnimation::activeDuration() const {
+  const double d = duration > 0 ? duration : 0.25;
+  if (repeatDuration > 0) return repeatDuration;
+  if (std::isinf(repeatCount)) return HUGE_VAL;
+  const double cycles = repeatCount > 0 ? repeatCount : 1;
+  return d * cycles * (autoreverses ? 2 : 1);
+}
+
+std::optional<QVariant> LayerAnimation::valueAt(double t, const QString&, const QVariant& model) const {
+  const double d = duration > 0 ? duration : 0.25;
+  const double active = activeDuration();
+  const bool fillsBack = fillMode == FillMode::Backwards || fillMode == FillMode::Both;
+  const bool fillsForward = fillMode == FillMode::Forwards || fillMode == FillMode::Both || !removedOnCompletion;
+  if (t < 0) {
+    if (!fillsBack) return std::nullopt;
+    t = 0;
+  }
+  bool atEnd = false;
+  if (t >= active) {
+    if (!fillsForward) return std::nullopt;
+    t = active;
+    atEnd = true;
+  }
+  const double period = autoreverses ? 2 * d : d;
+  double cycle = std::floor(t / period);
+  double phase = t - cycle * period;
+  if (atEnd && phase == 0 && t > 0) {
+    cycle -= 1;
+    phase = period;
+  }
+  double f = phase / d;
+  if (autoreverses && f > 1) f = 2 - f;
+  f = std::clamp(f, 0.0, 1.0);
+
+  QVariant value;
+  if (kind == Kind::Keyframe) {
+    if (path) {
+      const double eased = timingValue(timing == Timing::Default ? Timing::Linear : timing, f);
+      return QVariant(path->pointAtPercent(path->percentAtLength(eased * path->length())));
+    }
+    if (values.isEmpty()) return std::nullopt;
+    if (values.size() == 1) return values.first();
+    QList<double> times = keyTimes;
+    if (times.size() != values.size()) {
+      times.clear();
+      for (int i = 0; i < values.size(); ++i) times.append(double(i) / (values.size() - 1));
+    }
+    int i = 0;
+    while (i + 1 < times.size() - 1 && f >= times[i + 1]) ++i;
+    const double span = times[i + 1] - times[i];
+    double local = span > 0 ? (f - times[i]) / span : 1;
+    local = timingValue(timing == Timing::Default ? Timing::Linear : timing, std::clamp(local, 0.0, 1.0));
+    value = interpolateValue(values[i], values[i + 1], local);
+  } else {
+    QVariant from = fromValue, to = toValue;
+    if (from.isValid() && !to.isValid() && byValue.isValid()) to = addValues(from, byValue);
+    else if (!from.isValid() && to.isValid() && byValue.isValid()) from = subtractValues(to, byValue);
+    else if (!from.isValid() && !to.isValid() && byValue.isValid()) from = model, to = addValues(model, byValue);
+    if (!from.isValid()) from = model;
+    if (!to.isValid()) to = model;
+    value = interpolateValue(from, to, timingValue(timing, f));
+    if (cumulative && cycle > 0) {
+      const QVariant step = subtractValues(to, from);
+      for (int c = 0; c < int(cycle); ++c) value = addValues(value, step);
+    }
+  }
+  return value;
+}
+
+}  // namespace zq::ui

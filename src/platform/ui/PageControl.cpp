@@ -1,0 +1,85 @@
+#include "platform/ui/PageControl.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace zq::ui {
+
+namespace {
+constexpr double kDot = 7;
+constexpr double kGap = 9;
+}
+
+PageControl::PageControl(QObject* parent) : Control(parent) { setOpaque(false); }
+
+void PageControl::setNumberOfPages(int pages) {
+  m_pages = std::max(0, pages);
+  if (m_current.get() >= m_pages) setCurrentPage(std::max(0, m_pages - 1));
+  setHidden(m_hidesForSingle && m_pages <= 1);
+  setNeedsDisplay();
+}
+
+void PageControl::setCurrentPage(int page) {
+  const int p = std::clamp(page, 0, std::max(0, m_pages - 1));
+  m_current.set(p);
+  m_displayed = p;
+  setNeedsDisplay();
+}
+
+void PageControl::setHidesForSinglePage(bool on) {
+  m_hidesForSingle = on;
+  setHidden(on && m_pages <= 1);
+}
+
+void PageControl::updateCurrentPageDisplay() {
+  m_displayed = m_current.get();
+  setNeedsDisplay();
+}
+
+void PageControl::setPageIndicatorTintColor(const QColor& c) {
+  m_dot = c;
+  setNeedsDisplay();
+}
+
+void PageControl::setCurrentPageIndicatorTintColor(const QColor& c) {
+  m_currentDot = c;
+  setNeedsDisplay();
+}
+
+QSizeF PageControl::sizeForNumberOfPages(int pages) {
+  return {pages <= 0 ? 0 : pages * kDot + (pages - 1) * kGap, 37};
+}
+
+QRectF PageControl::dotRect(int index) const {
+  const QRectF b = bounds();
+  const double total = sizeForNumberOfPages(m_pages).width();
+  const double x0 = b.x() + (b.width() - total) / 2;
+  return QRectF(x0 + index * (kDot + kGap), b.y() + (b.height() - kDot) / 2, kDot, kDot);
+}
+
+void PageControl::drawRect(QPainter& p, const QRectF&) {
+  for (int i = 0; i < m_pages; ++i) drawDot(p, dotRect(i), i, i == m_displayed);
+}
+
+void PageControl::drawDot(QPainter& p, const QRectF& rect, int, bool current) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(current ? m_currentDot : m_dot);
+  p.drawEllipse(rect);
+}
+
+void PageControl::endTracking(Touch* touch, TouchEvent*) {
+  if (!isTouchInside() || m_pages <= 1) return;
+  const double x = touch->locationInView(this).x();
+  const int page = x < bounds().center().x() ? m_current.get() - 1 : m_current.get() + 1;
+  if (page < 0 || page >= m_pages) return;
+  m_current.set(page);
+  if (!m_defers) m_displayed = page;
+  setNeedsDisplay();
+  sendActionsForControlEvents(ValueChanged);
+}
+
+QString PageControl::accessibilityValue() const {
+  return QStringLiteral("%1/%2").arg(m_current.get() + 1).arg(m_pages);
+}
+
+}  // namespace zq::ui

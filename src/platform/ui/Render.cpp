@@ -1,0 +1,330 @@
+#include "platform/ui/Render.h"
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Device.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTimeZone>
+#include <algorithm>
+#include <cmath>
+
+namespace zq::ui {
+
+namespace {
+
+constexpr int kDotsPerMeter72 = 2835;  // 72 dpi: one point of font size per unit
+
+QImage newImage(int w, int h) {
+  QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+  img.setDotsPerMeterX(kDotsPerMeter72);
+  img.setDotsPerMeterY(kDotsPerMeter72);
+  img.fill(Qt::transparent);
+  return img;
+}
+
+void setupPainter(QPainter& p) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.setRenderHint(QPainter::TextAntialiasing);
+}
+
+QPainterPath roundedRect(const QRectF& r, double radius) {
+  QPainterPath path;
+  if (radius > 0) {
+    const double rr = std::min({radius, r.width() / 2, r.height() / 2});
+    path.addRoundedRect(r, rr, rr);
+  } else {
+    path.addRect(r);
+  }
+  return path;
+}
+
+// Three box passes approximate a Gaussian of `radius` pixels on the alpha (premultiplied).
+void blur(QImage& img, int radius) {
+  if (radius < 1) return;
+  const int w = img.width(), h = img.height();
+  std::vector<quint32> line(std::max(w, h));
+  const int r = std::max(1, radius / 2);
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int horizontal = 0; horizontal < 2; ++horizontal) {
+      const int n = horizontal ? w : h, lines = horizontal ? h : w;
+      for (int l = 0; l < lines; ++l) {
+        auto px = [&](int i) -> quint32& {
+          return horizontal ? reinterpret_cast<quint32*>(img.scanLine(l))[i]
+                            : reinterpret_cast<quint32*>(img.scanLine(i))[l];
+        };
+        for (int i = 0; i < n; ++i) line[i] = px(i);
+        long sum[4] = {0, 0, 0, 0};
+        auto add = [&](int i, int sign) {
+          if (i < 0 || i >= n) return;
+          const quint32 v = line[i];
+          for (int c = 0; c < 4; ++c) sum[c] += sign * long((v >> (8 * c)) & 0xff);
+        };
+        for (int i = -r; i <= r; ++i) add(i, 1);
+        const int span = 2 * r + 1;
+        for (int i = 0; i < n; ++i) {
+          quint32 out = 0;
+          for (int c = 0; c < 4; ++c) out |= quint32(std::clamp<long>(sum[c] / span, 0, 255)) << (8 * c);
+          px(i) = out;
+          add(i - r, -1);
+          add(i + r + 1, 1);
+        }
+      }
+    }
+  }
+}
+
+void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape) {
+  QColor color = L.shadowColor;
+  color.setAlphaF(float(color.alphaF() * std::clamp(L.shadowOpacity, 0.0, 1.0)));
+  if (color.alpha() == 0) return;
+  const QTransform t = p.transform();
+  const double scale = std::sqrt(std::abs(t.determinant()));
+  const QPainterPath moved = shape.translated(L.shadowOffset.width(), L.shadowOffset.height());
+  const int blurPx = int(std::ceil(L.shadowRadius * scale));
+  const QRect deviceRect = t.map(moved).boundingRect().toAlignedRect().adjusted(-2 * blurPx - 2, -2 * blurPx - 2,
+                                                                               2 * blurPx + 2, 2 * blurPx + 2);
+  if (deviceRect.isEmpty() || deviceRect.width() > 8000 || deviceRect.height() > 8000) return;
+  QImage img = newImage(deviceRect.width(), deviceRect.height());
+  {
+    QPainter sp(&img);
+    setupPainter(sp);
+    sp.setTransform(t * QTransform::fromTranslate(-deviceRect.x(), -deviceRect.y()));
+    sp.fillPath(moved, color);
+  }
+  blur(img, blurPx);
+  p.save();
+  p.resetTransform();
+  p.drawImage(deviceRect.topLeft(), img);
+  p.restore();
+}
+
+void drawLayer(QPainter& p, const Layer& layer) {
+  if (layer.hidden) return;
+  const double opacity = layer.presentationValue(QStringLiteral("opacity"), layer.opacity).toDouble();
+  if (opacity <= 0) return;
+  p.save();
+  const QRectF f = layer.frame;
+  const QPointF pos = layer.presentationValue(QStringLiteral("position"), rectCenter(f)).toPointF();
+  const QTransform lt = layer.presentationValue(QStringLiteral("transform"), QVariant::fromValue(layer.transform))
+                            .value<QTransform>();
+  const QTransform place = QTransform::fromTranslate(-f.width() / 2, -f.height() / 2) * lt *
+                           QTransform::fromTranslate(pos.x(), pos.y());
+  p.setTransform(place * p.transform());
+  p.setOpacity(p.opacity() * opacity);
+  const QRectF r(0, 0, f.width(), f.height());
+  const QPainterPath shape = roundedRect(r, layer.cornerRadius);
+  if (layer.shadowOpacity > 0) drawShadow(p, layer, layer.shadowPath ? *layer.shadowPath : shape);
+  const QColor bg = layer.presentationValue(QStringLiteral("backgroundColor"), layer.backgroundColor).value<QColor>();
+  if (bg.alpha() > 0) p.fillPath(shape, bg);
+  if (layer.masksToBounds) p.setClipPath(shape, Qt::IntersectClip);
+  if (layer.maskPath) p.setClipPath(*layer.maskPath, Qt::IntersectClip);
+  layer.drawContent(p, r);
+  for (const auto& sub : layer.sublayers()) drawLayer(p, *sub);
+  if (layer.borderWidth > 0) {
+    p.setClipping(false);
+    const double bw = layer.borderWidth;
+    p.strokePath(roundedRect(r.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2), std::max(0.0, layer.cornerRadius - bw / 2)),
+                 QPen(layer.borderColor, bw));
+  }
+  p.restore();
+}
+
+void drawContents(QPainter& p, View* view, const QRectF& b) {
+  Layer& L = view->layer();
+  const QPainterPath shape = roundedRect(b, L.cornerRadius);
+  if (L.shadowOpacity > 0) drawShadow(p, L, L.shadowPath ? *L.shadowPath : shape);
+  const QColor bg = view->presentationValue(QStringLiteral("backgroundColor")).value<QColor>();
+  if (bg.alpha() > 0) p.fillPath(shape, bg);
+  p.save();
+  if (view->clipsToBounds() && L.cornerRadius <= 0) p.setClipRect(b, Qt::IntersectClip);
+  p.save();
+  view->drawRect(p, b);
+  p.restore();
+  L.drawContent(p, b);
+  for (const auto& sub : L.sublayers()) drawLayer(p, *sub);
+  for (View* sub : view->subviews()) drawViewTree(p, sub);
+  if (view->hasViewAnimations()) {
+    auto& st = view->animationState();
+    if (st.transition && !st.transition->before.isNull()) {
+      const double f = st.transition->timing.progressAt(Clock::current()->mediaTimeMs());
+      p.save();
+      p.setOpacity(p.opacity() * (1 - f));
+      p.drawImage(b, st.transition->before);
+      p.restore();
+    }
+  }
+  p.restore();
+  if (L.borderWidth > 0) {
+    const double bw = L.borderWidth;
+    p.strokePath(roundedRect(b.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2), std::max(0.0, L.cornerRadius - bw / 2)),
+                 QPen(L.borderColor, bw));
+  }
+}
+
+}  // namespace
+
+void drawViewTree(QPainter& p, View* view) {
+  if (!view || view->isHidden()) return;
+  const double alpha = view->presentationAlpha();
+  if (alpha <= 0) return;
+  p.save();
+  p.setTransform(view->transformToSuperview(true) * p.transform());
+  const QRectF b = view->hasViewAnimations() ? view->presentationValue(QStringLiteral("bounds")).toRectF() : view->bounds();
+  Layer& L = view->layer();
+  const bool roundClip = view->clipsToBounds() && L.cornerRadius > 0;
+  const bool group = (alpha < 1 && !view->subviews().isEmpty()) || L.maskPath || L.maskLayer || roundClip;
+  if (!group) {
+    p.setOpacity(p.opacity() * alpha);
+    drawContents(p, view, b);
+    p.restore();
+    return;
+  }
+  // Group opacity and masks: draw the subtree apart, mask it, then blend it once.
+  QPaintDevice* device = p.device();
+  QImage off = newImage(device->width(), device->height());
+  // A view that reads its backdrop starts from a copy of it; blending the copy back
+  // at the group's alpha leaves the backdrop as it was wherever the view drew nothing.
+  if (auto* backdrop = dynamic_cast<QImage*>(device); backdrop && view->wantsBackdrop()) {
+    off = backdrop->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    off.setDotsPerMeterX(kDotsPerMeter72);
+    off.setDotsPerMeterY(kDotsPerMeter72);
+  }
+  {
+    QPainter op(&off);
+    setupPainter(op);
+    op.setTransform(p.transform());
+    drawContents(op, view, b);
+    op.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    if (roundClip) {
+      QImage keep = newImage(off.width(), off.height());
+      {
+        QPainter kp(&keep);
+        setupPainter(kp);
+        kp.setTransform(p.transform());
+        kp.fillPath(roundedRect(b, L.cornerRadius), Qt::black);
+        // The border is drawn on top and stays whole.
+      }
+      op.resetTransform();
+      op.drawImage(0, 0, keep);
+      op.setTransform(p.transform());
+    }
+    if (L.maskPath) {
+      QImage keep = newImage(off.width(), off.height());
+      {
+        QPainter kp(&keep);
+        setupPainter(kp);
+        kp.setTransform(p.transform());
+        kp.fillPath(*L.maskPath, Qt::black);
+      }
+      op.resetTransform();
+      op.drawImage(0, 0, keep);
+      op.setTransform(p.transform());
+    }
+    if (L.maskLayer) {
+      QImage keep = newImage(off.width(), off.height());
+      {
+        QPainter kp(&keep);
+        setupPainter(kp);
+        kp.setTransform(p.transform());
+        drawLayer(kp, *L.maskLayer);
+      }
+      op.resetTransform();
+      op.drawImage(0, 0, keep);
+    }
+    if (roundClip && L.borderWidth > 0) {
+      op.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      op.setTransform(p.transform());
+      const double bw = L.borderWidth;
+      op.strokePath(roundedRect(b.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2), std::max(0.0, L.cornerRadius - bw / 2)),
+                    QPen(L.borderColor, bw));
+    }
+  }
+  p.resetTransform();
+  p.setOpacity(p.opacity() * alpha);
+  p.drawImage(0, 0, off);
+  p.restore();
+}
+
+QImage renderView(View* view, double scale, bool opaque) {
+  if (!view) return {};
+  view->layoutIfNeeded();
+  const QRectF b = view->bounds();
+  QImage img = newImage(int(std::ceil(b.width() * scale)), int(std::ceil(b.height() * scale)));
+  if (opaque) img.fill(Qt::white);
+  QPainter p(&img);
+  setupPainter(p);
+  const QTransform place = QTransform::fromTranslate(-b.x(), -b.y()) * QTransform::fromScale(scale, scale);
+  p.setTransform(view->transformToSuperview(true).inverted() * place);
+  drawViewTree(p, view);
+  return img;
+}
+
+QImage snapshot(View* view, const QSizeF& size, double scale, bool opaque) {
+  if (!view) return {};
+  view->layoutIfNeeded();
+  QImage img = newImage(int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale)));
+  if (opaque) img.fill(Qt::white);
+  QPainter p(&img);
+  setupPainter(p);
+  const QRectF b = view->bounds();
+  const QTransform place = QTransform::fromTranslate(-b.x(), -b.y()) * QTransform::fromScale(scale, scale);
+  p.setTransform(view->transformToSuperview(true).inverted() * place);
+  drawViewTree(p, view);
+  return img;
+}
+
+void drawScreen(QPainter& p, bool withStatusBar) {
+  for (Window* w : Window::stackedWindows()) {
+    w->layoutIfNeeded();
+    drawViewTree(p, w);
+  }
+  if (withStatusBar && !StatusBar::isHidden()) {
+    const QRectF bar = StatusBar::frame();
+    const QColor ink = StatusBar::style() == StatusBar::Style::Light ? Qt::white : Qt::black;
+    if (StatusBar::inCall()) p.fillRect(bar, QColor(76, 217, 100));
+    auto& metrics = TextMetrics::shared();
+    const QFont font = metrics.font(12, true);
+    const QDateTime now = Clock::current()->now().toTimeZone(QTimeZone(Device::profile().timeZone.toUtf8()));
+    const QString time = now.toString(QStringLiteral("HH:mm"));
+    const QSizeF size = metrics.singleLineSize(time, font);
+    metrics.drawText(p, time, font, ink,
+                     QPointF((bar.width() - size.width()) / 2, bar.bottom() - 20 + (20 - size.height()) / 2));
+    // Battery at the right edge.
+    const QRectF battery(bar.width() - 32, bar.bottom() - 20 + 6.5, 22, 9);
+    p.setPen(QPen(ink, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(battery, 2, 2);
+    p.fillRect(battery.adjusted(2, 2, -6, -2), ink);
+  }
+}
+
+QImage renderScreen(double scale, bool withStatusBar) {
+  const auto& profile = Device::profile();
+  QImage img = newImage(int(std::ceil(profile.width * scale)), int(std::ceil(profile.height * scale)));
+  img.fill(Qt::black);
+  QPainter p(&img);
+  setupPainter(p);
+  p.scale(scale, scale);
+  drawScreen(p, withStatusBar);
+  return img;
+}
+
+void blurImage(QImage& image, int radius) {
+  if (image.format() != QImage::Format_ARGB32_Premultiplied) image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  blur(image, radius);
+}
+
+bool savePng(const QImage& image, const QString& path) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  return image.save(path, "PNG");
+}
+
+}  // namespace zq::ui

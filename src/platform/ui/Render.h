@@ -1,0 +1,30 @@
+#pragma once
+// Drawing the view tree with QPainter at a pixel scale: one view (and its subtree), or
+// the whole screen with every visible window (and the status bar), headless or on screen.
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+
+namespace zq::ui {
+
+class View;
+
+// Draws `view`'s subtree into `painter`, whose transform maps `view`'s superview
+// coordinates (points) to the device. Presentation values are used.
+void drawViewTree(QPainter& painter, View* view);
+
+// `view` alone at its bounds size, in pixels = points × `scale`.
+QImage renderView(View* view, double scale, bool opaque = false);
+// The view's bounds drawn into an image of `size` points (the snapshot helper).
+QImage snapshot(View* view, const QSizeF& size, double scale, bool opaque);
+// Every visible window by level, as the screen shows it; the status bar optionally.
+QImage renderScreen(double scale, bool withStatusBar = true);
+// Draws the screen into `painter`, which maps points to the device.
+void drawScreen(QPainter& painter, bool withStatusBar);
+bool savePng(const QImage& image, const QString& path);
+// Blurs `image` in place (an approximately Gaussian blur of `radius` pixels).
+void blurImage(QImage& image, int radius);
+
+}  // namespace zq::ui

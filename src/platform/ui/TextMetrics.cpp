@@ -1,0 +1,682 @@
+#include "platform/ui/TextMetrics.h"
+
+#include "platform/foundation/Log.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+#include <QRawFont>
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+
+namespace zq::ui {
+
+namespace {
+
+constexpr double kEpsilon = 1e-6;
+const QString kEllipsis = QString(QChar(0x2026));
+
+std::shared_ptr<TextMetrics>& installed() {
+  static std::shared_ptr<TextMetrics> metrics;
+  return metrics;
+}
+
+bool isParagraphSeparator(QChar c) { return c == QLatin1Char('\n') || c == QChar(0x2029) || c == QLatin1Char('\r'); }
+
+QList<int> boundaries(const QString& text, QTextBoundaryFinder::BoundaryType type) {
+  QList<int> out;
+  QTextBoundaryFinder finder(type, text);
+  finder.toStart();
+  for (qsizetype p = finder.toNextBoundary(); p != -1; p = finder.toNextBoundary())
+    if (p > 0) out.append(int(p));
+  if (out.isEmpty() || out.last() != text.size()) out.append(int(text.size()));
+  return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- cache
+
+struct TextMetrics::Cache {
+  static constexpr size_t kCapacity = 512;
+  std::mutex mutex;
+  std::list<std::pair<QString, TextLayout>> entries;  // most recent first
+  std::unordered_map<QString, std::list<std::pair<QString, TextLayout>>::iterator> index;
+};
+
+TextMetrics::TextMetrics() : m_cache(std::make_unique<Cache>()) {}
+TextMetrics::~TextMetrics() = default;
+
+TextMetrics& TextMetrics::shared() {
+  auto& m = installed();
+  if (!m) m = std::make_shared<FontTextMetrics>();
+  return *m;
+}
+
+void TextMetrics::install(std::shared_ptr<TextMetrics> metrics) { installed() = std::move(metrics); }
+
+QFont TextMetrics::font(double size, bool bold) const {
+  QFont f;
+  f.setPointSizeF(size);
+  f.setBold(bold);
+  return f;
+}
+
+void TextMetrics::clearCache() {
+  std::lock_guard lock(m_cache->mutex);
+  m_cache->entries.clear();
+  m_cache->index.clear();
+}
+
+int TextMetrics::cacheSize() const {
+  std::lock_guard lock(m_cache->mutex);
+  return int(m_cache->entries.size());
+}
+
+QList<double> TextMetrics::prefixAdvances(const QString& text, const QFont& font, double kern) const {
+  QList<double> out(text.size() + 1, 0.0);
+  int prev = 0;
+  double x = 0;
+  for (int b : boundaries(text, QTextBoundaryFinder::Grapheme)) {
+    x += advance(text.mid(prev, b - prev), font, kern);
+    for (int i = prev + 1; i <= b; ++i) out[i] = i == b ? x : out[prev];
+    prev = b;
+  }
+  return out;
+}
+
+QSizeF TextMetrics::singleLineSize(const QString& text, const QFont& font, double kern) const {
+  if (text.isEmpty()) return {0, 0};
+  return {advance(text, font, kern), lineHeight(font)};
+}
+
+TextLayout TextMetrics::layout(const AttributedString& text, const TextLayoutOptions& options) const {
+  const QString key = text.cacheKey() + QChar(2) + QString::number(options.maxSize.width(), 'g', 17) + QChar(',') +
+                      QString::number(options.maxSize.height(), 'g', 17) + QChar(',') +
+                      QString::number(int(options.lineBreak)) + QChar(',') + QString::number(options.maxLines) +
+                      QChar(',') + QString::number(int(options.overrideParagraphBreak));
+  {
+    std::lock_guard lock(m_cache->mutex);
+    auto it = m_cache->index.find(key);
+    if (it != m_cache->index.end()) {
+      m_cache->entries.splice(m_cache->entries.begin(), m_cache->entries, it->second);
+      return it->second->second;
+    }
+  }
+  TextLayout result = computeLayout(text, options);
+  std::lock_guard lock(m_cache->mutex);
+  if (m_cache->index.count(key)) return result;
+  m_cache->entries.emplace_front(key, result);
+  m_cache->index[key] = m_cache->entries.begin();
+  while (m_cache->entries.size() > Cache::kCapacity) {
+    m_cache->index.erase(m_cache->entries.back().first);
+    m_cache->entries.pop_back();
+  }
+  return result;
+}
+
+QRectF TextMetrics::boundingRect(const AttributedString& text, const QSizeF& maxSize, LineBreakMode lineBreak,
+                                 int maxLines) const {
+  TextLayoutOptions o;
+  o.maxSize = maxSize;
+  o.lineBreak = lineBreak;
+  o.maxLines = maxLines;
+  const TextLayout l = layout(text, o);
+  return QRectF(QPointF(0, 0), l.size);
+}
+
+QList<std::pair<int, int>> TextMetrics::lineRanges(const QString& text, const QFont& font, double width) const {
+  TextAttributes a;
+  a.font = font;
+  TextLayoutOptions o;
+  o.maxSize = QSizeF(width, std::numeric_limits<double>::infinity());
+  const TextLayout l = layout(AttributedString(text, a), o);
+  QList<std::pair<int, int>> out;
+  for (const TextLine& line : l.lines) out.append({line.start, line.length});
+  return out;
+}
+
+// ---------------------------------------------------------------- layout
+
+namespace {
+
+struct Ctx {
+  const TextMetrics& m;
+  const AttributedString& text;
+  QFont defaultFont;
+
+  QFont fontOf(int run) const {
+    if (run < 0) return defaultFont;
+    const auto& a = text.runs()[size_t(run)].attributes;
+    return a.font ? *a.font : defaultFont;
+  }
+  double kernOf(int run) const {
+    if (run < 0) return 0;
+    const auto& a = text.runs()[size_t(run)].attributes;
+    return a.kern ? *a.kern : 0;
+  }
+  const TextAttachment* attachmentOf(int run) const {
+    if (run < 0) return nullptr;
+    return text.runs()[size_t(run)].attributes.attachment.get();
+  }
+  // Cumulative advances of each run, computed once per layout (one shaping pass per run).
+  mutable std::vector<QList<double>> prefix;
+  double runPrefix(int run, int index) const {
+    if (prefix.empty()) prefix.resize(text.runs().size());
+    QList<double>& p = prefix[size_t(run)];
+    const auto& r = text.runs()[size_t(run)];
+    if (p.isEmpty()) p = m.prefixAdvances(text.text().mid(r.start, r.length), fontOf(run), kernOf(run));
+    return p[index - r.start];
+  }
+  // Width of source [a, b), split at run boundaries.
+  double width(int a, int b) const {
+    double w = 0;
+    int i = a;
+    while (i < b) {
+      const int run = text.runIndexAt(i);
+      const int runEnd = run < 0 ? b : std::min(b, text.runs()[size_t(run)].start + text.runs()[size_t(run)].length);
+      if (const TextAttachment* att = attachmentOf(run)) w += att->bounds.width() * (runEnd - i);
+      else if (run >= 0) w += runPrefix(run, runEnd) - runPrefix(run, i);
+      i = runEnd;
+    }
+    return w;
+  }
+};
+
+bool isSpace(QChar c) { return c.isSpace(); }
+
+// Builds a line from source [a, b) (trailing spaces hang), with `display` replacing
+// the text when truncated.
+TextLine makeLine(const Ctx& c, int a, int b, double x0, double y) {
+  TextLine line;
+  line.start = a;
+  line.length = b - a;
+  double x = 0;
+  double asc = 0, desc = 0, height = 0;
+  int i = a;
+  while (i < b) {
+    const int run = c.text.runIndexAt(i);
+    const int runEnd = run < 0 ? b : std::min(b, c.text.runs()[size_t(run)].start + c.text.runs()[size_t(run)].length);
+    TextFragment f;
+    f.start = i;
+    f.length = runEnd - i;
+    f.display = c.text.text().mid(i, runEnd - i);
+    f.run = run;
+    f.x = x;
+    f.width = c.width(i, runEnd);
+    x += f.width;
+    const QFont font = c.fontOf(run);
+    const TextAttachment* att = c.attachmentOf(run);
+    // An attachment counts by its bounds (and by a font only when it was given one).
+    if (!att || c.text.runs()[size_t(run)].attributes.font) {
+      asc = std::max(asc, c.m.ascent(font));
+      desc = std::max(desc, c.m.descent(font));
+      height = std::max(height, c.m.lineHeight(font));
+    }
+    if (att) {
+      asc = std::max(asc, att->bounds.height() + att->bounds.y());
+      desc = std::max(desc, -att->bounds.y());
+    }
+    line.fragments.append(f);
+    i = runEnd;
+  }
+  if (line.fragments.isEmpty()) {
+    const int run = c.text.runIndexAt(std::max(0, a - 1));
+    const QFont font = c.fontOf(run);
+    asc = c.m.ascent(font);
+    desc = c.m.descent(font);
+    height = c.m.lineHeight(font);
+  }
+  // Hanging trailing spaces do not count toward the used width.
+  int end = b;
+  while (end > a && isSpace(c.text.text().at(end - 1))) --end;
+  line.usedWidth = c.width(a, end);
+  height = std::max(height, asc + desc);
+  line.rect = QRectF(x0, y, line.usedWidth, height);
+  line.baseline = y + asc + (height - asc - desc) / 2;
+  return line;
+}
+
+// Replaces `line`'s content with the truncated text of source [a, b) that fits `avail`.
+void truncateLine(const Ctx& c, TextLine& line, int a, int b, double avail, LineBreakMode mode) {
+  const QString& s = c.text.text();
+  QList<int> g = boundaries(s.mid(a, b - a), QTextBoundaryFinder::Grapheme);
+  for (int& v : g) v += a;
+  const int run = c.text.runIndexAt(a);
+  const QFont font = c.fontOf(run);
+  const double ell = c.m.advance(kEllipsis, font, c.kernOf(run));
+  line.truncated = true;
+  TextFragment f;
+  f.run = run;
+  f.start = a;
+  f.length = b - a;
+  if (mode == LineBreakMode::TruncateHead) {
+    int start = b;
+    for (int k = int(g.size()) - 2; k >= -1; --k) {
+      const int cand = k < 0 ? a : g[k];
+      if (c.width(cand, b) + ell > avail + kEpsilon) break;
+      start = cand;
+    }
+    f.display = kEllipsis + s.mid(start, b - start);
+    f.width = ell + c.width(start, b);
+  } else if (mode == LineBreakMode::TruncateMiddle) {
+    int head = a, tail = b;
+    bool takeHead = true;
+    for (;;) {
+      int nh = head, nt = tail;
+      if (takeHead) {
+        auto it = std::upper_bound(g.begin(), g.end(), head);
+        if (it == g.end() || *it > tail) break;
+        nh = *it;
+      } else {
+        auto it = std::lower_bound(g.begin(), g.end(), tail);
+        if (it == g.begin()) break;
+        nt = *(it - 1) < head ? head : *(it - 1);
+        if (it - 1 == g.begin()) nt = a;
+      }
+      if (c.width(a, nh) + ell + c.width(nt, b) > avail + kEpsilon) break;
+      head = nh;
+      tail = nt;
+      takeHead = !takeHead;
+      if (head >= tail) break;
+    }
+    f.display = s.mid(a, head - a) + kEllipsis + s.mid(tail, b - tail);
+    f.width = c.width(a, head) + ell + c.width(tail, b);
+  } else {
+    int end = a;
+    for (int p : g) {
+      if (c.width(a, p) + ell > avail + kEpsilon) break;
+      end = p;
+    }
+    // No dangling space before the ellipsis.
+    while (end > a && isSpace(s.at(end - 1))) --end;
+    f.display = s.mid(a, end - a) + kEllipsis;
+    f.width = c.width(a, end) + ell;
+  }
+  line.fragments = {f};
+  line.length = b - a;
+  line.usedWidth = f.width;
+  line.rect.setWidth(f.width);
+}
+
+}  // namespace
+
+TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLayoutOptions& opt) const {
+  TextLayout out;
+  out.source = text;
+  const QString& s = text.text();
+  if (s.isEmpty()) return out;
+  Ctx c{*this, text, font(12), {}};
+  const double maxW = opt.maxSize.width() > 0 ? opt.maxSize.width() : std::numeric_limits<double>::infinity();
+  const double maxH = opt.maxSize.height() > 0 ? opt.maxSize.height() : std::numeric_limits<double>::infinity();
+  double y = 0;
+  bool stopped = false;
+  int pstart = 0;
+  while (!stopped && pstart <= s.size()) {
+    int pend = pstart;
+    while (pend < s.size() && !isParagraphSeparator(s.at(pend))) ++pend;
+    if (pstart == s.size() && pstart > 0) break;  // a final separator adds no line
+    const TextAttributes pa = text.attributesAt(pstart);
+    const ParagraphStyle ps = pa.paragraph.value_or(ParagraphStyle());
+    const LineBreakMode mode = (pa.paragraph && !opt.overrideParagraphBreak) ? ps.lineBreakMode : opt.lineBreak;
+    const bool charWrap = mode == LineBreakMode::CharWrap;
+
+    QList<int> breaks = boundaries(s.mid(pstart, pend - pstart),
+                                   charWrap ? QTextBoundaryFinder::Grapheme : QTextBoundaryFinder::Line);
+    for (int& b : breaks) b += pstart;
+    if (pend == pstart) breaks = {pstart};
+
+    int lineStart = pstart;
+    size_t bi = 0;
+    bool firstLine = true;
+    while (true) {
+      const double indent = firstLine ? ps.firstLineHeadIndent : ps.headIndent;
+      const double tail = ps.tailIndent > 0 ? (std::isfinite(maxW) ? maxW - ps.tailIndent : 0) : -ps.tailIndent;
+      const double avail = maxW - indent - tail;
+      const int linesSoFar = int(out.lines.size());
+      const bool lastAllowed = opt.maxLines > 0 && linesSoFar + 1 >= opt.maxLines;
+
+      // Greedy: take break units while they fit (trailing spaces hang). Each unit is
+      // measured once on its own and the line's width accumulates.
+      int lineEnd = lineStart;
+      double acc = 0;  // width of [lineStart, lineEnd)
+      size_t k = bi;
+      while (k < size_t(breaks.size())) {
+        const int cand = breaks[int(k)];
+        int visibleEnd = cand;
+        while (visibleEnd > lineEnd && isSpace(s.at(visibleEnd - 1))) --visibleEnd;
+        const double visible = visibleEnd > lineEnd ? acc + c.width(lineEnd, visibleEnd) : acc;
+        if (visible <= avail + kEpsilon) {
+          acc += c.width(lineEnd, cand);
+          lineEnd = cand;
+          ++k;
+          continue;
+        }
+        if (lineEnd == lineStart) {
+          // One unit wider than the line: break it between graphemes.
+          QList<int> g = boundaries(s.mid(lineStart, cand - lineStart), QTextBoundaryFinder::Grapheme);
+          int fit = lineStart;
+          double w = 0;
+          for (int gp : g) {
+            const double next = w + c.width(fit, lineStart + gp);
+            if (next > avail + kEpsilon) break;
+            w = next;
+            fit = lineStart + gp;
+          }
+          if (fit == lineStart) fit = lineStart + (g.isEmpty() ? cand - lineStart : g.first());
+          lineEnd = fit;
+          if (fit == cand) ++k;
+        }
+        break;
+      }
+      if (lineEnd == lineStart && pend > pstart) lineEnd = pend;
+
+      TextLine line = makeLine(c, lineStart, lineEnd, indent, y);
+      double h = line.rect.height();
+      if (ps.minimumLineHeight > 0) h = std::max(h, ps.minimumLineHeight);
+      if (ps.maximumLineHeight > 0) h = std::min(h, ps.maximumLineHeight);
+      if (h != line.rect.height()) {
+        line.baseline += h - line.rect.height();
+        line.rect.setHeight(h);
+      }
+      // Height limit: a line that does not fit is dropped (at least one line stays).
+      if (!out.lines.isEmpty() && y + h > maxH + kEpsilon) {
+        stopped = true;
+        out.truncated = true;
+        TextLine& prev = out.lines.last();
+        const bool truncating = mode == LineBreakMode::TruncateTail || mode == LineBreakMode::TruncateHead ||
+                                mode == LineBreakMode::TruncateMiddle;
+        if (truncating) truncateLine(c, prev, prev.start, pend, avail, mode);
+        break;
+      }
+      const bool moreText = lineEnd < pend || pend < s.size();
+      if (lastAllowed && moreText && (lineEnd < pend || pend + 1 < s.size())) {
+        // The last line allowed: the rest of the paragraph goes on it, cut to fit.
+        const bool truncating = mode == LineBreakMode::TruncateTail || mode == LineBreakMode::TruncateHead ||
+                                mode == LineBreakMode::TruncateMiddle;
+        if (truncating) {
+          line = makeLine(c, lineStart, pend, indent, y);
+          if (c.width(lineStart, pend) > avail + kEpsilon || pend < s.size()) truncateLine(c, line, lineStart, pend, avail, mode);
+        } else if (mode == LineBreakMode::Clip && opt.maxLines == 1) {
+          line = makeLine(c, lineStart, pend, indent, y);
+          line.usedWidth = std::min(line.usedWidth, avail);
+          line.rect.setWidth(line.usedWidth);
+        }
+        out.truncated = true;
+        stopped = true;
+      }
+      if (std::isfinite(maxW)) {
+        double shift = 0;
+        const double room = avail - line.usedWidth;
+        if (ps.alignment == TextAlignment::Center) shift = room / 2;
+        else if (ps.alignment == TextAlignment::Right) shift = room;
+        if (shift > 0) line.rect.translate(shift, 0);
+      }
+      out.lines.append(line);
+      y += h;
+      if (stopped) break;
+      lineStart = lineEnd;
+      bi = k;
+      firstLine = false;
+      if (lineStart >= pend) break;
+      y += ps.lineSpacing;
+    }
+    if (stopped) break;
+    if (pend >= s.size()) break;
+    pstart = pend + 1;
+    if (pstart < s.size() || pend + 1 < s.size()) y += ps.paragraphSpacing + ps.lineSpacing;
+  }
+  double w = 0;
+  for (const TextLine& l : out.lines) w = std::max(w, l.rect.x() + l.usedWidth);
+  const double h = out.lines.isEmpty() ? 0 : out.lines.last().rect.bottom();
+  out.size = QSizeF(w, h);
+  return out;
+}
+
+int TextLayout::indexAt(const QPointF& p) const {
+  for (const TextLine& line : lines) {
+    if (p.y() < line.rect.top() || p.y() >= line.rect.bottom()) continue;
+    if (p.x() < line.rect.left() || p.x() >= line.rect.left() + line.usedWidth) return -1;
+    for (const TextFragment& f : line.fragments) {
+      const double fx = line.rect.left() + f.x;
+      if (p.x() < fx || p.x() >= fx + f.width) continue;
+      if (f.display != source.text().mid(f.start, f.length)) return f.start;  // truncated: its start
+      // Walk the graphemes of the fragment.
+      auto& m = TextMetrics::shared();
+      const auto& runs = source.runs();
+      const QFont font = f.run >= 0 && runs[size_t(f.run)].attributes.font ? *runs[size_t(f.run)].attributes.font : m.font(12);
+      const double kern = f.run >= 0 && runs[size_t(f.run)].attributes.kern ? *runs[size_t(f.run)].attributes.kern : 0;
+      QList<int> g = boundaries(f.display, QTextBoundaryFinder::Grapheme);
+      int prev = 0;
+      for (int b : g) {
+        const double right = fx + m.advance(f.display.left(b), font, kern);
+        if (p.x() < right) return f.start + prev;
+        prev = b;
+      }
+      return f.start + f.length - 1;
+    }
+  }
+  return -1;
+}
+
+QRectF TextLayout::rectForIndex(int index) const {
+  for (const TextLine& line : lines)
+    for (const TextFragment& f : line.fragments) {
+      if (index < f.start || index >= f.start + f.length) continue;
+      auto& m = TextMetrics::shared();
+      const auto& runs = source.runs();
+      const QFont font = f.run >= 0 && runs[size_t(f.run)].attributes.font ? *runs[size_t(f.run)].attributes.font : m.font(12);
+      const double kern = f.run >= 0 && runs[size_t(f.run)].attributes.kern ? *runs[size_t(f.run)].attributes.kern : 0;
+      const bool attachment = f.run >= 0 && runs[size_t(f.run)].attributes.attachment;
+      const double unit = attachment ? runs[size_t(f.run)].attributes.attachment->bounds.width() : 0;
+      const double x0 = attachment ? unit * (index - f.start) : m.advance(f.display.left(index - f.start), font, kern);
+      const double x1 = attachment ? x0 + unit : m.advance(f.display.left(index - f.start + 1), font, kern);
+      return QRectF(line.rect.left() + f.x + x0, line.rect.top(), x1 - x0, line.rect.height());
+    }
+  return {};
+}
+
+// ---------------------------------------------------------------- drawing
+
+namespace {
+QFont fontForDevice(const QFont& f, const QPainter& p, double kern) {
+  QFont d = f;
+  const int dpi = p.device() ? p.device()->logicalDpiY() : 72;
+  d.setPointSizeF(f.pointSizeF() * 72.0 / (dpi > 0 ? dpi : 72));
+  d.setHintingPreference(QFont::PreferNoHinting);
+  if (kern != 0) d.setLetterSpacing(QFont::AbsoluteSpacing, kern * 72.0 / (dpi > 0 ? dpi : 72));
+  return d;
+}
+
+void strokeDecoration(QPainter& p, UnderlineStyle style, const QColor& color, double x, double w, double y, double size) {
+  if (style == UnderlineStyle::None) return;
+  const double thick = std::max(0.5, size / 14.0) * (style == UnderlineStyle::Thick ? 2 : 1);
+  p.fillRect(QRectF(x, y, w, thick), color);
+  if (style == UnderlineStyle::Double) p.fillRect(QRectF(x, y + thick * 2, w, thick), color);
+}
+}  // namespace
+
+void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& origin, const QColor& defaultColor) const {
+  const auto& runs = layout.source.runs();
+  for (const TextLine& line : layout.lines) {
+    for (const TextFragment& f : line.fragments) {
+      const TextAttributes a = f.run >= 0 ? runs[size_t(f.run)].attributes : TextAttributes();
+      const QFont font = a.font ? *a.font : this->font(12);
+      const QColor color = a.color ? *a.color : defaultColor;
+      const double x = origin.x() + line.rect.left() + f.x;
+      const double base = origin.y() + line.baseline - a.baselineOffset.value_or(0);
+      if (a.backgroundColor)
+        p.fillRect(QRectF(x, origin.y() + line.rect.top(), f.width, line.rect.height()), *a.backgroundColor);
+      if (a.attachment) {
+        const QRectF b = a.attachment->bounds;
+        for (int i = 0; i < f.length; ++i) {
+          const QRectF r(x + i * b.width(), base - b.y() - b.height(), b.width(), b.height());
+          if (!a.attachment->image.isNull()) p.drawImage(r, a.attachment->image);
+        }
+        continue;
+      }
+      p.setFont(fontForDevice(font, p, a.kern.value_or(0)));
+      p.setPen(color);
+      p.drawText(QPointF(x, base), f.display);
+      const double size = font.pointSizeF();
+      strokeDecoration(p, a.underline, a.underlineColor.value_or(color), x, f.width, base + descent(font) * 0.4, size);
+      strokeDecoration(p, a.strikethrough, a.strikethroughColor.value_or(color), x, f.width, base - ascent(font) * 0.3,
+                       size);
+    }
+  }
+}
+
+void TextMetrics::drawText(QPainter& p, const QString& text, const QFont& font, const QColor& color,
+                           const QPointF& topLeft) const {
+  TextAttributes a;
+  a.font = font;
+  a.color = color;
+  draw(p, layout(AttributedString(text, a), TextLayoutOptions()), topLeft, color);
+}
+
+// ---------------------------------------------------------------- the bundled fonts
+
+namespace {
+QString g_family;
+std::once_flag g_fontsOnce;
+
+void registerFonts() {
+  std::call_once(g_fontsOnce, [] {
+    const QStringList files = {QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"),
+                               QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc")};
+    for (const QString& file : files) {
+      const int id = QFontDatabase::addApplicationFont(file);
+      if (id < 0) {
+        qCWarning(lcFoundation) << "text: cannot load the bundled font" << file;
+        continue;
+      }
+      for (const QString& fam : QFontDatabase::applicationFontFamilies(id))
+        if (fam == QLatin1String("Noto Sans CJK SC")) g_family = fam;
+    }
+  });
+}
+
+const QPaintDevice* measuringDevice() {
+  static QImage device = [] {
+    QImage img(1, 1, QImage::Format_ARGB32_Premultiplied);
+    img.setDotsPerMeterX(2835);
+    img.setDotsPerMeterY(2835);
+    return img;
+  }();
+  return &device;
+}
+}  // namespace
+
+FontTextMetrics::FontTextMetrics() { registerFonts(); }
+
+QString FontTextMetrics::family() {
+  registerFonts();
+  return g_family;
+}
+
+QFont FontTextMetrics::font(double size, bool bold) const {
+  QFont f(g_family.isEmpty() ? QStringLiteral("Sans") : g_family);
+  f.setPointSizeF(size);
+  f.setWeight(bold ? QFont::Bold : QFont::Normal);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setKerning(true);
+  return f;
+}
+
+namespace {
+// The metrics of the font used last (most measurements repeat one font).
+const QFontMetricsF& metricsFor(const QFont& font) {
+  thread_local QFont lastFont;
+  thread_local std::optional<QFontMetricsF> last;
+  if (!last || !(font == lastFont)) {
+    lastFont = font;
+    QFont f = font;
+    f.setHintingPreference(QFont::PreferNoHinting);
+    last.emplace(f, measuringDevice());
+  }
+  return *last;
+}
+}  // namespace
+
+double FontTextMetrics::advance(const QString& text, const QFont& font, double kern) const {
+  if (text.isEmpty()) return 0;
+  return prefixAdvances(text, font, kern).last();
+}
+
+namespace {
+// The raw font (glyph table) of the font used last, at its point size in pixels.
+const QRawFont& rawFor(const QFont& font) {
+  thread_local QFont lastFont;
+  thread_local std::optional<QRawFont> last;
+  if (!last || !(font == lastFont)) {
+    lastFont = font;
+    QFont f = font;
+    f.setHintingPreference(QFont::PreferNoHinting);
+    last.emplace(QRawFont::fromFont(f));
+    last->setPixelSize(font.pointSizeF());
+  }
+  return *last;
+}
+}  // namespace
+
+QList<double> FontTextMetrics::prefixAdvances(const QString& text, const QFont& font, double kern) const {
+  // One pass over the glyphs of the whole run: design advances with pair kerning.
+  QList<double> out(text.size() + 1, 0.0);
+  const QRawFont& raw = rawFor(font);
+  const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+  const QList<QPointF> advances =
+      raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics | QRawFont::KernedAdvances);
+  // One glyph per code point: walk the text, stepping over surrogate pairs.
+  double x = 0;
+  int g = 0;
+  for (int i = 0; i < text.size(); ++i) {
+    out[i] = x;
+    if (text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate()) continue;
+    if (g < advances.size()) x += advances[g].x();
+    x += kern;
+    ++g;
+    if (text.at(i).isHighSurrogate()) out[i + 1] = out[i];
+  }
+  out[text.size()] = x;
+  // Positions inside a surrogate pair count as its start.
+  for (int i = 1; i < text.size(); ++i)
+    if (text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate()) out[i] = out[i - 1];
+  return out;
+}
+
+double FontTextMetrics::ascent(const QFont& font) const { return metricsFor(font).ascent(); }
+double FontTextMetrics::descent(const QFont& font) const { return metricsFor(font).descent(); }
+double FontTextMetrics::lineHeight(const QFont& font) const {
+  // The height of a line of "reference": ascent plus descent of the font.
+  const QFontMetricsF& fm = metricsFor(font);
+  return fm.ascent() + fm.descent();
+}
+
+// ---------------------------------------------------------------- fixed metrics
+
+bool FixedMetrics::isWide(char32_t c) {
+  return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+         (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+double FixedMetrics::advance(const QString& text, const QFont& font, double kern) const {
+  const double size = font.pointSizeF();
+  double w = 0;
+  for (char32_t c : text.toUcs4()) w += (isWide(c) ? size : 0.55 * size) + kern;
+  return w;
+}
+
+double FixedMetrics::ascent(const QFont& font) const { return font.pointSizeF(); }
+double FixedMetrics::descent(const QFont& font) const { return 0.2 * font.pointSizeF(); }
+double FixedMetrics::lineHeight(const QFont& font) const { return 1.2 * font.pointSizeF(); }
+
+}  // namespace zq::ui

@@ -1,0 +1,413 @@
+#include "platform/ui/Window.h"
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/Log.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace zq::ui {
+
+namespace {
+
+QList<QPointer<Window>>& windows() {
+  static QList<QPointer<Window>> list;
+  return list;
+}
+QPointer<Window>& keyWindowRef() {
+  static QPointer<Window> key;
+  return key;
+}
+struct KeyHook {
+  bool hasOwner;
+  QPointer<QObject> owner;
+  std::function<void(Window*)> fn;
+};
+std::vector<KeyHook>& keyHooks() {
+  static std::vector<KeyHook> hooks;
+  return hooks;
+}
+std::vector<std::pair<QPointer<QObject>, std::function<void(Window*, Responder*)>>>& responderHooks() {
+  static std::vector<std::pair<QPointer<QObject>, std::function<void(Window*, Responder*)>>> hooks;
+  return hooks;
+}
+std::function<void()>& displayHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+quint64 g_showCounter = 0;
+
+double nowSeconds() { return double(Clock::current()->mediaTimeMs()) / 1000.0; }
+
+// One finger down, with what has been delivered to its view so far.
+struct ActiveTouch {
+  std::unique_ptr<Touch> touch;
+  bool beganDelivered = false;
+  bool viewCancelled = false;  // a recogniser took the touch; the view hears no more
+  bool waitingForDelay = false;
+  quint64 delayTimer = 0;
+};
+
+std::map<int, ActiveTouch>& activeTouches() {
+  static std::map<int, ActiveTouch> touches;
+  return touches;
+}
+
+struct LastTap {
+  double time = -1;
+  QPointF point;
+  int count = 0;
+} g_lastTap;
+
+constexpr double kContentTouchDelay = 0.15;  // seconds a scroll view holds content touches
+constexpr double kMultiTapInterval = 0.35;
+constexpr double kMultiTapSlack = 10;
+
+// The delay a scroll view puts on touches of its content: a view tells through the
+// property bag key "zq.delaysContentTouches" (set by ScrollView while it can scroll).
+bool contentTouchesDelayed(View* hit) {
+  for (View* v = hit ? hit->superview() : nullptr; v; v = v->superview())
+    if (v->associated().value<bool>("zq.delaysContentTouches", false)) return true;
+  return false;
+}
+
+bool recognizerHoldsBegan(const Touch& t) {
+  for (const auto& r : t.gestureRecognizers)
+    if (r && r->delaysTouchesBegan() && r->state() == GestureState::Possible) return true;
+  return false;
+}
+
+void deliver(ActiveTouch& at, TouchPhase phase, TouchEvent* event) {
+  View* v = at.touch->view;
+  if (!v || at.viewCancelled) return;
+  const TouchSet set{at.touch.get()};
+  switch (phase) {
+    case TouchPhase::Began: at.beganDelivered = true; v->touchesBegan(set, event); break;
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary: v->touchesMoved(set, event); break;
+    case TouchPhase::Ended: v->touchesEnded(set, event); break;
+    case TouchPhase::Cancelled: v->touchesCancelled(set, event); break;
+  }
+}
+
+void flushHeldBegan(ActiveTouch& at) {
+  if (at.beganDelivered || at.viewCancelled || at.waitingForDelay || recognizerHoldsBegan(*at.touch)) return;
+  TouchEvent event;
+  event.touches = {at.touch.get()};
+  event.timestamp = nowSeconds();
+  deliver(at, TouchPhase::Began, &event);
+}
+
+}  // namespace
+
+Window::Window(QObject* parent) : View(parent) {
+  const auto& p = Device::profile();
+  setFrame(QRectF(0, 0, p.width, p.height));
+  setHidden(true);
+  windows().append(this);
+}
+
+Window::~Window() {
+  windows().removeAll(this);
+  windows().removeAll(QPointer<Window>());
+  if (keyWindowRef() == this) keyWindowRef() = nullptr;
+  for (auto& [id, at] : activeTouches())
+    if (at.touch->window == this) at.touch->view = nullptr;
+}
+
+void Window::setWindowLevel(double level) {
+  m_level = level;
+  requestDisplay();
+}
+
+void Window::setWindowHidden(bool hidden) {
+  if (hidden == isHidden()) return;
+  if (!hidden) m_showOrder = ++g_showCounter;
+  setHidden(hidden);
+  auto observers = m_hiddenObservers;
+  for (auto& [owner, fn] : observers)
+    if (owner) fn(hidden);
+  std::erase_if(m_hiddenObservers, [](const auto& e) { return !e.first; });
+  if (!hidden) setNeedsLayout();
+  requestDisplay();
+}
+
+void Window::observeHidden(QObject* owner, HiddenObserver observer) {
+  m_hiddenObservers.emplace_back(owner ? owner : this, std::move(observer));
+}
+
+void Window::makeKeyAndVisible() {
+  setWindowHidden(false);
+  makeKey();
+}
+
+void Window::makeKey() {
+  if (keyWindowRef() == this) return;
+  keyWindowRef() = this;
+  std::erase_if(keyHooks(), [](const KeyHook& h) { return h.hasOwner && !h.owner; });
+  const auto hooks = keyHooks();
+  for (const auto& h : hooks)
+    if (!h.hasOwner || h.owner) h.fn(this);
+}
+
+void Window::resignKey() {
+  if (keyWindowRef() == this) keyWindowRef() = nullptr;
+}
+
+bool Window::isKeyWindow() const { return keyWindowRef() == this; }
+
+void Window::setRootView(View* view) {
+  if (view == m_rootView) return;
+  if (View* old = m_rootView) {
+    old->removeFromSuperview();
+    old->deleteLater();
+  }
+  m_rootView = view;
+  if (!view) return;
+  view->setFrame(bounds());
+  view->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
+  insertSubview(view, 0);
+}
+
+bool Window::endEditing(bool force) {
+  Responder* fr = m_firstResponder;
+  if (!fr) return true;
+  const bool resigned = fr->resignFirstResponder();
+  if (!resigned && force) m_firstResponder = nullptr;
+  return resigned || force;
+}
+
+const QList<QPointer<Window>>& Window::allWindows() {
+  windows().removeAll(QPointer<Window>());
+  return windows();
+}
+
+QList<Window*> Window::stackedWindows() {
+  QList<Window*> list;
+  for (const auto& w : allWindows())
+    if (w && !w->isHidden()) list.append(w);
+  std::stable_sort(list.begin(), list.end(), [](Window* a, Window* b) {
+    if (a->m_level != b->m_level) return a->m_level < b->m_level;
+    return a->m_showOrder < b->m_showOrder;
+  });
+  return list;
+}
+
+Window* Window::keyWindow() { return keyWindowRef(); }
+
+void Window::addDidBecomeKeyHook(QObject* owner, std::function<void(Window*)> hook) {
+  keyHooks().push_back(KeyHook{owner != nullptr, owner, std::move(hook)});
+}
+
+void Window::addFirstResponderHook(QObject* owner, std::function<void(Window*, Responder*)> hook) {
+  responderHooks().emplace_back(owner, std::move(hook));
+}
+
+void Window::setFirstResponderInternal(Responder* r) {
+  m_firstResponder = r;
+  std::erase_if(responderHooks(), [](const auto& h) { return !h.first; });
+  const auto hooks = responderHooks();
+  for (const auto& [owner, hook] : hooks)
+    if (owner) hook(this, r);
+  requestDisplay();
+}
+
+void Window::requestDisplay() {
+  if (displayHandler()) displayHandler()();
+}
+
+void Window::setDisplayRequestHandler(std::function<void()> handler) { displayHandler() = std::move(handler); }
+
+int Window::activeTouchCount() { return int(activeTouches().size()); }
+
+// ---------------------------------------------------------------- touches
+
+void Window::dispatchTouch(int fingerId, TouchPhase phase, const QPointF& screenPoint) {
+  auto& table = activeTouches();
+  const double now = nowSeconds();
+  TouchEvent event;
+  event.timestamp = now;
+
+  if (phase == TouchPhase::Began) {
+    if (table.count(fingerId)) dispatchTouch(fingerId, TouchPhase::Cancelled, screenPoint);
+    Window* target = nullptr;
+    View* hit = nullptr;
+    const auto stacked = stackedWindows();
+    for (auto it = stacked.crbegin(); it != stacked.crend() && !hit; ++it) {
+      hit = (*it)->hitTest((*it)->convertPointFrom(screenPoint, nullptr), &event);
+      if (hit) target = *it;
+    }
+    if (!hit) return;
+    // Exclusive touch: an exclusive view takes no second finger and blocks others.
+    for (auto& [id, other] : table) {
+      View* ov = other.touch->view;
+      if ((ov && ov->isExclusiveTouch()) || hit->isExclusiveTouch()) return;
+    }
+    ActiveTouch at;
+    at.touch = std::make_unique<Touch>();
+    Touch& t = *at.touch;
+    t.phase = TouchPhase::Began;
+    t.timestamp = now;
+    t.view = hit;
+    t.window = target;
+    t.windowLocation = t.previousWindowLocation = target->convertPointFrom(screenPoint, nullptr);
+    const bool again = g_lastTap.time >= 0 && now - g_lastTap.time <= kMultiTapInterval &&
+                       QLineF(g_lastTap.point, screenPoint).length() <= kMultiTapSlack;
+    t.tapCount = again ? g_lastTap.count + 1 : 1;
+    for (View* v = hit; v; v = v->superview())
+      for (GestureRecognizer* r : v->gestureRecognizers())
+        if (r->isEnabled() && (!r->shouldReceiveTouch || r->shouldReceiveTouch(r, &t)) &&
+            r->state() != GestureState::Failed)
+          t.gestureRecognizers.append(r);
+    event.touches = {&t};
+    auto& stored = table[fingerId] = std::move(at);
+    for (const auto& r : t.gestureRecognizers) {
+      if (!r) continue;
+      r->m_touches.append(&t);
+      r->m_lastLocation = t.windowLocation;
+      r->touchesBegan({&t}, &event);
+    }
+    if (stored.viewCancelled) return;
+    if (contentTouchesDelayed(hit)) {
+      stored.waitingForDelay = true;
+      stored.delayTimer = Clock::current()->schedule(qint64(kContentTouchDelay * 1000), [fingerId] {
+        auto& tb = activeTouches();
+        auto it = tb.find(fingerId);
+        if (it == tb.end()) return;
+        it->second.waitingForDelay = false;
+        it->second.delayTimer = 0;
+        flushHeldBegan(it->second);
+      });
+      return;
+    }
+    flushHeldBegan(stored);
+    return;
+  }
+
+  auto it = table.find(fingerId);
+  if (it == table.end()) return;
+  ActiveTouch& at = it->second;
+  Touch& t = *at.touch;
+  t.phase = phase;
+  t.timestamp = now;
+  t.previousWindowLocation = t.windowLocation;
+  if (t.window) t.windowLocation = t.window->convertPointFrom(screenPoint, nullptr);
+  event.touches = {&t};
+
+  const auto recognizers = t.gestureRecognizers;
+  for (const auto& r : recognizers) {
+    if (!r) continue;
+    r->m_lastLocation = t.windowLocation;
+    const GestureState s = r->state();
+    if (s == GestureState::Failed || s == GestureState::Cancelled) continue;
+    if (s == GestureState::Ended && !r->isDiscrete()) continue;
+    switch (phase) {
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary: r->touchesMoved({&t}, &event); break;
+      case TouchPhase::Ended: r->touchesEnded({&t}, &event); break;
+      case TouchPhase::Cancelled: r->touchesCancelled({&t}, &event); break;
+      default: break;
+    }
+  }
+
+  if (phase == TouchPhase::Moved || phase == TouchPhase::Stationary) {
+    if (at.beganDelivered) deliver(at, phase, &event);
+    return;
+  }
+
+  // Ended or cancelled: a held began goes first, unless a recogniser took the touch.
+  if (at.delayTimer) Clock::current()->cancel(at.delayTimer);
+  at.waitingForDelay = false;
+  if (!at.beganDelivered && !at.viewCancelled && phase == TouchPhase::Ended) {
+    TouchEvent began;
+    began.touches = {&t};
+    began.timestamp = now;
+    t.phase = TouchPhase::Began;
+    deliver(at, TouchPhase::Began, &began);
+    t.phase = phase;
+  }
+  if (at.beganDelivered) deliver(at, phase, &event);
+  if (phase == TouchPhase::Ended) {
+    g_lastTap.time = now;
+    g_lastTap.point = screenPoint;
+    g_lastTap.count = t.tapCount;
+  }
+  // The touch is gone: recognisers forget it, and finished ones go back to possible.
+  std::unique_ptr<Touch> gone = std::move(at.touch);
+  table.erase(it);
+  for (const auto& r : recognizers) {
+    if (!r) continue;
+    r->m_touches.removeAll(gone.get());
+    const GestureState s = r->state();
+    if (r->m_touches.isEmpty() &&
+        (s == GestureState::Ended || s == GestureState::Cancelled || s == GestureState::Failed))
+      r->reset();
+  }
+}
+
+void Window::recognizerDidChange(GestureRecognizer* r, GestureState oldState) {
+  const GestureState s = r->state();
+  const bool recognized = (s == GestureState::Began || (s == GestureState::Ended && oldState == GestureState::Possible));
+  if (recognized) {
+    // Other possible recognisers of the same touches fail unless both allow sharing.
+    std::set<GestureRecognizer*> others;
+    for (Touch* t : r->m_touches)
+      for (const auto& o : t->gestureRecognizers)
+        if (o && o != r) others.insert(o);
+    for (GestureRecognizer* o : others) {
+      if (o->state() != GestureState::Possible) continue;
+      const bool shared = (r->shouldRecognizeSimultaneously && r->shouldRecognizeSimultaneously(r, o)) ||
+                          (o->shouldRecognizeSimultaneously && o->shouldRecognizeSimultaneously(o, r));
+      if (!shared) o->setState(GestureState::Failed);
+    }
+    if (r->cancelsTouchesInView()) {
+      for (auto& [id, at] : activeTouches()) {
+        if (!r->m_touches.contains(at.touch.get()) || at.viewCancelled) continue;
+        if (at.beganDelivered) {
+          TouchEvent event;
+          event.touches = {at.touch.get()};
+          event.timestamp = nowSeconds();
+          at.touch->phase = TouchPhase::Cancelled;
+          deliver(at, TouchPhase::Cancelled, &event);
+        }
+        at.viewCancelled = true;
+      }
+    }
+  }
+  if (s == GestureState::Failed) {
+    for (auto& [id, at] : activeTouches())
+      if (at.touch->gestureRecognizers.contains(r)) flushHeldBegan(at);
+  }
+}
+
+// ---------------------------------------------------------------- status bar
+
+namespace {
+struct StatusBarState {
+  StatusBar::Style style = StatusBar::Style::Default;
+  bool hidden = false;
+  bool inCall = false;
+} g_statusBar;
+}  // namespace
+
+StatusBar::Style StatusBar::style() { return g_statusBar.style; }
+void StatusBar::setStyle(Style style, bool) {
+  g_statusBar.style = style;
+  Window::requestDisplay();
+}
+bool StatusBar::isHidden() { return g_statusBar.hidden; }
+void StatusBar::setHidden(bool hidden, bool) {
+  g_statusBar.hidden = hidden;
+  Window::requestDisplay();
+}
+double StatusBar::height() { return g_statusBar.hidden ? 0 : (g_statusBar.inCall ? 40 : 20); }
+bool StatusBar::inCall() { return g_statusBar.inCall; }
+void StatusBar::setInCall(bool inCall) {
+  g_statusBar.inCall = inCall;
+  Window::requestDisplay();
+}
+QRectF StatusBar::frame() { return QRectF(0, 0, Device::profile().width, height()); }
+
+}  // namespace zq::ui

@@ -1,0 +1,101 @@
+#pragma once
+// A window: the root of a view tree, as large as the screen, stacked with the others by
+// level and order of showing. Windows route touches into their trees, hold the first
+// responder, and keep the process-wide window list, key window and status bar.
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/View.h"
+
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace zq::ui {
+
+inline constexpr double kWindowLevelNormal = 0;
+inline constexpr double kWindowLevelStatusBar = 1000;
+inline constexpr double kWindowLevelAlert = 2000;
+
+class Window : public View {
+  Q_OBJECT
+ public:
+  // The frame is the screen of the device profile.
+  explicit Window(QObject* parent = nullptr);
+  ~Window() override;
+
+  Window* window() const override { return const_cast<Window*>(this); }
+
+  double windowLevel() const { return m_level; }
+  // Re-orders a visible window at once.
+  void setWindowLevel(double level);
+
+  void makeKeyAndVisible();
+  void makeKey();
+  void resignKey();
+  bool isKeyWindow() const;
+  // Shows or hides the window; observers of `hidden` hear it (old, new).
+  void setWindowHidden(bool hidden);
+  using HiddenObserver = std::function<void(bool hidden)>;
+  void observeHidden(QObject* owner, HiddenObserver observer);
+
+  // The view filling the window (a root controller's view); replacing it removes and
+  // deletes the old one on a later turn.
+  View* rootView() const { return m_rootView; }
+  void setRootView(View* view);
+
+  Responder* firstResponder() const { return m_firstResponder; }
+  // Resigns the first responder if it is in this window; `force` ignores refusals.
+  bool endEditing(bool force);
+
+  // ---- process-wide ----
+  static const QList<QPointer<Window>>& allWindows();
+  // Visible windows, lowest first: by level, then by order of showing.
+  static QList<Window*> stackedWindows();
+  static Window* keyWindow();
+  // Hooks run after a window became key, while `owner` lives (null: for good).
+  static void addDidBecomeKeyHook(QObject* owner, std::function<void(Window*)> hook);
+  // Hooks run when a window's first responder changes (the host's editor follows it).
+  static void addFirstResponderHook(QObject* owner, std::function<void(Window*, Responder*)> hook);
+  // Asks the host to redraw (set by the host; nothing when headless).
+  static void requestDisplay();
+  static void setDisplayRequestHandler(std::function<void()> handler);
+
+  // ---- touches (screen points) ----
+  // Feeds one finger's change; the touch goes to the topmost window whose hit test
+  // answers, and stays with the view it first hit.
+  static void dispatchTouch(int fingerId, TouchPhase phase, const QPointF& screenPoint);
+  // Number of fingers down.
+  static int activeTouchCount();
+  // Called by recognisers when their state changes (arbitration and touch cancelling).
+  static void recognizerDidChange(GestureRecognizer* recognizer, GestureState oldState);
+
+ protected:
+  void didBecomeKey() {}
+
+ private:
+  friend class Responder;
+  friend class View;
+  void setFirstResponderInternal(Responder* r);
+  double m_level = kWindowLevelNormal;
+  quint64 m_showOrder = 0;
+  QPointer<View> m_rootView;
+  QPointer<Responder> m_firstResponder;
+  std::vector<std::pair<QPointer<QObject>, HiddenObserver>> m_hiddenObservers;
+};
+
+// The status bar overlays the top of the screen (it is not an inset).
+class StatusBar {
+ public:
+  enum class Style { Default, Light };
+  static Style style();
+  static void setStyle(Style style, bool animated = false);
+  static bool isHidden();
+  static void setHidden(bool hidden, bool animated = false);
+  // 20 normally, 40 with the in-call profile; 0 when hidden.
+  static double height();
+  static bool inCall();
+  static void setInCall(bool inCall);
+  static QRectF frame();
+};
+
+}  // namespace zq::ui

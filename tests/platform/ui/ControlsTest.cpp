@@ -1,0 +1,382 @@
+// Controls: event sequences, target removal, button state fallback and layout rule,
+// labels, switches, sliders, page and segmented controls, text fields.
+#include "UiTestFixture.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/RichLabel.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Switch.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextMetrics.h"
+
+#include <QStringList>
+
+namespace zq::ui::test {
+namespace {
+
+class Controls : public UiTest {
+ protected:
+  void SetUp() override {
+    TextMetrics::install(std::make_shared<FixedMetrics>());
+    UiTest::SetUp();
+  }
+  void TearDown() override {
+    UiTest::TearDown();
+    TextMetrics::install(nullptr);
+  }
+  void logEvents(Control* c, QStringList* log) {
+    const std::pair<ControlEvent, const char*> names[] = {
+        {TouchDown, "down"},           {TouchDownRepeat, "repeat"},     {TouchDragInside, "dragInside"},
+        {TouchDragOutside, "dragOutside"}, {TouchDragEnter, "enter"},   {TouchDragExit, "exit"},
+        {TouchUpInside, "upInside"},   {TouchUpOutside, "upOutside"},   {TouchCancel, "cancel"},
+        {ValueChanged, "valueChanged"}, {EditingChanged, "editingChanged"}};
+    for (const auto& [event, text] : names) {
+      const QString t = QString::fromLatin1(text);
+      c->addTarget(nullptr, event, [log, t](Control*) { *log << t; });
+    }
+  }
+};
+
+TEST_F(Controls, TouchEventsAndUpInsideMeansWithinTheBounds) {
+  auto* b = new Button;
+  b->setFrame(QRectF(100, 100, 100, 44));
+  root->addSubview(b);
+  QStringList log;
+  logEvents(b, &log);
+  Window::dispatchTouch(1, TouchPhase::Began, QPointF(150, 120));
+  EXPECT_TRUE(b->isHighlighted());
+  Window::dispatchTouch(1, TouchPhase::Moved, QPointF(199.5, 120));
+  Window::dispatchTouch(1, TouchPhase::Moved, QPointF(200, 120));  // maxX is outside
+  EXPECT_FALSE(b->isHighlighted());
+  Window::dispatchTouch(1, TouchPhase::Ended, QPointF(201, 120));
+  EXPECT_EQ(log, (QStringList{"down", "dragInside", "dragOutside", "exit", "upOutside"}));
+
+  log.clear();
+  driver->advance(1000);
+  driver->tap(b);
+  driver->advance(100);
+  driver->tap(b);
+  EXPECT_EQ(log, (QStringList{"down", "upInside", "down", "repeat", "upInside"}));
+}
+
+TEST_F(Controls, TargetsCanBeRemovedAndDieWithTheirOwner) {
+  auto* b = new Button;
+  b->setFrame(QRectF(0, 100, 100, 44));
+  root->addSubview(b);
+  int a = 0, c = 0, d = 0;
+  auto owner = std::make_unique<QObject>();
+  const int id = b->addTarget(nullptr, TouchUpInside, [&](Control*) { ++a; });
+  b->addTarget(owner.get(), TouchUpInside, [&](Control*) { ++c; });
+  QObject keeper;
+  b->addTarget(&keeper, TouchUpInside | TouchDown, [&](Control*) { ++d; });
+  driver->tap(b);
+  EXPECT_EQ(a + c, 2);
+  EXPECT_EQ(d, 2);
+  b->removeTarget(id);
+  owner.reset();
+  b->removeTargets(&keeper, TouchDown);
+  driver->tap(b);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(c, 1);
+  EXPECT_EQ(d, 3);
+  EXPECT_EQ(b->allControlEvents(), unsigned(TouchUpInside));
+}
+
+TEST_F(Controls, ButtonStatesFallBack) {
+  Button b;
+  b.setTitle("normal");
+  b.setTitle("selected", StateSelected);
+  struct Case {
+    ControlStates state;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {StateNormal, "normal"},
+      {StateHighlighted, "normal"},
+      {StateDisabled, "normal"},
+      {StateSelected, "selected"},
+      {StateSelected | StateHighlighted, "selected"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(b.titleForState(c.state), QString(c.expected)) << c.state;
+  b.setTitle("both", StateSelected | StateHighlighted);
+  EXPECT_EQ(b.titleForState(StateSelected | StateHighlighted), "both");
+  b.setSelected(true);
+  b.setHighlighted(true);
+  EXPECT_EQ(b.currentTitle(), "both");
+  EXPECT_EQ(b.titleLabel()->text(), "both");
+  EXPECT_TRUE(b.accessibilityTraits() & TraitButton);
+  EXPECT_TRUE(b.accessibilityTraits() & TraitSelected);
+  EXPECT_EQ(b.accessibilityLabel(), "both");
+}
+
+TEST_F(Controls, ButtonLayoutRuleWithTheImageAboveTheTitle) {
+  ImageStore::registerPlaceholder("icon", QSizeF(30, 30));
+  Button b;
+  b.setFrame(QRectF(0, 0, 80, 80));
+  b.setImage(ImageStore::named("icon@2x.png"));
+  b.setTitle("abcd");  // 4 × 0.55 × 15 = 33 wide, 18 high
+  b.layoutIfNeeded();
+  // Side by side, centred as a group: 63 wide.
+  EXPECT_EQ(b.imageView()->frame(), QRectF(8.5, 25, 30, 30));
+  EXPECT_EQ(b.titleLabel()->frame(), QRectF(38.5, 31, 33, 18));
+  EXPECT_EQ(b.intrinsicContentSize(), QSizeF(63, 30));
+
+  // The usual trick: the title moves left by the image width and down by its height,
+  // the image up by the title height and right by the title width.
+  b.setTitleEdgeInsets(EdgeInsets{30, -30, 0, 0});
+  b.setImageEdgeInsets(EdgeInsets{-18, 0, 0, -33});
+  b.layoutIfNeeded();
+  EXPECT_EQ(b.imageView()->frame().center().x(), 40);
+  EXPECT_EQ(b.titleLabel()->frame().center().x(), 40);
+  EXPECT_EQ(b.imageView()->frame().y(), 25 - 9);
+  EXPECT_EQ(b.titleLabel()->frame().y(), 31 + 15);
+
+  b.setContentEdgeInsets(EdgeInsets{0, 10, 0, 0});
+  b.layoutIfNeeded();
+  EXPECT_EQ(b.imageView()->frame().center().x(), 45) << "content insets shift the content rect";
+}
+
+TEST_F(Controls, LabelSizesFromTheMetricsAndCentresVertically) {
+  Label l(QStringLiteral("一二三四五"));
+  l.setFont(TextMetrics::shared().font(10));
+  EXPECT_EQ(l.intrinsicContentSize(), QSizeF(50, 12));
+  l.setNumberOfLines(0);
+  EXPECT_EQ(l.sizeThatFits(QSizeF(30, 0)), QSizeF(30, 24));
+  l.setFrame(QRectF(0, 0, 30, 100));
+  EXPECT_EQ(l.textRectForBounds(l.bounds(), 0), QRectF(0, 38, 30, 24));
+  l.setNumberOfLines(1);
+  EXPECT_EQ(l.sizeThatFits(QSizeF(30, 0)), QSizeF(25.5, 12)) << "tail-truncated: two glyphs and the ellipsis";
+  EXPECT_TRUE(l.isAccessibilityElement());
+  EXPECT_EQ(l.accessibilityLabel(), QStringLiteral("一二三四五"));
+  EXPECT_TRUE(l.accessibilityTraits() & TraitStaticText);
+
+  // A text change lays the superview out again.
+  View parent;
+  auto* child = new Label;
+  parent.addSubview(child);
+  parent.layoutIfNeeded();
+  child->setText("x");
+  EXPECT_TRUE(parent.needsLayout());
+}
+
+TEST_F(Controls, SwitchSendsValueChangedOnlyForTheUser) {
+  auto* s = new Switch;
+  s->setFrame(QRectF(10, 100, 51, 31));
+  root->addSubview(s);
+  QStringList log;
+  logEvents(s, &log);
+  s->setOn(true);
+  s->setOn(false, true);
+  EXPECT_TRUE(log.isEmpty());
+  driver->tap(s);
+  EXPECT_TRUE(s->isOn());
+  EXPECT_EQ(log, (QStringList{"down", "valueChanged", "upInside"}));
+}
+
+TEST_F(Controls, SliderFollowsTheThumb) {
+  auto* s = new Slider;
+  s->setFrame(QRectF(0, 100, 228, 31));  // 200 pt of travel for a 28-pt thumb
+  root->addSubview(s);
+  QStringList log;
+  s->addTarget(nullptr, ValueChanged, [&](Control*) { log << "v"; });
+  Window::dispatchTouch(1, TouchPhase::Began, QPointF(14, 115));
+  Window::dispatchTouch(1, TouchPhase::Moved, QPointF(64, 115));
+  EXPECT_DOUBLE_EQ(s->value(), 0.25);
+  Window::dispatchTouch(1, TouchPhase::Moved, QPointF(500, 115));
+  EXPECT_EQ(s->value(), 1);
+  Window::dispatchTouch(1, TouchPhase::Ended, QPointF(500, 115));
+  EXPECT_EQ(log.size(), 2);
+  // A touch beside the thumb does not move it.
+  Window::dispatchTouch(1, TouchPhase::Began, QPointF(20, 115));
+  Window::dispatchTouch(1, TouchPhase::Moved, QPointF(40, 115));
+  Window::dispatchTouch(1, TouchPhase::Ended, QPointF(40, 115));
+  EXPECT_EQ(s->value(), 1);
+}
+
+TEST_F(Controls, PageControlTapsAndDefersItsDisplay) {
+  auto* pc = new PageControl;
+  pc->setNumberOfPages(3);
+  pc->setFrame(QRectF(0, 100, 375, 37));
+  root->addSubview(pc);
+  QList<int> seen;
+  pc->currentPageObservable().observe(nullptr, [&](const int& now, const int&) { seen << now; });
+  driver->tapAt(QPointF(300, 118));
+  EXPECT_EQ(pc->currentPage(), 1);
+  pc->setDefersCurrentPageDisplay(true);
+  driver->tapAt(QPointF(300, 118));
+  EXPECT_EQ(pc->currentPage(), 2);
+  EXPECT_EQ(pc->displayedPage(), 1);
+  pc->updateCurrentPageDisplay();
+  EXPECT_EQ(pc->displayedPage(), 2);
+  driver->tapAt(QPointF(300, 118));  // already last
+  EXPECT_EQ(seen, (QList<int>{1, 2}));
+  EXPECT_EQ(PageControl::sizeForNumberOfPages(3), QSizeF(39, 37));
+}
+
+TEST_F(Controls, SegmentedControlSelectsByTapWithCustomWidths) {
+  auto* seg = new SegmentedControl({"A", "B", "C"});
+  seg->setFrame(QRectF(0, 100, 300, 29));
+  seg->setWidth(50, 0);
+  root->addSubview(seg);
+  EXPECT_EQ(seg->segmentRect(1), QRectF(50, 0, 125, 29));
+  QStringList log;
+  logEvents(seg, &log);
+  driver->tapAt(QPointF(100, 110));
+  EXPECT_EQ(seg->selectedSegmentIndex(), 1);
+  driver->tapAt(QPointF(100, 110));
+  EXPECT_EQ(log.count("valueChanged"), 1) << "tapping the selected one changes nothing";
+  seg->setSelectedSegmentIndex(7);
+  EXPECT_EQ(seg->selectedSegmentIndex(), SegmentedControl::kNoSegment);
+}
+
+class Refusing : public TextFieldDelegate {
+ public:
+  bool textFieldShouldChangeCharacters(TextField*, int, int, const QString& r) override { return !r.contains('x'); }
+  bool textFieldShouldReturn(TextField*) override {
+    ++returns;
+    return false;
+  }
+  int returns = 0;
+};
+
+TEST_F(Controls, TextFieldEditPipelineAsksFirstThenFiresAndPosts) {
+  auto* f = new TextField;
+  f->setFrame(QRectF(10, 100, 200, 30));
+  root->addSubview(f);
+  Refusing delegate;
+  f->setDelegate(&delegate);
+  QStringList log;
+  logEvents(f, &log);
+  int notices = 0;
+  NotificationCenter::defaultCenter().addObserver(f, kTextFieldTextDidChangeNotification, f,
+                                                  [&](const Notification&) { ++notices; });
+  f->setText("code");
+  EXPECT_EQ(notices, 0) << "setText fires nothing";
+  ASSERT_TRUE(driver->tap(f));
+  EXPECT_TRUE(f->isEditing());
+  EXPECT_TRUE(driver->type("ab"));
+  EXPECT_FALSE(driver->type("x"));
+  EXPECT_EQ(f->text(), "codeab");
+  EXPECT_EQ(log.count("editingChanged"), 2);
+  EXPECT_EQ(notices, 2);
+  // Composition shows as marked text and its updates pass the same pipeline.
+  EXPECT_TRUE(driver->compose("n"));
+  EXPECT_TRUE(driver->compose("ni"));
+  EXPECT_EQ(f->markedTextRange(), (std::pair<int, int>{6, 2}));
+  EXPECT_TRUE(driver->commit(QStringLiteral("你")));
+  EXPECT_EQ(f->text(), QStringLiteral("codeab你"));
+  EXPECT_EQ(f->markedTextRange().first, -1);
+  EXPECT_TRUE(f->deleteBackward());
+  EXPECT_EQ(f->text(), "codeab");
+  driver->pressReturn();
+  EXPECT_EQ(delegate.returns, 1);
+  EXPECT_TRUE(window->endEditing(false));
+  EXPECT_FALSE(f->isEditing());
+}
+
+TEST_F(Controls, ImageViewFramesRunOnLayerTime) {
+  auto* iv = new ImageView;
+  QList<Image> frames;
+  for (int i = 0; i < 4; ++i) {
+    ImageStore::registerPlaceholder(QString("frame%1").arg(i), QSizeF(10, 10));
+    frames << ImageStore::named(QString("frame%1").arg(i));
+  }
+  iv->setAnimationImages(frames);
+  iv->setAnimationRepeatCount(1);
+  root->addSubview(iv);
+  EXPECT_EQ(iv->animationDuration(), 0) << "0 means count / 30 s";
+  iv->startAnimating();
+  EXPECT_TRUE(iv->isAnimating());
+  EXPECT_EQ(iv->currentFrame(), 0);
+  driver->advance(50);  // 4 frames in 133 ms
+  EXPECT_EQ(iv->currentFrame(), 1);
+  Layer& L = iv->layer();
+  const double pausedAt = L.convertTime(Layer::mediaTime(), nullptr);
+  L.setSpeed(0);
+  L.setTimeOffset(pausedAt);
+  driver->advance(500);
+  EXPECT_EQ(iv->currentFrame(), 1) << "speed 0 freezes";
+  EXPECT_TRUE(iv->isAnimating());
+  L.setTimeOffset(0);
+  L.setSpeed(5);  // five times as fast from here: the remaining 83 ms take under 17
+  L.setBeginTime(Layer::mediaTime() - pausedAt / 5);
+  EXPECT_EQ(iv->currentFrame(), 1);
+  driver->advance(5);  // 25 ms of animation time
+  EXPECT_EQ(iv->currentFrame(), 2);
+  driver->advance(12);
+  EXPECT_FALSE(iv->isAnimating());
+  // A missing image leaves an empty view that keeps its place.
+  ImageView missing(ImageStore::named("no-such-art"));
+  missing.setFrame(QRectF(0, 0, 40, 40));
+  missing.sizeToFit();
+  EXPECT_EQ(missing.frame(), QRectF(0, 0, 40, 40));
+}
+
+TEST_F(Controls, RichLabelLinksGoToTheDelegateAndOtherTouchesPassOn) {
+  class Catcher : public View {
+   public:
+    int began = 0;
+    void touchesBegan(const TouchSet&, TouchEvent*) override { ++began; }
+  };
+  auto* under = new Catcher;
+  under->setFrame(QRectF(0, 100, 375, 100));
+  root->addSubview(under);
+  auto* label = new RichLabel;
+  label->setFont(TextMetrics::shared().font(10));
+  label->setText(QStringLiteral("回复 小明：好的"));  // 回复 = 0-1, 小明 = 3-4
+  label->addLink(3, 2, "user:42");
+  label->setFrame(QRectF(0, 0, 200, 12));
+  under->addSubview(label);
+  QStringList opened;
+  label->didSelectLink = [&](RichLabel*, const QString& address) { opened << address; };
+  ASSERT_TRUE(label->linkAt(QPointF(40, 6)));
+  EXPECT_FALSE(label->linkAt(QPointF(10, 6)));
+  EXPECT_FALSE(label->linkAt(QPointF(150, 6))) << "past the text is no link";
+  driver->tapAt(QPointF(40, 106));
+  EXPECT_EQ(opened, QStringList{"user:42"});
+  EXPECT_EQ(under->began, 0);
+  driver->tapAt(QPointF(10, 106));
+  EXPECT_EQ(opened.size(), 1);
+  EXPECT_EQ(under->began, 1) << "a touch off the links goes up the chain";
+  // Pressed: active attributes; released: plain link attributes again.
+  Window::dispatchTouch(1, TouchPhase::Began, QPointF(40, 106));
+  EXPECT_EQ(label->activeLinkIndex(), 0);
+  Window::dispatchTouch(1, TouchPhase::Cancelled, QPointF(40, 106));
+  EXPECT_EQ(label->activeLinkIndex(), -1);
+  EXPECT_TRUE(label->accessibilityTraits() & TraitLink);
+}
+
+TEST_F(Controls, DatePickerStaysBetweenItsBoundsAndReportsUserChanges) {
+  auto* picker = new DatePicker;
+  picker->setFrame(QRectF(0, 200, 375, 216));
+  root->addSubview(picker);
+  const QDateTime min(QDate(2026, 1, 10), QTime(0, 0), Qt::UTC);
+  const QDateTime max(QDate(2026, 3, 1), QTime(0, 0), Qt::UTC);
+  picker->setMinimumDate(min);
+  picker->setMaximumDate(max);
+  picker->setDate(QDateTime(QDate(2025, 5, 5), QTime(0, 0), Qt::UTC));
+  EXPECT_EQ(picker->date(), min) << "clamped from code too";
+  int changes = 0;
+  picker->addTarget(nullptr, ValueChanged, [&](Control*) { ++changes; });
+  const QRectF day = picker->convertRectTo(picker->wheelRect(2), nullptr);
+  driver->tapAt(QPointF(day.center().x(), day.center().y() + 36));  // the row below: +1 day
+  EXPECT_EQ(picker->date().date(), QDate(2026, 1, 11));
+  driver->tapAt(QPointF(day.center().x(), day.center().y() - 36));
+  driver->tapAt(QPointF(day.center().x(), day.center().y() - 36));  // at the minimum: no change
+  EXPECT_EQ(picker->date(), min);
+  EXPECT_EQ(changes, 2);
+  EXPECT_TRUE(picker->stepWheel(1, 1));
+  EXPECT_EQ(picker->date().date(), QDate(2026, 2, 10));
+  EXPECT_TRUE(picker->stepWheel(0, 1)) << "a year on is past the maximum: it settles there";
+  EXPECT_EQ(picker->date(), max);
+}
+
+}  // namespace
+}  // namespace zq::ui::test

@@ -1,0 +1,195 @@
+// Text measurement: the arithmetic of FixedMetrics, Unicode line breaking, grapheme
+// char-wrap, truncation, attachments, the cache, and the bundled fonts giving the same
+// numbers in every process.
+#include "UiTestFixture.h"
+#include "platform/ui/TextMetrics.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace zq::ui::test {
+namespace {
+
+class FixedText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    metrics = std::make_shared<FixedMetrics>();
+    TextMetrics::install(metrics);
+    font = metrics->font(10);
+  }
+  void TearDown() override { TextMetrics::install(nullptr); }
+  AttributedString text(const QString& s) const {
+    TextAttributes a;
+    a.font = font;
+    return AttributedString(s, a);
+  }
+  QString shown(const TextLayout& l, int line) const {
+    QString out;
+    for (const auto& f : l.lines[line].fragments) out += f.display;
+    return out;
+  }
+  std::shared_ptr<FixedMetrics> metrics;
+  QFont font;
+};
+
+TEST_F(FixedText, ArithmeticOfWidthsAndLineHeight) {
+  EXPECT_EQ(metrics->advance(QStringLiteral("中文ab"), font, 0), 31);
+  EXPECT_EQ(metrics->advance(QStringLiteral("ab"), font, 1.5), 14);
+  EXPECT_EQ(metrics->lineHeight(font), 12);
+  EXPECT_EQ(metrics->singleLineSize(QStringLiteral("中文"), metrics->font(37.4)), QSizeF(74.8, 37.4 * 1.2));
+  EXPECT_EQ(metrics->boundingRect(text(QString()), QSizeF(100, 100)), QRectF());
+}
+
+TEST_F(FixedText, LineRangesBreakBetweenIdeographsAndAtWordsInUtf16Units) {
+  using Ranges = QList<std::pair<int, int>>;
+  EXPECT_EQ(metrics->lineRanges(QStringLiteral("一二三四五六七"), font, 35), (Ranges{{0, 3}, {3, 3}, {6, 1}}));
+  EXPECT_EQ(metrics->lineRanges(QStringLiteral("hello world foo"), font, 70), (Ranges{{0, 12}, {12, 3}}));
+  // A word longer than the line breaks between graphemes.
+  EXPECT_EQ(metrics->lineRanges(QStringLiteral("abcdefgh"), font, 20), (Ranges{{0, 3}, {3, 3}, {6, 2}}));
+  // Surrogate pairs count two units and never split.
+  EXPECT_EQ(metrics->lineRanges(QStringLiteral("\U0001F600\U0001F600\U0001F600"), font, 12),
+            (Ranges{{0, 4}, {4, 2}}));
+  // Explicit newlines end lines.
+  EXPECT_EQ(metrics->lineRanges(QStringLiteral("ab\ncd"), font, 100), (Ranges{{0, 2}, {3, 2}}));
+}
+
+TEST_F(FixedText, CharWrapBreaksAtGraphemesNotCodePoints) {
+  TextLayoutOptions o;
+  o.maxSize = QSizeF(12, 1000);
+  o.lineBreak = LineBreakMode::CharWrap;
+  const TextLayout l = metrics->layout(text(QStringLiteral("ae\u0301bc")), o);
+  ASSERT_EQ(l.lines.size(), 3);
+  EXPECT_EQ(l.lines[0].length, 1);
+  EXPECT_EQ(l.lines[1].length, 2) << "e + combining accent stay together";
+  EXPECT_EQ(l.lines[2].length, 2);
+}
+
+TEST_F(FixedText, TruncationUsesTheEllipsisAtTheRightPlace) {
+  struct Case {
+    LineBreakMode mode;
+    QString expected;
+  };
+  const Case cases[] = {
+      {LineBreakMode::TruncateTail, QStringLiteral("abcd…")},
+      {LineBreakMode::TruncateHead, QStringLiteral("…ghij")},
+      {LineBreakMode::TruncateMiddle, QStringLiteral("ab…ij")},
+  };
+  for (const Case& c : cases) {
+    TextLayoutOptions o;
+    o.maxSize = QSizeF(30, 1000);
+    o.lineBreak = c.mode;
+    o.maxLines = 1;
+    const TextLayout l = metrics->layout(text(QStringLiteral("abcdefghij")), o);
+    ASSERT_EQ(l.lines.size(), 1);
+    EXPECT_EQ(shown(l, 0), c.expected);
+    EXPECT_TRUE(l.truncated);
+    EXPECT_LE(l.size.width(), 30);
+  }
+  // Two lines: the second takes the rest and is cut.
+  TextLayoutOptions o;
+  o.maxSize = QSizeF(35, 1000);
+  o.lineBreak = LineBreakMode::TruncateTail;
+  o.maxLines = 2;
+  const TextLayout l = metrics->layout(text(QStringLiteral("一二三四五六七八")), o);
+  ASSERT_EQ(l.lines.size(), 2);
+  EXPECT_EQ(shown(l, 0), QStringLiteral("一二三"));
+  EXPECT_EQ(shown(l, 1), QStringLiteral("四五…"));
+  EXPECT_EQ(l.size.height(), 24);
+}
+
+TEST_F(FixedText, ParagraphSpacingAttachmentsAndHitTesting) {
+  AttributedString s = text(QStringLiteral("ab\ncd"));
+  TextAttributes p;
+  ParagraphStyle ps;
+  ps.lineSpacing = 4;
+  ps.paragraphSpacing = 10;
+  p.paragraph = ps;
+  s.addAttributes(0, s.length(), p);
+  EXPECT_EQ(metrics->boundingRect(s, QSizeF(100, 1000)).height(), 12 + 14 + 12);
+
+  // An image on the baseline of an 11-pt line: 14 high, 2 below the baseline.
+  auto att = std::make_shared<TextAttachment>();
+  att->bounds = QRectF(0, -2, 14, 14);
+  TextAttributes eleven;
+  eleven.font = metrics->font(11);
+  AttributedString line(QStringLiteral("x"), eleven);
+  line.append(AttributedString::attachment(att));
+  const TextLayout l = metrics->layout(line, TextLayoutOptions());
+  ASSERT_EQ(l.lines.size(), 1);
+  EXPECT_DOUBLE_EQ(l.lines[0].rect.height(), 12 + 2.2);
+  EXPECT_DOUBLE_EQ(l.size.width(), 6.05 + 14);
+  EXPECT_EQ(l.indexAt(QPointF(8, 5)), 1);
+  EXPECT_EQ(l.indexAt(QPointF(3, 5)), 0);
+  EXPECT_EQ(l.indexAt(QPointF(30, 5)), -1);
+}
+
+TEST_F(FixedText, HeightLimitKeepsWholeLinesOnly) {
+  const QRectF r = metrics->boundingRect(text(QStringLiteral("一二三四五六七八九")), QSizeF(35, 30));
+  EXPECT_EQ(r, QRectF(0, 0, 30, 24));
+}
+
+TEST_F(FixedText, CacheIsBounded) {
+  metrics->clearCache();
+  for (int i = 0; i < 2000; ++i) metrics->boundingRect(text(QString::number(i)), QSizeF(100, 100));
+  EXPECT_LE(metrics->cacheSize(), 512);
+  EXPECT_GT(metrics->cacheSize(), 0);
+}
+
+// ---------------------------------------------------------------- the bundled fonts
+
+TEST(BundledFonts, CjkAdvanceIsTheEmAndMeasurementsRepeat) {
+  FontTextMetrics m;
+  ASSERT_EQ(FontTextMetrics::family(), QStringLiteral("Noto Sans CJK SC"));
+  const QFont f = m.font(17);
+  EXPECT_EQ(f.pointSizeF(), 17);
+  // Ideographs are one em wide (to FreeType's 1/64-pixel scaling) and add up exactly.
+  const double one = m.advance(QStringLiteral("听"), f, 0);
+  EXPECT_NEAR(one, 17, 1.0 / 32);
+  EXPECT_EQ(m.advance(QStringLiteral("听书"), f, 0), 2 * one);
+  EXPECT_GT(m.lineHeight(f), 17);
+  EXPECT_GT(m.advance(QStringLiteral("Bold"), m.font(17, true), 0), m.advance(QStringLiteral("Bold"), f, 0));
+  using Ranges = QList<std::pair<int, int>>;
+  EXPECT_EQ(m.lineRanges(QStringLiteral("一二三四五六"), f, 17 * 3.5), (Ranges{{0, 3}, {3, 3}}));
+  EXPECT_EQ(m.lineRanges(QStringLiteral("一二三。"), f, one * 3), (Ranges{{0, 2}, {2, 2}}))
+      << "closing punctuation never starts a line";
+}
+
+QString measurementLine() {
+  FontTextMetrics m;
+  QStringList parts;
+  for (double size : {11.0, 13.5, 17.0})
+    for (const QString& s : {QStringLiteral("reference"), QStringLiteral("墨鲸 listen 1234"), QStringLiteral("W…")})
+      parts << QString::number(m.advance(s, m.font(size), 0), 'g', 17) << QString::number(m.lineHeight(m.font(size)), 'g', 17);
+  const QRectF r = m.boundingRect(AttributedString(QStringLiteral("一段比较长的中文文字，用来看看换行是否一致。"),
+                                                   [&] {
+                                                     TextAttributes a;
+                                                     a.font = m.font(15);
+                                                     return a;
+                                                   }()),
+                                  QSizeF(200, 1000));
+  parts << QString::number(r.height(), 'g', 17) << QString::number(r.width(), 'g', 17);
+  return parts.join(QLatin1Char(','));
+}
+
+TEST(BundledFonts, PrintMeasurements) {
+  if (!qEnvironmentVariableIsSet("ZQ_PRINT_MEASUREMENTS")) GTEST_SKIP() << "helper for the two-process test";
+  std::printf("MEASURE:%s\n", qPrintable(measurementLine()));
+}
+
+TEST(BundledFonts, TwoProcessesMeasureTheSame) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("ZQ_PRINT_MEASUREMENTS"), QStringLiteral("1"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=BundledFonts.PrintMeasurements")});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  const QString out = QString::fromUtf8(child.readAllStandardOutput());
+  const int at = out.indexOf(QStringLiteral("MEASURE:"));
+  ASSERT_GE(at, 0) << out.toStdString();
+  const QString theirs = out.mid(at + 8).section(QLatin1Char('\n'), 0, 0).trimmed();
+  EXPECT_EQ(theirs, measurementLine());
+}
+
+}  // namespace
+}  // namespace zq::ui::test

@@ -1,0 +1,109 @@
+// Windows: hidden observers, key hooks, the status bar, transitions; and the desktop host
+// turning mouse clicks into touches that fire a button.
+#include "UiTestFixture.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/WindowHost.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QStringList>
+#include <QWheelEvent>
+
+namespace zq::ui::test {
+namespace {
+
+using Windows = UiTest;
+
+TEST_F(Windows, HiddenObserversKeyHooksAndTheStatusBar) {
+  Window other;
+  QList<bool> seen;
+  QObject owner;
+  other.observeHidden(&owner, [&](bool hidden) { seen << hidden; });
+  QStringList becameKey;
+  Window::addDidBecomeKeyHook(&owner, [&](Window* w) { becameKey << (w == &other ? "other" : "main"); });
+  other.makeKeyAndVisible();
+  other.setWindowHidden(true);
+  window->makeKey();
+  EXPECT_EQ(seen, (QList<bool>{false, true}));
+  EXPECT_EQ(becameKey, (QStringList{"other", "main"}));
+  EXPECT_EQ(Window::keyWindow(), window.get());
+
+  EXPECT_EQ(StatusBar::height(), 20);
+  StatusBar::setInCall(true);
+  EXPECT_EQ(StatusBar::height(), 40);
+  StatusBar::setHidden(true);
+  EXPECT_EQ(StatusBar::height(), 0);
+  StatusBar::setHidden(false);
+  StatusBar::setInCall(false);
+  EXPECT_EQ(window->frame(), QRectF(0, 0, 375, 667)) << "the status bar is no inset";
+}
+
+TEST_F(Windows, ReplacingTheRootViewTearsTheOldOneDown) {
+  QPointer<View> old(root);
+  auto* next = new View;
+  window->setRootView(next);
+  driver->settle();
+  EXPECT_TRUE(old.isNull());
+  EXPECT_EQ(next->frame(), window->bounds());
+  EXPECT_EQ(window->subviews().first(), next);
+}
+
+using SteppedWindows = SteppedUiTest;
+
+TEST_F(SteppedWindows, CrossDissolveTransitionCompletesAfterItsDuration) {
+  auto* v = new View(QRectF(0, 0, 100, 100));
+  v->setBackgroundColor(Qt::red);
+  root->addSubview(v);
+  bool finished = false;
+  Animator::transition(v, 0.3, TransitionKind::CrossDissolve, [&] { v->setBackgroundColor(Qt::blue); },
+                       [&](bool f) { finished = f; });
+  EXPECT_EQ(v->backgroundColor(), QColor(Qt::blue));
+  EXPECT_TRUE(v->hasViewAnimations());
+  const QImage mid = driver->render(nullptr);
+  driver->advance(150);
+  const QImage half = driver->render(nullptr);
+  EXPECT_NE(mid.pixelColor(100, 100), half.pixelColor(100, 100)) << "the old look fades";
+  driver->advance(150);
+  EXPECT_TRUE(finished);
+  EXPECT_FALSE(v->hasViewAnimations());
+  EXPECT_EQ(driver->render(nullptr).pixelColor(100, 100), QColor(Qt::blue));
+}
+
+TEST_F(Windows, TheHostTurnsClicksIntoTouchesAndWheelsIntoDrags) {
+  WindowHost host;
+  host.setAttribute(Qt::WA_DontShowOnScreen);
+  host.show();
+  auto* button = new Button(Button::Type::System);
+  button->setTitle("OK");
+  button->setFrame(QRectF(100, 300, 175, 44));
+  int taps = 0;
+  button->addTarget(nullptr, TouchUpInside, [&](Control*) { ++taps; });
+  root->addSubview(button);
+  driver->settle();
+  const QPointF p(187.5, 322);
+  QMouseEvent press(QEvent::MouseButtonPress, p, host.mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, p, host.mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&host, &press);
+  driver->advance(50);
+  QCoreApplication::sendEvent(&host, &release);
+  driver->settle();
+  EXPECT_EQ(taps, 1);
+
+  auto* sv = new ScrollView;
+  sv->setFrame(QRectF(0, 0, 375, 200));
+  sv->setContentSize(QSizeF(375, 2000));
+  root->addSubview(sv);
+  driver->settle();
+  const QPointF in(100, 100);
+  QWheelEvent wheel(in, host.mapToGlobal(in), QPoint(0, -60), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&host, &wheel);
+  EXPECT_EQ(sv->contentOffset(), QPointF(0, 60));
+  EXPECT_TRUE(sv->isDragging());
+  EXPECT_TRUE(driver->runUntil([&] { return !sv->isDragging(); }, 3000)) << "the drag ends when the wheel stops";
+}
+
+}  // namespace
+}  // namespace zq::ui::test
