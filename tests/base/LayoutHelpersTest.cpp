@@ -4,10 +4,12 @@
 
 #include "base/ConstraintSteps.h"
 #include "base/ViewFrame.h"
+#include "base/ScrollViewLayout.h"
 #include "base/ViewLayout.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 
 using namespace zq;
@@ -178,4 +180,78 @@ TEST(ColumnLayout, VerticalFormsWithFractionalGaps) {
   EXPECT_DOUBLE_EQ(items[0]->frame().y(), 20);
   EXPECT_DOUBLE_EQ(items[1]->frame().y(), 20 + 40 + 60);
   EXPECT_DOUBLE_EQ(items[2]->frame().y(), 300 - 40 - 40);
+}
+
+namespace {
+
+struct Pager {
+  Pager() { scroll.setFrame(QRectF(0, 0, 320, 200)); }
+  QList<ui::View*> pages(int n) {
+    QList<ui::View*> out;
+    for (int i = 0; i < n; ++i) out << new ui::View;
+    return out;
+  }
+  void layout() {
+    scroll.layoutIfNeeded();
+    scroll.layoutIfNeeded();
+  }
+  ui::ScrollView scroll;
+};
+
+}  // namespace
+
+TEST(ScrollViewPages, HorizontalAndVerticalPagesFillTheScrollView) {
+  Pager h;
+  const auto views = h.pages(3);
+  zq_displaySubviewsHorizontal(&h.scroll, views);
+  h.layout();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(views[i]->frame(), QRectF(320.0 * i, 0, 320, 200)) << i;
+  EXPECT_EQ(h.scroll.contentSize(), QSizeF(960, 200));
+  // Scrolling moves the bounds origin, not the pages.
+  h.scroll.setContentOffset(QPointF(320, 0));
+  h.scroll.setNeedsLayout();
+  h.layout();
+  EXPECT_EQ(views[2]->frame().x(), 640);
+
+  auto* extra = new ui::View;
+  zq_addHorizontalSubView(&h.scroll, extra);
+  h.layout();
+  EXPECT_EQ(extra->frame(), QRectF(960, 0, 320, 200));
+  EXPECT_EQ(h.scroll.contentSize(), QSizeF(1280, 200));
+  EXPECT_EQ(zq_scrollViewSubViews(&h.scroll), QList<ui::View*>{extra});
+
+  Pager v;
+  const auto stacked = v.pages(3);
+  zq_displaySubviewsVertical(&v.scroll, stacked);
+  v.layout();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(stacked[i]->frame(), QRectF(0, 200.0 * i, 320, 200)) << i;
+  EXPECT_EQ(v.scroll.contentSize(), QSizeF(320, 600));
+}
+
+TEST(ScrollViewPages, EmptyListMakesNoContentView) {
+  Pager p;
+  zq_displaySubviewsHorizontal(&p.scroll, {});
+  EXPECT_FALSE(hasZq_contentView(&p.scroll));
+  EXPECT_TRUE(p.scroll.subviews().isEmpty());
+}
+
+TEST(ScrollDirection, ComparesHorizontalOffsetWithTheDragStart) {
+  ui::ScrollView scroll;
+  scroll.setFrame(QRectF(0, 0, 100, 100));
+  scroll.setContentSize(QSizeF(1000, 1000));
+  scroll.setContentOffset(QPointF(100, 0));
+  recordStartDraggingPoint(&scroll);
+  scroll.setContentOffset(QPointF(60, 50));
+  judeScrollDirection(&scroll);
+  EXPECT_EQ(scrollDirection(&scroll), ZQScrollDirectionRight);
+  scroll.setContentOffset(QPointF(100, 0));
+  judeScrollDirection(&scroll);  // equal: unchanged
+  EXPECT_EQ(scrollDirection(&scroll), ZQScrollDirectionRight);
+
+  ui::ScrollView fresh;
+  fresh.setFrame(QRectF(0, 0, 100, 100));
+  fresh.setContentSize(QSizeF(1000, 100));
+  fresh.setContentOffset(QPointF(30, 0));
+  judeScrollDirection(&fresh);  // no recorded start: compared with 0
+  EXPECT_EQ(scrollDirection(&fresh), ZQScrollDirectionLeft);
 }
