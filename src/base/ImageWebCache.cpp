@@ -40,7 +40,20 @@ QUrl urlOf(const QString& text) { return QUrl(text.trimmed(), QUrl::TolerantMode
 }  // namespace
 
 QString escapedImageUrlText(const QString& text) {
-  return QString::fromLatin1(QUrl::toPercentEncoding(text, "!#$%&'()*+,/:;=?@[]~"));
+  static const QByteArray kept = QByteArrayLiteral("-._~!#$%&'()*+,/:;=?@[]");
+  QByteArray out;
+  for (const char ch : text.toUtf8()) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+        kept.contains(ch)) {
+      out += ch;
+    } else {
+      out += '%';
+      out += QByteArray::number(byte >> 4, 16).toUpper();
+      out += QByteArray::number(byte & 0xF, 16).toUpper();
+    }
+  }
+  return QString::fromLatin1(out);
 }
 
 QString checkFreeFlowWithUrl(const QString& text) {
