@@ -1,6 +1,7 @@
 #include "platform/ui/Animation.h"
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/Render.h"
@@ -279,7 +280,7 @@ void Animator::transition(View* view, double duration, TransitionKind kind, cons
   g->endMs = nowMs() + qint64(duration * 1000);
   if (view && duration > 0 && kind != TransitionKind::None && g_mode == Mode::Timed) {
     auto tr = std::make_shared<TransitionState>();
-    tr->before = renderView(view, 2, false);
+    tr->before = renderView(view, Device::profile().scale, false);
     tr->beforeRect = view->bounds();
     tr->kind = kind;
     tr->timing.beginMs = nowMs();

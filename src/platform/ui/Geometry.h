@@ -51,7 +51,8 @@ enum AutoresizingFlag : unsigned {
 using AutoresizingMask = unsigned;
 
 // The frame a subview with `mask` gets when its superview's size goes from `oldSize` to
-// `newSize`: the change is shared evenly among the flexible parts of the axis.
+// `newSize`: the change is shared among the flexible parts of the axis in proportion to
+// their lengths (evenly when they are all 0).
 QRectF autoresizedFrame(const QRectF& frame, AutoresizingMask mask, const QSizeF& oldSize, const QSizeF& newSize);
 
 inline QPointF rectCenter(const QRectF& r) { return {r.x() + r.width() / 2, r.y() + r.height() / 2}; }

@@ -141,8 +141,12 @@ void drawContents(QPainter& p, View* view, const QRectF& b) {
   Layer& L = view->layer();
   const QPainterPath shape = roundedRect(b, L.cornerRadius);
   if (L.shadowOpacity > 0) drawShadow(p, L, L.shadowPath ? *L.shadowPath : shape);
-  const QColor bg = view->presentationValue(QStringLiteral("backgroundColor")).value<QColor>();
-  if (bg.alpha() > 0) p.fillPath(shape, bg);
+  const QColor bg = view->hasViewAnimations() ? view->presentationValue(QStringLiteral("backgroundColor")).value<QColor>()
+                                               : view->backgroundColor();
+  if (bg.alpha() > 0) {
+    if (L.cornerRadius > 0) p.fillPath(shape, bg);
+    else p.fillRect(b, bg);
+  }
   p.save();
   if (view->clipsToBounds() && L.cornerRadius <= 0) p.setClipRect(b, Qt::IntersectClip);
   p.save();
@@ -151,6 +155,9 @@ void drawContents(QPainter& p, View* view, const QRectF& b) {
   L.drawContent(p, b);
   for (const auto& sub : L.sublayers()) drawLayer(p, *sub);
   for (View* sub : view->subviews()) drawViewTree(p, sub);
+  p.save();
+  view->drawOverlay(p, b);
+  p.restore();
   if (view->hasViewAnimations()) {
     auto& st = view->animationState();
     if (st.transition && !st.transition->before.isNull()) {
@@ -173,11 +180,12 @@ void drawContents(QPainter& p, View* view, const QRectF& b) {
 
 void drawViewTree(QPainter& p, View* view) {
   if (!view || view->isHidden()) return;
-  const double alpha = view->presentationAlpha();
+  const bool animating = view->hasViewAnimations();
+  const double alpha = animating ? view->presentationAlpha() : view->alpha();
   if (alpha <= 0) return;
   p.save();
   p.setTransform(view->transformToSuperview(true) * p.transform());
-  const QRectF b = view->hasViewAnimations() ? view->presentationValue(QStringLiteral("bounds")).toRectF() : view->bounds();
+  const QRectF b = animating ? view->presentationValue(QStringLiteral("bounds")).toRectF() : view->bounds();
   Layer& L = view->layer();
   const bool roundClip = view->clipsToBounds() && L.cornerRadius > 0;
   const bool group = (alpha < 1 && !view->subviews().isEmpty()) || L.maskPath || L.maskLayer || roundClip;

@@ -7,6 +7,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Window.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -298,6 +299,37 @@ View* ScrollView::hitTest(const QPointF& point, TouchEvent* event) {
     return this;
   }
   return hit;
+}
+
+void ScrollView::drawOverlay(QPainter& p, const QRectF& rect) {
+  if (!m_dragging && !m_decelerating && !m_animatingScroll) return;
+  const QColor ink(0, 0, 0, 90);
+  constexpr double thickness = 2.5, margin = 3, minimum = 7;
+  auto bar = [&](double visible, double content, double offset, double inset0, double inset1, double track) {
+    // Length by the visible share, position by the offset share; squeezed past an edge.
+    const double total = std::max(content + inset0 + inset1, visible);
+    double length = std::max(minimum, track * visible / total);
+    const double range = std::max(1.0, total - visible);
+    double pos = (offset + inset0) / range * (track - length);
+    if (pos < 0) length = std::max(minimum, length + pos), pos = 0;
+    if (pos + length > track) length = std::max(minimum, track - pos), pos = track - length;
+    return std::pair<double, double>{pos, length};
+  };
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  const EdgeInsets in = m_indicatorInset;
+  if (m_showsV && canScrollVertically()) {
+    const double track = rect.height() - in.top - in.bottom - 2 * margin;
+    const auto [pos, len] = bar(rect.height(), m_contentSize.height(), rect.y(), m_inset.top, m_inset.bottom, track);
+    p.drawRoundedRect(QRectF(rect.right() - in.right - margin - thickness, rect.y() + in.top + margin + pos, thickness, len),
+                      thickness / 2, thickness / 2);
+  }
+  if (m_showsH && canScrollHorizontally()) {
+    const double track = rect.width() - in.left - in.right - 2 * margin;
+    const auto [pos, len] = bar(rect.width(), m_contentSize.width(), rect.x(), m_inset.left, m_inset.right, track);
+    p.drawRoundedRect(QRectF(rect.x() + in.left + margin + pos, rect.bottom() - in.bottom - margin - thickness, len, thickness),
+                      thickness / 2, thickness / 2);
+  }
 }
 
 void ScrollView::scrollRectToVisible(const QRectF& rect, bool animated) {

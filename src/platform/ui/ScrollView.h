@@ -115,6 +115,8 @@ class ScrollView : public View {
   void stopScrolling();
 
   View* hitTest(const QPointF& point, TouchEvent* event) override;
+  // The indicators show while the view moves.
+  void drawOverlay(QPainter& painter, const QRectF& rect) override;
 
  protected:
   void boundsSizeChanged(const QSizeF& oldSize) override;

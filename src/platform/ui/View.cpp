@@ -392,8 +392,11 @@ void View::layoutTree(quint64 pass) {
       m_needsUpdateConstraints = false;
       updateConstraints();
     }
+    QPointer<Responder> delegate(m_delegate);
+    if (delegate) delegate->viewWillLayout(this);
     solveConstraints(this);
     layoutSubviews();
+    if (delegate) delegate->viewDidLayout(this);
   }
   const auto subs = m_subviews;
   for (const QPointer<View> v : subs)

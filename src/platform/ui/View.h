@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QRectF>
 #include <QTransform>
 #include <QVariant>
@@ -123,6 +124,11 @@ class View : public Responder {
   virtual bool wantsBackdrop() const { return false; }
   // Custom drawing in bounds coordinates; setNeedsDisplay asks for a redraw.
   virtual void drawRect(QPainter& painter, const QRectF& rect);
+  // Drawing over the subviews (below the border), e.g. scroll indicators.
+  virtual void drawOverlay(QPainter& painter, const QRectF& rect) {
+    Q_UNUSED(painter);
+    Q_UNUSED(rect);
+  }
   void setNeedsDisplay();
 
   // ---- Layout ----
@@ -273,7 +279,7 @@ class View : public Responder {
   bool m_multipleTouch = false;
   bool m_exclusiveTouch = false;
   QList<GestureRecognizer*> m_recognizers;
-  Responder* m_delegate = nullptr;
+  QPointer<Responder> m_delegate;  // the controller; it may go first
 
   int m_axElement = -1;  // -1: the class default
   QString m_axLabel, m_axHint, m_axValue;

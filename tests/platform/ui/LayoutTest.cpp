@@ -107,6 +107,24 @@ TEST_F(Layout, SizeToFitUsesSizeThatFits) {
   EXPECT_EQ(f.frame(), QRectF(3, 4, 176.5, 44));
 }
 
+TEST_F(Layout, TheDelegateHearsAroundItsViewsLayout) {
+  QStringList log;
+  class Controller : public Responder {
+   public:
+    explicit Controller(QStringList* log) : m_log(log) {}
+    void viewWillLayout(View*) override { *m_log << "will"; }
+    void viewDidLayout(View*) override { *m_log << "did"; }
+    QStringList* m_log;
+  } controller(&log);
+  auto* v = new Logged("layoutSubviews", &log);
+  v->setViewDelegate(&controller);
+  root->addSubview(v);
+  driver->settle();
+  EXPECT_EQ(log, (QStringList{"will", "layoutSubviews", "did"}));
+  EXPECT_EQ(v->nextResponder(), &controller);
+  v->setViewDelegate(nullptr);
+}
+
 using SteppedLayout = SteppedUiTest;
 
 TEST_F(SteppedLayout, ALayoutPassInsideAnAnimationAnimatesWhatItMoves) {

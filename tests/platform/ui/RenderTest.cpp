@@ -4,6 +4,7 @@
 #include "platform/ui/BlurView.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/Render.h"
+#include "platform/ui/ScrollView.h"
 
 namespace zq::ui::test {
 namespace {
@@ -95,6 +96,30 @@ TEST(Render, HiddenViewsAndSublayersInOrder) {
   const QImage img = renderView(&canvas, 2);
   EXPECT_EQ(at(img, 2, 10), QColor(Qt::black)) << "sublayers over the background";
   EXPECT_EQ(at(img, 15, 10), QColor(Qt::green)) << "subviews over sublayers";
+}
+
+TEST(Render, ScrollIndicatorShowsWhileDragging) {
+  ScrollView sv;
+  sv.setFrame(QRectF(0, 0, 100, 200));
+  sv.setBackgroundColor(Qt::white);
+  sv.setContentSize(QSizeF(100, 800));
+  auto column = [](const QImage& img) {
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y) dark += img.pixelColor(192, y).red() < 220;
+    return dark;
+  };
+  EXPECT_EQ(column(renderView(&sv, 2)), 0);
+  sv.beginDragging();
+  sv.dragTo(QPointF(0, -300));
+  const QImage dragging = renderView(&sv, 2);
+  // A quarter of the content is visible: the bar is about a quarter of the track.
+  EXPECT_NEAR(column(dragging), (400 - 12) / 4, 6);
+  // Half-way through the range, it sits half-way down its track: 3 + (194 − 48.5) / 2 pt.
+  int first = 0;
+  while (first < dragging.height() && dragging.pixelColor(192, first).red() >= 220) ++first;
+  EXPECT_NEAR(first, 2 * (3 + (194 - 48.5) / 2), 3);
+  sv.endDragging(QPointF());
+  EXPECT_EQ(column(renderView(&sv, 2)), 0);
 }
 
 TEST(Render, BlurViewSoftensWhatLiesBehindAndTints) {
