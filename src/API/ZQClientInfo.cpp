@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "base/DeviceAddition.h"
 #include "platform/foundation/Device.h"
 
 namespace zq {
@@ -13,10 +14,10 @@ QString getZZClientInfo() {
   return QStringList{QStringLiteral("iOS") + profile.systemVersion,
                      QStringLiteral("zzharu"),
                      QStringLiteral("Apple"),
-                     profile.machine,
+                     machineModelName(),
                      QStringLiteral("ch_AppStore"),
                      getZZClientVersion(),
-                     profile.idiom}
+                     getCurrentDeviceTypeStr()}
       .join(QLatin1Char('/'));
 }
 

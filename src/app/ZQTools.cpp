@@ -1,16 +1,19 @@
 #include "app/ZQTools.h"
 
+#include "base/DeviceAddition.h"
 #include "base/ImageURL.h"
 #include "base/MD5.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/TextMetrics.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QLoggingCategory>
 #include <atomic>
@@ -63,6 +66,10 @@ QString secondsText(double seconds) { return QString::asprintf("%f", seconds); }
 ZQTools& ZQTools::shareInstance() {
   static ZQTools* tools = new ZQTools;
   return *tools;
+}
+
+QFont ZQTools::getNaviTitleFont() {
+  return ui::TextMetrics::shared().font(currentResolution() == ZQDeviceResolutionLarger ? 20 : 18, true);
 }
 
 void ZQTools::initSysInfo() {

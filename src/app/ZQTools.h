@@ -27,6 +27,9 @@ class ZQTools {
   // "MarkedAppNewLaunchKey" = 1.
   static void initSysInfo();
   static QString getNaviBgImageName() { return QStringLiteral("nav_bar_bg"); }
+  // The navigation bar title font of the app-wide bar appearance: bold system font of 18
+  // points, 20 on screen class 5.
+  static QFont getNaviTitleFont();
 
   // Decides and records the launch state from "AppShortVersion" and the database file.
   static void setAppLaunchState();

@@ -132,3 +132,19 @@ TEST_F(ZQToolsTest, MeasuresAndExpiry) {
 }
 
 }  // namespace
+
+TEST_F(ZQToolsTest, NavigationTitleFontFollowsTheScreenClass) {
+  const DeviceProfile saved = Device::profile();
+  struct Case {
+    DeviceProfile profile;
+    double points;
+  };
+  for (const Case& c : {Case{DeviceProfile::phone375x667(), 18}, Case{DeviceProfile::phone414x736(), 20},
+                        Case{DeviceProfile::tablet768x1024(), 18}}) {
+    Device::setProfile(c.profile);
+    const QFont font = ZQTools::getNaviTitleFont();
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), c.points);
+    EXPECT_TRUE(font.bold());
+  }
+  Device::setProfile(saved);
+}

@@ -1,0 +1,99 @@
+#include "base/BlurCover.h"
+
+#include <QPainterPath>
+#include <QPointer>
+
+#include "base/DeviceAddition.h"
+#include "base/ImageBlur.h"
+#include "base/ImageWebCache.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Layer.h"
+
+namespace zq {
+
+namespace {
+
+QColor darkTint() { return QColor::fromRgbF(0.04f, 0.04f, 0.04f, 0.5f); }
+
+void blurInBackground(ui::ImageView* view, const ui::Image& image, double radius, const QColor& tint,
+                      float duration, bool readClass) {
+  if (!view) return;
+  QPointer<ui::ImageView> guard(view);
+  dispatchBackground(QueuePriority::High, [guard, image, radius, tint, duration, readClass] {
+    double r = radius;
+    if (readClass && currentResolution() >= ZQDeviceResolutionLarger) r = 45;
+    const ui::Image blurred = image.isNull() ? ui::Image() : blurImageWithRadius(image, r, tint);
+    dispatchMain([guard, blurred, duration] {
+      if (guard) exchangeImagexWithCorssfadeAnimation(guard, blurred, duration);
+    });
+  });
+}
+
+QPainterPath circle(const QPointF& centre, double radius) {
+  QPainterPath path;
+  path.addEllipse(centre, radius, radius);
+  return path;
+}
+
+}  // namespace
+
+double coverBlurRadius() { return currentResolution() >= ZQDeviceResolutionLarger ? 45 : 52; }
+
+void blurImage(ui::ImageView* view, const ui::Image& image, bool animated, double duration, double blurRadius) {
+  if (!view || image.isNull()) return;
+  const ui::Image blurred = blurImageWithRadius(image, blurRadius, darkTint());
+  if (animated) exchangeImagexWithCorssfadeAnimation(view, blurred, float(duration));
+  else view->setImage(blurred);
+}
+
+void blurImage(ui::ImageView* view, const ui::Image& image, bool animated, double duration) {
+  blurImage(view, image, animated, duration, coverBlurRadius());
+}
+
+void blurImage(ui::ImageView* view, const ui::Image& image, bool animated) { blurImage(view, image, animated, 2.0); }
+
+void boutique_setBlurImageWithTransition(ui::ImageView* view, const ui::Image& image) {
+  blurInBackground(view, image, 54, QColor::fromRgbF(0, 0, 0, 0.5f), 0.5f, true);
+}
+
+void player_setBlurImageWithTransition(ui::ImageView* view, const ui::Image& image) {
+  blurInBackground(view, image, 30, darkTint(), 2.0f, false);
+}
+
+void imageTransferToCycleWith(ui::ImageView* view, const ui::Image& image) {
+  if (!view) return;
+  const double w = view->bounds().width();
+  view->layer().maskPath = circle(QPointF(w / 2, w / 2), w / 2);
+  view->setImage(image);
+}
+
+void cleans(ui::ImageView* view) {
+  if (!view) return;
+  for (ui::View* sub : view->subviews()) {
+    if (qobject_cast<ui::ImageView*>(sub)) {
+      sub->removeFromSuperview();
+      sub->deleteLater();
+      return;
+    }
+  }
+}
+
+void imageTransferToCycleWith(ui::ImageView* view, const ui::Image& image, double borderWidth,
+                              const QColor& borderColor) {
+  if (!view) return;
+  cleans(view);
+  const double w = view->bounds().width();
+  const double r = w / 2;
+  const double b = borderWidth;
+  auto* inner = new ui::ImageView;
+  inner->setFrame(QRectF(b, b, w - 2 * b, w - 2 * b));
+  inner->setBackgroundColor(Qt::transparent);
+  inner->layer().maskPath = circle(QPointF(r - b, r - b), r - b);
+  view->addSubview(inner);
+  inner->setImage(image);
+  view->layer().maskPath = circle(QPointF(r, r), r);
+  view->setBackgroundColor(borderColor);
+}
+
+}  // namespace zq

@@ -1,0 +1,201 @@
+#include "base/ImageWebCache.h"
+
+#include <QPointer>
+
+#include "platform/net/UrlInterceptor.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Layer.h"
+
+namespace zq {
+
+namespace {
+
+// Downloader slots of one target: the image view's image, a button's image or its
+// background image for a state.
+constexpr int kImageSlot = 0;
+constexpr int kBackgroundSlot = 1 << 16;
+
+ImageDownloader& downloader() { return ImageDownloader::shared(); }
+
+// Images from the network are one pixel per point; the placeholder keeps its own scale.
+ui::Image asImage(const QImage& pixels, const ui::Image& placeholder) {
+  if (!placeholder.isNull() && pixels.cacheKey() == placeholder.pixels().cacheKey()) return placeholder;
+  return pixels.isNull() ? ui::Image() : ui::Image(pixels, 1);
+}
+
+ImageDownloader::Setter viewSetter(ui::ImageView* view, const ui::Image& placeholder) {
+  QPointer<ui::ImageView> guard(view);
+  return [guard, placeholder](const QImage& pixels, bool animated) {
+    if (!guard) return;
+    const ui::Image image = asImage(pixels, placeholder);
+    if (animated) exchangeImagexWithCorssfadeAnimation(guard, image, float(kImageCrossFadeSeconds));
+    else guard->setImage(image);
+  };
+}
+
+QUrl urlOf(const QString& text) { return QUrl(text.trimmed(), QUrl::TolerantMode); }
+
+}  // namespace
+
+QString escapedImageUrlText(const QString& text) {
+  static const QByteArray kept = QByteArrayLiteral("-._~!#$%&'()*+,/:;=?@[]");
+  QByteArray out;
+  for (const char ch : text.toUtf8()) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+        kept.contains(ch)) {
+      out += ch;
+    } else {
+      out += '%';
+      out += QByteArray::number(byte >> 4, 16).toUpper();
+      out += QByteArray::number(byte & 0xF, 16).toUpper();
+    }
+  }
+  return QString::fromLatin1(out);
+}
+
+QString checkFreeFlowWithUrl(const QString& text) {
+  const QUrl url = urlOf(text);
+  if (!url.isValid() || url.scheme().isEmpty()) return text;
+  const QUrl proxied = UrlInterceptors::rewriteUrl(url);
+  return proxied == url ? text : proxied.toString(QUrl::FullyEncoded);
+}
+
+void zq_setImageWithURL(ui::ImageView* view, const QString& url, const ui::Image& placeholder,
+                        ZQWebImageCompletion completed) {
+  if (!view) return;
+  const QString escaped = escapedImageUrlText(url);
+  const QUrl adapted = urlOf(checkFreeFlowWithUrl(escaped));
+  const bool cached = !escaped.isEmpty() && downloader().isCached(urlOf(escaped));
+  const ImageLoadOptions options = ImageRetryFailed | (cached ? 0 : ImageNoAutoSet);
+  QPointer<ui::ImageView> guard(view);
+  downloader().setImage(view, kImageSlot, escaped, placeholder.pixels(), options, viewSetter(view, placeholder),
+                        [guard, placeholder, cached, adapted, completed](const QImage& pixels,
+                                                                         const std::optional<NetError>& error,
+                                                                         ImageCacheType type, const QUrl&) {
+                          const ui::Image image = asImage(pixels, placeholder);
+                          if (guard) {
+                            if (error || image.isNull()) guard->setImage(placeholder);
+                            else if (!cached) exchangeImagexWithCorssfadeAnimation(guard, image, float(kImageCrossFadeSeconds));
+                          }
+                          if (completed) completed(image, error, type, adapted);
+                        });
+}
+
+void circleImageViewWithBorderWidth(ui::ImageView* view, double borderWidth) {
+  if (!view) return;
+  ui::Layer& layer = view->layer();
+  layer.cornerRadius = view->frame().width() / 2;
+  layer.borderWidth = borderWidth;
+  layer.borderColor = Qt::white;
+  view->setClipsToBounds(true);
+  view->setNeedsDisplay();
+}
+
+void zq_setAvatorWithURL(ui::ImageView* view, const QString& url, const ui::Image& placeholder, bool ignoreCache,
+                         double borderWidth, ZQWebImageCompletion completed) {
+  if (!view) return;
+  circleImageViewWithBorderWidth(view, borderWidth);
+  const QString escaped = escapedImageUrlText(url);
+  const QUrl adapted = urlOf(checkFreeFlowWithUrl(escaped));
+  const bool cached = !escaped.isEmpty() && downloader().isCached(urlOf(escaped));
+  const ImageLoadOptions options =
+      ImageRetryFailed | (ignoreCache ? ImageRefreshCached : 0) | (cached ? 0 : ImageNoAutoSet);
+  QPointer<ui::ImageView> guard(view);
+  downloader().setImage(view, kImageSlot, escaped, placeholder.pixels(), options, viewSetter(view, placeholder),
+                        [guard, placeholder, cached, adapted, completed](const QImage& pixels,
+                                                                         const std::optional<NetError>& error,
+                                                                         ImageCacheType type, const QUrl&) {
+                          const ui::Image image = asImage(pixels, placeholder);
+                          if (guard) {
+                            if (error || image.isNull()) {
+                              guard->setImage(placeholder);
+                            } else {
+                              if (!cached) exchangeImagexWithCorssfadeAnimation(guard, image, float(kImageCrossFadeSeconds));
+                              else guard->setImage(image);
+                              guard->setNeedsDisplay();
+                            }
+                          }
+                          if (completed) completed(image, error, type, adapted);
+                        });
+}
+
+void zq_setNotAutoSetImageWithURL(ui::ImageView* view, const QString& url, const ui::Image& placeholder,
+                                  ZQWebImageCompletion completed) {
+  if (!view) return;
+  const QString escaped = escapedImageUrlText(url);
+  const QUrl adapted = urlOf(checkFreeFlowWithUrl(escaped));
+  QPointer<ui::ImageView> guard(view);
+  // The downloader drops the completion of a view that has gone away.
+  downloader().setImage(view, kImageSlot, escaped, placeholder.pixels(),
+                        ImageRetryFailed | ImageDelayPlaceholder | ImageNoAutoSet, nullptr,
+                        [guard, placeholder, adapted, completed](const QImage& pixels,
+                                                                 const std::optional<NetError>& error,
+                                                                 ImageCacheType type, const QUrl&) {
+                          if (guard && (error || pixels.isNull())) guard->setImage(placeholder);
+                          if (completed) completed(asImage(pixels, placeholder), error, type, adapted);
+                        });
+}
+
+void zq_setImageWithURLProcessCompleted(ui::ImageView* view, const QString& url, const ui::Image& placeholder,
+                                        ZQWebImageCompletion processCompleted) {
+  if (!view) return;
+  QPointer<ui::ImageView> guard(view);
+  downloader().setImage(view, kImageSlot, url, placeholder.pixels(),
+                        ImageRetryFailed | ImageDelayPlaceholder | ImageNoAutoSet, nullptr,
+                        [guard, placeholder, processCompleted](const QImage& pixels,
+                                                               const std::optional<NetError>& error,
+                                                               ImageCacheType type, const QUrl& loaded) {
+                          // Delayed placeholder: shown only when the load ends without an image.
+                          if (guard && (error || pixels.isNull())) guard->setImage(placeholder);
+                          if (processCompleted) processCompleted(asImage(pixels, placeholder), error, type, loaded);
+                        });
+}
+
+namespace {
+
+void loadButton(ui::Button* button, const QString& url, ui::ControlStates state, const ui::Image& placeholder,
+                bool background) {
+  if (!button) return;
+  QPointer<ui::Button> guard(button);
+  auto setter = [guard, placeholder, state, background](const QImage& pixels, bool) {
+    if (!guard) return;
+    const ui::Image image = asImage(pixels, placeholder);
+    if (background) guard->setBackgroundImage(image, state);
+    else guard->setImage(image, state);
+  };
+  downloader().setImage(button, int(state) | (background ? kBackgroundSlot : kImageSlot), url, placeholder.pixels(),
+                        ImageRetryFailed, setter);
+}
+
+}  // namespace
+
+void zq_setImageWithURLStr(ui::Button* button, const QString& url, ui::ControlStates state,
+                           const ui::Image& placeholder) {
+  loadButton(button, url, state, placeholder, false);
+}
+
+void zq_setBackgroudImageWithURLStr(ui::Button* button, const QString& url, ui::ControlStates state,
+                                    const ui::Image& placeholder) {
+  loadButton(button, url, state, placeholder, true);
+}
+
+void exchangeImagexWithCorssfadeAnimation(ui::ImageView* view, const ui::Image& image, float duration) {
+  if (!view) return;
+  QPointer<ui::ImageView> guard(view);
+  ui::Animator::transition(view, double(duration), ui::TransitionKind::CrossDissolve, [guard, image] {
+    if (guard) guard->setImage(image);
+  });
+}
+
+void exchangeButtonImageWithCoressfadeAnimation(ui::Button* button, const ui::Image& image, float duration) {
+  if (!button) return;
+  QPointer<ui::Button> guard(button);
+  ui::Animator::transition(button, double(duration), ui::TransitionKind::CrossDissolve, [guard, image] {
+    if (guard) guard->setImage(image, ui::StateNormal);
+  });
+}
+
+}  // namespace zq

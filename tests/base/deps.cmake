@@ -1,0 +1,2 @@
+# The web-image tests serve images from an in-process HTTP server on 127.0.0.1.
+set(ZQ_TEST_DEPS PkgConfig::HTTPLIB)
