@@ -4,6 +4,7 @@
 
 #include "base/Money.h"
 #include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/SecureStore.h"

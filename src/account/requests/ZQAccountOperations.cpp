@@ -46,6 +46,12 @@ QJsonObject replyObject(const ZQRequest& request) {
   return json && json->isObject() ? json->toObject() : QJsonObject();
 }
 
+// The user of a reply; none when it holds no object or no user id.
+std::shared_ptr<ZQUser> userOf(const QJsonObject& reply) {
+  auto user = ZQUser::getUserWithDatasource(reply);
+  return user && user->userId != 0 ? user : nullptr;
+}
+
 // Starts `api`; success hands the request to `onSuccess`, failure hands its error on.
 template <typename Api>
 void start(std::shared_ptr<Api> api, std::function<void(Api&)> onSuccess, ZQAccountOperations::Failure failure) {
@@ -69,16 +75,19 @@ void startFlag(std::shared_ptr<Api> api, ZQAccountOperations::FlagSuccess succes
 template <typename Api>
 void startLogin(std::shared_ptr<Api> api, ZQAccountOperations::UserSuccess success,
                 ZQAccountOperations::Failure failure) {
-  start<Api>(std::move(api), [success = std::move(success)](Api& request) {
+  start<Api>(std::move(api), [success = std::move(success), failure](Api& request) {
     const QJsonObject reply = replyObject(request);
-    auto user = ZQUser::getUserWithDatasource(reply);
-    if (user) {
-      auto& session = ZQUserManager::shareUserManager();
-      session.setActiveUser(user, reply.value(QStringLiteral("token")).isNull());
-      session.setActiveUserChange(true);
+    auto user = userOf(reply);
+    if (!user) {
+      // Accepted but no user came back: nobody was logged in, so say so.
+      if (failure) failure(ZQErrorManager::errorWithCode(1000));
+      return;
     }
+    auto& session = ZQUserManager::shareUserManager();
+    session.setActiveUser(user, reply.value(QStringLiteral("token")).isNull());
+    session.setActiveUserChange(true);
     if (success) success(user);
-  }, std::move(failure));
+  }, failure);
 }
 
 }  // namespace
@@ -234,7 +243,7 @@ void ZQAccountOperations::getUserInfoWithUserId(qint64 userId, UserSuccess succe
   start<ZQUserInfoApi>(
       std::make_shared<ZQUserInfoApi>(ZQHTTPParam::buildGetAccountInfoParamDicWithUserId(userId)),
       [userId, success = std::move(success), failure](ZQUserInfoApi& request) {
-        auto user = ZQUser::getUserWithDatasource(replyObject(request));
+        auto user = userOf(replyObject(request));
         if (!user) {
           if (failure) failure(ZQErrorManager::errorWithCode(1000));
           return;
