@@ -1,5 +1,12 @@
 #include "account/ZQUserManager.h"
 
+#include <QDateTime>
+
+#include "base/Money.h"
+#include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
+#include "models/ZQUser.h"
+#include "platform/foundation/Config.h"
 #include "platform/foundation/SecureStore.h"
 #include "platform/foundation/UserDefaults.h"
 
@@ -8,6 +15,26 @@ namespace {
 const QString kTokenService = QStringLiteral("session");
 const QString kTokenAccount = QStringLiteral("token");
 const QString kUserIdKey = QStringLiteral("userId");
+const QString kPersonCenterTimeKey = QStringLiteral("PersonCenterGetUserInfoTimeKey");
+const QString kHistoryTimeKey = QStringLiteral("RecordHistoryUpDateTime");
+const QString kCollectTimeKey = QStringLiteral("RecordCollectUpDateTime");
+const QString kInstallDateKey = QStringLiteral("InstallDate");
+const QString kDefaultCollectionKey = QStringLiteral("update_default_listenCollectionId");
+const QString kCollectionsDateKey = QStringLiteral("date_of_listenCollections");
+const QString kShareTopicKey = QStringLiteral("ShareTopicIndex");
+constexpr qint64 kProfilePeriodSeconds = 1800;
+
+double nowSeconds() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
+
+std::shared_ptr<ZQUser> makeAnonymousUser() {
+  auto user = std::make_shared<ZQUser>();
+  user->userId = kAnonymousUserId;
+  user->nickname = QStringLiteral("尚未登录");
+  user->account = Config::value(QStringLiteral("account.contactEmail"));
+  return user;
+}
+
+void post(const char* name) { NotificationCenter::defaultCenter().post(QString::fromLatin1(name)); }
 }  // namespace
 
 ZQUserManager& ZQUserManager::shareUserManager() {
@@ -15,13 +42,229 @@ ZQUserManager& ZQUserManager::shareUserManager() {
   return manager;
 }
 
+ZQUserManager::ZQUserManager() {
+  registerNotifice();
+  // Per-user tables and coin figures read the session through these.
+  ZQDBManager::shareDBManager().setActiveUserProvider([this] { return activeUser(); });
+  ZQUser::setCoinRatioProvider([this] { return ratioCoinToRMB(); });
+}
+
+void ZQUserManager::setServices(ZQSessionServices services) { m_services = std::move(services); }
+
+void ZQUserManager::registerNotifice() {
+  if (!m_observers.empty()) return;
+  auto& center = NotificationCenter::defaultCenter();
+  m_observers.push_back(center.addObserver(QString::fromLatin1(kAutoLoginNotice), nullptr,
+                                           [this](const Notification&) { validUserAutoLogin(); }));
+  m_observers.push_back(center.addObserver(QString::fromLatin1(kLoginUserChangeNotice), nullptr,
+                                           [this](const Notification&) { anotherUserLoginNotification(); }));
+  m_observers.push_back(center.addObserver(QString::fromLatin1(kPurchaseDidFinishOnePuchaseAction), nullptr,
+                                           [this](const Notification& n) {
+                                             userPurchaseBookNotification(n.userInfo.value_or(QVariantMap()));
+                                           }));
+  m_observers.push_back(center.addObserver(QString::fromLatin1(kApplicationDidBecomeActiveNotice), nullptr,
+                                           [this](const Notification&) {
+                                             if (m_services.syncIfDue) m_services.syncIfDue();
+                                           }));
+}
+
+void ZQUserManager::unRegisterNotifice() {
+  for (const auto& token : m_observers) NotificationCenter::defaultCenter().removeObserver(token);
+  m_observers.clear();
+}
+
+void ZQUserManager::initActiveUser() {
+  auto& db = ZQDBManager::shareDBManager();
+  db.dbOperation().createOrUpdateDatabase();
+  auto& defaults = UserDefaults::standard();
+  const int launchState = m_services.launchState ? m_services.launchState() : 0;
+  if (launchState == 2) {
+    defaults.setDouble(nowSeconds(), kHistoryTimeKey);
+    defaults.setDouble(nowSeconds(), kCollectTimeKey);
+    defaults.synchronize();
+    if (m_services.cleanAfterUpgrade) m_services.cleanAfterUpgrade();
+  }
+  if (m_services.checkStrategyVersion) m_services.checkStrategyVersion();
+
+  std::shared_ptr<ZQUser> restored;
+  const qint64 storedId = defaults.integerForKey(kUserIdKey);
+  if (storedId != 0) restored = db.queryUserWithUserId(storedId);
+  if (restored) {
+    // The row holds no token: it lives in the secure store only.
+    restored->token = token();
+    {
+      std::lock_guard lock(m_mutex);
+      m_activeUser = restored;
+    }
+    m_preUserId = restored->userId;
+  } else {
+    m_preUserId = kAnonymousUserId;
+    validUserAutoLogin();
+  }
+  if (launchState == 2 && m_services.coverUpdateAfterUpgrade) m_services.coverUpdateAfterUpgrade();
+  if (launchState == 1 && !defaults.contains(kInstallDateKey)) {
+    defaults.setDate(QDateTime::currentDateTimeUtc(), kInstallDateKey);
+    defaults.synchronize();
+  }
+}
+
+std::shared_ptr<ZQUser> ZQUserManager::activeUser() const {
+  std::lock_guard lock(m_mutex);
+  return m_activeUser;
+}
+
 qint64 ZQUserManager::activeUserId() const {
+  if (auto user = activeUser()) return user->userId;
   const qint64 id = UserDefaults::standard().integerForKey(kUserIdKey);
   return id == 0 ? kAnonymousUserId : id;
 }
 
-void ZQUserManager::setActiveUserId(qint64 userId) {
-  UserDefaults::standard().setInteger(userId, kUserIdKey);
+void ZQUserManager::setActiveUserId(qint64 userId) { UserDefaults::standard().setInteger(userId, kUserIdKey); }
+
+void ZQUserManager::setActiveUser(std::shared_ptr<ZQUser> user, bool tokenIsNull) {
+  if (!user) return;
+  auto& db = ZQDBManager::shareDBManager();
+  auto& defaults = UserDefaults::standard();
+  const auto old = activeUser();
+  const qint64 oldId = old ? old->userId : kAnonymousUserId;
+  m_preUserId = oldId;
+  if (m_services.readerUserChange && oldId != user->userId) m_services.readerUserChange(oldId, user->userId);
+
+  if (user->userId == oldId) {
+    std::lock_guard lock(m_mutex);
+    m_activeUser = user;
+  } else {
+    if (oldId != kAnonymousUserId) {
+      // The old user's pending changes go up signed with its own id and token, captured
+      // now: the stored token changes below, before these uploads run.
+      const QString oldToken = token();
+      if (m_services.syncUserCollection) m_services.syncUserCollection(oldId, oldToken);
+      if (m_services.syncUserPlayHistory) m_services.syncUserPlayHistory(oldId, oldToken);
+    }
+    {
+      std::lock_guard lock(m_mutex);
+      m_activeUser = user;
+    }
+    defaults.setBool(false, kDefaultCollectionKey);
+    defaults.removeObjectForKey(kCollectionsDateKey);
+    defaults.setInteger(user->userId, kUserIdKey);
+    if (!tokenIsNull) setToken(user->token);
+    defaults.synchronize();
+    if (oldId == kAnonymousUserId) {
+      // The anonymous user's unsynchronised data is handed to the new user.
+      if (m_services.moveAnonymousCollectionsToDefault) m_services.moveAnonymousCollectionsToDefault();
+      db.batchDeleteHistoryWithRecordState(1);
+      db.batchDeleteHistoryWithRecordState(-1);
+    } else {
+      if (m_services.cleanCollections) m_services.cleanCollections();
+      db.deleteAlLocallHistoryData();
+    }
+    db.deleteAllPurchasedBookSection();
+    db.deleteAllBookPrice();
+    if (m_services.loadServerData) m_services.loadServerData(user->userId);
+  }
+  db.modifyUser(*user, 1);
+  defaults.setDouble(nowSeconds(), kPersonCenterTimeKey);
+  defaults.synchronize();
+}
+
+void ZQUserManager::setActiveUserChange(bool changed) {
+  if (!changed) return;
+  persistActiveUser();
+}
+
+void ZQUserManager::persistActiveUser() {
+  const auto user = activeUser();
+  if (user && ZQDBManager::shareDBManager().modifyUser(*user, 0)) {
+    auto& defaults = UserDefaults::standard();
+    defaults.setInteger(user->userId, kUserIdKey);
+    if (!user->token.isEmpty()) setToken(user->token);
+    defaults.synchronize();
+  }
+  post(kUserInfoChangeNotice);
+}
+
+void ZQUserManager::validUserAutoLogin() {
+  auto& db = ZQDBManager::shareDBManager();
+  if (const auto current = activeUser()) db.modifyUser(*current, 2);
+  if (m_preUserId != kAnonymousUserId) {
+    if (m_services.cleanCollections) m_services.cleanCollections();
+    if (m_services.readerUserChange) m_services.readerUserChange(m_preUserId, kAnonymousUserId);
+  }
+  db.deleteAllPurchasedBookSection();
+  db.deleteAllBookPrice();
+  const auto anonymous = makeAnonymousUser();
+  {
+    std::lock_guard lock(m_mutex);
+    m_activeUser = anonymous;
+  }
+  m_preUserId = kAnonymousUserId;
+  setToken(QString());
+  if (!m_services.autoRegister) return;
+  std::weak_ptr<ZQUser> asked = anonymous;
+  m_services.autoRegister(
+      [this, asked](const QString& issued) {
+        // A reply that arrives after another user became active must not touch that user.
+        const auto user = asked.lock();
+        if (!user || issued.isEmpty() || activeUser() != user) return;
+        user->token = issued;
+        auto& defaults = UserDefaults::standard();
+        defaults.setInteger(user->userId, kUserIdKey);
+        setToken(issued);
+        defaults.synchronize();
+        if (m_services.checkStrategyVersion) m_services.checkStrategyVersion();
+        ZQDBManager::shareDBManager().modifyUser(*user, 0);
+        post(kLoginUserChangeNotice);
+      },
+      [] {});
+}
+
+void ZQUserManager::anotherUserLoginNotification() {
+  auto& defaults = UserDefaults::standard();
+  defaults.removeObjectForKey(kShareTopicKey);
+  post(kLocalBookUpdateStateChangeNotification);
+  defaults.setDouble(nowSeconds(), kHistoryTimeKey);
+  defaults.setDouble(nowSeconds(), kCollectTimeKey);
+  defaults.synchronize();
+}
+
+void ZQUserManager::userPurchaseBookNotification(const QVariantMap& info) {
+  const QVariant flag = info.value(QStringLiteral("isBuyNewBook"));
+  if (!flag.isValid() || flag.toLongLong() != 1) return;
+  const auto user = activeUser();
+  if (!user) return;
+  user->bbCount += 1;
+  ZQDBManager::shareDBManager().updateMineRelativeCount(*user);
+}
+
+bool ZQUserManager::checkPersonCenterNeedGetUserInfo() const {
+  if (!clientIsLogin()) return false;
+  const double last = UserDefaults::standard().doubleForKey(kPersonCenterTimeKey);
+  return nowSeconds() - last > kProfilePeriodSeconds;
+}
+
+void ZQUserManager::updateUserCoin(double coin) {
+  const auto user = activeUser();
+  if (!user) return;
+  user->coin = coin;
+  setActiveUser(user);
+}
+
+std::pair<qint64, qint64> ZQUserManager::coinRatioFraction() const {
+  const std::optional<QString> text = m_services.coinRatioText ? m_services.coinRatioText() : std::nullopt;
+  if (text) {
+    if (const auto ratio = money::parseDecimal(*text)) return {ratio->num, ratio->den};
+  }
+  return {10, 1};
+}
+
+double ZQUserManager::ratioCoinToRMB() const {
+  const auto [num, den] = coinRatioFraction();
+  return double(num) / double(den);
+}
+
+void ZQUserManager::updateUserInfoInDB() {
+  if (const auto user = activeUser()) ZQDBManager::shareDBManager().modifyUser(*user, 1);
 }
 
 QString ZQUserManager::token() const {
@@ -40,6 +283,12 @@ void ZQUserManager::setToken(const QString& token) {
   item.value = token.toUtf8();
   item.description = QStringLiteral("session token");
   SecureStore::shared().set(item);
+}
+
+void ZQUserManager::forgetInMemorySession() {
+  std::lock_guard lock(m_mutex);
+  m_activeUser.reset();
+  m_preUserId = kAnonymousUserId;
 }
 
 }  // namespace zq

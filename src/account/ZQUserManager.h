@@ -1,29 +1,127 @@
 #pragma once
-// The user session as far as the request layer reads it: the active user's id and the
-// session token. The id lives in the user defaults ("userId"); the token lives only in the
-// secure item store, behind token() / setToken().
+// The user session: exactly one active user at a time, a logged-in user or the anonymous
+// account of this device (id -10000, its token issued by device registration). It restores
+// the session at launch, switches from one user to another with each user's local data,
+// and falls back to a fresh anonymous account when the session ends (logout, 481, 482).
+//
+// The id lives in the user defaults ("userId"); the token lives only in the secure item
+// store, behind token() / setToken(), which every reader (the request layer included)
+// uses. Work that belongs to later layers (device registration, strategy checks, the
+// collection and history syncs, cache cleaning) is reached through ZQSessionServices,
+// which those layers install at start-up. Main thread, except token() and activeUserId().
 #include <QString>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/foundation/NotificationCenter.h"
 
 namespace zq {
+
+class ZQUser;
 
 inline constexpr qint64 kAnonymousUserId = -10000;
 
 inline constexpr const char* kLoginUserWillChangeNotice = "LoginUserWillChangeNotice";
 inline constexpr const char* kAutoLoginNotice = "AutoLoginNotice";
+inline constexpr const char* kLoginUserChangeNotice = "LoginUserChangeNotice";
+inline constexpr const char* kUserInfoChangeNotice = "UserInfoChangeNotice";
+inline constexpr const char* kLocalBookUpdateStateChangeNotification = "LocalBookUpdateStateChangeNotification";
+inline constexpr const char* kPurchaseDidFinishOnePuchaseAction = "kZQPurchaseDidFinishOnePuchaseAction";
+inline constexpr const char* kApplicationDidBecomeActiveNotice = "notifyApplicationDidBecomeActive";
+
+// What the session asks of the layers above it. Every member may be left empty.
+struct ZQSessionServices {
+  // Device registration of the anonymous account: success gets the issued token.
+  using TokenCallback = std::function<void(const QString& token)>;
+  std::function<void(TokenCallback success, std::function<void()> failure)> autoRegister;
+  std::function<void()> checkStrategyVersion;
+  // The "incDecValue" of the first "MoneyExchangeCoin" strategy, when there is one.
+  std::function<std::optional<QString>()> coinRatioText;
+  // 0 normal launch, 1 fresh install, 2 upgrade.
+  std::function<int()> launchState;
+  // The cache cleaning after an upgrade (data facade, key-value tables, strategy date).
+  std::function<void()> cleanAfterUpgrade;
+  std::function<void()> coverUpdateAfterUpgrade;
+  // Uploads the pending local collection / history changes of `userId`, every request
+  // signed with the `token` given here (the user's, captured before the switch).
+  std::function<void(qint64 userId, const QString& token)> syncUserCollection;
+  std::function<void(qint64 userId, const QString& token)> syncUserPlayHistory;
+  // Empties the local collection tables.
+  std::function<void()> cleanCollections;
+  // The anonymous user's pending collected items move to the default collection.
+  std::function<void()> moveAnonymousCollectionsToDefault;
+  // Fetches the collections and recent listens of `userId` into the local tables.
+  std::function<void(qint64 userId)> loadServerData;
+  // The reader's local data follows the user change.
+  std::function<void(qint64 oldUserId, qint64 newUserId)> readerUserChange;
+  // Becoming active: the daily syncs when due.
+  std::function<void()> syncIfDue;
+};
 
 class ZQUserManager {
  public:
   static ZQUserManager& shareUserManager();
 
-  // The active user's id: the stored "userId", -10000 (anonymous) when none is stored.
+  void setServices(ZQSessionServices services);
+  const ZQSessionServices& services() const { return m_services; }
+
+  // Restores the stored user or registers a fresh anonymous account.
+  void initActiveUser();
+
+  // Present from the end of initActiveUser on.
+  std::shared_ptr<ZQUser> activeUser() const;
+  // The active user's id; before initActiveUser the stored "userId" (-10000 when none).
   qint64 activeUserId() const;
-  void setActiveUserId(qint64 userId);
   bool clientIsLogin() const { return activeUserId() != kAnonymousUserId; }
+  // Stores `userId` as the session's user id (the active user, when there is one, keeps its own).
+  void setActiveUserId(qint64 userId);
+
+  // Makes `user` the active one, switching the local data when the id changes.
+  // `tokenIsNull`: the reply gave the token as a null value, which is not stored.
+  void setActiveUser(std::shared_ptr<ZQUser> user, bool tokenIsNull = false);
+  // YES persists the active user (row, id, token) and posts "UserInfoChangeNotice".
+  void setActiveUserChange(bool changed);
+  bool activeUserChange() const { return false; }
+
+  qint64 preUserId() const { return m_preUserId; }
+  void setPreUserId(qint64 id) { m_preUserId = id; }
+  qint64 getPreUserId() const { return m_preUserId; }
+
+  // Drops the current user and registers a fresh anonymous account.
+  void validUserAutoLogin();
+
+  bool checkPersonCenterNeedGetUserInfo() const;
+  void updateUserCoin(double coin);
+  double ratioCoinToRMB() const;
+  // The coin ratio as an exact fraction (coins per yuan).
+  std::pair<qint64, qint64> coinRatioFraction() const;
+  void updateUserInfoInDB();
 
   // The session token of the active user; empty when there is none. Any thread.
   QString token() const;
   // An empty token removes the stored one.
   void setToken(const QString& token);
+
+  void registerNotifice();
+  void unRegisterNotifice();
+
+  // Forgets the in-memory session, as a process restart would; the stored state stays.
+  void forgetInMemorySession();
+
+ private:
+  ZQUserManager();
+  void anotherUserLoginNotification();
+  void userPurchaseBookNotification(const QVariantMap& info);
+  void persistActiveUser();
+
+  mutable std::mutex m_mutex;
+  std::shared_ptr<ZQUser> m_activeUser;
+  qint64 m_preUserId = kAnonymousUserId;
+  ZQSessionServices m_services;
+  std::vector<ObserverToken> m_observers;
 };
 
 }  // namespace zq

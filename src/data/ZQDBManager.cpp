@@ -157,8 +157,8 @@ std::shared_ptr<ZQUser> ZQDBManager::queryUserWithUserId(qint64 userId) {
 
 bool ZQDBManager::updateMineRelativeCount(const ZQUser& user) {
   return dbOperation().modifyRecordBySqlString(ZQStatement(
-      "update User set u_collectionCount = ?, u_albumCount = ?, u_bookCount = ? where u_id = ?",
-      {user.collectionCount, user.albumCount, user.bookCount, user.userId}));
+      "update User set u_collectionCount = ?, u_albumCount = ?, u_bookCount = ?, u_bbCount = ? where u_id = ?",
+      {user.collectionCount, user.albumCount, user.bookCount, qint64(user.bbCount), user.userId}));
 }
 
 bool ZQDBManager::updateOldDownloadAndRecordCover(const QJsonValue& reply) {

@@ -67,7 +67,7 @@ class ZQDBManager {
   // the clear, which the account layer moves into the secure store (its next store of the
   // user writes "").
   std::shared_ptr<ZQUser> queryUserWithUserId(qint64 userId);
-  // Sets only the collection, album and book counts of the user's row.
+  // Sets only the collection, album, book and bought-book counts of the user's row.
   bool updateMineRelativeCount(const ZQUser& user);
   // Writes the covers of a books-by-ids reply into the download, history, collection and
   // book tables (entity type 4), in one transaction. NO for a reply without items.
