@@ -5,6 +5,7 @@
 //
 // Buffers and files trade records: a record lives in exactly one place (buffer, file, or a
 // running upload) and is dropped only after the log host accepted it.
+#include "account/ZQUserManager.h"
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -19,8 +20,6 @@ namespace zq {
 
 class Timer;
 
-// Posted by the account area when the logged-in user changes.
-inline constexpr const char* kLoginUserChangeNotice = "LoginUserChangeNotice";
 // Posted each time the login screen is shown.
 inline constexpr const char* kWillLoginNotice = "willLogin";
 // Posted by the hidden manual-upload gesture.
