@@ -338,6 +338,7 @@ bool Service::refuseUnsigned(const std::string& path, const Params& params, http
 }
 
 void Service::action(const httplib::Request& req, httplib::Response& res) {
+  record(req, req.body, req.get_header_value("Content-Encoding"), false);
   const Params params = allParams(req);
   if (refuseUnsigned(req.path, params, res)) return;
   const auto fixture = findFixture(m_options.fixtures, req.matches[1], req.matches[2], params);
@@ -403,25 +404,7 @@ void Service::upload(const httplib::Request& req, httplib::Response& res, bool s
   }
   const Params query = queryParams(req);
   const Params form = formParams(req);
-  auto upload = std::make_shared<Upload>();
-  upload->path = req.path;
-  const QByteArray bytes(body.data(), static_cast<qsizetype>(body.size()));
-  upload->record = QJsonObject{
-      {QStringLiteral("method"), QString::fromStdString(req.method)},
-      {QStringLiteral("path"), QString::fromStdString(req.path)},
-      {QStringLiteral("query"), toJson(query)},
-      {QStringLiteral("form"), toJson(form)},
-      {QStringLiteral("contentType"), QString::fromStdString(req.get_header_value("Content-Type"))},
-      {QStringLiteral("contentEncoding"), QString::fromStdString(encoding)},
-      {QStringLiteral("unpacked"), unpacked},
-      {QStringLiteral("body"), QString::fromLatin1(bytes.toBase64())},
-      {QStringLiteral("text"), QString::fromUtf8(bytes)},
-  };
-  {
-    std::lock_guard lock(m_uploadsMutex);
-    m_uploads.push_back(std::move(upload));
-    while (m_uploads.size() > kMaxUploads) m_uploads.pop_front();
-  }
+  record(req, body, encoding, unpacked);
   if (unreadable) {
     reply(res, 400, envelope(1, "请求数据无法解压"));
     return;
@@ -430,6 +413,27 @@ void Service::upload(const httplib::Request& req, httplib::Response& res, bool s
   params.merge(Params(form));
   if (signedRequest && refuseUnsigned(req.path, params, res)) return;
   reply(res, 200, envelope(0, "成功"));
+}
+
+void Service::record(const httplib::Request& req, const std::string& body, const std::string& encoding,
+                     bool unpacked) {
+  auto upload = std::make_shared<Upload>();
+  upload->path = req.path;
+  const QByteArray bytes(body.data(), static_cast<qsizetype>(body.size()));
+  upload->record = QJsonObject{
+      {QStringLiteral("method"), QString::fromStdString(req.method)},
+      {QStringLiteral("path"), QString::fromStdString(req.path)},
+      {QStringLiteral("query"), toJson(queryParams(req))},
+      {QStringLiteral("form"), toJson(formParams(req))},
+      {QStringLiteral("contentType"), QString::fromStdString(req.get_header_value("Content-Type"))},
+      {QStringLiteral("contentEncoding"), QString::fromStdString(encoding)},
+      {QStringLiteral("unpacked"), unpacked},
+      {QStringLiteral("body"), QString::fromLatin1(bytes.toBase64())},
+      {QStringLiteral("text"), QString::fromUtf8(bytes)},
+  };
+  std::lock_guard lock(m_uploadsMutex);
+  m_uploads.push_back(std::move(upload));
+  while (m_uploads.size() > kMaxUploads) m_uploads.pop_front();
 }
 
 void Service::fail(const httplib::Request& req, httplib::Response& res) {

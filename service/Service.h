@@ -10,6 +10,8 @@
 //       is the fixture chosen by the rule in Fixtures.h; in its text "${BASE_URL}" becomes
 //       "http://127.0.0.1:<port>", so addresses of files point back at this service.
 //       No fixture: HTTP 404 with {"status":404,"msg":...}.
+//       Every action request (GET, POST or HEAD, signed or not) is recorded as received,
+//       like an upload (see /_test/received), so tests can read back what was sent.
 //   GET|HEAD /files/<relative path>
 //       Files from the files folder (demo audio, images), with byte ranges: 200 without a
 //       Range, 206 with Content-Range for one satisfiable range, 416 with
@@ -36,10 +38,11 @@
 //   /_test/reset
 //       Forgets every rule and every recorded upload, and ends running delays at once.
 //   /_test/received[?path=P]
-//       {"status":0,"list":[...]}: the recorded uploads (of path P), oldest first, each
+//       {"status":0,"list":[...]}: the recorded uploads and action requests (of path P),
+//       oldest first, each
 //       {"method","path","query":{},"form":{},"contentType","contentEncoding",
 //        "unpacked":bool,"body":<base64 of the body as unpacked>,"text":<the same as UTF-8>}.
-//       At most the last 1000 uploads are kept.
+//       At most the last 1000 requests are kept.
 #include "Faults.h"
 #include "Signature.h"
 
@@ -82,6 +85,7 @@ class Service {
   void action(const httplib::Request& req, httplib::Response& res);
   void file(const httplib::Request& req, httplib::Response& res);
   void upload(const httplib::Request& req, httplib::Response& res, bool signedRequest);
+  void record(const httplib::Request& req, const std::string& body, const std::string& encoding, bool unpacked);
   void fail(const httplib::Request& req, httplib::Response& res);
   void received(const httplib::Request& req, httplib::Response& res);
   void reset(httplib::Response& res);
