@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <atomic>
+#include <thread>
 #include <gtest/gtest.h>
 
 #include "API/ZQError.h"
@@ -353,15 +355,45 @@ TEST_F(Manager, FinishingMatchesIdAndEntityType) {
 }
 
 TEST_F(Manager, PausingAWaitingRecordKeepsTheRunningProgressReports) {
-  failFile(kBigFile, "delay=800&times=1");
+  // The running transfer holds at its first write until the test lets it go.
+  auto gate = std::make_shared<std::atomic<bool>>(false);
+  ZQDownloadTask::setFileWriterFactory([gate] {
+    class Writer : public ZQDownloadFileWriter {
+     public:
+      explicit Writer(std::shared_ptr<std::atomic<bool>> gate) : m_gate(std::move(gate)) {}
+      bool open(const QString& path, bool) override {
+        m_file.setFileName(path);
+        return m_file.open(QIODevice::WriteOnly | QIODevice::Append);
+      }
+      bool write(const QByteArray& data) override {
+        while (!m_gate->load()) std::this_thread::yield();
+        return m_file.write(data) == data.size();
+      }
+      bool close() override {
+        m_file.close();
+        return true;
+      }
+
+     private:
+      std::shared_ptr<std::atomic<bool>> m_gate;
+      QFile m_file;
+    };
+    return std::make_unique<Writer>(gate);
+  });
+  struct Release {
+    std::shared_ptr<std::atomic<bool>> gate;
+    ~Release() { *gate = true; }  // never leave the transfer thread held
+  } release{gate};
   add(fileChapter(1011, 1, kBigFile));
   add(fileChapter(1012, 2, kTextFile));
   ASSERT_TRUE(spinUntil([] { return ZQDownloader::sharedDownloadManager().hasUpdateProgressTimer(); }));
   manager().pauseOneDownloadMissionBySectionId(1012);
   EXPECT_TRUE(queue().hasUpdateProgressTimer());
   EXPECT_EQ(db().queryAudioDownloadStatusWithByAudioId(1012, 4), 3);
+  *gate = true;
   ASSERT_TRUE(waitStatus(1011, 4));
   EXPECT_EQ(queue().downloadStatusForTaskId(1012, 4), 3);
+  EXPECT_FALSE(queue().hasUpdateProgressTimer());  // nothing left to run
 }
 
 TEST_F(Manager, LaunchResumesOnlyTheOldestAndOnlyOnWifi) {
