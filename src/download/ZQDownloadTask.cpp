@@ -404,6 +404,7 @@ void ZQDownloadTask::reset() {
     model->m_deleted = true;
     if (model->m_writer) model->m_writer->close();
     model->m_writer.reset();
+    model->m_task.reset();  // its session goes away below
   }
   if (session) session->invalidateAndCancel();
 }
