@@ -67,7 +67,9 @@ class ZQDownloadModel {
   std::shared_ptr<DownloadTask> m_task;
   std::unique_ptr<ZQDownloadFileWriter> m_writer;
   bool m_writeBody = false;  // the reply's body belongs in the file
-  bool m_deleted = false;    // deleted: nothing more is written
+  // Deleted: nothing more is written or reported. Read without the lock on the main thread,
+  // so reports never wait for a write in progress.
+  std::atomic<bool> m_deleted{false};
   std::atomic<qint64> m_state{Waiting};
   std::atomic<double> m_progress{0};
   std::atomic<int> m_statusCode{0};

@@ -241,10 +241,7 @@ void ZQDownloadTask::reportState(const std::shared_ptr<ZQDownloadModel>& model, 
 
 void ZQDownloadTask::reportStateOnMain(const std::shared_ptr<ZQDownloadModel>& model, qint64 state) {
   dispatchMain([this, model, state] {
-    {
-      std::lock_guard lock(model->m_mutex);
-      if (model->m_deleted) return;  // a deleted job reports nothing
-    }
+    if (model->m_deleted) return;  // a deleted job reports nothing
     model->setState(state);
     reportState(model, state);
   });
@@ -255,10 +252,7 @@ void ZQDownloadTask::postProgress(const std::shared_ptr<ZQDownloadModel>& model)
   if (model->m_progressPosted.exchange(true)) return;
   dispatchMain([this, model] {
     model->m_progressPosted = false;
-    {
-      std::lock_guard lock(model->m_mutex);
-      if (model->m_deleted) return;
-    }
+    if (model->m_deleted) return;
     ZQDownloadDelegate* delegate;
     {
       std::lock_guard lock(m_mutex);
