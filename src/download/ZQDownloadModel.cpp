@@ -8,12 +8,12 @@ ZQDownloadModel::ZQDownloadModel(const QString& downloadUrl, const QString& save
     : m_downloadUrl(downloadUrl), m_savePath(savePath) {}
 
 QString ZQDownloadModel::taskId() const {
-  std::lock_guard lock(m_mutex);
+  std::lock_guard lock(m_taskIdMutex);
   return m_taskId;
 }
 
 void ZQDownloadModel::setTaskId(const QString& taskId) {
-  std::lock_guard lock(m_mutex);
+  std::lock_guard lock(m_taskIdMutex);
   m_taskId = taskId;
 }
 

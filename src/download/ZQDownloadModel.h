@@ -62,8 +62,9 @@ class ZQDownloadModel {
 
   const QString m_downloadUrl;
   const QString m_savePath;
-  mutable std::mutex m_mutex;  // guards the task id, task, writer and the flags below
+  mutable std::mutex m_taskIdMutex;  // the task id alone: readers never wait for a write
   QString m_taskId;
+  mutable std::mutex m_mutex;  // guards the task, the writer and the flags below
   std::shared_ptr<DownloadTask> m_task;
   std::unique_ptr<ZQDownloadFileWriter> m_writer;
   bool m_writeBody = false;  // the reply's body belongs in the file
