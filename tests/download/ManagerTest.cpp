@@ -145,7 +145,7 @@ TEST_F(Manager, ARefusedProgrammeAudioIsPausedWithAnErrorAndTheNextStarts) {
   manager().addOneDownloadMissionWithProgramme(programme, audio, nullptr);
   add(fileChapter(1011, 1, kChapterAudio));
   ASSERT_TRUE(waitStatus(1011, 4, 4));
-  EXPECT_EQ(db().queryAudioDownloadStatusWithByAudioId(1011, 2), 3);
+  ASSERT_TRUE(waitStatus(1011, 3, 2));
   ASSERT_EQ(events.errors.size(), 1u);
   EXPECT_EQ(events.errors[0].second, "网络错误");
   EXPECT_FALSE(QFileInfo::exists(localFile(1011, 2)));
