@@ -1,19 +1,26 @@
 #pragma once
-// The cache-first data facade's shared instance and its cache maintenance: the
-// calendar-day freshness test of stored book details and chapter pages, the refresh of
-// stored book covers after an upgrade, and the clearing of every cache.
+// The cache-first data facade's shared instance: the calendar-day freshness test of stored
+// book details and chapter pages, the refresh of stored book covers after an upgrade, the
+// clearing of every cache, and the download queries (finished downloads per book or
+// programme, unfinished download records, preparing a chapter range for a batch download).
 //
-// Two things it needs live above this library and are registered at start-up: the
-// books-by-ids request (the server layer) and the reader's cache cleaning. Without them
-// the cover refresh sends nothing and the cleaning skips the reader's caches.
+// What it needs from above this library is registered at start-up: the books-by-ids
+// request and the chapter-page request (the server layer) and the reader's cache cleaning.
+#include "models/ZQBaseModel.h"
 #include <QJsonValue>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 
 namespace zq {
+
+class ZQBook;
+class ZQDownloadItem;
+class ZQError;
+class ZQSection;
 
 class ZQDataManager {
  public:
@@ -50,6 +57,36 @@ class ZQDataManager {
   // Clears the caches synchronously on the caller's thread; downloads, history,
   // collections, likes, messages and settings stay.
   void cleanCache();
+
+  // ---- Download queries ----
+  static constexpr qint64 kSectionPageSize = 50;
+
+  using Failure = std::function<void(const std::shared_ptr<const ZQError>& error)>;
+  // One page of a book's chapters from the server ("bookId", "pageNum", "pageSize" 50,
+  // "sortType"): `success` with the reply's chapter list (none when it held no list), or
+  // `failure` with the request's error. The server-access layer registers it at start-up.
+  using SectionPageFetcher = std::function<void(qint64 bookId, qint64 pageNum, qint64 sort,
+                                                std::function<void(const ZQOptionalList<ZQSection>&)> success,
+                                                Failure failure)>;
+  static void setSectionPageFetcher(SectionPageFetcher fetcher);
+
+  // One record per book or programme with finished downloads; `finish` runs before the
+  // call returns. The failure block is never called.
+  void getAllDownloadEntityInfoWithFinish(const std::function<void(const ZQList<ZQDownloadItem>&)>& finish,
+                                          const Failure& failure);
+  // The unfinished download records, oldest update first; `finish` runs before returning.
+  void getAllDownloadTaskInfoWithFinishBlock(const std::function<void(const ZQList<ZQDownloadItem>&)>& finish,
+                                             const Failure& failure);
+  // Makes sure every page holding chapters `startIndex`..`endIndex` (1-based) is stored
+  // and was stored today, fetching the others. `finish` runs once all are stored: at once
+  // (on this thread) when nothing needed fetching, else on a background queue. A page that
+  // fails calls `failure` with its error, and `finish` is then never called. An invalid
+  // range calls neither.
+  void getAllSectionsReadyToDownloadWith(const std::shared_ptr<ZQBook>& book, qint64 startIndex, qint64 endIndex,
+                                         const std::function<void()>& finish, const Failure& failure);
+
+  // Whether the page is missing or was stored on another calendar day than today.
+  static bool isBookSectionOutOfDate(qint64 bookId, qint64 pageNum);
 
  private:
   ZQDataManager() = default;

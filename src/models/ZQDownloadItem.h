@@ -4,6 +4,7 @@
 #include "models/ZQBaseModel.h"
 
 #include <QString>
+#include <memory>
 
 namespace zq {
 
@@ -23,6 +24,13 @@ class ZQDownloadItem : public ZQBaseModel {
   std::shared_ptr<ZQBaseModel> belong;
   double insertDBTime = 0;  // seconds since 1970 when the row was added
   QString targetPath;
+
+  // "<dId>,<dEntityId>,<entityType>": the key of the transfer job made for this record.
+  QString getTaskId() const;
+  // A record holding only the three numbers of a task id; each piece is read as a decimal
+  // integer from its start (blanks and a sign allowed, reading stops at the first other
+  // character, no digits read as 0); missing pieces read as 0.
+  static std::shared_ptr<ZQDownloadItem> downloadWithTaskId(const QString& taskId);
 };
 
 }  // namespace zq

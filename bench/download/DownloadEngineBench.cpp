@@ -1,0 +1,155 @@
+// Download throughput of a 50 MB file from the local service: our transfer engine (range
+// request, checked writes into the file, state and progress on the main thread) beside
+// libcurl fetching the same file from the same service into a file. The file is made at
+// run time.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+
+#include "download/ZQDownloadModel.h"
+#include "download/ZQDownloadTask.h"
+#include "platform/foundation/Paths.h"
+
+namespace {
+
+constexpr qint64 kFileSize = 50 * 1024 * 1024;
+
+struct Service {
+  Service() {
+    QByteArray data(kFileSize, Qt::Uninitialized);
+    QRandomGenerator(3).fillRange(reinterpret_cast<quint32*>(data.data()), kFileSize / 4);
+    QFile file(files.path() + "/big.bin");
+    if (file.open(QIODevice::WriteOnly)) file.write(data);
+    file.close();
+    process.setProgram(QStringLiteral(ZQ_SERVICE_BINARY));
+    process.setArguments({"--port", "0", "--files", files.path()});
+    process.start();
+    process.waitForStarted(5000);
+    static const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+    QByteArray seen;
+    QDeadlineTimer deadline(10000);
+    while (port == 0 && !deadline.hasExpired() && process.state() == QProcess::Running) {
+      if (!process.waitForReadyRead(200)) continue;
+      seen += process.readAllStandardOutput();
+      const auto match = listening.match(QString::fromUtf8(seen));
+      if (match.hasMatch()) port = match.captured(1).toInt();
+    }
+  }
+  ~Service() {
+    process.terminate();
+    if (!process.waitForFinished(3000)) process.kill();
+  }
+  QString url() const { return QStringLiteral("http://127.0.0.1:%1/files/big.bin").arg(port); }
+  QTemporaryDir files;
+  QProcess process;
+  int port = 0;
+};
+
+Service& service() {
+  static Service s;
+  return s;
+}
+
+class Waiter final : public zq::ZQDownloadDelegate {
+ public:
+  void downloadWithTaskModel(const std::shared_ptr<zq::ZQDownloadModel>&, double) override {}
+  void downloadWithTaskModelDidChangeState(const std::shared_ptr<zq::ZQDownloadModel>&, qint64 s) override {
+    if (s >= zq::ZQDownloadModel::Suspended) state = s;
+  }
+  qint64 state = 0;
+};
+
+void BM_DownloadEngine(benchmark::State& state) {
+  if (service().port == 0) {
+    state.SkipWithError("the local service did not start");
+    return;
+  }
+  Waiter waiter;
+  auto& engine = zq::ZQDownloadTask::shareManager();
+  engine.setDelegate(&waiter);
+  const QString target = zq::Paths::temporary() + "/engine.bin";
+  for (auto _ : state) {
+    state.PauseTiming();
+    QFile::remove(target);
+    waiter.state = 0;
+    state.ResumeTiming();
+    auto job = zq::ZQDownloadModel::initWithString(service().url(), target);
+    job->setTaskId(QStringLiteral("1,1,4"));
+    engine.startWithDownloadModel(job);
+    while (waiter.state == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (waiter.state != zq::ZQDownloadModel::Finished || job->totalBytesRead() != kFileSize) {
+      state.SkipWithError("incomplete download");
+      break;
+    }
+  }
+  engine.setDelegate(nullptr);
+  state.SetBytesProcessed(state.iterations() * kFileSize);
+}
+BENCHMARK(BM_DownloadEngine)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CurlFloor(benchmark::State& state) {
+  if (service().port == 0) {
+    state.SkipWithError("the local service did not start");
+    return;
+  }
+  const QByteArray url = service().url().toUtf8();
+  const QByteArray target = (zq::Paths::temporary() + "/curl.bin").toUtf8();
+  CURL* curl = curl_easy_init();
+  curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+  curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+  for (auto _ : state) {
+    FILE* file = std::fopen(target.constData(), "wb");
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);  // the default writer fwrites here
+    const CURLcode code = curl_easy_perform(curl);
+    std::fclose(file);
+    curl_off_t bytes = 0;
+    curl_easy_getinfo(curl, CURLINFO_SIZE_DOWNLOAD_T, &bytes);
+    if (code != CURLE_OK || bytes != kFileSize) {
+      state.SkipWithError("curl failed");
+      break;
+    }
+  }
+  curl_easy_cleanup(curl);
+  state.SetBytesProcessed(state.iterations() * kFileSize);
+}
+BENCHMARK(BM_CurlFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Prints the usual table and, at the end, our time over the floor's.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) times[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QTemporaryDir root;
+  zq::Paths::setRoot(root.path());
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto ours = reporter.times.find("BM_DownloadEngine"), floor = reporter.times.find("BM_CurlFloor");
+  if (ours != reporter.times.end() && floor != reporter.times.end() && floor->second > 0) {
+    std::printf("50 MB download time ratio (engine / curl): %.2f\n", ours->second / floor->second);
+  }
+  curl_global_cleanup();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// One transfer job: the source address, the target file, the key it is known by (the
+// download record's task id), its state and progress, and the reply's status. The engine
+// (ZQDownloadTask) fills the byte counts on its transfer thread; the queue reads them on
+// the main thread, so they are atomics.
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace zq {
+
+class DownloadTask;
+class ZQDownloadItem;
+
+// Writes a job's bytes into its file. Every write is checked: a short or failed write
+// (a full disk) fails the job. Tests install their own through ZQDownloadTask.
+class ZQDownloadFileWriter {
+ public:
+  virtual ~ZQDownloadFileWriter() = default;
+  // Opens `path` for appending; with `truncate`, empties it first. Creates the file.
+  virtual bool open(const QString& path, bool truncate) = 0;
+  // True only when all of `data` was written.
+  virtual bool write(const QByteArray& data) = 0;
+  virtual bool close() = 0;
+};
+
+class ZQDownloadModel {
+ public:
+  // Job states as the delegate receives them.
+  enum State : qint64 { Waiting = 1, Running = 2, Suspended = 3, Finished = 4, Failed = 5 };
+
+  ZQDownloadModel(const QString& downloadUrl, const QString& savePath);
+  static std::shared_ptr<ZQDownloadModel> initWithString(const QString& downloadUrl, const QString& savePath) {
+    return std::make_shared<ZQDownloadModel>(downloadUrl, savePath);
+  }
+
+  const QString& downloadUrl() const { return m_downloadUrl; }
+  const QString& savePath() const { return m_savePath; }
+  QString taskId() const;
+  void setTaskId(const QString& taskId);
+
+  qint64 state() const { return m_state.load(); }
+  void setState(qint64 state) { m_state = state; }
+  bool isExecuting() const { return m_state.load() == Running; }
+  double progress() const { return m_progress.load(); }
+  // The reply's HTTP status; 0 until a reply head arrived (or after a transport failure
+  // before one).
+  int statusCode() const { return m_statusCode.load(); }
+  qint64 expectedContentLength() const { return m_expectedContentLength.load(); }
+  qint64 totalBytesRead() const { return m_totalBytesRead.load(); }
+  // True when the job failed because its file could not be written (not the network's
+  // fault, so no other host is tried).
+  bool writeFailed() const { return m_writeFailed.load(); }
+
+  // A record made from the task id, with this job's address, progress and state.
+  std::shared_ptr<ZQDownloadItem> convertToDownloadItem() const;
+
+ private:
+  friend class ZQDownloadTask;
+
+  const QString m_downloadUrl;
+  const QString m_savePath;
+  mutable std::mutex m_taskIdMutex;  // the task id alone: readers never wait for a write
+  QString m_taskId;
+  mutable std::mutex m_mutex;  // guards the task, the writer and the flags below
+  std::shared_ptr<DownloadTask> m_task;
+  std::unique_ptr<ZQDownloadFileWriter> m_writer;
+  bool m_writeBody = false;  // the reply's body belongs in the file
+  // Deleted: nothing more is written or reported. Read without the lock on the main thread,
+  // so reports never wait for a write in progress.
+  std::atomic<bool> m_deleted{false};
+  std::atomic<qint64> m_state{Waiting};
+  std::atomic<double> m_progress{0};
+  std::atomic<int> m_statusCode{0};
+  std::atomic<qint64> m_expectedContentLength{0};
+  std::atomic<qint64> m_totalBytesRead{0};
+  std::atomic<qint64> m_announcedLength{-1};
+  std::atomic<bool> m_writeFailed{false};
+  std::atomic<bool> m_badReply{false};  // a range reply that does not continue the file
+  std::atomic<bool> m_progressPosted{false};
+};
+
+}  // namespace zq
