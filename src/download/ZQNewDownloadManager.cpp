@@ -1,3 +1,4 @@
+#include "tracking/report/ZQStatisticsManager.h"
 #include "download/ZQNewDownloadManager.h"
 
 #include "API/ZQError.h"
@@ -185,6 +186,7 @@ void ZQNewDownloadManager::addTaskArrayForWithBelong(const std::shared_ptr<ZQBas
     sources.append(object);
     item->insertDBTime = Clock::current()->nowSeconds();
     db().insertDownloadTaskToDatabaseWithDonwloadItem(*item);
+    ZQUMStatistics::downloadStatisticsWithId(item->dId, entryType);
   }
   if (completion) {
     for (const auto& source : sources) {

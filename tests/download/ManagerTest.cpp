@@ -9,6 +9,7 @@
 #include <thread>
 #include <gtest/gtest.h>
 
+#include "tracking/report/ZQStatisticsManager.h"
 #include "API/ZQError.h"
 #include "DownloadTestSupport.h"
 #include "data/ZQDBManager.h"
@@ -105,7 +106,16 @@ class Manager : public DownloadTest {
 };
 
 TEST_F(Manager, AChapterDownloadsWholeAndLeavesTheQueue) {
+  QStringList counted;
+  QObject countOwner;
+  NotificationCenter::defaultCenter().addObserver(
+      &countOwner, QString::fromLatin1(kAddDownloadActionCountNotice), nullptr,
+      [&](const Notification& n) {
+        counted << n.userInfo.value_or(QVariantMap()).value(QString::fromLatin1(kActionCountNoticeKey)).toString();
+      });
   const auto got = add(fileChapter(1011, 1, kChapterAudio));
+  // Each queued chapter is counted once, keyed by its id and entity type.
+  ASSERT_TRUE(spinUntil([&] { return !counted.isEmpty(); }));
   ASSERT_TRUE(got.has_value());
   ASSERT_EQ(got->size(), 1);
   EXPECT_EQ(std::dynamic_pointer_cast<ZQSection>(got->first())->downloadStatus, 1);
@@ -120,6 +130,7 @@ TEST_F(Manager, AChapterDownloadsWholeAndLeavesTheQueue) {
   EXPECT_TRUE(queue().taskArray().isEmpty());
   EXPECT_FALSE(manager().isTaskDownloading());
   EXPECT_TRUE(events.errors.empty());
+  EXPECT_EQ(counted, QStringList{"1011_4"});
 }
 
 TEST_F(Manager, AnExpiredAddressIsRefreshedAndTheDownloadCompletes) {
