@@ -124,12 +124,14 @@ void ZQRequest::requestSucceeded() {
   parseResponseWithJSONObject(m_response->json.value_or(QJsonValue()));
   ZQProxyManager::shareManager().synchronousSystemTimeWithInternetTime(QString::fromLatin1(m_response->header("Date")));
   // Callbacks are moved out first: the caller may start or release the request in them.
-  if (ZQRequestAgent::shareRequestAgent().checkResponeDataValidWithRequest(*this)) {
+  const bool valid = ZQRequestAgent::shareRequestAgent().checkResponeDataValidWithRequest(*this);
+  const ZQErrorPtr contentError = valid ? replyContentError() : nullptr;
+  if (valid && !contentError) {
     auto success = std::move(m_succesParsedCompleteBlock);
     m_failureParsedCompleteBlock = nullptr;
     if (success) success(*this);
   } else {
-    m_error = ZQError::errorWithRequest(*this);
+    m_error = contentError ? contentError : ZQError::errorWithRequest(*this);
     auto failure = std::move(m_failureParsedCompleteBlock);
     m_succesParsedCompleteBlock = nullptr;
     if (failure) failure(*this);

@@ -47,6 +47,9 @@ class ZQRequest : public std::enable_shared_from_this<ZQRequest> {
   virtual bool parseResponseWithJSONObject(const QJsonValue& json);
   // True when "status" is 0 or absent; otherwise sets error() and answers false.
   virtual bool parseResponseErrorWithJSONObject(const QJsonValue& json);
+  // The failure of a reply whose envelope is valid but whose content the endpoint cannot
+  // use; none (the default) lets the call succeed.
+  virtual ZQErrorPtr replyContentError() const { return nullptr; }
   // Seconds.
   virtual int requestTimeoutInterval() const { return 60; }
   // The base URL of the path's role; the first answer is kept as originalBaseUrl().

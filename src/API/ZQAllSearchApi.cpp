@@ -1,0 +1,99 @@
+#include "API/ZQAllSearchApi.h"
+
+#include <QJsonObject>
+
+#include "API/ZQReplyValues.h"
+#include "models/ZQAnnouncer.h"
+#include "models/ZQBookDetail.h"
+#include "models/ZQProgramme.h"
+#include "models/ZQReadBook.h"
+
+namespace zq {
+
+namespace {
+
+// A catalogue search as the batch carries it: only its path and parameters are read.
+class CarriedSearch : public ZQRequest {
+ public:
+  CarriedSearch(QString path, QVariantMap params) : ZQRequest(std::move(params)), m_path(std::move(path)) {}
+  QString requestUrl() const override { return m_path; }
+
+ private:
+  QString m_path;
+};
+
+std::shared_ptr<ZQRequest> search(const char* path, const QString& keyWords, QVariantMap params) {
+  params.insert(QStringLiteral("keyWord"), keyWords);
+  return std::make_shared<CarriedSearch>(QString::fromLatin1(path), std::move(params));
+}
+
+template <class T>
+ZQList<ZQBaseModel> firstOf(const ZQOptionalList<T>& records, qsizetype count) {
+  ZQList<ZQBaseModel> out;
+  if (!records) return out;
+  for (qsizetype i = 0; i < records->size() && i < count; ++i) out.append(records->at(i));
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<ZQAllSearchApi> ZQAllSearchApi::allSearchApiWithKeyWords(const QString& keyWords,
+                                                                         bool isInstantSearch) {
+  const QVariantMap page{{QStringLiteral("pageNum"), 1}, {QStringLiteral("pageSize"), 5}};
+  QVariantMap bookPage = page;
+  bookPage.insert(QStringLiteral("type"), 0);
+  const auto books = search("/zzharu/bookclient/BookSearch.action", keyWords, bookPage);
+  const auto programmes = search("/zzharu/search/searchAlbum.action", keyWords, page);
+  const auto announcers = search("/zzharu/search/searchAnnouncer.action", keyWords, page);
+  const auto folders = search("/zzharu/search/searchFolder.action", keyWords, page);
+  const auto readBooks =
+      search("/zzharu/search/readBook.action", keyWords, {{QStringLiteral("p"), 1}, {QStringLiteral("s"), 20}});
+  QList<std::shared_ptr<ZQRequest>> apis =
+      isInstantSearch ? QList<std::shared_ptr<ZQRequest>>{announcers, books, programmes, readBooks}
+                      : QList<std::shared_ptr<ZQRequest>>{books, programmes, readBooks, announcers, folders};
+  return std::make_shared<ZQAllSearchApi>(std::move(apis), kParallel);
+}
+
+std::optional<QList<ZQList<ZQBaseModel>>> ZQAllSearchApi::allItemsWithDicts(const QJsonArray& list,
+                                                                            bool isInstantSearch) {
+  QList<ZQList<ZQBaseModel>> all;
+  for (const QJsonValue& item : list) {
+    const auto decoded = decodedResultOfItem(item);
+    if (!decoded) continue;
+    const QString name = item.toObject().value(QLatin1String("name")).toString();
+    const QJsonValue records = decoded->toObject().value(QLatin1String("list"));
+    ZQList<ZQBaseModel> found;
+    if (name.contains(QLatin1String("BookSearch.action?"))) {
+      found = firstOf(ZQBookDetail::getSearchBookListWithDatasource(records), 3);
+    } else if (name.contains(QLatin1String("searchAlbum.action?"))) {
+      found = firstOf(ZQProgramme::getSearchProgramListWithData(records), 3);
+    } else if (name.contains(QLatin1String("searchAnnouncer.action?"))) {
+      found = firstOf(ZQAnnouncer::getSearchAnnouncerListWithData(records), isInstantSearch ? 2 : 3);
+    } else if (name.contains(QLatin1String("readBook.action"))) {
+      found = firstOf(ZQReadBook::getSearchReadBookListWithDatasource(records), 3);
+    }
+    // Listen collections have no record type in this client yet; their items are passed over.
+    if (!found.isEmpty()) all.append(found);
+  }
+  if (all.isEmpty()) return std::nullopt;
+  return all;
+}
+
+std::optional<QList<qint64>> ZQAllSearchApi::itemCountsWithDicts(const QJsonArray& list) {
+  QList<qint64> counts;
+  for (const QJsonValue& item : list) {
+    const auto decoded = decodedResultOfItem(item);
+    if (!decoded) continue;
+    const auto count = replyInteger(decoded->toObject().value(QLatin1String("count")));
+    if (count && *count > 0) counts.append(*count);
+  }
+  if (counts.isEmpty()) return std::nullopt;
+  return counts;
+}
+
+bool ZQAllSearchApi::isSearchSuccessWithDict(const QJsonValue& reply) {
+  const QJsonValue status = reply.toObject().value(QLatin1String("status"));
+  return !status.isUndefined() && replyInteger(status) == 0;
+}
+
+}  // namespace zq

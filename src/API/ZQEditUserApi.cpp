@@ -1,0 +1,15 @@
+#include "API/ZQEditUserApi.h"
+
+#include "API/ZQRequestAgent.h"
+
+namespace zq {
+
+QString ZQEditUserApi::requestUrl() const {
+  return ZQRequestAgent::addParamForPostRequestUrl(QStringLiteral("/zzharu/userclient/ClientEditUser.action"));
+}
+
+std::optional<QVariantMap> ZQEditUserApi::requestArgument() {
+  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+}
+
+}  // namespace zq

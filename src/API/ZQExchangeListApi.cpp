@@ -1,0 +1,13 @@
+#include "API/ZQExchangeListApi.h"
+
+#include "API/ZQRequestAgent.h"
+
+namespace zq {
+
+QString ZQExchangeListApi::requestUrl() const { return QStringLiteral("/zzharu/integral/swapList.action"); }
+
+std::optional<QVariantMap> ZQExchangeListApi::requestArgument() {
+  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+}
+
+}  // namespace zq

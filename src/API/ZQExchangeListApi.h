@@ -1,0 +1,15 @@
+#pragma once
+// The list of goods points can be exchanged for.
+#include "API/ZQRequest.h"
+
+namespace zq {
+
+class ZQExchangeListApi : public ZQRequest {
+ public:
+  using ZQRequest::ZQRequest;
+
+  QString requestUrl() const override;
+  std::optional<QVariantMap> requestArgument() override;
+};
+
+}  // namespace zq

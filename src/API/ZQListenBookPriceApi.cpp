@@ -1,0 +1,17 @@
+#include "API/ZQListenBookPriceApi.h"
+
+#include "API/ZQRequestAgent.h"
+
+namespace zq {
+
+QString ZQListenBookPriceApi::requestUrl() const { return QStringLiteral("/zzharu/tradeclient/entityPrice.action"); }
+
+std::optional<QVariantMap> ZQListenBookPriceApi::requestArgument() {
+  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+}
+
+QVariantMap ZQListenBookPriceApi::requestParams() const {
+  return {{QStringLiteral("entityType"), entityType}, {QStringLiteral("entityId"), entityId}};
+}
+
+}  // namespace zq

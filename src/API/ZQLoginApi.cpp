@@ -1,0 +1,15 @@
+#include "API/ZQLoginApi.h"
+
+#include "API/ZQRequestAgent.h"
+
+namespace zq {
+
+QString ZQLoginApi::requestUrl() const {
+  return ZQRequestAgent::addParamForPostRequestUrl(QStringLiteral("/zzharu/usercenter/ClientLogon.action"));
+}
+
+std::optional<QVariantMap> ZQLoginApi::requestArgument() {
+  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+}
+
+}  // namespace zq

@@ -1,0 +1,15 @@
+#pragma once
+// The task list of the missions page.
+#include "API/ZQRequest.h"
+
+namespace zq {
+
+class ZQMissionListApi : public ZQRequest {
+ public:
+  using ZQRequest::ZQRequest;
+
+  QString requestUrl() const override;
+  std::optional<QVariantMap> requestArgument() override;
+};
+
+}  // namespace zq

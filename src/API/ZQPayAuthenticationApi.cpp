@@ -1,0 +1,21 @@
+#include "API/ZQPayAuthenticationApi.h"
+
+#include "API/ZQRequestAgent.h"
+
+namespace zq {
+
+QString ZQPayAuthenticationApi::requestUrl() const {
+  return ZQRequestAgent::addParamForPostRequestUrl(QStringLiteral("/zzharu/tradeclient/ClientNotifyAppstore.action"));
+}
+
+std::optional<QVariantMap> ZQPayAuthenticationApi::requestArgument() {
+  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+}
+
+ZQPayAuthenticationApi::ZQPayAuthenticationApi(qint64 resultType, const QString& orderNo, const QString& appParams) {
+  setRequestParams({{QStringLiteral("resultType"), resultType},
+                    {QStringLiteral("orderNo"), orderNo.isNull() ? QStringLiteral("") : orderNo},
+                    {QStringLiteral("appParams"), appParams.isNull() ? QStringLiteral("") : appParams}});
+}
+
+}  // namespace zq

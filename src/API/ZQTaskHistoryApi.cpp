@@ -1,0 +1,15 @@
+#include "API/ZQTaskHistoryApi.h"
+
+#include "API/ZQRequestAgent.h"
+
+namespace zq {
+
+QString ZQTaskHistoryApi::requestUrl() const { return QStringLiteral("/zzharu/integral/pointRecordList.action"); }
+
+std::optional<QVariantMap> ZQTaskHistoryApi::requestArgument() {
+  setRequestParams(
+      {{QStringLiteral("type"), type}, {QStringLiteral("pageNum"), pageNum}, {QStringLiteral("pageSize"), pageSize}});
+  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+}
+
+}  // namespace zq

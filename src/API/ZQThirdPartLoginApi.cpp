@@ -1,0 +1,15 @@
+#include "API/ZQThirdPartLoginApi.h"
+
+#include "API/ZQRequestAgent.h"
+
+namespace zq {
+
+QString ZQThirdPartLoginApi::requestUrl() const {
+  return ZQRequestAgent::addParamForPostRequestUrl(QStringLiteral("/zzharu/usercenter/ThirdPartyLogin.action"));
+}
+
+std::optional<QVariantMap> ZQThirdPartLoginApi::requestArgument() {
+  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+}
+
+}  // namespace zq

@@ -1,0 +1,15 @@
+#include "API/ZQThirdPartRegisterApi.h"
+
+#include "API/ZQRequestAgent.h"
+
+namespace zq {
+
+QString ZQThirdPartRegisterApi::requestUrl() const {
+  return ZQRequestAgent::addParamForPostRequestUrl(QStringLiteral("/zzharu/usercenter/ThirdPartyRegister.action"));
+}
+
+std::optional<QVariantMap> ZQThirdPartRegisterApi::requestArgument() {
+  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+}
+
+}  // namespace zq

@@ -1,0 +1,15 @@
+#include "API/ZQUpdateUserInfoApi.h"
+
+#include "API/ZQRequestAgent.h"
+
+namespace zq {
+
+QString ZQUpdateUserInfoApi::requestUrl() const {
+  return ZQRequestAgent::addParamForPostRequestUrl(QStringLiteral("/zzharu/userclient/UpdateUserInfo.action"));
+}
+
+std::optional<QVariantMap> ZQUpdateUserInfoApi::requestArgument() {
+  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+}
+
+}  // namespace zq
