@@ -132,7 +132,7 @@ TEST(ProgrammeTest, EqualityAndAlbum) {
   a->like = 1;
   a->announcerIds = {3};
   const auto album = a->convertToAlbum();
-  EXPECT_EQ(album->albumId, 5);
+  EXPECT_EQ(album->albumId(), 5);
   EXPECT_EQ(album->entityType, 2);
   EXPECT_EQ(album->trackCount, 12u);
   EXPECT_TRUE(album->isLiked());
