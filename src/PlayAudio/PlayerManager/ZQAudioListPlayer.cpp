@@ -211,7 +211,10 @@ void ZQAudioListPlayer::onBasicPlayerState(int state) {
     }
     case BP_StateBuffering:
       configAlp_state(ALP_StateLoading);
-      return;  // the watchdog keeps running while the stream loads
+      // The stream may report buffering only after play returned (the engine opens it
+      // asynchronously): the load is guarded from here on as well.
+      startLoadWatchdog();
+      return;
     case BP_StatePaused:
     case BP_StateStopped:
       break;

@@ -9,13 +9,14 @@
 #include <memory>
 #include <optional>
 
+#include "API/ZQError.h"
+#include "PlayAudio/PlayerManager/ZQALPDataSource.h"
 #include "PlayAudio/PlayerManager/ZQAPMError.h"
 #include "models/AudioTrack.h"
 #include "platform/foundation/Observable.h"
 
 namespace zq {
 
-class ZQALPDataSource;
 class ZQBasicAudioPlayerProtocol;
 class Timer;
 struct Notification;

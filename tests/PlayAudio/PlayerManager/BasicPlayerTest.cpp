@@ -180,6 +180,7 @@ TEST_F(BasicPlayerTest, AfterAllDataOfAPausedPlayerTheResumeReportsPlaying) {
   player->basicPlayer_pause();
   engine().emitState(StreamState::EndOfData);
   EXPECT_EQ(player->loadFileState(), 1);
+  engine().emitState(StreamState::Paused);  // the engine stays paused with all data read
   player->basicPlayer_play();  // the engine's playing report is swallowed...
   EXPECT_EQ(player->loadFileState(), 0);
   // ...and the resume itself reported playing.

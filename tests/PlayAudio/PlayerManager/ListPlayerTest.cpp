@@ -158,8 +158,9 @@ TEST_F(ListPlayerTest, PlayPauseResumeRunThroughTheThreeLayersInOrder) {
   emit(StreamState::Buffering, "buffering");
   emit(StreamState::Playing, "playing");
   clock->advance(250);
-  // Each layer hands its change up before the next report: engine, basic player, list.
-  EXPECT_EQ(log, (QStringList{"engine:buffering", "basic:2", "engine:playing", "basic:1", "list:1"}));
+  // Each engine report reaches the basic player, whose change reaches the list player
+  // (the list player observes first, so its line comes before the test's basic line).
+  EXPECT_EQ(log, (QStringList{"engine:buffering", "basic:2", "engine:playing", "list:1", "basic:1"}));
   EXPECT_EQ(NowPlaying::shared().info().value(kNowPlayingTitle).toString(), "第1章");
   EXPECT_EQ(NowPlaying::shared().info().value(kNowPlayingArtist).toString(), "主播");
   EXPECT_EQ(NowPlaying::shared().info().value(kNowPlayingAlbumTitle).toString(), "书");
@@ -177,7 +178,7 @@ TEST_F(ListPlayerTest, PlayPauseResumeRunThroughTheThreeLayersInOrder) {
   log.clear();
   player->alp_play();  // the paused player is reused and resumes
   EXPECT_EQ(engines.size(), 1u);
-  EXPECT_EQ(log, (QStringList{"basic:1", "list:1"}));
+  EXPECT_EQ(log, (QStringList{"list:1", "basic:1"}));
 }
 
 TEST_F(ListPlayerTest, PlayFromATimeBeforeTheStreamIsOpenSeeksOnTheFirstPlayingReport) {

@@ -110,7 +110,7 @@ TEST(PlayRecordsTest, AddressPrefersACompleteDownloadThatExists) {
   setFreeFlowUrlProvider([](const QString& origin) -> std::optional<QString> {
     return "http://proxy/?u=" + QString::fromLatin1(QUrl::toPercentEncoding(origin));
   });
-  EXPECT_EQ(gone->audioURL().toString(), "http://proxy/?u=http%3A%2F%2Fh%2Fa%20b.mp3");
+  EXPECT_EQ(gone->audioURL().toString(QUrl::FullyEncoded), "http://proxy/?u=http%3A%2F%2Fh%2Fa%20b.mp3");
   setFreeFlowUrlProvider(nullptr);
   setDownloadedAudioLocator(nullptr);
 }
