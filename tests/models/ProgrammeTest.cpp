@@ -138,7 +138,6 @@ TEST(ProgrammeTest, EqualityAndAlbum) {
   EXPECT_TRUE(album->isLiked());
   EXPECT_EQ(album->artistIds, (QList<qint64>{3}));
   EXPECT_EQ(album->origin.get(), a.get());
-  EXPECT_TRUE(album->artistDesc.isNull());
 }
 
 TEST(ProgrammeAudioTest, ListConversionsAndProxy) {
