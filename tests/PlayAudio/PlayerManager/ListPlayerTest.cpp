@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QThread>
+#include <atomic>
 
 #include "PlayAudio/PlayerManager/ZQALPDataSource.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
@@ -13,6 +13,7 @@
 #include "models/ZQPlayAlbum.h"
 #include "models/ZQPlayItem.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
@@ -350,10 +351,15 @@ TEST_F(ListPlayerTest, InterruptionsPauseAndResumeWhenTheSystemSays) {
   EXPECT_FALSE(player->isNeedResume());
 
   // Interrupted while paused: nothing resumes even when allowed, also from another thread.
+  std::atomic<int> delivered{0};
+  const auto token = NotificationCenter::defaultCenter().addObserver(
+      kAudioSessionInterruptionNotification, nullptr, [&](const Notification&) { ++delivered; });
   session->interrupt(true, false, true);
   session->interrupt(false, true, true);
-  test::spinUntil([] { return false; }, 50);
+  EXPECT_TRUE(test::spinUntil([&] { return delivered == 2; }));
+  NotificationCenter::defaultCenter().removeObserver(token);
   EXPECT_EQ(state(), ALP_StatePaused);
+  EXPECT_FALSE(player->isNeedResume());
 }
 
 TEST_F(ListPlayerTest, LosingHeadphonesOrABluetoothDevicePauses) {
