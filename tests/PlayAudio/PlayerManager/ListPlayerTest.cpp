@@ -70,6 +70,9 @@ class ListPlayerTest : public testing::Test {
     test::drainMainQueue();
     setDownloadedAudioLocator(nullptr);
     StreamEngine::setFactory(nullptr);
+    // The session's worker thread ends here, not at process exit.
+    AudioSession::install(std::make_shared<FakeAudioSession>());
+    session.reset();
   }
   std::shared_ptr<ZQPlayItem> track(qint64 section, QString url = QString()) {
     auto t = std::make_shared<ZQPlayItem>();
