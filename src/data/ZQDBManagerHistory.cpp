@@ -86,7 +86,7 @@ bool ZQDBManager::saveLastPlayAudio(const ZQPlayItem& item) {
   QVariant cover, title, announcer, author;
   qint64 entityState = 0, countAudio = 0, source = 0;
   if (item.entityType == 4) {
-    const auto book = std::dynamic_pointer_cast<ZQBook>(item.belong);
+    const auto book = std::dynamic_pointer_cast<ZQBook>(item.belong());
     if (!book) return false;
     entityId = book->bId;
     cover = textOrNull(book->storedCover());
@@ -97,7 +97,7 @@ bool ZQDBManager::saveLastPlayAudio(const ZQPlayItem& item) {
     countAudio = book->sections;
     source = 1;
   } else if (item.entityType == 2) {
-    const auto programme = std::dynamic_pointer_cast<ZQProgramme>(item.belong);
+    const auto programme = std::dynamic_pointer_cast<ZQProgramme>(item.belong());
     if (!programme) return false;
     entityId = programme->pId;
     cover = textOrNull(programme->cover);

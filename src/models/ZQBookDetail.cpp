@@ -109,7 +109,7 @@ bool ZQBookDetail::isEqual(const ZQBaseModel* other) const {
 
 std::shared_ptr<ZQPlayAlbum> ZQBookDetail::convertToAlbum() const {
   auto album = std::make_shared<ZQPlayAlbum>();
-  album->albumId = bId;
+  album->albumIdValue = bId;
   album->name = name;
   album->desc = desc();
   album->like = marked != 0;

@@ -85,7 +85,7 @@ void ZQProgramme::combineProgramme(const ZQProgramme& other) {
 
 std::shared_ptr<ZQPlayAlbum> ZQProgramme::convertToAlbum() const {
   auto album = std::make_shared<ZQPlayAlbum>();
-  album->albumId = pId;
+  album->albumIdValue = pId;
   album->name = name;
   album->desc = desc;
   album->like = like != 0;

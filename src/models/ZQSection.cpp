@@ -37,7 +37,7 @@ std::shared_ptr<ZQPlayItem> ZQSection::convertToPlayItem() const {
 
 std::shared_ptr<ZQSection> ZQSection::convertToBaseModel(const ZQPlayItem& item) {
   auto s = std::make_shared<ZQSection>();
-  s->sBookId = item.albumId;
+  s->sBookId = item.albumId();
   s->sId = item.pId;
   s->name = item.pName;
   s->section = item.section;

@@ -4,6 +4,7 @@
 
 #include "models/ZQBook.h"
 #include "models/ZQPlayHistory.h"
+#include "models/ZQPlayAlbum.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQProgramme.h"
 
@@ -24,7 +25,9 @@ class HistoryTable : public TablesTest {
     b->state = 2;
     b->sections = 300;
     ZQPlayItem item;
-    item.belong = b;
+    auto album = std::make_shared<ZQPlayAlbum>();
+    album->origin = b;
+    item.setAlbumObject(album);
     item.entityType = 4;
     item.pId = 9001;
     item.section = 12;
@@ -83,7 +86,9 @@ TEST_F(HistoryTable, SaveWritesTheItemAndAddsEachPeriodOnce) {
   p->nickName = QStringLiteral("上传者");
   p->sourceType = 7;
   ZQPlayItem item;
-  item.belong = p;
+  auto album = std::make_shared<ZQPlayAlbum>();
+  album->origin = p;
+  item.setAlbumObject(album);
   item.entityType = 2;
   ASSERT_TRUE(db().saveLastPlayAudio(item));
   const auto ph = db().queryPlayHistoryDataWithEntityId(6, 2);

@@ -269,7 +269,7 @@ TEST(BookDetailTest, AlbumCarriesTheDetail) {
   detail->sections = 30;
   detail->announcerIds = {1, 2};
   const auto album = detail->convertToAlbum();
-  EXPECT_EQ(album->albumId, 4294967297LL);
+  EXPECT_EQ(album->albumId(), 4294967297LL);
   EXPECT_EQ(album->name, "n");
   EXPECT_EQ(album->desc, "plain");
   EXPECT_TRUE(album->isLiked());

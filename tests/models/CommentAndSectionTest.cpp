@@ -4,6 +4,8 @@
 #include "models/ZQAudioEntity.h"
 #include "models/ZQComment.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQBook.h"
+#include "models/ZQPlayAlbum.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQSection.h"
 #include "platform/foundation/Clock.h"
@@ -154,7 +156,11 @@ TEST(SectionTest, EqualityDescriptionAndConversions) {
   EXPECT_EQ(item->section, 3);
   EXPECT_EQ(item->entityType, 4);
   EXPECT_EQ(item->haslyric, 1);
-  item->albumId = 8589934593LL;
+  auto book = std::make_shared<ZQBook>();
+  book->bId = 8589934593LL;
+  auto album = std::make_shared<ZQPlayAlbum>();
+  album->origin = book;
+  item->setAlbumObject(album);
   const auto back = ZQSection::convertToBaseModel(*item);
   EXPECT_EQ(back->sBookId, 8589934593LL);
   EXPECT_EQ(back->sId, 7);

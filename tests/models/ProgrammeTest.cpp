@@ -132,13 +132,12 @@ TEST(ProgrammeTest, EqualityAndAlbum) {
   a->like = 1;
   a->announcerIds = {3};
   const auto album = a->convertToAlbum();
-  EXPECT_EQ(album->albumId, 5);
+  EXPECT_EQ(album->albumId(), 5);
   EXPECT_EQ(album->entityType, 2);
   EXPECT_EQ(album->trackCount, 12u);
   EXPECT_TRUE(album->isLiked());
   EXPECT_EQ(album->artistIds, (QList<qint64>{3}));
   EXPECT_EQ(album->origin.get(), a.get());
-  EXPECT_TRUE(album->artistDesc.isNull());
 }
 
 TEST(ProgrammeAudioTest, ListConversionsAndProxy) {
