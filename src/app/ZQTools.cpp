@@ -7,6 +7,8 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/TextMetrics.h"
 
 #include <QBuffer>
@@ -72,7 +74,21 @@ QFont ZQTools::getNaviTitleFont() {
   return ui::TextMetrics::shared().font(currentResolution() == ZQDeviceResolutionLarger ? 20 : 18, true);
 }
 
+void ZQTools::initSysAppearance() {
+  ui::NavigationBar::Appearance& bar = ui::NavigationBar::appearance();
+  bar.titleFont = getNaviTitleFont();
+  bar.titleColor = Qt::white;
+  bar.titleShadowColor = QColor(0, 0, 0, 0);
+  bar.buttonTitleColor = Qt::white;
+  bar.buttonTitleFont = ui::TextMetrics::shared().font(15);
+  bar.backgroundImage = ui::ImageStore::named(getNaviBgImageName());
+  bar.shadowImage = ui::Image();
+  bar.hasShadowImage = true;
+  bar.barStyle = ui::NavigationBar::BarStyle::Black;
+}
+
 void ZQTools::initSysInfo() {
+  initSysAppearance();
   setAppLaunchState();
   addSkipBackupAttributeToPath(Paths::documents());
   auto& defaults = UserDefaults::standard();

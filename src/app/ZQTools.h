@@ -23,9 +23,13 @@ class ZQTools {
  public:
   static ZQTools& shareInstance();
 
-  // First launch step: launch state, no-backup mark on the documents folder,
-  // "MarkedAppNewLaunchKey" = 1.
+  // First launch step: bar appearance, launch state, no-backup mark on the documents
+  // folder, "MarkedAppNewLaunchKey" = 1.
   static void initSysInfo();
+  // The app-wide navigation bar appearance, copied by every bar made afterwards: white
+  // title in the navigation title font without a visible shadow, white 15-point item
+  // titles, the "nav_bar_bg" background, no hairline, black style.
+  static void initSysAppearance();
   static QString getNaviBgImageName() { return QStringLiteral("nav_bar_bg"); }
   // The navigation bar title font of the app-wide bar appearance: bold system font of 18
   // points, 20 on screen class 5.

@@ -22,13 +22,18 @@ NavigationBar::NavigationBar(QObject* parent) : View(parent) {
   m_backgroundImage = a.backgroundImage;
   m_shadowImage = a.shadowImage;
   m_noShadow = a.hasShadowImage && a.shadowImage.isNull();
+  m_barStyle = a.barStyle;
   m_titleColor = a.titleColor;
+  m_titleShadowColor = a.titleShadowColor;
   m_titleFont = a.titleFont == QFont() ? TextMetrics::shared().font(17, true) : a.titleFont;
+  m_buttonTitleColor = a.buttonTitleColor;
+  m_buttonTitleFont = a.buttonTitleFont == QFont() ? TextMetrics::shared().font(16) : a.buttonTitleFont;
   setTintColor(a.tintColor);
   View::setFrame(QRectF(0, 0, 320, kHeight));
   m_title = new Label;
   m_title->setFont(m_titleFont);
   m_title->setTextColor(m_titleColor);
+  m_title->setShadowColor(m_titleShadowColor);
   m_title->setTextAlignment(TextAlignment::Center);
   addSubview(m_title);
 }
@@ -94,12 +99,25 @@ void NavigationBar::setShadowImage(const Image& image) {
   setNeedsDisplay();
 }
 
-void NavigationBar::setTitleTextAttributes(const QFont& font, const QColor& color) {
+void NavigationBar::setBarStyle(BarStyle style) {
+  m_barStyle = style;
+  setNeedsDisplay();
+}
+
+void NavigationBar::setTitleTextAttributes(const QFont& font, const QColor& color, const QColor& shadowColor) {
   m_titleFont = font;
   m_titleColor = color;
+  m_titleShadowColor = shadowColor;
   m_title->setFont(font);
   m_title->setTextColor(color);
+  m_title->setShadowColor(shadowColor);
   setNeedsLayout();
+}
+
+void NavigationBar::setButtonTitleTextAttributes(const QFont& font, const QColor& color) {
+  m_buttonTitleFont = font;
+  m_buttonTitleColor = color;
+  rebuild();
 }
 
 QRectF NavigationBar::titleFrame() const { return m_titleView ? m_titleView->frame() : m_title->frame(); }
@@ -142,9 +160,9 @@ View* NavigationBar::viewForItem(BarButtonItem* item) {
   if (!item->image().isNull()) b->setImage(item->image());
   if (!item->title().isEmpty()) {
     b->setTitle(item->title());
-    b->setTitleColor(tintColor());
-    b->setTitleColor(tintColor().lighter(170), StateHighlighted);
-    b->titleLabel()->setFont(TextMetrics::shared().font(16));
+    b->setTitleColor(buttonTitleColor());
+    b->setTitleColor(buttonTitleColor().lighter(170), StateHighlighted);
+    b->titleLabel()->setFont(m_buttonTitleFont);
   }
   b->setEnabled(item->isEnabled());
   b->sizeToFit();
@@ -168,8 +186,8 @@ void NavigationBar::rebuild() {
     const QString previous = all[all.size() - 2]->title();
     auto* back = new Button;
     back->setTitle(QStringLiteral("\u2039 ") + (previous.isEmpty() ? localizedSystemString(QStringLiteral("Back")) : previous));
-    back->setTitleColor(tintColor());
-    back->titleLabel()->setFont(TextMetrics::shared().font(16));
+    back->setTitleColor(buttonTitleColor());
+    back->titleLabel()->setFont(m_buttonTitleFont);
     back->sizeToFit();
     back->addTarget(this, TouchUpInside, [this](Control*) {
       if (m_backAction) m_backAction();
@@ -256,7 +274,8 @@ void NavigationBar::drawRect(QPainter& p, const QRectF&) {
   const QRectF area(0, -StatusBar::height(), bounds().width(), bounds().height() + StatusBar::height());
   if (!m_backgroundImage.isNull()) p.drawImage(area, m_backgroundImage.uprightPixels());
   else {
-    QColor c = m_barTint.isValid() ? m_barTint : QColor(0xf7, 0xf7, 0xf7);
+    const QColor plain = m_barStyle == BarStyle::Black ? QColor(0x1c, 0x1c, 0x1c) : QColor(0xf7, 0xf7, 0xf7);
+    QColor c = m_barTint.isValid() ? m_barTint : plain;
     if (m_translucent && !m_barTint.isValid()) c.setAlphaF(0.96);
     p.fillRect(area, c);
   }

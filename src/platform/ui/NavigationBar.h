@@ -23,15 +23,24 @@ class NavigationBar : public View {
   static constexpr double kHeight = 44;
   static constexpr double kItemSpacing = 8;
 
-  // Process-wide defaults new bars start with.
+  // Default: light bar with dark content; Black: dark bar with light content.
+  enum class BarStyle { Default, Black };
+
+  // Process-wide defaults new bars start with (bars already made keep theirs).
   struct Appearance {
     QColor barTintColor;
     QColor tintColor{0, 122, 255};
     QColor titleColor = Qt::black;
+    QColor titleShadowColor;  // invalid: no title shadow
     QFont titleFont;
+    // Titles of the bar's item buttons (back button included); an invalid colour uses
+    // the tint colour, a default font the 16-point system font.
+    QColor buttonTitleColor;
+    QFont buttonTitleFont;
     Image backgroundImage;
     Image shadowImage;
     bool hasShadowImage = false;
+    BarStyle barStyle = BarStyle::Default;
   };
   static Appearance& appearance();
 
@@ -55,9 +64,16 @@ class NavigationBar : public View {
   void setShadowImage(const Image& image);
   bool isTranslucent() const { return m_translucent; }
   void setTranslucent(bool on) { m_translucent = on; }
+  BarStyle barStyle() const { return m_barStyle; }
+  void setBarStyle(BarStyle style);
   QColor titleColor() const { return m_titleColor; }
+  QColor titleShadowColor() const { return m_titleShadowColor; }
   QFont titleFont() const { return m_titleFont; }
-  void setTitleTextAttributes(const QFont& font, const QColor& color);
+  // Replaces all title attributes; an invalid shadow colour means no shadow.
+  void setTitleTextAttributes(const QFont& font, const QColor& color, const QColor& shadowColor = QColor());
+  QColor buttonTitleColor() const { return m_buttonTitleColor.isValid() ? m_buttonTitleColor : tintColor(); }
+  QFont buttonTitleFont() const { return m_buttonTitleFont; }
+  void setButtonTitleTextAttributes(const QFont& font, const QColor& color);
 
   // Where the last layout put things (bar coordinates), for tests and screens.
   QRectF titleFrame() const;
@@ -85,8 +101,12 @@ class NavigationBar : public View {
   Image m_backgroundImage, m_shadowImage;
   bool m_noShadow = false;
   bool m_translucent = true;
+  BarStyle m_barStyle = BarStyle::Default;
   QColor m_titleColor = Qt::black;
+  QColor m_titleShadowColor;
   QFont m_titleFont;
+  QColor m_buttonTitleColor;
+  QFont m_buttonTitleFont;
 };
 
 }  // namespace zq::ui

@@ -1,0 +1,91 @@
+// Class-wide navigation bar defaults: bars made afterwards copy them (title, item
+// buttons, back button, style, no hairline), bars made before keep their own.
+#include "UiTestFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/TextMetrics.h"
+
+namespace zq::ui::test {
+namespace {
+
+class NavigationBarAppearance : public UiTest {
+ protected:
+  void TearDown() override {
+    NavigationBar::appearance() = saved;
+    UiTest::TearDown();
+  }
+  NavigationBar* makeBar() {
+    auto* bar = new NavigationBar;
+    bar->setFrame(QRectF(0, 100, 375, NavigationBar::kHeight));
+    root->addSubview(bar);
+    return bar;
+  }
+  // The bar's bottom row of pixels, where the hairline goes.
+  QColor bottomRow(NavigationBar* bar) {
+    const QImage image = driver->render(bar, 1);
+    return image.pixelColor(image.width() / 2, image.height() - 1);
+  }
+  NavigationBar::Appearance saved = NavigationBar::appearance();
+};
+
+TEST_F(NavigationBarAppearance, NewBarsCopyTheDefaultsAndOlderBarsKeepTheirs) {
+  NavigationBar* before = makeBar();
+  before->setBarTintColor(Qt::white);
+
+  NavigationBar::Appearance& a = NavigationBar::appearance();
+  const QFont titleFont = TextMetrics::shared().font(19, true);
+  const QFont buttonFont = TextMetrics::shared().font(15);
+  a.barTintColor = Qt::white;
+  a.titleColor = Qt::red;
+  a.titleShadowColor = QColor(0, 0, 0, 0);
+  a.titleFont = titleFont;
+  a.buttonTitleColor = Qt::green;
+  a.buttonTitleFont = buttonFont;
+  a.shadowImage = Image();
+  a.hasShadowImage = true;
+  a.barStyle = NavigationBar::BarStyle::Black;
+
+  NavigationBar* bar = makeBar();
+  EXPECT_EQ(bar->titleColor(), QColor(Qt::red));
+  EXPECT_EQ(bar->titleShadowColor(), QColor(0, 0, 0, 0));
+  EXPECT_EQ(bar->titleFont(), titleFont);
+  EXPECT_EQ(bar->barStyle(), NavigationBar::BarStyle::Black);
+  EXPECT_EQ(bar->buttonTitleColor(), QColor(Qt::green));
+  EXPECT_EQ(bar->buttonTitleFont(), buttonFont);
+
+  // Item buttons and the back button take the item title attributes.
+  auto* first = new NavigationItem("One");
+  auto* second = new NavigationItem("Two");
+  second->setRightBarButtonItem(new BarButtonItem("Edit", [](BarButtonItem*) {}, second));
+  bar->pushNavigationItem(first);
+  bar->pushNavigationItem(second);
+  driver->settle();
+  auto* edit = qobject_cast<Button*>(bar->rightItemViews().value(0));
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(edit->titleColorForState(StateNormal), QColor(Qt::green));
+  EXPECT_EQ(edit->titleLabel()->font(), buttonFont);
+  auto* back = qobject_cast<Button*>(bar->backButton());
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->titleColorForState(StateNormal), QColor(Qt::green));
+  EXPECT_EQ(back->titleLabel()->font(), buttonFont);
+
+  // The bar made before keeps the old defaults, hairline included.
+  EXPECT_EQ(before->titleColor(), QColor(Qt::black));
+  EXPECT_FALSE(before->titleShadowColor().isValid());
+  EXPECT_EQ(before->barStyle(), NavigationBar::BarStyle::Default);
+  driver->settle();
+  EXPECT_NE(bottomRow(before), QColor(Qt::white)) << "the default bar draws a hairline";
+  EXPECT_EQ(bottomRow(bar), QColor(Qt::white)) << "an empty shadow image removes it";
+}
+
+TEST_F(NavigationBarAppearance, UnsetItemTitleColourFollowsTheTint) {
+  NavigationBar::appearance().tintColor = QColor(10, 20, 30);
+  NavigationBar* bar = makeBar();
+  EXPECT_EQ(bar->buttonTitleColor(), QColor(10, 20, 30));
+  EXPECT_EQ(bar->buttonTitleFont(), TextMetrics::shared().font(16));
+}
+
+}  // namespace
+}  // namespace zq::ui::test
