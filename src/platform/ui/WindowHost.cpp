@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Device.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
@@ -24,6 +25,9 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
     if (self) self->update();
   });
   Window::addFirstResponderHook(this, [this](Window*, Responder*) { followFirstResponder(); });
+  // The keyboard service follows first responders from launch, so its notices are
+  // posted before any screen asks for the keyboard.
+  Keyboard::shared();
   // While anything animates, redraw at 60 Hz; the editor follows its field's frame.
   m_frameTimer = new QTimer(this);
   m_frameTimer->setInterval(16);

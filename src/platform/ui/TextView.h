@@ -1,0 +1,103 @@
+#pragma once
+// A multi-line editable text on a scroll view. Like the text field it keeps the model
+// (text, selection) itself; every user edit asks the delegate first, then tells it the
+// text changed and posts the did-change notice; setText from code fires nothing.
+// Return arrives as "\n" through the same pipeline, so a delegate may refuse it.
+// The content size follows the text so callers can grow the view with it.
+#include "platform/ui/Geometry.h"
+#include "platform/ui/ScrollView.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+
+namespace zq::ui {
+
+class TextView;
+
+inline constexpr const char* kTextViewTextDidChangeNotification = "TextViewTextDidChangeNotification";
+
+class TextViewDelegate {
+ public:
+  virtual ~TextViewDelegate() = default;
+  virtual bool textViewShouldBeginEditing(TextView*) { return true; }
+  virtual void textViewDidBeginEditing(TextView*) {}
+  virtual bool textViewShouldEndEditing(TextView*) { return true; }
+  virtual void textViewDidEndEditing(TextView*) {}
+  // `start`/`length` in UTF-16 units of the current text.
+  virtual bool textViewShouldChangeText(TextView*, int start, int length, const QString& replacement) {
+    Q_UNUSED(start);
+    Q_UNUSED(length);
+    Q_UNUSED(replacement);
+    return true;
+  }
+  virtual void textViewDidChange(TextView*) {}
+  virtual void textViewDidChangeSelection(TextView*) {}
+};
+
+class TextView : public ScrollView {
+  Q_OBJECT
+ public:
+  enum class ReturnKey { Default, Done, Next, Send, Search, Go };
+
+  explicit TextView(QObject* parent = nullptr);
+
+  void setDelegate(TextViewDelegate* delegate, QObject* owner = nullptr);
+  TextViewDelegate* delegate() const;
+
+  QString text() const { return m_text; }
+  void setText(const QString& text);
+  QFont font() const { return m_font; }
+  void setFont(const QFont& font);
+  QColor textColor() const { return m_textColor; }
+  void setTextColor(const QColor& color);
+  EdgeInsets textContainerInset() const { return m_inset; }
+  void setTextContainerInset(const EdgeInsets& inset);
+  bool isEditable() const { return m_editable; }
+  void setEditable(bool on);
+  bool isSelectable() const { return m_selectable; }
+  void setSelectable(bool on) { m_selectable = on; }
+  ReturnKey returnKeyType() const { return m_returnKey; }
+  void setReturnKeyType(ReturnKey key) { m_returnKey = key; }
+  bool isEditing() const { return isFirstResponder(); }
+
+  // Selection in UTF-16 units; a change tells the delegate.
+  int selectionStart() const { return m_selStart; }
+  int selectionLength() const { return m_selLength; }
+  void setSelectedRange(int start, int length);
+
+  // ---- the edit pipeline (what a user's keys, paste and input method do) ----
+  bool replaceRange(int start, int length, const QString& replacement);
+  bool insertText(const QString& text);  // at the cursor, replacing the selection
+  bool deleteBackward();
+  bool pressReturn();  // "\n" through should-change
+
+  // The rect of the given text range in content coordinates, and scrolling it into view.
+  QRectF rectForRange(int start, int length) const;
+  void scrollRangeToVisible(int start, int length);
+
+  bool canBecomeFirstResponder() const override { return m_editable; }
+  bool becomeFirstResponder() override;
+  bool resignFirstResponder() override;
+  void layoutSubviews() override;
+  void drawRect(QPainter& painter, const QRectF& rect) override;
+  void touchesEnded(const TouchSet& touches, TouchEvent* event) override;
+  QString visibleText() const override { return m_text; }
+
+ private:
+  void textDidChangeByUser();
+  void updateContentSize();
+  TextViewDelegate* m_delegate = nullptr;
+  bool m_hasOwner = false;
+  QPointer<QObject> m_owner;
+  QString m_text;
+  QFont m_font;
+  QColor m_textColor = Qt::black;
+  EdgeInsets m_inset{8, 0, 8, 0};
+  bool m_editable = true;
+  bool m_selectable = true;
+  ReturnKey m_returnKey = ReturnKey::Default;
+  int m_selStart = 0, m_selLength = 0;
+};
+
+}  // namespace zq::ui

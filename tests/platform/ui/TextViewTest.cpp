@@ -1,0 +1,118 @@
+#include "UiTestFixture.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/TextView.h"
+
+namespace zq::ui::test {
+namespace {
+
+class Recording : public TextViewDelegate {
+ public:
+  bool textViewShouldBeginEditing(TextView*) override { return log << "shouldBegin", allowBegin; }
+  void textViewDidBeginEditing(TextView*) override { log << "didBegin"; }
+  void textViewDidEndEditing(TextView*) override { log << "didEnd"; }
+  bool textViewShouldChangeText(TextView*, int start, int length, const QString& r) override {
+    log << QString("should %1,%2 %3").arg(start).arg(length).arg(r);
+    return r != "\n";  // return sends instead of breaking the line
+  }
+  void textViewDidChange(TextView* tv) override { log << "didChange " + tv->text(); }
+  void textViewDidChangeSelection(TextView*) override { log << "selection"; }
+  QStringList log;
+  bool allowBegin = true;
+};
+
+using TextViews = UiTest;
+
+TEST_F(TextViews, UserEditsAskFirstThenTellDelegateThenPost) {
+  auto* tv = new TextView;
+  tv->setFrame(QRectF(0, 100, 300, 80));
+  root->addSubview(tv);
+  Recording d;
+  tv->setDelegate(&d);
+  QStringList notices;
+  NotificationCenter::defaultCenter().addObserver(tv, kTextViewTextDidChangeNotification, tv,
+                                                  [&](const Notification& n) {
+                                                    notices << static_cast<TextView*>(n.object)->text();
+                                                    d.log << "notice";
+                                                  });
+  tv->setText("hi");
+  EXPECT_TRUE(d.log.isEmpty()) << "setText fires nothing";
+  ASSERT_TRUE(tv->becomeFirstResponder());
+  EXPECT_TRUE(tv->insertText("!"));
+  EXPECT_EQ(d.log, (QStringList{"shouldBegin", "didBegin", "should 2,0 !", "didChange hi!", "notice"}));
+  d.log.clear();
+  // Return is "\n" through should-change, and this delegate refuses it.
+  EXPECT_FALSE(tv->pressReturn());
+  EXPECT_EQ(tv->text(), "hi!");
+  EXPECT_EQ(d.log, (QStringList{"should 3,0 \n"}));
+  // Insert at the cursor replaces the selection.
+  tv->setSelectedRange(0, 2);
+  EXPECT_TRUE(tv->insertText(QStringLiteral("你好")));
+  EXPECT_EQ(tv->text(), QStringLiteral("你好!"));
+  EXPECT_EQ(tv->selectionStart(), 2);
+  EXPECT_TRUE(tv->deleteBackward());
+  EXPECT_EQ(tv->text(), QStringLiteral("你!"));
+  EXPECT_EQ(notices, (QStringList{"hi!", QStringLiteral("你好!"), QStringLiteral("你!")}));
+  EXPECT_TRUE(window->endEditing(false));
+  EXPECT_EQ(d.log.last(), "didEnd");
+}
+
+TEST_F(TextViews, RefusedBeginAndReadOnlyNeverEdit) {
+  auto* tv = new TextView;
+  tv->setFrame(QRectF(0, 0, 300, 80));
+  root->addSubview(tv);
+  Recording d;
+  d.allowBegin = false;
+  tv->setDelegate(&d);
+  EXPECT_FALSE(tv->becomeFirstResponder());
+  EXPECT_FALSE(tv->isEditing());
+  tv->setEditable(false);
+  EXPECT_FALSE(tv->insertText("x"));
+  EXPECT_EQ(tv->text(), "");
+  // A range outside the text is refused without asking.
+  tv->setEditable(true);
+  d.log.clear();
+  EXPECT_FALSE(tv->replaceRange(1, 1, "y"));
+  EXPECT_TRUE(d.log.isEmpty());
+}
+
+TEST_F(TextViews, ContentSizeFollowsTheTextAndScrollsToRange) {
+  auto* tv = new TextView;
+  tv->setFrame(QRectF(0, 0, 200, 60));
+  tv->setTextContainerInset(EdgeInsets{4, 5, 4, 5});
+  root->addSubview(tv);
+  const double line = TextMetrics::shared().lineHeight(tv->font());
+  EXPECT_NEAR(tv->contentSize().height(), std::ceil(line) + 8, 1.0) << "an empty view holds one line";
+  tv->becomeFirstResponder();
+  tv->insertText("a");
+  const double one = tv->contentSize().height();
+  for (int i = 0; i < 5; ++i) tv->replaceRange(int(tv->text().size()), 0, "\nline");
+  EXPECT_NEAR(tv->contentSize().height() - one, 5 * line, 2.0);
+  EXPECT_EQ(tv->contentSize().width(), 200);
+  // A trailing new line already makes room for the next line.
+  const double before = tv->contentSize().height();
+  tv->replaceRange(int(tv->text().size()), 0, "\n");
+  EXPECT_NEAR(tv->contentSize().height() - before, line, 2.0);
+  tv->scrollRangeToVisible(int(tv->text().size()), 0);
+  EXPECT_NEAR(tv->contentOffset().y(), tv->contentSize().height() - 60, 1.0);
+  tv->scrollRangeToVisible(0, 0);
+  EXPECT_EQ(tv->contentOffset().y(), 0);
+}
+
+TEST_F(TextViews, FocusShowsTheKeyboard) {
+  Keyboard& kb = Keyboard::shared();
+  auto* tv = new TextView;
+  tv->setFrame(QRectF(0, 0, 200, 60));
+  root->addSubview(tv);
+  ASSERT_TRUE(driver->tap(tv));
+  EXPECT_TRUE(tv->isEditing());
+  driver->settle();
+  EXPECT_TRUE(kb.isVisible());
+  window->endEditing(true);
+  driver->settle();
+  EXPECT_FALSE(kb.isVisible());
+}
+
+}  // namespace
+}  // namespace zq::ui::test
