@@ -202,7 +202,7 @@ std::optional<QString> ZQUserTrackManager::getNormalViewMarkOfUserTrackWithClass
 }
 
 std::optional<QString> ZQUserTrackManager::getSegmentViewMarkOfUserTrackWithClassName(const QString& className) {
-  return markOf(m_userSpecialTrackDict, "specialVC-number.plist", className);
+  return markOf(m_userSpecialTrackDict, "viewcontroller-number-extra.plist", className);
 }
 
 QString ZQUserTrackManager::originalTrackString() const {

@@ -75,7 +75,7 @@ class ZQUserTrackManager {
   static qint64 trackTime();
 
   // The marks of the page table and the segment-page table (resources
-  // "viewcontroller-number.plist" and "specialVC-number.plist"); none for an unknown class.
+  // "viewcontroller-number.plist" and "viewcontroller-number-extra.plist"); none for an unknown class.
   std::optional<QString> getNormalViewMarkOfUserTrackWithClassName(const QString& className);
   std::optional<QString> getSegmentViewMarkOfUserTrackWithClassName(const QString& className);
 
