@@ -5,6 +5,9 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/Random.h"
+#include "platform/media/DesktopMediaBridge.h"
+#include "platform/media/NowPlaying.h"
+#include "platform/services/ServiceSetup.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Render.h"
@@ -76,6 +79,9 @@ int main(int argc, char** argv) {
 
   if (parser.isSet(rootOption)) zq::Paths::setRoot(parser.value(rootOption));
   zq::Random::seedRandomly();
+  zq::ServiceSetup::installFromConfig();  // before anything asks for a service
+  zq::installMediaKeyFilter();            // the window's media keys become remote-control events
+  zq::DesktopMediaBridge::startOnSessionBus();  // the desktop's media controls, when there is a bus
 
   auto& application = zq::Application::shared();
   zq::installNotificationLogging();  // debug builds only, names only

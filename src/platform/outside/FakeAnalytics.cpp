@@ -11,6 +11,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/ServiceRegistry.h"
+#include "platform/foundation/StandinPrompt.h"
 
 Q_LOGGING_CATEGORY(lcAnalytics, "zq.analytics")
 
@@ -121,16 +122,31 @@ void FakeAnalytics::setupFeedback(const QString& appKey, FeedbackDelegate* deleg
 
 void FakeAnalytics::clearFeedbackDelegate() { m_delegate = nullptr; }
 
+void FakeAnalytics::decide(std::deque<QString>& scripted, const QString& questionId,
+                           std::function<void(const std::optional<QString>&)> settle) {
+  std::weak_ptr<bool> alive = m_alive;
+  if (!scripted.empty() || !m_prompt) {
+    std::optional<QString> error;
+    if (!scripted.empty()) {
+      error = scripted.front();
+      scripted.pop_front();
+    }
+    dispatchMain([alive, error, settle = std::move(settle)] {
+      if (alive.lock()) settle(error);
+    });
+    return;
+  }
+  m_prompt->ask(StandinPrompt::question(questionId, {QStringLiteral("success"), QStringLiteral("failure")}),
+                [alive, settle = std::move(settle)](int choice) {
+                  if (!alive.lock()) return;
+                  if (choice == 0) settle(std::nullopt);
+                  else settle(StandinPrompt::text(QStringLiteral("analytics.failure")));
+                });
+}
+
 void FakeAnalytics::fetch() {
   m_calls.push_back({QStringLiteral("fetch"), {}});
-  std::optional<QString> error;
-  if (!m_fetchFailures.empty()) {
-    error = m_fetchFailures.front();
-    m_fetchFailures.pop_front();
-  }
-  std::weak_ptr<bool> alive = m_alive;
-  dispatchMain([this, alive, error] {
-    if (!alive.lock()) return;
+  decide(m_fetchFailures, QStringLiteral("analytics.fetch"), [this](const std::optional<QString>& error) {
     if (!error) {
       const auto data = files::readAll(conversationPath());
       m_cachedConversation = data ? QJsonDocument::fromJson(*data).array().toVariantList() : QVariantList();
@@ -141,14 +157,7 @@ void FakeAnalytics::fetch() {
 
 void FakeAnalytics::post(const QVariantMap& record) {
   m_calls.push_back({QStringLiteral("post"), {record}});
-  std::optional<QString> error;
-  if (!m_postFailures.empty()) {
-    error = m_postFailures.front();
-    m_postFailures.pop_front();
-  }
-  std::weak_ptr<bool> alive = m_alive;
-  dispatchMain([this, alive, error, record] {
-    if (!alive.lock()) return;
+  decide(m_postFailures, QStringLiteral("analytics.post"), [this, record](const std::optional<QString>& error) {
     if (!error) {
       const auto data = files::readAll(conversationPath());
       QVariantList list = data ? QJsonDocument::fromJson(*data).array().toVariantList() : QVariantList();
@@ -176,20 +185,33 @@ void FakeAnalytics::injectStaffReply(const QString& content) {
 
 void FakeAnalytics::checkNewReplies(const QString& appKey) {
   m_calls.push_back({QStringLiteral("checkNewReplies"), {appKey.size()}});
-  const bool failed = m_checkFailures > 0;
-  if (failed) m_checkFailures--;
   std::weak_ptr<bool> alive = m_alive;
-  dispatchMain([this, alive, failed] {
-    if (!alive.lock()) return;
-    if (failed) {
-      NotificationCenter::defaultCenter().post(QString::fromLatin1(kFeedbackCheckFinishedNotification));
-      return;
-    }
-    const QVariantList replies = m_unreportedReplies;
-    m_unreportedReplies.clear();
-    NotificationCenter::defaultCenter().post(QString::fromLatin1(kFeedbackCheckFinishedNotification), nullptr,
-                                             QVariantMap{{"newReplies", replies}});
-  });
+  if (m_checkFailures > 0 || !m_prompt) {
+    const bool failed = m_checkFailures > 0;
+    if (failed) m_checkFailures--;
+    dispatchMain([this, alive, failed] {
+      if (alive.lock()) finishCheck(failed, false);
+    });
+    return;
+  }
+  enum { None, Reply, Failure };
+  m_prompt->ask(StandinPrompt::question(QStringLiteral("analytics.checkReplies"),
+                                        {QStringLiteral("none"), QStringLiteral("reply"), QStringLiteral("failure")}),
+                [this, alive](int choice) {
+                  if (alive.lock()) finishCheck(choice == Failure, choice == Reply);
+                });
+}
+
+void FakeAnalytics::finishCheck(bool failed, bool staffReply) {
+  if (failed) {
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(kFeedbackCheckFinishedNotification));
+    return;
+  }
+  if (staffReply) injectStaffReply(StandinPrompt::text(QStringLiteral("analytics.staffReply")));
+  const QVariantList replies = m_unreportedReplies;
+  m_unreportedReplies.clear();
+  NotificationCenter::defaultCenter().post(QString::fromLatin1(kFeedbackCheckFinishedNotification), nullptr,
+                                           QVariantMap{{"newReplies", replies}});
 }
 
 }  // namespace zq

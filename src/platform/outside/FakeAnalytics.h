@@ -1,15 +1,21 @@
 #pragma once
 // The analytics stand-in: events recorded in order, online parameters from
 // resources/online_parameters.json with test overrides, and a feedback conversation kept
-// in a JSON file under the root. Outcomes can be scripted.
+// in a JSON file under the root. The outcomes of fetch, post and the reply check are
+// scripted by tests; in the interactive mode (a prompt set) the developer picks the ones
+// not scripted.
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
 #include <deque>
+#include <functional>
+#include <memory>
 
 #include "platform/outside/Analytics.h"
 
 namespace zq {
+
+class StandinPrompt;
 
 class FakeAnalytics final : public Analytics {
  public:
@@ -55,10 +61,21 @@ class FakeAnalytics final : public Analytics {
   // A refresh that has been asked for but has not posted its notice yet.
   bool refreshPending() const { return m_refreshPending; }
 
+  // The interactive mode: outcomes not scripted are asked of `prompt`; null goes back to
+  // the scripted mode, where they succeed.
+  void setPrompt(std::shared_ptr<StandinPrompt> prompt) { m_prompt = std::move(prompt); }
+  bool isInteractive() const { return m_prompt != nullptr; }
+
  private:
   QString conversationPath() const;
   void saveConversation(const QVariantList& list) const;
   void loadParameters();
+  // Settles a feedback operation: a scripted failure first, else the prompt's answer to
+  // question `questionId`, else success. `settle` runs on main on a later turn, never
+  // after this object is gone.
+  void decide(std::deque<QString>& scripted, const QString& questionId,
+              std::function<void(const std::optional<QString>&)> settle);
+  void finishCheck(bool failed, bool staffReply);
 
   std::vector<EventRecord> m_events;
   std::vector<Call> m_calls;
@@ -73,6 +90,7 @@ class FakeAnalytics final : public Analytics {
   std::deque<QString> m_postFailures;
   int m_checkFailures = 0;
   QVariantList m_cachedConversation;
+  std::shared_ptr<StandinPrompt> m_prompt;
 };
 
 }  // namespace zq

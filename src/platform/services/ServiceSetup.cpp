@@ -1,0 +1,116 @@
+#include "platform/services/ServiceSetup.h"
+
+#include <QLoggingCategory>
+#include <functional>
+#include <memory>
+
+#include "platform/foundation/Config.h"
+#include "platform/media/AudioSession.h"
+#include "platform/media/FakeStreamEngine.h"
+#include "platform/media/RecorderInput.h"
+#include "platform/media/SimplePlayer.h"
+#include "platform/media/StreamEngine.h"
+#include "platform/media/SystemAudio.h"
+#include "platform/net/NetworkInfo.h"
+#include "platform/outside/FakeAnalytics.h"
+#include "platform/foundation/ServiceRegistry.h"
+#include "platform/services/AlertStandinPrompt.h"
+
+Q_LOGGING_CATEGORY(lcServices, "zq.services")
+
+namespace zq {
+
+namespace {
+
+const QString kReal = QStringLiteral("real");
+const QString kStandin = QStringLiteral("standin");
+const QString kInteractive = QStringLiteral("interactive");
+
+// The stand-in recorder's source when no microphone is wanted: a quiet tone for a
+// minute, then silence.
+constexpr double kToneHz = 440;
+constexpr double kToneAmplitude = 0.25;
+constexpr double kToneSeconds = 60;
+
+struct Installer {
+  ServiceSetup::Service service;
+  std::function<void(const QString& value)> install;
+};
+
+const QList<Installer>& installers() {
+  static const QList<Installer> list = {
+      {{QStringLiteral("network"), {kReal, kStandin}},
+       [](const QString& v) {
+         NetworkInfo::install(v == kStandin ? std::make_shared<FakeNetworkInfo>() : nullptr);
+       }},
+      {{QStringLiteral("audioSession"), {kReal, kStandin}},
+       [](const QString& v) {
+         AudioSession::install(v == kStandin ? std::make_shared<FakeAudioSession>() : nullptr);
+       }},
+      {{QStringLiteral("streamEngine"), {kReal, kStandin}},
+       [](const QString& v) {
+         if (v == kStandin) FakeStreamEngine::installFactory();
+         else StreamEngine::setFactory(nullptr);
+       }},
+      {{QStringLiteral("simplePlayer"), {kReal, kStandin}},
+       [](const QString& v) {
+         if (v == kStandin)
+           SimplePlayer::setFactory([](const QUrl& url) { return std::make_unique<FakeSimplePlayer>(url); });
+         else SimplePlayer::setFactory(nullptr);
+       }},
+      {{QStringLiteral("recorder"), {kReal, kStandin}},
+       [](const QString& v) {
+         if (v == kStandin)
+           RecorderInput::setFactory([] { return PcmFileSource::tone(kToneHz, kToneAmplitude, kToneSeconds); });
+         else RecorderInput::setFactory(nullptr);
+       }},
+      {{QStringLiteral("systemSound"), {kReal, kStandin}},
+       [](const QString& v) {
+         SystemSound::install(v == kStandin ? std::make_shared<FakeSystemSound>() : nullptr);
+       }},
+      // An outside service has no desktop adapter: its stand-in is the implementation.
+      {{QStringLiteral("analytics"), {kStandin, kInteractive}},
+       [](const QString& v) {
+         auto analytics = std::make_shared<FakeAnalytics>();
+         if (v == kInteractive) analytics->setPrompt(std::make_shared<AlertStandinPrompt>());
+         ServiceRegistry::install<Analytics>(analytics);
+       }},
+  };
+  return list;
+}
+
+}  // namespace
+
+const QList<ServiceSetup::Service>& ServiceSetup::services() {
+  static const QList<Service> list = [] {
+    QList<Service> l;
+    for (const auto& installer : installers()) l << installer.service;
+    return l;
+  }();
+  return list;
+}
+
+QList<ServiceSetup::Choice> ServiceSetup::installFromConfig() {
+  QList<Choice> result;
+  for (const auto& installer : installers()) {
+    const Service& service = installer.service;
+    const QString key = QStringLiteral("services.") + service.name;
+    Choice choice{service.name, service.values.first(), QString()};
+    if (Config::has(key)) {
+      const QString value = Config::value(key).trimmed();
+      if (service.values.contains(value)) {
+        choice.installed = value;
+      } else {
+        choice.error = QStringLiteral("%1: unknown value \"%2\" (expected %3); keeping \"%4\"")
+                           .arg(key, value, service.values.join(QStringLiteral(" or ")), choice.installed);
+        qCCritical(lcServices).noquote() << choice.error;
+      }
+    }
+    installer.install(choice.installed);
+    qCInfo(lcServices).noquote() << service.name << "→" << choice.installed;
+    result << choice;
+  }
+  return result;
+}
+
+}  // namespace zq
