@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 
 #include "platform/foundation/Application.h"
+#include "platform/foundation/Config.h"
 #include "platform/media/NowPlaying.h"
 
 Q_LOGGING_CATEGORY(lcMediaBridge, "zq.media.bridge")
@@ -36,7 +37,10 @@ class RootAdaptor final : public QDBusAbstractAdaptor {
   bool canQuit() const { return false; }
   bool canRaise() const { return false; }
   bool hasTrackList() const { return false; }
-  QString identity() const { return QCoreApplication::applicationName(); }
+  // The name the desktop shows for the player: the bundle's display name.
+  QString identity() const {
+    return Config::value(QStringLiteral("bundle.displayName"), QCoreApplication::applicationName());
+  }
   QStringList supportedUriSchemes() const { return {}; }
   QStringList supportedMimeTypes() const { return {}; }
  public Q_SLOTS:

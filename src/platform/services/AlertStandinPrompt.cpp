@@ -8,11 +8,9 @@
 
 namespace zq {
 
-void AlertStandinPrompt::ask(const Question& question, std::function<void(int choice)> answer) {
-  if (!isMainThread()) {  // alerts are views: they are made on main only
-    dispatchMain([this, question, answer = std::move(answer)]() mutable { ask(question, std::move(answer)); });
-    return;
-  }
+namespace {
+
+void showAlert(const StandinPrompt::Question& question, std::function<void(int choice)> answer) {
   auto* alert = new ui::AlertController(question.title, question.message);
   // Every button shares the one answer; the alert runs at most one of them.
   auto shared = std::make_shared<std::function<void(int)>>(std::move(answer));
@@ -21,6 +19,14 @@ void AlertStandinPrompt::ask(const Question& question, std::function<void(int ch
       if (*shared) (*shared)(i);
     });
   alert->show();
+}
+
+}  // namespace
+
+void AlertStandinPrompt::ask(const Question& question, std::function<void(int choice)> answer) {
+  // Alerts are views, made on main only; the prompt itself need not outlive the call.
+  if (isMainThread()) showAlert(question, std::move(answer));
+  else dispatchMain([question, answer = std::move(answer)]() mutable { showAlert(question, std::move(answer)); });
 }
 
 }  // namespace zq
