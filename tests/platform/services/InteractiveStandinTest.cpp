@@ -57,6 +57,7 @@ TEST_F(InteractiveStandin, TheTappedButtonDecidesFetchPostAndTheReplyCheck) {
   driver.settle();
   EXPECT_EQ(visibleTitle(), "【模拟】获取反馈对话");
   EXPECT_TRUE(delegate.fetches.empty());  // waits for the developer
+  EXPECT_FALSE(driver.savePng(test::outputDir(), "standin-alert").isEmpty());  // for a person to look at
   ASSERT_TRUE(driver.tapText("失败"));
   driver.settle();
   ASSERT_EQ(delegate.fetches.size(), 1u);
