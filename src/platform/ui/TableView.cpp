@@ -460,12 +460,15 @@ void TableView::tile() {
       placeCell(it->second, p);
       continue;
     }
-    TableViewCell* cell = makeCell(p);
-    m_visible.emplace(p, cell);
+    // A cell made or set up inside an update's animation must not animate from its
+    // constructor's frame: it starts where its row is.
+    TableViewCell* cell = nullptr;
     Animator::performWithoutAnimation([&] {
+      cell = makeCell(p);
       placeCell(cell, p);
       cell->setAlpha(1);
     });
+    m_visible.emplace(p, cell);
     if (auto a = m_appearing.find(p); a != m_appearing.end()) {
       // Starts faded or beside its place, then comes in within the update's animation.
       const QRectF place = cell->frame();

@@ -9,7 +9,11 @@
 
 namespace zq::ui {
 
-TableViewIndex::TableViewIndex(QObject* parent) : View(parent) { setOpaque(false); }
+TableViewIndex::TableViewIndex(QObject* parent) : View(parent) {
+  setOpaque(false);
+  // It refuses the table's pan, so its touches need no delay to tell a scroll apart.
+  associated().set<bool>("zq.touchesNeverDelayed", true);
+}
 
 void TableViewIndex::setTitles(const QStringList& titles) {
   m_titles = titles;
