@@ -34,7 +34,7 @@ void TextView::setText(const QString& text) {
   m_selLength = 0;
   updateContentSize();
   setNeedsDisplay();
-  Q_EMIT textSetByCode();
+  Q_EMIT textChanged();
 }
 
 void TextView::setHostEditorActive(bool on) {
@@ -90,6 +90,8 @@ void TextView::textDidChangeByUser() {
   QPointer<TextView> self(this);
   updateContentSize();
   setNeedsDisplay();
+  Q_EMIT textChanged();
+  if (!self) return;
   if (TextViewDelegate* d = delegate()) d->textViewDidChange(this);
   if (self) NotificationCenter::defaultCenter().post(QString::fromLatin1(kTextViewTextDidChangeNotification), this);
 }

@@ -90,8 +90,8 @@ class TextView : public ScrollView {
   bool isHostEditorActive() const { return m_hostEditor; }
 
  Q_SIGNALS:
-  // The text was set from code (not through the edit pipeline).
-  void textSetByCode();
+  // The text changed, from code or through the edit pipeline (the model is already new).
+  void textChanged();
 
  private:
   void textDidChangeByUser();

@@ -167,7 +167,7 @@ void WindowHost::placeEditor() {
 
 void WindowHost::followTextView(TextView* view) {
   if (m_textView && m_textView != view) {
-    disconnect(m_textView, &TextView::textSetByCode, this, nullptr);
+    disconnect(m_textView, &TextView::textChanged, this, nullptr);
     m_textView->setHostEditorActive(false);
   }
   if (!view) {
@@ -192,7 +192,10 @@ void WindowHost::followTextView(TextView* view) {
       m_textView->setSelectedRange(c.selectionStart(), c.selectionEnd() - c.selectionStart());
     });
   }
-  connect(view, &TextView::textSetByCode, this, &WindowHost::syncTextEditor);
+  // Changes made by code (setText, insertText at the cursor) show in the editor at once.
+  connect(view, &TextView::textChanged, this, [this] {
+    if (!m_applyingEdit) syncTextEditor();
+  });
   syncTextEditor();
   view->setHostEditorActive(true);
   placeTextEditor();
@@ -216,7 +219,9 @@ void WindowHost::textEditorChanged() {
   const Replacement r = diff(m_textView->text(), m_textEditor->toPlainText());
   if (r.length == 0 && r.text.isEmpty()) return;
   QPointer<TextView> view(m_textView);
+  m_applyingEdit = true;
   const bool ok = view->replaceRange(r.start, r.length, r.text);
+  m_applyingEdit = false;
   // A refused edit is undone; an accepted one may have been changed by the delegate.
   if (view && (!ok || m_textEditor->toPlainText() != view->text())) syncTextEditor();
 }

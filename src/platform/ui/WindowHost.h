@@ -50,7 +50,8 @@ class WindowHost : public QWidget {
   QTimer* m_wheelEnd = nullptr;
   QPointer<ScrollView> m_wheelTarget;
   QPointF m_wheelTranslation;
-  bool m_updating = false;
+  bool m_updating = false;      // the editor is being set from the model
+  bool m_applyingEdit = false;  // the editor's change is going into the model
 };
 
 }  // namespace zq::ui

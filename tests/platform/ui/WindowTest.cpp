@@ -160,9 +160,12 @@ TEST_F(Windows, TheHostLaysAPlainTextEditorOverTheFocusedTextViewAndEditsGoThrou
   EXPECT_EQ(view->text(), "abc中");
   EXPECT_EQ(delegate.asked, (QStringList{"2,0,c", "3,0,x", "3,0,\n", "3,0,中"}));
 
+  view->setSelectedRange(1, 0);
+  ASSERT_TRUE(view->insertText("d"));  // code inserting at the cursor
+  EXPECT_EQ(editor->toPlainText(), "adbc中");
   view->setText("");  // code, as after a send: the editor follows at once
   EXPECT_EQ(editor->toPlainText(), "");
-  EXPECT_EQ(delegate.asked.size(), 4) << "text from code asks nothing";
+  EXPECT_EQ(delegate.asked.size(), 5) << "setText asks nothing";
 
   view->resignFirstResponder();
   EXPECT_TRUE(editor->isHidden());
