@@ -3,7 +3,9 @@
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/ScrollView.h"
@@ -123,6 +125,40 @@ View* UiDriver::findByPath(const QString& path, View* root) const {
     scope = {current};
   }
   return current;
+}
+
+// ---------------------------------------------------------------- alerts
+
+namespace {
+AlertController* shownAlert() {
+  AlertController* alert = AlertController::visibleAlert();
+  if (!alert || !alert->isViewLoaded()) return nullptr;
+  Window* w = alert->view()->window();
+  return w && !w->isHidden() ? alert : nullptr;
+}
+}  // namespace
+
+std::optional<UiDriver::AlertInfo> UiDriver::visibleAlert() const {
+  AlertController* alert = shownAlert();
+  if (!alert) return std::nullopt;
+  AlertInfo info;
+  info.actionSheet = alert->preferredStyle() == AlertController::Style::ActionSheet;
+  info.title = alert->alertTitle();
+  info.message = alert->message();
+  for (const AlertController::Action& a : alert->actions()) info.buttons << a.title;
+  return info;
+}
+
+bool UiDriver::tapAlertButton(const QString& title) {
+  AlertController* alert = shownAlert();
+  if (!alert) return false;
+  Button* target = nullptr;
+  walk(alert->view(), [&](View* v) {
+    if (target) return false;
+    if (auto* b = qobject_cast<Button*>(v); b && b->visibleText() == title) target = b;
+    return !target;
+  });
+  return target && tap(target);
 }
 
 bool UiDriver::isVisibleOnScreen(const View* view) const {

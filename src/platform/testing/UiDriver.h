@@ -7,8 +7,10 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zq {
 class VirtualClock;
@@ -41,6 +43,18 @@ class UiDriver {
   bool isVisibleOnScreen(const View* view) const;
   // Accessibility elements of `root` (all windows when null) in reading order.
   QList<View*> accessibilityElements(View* root = nullptr) const;
+
+  // ---- alerts and action sheets ----
+  struct AlertInfo {
+    bool actionSheet = false;
+    QString title, message;
+    QStringList buttons;  // action titles, in the order they were added
+  };
+  // The alert or action sheet on screen, if any.
+  std::optional<AlertInfo> visibleAlert() const;
+  // Taps the visible alert's button with this title through the real hit test; false
+  // when no alert shows or it has no such button.
+  bool tapAlertButton(const QString& title);
 
   // ---- touches (screen points) ----
   // Down, 50 ms on the clock, up. False when nothing took the touch.

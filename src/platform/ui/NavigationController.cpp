@@ -66,6 +66,15 @@ ViewController* NavigationController::visibleViewController() const {
 
 void NavigationController::setNavigationBarHidden(bool hidden, bool animated) {
   view();
+  m_barRequested = hidden;
+  if (m_barAnimating) {
+    m_barQueue.emplace_back(hidden, animated);
+    return;
+  }
+  applyBarHidden(hidden, animated);
+}
+
+void NavigationController::applyBarHidden(bool hidden, bool animated) {
   if (hidden == m_barHidden) return;
   m_barHidden = hidden;
   const QSizeF size = Device::profile().screenSize();
@@ -76,15 +85,24 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool animated) {
     m_bar->setFrame(target);
     if (ViewController* top = topViewController()) top->view()->setFrame(contentRectForChild(top));
   };
-  QPointer<NavigationController> self(this);
-  auto done = [self](bool) {
-    if (self && self->m_barHidden) self->m_bar->setHidden(true);
-  };
-  if (animated) Animator::animate(0.3, change, done);
-  else {
+  if (!animated) {
     change();
-    done(true);
+    if (m_barHidden) m_bar->setHidden(true);
+    return;
   }
+  m_barAnimating = true;
+  QPointer<NavigationController> self(this);
+  Animator::animate(kTransitionDuration, change, [self](bool) {
+    if (!self) return;
+    if (self->m_barHidden) self->m_bar->setHidden(true);
+    self->m_barAnimating = false;
+    // The requests that came during the slide, in order.
+    while (!self->m_barAnimating && !self->m_barQueue.empty()) {
+      const auto [h, a] = self->m_barQueue.front();
+      self->m_barQueue.pop_front();
+      self->applyBarHidden(h, a);
+    }
+  });
 }
 
 void NavigationController::run(std::function<void()> op) {

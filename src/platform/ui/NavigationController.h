@@ -32,8 +32,11 @@ class NavigationController : public ViewController {
   ViewController* visibleViewController() const;
 
   NavigationBar* navigationBar();
-  bool isNavigationBarHidden() const { return m_barHidden; }
+  // The state last asked for. A request made while the bar slides waits for the slide
+  // to end, so every hide and show is carried out in order, none lost or cut short.
+  bool isNavigationBarHidden() const { return m_barRequested; }
   void setNavigationBarHidden(bool hidden, bool animated = false);
+  bool isNavigationBarAnimating() const { return m_barAnimating; }
   bool isTransitioning() const { return m_busy; }
 
   void loadView() override;
@@ -51,10 +54,14 @@ class NavigationController : public ViewController {
   void layoutBarAndTop();
   void updateBarItems();
   void tellTabBar(bool animated);
+  void applyBarHidden(bool hidden, bool animated);
 
   QList<ViewController*> m_stack;
   NavigationBar* m_bar = nullptr;
-  bool m_barHidden = false;
+  bool m_barHidden = false;  // as laid out now
+  bool m_barRequested = false;
+  bool m_barAnimating = false;
+  std::deque<std::pair<bool, bool>> m_barQueue;  // (hidden, animated) waiting for a slide
   bool m_busy = false;
   std::deque<std::function<void()>> m_queue;
 };

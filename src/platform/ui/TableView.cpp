@@ -6,6 +6,9 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Localizable.h"
+#include "platform/ui/MenuController.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/TableViewIndex.h"
 #include "platform/ui/TextMetrics.h"
 
 #include <algorithm>
@@ -20,6 +23,16 @@ bool intersectsRow(double top, double height, double visTop, double visBottom) {
   if (height <= 0) return top >= visTop && top < visBottom;  // a 0-high row still exists
   return top < visBottom && top + height > visTop;
 }
+// Start (for a row coming in) or end (for one going out) of a row's animation: faded,
+// or one row height above (top) or below (bottom) its place, behind its neighbours.
+void applyRowAnimationOffset(TableViewCell* cell, const QRectF& place, TableViewRowAnimation a) {
+  switch (a) {
+    case TableViewRowAnimation::Top: cell->setFrame(place.translated(0, -place.height())); break;
+    case TableViewRowAnimation::Bottom: cell->setFrame(place.translated(0, place.height())); break;
+    default: cell->setAlpha(0); break;
+  }
+}
+
 }  // namespace
 
 TableView::TableView(Style style, QObject* parent) : ScrollView(parent), m_style(style) {
@@ -32,6 +45,20 @@ TableView::TableView(Style style, QObject* parent) : ScrollView(parent), m_style
     beginSwipeToDelete(indexPathForRowAtPoint(r->locationInView(this)));
   });
   addGestureRecognizer(swipe);
+  // A long press shows the edit menu only when the delegate wants one for the row, so
+  // that a long hold elsewhere still ends in a normal selection.
+  auto* press = new LongPressGestureRecognizer(this);
+  press->shouldBegin = [this](GestureRecognizer* r) {
+    const IndexPath p = indexPathForRowAtPoint(r->locationInView(this));
+    TableViewDelegate* d = tableDelegate();
+    if (m_editing || !cellForRowAtIndexPath(p) || !d || !d->shouldShowMenuForRowAtIndexPath(this, p)) return false;
+    m_menuRow = p;
+    return true;
+  };
+  press->addTarget([this](GestureRecognizer* r) {
+    if (r->state() == GestureState::Began) showMenuForRow(m_menuRow);
+  });
+  addGestureRecognizer(press);
 }
 
 TableView::~TableView() = default;
@@ -219,6 +246,7 @@ void TableView::rebuildModel(bool askCounts) const {
     y += sec.height();
   }
   m_contentHeight = y + (m_tableFooter ? m_tableFooter->frame().height() : 0);
+  m_indexTitles = ds ? ds->sectionIndexTitlesForTableView(self) : QStringList();
   m_modelValid = true;
   self->updateContentSize();
 }
@@ -432,13 +460,30 @@ void TableView::tile() {
       placeCell(it->second, p);
       continue;
     }
-    TableViewCell* cell = makeCell(p);
+    // A cell made or set up inside an update's animation must not animate from its
+    // constructor's frame: it starts where its row is.
+    TableViewCell* cell = nullptr;
+    Animator::performWithoutAnimation([&] {
+      cell = makeCell(p);
+      placeCell(cell, p);
+      cell->setAlpha(1);
+    });
     m_visible.emplace(p, cell);
-    Animator::performWithoutAnimation([&] { placeCell(cell, p); });
+    if (auto a = m_appearing.find(p); a != m_appearing.end()) {
+      // Starts faded or beside its place, then comes in within the update's animation.
+      const QRectF place = cell->frame();
+      Animator::performWithoutAnimation([&] {
+        sendSubviewToBack(cell);
+        applyRowAnimationOffset(cell, place, a->second);
+      });
+      cell->setFrame(place);
+      cell->setAlpha(1);
+    }
     if (TableViewDelegate* d = tableDelegate()) d->willDisplayCell(this, cell, p);
   }
   tileSupplementary(true);
   tileSupplementary(false);
+  tileIndex();
   m_tiling = false;
 }
 
@@ -558,7 +603,7 @@ void TableView::endUpdates() {
   void TableView::method(const QList<Type>& items, TableViewRowAnimation a) { \
     beginUpdates();                                                           \
     m_batch.list += items;                                                    \
-    if (a != TableViewRowAnimation::None) m_batch.animation = a;              \
+    for (const Type& item : items) m_batch.list##Animation[item] = a;         \
     endUpdates();                                                             \
   }
 ZQ_TABLE_UPDATE(insertRows, insertRows, IndexPath)
@@ -639,14 +684,54 @@ void TableView::applyUpdates(const UpdateBatch& b) {
   for (const IndexPath& p : b.insertRows)
     if (p.section < 0 || p.section >= newSections) return fullReloadAfterMisuse(QStringLiteral("insert names missing section %1").arg(p.section));
 
-  // Cells of deleted or reloaded rows go to the pool; the others move to their new rows.
+  // The animation an item of the batch asked for (None when it is not in the batch).
+  auto animationOf = [](const auto& map, const auto& key) {
+    auto it = map.find(key);
+    return it == map.end() ? TableViewRowAnimation::None : normalizedRowAnimation(it->second);
+  };
+  // Cells of deleted or reloaded rows leave (animated, or straight to the pool); the
+  // others move to their new rows.
   std::map<IndexPath, TableViewCell*> moved;
+  std::vector<std::pair<TableViewCell*, TableViewRowAnimation>> leaving;
   for (auto& [p, cell] : m_visible) {
     auto it = rowMap.find(p);
-    if (it == rowMap.end() || reloaded.contains(it->second)) enqueueCell(cell, p, true);
-    else moved.emplace(it->second, cell);
+    if (it != rowMap.end() && !reloaded.contains(it->second)) {
+      moved.emplace(it->second, cell);
+      continue;
+    }
+    TableViewRowAnimation a = TableViewRowAnimation::None;
+    if (delS.contains(p.section)) a = animationOf(b.deleteSectionsAnimation, p.section);
+    else if (relS.contains(p.section)) a = animationOf(b.reloadSectionsAnimation, p.section);
+    else if (it == rowMap.end()) a = animationOf(b.deleteRowsAnimation, p);
+    else a = animationOf(b.reloadRowsAnimation, p);
+    if (a == TableViewRowAnimation::None) enqueueCell(cell, p, true);
+    else {
+      if (TableViewDelegate* d = tableDelegate()) d->didEndDisplayingCell(this, cell, p);
+      if (m_touchCell == cell) {
+        cell->setHighlighted(false);
+        m_touchCell = nullptr;
+      }
+      leaving.emplace_back(cell, a);
+    }
   }
   m_visible.swap(moved);
+  // New rows that come in animated: inserted ones, and the new cells of reloaded ones.
+  m_appearing.clear();
+  for (const auto& [p, a] : b.insertRowsAnimation)
+    if (!insS.contains(p.section)) m_appearing[p] = normalizedRowAnimation(a);
+  for (const auto& [old, fresh] : rowMap)
+    if (reloaded.contains(fresh)) m_appearing[fresh] = animationOf(b.reloadRowsAnimation, old);
+  for (int os = 0; os < oldSections; ++os) {
+    const int ns = sectionMap[size_t(os)];
+    if (ns < 0 || !relS.contains(os)) continue;
+    const auto a = animationOf(b.reloadSectionsAnimation, os);
+    for (int r = 0, n = ds->numberOfRowsInSection(this, ns); r < n; ++r) m_appearing[IndexPath(ns, r)] = a;
+  }
+  for (int ns : insS) {
+    const auto a = animationOf(b.insertSectionsAnimation, ns);
+    for (int r = 0, n = ds->numberOfRowsInSection(this, ns); r < n; ++r) m_appearing[IndexPath(ns, r)] = a;
+  }
+  std::erase_if(m_appearing, [](const auto& e) { return e.second == TableViewRowAnimation::None; });
   QSet<IndexPath> selected;
   for (const IndexPath& p : std::as_const(m_selected)) {
     auto it = rowMap.find(p);
@@ -664,11 +749,54 @@ void TableView::applyUpdates(const UpdateBatch& b) {
   }
 
   rebuildModel(true);
-  // An empty pair animates the new heights.
+  // An empty pair animates the new heights; a batch all of None moves rows at once.
   const bool empty = b.insertRows.isEmpty() && b.deleteRows.isEmpty() && b.reloadRows.isEmpty() &&
                      b.insertSections.isEmpty() && b.deleteSections.isEmpty() && b.reloadSections.isEmpty();
-  if (b.animation == TableViewRowAnimation::None && !empty) tile();
-  else Animator::animate(0.3, [this] { tile(); });
+  bool animated = empty || !m_appearing.empty() || !leaving.empty();
+  for (const auto* map : {&b.insertRowsAnimation, &b.deleteRowsAnimation, &b.reloadRowsAnimation})
+    for (const auto& [p, a] : *map) animated = animated || a != TableViewRowAnimation::None;
+  for (const auto* map : {&b.insertSectionsAnimation, &b.deleteSectionsAnimation, &b.reloadSectionsAnimation})
+    for (const auto& [sec, a] : *map) animated = animated || a != TableViewRowAnimation::None;
+  if (!animated) {
+    tile();
+    return;
+  }
+  QPointer<TableView> self(this);
+  QList<QPointer<TableViewCell>> gone;
+  for (auto& [cell, a] : leaving) gone << cell;
+  Animator::animate(
+      kRowAnimationDuration,
+      [&] {
+        tile();
+        for (auto& [cell, a] : leaving) {
+          sendSubviewToBack(cell);
+          applyRowAnimationOffset(cell, cell->frame(), a);
+        }
+      },
+      [self, gone](bool) {
+        // The removed rows' cells go to the pool once they are out of sight.
+        for (const auto& cell : gone) {
+          if (!self || !cell) continue;
+          Animator::performWithoutAnimation([&] { cell->setAlpha(1); });
+          self->enqueueCell(cell, IndexPath(), false);
+        }
+      });
+  m_appearing.clear();
+}
+
+TableViewRowAnimation TableView::normalizedRowAnimation(TableViewRowAnimation a) {
+  switch (a) {
+    case TableViewRowAnimation::None:
+    case TableViewRowAnimation::Fade:
+    case TableViewRowAnimation::Top:
+    case TableViewRowAnimation::Bottom: return a;
+    // Automatic, and the kinds the table does not draw apart, fade.
+    case TableViewRowAnimation::Automatic:
+    case TableViewRowAnimation::Left:
+    case TableViewRowAnimation::Right:
+    case TableViewRowAnimation::Middle: return TableViewRowAnimation::Fade;
+  }
+  return TableViewRowAnimation::Fade;
 }
 
 // ---- selection ----
@@ -770,6 +898,64 @@ void TableView::touchesCancelled(const TouchSet&, TouchEvent*) {
   m_touchRow = IndexPath();
 }
 
+// ---- section index ----
+
+TableViewIndex* TableView::sectionIndexView() const { return m_index && !m_index->isHidden() ? m_index.data() : nullptr; }
+
+void TableView::setSectionIndexColor(const QColor& color) {
+  m_indexColor = color;
+  if (m_index) m_index->setTextColor(color);
+}
+
+void TableView::setSectionIndexBackgroundColor(const QColor& color) {
+  m_indexBackground = color;
+  if (m_index) m_index->setIndexBackgroundColor(color);
+}
+
+void TableView::setSectionIndexTrackingBackgroundColor(const QColor& color) {
+  m_indexTracking = color;
+  if (m_index) m_index->setTrackingBackgroundColor(color);
+}
+
+void TableView::tileIndex() {
+  if (m_indexTitles.isEmpty()) {
+    if (m_index) m_index->setHidden(true);
+    return;
+  }
+  if (!m_index) {
+    m_index = new TableViewIndex;
+    m_index->setTextColor(m_indexColor);
+    m_index->setIndexBackgroundColor(m_indexBackground);
+    m_index->setTrackingBackgroundColor(m_indexTracking);
+    m_index->onSelect = [this](int i) { jumpToIndexEntry(i); };
+    addSubview(m_index);
+  }
+  m_index->setHidden(false);
+  if (m_index->titles() != m_indexTitles) m_index->setTitles(m_indexTitles);
+  // It stays put at the right edge of the visible area while the rows scroll under it.
+  const EdgeInsets in = contentInset();
+  const double w = m_index->preferredWidth();
+  Animator::performWithoutAnimation([&] {
+    m_index->setFrame(QRectF(bounds().width() - w, contentOffset().y() + in.top, w,
+                             std::max(0.0, bounds().height() - in.top - in.bottom)));
+  });
+  bringSubviewToFront(m_index);
+}
+
+void TableView::jumpToIndexEntry(int index) {
+  TableViewDataSource* ds = dataSource();
+  if (!ds || index < 0 || index >= m_indexTitles.size()) return;
+  const int section = ds->sectionForSectionIndexTitle(this, m_indexTitles[index], index);
+  if (section < 0 || section >= numberOfSections()) {
+    reportMisuse(kArea, QStringLiteral("index title %1 names missing section %2").arg(index).arg(section));
+    return;
+  }
+  const double lo = minimumContentOffset().y();
+  const double hi = std::max(lo, maximumContentOffset().y());
+  const double y = std::clamp(rectForSection(section).top() - contentInset().top, lo, hi);
+  setContentOffset(QPointF(contentOffset().x(), y), false);
+}
+
 // ---- editing ----
 
 void TableView::configureEditing(TableViewCell* cell, const IndexPath& p) {
@@ -817,6 +1003,37 @@ void TableView::hideDeleteConfirmation() {
   if (!m_deleteRow.isValid()) return;
   if (TableViewCell* c = cellForRowAtIndexPath(m_deleteRow)) c->hideDeleteConfirmation();
   m_deleteRow = IndexPath();
+}
+
+bool TableView::showMenuForRow(const IndexPath& p) {
+  TableViewCell* cell = cellForRowAtIndexPath(p);
+  if (!cell) return false;
+  cell->m_menuResponder = true;
+  if (!cell->becomeFirstResponder()) {
+    cell->m_menuResponder = false;
+    return false;
+  }
+  MenuController& menu = MenuController::shared();
+  menu.setTargetRect(cell->bounds(), cell);
+  menu.setMenuVisible(true, true);
+  QPointer<TableViewCell> guard(cell);
+  auto release = [guard] {
+    if (!guard) return;
+    guard->m_menuResponder = false;
+    // A cell that is first responder only for the menu gives it up with the menu.
+    if (guard->isFirstResponder() && !guard->canBecomeFirstResponder()) guard->resignFirstResponder();
+  };
+  if (!menu.isMenuVisible()) {
+    release();
+    return false;
+  }
+  auto token = std::make_shared<ObserverToken>();
+  *token = NotificationCenter::defaultCenter().addObserver(
+      QString::fromLatin1(kMenuControllerDidHideMenuNotification), &menu, [release, token](const Notification&) {
+        release();
+        NotificationCenter::defaultCenter().removeObserver(*token);
+      });
+  return true;
 }
 
 void TableView::commitDelete(IndexPath row) {

@@ -22,6 +22,7 @@
 namespace zq::ui {
 
 class TableView;
+class TableViewIndex;
 
 inline constexpr double kTableViewAutomaticDimension = -1;
 
@@ -68,7 +69,8 @@ class TableViewDelegate : public ScrollViewDelegate {
   virtual bool shouldIndentWhileEditingRowAtIndexPath(TableView*, const IndexPath&) { return true; }
   // Empty: the system's "Delete" in the profile's language.
   virtual QString titleForDeleteConfirmationButton(TableView*, const IndexPath&) { return {}; }
-  // The edit menu on a long press: should it show, which actions, and performing one.
+  // The edit menu on a long press: should it show, which actions, and performing one
+  // (asked through the row's cell, which subclasses may answer themselves).
   virtual bool shouldShowMenuForRowAtIndexPath(TableView*, const IndexPath&) { return false; }
   virtual bool canPerformAction(TableView*, const QString&, const IndexPath&, QObject*) { return false; }
   virtual void performAction(TableView*, const QString&, const IndexPath&, QObject*) {}
@@ -83,6 +85,7 @@ class TableView : public ScrollView {
   static constexpr double kPlainHeaderHeight = 22;
   static constexpr double kGroupedSectionSpacing = 18;
   static constexpr double kGroupedTopBlank = 35;
+  static constexpr double kRowAnimationDuration = 0.3;
 
   explicit TableView(Style style = Style::Plain, QObject* parent = nullptr);
   ~TableView() override;
@@ -185,6 +188,23 @@ class TableView : public ScrollView {
   bool beginSwipeToDelete(const IndexPath& p);
   void hideDeleteConfirmation();
 
+  // ---- section index ----
+  // The index down the right edge, shown while the data source gives index titles;
+  // touching a title scrolls its section (sectionForSectionIndexTitle) to the top.
+  TableViewIndex* sectionIndexView() const;
+  QColor sectionIndexColor() const { return m_indexColor; }
+  void setSectionIndexColor(const QColor& color);
+  QColor sectionIndexBackgroundColor() const { return m_indexBackground; }
+  void setSectionIndexBackgroundColor(const QColor& color);
+  QColor sectionIndexTrackingBackgroundColor() const { return m_indexTracking; }
+  void setSectionIndexTrackingBackgroundColor(const QColor& color);
+
+  // ---- edit menu ----
+  // What a long press on a row does: when the delegate wants a menu for the row, its
+  // cell becomes first responder and the shared menu shows at the cell. False when no
+  // menu shows.
+  bool showMenuForRow(const IndexPath& p);
+
   void layoutSubviews() override;
   void touchesBegan(const TouchSet& touches, TouchEvent* event) override;
   void touchesMoved(const TouchSet& touches, TouchEvent* event) override;
@@ -208,7 +228,9 @@ class TableView : public ScrollView {
   struct UpdateBatch {
     QList<IndexPath> insertRows, deleteRows, reloadRows;
     QList<int> insertSections, deleteSections, reloadSections;
-    TableViewRowAnimation animation = TableViewRowAnimation::None;
+    // Each item's animation (the last one given for it).
+    std::map<IndexPath, TableViewRowAnimation> insertRowsAnimation, deleteRowsAnimation, reloadRowsAnimation;
+    std::map<int, TableViewRowAnimation> insertSectionsAnimation, deleteSectionsAnimation, reloadSectionsAnimation;
   };
   void ensureModel() const;
   void rebuildModel(bool askCounts) const;
@@ -221,6 +243,7 @@ class TableView : public ScrollView {
   void recycleSupplementary(View* view);
   void configureEditing(TableViewCell* cell, const IndexPath& p);
   void applyUpdates(const UpdateBatch& batch);
+  static TableViewRowAnimation normalizedRowAnimation(TableViewRowAnimation animation);
   void fullReloadAfterMisuse(const QString& what);
   bool rowExists(const IndexPath& p) const;
   bool canSelectNow() const;
@@ -230,6 +253,8 @@ class TableView : public ScrollView {
   double topBlank() const;
   void editControlTapped(TableViewCell* cell);
   void commitDelete(IndexPath row);
+  void tileIndex();
+  void jumpToIndexEntry(int index);
 
   Style m_style;
   TableViewDataSource* m_dataSource = nullptr;
@@ -253,6 +278,8 @@ class TableView : public ScrollView {
   mutable double m_contentHeight = 0;
 
   std::map<IndexPath, TableViewCell*> m_visible;
+  // Rows of the update being applied that come in with an animation.
+  std::map<IndexPath, TableViewRowAnimation> m_appearing;
   QHash<QString, QList<TableViewCell*>> m_pool;
   QHash<QString, CellFactory> m_factories;
   std::map<int, View*> m_headers, m_footers;
@@ -269,6 +296,12 @@ class TableView : public ScrollView {
   bool m_allowsSelectionEditing = false, m_allowsMultipleEditing = false;
   bool m_editing = false;
   IndexPath m_deleteRow;
+  IndexPath m_menuRow;
+  mutable QStringList m_indexTitles;
+  QPointer<TableViewIndex> m_index;
+  QColor m_indexColor{0, 122, 255};
+  QColor m_indexBackground = Qt::transparent;
+  QColor m_indexTracking{0, 0, 0, 20};
   bool m_tiling = false;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 
@@ -312,5 +313,20 @@ void TableViewCell::layoutSubviews() {
 }
 
 QString TableViewCell::visibleText() const { return m_text ? m_text->text() : QString(); }
+
+bool TableViewCell::canPerformAction(const QString& action, QObject* sender) const {
+  auto* table = qobject_cast<TableView*>(superview());
+  if (!table) return false;
+  TableViewDelegate* d = table->tableDelegate();
+  const IndexPath p = table->indexPathForCell(this);
+  return d && p.isValid() && d->canPerformAction(table, action, p, sender);
+}
+
+bool TableViewCell::performAction(const QString& action, QObject* sender) {
+  if (!canPerformAction(action, sender)) return false;
+  auto* table = static_cast<TableView*>(superview());
+  table->tableDelegate()->performAction(table, action, table->indexPathForCell(this), sender);
+  return true;
+}
 
 }  // namespace zq::ui

@@ -76,6 +76,13 @@ class TableViewCell : public View {
   void layoutSubviews() override;
   QString visibleText() const override;
 
+  // The table makes a cell first responder while it shows the edit menu for its row.
+  bool canBecomeFirstResponder() const override { return m_menuResponder; }
+  // The edit menu's actions go to the table delegate's can-perform and perform calls for
+  // this cell's row; subclasses answer their own actions.
+  bool canPerformAction(const QString& action, QObject* sender) const override;
+  bool performAction(const QString& action, QObject* sender) override;
+
  private:
   friend class TableView;
   void applyEditingConfiguration(TableViewCellEditingStyle style, bool indent);
@@ -106,6 +113,7 @@ class TableViewCell : public View {
   TableViewCellEditingStyle m_editingStyle = TableViewCellEditingStyle::Delete;
   bool m_indentWhileEditing = true;
   bool m_selected = false, m_highlighted = false, m_editing = false;
+  bool m_menuResponder = false;
 };
 
 }  // namespace zq::ui

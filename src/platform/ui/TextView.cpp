@@ -34,6 +34,12 @@ void TextView::setText(const QString& text) {
   m_selLength = 0;
   updateContentSize();
   setNeedsDisplay();
+  Q_EMIT textChanged();
+}
+
+void TextView::setHostEditorActive(bool on) {
+  m_hostEditor = on;
+  setNeedsDisplay();
 }
 
 void TextView::setFont(const QFont& font) {
@@ -84,6 +90,8 @@ void TextView::textDidChangeByUser() {
   QPointer<TextView> self(this);
   updateContentSize();
   setNeedsDisplay();
+  Q_EMIT textChanged();
+  if (!self) return;
   if (TextViewDelegate* d = delegate()) d->textViewDidChange(this);
   if (self) NotificationCenter::defaultCenter().post(QString::fromLatin1(kTextViewTextDidChangeNotification), this);
 }
@@ -190,6 +198,7 @@ void TextView::drawRect(QPainter& p, const QRectF& rect) {
   attrs.color = m_textColor;
   TextLayoutOptions options;
   options.maxSize = QSizeF(width, std::numeric_limits<double>::infinity());
+  if (m_hostEditor) return;
   if (!m_text.isEmpty()) m.draw(p, m.layout(AttributedString(m_text, attrs), options), QPointF(m_inset.left, m_inset.top), m_textColor);
   if (isEditing()) {
     const QRectF caret = rectForRange(m_selStart, 0);

@@ -84,6 +84,15 @@ class TextView : public ScrollView {
   void touchesEnded(const TouchSet& touches, TouchEvent* event) override;
   QString visibleText() const override { return m_text; }
 
+  // Set by the desktop window while its Qt editor shows and edits this view's text; the
+  // view then draws neither text nor caret.
+  void setHostEditorActive(bool on);
+  bool isHostEditorActive() const { return m_hostEditor; }
+
+ Q_SIGNALS:
+  // The text changed, from code or through the edit pipeline (the model is already new).
+  void textChanged();
+
  private:
   void textDidChangeByUser();
   void updateContentSize();
@@ -98,6 +107,7 @@ class TextView : public ScrollView {
   bool m_selectable = true;
   ReturnKey m_returnKey = ReturnKey::Default;
   int m_selStart = 0, m_selLength = 0;
+  bool m_hostEditor = false;
 };
 
 }  // namespace zq::ui

@@ -67,7 +67,10 @@ constexpr double kMultiTapSlack = 10;
 
 // The delay a scroll view puts on touches of its content: a view tells through the
 // property bag key "zq.delaysContentTouches" (set by ScrollView while it can scroll).
+// A view that never lets its scroll view take its touches ("zq.touchesNeverDelayed",
+// a table's section index) gets them at once.
 bool contentTouchesDelayed(View* hit) {
+  if (hit && hit->associated().value<bool>("zq.touchesNeverDelayed", false)) return false;
   for (View* v = hit ? hit->superview() : nullptr; v; v = v->superview())
     if (v->associated().value<bool>("zq.delaysContentTouches", false)) return true;
   return false;

@@ -7,15 +7,36 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
 
 namespace zq::ui {
+
+namespace {
+// The change from `before` to `now` as one replaced range: the common prefix and
+// suffix stay.
+struct Replacement {
+  int start = 0, length = 0;
+  QString text;
+};
+Replacement diff(const QString& before, const QString& now) {
+  int pre = 0;
+  while (pre < before.size() && pre < now.size() && before[pre] == now[pre]) ++pre;
+  int suf = 0;
+  while (suf < before.size() - pre && suf < now.size() - pre && before[before.size() - 1 - suf] == now[now.size() - 1 - suf])
+    ++suf;
+  return {pre, int(before.size()) - pre - suf, now.mid(pre, now.size() - pre - suf)};
+}
+}  // namespace
 
 WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   const auto& profile = Device::profile();
@@ -34,6 +55,7 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   connect(m_frameTimer, &QTimer::timeout, this, [this] {
     if (Animator::hasRunningAnimations()) update();
     if (m_field) placeEditor();
+    if (m_textView) placeTextEditor();
   });
   m_frameTimer->start();
   m_wheelEnd = new QTimer(this);
@@ -93,6 +115,7 @@ void WindowHost::endWheelDrag() {
 
 void WindowHost::followFirstResponder() {
   Window* key = Window::keyWindow();
+  followTextView(key ? qobject_cast<TextView*>(key->firstResponder()) : nullptr);
   auto* field = key ? qobject_cast<TextField*>(key->firstResponder()) : nullptr;
   if (m_field && m_field != field) m_field->setHostEditorActive(false);
   if (!field) {
@@ -106,15 +129,8 @@ void WindowHost::followFirstResponder() {
     m_editor->setFrame(false);
     connect(m_editor, &QLineEdit::textEdited, this, [this](const QString& now) {
       if (!m_field || m_updating) return;
-      // The change as one replaced range: common prefix and suffix stay.
-      const QString before = m_field->text();
-      int pre = 0;
-      while (pre < before.size() && pre < now.size() && before[pre] == now[pre]) ++pre;
-      int suf = 0;
-      while (suf < before.size() - pre && suf < now.size() - pre &&
-             before[before.size() - 1 - suf] == now[now.size() - 1 - suf])
-        ++suf;
-      const bool ok = m_field->replaceRange(pre, int(before.size()) - pre - suf, now.mid(pre, now.size() - pre - suf));
+      const Replacement r = diff(m_field->text(), now);
+      const bool ok = m_field->replaceRange(r.start, r.length, r.text);
       if (!ok && m_field) {
         m_updating = true;
         m_editor->setText(m_field->text());
@@ -147,6 +163,97 @@ void WindowHost::placeEditor() {
   pal.setColor(QPalette::Text, m_field->textColor());
   pal.setColor(QPalette::Base, Qt::transparent);
   m_editor->setPalette(pal);
+}
+
+void WindowHost::followTextView(TextView* view) {
+  if (m_textView && m_textView != view) {
+    disconnect(m_textView, &TextView::textChanged, this, nullptr);
+    m_textView->setHostEditorActive(false);
+  }
+  if (!view) {
+    m_textView = nullptr;
+    if (m_textEditor) m_textEditor->hide();
+    return;
+  }
+  if (m_textView == view) return;
+  m_textView = view;
+  if (!m_textEditor) {
+    m_textEditor = new QPlainTextEdit(this);
+    m_textEditor->setFrameShape(QFrame::NoFrame);
+    m_textEditor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textEditor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textEditor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_textEditor->document()->setDocumentMargin(0);
+    m_textEditor->installEventFilter(this);
+    connect(m_textEditor, &QPlainTextEdit::textChanged, this, &WindowHost::textEditorChanged);
+    connect(m_textEditor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+      if (!m_textView || m_updating) return;
+      const QTextCursor c = m_textEditor->textCursor();
+      m_textView->setSelectedRange(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+    });
+  }
+  // Changes made by code (setText, insertText at the cursor) show in the editor at once.
+  connect(view, &TextView::textChanged, this, [this] {
+    if (!m_applyingEdit) syncTextEditor();
+  });
+  syncTextEditor();
+  view->setHostEditorActive(true);
+  placeTextEditor();
+  m_textEditor->show();
+  m_textEditor->setFocus();
+}
+
+void WindowHost::syncTextEditor() {
+  if (!m_textView || !m_textEditor) return;
+  m_updating = true;
+  if (m_textEditor->toPlainText() != m_textView->text()) m_textEditor->setPlainText(m_textView->text());
+  QTextCursor c = m_textEditor->textCursor();
+  c.setPosition(m_textView->selectionStart());
+  c.setPosition(m_textView->selectionStart() + m_textView->selectionLength(), QTextCursor::KeepAnchor);
+  m_textEditor->setTextCursor(c);
+  m_updating = false;
+}
+
+void WindowHost::textEditorChanged() {
+  if (!m_textView || m_updating) return;
+  const Replacement r = diff(m_textView->text(), m_textEditor->toPlainText());
+  if (r.length == 0 && r.text.isEmpty()) return;
+  QPointer<TextView> view(m_textView);
+  m_applyingEdit = true;
+  const bool ok = view->replaceRange(r.start, r.length, r.text);
+  m_applyingEdit = false;
+  // A refused edit is undone; an accepted one may have been changed by the delegate.
+  if (view && (!ok || m_textEditor->toPlainText() != view->text())) syncTextEditor();
+}
+
+bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_textEditor && event->type() == QEvent::KeyPress && m_textView) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & Qt::ShiftModifier)) {
+      // Return is "\n" through the view's pipeline, which may refuse it (send on return).
+      QPointer<TextView> view(m_textView);
+      view->pressReturn();
+      if (view && view == m_textView) syncTextEditor();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void WindowHost::placeTextEditor() {
+  if (!m_textView || !m_textEditor) return;
+  const EdgeInsets in = m_textView->textContainerInset();
+  const QRectF b = m_textView->bounds();
+  const QRectF textRect(b.x() + in.left, b.y() + in.top, std::max(0.0, b.width() - in.left - in.right),
+                        std::max(0.0, b.height() - in.top - in.bottom));
+  m_textEditor->setGeometry(m_textView->convertRectTo(textRect, nullptr).toAlignedRect());
+  QFont f = m_textView->font();
+  f.setPointSizeF(f.pointSizeF() * 72.0 / logicalDpiY());
+  if (m_textEditor->font() != f) m_textEditor->setFont(f);
+  QPalette pal = m_textEditor->palette();
+  pal.setColor(QPalette::Text, m_textView->textColor());
+  pal.setColor(QPalette::Base, Qt::transparent);
+  m_textEditor->setPalette(pal);
 }
 
 }  // namespace zq::ui

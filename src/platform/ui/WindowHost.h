@@ -1,19 +1,24 @@
 #pragma once
 // The real window on the desktop: shows every visible window of the view layer in one
 // phone-sized area (points at the device profile's scale), turns the mouse into touches
-// and the wheel into drags, and lays a Qt line editor over the focused text field.
+// and the wheel into drags, and lays a Qt editor over the focused text field or text
+// view (a line editor or a plain-text editor), so that the real keyboard and input
+// methods type into it. Our view keeps the model: every edit goes through its pipeline
+// and a refused one is undone in the editor.
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QTimer;
 
 namespace zq::ui {
 
 class ScrollView;
 class TextField;
+class TextView;
 
 class WindowHost : public QWidget {
   Q_OBJECT
@@ -27,18 +32,26 @@ class WindowHost : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void followFirstResponder();
   void placeEditor();
+  void followTextView(TextView* view);
+  void placeTextEditor();
+  void textEditorChanged();
+  void syncTextEditor();
   void endWheelDrag();
   QLineEdit* m_editor = nullptr;
   QPointer<TextField> m_field;
+  QPlainTextEdit* m_textEditor = nullptr;
+  QPointer<TextView> m_textView;
   QTimer* m_frameTimer = nullptr;
   QTimer* m_wheelEnd = nullptr;
   QPointer<ScrollView> m_wheelTarget;
   QPointF m_wheelTranslation;
-  bool m_updating = false;
+  bool m_updating = false;      // the editor is being set from the model
+  bool m_applyingEdit = false;  // the editor's change is going into the model
 };
 
 }  // namespace zq::ui

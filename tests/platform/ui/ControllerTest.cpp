@@ -233,5 +233,48 @@ TEST_F(Controllers, NavigationBarPlacesItemsFromTheEdgesAndCentresTheTitleAwayFr
   EXPECT_EQ(nav->viewControllers().size(), 1);
 }
 
+TEST_F(Controllers, BarHideAndShowRequestsDuringASlideAreQueuedInOrder) {
+  auto* home = new Screen("home");
+  NavigationController* nav = installNav(home);
+  NavigationBar* bar = nav->navigationBar();
+  bar->setTranslucent(false);  // the content then starts below the bar
+  nav->setNavigationBarHidden(true, true);
+  nav->setNavigationBarHidden(false, true);
+  nav->setNavigationBarHidden(true, true);
+  EXPECT_TRUE(nav->isNavigationBarHidden()) << "the getter tells the last request at once";
+  struct Step {
+    qint64 at;         // ms after the requests
+    double barLow, barHigh;  // the bar's presentation y
+    bool barHidden;
+  } steps[] = {
+      {150, -43.9, 19.9, false},  // first slide up, half-way
+      {300, -44, -44, false},     // up; the show starts from there
+      {450, -43.9, 19.9, false},  // sliding down
+      {600, 20, 20, false},       // down, the third request starts
+      {1000, -44, -44, true},     // and ends hidden
+  };
+  qint64 now = 0;
+  for (const Step& st : steps) {
+    driver->advance(st.at - now);
+    now = st.at;
+    SCOPED_TRACE(st.at);
+    const double y = bar->presentationFrame().y();
+    EXPECT_GE(y, st.barLow);
+    EXPECT_LE(y, st.barHigh);
+    EXPECT_EQ(bar->isHidden(), st.barHidden);
+  }
+  driver->settle();
+  EXPECT_FALSE(nav->isNavigationBarAnimating());
+  EXPECT_EQ(home->view()->frame().y(), 0) << "the content takes the bar's place";
+
+  nav->setNavigationBarHidden(false, true);
+  nav->setNavigationBarHidden(false, true);  // repeats change nothing
+  driver->advance(400);
+  driver->settle();
+  EXPECT_FALSE(bar->isHidden());
+  EXPECT_EQ(bar->frame().y(), 20);
+  EXPECT_EQ(home->view()->frame().y(), 64);
+}
+
 }  // namespace
 }  // namespace zq::ui::test

@@ -11,6 +11,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "platform/ui/MenuController.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewIndex.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextMetrics.h"
 
@@ -291,6 +293,68 @@ TEST_F(FirstScreens, SegmentBarOverAHorizontalPagedCollection) {
   EXPECT_EQ(cv->contentOffset().x(), 375);
   EXPECT_EQ(segments->selectedSegmentIndex(), 1);
   save("04-segment-pages.png");
+}
+
+// A list of listeners grouped by initial, with the index down the right edge and the
+// row menu of a long press.
+class Listeners : public ViewController, public TableViewDataSource, public TableViewDelegate {
+ public:
+  TableView* table = nullptr;
+  QStringList letters{"A", "B", "C", "D", "E", "F", "G", "H", "J", "L", "M", "S", "W", "Z"};
+  QStringList performed;
+  void viewDidLoad() override {
+    setTitle(QStringLiteral("听友"));
+    table = new TableView;
+    table->setFrame(view()->bounds());
+    table->setContentInset(EdgeInsets{64, 0, 0, 0});
+    table->setContentOffset(QPointF(0, -64));
+    table->setSectionIndexColor(kAccent);
+    table->registerCellClass("name", [](const QString& id) { return new TableViewCell(TableViewCell::Style::Subtitle, id); });
+    table->setDataSource(this, this);
+    table->setDelegate(this, this);
+    view()->addSubview(table);
+  }
+  int numberOfSectionsInTableView(TableView*) override { return int(letters.size()); }
+  int numberOfRowsInSection(TableView*, int) override { return 4; }
+  QString titleForHeaderInSection(TableView*, int s) override { return letters[s]; }
+  QStringList sectionIndexTitlesForTableView(TableView*) override { return letters; }
+  double heightForRowAtIndexPath(TableView*, const IndexPath&) override { return 56; }
+  TableViewCell* cellForRowAtIndexPath(TableView* tv, const IndexPath& p) override {
+    TableViewCell* c = tv->dequeueReusableCell("name", p);
+    c->textLabel()->setText(QStringLiteral("%1 听友 %2").arg(letters[p.section]).arg(p.row + 1));
+    c->detailTextLabel()->setText(QStringLiteral("收听 %1 小时").arg(p.section * 4 + p.row + 3));
+    return c;
+  }
+  bool shouldShowMenuForRowAtIndexPath(TableView*, const IndexPath&) override {
+    MenuController::shared().setMenuItems({{QStringLiteral("删除"), "deleteListener:"}});
+    MenuController::shared().setArrowDirection(MenuArrowDirection::Default);
+    return true;
+  }
+  bool canPerformAction(TableView*, const QString& action, const IndexPath&, QObject*) override {
+    return action == "copy:" || action == "deleteListener:";
+  }
+  void performAction(TableView*, const QString& action, const IndexPath& p, QObject*) override {
+    performed << QStringLiteral("%1 %2.%3").arg(action).arg(p.section).arg(p.row);
+  }
+};
+
+TEST_F(FirstScreens, IndexedListWithTheRowMenuOpen) {
+  auto* list = new Listeners;
+  ViewController::setRootViewController(window.get(), new NavigationController(list));
+  driver->settle();
+  TableViewIndex* index = list->table->sectionIndexView();
+  ASSERT_TRUE(index);
+  ASSERT_TRUE(driver->tapAt(index->convertPointTo(index->rectForEntry(3).center(), nullptr)));
+  driver->settle();
+  EXPECT_EQ(list->table->contentOffset().y(), list->table->rectForSection(3).top() - 64) << "D under the bar";
+  TableViewCell* cell = list->table->cellForRowAtIndexPath({3, 2});
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(driver->longPress(cell));
+  ASSERT_TRUE(MenuController::shared().isMenuVisible());
+  EXPECT_EQ(MenuController::shared().visibleItems().size(), 2);
+  save("05-indexed-list-menu.png");
+  ASSERT_TRUE(driver->tapText(QStringLiteral("删除")));
+  EXPECT_EQ(list->performed, QStringList{"deleteListener: 3.2"});
 }
 
 }  // namespace

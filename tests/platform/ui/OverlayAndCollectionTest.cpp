@@ -206,13 +206,25 @@ TEST_F(UiTest, AlertsShowOneAtATimeAndRunHandlersAfterDismissal) {
   EXPECT_EQ(AlertController::visibleAlert(), first);
   EXPECT_EQ(AlertController::queuedCount(), 1);
   EXPECT_FALSE(driver->findByText("second"));
-  ASSERT_TRUE(driver->tapText("OK"));
+  auto shown = driver->visibleAlert();
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(shown->actionSheet);
+  EXPECT_EQ(shown->title, "Title");
+  EXPECT_EQ(shown->message, "已复制链接");
+  EXPECT_EQ(shown->buttons, QStringList{"OK"});
+  EXPECT_FALSE(driver->tapAlertButton("Cancel")) << "the first alert has no such button";
+  EXPECT_TRUE(log.isEmpty());
+  ASSERT_TRUE(driver->tapAlertButton("OK"));
   EXPECT_EQ(log, QStringList{"handler, visible=no"});
   EXPECT_EQ(AlertController::visibleAlert(), second);
-  ASSERT_TRUE(driver->tapText("Cancel"));
+  ASSERT_TRUE(driver->visibleAlert());
+  EXPECT_EQ(driver->visibleAlert()->message, "second");
+  ASSERT_TRUE(driver->tapAlertButton("Cancel"));
   driver->settle();
   EXPECT_EQ(log, (QStringList{"handler, visible=no", "second"}));
   EXPECT_FALSE(AlertController::visibleAlert());
+  EXPECT_FALSE(driver->visibleAlert());
+  EXPECT_FALSE(driver->tapAlertButton("Cancel"));
 }
 
 TEST_F(UiTest, ActionSheetPutsCancelApartAtTheBottomAndBlocksTheScreenBelow) {
@@ -234,7 +246,10 @@ TEST_F(UiTest, ActionSheetPutsCancelApartAtTheBottomAndBlocksTheScreenBelow) {
   EXPECT_LT(del->convertRectTo(del->bounds(), nullptr).bottom(), 667 - 10 - 57);
   driver->tapAt(QPointF(100, 100));
   EXPECT_EQ(behind, 0) << "the dim takes the touch";
-  driver->tap(del);
+  ASSERT_TRUE(driver->visibleAlert());
+  EXPECT_TRUE(driver->visibleAlert()->actionSheet);
+  EXPECT_EQ(driver->visibleAlert()->buttons, (QStringList{"Cancel", "Delete"}));
+  ASSERT_TRUE(driver->tapAlertButton("Delete"));
   EXPECT_EQ(picked, QStringList{"delete"});
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewIndex.h"
 
 #include <QSet>
 #include <QStringList>
@@ -35,6 +36,13 @@ class Model : public TableViewDataSource, public TableViewDelegate {
     return cell;
   }
   QString titleForHeaderInSection(TableView*, int s) override { return s < headerTitles.size() ? headerTitles[s] : QString(); }
+  QStringList indexTitles;
+  std::function<int(int)> indexSection;
+  QStringList sectionIndexTitlesForTableView(TableView*) override { return indexTitles; }
+  int sectionForSectionIndexTitle(TableView*, const QString& title, int index) override {
+    log << "index " + title;
+    return indexSection ? indexSection(index) : index;
+  }
   void commitEditingStyle(TableView*, TableViewCellEditingStyle, const IndexPath& p) override {
     log << QStringLiteral("commit %1.%2").arg(p.section).arg(p.row);
   }
@@ -365,6 +373,120 @@ TEST_F(Tables, EditModeDeleteControlRevealsTheButton) {
   ASSERT_TRUE(cell->deleteConfirmationButton());
   driver->tap(cell->deleteConfirmationButton());
   EXPECT_EQ(model.log, QStringList{"commit 0.1"});
+}
+
+TEST_F(Tables, InsertDeleteAndReloadAnimateByKind) {
+  delete driver.release();
+  driver = std::make_unique<UiDriver>(UiDriver::AnimationMode::Stepped);
+  enum class Op { Insert, Delete, Reload };
+  struct Case {
+    Op op;
+    TableViewRowAnimation animation;
+    double midAlphaLow, midAlphaHigh;  // of the moving cell half-way
+    double midDyLow, midDyHigh;        // its offset from the row's place half-way
+  } cases[] = {
+      {Op::Insert, TableViewRowAnimation::Fade, 0.01, 0.99, 0, 0},
+      {Op::Insert, TableViewRowAnimation::Automatic, 0.01, 0.99, 0, 0},
+      {Op::Insert, TableViewRowAnimation::Top, 1, 1, -43.9, -0.1},
+      {Op::Insert, TableViewRowAnimation::Bottom, 1, 1, 0.1, 43.9},
+      {Op::Insert, TableViewRowAnimation::None, 1, 1, 0, 0},
+      {Op::Delete, TableViewRowAnimation::Fade, 0.01, 0.99, 0, 0},
+      {Op::Delete, TableViewRowAnimation::Top, 1, 1, -43.9, -0.1},
+      {Op::Delete, TableViewRowAnimation::Bottom, 1, 1, 0.1, 43.9},
+      {Op::Reload, TableViewRowAnimation::Fade, 0.01, 0.99, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "op " << int(c.op) << " animation " << int(c.animation));
+    if (table) delete table;
+    model.sections = {rows(5)};
+    makeTable();
+    TableViewCell* old = table->cellForRowAtIndexPath({0, 2});
+    const QRectF place = table->rectForRowAtIndexPath({0, 2});
+    TableViewCell* moving = nullptr;
+    switch (c.op) {
+      case Op::Insert:
+        model.sections[0].insert(2, "new");
+        table->insertRows({{0, 2}}, c.animation);
+        moving = table->cellForRowAtIndexPath({0, 2});
+        break;
+      case Op::Delete:
+        model.sections[0].removeAt(2);
+        table->deleteRows({{0, 2}}, c.animation);
+        moving = old;
+        EXPECT_FALSE(table->visibleCells().contains(old));
+        break;
+      case Op::Reload:
+        model.sections[0][2] = "changed";
+        table->reloadRows({{0, 2}}, c.animation);
+        moving = old;
+        ASSERT_TRUE(table->cellForRowAtIndexPath({0, 2}));
+        EXPECT_NE(table->cellForRowAtIndexPath({0, 2}), old) << "the old cell is still fading out";
+        EXPECT_EQ(table->cellForRowAtIndexPath({0, 2})->textLabel()->text(), "changed");
+        break;
+    }
+    ASSERT_TRUE(moving);
+    driver->advance(150);
+    const bool out = c.op != Op::Insert;
+    EXPECT_GE(moving->presentationAlpha(), c.midAlphaLow);
+    EXPECT_LE(moving->presentationAlpha(), c.midAlphaHigh);
+    const double dy = moving->presentationFrame().y() - place.y();
+    EXPECT_GE(dy, c.midDyLow);
+    EXPECT_LE(dy, c.midDyHigh);
+    if (out) {
+      EXPECT_FALSE(moving->isHidden()) << "a removed row stays on screen while it goes";
+    }
+    driver->advance(400);
+    driver->settle();
+    if (out) {
+      EXPECT_TRUE(moving->isHidden()) << "then its cell is pooled";
+      EXPECT_EQ(moving->alpha(), 1);
+      EXPECT_EQ(table->dequeueReusableCell("row"), moving);
+    } else {
+      EXPECT_EQ(moving->presentationFrame(), place);
+      EXPECT_EQ(moving->presentationAlpha(), 1);
+    }
+    expectCellsMatchRows();
+  }
+  EXPECT_EQ(misuseCount(), 0);
+}
+
+TEST_F(Tables, SectionIndexJumpsToTheTouchedTitlesSection) {
+  model.sections = {rows(30, "a"), rows(30, "b"), rows(30, "c")};
+  model.headerTitles = {"A", "B", "C"};
+  makeTable();
+  EXPECT_FALSE(table->sectionIndexView()) << "no titles, no index";
+  model.indexTitles = {"A", "B", "C"};
+  table->reloadData();
+  driver->settle();
+  TableViewIndex* index = table->sectionIndexView();
+  ASSERT_TRUE(index);
+  const QRectF frame = index->convertRectTo(index->bounds(), table);
+  EXPECT_EQ(frame.right(), 320);
+  EXPECT_EQ(frame.height(), 480);
+  EXPECT_EQ(index->titles(), model.indexTitles);
+
+  const QPointF c = index->convertPointTo(index->rectForEntry(2).center(), nullptr);
+  ASSERT_TRUE(driver->tapAt(c));
+  EXPECT_EQ(table->contentOffset().y(), table->rectForSection(2).top());
+  EXPECT_EQ(model.log, QStringList{"index C"});
+  driver->settle();
+  EXPECT_EQ(index->convertRectTo(index->bounds(), nullptr).top(), 0) << "the index stays on screen";
+
+  // A drag up the index passes every title and never scrolls the table by itself.
+  model.log.clear();
+  const QPointF a = index->convertPointTo(index->rectForEntry(0).center(), nullptr);
+  driver->pan(c, a - c);
+  driver->settle();
+  EXPECT_EQ(model.log, (QStringList{"index C", "index B", "index A"}));
+  EXPECT_EQ(table->contentOffset().y(), 0);
+  EXPECT_FALSE(index->isTracking());
+
+  // A title that names a missing section is logged and changes nothing.
+  model.indexSection = [](int) { return 9; };
+  model.log.clear();
+  driver->tapAt(c);
+  EXPECT_EQ(table->contentOffset().y(), 0);
+  EXPECT_EQ(misuseCount(), 1);
 }
 
 }  // namespace

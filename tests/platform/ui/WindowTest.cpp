@@ -4,9 +4,13 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/WindowHost.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QWheelEvent>
@@ -103,6 +107,69 @@ TEST_F(Windows, TheHostTurnsClicksIntoTouchesAndWheelsIntoDrags) {
   EXPECT_EQ(sv->contentOffset(), QPointF(0, 60));
   EXPECT_TRUE(sv->isDragging());
   EXPECT_TRUE(driver->runUntil([&] { return !sv->isDragging(); }, 3000)) << "the drag ends when the wheel stops";
+}
+
+TEST_F(Windows, TheHostLaysAPlainTextEditorOverTheFocusedTextViewAndEditsGoThroughItsPipeline) {
+  WindowHost host;
+  host.setAttribute(Qt::WA_DontShowOnScreen);
+  host.show();
+  struct Delegate : TextViewDelegate {
+    QStringList asked;
+    bool textViewShouldChangeText(TextView*, int start, int length, const QString& text) override {
+      asked << QString("%1,%2,%3").arg(start).arg(length).arg(text);
+      return text != "x" && text != "\n";  // refuses "x", and return (it sends instead)
+    }
+  } delegate;
+  auto* view = new TextView;
+  view->setFrame(QRectF(20, 500, 300, 60));
+  view->setDelegate(&delegate);
+  root->addSubview(view);
+  driver->settle();
+  QPlainTextEdit* editor = host.findChild<QPlainTextEdit*>();
+  EXPECT_TRUE(!editor || editor->isHidden()) << "no editor before the view has focus";
+
+  view->setText("ab");
+  ASSERT_TRUE(view->becomeFirstResponder());
+  editor = host.findChild<QPlainTextEdit*>();
+  ASSERT_TRUE(editor);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_TRUE(view->isHostEditorActive());
+  EXPECT_EQ(editor->toPlainText(), "ab");
+  EXPECT_EQ(editor->geometry(), QRect(20, 508, 300, 44)) << "over the text inside the container inset";
+
+  auto key = [&](int k, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(editor, &press);
+  };
+  key(Qt::Key_C, "c");
+  EXPECT_EQ(view->text(), "abc");
+  key(Qt::Key_X, "x");
+  EXPECT_EQ(view->text(), "abc");
+  EXPECT_EQ(editor->toPlainText(), "abc") << "a refused key is undone in the editor";
+  key(Qt::Key_Return, "\r");
+  EXPECT_EQ(view->text(), "abc");
+  EXPECT_EQ(editor->toPlainText(), "abc");
+
+  // An input method's commit arrives as one edit; its composition alone changes nothing.
+  QInputMethodEvent preedit("zhong", {});
+  QCoreApplication::sendEvent(editor, &preedit);
+  EXPECT_EQ(view->text(), "abc");
+  QInputMethodEvent commit;
+  commit.setCommitString("中");
+  QCoreApplication::sendEvent(editor, &commit);
+  EXPECT_EQ(view->text(), "abc中");
+  EXPECT_EQ(delegate.asked, (QStringList{"2,0,c", "3,0,x", "3,0,\n", "3,0,中"}));
+
+  view->setSelectedRange(1, 0);
+  ASSERT_TRUE(view->insertText("d"));  // code inserting at the cursor
+  EXPECT_EQ(editor->toPlainText(), "adbc中");
+  view->setText("");  // code, as after a send: the editor follows at once
+  EXPECT_EQ(editor->toPlainText(), "");
+  EXPECT_EQ(delegate.asked.size(), 5) << "setText asks nothing";
+
+  view->resignFirstResponder();
+  EXPECT_TRUE(editor->isHidden());
+  EXPECT_FALSE(view->isHostEditorActive());
 }
 
 }  // namespace
