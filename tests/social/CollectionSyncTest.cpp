@@ -148,23 +148,30 @@ TEST_F(CollectionSyncTest, ARunOfTheOldUserNeverUsesTheNewUsersTokenOrRows) {
   const QJsonArray switchRun = received(kUpload);
   EXPECT_FALSE(finished);
 
-  // Release the held reply: the first run goes on after the switch.
+  // Release the held reply: the first run goes on after the switch. (The service may
+  // record the released request before or after it forgets what it received so far.)
   control(*service, QStringLiteral("/_test/reset"));
   ASSERT_TRUE(spinUntil([&] { return finished.has_value(); }));
   EXPECT_EQ(*finished, std::make_pair(true, qint64(2001)));
-  QJsonArray all = switchRun;
-  for (const auto& request : received(kUpload)) all.append(request);
-  ASSERT_EQ(all.size(), 4);
-  QStringList lists;
-  for (const auto& request : all) {
-    EXPECT_EQ(param(request, "token"), kDemoToken) << param(request, "list").toStdString();
-    lists << param(request, "list");
-  }
-  // Each run sent the removal, then the filing.
-  EXPECT_EQ(lists.filter(QStringLiteral("\"opType\":1")).size(), 2);
-  EXPECT_EQ(lists.filter(QStringLiteral("\"srcEntityId\":102")).size(), 2);
+  const QJsonArray released = received(kUpload);
+  const auto lists = [](const QJsonArray& requests) {
+    QStringList out;
+    for (const auto& request : requests) {
+      EXPECT_EQ(param(request, "token"), kDemoToken) << param(request, "list").toStdString();
+      out << param(request, "list");
+    }
+    return out;
+  };
+  // The switch's run sent the removal, then the filing; the first run's filing went out
+  // after the switch, still as the demo user's.
+  const QStringList before = lists(switchRun);
+  ASSERT_EQ(before.size(), 2);
+  EXPECT_TRUE(before[0].contains(QStringLiteral("\"srcEntityId\":101,\"opType\":1")));
+  EXPECT_TRUE(before[1].contains(QStringLiteral("\"srcEntityId\":102,")));
+  EXPECT_EQ(lists(released).filter(QStringLiteral("\"srcEntityId\":102,")).size(), 1);
   // The reader's rows are untouched; nothing of the demo user is left in them.
   EXPECT_EQ(rowState(101, 4), 1);
+  EXPECT_EQ(rowFolder(101, 4), 702);
   EXPECT_EQ(rowState(102, 4), std::nullopt);
   EXPECT_EQ(session().token(), kReaderToken);
 }
