@@ -1,5 +1,7 @@
 // Process entry: parses the command line, points the app at its root and window, and
 // hands control to the application object's launch sequence.
+#include "account/ZQUserManager.h"
+#include "account/requests/ZQAccountOperations.h"
 #include "base/Swizzling.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Device.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowHost.h"
+#include "social/ZQUserCollectionSync.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -86,6 +89,12 @@ int main(int argc, char** argv) {
   auto& application = zq::Application::shared();
   zq::installNotificationLogging();  // debug builds only, names only
   application.finishLaunching();
+
+  // The user session: the layers it asks for device registration, strategies and the
+  // collection sync, then the stored user restored (or a device account registered).
+  zq::ZQAccountOperations::installSessionServices();
+  zq::ZQUserCollectionSync::installSessionServices();
+  zq::ZQUserManager::shareUserManager().initActiveUser();
 
   zq::ui::Window window;
   window.setRootView(new LaunchView());

@@ -1,6 +1,7 @@
 #include "account/CheckAccountLogin.h"
 
 #include <QObject>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -11,21 +12,54 @@
 namespace zq {
 namespace {
 
-std::shared_ptr<ZQLoginPresenter>& presenterSlot() {
-  static std::shared_ptr<ZQLoginPresenter> presenter;
+// The one installed presenter of each kind.
+template <class Presenter>
+std::shared_ptr<Presenter>& slot() {
+  static std::shared_ptr<Presenter> presenter;
   return presenter;
 }
 
 }  // namespace
 
-void setLoginPresenter(std::shared_ptr<ZQLoginPresenter> presenter) { presenterSlot() = std::move(presenter); }
+void setLoginPresenter(std::shared_ptr<ZQLoginPresenter> presenter) { slot<ZQLoginPresenter>() = std::move(presenter); }
+void setRewardPresenter(std::shared_ptr<ZQRewardPresenter> presenter) {
+  slot<ZQRewardPresenter>() = std::move(presenter);
+}
+void setCoinPurchasePresenter(std::shared_ptr<ZQCoinPurchasePresenter> presenter) {
+  slot<ZQCoinPurchasePresenter>() = std::move(presenter);
+}
+void setVIPPurchasePresenter(std::shared_ptr<ZQVIPPurchasePresenter> presenter) {
+  slot<ZQVIPPurchasePresenter>() = std::move(presenter);
+}
+
+void jumpToRewardVCWithVC(QObject* screen, qint64 entityType, qint64 entityId) {
+  // The login screen may stay up for long; the screen may be closed before it returns.
+  const QPointer<QObject> from(screen);
+  checkloginWithVC(screen, [from, entityType, entityId](bool isLogined) {
+    if (!isLogined || !from) return;
+    if (const auto presenter = slot<ZQRewardPresenter>()) {
+      presenter->pushRewardFrom(from.data(), entityType, entityId);
+      setDidPresentIfNeed(from.data());
+    }
+  });
+}
+
+void jumpToCoinPurchaseVCWithVC(QObject* screen) {
+  setDidPresentIfNeed(screen);
+  if (const auto presenter = slot<ZQCoinPurchasePresenter>()) presenter->pushCoinPurchaseFrom(screen);
+}
+
+void jumpToVIPPurchaseVCWithVC(QObject* screen) {
+  setDidPresentIfNeed(screen);
+  if (const auto presenter = slot<ZQVIPPurchasePresenter>()) presenter->pushVIPPurchaseFrom(screen);
+}
 
 bool checkloginWithVC(QObject* screen, std::function<void(bool)> loginCompletion) {
   if (checkIfLoginAccount()) {
     if (loginCompletion) loginCompletion(true);
     return true;
   }
-  const auto presenter = presenterSlot();
+  const auto presenter = slot<ZQLoginPresenter>();
   if (!presenter) {
     // No login screen to show: the action is refused, and the caller still hears of it.
     if (loginCompletion) loginCompletion(false);

@@ -22,6 +22,17 @@ class FakePresenter : public ZQLoginPresenter {
   std::function<void(bool)> pending;
 };
 
+// Records which page was opened from which screen.
+class FakePages : public ZQRewardPresenter, public ZQCoinPurchasePresenter, public ZQVIPPurchasePresenter {
+ public:
+  void pushRewardFrom(QObject* screen, qint64 entityType, qint64 entityId) override {
+    opened.push_back({screen, QStringLiteral("reward %1 %2").arg(entityType).arg(entityId)});
+  }
+  void pushCoinPurchaseFrom(QObject* screen) override { opened.push_back({screen, QStringLiteral("coins")}); }
+  void pushVIPPurchaseFrom(QObject* screen) override { opened.push_back({screen, QStringLiteral("vip")}); }
+  std::vector<std::pair<QObject*, QString>> opened;
+};
+
 class DetailScreen : public QObject, public ZQDidPresentAware {
  public:
   void setDidPresentVC(bool value) override { didPresent = value; }
@@ -33,10 +44,17 @@ class LoginGateTest : public ::testing::Test {
   void SetUp() override {
     presenter = std::make_shared<FakePresenter>();
     setLoginPresenter(presenter);
+    pages = std::make_shared<FakePages>();
+    setRewardPresenter(pages);
+    setCoinPurchasePresenter(pages);
+    setVIPPurchasePresenter(pages);
     ZQUserManager::shareUserManager().forgetInMemorySession();
   }
   void TearDown() override {
     setLoginPresenter(nullptr);
+    setRewardPresenter(nullptr);
+    setCoinPurchasePresenter(nullptr);
+    setVIPPurchasePresenter(nullptr);
     ZQUserManager::shareUserManager().forgetInMemorySession();
   }
   static void becomeUser(qint64 id) {
@@ -46,6 +64,7 @@ class LoginGateTest : public ::testing::Test {
     ZQUserManager::shareUserManager().setActiveUser(user);
   }
   std::shared_ptr<FakePresenter> presenter;
+  std::shared_ptr<FakePages> pages;
 };
 
 TEST_F(LoginGateTest, AnonymousUserIsAskedToLogInAndTheActionContinuesAfterIt) {
@@ -79,6 +98,55 @@ TEST_F(LoginGateTest, LoggedInUserPassesAtOnce) {
   EXPECT_EQ(presenter->presentedFrom, nullptr);
   EXPECT_EQ(currentLoginUserId(), 2001);
   EXPECT_EQ(currentUserFeeType(), 3);
+}
+
+TEST_F(LoginGateTest, TippingOpensOnlyAfterALogin) {
+  using Opened = std::vector<std::pair<QObject*, QString>>;
+  becomeUser(kAnonymousUserId);
+  DetailScreen screen;
+  jumpToRewardVCWithVC(&screen, 4, 101);
+  EXPECT_EQ(presenter->presentedFrom, &screen);
+  EXPECT_TRUE(pages->opened.empty());
+  becomeUser(2001);
+  presenter->pending(true);
+  EXPECT_EQ(pages->opened, (Opened{{&screen, "reward 4 101"}}));
+  EXPECT_TRUE(screen.didPresent);
+
+  // Logged in: at once, without the login screen.
+  presenter->presentedFrom = nullptr;
+  jumpToRewardVCWithVC(&screen, 2, 7);
+  EXPECT_EQ(presenter->presentedFrom, nullptr);
+  EXPECT_EQ(pages->opened.back(), (std::pair<QObject*, QString>{&screen, "reward 2 7"}));
+
+  // An abandoned login, or a screen closed while the login screen was up: nothing opens.
+  pages->opened.clear();
+  becomeUser(kAnonymousUserId);
+  jumpToRewardVCWithVC(&screen, 4, 101);
+  presenter->pending(false);
+  auto closed = std::make_unique<DetailScreen>();
+  jumpToRewardVCWithVC(closed.get(), 4, 101);
+  closed.reset();
+  becomeUser(2001);
+  presenter->pending(true);
+  EXPECT_TRUE(pages->opened.empty());
+}
+
+TEST_F(LoginGateTest, RechargeAndVipPagesOpenWithoutTheGate) {
+  using Opened = std::vector<std::pair<QObject*, QString>>;
+  for (const qint64 user : {qint64(kAnonymousUserId), qint64(2001)}) {
+    SCOPED_TRACE(user);
+    becomeUser(user);
+    pages->opened.clear();
+    presenter->presentedFrom = nullptr;
+    DetailScreen screen;
+    jumpToCoinPurchaseVCWithVC(&screen);
+    EXPECT_TRUE(screen.didPresent);
+    screen.didPresent = false;
+    jumpToVIPPurchaseVCWithVC(&screen);
+    EXPECT_TRUE(screen.didPresent);
+    EXPECT_EQ(pages->opened, (Opened{{&screen, "coins"}, {&screen, "vip"}}));
+    EXPECT_EQ(presenter->presentedFrom, nullptr);
+  }
 }
 
 TEST_F(LoginGateTest, CoinsFromServerCurrencyAreExact) {

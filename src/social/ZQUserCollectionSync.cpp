@@ -1,0 +1,283 @@
+#include "social/ZQUserCollectionSync.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "API/ZQBatchOperationApi.h"
+#include "API/ZQDeleteFolderApi.h"
+#include "API/ZQRequestAgent.h"
+#include "API/ZQSynCollectionFromServerApi.h"
+#include "API/ZQSynCollectionToServerApi.h"
+#include "API/ZQUserCollectionFoldersApi.h"
+#include "API/ZQUserCreateFoldersApi.h"
+#include "account/ZQUserManager.h"
+#include "base/Date.h"
+#include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
+#include "models/ReplyReading.h"
+#include "models/ZQCollection.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
+#include "social/ZQListenCollection.h"
+#include "social/ZQListenCollectionManager.h"
+
+namespace zq {
+namespace {
+
+const QString kCollectTimeKey = QStringLiteral("RecordCollectUpDateTime");
+constexpr double kSyncPeriodSeconds = 86400;
+
+// A request of the parameter-signing kind (GET) signed for the run's user: the agent's
+// parameters, with the captured token in place of the stored one and the signature taken
+// again over them.
+template <class Api>
+class ZQRunSignedApi : public Api {
+ public:
+  ZQRunSignedApi(QVariantMap params, QString token) : Api(std::move(params)), m_token(std::move(token)) {}
+
+  std::optional<QVariantMap> requestArgument() override {
+    std::optional<QVariantMap> params = Api::requestArgument();
+    if (!params) return params;
+    params->remove(QStringLiteral("sc"));
+    params->remove(QStringLiteral("token"));
+    if (!m_token.isEmpty()) params->insert(QStringLiteral("token"), m_token);
+    const QString sc = ZQRequestAgent::signature(this->pathUrl(), *params);
+    if (!sc.isEmpty()) params->insert(QStringLiteral("sc"), sc);
+    return params;
+  }
+
+ private:
+  QString m_token;
+};
+
+bool isActive(qint64 userId) { return ZQUserManager::shareUserManager().activeUserId() == userId; }
+
+void post(const char* name) { NotificationCenter::defaultCenter().post(QString::fromLatin1(name)); }
+
+// Deletes the rows an upload carried, each only while it is still in the state it was
+// sent in: a row filed or removed again meanwhile stays pending.
+void deleteCarriedRows(const ZQList<ZQCollection>& items, qint64 recordState) {
+  QList<ZQStatement> statements;
+  for (const auto& item : items) {
+    statements.append(ZQStatement("delete from Collection where c_entityId = ? and c_entityType = ? and "
+                                  "c_recordState = ?",
+                                  {item->entityId, item->entityType, recordState}));
+  }
+  if (!statements.isEmpty()) ZQDBManager::shareDBManager().dbOperation().transationModifyRecordBySqlStrs(statements);
+}
+
+// One upload run of one user.
+struct UploadRun : std::enable_shared_from_this<UploadRun> {
+  qint64 userId = 0;
+  QString token;
+  ZQUserCollectionSync::Completion completion;
+  ZQList<ZQCollection> adds;
+  ZQList<ZQCollection> deletes;
+
+  void start() {
+    // The local tables hold the active user's changes only: a run for anyone else has
+    // nothing of its own to send.
+    if (!isActive(userId)) return finish(false);
+    // Collections deleted locally: their items join the pending deletions below, the
+    // collection request runs beside the item uploads.
+    QList<qint64> folderIds;
+    for (const auto& c : ZQListenCollectionManager::getAllListenCollectionsWithState(-1)) folderIds.append(c->folderId);
+    if (!folderIds.isEmpty()) deleteFolders(folderIds);
+
+    auto& db = ZQDBManager::shareDBManager();
+    adds = db.queryUserCollectionsWithRecordState(0);
+    for (const auto& item : adds) item->stateType = 0;
+    deletes = db.queryUserCollectionsWithRecordState(-1);
+    for (const auto& item : deletes) item->stateType = -1;
+
+    if (!deletes.isEmpty()) {
+      upload(deletes, [self = shared_from_this()](bool ok) {
+        if (!ok) return self->finish(false);
+        if (isActive(self->userId)) deleteCarriedRows(self->deletes, -1);
+        self->uploadAdds();
+      });
+    } else {
+      uploadAdds();
+    }
+  }
+
+  void uploadAdds() {
+    if (adds.isEmpty()) return finish(true);
+    upload(adds, [self = shared_from_this()](bool ok) {
+      if (ok && isActive(self->userId)) deleteCarriedRows(self->adds, 0);
+      self->finish(ok);
+    });
+  }
+
+  void upload(const ZQList<ZQCollection>& items, std::function<void(bool)> done) {
+    const QString list = ZQUserCollectionSync::buildCollectionToServerJsonParamWithArray(items);
+    auto api = std::make_shared<ZQRunSignedApi<ZQSynCollectionToServerApi>>(QVariantMap{{QStringLiteral("list"), list}},
+                                                                           token);
+    api->startWithProcessedCompletionBlockWithSuccess([done](ZQRequest&) { done(true); },
+                                                      [done](ZQRequest&) { done(false); });
+  }
+
+  void deleteFolders(const QList<qint64>& folderIds) {
+    ZQListenCollectionManager::markListenCollectionsDeleted(folderIds);
+    QStringList ids;
+    for (qint64 id : folderIds) ids.append(QString::number(id));
+    auto api = std::make_shared<ZQRunSignedApi<ZQDeleteFolderApi>>(
+        QVariantMap{{QStringLiteral("folderIds"), ids.join(QLatin1Char(','))}}, token);
+    const qint64 owner = userId;
+    api->startWithProcessedCompletionBlockWithSuccess(
+        [owner, folderIds](ZQRequest&) {
+          if (isActive(owner)) ZQListenCollectionManager::removeListenCollections(folderIds);
+        },
+        nullptr);
+  }
+
+  void finish(bool ok) {
+    // The stamp belongs to the active user's daily upload; a run of a user who left
+    // does not move it.
+    if (ok && isActive(userId)) {
+      auto& defaults = UserDefaults::standard();
+      defaults.setDouble(read::nowSeconds(), kCollectTimeKey);
+      defaults.synchronize();
+    }
+    if (completion) completion(ok, userId);
+  }
+};
+
+QString itemText(const ZQCollection& item) {
+  const qint64 srcType = item.entityType == 4 ? 3 : item.entityType;
+  const qint64 opType = item.stateType == 0 ? 0 : item.stateType == -1 ? 1 : item.stateType;
+  if (opType == 0) {
+    return QStringLiteral("{\"srcType\":%1,\"srcEntityId\":%2,\"createTime\":\"%3\",\"opType\":%4,\"folderId\":%5}")
+        .arg(srcType)
+        .arg(item.entityId)
+        .arg(formatSecondsToStringWithformat(QStringLiteral("yyyy-MM-dd HH:mm:ss"), item.updateTime))
+        .arg(opType)
+        .arg(item.belongListenCollectionId);
+  }
+  return QStringLiteral("{\"srcType\":%1,\"srcEntityId\":%2,\"opType\":%3}")
+      .arg(srcType)
+      .arg(item.entityId)
+      .arg(opType);
+}
+
+void storeFolderLists(const QJsonValue& reply, qint64 userId, qint64 previousUserId) {
+  const QString createdPath = ZQUserCreateFoldersApi().requestUrl();
+  const QString collectedPath = ZQUserCollectionFoldersApi().requestUrl();
+  const auto list = read::object(reply) ? read::array(reply.toObject(), QLatin1String("list")) : std::nullopt;
+  if (!list) return;
+  for (const QJsonValue& entry : *list) {
+    const QString name = entry.toObject().value(QLatin1String("name")).toString();
+    const std::optional<QJsonValue> result = ZQBatchOperationApi::decodedResultOfItem(entry);
+    if (!result) continue;
+    const bool created = name.contains(createdPath);
+    if (!created && !name.contains(collectedPath)) continue;
+    const auto folders = ZQListenCollection::converListenCollectionListFromServerData(*result, userId);
+    if (!folders || folders->isEmpty()) continue;
+    if (created && previousUserId == kAnonymousUserId) {
+      for (const auto& folder : *folders) {
+        if (folder->backFolderType != 1) continue;
+        if (folder->folderId != 0) ZQListenCollectionManager::updateDefaultCollectionsWithId(folder->folderId);
+        break;
+      }
+    }
+    ZQListenCollectionManager::saveListenCollectionList(*folders);
+  }
+}
+
+void fetchItems(qint64 userId, const QString& ids) {
+  auto api = std::make_shared<ZQSynCollectionFromServerApi>(QVariantMap{{QStringLiteral("ids"), ids}});
+  api->startWithProcessedCompletionBlockWithSuccess(
+      [userId](ZQRequest& request) {
+        if (!isActive(userId)) return;
+        const auto items = ZQCollection::getCollectionListWithData(request.responseJSONObject().value_or(QJsonValue()));
+        if (items && !items->isEmpty()) {
+          ZQDBManager::shareDBManager().saveCollections(*items);
+          post(kLocalBookUpdateStateChangeNotification);
+        }
+        NotificationCenter::defaultCenter().post(QStringLiteral("SuccessGetCollection"));
+      },
+      nullptr);
+}
+
+}  // namespace
+
+QString ZQUserCollectionSync::buildCollectionToServerJsonParamWithArray(const ZQList<ZQCollection>& items) {
+  QStringList parts;
+  for (const auto& item : items) {
+    if (item) parts.append(itemText(*item));
+  }
+  if (parts.isEmpty()) return QString();
+  return QStringLiteral("{\"list\":[") + parts.join(QLatin1Char(',')) + QStringLiteral("]}");
+}
+
+bool ZQUserCollectionSync::checkCollectRecordNeedSync() {
+  auto& session = ZQUserManager::shareUserManager();
+  if (session.token().isEmpty() || !session.clientIsLogin()) return false;
+  const double last = UserDefaults::standard().doubleForKey(kCollectTimeKey);
+  return read::nowSeconds() - last > kSyncPeriodSeconds;
+}
+
+void ZQUserCollectionSync::syncUserCollection(qint64 userId, const QString& token, Completion completion) {
+  auto run = std::make_shared<UploadRun>();
+  run->userId = userId;
+  run->token = token;
+  run->completion = std::move(completion);
+  run->start();
+}
+
+void ZQUserCollectionSync::syncUserCollection(Completion completion) {
+  auto& session = ZQUserManager::shareUserManager();
+  syncUserCollection(session.activeUserId(), session.token(), std::move(completion));
+}
+
+void ZQUserCollectionSync::saveUserServerCollectionToLocal(qint64 userId) {
+  if (!isActive(userId)) return;
+  QStringList collectIds;
+  for (const auto& item : ZQDBManager::shareDBManager().queryUserCollectionsWithRecordState(1)) {
+    collectIds.append(QString::number(item->collectId));
+  }
+  const QString ids = collectIds.isEmpty() ? QStringLiteral("0") : collectIds.join(QLatin1Char(','));
+  const QVariantMap params{{QStringLiteral("size"), 20},
+                           {QStringLiteral("referId"), 0},
+                           {QStringLiteral("opType"), QStringLiteral("H")},
+                           {QStringLiteral("userId"), userId}};
+  const qint64 previousUserId = ZQUserManager::shareUserManager().preUserId();
+  auto batch = ZQBatchOperationApi::batchOperationApiWithRequestAPIs(
+      {std::make_shared<ZQUserCreateFoldersApi>(params), std::make_shared<ZQUserCollectionFoldersApi>(params)});
+  batch->startWithProcessedCompletionBlockWithSuccess(
+      [userId, previousUserId, ids](ZQRequest& request) {
+        // A reply for a user who is no longer active is dropped whole.
+        if (!isActive(userId)) return;
+        storeFolderLists(request.responseJSONObject().value_or(QJsonValue()), userId, previousUserId);
+        fetchItems(userId, ids);
+      },
+      nullptr);
+}
+
+void ZQUserCollectionSync::installSessionServices() {
+  auto& session = ZQUserManager::shareUserManager();
+  ZQSessionServices services = session.services();
+  services.syncUserCollection = [](qint64 userId, const QString& token) { syncUserCollection(userId, token); };
+  services.cleanCollections = [] {
+    ZQListenCollectionManager::cleanListenCollectionTable();
+    ZQListenCollectionManager::cleanCollectioinsTable();
+  };
+  services.moveAnonymousCollectionsToDefault = [] { ZQListenCollectionManager::batchUpdateListenCollectionToDefault(); };
+  // The other downloads and activation steps of the session (the play history) keep
+  // running beside these.
+  services.loadServerData = [next = services.loadServerData](qint64 userId) {
+    saveUserServerCollectionToLocal(userId);
+    if (next) next(userId);
+  };
+  services.syncIfDue = [next = services.syncIfDue] {
+    if (checkCollectRecordNeedSync()) {
+      syncUserCollection([](bool succeeded, qint64 userId) {
+        if (succeeded) saveUserServerCollectionToLocal(userId);
+      });
+    }
+    if (next) next();
+  };
+  session.setServices(std::move(services));
+}
+
+}  // namespace zq
