@@ -1,0 +1,3 @@
+#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
+
+namespace zq {}  // namespace zq
