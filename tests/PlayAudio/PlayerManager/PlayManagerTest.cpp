@@ -7,12 +7,14 @@
 #include "API/ZQError.h"
 #include "PlayAudio/PlayerManager/AudioPlaySleep.h"
 #include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
+#include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
 #include "mine/ZQSettingManager.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQPlayAlbum.h"
 #include "models/ZQPlayHistory.h"
 #include "models/ZQPlayItem.h"
+#include "models/ZQUser.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -143,6 +145,40 @@ TEST_F(PlayManagerTest, AMoveOntoTheLastLoadedChapterLoadsTheNextPageAtOnce) {
   // A page whose first chapter is present already leaves the list as it is.
   manager->mergePlayList(pageRecords(1), book, 2);
   EXPECT_EQ(manager->apm_playList().size(), 100);
+}
+
+TEST_F(PlayManagerTest, AMoveOntoAnUnboughtChapterIsRefusedByMembership) {
+  paidSections = {6, 51};
+  struct Case {
+    qint64 feeType;
+    qint64 code;
+    QString text;
+  } cases[] = {{3, 2, "章节未购买"}, {0, 3, "成为会员才能抢先听"}};
+  for (const auto& c : cases) {
+    auto user = std::make_shared<ZQUser>();
+    user->userId = 2001;
+    user->feeType = c.feeType;
+    ZQUserManager::shareUserManager().setActiveUser(user);
+    startAndPlay(5);
+    states.clear();
+    EXPECT_FALSE(manager->apm_next());
+    // The refused chapter is current; the error is set before the state says so.
+    EXPECT_EQ(manager->apm_subEntityIndex(), 6);
+    EXPECT_EQ(states, (std::vector<quint64>{APM_StateLoading, APM_StateError}));
+    EXPECT_EQ(errorCode(), c.code);
+    ASSERT_TRUE(manager->apm_error());
+    EXPECT_EQ(manager->apm_error()->errorMessage, c.text);
+
+    // Reached through the next page: no loading state before the error.
+    startAndPlay(50);
+    states.clear();
+    manager->apm_next();
+    deliverPages();
+    EXPECT_EQ(manager->apm_subEntityIndex(), 51);
+    EXPECT_EQ(states, (std::vector<quint64>{APM_StateLoadNextPage, APM_StateError}));
+    EXPECT_EQ(errorCode(), c.code);
+  }
+  ZQUserManager::shareUserManager().forgetInMemorySession();
 }
 
 TEST_F(PlayManagerTest, TheEndOfTheListByNetwork) {
@@ -541,6 +577,35 @@ TEST_F(PlayManagerTest, ListOrderAndDeletingDownloadedTracks) {
   EXPECT_EQ(manager->apm_playList().size(), 49);
   manager->deleteIndexIfNeed(6, std::make_shared<ZQBookDetail>());  // another album
   EXPECT_EQ(manager->apm_playList().size(), 49);
+}
+
+TEST_F(PlayManagerTest, TheLastHistoryEntryIsParkedWithoutPlaying) {
+  startAndPlay(5);
+  clock->advance(6000);  // saved at about 6 s
+  EXPECT_TRUE(manager->apm_loadTrackIfNeedByCache(true));  // playing: nothing changes
+  EXPECT_EQ(manager->apm_state().get(), APM_StatePlay);
+  manager->apm_reset();
+  const auto history = ZQDBManager::shareDBManager().queryLastPlayHistoryData();
+  ASSERT_TRUE(history);
+  ASSERT_GT(history->progress, 5.0);
+
+  // The book detail is not stored: nothing is parked and nothing is reported.
+  EXPECT_FALSE(manager->apm_loadTrackIfNeedByCache(true));
+  EXPECT_EQ(manager->apm_state().get(), APM_StatePause);
+  EXPECT_FALSE(manager->apm_error());
+  EXPECT_FALSE(manager->apm_curPlayItem());
+
+  ASSERT_TRUE(ZQDBManager::shareDBManager().saveBookDetailInfoToDatabase(*book));
+  const size_t before = engines.size();
+  EXPECT_TRUE(manager->apm_loadTrackIfNeedByCache(true));
+  deliverPages();
+  EXPECT_EQ(manager->apm_state().get(), APM_StatePause);
+  EXPECT_EQ(manager->apm_subEntityId().get(), chapterId(5));
+  EXPECT_EQ(manager->apm_timeNeedSeek(), history->progress);
+  EXPECT_EQ(engines.size(), before);
+  // The parked chapter is current: no second parking.
+  EXPECT_TRUE(manager->apm_loadTrackIfNeedByCache(true));
+  EXPECT_EQ(bookCalls.size(), 2u);
 }
 
 TEST_F(PlayManagerTest, TheLaunchHookResumesOnlyWhenTheSettingIsOn) {

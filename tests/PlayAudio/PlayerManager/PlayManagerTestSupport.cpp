@@ -86,6 +86,7 @@ QList<std::shared_ptr<ZQBaseModel>> PlayManagerTest::pageRecords(qint64 page, qi
     chapter->name = QStringLiteral("第%1章").arg(s);
     chapter->path = QStringLiteral("http://127.0.0.1:9/%1/%2.mp3").arg(bookId).arg(s);
     chapter->length = 100;
+    if (paidSections.contains(s)) chapter->payType = 1;
     sections.append(chapter);
     records.append(chapter);
   }

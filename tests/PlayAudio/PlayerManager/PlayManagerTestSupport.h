@@ -75,6 +75,7 @@ class PlayManagerTest : public ::testing::Test {
 
   qint64 bookChapters = 120;
   QList<qint64> missingSections;  // left out of their pages
+  QList<qint64> paidSections;     // paid, not bought, no release strategy
   bool failPages = false;         // page requests fail with "页面加载失败"
   std::vector<BookCall> bookCalls;
   std::vector<BookCall> waiting;
