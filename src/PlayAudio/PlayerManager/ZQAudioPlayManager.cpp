@@ -352,6 +352,7 @@ bool ZQAudioPlayManager::apm_playCurTrack() {
   } else {
     m_player->alp_play();
   }
+  followPlayingListPlayer();
   return true;
 }
 
@@ -505,6 +506,15 @@ void ZQAudioPlayManager::playAfterStart(double currentTime) {
     m_player->alp_play();
   else
     m_player->alp_playFromTime(currentTime);
+  followPlayingListPlayer();
+}
+
+void ZQAudioPlayManager::followPlayingListPlayer() {
+  // A list player that already plays announces no change, so the manager would wait in
+  // the loading state for ever: it takes the playing state back (the listening count
+  // and the history timer of that play still run).
+  if (m_state.get() == APM_StateLoading && m_player->alp_state().get() == ALP_StatePlaying)
+    configAlp_State(APM_StatePlay);
 }
 
 namespace {

@@ -214,6 +214,7 @@ class ZQAudioPlayManager : public QObject,
   void configApm_subEntityId(qint64 subEntityId);
   void onListPlayerState(int state);
   void playAfterStart(double currentTime);
+  void followPlayingListPlayer();
   bool playSelectedAfterCheck(bool loadingFirst);
   void onNextPage(bool playNow, const std::shared_ptr<ZQBaseModel>& album,
                   const QList<std::shared_ptr<ZQBaseModel>>& list);

@@ -14,9 +14,11 @@
 #include "models/ZQPlayAlbum.h"
 #include "models/ZQPlayHistory.h"
 #include "models/ZQPlayItem.h"
+#include "models/ZQProgramme.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/media/FakeStreamEngine.h"
@@ -577,6 +579,72 @@ TEST_F(PlayManagerTest, ListOrderAndDeletingDownloadedTracks) {
   EXPECT_EQ(manager->apm_playList().size(), 49);
   manager->deleteIndexIfNeed(6, std::make_shared<ZQBookDetail>());  // another album
   EXPECT_EQ(manager->apm_playList().size(), 49);
+}
+
+TEST_F(PlayManagerTest, PlaysAreReportedOnlineOrOfflineByTheDownloadTable) {
+  setDownloaded({6});
+  const size_t baseline = analyticsEvents().size();
+  startAndPlay(5);
+  const auto lastPlayEvent = [this] {
+    const auto events = analyticsEvents();
+    for (auto it = events.rbegin(); it != events.rend(); ++it)
+      if (it->id.endsWith("_play")) return it->id;
+    return QString();
+  };
+  manager->apm_next();
+  EXPECT_EQ(lastPlayEvent(), "sum_offline_play");
+  manager->apm_next();
+  EXPECT_EQ(lastPlayEvent(), "sum_online_play");
+  // The timed event of playing is paired: one end per begin.
+  reachPlaying();
+  manager->apm_pause();
+  manager->apm_pause();
+  int begins = 0, ends = 0;
+  const auto events = analyticsEvents();
+  for (size_t i = baseline; i < events.size(); ++i) {
+    const auto& e = events[i];
+    if (e.id != "sum_playduration") continue;
+    (e.kind == FakeAnalytics::EventRecord::Begin ? begins : ends) += 1;
+  }
+  EXPECT_EQ(begins, ends);
+  EXPECT_GE(begins, 2);
+}
+
+TEST_F(PlayManagerTest, AProgrammeAudioThatIsCurrentAlreadyIsNotReloaded) {
+  int requests = 0;
+  ZQPlayOriginalData::setProgrammeRequest([&](qint64 id, qint64, ZQPlayListSuccess success, ZQPlayListFailure) {
+    ++requests;
+    auto programme = std::make_shared<ZQProgramme>();
+    programme->pId = id;
+    programme->name = "节目";
+    programme->sections = 4;
+    ZQList<ZQProgrammeAudio> audios;
+    QList<std::shared_ptr<ZQBaseModel>> list;
+    for (qint64 i = 1; i <= 4; ++i) {
+      auto audio = std::make_shared<ZQProgrammeAudio>();
+      audio->aId = 700 + i;
+      audio->section = i;
+      audio->url = QStringLiteral("http://127.0.0.1:9/p/%1.mp3").arg(i);
+      audios << audio;
+      list << audio;
+    }
+    ZQDBManager::shareDBManager().saveProgramme(programme.get(), audios);
+    dispatchMain([success, programme, list] { success(programme, list); });
+  });
+  manager->apm_playProgrammeWithId(300, 703);
+  ASSERT_TRUE(test::spinUntil([&] { return manager->apm_state().get() == APM_StateLoading; }));
+  EXPECT_EQ(manager->apm_subEntityIndex(), 3);
+  reachPlaying();
+  states.clear();
+  manager->apm_playProgrammeWithId(300, 703);
+  EXPECT_EQ(requests, 1);
+  // Through loading back to playing: the stream that plays already goes on.
+  EXPECT_EQ(states, (std::vector<quint64>{APM_StateLoading, APM_StatePlay}));
+  EXPECT_EQ(manager->apm_subEntityId().get(), 703);
+  // An audio not on the list starts the programme at its first audio.
+  manager->apm_playProgrammeWithId(300, 999);
+  ASSERT_TRUE(test::spinUntil([&] { return requests == 2 && manager->apm_state().get() == APM_StateLoading; }));
+  EXPECT_EQ(manager->apm_subEntityId().get(), 701);
 }
 
 TEST_F(PlayManagerTest, TheLastHistoryEntryIsParkedWithoutPlaying) {
