@@ -300,7 +300,17 @@ void ZQAudioPlayManager::configurePlayerAtLaunch() {
   }
   QPointer<ZQAudioPlayManager> weak(this);
   auto answer = [weak](bool allowed) {
-    if (allowed && weak) weak->apm_play();
+    if (!allowed || !weak) return;
+    // The last entry may still be loading its page to be parked, and a play while loading
+    // does nothing: it is started playing instead, so the resumed play does not stop at
+    // the parked track.
+    if (weak->m_state.get() == APM_StateLoadCurrPage && !weak->m_curPlayItem) {
+      weak->m_error.reset();
+      weak->m_errAttachInfo.clear();
+      weak->playLastHistoryEntry();
+      return;
+    }
+    weak->apm_play();
   };
   if (const auto& check = onlineListeningCheck())
     check(answer);
@@ -313,18 +323,20 @@ bool ZQAudioPlayManager::apm_play() {
   m_errAttachInfo.clear();
   if (isAboutPlay()) return true;
   clearPlayAudioCount();
-  bool answer = true;
-  if (m_curPlayItem) {
-    answer = apm_playCurTrack();
-  } else if (auto history = ZQDBManager::shareDBManager().queryLastPlayHistoryData()) {
-    apm_playWithEntityId(history->entityId, history->entityType, history->audioIndex, history->enterType,
-                         history->progress);
-  } else {
-    changeToErrorStateWithCode(ZQAPMError::NothingToPlay);
-    answer = false;
-  }
+  const bool answer = m_curPlayItem ? apm_playCurTrack() : playLastHistoryEntry();
   anylysePlayCountWithOption(1);
   return answer;
+}
+
+bool ZQAudioPlayManager::playLastHistoryEntry() {
+  const auto history = ZQDBManager::shareDBManager().queryLastPlayHistoryData();
+  if (!history) {
+    changeToErrorStateWithCode(ZQAPMError::NothingToPlay);
+    return false;
+  }
+  apm_playWithEntityId(history->entityId, history->entityType, history->audioIndex, history->enterType,
+                       history->progress);
+  return true;
 }
 
 void ZQAudioPlayManager::apm_pause() {

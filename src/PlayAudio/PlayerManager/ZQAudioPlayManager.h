@@ -215,6 +215,7 @@ class ZQAudioPlayManager : public QObject,
   void onListPlayerState(int state);
   void playAfterStart(double currentTime);
   void followPlayingListPlayer();
+  bool playLastHistoryEntry();
   bool playSelectedAfterCheck(bool loadingFirst);
   void onNextPage(bool playNow, const std::shared_ptr<ZQBaseModel>& album,
                   const QList<std::shared_ptr<ZQBaseModel>>& list);

@@ -688,4 +688,15 @@ TEST_F(PlayManagerTest, TheLaunchHookResumesOnlyWhenTheSettingIsOn) {
   manager->configurePlayerAtLaunch();  // no history at all
   EXPECT_EQ(manager->apm_state().get(), APM_StateError);
   EXPECT_EQ(errorCode(), 8);
+
+  // With an online entry the page loads first; the resumed play then plays it.
+  startAndPlay(5);
+  manager->apm_reset();
+  ASSERT_TRUE(ZQDBManager::shareDBManager().saveBookDetailInfoToDatabase(*book));
+  manager->configurePlayerAtLaunch();
+  deliverPages();
+  EXPECT_EQ(manager->apm_subEntityId().get(), chapterId(5));
+  EXPECT_EQ(manager->apm_state().get(), APM_StateLoading);
+  reachPlaying();
+  EXPECT_EQ(manager->apm_state().get(), APM_StatePlay);
 }
