@@ -1,23 +1,18 @@
-// The play manager against the local service: the play counts of the chapters that
-// become current reach the log host's "/upload/playAndDown", and two chapters of the demo
-// book play one after the other on the real engine.
+// The play manager with the book loader against the local service: the play counts of
+// the chapters that become current reach the log host's "/upload/playAndDown", and two
+// chapters of the demo book play one after the other on the real engine.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include "ActionTestSupport.h"
-#include "API/ZQBookAudiosApi.h"
-#include "API/ZQBookDetailApi.h"
 #include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "PlayAudio/PlayerManager/ZQPlayOriginalData.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "mine/ZQSettingManager.h"
-#include "models/ZQBookDetail.h"
-#include "models/ZQSection.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "tracking/report/ZQStatisticsManager.h"
@@ -39,31 +34,9 @@ class PlayManagerServiceTest : public ActionTest {
     ZQAPMDataSource::shareInstance().ampds_cancelLoadEntityData();
     manager.reset();
     drainMainQueue();
-    ZQPlayOriginalData::setBookRequest(nullptr);
     StreamEngine::setFactory(nullptr);
     AudioSession::install(std::make_shared<FakeAudioSession>());
     ActionTest::TearDown();
-  }
-
-  // A book loader that asks the local service for the detail and the first chapter page.
-  static void serveDemoBookFromTheService() {
-    ZQPlayOriginalData::setBookRequest([](qint64 bookId, qint64, qint64, qint64, ZQPlayListSuccess success,
-                                          ZQPlayListFailure failure) {
-      auto detailApi = ZQBookDetailApi::initWithBookId(bookId);
-      detailApi->startWithProcessedCompletionBlockWithSuccess(
-          [bookId, detailApi, success, failure](ZQRequest&) {
-            auto pageApi = std::make_shared<ZQBookAudiosApi>(QVariantMap{
-                {"bookId", bookId}, {"pageNum", 1}, {"pageSize", 50}, {"sortType", 0}});
-            pageApi->startWithProcessedCompletionBlockWithSuccess(
-                [detailApi, pageApi, success](ZQRequest&) {
-                  QList<std::shared_ptr<ZQBaseModel>> list;
-                  for (const auto& section : pageApi->audioList.value_or(ZQList<ZQSection>{})) list << section;
-                  success(detailApi->bookDetail, list);
-                },
-                [pageApi, failure](ZQRequest& request) { failure(request.error()); });
-          },
-          [failure](ZQRequest& request) { failure(request.error()); });
-    });
   }
 
   std::unique_ptr<ZQAudioPlayManager> manager;
@@ -73,7 +46,6 @@ TEST_F(PlayManagerServiceTest, ChaptersThatBecomeCurrentAreCountedAtTheLogHost) 
   std::vector<FakeStreamEngine*> engines;
   FakeStreamEngine::installFactory(&engines);
   ZQUserActionCount::shareActionCount();
-  serveDemoBookFromTheService();
   manager = std::make_unique<ZQAudioPlayManager>();
   manager->apm_playWithEntityId(kDemoBook, 4, 1, 0, 0);
   ASSERT_TRUE(spinUntil([&] { return manager->apm_subEntityId().get() == 1011; }));
@@ -95,7 +67,6 @@ TEST_F(PlayManagerServiceTest, ChaptersThatBecomeCurrentAreCountedAtTheLogHost) 
 }
 
 TEST_F(PlayManagerServiceTest, TwoChaptersOfTheDemoBookPlayInARowOnTheRealEngine) {
-  serveDemoBookFromTheService();
   manager = std::make_unique<ZQAudioPlayManager>();
   std::vector<qint64> playedChapters;
   manager->apm_state().observe(nullptr, [&](const quint64& state, const quint64&) {
