@@ -199,12 +199,12 @@ TEST_F(PlayManagerTest, TheEndOfTheListByNetwork) {
     setDownloaded(c.downloaded ? QList<qint64>{1, 2, 3} : QList<qint64>{});
     startAndPlay(3);
     network->setStatus(c.status);
-    const size_t analytics = analyticsEvents().size();
+    const int plays = playEvents();
     finishTrack();
     EXPECT_EQ(manager->apm_state().get(), c.state) << c.status;
     EXPECT_EQ(manager->apm_subEntityIndex(), 3);
-    // The move still reported one play.
-    EXPECT_GE(analyticsEvents().size(), analytics + 1);
+    // The move that found nothing still reported one play.
+    EXPECT_EQ(playEvents(), plays + 1) << c.status;
   }
 }
 
@@ -491,14 +491,16 @@ TEST_F(PlayManagerTest, SleepTimeRunningOutPausesEvenWhileLoading) {
   EXPECT_EQ(manager->apm_subEntityIndex(), 50);
   EXPECT_EQ(manager->apm_state().get(), APM_StatePause);
 
-  // A start loading its first page (6).
+  // A start loading its first page (6): its late page opens no stream (the start's reset
+  // released the earlier ones).
   manager->apm_playWithEntityId(kBookId, 4, 9, 0, 0);
   manager->sleeper()->configureLeftTimeInterval(1);
   clock->advance(1000);
   EXPECT_EQ(manager->apm_state().get(), APM_StatePause);
   deliverPages();
+  test::drainMainQueue();
   EXPECT_EQ(manager->apm_state().get(), APM_StatePause);
-  EXPECT_TRUE(engines.size() <= 3u);
+  EXPECT_TRUE(engines.empty());
 }
 
 TEST_F(PlayManagerTest, HistoryIsSavedEveryTwoSecondsWhilePlaying) {

@@ -174,4 +174,11 @@ std::vector<FakeAnalytics::EventRecord> PlayManagerTest::analyticsEvents() const
   return analytics ? analytics->events() : std::vector<FakeAnalytics::EventRecord>{};
 }
 
+int PlayManagerTest::playEvents() const {
+  int plays = 0;
+  for (const auto& event : analyticsEvents())
+    if (event.id == "sum_online_play" || event.id == "sum_offline_play") ++plays;
+  return plays;
+}
+
 }  // namespace zq::test

@@ -62,6 +62,8 @@ class PlayManagerTest : public ::testing::Test {
   void finishTrack();
   FakeStreamEngine& engine();
   std::vector<FakeAnalytics::EventRecord> analyticsEvents() const;
+  // Analytics play events ("sum_online_play", "sum_offline_play") so far.
+  int playEvents() const;
   // The play code of the manager's error, -1 without one.
   qint64 errorCode() const { return manager->apm_error() ? manager->apm_error()->amp_errorCode : -1; }
 
