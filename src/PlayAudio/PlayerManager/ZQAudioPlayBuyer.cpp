@@ -1,7 +1,7 @@
 #include "PlayAudio/PlayerManager/ZQAudioPlayBuyer.h"
 
 #include "API/ZQError.h"
-#include "PlayAudio/PlayerManager/AudioPlayCurrent.h"
+#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQPlayItem.h"
@@ -19,12 +19,15 @@ constexpr qint64 kStrategyBit2 = 2;
 constexpr qint64 kStrategyBit4 = 4;
 constexpr qint64 kStrategyBit8 = 8;
 
+QString notBoughtText() { return QStringLiteral("章节未购买"); }
+QString membersOnlyText() { return QStringLiteral("成为会员才能抢先听"); }
+
 bool activeUserIsMember() {
   const auto user = ZQUserManager::shareUserManager().activeUser();
   return user && user->isVipMember();
 }
 
-void refuse(const QString& text, int code, ZQAPMErrorPtr* error) {
+void refuse(const QString& text, qint64 code, ZQAPMErrorPtr* error) {
   if (!error) return;
   const auto base = ZQError::errorWithMessage(text);
   *error = std::make_shared<ZQAPMError>(ZQAPMError{base->errorMessage(), base->errorCode(), code});
@@ -32,16 +35,16 @@ void refuse(const QString& text, int code, ZQAPMErrorPtr* error) {
 
 }  // namespace
 
-bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrack(const AudioPlayCurrent& manager) {
+bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrack(const AudioPlayManager& manager) {
   return checkPlayManagerCanPlayCurTrackErr(manager, nullptr);
 }
 
-bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrackErr(const AudioPlayCurrent& manager, ZQAPMErrorPtr* error) {
-  if (manager.currentEntityType() != kBookEntityType) return true;
-  const auto item = manager.currentPlayItem();
+bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrackErr(const AudioPlayManager& manager, ZQAPMErrorPtr* error) {
+  if (manager.apm_entityType() != kBookEntityType) return true;
+  const auto item = manager.apm_curPlayItem();
   if (item && item->isDownloadToLocal()) return true;
   const auto section = ZQDBManager::shareDBManager().queryBookSetionFromDatabaseWithBookId(
-      manager.currentEntityId(), manager.currentSubEntityId());
+      manager.apm_entityId(), manager.apm_subEntityIdValue());
   return checkPlayManagerCanPlayWithSection(section, error);
 }
 
@@ -60,7 +63,7 @@ bool ZQAudioPlayBuyer::checkPlayManagerCanPlayWithSection(const std::shared_ptr<
   const qint64 strategy = section->strategy;
   if (activeUserIsMember()) {
     if (paid && strategy == 0) {
-      refuse(audioPlayBuyNotBoughtText(), kAudioPlayBuyRefusedNotBought, error);
+      refuse(notBoughtText(), ZQAPMError::NotBought, error);
       return false;
     }
     return true;
@@ -68,7 +71,7 @@ bool ZQAudioPlayBuyer::checkPlayManagerCanPlayWithSection(const std::shared_ptr<
   const bool refused = paid ? (strategy == 0 || (strategy & (kStrategyBit1 | kStrategyBit2)) != 0)
                             : (strategy & (kStrategyBit4 | kStrategyBit8)) != 0;
   if (refused) {
-    refuse(audioPlayBuyMembersOnlyText(), kAudioPlayBuyRefusedMembersOnly, error);
+    refuse(membersOnlyText(), ZQAPMError::MembersOnly, error);
     return false;
   }
   return true;

@@ -2,15 +2,15 @@
 // May the current user play a chapter? Programme audios and downloaded chapters always
 // may; a bought chapter always may; otherwise the chapter's pay type and release
 // strategy bits decide, differently for members (VIP) and others. A refusal comes as a
-// play error with code 2 (buy it) or 3 (members only).
-#include "PlayAudio/PlayerManager/AudioPlayBuy.h"
+// play error with code 2 (buy it) or 3 (members only). The operations are class
+// operations, so the set has no abstract base of its own.
 #include "PlayAudio/PlayerManager/ZQAPMError.h"
 
 #include <memory>
 
 namespace zq {
 
-class AudioPlayCurrent;
+class AudioPlayManager;
 class ZQBaseModel;
 
 class ZQAudioPlayBuyer {
@@ -18,8 +18,8 @@ class ZQAudioPlayBuyer {
   ZQAudioPlayBuyer() = delete;
 
   // The play manager's current chapter. `error`, when given, is written only on a refusal.
-  static bool checkPlayManagerCanPlayCurTrack(const AudioPlayCurrent& manager);
-  static bool checkPlayManagerCanPlayCurTrackErr(const AudioPlayCurrent& manager, ZQAPMErrorPtr* error);
+  static bool checkPlayManagerCanPlayCurTrack(const AudioPlayManager& manager);
+  static bool checkPlayManagerCanPlayCurTrackErr(const AudioPlayManager& manager, ZQAPMErrorPtr* error);
 
   // A given chapter (ZQSection); anything else, or none, is allowed.
   static bool checkPlayManagerCanPlayWithSection(const std::shared_ptr<const ZQBaseModel>& section);
