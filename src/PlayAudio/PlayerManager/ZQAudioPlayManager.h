@@ -13,13 +13,14 @@
 #include <memory>
 #include <optional>
 
+#include "PlayAudio/PlayerManager/AudioPlayCurrent.h"
+#include "PlayAudio/PlayerManager/AudioPlaySleep.h"
 #include "PlayAudio/PlayerManager/ZQAPMError.h"
 #include "platform/foundation/Observable.h"
 
 namespace zq {
 
 class AudioPlayHistory;
-class AudioPlaySleep;
 class ZQAPMDataSource;
 class ZQAudioListPlayer;
 class ZQBaseModel;
@@ -45,22 +46,18 @@ inline constexpr const char* kShowMobilNetworkListeningAlertNotification = "kSho
 inline constexpr const char* kShowLongTimeAlertViewKey = "ShowLongTimeAlertView";
 inline constexpr const char* kPlayModeKey = "kPlayMode";
 
-// What the satellites (history saver, buyer) read of the manager.
+// The manager's satellites, read-only.
 class AudioPlayManager {
  public:
   virtual ~AudioPlayManager() = default;
   virtual AudioPlayHistory* historySave() const = 0;
   virtual AudioPlaySleep* sleeper() const = 0;
-  virtual qint64 apm_entityId() const = 0;
-  virtual qint64 apm_entityType() const = 0;
-  virtual qint64 apm_subEntityIdValue() const = 0;
-  virtual qint64 apm_listType() const = 0;
-  virtual std::shared_ptr<ZQPlayItem> apm_curPlayItem() const = 0;
-  virtual double apm_currentTime() const = 0;
-  virtual double apm_duration() const = 0;
 };
 
-class ZQAudioPlayManager : public QObject, public AudioPlayManager {
+class ZQAudioPlayManager : public QObject,
+                           public AudioPlayManager,
+                           public AudioPlayCurrent,
+                           public AudioPlaySleepDelegate {
   Q_OBJECT
  public:
   // Asks whether online listening is allowed now and answers through the callback (the
@@ -84,8 +81,17 @@ class ZQAudioPlayManager : public QObject, public AudioPlayManager {
   // ---- Satellites ----
   AudioPlayHistory* historySave() const override;
   AudioPlaySleep* sleeper() const override;
-  // The sleep timer's delegate operation: the time is up.
-  void sleepEventDidHappened();
+  // The sleep time is up: pauses, and stops a load in progress so it never plays.
+  void sleepEventDidHappened() override;
+
+  // ---- What the satellites read ----
+  qint64 currentEntityType() const override { return m_entityType; }
+  qint64 currentEntityId() const override { return m_entityId; }
+  qint64 currentSubEntityId() const override { return m_subEntityId.get(); }
+  qint64 currentListType() const override { return m_listType; }
+  std::shared_ptr<ZQPlayItem> currentPlayItem() const override { return m_curPlayItem; }
+  double currentPlayTime() const override { return apm_currentTime(); }
+  double currentDuration() const override { return apm_duration(); }
 
   // ---- Observable and read fields ----
   // Observed by key "apm_state" and "apm_subEntityId"; both read as plain values too.
@@ -95,16 +101,15 @@ class ZQAudioPlayManager : public QObject, public AudioPlayManager {
   const Observable<quint64>& apm_state() const { return m_state; }
   Observable<qint64>& apm_subEntityId() { return m_subEntityId; }
   const Observable<qint64>& apm_subEntityId() const { return m_subEntityId; }
-  qint64 apm_subEntityIdValue() const override { return m_subEntityId.get(); }
-  qint64 apm_entityId() const override { return m_entityId; }
-  qint64 apm_entityType() const override { return m_entityType; }
+  qint64 apm_entityId() const { return m_entityId; }
+  qint64 apm_entityType() const { return m_entityType; }
   qint64 apm_subEntityIndex() const { return m_subEntityIndex; }
   std::shared_ptr<ZQBaseModel> apm_entity() const { return m_entity; }
   ZQAPMErrorPtr apm_error() const { return m_error; }
   QVariantMap apm_errAttachInfo() const { return m_errAttachInfo; }
   std::shared_ptr<ZQPlayAlbum> apm_curPlayAlbum() const { return m_curPlayAlbum; }
-  std::shared_ptr<ZQPlayItem> apm_curPlayItem() const override { return m_curPlayItem; }
-  qint64 apm_listType() const override { return m_listType; }
+  std::shared_ptr<ZQPlayItem> apm_curPlayItem() const { return m_curPlayItem; }
+  qint64 apm_listType() const { return m_listType; }
   qint64 apm_listSequenceType() const { return m_listSequenceType; }
   std::optional<double> apm_timeNeedSeek() const { return m_timeNeedSeek; }
   bool isPlayFromHistory() const { return m_isPlayFromHistory; }
@@ -114,8 +119,8 @@ class ZQAudioPlayManager : public QObject, public AudioPlayManager {
 
   // The current chapter (ZQSection) or programme audio, read from the database.
   std::shared_ptr<ZQBaseModel> apm_subEntity() const;
-  double apm_currentTime() const override;
-  double apm_duration() const override;
+  double apm_currentTime() const;
+  double apm_duration() const;
   double apm_loadTime() const;
   double apm_progress() const;
   double apm_loadProgress() const;
@@ -209,6 +214,7 @@ class ZQAudioPlayManager : public QObject, public AudioPlayManager {
   void configApm_subEntityId(qint64 subEntityId);
   void onListPlayerState(int state);
   void playAfterStart(double currentTime);
+  void followPlayingListPlayer();
   bool playSelectedAfterCheck(bool loadingFirst);
   void onNextPage(bool playNow, const std::shared_ptr<ZQBaseModel>& album,
                   const QList<std::shared_ptr<ZQBaseModel>>& list);
@@ -241,6 +247,7 @@ class ZQAudioPlayManager : public QObject, public AudioPlayManager {
   std::shared_ptr<Timer> m_saveHistoryTimer;
   std::optional<double> m_timeNeedSeek;
   quint64 m_autoPlayAudioCount = 0;
+  bool m_playDurationRunning = false;
   Observation m_stateObservation;
   Observation m_trackObservation;
 };
