@@ -1,6 +1,6 @@
 #include "PlayAudio/PlayerManager/AudioHistorySave.h"
 
-#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
+#include "PlayAudio/PlayerManager/AudioPlayCurrent.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQPlayItem.h"
 #include "platform/foundation/Clock.h"
@@ -12,7 +12,7 @@ namespace {
 double monotonicSeconds() { return static_cast<double>(Clock::current()->mediaTimeMs()) / 1000.0; }
 }  // namespace
 
-AudioHistorySave::AudioHistorySave(const AudioPlayManager* manager) : m_manager(manager) {
+AudioHistorySave::AudioHistorySave(const AudioPlayCurrent* manager) : m_manager(manager) {
   m_terminateObserver = NotificationCenter::defaultCenter().addObserver(
       QString::fromLatin1(kNotifyApplicationWillTerminate), nullptr,
       [this](const Notification&) { endCalculatePlaySeconds(); });
@@ -21,24 +21,24 @@ AudioHistorySave::AudioHistorySave(const AudioPlayManager* manager) : m_manager(
 AudioHistorySave::~AudioHistorySave() { NotificationCenter::defaultCenter().removeObserver(m_terminateObserver); }
 
 void AudioHistorySave::saveHistory() {
-  const auto item = m_manager ? m_manager->apm_curPlayItem() : nullptr;
+  const auto item = m_manager ? m_manager->currentPlayItem() : nullptr;
   if (!item) return;
-  item->currentTime = m_manager->apm_currentTime();
-  item->duration = m_manager->apm_duration();
-  item->enterType = m_manager->apm_listType();
+  item->currentTime = m_manager->currentPlayTime();
+  item->duration = m_manager->currentDuration();
+  item->enterType = m_manager->currentListType();
   // A failed write is retried by the next save.
   ZQDBManager::shareDBManager().saveLastPlayAudio(*item);
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kZQPlayManagerNotificationPlayHistoryChanged));
 }
 
 void AudioHistorySave::beginCalculatePlaySeconds() {
-  if (!m_manager || !m_manager->apm_curPlayItem()) return;
+  if (!m_manager || !m_manager->currentPlayItem()) return;
   m_beginTime = monotonicSeconds();
   m_counting = true;
 }
 
 void AudioHistorySave::endCalculatePlaySeconds() {
-  const auto item = m_manager ? m_manager->apm_curPlayItem() : nullptr;
+  const auto item = m_manager ? m_manager->currentPlayItem() : nullptr;
   if (!item || !m_counting) return;
   m_endTime = monotonicSeconds();
   const double run = m_endTime - m_beginTime;

@@ -9,7 +9,7 @@
 
 namespace zq {
 
-class AudioPlayManager;
+class AudioPlayCurrent;
 
 // Posted after each periodic save, with no object and no user information.
 inline constexpr const char* kZQPlayManagerNotificationPlayHistoryChanged =
@@ -23,7 +23,7 @@ class AudioHistorySave final : public AudioPlayHistory {
   static constexpr double kMaxCountedRunSeconds = 18000.0;
 
   // `manager` owns the saver and outlives it.
-  explicit AudioHistorySave(const AudioPlayManager* manager);
+  explicit AudioHistorySave(const AudioPlayCurrent* manager);
   ~AudioHistorySave() override;
   AudioHistorySave(const AudioHistorySave&) = delete;
   AudioHistorySave& operator=(const AudioHistorySave&) = delete;
@@ -41,7 +41,7 @@ class AudioHistorySave final : public AudioPlayHistory {
  private:
   void resetCount();
 
-  const AudioPlayManager* m_manager;
+  const AudioPlayCurrent* m_manager;
   double m_beginTime = 0;
   double m_endTime = 0;
   // A monotonic reading may itself be 0, so the running count has its own flag.

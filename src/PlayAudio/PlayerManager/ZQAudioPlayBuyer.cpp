@@ -35,16 +35,22 @@ void refuse(const QString& text, qint64 code, ZQAPMErrorPtr* error) {
 
 }  // namespace
 
-bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrack(const AudioPlayManager& manager) {
+bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrack() { return checkPlayManagerCanPlayCurTrackErr(nullptr); }
+
+bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrackErr(ZQAPMErrorPtr* error) {
+  return checkPlayManagerCanPlayCurTrackErr(ZQAudioPlayManager::shareInstance(), error);
+}
+
+bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrack(const AudioPlayCurrent& manager) {
   return checkPlayManagerCanPlayCurTrackErr(manager, nullptr);
 }
 
-bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrackErr(const AudioPlayManager& manager, ZQAPMErrorPtr* error) {
-  if (manager.apm_entityType() != kBookEntityType) return true;
-  const auto item = manager.apm_curPlayItem();
+bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrackErr(const AudioPlayCurrent& manager, ZQAPMErrorPtr* error) {
+  if (manager.currentEntityType() != kBookEntityType) return true;
+  const auto item = manager.currentPlayItem();
   if (item && item->isDownloadToLocal()) return true;
   const auto section = ZQDBManager::shareDBManager().queryBookSetionFromDatabaseWithBookId(
-      manager.apm_entityId(), manager.apm_subEntityIdValue());
+      manager.currentEntityId(), manager.currentSubEntityId());
   return checkPlayManagerCanPlayWithSection(section, error);
 }
 

@@ -10,16 +10,19 @@
 
 namespace zq {
 
-class AudioPlayManager;
+class AudioPlayCurrent;
 class ZQBaseModel;
 
 class ZQAudioPlayBuyer {
  public:
   ZQAudioPlayBuyer() = delete;
 
-  // The play manager's current chapter. `error`, when given, is written only on a refusal.
-  static bool checkPlayManagerCanPlayCurTrack(const AudioPlayManager& manager);
-  static bool checkPlayManagerCanPlayCurTrackErr(const AudioPlayManager& manager, ZQAPMErrorPtr* error);
+  // The shared play manager's current chapter (the player screens ask this).
+  static bool checkPlayManagerCanPlayCurTrack();
+  static bool checkPlayManagerCanPlayCurTrackErr(ZQAPMErrorPtr* error);
+  // The given manager's current chapter. `error`, when given, is written only on a refusal.
+  static bool checkPlayManagerCanPlayCurTrack(const AudioPlayCurrent& manager);
+  static bool checkPlayManagerCanPlayCurTrackErr(const AudioPlayCurrent& manager, ZQAPMErrorPtr* error);
 
   // A given chapter (ZQSection); anything else, or none, is allowed.
   static bool checkPlayManagerCanPlayWithSection(const std::shared_ptr<const ZQBaseModel>& section);

@@ -2,24 +2,22 @@
 // A stand-in for the play manager as its satellites read it: the fields are set by the test.
 #include <memory>
 
-#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
+#include "PlayAudio/PlayerManager/AudioPlayCurrent.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQPlayAlbum.h"
 #include "models/ZQPlayItem.h"
 
 namespace zq::test {
 
-class FakePlayManager : public AudioPlayManager {
+class FakePlayManager : public AudioPlayCurrent {
  public:
-  AudioPlayHistory* historySave() const override { return nullptr; }
-  AudioPlaySleep* sleeper() const override { return nullptr; }
-  qint64 apm_entityType() const override { return entityType; }
-  qint64 apm_entityId() const override { return entityId; }
-  qint64 apm_subEntityIdValue() const override { return subEntityId; }
-  qint64 apm_listType() const override { return listType; }
-  std::shared_ptr<ZQPlayItem> apm_curPlayItem() const override { return item; }
-  double apm_currentTime() const override { return playTime; }
-  double apm_duration() const override { return duration; }
+  qint64 currentEntityType() const override { return entityType; }
+  qint64 currentEntityId() const override { return entityId; }
+  qint64 currentSubEntityId() const override { return subEntityId; }
+  qint64 currentListType() const override { return listType; }
+  std::shared_ptr<ZQPlayItem> currentPlayItem() const override { return item; }
+  double currentPlayTime() const override { return playTime; }
+  double currentDuration() const override { return duration; }
 
   // Loads chapter `chapterId` (index `index`) of book `bookId` as the current track.
   void playChapter(qint64 bookId, qint64 chapterId, qint64 index) {
