@@ -914,6 +914,7 @@ void ZQAudioPlayManager::convertCurrentPlayItemToFreeFlow() {
 // ---- Errors ----
 
 void ZQAudioPlayManager::changeToErrorStateWithCode(qint64 code, const ZQErrorPtr& lmErr) {
+  qCInfo(lcPlayManager) << "play error" << code << (lmErr ? lmErr->errorCode() : code);
   if (lmErr)
     m_error = ZQAPMError::errorWithPlayCode(code, lmErr->errorMessage(), lmErr->errorCode());
   else
@@ -922,6 +923,7 @@ void ZQAudioPlayManager::changeToErrorStateWithCode(qint64 code, const ZQErrorPt
 }
 
 void ZQAudioPlayManager::changeToErrorStateWithCode(qint64 code, const ZQAPMErrorPtr& lmErr) {
+  qCInfo(lcPlayManager) << "play error" << code << (lmErr ? lmErr->errorCode : code);
   if (lmErr)
     m_error = ZQAPMError::errorWithPlayCode(code, lmErr->errorMessage, lmErr->errorCode);
   else

@@ -89,6 +89,8 @@ TEST_F(PlayManagerServiceTest, ChaptersThatBecomeCurrentAreCountedAtTheLogHost) 
     EXPECT_EQ(form.value("op").toVariant().toInt(), 1);  // a play
     EXPECT_EQ(form.value("type").toVariant().toInt(), 0);  // of a book
   }
+  // Two requests in flight may reach the service in either order.
+  ids.sort();
   EXPECT_EQ(ids, (QStringList{"1011", "1012"}));
 }
 
