@@ -1,7 +1,7 @@
 #include "PlayAudio/PlayerManager/ZQAudioPlayBuyer.h"
 
 #include "API/ZQError.h"
-#include "PlayAudio/PlayerManager/AudioPlayCurrent.h"
+#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQPlayItem.h"
@@ -19,18 +19,27 @@ constexpr qint64 kStrategyBit2 = 2;
 constexpr qint64 kStrategyBit4 = 4;
 constexpr qint64 kStrategyBit8 = 8;
 
+QString notBoughtText() { return QStringLiteral("章节未购买"); }
+QString membersOnlyText() { return QStringLiteral("成为会员才能抢先听"); }
+
 bool activeUserIsMember() {
   const auto user = ZQUserManager::shareUserManager().activeUser();
   return user && user->isVipMember();
 }
 
-void refuse(const QString& text, int code, ZQAPMErrorPtr* error) {
+void refuse(const QString& text, qint64 code, ZQAPMErrorPtr* error) {
   if (!error) return;
   const auto base = ZQError::errorWithMessage(text);
   *error = std::make_shared<ZQAPMError>(ZQAPMError{base->errorMessage(), base->errorCode(), code});
 }
 
 }  // namespace
+
+bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrack() { return checkPlayManagerCanPlayCurTrackErr(nullptr); }
+
+bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrackErr(ZQAPMErrorPtr* error) {
+  return checkPlayManagerCanPlayCurTrackErr(ZQAudioPlayManager::shareInstance(), error);
+}
 
 bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrack(const AudioPlayCurrent& manager) {
   return checkPlayManagerCanPlayCurTrackErr(manager, nullptr);
@@ -60,7 +69,7 @@ bool ZQAudioPlayBuyer::checkPlayManagerCanPlayWithSection(const std::shared_ptr<
   const qint64 strategy = section->strategy;
   if (activeUserIsMember()) {
     if (paid && strategy == 0) {
-      refuse(audioPlayBuyNotBoughtText(), kAudioPlayBuyRefusedNotBought, error);
+      refuse(notBoughtText(), ZQAPMError::NotBought, error);
       return false;
     }
     return true;
@@ -68,7 +77,7 @@ bool ZQAudioPlayBuyer::checkPlayManagerCanPlayWithSection(const std::shared_ptr<
   const bool refused = paid ? (strategy == 0 || (strategy & (kStrategyBit1 | kStrategyBit2)) != 0)
                             : (strategy & (kStrategyBit4 | kStrategyBit8)) != 0;
   if (refused) {
-    refuse(audioPlayBuyMembersOnlyText(), kAudioPlayBuyRefusedMembersOnly, error);
+    refuse(membersOnlyText(), ZQAPMError::MembersOnly, error);
     return false;
   }
   return true;
