@@ -1,6 +1,8 @@
-// Time from "play this section" to the stream playing: the list player (track lookup,
-// audio session, basic player, engine) beside a bare QMediaPlayer playing the same file
-// to its first position update. Both play a generated 4 s MP3 from disk, muted.
+// Time from "play this section" to the first position update above 0: the list player
+// (track lookup, audio session, basic player, engine) beside a bare QMediaPlayer playing
+// the same file. Both stop at the same event, the media player's position passing 0 (for
+// the list player, that of the media player inside its engine). Both play a generated
+// 4 s MP3 from disk.
 #include <benchmark/benchmark.h>
 
 #include <QAudioOutput>
@@ -54,9 +56,11 @@ void BM_ListPlayerPlaySection(benchmark::State& state) {
     player.alp_play();
     const bool ok = spin([&] {
       auto* basic = dynamic_cast<zq::ZQFSAudioPlayer*>(player.basicPlayer());
-      return basic && basic->innerPlayer() && basic->innerPlayer()->isPlaying();
+      auto* engine = basic ? dynamic_cast<QObject*>(basic->innerPlayer()) : nullptr;
+      auto* media = engine ? engine->findChild<QMediaPlayer*>() : nullptr;
+      return media && media->position() > 0;
     });
-    if (!ok) state.SkipWithError("no playing report");
+    if (!ok) state.SkipWithError("no position update");
     state.PauseTiming();
     player.alp_reset();
     QCoreApplication::processEvents();
@@ -112,7 +116,7 @@ int main(int argc, char** argv) {
   const auto ours = reporter.times.find("BM_ListPlayerPlaySection");
   const auto floor = reporter.times.find("BM_QtPlayerFloor");
   if (ours != reporter.times.end() && floor != reporter.times.end() && floor->second > 0)
-    std::printf("play-to-playing ratio (list player / QMediaPlayer): %.2f\n", ours->second / floor->second);
+    std::printf("play-to-first-position ratio (list player / QMediaPlayer): %.2f\n", ours->second / floor->second);
   benchmark::Shutdown();
   return 0;
 }

@@ -2,6 +2,12 @@
 
 #include <mutex>
 
+#include "PlayAudio/PlayerManager/ZQBookOriginalData.h"
+#include "PlayAudio/PlayerManager/ZQProgrammeOriginalData.h"
+#include "models/ZQBookDetail.h"
+#include "models/ZQProgramme.h"
+#include "models/ZQSection.h"
+
 namespace zq {
 
 namespace {
@@ -13,6 +19,34 @@ ZQPlayOriginalData::BookRequest& bookRequestSlot() {
 ZQPlayOriginalData::ProgrammeRequest& programmeRequestSlot() {
   static ZQPlayOriginalData::ProgrammeRequest request;
   return request;
+}
+
+template <class T>
+QList<std::shared_ptr<ZQBaseModel>> baseList(const ZQList<T>& list) {
+  QList<std::shared_ptr<ZQBaseModel>> records;
+  records.reserve(list.size());
+  for (const auto& record : list) records.append(record);
+  return records;
+}
+
+// The loaders behind the entry unless a test installed others: a new loader per request.
+void loadBook(qint64 bookId, qint64 section, qint64 direction, qint64 listType, ZQPlayListSuccess success,
+              ZQPlayListFailure failure) {
+  ZQBookOriginalData().requestPlayOriginalDataWithBookId(
+      bookId, section, direction, listType,
+      [success](const std::shared_ptr<ZQBookDetail>& detail, const ZQList<ZQSection>& list) {
+        success(detail, baseList(list));
+      },
+      std::move(failure));
+}
+
+void loadProgramme(qint64 programmeId, qint64 listType, ZQPlayListSuccess success, ZQPlayListFailure failure) {
+  ZQProgrammeOriginalData().requestPlayOriginalDataWithProgrammeId(
+      programmeId, listType,
+      [success](const std::shared_ptr<ZQProgramme>& programme, const ZQList<ZQProgrammeAudio>& list) {
+        success(programme, baseList(list));
+      },
+      std::move(failure));
 }
 }  // namespace
 
@@ -66,10 +100,7 @@ void ZQPlayOriginalData::requestPlayOriginalDataWithBookId(qint64 bookId, qint64
     std::lock_guard lock(g_requestMutex);
     request = bookRequestSlot();
   }
-  if (!request) {
-    forwardFailure()(ZQError::defaultNetworkError());
-    return;
-  }
+  if (!request) request = loadBook;
   request(bookId, playSection, reqeustDirection, enterListType, forwardSuccess(), forwardFailure());
 }
 
@@ -84,10 +115,7 @@ void ZQPlayOriginalData::requestPlayOriginalDataWithProgrammeId(qint64 programme
     std::lock_guard lock(g_requestMutex);
     request = programmeRequestSlot();
   }
-  if (!request) {
-    forwardFailure()(ZQError::defaultNetworkError());
-    return;
-  }
+  if (!request) request = loadProgramme;
   request(programmeId, enterListType, forwardSuccess(), forwardFailure());
 }
 

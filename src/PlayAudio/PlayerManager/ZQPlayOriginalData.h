@@ -20,8 +20,8 @@ using ZQPlayListFailure = std::function<void(const ZQErrorPtr& error)>;
 
 class ZQPlayOriginalData : public std::enable_shared_from_this<ZQPlayOriginalData> {
  public:
-  // A loader request as made of a new loader object each time. The loaders install
-  // these; with none installed a request fails with the default error.
+  // A loader request as made of a new loader object each time. By default the book and
+  // the programme loaders serve them; tests install others (nullptr restores the loaders).
   using BookRequest = std::function<void(qint64 bookId, qint64 section, qint64 direction, qint64 listType,
                                          ZQPlayListSuccess success, ZQPlayListFailure failure)>;
   using ProgrammeRequest =

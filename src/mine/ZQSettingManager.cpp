@@ -1,0 +1,51 @@
+#include "mine/ZQSettingManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QVariantMap>
+
+#include "platform/foundation/Paths.h"
+#include "platform/foundation/PropertyList.h"
+
+Q_LOGGING_CATEGORY(lcSettings, "zq.settings")
+
+namespace zq {
+
+namespace {
+// The file's dictionary; an unreadable or foreign file reads as empty (and is replaced by
+// the next write, which is what the user asked for).
+QVariantMap readPreferences(const QString& path) {
+  if (!QFile::exists(path)) return {};
+  QString error;
+  const auto root = plist::readFile(path, &error);
+  if (!root) {
+    qCWarning(lcSettings).noquote() << "unreadable preference file:" << error;
+    return {};
+  }
+  return root->toMap();
+}
+}  // namespace
+
+ZQSettingManager& ZQSettingManager::sharedSettingManager() {
+  static ZQSettingManager* manager = new ZQSettingManager();
+  return *manager;
+}
+
+QString ZQSettingManager::preferencesPath() {
+  return QDir(Paths::documents()).filePath(QStringLiteral("Preferences.plist"));
+}
+
+bool ZQSettingManager::getBoolValueByKey(const QString& key) const {
+  return readPreferences(preferencesPath()).value(key).toBool();
+}
+
+bool ZQSettingManager::setBoolValue(bool value, const QString& key) {
+  const QString path = preferencesPath();
+  QVariantMap preferences = readPreferences(path);
+  preferences.insert(key, value);
+  files::makeDir(Paths::documents());
+  return plist::writeFile(path, preferences);
+}
+
+}  // namespace zq

@@ -1,0 +1,34 @@
+#pragma once
+// The settings manager over the preference file "Preferences.plist" in the documents
+// folder. Every read reads the file afresh; every write reads the whole file, sets the one
+// value and writes the file back atomically. A missing file or key reads NO.
+#include <QString>
+
+namespace zq {
+
+inline constexpr const char* kAutoPlayNextKey = "kAutoPlayNext";
+inline constexpr const char* kContinueLastPlayKey = "kContinueLastPlay";
+
+class ZQSettingManager {
+ public:
+  static ZQSettingManager& sharedSettingManager();
+
+  bool getBoolValueByKey(const QString& key) const;
+  // Answers whether the file was written.
+  bool setBoolValue(bool value, const QString& key);
+
+  // Play the next chapter when one ends.
+  bool isAutoPlayNext() const { return getBoolValueByKey(QString::fromLatin1(kAutoPlayNextKey)); }
+  bool setAutoPlayNext(bool on) { return setBoolValue(on, QString::fromLatin1(kAutoPlayNextKey)); }
+  // Continue the last play when the application starts.
+  bool isContinueLastPlay() const { return getBoolValueByKey(QString::fromLatin1(kContinueLastPlayKey)); }
+  bool setContinueLastPlay(bool on) { return setBoolValue(on, QString::fromLatin1(kContinueLastPlayKey)); }
+
+  // The preference file (under the current documents folder).
+  static QString preferencesPath();
+
+ private:
+  ZQSettingManager() = default;
+};
+
+}  // namespace zq

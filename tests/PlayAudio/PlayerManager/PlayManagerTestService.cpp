@@ -1,0 +1,90 @@
+// The play manager with the book loader against the local service: the play counts of
+// the chapters that become current reach the log host's "/upload/playAndDown", and two
+// chapters of the demo book play one after the other on the real engine.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "ActionTestSupport.h"
+#include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
+#include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
+#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
+#include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
+#include "mine/ZQSettingManager.h"
+#include "platform/media/AudioSession.h"
+#include "platform/media/FakeStreamEngine.h"
+#include "tracking/report/ZQStatisticsManager.h"
+
+namespace zq::test {
+namespace {
+
+constexpr qint64 kDemoBook = 101;
+
+class PlayManagerServiceTest : public ActionTest {
+ protected:
+  void SetUp() override {
+    ActionTest::SetUp();
+    AudioSession::install(std::make_shared<FakeAudioSession>());
+    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+    ZQSettingManager::sharedSettingManager().setAutoPlayNext(true);
+  }
+  void TearDown() override {
+    ZQAPMDataSource::shareInstance().ampds_cancelLoadEntityData();
+    manager.reset();
+    drainMainQueue();
+    StreamEngine::setFactory(nullptr);
+    AudioSession::install(std::make_shared<FakeAudioSession>());
+    ActionTest::TearDown();
+  }
+
+  std::unique_ptr<ZQAudioPlayManager> manager;
+};
+
+TEST_F(PlayManagerServiceTest, ChaptersThatBecomeCurrentAreCountedAtTheLogHost) {
+  std::vector<FakeStreamEngine*> engines;
+  FakeStreamEngine::installFactory(&engines);
+  ZQUserActionCount::shareActionCount();
+  manager = std::make_unique<ZQAudioPlayManager>();
+  manager->apm_playWithEntityId(kDemoBook, 4, 1, 0, 0);
+  ASSERT_TRUE(spinUntil([&] { return manager->apm_subEntityId().get() == 1011; }));
+  ASSERT_TRUE(manager->apm_next());
+  ASSERT_EQ(manager->apm_subEntityId().get(), 1012);
+  ASSERT_TRUE(spinUntil([&] { return received("/upload/playAndDown").size() >= 2; }));
+  const QJsonArray uploads = received("/upload/playAndDown");
+  ASSERT_EQ(uploads.size(), 2);
+  QStringList ids;
+  for (const auto& upload : uploads) {
+    const QJsonObject form = upload.toObject().value("form").toObject();
+    ids << form.value("id").toVariant().toString();
+    EXPECT_EQ(form.value("op").toVariant().toInt(), 1);  // a play
+    EXPECT_EQ(form.value("type").toVariant().toInt(), 0);  // of a book
+  }
+  // Two requests in flight may reach the service in either order.
+  ids.sort();
+  EXPECT_EQ(ids, (QStringList{"1011", "1012"}));
+}
+
+TEST_F(PlayManagerServiceTest, TwoChaptersOfTheDemoBookPlayInARowOnTheRealEngine) {
+  manager = std::make_unique<ZQAudioPlayManager>();
+  std::vector<qint64> playedChapters;
+  manager->apm_state().observe(nullptr, [&](const quint64& state, const quint64&) {
+    if (state == APM_StatePlay) playedChapters.push_back(manager->apm_subEntityId().get());
+  });
+  manager->apm_playWithEntityId(kDemoBook, 4, 1, 0, 0);
+  ASSERT_TRUE(spinUntil([&] { return manager->apm_state().get() == APM_StatePlay; }, 20000))
+      << "state " << manager->apm_state().get();
+  EXPECT_EQ(manager->apm_subEntityId().get(), 1011);
+  // The 3 s chapter ends and the next one plays without anybody touching the player.
+  ASSERT_TRUE(spinUntil([&] { return manager->apm_subEntityId().get() == 1012 &&
+                                     manager->apm_state().get() == APM_StatePlay; }, 20000))
+      << "state " << manager->apm_state().get();
+  EXPECT_EQ(playedChapters.front(), 1011);
+  EXPECT_EQ(playedChapters.back(), 1012);
+  EXPECT_TRUE(spinUntil([&] { return manager->apm_duration() > 2.0; }));
+  EXPECT_FALSE(manager->apm_error());
+}
+
+}  // namespace
+}  // namespace zq::test
