@@ -10,6 +10,7 @@
 #include "ActionTestSupport.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQListenCollection.h"
 
 namespace zq::test {
 namespace {
@@ -237,6 +238,25 @@ TEST(AllSearchReplyTest, SplitsTheReplyIntoAFewRecordsOfEachSearchAndTheirCounts
   EXPECT_TRUE(ZQAllSearchApi::isSearchSuccessWithDict(QJsonObject{{"status", 0}}));
   EXPECT_FALSE(ZQAllSearchApi::isSearchSuccessWithDict(QJsonObject{{"msg", "x"}}));
   EXPECT_FALSE(ZQAllSearchApi::isSearchSuccessWithDict(QJsonObject{{"status", 2}}));
+}
+
+TEST(AllSearchReplyTest, ListenCollectionsAreKeptInTheirPlace) {
+  QJsonArray folders;
+  for (int i = 0; i < 4; ++i) folders.append(QJsonObject{{"folderId", 600 + i}, {"name", QString("听单%1").arg(i)}});
+  const QJsonArray list{
+      item("/zzharu/bookclient/BookSearch.action?keyWord=x",
+           {{"status", 0}, {"count", 1}, {"list", QJsonArray{QJsonObject{{"id", 1}}}}}),
+      item("/zzharu/search/searchFolder.action?keyWord=x", {{"status", 0}, {"count", 4}, {"list", folders}}),
+      item("/zzharu/search/searchFolder.action?keyWord=y", {{"status", 0}, {"list", "x"}}),
+  };
+  const auto found = ZQAllSearchApi::allItemsWithDicts(list, false);
+  ASSERT_TRUE(found.has_value());
+  ASSERT_EQ(found->size(), 2);
+  ASSERT_EQ(found->at(1).size(), 3);
+  const auto first = std::dynamic_pointer_cast<ZQListenCollection>(found->at(1).at(0));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->folderId, 600);
+  EXPECT_EQ(first->collectionName, "听单0");
 }
 
 }  // namespace
