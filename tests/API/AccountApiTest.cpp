@@ -228,10 +228,15 @@ TEST_F(AccountApiTest, RepliesGiveTheirFields) {
   EXPECT_EQ(extra->extralInfo->sign, 1);
   ASSERT_EQ(extra->extralInfo->platforms.size(), 1);
   EXPECT_EQ(extra->extralInfo->platforms[0]->nickName, "小满的QQ");
-  // Every reply gives a record, one without "data" a blank one.
-  extra->parseResponseWithJSONObject(QJsonValue());
-  ASSERT_TRUE(extra->extralInfo);
-  EXPECT_EQ(extra->extralInfo->point, 0);
+  // Every reply gives a record: one without "data", or with values of the wrong kind, a
+  // blank one.
+  for (const QJsonValue& reply : {QJsonValue(), QJsonValue(QJsonObject{{"data", QJsonObject{{"thirdNick", "x"},
+                                                                                            {"point", "abc"}}}})}) {
+    extra->parseResponseWithJSONObject(reply);
+    ASSERT_TRUE(extra->extralInfo);
+    EXPECT_EQ(extra->extralInfo->point, 0);
+    EXPECT_TRUE(extra->extralInfo->platforms.isEmpty());
+  }
 }
 
 TEST_F(AccountApiTest, PasswordRecoveryWithoutAPasswordTextFailsWith110) {

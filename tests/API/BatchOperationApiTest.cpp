@@ -185,20 +185,26 @@ TEST_F(BatchOperationApiTest, CombinedSearchCarriesTheCatalogueSearchesInItsOrde
 }
 
 TEST_F(BatchOperationApiTest, TheDemoCatalogueAnswersACombinedSearch) {
-  // The gateway's demo answer holds the combined search for 星海: one book and one announcer.
+  // The gateway's demo answer holds the combined search for 星海: one book, one announcer
+  // and one listen collection.
   auto api = ZQAllSearchApi::allSearchApiWithKeyWords(QStringLiteral("星海"), false);
   ASSERT_TRUE(run(api).succeeded);
   const QJsonArray list = api->responseJSONObject().value_or(QJsonValue()).toObject()["list"].toArray();
   const auto found = ZQAllSearchApi::allItemsWithDicts(list, false);
   ASSERT_TRUE(found.has_value());
-  ASSERT_EQ(found->size(), 2);
+  ASSERT_EQ(found->size(), 3);
   const auto book = std::dynamic_pointer_cast<ZQBookDetail>(found->at(0).at(0));
   ASSERT_TRUE(book);
   EXPECT_EQ(book->bId, 102);
   EXPECT_EQ(book->name, "星海拾遗");
   const auto announcer = std::dynamic_pointer_cast<ZQAnnouncer>(found->at(1).at(0));
   ASSERT_TRUE(announcer);
-  EXPECT_EQ(ZQAllSearchApi::itemCountsWithDicts(list), (QList<qint64>{1, 1}));
+  const auto folder = std::dynamic_pointer_cast<ZQListenCollection>(found->at(2).at(0));
+  ASSERT_TRUE(folder);
+  EXPECT_EQ(folder->folderId, 603);
+  EXPECT_EQ(folder->collectionName, "星海夜读");
+  EXPECT_EQ(folder->itemsCount, 3);
+  EXPECT_EQ(ZQAllSearchApi::itemCountsWithDicts(list), (QList<qint64>{1, 1, 1}));
   // Every carried search found its line in the reply.
   for (const QString& text : api->operationTexts()) {
     EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const QJsonValue& item) {

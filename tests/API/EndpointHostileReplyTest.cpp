@@ -221,11 +221,7 @@ TEST(EndpointHostileReplyTest, WrongShapesKeepNoRecords) {
                   {"list", QJsonArray{1, "a", QJsonValue(), QJsonArray{}}},
                   {"data", QJsonArray{1, "a"}},
                   {"users", QJsonArray{1, "x"}}},
-      QJsonObject{{"status", 0},
-                  {"frees", "9-1,x,-3"},
-                  {"buys", 7},
-                  {"discounts", "x"},
-                  {"data", QJsonObject{{"thirdNick", "x"}, {"attach", 5}, {"point", "abc"}}}},
+      QJsonObject{{"status", 0}, {"frees", "9-1,x,-3"}, {"buys", 7}, {"discounts", "x"}},
   };
   for (const HostileCase& c : cases) {
     for (const QJsonValue& reply : hostile) {

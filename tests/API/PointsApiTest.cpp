@@ -122,8 +122,10 @@ TEST_F(PointsApiTest, TaskReportsHandTheirOutcomeToTheBlockAfterSuccessAndFailur
   ASSERT_TRUE(spinUntil([&] { return result != nullptr; }, 10000));
   EXPECT_EQ(result->showText, "今日已签到");
   EXPECT_TRUE(hasParams(lastParams(path), {{"taskId", 1}}));
-  // A transport failure gives a blank record; without a block the report still goes out.
-  failNext(path, "status=500&body=malformed");
+  // A failed reply without "data" gives a blank record; without a block the report still
+  // goes out.
+  failNext(path, "status=404&content=" +
+                     QString::fromLatin1(QUrl::toPercentEncoding(R"({"status":404,"msg":"无此任务"})")));
   result.reset();
   ZQUserFinishTaskApi::finishShareTaskWithBlock([&](const auto& r) { result = r; });
   ASSERT_TRUE(spinUntil([&] { return result != nullptr; }, 10000));

@@ -160,6 +160,8 @@ TEST_F(TradeApiTest, TopUpPriceIsRoundedToTheNearestFen) {
 TEST_F(TradeApiTest, BookOrdersSendItemsOnlyForChapterAndTipOrders) {
   ScopedVirtualClock clock;
   clock->setNow(QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC));
+  // An earlier test's session end may have left an active user in memory; its id would win.
+  ZQUserManager::shareUserManager().forgetInMemorySession();
   ZQUserManager::shareUserManager().setActiveUserId(2001);
   auto book = std::make_shared<ZQListenBookOrderApi>();
   EXPECT_EQ(book->outOrderNo, "i:2001-1700000000.123000");
