@@ -10,6 +10,7 @@
 #include "API/ZQReplyValues.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQListenCollection.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQReadBook.h"
 
@@ -63,12 +64,15 @@ std::optional<QList<ZQList<ZQBaseModel>>> ZQAllSearchApi::allItemsWithDicts(cons
       found = firstOf(ZQBookDetail::getSearchBookListWithDatasource(records), 3);
     } else if (name.contains(QLatin1String("searchAlbum.action?"))) {
       found = firstOf(ZQProgramme::getSearchProgramListWithData(records), 3);
+    } else if (name.contains(QLatin1String("searchFolder.action?"))) {
+      const ZQOptionalList<ZQListenCollection> folders =
+          ZQListenCollection::converFolderListFromDicts(records.toArray());
+      found = firstOf(folders, 3);
     } else if (name.contains(QLatin1String("searchAnnouncer.action?"))) {
       found = firstOf(ZQAnnouncer::getSearchAnnouncerListWithData(records), isInstantSearch ? 2 : 3);
     } else if (name.contains(QLatin1String("readBook.action"))) {
       found = firstOf(ZQReadBook::getSearchReadBookListWithDatasource(records), 3);
     }
-    // Listen collections have no record type in this client yet; their items are passed over.
     if (!found.isEmpty()) all.append(found);
   }
   if (all.isEmpty()) return std::nullopt;

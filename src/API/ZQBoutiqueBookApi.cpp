@@ -1,5 +1,6 @@
 #include "API/ZQBoutiqueBookApi.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
 
@@ -20,11 +21,7 @@ bool ZQBoutiqueBookApi::parseResponseWithJSONObject(const QJsonValue& json) {
   if (!json.isObject()) return true;
   const QJsonObject reply = json.toObject();
   pageIds = reply.value(QLatin1String("ids"));
-  QJsonArray picks;
-  for (const QJsonValue& pick : reply.value(QLatin1String("list")).toArray()) {
-    if (pick.isObject()) picks.append(pick);
-  }
-  boutiqueBooks = picks;
+  boutiqueBooks = ZQBoutiqueBook::boutiqueBooksWithDicts(reply.value(QLatin1String("list")).toArray());
   return true;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The paid-zone picks, paged by id: a first request (no ids) answers the ids of the whole
-// list with the first page; later pages send the next ids with the page number. Keeps the
-// pick objects of "list" for the store area, which builds its records.
-#include <QJsonArray>
+// list with the first page; later pages send the next ids with the page number.
+#include <QJsonValue>
 #include <QList>
 
 #include "API/ZQParamsApi.h"
+#include "models/ZQBoutiqueBook.h"
 
 namespace zq {
 
@@ -24,7 +24,8 @@ class ZQBoutiqueBookApi : public ZQParamsApi {
   QList<qint64> ids;
 
   QJsonValue pageIds;
-  QJsonArray boutiqueBooks;
+  // The picks of "list"; none when it holds none.
+  ZQOptionalList<ZQBoutiqueBook> boutiqueBooks;
 };
 
 }  // namespace zq

@@ -1,6 +1,7 @@
 #pragma once
 // The list of goods points can be exchanged for.
 #include "API/ZQRequest.h"
+#include "models/ZQExchangeItemGroup.h"
 
 namespace zq {
 
@@ -10,6 +11,9 @@ class ZQExchangeListApi : public ZQRequest {
 
   QString requestUrl() const override;
   std::optional<QVariantMap> requestArgument() override;
+  bool parseResponseWithJSONObject(const QJsonValue& json) override;
+
+  ZQList<ZQExchangeItemGroup> groups;
 };
 
 }  // namespace zq

@@ -11,11 +11,7 @@ std::shared_ptr<ZQGetCategoryApi> ZQGetCategoryApi::initWithPublishType(qint64 p
 
 bool ZQGetCategoryApi::parseResponseWithJSONObject(const QJsonValue& json) {
   if (!json.isObject()) return true;
-  QJsonArray list;
-  for (const QJsonValue& category : json.toObject().value(QLatin1String("list")).toArray()) {
-    if (category.isObject()) list.append(category);
-  }
-  categories = list;
+  categories = ZQBaseCategory::categoriesWithJsonArray(json.toObject().value(QLatin1String("list")));
   return true;
 }
 

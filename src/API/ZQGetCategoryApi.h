@@ -1,9 +1,7 @@
 #pragma once
-// The category lists of the store's channels ("pt" publish type, "open" scope). Keeps the
-// category objects of the reply's "list" for the categories area, which builds its records.
-#include <QJsonArray>
-
+// The category lists of the store's channels ("pt" publish type, "open" scope).
 #include "API/ZQParamsApi.h"
+#include "models/ZQCategory.h"
 
 namespace zq {
 
@@ -13,10 +11,11 @@ class ZQGetCategoryApi : public ZQParamsApi {
   static std::shared_ptr<ZQGetCategoryApi> initWithPublishType(qint64 pt, qint64 open);
 
   QString requestUrl() const override { return QStringLiteral("/zzharu/bookclient/getCategory.action"); }
-  // The object elements of "list"; a reply that is not an object changes nothing.
+  // The categories of "list" (none when it is not an array); a reply that is not an
+  // object changes nothing.
   bool parseResponseWithJSONObject(const QJsonValue& json) override;
 
-  QJsonArray categories;
+  ZQOptionalList<ZQBaseCategory> categories;
 };
 
 }  // namespace zq

@@ -12,11 +12,7 @@ std::shared_ptr<ZQGetFolderByEntityApi> ZQGetFolderByEntityApi::initWithEntityTy
 }
 
 bool ZQGetFolderByEntityApi::parseResponseWithJSONObject(const QJsonValue& json) {
-  QJsonArray folders;
-  for (const QJsonValue& item : json.toObject().value(QLatin1String("list")).toArray()) {
-    if (item.isObject()) folders.append(item);
-  }
-  entityFolders = folders;
+  entityFolders = ZQListenCollection::converFolderListIncludeEntityFromServerData(json);
   return true;
 }
 

@@ -1,10 +1,7 @@
 #pragma once
-// The listen collections that hold an entity. Keeps the collection objects of the reply's
-// "list" (each with "folderId", "name", "nickName", "headPic", "entityCount") for the
-// listen-collection area, which owns the collection record.
-#include <QJsonArray>
-
+// The listen collections that hold an entity.
 #include "API/ZQParamsApi.h"
+#include "models/ZQListenCollection.h"
 
 namespace zq {
 
@@ -16,8 +13,8 @@ class ZQGetFolderByEntityApi : public ZQParamsApi {
   QString requestUrl() const override { return QStringLiteral("/zzharu/collection/getFolderByEntity.action"); }
   bool parseResponseWithJSONObject(const QJsonValue& json) override;
 
-  // The object elements of "list", in order; empty when there is none.
-  QJsonArray entityFolders;
+  // The collections of "list", in order; empty when there is none.
+  ZQList<ZQListenCollection> entityFolders;
 };
 
 }  // namespace zq

@@ -34,7 +34,8 @@ ZQErrorPtr replyError(const QJsonObject& reply) {
 
 // Posts the parameters as text parts, then the file at "filePath" as the part "file", to
 // the store; `finish` reads the reply of a completed upload.
-void upload(const QVariantMap& params, std::function<void(const QJsonObject&)> finish, ZQHTTPClient::Failure failure) {
+void upload(const QVariantMap& params, std::function<void(const QJsonObject&)> finish, ZQHTTPClient::Failure failure,
+            ZQHTTPClient::Progress progress) {
   const QString storeAddress = freeFlowSourceUrl(Config::value(QStringLiteral("upload.storeAddress")));
   auto client = std::make_shared<ZQHTTPClient>(storeAddress);
   HttpRequest request = client->requestWithMethod(HttpMethod::Post, QString());
@@ -72,7 +73,8 @@ void upload(const QVariantMap& params, std::function<void(const QJsonObject&)> f
       [release, failed](const HttpOperation&, const NetError& error) {
         release();
         failed(error);
-      });
+      },
+      std::move(progress));
 }
 
 }  // namespace
@@ -82,7 +84,8 @@ ZQHTTPClient& ZQHTTPClient::sharedClient() {
   return client;
 }
 
-void ZQHTTPClient::uploadImageWithParamters(const QVariantMap& params, ImageSuccess success, Failure failure) {
+void ZQHTTPClient::uploadImageWithParamters(const QVariantMap& params, ImageSuccess success, Failure failure,
+                                            Progress progress) {
   upload(
       params,
       [success, failure](const QJsonObject& reply) {
@@ -94,10 +97,11 @@ void ZQHTTPClient::uploadImageWithParamters(const QVariantMap& params, ImageSucc
           failure(replyError(reply));
         }
       },
-      failure);
+      failure, progress);
 }
 
-void ZQHTTPClient::uploadAudioWithparams(const QVariantMap& params, AudioSuccess success, Failure failure) {
+void ZQHTTPClient::uploadAudioWithparams(const QVariantMap& params, AudioSuccess success, Failure failure,
+                                         Progress progress) {
   upload(
       params,
       [success, failure](const QJsonObject& reply) {
@@ -108,7 +112,7 @@ void ZQHTTPClient::uploadAudioWithparams(const QVariantMap& params, AudioSuccess
           failure(replyError(reply));
         }
       },
-      failure);
+      failure, progress);
 }
 
 }  // namespace zq

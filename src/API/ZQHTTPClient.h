@@ -21,11 +21,16 @@ class ZQHTTPClient : public ZQHTTPBaseClient {
   using ImageSuccess = std::function<void(const QString& hash, const QString& key)>;
   using AudioSuccess = std::function<void(qint64 fileId)>;
   using Failure = std::function<void(const ZQErrorPtr& error)>;
+  // Bytes of the upload sent so far and its size; runs on the main thread before the
+  // success or failure callback.
+  using Progress = std::function<void(qint64 sent, qint64 total)>;
 
   // `params`: "token", "key" (the object name) and "filePath" (the local file).
-  static void uploadImageWithParamters(const QVariantMap& params, ImageSuccess success, Failure failure);
+  static void uploadImageWithParamters(const QVariantMap& params, ImageSuccess success, Failure failure,
+                                       Progress progress = nullptr);
   // `params`: "token" and "filePath".
-  static void uploadAudioWithparams(const QVariantMap& params, AudioSuccess success, Failure failure);
+  static void uploadAudioWithparams(const QVariantMap& params, AudioSuccess success, Failure failure,
+                                    Progress progress = nullptr);
 };
 
 }  // namespace zq

@@ -1,6 +1,7 @@
 #pragma once
-// The price of a book (or another entity); the caller reads the reply.
+// The price of a book (or another entity) and what the user has bought of it.
 #include "API/ZQRequest.h"
+#include "models/ZQListenPriceModel.h"
 
 namespace zq {
 
@@ -11,6 +12,10 @@ class ZQListenBookPriceApi : public ZQRequest {
   qint64 entityId = 0;
 
   QVariantMap requestParams() const override;
+  // A reply object becomes bookPrice; any other reply leaves it as it was.
+  bool parseResponseWithJSONObject(const QJsonValue& json) override;
+
+  std::shared_ptr<ZQListenPriceModel> bookPrice;
 
   QString requestUrl() const override;
   std::optional<QVariantMap> requestArgument() override;

@@ -1,6 +1,7 @@
 #pragma once
 // The task list of the missions page.
 #include "API/ZQRequest.h"
+#include "models/ZQMissionGroup.h"
 
 namespace zq {
 
@@ -10,6 +11,9 @@ class ZQMissionListApi : public ZQRequest {
 
   QString requestUrl() const override;
   std::optional<QVariantMap> requestArgument() override;
+  bool parseResponseWithJSONObject(const QJsonValue& json) override;
+
+  ZQList<ZQMissionGroup> groups;
 };
 
 }  // namespace zq

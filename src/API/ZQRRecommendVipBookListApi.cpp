@@ -16,7 +16,8 @@ bool ZQRRecommendVipBookListApi::parseResponseWithJSONObject(const QJsonValue& j
   const QJsonObject reply = json.toObject();
   idsData = reply.value(QLatin1String("idList"));
   listData = reply.value(QLatin1String("list"));
-  return !listData.toArray().isEmpty();
+  recommandVipReadBooks = ZQRRecommendBook::recommendBooksWithDicts(listData.toArray());
+  return recommandVipReadBooks.has_value();
 }
 
 }  // namespace zq

@@ -1,10 +1,11 @@
 #pragma once
 // The e-book lists of the VIP zone and the members' free reading, paged by id (the paging
 // helper sets `page` and, from `idsData`, `ids`). Keeps "idList" and "list" as sent for
-// the reader store, which builds its records.
+// the paging helper.
 #include <QJsonValue>
 
 #include "API/ZQParamsApi.h"
+#include "models/ZQRRecommendBook.h"
 
 namespace zq {
 
@@ -31,6 +32,8 @@ class ZQRRecommendVipBookListApi : public ZQParamsApi {
 
   QJsonValue idsData;
   QJsonValue listData;
+  // The books of "list"; none when it holds none.
+  ZQOptionalList<ZQRRecommendBook> recommandVipReadBooks;
 };
 
 }  // namespace zq

@@ -2,6 +2,7 @@
 // A page of the user's point records. The parameters are built from the fields when the
 // call starts, so a changed page is sent on the next start.
 #include "API/ZQRequest.h"
+#include "models/ZQTaskHistory.h"
 
 namespace zq {
 
@@ -14,6 +15,9 @@ class ZQTaskHistoryApi : public ZQRequest {
 
   QString requestUrl() const override;
   std::optional<QVariantMap> requestArgument() override;
+  bool parseResponseWithJSONObject(const QJsonValue& json) override;
+
+  ZQList<ZQTaskHistory> list;
 };
 
 }  // namespace zq

@@ -1,5 +1,8 @@
 #include "API/ZQTicketListApi.h"
 
+#include <QJsonObject>
+
+#include "API/ZQReplyValues.h"
 #include "API/ZQRequestAgent.h"
 
 namespace zq {
@@ -8,6 +11,13 @@ QString ZQTicketListApi::requestUrl() const { return QStringLiteral("/zzharu/tra
 
 std::optional<QVariantMap> ZQTicketListApi::requestArgument() {
   return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+}
+
+bool ZQTicketListApi::parseResponseWithJSONObject(const QJsonValue& json) {
+  const QJsonValue status = json.toObject().value(QLatin1String("status"));
+  if (!json.isObject() || (!status.isUndefined() && replyInteger(status) != 0)) return false;
+  tickets = ZQUserTicket::parserListWithDatasource(json);
+  return true;
 }
 
 ZQTicketListApi::ZQTicketListApi(qint64 requestType, qint64 page, qint64 pageSize) {

@@ -1,6 +1,7 @@
 #pragma once
-// A page of the user's listen-and-read tickets of one kind; the caller reads the reply.
+// A page of the user's listen-and-read tickets of one kind.
 #include "API/ZQRequest.h"
+#include "models/ZQUserTicket.h"
 
 namespace zq {
 
@@ -13,6 +14,11 @@ class ZQTicketListApi : public ZQRequest {
 
   QString requestUrl() const override;
   std::optional<QVariantMap> requestArgument() override;
+  // A reply whose "status" is not 0 answers false and leaves tickets as they were;
+  // otherwise the tickets of its "list".
+  bool parseResponseWithJSONObject(const QJsonValue& json) override;
+
+  ZQList<ZQUserTicket> tickets;
 };
 
 }  // namespace zq

@@ -2,6 +2,7 @@
 // Fetches extra information of the user (0: for the account tab and standings, 1: the
 // social bindings).
 #include "API/ZQRequest.h"
+#include "models/ZQUserExtralInfo.h"
 
 namespace zq {
 
@@ -14,6 +15,10 @@ class ZQUserExtralInfoApi : public ZQRequest {
 
   QString requestUrl() const override;
   std::optional<QVariantMap> requestArgument() override;
+  // Always sets extralInfo, from the reply's "data" (all 0 without one).
+  bool parseResponseWithJSONObject(const QJsonValue& json) override;
+
+  std::shared_ptr<ZQUserExtralInfo> extralInfo;
 };
 
 }  // namespace zq

@@ -19,7 +19,8 @@ bool ZQVIPRecommandBookApi::parseResponseWithJSONObject(const QJsonValue& json) 
   const QJsonObject reply = json.toObject();
   idsData = reply.value(QLatin1String("ids"));
   listData = reply.value(QLatin1String("list"));
-  return !listData.toArray().isEmpty();
+  recommandVipBooks = ZQVipBook::vipRecommandBookListWithDicts(listData.toArray());
+  return recommandVipBooks.has_value();
 }
 
 }  // namespace zq

@@ -1,10 +1,10 @@
 #pragma once
 // The book lists of the VIP zone and VIP store, paged by id (the paging helper sets `page`
-// and, from `idsData`, `ids`). Keeps "ids" and "list" as sent for the VIP area, which
-// builds its records.
+// and, from `idsData`, `ids`). Keeps "ids" and "list" as sent for the paging helper.
 #include <QJsonValue>
 
 #include "API/ZQParamsApi.h"
+#include "models/ZQVipBook.h"
 
 namespace zq {
 
@@ -32,6 +32,8 @@ class ZQVIPRecommandBookApi : public ZQParamsApi {
 
   QJsonValue idsData;
   QJsonValue listData;
+  // The books of "list"; none when it holds none.
+  ZQOptionalList<ZQVipBook> recommandVipBooks;
 };
 
 }  // namespace zq

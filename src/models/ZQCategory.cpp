@@ -9,6 +9,40 @@ namespace {
 using L = QLatin1String;
 }
 
+ZQOptionalList<ZQBaseCategory> ZQBaseCategory::categoriesWithJsonArray(const QJsonValue& array, const Make& make) {
+  if (!array.isArray()) return std::nullopt;
+  const QJsonArray elements = array.toArray();
+  ZQList<ZQBaseCategory> categories;
+  categories.reserve(elements.size());
+  for (const QJsonValue& element : elements) {
+    if (!element.isObject()) continue;
+    auto category = make();
+    category->initWithDict(element.toObject(), make);
+    categories.append(std::move(category));
+  }
+  return categories;
+}
+
+void ZQBaseCategory::initWithDict(const QJsonObject& dict, const Make& make) {
+  pt = read::int64(dict, L("pt"));
+  const QString link = read::textOrNumber(dict, L("url"));
+  url = link.isEmpty() ? QString() : link;
+  cName = read::text(dict, L("name"));
+  const QString cover = read::text(dict, L("cover"));
+  cCover = cover.isNull() ? QStringLiteral("") : cover;
+  size = read::int64(dict, L("size"));
+  redPoint = read::int64(dict, L("redPoint"));
+  const QJsonValue children = dict.value(L("subList"));
+  subCategory = children.isArray() && !children.toArray().isEmpty() ? categoriesWithJsonArray(children, make)
+                                                                    : std::nullopt;
+}
+
+void ZQCategory::initWithDict(const QJsonObject& dict, const Make& make) {
+  ZQBaseCategory::initWithDict(dict, make);
+  cId = read::int64(dict, L("id"));
+  cDesc = read::text(dict, L("desc"));
+}
+
 void ZQCategory::fill(const QJsonObject& dict, const std::function<std::shared_ptr<ZQCategory>()>& make) {
   cId = read::int64(dict, L("id"));
   cName = read::text(dict, L("name"));
@@ -23,7 +57,7 @@ void ZQCategory::fill(const QJsonObject& dict, const std::function<std::shared_p
     subCategory.reset();
     return;
   }
-  ZQList<ZQCategory> subs;
+  ZQList<ZQBaseCategory> subs;
   subs.reserve(children->size());
   for (const QJsonValue& element : *children) {
     if (!element.isObject()) continue;

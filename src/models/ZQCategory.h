@@ -3,6 +3,7 @@
 // and the radio (programme) category.
 #include "models/ZQBaseModel.h"
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <functional>
@@ -13,6 +14,10 @@ class ZQEntity;
 
 class ZQBaseCategory : public ZQBaseModel {
  public:
+  using Make = std::function<std::shared_ptr<ZQBaseCategory>()>;
+
+  qint64 pt = 0;  // entity type of what the item leads to
+  QString url;    // id (or web address) of what it leads to; null when empty
   qint64 cId = 0;
   QString cName;
   QString cCover;
@@ -20,12 +25,27 @@ class ZQBaseCategory : public ZQBaseModel {
   QString cDesc;
   qint64 size = 0;
   qint64 level = 0;  // 0 for a top category, 1 for a child
+  qint64 redPoint = 0;
+  // Children of the same class, in reply order; absent when the object had none.
+  ZQOptionalList<ZQBaseCategory> subCategory;
+
+  // The item form of a list of categories, records of the class T; none when `array` is
+  // not an array. Elements that are not objects are passed over.
+  template <class T = ZQBaseCategory>
+  static ZQOptionalList<ZQBaseCategory> categoriesWithJsonArray(const QJsonValue& array) {
+    return categoriesWithJsonArray(array, [] { return std::shared_ptr<ZQBaseCategory>(std::make_shared<T>()); });
+  }
+  static ZQOptionalList<ZQBaseCategory> categoriesWithJsonArray(const QJsonValue& array, const Make& make);
+
+  // The item form: "pt", "url", "name", "cover", "size", "subList" and "redPoint"; `make`
+  // makes the children.
+  virtual void initWithDict(const QJsonObject& dict, const Make& make);
 };
 
 class ZQCategory : public ZQBaseCategory {
  public:
-  // Absent when the object had no children.
-  ZQOptionalList<ZQCategory> subCategory;
+  // The item form, then "id" and "desc".
+  void initWithDict(const QJsonObject& dict, const Make& make) override;
 
   // A record of the class T from one category object, children from "subList" at level 1.
   template <class T = ZQCategory>

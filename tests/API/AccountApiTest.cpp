@@ -219,6 +219,24 @@ TEST_F(AccountApiTest, RepliesGiveTheirFields) {
       ZQHTTPParam::buildBackToPwdParamDicWithAccount("demo", 1, "q", "a", "q", "a"));
   ASSERT_TRUE(run(recovered).succeeded);
   EXPECT_EQ(recovered->pwd, "demo1234");
+
+  auto extra = std::make_shared<ZQUserExtralInfoApi>();
+  ASSERT_TRUE(run(extra).succeeded);
+  ASSERT_TRUE(extra->extralInfo);
+  EXPECT_EQ(extra->extralInfo->point, 125);
+  EXPECT_EQ(extra->extralInfo->receivedCouponCount, 1);
+  EXPECT_EQ(extra->extralInfo->sign, 1);
+  ASSERT_EQ(extra->extralInfo->platforms.size(), 1);
+  EXPECT_EQ(extra->extralInfo->platforms[0]->nickName, "小满的QQ");
+  // Every reply gives a record: one without "data", or with values of the wrong kind, a
+  // blank one.
+  for (const QJsonValue& reply : {QJsonValue(), QJsonValue(QJsonObject{{"data", QJsonObject{{"thirdNick", "x"},
+                                                                                            {"point", "abc"}}}})}) {
+    extra->parseResponseWithJSONObject(reply);
+    ASSERT_TRUE(extra->extralInfo);
+    EXPECT_EQ(extra->extralInfo->point, 0);
+    EXPECT_TRUE(extra->extralInfo->platforms.isEmpty());
+  }
 }
 
 TEST_F(AccountApiTest, PasswordRecoveryWithoutAPasswordTextFailsWith110) {

@@ -10,6 +10,7 @@
 #include "ActionTestSupport.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQListenCollection.h"
 
 namespace zq::test {
 namespace {
@@ -184,20 +185,26 @@ TEST_F(BatchOperationApiTest, CombinedSearchCarriesTheCatalogueSearchesInItsOrde
 }
 
 TEST_F(BatchOperationApiTest, TheDemoCatalogueAnswersACombinedSearch) {
-  // The gateway's demo answer holds the combined search for 星海: one book and one announcer.
+  // The gateway's demo answer holds the combined search for 星海: one book, one announcer
+  // and one listen collection.
   auto api = ZQAllSearchApi::allSearchApiWithKeyWords(QStringLiteral("星海"), false);
   ASSERT_TRUE(run(api).succeeded);
   const QJsonArray list = api->responseJSONObject().value_or(QJsonValue()).toObject()["list"].toArray();
   const auto found = ZQAllSearchApi::allItemsWithDicts(list, false);
   ASSERT_TRUE(found.has_value());
-  ASSERT_EQ(found->size(), 2);
+  ASSERT_EQ(found->size(), 3);
   const auto book = std::dynamic_pointer_cast<ZQBookDetail>(found->at(0).at(0));
   ASSERT_TRUE(book);
   EXPECT_EQ(book->bId, 102);
   EXPECT_EQ(book->name, "星海拾遗");
   const auto announcer = std::dynamic_pointer_cast<ZQAnnouncer>(found->at(1).at(0));
   ASSERT_TRUE(announcer);
-  EXPECT_EQ(ZQAllSearchApi::itemCountsWithDicts(list), (QList<qint64>{1, 1}));
+  const auto folder = std::dynamic_pointer_cast<ZQListenCollection>(found->at(2).at(0));
+  ASSERT_TRUE(folder);
+  EXPECT_EQ(folder->folderId, 603);
+  EXPECT_EQ(folder->collectionName, "星海夜读");
+  EXPECT_EQ(folder->itemsCount, 3);
+  EXPECT_EQ(ZQAllSearchApi::itemCountsWithDicts(list), (QList<qint64>{1, 1, 1}));
   // Every carried search found its line in the reply.
   for (const QString& text : api->operationTexts()) {
     EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const QJsonValue& item) {
@@ -237,6 +244,25 @@ TEST(AllSearchReplyTest, SplitsTheReplyIntoAFewRecordsOfEachSearchAndTheirCounts
   EXPECT_TRUE(ZQAllSearchApi::isSearchSuccessWithDict(QJsonObject{{"status", 0}}));
   EXPECT_FALSE(ZQAllSearchApi::isSearchSuccessWithDict(QJsonObject{{"msg", "x"}}));
   EXPECT_FALSE(ZQAllSearchApi::isSearchSuccessWithDict(QJsonObject{{"status", 2}}));
+}
+
+TEST(AllSearchReplyTest, ListenCollectionsAreKeptInTheirPlace) {
+  QJsonArray folders;
+  for (int i = 0; i < 4; ++i) folders.append(QJsonObject{{"folderId", 600 + i}, {"name", QString("听单%1").arg(i)}});
+  const QJsonArray list{
+      item("/zzharu/bookclient/BookSearch.action?keyWord=x",
+           {{"status", 0}, {"count", 1}, {"list", QJsonArray{QJsonObject{{"id", 1}}}}}),
+      item("/zzharu/search/searchFolder.action?keyWord=x", {{"status", 0}, {"count", 4}, {"list", folders}}),
+      item("/zzharu/search/searchFolder.action?keyWord=y", {{"status", 0}, {"list", "x"}}),
+  };
+  const auto found = ZQAllSearchApi::allItemsWithDicts(list, false);
+  ASSERT_TRUE(found.has_value());
+  ASSERT_EQ(found->size(), 2);
+  ASSERT_EQ(found->at(1).size(), 3);
+  const auto first = std::dynamic_pointer_cast<ZQListenCollection>(found->at(1).at(0));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->folderId, 600);
+  EXPECT_EQ(first->collectionName, "听单0");
 }
 
 }  // namespace

@@ -259,12 +259,23 @@ TEST_F(CatalogueApiTest, ChapterPageAndCategoryRepliesBecomeRecords) {
   EXPECT_EQ(std::dynamic_pointer_cast<ZQRadioCategory>(books->categories->first()), nullptr);
   EXPECT_FALSE(books->parseResponseWithJSONObject(QJsonObject{{"list", QJsonValue::Null}}));
 
+  // The store's channels: the item form, each leading somewhere by entity type and id.
   auto channels = ZQGetCategoryApi::initWithPublishType(24, 2);
   ASSERT_TRUE(run(channels).succeeded);
-  EXPECT_FALSE(channels->categories.isEmpty());
-  const QJsonArray kept = channels->categories;
+  ASSERT_TRUE(channels->categories);
+  ASSERT_EQ(channels->categories->size(), 2);
+  const ZQBaseCategory& city = *channels->categories->at(0);
+  EXPECT_EQ(city.cName, "都市");
+  EXPECT_EQ(city.pt, 1);
+  EXPECT_EQ(city.url, "11");
+  EXPECT_TRUE(city.cCover.endsWith("/files/images/cover-1.bmp"));
+  EXPECT_FALSE(city.subCategory);  // an empty "subList"
+  const auto kept = channels->categories;
   channels->parseResponseWithJSONObject(QJsonArray{1, 2});
   EXPECT_EQ(channels->categories, kept);
+  // "list" of the wrong kind gives no list.
+  channels->parseResponseWithJSONObject(QJsonObject{{"list", "x"}});
+  EXPECT_FALSE(channels->categories);
 }
 
 TEST_F(CatalogueApiTest, SubCategoryBooksAlwaysGiveListsAndTheCountAsSent) {
@@ -344,27 +355,43 @@ TEST_F(CatalogueApiTest, IdPagedRepliesKeepTheIdListAndThePage) {
   first->pageSize = 1;
   ASSERT_TRUE(run(first).succeeded);
   EXPECT_EQ(first->pageIds, QJsonValue(QJsonArray{101, 102}));
-  ASSERT_EQ(first->boutiqueBooks.size(), 1);
+  ASSERT_TRUE(first->boutiqueBooks);
+  ASSERT_EQ(first->boutiqueBooks->size(), 1);
+  EXPECT_EQ(first->boutiqueBooks->at(0)->bookId, 101);
+  EXPECT_EQ(first->boutiqueBooks->at(0)->name, "青石街旧事");
   // The next page by its id (the service keys its answer on the ids sent).
   auto next = std::make_shared<ZQBoutiqueBookApi>();
   next->pageNum = 2;
   next->pageSize = 1;
   next->ids = {102};
   ASSERT_TRUE(run(next).succeeded);
-  ASSERT_EQ(next->boutiqueBooks.size(), 1);
-  EXPECT_EQ(next->boutiqueBooks[0].toObject()["id"].toInt(), 102);
+  ASSERT_TRUE(next->boutiqueBooks);
+  ASSERT_EQ(next->boutiqueBooks->size(), 1);
+  EXPECT_EQ(next->boutiqueBooks->at(0)->bookId, 102);
   // A reply that is not an object leaves the results as they were.
   next->parseResponseWithJSONObject(QJsonArray{});
-  EXPECT_EQ(next->boutiqueBooks.size(), 1);
+  ASSERT_TRUE(next->boutiqueBooks);
+  EXPECT_EQ(next->boutiqueBooks->size(), 1);
 
   auto vip = ZQVIPRecommandBookApi::initWithType(1, 0, 1, 1, 20);
   ASSERT_TRUE(run(vip).succeeded);
   EXPECT_EQ(vip->idsData, QJsonValue(QJsonArray{102}));
   EXPECT_EQ(vip->listData.toArray().size(), 1);
+  ASSERT_TRUE(vip->recommandVipBooks);
+  ASSERT_EQ(vip->recommandVipBooks->size(), 1);
+  EXPECT_EQ(vip->recommandVipBooks->at(0)->bId, 102);
+  EXPECT_EQ(vip->recommandVipBooks->at(0)->strategy, 2);
   auto reads = ZQRRecommendVipBookListApi::initWithTypes(QStringLiteral("[20]"), QStringLiteral(""), 20);
   ASSERT_TRUE(run(reads).succeeded);
   EXPECT_EQ(reads->idsData, QJsonValue(QJsonArray{501, 502}));
   EXPECT_EQ(reads->listData.toArray().size(), 1);
+  ASSERT_TRUE(reads->recommandVipReadBooks);
+  ASSERT_EQ(reads->recommandVipReadBooks->size(), 1);
+  EXPECT_EQ(reads->recommandVipReadBooks->at(0)->bookId, 501);
+  EXPECT_EQ(reads->recommandVipReadBooks->at(0)->readers, 120);
+  // A page without books fails its parse and keeps no books.
+  EXPECT_FALSE(reads->parseResponseWithJSONObject(QJsonObject{{"list", QJsonArray{}}}));
+  EXPECT_FALSE(reads->recommandVipReadBooks);
 }
 
 TEST_F(CatalogueApiTest, HttpAndServiceFailuresReachTheFailureCallback) {

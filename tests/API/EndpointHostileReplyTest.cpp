@@ -1,7 +1,7 @@
 // Replies of the wrong shape reach every parsing endpoint class (the request base parses
 // failed replies too, and stored replies are parsed again): none may crash, and none may
-// keep a record that the reply did not hold. (The VIP lists keep "ids" and "list" as sent,
-// for their paging helper; they are not in this table.)
+// keep a record that the reply did not hold. (The VIP lists also keep "ids" and "list" as
+// sent, for their paging helper; only their records are checked here.)
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -15,6 +15,7 @@
 #include "API/ZQBookRankListApi.h"
 #include "API/ZQBookRecommendTypesApi.h"
 #include "API/ZQBoutiqueBookApi.h"
+#include "API/ZQExchangeListApi.h"
 #include "API/ZQGetBannerByTypeApi.h"
 #include "API/ZQGetCategoryApi.h"
 #include "API/ZQGetCommentNotifyApi.h"
@@ -33,6 +34,8 @@
 #include "API/ZQGetSystemNotifyApi.h"
 #include "API/ZQGetUnreadMsgApi.h"
 #include "API/ZQListenBarCategoryApi.h"
+#include "API/ZQListenBookPriceApi.h"
+#include "API/ZQMissionListApi.h"
 #include "API/ZQPerDayRecommendApi.h"
 #include "API/ZQProgramAudiosApi.h"
 #include "API/ZQProgramDetailApi.h"
@@ -42,7 +45,11 @@
 #include "API/ZQSearchGroupContentApi.h"
 #include "API/ZQSearchGroupUserApi.h"
 #include "API/ZQSubCategoryBookListApi.h"
+#include "API/ZQTaskHistoryApi.h"
+#include "API/ZQTicketListApi.h"
 #include "API/ZQTopicListApi.h"
+#include "API/ZQUserExtralInfoApi.h"
+#include "API/ZQUserFinishTaskApi.h"
 #include "API/ZQVIPRecommandBookApi.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQBookDetail.h"
@@ -129,7 +136,7 @@ TEST(EndpointHostileReplyTest, WrongShapesKeepNoRecords) {
        check<ZQListenBarCategoryApi>([](auto& a) { return noneOrEmpty(a.categories); })},
       {"book categories", [] { return ZQListenBarCategoryApi::initWithFid(0, 1); },
        check<ZQListenBarCategoryApi>([](auto& a) { return noneOrEmpty(a.categories); })},
-      {"channels", make<ZQGetCategoryApi>, check<ZQGetCategoryApi>([](auto& a) { return a.categories.isEmpty(); })},
+      {"channels", make<ZQGetCategoryApi>, check<ZQGetCategoryApi>([](auto& a) { return noneOrEmpty(a.categories); })},
       {"rankings", make<ZQBookRankListApi>, check<ZQBookRankListApi>([](auto& a) { return noneOrEmpty(a.rankList); })},
       {"ranking books", make<ZQGetRankItemListApi>,
        check<ZQGetRankItemListApi>([](auto& a) { return noneOrEmpty(a.bookDetailList); })},
@@ -147,7 +154,36 @@ TEST(EndpointHostileReplyTest, WrongShapesKeepNoRecords) {
       {"related programmes", [] { return ZQRelativeRecommendApi::initWithEntityType(2, 1, 6); },
        check<ZQRelativeRecommendApi>([](auto& a) { return a.recommendEntitys.isEmpty(); })},
       {"picks", [] { return std::make_shared<ZQBoutiqueBookApi>(); },
-       check<ZQBoutiqueBookApi>([](auto& a) { return a.boutiqueBooks.isEmpty(); })},
+       check<ZQBoutiqueBookApi>([](auto& a) { return noneOrEmpty(a.boutiqueBooks); })},
+      {"VIP books", [] { return ZQVIPRecommandBookApi::initWithType(1, 0, 0, 1, 8); },
+       check<ZQVIPRecommandBookApi>([](auto& a) { return noneOrEmpty(a.recommandVipBooks); })},
+      {"VIP reading", [] { return ZQRRecommendVipBookListApi::initWithTypes(QStringLiteral("[20]"), std::nullopt, 20); },
+       check<ZQRRecommendVipBookListApi>([](auto& a) { return noneOrEmpty(a.recommandVipReadBooks); })},
+      // A price reply of the wrong shape is a model of nothing: no sections, prices or discounts.
+      {"price", [] { return std::make_shared<ZQListenBookPriceApi>(); },
+       check<ZQListenBookPriceApi>([](auto& a) {
+         const auto& p = a.bookPrice;
+         return !p || (p->entityId == 0 && p->sectionCount == 0 && !p->freeSectionIndexs && !p->buySectionIndexs &&
+                       !p->unbuySectionIndexs && !p->discounts && p->discountStr.isNull());
+       })},
+      {"tickets", [] { return ZQTicketListApi::initWithRequestType(1, 1, 100); },
+       check<ZQTicketListApi>([](auto& a) { return a.tickets.isEmpty(); })},
+      {"extra info", [] { return std::make_shared<ZQUserExtralInfoApi>(); },
+       check<ZQUserExtralInfoApi>([](auto& a) {
+         const auto& i = a.extralInfo;
+         return i && i->point == 0 && i->sign == 0 && i->receivedCouponCount == 0 && i->platforms.isEmpty();
+       })},
+      {"missions", [] { return std::make_shared<ZQMissionListApi>(); },
+       check<ZQMissionListApi>([](auto& a) { return a.groups.isEmpty(); })},
+      {"exchange goods", [] { return std::make_shared<ZQExchangeListApi>(); },
+       check<ZQExchangeListApi>([](auto& a) { return a.groups.isEmpty(); })},
+      {"point records", [] { return std::make_shared<ZQTaskHistoryApi>(); },
+       check<ZQTaskHistoryApi>([](auto& a) { return a.list.isEmpty(); })},
+      {"task report", [] { return std::make_shared<ZQUserFinishTaskApi>(); },
+       check<ZQUserFinishTaskApi>([](auto& a) {
+         const auto& r = a.taskResult;
+         return r && r->point == 0 && r->resultType == 0 && r->showText.isNull() && r->attchDict.isEmpty();
+       })},
       {"group posts found", make<ZQSearchGroupContentApi>,
        check<ZQSearchGroupContentApi>([](auto& a) { return noPosts(a.contentList); })},
       {"group members found", make<ZQSearchGroupUserApi>,
@@ -185,6 +221,7 @@ TEST(EndpointHostileReplyTest, WrongShapesKeepNoRecords) {
                   {"list", QJsonArray{1, "a", QJsonValue(), QJsonArray{}}},
                   {"data", QJsonArray{1, "a"}},
                   {"users", QJsonArray{1, "x"}}},
+      QJsonObject{{"status", 0}, {"frees", "9-1,x,-3"}, {"buys", 7}, {"discounts", "x"}},
   };
   for (const HostileCase& c : cases) {
     for (const QJsonValue& reply : hostile) {

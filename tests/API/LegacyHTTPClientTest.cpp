@@ -172,6 +172,53 @@ TEST_F(LegacyHTTPClientTest, ImageUploadSendsTextPartsThenTheFileWithTheDefaultH
   EXPECT_EQ(store.header("User-Agent"), getZZClientInfo().toStdString());
 }
 
+TEST_F(LegacyHTTPClientTest, AnUploadReportsItsProgressBeforeItsOutcome) {
+  const QString bigPath = testRoot() + "/recording.mp3";
+  QFile file(bigPath);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(2 * 1024 * 1024, 'a'));
+  file.close();
+  store.answer(R"({"fileId":1,"data":{"fileId":77}})");
+  std::vector<std::pair<qint64, qint64>> steps;
+  bool done = false;
+  bool progressAfterDone = false;
+  qint64 fileId = 0;
+  ZQHTTPClient::uploadAudioWithparams(
+      QVariantMap{{"token", "t"}, {"filePath", bigPath}},
+      [&](qint64 id) {
+        fileId = id;
+        done = true;
+      },
+      [&](const ZQErrorPtr&) { done = true; },
+      [&](qint64 sent, qint64 total) {
+        progressAfterDone = progressAfterDone || done;
+        steps.emplace_back(sent, total);
+      });
+  ASSERT_TRUE(spinUntil([&] { return done; }, 10000));
+  EXPECT_EQ(fileId, 77);
+  ASSERT_FALSE(steps.empty());
+  EXPECT_FALSE(progressAfterDone);
+  const qint64 total = steps.front().second;
+  EXPECT_GT(total, 2 * 1024 * 1024);  // the file and the text parts
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(steps[i].second, total);
+    if (i > 0) {
+      EXPECT_GE(steps[i].first, steps[i - 1].first);
+    }
+  }
+  EXPECT_EQ(steps.back().first, total);
+  EXPECT_EQ(store.parts().back().content.size(), size_t(2 * 1024 * 1024));
+
+  // An upload that cannot be built reports no progress, only its failure.
+  steps.clear();
+  done = false;
+  ZQHTTPClient::uploadAudioWithparams(
+      QVariantMap{{"token", "t"}, {"filePath", QString(testRoot() + "/missing.mp3")}}, nullptr,
+      [&](const ZQErrorPtr&) { done = true; }, [&](qint64 sent, qint64 total) { steps.emplace_back(sent, total); });
+  ASSERT_TRUE(spinUntil([&] { return done; }, 10000));
+  EXPECT_TRUE(steps.empty());
+}
+
 TEST_F(LegacyHTTPClientTest, StoreRepliesDecideTheOutcome) {
   struct Case {
     const char* reply;

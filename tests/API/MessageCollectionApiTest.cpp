@@ -155,19 +155,22 @@ TEST_F(MessageCollectionApiTest, CountsAndIdsAreReadWithAbsentKeysAsZero) {
   EXPECT_EQ(letter->msgId, 7003);
 }
 
-TEST_F(MessageCollectionApiTest, FoldersHoldingAnEntityKeepTheirObjects) {
+TEST_F(MessageCollectionApiTest, FoldersHoldingAnEntityBecomeCollections) {
   auto api = ZQGetFolderByEntityApi::initWithEntityType(0, 101, 20);
   ASSERT_TRUE(run(api).succeeded);
   ASSERT_EQ(api->entityFolders.size(), 2);
-  EXPECT_EQ(api->entityFolders[0].toObject()["folderId"].toInt(), 601);
-  EXPECT_EQ(api->entityFolders[1].toObject()["name"].toString(), "通勤路上");
+  EXPECT_EQ(api->entityFolders[0]->folderId, 601);
+  EXPECT_EQ(api->entityFolders[0]->nickName, "听书小满");
+  EXPECT_EQ(api->entityFolders[0]->itemsCount, 2);
+  EXPECT_TRUE(api->entityFolders[0]->collectionCover.endsWith("/files/images/cover-1.bmp"));
+  EXPECT_EQ(api->entityFolders[1]->collectionName, "通勤路上");
 
   // A hostile reply: "list" of the wrong kind and non-object items lose nothing else.
   answer("/zzharu/collection/getFolderByEntity.action", R"({"status":0,"list":[7,"x",{"folderId":9}]})");
   auto odd = ZQGetFolderByEntityApi::initWithEntityType(0, 101, 20);
   ASSERT_TRUE(run(odd).succeeded);
   ASSERT_EQ(odd->entityFolders.size(), 1);
-  EXPECT_EQ(odd->entityFolders[0].toObject()["folderId"].toInt(), 9);
+  EXPECT_EQ(odd->entityFolders[0]->folderId, 9);
 }
 
 TEST_F(MessageCollectionApiTest, AServiceRefusalReachesTheFailureCallback) {

@@ -160,6 +160,8 @@ TEST_F(TradeApiTest, TopUpPriceIsRoundedToTheNearestFen) {
 TEST_F(TradeApiTest, BookOrdersSendItemsOnlyForChapterAndTipOrders) {
   ScopedVirtualClock clock;
   clock->setNow(QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC));
+  // An earlier test's session end may have left an active user in memory; its id would win.
+  ZQUserManager::shareUserManager().forgetInMemorySession();
   ZQUserManager::shareUserManager().setActiveUserId(2001);
   auto book = std::make_shared<ZQListenBookOrderApi>();
   EXPECT_EQ(book->outOrderNo, "i:2001-1700000000.123000");
@@ -241,6 +243,42 @@ TEST_F(TradeApiTest, PaidZoneAndOrderListsReadIntoRecords) {
   ASSERT_EQ(records->size(), 2);
   EXPECT_EQ(records->at(0)->orderNo, "S20261201000001");
   EXPECT_EQ(records->at(0)->totalFee, 290);
+}
+
+TEST_F(TradeApiTest, PriceAndTicketRepliesBecomeRecords) {
+  auto price = std::make_shared<ZQListenBookPriceApi>();
+  price->entityId = 101;
+  ASSERT_TRUE(run(price).succeeded);
+  ASSERT_TRUE(price->bookPrice);
+  EXPECT_EQ(price->bookPrice->entityId, 101);
+  EXPECT_EQ(price->bookPrice->sectionCount, 3);
+  EXPECT_EQ(price->bookPrice->payType, 2);
+  EXPECT_EQ(price->bookPrice->price, 29);
+  // Free 1 and bought 3 leave 2 to buy.
+  EXPECT_EQ(price->bookPrice->unbuySectionIndexs, (QList<qint64>{2}));
+  ASSERT_TRUE(price->bookPrice->discounts);
+  EXPECT_EQ(price->bookPrice->discounts->at(0)->discountName, "会员8折");
+  // A reply that is not an object leaves the price as it was.
+  const auto kept = price->bookPrice;
+  price->parseResponseWithJSONObject(QJsonArray{1});
+  EXPECT_EQ(price->bookPrice, kept);
+
+  auto tickets = ZQTicketListApi::initWithRequestType(1, 1, 100);
+  ASSERT_TRUE(run(tickets).succeeded);
+  ASSERT_EQ(tickets->tickets.size(), 2);
+  EXPECT_EQ(tickets->tickets[0]->Id, 31);
+  EXPECT_EQ(tickets->tickets[0]->sourceName, "新用户礼包");
+  EXPECT_EQ(tickets->tickets[1]->balance, 50);
+  EXPECT_EQ(tickets->tickets[1]->faceValue, 200);
+  EXPECT_EQ(tickets->tickets[1]->status, 2);
+  // A refused list answers no and keeps the tickets it had.
+  answerNext("/zzharu/tradeclient/ticketList.action", R"({"status":"4","msg":"请先登录","list":[]})");
+  EXPECT_FALSE(run(tickets).succeeded);
+  EXPECT_EQ(tickets->tickets.size(), 2);
+  EXPECT_FALSE(tickets->parseResponseWithJSONObject(QJsonObject{{"status", 1}, {"list", QJsonArray{}}}));
+  EXPECT_EQ(tickets->tickets.size(), 2);
+  EXPECT_TRUE(tickets->parseResponseWithJSONObject(QJsonObject{{"status", 0}}));
+  EXPECT_TRUE(tickets->tickets.isEmpty());
 }
 
 TEST_F(TradeApiTest, ARefusedPaymentFailsWithTheServiceErrorAfterItsParse) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "account/CheckAccountLogin.h"
-#include "account/ZQUserExtralInfo.h"
+#include "models/ZQUserExtralInfo.h"
 #include "account/ZQUserManager.h"
 #include "models/ZQUser.h"
 

@@ -65,6 +65,7 @@ void HttpOperation::cancel() {
 void HttpOperation::clearCompletionBlock() {
   m_success = nullptr;
   m_failure = nullptr;
+  m_uploadProgress = nullptr;
 }
 
 HttpClient::HttpClient(int maxConcurrent)
@@ -105,13 +106,15 @@ std::shared_ptr<HttpOperation> HttpClient::start(HttpRequest request, HttpOperat
 }
 
 std::shared_ptr<HttpOperation> HttpClient::upload(HttpRequest request, const MultipartForm& form,
-                                                  HttpOperation::Success success, HttpOperation::Failure failure) {
+                                                  HttpOperation::Success success, HttpOperation::Failure failure,
+                                                  HttpOperation::Progress progress) {
   request.method = HttpMethod::Post;
   auto op = std::make_shared<HttpOperation>();
   op->m_client = this;
   op->m_request = std::move(request);
   op->m_success = std::move(success);
   op->m_failure = std::move(failure);
+  op->m_uploadProgress = std::move(progress);
   if (const auto encoded = encodeMultipart(form)) {
     op->m_body = encoded->body;
     op->m_bodyContentType = encoded->contentType;
@@ -157,6 +160,16 @@ void HttpClient::launch(const std::shared_ptr<HttpOperation>& op) {
   }
   std::weak_ptr<HttpOperation> weak = op;
   std::weak_ptr<bool> alive = m_alive;
+  if (op->m_uploadProgress) {
+    prepared.wire.uploadProgress = [weak, alive](qint64 sent, qint64 total) {
+      const auto a = alive.lock();
+      auto strong = weak.lock();
+      if (!a || !*a || !strong || strong->m_state != HttpOperation::State::Running) return;
+      // Held for the call: the caller may clear the callbacks from inside it.
+      const HttpOperation::Progress progress = strong->m_uploadProgress;
+      if (progress) progress(sent, total);
+    };
+  }
   op->m_transportHold = HttpTransport::installed();
   op->m_transport = op->m_transportHold ? op->m_transportHold.get() : &HttpTransport::current();
   op->m_transportId = op->m_transport->start(prepared.wire, [this, weak, alive](WireReply reply) {

@@ -22,6 +22,8 @@ class HttpOperation : public std::enable_shared_from_this<HttpOperation> {
  public:
   using Success = std::function<void(const HttpOperation&, const HttpResponse&)>;
   using Failure = std::function<void(const HttpOperation&, const NetError&)>;
+  // Bytes of the body sent so far and the body's size.
+  using Progress = std::function<void(qint64 sent, qint64 total)>;
 
   const HttpRequest& request() const { return m_request; }
   // The reply so far (status, headers, body, JSON); a failure keeps what arrived.
@@ -30,7 +32,7 @@ class HttpOperation : public std::enable_shared_from_this<HttpOperation> {
 
   // Ends the operation: its failure callback runs with -999 (unless cleared).
   void cancel();
-  // Drops both callbacks; the transfer runs on to its end.
+  // Drops the callbacks (progress too); the transfer runs on to its end.
   void clearCompletionBlock();
   bool isRunning() const { return m_state == State::Running; }
   bool isFinished() const { return m_state == State::Finished; }
@@ -50,6 +52,7 @@ class HttpOperation : public std::enable_shared_from_this<HttpOperation> {
   std::shared_ptr<HttpTransport> m_transportHold;
   Success m_success;
   Failure m_failure;
+  Progress m_uploadProgress;
   State m_state = State::Waiting;
   quint64 m_transportId = 0;
 };
@@ -74,9 +77,11 @@ class HttpClient {
   std::shared_ptr<HttpOperation> start(HttpRequest request, HttpOperation::Success success,
                                        HttpOperation::Failure failure);
   // A multipart POST of `form` to `request`'s address, with its headers and no signing.
-  // An unreadable file fails on a later turn with a RequestBuild error.
+  // An unreadable file fails on a later turn with a RequestBuild error. `progress`, when
+  // given, follows the body going out, on the client's thread, before either callback.
   std::shared_ptr<HttpOperation> upload(HttpRequest request, const MultipartForm& form,
-                                        HttpOperation::Success success, HttpOperation::Failure failure);
+                                        HttpOperation::Success success, HttpOperation::Failure failure,
+                                        HttpOperation::Progress progress = nullptr);
 
   void cancelAll();
   // Cancels the operations whose request is cancellable.

@@ -115,6 +115,13 @@ class QtTransport final : public HttpTransport {
     else if (request.method == "HEAD") reply = m_manager.head(qr);  // a custom HEAD would wait for a body
     else if (request.method == "POST") reply = m_manager.post(qr, request.body);
     else reply = m_manager.sendCustomRequest(qr, request.method, request.body);
+    if (request.uploadProgress) {
+      // Qt also reports (0, 0) for a request without a body; only real progress goes on.
+      QObject::connect(reply, &QNetworkReply::uploadProgress, &m_manager,
+                       [progress = request.uploadProgress](qint64 sent, qint64 total) {
+                         if (total > 0) progress(sent, total);
+                       });
+    }
     const quint64 id = m_nextId++;
     m_running[id] = {reply, false};
     const QByteArray method = request.method;

@@ -23,6 +23,9 @@ struct WireRequest {
   bool followRedirects = true;
   // Set once a URL interceptor rewrote the request, so it is never rewritten twice.
   bool intercepted = false;
+  // Bytes of the body sent so far and the body's size, called on the starting thread
+  // while the body goes out; optional.
+  std::function<void(qint64 sent, qint64 total)> uploadProgress;
 
   QByteArray header(const QByteArray& name) const;
 };

@@ -240,6 +240,57 @@ TEST(Multipart, UploadSendsFieldsInOrderThenTheFileAndReportsAnUnreadableFile) {
   }
 }
 
+TEST(Multipart, UploadProgressFollowsTheBodyUntilTheReply) {
+  test::TestServer server;
+  std::atomic<size_t> received{0};
+  server.http().Post("/upload", [&](const httplib::Request& req, httplib::Response& res) {
+    received = req.get_file_value("file").content.size();
+    res.set_content(R"({"ok":1})", "application/json");
+  });
+  server.start();
+  const QString path = Paths::documents() + "/take.mp3";
+  const QByteArray content(3 * 1024 * 1024 + 7, 'x');
+  ASSERT_TRUE(files::atomicWrite(path, content));
+  HttpClient client;
+  HttpRequest r;
+  r.baseUrl = server.url();
+  r.path = "/upload";
+  MultipartForm form;
+  form.fields = {{"token", "t"}};
+  form.filePath = path;
+
+  std::vector<std::pair<qint64, qint64>> steps;
+  bool ok = false, lateStep = false;
+  client.upload(
+      r, form, [&](auto&, auto&) { ok = true; }, nullptr,
+      [&](qint64 sent, qint64 total) {
+        lateStep = lateStep || ok;
+        steps.emplace_back(sent, total);
+      });
+  ASSERT_TRUE(spinUntil([&] { return ok; }, 10000));
+  EXPECT_EQ(received, size_t(content.size()));
+  ASSERT_FALSE(steps.empty());
+  EXPECT_FALSE(lateStep);
+  // The whole body: the file and the text part around it (the boundary varies per body).
+  const qint64 bodySize = steps.front().second;
+  EXPECT_GT(bodySize, content.size());
+  EXPECT_LT(bodySize, content.size() + 1024);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(steps[i].second, bodySize);
+    if (i > 0) {
+      EXPECT_GE(steps[i].first, steps[i - 1].first);
+    }
+  }
+  EXPECT_EQ(steps.back().first, bodySize);
+
+  // Cleared callbacks take the progress with them: the upload runs on, unobserved.
+  steps.clear();
+  auto op = client.upload(r, form, nullptr, nullptr, [&](qint64 sent, qint64 total) { steps.emplace_back(sent, total); });
+  op->clearCompletionBlock();
+  ASSERT_TRUE(spinUntil([&] { return op->isFinished(); }, 10000));
+  EXPECT_TRUE(steps.empty());
+}
+
 TEST(Reachability, DetailStatesAndNoticesArriveOnMain) {
   auto info = std::make_shared<FakeNetworkInfo>();
   NetworkInfo::install(info);

@@ -1,4 +1,4 @@
-#include "account/ZQUserExtralInfo.h"
+#include "models/ZQUserExtralInfo.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,0 +1,64 @@
+#include "models/ZQListenCollection.h"
+
+#include <QJsonObject>
+
+#include "models/ReplyReading.h"
+
+namespace zq {
+
+namespace {
+using L = QLatin1String;
+
+// `key`, or `fallback` when `key` is missing or null.
+QLatin1String either(const QJsonObject& o, QLatin1String key, QLatin1String fallback) {
+  const QJsonValue v = o.value(key);
+  return (v.isUndefined() || v.isNull()) ? fallback : key;
+}
+
+QString textOrEmpty(const QJsonObject& o, QLatin1String key) {
+  const QString t = read::text(o, key);
+  return t.isNull() ? QStringLiteral("") : t;
+}
+
+double milliseconds(const QJsonObject& o, QLatin1String key) { return read::real(o, key) / 1000.0; }
+}  // namespace
+
+ZQList<ZQListenCollection> ZQListenCollection::converFolderListFromDicts(const QJsonArray& dicts) {
+  ZQList<ZQListenCollection> out;
+  out.reserve(dicts.size());
+  for (const QJsonValue& element : dicts) {
+    if (!element.isObject()) continue;
+    const QJsonObject o = element.toObject();
+    auto c = std::make_shared<ZQListenCollection>();
+    c->collectionName = textOrEmpty(o, L("name"));
+    c->nickName = textOrEmpty(o, L("nickName"));
+    c->authorId = read::int64(o, L("userId"));
+    c->collectedCount = read::int64(o, either(o, L("collectCount"), L("collectionCount")));
+    c->itemsCount = read::int64(o, L("entityCount"));
+    c->folderId = read::int64(o, either(o, L("id"), L("folderId")));
+    c->referId = read::int64(o, L("referId"));
+    c->collectionCover = textOrEmpty(o, either(o, L("cover"), L("headPic")));
+    c->updateTime = milliseconds(o, L("updateTime"));
+    c->backFolderType = read::int64(o, L("folderType"));
+    out.append(std::move(c));
+  }
+  return out;
+}
+
+ZQList<ZQListenCollection> ZQListenCollection::converFolderListIncludeEntityFromServerData(const QJsonValue& reply) {
+  ZQList<ZQListenCollection> out;
+  for (const QJsonValue& element : read::array(reply.toObject(), L("list")).value_or(QJsonArray())) {
+    if (!element.isObject()) continue;
+    const QJsonObject o = element.toObject();
+    auto c = std::make_shared<ZQListenCollection>();
+    c->folderId = read::int64(o, L("folderId"));
+    c->collectionName = textOrEmpty(o, L("name"));
+    c->nickName = textOrEmpty(o, L("nickName"));
+    c->itemsCount = read::int64(o, L("entityCount"));
+    c->collectionCover = textOrEmpty(o, L("headPic"));
+    out.append(std::move(c));
+  }
+  return out;
+}
+
+}  // namespace zq

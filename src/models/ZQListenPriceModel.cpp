@@ -1,0 +1,164 @@
+#include "models/ZQListenPriceModel.h"
+
+#include <QJsonDocument>
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
+
+#include "base/InternalNullExtention.h"
+#include "models/ReplyReading.h"
+
+namespace zq {
+
+namespace {
+using L = QLatin1String;
+
+const QString kAll = QStringLiteral("all");
+
+ZQSectionIndexs noneIfEmpty(QList<qint64> indexs) {
+  if (indexs.isEmpty()) return std::nullopt;
+  return indexs;
+}
+
+// A non-empty text member, else a null text.
+QString nonEmptyText(const QJsonObject& dict, QLatin1String key) {
+  const QString t = read::text(dict, key);
+  return t.isEmpty() ? QString() : t;
+}
+}  // namespace
+
+std::shared_ptr<ZQListenDiscountModel> ZQListenDiscountModel::discountModelWithDict(const QJsonObject& dict) {
+  auto d = std::make_shared<ZQListenDiscountModel>();
+  d->discountId = read::int64(dict, L("id"));
+  d->discountType = read::uint64(dict, L("type"));
+  d->discountName = read::text(dict, L("name"));
+  d->discountValue = read::textOrNumber(dict, L("value"));
+  return d;
+}
+
+ZQOptionalList<ZQListenDiscountModel> ZQListenDiscountModel::discountModelsWithDicts(const QJsonArray& dicts) {
+  ZQList<ZQListenDiscountModel> models;
+  for (const QJsonValue& element : dicts) {
+    if (element.isObject()) models.append(discountModelWithDict(element.toObject()));
+  }
+  if (models.isEmpty()) return std::nullopt;
+  return models;
+}
+
+std::shared_ptr<ZQListenDiscountModel> ZQListenDiscountModel::discountModelForType(
+    quint64 type, const ZQOptionalList<ZQListenDiscountModel>& models) {
+  if (!models) return nullptr;
+  for (const auto& m : *models) {
+    if (m->discountType == type) return m;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<ZQListenPriceModel> ZQListenPriceModel::priceModelWithDict(const QJsonObject& dict) {
+  auto p = std::make_shared<ZQListenPriceModel>();
+  p->entityId = read::int64(dict, L("entityId"));
+  p->entityType = read::int64(dict, L("entityType"));
+  p->sectionCount = read::int64(dict, L("sections"));
+  p->payType = read::int64(dict, L("payType"));
+  p->price = read::int64(dict, L("price"));
+  // The counts come first: "all" expands to sectionCount.
+  const QString frees = nonEmptyText(dict, L("frees"));
+  if (!frees.isNull()) p->setFreeSectionsStr(frees);
+  const QString buys = nonEmptyText(dict, L("buys"));
+  if (!buys.isNull()) p->setBuySectionsStr(buys);
+  p->caculateUnbuyIndexs();
+  const auto list = read::array(dict, L("discounts"));
+  if (list && !list->isEmpty()) {
+    p->discounts = ZQListenDiscountModel::discountModelsWithDicts(*list);
+    const QJsonObject stored{{QStringLiteral("discounts"), *list}};
+    p->discountStr = QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Indented));
+  }
+  return p;
+}
+
+ZQSectionIndexs ZQListenPriceModel::indexsForText(const QString& text) const {
+  if (text == kAll) return unintersectionIndexs(std::nullopt, sectionCount);
+  return indexsWithSectionStr(text);
+}
+
+void ZQListenPriceModel::setFreeSectionsStr(const QString& text) {
+  if (text == freeSectionsStr && text.isNull() == freeSectionsStr.isNull()) return;
+  freeSectionsStr = text;
+  freeSectionIndexs = indexsForText(text);
+}
+
+void ZQListenPriceModel::setBuySectionsStr(const QString& text) {
+  if (text == buySectionsStr && text.isNull() == buySectionsStr.isNull()) return;
+  buySectionsStr = text;
+  buySectionIndexs = indexsForText(text);
+}
+
+void ZQListenPriceModel::setDiscountStr(const QString& text) {
+  discountStr = text;
+  if ((discounts && !discounts->isEmpty()) || text.isEmpty()) return;
+  const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+  const auto list = read::array(doc.object(), L("discounts"));
+  if (list) discounts = ZQListenDiscountModel::discountModelsWithDicts(*list);
+}
+
+void ZQListenPriceModel::caculateUnbuyIndexs() {
+  unbuySectionIndexs = unintersectionIndexs(combineIndexs(freeSectionIndexs, buySectionIndexs), sectionCount);
+}
+
+ZQSectionIndexs ZQListenPriceModel::indexsWithSectionStr(const QString& text) {
+  QList<qint64> indexs;
+  for (const QString& piece : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QStringList bounds = piece.split(QLatin1Char('-'));
+    const qint64 a = ReplyValue(QJsonValue(bounds.first())).longLongValue();
+    const qint64 b = ReplyValue(QJsonValue(bounds.last())).longLongValue();
+    // Pieces the service never writes (reversed, zero or beyond any book) are passed over.
+    if (a < 1 || b < a || b > kMaxSectionIndex) continue;
+    if (indexs.size() + (b - a + 1) > kMaxSectionIndex) break;
+    for (qint64 i = a; i <= b; ++i) indexs.append(i);
+  }
+  std::sort(indexs.begin(), indexs.end());
+  return noneIfEmpty(std::move(indexs));
+}
+
+QString ZQListenPriceModel::sectionStrWithIndexs(const ZQSectionIndexs& indexs) {
+  if (!indexs || indexs->isEmpty()) return QString();
+  QList<qint64> sorted = *indexs;
+  std::sort(sorted.begin(), sorted.end());
+  QStringList pieces;
+  qint64 first = sorted.first();
+  qint64 last = first;
+  const auto close = [&] {
+    pieces.append(first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last));
+  };
+  for (qsizetype i = 1; i < sorted.size(); ++i) {
+    if (sorted[i] == last + 1) {
+      last = sorted[i];
+      continue;
+    }
+    close();
+    first = last = sorted[i];
+  }
+  close();
+  return pieces.join(QLatin1Char(','));
+}
+
+ZQSectionIndexs ZQListenPriceModel::combineIndexs(const ZQSectionIndexs& a, const ZQSectionIndexs& b) {
+  QList<qint64> all = a.value_or(QList<qint64>());
+  if (b) all.append(*b);
+  std::sort(all.begin(), all.end());
+  all.erase(std::unique(all.begin(), all.end()), all.end());
+  return noneIfEmpty(std::move(all));
+}
+
+ZQSectionIndexs ZQListenPriceModel::unintersectionIndexs(const ZQSectionIndexs& indexs, qint64 count) {
+  const qint64 n = std::min(count, kMaxSectionIndex);
+  QSet<qint64> taken;
+  if (indexs) taken = QSet<qint64>(indexs->begin(), indexs->end());
+  QList<qint64> out;
+  for (qint64 i = 1; i <= n; ++i) {
+    if (!taken.contains(i)) out.append(i);
+  }
+  return noneIfEmpty(std::move(out));
+}
+
+}  // namespace zq
