@@ -177,9 +177,10 @@ std::shared_ptr<ZQListenPriceModel> ZQDBManager::getOneBookPriceFromDatabaseByBo
           const QString text = rs.stringForColumn(QString::fromLatin1(column));
           return text.isEmpty() ? QString() : text;
         };
-        p->freeSectionsStr = textOrNone("BL_free_sections");
-        p->buySectionsStr = textOrNone("BL_buy_sections");
-        p->discountStr = textOrNone("BL_discount_info");
+        // Through the setters, so the section lists and discounts follow the stored texts.
+        p->setFreeSectionsStr(textOrNone("BL_free_sections"));
+        p->setBuySectionsStr(textOrNone("BL_buy_sections"));
+        p->setDiscountStr(textOrNone("BL_discount_info"));
         return p;
       });
 }

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 
+#include "models/ReplyList.h"
 #include "models/ReplyReading.h"
 
 namespace zq {
@@ -59,6 +60,31 @@ ZQList<ZQListenCollection> ZQListenCollection::converFolderListIncludeEntityFrom
     out.append(std::move(c));
   }
   return out;
+}
+
+ZQOptionalList<ZQListenCollection> ZQListenCollection::converListenCollectionListFromServerData(
+    const QJsonValue& reply, qint64 viewerId) {
+  return read::listOrNoneForNonObject<ZQListenCollection>(reply, [viewerId](ZQListenCollection& c,
+                                                                            const QJsonObject& o) {
+    c.collectionName = read::text(o, L("name"));
+    c.nickName = read::text(o, L("nickName"));
+    c.authorId = read::int64(o, L("userId"));
+    c.collectedCount = read::int64(o, L("collectionCount"));
+    c.itemsCount = read::int64(o, L("entityCount"));
+    c.folderId = read::int64(o, L("folderId"));
+    c.collectFolderId = read::int64(o, L("collectionId"));
+    c.collectionCover = read::text(o, L("headPic"));
+    // Times come in milliseconds, as the collected items' times do.
+    c.updateTime = milliseconds(o, L("updateTime"));
+    c.collectFolderTime = milliseconds(o, L("collectionCreateTime"));
+    c.backFolderType = read::int64(o, L("folderType"));
+    if (c.authorId == viewerId) {
+      c.colectionType = 1;
+      if (c.backFolderType == 1) c.collectionName = QStringLiteral("我喜欢的书籍（默认收藏）");
+    } else {
+      c.colectionType = 2;
+    }
+  });
 }
 
 }  // namespace zq

@@ -36,6 +36,11 @@ class ZQListenCollection : public ZQBaseModel {
   // The collections holding an entity: one per object element of the reply's "list"
   // ("folderId", "name", "nickName", "entityCount", "headPic"); empty for any other shape.
   static ZQList<ZQListenCollection> converFolderListIncludeEntityFromServerData(const QJsonValue& reply);
+  // The own or collected collections of a reply's "list", as seen by the user `viewerId`:
+  // a collection whose creator is the viewer is an own one (type 1), any other a collected
+  // one (type 2). Nothing for a reply that is not an object.
+  static ZQOptionalList<ZQListenCollection> converListenCollectionListFromServerData(const QJsonValue& reply,
+                                                                                     qint64 viewerId);
 };
 
 }  // namespace zq

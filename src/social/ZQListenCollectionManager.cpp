@@ -5,7 +5,7 @@
 
 #include "data/ZQDBManager.h"
 #include "data/ZQDBRows.h"
-#include "social/ZQListenCollection.h"
+#include "models/ZQListenCollection.h"
 
 namespace zq {
 

@@ -18,7 +18,7 @@
 #include "models/ZQCollection.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
-#include "social/ZQListenCollection.h"
+#include "models/ZQListenCollection.h"
 #include "social/ZQListenCollectionManager.h"
 
 namespace zq {

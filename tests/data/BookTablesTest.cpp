@@ -136,6 +136,8 @@ TEST_F(BookTables, PriceRoundTripCacheTimeAndDeletes) {
   EXPECT_EQ(back->price, 15);
   EXPECT_TRUE(back->freeSectionsStr.isNull());
   EXPECT_EQ(back->buySectionsStr, p.buySectionsStr);
+  EXPECT_EQ(back->buySectionIndexs, (QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}));
+  EXPECT_FALSE(back->freeSectionIndexs);
   EXPECT_EQ(back->discountStr, p.discountStr);
   EXPECT_DOUBLE_EQ(db().getBookPriceCacheTimeByBookId(5), now());
   EXPECT_EQ(db().getBookPriceCacheTimeByBookId(6), 0);

@@ -14,7 +14,7 @@
 #include "models/ZQUser.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
-#include "social/ZQListenCollection.h"
+#include "models/ZQListenCollection.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ZQUserCollectionSync.h"
 
