@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrlQuery>
 #include <cmath>
 
 #include "API/ZQClientInfo.h"
@@ -74,6 +75,11 @@ HttpRequest ZQRequest::buildRequest() {
     default: request.method = HttpMethod::Get; break;
   }
   if (auto argument = requestArgument()) request.arguments = *argument;
+  // GET requests sign the token into their arguments, POST requests carry it in the query.
+  m_sentToken = request.arguments.value(QStringLiteral("token")).toString();
+  if (m_sentToken.isEmpty() && request.path.contains(QLatin1Char('?'))) {
+    m_sentToken = QUrlQuery(request.path.section(QLatin1Char('?'), 1)).queryItemValue(QStringLiteral("token"));
+  }
   request.timeoutMs = requestTimeoutInterval() * 1000;
   request.headers = requestHeaderFieldValueDictionary();
   request.originalBaseUrl = m_originalBaseUrl;

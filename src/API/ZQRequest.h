@@ -86,6 +86,8 @@ class ZQRequest : public std::enable_shared_from_this<ZQRequest> {
   const QString& originalBaseUrl() const { return m_originalBaseUrl; }
   void setOriginalBaseUrl(const QString& url) { m_originalBaseUrl = url; }
   const QDateTime& requestTime() const { return m_requestTime; }
+  // The session token the last buildRequest() signed into the request; empty without one.
+  const QString& sentToken() const { return m_sentToken; }
   void setRequestTime(const QDateTime& time) { m_requestTime = time; }
   // requestUrl() up to its first "?".
   QString pathUrl() const;
@@ -116,6 +118,7 @@ class ZQRequest : public std::enable_shared_from_this<ZQRequest> {
   ZQErrorPtr m_error;
 
   QString m_originalBaseUrl;
+  QString m_sentToken;
   QDateTime m_requestTime;
   std::unique_ptr<HttpResponse> m_response = std::make_unique<HttpResponse>();
   std::optional<int> m_transportError;

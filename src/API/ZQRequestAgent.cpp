@@ -130,6 +130,9 @@ ZQErrorPtr ZQRequestAgent::checkWithRequest(const ZQRequest& request) {
       resendRequest(request, request.pathUrl(), request.originalBaseUrl());
       return ZQError::errorWithRequest(request);
     case 481: case 482: {
+      // A reply to a request signed for an earlier session (the user switched while it was
+      // under way) speaks of that session, not the active one: it fails, but ends nothing.
+      if (request.sentToken() != requestToken()) return ZQErrorManager::errorWithCode(status);
       auto& center = NotificationCenter::defaultCenter();
       center.post(QString::fromLatin1(kLoginUserWillChangeNotice));
       center.post(QString::fromLatin1(kAutoLoginNotice), nullptr,

@@ -183,6 +183,24 @@ TEST_F(SessionFlowTest, ServerCodes481And482EndTheSession) {
   }
 }
 
+TEST_F(SessionFlowTest, AnEndedSessionReplyArrivingAfterASwitchLeavesTheNewUserLoggedIn) {
+  launchRegistered();
+  ASSERT_NE(login(QStringLiteral("demo")), nullptr);
+  failNext(kUserInfo, QStringLiteral("status=481&delay=800"));
+  ZQErrorPtr error;
+  ops().getUserInfoWithUserId(2001, nullptr, [&](const ZQErrorPtr& e) { error = e; });
+  ASSERT_NE(login(QStringLiteral("reader")), nullptr);
+  notices.clear();
+  ASSERT_TRUE(spinUntil([&] { return error != nullptr; }));
+  EXPECT_EQ(error->errorCode(), 481);
+  drainMainQueue();
+  EXPECT_FALSE(notices.contains("LoginUserWillChangeNotice"));
+  EXPECT_FALSE(notices.contains("AutoLoginNotice"));
+  EXPECT_TRUE(session().clientIsLogin());
+  EXPECT_EQ(session().activeUserId(), 2002);
+  EXPECT_EQ(session().token(), "demo-user-token-2002");
+}
+
 TEST_F(SessionFlowTest, TheSessionSurvivesARestartWithoutRegisteringAgain) {
   launchRegistered();
   ASSERT_NE(login(QStringLiteral("demo")), nullptr);
