@@ -23,6 +23,7 @@
 #include "platform/foundation/Timer.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/outside/Analytics.h"
+#include "tracking/report/ZQStatisticsManager.h"
 
 Q_LOGGING_CATEGORY(lcPlayManager, "zq.playmanager")
 
@@ -35,9 +36,6 @@ constexpr qint64 kProgramme = 2;
 constexpr qint64 kHistorySaveIntervalMs = 2000;
 // Tracks finished in a row after which the manager stops and asks the listener to rest.
 constexpr quint64 kLongListeningTracks = 49;
-// The usage counter's notice of one play: {"ActionCountNoticeKey": "<track id>_<type>"}.
-constexpr const char* kPlayCountNotice = "AddPlayActionCountNotice";
-constexpr const char* kPlayCountKey = "ActionCountNoticeKey";
 // Within this many seconds of either end a seek step becomes a move or a jump to 0.
 constexpr double kSeekEdgeSeconds = 16;
 
@@ -1016,8 +1014,8 @@ void ZQAudioPlayManager::anylysePlayCountByYmeng() {
 void ZQAudioPlayManager::anylysePlayCountByOwnServer() {
   if (!m_curPlayItem) return;
   const QString key = QStringLiteral("%1_%2").arg(m_curPlayItem->pId).arg(m_curPlayItem->entityType);
-  NotificationCenter::defaultCenter().postOnMainNextTurn(QString::fromLatin1(kPlayCountNotice), nullptr,
-                                                         QVariantMap{{QString::fromLatin1(kPlayCountKey), key}});
+  NotificationCenter::defaultCenter().postOnMainNextTurn(QString::fromLatin1(kAddPlayActionCountNotice), nullptr,
+                                                         QVariantMap{{QString::fromLatin1(kActionCountNoticeKey), key}});
 }
 
 // The timed event is kept paired: a begin while it runs restarts nothing, an end without

@@ -8,5 +8,3 @@ target_sources(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/API/ActionTestSupp
                                  "${CMAKE_CURRENT_SOURCE_DIR}/API/ApiTestSupport.cpp")
 target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/API")
 list(APPEND ZQ_TEST_DEPS PkgConfig::HTTPLIB)
-# The play manager's counts reach the log host through the usage counter.
-list(APPEND ZQ_TEST_DEPS zq_tracking_report)
