@@ -1,19 +1,18 @@
 #pragma once
 // Registers the anonymous device account and receives its session token.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQAutoRegisterApi : public ZQRequest {
+class ZQAutoRegisterApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
   // The session token of the reply; empty when the reply has none.
   QString token;
 
   bool parseResponseWithJSONObject(const QJsonValue& json) override;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -50,10 +50,6 @@ QString ZQBatchOperationApi::requestUrl() const {
                              : ZQRequestAgent::addParamForPostRequestUrl(path);
 }
 
-std::optional<QVariantMap> ZQBatchOperationApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
-
 QVariantMap ZQBatchOperationApi::requestParams() const {
   QVariantMap params{{QStringLiteral("operations"), createArgument()}};
   if (batchOperationType == kSerial) {

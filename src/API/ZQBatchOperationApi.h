@@ -7,11 +7,11 @@
 #include <QList>
 #include <QStringList>
 
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQBatchOperationApi : public ZQRequest {
+class ZQBatchOperationApi : public ZQParamsApi {
  public:
   enum : unsigned { kParallel = 0, kSerial = 1 };
 
@@ -37,7 +37,6 @@ class ZQBatchOperationApi : public ZQRequest {
 
   QString requestUrl() const override;
   int requestMethod() const override { return ZQRequestMethodPost; }
-  std::optional<QVariantMap> requestArgument() override;
   QVariantMap requestParams() const override;
   // The JSON array of the carried requests' current operation texts.
   QString createArgument() const;

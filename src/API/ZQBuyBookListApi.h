@@ -1,10 +1,10 @@
 #pragma once
 // A page of the books the user bought; the caller reads the reply.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQBuyBookListApi : public ZQRequest {
+class ZQBuyBookListApi : public ZQParamsApi {
  public:
   ZQBuyBookListApi(qint64 page, qint64 pageSize, qint64 bookType);
   static std::shared_ptr<ZQBuyBookListApi> initBuyBookArgumentWithPage(qint64 page, qint64 pageSize, qint64 bookType) {
@@ -12,7 +12,6 @@ class ZQBuyBookListApi : public ZQRequest {
   }
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -3,17 +3,12 @@
 #include <QJsonObject>
 #include <QStringList>
 
-#include "API/ZQRequestAgent.h"
 #include "models/ReplyReading.h"
 
 namespace zq {
 
 QString ZQChargeBookListApi::requestUrl() const {
   return QStringLiteral("/zzharu/tradeclient/chargeTypeBookList.action");
-}
-
-std::optional<QVariantMap> ZQChargeBookListApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
 }
 
 ZQChargeBookListApi::ZQChargeBookListApi(qint64 categoryId, qint64 pageNum, qint64 dsize, quint64 sortType) {

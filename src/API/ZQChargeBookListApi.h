@@ -3,12 +3,12 @@
 #include <QJsonArray>
 #include <QList>
 
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 #include "models/ZQBookDetail.h"
 
 namespace zq {
 
-class ZQChargeBookListApi : public ZQRequest {
+class ZQChargeBookListApi : public ZQParamsApi {
  public:
   ZQChargeBookListApi(qint64 categoryId, qint64 pageNum, qint64 dsize, quint64 sortType);
   // "ids": a JSON array of the ids as texts.
@@ -29,7 +29,6 @@ class ZQChargeBookListApi : public ZQRequest {
   bool parseResponseWithJSONObject(const QJsonValue& json) override;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

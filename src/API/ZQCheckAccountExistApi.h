@@ -1,15 +1,14 @@
 #pragma once
 // Asks whether an account name or nickname is taken; the envelope is the answer.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQCheckAccountExistApi : public ZQRequest {
+class ZQCheckAccountExistApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -1,10 +1,10 @@
 #pragma once
 // Asks for the state of an unfinished store order; the caller reads the reply.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQCheckPayStateApi : public ZQRequest {
+class ZQCheckPayStateApi : public ZQParamsApi {
  public:
   explicit ZQCheckPayStateApi(const QString& orderNo);
   static std::shared_ptr<ZQCheckPayStateApi> initWithOrder(const QString& orderNo) {
@@ -12,7 +12,6 @@ class ZQCheckPayStateApi : public ZQRequest {
   }
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -1,16 +1,15 @@
 #pragma once
 // Checks the answers to an account's security questions; the envelope is the answer.
 // The answers travel in the query because the service reads them there.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQCheckPwdAnswerApi : public ZQRequest {
+class ZQCheckPwdAnswerApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

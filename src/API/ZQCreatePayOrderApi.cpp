@@ -2,16 +2,11 @@
 
 #include <QJsonObject>
 
-#include "API/ZQRequestAgent.h"
 #include "models/ReplyReading.h"
 
 namespace zq {
 
 QString ZQCreatePayOrderApi::requestUrl() const { return QStringLiteral("/zzharu/tradeclient/order.action"); }
-
-std::optional<QVariantMap> ZQCreatePayOrderApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
 
 ZQCreatePayOrderApi::ZQCreatePayOrderApi(const QString& outOrderNo, quint64 type, qint64 num, double totalFee) {
   setRequestParams({{QStringLiteral("outOrderNo"), outOrderNo.isNull() ? QStringLiteral("") : outOrderNo},

@@ -1,10 +1,10 @@
 #pragma once
 // Creates the order of a coin top-up.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQCreatePayOrderApi : public ZQRequest {
+class ZQCreatePayOrderApi : public ZQParamsApi {
  public:
   // `totalFee` is the price in yuan; it is sent in fen, rounded to the nearest fen.
   ZQCreatePayOrderApi(const QString& outOrderNo, quint64 type, qint64 num, double totalFee);
@@ -17,7 +17,6 @@ class ZQCreatePayOrderApi : public ZQRequest {
   static QString getOrderNoFromResponseJSONObject(const QJsonValue& reply);
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

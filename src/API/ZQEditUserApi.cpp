@@ -8,8 +8,4 @@ QString ZQEditUserApi::requestUrl() const {
   return ZQRequestAgent::addParamForPostRequestUrl(QStringLiteral("/zzharu/userclient/ClientEditUser.action"));
 }
 
-std::optional<QVariantMap> ZQEditUserApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
-
 }  // namespace zq

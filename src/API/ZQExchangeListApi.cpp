@@ -1,7 +1,5 @@
 #include "API/ZQExchangeListApi.h"
 
-#include "API/ZQRequestAgent.h"
-
 namespace zq {
 
 QString ZQExchangeListApi::requestUrl() const { return QStringLiteral("/zzharu/integral/swapList.action"); }
@@ -9,10 +7,6 @@ QString ZQExchangeListApi::requestUrl() const { return QStringLiteral("/zzharu/i
 bool ZQExchangeListApi::parseResponseWithJSONObject(const QJsonValue& json) {
   groups = ZQExchangeItemGroup::parseObjectsFromJson(json);
   return true;
-}
-
-std::optional<QVariantMap> ZQExchangeListApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
 }
 
 }  // namespace zq

@@ -1,16 +1,15 @@
 #pragma once
 // The list of goods points can be exchanged for.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 #include "models/ZQExchangeItemGroup.h"
 
 namespace zq {
 
-class ZQExchangeListApi : public ZQRequest {
+class ZQExchangeListApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
   bool parseResponseWithJSONObject(const QJsonValue& json) override;
 
   ZQList<ZQExchangeItemGroup> groups;

@@ -1,7 +1,5 @@
 #include "API/ZQExchangeStuffApi.h"
 
-#include "API/ZQRequestAgent.h"
-
 namespace zq {
 
 QString ZQExchangeStuffApi::requestUrl() const { return QStringLiteral("/zzharu/integral/pointSwap.action"); }
@@ -10,7 +8,7 @@ std::optional<QVariantMap> ZQExchangeStuffApi::requestArgument() {
   setRequestParams({{QStringLiteral("id"), stuffId},
                     {QStringLiteral("point"), pointsRequired},
                     {QStringLiteral("reqId"), uniqueId.isNull() ? QStringLiteral("") : uniqueId}});
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+  return ZQParamsApi::requestArgument();
 }
 
 }  // namespace zq

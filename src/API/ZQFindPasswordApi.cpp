@@ -10,10 +10,6 @@ QString ZQFindPasswordApi::requestUrl() const {
   return ZQRequestAgent::addParamForPostRequestUrl(QStringLiteral("/zzharu/usercenter/ClientBackToPwd.action"));
 }
 
-std::optional<QVariantMap> ZQFindPasswordApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
-
 bool ZQFindPasswordApi::parseResponseWithJSONObject(const QJsonValue& json) {
   pwd = read::text(json.toObject(), QLatin1String("pwd"));
   return !pwd.isNull();

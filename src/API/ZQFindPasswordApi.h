@@ -1,13 +1,13 @@
 #pragma once
 // Recovers a password with the answers to the security questions. A reply without the
 // password text fails with code 110, even when its envelope is valid.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQFindPasswordApi : public ZQRequest {
+class ZQFindPasswordApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
   // The recovered password; null until a reply carried one. Never logged.
   QString pwd;
 
@@ -16,7 +16,6 @@ class ZQFindPasswordApi : public ZQRequest {
 
   QString requestUrl() const override;
   int requestMethod() const override { return ZQRequestMethodPost; }
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

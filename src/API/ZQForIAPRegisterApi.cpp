@@ -10,10 +10,6 @@ QString ZQForIAPRegisterApi::requestUrl() const {
   return ZQRequestAgent::addParamForPostRequestUrl(QStringLiteral("/zzharu/usercenter/appstoreBuyRegister.action"));
 }
 
-std::optional<QVariantMap> ZQForIAPRegisterApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
-
 QVariantMap ZQForIAPRegisterApi::requestParams() const {
   return {{QStringLiteral("pwd"), MD5DigestToNSString(ZQUDIDTools::UDID())}};
 }

@@ -2,18 +2,17 @@
 // Gives a device that is not logged in a guest account for purchases. Its password is the
 // MD5 (hex) of the device identifier, as the service expects; it is never logged.
 // The reply is a user record (ZQUser::getUserWithDatasource).
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQForIAPRegisterApi : public ZQRequest {
+class ZQForIAPRegisterApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
   QVariantMap requestParams() const override;
 
   QString requestUrl() const override;
   int requestMethod() const override { return ZQRequestMethodPost; }
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -1,10 +1,10 @@
 #pragma once
 // The strategy endpoint. Its time-sync form asks with HEAD only for the reply's "Date".
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQGetAllStrategyApi : public ZQRequest {
+class ZQGetAllStrategyApi : public ZQParamsApi {
  public:
   struct SyncSystemTime {};
   ZQGetAllStrategyApi() = default;
@@ -17,7 +17,6 @@ class ZQGetAllStrategyApi : public ZQRequest {
 
   QString requestUrl() const override { return QStringLiteral("/zzharu/userclient/ClientGetAllStrategy.action"); }
   int requestMethod() const override { return m_forSyncSysTime ? ZQRequestMethodHead : ZQRequestMethodGet; }
-  std::optional<QVariantMap> requestArgument() override;
 
  private:
   bool m_forSyncSysTime = false;

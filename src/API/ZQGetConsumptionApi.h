@@ -1,17 +1,16 @@
 #pragma once
 // The user's order records; the caller reads them with
 // ZQConsumption::getConsumptionListWithDatasource.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQGetConsumptionApi : public ZQRequest {
+class ZQGetConsumptionApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
 
   QString requestUrl() const override;
   int requestMethod() const override { return ZQRequestMethodPost; }
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -1,15 +1,14 @@
 #pragma once
 // Fetches the security questions of an account; the caller reads the reply as it is.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQGetQuestionApi : public ZQRequest {
+class ZQGetQuestionApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -1,16 +1,15 @@
 #pragma once
 // Fetches the strategies of one type (and mark); the caller reads them with
 // ZQStrategy::getStrategyListWithDatasource.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQGetStrategyApi : public ZQRequest {
+class ZQGetStrategyApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -2,17 +2,12 @@
 
 #include <QJsonObject>
 
-#include "API/ZQRequestAgent.h"
 #include "models/ReplyReading.h"
 
 namespace zq {
 
 QString ZQGetUploadTokenApi::requestUrl() const {
   return QStringLiteral("/zzharu/usercenter/ClientGetUploadToken.action");
-}
-
-std::optional<QVariantMap> ZQGetUploadTokenApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
 }
 
 bool ZQGetUploadTokenApi::parseResponseWithJSONObject(const QJsonValue& json) {

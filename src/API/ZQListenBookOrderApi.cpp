@@ -2,17 +2,12 @@
 
 #include <QJsonObject>
 
-#include "API/ZQRequestAgent.h"
 #include "account/ZQUserManager.h"
 #include "models/ReplyReading.h"
 
 namespace zq {
 
 QString ZQListenBookOrderApi::requestUrl() const { return QStringLiteral("/zzharu/tradeclient/order.action"); }
-
-std::optional<QVariantMap> ZQListenBookOrderApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
 
 ZQListenBookOrderApi::ZQListenBookOrderApi()
     : outOrderNo(paymentV3OutOrderNoWithUserId(ZQUserManager::shareUserManager().activeUserId())) {}

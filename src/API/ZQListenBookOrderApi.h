@@ -1,11 +1,11 @@
 #pragma once
 // The order of a book, chosen chapters or a tip. Its parameters are built from the
 // fields when sent, so they may change until the call starts.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQListenBookOrderApi : public ZQRequest {
+class ZQListenBookOrderApi : public ZQParamsApi {
  public:
   static constexpr quint64 kTradeTypeWholeBook = 26;
 
@@ -30,7 +30,6 @@ class ZQListenBookOrderApi : public ZQRequest {
   bool parseResponseWithJSONObject(const QJsonValue& json) override;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -1,13 +1,13 @@
 #pragma once
 // The price of a book (or another entity) and what the user has bought of it.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 #include "models/ZQListenPriceModel.h"
 
 namespace zq {
 
-class ZQListenBookPriceApi : public ZQRequest {
+class ZQListenBookPriceApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
   qint64 entityType = 1;
   qint64 entityId = 0;
 
@@ -18,7 +18,6 @@ class ZQListenBookPriceApi : public ZQRequest {
   std::shared_ptr<ZQListenPriceModel> bookPrice;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -8,8 +8,4 @@ QString ZQLoginApi::requestUrl() const {
   return ZQRequestAgent::addParamForPostRequestUrl(QStringLiteral("/zzharu/usercenter/ClientLogon.action"));
 }
 
-std::optional<QVariantMap> ZQLoginApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
-
 }  // namespace zq

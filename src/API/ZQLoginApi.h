@@ -1,16 +1,15 @@
 #pragma once
 // Logs in with an account and the password digest. The reply is a user record (ZQUser::getUserWithDatasource).
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQLoginApi : public ZQRequest {
+class ZQLoginApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
 
   QString requestUrl() const override;
   int requestMethod() const override { return ZQRequestMethodPost; }
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -1,17 +1,16 @@
 #pragma once
 // Registers an account with a password digest and a nickname. The reply is a user record
 // (ZQUser::getUserWithDatasource).
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQManualRegisterApi : public ZQRequest {
+class ZQManualRegisterApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
 
   QString requestUrl() const override;
   int requestMethod() const override { return ZQRequestMethodPost; }
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

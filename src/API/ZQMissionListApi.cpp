@@ -1,7 +1,5 @@
 #include "API/ZQMissionListApi.h"
 
-#include "API/ZQRequestAgent.h"
-
 namespace zq {
 
 QString ZQMissionListApi::requestUrl() const { return QStringLiteral("/zzharu/integral/taskList.action"); }
@@ -9,10 +7,6 @@ QString ZQMissionListApi::requestUrl() const { return QStringLiteral("/zzharu/in
 bool ZQMissionListApi::parseResponseWithJSONObject(const QJsonValue& json) {
   groups = ZQMissionGroup::parseObjectsFromJSON(json);
   return true;
-}
-
-std::optional<QVariantMap> ZQMissionListApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
 }
 
 }  // namespace zq

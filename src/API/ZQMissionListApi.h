@@ -1,16 +1,15 @@
 #pragma once
 // The task list of the missions page.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 #include "models/ZQMissionGroup.h"
 
 namespace zq {
 
-class ZQMissionListApi : public ZQRequest {
+class ZQMissionListApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
   bool parseResponseWithJSONObject(const QJsonValue& json) override;
 
   ZQList<ZQMissionGroup> groups;

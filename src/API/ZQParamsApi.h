@@ -1,6 +1,8 @@
 #pragma once
 // The shape most endpoint classes share: the caller's parameters (or those an initialiser
-// stored) are signed by the request agent and sent with the GET of the class's path.
+// stored) are signed by the request agent and sent to the class's path with its method.
+// A class that builds its parameters from fields when the call starts sets them, then
+// answers this class's argument.
 #include "API/ZQRequest.h"
 
 namespace zq {

@@ -8,10 +8,6 @@ QString ZQPayAuthenticationApi::requestUrl() const {
   return ZQRequestAgent::addParamForPostRequestUrl(QStringLiteral("/zzharu/tradeclient/ClientNotifyAppstore.action"));
 }
 
-std::optional<QVariantMap> ZQPayAuthenticationApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
-
 ZQPayAuthenticationApi::ZQPayAuthenticationApi(qint64 resultType, const QString& orderNo, const QString& appParams) {
   setRequestParams({{QStringLiteral("resultType"), resultType},
                     {QStringLiteral("orderNo"), orderNo.isNull() ? QStringLiteral("") : orderNo},

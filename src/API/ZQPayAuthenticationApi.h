@@ -1,10 +1,10 @@
 #pragma once
 // Reports a store purchase (its receipt) to the service; the caller reads the reply.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQPayAuthenticationApi : public ZQRequest {
+class ZQPayAuthenticationApi : public ZQParamsApi {
  public:
   ZQPayAuthenticationApi(qint64 resultType, const QString& orderNo, const QString& appParams);
   static std::shared_ptr<ZQPayAuthenticationApi> initPayV3WithResultType(qint64 resultType, const QString& orderNo,
@@ -14,7 +14,6 @@ class ZQPayAuthenticationApi : public ZQRequest {
 
   QString requestUrl() const override;
   int requestMethod() const override { return ZQRequestMethodPost; }
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -2,16 +2,11 @@
 
 #include <QJsonObject>
 
-#include "API/ZQRequestAgent.h"
 #include "models/ReplyReading.h"
 
 namespace zq {
 
 QString ZQPaymentAliPayApi::requestUrl() const { return QStringLiteral("/zzharu/tradeclient/alipayAppOrder.action"); }
-
-std::optional<QVariantMap> ZQPaymentAliPayApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
 
 QVariantMap ZQPaymentAliPayApi::requestParams() const {
   return {{QStringLiteral("outOrderNo"), outOrderNo.isNull() ? QStringLiteral("") : outOrderNo},

@@ -1,10 +1,10 @@
 #pragma once
 // The signed Alipay order text of an order.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQPaymentAliPayApi : public ZQRequest {
+class ZQPaymentAliPayApi : public ZQParamsApi {
  public:
   ZQPaymentAliPayApi() = default;
   ZQPaymentAliPayApi(const QString& orderNo, const QString& clientOrderNo)
@@ -22,7 +22,6 @@ class ZQPaymentAliPayApi : public ZQRequest {
   bool parseResponseWithJSONObject(const QJsonValue& json) override;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -2,16 +2,11 @@
 
 #include <QJsonObject>
 
-#include "API/ZQRequestAgent.h"
 #include "models/ReplyReading.h"
 
 namespace zq {
 
 QString ZQPaymentCoinPayApi::requestUrl() const { return QStringLiteral("/zzharu/tradeclient/coinPay.action"); }
-
-std::optional<QVariantMap> ZQPaymentCoinPayApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
 
 QVariantMap ZQPaymentCoinPayApi::requestParams() const {
   return {{QStringLiteral("outOrderNo"), outOrderNo.isNull() ? QStringLiteral("") : outOrderNo},

@@ -1,12 +1,12 @@
 #pragma once
 // Pays an order from the user's coin balance.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQPaymentCoinPayApi : public ZQRequest {
+class ZQPaymentCoinPayApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
   QString outOrderNo;
   QString orderNo;
   qint64 totalFee = 0;  // coins
@@ -18,7 +18,6 @@ class ZQPaymentCoinPayApi : public ZQRequest {
   bool parseResponseWithJSONObject(const QJsonValue& json) override;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

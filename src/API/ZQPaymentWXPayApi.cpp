@@ -1,15 +1,10 @@
 #include "API/ZQPaymentWXPayApi.h"
 
-#include "API/ZQRequestAgent.h"
 #include "models/ReplyReading.h"
 
 namespace zq {
 
 QString ZQPaymentWXPayApi::requestUrl() const { return QStringLiteral("/zzharu/tradeclient/wxpayAppOrder.action"); }
-
-std::optional<QVariantMap> ZQPaymentWXPayApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
 
 ZQPaymentWXPayApi::PayReq ZQPaymentWXPayApi::parseWXReqJson(const QJsonObject& data) {
   PayReq req;

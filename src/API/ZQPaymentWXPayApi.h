@@ -2,11 +2,11 @@
 // The WeChat Pay request of an order, for the WeChat kit.
 #include <QJsonObject>
 
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQPaymentWXPayApi : public ZQRequest {
+class ZQPaymentWXPayApi : public ZQParamsApi {
  public:
   // The fields of the kit's pay request that the reply fills.
   struct PayReq {
@@ -37,7 +37,6 @@ class ZQPaymentWXPayApi : public ZQRequest {
   bool parseResponseWithJSONObject(const QJsonValue& json) override;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -2,14 +2,9 @@
 
 #include <QStringList>
 
-#include "API/ZQRequestAgent.h"
 #include "models/ReplyReading.h"
 
 namespace zq {
-
-std::optional<QVariantMap> ZQSectionPathApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
 
 QVariantMap ZQSectionPathApi::requestParams() const {
   QStringList ids;

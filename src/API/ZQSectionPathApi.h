@@ -2,12 +2,12 @@
 // Asks the gateway for the current audio addresses of some sections of a book.
 #include <QList>
 
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 #include "API/ZQSectionPath.h"
 
 namespace zq {
 
-class ZQSectionPathApi : public ZQRequest {
+class ZQSectionPathApi : public ZQParamsApi {
  public:
   // A book's chapters.
   static constexpr qint64 kEntityTypeBookSections = 3;
@@ -27,7 +27,6 @@ class ZQSectionPathApi : public ZQRequest {
   ZQOptionalList<ZQSectionPath> sectionPaths;
 
   QString requestUrl() const override { return QStringLiteral("/zzharu/gateway/entityPath.action"); }
-  std::optional<QVariantMap> requestArgument() override;
   QVariantMap requestParams() const override;
   bool parseResponseWithJSONObject(const QJsonValue& json) override;
 };

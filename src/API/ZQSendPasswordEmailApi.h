@@ -1,15 +1,14 @@
 #pragma once
 // Asks the service to mail a password reset to an address; the envelope is the answer.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQSendPasswordEmailApi : public ZQRequest {
+class ZQSendPasswordEmailApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -1,14 +1,8 @@
 #include "API/ZQSendVerifyEmailApi.h"
 
-#include "API/ZQRequestAgent.h"
-
 namespace zq {
 
 QString ZQSendVerifyEmailApi::requestUrl() const { return QStringLiteral("/zzharu/userclient/SendVerifyEmail.action"); }
-
-std::optional<QVariantMap> ZQSendVerifyEmailApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
 
 ZQSendVerifyEmailApi::ZQSendVerifyEmailApi(qint64 type, const QString& email, const QString& code) {
   QVariantMap params{{QStringLiteral("type"), type}, {QStringLiteral("email"), email}};

@@ -1,10 +1,10 @@
 #pragma once
 // Sends a verification mail (type 0) or confirms an address with the mailed code.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQSendVerifyEmailApi : public ZQRequest {
+class ZQSendVerifyEmailApi : public ZQParamsApi {
  public:
   // Type 0 sends {"type", "email"}; any other type adds "code".
   ZQSendVerifyEmailApi(qint64 type, const QString& email, const QString& code);
@@ -17,7 +17,6 @@ class ZQSendVerifyEmailApi : public ZQRequest {
   QString code;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -1,7 +1,5 @@
 #include "API/ZQTaskHistoryApi.h"
 
-#include "API/ZQRequestAgent.h"
-
 namespace zq {
 
 QString ZQTaskHistoryApi::requestUrl() const { return QStringLiteral("/zzharu/integral/pointRecordList.action"); }
@@ -14,7 +12,7 @@ bool ZQTaskHistoryApi::parseResponseWithJSONObject(const QJsonValue& json) {
 std::optional<QVariantMap> ZQTaskHistoryApi::requestArgument() {
   setRequestParams(
       {{QStringLiteral("type"), type}, {QStringLiteral("pageNum"), pageNum}, {QStringLiteral("pageSize"), pageSize}});
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+  return ZQParamsApi::requestArgument();
 }
 
 }  // namespace zq

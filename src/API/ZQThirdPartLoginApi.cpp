@@ -8,8 +8,4 @@ QString ZQThirdPartLoginApi::requestUrl() const {
   return ZQRequestAgent::addParamForPostRequestUrl(QStringLiteral("/zzharu/usercenter/ThirdPartyLogin.action"));
 }
 
-std::optional<QVariantMap> ZQThirdPartLoginApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
-
 }  // namespace zq

@@ -8,8 +8,4 @@ QString ZQThirdPartRegisterApi::requestUrl() const {
   return ZQRequestAgent::addParamForPostRequestUrl(QStringLiteral("/zzharu/usercenter/ThirdPartyRegister.action"));
 }
 
-std::optional<QVariantMap> ZQThirdPartRegisterApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
-
 }  // namespace zq

@@ -1,17 +1,16 @@
 #pragma once
 // Registers through an outside platform, or binds one to the logged-in user. The reply is a user record
 // (ZQUser::getUserWithDatasource).
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQThirdPartRegisterApi : public ZQRequest {
+class ZQThirdPartRegisterApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
 
   QString requestUrl() const override;
   int requestMethod() const override { return ZQRequestMethodPost; }
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

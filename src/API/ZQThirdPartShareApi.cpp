@@ -2,7 +2,6 @@
 
 #include <QJsonObject>
 
-#include "API/ZQRequestAgent.h"
 #include "models/ReplyReading.h"
 
 namespace zq {
@@ -18,7 +17,7 @@ std::optional<QVariantMap> ZQThirdPartShareApi::requestArgument() {
                       {QStringLiteral("opType"), opType},
                       {QStringLiteral("reqId"), uniqueTag}});
   }
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+  return ZQParamsApi::requestArgument();
 }
 
 bool ZQThirdPartShareApi::parseResponseWithJSONObject(const QJsonValue& json) {

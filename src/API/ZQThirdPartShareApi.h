@@ -1,13 +1,13 @@
 #pragma once
 // Reports a share to an outside platform and receives the points it earned. Without
 // parameters of its own it sends its fields; entityId and uniqueTag must be set then.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQThirdPartShareApi : public ZQRequest {
+class ZQThirdPartShareApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
   QString entityId;
   qint64 sonId = 0;
   qint64 entityType = 0;

@@ -3,15 +3,10 @@
 #include <QJsonObject>
 
 #include "API/ZQReplyValues.h"
-#include "API/ZQRequestAgent.h"
 
 namespace zq {
 
 QString ZQTicketListApi::requestUrl() const { return QStringLiteral("/zzharu/tradeclient/ticketList.action"); }
-
-std::optional<QVariantMap> ZQTicketListApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
 
 bool ZQTicketListApi::parseResponseWithJSONObject(const QJsonValue& json) {
   const QJsonValue status = json.toObject().value(QLatin1String("status"));

@@ -1,11 +1,11 @@
 #pragma once
 // A page of the user's listen-and-read tickets of one kind.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 #include "models/ZQUserTicket.h"
 
 namespace zq {
 
-class ZQTicketListApi : public ZQRequest {
+class ZQTicketListApi : public ZQParamsApi {
  public:
   ZQTicketListApi(qint64 requestType, qint64 page, qint64 pageSize);
   static std::shared_ptr<ZQTicketListApi> initWithRequestType(qint64 requestType, qint64 page, qint64 pageSize) {
@@ -13,7 +13,6 @@ class ZQTicketListApi : public ZQRequest {
   }
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
   // A reply whose "status" is not 0 answers false and leaves tickets as they were;
   // otherwise the tickets of its "list".
   bool parseResponseWithJSONObject(const QJsonValue& json) override;

@@ -1,10 +1,10 @@
 #pragma once
 // Takes one listen-and-read ticket; the envelope is the answer.
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQTicketReceiveApi : public ZQRequest {
+class ZQTicketReceiveApi : public ZQParamsApi {
  public:
   explicit ZQTicketReceiveApi(qint64 ticketId) { setRequestParams({{QStringLiteral("id"), ticketId}}); }
   static std::shared_ptr<ZQTicketReceiveApi> initRequestWithTicket(qint64 ticketId) {
@@ -12,7 +12,6 @@ class ZQTicketReceiveApi : public ZQRequest {
   }
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq

@@ -8,8 +8,4 @@ QString ZQUpdateUserInfoApi::requestUrl() const {
   return ZQRequestAgent::addParamForPostRequestUrl(QStringLiteral("/zzharu/userclient/UpdateUserInfo.action"));
 }
 
-std::optional<QVariantMap> ZQUpdateUserInfoApi::requestArgument() {
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
-}
-
 }  // namespace zq

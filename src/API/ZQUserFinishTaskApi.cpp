@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "API/ZQRequestAgent.h"
 #include "platform/foundation/Clock.h"
 
 namespace zq {
@@ -11,7 +10,7 @@ QString ZQUserFinishTaskApi::requestUrl() const { return QStringLiteral("/zzharu
 
 std::optional<QVariantMap> ZQUserFinishTaskApi::requestArgument() {
   setRequestParams({{QStringLiteral("taskId"), taskId}, {QStringLiteral("reqId"), reqId}});
-  return ZQRequestAgent::shareRequestAgent().processRequest(*this, requestParams());
+  return ZQParamsApi::requestArgument();
 }
 
 bool ZQUserFinishTaskApi::parseResponseWithJSONObject(const QJsonValue& json) {

@@ -3,14 +3,14 @@
 // starts.
 #include <functional>
 
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 #include "models/ZQDoTaskResult.h"
 
 namespace zq {
 
-class ZQUserFinishTaskApi : public ZQRequest {
+class ZQUserFinishTaskApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
   using TaskBlock = std::function<void(const std::shared_ptr<ZQDoTaskResult>&)>;
 
   qint64 taskId = 0;

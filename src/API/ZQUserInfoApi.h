@@ -1,15 +1,14 @@
 #pragma once
 // Fetches a user's information. The reply is a user record (ZQUser::getUserWithDatasource).
-#include "API/ZQRequest.h"
+#include "API/ZQParamsApi.h"
 
 namespace zq {
 
-class ZQUserInfoApi : public ZQRequest {
+class ZQUserInfoApi : public ZQParamsApi {
  public:
-  using ZQRequest::ZQRequest;
+  using ZQParamsApi::ZQParamsApi;
 
   QString requestUrl() const override;
-  std::optional<QVariantMap> requestArgument() override;
 };
 
 }  // namespace zq
