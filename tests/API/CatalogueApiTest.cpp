@@ -44,13 +44,6 @@
 namespace zq::test {
 namespace {
 
-using P = QVariantMap;
-
-template <class T>
-std::function<std::shared_ptr<ZQRequest>()> with(P params) {
-  return [params] { return std::make_shared<T>(params); };
-}
-
 class CatalogueApiTest : public EndpointFamilyTest {};
 
 TEST_F(CatalogueApiTest, BookAndCategoryEndpointsSendTheirPathAndParameters) {

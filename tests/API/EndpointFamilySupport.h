@@ -23,6 +23,14 @@ struct EndpointCase {
   int method = ZQRequestMethodGet;
 };
 
+using P = QVariantMap;
+
+// A maker of endpoint `T` built with `params`, for a case table.
+template <class T>
+std::function<std::shared_ptr<ZQRequest>()> with(P params) {
+  return [params] { return std::make_shared<T>(params); };
+}
+
 // Values as the query text carries them.
 QMap<QString, QString> texts(const QVariantMap& params);
 // The endpoint's own parameters of the request `api` would send now.

@@ -48,13 +48,6 @@
 namespace zq::test {
 namespace {
 
-using P = QVariantMap;
-
-template <class T>
-std::function<std::shared_ptr<ZQRequest>()> with(P params) {
-  return [params] { return std::make_shared<T>(params); };
-}
-
 class SocialGroupSearchApiTest : public EndpointFamilyTest {};
 
 TEST_F(SocialGroupSearchApiTest, SearchEndpointsSendTheirPathAndParameters) {
