@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 
 #include "API/ZQAutoRegisterApi.h"
@@ -271,25 +270,19 @@ void ZQAccountOperations::uploadUserCoverWithType(qint64 type, const QString& fi
   if (safeName.isEmpty() || safeName.startsWith(QLatin1Char('.'))) safeName.prepend(QLatin1String("avatar"));
   const QString path = QDir(Paths::temporary()).filePath(safeName + QStringLiteral(".jpg"));
 
-  QByteArray bytes;
-  {
+  const auto jpeg = [&image](int quality) {
+    QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 100);
-  }
-  if (bytes.size() > 150000) {
-    bytes.clear();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 20);
-  }
-  QFile::remove(path);
-  QFile file(path);
-  if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    image.save(&buffer, "JPEG", quality);
+    return bytes;
+  };
+  QByteArray bytes = jpeg(100);
+  if (bytes.size() > 150000) bytes = jpeg(20);
+  if (bytes.isEmpty() || !files::atomicWrite(path, bytes)) {
     if (failure) failure(ZQErrorManager::errorWithCode(1100));
     return;
   }
-  file.close();
 
   start<ZQGetUploadTokenApi>(
       std::make_shared<ZQGetUploadTokenApi>(ZQHTTPParam::buildGetUploadTokenParamDicWithType(type, QString())),
