@@ -1,11 +1,10 @@
 #include "account/ZQUserManager.h"
 
-#include <QDateTime>
-
 #include "base/Money.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "models/ZQUser.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/SecureStore.h"
 #include "platform/foundation/UserDefaults.h"
@@ -24,7 +23,7 @@ const QString kCollectionsDateKey = QStringLiteral("date_of_listenCollections");
 const QString kShareTopicKey = QStringLiteral("ShareTopicIndex");
 constexpr qint64 kProfilePeriodSeconds = 1800;
 
-double nowSeconds() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
+double nowSeconds() { return Clock::current()->nowSeconds(); }
 
 std::shared_ptr<ZQUser> makeAnonymousUser() {
   auto user = std::make_shared<ZQUser>();
@@ -103,7 +102,7 @@ void ZQUserManager::initActiveUser() {
   }
   if (launchState == 2 && m_services.coverUpdateAfterUpgrade) m_services.coverUpdateAfterUpgrade();
   if (launchState == 1 && !defaults.contains(kInstallDateKey)) {
-    defaults.setDate(QDateTime::currentDateTimeUtc(), kInstallDateKey);
+    defaults.setDate(Clock::current()->now(), kInstallDateKey);
     defaults.synchronize();
   }
 }

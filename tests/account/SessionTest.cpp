@@ -5,10 +5,13 @@
 #include "account/ZQUDIDTools.h"
 #include "account/ZQUserManager.h"
 #include "platform/device/DeviceIdentifiers.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/SecureStore.h"
 #include "platform/foundation/UserDefaults.h"
+#include "support/TestSupport.h"
 
 namespace zq {
 namespace {
@@ -33,6 +36,19 @@ TEST(SessionTest, ActiveUserIdDefaultsToTheAnonymousUser) {
   session.setActiveUserId(2001);
   EXPECT_EQ(session.activeUserId(), 2001);
   EXPECT_TRUE(session.clientIsLogin());
+}
+
+TEST(SessionTest, UserChangeStampsTheSyncTimesWithTheProcessClock) {
+  // The collection and history syncs compare these stamps with the process clock, so
+  // they must be written with it too.
+  ZQUserManager::shareUserManager();  // listens for the notice from its creation
+  test::ScopedVirtualClock clock;
+  const QDateTime when = QDateTime::fromString(QStringLiteral("2030-05-06T07:08:09Z"), Qt::ISODate);
+  clock->setNow(when);
+  NotificationCenter::defaultCenter().post(QString::fromLatin1(kLoginUserChangeNotice));
+  const double expected = double(when.toMSecsSinceEpoch()) / 1000.0;
+  EXPECT_DOUBLE_EQ(UserDefaults::standard().doubleForKey(QStringLiteral("RecordCollectUpDateTime")), expected);
+  EXPECT_DOUBLE_EQ(UserDefaults::standard().doubleForKey(QStringLiteral("RecordHistoryUpDateTime")), expected);
 }
 
 class UDIDTest : public ::testing::Test {
