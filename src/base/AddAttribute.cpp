@@ -2,29 +2,33 @@
 
 namespace zq {
 
+using ui::AttributedString;
+using ui::ParagraphStyle;
+using ui::TextAttributes;
+
 namespace {
 
-AttributedText withWhole(AttributedText text, const TextAttributes& attributes) {
-  text.addAttributes(attributes, 0, text.length());
+AttributedString withWhole(AttributedString text, const TextAttributes& attributes) {
+  text.addAttributes(0, text.length(), attributes);
   return text;
 }
 
 // The first character's paragraph style (or a default one), changed by `edit`, over all.
 template <typename Edit>
-AttributedText withParagraphStyle(AttributedText text, Edit edit) {
+AttributedString withParagraphStyle(AttributedString text, Edit edit) {
   ParagraphStyle style;
   if (!text.isEmpty()) {
-    if (const auto first = text.attributesAt(0).paragraphStyle) style = *first;
+    if (const auto first = text.attributesAt(0).paragraph) style = *first;
   }
   edit(style);
   TextAttributes attributes;
-  attributes.paragraphStyle = style;
+  attributes.paragraph = style;
   return withWhole(std::move(text), attributes);
 }
 
 }  // namespace
 
-std::function<AttributedText(const QFont&)> addFontAttribute(const AttributedText& text) {
+std::function<AttributedString(const QFont&)> addFontAttribute(const AttributedString& text) {
   return [text](const QFont& font) {
     TextAttributes a;
     a.font = font;
@@ -32,30 +36,35 @@ std::function<AttributedText(const QFont&)> addFontAttribute(const AttributedTex
   };
 }
 
-std::function<AttributedText(const QColor&)> addForeColorAttribute(const AttributedText& text) {
+std::function<AttributedString(const QColor&)> addForeColorAttribute(const AttributedString& text) {
   return [text](const QColor& color) {
     TextAttributes a;
-    a.foregroundColor = color;
+    a.color = color;
     return withWhole(text, a);
   };
 }
 
-std::function<AttributedText(int)> addStrikeStyleAttribute(const AttributedText& text) {
+std::function<AttributedString(int)> addStrikeStyleAttribute(const AttributedString& text) {
   return [text](int style) {
-    TextAttributes a;
-    a.strikethroughStyle = style;
-    return withWhole(text, a);
+    // Replaces what was there, so "none" is set over the range rather than merged in.
+    AttributedString out = text;
+    for (const AttributedString::Run& run : text.runs()) {
+      TextAttributes a = run.attributes;
+      a.strikethrough = style == kStrikethroughNone ? ui::UnderlineStyle::None : ui::UnderlineStyle::Single;
+      out.setAttributes(run.start, run.length, a);
+    }
+    return out;
   };
 }
 
-std::function<AttributedText(qreal)> addLineSpaceAttribute(const AttributedText& text) {
+std::function<AttributedString(qreal)> addLineSpaceAttribute(const AttributedString& text) {
   return [text](qreal spacing) {
     return withParagraphStyle(text, [spacing](ParagraphStyle& s) { s.lineSpacing = spacing; });
   };
 }
 
-std::function<AttributedText(LineBreakMode)> addLineBreakAttribute(const AttributedText& text) {
-  return [text](LineBreakMode mode) {
+std::function<AttributedString(ui::LineBreakMode)> addLineBreakAttribute(const AttributedString& text) {
+  return [text](ui::LineBreakMode mode) {
     return withParagraphStyle(text, [mode](ParagraphStyle& s) { s.lineBreakMode = mode; });
   };
 }

@@ -4,8 +4,8 @@
 
 namespace zq {
 
-AttributedText attributedString(const QString& text, qreal lineSpace) {
-  return addLineSpaceAttribute(AttributedText(text))(lineSpace);
+ui::AttributedString attributedString(const QString& text, qreal lineSpace) {
+  return addLineSpaceAttribute(ui::AttributedString(text))(lineSpace);
 }
 
 }  // namespace zq

@@ -1,9 +1,9 @@
 #pragma once
-#include "base/AttributedText.h"
+#include "platform/ui/AttributedString.h"
 
 namespace zq {
 
 // `text` with a paragraph style of `lineSpace` points over its whole length.
-AttributedText attributedString(const QString& text, qreal lineSpace);
+ui::AttributedString attributedString(const QString& text, qreal lineSpace);
 
 }  // namespace zq

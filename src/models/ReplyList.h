@@ -1,7 +1,7 @@
 #pragma once
 // The shapes of list replies shared by several record parsers: each runs `fill` on a new
-// record for every object element of the reply's "list" (elements of another kind are
-// skipped), and they differ only in what a reply of the wrong shape gives.
+// record for every object element of the reply's "list" (or of a bare array; elements of
+// another kind are skipped), and they differ only in what a reply of the wrong shape gives.
 #include "models/ReplyReading.h"
 #include "models/ZQBaseModel.h"
 
@@ -50,6 +50,13 @@ ZQOptionalList<T> listOrNone(const QJsonValue& reply, QLatin1String key, Fill fi
   const auto list = array(*o, key);
   if (!list || list->isEmpty()) return std::nullopt;
   return detail::fillAll<T>(*list, fill);
+}
+
+// Not an array: no result.
+template <class T, class Fill>
+ZQOptionalList<T> listOfArray(const QJsonValue& value, Fill fill) {
+  if (!value.isArray()) return std::nullopt;
+  return detail::fillAll<T>(value.toArray(), fill);
 }
 
 }  // namespace zq::read

@@ -1,6 +1,6 @@
 #include "models/ZQAnnouncer.h"
 
-#include "models/ReplyReading.h"
+#include "models/ReplyList.h"
 #include "models/ZQEntity.h"
 
 namespace zq {
@@ -72,26 +72,17 @@ ZQOptionalList<ZQAnnouncer> ZQAnnouncer::getAnnouncerListWithData(const QJsonVal
 }
 
 ZQOptionalList<ZQAnnouncer> ZQAnnouncer::getSearchAnnouncerListWithData(const QJsonValue& array) {
-  if (!array.isArray()) return std::nullopt;
-  const QJsonArray elements = array.toArray();
-  ZQList<ZQAnnouncer> announcers;
-  announcers.reserve(elements.size());
-  for (const QJsonValue& element : elements) {
-    if (!element.isObject()) continue;
-    const QJsonObject o = element.toObject();
-    auto a = std::make_shared<ZQAnnouncer>();
-    a->aId = read::int64(o, L("userId"));
-    a->setNickName(read::text(o, L("nickName")));
-    a->cover = coverOrHeadPic(o);
-    a->bookCount = read::int64(o, L("bookCount"));
-    a->setDesc(read::text(o, L("desc")));
-    a->flag = read::int64(o, L("flag"));
-    a->isFollow = read::int64(o, L("isFollow"));
-    a->fansCount = read::int64(o, L("followerCount"));
-    a->programmeCount = read::int64(o, L("ablumnCount"));
-    announcers.append(std::move(a));
-  }
-  return announcers;
+  return read::listOfArray<ZQAnnouncer>(array, [](ZQAnnouncer& a, const QJsonObject& o) {
+    a.aId = read::int64(o, L("userId"));
+    a.setNickName(read::text(o, L("nickName")));
+    a.cover = coverOrHeadPic(o);
+    a.bookCount = read::int64(o, L("bookCount"));
+    a.setDesc(read::text(o, L("desc")));
+    a.flag = read::int64(o, L("flag"));
+    a.isFollow = read::int64(o, L("isFollow"));
+    a.fansCount = read::int64(o, L("followerCount"));
+    a.programmeCount = read::int64(o, L("ablumnCount"));
+  });
 }
 
 std::shared_ptr<ZQAnnouncer> ZQAnnouncer::convertToAnnouncerFromEntity(const ZQEntity& entity) {

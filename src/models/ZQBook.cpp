@@ -2,7 +2,7 @@
 
 #include "base/InternalNullExtention.h"
 #include "base/ImageURL.h"
-#include "models/ReplyReading.h"
+#include "models/ReplyList.h"
 #include "models/ZQEntity.h"
 
 namespace zq {
@@ -32,26 +32,15 @@ bool ZQBook::isEqual(const ZQBaseModel* other) const {
 }
 
 ZQList<ZQBook> ZQBook::parseRecommendBookWithDataSource(const QJsonValue& reply) {
-  ZQList<ZQBook> books;
-  const auto object = read::object(reply);
-  if (!object) return books;
-  const auto list = read::array(*object, QLatin1String("list"));
-  if (!list) return books;
-  books.reserve(list->size());
-  for (const QJsonValue& element : *list) {
-    if (!element.isObject()) continue;
-    const QJsonObject o = element.toObject();
-    auto book = std::make_shared<ZQBook>();
-    book->bId = read::int64(o, QLatin1String("id"));
-    book->setName(read::text(o, QLatin1String("name")));
-    book->setAnnouncer(read::text(o, QLatin1String("announcer")));
-    book->setCover(read::text(o, QLatin1String("cover")));
-    book->hot = read::int64(o, QLatin1String("hot"));
-    book->payType = read::int64(o, QLatin1String("payType"));
-    book->strategy = read::int64(o, QLatin1String("strategy"));
-    books.append(std::move(book));
-  }
-  return books;
+  return read::listOrNoneForNonObject<ZQBook>(reply, [](ZQBook& book, const QJsonObject& o) {
+    book.bId = read::int64(o, QLatin1String("id"));
+    book.setName(read::text(o, QLatin1String("name")));
+    book.setAnnouncer(read::text(o, QLatin1String("announcer")));
+    book.setCover(read::text(o, QLatin1String("cover")));
+    book.hot = read::int64(o, QLatin1String("hot"));
+    book.payType = read::int64(o, QLatin1String("payType"));
+    book.strategy = read::int64(o, QLatin1String("strategy"));
+  }).value_or(ZQList<ZQBook>());
 }
 
 std::shared_ptr<ZQBook> ZQBook::getBookWithDataSource(const QJsonValue& value) {

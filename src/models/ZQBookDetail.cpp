@@ -1,6 +1,6 @@
 #include "models/ZQBookDetail.h"
 
-#include "models/ReplyReading.h"
+#include "models/ReplyList.h"
 #include "models/ZQEntity.h"
 #include "models/ZQPlayAlbum.h"
 
@@ -156,33 +156,24 @@ std::shared_ptr<ZQBookDetail> ZQBookDetail::getBookDetailWithDatasource(const QJ
 }
 
 ZQOptionalList<ZQBookDetail> ZQBookDetail::getSearchBookListWithDatasource(const QJsonValue& array) {
-  if (!array.isArray()) return std::nullopt;
-  const QJsonArray elements = array.toArray();
-  ZQList<ZQBookDetail> details;
-  details.reserve(elements.size());
-  for (const QJsonValue& element : elements) {
-    if (!element.isObject()) continue;
-    const QJsonObject o = element.toObject();
-    auto d = std::make_shared<ZQBookDetail>();
-    d->bId = read::int64(o, QLatin1String("id"));
-    d->setName(read::text(o, QLatin1String("name")));
-    d->setAuthor(read::text(o, QLatin1String("author")));
-    d->setAnnouncer(read::text(o, QLatin1String("announcer")));
-    d->setCover(read::text(o, QLatin1String("cover")));
-    d->hot = read::int32(o, QLatin1String("hot"));
-    d->state = read::int32(o, QLatin1String("state"));
-    d->sort = read::int32(o, QLatin1String("sort"));
-    d->sections = read::int32(o, QLatin1String("sections"));
-    d->commentCount = read::int32(o, QLatin1String("commentCount"));
-    d->lastUpdateTime = read::date(o, QLatin1String("lastUpdateTime"), kDateTimePattern);
-    d->updateState = read::int64(o, QLatin1String("updateState"));
-    d->categoryName = read::text(o, QLatin1String("typeName"));
-    d->setDesc(read::text(o, QLatin1String("desc")));
-    d->payType = read::int64(o, QLatin1String("payType"));
-    d->strategy = read::int64(o, QLatin1String("strategy"));
-    details.append(std::move(d));
-  }
-  return details;
+  return read::listOfArray<ZQBookDetail>(array, [](ZQBookDetail& d, const QJsonObject& o) {
+    d.bId = read::int64(o, QLatin1String("id"));
+    d.setName(read::text(o, QLatin1String("name")));
+    d.setAuthor(read::text(o, QLatin1String("author")));
+    d.setAnnouncer(read::text(o, QLatin1String("announcer")));
+    d.setCover(read::text(o, QLatin1String("cover")));
+    d.hot = read::int32(o, QLatin1String("hot"));
+    d.state = read::int32(o, QLatin1String("state"));
+    d.sort = read::int32(o, QLatin1String("sort"));
+    d.sections = read::int32(o, QLatin1String("sections"));
+    d.commentCount = read::int32(o, QLatin1String("commentCount"));
+    d.lastUpdateTime = read::date(o, QLatin1String("lastUpdateTime"), kDateTimePattern);
+    d.updateState = read::int64(o, QLatin1String("updateState"));
+    d.categoryName = read::text(o, QLatin1String("typeName"));
+    d.setDesc(read::text(o, QLatin1String("desc")));
+    d.payType = read::int64(o, QLatin1String("payType"));
+    d.strategy = read::int64(o, QLatin1String("strategy"));
+  });
 }
 
 ZQOptionalList<ZQBookDetail> ZQBookDetail::getBookDetailListWithDict(const QJsonValue& reply) {
@@ -192,53 +183,33 @@ ZQOptionalList<ZQBookDetail> ZQBookDetail::getBookDetailListWithDict(const QJson
 }
 
 ZQOptionalList<ZQBookDetail> ZQBookDetail::getMyBookListWithDatasource(const QJsonValue& reply) {
-  const auto object = read::object(reply);
-  if (!object) return ZQList<ZQBookDetail>();
-  const auto list = read::array(*object, QLatin1String("list"));
-  if (!list) return std::nullopt;
-  ZQList<ZQBookDetail> details;
-  details.reserve(list->size());
-  for (const QJsonValue& element : *list) {
-    if (!element.isObject()) continue;
-    const QJsonObject o = element.toObject();
-    auto d = std::make_shared<ZQBookDetail>();
-    d->bId = read::int64(o, QLatin1String("bookId"));
-    d->setName(read::text(o, QLatin1String("bookName")));
-    d->setAnnouncer(read::text(o, QLatin1String("announcer")));
-    d->setCover(read::text(o, QLatin1String("cover")));
-    d->hot = read::int32(o, QLatin1String("hot"));
-    d->state = read::int32(o, QLatin1String("state"));
-    d->sections = read::int32(o, QLatin1String("sections"));
-    d->lastUpdateTime = read::real(o, QLatin1String("updateTime"));
+  return read::listOrEmptyForNonObject<ZQBookDetail>(reply, [](ZQBookDetail& d, const QJsonObject& o) {
+    d.bId = read::int64(o, QLatin1String("bookId"));
+    d.setName(read::text(o, QLatin1String("bookName")));
+    d.setAnnouncer(read::text(o, QLatin1String("announcer")));
+    d.setCover(read::text(o, QLatin1String("cover")));
+    d.hot = read::int32(o, QLatin1String("hot"));
+    d.state = read::int32(o, QLatin1String("state"));
+    d.sections = read::int32(o, QLatin1String("sections"));
+    d.lastUpdateTime = read::real(o, QLatin1String("updateTime"));
     const QString desc = read::text(o, QLatin1String("desc"));
-    d->setDesc(desc.isNull() ? QStringLiteral("") : desc);
-    d->payType = read::int64(o, QLatin1String("payType"));
-    d->strategy = read::int64(o, QLatin1String("strategy"));
-    details.append(std::move(d));
-  }
-  return details;
+    d.setDesc(desc.isNull() ? QStringLiteral("") : desc);
+    d.payType = read::int64(o, QLatin1String("payType"));
+    d.strategy = read::int64(o, QLatin1String("strategy"));
+  });
 }
 
 ZQList<ZQBookDetail> ZQBookDetail::getChargeBookListWithDataList(const QJsonValue& array) {
-  ZQList<ZQBookDetail> details;
-  if (!array.isArray()) return details;
-  const QJsonArray elements = array.toArray();
-  details.reserve(elements.size());
-  for (const QJsonValue& element : elements) {
-    if (!element.isObject()) continue;
-    const QJsonObject o = element.toObject();
-    auto d = std::make_shared<ZQBookDetail>();
-    d->bId = read::int64(o, QLatin1String("id"));
-    d->setName(read::text(o, QLatin1String("name")));
-    d->setAnnouncer(read::text(o, QLatin1String("announcer")));
-    d->setCover(read::text(o, QLatin1String("cover")));
-    d->hot = read::int32(o, QLatin1String("hot"));
-    d->state = read::int64(o, QLatin1String("state"));
+  return read::listOfArray<ZQBookDetail>(array, [](ZQBookDetail& d, const QJsonObject& o) {
+    d.bId = read::int64(o, QLatin1String("id"));
+    d.setName(read::text(o, QLatin1String("name")));
+    d.setAnnouncer(read::text(o, QLatin1String("announcer")));
+    d.setCover(read::text(o, QLatin1String("cover")));
+    d.hot = read::int32(o, QLatin1String("hot"));
+    d.state = read::int64(o, QLatin1String("state"));
     const QString desc = read::text(o, QLatin1String("desc"));
-    d->setDesc(desc.isNull() ? QStringLiteral("") : desc);
-    details.append(std::move(d));
-  }
-  return details;
+    d.setDesc(desc.isNull() ? QStringLiteral("") : desc);
+  }).value_or(ZQList<ZQBookDetail>());
 }
 
 std::shared_ptr<ZQBookDetail> ZQBookDetail::convertToBookDetailFromEntity(const ZQEntity& entity) {

@@ -1,6 +1,6 @@
 #include "models/ZQComment.h"
 
-#include "models/ReplyReading.h"
+#include "models/ReplyList.h"
 
 namespace zq {
 
@@ -17,34 +17,23 @@ void ZQComment::setCNickName(const QString& value) {
 }
 
 ZQOptionalList<ZQComment> ZQComment::getCommentListWithDatasource(const QJsonValue& reply) {
-  const auto object = read::object(reply);
-  if (!object) return ZQList<ZQComment>();
-  const auto list = read::array(*object, L("list"));
-  if (!list) return std::nullopt;
   static const QString kPattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-  ZQList<ZQComment> comments;
-  comments.reserve(list->size());
-  for (const QJsonValue& element : *list) {
-    if (!element.isObject()) continue;
-    const QJsonObject o = element.toObject();
-    auto c = std::make_shared<ZQComment>();
-    c->cId = read::int64(o, L("commentId"));
-    c->setCContent(read::text(o, L("commentContent")));
-    c->cStarCount = read::int64(o, L("commentStar"));
-    c->setCNickName(read::text(o, L("nickName")));
-    c->cCover = read::text(o, L("cover"));
-    c->isMember = read::int64(o, L("isMember"));
-    c->isV = read::int64(o, L("isV"));
-    c->isReg = read::int64(o, L("isReg"));
-    c->cUserId = read::int64(o, L("userId"));
-    c->replyUserId = read::int64(o, L("replyUserId"));
-    c->replyNickname = read::text(o, L("replyNickName"));
-    c->likeCounts = read::int64(o, L("likeCounts"));
-    c->isLike = read::int64(o, L("isLike")) != 0 ? 1 : 0;
-    c->cLastModify = read::date(o, L("lastModify"), kPattern);
-    comments.append(std::move(c));
-  }
-  return comments;
+  return read::listOrEmptyForNonObject<ZQComment>(reply, [](ZQComment& c, const QJsonObject& o) {
+    c.cId = read::int64(o, L("commentId"));
+    c.setCContent(read::text(o, L("commentContent")));
+    c.cStarCount = read::int64(o, L("commentStar"));
+    c.setCNickName(read::text(o, L("nickName")));
+    c.cCover = read::text(o, L("cover"));
+    c.isMember = read::int64(o, L("isMember"));
+    c.isV = read::int64(o, L("isV"));
+    c.isReg = read::int64(o, L("isReg"));
+    c.cUserId = read::int64(o, L("userId"));
+    c.replyUserId = read::int64(o, L("replyUserId"));
+    c.replyNickname = read::text(o, L("replyNickName"));
+    c.likeCounts = read::int64(o, L("likeCounts"));
+    c.isLike = read::int64(o, L("isLike")) != 0 ? 1 : 0;
+    c.cLastModify = read::date(o, L("lastModify"), kPattern);
+  });
 }
 
 }  // namespace zq

@@ -1,7 +1,7 @@
 #include "models/ZQEntity.h"
 
 #include "base/InternalNullExtention.h"
-#include "models/ReplyReading.h"
+#include "models/ReplyList.h"
 
 #include <limits>
 
@@ -15,22 +15,11 @@ QString stringOrEmpty(const QJsonValue& value) {
 
 QString textOrEmpty(const QString& value) { return value.isNull() ? QStringLiteral("") : value; }
 
-// Runs `fill` on a new entity for each object element of the reply's "list".
+// Runs `fill` on a new entity for each object element of the reply's "list"; a reply of
+// any other shape gives no entities.
 template <class Fill>
 ZQList<ZQEntity> parseList(const QJsonValue& reply, Fill fill) {
-  ZQList<ZQEntity> entities;
-  const auto object = read::object(reply);
-  if (!object) return entities;
-  const auto list = read::array(*object, QLatin1String("list"));
-  if (!list) return entities;
-  entities.reserve(list->size());
-  for (const QJsonValue& element : *list) {
-    if (!element.isObject()) continue;
-    auto entity = std::make_shared<ZQEntity>();
-    fill(*entity, element.toObject());
-    entities.append(std::move(entity));
-  }
-  return entities;
+  return read::listOrNoneForNonObject<ZQEntity>(reply, fill).value_or(ZQList<ZQEntity>());
 }
 
 }  // namespace

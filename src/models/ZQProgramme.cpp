@@ -1,7 +1,7 @@
 #include "models/ZQProgramme.h"
 
 #include "models/FreeFlowUrl.h"
-#include "models/ReplyReading.h"
+#include "models/ReplyList.h"
 #include "models/ZQDownloadItem.h"
 #include "models/ZQEntity.h"
 #include "models/ZQPlayAlbum.h"
@@ -137,37 +137,17 @@ ZQOptionalList<ZQProgramme> ZQProgramme::getProgramsListWithData(const QJsonValu
 }
 
 ZQOptionalList<ZQProgramme> ZQProgramme::getSearchProgramListWithData(const QJsonValue& array) {
-  if (!array.isArray()) return std::nullopt;
-  const QJsonArray elements = array.toArray();
-  ZQList<ZQProgramme> programmes;
-  programmes.reserve(elements.size());
-  for (const QJsonValue& element : elements) {
-    if (!element.isObject()) continue;
-    auto p = std::make_shared<ZQProgramme>();
-    fillSearch(*p, element.toObject());
-    programmes.append(std::move(p));
-  }
-  return programmes;
+  return read::listOfArray<ZQProgramme>(array, fillSearch);
 }
 
 ZQList<ZQProgramme> ZQProgramme::parseRecommendProgramWithDataSource(const QJsonValue& reply) {
-  ZQList<ZQProgramme> programmes;
-  const auto object = read::object(reply);
-  if (!object) return programmes;
-  const auto list = read::array(*object, L("list"));
-  if (!list) return programmes;
-  for (const QJsonValue& element : *list) {
-    if (!element.isObject()) continue;
-    const QJsonObject o = element.toObject();
-    auto p = std::make_shared<ZQProgramme>();
-    p->pId = read::int64(o, L("id"));
-    p->setName(read::text(o, L("name")));
-    p->setAnnouncer(read::text(o, L("announcer")));
-    p->playCount = read::int64(o, L("hot"));
-    p->setCover(read::text(o, L("cover")));
-    programmes.append(std::move(p));
-  }
-  return programmes;
+  return read::listOrNoneForNonObject<ZQProgramme>(reply, [](ZQProgramme& p, const QJsonObject& o) {
+    p.pId = read::int64(o, L("id"));
+    p.setName(read::text(o, L("name")));
+    p.setAnnouncer(read::text(o, L("announcer")));
+    p.playCount = read::int64(o, L("hot"));
+    p.setCover(read::text(o, L("cover")));
+  }).value_or(ZQList<ZQProgramme>());
 }
 
 std::shared_ptr<ZQProgramme> ZQProgramme::convertToProgramFromEntity(const ZQEntity& entity) {
@@ -221,26 +201,15 @@ std::shared_ptr<ZQDownloadItem> ZQProgrammeAudio::convertToDownloadItem() const 
 }
 
 ZQOptionalList<ZQProgrammeAudio> ZQProgrammeAudio::getProgrammeAudioListWithDataSource(const QJsonValue& reply) {
-  const auto object = read::object(reply);
-  if (!object) return std::nullopt;
-  ZQList<ZQProgrammeAudio> audios;
-  const auto list = read::array(*object, L("list"));
-  if (!list) return audios;
-  audios.reserve(list->size());
-  for (const QJsonValue& element : *list) {
-    if (!element.isObject()) continue;
-    const QJsonObject o = element.toObject();
-    auto a = std::make_shared<ZQProgrammeAudio>();
-    a->aId = read::int64(o, L("audioId"));
-    a->name = read::text(o, L("name"));
-    a->section = read::int64(o, L("section"));
-    a->length = read::int64(o, L("length"));
-    a->url = read::text(o, L("path"));
-    a->size = read::int64(o, L("size"));
-    a->cover = read::text(o, L("cover"));
-    audios.append(std::move(a));
-  }
-  return audios;
+  return read::listOrNoneForNonObject<ZQProgrammeAudio>(reply, [](ZQProgrammeAudio& a, const QJsonObject& o) {
+    a.aId = read::int64(o, L("audioId"));
+    a.name = read::text(o, L("name"));
+    a.section = read::int64(o, L("section"));
+    a.length = read::int64(o, L("length"));
+    a.url = read::text(o, L("path"));
+    a.size = read::int64(o, L("size"));
+    a.cover = read::text(o, L("cover"));
+  });
 }
 
 }  // namespace zq

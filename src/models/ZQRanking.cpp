@@ -1,6 +1,6 @@
 #include "models/ZQRanking.h"
 
-#include "models/ReplyReading.h"
+#include "models/ReplyList.h"
 #include "models/ZQBook.h"
 
 namespace zq {
@@ -27,27 +27,16 @@ std::shared_ptr<ZQBook> rankedBook(const QJsonObject& o) {
 }  // namespace
 
 ZQOptionalList<ZQRanking> ZQRanking::getBookCityRanklistWithData(const QJsonValue& reply) {
-  ZQList<ZQRanking> rankings;
-  const auto object = read::object(reply);
-  if (!object) return rankings;
-  const auto list = read::array(*object, L("list"));
-  if (!list) return std::nullopt;
-  rankings.reserve(list->size());
-  for (const QJsonValue& element : *list) {
-    if (!element.isObject()) continue;
-    const QJsonObject o = element.toObject();
-    auto r = std::make_shared<ZQRanking>();
-    r->name = read::text(o, L("rankName"));
-    r->rankType = read::int64(o, L("rankType"));
+  return read::listOrEmptyForNonObject<ZQRanking>(reply, [](ZQRanking& r, const QJsonObject& o) {
+    r.name = read::text(o, L("rankName"));
+    r.rankType = read::int64(o, L("rankType"));
     if (const auto books = read::array(o, L("bookList"))) {
-      r->bookList.reserve(books->size());
+      r.bookList.reserve(books->size());
       for (const QJsonValue& book : *books) {
-        if (book.isObject()) r->bookList.append(rankedBook(book.toObject()));
+        if (book.isObject()) r.bookList.append(rankedBook(book.toObject()));
       }
     }
-    rankings.append(std::move(r));
-  }
-  return rankings;
+  });
 }
 
 }  // namespace zq

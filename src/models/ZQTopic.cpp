@@ -1,6 +1,6 @@
 #include "models/ZQTopic.h"
 
-#include "models/ReplyReading.h"
+#include "models/ReplyList.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQEntity.h"
 
@@ -11,25 +11,14 @@ using L = QLatin1String;
 }
 
 ZQOptionalList<ZQTopic> ZQTopic::getTopicListWithDatasource(const QJsonValue& reply) {
-  const auto object = read::object(reply);
-  if (!object) return std::nullopt;
-  const auto list = read::array(*object, L("list"));
-  if (!list || list->isEmpty()) return std::nullopt;
-  ZQList<ZQTopic> topics;
-  topics.reserve(list->size());
-  for (const QJsonValue& element : *list) {
-    if (!element.isObject()) continue;
-    const QJsonObject o = element.toObject();
-    auto t = std::make_shared<ZQTopic>();
-    t->name = read::text(o, L("name"));
-    t->type = read::int64(o, L("type"));
-    t->tId = read::int64(o, L("id"));
-    t->cover = read::text(o, L("cover"));
-    t->top = read::int64(o, L("isTop"));
-    t->desc = read::text(o, L("desc"));
-    topics.append(std::move(t));
-  }
-  return topics;
+  return read::listOrNone<ZQTopic>(reply, L("list"), [](ZQTopic& t, const QJsonObject& o) {
+    t.name = read::text(o, L("name"));
+    t.type = read::int64(o, L("type"));
+    t.tId = read::int64(o, L("id"));
+    t.cover = read::text(o, L("cover"));
+    t.top = read::int64(o, L("isTop"));
+    t.desc = read::text(o, L("desc"));
+  });
 }
 
 std::shared_ptr<ZQTopic> ZQTopic::getTopicWithDatasource(const QJsonValue& reply) {

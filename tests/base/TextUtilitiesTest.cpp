@@ -6,8 +6,8 @@
 #include "base/ImageURL.h"
 #include "base/Length.h"
 #include "base/ZQAddition.h"
+#include "platform/ui/TextMetrics.h"
 
-#include <QFontMetricsF>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -127,19 +127,19 @@ TEST(TextTest, CoverSizeVariant) {
 }
 
 TEST(TextTest, SizeOfLaidOutText) {
-  zq::TextAttributes attributes;
+  zq::ui::TextAttributes attributes;
   attributes.font = QFont(QStringLiteral("Noto Sans CJK SC"), 15);
-  const QFontMetricsF metrics(*attributes.font);
   const QString text = QStringLiteral("墨鲸听书");
 
+  // Measured as the view layer lays text out, so a label of that size shows it whole.
   const QSizeF one = zq::sizeWithAttributes(text, attributes, QSizeF(1000, 1000));
-  EXPECT_NEAR(one.width(), metrics.horizontalAdvance(text), 1.0);
+  EXPECT_NEAR(one.width(), zq::ui::TextMetrics::shared().singleLineSize(text, *attributes.font).width(), 1.0);
   EXPECT_GT(one.height(), 0);
 
   // Half the width wraps to two lines; the spacing stands between them only.
-  zq::ParagraphStyle style;
+  zq::ui::ParagraphStyle style;
   style.lineSpacing = 4;
-  attributes.paragraphStyle = style;
+  attributes.paragraph = style;
   const QSizeF two = zq::sizeWithAttributes(text, attributes, QSizeF(one.width() / 2 + 1, 1000));
   EXPECT_NEAR(two.height(), 2 * one.height() + 4, 0.01);
   EXPECT_LE(two.width(), one.width() / 2 + 1);
