@@ -59,7 +59,10 @@ void BM_ListPlayerPlaySection(benchmark::State& state) {
       auto* media = engine ? engine->findChild<QMediaPlayer*>() : nullptr;
       return media && media->position() > 0;
     });
-    if (!ok) state.SkipWithError("no position update");
+    if (!ok) {
+      state.SkipWithError("no position update");
+      break;  // timing calls after the error would abort the program
+    }
     state.PauseTiming();
     player.alp_reset();
     QCoreApplication::processEvents();
@@ -78,7 +81,10 @@ void BM_QtPlayerFloor(benchmark::State& state) {
     player.setSource(QUrl::fromLocalFile(g_file));
     player.play();
     const bool ok = spin([&] { return player.position() > 0; });
-    if (!ok) state.SkipWithError("no position update");
+    if (!ok) {
+      state.SkipWithError("no position update");
+      break;  // timing calls after the error would abort the program
+    }
     state.PauseTiming();
     player.stop();
     QCoreApplication::processEvents();
