@@ -6,6 +6,7 @@
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "platform/foundation/Paths.h"
+#include "support/RatioReporter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <sqlite3.h>
 
 namespace {
@@ -83,24 +83,6 @@ void BM_Bare(benchmark::State& state) {
 BENCHMARK(BM_Store)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(BM_Bare)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->UseRealTime();
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const std::string& name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") medians[name] = run.GetAdjustedRealTime();
-      else if (run.run_type == Run::RT_Iteration && run.iterations > 0) singles[name] = run.GetAdjustedRealTime();
-    }
-  }
-  double time(const std::string& name) const {
-    if (auto it = medians.find(name); it != medians.end()) return it->second;
-    auto it = singles.find(name);
-    return it == singles.end() ? 0.0 : it->second;
-  }
-  std::map<std::string, double> medians, singles;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,7 +95,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double ours = reporter.time("BM_Store");
   const double floor = reporter.time("BM_Bare");

@@ -3,13 +3,13 @@
 // through sqlite3 on one connection. Prints the ratio of the two.
 #include "data/ZQDBOperation.h"
 #include "data/ZQResultSet.h"
+#include "support/RatioReporter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -177,35 +177,12 @@ void BM_BareSqlite(benchmark::State& state) {
 BENCHMARK(BM_Runners)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-// Prints the usual table, then our time over the floor's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      // The median of the repetitions when they are asked for, else the one run.
-      const std::string& name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        medians[name] = run.GetAdjustedRealTime();
-      } else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        singles[name] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  double time(const std::string& name) const {
-    if (auto it = medians.find(name); it != medians.end()) return it->second;
-    auto it = singles.find(name);
-    return it == singles.end() ? 0.0 : it->second;
-  }
-  std::map<std::string, double> medians, singles;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double ours = reporter.time("BM_Runners");
   const double floor = reporter.time("BM_BareSqlite");

@@ -13,11 +13,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <map>
 
 #include "download/ZQDownloadModel.h"
 #include "download/ZQDownloadTask.h"
 #include "platform/foundation/Paths.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -123,18 +123,6 @@ void BM_CurlFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_CurlFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints the usual table and, at the end, our time over the floor's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,12 +131,10 @@ int main(int argc, char** argv) {
   zq::Paths::setRoot(root.path());
   curl_global_init(CURL_GLOBAL_DEFAULT);
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto ours = reporter.times.find("BM_DownloadEngine"), floor = reporter.times.find("BM_CurlFloor");
-  if (ours != reporter.times.end() && floor != reporter.times.end() && floor->second > 0) {
-    std::printf("50 MB download time ratio (engine / curl): %.2f\n", ours->second / floor->second);
-  }
+  const double ours = reporter.time("BM_DownloadEngine"), floor = reporter.time("BM_CurlFloor");
+  if (ours > 0 && floor > 0) std::printf("50 MB download time ratio (engine / curl): %.2f\n", ours / floor);
   curl_global_cleanup();
   benchmark::Shutdown();
   return 0;

@@ -228,8 +228,7 @@ std::optional<QJsonObject> ZQLaunchAdsStatistics::readStatisticFileToDictionary(
 }
 
 bool ZQLaunchAdsStatistics::writeDictionaryToStatisticFile(const QJsonObject& dictionary) {
-  files::atomicWrite(storePlistFilePath(), QJsonDocument(dictionary).toJson(QJsonDocument::Compact));
-  return true;
+  return files::atomicWrite(storePlistFilePath(), QJsonDocument(dictionary).toJson(QJsonDocument::Compact));
 }
 
 }  // namespace zq

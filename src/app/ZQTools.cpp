@@ -7,11 +7,11 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/TextMetrics.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,14 +44,6 @@ QString bannerPath(const QString& url) {
 }
 QString sectionPath(qint64 id) {
   return documentsFile(QStringLiteral("Section_text"), QString::number(id) + QStringLiteral(".txt"));
-}
-
-std::optional<QByteArray> encode(const QImage& image, const char* format, int quality = -1) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, format, quality)) return std::nullopt;
-  return bytes;
 }
 
 QImage readImage(const QString& path) {
@@ -160,10 +152,10 @@ QString ZQTools::getNewImageUrlWithTail(const QString& tail, const QString& url)
 }
 
 bool ZQTools::saveLaunchAdCoverWithName(const QString& url, const QImage& image) {
-  const auto bytes = encode(image, "PNG");
-  if (!bytes) return false;
+  const QByteArray bytes = encodePng(image);
+  if (bytes.isEmpty()) return false;
   const QString path = launchAdPath(url);
-  return files::makeDir(QFileInfo(path).path()) && files::atomicWrite(path, *bytes);
+  return files::makeDir(QFileInfo(path).path()) && files::atomicWrite(path, bytes);
 }
 
 QImage ZQTools::getLaunchAdWithCover(const QString& url) { return readImage(launchAdPath(url)); }
@@ -178,8 +170,8 @@ void ZQTools::saveRecommandBannerBookCoverWithName(const QString& url, const QIm
   files::makeDir(QFileInfo(path).path());
   QFile::remove(path);
   const bool png = url.section(QLatin1Char('.'), -1).toLower() == QLatin1String("png");
-  const auto bytes = png ? encode(image, "PNG") : encode(image, "JPEG", 100);
-  if (bytes) files::atomicWrite(path, *bytes);
+  const QByteArray bytes = png ? encodePng(image) : encodeJpeg(image, 1.0);
+  if (!bytes.isEmpty()) files::atomicWrite(path, bytes);
 }
 
 QImage ZQTools::getRecommandBannerBookCover(const QString& url) { return readImage(bannerPath(url)); }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdlib>
 #include <limits>
 
@@ -275,8 +276,9 @@ void ZQUserTrackManager::saveUserTrackWithFileName(const QString& baseName, cons
   if (tracks.isEmpty()) return;
   std::lock_guard lock(m_fileLock);
   const QString path = getUserTrackFilePath() + QStringLiteral("/%1.rtf").arg(baseName);
-  const auto old = files::readAll(path);
-  if (!old || old->isEmpty()) {
+  // Only whether the file holds records matters here; its text is not read.
+  const QFileInfo existing(path);
+  if (!existing.isFile() || existing.size() == 0) {
     files::atomicWrite(path, tracks.toUtf8());
   } else {
     appendContentInFile(path, QLatin1Char(';') + tracks);

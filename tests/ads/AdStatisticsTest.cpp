@@ -1,5 +1,6 @@
 // Ad statistics against the local service's "/upload/clickAdvert" and an in-process ping
 // target: what goes out at once, what waits in the file, and the batch upload.
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -175,6 +176,15 @@ TEST_F(AdStatisticsTest, BatchRemovesExactlyTheRecordsItSent) {
   EXPECT_EQ(launch[0].toObject()["id"].toString(), "l2");
   EXPECT_EQ(stored(kStatisticsDataBanner).size(), 1);
   EXPECT_FALSE(ZQLaunchAdsStatistics::checkNeedToUploadWithKey(kLaunchAdsStatisticsUploadKey, 60));
+}
+
+TEST_F(AdStatisticsTest, StatisticFileWriteReportsWhetherItWrote) {
+  const QString path = ZQLaunchAdsStatistics::storePlistFilePath();
+  ASSERT_TRUE(QDir().mkpath(path));  // a folder stands where the file goes
+  EXPECT_FALSE(ZQLaunchAdsStatistics::writeDictionaryToStatisticFile(QJsonObject{{"k", 1}}));
+  ASSERT_TRUE(QDir(path).removeRecursively());
+  EXPECT_TRUE(ZQLaunchAdsStatistics::writeDictionaryToStatisticFile(QJsonObject{{"k", 1}}));
+  EXPECT_EQ(ZQLaunchAdsStatistics::readStatisticFileToDictionary(), QJsonObject({{"k", 1}}));
 }
 
 TEST_F(AdStatisticsTest, FailedBatchKeepsFileAndTimes) {

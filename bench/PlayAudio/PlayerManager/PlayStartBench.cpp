@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QMediaPlayer>
 #include <QTemporaryDir>
-#include <map>
-#include <set>
 
 #include "MediaFixtures.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
@@ -22,6 +20,7 @@
 #include "models/ZQPlayItem.h"
 #include "platform/foundation/Paths.h"
 #include "platform/media/AudioSession.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -60,7 +59,10 @@ void BM_ListPlayerPlaySection(benchmark::State& state) {
       auto* media = engine ? engine->findChild<QMediaPlayer*>() : nullptr;
       return media && media->position() > 0;
     });
-    if (!ok) state.SkipWithError("no position update");
+    if (!ok) {
+      state.SkipWithError("no position update");
+      break;  // timing calls after the error would abort the program
+    }
     state.PauseTiming();
     player.alp_reset();
     QCoreApplication::processEvents();
@@ -79,7 +81,10 @@ void BM_QtPlayerFloor(benchmark::State& state) {
     player.setSource(QUrl::fromLocalFile(g_file));
     player.play();
     const bool ok = spin([&] { return player.position() > 0; });
-    if (!ok) state.SkipWithError("no position update");
+    if (!ok) {
+      state.SkipWithError("no position update");
+      break;  // timing calls after the error would abort the program
+    }
     state.PauseTiming();
     player.stop();
     QCoreApplication::processEvents();
@@ -87,16 +92,6 @@ void BM_QtPlayerFloor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_QtPlayerFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& run : runs)
-      if (!run.error_occurred) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> times;
-};
 
 }  // namespace
 
@@ -111,12 +106,12 @@ int main(int argc, char** argv) {
   file.write(zq::test::makeMp3(4.0));
   file.close();
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto ours = reporter.times.find("BM_ListPlayerPlaySection");
-  const auto floor = reporter.times.find("BM_QtPlayerFloor");
-  if (ours != reporter.times.end() && floor != reporter.times.end() && floor->second > 0)
-    std::printf("play-to-first-position ratio (list player / QMediaPlayer): %.2f\n", ours->second / floor->second);
+  const double ours = reporter.time("BM_ListPlayerPlaySection");
+  const double floor = reporter.time("BM_QtPlayerFloor");
+  if (ours > 0 && floor > 0)
+    std::printf("play-to-first-position ratio (list player / QMediaPlayer): %.2f\n", ours / floor);
   benchmark::Shutdown();
   return 0;
 }

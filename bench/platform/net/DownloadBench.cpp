@@ -8,13 +8,12 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <condition_variable>
-#include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 
 #include "platform/foundation/Paths.h"
 #include "platform/net/DownloadSession.h"
+#include "support/RatioReporter.h"
 
 namespace {
 
@@ -106,25 +105,6 @@ void BM_CurlFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_CurlFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints the usual table and, at the end, our time over the floor's.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // The median of repetitions when there are some, else the single run.
-    for (const auto& run : runs) {
-      if (run.error_occurred) continue;
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (median || (run.run_type == Run::RT_Iteration && !medians.count(run.run_name.function_name))) {
-        times[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-      if (median) medians.insert(run.run_name.function_name);
-    }
-  }
-  std::map<std::string, double> times;
-  std::set<std::string> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,12 +113,10 @@ int main(int argc, char** argv) {
   zq::Paths::setRoot(root.path());
   curl_global_init(CURL_GLOBAL_DEFAULT);
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto ours = reporter.times.find("BM_DownloadSession"), floor = reporter.times.find("BM_CurlFloor");
-  if (ours != reporter.times.end() && floor != reporter.times.end() && floor->second > 0) {
-    std::printf("download time ratio (DownloadSession / curl): %.2f\n", ours->second / floor->second);
-  }
+  const double ours = reporter.time("BM_DownloadSession"), floor = reporter.time("BM_CurlFloor");
+  if (ours > 0 && floor > 0) std::printf("download time ratio (DownloadSession / curl): %.2f\n", ours / floor);
   curl_global_cleanup();
   benchmark::Shutdown();
   return 0;

@@ -89,4 +89,29 @@ std::optional<Mp3Info> readMp3InfoFromFile(const QString& path) {
   return readMp3Info(file.read(256 * 1024 * 1024));
 }
 
+std::optional<WavFormat> readWavFormat(const QByteArray& head) {
+  if (head.size() < 44 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return std::nullopt;
+  auto u16 = [&](qsizetype at) { return quint16(uchar(head[at])) | quint16(uchar(head[at + 1])) << 8; };
+  auto u32 = [&](qsizetype at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+  WavFormat wav;
+  qsizetype pos = 12;
+  while (pos + 8 <= head.size()) {
+    const QByteArray id = head.mid(pos, 4);
+    const qsizetype size = qsizetype(u32(pos + 4));
+    if (id == "fmt " && pos + 24 <= head.size()) {
+      wav.format = u16(pos + 8);
+      wav.channels = u16(pos + 10);
+      wav.sampleRate = int(u32(pos + 12));
+      wav.byteRate = u32(pos + 16);
+      wav.bitsPerSample = u16(pos + 22);
+    } else if (id == "data") {
+      wav.dataOffset = pos + 8;
+      wav.dataSize = size;
+      return wav;
+    }
+    pos += 8 + size + (size & 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace zq

@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/foundation/SerialQueue.h"
 #include "platform/foundation/ServiceRegistry.h"
+#include "platform/media/Mp3Info.h"
 
 namespace zq {
 namespace {
@@ -171,27 +173,12 @@ std::unique_ptr<PcmFileSource> PcmFileSource::fromWavFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return nullptr;
   const QByteArray data = file.readAll();
-  if (data.size() < 44 || !data.startsWith("RIFF") || data.mid(8, 4) != "WAVE") return nullptr;
-  auto u16 = [&](qsizetype at) { return quint16(uchar(data[at])) | quint16(uchar(data[at + 1])) << 8; };
-  auto u32 = [&](qsizetype at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
-  int channels = 0, rate = 0, bits = 0;
-  qsizetype pos = 12;
-  while (pos + 8 <= data.size()) {
-    const QByteArray id = data.mid(pos, 4);
-    const qsizetype size = qsizetype(u32(pos + 4));
-    if (id == "fmt " && pos + 24 <= data.size()) {
-      if (u16(pos + 8) != 1) return nullptr;  // PCM only
-      channels = u16(pos + 10);
-      rate = int(u32(pos + 12));
-      bits = u16(pos + 22);
-    } else if (id == "data") {
-      if (bits != 16 || channels <= 0 || rate <= 0) return nullptr;
-      const QByteArray pcm = data.mid(pos + 8, std::min(size, data.size() - pos - 8));
-      return std::unique_ptr<PcmFileSource>(new PcmFileSource(convertToRecorderFormat(pcm, channels, rate)));
-    }
-    pos += 8 + size + (size & 1);
+  const auto wav = readWavFormat(data);
+  if (!wav || wav->format != 1 || wav->bitsPerSample != 16 || wav->channels <= 0 || wav->sampleRate <= 0) {
+    return nullptr;  // 16-bit PCM only
   }
-  return nullptr;
+  const QByteArray pcm = data.mid(wav->dataOffset, qsizetype(std::min(wav->dataSize, qint64(data.size() - wav->dataOffset))));
+  return std::unique_ptr<PcmFileSource>(new PcmFileSource(convertToRecorderFormat(pcm, wav->channels, wav->sampleRate)));
 }
 
 std::unique_ptr<PcmFileSource> PcmFileSource::tone(double frequencyHz, double amplitude, double seconds) {

@@ -9,6 +9,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ServiceRegistry.h"
+#include "platform/media/Mp3Info.h"
 
 namespace zq {
 
@@ -80,22 +81,8 @@ void QtSystemSound::play(const QString& path, Completion completion) {
 double wavDurationSeconds(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray head = file.read(4096);
-  if (head.size() < 44 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return 0;
-  auto u32 = [&](qsizetype at) {
-    return quint32(uchar(head[at])) | quint32(uchar(head[at + 1])) << 8 | quint32(uchar(head[at + 2])) << 16 |
-           quint32(uchar(head[at + 3])) << 24;
-  };
-  quint32 byteRate = 0;
-  qsizetype pos = 12;
-  while (pos + 8 <= head.size()) {
-    const QByteArray id = head.mid(pos, 4);
-    const quint32 size = u32(pos + 4);
-    if (id == "fmt " && pos + 16 <= head.size()) byteRate = u32(pos + 16);
-    if (id == "data") return byteRate ? double(size) / byteRate : 0;
-    pos += 8 + qsizetype(size) + (size & 1);
-  }
-  return 0;
+  const auto wav = readWavFormat(file.read(4096));
+  return wav && wav->byteRate ? double(wav->dataSize) / wav->byteRate : 0;
 }
 
 void FakeSystemSound::play(const QString& path, Completion completion) {

@@ -191,6 +191,22 @@ TEST(RecorderInputTest, WavFilesAreConvertedToTheRecorderFormat) {
   EXPECT_FALSE(PcmFileSource::fromWavFile(Paths::documents() + "/none.wav"));
 }
 
+// WAV files whose format chunk comes after a 4 KB metadata chunk: the whole file is read
+// as usual; the first 4 KB that the sound's duration looks at cut the format chunk, and
+// give no duration rather than a read past their end.
+TEST(RecorderInputTest, WavChunksAreWalkedPastMetadataAndACutFormatChunk) {
+  QByteArray wav = test::makeWav(1.0, 8000, 1, 0.5);
+  const quint32 listSize = 4060;  // the format chunk then starts 16 bytes before 4096
+  wav.insert(12, "LIST" + QByteArray(reinterpret_cast<const char*>(&listSize), 4) + QByteArray(listSize, '\0'));
+  const QString path = writeFile("tagged.wav", wav);
+  EXPECT_TRUE(PcmFileSource::fromWavFile(path));
+  EXPECT_EQ(wavDurationSeconds(path), 0.0);
+
+  QByteArray floatWav = test::makeWav(0.1, 8000, 1);
+  floatWav[20] = 3;  // format 3: floating point, not 16-bit PCM
+  EXPECT_FALSE(PcmFileSource::fromWavFile(writeFile("float.wav", floatWav)));
+}
+
 TEST(RecorderInputTest, QtInputDeliversBlocksOrReportsAMissingDevice) {
   QtRecorderInput input;
   std::atomic<int> blocks{0};
