@@ -2,7 +2,7 @@
 
 #include "API/ZQGetAllStrategyApi.h"
 #include "API/ZQError.h"
-#include "app/ZQGetStrategyApi.h"
+#include "API/ZQGetStrategyApi.h"
 
 namespace zq {
 

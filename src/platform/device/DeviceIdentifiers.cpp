@@ -19,11 +19,7 @@ QString DeviceIdentifiers::model() const { return Device::profile().idiom; }
 QString DeviceIdentifiers::machine() const { return Device::profile().machine; }
 
 DeviceIdentifiers& DeviceIdentifiers::shared() {
-  auto identifiers = ServiceRegistry::get<DeviceIdentifiers>();
-  if (!identifiers) {
-    identifiers = std::make_shared<HostDeviceIdentifiers>();
-    ServiceRegistry::install<DeviceIdentifiers>(identifiers);
-  }
+  const auto identifiers = ServiceRegistry::getOrInstall<DeviceIdentifiers>([] { return std::make_shared<HostDeviceIdentifiers>(); });
   return *identifiers;  // the registry keeps it
 }
 

@@ -26,14 +26,24 @@ class ServiceRegistry {
     const auto it = slots().find(std::type_index(typeid(T)));
     return it == slots().end() ? nullptr : std::static_pointer_cast<T>(it->second);
   }
+  // The installed service of interface T; when none is installed, make() builds one and it
+  // is installed, all under one lock so that two first callers share a single instance.
+  template <typename T, typename Make>
+  static std::shared_ptr<T> getOrInstall(Make make) {
+    std::lock_guard lock(mutex());
+    auto& slot = slots()[std::type_index(typeid(T))];
+    if (!slot) slot = std::shared_ptr<T>(make());
+    return std::static_pointer_cast<T>(slot);
+  }
   static void clear() {
     std::lock_guard lock(mutex());
     slots().clear();
   }
 
  private:
-  static std::mutex& mutex() {
-    static std::mutex m;
+  // Recursive: a default service built in getOrInstall may itself ask the registry.
+  static std::recursive_mutex& mutex() {
+    static std::recursive_mutex m;
     return m;
   }
   static std::map<std::type_index, std::shared_ptr<void>>& slots() {

@@ -12,11 +12,7 @@
 namespace zq {
 
 AudioSession& AudioSession::shared() {
-  auto session = ServiceRegistry::get<AudioSession>();
-  if (!session) {
-    session = std::make_shared<QtAudioSession>();
-    ServiceRegistry::install<AudioSession>(session);
-  }
+  const auto session = ServiceRegistry::getOrInstall<AudioSession>([] { return std::make_shared<QtAudioSession>(); });
   return *session;  // the registry keeps it
 }
 

@@ -48,11 +48,7 @@ void SystemVolume::attachOutput(QAudioOutput* output) {
 }
 
 SystemSound& SystemSound::shared() {
-  auto sound = ServiceRegistry::get<SystemSound>();
-  if (!sound) {
-    sound = std::make_shared<QtSystemSound>();
-    ServiceRegistry::install<SystemSound>(sound);
-  }
+  const auto sound = ServiceRegistry::getOrInstall<SystemSound>([] { return std::make_shared<QtSystemSound>(); });
   return *sound;  // the registry keeps it
 }
 

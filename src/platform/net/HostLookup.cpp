@@ -9,11 +9,7 @@
 namespace zq {
 
 HostLookup& HostLookup::shared() {
-  auto lookup = ServiceRegistry::get<HostLookup>();
-  if (!lookup) {
-    lookup = std::make_shared<QtHostLookup>();
-    ServiceRegistry::install<HostLookup>(lookup);
-  }
+  const auto lookup = ServiceRegistry::getOrInstall<HostLookup>([] { return std::make_shared<QtHostLookup>(); });
   return *lookup;  // the registry keeps it
 }
 

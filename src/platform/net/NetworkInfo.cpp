@@ -14,11 +14,7 @@
 namespace zq {
 
 NetworkInfo& NetworkInfo::shared() {
-  auto info = ServiceRegistry::get<NetworkInfo>();
-  if (!info) {
-    info = std::make_shared<QtNetworkInfo>();
-    ServiceRegistry::install<NetworkInfo>(info);
-  }
+  const auto info = ServiceRegistry::getOrInstall<NetworkInfo>([] { return std::make_shared<QtNetworkInfo>(); });
   return *info;  // the registry keeps it
 }
 

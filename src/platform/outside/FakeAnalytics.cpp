@@ -18,11 +18,7 @@ Q_LOGGING_CATEGORY(lcAnalytics, "zq.analytics")
 namespace zq {
 
 Analytics& Analytics::shared() {
-  auto service = ServiceRegistry::get<Analytics>();
-  if (!service) {
-    service = std::make_shared<FakeAnalytics>();
-    ServiceRegistry::install<Analytics>(service);
-  }
+  const auto service = ServiceRegistry::getOrInstall<Analytics>([] { return std::make_shared<FakeAnalytics>(); });
   return *service;  // the registry keeps it alive
 }
 

@@ -61,4 +61,26 @@ TEST(ServiceRegistry, ConcurrentInstallsAndLookupsNeverSeeAHalfWrittenSlot) {
   zq::ServiceRegistry::install<Greeter>(nullptr);
 }
 
+TEST(ServiceRegistry, FirstCallersOfGetOrInstallShareOneDefaultAndAnInstalledOneWins) {
+  std::atomic<int> made{0};
+  const auto make = [&made] {
+    ++made;
+    return std::make_shared<First>();
+  };
+  std::vector<std::thread> threads;
+  std::vector<std::shared_ptr<Greeter>> seen(8);
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([t, &seen, &make] { seen[t] = zq::ServiceRegistry::getOrInstall<Greeter>(make); });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(made.load(), 1);
+  for (const auto& g : seen) EXPECT_EQ(g, seen[0]);
+  EXPECT_EQ(zq::ServiceRegistry::get<Greeter>(), seen[0]);
+
+  zq::ServiceRegistry::install<Greeter>(std::make_shared<Second>());
+  EXPECT_EQ(zq::ServiceRegistry::getOrInstall<Greeter>(make)->id(), 2);
+  EXPECT_EQ(made.load(), 1);
+  zq::ServiceRegistry::install<Greeter>(nullptr);
+}
+
 }  // namespace
