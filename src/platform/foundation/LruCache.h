@@ -1,7 +1,8 @@
 #pragma once
 // A map of bounded size: when full, inserting drops the least recently used entry. A
 // lookup that finds its key makes that entry the most recently used. Not thread-safe;
-// an owner shared between threads holds its own lock around it.
+// an owner shared between threads holds its own lock around it. Keys need a std::hash
+// (for Qt types such as QString, <QHash> provides it).
 #include <cstddef>
 #include <functional>
 #include <list>

@@ -1,6 +1,7 @@
 // The bounded cache: what a full cache drops is the entry least recently found or stored.
 #include <gtest/gtest.h>
 
+#include <QHash>  // std::hash for QString keys
 #include <QString>
 
 #include "platform/foundation/LruCache.h"
