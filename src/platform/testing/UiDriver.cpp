@@ -33,6 +33,16 @@ void walk(View* v, const std::function<bool(View*)>& visit) {
 }
 
 QString fmt(double v) { return QString::number(v, 'g', 10); }
+
+// The part of `view` on screen: its bounds in screen points, cut by every clipping
+// ancestor and by the screen.
+QRectF visiblePart(const View* view) {
+  QRectF visible = view->convertRectTo(view->bounds(), nullptr);
+  for (const View* v = view->superview(); v; v = v->superview())
+    if (v->clipsToBounds()) visible = visible.intersected(v->convertRectTo(v->bounds(), nullptr));
+  const auto& p = Device::profile();
+  return visible.intersected(QRectF(0, 0, p.width, p.height));
+}
 }  // namespace
 
 UiDriver::UiDriver(AnimationMode mode) {
@@ -167,11 +177,7 @@ bool UiDriver::isVisibleOnScreen(const View* view) const {
   if (!w || w->isHidden()) return false;
   for (const View* v = view; v; v = v->superview())
     if (v->isHidden() || v->alpha() <= 0.01) return false;
-  QRectF visible = view->convertRectTo(view->bounds(), nullptr);
-  for (const View* v = view->superview(); v; v = v->superview())
-    if (v->clipsToBounds()) visible = visible.intersected(v->convertRectTo(v->bounds(), nullptr));
-  const auto& p = Device::profile();
-  visible = visible.intersected(QRectF(0, 0, p.width, p.height));
+  const QRectF visible = visiblePart(view);
   return visible.width() > 0 && visible.height() > 0;
 }
 
@@ -214,10 +220,7 @@ bool UiDriver::tapAt(const QPointF& p) {
 bool UiDriver::tap(View* view) {
   if (!isVisibleOnScreen(view)) return false;
   settle();
-  QRectF visible = view->convertRectTo(view->bounds(), nullptr);
-  for (const View* v = view->superview(); v; v = v->superview())
-    if (v->clipsToBounds()) visible = visible.intersected(v->convertRectTo(v->bounds(), nullptr));
-  const QPointF p = visible.center();
+  const QPointF p = visiblePart(view).center();
   // The tap must reach this view (or one inside it) through the real hit test.
   const auto stacked = Window::stackedWindows();
   View* hit = nullptr;

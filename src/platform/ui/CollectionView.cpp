@@ -24,27 +24,23 @@ void CollectionView::setLayout(const CollectionViewFlowLayout& layout) {
 }
 
 void CollectionView::setDataSource(CollectionViewDataSource* dataSource, QObject* owner) {
-  m_dataSource = dataSource;
-  m_hasDataSourceOwner = owner != nullptr;
-  m_dataSourceOwner = owner;
+  m_dataSource.set(dataSource, owner);
   reloadData();
 }
 
 CollectionViewDataSource* CollectionView::dataSource() const {
-  return m_hasDataSourceOwner && !m_dataSourceOwner ? nullptr : m_dataSource;
+  return m_dataSource.get();
 }
 
 void CollectionView::setDelegate(CollectionViewDelegate* delegate, QObject* owner) {
-  m_cvDelegate = delegate;
-  m_hasCvDelegateOwner = owner != nullptr;
-  m_cvDelegateOwner = owner;
+  m_cvDelegate.set(delegate, owner);
   ScrollView::setDelegate(delegate, owner);
   m_valid = false;
   setNeedsLayout();
 }
 
 CollectionViewDelegate* CollectionView::collectionDelegate() const {
-  return m_hasCvDelegateOwner && !m_cvDelegateOwner ? nullptr : m_cvDelegate;
+  return m_cvDelegate.get();
 }
 
 void CollectionView::registerCellClass(const QString& reuseIdentifier, CellFactory factory) {

@@ -118,12 +118,8 @@ class CollectionView : public ScrollView {
   bool exists(const IndexPath& p) const;
 
   CollectionViewFlowLayout m_layout;
-  CollectionViewDataSource* m_dataSource = nullptr;
-  bool m_hasDataSourceOwner = false;
-  QPointer<QObject> m_dataSourceOwner;
-  CollectionViewDelegate* m_cvDelegate = nullptr;
-  bool m_hasCvDelegateOwner = false;
-  QPointer<QObject> m_cvDelegateOwner;
+  WeakDelegate<CollectionViewDataSource> m_dataSource;
+  WeakDelegate<CollectionViewDelegate> m_cvDelegate;
   mutable bool m_valid = false;
   mutable CollectionViewFlowLayout::Result m_model;
   std::map<IndexPath, CollectionViewCell*> m_visible;

@@ -55,6 +55,4 @@ using AutoresizingMask = unsigned;
 // their lengths (evenly when they are all 0).
 QRectF autoresizedFrame(const QRectF& frame, AutoresizingMask mask, const QSizeF& oldSize, const QSizeF& newSize);
 
-inline QPointF rectCenter(const QRectF& r) { return {r.x() + r.width() / 2, r.y() + r.height() / 2}; }
-
 }  // namespace zq::ui

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/LruCache.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <list>
 #include <map>
 
 namespace zq::ui {
@@ -25,10 +25,8 @@ struct Placeholder {
 struct Store {
   QStringList paths;
   std::map<QString, Placeholder> placeholders;
-  // Bounded LRU of resolved images.
-  static constexpr size_t kCapacity = 256;
-  std::list<std::pair<QString, Image>> lru;
-  QHash<QString, std::list<std::pair<QString, Image>>::iterator> index;
+  // Resolved images, bounded.
+  LruCache<QString, Image> images{256};
 };
 
 Store& store() {
@@ -68,10 +66,7 @@ QString ImageStore::baseName(const QString& name) {
 Image ImageStore::named(const QString& name) {
   if (name.isEmpty()) return {};
   Store& s = store();
-  if (auto it = s.index.find(name); it != s.index.end()) {
-    s.lru.splice(s.lru.begin(), s.lru, it.value());
-    return it.value()->second;
-  }
+  if (const Image* cached = s.images.find(name)) return *cached;
   const QString base = baseName(name);
   // A name that climbs out of the search folders is not an image name.
   if (base.contains(QLatin1String("..")) || QDir::isAbsolutePath(base)) return {};
@@ -96,12 +91,7 @@ Image ImageStore::named(const QString& name) {
   }
   if (found.isNull()) return {};
   found.setName(base);
-  s.lru.emplace_front(name, found);
-  s.index.insert(name, s.lru.begin());
-  while (s.lru.size() > Store::kCapacity) {
-    s.index.remove(s.lru.back().first);
-    s.lru.pop_back();
-  }
+  s.images.insert(name, found);
   return found;
 }
 
@@ -144,8 +134,7 @@ void ImageStore::registerPlaceholder(const QString& name, const QSizeF& points, 
 }
 
 void ImageStore::clearCache() {
-  store().lru.clear();
-  store().index.clear();
+  store().images.clear();
 }
 
 }  // namespace zq::ui

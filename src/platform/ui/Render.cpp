@@ -112,7 +112,7 @@ void drawLayer(QPainter& p, const Layer& layer) {
   if (opacity <= 0) return;
   p.save();
   const QRectF f = layer.frame;
-  const QPointF pos = layer.presentationValue(QStringLiteral("position"), rectCenter(f)).toPointF();
+  const QPointF pos = layer.presentationValue(QStringLiteral("position"), f.center()).toPointF();
   const QTransform lt = layer.presentationValue(QStringLiteral("transform"), QVariant::fromValue(layer.transform))
                             .value<QTransform>();
   const QTransform place = QTransform::fromTranslate(-f.width() / 2, -f.height() / 2) * lt *

@@ -53,14 +53,11 @@ ScrollView::~ScrollView() {
 }
 
 void ScrollView::setDelegate(ScrollViewDelegate* delegate, QObject* owner) {
-  m_delegate = delegate;
-  m_hasDelegateOwner = owner != nullptr;
-  m_delegateOwner = owner;
+  m_delegate.set(delegate, owner);
 }
 
 ScrollViewDelegate* ScrollView::delegate() const {
-  if (m_hasDelegateOwner && !m_delegateOwner) return nullptr;
-  return m_delegate;
+  return m_delegate.get();
 }
 
 template <typename Fn>

@@ -8,6 +8,7 @@
 // Programmatic offsets are never clamped; setting insets never moves the offset.
 #include "platform/ui/Geometry.h"
 #include "platform/ui/View.h"
+#include "platform/ui/WeakDelegate.h"
 
 #include <QPointer>
 
@@ -137,9 +138,7 @@ class ScrollView : public View {
   template <typename Fn>
   void notify(Fn fn);
 
-  ScrollViewDelegate* m_delegate = nullptr;
-  bool m_hasDelegateOwner = false;
-  QPointer<QObject> m_delegateOwner;
+  WeakDelegate<ScrollViewDelegate> m_delegate;
   QSizeF m_contentSize;
   EdgeInsets m_inset, m_indicatorInset;
   bool m_bounces = true, m_alwaysV = false, m_alwaysH = false, m_paging = false, m_scrollEnabled = true;

@@ -51,14 +51,11 @@ SearchBar::SearchBar(QObject* parent) : View(parent) {
 }
 
 void SearchBar::setDelegate(SearchBarDelegate* delegate, QObject* owner) {
-  m_delegate = delegate;
-  m_hasOwner = owner != nullptr;
-  m_owner = owner;
+  m_delegate.set(delegate, owner);
 }
 
 SearchBarDelegate* SearchBar::delegate() const {
-  if (m_hasOwner && !m_owner) return nullptr;
-  return m_delegate;
+  return m_delegate.get();
 }
 
 QString SearchBar::text() const { return m_field->text(); }

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "platform/ui/WeakDelegate.h"
 
 #include <QPointer>
 
@@ -64,9 +65,7 @@ class SearchBar : public View, private TextFieldDelegate {
   void textFieldDidEndEditing(TextField*) override;
   bool textFieldShouldReturn(TextField*) override;
 
-  SearchBarDelegate* m_delegate = nullptr;
-  bool m_hasOwner = false;
-  QPointer<QObject> m_owner;
+  WeakDelegate<SearchBarDelegate> m_delegate;
   TextField* m_field = nullptr;
   Button* m_cancel = nullptr;
   ImageView* m_background = nullptr;

@@ -64,28 +64,22 @@ TableView::TableView(Style style, QObject* parent) : ScrollView(parent), m_style
 TableView::~TableView() = default;
 
 void TableView::setDataSource(TableViewDataSource* dataSource, QObject* owner) {
-  m_dataSource = dataSource;
-  m_hasDataSourceOwner = owner != nullptr;
-  m_dataSourceOwner = owner;
+  m_dataSource.set(dataSource, owner);
   reloadData();
 }
 
 TableViewDataSource* TableView::dataSource() const {
-  if (m_hasDataSourceOwner && !m_dataSourceOwner) return nullptr;
-  return m_dataSource;
+  return m_dataSource.get();
 }
 
 void TableView::setDelegate(TableViewDelegate* delegate, QObject* owner) {
-  m_tableDelegate = delegate;
-  m_hasTableDelegateOwner = owner != nullptr;
-  m_tableDelegateOwner = owner;
+  m_tableDelegate.set(delegate, owner);
   ScrollView::setDelegate(delegate, owner);
   reloadData();
 }
 
 TableViewDelegate* TableView::tableDelegate() const {
-  if (m_hasTableDelegateOwner && !m_tableDelegateOwner) return nullptr;
-  return m_tableDelegate;
+  return m_tableDelegate.get();
 }
 
 void TableView::setRowHeight(double h) {

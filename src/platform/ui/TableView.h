@@ -257,12 +257,8 @@ class TableView : public ScrollView {
   void jumpToIndexEntry(int index);
 
   Style m_style;
-  TableViewDataSource* m_dataSource = nullptr;
-  bool m_hasDataSourceOwner = false;
-  QPointer<QObject> m_dataSourceOwner;
-  TableViewDelegate* m_tableDelegate = nullptr;
-  bool m_hasTableDelegateOwner = false;
-  QPointer<QObject> m_tableDelegateOwner;
+  WeakDelegate<TableViewDataSource> m_dataSource;
+  WeakDelegate<TableViewDelegate> m_tableDelegate;
 
   double m_rowHeight = kDefaultRowHeight;
   double m_headerHeight = kTableViewAutomaticDimension;

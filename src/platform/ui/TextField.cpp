@@ -15,14 +15,11 @@ TextField::TextField(QObject* parent) : Control(parent), m_font(TextMetrics::sha
 }
 
 void TextField::setDelegate(TextFieldDelegate* delegate, QObject* owner) {
-  m_delegate = delegate;
-  m_hasOwner = owner != nullptr;
-  m_owner = owner;
+  m_delegate.set(delegate, owner);
 }
 
 TextFieldDelegate* TextField::delegate() const {
-  if (m_hasOwner && !m_owner) return nullptr;
-  return m_delegate;
+  return m_delegate.get();
 }
 
 void TextField::setText(const QString& text) {

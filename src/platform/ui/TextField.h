@@ -5,6 +5,7 @@
 // fires editing-changed and posts the did-change notice; setText from code fires nothing.
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/WeakDelegate.h"
 
 #include <QPointer>
 
@@ -114,9 +115,7 @@ class TextField : public Control {
  private:
   bool clearButtonVisible() const;
   void textDidChangeByUser();
-  TextFieldDelegate* m_delegate = nullptr;
-  bool m_hasOwner = false;
-  QPointer<QObject> m_owner;
+  WeakDelegate<TextFieldDelegate> m_delegate;
   QString m_text, m_placeholder;
   QColor m_placeholderColor{0xc7, 0xc7, 0xcd};
   QFont m_font;

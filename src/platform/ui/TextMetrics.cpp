@@ -1,6 +1,7 @@
 #include "platform/ui/TextMetrics.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/LruCache.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -12,10 +13,8 @@
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
-#include <list>
 #include <mutex>
 #include <optional>
-#include <unordered_map>
 
 namespace zq::ui {
 
@@ -46,10 +45,8 @@ QList<int> boundaries(const QString& text, QTextBoundaryFinder::BoundaryType typ
 // ---------------------------------------------------------------- cache
 
 struct TextMetrics::Cache {
-  static constexpr size_t kCapacity = 512;
   std::mutex mutex;
-  std::list<std::pair<QString, TextLayout>> entries;  // most recent first
-  std::unordered_map<QString, std::list<std::pair<QString, TextLayout>>::iterator> index;
+  LruCache<QString, TextLayout> layouts{512};
 };
 
 TextMetrics::TextMetrics() : m_cache(std::make_unique<Cache>()) {}
@@ -72,13 +69,12 @@ QFont TextMetrics::font(double size, bool bold) const {
 
 void TextMetrics::clearCache() {
   std::lock_guard lock(m_cache->mutex);
-  m_cache->entries.clear();
-  m_cache->index.clear();
+  m_cache->layouts.clear();
 }
 
 int TextMetrics::cacheSize() const {
   std::lock_guard lock(m_cache->mutex);
-  return int(m_cache->entries.size());
+  return int(m_cache->layouts.size());
 }
 
 QList<double> TextMetrics::prefixAdvances(const QString& text, const QFont& font, double kern) const {
@@ -105,21 +101,11 @@ TextLayout TextMetrics::layout(const AttributedString& text, const TextLayoutOpt
                       QChar(',') + QString::number(int(options.overrideParagraphBreak));
   {
     std::lock_guard lock(m_cache->mutex);
-    auto it = m_cache->index.find(key);
-    if (it != m_cache->index.end()) {
-      m_cache->entries.splice(m_cache->entries.begin(), m_cache->entries, it->second);
-      return it->second->second;
-    }
+    if (const TextLayout* cached = m_cache->layouts.find(key)) return *cached;
   }
   TextLayout result = computeLayout(text, options);
   std::lock_guard lock(m_cache->mutex);
-  if (m_cache->index.count(key)) return result;
-  m_cache->entries.emplace_front(key, result);
-  m_cache->index[key] = m_cache->entries.begin();
-  while (m_cache->entries.size() > Cache::kCapacity) {
-    m_cache->index.erase(m_cache->entries.back().first);
-    m_cache->entries.pop_back();
-  }
+  m_cache->layouts.insert(key, result);
   return result;
 }
 

@@ -18,14 +18,11 @@ TextView::TextView(QObject* parent) : ScrollView(parent), m_font(TextMetrics::sh
 }
 
 void TextView::setDelegate(TextViewDelegate* delegate, QObject* owner) {
-  m_delegate = delegate;
-  m_hasOwner = owner != nullptr;
-  m_owner = owner;
+  m_delegate.set(delegate, owner);
 }
 
 TextViewDelegate* TextView::delegate() const {
-  if (m_hasOwner && !m_owner) return nullptr;
-  return m_delegate;
+  return m_delegate.get();
 }
 
 void TextView::setText(const QString& text) {

@@ -6,6 +6,7 @@
 // The content size follows the text so callers can grow the view with it.
 #include "platform/ui/Geometry.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/WeakDelegate.h"
 
 #include <QColor>
 #include <QFont>
@@ -96,9 +97,7 @@ class TextView : public ScrollView {
  private:
   void textDidChangeByUser();
   void updateContentSize();
-  TextViewDelegate* m_delegate = nullptr;
-  bool m_hasOwner = false;
-  QPointer<QObject> m_owner;
+  WeakDelegate<TextViewDelegate> m_delegate;
   QString m_text;
   QFont m_font;
   QColor m_textColor = Qt::black;

@@ -81,7 +81,7 @@ void View::setFrame(const QRectF& f) {
   assertMainThread();
   if (!m_transform.isIdentity()) {
     // A transformed view keeps its bounds; only the centre follows the new frame.
-    setCenter(rectCenter(f));
+    setCenter(f.center());
     return;
   }
   const QRectF oldBounds = m_bounds;

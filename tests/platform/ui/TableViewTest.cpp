@@ -120,6 +120,28 @@ TEST_F(Tables, ScrollingFiveHundredRowsReusesAHandfulOfCellsAndAsksOnlyForVisibl
   EXPECT_EQ(misuseCount(), 0);
 }
 
+TEST_F(Tables, ADataSourceAndDelegateGivenWithAnOwnerLapseWithTheOwner) {
+  model.sections = {rows(3)};
+  makeTable();
+  auto owner = std::make_unique<QObject>();
+  table->setDataSource(&model, owner.get());
+  table->setDelegate(&model, owner.get());
+  driver->settle();
+  ASSERT_EQ(table->numberOfRowsInSection(0), 3);
+  owner.reset();
+  EXPECT_EQ(table->dataSource(), nullptr);
+  EXPECT_EQ(table->tableDelegate(), nullptr);
+  EXPECT_EQ(table->delegate(), nullptr) << "the scroll view's delegate lapses too";
+  const int requests = model.cellRequests;
+  table->reloadData();
+  driver->settle();
+  EXPECT_EQ(model.cellRequests, requests) << "nothing is asked of a data source whose owner is gone";
+  EXPECT_TRUE(table->visibleCells().isEmpty());
+  // Given without an owner, the caller keeps it alive: it stays.
+  table->setDataSource(&model);
+  EXPECT_EQ(table->dataSource(), &model);
+}
+
 TEST_F(Tables, ReloadDataPoolsCellsAsksNothingUntilLayoutThenHeightsOnceAndOnlyVisibleCells) {
   model.sections = {rows(50)};
   makeTable();
