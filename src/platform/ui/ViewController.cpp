@@ -423,10 +423,12 @@ void ViewController::adjustScrollViewInsets() {
   in.top += top - m_autoTop, in.bottom += bottom - m_autoBottom;
   ind.top += top - m_autoTop, ind.bottom += bottom - m_autoBottom;
   m_autoTop = top, m_autoBottom = bottom;
-  const bool atTop = scroll->contentOffset().y() == -oldTop;
+  // Not scrolled into the content yet (at the top, or still at 0 as made): the top
+  // follows the new inset, so the first row shows below the bar.
+  const double y = scroll->contentOffset().y();
+  const bool atTop = y <= 0 && y >= -oldTop;
   scroll->setContentInset(in);
   scroll->setScrollIndicatorInsets(ind);
-  // An offset resting at the top stays at the top, so the first row shows below the bar.
   if (atTop) scroll->setContentOffset(QPointF(scroll->contentOffset().x(), -in.top));
 }
 

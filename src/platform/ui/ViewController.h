@@ -11,8 +11,8 @@
 // first scroll view (the view itself, or its first subview when that is not another
 // controller's view) content and indicator insets for the part of it that a visible
 // navigation bar (with the status area above it) or a visible tab bar covers, added to
-// the insets the screen set itself, and moves an offset resting at the top to the new
-// top. A bar that is opaque places the view below it, so it covers nothing.
+// the insets the screen set itself, and moves an offset not yet scrolled into the
+// content (between the old top and 0) to the new top. A bar that is opaque places the view below it, so it covers nothing.
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Responder.h"
 

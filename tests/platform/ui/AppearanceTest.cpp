@@ -63,75 +63,76 @@ class AppearanceOrder : public SteppedUiTest {
 TEST_F(AppearanceOrder, EveryPathLaysOutBeforeDidAppear) {
   struct Case {
     const char* name;
-    std::function<std::function<void()>(AppearanceOrder*)> prepare;  // returns the action
+    std::function<std::function<void()>()> prepare;  // returns the action
     QStringList expected;
   };
   const QList<Case> cases{
       {"window root",
-       [](AppearanceOrder* t) {
-         return [t] { ViewController::setRootViewController(t->window.get(), new Screen("A")); };
+       [this] {
+         return [this] { ViewController::setRootViewController(window.get(), new Screen("A")); };
        },
        {"A.load", "A.willAppear", "A.willLayout", "A.didLayout", "A.didAppear"}},
       {"unanimated push",
-       [](AppearanceOrder* t) {
-         auto* n = t->nav({new Screen("A")});
+       [this] {
+         auto* n = nav({new Screen("A")});
          return [n] { n->pushViewController(new Screen("B"), false); };
        },
        {"B.load", "A.willDisappear", "B.willAppear", "A.didDisappear", "B.willLayout", "B.didLayout", "B.didAppear"}},
       {"animated push",
-       [](AppearanceOrder* t) {
-         auto* n = t->nav({new Screen("A")});
+       [this] {
+         auto* n = nav({new Screen("A")});
          return [n] { n->pushViewController(new Screen("B"), true); };
        },
        {"B.load", "A.willDisappear", "B.willAppear", "B.willLayout", "B.didLayout", "A.didDisappear", "B.didAppear"}},
       {"unanimated pop",
-       [](AppearanceOrder* t) {
-         auto* n = t->nav({new Screen("A"), new Screen("B")});
+       [this] {
+         auto* n = nav({new Screen("A"), new Screen("B")});
          return [n] { n->popViewController(false); };
        },
-       {"B.willDisappear", "A.willAppear", "B.didDisappear", "A.willLayout", "A.didLayout", "A.didAppear"}},
+       // A was under B from the start, so it loads only now.
+       {"A.load", "B.willDisappear", "A.willAppear", "B.didDisappear", "A.willLayout", "A.didLayout", "A.didAppear"}},
       {"animated pop",
-       [](AppearanceOrder* t) {
-         auto* n = t->nav({new Screen("A"), new Screen("B")});
+       [this] {
+         auto* n = nav({new Screen("A"), new Screen("B")});
          return [n] { n->popViewController(true); };
        },
-       {"B.willDisappear", "A.willAppear", "A.willLayout", "A.didLayout", "B.didDisappear", "A.didAppear"}},
+       {"A.load", "B.willDisappear", "A.willAppear", "A.willLayout", "A.didLayout", "B.didDisappear", "A.didAppear"}},
       {"unanimated modal present",
-       [](AppearanceOrder* t) {
-         auto* n = t->nav({new Screen("A")});
+       [this] {
+         auto* n = nav({new Screen("A")});
          return [n] { n->topViewController()->presentViewController(new Screen("M"), false); };
        },
        {"M.load", "M.willAppear", "A.willDisappear", "A.didDisappear", "M.willLayout", "M.didLayout", "M.didAppear"}},
       {"animated modal present",
-       [](AppearanceOrder* t) {
-         auto* n = t->nav({new Screen("A")});
+       [this] {
+         auto* n = nav({new Screen("A")});
          return [n] { n->topViewController()->presentViewController(new Screen("M"), true); };
        },
        {"M.load", "M.willAppear", "A.willDisappear", "M.willLayout", "M.didLayout", "A.didDisappear", "M.didAppear"}},
       {"unanimated modal dismiss",
-       [](AppearanceOrder* t) {
-         auto* n = t->nav({new Screen("A")});
+       [this] {
+         auto* n = nav({new Screen("A")});
          auto* m = new Screen("M");
          n->topViewController()->presentViewController(m, false);
-         t->driver->settle();
+         driver->settle();
          return [m] { m->dismissViewController(false); };
        },
        {"M.willDisappear", "A.willAppear", "M.didDisappear", "A.willLayout", "A.didLayout", "A.didAppear"}},
       {"animated modal dismiss",
-       [](AppearanceOrder* t) {
-         auto* n = t->nav({new Screen("A")});
+       [this] {
+         auto* n = nav({new Screen("A")});
          auto* m = new Screen("M");
          n->topViewController()->presentViewController(m, false);
-         t->driver->settle();
+         driver->settle();
          return [m] { m->dismissViewController(true); };
        },
        {"M.willDisappear", "A.willAppear", "A.willLayout", "A.didLayout", "M.didDisappear", "A.didAppear"}},
       {"tab switch",
-       [](AppearanceOrder* t) {
+       [this] {
          auto* tabs = new TabBarController;
          tabs->setViewControllers({new Screen("one"), new Screen("two")});
-         ViewController::setRootViewController(t->window.get(), tabs);
-         t->driver->settle();
+         ViewController::setRootViewController(window.get(), tabs);
+         driver->settle();
          return [tabs] { tabs->setSelectedIndex(1); };
        },
        {"one.willDisappear", "two.load", "two.willAppear", "one.didDisappear", "two.willLayout", "two.didLayout",
@@ -139,7 +140,7 @@ TEST_F(AppearanceOrder, EveryPathLaysOutBeforeDidAppear) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto action = c.prepare(this);
+    const auto action = c.prepare();
     EXPECT_EQ(run(action), c.expected);
     EXPECT_EQ(misuseCount(), 0);
     ViewController::setRootViewController(window.get(), nullptr);

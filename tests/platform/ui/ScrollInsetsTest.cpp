@@ -4,6 +4,7 @@
 #include "UiTestFixture.h"
 #include "support/TestSupport.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
