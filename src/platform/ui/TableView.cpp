@@ -488,7 +488,7 @@ void TableView::tile() {
     m_tableFooter->setFrame(QRectF(0, m_contentHeight - m_tableFooter->frame().height(), w,
                                    m_tableFooter->frame().height()));
 
-  const double visTop = bounds().top(), visBottom = bounds().bottom();
+  double visTop = bounds().top(), visBottom = bounds().bottom();
   std::vector<IndexPath> needed = rowsInRange(visTop, visBottom);
   auto isNeeded = [&needed](const IndexPath& p) { return std::binary_search(needed.begin(), needed.end(), p); };
   // Rows that left go to the pool first, so the rows that came can reuse their cells.
@@ -499,13 +499,18 @@ void TableView::tile() {
   }
   m_visible.swap(keep);
   // Self-sized rows that come into view are measured with the cells they show, which
-  // moves the rows below; repeat while the rect holds rows still unmeasured.
+  // moves the rows below; repeat while the rect holds rows still unmeasured. A row that
+  // starts above the rect (scrolling up) moves the offset by its change, so the rows on
+  // screen stay where they are.
   std::map<IndexPath, TableViewCell*> made;
   for (bool measured = true; measured;) {
     measured = false;
+    double above = 0;
     for (const IndexPath& p : needed) {
       Section& sec = m_sections[size_t(p.section)];
       if (sec.sizing[size_t(p.row)] != RowSizing::Estimated) continue;
+      const double oldTop = sec.top + sec.headerHeight + sec.rowTops[size_t(p.row)];
+      const double oldHeight = sec.rowHeights[size_t(p.row)];
       TableViewCell* cell = cellForRowAtIndexPath(p);
       if (!cell) {
         auto it = made.find(p);
@@ -516,10 +521,15 @@ void TableView::tile() {
       m_measured[p] = h;
       sec.rowHeights[size_t(p.row)] = h;
       sec.sizing[size_t(p.row)] = RowSizing::Measured;
+      if (oldTop < visTop) above += h - oldHeight;
       measured = true;
     }
     if (!measured) break;
     restack();
+    if (above != 0) {
+      shiftContentOffset(QPointF(0, above));
+      visTop = bounds().top(), visBottom = bounds().bottom();
+    }
     needed = rowsInRange(visTop, visBottom);
   }
   for (auto it = m_visible.begin(); it != m_visible.end();) {

@@ -6,7 +6,9 @@
 // automatic (the delegate's and the table's rowHeight both kTableViewAutomaticDimension)
 // is self-sized: it stands at its estimate (the delegate's, else estimatedRowHeight, else
 // 44) until it first comes into the visible rect, where its cell's fitting height (see
-// cellFittingSize) is measured and kept until the row is reloaded or the width changes.
+// cellFittingSize) is measured and kept until the row is reloaded or the width changes;
+// a row measured above the visible rect moves the offset by its change, so what shows
+// stays in place.
 // Plain tables keep section
 // headers (and footers) on screen while their section is; grouped tables never do.
 // Updates whose counts disagree with the data source are logged and replaced by a full

@@ -162,6 +162,27 @@ TEST_F(SelfSizing, MeasuredHeightsAreKeptWhileScrollingAndMeasuredAgainAfterARel
   EXPECT_EQ(misuseCount(), 0);
 }
 
+TEST_F(SelfSizing, ScrollingUpIntoUnmeasuredRowsKeepsWhatShowsInPlace) {
+  Comments model;
+  TableView* table = makeTable(&model, 80);
+  table->setContentOffset(QPointF(0, 4000));
+  driver->settle();
+  table->reloadData();  // the rows above are back at the estimate
+  driver->settle();
+  const IndexPath first = table->indexPathsForVisibleRows().first();
+  const IndexPath second(0, first.row + 1);
+  const double before = table->cellForRowAtIndexPath(second)->convertRectTo(QRectF(0, 0, 1, 1), nullptr).top();
+  const double estimatedAbove = table->rectForRowAtIndexPath({0, first.row - 1}).height();
+  ASSERT_EQ(estimatedAbove, 80);
+  // Up by 100 pt: the row above comes in, is measured, and is not 80 high.
+  table->setContentOffset(table->contentOffset() - QPointF(0, 100));
+  driver->settle();
+  EXPECT_NE(table->rectForRowAtIndexPath({0, first.row - 1}).height(), 80);
+  ASSERT_TRUE(table->cellForRowAtIndexPath(second));
+  EXPECT_EQ(table->cellForRowAtIndexPath(second)->convertRectTo(QRectF(0, 0, 1, 1), nullptr).top(), before + 100);
+  EXPECT_EQ(misuseCount(), 0);
+}
+
 TEST_F(SelfSizing, ReloadingOneRowRemeasuresOnlyThatRow) {
   Comments model;
   FixedAnswerCell::asked = 0;
