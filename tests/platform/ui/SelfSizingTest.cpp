@@ -184,7 +184,6 @@ TEST_F(SelfSizing, ScrollingUpIntoUnmeasuredRowsKeepsWhatShowsInPlace) {
 }
 
 TEST_F(SelfSizing, ReloadingOneRowRemeasuresOnlyThatRow) {
-  Comments model;
   FixedAnswerCell::asked = 0;
   class Tagged : public Comments {
    public:
