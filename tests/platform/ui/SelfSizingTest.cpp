@@ -89,15 +89,16 @@ class SelfSizing : public UiTest {
     UiTest::SetUp();
     resetMisuseCount();
   }
-  TableView* makeTable(Comments* model, double estimate) {
+  TableView* makeTable(Comments* model, double estimate, View* parent = nullptr) {
+    if (!parent) parent = root;
     auto* table = new TableView;
-    table->setFrame(root->bounds());
+    table->setFrame(parent->bounds());
     table->registerCellClass<CommentCell>(QStringLiteral("comment"));
     table->setRowHeight(kTableViewAutomaticDimension);
     table->setEstimatedRowHeight(estimate);
     table->setDataSource(model);
     table->setDelegate(model);
-    root->addSubview(table);
+    parent->addSubview(table);
     driver->settle();
     return table;
   }
@@ -105,7 +106,12 @@ class SelfSizing : public UiTest {
 
 TEST_F(SelfSizing, RowsTakeTheirCellsHeightOnceShownAndStandAtTheEstimateBefore) {
   Comments model;
-  TableView* table = makeTable(&model, 80);
+  // A comments screen under a translucent navigation bar.
+  auto* screen = new ViewController;
+  screen->setTitle(QStringLiteral("评论"));
+  ViewController::setRootViewController(window.get(), new NavigationController(screen));
+  TableView* table = makeTable(&model, 80, screen->view());
+  ASSERT_EQ(table->contentOffset(), QPointF(0, -64));
   // Each text's height in the 345-pt body, plus 10 above and below.
   QList<double> expected;
   for (const QString& text : kComments) {
@@ -128,16 +134,18 @@ TEST_F(SelfSizing, RowsTakeTheirCellsHeightOnceShownAndStandAtTheEstimateBefore)
   // Far rows have not been shown: they stand at the estimate.
   EXPECT_EQ(table->rectForRowAtIndexPath({0, 150}).height(), 80);
   EXPECT_EQ(table->rectForRowAtIndexPath({0, 151}).top() - table->rectForRowAtIndexPath({0, 150}).top(), 80);
-  // Every shown row is filled: the visible cells cover the screen without gaps.
+  // The measured rows fill the screen down to its bottom edge (667 − 64 of content).
   const auto visible = table->indexPathsForVisibleRows();
   ASSERT_FALSE(visible.isEmpty());
   EXPECT_EQ(visible.first(), IndexPath(0, 0));
-  EXPECT_GE(table->rectForRowAtIndexPath(visible.last()).bottom(), 667);
-  EXPECT_LT(table->rectForRowAtIndexPath(visible.last()).top(), 667);
+  EXPECT_GE(table->rectForRowAtIndexPath(visible.last()).bottom(), 667 - 64);
+  EXPECT_LT(table->rectForRowAtIndexPath(visible.last()).top(), 667 - 64);
   EXPECT_EQ(misuseCount(), 0);
   const QString path = driver->savePng(zq::test::outputDir() + "/screens", "self-sized-comments.png");
   ASSERT_FALSE(path.isEmpty());
   EXPECT_EQ(QImage(path).size(), QSize(750, 1334));
+  ViewController::setRootViewController(window.get(), nullptr);
+  driver->settle();
 }
 
 TEST_F(SelfSizing, MeasuredHeightsAreKeptWhileScrollingAndMeasuredAgainAfterAReload) {
