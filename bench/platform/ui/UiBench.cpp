@@ -5,12 +5,14 @@
 #include "platform/ui/Render.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
+#include "support/RatioReporter.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -128,7 +130,12 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  zq::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const double selfSized = reporter.time("BM_ScrollRows_SelfSized");
+  const double fixedHeights = reporter.time("BM_ScrollRows_FixedHeights");
+  if (selfSized > 0 && fixedHeights > 0)
+    std::printf("self-sized rows / fixed heights: %.3f\n", selfSized / fixedHeights);
   benchmark::Shutdown();
   return 0;
 }

@@ -2,6 +2,9 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/LayoutConstraint.h"
+
+#include <cmath>
 
 #include <algorithm>
 
@@ -64,6 +67,14 @@ CollectionViewCell* CollectionView::dequeueReusableCell(const QString& reuseIden
   return cell;
 }
 
+void CollectionView::returnMismatched(CollectionViewCell* cell, const char* wantedClass) {
+  if (!cell) return;
+  reportMisuse(kArea, QStringLiteral("dequeued a %1 where a %2 was asked for")
+                          .arg(QLatin1String(cell->metaObject()->className()), reusable::typeName(wantedClass)));
+  if (cell->superview() != this) insertSubview(cell, 0);
+  enqueue(cell);
+}
+
 void CollectionView::registerSupplementaryClass(const QString& kind, const QString& reuseIdentifier,
                                                 SupplementaryFactory factory) {
   m_supplementaryFactories.insert(poolKey(kind, reuseIdentifier), std::move(factory));
@@ -97,12 +108,20 @@ void CollectionView::ensureModel() const {
   CollectionViewFlowLayout::Source src;
   src.sections = [=] { return ds ? ds->numberOfSectionsInCollectionView(self) : 0; };
   src.items = [=](int s) { return ds ? ds->numberOfItemsInSection(self, s) : 0; };
+  m_estimated.clear();
+  const bool selfSizing = !m_layout.estimatedItemSize.isEmpty();
+  if (d || selfSizing) {
+    src.itemSize = [this, d, self, selfSizing](const IndexPath& p) {
+      const QSizeF s = d ? d->sizeForItemAtIndexPath(self, p) : QSizeF(-1, -1);
+      if (s.width() >= 0) return s;
+      if (!selfSizing) return m_layout.itemSize;
+      if (auto it = m_measured.find(p); it != m_measured.end()) return it->second;
+      m_estimated.insert(p);
+      return m_layout.estimatedItemSize;
+    };
+  }
   if (d) {
     const auto& l = m_layout;
-    src.itemSize = [=, &l](const IndexPath& p) {
-      const QSizeF s = d->sizeForItemAtIndexPath(self, p);
-      return s.width() < 0 ? l.itemSize : s;
-    };
     src.inset = [=, &l](int s) { return d->insetForSectionAtIndex(self, s).value_or(l.sectionInset); };
     src.lineSpacing = [=, &l](int s) {
       const double v = d->minimumLineSpacingForSection(self, s);
@@ -146,6 +165,7 @@ void CollectionView::reloadData() {
   for (auto& [k, v] : m_supplementary) recycleSupplementary(v);
   m_supplementary.clear();
   m_selected.clear();
+  m_measured.clear();
   m_valid = false;
   setNeedsLayout();
 }
@@ -167,6 +187,7 @@ void CollectionView::contentOffsetDidChange() {
 
 void CollectionView::boundsSizeChanged(const QSizeF& oldSize) {
   ScrollView::boundsSizeChanged(oldSize);
+  m_measured.clear();
   m_valid = false;
   setNeedsLayout();
 }
@@ -177,7 +198,53 @@ void CollectionView::layoutSubviews() {
   tile();
 }
 
+CollectionViewCell* CollectionView::cellFromDataSource(const IndexPath& p) {
+  CollectionViewDataSource* ds = dataSource();
+  CollectionViewCell* c = ds ? ds->cellForItemAtIndexPath(this, p) : nullptr;
+  bool shown = false;
+  for (const auto& [q, v] : m_visible) shown = shown || v == c;
+  if (!c || shown) {
+    reportMisuse(kArea, QStringLiteral("data source gave no usable cell for item (%1, %2)").arg(p.section).arg(p.row));
+    c = new CollectionViewCell(QStringLiteral("__fallback"));
+  }
+  for (auto& list : m_pool) list.removeOne(c);
+  if (c->superview() != this) insertSubview(c, 0);
+  return c;
+}
+
+std::map<IndexPath, CollectionViewCell*> CollectionView::measureVisibleItems() {
+  std::map<IndexPath, CollectionViewCell*> made;
+  for (bool measured = !m_estimated.empty(); measured;) {
+    measured = false;
+    const QRectF vis = bounds();
+    const std::set<IndexPath> estimated = m_estimated;
+    for (const IndexPath& p : estimated) {
+      const QRectF r = m_model.sections[size_t(p.section)].items[size_t(p.row)];
+      if (!r.intersects(vis)) continue;
+      CollectionViewCell* c = cellForItemAtIndexPath(p);
+      if (!c) {
+        auto it = made.find(p);
+        if (it == made.end()) it = made.emplace(p, cellFromDataSource(p)).first;
+        c = it->second;
+      }
+      Animator::performWithoutAnimation([&] { c->setFrame(r); });
+      QSizeF s = cellFittingSize(c, c->contentView(), QSizeF(-1, -1));
+      if (!(s.width() >= 0) || !(s.height() >= 0) || !std::isfinite(s.width()) || !std::isfinite(s.height())) {
+        reportMisuse(kArea, QStringLiteral("cell of item (%1, %2) fits no usable size").arg(p.section).arg(p.row));
+        s = m_layout.estimatedItemSize;
+      }
+      m_measured[p] = s;
+      measured = true;
+    }
+    if (!measured) break;
+    m_valid = false;
+    ensureModel();
+  }
+  return made;
+}
+
 void CollectionView::tile() {
+  std::map<IndexPath, CollectionViewCell*> made = measureVisibleItems();
   const QRectF vis = bounds();
   auto shows = [&](const QRectF& r) { return r.width() > 0 && r.height() > 0 && r.intersects(vis); };
   std::map<IndexPath, CollectionViewCell*> next;
@@ -200,21 +267,21 @@ void CollectionView::tile() {
   m_visible.swap(next);
   CollectionViewDataSource* ds = dataSource();
   for (const IndexPath& p : added) {
-    CollectionViewCell* c = ds ? ds->cellForItemAtIndexPath(this, p) : nullptr;
-    bool shown = false;
-    for (const auto& [q, v] : m_visible) shown = shown || v == c;
-    if (!c || shown) {
-      reportMisuse(kArea, QStringLiteral("data source gave no usable cell for item (%1, %2)").arg(p.section).arg(p.row));
-      c = new CollectionViewCell(QStringLiteral("__fallback"));
+    auto m = made.find(p);
+    CollectionViewCell* c = nullptr;
+    if (m != made.end()) {
+      c = m->second;
+      made.erase(m);
+    } else {
+      c = cellFromDataSource(p);
     }
-    for (auto& list : m_pool) list.removeOne(c);
-    if (c->superview() != this) insertSubview(c, 0);
     c->setHidden(false);
     c->setSelected(m_selected.contains(p));
     Animator::performWithoutAnimation([&] { c->setFrame(m_model.sections[size_t(p.section)].items[size_t(p.row)]); });
     m_visible.emplace(p, c);
     if (CollectionViewDelegate* d = collectionDelegate()) d->willDisplayCell(this, c, p);
   }
+  for (auto& [p, c] : made) enqueue(c);
   for (auto& [p, c] : m_visible) c->setFrame(m_model.sections[size_t(p.section)].items[size_t(p.row)]);
 
   // Supplementary views.

@@ -4,12 +4,16 @@
 // (a mismatch is logged and becomes a full reload) and scrolling to an item.
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
+#include "platform/ui/Reusable.h"
 #include "platform/ui/ScrollView.h"
 
 #include <QHash>
 #include <QSet>
 #include <map>
 #include <optional>
+#include <set>
+#include <type_traits>
+#include <typeinfo>
 
 namespace zq::ui {
 
@@ -60,8 +64,23 @@ class CollectionView : public ScrollView {
 
   using CellFactory = std::function<CollectionViewCell*(const QString& id)>;
   void registerCellClass(const QString& reuseIdentifier, CellFactory factory);
+  // Cells made with whichever constructor Cell has of (identifier) or ().
+  template <typename Cell>
+  void registerCellClass(const QString& reuseIdentifier) {
+    static_assert(std::is_base_of_v<CollectionViewCell, Cell>, "a collection cell class derives from CollectionViewCell");
+    registerCellClass(reuseIdentifier, [](const QString& id) -> CollectionViewCell* { return reusable::make<Cell>(id); });
+  }
   // Never null: pooled, else made by the registered factory (a plain cell, logged).
   CollectionViewCell* dequeueReusableCell(const QString& reuseIdentifier, const IndexPath& p);
+  // The same as a Cell; null, logged with both class names, when the identifier gives a
+  // cell of another class (the cell goes back to the pool).
+  template <typename Cell>
+  Cell* dequeueReusableCell(const QString& reuseIdentifier, const IndexPath& p) {
+    CollectionViewCell* cell = dequeueReusableCell(reuseIdentifier, p);
+    if (auto* typed = dynamic_cast<Cell*>(cell)) return typed;
+    returnMismatched(cell, typeid(Cell).name());
+    return nullptr;
+  }
   using SupplementaryFactory = std::function<CollectionReusableView*(const QString& id)>;
   void registerSupplementaryClass(const QString& kind, const QString& reuseIdentifier, SupplementaryFactory factory);
   CollectionReusableView* dequeueReusableSupplementaryView(const QString& kind, const QString& reuseIdentifier,
@@ -110,7 +129,12 @@ class CollectionView : public ScrollView {
     QList<IndexPath> insert, remove, reload;
     QList<int> insertSections, deleteSections;
   };
+  void returnMismatched(CollectionViewCell* cell, const char* wantedClass);
   void ensureModel() const;
+  // Measures the self-sized items in the visible rect (again while measuring brings new
+  // ones into it); the cells made for them are returned for placing.
+  std::map<IndexPath, CollectionViewCell*> measureVisibleItems();
+  CollectionViewCell* cellFromDataSource(const IndexPath& p);
   void tile();
   void enqueue(CollectionViewCell* cell);
   void recycleSupplementary(CollectionReusableView* v);
@@ -122,6 +146,10 @@ class CollectionView : public ScrollView {
   WeakDelegate<CollectionViewDelegate> m_cvDelegate;
   mutable bool m_valid = false;
   mutable CollectionViewFlowLayout::Result m_model;
+  // Self-sized items: fitting sizes measured since the last reload, and those that stand
+  // at the estimate in the current model.
+  std::map<IndexPath, QSizeF> m_measured;
+  mutable std::set<IndexPath> m_estimated;
   std::map<IndexPath, CollectionViewCell*> m_visible;
   std::map<std::pair<QString, int>, CollectionReusableView*> m_supplementary;
   QHash<QString, QList<CollectionViewCell*>> m_pool;

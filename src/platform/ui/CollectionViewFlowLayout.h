@@ -21,6 +21,9 @@ class CollectionViewFlowLayout {
   enum class ScrollDirection { Vertical, Horizontal };
   ScrollDirection scrollDirection = ScrollDirection::Vertical;
   QSizeF itemSize{50, 50};
+  // Not empty: items the delegate gives no size for are sized by their cells (their
+  // fitting size, measured as they come into view) and stand at this size until then.
+  QSizeF estimatedItemSize{0, 0};
   double minimumLineSpacing = 10;
   double minimumInteritemSpacing = 10;
   EdgeInsets sectionInset;

@@ -410,4 +410,19 @@ QSizeF fittingSize(View* view, const QSizeF& target) {
   return {s.width() >= 0 ? s.width() : target.width(), s.height() >= 0 ? s.height() : 0};
 }
 
+QSizeF cellFittingSize(View* cell, View* content, const QSizeF& target) {
+  cell->layoutIfNeeded();
+  auto held = [&](const QSizeF& s) {
+    return QSizeF(target.width() >= 0 ? target.width() : s.width(), target.height() >= 0 ? target.height() : s.height());
+  };
+  if (content && !managedSubviews(content).isEmpty()) {
+    // What the cell keeps around its content view (an accessory, an editing indent).
+    const QSizeF around = cell->bounds().size() - content->bounds().size();
+    const QSizeF inner(target.width() >= 0 ? content->bounds().width() : -1,
+                       target.height() >= 0 ? content->bounds().height() : -1);
+    return held(fittingSize(content, inner) + around);
+  }
+  return held(cell->sizeThatFits(QSizeF(std::max(0.0, target.width()), std::max(0.0, target.height()))));
+}
+
 }  // namespace zq::ui

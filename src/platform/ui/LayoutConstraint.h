@@ -64,10 +64,73 @@ class LayoutConstraint : public std::enable_shared_from_this<LayoutConstraint> {
   bool m_active = false;
 };
 
+// Anchors: a shorter way to make a constraint between two attributes of one kind,
+//   label->topAnchor().constraintEqualTo(cover->bottomAnchor(), 8)->setActive(true);
+// Horizontal positions pair only with horizontal ones, vertical with vertical, sizes with
+// sizes (which may also take a multiplier or a constant alone). Made inactive.
+enum class AnchorKind { Horizontal, Vertical, Dimension };
+
+template <AnchorKind Kind>
+class LayoutAnchor {
+ public:
+  using Constraint = std::shared_ptr<LayoutConstraint>;
+  LayoutAnchor(View* view, LayoutAttribute attribute) : m_view(view), m_attribute(attribute) {}
+  View* item() const { return m_view; }
+  LayoutAttribute attribute() const { return m_attribute; }
+
+  Constraint constraintEqualTo(const LayoutAnchor& other, double constant = 0) const {
+    return to(LayoutRelation::Equal, other, 1, constant);
+  }
+  Constraint constraintGreaterThanOrEqualTo(const LayoutAnchor& other, double constant = 0) const {
+    return to(LayoutRelation::GreaterThanOrEqual, other, 1, constant);
+  }
+  Constraint constraintLessThanOrEqualTo(const LayoutAnchor& other, double constant = 0) const {
+    return to(LayoutRelation::LessThanOrEqual, other, 1, constant);
+  }
+  Constraint constraintEqualTo(const LayoutAnchor& other, double multiplier, double constant) const
+    requires(Kind == AnchorKind::Dimension)
+  {
+    return to(LayoutRelation::Equal, other, multiplier, constant);
+  }
+  Constraint constraintEqualToConstant(double constant) const
+    requires(Kind == AnchorKind::Dimension)
+  {
+    return LayoutConstraint::create(m_view, m_attribute, LayoutRelation::Equal, nullptr, LayoutAttribute::NotAnAttribute, 1,
+                                    constant);
+  }
+  Constraint constraintGreaterThanOrEqualToConstant(double constant) const
+    requires(Kind == AnchorKind::Dimension)
+  {
+    return LayoutConstraint::create(m_view, m_attribute, LayoutRelation::GreaterThanOrEqual, nullptr,
+                                    LayoutAttribute::NotAnAttribute, 1, constant);
+  }
+  Constraint constraintLessThanOrEqualToConstant(double constant) const
+    requires(Kind == AnchorKind::Dimension)
+  {
+    return LayoutConstraint::create(m_view, m_attribute, LayoutRelation::LessThanOrEqual, nullptr,
+                                    LayoutAttribute::NotAnAttribute, 1, constant);
+  }
+
+ private:
+  Constraint to(LayoutRelation relation, const LayoutAnchor& other, double multiplier, double constant) const {
+    return LayoutConstraint::create(m_view, m_attribute, relation, other.m_view, other.m_attribute, multiplier, constant);
+  }
+  View* m_view;
+  LayoutAttribute m_attribute;
+};
+
+using XAxisAnchor = LayoutAnchor<AnchorKind::Horizontal>;
+using YAxisAnchor = LayoutAnchor<AnchorKind::Vertical>;
+using DimensionAnchor = LayoutAnchor<AnchorKind::Dimension>;
+
 // Solves the constraints of `parent`'s subviews that do not translate their frames
 // into constraints, and sets their frames. Returns the number of views placed.
 int solveConstraints(View* parent);
 // The size `view` needs (see View::systemLayoutSizeFittingSize).
 QSizeF fittingSize(View* view, const QSizeF& target);
+// The size a self-sizing cell asks for, with the sides of `target` that are ≥ 0 held:
+// from its content view's constraints when they place any of its subviews, else from
+// the cell's sizeThatFits. The cell is laid out at its current frame first.
+QSizeF cellFittingSize(View* cell, View* contentView, const QSizeF& target);
 
 }  // namespace zq::ui

@@ -83,7 +83,10 @@ void NavigationController::applyBarHidden(bool hidden, bool animated) {
   if (!hidden) m_bar->setHidden(false);
   auto change = [this, target] {
     m_bar->setFrame(target);
-    if (ViewController* top = topViewController()) top->view()->setFrame(contentRectForChild(top));
+    if (ViewController* top = topViewController()) {
+      top->view()->setFrame(contentRectForChild(top));
+      top->view()->setNeedsLayout();  // its scroll view's bar insets change too
+    }
   };
   if (!animated) {
     change();

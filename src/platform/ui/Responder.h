@@ -29,11 +29,6 @@ class Responder : public QObject {
   // The first responder from `from` up the chain that can perform `action`, or null.
   static Responder* targetForAction(Responder* from, const QString& action, QObject* sender);
 
-  // Called around the layout of a view whose delegate (controller) this is: before the
-  // constraints are solved and layoutSubviews runs, and after.
-  virtual void viewWillLayout(class View* view) { Q_UNUSED(view); }
-  virtual void viewDidLayout(class View* view) { Q_UNUSED(view); }
-
   // Unhandled touches go to the next responder.
   virtual void touchesBegan(const TouchSet& touches, TouchEvent* event);
   virtual void touchesMoved(const TouchSet& touches, TouchEvent* event);

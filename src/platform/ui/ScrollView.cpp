@@ -170,6 +170,14 @@ void ScrollView::beginDragging() {
   notify([this](ScrollViewDelegate* d) { d->scrollViewWillBeginDragging(this); });
 }
 
+void ScrollView::shiftContentOffset(const QPointF& delta) {
+  if (delta.isNull()) return;
+  m_dragStart += delta;
+  m_motionStart += delta;
+  m_motionTarget += delta;
+  setContentOffset(contentOffset() + delta);
+}
+
 void ScrollView::dragTo(const QPointF& translation) {
   if (!m_dragging) return;
   const QPointF lo = minimumContentOffset(), hi = maximumContentOffset();

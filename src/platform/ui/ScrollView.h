@@ -124,6 +124,10 @@ class ScrollView : public View {
   // Called on every change of the content offset, before the delegate hears of it
   // (tables and collections re-tile their cells from here).
   virtual void contentOffsetDidChange() {}
+  // Moves the offset by `delta` because the content above it grew or shrank: what shows
+  // stays in place, and a drag, deceleration or scrolling animation in progress carries
+  // on from the new offset.
+  void shiftContentOffset(const QPointF& delta);
 
  private:
   bool canScrollHorizontally() const;

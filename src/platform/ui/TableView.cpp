@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Localizable.h"
 #include "platform/ui/MenuController.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -171,16 +172,39 @@ void TableView::registerHeaderFooterClass(const QString& reuseIdentifier, Header
   m_headerFactories.insert(reuseIdentifier, std::move(factory));
 }
 
-TableViewHeaderFooterView* TableView::dequeueReusableHeaderFooterView(const QString& reuseIdentifier) {
+TableViewHeaderFooterView* TableView::pooledHeaderFooterView(const QString& reuseIdentifier) {
   auto it = m_headerPool.find(reuseIdentifier);
-  if (it != m_headerPool.end() && !it->isEmpty()) {
-    TableViewHeaderFooterView* v = it->takeLast();
-    v->prepareForReuse();
-    return v;
-  }
+  if (it == m_headerPool.end() || it->isEmpty()) return nullptr;
+  TableViewHeaderFooterView* v = it->takeLast();
+  v->prepareForReuse();
+  return v;
+}
+
+TableViewHeaderFooterView* TableView::dequeueReusableHeaderFooterView(const QString& reuseIdentifier) {
+  if (TableViewHeaderFooterView* v = pooledHeaderFooterView(reuseIdentifier)) return v;
   auto f = m_headerFactories.find(reuseIdentifier);
-  if (f == m_headerFactories.end()) return nullptr;
-  return (*f)(reuseIdentifier);
+  if (f == m_headerFactories.end()) {
+    reportMisuse(kArea, QStringLiteral("no header or footer class registered for \"%1\"").arg(reuseIdentifier));
+    return nullptr;
+  }
+  TableViewHeaderFooterView* v = (*f)(reuseIdentifier);
+  if (!v) {
+    reportMisuse(kArea, QStringLiteral("header or footer factory for \"%1\" gave no view").arg(reuseIdentifier));
+    v = new TableViewHeaderFooterView(reuseIdentifier);
+  }
+  v->setReuseIdentifier(reuseIdentifier);
+  return v;
+}
+
+void TableView::returnMismatched(View* view, const char* wantedClass) {
+  if (!view) return;
+  reportMisuse(kArea, QStringLiteral("dequeued a %1 where a %2 was asked for")
+                          .arg(QLatin1String(view->metaObject()->className()), reusable::typeName(wantedClass)));
+  // Back to its pool, owned by the table as pooled views are.
+  if (view->superview() != this) insertSubview(view, 0);
+  view->setHidden(true);
+  if (auto* cell = qobject_cast<TableViewCell*>(view)) m_pool[cell->reuseIdentifier()].append(cell);
+  else if (auto* hf = qobject_cast<TableViewHeaderFooterView*>(view)) m_headerPool[hf->reuseIdentifier()].append(hf);
 }
 
 // ---- the model: counts and heights ----
@@ -198,7 +222,6 @@ void TableView::rebuildModel(bool askCounts) const {
   TableViewDelegate* d = tableDelegate();
   const int sectionCount = ds ? std::max(0, ds->numberOfSectionsInTableView(self)) : 0;
   m_sections.assign(size_t(sectionCount), Section());
-  double y = (m_tableHeader ? m_tableHeader->frame().height() : 0) + topBlank();
   const bool grouped = m_style == Style::Grouped;
   auto sanitize = [](double h, const char* what) {
     if (h < 0 || !std::isfinite(h)) {
@@ -209,7 +232,6 @@ void TableView::rebuildModel(bool askCounts) const {
   };
   for (int s = 0; s < sectionCount; ++s) {
     Section& sec = m_sections[size_t(s)];
-    sec.top = y;
     sec.headerTitle = ds->titleForHeaderInSection(self, s);
     sec.footerTitle = ds->titleForFooterInSection(self, s);
     for (int pass = 0; pass < 2; ++pass) {
@@ -228,21 +250,57 @@ void TableView::rebuildModel(bool askCounts) const {
     const int rows = std::max(0, ds->numberOfRowsInSection(self, s));
     sec.rowTops.resize(size_t(rows));
     sec.rowHeights.resize(size_t(rows));
-    double ry = 0;
+    sec.sizing.assign(size_t(rows), RowSizing::Fixed);
     for (int r = 0; r < rows; ++r) {
-      double h = d ? d->heightForRowAtIndexPath(self, IndexPath(s, r)) : kTableViewAutomaticDimension;
+      const IndexPath p(s, r);
+      double h = d ? d->heightForRowAtIndexPath(self, p) : kTableViewAutomaticDimension;
       if (h == kTableViewAutomaticDimension) h = m_rowHeight;
-      h = sanitize(h, "row");
-      sec.rowTops[size_t(r)] = ry;
-      sec.rowHeights[size_t(r)] = h;
-      ry += h;
+      if (h == kTableViewAutomaticDimension) {
+        // Sized by its cell: the height measured before, else an estimate until it shows.
+        auto it = m_measured.find(p);
+        sec.sizing[size_t(r)] = it != m_measured.end() ? RowSizing::Measured : RowSizing::Estimated;
+        h = it != m_measured.end() ? it->second : estimatedHeightForRow(p);
+      }
+      sec.rowHeights[size_t(r)] = sanitize(h, "row");
+    }
+  }
+  m_indexTitles = ds ? ds->sectionIndexTitlesForTableView(self) : QStringList();
+  m_modelValid = true;
+  restack();
+}
+
+double TableView::estimatedHeightForRow(const IndexPath& p) const {
+  TableViewDelegate* d = tableDelegate();
+  double e = d ? d->estimatedHeightForRowAtIndexPath(const_cast<TableView*>(this), p) : kTableViewAutomaticDimension;
+  if (!(e > 0) || !std::isfinite(e)) e = m_estimatedRowHeight;
+  if (!(e > 0) || !std::isfinite(e)) e = kDefaultRowHeight;
+  return e;
+}
+
+void TableView::restack() const {
+  double y = (m_tableHeader ? m_tableHeader->frame().height() : 0) + topBlank();
+  for (Section& sec : m_sections) {
+    sec.top = y;
+    double ry = 0;
+    for (size_t r = 0; r < sec.rowHeights.size(); ++r) {
+      sec.rowTops[r] = ry;
+      ry += sec.rowHeights[r];
     }
     y += sec.height();
   }
   m_contentHeight = y + (m_tableFooter ? m_tableFooter->frame().height() : 0);
-  m_indexTitles = ds ? ds->sectionIndexTitlesForTableView(self) : QStringList();
-  m_modelValid = true;
-  self->updateContentSize();
+  const_cast<TableView*>(this)->updateContentSize();
+}
+
+double TableView::fittingHeight(TableViewCell* cell, const IndexPath& p) {
+  const double w = bounds().width();
+  Animator::performWithoutAnimation([&] { cell->setFrame(QRectF(0, 0, w, rectForRowAtIndexPath(p).height())); });
+  const double h = cellFittingSize(cell, cell->contentView(), QSizeF(w, -1)).height();
+  if (!std::isfinite(h) || h < 0) {
+    reportMisuse(kArea, QStringLiteral("cell of row (%1, %2) fits a height of %3; 0 used").arg(p.section).arg(p.row).arg(h));
+    return 0;
+  }
+  return h;
 }
 
 void TableView::updateContentSize() { setContentSize(QSizeF(bounds().width(), m_contentHeight)); }
@@ -272,6 +330,7 @@ void TableView::reloadData() {
   m_selected.clear();
   m_deleteRow = IndexPath();
   m_touchCell = nullptr;
+  m_measured.clear();
   m_modelValid = false;
   setNeedsLayout();
 }
@@ -403,7 +462,15 @@ void TableView::contentOffsetDidChange() {
 
 void TableView::boundsSizeChanged(const QSizeF& oldSize) {
   ScrollView::boundsSizeChanged(oldSize);
-  if (m_modelValid && oldSize.width() != bounds().width()) updateContentSize();
+  if (oldSize.width() == bounds().width()) return;
+  if (!m_measured.empty()) {
+    // Text wraps differently at another width: self-sized rows are measured again.
+    m_measured.clear();
+    m_modelValid = false;
+    setNeedsLayout();
+  } else if (m_modelValid) {
+    updateContentSize();
+  }
 }
 
 void TableView::layoutSubviews() {
@@ -421,33 +488,59 @@ void TableView::tile() {
     m_tableFooter->setFrame(QRectF(0, m_contentHeight - m_tableFooter->frame().height(), w,
                                    m_tableFooter->frame().height()));
 
-  const double visTop = bounds().top(), visBottom = bounds().bottom();
-  std::vector<IndexPath> needed;
-  auto sit = std::upper_bound(m_sections.begin(), m_sections.end(), visTop,
-                              [](double v, const Section& s) { return v < s.top; });
-  if (sit != m_sections.begin()) --sit;
-  for (; sit != m_sections.end() && sit->top < visBottom + (sit->height() == 0 ? 1 : 0); ++sit) {
-    const Section& s = *sit;
-    const int section = int(sit - m_sections.begin());
-    const double base = s.top + s.headerHeight;
-    auto rit = std::upper_bound(s.rowTops.begin(), s.rowTops.end(), visTop - base);
-    int row = rit == s.rowTops.begin() ? 0 : int(rit - s.rowTops.begin()) - 1;
-    while (row > 0 && base + s.rowTops[size_t(row - 1)] >= visTop) --row;
-    for (; row < int(s.rowTops.size()); ++row) {
-      const double top = base + s.rowTops[size_t(row)];
-      if (top >= visBottom) break;
-      if (intersectsRow(top, s.rowHeights[size_t(row)], visTop, visBottom)) needed.emplace_back(section, row);
-    }
-  }
+  double visTop = bounds().top(), visBottom = bounds().bottom();
+  std::vector<IndexPath> needed = rowsInRange(visTop, visBottom);
+  auto isNeeded = [&needed](const IndexPath& p) { return std::binary_search(needed.begin(), needed.end(), p); };
   // Rows that left go to the pool first, so the rows that came can reuse their cells.
   std::map<IndexPath, TableViewCell*> keep;
-  size_t n = 0;
   for (auto& [p, cell] : m_visible) {
-    while (n < needed.size() && needed[n] < p) ++n;
-    if (n < needed.size() && needed[n] == p) keep.emplace(p, cell);
+    if (isNeeded(p)) keep.emplace(p, cell);
     else enqueueCell(cell, p, true);
   }
   m_visible.swap(keep);
+  // Self-sized rows that come into view are measured with the cells they show, which
+  // moves the rows below; repeat while the rect holds rows still unmeasured. A row that
+  // starts above the rect (scrolling up) moves the offset by its change, so the rows on
+  // screen stay where they are.
+  std::map<IndexPath, TableViewCell*> made;
+  for (bool measured = true; measured;) {
+    measured = false;
+    double above = 0;
+    for (const IndexPath& p : needed) {
+      Section& sec = m_sections[size_t(p.section)];
+      if (sec.sizing[size_t(p.row)] != RowSizing::Estimated) continue;
+      const double oldTop = sec.top + sec.headerHeight + sec.rowTops[size_t(p.row)];
+      const double oldHeight = sec.rowHeights[size_t(p.row)];
+      TableViewCell* cell = cellForRowAtIndexPath(p);
+      if (!cell) {
+        auto it = made.find(p);
+        if (it == made.end()) Animator::performWithoutAnimation([&] { it = made.emplace(p, makeCell(p)).first; });
+        cell = it->second;
+      }
+      const double h = fittingHeight(cell, p);
+      m_measured[p] = h;
+      sec.rowHeights[size_t(p.row)] = h;
+      sec.sizing[size_t(p.row)] = RowSizing::Measured;
+      if (oldTop < visTop) above += h - oldHeight;
+      measured = true;
+    }
+    if (!measured) break;
+    restack();
+    if (above != 0) {
+      shiftContentOffset(QPointF(0, above));
+      visTop = bounds().top(), visBottom = bounds().bottom();
+    }
+    needed = rowsInRange(visTop, visBottom);
+  }
+  for (auto it = m_visible.begin(); it != m_visible.end();) {
+    if (isNeeded(it->first)) ++it;
+    else {
+      enqueueCell(it->second, it->first, true);
+      it = m_visible.erase(it);
+    }
+  }
+  for (auto& [p, cell] : made)
+    if (!isNeeded(p)) enqueueCell(cell, p, false);
   for (const IndexPath& p : needed) {
     auto it = m_visible.find(p);
     if (it != m_visible.end()) {
@@ -458,7 +551,8 @@ void TableView::tile() {
     // constructor's frame: it starts where its row is.
     TableViewCell* cell = nullptr;
     Animator::performWithoutAnimation([&] {
-      cell = makeCell(p);
+      auto m = made.find(p);
+      cell = m != made.end() ? m->second : makeCell(p);
       placeCell(cell, p);
       cell->setAlpha(1);
     });
@@ -479,6 +573,27 @@ void TableView::tile() {
   tileSupplementary(false);
   tileIndex();
   m_tiling = false;
+}
+
+std::vector<IndexPath> TableView::rowsInRange(double visTop, double visBottom) const {
+  std::vector<IndexPath> needed;
+  auto sit = std::upper_bound(m_sections.begin(), m_sections.end(), visTop,
+                              [](double v, const Section& s) { return v < s.top; });
+  if (sit != m_sections.begin()) --sit;
+  for (; sit != m_sections.end() && sit->top < visBottom + (sit->height() == 0 ? 1 : 0); ++sit) {
+    const Section& s = *sit;
+    const int section = int(sit - m_sections.begin());
+    const double base = s.top + s.headerHeight;
+    auto rit = std::upper_bound(s.rowTops.begin(), s.rowTops.end(), visTop - base);
+    int row = rit == s.rowTops.begin() ? 0 : int(rit - s.rowTops.begin()) - 1;
+    while (row > 0 && base + s.rowTops[size_t(row - 1)] >= visTop) --row;
+    for (; row < int(s.rowTops.size()); ++row) {
+      const double top = base + s.rowTops[size_t(row)];
+      if (top >= visBottom) break;
+      if (intersectsRow(top, s.rowHeights[size_t(row)], visTop, visBottom)) needed.emplace_back(section, row);
+    }
+  }
+  return needed;
 }
 
 TableViewCell* TableView::makeCell(const IndexPath& p) {
@@ -559,7 +674,7 @@ View* TableView::makeSupplementary(int section, bool header) {
   const Section& s = m_sections[size_t(section)];
   const QString title = header ? s.headerTitle : s.footerTitle;
   if (title.isEmpty()) return nullptr;
-  auto* t = dequeueReusableHeaderFooterView(kTitleHeaderId);
+  auto* t = pooledHeaderFooterView(kTitleHeaderId);
   if (!t) t = new TableViewHeaderFooterView(kTitleHeaderId);
   if (m_style == Style::Plain) t->setBackgroundColor(QColor(0xf7, 0xf7, 0xf7));
   t->textLabel()->setText(title);
@@ -742,6 +857,12 @@ void TableView::applyUpdates(const UpdateBatch& b) {
     map->swap(next);
   }
 
+  // Measured heights move with their rows; reloaded and new rows are measured again.
+  std::map<IndexPath, double> measured;
+  for (const auto& [old, fresh] : rowMap)
+    if (!reloaded.contains(fresh))
+      if (auto it = m_measured.find(old); it != m_measured.end()) measured.emplace(fresh, it->second);
+  m_measured.swap(measured);
   rebuildModel(true);
   // An empty pair animates the new heights; a batch all of None moves rows at once.
   const bool empty = b.insertRows.isEmpty() && b.deleteRows.isEmpty() && b.reloadRows.isEmpty() &&

@@ -2,11 +2,19 @@
 // A scroll view of rows in sections, plain or grouped. Cells come from the data source
 // and are reused by identifier: reloadData pools every visible cell and asks for cells
 // again only at the next layout, and then only for the rows in the visible rect. All
-// heights are asked at each reload or update and cached. Plain tables keep section
+// heights are asked at each reload or update and cached. A row whose height comes out
+// automatic (the delegate's and the table's rowHeight both kTableViewAutomaticDimension)
+// is self-sized: it stands at its estimate (the delegate's, else estimatedRowHeight, else
+// 44) until it first comes into the visible rect, where its cell's fitting height (see
+// cellFittingSize) is measured and kept until the row is reloaded or the width changes;
+// a row measured above the visible rect moves the offset by its change, so what shows
+// stays in place.
+// Plain tables keep section
 // headers (and footers) on screen while their section is; grouped tables never do.
 // Updates whose counts disagree with the data source are logged and replaced by a full
 // reload; scrolling to a missing row is logged and ignored.
 #include "platform/ui/IndexPath.h"
+#include "platform/ui/Reusable.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TableViewHeaderFooterView.h"
@@ -17,6 +25,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace zq::ui {
@@ -47,7 +57,7 @@ class TableViewDelegate : public ScrollViewDelegate {
  public:
   // kTableViewAutomaticDimension: the table's rowHeight / section header and footer heights.
   virtual double heightForRowAtIndexPath(TableView*, const IndexPath&) { return kTableViewAutomaticDimension; }
-  // Accepted and ignored: every height is asked exactly.
+  // The height a self-sized row stands at until it is measured (automatic: the table's).
   virtual double estimatedHeightForRowAtIndexPath(TableView*, const IndexPath&) { return kTableViewAutomaticDimension; }
   virtual double heightForHeaderInSection(TableView*, int) { return kTableViewAutomaticDimension; }
   virtual double heightForFooterInSection(TableView*, int) { return kTableViewAutomaticDimension; }
@@ -104,7 +114,11 @@ class TableView : public ScrollView {
   double sectionFooterHeight() const { return m_footerHeight; }
   void setSectionFooterHeight(double h);
   double estimatedRowHeight() const { return m_estimatedRowHeight; }
-  void setEstimatedRowHeight(double h) { m_estimatedRowHeight = h; }
+  void setEstimatedRowHeight(double h) {
+    m_estimatedRowHeight = h;
+    m_modelValid = false;
+    setNeedsLayout();
+  }
 
   SeparatorStyle separatorStyle() const { return m_separatorStyle; }
   void setSeparatorStyle(SeparatorStyle s);
@@ -122,18 +136,50 @@ class TableView : public ScrollView {
   // ---- reuse ----
   using CellFactory = std::function<TableViewCell*(const QString& reuseIdentifier)>;
   void registerCellClass(const QString& reuseIdentifier, CellFactory factory);
+  // Cells made with whichever constructor Cell has of (style, identifier),
+  // (identifier) or ().
   template <typename Cell>
-  void registerCellClass(const QString& reuseIdentifier) {
-    registerCellClass(reuseIdentifier, [](const QString& id) { return new Cell(TableViewCell::Style::Default, id); });
+  void registerCellClass(const QString& reuseIdentifier, TableViewCell::Style style = TableViewCell::Style::Default) {
+    static_assert(std::is_base_of_v<TableViewCell, Cell>, "a table cell class derives from TableViewCell");
+    registerCellClass(reuseIdentifier, [style](const QString& id) -> TableViewCell* {
+      return reusable::make<Cell>(id, style);
+    });
   }
   // A pooled cell, or null when none is pooled.
   TableViewCell* dequeueReusableCell(const QString& reuseIdentifier);
   // Never null: a pooled cell, else a new one from the registered factory (a plain cell
   // with the identifier, logged, when nothing was registered).
   TableViewCell* dequeueReusableCell(const QString& reuseIdentifier, const IndexPath& indexPath);
+  // The same as a Cell; null, logged with both class names, when the identifier gives a
+  // cell of another class (the cell goes back to the pool).
+  template <typename Cell>
+  Cell* dequeueReusableCell(const QString& reuseIdentifier, const IndexPath& indexPath) {
+    TableViewCell* cell = dequeueReusableCell(reuseIdentifier, indexPath);
+    if (auto* typed = dynamic_cast<Cell*>(cell)) return typed;
+    returnMismatched(cell, typeid(Cell).name());
+    return nullptr;
+  }
   using HeaderFooterFactory = std::function<TableViewHeaderFooterView*(const QString& reuseIdentifier)>;
   void registerHeaderFooterClass(const QString& reuseIdentifier, HeaderFooterFactory factory);
+  template <typename HeaderFooter>
+  void registerHeaderFooterClass(const QString& reuseIdentifier) {
+    static_assert(std::is_base_of_v<TableViewHeaderFooterView, HeaderFooter>,
+                  "a header or footer class derives from TableViewHeaderFooterView");
+    registerHeaderFooterClass(reuseIdentifier,
+                              [](const QString& id) -> TableViewHeaderFooterView* { return reusable::make<HeaderFooter>(id); });
+  }
+  // Never null for a registered identifier: pooled, else made by its factory (a plain
+  // view with the identifier, logged, when the factory gives none). Null, logged with
+  // the identifier, when nothing was registered for it.
   TableViewHeaderFooterView* dequeueReusableHeaderFooterView(const QString& reuseIdentifier);
+  // The same as a HeaderFooter; null, logged, when the view is of another class.
+  template <typename HeaderFooter>
+  HeaderFooter* dequeueReusableHeaderFooterView(const QString& reuseIdentifier) {
+    TableViewHeaderFooterView* v = dequeueReusableHeaderFooterView(reuseIdentifier);
+    if (auto* typed = dynamic_cast<HeaderFooter*>(v)) return typed;
+    if (v) returnMismatched(v, typeid(HeaderFooter).name());
+    return nullptr;
+  }
 
   // ---- data ----
   void reloadData();
@@ -216,11 +262,13 @@ class TableView : public ScrollView {
   void boundsSizeChanged(const QSizeF& oldSize) override;
 
  private:
+  enum class RowSizing : char { Fixed, Estimated, Measured };
   struct Section {
     double top = 0;
     double headerHeight = 0, footerHeight = 0;
     std::vector<double> rowTops;  // relative to the section top
     std::vector<double> rowHeights;
+    std::vector<RowSizing> sizing;
     QString headerTitle, footerTitle;
     double rowsHeight() const { return rowHeights.empty() ? 0 : rowTops.back() + rowHeights.back(); }
     double height() const { return headerHeight + rowsHeight() + footerHeight; }
@@ -232,8 +280,17 @@ class TableView : public ScrollView {
     std::map<IndexPath, TableViewRowAnimation> insertRowsAnimation, deleteRowsAnimation, reloadRowsAnimation;
     std::map<int, TableViewRowAnimation> insertSectionsAnimation, deleteSectionsAnimation, reloadSectionsAnimation;
   };
+  // A dequeued view of the wrong class goes back to its pool (logged).
+  void returnMismatched(View* view, const char* wantedClass);
+  TableViewHeaderFooterView* pooledHeaderFooterView(const QString& reuseIdentifier);
   void ensureModel() const;
   void rebuildModel(bool askCounts) const;
+  // Section tops and row tops from the heights, and the content height.
+  void restack() const;
+  double estimatedHeightForRow(const IndexPath& p) const;
+  double fittingHeight(TableViewCell* cell, const IndexPath& p);
+  // The rows that intersect [top, bottom) of the content, in order.
+  std::vector<IndexPath> rowsInRange(double top, double bottom) const;
   void tile();
   void placeCell(TableViewCell* cell, const IndexPath& p);
   TableViewCell* makeCell(const IndexPath& p);
@@ -272,6 +329,8 @@ class TableView : public ScrollView {
   mutable bool m_modelValid = false;
   mutable std::vector<Section> m_sections;
   mutable double m_contentHeight = 0;
+  // Fitting heights of self-sized rows, one per row measured since the last reload.
+  std::map<IndexPath, double> m_measured;
 
   std::map<IndexPath, TableViewCell*> m_visible;
   // Rows of the update being applied that come in with an animation.

@@ -11,6 +11,7 @@ class TableViewHeaderFooterView : public View {
  public:
   explicit TableViewHeaderFooterView(const QString& reuseIdentifier = QString(), QObject* parent = nullptr);
   QString reuseIdentifier() const { return m_reuseId; }
+  void setReuseIdentifier(const QString& id) { m_reuseId = id; }
   View* contentView() const { return m_content; }
   Label* textLabel();
   virtual void prepareForReuse() {}

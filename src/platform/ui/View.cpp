@@ -7,6 +7,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
 #include <QPainter>
@@ -392,11 +393,11 @@ void View::layoutTree(quint64 pass) {
       m_needsUpdateConstraints = false;
       updateConstraints();
     }
-    QPointer<Responder> delegate(m_delegate);
-    if (delegate) delegate->viewWillLayout(this);
+    QPointer<ViewController> controller(qobject_cast<ViewController*>(m_delegate.data()));
+    if (controller) controller->viewWillLayout();
     solveConstraints(this);
     layoutSubviews();
-    if (delegate) delegate->viewDidLayout(this);
+    if (controller) controller->viewDidLayout();
   }
   const auto subs = m_subviews;
   for (const QPointer<View> v : subs)

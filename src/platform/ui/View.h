@@ -4,6 +4,7 @@
 // Views live on the main thread only. A view added as a subview is owned by its
 // superview; one removed from its superview is owned by the caller again.
 #include "platform/ui/Geometry.h"
+#include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Responder.h"
 
@@ -21,8 +22,6 @@ class QPainter;
 namespace zq::ui {
 
 class Layer;
-class LayoutConstraint;
-enum class LayoutAxis;
 class Window;
 class GestureRecognizer;
 struct ViewAnimationState;
@@ -163,6 +162,17 @@ class View : public Responder {
   void setContentHuggingPriority(float priority, LayoutAxis axis);
   float contentCompressionResistancePriority(LayoutAxis axis) const { return m_compression[int(axis)]; }
   void setContentCompressionResistancePriority(float priority, LayoutAxis axis);
+  // Anchors for making constraints (see LayoutAnchor).
+  XAxisAnchor leftAnchor() { return {this, LayoutAttribute::Left}; }
+  XAxisAnchor rightAnchor() { return {this, LayoutAttribute::Right}; }
+  XAxisAnchor leadingAnchor() { return {this, LayoutAttribute::Leading}; }
+  XAxisAnchor trailingAnchor() { return {this, LayoutAttribute::Trailing}; }
+  XAxisAnchor centerXAnchor() { return {this, LayoutAttribute::CenterX}; }
+  YAxisAnchor topAnchor() { return {this, LayoutAttribute::Top}; }
+  YAxisAnchor bottomAnchor() { return {this, LayoutAttribute::Bottom}; }
+  YAxisAnchor centerYAnchor() { return {this, LayoutAttribute::CenterY}; }
+  DimensionAnchor widthAnchor() { return {this, LayoutAttribute::Width}; }
+  DimensionAnchor heightAnchor() { return {this, LayoutAttribute::Height}; }
   // Called in the layout pass before constraints are solved when asked for.
   virtual void updateConstraints() {}
   void setNeedsUpdateConstraints();

@@ -3,12 +3,15 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zq::ui {
@@ -175,9 +178,13 @@ void ViewController::sendAppearance(AppearanceEvent event, bool animated) {
       view();
       m_appearance = Appearance::Appearing;
       viewWillAppear(animated);
+      // A view that comes back without leaving the window (under a dismissed modal) is
+      // laid out again too, as one that is added to it is.
+      if (m_view) m_view->setNeedsLayout();
       break;
     case AppearanceEvent::DidAppear:
       if (m_appearance == Appearance::Appeared) return;
+      layoutBeforeAppearing();
       m_appearance = Appearance::Appeared;
       viewDidAppear(animated);
       break;
@@ -332,6 +339,97 @@ Responder* ViewController::nextResponder() const {
   if (m_view && m_view->superview()) return m_view->superview();
   if (m_parent) return m_parent;
   return m_presenting;
+}
+
+void ViewController::layoutBeforeAppearing() {
+  if (!m_view) return;
+  View* top = m_view;
+  while (top->superview()) top = top->superview();
+  top->layoutIfNeeded();
+}
+
+void ViewController::setAutomaticallyAdjustsScrollViewInsets(bool on) {
+  if (m_adjustInsets == on) return;
+  m_adjustInsets = on;
+  if (m_view) m_view->setNeedsLayout();
+}
+
+// A view that is itself the scroll view has its frame from its container already; a
+// scroll view among its subviews has its frame once the view's layout has placed it.
+void ViewController::viewWillLayout() {
+  if (qobject_cast<ScrollView*>(m_view.data())) adjustScrollViewInsets();
+  viewWillLayoutSubviews();
+}
+
+void ViewController::viewDidLayout() {
+  if (!qobject_cast<ScrollView*>(m_view.data())) adjustScrollViewInsets();
+  viewDidLayoutSubviews();
+}
+
+namespace {
+
+// A rect of `view`'s superview in screen points (the view's own frame when it has none).
+QRectF screenFrame(const View* view) {
+  return view->superview() ? view->superview()->convertRectTo(view->frame(), nullptr) : view->frame();
+}
+
+bool overlapsHorizontally(const QRectF& a, const QRectF& b) { return a.left() < b.right() && b.left() < a.right(); }
+
+}  // namespace
+
+void ViewController::adjustScrollViewInsets() {
+  if (!m_view) return;
+  // The view itself, or its first subview unless that is another controller's view.
+  auto* scroll = qobject_cast<ScrollView*>(m_view.data());
+  if (!scroll && !m_view->subviews().isEmpty()) {
+    scroll = qobject_cast<ScrollView*>(m_view->subviews().first());
+    if (scroll && scroll->viewDelegate()) scroll = nullptr;
+  }
+  double top = 0, bottom = 0;
+  if (scroll && m_adjustInsets) {
+    const QRectF mine = screenFrame(scroll);
+    NavigationController* nav = navigationController();
+    if (nav && nav->isViewLoaded()) {
+      // The bar covers everything above its bottom edge (the status area too).
+      NavigationBar* bar = nav->navigationBar();
+      const QRectF r = screenFrame(bar);
+      if (!bar->isHidden() && overlapsHorizontally(r, mine))
+        top = std::clamp(r.bottom() - mine.top(), 0.0, mine.height());
+    }
+    TabBarController* tabs = tabBarController();
+    if (tabs && tabs->isViewLoaded()) {
+      TabBar* bar = tabs->tabBar();
+      const QRectF r = screenFrame(bar);
+      if (!bar->isHidden() && overlapsHorizontally(r, mine))
+        bottom = std::clamp(mine.bottom() - std::max(r.top(), mine.top()), 0.0, mine.height());
+    }
+  }
+  // A scroll view that stopped being the first one gives back what it was given.
+  if (m_insetScrollView && m_insetScrollView != scroll) {
+    if (auto* old = qobject_cast<ScrollView*>(m_insetScrollView.data())) {
+      EdgeInsets in = old->contentInset(), ind = old->scrollIndicatorInsets();
+      in.top -= m_autoTop, in.bottom -= m_autoBottom;
+      ind.top -= m_autoTop, ind.bottom -= m_autoBottom;
+      old->setContentInset(in);
+      old->setScrollIndicatorInsets(ind);
+    }
+    m_autoTop = m_autoBottom = 0;
+  }
+  m_insetScrollView = scroll;
+  if (!scroll || (top == m_autoTop && bottom == m_autoBottom)) return;
+  // Added to the insets the screen set itself, so those stay as they were.
+  EdgeInsets in = scroll->contentInset(), ind = scroll->scrollIndicatorInsets();
+  const double oldTop = in.top;
+  in.top += top - m_autoTop, in.bottom += bottom - m_autoBottom;
+  ind.top += top - m_autoTop, ind.bottom += bottom - m_autoBottom;
+  m_autoTop = top, m_autoBottom = bottom;
+  // Not scrolled into the content yet (at the top, or still at 0 as made): the top
+  // follows the new inset, so the first row shows below the bar.
+  const double y = scroll->contentOffset().y();
+  const bool atTop = y <= 0 && y >= -oldTop;
+  scroll->setContentInset(in);
+  scroll->setScrollIndicatorInsets(ind);
+  if (atTop) scroll->setContentOffset(QPointF(scroll->contentOffset().x(), -in.top));
 }
 
 QRectF ViewController::contentRectForChild(const ViewController*) const {

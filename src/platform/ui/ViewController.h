@@ -4,6 +4,15 @@
 // to its children unless it opts out, holds children, and presents one controller
 // full screen at a time. Global hooks run after every controller's own appearance
 // calls and after the outermost viewDidLoad.
+// Every path that shows a controller (window root, push, pop, tab switch, modal
+// presentation and dismissal, animated or not) runs load → will-appear → layout of its
+// view (viewWillLayoutSubviews, viewDidLayoutSubviews) → did-appear.
+// While automaticallyAdjustsScrollViewInsets is on, the layout of the view gives its
+// first scroll view (the view itself, or its first subview when that is not another
+// controller's view) content and indicator insets for the part of it that a visible
+// navigation bar (with the status area above it) or a visible tab bar covers, added to
+// the insets the screen set itself, and moves an offset not yet scrolled into the
+// content (between the old top and 0) to the new top. A bar that is opaque places the view below it, so it covers nothing.
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Responder.h"
 
@@ -40,6 +49,10 @@ class ViewController : public Responder {
   virtual void viewWillDisappear(bool animated) { Q_UNUSED(animated); }
   virtual void viewDidDisappear(bool animated) { Q_UNUSED(animated); }
   virtual void didReceiveMemoryWarning() {}
+  // Around each layout of the controller's view: before its constraints are solved and
+  // its layoutSubviews runs, and after (the subviews' own layouts follow).
+  virtual void viewWillLayoutSubviews() {}
+  virtual void viewDidLayoutSubviews() {}
 
   QString title() const { return m_title; }
   void setTitle(const QString& title);
@@ -50,7 +63,8 @@ class ViewController : public Responder {
   bool extendedLayoutIncludesOpaqueBars() const { return m_extendedOpaque; }
   void setExtendedLayoutIncludesOpaqueBars(bool on) { m_extendedOpaque = on; }
   bool automaticallyAdjustsScrollViewInsets() const { return m_adjustInsets; }
-  void setAutomaticallyAdjustsScrollViewInsets(bool on) { m_adjustInsets = on; }
+  // Off takes back the insets it gave; either way at the next layout of the view.
+  void setAutomaticallyAdjustsScrollViewInsets(bool on);
 
   // ---- relations ----
   ViewController* parentViewController() const { return m_parent; }
@@ -119,7 +133,14 @@ class ViewController : public Responder {
   enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
   friend class NavigationController;
   friend class TabBarController;
+  friend class View;
   ViewController* presentationRoot();
+  // Called by the view's layout pass around its layoutSubviews.
+  void viewWillLayout();
+  void viewDidLayout();
+  void adjustScrollViewInsets();
+  // Lays out the window (or the view's own tree) now, before did-appear.
+  void layoutBeforeAppearing();
   QPointer<View> m_view;
   QString m_title;
   NavigationItem* m_navItem = nullptr;
@@ -130,6 +151,9 @@ class ViewController : public Responder {
   Appearance m_appearance = Appearance::Disappeared;
   bool m_manualAppearing = false;
   bool m_transitioning = false;
+  // The scroll view given bar insets and how much was added to its top and bottom.
+  QPointer<View> m_insetScrollView;
+  double m_autoTop = 0, m_autoBottom = 0;
   PropertyBag m_bag;
 };
 

@@ -59,7 +59,6 @@ class Chapters : public ViewController, public TableViewDataSource, public Table
     setTitle(QStringLiteral("章节列表"));
     table = new TableView;
     table->setFrame(view()->bounds());
-    table->setContentInset(EdgeInsets{64, 0, 0, 0});
     table->registerCellClass("chapter", [](const QString& id) {
       return new TableViewCell(TableViewCell::Style::Subtitle, id);
     });
@@ -306,8 +305,6 @@ class Listeners : public ViewController, public TableViewDataSource, public Tabl
     setTitle(QStringLiteral("听友"));
     table = new TableView;
     table->setFrame(view()->bounds());
-    table->setContentInset(EdgeInsets{64, 0, 0, 0});
-    table->setContentOffset(QPointF(0, -64));
     table->setSectionIndexColor(kAccent);
     table->registerCellClass("name", [](const QString& id) { return new TableViewCell(TableViewCell::Style::Subtitle, id); });
     table->setDataSource(this, this);

@@ -1,6 +1,7 @@
 // When layout runs, what marks a view, and the order of a pass.
 #include "UiTestFixture.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/ViewController.h"
 
 #include <QCoreApplication>
 
@@ -107,20 +108,22 @@ TEST_F(Layout, SizeToFitUsesSizeThatFits) {
   EXPECT_EQ(f.frame(), QRectF(3, 4, 176.5, 44));
 }
 
-TEST_F(Layout, TheDelegateHearsAroundItsViewsLayout) {
+TEST_F(Layout, TheControllerHearsAroundItsViewsLayout) {
   QStringList log;
-  class Controller : public Responder {
+  class Controller : public ViewController {
    public:
     explicit Controller(QStringList* log) : m_log(log) {}
-    void viewWillLayout(View*) override { *m_log << "will"; }
-    void viewDidLayout(View*) override { *m_log << "did"; }
+    void viewWillLayoutSubviews() override { *m_log << "will"; }
+    void viewDidLayoutSubviews() override { *m_log << "did"; }
     QStringList* m_log;
   } controller(&log);
   auto* v = new Logged("layoutSubviews", &log);
+  auto* child = new Logged("child", &log);
+  v->addSubview(child);
   v->setViewDelegate(&controller);
   root->addSubview(v);
   driver->settle();
-  EXPECT_EQ(log, (QStringList{"will", "layoutSubviews", "did"}));
+  EXPECT_EQ(log, (QStringList{"will", "layoutSubviews", "did", "child"}));
   EXPECT_EQ(v->nextResponder(), &controller);
   v->setViewDelegate(nullptr);
 }
