@@ -5,6 +5,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -108,6 +109,8 @@ class ImagePickerCameraScreen final : public ui::ViewController {
 };
 
 ImagePicker::ImagePicker(ImageSourceType source, QObject* parent) : ui::NavigationController(nullptr, parent), m_source(source) {
+  // An opaque bar: the list starts below it.
+  navigationBar()->setTranslucent(false);
   rebuildRoot();
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/device/PhotoLibrary.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/View.h"
 #include "platform/ui/WeakDelegate.h"
 
 namespace zq {

@@ -5,7 +5,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImageWriter>
+#include <QBuffer>
 #include <memory>
 #include <ostream>
 
@@ -36,6 +36,19 @@ QImage picture(int w, int h) {
 
 LibraryImage libraryImage(const QString& name, int w, int h, O orientation) {
   return {name, ui::Image(picture(w, h), 1, orientation), QUrl("assets-library://asset/asset.JPG?id=" + name)};
+}
+
+// JPEG bytes of `image` carrying the EXIF orientation `value` (an APP1 segment with one
+// orientation entry, right after the start marker), as cameras store turned photos.
+QByteArray jpegWithOrientation(const QImage& image, quint8 value) {
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG");
+  const QByteArray app1 = QByteArray::fromHex("FFE10022") + QByteArray("Exif\0\0", 6) +
+                          QByteArray::fromHex("4D4D002A00000008" "0001" "011200030000000100") + char(value) +
+                          QByteArray::fromHex("0000" "00000000");
+  return jpeg.left(2) + app1 + jpeg.mid(2);
 }
 
 struct Delegate : ImagePickerDelegate {
@@ -197,9 +210,10 @@ TEST_F(ImagePickerTest, AssetLookupsSucceedFailWhenScriptedAndAreRecorded) {
 TEST_F(ImagePickerTest, AFolderIsReadInNameOrderWithStoredOrientationAndJunkLeftOut) {
   const QString folder = test::testRoot() + "/photos";
   QDir().mkpath(folder);
-  QImageWriter turned(folder + "/b-turned.jpg", "jpg");
-  turned.setTransformation(QImageIOHandler::TransformationRotate90);  // stored as EXIF orientation 6
-  ASSERT_TRUE(turned.write(picture(64, 32)));
+  QFile turned(folder + "/b-turned.jpg");
+  ASSERT_TRUE(turned.open(QIODevice::WriteOnly));
+  turned.write(jpegWithOrientation(picture(64, 32), 6));  // to be turned right for showing
+  turned.close();
   ASSERT_TRUE(picture(16, 16).save(folder + "/a-plain.png"));
   QFile junk(folder + "/c-junk.jpg");
   ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
