@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QWebEngineView>
 #include <memory>
 #include <ostream>
 
@@ -13,7 +14,9 @@
 #include "platform/net/NetworkInfo.h"
 #include "platform/net/UrlInterceptor.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/View.h"
+#include "platform/ui/WindowHost.h"
 #include "platform/ui/Window.h"
 #include "platform/web/QtWebView.h"
 #include "support/TestSupport.h"
@@ -270,6 +273,37 @@ TEST_F(WebViewTest, ClearingRemovesThePagesCookies) {
   EXPECT_TRUE(test::spinUntil([&] {
     return loadAndWait(view, r, page("second.html")) && eval(view, "document.cookie").toString().isEmpty();
   }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WebViewTest, OnAWindowHostTheEngineLiesOverTheViewUnlessSomethingCoversIt) {
+  Recorder r;
+  auto* view = makeView(&r);
+  ui::WindowHost host;
+  host.show();
+  const auto engines = host.findChildren<QWebEngineView*>();
+  ASSERT_EQ(engines.size(), 1);
+  QWebEngineView* engine = engines.first();
+  EXPECT_EQ(engine->geometry(), QRect(0, 64, 375, 603));
+  EXPECT_TRUE(engine->isVisible());
+
+  // An alert over the page hides the engine, so the alert can be seen and tapped.
+  auto* alert = new ui::AlertController("提示", "内容");
+  alert->addAction("好", ui::AlertController::Action::Style::Default, [] {});
+  alert->show();
+  ASSERT_TRUE(test::spinUntil([&] { return !engine->isVisible(); }));
+  alert->tapAction(0);
+  ASSERT_TRUE(test::spinUntil([&] { return engine->isVisible(); }));
+
+  view->setFrame(QRectF(0, 100, 375, 300));
+  ASSERT_TRUE(test::spinUntil([&] { return engine->geometry() == QRect(0, 100, 375, 300); }));
+  view->setHidden(true);
+  ASSERT_TRUE(test::spinUntil([&] { return !engine->isVisible(); }));
+  delete view;  // the engine goes with its view, not with the host
+  EXPECT_TRUE(host.findChildren<QWebEngineView*>().isEmpty());
 }
 
 }  // namespace
