@@ -175,6 +175,7 @@ std::string contentTypeFor(const std::filesystem::path& path) {
   if (ext == ".bmp") return "image/bmp";
   if (ext == ".json") return "application/json";
   if (ext == ".txt") return "text/plain;charset=UTF-8";
+  if (ext == ".html" || ext == ".htm") return "text/html;charset=UTF-8";
   return "application/octet-stream";
 }
 

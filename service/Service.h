@@ -13,7 +13,7 @@
 //       Every action request (GET, POST or HEAD, signed or not) is recorded as received,
 //       like an upload (see /_test/received), so tests can read back what was sent.
 //   GET|HEAD /files/<relative path>
-//       Files from the files folder (demo audio, images), with byte ranges: 200 without a
+//       Files from the files folder (demo audio, images, web pages), with byte ranges: 200 without a
 //       Range, 206 with Content-Range for one satisfiable range, 416 with
 //       "Content-Range: bytes */<size>" for an unsatisfiable one. Several ranges are answered
 //       with the whole file (200); a Range header that cannot be read at all is refused with

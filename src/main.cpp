@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +65,9 @@ class LaunchView : public zq::ui::View {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The web engine refuses to start its sandbox as root; as root it runs without one.
+  if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dunecast"));
 

@@ -106,6 +106,14 @@ TEST(FixtureTest, ChapterAddressPointsBackAtTheServiceAndPlays) {
   EXPECT_EQ(audio.header("Content-Type"), "audio/mpeg");
 }
 
+TEST(FixtureTest, WebPagesAreServedAsUtf8Html) {
+  LocalService service;
+  ServiceClient client(service);
+  const HttpReply page = client.get("/files/web/bridge.html");
+  EXPECT_EQ(page.status, 200);
+  EXPECT_EQ(page.header("Content-Type"), "text/html;charset=UTF-8");
+}
+
 // Every demo fixture is a reply envelope under a name the lookup understands.
 TEST(FixtureTest, DemoFixturesAreReplyEnvelopes) {
   const QRegularExpression name(QStringLiteral(R"(^[A-Za-z0-9_]+(\.[^.\-]+-[^.]+)*\.json$)"));

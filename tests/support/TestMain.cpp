@@ -34,6 +34,9 @@ class PerTestEnvironment : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The web engine's helper processes: no sandbox (tests may run as root), no GPU.
+  if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zq-tests"));
   testing::InitGoogleMock(&argc, argv);

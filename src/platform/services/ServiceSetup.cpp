@@ -13,6 +13,7 @@
 #include "platform/media/SystemAudio.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/outside/FakeAnalytics.h"
+#include "platform/device/FakePhotoLibrary.h"
 #include "platform/foundation/ServiceRegistry.h"
 #include "platform/services/AlertStandinPrompt.h"
 
@@ -74,6 +75,17 @@ const QList<Installer>& installers() {
          auto analytics = std::make_shared<FakeAnalytics>();
          if (v == kInteractive) analytics->setPrompt(std::make_shared<AlertStandinPrompt>());
          ServiceRegistry::install<Analytics>(analytics);
+       }},
+      // The camera and photo library have no desktop adapter either.
+      {{QStringLiteral("photoLibrary"), {kStandin, kInteractive}},
+       [](const QString& v) {
+         auto library = std::make_shared<FakePhotoLibrary>();
+         if (v == kInteractive) {
+           // By hand the camera is there: the alert asks which photo it takes.
+           library->setPrompt(std::make_shared<AlertStandinPrompt>());
+           library->setCameraAvailable(true);
+         }
+         PhotoLibrary::install(library);
        }},
   };
   return list;

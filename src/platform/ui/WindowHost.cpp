@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Device.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/HostedWidgets.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/ScrollView.h"
@@ -58,13 +59,20 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
     if (m_textView) placeTextEditor();
   });
   m_frameTimer->start();
+  // Widgets that views show in their place (web pages) are laid over their frames.
+  HostedWidgets::setHost(this);
+  connect(m_frameTimer, &QTimer::timeout, this, [] { HostedWidgets::placeAll(); });
   m_wheelEnd = new QTimer(this);
   m_wheelEnd->setSingleShot(true);
   m_wheelEnd->setInterval(150);
   connect(m_wheelEnd, &QTimer::timeout, this, &WindowHost::endWheelDrag);
 }
 
-WindowHost::~WindowHost() { Window::setDisplayRequestHandler({}); }
+WindowHost::~WindowHost() {
+  // The widgets belong to their views: they leave before the host deletes its children.
+  if (HostedWidgets::host() == this) HostedWidgets::setHost(nullptr);
+  Window::setDisplayRequestHandler({});
+}
 
 void WindowHost::paintEvent(QPaintEvent*) {
   const double scale = Device::profile().scale;

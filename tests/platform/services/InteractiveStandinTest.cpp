@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "platform/device/FakePhotoLibrary.h"
+#include "platform/device/ImagePicker.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -17,6 +19,8 @@
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/View.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 #include "support/TestSupport.h"
 
 using namespace zq;
@@ -122,6 +126,61 @@ TEST_F(InteractiveStandin, AScriptedOutcomeIsNotAskedAndALateAnswerIsDropped) {
   ASSERT_TRUE(driver.tapText("成功"));
   driver.settle();
   EXPECT_TRUE(delegate.posts.empty());
+}
+
+struct PickerDelegate : ImagePickerDelegate {
+  std::vector<ImagePickerInfo> picked;
+  int cancels = 0;
+  void imagePickerDidFinishPicking(ImagePicker*, const ImagePickerInfo& info) override { picked.push_back(info); }
+  void imagePickerDidCancel(ImagePicker*) override { ++cancels; }
+};
+
+TEST_F(InteractiveStandin, TheCameraAndTheLibraryAccessAskTheDeveloper) {
+  Config::set("services.photoLibrary", "interactive");
+  ServiceSetup::installFromConfig();
+  auto* library = dynamic_cast<FakePhotoLibrary*>(&PhotoLibrary::shared());
+  ASSERT_NE(library, nullptr);
+  library->setCameraAvailable(true);
+  library->setImages({{"测试图片.png", ui::Image(QImage(8, 8, QImage::Format_RGB32), 1, ui::Image::Orientation::Right),
+                       QUrl("assets-library://asset/asset.PNG?id=1")}});
+  ui::Window window;
+  auto* presenter = new ui::ViewController;
+  ui::ViewController::setRootViewController(&window, presenter);
+  window.makeKeyAndVisible();
+  PickerDelegate delegate;
+
+  auto* picker = new ImagePicker(ImageSourceType::Camera);
+  picker->setDelegate(&delegate);
+  presenter->presentViewController(picker, true);
+  driver.settle();
+  EXPECT_EQ(visibleTitle(), "【模拟】拍照");
+  EXPECT_FALSE(driver.savePng(test::outputDir(), "image-picker-prompt").isEmpty());  // for a person to look at
+  ASSERT_TRUE(driver.tapText("取消拍照"));
+  driver.settle();
+  EXPECT_EQ(delegate.cancels, 1);
+  presenter->dismissViewController(false);
+  driver.settle();
+
+  picker = new ImagePicker(ImageSourceType::Camera);
+  picker->setDelegate(&delegate);
+  presenter->presentViewController(picker, true);
+  driver.settle();
+  ASSERT_TRUE(driver.tapText("使用第一张测试图片"));
+  driver.settle();
+  ASSERT_EQ(delegate.picked.size(), 1u);
+  EXPECT_EQ(delegate.picked[0].originalImage.orientation(), ui::Image::Orientation::Right);
+
+  QStringList outcomes;
+  library->assetForUrl(QUrl(), [&](const LibraryAsset&) { outcomes << "asset"; },
+                       [&](const QString& e) { outcomes << e; });
+  driver.settle();
+  EXPECT_EQ(visibleTitle(), "【模拟】读取相册");
+  ASSERT_TRUE(driver.tapText("拒绝访问"));
+  driver.settle();
+  EXPECT_EQ(outcomes, QStringList{"模拟的相册访问被拒绝"});
+  EXPECT_EQ(misuseCount(), 0);  // every text came from the resource file
+  ui::ViewController::setRootViewController(&window, nullptr);
+  PhotoLibrary::install(nullptr);
 }
 
 TEST(StandinPromptTexts, AMissingTextFallsBackToItsIdAndIsReported) {

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/foundation/Config.h"
+#include "platform/device/FakePhotoLibrary.h"
 #include "platform/foundation/ServiceRegistry.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
@@ -50,6 +51,12 @@ const std::map<QString, std::function<QString()>>& probes() {
          if (!fake) return QStringLiteral("other");
          return fake->isInteractive() ? QStringLiteral("interactive") : QStringLiteral("standin");
        }},
+      {"photoLibrary",
+       [] {
+         auto* fake = dynamic_cast<FakePhotoLibrary*>(&PhotoLibrary::shared());
+         if (!fake) return QStringLiteral("other");
+         return fake->isInteractive() ? QStringLiteral("interactive") : QStringLiteral("standin");
+       }},
   };
   return p;
 }
@@ -64,6 +71,7 @@ class ServiceSetupTest : public ::testing::Test {
     RecorderInput::setFactory(nullptr);
     SystemSound::install(nullptr);
     ServiceRegistry::install<Analytics>(nullptr);
+    PhotoLibrary::install(nullptr);
   }
   static QString key(const QString& service) { return QStringLiteral("services.") + service; }
 };

@@ -1,0 +1,309 @@
+// The real web view against pages of the local service: navigation decisions and load
+// events, page globals reaching native handlers (and only on the service's own pages),
+// the user agent default, the carrier proxy's rewrite, offline loads, cookie clearing,
+// and the page drawn by the view layer's rendering.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWebEngineView>
+#include <memory>
+#include <ostream>
+
+#include "platform/foundation/Config.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/net/NetworkInfo.h"
+#include "platform/net/UrlInterceptor.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WindowHost.h"
+#include "platform/ui/Window.h"
+#include "platform/web/QtWebView.h"
+#include "support/TestSupport.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+using namespace zq;
+using namespace zq::web;
+
+namespace {
+
+struct Recorder : WebViewDelegate {
+  QStringList events;  // "should <type> <path>", "start", "finish <title>", "fail <code>"
+  std::function<bool(const QUrl&)> allow = [](const QUrl&) { return true; };
+  int finishes = 0, failures = 0;
+  bool shouldStartLoad(WebView*, const QUrl& url, NavigationType type) override {
+    events << QStringLiteral("should %1 %2").arg(int(type)).arg(url.path());
+    return allow(url);
+  }
+  void didStartLoad(WebView*) override { events << QStringLiteral("start"); }
+  void didFinishLoad(WebView* v) override {
+    ++finishes;
+    events << QStringLiteral("finish ") + v->evaluateScript(QStringLiteral("document.title"));
+  }
+  void didFailLoad(WebView*, const NetError& e) override {
+    ++failures;
+    events << QStringLiteral("fail %1").arg(e.code);
+  }
+};
+
+class WebViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(service.isRunning());
+    window = std::make_unique<ui::Window>();
+    root = new ui::View(window->bounds());
+    root->setBackgroundColor(Qt::white);
+    window->setRootView(root);
+    window->makeKeyAndVisible();
+  }
+  void TearDown() override {
+    UrlInterceptors::unregisterAll();
+    NetworkInfo::install(nullptr);
+    window.reset();
+  }
+  QUrl page(const QString& name, const QString& host = QStringLiteral("127.0.0.1")) const {
+    return QUrl(QStringLiteral("http://%1:%2/files/web/%3").arg(host).arg(service.port()).arg(name));
+  }
+  QtWebView* makeView(Recorder* recorder) {
+    auto* view = new QtWebView(QRectF(0, 64, 375, 603));
+    root->addSubview(view);
+    view->setDelegate(recorder);
+    return view;
+  }
+  bool loadAndWait(QtWebView* view, Recorder& r, const QUrl& url) {
+    const int before = r.finishes + r.failures;
+    view->load(url);
+    return test::spinUntil([&] { return r.finishes + r.failures > before; });
+  }
+  QVariant eval(WebView* view, const QString& script) {
+    QVariant result;
+    bool done = false;
+    view->evaluateScript(script, [&](const QVariant& v) {
+      result = v;
+      done = true;
+    });
+    EXPECT_TRUE(test::spinUntil([&] { return done; }));
+    return result;
+  }
+
+  test::LocalService service;
+  std::unique_ptr<ui::Window> window;
+  ui::View* root = nullptr;
+};
+
+// Registers every global the app gives its pages; each handler appends "name(args)".
+void registerAll(WebView* view, QStringList& calls) {
+  auto record = [&calls](const QString& name) {
+    return [&calls, name](const QVariantList& args) {
+      QStringList parts;
+      for (const auto& a : args) parts << a.toString();
+      calls << name + QLatin1Char('(') + parts.join(u',') + QLatin1Char(')');
+    };
+  };
+  view->setGlobalObject(QStringLiteral("TiqMoJS"), {{QStringLiteral("showDialog"), record("showDialog")},
+                                                    {QStringLiteral("dismissDialog"), record("dismissDialog")},
+                                                    {QStringLiteral("contact"), record("contact")},
+                                                    {QStringLiteral("jumpToHelp"), record("jumpToHelp")}});
+  view->setGlobalFunction(QStringLiteral("showDialog:"), record("showDialog:"));
+  view->setGlobalFunction(QStringLiteral("setupNavBarTitle"), record("setupNavBarTitle"));
+  view->setGlobalFunction(QStringLiteral("receiveFinishNotification"), record("receiveFinishNotification"));
+}
+
+const QStringList kAllCalls = {"showDialog(加载中…)", "dismissDialog(3)", "contact()", "jumpToHelp(faq-12)",
+                               "showDialog:(选择器)", "setupNavBarTitle(免流量服务)",
+                               "receiveFinishNotification(dunecast://flowfree?status=0)"};
+
+TEST_F(WebViewTest, AServicePageCallsEveryGlobalInOrderAndIsDrawnWithItsChineseText) {
+  Recorder r;
+  QStringList calls;
+  auto* view = makeView(&r);
+  registerAll(view, calls);
+  ASSERT_TRUE(loadAndWait(view, r, page("bridge.html")));
+  EXPECT_EQ(r.events, (QStringList{"should 5 /files/web/bridge.html", "start", "finish 帮助中心-墨鲸听书"}));
+  // The page called while its document was still loading: the calls were queued until the
+  // native side was reachable and arrive in the page's order.
+  ASSERT_TRUE(test::spinUntil([&] { return calls.size() >= kAllCalls.size(); }));
+  EXPECT_EQ(calls, kAllCalls);
+  // The page's own scripts never see the channel.
+  EXPECT_EQ(eval(view, "typeof qt").toString(), "undefined");
+
+  // The view layer draws the engine's frame: the red heading shows in the rendered screen.
+  ui::UiDriver driver;
+  QImage shot;
+  ASSERT_TRUE(test::spinUntil([&] {
+    shot = driver.render();
+    for (int y = 64 * 2; y < 200 * 2 && y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        if (c.red() > 180 && c.green() < 90 && c.blue() < 90) return true;
+      }
+    return false;
+  }));
+  EXPECT_FALSE(driver.savePng(test::outputDir(), "web-page").isEmpty());
+}
+
+TEST_F(WebViewTest, AForeignPageGetsNoGlobalsAndItsCallsAreDropped) {
+  Recorder r;
+  QStringList calls;
+  auto* view = makeView(&r);
+  registerAll(view, calls);
+  // The same page under another host name of this machine is not the service's.
+  ASSERT_TRUE(loadAndWait(view, r, page("bridge.html", "localhost")));
+  EXPECT_EQ(eval(view, "typeof window.TiqMoJS + ',' + typeof window.setupNavBarTitle + ',' + typeof qt").toString(),
+            "undefined,undefined,undefined");
+  // Forging the stubs' event reaches nothing either.
+  eval(view, "document.dispatchEvent(new CustomEvent('zq-bridge-call', {detail: JSON.stringify("
+             "{o: '', m: 'setupNavBarTitle', a: ['forged']})})); 1");
+  // A service page loaded afterwards proves the channel runs; the foreign call never came.
+  ASSERT_TRUE(loadAndWait(view, r, page("bridge.html")));
+  ASSERT_TRUE(test::spinUntil([&] { return calls.size() >= kAllCalls.size(); }));
+  EXPECT_EQ(calls, kAllCalls);
+}
+
+TEST_F(WebViewTest, GlobalsSetAfterLoadReachTheShownPageAndEachViewKeepsItsOwn) {
+  Recorder r1, r2;
+  auto* first = makeView(&r1);
+  auto* second = makeView(&r2);
+  ASSERT_TRUE(loadAndWait(first, r1, page("bridge.html")));
+  ASSERT_TRUE(loadAndWait(second, r2, page("bridge.html")));
+  // Registered when the load finished, as screens do; both views use the same names.
+  QStringList firstCalls, secondCalls;
+  first->setGlobalFunction("setupNavBarTitle", [&](const QVariantList& a) { firstCalls << a.value(0).toString(); });
+  second->setGlobalFunction("setupNavBarTitle", [&](const QVariantList& a) { secondCalls << a.value(0).toString(); });
+  eval(first, "setupNavBarTitle('一'); 1");
+  eval(second, "setupNavBarTitle('二'); 1");
+  ASSERT_TRUE(test::spinUntil([&] { return !firstCalls.isEmpty() && !secondCalls.isEmpty(); }));
+  EXPECT_EQ(firstCalls, QStringList{"一"});
+  EXPECT_EQ(secondCalls, QStringList{"二"});
+
+  // Removed: gone from the page at once, and a late call runs nothing.
+  EXPECT_FALSE(first->removeGlobalObject("setupNavBarTitle"));  // it is a function
+  EXPECT_TRUE(first->removeGlobalFunction("setupNavBarTitle"));
+  EXPECT_EQ(eval(first, "typeof setupNavBarTitle").toString(), "undefined");
+  eval(second, "setupNavBarTitle('再一次'); 1");
+  ASSERT_TRUE(test::spinUntil([&] { return secondCalls.size() == 2; }));
+  EXPECT_EQ(firstCalls, QStringList{"一"});
+}
+
+TEST_F(WebViewTest, NavigationTypesRefusalsBackAndErrorPages) {
+  Recorder r;
+  r.allow = [](const QUrl& url) { return !url.path().contains("about/download"); };
+  auto* view = makeView(&r);
+  EXPECT_TRUE(view->requestUrl().isEmpty());
+  ASSERT_TRUE(loadAndWait(view, r, page("bridge.html")));
+  EXPECT_FALSE(view->canGoBack());
+
+  // A refused link: asked, never started, the page stays.
+  r.events.clear();
+  eval(view, "document.getElementById('download').click(); 1");
+  ASSERT_TRUE(test::spinUntil([&] { return !r.events.isEmpty(); }));
+  EXPECT_EQ(r.events, QStringList{"should 0 /files/web/about/download.html"});
+
+  r.events.clear();
+  eval(view, "document.getElementById('next').click(); 1");
+  ASSERT_TRUE(test::spinUntil([&] { return r.finishes == 2; }));
+  EXPECT_EQ(r.events, (QStringList{"should 0 /files/web/second.html", "start", "finish 第二页"}));
+  EXPECT_EQ(view->requestUrl(), page("second.html"));
+  ASSERT_TRUE(view->canGoBack());
+
+  r.events.clear();
+  view->goBack();
+  ASSERT_TRUE(test::spinUntil([&] { return r.finishes == 3; }));
+  EXPECT_EQ(r.events.value(0), "should 2 /files/web/bridge.html");
+  EXPECT_EQ(view->requestUrl(), page("bridge.html"));
+
+  r.events.clear();
+  view->reload();
+  ASSERT_TRUE(test::spinUntil([&] { return r.finishes == 4; }));
+  EXPECT_EQ(r.events.value(0), "should 3 /files/web/bridge.html");
+
+  // A page the service answers with 404 is still a page that finished loading.
+  ASSERT_TRUE(loadAndWait(view, r, page("missing.html")));
+  EXPECT_EQ(r.failures, 0);
+}
+
+TEST_F(WebViewTest, RequestsCarryTheUserAgentDefaultAndGoThroughTheProxyRewrite) {
+  UserDefaults::standard().setString("Mozilla/5.0 Test QZUA/ios-2.4.1/WIFI", "UserAgent");
+  struct ToSecond : UrlInterceptor {
+    bool canHandle(const QUrl& url) const override { return url.path().endsWith("/carrier.html"); }
+    QUrl proxyUrl(const QUrl& url) const override {
+      QUrl to(url);
+      to.setPath("/files/web/second.html");
+      return to;
+    }
+  };
+  UrlInterceptors::registerInterceptor(std::make_shared<ToSecond>());
+  Recorder r;
+  auto* view = makeView(&r);
+  ASSERT_TRUE(loadAndWait(view, r, page("carrier.html")));
+  EXPECT_EQ(r.failures, 0);
+  EXPECT_EQ(view->title(), "第二页");  // served from the address the rewrite chose
+  EXPECT_EQ(eval(view, "navigator.userAgent").toString(), "Mozilla/5.0 Test QZUA/ios-2.4.1/WIFI");
+  EXPECT_EQ(view->evaluateScript("navigator.userAgent"), "Mozilla/5.0 Test QZUA/ios-2.4.1/WIFI");
+
+  // Without the default the engine's own agent comes back.
+  UserDefaults::standard().removeObjectForKey("UserAgent");
+  ASSERT_TRUE(loadAndWait(view, r, page("second.html")));
+  EXPECT_NE(eval(view, "navigator.userAgent").toString(), "Mozilla/5.0 Test QZUA/ios-2.4.1/WIFI");
+  EXPECT_FALSE(view->userAgent().contains("QZUA"));
+}
+
+TEST_F(WebViewTest, OfflineALoadStartsThenFailsAsNotConnected) {
+  auto network = std::make_shared<FakeNetworkInfo>();
+  network->setStatus(NetworkInfo::NotReachable);
+  NetworkInfo::install(network);
+  Recorder r;
+  auto* view = makeView(&r);
+  ASSERT_TRUE(loadAndWait(view, r, page("bridge.html")));
+  EXPECT_EQ(r.events, (QStringList{"should 5 /files/web/bridge.html", "start", QString("fail %1").arg(kNetErrorNotConnected)}));
+  EXPECT_TRUE(view->requestUrl().isEmpty());
+}
+
+TEST_F(WebViewTest, ClearingRemovesThePagesCookies) {
+  Recorder r;
+  auto* view = makeView(&r);
+  ASSERT_TRUE(loadAndWait(view, r, page("second.html")));
+  eval(view, "document.cookie = 'listened=1; max-age=3600'; 1");
+  ASSERT_TRUE(loadAndWait(view, r, page("second.html")));
+  EXPECT_EQ(eval(view, "document.cookie").toString(), "listened=1");
+  WebView::clearCookiesAndCache();
+  EXPECT_TRUE(test::spinUntil([&] {
+    return loadAndWait(view, r, page("second.html")) && eval(view, "document.cookie").toString().isEmpty();
+  }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WebViewTest, OnAWindowHostTheEngineLiesOverTheViewUnlessSomethingCoversIt) {
+  Recorder r;
+  auto* view = makeView(&r);
+  ui::WindowHost host;
+  host.show();
+  const auto engines = host.findChildren<QWebEngineView*>();
+  ASSERT_EQ(engines.size(), 1);
+  QWebEngineView* engine = engines.first();
+  EXPECT_EQ(engine->geometry(), QRect(0, 64, 375, 603));
+  EXPECT_TRUE(engine->isVisible());
+
+  // An alert over the page hides the engine, so the alert can be seen and tapped.
+  auto* alert = new ui::AlertController("提示", "内容");
+  alert->addAction("好", ui::AlertController::Action::Style::Default, [] {});
+  alert->show();
+  ASSERT_TRUE(test::spinUntil([&] { return !engine->isVisible(); }));
+  alert->tapAction(0);
+  ASSERT_TRUE(test::spinUntil([&] { return engine->isVisible(); }));
+
+  view->setFrame(QRectF(0, 100, 375, 300));
+  ASSERT_TRUE(test::spinUntil([&] { return engine->geometry() == QRect(0, 100, 375, 300); }));
+  view->setHidden(true);
+  ASSERT_TRUE(test::spinUntil([&] { return !engine->isVisible(); }));
+  delete view;  // the engine goes with its view, not with the host
+  EXPECT_TRUE(host.findChildren<QWebEngineView*>().isEmpty());
+}
+
+}  // namespace
