@@ -12,7 +12,7 @@
 #include "API/ZQBatchOperationApi.h"
 #include "API/ZQProgramAudiosApi.h"
 #include "API/ZQProgramDetailApi.h"
-#include "ActionTestSupport.h"
+#include "ApiTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQPlayOriginalData.h"
 #include "PlayAudio/PlayerManager/ZQProgrammeOriginalData.h"
 #include "data/ZQDBManager.h"
