@@ -52,13 +52,13 @@ ScopedVirtualClock::~ScopedVirtualClock() { Clock::install(nullptr); }
 
 namespace {
 
-struct ListenerSpec {
+struct KnownListener {
   LocalService::Listener listener;
   const char* name;
   const char* address;
 };
 
-constexpr ListenerSpec kListeners[] = {
+constexpr KnownListener kListeners[] = {
     {LocalService::Listener::Carrier, "carrier", "127.0.0.5"},
     {LocalService::Listener::Proxy, "proxy", "127.0.0.6"},
     {LocalService::Listener::Page, "page", "127.0.0.7"},
@@ -70,10 +70,10 @@ LocalService::LocalService(const QStringList& args, const QList<Listener>& liste
     : m_process(std::make_unique<QProcess>()) {
   QStringList listen;
   qsizetype wanted = 0;
-  for (const ListenerSpec& spec : kListeners) {
-    if (!listeners.contains(spec.listener)) continue;
+  for (const KnownListener& known : kListeners) {
+    if (!listeners.contains(known.listener)) continue;
     ++wanted;
-    listen << QStringLiteral("--listen") << QStringLiteral("%1=%2").arg(QLatin1String(spec.name), QLatin1String(spec.address));
+    listen << QStringLiteral("--listen") << QStringLiteral("%1=%2").arg(QLatin1String(known.name), QLatin1String(known.address));
   }
   m_process->setProgram(QStringLiteral(ZQ_SERVICE_BINARY));
   m_process->setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + listen + args);
@@ -97,9 +97,9 @@ LocalService::LocalService(const QStringList& args, const QList<Listener>& liste
   }
   for (auto it = also.globalMatch(QString::fromUtf8(seen)); it.hasNext();) {
     const auto match = it.next();
-    for (const ListenerSpec& spec : kListeners) {
-      if (match.captured(1) == QLatin1String(spec.name))
-        m_listeners.insert(spec.listener, QStringLiteral("http://") + match.captured(2));
+    for (const KnownListener& known : kListeners) {
+      if (match.captured(1) == QLatin1String(known.name))
+        m_listeners.insert(known.listener, QStringLiteral("http://") + match.captured(2));
     }
   }
   if (m_listeners.size() == wanted) m_port = port;
