@@ -3,7 +3,8 @@
 #   zq_library(<folder below src/> DEPS ...)
 #     builds src/<folder>/*.cpp (not its ui/ subfolder) into zq_<folder lower-cased, / -> _>.
 #   zq_ui_library(DEPS ...)
-#     builds every src/**/ui/*.cpp outside src/platform/ into zq_ui.
+#     builds every .cpp of a ui/ folder at any depth below src/ (with its subfolders),
+#     outside src/platform/, into zq_ui.
 #   tests/<folder>/*.cpp builds into zq_test_<folder> (see tests/CMakeLists.txt).
 
 function(zq_target_name folder out)
@@ -31,13 +32,55 @@ function(zq_library folder)
   set_property(GLOBAL APPEND PROPERTY ZQ_LIBRARIES ${target})
 endfunction()
 
+# The files *.<extension> below `root` that lie in a ui/ folder at any depth (or below one),
+# except under platform/. A recursive glob only recurses below its last folder, so
+# "src/*/ui/*.cpp" would miss src/<area>/<sub>/ui/: every file is taken and sorted here.
+# A fourth argument ONCE skips re-checking the glob at build time (for scratch trees).
+function(zq_ui_files root extension out)
+  if(ARGV3 STREQUAL "ONCE")
+    file(GLOB_RECURSE files "${root}/*.${extension}")
+  else()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS "${root}/*.${extension}")
+  endif()
+  set(kept "")
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH relative "${root}" "${file}")
+    if(relative MATCHES "^[^/]+/(.+/)?ui/" AND NOT relative MATCHES "^platform/")
+      list(APPEND kept "${file}")
+    endif()
+  endforeach()
+  set(${out} ${kept} PARENT_SCOPE)
+endfunction()
+
+# Checked at configure time on a scratch tree: a nested area's ui/ folder goes to zq_ui,
+# the area's own core files and the platform's ui/ stay out.
+function(zq_check_ui_files)
+  set(root "${CMAKE_BINARY_DIR}/ui-folder-check/src")
+  file(REMOVE_RECURSE "${root}")
+  foreach(file app/ui/Root.cpp app/ui/cells/Cell.cpp reader/bookshelf/ui/Shelf.cpp
+               reader/bookshelf/Store.cpp platform/ui/View.cpp app/Core.cpp)
+    file(WRITE "${root}/${file}" "")
+  endforeach()
+  zq_ui_files("${root}" cpp files ONCE)
+  set(found "")
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH relative "${root}" "${file}")
+    list(APPEND found "${relative}")
+  endforeach()
+  list(SORT found)
+  set(expected app/ui/Root.cpp app/ui/cells/Cell.cpp reader/bookshelf/ui/Shelf.cpp)
+  if(NOT found STREQUAL expected)
+    message(FATAL_ERROR "ui/ folders: expected ${expected} in zq_ui, found ${found}")
+  endif()
+  file(REMOVE_RECURSE "${CMAKE_BINARY_DIR}/ui-folder-check")
+endfunction()
+
 function(zq_ui_library)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/*/ui/*.cpp")
-  list(FILTER sources EXCLUDE REGEX "/src/platform/")
+  zq_check_ui_files()
+  zq_ui_files("${PROJECT_SOURCE_DIR}/src" cpp sources)
   if(sources)
-    file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/*/ui/*.h")
-    list(FILTER headers EXCLUDE REGEX "/src/platform/")
+    zq_ui_files("${PROJECT_SOURCE_DIR}/src" h headers)
     add_library(zq_ui STATIC ${sources} ${headers})
     target_include_directories(zq_ui PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(zq_ui PUBLIC ${ARG_DEPS} zq_platform_ui)

@@ -7,10 +7,14 @@ void FaultTable::set(const std::string& path, const Fault& fault) {
   m_faults[path] = fault;
 }
 
-std::optional<Fault> FaultTable::take(const std::string& path) {
+std::optional<Fault> FaultTable::take(const std::string& path) { return take(path, true); }
+
+std::optional<Fault> FaultTable::takeExact(const std::string& path) { return take(path, false); }
+
+std::optional<Fault> FaultTable::take(const std::string& path, bool anyPath) {
   std::lock_guard lock(m_mutex);
   auto it = m_faults.find(path);
-  if (it == m_faults.end()) it = m_faults.find("*");
+  if (it == m_faults.end() && anyPath) it = m_faults.find("*");
   if (it == m_faults.end()) return std::nullopt;
   Fault fault = it->second;
   if (it->second.times > 0 && --it->second.times == 0) m_faults.erase(it);

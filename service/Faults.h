@@ -15,6 +15,7 @@ struct Fault {
   enum class ReplySignature { None, Good, Bad };
 
   int status = 0;                     // HTTP status to answer with; 0 keeps the normal one
+  std::optional<int> code;            // refuses with {"status":code,"msg":"操作失败"}
   int delayMs = 0;                    // wait before answering
   bool drop = false;                  // close the connection without any reply
   Body body = Body::Normal;           // what becomes of the reply body
@@ -29,12 +30,16 @@ class FaultTable {
   void set(const std::string& path, const Fault& fault);
   // The fault for `path`, used up by one request.
   std::optional<Fault> take(const std::string& path);
+  // The same for a rule set on exactly `path` ("*" does not count): a line carried in a
+  // gateway request, whose gateway request already met the "*" rule.
+  std::optional<Fault> takeExact(const std::string& path);
   // Forgets every fault and wakes every request waiting out a delay.
   void reset();
   // Waits `ms` unless a reset comes first; answers false when reset.
   bool wait(int ms);
 
  private:
+  std::optional<Fault> take(const std::string& path, bool anyPath);
   std::mutex m_mutex;
   std::condition_variable m_wake;
   std::map<std::string, Fault> m_faults;

@@ -3,6 +3,7 @@
 #include "Bid.h"
 #include "ByteRange.h"
 #include "Fixtures.h"
+#include "Gateway.h"
 
 #include <arpa/inet.h>
 #include <dirent.h>
@@ -27,6 +28,7 @@ namespace {
 
 constexpr const char* kJson = "application/json;charset=UTF-8";
 constexpr size_t kMaxUploads = 1000;
+constexpr const char* kRefusedByRule = "操作失败";
 constexpr size_t kMaxBody = 16u << 20;      // request bodies
 constexpr size_t kMaxUnpacked = 64u << 20;  // an unpacked gzip body
 constexpr size_t kMaxFile = 256u << 20;     // a served file
@@ -38,27 +40,6 @@ std::string lower(std::string text) {
 
 bool startsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
-}
-
-// "a=1&b=x%20y" → decoded pairs. A "+" stands for itself, not for a space: the app puts the
-// device id (Base64, which may hold "+") into POST URLs without escaping and signs it as
-// it stands, and its HTTP client sends a space as "%20".
-Params parseQuery(const std::string& text) {
-  Params params;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('&', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string pair = text.substr(start, end - start);
-    if (!pair.empty()) {
-      const size_t equals = pair.find('=');
-      const std::string key = pair.substr(0, equals);
-      const std::string value = equals == std::string::npos ? std::string() : pair.substr(equals + 1);
-      params.emplace(httplib::detail::decode_url(key, false), httplib::detail::decode_url(value, false));
-    }
-    start = end + 1;
-  }
-  return params;
 }
 
 Params queryParams(const httplib::Request& req) {
@@ -220,18 +201,25 @@ struct Service::Upload {
   std::string path;
 };
 
-Service::Service(ServiceOptions options)
-    : m_options(std::move(options)), m_server(std::make_unique<httplib::Server>()) {
-  // Delayed replies hold a worker each; leave room for the requests that go on meanwhile.
-  m_server->new_task_queue = [] { return new httplib::ThreadPool(32); };
-  m_server->set_payload_max_length(kMaxBody);
-  // Headers and body go out in separate writes; without this each reply waits for the
-  // peer's delayed acknowledgement.
-  m_server->set_tcp_nodelay(true);
-  route();
+Service::Service(ServiceOptions options) : m_options(std::move(options)), m_server(makeServer()) { route(*m_server); }
+
+Service::~Service() {
+  for (auto& listener : m_extra) listener->server->stop();
+  for (auto& listener : m_extra) {
+    if (listener->thread.joinable()) listener->thread.join();
+  }
 }
 
-Service::~Service() = default;
+std::unique_ptr<httplib::Server> Service::makeServer() {
+  auto server = std::make_unique<httplib::Server>();
+  // Delayed replies hold a worker each; leave room for the requests that go on meanwhile.
+  server->new_task_queue = [] { return new httplib::ThreadPool(32); };
+  server->set_payload_max_length(kMaxBody);
+  // Headers and body go out in separate writes; without this each reply waits for the
+  // peer's delayed acknowledgement.
+  server->set_tcp_nodelay(true);
+  return server;
+}
 
 int Service::bind(int port) {
   if (port == 0) {
@@ -242,10 +230,54 @@ int Service::bind(int port) {
   return m_port > 0 ? m_port : -1;
 }
 
-bool Service::listen() { return m_server->listen_after_bind(); }
+int Service::listenAlso(const std::string& name, const std::string& address, int port) {
+  in_addr parsed{};
+  if (!isPlainName(name) || inet_pton(AF_INET, address.c_str(), &parsed) != 1) return -1;
+  const uint32_t host = ntohl(parsed.s_addr);
+  if ((host >> 24) != 127 || host == INADDR_LOOPBACK || port < 0 || port > 65535) return -1;
+  for (const auto& other : m_extra) {
+    if (lower(other->name) == lower(name) || other->address == address) return -1;
+  }
+  auto listener = std::make_unique<Listener>();
+  listener->name = name;
+  listener->address = address;
+  listener->server = makeServer();
+  route(*listener->server);
+  listener->port = port == 0 ? listener->server->bind_to_any_port(address)
+                             : (listener->server->bind_to_port(address, port) ? port : -1);
+  if (listener->port <= 0) return -1;
+  const int bound = listener->port;
+  m_extra.push_back(std::move(listener));
+  return bound;
+}
 
-void Service::route() {
-  httplib::Server& server = *m_server;
+bool Service::listen() {
+  for (auto& listener : m_extra) {
+    httplib::Server* server = listener->server.get();
+    listener->thread = std::thread([server] { server->listen_after_bind(); });
+  }
+  return m_server->listen_after_bind();
+}
+
+std::string Service::listenerOf(const httplib::Request& req) const {
+  for (const auto& listener : m_extra) {
+    if (req.local_port == listener->port && req.local_addr == listener->address) return listener->name;
+  }
+  return {};
+}
+
+std::string Service::expand(std::string text) const {
+  text = replaceAll(std::move(text), "${BASE_URL}", "http://127.0.0.1:" + std::to_string(m_port));
+  for (const auto& listener : m_extra) {
+    std::string upper = listener->name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    text = replaceAll(std::move(text), "${" + upper + "_BASE_URL}",
+                      "http://" + listener->address + ":" + std::to_string(listener->port));
+  }
+  return text;
+}
+
+void Service::route(httplib::Server& server) {
 
   // The upload clients mark every body "Content-Encoding: gzip", also plain ones; httplib
   // would refuse those while reading the body, so the header is moved aside before that
@@ -267,6 +299,7 @@ void Service::route() {
   server.Get(R"(/zzharu/([^/]+)/([^/]+)\.action)", actionHandler);
   server.Post(R"(/zzharu/([^/]+)/([^/]+)\.action)", actionHandler);
   server.Get(R"(/files/(.+))", wrap([this](const auto& req, auto& res) { file(req, res); }));
+  server.Get(R"(/pages/(.+))", wrap([this](const auto& req, auto& res) { page(req, res); }));
   server.Post("/upload/roadmap", wrap([this](const auto& req, auto& res) { upload(req, res, false); }));
   server.Post("/upload/playAndDown", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));
   server.Post("/upload/clickAdvert", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));
@@ -303,6 +336,7 @@ void Service::serve(const httplib::Request& req, httplib::Response& res, const H
   res.set_header("Date", fault && fault->date ? *fault->date : httpDate());
   if (!fault) return;
   if (fault->status != 0) res.status = fault->status;
+  if (fault->code) res.set_content(envelope(*fault->code, kRefusedByRule), kJson);
   if (fault->content) res.set_content(*fault->content, kJson);
   switch (fault->body) {
     case Fault::Body::Normal:
@@ -345,13 +379,133 @@ void Service::action(const httplib::Request& req, httplib::Response& res) {
   record(req, req.body, req.get_header_value("Content-Encoding"), false);
   const Params params = allParams(req);
   if (refuseUnsigned(req.path, params, res)) return;
+  if (req.matches[1] == "gateway" && (req.matches[2] == "batchOperation" || req.matches[2] == "serialOperation")) {
+    gateway(req, res, params, req.matches[2] == "serialOperation");
+    return;
+  }
   const auto fixture = findFixture(m_options.fixtures, req.matches[1], req.matches[2], params);
   const auto text = fixture ? readFile(*fixture, kMaxBody) : std::nullopt;
   if (!text) {
     reply(res, 404, envelope(404, "no fixture for " + req.path));
     return;
   }
-  reply(res, 200, replaceAll(*text, "${BASE_URL}", "http://127.0.0.1:" + std::to_string(m_port)));
+  reply(res, 200, expand(*text));
+}
+
+void Service::gateway(const httplib::Request& req, httplib::Response& res, const Params& params, bool serial) {
+  const auto lines = parseOperations(first(params, "operations"));
+  if (!lines) {
+    reply(res, 400, envelope(400, "operations must be a JSON array of 1 to " + std::to_string(kMaxGatewayLines) +
+                                      " operation lines"));
+    return;
+  }
+  bool failFast = serial;
+  if (serial && params.count("type")) {
+    const std::string type = first(params, "type");
+    if (type == "serial") failFast = false;
+    else if (type != "serial_fail_fast") {
+      reply(res, 400, envelope(400, "type must be serial or serial_fail_fast"));
+      return;
+    }
+  }
+  // What a plain request of the session carries in its URL goes with every line.
+  Params common = queryParams(req);
+  for (const char* own : {"sc", "operations", "type"}) common.erase(own);
+
+  std::vector<LineAnswer> answers(lines->size());
+  if (serial) {
+    bool stopped = false;
+    for (size_t i = 0; i < lines->size() && !stopped; ++i) {
+      recordLine(req, (*lines)[i]);
+      answers[i] = answerLine((*lines)[i], common);
+      stopped = failFast && answers[i].refused;
+    }
+  } else {
+    for (const std::string& line : *lines) recordLine(req, line);
+    std::vector<std::thread> workers;
+    workers.reserve(lines->size());
+    for (size_t i = 0; i < lines->size(); ++i) {
+      workers.emplace_back([&, i] { answers[i] = answerLine((*lines)[i], common); });
+    }
+    for (auto& worker : workers) worker.join();
+  }
+
+  QJsonArray list;
+  for (size_t i = 0; i < lines->size(); ++i) {
+    QJsonObject item{{QStringLiteral("name"), QString::fromStdString((*lines)[i])}};
+    if (answers[i].result) item.insert(QStringLiteral("result"), QString::fromStdString(*answers[i].result));
+    list.append(item);
+  }
+  const QJsonObject object{{QStringLiteral("status"), 0}, {QStringLiteral("msg"), QStringLiteral("成功")},
+                           {QStringLiteral("list"), list}};
+  reply(res, 200, QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString());
+}
+
+Service::LineAnswer Service::answerLine(const std::string& line, const Params& common) {
+  const OperationLine operation = splitOperationLine(line);
+  const std::optional<Fault> fault = m_faults.takeExact(operation.path);
+  if (fault && fault->delayMs > 0) m_faults.wait(fault->delayMs);
+  if (fault && fault->drop) return {std::nullopt, true};
+  std::string text;
+  if (fault && fault->content) {
+    text = *fault->content;
+  } else if (fault && (fault->code || fault->status != 0)) {
+    text = envelope(fault->code ? *fault->code : fault->status, kRefusedByRule);
+  } else {
+    Params params = operation.params;
+    for (const auto& [key, value] : common) {
+      if (!params.count(key)) params.emplace(key, value);
+    }
+    const auto fixture = operation.service.empty()
+                             ? std::nullopt
+                             : findFixture(m_options.fixtures, operation.service, operation.action, params);
+    const auto fixtureText = fixture ? readFile(*fixture, kMaxBody) : std::nullopt;
+    text = fixtureText ? expand(*fixtureText) : envelope(404, "no fixture for " + operation.path);
+  }
+  if (fault) {
+    switch (fault->body) {
+      case Fault::Body::Normal: break;
+      case Fault::Body::Empty: text.clear(); break;
+      case Fault::Body::Malformed: text = "<html><body>服务暂不可用</body></html>"; break;
+      case Fault::Body::Truncated: text.resize(text.size() / 2); break;
+    }
+  }
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  const QJsonValue status = document.object().value(QStringLiteral("status"));
+  const bool accepted = document.isObject() && (status.isDouble() || status.isString()) &&
+                        status.toVariant().toString() == QStringLiteral("0");
+  return {std::move(text), !accepted};
+}
+
+void Service::recordLine(const httplib::Request& req, const std::string& line) {
+  const OperationLine operation = splitOperationLine(line);
+  auto upload = std::make_shared<Upload>();
+  upload->path = operation.path;
+  upload->record = QJsonObject{
+      {QStringLiteral("method"), QString::fromStdString(req.method)},
+      {QStringLiteral("path"), QString::fromStdString(operation.path)},
+      {QStringLiteral("query"), toJson(operation.params)},
+      {QStringLiteral("form"), QJsonObject()},
+      {QStringLiteral("gateway"), QString::fromStdString(req.path)},
+      {QStringLiteral("name"), QString::fromStdString(line)},
+      {QStringLiteral("listener"), QString::fromStdString(listenerOf(req))},
+  };
+  std::lock_guard lock(m_uploadsMutex);
+  m_uploads.push_back(std::move(upload));
+  while (m_uploads.size() > kMaxUploads) m_uploads.pop_front();
+}
+
+void Service::page(const httplib::Request& req, httplib::Response& res) {
+  const std::string name = req.matches[1];
+  const auto text = isSafeRelativePath(name) && !m_options.pages.empty()
+                        ? readFile(m_options.pages / name, kMaxBody)
+                        : std::nullopt;
+  if (!text) {
+    reply(res, 404, envelope(404, "no page " + name));
+    return;
+  }
+  res.status = 200;
+  res.set_content(expand(*text), contentTypeFor(name));
 }
 
 void Service::file(const httplib::Request& req, httplib::Response& res) {
@@ -434,6 +588,7 @@ void Service::record(const httplib::Request& req, const std::string& body, const
       {QStringLiteral("unpacked"), unpacked},
       {QStringLiteral("body"), QString::fromLatin1(bytes.toBase64())},
       {QStringLiteral("text"), QString::fromUtf8(bytes)},
+      {QStringLiteral("listener"), QString::fromStdString(listenerOf(req))},
   };
   std::lock_guard lock(m_uploadsMutex);
   m_uploads.push_back(std::move(upload));
@@ -457,6 +612,10 @@ void Service::fail(const httplib::Request& req, httplib::Response& res) {
   intParam("status", 100, 999, fault.status);
   intParam("delay", 0, 600000, fault.delayMs);
   intParam("times", 1, 1000000, fault.times);
+  if (params.count("code")) {
+    if (auto value = toInt(first(params, "code"), -999999, 999999)) fault.code = *value;
+    else problem = "bad code";
+  }
   if (params.count("drop")) {
     const std::string drop = first(params, "drop");
     if (drop == "1" || drop == "true") fault.drop = true;

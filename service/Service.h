@@ -8,10 +8,32 @@
 //       form POST, the body parameters, percent-decoded ("+" is taken as itself). A missing or wrong "sc" (or a parameter sent twice)
 //       is answered with HTTP 200 and {"status":1,"msg":"签名校验失败"}. Otherwise the reply
 //       is the fixture chosen by the rule in Fixtures.h; in its text "${BASE_URL}" becomes
-//       "http://127.0.0.1:<port>", so addresses of files point back at this service.
+//       "http://127.0.0.1:<port>", so addresses of files point back at this service, and
+//       "${<NAME>_BASE_URL}" the address of the further listener <name> (see listenAlso).
 //       No fixture: HTTP 404 with {"status":404,"msg":...}.
 //       Every action request (GET, POST or HEAD, signed or not) is recorded as received,
 //       like an upload (see /_test/received), so tests can read back what was sent.
+//   GET|POST /zzharu/gateway/batchOperation.action, /zzharu/gateway/serialOperation.action
+//       The gateway, signed like any action. "operations" is a JSON array of operation lines
+//       ("/zzharu/<service>/<Action>.action?<escaped pairs>", at most 100). Each line is
+//       answered from its own action's fixture, chosen by the line's parameters together
+//       with the gateway request's URL parameters (imei, token: the session's, as a plain
+//       request carries them; the line's own win), "${...}" replaced as above. Reply:
+//       {"status":0,"msg":"成功","list":[{"name":<the line as sent>,"result":<its reply as
+//       JSON text>},...]} in the order of the lines. batchOperation runs the lines side by
+//       side; serialOperation one after another, and with "type" "serial_fail_fast" (or no
+//       type) stops after the first refused line (a reply that is not a JSON object with
+//       "status" 0): the lines after it get an item with their name and no "result".
+//       A line that names no fixture is answered {"status":404,...} and counts as refused.
+//       A /_test/fail rule set on exactly a line's path applies to that line: "delay" waits
+//       before answering it (lines side by side wait together), "code" C (or "status" N)
+//       refuses it with {"status":C,"msg":"操作失败"}, "content" becomes its result, "body" empties,
+//       replaces or halves its result, "drop" leaves it without a result; "times" counts
+//       lines. Each line that runs is recorded as received after the gateway request:
+//       {"method","path":<the line's path>,"query":<its own parameters>,"form":{},
+//        "gateway":<the gateway's path>,"name":<the line>}.
+//       An "operations" that is not such a list, or a "type" other than "serial" or
+//       "serial_fail_fast", is refused with HTTP 400.
 //   GET|HEAD /files/<relative path>
 //       Files from the files folder (demo audio, images, web pages), with byte ranges: 200 without a
 //       Range, 206 with Content-Range for one satisfiable range, 416 with
@@ -30,13 +52,18 @@
 //       image, target, show and click addresses; one with a download address only; one
 //       whose target is not a web address; expiration 4102444800). Each request is
 //       recorded like an upload (path "/lb/api/sumaro", "body" in Base64).
+//   GET|HEAD /pages/<name>
+//       The test pages of service/pages/ (HTML), "${...}" replaced as in fixtures.
 //   Every reply carries a "Date" header (RFC 1123, GMT).
+//   Every route answers on each listener (127.0.0.1 and the further ones alike); a
+//   recorded request names the listener it came in on ("listener": "" for 127.0.0.1).
 //
 // Control routes for tests (GET or POST, parameters in the query or a form body)
-//   /_test/fail?path=P[&status=N][&delay=MS][&drop=1][&body=empty|malformed|truncated]
+//   /_test/fail?path=P[&status=N][&code=C][&delay=MS][&drop=1][&body=empty|malformed|truncated]
 //              [&content=TEXT][&date=TEXT][&sc=good|bad][&times=N]
 //       From now on requests to path P ("*": every path outside /_test/) are answered with
-//       HTTP status N, after a delay of MS milliseconds, by closing the connection without a
+//       HTTP status N, refused by the service with {"status":C,"msg":"操作失败"} (code),
+//       after a delay of MS milliseconds, by closing the connection without a
 //       reply (drop), with an empty body, a body that is not JSON (malformed), or the reply
 //       headers and half of the body before the connection closes (truncated). "content"
 //       replaces the reply body, "date" the "Date" header text, and "sc" adds a reply "sc"
@@ -64,7 +91,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -78,6 +108,7 @@ struct ServiceOptions {
   std::filesystem::path fixtures;
   std::filesystem::path files;
   std::string signKey;
+  std::filesystem::path pages;
 };
 
 class Service {
@@ -87,16 +118,39 @@ class Service {
 
   // Binds 127.0.0.1:`port` (0: any free port); answers the bound port or -1.
   int bind(int port);
+  // Before listen: also answers on the loopback `address` (127.x.y.z, not 127.0.0.1) at
+  // `port` (0: any free port) under `name` (letters, digits, "_"; fixtures write its
+  // address "${<NAME>_BASE_URL}", the name in capitals). Answers the bound port or -1.
+  int listenAlso(const std::string& name, const std::string& address, int port);
+  // Serves every listener; returns when the one on 127.0.0.1 stops.
   bool listen();
 
  private:
   using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
   struct Upload;
+  struct Listener {
+    std::string name;
+    std::string address;
+    int port = -1;
+    std::unique_ptr<httplib::Server> server;
+    std::thread thread;
+  };
+  struct LineAnswer {
+    std::optional<std::string> result;  // none: the line got no result
+    bool refused = false;
+  };
 
-  void route();
+  std::unique_ptr<httplib::Server> makeServer();
+  void route(httplib::Server& server);
+  std::string listenerOf(const httplib::Request& req) const;
+  std::string expand(std::string text) const;
   void serve(const httplib::Request& req, httplib::Response& res, const Handler& handler);
   void action(const httplib::Request& req, httplib::Response& res);
+  void gateway(const httplib::Request& req, httplib::Response& res, const Params& params, bool serial);
+  LineAnswer answerLine(const std::string& line, const Params& common);
+  void recordLine(const httplib::Request& req, const std::string& line);
   void file(const httplib::Request& req, httplib::Response& res);
+  void page(const httplib::Request& req, httplib::Response& res);
   void upload(const httplib::Request& req, httplib::Response& res, bool signedRequest);
   void record(const httplib::Request& req, const std::string& body, const std::string& encoding, bool unpacked);
   void fail(const httplib::Request& req, httplib::Response& res);
@@ -112,6 +166,7 @@ class Service {
   std::mutex m_uploadsMutex;
   std::deque<std::shared_ptr<Upload>> m_uploads;
   int m_port = -1;
+  std::vector<std::unique_ptr<Listener>> m_extra;
   enum class BidReply { Normal, Malformed, Empty };
   std::atomic<BidReply> m_bidReply{BidReply::Normal};
 };

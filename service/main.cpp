@@ -1,7 +1,10 @@
 // The local service: a small HTTP server on 127.0.0.1 that stands in for the audio
 // service when running the app on one machine and in end-to-end tests (routes: Service.h).
-//   zq_service [--port N] [--fixtures DIR] [--files DIR] [--config FILE]
+//   zq_service [--port N] [--fixtures DIR] [--files DIR] [--pages DIR] [--config FILE]
+//              [--listen NAME=ADDRESS[:PORT]]...
 // Port 0 takes any free port; the chosen one is printed as "listening on 127.0.0.1:N".
+// Each --listen also answers on a further loopback address (port 0 or none: any free
+// port), printed as "listening as NAME on ADDRESS:PORT" before that last line.
 // The fixtures and files default to the demo catalogue of the build; the signing key is
 // "api.signKey" of the app's configuration file (ZQCONF_API_SIGNKEY overrides it).
 #include "Service.h"
@@ -11,29 +14,69 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+
+namespace {
+
+struct ExtraListener {
+  std::string name;
+  std::string address;
+  int port = 0;
+};
+
+bool parsePort(const std::string& text, int& port) {
+  if (text.empty() || text.size() > 5) return false;
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (*end != '\0' || value < 0 || value > 65535) return false;
+  port = static_cast<int>(value);
+  return true;
+}
+
+// "NAME=ADDRESS[:PORT]".
+bool parseListener(const std::string& text, ExtraListener& out) {
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos || equals == 0) return false;
+  out.name = text.substr(0, equals);
+  const std::string rest = text.substr(equals + 1);
+  const size_t colon = rest.find(':');
+  out.address = rest.substr(0, colon);
+  return colon == std::string::npos || parsePort(rest.substr(colon + 1), out.port);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   int port = 18686;
-  zqs::ServiceOptions options{ZQ_SERVICE_FIXTURES, ZQ_SERVICE_FILES, {}};
+  zqs::ServiceOptions options{ZQ_SERVICE_FIXTURES, ZQ_SERVICE_FILES, {}, ZQ_SERVICE_PAGES};
   std::string config = ZQ_SERVICE_CONFIG;
+  std::vector<ExtraListener> extra;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (std::strcmp(argv[i], "--port") == 0 && hasValue) {
-      char* end = nullptr;
-      const long value = std::strtol(argv[++i], &end, 10);
-      if (*end != '\0' || value < 0 || value > 65535) {
+      if (!parsePort(argv[++i], port)) {
         std::fprintf(stderr, "zq_service: bad port %s\n", argv[i]);
         return 2;
       }
-      port = static_cast<int>(value);
     } else if (std::strcmp(argv[i], "--fixtures") == 0 && hasValue) {
       options.fixtures = argv[++i];
     } else if (std::strcmp(argv[i], "--files") == 0 && hasValue) {
       options.files = argv[++i];
+    } else if (std::strcmp(argv[i], "--pages") == 0 && hasValue) {
+      options.pages = argv[++i];
     } else if (std::strcmp(argv[i], "--config") == 0 && hasValue) {
       config = argv[++i];
+    } else if (std::strcmp(argv[i], "--listen") == 0 && hasValue) {
+      ExtraListener listener;
+      if (!parseListener(argv[++i], listener)) {
+        std::fprintf(stderr, "zq_service: bad listener %s (NAME=ADDRESS[:PORT])\n", argv[i]);
+        return 2;
+      }
+      extra.push_back(listener);
     } else {
-      std::fprintf(stderr, "usage: zq_service [--port N] [--fixtures DIR] [--files DIR] [--config FILE]\n");
+      std::fprintf(stderr,
+                   "usage: zq_service [--port N] [--fixtures DIR] [--files DIR] [--pages DIR] [--config FILE]"
+                   " [--listen NAME=ADDRESS[:PORT]]...\n");
       return 2;
     }
   }
@@ -48,6 +91,16 @@ int main(int argc, char** argv) {
   if (bound <= 0) {
     std::fprintf(stderr, "zq_service: cannot listen on 127.0.0.1:%d\n", port);
     return 1;
+  }
+  for (const ExtraListener& listener : extra) {
+    const int extraPort = service.listenAlso(listener.name, listener.address, listener.port);
+    if (extraPort <= 0) {
+      std::fprintf(stderr, "zq_service: cannot listen as %s on %s:%d (a loopback address other than 127.0.0.1, "
+                   "a name of letters, digits and _, each once)\n", listener.name.c_str(), listener.address.c_str(),
+                   listener.port);
+      return 1;
+    }
+    std::printf("listening as %s on %s:%d\n", listener.name.c_str(), listener.address.c_str(), extraPort);
   }
   std::printf("listening on 127.0.0.1:%d\n", bound);
   std::fflush(stdout);

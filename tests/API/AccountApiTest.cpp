@@ -24,7 +24,7 @@
 #include "API/ZQUpdateUserInfoApi.h"
 #include "API/ZQUserExtralInfoApi.h"
 #include "API/ZQUserInfoApi.h"
-#include "ActionTestSupport.h"
+#include "ApiTestSupport.h"
 #include "account/ZQUDIDTools.h"
 #include "models/ZQStrategy.h"
 #include "models/ZQUser.h"

@@ -21,24 +21,6 @@ LocalService* sharedService() {
   return service->isRunning() ? service.get() : nullptr;
 }
 
-QJsonObject control(const LocalService& service, const QString& pathAndQuery) {
-  HttpRequest request;
-  request.baseUrl = service.baseUrl();
-  request.path = pathAndQuery;
-  request.useCookies = false;
-  bool done = false;
-  QJsonObject out;
-  HttpClient::shared().start(
-      request,
-      [&](const HttpOperation&, const HttpResponse& response) {
-        if (response.json) out = response.json->toObject();
-        done = true;
-      },
-      [&](const HttpOperation&, const NetError&) { done = true; });
-  spinUntil([&] { return done; }, 10000);
-  return out;
-}
-
 int closedPort() {
   QTcpServer server;
   server.listen(QHostAddress::LocalHost, 0);
@@ -159,6 +141,15 @@ void ApiTest::startRoles(const QString& readHost, const QString& defaultHost, co
   ZQBaseUrlManager::shareBaseUrlManager().startBaseUrlManager();
   spinUntil([&] { return lookup->askedHosts().size() >= hosts.size(); });
   drainMainQueue();
+}
+
+void ActionTest::SetUp() {
+  ApiTest::SetUp();
+  service = sharedService();
+  ASSERT_NE(service, nullptr);
+  const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
+  startRoles(host, host, host);
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-1"));
 }
 
 }  // namespace zq::test

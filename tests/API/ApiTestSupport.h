@@ -17,6 +17,7 @@
 
 #include "API/ZQRequest.h"
 #include "API/ZQRequestAgent.h"
+#include "support/ActionTestSupport.h"
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -34,8 +35,6 @@ class LocalService;
 // The local service shared by the program's tests (started on first use); nullptr when
 // it could not start.
 LocalService* sharedService();
-// A GET of a control route of `service` ("/_test/fail?…"), waited for; the reply's body.
-QJsonObject control(const LocalService& service, const QString& pathAndQuery);
 // A port on 127.0.0.1 where nothing listens.
 int closedPort();
 
@@ -111,6 +110,13 @@ class ApiTest : public ::testing::Test {
   std::shared_ptr<FakeHostLookup> lookup;
   std::shared_ptr<FakeDeviceIdentifiers> ids;
   std::vector<std::pair<QString, QVariantMap>> events;
+};
+
+// Endpoint tests against the local service: every host role on the shared service, a
+// session token, and the parameters of the requests the service received.
+class ActionTest : public ApiTest, protected ActionTestSupport {
+ protected:
+  void SetUp() override;
 };
 
 }  // namespace zq::test

@@ -7,7 +7,7 @@
 
 #include "API/ZQAllSearchApi.h"
 #include "API/ZQBatchOperationApi.h"
-#include "ActionTestSupport.h"
+#include "ApiTestSupport.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQListenCollection.h"
@@ -89,8 +89,10 @@ TEST_F(BatchOperationApiTest, ParallelBatchPostsOneLinePerCallAndHandsEachItsRes
   // The failed call holds its own reply; in a parallel batch nobody sets its error.
   EXPECT_EQ(failing->parsed.toObject()["status"].toInt(), 404);
   EXPECT_FALSE(failing->error());
-  // The carried calls were never sent on their own.
-  EXPECT_TRUE(this->received(kDetail).isEmpty());
+  // The carried calls were never sent on their own: the service saw them as lines of the batch.
+  const QJsonArray lines = this->received(kDetail);
+  ASSERT_EQ(lines.size(), 2);
+  for (const auto& line : lines) EXPECT_EQ(line.toObject()["gateway"].toString(), kBatch);
 }
 
 TEST_F(BatchOperationApiTest, SerialBatchTellsEachCallItsOwnOutcome) {
@@ -113,6 +115,30 @@ TEST_F(BatchOperationApiTest, SerialBatchTellsEachCallItsOwnOutcome) {
   again->setIsSpecialBatchApi(true);
   ASSERT_TRUE(run(again).succeeded);
   EXPECT_TRUE(hasParams(lastParams(kSerial), {{"type", "serial"}, {"pfunction", 1}}));
+}
+
+TEST_F(BatchOperationApiTest, TheServiceAnswersEachCarriedCallAndStopsASerialBatchAtARefusal) {
+  const QString orderPath = QStringLiteral("/zzharu/tradeclient/order.action");
+  const auto make = [&] {
+    return std::pair{carried(orderPath, {{"outOrderNo", "o1"}}),
+                     carried("/zzharu/tradeclient/coinPay.action", {{"outOrderNo", "o1"}})};
+  };
+  auto [order, pay] = make();
+  ASSERT_TRUE(run(ZQBatchOperationApi::batchOperationApiWithSerialRequestAPIs({order, pay})).succeeded);
+  EXPECT_EQ(order->parsed.toObject()["status"].toInt(-1), 0);
+  EXPECT_EQ(pay->parsed.toObject()["status"].toInt(-1), 0);
+  EXPECT_TRUE(hasParams(lastParams(orderPath), {{"outOrderNo", "o1"}}));
+
+  // The order is refused: the payment after it never runs and gets nothing.
+  failNext(orderPath, QStringLiteral("code=7"));
+  auto [refusedOrder, unpaid] = make();
+  ASSERT_TRUE(run(ZQBatchOperationApi::batchOperationApiWithSerialRequestAPIs({refusedOrder, unpaid})).succeeded);
+  ASSERT_TRUE(refusedOrder->error());
+  EXPECT_EQ(refusedOrder->error()->errorCode(), 7);
+  EXPECT_TRUE(unpaid->parsed.isNull());
+  EXPECT_FALSE(unpaid->error());
+  EXPECT_EQ(received(orderPath).size(), 2);
+  EXPECT_EQ(received("/zzharu/tradeclient/coinPay.action").size(), 1);
 }
 
 TEST_F(BatchOperationApiTest, CallsWithTheSameLineEachGetTheirOwnResult) {

@@ -7,7 +7,7 @@
 #include "API/ZQMissionListApi.h"
 #include "API/ZQTaskHistoryApi.h"
 #include "API/ZQUserFinishTaskApi.h"
-#include "ActionTestSupport.h"
+#include "ApiTestSupport.h"
 #include "platform/foundation/Clock.h"
 
 namespace zq::test {

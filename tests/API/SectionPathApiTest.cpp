@@ -4,7 +4,7 @@
 #include <QJsonDocument>
 
 #include "API/ZQSectionPathApi.h"
-#include "ActionTestSupport.h"
+#include "ApiTestSupport.h"
 
 namespace zq::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "API/ZQPaymentWXPayApi.h"
 #include "API/ZQTicketListApi.h"
 #include "API/ZQTicketReceiveApi.h"
-#include "ActionTestSupport.h"
+#include "ApiTestSupport.h"
 #include "account/ZQUserManager.h"
 #include "models/ZQConsumption.h"
 #include "platform/foundation/Clock.h"

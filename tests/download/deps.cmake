@@ -2,6 +2,5 @@
 # role, fake network state and host lookup.
 set(ZQ_TEST_DEPS PkgConfig::HTTPLIB)
 target_sources(${target} PRIVATE
-  "${CMAKE_CURRENT_SOURCE_DIR}/API/ApiTestSupport.cpp"
-  "${CMAKE_CURRENT_SOURCE_DIR}/API/ActionTestSupport.cpp")
+  "${CMAKE_CURRENT_SOURCE_DIR}/API/ApiTestSupport.cpp")
 target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/API")

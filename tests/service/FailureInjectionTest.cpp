@@ -42,6 +42,11 @@ TEST_F(FailureInjectionTest, FaultsShapeTheRepliesUntilReset) {
          EXPECT_EQ(r.status, 482);
          EXPECT_EQ(r.json().value("msg").toString(), QStringLiteral("过期"));
        }},
+      {"refusal by code", {{"code", "-6"}},
+       [](const HttpReply& r) {
+         EXPECT_EQ(r.status, 200);
+         EXPECT_EQ(r.json().value("status").toInt(), -6);
+       }},
       {"empty body", {{"body", "empty"}},
        [](const HttpReply& r) {
          EXPECT_EQ(r.status, 200);
@@ -133,6 +138,7 @@ TEST_F(FailureInjectionTest, MalformedRulesAreRefused) {
       {{"path", kPath}, {"body", "garbled"}},
       {{"path", kPath}, {"sc", "maybe"}},
       {{"path", kPath}, {"drop", "yes"}},
+      {{"path", kPath}, {"code", "1e3"}},
   };
   for (const auto& rule : rules) {
     const HttpReply reply = client.fail(rule);

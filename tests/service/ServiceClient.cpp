@@ -51,8 +51,10 @@ QByteArray gzip(const QByteArray& plain) {
   return out;
 }
 
-ServiceClient::ServiceClient(const LocalService& service)
-    : m_base(service.baseUrl()), m_network(std::make_unique<QNetworkAccessManager>()) {}
+ServiceClient::ServiceClient(const LocalService& service) : ServiceClient(service.baseUrl()) {}
+
+ServiceClient::ServiceClient(const QString& baseUrl)
+    : m_base(baseUrl), m_network(std::make_unique<QNetworkAccessManager>()) {}
 
 QNetworkRequest ServiceClient::request(const QByteArray& target, const Headers& headers) const {
   QNetworkRequest request(QUrl::fromEncoded(m_base.toUtf8() + target, QUrl::StrictMode));

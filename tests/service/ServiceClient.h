@@ -39,6 +39,8 @@ QByteArray gzip(const QByteArray& plain);
 class ServiceClient {
  public:
   explicit ServiceClient(const LocalService& service);
+  // A client of one of the service's listeners ("http://127.0.0.7:<port>").
+  explicit ServiceClient(const QString& baseUrl);
 
   // `target` is the path with an already encoded query ("/p?a=1").
   HttpReply get(const QByteArray& target, const Headers& headers = {});

@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
-#include "ActionTestSupport.h"
+#include "ApiTestSupport.h"
 #include "account/ZQUserManager.h"
 #include "account/requests/ZQAccountOperations.h"
 #include "data/ZQDBManager.h"

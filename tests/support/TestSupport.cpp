@@ -50,24 +50,59 @@ ScopedVirtualClock::ScopedVirtualClock() : m_clock(std::make_shared<VirtualClock
 
 ScopedVirtualClock::~ScopedVirtualClock() { Clock::install(nullptr); }
 
-LocalService::LocalService(const QStringList& args) : m_process(std::make_unique<QProcess>()) {
+namespace {
+
+struct KnownListener {
+  LocalService::Listener listener;
+  const char* name;
+  const char* address;
+};
+
+constexpr KnownListener kListeners[] = {
+    {LocalService::Listener::Carrier, "carrier", "127.0.0.5"},
+    {LocalService::Listener::Proxy, "proxy", "127.0.0.6"},
+    {LocalService::Listener::Page, "page", "127.0.0.7"},
+};
+
+}  // namespace
+
+LocalService::LocalService(const QStringList& args, const QList<Listener>& listeners)
+    : m_process(std::make_unique<QProcess>()) {
+  QStringList listen;
+  qsizetype wanted = 0;
+  for (const KnownListener& known : kListeners) {
+    if (!listeners.contains(known.listener)) continue;
+    ++wanted;
+    listen << QStringLiteral("--listen") << QStringLiteral("%1=%2").arg(QLatin1String(known.name), QLatin1String(known.address));
+  }
   m_process->setProgram(QStringLiteral(ZQ_SERVICE_BINARY));
-  m_process->setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + args);
+  m_process->setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + listen + args);
   m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   m_process->start();
   if (!m_process->waitForStarted(5000)) return;
+  // The further listeners are announced before the main one.
   static const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+  static const QRegularExpression also(QStringLiteral("listening as (\\w+) on ([0-9.]+:\\d+)"));
   QByteArray seen;
   QDeadlineTimer deadline(10000);
+  int port = 0;
   while (!deadline.hasExpired() && m_process->state() == QProcess::Running) {
     if (!m_process->waitForReadyRead(200)) continue;
     seen += m_process->readAllStandardOutput();
     const auto match = listening.match(QString::fromUtf8(seen));
     if (match.hasMatch()) {
-      m_port = match.captured(1).toInt();
+      port = match.captured(1).toInt();
       break;
     }
   }
+  for (auto it = also.globalMatch(QString::fromUtf8(seen)); it.hasNext();) {
+    const auto match = it.next();
+    for (const KnownListener& known : kListeners) {
+      if (match.captured(1) == QLatin1String(known.name))
+        m_listeners.insert(known.listener, QStringLiteral("http://") + match.captured(2));
+    }
+  }
+  if (m_listeners.size() == wanted) m_port = port;
 }
 
 LocalService::~LocalService() {
@@ -79,5 +114,7 @@ LocalService::~LocalService() {
 }
 
 QString LocalService::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+
+QString LocalService::baseUrl(Listener listener) const { return m_listeners.value(listener); }
 
 }  // namespace zq::test

@@ -2,6 +2,7 @@
 // Shared test helpers: every test runs under its own temporary root with a seeded random
 // source; spinUntil runs the event loop until a condition holds; ScopedVirtualClock puts
 // time under the test's control; LocalService starts the local service on a free port.
+#include <QMap>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -40,16 +41,26 @@ class ScopedVirtualClock {
 // The local service in a child process, on 127.0.0.1 and a free port.
 class LocalService {
  public:
+  // Further loopback hosts the service can answer on as well (same routes and fixtures),
+  // each on a free port; fixtures name their base addresses "${CARRIER_BASE_URL}",
+  // "${PROXY_BASE_URL}" and "${PAGE_BASE_URL}". None of them is one of the request
+  // layer's built-in fall-back addresses (127.0.0.2 to 127.0.0.4).
+  enum class Listener { Carrier, Proxy, Page };  // 127.0.0.5, 127.0.0.6, 127.0.0.7
+
   // `args` are passed to the service after its port.
-  explicit LocalService(const QStringList& args = {});
+  explicit LocalService(const QStringList& args = {}, const QList<Listener>& listeners = {});
   ~LocalService();
+  // True when the service and every listener asked for are up.
   bool isRunning() const { return m_port > 0; }
   int port() const { return m_port; }
   QString baseUrl() const;
+  // "http://127.0.0.5:<port>" and so on; empty for a listener not asked for.
+  QString baseUrl(Listener listener) const;
 
  private:
   std::unique_ptr<QProcess> m_process;
   int m_port = 0;
+  QMap<Listener, QString> m_listeners;
 };
 
 }  // namespace zq::test

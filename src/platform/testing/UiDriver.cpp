@@ -10,6 +10,7 @@
 #include "platform/ui/Render.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 
 #include <QCoreApplication>
@@ -331,45 +332,62 @@ TextField* UiDriver::focusedField() const {
   return nullptr;
 }
 
+TextView* UiDriver::focusedTextView() const {
+  for (const auto& w : Window::allWindows())
+    if (w)
+      if (auto* v = qobject_cast<TextView*>(w->firstResponder())) return v;
+  return nullptr;
+}
+
 bool UiDriver::type(const QString& text) {
   TextField* f = focusedField();
-  if (!f) return false;
+  TextView* v = f ? nullptr : focusedTextView();
+  if (!f && !v) return false;
   bool all = true;
   const auto ucs = text.toUcs4();
   for (char32_t c : ucs) {
-    if (c == U'\n') {
-      f->pressReturn();
-      continue;
+    const QString one = QString::fromUcs4(&c, 1);
+    if (f) {
+      if (c == U'\n') f->pressReturn();
+      else all = f->insertText(one) && all;
+    } else if (v) {
+      // Return is "\n" through the text view's pipeline, which may refuse it.
+      all = (c == U'\n' ? v->pressReturn() : v->insertText(one)) && all;
     }
-    all = f->insertText(QString::fromUcs4(&c, 1)) && all;
   }
   settle();
   return all;
 }
 
 bool UiDriver::paste(const QString& text) {
-  TextField* f = focusedField();
-  return f && f->paste(text);
+  if (TextField* f = focusedField()) return f->paste(text);
+  TextView* v = focusedTextView();
+  return v && v->paste(text);
 }
 
 void UiDriver::pressReturn() {
   if (TextField* f = focusedField()) f->pressReturn();
+  else if (TextView* v = focusedTextView()) v->pressReturn();
   settle();
 }
 
 bool UiDriver::clear() {
-  TextField* f = focusedField();
-  return f && f->clearButtonTapped();
+  if (TextField* f = focusedField()) return f->clearButtonTapped();
+  TextView* v = focusedTextView();
+  if (!v) return false;
+  return v->text().isEmpty() || v->replaceRange(0, int(v->text().size()), QString());
 }
 
 bool UiDriver::compose(const QString& preedit) {
-  TextField* f = focusedField();
-  return f && f->setMarkedText(preedit);
+  if (TextField* f = focusedField()) return f->setMarkedText(preedit);
+  TextView* v = focusedTextView();
+  return v && v->setMarkedText(preedit);
 }
 
 bool UiDriver::commit(const QString& text) {
-  TextField* f = focusedField();
-  return f && f->commitMarkedText(text);
+  if (TextField* f = focusedField()) return f->commitMarkedText(text);
+  TextView* v = focusedTextView();
+  return v && v->commitMarkedText(text);
 }
 
 // ---------------------------------------------------------------- the app

@@ -21,6 +21,7 @@ namespace zq::ui {
 class View;
 class ScrollView;
 class TextField;
+class TextView;
 class Window;
 
 class UiDriver {
@@ -82,6 +83,8 @@ class UiDriver {
 
   // ---- typing (into the first responder of the key window) ----
   TextField* focusedField() const;
+  TextView* focusedTextView() const;
+  // The typing calls go to the focused text field or text view.
   bool type(const QString& text);  // one character at a time
   bool paste(const QString& text);
   void pressReturn();

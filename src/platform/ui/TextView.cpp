@@ -29,6 +29,8 @@ void TextView::setText(const QString& text) {
   m_text = text;
   m_selStart = int(text.size());
   m_selLength = 0;
+  m_markStart = -1;
+  m_markLength = 0;
   updateContentSize();
   setNeedsDisplay();
   Q_EMIT textChanged();
@@ -72,6 +74,11 @@ void TextView::setSelectedRange(int start, int length) {
 }
 
 bool TextView::replaceRange(int start, int length, const QString& replacement) {
+  // An edit from elsewhere ends the composition; the marked text stays as it shows.
+  return edit(start, length, replacement, -1, 0);
+}
+
+bool TextView::edit(int start, int length, const QString& replacement, int markStart, int markLength) {
   if (!m_editable || start < 0 || length < 0 || start + length > m_text.size()) return false;
   QPointer<TextView> self(this);
   if (TextViewDelegate* d = delegate(); d && !d->textViewShouldChangeText(this, start, length, replacement)) return false;
@@ -79,6 +86,9 @@ bool TextView::replaceRange(int start, int length, const QString& replacement) {
   m_text.replace(start, length, replacement);
   m_selStart = start + int(replacement.size());
   m_selLength = 0;
+  // The composition is already the new one when the delegate hears of the change.
+  m_markStart = markStart;
+  m_markLength = markLength;
   textDidChangeByUser();
   return true;
 }
@@ -93,7 +103,25 @@ void TextView::textDidChangeByUser() {
   if (self) NotificationCenter::defaultCenter().post(QString::fromLatin1(kTextViewTextDidChangeNotification), this);
 }
 
-bool TextView::insertText(const QString& text) { return replaceRange(m_selStart, m_selLength, text); }
+bool TextView::insertText(const QString& text) {
+  if (m_markStart >= 0) return commitMarkedText(text);
+  return replaceRange(m_selStart, m_selLength, text);
+}
+
+bool TextView::paste(const QString& text) { return insertText(text); }
+
+bool TextView::setMarkedText(const QString& preedit) {
+  const int start = m_markStart >= 0 ? m_markStart : m_selStart;
+  const int length = m_markStart >= 0 ? m_markLength : m_selLength;
+  return preedit.isEmpty() ? edit(start, length, preedit, -1, 0) : edit(start, length, preedit, start, int(preedit.size()));
+}
+
+bool TextView::commitMarkedText(const QString& committed) {
+  if (m_markStart < 0 && m_selLength == 0 && committed.isEmpty()) return true;  // nothing to commit
+  const int start = m_markStart >= 0 ? m_markStart : m_selStart;
+  const int length = m_markStart >= 0 ? m_markLength : m_selLength;
+  return edit(start, length, committed, -1, 0);
+}
 
 bool TextView::deleteBackward() {
   if (m_selLength > 0) return replaceRange(m_selStart, m_selLength, QString());
@@ -174,6 +202,9 @@ bool TextView::resignFirstResponder() {
   QPointer<TextView> self(this);
   if (TextViewDelegate* d = delegate(); d && !d->textViewShouldEndEditing(this)) return false;
   if (!self) return true;
+  // The composition ends with what it shows.
+  m_markStart = -1;
+  m_markLength = 0;
   ScrollView::resignFirstResponder();
   setNeedsDisplay();
   if (self)

@@ -1,7 +1,7 @@
 #pragma once
 // A multi-line editable text on a scroll view. Like the text field it keeps the model
-// (text, selection) itself; every user edit asks the delegate first, then tells it the
-// text changed and posts the did-change notice; setText from code fires nothing.
+// (text, selection, composition) itself; every user edit asks the delegate first, then
+// tells it the text changed and posts the did-change notice; setText from code fires nothing.
 // Return arrives as "\n" through the same pipeline, so a delegate may refuse it.
 // The content size follows the text so callers can grow the view with it.
 #include "platform/ui/Geometry.h"
@@ -66,12 +66,20 @@ class TextView : public ScrollView {
   int selectionStart() const { return m_selStart; }
   int selectionLength() const { return m_selLength; }
   void setSelectedRange(int start, int length);
+  // The composing (marked) text's range, or (-1, 0) when none.
+  std::pair<int, int> markedTextRange() const { return {m_markStart, m_markLength}; }
 
   // ---- the edit pipeline (what a user's keys, paste and input method do) ----
+  // Replaces [start, start + length) if the delegate allows it; ends a composition.
   bool replaceRange(int start, int length, const QString& replacement);
   bool insertText(const QString& text);  // at the cursor, replacing the selection
   bool deleteBackward();
+  bool paste(const QString& text);  // one change, however long
   bool pressReturn();  // "\n" through should-change
+  // Input-method composition: the marked text replaces the previous one (at the selection
+  // when none); an empty one ends the composition. Commit replaces it with the final text.
+  bool setMarkedText(const QString& preedit);
+  bool commitMarkedText(const QString& committed);
 
   // The rect of the given text range in content coordinates, and scrolling it into view.
   QRectF rectForRange(int start, int length) const;
@@ -95,6 +103,7 @@ class TextView : public ScrollView {
   void textChanged();
 
  private:
+  bool edit(int start, int length, const QString& replacement, int markStart, int markLength);
   void textDidChangeByUser();
   void updateContentSize();
   WeakDelegate<TextViewDelegate> m_delegate;
@@ -106,6 +115,7 @@ class TextView : public ScrollView {
   bool m_selectable = true;
   ReturnKey m_returnKey = ReturnKey::Default;
   int m_selStart = 0, m_selLength = 0;
+  int m_markStart = -1, m_markLength = 0;
   bool m_hostEditor = false;
 };
 

@@ -11,6 +11,8 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +38,13 @@ Replacement diff(const QString& before, const QString& now) {
   while (suf < before.size() - pre && suf < now.size() - pre && before[before.size() - 1 - suf] == now[now.size() - 1 - suf])
     ++suf;
   return {pre, int(before.size()) - pre - suf, now.mid(pre, now.size() - pre - suf)};
+}
+
+// The text the plain-text editor holds: the view's without its composition, which the
+// editor shows in its own preedit area.
+QString editorText(const TextView& view) {
+  const auto [start, length] = view.markedTextRange();
+  return start < 0 ? view.text() : QString(view.text()).remove(start, length);
 }
 }  // namespace
 
@@ -214,27 +223,56 @@ void WindowHost::followTextView(TextView* view) {
 void WindowHost::syncTextEditor() {
   if (!m_textView || !m_textEditor) return;
   m_updating = true;
-  if (m_textEditor->toPlainText() != m_textView->text()) m_textEditor->setPlainText(m_textView->text());
+  const QString text = editorText(*m_textView);
+  if (m_textEditor->toPlainText() != text) m_textEditor->setPlainText(text);
   QTextCursor c = m_textEditor->textCursor();
-  c.setPosition(m_textView->selectionStart());
-  c.setPosition(m_textView->selectionStart() + m_textView->selectionLength(), QTextCursor::KeepAnchor);
+  const int markStart = m_textView->markedTextRange().first;
+  if (markStart >= 0) {
+    c.setPosition(markStart);  // where the composition shows
+  } else {
+    c.setPosition(m_textView->selectionStart());
+    c.setPosition(m_textView->selectionStart() + m_textView->selectionLength(), QTextCursor::KeepAnchor);
+  }
   m_textEditor->setTextCursor(c);
   m_updating = false;
 }
 
 void WindowHost::textEditorChanged() {
   if (!m_textView || m_updating) return;
-  const Replacement r = diff(m_textView->text(), m_textEditor->toPlainText());
-  if (r.length == 0 && r.text.isEmpty()) return;
   QPointer<TextView> view(m_textView);
   m_applyingEdit = true;
-  const bool ok = view->replaceRange(r.start, r.length, r.text);
+  // Any other change of the editor's text ends a composition: the marked text goes.
+  if (view->markedTextRange().first >= 0) view->setMarkedText(QString());
+  const Replacement r = view ? diff(view->text(), m_textEditor->toPlainText()) : Replacement{};
+  const bool ok = !view || (r.length == 0 && r.text.isEmpty()) || view->replaceRange(r.start, r.length, r.text);
   m_applyingEdit = false;
   // A refused edit is undone; an accepted one may have been changed by the delegate.
   if (view && (!ok || m_textEditor->toPlainText() != view->text())) syncTextEditor();
 }
 
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_textEditor && event->type() == QEvent::InputMethod && m_textView && !m_forwardingInput) {
+    // The editor shows the composition in its preedit area, untouched by our pipeline;
+    // the view takes it as its marked text, and the commit as the edit that replaces it.
+    auto* input = static_cast<QInputMethodEvent*>(event);
+    m_forwardingInput = true;
+    m_updating = true;
+    QCoreApplication::sendEvent(m_textEditor, input);
+    m_updating = false;
+    m_forwardingInput = false;
+    QPointer<TextView> view(m_textView);
+    if (!view) return true;
+    m_applyingEdit = true;
+    bool ok = true;
+    const bool composing = view->markedTextRange().first >= 0;
+    if (!input->commitString().isEmpty() || (composing && input->preeditString().isEmpty()))
+      ok = view->commitMarkedText(input->commitString());
+    if (ok && view && !input->preeditString().isEmpty()) ok = view->setMarkedText(input->preeditString());
+    m_applyingEdit = false;
+    // A refused change is undone in the editor.
+    if (view && view == m_textView && (!ok || m_textEditor->toPlainText() != editorText(*view))) syncTextEditor();
+    return true;
+  }
   if (watched == m_textEditor && event->type() == QEvent::KeyPress && m_textView) {
     auto* key = static_cast<QKeyEvent*>(event);
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & Qt::ShiftModifier)) {

@@ -52,6 +52,7 @@ class WindowHost : public QWidget {
   QPointF m_wheelTranslation;
   bool m_updating = false;      // the editor is being set from the model
   bool m_applyingEdit = false;  // the editor's change is going into the model
+  bool m_forwardingInput = false;  // an input-method event is on its way to the editor
 };
 
 }  // namespace zq::ui

@@ -2,7 +2,7 @@
 // a chapter, an empty answer, a superseded request and the not-bought answer.
 #include <gtest/gtest.h>
 
-#include "ActionTestSupport.h"
+#include "ApiTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQALPDataSource.h"
 #include "models/FreeFlowUrl.h"
 #include "models/ZQBook.h"

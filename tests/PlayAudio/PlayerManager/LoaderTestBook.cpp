@@ -5,7 +5,7 @@
 
 #include <QUrl>
 
-#include "ActionTestSupport.h"
+#include "ApiTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQBookOriginalData.h"
 #include "PlayAudio/PlayerManager/ZQPlayOriginalData.h"
 #include "data/ZQDBManager.h"

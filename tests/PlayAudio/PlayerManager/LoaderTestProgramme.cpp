@@ -12,7 +12,7 @@
 #include "API/ZQBatchOperationApi.h"
 #include "API/ZQProgramAudiosApi.h"
 #include "API/ZQProgramDetailApi.h"
-#include "ActionTestSupport.h"
+#include "ApiTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQPlayOriginalData.h"
 #include "PlayAudio/PlayerManager/ZQProgrammeOriginalData.h"
 #include "data/ZQDBManager.h"
@@ -197,8 +197,12 @@ TEST_F(LoaderProgrammeTest, NothingStoredFetchesBothInOneGatewayCallAscending) {
   EXPECT_EQ(r.programme->nickName, QStringLiteral("小满"));
   EXPECT_EQ(r.programme->announcerIds, QList<qint64>{3009});
   EXPECT_EQ(audioIds(r.list), (QList<qint64>{2031, 2032, 2033}));
-  EXPECT_TRUE(received(kDetailPath).isEmpty());
-  EXPECT_TRUE(received(kAudiosPath).isEmpty());
+  // The carried requests reached the service only as lines of the one gateway call.
+  for (const QString& path : {kDetailPath, kAudiosPath}) {
+    const QJsonArray lines = received(path);
+    ASSERT_EQ(lines.size(), 1) << path.toStdString();
+    EXPECT_EQ(lines[0].toObject()["gateway"].toString(), kBatchPath);
+  }
 
   auto& db = ZQDBManager::shareDBManager();
   auto stored = db.queryProgrammeDetailWithId(203);

@@ -4,7 +4,6 @@ target_sources(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/platform/media/Med
 target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/platform/media")
 set(ZQ_TEST_DEPS zq::lame)
 # The address source asks the local service through the endpoint tests' setup.
-target_sources(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/API/ActionTestSupport.cpp"
-                                 "${CMAKE_CURRENT_SOURCE_DIR}/API/ApiTestSupport.cpp")
+target_sources(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/API/ApiTestSupport.cpp")
 target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/API")
 list(APPEND ZQ_TEST_DEPS PkgConfig::HTTPLIB)

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "API/ZQError.h"
-#include "ActionTestSupport.h"
+#include "ApiTestSupport.h"
 #include "account/ZQUDIDTools.h"
 #include "account/ZQUserManager.h"
 #include "account/requests/ZQAccountOperations.h"

@@ -77,6 +77,71 @@ TEST_F(TextViews, RefusedBeginAndReadOnlyNeverEdit) {
   EXPECT_TRUE(d.log.isEmpty());
 }
 
+TEST_F(TextViews, TheDriverComposesCommitsPastesAndClearsThroughThePipeline) {
+  // Every change asks first; the delegate hears of it with the composition already new.
+  struct Composing : TextViewDelegate {
+    bool textViewShouldChangeText(TextView*, int start, int length, const QString& r) override {
+      log << QString("should %1,%2 %3").arg(start).arg(length).arg(r);
+      return !r.contains('x') && r != "\n";
+    }
+    void textViewDidChange(TextView* tv) override {
+      log << QString("did %1 [%2,%3]").arg(tv->text()).arg(tv->markedTextRange().first).arg(tv->markedTextRange().second);
+    }
+    QStringList log;
+  } d;
+  auto* tv = new TextView;
+  tv->setFrame(QRectF(0, 100, 300, 80));
+  tv->setDelegate(&d);
+  root->addSubview(tv);
+  EXPECT_FALSE(driver->type("a")) << "nothing has focus";
+  tv->setText("ab");
+  ASSERT_TRUE(tv->becomeFirstResponder());
+
+  EXPECT_TRUE(driver->compose("n"));
+  EXPECT_TRUE(driver->compose("ni"));
+  EXPECT_EQ(tv->markedTextRange(), std::make_pair(2, 2));
+  EXPECT_TRUE(driver->commit(QStringLiteral("你")));
+  EXPECT_TRUE(driver->compose("hao"));
+  EXPECT_TRUE(driver->type(QStringLiteral("好")));  // a key while composing commits
+  EXPECT_EQ(d.log, (QStringList{"should 2,0 n", "did abn [2,1]", "should 2,1 ni", "did abni [2,2]",
+                                QStringLiteral("should 2,2 你"), QStringLiteral("did ab你 [-1,0]"),
+                                "should 3,0 hao", QStringLiteral("did ab你hao [3,3]"),
+                                QStringLiteral("should 3,3 好"), QStringLiteral("did ab你好 [-1,0]")}));
+  d.log.clear();
+  EXPECT_TRUE(driver->paste(QStringLiteral("一二\n三")));
+  EXPECT_EQ(d.log, (QStringList{QStringLiteral("should 4,0 一二\n三"), QStringLiteral("did ab你好一二\n三 [-1,0]")}))
+      << "a paste is one change";
+
+  // Refused: a composition, a key, a paste and return leave text and composition alone.
+  d.log.clear();
+  const QString before = tv->text();
+  EXPECT_TRUE(driver->compose("z"));
+  EXPECT_FALSE(driver->compose("zx"));
+  EXPECT_EQ(tv->markedTextRange(), std::make_pair(int(before.size()), 1));
+  EXPECT_FALSE(driver->commit("x"));
+  EXPECT_EQ(tv->markedTextRange(), std::make_pair(int(before.size()), 1));
+  EXPECT_TRUE(driver->commit(""));  // the input method cancels: the marked text goes
+  EXPECT_EQ(tv->text(), before);
+  EXPECT_FALSE(driver->type("x"));
+  EXPECT_FALSE(driver->paste("xyz"));
+  EXPECT_FALSE(driver->type("\n"));
+  driver->pressReturn();
+  EXPECT_EQ(tv->text(), before);
+  EXPECT_EQ(d.log.filter("did").size(), 2);
+
+  // Focus ending ends the composition with what it shows; clear empties in one change.
+  EXPECT_TRUE(driver->compose("w"));
+  EXPECT_TRUE(window->endEditing(false));
+  EXPECT_EQ(tv->markedTextRange(), std::make_pair(-1, 0));
+  EXPECT_EQ(tv->text(), before + "w");
+  EXPECT_FALSE(driver->clear()) << "nothing has focus";
+  ASSERT_TRUE(tv->becomeFirstResponder());
+  d.log.clear();
+  EXPECT_TRUE(driver->clear());
+  EXPECT_EQ(tv->text(), "");
+  EXPECT_EQ(d.log, (QStringList{QString("should 0,%1 ").arg(before.size() + 1), "did  [-1,0]"}));
+}
+
 TEST_F(TextViews, ContentSizeFollowsTheTextAndScrollsToRange) {
   auto* tv = new TextView;
   tv->setFrame(QRectF(0, 0, 200, 60));

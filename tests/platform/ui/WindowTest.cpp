@@ -150,22 +150,40 @@ TEST_F(Windows, TheHostLaysAPlainTextEditorOverTheFocusedTextViewAndEditsGoThrou
   EXPECT_EQ(view->text(), "abc");
   EXPECT_EQ(editor->toPlainText(), "abc");
 
-  // An input method's commit arrives as one edit; its composition alone changes nothing.
+  // An input method's composition becomes the view's marked text (the editor shows it in
+  // its own preedit area); the commit replaces it as one edit.
   QInputMethodEvent preedit("zhong", {});
   QCoreApplication::sendEvent(editor, &preedit);
-  EXPECT_EQ(view->text(), "abc");
+  EXPECT_EQ(view->text(), "abczhong");
+  EXPECT_EQ(view->markedTextRange(), std::make_pair(3, 5));
+  EXPECT_EQ(editor->toPlainText(), "abc");
   QInputMethodEvent commit;
   commit.setCommitString("中");
   QCoreApplication::sendEvent(editor, &commit);
   EXPECT_EQ(view->text(), "abc中");
-  EXPECT_EQ(delegate.asked, (QStringList{"2,0,c", "3,0,x", "3,0,\n", "3,0,中"}));
+  EXPECT_EQ(view->markedTextRange(), std::make_pair(-1, 0));
+  EXPECT_EQ(editor->toPlainText(), "abc中");
+  // A refused composition leaves the text as it was; a cancelled one takes its text away.
+  QInputMethodEvent refused("x", {});
+  QCoreApplication::sendEvent(editor, &refused);
+  EXPECT_EQ(view->text(), "abc中");
+  EXPECT_EQ(view->markedTextRange(), std::make_pair(-1, 0));
+  QInputMethodEvent again("wen", {});
+  QCoreApplication::sendEvent(editor, &again);
+  EXPECT_EQ(view->text(), "abc中wen");
+  QInputMethodEvent cancel;
+  QCoreApplication::sendEvent(editor, &cancel);
+  EXPECT_EQ(view->text(), "abc中");
+  EXPECT_EQ(editor->toPlainText(), "abc中");
+  EXPECT_EQ(delegate.asked,
+            (QStringList{"2,0,c", "3,0,x", "3,0,\n", "3,0,zhong", "3,5,中", "4,0,x", "4,0,wen", "4,3,"}));
 
   view->setSelectedRange(1, 0);
   ASSERT_TRUE(view->insertText("d"));  // code inserting at the cursor
   EXPECT_EQ(editor->toPlainText(), "adbc中");
   view->setText("");  // code, as after a send: the editor follows at once
   EXPECT_EQ(editor->toPlainText(), "");
-  EXPECT_EQ(delegate.asked.size(), 5) << "setText asks nothing";
+  EXPECT_EQ(delegate.asked.size(), 9) << "setText asks nothing";
 
   view->resignFirstResponder();
   EXPECT_TRUE(editor->isHidden());

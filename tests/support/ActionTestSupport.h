@@ -1,18 +1,24 @@
 #pragma once
-// Endpoint tests against the local service: every host role on the shared service, a
-// session token, and the parameters of the requests the service received.
+// What the local service received, and failures scripted on it, for tests of any program
+// that talks to the service: a fixture mixes ActionTestSupport in and points `service` at
+// its LocalService.
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QString>
+#include <QVariantMap>
+#include <gtest/gtest.h>
 
-#include "ApiTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace zq::test {
 
-class ActionTest : public ApiTest {
+// A GET of a control route of `service` ("/_test/fail?…"), waited for; the reply's body.
+QJsonObject control(const LocalService& service, const QString& pathAndQuery);
+
+class ActionTestSupport {
  protected:
-  void SetUp() override;
-  // The requests of `path` the service received, oldest first.
+  // The requests of `path` the service received, oldest first (a line carried in a
+  // gateway request counts as a request of its own path).
   QJsonArray received(const QString& path) const;
   // The query and form parameters of the last request of `path` (empty when none came).
   QVariantMap lastParams(const QString& path) const;

@@ -1,22 +1,32 @@
-#include "ActionTestSupport.h"
+#include "support/ActionTestSupport.h"
 
 #include <QUrlQuery>
 
-#include "account/ZQUserManager.h"
 #include "platform/foundation/ValueText.h"
+#include "platform/net/HttpClient.h"
+#include "support/TestSupport.h"
 
 namespace zq::test {
 
-void ActionTest::SetUp() {
-  ApiTest::SetUp();
-  service = sharedService();
-  ASSERT_NE(service, nullptr);
-  const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
-  startRoles(host, host, host);
-  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-1"));
+QJsonObject control(const LocalService& service, const QString& pathAndQuery) {
+  HttpRequest request;
+  request.baseUrl = service.baseUrl();
+  request.path = pathAndQuery;
+  request.useCookies = false;
+  bool done = false;
+  QJsonObject out;
+  HttpClient::shared().start(
+      request,
+      [&](const HttpOperation&, const HttpResponse& response) {
+        if (response.json) out = response.json->toObject();
+        done = true;
+      },
+      [&](const HttpOperation&, const NetError&) { done = true; });
+  spinUntil([&] { return done; }, 10000);
+  return out;
 }
 
-QJsonArray ActionTest::received(const QString& path) const {
+QJsonArray ActionTestSupport::received(const QString& path) const {
   QUrlQuery query;
   query.addQueryItem(QStringLiteral("path"), path);
   return control(*service, QStringLiteral("/_test/received?") + query.toString(QUrl::FullyEncoded))
@@ -24,7 +34,7 @@ QJsonArray ActionTest::received(const QString& path) const {
       .toArray();
 }
 
-QVariantMap ActionTest::lastParams(const QString& path) const {
+QVariantMap ActionTestSupport::lastParams(const QString& path) const {
   const QJsonArray list = received(path);
   if (list.isEmpty()) return {};
   const QJsonObject last = list.last().toObject();
@@ -33,11 +43,11 @@ QVariantMap ActionTest::lastParams(const QString& path) const {
   return params;
 }
 
-void ActionTest::failNext(const QString& path, const QString& query) const {
+void ActionTestSupport::failNext(const QString& path, const QString& query) const {
   control(*service, QStringLiteral("/_test/fail?path=") + path + QStringLiteral("&times=1&") + query);
 }
 
-::testing::AssertionResult ActionTest::hasParams(const QVariantMap& actual, const QVariantMap& expected) {
+::testing::AssertionResult ActionTestSupport::hasParams(const QVariantMap& actual, const QVariantMap& expected) {
   QStringList problems;
   for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
     if (!actual.contains(it.key())) {
