@@ -17,9 +17,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace zqs {
@@ -32,6 +34,8 @@ constexpr const char* kRefusedByRule = "操作失败";
 constexpr size_t kMaxBody = 16u << 20;      // request bodies
 constexpr size_t kMaxUnpacked = 64u << 20;  // an unpacked gzip body
 constexpr size_t kMaxFile = 256u << 20;     // a served file
+constexpr size_t kMaxStoredFiles = 64;      // files kept by the cloud file store
+constexpr size_t kMaxStoredFile = 16u << 20;
 
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -304,6 +308,19 @@ void Service::route(httplib::Server& server) {
   server.Post("/upload/playAndDown", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));
   server.Post("/upload/clickAdvert", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));
   server.Post("/lb/api/sumaro", wrap([this](const auto& req, auto& res) { bid(req, res); }));
+  server.Get("/sns/oauth2/access_token",
+             wrap([this](const auto& req, auto& res) { outsideFixture(req, res, "sns", "access_token"); }));
+  server.Get("/sns/userinfo", wrap([this](const auto& req, auto& res) { outsideFixture(req, res, "sns", "userinfo"); }));
+  for (const auto& [path, action] : {std::pair<std::string, std::string>{"/v1/uerNetInfo/genUnikey", "genUnikey"},
+                                     {"/v2/token/netInfoAuthToken", "netInfoAuthToken"}}) {
+    const auto handler = wrap([this, action](const auto& req, auto& res) { outsideFixture(req, res, "unicom", action); });
+    server.Get(path, handler);
+    server.Post(path, handler);
+  }
+  server.Get("/freeflow", wrap([this](const auto&, auto& res) { freeflowPage(res); }));
+  server.Get("/", wrap([this](const auto& req, auto& res) { proxy(req, res); }));
+  server.Post("/", wrap([this](const auto& req, auto& res) { proxy(req, res); }));
+  server.Post("/upload/store", wrap([this](const auto& req, auto& res) { storeUpload(req, res); }));
 
   const auto control = [&server](const std::string& path, const Handler& handler) {
     server.Get(path, handler);
@@ -512,6 +529,7 @@ void Service::file(const httplib::Request& req, httplib::Response& res) {
   // Ranges are answered here; httplib must not cut the body a second time.
   const_cast<httplib::Request&>(req).ranges.clear();
   const std::string relative = req.matches[1];
+  if (storedFile(relative, req, res)) return;
   std::error_code error;
   const auto root = std::filesystem::canonical(m_options.files, error);
   const auto path = isSafeRelativePath(relative) && !error
@@ -710,12 +728,186 @@ void Service::bidControl(const httplib::Request& req, httplib::Response& res) {
   reply(res, 200, envelope(0, "ok"));
 }
 
+void Service::outsideFixture(const httplib::Request& req, httplib::Response& res, const std::string& folder,
+                             const std::string& action) {
+  record(req, req.body, req.get_header_value("Content-Encoding"), false);
+  const auto fixture = findFixture(m_options.fixtures, folder, action, allParams(req));
+  const auto text = fixture ? readFile(*fixture, kMaxBody) : std::nullopt;
+  if (!text) {
+    reply(res, 404, envelope(404, "no fixture for " + req.path));
+    return;
+  }
+  reply(res, 200, replaceAll(*text, "${BASE_URL}", "http://127.0.0.1:" + std::to_string(m_port)));
+}
+
+void Service::freeflowPage(httplib::Response& res) {
+  const auto text = readFile(m_options.fixtures / "web" / "freeflow.html", kMaxBody);
+  if (!text) {
+    reply(res, 404, envelope(404, "no order page fixture"));
+    return;
+  }
+  res.status = 200;
+  res.set_content(replaceAll(*text, "${BASE_URL}", "http://127.0.0.1:" + std::to_string(m_port)),
+                  "text/html;charset=UTF-8");
+}
+
+void Service::proxy(const httplib::Request& req, httplib::Response& res) {
+  record(req, req.body, req.get_header_value("Content-Encoding"), false);
+  // The origin is all that follows "url=" (it may hold "&" of its own), decoded once.
+  const size_t mark = req.target.find('?');
+  const std::string query = mark == std::string::npos ? std::string() : req.target.substr(mark + 1);
+  const size_t urlAt = query.find("url=");
+  const bool urlIsParam = urlAt != std::string::npos && (urlAt == 0 || query[urlAt - 1] == '&');
+  if (!urlIsParam) {
+    reply(res, 404, envelope(404, "no route for " + req.path));
+    return;
+  }
+  const std::string credentials = httplib::detail::decode_url(first(parseQuery(query.substr(0, urlAt)), "xyz"), false);
+  const std::string origin = httplib::detail::decode_url(query.substr(urlAt + 4), false);
+
+  // key:time:digest, the digest being MD5("key:secret:time") for a known pair.
+  const size_t firstColon = credentials.find(':');
+  const size_t lastColon = credentials.rfind(':');
+  bool authorised = false;
+  if (firstColon != std::string::npos && lastColon > firstColon) {
+    const std::string key = credentials.substr(0, firstColon);
+    const std::string time = credentials.substr(firstColon + 1, lastColon - firstColon - 1);
+    const std::string digest = credentials.substr(lastColon + 1);
+    const auto text = readFile(m_options.fixtures / "unicom" / "proxy-credentials.json", kMaxBody);
+    const QJsonArray pairs = text ? QJsonDocument::fromJson(QByteArray::fromStdString(*text))
+                                        .object()
+                                        .value(QStringLiteral("credentials"))
+                                        .toArray()
+                                  : QJsonArray();
+    for (const auto& pair : pairs) {
+      const QJsonObject object = pair.toObject();
+      if (object.value(QStringLiteral("key")).toString().toStdString() != key) continue;
+      const std::string secret = object.value(QStringLiteral("secret")).toString().toStdString();
+      if (md5Hex(key + ":" + secret + ":" + time) == digest) authorised = true;
+    }
+  }
+  if (!authorised) {
+    reply(res, 403, envelope(403, "proxy credentials refused"));
+    return;
+  }
+  // Only this machine's loopback range is ever fetched.
+  static const std::regex loopback(R"(^http://(127\.\d{1,3}\.\d{1,3}\.\d{1,3})(?::(\d{1,5}))?(/.*)?$)");
+  std::smatch parts;
+  if (!std::regex_match(origin, parts, loopback)) {
+    reply(res, 400, envelope(400, "the proxy forwards only to 127.0.0.0/8 over http"));
+    return;
+  }
+  const int port = parts[2].matched ? std::atoi(parts[2].str().c_str()) : 80;
+  const std::string path = parts[3].matched ? parts[3].str() : "/";
+  httplib::Client client(parts[1].str(), port);
+  client.set_connection_timeout(5);
+  client.set_read_timeout(30);
+  httplib::Headers headers;
+  if (req.has_header("Range")) headers.emplace("Range", req.get_header_value("Range"));
+  const auto result = req.method == "POST"
+                          ? client.Post(path, headers, req.body, req.get_header_value("Content-Type"))
+                          : client.Get(path, headers);
+  if (!result) {
+    reply(res, 502, envelope(502, "the origin did not answer"));
+    return;
+  }
+  res.status = result->status;
+  for (const char* header : {"Content-Range", "Accept-Ranges", "sc"}) {
+    if (result->has_header(header)) res.set_header(header, result->get_header_value(header));
+  }
+  res.set_content(result->body, result->get_header_value("Content-Type"));
+}
+
+void Service::storeUpload(const httplib::Request& req, httplib::Response& res) {
+  const auto field = [&req](const std::string& name) {
+    return req.has_file(name) ? req.get_file_value(name) : httplib::MultipartFormData();
+  };
+  const httplib::MultipartFormData token = field("token");
+  const httplib::MultipartFormData key = field("key");
+  const httplib::MultipartFormData file = field("file");
+  {
+    // Recorded with the text fields only; the file's size stands for its bytes.
+    auto upload = std::make_shared<Upload>();
+    upload->path = req.path;
+    QJsonObject form;
+    for (const auto& [name, part] : req.files) {
+      form.insert(QString::fromStdString(name), part.filename.empty() ? QString::fromStdString(part.content)
+                                                                      : QStringLiteral("<%1 bytes>").arg(part.content.size()));
+    }
+    upload->record = QJsonObject{{QStringLiteral("method"), QString::fromStdString(req.method)},
+                                 {QStringLiteral("path"), QString::fromStdString(req.path)},
+                                 {QStringLiteral("query"), QJsonObject()},
+                                 {QStringLiteral("form"), form},
+                                 {QStringLiteral("contentType"), QString::fromStdString(req.get_header_value("Content-Type"))}};
+    std::lock_guard lock(m_uploadsMutex);
+    m_uploads.push_back(std::move(upload));
+    while (m_uploads.size() > kMaxUploads) m_uploads.pop_front();
+  }
+  const auto errorReply = [&res](int status, const std::string& text) {
+    const QJsonObject object{{QStringLiteral("error"), QString::fromStdString(text)}};
+    reply(res, status, QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString());
+  };
+  // The tokens the token fixtures hand out.
+  bool known = false;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(m_options.fixtures / "usercenter", error)) {
+    const std::string name = entry.path().filename().string();
+    if (!startsWith(name, "ClientGetUploadToken") || entry.path().extension() != ".json") continue;
+    const auto text = readFile(entry.path(), kMaxBody);
+    const QJsonObject object = text ? QJsonDocument::fromJson(QByteArray::fromStdString(*text)).object() : QJsonObject();
+    const QString issued = object.value(QStringLiteral("uploadToken")).toString();
+    if (!issued.isEmpty() && issued.toStdString() == token.content) known = true;
+  }
+  if (!known) {
+    errorReply(401, "invalid upload token");
+    return;
+  }
+  if (file.filename.empty() && file.content.empty()) {
+    errorReply(400, "no file part");
+    return;
+  }
+  if (file.content.size() > kMaxStoredFile) {
+    errorReply(413, "file too large");
+    return;
+  }
+  const std::string hash = md5Hex(file.content);
+  const std::string name = isSafeRelativePath(key.content) ? key.content : "uploads/" + hash;
+  const long long fileId = m_nextFileId++;
+  {
+    std::lock_guard lock(m_storeMutex);
+    m_stored.erase(std::remove_if(m_stored.begin(), m_stored.end(), [&](const StoredFile& f) { return f.key == name; }),
+                   m_stored.end());
+    m_stored.push_back({name, file.content, file.content_type.empty() ? contentTypeFor(file.filename) : file.content_type});
+    while (m_stored.size() > kMaxStoredFiles) m_stored.pop_front();
+  }
+  const QJsonObject object{{QStringLiteral("hash"), QString::fromStdString(hash)},
+                           {QStringLiteral("key"), QString::fromStdString(name)},
+                           {QStringLiteral("fileId"), fileId},
+                           {QStringLiteral("data"), QJsonObject{{QStringLiteral("fileId"), fileId}}}};
+  reply(res, 200, QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString());
+}
+
+bool Service::storedFile(const std::string& key, const httplib::Request&, httplib::Response& res) {
+  std::lock_guard lock(m_storeMutex);
+  for (auto it = m_stored.rbegin(); it != m_stored.rend(); ++it) {
+    if (it->key != key) continue;
+    res.status = 200;
+    res.set_content(it->bytes, it->contentType);
+    return true;
+  }
+  return false;
+}
+
 void Service::reset(httplib::Response& res) {
   m_faults.reset();
   m_bidReply = BidReply::Normal;
   {
     std::lock_guard lock(m_uploadsMutex);
     m_uploads.clear();
+  }
+  {
+    std::lock_guard lock(m_storeMutex);
+    m_stored.clear();
   }
   reply(res, 200, envelope(0, "ok"));
 }

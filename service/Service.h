@@ -54,6 +54,32 @@
 //       recorded like an upload (path "/lb/api/sumaro", "body" in Base64).
 //   GET|HEAD /pages/<name>
 //       The test pages of service/pages/ (HTML), "${...}" replaced as in fixtures.
+//   GET /sns/oauth2/access_token, GET /sns/userinfo
+//       The WeChat OAuth endpoints: the fixture sns/access_token[.<key>-<value>…].json or
+//       sns/userinfo[…].json, keyed on the query like an action (e.g. code-denied). Not
+//       signed; recorded as received.
+//   GET|POST /v1/uerNetInfo/genUnikey, /v2/token/netInfoAuthToken
+//       The carrier's API: the fixture unicom/genUnikey[…].json or
+//       unicom/netInfoAuthToken[…].json, keyed on the query and form. A "returnCode" for one
+//       call comes from a "/_test/fail" rule with "content" and "times=1". Recorded.
+//   GET /freeflow
+//       The carrier's order page of the mobile web site: web/freeflow.html, with
+//       "${BASE_URL}" filled in.
+//   GET|POST /?xyz=<key>:<time>:<digest>&url=<origin>
+//       The carrier proxy. The digest must be the MD5 (lower-case hex) of
+//       "<key>:<secret>:<time>" for a pair of unicom/proxy-credentials.json, else HTTP 403.
+//       The origin is everything after "url=", percent-decoded once; only an http origin on
+//       127.0.0.0/8 is fetched (else HTTP 400), with the method, body and Content-Type of
+//       the request, and its answer is passed back. Recorded.
+//   POST /upload/store
+//       The cloud file store: a multipart form with "token", an optional "key" and the file
+//       part "file". The token must be one that a usercenter/ClientGetUploadToken fixture
+//       issues ("uploadToken"), else HTTP 401 {"error":…}; no file part: HTTP 400
+//       {"error":…}. The file is kept in memory (the last 64 of at most 16 MiB) and served
+//       at /files/<key> (the given key when it is a plain relative path, else
+//       "uploads/<md5>"). The reply carries both forms the app reads:
+//       {"hash":<md5>,"key":<key>,"fileId":N,"data":{"fileId":N}}. Recorded (without
+//       the file's bytes in "text").
 //   Every reply carries a "Date" header (RFC 1123, GMT).
 //   Every route answers on each listener (127.0.0.1 and the further ones alike); a
 //   recorded request names the listener it came in on ("listener": "" for 127.0.0.1).
@@ -158,6 +184,12 @@ class Service {
   void reset(httplib::Response& res);
   void bid(const httplib::Request& req, httplib::Response& res);
   void bidControl(const httplib::Request& req, httplib::Response& res);
+  void outsideFixture(const httplib::Request& req, httplib::Response& res, const std::string& folder,
+                      const std::string& action);
+  void freeflowPage(httplib::Response& res);
+  void proxy(const httplib::Request& req, httplib::Response& res);
+  void storeUpload(const httplib::Request& req, httplib::Response& res);
+  bool storedFile(const std::string& key, const httplib::Request& req, httplib::Response& res);
   bool refuseUnsigned(const std::string& path, const Params& params, httplib::Response& res) const;
 
   ServiceOptions m_options;
@@ -165,6 +197,14 @@ class Service {
   FaultTable m_faults;
   std::mutex m_uploadsMutex;
   std::deque<std::shared_ptr<Upload>> m_uploads;
+  struct StoredFile {
+    std::string key;
+    std::string bytes;
+    std::string contentType;
+  };
+  std::mutex m_storeMutex;
+  std::deque<StoredFile> m_stored;
+  std::atomic<long long> m_nextFileId{7001};
   int m_port = -1;
   std::vector<std::unique_ptr<Listener>> m_extra;
   enum class BidReply { Normal, Malformed, Empty };

@@ -122,6 +122,10 @@ TEST(FixtureTest, DemoFixturesAreReplyEnvelopes) {
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString path = it.next();
+    // Replies of other peers (WeChat's OAuth, the carrier's API and order page) keep
+    // their own formats.
+    const QString folder = QFileInfo(path).dir().dirName();
+    if (folder == "sns" || folder == "unicom" || folder == "web") continue;
     ++count;
     EXPECT_TRUE(name.match(QFileInfo(path).fileName()).hasMatch()) << path.toStdString();
     QFile file(path);

@@ -12,8 +12,14 @@
 #include "platform/media/StreamEngine.h"
 #include "platform/media/SystemAudio.h"
 #include "platform/net/NetworkInfo.h"
+#include "platform/outside/FakeAdNetworks.h"
+#include "platform/outside/FakeAlipay.h"
 #include "platform/outside/FakeAnalytics.h"
 #include "platform/device/FakePhotoLibrary.h"
+#include "platform/outside/FakeQQ.h"
+#include "platform/outside/FakeWeChat.h"
+#include "platform/outside/FakeWeibo.h"
+#include "platform/store/FakeStore.h"
 #include "platform/foundation/ServiceRegistry.h"
 #include "platform/services/AlertStandinPrompt.h"
 
@@ -32,6 +38,14 @@ const QString kInteractive = QStringLiteral("interactive");
 constexpr double kToneHz = 440;
 constexpr double kToneAmplitude = 0.25;
 constexpr double kToneSeconds = 60;
+
+// An outside service's stand-in, asking through an alert in the interactive mode.
+template <typename Interface, typename Fake>
+void installStandin(const QString& value) {
+  auto fake = std::make_shared<Fake>();
+  if (value == kInteractive) fake->setPrompt(std::make_shared<AlertStandinPrompt>());
+  ServiceRegistry::install<Interface>(fake);
+}
 
 struct Installer {
   ServiceSetup::Service service;
@@ -87,6 +101,12 @@ const QList<Installer>& installers() {
          }
          PhotoLibrary::install(library);
        }},
+      {{QStringLiteral("store"), {kStandin, kInteractive}}, installStandin<Store, FakeStore>},
+      {{QStringLiteral("wechat"), {kStandin, kInteractive}}, installStandin<WeChatApi, FakeWeChat>},
+      {{QStringLiteral("qq"), {kStandin, kInteractive}}, installStandin<QQApi, FakeQQ>},
+      {{QStringLiteral("weibo"), {kStandin, kInteractive}}, installStandin<WeiboApi, FakeWeibo>},
+      {{QStringLiteral("alipay"), {kStandin, kInteractive}}, installStandin<AlipayApi, FakeAlipay>},
+      {{QStringLiteral("ads"), {kStandin, kInteractive}}, installStandin<AdNetworks, FakeAdNetworks>},
   };
   return list;
 }

@@ -19,7 +19,13 @@
 #include "platform/media/SimplePlayer.h"
 #include "platform/media/SystemAudio.h"
 #include "platform/net/NetworkInfo.h"
+#include "platform/outside/FakeAdNetworks.h"
+#include "platform/outside/FakeAlipay.h"
 #include "platform/outside/FakeAnalytics.h"
+#include "platform/outside/FakeQQ.h"
+#include "platform/outside/FakeWeChat.h"
+#include "platform/outside/FakeWeibo.h"
+#include "platform/store/FakeStore.h"
 #include "platform/services/ServiceSetup.h"
 #include "support/TestSupport.h"
 
@@ -33,6 +39,14 @@ QString kindOf(T* object) {
   if (dynamic_cast<Fake*>(object)) return QStringLiteral("standin");
   if (dynamic_cast<Real*>(object)) return QStringLiteral("real");
   return QStringLiteral("other");
+}
+
+// An outside service's stand-in, plain or asking.
+template <typename Fake, typename T>
+QString modeOf(T& service) {
+  auto* fake = dynamic_cast<Fake*>(&service);
+  if (!fake) return QStringLiteral("other");
+  return fake->isInteractive() ? QStringLiteral("interactive") : QStringLiteral("standin");
 }
 
 const std::map<QString, std::function<QString()>>& probes() {
@@ -57,6 +71,12 @@ const std::map<QString, std::function<QString()>>& probes() {
          if (!fake) return QStringLiteral("other");
          return fake->isInteractive() ? QStringLiteral("interactive") : QStringLiteral("standin");
        }},
+      {"store", [] { return modeOf<FakeStore>(Store::shared()); }},
+      {"wechat", [] { return modeOf<FakeWeChat>(WeChatApi::shared()); }},
+      {"qq", [] { return modeOf<FakeQQ>(QQApi::shared()); }},
+      {"weibo", [] { return modeOf<FakeWeibo>(WeiboApi::shared()); }},
+      {"alipay", [] { return modeOf<FakeAlipay>(AlipayApi::shared()); }},
+      {"ads", [] { return modeOf<FakeAdNetworks>(AdNetworks::shared()); }},
   };
   return p;
 }
@@ -72,6 +92,12 @@ class ServiceSetupTest : public ::testing::Test {
     SystemSound::install(nullptr);
     ServiceRegistry::install<Analytics>(nullptr);
     PhotoLibrary::install(nullptr);
+    ServiceRegistry::install<Store>(nullptr);
+    ServiceRegistry::install<WeChatApi>(nullptr);
+    ServiceRegistry::install<QQApi>(nullptr);
+    ServiceRegistry::install<WeiboApi>(nullptr);
+    ServiceRegistry::install<AlipayApi>(nullptr);
+    ServiceRegistry::install<AdNetworks>(nullptr);
   }
   static QString key(const QString& service) { return QStringLiteral("services.") + service; }
 };
