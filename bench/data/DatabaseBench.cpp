@@ -1,192 +1,248 @@
-// 10,000 chapter rows written in pages of 50 (one transaction a page) and read back page
-// by page: through the database queues and runners, and the same statements run bare
-// through sqlite3 on one connection. Prints the ratio of the two.
+// The chapter page read: the app's own read of one 50-row page of a book's sections joined
+// with their download rows (ZQDBManager::queryBookSetionFromDatabaseWithBookId, the read
+// the chapter list and the book play-list loader use), through the read queue, against
+// the same statement run bare through sqlite3 on one connection on the calling thread,
+// reading the same columns into the same records. Both sides read the same file, at
+// 1,000, 10,000 and 100,000 section rows (books of 1,000 sections; every fourth section
+// downloaded). Prints each size's ratio: the median of the repetitions and their range.
+#include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
-#include "data/ZQResultSet.h"
+#include "models/ZQSection.h"
+#include "platform/foundation/Paths.h"
 #include "support/RatioReporter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kRows = 10000;
 constexpr int kPage = 50;
-constexpr int kBook = 7;
+constexpr int kBookSize = 1000;
+constexpr int kPagesPerBook = kBookSize / kPage;
+constexpr int kSizes[] = {1000, 10000, 100000};
+constexpr int kRepetitions = 12;
 
-constexpr const char* kInsert =
-    "insert or replace into T_book_sections (BS_section_id, BS_book_id, BS_download_price, "
-    "BS_listen_price, BS_duration, BS_file_size, BS_section_index, BS_name, BS_server_path, "
-    "BS_free_type, PageNum, BS_fakeEntityId, AddedTime) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-constexpr const char* kSelect =
-    "select BS_section_id, BS_section_index, BS_duration, BS_file_size, BS_name, BS_server_path, "
-    "BS_fakeEntityId, AddedTime from T_book_sections where BS_book_id = ? and PageNum = ? "
-    "order by BS_section_index";
+// The statement of the app's ascending page read, word for word.
+constexpr const char* kPageRead =
+    "select s.BS_section_id, s.BS_section_index, s.BS_name, s.BS_server_path, s.BS_local_path, "
+    "s.BS_duration, s.BS_file_size, s.BS_download_price, s.BS_listen_price, s.BS_free_type, "
+    "s.BS_section_hasBuy, s.BS_lyric, s.BS_strategy, d.d_downloadState, d.d_downloadProgress "
+    "from T_book_sections s left join Download d on d.d_fakeEntityId = s.BS_fakeEntityId "
+    "where s.BS_book_id = ? and s.PageNum = ? order by s.BS_section_index asc";
 
-struct Section {
-  qint64 id = 0;
-  int index = 0;
-  int duration = 0;
-  qint64 size = 0;
-  QString name, path, fakeId;
-  double added = 0;
-};
-
-QString nameOf(int i) { return QStringLiteral("第%1章 雨夜归人").arg(i); }
-QString pathOf(int i) { return QStringLiteral("http://127.0.0.1/audio/%1.mp3").arg(i); }
-
-// Files live in memory-backed storage where there is one, so that the disk's flush times,
-// which vary far more than either side's own work, do not decide the ratio.
+// Files live in memory-backed storage where there is one, so that neither side waits on
+// the disk.
 QString scratchRoot() {
   return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zq-bench-XXXXXX")
                                                    : QDir::tempPath() + QStringLiteral("/zq-bench-XXXXXX");
 }
 
-// A new file with the current schema, made outside the timed part.
-QString freshFile(QTemporaryDir& dir) {
-  const QString path = dir.path() + QStringLiteral("/quarlo");
-  zq::ZQDBOperation setup(path);
-  setup.createOrUpdateDatabase();
-  return path;
+// One root per table size, each with a database file of the app's current schema holding
+// `rows` sections; made once, outside the timed part.
+struct Fixture {
+  std::unique_ptr<QTemporaryDir> root;
+  QString file;
+  qint64 lastBook = 0;
+};
+
+std::map<int, Fixture>& fixtures() {
+  static std::map<int, Fixture> all;
+  return all;
 }
 
-void BM_Runners(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    QTemporaryDir dir(scratchRoot());
-    const QString path = freshFile(dir);
-    state.ResumeTiming();
-
-    zq::ZQDBOperation db(path);
-    for (int first = 1; first <= kRows; first += kPage) {
-      QList<zq::ZQStatement> page;
-      page.reserve(kPage);
-      for (int i = first; i < first + kPage; ++i) {
-        page << zq::ZQStatement(
-            "insert or replace into T_book_sections (BS_section_id, BS_book_id, BS_download_price, "
-            "BS_listen_price, BS_duration, BS_file_size, BS_section_index, BS_name, BS_server_path, "
-            "BS_free_type, PageNum, BS_fakeEntityId, AddedTime) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {i, kBook, 10, 5, 600 + i % 60, 1000000 + i, i, nameOf(i), pathOf(i), 0, (i + kPage - 1) / kPage,
-             QStringLiteral("%1_4").arg(i), 1.7e9});
-      }
-      if (!db.transationModifyRecordBySqlStrs(page)) state.SkipWithError("insert failed");
+bool fill(const QString& path, int rows) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return false;
+  sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+  sqlite3_stmt* section = nullptr;
+  sqlite3_prepare_v2(db,
+                     "insert into T_book_sections (BS_section_id, BS_book_id, BS_download_price, BS_listen_price, "
+                     "BS_duration, BS_file_size, BS_section_index, BS_name, BS_server_path, BS_free_type, "
+                     "BS_section_hasBuy, BS_lyric, PageNum, AddedTime, BS_fakeEntityId, BS_strategy) "
+                     "values (?, ?, 10, 5, ?, ?, ?, ?, ?, 0, 0, 1, ?, 1.7e9, ?, 0)",
+                     -1, &section, nullptr);
+  sqlite3_stmt* download = nullptr;
+  sqlite3_prepare_v2(db,
+                     "insert into Download (d_entityId, d_entityType, d_audioId, d_audioName, d_audioIndex, "
+                     "d_downloadState, d_downloadProgress, d_fakeEntityId) values (?, 4, ?, ?, ?, 4, 1.0, ?)",
+                     -1, &download, nullptr);
+  bool ok = section && download;
+  for (int i = 0; ok && i < rows; ++i) {
+    const qint64 id = 100000000 + i;
+    const qint64 book = 1 + i / kBookSize;
+    const int index = 1 + i % kBookSize;
+    const QByteArray name = QStringLiteral("第%1章 雨夜归人").arg(index).toUtf8();
+    const QByteArray url = QStringLiteral("http://127.0.0.1/audio/%1/%2.mp3").arg(book).arg(index).toUtf8();
+    const QByteArray key = QByteArray::number(id) + "_4";
+    sqlite3_bind_int64(section, 1, id);
+    sqlite3_bind_int64(section, 2, book);
+    sqlite3_bind_int64(section, 3, 600 + i % 60);
+    sqlite3_bind_int64(section, 4, 4800000 + i);
+    sqlite3_bind_int64(section, 5, index);
+    sqlite3_bind_text(section, 6, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(section, 7, url.constData(), int(url.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(section, 8, (index + kPage - 1) / kPage);
+    sqlite3_bind_text(section, 9, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+    ok = sqlite3_step(section) == SQLITE_DONE;
+    sqlite3_reset(section);
+    if (ok && i % 4 == 0) {
+      sqlite3_bind_int64(download, 1, book);
+      sqlite3_bind_int64(download, 2, id);
+      sqlite3_bind_text(download, 3, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int64(download, 4, index);
+      sqlite3_bind_text(download, 5, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+      ok = sqlite3_step(download) == SQLITE_DONE;
+      sqlite3_reset(download);
     }
-    qint64 total = 0;
-    for (int pageNum = 1; pageNum <= kRows / kPage; ++pageNum) {
-      std::vector<Section> sections;
-      sections.reserve(kPage);
-      db.queryValuesBySqlString(
-          zq::ZQStatement("select BS_section_id, BS_section_index, BS_duration, BS_file_size, BS_name, "
-                          "BS_server_path, BS_fakeEntityId, AddedTime from T_book_sections where "
-                          "BS_book_id = ? and PageNum = ? order by BS_section_index",
-                          {kBook, pageNum}),
-          [&](zq::ZQResultSet* rs) {
-            while (rs && rs->next()) {
-              sections.push_back({rs->longLongForColumn(0), rs->intForColumn(1), rs->intForColumn(2),
-                                  rs->longLongForColumn(3), rs->stringForColumn(4), rs->stringForColumn(5),
-                                  rs->stringForColumn(6), rs->doubleForColumn(7)});
-            }
-          });
-      total += qint64(sections.size());
-    }
-    if (total != kRows) state.SkipWithError("rows missing");
-    benchmark::DoNotOptimize(total);
   }
-  state.SetItemsProcessed(state.iterations() * kRows * 2);
+  sqlite3_finalize(section);
+  sqlite3_finalize(download);
+  sqlite3_exec(db, ok ? "commit" : "rollback", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(db);
+  return ok;
 }
 
-void bindText(sqlite3_stmt* stmt, int index, const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
-  sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+const Fixture* fixtureFor(int rows) {
+  auto& all = fixtures();
+  if (auto it = all.find(rows); it != all.end()) return &it->second;
+  Fixture f;
+  f.root = std::make_unique<QTemporaryDir>(scratchRoot());
+  zq::Paths::setRoot(f.root->path());
+  f.file = zq::ZQDBOperation::defaultDBFilePath();
+  {
+    zq::ZQDBOperation setup(f.file);
+    if (!setup.createOrUpdateDatabase()) return nullptr;
+  }
+  if (!fill(f.file, rows)) return nullptr;
+  f.lastBook = 1 + (rows - 1) / kBookSize;
+  return &(all[rows] = std::move(f));
 }
 
-QString columnText(sqlite3_stmt* stmt, int column) {
-  return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                           sqlite3_column_bytes(stmt, column));
-}
+// Pages of the last book in turn: its rows are the last ones written, where a read that
+// walks the table meets them last.
+qint64 pageOf(qint64 n) { return 1 + n % kPagesPerBook; }
 
-void BM_BareSqlite(benchmark::State& state) {
+void appPageRead(benchmark::State& state, int rows) {
+  const Fixture* f = fixtureFor(rows);
+  if (!f) {
+    state.SkipWithError("fixture failed");
+    return;
+  }
+  zq::Paths::setRoot(f->root->path());
+  auto& manager = zq::ZQDBManager::shareDBManager();
+  manager.queryBookSetionFromDatabaseWithBookId(f->lastBook, 1, 0);  // opens the file
+  qint64 n = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    QTemporaryDir dir(scratchRoot());
-    const QString path = freshFile(dir);
-    state.ResumeTiming();
+    auto page = manager.queryBookSetionFromDatabaseWithBookId(f->lastBook, pageOf(n++), 0);
+    if (page.size() != kPage) state.SkipWithError("page incomplete");
+    benchmark::DoNotOptimize(page);
+  }
+  state.SetItemsProcessed(state.iterations() * kPage);
+}
 
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db,
-                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_busy_timeout(db, 2000);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, kInsert, -1, &insert, nullptr);
-    for (int first = 1; first <= kRows; first += kPage) {
-      sqlite3_exec(db, "begin exclusive transaction", nullptr, nullptr, nullptr);
-      bool ok = true;
-      for (int i = first; i < first + kPage; ++i) {
-        sqlite3_bind_int64(insert, 1, i);
-        sqlite3_bind_int64(insert, 2, kBook);
-        sqlite3_bind_int64(insert, 3, 10);
-        sqlite3_bind_int64(insert, 4, 5);
-        sqlite3_bind_int64(insert, 5, 600 + i % 60);
-        sqlite3_bind_int64(insert, 6, 1000000 + i);
-        sqlite3_bind_int64(insert, 7, i);
-        bindText(insert, 8, nameOf(i));
-        bindText(insert, 9, pathOf(i));
-        sqlite3_bind_int64(insert, 10, 0);
-        sqlite3_bind_int64(insert, 11, (i + kPage - 1) / kPage);
-        bindText(insert, 12, QStringLiteral("%1_4").arg(i));
-        sqlite3_bind_double(insert, 13, 1.7e9);
-        ok = sqlite3_step(insert) == SQLITE_DONE && ok;
-        sqlite3_reset(insert);
-      }
-      sqlite3_exec(db, ok ? "commit transaction" : "rollback transaction", nullptr, nullptr, nullptr);
-      if (!ok) state.SkipWithError("insert failed");
-    }
-    sqlite3_finalize(insert);
+QString text(sqlite3_stmt* stmt, int column) {
+  if (sqlite3_column_type(stmt, column) == SQLITE_NULL) return {};
+  const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  return QString::fromUtf8(utf8, sqlite3_column_bytes(stmt, column));
+}
 
-    sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(db, kSelect, -1, &select, nullptr);
-    qint64 total = 0;
-    for (int pageNum = 1; pageNum <= kRows / kPage; ++pageNum) {
-      std::vector<Section> sections;
-      sections.reserve(kPage);
-      sqlite3_bind_int64(select, 1, kBook);
-      sqlite3_bind_int64(select, 2, pageNum);
-      while (sqlite3_step(select) == SQLITE_ROW) {
-        sections.push_back({sqlite3_column_int64(select, 0), sqlite3_column_int(select, 1),
-                            sqlite3_column_int(select, 2), sqlite3_column_int64(select, 3), columnText(select, 4),
-                            columnText(select, 5), columnText(select, 6), sqlite3_column_double(select, 7)});
-      }
-      sqlite3_reset(select);
-      total += qint64(sections.size());
-    }
-    sqlite3_finalize(select);
+void barePageRead(benchmark::State& state, int rows) {
+  const Fixture* f = fixtureFor(rows);
+  if (!f) {
+    state.SkipWithError("fixture failed");
+    return;
+  }
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(f->file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, kPageRead, -1, &stmt, nullptr) != SQLITE_OK) {
+    state.SkipWithError(sqlite3_errmsg(db));
     sqlite3_close_v2(db);
-    if (total != kRows) state.SkipWithError("rows missing");
-    benchmark::DoNotOptimize(total);
+    return;
   }
-  state.SetItemsProcessed(state.iterations() * kRows * 2);
+  // Column positions, looked up once for the prepared statement.
+  enum { Id, Index, Name, Path, Local, Duration, Size, DownPrice, ListenPrice, PayType, HasBuy, Lyric, Strategy,
+         State, Progress, Count };
+  const char* names[Count] = {"BS_section_id", "BS_section_index", "BS_name", "BS_server_path", "BS_local_path",
+                              "BS_duration", "BS_file_size", "BS_download_price", "BS_listen_price", "BS_free_type",
+                              "BS_section_hasBuy", "BS_lyric", "BS_strategy", "d_downloadState", "d_downloadProgress"};
+  int at[Count];
+  for (int c = 0; c < Count; ++c) {
+    at[c] = -1;
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+      if (sqlite3_stricmp(sqlite3_column_name(stmt, i), names[c]) == 0) at[c] = i;
+    }
+    if (at[c] < 0) state.SkipWithError("column missing");
+  }
+  qint64 n = 0;
+  for (auto _ : state) {
+    zq::ZQList<zq::ZQSection> page;
+    sqlite3_bind_int64(stmt, 1, f->lastBook);
+    sqlite3_bind_int64(stmt, 2, pageOf(n++));
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      auto s = std::make_shared<zq::ZQSection>();
+      s->sId = sqlite3_column_int64(stmt, at[Id]);
+      s->sBookId = f->lastBook;
+      s->section = sqlite3_column_int64(stmt, at[Index]);
+      s->name = text(stmt, at[Name]);
+      s->path = text(stmt, at[Path]);
+      s->localPath = text(stmt, at[Local]);
+      if (s->localPath.isNull()) s->localPath = QString(QLatin1String(""));
+      s->length = sqlite3_column_int64(stmt, at[Duration]);
+      s->size = sqlite3_column_int64(stmt, at[Size]);
+      s->downloadPrice = sqlite3_column_int64(stmt, at[DownPrice]);
+      s->listenPrice = sqlite3_column_int64(stmt, at[ListenPrice]);
+      s->payType = sqlite3_column_int64(stmt, at[PayType]);
+      s->hasBuy = sqlite3_column_int64(stmt, at[HasBuy]);
+      s->haslyric = sqlite3_column_int64(stmt, at[Lyric]);
+      s->strategy = sqlite3_column_int64(stmt, at[Strategy]);
+      s->downloadStatus = sqlite3_column_int64(stmt, at[State]);
+      s->downloadProgress = sqlite3_column_double(stmt, at[Progress]);
+      page.append(std::move(s));
+    }
+    sqlite3_reset(stmt);
+    if (page.size() != kPage) state.SkipWithError("page incomplete");
+    benchmark::DoNotOptimize(page);
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close_v2(db);
+  state.SetItemsProcessed(state.iterations() * kPage);
 }
 
-// Real time: the runners' work happens on the queues' threads.
-BENCHMARK(BM_Runners)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_BareSqlite)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+std::string name(const char* side, int rows) { return std::string(side) + "_" + std::to_string(rows); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
+  // Real time: the app's read runs on the database's read queue.
+  for (int rows : kSizes) {
+    benchmark::RegisterBenchmark(name("BM_AppPageRead", rows).c_str(), appPageRead, rows)
+        ->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(kRepetitions)->UseRealTime();
+    benchmark::RegisterBenchmark(name("BM_BarePageRead", rows).c_str(), barePageRead, rows)
+        ->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(kRepetitions)->UseRealTime();
+  }
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double ours = reporter.time("BM_Runners");
-  const double floor = reporter.time("BM_BareSqlite");
-  if (ours > 0 && floor > 0) std::printf("runners / bare sqlite3: %.3f\n", ours / floor);
+  for (int rows : kSizes) {
+    const double ours = reporter.time(name("BM_AppPageRead", rows));
+    const double floor = reporter.time(name("BM_BarePageRead", rows));
+    if (ours <= 0 || floor <= 0) continue;
+    const auto [lo, hi] = reporter.range(name("BM_AppPageRead", rows), name("BM_BarePageRead", rows));
+    std::printf("page read at %d rows: app %.1f us, bare sqlite3 %.1f us, ratio %.3f (range %.3f-%.3f)\n", rows,
+                ours, floor, ours / floor, lo, hi);
+  }
   benchmark::Shutdown();
+  fixtures().clear();
   return 0;
 }

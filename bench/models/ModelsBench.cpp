@@ -1,8 +1,10 @@
-// Reply parsing into records beside its floor: the bare JSON parse of the same bytes.
-// Each pair parses identical bytes; the records' cost is what the ratio adds on top.
+// Reply parsing into records beside its floor: reading the same fields of the same bytes
+// into the same records directly with Qt's JSON classes, with none of the app's tolerant
+// readings. Each pair parses identical bytes, so the ratio is what the app's readers add.
 #include "models/ZQBookDetail.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
+#include "support/RatioReporter.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -10,9 +12,7 @@
 #include <QJsonObject>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -56,14 +56,6 @@ void setBytes(benchmark::State& state, const QByteArray& bytes) {
   state.SetBytesProcessed(qint64(state.iterations()) * bytes.size());
 }
 
-void BM_ChapterPage_BareJson(benchmark::State& state) {
-  for (auto _ : state) {
-    QJsonDocument doc = QJsonDocument::fromJson(chapterBytes());
-    benchmark::DoNotOptimize(doc);
-  }
-  setBytes(state, chapterBytes());
-}
-
 void BM_ChapterPage_Sections(benchmark::State& state) {
   for (auto _ : state) {
     auto sections = zq::ZQSection::getSectionListWithDatasource(QJsonDocument::fromJson(chapterBytes()).object());
@@ -73,12 +65,35 @@ void BM_ChapterPage_Sections(benchmark::State& state) {
   setBytes(state, chapterBytes());
 }
 
-void BM_ListReply_BareJson(benchmark::State& state) {
+void BM_ChapterPage_DirectQt(benchmark::State& state) {
   for (auto _ : state) {
-    QJsonDocument doc = QJsonDocument::fromJson(listBytes());
-    benchmark::DoNotOptimize(doc);
+    const QJsonObject reply = QJsonDocument::fromJson(chapterBytes()).object();
+    const qint64 bookId = reply.value(QLatin1String("bookId")).toInteger();
+    const QJsonArray list = reply.value(QLatin1String("list")).toArray();
+    zq::ZQList<zq::ZQSection> out;
+    out.reserve(list.size());
+    for (const QJsonValue& v : list) {
+      const QJsonObject o = v.toObject();
+      auto s = std::make_shared<zq::ZQSection>();
+      s->sBookId = bookId;
+      s->sId = o.value(QLatin1String("id")).toInteger();
+      s->section = o.value(QLatin1String("section")).toInt();
+      s->length = o.value(QLatin1String("length")).toInt();
+      s->size = o.value(QLatin1String("size")).toInt();
+      s->name = o.value(QLatin1String("name")).toString();
+      s->path = o.value(QLatin1String("path")).toString();
+      s->haslyric = o.value(QLatin1String("hasLyric")).toInteger();
+      s->downloadPrice = o.value(QLatin1String("downPrice")).toInteger();
+      s->payType = o.value(QLatin1String("payType")).toInteger();
+      s->hasBuy = o.value(QLatin1String("buy")).toInteger();
+      s->listenPrice = o.value(QLatin1String("listenPrice")).toInteger();
+      s->strategy = o.value(QLatin1String("strategy")).toInteger();
+      out.append(std::move(s));
+    }
+    if (out.size() != 50) state.SkipWithError("chapter page did not parse");
+    benchmark::DoNotOptimize(out);
   }
-  setBytes(state, listBytes());
+  setBytes(state, chapterBytes());
 }
 
 void BM_ListReply_Programmes(benchmark::State& state) {
@@ -90,123 +105,63 @@ void BM_ListReply_Programmes(benchmark::State& state) {
   setBytes(state, listBytes());
 }
 
-// The same field reading done directly with Qt into plain structs: no setter rules, no
-// tolerant readings, no shared records.
-struct PlainProgramme {
-  qint64 id, source, playCount, sections, length, commentCount, flag, isLike, rewarded;
-  double updateTime;
-  QString name, author, announcer, nickName, cover, description, typeName, commentMean;
-};
-
 void BM_ListReply_DirectQt(benchmark::State& state) {
   for (auto _ : state) {
     const QJsonObject reply = QJsonDocument::fromJson(listBytes()).object();
     const QJsonArray list = reply.value(QLatin1String("list")).toArray();
-    std::vector<PlainProgramme> out;
+    zq::ZQList<zq::ZQProgramme> out;
     out.reserve(list.size());
     for (const QJsonValue& v : list) {
       const QJsonObject o = v.toObject();
-      PlainProgramme p;
-      p.id = o.value(QLatin1String("id")).toInteger();
-      p.name = o.value(QLatin1String("name")).toString();
-      p.author = o.value(QLatin1String("author")).toString();
-      p.announcer = o.value(QLatin1String("announcer")).toString();
-      p.nickName = o.value(QLatin1String("nickName")).toString();
-      p.source = o.value(QLatin1String("source")).toInteger();
-      p.playCount = o.value(QLatin1String("playCount")).toInteger();
-      p.cover = o.value(QLatin1String("cover")).toString();
-      p.description = o.value(QLatin1String("description")).toString();
-      p.sections = o.value(QLatin1String("sections")).toInteger();
-      p.length = o.value(QLatin1String("length")).toInteger();
-      p.updateTime = o.value(QLatin1String("updateTime")).toDouble();
-      p.typeName = o.value(QLatin1String("typeName")).toString();
-      p.commentMean = o.value(QLatin1String("commentMean")).toString();
-      p.commentCount = o.value(QLatin1String("commentCount")).toInteger();
-      p.flag = o.value(QLatin1String("flag")).toInteger();
-      p.isLike = o.value(QLatin1String("isLike")).toInteger();
-      p.rewarded = o.value(QLatin1String("rewarded")).toInteger();
-      out.push_back(std::move(p));
+      auto p = std::make_shared<zq::ZQProgramme>();
+      p->pId = o.value(QLatin1String("id")).toInteger();
+      p->name = o.value(QLatin1String("name")).toString();
+      p->author = o.value(QLatin1String("author")).toString();
+      p->announcer = o.value(QLatin1String("announcer")).toString();
+      p->nickName = o.value(QLatin1String("nickName")).toString();
+      p->sourceType = o.value(QLatin1String("source")).toInteger();
+      p->playCount = o.value(QLatin1String("playCount")).toInteger();
+      p->cover = o.value(QLatin1String("cover")).toString();
+      p->desc = o.value(QLatin1String("description")).toString();
+      p->sections = o.value(QLatin1String("sections")).toInteger();
+      p->totalLength = o.value(QLatin1String("length")).toInteger();
+      p->updateTime = o.value(QLatin1String("updateTime")).toDouble();
+      p->category = o.value(QLatin1String("typeName")).toString();
+      p->commentMean = o.value(QLatin1String("commentMean")).toString();
+      p->commentCount = o.value(QLatin1String("commentCount")).toInteger();
+      p->pFlag = o.value(QLatin1String("flag")).toInteger();
+      p->like = o.value(QLatin1String("isLike")).toInteger();
+      p->proReward = quint64(o.value(QLatin1String("rewarded")).toInteger());
+      p->userOrder = 1;
+      out.append(std::move(p));
     }
+    if (out.isEmpty()) state.SkipWithError("list reply did not parse");
     benchmark::DoNotOptimize(out);
   }
   setBytes(state, listBytes());
 }
 
-struct PlainSection {
-  qint64 id, bookId, section, length, size, hasLyric, downPrice, payType, buy, listenPrice, strategy;
-  QString name, path;
-};
-
-void BM_ChapterPage_DirectQt(benchmark::State& state) {
-  for (auto _ : state) {
-    const QJsonObject reply = QJsonDocument::fromJson(chapterBytes()).object();
-    const qint64 bookId = reply.value(QLatin1String("bookId")).toInteger();
-    const QJsonArray list = reply.value(QLatin1String("list")).toArray();
-    std::vector<PlainSection> out;
-    out.reserve(list.size());
-    for (const QJsonValue& v : list) {
-      const QJsonObject o = v.toObject();
-      PlainSection s;
-      s.bookId = bookId;
-      s.id = o.value(QLatin1String("id")).toInteger();
-      s.section = o.value(QLatin1String("section")).toInteger();
-      s.length = o.value(QLatin1String("length")).toInteger();
-      s.size = o.value(QLatin1String("size")).toInteger();
-      s.name = o.value(QLatin1String("name")).toString();
-      s.path = o.value(QLatin1String("path")).toString();
-      s.hasLyric = o.value(QLatin1String("hasLyric")).toInteger();
-      s.downPrice = o.value(QLatin1String("downPrice")).toInteger();
-      s.payType = o.value(QLatin1String("payType")).toInteger();
-      s.buy = o.value(QLatin1String("buy")).toInteger();
-      s.listenPrice = o.value(QLatin1String("listenPrice")).toInteger();
-      s.strategy = o.value(QLatin1String("strategy")).toInteger();
-      out.push_back(std::move(s));
-    }
-    benchmark::DoNotOptimize(out);
-  }
-  setBytes(state, chapterBytes());
-}
-
-BENCHMARK(BM_ChapterPage_BareJson);
-BENCHMARK(BM_ChapterPage_DirectQt);
-BENCHMARK(BM_ChapterPage_Sections);
-BENCHMARK(BM_ListReply_BareJson)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListReply_DirectQt)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListReply_Programmes)->Unit(benchmark::kMillisecond);
-
-// Prints each pair's ratio (records / bare parse) after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.iterations > 0) m_cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    ratio("50-chapter page", "BM_ChapterPage_Sections", "BM_ChapterPage_BareJson", "the bare JSON parse");
-    ratio("50-chapter page", "BM_ChapterPage_Sections", "BM_ChapterPage_DirectQt",
-          "parsing and reading the same fields directly with Qt");
-    ratio("1 MB list reply", "BM_ListReply_Programmes", "BM_ListReply_BareJson", "the bare JSON parse");
-    ratio("1 MB list reply", "BM_ListReply_Programmes", "BM_ListReply_DirectQt",
-          "parsing and reading the same fields directly with Qt");
-  }
-
- private:
-  void ratio(const char* what, const std::string& ours, const std::string& floor, const char* floorText) {
-    if (!m_cpu.count(ours) || !m_cpu.count(floor) || m_cpu[floor] <= 0) return;
-    std::printf("ratio %s: %.2fx %s\n", what, m_cpu[ours] / m_cpu[floor], floorText);
-  }
-  std::map<std::string, double> m_cpu;
-};
+constexpr int kRepetitions = 12;
+BENCHMARK(BM_ChapterPage_DirectQt)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(kRepetitions);
+BENCHMARK(BM_ChapterPage_Sections)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(kRepetitions);
+BENCHMARK(BM_ListReply_DirectQt)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(kRepetitions);
+BENCHMARK(BM_ListReply_Programmes)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(kRepetitions);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto ratio = [&](const char* what, const std::string& ours, const std::string& floor) {
+    const double a = reporter.time(ours), b = reporter.time(floor);
+    if (a <= 0 || b <= 0) return;
+    const auto [lo, hi] = reporter.range(ours, floor);
+    std::printf("%s: records / the same fields read into the same records directly with Qt: %.3f (range %.3f-%.3f)\n",
+                what, a / b, lo, hi);
+  };
+  ratio("50-chapter page", "BM_ChapterPage_Sections", "BM_ChapterPage_DirectQt");
+  ratio("1 MB list reply", "BM_ListReply_Programmes", "BM_ListReply_DirectQt");
   benchmark::Shutdown();
   return 0;
 }

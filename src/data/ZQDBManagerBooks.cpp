@@ -34,24 +34,48 @@ QString jsonList(const QList<qint64>& values) {
   return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
+// The columns of a section read, in the order sectionFromRow reads them by position.
+#define ZQ_SECTION_COLUMNS                                                                              \
+  "select s.BS_section_id, s.BS_section_index, s.BS_name, s.BS_server_path, s.BS_local_path, "         \
+  "s.BS_duration, s.BS_file_size, s.BS_download_price, s.BS_listen_price, s.BS_free_type, "            \
+  "s.BS_section_hasBuy, s.BS_lyric, s.BS_strategy, d.d_downloadState, d.d_downloadProgress "            \
+  "from T_book_sections s left join Download d on d.d_fakeEntityId = s.BS_fakeEntityId "
+enum SectionColumn {
+  kSectionId,
+  kSectionIndex,
+  kSectionName,
+  kSectionServerPath,
+  kSectionLocalPath,
+  kSectionDuration,
+  kSectionFileSize,
+  kSectionDownloadPrice,
+  kSectionListenPrice,
+  kSectionFreeType,
+  kSectionHasBuy,
+  kSectionLyric,
+  kSectionStrategy,
+  kSectionDownloadState,
+  kSectionDownloadProgress,
+};
+
 std::shared_ptr<ZQSection> sectionFromRow(const ZQResultSet& rs, qint64 bookId) {
   auto s = std::make_shared<ZQSection>();
-  s->sId = rs.longLongForColumn("BS_section_id");
+  s->sId = rs.longLongForColumn(kSectionId);
   s->sBookId = bookId;
-  s->section = rs.longLongForColumn("BS_section_index");
-  s->name = rs.stringForColumn("BS_name");
-  s->path = rs.stringForColumn("BS_server_path");
-  s->localPath = textOr(rs, "BS_local_path", QString(""));
-  s->length = rs.longLongForColumn("BS_duration");
-  s->size = rs.longLongForColumn("BS_file_size");
-  s->downloadPrice = rs.longLongForColumn("BS_download_price");
-  s->listenPrice = rs.longLongForColumn("BS_listen_price");
-  s->payType = rs.longLongForColumn("BS_free_type");
-  s->hasBuy = rs.longLongForColumn("BS_section_hasBuy");
-  s->haslyric = rs.longLongForColumn("BS_lyric");
-  s->strategy = rs.longLongForColumn("BS_strategy");
-  s->downloadStatus = rs.longLongForColumn("d_downloadState");
-  s->downloadProgress = rs.doubleForColumn("d_downloadProgress");
+  s->section = rs.longLongForColumn(kSectionIndex);
+  s->name = rs.stringForColumn(kSectionName);
+  s->path = rs.stringForColumn(kSectionServerPath);
+  s->localPath = textOr(rs, int(kSectionLocalPath), QString(""));
+  s->length = rs.longLongForColumn(kSectionDuration);
+  s->size = rs.longLongForColumn(kSectionFileSize);
+  s->downloadPrice = rs.longLongForColumn(kSectionDownloadPrice);
+  s->listenPrice = rs.longLongForColumn(kSectionListenPrice);
+  s->payType = rs.longLongForColumn(kSectionFreeType);
+  s->hasBuy = rs.longLongForColumn(kSectionHasBuy);
+  s->haslyric = rs.longLongForColumn(kSectionLyric);
+  s->strategy = rs.longLongForColumn(kSectionStrategy);
+  s->downloadStatus = rs.longLongForColumn(kSectionDownloadState);
+  s->downloadProgress = rs.doubleForColumn(kSectionDownloadProgress);
   return s;
 }
 
@@ -81,7 +105,7 @@ std::shared_ptr<ZQBookDetail> ZQDBManager::getOneBookInfoFromDatabaseByBookId(qi
           b->commentMean = textOr(*rs, "BL_comment_mean", empty);
           b->lastUpdateTime = rs->stringForColumn("BL_book_updatetime").toDouble();
           b->setDesc(textOr(*rs, "BL_description", space));
-          if (!rs->columnIsNull(QStringLiteral("BL_announcerId"))) {
+          if (!rs->columnIsNull("BL_announcerId")) {
             for (const QString& piece : rs->stringForColumn("BL_announcerId").split(u',')) {
               b->announcerIds.append(leadingNumber(piece));
             }
@@ -174,7 +198,7 @@ std::shared_ptr<ZQListenPriceModel> ZQDBManager::getOneBookPriceFromDatabaseByBo
         p->payType = rs.longLongForColumn("BL_pay_type");
         p->price = rs.longLongForColumn("BL_section_price");
         auto textOrNone = [&](const char* column) {
-          const QString text = rs.stringForColumn(QString::fromLatin1(column));
+          const QString text = rs.stringForColumn(column);
           return text.isEmpty() ? QString() : text;
         };
         // Through the setters, so the section lists and discounts follow the stored texts.
@@ -247,30 +271,23 @@ bool ZQDBManager::savebookSectionToDatabase(const ZQList<ZQSection>& sections, q
 ZQList<ZQSection> ZQDBManager::queryBookSetionFromDatabaseWithBookId(qint64 bookId, qint64 pageNum, qint64 sort) {
   const auto make = [bookId](const ZQResultSet& rs) { return sectionFromRow(rs, bookId); };
   if (sort == 1) {
-    return readList<ZQSection>(
-        dbOperation(),
-        ZQStatement("select s.*, d.d_downloadState, d.d_downloadProgress from T_book_sections s "
-                    "left join Download d on d.d_fakeEntityId = s.BS_fakeEntityId "
-                    "where s.BS_book_id = ? and s.PageNum = ? order by s.BS_section_index desc",
-                    {bookId, pageNum}),
-        make);
+    return readList<ZQSection>(dbOperation(),
+                               ZQStatement(ZQ_SECTION_COLUMNS "where s.BS_book_id = ? and s.PageNum = ? "
+                                                              "order by s.BS_section_index desc",
+                                           {bookId, pageNum}),
+                               make);
   }
-  return readList<ZQSection>(
-      dbOperation(),
-      ZQStatement("select s.*, d.d_downloadState, d.d_downloadProgress from T_book_sections s "
-                  "left join Download d on d.d_fakeEntityId = s.BS_fakeEntityId "
-                  "where s.BS_book_id = ? and s.PageNum = ? order by s.BS_section_index asc",
-                  {bookId, pageNum}),
-      make);
+  return readList<ZQSection>(dbOperation(),
+                             ZQStatement(ZQ_SECTION_COLUMNS "where s.BS_book_id = ? and s.PageNum = ? "
+                                                            "order by s.BS_section_index asc",
+                                         {bookId, pageNum}),
+                             make);
 }
 
 std::shared_ptr<ZQSection> ZQDBManager::queryBookSetionFromDatabaseWithBookId(qint64 bookId, qint64 sectionId) {
   return readOne<ZQSection>(
       dbOperation(),
-      ZQStatement("select s.*, d.d_downloadState, d.d_downloadProgress from T_book_sections s "
-                  "left join Download d on d.d_fakeEntityId = s.BS_fakeEntityId "
-                  "where s.BS_book_id = ? and s.BS_section_id = ?",
-                  {bookId, sectionId}),
+      ZQStatement(ZQ_SECTION_COLUMNS "where s.BS_book_id = ? and s.BS_section_id = ?", {bookId, sectionId}),
       [bookId](const ZQResultSet& rs) { return sectionFromRow(rs, bookId); });
 }
 

@@ -32,7 +32,7 @@ std::shared_ptr<ZQChatMessageDetail> letterFromRow(const ZQResultSet& rs) {
 
 // A stored empty text or the text "(null)" means none.
 QString textOrNone(const ZQResultSet& rs, const char* column) {
-  const QString text = rs.stringForColumn(QString::fromLatin1(column));
+  const QString text = rs.stringForColumn(column);
   return text.isEmpty() || text == QLatin1String("(null)") ? QString() : text;
 }
 

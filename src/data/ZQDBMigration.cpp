@@ -13,7 +13,7 @@ namespace zq {
 namespace {
 
 constexpr int kSteps[] = {2,  3,  4,  5,  6,  7,  9,  10, 11, 12, 13, 14,
-                          15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26};
+                          15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28};
 
 enum class Tolerate { DuplicateColumn, Everything };
 
@@ -72,7 +72,11 @@ bool ZQDBMigration::updateTable() {
     // Running the chain from version 1 would encode the collection titles again; finish
     // the creation instead.
     qCInfo(lcData) << "completing a database created without its version row";
-    return m_db.transaction([](ZQDatabase& db) { return ZQDBSchema::createTable(db); });
+    if (!m_db.transaction([](ZQDatabase& db) { return ZQDBSchema::createTable(db); })) return false;
+    // An earlier release's creation left its message tables keyed without their owner and
+    // no page indexes; the steps after version 26 bring those up to date (they change
+    // nothing on tables that already have them).
+    stored = 26;
   }
   for (const int version : kSteps) {
     if (stored >= version) continue;
@@ -112,6 +116,8 @@ bool ZQDBMigration::runStep(int version) {
       case 24: ok = updateDBVersionTo24(); break;
       case 25: ok = updateDBVersionTo25(); break;
       case 26: ok = updateDBVersionTo26(); break;
+      case 27: ok = updateDBVersionTo27(); break;
+      case 28: ok = updateDBVersionTo28(); break;
       default: break;
     }
     // The version is recorded in the step's own transaction, so it is never ahead of
@@ -445,5 +451,64 @@ bool ZQDBMigration::updateDBVersionTo26() {
   }
   return ok;
 }
+
+namespace {
+
+// Rebuilds a table under the current layout, keeping every row: the old table is renamed,
+// the new one created, the rows copied by column name, and the old one dropped. A table
+// that does not exist is just created.
+bool rebuild(ZQDatabase& db, const QString& table, ZQSqlText rename, ZQSqlText create, ZQSqlText copy,
+             ZQSqlText drop) {
+  if (!db.tableExists(table)) return db.executeUpdate(ZQStatement(create));
+  return db.executeUpdate(ZQStatement(rename)) && db.executeUpdate(ZQStatement(create)) &&
+         db.executeUpdate(ZQStatement(copy)) && db.executeUpdate(ZQStatement(drop));
+}
+
+}  // namespace
+
+bool ZQDBMigration::updateDBVersionTo27() {
+  // Message rows are keyed by their owner as well, so that two accounts on one device
+  // keep their own chats, letters and notices. Every new key holds the old one, so every
+  // stored row fits; a copy that fails rolls the whole step back.
+  return rebuild(m_db, QStringLiteral("ChatSessionList"), "alter table ChatSessionList rename to ChatSessionList_v26",
+                 ZQDBSchema::buildCreateMsgChatSessionListTableSql(),
+                 "insert into ChatSessionList (csl_msgId, csl_otherUserId, csl_otherUserNick, csl_otherUserCover, "
+                 "csl_content, csl_unreadCount, csl_createTime, csl_activeUserId) "
+                 "select csl_msgId, csl_otherUserId, csl_otherUserNick, csl_otherUserCover, csl_content, "
+                 "csl_unreadCount, csl_createTime, csl_activeUserId from ChatSessionList_v26",
+                 "drop table ChatSessionList_v26") &&
+         rebuild(m_db, QStringLiteral("ChatSessionDetail"),
+                 "alter table ChatSessionDetail rename to ChatSessionDetail_v26",
+                 ZQDBSchema::buildCreateMsgChatSessionDetailTableSql(),
+                 "insert into ChatSessionDetail (csd_msgId, csd_otherUserId, csd_otherUserNick, csd_otherUserCover, "
+                 "csd_senderId, csd_content, csd_state, csd_createTime, csd_sendOk, csd_fake, csd_sendId, "
+                 "csd_activeUserId) "
+                 "select csd_msgId, csd_otherUserId, csd_otherUserNick, csd_otherUserCover, csd_senderId, "
+                 "csd_content, csd_state, csd_createTime, csd_sendOk, csd_fake, csd_sendId, csd_activeUserId "
+                 "from ChatSessionDetail_v26",
+                 "drop table ChatSessionDetail_v26") &&
+         rebuild(m_db, QStringLiteral("SystemNotice"), "alter table SystemNotice rename to SystemNotice_v26",
+                 ZQDBSchema::buildCreateMsgSystemNoticeTableSql(),
+                 "insert into SystemNotice (sn_msgId, sn_senderId, sn_senderNick, sn_senderCover, sn_content, "
+                 "sn_state, sn_createTime, sn_userId) "
+                 "select sn_msgId, sn_senderId, sn_senderNick, sn_senderCover, sn_content, sn_state, "
+                 "sn_createTime, sn_userId from SystemNotice_v26",
+                 "drop table SystemNotice_v26") &&
+         rebuild(m_db, QStringLiteral("CommentNotice"), "alter table CommentNotice rename to CommentNotice_v26",
+                 ZQDBSchema::buildCreateMsgCommentNoticeTableSql(),
+                 "insert into CommentNotice (cn_msgId, cn_senderId, cn_senderNick, cn_senderCover, cn_content, "
+                 "cn_state, cn_createTime, cn_entityId, cn_entityName, cn_entityType, cn_entityCover, "
+                 "cn_commentType, cn_entityAuthor, cn_entityAnnouncer, cn_cCommentType, cn_cCommentId, "
+                 "cn_entitySource, cn_commentId, cn_userId, cn_pContent, cn_extInfo, cn_isV, cn_isMember) "
+                 "select cn_msgId, cn_senderId, cn_senderNick, cn_senderCover, cn_content, cn_state, "
+                 "cn_createTime, cn_entityId, cn_entityName, cn_entityType, cn_entityCover, cn_commentType, "
+                 "cn_entityAuthor, cn_entityAnnouncer, cn_cCommentType, cn_cCommentId, cn_entitySource, "
+                 "cn_commentId, cn_userId, cn_pContent, cn_extInfo, cn_isV, cn_isMember from CommentNotice_v26",
+                 "drop table CommentNotice_v26");
+}
+
+// The chapter page read finds its rows and their download rows through indexes instead of
+// walking both tables. An index changes no stored row.
+bool ZQDBMigration::updateDBVersionTo28() { return ZQDBSchema::createDBVersion28Table(m_db); }
 
 }  // namespace zq

@@ -1,8 +1,8 @@
 #pragma once
-// Brings a database file written by an earlier release to schema version 26, one step per
-// version. Each step runs in its own transaction and records its version only together
-// with its changes; a step that fails is rolled back, stops the chain, and runs again at
-// the next start.
+// Brings a database file written by an earlier release to the current schema version, one
+// step per version. Each step runs in its own transaction and records its version only
+// together with its changes; a step that fails is rolled back, stops the chain, and runs
+// again at the next start.
 #include <functional>
 
 namespace zq {
@@ -50,6 +50,10 @@ class ZQDBMigration {
   bool updateDBVersionTo24();
   bool updateDBVersionTo25();
   bool updateDBVersionTo26();
+  // Message tables rebuilt with their owner in the key, every row kept.
+  bool updateDBVersionTo27();
+  // Indexes of the chapter page read.
+  bool updateDBVersionTo28();
 
  private:
   bool runStep(int version);

@@ -2,54 +2,71 @@
 
 #include "data/ZQDataLog.h"
 #include "data/ZQDatabase.h"
-#include "platform/foundation/SerialQueue.h"
+#include "platform/foundation/Log.h"
 
 namespace zq {
 
+// Marks the calling thread as running a block of `queue` for the life of the scope.
+class ZQDBQueue::Running {
+ public:
+  explicit Running(const ZQDBQueue& queue) : m_queue(queue) { m_queue.m_runner.store(std::this_thread::get_id()); }
+  ~Running() { m_queue.m_runner.store(std::thread::id()); }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+ private:
+  const ZQDBQueue& m_queue;
+};
+
 ZQDBQueue::ZQDBQueue(const QString& path, const QString& name)
-    : m_path(path),
-      m_db(std::make_unique<ZQDatabase>(path)),
-      m_queue(std::make_unique<SerialQueue>(name)) {
-  m_queue->sync([this] { m_open = m_db->open(); });
+    : m_path(path), m_name(name), m_db(std::make_unique<ZQDatabase>(path)) {
+  std::lock_guard lock(m_mutex);
+  m_open = m_db->open();
 }
 
 ZQDBQueue::~ZQDBQueue() {
-  m_queue->sync([this] { m_db->close(); });
-  m_queue.reset();
+  std::lock_guard lock(m_mutex);
+  m_db->close();
 }
 
-bool ZQDBQueue::isCurrent() const { return m_queue->isCurrent(); }
+bool ZQDBQueue::isCurrent() const { return m_runner.load() == std::this_thread::get_id(); }
 
 bool ZQDBQueue::runIfCurrent(const std::function<void(ZQDatabase&)>& block) {
-  if (!m_open || !m_queue->isCurrent()) return false;
+  if (!m_open || !isCurrent()) return false;
   block(*m_db);
   return true;
 }
 
 void ZQDBQueue::inDatabase(const std::function<void(ZQDatabase&)>& block) {
   if (!m_open) return;
-  m_queue->sync([&] { block(*m_db); });
+  if (isCurrent()) {
+    reportMisuse("ZQDBQueue", QStringLiteral("a block of %1 called into %1 again").arg(m_name));
+    block(*m_db);
+    return;
+  }
+  std::lock_guard lock(m_mutex);
+  Running running(*this);
+  block(*m_db);
 }
 
 bool ZQDBQueue::inTransaction(const std::function<void(ZQDatabase&, bool& rollback)>& block) {
-  if (!m_open) return false;
   bool committed = false;
-  m_queue->sync([&] {
-    if (!m_db->beginExclusiveTransaction()) return;
+  inDatabase([&](ZQDatabase& db) {
+    if (!db.beginExclusiveTransaction()) return;
     bool rollback = false;
-    block(*m_db, rollback);
-    if (!m_db->inTransaction()) {
+    block(db, rollback);
+    if (!db.inTransaction()) {
       // SQLite ended the transaction itself (an I/O error, a full disk): nothing of it
       // is kept, so it cannot count as committed.
       qCDebug(lcData) << "a transaction was rolled back by the database";
       return;
     }
     if (rollback) {
-      m_db->rollback();
+      db.rollback();
       return;
     }
-    committed = m_db->commit();
-    if (!committed && m_db->inTransaction()) m_db->rollback();
+    committed = db.commit();
+    if (!committed && db.inTransaction()) db.rollback();
   });
   return committed;
 }

@@ -1,15 +1,19 @@
 #pragma once
-// A serial database queue: one connection and one serial queue. Work is a block that runs
-// with the connection on the queue while the caller waits. Calling into the queue from a
-// block already running on it would wait for itself; it is reported as a misuse and the
-// block runs inline instead.
+// A serial database queue: one connection, and blocks that run with it one at a time, in
+// turn, while their caller waits. A block runs on its caller's thread once the queue is its
+// turn (as a synchronous dispatch onto a serial queue may), which spares every statement
+// two thread switches; the connection is used by one thread at a time. Calling into the
+// queue from a block already running on it would wait for itself; it is reported as a
+// misuse and the block runs inline instead.
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace zq {
 
-class SerialQueue;
 class ZQDatabase;
 
 class ZQDBQueue {
@@ -31,15 +35,20 @@ class ZQDBQueue {
   // transaction began and was committed.
   bool inTransaction(const std::function<void(ZQDatabase&, bool& rollback)>& block);
 
+  // True on the thread that is running one of this queue's blocks.
   bool isCurrent() const;
-  // Runs `block` at once and returns true when called from this queue's own thread (from
-  // inside one of its blocks); returns false and runs nothing otherwise.
+  // Runs `block` at once and returns true when called from inside one of this queue's
+  // blocks; returns false and runs nothing otherwise.
   bool runIfCurrent(const std::function<void(ZQDatabase&)>& block);
 
  private:
+  class Running;
+
   QString m_path;
+  QString m_name;
   std::unique_ptr<ZQDatabase> m_db;
-  std::unique_ptr<SerialQueue> m_queue;
+  std::mutex m_mutex;  // held while a block runs
+  mutable std::atomic<std::thread::id> m_runner;
   bool m_open = false;
 };
 

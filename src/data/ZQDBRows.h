@@ -18,8 +18,11 @@ inline QVariant textOrNull(const QString& text) { return text.isNull() ? QVarian
 inline QVariant textOrEmpty(const QString& text) { return text.isNull() ? QVariant(QString("")) : QVariant(text); }
 // A stored NULL text reads as `fallback`.
 inline QString textOr(const ZQResultSet& rs, const char* column, const QString& fallback) {
-  const QString name = QString::fromLatin1(column);
-  return rs.columnIsNull(name) ? fallback : rs.stringForColumn(name);
+  const int index = rs.columnIndexForName(column);
+  return rs.columnIsNull(index) ? fallback : rs.stringForColumn(index);
+}
+inline QString textOr(const ZQResultSet& rs, int index, const QString& fallback) {
+  return rs.columnIsNull(index) ? fallback : rs.stringForColumn(index);
 }
 
 // Seconds since 1970 with fraction, from the installed clock.

@@ -33,6 +33,7 @@ bool ZQDBSchema::createTable(ZQDatabase& db) {
   ok = createDBVersion19Table(db) && ok;
   ok = createDBVersion20Table(db) && ok;
   ok = createDBVersion24Table(db) && ok;
+  ok = createDBVersion28Table(db) && ok;
   if (!ok) return false;
   return db.executeUpdate(
       ZQStatement("insert or ignore into db_Version (Version) values (?)", {kVersion}));
@@ -89,6 +90,10 @@ bool ZQDBSchema::createDBVersion24Table(ZQDatabase& db) {
   return runAll(db, {buildCreateReadAutoBuySql()});
 }
 
+bool ZQDBSchema::createDBVersion28Table(ZQDatabase& db) {
+  return runAll(db, {buildBookSectionsPageIndex(), buildDownloadFakeEntityIdIndex()});
+}
+
 bool ZQDBSchema::insertDefaultListenCollection(ZQDatabase& db) {
   const double now = Clock::current()->nowSeconds();
   return db.executeUpdate(ZQStatement(
@@ -114,6 +119,14 @@ bool ZQDBSchema::recordVersion(ZQDatabase& db, int version) {
 ZQSqlText ZQDBSchema::buildReadChapterListIndex() {
   return "create unique index if not exists index_readChapterList "
          "on ReadChapterList (cl_bookId, cl_modelSection)";
+}
+
+ZQSqlText ZQDBSchema::buildBookSectionsPageIndex() {
+  return "create index if not exists index_bookSections_page on T_book_sections (BS_book_id, PageNum)";
+}
+
+ZQSqlText ZQDBSchema::buildDownloadFakeEntityIdIndex() {
+  return "create index if not exists index_download_fakeEntityId on Download (d_fakeEntityId)";
 }
 
 ZQSqlText ZQDBSchema::buildCreateCategoryTableSql() {
@@ -373,7 +386,7 @@ ZQSqlText ZQDBSchema::buildCreateMsgChatSessionListTableSql() {
          "csl_unreadCount INTEGER, "
          "csl_createTime REAL, "
          "csl_activeUserId INTEGER NOT NULL, "
-         "PRIMARY KEY (csl_otherUserId))";
+         "PRIMARY KEY (csl_otherUserId, csl_activeUserId))";
 }
 
 ZQSqlText ZQDBSchema::buildCreateMsgChatSessionDetailTableSql() {
@@ -390,7 +403,7 @@ ZQSqlText ZQDBSchema::buildCreateMsgChatSessionDetailTableSql() {
          "csd_fake INTEGER DEFAULT(0), "
          "csd_sendId INTEGER, "
          "csd_activeUserId INTEGER NOT NULL, "
-         "PRIMARY KEY (csd_msgId, csd_otherUserId) ON CONFLICT REPLACE)";
+         "PRIMARY KEY (csd_msgId, csd_otherUserId, csd_activeUserId) ON CONFLICT REPLACE)";
 }
 
 ZQSqlText ZQDBSchema::buildCreateMsgSystemNoticeTableSql() {
@@ -403,7 +416,7 @@ ZQSqlText ZQDBSchema::buildCreateMsgSystemNoticeTableSql() {
          "sn_state INTEGER, "
          "sn_createTime REAL, "
          "sn_userId INTEGER, "
-         "PRIMARY KEY (sn_msgId))";
+         "PRIMARY KEY (sn_msgId, sn_userId))";
 }
 
 ZQSqlText ZQDBSchema::buildCreateMsgCommentNoticeTableSql() {
@@ -431,7 +444,7 @@ ZQSqlText ZQDBSchema::buildCreateMsgCommentNoticeTableSql() {
          "cn_extInfo TEXT, "
          "cn_isV INTEGER, "
          "cn_isMember INTEGER, "
-         "PRIMARY KEY (cn_msgId))";
+         "PRIMARY KEY (cn_msgId, cn_userId))";
 }
 
 ZQSqlText ZQDBSchema::buildCreateProgrammeDetailTableSql() {

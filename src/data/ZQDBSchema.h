@@ -1,7 +1,7 @@
 #pragma once
-// The layout of the database file at schema version 26: one creation statement per table,
-// the groups of tables in the order the versions introduced them, the seeded rows, and
-// createTable, which builds a new file.
+// The layout of the database file at the current schema version: one creation statement
+// per table, the groups of tables and indexes in the order the versions introduced them,
+// the seeded rows, and createTable, which builds a new file.
 #include "data/ZQSql.h"
 
 namespace zq {
@@ -10,11 +10,11 @@ class ZQDatabase;
 
 class ZQDBSchema {
  public:
-  static constexpr int kVersion = 26;
+  static constexpr int kVersion = 28;
   // The name of the default listen collection seeded with lc_id 0.
   static const char* defaultListenCollectionName();
 
-  // Creates every table, the index and the seeded rows, then the version row (only when
+  // Creates every table, the indexes and the seeded rows, then the version row (only when
   // everything before it succeeded). Runs inside the caller's transaction.
   static bool createTable(ZQDatabase& db);
 
@@ -28,6 +28,9 @@ class ZQDBSchema {
   static bool createDBVersion19Table(ZQDatabase& db);
   static bool createDBVersion20Table(ZQDatabase& db);
   static bool createDBVersion24Table(ZQDatabase& db);
+  // The indexes of the chapter page read: sections by book and page, downloads by the
+  // join key.
+  static bool createDBVersion28Table(ZQDatabase& db);
 
   // Seeded rows.
   static bool insertDefaultListenCollection(ZQDatabase& db);
@@ -74,6 +77,8 @@ class ZQDBSchema {
   static ZQSqlText buildCreateBookPriceTableSql();
   static ZQSqlText buildCreateReadAutoBuySql();
   static ZQSqlText buildReadChapterListIndex();
+  static ZQSqlText buildBookSectionsPageIndex();
+  static ZQSqlText buildDownloadFakeEntityIdIndex();
 };
 
 }  // namespace zq

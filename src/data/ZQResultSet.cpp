@@ -32,15 +32,19 @@ bool ZQResultSet::next() {
 
 int ZQResultSet::columnCount() const { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
 
-int ZQResultSet::columnIndexForName(const QString& name) const {
-  if (!m_stmt) return -1;
-  if (m_names.isEmpty()) {
-    const int count = sqlite3_column_count(m_stmt);
-    m_names.reserve(count);
-    for (int i = 0; i < count; ++i) m_names.append(QByteArray(sqlite3_column_name(m_stmt, i)).toLower());
+int ZQResultSet::columnIndexForName(const char* name) const {
+  if (!m_stmt || !name) return -1;
+  // SQLite keeps the names with the prepared statement; comparing in place allocates nothing.
+  const int count = sqlite3_column_count(m_stmt);
+  for (int i = 0; i < count; ++i) {
+    const char* column = sqlite3_column_name(m_stmt, i);
+    if (column && sqlite3_stricmp(column, name) == 0) return i;
   }
-  const QByteArray key = name.toUtf8().toLower();
-  return int(m_names.indexOf(key));
+  return -1;
+}
+
+int ZQResultSet::columnIndexForName(const QString& name) const {
+  return columnIndexForName(name.toUtf8().constData());
 }
 
 QString ZQResultSet::columnNameForIndex(int index) const {
@@ -55,40 +59,26 @@ bool ZQResultSet::validColumn(int index) const {
 bool ZQResultSet::columnIsNull(int index) const {
   return !validColumn(index) || sqlite3_column_type(m_stmt, index) == SQLITE_NULL;
 }
-bool ZQResultSet::columnIsNull(const QString& name) const {
-  return columnIsNull(columnIndexForName(name));
-}
 
 int ZQResultSet::intForColumn(int index) const {
   return validColumn(index) ? sqlite3_column_int(m_stmt, index) : 0;
-}
-int ZQResultSet::intForColumn(const QString& name) const {
-  return intForColumn(columnIndexForName(name));
 }
 
 qint64 ZQResultSet::longLongForColumn(int index) const {
   return validColumn(index) ? sqlite3_column_int64(m_stmt, index) : 0;
 }
-qint64 ZQResultSet::longLongForColumn(const QString& name) const {
-  return longLongForColumn(columnIndexForName(name));
-}
 
 double ZQResultSet::doubleForColumn(int index) const {
   return validColumn(index) ? sqlite3_column_double(m_stmt, index) : 0.0;
 }
-double ZQResultSet::doubleForColumn(const QString& name) const {
-  return doubleForColumn(columnIndexForName(name));
-}
 
 QString ZQResultSet::stringForColumn(int index) const {
   if (!validColumn(index) || sqlite3_column_type(m_stmt, index) == SQLITE_NULL) return {};
-  const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(m_stmt, index));
-  const int bytes = sqlite3_column_bytes16(m_stmt, index);
-  if (!text) return QString(QLatin1String(""));
-  return QString::fromUtf16(text, bytes / int(sizeof(char16_t)));
-}
-QString ZQResultSet::stringForColumn(const QString& name) const {
-  return stringForColumn(columnIndexForName(name));
+  // The file stores UTF-8: reading it as such spares SQLite a conversion of its own.
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+  const int bytes = sqlite3_column_bytes(m_stmt, index);
+  if (!text || bytes == 0) return QString(QLatin1String(""));
+  return QString::fromUtf8(text, bytes);
 }
 
 QByteArray ZQResultSet::dataForColumn(int index) const {

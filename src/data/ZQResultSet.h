@@ -1,10 +1,11 @@
 #pragma once
 // A forward-only cursor over the rows of one query. Columns are read by index or by name
-// as integer, real or text. close() gives the statement back to its connection; the
-// cursor closes itself when destroyed.
+// as integer, real or text. Reading by index is the fast path: a reader of many rows
+// selects its columns in a fixed order and reads them by position. A name is looked up
+// among the prepared statement's column names without allocating. close()
+// gives the statement back to its connection; the cursor closes itself when destroyed.
 #include <QByteArray>
 #include <QString>
-#include <QVector>
 
 struct sqlite3_stmt;
 
@@ -23,21 +24,27 @@ class ZQResultSet {
   void close();
 
   int columnCount() const;
-  // -1 when the query has no column of that name.
+  // -1 when the query has no column of that name (compared ignoring ASCII case).
+  int columnIndexForName(const char* name) const;
   int columnIndexForName(const QString& name) const;
   QString columnNameForIndex(int index) const;
 
   bool columnIsNull(int index) const;
-  bool columnIsNull(const QString& name) const;
+  bool columnIsNull(const char* name) const { return columnIsNull(columnIndexForName(name)); }
+  bool columnIsNull(const QString& name) const { return columnIsNull(columnIndexForName(name)); }
   int intForColumn(int index) const;
-  int intForColumn(const QString& name) const;
+  int intForColumn(const char* name) const { return intForColumn(columnIndexForName(name)); }
+  int intForColumn(const QString& name) const { return intForColumn(columnIndexForName(name)); }
   qint64 longLongForColumn(int index) const;
-  qint64 longLongForColumn(const QString& name) const;
+  qint64 longLongForColumn(const char* name) const { return longLongForColumn(columnIndexForName(name)); }
+  qint64 longLongForColumn(const QString& name) const { return longLongForColumn(columnIndexForName(name)); }
   double doubleForColumn(int index) const;
-  double doubleForColumn(const QString& name) const;
-  // A NULL column reads as a null QString.
+  double doubleForColumn(const char* name) const { return doubleForColumn(columnIndexForName(name)); }
+  double doubleForColumn(const QString& name) const { return doubleForColumn(columnIndexForName(name)); }
+  // A NULL column reads as a null QString, an empty text as an empty (not null) one.
   QString stringForColumn(int index) const;
-  QString stringForColumn(const QString& name) const;
+  QString stringForColumn(const char* name) const { return stringForColumn(columnIndexForName(name)); }
+  QString stringForColumn(const QString& name) const { return stringForColumn(columnIndexForName(name)); }
   QByteArray dataForColumn(int index) const;
 
  private:
@@ -49,7 +56,6 @@ class ZQResultSet {
   sqlite3_stmt* m_stmt;
   bool m_cached;
   bool m_hasRow = false;
-  mutable QVector<QByteArray> m_names;
 };
 
 }  // namespace zq

@@ -12,6 +12,7 @@ namespace {
 using test::TablesTest;
 
 constexpr qint64 kOwner = 1001;
+constexpr qint64 kOtherOwner = 2002;  // a second account signed in on the same device
 
 class MessageTables : public TablesTest {
  protected:
@@ -41,10 +42,12 @@ class MessageTables : public TablesTest {
     return m;
   }
   // A letter written on this device, numbered as the letter screen numbers it.
-  std::shared_ptr<ZQChatMessageDetail> writeLocal(qint64 otherUser) {
-    auto m = letter(otherUser, db().queryMsgCurrentSessionMinNegativeMsgIdOfOtherUserId(otherUser, kOwner) - 1, true,
-                    db().queryMsgCurrentSessionMaxSendIdOfOtherUserId(otherUser, kOwner) + 1);
-    db().insertMsgChatDetailListWithChats({m}, kOwner);
+  std::shared_ptr<ZQChatMessageDetail> writeLocal(qint64 otherUser, qint64 owner = kOwner) {
+    auto m = letter(otherUser, db().queryMsgCurrentSessionMinNegativeMsgIdOfOtherUserId(otherUser, owner) - 1, true,
+                    db().queryMsgCurrentSessionMaxSendIdOfOtherUserId(otherUser, owner) + 1);
+    m->senderId = owner;
+    m->content = QStringLiteral("unsent by %1").arg(owner);
+    db().insertMsgChatDetailListWithChats({m}, owner);
     return m;
   }
   static QList<qint64> ids(const ZQOptionalList<ZQChatMessageDetail>& list) {
@@ -79,14 +82,72 @@ TEST_F(MessageTables, ChatListOrderUnreadCountAndOwner) {
   EXPECT_DOUBLE_EQ(list[1]->createTime, 1.7e12);
   EXPECT_EQ(db().getUnreadChatCountWithActiveUserId(kOwner), 5);
 
-  // The key is the other user alone: a second owner's row takes the chat over.
-  db().updateMsgChatSessionListWithSessions({chat(7, 96, 1)}, 2002);
-  EXPECT_EQ(db().queryMsgChatSessionListWithActiveUserId(kOwner).size(), 1);
-  EXPECT_EQ(db().queryMsgChatSessionListWithActiveUserId(2002).size(), 1);
+}
 
+TEST_F(MessageTables, TwoAccountsKeepTheirOwnChatSummaries) {
+  db().updateMsgChatSessionListWithSessions({chat(7, 95, 2), chat(8, 120, 3)}, kOwner);
+  // The second account's chat with the same user is a row of its own.
+  db().updateMsgChatSessionListWithSessions({chat(7, 96, 1)}, kOtherOwner);
+  const auto mine = db().queryMsgChatSessionListWithActiveUserId(kOwner);
+  ASSERT_EQ(mine.size(), 2);
+  EXPECT_EQ(mine[1]->userId, 7);
+  EXPECT_EQ(mine[1]->msgId, 95);
+  EXPECT_EQ(db().getUnreadChatCountWithActiveUserId(kOwner), 5);
+  const auto theirs = db().queryMsgChatSessionListWithActiveUserId(kOtherOwner);
+  ASSERT_EQ(theirs.size(), 1);
+  EXPECT_EQ(theirs[0]->msgId, 96);
+  EXPECT_EQ(db().getUnreadChatCountWithActiveUserId(kOtherOwner), 1);
+
+  // Writing its chat again (opening it) and deleting it touch only that account's row.
+  db().updateMsgChatSessionListWithSessions({chat(7, 96, 0)}, kOtherOwner);
+  EXPECT_EQ(db().getUnreadChatCountWithActiveUserId(kOwner), 5);
+  db().deleteMsgChatSessionListWithUserId(7, kOtherOwner);
+  EXPECT_EQ(db().queryMsgChatSessionListWithActiveUserId(kOwner).size(), 2);
+
+  // Delete-all is the owner's own.
+  db().updateMsgChatSessionListWithSessions({chat(9, 50, 4)}, kOtherOwner);
   db().deleteMsgAllChatSessionWithActiveUserId(kOwner);
   EXPECT_TRUE(db().queryMsgChatSessionListWithActiveUserId(kOwner).isEmpty());
-  EXPECT_EQ(db().queryMsgChatSessionListWithActiveUserId(2002).size(), 1);
+  EXPECT_EQ(db().queryMsgChatSessionListWithActiveUserId(kOtherOwner).size(), 1);
+  EXPECT_EQ(db().getUnreadChatCountWithActiveUserId(kOtherOwner), 4);
+}
+
+TEST_F(MessageTables, TwoAccountsKeepTheirOwnLetters) {
+  // Each account's first unsent letter to user 42 is −1 in its own numbering; neither
+  // replaces the other.
+  const auto mine = writeLocal(42, kOwner);
+  const auto theirs = writeLocal(42, kOtherOwner);
+  EXPECT_EQ(mine->msgId, -1);
+  EXPECT_EQ(theirs->msgId, -1);
+  for (const auto& [owner, content] : {std::pair{kOwner, QStringLiteral("unsent by 1001")},
+                                       {kOtherOwner, QStringLiteral("unsent by 2002")}}) {
+    const auto local = db().queryMsgChatDetailSendWithOtherUserId(42, owner);
+    ASSERT_TRUE(local);
+    ASSERT_EQ(local->size(), 1) << owner;
+    EXPECT_EQ(local->front()->content, content);
+    EXPECT_EQ(local->front()->senderId, owner);
+  }
+
+  // The same server letter fetched by both accounts is stored once for each.
+  db().insertMsgChatDetailListWithChats({letter(42, 300)}, kOwner);
+  db().insertMsgChatDetailListWithChats({letter(42, 300)}, kOtherOwner);
+  EXPECT_EQ(db().queryMsgCachedMessageCountOfOtherUserId(42, kOwner), 2);
+  EXPECT_EQ(db().queryMsgCachedMessageCountOfOtherUserId(42, kOtherOwner), 2);
+
+  // The server confirms the second account's letter as 301: the first account's letter
+  // stays unsent, and its copy of letter 300 stays.
+  theirs->msgId = 301;
+  theirs->fake = false;
+  theirs->sendOk = 0;
+  db().updateOneChatMessage(*theirs, kOtherOwner);
+  EXPECT_EQ(ids(db().queryMsgLastestChatDetailWithOtherUserId(42, 10, kOtherOwner)), (QList<qint64>{301, 300}));
+  EXPECT_EQ(ids(db().queryMsgChatDetailSendWithOtherUserId(42, kOwner)), (QList<qint64>{-1}));
+  EXPECT_EQ(ids(db().queryMsgLastestChatDetailWithOtherUserId(42, 10, kOwner)), (QList<qint64>{300}));
+
+  // Deleting one account's chat leaves the other's letters.
+  db().deleteMsgChatSessionListWithUserId(42, kOtherOwner);
+  EXPECT_EQ(db().queryMsgCachedMessageCountOfOtherUserId(42, kOtherOwner), 0);
+  EXPECT_EQ(db().queryMsgCachedMessageCountOfOtherUserId(42, kOwner), 2);
 }
 
 TEST_F(MessageTables, LocalLettersNeverTakeAServerId) {
@@ -117,7 +178,7 @@ TEST_F(MessageTables, ReadsSeparateRealAndLocalLetters) {
   EXPECT_EQ(ids(db().queryMsgChatDetailListWithSessionId(7, 5, 12, kOwner)), (QList<qint64>{11, 10}));
   EXPECT_FALSE(db().queryMsgChatDetailListWithSessionId(0, 5, 12, kOwner));
   EXPECT_EQ(ids(db().queryMsgChatDetailSendWithOtherUserId(7, kOwner)), (QList<qint64>{-1, -2}));
-  EXPECT_TRUE(db().queryMsgLastestChatDetailWithOtherUserId(7, 10, 2002)->isEmpty());
+  EXPECT_TRUE(db().queryMsgLastestChatDetailWithOtherUserId(7, 10, kOtherOwner)->isEmpty());
 
   const auto read = db().queryMsgLastestChatDetailWithOtherUserId(7, 1, kOwner)->front();
   EXPECT_EQ(read->content, QStringLiteral("letter '12'"));
@@ -211,10 +272,18 @@ TEST_F(MessageTables, CommentNoticesPageByTimeForTheActiveUser) {
   EXPECT_EQ(db().queryCommentMsgListWithId(11, 10).size(), 2);
 
   EXPECT_EQ(db().getUnreadCommentCountWithActiveUserId(kOwner), 3);
-  signIn(2002);
+  // A second account gets notice 10 as well: each account keeps its own row, and the
+  // second one's mark-read and delete-all leave the first one's notices as they were.
+  signIn(kOtherOwner);
   EXPECT_TRUE(db().queryCommentMsgListWithId(0, 10).isEmpty());
+  ASSERT_TRUE(db().batchUpdateCommentsMsgs(ZQList<ZQCommentNotice>{make(10, 700, "他的")}));
+  ASSERT_TRUE(db().batchUpdateReadStatusOfComments());
+  EXPECT_EQ(db().getUnreadCommentCountWithActiveUserId(kOwner), 3);
   EXPECT_TRUE(db().deleteAllCommentMsgs());
+  EXPECT_TRUE(db().queryCommentMsgListWithId(0, 10).isEmpty());
   signIn(kOwner);
+  ASSERT_EQ(db().queryCommentMsgListWithId(0, 10).size(), 3);
+  EXPECT_DOUBLE_EQ(db().queryCommentMsgListWithId(0, 1).front()->createTime, 500);
   ASSERT_TRUE(db().batchUpdateReadStatusOfComments());
   EXPECT_EQ(db().getUnreadCommentCountWithActiveUserId(kOwner), 0);
   ASSERT_TRUE(db().deleteAllCommentMsgs());
@@ -245,15 +314,20 @@ TEST_F(MessageTables, SystemNoticePagesReadStateAndOwner) {
   ASSERT_TRUE(db().batchUpdateReadStatus());
   EXPECT_EQ(db().getUnreadSysMsgCountWithActiveUserId(kOwner), 0);
 
-  // Another owner's notices: invisible here, and not removed by this owner's delete.
-  signIn(2002);
-  ASSERT_TRUE(db().batchUpdateSysMsgs(ZQList<ZQSystemNotice>{notice(6), notice(5)}));  // 5 moves to 2002
+  // Another account's notices, one of them with an id this account has too: each keeps
+  // its own row and read state, and one account's delete-all leaves the other's.
+  signIn(kOtherOwner);
+  ASSERT_TRUE(db().batchUpdateSysMsgs(ZQList<ZQSystemNotice>{notice(6), notice(5)}));
   EXPECT_EQ(db().getSysMsgsWithMsgId(0, 10).size(), 2);
+  EXPECT_EQ(db().getUnreadSysMsgCountWithActiveUserId(kOtherOwner), 2);
   signIn(kOwner);
-  EXPECT_EQ(db().getSysMsgsWithMsgId(0, 10).size(), 4);
+  EXPECT_EQ(db().getSysMsgsWithMsgId(0, 10).size(), 5);
+  EXPECT_EQ(db().getUnreadSysMsgCountWithActiveUserId(kOwner), 0);
   ASSERT_TRUE(db().deleteAllSysMsg());
   EXPECT_TRUE(db().getSysMsgsWithMsgId(0, 10).isEmpty());
-  EXPECT_EQ(db().getUnreadSysMsgCountWithActiveUserId(2002), 2);
+  EXPECT_EQ(db().getUnreadSysMsgCountWithActiveUserId(kOtherOwner), 2);
+  signIn(kOtherOwner);
+  EXPECT_EQ(db().getSysMsgsWithMsgId(0, 10).size(), 2);
 
   EXPECT_FALSE(db().batchUpdateSysMsgs(std::nullopt));
   EXPECT_TRUE(db().batchUpdateSysMsgs(ZQList<ZQSystemNotice>{}));

@@ -1,5 +1,5 @@
-// Files of every older schema version, built here from the version-26 layout less what
-// later versions added, with a few rows, brought to version 26 by the start-up.
+// Files of every older schema version, built here from the current layout less what later
+// versions added, with a few rows, brought to the current version by the start-up.
 #include "RawDb.h"
 
 #include "data/ZQDBOperation.h"
@@ -68,6 +68,58 @@ const Introduced kIntroducedTables[] = {
     {20, "T_BOOK_PRICE_LIST"}, {24, "ReadAutoBuy"},
 };
 
+// The message tables as versions 7 to 26 keyed them: without their owner.
+const char* const kMessageTablesBefore27 =
+    "drop table ChatSessionList; drop table ChatSessionDetail; drop table SystemNotice; drop table CommentNotice;"
+    "create table ChatSessionList (csl_msgId INTEGER, csl_otherUserId INTEGER, csl_otherUserNick TEXT, "
+    "csl_otherUserCover TEXT NOT NULL, csl_content TEXT, csl_unreadCount INTEGER, csl_createTime REAL, "
+    "csl_activeUserId INTEGER NOT NULL, PRIMARY KEY (csl_otherUserId));"
+    "create table ChatSessionDetail (csd_msgId INTEGER, csd_otherUserId INTEGER, csd_otherUserNick TEXT, "
+    "csd_otherUserCover TEXT NOT NULL, csd_senderId INTEGER, csd_content TEXT, csd_state INTEGER, "
+    "csd_createTime REAL, csd_sendOk INTEGER, csd_fake INTEGER DEFAULT(0), csd_sendId INTEGER, "
+    "csd_activeUserId INTEGER NOT NULL, PRIMARY KEY (csd_msgId, csd_otherUserId) ON CONFLICT REPLACE);"
+    "create table SystemNotice (sn_msgId INTEGER, sn_senderId INTEGER, sn_senderNick TEXT, "
+    "sn_senderCover TEXT NOT NULL, sn_content TEXT, sn_state INTEGER, sn_createTime REAL, sn_userId INTEGER, "
+    "PRIMARY KEY (sn_msgId));"
+    "create table CommentNotice (cn_msgId INTEGER, cn_senderId INTEGER, cn_senderNick TEXT, "
+    "cn_senderCover TEXT NOT NULL, cn_content TEXT, cn_state INTEGER, cn_createTime REAL, cn_entityId INTEGER, "
+    "cn_entityName TEXT, cn_entityType INTEGER, cn_entityCover TEXT, cn_commentType INTEGER, "
+    "cn_entityAuthor TEXT, cn_entityAnnouncer TEXT, cn_cCommentType INTEGER, cn_cCommentId INTEGER, "
+    "cn_entitySource INTEGER, cn_commentId INTEGER, cn_userId INTEGER, cn_pContent TEXT, cn_extInfo TEXT, "
+    "cn_isV INTEGER, cn_isMember INTEGER, PRIMARY KEY (cn_msgId))";
+
+// Message rows of two accounts (1001 and 2002) that the owner-less keys allowed: chats with
+// different users, and letters and notices with different ids, an unsent letter each.
+const char* const kMessageRows =
+    "insert into ChatSessionList (csl_msgId, csl_otherUserId, csl_otherUserCover, csl_content, csl_unreadCount, "
+    "csl_activeUserId) values (96, 42, '', 'it''s me', 2, 1001), (95, 43, '', NULL, 0, 2002);"
+    "insert into ChatSessionDetail (csd_msgId, csd_otherUserId, csd_otherUserCover, csd_content, csd_fake, "
+    "csd_sendId, csd_activeUserId) values (-1, 42, '', 'unsent', 1, 1, 1001), (300, 42, '', 'real', 0, 0, 1001), "
+    "(-1, 43, '', 'theirs', 1, 1, 2002);"
+    "insert into SystemNotice (sn_msgId, sn_senderCover, sn_content, sn_state, sn_userId) "
+    "values (5, '', 'five', 0, 1001), (6, '', 'six', 1, 2002);"
+    "insert into CommentNotice (cn_msgId, cn_senderCover, cn_content, cn_state, cn_userId) "
+    "values (10, '', 'ten', 0, 1001), (11, '', 'eleven', 0, 2002)";
+
+// Each message table's rows, as the fixture wrote them.
+const std::pair<const char*, std::vector<QVariantList>> kMessageRowsRead[] = {
+    {"select csl_msgId, csl_otherUserId, csl_content, csl_unreadCount, csl_activeUserId from ChatSessionList "
+     "order by csl_msgId",
+     {{qint64(95), qint64(43), QVariant(), qint64(0), qint64(2002)},
+      {qint64(96), qint64(42), QStringLiteral("it's me"), qint64(2), qint64(1001)}}},
+    {"select csd_msgId, csd_otherUserId, csd_content, csd_fake, csd_sendId, csd_activeUserId from ChatSessionDetail "
+     "order by csd_activeUserId, csd_msgId",
+     {{qint64(-1), qint64(42), QStringLiteral("unsent"), qint64(1), qint64(1), qint64(1001)},
+      {qint64(300), qint64(42), QStringLiteral("real"), qint64(0), qint64(0), qint64(1001)},
+      {qint64(-1), qint64(43), QStringLiteral("theirs"), qint64(1), qint64(1), qint64(2002)}}},
+    {"select sn_msgId, sn_content, sn_state, sn_userId from SystemNotice order by sn_msgId",
+     {{qint64(5), QStringLiteral("five"), qint64(0), qint64(1001)},
+      {qint64(6), QStringLiteral("six"), qint64(1), qint64(2002)}}},
+    {"select cn_msgId, cn_content, cn_state, cn_userId from CommentNotice order by cn_msgId",
+     {{qint64(10), QStringLiteral("ten"), qint64(0), qint64(1001)},
+      {qint64(11), QStringLiteral("eleven"), qint64(0), qint64(2002)}}},
+};
+
 QString b64(const QString& text) { return QString::fromLatin1(text.toUtf8().toBase64()); }
 
 const QString kBook = QStringLiteral("书名");
@@ -92,10 +144,19 @@ void buildFixture(const QString& path, int version) {
   if (version >= 9) {
     ASSERT_TRUE(raw.exec(QStringLiteral("drop table DownloadTask; drop table MarkedList; drop table PlayHistory")));
   }
+  if (version >= 7 && version < 27) {
+    ASSERT_TRUE(raw.exec(QString::fromLatin1(kMessageTablesBefore27))) << raw.error().toStdString();
+  }
+  if (version < 28) {
+    ASSERT_TRUE(raw.exec(QStringLiteral("drop index index_bookSections_page; drop index if exists index_download_fakeEntityId")));
+  }
   for (const Added& a : kAddedColumns) {
     if (a.version <= version || !raw.tableNames().contains(QLatin1String(a.table))) continue;
     ASSERT_TRUE(raw.exec(QStringLiteral("alter table \"%1\" drop column %2").arg(a.table, a.column)))
         << a.table << '.' << a.column << ' ' << raw.error().toStdString();
+  }
+  if (version >= 7) {
+    ASSERT_TRUE(raw.exec(QString::fromLatin1(kMessageRows))) << raw.error().toStdString();
   }
   ASSERT_TRUE(raw.exec(QStringLiteral("delete from db_Version")));
   if (version > 1) {
@@ -151,15 +212,24 @@ QString affinity(const QString& declared) {
   return QStringLiteral("NUMERIC");
 }
 
-// Table names and each table's columns (name and type affinity), in any order.
+// Table names and each table's columns (name, type affinity and place in the primary key),
+// in any order; and under "index <name>" each index with its table and columns.
 std::map<QString, QStringList> layout(const QString& path) {
   std::map<QString, QStringList> out;
   RawDb raw(path);
   for (const auto& [name, table] : raw.schema()) {
     QStringList columns;
-    for (const auto& c : table.columns) columns << c.name.toLower() + ' ' + affinity(c.type);
+    for (const auto& c : table.columns)
+      columns << c.name.toLower() + ' ' + affinity(c.type) + (c.pk ? QStringLiteral(" pk%1").arg(c.pk) : QString());
     columns.sort();
     out[name] = columns;
+  }
+  for (const auto& index : raw.rows(QStringLiteral("select name, tbl_name from sqlite_master where type = 'index' "
+                                                   "and sql is not null"))) {
+    QStringList columns{index[1].toString()};
+    for (const auto& c : raw.rows(QStringLiteral("select name from pragma_index_info(?) order by seqno"), {index[0]}))
+      columns << c[0].toString();
+    out[QStringLiteral("index ") + index[0].toString()] = columns;
   }
   return out;
 }
@@ -178,7 +248,7 @@ int storedVersion(RawDb& raw) { return raw.value(QStringLiteral("select max(Vers
 
 class DatabaseMigration : public testing::TestWithParam<int> {};
 
-TEST_P(DatabaseMigration, OlderFileReachesVersion26WithItsRows) {
+TEST_P(DatabaseMigration, OlderFileReachesTheCurrentVersionWithItsRows) {
   const int version = GetParam();
   ASSERT_NO_FATAL_FAILURE(buildFixture(fixturePath(), version));
   // Migrated files no longer hold the older tables that step 9 moved and dropped.
@@ -195,7 +265,8 @@ TEST_P(DatabaseMigration, OlderFileReachesVersion26WithItsRows) {
   EXPECT_EQ(actual.size(), expected.size());
 
   RawDb raw(fixturePath());
-  EXPECT_EQ(raw.rows(QStringLiteral("select Version from db_Version")), (std::vector<QVariantList>{{qint64(26)}}));
+  EXPECT_EQ(raw.rows(QStringLiteral("select Version from db_Version")),
+            (std::vector<QVariantList>{{qint64(ZQDBSchema::kVersion)}}));
   const bool encoded = version < 16;
   EXPECT_EQ(raw.rows(QStringLiteral("select c_id, c_entityId, c_entityType, c_title, c_listenCollect_id from Collection")),
             (std::vector<QVariantList>{{qint64(3), qint64(1), qint64(4),
@@ -219,9 +290,13 @@ TEST_P(DatabaseMigration, OlderFileReachesVersion26WithItsRows) {
   EXPECT_EQ(raw.value(QStringLiteral("select count(*) from listenCollection where lc_id = 0")).toInt(), 1);
   EXPECT_EQ(raw.rows(QStringLiteral("select BC_category_id, BC_parent_id from T_BOOK_CATEGORY")),
             (std::vector<QVariantList>{{qint64(0), qint64(-1)}}));
+  // Every message row of both accounts is kept under the keys that hold their owner.
+  if (version >= 7) {
+    for (const auto& [query, rows] : kMessageRowsRead) EXPECT_EQ(raw.rows(QString::fromLatin1(query)), rows) << query;
+  }
   EXPECT_EQ(raw.value(QStringLiteral("pragma integrity_check")).toString(), QStringLiteral("ok"));
 
-  // The next start finds version 26 and changes nothing.
+  // The next start finds the current version and changes nothing.
   const auto collection = raw.rows(QStringLiteral("select * from Collection"));
   ZQDBOperation again;
   EXPECT_TRUE(again.createOrUpdateDatabase());
@@ -230,7 +305,7 @@ TEST_P(DatabaseMigration, OlderFileReachesVersion26WithItsRows) {
 
 INSTANTIATE_TEST_SUITE_P(EveryVersion, DatabaseMigration,
                          testing::Values(1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                                         24, 25, 26));
+                                         24, 25, 26, 27, 28));
 
 TEST(DatabaseMigrationFailure, FailedStepStaysAtLastGoodVersionAndResumesNextStart) {
   ASSERT_NO_FATAL_FAILURE(buildFixture(fixturePath(), 5));
@@ -263,7 +338,7 @@ TEST(DatabaseMigrationFailure, FailedStepStaysAtLastGoodVersionAndResumesNextSta
   ZQDBOperation db;
   EXPECT_TRUE(db.createOrUpdateDatabase());
   RawDb raw(fixturePath());
-  EXPECT_EQ(storedVersion(raw), 26);
+  EXPECT_EQ(storedVersion(raw), ZQDBSchema::kVersion);
   EXPECT_EQ(raw.value(QStringLiteral("select count(*) from HistoryPlay")).toInt(), 2);
   EXPECT_FALSE(raw.tableNames().contains(QStringLiteral("PlayHistory")));
   EXPECT_EQ(raw.value(QStringLiteral("select c_title from Collection")).toString(), b64(kBook) + '#' + b64(kDescription));
@@ -336,7 +411,7 @@ TEST(DatabaseMigrationSteps, FileWithOnlyKeyValueTablesGetsTheWholeLayout) {
   ASSERT_TRUE(db.createOrUpdateDatabase());
   EXPECT_EQ(layout(fixturePath()), expected);
   RawDb raw(fixturePath());
-  EXPECT_EQ(storedVersion(raw), 26);
+  EXPECT_EQ(storedVersion(raw), ZQDBSchema::kVersion);
   EXPECT_EQ(raw.value(QStringLiteral("select json from KeyValueStore where id = 'k'")).toString(), QStringLiteral("{}"));
   EXPECT_EQ(raw.value(QStringLiteral("select count(*) from listenCollection")).toInt(), 1);
 }
@@ -352,9 +427,19 @@ TEST(DatabaseMigrationSteps, CurrentLayoutWithoutVersionRowIsCompletedNotReencod
     EXPECT_TRUE(db.createOrUpdateDatabase());
   }
   RawDb raw(fixturePath());
-  EXPECT_EQ(raw.rows(QStringLiteral("select Version from db_Version")), (std::vector<QVariantList>{{qint64(26)}}));
+  EXPECT_EQ(raw.rows(QStringLiteral("select Version from db_Version")),
+            (std::vector<QVariantList>{{qint64(ZQDBSchema::kVersion)}}));
   EXPECT_EQ(raw.value(QStringLiteral("select c_title from Collection")).toString(), kBook);
   EXPECT_TRUE(raw.tableNames().contains(QStringLiteral("ReadAutoBuy")));
+  // The earlier release's message tables and missing indexes are brought up to date too.
+  const auto fresh = freshLayout();
+  const auto actual = layout(fixturePath());
+  for (const char* name : {"ChatSessionList", "ChatSessionDetail", "SystemNotice", "CommentNotice",
+                           "index index_bookSections_page", "index index_download_fakeEntityId"}) {
+    ASSERT_TRUE(actual.count(QLatin1String(name))) << name;
+    EXPECT_EQ(actual.at(QLatin1String(name)), fresh.at(QLatin1String(name))) << name;
+  }
+  for (const auto& [query, rows] : kMessageRowsRead) EXPECT_EQ(raw.rows(QString::fromLatin1(query)), rows) << query;
 }
 
 }  // namespace
@@ -379,7 +464,7 @@ TEST(DatabaseMigrationSteps, BoughtBookStoreMigratesOnceWithStep21) {
     EXPECT_TRUE(db.createOrUpdateDatabase());
     EXPECT_EQ(calls, expectedCalls);
     RawDb raw(fixturePath());
-    EXPECT_EQ(storedVersion(raw), 26);
+    EXPECT_EQ(storedVersion(raw), ZQDBSchema::kVersion);
     EXPECT_EQ(raw.value(QStringLiteral("select lc_nickName from listenCollection where lc_id = 0")).toString(), QString(""));
   }
 }

@@ -1,5 +1,5 @@
 // The layout of a new database file, read back from SQLite itself and compared with the
-// version-26 layout the stored files and the migration chain rely on.
+// current layout the stored files and the migration chain rely on.
 #include "RawDb.h"
 
 #include "data/ZQDBOperation.h"
@@ -26,7 +26,7 @@ struct ExpectedTable {
   const char* tableConstraint;
 };
 
-// Tables of version 26: name, then each column's declared type and constraint, then the
+// Tables of the current version: name, then each column's declared type and constraint, then the
 // table constraint.
 const std::vector<ExpectedTable>& expectedTables() {
   static const std::vector<ExpectedTable> tables = {
@@ -45,10 +45,10 @@ const std::vector<ExpectedTable>& expectedTables() {
     {"User", {{"u_id", "INTEGER", "PRIMARY KEY"}, {"u_token", "TEXT", "NOT NULL"}, {"u_account", "TEXT", "NOT NULL"}, {"u_nickName", "TEXT", "NOT NULL"}, {"u_cover", "TEXT", ""}, {"u_backCover", "TEXT", ""}, {"u_birthday", "TEXT", ""}, {"u_gender", "INT", "NOT NULL DEFAULT(1)"}, {"u_userState", "INT", "NOT NULL DEFAULT(0)"}, {"u_areaIds", "TEXT", ""}, {"u_address", "TEXT", ""}, {"u_des", "TEXT", ""}, {"u_state", "TEXT", "NOT NULL DEFAULT('-1')"}, {"u_point", "INT", "NOT NULL DEFAULT(0)"}, {"u_purchaseTime", "TEXT", ""}, {"u_remainDay", "INT", "NOT NULL DEFAULT(0)"}, {"u_feeType", "INT", "NOT NULL DEFAULT(0)"}, {"u_downloadCount", "INT", "NOT NULL DEFAULT(0)"}, {"u_remainCount", "INT", "NOT NULL DEFAULT(0)"}, {"u_grade", "INT", "NOT NULL DEFAULT(0)"}, {"u_coin", "INTEGER", "NOT NULL DEFAULT(0)"}, {"u_receiveLetter", "INTEGER", "NOT NULL DEFAULT(0)"}, {"u_fans", "INT", "NOT NULL DEFAULT(0)"}, {"u_follows", "INT", "NOT NULL DEFAULT(0)"}, {"u_collectionCount", "INTEGER", "NOT NULL DEFAULT(0)"}, {"u_albumCount", "INTEGER", "NOT NULL DEFAULT(0)"}, {"u_bookCount", "INTEGER", "NOT NULL DEFAULT(0)"}, {"u_bbCount", "INTEGER", "NOT NULL DEFAULT(0)"}, {"u_email", "TEXT", ""}, {"u_newPoint", "INTEGER", "NOT NULL DEFAULT(0)"}, {"u_tickets", "INTEGER", "NOT NULL DEFAULT(0)"}, {"u_isV", "INT", "NOT NULL DEFAULT(0)"}}, ""},
     {"CustomCategory", {{"cc_categoryId", "INTEGER", ""}, {"cc_parentId", "INTEGER", ""}, {"cc_type", "INTEGER", ""}, {"cc_other", "INTEGER", ""}, {"cc_name", "TEXT", ""}, {"cc_description", "TEXT", ""}, {"cc_coverFirst", "TEXT", ""}, {"cc_coverSecond", "TEXT", ""}, {"cc_lastUpdatetime", "REAL", ""}}, "primary key (cc_categoryId, cc_parentId)"},
     {"CustomBookSort", {{"cb_bookId", "INTEGER", ""}, {"cb_cover", "TEXT", ""}, {"cb_bookName", "TEXT", ""}, {"cb_announcer", "TEXT", ""}, {"cb_sectionCount", "INTEGER", ""}, {"cb_bookHot", "INTEGER", ""}, {"cb_categoryId", "INTEGER", ""}, {"cb_parentId", "INTEGER", ""}, {"cb_lastUpdatetime", "REAL", ""}, {"cb_state", "INTEGER", ""}}, "primary key (cb_bookId, cb_categoryId, cb_parentId)"},
-    {"ChatSessionList", {{"csl_msgId", "INTEGER", ""}, {"csl_otherUserId", "INTEGER", ""}, {"csl_otherUserNick", "TEXT", ""}, {"csl_otherUserCover", "TEXT", "NOT NULL"}, {"csl_content", "TEXT", ""}, {"csl_unreadCount", "INTEGER", ""}, {"csl_createTime", "REAL", ""}, {"csl_activeUserId", "INTEGER", "NOT NULL"}}, "PRIMARY KEY (csl_otherUserId)"},
-    {"ChatSessionDetail", {{"csd_msgId", "INTEGER", ""}, {"csd_otherUserId", "INTEGER", ""}, {"csd_otherUserNick", "TEXT", ""}, {"csd_otherUserCover", "TEXT", "NOT NULL"}, {"csd_senderId", "INTEGER", ""}, {"csd_content", "TEXT", ""}, {"csd_state", "INTEGER", ""}, {"csd_createTime", "REAL", ""}, {"csd_sendOk", "INTEGER", ""}, {"csd_fake", "INTEGER", "DEFAULT(0)"}, {"csd_sendId", "INTEGER", ""}, {"csd_activeUserId", "INTEGER", "NOT NULL"}}, "PRIMARY KEY (csd_msgId, csd_otherUserId) ON CONFLICT REPLACE"},
-    {"SystemNotice", {{"sn_msgId", "INTEGER", ""}, {"sn_senderId", "INTEGER", ""}, {"sn_senderNick", "TEXT", ""}, {"sn_senderCover", "TEXT", "NOT NULL"}, {"sn_content", "TEXT", ""}, {"sn_state", "INTEGER", ""}, {"sn_createTime", "REAL", ""}, {"sn_userId", "INTEGER", ""}}, "PRIMARY KEY (sn_msgId)"},
-    {"CommentNotice", {{"cn_msgId", "INTEGER", ""}, {"cn_senderId", "INTEGER", ""}, {"cn_senderNick", "TEXT", ""}, {"cn_senderCover", "TEXT", "NOT NULL"}, {"cn_content", "TEXT", ""}, {"cn_state", "INTEGER", ""}, {"cn_createTime", "REAL", ""}, {"cn_entityId", "INTEGER", ""}, {"cn_entityName", "TEXT", ""}, {"cn_entityType", "INTEGER", ""}, {"cn_entityCover", "TEXT", ""}, {"cn_commentType", "INTEGER", ""}, {"cn_entityAuthor", "TEXT", ""}, {"cn_entityAnnouncer", "TEXT", ""}, {"cn_cCommentType", "INTEGER", ""}, {"cn_cCommentId", "INTEGER", ""}, {"cn_entitySource", "INTEGER", ""}, {"cn_commentId", "INTEGER", ""}, {"cn_userId", "INTEGER", ""}, {"cn_pContent", "TEXT", ""}, {"cn_extInfo", "TEXT", ""}, {"cn_isV", "INTEGER", ""}, {"cn_isMember", "INTEGER", ""}}, "PRIMARY KEY (cn_msgId)"},
+    {"ChatSessionList", {{"csl_msgId", "INTEGER", ""}, {"csl_otherUserId", "INTEGER", ""}, {"csl_otherUserNick", "TEXT", ""}, {"csl_otherUserCover", "TEXT", "NOT NULL"}, {"csl_content", "TEXT", ""}, {"csl_unreadCount", "INTEGER", ""}, {"csl_createTime", "REAL", ""}, {"csl_activeUserId", "INTEGER", "NOT NULL"}}, "PRIMARY KEY (csl_otherUserId, csl_activeUserId)"},
+    {"ChatSessionDetail", {{"csd_msgId", "INTEGER", ""}, {"csd_otherUserId", "INTEGER", ""}, {"csd_otherUserNick", "TEXT", ""}, {"csd_otherUserCover", "TEXT", "NOT NULL"}, {"csd_senderId", "INTEGER", ""}, {"csd_content", "TEXT", ""}, {"csd_state", "INTEGER", ""}, {"csd_createTime", "REAL", ""}, {"csd_sendOk", "INTEGER", ""}, {"csd_fake", "INTEGER", "DEFAULT(0)"}, {"csd_sendId", "INTEGER", ""}, {"csd_activeUserId", "INTEGER", "NOT NULL"}}, "PRIMARY KEY (csd_msgId, csd_otherUserId, csd_activeUserId) ON CONFLICT REPLACE"},
+    {"SystemNotice", {{"sn_msgId", "INTEGER", ""}, {"sn_senderId", "INTEGER", ""}, {"sn_senderNick", "TEXT", ""}, {"sn_senderCover", "TEXT", "NOT NULL"}, {"sn_content", "TEXT", ""}, {"sn_state", "INTEGER", ""}, {"sn_createTime", "REAL", ""}, {"sn_userId", "INTEGER", ""}}, "PRIMARY KEY (sn_msgId, sn_userId)"},
+    {"CommentNotice", {{"cn_msgId", "INTEGER", ""}, {"cn_senderId", "INTEGER", ""}, {"cn_senderNick", "TEXT", ""}, {"cn_senderCover", "TEXT", "NOT NULL"}, {"cn_content", "TEXT", ""}, {"cn_state", "INTEGER", ""}, {"cn_createTime", "REAL", ""}, {"cn_entityId", "INTEGER", ""}, {"cn_entityName", "TEXT", ""}, {"cn_entityType", "INTEGER", ""}, {"cn_entityCover", "TEXT", ""}, {"cn_commentType", "INTEGER", ""}, {"cn_entityAuthor", "TEXT", ""}, {"cn_entityAnnouncer", "TEXT", ""}, {"cn_cCommentType", "INTEGER", ""}, {"cn_cCommentId", "INTEGER", ""}, {"cn_entitySource", "INTEGER", ""}, {"cn_commentId", "INTEGER", ""}, {"cn_userId", "INTEGER", ""}, {"cn_pContent", "TEXT", ""}, {"cn_extInfo", "TEXT", ""}, {"cn_isV", "INTEGER", ""}, {"cn_isMember", "INTEGER", ""}}, "PRIMARY KEY (cn_msgId, cn_userId)"},
     {"ProgrammeDetail", {{"pd_id", "INTEGER", ""}, {"pd_name", "TEXT", ""}, {"pd_author", "TEXT", ""}, {"pd_announcer", "TEXT", ""}, {"pd_sourceType", "INTEGER", ""}, {"pd_playCount", "INTEGER", ""}, {"pd_cover", "INTEGER", ""}, {"pd_description", "TEXT", ""}, {"pd_sections", "TEXT", ""}, {"pd_length", "INTEGER", ""}, {"pd_updateTime", "REAL", ""}, {"pd_category", "TEXT", ""}, {"pd_commentMean", "TEXT", ""}, {"pd_commentCount", "INTEGER", ""}, {"pd_announcerId", "INTEGER", "NOT NULL DEFAULT (0)"}, {"pd_insertDBTime", "REAL", ""}, {"pd_insertType", "INTEGER", "NOT NULL DEFAULT (0)"}, {"pd_userOrder", "INTEGER", "NOT NULL DEFAULT (1)"}, {"pd_coverUrl", "TEXT", ""}, {"pd_reward", "INTEGER", "NOT NULL DEFAULT (0)"}}, "PRIMARY KEY (pd_id)"},
     {"ProgrammeAudios", {{"pa_id", "INTEGER", ""}, {"pa_programmeId", "INTEGER", ""}, {"pa_name", "TEXT", ""}, {"pa_section", "INTEGER", ""}, {"pa_length", "INTEGER", ""}, {"pa_size", "INTEGER", ""}, {"pa_url", "TEXT", ""}, {"pa_insertDBTime", "REAL", ""}, {"pa_fakeEntityId", "TEXT", "DEFAULT ''"}, {"pa_cover", "TEXT", ""}}, "PRIMARY KEY (pa_id)"},
     {"Announcers", {{"a_name", "TEXT", "NOT NULL"}, {"a_id", "INTEGER", ""}, {"a_cover", "TEXT", "NOT NULL"}, {"a_description", "TEXT", ""}, {"a_userId", "INTEGER", ""}, {"a_type", "INT", "NOT NULL DEFAULT(0)"}, {"a_insertDBTime", "REAL", ""}, {"a_sign", "TEXT", ""}, {"a_recentUpdate", "TEXT", ""}, {"a_isFollow", "INTEGER", "NOT NULL DEFAULT(-1)"}, {"a_flag", "INTEGER", "NOT NULL DEFAULT(0)"}}, "PRIMARY KEY (a_id, a_type)"},
@@ -143,7 +143,7 @@ QString describe(const RawDb::Table& t) {
 
 QString dbPath() { return test::testRoot() + QStringLiteral("/Documents/quarlo"); }
 
-TEST(DatabaseSchema, NewFileHasExactlyTheVersion26Layout) {
+TEST(DatabaseSchema, NewFileHasExactlyTheCurrentLayout) {
   ZQDBOperation operation;
   ASSERT_EQ(operation.dbFilePath(), dbPath());
   EXPECT_FALSE(operation.dbQueryQueue() == nullptr);
@@ -173,15 +173,53 @@ TEST(DatabaseSchema, NewFileHasExactlyTheVersion26Layout) {
     }
   }
 
-  // The one index besides those of the keys.
+  // The indexes besides those of the keys: name, table, columns, unique.
   const auto indexes = raw.rows(QStringLiteral(
-      "select name, tbl_name from sqlite_master where type='index' and sql is not null"));
-  ASSERT_EQ(indexes.size(), 1u);
-  EXPECT_EQ(indexes[0][0].toString(), QStringLiteral("index_readChapterList"));
-  EXPECT_EQ(raw.rows(QStringLiteral("select name from pragma_index_info('index_readChapterList') order by seqno")),
-            (std::vector<QVariantList>{{QStringLiteral("cl_bookId")}, {QStringLiteral("cl_modelSection")}}));
-  EXPECT_EQ(raw.value(QStringLiteral("select \"unique\" from pragma_index_list('ReadChapterList') "
-                                     "where name='index_readChapterList'")).toInt(), 1);
+      "select name, tbl_name from sqlite_master where type='index' and sql is not null order by name"));
+  struct Index {
+    const char* name;
+    const char* table;
+    QStringList columns;
+    bool unique;
+  };
+  const Index expected[] = {
+      {"index_bookSections_page", "T_book_sections", {"BS_book_id", "PageNum"}, false},
+      {"index_download_fakeEntityId", "Download", {"d_fakeEntityId"}, false},
+      {"index_readChapterList", "ReadChapterList", {"cl_bookId", "cl_modelSection"}, true},
+  };
+  ASSERT_EQ(indexes.size(), std::size(expected));
+  for (size_t i = 0; i < indexes.size(); ++i) {
+    const Index& want = expected[i];
+    SCOPED_TRACE(want.name);
+    EXPECT_EQ(indexes[i][0].toString(), QLatin1String(want.name));
+    EXPECT_EQ(indexes[i][1].toString(), QLatin1String(want.table));
+    QStringList columns;
+    for (const auto& c : raw.rows(QStringLiteral("select name from pragma_index_info(?) order by seqno"), {indexes[i][0]}))
+      columns << c[0].toString();
+    EXPECT_EQ(columns, want.columns);
+    EXPECT_EQ(raw.value(QStringLiteral("select \"unique\" from pragma_index_list(?) where name = ?"),
+                        {QLatin1String(want.table), indexes[i][0]}).toBool(),
+              want.unique);
+  }
+}
+
+// A chapter page is found through the indexes, not by walking the section and download
+// tables: its cost must not grow with them.
+TEST(DatabaseSchema, ChapterPageReadSearchesByIndex) {
+  ZQDBOperation operation;
+  ASSERT_TRUE(operation.createOrUpdateDatabase());
+  RawDb raw(dbPath());
+  QStringList plan;
+  for (const auto& row : raw.rows(QStringLiteral(
+           "explain query plan select s.BS_section_id, d.d_downloadState from T_book_sections s "
+           "left join Download d on d.d_fakeEntityId = s.BS_fakeEntityId "
+           "where s.BS_book_id = ? and s.PageNum = ? order by s.BS_section_index asc"),
+                                 {7, 1}))
+    plan << row.back().toString();
+  const QString text = plan.join(QStringLiteral(" | "));
+  EXPECT_TRUE(text.contains(QLatin1String("SEARCH s USING INDEX index_bookSections_page"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QLatin1String("SEARCH d USING INDEX index_download_fakeEntityId"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QLatin1String("SCAN"))) << text.toStdString();
 }
 
 TEST(DatabaseSchema, NewFileHoldsTheSeededRows) {
@@ -192,7 +230,7 @@ TEST(DatabaseSchema, NewFileHoldsTheSeededRows) {
 
   RawDb raw(dbPath());
   EXPECT_EQ(raw.rows(QStringLiteral("select Version from db_Version")),
-            (std::vector<QVariantList>{{qint64(26)}}));
+            (std::vector<QVariantList>{{qint64(ZQDBSchema::kVersion)}}));
   EXPECT_EQ(raw.rows(QStringLiteral("select BC_category_id, BC_parent_id, BC_name, BC_type, BC_update_time from T_BOOK_CATEGORY")),
             (std::vector<QVariantList>{{qint64(0), qint64(-1), QStringLiteral("一级分类的父分类"), QVariant(), QVariant()}}));
   const auto lc = raw.rows(QStringLiteral(
@@ -254,6 +292,20 @@ TEST(DatabaseSchema, KeysAndConflictRules) {
       {"insert into ChatSessionDetail (csd_msgId, csd_otherUserId, csd_otherUserCover, csd_content, csd_activeUserId) values (7, 8, '', 'old', 1)",
        "insert into ChatSessionDetail (csd_msgId, csd_otherUserId, csd_otherUserCover, csd_content, csd_activeUserId) values (7, 8, '', 'new', 1)", true,
        "select count(*) from ChatSessionDetail where csd_content = 'new'"},
+      // Message rows are keyed by their owner too: another account's row with the same
+      // chat, letter or notice id is a row of its own.
+      {"insert into ChatSessionList (csl_otherUserId, csl_otherUserCover, csl_activeUserId) values (42, '', 1)",
+       "insert into ChatSessionList (csl_otherUserId, csl_otherUserCover, csl_activeUserId) values (42, '', 2)", true,
+       "select count(*) from ChatSessionList where csl_activeUserId = 1"},
+      {"insert into ChatSessionDetail (csd_msgId, csd_otherUserId, csd_otherUserCover, csd_content, csd_activeUserId) values (-1, 42, '', 'mine', 1)",
+       "insert into ChatSessionDetail (csd_msgId, csd_otherUserId, csd_otherUserCover, csd_content, csd_activeUserId) values (-1, 42, '', 'theirs', 2)", true,
+       "select count(*) from ChatSessionDetail where csd_msgId = -1 and csd_content = 'mine'"},
+      {"insert into SystemNotice (sn_msgId, sn_senderCover, sn_userId) values (5, '', 1)",
+       "insert into SystemNotice (sn_msgId, sn_senderCover, sn_userId) values (5, '', 2)", true,
+       "select count(*) from SystemNotice where sn_userId = 1"},
+      {"insert into CommentNotice (cn_msgId, cn_senderCover, cn_userId) values (10, '', 1)",
+       "insert into CommentNotice (cn_msgId, cn_senderCover, cn_userId) values (10, '', 1)", false,
+       "select count(*) from CommentNotice"},
       {"insert into ReadChapterList (cl_chapterId, cl_bookId, cl_modelSection) values (1, 9, 3)",
        "insert into ReadChapterList (cl_chapterId, cl_bookId, cl_modelSection) values (2, 9, 3)", false,
        "select count(*) from ReadChapterList"},

@@ -24,7 +24,7 @@ class SectionPages : public TablesTest {
       s->length = 60 + i;
       s->size = 1000 * i;
       s->downloadPrice = 2;
-      s->listenPrice = 1;
+      s->listenPrice = 3;
       s->payType = 1;
       s->hasBuy = 0;
       s->haslyric = 1;
@@ -63,13 +63,32 @@ TEST_F(SectionPages, PagesOfFiftyKeepTheirSaveTimeAndFields) {
   EXPECT_EQ(s->length, want->length);
   EXPECT_EQ(s->size, want->size);
   EXPECT_EQ(s->downloadPrice, 2);
-  EXPECT_EQ(s->listenPrice, 1);
+  EXPECT_EQ(s->listenPrice, 3);
   EXPECT_EQ(s->payType, 1);
   EXPECT_EQ(s->haslyric, 1);
   EXPECT_EQ(s->strategy, 4);
   EXPECT_EQ(raw->value("select BS_fakeEntityId from T_book_sections where BS_section_id = 1057").toString(),
             QStringLiteral("1057_4"));
   EXPECT_FALSE(db().queryBookSetionFromDatabaseWithBookId(8, 1057));
+
+  // Each column lands in its own field, in the single read and in the page read alike.
+  ASSERT_TRUE(raw->exec("update T_book_sections set BS_free_type = 6, BS_section_hasBuy = 1, BS_lyric = 0, "
+                        "BS_local_path = '/d/57.mp3' where BS_section_id = 1057"));
+  const auto page = db().queryBookSetionFromDatabaseWithBookId(7, 2, 0);
+  ASSERT_EQ(page.size(), 50);
+  for (const auto& read : {db().queryBookSetionFromDatabaseWithBookId(7, 1057), page[6]}) {
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->sId, 1057);
+    EXPECT_EQ(read->payType, 6);
+    EXPECT_EQ(read->hasBuy, 1);
+    EXPECT_EQ(read->haslyric, 0);
+    EXPECT_EQ(read->localPath, QStringLiteral("/d/57.mp3"));
+    EXPECT_EQ(read->listenPrice, 3);
+    EXPECT_EQ(read->downloadPrice, 2);
+    EXPECT_EQ(read->strategy, 4);
+    EXPECT_EQ(read->length, 117);
+    EXPECT_EQ(read->size, 57000);
+  }
 }
 
 TEST_F(SectionPages, SortFlagOneIsDescendingAnyOtherAscending) {
