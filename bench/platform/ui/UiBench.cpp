@@ -12,6 +12,10 @@
 #include <QTextLayout>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
+#include "support/RatioReporter.h"
+
 namespace {
 
 using namespace zq::ui;
@@ -128,7 +132,20 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  zq::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  // Our code against its floor (or against the same screen without the costly part).
+  const struct {
+    const char *label, *ours, *floor;
+  } pairs[] = {
+      {"rounded clipped covers / QPainter clip path", "BM_RoundedCovers_Ours", "BM_RoundedCovers_Floor"},
+      {"chapter list frame, rounded cover / plain cover", "BM_ChapterListFrame_RoundedCover",
+       "BM_ChapterListFrame_PlainCover"},
+  };
+  for (const auto& pair : pairs) {
+    const double ours = reporter.time(pair.ours), floor = reporter.time(pair.floor);
+    if (ours > 0 && floor > 0) std::printf("%s: %.3f\n", pair.label, ours / floor);
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -6,11 +6,13 @@
 // calls and after the outermost viewDidLoad.
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Responder.h"
+#include "platform/ui/StatusBarStyle.h"
 
 #include <QList>
 #include <QPointer>
 #include <QRectF>
 #include <functional>
+#include <optional>
 
 namespace zq::ui {
 
@@ -51,6 +53,18 @@ class ViewController : public Responder {
   void setExtendedLayoutIncludesOpaqueBars(bool on) { m_extendedOpaque = on; }
   bool automaticallyAdjustsScrollViewInsets() const { return m_adjustInsets; }
   void setAutomaticallyAdjustsScrollViewInsets(bool on) { m_adjustInsets = on; }
+
+  // ---- status bar ----
+  // The status bar's look while this controller fills the screen.
+  virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }
+  // The child whose preference counts instead of this controller's (containers: the
+  // screen they show).
+  virtual ViewController* childViewControllerForStatusBarStyle() const { return nullptr; }
+  // The preference changed: the status bar reads it again on the next frame.
+  void setNeedsStatusBarAppearanceUpdate();
+  // The style over `window`: its root controller's, followed through what it presents
+  // and the children it names; none when the window has no root controller.
+  static std::optional<StatusBarStyle> statusBarStyleFor(const Window* window);
 
   // ---- relations ----
   ViewController* parentViewController() const { return m_parent; }

@@ -109,14 +109,14 @@ TEST_F(FirstScreens, MainTabsWithCustomBarAndChapterListInEditMode) {
   auto* play = new Button;
   play->setFrame(QRectF(375 / 2.0 - 27.5, -12, 55, 55));
   play->setBackgroundColor(kAccent);
-  play->layer().cornerRadius = 27.5;
+  play->layer().setCornerRadius(27.5);
   bar->addSubview(play);
   auto* badge = new Label(QStringLiteral("3"));
   badge->setFrame(QRectF(375 - 40, 4, 16, 16));
   badge->setBackgroundColor(Qt::red);
   badge->setTextColor(Qt::white);
   badge->setTextAlignment(TextAlignment::Center);
-  badge->layer().cornerRadius = 8;
+  badge->layer().setCornerRadius(8);
   bar->addSubview(badge);
   tabs->view()->addSubview(bar);
   driver->settle();
@@ -151,7 +151,7 @@ TEST_F(FirstScreens, FullScreenPlayerPresentedNavigationWrapped) {
   auto* cover = new ImageView;
   cover->setFrame(QRectF(375 / 2.0 - 120, 50, 240, 240));
   cover->setBackgroundColor(kAccent);
-  cover->layer().cornerRadius = 120;
+  cover->layer().setCornerRadius(120);
   cover->setClipsToBounds(true);
   pager->addSubview(cover);
   auto* slider = new Slider;
@@ -162,9 +162,9 @@ TEST_F(FirstScreens, FullScreenPlayerPresentedNavigationWrapped) {
   playButton->setTitle(QStringLiteral("暂停"));
   playButton->setTitleColor(Qt::white);
   playButton->setFrame(QRectF(375 / 2.0 - 32, 540, 64, 64));
-  playButton->layer().borderWidth = 1.5;
-  playButton->layer().borderColor = Qt::white;
-  playButton->layer().cornerRadius = 32;
+  playButton->layer().setBorderWidth(1.5);
+  playButton->layer().setBorderColor(Qt::white);
+  playButton->layer().setCornerRadius(32);
   pv->addSubview(playButton);
   EXPECT_EQ(nav->presentedViewController(), wrapper);
   EXPECT_TRUE(player->isVisible());
@@ -224,7 +224,7 @@ class Letters : public ViewController, public TableViewDataSource, public TableV
       l->setObjectName("bubble");
       l->setNumberOfLines(0);
       l->setFont(TextMetrics::shared().font(15));
-      l->layer().cornerRadius = 8;
+      l->layer().setCornerRadius(8);
       c->contentView()->addSubview(l);
     }
     const QSizeF s = bubble(p.row);
