@@ -343,7 +343,14 @@ QString UiDriver::whyNotTappable(View* view, QPointF* point) const {
   View* hit = nullptr;
   for (auto it = stacked.crbegin(); it != stacked.crend() && !hit; ++it)
     hit = (*it)->hitTest((*it)->convertPointFrom(p, nullptr), nullptr);
-  if (hit && (hit == view || hit->isDescendantOf(view) || view->isDescendantOf(hit))) return {};
+  if (hit && (hit == view || hit->isDescendantOf(view))) return {};
+  if (hit && view->isDescendantOf(hit) && !view->isUserInteractionEnabled()) {
+    // A view that takes no touches itself (a label) is tapped through the view under it,
+    // unless an ancestor on the way turns touches off for its whole subtree.
+    bool through = true;
+    for (const View* v = view->superview(); v && v != hit; v = v->superview()) through = through && v->isUserInteractionEnabled();
+    if (through) return {};
+  }
   for (const View* v = view->superview(); v; v = v->superview())
     if (!v->isUserInteractionEnabled())
       return QStringLiteral("disabled: user interaction is off on its ancestor ") + describe(v);

@@ -157,7 +157,7 @@ class UiDriver {
   // differ by at most `tolerance` count as equal, and up to `maxDifferingFraction` of the
   // pixels may differ beyond it (font antialiasing). On a mismatch `<name>.actual.png`
   // and `<name>.diff.png` (differing pixels red over a faded copy) are written.
-  Check checkPng(const QString& name, View* view = nullptr, int tolerance = 16, double maxDifferingFraction = 0.002) const;
+  Check checkPng(const QString& name, View* view = nullptr, int tolerance = 16, double maxDifferingFraction = 0.0002) const;
   // dumpTree(root) against `<name>.tree.txt`; `<name>.actual.tree.txt` on a mismatch.
   Check checkTree(const QString& name, View* root = nullptr) const;
   struct ImageDifference {

@@ -36,6 +36,7 @@ class FirstScreens : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     resetMisuseCount();
+    driver->setReferenceFolders(zq::test::referenceDir(), zq::test::outputDir() + "/screens");
   }
   void TearDown() override {
     ViewController::setRootViewController(window.get(), nullptr);
@@ -49,6 +50,12 @@ class FirstScreens : public UiTest {
     const QImage img(path);
     EXPECT_EQ(img.size(), QSize(750, 1334));
     EXPECT_EQ(misuseCount(), 0);
+    const auto screen = driver->checkPng(QFileInfo(name).completeBaseName());
+    EXPECT_TRUE(screen) << screen.message.toStdString();
+  }
+  void checkTree(const QString& name, View* root) {
+    const auto tree = driver->checkTree(name, root);
+    EXPECT_TRUE(tree) << tree.message.toStdString();
   }
 };
 
@@ -127,14 +134,21 @@ TEST_F(FirstScreens, MainTabsWithCustomBarAndChapterListInEditMode) {
   EXPECT_EQ(chapters->table->indexPathsForSelectedRows(), (QList<IndexPath>{{0, 31}, {0, 33}}));
   EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("章节列表"))));
   save("01-tabs-chapter-list.png");
+  checkTree("01-tabs-chapter-list", chapters->table);
 }
+
+// The player is a dark screen: light status bar text.
+class Player : public ViewController {
+ public:
+  StatusBarStyle preferredStatusBarStyle() const override { return StatusBarStyle::Light; }
+};
 
 TEST_F(FirstScreens, FullScreenPlayerPresentedNavigationWrapped) {
   auto* home = new ViewController;
   auto* nav = new NavigationController(home);
   ViewController::setRootViewController(window.get(), nav);
   driver->settle();
-  auto* player = new ViewController;
+  auto* player = new Player;
   player->setTitle(QStringLiteral("正在播放"));
   auto* wrapper = new NavigationController(player);
   nav->presentViewController(wrapper, true);
@@ -247,6 +261,7 @@ TEST_F(FirstScreens, LetterConversationWithTheKeyboardUp) {
   ASSERT_TRUE(driver->type(QStringLiteral("收到")));
   EXPECT_EQ(letters->toolBar->frame().bottom(), 667 - 258);
   save("03-letters.png");
+  checkTree("03-letters", letters->view());
 }
 
 class Pages : public CollectionViewDataSource, public CollectionViewDelegate {
