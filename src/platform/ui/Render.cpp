@@ -177,11 +177,15 @@ void drawContents(QPainter& p, View* view, const QRectF& b) {
   L.markDisplayed();
   const bool clips = view->clipsToBounds();
   const QPainterPath shape = roundedRect(b, L.cornerRadius());
-  p.save();
   // A mask cuts everything the view draws, its border included; a clip to the bounds
   // cuts the shadow and what is drawn inside, not the border.
-  if (L.maskPath) p.setClipPath(*L.maskPath, Qt::IntersectClip);
-  else if (L.shadowOpacity() > 0 && !clips) drawShadow(p, L, L.shadowPath() ? *L.shadowPath() : shape);
+  const bool masked = L.maskPath.has_value();
+  if (masked) {
+    p.save();
+    p.setClipPath(*L.maskPath, Qt::IntersectClip);
+  } else if (L.shadowOpacity() > 0 && !clips) {
+    drawShadow(p, L, L.shadowPath() ? *L.shadowPath() : shape);
+  }
   const QColor bg = view->hasViewAnimations() ? view->presentationValue(QStringLiteral("backgroundColor")).value<QColor>()
                                                : view->backgroundColor();
   if (bg.alpha() > 0) {
@@ -219,7 +223,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b) {
     p.strokePath(roundedRect(b.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2), std::max(0.0, L.cornerRadius() - bw / 2)),
                  QPen(L.borderColor(), bw));
   }
-  p.restore();
+  if (masked) p.restore();
 }
 
 }  // namespace
