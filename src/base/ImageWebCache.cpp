@@ -87,9 +87,9 @@ void zq_setImageWithURL(ui::ImageView* view, const QString& url, const ui::Image
 void circleImageViewWithBorderWidth(ui::ImageView* view, double borderWidth) {
   if (!view) return;
   ui::Layer& layer = view->layer();
-  layer.cornerRadius = view->frame().width() / 2;
-  layer.borderWidth = borderWidth;
-  layer.borderColor = Qt::white;
+  layer.setCornerRadius(view->frame().width() / 2);
+  layer.setBorderWidth(borderWidth);
+  layer.setBorderColor(Qt::white);
   view->setClipsToBounds(true);
   view->setNeedsDisplay();
 }

@@ -71,10 +71,10 @@ void setVk_centerY(ui::View* view, double y) { setCenterY(view, y); }
 
 void setupImageCoverShadow(ui::View* view) {
   ui::Layer& layer = view->layer();
-  layer.shadowColor = Qt::black;
-  layer.shadowOffset = QSizeF(0, 3);
-  layer.shadowRadius = 1.2;
-  layer.shadowOpacity = 0.2;
+  layer.setShadowColor(Qt::black);
+  layer.setShadowOffset(QSizeF(0, 3));
+  layer.setShadowRadius(1.2);
+  layer.setShadowOpacity(0.2);
   view->setNeedsDisplay();
 }
 
@@ -82,7 +82,7 @@ void setupImageCoverShadowWithSetPath(ui::View* view) {
   setupImageCoverShadow(view);
   QPainterPath path;
   path.addRect(view->bounds());
-  view->layer().shadowPath = path;
+  view->layer().setShadowPath(path);
 }
 
 void setupImageCoverShadowWithoutSetPath(ui::View* view) { setupImageCoverShadow(view); }

@@ -117,10 +117,10 @@ TEST(ViewFrame, CoverShadowPathKeepsTheOldBounds) {
   ui::View view(QRectF(0, 0, 60, 80));
   setupImageCoverShadowWithSetPath(&view);
   view.setFrame(QRectF(0, 0, 100, 100));
-  ASSERT_TRUE(view.layer().shadowPath.has_value());
-  EXPECT_EQ(view.layer().shadowPath->boundingRect(), QRectF(0, 0, 60, 80));
-  EXPECT_EQ(view.layer().shadowOffset, QSizeF(0, 3));
-  EXPECT_DOUBLE_EQ(view.layer().shadowOpacity, 0.2);
+  ASSERT_TRUE(view.layer().shadowPath().has_value());
+  EXPECT_EQ(view.layer().shadowPath()->boundingRect(), QRectF(0, 0, 60, 80));
+  EXPECT_EQ(view.layer().shadowOffset(), QSizeF(0, 3));
+  EXPECT_DOUBLE_EQ(view.layer().shadowOpacity(), 0.2);
   // The optional capabilities accept any view.
   startAutoScrollBanner(&view, 3);
   scrollToTop(&view);

@@ -158,8 +158,8 @@ TEST_F(WebImages, AvatarIsCircularAndButtonsGetTheirStateImage) {
   avatar.setFrame(QRectF(0, 0, 40, 40));
   Outcome o;
   zq_setAvatorWithURL(&avatar, server.url("/cover.png"), placeholder, false, 2, into(o));
-  EXPECT_DOUBLE_EQ(avatar.layer().cornerRadius, 20);
-  EXPECT_DOUBLE_EQ(avatar.layer().borderWidth, 2);
+  EXPECT_DOUBLE_EQ(avatar.layer().cornerRadius(), 20);
+  EXPECT_DOUBLE_EQ(avatar.layer().borderWidth(), 2);
   EXPECT_TRUE(avatar.clipsToBounds());
   ASSERT_TRUE(spinUntil([&] { return o.calls == 1; }));
   EXPECT_EQ(avatar.image().size(), QSizeF(8, 6));

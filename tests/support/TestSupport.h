@@ -26,6 +26,12 @@ QString testRoot();
 // A folder under the build tree for files a person may look at (rendered screens).
 QString outputDir();
 
+#ifdef ZQ_TEST_SOURCE_DIR
+// The stored references (screens, view trees) of this test program's folder:
+// tests/<folder>/reference. ZQ_UPDATE_REFERENCES=1 in the environment rewrites them.
+inline QString referenceDir() { return QStringLiteral(ZQ_TEST_SOURCE_DIR "/reference"); }
+#endif
+
 // Installs a virtual clock for the lifetime of the object; the system clock comes back after.
 class ScopedVirtualClock {
  public:

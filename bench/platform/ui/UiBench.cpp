@@ -14,6 +14,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
+#include "support/RatioReporter.h"
+
 namespace {
 
 using namespace zq::ui;
@@ -132,10 +134,19 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double selfSized = reporter.time("BM_ScrollRows_SelfSized");
-  const double fixedHeights = reporter.time("BM_ScrollRows_FixedHeights");
-  if (selfSized > 0 && fixedHeights > 0)
-    std::printf("self-sized rows / fixed heights: %.3f\n", selfSized / fixedHeights);
+  // Our code against its floor (or against the same screen without the costly part).
+  const struct {
+    const char *label, *ours, *floor;
+  } pairs[] = {
+      {"self-sized rows / fixed heights", "BM_ScrollRows_SelfSized", "BM_ScrollRows_FixedHeights"},
+      {"rounded clipped covers / QPainter clip path", "BM_RoundedCovers_Ours", "BM_RoundedCovers_Floor"},
+      {"chapter list frame, rounded cover / plain cover", "BM_ChapterListFrame_RoundedCover",
+       "BM_ChapterListFrame_PlainCover"},
+  };
+  for (const auto& pair : pairs) {
+    const double ours = reporter.time(pair.ours), floor = reporter.time(pair.floor);
+    if (ours > 0 && floor > 0) std::printf("%s: %.3f\n", pair.label, ours / floor);
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -171,4 +171,11 @@ int VirtualClock::pendingCount() const {
   return int(m_tasks.size());
 }
 
+int VirtualClock::dueCount() const {
+  std::lock_guard lock(m_mutex);
+  int due = 0;
+  for (auto it = m_tasks.begin(); it != m_tasks.end() && it->first.first <= m_elapsedMs; ++it) ++due;
+  return due;
+}
+
 }  // namespace zq

@@ -65,6 +65,8 @@ class VirtualClock final : public Clock {
   void setNow(const QDateTime& utc);
   // Number of tasks still waiting.
   int pendingCount() const;
+  // Number of waiting tasks whose time has come (they run on the next advance, even of 0).
+  int dueCount() const;
 
  private:
   mutable std::mutex m_mutex;

@@ -6,9 +6,15 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
@@ -16,6 +22,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QUrl>
@@ -34,6 +43,29 @@ void walk(View* v, const std::function<bool(View*)>& visit) {
 }
 
 QString fmt(double v) { return QString::number(v, 'g', 10); }
+
+QString fmtRect(const QRectF& r) {
+  return QStringLiteral("(%1, %2, %3, %4)").arg(fmt(r.x()), fmt(r.y()), fmt(r.width()), fmt(r.height()));
+}
+
+// A view as a failure message names it: class, text and frame on screen.
+QString describe(const View* v) {
+  QString d = QString::fromLatin1(v->metaObject()->className());
+  const QString text = v->visibleText();
+  if (!text.isEmpty()) d += QStringLiteral(" \"%1\"").arg(text.left(40));
+  return d + QStringLiteral(" at ") + fmtRect(v->convertRectTo(v->bounds(), nullptr));
+}
+
+// Whether `v` is, or inherits, the class `name`: full ("zq::ui::Label") or the short
+// name after the last "::" ("Label").
+bool isOfClass(const View* v, const QByteArray& name) {
+  const bool full = name.contains("::");
+  for (const QMetaObject* m = v->metaObject(); m; m = m->superClass()) {
+    const QByteArray cls(m->className());
+    if (full ? cls == name : (cls == name || cls.endsWith(QByteArray(QByteArray("::") + name)))) return true;
+  }
+  return false;
+}
 
 // The part of `view` on screen: its bounds in screen points, cut by every clipping
 // ancestor and by the screen.
@@ -55,6 +87,9 @@ UiDriver::UiDriver(AnimationMode mode) {
     Clock::install(m_clock);
     m_ownsClock = true;
   }
+  // As the app's host does: the keyboard follows first responders, posts its notices and
+  // shows on rendered screens.
+  Keyboard::shared();
 }
 
 UiDriver::~UiDriver() {
@@ -106,14 +141,62 @@ View* UiDriver::findByTag(int tag, View* root) const {
   return nullptr;
 }
 
-QList<View*> UiDriver::findAllByClass(const char* className, View* root) const {
+QList<View*> UiDriver::allViews(View* root) const {
   QList<View*> out;
   for (View* r : roots(root))
     walk(r, [&](View* v) {
-      if (v->inherits(className)) out.append(v);
+      out.append(v);
       return true;
     });
   return out;
+}
+
+QList<View*> UiDriver::findAllByClass(const char* className, View* root) const {
+  const QByteArray name(className);
+  QList<View*> out;
+  for (View* v : allViews(root))
+    if (isOfClass(v, name)) out.append(v);
+  return out;
+}
+
+QList<View*> UiDriver::findAllByText(const QString& text, View* root) const {
+  QList<View*> out;
+  for (View* v : allViews(root))
+    if (v->visibleText() == text) out.append(v);
+  return out;
+}
+
+QList<View*> UiDriver::findAllByText(const QRegularExpression& pattern, View* root) const {
+  QList<View*> out;
+  for (View* v : allViews(root)) {
+    const QString text = v->visibleText();
+    if (!text.isEmpty() && pattern.match(text).hasMatch()) out.append(v);
+  }
+  return out;
+}
+
+TableViewCell* UiDriver::cellAt(TableView* table, const IndexPath& path) {
+  if (!table || path.section < 0 || path.row < 0 || path.section >= table->numberOfSections() ||
+      path.row >= table->numberOfRowsInSection(path.section))
+    return nullptr;
+  settle();
+  if (TableViewCell* cell = table->cellForRowAtIndexPath(path)) return cell;
+  table->scrollToRowAtIndexPath(path, TableViewScrollPosition::None, false);
+  table->layoutIfNeeded();
+  settle();
+  return table->cellForRowAtIndexPath(path);
+}
+
+CollectionViewCell* UiDriver::cellAt(CollectionView* collection, const IndexPath& path) {
+  if (!collection || path.section < 0 || path.row < 0 || path.section >= collection->numberOfSections() ||
+      path.row >= collection->numberOfItemsInSection(path.section))
+    return nullptr;
+  settle();
+  if (CollectionViewCell* cell = collection->cellForItemAtIndexPath(path)) return cell;
+  collection->scrollToItemAtIndexPath(path, CollectionViewScrollPosition::None, false);
+  collection->layoutIfNeeded();
+  settle();
+  return collection->cellForItemAtIndexPath(path);
 }
 
 View* UiDriver::findByPath(const QString& path, View* root) const {
@@ -128,7 +211,7 @@ View* UiDriver::findByPath(const QString& path, View* root) const {
     QList<View*> matches;
     for (View* s : scope)
       walk(s, [&](View* v) {
-        if (v != s && v->inherits(cls.constData())) matches.append(v);
+        if (v != s && isOfClass(v, cls)) matches.append(v);
         return true;
       });
     if (index >= matches.size()) return nullptr;
@@ -162,14 +245,15 @@ std::optional<UiDriver::AlertInfo> UiDriver::visibleAlert() const {
 
 bool UiDriver::tapAlertButton(const QString& title) {
   AlertController* alert = shownAlert();
-  if (!alert) return false;
+  if (!alert) return fail(QStringLiteral("not found: no alert is showing"));
   Button* target = nullptr;
   walk(alert->view(), [&](View* v) {
     if (target) return false;
     if (auto* b = qobject_cast<Button*>(v); b && b->visibleText() == title) target = b;
     return !target;
   });
-  return target && tap(target);
+  if (!target) return fail(QStringLiteral("not found: the alert has no button \"%1\"").arg(title));
+  return tap(target);
 }
 
 bool UiDriver::isVisibleOnScreen(const View* view) const {
@@ -208,31 +292,92 @@ void UiDriver::fingerDown(const QPointF& p) { Window::dispatchTouch(kFinger, Tou
 void UiDriver::fingerMove(const QPointF& p) { Window::dispatchTouch(kFinger, TouchPhase::Moved, p); }
 void UiDriver::fingerUp(const QPointF& p) { Window::dispatchTouch(kFinger, TouchPhase::Ended, p); }
 
+bool UiDriver::fail(const QString& why) {
+  m_lastFailure = why;
+  return false;
+}
+
 bool UiDriver::tapAt(const QPointF& p) {
+  m_lastFailure.clear();
   settle();
   fingerDown(p);
   const bool taken = Window::activeTouchCount() > 0;
   advance(50);
   fingerUp(p);
   settle();
-  return taken;
+  if (!taken) return fail(QStringLiteral("no view took the touch at (%1, %2)").arg(fmt(p.x()), fmt(p.y())));
+  return true;
 }
 
-bool UiDriver::tap(View* view) {
-  if (!isVisibleOnScreen(view)) return false;
-  settle();
-  const QPointF p = visiblePart(view).center();
-  // The tap must reach this view (or one inside it) through the real hit test.
+QString UiDriver::whyNotTappable(View* view, QPointF* point) const {
+  if (!view) return QStringLiteral("not found");
+  Window* w = view->window();
+  if (!w) return QStringLiteral("not in a window: ") + describe(view);
+  if (w->isHidden()) return QStringLiteral("hidden: the window of ") + describe(view) + QStringLiteral(" is hidden");
+  for (const View* v = view; v; v = v->superview()) {
+    const QString who = v == view ? QStringLiteral("the view") : QStringLiteral("its ancestor ") + describe(v);
+    if (v->isHidden()) return QStringLiteral("hidden: ") + who + QStringLiteral(" is hidden (") + describe(view) + ")";
+    if (v->alpha() <= 0.01)
+      return QStringLiteral("hidden: ") + who + QStringLiteral(" has alpha ") + fmt(v->alpha()) + " (" + describe(view) + ")";
+  }
+  const QRectF visible = visiblePart(view);
+  if (visible.width() <= 0 || visible.height() <= 0) {
+    const auto& profile = Device::profile();
+    const QRectF onScreen = view->convertRectTo(view->bounds(), nullptr);
+    if (!onScreen.intersects(QRectF(0, 0, profile.width, profile.height)))
+      return QStringLiteral("outside the window: ") + describe(view);
+    for (const View* v = view->superview(); v; v = v->superview())
+      if (v->clipsToBounds() && !onScreen.intersects(v->convertRectTo(v->bounds(), nullptr)))
+        return QStringLiteral("outside the window: ") + describe(view) + QStringLiteral(" is clipped away by ") + describe(v);
+    return QStringLiteral("outside the window: ") + describe(view) + QStringLiteral(" has no visible part");
+  }
+  for (const View* v = view; v; v = v->superview()) {
+    if (auto* c = qobject_cast<const Control*>(v); c && !c->isEnabled())
+      return QStringLiteral("disabled: ") + (v == view ? QString() : QStringLiteral("its ancestor ")) + describe(v) +
+             QStringLiteral(" is not enabled");
+  }
+  const QPointF p = visible.center();
+  if (point) *point = p;
+  // The tap must reach this view (or one inside it, or the ancestor that takes touches
+  // for a view without interaction) through the real hit test.
   const auto stacked = Window::stackedWindows();
   View* hit = nullptr;
   for (auto it = stacked.crbegin(); it != stacked.crend() && !hit; ++it)
     hit = (*it)->hitTest((*it)->convertPointFrom(p, nullptr), nullptr);
-  if (!hit || !(hit == view || hit->isDescendantOf(view) || view->isDescendantOf(hit))) return false;
+  if (hit && (hit == view || hit->isDescendantOf(view))) return {};
+  if (hit && view->isDescendantOf(hit) && !view->isUserInteractionEnabled()) {
+    // A view that takes no touches itself (a label) is tapped through the view under it,
+    // unless an ancestor on the way turns touches off for its whole subtree.
+    bool through = true;
+    for (const View* v = view->superview(); v && v != hit; v = v->superview()) through = through && v->isUserInteractionEnabled();
+    if (through) return {};
+  }
+  for (const View* v = view->superview(); v; v = v->superview())
+    if (!v->isUserInteractionEnabled())
+      return QStringLiteral("disabled: user interaction is off on its ancestor ") + describe(v);
+  if (!hit) return QStringLiteral("nothing takes touches at the centre of ") + describe(view);
+  return QStringLiteral("covered by ") + describe(hit) + QStringLiteral(" (tapping ") + describe(view) + ")";
+}
+
+bool UiDriver::tap(View* view) {
+  settle();
+  QPointF p;
+  const QString why = whyNotTappable(view, &p);
+  if (!why.isEmpty()) return fail(why);
   return tapAt(p);
 }
 
-bool UiDriver::tapText(const QString& text) { return tap(findByText(text)); }
-bool UiDriver::tapAccessibilityLabel(const QString& label) { return tap(findByAccessibilityLabel(label)); }
+bool UiDriver::tapText(const QString& text) {
+  View* v = findByText(text);
+  if (!v) return fail(QStringLiteral("not found: no view shows the text \"%1\"").arg(text));
+  return tap(v);
+}
+
+bool UiDriver::tapAccessibilityLabel(const QString& label) {
+  View* v = findByAccessibilityLabel(label);
+  if (!v) return fail(QStringLiteral("not found: no view has the accessibility label \"%1\"").arg(label));
+  return tap(v);
+}
 
 bool UiDriver::doubleTap(View* view) {
   if (!tap(view)) return false;
@@ -241,7 +386,11 @@ bool UiDriver::doubleTap(View* view) {
 }
 
 bool UiDriver::longPress(View* view, qint64 ms) {
-  if (!isVisibleOnScreen(view)) return false;
+  settle();
+  QPointF tappable;
+  const QString why = whyNotTappable(view, &tappable);
+  if (!why.isEmpty()) return fail(why);
+  m_lastFailure.clear();
   const QPointF p = view->convertPointTo(view->bounds().center(), nullptr);
   settle();
   fingerDown(p);
@@ -427,13 +576,36 @@ void UiDriver::advance(qint64 ms) {
   settle();
 }
 
-void UiDriver::settle() {
-  // Posted work may post more (layout after a completion, a completion after layout).
-  for (int round = 0; round < 20; ++round) {
+namespace {
+// Counts the events delivered to any object of the main thread while it is installed.
+class EventCounter : public QObject {
+ public:
+  EventCounter() { QCoreApplication::instance()->installEventFilter(this); }
+  ~EventCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent*) override {
+    ++count;
+    return false;
+  }
+  int count = 0;
+};
+}  // namespace
+
+bool UiDriver::settle() {
+  if (!QCoreApplication::instance()) return true;
+  // Posted work may post more (layout after a completion, a completion after layout), and
+  // clock work due now may post more again: run rounds until one finds nothing to do.
+  EventCounter events;
+  constexpr int kMaxRounds = 200;
+  for (int round = 0; round < kMaxRounds; ++round) {
+    const int before = events.count;
+    const bool clockWork = m_clock->dueCount() > 0;
+    if (clockWork) m_clock->advance(0);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!clockWork && events.count == before && m_clock->dueCount() == 0) return true;
   }
+  return false;
 }
 
 bool UiDriver::runUntil(const std::function<bool()>& condition, int timeoutMs) {
@@ -475,6 +647,148 @@ QString UiDriver::dumpTree(View* root) const {
   };
   for (View* r : roots(root)) dump(r, 0);
   return out;
+}
+
+// ---------------------------------------------------------------- reference checks
+
+namespace {
+bool updatingReferences() { return qEnvironmentVariableIntValue("ZQ_UPDATE_REFERENCES") == 1; }
+
+bool writeText(const QString& path, const QString& text) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  return f.write(text.toUtf8()) >= 0;
+}
+
+const char* kRefreshHint = "run the test with ZQ_UPDATE_REFERENCES=1 to record what it shows now";
+}  // namespace
+
+void UiDriver::setReferenceFolders(const QString& referenceFolder, const QString& outputFolder) {
+  m_referenceFolder = referenceFolder;
+  m_outputFolder = outputFolder;
+}
+
+UiDriver::ImageDifference UiDriver::compareImages(const QImage& expected, const QImage& actual, int tolerance) {
+  ImageDifference d;
+  d.sameSize = expected.size() == actual.size();
+  if (!d.sameSize) return d;
+  const QImage a = expected.convertToFormat(QImage::Format_ARGB32);
+  const QImage b = actual.convertToFormat(QImage::Format_ARGB32);
+  d.diff = QImage(b.size(), QImage::Format_ARGB32);
+  for (int y = 0; y < b.height(); ++y) {
+    const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    auto* out = reinterpret_cast<QRgb*>(d.diff.scanLine(y));
+    for (int x = 0; x < b.width(); ++x) {
+      const QRgb pa = ra[x], pb = rb[x];
+      const int delta = std::max({std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)),
+                                  std::abs(qBlue(pa) - qBlue(pb)), std::abs(qAlpha(pa) - qAlpha(pb))});
+      d.maxDelta = std::max(d.maxDelta, delta);
+      if (delta > tolerance) {
+        ++d.differing;
+        out[x] = qRgb(255, 0, 0);
+      } else {
+        // A faded grey copy keeps the screen readable around the red.
+        const int g = 255 - (255 - qGray(pb)) / 4;
+        out[x] = qRgb(g, g, g);
+      }
+    }
+  }
+  return d;
+}
+
+UiDriver::Check UiDriver::checkPng(const QString& name, View* view, int tolerance, double maxDifferingFraction) const {
+  Check check;
+  if (m_referenceFolder.isEmpty()) {
+    check.message = QStringLiteral("no reference folder: call setReferenceFolders first");
+    return check;
+  }
+  const QImage actual = render(view);
+  const QString refPath = QDir(m_referenceFolder).filePath(name + QStringLiteral(".png"));
+  if (updatingReferences()) {
+    check.matches = ui::savePng(actual, refPath);
+    if (!check.matches) check.message = QStringLiteral("cannot write the reference ") + refPath;
+    return check;
+  }
+  const QString outDir = m_outputFolder.isEmpty() ? QDir::tempPath() : m_outputFolder;
+  const QString actualPath = QDir(outDir).filePath(name + QStringLiteral(".actual.png"));
+  const QImage expected(refPath);
+  if (expected.isNull()) {
+    ui::savePng(actual, actualPath);
+    check.message = QStringLiteral("no reference image %1 (what the test saw: %2); %3").arg(refPath, actualPath,
+                                                                                           QLatin1String(kRefreshHint));
+    return check;
+  }
+  const ImageDifference d = compareImages(expected, actual, tolerance);
+  if (!d.sameSize) {
+    ui::savePng(actual, actualPath);
+    check.message = QStringLiteral("size %1×%2 differs from the reference %3 (%4×%5); saw %6")
+                        .arg(actual.width())
+                        .arg(actual.height())
+                        .arg(refPath)
+                        .arg(expected.width())
+                        .arg(expected.height())
+                        .arg(actualPath);
+    return check;
+  }
+  const double total = double(actual.width()) * actual.height();
+  if (d.differing <= maxDifferingFraction * total) {
+    check.matches = true;
+    return check;
+  }
+  const QString diffPath = QDir(outDir).filePath(name + QStringLiteral(".diff.png"));
+  ui::savePng(actual, actualPath);
+  ui::savePng(d.diff, diffPath);
+  check.message = QStringLiteral("%1 of %2 pixels differ from %3 by more than %4 (largest difference %5); saw %6, "
+                                 "differences in red in %7; if the change is meant, %8")
+                      .arg(d.differing)
+                      .arg(qint64(total))
+                      .arg(refPath)
+                      .arg(tolerance)
+                      .arg(d.maxDelta)
+                      .arg(actualPath, diffPath, QLatin1String(kRefreshHint));
+  return check;
+}
+
+UiDriver::Check UiDriver::checkTree(const QString& name, View* root) const {
+  Check check;
+  if (m_referenceFolder.isEmpty()) {
+    check.message = QStringLiteral("no reference folder: call setReferenceFolders first");
+    return check;
+  }
+  const QString actual = dumpTree(root);
+  const QString refPath = QDir(m_referenceFolder).filePath(name + QStringLiteral(".tree.txt"));
+  if (updatingReferences()) {
+    check.matches = writeText(refPath, actual);
+    if (!check.matches) check.message = QStringLiteral("cannot write the reference ") + refPath;
+    return check;
+  }
+  QFile f(refPath);
+  const QString outDir = m_outputFolder.isEmpty() ? QDir::tempPath() : m_outputFolder;
+  const QString actualPath = QDir(outDir).filePath(name + QStringLiteral(".actual.tree.txt"));
+  if (!f.open(QIODevice::ReadOnly)) {
+    writeText(actualPath, actual);
+    check.message = QStringLiteral("no reference tree %1 (what the test saw: %2); %3").arg(refPath, actualPath,
+                                                                                          QLatin1String(kRefreshHint));
+    return check;
+  }
+  const QString expected = QString::fromUtf8(f.readAll());
+  if (expected == actual) {
+    check.matches = true;
+    return check;
+  }
+  writeText(actualPath, actual);
+  const QStringList e = expected.split(QLatin1Char('\n')), a = actual.split(QLatin1Char('\n'));
+  int line = 0;
+  while (line < e.size() && line < a.size() && e[line] == a[line]) ++line;
+  check.message = QStringLiteral("the tree differs from %1 at line %2:\n  expected: %3\n  actual:   %4\nsaw %5; if the "
+                                 "change is meant, %6")
+                      .arg(refPath)
+                      .arg(line + 1)
+                      .arg(e.value(line, QStringLiteral("(end)")), a.value(line, QStringLiteral("(end)")), actualPath,
+                           QLatin1String(kRefreshHint));
+  return check;
 }
 
 }  // namespace zq::ui

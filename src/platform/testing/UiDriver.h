@@ -3,6 +3,8 @@
 // test and recognisers, types through the edit pipeline, moves the clock, renders PNGs
 // and dumps the tree. While a driver lives, animations run in instant mode and a
 // virtual clock is installed (unless the test installed one already).
+#include "platform/ui/IndexPath.h"
+
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -12,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+class QRegularExpression;
+
 namespace zq {
 class VirtualClock;
 }
@@ -20,6 +24,10 @@ namespace zq::ui {
 
 class View;
 class ScrollView;
+class TableView;
+class TableViewCell;
+class CollectionView;
+class CollectionViewCell;
 class TextField;
 class TextView;
 class Window;
@@ -33,13 +41,32 @@ class UiDriver {
   UiDriver& operator=(const UiDriver&) = delete;
 
   // ---- finding (in every visible window, topmost first, unless a root is given) ----
+  // Class names are full ("zq::ui::TableViewCell") or short ("TableViewCell"); a view
+  // matches a class it is or inherits.
   View* findByText(const QString& text, View* root = nullptr) const;
   View* findByAccessibilityLabel(const QString& label, View* root = nullptr) const;
   View* findByTag(int tag, View* root = nullptr) const;
   QList<View*> findAllByClass(const char* className, View* root = nullptr) const;
+  // Every view whose visible text is `text`, or matches `pattern` (anywhere in the text
+  // unless the pattern is anchored), depth-first.
+  QList<View*> findAllByText(const QString& text, View* root = nullptr) const;
+  QList<View*> findAllByText(const QRegularExpression& pattern, View* root = nullptr) const;
+  // Every view of the tree(s), depth-first, each before its subviews.
+  QList<View*> allViews(View* root = nullptr) const;
+  template <typename T>
+  QList<T*> findAll(View* root = nullptr) const {
+    QList<T*> out;
+    for (View* v : allViews(root))
+      if (T* t = qobject_cast<T*>(v)) out.append(t);
+    return out;
+  }
   // "Class/Class[2]/…": each step a class name with an optional index among the matches
   // among the previous step's descendants.
   View* findByPath(const QString& path, View* root = nullptr) const;
+  // The cell showing `path`, scrolled into view first when it is off screen; null when the
+  // table or collection has no such row or item.
+  TableViewCell* cellAt(TableView* table, const IndexPath& path);
+  CollectionViewCell* cellAt(CollectionView* collection, const IndexPath& path);
   // In a visible window, not hidden, alpha > 0.01 up the chain, and not clipped away.
   bool isVisibleOnScreen(const View* view) const;
   // Accessibility elements of `root` (all windows when null) in reading order.
@@ -60,7 +87,9 @@ class UiDriver {
   // ---- touches (screen points) ----
   // Down, 50 ms on the clock, up. False when nothing took the touch.
   bool tapAt(const QPointF& screenPoint);
-  // Taps the centre of the view's visible part; false when something else would get it.
+  // Taps the centre of the view's visible part. False, with lastFailure() saying why, when
+  // the view is missing, hidden, outside the window, disabled or covered by another view,
+  // or when nothing took the touch.
   bool tap(View* view);
   bool tapText(const QString& text);
   bool tapAccessibilityLabel(const QString& label);
@@ -71,6 +100,9 @@ class UiDriver {
   void pan(const QPointF& from, const QPointF& delta, qint64 durationMs = 400, int steps = 10);
   // Two fingers around `center`, horizontally `fromSpread` apart, moving to `toSpread`.
   void pinch(const QPointF& center, double fromSpread, double toSpread, qint64 durationMs = 300, int steps = 6);
+  // Why the last tap, tapText, tapAccessibilityLabel, doubleTap, longPress or
+  // tapAlertButton failed ("" after a success), for the test to print.
+  QString lastFailure() const { return m_lastFailure; }
 
   // ---- scrolling ----
   // A whole drag through the scroll view's pipeline (all delegate calls), then settle.
@@ -101,8 +133,10 @@ class UiDriver {
 
   // ---- time ----
   void advance(qint64 ms);
-  // Runs posted work, layout passes and instant animations until nothing is left.
-  void settle();
+  // Runs posted work, layout passes, instant animations and clock work whose time has come
+  // until none is left (the clock does not move). Bounded: false when work still came
+  // after many rounds (something re-posts itself).
+  bool settle();
   bool runUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
   VirtualClock& clock() const;
 
@@ -112,12 +146,41 @@ class UiDriver {
   QString savePng(const QString& folder, const QString& name, View* view = nullptr) const;
   QString dumpTree(View* root = nullptr) const;
 
+  // ---- reference checks ----
+  // Reference files live in `referenceFolder` (a test area's tests/<area>/reference/);
+  // what a failed check saw goes to `outputFolder`. With ZQ_UPDATE_REFERENCES=1 in the
+  // environment the checks record what they see as the new references and pass.
+  void setReferenceFolders(const QString& referenceFolder, const QString& outputFolder);
+  struct Check {
+    bool matches = false;
+    QString message;  // what differed and where the files are; "" when it matched
+    explicit operator bool() const { return matches; }
+  };
+  // The screen (or `view`) rendered now against `<name>.png`. Pixels whose channels
+  // differ by at most `tolerance` count as equal, and up to `maxDifferingFraction` of the
+  // pixels may differ beyond it (font antialiasing). On a mismatch `<name>.actual.png`
+  // and `<name>.diff.png` (differing pixels red over a faded copy) are written.
+  Check checkPng(const QString& name, View* view = nullptr, int tolerance = 16, double maxDifferingFraction = 0.0002) const;
+  // dumpTree(root) against `<name>.tree.txt`; `<name>.actual.tree.txt` on a mismatch.
+  Check checkTree(const QString& name, View* root = nullptr) const;
+  struct ImageDifference {
+    bool sameSize = false;
+    int differing = 0;  // pixels beyond the tolerance
+    int maxDelta = 0;   // the largest channel difference seen
+    QImage diff;        // differing pixels red over a faded copy of `actual`
+  };
+  static ImageDifference compareImages(const QImage& expected, const QImage& actual, int tolerance);
+
  private:
   void fingerDown(const QPointF& p);
   void fingerMove(const QPointF& p);
   void fingerUp(const QPointF& p);
   QList<View*> roots(View* root) const;
+  bool fail(const QString& why);
+  QString whyNotTappable(View* view, QPointF* point) const;
   std::shared_ptr<VirtualClock> m_clock;
+  QString m_lastFailure;
+  QString m_referenceFolder, m_outputFolder;
   bool m_ownsClock = false;
   int m_previousMode = 0;
 };

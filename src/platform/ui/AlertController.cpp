@@ -93,7 +93,7 @@ void AlertController::buildContent(View* root) {
   const double width = sheet ? screen.width() - 20 : kAlertWidth;
   auto* box = new View;
   box->setBackgroundColor(QColor(0xf8, 0xf8, 0xf8));
-  box->layer().cornerRadius = 13;
+  box->layer().setCornerRadius(13);
   box->setClipsToBounds(true);
   root->addSubview(box);
   double y = 0;
@@ -150,7 +150,7 @@ void AlertController::buildContent(View* root) {
   if (sheet && cancel >= 0) {
     auto* cancelBox = new View(QRectF(10, bottom - 57, width, 57));
     cancelBox->setBackgroundColor(Qt::white);
-    cancelBox->layer().cornerRadius = 13;
+    cancelBox->layer().setCornerRadius(13);
     cancelBox->setClipsToBounds(true);
     root->addSubview(cancelBox);
     makeButton(cancel, QRectF(0, 0, width, 57), cancelBox);

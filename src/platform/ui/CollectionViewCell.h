@@ -14,6 +14,8 @@ class CollectionReusableView : public View {
   void setReuseIdentifier(const QString& id) { m_reuseId = id; }
   // Called when the view leaves the reuse pool.
   virtual void prepareForReuse() {}
+  // The text of its labels (and other text views), in reading order.
+  QString visibleText() const override { return textOfSubviews(); }
 
  private:
   QString m_reuseId;

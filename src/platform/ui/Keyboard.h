@@ -11,6 +11,8 @@
 
 #include "platform/ui/Responder.h"
 
+class QPainter;
+
 namespace zq::ui {
 
 class Window;
@@ -36,6 +38,12 @@ class Keyboard : public QObject {
   bool isVisible() const { return m_visible; }
   // The keyboard's frame in screen points (below the screen when hidden).
   QRectF frame() const { return m_frame; }
+  // The service if something started it (the host, the test driver), else null.
+  static Keyboard* existing();
+  // Draws the keyboard as the phone shows it (a panel with keys for the focused input's
+  // kind: letters, or the number pad) at its frame; nothing while it is hidden. The
+  // painter maps screen points.
+  void draw(QPainter& painter) const;
 
  private:
   Keyboard();

@@ -132,6 +132,48 @@ void Layer::removeFromSuperlayer() {
   Window::requestDisplay();
 }
 
+void Layer::setNeedsDisplay() {
+  m_needsDisplay = true;
+  Window::requestDisplay();
+}
+
+namespace {
+template <typename T>
+bool change(T& field, const T& value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+}  // namespace
+
+void Layer::setOpacity(double opacity) {
+  if (change(m_opacity, opacity)) setNeedsDisplay();
+}
+void Layer::setCornerRadius(double radius) {
+  if (change(m_cornerRadius, radius)) setNeedsDisplay();
+}
+void Layer::setBorderWidth(double width) {
+  if (change(m_borderWidth, width)) setNeedsDisplay();
+}
+void Layer::setBorderColor(const QColor& color) {
+  if (change(m_borderColor, color)) setNeedsDisplay();
+}
+void Layer::setShadowColor(const QColor& color) {
+  if (change(m_shadowColor, color)) setNeedsDisplay();
+}
+void Layer::setShadowOffset(const QSizeF& offset) {
+  if (change(m_shadowOffset, offset)) setNeedsDisplay();
+}
+void Layer::setShadowOpacity(double opacity) {
+  if (change(m_shadowOpacity, opacity)) setNeedsDisplay();
+}
+void Layer::setShadowRadius(double radius) {
+  if (change(m_shadowRadius, radius)) setNeedsDisplay();
+}
+void Layer::setShadowPath(std::optional<QPainterPath> path) {
+  if (change(m_shadowPath, path)) setNeedsDisplay();
+}
+
 double Layer::mediaTime() { return double(Clock::current()->mediaTimeMs()) / 1000.0; }
 
 const Layer* Layer::parentLayer() const {

@@ -33,19 +33,35 @@ class Layer {
   // Frame in the owner's coordinates; a view's own layer takes the view's bounds.
   QRectF frame;
   QColor backgroundColor = Qt::transparent;
-  double opacity = 1;
   bool hidden = false;
-
-  double cornerRadius = 0;
-  double borderWidth = 0;
-  QColor borderColor = Qt::black;
   bool masksToBounds = false;  // a view's layer mirrors View::clipsToBounds
 
-  QColor shadowColor = Qt::black;
-  QSizeF shadowOffset{0, -3};
-  double shadowOpacity = 0;
-  double shadowRadius = 3;
-  std::optional<QPainterPath> shadowPath;
+  // The look of the layer: setting a different value marks it for redraw.
+  double opacity() const { return m_opacity; }
+  void setOpacity(double opacity);
+  double cornerRadius() const { return m_cornerRadius; }
+  void setCornerRadius(double radius);
+  double borderWidth() const { return m_borderWidth; }
+  void setBorderWidth(double width);
+  QColor borderColor() const { return m_borderColor; }
+  void setBorderColor(const QColor& color);
+  QColor shadowColor() const { return m_shadowColor; }
+  void setShadowColor(const QColor& color);
+  QSizeF shadowOffset() const { return m_shadowOffset; }
+  void setShadowOffset(const QSizeF& offset);
+  double shadowOpacity() const { return m_shadowOpacity; }
+  void setShadowOpacity(double opacity);
+  double shadowRadius() const { return m_shadowRadius; }
+  void setShadowRadius(double radius);
+  // The shadow's outline (the rounded bounds when unset).
+  const std::optional<QPainterPath>& shadowPath() const { return m_shadowPath; }
+  void setShadowPath(std::optional<QPainterPath> path);
+
+  // Marks the layer for redraw and asks the host for a frame; the renderer clears the
+  // mark when it draws the layer.
+  void setNeedsDisplay();
+  bool needsDisplay() const { return m_needsDisplay; }
+  void markDisplayed() const { m_needsDisplay = false; }
 
   // The mask: a path (filled, antialiased) or another layer whose alpha is used.
   std::optional<QPainterPath> maskPath;
@@ -105,6 +121,16 @@ class Layer {
   void scheduleEnd(LayerAnimation& animation);
   const Layer* parentLayer() const;
   double parentTime() const;
+  double m_opacity = 1;
+  double m_cornerRadius = 0;
+  double m_borderWidth = 0;
+  QColor m_borderColor = Qt::black;
+  QColor m_shadowColor = Qt::black;
+  QSizeF m_shadowOffset{0, -3};
+  double m_shadowOpacity = 0;
+  double m_shadowRadius = 3;
+  std::optional<QPainterPath> m_shadowPath;
+  mutable bool m_needsDisplay = true;
   double m_speed = 1;
   double m_timeOffset = 0;
   double m_beginTime = 0;

@@ -28,6 +28,7 @@ class NavigationController : public ViewController {
   void setViewControllers(const QList<ViewController*>& vcs, bool animated);
   QList<ViewController*> viewControllers() const { return m_stack; }
   ViewController* topViewController() const { return m_stack.isEmpty() ? nullptr : m_stack.last(); }
+  ViewController* childViewControllerForStatusBarStyle() const override { return topViewController(); }
   // The top controller, or what it presents.
   ViewController* visibleViewController() const;
 

@@ -74,7 +74,7 @@ void present(ProgressHud::Kind kind, const QString& text, ProgressHud::MaskType 
     overlay->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
     s.box = new View;
     s.box->setBackgroundColor(QColor(0, 0, 0, 204));
-    s.box->layer().cornerRadius = 10;
+    s.box->layer().setCornerRadius(10);
     overlay->addSubview(s.box);
     s.label = new Label;
     s.label->setTextColor(Qt::white);

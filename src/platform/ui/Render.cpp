@@ -3,9 +3,11 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/View.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
 #include <QDir>
@@ -82,13 +84,13 @@ void blur(QImage& img, int radius) {
 }
 
 void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape) {
-  QColor color = L.shadowColor;
-  color.setAlphaF(float(color.alphaF() * std::clamp(L.shadowOpacity, 0.0, 1.0)));
+  QColor color = L.shadowColor();
+  color.setAlphaF(float(color.alphaF() * std::clamp(L.shadowOpacity(), 0.0, 1.0)));
   if (color.alpha() == 0) return;
   const QTransform t = p.transform();
   const double scale = std::sqrt(std::abs(t.determinant()));
-  const QPainterPath moved = shape.translated(L.shadowOffset.width(), L.shadowOffset.height());
-  const int blurPx = int(std::ceil(L.shadowRadius * scale));
+  const QPainterPath moved = shape.translated(L.shadowOffset().width(), L.shadowOffset().height());
+  const int blurPx = int(std::ceil(L.shadowRadius() * scale));
   const QRect deviceRect = t.map(moved).boundingRect().toAlignedRect().adjusted(-2 * blurPx - 2, -2 * blurPx - 2,
                                                                                2 * blurPx + 2, 2 * blurPx + 2);
   if (deviceRect.isEmpty() || deviceRect.width() > 8000 || deviceRect.height() > 8000) return;
@@ -108,7 +110,8 @@ void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape) {
 
 void drawLayer(QPainter& p, const Layer& layer) {
   if (layer.hidden) return;
-  const double opacity = layer.presentationValue(QStringLiteral("opacity"), layer.opacity).toDouble();
+  layer.markDisplayed();
+  const double opacity = layer.presentationValue(QStringLiteral("opacity"), layer.opacity()).toDouble();
   if (opacity <= 0) return;
   p.save();
   const QRectF f = layer.frame;
@@ -120,35 +123,81 @@ void drawLayer(QPainter& p, const Layer& layer) {
   p.setTransform(place * p.transform());
   p.setOpacity(p.opacity() * opacity);
   const QRectF r(0, 0, f.width(), f.height());
-  const QPainterPath shape = roundedRect(r, layer.cornerRadius);
-  if (layer.shadowOpacity > 0) drawShadow(p, layer, layer.shadowPath ? *layer.shadowPath : shape);
+  const QPainterPath shape = roundedRect(r, layer.cornerRadius());
+  // A clipping or masked layer clips its own shadow away.
+  if (layer.shadowOpacity() > 0 && !layer.masksToBounds && !layer.maskPath)
+    drawShadow(p, layer, layer.shadowPath() ? *layer.shadowPath() : shape);
+  if (layer.maskPath) p.setClipPath(*layer.maskPath, Qt::IntersectClip);
   const QColor bg = layer.presentationValue(QStringLiteral("backgroundColor"), layer.backgroundColor).value<QColor>();
   if (bg.alpha() > 0) p.fillPath(shape, bg);
+  p.save();
   if (layer.masksToBounds) p.setClipPath(shape, Qt::IntersectClip);
-  if (layer.maskPath) p.setClipPath(*layer.maskPath, Qt::IntersectClip);
   layer.drawContent(p, r);
   for (const auto& sub : layer.sublayers()) drawLayer(p, *sub);
-  if (layer.borderWidth > 0) {
-    p.setClipping(false);
-    const double bw = layer.borderWidth;
-    p.strokePath(roundedRect(r.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2), std::max(0.0, layer.cornerRadius - bw / 2)),
-                 QPen(layer.borderColor, bw));
+  p.restore();
+  if (layer.borderWidth() > 0) {
+    const double bw = layer.borderWidth();
+    p.strokePath(roundedRect(r.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2), std::max(0.0, layer.cornerRadius() - bw / 2)),
+                 QPen(layer.borderColor(), bw));
   }
   p.restore();
 }
 
+// The bounds (in `view`'s own coordinates) of everything `view` draws: its bounds, its
+// shadow, and the sublayers and subviews that a clip does not cut.
+QRectF drawnExtent(View* view, const QRectF& b) {
+  const Layer& L = view->layer();
+  const bool clips = view->clipsToBounds();
+  QRectF extent = b;
+  if (L.shadowOpacity() > 0 && !clips && !L.maskPath) {
+    const double pad = 2 * L.shadowRadius() + 2;
+    extent |= (L.shadowPath() ? L.shadowPath()->boundingRect() : b)
+                  .translated(L.shadowOffset().width(), L.shadowOffset().height())
+                  .adjusted(-pad, -pad, pad, pad);
+  }
+  if (!clips) {
+    for (const auto& sub : L.sublayers()) {
+      const QRectF f = sub->frame;
+      const QTransform place = QTransform::fromTranslate(-f.width() / 2, -f.height() / 2) * sub->transform *
+                               QTransform::fromTranslate(f.center().x(), f.center().y());
+      extent |= place.mapRect(QRectF(0, 0, f.width(), f.height()));
+    }
+    for (View* sub : view->subviews()) {
+      if (sub->isHidden()) continue;
+      const QRectF sb = sub->hasViewAnimations() ? sub->presentationValue(QStringLiteral("bounds")).toRectF() : sub->bounds();
+      extent |= sub->transformToSuperview(true).mapRect(drawnExtent(sub, sb));
+    }
+  }
+  if (L.maskPath) extent &= L.maskPath->boundingRect();
+  return extent;
+}
+
 void drawContents(QPainter& p, View* view, const QRectF& b) {
   Layer& L = view->layer();
-  const QPainterPath shape = roundedRect(b, L.cornerRadius);
-  if (L.shadowOpacity > 0) drawShadow(p, L, L.shadowPath ? *L.shadowPath : shape);
+  L.markDisplayed();
+  const bool clips = view->clipsToBounds();
+  const QPainterPath shape = roundedRect(b, L.cornerRadius());
+  // A mask cuts everything the view draws, its border included; a clip to the bounds
+  // cuts the shadow and what is drawn inside, not the border.
+  const bool masked = L.maskPath.has_value();
+  if (masked) {
+    p.save();
+    p.setClipPath(*L.maskPath, Qt::IntersectClip);
+  } else if (L.shadowOpacity() > 0 && !clips) {
+    drawShadow(p, L, L.shadowPath() ? *L.shadowPath() : shape);
+  }
   const QColor bg = view->hasViewAnimations() ? view->presentationValue(QStringLiteral("backgroundColor")).value<QColor>()
                                                : view->backgroundColor();
   if (bg.alpha() > 0) {
-    if (L.cornerRadius > 0) p.fillPath(shape, bg);
+    if (L.cornerRadius() > 0) p.fillPath(shape, bg);
     else p.fillRect(b, bg);
   }
   p.save();
-  if (view->clipsToBounds() && L.cornerRadius <= 0) p.setClipRect(b, Qt::IntersectClip);
+  if (clips) {
+    // Clipping with the rounded outline itself: no off-screen pass for a rounded clip.
+    if (L.cornerRadius() > 0) p.setClipPath(shape, Qt::IntersectClip);
+    else p.setClipRect(b, Qt::IntersectClip);
+  }
   p.save();
   view->drawRect(p, b);
   p.restore();
@@ -169,11 +218,12 @@ void drawContents(QPainter& p, View* view, const QRectF& b) {
     }
   }
   p.restore();
-  if (L.borderWidth > 0) {
-    const double bw = L.borderWidth;
-    p.strokePath(roundedRect(b.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2), std::max(0.0, L.cornerRadius - bw / 2)),
-                 QPen(L.borderColor, bw));
+  if (L.borderWidth() > 0) {
+    const double bw = L.borderWidth();
+    p.strokePath(roundedRect(b.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2), std::max(0.0, L.cornerRadius() - bw / 2)),
+                 QPen(L.borderColor(), bw));
   }
+  if (masked) p.restore();
 }
 
 }  // namespace
@@ -187,77 +237,56 @@ void drawViewTree(QPainter& p, View* view) {
   p.setTransform(view->transformToSuperview(true) * p.transform());
   const QRectF b = animating ? view->presentationValue(QStringLiteral("bounds")).toRectF() : view->bounds();
   Layer& L = view->layer();
-  const bool roundClip = view->clipsToBounds() && L.cornerRadius > 0;
-  const bool group = (alpha < 1 && !view->subviews().isEmpty()) || L.maskPath || L.maskLayer || roundClip;
+  // Only group opacity over subviews and a mask layer's alpha need the subtree drawn
+  // apart; rounded clips and mask paths clip the painter directly.
+  const bool group = (alpha < 1 && !view->subviews().isEmpty()) || L.maskLayer;
   if (!group) {
     p.setOpacity(p.opacity() * alpha);
     drawContents(p, view, b);
     p.restore();
     return;
   }
-  // Group opacity and masks: draw the subtree apart, mask it, then blend it once.
+  // The off-screen image covers what the view draws, on the device and inside the clip.
   QPaintDevice* device = p.device();
-  QImage off = newImage(device->width(), device->height());
+  const QRectF extent = L.maskLayer ? b : drawnExtent(view, b);
+  QRect area = p.transform().mapRect(extent).toAlignedRect().adjusted(-1, -1, 1, 1);
+  area &= QRect(0, 0, device->width(), device->height());
+  if (p.hasClipping()) area &= p.transform().mapRect(p.clipBoundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+  if (area.isEmpty()) {
+    p.restore();
+    return;
+  }
+  const QTransform shifted = p.transform() * QTransform::fromTranslate(-area.x(), -area.y());
+  QImage off = newImage(area.width(), area.height());
   // A view that reads its backdrop starts from a copy of it; blending the copy back
   // at the group's alpha leaves the backdrop as it was wherever the view drew nothing.
   if (auto* backdrop = dynamic_cast<QImage*>(device); backdrop && view->wantsBackdrop()) {
-    off = backdrop->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    off = backdrop->copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     off.setDotsPerMeterX(kDotsPerMeter72);
     off.setDotsPerMeterY(kDotsPerMeter72);
   }
   {
     QPainter op(&off);
     setupPainter(op);
-    op.setTransform(p.transform());
+    op.setTransform(shifted);
     drawContents(op, view, b);
-    op.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    if (roundClip) {
-      QImage keep = newImage(off.width(), off.height());
-      {
-        QPainter kp(&keep);
-        setupPainter(kp);
-        kp.setTransform(p.transform());
-        kp.fillPath(roundedRect(b, L.cornerRadius), Qt::black);
-        // The border is drawn on top and stays whole.
-      }
-      op.resetTransform();
-      op.drawImage(0, 0, keep);
-      op.setTransform(p.transform());
-    }
-    if (L.maskPath) {
-      QImage keep = newImage(off.width(), off.height());
-      {
-        QPainter kp(&keep);
-        setupPainter(kp);
-        kp.setTransform(p.transform());
-        kp.fillPath(*L.maskPath, Qt::black);
-      }
-      op.resetTransform();
-      op.drawImage(0, 0, keep);
-      op.setTransform(p.transform());
-    }
     if (L.maskLayer) {
       QImage keep = newImage(off.width(), off.height());
       {
         QPainter kp(&keep);
         setupPainter(kp);
-        kp.setTransform(p.transform());
+        kp.setTransform(shifted);
         drawLayer(kp, *L.maskLayer);
       }
       op.resetTransform();
+      op.setOpacity(1);
+      op.setCompositionMode(QPainter::CompositionMode_DestinationIn);
       op.drawImage(0, 0, keep);
-    }
-    if (roundClip && L.borderWidth > 0) {
-      op.setCompositionMode(QPainter::CompositionMode_SourceOver);
-      op.setTransform(p.transform());
-      const double bw = L.borderWidth;
-      op.strokePath(roundedRect(b.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2), std::max(0.0, L.cornerRadius - bw / 2)),
-                    QPen(L.borderColor, bw));
     }
   }
   p.resetTransform();
   p.setOpacity(p.opacity() * alpha);
-  p.drawImage(0, 0, off);
+  p.drawImage(area.topLeft(), off);
   p.restore();
 }
 
@@ -289,14 +318,28 @@ QImage snapshot(View* view, const QSizeF& size, double scale, bool opaque) {
   return img;
 }
 
+namespace {
+// The topmost window below the status bar that has a root controller decides the style;
+// without one the app-wide style shows.
+StatusBarStyle shownStatusBarStyle(const QList<Window*>& stacked) {
+  for (auto it = stacked.crbegin(); it != stacked.crend(); ++it) {
+    if ((*it)->windowLevel() >= kWindowLevelStatusBar) continue;
+    if (const auto style = ViewController::statusBarStyleFor(*it)) return *style;
+  }
+  return StatusBar::style();
+}
+}  // namespace
+
 void drawScreen(QPainter& p, bool withStatusBar) {
-  for (Window* w : Window::stackedWindows()) {
+  const QList<Window*> stacked = Window::stackedWindows();
+  for (Window* w : stacked) {
     w->layoutIfNeeded();
     drawViewTree(p, w);
   }
+  if (const Keyboard* keyboard = Keyboard::existing()) keyboard->draw(p);
   if (withStatusBar && !StatusBar::isHidden()) {
     const QRectF bar = StatusBar::frame();
-    const QColor ink = StatusBar::style() == StatusBar::Style::Light ? Qt::white : Qt::black;
+    const QColor ink = shownStatusBarStyle(stacked) == StatusBarStyle::Light ? Qt::white : Qt::black;
     if (StatusBar::inCall()) p.fillRect(bar, QColor(76, 217, 100));
     auto& metrics = TextMetrics::shared();
     const QFont font = metrics.font(12, true);

@@ -14,10 +14,10 @@ Switch::Switch(QObject* parent) : Control(parent) {
   m_thumb = new View();
   m_thumb->setUserInteractionEnabled(false);
   m_thumb->setBackgroundColor(m_thumbTint);
-  m_thumb->layer().cornerRadius = 13.5;
-  m_thumb->layer().shadowOpacity = 0.25;
-  m_thumb->layer().shadowOffset = QSizeF(0, 2);
-  m_thumb->layer().shadowRadius = 2;
+  m_thumb->layer().setCornerRadius(13.5);
+  m_thumb->layer().setShadowOpacity(0.25);
+  m_thumb->layer().setShadowOffset(QSizeF(0, 2));
+  m_thumb->layer().setShadowRadius(2);
   addSubview(m_thumb);
   layoutSubviews();
 }
@@ -46,7 +46,7 @@ void Switch::setThumbTintColor(const QColor& c) {
 void Switch::layoutSubviews() {
   const QRectF b = bounds();
   const double d = b.height() - 4;
-  m_thumb->layer().cornerRadius = d / 2;
+  m_thumb->layer().setCornerRadius(d / 2);
   m_thumb->setFrame(QRectF(m_on ? b.right() - 2 - d : b.x() + 2, b.y() + 2, d, d));
 }
 

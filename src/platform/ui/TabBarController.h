@@ -39,6 +39,7 @@ class TabBarController : public ViewController {
   int selectedIndex() const { return m_selected; }
   void setSelectedIndex(int index);
   ViewController* selectedViewController() const { return m_tabs.value(m_selected); }
+  ViewController* childViewControllerForStatusBarStyle() const override { return selectedViewController(); }
   TabBar* tabBar();
 
   void loadView() override;

@@ -312,7 +312,7 @@ void TableViewCell::layoutSubviews() {
   }
 }
 
-QString TableViewCell::visibleText() const { return m_text ? m_text->text() : QString(); }
+QString TableViewCell::visibleText() const { return textOfSubviews(); }
 
 bool TableViewCell::canPerformAction(const QString& action, QObject* sender) const {
   auto* table = qobject_cast<TableView*>(superview());

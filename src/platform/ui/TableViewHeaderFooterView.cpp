@@ -27,6 +27,6 @@ void TableViewHeaderFooterView::layoutSubviews() {
   if (m_label) m_label->setFrame(QRectF(15, 0, std::max(0.0, bounds().width() - 30), bounds().height()));
 }
 
-QString TableViewHeaderFooterView::visibleText() const { return m_label ? m_label->text() : QString(); }
+QString TableViewHeaderFooterView::visibleText() const { return textOfSubviews(); }
 
 }  // namespace zq::ui

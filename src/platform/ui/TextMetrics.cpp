@@ -3,6 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/LruCache.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
@@ -60,10 +61,22 @@ TextMetrics& TextMetrics::shared() {
 
 void TextMetrics::install(std::shared_ptr<TextMetrics> metrics) { installed() = std::move(metrics); }
 
-QFont TextMetrics::font(double size, bool bold) const {
+namespace {
+QFont::Weight qtWeight(FontWeight weight) {
+  switch (weight) {
+    case FontWeight::Regular: return QFont::Normal;
+    case FontWeight::Medium: return QFont::Medium;
+    case FontWeight::Semibold: return QFont::DemiBold;
+    case FontWeight::Bold: return QFont::Bold;
+  }
+  return QFont::Normal;
+}
+}  // namespace
+
+QFont TextMetrics::font(double size, FontWeight weight) const {
   QFont f;
   f.setPointSizeF(size);
-  f.setBold(bold);
+  f.setWeight(qtWeight(weight));
   return f;
 }
 
@@ -568,10 +581,24 @@ QString FontTextMetrics::family() {
   return g_family;
 }
 
-QFont FontTextMetrics::font(double size, bool bold) const {
+namespace {
+// The family's medium face, registered the first time a medium or semibold font is asked
+// for (most screens never do, and start-up does not pay for it).
+void registerMediumFace() {
+  static const bool registered = [] {
+    const QString file = QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc");
+    return QFileInfo::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
+  }();
+  Q_UNUSED(registered);
+}
+}  // namespace
+
+QFont FontTextMetrics::font(double size, FontWeight weight) const {
+  if (weight == FontWeight::Medium || weight == FontWeight::Semibold) registerMediumFace();
   QFont f(g_family.isEmpty() ? QStringLiteral("Sans") : g_family);
   f.setPointSizeF(size);
-  f.setWeight(bold ? QFont::Bold : QFont::Normal);
+  // The nearest installed face draws the weight (Qt's matching by weight).
+  f.setWeight(qtWeight(weight));
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setKerning(true);
   return f;

@@ -17,6 +17,9 @@ class QPainter;
 
 namespace zq::ui {
 
+// The weights of the system font.
+enum class FontWeight { Regular, Medium, Semibold, Bold };
+
 struct TextLayoutOptions {
   QSizeF maxSize{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
   LineBreakMode lineBreak = LineBreakMode::WordWrap;
@@ -64,7 +67,8 @@ class TextMetrics {
   static void install(std::shared_ptr<TextMetrics> metrics);
 
   // The system font at `size` points.
-  virtual QFont font(double size, bool bold = false) const;
+  QFont font(double size, bool bold = false) const { return font(size, bold ? FontWeight::Bold : FontWeight::Regular); }
+  virtual QFont font(double size, FontWeight weight) const;
   // Width of `text` on one line in `font` with `kern` added after each character.
   virtual double advance(const QString& text, const QFont& font, double kern) const = 0;
   virtual double ascent(const QFont& font) const = 0;
@@ -98,12 +102,14 @@ class TextMetrics {
   std::unique_ptr<Cache> m_cache;
 };
 
-// Measures with the bundled Noto Sans CJK SC (Regular and Bold), hinting off, design
-// metrics on, sizes in points.
+// Measures with the bundled Noto Sans CJK SC, hinting off, design metrics on, sizes in
+// points. Medium and semibold use the family's medium face where it is installed; without
+// it medium draws with the regular face and semibold with the bold one.
 class FontTextMetrics : public TextMetrics {
  public:
   FontTextMetrics();
-  QFont font(double size, bool bold = false) const override;
+  using TextMetrics::font;
+  QFont font(double size, FontWeight weight) const override;
   double advance(const QString& text, const QFont& font, double kern) const override;
   double ascent(const QFont& font) const override;
   double descent(const QFont& font) const override;

@@ -11,7 +11,9 @@
 #include "platform/ui/Window.h"
 
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
+#include <functional>
 
 namespace zq::ui {
 
@@ -361,6 +363,27 @@ void View::setTintColor(const QColor& c) {
 }
 
 void View::drawRect(QPainter&, const QRectF&) {}
+
+QString View::textOfSubviews() const {
+  std::vector<std::pair<QRectF, QString>> found;
+  std::function<void(const View*)> gather = [&](const View* v) {
+    for (const View* sub : v->subviews()) {
+      if (sub->isHidden() || sub->alpha() <= 0.01) continue;
+      const QString text = sub->visibleText();
+      if (text.isEmpty()) gather(sub);
+      else found.emplace_back(sub->convertRectTo(sub->bounds(), this), text);
+    }
+  };
+  gather(this);
+  // Reading order: by line (top), then from the left.
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    if (a.first.top() != b.first.top()) return a.first.top() < b.first.top();
+    return a.first.left() < b.first.left();
+  });
+  QStringList parts;
+  for (const auto& [rect, text] : found) parts << text;
+  return parts.join(QLatin1Char(' '));
+}
 
 void View::setNeedsDisplay() {
   if (window()) Window::requestDisplay();

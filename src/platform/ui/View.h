@@ -225,6 +225,10 @@ class View : public Responder {
 
   // The text a person reads on this view (labels, titles, fields), for finding and dumps.
   virtual QString visibleText() const { return {}; }
+  // The visible text of the views inside that show text (labels, buttons, fields; the
+  // nearest one down each branch), in reading order, joined by spaces; hidden views are
+  // skipped. Containers such as cells answer this as their visible text.
+  QString textOfSubviews() const;
 
   PropertyBag& associated() { return m_bag; }
   const PropertyBag& associated() const { return m_bag; }

@@ -436,4 +436,19 @@ QRectF ViewController::contentRectForChild(const ViewController*) const {
   return m_view ? m_view->bounds() : QRectF();
 }
 
+void ViewController::setNeedsStatusBarAppearanceUpdate() { Window::requestDisplay(); }
+
+std::optional<StatusBarStyle> ViewController::statusBarStyleFor(const Window* window) {
+  ViewController* vc = rootViewController(window);
+  if (!vc) return std::nullopt;
+  // Bounded: a controller naming itself (or a cycle) must not hang the frame.
+  for (int depth = 0; depth < 32; ++depth) {
+    ViewController* next = vc->presentedViewController();
+    if (!next) next = vc->childViewControllerForStatusBarStyle();
+    if (!next || next == vc) break;
+    vc = next;
+  }
+  return vc->preferredStatusBarStyle();
+}
+
 }  // namespace zq::ui

@@ -15,11 +15,13 @@
 // content (between the old top and 0) to the new top. A bar that is opaque places the view below it, so it covers nothing.
 #include "platform/ui/PropertyBag.h"
 #include "platform/ui/Responder.h"
+#include "platform/ui/StatusBarStyle.h"
 
 #include <QList>
 #include <QPointer>
 #include <QRectF>
 #include <functional>
+#include <optional>
 
 namespace zq::ui {
 
@@ -65,6 +67,18 @@ class ViewController : public Responder {
   bool automaticallyAdjustsScrollViewInsets() const { return m_adjustInsets; }
   // Off takes back the insets it gave; either way at the next layout of the view.
   void setAutomaticallyAdjustsScrollViewInsets(bool on);
+
+  // ---- status bar ----
+  // The status bar's look while this controller fills the screen.
+  virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }
+  // The child whose preference counts instead of this controller's (containers: the
+  // screen they show).
+  virtual ViewController* childViewControllerForStatusBarStyle() const { return nullptr; }
+  // The preference changed: the status bar reads it again on the next frame.
+  void setNeedsStatusBarAppearanceUpdate();
+  // The style over `window`: its root controller's, followed through what it presents
+  // and the children it names; none when the window has no root controller.
+  static std::optional<StatusBarStyle> statusBarStyleFor(const Window* window);
 
   // ---- relations ----
   ViewController* parentViewController() const { return m_parent; }

@@ -3,6 +3,7 @@
 // level and order of showing. Windows route touches into their trees, hold the first
 // responder, and keep the process-wide window list, key window and status bar.
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/StatusBarStyle.h"
 #include "platform/ui/View.h"
 
 #include <QPointer>
@@ -86,7 +87,9 @@ class Window : public View {
 // The status bar overlays the top of the screen (it is not an inset).
 class StatusBar {
  public:
-  enum class Style { Default, Light };
+  using Style = StatusBarStyle;
+  // The app-wide style, shown over windows that have no root controller (a controller's
+  // preferred style wins, see ViewController::statusBarStyleFor).
   static Style style();
   static void setStyle(Style style, bool animated = false);
   static bool isHidden();

@@ -1,16 +1,22 @@
 // The driver: finding views, visibility, taps that respect the hit test, drags through
 // the scroll pipeline, clock control, dumps and PNGs.
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/Window.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace zq::ui {
@@ -117,6 +123,213 @@ TEST_F(Driver, DragsAdvancesTimeAndSavesPngs) {
   EXPECT_EQ(QImage(path).size(), QSize(750, 1334));
   const QImage part = driver->render(bar, 3);
   EXPECT_EQ(part.size(), QSize(1125, 132));
+}
+
+TEST_F(Driver, FindsByShortClassNamesTypesAndTextPatterns) {
+  EXPECT_EQ(driver->findAllByClass("Button"), driver->findAllByClass("zq::ui::Button"));
+  EXPECT_EQ(driver->findAllByClass("Button").size(), 3);
+  EXPECT_EQ(driver->findAllByClass("Control").size(), 3) << "a class it inherits";
+  EXPECT_TRUE(driver->findAllByClass("ton").isEmpty()) << "a short name is a whole name";
+  EXPECT_TRUE(driver->findAllByClass("ui::Button").isEmpty()) << "a qualified name is the full name";
+  EXPECT_EQ(driver->findByPath("View/Button[2]"), driver->findByTag(102));
+  const QList<Button*> buttons = driver->findAll<Button>();
+  ASSERT_EQ(buttons.size(), 3);
+  EXPECT_EQ(buttons[1]->tag(), 101);
+  EXPECT_EQ(driver->findAll<Label>(bar).size(), 4) << "three title labels and the clipped label";
+  EXPECT_EQ(driver->findAllByText("Tab 1").first(), driver->findByTag(101));
+  EXPECT_EQ(driver->findAllByText(QRegularExpression("^Tab [02]$")).size(), 4) << "two buttons and their labels";
+  EXPECT_EQ(driver->findAllByText(QRegularExpression("clipping")).size(), 1);
+  EXPECT_TRUE(driver->findAllByText(QRegularExpression("^Tab$")).isEmpty());
+}
+
+TEST_F(Driver, TapSaysWhyItFailed) {
+  auto* disabled = new Button;
+  disabled->setTitle("Off");
+  disabled->setFrame(QRectF(0, 200, 100, 40));
+  disabled->setEnabled(false);
+  int disabledTaps = 0;
+  disabled->addTarget(nullptr, TouchUpInside, [&](Control*) { ++disabledTaps; });
+  root->addSubview(disabled);
+  auto* offScreen = new Button;
+  offScreen->setTitle("Far");
+  offScreen->setFrame(QRectF(400, 200, 100, 40));
+  root->addSubview(offScreen);
+  auto* inert = new View(QRectF(0, 300, 100, 40));
+  inert->setUserInteractionEnabled(false);
+  auto* inside = new Button;
+  inside->setTitle("Inside");
+  inside->setFrame(inert->bounds());
+  inert->addSubview(inside);
+  root->addSubview(inert);
+  driver->settle();
+  View* tab0 = driver->findByTag(100);
+  struct Case {
+    const char* name;
+    std::function<bool()> tap;
+    QString reason;
+    std::function<void()> undo;
+  };
+  View* cover = nullptr;
+  const std::vector<Case> cases = {
+      {"missing view", [&] { return driver->tap(nullptr); }, "not found", {}},
+      {"missing text", [&] { return driver->tapText("No such text"); }, "not found: no view shows the text \"No such text\"", {}},
+      {"hidden", [&] { bar->setHidden(true); return driver->tap(tab0); }, "hidden: its ancestor zq::ui::View", [&] { bar->setHidden(false); }},
+      {"transparent", [&] { tab0->setAlpha(0); return driver->tap(tab0); }, "hidden: the view has alpha 0", [&] { tab0->setAlpha(1); }},
+      {"clipped", [&] { return driver->tapText("Hidden by clipping"); }, "outside the window: zq::ui::Label \"Hidden by clipping\"", {}},
+      {"off screen", [&] { return driver->tap(offScreen); }, "outside the window: zq::ui::Button \"Far\" at (400, 200, 100, 40)", {}},
+      {"disabled", [&] { return driver->tap(disabled); }, "disabled: zq::ui::Button \"Off\"", {}},
+      {"no interaction", [&] { return driver->tap(inside); }, "disabled: user interaction is off on its ancestor zq::ui::View", {}},
+      {"covered", [&] {
+         cover = new View(QRectF(0, 20, 375, 44));
+         root->addSubview(cover);
+         return driver->tap(tab0);
+       }, "covered by zq::ui::View at (0, 20, 375, 44)", [&] { delete cover; }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(c.tap()) << c.name;
+    EXPECT_TRUE(driver->lastFailure().startsWith(c.reason)) << c.name << ": " << driver->lastFailure().toStdString();
+    if (c.undo) c.undo();
+  }
+  EXPECT_EQ(disabledTaps, 0);
+  EXPECT_TRUE(tapped.isEmpty());
+  EXPECT_TRUE(driver->tap(tab0)) << driver->lastFailure().toStdString();
+  EXPECT_TRUE(driver->lastFailure().isEmpty());
+  EXPECT_EQ(tapped, QList<int>{0});
+}
+
+TEST_F(Driver, SettleRunsQueuedAndDueWorkUntilIdleWithoutMovingTheClock) {
+  QStringList ran;
+  dispatchMain([&] {
+    ran << "main";
+    dispatchAfter(0, [&] {
+      ran << "due now";
+      dispatchMain([&] {
+        ran << "main again";
+        root->setNeedsLayout();
+      });
+    });
+  });
+  dispatchAfter(10, [&] { ran << "later"; });
+  const qint64 now = Clock::current()->mediaTimeMs();
+  EXPECT_TRUE(driver->settle());
+  EXPECT_EQ(ran, (QStringList{"main", "due now", "main again"}));
+  EXPECT_EQ(Clock::current()->mediaTimeMs(), now);
+  EXPECT_FALSE(root->needsLayout()) << "the layout pass asked for ran";
+  // Work that keeps re-posting itself: settle gives up after its bound.
+  bool stop = false;
+  std::function<void()> again = [&] {
+    if (!stop) dispatchMain(again);
+  };
+  dispatchMain(again);
+  EXPECT_FALSE(driver->settle());
+  stop = true;
+  EXPECT_TRUE(driver->settle());
+  driver->advance(10);
+  EXPECT_EQ(ran.last(), "later");
+}
+
+class TwoLabelCell : public TableViewCell {
+ public:
+  explicit TwoLabelCell(const QString& id) : TableViewCell(Style::Default, id) {
+    // Added right to left and bottom to top: the text reads in screen order anyway.
+    duration = new Label;
+    duration->setFrame(QRectF(300, 10, 60, 20));
+    contentView()->addSubview(duration);
+    note = new Label;
+    note->setFrame(QRectF(15, 30, 200, 14));
+    contentView()->addSubview(note);
+    title = new Label;
+    title->setFrame(QRectF(15, 10, 200, 20));
+    contentView()->addSubview(title);
+  }
+  Label *title, *duration, *note;
+};
+
+class TwoHundredRows : public TableViewDataSource {
+ public:
+  int numberOfRowsInSection(TableView*, int) override { return 200; }
+  TableViewCell* cellForRowAtIndexPath(TableView* tv, const IndexPath& p) override {
+    auto* c = static_cast<TwoLabelCell*>(tv->dequeueReusableCell("two", p));
+    c->title->setText(QString("第%1章").arg(p.row + 1));
+    c->duration->setText("12:30");
+    c->note->setText("已下载");
+    c->note->setHidden(p.row % 2 == 1);
+    return c;
+  }
+};
+
+TEST_F(Driver, CellsByIndexPathAndTheirLabelsText) {
+  auto* table = new TableView;
+  table->setFrame(QRectF(0, 64, 375, 603));
+  table->registerCellClass("two", [](const QString& id) { return new TwoLabelCell(id); });
+  TwoHundredRows rows;
+  table->setDataSource(&rows);
+  root->addSubview(table);
+  driver->settle();
+  TableViewCell* first = driver->cellAt(table, {0, 0});
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->visibleText(), "第1章 12:30 已下载");
+  TableViewCell* far = driver->cellAt(table, {0, 150});
+  ASSERT_NE(far, nullptr) << "scrolled into view";
+  EXPECT_TRUE(driver->isVisibleOnScreen(far));
+  EXPECT_EQ(far->visibleText(), "第151章 12:30 已下载");
+  EXPECT_EQ(driver->cellAt(table, {0, 151})->visibleText(), "第152章 12:30") << "a hidden label is not read";
+  EXPECT_EQ(driver->findByText("第151章 12:30 已下载"), far);
+  EXPECT_EQ(driver->cellAt(table, {0, 200}), nullptr);
+  EXPECT_EQ(driver->cellAt(table, {1, 0}), nullptr);
+}
+
+TEST(DriverImages, ComparisonToleratesSmallDifferencesAndMarksTheRest) {
+  QImage a(4, 2, QImage::Format_ARGB32);
+  a.fill(QColor(100, 100, 100));
+  QImage b = a;
+  b.setPixelColor(1, 0, QColor(110, 100, 100));  // within 16
+  b.setPixelColor(2, 1, QColor(100, 100, 160));  // beyond
+  const auto d = UiDriver::compareImages(a, b, 16);
+  ASSERT_TRUE(d.sameSize);
+  EXPECT_EQ(d.differing, 1);
+  EXPECT_EQ(d.maxDelta, 60);
+  EXPECT_EQ(d.diff.pixelColor(2, 1), QColor(Qt::red));
+  EXPECT_NE(d.diff.pixelColor(1, 0), QColor(Qt::red));
+  EXPECT_EQ(UiDriver::compareImages(a, b, 60).differing, 0);
+  EXPECT_FALSE(UiDriver::compareImages(a, a.copy(0, 0, 4, 1), 16).sameSize);
+}
+
+TEST_F(Driver, ReferenceChecksRecordOnRequestAndExplainMismatches) {
+  const QString refs = zq::test::testRoot() + "/reference", out = zq::test::testRoot() + "/out";
+  driver->setReferenceFolders(refs, out);
+  auto missing = driver->checkPng("bar", bar);
+  EXPECT_FALSE(missing);
+  EXPECT_TRUE(missing.message.contains("ZQ_UPDATE_REFERENCES=1")) << missing.message.toStdString();
+  EXPECT_FALSE(driver->checkTree("bar", bar));
+
+  qputenv("ZQ_UPDATE_REFERENCES", "1");
+  EXPECT_TRUE(driver->checkPng("bar", bar));
+  EXPECT_TRUE(driver->checkTree("bar", bar));
+  qunsetenv("ZQ_UPDATE_REFERENCES");
+  EXPECT_TRUE(QFileInfo::exists(refs + "/bar.png"));
+  EXPECT_TRUE(driver->checkPng("bar", bar));
+  EXPECT_TRUE(driver->checkTree("bar", bar));
+
+  bar->setBackgroundColor(Qt::blue);
+  const auto changed = driver->checkPng("bar", bar);
+  EXPECT_FALSE(changed);
+  EXPECT_TRUE(changed.message.contains("pixels differ")) << changed.message.toStdString();
+  const QImage diff(out + "/bar.diff.png");
+  ASSERT_FALSE(diff.isNull());
+  EXPECT_EQ(diff.pixelColor(2, 2), QColor(Qt::red)) << "the bar's background changed";
+  EXPECT_TRUE(QFileInfo::exists(out + "/bar.actual.png"));
+
+  driver->findByTag(101)->setTag(7);
+  const auto tree = driver->checkTree("bar", bar);
+  EXPECT_FALSE(tree);
+  QFile reference(refs + "/bar.tree.txt");
+  ASSERT_TRUE(reference.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(reference.readAll()).split('\n');
+  const int line = int(std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("tag=101"); }) -
+                       lines.begin()) + 1;
+  EXPECT_TRUE(tree.message.contains(QString("at line %1:").arg(line))) << tree.message.toStdString();
+  EXPECT_TRUE(tree.message.contains("tag=7")) << tree.message.toStdString();
 }
 
 }  // namespace

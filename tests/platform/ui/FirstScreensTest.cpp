@@ -36,6 +36,7 @@ class FirstScreens : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     resetMisuseCount();
+    driver->setReferenceFolders(zq::test::referenceDir(), zq::test::outputDir() + "/screens");
   }
   void TearDown() override {
     ViewController::setRootViewController(window.get(), nullptr);
@@ -49,6 +50,12 @@ class FirstScreens : public UiTest {
     const QImage img(path);
     EXPECT_EQ(img.size(), QSize(750, 1334));
     EXPECT_EQ(misuseCount(), 0);
+    const auto screen = driver->checkPng(QFileInfo(name).completeBaseName());
+    EXPECT_TRUE(screen) << screen.message.toStdString();
+  }
+  void checkTree(const QString& name, View* root) {
+    const auto tree = driver->checkTree(name, root);
+    EXPECT_TRUE(tree) << tree.message.toStdString();
   }
 };
 
@@ -108,14 +115,14 @@ TEST_F(FirstScreens, MainTabsWithCustomBarAndChapterListInEditMode) {
   auto* play = new Button;
   play->setFrame(QRectF(375 / 2.0 - 27.5, -12, 55, 55));
   play->setBackgroundColor(kAccent);
-  play->layer().cornerRadius = 27.5;
+  play->layer().setCornerRadius(27.5);
   bar->addSubview(play);
   auto* badge = new Label(QStringLiteral("3"));
   badge->setFrame(QRectF(375 - 40, 4, 16, 16));
   badge->setBackgroundColor(Qt::red);
   badge->setTextColor(Qt::white);
   badge->setTextAlignment(TextAlignment::Center);
-  badge->layer().cornerRadius = 8;
+  badge->layer().setCornerRadius(8);
   bar->addSubview(badge);
   tabs->view()->addSubview(bar);
   driver->settle();
@@ -126,14 +133,21 @@ TEST_F(FirstScreens, MainTabsWithCustomBarAndChapterListInEditMode) {
   EXPECT_EQ(chapters->table->indexPathsForSelectedRows(), (QList<IndexPath>{{0, 31}, {0, 33}}));
   EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("章节列表"))));
   save("01-tabs-chapter-list.png");
+  checkTree("01-tabs-chapter-list", chapters->table);
 }
+
+// The player is a dark screen: light status bar text.
+class Player : public ViewController {
+ public:
+  StatusBarStyle preferredStatusBarStyle() const override { return StatusBarStyle::Light; }
+};
 
 TEST_F(FirstScreens, FullScreenPlayerPresentedNavigationWrapped) {
   auto* home = new ViewController;
   auto* nav = new NavigationController(home);
   ViewController::setRootViewController(window.get(), nav);
   driver->settle();
-  auto* player = new ViewController;
+  auto* player = new Player;
   player->setTitle(QStringLiteral("正在播放"));
   auto* wrapper = new NavigationController(player);
   nav->presentViewController(wrapper, true);
@@ -150,7 +164,7 @@ TEST_F(FirstScreens, FullScreenPlayerPresentedNavigationWrapped) {
   auto* cover = new ImageView;
   cover->setFrame(QRectF(375 / 2.0 - 120, 50, 240, 240));
   cover->setBackgroundColor(kAccent);
-  cover->layer().cornerRadius = 120;
+  cover->layer().setCornerRadius(120);
   cover->setClipsToBounds(true);
   pager->addSubview(cover);
   auto* slider = new Slider;
@@ -161,9 +175,9 @@ TEST_F(FirstScreens, FullScreenPlayerPresentedNavigationWrapped) {
   playButton->setTitle(QStringLiteral("暂停"));
   playButton->setTitleColor(Qt::white);
   playButton->setFrame(QRectF(375 / 2.0 - 32, 540, 64, 64));
-  playButton->layer().borderWidth = 1.5;
-  playButton->layer().borderColor = Qt::white;
-  playButton->layer().cornerRadius = 32;
+  playButton->layer().setBorderWidth(1.5);
+  playButton->layer().setBorderColor(Qt::white);
+  playButton->layer().setCornerRadius(32);
   pv->addSubview(playButton);
   EXPECT_EQ(nav->presentedViewController(), wrapper);
   EXPECT_TRUE(player->isVisible());
@@ -223,7 +237,7 @@ class Letters : public ViewController, public TableViewDataSource, public TableV
       l->setObjectName("bubble");
       l->setNumberOfLines(0);
       l->setFont(TextMetrics::shared().font(15));
-      l->layer().cornerRadius = 8;
+      l->layer().setCornerRadius(8);
       c->contentView()->addSubview(l);
     }
     const QSizeF s = bubble(p.row);
@@ -246,6 +260,7 @@ TEST_F(FirstScreens, LetterConversationWithTheKeyboardUp) {
   ASSERT_TRUE(driver->type(QStringLiteral("收到")));
   EXPECT_EQ(letters->toolBar->frame().bottom(), 667 - 258);
   save("03-letters.png");
+  checkTree("03-letters", letters->view());
 }
 
 class Pages : public CollectionViewDataSource, public CollectionViewDelegate {

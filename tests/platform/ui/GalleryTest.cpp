@@ -147,7 +147,7 @@ TEST_F(Gallery, Buttons) {
   auto* custom = new Button;
   custom->setTitle(QStringLiteral("立即购买"));
   custom->setBackgroundColor(QColor(0xe6, 0x4b, 0x3c));
-  custom->layer().cornerRadius = 22;
+  custom->layer().setCornerRadius(22);
   custom->setFrame(QRectF(16, y, 343, 44));
   root->addSubview(custom);
   y += 56;
@@ -292,12 +292,12 @@ TEST_F(Gallery, ImagesLayersAndScrolling) {
   y += 24;
   auto* card = new View(QRectF(16, y, 100, 70));
   card->setBackgroundColor(Qt::white);
-  card->layer().cornerRadius = 8;
-  card->layer().borderWidth = 0.5;
-  card->layer().borderColor = QColor(0xcc, 0xcc, 0xcc);
-  card->layer().shadowOpacity = 0.3;
-  card->layer().shadowOffset = QSizeF(0, 2);
-  card->layer().shadowRadius = 4;
+  card->layer().setCornerRadius(8);
+  card->layer().setBorderWidth(0.5);
+  card->layer().setBorderColor(QColor(0xcc, 0xcc, 0xcc));
+  card->layer().setShadowOpacity(0.3);
+  card->layer().setShadowOffset(QSizeF(0, 2));
+  card->layer().setShadowRadius(4);
   root->addSubview(card);
   auto* gradient = new View(QRectF(132, y, 100, 70));
   auto g = std::make_shared<GradientLayer>();

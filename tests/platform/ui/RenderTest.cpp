@@ -2,9 +2,17 @@
 // shadows, at scale 2 with antialiased edges.
 #include "UiTestFixture.h"
 #include "platform/ui/BlurView.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Layer.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/ViewController.h"
+#include "support/TestSupport.h"
+
+#include <QPainter>
 
 namespace zq::ui::test {
 namespace {
@@ -45,9 +53,9 @@ TEST(Render, ClippingFollowsTheCornerRadiusAndTheBorderIsOnTop) {
   View canvas(QRectF(0, 0, 40, 40));
   auto* box = new View(QRectF(0, 0, 40, 40));
   box->setClipsToBounds(true);
-  box->layer().cornerRadius = 20;
-  box->layer().borderWidth = 2;
-  box->layer().borderColor = Qt::red;
+  box->layer().setCornerRadius(20);
+  box->layer().setBorderWidth(2);
+  box->layer().setBorderColor(Qt::red);
   auto* fill = new View(QRectF(-10, -10, 60, 60));
   fill->setBackgroundColor(Qt::green);
   box->addSubview(fill);
@@ -68,9 +76,9 @@ TEST(Render, MaskPathAndShadow) {
   canvas.addSubview(dot);
   auto* card = new View(QRectF(35, 10, 20, 20));
   card->setBackgroundColor(Qt::white);
-  card->layer().shadowOpacity = 1;
-  card->layer().shadowOffset = QSizeF(0, 3);
-  card->layer().shadowRadius = 2;
+  card->layer().setShadowOpacity(1);
+  card->layer().setShadowOffset(QSizeF(0, 3));
+  card->layer().setShadowRadius(2);
   canvas.addSubview(card);
   const QImage img = renderView(&canvas, 2);
   EXPECT_EQ(at(img, 21, 21).alpha(), 0) << "outside the circle";
@@ -146,6 +154,200 @@ TEST(Render, BlurViewSoftensWhatLiesBehindAndTints) {
   const QImage half = renderView(&canvas, 2);
   EXPECT_GT(at(half, 36, 20).red(), 60);
   EXPECT_LT(at(half, 5, 20).red(), at(soft, 5, 20).red()) << "half the tint over the black";
+}
+
+TEST(Render, RoundedClipsInsideGroupsAndMasksAwayFromTheOrigin) {
+  // Off-screen passes cover only the view's own area: what it draws must land where it
+  // would without one, overflowing subviews included.
+  View canvas(QRectF(0, 0, 100, 60));
+  canvas.setBackgroundColor(Qt::white);
+  auto* group = new View(QRectF(10, 10, 20, 20));
+  group->setAlpha(0.5);
+  auto* inside = new View(QRectF(0, 0, 20, 20));
+  inside->setBackgroundColor(Qt::red);
+  auto* overflow = new View(QRectF(25, 0, 10, 10));  // outside the group's bounds
+  overflow->setBackgroundColor(Qt::red);
+  group->addSubview(inside);
+  group->addSubview(overflow);
+  canvas.addSubview(group);
+  auto* rounded = new View(QRectF(60, 10, 30, 30));
+  rounded->setAlpha(0.5);
+  rounded->setClipsToBounds(true);
+  rounded->layer().setCornerRadius(15);
+  auto* fill = new View(QRectF(0, 0, 30, 30));
+  fill->setBackgroundColor(Qt::blue);
+  rounded->addSubview(fill);
+  canvas.addSubview(rounded);
+  auto* masked = new View(QRectF(10, 40, 20, 20));
+  masked->setBackgroundColor(Qt::green);
+  auto mask = std::make_shared<ShapeLayer>();
+  mask->frame = QRectF(0, 0, 20, 20);
+  mask->path.addEllipse(QRectF(0, 0, 20, 20));
+  masked->layer().maskLayer = mask;
+  canvas.addSubview(masked);
+  const QImage img = renderView(&canvas, 2);
+  EXPECT_NEAR(at(img, 40, 40).green(), 127, 2) << "group at half alpha";
+  EXPECT_NEAR(at(img, 75, 30).green(), 127, 2) << "its overflowing subview is drawn too";
+  EXPECT_EQ(at(img, 121, 21), QColor(Qt::white)) << "rounded corner cut inside a group";
+  EXPECT_NEAR(at(img, 150, 50).red(), 127, 2);
+  EXPECT_EQ(at(img, 21, 81), QColor(Qt::white)) << "the mask layer cuts the corner";
+  EXPECT_EQ(at(img, 40, 100), QColor(Qt::green));
+  // The rounded edge is antialiased: partly covered pixels blend.
+  int blended = 0;
+  for (int x = 120; x < 180; ++x) blended += at(img, x, 22).red() > 140 && at(img, x, 22).red() < 250;
+  EXPECT_GT(blended, 0);
+}
+
+TEST(Render, AClippingLayerClipsItsShadow) {
+  View canvas(QRectF(0, 0, 40, 40));
+  canvas.setBackgroundColor(Qt::white);
+  auto* card = new View(QRectF(10, 5, 20, 20));
+  card->setBackgroundColor(Qt::white);
+  card->layer().setShadowOpacity(1);
+  card->layer().setShadowOffset(QSizeF(0, 4));
+  canvas.addSubview(card);
+  EXPECT_LT(at(renderView(&canvas, 2), 40, 55).red(), 200) << "shadow below the card";
+  card->setClipsToBounds(true);
+  EXPECT_EQ(at(renderView(&canvas, 2), 40, 55), QColor(Qt::white));
+}
+
+TEST(Render, LayerLookChangesAskForARedraw) {
+  int requests = 0;
+  Window::setDisplayRequestHandler([&] { ++requests; });
+  View view(QRectF(0, 0, 10, 10));
+  Layer& layer = view.layer();
+  renderView(&view, 1);
+  EXPECT_FALSE(layer.needsDisplay()) << "drawing clears the mark";
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"corner radius", [&] { layer.setCornerRadius(4); }},
+      {"border width", [&] { layer.setBorderWidth(1); }},
+      {"border colour", [&] { layer.setBorderColor(Qt::red); }},
+      {"shadow colour", [&] { layer.setShadowColor(Qt::blue); }},
+      {"shadow offset", [&] { layer.setShadowOffset(QSizeF(1, 1)); }},
+      {"shadow opacity", [&] { layer.setShadowOpacity(0.5); }},
+      {"shadow radius", [&] { layer.setShadowRadius(6); }},
+      {"shadow path", [&] { layer.setShadowPath(QPainterPath(QPointF(1, 1))); }},
+      {"opacity", [&] { layer.setOpacity(0.5); }},
+  };
+  for (const auto& [name, change] : changes) {
+    const int before = requests;
+    change();
+    EXPECT_EQ(requests, before + 1) << name;
+    EXPECT_TRUE(layer.needsDisplay()) << name;
+    renderView(&view, 1);
+    change();  // the same value again: nothing to redraw
+    EXPECT_EQ(requests, before + 1) << name;
+    EXPECT_FALSE(layer.needsDisplay()) << name;
+  }
+  Window::setDisplayRequestHandler({});
+}
+
+// ---- the screen's chrome: status bar and keyboard
+
+class DarkScreen : public ViewController {
+ public:
+  explicit DarkScreen(StatusBarStyle style) : m_style(style) {}
+  void loadView() override {
+    ViewController::loadView();
+    view()->setBackgroundColor(Qt::black);
+  }
+  StatusBarStyle preferredStatusBarStyle() const override { return m_style; }
+  StatusBarStyle m_style;
+};
+
+// The brightest pixel of the status bar band over a black screen.
+int statusBarBrightness(const QImage& screen) {
+  int most = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < screen.width(); ++x) most = std::max(most, qGray(screen.pixel(x, y)));
+  return most;
+}
+
+TEST_F(UiTest, TheStatusBarFollowsTheShownControllersPreferredStyle) {
+  auto* nav = new NavigationController(new DarkScreen(StatusBarStyle::Default));
+  nav->setNavigationBarHidden(true, false);
+  ViewController::setRootViewController(window.get(), nav);
+  driver->settle();
+  EXPECT_LT(statusBarBrightness(driver->render()), 60) << "dark text on the dark screen by default";
+  nav->pushViewController(new DarkScreen(StatusBarStyle::Light), false);
+  driver->settle();
+  EXPECT_GT(statusBarBrightness(driver->render()), 200) << "the navigation controller's top screen decides";
+  auto* player = new DarkScreen(StatusBarStyle::Default);
+  nav->presentViewController(player, false);
+  driver->settle();
+  EXPECT_LT(statusBarBrightness(driver->render()), 60) << "a presented screen decides over its presenter";
+  player->m_style = StatusBarStyle::Light;
+  player->setNeedsStatusBarAppearanceUpdate();
+  EXPECT_GT(statusBarBrightness(driver->render()), 200);
+  ViewController::setRootViewController(window.get(), nullptr);
+  driver->settle();
+}
+
+TEST_F(UiTest, TheKeyboardShowsAsAPanelWithKeysForTheFocusedField) {
+  root->setBackgroundColor(Qt::white);
+  auto* field = new TextField;
+  field->setFrame(QRectF(20, 100, 300, 30));
+  root->addSubview(field);
+  driver->settle();
+  const QImage before = driver->render(nullptr, 1);
+  EXPECT_EQ(before.pixelColor(5, 600), QColor(Qt::white));
+  field->becomeFirstResponder();
+  driver->settle();
+  ASSERT_TRUE(Keyboard::shared().isVisible());
+  const QRectF kb = Keyboard::shared().frame();
+  const QImage letters = driver->render(nullptr, 1);
+  EXPECT_EQ(letters.pixelColor(1, int(kb.top()) + 2), QColor(0xd1, 0xd4, 0xd9)) << "the keyboard's grey panel";
+  // Ten white letter keys across the first row, each with a dark letter on it.
+  const int rowY = int(kb.top() + 42 + 8 + 8);
+  int keys = 0;
+  for (int x = 1; x < letters.width(); ++x)
+    keys += letters.pixelColor(x, rowY) == QColor(Qt::white) && letters.pixelColor(x - 1, rowY) != QColor(Qt::white);
+  EXPECT_EQ(keys, 10);
+  int ink = 0;
+  for (int y = int(kb.top()) + 50; y < int(kb.top()) + 92; ++y)
+    for (int x = 0; x < 40; ++x) ink += qGray(letters.pixel(x, y)) < 100;
+  EXPECT_GT(ink, 10) << "the q key has its letter";
+  savePng(driver->render(), zq::test::outputDir() + "/keyboard-letters.png");
+
+  field->resignFirstResponder();
+  field->setKeyboardType(TextField::KeyboardType::NumberPad);
+  field->becomeFirstResponder();
+  driver->settle();
+  const QImage pad = driver->render(nullptr, 1);
+  const QRectF padFrame = Keyboard::shared().frame();
+  EXPECT_EQ(padFrame.height(), 216);
+  EXPECT_EQ(pad.pixelColor(60, int(padFrame.top()) + 10), QColor(Qt::white)) << "the 1 key";
+  EXPECT_EQ(pad.pixelColor(60, int(padFrame.bottom()) - 10), QColor(0xd1, 0xd4, 0xd9)) << "no key left of 0";
+  savePng(driver->render(), zq::test::outputDir() + "/keyboard-numbers.png");
+  field->resignFirstResponder();
+  driver->settle();
+  EXPECT_EQ(driver->render(nullptr, 1).pixelColor(5, 600), QColor(Qt::white)) << "gone with the focus";
+}
+
+TEST(Render, MediumAndSemiboldWeightsDrawBetweenRegularAndBold) {
+  auto& metrics = TextMetrics::shared();
+  auto ink = [&](FontWeight weight) {
+    QImage img(400, 60, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    img.setDotsPerMeterX(2835);
+    img.setDotsPerMeterY(2835);
+    QPainter p(&img);
+    metrics.drawText(p, QStringLiteral("墨鲸听书 Medium 中等"), metrics.font(24, weight), Qt::black, QPointF(2, 2));
+    p.end();
+    long sum = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) sum += 255 - qGray(img.pixel(x, y));
+    return sum;
+  };
+  EXPECT_EQ(metrics.font(15, FontWeight::Medium).weight(), QFont::Medium);
+  EXPECT_EQ(metrics.font(15, FontWeight::Semibold).weight(), QFont::DemiBold);
+  EXPECT_EQ(metrics.font(15, true), metrics.font(15, FontWeight::Bold));
+  const long regular = ink(FontWeight::Regular), medium = ink(FontWeight::Medium), semibold = ink(FontWeight::Semibold),
+             bold = ink(FontWeight::Bold);
+  EXPECT_LE(regular, medium);
+  EXPECT_LT(medium, semibold);
+  EXPECT_LE(semibold, bold);
+  EXPECT_GT(semibold, regular * 11 / 10) << "semibold is visibly heavier than regular";
 }
 
 }  // namespace
