@@ -14,8 +14,6 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
-#include "support/RatioReporter.h"
-
 namespace {
 
 using namespace zq::ui;
