@@ -64,6 +64,7 @@ class LaunchView : public zq::ui::View {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zq::files::createOwnerOnly();  // the app's files are its user's alone
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dunecast"));
 
