@@ -1,10 +1,13 @@
 #pragma once
 // The console table, and each benchmark's real time kept by its function name: the median
 // of its repetitions when they are asked for, else its run. A program reads the times of
-// its own code and of the floor after the run to print their ratio.
+// its own code and of the floor after the run to print their ratio, and with range() the
+// lowest and highest ratio of one repetition to the same repetition of the floor.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         m_medians[name] = run.GetAdjustedRealTime();
       } else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
         m_singles[name] = run.GetAdjustedRealTime();
+        m_repetitions[name].push_back(run.GetAdjustedRealTime());
       }
     }
   }
@@ -30,9 +34,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
     auto it = m_singles.find(name);
     return it == m_singles.end() ? 0.0 : it->second;
   }
+  // {0, 0} when either did not run.
+  std::pair<double, double> range(const std::string& ours, const std::string& floor) const {
+    const auto a = m_repetitions.find(ours), b = m_repetitions.find(floor);
+    if (a == m_repetitions.end() || b == m_repetitions.end()) return {0.0, 0.0};
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(a->second.size(), b->second.size()); ++i) {
+      if (b->second[i] > 0) ratios.push_back(a->second[i] / b->second[i]);
+    }
+    if (ratios.empty()) return {0.0, 0.0};
+    const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
+    return {*lo, *hi};
+  }
 
  private:
   std::map<std::string, double> m_medians, m_singles;
+  std::map<std::string, std::vector<double>> m_repetitions;
 };
 
 }  // namespace zq::bench

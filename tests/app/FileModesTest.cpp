@@ -46,7 +46,8 @@ TEST(FileModes, AFreshRunWritesOwnerOnlyFoldersAndFiles) {
   }
   EXPECT_TRUE(wrong.isEmpty()) << wrong.join(", ").toStdString();
   // What every launch writes; the walk above saw them.
-  for (const char* expected : {"Documents/quarlo", "Library/Preferences/standard.json", "Library/device-identifier"}) {
+  for (const char* expected : {"Documents/quarlo", "Library/Preferences/standard.json", "Library/advertisingIdentifier",
+                               "Keychain/items.json"}) {
     EXPECT_TRUE(files.contains(expected)) << expected << " not in " << files.join(", ").toStdString();
   }
 }
