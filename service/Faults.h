@@ -11,7 +11,7 @@
 namespace zqs {
 
 struct Fault {
-  enum class Body { Normal, Empty, Malformed, Truncated };
+  enum class Body { Normal, Empty, Malformed, Truncated, Short };
   enum class ReplySignature { None, Good, Bad };
 
   int status = 0;                     // HTTP status to answer with; 0 keeps the normal one

@@ -354,7 +354,10 @@ void Service::serve(const httplib::Request& req, httplib::Response& res, const H
   if (!fault) return;
   if (fault->status != 0) res.status = fault->status;
   if (fault->code) res.set_content(envelope(*fault->code, kRefusedByRule), kJson);
-  if (fault->content) res.set_content(*fault->content, kJson);
+  if (fault->content) {
+    res.set_content(*fault->content, kJson);
+    res.headers.erase("Content-Range");  // it described the body that was replaced
+  }
   switch (fault->body) {
     case Fault::Body::Normal:
       break;
@@ -375,6 +378,22 @@ void Service::serve(const httplib::Request& req, httplib::Response& res, const H
         if (offset < half) sink.write(body->data() + offset, half - offset);
         return false;
       });
+      break;
+    }
+    case Fault::Body::Short: {
+      // Half of the body with headers that agree with it, so that only the length of the
+      // whole file can tell it is short: a 206 names the shorter range, any other status
+      // no range at all.
+      res.body.resize(res.body.size() / 2);
+      const std::string range = res.get_header_value("Content-Range");
+      res.headers.erase("Content-Range");
+      const size_t space = range.find(' '), dash = range.find('-'), slash = range.find('/');
+      if (res.status == 206 && space != std::string::npos && dash != std::string::npos && slash != std::string::npos) {
+        const uint64_t first = std::strtoull(range.c_str() + space + 1, nullptr, 10);
+        const uint64_t last = res.body.empty() ? first : first + res.body.size() - 1;
+        res.set_header("Content-Range", "bytes " + std::to_string(first) + "-" + std::to_string(last) +
+                                            range.substr(slash));
+      }
       break;
     }
   }
@@ -644,6 +663,7 @@ void Service::fail(const httplib::Request& req, httplib::Response& res) {
     if (body == "empty") fault.body = Fault::Body::Empty;
     else if (body == "malformed") fault.body = Fault::Body::Malformed;
     else if (body == "truncated") fault.body = Fault::Body::Truncated;
+    else if (body == "short") fault.body = Fault::Body::Short;
     else if (body != "normal") problem = "bad body";
   }
   if (params.count("sc")) {

@@ -85,15 +85,19 @@
 //   recorded request names the listener it came in on ("listener": "" for 127.0.0.1).
 //
 // Control routes for tests (GET or POST, parameters in the query or a form body)
-//   /_test/fail?path=P[&status=N][&code=C][&delay=MS][&drop=1][&body=empty|malformed|truncated]
+//   /_test/fail?path=P[&status=N][&code=C][&delay=MS][&drop=1][&body=empty|malformed|truncated|short]
 //              [&content=TEXT][&date=TEXT][&sc=good|bad][&times=N]
 //       From now on requests to path P ("*": every path outside /_test/) are answered with
 //       HTTP status N, refused by the service with {"status":C,"msg":"操作失败"} (code),
 //       after a delay of MS milliseconds, by closing the connection without a
 //       reply (drop), with an empty body, a body that is not JSON (malformed), or the reply
-//       headers and half of the body before the connection closes (truncated). "content"
-//       replaces the reply body, "date" the "Date" header text, and "sc" adds a reply "sc"
-//       header that matches the body (good) or not (bad). "times" limits the rule to that
+//       headers and half of the body before the connection closes (truncated), or half of
+//       the body with headers that agree with it (short: a 206 names the shorter range,
+//       other statuses lose their Content-Range, so a status=200 rule answers a part of a
+//       file as if it were the whole). "content" replaces the reply body (and drops a
+//       Content-Range that described the old one), "date" the "Date" header text, and "sc"
+//       adds a reply "sc" header that matches the body (good) or not (bad). "times" limits
+//       the rule to that
 //       many requests; without it the rule holds until /_test/reset. A new rule for a path
 //       replaces the old one.
 //   /_test/bid?reply=normal|malformed|empty

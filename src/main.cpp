@@ -65,6 +65,7 @@ class LaunchView : public zq::ui::View {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zq::files::createOwnerOnly();  // the app's files are its user's alone
   // The web engine refuses to start its sandbox as root; as root it runs without one.
   if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

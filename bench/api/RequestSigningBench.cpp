@@ -1,13 +1,17 @@
 // Building and signing a request beside the bare floor: the same canonical string and MD5
-// written directly with Qt. Compare each *_Ours with its *_Floor in one run.
+// written directly with Qt. The signed argument's floor does the same serial, token,
+// device-id and network-type work as the app, only without keeping the serial on disk.
+// Each *_Ours is compared with its *_Floor in one run; the ratios are printed at the end.
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "API/ZQBaseUrlManager.h"
+#include "API/ZQNetManager.h"
 #include "API/ZQRequest.h"
 #include "API/ZQRequestAgent.h"
+#include "account/ZQUDIDTools.h"
 #include "account/ZQUserManager.h"
 #include "base/Security.h"
 #include "platform/device/DeviceIdentifiers.h"
@@ -15,6 +19,11 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/SecureStore.h"
 #include "platform/net/NetworkInfo.h"
+#include "support/RatioReporter.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
 
 namespace {
 
@@ -65,22 +74,29 @@ void BM_Signature_Floor(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(floorSign(kPath, params, key));
 }
 
-// The whole signed argument: serial, token, device id, network type, signature.
+// The whole signed argument: serial, token, device id, network type, signature. The app
+// keeps every hundredth serial on disk.
 void BM_SignedArgument_Ours(benchmark::State& state) {
   auto api = std::make_shared<BenchApi>(endpointParams());
   for (auto _ : state) benchmark::DoNotOptimize(api->requestArgument());
 }
 void BM_SignedArgument_Floor(benchmark::State& state) {
   const QString key = zq::Config::value("api.signKey");
-  const QString imei = zq::BASE64Encode(zq::DeviceIdentifiers::shared().advertisingIdentifier());
-  const QString token = QStringLiteral("0123456789abcdef0123456789abcdef");
-  qint64 q = 0;
+  std::mutex serialLock;
+  qint64 serial = 0;
   for (auto _ : state) {
     QVariantMap params = endpointParams();
-    params.insert("q", ++q);
-    params.insert("token", token);
-    params.insert("imei", imei);
-    params.insert("nwt", 1);
+    {
+      std::lock_guard lock(serialLock);
+      params.insert("q", ++serial);
+    }
+    const QString token = zq::ZQUserManager::shareUserManager().token();
+    if (!token.isEmpty()) params.insert("token", token);
+    const QString udid = zq::ZQUDIDTools::UDID();
+    if (!udid.isEmpty()) params.insert("imei", zq::BASE64Encode(udid));
+    int nwt = zq::ZQNetManager::getNetworkDetailStatus();
+    if (nwt > 0) --nwt;
+    params.insert("nwt", nwt);
     params.insert("sc", floorSign(kPath, params, key));
     benchmark::DoNotOptimize(params);
   }
@@ -94,10 +110,10 @@ void BM_BuildRequest_Ours(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_Signature_Ours);
-BENCHMARK(BM_Signature_Floor);
-BENCHMARK(BM_SignedArgument_Ours);
-BENCHMARK(BM_SignedArgument_Floor);
+BENCHMARK(BM_Signature_Ours)->Repetitions(9);
+BENCHMARK(BM_Signature_Floor)->Repetitions(9);
+BENCHMARK(BM_SignedArgument_Ours)->Repetitions(9)->UseRealTime();
+BENCHMARK(BM_SignedArgument_Floor)->Repetitions(9)->UseRealTime();
 BENCHMARK(BM_BuildRequest_Ours);
 
 }  // namespace
@@ -113,7 +129,14 @@ int main(int argc, char** argv) {
   zq::ZQUserManager::shareUserManager().setToken("0123456789abcdef0123456789abcdef");
   zq::ZQBaseUrlManager::shareBaseUrlManager().startBaseUrlManager();
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  zq::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const char* name : {"Signature", "SignedArgument"}) {
+    const std::string ours = std::string("BM_") + name + "_Ours", floor = std::string("BM_") + name + "_Floor";
+    const double a = reporter.time(ours), b = reporter.time(floor);
+    const auto [low, high] = reporter.range(ours, floor);
+    if (a > 0 && b > 0) std::printf("%s time ratio (ours / floor): median %.2f, range %.2f-%.2f\n", name, a / b, low, high);
+  }
   benchmark::Shutdown();
   return 0;
 }

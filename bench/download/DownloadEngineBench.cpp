@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -59,12 +60,20 @@ Service& service() {
   return s;
 }
 
+// Waits for the end of a job in the main thread's event loop, which sleeps until the
+// engine's report arrives (no polling).
 class Waiter final : public zq::ZQDownloadDelegate {
  public:
   void downloadWithTaskModel(const std::shared_ptr<zq::ZQDownloadModel>&, double) override {}
   void downloadWithTaskModelDidChangeState(const std::shared_ptr<zq::ZQDownloadModel>&, qint64 s) override {
-    if (s >= zq::ZQDownloadModel::Suspended) state = s;
+    if (s < zq::ZQDownloadModel::Suspended) return;
+    state = s;
+    loop.quit();
   }
+  void wait() {
+    if (state == 0) loop.exec();
+  }
+  QEventLoop loop;
   qint64 state = 0;
 };
 
@@ -85,7 +94,7 @@ void BM_DownloadEngine(benchmark::State& state) {
     auto job = zq::ZQDownloadModel::initWithString(service().url(), target);
     job->setTaskId(QStringLiteral("1,1,4"));
     engine.startWithDownloadModel(job);
-    while (waiter.state == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    waiter.wait();
     if (waiter.state != zq::ZQDownloadModel::Finished || job->totalBytesRead() != kFileSize) {
       state.SkipWithError("incomplete download");
       break;
@@ -94,7 +103,8 @@ void BM_DownloadEngine(benchmark::State& state) {
   engine.setDelegate(nullptr);
   state.SetBytesProcessed(state.iterations() * kFileSize);
 }
-BENCHMARK(BM_DownloadEngine)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each repetition downloads the file once; the median of the repetitions is compared.
+BENCHMARK(BM_DownloadEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9);
 
 void BM_CurlFloor(benchmark::State& state) {
   if (service().port == 0) {
@@ -121,7 +131,7 @@ void BM_CurlFloor(benchmark::State& state) {
   curl_easy_cleanup(curl);
   state.SetBytesProcessed(state.iterations() * kFileSize);
 }
-BENCHMARK(BM_CurlFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CurlFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9);
 
 }  // namespace
 
@@ -134,7 +144,10 @@ int main(int argc, char** argv) {
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double ours = reporter.time("BM_DownloadEngine"), floor = reporter.time("BM_CurlFloor");
-  if (ours > 0 && floor > 0) std::printf("50 MB download time ratio (engine / curl): %.2f\n", ours / floor);
+  const auto [low, high] = reporter.range("BM_DownloadEngine", "BM_CurlFloor");
+  if (ours > 0 && floor > 0) {
+    std::printf("50 MB download time ratio (engine / curl): median %.2f, range %.2f-%.2f\n", ours / floor, low, high);
+  }
   curl_global_cleanup();
   benchmark::Shutdown();
   return 0;

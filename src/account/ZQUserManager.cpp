@@ -3,6 +3,7 @@
 #include "base/Money.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
+#include "data/ZQDataLog.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Config.h"
@@ -74,7 +75,10 @@ void ZQUserManager::unRegisterNotifice() {
 
 void ZQUserManager::initActiveUser() {
   auto& db = ZQDBManager::shareDBManager();
-  db.dbOperation().createOrUpdateDatabase();
+  if (!db.dbOperation().createOrUpdateDatabase()) {
+    // Every read and write of this run would fail: say so where it can be seen.
+    qCWarning(lcData) << "the database could not be created or updated; stored data is unavailable this run";
+  }
   auto& defaults = UserDefaults::standard();
   const int launchState = m_services.launchState ? m_services.launchState() : 0;
   if (launchState == 2) {

@@ -5,20 +5,34 @@
 #include "data/ZQDataLog.h"
 #include "data/ZQDatabase.h"
 #include "data/ZQResultSet.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QVariantMap>
+#include <sqlite3.h>
 
 namespace zq {
 
 QString ZQDBOperation::defaultDBFilePath() { return Paths::documents() + QStringLiteral("/quarlo"); }
 
 ZQDBOperation::ZQDBOperation(const QString& path) : m_dbFilePath(path.isEmpty() ? defaultDBFilePath() : path) {
+  openQueues();
+}
+
+void ZQDBOperation::openQueues() {
+  m_update.reset();
+  m_query.reset();
   auto update = std::make_unique<ZQDBQueue>(m_dbFilePath, QStringLiteral("zq.db.update"));
   if (update->isOpen()) {
     // Write-ahead logging lets the read connection read while a write transaction is open.
+    // On a damaged file it fails too: that is the check's to report at creation.
     update->inDatabase([](ZQDatabase& db) {
-      if (!db.executeUpdate(ZQStatement("pragma journal_mode = wal"))) {
+      if (!db.executeUpdate(ZQStatement("pragma journal_mode = wal")) && db.lastErrorCode() != SQLITE_NOTADB &&
+          db.lastErrorCode() != SQLITE_CORRUPT) {
         qCWarning(lcData) << "write-ahead logging is not available; reads wait for writes";
       }
     });
@@ -32,6 +46,54 @@ ZQDBOperation::ZQDBOperation(const QString& path) : m_dbFilePath(path.isEmpty() 
   } else {
     qCWarning(lcData) << "the read queue cannot open the database file";
   }
+}
+
+QString ZQDBOperation::damage() {
+  const QFileInfo info(m_dbFilePath);
+  if (info.exists() && !info.isFile()) return QStringLiteral("not a file");
+  if (!m_update) return info.exists() ? QStringLiteral("cannot be opened") : QString();
+  QString problem;
+  m_update->inDatabase([&](ZQDatabase& db) {
+    // The quick check reads every page of every table and index; a file that is not a
+    // database fails to prepare it at all.
+    auto rs = db.executeQuery(ZQStatement("pragma quick_check"));
+    if (!rs) {
+      problem = db.lastErrorMessage();
+      if (problem.isEmpty()) problem = QStringLiteral("not a database");
+      return;
+    }
+    // A sound file answers one row, "ok"; a damaged one its findings, or an error that
+    // ends the check before any row.
+    QStringList findings;
+    bool sound = false;
+    while (rs->next()) {
+      const QString line = rs->stringForColumn(0);
+      if (line == QLatin1String("ok")) sound = true;
+      else findings << line;
+    }
+    if (!sound && findings.isEmpty()) findings << db.lastErrorMessage();
+    problem = findings.mid(0, 3).join(QStringLiteral("; "));
+    if (!sound && problem.isEmpty()) problem = QStringLiteral("the check found damage");
+  });
+  return problem;
+}
+
+QString ZQDBOperation::moveAside() {
+  m_update.reset();
+  m_query.reset();
+  const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString aside = m_dbFilePath + QStringLiteral(".damaged-") + stamp;
+  for (int n = 2; QFileInfo::exists(aside); ++n) {
+    aside = m_dbFilePath + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+  }
+  if (!QDir().rename(m_dbFilePath, aside)) return QString();
+  // The journal files belong to the damaged file: they move with it, and a fresh file
+  // must never replay them.
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    const QString journal = m_dbFilePath + QLatin1String(suffix);
+    if (QFileInfo::exists(journal) && !QDir().rename(journal, aside + QLatin1String(suffix))) QFile::remove(journal);
+  }
+  return aside;
 }
 
 ZQDBOperation::~ZQDBOperation() = default;
@@ -49,6 +111,20 @@ void ZQDBOperation::setBoughtBookStoreMigration(
 }
 
 bool ZQDBOperation::createOrUpdateDatabase() {
+  if (const QString problem = damage(); !problem.isEmpty()) {
+    const QString aside = moveAside();
+    if (aside.isEmpty()) {
+      qCWarning(lcData) << "the database file is damaged (" << problem << ") and cannot be moved aside:" << m_dbFilePath;
+      openQueues();
+      return false;
+    }
+    qCWarning(lcData) << "the database file was damaged (" << problem << "); it is kept as" << aside
+                      << "and a new empty database replaces it";
+    openQueues();
+    NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kDatabaseRecreatedNotice), nullptr,
+        QVariantMap{{QStringLiteral("path"), aside}, {QStringLiteral("reason"), problem}});
+  }
   if (!m_update) return false;
   bool result = false;
   m_update->inDatabase([&](ZQDatabase& db) {

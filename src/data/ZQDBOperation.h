@@ -12,6 +12,10 @@
 
 namespace zq {
 
+// Posted when the database file was found damaged at open and a fresh one was made in its
+// place. User info: "path", where the damaged file was kept for recovery; "reason".
+inline constexpr const char* kDatabaseRecreatedNotice = "ZQDatabaseRecreatedNotice";
+
 class ZQDBQueue;
 class ZQDatabase;
 class ZQResultSet;
@@ -35,7 +39,10 @@ class ZQDBOperation {
   // Tables of the file, counted on an open connection (inside a queue block).
   static int checkTableCount(ZQDatabase& db);
 
-  // Builds the schema of a new file or migrates an existing one.
+  // Builds the schema of a new file or migrates an existing one. A file that is not a
+  // database or fails SQLite's quick check is first moved aside (renamed with the time)
+  // and a fresh database is built in its place; a warning is logged and
+  // kDatabaseRecreatedNotice posted.
   bool createOrUpdateDatabase();
   // Registered at start-up by the reader's bought-book store (migration step 21).
   void setBoughtBookStoreMigration(ZQDBMigration::BoughtBookStoreMigration migration);
@@ -56,6 +63,12 @@ class ZQDBOperation {
   std::unique_ptr<ZQDBQueue> m_update;
   std::unique_ptr<ZQDBQueue> m_query;
   ZQDBMigration::BoughtBookStoreMigration m_boughtBookStore;
+
+  void openQueues();
+  // Why the file cannot be used as it is, or empty when it can.
+  QString damage();
+  // Moves the file (and its journal files) aside; answers the new name, empty on failure.
+  QString moveAside();
 };
 
 }  // namespace zq

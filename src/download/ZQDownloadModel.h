@@ -50,6 +50,9 @@ class ZQDownloadModel {
   int statusCode() const { return m_statusCode.load(); }
   qint64 expectedContentLength() const { return m_expectedContentLength.load(); }
   qint64 totalBytesRead() const { return m_totalBytesRead.load(); }
+  // The length of the whole file as the reply announced it: the total of its Content-Range
+  // (also the "*/N" of a 416), else a 200's Content-Length; -1 when the reply said nothing.
+  qint64 completeLength() const { return m_completeLength.load(); }
   // True when the job failed because its file could not be written (not the network's
   // fault, so no other host is tried).
   bool writeFailed() const { return m_writeFailed.load(); }
@@ -77,6 +80,7 @@ class ZQDownloadModel {
   std::atomic<qint64> m_expectedContentLength{0};
   std::atomic<qint64> m_totalBytesRead{0};
   std::atomic<qint64> m_announcedLength{-1};
+  std::atomic<qint64> m_completeLength{-1};
   std::atomic<bool> m_writeFailed{false};
   std::atomic<bool> m_badReply{false};  // a range reply that does not continue the file
   std::atomic<bool> m_progressPosted{false};

@@ -6,6 +6,7 @@
 #include "download/ZQDownloadModel.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Log.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,15 +47,30 @@ QByteArray header(const HeaderList& headers, const QByteArray& name) {
   return QByteArray();
 }
 
-// The first byte of a "Content-Range: bytes S-E/T" answer, or -1 when it cannot be read.
-qint64 contentRangeStart(const QByteArray& value) {
-  if (!value.startsWith("bytes ")) return -1;
-  const QByteArray range = value.mid(6);
-  const qsizetype dash = range.indexOf('-');
-  if (dash <= 0) return -1;
+// A "Content-Range: bytes S-E/T" or "bytes */T" answer. start is -1 when no range can be
+// read ("*/T" names none); total is -1 when unknown ("S-E/*") or unreadable.
+struct ContentRange {
+  qint64 start = -1;
+  qint64 total = -1;
+};
+
+ContentRange parseContentRange(const QByteArray& value) {
+  ContentRange range;
+  if (!value.startsWith("bytes ")) return range;
+  const QByteArray rest = value.mid(6).trimmed();
+  const qsizetype slash = rest.indexOf('/');
+  if (slash < 0) return range;
   bool ok = false;
-  const qint64 start = range.left(dash).toLongLong(&ok);
-  return ok && start >= 0 ? start : -1;
+  const qint64 total = rest.mid(slash + 1).toLongLong(&ok);
+  if (ok && total >= 0) range.total = total;
+  const QByteArray span = rest.left(slash);
+  const qsizetype dash = span.indexOf('-');
+  if (dash <= 0) return range;
+  const qint64 start = span.left(dash).toLongLong(&ok);
+  bool endOk = false;
+  const qint64 end = span.mid(dash + 1).toLongLong(&endOk);
+  if (ok && endOk && start >= 0 && end >= start && (range.total < 0 || end < range.total)) range.start = start;
+  return range;
 }
 
 QUrl escapedUrl(const QString& text) {
@@ -152,6 +168,7 @@ void ZQDownloadTask::startWithDownloadModel(const std::shared_ptr<ZQDownloadMode
     model->m_writeFailed = false;
     model->m_badReply = false;
     model->m_statusCode = 0;
+    model->m_completeLength = -1;
   }
   task->resume();
 }
@@ -265,7 +282,7 @@ void ZQDownloadTask::postProgress(const std::shared_ptr<ZQDownloadModel>& model)
 bool ZQDownloadTask::didReceiveResponse(DownloadTask& task, int status, const HeaderList& headers) {
   const auto model = modelForTask(task);
   if (!model) return false;
-  qCDebug(lcDownload) << "response =" << status << task.url().toDisplayString();
+  qCDebug(lcDownload) << "response =" << status << redactedUrl(task.url());
   {
     std::lock_guard lock(model->m_mutex);
     model->m_statusCode = status;
@@ -276,9 +293,12 @@ bool ZQDownloadTask::didReceiveResponse(DownloadTask& task, int status, const He
     qint64 base = offset;
     bool truncate = false;
     model->m_writeBody = false;
-    if (status == 206) {
-      const qint64 start = contentRangeStart(header(headers, "Content-Range"));
-      if (start == offset) {
+    const ContentRange range = parseContentRange(header(headers, "Content-Range"));
+    model->m_completeLength = range.total;
+    // A 200 that names its range is a part like a 206, not the whole file.
+    if (status == 206 || (status == 200 && range.start >= 0)) {
+      const qint64 start = range.start;
+      if (start >= 0 && start == offset) {
         model->m_writeBody = true;
       } else if (start == 0) {
         model->m_writeBody = true;  // the file from its first byte: start over
@@ -294,6 +314,7 @@ bool ZQDownloadTask::didReceiveResponse(DownloadTask& task, int status, const He
       model->m_writeBody = true;
       truncate = offset > 0;  // the whole file again: drop what was there
       base = 0;
+      model->m_completeLength = announced;
     }
     if (model->m_writeBody) {
       model->m_writer = makeWriter();
@@ -353,8 +374,13 @@ void ZQDownloadTask::didComplete(DownloadTask& task, const std::optional<NetErro
     }
     if (!writeOk) model->m_writeFailed = true;
     model->m_task.reset();
-    const bool bytesMissing = model->m_writeBody && model->m_expectedContentLength.load() >= 0 &&
-                              model->m_totalBytesRead.load() != model->m_expectedContentLength.load();
+    // The body may match its own length and still leave the file short of the whole
+    // length the reply announced (a part of the file sent as if it were all of it).
+    const qint64 whole = model->m_completeLength.load();
+    const bool bytesMissing = model->m_writeBody &&
+                              ((model->m_expectedContentLength.load() >= 0 &&
+                                model->m_totalBytesRead.load() != model->m_expectedContentLength.load()) ||
+                               (whole >= 0 && fileSizeWithPath(model->m_savePath) != whole));
     if (model->m_writeFailed || model->m_badReply) {
       endState = ZQDownloadModel::Failed;
     } else if (error && error->isCancelled()) {
@@ -362,8 +388,8 @@ void ZQDownloadTask::didComplete(DownloadTask& task, const std::optional<NetErro
     } else if (error) {
       endState = model->m_downloadUrl.isEmpty() ? ZQDownloadModel::Finished : ZQDownloadModel::Failed;
     } else if (bytesMissing) {
-      qCDebug(lcDownload) << "byte count" << model->m_totalBytesRead.load() << "differs from"
-                          << model->m_expectedContentLength.load();
+      qCDebug(lcDownload) << "byte count" << model->m_totalBytesRead.load() << "of"
+                          << model->m_expectedContentLength.load() << "leaves the file short of" << whole;
       endState = ZQDownloadModel::Failed;
     } else {
       endState = ZQDownloadModel::Finished;

@@ -1,10 +1,12 @@
 #pragma once
 // The transfer engine: one session, one file at a time. A job resumes from the size of
 // its file with "Range: bytes=<size>-" and appends what arrives. The body is written only
-// when it belongs there: a 206 whose range starts at the file's size, or a 200 (which
-// starts the file over when bytes were there). Other replies leave the file alone, and
-// the queue sorts them by status. Every write is checked, and a job whose writes failed
-// or whose byte count differs from what the reply announced ends failed, never finished.
+// when it belongs there: a 206 (or a 200 naming its range) whose range starts at the
+// file's size, or a plain 200 (which starts the file over when bytes were there). Other
+// replies leave the file alone, and the queue sorts them by status. Every write is
+// checked, and a job whose writes failed, whose byte count differs from what the reply
+// announced, or whose file ends short of the whole length announced (a Content-Range's
+// total, a plain 200's Content-Length) ends failed, never finished.
 //
 // Threads: start, pause and delete may be called from any thread. The reply and its data
 // are handled on the session's own thread; state and progress reach the delegate on the

@@ -1,6 +1,7 @@
 #include "download/ZQDownloader.h"
 
 #include "download/DownloadFiles.h"
+#include "download/DownloadLog.h"
 #include "download/DownloadNotifications.h"
 #include "download/ZQDownloadModel.h"
 #include "download/ZQNewDownloadManager.h"
@@ -305,6 +306,20 @@ void ZQDownloader::startEvent(const std::shared_ptr<ZQDownloadModel>& model) {
   callDelegate([&](ZQNewDownloadManagerDelegate& d) { d.downloadTaskStatusDidChanged(id, item->entityType, 2); });
 }
 
+namespace {
+
+// Whether the job's file holds the whole file: the length the reply announced and, where
+// the record knows it, the record's size. A 416 counts only with the total it names.
+bool fileIsWhole(const ZQDownloadModel& model, const ZQDownloadItem* item) {
+  const qint64 onDisk = fileSizeWithPath(model.savePath());
+  const qint64 announced = model.completeLength();
+  if (onDisk <= 0) return false;
+  if (announced >= 0 ? onDisk != announced : model.statusCode() == 416) return false;
+  return !item || item->fileSize <= 0 || onDisk == item->fileSize;
+}
+
+}  // namespace
+
 void ZQDownloader::finishEvent(const std::shared_ptr<ZQDownloadModel>& model) {
   const auto decoded = ZQDownloadItem::downloadWithTaskId(model->taskId());
   const qint64 id = decoded->dId;
@@ -315,7 +330,19 @@ void ZQDownloader::finishEvent(const std::shared_ptr<ZQDownloadModel>& model) {
     std::lock_guard lock(m_mutex);
     if (m_downloadingModel == model) m_downloadingModel.reset();
   }
-  if (status == 200 || status == 206) {
+  const auto item = downloadForTaskId(id, type);
+  const bool transferred = status == 200 || status == 206;
+  // A 416 naming exactly the size on disk: the file was whole already (the last run ended
+  // after its last byte but before recording it).
+  const bool alreadyWhole = status == 416 && fileIsWhole(*model, item.get());
+  if (transferred && !fileIsWhole(*model, item.get())) {
+    // Part of the file answered as if it were all of it: a failure like a cut connection.
+    qCWarning(lcDownload) << "download" << id << "ended with" << fileSizeWithPath(model->savePath())
+                          << "bytes, short of" << model->completeLength() << "/" << (item ? item->fileSize : -1);
+    callDelegate([&](ZQNewDownloadManagerDelegate& d) { d.downloadTaskDisasterRecovery(item, -1); });
+    return;
+  }
+  if (transferred || alreadyWhole) {
     callDelegate([&](ZQNewDownloadManagerDelegate& d) { d.downloadTaskStatusDidChanged(id, type, 4); });
     postAllLater([id](ZQNewDownloadManagerDelegate& d) { d.changeSectionToFinishStatus(id); });
     removeFinishedTask(id, type);
@@ -324,7 +351,6 @@ void ZQDownloader::finishEvent(const std::shared_ptr<ZQDownloadModel>& model) {
     setTaskDownloadState(5, id, type);
     postAllLater([this, id, type](ZQNewDownloadManagerDelegate& d) { d.downloadTaskUrlInvalid(downloadForTaskId(id, type)); });
   } else {
-    const auto item = downloadForTaskId(id, type);
     postAllLater([item, status](ZQNewDownloadManagerDelegate& d) { d.downloadTaskDisasterRecovery(item, status); });
   }
   {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -13,6 +14,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/PropertyList.h"
+#include "platform/foundation/SerialQueue.h"
 #include "platform/foundation/Timer.h"
 #include "platform/foundation/ValueText.h"
 #include "platform/net/NetworkInfo.h"
@@ -67,6 +69,7 @@ ZQUserTrackManager::ZQUserTrackManager()
                    QStringLiteral("/zzharu/userclient/ClientGetAllStrategy.action"),
                    QStringLiteral("/upload/roadmap")},
       m_curUserId(ZQUserManager::shareUserManager().activeUserId()) {
+  m_serialWrites = new SerialQueue(QStringLiteral("zq.track.serial"));
   observe();
 }
 
@@ -90,6 +93,11 @@ void ZQUserTrackManager::observe() {
 
 // --- Serial --------------------------------------------------------------------------
 
+static QString serialFilePath() {
+  return ZQUserTrackManager::shareUserTrackManager().getUserTrackFilePath() + QStringLiteral("/serial_param_ref.rtf");
+}
+
+
 void ZQUserTrackManager::setSerialParam(qint64 serial) {
   std::lock_guard lock(m_serialLock);
   m_serial = serial;
@@ -99,7 +107,22 @@ qint64 ZQUserTrackManager::nextSerialParam() {
   std::lock_guard lock(m_serialLock);
   const qint64 next = m_serial.load() + 1;
   m_serial = next;
-  if (next > 0 && next % 100 == 0) saveSerialParam(next + 100);
+  if (next > 0 && next % 100 == 50) {
+    // Halfway through a hundred, the next multiple of 100 plus 100 is saved: the block
+    // after this one is reserved on disk well before it is used.
+    const qint64 value = next + 150;
+    m_serialRequested = value;
+    m_serialWrites->async([this, path = serialFilePath(), value] {
+      if (files::atomicWrite(path, QByteArray::number(value))) {
+        m_serialOnDisk = std::max(m_serialOnDisk.load(), value);
+      } else {
+        qCWarning(lcFoundation) << "the request serial could not be saved";
+      }
+    });
+  }
+  // A launch starts 100 above the saved number, so a serial more than 100 above it waits
+  // for the save that reserves it (only when the disk is slower than the requests).
+  if (next - 100 > m_serialOnDisk.load() && m_serialRequested > m_serialOnDisk.load()) m_serialWrites->waitIdle();
   return next;
 }
 
@@ -116,11 +139,8 @@ QString ZQUserTrackManager::getUserTrackFilePath() const {
   return dir;
 }
 
-static QString serialFilePath() {
-  return ZQUserTrackManager::shareUserTrackManager().getUserTrackFilePath() + QStringLiteral("/serial_param_ref.rtf");
-}
-
 qint64 ZQUserTrackManager::getSerialParam() {
+  shareUserTrackManager().m_serialWrites->waitIdle();  // a save still queued comes first
   const auto data = files::readAll(serialFilePath());
   if (!data) return 0;
   // The integer at the start of the text, as a scanner reads it.
@@ -134,7 +154,14 @@ qint64 ZQUserTrackManager::getSerialParam() {
 }
 
 void ZQUserTrackManager::saveSerialParam(qint64 serial) {
-  files::atomicWrite(serialFilePath(), QByteArray::number(serial));
+  auto& self = shareUserTrackManager();
+  self.m_serialWrites->sync([&self, path = serialFilePath(), serial] {
+    if (files::atomicWrite(path, QByteArray::number(serial))) {
+      self.m_serialOnDisk = serial;
+    } else {
+      qCWarning(lcFoundation) << "the request serial could not be saved";
+    }
+  });
 }
 
 // --- Recording -----------------------------------------------------------------------
@@ -321,6 +348,7 @@ std::optional<QString> ZQUserTrackManager::getRemainTracksInTracks(const QString
 }
 
 std::optional<QStringList> ZQUserTrackManager::getArrayWithTracksFile(const QString& baseName, qint64 maxCount) {
+  std::lock_guard lock(m_fileLock);  // nothing is appended between the read and the rewrite
   const auto text = getOldTrackWithFile(baseName);
   if (!text || text->isEmpty()) return std::nullopt;
   // Without a usable chunk size nothing is taken; the records wait in the file.
@@ -333,8 +361,13 @@ std::optional<QStringList> ZQUserTrackManager::getArrayWithTracksFile(const QStr
     result << getMaxTracksWithTotalTracks(*rest, maxCount);
     rest = getRemainTracksInTracks(*rest, maxCount);
   }
-  clearFileContentWithFile(baseName);
-  if (rest) saveUserTrackWithFileName(baseName, *rest);
+  // The records left replace the file in one step: a crash leaves the old file or the
+  // new one, never a file without the records that were not taken.
+  if (rest && !rest->isEmpty()) {
+    files::atomicWrite(getUserTrackFilePath() + QStringLiteral("/%1.rtf").arg(baseName), rest->toUtf8());
+  } else {
+    clearFileContentWithFile(baseName);
+  }
   return result;
 }
 

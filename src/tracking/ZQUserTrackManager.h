@@ -18,6 +18,7 @@
 
 namespace zq {
 
+class SerialQueue;
 class Timer;
 
 // Posted each time the login screen is shown.
@@ -44,9 +45,12 @@ class ZQUserTrackManager {
   // The last serial handed out.
   qint64 serialParam() const { return m_serial.load(); }
   void setSerialParam(qint64 serial);
-  // Hands out the next serial: one more than the last. On every positive multiple of 100
-  // the number + 100 is saved to the serial file, under the same lock as the increment, so
-  // two threads never take one number twice nor save out of order.
+  // Hands out the next serial: one more than the last; two threads never take one number
+  // twice. A launch starts 100 above the number saved in the serial file, so every serial
+  // handed out must stay within 100 of what is on disk: halfway through each hundred the
+  // next multiple of 100 plus 100 is saved, on a serial queue of its own, so the caller
+  // does not wait for the disk; a serial the disk does not cover yet waits for that save,
+  // so a crash never brings back a serial that was handed out.
   qint64 nextSerialParam();
 
   bool isContainFilteredAPISinUrlString(const QString& url) const;
@@ -55,7 +59,8 @@ class ZQUserTrackManager {
   // The saved serial of the current user's folder: the integer at the start of the file's
   // text, 0 when the file is missing or empty.
   static qint64 getSerialParam();
-  // Writes the number as the whole content of the serial file (atomically); failures ignored.
+  // Writes the number as the whole content of the serial file (atomically), after any save
+  // still queued; failures are logged.
   static void saveSerialParam(qint64 serial);
 
   // --- Recording ---------------------------------------------------------------------
@@ -158,6 +163,12 @@ class ZQUserTrackManager {
 
   std::atomic<qint64> m_serial{0};
   std::mutex m_serialLock;
+  // Saves of the serial file, in order. Never released: its thread could not be stopped
+  // once the application object is gone at exit; nothing depends on a save still queued
+  // then (every serial handed out is already covered on disk).
+  SerialQueue* m_serialWrites = nullptr;
+  qint64 m_serialRequested = 0;                 // the last value queued, under m_serialLock
+  std::atomic<qint64> m_serialOnDisk{0};         // the value the file is known to hold
   mutable std::mutex m_bufferLock;
   Buffer m_trackBuffer;
   Buffer m_apiBuffer;

@@ -180,13 +180,13 @@ TEST_F(DatabaseRunners, WriteFromInsideAQueryBlockCompletesFirst) {
 }
 
 TEST(DatabaseFile, UnopenableFileRunsNothing) {
-  // A folder where the file should be: neither queue can open it.
+  // A folder where the file should be: neither queue can open it, and until creation
+  // moves it aside (see the damaged-database tests) nothing runs.
   const QString path = Paths::documents() + QStringLiteral("/quarlo");
   ASSERT_TRUE(QDir().mkpath(path));
   ZQDBOperation db;
   EXPECT_EQ(db.dbUpdateQueue(), nullptr);
   EXPECT_EQ(db.dbQueryQueue(), nullptr);
-  EXPECT_FALSE(db.createOrUpdateDatabase());
   EXPECT_FALSE(db.modifyRecordBySqlString(ZQStatement("create table T (a)")));
   EXPECT_FALSE(db.transationModifyRecordBySqlStrs({}));
   bool called = false;

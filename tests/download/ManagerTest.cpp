@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <gtest/gtest.h>
@@ -435,6 +436,85 @@ TEST_F(Manager, LaunchResumesOnlyTheOldestAndOnlyOnWifi) {
   EXPECT_FALSE(called);
   ASSERT_TRUE(waitStatus(1011, 4));
   EXPECT_EQ(db().queryAudioDownloadStatusWithByAudioId(1012, 4), 3);
+}
+
+TEST_F(Manager, PartOfTheFileAnsweredAsWholeOnResumeIsNotFinishedAndResumesLater) {
+  // A resumed chapter whose server answers 200 with a body that agrees with its own length
+  // but holds only part of the file: only the record's size shows it is short.
+  QFile source(sourcePath(kChapterAudio));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  {
+    QFile partial(localFile(1011));
+    ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+    partial.write(source.read(1000));
+  }
+  failFile(kChapterAudio, "status=200&body=short&times=1");
+  add(fileChapter(1011, 1, kChapterAudio));
+  ASSERT_TRUE(waitStatus(1011, 3));
+  ASSERT_TRUE(spinUntil([&] { return !events.errors.empty(); }));
+  EXPECT_EQ(events.errors[0], std::make_pair(qint64(1011), QStringLiteral("网络错误")));
+  EXPECT_TRUE(events.finished.empty());
+  EXPECT_EQ(std::count(states.begin(), states.end(), 4), 0);
+  ASSERT_EQ(queue().taskArray().size(), 1);
+
+  manager().continueOneDownloadMission(1011, 4);
+  ASSERT_TRUE(waitStatus(1011, 4));
+  EXPECT_EQ(sha256Of(localFile(1011)), sha256Of(sourcePath(kChapterAudio)));
+}
+
+TEST_F(Manager, ARangeRefusedAtTheFileSizeOnDiskFinishesOtherRefusalsDoNot) {
+  // Killed after the last byte but before "finished" was recorded: the next launch asks
+  // for the bytes after the end and is refused with the size of the whole file.
+  const qint64 size = sourceSize(kChapterAudio);
+  QFile source(sourcePath(kChapterAudio));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QByteArray whole = source.readAll();
+  const struct {
+    QByteArray onDisk;
+    qint64 recordSize;
+    qint64 status;  // what the record ends as
+    bool fileKept;
+  } cases[] = {
+      {whole, size, 4, true},                     // the whole file: finished
+      {whole, 0, 4, true},                        // size unknown to the record: the refusal tells
+      {whole + QByteArray(10, 'x'), 0, 3, false}, // longer than the file: today's recovery
+      {whole, size + 1, 3, false},                // the record expects more: not finished
+  };
+  network->setStatus(NetworkInfo::ReachableViaWiFi);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.recordSize);
+    queue().reset();
+    ZQDisasterRecoveryManager::sharedManager().reset();
+    events.errors.clear();
+    ZQDownloadItem row;
+    row.dId = 1011;
+    row.entityType = 4;
+    row.belong = theBook;
+    row.downloadStatus = 2;
+    row.fileSize = c.recordSize;
+    row.dSourceUrl = fileUrl(kChapterAudio);
+    ASSERT_TRUE(db().insertDownloadTaskToDatabaseWithDonwloadItem(row));
+    {
+      QFile file(localFile(1011));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(c.onDisk);
+    }
+    std::atomic<bool> done{false};
+    manager().recreateAllDownloadMissionsCompletion([&](const auto&) { done = true; });
+    ASSERT_TRUE(spinUntil([&] { return done.load(); }));
+    // The launch marks the record paused (3) before it starts: a refusal shows by its error.
+    if (c.status == 4) {
+      ASSERT_TRUE(waitStatus(1011, 4));
+      EXPECT_TRUE(events.errors.empty());
+    } else {
+      ASSERT_TRUE(spinUntil([&] { return !events.errors.empty(); }));
+      EXPECT_EQ(db().queryAudioDownloadStatusWithByAudioId(1011, 4), 3);
+    }
+    EXPECT_EQ(QFileInfo::exists(localFile(1011)), c.fileKept);
+    if (c.fileKept) {
+      EXPECT_EQ(sha256Of(localFile(1011)), sha256OfBytes(whole));
+    }
+  }
 }
 
 }  // namespace

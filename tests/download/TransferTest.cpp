@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QUrl>
 #include <csignal>
+#include <mutex>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -202,6 +204,55 @@ TEST_F(Transfer, ASecondJobWaitsWhileOneRuns) {
   EXPECT_EQ(recorder.states, std::vector<qint64>({ZQDownloadModel::Waiting, ZQDownloadModel::Waiting}));
   EXPECT_FALSE(QFileInfo::exists(Paths::documents() + "/second.bin"));
   ASSERT_TRUE(spinUntil([&] { return recorder.last() == ZQDownloadModel::Finished; }, 20000));
+}
+
+TEST_F(Transfer, RangeRepliesAreJudgedByTheWholeLengthTheyName) {
+  QFile source(sourcePath(kBigFile));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QByteArray head = source.read(1000);
+  // A 200 that names its range continues the file like a 206 instead of replacing it.
+  prefill(head);
+  auto log = countWrites();
+  failFile(kBigFile, "status=200&times=1");
+  auto job = start(fileUrl(kBigFile));
+  ASSERT_TRUE(waitEnd());
+  EXPECT_EQ(recorder.last(), ZQDownloadModel::Finished);
+  EXPECT_EQ(job->statusCode(), 200);
+  EXPECT_FALSE(log->truncated);
+  EXPECT_EQ(sha256Of(target), sha256Of(sourcePath(kBigFile)));
+
+  // A 206 whose body matches its own range but ends short of the total it names.
+  QFile::remove(target);
+  prefill(head);
+  recorder.states.clear();
+  failFile(kBigFile, "body=short&times=1");
+  job = start(fileUrl(kBigFile));
+  ASSERT_TRUE(waitEnd());
+  EXPECT_EQ(recorder.last(), ZQDownloadModel::Failed);
+  EXPECT_EQ(job->statusCode(), 206);
+  EXPECT_EQ(job->completeLength(), sourceSize(kBigFile));
+  EXPECT_LT(QFileInfo(target).size(), sourceSize(kBigFile));
+  EXPECT_FALSE(job->writeFailed());
+}
+
+TEST_F(Transfer, TheLogNamesTheAddressWithoutItsQuery) {
+  static std::mutex linesMutex;
+  static QStringList lines;
+  lines.clear();
+  QLoggingCategory::setFilterRules(QStringLiteral("zq.download.debug=true"));
+  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+    std::lock_guard lock(linesMutex);
+    lines << text;
+  });
+  start(fileUrl(kTextFile) + "?sign=SECRETSIGN&token=SECRETTOKEN");
+  const bool ended = waitEnd();
+  qInstallMessageHandler(previous);
+  QLoggingCategory::setFilterRules(QString());
+  ASSERT_TRUE(ended);
+  std::lock_guard lock(linesMutex);
+  const QString all = lines.join('\n');
+  EXPECT_TRUE(all.contains("/files/" + kTextFile)) << qPrintable(all);
+  EXPECT_FALSE(all.contains("SECRET")) << qPrintable(all);
 }
 
 // Runs only as the child of the test below: downloads until a third of the file is on

@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include "platform/foundation/Paths.h"
 
@@ -78,6 +81,14 @@ LocalService::LocalService(const QStringList& args, const QList<Listener>& liste
   m_process->setProgram(QStringLiteral(ZQ_SERVICE_BINARY));
   m_process->setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + listen + args);
   m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // The service dies with this program, however it ends (a crash, a time-out's kill):
+  // the kernel signals the child when its parent goes. A parent gone before the request
+  // took effect is seen by the child's new parent id.
+  const pid_t parent = ::getpid();
+  m_process->setChildProcessModifier([parent] {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(1);
+  });
   m_process->start();
   if (!m_process->waitForStarted(5000)) return;
   // The further listeners are announced before the main one.

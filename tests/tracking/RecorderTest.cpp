@@ -2,6 +2,9 @@
 // taken out of them, the serial number across activations, the user change.
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <atomic>
+#include <thread>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -66,13 +69,13 @@ TEST_F(RecorderTest, SerialResumesAboveEverySentNumberAfterActivation) {
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kApplicationDidBecomeActiveNotification));
   EXPECT_EQ(ZQUserTrackManager::getSerialParam(), 400);
   EXPECT_EQ(tracker().nextSerialParam(), 401);
-  tracker().setSerialParam(499);
-  EXPECT_EQ(tracker().nextSerialParam(), 500);
-  EXPECT_EQ(ZQUserTrackManager::getSerialParam(), 600);
+  tracker().setSerialParam(549);
+  EXPECT_EQ(tracker().nextSerialParam(), 550);
+  EXPECT_EQ(ZQUserTrackManager::getSerialParam(), 700);
   // Restart: the next activation starts above the saved head start.
   tracker().setSerialParam(0);
   tracker().handleEnterApp();
-  EXPECT_EQ(tracker().serialParam(), 700);
+  EXPECT_EQ(tracker().serialParam(), 800);
   tracker().stopApiUpload();
 }
 
@@ -113,6 +116,26 @@ TEST_F(RecorderTest, ChunksTakeAtMostFiveOfNRecordsOldestFirst) {
   EXPECT_FALSE(tracker().getArrayWithTracksFile("api_track", 0).has_value());
   EXPECT_EQ(file("api_track"), records(15, 20));
   EXPECT_FALSE(tracker().getArrayWithTracksFile("review_track", 3).has_value());
+}
+
+TEST_F(RecorderTest, TakingChunksReplacesTheFileInOneStep) {
+  // A reader stands in for a crash at any moment: the file it sees must always hold the
+  // records not yet taken, never be missing or empty.
+  tracker().saveUserTrackWithFileName("api_track", records(0, 2000));
+  const QString path = tracker().getUserTrackFilePath() + "/api_track.rtf";
+  std::atomic<bool> done{false};
+  std::atomic<int> gaps{0};
+  std::thread reader([&] {
+    while (!done.load()) {
+      const QFileInfo info(path);
+      if (!info.exists() || info.size() == 0) ++gaps;
+    }
+  });
+  for (int round = 0; round < 300; ++round) ASSERT_TRUE(tracker().getArrayWithTracksFile("api_track", 1));
+  done = true;
+  reader.join();
+  EXPECT_EQ(gaps.load(), 0);
+  EXPECT_EQ(file("api_track"), records(1500, 2000));
 }
 
 TEST_F(RecorderTest, UserChangeDropsTheOldUsersTracksButKeepsItsSerial) {

@@ -1,5 +1,11 @@
 // The request serial: increments, its file, the filtered paths, the API records.
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <csignal>
+#include <string>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -14,15 +20,15 @@ QString serialFile() {
   return ZQUserTrackManager::shareUserTrackManager().getUserTrackFilePath() + "/serial_param_ref.rtf";
 }
 
-TEST(SerialParamTest, EveryHundredthSerialSavesAHeadStart) {
+TEST(SerialParamTest, HalfwayThroughAHundredTheNextOneIsReserved) {
   auto& tracker = ZQUserTrackManager::shareUserTrackManager();
-  tracker.setSerialParam(98);
-  EXPECT_EQ(tracker.nextSerialParam(), 99);
+  tracker.setSerialParam(48);
+  EXPECT_EQ(tracker.nextSerialParam(), 49);
   EXPECT_FALSE(QFile::exists(serialFile()));
-  EXPECT_EQ(tracker.nextSerialParam(), 100);
+  EXPECT_EQ(tracker.nextSerialParam(), 50);
   EXPECT_EQ(ZQUserTrackManager::getSerialParam(), 200);
-  tracker.setSerialParam(-1);
-  EXPECT_EQ(tracker.nextSerialParam(), 0);  // not a positive multiple: nothing saved
+  tracker.setSerialParam(-51);
+  EXPECT_EQ(tracker.nextSerialParam(), -50);  // not positive: nothing saved
   EXPECT_EQ(ZQUserTrackManager::getSerialParam(), 200);
 }
 
@@ -44,6 +50,53 @@ TEST(SerialParamTest, TwoThreadsNeverShareANumber) {
   EXPECT_EQ(tracker.serialParam(), 2 * kEach);
   // The file holds the last save, which came from the last hundred.
   EXPECT_EQ(ZQUserTrackManager::getSerialParam(), 2 * kEach + 100);
+}
+
+// Runs only as the child of the test below: starts like a launch, then hands out serials
+// as fast as it can, printing each once it is handed out, until it is killed.
+TEST(SerialParamChild, HandsOutSerialsUntilKilled) {
+  const QByteArray root = qgetenv("ZQ_SERIAL_CHILD_ROOT");
+  if (root.isEmpty()) GTEST_SKIP() << "runs as a child process only";
+  Paths::setRoot(QString::fromLocal8Bit(root));
+  auto& tracker = ZQUserTrackManager::shareUserTrackManager();
+  tracker.setSerialParam(0);
+  tracker.handleEnterApp();
+  tracker.stopApiUpload();
+  for (;;) {
+    const std::string line = std::to_string(tracker.nextSerialParam()) + "\n";
+    if (::write(STDOUT_FILENO, line.data(), line.size()) < 0) std::_Exit(2);
+  }
+}
+
+TEST(SerialParamTest, AKilledProcessNeverHandsOutASerialTheNextLaunchReuses) {
+  for (const int killAfter : {150, 1000, 20000}) {
+    SCOPED_TRACE(killAfter);
+    QProcess child;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZQ_SERIAL_CHILD_ROOT", Paths::root());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SerialParamChild.*"});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray out;
+    while (out.count('\n') < killAfter && child.state() == QProcess::Running) {
+      child.waitForReadyRead(5000);
+      out += child.readAllStandardOutput();
+    }
+    ::kill(pid_t(child.processId()), SIGKILL);
+    ASSERT_TRUE(child.waitForFinished(10000));
+    out += child.readAllStandardOutput();
+    qint64 highest = 0;
+    for (const QByteArray& line : out.split('\n')) {
+      if (!line.isEmpty()) highest = std::max(highest, line.toLongLong());
+    }
+    ASSERT_GE(highest, killAfter);
+    // The next launch starts 100 above the saved number.
+    auto& tracker = ZQUserTrackManager::shareUserTrackManager();
+    tracker.setSerialParam(0);
+    tracker.handleEnterApp();
+    tracker.stopApiUpload();
+    EXPECT_GT(tracker.nextSerialParam(), highest);
+  }
 }
 
 TEST(SerialParamTest, SavedSerialIsReadFromTheStartOfTheText) {

@@ -82,7 +82,8 @@ void BM_DownloadSession(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * kFileSize);
 }
-BENCHMARK(BM_DownloadSession)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Enough downloads per repetition for a stable time, and repetitions for a median.
+BENCHMARK(BM_DownloadSession)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(9);
 
 size_t countBytes(char*, size_t size, size_t n, void* user) {
   *static_cast<qint64*>(user) += qint64(size * n);
@@ -103,7 +104,7 @@ void BM_CurlFloor(benchmark::State& state) {
   curl_easy_cleanup(curl);
   state.SetBytesProcessed(state.iterations() * kFileSize);
 }
-BENCHMARK(BM_CurlFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CurlFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5)->Repetitions(9);
 
 }  // namespace
 
@@ -116,7 +117,11 @@ int main(int argc, char** argv) {
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double ours = reporter.time("BM_DownloadSession"), floor = reporter.time("BM_CurlFloor");
-  if (ours > 0 && floor > 0) std::printf("download time ratio (DownloadSession / curl): %.2f\n", ours / floor);
+  const auto [low, high] = reporter.range("BM_DownloadSession", "BM_CurlFloor");
+  if (ours > 0 && floor > 0) {
+    std::printf("download time ratio (DownloadSession / curl): median %.2f, range %.2f-%.2f\n", ours / floor, low,
+                high);
+  }
   curl_global_cleanup();
   benchmark::Shutdown();
   return 0;

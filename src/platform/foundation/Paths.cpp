@@ -12,6 +12,7 @@
 #include <QStorageInfo>
 #include <mutex>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <vector>
 
@@ -28,8 +29,20 @@ std::vector<std::function<void()>> g_rootListeners;
 std::function<qint64(const QString&)> g_freeSpace;
 constexpr const char* kSkipBackupAttr = "user.skip-backup";
 
+constexpr QFileDevice::Permissions kOwnerOnlyFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// Creates the missing folders of `path`, each owner-only.
+bool makeOwnerOnlyPath(const QString& path) {
+  const QString absolute = QDir(path).absolutePath();
+  if (QFileInfo(absolute).isDir()) return true;
+  const QString parent = QFileInfo(absolute).path();
+  if (parent != absolute && !makeOwnerOnlyPath(parent)) return false;
+  return QDir().mkdir(absolute, kOwnerOnlyFolder) || QFileInfo(absolute).isDir();
+}
+
 QString ensured(const QString& path) {
-  QDir().mkpath(path);
+  makeOwnerOnlyPath(path);
   return path;
 }
 }  // namespace
@@ -52,7 +65,7 @@ void Paths::setRoot(const QString& root) {
     g_root = QDir(root).absolutePath();
     listeners = g_rootListeners;
   }
-  QDir().mkpath(root);
+  makeOwnerOnlyPath(root);
   for (auto& fn : listeners) fn();
 }
 
@@ -68,8 +81,8 @@ QString Paths::temporary() { return ensured(root() + QStringLiteral("/tmp")); }
 
 QString Paths::secure() {
   const QString path = root() + QStringLiteral("/Keychain");
-  QDir().mkpath(path);
-  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  makeOwnerOnlyPath(path);
+  QFile::setPermissions(path, kOwnerOnlyFolder);
   return path;
 }
 
@@ -83,14 +96,18 @@ QString Paths::resources() {
 
 namespace files {
 
+void createOwnerOnly() { ::umask(077); }
+
 bool makeDir(const QString& path, bool parents) {
-  return parents ? QDir().mkpath(path) : QDir().mkdir(path) || QFileInfo(path).isDir();
+  return parents ? makeOwnerOnlyPath(path) : QDir().mkdir(path, kOwnerOnlyFolder) || QFileInfo(path).isDir();
 }
 
 bool atomicWrite(const QString& path, const QByteArray& data) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
+  makeOwnerOnlyPath(QFileInfo(path).absolutePath());
+  const bool existed = QFileInfo::exists(path);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
+  if (!existed) file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   if (file.write(data) != data.size()) {
     file.cancelWriting();
     return false;
@@ -143,7 +160,7 @@ AppendStream::~AppendStream() { close(); }
 
 bool AppendStream::append(const QByteArray& data) {
   if (!m_file) {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    makeOwnerOnlyPath(QFileInfo(m_path).absolutePath());
     m_file = std::make_unique<QFile>(m_path);
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Append)) {
       qCWarning(lcFoundation) << "cannot append to" << QFileInfo(m_path).fileName();

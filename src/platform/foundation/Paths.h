@@ -33,9 +33,15 @@ class Paths {
 
 namespace files {
 
-// Creates `path`; with `parents`, the missing folders above it too.
+// From now on every file and folder the process creates is its owner's alone (umask 077).
+// Called once at start-up, before anything is written.
+void createOwnerOnly();
+
+// Creates `path`; with `parents`, the missing folders above it too. New folders are
+// owner-only (0700).
 bool makeDir(const QString& path, bool parents = true);
-// Writes through a temporary file and renames it over `path`.
+// Writes through a temporary file and renames it over `path`; a new file is owner-only
+// (0600), an existing one keeps its mode.
 bool atomicWrite(const QString& path, const QByteArray& data);
 std::optional<QByteArray> readAll(const QString& path);
 // Marks a file or folder as not to be backed up (an extended attribute); errors ignored.

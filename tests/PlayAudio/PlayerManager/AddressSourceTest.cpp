@@ -1,5 +1,7 @@
 // The address source against the local service's section-path endpoint: the address of
 // a chapter, an empty answer, a superseded request and the not-bought answer.
+#include <QJsonArray>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 #include "ApiTestSupport.h"
@@ -55,7 +57,17 @@ TEST_F(AddressSourceTest, FetchesTheAddressAndOnlyTheLatestRequestAnswers) {
   ASSERT_TRUE(spinUntil([&] { return second.calls > 0; }));
   ASSERT_TRUE(second.url) << (second.error ? second.error->errorMessage().toStdString() : "");
   EXPECT_EQ(*second.url, service->baseUrl() + "/files/audio/tone-440.mp3");
-  EXPECT_EQ(received(kEntityPath).size(), 2);
+  // The earlier request is cancelled as the later one starts: it may or may not have
+  // reached the service, and the later one always did.
+  const QJsonArray requests = received(kEntityPath);
+  EXPECT_GE(requests.size(), 1);
+  EXPECT_LE(requests.size(), 2);
+  QStringList asked;
+  for (const auto& request : requests) {
+    const QJsonObject r = request.toObject();
+    asked << r["query"].toObject().value("sections").toString() + r["form"].toObject().value("sections").toString();
+  }
+  EXPECT_TRUE(asked.contains("[1011]")) << asked.join(' ').toStdString();
   drainMainQueue();
   EXPECT_EQ(first.calls, 0);
 

@@ -1,0 +1,152 @@
+// A damaged database file at open: each kind of damage is found, the file is kept aside
+// for recovery, a fresh database takes its place and works, and the app hears of it. A
+// sound file is left alone.
+#include "RawDb.h"
+
+#include "data/ZQDBOperation.h"
+#include "data/ZQResultSet.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace zq::test {
+namespace {
+
+constexpr int kRows = 3000;
+
+QByteArray noise(qsizetype size) {
+  QByteArray bytes(size, Qt::Uninitialized);
+  QRandomGenerator random(67);
+  for (auto& b : bytes) b = char(random.bounded(256));
+  return bytes;
+}
+
+class DamagedDatabase : public testing::Test {
+ protected:
+  void SetUp() override {
+    path = testRoot() + "/quarlo";
+    token = NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(kDatabaseRecreatedNotice), nullptr,
+        [this](const Notification& n) { notices << n.userInfo.value_or(QVariantMap()).value("path").toString(); });
+  }
+  void TearDown() override { NotificationCenter::defaultCenter().removeObserver(token); }
+
+  // A database of the current version holding kRows download rows, all of it in the main
+  // file (every connection closed, so the write-ahead log is folded in).
+  QByteArray seed() {
+    {
+      ZQDBOperation db(path);
+      EXPECT_TRUE(db.createOrUpdateDatabase());
+    }
+    {
+      RawDb raw(path);
+      EXPECT_TRUE(raw.exec(QStringLiteral(
+          "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+          "insert into Download (d_entityId, d_entityType, d_audioId, d_audioName, d_audioIndex, d_downloadState, "
+          "d_downloadProgress, d_sourceUrl, d_audioSize, d_hasLyric, d_updateTime, d_fakeEntityId) "
+          "select 7, 4, i, '第' || i || '章', i, 4, 1, 'http://127.0.0.1/files/' || i || '.mp3', 48000000, 0, i, "
+          "i || '_4' from n").arg(kRows)))
+          << raw.error().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path + "-wal") && QFileInfo(path + "-wal").size() > 0);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  }
+  void write(const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+
+  QString path;
+  ObserverToken token;
+  QStringList notices;
+};
+
+TEST_F(DamagedDatabase, EachKindIsKeptAsideAndAFreshDatabaseWorks) {
+  const struct {
+    const char* kind;
+    std::function<QByteArray(const QByteArray&)> damage;  // null: a folder in its place
+  } cases[] = {
+      {"garbage", [](const QByteArray& sound) { return noise(sound.size()); }},
+      {"truncated", [](const QByteArray& sound) { return sound.left(sound.size() / 2); }},
+      {"50 bytes", [](const QByteArray& sound) { return sound.left(50); }},
+      {"garbage in the middle",
+       [](const QByteArray& sound) {
+         QByteArray bytes = sound;
+         bytes.replace(bytes.size() / 2, 16 * 1024, noise(16 * 1024));
+         return bytes;
+       }},
+      {"a folder", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    for (const QFileInfo& left : QDir(testRoot()).entryInfoList({"quarlo*"}, QDir::AllEntries)) {
+      if (left.isDir()) QDir(left.filePath()).removeRecursively();
+      else QFile::remove(left.filePath());
+    }
+    notices.clear();
+    const QByteArray sound = seed();
+    QByteArray damaged;
+    if (c.damage) {
+      damaged = c.damage(sound);
+      ASSERT_NO_FATAL_FAILURE(write(damaged));
+    } else {
+      ASSERT_TRUE(QFile::remove(path));
+      ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+    }
+
+    ZQDBOperation db(path);
+    ASSERT_TRUE(db.createOrUpdateDatabase());
+
+    // Kept for recovery, byte for byte, beside the new file.
+    ASSERT_EQ(notices.size(), 1);
+    const QString aside = notices.first();
+    EXPECT_TRUE(aside.startsWith(path + ".damaged-")) << aside.toStdString();
+    if (c.damage) {
+      QFile kept(aside);
+      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+      EXPECT_EQ(kept.readAll(), damaged);
+    } else {
+      EXPECT_TRUE(QFileInfo(aside + "/inside").isDir());
+    }
+
+    // The fresh file is a sound database of the current schema that takes writes.
+    ASSERT_TRUE(QFileInfo(path).isFile());
+    EXPECT_TRUE(db.modifyRecordBySqlString(ZQStatement(
+        "insert into Download (d_entityId, d_entityType, d_audioId, d_audioName, d_audioIndex, d_downloadState, "
+        "d_downloadProgress, d_sourceUrl, d_audioSize, d_hasLyric, d_updateTime, d_fakeEntityId) "
+        "values (7, 4, 1, 'a', 1, 1, 0, 'u', 1, 0, 1, '1_4')")));
+    int rows = -1;
+    db.queryValuesBySqlString(ZQStatement("select count(*) from Download"), [&](ZQResultSet* rs) {
+      if (rs && rs->next()) rows = rs->intForColumn(0);
+    });
+    EXPECT_EQ(rows, 1);
+    RawDb raw(path);
+    EXPECT_EQ(raw.value("pragma quick_check").toString(), "ok");
+    EXPECT_GT(raw.tableNames().size(), 10);
+  }
+}
+
+TEST_F(DamagedDatabase, ASoundFileIsLeftAlone) {
+  const QByteArray sound = seed();
+  ZQDBOperation db(path);
+  ASSERT_TRUE(db.createOrUpdateDatabase());
+  EXPECT_TRUE(notices.isEmpty());
+  int rows = -1;
+  db.queryValuesBySqlString(ZQStatement("select count(*) from Download"), [&](ZQResultSet* rs) {
+    if (rs && rs->next()) rows = rs->intForColumn(0);
+  });
+  EXPECT_EQ(rows, kRows);
+  EXPECT_EQ(QDir(testRoot()).entryList({"quarlo.damaged-*"}, QDir::AllEntries).size(), 0);
+}
+
+}  // namespace
+}  // namespace zq::test
