@@ -2,3 +2,6 @@
 set(ZQ_TEST_DEPS PkgConfig::HTTPLIB)
 target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/API/ApiTestSupport.cpp")
 target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/API")
+# The exit tests start the built app.
+target_compile_definitions(${target} PRIVATE ZQ_APP_BINARY="$<TARGET_FILE:dunecast>")
+add_dependencies(${target} dunecast)
