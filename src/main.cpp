@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("first screen written to %s\n", qPrintable(path));
+    std::fflush(stdout);  // a caller watching the output sees it now, not at exit
     application.terminate();
     return 0;
   }
