@@ -20,7 +20,12 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -62,6 +67,34 @@ class LaunchView : public zq::ui::View {
   int m_taps = 0;
 };
 
+// SIGTERM and SIGINT (the session ending, Ctrl-C) quit the app the normal way, through
+// aboutToQuit and the application's end, instead of killing it. The handler only writes a
+// byte to a socket pair; the main loop reads it and quits.
+int g_signalPipe[2] = {-1, -1};
+std::atomic<bool> g_quitRequested{false};
+
+void onQuitSignal(int) {
+  g_quitRequested = true;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[0], &byte, 1);
+}
+
+void quitOnTerminationSignals(QApplication& app) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, &app);
+  QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+    char byte = 0;
+    [[maybe_unused]] const ssize_t read = ::read(g_signalPipe[1], &byte, 1);
+    QCoreApplication::quit();
+  });
+  struct sigaction action = {};
+  action.sa_handler = onQuitSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGTERM, &action, nullptr);
+  ::sigaction(SIGINT, &action, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +104,7 @@ int main(int argc, char** argv) {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dunecast"));
+  quitOnTerminationSignals(app);
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
@@ -114,6 +148,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("first screen written to %s\n", qPrintable(path));
+    std::fflush(stdout);  // a caller watching the output sees it now, not at exit
     application.terminate();
     return 0;
   }
@@ -123,5 +158,10 @@ int main(int argc, char** argv) {
   host.show();
   application.becomeActive();
   QObject::connect(&app, &QApplication::aboutToQuit, [&] { application.terminate(); });
+  // A signal that came while the launch still ran (before the loop could quit) is honoured
+  // as soon as the loop starts.
+  QTimer::singleShot(0, &app, [] {
+    if (g_quitRequested) QCoreApplication::quit();
+  });
   return app.exec();
 }

@@ -135,4 +135,4 @@ BENCHMARK(BM_CanonicalString_Floor);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// main() is in ImageBlurBench.cpp (one program for the folder).

@@ -1,55 +1,127 @@
 // The cover blur beside its bare floor, on a 600 × 600 cover at device scale 2 (radius
-// 20 points → a box of 75 pixels, three passes each way):
-//   BM_CoverBlur_Ours      the whole blur core: three box passes, saturation 1.4, tint
-//   BM_BoxPasses_Ours      the three box passes alone
-//   BM_BoxPasses_Floor     the same passes written directly on the QImage scanlines: a
-//                          running sum per row, then per column, no transposition, no
-//                          fixed-point reciprocal (the obvious direct code)
-// Compare *_Ours with *_Floor in one run.
+// 20 points → 40 pixels, a full-resolution box of 75, saturation 1.4, a dark tint):
+//   BM_CoverBlur_Ours            the whole blur core (averaged down, blurred and saturated
+//                                small, enlarged bilinearly, tinted)
+//   BM_CoverBlur_Floor           the same chain written directly with Qt: QImage::scaled
+//                                down and up (smooth), the same three box passes each way
+//                                on the small image, saturation in integers, the tint
+//                                painted with QPainter
+//   BM_CoverBlur_FullResolution  for reference, the blur as it was first made: three box
+//                                passes each way at full resolution, saturation in double
+//   BM_BoxPasses_Ours / _Floor   three box passes each way at full resolution: ours against
+//                                the direct code (a running sum along each row through its
+//                                scanline pointer; the vertical passes walk the image row
+//                                by row with one running sum per column)
+// Each pair runs in one program; the ratios (medians of the repetitions) are printed.
 #include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "base/ImageBlur.h"
 #include "platform/foundation/Device.h"
+#include "support/RatioReporter.h"
 
 namespace {
+
+const QColor kTint = QColor::fromRgbF(0.04f, 0.04f, 0.04f, 0.5f);
 
 QImage cover() {
   QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
   QRandomGenerator rng(42);
-  for (int y = 0; y < 600; ++y)
-    for (int x = 0; x < 600; ++x)
-      image.setPixel(x, y, qRgb((x * 3 + rng.bounded(40)) & 0xFF, (y * 2) & 0xFF, rng.bounded(256)));
+  for (int y = 0; y < 600; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < 600; ++x) line[x] = qRgb((x * 3 + rng.bounded(40)) & 0xFF, (y * 2) & 0xFF, rng.bounded(256));
+  }
   return image;
 }
 
-void directPass(QImage& image, int box, bool horizontal) {
-  const int w = image.width(), h = image.height();
-  const int half = box / 2;
-  const int lines = horizontal ? h : w, length = horizontal ? w : h;
-  std::vector<quint32> copy(static_cast<size_t>(length));
-  for (int l = 0; l < lines; ++l) {
-    auto at = [&](int i) -> quint32& {
-      return horizontal ? reinterpret_cast<quint32*>(image.scanLine(l))[i]
-                        : reinterpret_cast<quint32*>(image.scanLine(i))[l];
-    };
-    for (int i = 0; i < length; ++i) copy[size_t(i)] = at(i);
+// One horizontal box pass along every row, in place, edges extended.
+void rowPass(QImage& image, int box) {
+  const int w = image.width(), half = box / 2;
+  std::vector<quint32> copy(size_t(w), 0);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+    std::copy(line, line + w, copy.begin());
     int sum[4] = {0, 0, 0, 0};
     auto add = [&](quint32 p, int sign) {
       for (int c = 0; c < 4; ++c) sum[c] += sign * int((p >> (8 * c)) & 0xFF);
     };
-    for (int k = -half; k <= half; ++k) add(copy[size_t(std::clamp(k, 0, length - 1))], 1);
-    for (int i = 0; i < length; ++i) {
+    for (int k = -half; k <= half; ++k) add(copy[size_t(std::clamp(k, 0, w - 1))], 1);
+    for (int x = 0; x < w; ++x) {
       quint32 out = 0;
       for (int c = 0; c < 4; ++c) out |= quint32((sum[c] + box / 2) / box) << (8 * c);
-      at(i) = out;
-      add(copy[size_t(std::max(i - half, 0))], -1);
-      add(copy[size_t(std::min(i + half + 1, length - 1))], 1);
+      line[x] = out;
+      add(copy[size_t(std::max(x - half, 0))], -1);
+      add(copy[size_t(std::min(x + half + 1, w - 1))], 1);
     }
   }
+}
+
+// One vertical box pass, in place: the image is read row by row, each column keeping its
+// own running sums over a copy of the source rows.
+void columnPass(QImage& image, int box) {
+  const int w = image.width(), h = image.height(), half = box / 2;
+  const QImage source = image.copy();
+  std::vector<int> sum(size_t(w) * 4, 0);
+  auto row = [&](int y) { return reinterpret_cast<const quint32*>(source.constScanLine(std::clamp(y, 0, h - 1))); };
+  auto add = [&](const quint32* line, int sign) {
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 4; ++c) sum[size_t(x) * 4 + size_t(c)] += sign * int((line[x] >> (8 * c)) & 0xFF);
+  };
+  for (int k = -half; k <= half; ++k) add(row(k), 1);
+  for (int y = 0; y < h; ++y) {
+    auto* out = reinterpret_cast<quint32*>(image.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      quint32 p = 0;
+      for (int c = 0; c < 4; ++c) p |= quint32((sum[size_t(x) * 4 + size_t(c)] + box / 2) / box) << (8 * c);
+      out[x] = p;
+    }
+    add(row(y - half), -1);
+    add(row(y + half + 1), 1);
+  }
+}
+
+void directThreePasses(QImage& image, int box) {
+  for (int pass = 0; pass < 3; ++pass) rowPass(image, box);
+  for (int pass = 0; pass < 3; ++pass) columnPass(image, box);
+}
+
+void saturateDirect(QImage& image, double factor) {
+  const int s = int(std::lround(factor * 256));
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const quint32 p = line[x];
+      const int a = int(p >> 24), r = int((p >> 16) & 0xFF), g = int((p >> 8) & 0xFF), b = int(p & 0xFF);
+      const int luma = (54 * r + 183 * g + 19 * b + 128) >> 8;
+      auto c = [&](int v) { return quint32(std::clamp(luma + ((s * (v - luma) + 128) >> 8), 0, a)); };
+      line[x] = quint32(a) << 24 | c(r) << 16 | c(g) << 8 | c(b);
+    }
+  }
+}
+
+void saturateDouble(QImage& image, double factor) {
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const quint32 p = line[x];
+      const int a = int(p >> 24);
+      const double r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      const double luma = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+      auto c = [&](double v) { return quint32(std::clamp(int(std::lround(luma + factor * (v - luma))), 0, a)); };
+      line[x] = quint32(a) << 24 | c(r) << 16 | c(g) << 8 | c(b);
+    }
+  }
+}
+
+void tint(QImage& image) {
+  QPainter p(&image);
+  p.fillRect(image.rect(), kTint);
 }
 
 struct Scale2 {
@@ -63,8 +135,34 @@ struct Scale2 {
 void BM_CoverBlur_Ours(benchmark::State& state) {
   Scale2 scale;
   const zq::ui::Image image(cover(), 1);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(zq::blurImageWithRadius(image, 20, QColor::fromRgbF(0.04f, 0.04f, 0.04f, 0.5f)));
+  for (auto _ : state) benchmark::DoNotOptimize(zq::blurImageWithRadius(image, 20, kTint));
+}
+
+void BM_CoverBlur_Floor(benchmark::State& state) {
+  const QImage source = cover();
+  // The same reduction and small box as ours (5 × smaller, box 15).
+  const int factor = 5, box = 15;
+  for (auto _ : state) {
+    QImage small = source.scaled(source.width() / factor, source.height() / factor, Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+    directThreePasses(small, box);
+    saturateDirect(small, zq::kDefaultSaturationDeltaFactor);
+    QImage out = small.scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    tint(out);
+    benchmark::DoNotOptimize(out.constBits());
+  }
+}
+
+void BM_CoverBlur_FullResolution(benchmark::State& state) {
+  const QImage source = cover();
+  const int box = zq::blurBoxSize(40);
+  for (auto _ : state) {
+    QImage image = source.copy();
+    zq::boxBlurThreePasses(image, box);
+    saturateDouble(image, zq::kDefaultSaturationDeltaFactor);
+    tint(image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
 }
 
 void BM_BoxPasses_Ours(benchmark::State& state) {
@@ -82,14 +180,30 @@ void BM_BoxPasses_Floor(benchmark::State& state) {
   const int box = zq::blurBoxSize(40);
   for (auto _ : state) {
     QImage image = source.copy();
-    for (int pass = 0; pass < 3; ++pass) directPass(image, box, true);
-    for (int pass = 0; pass < 3; ++pass) directPass(image, box, false);
+    directThreePasses(image, box);
     benchmark::DoNotOptimize(image.constBits());
   }
 }
 
 }  // namespace
 
-BENCHMARK(BM_CoverBlur_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BoxPasses_Ours)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BoxPasses_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoverBlur_Ours)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(false);
+BENCHMARK(BM_CoverBlur_Floor)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(false);
+BENCHMARK(BM_CoverBlur_FullResolution)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_BoxPasses_Ours)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_BoxPasses_Floor)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  zq::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto ratio = [&](const char* what, const char* ours, const char* floor) {
+    const double a = reporter.time(ours), b = reporter.time(floor);
+    if (a > 0 && b > 0) std::printf("%s: %.2f (%.3f ms / %.3f ms)\n", what, a / b, a, b);
+  };
+  ratio("cover blur ratio (ours / direct Qt chain)", "BM_CoverBlur_Ours", "BM_CoverBlur_Floor");
+  ratio("cover blur against the full-resolution blur", "BM_CoverBlur_Ours", "BM_CoverBlur_FullResolution");
+  ratio("box passes ratio (ours / direct)", "BM_BoxPasses_Ours", "BM_BoxPasses_Floor");
+  benchmark::Shutdown();
+  return 0;
+}

@@ -45,21 +45,155 @@ void boxPassTransposed(const quint32* src, int w, int h, qsizetype srcStride, qu
   }
 }
 
-void saturate(QImage& image, double factor) {
+// Raises or lowers the saturation of `count` premultiplied pixels in place: each
+// component moves away from (or toward) the pixel's luma by `factor`, in 8.8 fixed point
+// (luma weights 54, 183, 19 of 256: 0.2126, 0.7152, 0.0722).
+void saturate(quint32* pixels, size_t count, double factor) {
   if (std::abs(factor - 1) < 1e-6) return;
-  const double s = factor;
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const quint32 p = line[x];
-      const int a = int(p >> 24);
-      const double r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      const double luma = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-      // Premultiplied components stay within [0, alpha].
-      auto c = [&](double v) { return quint32(std::clamp(int(std::lround(luma + s * (v - luma))), 0, a)); };
-      line[x] = quint32(a) << 24 | c(r) << 16 | c(g) << 8 | c(b);
+  const int s = int(std::lround(factor * 256));
+  for (size_t i = 0; i < count; ++i) {
+    const quint32 p = pixels[i];
+    const int a = int(p >> 24);
+    const int r = int((p >> 16) & 0xFF), g = int((p >> 8) & 0xFF), b = int(p & 0xFF);
+    const int luma = (54 * r + 183 * g + 19 * b + 128) >> 8;
+    // Premultiplied components stay within [0, alpha].
+    const auto c = [&](int v) { return quint32(std::clamp(luma + ((s * (v - luma) + 128) >> 8), 0, a)); };
+    pixels[i] = quint32(a) << 24 | c(r) << 16 | c(g) << 8 | c(b);
+  }
+}
+
+// Three box passes each way over a packed w × h buffer, in place (`scratch` holds w × h).
+void boxBlurPacked(std::vector<quint32>& pixels, std::vector<quint32>& scratch, int w, int h, int box) {
+  if (box <= 1) return;
+  boxPassTransposed(pixels.data(), w, h, w, scratch.data(), h, box);
+  boxPassTransposed(scratch.data(), h, w, h, pixels.data(), w, box);
+  boxPassTransposed(pixels.data(), w, h, w, scratch.data(), h, box);
+  boxPassTransposed(scratch.data(), h, w, h, pixels.data(), w, box);
+  boxPassTransposed(pixels.data(), w, h, w, scratch.data(), h, box);
+  boxPassTransposed(scratch.data(), h, w, h, pixels.data(), w, box);
+}
+
+// How a wide blur is done at a lower resolution: the image is averaged down by `factor`
+// in each direction, blurred there with three passes of `box`, and drawn back up
+// bilinearly. The small box is chosen so that the spread of the whole chain (block
+// average, blur, bilinear) matches three full-resolution passes of the asked box.
+struct BlurPlan {
+  int factor = 1;
+  int box = 0;
+};
+
+BlurPlan planBlur(int fullBox) {
+  constexpr int kSmallBox = 15;  // below about two of these, full resolution is cheap enough
+  BlurPlan plan{1, fullBox};
+  if (fullBox < 2 * kSmallBox) return plan;
+  const int f = fullBox / kSmallBox;
+  // Variances along one direction, in full-resolution pixels: three boxes of b give
+  // (b² − 1) / 4; a block average of f gives (f² − 1) / 12; bilinear enlargement by f
+  // about f² / 6.
+  const double target = (double(fullBox) * fullBox - 1) / 4;
+  const double rest = target - (double(f) * f - 1) / 12 - double(f) * f / 6;
+  const double small = std::sqrt(std::max(0.0, 4 * rest / (double(f) * f) + 1));
+  plan.factor = f;
+  plan.box = int(std::lround((small - 1) / 2)) * 2 + 1;
+  return plan;
+}
+
+// Averages `image` down by `factor` into a packed sw × sh buffer (blocks at the right and
+// bottom edges may be partial).
+void averageDown(const QImage& image, int factor, std::vector<quint32>& out, int sw, int sh) {
+  const int w = image.width(), h = image.height();
+  std::vector<quint32> sums(size_t(sw) * 4);
+  for (int sy = 0; sy < sh; ++sy) {
+    std::fill(sums.begin(), sums.end(), 0);
+    const int y0 = sy * factor, y1 = std::min(h, y0 + factor);
+    for (int y = y0; y < y1; ++y) {
+      const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+      for (int sx = 0, x = 0; sx < sw; ++sx) {
+        quint32* s = &sums[size_t(sx) * 4];
+        const int xe = std::min(w, x + factor);
+        for (; x < xe; ++x) {
+          const quint32 p = line[x];
+          s[0] += p >> 24;
+          s[1] += (p >> 16) & 0xFF;
+          s[2] += (p >> 8) & 0xFF;
+          s[3] += p & 0xFF;
+        }
+      }
+    }
+    const int rows = y1 - y0;
+    for (int sx = 0; sx < sw; ++sx) {
+      const quint32 n = quint32(rows * (std::min(w, (sx + 1) * factor) - sx * factor));
+      const quint32* s = &sums[size_t(sx) * 4];
+      out[size_t(sy) * size_t(sw) + size_t(sx)] = ((s[0] + n / 2) / n) << 24 | ((s[1] + n / 2) / n) << 16 |
+                                                  ((s[2] + n / 2) / n) << 8 | ((s[3] + n / 2) / n);
     }
   }
+}
+
+// a + (b − a) × w / 256 for the four 8-bit components at once (w in 0…256).
+inline quint32 lerpPixel(quint32 a, quint32 b, quint32 w) {
+  const quint32 v = 256 - w;
+  const quint32 rb = (((a & 0xFF00FF) * v + (b & 0xFF00FF) * w + 0x800080) >> 8) & 0xFF00FF;
+  const quint32 ag = (((a >> 8) & 0xFF00FF) * v + ((b >> 8) & 0xFF00FF) * w + 0x800080) & 0xFF00FF00;
+  return rb | ag;
+}
+
+// Source index and weight of the next sample for each of `count` destination pixels
+// enlarged by `factor` from `sourceCount` (pixel centres aligned, edges extended).
+struct Tap {
+  int i0, i1;
+  quint32 w;
+};
+std::vector<Tap> bilinearTaps(int count, int sourceCount, int factor) {
+  std::vector<Tap> taps(static_cast<size_t>(count));
+  for (int d = 0; d < count; ++d) {
+    // Source position × 256 of the destination centre: ((d + ½) / f − ½) × 256.
+    const int pos = ((2 * d + 1) * 128) / factor - 128;
+    const int i = pos < 0 ? 0 : pos >> 8;
+    const quint32 w = pos < 0 ? 0 : quint32(pos & 0xFF);
+    taps[size_t(d)] = {std::min(i, sourceCount - 1), std::min(i + 1, sourceCount - 1), w};
+  }
+  return taps;
+}
+
+// Draws the packed sw × sh buffer enlarged by `factor` into `image` (its size).
+void enlargeInto(const std::vector<quint32>& small, int sw, int sh, int factor, QImage& image) {
+  const int w = image.width(), h = image.height();
+  const std::vector<Tap> columns = bilinearTaps(w, sw, factor), rows = bilinearTaps(h, sh, factor);
+  std::vector<quint32> row(static_cast<size_t>(sw));
+  for (int y = 0; y < h; ++y) {
+    const Tap& r = rows[size_t(y)];
+    const quint32* a = &small[size_t(r.i0) * size_t(sw)];
+    const quint32* b = &small[size_t(r.i1) * size_t(sw)];
+    for (int x = 0; x < sw; ++x) row[size_t(x)] = lerpPixel(a[x], b[x], r.w);
+    auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const Tap& c = columns[size_t(x)];
+      line[x] = lerpPixel(row[size_t(c.i0)], row[size_t(c.i1)], c.w);
+    }
+  }
+}
+
+// The blur and saturation of the cover backdrop, on a premultiplied image.
+QImage blurredAndSaturated(const QImage& source, int fullBox, double saturationDeltaFactor) {
+  const int w = source.width(), h = source.height();
+  const BlurPlan plan = planBlur(fullBox);
+  if (plan.factor == 1) {
+    QImage out = source.copy();
+    boxBlurThreePasses(out, fullBox);
+    for (int y = 0; y < h; ++y)
+      saturate(reinterpret_cast<quint32*>(out.scanLine(y)), size_t(w), saturationDeltaFactor);
+    return out;
+  }
+  const int sw = (w + plan.factor - 1) / plan.factor, sh = (h + plan.factor - 1) / plan.factor;
+  std::vector<quint32> small(size_t(sw) * size_t(sh)), scratch(small.size());
+  averageDown(source, plan.factor, small, sw, sh);
+  boxBlurPacked(small, scratch, sw, sh, plan.box);
+  // Saturation is per pixel: done on the small image, before enlarging, it costs 1/f².
+  saturate(small.data(), small.size(), saturationDeltaFactor);
+  QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+  enlargeInto(small, sw, sh, plan.factor, out);
+  return out;
 }
 
 QImage premultiplied(const ui::Image& image) {
@@ -101,25 +235,21 @@ ui::Image applyBlurWithRadius(const ui::Image& image, double radius, const QColo
                               const ui::Image& maskImage) {
   if (image.isNull() || image.size().width() < 1 || image.size().height() < 1) return {};
   const QImage original = premultiplied(image);
-  QImage blurred = original;
-  boxBlurThreePasses(blurred, blurBoxSize(radius * Device::profile().scale));
-  saturate(blurred, saturationDeltaFactor);
-
-  QImage out(original.size(), QImage::Format_ARGB32_Premultiplied);
-  out.fill(Qt::transparent);
+  QImage out = blurredAndSaturated(original, blurBoxSize(radius * Device::profile().scale), saturationDeltaFactor);
+  if (maskImage.isNull() && !(tint.isValid() && tint.alpha() > 0)) return ui::Image(out, image.scale());
   QPainter painter(&out);
   if (!maskImage.isNull()) {
     // The blurred result through the mask's alpha, over the image itself.
-    QImage masked = blurred;
+    QImage masked = out;
     {
       QPainter mp(&masked);
       mp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
       mp.drawImage(QRect(QPoint(0, 0), masked.size()), maskImage.uprightPixels());
     }
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, original);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(0, 0, masked);
-  } else {
-    painter.drawImage(0, 0, blurred);
   }
   if (tint.isValid() && tint.alpha() > 0) painter.fillRect(QRect(QPoint(0, 0), out.size()), tint);
   painter.end();

@@ -24,7 +24,9 @@ int blurBoxSize(double radiusPixels);
 
 // The blur core: `radius` in points (× the device scale), then saturation raised or
 // lowered by `saturationDeltaFactor` (luma 0.2126, 0.7152, 0.0722), then `tint` filled
-// over with its own alpha; with a mask the blurred result shows only where the mask's
+// over with its own alpha. A wide blur is done as backdrops usually are: the image is
+// averaged down, blurred and saturated at the lower resolution and enlarged bilinearly,
+// with the spread of three full-resolution box passes; with a mask the blurred result shows only where the mask's
 // alpha allows and the image itself elsewhere. A null image or one below 1 point in a
 // side gives a null image.
 ui::Image applyBlurWithRadius(const ui::Image& image, double radius, const QColor& tint,

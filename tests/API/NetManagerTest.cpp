@@ -45,6 +45,9 @@ TEST_F(NetManagerTest, DetailStatusFromRadioOrFlags) {
       {NetworkInfo::ReachableViaWWAN, true, false, false, "", "9.3", 1},
       {NetworkInfo::ReachableViaWWAN, true, true, true, "", "9.3", 3},
       {NetworkInfo::ReachableViaWWAN, true, true, false, "", "9.3", 4},
+      // A three-part system version is read by its leading number: the radio is asked.
+      {NetworkInfo::ReachableViaWWAN, true, true, false, kRadioAccessTechnologyLTE, "9.3.2", 5},
+      {NetworkInfo::ReachableViaWWAN, true, true, false, kRadioAccessTechnologyLTE, "10.3.1", 5},
       // Before system 7 the radio is not asked: the flags decide.
       {NetworkInfo::ReachableViaWWAN, true, true, false, kRadioAccessTechnologyLTE, "6.1", 4},
   };

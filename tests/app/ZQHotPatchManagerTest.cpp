@@ -1,6 +1,7 @@
 #include "HotPatchSigner.h"
 #include "app/ZQHotPatchManager.h"
 #include "app/ZQOnlineParams.h"
+#include "app/ZQTools.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Device.h"
@@ -225,6 +226,14 @@ TEST_F(ZQHotPatchManagerTest, DeviceConditions) {
   }
   EXPECT_TRUE(ZQHotPatchManager::checkValidWithConditions({}));
   EXPECT_FALSE(ZQHotPatchManager::checkValidWithConditions({condition("Model", 0, 1), condition("OS", 2, 10)}));
+
+  // A three-part system version counts by its leading "major.minor".
+  phone.systemVersion = "9.3.2";
+  Device::setProfile(phone);
+  EXPECT_TRUE(ZQHotPatchManager::checkValidWithConditions({condition("OS", 3, 9.2)}));
+  EXPECT_TRUE(ZQHotPatchManager::checkValidWithConditions({condition("OS", 4, 9.4)}));
+  EXPECT_FALSE(ZQHotPatchManager::checkValidWithConditions({condition("OS", 2, 10)}));
+  EXPECT_FLOAT_EQ(ZQTools::getSystemVersion(), 9.3f);
 }
 
 TEST_F(ZQHotPatchManagerTest, RollOutDrawIsStoredUntilNewContent) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QRandomGenerator>
 
 #include "base/ImageAddition.h"
@@ -14,6 +15,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/ui/ImageStore.h"
+#include "support/TestSupport.h"
 
 using namespace zq;
 
@@ -65,6 +67,83 @@ int maxDifference(const QImage& a, const QImage& b) {
                         std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
     }
   return worst;
+}
+
+// A cover-like picture: a diagonal gradient, bright discs and bars with hard edges, a
+// transparent corner and grain.
+QImage coverFixture(int w, int h) {
+  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&image);
+  QLinearGradient ground(0, 0, w, h);
+  ground.setColorAt(0, QColor(20, 40, 120));
+  ground.setColorAt(1, QColor(230, 140, 30));
+  p.fillRect(image.rect(), ground);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(250, 250, 240));
+  p.drawEllipse(QPointF(w * 0.3, h * 0.35), w * 0.12, h * 0.12);
+  p.setBrush(QColor(200, 20, 40));
+  p.drawEllipse(QPointF(w * 0.7, h * 0.6), w * 0.18, h * 0.1);
+  for (int i = 0; i < 8; ++i) p.fillRect(QRectF(w * 0.1, h * (0.75 + i * 0.025), w * 0.5, h * 0.012), Qt::black);
+  p.setCompositionMode(QPainter::CompositionMode_Clear);
+  p.fillRect(QRectF(w * 0.85, 0, w * 0.15, h * 0.15), Qt::transparent);
+  p.end();
+  QRandomGenerator rng(7);
+  for (int y = 0; y < h; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const int a = qAlpha(line[x]), d = int(rng.bounded(17)) - 8;
+      if (a == 0) continue;
+      line[x] = qRgba(std::clamp(qRed(line[x]) + d, 0, a), std::clamp(qGreen(line[x]) + d, 0, a),
+                      std::clamp(qBlue(line[x]) + d, 0, a), a);
+    }
+  }
+  return image;
+}
+
+// The backdrop as it was first made: three box passes each way at full resolution, then
+// the saturation in double precision, then the tint painted over.
+QImage fullResolutionBackdrop(const QImage& source, double radiusPixels, double saturation, const QColor& tint) {
+  QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  boxBlurThreePasses(image, blurBoxSize(radiusPixels));
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const quint32 px = line[x];
+      const int a = int(px >> 24);
+      const double r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+      const double luma = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+      auto c = [&](double v) { return quint32(std::clamp(int(std::lround(luma + saturation * (v - luma))), 0, a)); };
+      line[x] = quint32(a) << 24 | c(r) << 16 | c(g) << 8 | c(b);
+    }
+  }
+  if (tint.alpha() > 0) {
+    QPainter p(&image);
+    p.fillRect(image.rect(), tint);
+  }
+  return image;
+}
+
+struct Difference {
+  double mean = 0;  // over every component of every pixel
+  int worst = 0;
+  double worstShare = 0;  // of components off by more than 6
+};
+Difference difference(const QImage& a, const QImage& b) {
+  Difference d;
+  qint64 total = 0, far = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      for (int delta : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q), qAlpha(p) - qAlpha(q)}) {
+        total += std::abs(delta);
+        far += std::abs(delta) > 6;
+        d.worst = std::max(d.worst, std::abs(delta));
+      }
+    }
+  const double count = 4.0 * a.width() * a.height();
+  d.mean = double(total) / count;
+  d.worstShare = double(far) / count;
+  return d;
 }
 
 class Images : public testing::Test {
@@ -141,6 +220,41 @@ TEST_F(Images, ThreePassBlurMatchesADirectBoxFilter) {
     for (int pass = 0; pass < 3; ++pass) expected = naiveBox(expected, box, false);
     // Rounding at every pass can differ by one step per pass.
     EXPECT_LE(maxDifference(ours, expected), 3) << "box " << box;
+  }
+}
+
+TEST_F(Images, CoverBackdropLooksLikeTheFullResolutionBlur) {
+  // The cover screens' blur (20 points at scale 2, saturation 1.4, dark tint) and a
+  // narrower one, on a square cover and on sizes that do not divide evenly.
+  struct Case {
+    int w, h;
+    double radius, scale;
+    QColor tint;
+  };
+  const Case cases[] = {{600, 600, 20, 2, QColor::fromRgbF(0.04f, 0.04f, 0.04f, 0.5f)},
+                        {601, 437, 20, 2, QColor(0, 0, 0, 0)},
+                        {300, 301, 10, 2, QColor(255, 255, 255, 60)},
+                        {90, 200, 20, 3, QColor(0, 0, 0, 0)}};
+  for (const Case& c : cases) {
+    DeviceProfile p;
+    p.scale = c.scale;
+    Device::setProfile(p);
+    const QImage source = coverFixture(c.w, c.h);
+    const QImage ours = blurImageWithRadius(ui::Image(source, c.scale), c.radius, c.tint).pixels();
+    const QImage expected = fullResolutionBackdrop(source, c.radius * c.scale, kDefaultSaturationDeltaFactor, c.tint);
+    ASSERT_EQ(ours.size(), expected.size());
+    const Difference d = difference(ours, expected);
+    const QString name = QStringLiteral("blur-%1x%2-r%3").arg(c.w).arg(c.h).arg(c.radius * c.scale);
+    if (c.w == 600) {
+      source.save(test::outputDir() + "/" + name + "-source.png");
+      ours.save(test::outputDir() + "/" + name + "-ours.png");
+      expected.save(test::outputDir() + "/" + name + "-full.png");
+    }
+    // On 0…255 components: off by under 1.5 on average, by at most 10 anywhere, and by more
+    // than 6 almost nowhere.
+    EXPECT_LT(d.mean, 1.5) << name.toStdString();
+    EXPECT_LE(d.worst, 10) << name.toStdString();
+    EXPECT_LT(d.worstShare, 0.001) << name.toStdString();
   }
 }
 

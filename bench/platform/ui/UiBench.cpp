@@ -1,6 +1,11 @@
-// The view layer beside its bare floor: measuring 1000 letters (our metrics service
-// against a plain QTextLayout), and rendering a full screen of labels (our tree against
-// the same rectangles and texts painted directly with QPainter).
+// The view layer beside its bare floor, each pair in one run with its ratio printed:
+//   Measure1000   wrapping 1000 letters at 300 points and taking the height: our metrics
+//                 service (cache cleared each time) against the same work written
+//                 directly: the font's glyph advances with kerning (QRawFont), the
+//                 Unicode line-break opportunities (QTextBoundaryFinder), a greedy fill
+//                 of each line, trailing spaces hanging. Both give the same height.
+//   RenderScreen  a full screen of labels: our tree against the same rectangles and
+//                 texts painted directly with QPainter.
 #include "platform/ui/Label.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/TextMetrics.h"
@@ -8,9 +13,11 @@
 #include "support/RatioReporter.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QTextLayout>
+#include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -25,11 +32,14 @@ QString thousandLetters() {
   return s.left(1000);
 }
 
-QImage deviceFor72dpi() {
-  QImage img(1, 1, QImage::Format_ARGB32_Premultiplied);
-  img.setDotsPerMeterX(2835);
-  img.setDotsPerMeterY(2835);
-  return img;
+const QPaintDevice* measuringDevice() {
+  static QImage device = [] {
+    QImage img(1, 1, QImage::Format_ARGB32_Premultiplied);
+    img.setDotsPerMeterX(2835);
+    img.setDotsPerMeterY(2835);
+    return img;
+  }();
+  return &device;
 }
 
 void BM_Measure1000_Ours(benchmark::State& state) {
@@ -42,7 +52,7 @@ void BM_Measure1000_Ours(benchmark::State& state) {
     benchmark::DoNotOptimize(m.boundingRect(text, QSizeF(300, 1e9)));
   }
 }
-BENCHMARK(BM_Measure1000_Ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Measure1000_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_Measure1000_OursCached(benchmark::State& state) {
   auto& m = TextMetrics::shared();
@@ -53,28 +63,53 @@ void BM_Measure1000_OursCached(benchmark::State& state) {
 }
 BENCHMARK(BM_Measure1000_OursCached)->Unit(benchmark::kMicrosecond);
 
-void BM_Measure1000_Floor(benchmark::State& state) {
-  const QFont font = TextMetrics::shared().font(15);
-  const QImage device = deviceFor72dpi();
-  const QString text = thousandLetters();
-  for (auto _ : state) {
-    QTextLayout layout(text, font, &device);
-    QTextOption o;
-    o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    o.setUseDesignMetrics(true);
-    layout.setTextOption(o);
-    layout.beginLayout();
-    double h = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(300);
-      line.setPosition(QPointF(0, h));
-      h += line.height();
-    }
-    layout.endLayout();
-    benchmark::DoNotOptimize(h);
+// The floor's measurement: glyph advances of the whole text in one call, break
+// opportunities, a greedy fill of 300 points (a unit that does not fit starts a line;
+// spaces at a line's end hang), lines of ascent + descent.
+// The font's glyph table and line height, made once (as ours keeps them between calls).
+struct DirectFont {
+  explicit DirectFont(const QFont& font) {
+    QFont f = font;
+    f.setHintingPreference(QFont::PreferNoHinting);
+    raw = QRawFont::fromFont(f);
+    raw.setPixelSize(font.pointSizeF());
+    const QFontMetricsF metrics(f, measuringDevice());
+    lineHeight = metrics.ascent() + metrics.descent();
   }
+  QRawFont raw;
+  double lineHeight = 0;
+};
+
+double directWrappedHeight(const QString& text, const DirectFont& font, double width) {
+  const QList<quint32> glyphs = font.raw.glyphIndexesForString(text);
+  const QList<QPointF> advances =
+      font.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics | QRawFont::KernedAdvances);
+  QList<double> x(text.size() + 1, 0.0);  // x[i]: width of text.left(i); one glyph per letter here
+  for (int i = 0; i < text.size(); ++i) x[i + 1] = x[i] + (i < advances.size() ? advances[i].x() : 0);
+  const double lineHeight = font.lineHeight;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+  int lines = 1, lineStart = 0, lineEnd = 0;
+  for (qsizetype b = finder.toNextBoundary(); b != -1; b = finder.toNextBoundary()) {
+    if (b == 0) continue;
+    int visible = int(b);
+    while (visible > lineEnd && text.at(visible - 1).isSpace()) --visible;
+    if (x[visible] - x[lineStart] <= width + 1e-6 || lineEnd == lineStart) {
+      lineEnd = int(b);
+      continue;
+    }
+    ++lines;
+    lineStart = lineEnd;
+    lineEnd = int(b);
+  }
+  return lines * lineHeight;
 }
-BENCHMARK(BM_Measure1000_Floor)->Unit(benchmark::kMicrosecond);
+
+void BM_Measure1000_Floor(benchmark::State& state) {
+  const DirectFont font(TextMetrics::shared().font(15));
+  const QString text = thousandLetters();
+  for (auto _ : state) benchmark::DoNotOptimize(directWrappedHeight(text, font, 300));
+}
+BENCHMARK(BM_Measure1000_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 constexpr int kRows = 14;
 
@@ -96,7 +131,7 @@ void BM_RenderScreen_Ours(benchmark::State& state) {
   root->layoutIfNeeded();
   for (auto _ : state) benchmark::DoNotOptimize(renderScreen(2, false));
 }
-BENCHMARK(BM_RenderScreen_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderScreen_Ours)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_RenderScreen_Floor(benchmark::State& state) {
   QFont font = TextMetrics::shared().font(15);
@@ -122,13 +157,25 @@ void BM_RenderScreen_Floor(benchmark::State& state) {
     benchmark::DoNotOptimize(img);
   }
 }
-BENCHMARK(BM_RenderScreen_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderScreen_Floor)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  {
+    // Both sides of the measuring pair must agree, or the ratio compares different work.
+    auto& m = TextMetrics::shared();
+    TextAttributes a;
+    a.font = m.font(15);
+    const double ours = m.boundingRect(AttributedString(thousandLetters(), a), QSizeF(300, 1e9)).height();
+    const double floor = directWrappedHeight(thousandLetters(), DirectFont(m.font(15)), 300);
+    if (std::abs(ours - floor) > 1e-6) {
+      std::fprintf(stderr, "measuring pair disagrees: %.3f against %.3f\n", ours, floor);
+      return 1;
+    }
+  }
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -136,6 +183,8 @@ int main(int argc, char** argv) {
   const struct {
     const char *label, *ours, *floor;
   } pairs[] = {
+      {"measuring ratio (ours, cache cleared / direct)", "BM_Measure1000_Ours", "BM_Measure1000_Floor"},
+      {"rendering ratio (ours / direct QPainter)", "BM_RenderScreen_Ours", "BM_RenderScreen_Floor"},
       {"self-sized rows / fixed heights", "BM_ScrollRows_SelfSized", "BM_ScrollRows_FixedHeights"},
       {"rounded clipped covers / QPainter clip path", "BM_RoundedCovers_Ours", "BM_RoundedCovers_Floor"},
       {"chapter list frame, rounded cover / plain cover", "BM_ChapterListFrame_RoundedCover",

@@ -1,6 +1,7 @@
 #include "platform/foundation/Application.h"
 
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/ServiceRegistry.h"
 #include "platform/foundation/UserDefaults.h"
 
 #include <mutex>
@@ -55,6 +56,9 @@ void Application::terminate() {
   if (m_delegate) m_delegate->willTerminate();
   post(kApplicationWillTerminateNotification);
   UserDefaults::standard().synchronize();
+  // The services end here, the last installed first, while everything they may still
+  // reach (notification centre, defaults, paths) is alive; not in static destruction.
+  ServiceRegistry::releaseAll();
 }
 
 void Application::memoryWarning() {

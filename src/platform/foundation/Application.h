@@ -69,6 +69,8 @@ class Application : public QObject {
   void enterBackground();
   void enterForeground();
   void becomeActive();
+  // The end of the process: willTerminate, the defaults written, then every registered
+  // service released in the reverse order of installation.
   void terminate();
   void memoryWarning();
   void significantTimeChange();

@@ -56,7 +56,23 @@ int compareVersions(const QString& a, const QString& b) {
 
 int Device::compareSystemVersion(const QString& version) { return compareVersions(profile().systemVersion, version); }
 
-float Device::systemVersionFloat() { return profile().systemVersion.toFloat(); }
+float leadingVersionNumber(const QString& version) {
+  // Digits, then at most one dot and the digits after it; a third component and anything
+  // after the number are ignored (a whole-text conversion gives 0 for "9.3.2").
+  const QString text = version.trimmed();
+  const auto digit = [&text](qsizetype i) { return i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; };
+  qsizetype end = 0;
+  while (digit(end)) ++end;
+  if (end == 0) return 0;
+  if (end < text.size() && text.at(end) == QLatin1Char('.')) {
+    qsizetype minor = end + 1;
+    while (digit(minor)) ++minor;
+    if (minor > end + 1) end = minor;
+  }
+  return text.left(end).toFloat();
+}
+
+float Device::systemVersionFloat() { return leadingVersionNumber(profile().systemVersion); }
 
 void Device::setBatteryMonitoringEnabled(bool enabled) {
   std::lock_guard lock(g_mutex);

@@ -39,7 +39,8 @@ class Device {
   // negative, zero or positive as the system's is lower, equal or higher.
   static int compareSystemVersion(const QString& version);
   static bool systemVersionAtLeast(const QString& version) { return compareSystemVersion(version) >= 0; }
-  // The system version read as a single-precision number ("9.3" → 9.3f).
+  // The leading "major.minor" of the system version as a single-precision number
+  // ("9.3.2" → 9.3f); see leadingVersionNumber.
   static float systemVersionFloat();
 
   static void setBatteryMonitoringEnabled(bool enabled);
@@ -66,5 +67,9 @@ class Bundle {
 
 // Compares dotted version texts numerically, component by component.
 int compareVersions(const QString& a, const QString& b);
+
+// The leading "major.minor" number of a dotted version text: "9.3.2" → 9.3, "10" → 10;
+// 0 when the text does not start with a digit ("", "abc").
+float leadingVersionNumber(const QString& version);
 
 }  // namespace zq

@@ -8,8 +8,10 @@
 namespace zq {
 
 NotificationCenter& NotificationCenter::defaultCenter() {
-  static NotificationCenter center;
-  return center;
+  // Never destroyed: services and observers that end late (at the application's end, or
+  // during static destruction) may still remove their observations.
+  static NotificationCenter* center = new NotificationCenter;
+  return *center;
 }
 
 quint64 NotificationCenter::add(QObject* owner, const QString& name, QObject* object, Handler handler) {

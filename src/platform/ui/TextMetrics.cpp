@@ -544,22 +544,46 @@ void TextMetrics::drawText(QPainter& p, const QString& text, const QFont& font, 
 // ---------------------------------------------------------------- the bundled fonts
 
 namespace {
+const QString kFamily = QStringLiteral("Noto Sans CJK SC");
 QString g_family;
-std::once_flag g_fontsOnce;
+std::once_flag g_regularOnce;
+std::once_flag g_boldOnce;
 
+// Whether the font database (the system's fonts, or ones added before) already has
+// `family` in `weight`. Adding a font file the system already lists makes the font engine
+// parse every face of the collection again, which is most of a cold start.
+bool databaseHas(const QString& family, int weight) {
+  if (!QFontDatabase::hasFamily(family)) return false;
+  const QStringList styles = QFontDatabase::styles(family);
+  return std::any_of(styles.begin(), styles.end(),
+                     [&](const QString& style) { return QFontDatabase::weight(family, style) == weight; });
+}
+
+// Adds the bundled file as an application font; true when it holds the family.
+bool addBundledFile(const QString& file) {
+  const int id = QFontDatabase::addApplicationFont(file);
+  if (id < 0) {
+    qCWarning(lcFoundation) << "text: cannot load the bundled font" << file;
+    return false;
+  }
+  return QFontDatabase::applicationFontFamilies(id).contains(kFamily);
+}
+
+// The regular face: from the system when it has it, else from the bundled file.
 void registerFonts() {
-  std::call_once(g_fontsOnce, [] {
-    const QStringList files = {QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"),
-                               QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc")};
-    for (const QString& file : files) {
-      const int id = QFontDatabase::addApplicationFont(file);
-      if (id < 0) {
-        qCWarning(lcFoundation) << "text: cannot load the bundled font" << file;
-        continue;
-      }
-      for (const QString& fam : QFontDatabase::applicationFontFamilies(id))
-        if (fam == QLatin1String("Noto Sans CJK SC")) g_family = fam;
-    }
+  std::call_once(g_regularOnce, [] {
+    if (databaseHas(kFamily, QFont::Normal) ||
+        addBundledFile(QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc")))
+      g_family = kFamily;
+  });
+}
+
+// The bold face, on the first bold font asked for.
+void registerBoldFont() {
+  registerFonts();
+  std::call_once(g_boldOnce, [] {
+    if (g_family.isEmpty() || databaseHas(kFamily, QFont::Bold)) return;
+    addBundledFile(QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"));
   });
 }
 
@@ -595,6 +619,7 @@ void registerMediumFace() {
 
 QFont FontTextMetrics::font(double size, FontWeight weight) const {
   if (weight == FontWeight::Medium || weight == FontWeight::Semibold) registerMediumFace();
+  if (weight == FontWeight::Semibold || weight == FontWeight::Bold) registerBoldFont();
   QFont f(g_family.isEmpty() ? QStringLiteral("Sans") : g_family);
   f.setPointSizeF(size);
   // The nearest installed face draws the weight (Qt's matching by weight).

@@ -115,7 +115,8 @@ class FontTextMetrics : public TextMetrics {
   double descent(const QFont& font) const override;
   double lineHeight(const QFont& font) const override;
   QList<double> prefixAdvances(const QString& text, const QFont& font, double kern) const override;
-  // The family registered from the bundled files ("" when they are missing).
+  // The family in use: the system's when its font database has it, else registered from
+  // the bundled files ("" when neither has it).
   static QString family();
 };
 

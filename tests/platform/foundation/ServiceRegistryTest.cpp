@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ServiceRegistry.h"
 
 namespace {
@@ -81,6 +82,51 @@ TEST(ServiceRegistry, FirstCallersOfGetOrInstallShareOneDefaultAndAnInstalledOne
   EXPECT_EQ(zq::ServiceRegistry::getOrInstall<Greeter>(make)->id(), 2);
   EXPECT_EQ(made.load(), 1);
   zq::ServiceRegistry::install<Greeter>(nullptr);
+}
+
+// A service that records its release and, like the device identifiers, removes its
+// notification observer in its destructor.
+struct Recorder {
+  Recorder(std::vector<int>& log, int id) : log(log), id(id) {
+    token = zq::NotificationCenter::defaultCenter().addObserver("RegistryTestNote", nullptr, [](const auto&) {});
+  }
+  ~Recorder() {
+    zq::NotificationCenter::defaultCenter().removeObserver(token);
+    log.push_back(id);
+  }
+  std::vector<int>& log;
+  int id;
+  zq::ObserverToken token;
+};
+template <int N>
+struct Slot : Recorder {
+  using Recorder::Recorder;
+};
+// Installs another service while it is being released.
+struct LateInstaller : Recorder {
+  using Recorder::Recorder;
+  ~LateInstaller() { zq::ServiceRegistry::install<Slot<9>>(std::make_shared<Slot<9>>(log, 9)); }
+};
+
+TEST(ServiceRegistry, ReleaseAllDropsServicesInReverseInstallationOrder) {
+  std::vector<int> released;
+  const int observers = zq::NotificationCenter::defaultCenter().observerCount();
+  zq::ServiceRegistry::install<Slot<1>>(std::make_shared<Slot<1>>(released, 1));
+  zq::ServiceRegistry::getOrInstall<Slot<2>>([&] {
+    // A default that asks for another service while it is made: that one is installed first.
+    zq::ServiceRegistry::install<Slot<3>>(std::make_shared<Slot<3>>(released, 3));
+    return std::make_shared<Slot<2>>(released, 2);
+  });
+  zq::ServiceRegistry::install<LateInstaller>(std::make_shared<LateInstaller>(released, 4));
+  // A replacement is a new installation; the replaced one goes at once.
+  zq::ServiceRegistry::install<Slot<1>>(std::make_shared<Slot<1>>(released, 5));
+  EXPECT_EQ(released, (std::vector<int>{1}));
+
+  zq::ServiceRegistry::releaseAll();
+  EXPECT_EQ(released, (std::vector<int>{1, 5, 4, 2, 3, 9}));
+  EXPECT_EQ(zq::ServiceRegistry::get<Slot<1>>(), nullptr);
+  EXPECT_EQ(zq::ServiceRegistry::get<Slot<9>>(), nullptr);
+  EXPECT_EQ(zq::NotificationCenter::defaultCenter().observerCount(), observers);
 }
 
 }  // namespace

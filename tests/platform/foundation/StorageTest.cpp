@@ -168,6 +168,20 @@ TEST(Device, VersionComparisonIsNumericPerComponent) {
   EXPECT_EQ(Device::identifierForVendor(), id);
 }
 
+TEST(Device, SystemVersionNumberIsTheLeadingMajorMinor) {
+  struct Case { const char* text; float expected; };
+  const DeviceProfile saved = Device::profile();
+  for (const Case& c : {Case{"9.3", 9.3f}, Case{"9.3.2", 9.3f}, Case{"10", 10.0f}, Case{"10.3.1", 10.3f},
+                        Case{"", 0.0f}, Case{"abc", 0.0f}, Case{"8.", 8.0f}, Case{"11.2beta", 11.2f}}) {
+    EXPECT_FLOAT_EQ(leadingVersionNumber(c.text), c.expected) << c.text;
+    DeviceProfile p = saved;
+    p.systemVersion = c.text;
+    Device::setProfile(p);
+    EXPECT_FLOAT_EQ(Device::systemVersionFloat(), c.expected) << c.text;
+  }
+  Device::setProfile(saved);
+}
+
 TEST(Observable, ReportsChangesWithOldValuesAndDiesWithItsOwner) {
   Observable<int> state(0);
   std::vector<std::pair<int, int>> changes, every;

@@ -5,6 +5,8 @@
 #include "platform/ui/TextMetrics.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QProcess>
 
 namespace zq::ui::test {
@@ -152,6 +154,20 @@ TEST(BundledFonts, CjkAdvanceIsTheEmAndMeasurementsRepeat) {
   EXPECT_EQ(m.lineRanges(QStringLiteral("一二三四五六"), f, 17 * 3.5), (Ranges{{0, 3}, {3, 3}}));
   EXPECT_EQ(m.lineRanges(QStringLiteral("一二三。"), f, one * 3), (Ranges{{0, 2}, {2, 2}}))
       << "closing punctuation never starts a line";
+}
+
+TEST(BundledFonts, SystemFacesAreUsedWithoutAddingTheirFilesAgain) {
+  // The system's font database lists the family in both weights (fonts-noto-cjk): adding
+  // the same files as application fonts would only parse every face again.
+  FontTextMetrics m;
+  const QFont bold = m.font(17, true);
+  for (int id = 0; id < 64; ++id)
+    EXPECT_FALSE(QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Noto Sans CJK SC"))) << id;
+  const QFontInfo regularFace(m.font(17)), boldFace(bold);
+  EXPECT_EQ(regularFace.family(), QStringLiteral("Noto Sans CJK SC"));
+  EXPECT_EQ(boldFace.family(), QStringLiteral("Noto Sans CJK SC"));
+  EXPECT_EQ(regularFace.weight(), QFont::Normal);
+  EXPECT_EQ(boldFace.weight(), QFont::Bold);
 }
 
 QString measurementLine() {
