@@ -609,11 +609,13 @@ namespace {
 // The family's medium face, registered the first time a medium or semibold font is asked
 // for (most screens never do, and start-up does not pay for it).
 void registerMediumFace() {
-  static const bool registered = [] {
+  registerFonts();
+  static std::once_flag once;
+  std::call_once(once, [] {
     const QString file = QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Medium.ttc");
-    return QFileInfo::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
-  }();
-  Q_UNUSED(registered);
+    if (g_family.isEmpty() || databaseHas(kFamily, QFont::Medium) || !QFileInfo::exists(file)) return;
+    addBundledFile(file);
+  });
 }
 }  // namespace
 
