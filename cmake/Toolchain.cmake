@@ -1,17 +1,42 @@
-# Compiler set-up: ccache and mold when present, warnings on.
+# Compiler set-up: ccache and mold when present, warnings on, precompiled headers, and the
+# opt-in ThreadSanitizer build.
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE Debug CACHE STRING "Build type" FORCE)
 endif()
 
+option(ZQ_PCH "Precompile the Qt, standard-library and GoogleTest headers" ON)
+option(ZQ_TSAN "Build with ThreadSanitizer (./test --tsan; see the README)" OFF)
+
 find_program(ZQ_CCACHE ccache)
-if(ZQ_CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${ZQ_CCACHE})
-  set(CMAKE_C_COMPILER_LAUNCHER ${ZQ_CCACHE})
+find_program(ZQ_ENV env)
+if(ZQ_CCACHE AND ZQ_ENV)
+  # Precompiled headers hit the cache only with this sloppiness; the base directory and no
+  # working-directory hash let two checkouts of the project share cached objects (paths
+  # below the checkout are hashed relative to it).
+  set(ZQ_COMPILER_LAUNCHER ${ZQ_ENV}
+    CCACHE_SLOPPINESS=pch_defines,time_macros
+    CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+    CCACHE_NOHASHDIR=1
+    ${ZQ_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${ZQ_COMPILER_LAUNCHER})
+  set(CMAKE_C_COMPILER_LAUNCHER ${ZQ_COMPILER_LAUNCHER})
+  if(ZQ_PCH)
+    # Lets ccache see the precompiled header in its preprocessed view of a file.
+    add_compile_options(-fpch-preprocess)
+  endif()
 endif()
 
 find_program(ZQ_MOLD mold)
 if(ZQ_MOLD)
   add_link_options(-fuse-ld=mold)
+endif()
+
+if(ZQ_TSAN)
+  # Our code and tests instrumented; Qt and the other system libraries are not, so the
+  # foundation marks its queued hand-offs (platform/foundation/HandOff.h) and
+  # scripts/tsan.supp holds what remains inside those libraries. -O1 keeps runs bearable.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1)
+  add_link_options(-fsanitize=thread)
 endif()
 
 add_compile_options(-Wall -Wextra)

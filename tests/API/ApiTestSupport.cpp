@@ -1,5 +1,7 @@
 #include "ApiTestSupport.h"
 
+#include <httplib.h>
+
 #include <QTcpServer>
 
 #include "API/ZQBaseUrlManager.h"
@@ -44,9 +46,9 @@ Outcome run(const std::shared_ptr<ZQRequest>& api, int timeoutMs) {
   return *outcome;
 }
 
-FakeHttpDns::FakeHttpDns() {
-  m_server.set_keep_alive_max_count(1);
-  m_server.Get("/d", [this](const httplib::Request& req, httplib::Response& res) {
+FakeHttpDns::FakeHttpDns() : m_server(std::make_unique<httplib::Server>()) {
+  m_server->set_keep_alive_max_count(1);
+  m_server->Get("/d", [this](const httplib::Request& req, httplib::Response& res) {
     const QString key = Config::value(QStringLiteral("httpdns.key"));
     const QString host = decryptWithTextKey(QString::fromStdString(req.get_param_value("dn")), key).value_or(QString());
     std::unique_lock lock(m_mutex);
@@ -63,14 +65,14 @@ FakeHttpDns::FakeHttpDns() {
                              : encryptWithTextKey(it->second, key).value_or(QString());
     res.set_content(body.toStdString(), "text/plain");
   });
-  m_port = m_server.bind_to_any_port("127.0.0.1");
-  m_thread = std::thread([this] { m_server.listen_after_bind(); });
-  while (!m_server.is_running()) std::this_thread::yield();
+  m_port = m_server->bind_to_any_port("127.0.0.1");
+  m_thread = std::thread([this] { m_server->listen_after_bind(); });
+  while (!m_server->is_running()) std::this_thread::yield();
 }
 
 FakeHttpDns::~FakeHttpDns() {
   hold(false);
-  m_server.stop();
+  m_server->stop();
   m_thread.join();
 }
 

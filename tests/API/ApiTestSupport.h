@@ -2,14 +2,14 @@
 // Shared set-up of the request-layer tests: fakes for the network state, the device ids
 // and the host lookup; the local service (one process for the whole program, reset before
 // every test); an in-process HTTP DNS service; and a plain endpoint class.
-#include <httplib.h>
-
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 #include <memory>
+#include <condition_variable>
+#include <map>
 #include <ostream>
 #include <mutex>
 #include <thread>
@@ -21,6 +21,10 @@
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace httplib {
+class Server;
+}
 
 namespace zq {
 class FakeNetworkInfo;
@@ -87,7 +91,7 @@ class FakeHttpDns {
   QStringList queries() const;
 
  private:
-  httplib::Server m_server;
+  std::unique_ptr<httplib::Server> m_server;  // held by pointer: httplib.h is heavy to parse
   std::thread m_thread;
   int m_port = 0;
   mutable std::mutex m_mutex;

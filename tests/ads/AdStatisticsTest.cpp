@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "ApiTestSupport.h"
 #include "ads/ZQLaunchAdsStatistics.h"

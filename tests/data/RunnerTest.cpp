@@ -10,8 +10,8 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
-#include <QMutex>
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace zq {
 namespace {
@@ -141,11 +141,11 @@ TEST_F(DatabaseRunners, OnlyPlainTableNamesReachTheStatement) {
 
 // Failing statements are logged with their text and SQLite's message, never their values.
 TEST_F(DatabaseRunners, BoundValuesNeverReachTheLog) {
-  static QMutex mutex;
+  static std::mutex mutex;
   static QStringList captured;
   captured.clear();
   const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& msg) {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     captured << msg;
   });
   const QString token = QStringLiteral("secret-token-7f3a");
@@ -158,7 +158,7 @@ TEST_F(DatabaseRunners, BoundValuesNeverReachTheLog) {
   ZQStatement::onTable("select * from %T", QStringLiteral("x;") + token);
   qInstallMessageHandler(previous);
 
-  QMutexLocker lock(&mutex);
+  std::lock_guard lock(mutex);
   const QString all = captured.join('\n');
   EXPECT_TRUE(all.contains(QLatin1String("UNIQUE constraint failed"))) << all.toStdString();
   EXPECT_TRUE(all.contains(QLatin1String("insert into User"))) << all.toStdString();

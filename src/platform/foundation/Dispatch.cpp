@@ -1,6 +1,7 @@
 #include "platform/foundation/Dispatch.h"
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/HandOff.h"
 #include "platform/foundation/Log.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ void dispatchMain(std::function<void()> fn) {
     reportMisuse("dispatch", QStringLiteral("dispatchMain without an application object"));
     return;
   }
-  QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+  QMetaObject::invokeMethod(app, handOff(std::move(fn)), Qt::QueuedConnection);
 }
 
 void dispatchMainSync(const std::function<void()>& fn) {
@@ -33,7 +34,17 @@ void dispatchMainSync(const std::function<void()>& fn) {
     reportMisuse("dispatch", QStringLiteral("dispatchMainSync without an application object"));
     return;
   }
-  QMetaObject::invokeMethod(app, [&fn] { fn(); }, Qt::BlockingQueuedConnection);
+  // The wait is inside Qt; mark both directions of the hand-off for the race detector.
+  tsanRelease(&fn);
+  QMetaObject::invokeMethod(
+      app,
+      [&fn] {
+        tsanAcquire(&fn);
+        fn();
+        tsanRelease(&fn);
+      },
+      Qt::BlockingQueuedConnection);
+  tsanAcquire(&fn);
 }
 
 void DispatchHandle::cancel() {
@@ -57,7 +68,7 @@ void dispatchBackground(QueuePriority priority, std::function<void()> fn) {
     case QueuePriority::Default: p = 0; break;
     case QueuePriority::High: p = 1; break;
   }
-  QThreadPool::globalInstance()->start(std::move(fn), p);
+  QThreadPool::globalInstance()->start(handOff(std::move(fn)), p);
 }
 
 }  // namespace zq

@@ -1,10 +1,12 @@
 #include "platform/foundation/SerialQueue.h"
 
+#include "platform/foundation/HandOff.h"
 #include "platform/foundation/Log.h"
 
 #include <QObject>
-#include <QSemaphore>
 #include <QThread>
+#include <condition_variable>
+#include <mutex>
 
 namespace zq {
 
@@ -28,12 +30,20 @@ SerialQueue::SerialQueue(const QString& name) : m_name(name), d(std::make_unique
 
 SerialQueue::~SerialQueue() {
   // Queued after every task already submitted, so those run first.
-  QMetaObject::invokeMethod(d->worker, [this] { d->thread.quit(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      d->worker,
+      [this] {
+        tsanRelease(this);
+        d->thread.quit();
+      },
+      Qt::QueuedConnection);
   d->thread.wait();
+  // Everything the tasks did happens before the owner tears down what they touched.
+  tsanAcquire(this);
 }
 
 void SerialQueue::async(std::function<void()> fn) {
-  QMetaObject::invokeMethod(d->worker, std::move(fn), Qt::QueuedConnection);
+  QMetaObject::invokeMethod(d->worker, handOff(std::move(fn)), Qt::QueuedConnection);
 }
 
 void SerialQueue::sync(const std::function<void()>& fn) {
@@ -42,15 +52,22 @@ void SerialQueue::sync(const std::function<void()>& fn) {
     fn();
     return;
   }
-  QSemaphore done;
+  // A standard mutex and condition, so that the race detector sees the task's effects
+  // reach the waiting caller.
+  std::mutex mutex;
+  std::condition_variable cv;
+  bool done = false;
   QMetaObject::invokeMethod(
       d->worker,
-      [&] {
+      handOff([&] {
         fn();
-        done.release();
-      },
+        std::lock_guard lock(mutex);
+        done = true;
+        cv.notify_one();
+      }),
       Qt::QueuedConnection);
-  done.acquire();
+  std::unique_lock lock(mutex);
+  cv.wait(lock, [&] { return done; });
 }
 
 bool SerialQueue::isCurrent() const { return t_currentQueue == this; }

@@ -1,6 +1,7 @@
 #include "platform/media/AudioSession.h"
 
 #include <QAudioDevice>
+#include <QMediaDevices>
 #include <QThread>
 #include <mutex>
 

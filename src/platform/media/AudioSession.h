@@ -1,11 +1,12 @@
 #pragma once
 // The app's audio session: its category, activation, interruption and route-change
 // notices, and the output volume. Notices may be posted from any thread.
-#include <QMediaDevices>
 #include <QObject>
 #include <QStringList>
 #include <memory>
 #include <optional>
+
+class QMediaDevices;
 
 namespace zq {
 
