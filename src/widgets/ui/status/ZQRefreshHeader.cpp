@@ -165,7 +165,8 @@ void ZQRefreshHeader::setState(State state, bool fromRelease) {
           inset.top -= m_insetHeld;
           m_insetHeld = 0;
           m_scrollView->setContentInset(inset);
-          if (!m_scrollView->isDragging() && m_scrollView->contentOffset().y() < -inset.top)
+          // At or above the new top (or on the way there from an opening not landed yet).
+          if (!m_scrollView->isDragging() && m_scrollView->contentOffset().y() <= -inset.top)
             m_scrollView->setContentOffset(QPointF(m_scrollView->contentOffset().x(), -inset.top), true);
         }
       } else {
