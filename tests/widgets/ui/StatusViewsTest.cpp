@@ -142,7 +142,7 @@ TEST_F(StatusViews, NothingHintWrapsItsMessageWithin263Points) {
   ZQNothingHintView empty(QRectF(0, 0, 375, 300), QString());
   EXPECT_EQ(empty.msgLabel()->frame(), QRectF(56, 114, 263, 0));
   ZQNothingHintView wrapped(QRectF(0, 0, 375, 300), QString(30, QChar(0x7A7A)));
-  EXPECT_EQ(wrapped.msgLabel()->frame().height(), 2 * 12 * 1.2) << "21 characters a line, then 9";
+  EXPECT_DOUBLE_EQ(wrapped.msgLabel()->frame().height(), 2 * 12 * 1.2) << "21 characters a line, then 9";
   EXPECT_EQ(wrapped.hintImage()->frame(), QRectF(131, 0, 113, 59));
 }
 
