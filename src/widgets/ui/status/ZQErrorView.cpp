@@ -1,5 +1,7 @@
 #include "widgets/ui/status/ZQErrorView.h"
 
+#include "widgets/ui/status/ZQStatusLabel.h"
+
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
@@ -108,7 +110,7 @@ ui::ImageView* ZQErrorView::errorImageView() {
 ui::Label* ZQErrorView::errorMessageLabel() {
   if (!m_message) {
     const double y = m_image ? m_image->frame().bottom() + 15 : 0;
-    m_message = new ui::Label(this);
+    m_message = new ZQStatusLabel(this);
     m_message->setFrame(QRectF(0, y, screenWidth(), 18));
     m_message->setText(QStringLiteral("无可用网络，请检查您的网络"));
     m_message->setTextAlignment(ui::TextAlignment::Center);
@@ -123,7 +125,7 @@ ui::Label* ZQErrorView::errorMessageLabel() {
 ui::Label* ZQErrorView::errorDetailLabel() {
   if (!m_detail) {
     const double y = m_message ? m_message->frame().bottom() + 5 : 0;
-    m_detail = new ui::Label(this);
+    m_detail = new ZQStatusLabel(this);
     m_detail->setFrame(QRectF(20, y, screenWidth() - 40, 14));
     m_detail->setText(QStringLiteral("无法播放在线书籍，可以到下载中收听已下载的书籍"));
     m_detail->setTextAlignment(ui::TextAlignment::Center);

@@ -7,6 +7,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "widgets/ui/status/ZQStatusArt.h"
+#include "widgets/ui/status/ZQStatusLabel.h"
 
 #include <QPointer>
 
@@ -21,7 +22,7 @@ ZQLoadingWaitingView::ZQLoadingWaitingView(const QRectF& frame, QObject* parent)
   const double w = Device::profile().width, h = frame.height();
   setBackgroundColor(kPanelColor);
 
-  m_text = new ui::Label(QStringLiteral("努力加载中..."));
+  m_text = new ZQStatusLabel(QStringLiteral("努力加载中..."));
   m_text->setFrame(QRectF(0, 0, w, 13));
   m_text->setCenter(QPointF(w / 2, h / 2));
   m_text->setTextAlignment(ui::TextAlignment::Center);
