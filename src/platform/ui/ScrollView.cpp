@@ -60,20 +60,55 @@ ScrollViewDelegate* ScrollView::delegate() const {
   return m_delegate.get();
 }
 
+void ScrollView::observeContentOffset(QObject* owner, OffsetObserver observer) {
+  m_offsetObservers.emplace_back(owner, std::move(observer));
+}
+
+void ScrollView::observeContentSize(QObject* owner, SizeObserver observer) {
+  m_sizeObservers.emplace_back(owner, std::move(observer));
+}
+
+void ScrollView::observeDragging(QObject* owner, DragObserver observer) {
+  m_dragObservers.emplace_back(owner, std::move(observer));
+}
+
+void ScrollView::removeObservers(QObject* owner) {
+  auto byOwner = [owner](const auto& e) { return !e.first || e.first == owner; };
+  std::erase_if(m_offsetObservers, byOwner);
+  std::erase_if(m_sizeObservers, byOwner);
+  std::erase_if(m_dragObservers, byOwner);
+}
+
+// A snapshot, so that an observer may add or remove observers (or end its owner).
+template <typename List, typename... Args>
+void ScrollView::tellObservers(List& list, Args&&... args) {
+  if (list.empty()) return;
+  std::erase_if(list, [](const auto& e) { return !e.first; });
+  const List snapshot = list;
+  QPointer<ScrollView> self(this);
+  for (const auto& [owner, fn] : snapshot) {
+    if (!self) return;
+    if (owner) fn(args...);
+  }
+}
+
 template <typename Fn>
 void ScrollView::notify(Fn fn) {
   if (ScrollViewDelegate* d = delegate()) fn(d);
 }
 
 void ScrollView::setContentSize(const QSizeF& size) {
+  const QSizeF old = m_contentSize;
   m_contentSize = size;
   updatePanAxes();
+  if (old != size) tellObservers(m_sizeObservers, old, size);
 }
 
 void ScrollView::setContentOffset(const QPointF& offset) {
-  if (offset == contentOffset()) return;
+  const QPointF old = contentOffset();
+  if (offset == old) return;
   setBounds(QRectF(offset, bounds().size()));
-  didScroll();
+  didScroll(old);
 }
 
 void ScrollView::setContentOffset(const QPointF& offset, bool animated) {
@@ -145,8 +180,11 @@ void ScrollView::updatePanAxes() {
 
 void ScrollView::boundsSizeChanged(const QSizeF&) { updatePanAxes(); }
 
-void ScrollView::didScroll() {
+void ScrollView::didScroll(const QPointF& oldOffset) {
   contentOffsetDidChange();
+  QPointer<ScrollView> self(this);
+  tellObservers(m_offsetObservers, oldOffset, contentOffset());
+  if (!self) return;
   notify([this](ScrollViewDelegate* d) { d->scrollViewDidScroll(this); });
 }
 
@@ -167,6 +205,8 @@ void ScrollView::beginDragging() {
   if (m_dismissMode != KeyboardDismissMode::None)
     if (Window* w = window()) w->endEditing(true);
   QPointer<ScrollView> self(this);
+  tellObservers(m_dragObservers, true);
+  if (!self) return;
   notify([this](ScrollViewDelegate* d) { d->scrollViewWillBeginDragging(this); });
 }
 
@@ -190,6 +230,10 @@ void ScrollView::dragTo(const QPointF& translation) {
 void ScrollView::endDragging(const QPointF& fingerVelocity) {
   if (!m_dragging) return;
   QPointer<ScrollView> self(this);
+  m_dragging = false;
+  m_tracking = false;
+  tellObservers(m_dragObservers, false);
+  if (!self) return;
   // Content velocity in points per millisecond: the offset moves against the finger.
   QPointF v(canScrollHorizontally() ? -fingerVelocity.x() / 1000 : 0,
             canScrollVertically() ? -fingerVelocity.y() / 1000 : 0);
@@ -214,8 +258,6 @@ void ScrollView::endDragging(const QPointF& fingerVelocity) {
     const double reach = 1 / -std::log(kDecelerationRate);
     target = QPointF(std::clamp(off.x() + v.x() * reach, lo.x(), hi.x()), std::clamp(off.y() + v.y() * reach, lo.y(), hi.y()));
   }
-  m_dragging = false;
-  m_tracking = false;
   notify([&](ScrollViewDelegate* d) { d->scrollViewWillEndDragging(this, v, &target); });
   if (!self) return;
   const bool decelerate = target != contentOffset();

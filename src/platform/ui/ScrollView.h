@@ -11,6 +11,9 @@
 #include "platform/ui/WeakDelegate.h"
 
 #include <QPointer>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace zq::ui {
 
@@ -49,6 +52,21 @@ class ScrollView : public View {
   // The delegate is not owned; with an `owner`, calls stop once the owner is gone.
   void setDelegate(ScrollViewDelegate* delegate, QObject* owner = nullptr);
   ScrollViewDelegate* delegate() const;
+
+  // Observers beside the one delegate (pull-to-refresh, pickers), any number, each called
+  // while its `owner` lives and before the delegate hears of the same event. The offset
+  // observer hears every change of the content offset, programmatic ones too; the
+  // content-size observer every change of the content size; the drag observer the begin
+  // (true) and end (false) of a drag, the end before the resting offset is chosen, so an
+  // inset changed there is where the release settles.
+  using OffsetObserver = std::function<void(const QPointF& oldOffset, const QPointF& newOffset)>;
+  using SizeObserver = std::function<void(const QSizeF& oldSize, const QSizeF& newSize)>;
+  using DragObserver = std::function<void(bool began)>;
+  void observeContentOffset(QObject* owner, OffsetObserver observer);
+  void observeContentSize(QObject* owner, SizeObserver observer);
+  void observeDragging(QObject* owner, DragObserver observer);
+  // Removes every observer that `owner` added.
+  void removeObservers(QObject* owner);
 
   QSizeF contentSize() const { return m_contentSize; }
   void setContentSize(const QSizeF& size);
@@ -134,7 +152,9 @@ class ScrollView : public View {
   bool canScrollVertically() const;
   void updatePanAxes();
   void updateContentTouchDelay();
-  void didScroll();
+  void didScroll(const QPointF& oldOffset);
+  template <typename List, typename... Args>
+  void tellObservers(List& list, Args&&... args);
   void startMotion(const QPointF& target, double ratePerMs, bool deceleration);
   void step();
   void finishMotion();
@@ -143,6 +163,9 @@ class ScrollView : public View {
   void notify(Fn fn);
 
   WeakDelegate<ScrollViewDelegate> m_delegate;
+  std::vector<std::pair<QPointer<QObject>, OffsetObserver>> m_offsetObservers;
+  std::vector<std::pair<QPointer<QObject>, SizeObserver>> m_sizeObservers;
+  std::vector<std::pair<QPointer<QObject>, DragObserver>> m_dragObservers;
   QSizeF m_contentSize;
   EdgeInsets m_inset, m_indicatorInset;
   bool m_bounces = true, m_alwaysV = false, m_alwaysH = false, m_paging = false, m_scrollEnabled = true;

@@ -201,3 +201,66 @@ TEST_F(Scrolling, ScrollRectToVisibleMovesTheLeast) {
 
 }  // namespace
 }  // namespace zq::ui::test
+
+namespace zq::ui::test {
+namespace {
+
+// Observers beside the delegate: they hear offsets (code and drags), sizes and drag
+// begin/end before the delegate, the delegate's own calls stay as they were, and an
+// observer whose owner is gone is dropped.
+TEST_F(Scrolling, ObserversHearEveryChangeBeforeTheDelegateWhichHearsTheSameCallsAsWithout) {
+  auto runDrag = [&] {
+    driver->dragTo(sv, QPointF(0, 120));
+    sv->setContentOffset(QPointF(0, 40));
+    sv->setContentSize(QSizeF(320, 2500));
+  };
+  runDrag();
+  const QStringList alone = delegate.log;
+  delegate.log.clear();
+  sv->setContentOffset(QPointF(0, 0));
+  delegate.log.clear();
+
+  QStringList seen;
+  auto owner = std::make_unique<QObject>();
+  sv->observeContentOffset(owner.get(), [&](const QPointF& from, const QPointF& to) {
+    seen << QStringLiteral("offset %1>%2 after %3").arg(from.y()).arg(to.y()).arg(delegate.log.size());
+  });
+  sv->observeContentSize(owner.get(), [&](const QSizeF& from, const QSizeF& to) {
+    seen << QStringLiteral("size %1>%2").arg(from.height()).arg(to.height());
+  });
+  sv->observeDragging(owner.get(), [&](bool began) {
+    seen << QStringLiteral("%1 after %2").arg(began ? "begin" : "end").arg(delegate.log.size());
+  });
+  sv->setContentSize(QSizeF(320, 2000));
+  runDrag();
+  EXPECT_EQ(delegate.log, alone) << "the delegate hears exactly what it heard without observers";
+  ASSERT_GE(seen.size(), 4);
+  EXPECT_EQ(seen.first(), "size 2500>2000");
+  EXPECT_EQ(seen.at(1), "begin after 0") << "before will-begin-dragging";
+  EXPECT_TRUE(seen.contains("offset 120>40 after " + QString::number(delegate.log.size() - 1)))
+      << "a programmatic offset is heard before its did-scroll: " << seen.join(" | ").toStdString();
+  EXPECT_EQ(seen.last(), "size 2000>2500");
+  const QString end = *std::find_if(seen.begin(), seen.end(), [](const QString& s) { return s.startsWith("end"); });
+  EXPECT_EQ(end, "end after " + QString::number(delegate.log.indexOf("willEndDragging"))) << "before will-end-dragging";
+
+  owner.reset();
+  seen.clear();
+  sv->setContentOffset(QPointF(0, 7));
+  EXPECT_TRUE(seen.isEmpty()) << "the owner is gone";
+}
+
+TEST_F(Scrolling, AnInsetChangedWhenTheDragEndsIsWhereTheReleaseSettles) {
+  QObject owner;
+  sv->observeDragging(&owner, [&](bool began) {
+    if (!began) sv->setContentInset(EdgeInsets{54, 0, 0, 0});
+  });
+  driver->dragTo(sv, QPointF(0, -100));
+  EXPECT_EQ(sv->contentOffset(), QPointF(0, -54));
+  sv->removeObservers(&owner);
+  sv->setContentInset(EdgeInsets{});
+  driver->dragTo(sv, QPointF(0, -100));
+  EXPECT_EQ(sv->contentOffset(), QPointF(0, 0)) << "removed: the release settles at the top";
+}
+
+}  // namespace
+}  // namespace zq::ui::test
