@@ -1,0 +1,1 @@
+set(ZQ_TEST_DEPS zq_platform_testing)
