@@ -25,8 +25,10 @@ void ZQImagePickerEditor::setOriginalImage(const ui::Image& image) {
 QRectF ZQImagePickerEditor::imageFrame() const {
   const QSizeF size = m_original.isNull() ? QSizeF() : m_original.size();
   if (size.isEmpty()) return m_cropFrame;
-  const double w = m_cropFrame.width(), h = size.height() * w / size.width();
-  return QRectF(m_cropFrame.x(), m_cropFrame.center().y() - h / 2, w, h);
+  // Covers the frame: the photo's shorter side spans it.
+  const double scale = std::max(m_cropFrame.width() / size.width(), m_cropFrame.height() / size.height());
+  const double w = size.width() * scale, h = size.height() * scale;
+  return QRectF(m_cropFrame.center().x() - w / 2, m_cropFrame.center().y() - h / 2, w, h);
 }
 
 void ZQImagePickerEditor::placeImage() {

@@ -34,7 +34,7 @@ class ZQImagePickerEditor : public ui::ViewController {
   double limitRatio() const { return m_limitRatio; }
   void setDelegate(VPImageCropperDelegate* delegate, QObject* owner = nullptr) { m_delegate.set(delegate, owner); }
   VPImageCropperDelegate* delegate() const { return m_delegate.get(); }
-  // The photo's frame on screen: as wide as the crop frame, centred on it.
+  // The photo's starting frame on screen: just covering the crop frame, centred on it.
   QRectF imageFrame() const;
 
   void viewDidLoad() override;
