@@ -231,7 +231,9 @@ TEST_F(PlayerScreenTest, BaseScreenBarRendersInItsThreeLooks) {
     SCOPED_TRACE(look.name);
     EXPECT_EQ(playing->isHidden(), look.hidden);
     EXPECT_EQ(playing->isAnimating(), look.animating);
-    if (!look.hidden) EXPECT_EQ(onScreen(playing).x(), look.playingX);
+    if (!look.hidden) {
+      EXPECT_EQ(onScreen(playing).x(), look.playingX);
+    }
     EXPECT_EQ(onScreen(screen->rightTitle).x(), look.titleX);
     EXPECT_EQ(onScreen(customNavigationBarTitleView(screen)).center(), QPointF(187.5, 42));
     save(QStringLiteral("base_screen_bar_%1.png").arg(QLatin1String(look.name)));

@@ -40,7 +40,10 @@ int visibleOne(ZQBaseEntityListVC* vc) {
                         !vc->errorView()->isHidden(), !vc->emptyView()->isHidden(), !vc->noDataView()->isHidden()};
   int which = -1, count = 0;
   for (int i = 0; i < 5; ++i)
-    if (shown[i]) which = i, ++count;
+    if (shown[i]) {
+      which = i;
+      ++count;
+    }
   return count == 1 ? which : -2;
 }
 
@@ -98,7 +101,9 @@ TEST_F(ScreenTest, EntityListStatusViewsAreCentredByTheRules) {
     EXPECT_EQ(list.emptyView()->center().y(), c.emptyCentreY);
     // The views are the full 280 high, as wide as the table; the pad would ask 254.4.
     EXPECT_EQ(list.errorView()->frame().size(), QSizeF(c.profile.width, 280));
-    if (c.profile.isTablet()) EXPECT_DOUBLE_EQ(list.statusViewHeight(), 254.4);
+    if (c.profile.isTablet()) {
+      EXPECT_DOUBLE_EQ(list.statusViewHeight(), 254.4);
+    }
   }
 }
 
