@@ -82,8 +82,8 @@ FakeBannerView::FakeBannerView(FakeAdNetworks* owner, const QString& network, co
       m_network(network),
       m_unitId(unitId) {
   setBackgroundColor(kStripColor);
-  layer().borderWidth = 0.5;
-  layer().borderColor = kBorderColor;
+  layer().setBorderWidth(0.5);
+  layer().setBorderColor(kBorderColor);
   m_label = new ui::Label();
   m_label->setFrame(QRectF(0, 0, frame.width(), kHeight));
   m_label->setTextAlignment(ui::TextAlignment::Center);

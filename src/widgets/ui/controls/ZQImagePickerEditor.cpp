@@ -58,8 +58,8 @@ void ZQImagePickerEditor::viewDidLoad() {
 
   auto* ratio = new ui::View(m_cropFrame);
   ratio->setUserInteractionEnabled(false);
-  ratio->layer().borderColor = Qt::yellow;
-  ratio->layer().borderWidth = 1;
+  ratio->layer().setBorderColor(Qt::yellow);
+  ratio->layer().setBorderWidth(1);
   root->addSubview(ratio);
 
   auto makeButton = [&](const QString& title, double x, void (ZQImagePickerEditor::*action)()) {

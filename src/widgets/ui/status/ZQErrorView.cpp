@@ -42,9 +42,9 @@ ZQErrorView::ZQErrorView(const QRectF& frame, QObject* parent) : ui::View(frame,
   m_reload->setTitle(QStringLiteral("重新加载"));
   m_reload->titleLabel()->setFont(metrics.font(14));
   m_reload->setTitleColor(kMessageColor);
-  m_reload->layer().cornerRadius = 4;
-  m_reload->layer().borderWidth = 1;
-  m_reload->layer().borderColor = kBorderColor;
+  m_reload->layer().setCornerRadius(4);
+  m_reload->layer().setBorderWidth(1);
+  m_reload->layer().setBorderColor(kBorderColor);
   m_reload->setHidden(true);
   m_reload->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { onButtonTouchUpInSideEvent(); });
   addSubview(m_reload);
