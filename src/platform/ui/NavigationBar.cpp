@@ -219,9 +219,13 @@ void NavigationBar::rebuild() {
 }
 
 void NavigationBar::layoutSubviews() {
-  const double w = bounds().width(), h = bounds().height();
+  const double w = bounds().width();
+  // A bar taller than 44 (a standalone bar that covers the status area too) keeps its
+  // content in its lower 44 points.
+  const double top = std::max(0.0, bounds().height() - kHeight);
+  const double h = bounds().height() - top;
   const double margin = sideMargin();
-  auto centreY = [h](View* v) { return (h - v->frame().height()) / 2; };
+  auto centreY = [h, top](View* v) { return top + (h - v->frame().height()) / 2; };
   double leftEdge = 0;  // the right edge of the left items
   double x = margin;
   if (m_backButton) {
@@ -237,7 +241,7 @@ void NavigationBar::layoutSubviews() {
     View* v = m_leftViews.value(vi++);
     if (!v) continue;
     const QSizeF s = v->frame().size();
-    v->setFrame(QRectF(x, (h - s.height()) / 2, s.width(), s.height()));
+    v->setFrame(QRectF(x, top + (h - s.height()) / 2, s.width(), s.height()));
     leftEdge = std::max(leftEdge, x + s.width());
     x += s.width() + kItemSpacing;
   }
@@ -252,7 +256,7 @@ void NavigationBar::layoutSubviews() {
     View* v = m_rightViews.value(vi++);
     if (!v) continue;
     const QSizeF s = v->frame().size();
-    v->setFrame(QRectF(x - s.width(), (h - s.height()) / 2, s.width(), s.height()));
+    v->setFrame(QRectF(x - s.width(), top + (h - s.height()) / 2, s.width(), s.height()));
     rightEdge = std::min(rightEdge, x - s.width());
     x -= s.width() + kItemSpacing;
   }
@@ -266,7 +270,7 @@ void NavigationBar::layoutSubviews() {
   double tx = (w - tw) / 2;
   if (tx < lo) tx = lo;
   if (tx + tw > hi) tx = hi - tw;
-  title->setFrame(QRectF(tx, (h - th) / 2, tw, th));
+  title->setFrame(QRectF(tx, top + (h - th) / 2, tw, th));
 }
 
 void NavigationBar::drawRect(QPainter& p, const QRectF&) {

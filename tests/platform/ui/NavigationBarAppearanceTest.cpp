@@ -87,5 +87,26 @@ TEST_F(NavigationBarAppearance, UnsetItemTitleColourFollowsTheTint) {
   EXPECT_EQ(bar->buttonTitleFont(), TextMetrics::shared().font(16));
 }
 
+TEST_F(NavigationBarAppearance, TallStandaloneBarKeepsItsContentInTheLowerRow) {
+  for (double height : {44.0, 64.0}) {
+    auto* bar = new NavigationBar;
+    bar->setFrame(QRectF(0, 0, 375, height));
+    root->addSubview(bar);
+    auto* item = new NavigationItem(QStringLiteral("标题"));
+    auto* left = new View(QRectF(0, 0, 40, 40));
+    auto* right = new View(QRectF(0, 0, 50, 30));
+    item->setLeftBarButtonItem(new BarButtonItem(left));
+    item->setRightBarButtonItem(new BarButtonItem(right));
+    bar->pushNavigationItem(item);
+    driver->settle();
+    const double top = height - NavigationBar::kHeight;
+    EXPECT_EQ(left->frame().y(), top + 2) << height;
+    EXPECT_EQ(right->frame().y(), top + 7) << height;
+    EXPECT_EQ(bar->titleFrame().center().y(), top + 22) << height;
+    bar->removeFromSuperview();
+    delete bar;
+  }
+}
+
 }  // namespace
 }  // namespace zq::ui::test

@@ -1,0 +1,46 @@
+#include "app/ui/NavigationBarItem.h"
+
+#include "app/ui/ZQScreenArt.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/NavigationItem.h"
+#include "platform/ui/ViewController.h"
+#include "reader/ui/ZQRCommand.h"
+
+#include <QPointer>
+
+namespace zq {
+
+namespace {
+const std::string kItem = "customBackButtonItem";
+}
+
+ui::BarButtonItem* customBackButtonItem(ui::ViewController* vc) {
+  if (!vc) return nullptr;
+  if (const auto* p = vc->associated().get<QPointer<ui::BarButtonItem>>(kItem); p && *p) return p->data();
+  registerScreenArt();
+  auto* button = new ui::Button(ui::Button::Type::System);
+  button->setImage(ui::ImageStore::named(QStringLiteral("back_icon")));
+  button->setFrame(QRectF(0, 0, 60, 44));
+  button->setImageEdgeInsets(ui::EdgeInsets{0, 0, 0, 10});
+  QPointer<ui::ViewController> screen(vc);
+  button->addTarget(vc, ui::TouchUpInside, [screen](ui::Control*) { clickBackBtn(screen); });
+  auto* container = new ui::View(QRectF(0, 0, 60, 44));
+  container->addSubview(button);
+  auto* item = new ui::BarButtonItem(container, vc);
+  container->setTintColor(Qt::white);
+  vc->associated().set(kItem, QPointer<ui::BarButtonItem>(item));
+  return item;
+}
+
+void setCustomBackButtonItem(ui::ViewController* vc, ui::BarButtonItem* item) {
+  if (vc) vc->associated().set(kItem, QPointer<ui::BarButtonItem>(item));
+}
+
+void clickBackBtn(ui::ViewController* vc) {
+  if (!vc) return;
+  ui::BarButtonItem* item = customBackButtonItem(vc);
+  if (ZQRCommand* command = ZQRCommand::attached(item)) command->execute(item);
+}
+
+}  // namespace zq

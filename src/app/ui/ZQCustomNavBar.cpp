@@ -1,0 +1,53 @@
+#include "app/ui/ZQCustomNavBar.h"
+
+#include "app/ui/CustomNavigationBar.h"
+#include "app/ui/ZQCustomNavigationItem.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/ViewController.h"
+
+#include <QPointer>
+
+namespace zq {
+
+namespace {
+const std::string kBar = "customNaviBar";
+const std::string kItem = "customNaviItem";
+}  // namespace
+
+ui::NavigationBar* customNaviBar(ui::ViewController* vc) {
+  if (!vc) return nullptr;
+  if (const auto* p = vc->associated().get<QPointer<ui::NavigationBar>>(kBar); p && *p) return p->data();
+  auto* bar = makeCustomBar(vc);
+  vc->associated().set(kBar, QPointer<ui::NavigationBar>(bar));
+  return bar;
+}
+
+void setCustomNaviBar(ui::ViewController* vc, ui::NavigationBar* bar) {
+  if (vc) vc->associated().set(kBar, QPointer<ui::NavigationBar>(bar));
+}
+
+ZQCustomNavigationItem* customNaviItem(ui::ViewController* vc) {
+  if (!vc) return nullptr;
+  if (const auto* p = vc->associated().get<QPointer<ZQCustomNavigationItem>>(kItem); p && *p) return p->data();
+  auto* item = ZQCustomNavigationItem::initWithTitle(vc->title());
+  item->setParent(vc);
+  vc->associated().set(kItem, QPointer<ZQCustomNavigationItem>(item));
+  return item;
+}
+
+void setCustomNaviItem(ui::ViewController* vc, ZQCustomNavigationItem* item) {
+  if (vc) vc->associated().set(kItem, QPointer<ZQCustomNavigationItem>(item));
+}
+
+void addCustomNaviBar(ui::ViewController* vc) {
+  if (!vc || hideCustomNaviBar(vc)) return;
+  ui::NavigationBar* bar = customNaviBar(vc);
+  vc->view()->addSubview(bar);
+  bar->addSubview(customNaviItem(vc));
+}
+
+void setZQVCTitle(ui::ViewController* vc, const QString& title) {
+  if (vc) customNaviItem(vc)->setTitle(title);
+}
+
+}  // namespace zq

@@ -1,0 +1,52 @@
+#pragma once
+// The item view of the app's second bar style: a green strip across the screen with a
+// centred white title (or a view in its place), a back button and left and right
+// buttons. It only holds and adds the views; their frames are their creators'.
+// A button set again is added beside the one before, which stays on the strip.
+#include "platform/ui/View.h"
+
+#include <QList>
+#include <QPointer>
+
+namespace zq {
+
+class ZQCustomNavigationItem : public ui::View {
+  Q_OBJECT
+ public:
+  explicit ZQCustomNavigationItem(const QRectF& frame, QObject* parent = nullptr);
+  // (0, 0, screen width, 64) with `title`.
+  static ZQCustomNavigationItem* initWithTitle(const QString& title);
+
+  // The strip's colour (#1BBC9B), one shared value.
+  static const QColor& backgroundColour();
+  // The width of a title label made by setTitle on this device.
+  static double titleWidth();
+
+  QString title() const;
+  void setTitle(const QString& title);
+  ui::View* titleView() const { return m_titleLabel; }
+  void setTitleView(ui::View* view);
+  ui::View* titleLabel() const { return m_titleLabel; }
+  void setTitleLabel(ui::View* view) { setTitleView(view); }
+
+  bool hidesBackButton() const { return m_hidesBackButton; }
+  void setHidesBackButton(bool hides);
+
+  ui::View* leftButtonItem() const { return m_left; }
+  void setLeftButtonItem(ui::View* view);
+  ui::View* rightButtonItem() const { return m_right; }
+  void setRightButtonItem(ui::View* view);
+  ui::View* backButtonItem() const { return m_back; }
+  void setBackButtonItem(ui::View* view);
+  QList<ui::View*> leftButtonItems() const;
+  void setLeftButtonItems(const QList<ui::View*>& views);
+  QList<ui::View*> rightButtonItems() const;
+  void setRightButtonItems(const QList<ui::View*>& views);
+
+ private:
+  QPointer<ui::View> m_titleLabel, m_left, m_right, m_back;
+  QList<QPointer<ui::View>> m_leftItems, m_rightItems;
+  bool m_hidesBackButton = false;
+};
+
+}  // namespace zq

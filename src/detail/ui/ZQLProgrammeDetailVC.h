@@ -1,0 +1,39 @@
+#pragma once
+// The programme detail screen. Holds what other screens hand it before it shows: the
+// programme, the area shown first (1 is the audio list), the audio list's type, the
+// audio to play once the list has loaded, and whether the player was opened over it.
+#include "account/CheckAccountLogin.h"
+#include "app/ui/ZQBaseVC.h"
+
+#include <memory>
+
+namespace zq {
+
+class ZQProgramme;
+class ZQProgrammeAudio;
+
+class ZQLProgrammeDetailVC : public ZQBaseVC, public ZQDidPresentAware, public ZQViewControllerEqualbeProtocol {
+  Q_OBJECT
+ public:
+  explicit ZQLProgrammeDetailVC(std::shared_ptr<ZQProgramme> programme, QObject* parent = nullptr);
+
+  std::shared_ptr<ZQProgramme> programme() const { return m_programme; }
+  int viewIndex() const { return m_viewIndex; }
+  void setViewIndex(int index) { m_viewIndex = index; }
+  qint64 contentActuallyListType() const { return m_listType; }
+  void setContentActuallyListType(qint64 type) { m_listType = type; }
+  std::shared_ptr<ZQProgrammeAudio> autoPlayingAudio() const { return m_autoAudio; }
+  void setAutoPlayingAudio(std::shared_ptr<ZQProgrammeAudio> audio) { m_autoAudio = std::move(audio); }
+  bool didPresentVC() const { return m_didPresent; }
+  void setDidPresentVC(bool didPresent) override { m_didPresent = didPresent; }
+  bool isSameVC(ui::ViewController* other) const override;
+
+ private:
+  std::shared_ptr<ZQProgramme> m_programme;
+  int m_viewIndex = 0;
+  qint64 m_listType = 0;
+  std::shared_ptr<ZQProgrammeAudio> m_autoAudio;
+  bool m_didPresent = false;
+};
+
+}  // namespace zq
