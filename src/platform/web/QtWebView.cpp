@@ -55,7 +55,7 @@ QString domainGuard() {
 
 // Defines the globals in the page's own world: each is a stub that hands its call, as
 // JSON text, to the channel's world by a DOM event. `removed` names are deleted first.
-QString stubScript(const QJsonObject& spec, const QStringList& removed) {
+QString stubScript(const QJsonObject& globals, const QStringList& removed) {
   return QStringLiteral(
              "(function () {%1"
              "var eventName = '%2';"
@@ -63,17 +63,17 @@ QString stubScript(const QJsonObject& spec, const QStringList& removed) {
              "  document.dispatchEvent(new CustomEvent(eventName, {detail: JSON.stringify("
              "    {o: o, m: m, a: Array.prototype.slice.call(args)})}));"
              "}"
-             "var spec = %3, removed = %4;"
+             "var globals = %3, removed = %4;"
              "removed.forEach(function (n) { try { delete window[n]; } catch (e) {} });"
-             "Object.keys(spec).forEach(function (n) {"
-             "  if (spec[n] === null) { window[n] = function () { send('', n, arguments); }; return; }"
+             "Object.keys(globals).forEach(function (n) {"
+             "  if (globals[n] === null) { window[n] = function () { send('', n, arguments); }; return; }"
              "  var o = {};"
-             "  spec[n].forEach(function (m) { o[m] = function () { send(n, m, arguments); }; });"
+             "  globals[n].forEach(function (m) { o[m] = function () { send(n, m, arguments); }; });"
              "  window[n] = o;"
              "});"
              "})();")
       .arg(domainGuard(), kCallEvent,
-           QString::fromUtf8(QJsonDocument(spec).toJson(QJsonDocument::Compact)),
+           QString::fromUtf8(QJsonDocument(globals).toJson(QJsonDocument::Compact)),
            QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(removed)).toJson(QJsonDocument::Compact)));
 }
 
@@ -170,21 +170,21 @@ struct QtWebView::Engine {
   std::map<int, std::function<void(const QVariant&)>> evaluations;
 
   void installStubs() {
-    QJsonObject spec;
+    QJsonObject globals;
     const auto& globals = owner->globals();
     for (auto it = globals.cbegin(); it != globals.cend(); ++it)
-      spec.insert(it.key(), it->isObject ? QJsonValue(QJsonArray::fromStringList(it->methods.keys())) : QJsonValue());
+      globals.insert(it.key(), it->isObject ? QJsonValue(QJsonArray::fromStringList(it->methods.keys())) : QJsonValue());
     auto& scripts = page->scripts();
     for (const auto& old : scripts.find(kStubScriptName)) scripts.remove(old);
     QWebEngineScript stubs;
     stubs.setName(kStubScriptName);
-    stubs.setSourceCode(stubScript(spec, {}));
+    stubs.setSourceCode(stubScript(globals, {}));
     stubs.setInjectionPoint(QWebEngineScript::DocumentCreation);
     stubs.setWorldId(QWebEngineScript::MainWorld);
     stubs.setRunsOnSubFrames(false);
     scripts.insert(stubs);
     // The document shown now gets the change at once (the script guards its domain).
-    page->runJavaScript(stubScript(spec, removed), QWebEngineScript::MainWorld);
+    page->runJavaScript(stubScript(globals, removed), QWebEngineScript::MainWorld);
     removed.clear();
   }
 
