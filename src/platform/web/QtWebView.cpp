@@ -170,21 +170,21 @@ struct QtWebView::Engine {
   std::map<int, std::function<void(const QVariant&)>> evaluations;
 
   void installStubs() {
-    QJsonObject globals;
+    QJsonObject table;
     const auto& globals = owner->globals();
     for (auto it = globals.cbegin(); it != globals.cend(); ++it)
-      globals.insert(it.key(), it->isObject ? QJsonValue(QJsonArray::fromStringList(it->methods.keys())) : QJsonValue());
+      table.insert(it.key(), it->isObject ? QJsonValue(QJsonArray::fromStringList(it->methods.keys())) : QJsonValue());
     auto& scripts = page->scripts();
     for (const auto& old : scripts.find(kStubScriptName)) scripts.remove(old);
     QWebEngineScript stubs;
     stubs.setName(kStubScriptName);
-    stubs.setSourceCode(stubScript(globals, {}));
+    stubs.setSourceCode(stubScript(table, {}));
     stubs.setInjectionPoint(QWebEngineScript::DocumentCreation);
     stubs.setWorldId(QWebEngineScript::MainWorld);
     stubs.setRunsOnSubFrames(false);
     scripts.insert(stubs);
     // The document shown now gets the change at once (the script guards its domain).
-    page->runJavaScript(stubScript(globals, removed), QWebEngineScript::MainWorld);
+    page->runJavaScript(stubScript(table, removed), QWebEngineScript::MainWorld);
     removed.clear();
   }
 
