@@ -65,6 +65,8 @@ struct Stage {
   ui::NavigationController* nav = new ui::NavigationController(new ui::ViewController);
   Stage() {
     ui::ViewController::setRootViewController(window.get(), nav);
+    // Both sides run without the navigation controller's own bar, as base screens do.
+    nav->setNavigationBarHidden(true);
     window->makeKeyAndVisible();
     driver.settle();
   }
