@@ -196,7 +196,7 @@ TEST_F(Gallery, BadgesButtonsAndSwitch) {
   root->addSubview(custom);
   auto* tip = new ZQRoundRectImageLabel(QRectF(200, 160, 160, 36));
   tip->setBackgroundColor(QColor(0xf3, 0x9c, 0x11));
-  tip->layer().cornerRadius = 18;
+  tip->layer().setCornerRadius(18);
   tip->title()->setText("签到成功，获得 5 积分");
   tip->title()->setTextColor(Qt::white);
   root->addSubview(tip);

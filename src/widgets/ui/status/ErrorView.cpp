@@ -98,7 +98,7 @@ void zqr_showErrorViewWithInsetsMessage(ui::View* host, const ui::EdgeInsets& in
     view->errorMessageLabel()->setTextColor(Qt::white);
     view->errorDetailLabel()->setTextColor(grayTextColor_c2c2c2());
     view->reloadButton()->setTitleColor(Qt::white, ui::StateNormal);
-    view->reloadButton()->layer().borderColor = Qt::white;
+    view->reloadButton()->layer().setBorderColor(Qt::white);
     view->reloadButton()->setNeedsDisplay();
   }
   if (block) view->setButtonTouchEventBlock(std::move(block));

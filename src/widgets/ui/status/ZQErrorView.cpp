@@ -147,9 +147,9 @@ ui::Button* ZQErrorView::reloadButton() {
     m_reload->setTitle(QStringLiteral("重新加载"), ui::StateNormal);
     m_reload->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
     m_reload->setTitleColor(kMessageColor, ui::StateNormal);
-    m_reload->layer().cornerRadius = 4;
-    m_reload->layer().borderWidth = 1;
-    m_reload->layer().borderColor = kButtonBorder;
+    m_reload->layer().setCornerRadius(4);
+    m_reload->layer().setBorderWidth(1);
+    m_reload->layer().setBorderColor(kButtonBorder);
     m_reload->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { onButtonTouchUpInSideEvent(); });
   }
   return m_reload;
