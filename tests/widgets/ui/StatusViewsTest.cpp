@@ -127,7 +127,7 @@ TEST_F(StatusViews, HostErrorStateIsOnePanelReusedWithTheLastTextsAndStyle) {
   zqr_showErrorViewWithInsetsMessage(host, EdgeInsets{}, "暂无内容", "详情", false, true, [&] { ++runs; });
   EXPECT_EQ(error->errorMessageLabel()->textColor(), QColor(Qt::white));
   EXPECT_EQ(error->errorDetailLabel()->textColor(), QColor(194, 194, 194));
-  EXPECT_EQ(error->reloadButton()->layer().borderColor, QColor(Qt::white));
+  EXPECT_EQ(error->reloadButton()->layer().borderColor(), QColor(Qt::white));
   zqr_showErrorViewWithInsetsMessage(host, EdgeInsets{}, "暂无内容", "详情", false, false, {});
   EXPECT_TRUE(error->reloadButton()->isHidden()) << "no block in the full form";
   zqr_hideErrorView(host);
