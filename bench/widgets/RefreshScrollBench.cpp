@@ -3,6 +3,7 @@
 // load-more footer attached, which hear every offset change, against the same frame
 // without them (the floor).
 #include "support/RatioReporter.h"
+#include "support/ChapterTable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/TableView.h"
@@ -18,31 +19,13 @@ namespace {
 
 using namespace zq::ui;
 
-constexpr int kRowCount = 1000;
-constexpr double kRowHeight = 44;
-constexpr double kStep = 7.5;
-
-class Rows : public TableViewDataSource {
- public:
-  int numberOfRowsInSection(TableView*, int) override { return kRowCount; }
-  TableViewCell* cellForRowAtIndexPath(TableView* tv, const IndexPath& p) override {
-    TableViewCell* cell = tv->dequeueReusableCell(QStringLiteral("row"), p);
-    cell->textLabel()->setText(QStringLiteral("第 %1 章 · 章节标题 Chapter title").arg(p.row + 1));
-    return cell;
-  }
-};
+using zq::bench::kChapterRowHeight;
+using zq::bench::kChapterRows;
 
 void scrollFrames(benchmark::State& state, bool refresh) {
   Window window;
-  auto* table = new TableView;
-  table->setFrame(window.bounds());
-  table->registerCellClass(QStringLiteral("row"), [](const QString& id) {
-    auto* c = new TableViewCell(TableViewCell::Style::Default, id);
-    c->textLabel()->setFont(TextMetrics::shared().font(15));
-    return c;
-  });
-  Rows rows;
-  table->setDataSource(&rows);
+  zq::bench::ChapterRows rows;
+  TableView* table = zq::bench::makeChapterTable(window.bounds(), rows);
   window.setRootView(table);
   window.makeKeyAndVisible();
   table->layoutIfNeeded();
@@ -51,16 +34,8 @@ void scrollFrames(benchmark::State& state, bool refresh) {
     zq::zq_addGifFooterWithRefreshingBlock(table, [] {});
   }
   // Stops short of the footer's load point, as a list being read does.
-  const double maxOffset = kRowCount * kRowHeight - window.bounds().height() - kRowHeight;
-  double y = 0;
-  for (auto _ : state) {
-    y += kStep;
-    if (y > maxOffset) y = 0;
-    table->setContentOffset(QPointF(0, y));
-    window.layoutIfNeeded();
-    benchmark::DoNotOptimize(renderScreen(2, false));
-  }
-  state.SetItemsProcessed(state.iterations());
+  zq::bench::scrollAndRenderFrames(
+      state, window, table, kChapterRows * kChapterRowHeight - window.bounds().height() - kChapterRowHeight);
 }
 
 void BM_ScrollFrame_WithHeaderAndFooter(benchmark::State& state) { scrollFrames(state, true); }

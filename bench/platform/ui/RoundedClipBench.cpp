@@ -11,6 +11,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
+#include "support/ChapterTable.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -109,20 +110,6 @@ BENCHMARK(BM_RoundedCovers_Floor)->Unit(benchmark::kMillisecond);
 
 // ---- the chapter list with one cover in its header
 
-constexpr int kRowCount = 1000;
-constexpr double kRowHeight = 44;
-constexpr double kStep = 7.5;
-
-class Chapters : public TableViewDataSource {
- public:
-  int numberOfRowsInSection(TableView*, int) override { return kRowCount; }
-  TableViewCell* cellForRowAtIndexPath(TableView* tv, const IndexPath& p) override {
-    TableViewCell* cell = tv->dequeueReusableCell(QStringLiteral("chapter"), p);
-    cell->textLabel()->setText(QStringLiteral("第 %1 章 · 章节标题 Chapter title").arg(p.row + 1));
-    return cell;
-  }
-};
-
 void chapterListFrames(benchmark::State& state, bool roundedCover) {
   Window window;
   auto* root = new View(window.bounds());
@@ -134,29 +121,14 @@ void chapterListFrames(benchmark::State& state, bool roundedCover) {
   title->setFrame(QRectF(150, 20, 210, 22));
   header->addSubview(title);
   root->addSubview(header);
-  auto* table = new TableView;
-  table->setFrame(QRectF(0, 214, 375, 453));
-  table->registerCellClass(QStringLiteral("chapter"), [](const QString& id) {
-    auto* c = new TableViewCell(TableViewCell::Style::Default, id);
-    c->textLabel()->setFont(TextMetrics::shared().font(15));
-    return c;
-  });
-  Chapters chapters;
-  table->setDataSource(&chapters);
+  zq::bench::ChapterRows chapters;
+  TableView* table = zq::bench::makeChapterTable(QRectF(0, 214, 375, 453), chapters);
   root->addSubview(table);
   window.setRootView(root);
   window.makeKeyAndVisible();
   window.layoutIfNeeded();
-  const double maxOffset = kRowCount * kRowHeight - table->bounds().height();
-  double y = 0;
-  for (auto _ : state) {
-    y += kStep;
-    if (y > maxOffset) y = 0;
-    table->setContentOffset(QPointF(0, y));
-    window.layoutIfNeeded();
-    benchmark::DoNotOptimize(renderScreen(2, false));
-  }
-  state.SetItemsProcessed(state.iterations());
+  zq::bench::scrollAndRenderFrames(state, window, table,
+                                   zq::bench::kChapterRows * zq::bench::kChapterRowHeight - table->bounds().height());
 }
 
 void BM_ChapterListFrame_RoundedCover(benchmark::State& state) { chapterListFrames(state, true); }
