@@ -97,9 +97,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double ours = reporter.time("BM_Store");
-  const double floor = reporter.time("BM_Bare");
-  if (ours > 0 && floor > 0) std::printf("strategy store / bare sqlite3 + JSON: %.3f\n", ours / floor);
+  reporter.printRatio("strategy store / bare sqlite3 + JSON", "BM_Store", "BM_Bare");
   benchmark::Shutdown();
   return 0;
 }

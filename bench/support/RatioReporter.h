@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <utility>
 #include <string>
@@ -33,6 +34,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (auto it = m_medians.find(name); it != m_medians.end()) return it->second;
     auto it = m_singles.find(name);
     return it == m_singles.end() ? 0.0 : it->second;
+  }
+  // Prints "label: ours/floor" when both ran.
+  void printRatio(const char* label, const std::string& ours, const std::string& floor) const {
+    const double a = time(ours), b = time(floor);
+    if (a > 0 && b > 0) std::printf("%s: %.3f\n", label, a / b);
   }
   // {0, 0} when either did not run.
   std::pair<double, double> range(const std::string& ours, const std::string& floor) const {

@@ -51,9 +51,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double ours = reporter.time("BM_ScrollFrame_WithHeaderAndFooter");
-  const double floor = reporter.time("BM_ScrollFrame_Bare");
-  if (ours > 0 && floor > 0) std::printf("with header and footer / bare: %.3f\n", ours / floor);
+  reporter.printRatio("with header and footer / bare", "BM_ScrollFrame_WithHeaderAndFooter", "BM_ScrollFrame_Bare");
   benchmark::Shutdown();
   return 0;
 }

@@ -117,9 +117,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double ours = reporter.time("BM_PushPop_BaseScreen");
-  const double floor = reporter.time("BM_PushPop_Floor");
-  if (ours > 0 && floor > 0) std::printf("base screen push and pop / bare controller: %.3f\n", ours / floor);
+  reporter.printRatio("base screen push and pop / bare controller", "BM_PushPop_BaseScreen", "BM_PushPop_Floor");
   benchmark::Shutdown();
   setScreensPlayManager(nullptr);
   manager.reset();

@@ -190,10 +190,7 @@ int main(int argc, char** argv) {
       {"chapter list frame, rounded cover / plain cover", "BM_ChapterListFrame_RoundedCover",
        "BM_ChapterListFrame_PlainCover"},
   };
-  for (const auto& pair : pairs) {
-    const double ours = reporter.time(pair.ours), floor = reporter.time(pair.floor);
-    if (ours > 0 && floor > 0) std::printf("%s: %.3f\n", pair.label, ours / floor);
-  }
+  for (const auto& pair : pairs) reporter.printRatio(pair.label, pair.ours, pair.floor);
   benchmark::Shutdown();
   return 0;
 }
