@@ -1,0 +1,70 @@
+#include "widgets/ui/rows/ZQRTagView.h"
+
+#include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/TextMetrics.h"
+
+namespace zq {
+
+namespace {
+const QColor kBoutiqueColor(253, 78, 78);  // #FD4E4E
+const QColor kVipColor(243, 156, 17);      // #F39C11
+constexpr double kCornerRadius = 4;
+constexpr double kBorderedCornerRadius = 8;
+}  // namespace
+
+ZQRTagView::ZQRTagView(qint64 tagType, QObject* parent) : View(QRectF(), parent) {
+  setupLabel();
+  setTagType(tagType);
+}
+
+ZQRTagView::ZQRTagView(const QRectF& frame, QObject* parent) : View(frame, parent) { setupLabel(); }
+
+void ZQRTagView::setupLabel() {
+  m_label = new ui::Label;
+  m_label->setTextColor(Qt::white);
+  m_label->setTextAlignment(ui::TextAlignment::Center);
+  m_label->setFont(ui::TextMetrics::shared().font(10));
+  addSubview(m_label);
+  m_label->setTranslatesAutoresizingMaskIntoConstraints(false);
+  ui::LayoutConstraint::activate({
+      m_label->topAnchor().constraintEqualTo(topAnchor()),
+      m_label->leftAnchor().constraintEqualTo(leftAnchor()),
+      m_label->bottomAnchor().constraintEqualTo(bottomAnchor()),
+      m_label->rightAnchor().constraintEqualTo(rightAnchor()),
+  });
+}
+
+void ZQRTagView::setTitle(const QString& title) {
+  m_title = title;
+  m_label->setText(title);
+}
+
+void ZQRTagView::setTagType(qint64 tagType) {
+  m_tagType = tagType;
+  switch (tagType) {
+    case TagTypeBoutique:
+      setTitle(QStringLiteral("精品"));
+      setBackgroundColor(kBoutiqueColor);
+      layer().setCornerRadius(kCornerRadius);
+      break;
+    case TagTypeRounded:
+      layer().setCornerRadius(kCornerRadius);
+      break;
+    case TagTypeBordered:
+      layer().setCornerRadius(kBorderedCornerRadius);
+      layer().setBorderWidth(1);
+      layer().setBorderColor(Qt::white);
+      break;
+    case TagTypeVip:
+      setTitle(QStringLiteral("VIP"));
+      setBackgroundColor(kVipColor);
+      layer().setCornerRadius(kCornerRadius);
+      break;
+    default:
+      break;
+  }
+  setClipsToBounds(true);
+}
+
+}  // namespace zq

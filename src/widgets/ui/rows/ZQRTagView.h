@@ -1,0 +1,43 @@
+#pragma once
+// The small coloured label that list rows put next to a book or author name: "精品"
+// (type 0), a rounded tag whose text and colour the owner sets (type 1), a tag with a
+// white border (type 2) and "VIP" (type 3). Rows reuse one tag and switch its type; a
+// switch changes only what that type sets, so the rest of the look stays. Callers give
+// the tag its size and position.
+#include "platform/ui/View.h"
+
+namespace zq::ui {
+class Label;
+}
+
+namespace zq {
+
+class ZQRTagView : public ui::View {
+  Q_OBJECT
+ public:
+  enum : qint64 { TagTypeBoutique = 0, TagTypeRounded = 1, TagTypeBordered = 2, TagTypeVip = 3 };
+
+  // An empty frame with the type applied.
+  explicit ZQRTagView(qint64 tagType, QObject* parent = nullptr);
+  // Only the label: the type stays 0 without its styling until setTagType. A tag laid out
+  // by an interface file is made this way too, with the frame the file gives.
+  explicit ZQRTagView(const QRectF& frame, QObject* parent = nullptr);
+
+  ui::Label* label() const { return m_label; }
+  QString title() const { return m_title; }
+  // Shows the text in the label.
+  void setTitle(const QString& title);
+  qint64 tagType() const { return m_tagType; }
+  // Stores the type and applies its text, background, rounding and border (each only
+  // where the type sets it); the corners are clipped to the rounding in every case.
+  void setTagType(qint64 tagType);
+
+ private:
+  void setupLabel();
+
+  ui::Label* m_label = nullptr;
+  QString m_title;
+  qint64 m_tagType = 0;
+};
+
+}  // namespace zq
