@@ -134,12 +134,16 @@ int main(int argc, char** argv) {
       {{0x2b, 0x5f, 0x9e}, {0x9e, 0xc9, 0xf0}},
       {{0x8a, 0x3b, 0x2b}, {0xf0, 0xb4, 0x9e}},
       {{0x2b, 0x7a, 0x4b}, {0xa8, 0xe6, 0xbf}},
+      {{0x6a, 0x3b, 0x8e}, {0xd8, 0xb4, 0xf0}},
   };
-  for (int i = 0; i < 3; ++i) {
-    const auto path = root / "images" / ("cover-" + std::to_string(i + 1) + ".bmp");
-    if (!writeFile(path, cover(96, colours[i][0], colours[i][1]))) {
-      std::fprintf(stderr, "zq_demo_files: cannot write %s\n", path.c_str());
-      return 1;
+  // Each cover also under the name of the list size the book rows ask for.
+  for (int i = 0; i < 4; ++i) {
+    for (const char* tail : {"", "_180x254"}) {
+      const auto path = root / "images" / ("cover-" + std::to_string(i + 1) + tail + ".bmp");
+      if (!writeFile(path, cover(96, colours[i][0], colours[i][1]))) {
+        std::fprintf(stderr, "zq_demo_files: cannot write %s\n", path.c_str());
+        return 1;
+      }
     }
   }
   return 0;

@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QLoggingCategory>
 #include <atomic>
 #include <cmath>
@@ -198,7 +197,8 @@ QImage ZQTools::getImageForAccout(const QString& account) { return readImage(ava
 QString ZQTools::getApplicationDocumentDirectoryPath() { return Paths::documents(); }
 
 double ZQTools::getMinWidthWithFont(const QFont& font, double /*height*/, const QString& text) {
-  return QFontMetricsF(font).horizontalAdvance(text);
+  // The labels' own measure, so that a box fitted to a text holds it without cutting.
+  return ui::TextMetrics::shared().advance(text, font, 0);
 }
 
 qint64 ZQTools::freeDiskSpaceInBytes() { return files::freeSpaceMB(Paths::root()); }
