@@ -17,6 +17,17 @@ constexpr double kTitleLeft = 62;
 constexpr double kTitleTop = 15;
 constexpr double kTitleHeight = 18;
 constexpr double kTitleFontSize = 17;
+
+// The title box is 18 points high, less than a line of its 17-point font: like any label
+// the box does not cut the glyphs, which overflow it evenly above and below.
+class TitleLabel : public ui::RichLabel {
+ public:
+  void drawRect(QPainter& painter, const QRectF& rect) override {
+    Q_UNUSED(rect);
+    if (text().isEmpty()) return;
+    drawTextInRect(painter, textRectForBounds(bounds(), numberOfLines()));
+  }
+};
 }  // namespace
 
 QColor ZQBookCommonCell::lineColor() { return QColor(228, 228, 234); }
@@ -34,7 +45,7 @@ ZQBookCommonCell::ZQBookCommonCell(Style style, const QString& reuseIdentifier, 
   m_stateImageView->setFrame(kStateFrame);
   m_bookCover->addSubview(m_stateImageView);
 
-  m_cellTitle = new ui::RichLabel;
+  m_cellTitle = new TitleLabel;
   m_cellTitle->setFont(ui::TextMetrics::shared().font(kTitleFontSize));
   m_cellTitle->setTextColor(blackTextColor());
   m_cellTitle->setBackgroundColor(Qt::transparent);

@@ -285,7 +285,7 @@ TEST_F(BookListLineCells, RendersTheSeparatorTwoButtonActivityAndOneDetailRows) 
     activity->rightButton()->setBackgroundColor(QColor(250, 170, 40));
     root->addSubview(activity);
     y += ZQActivityCell::rowHeight() + 6;
-    auto* oneDetail = place(new ZQBooklistOneDetailCell, QRectF(0, y, W, 60));
+    auto* oneDetail = place(new ZQBooklistOneDetailCell, QRectF(0, y, W, 70));
     oneDetail->setBookdetailUrlInfo(std::make_shared<QVariantMap>(
         QVariantMap{{"name", "星海拾遗：一部很长很长的书名会被截断吗"}, {"announcer", "老周和他的朋友们"}, {"hot", 123456}}));
     oneDetail->showTopSeparatorLine(true);

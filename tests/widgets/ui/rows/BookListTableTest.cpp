@@ -227,6 +227,13 @@ TEST_F(BookListTable, GalleryOfTheTenTypes) {
     add(1, [](ZQBooklistCell* c) { c->setupCellDataWithCollect(collect(2, "收藏的节目", 1)); });
     add(2, [](ZQBooklistCell* c) { c->setupCellDataWithHistory(history(4, "最近听的书", 1)); });
     add(2, [](ZQBooklistCell* c) { c->setupCellDataWithHistory(history(2, "最近听的节目", 0)); });
+    driver->settle();
+    ASSERT_FALSE(driver->savePng(zq::test::outputDir() + "/rows", QStringLiteral("BookList_types_items_%1").arg(W)).isEmpty());
+    delete content;
+
+    content = new View(root->bounds());
+    root->addSubview(content);
+    y = 0;
     add(7, [](ZQBooklistCell* c) {
       c->setupCellDataWithHistory(history(4, "可以推荐的书", 1));
       c->listenTimeLabel()->setText("3小时前");
@@ -238,7 +245,7 @@ TEST_F(BookListTable, GalleryOfTheTenTypes) {
     add(3, [](ZQBooklistCell* c) { c->setupCellDataWithDownload(downloadOf(book(8, "下载的书"), 4)); });
     add(3, [](ZQBooklistCell* c) { c->setupCellDataWithDownload(downloadOf(programme(9, "下载的节目"), 2)); });
     driver->settle();
-    ASSERT_FALSE(driver->savePng(zq::test::outputDir() + "/rows", QStringLiteral("BookList_types_items_%1").arg(W)).isEmpty());
+    ASSERT_FALSE(driver->savePng(zq::test::outputDir() + "/rows", QStringLiteral("BookList_types_more_%1").arg(W)).isEmpty());
     delete content;
 
     content = new View(root->bounds());
