@@ -7,6 +7,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/rows/UnclippedText.h"
 
 namespace zq {
 
@@ -17,17 +18,6 @@ constexpr double kTitleLeft = 62;
 constexpr double kTitleTop = 15;
 constexpr double kTitleHeight = 18;
 constexpr double kTitleFontSize = 17;
-
-// The title box is 18 points high, less than a line of its 17-point font: like any label
-// the box does not cut the glyphs, which overflow it evenly above and below.
-class TitleLabel : public ui::RichLabel {
- public:
-  void drawRect(QPainter& painter, const QRectF& rect) override {
-    Q_UNUSED(rect);
-    if (text().isEmpty()) return;
-    drawTextInRect(painter, textRectForBounds(bounds(), numberOfLines()));
-  }
-};
 }  // namespace
 
 QColor ZQBookCommonCell::lineColor() { return QColor(228, 228, 234); }
@@ -45,7 +35,7 @@ ZQBookCommonCell::ZQBookCommonCell(Style style, const QString& reuseIdentifier, 
   m_stateImageView->setFrame(kStateFrame);
   m_bookCover->addSubview(m_stateImageView);
 
-  m_cellTitle = new TitleLabel;
+  m_cellTitle = new UnclippedText<ui::RichLabel>;
   m_cellTitle->setFont(ui::TextMetrics::shared().font(kTitleFontSize));
   m_cellTitle->setTextColor(blackTextColor());
   m_cellTitle->setBackgroundColor(Qt::transparent);
