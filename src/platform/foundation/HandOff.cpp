@@ -2,9 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <condition_variable>
+#include <atomic>
 #include <memory>
-#include <mutex>
 
 namespace zq {
 
@@ -36,28 +35,27 @@ void postTask(TaskReceiver* receiver, std::function<void()> fn) {
 }
 
 void postTaskAndWait(TaskReceiver* receiver, const std::function<void()>& fn) {
-  // On the heap, not the caller's stack: a later call's frame must not share addresses with
-  // a wait the detector still remembers.
+  // The waiter sleeps on an atomic flag that the task's end stores with release order and
+  // the waiter loads with acquire order, so what fn did is visible to the caller, also to
+  // the race detector (the atomic operations are compiled into this file; a mutex handed
+  // from the uninstrumented condition-variable code left the detector without the order).
+  // On the heap, not the caller's stack, shared with the task.
   struct Wait {
-    std::mutex mutex;
-    std::condition_variable cv;
-    bool done = false;
+    std::atomic<bool> done{false};
   };
   // Ends the wait when the task is gone: after it ran, or when Qt dropped it undelivered
   // (its receiver destroyed), so the caller never waits forever.
   struct EndWait {
     std::shared_ptr<Wait> wait;
     ~EndWait() {
-      std::lock_guard lock(wait->mutex);
-      wait->done = true;
-      wait->cv.notify_one();
+      wait->done.store(true, std::memory_order_release);
+      wait->done.notify_one();
     }
   };
   auto wait = std::make_shared<Wait>();
   auto end = std::make_shared<EndWait>();
   end->wait = wait;
   postTask(receiver, [end = std::move(end), &fn] { fn(); });
-  std::unique_lock lock(wait->mutex);
-  wait->cv.wait(lock, [&] { return wait->done; });
+  while (!wait->done.load(std::memory_order_acquire)) wait->done.wait(false, std::memory_order_acquire);
 }
 }  // namespace zq

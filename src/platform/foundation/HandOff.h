@@ -41,8 +41,9 @@ class TaskReceiver : public QObject {
 // receiver is destroyed is dropped.
 void postTask(TaskReceiver* receiver, std::function<void()> fn);
 
-// Queues `fn` on `receiver`'s thread and waits until it has run. The wait uses a standard
-// mutex and condition, so the race detector sees fn's effects reach the caller.
+// Queues `fn` on `receiver`'s thread and waits until it has run. The wait is on an atomic
+// flag stored with release and loaded with acquire order, so fn's effects reach the caller
+// visibly to the race detector.
 void postTaskAndWait(TaskReceiver* receiver, const std::function<void()>& fn);
 
 }  // namespace zq
