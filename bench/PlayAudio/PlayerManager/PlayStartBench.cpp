@@ -104,7 +104,17 @@ void qtPlayerFloor(benchmark::State& state, int source) {
     player.setAudioOutput(&output);
     player.setSource(url);
     player.play();
-    const bool ok = spin([&] { return player.position() > 0; });
+    // The backend can end a start at position 0 (it flushes with a segment that ends at
+    // the duration it does not know yet); the list player's engine plays on from such an
+    // end, and so does the floor, once, so that both time a start rather than the fault.
+    bool replayed = false;
+    const bool ok = spin([&] {
+      if (!replayed && player.mediaStatus() == QMediaPlayer::EndOfMedia && player.position() == 0) {
+        replayed = true;
+        player.play();
+      }
+      return player.position() > 0;
+    });
     record(state, ok, timer, stalls);
     player.stop();
     QCoreApplication::processEvents();

@@ -5,6 +5,8 @@
 #include "platform/foundation/Log.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
 
@@ -15,13 +17,33 @@ bool isMainThread() {
   return app && QThread::currentThread() == app->thread();
 }
 
+namespace {
+
+// The main thread's task receiver, made on first use and destroyed with the application
+// object (a later application object gets a new one).
+std::mutex g_mainReceiverMutex;
+QPointer<TaskReceiver> g_mainReceiver;
+
+TaskReceiver* mainReceiver(QCoreApplication* app) {
+  std::lock_guard lock(g_mainReceiverMutex);
+  if (!g_mainReceiver) {
+    auto* receiver = new TaskReceiver;
+    receiver->moveToThread(app->thread());
+    QObject::connect(app, &QObject::destroyed, receiver, [receiver] { delete receiver; });
+    g_mainReceiver = receiver;
+  }
+  return g_mainReceiver.data();
+}
+
+}  // namespace
+
 void dispatchMain(std::function<void()> fn) {
   auto* app = QCoreApplication::instance();
   if (!app) {
     reportMisuse("dispatch", QStringLiteral("dispatchMain without an application object"));
     return;
   }
-  QMetaObject::invokeMethod(app, handOff(std::move(fn)), Qt::QueuedConnection);
+  postTask(mainReceiver(app), std::move(fn));
 }
 
 void dispatchMainSync(const std::function<void()>& fn) {
@@ -34,17 +56,7 @@ void dispatchMainSync(const std::function<void()>& fn) {
     reportMisuse("dispatch", QStringLiteral("dispatchMainSync without an application object"));
     return;
   }
-  // The wait is inside Qt; mark both directions of the hand-off for the race detector.
-  tsanRelease(&fn);
-  QMetaObject::invokeMethod(
-      app,
-      [&fn] {
-        tsanAcquire(&fn);
-        fn();
-        tsanRelease(&fn);
-      },
-      Qt::BlockingQueuedConnection);
-  tsanAcquire(&fn);
+  postTaskAndWait(mainReceiver(app), fn);
 }
 
 void DispatchHandle::cancel() {
@@ -68,7 +80,21 @@ void dispatchBackground(QueuePriority priority, std::function<void()> fn) {
     case QueuePriority::Default: p = 0; break;
     case QueuePriority::High: p = 1; break;
   }
-  QThreadPool::globalInstance()->start(handOff(std::move(fn)), p);
+  // Our own runnable, fully built before the pool takes it, so its hand-off can be marked.
+  class Task : public QRunnable {
+   public:
+    explicit Task(std::function<void()> fn) : m_fn(std::move(fn)) {}
+    void run() override {
+      tsanAcquire(this);
+      m_fn();
+    }
+
+   private:
+    std::function<void()> m_fn;
+  };
+  auto* task = new Task(std::move(fn));
+  tsanRelease(task);
+  QThreadPool::globalInstance()->start(task, p);
 }
 
 }  // namespace zq

@@ -1,12 +1,12 @@
 #pragma once
-// Makes the thread hand-offs of Qt's queued invocations visible to ThreadSanitizer.
-// Qt posts events under its own futex-based locks inside its (uninstrumented) libraries,
-// so the race detector cannot see that a task posted to another thread runs after
-// everything its poster did before posting. In a -fsanitize=thread build these helpers
-// mark the post as a release and the start of the run as an acquire on the same address;
-// in every other build they compile to nothing.
+// Posting a task to another thread's event loop, visibly to ThreadSanitizer.
+// Qt queues events under its own futex-based locks inside its (uninstrumented) libraries,
+// so the race detector cannot see that a posted task runs after everything its poster did.
+// postTask builds the whole event first, marks a release on it, then hands it to Qt; the
+// receiving TaskReceiver marks the acquire before touching it. In builds without
+// -fsanitize=thread the marks compile to nothing.
+#include <QObject>
 #include <functional>
-#include <memory>
 
 #if defined(__SANITIZE_THREAD__)
 extern "C" void __tsan_acquire(void* addr);
@@ -29,19 +29,21 @@ inline void tsanAcquire([[maybe_unused]] const void* key) {
 #endif
 }
 
-// Wraps a task about to be posted to another thread: under ThreadSanitizer the post is a
-// release and the task's start an acquire. Otherwise it returns the task unchanged.
-inline std::function<void()> handOff(std::function<void()> fn) {
-#if defined(__SANITIZE_THREAD__)
-  auto task = std::make_shared<std::function<void()>>(std::move(fn));
-  tsanRelease(task.get());
-  return [task] {
-    tsanAcquire(task.get());
-    (*task)();
-  };
-#else
-  return fn;
-#endif
-}
+// Runs the tasks posted to it on its own thread, in the order they were posted (FIFO with
+// every other event posted to that thread).
+class TaskReceiver : public QObject {
+ public:
+  using QObject::QObject;
+  bool event(QEvent* event) override;
+};
+
+// Queues `fn` to run on `receiver`'s thread. Any thread. A task still queued when the
+// receiver is destroyed is dropped.
+void postTask(TaskReceiver* receiver, std::function<void()> fn);
+
+// Queues `fn` on `receiver`'s thread and waits until it has run. The wait is on an atomic
+// flag stored with release and loaded with acquire order, so fn's effects reach the caller
+// visibly to the race detector.
+void postTaskAndWait(TaskReceiver* receiver, const std::function<void()>& fn);
 
 }  // namespace zq

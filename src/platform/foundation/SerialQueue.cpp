@@ -5,8 +5,6 @@
 
 #include <QObject>
 #include <QThread>
-#include <condition_variable>
-#include <mutex>
 
 namespace zq {
 
@@ -16,34 +14,32 @@ thread_local const SerialQueue* t_currentQueue = nullptr;
 
 struct SerialQueue::Impl {
   QThread thread;
-  QObject* worker = nullptr;
+  TaskReceiver* worker = nullptr;
 };
 
 SerialQueue::SerialQueue(const QString& name) : m_name(name), d(std::make_unique<Impl>()) {
   d->thread.setObjectName(name);
-  d->worker = new QObject;
+  d->worker = new TaskReceiver;
   d->worker->moveToThread(&d->thread);
   QObject::connect(&d->thread, &QThread::finished, d->worker, &QObject::deleteLater);
   d->thread.start();
-  QMetaObject::invokeMethod(d->worker, [this] { t_currentQueue = this; }, Qt::QueuedConnection);
+  postTask(d->worker, [this] { t_currentQueue = this; });
 }
 
 SerialQueue::~SerialQueue() {
   // Queued after every task already submitted, so those run first.
-  QMetaObject::invokeMethod(
-      d->worker,
-      [this] {
-        tsanRelease(this);
-        d->thread.quit();
-      },
-      Qt::QueuedConnection);
+  postTask(d->worker, [this] {
+    QThread* thread = &d->thread;
+    tsanRelease(this);
+    thread->quit();
+  });
   d->thread.wait();
   // Everything the tasks did happens before the owner tears down what they touched.
   tsanAcquire(this);
 }
 
 void SerialQueue::async(std::function<void()> fn) {
-  QMetaObject::invokeMethod(d->worker, handOff(std::move(fn)), Qt::QueuedConnection);
+  postTask(d->worker, std::move(fn));
 }
 
 void SerialQueue::sync(const std::function<void()>& fn) {
@@ -52,22 +48,7 @@ void SerialQueue::sync(const std::function<void()>& fn) {
     fn();
     return;
   }
-  // A standard mutex and condition, so that the race detector sees the task's effects
-  // reach the waiting caller.
-  std::mutex mutex;
-  std::condition_variable cv;
-  bool done = false;
-  QMetaObject::invokeMethod(
-      d->worker,
-      handOff([&] {
-        fn();
-        std::lock_guard lock(mutex);
-        done = true;
-        cv.notify_one();
-      }),
-      Qt::QueuedConnection);
-  std::unique_lock lock(mutex);
-  cv.wait(lock, [&] { return done; });
+  postTaskAndWait(d->worker, fn);
 }
 
 bool SerialQueue::isCurrent() const { return t_currentQueue == this; }

@@ -12,6 +12,16 @@
 
 namespace zq {
 
+namespace {
+// An end of media this far or more before the known duration did not come from playing
+// the stream out (see replayEarlyEnd).
+constexpr qint64 kEarlyEndMs = 1000;
+// Replays of early ends per source; after the first, only a stream that got at least
+// this much further than where the last replay began is replayed again.
+constexpr int kMaxReplays = 3;
+constexpr qint64 kMinProgressMs = 500;
+}  // namespace
+
 std::unique_ptr<StreamEngine> StreamEngine::create(const StreamEngineConfiguration& configuration) {
   if (const auto factory = ServiceRegistry::get<Factory>()) return (*factory)(configuration);
   return std::make_unique<QtStreamEngine>(configuration);
@@ -45,6 +55,7 @@ QtStreamEngine::~QtStreamEngine() {
 
 void QtStreamEngine::setUrl(const QUrl& url) {
   m_url = url;
+  m_replayPending = false;
   m_sourceSet = false;
   m_failed = false;
   m_bounces = 0;
@@ -56,6 +67,8 @@ void QtStreamEngine::ensureSource() {
   if (m_sourceSet) return;
   m_sourceSet = true;
   m_endReported = false;
+  m_replays = 0;
+  m_replayedAt = -1;
   if (m_url.isLocalFile()) {
     const QFileInfo info(m_url.toLocalFile());
     m_contentLength = info.exists() ? info.size() : -1;
@@ -93,6 +106,7 @@ void QtStreamEngine::play() {
 }
 
 void QtStreamEngine::pause() {
+  m_replayPending = false;
   if (m_player->playbackState() == QMediaPlayer::PausedState) {
     m_player->play();
   } else {
@@ -100,7 +114,10 @@ void QtStreamEngine::pause() {
   }
 }
 
-void QtStreamEngine::stop() { m_player->stop(); }
+void QtStreamEngine::stop() {
+  m_replayPending = false;
+  m_player->stop();
+}
 
 void QtStreamEngine::seekToFraction(double fraction) {
   const qint64 duration = m_player->duration();
@@ -150,6 +167,7 @@ void QtStreamEngine::onMediaStatus() {
       if (m_player->playbackState() == QMediaPlayer::PlayingState && !m_seeking) setState(StreamState::Playing);
       break;
     case QMediaPlayer::EndOfMedia:
+      if (replayEarlyEnd()) break;
       m_endReported = true;
       setState(StreamState::EndOfData);
       setState(StreamState::PlaybackCompleted);
@@ -157,6 +175,39 @@ void QtStreamEngine::onMediaStatus() {
     case QMediaPlayer::InvalidMedia: fail(StreamErrorKind::UnsupportedFormat, m_player->errorString()); break;
     case QMediaPlayer::NoMedia: break;
   }
+}
+
+// The GStreamer backend flushes the pipeline when it starts playing a stream whose track
+// it connected while paused (the source was set, and the decoder found its track, before
+// play). Its flushing seek ends the segment at the duration it knows at that moment,
+// which is 0 while the decoder has not worked it out yet, so the pipeline plays an empty
+// segment and reports the end of the media at position 0, with the real duration known a
+// moment later. Reported as it stands, the track would count as played out. An end that
+// comes a second or more before the known duration is therefore played on from where it
+// stopped: by now the backend knows the duration, so its seek keeps the whole stream. A
+// stream that really stops short of its duration (a cut file) ends again at about the
+// same place, and that end is reported.
+bool QtStreamEngine::replayEarlyEnd() {
+  const qint64 duration = m_player->duration();
+  const qint64 at = m_player->position();
+  const bool movedOn = m_replays == 0 || at > m_replayedAt + kMinProgressMs;
+  if (duration <= 0 || at + kEarlyEndMs > duration || !movedOn || m_replays >= kMaxReplays) return false;
+  ++m_replays;
+  m_replayedAt = at;
+  // On the next turn, outside the backend's own end-of-media signal. From the end of media
+  // the backend starts again at 0 with a whole segment.
+  // A call from the owner in between (stop, pause, another address) cancels it.
+  m_replayPending = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this, at] {
+        if (!m_replayPending || m_failed || m_player->mediaStatus() != QMediaPlayer::EndOfMedia) return;
+        m_replayPending = false;
+        m_player->play();
+        if (at > 0) m_player->setPosition(at);
+      },
+      Qt::QueuedConnection);
+  return true;
 }
 
 void QtStreamEngine::onPlaybackState() {

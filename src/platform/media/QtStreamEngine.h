@@ -45,6 +45,7 @@ class QtStreamEngine final : public QObject, public StreamEngine {
   void onMediaStatus();
   void onPlaybackState();
   void onError();
+  bool replayEarlyEnd();
   void fail(StreamErrorKind kind, const QString& description);
 
   StreamEngineConfiguration m_configuration;
@@ -56,6 +57,10 @@ class QtStreamEngine final : public QObject, public StreamEngine {
   bool m_failed = false;
   bool m_endReported = false;
   int m_bounces = 0;
+  // Early ends of the current source replayed so far, and where the last one stopped.
+  int m_replays = 0;
+  qint64 m_replayedAt = -1;
+  bool m_replayPending = false;
   qint64 m_contentLength = -1;
   qint64 m_readStart = 0;
   StreamState m_state = StreamState::Stopped;

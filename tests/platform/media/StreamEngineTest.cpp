@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMediaPlayer>
 #include <thread>
 
 #include "MediaFixtures.h"
@@ -133,6 +134,38 @@ TEST_F(QtStreamEngineTest, PlaysPausesSeeksAndCompletesAFile) {
   const auto end = std::find(states.begin(), states.end(), StreamState::EndOfData);
   ASSERT_NE(end, states.end());
   EXPECT_EQ(*(end + 1), StreamState::PlaybackCompleted);
+  EXPECT_TRUE(failures.empty());
+}
+
+// A stream that the backend ends a second or more before the duration it reports is
+// played on once from where it stopped (the backend's flush at the start of playback can
+// end a stream at 0 before it knows the duration); a stream that really stops there ends
+// again at the same place, and only then is the end reported. The file is a cut download:
+// half a second of audio padded with zero bytes, so the duration the backend reads from
+// its size is far longer than what it can play.
+TEST_F(QtStreamEngineTest, AnEndShortOfTheDurationIsPlayedOnOnceBeforeItIsReported) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(mp3.left(2000) + QByteArray(100000, '\0'));
+  file.close();
+  QtStreamEngine engine(StreamEngineConfiguration{});
+  attach(engine);
+  engine.setUrl(QUrl::fromLocalFile(path));
+  engine.preload();
+  auto* media = engine.findChild<QMediaPlayer*>();
+  ASSERT_NE(media, nullptr);
+  std::vector<qint64> endsAt;  // the position at each end of media the backend reached
+  QObject::connect(media, &QMediaPlayer::mediaStatusChanged, [&](QMediaPlayer::MediaStatus status) {
+    if (status == QMediaPlayer::EndOfMedia) endsAt.push_back(media->position());
+  });
+  engine.setVolume(0);
+  engine.play();
+  ASSERT_TRUE(spinUntil([&] { return saw(StreamState::PlaybackCompleted); }, 10000)) << "no media backend";
+  EXPECT_GT(engine.duration().totalSeconds(), 10);
+  ASSERT_EQ(endsAt.size(), 2u);
+  EXPECT_LT(endsAt[0], 2000);
+  EXPECT_NEAR(double(endsAt[1]), double(endsAt[0]), 300);
+  EXPECT_EQ(std::count(states.begin(), states.end(), StreamState::EndOfData), 1);
   EXPECT_TRUE(failures.empty());
 }
 
