@@ -63,6 +63,14 @@ ZQScrollSegmentView::~ZQScrollSegmentView() {
   if (m_scrollView && !m_scrollView->superview()) delete m_scrollView;
 }
 
+ui::Button* ZQScrollSegmentView::extraBtn() const { return m_extraBtn; }
+void ZQScrollSegmentView::setExtraBtn(ui::Button* button) { m_extraBtn = button; }
+ui::View* ZQScrollSegmentView::bottomLine() const { return m_bottomLine; }
+ui::View* ZQScrollSegmentView::scrollLine() const { return m_scrollLine; }
+ui::View* ZQScrollSegmentView::coverLayer() const { return m_coverLayer; }
+ui::ScrollView* ZQScrollSegmentView::scrollView() const { return m_scrollView; }
+ui::ImageView* ZQScrollSegmentView::backgroundImageView() const { return m_backgroundImageView; }
+
 // ---- parts, made on first read ----
 
 ui::View* ZQScrollSegmentView::makeScrollLine() {

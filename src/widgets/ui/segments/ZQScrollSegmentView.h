@@ -73,16 +73,16 @@ class ZQScrollSegmentView : public ui::View, public ZQTrackableSegment {
   std::shared_ptr<ZQSegmentStyle> segmentStyle() const { return m_style; }
   void setSegmentStyle(std::shared_ptr<ZQSegmentStyle> style) { m_style = std::move(style); }
   // The owner's extra button, placed at the right end when it is set before layout.
-  ui::Button* extraBtn() const { return m_extraBtn; }
-  void setExtraBtn(ui::Button* button) { m_extraBtn = button; }
-  ui::View* bottomLine() const { return m_bottomLine; }
+  ui::Button* extraBtn() const;
+  void setExtraBtn(ui::Button* button);
+  ui::View* bottomLine() const;
 
   double currentWidth() const { return m_currentWidth; }
   int oldIndex() const { return m_oldIndex; }
-  ui::View* scrollLine() const { return m_scrollLine; }
-  ui::View* coverLayer() const { return m_coverLayer; }
-  ui::ScrollView* scrollView() const { return m_scrollView; }
-  ui::ImageView* backgroundImageView() const { return m_backgroundImageView; }
+  ui::View* scrollLine() const;
+  ui::View* coverLayer() const;
+  ui::ScrollView* scrollView() const;
+  ui::ImageView* backgroundImageView() const;
   const QList<ZQTitleView*>& titleViews() const { return m_titleViews; }
   // Each title's measured width plus 5, in single precision.
   const QList<float>& titleWidths() const { return m_titleWidths; }

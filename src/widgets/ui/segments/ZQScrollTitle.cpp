@@ -34,7 +34,8 @@ void ZQScrollTitle::setText(const QString& text) {
   stopAnimation();
   for (ui::Label* label : {m_firstLabel, m_secondLabel}) {
     label->setText(text);
-    label->sizeToFit();
+    // The whole line, however wide the label was before (a zero width is unbounded).
+    label->setFrame(QRectF(label->frame().topLeft(), label->sizeThatFits(QSizeF(0, 0))));
   }
   calculateAnimationDuration();
   setNeedsLayout();

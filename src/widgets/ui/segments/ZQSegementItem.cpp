@@ -3,6 +3,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+
 namespace zq {
 
 namespace {
@@ -10,30 +12,30 @@ namespace {
 constexpr double kIconSize = 18;
 constexpr double kIconGap = 9;
 
-void activate(const std::shared_ptr<ui::LayoutConstraint>& c) { c->setActive(true); }
-
 }  // namespace
 
 ZQSegementItem::ZQSegementItem(QObject* parent) : ui::View(parent) {
   m_contentView = new ui::View;
-  m_contentView->setTranslatesAutoresizingMaskIntoConstraints(false);
   addSubview(m_contentView);
   m_titleLabel = new ui::Label;
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
-  m_titleLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_contentView->addSubview(m_titleLabel);
-
-  // The content view is the item's height, centred; it is as wide as what it holds.
-  activate(m_contentView->heightAnchor().constraintEqualTo(heightAnchor()));
-  activate(m_contentView->centerXAnchor().constraintEqualTo(centerXAnchor()));
-  activate(m_contentView->centerYAnchor().constraintEqualTo(centerYAnchor()));
-  activate(m_titleLabel->centerXAnchor().constraintEqualTo(m_contentView->centerXAnchor()));
-  activate(m_titleLabel->centerYAnchor().constraintEqualTo(m_contentView->centerYAnchor()));
-  activate(m_titleLabel->widthAnchor().constraintEqualTo(m_contentView->widthAnchor()));
-  activate(m_titleLabel->heightAnchor().constraintEqualTo(m_contentView->heightAnchor()));
 }
 
 ZQSegementItem* ZQSegementItem::segementItem() { return new ZQSegementItem; }
+
+double ZQSegementItem::titleWidth() const { return std::max(0.0, m_titleLabel->intrinsicContentSize().width()); }
+
+// The content view is the item's height, centred, and as wide as what it holds. (Laid out
+// here rather than by constraints: the solver would read constraints between the item and
+// its own subviews as rules for the item in its superview's pass.)
+void ZQSegementItem::layoutSubviews() {
+  ui::View::layoutSubviews();
+  const QRectF b = bounds();
+  const double w = titleWidth();
+  m_contentView->setFrame(QRectF((b.width() - w) / 2, 0, w, b.height()));
+  m_titleLabel->setFrame(QRectF(0, 0, w, b.height()));
+}
 
 void ZQSegementItem::setHighlight(bool highlight) {
   m_highlight = highlight;
@@ -43,22 +45,21 @@ void ZQSegementItem::setHighlight(bool highlight) {
 ZQSegmentImageItem::ZQSegmentImageItem(QObject* parent) : ZQSegementItem(parent) {
   m_imageView = new ui::ImageView;
   m_imageView->setContentMode(ui::ContentMode::ScaleAspectFit);
-  m_imageView->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_contentView->addSubview(m_imageView);
-  activate(m_imageView->leftAnchor().constraintEqualTo(m_contentView->leftAnchor()));
-  activate(m_imageView->widthAnchor().constraintEqualToConstant(kIconSize));
-  activate(m_imageView->heightAnchor().constraintEqualTo(m_imageView->widthAnchor()));
-  activate(m_imageView->centerYAnchor().constraintEqualTo(m_contentView->centerYAnchor()));
-
-  // The title sits 9 points right of the icon and ends the content view.
-  m_titleLabel->removeAllConstraints();
-  activate(m_titleLabel->leftAnchor().constraintEqualTo(m_imageView->rightAnchor(), kIconGap));
-  activate(m_titleLabel->rightAnchor().constraintEqualTo(m_contentView->rightAnchor()));
-  activate(m_titleLabel->heightAnchor().constraintEqualTo(m_contentView->heightAnchor()));
-  activate(m_titleLabel->centerYAnchor().constraintEqualTo(m_contentView->centerYAnchor()));
 }
 
 ZQSegmentImageItem* ZQSegmentImageItem::segementItem() { return new ZQSegmentImageItem; }
+
+// Icon (18 × 18, centred vertically), a 9-point gap, then the title; the group centred.
+void ZQSegmentImageItem::layoutSubviews() {
+  ui::View::layoutSubviews();
+  const QRectF b = bounds();
+  const double title = titleWidth();
+  const double w = kIconSize + kIconGap + title;
+  m_contentView->setFrame(QRectF((b.width() - w) / 2, 0, w, b.height()));
+  m_imageView->setFrame(QRectF(0, (b.height() - kIconSize) / 2, kIconSize, kIconSize));
+  m_titleLabel->setFrame(QRectF(kIconSize + kIconGap, 0, title, b.height()));
+}
 
 void ZQSegmentImageItem::setHighlight(bool highlight) {
   ZQSegementItem::setHighlight(highlight);

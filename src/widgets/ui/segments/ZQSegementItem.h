@@ -36,7 +36,10 @@ class ZQSegementItem : public ui::View {
   std::function<void()> action() const { return m_action; }
   void setAction(std::function<void()> action) { m_action = std::move(action); }
 
+  void layoutSubviews() override;
+
  protected:
+  double titleWidth() const;
   ui::View* m_contentView = nullptr;
   ui::Label* m_titleLabel = nullptr;
 
@@ -61,6 +64,7 @@ class ZQSegmentImageItem : public ZQSegementItem {
   ui::Image selectImage() const { return m_selectImage; }
   void setSelectImage(const ui::Image& image) { m_selectImage = image; }
   void setHighlight(bool highlight) override;
+  void layoutSubviews() override;
 
  private:
   ui::ImageView* m_imageView = nullptr;

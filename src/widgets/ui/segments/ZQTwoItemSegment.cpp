@@ -28,10 +28,12 @@ ZQTwoItemSegment::ZQTwoItemSegment(const QRectF& frame, const QList<ZQSegementIt
     auto* button = new ui::Button(ui::Button::Type::Custom);
     button->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(button);
+    // The button's edges on the item's (as origin and size, which the solver carries over
+    // from the item once the spreading has placed it).
     activate(button->leftAnchor().constraintEqualTo(item->leftAnchor()));
-    activate(button->rightAnchor().constraintEqualTo(item->rightAnchor()));
+    activate(button->widthAnchor().constraintEqualTo(item->widthAnchor()));
     activate(button->topAnchor().constraintEqualTo(item->topAnchor()));
-    activate(button->bottomAnchor().constraintEqualTo(item->bottomAnchor()));
+    activate(button->heightAnchor().constraintEqualTo(item->heightAnchor()));
     button->addTarget(this, ui::TouchUpInside, [this](ui::Control* sender) {
       onButtonTapped(static_cast<ui::Button*>(sender));
     });
@@ -50,6 +52,9 @@ void ZQTwoItemSegment::setSelectView(ui::View* view) {
 
 void ZQTwoItemSegment::layoutSubviews() {
   ui::View::layoutSubviews();
+  // A pass while the marker slides (a tapped button's state change asks for one) leaves
+  // marker and highlight to the slide's end, so the highlight still waits for the marker.
+  if (m_moves > 0) return;
   selectedIndex(m_selectIndex, false);
 }
 
@@ -65,10 +70,13 @@ void ZQTwoItemSegment::selectedIndex(int index, bool animated) {
   target.moveTo(item.center().x() - target.width() / 2, item.height() - target.height());
   if (animated) {
     QPointer<ZQTwoItemSegment> self(this);
+    ++m_moves;
     ui::Animator::animate(
         kMoveDuration, [this, target] { m_selectView->setFrame(target); },
         [self, index](bool) {
-          if (self) self->changeItemHighlightAtIndex(index);
+          if (!self) return;
+          --self->m_moves;
+          self->changeItemHighlightAtIndex(index);
         });
   } else {
     m_selectView->setFrame(target);

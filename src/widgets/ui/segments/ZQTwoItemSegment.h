@@ -54,6 +54,7 @@ class ZQTwoItemSegment : public ui::View {
   QList<ui::Button*> m_buttons;
   ui::View* m_selectView = nullptr;
   int m_selectIndex = 0;
+  int m_moves = 0;  // marker slides in flight
   ui::WeakDelegate<ZQTwoItemSegmentDelegate> m_delegate;
 };
 
