@@ -125,7 +125,7 @@ TEST_F(SegmentGallery, ScrollingSegments) {
   search->setSelectedIndex(2, false);
   y += 66;
 
-  caption("等宽模式：遮罩与放大标题（选中 阅读）", y);
+  caption("等宽模式：遮罩，创建后开启放大标题（选中 阅读）", y);
   auto slots = searchStyle();
   slots->showLine = false;
   slots->showCover = true;
@@ -133,6 +133,9 @@ TEST_F(SegmentGallery, ScrollingSegments) {
   slots->coverBackgroundColor = QColor(220, 243, 238);
   auto* equal = new ZQScrollSegmentView(QRectF(0, y + 16, 375, 40), slots, kSearch);
   root->addSubview(equal);
+  // Creation turns the scale off beside a cover; the shared style turns it on for later moves.
+  EXPECT_FALSE(slots->scaleTitle);
+  slots->scaleTitle = true;
   equal->setSelectedIndex(3, false);
   driver->settle();
   y += 66;
@@ -170,7 +173,7 @@ TEST_F(SegmentGallery, Marquee) {
   auto* bar = new View(QRectF(0, 20, 375, 44));
   bar->setBackgroundColor(QColor(40, 44, 52));
   root->addSubview(bar);
-  auto* marquee = new ZQScrollTitle(QRectF(60, 24, 255, 20));
+  auto* marquee = new ZQScrollTitle(QRectF(60, 12, 255, 20));
   marquee->setFont(TextMetrics::shared().font(14));
   marquee->setTextColor(QColor(255, 255, 255, 178));
   marquee->setLabelSpace(40);
