@@ -9,8 +9,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/ViewController.h"
+#include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
 #include "widgets/ui/segments/ZQSegmentBarArt.h"
+#include "widgets/ui/segments/ZQSegmentBarVC.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -265,7 +268,15 @@ void ZQSegmentBar::setSelectIndex(qint64 index) {
   trackSelection(index);
 }
 
-void ZQSegmentBar::trackSelection(qint64 index) { Q_UNUSED(index); }
+void ZQSegmentBar::trackSelection(qint64 index) {
+  // The usage tracking records the selected page of the paging screen holding the bar.
+  auto* owner = qobject_cast<ui::ViewController*>(getContainedViewController(this));
+  if (!owner) return;
+  ZQTrackableViewController page(owner);
+  auto* pagingScreen = qobject_cast<ZQSegmentBarVC*>(owner);
+  track_setSelectIndex(&page, pagingScreen != nullptr,
+                       pagingScreen ? pagingScreen->trackChildren() : QVector<ZQSegmentBarChild>(), int(index));
+}
 
 void ZQSegmentBar::moreButtonClick() {
   m_moreButton->setSelected(!m_moreButton->isSelected());

@@ -3,6 +3,8 @@
 // calls into one shared log, page screens that count what they are handed, and a page set
 // whose load the test answers by hand.
 #include "API/ZQError.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableViewCell.h"
 #include "widgets/ui/segments/ZQSegBarBaseChildVC.h"
 #include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
 #include "widgets/ui/segments/ZQSegBarBaseVM.h"
@@ -28,7 +30,21 @@ class RecordingPageScreen : public ZQSegBarBaseChildVC {
     ZQSegBarBaseChildVC::setViewModel(viewModel);
     m_log->events << QStringLiteral("bind:%1:%2").arg(number).arg(viewModel->segmentName());
   }
+  int numberOfRowsInSection(ui::TableView* table, int section) override {
+    Q_UNUSED(table);
+    Q_UNUSED(section);
+    ++rowQueries;
+    return 8;
+  }
+  // Rows that say which page the screen shows.
+  ui::TableViewCell* cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) override {
+    ui::TableViewCell* cell = ZQSegBarBaseChildVC::cellForRowAtIndexPath(table, path);
+    cell->textLabel()->setText(QStringLiteral("%1 · 第%2条").arg(viewModel() ? viewModel()->segmentName() : QString())
+                                   .arg(path.row + 1));
+    return cell;
+  }
   const int number;
+  int rowQueries = 0;
 
  private:
   std::shared_ptr<SegmentLog> m_log;
