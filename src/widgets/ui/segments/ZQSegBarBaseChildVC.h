@@ -4,6 +4,8 @@
 // setViewModel always brings its table back to the top in the content state. Its own
 // error and empty views replace the list base's, so the base's state switches act on them.
 #include "app/ui/ZQBaseEntityListVC.h"
+#include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
 
 #include <QPointer>

@@ -52,6 +52,22 @@ V* constrained(V* view) {
 
 double screenWidth() { return Device::profile().width; }
 
+// The cover keeps its label at its right, top and bottom edges, 10 in from its left. (A
+// label constrained to the cover would also be read as a rule on the cover when the bar
+// places it, so the cover places its label itself.)
+class CoverView : public ui::View {
+ public:
+  explicit CoverView(ui::Label* label) : m_label(label) { addSubview(label); }
+  void layoutSubviews() override {
+    ui::View::layoutSubviews();
+    const QRectF b = bounds();
+    m_label->setFrame(QRectF(b.x() + 10, b.y(), std::max(0.0, b.width() - 10), b.height()));
+  }
+
+ private:
+  ui::Label* m_label;
+};
+
 }  // namespace
 
 QString ZQSegmentBarMoreButton::accessibilityLabel() const {
@@ -128,27 +144,21 @@ void ZQSegmentBar::configurateUI() {
   m_bottomLine->setBackgroundColor(kHairline);
   addSubview(m_bottomLine);
 
-  m_coverView = constrained(new ui::View);
-  m_coverView->setBackgroundColor(Qt::white);
-  m_coverView->setHidden(true);
-  addSubview(m_coverView);
-  m_coverLabel = constrained(new ui::Label);
+  m_coverLabel = new ui::Label;
   m_coverLabel->setText(QStringLiteral("请选择分类"));
   m_coverLabel->setFont(font);
   m_coverLabel->setTextColor(kTitleGrey);
   m_coverLabel->setBackgroundColor(Qt::white);
-  m_coverView->addSubview(m_coverLabel);
-  activate({m_coverLabel->rightAnchor().constraintEqualTo(m_coverView->rightAnchor()),
-            m_coverLabel->topAnchor().constraintEqualTo(m_coverView->topAnchor()),
-            m_coverLabel->bottomAnchor().constraintEqualTo(m_coverView->bottomAnchor()),
-            m_coverLabel->leftAnchor().constraintEqualTo(m_coverView->leftAnchor(), 10)});
+  m_coverView = constrained(new CoverView(m_coverLabel));
+  m_coverView->setBackgroundColor(Qt::white);
+  m_coverView->setHidden(true);
+  addSubview(m_coverView);
 
   setBackgroundColor(Qt::white);
   if (!m_style) m_style = std::make_shared<ZQSegmentBarStyle>();
 }
 
 void ZQSegmentBar::configruateLayout() {
-  using ui::LayoutPriority::DefaultHigh;
   using ui::LayoutPriority::DefaultLow;
   auto* strip = m_scrollView;
   activate({strip->leftAnchor().constraintEqualTo(leftAnchor()), strip->topAnchor().constraintEqualTo(topAnchor()),
@@ -157,8 +167,9 @@ void ZQSegmentBar::configruateLayout() {
 
   activate({m_containView->leftAnchor().constraintEqualTo(strip->leftAnchor()),
             m_containView->topAnchor().constraintEqualTo(strip->topAnchor()),
-            withPriority(m_containView->rightAnchor().constraintEqualTo(strip->rightAnchor()), DefaultLow),
             m_containView->heightAnchor().constraintEqualTo(strip->heightAnchor())});
+  m_contentRight = withPriority(m_containView->rightAnchor().constraintEqualTo(strip->rightAnchor()), DefaultLow);
+  m_contentRight->setActive(true);
   // The strip's content is as wide as its titles need: measured from the content view's
   // own rules at each layout of the bar (see updateContentWidth).
   m_contentWidth = m_containView->widthAnchor().constraintEqualToConstant(0);
@@ -181,7 +192,8 @@ void ZQSegmentBar::configruateLayout() {
     else button->leftAnchor().constraintEqualTo(previous->rightAnchor(), m_style->titleMargin)->setActive(true);
     previous = button;
   }
-  if (previous) previous->rightAnchor().constraintEqualTo(m_containView->rightAnchor(), -m_style->leftMargin)->setActive(true);
+  // The last title's right edge plus leftMargin is the content view's right edge: read from
+  // the solved titles in updateContentWidth, since the strip is laid out before its content.
 
   const double hairline = ZQTools::lineWidthBaseDevice();
   activate({m_bottomLine->leftAnchor().constraintEqualTo(leftAnchor()),
@@ -222,8 +234,11 @@ void ZQSegmentBar::layoutSubviews() {
 void ZQSegmentBar::updateContentWidth() {
   if (!m_containView || !m_contentWidth) return;
   // The width the titles and margins need, from the content view's own rules.
+  // The titles are chained from the content view's left edge: solving them now gives the
+  // last one's right edge, and the content view ends leftMargin after it.
   const double height = m_scrollView->frame().height();
-  const double width = m_itemButtons.isEmpty() ? 0 : ui::fittingSize(m_containView, QSizeF(-1, height)).width();
+  ui::solveConstraints(m_containView);
+  const double width = m_itemButtons.isEmpty() ? 0 : m_itemButtons.last()->frame().right() + m_style->leftMargin;
   m_contentWidth->setConstant(width);
   m_scrollView->setContentSize(QSizeF(width, height));
 }

@@ -116,7 +116,7 @@ class ZQSegmentBar : public ui::View, public ZQTrackableSegment {
   qint64 m_selectIndex = 0;
   std::shared_ptr<ZQSegmentBarStyle> m_style;
   // The content view's width (from its titles) and the indicator's rules.
-  std::shared_ptr<ui::LayoutConstraint> m_contentWidth;
+  std::shared_ptr<ui::LayoutConstraint> m_contentWidth, m_contentRight;
   QList<std::shared_ptr<ui::LayoutConstraint>> m_indicatorRules;
 };
 

@@ -308,7 +308,7 @@ QVector<ZQSegmentBarChild> ZQSegmentBarVC::trackChildren() const {
   if (!m_viewModel) return children;
   for (ZQSegBarBaseChildVM* page : m_viewModel->viewModels()) {
     if (!page) {
-      children.append({});
+      children.append(ZQSegmentBarChild{});
       continue;
     }
     children.append({page->viewModelClassName(), page->viewControllerClass().className, page->trackCategoryId(),

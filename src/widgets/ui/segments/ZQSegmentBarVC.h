@@ -6,19 +6,21 @@
 // pages yet. Page screens are child screens for the screen's whole life; there are as
 // many as the cells the collection view makes, each rebound to the page its cell shows.
 #include "app/ui/ZQBaseEntityListVC.h"
+#include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "platform/ui/CollectionView.h"
 #include "tracking/ZQPageTracking.h"
+#include "widgets/ui/segments/ZQCollectionView.h"
+#include "widgets/ui/segments/ZQSegBarBaseVM.h"
 #include "widgets/ui/segments/ZQSegmentBar.h"
+#include "widgets/ui/segments/ZQSegmentItemSelectView.h"
 
 #include <QPointer>
 #include <QVector>
 
 namespace zq {
 
-class ZQCollectionView;
-class ZQSegBarBaseVM;
 class ZQSegBarBaseChildVC;
-class ZQSegmentItemSelectView;
 
 class ZQSegmentBarVC : public ZQBaseEntityListVC,
                        public ZQSegmentBarDelegate,

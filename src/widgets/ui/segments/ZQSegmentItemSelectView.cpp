@@ -164,7 +164,8 @@ void ZQSegmentItemSelectView::buildLayout() {
     }
     previous = item;
   }
-  if (previous) previous->bottomAnchor().constraintEqualTo(m_containerView->bottomAnchor(), -kBottomSpace)->setActive(true);
+  // The last item's bottom, 20 above the grid's bottom, sets the grid's height: read from
+  // the solved items in layoutSubviews, since the scroller is laid out before its grid.
 
   m_maskView = constrained(new ui::ImageView(ui::ImageStore::named(QStringLiteral("mask"))));
   m_contentView->addSubview(m_maskView);
@@ -177,7 +178,8 @@ void ZQSegmentItemSelectView::layoutSubviews() {
   ui::View::layoutSubviews();
   // The scroller's content is the grid, as tall as its items' rules make it.
   const double width = bounds().width();
-  const double height = m_itemButtonViews.isEmpty() ? 0 : ui::fittingSize(m_containerView, QSizeF(width, -1)).height();
+  ui::solveConstraints(m_containerView);
+  const double height = m_itemButtonViews.isEmpty() ? 0 : m_itemButtonViews.last()->frame().bottom() + kBottomSpace;
   m_gridHeight->setConstant(height);
   m_scrollView->setContentSize(QSizeF(width, height));
 }

@@ -14,7 +14,6 @@ ZQSegmentSelectButton::ZQSegmentSelectButton(const QRectF& frame, QObject* paren
 
 void ZQSegmentSelectButton::build() {
   m_button = new ui::Button(ui::Button::Type::Custom);
-  m_button->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_button->layer().setBorderWidth(ZQTools::lineWidthBaseDevice());
   m_button->layer().setBorderColor(QColor(228, 228, 234));
   m_button->layer().setCornerRadius(18);
@@ -28,13 +27,12 @@ void ZQSegmentSelectButton::build() {
   m_button->setBackgroundImage(green, ui::StateSelected);
   m_button->setBackgroundImage(green, ui::StateHighlighted);
   addSubview(m_button);
-  for (const auto& c : {m_button->centerXAnchor().constraintEqualTo(centerXAnchor()),
-                        m_button->centerYAnchor().constraintEqualTo(centerYAnchor()),
-                        m_button->leftAnchor().constraintEqualTo(leftAnchor()),
-                        m_button->rightAnchor().constraintEqualTo(rightAnchor()),
-                        m_button->topAnchor().constraintEqualTo(topAnchor()),
-                        m_button->bottomAnchor().constraintEqualTo(bottomAnchor())})
-    c->setActive(true);
+}
+
+void ZQSegmentSelectButton::layoutSubviews() {
+  ui::View::layoutSubviews();
+  // The inner button fills the item (same centre, same edges).
+  m_button->setFrame(bounds());
 }
 
 }  // namespace zq

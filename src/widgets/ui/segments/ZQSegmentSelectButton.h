@@ -1,5 +1,6 @@
 #pragma once
-// A pill-shaped item of the page picker: a view holding one button that fills it. The
+// A pill-shaped item of the page picker: a view holding one button that fills it (placed
+// in the item's layout pass, not by constraints, which the grid would read as its own). The
 // title and the selected state go to the inner button, and so do action targets (the
 // sender of its actions is the inner button).
 #include "platform/ui/Button.h"
@@ -21,6 +22,8 @@ class ZQSegmentSelectButton : public ui::View {
   int addTarget(QObject* owner, ui::ControlEvents events, ui::Control::Action action) {
     return m_button->addTarget(owner, events, std::move(action));
   }
+
+  void layoutSubviews() override;
 
  private:
   void build();

@@ -65,8 +65,7 @@ TEST_F(SegmentBarContractTest, ThePageScreensStateViewsAreItsOwnAndCentredForIts
   eight.systemVersion = "8.0";
   Device::setProfile(eight);
   ZQSegBarBaseChildVC screen;
-  screen.view()->setFrame(QRectF(0, 0, 375, 667));
-  screen.viewDidLoad();
+  screen.view()->setFrame(QRectF(0, 0, 375, 667));  // loads the view
   ZQErrorView* empty = screen.emptyView();
   ZQErrorView* error = screen.errorView();
   EXPECT_EQ(empty->center().y(), 283.5);

@@ -8,6 +8,7 @@
 #include "platform/net/NetworkInfo.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"

@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 #include "widgets/ui/segments/ZQSegmentBarVC.h"
 #include "widgets/ui/segments/ZQSegmentItemSelectView.h"
+#include "widgets/ui/segments/ZQSegmentSelectButton.h"
 
 #include <QImage>
 

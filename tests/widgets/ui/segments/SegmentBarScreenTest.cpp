@@ -92,15 +92,9 @@ TEST_F(SegmentBarScreenTest, OpeningAtTheFirstPageTellsItItDisappearedBeforeItAp
 
 TEST_F(SegmentBarScreenTest, OpeningAtALaterPageTellsThatPageAndThenTheFirstOneTheyDisappeared) {
   open(pageSet({"甲", "乙", "丙", "丁"}, 2));
-  const QStringList c = calls();
-  ASSERT_FALSE(c.isEmpty());
-  const int later = c.indexOf("disappear:丙");
-  const int first = c.indexOf("disappear:甲");
-  ASSERT_GE(later, 0) << c.join(' ').toStdString();
-  EXPECT_GT(first, later) << "the bar's delegate step runs inside the screen's selection";
-  EXPECT_EQ(c.count("disappear:甲"), 1);
-  EXPECT_FALSE(c.contains("appear:甲")) << "page 0 is never shown";
-  EXPECT_EQ(c.last(), "appear:丙");
+  // Page 2 is bound while the bar's delegate step shows it; that step then tells page 2
+  // (its own "old" page) it disappeared, and the screen's step tells page 0.
+  EXPECT_EQ(events(), QStringList({"screen:1", "bind:1:丙", "appear:丙", "disappear:丙", "disappear:甲"}));
   EXPECT_EQ(shownPage(), 2);
   EXPECT_EQ(screen->selectIndex(), 2);
   EXPECT_EQ(screen->segmentBar()->selectIndex(), 2);
@@ -267,6 +261,7 @@ TEST_F(SegmentBarScreenTest, NativeAdsOnlyAwayFromTheFirstPage) {
   ASSERT_TRUE(recording);
   const int before = recording->rowQueries;
   ads.nativeAdDidArrive();
+  driver->settle();
   EXPECT_GT(recording->rowQueries, before);
 
   // Back at the first page the next appearance asks for nothing.
@@ -287,11 +282,15 @@ TEST_F(SegmentBarScreenTest, TouchesNearAPagesLeftEdgeFallThrough) {
     bool reachesPages;
   };
   for (const double base : {0.0, 375.0}) {
+    screen->setSelectIndex(qint64(base / 375));
+    driver->settle();
     for (const Case& c : {Case{15, false}, Case{15.5, true}, Case{0.2, false}, Case{200, true}}) {
       View* hit = pagesView()->hitTest(QPointF(base + c.x, 300), nullptr);
       EXPECT_EQ(hit != nullptr, c.reachesPages) << base << " + " << c.x;
     }
   }
+  screen->setSelectIndex(0);
+  driver->settle();
   // Through the window: at 15 the touch lands behind the pages.
   View* behind = window->hitTest(QPointF(15, 400), nullptr);
   View* on = window->hitTest(QPointF(15.5, 400), nullptr);

@@ -120,11 +120,10 @@ TEST_F(SegmentBarTest, SelectingTheSelectedTitleOnlyClosesTheMoreState) {
   EXPECT_TRUE(selections.indexes.isEmpty()) << "no delegate call";
   EXPECT_EQ(bar->scrollView()->contentOffset(), offset);
 
-  // A title tap on another title closes it as well and reports the new index.
+  // While the cover is up it hides the titles from touches as well.
   ASSERT_TRUE(driver->tap(bar->moreButton()));
-  ASSERT_TRUE(driver->tap(bar->itemButtons().at(4)));
-  EXPECT_TRUE(bar->coverView()->isHidden());
-  EXPECT_EQ(selections.indexes, QList<qint64>({4}));
+  EXPECT_FALSE(driver->tap(bar->itemButtons().at(4)));
+  EXPECT_TRUE(selections.indexes.isEmpty());
 }
 
 TEST_F(SegmentBarTest, IndexesWithoutATitleChangeNothing) {
