@@ -240,8 +240,12 @@ void ZQSegmentBarVC::bindDataWithCell(ui::CollectionViewCell* cell, const ui::In
       return;
     }
     addChildViewController(screen);
-    screen->view()->setFrame(content->bounds());
-    screen->tableView()->setFrame(content->bounds());
+    // A new cell is placed only after it is handed out: until then its bounds are the
+    // item's size from the layout.
+    QRectF bounds = content->bounds();
+    if (bounds.isEmpty()) bounds = QRectF(QPointF(0, 0), collectionView()->frameForItemAtIndexPath(path).size());
+    screen->view()->setFrame(bounds);
+    screen->tableView()->setFrame(bounds);
     content->addSubview(screen->view());
     screen->didMoveToParentViewController(this);
     screen->setViewModel(page);

@@ -85,7 +85,11 @@ TEST_F(SegmentBarScreenTest, OpeningAtTheFirstPageTellsItItDisappearedBeforeItAp
   EXPECT_EQ(pagesView()->frame(), QRectF(0, 104, 375, 563));
   EXPECT_EQ(screen->itemSelectView()->frame(), QRectF(0, 104, 375, 563));
   EXPECT_TRUE(screen->itemSelectView()->isHidden());
-  EXPECT_EQ(screen->childViewControllers().size(), 1);
+  ASSERT_EQ(screen->childViewControllers().size(), 1);
+  auto* first = qobject_cast<ZQSegBarBaseChildVC*>(screen->childViewControllers().at(0));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->view()->frame(), QRectF(0, 0, 375, 563)) << "the page fills its cell";
+  EXPECT_EQ(first->tableView()->frame(), QRectF(0, 0, 375, 563));
   EXPECT_TRUE(pages->page(0)->isActive());
   EXPECT_FALSE(pages->page(1)->isActive());
 }
