@@ -9,6 +9,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/segments/ZQCollectionView.h"
 #include "widgets/ui/segments/ZQSegBarBaseChildVC.h"
 #include "widgets/ui/segments/ZQSegBarBaseVM.h"
@@ -88,6 +89,7 @@ void ZQSegmentBarVC::requestData() {
         const QString title = self->m_viewModel ? self->m_viewModel->titleName() : QString();
         setVCTitle(self, title.isEmpty() ? QStringLiteral("墨鲸听书") : title);
         if (!ZQNetManager::networkIsAvailable()) {
+          ZQTranslucenceView::showTipsWithTitle(QStringLiteral("无可用网络，请检查您的网络!"), QStringLiteral("wifi_home"));
           self->showEntityViewWithOption(2);
         } else {
           self->showEntityViewWithOption(3);

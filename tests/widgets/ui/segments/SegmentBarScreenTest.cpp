@@ -322,6 +322,7 @@ TEST_F(SegmentBarScreenTest, LoadingEmptyFailureAndRetry) {
   set->fail();
   driver->settle();
   EXPECT_FALSE(screen->errorView()->isHidden()) << "failed without a network: the error view";
+  EXPECT_TRUE(driver->findByText("无可用网络，请检查您的网络!")) << "and the tip";
   EXPECT_TRUE(screen->emptyView()->isHidden());
   EXPECT_TRUE(driver->findByText("墨鲸听书")) << "the title of a page set without one";
 
@@ -331,6 +332,9 @@ TEST_F(SegmentBarScreenTest, LoadingEmptyFailureAndRetry) {
   set->fail();
   driver->settle();
   EXPECT_FALSE(screen->emptyView()->isHidden()) << "failed with a network: the empty view";
+  driver->advance(5000);
+  driver->settle();
+  EXPECT_FALSE(driver->findByText("无可用网络，请检查您的网络!")) << "the tip went and no other came";
 
   ASSERT_TRUE(driver->tap(screen->emptyView()->reloadButton()));
   set->setTitle("有声分类");

@@ -28,6 +28,7 @@ class RecordingPageScreen : public ZQSegBarBaseChildVC {
   RecordingPageScreen(std::shared_ptr<SegmentLog> log, int number) : m_log(std::move(log)), number(number) {}
   void setViewModel(ZQSegBarBaseChildVM* viewModel) override {
     ZQSegBarBaseChildVC::setViewModel(viewModel);
+    tableView()->reloadData();
     m_log->events << QStringLiteral("bind:%1:%2").arg(number).arg(viewModel->segmentName());
   }
   int numberOfRowsInSection(ui::TableView* table, int section) override {
