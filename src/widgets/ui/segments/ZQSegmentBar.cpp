@@ -236,7 +236,11 @@ void ZQSegmentBar::updateContentWidth() {
   // The width the titles and margins need, from the content view's own rules.
   // The titles are chained from the content view's left edge: solving them now gives the
   // last one's right edge, and the content view ends leftMargin after it.
+  // The titles never change after building, so this is measured again only when the
+  // strip's height does (the bar is laid out again at every selection).
   const double height = m_scrollView->frame().height();
+  if (m_measuredHeight == height) return;
+  m_measuredHeight = height;
   ui::solveConstraints(m_containView);
   const double width = m_itemButtons.isEmpty() ? 0 : m_itemButtons.last()->frame().right() + m_style->leftMargin;
   m_contentWidth->setConstant(width);

@@ -118,6 +118,7 @@ class ZQSegmentBar : public ui::View, public ZQTrackableSegment {
   // The content view's width (from its titles) and the indicator's rules.
   std::shared_ptr<ui::LayoutConstraint> m_contentWidth, m_contentRight;
   QList<std::shared_ptr<ui::LayoutConstraint>> m_indicatorRules;
+  double m_measuredHeight = -1;  // the strip height the content width was measured at
 };
 
 }  // namespace zq
