@@ -43,10 +43,11 @@ TEST_F(SegmentBarPageBaseTest, OneTableThatDoesNotScrollByItselfWithOneEmptyRow)
   EXPECT_EQ(cell->reuseIdentifier(), "cell");
   EXPECT_TRUE(page->needUpdateDataSource());
   EXPECT_EQ(page->loadingMoreDataType(), 0);
-  page->refreshViewFrame(QRectF(0, 100, 375, 300));
-  EXPECT_EQ(table->frame(), QRectF(0, 0, 375, 300));
   const QString path = driver->savePng(zq::test::outputDir() + "/segments", "page_base_screen.png");
   EXPECT_FALSE(path.isEmpty());
+  page->refreshViewFrame(QRectF(0, 100, 375, 300));
+  EXPECT_EQ(page->view()->frame(), QRectF(0, 100, 375, 300));
+  EXPECT_EQ(table->frame(), QRectF(0, 0, 375, 300));
 }
 
 TEST_F(SegmentBarPageBaseTest, APullBelowTheTopSignalsOnlyWhenTheDragStartedAtTheTop) {
