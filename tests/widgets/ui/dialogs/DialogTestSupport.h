@@ -52,8 +52,10 @@ class DialogTest : public ::testing::Test {
     driver->settle();
     return screen;
   }
-  // Renders the screen into the output folder; the path, or "" on failure.
+  // Renders the screen into the output folder, once the entrances (at most 0.4 s) have
+  // run; the path, or "" on failure.
   QString save(const QString& name) {
+    driver->advance(500);
     driver->settle();
     const QString path = driver->savePng(outputDir() + "/dialogs", name);
     EXPECT_FALSE(path.isEmpty()) << name.toStdString();

@@ -138,7 +138,8 @@ TEST_F(LongListeningEndToEnd, ThePromptPausesThenGoOnResumesAndRestStaysPaused) 
   EXPECT_EQ(alert->title(), QStringLiteral("温馨提示"));
   EXPECT_EQ(manager().apm_state().get(), APM_StatePause);  // paused before it showed
   EXPECT_TRUE(engine().calls().contains("pause"));
-  driver.savePng(outputDir() + "/dialogs", QStringLiteral("long_listening_over_player.png"));
+  driver.advance(500);  // past the pop entrance
+  EXPECT_FALSE(driver.savePng(outputDir() + "/dialogs", QStringLiteral("long_listening_prompt.png")).isEmpty());
 
   tap(QStringLiteral("继续播放"));
   EXPECT_EQ(reports, (std::vector<std::pair<qint64, qint64>>{{0, 0}}));

@@ -315,5 +315,31 @@ TEST_F(TipsTest, EmptyTitlesUmengAndManualTips) {
   EXPECT_TRUE(tips(window.get()).isEmpty());
 }
 
+TEST_F(TipsTest, RendersTipsAtBothEdgesWrappedAndWithIcons) {
+  const QString longText = QStringLiteral("评论发表失败：您的评论中包含敏感词汇，请修改后重新提交，或稍后再试。");
+  struct Shot {
+    const char* file;
+    std::function<void()> call;
+  };
+  const Shot shots[] = {
+      {"tip_bottom_one_line", [] { ZQTranslucenceView::showTipsWithTitle(QStringLiteral("已加入收藏")); }},
+      {"tip_top_one_line", [] { ZQTranslucenceView::showTopTipsWithTitle(QStringLiteral("已加入收藏")); }},
+      {"tip_bottom_icon", [] { ZQTranslucenceView::showNetErrorTips(); }},
+      {"tip_bottom_wrapped", [&] { ZQTranslucenceView::showTipsWithTitle(longText); }},
+      {"tip_top_wrapped_icon",
+       [&] { ZQTranslucenceView::showTipsWithTitle(longText, QStringLiteral("wifi_home"), 5, nullptr, false); }},
+  };
+  for (const Shot& s : shots) {
+    SCOPED_TRACE(s.file);
+    show();
+    s.call();
+    driver->settle();
+    const QString path = driver->savePng(outputDir() + "/dialogs", QStringLiteral("%1.png").arg(QLatin1String(s.file)));
+    EXPECT_FALSE(path.isEmpty());
+    window.reset();
+    driver.reset();
+  }
+}
+
 }  // namespace
 }  // namespace zq::test
