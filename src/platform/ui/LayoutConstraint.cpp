@@ -145,6 +145,8 @@ class Solver {
  public:
   Solver(View* parent, bool fitting) : m_parent(parent), m_fitting(fitting) {}
 
+  View* parent() const { return m_parent; }
+  bool fitting() const { return m_fitting; }
   void addManaged(View* v) { m_items[v]; }
   bool isManaged(View* v) const { return m_items.count(v) != 0; }
 
@@ -317,6 +319,14 @@ std::vector<Rule> rulesFor(Solver& solver, const QList<View*>& managed) {
       View* second = c->secondItem();
       const auto [fa, fp] = decompose(c->firstAttribute());
       if (!first || fa < 0) continue;
+      // A managed view's own subviews are placed by its pass, not by this one: their
+      // constraints to it say nothing about where it stands (read here they would pin it
+      // to their current frames).
+      if (first != solver.parent() && first->superview() != solver.parent()) continue;
+      // The size a view needs comes from inside it: its ties to the views around it (its
+      // superview's edges, which it may fill) do not take part.
+      if (solver.fitting() && first == solver.parent() && second && second != first && !solver.isManaged(second))
+        continue;
       Rule r;
       r.first = first;
       r.firstAxis = fa;

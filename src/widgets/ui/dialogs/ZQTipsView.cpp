@@ -23,17 +23,44 @@ constexpr double kTextInsetWithoutIcon = -5;  // the text starts 5 pt left of th
 
 using Constraint = std::shared_ptr<ui::LayoutConstraint>;
 
-// The icon and text group. Its natural width is the one-line text's (plus the icon); at
-// a narrower width the text wraps and the group grows downwards.
+// The icon and text group. Its natural width is the one-line text's (plus the icon), at
+// most the tip's; at a narrower width the text wraps and the group grows downwards.
 class TipContentView : public ui::View {
  public:
   QSizeF intrinsicContentSizeForWidth(double width) const override {
+    // Measuring solves this view's own constraints, which ask for its own size again.
+    if (m_measuring) return {-1, -1};
+    m_measuring = true;
+    const QSizeF size = measure(width);
+    m_measuring = false;
+    return size;
+  }
+  QSizeF intrinsicContentSize() const override { return intrinsicContentSizeForWidth(-1); }
+
+ private:
+  QSizeF measure(double width) const {
     auto* self = const_cast<TipContentView*>(this);
     const QSizeF natural = ui::fittingSize(self, QSizeF(-1, -1));
+    if (width < 0 && superview()) width = std::min(natural.width(), superview()->bounds().width());
     if (width < 0 || width >= natural.width()) return natural;
     return {width, ui::fittingSize(self, QSizeF(width, -1)).height()};
   }
-  QSizeF intrinsicContentSize() const override { return intrinsicContentSizeForWidth(-1); }
+  mutable bool m_measuring = false;
+};
+
+// The text, never lower than the bar's 32 pt: the floor is part of its own size, so the
+// layout takes the wrapped height above it and the floor below it.
+class TipLabel : public ui::Label {
+ public:
+  using Label::Label;
+  QSizeF intrinsicContentSizeForWidth(double width) const override {
+    if (width < 0) return intrinsicContentSize();
+    return floored(Label::intrinsicContentSizeForWidth(width));
+  }
+  QSizeF intrinsicContentSize() const override { return floored(Label::intrinsicContentSize()); }
+
+ private:
+  static QSizeF floored(const QSizeF& s) { return {s.width(), std::max(s.height(), kMinHeight)}; }
 };
 
 void activate(std::initializer_list<Constraint> constraints) {
@@ -62,6 +89,9 @@ ZQTipsView::ZQTipsView(const QString& title, const QString& iconName, QObject* p
   m_contentView = new TipContentView;
   m_contentView->setBackgroundColor(Qt::transparent);
   m_contentView->setTranslatesAutoresizingMaskIntoConstraints(false);
+  // The group keeps its natural width (within the tip) rather than stretching to the bound.
+  m_contentView->setContentHuggingPriority(ui::LayoutPriority::Required, ui::LayoutAxis::Horizontal);
+  m_contentView->setContentCompressionResistancePriority(ui::LayoutPriority::Required, ui::LayoutAxis::Horizontal);
   addSubview(m_contentView);
   activate({m_contentView->topAnchor().constraintEqualTo(topAnchor()),
             m_contentView->bottomAnchor().constraintEqualTo(bottomAnchor()),
@@ -77,7 +107,7 @@ ZQTipsView::ZQTipsView(const QString& title, const QString& iconName, QObject* p
               m_iconImage->centerYAnchor().constraintEqualTo(m_contentView->centerYAnchor())});
   }
 
-  m_titleLabel = new ui::Label(title);
+  m_titleLabel = new TipLabel(title);
   m_titleLabel->setBackgroundColor(Qt::transparent);
   m_titleLabel->setFont(ui::TextMetrics::shared().font(kFontSize));
   m_titleLabel->setTextColor(Qt::white);
@@ -88,7 +118,6 @@ ZQTipsView::ZQTipsView(const QString& title, const QString& iconName, QObject* p
   activate({m_titleLabel->rightAnchor().constraintEqualTo(m_contentView->rightAnchor()),
             m_titleLabel->topAnchor().constraintEqualTo(m_contentView->topAnchor()),
             m_titleLabel->bottomAnchor().constraintEqualTo(m_contentView->bottomAnchor()),
-            m_titleLabel->heightAnchor().constraintGreaterThanOrEqualToConstant(kMinHeight),
             m_iconImage ? m_titleLabel->leftAnchor().constraintEqualTo(m_iconImage->rightAnchor(), kIconGap)
                         : m_titleLabel->leftAnchor().constraintEqualTo(m_contentView->leftAnchor(),
                                                                        kTextInsetWithoutIcon)});

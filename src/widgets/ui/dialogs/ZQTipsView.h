@@ -32,7 +32,11 @@ class ZQTipsView : public ui::View {
   // Removes the tip after `seconds` on the main loop (only this tip, if it still exists).
   void dismissAfterSeconds(double seconds);
   void dismiss() { dismissAfterSeconds(2); }
-  void remove() { removeFromSuperview(); }
+  // Takes the tip away; nobody holds a tip out of its container, so it is deleted too.
+  void remove() {
+    removeFromSuperview();
+    deleteLater();
+  }
   // A tip shows once it is added to a view.
   void show() {}
   // The size `text` takes in the 15-pt system font within 1000 × 16 points.
