@@ -24,11 +24,17 @@ class ZQSettingManager {
   bool isContinueLastPlay() const { return getBoolValueByKey(QString::fromLatin1(kContinueLastPlayKey)); }
   bool setContinueLastPlay(bool on) { return setBoolValue(on, QString::fromLatin1(kContinueLastPlayKey)); }
 
+  // Ads hidden by the online switch: kept in memory only, NO until first set (the app
+  // sets it each time it becomes active).
+  bool isHiddenAds() const { return m_isHiddenAds; }
+  void setIsHiddenAds(bool hidden) { m_isHiddenAds = hidden; }
+
   // The preference file (under the current documents folder).
   static QString preferencesPath();
 
  private:
   ZQSettingManager() = default;
+  bool m_isHiddenAds = false;
 };
 
 }  // namespace zq
