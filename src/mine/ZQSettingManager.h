@@ -8,6 +8,7 @@ namespace zq {
 
 inline constexpr const char* kAutoPlayNextKey = "kAutoPlayNext";
 inline constexpr const char* kContinueLastPlayKey = "kContinueLastPlay";
+inline constexpr const char* kDownloadOnlyUnderWifiKey = "kDownloadOnlyUnderWifi";
 
 class ZQSettingManager {
  public:
@@ -28,6 +29,12 @@ class ZQSettingManager {
   // sets it each time it becomes active).
   bool isHiddenAds() const { return m_isHiddenAds; }
   void setIsHiddenAds(bool hidden) { m_isHiddenAds = hidden; }
+
+  // Download only over Wi-Fi.
+  bool isDownloadWithWifiOnly() const { return getBoolValueByKey(QString::fromLatin1(kDownloadOnlyUnderWifiKey)); }
+  // Also forgets the user's "download anyway" answer ("kOnlineDownloadAlertKey" in the
+  // user defaults), so the next download over a mobile network is warned again.
+  bool setDownloadWithWifiOnly(bool on);
 
   // The preference file (under the current documents folder).
   static QString preferencesPath();
