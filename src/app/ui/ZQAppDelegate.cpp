@@ -2,6 +2,7 @@
 
 #include "API/ZQBaseUrlManager.h"
 #include "API/ZQBookAudiosApi.h"
+#include "API/ZQFreeFlowManager.h"
 #include "API/ZQGetBookByIdsApi.h"
 #include "API/ZQHTTPConfig.h"
 #include "API/ZQNetManager.h"
@@ -19,6 +20,7 @@
 #include "app/ZQStrategyStore.h"
 #include "app/ZQTools.h"
 #include "app/ui/ZQAppMainVC.h"
+#include "app/ui/ZQTBViewController.h"
 #include "base/InternalNullExtention.h"
 #include "data/ZQCacheHelper.h"
 #include "data/ZQDBManager.h"
@@ -33,6 +35,7 @@
 #include "models/ZQLaunchAd.h"
 #include "models/ZQPlayItem.h"
 #include "mine/ZQSettingManager.h"
+#include "mine/ui/ZQHelpAndFeedBackVC.h"
 #include "models/ZQSection.h"
 #include "pay/ZQPayManager.h"
 #include "pay/ui/ZQPurchase.h"
@@ -45,7 +48,11 @@
 #include "platform/outside/Analytics.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/View.h"
 #include "platform/web/WebView.h"
+#include "widgets/ui/dialogs/ZQAlertView.h"
+#include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "reader/ui/ZQRAppearance.h"
 #include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/ui/ZQRViewModelServicesImpl.h"
@@ -53,11 +60,13 @@
 #include "social/ZQUserCollectionSync.h"
 #include "social/ui/ZQLGShareManager.h"
 #include "social/ui/ZQShareManager.h"
+#include "tracking/ZQTrackableViewController.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "tracking/report/ZQStatisticsManager.h"
 #include "tracking/report/ZQUserTrackHTTPClient.h"
 
 #include <QFileInfo>
+#include <mutex>
 #include <limits>
 
 namespace zq {
@@ -160,9 +169,12 @@ void ZQAppDelegate::installStartupWiring() {
     return values;
   });
 
-  // Tracking: the upload client and the play and download counts.
+  // Tracking: the upload client, the play and download counts, and the page hooks on
+  // every controller (attached once per process).
   ZQUserTrackHTTPClient::install();
   ZQUserActionCount::shareActionCount();
+  static std::once_flag pageHooks;
+  std::call_once(pageHooks, [] { attachPageTrackingHooks(nullptr); });
 
   // The request layer: analytics events and the online backup addresses.
   ZQRequestAgent::setEventSink(
@@ -180,6 +192,8 @@ void ZQAppDelegate::installStartupWiring() {
 
   ZQLaunchAd::setDeviceIdentifierProvider([] { return ZQUDIDTools::UDID(); });
 
+  ZQNewDownloadManager::setTipsPresenter([](const QString& text) { ZQTranslucenceView::showTipsWithTitle(text); });
+
   // The account gate's presenters are added by the screens they open.
 }
 
@@ -194,7 +208,7 @@ bool ZQAppDelegate::didFinishLaunching(const QVariantMap&) {
   ZQBaseUrlManager::shareBaseUrlManager().startBaseUrlManager();    // 4
   umengTrack();                                                     // 5
   ZQImageCacheManager::shareManager().configureImageCache();        // 6
-  // 7: the carrier free-data manager is created with its first use.
+  ZQFreeFlowManager::shareManager();                                // 7
   m_backgroundTask = 0;                                             // 8
   ZQUserActionCount::shareActionCount();                            // 9
   ZQUserManager::shareUserManager().initActiveUser();               // 10
@@ -243,6 +257,7 @@ void ZQAppDelegate::installRootScreen() {
 
 ui::Window* ZQAppDelegate::window() const { return m_window.data(); }
 ZQAppMainVC* ZQAppDelegate::mainVC() const { return m_mainVC.data(); }
+void ZQAppDelegate::setMainVC(ZQAppMainVC* screen) { m_mainVC = screen; }
 
 ZQLoginViewController* ZQAppDelegate::loginVC() const { return m_loginVC.data(); }
 void ZQAppDelegate::setLoginVC(ZQLoginViewController* screen) { m_loginVC = screen; }
@@ -329,7 +344,23 @@ void ZQAppDelegate::umFeedBackCheck(const Notification& notice) {
   g_feedbackFlag = false;
   const QVariant replies = notice.userInfo->value(QStringLiteral("newReplies"));
   if (replies.typeId() != QMetaType::QVariantList || replies.toList().isEmpty()) return;
-  // The alert comes with the dialogs.
+  auto* alert = new ZQAlertView(QStringLiteral("回复提醒"), QStringLiteral("产品经理已经回复了您的意见反馈，谢谢！"),
+                                {QStringLiteral("取消"), QStringLiteral("查看")}, [](qint64 index) {
+                                  if (index != 1) return;
+                                  ZQAppDelegate* app = ZQAppDelegate::shared();
+                                  ZQTBViewController* tabs = app && app->mainVC() ? app->mainVC()->tabBarVC() : nullptr;
+                                  auto* nav = tabs ? qobject_cast<ui::NavigationController*>(tabs->selectedViewController())
+                                                   : nullptr;
+                                  if (!nav) return;
+                                  auto* help = new ZQHelpAndFeedBackVC();
+                                  help->setDefaultSegmentSelectedIndex(1);
+                                  if (ZQTBViewController* shared = ZQTBViewController::shareCustomTBVC())
+                                    shared->hiddenTabBar();
+                                  nav->pushViewController(help, true);
+                                });
+  const QSizeF screen = Device::profile().screenSize();
+  auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), screen));
+  overlay->showView(alert, 0);
 }
 
 void ZQAppDelegate::resetFeedbackFlagForTesting() { g_feedbackFlag = true; }

@@ -59,6 +59,8 @@ class ZQAppDelegate : public QObject,
 
   ui::Window* window() const;
   ZQAppMainVC* mainVC() const;
+  // The root screen when the window was set up elsewhere (tests); the launch sets its own.
+  void setMainVC(ZQAppMainVC* screen);
   ZQRViewModelServicesImpl* services() const { return m_services.get(); }
   ZQRBookStoreNavigationControllerStacks* navigationStacks() const { return m_navigationStacks.get(); }
   // The QQ authorisation object (set up with the QQ app id and this delegate).

@@ -51,8 +51,6 @@ class ZQAppMainVC : public ui::ViewController {
   void pushToFreeFlowVCWithUrl(const QString& link);
   ui::NavigationController* safeGetTabBarVCSelectedNavVC();
   ui::ViewController* safeGetTabBarVCSelectedNavTopVC();
-  // Opens the detail page of a play-history record.
-  void playHistory(const std::shared_ptr<ZQPlayHistory>& history, bool pushVC);
 
  private:
   ZQTBViewController* m_tabBarVC = nullptr;
