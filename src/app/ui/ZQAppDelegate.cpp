@@ -389,15 +389,8 @@ bool ZQAppDelegate::openURL(const QUrl& url, const QString&, const QVariantMap&)
 }
 
 bool ZQAppDelegate::handleOpenURL(const QUrl& url) {
-  const QString text = url.toString(QUrl::FullyEncoded);
-  if (url.host() == QLatin1String("safepay")) return ZQPayManager::shareManager().aliPayResultWithURL(url);
-  if (text.startsWith(QStringLiteral("tencent") + qqAppId())) {
-    QQApi& qq = QQApi::shared();
-    qq.handleOpenUrl(url, this);
-    return qq.handleAuthUrl(url);
-  }
-  if (text.startsWith(weChatAppId())) WeChatApi::shared().handleOpenUrl(url, this);
-  return false;
+  // The oldest entry sorts like the current ones, so no payment or login return is lost.
+  return openURL(url, QString(), {});
 }
 
 // ---- platform callbacks ----

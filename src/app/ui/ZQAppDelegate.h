@@ -92,8 +92,7 @@ class ZQAppDelegate : public QObject,
 
   // ---- incoming URLs ----
   bool openURL(const QUrl& url, const QString& sourceApplication, const QVariantMap& options) override;
-  // The oldest entry: Alipay and QQ returns as above, WeChat handed on but answered NO,
-  // everything else NO.
+  // The oldest entry: sorted the same way.
   bool handleOpenURL(const QUrl& url);
 
   // ---- platform callbacks ----
