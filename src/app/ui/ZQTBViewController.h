@@ -9,6 +9,7 @@
 #include "app/ui/ZQScreenHooks.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/TabBarController.h"
+#include "player/ui/ZQPlaySoloVC.h"
 
 #include <QPointer>
 #include <functional>
@@ -16,7 +17,6 @@
 namespace zq {
 
 class ZQAudioPlayManager;
-class ZQPlaySoloVC;
 class ZQTabbar;
 namespace ui {
 class NavigationController;
