@@ -18,6 +18,7 @@
 #include "app/ZQOnlineParams.h"
 #include "app/ZQStrategyStore.h"
 #include "app/ZQTools.h"
+#include "app/ui/WindowAdaptation.h"
 #include "app/ui/ZQAppMainVC.h"
 #include "base/InternalNullExtention.h"
 #include "data/ZQCacheHelper.h"
@@ -179,6 +180,9 @@ void ZQAppDelegate::installStartupWiring() {
   });
 
   ZQLaunchAd::setDeviceIdentifierProvider([] { return ZQUDIDTools::UDID(); });
+
+  // Every window that becomes key places its root view under the status bar.
+  installWindowAdaptation();
 
   // The account gate's presenters are added by the screens they open.
 }

@@ -47,8 +47,6 @@ namespace {
 const char* const kMoreHistoryPlayUpdateStateCountKey = "MoreHistoryPlayUpdateStateCountKey";
 const char* const kDiscoverBadgeShowKey = "DiscoverBadgeShowKey";
 const char* const kUserInfoFirstItemKey = "UserInfoFirstItemKey";
-const char* const kHasNewUnreadMessage = "ZQMessageCenterNotificationHasNewUnreadMessage";
-const char* const kUnreadMessageCountUpdated = "ZQMessageCenterUnreadMessageCountUpdated";
 const char* const kLastPopVersion = "last_pop_version";
 const char* const kMidVersion = "mid_version";
 const char* const kIphoneVersion = "IphoneVersion";
@@ -254,7 +252,7 @@ void ZQTBViewController::checkUnreadMsg() {
   ZQMessageCenter& centre = ZQMessageCenter::shareMessageCenter();
   if (centre.unreadChatSession() == 0 && centre.unreadSystemNotice() == 0 && centre.unreadCommentNotice() == 0) return;
   centre.setMessageIsNewUpdate(true);
-  NotificationCenter::defaultCenter().post(QString::fromLatin1(kHasNewUnreadMessage));
+  NotificationCenter::defaultCenter().post(QString::fromLatin1(kZQMessageCenterNotificationHasNewUnreadMessage));
 }
 
 void ZQTBViewController::refreshMineTabbarBadge() {
@@ -316,9 +314,9 @@ void ZQTBViewController::registerNotificationEvent() {
                      [this](const Notification&) { onNetworkStatusChangedNotification(); });
   centre.addObserver(this, QString::fromLatin1(kLoginUserChangeNotice), nullptr,
                      [this](const Notification&) { detectPlayManagerPlayState(); });
-  centre.addObserver(this, QString::fromLatin1(kHasNewUnreadMessage), nullptr,
+  centre.addObserver(this, QString::fromLatin1(kZQMessageCenterNotificationHasNewUnreadMessage), nullptr,
                      [this](const Notification&) { onHasNewUnreadMessageNotice(); });
-  centre.addObserver(this, QString::fromLatin1(kUnreadMessageCountUpdated), nullptr,
+  centre.addObserver(this, QString::fromLatin1(kZQMessageCenterUnreadMessageCountUpdated), nullptr,
                      [this](const Notification&) { onHasNewUnreadMessageNotice(); });
   centre.addObserver(this, QString::fromLatin1(kShowMobilNetworkListeningAlertNotification), nullptr,
                      [this](const Notification& n) { showNetworkChangeAlertView(n); });

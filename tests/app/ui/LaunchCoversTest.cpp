@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
 #include "platform/ui/PageControl.h"
 
 namespace zq::test {
@@ -38,6 +39,7 @@ class LaunchCoversTest : public TabShellTest {
   ZQLaunchGuideWindow* showGuide(const DeviceProfile& profile, int launchState) {
     Device::setProfile(profile);
     launchAs(launchState);
+    driver.reset();
     driver = std::make_unique<ui::UiDriver>();
     ZQLaunchGuideWindow* guide = ZQLaunchGuideWindow::shareInstance();
     guide->showGuideViews();
@@ -94,6 +96,7 @@ TEST_F(LaunchCoversTest, GuidePicturesAndColoursFollowDeviceAndLaunchState) {
 TEST_F(LaunchCoversTest, NormalLaunchMakesAnEmptyGuideThatIsNeverShown) {
   Device::setProfile(DeviceProfile::phone375x667());
   launchAs(3);
+  driver.reset();
   driver = std::make_unique<ui::UiDriver>();
   ZQLaunchGuideVC* vc = ZQLaunchGuideWindow::shareInstance()->guideVC();
   vc->view();
@@ -108,19 +111,17 @@ TEST_F(LaunchCoversTest, SwipesMoveTheIndicatorWhichHidesOnTheLastPage) {
   ZQLaunchGuideWindow* guide = showGuide(DeviceProfile::phone375x667(), 1);
   ZQLaunchGuideVC* vc = guide->guideVC();
   ui::PageControl* dots = vc->pageControl();
+  ui::ScrollView* pager = vc->contentSrcollView();
   for (int page = 1; page <= 3; ++page) {
-    driver->swipe(QPointF(300, 300), QPointF(-250, 0));
-    driver->settle();
+    driver->dragTo(pager, QPointF(375.0 * page, 0));
     EXPECT_EQ(dots->currentPage(), page);
     EXPECT_EQ(dots->isHidden(), page == 3) << page;
   }
-  driver->swipe(QPointF(100, 300), QPointF(250, 0));
-  driver->settle();
+  driver->dragTo(pager, QPointF(375.0 * 2, 0));
   EXPECT_EQ(dots->currentPage(), 2);
   EXPECT_FALSE(dots->isHidden());
   // The last page's button hides the guide: the delegate hears it before and after.
-  driver->swipe(QPointF(300, 300), QPointF(-250, 0));
-  driver->settle();
+  driver->dragTo(pager, QPointF(375.0 * 3, 0));
   GuideDelegate delegate;
   guide->setDelegate(&delegate, &delegate);
   ASSERT_TRUE(driver->tapText(QStringLiteral("立即体验"))) << driver->lastFailure().toStdString();

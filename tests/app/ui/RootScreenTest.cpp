@@ -5,7 +5,11 @@
 #include "ads/ZQOpenAdManager.h"
 #include "ads/ui/ZQOpenAdWindow.h"
 #include "app/ui/ZQAppMainVC.h"
+#include "app/ui/ZQLaunchGuideVC.h"
 #include "app/ui/ZQLaunchGuideWindow.h"
+#include "platform/foundation/Clock.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ScrollView.h"
 #include "app/ui/ZQPushVCManager.h"
 #include "mine/ZQSettingManager.h"
 #include "models/ZQEntity.h"
@@ -33,6 +37,7 @@ class RootScreenTest : public TabShellTest {
   ZQAppMainVC* launch(int state) {
     launchAs(state);
     Device::setProfile(DeviceProfile::phone375x667());
+    driver.reset();
     driver = std::make_unique<ui::UiDriver>();
     window = std::make_unique<ui::Window>();
     root = new ZQAppMainVC;

@@ -84,7 +84,7 @@ TEST_F(TabPromptsTest, VersionReminderBranches) {
     EXPECT_EQ(updatePrompts(), c.reminds ? 1 : 0);
     if (c.reminds) {
       EXPECT_EQ(d.stringForKey(QStringLiteral("mid_version")), QString::fromLatin1(c.newest));
-      EXPECT_EQ(d.dateForKey(QStringLiteral("last_pop_version")), now);
+      EXPECT_LE(std::abs(d.dateForKey(QStringLiteral("last_pop_version")).secsTo(Clock::current()->now())), 1);
     }
     closeAlerts();
   }

@@ -4,18 +4,27 @@
 #include "PlayerFixture.h"
 #include "app/ZQTools.h"
 #include "app/ui/ZQTBViewController.h"
+#include "platform/foundation/Paths.h"
 #include "platform/foundation/UserDefaults.h"
+
+#include <QFile>
 
 namespace zq::test {
 
 // Makes this run a fresh install (1), an upgrade (2) or a normal launch (3).
 inline void launchAs(int state) {
   UserDefaults& defaults = UserDefaults::standard();
-  if (state == 1)
+  if (state == 1) {
+    // No version record and no database: a fresh install (the open database is set aside).
     defaults.removeObjectForKey(QStringLiteral("AppShortVersion"));
-  else
-    defaults.setString(state == 2 ? QStringLiteral("0.9") : ZQTools::getBundleShortVersionString(),
-                       QStringLiteral("AppShortVersion"));
+    const QString db = Paths::documents() + QStringLiteral("/quarlo");
+    const bool aside = QFile::rename(db, db + QStringLiteral(".aside"));
+    ZQTools::setAppLaunchState();
+    if (aside) QFile::rename(db + QStringLiteral(".aside"), db);
+    return;
+  }
+  defaults.setString(state == 2 ? QStringLiteral("0.9") : ZQTools::getBundleShortVersionString(),
+                     QStringLiteral("AppShortVersion"));
   ZQTools::setAppLaunchState();
 }
 
@@ -25,6 +34,7 @@ class TabShellTest : public PlayerScreenTest {
   // The tab bar controller as the window's root.
   ZQTBViewController* showTabs(const DeviceProfile& profile = DeviceProfile::phone375x667()) {
     Device::setProfile(profile);
+    driver.reset();  // the old driver's clock goes before the new one installs its own
     driver = std::make_unique<ui::UiDriver>();
     window = std::make_unique<ui::Window>();
     tabs = new ZQTBViewController;
