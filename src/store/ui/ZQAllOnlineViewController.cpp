@@ -24,6 +24,8 @@ void ZQAllOnlineViewController::viewDidLoad() {
   m_segement = ZQSegement::initInstanceForNaviBarWithFrame(QRectF(0, 0, 240, 30), pageTitles());
   m_segement->setDelegate(this, this);
   customNavigatioItem(this)->setTitleView(m_segement);
+  // The segment control takes the title's place.
+  if (ui::Label* title = customNavigationBarTitleView(this)) title->setHidden(true);
   m_segement->setSelectedIndex(0);
 }
 
