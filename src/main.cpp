@@ -1,5 +1,6 @@
 // Process entry: parses the command line, points the app at its root and window, and
 // hands control to the application object's launch sequence.
+#include "ads/ui/ZQOpenAdWindow.h"
 #include "app/ui/ZQAppDelegate.h"
 #include "base/Swizzling.h"
 #include "platform/foundation/Application.h"
@@ -9,12 +10,15 @@
 #include "platform/media/DesktopMediaBridge.h"
 #include "platform/media/NowPlaying.h"
 #include "platform/services/ServiceSetup.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/WindowHost.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <csignal>
@@ -91,6 +95,17 @@ int main(int argc, char** argv) {
   application.finishLaunching();
 
   if (parser.isSet(shotOption)) {
+    // The picture shows what follows the launch cover: the open-screen ad window leaves by
+    // itself (at most five one-second ticks, or an ad's stay, and its fade), while the
+    // first-run guide waits for a tap and is shown as it is.
+    QElapsedTimer waited;
+    waited.start();
+    zq::ZQOpenAdWindow* cover = zq::ZQOpenAdWindow::shareInstance();
+    while (!cover->isHidden() && waited.elapsed() < 15000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+      zq::ui::Animator::tick();
+      QThread::msleep(10);
+    }
     QApplication::processEvents();
     const QImage screen = zq::ui::renderScreen(zq::Device::profile().scale, true);
     const QString path = parser.value(shotOption);

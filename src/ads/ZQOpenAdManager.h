@@ -1,7 +1,11 @@
 #pragma once
 // The open-screen ad manager: which ad to show at launch, when to show one again, and the
 // marks it keeps between runs.
+#include <memory>
+
 namespace zq {
+
+class ZQLaunchAd;
 
 inline constexpr const char* kAdRecordAppTerminatedKey = "AdRecordAppTerminatedKey";
 
@@ -12,8 +16,21 @@ class ZQOpenAdManager {
   // The app is ending: stores 1 under "AdRecordAppTerminatedKey".
   void recordAppTerminatedEvent();
 
+  // The ad to show now; none until the ad lists are kept here (a test may supply one).
+  std::shared_ptr<ZQLaunchAd> currentShowOpenAd() const { return m_currentShowOpenAd; }
+  void setCurrentShowOpenAd(std::shared_ptr<ZQLaunchAd> ad) { m_currentShowOpenAd = std::move(ad); }
+  // YES when an ad was shown before ("ShowLaunchAdImageIntervalKey") and the show
+  // interval (online parameter "openAd_showTime_interal", minutes, when positive) has
+  // passed since.
+  bool checkIsTimeToShowOpenAd() const;
+  // Asks for the ad lists again (counted until the lists are kept here).
+  void requestOpenAdDataSource() { ++m_dataSourceRequests; }
+  int dataSourceRequests() const { return m_dataSourceRequests; }
+
  private:
   ZQOpenAdManager() = default;
+  std::shared_ptr<ZQLaunchAd> m_currentShowOpenAd;
+  int m_dataSourceRequests = 0;
 };
 
 }  // namespace zq

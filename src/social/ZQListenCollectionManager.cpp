@@ -1,8 +1,10 @@
 #include "social/ZQListenCollectionManager.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
 
+#include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBRows.h"
 #include "models/ZQListenCollection.h"
@@ -45,6 +47,38 @@ ZQList<ZQListenCollection> folders(const ZQStatement& query) {
 ZQList<ZQListenCollection> ZQListenCollectionManager::getAllListenCollectionsWithState(qint64 state) {
   return folders(ZQStatement("select * from listenCollection where lc_state = ? order by lc_id desc limit 100",
                              {state}));
+}
+
+ZQList<ZQListenCollection> ZQListenCollectionManager::getAllListenCollectionsFromLocalWithType(qint64 type) {
+  ZQList<ZQListenCollection> result;
+  if (type == 1) {
+    for (const auto& c : folders(ZQStatement(
+             "select * from listenCollection where lc_type = 1 and lc_state = 0 order by lc_id desc"))) {
+      if (c->backFolderType == 1)
+        result.prepend(c);
+      else
+        result.append(c);
+    }
+    if (result.isEmpty()) {
+      auto made = std::make_shared<ZQListenCollection>();
+      made->collectionName = QStringLiteral("我喜欢的书籍（默认收藏）");
+      made->collectionCover = QStringLiteral("");
+      made->folderId = 0;
+      made->updateTime = double(QDateTime::currentSecsSinceEpoch());
+      made->colectionType = 1;
+      made->backFolderType = 1;
+      made->authorId = ZQUserManager::shareUserManager().activeUserId();
+      result.append(made);
+    }
+    return result;
+  }
+  result = folders(ZQStatement("select * from listenCollection where lc_type = ? and lc_state = 0 and "
+                               "lc_collectFolderId = 0 order by lc_collectFolderTime desc",
+                               {type}));
+  result += folders(ZQStatement("select * from listenCollection where lc_type = ? and lc_state = 0 and "
+                                "lc_collectFolderId > 0 order by lc_collectFolderId desc",
+                                {type}));
+  return result;
 }
 
 bool ZQListenCollectionManager::saveListenCollectionList(const ZQList<ZQListenCollection>& list) {

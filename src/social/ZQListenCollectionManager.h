@@ -14,6 +14,11 @@ class ZQListenCollectionManager {
  public:
   // Up to 100 local collections in `state` (0 live, -1 deleted locally).
   static ZQList<ZQListenCollection> getAllListenCollectionsWithState(qint64 state);
+  // The live local collections of a kind: own ones (1) newest id first, the default
+  // collection in front (a made-up default one when none is stored); other kinds those
+  // without a paging id by newest collect time, then the others by paging id, highest
+  // first. Each keeps its stored count of unseen updates.
+  static ZQList<ZQListenCollection> getAllListenCollectionsFromLocalWithType(qint64 type);
 
   // Stores a server list (all of one kind) as the live local collections of its kind. An
   // own collection the server no longer lists loses its items, except the local default

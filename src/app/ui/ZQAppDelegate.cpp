@@ -19,6 +19,7 @@
 #include "app/ZQOnlineParams.h"
 #include "app/ZQStrategyStore.h"
 #include "app/ZQTools.h"
+#include "app/ui/WindowAdaptation.h"
 #include "app/ui/ZQAppMainVC.h"
 #include "app/ui/ZQTBViewController.h"
 #include "base/InternalNullExtention.h"
@@ -193,6 +194,9 @@ void ZQAppDelegate::installStartupWiring() {
   ZQLaunchAd::setDeviceIdentifierProvider([] { return ZQUDIDTools::UDID(); });
 
   ZQNewDownloadManager::setTipsPresenter([](const QString& text) { ZQTranslucenceView::showTipsWithTitle(text); });
+
+  // Every window that becomes key places its root view under the status bar.
+  installWindowAdaptation();
 
   // The account gate's presenters are added by the screens they open.
 }

@@ -1,5 +1,18 @@
 #include "app/ui/ZQAppMainVC.h"
 
+#include "ads/ZQOpenAdManager.h"
+#include "app/ZQTools.h"
+#include "app/ui/CheckNetwork.h"
+#include "base/ZQObjEnhance.h"
+#include "models/ZQLaunchAd.h"
+#include "platform/foundation/Application.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/outside/Analytics.h"
+#include "widgets/ui/dialogs/ZQAlertView.h"
+#include "widgets/ui/dialogs/ZQTranslucenceView.h"
+
 #include "API/ZQNetManager.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "app/ui/ZQAppDelegate.h"
@@ -82,10 +95,6 @@ ZQAppMainVC::ZQAppMainVC(QObject* parent) : ui::ViewController(parent) {}
 
 ZQAppMainVC::~ZQAppMainVC() = default;
 
-void ZQAppMainVC::viewDidLoad() {
-  ui::ViewController::viewDidLoad();
-  showTabBarVC();
-}
 
 ZQTBViewController* ZQAppMainVC::tabBarVC() {
   if (!m_tabBarVC) {
@@ -220,6 +229,183 @@ ui::NavigationController* ZQAppMainVC::safeGetTabBarVCSelectedNavVC() {
 ui::ViewController* ZQAppMainVC::safeGetTabBarVCSelectedNavTopVC() {
   ui::NavigationController* nav = safeGetTabBarVCSelectedNavVC();
   return nav ? nav->topViewController() : nullptr;
+}
+
+// ---- launch cover and player alerts ----
+
+namespace {
+// The ad poll's tick count, for the whole process.
+int& adPollCounter() {
+  static int counter = 0;
+  return counter;
+}
+// The key of the player's launch configuration (run once per root screen).
+const char kPlayerLaunchKey = 0;
+// Seconds between 1 January 1970 and the reference date, 1 January 2001 (UTC).
+constexpr qint64 kReferenceDateOffset = 978307200;
+const char* const kUpdateUmParamKey = "upadteUmParamKey";
+const char* const kMarkedAppNewLaunchKey = "MarkedAppNewLaunchKey";
+}  // namespace
+
+int ZQAppMainVC::adPollCount() { return adPollCounter(); }
+
+void ZQAppMainVC::viewDidLoad() {
+  ui::ViewController::viewDidLoad();
+  NotificationCenter& centre = NotificationCenter::defaultCenter();
+  centre.addObserver(this, QString::fromLatin1(kApplicationWillEnterForegroundNotification), nullptr,
+                     [this](const Notification& n) { applicationWillEnterForeground(n); });
+  centre.addObserver(this, QString::fromLatin1(kApplicationDidEnterBackgroundNotification), nullptr,
+                     [this](const Notification& n) { applicationDidEnterBackground(n); });
+  centre.addObserver(this, QString::fromLatin1(kApplicationDidBecomeActiveNotification), nullptr,
+                     [this](const Notification& n) { applicationDidBecomeActive(n); });
+  screensPlayManager().apm_state().observe(this, [this](const quint64&, const quint64&) { playStateDidChange(); });
+  m_needShowLaunchOpenAd = false;
+  loadLauchView();
+  const auto coverHidden = [this](bool hidden) {
+    if (!hidden) return;
+    objEnhance_ExecuteOnce(this, [] { screensPlayManager().configurePlayerAtLaunch(); }, &kPlayerLaunchKey);
+  };
+  ZQOpenAdWindow::shareInstance()->observeHidden(this, coverHidden);
+  ZQLaunchGuideWindow::shareInstance()->observeHidden(this, coverHidden);
+}
+
+void ZQAppMainVC::viewWillAppear(bool animated) {
+  ui::ViewController::viewWillAppear(animated);
+  if (!m_guideWindow || m_guideWindow->isHidden()) showTabBarVC();
+}
+
+void ZQAppMainVC::viewDidAppear(bool animated) {
+  ui::ViewController::viewDidAppear(animated);
+  if (m_needShowLaunchOpenAd) ZQOpenAdWindow::shareInstance()->beginCountdownOpenAdShowTime();
+  m_needShowLaunchOpenAd = false;
+}
+
+void ZQAppMainVC::loadLauchView() {
+  switch (ZQTools::getCurAppLaunchState()) {
+    case 3: {
+      const auto ad = ZQOpenAdManager::shareInstance().currentShowOpenAd();
+      ZQOpenAdWindow::shareInstance()->prepareShowOpenAd(ad, enterBlock());
+      if (ad)
+        m_needShowLaunchOpenAd = true;
+      else
+        cycleRefreshAdViewAgain();
+      break;
+    }
+    case 1:
+    case 2:
+      m_guideWindow = ZQLaunchGuideWindow::shareInstance();
+      m_guideWindow->setDelegate(this, this);
+      m_guideWindow->showGuideViews();
+      break;
+    default:
+      break;
+  }
+}
+
+ZQOpenAdWindow::EnterBlock ZQAppMainVC::enterBlock() {
+  QPointer<ZQAppMainVC> self(this);
+  return [self](const std::shared_ptr<ZQLaunchAd>& ad) {
+    if (self) self->enterNextViewWithLaunchAd(ad);
+  };
+}
+
+void ZQAppMainVC::cycleRefreshAdViewAgain() {
+  QPointer<ZQAppMainVC> self(this);
+  dispatchAfter(1000, [self] {
+    if (!self) return;
+    ++adPollCounter();
+    if (const auto ad = ZQOpenAdManager::shareInstance().currentShowOpenAd()) {
+      self->refreshAdViewAgain(ad);
+    } else if (adPollCounter() > 4) {
+      adPollCounter() = 0;
+      self->refreshAdViewAgain(nullptr);
+    } else {
+      self->cycleRefreshAdViewAgain();
+    }
+  });
+}
+
+void ZQAppMainVC::refreshAdViewAgain(const std::shared_ptr<ZQLaunchAd>& ad) {
+  ZQOpenAdWindow* window = ZQOpenAdWindow::shareInstance();
+  window->refreshViewShowWithAd(ad);
+  window->beginCountdownOpenAdShowTime();
+}
+
+void ZQAppMainVC::willHideGuideWindow(ZQLaunchGuideWindow*) { showTabBarVC(); }
+
+void ZQAppMainVC::didHideGuideWindow(ZQLaunchGuideWindow*) { m_guideWindow = nullptr; }
+
+void ZQAppMainVC::enterNextViewWithLaunchAd(const std::shared_ptr<ZQLaunchAd>& ad) {
+  ui::NavigationController* nav = safeGetTabBarVCSelectedNavVC();
+  if (ad) {
+    ZQPushVCManager::pushToVCWithNav(nav, ZQLaunchAd::convertToEntityFromAd(ad), 0);
+  } else if (m_specialAd) {
+    // A link is opened again at most at the next hand-off, never on later returns.
+    const std::optional<QVariantMap> link = std::exchange(m_specialAd, std::nullopt);
+    pushVCWithTopVisibleVC(nav ? nav->topViewController() : nullptr, nav, link);
+  }
+  UserDefaults::standard().setInteger(0, QString::fromLatin1(kMarkedAppNewLaunchKey));
+  UserDefaults::standard().synchronize();
+}
+
+void ZQAppMainVC::applicationWillEnterForeground(const Notification&) {
+  ZQOpenAdManager& ads = ZQOpenAdManager::shareInstance();
+  if (!ads.checkIsTimeToShowOpenAd()) return;
+  const auto ad = ads.currentShowOpenAd();
+  if (!ad) return;
+  ZQOpenAdWindow* window = ZQOpenAdWindow::shareInstance();
+  window->prepareShowOpenAd(ad, enterBlock());
+  window->beginCountdownOpenAdShowTime();
+}
+
+void ZQAppMainVC::applicationDidEnterBackground(const Notification&) {}
+
+void ZQAppMainVC::applicationDidBecomeActive(const Notification&) {
+  ZQOpenAdManager::shareInstance().requestOpenAdDataSource();
+  checkNeedUpdateUMParam();
+}
+
+void ZQAppMainVC::checkNeedUpdateUMParam() {
+  UserDefaults& defaults = UserDefaults::standard();
+  const qint64 last = defaults.integerForKey(QString::fromLatin1(kUpdateUmParamKey));
+  const qint64 now = Clock::current()->now().toSecsSinceEpoch() - kReferenceDateOffset;
+  if (ZQNetManager::getNetworkStatus() == ZQNetworkNone) return;
+  if (last != 0 && now - last < 86400) return;
+  Analytics::shared().updateOnlineConfig();
+  defaults.setInteger(now, QString::fromLatin1(kUpdateUmParamKey));
+  defaults.synchronize();
+}
+
+void ZQAppMainVC::playStateDidChange() {
+  ZQAudioPlayManager& manager = screensPlayManager();
+  if (manager.apm_state().get() != APM_StateError) return;
+  const ZQAPMErrorPtr error = manager.apm_error();
+  const qint64 code = error ? error->amp_errorCode : -1;
+  const QString message = error ? error->errorMessage : QString();
+  QPointer<ZQAppMainVC> self(this);
+  if (code == 7) {
+    checkNetworkIsAllowOnlineListening(this, [](bool allowed) {
+      if (allowed) screensPlayManager().apm_play();
+    });
+  } else if (code == 6) {
+    const bool needReplay = manager.apm_errAttachInfo().value(QStringLiteral("needReplay")).toBool();
+    checkNetworkIsAllowOnlineListening(this, [self, needReplay, message](bool allowed) {
+      if (allowed && needReplay) screensPlayManager().apm_play();
+      if (!ZQNetManager::networkIsAvailable() && needReplay && self) self->showPlayFailureAlert(message);
+    });
+  } else if (code == 2 || code == 3) {
+    if (!tabBarVC()->displayedSoloPlayVC()) showPlayFailureAlert(message);
+  } else {
+    showPlayFailureAlert(message);
+  }
+}
+
+void ZQAppMainVC::showPlayFailureAlert(const QString& message) {
+  if (m_alertView) return;
+  auto* alert = new ZQAlertView(QStringLiteral("播放失败"), message, {QStringLiteral("确定")}, [](qint64) {});
+  m_alertView = alert;
+  auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
+  overlay->showView(alert, 0);
 }
 
 }  // namespace zq

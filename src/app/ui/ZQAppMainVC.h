@@ -3,7 +3,18 @@
 // controller as its child screen and turns app links ("dunecast://…") into one action:
 // the carrier's free-data order page, immediate playback with the full-screen player, or
 // the screen of the item the link names, pushed onto the selected tab's stack.
+// It also chooses the launch cover (the first-run guide after a fresh install or an
+// upgrade, else the open-screen ad window, polling once a second for at most five ticks
+// for a late ad), hands over to the tabs when the cover goes, runs the player's launch
+// configuration once when the first cover hides, turns playback failures into one alert
+// at a time, shows the ad again on returns and refreshes the online parameters daily.
+#include "ads/ui/ZQOpenAdWindow.h"
+#include "app/ui/ZQLaunchGuideWindow.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ViewController.h"
+#include "widgets/ui/dialogs/ZQAlertView.h"
+
+#include <QPointer>
 
 #include <QVariantMap>
 #include <memory>
@@ -17,13 +28,40 @@ namespace ui {
 class NavigationController;
 }
 
-class ZQAppMainVC : public ui::ViewController {
+class ZQLaunchAd;
+
+class ZQAppMainVC : public ui::ViewController, public ZQLaunchGuideWindowDelegate {
   Q_OBJECT
  public:
   explicit ZQAppMainVC(QObject* parent = nullptr);
   ~ZQAppMainVC() override;
 
   void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
+
+  // ---- launch cover ----
+  ZQLaunchGuideWindow* guideWindow() const { return m_guideWindow; }
+  bool needShowLaunchOpenAd() const { return m_needShowLaunchOpenAd; }
+  void loadLauchView();
+  // Leaves the launch cover: routes the ad the user opened, or else the pending link.
+  void enterNextViewWithLaunchAd(const std::shared_ptr<ZQLaunchAd>& ad);
+  void cycleRefreshAdViewAgain();
+  void refreshAdViewAgain(const std::shared_ptr<ZQLaunchAd>& ad);
+  // The ad poll's tick count, shared by the process (0 at start and after giving up).
+  static int adPollCount();
+  void willHideGuideWindow(ZQLaunchGuideWindow* window) override;
+  void didHideGuideWindow(ZQLaunchGuideWindow* window) override;
+
+  // ---- application events ----
+  void applicationWillEnterForeground(const Notification& notice);
+  void applicationDidEnterBackground(const Notification& notice);
+  void applicationDidBecomeActive(const Notification& notice);
+  // Refreshes the online parameters when the last refresh started here is a day old.
+  void checkNeedUpdateUMParam();
+
+  // The playback-failure alert while it is shown.
+  ZQAlertView* alertView() const { return m_alertView; }
 
   // The main tab bar controller: created on first read and made a child screen then.
   ZQTBViewController* tabBarVC();
@@ -53,8 +91,15 @@ class ZQAppMainVC : public ui::ViewController {
   ui::ViewController* safeGetTabBarVCSelectedNavTopVC();
 
  private:
+  ZQOpenAdWindow::EnterBlock enterBlock();
+  void playStateDidChange();
+  void showPlayFailureAlert(const QString& message);
+
   ZQTBViewController* m_tabBarVC = nullptr;
   std::optional<QVariantMap> m_specialAd;
+  QPointer<ZQLaunchGuideWindow> m_guideWindow;
+  bool m_needShowLaunchOpenAd = false;
+  QPointer<ZQAlertView> m_alertView;
 };
 
 }  // namespace zq

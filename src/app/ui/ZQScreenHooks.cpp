@@ -1,5 +1,6 @@
 #include "app/ui/ZQScreenHooks.h"
 
+#include "platform/foundation/Device.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 
@@ -16,7 +17,12 @@ void setEdgesForExtendedLayout(ui::ViewController* vc, int edges) {
 }
 
 void adpatIOS_Seven(ui::ViewController* vc) {
-  if (auto* own = dynamic_cast<ZQAdaptsIOSSeven*>(vc)) own->adpatIOS_Seven();
+  if (auto* own = dynamic_cast<ZQAdaptsIOSSeven*>(vc)) {
+    own->adpatIOS_Seven();
+    return;
+  }
+  // From system 7.0 on the view starts below the bars instead of under them.
+  if (vc && Device::systemVersionFloat() >= 7.0f) setEdgesForExtendedLayout(vc, ZQRectEdgeNone);
 }
 
 }  // namespace zq

@@ -44,8 +44,8 @@ enum ZQRectEdge : int { ZQRectEdgeNone = 0, ZQRectEdgeAll = 15 };
 int edgesForExtendedLayout(ui::ViewController* vc);
 void setEdgesForExtendedLayout(ui::ViewController* vc, int edges);
 
-// The screen's own adpatIOS_Seven when it has one; otherwise nothing (other screens set
-// no edges).
+// The screen's own adpatIOS_Seven when it has one; otherwise, from system 7.0 on, no
+// edges run under the bars (below 7.0 nothing changes).
 void adpatIOS_Seven(ui::ViewController* vc);
 
 }  // namespace zq

@@ -29,6 +29,8 @@ class ZQBBookDetailVC : public ZQBaseVC, public ZQDidPresentAware, public ZQView
   std::shared_ptr<ZQSection> playSection() const { return m_section; }
   int viewIndex() const { return m_viewIndex; }
   void setViewIndex(int index) { m_viewIndex = index; }
+  // Switches the screen to that area (the area shown is the view index).
+  void scrollToVisibleAreaByIndex(int index) { m_viewIndex = index; }
   bool didPresentVC() const { return m_didPresent; }
   void setDidPresentVC(bool didPresent) override { m_didPresent = didPresent; }
   bool isSameVC(ui::ViewController* other) const override;

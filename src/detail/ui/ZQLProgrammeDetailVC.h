@@ -20,6 +20,8 @@ class ZQLProgrammeDetailVC : public ZQBaseVC, public ZQDidPresentAware, public Z
   std::shared_ptr<ZQProgramme> programme() const { return m_programme; }
   int viewIndex() const { return m_viewIndex; }
   void setViewIndex(int index) { m_viewIndex = index; }
+  // Switches the screen to that area (the area shown is the view index).
+  void scrollToVisibleAreaByIndex(int index) { m_viewIndex = index; }
   qint64 contentActuallyListType() const { return m_listType; }
   void setContentActuallyListType(qint64 type) { m_listType = type; }
   std::shared_ptr<ZQProgrammeAudio> autoPlayingAudio() const { return m_autoAudio; }

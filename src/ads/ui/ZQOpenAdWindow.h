@@ -1,0 +1,70 @@
+#pragma once
+// The full-screen window of the open-screen ad: the launch picture with the ad area over
+// it (picture, "跳过", the "广告" tag and, for an ad with a title, the enter bar). It
+// decides nothing about which ad shows: the app shell hands one in. It hides the ad from
+// VIP members, stays the ad's stay time, and on leaving runs the shell's block (with the
+// ad when the user opened it), then fades out over 0.3 s and hides. One per process.
+#include "platform/ui/Window.h"
+
+#include <functional>
+#include <memory>
+
+namespace zq::ui {
+class Button;
+class ImageView;
+class Label;
+class ViewController;
+}  // namespace zq::ui
+
+namespace zq {
+
+class ZQLaunchAd;
+
+class ZQOpenAdWindow : public ui::Window {
+  Q_OBJECT
+ public:
+  using EnterBlock = std::function<void(const std::shared_ptr<ZQLaunchAd>& ad)>;
+
+  static ZQOpenAdWindow* shareInstance();
+  // Drops the shared window (tests, between runs of the launch).
+  static void releaseSharedInstance();
+
+  explicit ZQOpenAdWindow(QObject* parent = nullptr);
+  ~ZQOpenAdWindow() override;
+
+  void prepareShowOpenAd(const std::shared_ptr<ZQLaunchAd>& ad, EnterBlock enterBlock);
+  void refreshViewShowWithAd(const std::shared_ptr<ZQLaunchAd>& ad);
+  void beginCountdownOpenAdShowTime();
+  void enterNextView();
+  void enterViewWithOpenAd(const std::shared_ptr<ZQLaunchAd>& ad);
+  void close();
+
+  void jumpBtnTouch();
+  void enterBtnTouch();
+  void adImgVSingleTap();
+
+  std::shared_ptr<ZQLaunchAd> curShowAd() const { return m_curShowAd; }
+  bool isMauTouchEnterBtn() const { return m_manualLeave; }
+  ui::ImageView* bgImgView() const { return m_bgImgView; }
+  ui::View* lanuchAdView() const { return m_adView; }
+  ui::ImageView* lanuchAdImgV() const { return m_adImgV; }
+  ui::Button* enterBtn() const { return m_enterBtn; }
+  ui::Button* jumpBtn() const { return m_jumpBtn; }
+  ui::Label* tagLabel() const { return m_tagLabel; }
+
+ private:
+  void setup();
+
+  bool m_manualLeave = false;
+  ui::ViewController* m_rootV = nullptr;
+  ui::ImageView* m_bgImgView = nullptr;
+  ui::View* m_adView = nullptr;
+  ui::ImageView* m_adImgV = nullptr;
+  ui::Button* m_enterBtn = nullptr;
+  ui::Button* m_jumpBtn = nullptr;
+  ui::Label* m_tagLabel = nullptr;
+  EnterBlock m_enterBlock;
+  std::shared_ptr<ZQLaunchAd> m_curShowAd;
+};
+
+}  // namespace zq

@@ -1,0 +1,83 @@
+#include "app/ui/ZQTabbarItem.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/TextMetrics.h"
+
+#include <cmath>
+
+namespace zq {
+
+namespace {
+const QColor kTitleColor(146, 146, 146);
+const QColor kTitleSelectedColor(243, 156, 17);
+}  // namespace
+
+ZQTabbarItem::ZQTabbarItem(const QRectF& frame, const ui::Image& normalImage, const ui::Image& highlightImage,
+                           const QString& title, QObject* parent)
+    : ui::View(parent), m_normalImage(normalImage), m_highlightImage(highlightImage) {
+  setFrame(frame);
+  const double iw = frame.width();
+
+  m_hotArea = new ui::Button(ui::Button::Type::Custom);
+  m_hotArea->setFrame(QRectF(0, 0, iw, frame.height()));
+  m_hotArea->addTarget(this, ui::TouchUpInside, [this](ui::Control*) {
+    if (m_itemTapBlock) m_itemTapBlock(tag());
+  });
+  addSubview(m_hotArea);
+
+  m_itemBg = new ui::ImageView(normalImage);
+  m_itemBg->setFrame(QRectF(std::ceil((iw - 24) / 2), 8, 24, 24));
+  m_itemBg->setContentMode(ui::ContentMode::ScaleAspectFit);
+  m_itemBg->setHighlightedImage(highlightImage);
+  m_itemBg->setUserInteractionEnabled(false);
+  addSubview(m_itemBg);
+
+  m_itemLabel = new ui::Label(title);
+  m_itemLabel->setFrame(QRectF(std::ceil((iw - 50) / 2), 33, 50, 20));
+  m_itemLabel->setFont(ui::TextMetrics::shared().font(10));
+  m_itemLabel->setTextAlignment(ui::TextAlignment::Center);
+  m_itemLabel->setBackgroundColor(Qt::transparent);
+  m_itemLabel->setTextColor(kTitleColor);
+  m_itemLabel->setHighlightedTextColor(kTitleSelectedColor);
+  m_itemLabel->setUserInteractionEnabled(false);
+  addSubview(m_itemLabel);
+
+  m_badge = new ui::View;
+  m_badge->setFrame(QRectF(std::ceil(iw / 2) + 15, 9, 8, 8));
+  m_badge->setBackgroundColor(Qt::red);
+  m_badge->layer().setCornerRadius(4);
+  m_badge->setHidden(true);
+  m_badge->setUserInteractionEnabled(false);
+  addSubview(m_badge);
+}
+
+void ZQTabbarItem::setSelected(bool selected) {
+  m_selected = selected;
+  m_itemBg->setHighlighted(selected);
+  m_itemLabel->setHighlighted(selected);
+}
+
+void ZQTabbarItem::showBadge(bool show) { m_badge->setHidden(!show); }
+
+bool ZQTabbarItem::isBadgeShown() const { return !m_badge->isHidden(); }
+
+QString ZQTabbarItem::accessibilityLabel() const {
+  const QString title = m_itemLabel->text();
+  return isBadgeShown() ? QStringLiteral("%1,标签,内容有更新").arg(title) : QStringLiteral("%1,标签").arg(title);
+}
+
+QString ZQTabbarItem::accessibilityValue() const {
+  // Tabs 0 and 1 sit in places 1 and 2, tabs 2 and 3 in places 4 and 5 (the play
+  // button is the third).
+  const int place = tag() < 2 ? tag() + 1 : tag() + 2;
+  return QStringLiteral("第%1个按钮,共5个").arg(place);
+}
+
+ui::AccessibilityTraits ZQTabbarItem::accessibilityTraits() const {
+  return ui::TraitStaticText | (m_selected ? ui::TraitSelected : ui::TraitNone);
+}
+
+}  // namespace zq

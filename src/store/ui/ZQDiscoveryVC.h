@@ -1,0 +1,18 @@
+#pragma once
+// The discovery tab's first screen. Until the
+// screen is filled in it shows its role; it brings the custom tab bar back when about
+// to appear, as every first screen of a tab does.
+#include "app/ui/ZQBaseVC.h"
+
+namespace zq {
+
+class ZQDiscoveryVC : public ZQBaseVC {
+  Q_OBJECT
+ public:
+  explicit ZQDiscoveryVC(QObject* parent = nullptr);
+
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+};
+
+}  // namespace zq

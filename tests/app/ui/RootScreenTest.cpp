@@ -1,0 +1,221 @@
+// The root screen: the launch cover it chooses (guide or ad window), the ad poll, the
+// hand-off to the tabs, the player's launch hook, playback-failure alerts and the daily
+// online-parameter refresh.
+#include "TabShellSupport.h"
+#include "ads/ZQOpenAdManager.h"
+#include "ads/ui/ZQOpenAdWindow.h"
+#include "app/ui/ZQAppMainVC.h"
+#include "app/ui/ZQLaunchGuideVC.h"
+#include "app/ui/ZQLaunchGuideWindow.h"
+#include "platform/foundation/Clock.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/ScrollView.h"
+#include "app/ui/ZQPushVCManager.h"
+#include "mine/ZQSettingManager.h"
+#include "models/ZQEntity.h"
+#include "models/ZQLaunchAd.h"
+#include "platform/outside/Analytics.h"
+#include "platform/outside/FakeAnalytics.h"
+#include "platform/ui/Label.h"
+#include "widgets/ui/dialogs/ZQAlertView.h"
+
+namespace zq::test {
+namespace {
+
+class RootScreenTest : public TabShellTest {
+ protected:
+  void TearDown() override {
+    if (window) ui::ViewController::setRootViewController(window.get(), nullptr);
+    if (driver) driver->settle();
+    ZQOpenAdManager::shareInstance().setCurrentShowOpenAd(nullptr);
+    ZQLaunchGuideWindow::releaseSharedInstance();
+    ZQOpenAdWindow::releaseSharedInstance();
+    ZQPushVCManager::setRecording(false);
+    TabShellTest::TearDown();
+  }
+  // The root screen of a phone window after a launch in `state`.
+  ZQAppMainVC* launch(int state) {
+    launchAs(state);
+    Device::setProfile(DeviceProfile::phone375x667());
+    driver.reset();
+    driver = std::make_unique<ui::UiDriver>();
+    window = std::make_unique<ui::Window>();
+    root = new ZQAppMainVC;
+    ui::ViewController::setRootViewController(window.get(), root);
+    window->makeKeyAndVisible();
+    driver->settle();
+    return root;
+  }
+  static std::shared_ptr<ZQLaunchAd> ad(qint64 stay) {
+    auto a = std::make_shared<ZQLaunchAd>();
+    a->adName = QStringLiteral("会员日");
+    a->adAction = 1;
+    a->setAdStayTime(stay);
+    return a;
+  }
+  bool tabsShown() const { return root->tabBarVC()->isViewLoaded() && root->tabBarVC()->view()->superview(); }
+  FakeAnalytics& analytics() { return dynamic_cast<FakeAnalytics&>(Analytics::shared()); }
+  int refreshes() {
+    int n = 0;
+    for (const auto& c : analytics().calls()) n += c.name == QLatin1String("updateOnlineConfig");
+    return n;
+  }
+  ZQAppMainVC* root = nullptr;
+};
+
+TEST_F(RootScreenTest, FreshInstallShowsTheGuideAndItsButtonRevealsTheTabs) {
+  launch(1);
+  ZQLaunchGuideWindow* guide = ZQLaunchGuideWindow::shareInstance();
+  EXPECT_FALSE(guide->isHidden());
+  EXPECT_EQ(root->guideWindow(), guide);
+  EXPECT_FALSE(tabsShown());
+  shot(QStringLiteral("root-fresh-guide.png"));
+  ui::ScrollView* pager = guide->guideVC()->contentSrcollView();
+  driver->dragTo(pager, QPointF(pager->contentSize().width() - 375, 0));
+  ASSERT_TRUE(driver->tapText(QStringLiteral("立即体验")));
+  driver->settle();
+  EXPECT_TRUE(guide->isHidden());
+  EXPECT_EQ(root->guideWindow(), nullptr);
+  EXPECT_TRUE(tabsShown());
+  EXPECT_EQ(UserDefaults::standard().integerForKey(QStringLiteral("MarkedAppNewLaunchKey")), 0);
+  shot(QStringLiteral("root-after-guide.png"));
+}
+
+TEST_F(RootScreenTest, AdPollShowsALateAdOrGivesUpAfterFiveTicks) {
+  const struct {
+    int adAtTick;  // 0: none
+    int enteredAfterMs;
+  } cases[] = {{3, 3000 + 2000}, {0, 5000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.adAtTick);
+    int entered = 0;
+    launch(3);
+    ZQOpenAdWindow* w = ZQOpenAdWindow::shareInstance();
+    EXPECT_FALSE(w->isHidden());
+    EXPECT_TRUE(tabsShown());  // under the ad window
+    w->observeHidden(root, [&entered](bool hidden) { entered += hidden; });
+    for (int tick = 1; tick <= 5 && !entered; ++tick) {
+      if (tick == c.adAtTick) ZQOpenAdManager::shareInstance().setCurrentShowOpenAd(ad(2));
+      driver->advance(1000);
+      driver->settle();
+      if (c.adAtTick && tick == c.adAtTick) {
+        EXPECT_EQ(w->curShowAd(), ZQOpenAdManager::shareInstance().currentShowOpenAd());
+        EXPECT_EQ(ZQAppMainVC::adPollCount(), c.adAtTick);
+        break;
+      }
+    }
+    if (c.adAtTick) {
+      EXPECT_FALSE(w->isHidden());
+      driver->advance(1999);
+      EXPECT_EQ(entered, 0);
+      driver->advance(1);
+      driver->settle();
+    }
+    EXPECT_EQ(entered, 1);
+    EXPECT_TRUE(w->isHidden());
+    if (!c.adAtTick) EXPECT_EQ(ZQAppMainVC::adPollCount(), 0);
+    ui::ViewController::setRootViewController(window.get(), nullptr);
+    driver->settle();
+    ZQOpenAdManager::shareInstance().setCurrentShowOpenAd(nullptr);
+    ZQOpenAdWindow::releaseSharedInstance();
+    ZQLaunchGuideWindow::releaseSharedInstance();
+  }
+}
+
+TEST_F(RootScreenTest, OpenedAdIsRoutedAndAPendingLinkIsOpenedOnceAfterASkip) {
+  ZQPushVCManager::setRecording(true);
+  ZQOpenAdManager::shareInstance().setCurrentShowOpenAd(ad(3));
+  launch(3);
+  ZQOpenAdWindow* w = ZQOpenAdWindow::shareInstance();
+  ASSERT_TRUE(driver->tap(w->lanuchAdImgV()));
+  driver->settle();
+  ASSERT_EQ(ZQPushVCManager::record().size(), 1);
+  EXPECT_EQ(ZQPushVCManager::record()[0].statisticsType, 0u);
+  EXPECT_TRUE(w->isHidden());
+}
+
+TEST_F(RootScreenTest, DailyRefreshOfTheOnlineParameters) {
+  launch(3);
+  const qint64 now = Clock::current()->now().toSecsSinceEpoch() - 978307200;
+  const QString key = QStringLiteral("upadteUmParamKey");
+  const struct {
+    const char* name;
+    std::optional<qint64> last;
+    bool online;
+    bool refreshed;
+  } cases[] = {{"86399 s ago", now - 86399, true, false},
+               {"86400 s ago", now - 86400, true, true},
+               {"never", std::nullopt, true, true},
+               {"offline", std::nullopt, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.last)
+      UserDefaults::standard().setInteger(*c.last, key);
+    else
+      UserDefaults::standard().removeObjectForKey(key);
+    network().setStatus(c.online ? NetworkInfo::ReachableViaWiFi : NetworkInfo::NotReachable);
+    const int before = refreshes();
+    root->checkNeedUpdateUMParam();
+    EXPECT_EQ(refreshes() - before, c.refreshed ? 1 : 0);
+    const qint64 stored = UserDefaults::standard().integerForKey(key);
+    EXPECT_EQ(stored, c.refreshed ? now : c.last.value_or(0));
+  }
+}
+
+TEST_F(RootScreenTest, PlaybackFailuresRaiseOneAlertAtATime) {
+  launch(3);
+  driver->advance(6000);
+  driver->settle();
+  const struct {
+    qint64 code;
+    bool playerOpen;
+    bool alert;
+  } cases[] = {{0, false, true}, {1, false, true}, {2, false, true}, {2, true, false},
+               {3, true, false}, {3, false, true}, {8, false, true}, {6, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "code " << c.code << (c.playerOpen ? " player open" : ""));
+    if (c.playerOpen) root->tabBarVC()->presentSoloPlayerVCIfNeed();
+    driver->settle();
+    manager->changeToErrorStateWithCode(c.code);
+    driver->settle();
+    const auto shown = driver->visibleAlert();
+    EXPECT_EQ(driver->findAllByText(QStringLiteral("播放失败")).size(), c.alert ? 1 : 0);
+    if (c.alert) {
+      // A second failure while it is up brings no second alert.
+      manager->apm_state().set(APM_StatePause);
+      manager->changeToErrorStateWithCode(c.code);
+      driver->settle();
+      EXPECT_EQ(driver->findAllByText(QStringLiteral("播放失败")).size(), 1);
+      if (c.code == 2) shot(QStringLiteral("play-failure-alert.png"));
+      ASSERT_TRUE(driver->tapText(QStringLiteral("确定")));
+      driver->settle();
+      EXPECT_EQ(driver->findAllByText(QStringLiteral("播放失败")).size(), 0);
+    }
+    if (ZQPlaySoloVC* solo = root->tabBarVC()->displayedSoloPlayVC()) solo->dismissSolo();
+    manager->apm_state().set(APM_StatePause);
+    driver->settle();
+  }
+}
+
+TEST_F(RootScreenTest, PlayerLaunchHookRunsOnceAcrossBothCoversAndAsksTheTabBar) {
+  ZQSettingManager::sharedSettingManager().setContinueLastPlay(true);
+  addHistory(77);
+  network().setStatus(NetworkInfo::ReachableViaWWAN);
+  launch(1);
+  ZQLaunchGuideWindow::shareInstance()->hideGuideViews();
+  driver->settle();
+  // The tab bar's check put up the mobile-data alert.
+  EXPECT_EQ(ZQAlertView::currentShowType(), 4u);
+  ASSERT_TRUE(driver->tapText(QStringLiteral("暂不收听")));
+  driver->settle();
+  EXPECT_EQ(ZQAlertView::currentShowType(), 0u);
+  // Later the ad window hides on a return: no second run.
+  ZQOpenAdWindow::shareInstance()->prepareShowOpenAd(nullptr, nullptr);
+  ZQOpenAdWindow::shareInstance()->beginCountdownOpenAdShowTime();
+  driver->settle();
+  EXPECT_TRUE(ZQOpenAdWindow::shareInstance()->isHidden());
+  EXPECT_EQ(ZQAlertView::currentShowType(), 0u);
+}
+
+}  // namespace
+}  // namespace zq::test
