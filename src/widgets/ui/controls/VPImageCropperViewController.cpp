@@ -68,7 +68,7 @@ void VPImageCropperViewController::initView() {
   m_overlayView->setAlpha(0.5);
   m_overlayView->setBackgroundColor(Qt::black);
   m_overlayView->setUserInteractionEnabled(false);
-  m_overlayView->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+  m_overlayView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
   root->addSubview(m_overlayView);
 
   m_ratioView = new ui::View(c);
