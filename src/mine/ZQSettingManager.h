@@ -8,6 +8,7 @@ namespace zq {
 
 inline constexpr const char* kAutoPlayNextKey = "kAutoPlayNext";
 inline constexpr const char* kContinueLastPlayKey = "kContinueLastPlay";
+inline constexpr const char* kDownloadOnlyUnderWifiKey = "kDownloadOnlyUnderWifi";
 
 class ZQSettingManager {
  public:
@@ -23,6 +24,12 @@ class ZQSettingManager {
   // Continue the last play when the application starts.
   bool isContinueLastPlay() const { return getBoolValueByKey(QString::fromLatin1(kContinueLastPlayKey)); }
   bool setContinueLastPlay(bool on) { return setBoolValue(on, QString::fromLatin1(kContinueLastPlayKey)); }
+
+  // Download only over Wi-Fi.
+  bool isDownloadWithWifiOnly() const { return getBoolValueByKey(QString::fromLatin1(kDownloadOnlyUnderWifiKey)); }
+  // Also forgets the user's "download anyway" answer ("kOnlineDownloadAlertKey" in the
+  // user defaults), so the next download over a mobile network is warned again.
+  bool setDownloadWithWifiOnly(bool on);
 
   // The preference file (under the current documents folder).
   static QString preferencesPath();
