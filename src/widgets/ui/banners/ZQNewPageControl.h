@@ -5,6 +5,10 @@
 // side of the "/".
 #include "platform/ui/View.h"
 
+namespace zq::ui {
+class Label;
+}
+
 namespace zq {
 
 class ZQNewPageControl : public ui::View {
