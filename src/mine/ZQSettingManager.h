@@ -25,6 +25,11 @@ class ZQSettingManager {
   bool isContinueLastPlay() const { return getBoolValueByKey(QString::fromLatin1(kContinueLastPlayKey)); }
   bool setContinueLastPlay(bool on) { return setBoolValue(on, QString::fromLatin1(kContinueLastPlayKey)); }
 
+  // Ads hidden by the online switch: kept in memory only, NO until first set (the app
+  // sets it each time it becomes active).
+  bool isHiddenAds() const { return m_isHiddenAds; }
+  void setIsHiddenAds(bool hidden) { m_isHiddenAds = hidden; }
+
   // Download only over Wi-Fi.
   bool isDownloadWithWifiOnly() const { return getBoolValueByKey(QString::fromLatin1(kDownloadOnlyUnderWifiKey)); }
   // Also forgets the user's "download anyway" answer ("kOnlineDownloadAlertKey" in the
@@ -36,6 +41,7 @@ class ZQSettingManager {
 
  private:
   ZQSettingManager() = default;
+  bool m_isHiddenAds = false;
 };
 
 }  // namespace zq
