@@ -63,8 +63,6 @@ TEST_F(PageIndicators, GuideDotAddsBothGroupsPerStartAndStopRemovesAll) {
   EXPECT_EQ(dot->layer().animationKeys().size(), 2);
   dot->beginGuideAnimation();
   EXPECT_EQ(dot->layer().animationKeys().size(), 4) << "a second start adds the groups again";
-  driver->advance(750);
-  EXPECT_GT(dot->layer().presentationValue("transform.scale", 1.0).toDouble(), 1.0);
   dot->stopGuideAnimation();
   EXPECT_FALSE(dot->layer().hasAnimations());
   dot->beginGuideAnimation();

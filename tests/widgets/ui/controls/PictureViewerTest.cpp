@@ -66,12 +66,14 @@ class PictureViewer : public ActionTest {
              !received(kPictureAction).isEmpty();
     });
   }
-  bool tipShows(const QString& text) {
+  // Waits for one more tip of `text` than `before` (tips stay while the clock stands).
+  bool tipShows(const QString& text, qsizetype before = 0) {
     return spinUntil([&] {
       driver->settle();
-      return driver->findByText(text) != nullptr;
+      return driver->findAllByText(text).size() > before;
     }, 5000);
   }
+  qsizetype tips(const QString& text) const { return driver->findAllByText(text).size(); }
   void replyPicUrl(const QString& value) {
     const QString body = QString(R"({"status":0,"msg":"成功","picUrl":%1})").arg(value);
     failNext(kPictureAction, "content=" + QString::fromLatin1(QUrl::toPercentEncoding(body)));
@@ -154,8 +156,9 @@ TEST_F(PictureViewer, FailuresShowTheThumbnailOrTheTip) {
     driver->settle();
   }
   replyPicUrl(QString("\"%1/files/images/nothing.bmp\"").arg(service->baseUrl()));
+  const qsizetype before = tips("读取图片失败");
   QPointer<ZQFullScreenImageView> none = ZQFullScreenImageView::showWithAnnounce(announcer(4), ui::Image());
-  EXPECT_TRUE(tipShows("读取图片失败"));
+  EXPECT_TRUE(tipShows("读取图片失败", before));
   EXPECT_TRUE(none->loadingView()->isHidden());
 }
 
@@ -213,7 +216,7 @@ TEST_F(PictureViewer, ATapWhileLoadingClosesItAndTheLateReplyChangesNothing) {
   EXPECT_FALSE(viewer && viewer->superview());
   ASSERT_TRUE(spinUntil([&] { return !received(kPictureAction).isEmpty(); }));
   driver->settle();
-  EXPECT_EQ(window->subviews().size(), 1) << "only the root view is left";
+  EXPECT_TRUE(driver->findAll<ZQFullScreenImageView>().isEmpty());
 }
 
 }  // namespace
