@@ -119,6 +119,9 @@ void XLCycleScrollView::scrollViewDidScroll(ui::ScrollView* scrollView) {
   // Cut to whole points first: 2·W − 0.5 has not reached the third slot yet.
   const int x = int(std::trunc(scrollView->contentOffset().x()));
   const double width = bounds().width();
+  // A paging deceleration lands exactly on the slot; putting the offset back ends it
+  // without its end notice, so the end is handled here (the timer starts again).
+  const bool settling = scrollView->isDecelerating();
   if (x >= 2 * width) {
     m_currentPage.set(int(validPageValue(currentPage() + 1)));
     loadData();
@@ -127,6 +130,7 @@ void XLCycleScrollView::scrollViewDidScroll(ui::ScrollView* scrollView) {
     m_currentPage.set(int(validPageValue(currentPage() - 1)));
     loadData();
   }
+  if (settling && !scrollView->isDecelerating()) scrollViewDidEndDecelerating(scrollView);
 }
 
 void XLCycleScrollView::scrollViewWillBeginDragging(ui::ScrollView*) { stopTimer(); }

@@ -51,7 +51,10 @@ TEST_F(Accessibility, SegmentButtonsSpeakTitlePositionAndHint) {
                                                                     {"详情", "目录", "评论", "相关"});
   root->addSubview(segment);
   driver->settle();
-  const QList<View*> elements = driver->accessibilityElements(root);
+  // The title buttons among the control's elements.
+  QList<View*> elements;
+  for (View* v : driver->accessibilityElements(root))
+    if (qobject_cast<Button*>(v)) elements << v;
   ASSERT_EQ(elements.size(), 4);
   const QStringList titles{"详情", "目录", "评论", "相关"};
   for (int i = 0; i < 4; ++i) {

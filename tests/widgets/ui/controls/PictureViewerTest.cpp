@@ -156,10 +156,15 @@ TEST_F(PictureViewer, FailuresShowTheThumbnailOrTheTip) {
     driver->settle();
   }
   replyPicUrl(QString("\"%1/files/images/nothing.bmp\"").arg(service->baseUrl()));
-  const qsizetype before = tips("读取图片失败");
+  const qsizetype sent = received(kPictureAction).size();
   QPointer<ZQFullScreenImageView> none = ZQFullScreenImageView::showWithAnnounce(announcer(4), ui::Image());
-  EXPECT_TRUE(tipShows("读取图片失败", before));
-  EXPECT_TRUE(none->loadingView()->isHidden());
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return none && received(kPictureAction).size() > sent && none->loadingView()->isHidden();
+  }));
+  EXPECT_GT(tips("读取图片失败"), 0);
+  EXPECT_EQ(none->alpha(), ZQFullScreenImageView::kOpenAlpha) << "no thumbnail: the viewer stays dimmed";
+  EXPECT_TRUE(none->imageView()->image().isNull());
 }
 
 TEST_F(PictureViewer, NoNetworkTipsWithoutARequestAndPostsWithoutPicturesShowNothing) {
