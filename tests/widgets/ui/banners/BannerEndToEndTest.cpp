@@ -43,7 +43,9 @@ class BannerEndToEnd : public ActionTest {
   bool waitForPicture(ZQCycleView* banner, const QSize& size) {
     return spinUntil([&] {
       driver->settle();
-      return middle(banner)->image().pixels().size() == size;
+      // The placeholder art has a name and may have the same pixel size.
+      const ui::Image shown = middle(banner)->image();
+      return shown.name().isEmpty() && shown.pixels().size() == size;
     });
   }
   std::unique_ptr<ui::UiDriver> driver;
