@@ -12,6 +12,7 @@
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/controls/ZQBadge.h"
 #include "widgets/ui/segments/ZQSegmentArt.h"
+#include "widgets/ui/status/AccessibilityTexts.h"
 
 namespace zq {
 
@@ -267,12 +268,7 @@ void ZQSegement::setupItems(const QSet<int>* badgeIndexes) {
 
 void ZQSegement::setupAccessibilityWithButton(ui::Button* button, int index, int count) {
   if (!button) return;
-  const QString title = button->titleForState(ui::StateNormal);
-  button->setIsAccessibilityElement(true);
-  button->setAccessibilityTraits(ui::TraitStaticText);
-  button->setAccessibilityLabel(QStringLiteral("%1,标签").arg(title));
-  button->setAccessibilityValue(QStringLiteral("第%1个按钮,共%2个").arg(index).arg(count));
-  button->setAccessibilityHint(QStringLiteral("轻点两下查看%1").arg(title));
+  accessibility::setupSegmentButton(button, button->titleForState(ui::StateNormal), index, count);
 }
 
 void ZQSegement::setSelectedIndex(int index) {
