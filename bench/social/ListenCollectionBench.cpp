@@ -22,6 +22,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <sqlite3.h>
 
 namespace {
@@ -294,8 +296,12 @@ void bareSyncLocal(benchmark::State& state) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  for (auto [name, fn] : {std::pair{"BM_AppOwnRead", appOwnRead}, std::pair{"BM_BareOwnRead", bareOwnRead},
-                          std::pair{"BM_AppSyncLocal", appSyncLocal}, std::pair{"BM_BareSyncLocal", bareSyncLocal}}) {
+  using Fn = void (*)(benchmark::State&);
+  const std::pair<const char*, Fn> runs[] = {{"BM_AppOwnRead", appOwnRead},
+                                             {"BM_BareOwnRead", bareOwnRead},
+                                             {"BM_AppSyncLocal", appSyncLocal},
+                                             {"BM_BareSyncLocal", bareSyncLocal}};
+  for (const auto& [name, fn] : runs) {
     benchmark::RegisterBenchmark(name, fn)
         ->Unit(benchmark::kMicrosecond)
         ->MinTime(0.2)
@@ -304,8 +310,10 @@ int main(int argc, char** argv) {
   }
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (auto [label, ours, floor] : {std::tuple{"own-kind read", "BM_AppOwnRead", "BM_BareOwnRead"},
-                                    std::tuple{"daily sync local work", "BM_AppSyncLocal", "BM_BareSyncLocal"}}) {
+  const std::tuple<const char*, const char*, const char*> pairs[] = {
+      {"own-kind read", "BM_AppOwnRead", "BM_BareOwnRead"},
+      {"daily sync local work", "BM_AppSyncLocal", "BM_BareSyncLocal"}};
+  for (const auto& [label, ours, floor] : pairs) {
     const double a = reporter.time(ours), b = reporter.time(floor);
     if (a <= 0 || b <= 0) continue;
     const auto [lo, hi] = reporter.range(ours, floor);

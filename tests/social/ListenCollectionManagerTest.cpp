@@ -1,6 +1,8 @@
 // The listen collection store on a real database file, its uploads and server calls against
 // the local service, and requests that outlive their user.
 #include <QJsonObject>
+#include <QSet>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "ApiTestSupport.h"
@@ -392,7 +394,7 @@ TEST_F(ListenCollectionTest, ItemUploadsAndTheirStates) {
   EXPECT_TRUE(param(received(kUpload).last(), "list").endsWith(QStringLiteral("\"folderId\":9}]}")));
   EXPECT_GT(M::getFolderWithId(5)->updateTime, 0);
   EXPECT_GT(M::getFolderWithId(9)->updateTime, 0);
-  EXPECT_EQ(states().value(7), 1);
+  EXPECT_TRUE(spinUntil([] { return states().value(7) == 1; }));
 
   // A move made while an add upload is on its way stays pending.
   auto late = item(102, 4);
@@ -586,6 +588,120 @@ TEST_F(ListenCollectionTest, RepliesOfADepartedUserChangeNothing) {
   settle();
   EXPECT_EQ(states(), (QMap<qint64, qint64>{{101, -1}}));
   EXPECT_FALSE(called);
+}
+
+// Random filings, moves, removals and collection deletions with uploads failing at random,
+// then one good sync: the tables match a simple model of the states, and the sync sent every
+// change still pending.
+TEST_F(ListenCollectionTest, RandomChangesThenOneGoodSync) {
+  struct Row {
+    qint64 folder;
+    qint64 state;
+  };
+  QMap<qint64, Row> model;  // entity (books) → row
+  QMap<qint64, bool> folders;  // id → marked deleted
+  qint64 nextFolder = 1;
+  const auto addFolder = [&] {
+    M::addOneListenCollectionToLocal(*folder(nextFolder, 1));
+    folders.insert(nextFolder++, false);
+  };
+  for (int i = 0; i < 3; ++i) addFolder();
+  const auto liveFolders = [&] {
+    QList<qint64> out;
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it) {
+      if (!it.value()) out << it.key();
+    }
+    return out;
+  };
+  const unsigned seed = ::testing::UnitTest::GetInstance()->random_seed() + 7;
+  SCOPED_TRACE(seed);
+  std::srand(seed);
+  const auto pick = [](const QList<qint64>& from) { return from.at(std::rand() % from.size()); };
+
+  for (int step = 0; step < 60; ++step) {
+    if (liveFolders().size() < 2) addFolder();
+    const bool fails = std::rand() % 3 == 0;
+    const int op = std::rand() % 10;
+    const qint64 entity = 1 + std::rand() % 12;
+    const QString path = op == 9 ? kDeleteFolder : kUpload;
+    if (op >= 4 && op < 6 && (!model.contains(entity) || model[entity].state == -1)) continue;  // nothing to move
+    const qsizetype sent = received(path).size();
+    if (fails) failNext(path, QStringLiteral("code=1"));
+    if (op < 4) {  // file
+      const qint64 f = pick(liveFolders());
+      M::batchAddCollection({item(entity, 4)}, f);
+      model[entity] = {f, fails ? 0 : 1};
+    } else if (op < 6) {  // move
+      const qint64 from = model[entity].folder;
+      const qint64 to = pick(liveFolders());
+      M::batchMoveCollection({item(entity, 4)}, from, to);
+      model[entity] = {to, fails ? 0 : 1};
+    } else if (op < 9) {  // remove
+      M::batchDeleteCollection({item(entity, 4)});
+      if (fails) {
+        if (model.contains(entity)) model[entity].state = -1;
+      } else {
+        model.remove(entity);
+      }
+    } else {  // delete a collection
+      const qint64 f = pick(liveFolders());
+      M::batchDeleteListenCollections({folder(f, 1)});
+      for (auto it = model.begin(); it != model.end();) {
+        if (it->folder != f) {
+          ++it;
+        } else if (fails) {
+          it->state = -1;
+          ++it;
+        } else {
+          it = model.erase(it);
+        }
+      }
+      if (fails) {
+        folders[f] = true;
+      } else {
+        folders.remove(f);
+      }
+    }
+    waitFor(path, sent + 1);
+    QMap<qint64, qint64> expected;
+    for (auto it = model.cbegin(); it != model.cend(); ++it) expected.insert(it.key(), it->state);
+    // The reply may land after a later one: wait for what it brings.
+    spinUntil([&] { return states() == expected; }, 5000);
+    ASSERT_EQ(states(), expected) << "step " << step << " op " << op << (fails ? " failed" : "");
+  }
+
+  // Everything still pending goes up with one good sync.
+  QSet<qint64> pendingAdds, pendingDeletes;
+  for (auto it = model.cbegin(); it != model.cend(); ++it) {
+    if (it->state == 0) pendingAdds.insert(it.key());
+    if (it->state == -1) pendingDeletes.insert(it.key());
+  }
+  const qsizetype before = received(kUpload).size();
+  std::optional<bool> ok;
+  ZQUserCollectionSync::syncUserCollection([&](bool succeeded, qint64) { ok = succeeded; });
+  ASSERT_TRUE(spinUntil([&] { return ok.has_value(); }));
+  ASSERT_TRUE(*ok);
+  ASSERT_TRUE(spinUntil([&] { return M::getAllListenCollectionsWithState(-1).isEmpty(); }));
+  settle();
+  QString lists;
+  for (qsizetype i = before; i < received(kUpload).size(); ++i) lists += param(received(kUpload).at(i), "list");
+  for (qint64 e : pendingAdds) {
+    EXPECT_TRUE(lists.contains(QStringLiteral("\"srcEntityId\":%1,\"createTime\"").arg(e))) << e;
+  }
+  for (qint64 e : pendingDeletes) {
+    EXPECT_TRUE(lists.contains(QStringLiteral("\"srcEntityId\":%1,\"opType\":1").arg(e))) << e;
+  }
+  QMap<qint64, qint64> expected;
+  for (auto it = model.cbegin(); it != model.cend(); ++it) {
+    if (it->state != -1) expected.insert(it.key(), 1);
+  }
+  EXPECT_EQ(states(), expected);
+  for (auto it = model.cbegin(); it != model.cend(); ++it) {
+    if (it->state == -1) continue;
+    const auto row = ZQDBManager::shareDBManager().queryCollectionDataWithEntityId(it.key(), 4);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->belongListenCollectionId, it->folder) << it.key();
+  }
 }
 
 }  // namespace
