@@ -16,6 +16,9 @@
 #include "models/ZQListenCollection.h"
 #include "models/ZQListenCollectionDetail.h"
 #include "models/ZQUser.h"
+#include "models/ZQBookDetail.h"
+#include "models/ZQProgramme.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Clock.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ZQUserCollectionSync.h"
@@ -588,6 +591,73 @@ TEST_F(ListenCollectionTest, RepliesOfADepartedUserChangeNothing) {
   settle();
   EXPECT_EQ(states(), (QMap<qint64, qint64>{{101, -1}}));
   EXPECT_FALSE(called);
+}
+
+TEST_F(ListenCollectionTest, SingleFilingAndRemoval) {
+  int dynamics = 0;
+  const auto token = NotificationCenter::defaultCenter().addObserver(
+      QStringLiteral("CreateDynamicNotice"), nullptr, [&](const Notification&) { ++dynamics; });
+  auto five = folder(5, 1);
+  five->itemsCount = 2;
+  M::addOneListenCollectionToLocal(*five);
+  EXPECT_EQ(getAllCollectionsActionParams().value("ids").toString(), "0");
+
+  ZQBookDetail book;
+  book.bId = 101;
+  book.setName(QStringLiteral("青石街旧事"));
+  book.setCover(QStringLiteral("c101"));
+  book.strategy = 6;
+  EXPECT_TRUE(saveCollectionWithBookDetail(book, five.get()));
+  EXPECT_EQ(states().value(101), 0);
+  ASSERT_TRUE(spinUntil([] { return states().value(101) == 1; }));
+  ASSERT_TRUE(spinUntil([&] { return dynamics == 1; }));
+  EXPECT_TRUE(param(received(kUpload).last(), "list").endsWith(QStringLiteral("\"opType\":0,\"folderId\":5}]}")));
+  EXPECT_GT(M::getFolderWithId(5)->updateTime, 0);
+  const auto stored = ZQDBManager::shareDBManager().queryCollectionDataWithEntityId(101, 4);
+  EXPECT_EQ(getAllCollectionsActionParams().value("ids").toString(), QString::number(stored->collectId));
+  EXPECT_EQ(getUserCollectionListFromLocal().size(), 1);
+
+  // The full record: the least one built from the item when nothing is stored.
+  const auto entity = std::dynamic_pointer_cast<ZQBookDetail>(transformToEntityWithCollection(stored));
+  ASSERT_NE(entity, nullptr);
+  EXPECT_EQ(entity->bId, 101);
+  EXPECT_EQ(entity->name, "青石街旧事");
+  auto odd = item(3, 9);
+  EXPECT_EQ(transformToEntityWithCollection(odd), nullptr);
+  EXPECT_EQ(transformToEntityWithCollection(nullptr), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<ZQProgramme>(transformToEntityWithCollection(item(7, 2))), nullptr);
+
+  // Removal: marked, the collection's count and cover follow, gone once accepted.
+  EXPECT_TRUE(deleteWithCollection(stored));
+  EXPECT_EQ(states().value(101), -1);
+  EXPECT_EQ(M::getFolderWithId(5)->itemsCount, 1);
+  EXPECT_EQ(M::getFolderWithId(5)->collectionCover, "");
+  ASSERT_TRUE(spinUntil([] { return !states().contains(101); }));
+
+  // Deleting an own collection removes its items one by one, then marks it.
+  ZQProgramme programme;
+  programme.pId = 7;
+  programme.name = QStringLiteral("夜读");
+  EXPECT_TRUE(saveCollectionWithProgramme(programme, five.get()));
+  ASSERT_TRUE(spinUntil([] { return states().value(7) == 1; }));
+  EXPECT_TRUE(M::deleteOneListenCollection(*five));
+  EXPECT_EQ(M::getFolderWithId(5), nullptr);
+  EXPECT_EQ(folderIdsOf(M::getAllListenCollectionsWithState(-1)), QList<qint64>{5});
+  ASSERT_TRUE(spinUntil([] { return states().isEmpty(); }));
+  EXPECT_TRUE(param(received(kUpload).last(), "list").contains(QStringLiteral("\"srcEntityId\":7,\"opType\":1")));
+
+  // Nobody logged in: the filing waits, unsent.
+  auto anonymous = std::make_shared<ZQUser>();
+  anonymous->userId = kAnonymousUserId;
+  session().setActiveUser(anonymous);
+  M::addOneListenCollectionToLocal(*folder(0, 1, 0, 1));
+  const qsizetype sent = received(kUpload).size();
+  EXPECT_TRUE(saveCollectionWithBookDetail(book, nullptr));
+  settle();
+  EXPECT_EQ(received(kUpload).size(), sent);
+  EXPECT_EQ(states().value(101), 0);
+  EXPECT_EQ(M::getFolderWithId(0)->updateTime, 0);
+  NotificationCenter::defaultCenter().removeObserver(token);
 }
 
 // Random filings, moves, removals and collection deletions with uploads failing at random,
