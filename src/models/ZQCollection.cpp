@@ -1,25 +1,48 @@
 #include "models/ZQCollection.h"
 
+#include <QStringDecoder>
+
 #include "models/ReplyList.h"
+#include "models/ZQBookDetail.h"
+#include "models/ZQListenCollection.h"
+#include "models/ZQProgramme.h"
 
 namespace zq {
 
 namespace {
 using L = QLatin1String;
+
+QString normalised(const QString& value) {
+  if (value.isNull() || value.compare(L("NULL"), Qt::CaseInsensitive) == 0) return QStringLiteral("");
+  return value;
 }
 
-QString ZQCollection::unionTitleWithEntityTitle(const QString& title, const QString& desc) {
-  return QString::fromLatin1(title.toUtf8().toBase64()) + u'#' +
-         QString::fromLatin1(desc.toUtf8().toBase64());
-}
-
-namespace {
+// One part of a union title: "" when empty or missing, an absent text when it is not
+// Base64 of UTF-8 text.
 QString unionPart(const QString& unionTitle, int index) {
+  if (unionTitle.isNull()) return QStringLiteral("");
   const QStringList parts = unionTitle.split(u'#');
-  if (index >= parts.size()) return QString("");
-  return QString::fromUtf8(QByteArray::fromBase64(parts.at(index).toLatin1()));
+  if (index >= parts.size()) return QStringLiteral("");
+  const QString& part = parts.at(index);
+  if (part.isEmpty()) return QStringLiteral("");
+  bool latin = true;
+  for (QChar ch : part) latin = latin && ch.unicode() < 0x80;
+  if (!latin) return QString();
+  const auto decoded = QByteArray::fromBase64Encoding(part.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded) return QString();
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(*decoded);
+  if (utf8.hasError()) return QString();
+  return text;
 }
 }  // namespace
+
+void ZQCollection::setEntityTitle(const QString& value) { entityTitle = normalised(value); }
+void ZQCollection::setEntityDesc(const QString& value) { entityDesc = normalised(value); }
+
+QString ZQCollection::unionTitleWithEntityTitle(const QString& title, const QString& desc) {
+  return QString::fromLatin1(title.toUtf8().toBase64()) + u'#' + QString::fromLatin1(desc.toUtf8().toBase64());
+}
 
 QString ZQCollection::getEntityTitleWithUnionTitle(const QString& unionTitle) { return unionPart(unionTitle, 0); }
 
@@ -31,8 +54,8 @@ ZQOptionalList<ZQCollection> ZQCollection::getCollectionListWithData(const QJson
     c.entityId = read::int64(o, L("id"));
     const qint64 type = read::int64(o, L("entityType"));
     c.entityType = type == 3 ? 4 : type;  // the service's book type 3 is the player's 4
-    c.entityTitle = read::text(o, L("name"));
-    c.entityDesc = read::text(o, L("desc"));
+    c.setEntityTitle(read::text(o, L("name")));
+    c.setEntityDesc(read::text(o, L("desc")));
     c.setTitle(unionTitleWithEntityTitle(c.entityTitle, c.entityDesc));
     c.setCover(read::text(o, L("cover")));
     c.setAnnouncer(read::text(o, L("announcer")));
@@ -44,9 +67,96 @@ ZQOptionalList<ZQCollection> ZQCollection::getCollectionListWithData(const QJson
     c.updateState = read::int64(o, L("updateState"));
     c.source = read::int64(o, L("source"));
     c.c_version = read::textOrNumber(o, L("version"));
+    if (c.c_version.isNull()) c.c_version = QStringLiteral("0");
     c.belongListenCollectionId = read::int64(o, L("folderId"));
     c.updateTime = read::real(o, L("collectTime")) / 1000.0;
   });
+}
+
+ZQOptionalList<ZQCollection> ZQCollection::convertServerDataToCollectionsFromData(const QJsonValue& reply) {
+  return read::listOrNoneForNonObject<ZQCollection>(reply, [](ZQCollection& c, const QJsonObject& o) {
+    c.setEntityTitle(read::text(o, L("name")));
+    c.setEntityDesc(read::text(o, L("description")));
+    c.setTitle(unionTitleWithEntityTitle(c.entityTitle, c.entityDesc));
+    c.setCover(read::text(o, L("cover")));
+    c.setAuthor(read::text(o, L("author")));
+    c.setAnnouncer(read::text(o, L("announcer")));
+    c.collectId = read::int64(o, L("collectionId"));
+    c.commentCount = read::int64(o, L("commentCount"));
+    c.entityId = read::int64(o, L("entityId"));
+    const qint64 type = read::int64(o, L("entityType"));
+    c.entityType = type == 3 ? 4 : type;
+    c.hot = read::int64(o, L("hot"));
+    c.updateTime = read::real(o, L("collectTime")) / 1000.0;
+    c.updateState = read::int64(o, L("updateState"));
+    c.audioCount = read::int64(o, L("sections"));
+    c.payType = read::int64(o, L("payType"));
+    c.strategy = read::int64(o, L("strategy"));
+  });
+}
+
+std::shared_ptr<ZQCollection> ZQCollection::initCollectionWithBookDetail(const ZQBookDetail& book,
+                                                                         const ZQListenCollection* collection) {
+  auto c = std::make_shared<ZQCollection>();
+  c->entityId = book.bId;
+  c->entityType = 4;
+  c->setEntityTitle(book.name);
+  c->setEntityDesc(book.desc());
+  c->setTitle(unionTitleWithEntityTitle(c->entityTitle, c->entityDesc));
+  c->setCover(book.storedCover());
+  c->setAnnouncer(book.announcer);
+  c->setAuthor(book.author);
+  c->audioCount = book.sections;
+  c->commentCount = book.commentCount;
+  c->entityState = book.state;
+  c->hot = book.hot;
+  c->source = 1;
+  c->payType = book.payType;
+  c->strategy = book.strategy;
+  c->updateTime = read::nowSeconds();
+  c->belongListenCollectionId = collection ? collection->folderId : 0;
+  return c;
+}
+
+std::shared_ptr<ZQCollection> ZQCollection::initCollectionWithProgramme(const ZQProgramme& programme,
+                                                                        const ZQListenCollection* collection) {
+  auto c = std::make_shared<ZQCollection>();
+  c->entityId = programme.pId;
+  c->entityType = 2;
+  c->hot = programme.playCount;
+  c->setEntityTitle(programme.name);
+  c->setEntityDesc(programme.desc);
+  c->setTitle(unionTitleWithEntityTitle(c->entityTitle, c->entityDesc));
+  c->setCover(programme.cover);
+  c->setAnnouncer(programme.announcer);
+  c->setAuthor(programme.nickName);
+  c->audioCount = programme.sections;
+  c->commentCount = programme.commentCount;
+  c->source = programme.sourceType;
+  c->updateTime = read::nowSeconds();
+  c->belongListenCollectionId = collection ? collection->folderId : 0;
+  return c;
+}
+
+std::shared_ptr<ZQBookDetail> ZQCollection::createBookDetailFromCollection() const {
+  auto book = std::make_shared<ZQBookDetail>();
+  book->bId = entityId;
+  book->setName(entityTitle);
+  book->setAuthor(author);
+  book->setAnnouncer(announcer);
+  book->hot = hot;
+  book->setCover(cover);
+  return book;
+}
+
+std::shared_ptr<ZQProgramme> ZQCollection::createProgrammeFromCollection() const {
+  auto programme = std::make_shared<ZQProgramme>();
+  programme->pId = entityId;
+  programme->name = entityTitle;
+  programme->author = author;
+  programme->announcer = announcer;
+  programme->cover = cover;
+  return programme;
 }
 
 }  // namespace zq

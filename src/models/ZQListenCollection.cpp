@@ -46,6 +46,12 @@ ZQList<ZQListenCollection> ZQListenCollection::converFolderListFromDicts(const Q
   return out;
 }
 
+ZQOptionalList<ZQListenCollection> ZQListenCollection::converFolderListFromServerData(const QJsonValue& reply) {
+  const auto o = read::object(reply);
+  if (!o) return std::nullopt;
+  return converFolderListFromDicts(read::array(*o, L("list")).value_or(QJsonArray()));
+}
+
 ZQList<ZQListenCollection> ZQListenCollection::converFolderListIncludeEntityFromServerData(const QJsonValue& reply) {
   ZQList<ZQListenCollection> out;
   for (const QJsonValue& element : read::array(reply.toObject(), L("list")).value_or(QJsonArray())) {

@@ -31,6 +31,11 @@ class ZQListenCollection : public ZQBaseModel {
   qint64 referId = 0;
   QString nickName;
 
+  bool isCoverValid() const { return coverValid; }
+
+  // The reply's "list" through converFolderListFromDicts; nothing for a reply that is not
+  // an object.
+  static ZQOptionalList<ZQListenCollection> converFolderListFromServerData(const QJsonValue& reply);
   // Recommended and found collections: one record per object element, in order.
   static ZQList<ZQListenCollection> converFolderListFromDicts(const QJsonArray& dicts);
   // The collections holding an entity: one per object element of the reply's "list"

@@ -4,7 +4,6 @@
 #include <QJsonObject>
 
 #include "API/ZQBatchOperationApi.h"
-#include "API/ZQDeleteFolderApi.h"
 #include "API/ZQRequestAgent.h"
 #include "API/ZQSynCollectionFromServerApi.h"
 #include "API/ZQSynCollectionToServerApi.h"
@@ -20,6 +19,10 @@
 #include "platform/foundation/UserDefaults.h"
 #include "models/ZQListenCollection.h"
 #include "social/ZQListenCollectionManager.h"
+#include "social/ZQRunSignedApi.h"
+#include "social/ZQCollectionRows.h"
+#include "models/ZQBookDetail.h"
+#include "models/ZQProgramme.h"
 
 namespace zq {
 namespace {
@@ -27,44 +30,9 @@ namespace {
 const QString kCollectTimeKey = QStringLiteral("RecordCollectUpDateTime");
 constexpr double kSyncPeriodSeconds = 86400;
 
-// A request of the parameter-signing kind (GET) signed for the run's user: the agent's
-// parameters, with the captured token in place of the stored one and the signature taken
-// again over them.
-template <class Api>
-class ZQRunSignedApi : public Api {
- public:
-  ZQRunSignedApi(QVariantMap params, QString token) : Api(std::move(params)), m_token(std::move(token)) {}
-
-  std::optional<QVariantMap> requestArgument() override {
-    std::optional<QVariantMap> params = Api::requestArgument();
-    if (!params) return params;
-    params->remove(QStringLiteral("sc"));
-    params->remove(QStringLiteral("token"));
-    if (!m_token.isEmpty()) params->insert(QStringLiteral("token"), m_token);
-    const QString sc = ZQRequestAgent::signature(this->pathUrl(), *params);
-    if (!sc.isEmpty()) params->insert(QStringLiteral("sc"), sc);
-    return params;
-  }
-
- private:
-  QString m_token;
-};
-
 bool isActive(qint64 userId) { return ZQUserManager::shareUserManager().activeUserId() == userId; }
 
 void post(const char* name) { NotificationCenter::defaultCenter().post(QString::fromLatin1(name)); }
-
-// Deletes the rows an upload carried, each only while it is still in the state it was
-// sent in: a row filed or removed again meanwhile stays pending.
-void deleteCarriedRows(const ZQList<ZQCollection>& items, qint64 recordState) {
-  QList<ZQStatement> statements;
-  for (const auto& item : items) {
-    statements.append(ZQStatement("delete from Collection where c_entityId = ? and c_entityType = ? and "
-                                  "c_recordState = ?",
-                                  {item->entityId, item->entityType, recordState}));
-  }
-  if (!statements.isEmpty()) ZQDBManager::shareDBManager().dbOperation().transationModifyRecordBySqlStrs(statements);
-}
 
 // One upload run of one user.
 struct UploadRun : std::enable_shared_from_this<UploadRun> {
@@ -80,9 +48,8 @@ struct UploadRun : std::enable_shared_from_this<UploadRun> {
     if (!isActive(userId)) return finish(false);
     // Collections deleted locally: their items join the pending deletions below, the
     // collection request runs beside the item uploads.
-    QList<qint64> folderIds;
-    for (const auto& c : ZQListenCollectionManager::getAllListenCollectionsWithState(-1)) folderIds.append(c->folderId);
-    if (!folderIds.isEmpty()) deleteFolders(folderIds);
+    const auto deletedFolders = ZQListenCollectionManager::getAllListenCollectionsWithState(-1);
+    if (!deletedFolders.isEmpty()) ZQListenCollectionManager::batchDeleteListenCollections(deletedFolders);
 
     auto& db = ZQDBManager::shareDBManager();
     adds = db.queryUserCollectionsWithRecordState(0);
@@ -93,7 +60,7 @@ struct UploadRun : std::enable_shared_from_this<UploadRun> {
     if (!deletes.isEmpty()) {
       upload(deletes, [self = shared_from_this()](bool ok) {
         if (!ok) return self->finish(false);
-        if (isActive(self->userId)) deleteCarriedRows(self->deletes, -1);
+        if (isActive(self->userId)) collectionrows::removeUnchanged(collectionrows::fromStoredItems(self->deletes));
         self->uploadAdds();
       });
     } else {
@@ -104,7 +71,9 @@ struct UploadRun : std::enable_shared_from_this<UploadRun> {
   void uploadAdds() {
     if (adds.isEmpty()) return finish(true);
     upload(adds, [self = shared_from_this()](bool ok) {
-      if (ok && isActive(self->userId)) deleteCarriedRows(self->adds, 0);
+      // The carried rows stay, now synced: the download that follows replaces them, and
+      // should it fail they are not lost.
+      if (ok && isActive(self->userId)) collectionrows::markSynced(collectionrows::fromStoredItems(self->adds));
       self->finish(ok);
     });
   }
@@ -115,20 +84,6 @@ struct UploadRun : std::enable_shared_from_this<UploadRun> {
                                                                            token);
     api->startWithProcessedCompletionBlockWithSuccess([done](ZQRequest&) { done(true); },
                                                       [done](ZQRequest&) { done(false); });
-  }
-
-  void deleteFolders(const QList<qint64>& folderIds) {
-    ZQListenCollectionManager::markListenCollectionsDeleted(folderIds);
-    QStringList ids;
-    for (qint64 id : folderIds) ids.append(QString::number(id));
-    auto api = std::make_shared<ZQRunSignedApi<ZQDeleteFolderApi>>(
-        QVariantMap{{QStringLiteral("folderIds"), ids.join(QLatin1Char(','))}}, token);
-    const qint64 owner = userId;
-    api->startWithProcessedCompletionBlockWithSuccess(
-        [owner, folderIds](ZQRequest&) {
-          if (isActive(owner)) ZQListenCollectionManager::removeListenCollections(folderIds);
-        },
-        nullptr);
   }
 
   void finish(bool ok) {
@@ -191,7 +146,8 @@ void fetchItems(qint64 userId, const QString& ids) {
         if (!isActive(userId)) return;
         const auto items = ZQCollection::getCollectionListWithData(request.responseJSONObject().value_or(QJsonValue()));
         if (items && !items->isEmpty()) {
-          ZQDBManager::shareDBManager().saveCollections(*items);
+          // An entity with a change still waiting for upload keeps it.
+          ZQDBManager::shareDBManager().saveCollections(collectionrows::withoutPendingEntities(*items));
           post(kLocalBookUpdateStateChangeNotification);
         }
         NotificationCenter::defaultCenter().post(QStringLiteral("SuccessGetCollection"));
@@ -232,11 +188,7 @@ void ZQUserCollectionSync::syncUserCollection(Completion completion) {
 
 void ZQUserCollectionSync::saveUserServerCollectionToLocal(qint64 userId) {
   if (!isActive(userId)) return;
-  QStringList collectIds;
-  for (const auto& item : ZQDBManager::shareDBManager().queryUserCollectionsWithRecordState(1)) {
-    collectIds.append(QString::number(item->collectId));
-  }
-  const QString ids = collectIds.isEmpty() ? QStringLiteral("0") : collectIds.join(QLatin1Char(','));
+  const QString ids = getAllCollectionsActionParams().value(QStringLiteral("ids")).toString();
   const QVariantMap params{{QStringLiteral("size"), 20},
                            {QStringLiteral("referId"), 0},
                            {QStringLiteral("opType"), QStringLiteral("H")},
@@ -279,5 +231,82 @@ void ZQUserCollectionSync::installSessionServices() {
   };
   session.setServices(std::move(services));
 }
+
+namespace {
+
+// Uploads one filing or removal for the active user; `success` runs only while that user is
+// still active.
+void uploadOne(const ZQCollection& item, std::function<void()> success) {
+  const ZQRunOwner owner = ZQRunOwner::active();
+  const QString list = ZQUserCollectionSync::buildCollectionToServerJsonParamWithArray(
+      {std::make_shared<ZQCollection>(item)});
+  auto api = std::make_shared<ZQRunSignedApi<ZQSynCollectionToServerApi>>(QVariantMap{{QStringLiteral("list"), list}},
+                                                                         owner.token);
+  api->startWithProcessedCompletionBlockWithSuccess(
+      [owner, success](ZQRequest&) {
+        if (owner.isActive()) success();
+      },
+      nullptr);
+}
+
+bool fileItem(const std::shared_ptr<ZQCollection>& item) {
+  item->stateType = 0;
+  const bool written = ZQDBManager::shareDBManager().saveCollection(*item);
+  if (!ZQUserManager::shareUserManager().clientIsLogin()) return written;
+  const QList<ZQCarriedRow> carried = collectionrows::capture({item});
+  uploadOne(*item, [carried] {
+    collectionrows::markSynced(carried);
+    post("CreateDynamicNotice");
+  });
+  ZQListenCollectionManager::updateListenCollectionModifyDateWithId(item->belongListenCollectionId);
+  return written;
+}
+
+}  // namespace
+
+bool saveCollectionWithBookDetail(const ZQBookDetail& book, const ZQListenCollection* collection) {
+  return fileItem(ZQCollection::initCollectionWithBookDetail(book, collection));
+}
+
+bool saveCollectionWithProgramme(const ZQProgramme& programme, const ZQListenCollection* collection) {
+  return fileItem(ZQCollection::initCollectionWithProgramme(programme, collection));
+}
+
+bool deleteWithCollection(const std::shared_ptr<ZQCollection>& item) {
+  if (!item) return false;
+  const bool changed = collectionrows::markDeleted({item});
+  if (const auto folder = ZQListenCollectionManager::getFolderWithId(item->belongListenCollectionId)) {
+    ZQListenCollectionManager::changeListenCollection(*folder, folder->itemsCount - 1);
+    ZQListenCollectionManager::updateListenCollectionCoverWithId(folder->folderId);
+  }
+  const QList<ZQCarriedRow> carried = collectionrows::capture({item});
+  item->stateType = -1;
+  uploadOne(*item, [carried] { collectionrows::removeUnchanged(carried); });
+  return changed;
+}
+
+std::shared_ptr<ZQBaseModel> transformToEntityWithCollection(const std::shared_ptr<ZQCollection>& item) {
+  if (!item) return nullptr;
+  auto& db = ZQDBManager::shareDBManager();
+  if (item->entityType == 2) {
+    if (auto programme = db.queryProgrammeDetailWithId(item->entityId)) return programme;
+    return item->createProgrammeFromCollection();
+  }
+  if (item->entityType == 4) {
+    if (auto book = db.getOneBookInfoFromDatabaseByBookId(item->entityId)) return book;
+    return item->createBookDetailFromCollection();
+  }
+  return nullptr;
+}
+
+QVariantMap getAllCollectionsActionParams() {
+  QStringList collectIds;
+  for (const auto& item : ZQDBManager::shareDBManager().queryUserCollectionsWithRecordState(1)) {
+    collectIds.append(QString::number(item->collectId));
+  }
+  return {{QStringLiteral("ids"), collectIds.isEmpty() ? QStringLiteral("0") : collectIds.join(QLatin1Char(','))}};
+}
+
+ZQList<ZQCollection> getUserCollectionListFromLocal() { return ZQDBManager::shareDBManager().queryUserCollections(); }
 
 }  // namespace zq

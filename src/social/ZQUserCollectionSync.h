@@ -8,6 +8,7 @@
 // checks that its user is still the active one before it changes a local table, so that
 // it never touches the new user's rows. Main thread; callbacks run there.
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 
 #include "models/ZQBaseModel.h"
@@ -15,6 +16,9 @@
 namespace zq {
 
 class ZQCollection;
+class ZQBookDetail;
+class ZQProgramme;
+class ZQListenCollection;
 
 class ZQUserCollectionSync {
  public:
@@ -43,5 +47,23 @@ class ZQUserCollectionSync {
   // Connects the session's user-change and activation steps to this sync.
   static void installSessionServices();
 };
+
+// Files a book or programme into `collection` (the local default collection 0 when none) as
+// a pending row and, for a logged-in user, uploads it; the row becomes synced once the
+// server accepted it. Answers whether the row was written.
+bool saveCollectionWithBookDetail(const ZQBookDetail& book, const ZQListenCollection* collection);
+bool saveCollectionWithProgramme(const ZQProgramme& programme, const ZQListenCollection* collection);
+// Removes an item: its row is marked deleted until the server accepted the removal (also
+// for an item never uploaded, so a failed removal is sent again by the daily upload); the
+// holding collection's count and cover follow. Answers whether the local change succeeded.
+bool deleteWithCollection(const std::shared_ptr<ZQCollection>& item);
+
+// The full record of an item for opening or playing it: the stored programme detail or
+// book, else the least record built from the item; null for another entity type.
+std::shared_ptr<ZQBaseModel> transformToEntityWithCollection(const std::shared_ptr<ZQCollection>& item);
+// {"ids": the collect ids of every synced row joined by ",", or "0" when there is none}.
+QVariantMap getAllCollectionsActionParams();
+// Every live item row.
+ZQList<ZQCollection> getUserCollectionListFromLocal();
 
 }  // namespace zq

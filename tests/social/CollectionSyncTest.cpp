@@ -10,6 +10,8 @@
 #include "account/requests/ZQAccountOperations.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBRows.h"
+#include "data/ZQDBOperation.h"
+#include "data/ZQSql.h"
 #include "models/ZQCollection.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -78,6 +80,22 @@ TEST(CollectionListText, IsBuiltByHand) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ZQUserCollectionSync::buildCollectionToServerJsonParamWithArray(c.items), c.text);
   }
+}
+
+TEST(CollectionListText, CreateTimeInTheDevicesZone) {
+  const QByteArray oldTz = qgetenv("TZ");
+  qputenv("TZ", "Asia/Shanghai");
+  tzset();
+  EXPECT_EQ(ZQUserCollectionSync::buildCollectionToServerJsonParamWithArray(
+                {item(12, 4, 5, 0, 1425168000), item(7, 2, 5, -1, 1425168000)}),
+            QStringLiteral("{\"list\":[{\"srcType\":3,\"srcEntityId\":12,\"createTime\":\"2015-03-01 08:00:00\","
+                           "\"opType\":0,\"folderId\":5},{\"srcType\":2,\"srcEntityId\":7,\"opType\":1}]}"));
+  if (oldTz.isNull()) {
+    qunsetenv("TZ");
+  } else {
+    qputenv("TZ", oldTz);
+  }
+  tzset();
 }
 
 class CollectionSyncTest : public ActionTest {
@@ -259,10 +277,75 @@ TEST_F(CollectionSyncTest, StartUpRestoresTheUserAndRunsItsDailyUpload) {
   becomeActive();
   ASSERT_TRUE(spinUntil([&] { return !received(kUpload).isEmpty(); }));
   EXPECT_EQ(param(received(kUpload).first(), "token"), kDemoToken);
-  // After the upload the user's items are fetched again, and the stamp moved on.
-  ASSERT_TRUE(spinUntil([&] { return received(kItems).size() > fetches && rowState(105, 4) == std::nullopt; }));
+  // After the upload the user's items are fetched again, the filed book is kept synced, and
+  // the stamp moved on.
+  ASSERT_TRUE(spinUntil([&] { return received(kItems).size() > fetches && rowState(105, 4) == 1; }));
   EXPECT_GT(defaults.doubleForKey(QStringLiteral("RecordCollectUpDateTime")), dbrows::nowSeconds() - 60);
   EXPECT_EQ(received(kAutoRegister).size(), registrations);
+}
+
+TEST_F(CollectionSyncTest, DailyCheck) {
+  auto& defaults = UserDefaults::standard();
+  std::optional<ScopedVirtualClock> clock;
+  const auto due = [&](double ago) {
+    defaults.setDouble(dbrows::nowSeconds() - ago, QStringLiteral("RecordCollectUpDateTime"));
+    return ZQUserCollectionSync::checkCollectRecordNeedSync();
+  };
+  // The anonymous user, even with a token.
+  session().setToken(QStringLiteral("some-token"));
+  EXPECT_FALSE(due(86401));
+  launchRegistered();
+  ASSERT_NO_FATAL_FAILURE(login(QStringLiteral("demo"), 2001));
+  clock.emplace();  // time stands still from here on
+  EXPECT_FALSE(due(86400));
+  EXPECT_TRUE(due(86401));
+  defaults.removeObjectForKey(QStringLiteral("RecordCollectUpDateTime"));
+  EXPECT_TRUE(ZQUserCollectionSync::checkCollectRecordNeedSync());
+  session().setToken(QString());
+  EXPECT_FALSE(due(86401));
+}
+
+TEST_F(CollectionSyncTest, AddsStaySyncedAndPendingRowsWinOverTheDownload) {
+  launchRegistered();
+  ASSERT_NO_FATAL_FAILURE(login(QStringLiteral("demo"), 2001));
+  auto& db = ZQDBManager::shareDBManager();
+  auto& defaults = UserDefaults::standard();
+  // Nothing pending: no request, the stamp moves, YES.
+  defaults.removeObjectForKey(QStringLiteral("RecordCollectUpDateTime"));
+  db.dbOperation().modifyRecordBySqlString(ZQStatement("delete from Collection"));
+  const qsizetype uploads = received(kUpload).size();
+  std::optional<bool> ok;
+  ZQUserCollectionSync::syncUserCollection([&](bool succeeded, qint64) { ok = succeeded; });
+  ASSERT_TRUE(ok.has_value());
+  EXPECT_TRUE(*ok);
+  EXPECT_EQ(received(kUpload).size(), uploads);
+  EXPECT_GT(defaults.doubleForKey(QStringLiteral("RecordCollectUpDateTime")), 0);
+
+  // A failed run leaves the stamp; an add that went through stays, synced, even when the
+  // download then fails.
+  defaults.removeObjectForKey(QStringLiteral("RecordCollectUpDateTime"));
+  ASSERT_TRUE(db.saveCollection(*item(102, 4, 601)));
+  failNext(kUpload, QStringLiteral("code=1"));
+  ok.reset();
+  ZQUserCollectionSync::syncUserCollection([&](bool succeeded, qint64) { ok = succeeded; });
+  ASSERT_TRUE(spinUntil([&] { return ok.has_value(); }));
+  EXPECT_FALSE(*ok);
+  EXPECT_EQ(defaults.doubleForKey(QStringLiteral("RecordCollectUpDateTime")), 0);
+  EXPECT_EQ(rowState(102, 4), 0);
+  ok.reset();
+  ZQUserCollectionSync::syncUserCollection([&](bool succeeded, qint64) { ok = succeeded; });
+  ASSERT_TRUE(spinUntil([&] { return ok.has_value(); }));
+  EXPECT_TRUE(*ok);
+  EXPECT_EQ(rowState(102, 4), 1);
+
+  // The download brings book 101 as synced, but a pending removal of it is kept.
+  ASSERT_TRUE(db.saveCollections({item(101, 4, 601)}));
+  ASSERT_TRUE(db.deleteCollectWithEntityId(101, 4));
+  const int before = downloads;
+  ZQUserCollectionSync::saveUserServerCollectionToLocal(2001);
+  ASSERT_TRUE(spinUntil([&] { return downloads > before; }));
+  EXPECT_EQ(rowState(101, 4), -1);
+  EXPECT_EQ(param(received(kItems).last(), "ids"), QString::number(db.queryCollectionDataWithEntityId(102, 4)->collectId));
 }
 
 }  // namespace

@@ -1,0 +1,324 @@
+// Two collection paths against their bare floors on the same database file:
+// - the own-kind read: the 20 own collections, each with its capped item count and cover,
+//   over 2,000 items (what the collection sheet and the "mine" tab show), against the same
+//   statements run bare through sqlite3;
+// - one daily sync's local work: reading 2,000 pending items and building their change list
+//   text, then storing a 2,000-item download, against the same statements run bare with the
+//   text built directly in a QString.
+// Prints each pair's ratio: the median of the repetitions and their range.
+#include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
+#include "models/ZQCollection.h"
+#include "models/ZQListenCollection.h"
+#include "platform/foundation/Paths.h"
+#include "social/ZQListenCollectionManager.h"
+#include "social/ZQUserCollectionSync.h"
+#include "support/RatioReporter.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <tuple>
+#include <utility>
+#include <sqlite3.h>
+
+namespace {
+
+using zq::ZQCollection;
+using zq::ZQList;
+using zq::ZQListenCollectionManager;
+
+constexpr int kFolders = 20;
+constexpr int kItems = 2000;
+constexpr int kRepetitions = 10;
+constexpr qint64 kFirstFolder = 1000;
+constexpr qint64 kDownloadBase = 500000;  // entity ids of the downloaded items
+
+struct Fixture {
+  std::unique_ptr<QTemporaryDir> root;
+  QString file;
+};
+
+QString scratchRoot() {
+  return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zq-bench-XXXXXX")
+                                                   : QDir::tempPath() + QStringLiteral("/zq-bench-XXXXXX");
+}
+
+// 20 own collections holding 2,000 synced items (100 each), and 2,000 pending adds.
+bool fill(const QString& path) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return false;
+  sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "delete from listenCollection", nullptr, nullptr, nullptr);
+  sqlite3_stmt* folder = nullptr;
+  sqlite3_prepare_v2(db,
+                     "insert into listenCollection (lc_id, lc_name, lc_type, lc_state, lc_backFolderType, lc_userId, "
+                     "lc_itemsCount, lc_cover) values (?, ?, 1, 0, ?, 7, 100, 'c')",
+                     -1, &folder, nullptr);
+  sqlite3_stmt* item = nullptr;
+  sqlite3_prepare_v2(db,
+                     "insert into Collection (c_id, c_entityId, c_entityType, c_listenCollect_id, c_recordState, "
+                     "c_updateState, c_cover, c_title, c_updateTime, c_author, c_announcer) "
+                     "values (?, ?, 4, ?, ?, 0, ?, ?, ?, 'a', 'n')",
+                     -1, &item, nullptr);
+  bool ok = folder && item;
+  for (int f = 0; ok && f < kFolders; ++f) {
+    const QByteArray name = QStringLiteral("听单%1").arg(f).toUtf8();
+    sqlite3_bind_int64(folder, 1, kFirstFolder + f);
+    sqlite3_bind_text(folder, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(folder, 3, f == 0 ? 1 : 0);
+    ok = sqlite3_step(folder) == SQLITE_DONE;
+    sqlite3_reset(folder);
+  }
+  for (int i = 0; ok && i < 2 * kItems; ++i) {
+    const bool pending = i >= kItems;
+    const QByteArray cover = QStringLiteral("http://127.0.0.1/c/%1.jpg").arg(i).toUtf8();
+    const QByteArray title =
+        ZQCollection::unionTitleWithEntityTitle(QStringLiteral("书名%1").arg(i), QStringLiteral("简介")).toUtf8();
+    sqlite3_bind_int64(item, 1, 1 + i);
+    sqlite3_bind_int64(item, 2, 10000 + i);
+    sqlite3_bind_int64(item, 3, kFirstFolder + i % kFolders);
+    sqlite3_bind_int64(item, 4, pending ? 0 : 1);
+    sqlite3_bind_text(item, 5, cover.constData(), int(cover.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(item, 6, title.constData(), int(title.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_double(item, 7, 1.7e9 + i);
+    ok = sqlite3_step(item) == SQLITE_DONE;
+    sqlite3_reset(item);
+  }
+  sqlite3_finalize(folder);
+  sqlite3_finalize(item);
+  sqlite3_exec(db, ok ? "commit" : "rollback", nullptr, nullptr, nullptr);
+  sqlite3_close_v2(db);
+  return ok;
+}
+
+const Fixture* fixture() {
+  static std::unique_ptr<Fixture> f;
+  static bool tried = false;
+  if (tried) return f.get();
+  tried = true;
+  auto made = std::make_unique<Fixture>();
+  made->root = std::make_unique<QTemporaryDir>(scratchRoot());
+  zq::Paths::setRoot(made->root->path());
+  made->file = zq::ZQDBOperation::defaultDBFilePath();
+  {
+    zq::ZQDBOperation setup(made->file);
+    if (!setup.createOrUpdateDatabase()) return nullptr;
+  }
+  if (!fill(made->file)) return nullptr;
+  f = std::move(made);
+  return f.get();
+}
+
+// The download the sync stores: 2,000 items of the first collection.
+ZQList<ZQCollection> download() {
+  ZQList<ZQCollection> items;
+  for (int i = 0; i < kItems; ++i) {
+    auto c = std::make_shared<ZQCollection>();
+    c->collectId = kDownloadBase + i;
+    c->entityId = kDownloadBase + i;
+    c->entityType = i % 2 ? 4 : 2;
+    c->belongListenCollectionId = kFirstFolder;
+    c->setTitle(ZQCollection::unionTitleWithEntityTitle(QStringLiteral("下载%1").arg(i), QString()));
+    c->setCover(QStringLiteral("http://127.0.0.1/d/%1.jpg").arg(i));
+    c->setAuthor(QStringLiteral("作者"));
+    c->setAnnouncer(QStringLiteral("主播"));
+    c->updateTime = 1.7e9 + i;
+    items.append(std::move(c));
+  }
+  return items;
+}
+
+QString text(sqlite3_stmt* stmt, int column) {
+  if (sqlite3_column_type(stmt, column) == SQLITE_NULL) return {};
+  return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                           sqlite3_column_bytes(stmt, column));
+}
+
+// ---- Own-kind read ----
+
+void appOwnRead(benchmark::State& state) {
+  if (!fixture()) return state.SkipWithError("fixture failed");
+  zq::Paths::setRoot(fixture()->root->path());
+  for (auto _ : state) {
+    auto folders = ZQListenCollectionManager::getAllListenCollectionsFromLocalWithType(1);
+    for (const auto& f : folders) {
+      f->itemsCount = ZQListenCollectionManager::getItemsCountInListenCollection(f->folderId);
+      f->collectionCover = ZQListenCollectionManager::getListenCollectionCoverWithId(f->folderId);
+    }
+    if (folders.size() != kFolders || folders.last()->itemsCount != 100) state.SkipWithError("wrong result");
+    benchmark::DoNotOptimize(folders);
+  }
+}
+
+void bareOwnRead(benchmark::State& state) {
+  if (!fixture()) return state.SkipWithError("fixture failed");
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(fixture()->file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_stmt *list = nullptr, *count = nullptr, *cover = nullptr;
+  sqlite3_prepare_v2(db, "select * from listenCollection where lc_type = 1 and lc_state = 0 order by lc_id desc", -1,
+                     &list, nullptr);
+  sqlite3_prepare_v2(db,
+                     "select count(*) from (select 1 from Collection where c_listenCollect_id = ? and "
+                     "c_recordState != -1 and c_updateState < 2 limit 100)",
+                     -1, &count, nullptr);
+  sqlite3_prepare_v2(db,
+                     "select c_cover from Collection where c_listenCollect_id = ? and c_recordState = 1 and "
+                     "c_updateState < 2 order by c_id asc limit 1",
+                     -1, &cover, nullptr);
+  auto column = [&](const char* name) {
+    for (int i = 0; i < sqlite3_column_count(list); ++i) {
+      if (sqlite3_stricmp(sqlite3_column_name(list, i), name) == 0) return i;
+    }
+    return -1;
+  };
+  const int id = column("lc_id"), name = column("lc_name"), back = column("lc_backFolderType"),
+            type = column("lc_type"), user = column("lc_userId"), nick = column("lc_nickName");
+  for (auto _ : state) {
+    ZQList<zq::ZQListenCollection> folders;
+    while (sqlite3_step(list) == SQLITE_ROW) {
+      auto f = std::make_shared<zq::ZQListenCollection>();
+      f->folderId = sqlite3_column_int64(list, id);
+      f->collectionName = text(list, name);
+      f->backFolderType = sqlite3_column_int64(list, back);
+      f->colectionType = sqlite3_column_int64(list, type);
+      f->authorId = sqlite3_column_int64(list, user);
+      f->nickName = text(list, nick);
+      if (f->backFolderType == 1) {
+        folders.prepend(std::move(f));
+      } else {
+        folders.append(std::move(f));
+      }
+    }
+    sqlite3_reset(list);
+    for (const auto& f : folders) {
+      sqlite3_bind_int64(count, 1, f->folderId);
+      if (sqlite3_step(count) == SQLITE_ROW) f->itemsCount = sqlite3_column_int64(count, 0);
+      sqlite3_reset(count);
+      sqlite3_bind_int64(cover, 1, f->folderId);
+      if (sqlite3_step(cover) == SQLITE_ROW) f->collectionCover = text(cover, 0);
+      sqlite3_reset(cover);
+    }
+    if (folders.size() != kFolders || folders.last()->itemsCount != 100) state.SkipWithError("wrong result");
+    benchmark::DoNotOptimize(folders);
+  }
+  sqlite3_finalize(list);
+  sqlite3_finalize(count);
+  sqlite3_finalize(cover);
+  sqlite3_close_v2(db);
+}
+
+// ---- Daily sync's local work ----
+
+void appSyncLocal(benchmark::State& state) {
+  if (!fixture()) return state.SkipWithError("fixture failed");
+  zq::Paths::setRoot(fixture()->root->path());
+  auto& manager = zq::ZQDBManager::shareDBManager();
+  const auto items = download();
+  for (auto _ : state) {
+    auto pending = manager.queryUserCollectionsWithRecordState(0);
+    for (const auto& c : pending) c->stateType = 0;
+    const QString list = zq::ZQUserCollectionSync::buildCollectionToServerJsonParamWithArray(pending);
+    if (pending.size() != kItems || list.isEmpty()) state.SkipWithError("wrong result");
+    if (!manager.saveCollections(items)) state.SkipWithError("store failed");
+    benchmark::DoNotOptimize(list);
+  }
+}
+
+void bareSyncLocal(benchmark::State& state) {
+  if (!fixture()) return state.SkipWithError("fixture failed");
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(fixture()->file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_stmt *read = nullptr, *marked = nullptr, *store = nullptr;
+  sqlite3_prepare_v2(db,
+                     "select c_entityId, c_entityType, c_updateTime, c_listenCollect_id from Collection where "
+                     "c_recordState = 0 and c_updateState < 2 order by c_updateTime desc, c_id desc limit 2000",
+                     -1, &read, nullptr);
+  sqlite3_prepare_v2(db, "select * from Collection where c_updateState = 1 order by c_updateTime desc, c_id desc", -1,
+                     &marked, nullptr);
+  sqlite3_prepare_v2(db,
+                     "insert or replace into Collection (c_id, c_entityId, c_entityType, c_cover, c_title, c_hot, "
+                     "c_entityState, c_announcer, c_author, c_countAudio, c_countComment, c_updateState, "
+                     "c_recordState, c_source, c_updateTime, c_listenCollect_id, c_version, c_payType, c_strategy) "
+                     "values (?, ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 1, 0, ?, ?, '0', 0, 0)",
+                     -1, &store, nullptr);
+  const auto items = download();
+  for (auto _ : state) {
+    QString list;
+    int n = 0;
+    while (sqlite3_step(read) == SQLITE_ROW) {
+      const qint64 type = sqlite3_column_int64(read, 1);
+      list += n++ ? QStringLiteral(",") : QStringLiteral("{\"list\":[");
+      list += QStringLiteral("{\"srcType\":%1,\"srcEntityId\":%2,\"createTime\":\"%3\",\"opType\":0,\"folderId\":%4}")
+                  .arg(type == 4 ? 3 : type)
+                  .arg(sqlite3_column_int64(read, 0))
+                  .arg(QDateTime::fromMSecsSinceEpoch(qint64(sqlite3_column_double(read, 2) * 1000))
+                           .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                  .arg(sqlite3_column_int64(read, 3));
+    }
+    sqlite3_reset(read);
+    if (n) list += QStringLiteral("]}");
+    while (sqlite3_step(marked) == SQLITE_ROW) {
+    }
+    sqlite3_reset(marked);
+    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+    for (const auto& c : items) {
+      const QByteArray cover = c->cover.toUtf8(), title = c->title.toUtf8(), announcer = c->announcer.toUtf8(),
+                       author = c->author.toUtf8();
+      sqlite3_bind_int64(store, 1, c->collectId);
+      sqlite3_bind_int64(store, 2, c->entityId);
+      sqlite3_bind_int64(store, 3, c->entityType);
+      sqlite3_bind_text(store, 4, cover.constData(), int(cover.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(store, 5, title.constData(), int(title.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(store, 6, announcer.constData(), int(announcer.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(store, 7, author.constData(), int(author.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_double(store, 8, c->updateTime);
+      sqlite3_bind_int64(store, 9, c->belongListenCollectionId);
+      sqlite3_step(store);
+      sqlite3_reset(store);
+    }
+    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+    if (n != kItems) state.SkipWithError("wrong result");
+    benchmark::DoNotOptimize(list);
+  }
+  sqlite3_finalize(read);
+  sqlite3_finalize(marked);
+  sqlite3_finalize(store);
+  sqlite3_close_v2(db);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  using Fn = void (*)(benchmark::State&);
+  const std::pair<const char*, Fn> runs[] = {{"BM_AppOwnRead", appOwnRead},
+                                             {"BM_BareOwnRead", bareOwnRead},
+                                             {"BM_AppSyncLocal", appSyncLocal},
+                                             {"BM_BareSyncLocal", bareSyncLocal}};
+  for (const auto& [name, fn] : runs) {
+    benchmark::RegisterBenchmark(name, fn)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.2)
+        ->Repetitions(kRepetitions)
+        ->UseRealTime();
+  }
+  zq::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const std::tuple<const char*, const char*, const char*> pairs[] = {
+      {"own-kind read", "BM_AppOwnRead", "BM_BareOwnRead"},
+      {"daily sync local work", "BM_AppSyncLocal", "BM_BareSyncLocal"}};
+  for (const auto& [label, ours, floor] : pairs) {
+    const double a = reporter.time(ours), b = reporter.time(floor);
+    if (a <= 0 || b <= 0) continue;
+    const auto [lo, hi] = reporter.range(ours, floor);
+    std::printf("%s: ours %.1f us, bare sqlite3 %.1f us, ratio %.3f (range %.3f-%.3f)\n", label, a, b, a / b, lo, hi);
+  }
+  benchmark::Shutdown();
+  return 0;
+}
