@@ -1,7 +1,6 @@
 // Process entry: parses the command line, points the app at its root and window, and
 // hands control to the application object's launch sequence.
-#include "account/ZQUserManager.h"
-#include "account/requests/ZQAccountOperations.h"
+#include "app/ui/ZQAppDelegate.h"
 #include "base/Swizzling.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Device.h"
@@ -10,13 +9,8 @@
 #include "platform/media/DesktopMediaBridge.h"
 #include "platform/media/NowPlaying.h"
 #include "platform/services/ServiceSetup.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/Render.h"
-#include "platform/ui/TextMetrics.h"
-#include "platform/ui/Window.h"
 #include "platform/ui/WindowHost.h"
-#include "social/ZQUserCollectionSync.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,43 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Shown until the app's root screen exists: the app's name on a light ground, and a
-// button that answers a tap.
-class LaunchView : public zq::ui::View {
- public:
-  LaunchView() {
-    using namespace zq::ui;
-    setBackgroundColor(QColor(0xf5, 0xf5, 0xf5));
-    m_title = new Label(QStringLiteral("墨鲸听书"));
-    m_title->setFont(TextMetrics::shared().font(28));
-    m_title->setTextColor(QColor(0x33, 0x33, 0x33));
-    m_title->setTextAlignment(TextAlignment::Center);
-    addSubview(m_title);
-    m_button = new Button(Button::Type::System);
-    m_button->setTitle(QStringLiteral("开始收听"));
-    m_button->addTarget(nullptr, TouchUpInside, [this](Control*) {
-      ++m_taps;
-      m_button->setTitle(QStringLiteral("开始收听 · %1").arg(m_taps));
-      setNeedsLayout();
-    });
-    addSubview(m_button);
-  }
-
-  void layoutSubviews() override {
-    const QRectF b = bounds();
-    const QSizeF t = m_title->intrinsicContentSize();
-    m_title->setFrame(QRectF(0, (b.height() - t.height()) / 2, b.width(), t.height()));
-    const QSizeF s = m_button->intrinsicContentSize();
-    const double w = s.width() + 32, h = 44;
-    m_button->setFrame(QRectF((b.width() - w) / 2, m_title->frame().bottom() + 24, w, h));
-  }
-
- private:
-  zq::ui::Label* m_title = nullptr;
-  zq::ui::Button* m_button = nullptr;
-  int m_taps = 0;
-};
 
 // SIGTERM and SIGINT (the session ending, Ctrl-C) quit the app the normal way, through
 // aboutToQuit and the application's end, instead of killing it. The handler only writes a
@@ -127,17 +84,11 @@ int main(int argc, char** argv) {
 
   auto& application = zq::Application::shared();
   zq::installNotificationLogging();  // debug builds only, names only
+  // The launch sequence runs in the delegate: the services, the stored user, the window
+  // and its root screen.
+  zq::ZQAppDelegate delegate;
+  application.setDelegate(&delegate);
   application.finishLaunching();
-
-  // The user session: the layers it asks for device registration, strategies and the
-  // collection sync, then the stored user restored (or a device account registered).
-  zq::ZQAccountOperations::installSessionServices();
-  zq::ZQUserCollectionSync::installSessionServices();
-  zq::ZQUserManager::shareUserManager().initActiveUser();
-
-  zq::ui::Window window;
-  window.setRootView(new LaunchView());
-  window.makeKeyAndVisible();
 
   if (parser.isSet(shotOption)) {
     QApplication::processEvents();

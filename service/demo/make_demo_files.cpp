@@ -72,10 +72,10 @@ void put32(std::vector<unsigned char>& out, uint32_t value) {
   for (int i = 0; i < 4; ++i) out.push_back((value >> (8 * i)) & 0xff);
 }
 
-// A square 24-bit BMP: a vertical gradient between two colours.
-std::vector<unsigned char> cover(int size, const unsigned char top[3], const unsigned char bottom[3]) {
-  const uint32_t row = static_cast<uint32_t>((size * 3 + 3) & ~3);
-  const uint32_t pixels = row * static_cast<uint32_t>(size);
+// A 24-bit BMP of width × height: a vertical gradient between two colours.
+std::vector<unsigned char> picture(int width, int height, const unsigned char top[3], const unsigned char bottom[3]) {
+  const uint32_t row = static_cast<uint32_t>((width * 3 + 3) & ~3);
+  const uint32_t pixels = row * static_cast<uint32_t>(height);
   std::vector<unsigned char> out;
   out.push_back('B');
   out.push_back('M');
@@ -83,8 +83,8 @@ std::vector<unsigned char> cover(int size, const unsigned char top[3], const uns
   put32(out, 0);
   put32(out, 54);
   put32(out, 40);
-  put32(out, static_cast<uint32_t>(size));
-  put32(out, static_cast<uint32_t>(size));
+  put32(out, static_cast<uint32_t>(width));
+  put32(out, static_cast<uint32_t>(height));
   put16(out, 1);
   put16(out, 24);
   put32(out, 0);
@@ -93,14 +93,19 @@ std::vector<unsigned char> cover(int size, const unsigned char top[3], const uns
   put32(out, 2835);
   put32(out, 0);
   put32(out, 0);
-  for (int y = 0; y < size; ++y) {  // bottom row first
-    const double t = static_cast<double>(y) / (size - 1);
-    for (int x = 0; x < size; ++x) {
+  for (int y = 0; y < height; ++y) {  // bottom row first
+    const double t = static_cast<double>(y) / (height - 1);
+    for (int x = 0; x < width; ++x) {
       for (int c = 2; c >= 0; --c) out.push_back(static_cast<unsigned char>(bottom[c] + t * (top[c] - bottom[c])));
     }
-    for (uint32_t pad = static_cast<uint32_t>(size * 3); pad < row; ++pad) out.push_back(0);
+    for (uint32_t pad = static_cast<uint32_t>(width * 3); pad < row; ++pad) out.push_back(0);
   }
   return out;
+}
+
+// A square cover.
+std::vector<unsigned char> cover(int size, const unsigned char top[3], const unsigned char bottom[3]) {
+  return picture(size, size, top, bottom);
 }
 
 }  // namespace
@@ -144,6 +149,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zq_demo_files: cannot write %s\n", path.c_str());
         return 1;
       }
+    }
+  }
+  // Banner pictures at the size suffix the banners ask for, and one picture larger than
+  // the phone's screen for the full-screen viewer.
+  struct Wide {
+    const char* name;
+    int width, height, colour;
+  } wides[] = {{"banner-1_720x333.bmp", 720, 333, 0}, {"banner-2_720x333.bmp", 720, 333, 1},
+               {"banner-1_720x238.bmp", 720, 238, 2}, {"picture-large.bmp", 900, 1400, 1}};
+  for (const auto& w : wides) {
+    const auto path = root / "images" / w.name;
+    if (!writeFile(path, picture(w.width, w.height, colours[w.colour][0], colours[w.colour][1]))) {
+      std::fprintf(stderr, "zq_demo_files: cannot write %s\n", path.c_str());
+      return 1;
     }
   }
   return 0;

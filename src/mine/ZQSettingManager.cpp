@@ -7,6 +7,7 @@
 
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/PropertyList.h"
+#include "platform/foundation/UserDefaults.h"
 
 Q_LOGGING_CATEGORY(lcSettings, "zq.settings")
 
@@ -46,6 +47,12 @@ bool ZQSettingManager::setBoolValue(bool value, const QString& key) {
   preferences.insert(key, value);
   files::makeDir(Paths::documents());
   return plist::writeFile(path, preferences);
+}
+
+bool ZQSettingManager::setDownloadWithWifiOnly(bool on) {
+  const bool written = setBoolValue(on, QString::fromLatin1(kDownloadOnlyUnderWifiKey));
+  UserDefaults::standard().removeObjectForKey(QStringLiteral("kOnlineDownloadAlertKey"));
+  return written;
 }
 
 }  // namespace zq

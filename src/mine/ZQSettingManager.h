@@ -8,6 +8,7 @@ namespace zq {
 
 inline constexpr const char* kAutoPlayNextKey = "kAutoPlayNext";
 inline constexpr const char* kContinueLastPlayKey = "kContinueLastPlay";
+inline constexpr const char* kDownloadOnlyUnderWifiKey = "kDownloadOnlyUnderWifi";
 
 class ZQSettingManager {
  public:
@@ -24,11 +25,23 @@ class ZQSettingManager {
   bool isContinueLastPlay() const { return getBoolValueByKey(QString::fromLatin1(kContinueLastPlayKey)); }
   bool setContinueLastPlay(bool on) { return setBoolValue(on, QString::fromLatin1(kContinueLastPlayKey)); }
 
+  // Ads hidden by the online switch: kept in memory only, NO until first set (the app
+  // sets it each time it becomes active).
+  bool isHiddenAds() const { return m_isHiddenAds; }
+  void setIsHiddenAds(bool hidden) { m_isHiddenAds = hidden; }
+
+  // Download only over Wi-Fi.
+  bool isDownloadWithWifiOnly() const { return getBoolValueByKey(QString::fromLatin1(kDownloadOnlyUnderWifiKey)); }
+  // Also forgets the user's "download anyway" answer ("kOnlineDownloadAlertKey" in the
+  // user defaults), so the next download over a mobile network is warned again.
+  bool setDownloadWithWifiOnly(bool on);
+
   // The preference file (under the current documents folder).
   static QString preferencesPath();
 
  private:
   ZQSettingManager() = default;
+  bool m_isHiddenAds = false;
 };
 
 }  // namespace zq

@@ -33,6 +33,7 @@ class ZQListenerGroupDynamic : public ZQBaseModel {
   double createTime = 0;  // milliseconds since 1970
   qint64 commentCount = 0;  // never below 0
   QString topicPic;
+  QString bigTopicPic;  // the full-size picture's address, filled in by the picture viewer
   qint64 groupID = 0;
   quint64 contentType = 0;    // 0 normal, 1 pinned, 2 recommended
   quint64 contentSource = 0;  // 1 recording, 16 recommendation, 17 text or image topic

@@ -1,8 +1,11 @@
 #include "app/ui/ZQTBViewController.h"
 
+#include "app/ui/ZQTabbar.h"
+
 namespace zq {
 
-ZQTBViewController::ZQTBViewController(QObject* parent) : ui::TabBarController(parent) {}
+ZQTBViewController::ZQTBViewController(QObject* parent)
+    : ui::TabBarController(parent), m_customTabbar(new ZQTabbar(this)) {}
 
 ZQTBViewController* ZQTBViewController::shareCustomTBVC() { return nullptr; }
 

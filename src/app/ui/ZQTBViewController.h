@@ -5,6 +5,8 @@
 
 namespace zq {
 
+class ZQTabbar;
+
 class ZQTBViewController : public ui::TabBarController {
   Q_OBJECT
  public:
@@ -15,6 +17,11 @@ class ZQTBViewController : public ui::TabBarController {
   void hiddenTabBar();
   void showTabBar();
   void presentSoloPlayerVCIfNeed();
+  // The custom tab bar (made with the controller).
+  ZQTabbar* customTabbar() const { return m_customTabbar; }
+
+ private:
+  ZQTabbar* m_customTabbar = nullptr;
 };
 
 }  // namespace zq

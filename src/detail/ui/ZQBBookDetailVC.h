@@ -9,6 +9,7 @@
 
 namespace zq {
 
+class ZQBook;
 class ZQBookDetail;
 class ZQSection;
 
@@ -17,6 +18,11 @@ class ZQBBookDetailVC : public ZQBaseVC, public ZQDidPresentAware, public ZQView
  public:
   ZQBBookDetailVC(std::shared_ptr<ZQBookDetail> detail, qint64 sectionListType, std::shared_ptr<ZQSection> playSection,
                   QObject* parent = nullptr);
+  // A book known by id, name and cover only; the screen loads the rest itself.
+  explicit ZQBBookDetailVC(std::shared_ptr<ZQBook> book, QObject* parent = nullptr);
+
+  // The book the screen was made with (the detail's own book when made from a detail).
+  std::shared_ptr<ZQBook> book() const { return m_book; }
 
   std::shared_ptr<ZQBookDetail> bookDetail() const { return m_detail; }
   qint64 sectionListType() const { return m_listType; }
@@ -28,6 +34,7 @@ class ZQBBookDetailVC : public ZQBaseVC, public ZQDidPresentAware, public ZQView
   bool isSameVC(ui::ViewController* other) const override;
 
  private:
+  std::shared_ptr<ZQBook> m_book;
   std::shared_ptr<ZQBookDetail> m_detail;
   qint64 m_listType = 0;
   std::shared_ptr<ZQSection> m_section;

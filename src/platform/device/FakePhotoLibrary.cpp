@@ -22,20 +22,6 @@ namespace {
 // out screen-sized images to the picker too).
 constexpr int kMaxSide = 2048;
 
-ui::Image::Orientation orientationFromExif(int value) {
-  using O = ui::Image::Orientation;
-  switch (value) {
-    case 2: return O::UpMirrored;
-    case 3: return O::Down;
-    case 4: return O::DownMirrored;
-    case 5: return O::LeftMirrored;
-    case 6: return O::Right;
-    case 7: return O::RightMirrored;
-    case 8: return O::Left;
-    default: return O::Up;
-  }
-}
-
 QString sourceName(ImageSourceType source) {
   switch (source) {
     case ImageSourceType::PhotoLibrary: return QStringLiteral("photoLibrary");
@@ -64,7 +50,8 @@ std::optional<LibraryImage> FakePhotoLibrary::readImage(const QString& path) {
   const QFileInfo info(path);
   QUrl reference(QStringLiteral("assets-library://asset/asset.%1").arg(info.suffix().toUpper()));
   reference.setQuery(QStringLiteral("id=%1").arg(info.completeBaseName()));
-  return LibraryImage{info.fileName(), ui::Image(decoded.image, 1, orientationFromExif(decoded.orientation)), reference};
+  const ui::Image image(decoded.image, 1, ui::Image::orientationFromExif(decoded.orientation));
+  return LibraryImage{info.fileName(), image, reference};
 }
 
 void FakePhotoLibrary::setImages(const QList<LibraryImage>& images) {

@@ -10,6 +10,19 @@ namespace zq::ui {
 Image::Image(const QImage& pixels, double scale, Orientation orientation)
     : m_pixels(pixels), m_scale(scale > 0 ? scale : 1), m_orientation(orientation) {}
 
+Image::Orientation Image::orientationFromExif(int value) {
+  switch (value) {
+    case 2: return Orientation::UpMirrored;
+    case 3: return Orientation::Down;
+    case 4: return Orientation::DownMirrored;
+    case 5: return Orientation::LeftMirrored;
+    case 6: return Orientation::Right;
+    case 7: return Orientation::RightMirrored;
+    case 8: return Orientation::Left;
+    default: return Orientation::Up;
+  }
+}
+
 Image Image::fromFile(const QString& path) {
   QImage pixels(path);
   if (pixels.isNull()) return {};

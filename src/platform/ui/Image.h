@@ -18,6 +18,8 @@ class Image {
 
   Image() = default;
   explicit Image(const QImage& pixels, double scale = 1, Orientation orientation = Orientation::Up);
+  // The orientation an EXIF orientation value (1…8) stands for; Up for any other value.
+  static Orientation orientationFromExif(int value);
   // Reads an image file; the scale comes from an "@2x"/"@3x" suffix of the name.
   static Image fromFile(const QString& path);
 

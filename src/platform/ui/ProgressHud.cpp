@@ -49,6 +49,7 @@ struct HudState {
   ProgressHud::Kind kind = ProgressHud::Kind::Status;
   ProgressHud::MaskType mask = ProgressHud::MaskType::None;
   DispatchHandle timer;
+  ProgressHud::MaskType defaultMask = ProgressHud::MaskType::None;
 };
 
 HudState& hud() {
@@ -134,11 +135,20 @@ double ProgressHud::displayDuration(const QString& text) {
   return std::clamp(0.5 + 0.06 * double(text.size()), 1.5, 5.0);
 }
 
-void ProgressHud::show(const QString& status, MaskType mask) { present(Kind::Status, status, mask, Image()); }
-void ProgressHud::showSuccess(const QString& text) { present(Kind::Success, text, hud().mask, Image()); }
-void ProgressHud::showError(const QString& text) { present(Kind::Error, text, hud().mask, Image()); }
-void ProgressHud::showInfo(const QString& text) { present(Kind::Info, text, hud().mask, Image()); }
-void ProgressHud::showImage(const Image& image, const QString& text) { present(Kind::Image, text, hud().mask, image); }
+namespace {
+// A message keeps the mask of the HUD it replaces; over no HUD it takes the default.
+ProgressHud::MaskType messageMask() { return ProgressHud::isVisible() ? hud().mask : hud().defaultMask; }
+}  // namespace
+
+void ProgressHud::show(const QString& status, std::optional<MaskType> mask) {
+  present(Kind::Status, status, mask.value_or(hud().defaultMask), Image());
+}
+void ProgressHud::setDefaultMaskType(MaskType mask) { hud().defaultMask = mask; }
+ProgressHud::MaskType ProgressHud::defaultMaskType() { return hud().defaultMask; }
+void ProgressHud::showSuccess(const QString& text) { present(Kind::Success, text, messageMask(), Image()); }
+void ProgressHud::showError(const QString& text) { present(Kind::Error, text, messageMask(), Image()); }
+void ProgressHud::showInfo(const QString& text) { present(Kind::Info, text, messageMask(), Image()); }
+void ProgressHud::showImage(const Image& image, const QString& text) { present(Kind::Image, text, messageMask(), image); }
 
 void ProgressHud::dismiss() {
   HudState& s = hud();

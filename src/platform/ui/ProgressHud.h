@@ -1,12 +1,15 @@
 #pragma once
 // The progress HUD: a black 0.8 box with white content in the frontmost normal-level
 // window, brought to the front on every show. Masks: none (touches pass), clear
-// (touches blocked, no dim), black (touches blocked, dim 0.5). Success, error, info and
+// (touches blocked, no dim), black (touches blocked, dim 0.5); a show that names no mask
+// takes the process-wide default (none until set), a message shown over a visible HUD
+// keeps its mask. Success, error, info and
 // image messages close by themselves after clamp(0.5 + 0.06 × characters, 1.5, 5) s; a
 // new text replaces the current one; "\n" breaks lines.
 #include "platform/ui/Image.h"
 
 #include <QString>
+#include <optional>
 
 namespace zq::ui {
 
@@ -17,7 +20,9 @@ class ProgressHud {
   enum class MaskType { None, Clear, Black };
   enum class Kind { Status, Success, Error, Info, Image };
 
-  static void show(const QString& status = QString(), MaskType mask = MaskType::None);
+  static void show(const QString& status = QString(), std::optional<MaskType> mask = std::nullopt);
+  static void setDefaultMaskType(MaskType mask);
+  static MaskType defaultMaskType();
   static void showSuccess(const QString& text);
   static void showError(const QString& text);
   static void showInfo(const QString& text);

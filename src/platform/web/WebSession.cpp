@@ -54,8 +54,11 @@ struct Session {
   QString engineAgent;
 };
 
+bool g_sessionMade = false;
+
 Session& session() {
   static Session s = [] {
+    g_sessionMade = true;
     Session made;
     // No storage name: cookies and cache stay in memory for the process.
     made.profile = new QWebEngineProfile(QCoreApplication::instance());
@@ -83,6 +86,7 @@ QString WebSession::applyUserAgent() {
 }
 
 void WebSession::clearCookiesAndCache() {
+  if (!g_sessionMade) return;  // no page was ever shown: nothing to clear, no engine to start
   auto& s = session();
   s.profile->cookieStore()->deleteAllCookies();
   s.profile->clearHttpCache();

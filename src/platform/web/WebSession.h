@@ -16,7 +16,7 @@ class WebSession {
   // Sets the profile's user agent from the "UserAgent" user default (the engine's own
   // when the default is unset or empty) and answers it.
   static QString applyUserAgent();
-  // Deletes every cookie and the HTTP cache.
+  // Deletes every cookie and the HTTP cache (nothing before the profile is made).
   static void clearCookiesAndCache();
 };
 

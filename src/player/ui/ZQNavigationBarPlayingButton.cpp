@@ -3,6 +3,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
+#include "widgets/ui/status/AccessibilityTexts.h"
 
 namespace zq {
 
@@ -48,5 +49,14 @@ void ZQNavigationBarPlayingButton::runAnimation(bool run) {
 }
 
 bool ZQNavigationBarPlayingButton::isAnimating() const { return imageView()->isAnimating(); }
+
+ui::AccessibilityTraits ZQNavigationBarPlayingButton::accessibilityTraits() const {
+  return accessibility::buttonTraits();
+}
+
+// The button has no use type yet; type 4 then speaks as its "other" use.
+QString ZQNavigationBarPlayingButton::accessibilityLabel() const {
+  return accessibility::navigationBarButtonLabel(m_buttonType, 0);
+}
 
 }  // namespace zq

@@ -25,6 +25,11 @@ class ZQNavigationBarPlayingButton : public ui::Button {
   void runAnimation(bool run);
   bool isAnimating() const;
 
+  // Spoken as a button named by its type (texts in widgets/ui/status/AccessibilityTexts).
+  bool isAccessibilityElement() const override { return true; }
+  ui::AccessibilityTraits accessibilityTraits() const override;
+  QString accessibilityLabel() const override;
+
  private:
   ZQNavigationBarPlayingButton(int type, QObject* parent = nullptr);
   int m_buttonType = 0;

@@ -28,11 +28,11 @@ class Profile : public ui::ViewController, public VPImageCropperDelegate {
   std::vector<ui::Image> cropped;
   int cancels = 0;
   void viewDidLoad() override { view()->addSubview(new ui::Label(QStringLiteral("个人资料"))); }
-  void imageCropperDidFinished(ZQImagePickerEditor*, const ui::Image& edited) override {
+  void imageCropperDidFinished(VPImageCropperViewController*, const ui::Image& edited) override {
     cropped.push_back(edited);
     imagePicker(this)->dismissViewController(true);
   }
-  void imageCropperDidCancel(ZQImagePickerEditor*) override {
+  void imageCropperDidCancel(VPImageCropperViewController*) override {
     ++cancels;
     imagePicker(this)->dismissViewController(true);
   }

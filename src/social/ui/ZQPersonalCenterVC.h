@@ -1,0 +1,25 @@
+#pragma once
+// A person's centre: type 1 is another person's page (set with the person).
+#include "app/ui/ZQBaseVC.h"
+
+#include <memory>
+
+namespace zq {
+
+class ZQAnnouncer;
+
+class ZQPersonalCenterVC : public ZQBaseVC {
+  Q_OBJECT
+ public:
+  explicit ZQPersonalCenterVC(qint64 type, QObject* parent = nullptr);
+
+  qint64 type() const { return m_type; }
+  std::shared_ptr<ZQAnnouncer> curAnnouncer() const { return m_announcer; }
+  void setCurAnnouncer(std::shared_ptr<ZQAnnouncer> announcer) { m_announcer = std::move(announcer); }
+
+ private:
+  qint64 m_type = 0;
+  std::shared_ptr<ZQAnnouncer> m_announcer;
+};
+
+}  // namespace zq

@@ -1,0 +1,9 @@
+#include "social/ui/ZQShareManager.h"
+
+namespace zq {
+
+void ZQShareManager::registerShareSDK() {}
+
+bool ZQShareManager::handleResp(const ZQPlatformResponse&) { return false; }
+
+}  // namespace zq
