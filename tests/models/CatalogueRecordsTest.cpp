@@ -7,6 +7,7 @@
 #include "models/ZQCustomCategory.h"
 #include "models/ZQEntity.h"
 #include "models/ZQProgramme.h"
+#include "models/ZQReadBook.h"
 #include "models/ZQRecommend.h"
 #include "models/ZQTopic.h"
 #include "platform/foundation/Paths.h"
@@ -230,6 +231,33 @@ TEST(RecommendTopicShapeTest, TopicsWithBooksLedByCovers) {
   ASSERT_TRUE(onlyCovers);
   EXPECT_EQ(onlyCovers->size(), 1);
   EXPECT_TRUE(ZQRecommend::getRecommendListWithDatasource(json("5"))->isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReadBookRecordTest, NullOrMissingMembersKeepTheFieldAndListsOfNothingAreNone) {
+  ZQReadBook book;
+  book.setPropertyValueFromDict(json(R"({"id": "4294967299x", "name": "书", "cover": "c", "author": "甲",
+                                          "type": "玄幻", "desc": "d", "contentState": 2})"));
+  EXPECT_EQ(book.bookId, 4294967299LL);  // the leading digits of a text
+  EXPECT_EQ(book.contentState, 2);
+  book.setPropertyValueFromDict(json(R"({"id": null, "name": null, "contentState": 1})"));
+  EXPECT_EQ(book.bookId, 4294967299LL);
+  EXPECT_EQ(book.name, "书");
+  EXPECT_EQ(book.contentState, 1);
+  book.setPropertyValueFromDict(json("[1]"));
+  EXPECT_EQ(book.author, "甲");
+
+  EXPECT_FALSE(ZQReadBook::searchBooksWithDicts(json("[]")));
+  EXPECT_FALSE(ZQReadBook::searchBooksWithDicts(json(R"({"list": [{"id": 1}]})")));
+  const auto two = ZQReadBook::searchBooksWithDicts(json(R"([{"id": 7}, "x", {"id": "8"}])"));
+  ASSERT_TRUE(two);
+  ASSERT_EQ(two->size(), 3);  // a value that is not an object keeps its place as a blank record
+  EXPECT_EQ(two->at(0)->bookId, 7);
+  EXPECT_EQ(two->at(1)->bookId, 0);
+  EXPECT_EQ(two->at(2)->bookId, 8);
 }
 
 }  // namespace
