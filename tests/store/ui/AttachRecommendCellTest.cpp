@@ -186,7 +186,11 @@ TEST_F(AttachRecommendCellTest, ButtonsSpeakTheirEntityAndRenderInBothModes) {
   three->setFrame(QRectF(0, 88, 375, 40));
   root->addSubview(three);
   three->setDataSource({link("悬疑精选"), link("本周新书"), link("很长很长很长的一条推荐理由文字")});
-  cell->setDataSource({link("查看全部排行榜")});
+  cell->removeFromSuperview();  // its labels took the arithmetic fonts
+  auto* one = new ZQAttachRecommendCell(TableViewCell::Style::Default, "attach");
+  one->setFrame(QRectF(0, 0, 375, 40));
+  root->addSubview(one);
+  one->setDataSource({link("查看全部排行榜")});
   root->setFrame(QRectF(0, 0, 375, 132));
   driver->settle();
   EXPECT_FALSE(driver->savePng(zq::test::outputDir() + "/store", "AttachRecommendCell_modes", root).isEmpty());

@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/rows/UnclippedText.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 
@@ -39,7 +40,8 @@ ZQNewBookListCell::ZQNewBookListCell(Style style, const QString& reuseIdentifier
   m_coverImage = new ui::ImageView;
   m_stateImage = new ui::ImageView;
   m_stateImage->setHidden(true);
-  m_titleLabel = new ui::RichLabel;
+  // The 17-point title sits in a 17-point box: its glyphs are drawn whole past the box.
+  m_titleLabel = new UnclippedText<ui::RichLabel>;
   m_titleLabel->setFont(metrics.font(17));
   m_titleLabel->setTextColor(blackTextColor());
   m_titleLabel->setBackgroundColor(Qt::transparent);
