@@ -3,11 +3,16 @@
 #include "data/ZQKeyValueStore.h"
 #include "data/ZQKeyValueStoreHelper.h"
 #include "models/ZQDynamic.h"
+#include "base/Converter.h"
+#include "models/ZQBook.h"
 #include "models/ZQListenerGroupDetail.h"
+#include "models/ZQRecommend.h"
+#include "models/ZQTopic.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/UserDefaults.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <QJsonObject>
 
 namespace zq {
@@ -77,7 +82,107 @@ QJsonObject groupDetailEntry(const ZQListenerGroupDetail& g) {
   };
 }
 
+QString orEmpty(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+QJsonObject recommendEntry(const ZQRecommend& r) {
+  const bool books = !r.bookListArray.isEmpty();
+  QJsonObject entry{{QStringLiteral("rId"), r.rId},
+                    {QStringLiteral("rName"), orEmpty(r.rName)},
+                    {QStringLiteral("arrayType"), books ? 0 : 1}};
+  if (books) {
+    QJsonArray list;
+    for (const auto& b : r.bookListArray) {
+      if (!b) continue;
+      list.append(QJsonObject{{QStringLiteral("name"), orEmpty(b->name)},
+                              {QStringLiteral("announcer"), orEmpty(b->announcer)},
+                              {QStringLiteral("sections"), b->sections},
+                              {QStringLiteral("hot"), b->hot},
+                              {QStringLiteral("cover"), orEmpty(b->storedCover())},
+                              {QStringLiteral("bookId"), b->bId},
+                              {QStringLiteral("author"), orEmpty(b->author)}});
+    }
+    entry.insert(QStringLiteral("bookListArray"), list);
+  } else {
+    QJsonArray list;
+    for (const auto& t : r.categoryArray) {
+      if (!t) continue;
+      list.append(QJsonObject{{QStringLiteral("name"), orEmpty(t->name)},
+                              {QStringLiteral("cover"), orEmpty(t->cover)},
+                              {QStringLiteral("topicId"), t->tId}});
+    }
+    entry.insert(QStringLiteral("categoryArray"), list);
+  }
+  return entry;
+}
+
+std::shared_ptr<ZQRecommend> recommendFromEntry(const QJsonObject& o) {
+  auto r = std::make_shared<ZQRecommend>();
+  r->rId = qint64(o.value(QLatin1String("rId")).toDouble());
+  r->rName = o.value(QLatin1String("rName")).toString();
+  r->arrayType = qint64(o.value(QLatin1String("arrayType")).toDouble());
+  if (r->arrayType == 0) {
+    for (const QJsonValue& value : o.value(QLatin1String("bookListArray")).toArray()) {
+      const QJsonObject b = value.toObject();
+      auto book = std::make_shared<ZQBook>();
+      book->bId = qint64(b.value(QLatin1String("bookId")).toDouble());
+      book->setName(b.value(QLatin1String("name")).toString());
+      book->setAnnouncer(b.value(QLatin1String("announcer")).toString());
+      book->setAuthor(b.value(QLatin1String("author")).toString());
+      book->setCover(b.value(QLatin1String("cover")).toString());
+      book->sections = qint64(b.value(QLatin1String("sections")).toDouble());
+      book->hot = qint64(b.value(QLatin1String("hot")).toDouble());
+      r->bookListArray.append(std::move(book));
+    }
+  } else {
+    for (const QJsonValue& value : o.value(QLatin1String("categoryArray")).toArray()) {
+      const QJsonObject t = value.toObject();
+      auto topic = std::make_shared<ZQTopic>();
+      topic->tId = qint64(t.value(QLatin1String("topicId")).toDouble());
+      topic->name = t.value(QLatin1String("name")).toString();
+      topic->cover = t.value(QLatin1String("cover")).toString();
+      r->categoryArray.append(std::move(topic));
+    }
+  }
+  return r;
+}
+
 }  // namespace
+
+// ---- Book-city recommendations ----
+
+void ZQCacheHelper::cacheBookCityRecommendData(const ZQList<ZQRecommend>& recommends) {
+  const auto store = ZQKeyValueStoreHelper::store();
+  store->createTableWithName(name(kBookCityRecommendTable));
+  store->clearTable(name(kBookCityRecommendTable));
+  for (qsizetype i = 0; i < recommends.size(); ++i) {
+    if (recommends[i]) {
+      store->putObject(recommendEntry(*recommends[i]), QString::number(i * 10), name(kBookCityRecommendTable));
+    }
+  }
+}
+
+ZQList<ZQRecommend> ZQCacheHelper::getBookCityRecommendData() {
+  const auto store = ZQKeyValueStoreHelper::store();
+  store->createTableWithName(name(kBookCityRecommendTable));
+  // Rows are keyed by position × 10; order by that number, whatever the table's scan order.
+  auto items = store->getAllItemsFromTable(name(kBookCityRecommendTable));
+  std::stable_sort(items.begin(), items.end(), [](const ZQKeyValueItem& a, const ZQKeyValueItem& b) {
+    return a.itemId.toLongLong() < b.itemId.toLongLong();
+  });
+  ZQList<ZQRecommend> out;
+  for (const ZQKeyValueItem& item : items) {
+    if (item.itemObject.isObject()) out.append(recommendFromEntry(item.itemObject.toObject()));
+  }
+  return out;
+}
+
+bool ZQCacheHelper::validAvailableRecommendDataCache() {
+  const auto store = ZQKeyValueStoreHelper::store();
+  store->createTableWithName(name(kBookCityRecommendTable));
+  const auto first = store->getKeyValueItemById(QStringLiteral("0"), name(kBookCityRecommendTable));
+  if (!first || first->createdSeconds == 0) return false;
+  return !validateTime(first->createdSeconds, 86400);
+}
 
 // ---- Listener dynamics ----
 

@@ -11,6 +11,7 @@ namespace zq {
 
 class ZQDynamic;
 class ZQListenerGroupDetail;
+class ZQRecommend;
 
 class ZQCacheHelper {
  public:
@@ -44,6 +45,14 @@ class ZQCacheHelper {
   static void deleteListenerGroupDetailWithGroupId(qint64 groupId);
   // "listener_group_detail_id<id>_key".
   static QString listenerGroupDetailKey(qint64 groupId);
+
+  // ---- Book-city recommendations ----
+  // Empties the table, then stores each record's stored form under its position × 10.
+  static void cacheBookCityRecommendData(const ZQList<ZQRecommend>& recommends);
+  // Every stored record back, in table order; empty for an empty table.
+  static ZQList<ZQRecommend> getBookCityRecommendData();
+  // True when the table's first row exists and was written on the current (UTC) day.
+  static bool validAvailableRecommendDataCache();
 
   // ---- Clearing (rows deleted) and expiring (values kept, never fresh again) ----
   static void cleanBookCityRankingData();

@@ -2,6 +2,11 @@
 
 #include "models/ReplyReading.h"
 #include "models/ZQEntity.h"
+#include "platform/foundation/Paths.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 
 namespace zq {
 
@@ -28,13 +33,33 @@ void ZQBaseCategory::initWithDict(const QJsonObject& dict, const Make& make) {
   const QString link = read::textOrNumber(dict, L("url"));
   url = link.isEmpty() ? QString() : link;
   cName = read::text(dict, L("name"));
-  const QString cover = read::text(dict, L("cover"));
-  cCover = cover.isNull() ? QStringLiteral("") : cover;
+  cCover = read::text(dict, L("cover"));
   size = read::int64(dict, L("size"));
   redPoint = read::int64(dict, L("redPoint"));
   const QJsonValue children = dict.value(L("subList"));
-  subCategory = children.isArray() && !children.toArray().isEmpty() ? categoriesWithJsonArray(children, make)
-                                                                    : std::nullopt;
+  subCategory = children.isArray() ? categoriesWithJsonArray(children, make) : ZQList<ZQBaseCategory>();
+}
+
+void ZQBaseCategory::setCCover(const QJsonValue& value) {
+  cCover = value.isString() ? value.toString() : QStringLiteral("");
+}
+
+std::shared_ptr<ZQEntity> ZQBaseCategory::convertToEntityWithCategory(const ZQBaseCategory& category) {
+  auto entity = std::make_shared<ZQEntity>();
+  entity->et_type = category.pt;
+  entity->et_name = category.cName;
+  entity->et_id = category.url;
+  entity->et_cover = category.cCover;
+  return entity;
+}
+
+std::shared_ptr<ZQBaseCategory> ZQBaseCategory::convertToCategoryWithEntity(const ZQEntity& entity) {
+  auto category = std::make_shared<ZQBaseCategory>();
+  category->pt = entity.et_type;
+  category->cName = entity.et_name;
+  category->url = entity.et_id;
+  category->setCCover(entity.et_cover.isNull() ? QJsonValue() : QJsonValue(entity.et_cover));
+  return category;
 }
 
 void ZQCategory::initWithDict(const QJsonObject& dict, const Make& make) {
@@ -46,8 +71,7 @@ void ZQCategory::initWithDict(const QJsonObject& dict, const Make& make) {
 void ZQCategory::fill(const QJsonObject& dict, const std::function<std::shared_ptr<ZQCategory>()>& make) {
   cId = read::int64(dict, L("id"));
   cName = read::text(dict, L("name"));
-  const QString cover = read::text(dict, L("cover"));
-  cCover = cover.isNull() ? QStringLiteral("") : cover;
+  setCCover(dict.value(L("cover")));
   cType = read::int64(dict, L("type"));
   cDesc = read::text(dict, L("desc"));
   size = read::int64(dict, L("size"));
@@ -80,6 +104,35 @@ ZQOptionalList<ZQCategory> ZQCategory::getCategoryListWithDatasource(const QJson
   categories.reserve(elements.size());
   for (const QJsonValue& element : elements) {
     if (element.isObject()) categories.append(categoryWithDic(element.toObject()));
+  }
+  return categories;
+}
+
+QString ZQCategory::getCategoryCoverLocalStorePath(qint64 variant) const {
+  const QString folder = Paths::documents() + QStringLiteral("/imageCaches/category");
+  if (!QFileInfo::exists(folder) && !QDir().mkpath(folder)) {
+    qDebug().noquote() << QStringLiteral("create %1 failure").arg(folder);
+  }
+  return folder + QStringLiteral("/%1_%2.png").arg(cId).arg(variant);
+}
+
+void ZQRadioCategory::setCDefaultCover(const QJsonValue& value) {
+  cDefaultCover = value.isString() ? value.toString() : QStringLiteral("");
+}
+
+ZQOptionalList<ZQRadioCategory> ZQRadioCategory::getRadioCategoryListWithDatasource(const QJsonValue& reply) {
+  const auto object = read::object(reply);
+  if (!object) return ZQList<ZQRadioCategory>();
+  const QJsonValue list = object->value(L("list"));
+  if (list.isUndefined()) return ZQList<ZQRadioCategory>();
+  if (!list.isArray()) return std::nullopt;
+  const Make make = [] { return std::shared_ptr<ZQBaseCategory>(std::make_shared<ZQRadioCategory>()); };
+  ZQList<ZQRadioCategory> categories;
+  for (const QJsonValue& element : list.toArray()) {
+    if (!element.isObject()) continue;
+    auto category = std::make_shared<ZQRadioCategory>();
+    category->initWithDict(element.toObject(), make);
+    categories.append(std::move(category));
   }
   return categories;
 }

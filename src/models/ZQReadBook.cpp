@@ -12,13 +12,24 @@ void ZQReadBook::setPropertyValueFromDict(const QJsonValue& dict) {
   const auto object = read::object(dict);
   if (!object) return;
   const QJsonObject& o = *object;
-  bookId = read::int64(o, L("id"));
-  name = read::text(o, L("name"));
-  cover = read::text(o, L("cover"));
-  author = read::text(o, L("author"));
-  type = read::text(o, L("type"));
-  desc = read::text(o, L("desc"));
-  contentState = read::int64(o, L("contentState"));
+  // A member that is missing or null leaves its field as it was.
+  auto has = [&o](QLatin1String key) {
+    const QJsonValue value = o.value(key);
+    return !value.isUndefined() && !value.isNull();
+  };
+  if (has(L("id"))) bookId = read::int64(o, L("id"));
+  if (has(L("name"))) name = read::text(o, L("name"));
+  if (has(L("cover"))) cover = read::text(o, L("cover"));
+  if (has(L("author"))) author = read::text(o, L("author"));
+  if (has(L("type"))) type = read::text(o, L("type"));
+  if (has(L("desc"))) desc = read::text(o, L("desc"));
+  if (has(L("contentState"))) contentState = read::int64(o, L("contentState"));
+}
+
+ZQOptionalList<ZQReadBook> ZQReadBook::searchBooksWithDicts(const QJsonValue& array) {
+  auto books = getSearchReadBookListWithDatasource(array);
+  if (!books || books->isEmpty()) return std::nullopt;
+  return books;
 }
 
 std::shared_ptr<ZQReadBook> ZQReadBook::searchBookWithDict(const QJsonValue& dict) {

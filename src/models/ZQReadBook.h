@@ -17,12 +17,15 @@ class ZQReadBook : public ZQBaseModel {
   QString desc;
   qint64 contentState = 0;  // 1 serialising, 2 finished
 
-  // Fills the fields from an e-book object; a value that is not an object fills nothing.
+  // Fills the fields from an e-book object; a value that is not an object fills nothing,
+  // and a member that is missing or null leaves its field alone.
   void setPropertyValueFromDict(const QJsonValue& dict);
   // Always a record.
   static std::shared_ptr<ZQReadBook> searchBookWithDict(const QJsonValue& dict);
   // No result for a value that is not an array; one record per element, in order.
   static ZQOptionalList<ZQReadBook> getSearchReadBookListWithDatasource(const QJsonValue& array);
+  // The same, but none (not an empty list) when there are no records.
+  static ZQOptionalList<ZQReadBook> searchBooksWithDicts(const QJsonValue& array);
 };
 
 }  // namespace zq

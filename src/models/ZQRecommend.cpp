@@ -1,6 +1,8 @@
 #include "models/ZQRecommend.h"
 
 #include "models/ReplyReading.h"
+#include "models/ZQBook.h"
+#include "models/ZQTopic.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -63,7 +65,56 @@ ZQList<ZQRecommend> sections(const QJsonValue& reply, Fill fill) {
   return out;
 }
 
+std::shared_ptr<ZQBook> topicBook(const QJsonObject& o, QLatin1String nameKey, bool full) {
+  auto b = std::make_shared<ZQBook>();
+  b->bId = read::int64(o, QLatin1String("bookId"));
+  b->sections = read::int64(o, QLatin1String("sections"));
+  b->commentCount = read::int64(o, QLatin1String("commentCount"));
+  b->setName(read::text(o, nameKey));
+  b->setCover(read::text(o, QLatin1String("cover")));
+  b->state = read::int64(o, QLatin1String("state"));
+  if (full) {
+    b->setAuthor(read::text(o, QLatin1String("author")));
+    b->setAnnouncer(read::text(o, QLatin1String("announcer")));
+    b->hot = read::int64(o, QLatin1String("hot"));
+  }
+  return b;
+}
+
+ZQList<ZQBook> topicBooks(const QJsonObject& o, QLatin1String key, QLatin1String nameKey, bool full) {
+  ZQList<ZQBook> books;
+  if (const auto list = read::array(o, key)) {
+    for (const QJsonValue& element : *list) {
+      if (element.isObject()) books.append(topicBook(element.toObject(), nameKey, full));
+    }
+  }
+  return books;
+}
+
 }  // namespace
+
+ZQOptionalList<ZQRecommend> ZQRecommend::getRecommendListWithDatasource(const QJsonValue& reply) {
+  const auto root = read::object(reply);
+  if (!root) return ZQList<ZQRecommend>();
+  const auto list = read::array(*root, QLatin1String("list"));
+  if (!list) return std::nullopt;
+  ZQList<ZQRecommend> out;
+  if (root->value(QLatin1String("coverList")).isArray()) {
+    auto covers = std::make_shared<ZQRecommend>();
+    covers->bookListArray = topicBooks(*root, QLatin1String("coverList"), QLatin1String("name"), false);
+    out.append(std::move(covers));
+  }
+  for (const QJsonValue& element : *list) {
+    if (!element.isObject()) continue;
+    const QJsonObject o = element.toObject();
+    auto r = std::make_shared<ZQRecommend>();
+    r->rId = read::int64(o, QLatin1String("topicId"));
+    r->rName = read::text(o, QLatin1String("topicName"));
+    r->bookListArray = topicBooks(o, QLatin1String("bookList"), QLatin1String("bookName"), true);
+    out.append(std::move(r));
+  }
+  return out;
+}
 
 ZQList<ZQRecommend> ZQRecommend::parseDataFromRecommend(const QJsonValue& reply) {
   return sections(reply, [](ZQRecommend& r, const QJsonObject& section) {

@@ -8,8 +8,18 @@
 
 namespace zq {
 
+class ZQBook;
+class ZQTopic;
+
 class ZQRecommend : public ZQBaseModel {
  public:
+  // The topic shape: a topic with its books, or a group of topics.
+  qint64 rId = 0;
+  QString rName;
+  ZQList<ZQBook> bookListArray;
+  ZQList<ZQTopic> categoryArray;
+  qint64 arrayType = 0;  // 0 bookListArray holds the content, 1 categoryArray
+
   std::shared_ptr<ZQEntity> recommendEntity;
   qint64 recommendOrder = 0;
   ZQList<ZQEntity> entityList;
@@ -24,6 +34,10 @@ class ZQRecommend : public ZQBaseModel {
   // The business adverts' form: head and items each from "url", "name", "desc",
   // "publishType" and "cover".
   static ZQList<ZQRecommend> parseDataFromBizRecommend(const QJsonValue& reply);
+  // Topics with their books ("list": "topicId", "topicName", "bookList"), led by one
+  // nameless record of "coverList" when that is an array. Empty for a reply that is not an
+  // object; none when its "list" is not an array.
+  static ZQOptionalList<ZQRecommend> getRecommendListWithDatasource(const QJsonValue& reply);
 };
 
 }  // namespace zq

@@ -1,6 +1,7 @@
 #include "models/ZQTopic.h"
 
 #include "models/ReplyList.h"
+#include "models/ZQBKCategoryBanner.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQEntity.h"
 
@@ -65,6 +66,15 @@ std::shared_ptr<ZQTopic> ZQTopic::convertToTopicFromEntity(const ZQEntity& entit
   t->name = entity.et_name;
   t->cover = entity.et_cover;
   t->desc = entity.et_desc;
+  return t;
+}
+
+std::shared_ptr<ZQTopic> ZQTopic::topicWithRecommend(const ZQBKCategoryRecommend& recommend) {
+  auto t = std::make_shared<ZQTopic>();
+  t->tId = recommend.topicId;
+  t->name = recommend.name;
+  t->cover = recommend.cover;
+  t->desc = recommend.desc;
   return t;
 }
 

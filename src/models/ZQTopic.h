@@ -7,6 +7,7 @@
 
 namespace zq {
 
+class ZQBKCategoryRecommend;
 class ZQBookDetail;
 class ZQEntity;
 
@@ -29,6 +30,8 @@ class ZQTopic : public ZQBaseModel {
   // No result unless the reply is an object with a "list" array (null counts as empty).
   static std::shared_ptr<ZQTopic> getTopicWithDatasource(const QJsonValue& reply);
   static std::shared_ptr<ZQTopic> convertToTopicFromEntity(const ZQEntity& entity);
+  // The recommended topic of a category-index entry: its topic id, name, cover, description.
+  static std::shared_ptr<ZQTopic> topicWithRecommend(const ZQBKCategoryRecommend& recommend);
 };
 
 }  // namespace zq

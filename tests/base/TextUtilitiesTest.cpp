@@ -124,6 +124,26 @@ TEST(TextTest, CoverSizeVariant) {
             QStringLiteral("http://h.com/%E5%B0%81%E9%9D%A2%201.png?x=1").replace(QStringLiteral(".png"), QStringLiteral("_180x254.png")));
   EXPECT_EQ(zq::regularBookCoverSizeWithPath(QString()), QString(""));
   EXPECT_EQ(zq::imageUrlWithSizeTail(QString(), QStringLiteral("a b.jpg")), QStringLiteral("a b.jpg"));
+
+  // Only a "." of the file name takes the tail; hosts, folders and queries never do.
+  const struct {
+    const char* url;
+    const char* sized;
+  } cases[] = {
+      {"http://img.a.com/c/cover", "http://img.a.com/c/cover"},
+      {"http://img.a.com/c.d/cover?v=1.2", "http://img.a.com/c.d/cover?v=1.2"},
+      {"http://img.a.com/c/cover.png?v=1.2", "http://img.a.com/c/cover_60x60.png?v=1.2"},
+      {"http://img.a.com/c/cover.png#a.b", "http://img.a.com/c/cover_60x60.png#a.b"},
+      {"http://img.a.com", "http://img.a.com"},
+      {"http://img.a.com/", "http://img.a.com/"},
+      {"http://img.a.com?x=1.2", "http://img.a.com?x=1.2"},
+      {"cover.jpg", "cover_60x60.jpg"},
+      {"a.b/cover", "a.b/cover"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(zq::imageUrlWithSizeTail(QStringLiteral("60x60"), QString::fromUtf8(c.url)), QString::fromUtf8(c.sized))
+        << c.url;
+  }
 }
 
 TEST(TextTest, SizeOfLaidOutText) {

@@ -10,7 +10,10 @@
 #include "data/ZQKeyValueStore.h"
 #include "data/ZQKeyValueStoreHelper.h"
 #include "models/ZQDynamic.h"
+#include "models/ZQBook.h"
 #include "models/ZQListenerGroupDetail.h"
+#include "models/ZQRecommend.h"
+#include "models/ZQTopic.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/UserDefaults.h"
 #include "support/TestSupport.h"
@@ -183,6 +186,76 @@ TEST_F(ScreenCacheTest, ClearingDeletesRowsAndExpiringKeepsThem) {
   EXPECT_NE(store->getKeyValueItemById("page", ZQCacheHelper::kBookCityRankingTable)->createdSeconds, 0);
   ZQCacheHelper::cleanBookCityRankingData();
   EXPECT_FALSE(store->getKeyValueItemById("page", ZQCacheHelper::kBookCityRankingTable));
+}
+
+TEST_F(ScreenCacheTest, BookCityRecommendationsRoundTripInTheirStoredForm) {
+  auto books = std::make_shared<ZQRecommend>();
+  books->rId = 4294967297LL;
+  books->rName = QStringLiteral("新书");
+  auto book = std::make_shared<ZQBook>();
+  book->bId = 4294967298LL;
+  book->setName("书");
+  book->setAuthor("作者");
+  book->setAnnouncer("播音");
+  book->setCover("http://img.test/b.jpg");
+  book->sections = 30;
+  book->hot = 5000;
+  book->state = 2;  // not part of the stored form
+  books->bookListArray = {book};
+  auto topics = std::make_shared<ZQRecommend>();  // no name, topics only
+  auto topic = std::make_shared<ZQTopic>();
+  topic->tId = 8;
+  topic->name = QStringLiteral("专题");
+  topic->cover = QStringLiteral("t.jpg");
+  topic->desc = QStringLiteral("not stored");
+  topics->categoryArray = {topic};
+  ZQList<ZQRecommend> sections{books, topics};
+  for (int i = 0; i < 10; ++i) sections.append(std::make_shared<ZQRecommend>());  // ids 20…110 sort after 10
+  sections.last()->rId = 99;
+
+  EXPECT_FALSE(ZQCacheHelper::validAvailableRecommendDataCache());
+  EXPECT_TRUE(ZQCacheHelper::getBookCityRecommendData().isEmpty());
+  ZQCacheHelper::cacheBookCityRecommendData(sections);
+
+  const auto stored = ZQKeyValueStoreHelper::store()->getObjectById("10", ZQCacheHelper::kBookCityRecommendTable);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->toObject(), QJsonObject({{"rId", 0}, {"rName", ""}, {"arrayType", 1},
+                                            {"categoryArray", QJsonArray{QJsonObject{
+                                                {"name", "专题"}, {"cover", "t.jpg"}, {"topicId", 8}}}}}));
+
+  const auto read = ZQCacheHelper::getBookCityRecommendData();
+  ASSERT_EQ(read.size(), 12);
+  EXPECT_EQ(read[0]->rId, 4294967297LL);
+  EXPECT_EQ(read[0]->rName, "新书");
+  EXPECT_EQ(read[0]->arrayType, 0);
+  EXPECT_TRUE(read[0]->categoryArray.isEmpty());
+  ASSERT_EQ(read[0]->bookListArray.size(), 1);
+  const ZQBook& b = *read[0]->bookListArray[0];
+  EXPECT_EQ(b.bId, 4294967298LL);
+  EXPECT_EQ(b.name, "书");
+  EXPECT_EQ(b.author, "作者");
+  EXPECT_EQ(b.announcer, "播音");
+  EXPECT_EQ(b.storedCover(), "http://img.test/b.jpg");
+  EXPECT_EQ(b.sections, 30);
+  EXPECT_EQ(b.hot, 5000);
+  EXPECT_EQ(read[1]->arrayType, 1);
+  ASSERT_EQ(read[1]->categoryArray.size(), 1);
+  EXPECT_EQ(read[1]->categoryArray[0]->tId, 8);
+  EXPECT_EQ(read[1]->categoryArray[0]->name, "专题");
+  EXPECT_TRUE(read[1]->categoryArray[0]->desc.isNull());
+  EXPECT_EQ(read.last()->rId, 99);
+
+  // Valid through the day of writing, not on the next one; writing again empties the table.
+  EXPECT_TRUE(ZQCacheHelper::validAvailableRecommendDataCache());
+  clock->advance(11 * 3600 * 1000);
+  EXPECT_TRUE(ZQCacheHelper::validAvailableRecommendDataCache());
+  clock->advance(2 * 3600 * 1000);
+  EXPECT_FALSE(ZQCacheHelper::validAvailableRecommendDataCache());
+  ZQCacheHelper::cacheBookCityRecommendData({topics});
+  EXPECT_TRUE(ZQCacheHelper::validAvailableRecommendDataCache());
+  EXPECT_EQ(ZQCacheHelper::getBookCityRecommendData().size(), 1);
+  ZQCacheHelper::cleanBookCityRecommendDataCache();
+  EXPECT_FALSE(ZQCacheHelper::validAvailableRecommendDataCache());
 }
 
 }  // namespace

@@ -347,7 +347,7 @@ TEST(CategoryItemFormTest, ChannelsReadTheirLinkAndChildrenOfTheSameClass) {
   EXPECT_EQ(first.pt, 1);
   EXPECT_EQ(first.url, "11");
   EXPECT_EQ(first.cName, "都市");
-  EXPECT_EQ(first.cCover, "");  // a cover that is not text
+  EXPECT_TRUE(first.cCover.isNull());  // the item form takes no cover that is not text
   EXPECT_EQ(first.size, 2);
   EXPECT_EQ(first.redPoint, 1);
   EXPECT_EQ(first.cId, 0);  // the base form reads no id
@@ -355,7 +355,9 @@ TEST(CategoryItemFormTest, ChannelsReadTheirLinkAndChildrenOfTheSameClass) {
   ASSERT_EQ(first.subCategory->size(), 1);
   EXPECT_EQ(first.subCategory->at(0)->pt, 5);
   EXPECT_TRUE(first.subCategory->at(0)->url.isNull());
-  EXPECT_FALSE(items->at(1)->subCategory);
+  // An empty "subList" is an empty list here (the book-category form gives none).
+  ASSERT_TRUE(items->at(1)->subCategory);
+  EXPECT_TRUE(items->at(1)->subCategory->isEmpty());
 
   // The same list read as book categories keeps their ids, children included.
   const auto books = ZQBaseCategory::categoriesWithJsonArray<ZQCategory>(

@@ -1,0 +1,31 @@
+#pragma once
+// Likes of topics kept on this device: the current user's liked topics (one list per user)
+// and each topic's like count (shared by all users), in the shared JSON cache.
+#include "data/Cache.h"
+
+#include <memory>
+#include <optional>
+
+namespace zq {
+
+class ZQBaseModel;
+
+class ZQLikeManager : public ObjectCache {
+ public:
+  static ZQLikeManager& shareLikeManager();
+
+  // Topics only, and only while a user is logged in: adds the topic's id to (like) or
+  // removes it from (unlike) the user's list.
+  void cachelikeEntity(const std::shared_ptr<ZQBaseModel>& entity, bool likeType);
+  // True for a topic in the logged-in user's list.
+  bool isCachedlikeEntity(const std::shared_ptr<ZQBaseModel>& entity) const;
+  void cacheTopicId(qint64 topicId, qint64 likeCount);
+  // The stored count; none when the topic has none.
+  std::optional<qint64> likeCountForTopicId(qint64 topicId) const;
+
+  // "<user id>__100__topic_isLike" and "<topic id>__100__topic_likeCount".
+  static QString likeListKey(qint64 userId);
+  static QString likeCountKey(qint64 topicId);
+};
+
+}  // namespace zq
