@@ -4,6 +4,10 @@
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "data/ZQDataLog.h"
+#include "models/ZQBookDetail.h"
+#include "models/ZQPlayHistory.h"
+#include "models/ZQProgramme.h"
+#include "models/ZQSection.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Config.h"
@@ -292,6 +296,44 @@ void ZQUserManager::forgetInMemorySession() {
   std::lock_guard lock(m_mutex);
   m_activeUser.reset();
   m_preUserId = kAnonymousUserId;
+}
+
+void ZQUserManager::transformWithPlayHistory(const ZQPlayHistory* history,
+                                             const PlayEntityCompletion& completion) const {
+  if (!completion) return;
+  if (history && history->entityType == 4) {
+    auto detail = std::make_shared<ZQBookDetail>();
+    detail->bId = history->entityId;
+    detail->setName(history->title);
+    detail->setCover(history->cover);
+    detail->setAuthor(history->author);
+    detail->setAnnouncer(history->announcer);
+    detail->sections = history->audioCount;
+    detail->enterPlayType = history->enterType;
+    auto section = std::make_shared<ZQSection>();
+    section->sBookId = history->entityId;
+    section->sId = history->audioId;
+    section->section = history->audioIndex;
+    section->playTime = history->progress;
+    completion(detail, section);
+    return;
+  }
+  if (history && history->entityType == 2) {
+    auto programme = std::make_shared<ZQProgramme>();
+    programme->pId = history->entityId;
+    programme->name = history->title;
+    programme->cover = history->cover;
+    programme->nickName = history->author;
+    programme->announcer = history->announcer;
+    programme->sections = history->audioCount;
+    auto audio = std::make_shared<ZQProgrammeAudio>();
+    audio->aId = history->audioId;
+    audio->section = history->audioIndex;
+    audio->playTime = history->progress;
+    completion(programme, audio);
+    return;
+  }
+  completion(nullptr, nullptr);
 }
 
 }  // namespace zq

@@ -21,6 +21,8 @@
 namespace zq {
 
 class ZQUser;
+class ZQBaseModel;
+class ZQPlayHistory;
 
 inline constexpr qint64 kAnonymousUserId = -10000;
 
@@ -107,6 +109,14 @@ class ZQUserManager {
 
   void registerNotifice();
   void unRegisterNotifice();
+
+  // Builds from a history record what the detail screens and the player need: for a book
+  // (type 4) a book detail and its section, for a programme (type 2) the programme and its
+  // audio; only the fields the record carries are filled. Any other record, or none,
+  // gives (nullptr, nullptr). `completion` is called before this returns.
+  using PlayEntityCompletion =
+      std::function<void(std::shared_ptr<ZQBaseModel> entity, std::shared_ptr<ZQBaseModel> item)>;
+  void transformWithPlayHistory(const ZQPlayHistory* history, const PlayEntityCompletion& completion) const;
 
   // Forgets the in-memory session, as a process restart would; the stored state stays.
   void forgetInMemorySession();
