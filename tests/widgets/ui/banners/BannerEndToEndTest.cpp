@@ -1,7 +1,10 @@
 // Banners against the local service: pictures by their size-suffixed addresses with the
 // placeholder first, in both banner configurations, with tag backgrounds and dots.
 #include "ApiTestSupport.h"
+#include "app/ZQTools.h"
 #include "models/ZQEntity.h"
+#include "platform/image/ImageDownloader.h"
+#include "platform/net/HttpClient.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -89,6 +92,12 @@ TEST_F(BannerEndToEnd, PicturesComeBySizeSuffixAfterThePlaceholderInBothConfigur
   EXPECT_EQ(tall->typeTagBtn()->backgroundImageForState(ui::StateNormal).name(), "banner_spacial_tag");
   low->scrollCycleView()->setCurrentPage(1);
   low->setContents();
+  // Checked once the load has failed, not only while it is under way.
+  const QUrl missing(ZQTools::getNewImageUrlWithTail("720x238", service->baseUrl() + "/files/images/missing.bmp"));
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return HttpClient::shared().operationCount() == 0 && ImageDownloader::shared().isFailed(missing);
+  }));
   EXPECT_EQ(middle(low)->image().name(), "banner_bg_720x238") << "a missing picture: the placeholder";
   tall->stopScrollView();
   EXPECT_FALSE(driver->savePng(outputDir() + "/banners", "banners_second_page.png").isEmpty());

@@ -67,6 +67,7 @@ TEST_F(PageIndicators, GuideDotAddsBothGroupsPerStartAndStopRemovesAll) {
   EXPECT_FALSE(dot->layer().hasAnimations());
   dot->beginGuideAnimation();
   EXPECT_EQ(dot->layer().animationKeys().size(), 2) << "the kept groups start again";
+  EXPECT_FALSE(driver->savePng(zq::test::outputDir() + "/banners", "guide_dot.png").isEmpty());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "models/ZQAnnouncer.h"
 #include "models/ZQListenerGroupDynamic.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/image/ImageDownloader.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/ActivityIndicatorView.h"
@@ -133,8 +135,9 @@ TEST_F(PictureViewer, FailuresShowTheThumbnailOrTheTip) {
   driver->tap(withThumb);
   driver->settle();
 
-  // Refused without a thumbnail: the tip, and the viewer stays dimmed.
-  failNext(kPictureAction, "status=500");
+  // Refused without a thumbnail: the tip, and the viewer stays dimmed. (A 500 would move
+  // the client to another host, and the requests below would never reach the service.)
+  failNext(kPictureAction, "status=404");
   QPointer<ZQFullScreenImageView> bare = ZQFullScreenImageView::showWithAnnounce(announcer(2), ui::Image());
   EXPECT_TRUE(tipShows("读取图片失败"));
   EXPECT_EQ(bare->alpha(), ZQFullScreenImageView::kOpenAlpha);
@@ -146,11 +149,13 @@ TEST_F(PictureViewer, FailuresShowTheThumbnailOrTheTip) {
                                 QString("\"::not an address::\""), QString("12345")}) {
     SCOPED_TRACE(picUrl.toStdString());
     replyPicUrl(picUrl);
+    const qsizetype before = received(kPictureAction).size();
     QPointer<ZQFullScreenImageView> v = ZQFullScreenImageView::showWithAnnounce(announcer(3), thumbnail());
     ASSERT_TRUE(spinUntil([&] {
       driver->settle();
       return v && v->alpha() == 1;
     }));
+    EXPECT_EQ(received(kPictureAction).size(), before + 1) << "the address came from the service";
     EXPECT_EQ(v->imageView()->image().pixels().size(), QSize(40, 40));
     driver->tap(v);
     driver->settle();
@@ -219,9 +224,15 @@ TEST_F(PictureViewer, ATapWhileLoadingClosesItAndTheLateReplyChangesNothing) {
   ASSERT_TRUE(driver->tap(viewer));
   driver->settle();
   EXPECT_FALSE(viewer && viewer->superview());
-  ASSERT_TRUE(spinUntil([&] { return !received(kPictureAction).isEmpty(); }));
+  const int transfers = ImageDownloader::shared().transferCount();
+  // The service holds the reply back: wait until it has come in and been handled.
+  ASSERT_TRUE(spinUntil([&] {
+    return !received(kPictureAction).isEmpty() && HttpClient::shared().operationCount() == 0;
+  }));
   driver->settle();
   EXPECT_TRUE(driver->findAll<ZQFullScreenImageView>().isEmpty());
+  EXPECT_EQ(ImageDownloader::shared().transferCount(), transfers) << "the picture of the late reply is not loaded";
+  EXPECT_EQ(tips("读取图片失败"), 0);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ QStringList starNames(const ZQStarsView& stars) {
 
 TEST_F(ChoiceRows, CheckRowShowsItsMarkOnlyWhileSelected) {
   QStringList types{"闪退", "播放问题", "下载问题"};
+  root->setBackgroundColor(Qt::white);
   for (int i = 0; i < types.size(); ++i) {
     auto* row = new ZQSelectCell(TableViewCell::Style::Default, "sellectCell");
     row->setFrame(QRectF(0, 64 + 40 * i, 375, 40));
