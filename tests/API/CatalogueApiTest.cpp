@@ -262,7 +262,8 @@ TEST_F(CatalogueApiTest, ChapterPageAndCategoryRepliesBecomeRecords) {
   EXPECT_EQ(city.pt, 1);
   EXPECT_EQ(city.url, "11");
   EXPECT_TRUE(city.cCover.endsWith("/files/images/cover-1.bmp"));
-  EXPECT_FALSE(city.subCategory);  // an empty "subList"
+  ASSERT_TRUE(city.subCategory);  // the item form always has a children list
+  EXPECT_TRUE(city.subCategory->isEmpty());  // from an empty "subList"
   const auto kept = channels->categories;
   channels->parseResponseWithJSONObject(QJsonArray{1, 2});
   EXPECT_EQ(channels->categories, kept);
