@@ -21,7 +21,7 @@ void ZQNativeAdsManager::reLoadNativeAdsWithCallBackBlock(std::function<void()> 
 }
 
 void ZQNativeAdsManager::unBindAdsShowView(ui::View* view) {
-  m_calls << QStringLiteral("unbind:%1:%2").arg(m_placement).arg(view ? view->metaObject()->className() : "nil");
+  m_calls << QStringLiteral("unbind:%1").arg(view ? view->metaObject()->className() : "nil");
   if (!view || view == m_boundView) m_boundView = nullptr;
 }
 

@@ -34,7 +34,7 @@ class ZQNativeAdsManager {
   // The current placement's ad has arrived: the kept callback runs.
   void nativeAdDidArrive();
 
-  // "register:<placement>", "reload:<placement>", "unbind:<placement>:<view or nil>".
+  // "register:<placement>", "reload:<placement>", "unbind:<view or nil>" (an unbinding names no placement).
   const QStringList& recordedCalls() const { return m_calls; }
   void clearRecordedCalls() { m_calls.clear(); }
 

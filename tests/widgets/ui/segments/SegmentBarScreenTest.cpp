@@ -254,7 +254,7 @@ TEST_F(SegmentBarScreenTest, NativeAdsOnlyAwayFromTheFirstPage) {
   driver->settle();
   const QString placement = Config::value("ads.segmentNativePlacement");
   ASSERT_FALSE(placement.isEmpty());
-  EXPECT_EQ(ads.recordedCalls(), QStringList({"unbind:" + placement + ":nil", "register:" + placement,
+  EXPECT_EQ(ads.recordedCalls(), QStringList({"unbind:nil", "register:" + placement,
                                               "reload:" + placement}));
   // The ad's arrival reloads the shown page's table.
   auto* shown = qobject_cast<ZQSegBarBaseChildVC*>(
