@@ -323,16 +323,10 @@ void ZQScrollSegmentView::adjustTitleOffSetToCurrentIndex(int index) {
 std::optional<ZQScrollSegmentView::Rgb> ZQScrollSegmentView::getColorRgb(const QColor& color) {
   // Colours given by red, green and blue (hue-based ones convert to them); a grey level
   // or another model gives none and blends as black.
-  switch (color.spec()) {
-    case QColor::Rgb:
-    case QColor::ExtendedRgb:
-    case QColor::Hsv:
-    case QColor::Hsl: {
-      const QColor rgb = color.toRgb();
-      return Rgb{rgb.redF(), rgb.greenF(), rgb.blueF()};
-    }
-    default: return std::nullopt;
-  }
+  // A colour equals its own CMYK form only when it is given in that model.
+  if (!color.isValid() || color == color.toCmyk()) return std::nullopt;
+  const QColor rgb = color.toRgb();
+  return Rgb{rgb.redF(), rgb.greenF(), rgb.blueF()};
 }
 
 void ZQScrollSegmentView::ensureColorLists() {
