@@ -3,8 +3,9 @@
 #include "platform/ui/TextMetrics.h"
 
 #include <QPainter>
-#include <optional>
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace zq::ui {
 
@@ -151,10 +152,13 @@ QRectF Label::textRectForBounds(const QRectF& b, int lines) const {
 
 void Label::drawTextInRect(QPainter& p, const QRectF& rect) {
   const TextLayout l = layoutFor(rect.width(), rect.height() > 0 ? rect.height() : 0, m_lines);
+  // The text is centred vertically in the rect; a line taller than the rect overflows it
+  // evenly above and below.
+  const QPointF origin(rect.x(), rect.y() + std::min(0.0, (rect.height() - l.size.height()) / 2));
   QColor color = m_textColor;
   if (m_highlighted && m_highlightedColor.isValid()) color = m_highlightedColor;
   if (!m_enabled) color.setAlphaF(color.alphaF() * 0.45f);
-  // The layout is aligned within the rect's width already; it sits at the rect's top.
+  // The layout is aligned within the rect's width already.
   auto& metrics = TextMetrics::shared();
   if (m_shadowColor.isValid() && m_shadowColor.alpha() > 0) {
     TextLayout shadow = l;
@@ -164,32 +168,30 @@ void Label::drawTextInRect(QPainter& p, const QRectF& rect) {
       a.color = m_shadowColor;
       shadow.source.addAttributes(run.start, run.length, a);
     }
-    metrics.draw(p, shadow, rect.topLeft() + QPointF(m_shadowOffset.width(), m_shadowOffset.height()), m_shadowColor);
+    metrics.draw(p, shadow, origin + QPointF(m_shadowOffset.width(), m_shadowOffset.height()), m_shadowColor);
   }
   if (m_highlighted && m_highlightedColor.isValid()) {
     TextLayout hl = l;
     TextAttributes a;
     a.color = color;
     hl.source.addAttributes(0, hl.source.length(), a);
-    metrics.draw(p, hl, rect.topLeft(), color);
+    metrics.draw(p, hl, origin, color);
   } else if (!m_enabled) {
     p.save();
     p.setOpacity(p.opacity() * 0.45);
-    metrics.draw(p, l, rect.topLeft(), color);
+    metrics.draw(p, l, origin, color);
     p.restore();
   } else {
-    metrics.draw(p, l, rect.topLeft(), color);
+    metrics.draw(p, l, origin, color);
   }
 }
 
 void Label::drawRect(QPainter& p, const QRectF& rect) {
   Q_UNUSED(rect);
   if (text().isEmpty()) return;
-  const QRectF r = textRectForBounds(bounds(), m_lines);
-  p.save();
-  p.setClipRect(bounds(), Qt::IntersectClip);
-  drawTextInRect(p, r);
-  p.restore();
+  // Not clipped to the bounds: glyphs may overflow a box lower than a line (the view's
+  // clipsToBounds clips them).
+  drawTextInRect(p, textRectForBounds(bounds(), m_lines));
 }
 
 QSizeF Label::sizeThatFits(const QSizeF& size) const {

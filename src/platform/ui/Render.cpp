@@ -4,6 +4,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/View.h"
@@ -149,6 +150,14 @@ QRectF drawnExtent(View* view, const QRectF& b) {
   const Layer& L = view->layer();
   const bool clips = view->clipsToBounds();
   QRectF extent = b;
+  // A label's line overflows a box lower than the line, evenly above and below.
+  if (const auto* label = dynamic_cast<const Label*>(view); label && !clips && !label->text().isEmpty()) {
+    const QRectF r = label->textRectForBounds(b, label->numberOfLines());
+    const double over = std::max(0.0, (label->sizeThatFits(QSizeF(r.width(), 0)).height() - r.height()) / 2);
+    const QSizeF shadow = label->shadowOffset();
+    const double pad = 2 + std::max(std::abs(shadow.width()), std::abs(shadow.height()));
+    extent |= r.adjusted(-pad, -over - pad, pad, over + pad);
+  }
   if (L.shadowOpacity() > 0 && !clips && !L.maskPath) {
     const double pad = 2 * L.shadowRadius() + 2;
     extent |= (L.shadowPath() ? L.shadowPath()->boundingRect() : b)

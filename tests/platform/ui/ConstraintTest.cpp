@@ -152,5 +152,51 @@ TEST_F(Constraints, FittingHeightOfATemplateCell) {
   EXPECT_EQ(text->frame(), QRectF(10, 8, 300, 28)) << "laid out in the cell's own bounds";
 }
 
+// A view that pins its own subview to its edges is still placed by its superview's
+// constraints: the subview's ties belong to the view's own pass, whatever the order in
+// which they were made (a custom view pins its parts in its constructor, before its owner
+// places it).
+TEST_F(Constraints, ASubviewPinnedToItsViewDoesNotPinTheView) {
+  auto* card = new View;
+  card->setTranslatesAutoresizingMaskIntoConstraints(false);
+  auto* fill = new View;
+  fill->setTranslatesAutoresizingMaskIntoConstraints(false);
+  card->addSubview(fill);
+  for (const A edge : {A::Left, A::Right, A::Top, A::Bottom}) make(fill, edge, R::Equal, card, edge);
+  box->addSubview(card);
+  make(card, A::Left, R::Equal, box, A::Left, 1, 10);
+  make(card, A::Top, R::Equal, box, A::Top, 1, 20);
+  auto width = make(card, A::Width, R::Equal, nullptr, A::NotAnAttribute, 1, 100);
+  make(card, A::Height, R::Equal, nullptr, A::NotAnAttribute, 1, 50);
+  driver->settle();
+  EXPECT_EQ(card->frame(), QRectF(10, 20, 100, 50));
+  EXPECT_EQ(fill->frame(), QRectF(0, 0, 100, 50));
+  // Resized by its superview's constraints, the view's own pass moves the subview along.
+  width->setConstant(200);
+  driver->settle();
+  EXPECT_EQ(card->frame(), QRectF(10, 20, 200, 50));
+  EXPECT_EQ(fill->frame(), QRectF(0, 0, 200, 50));
+}
+
+// The height a content view needs comes from its inside; its ties to its superview (which
+// it fills, made before its parts were pinned) take no part in the fitting size.
+TEST_F(Constraints, AFittingSizeIgnoresTheViewsTiesToItsSuperview) {
+  auto* content = managed();
+  for (const A edge : {A::Left, A::Right, A::Top, A::Bottom}) make(content, edge, R::Equal, box, edge);
+  auto* text = new Label(QStringLiteral("一二三四五六七八九十一二三四五六七八九十一二三四五"));
+  text->setFont(TextMetrics::shared().font(10));
+  text->setNumberOfLines(0);
+  text->setTranslatesAutoresizingMaskIntoConstraints(false);
+  content->addSubview(text);
+  make(text, A::Left, R::Equal, content, A::Left, 1, 10);
+  make(text, A::Right, R::Equal, content, A::Right, 1, -10);
+  make(text, A::Top, R::Equal, content, A::Top, 1, 8);
+  make(text, A::Bottom, R::Equal, content, A::Bottom, 1, -8);
+  driver->settle();
+  ASSERT_EQ(content->frame(), QRectF(0, 0, 320, 480)) << "it fills its superview";
+  EXPECT_EQ(content->systemLayoutSizeFittingSize(QSizeF(120, -1)), QSizeF(120, 8 + 36 + 8));
+  EXPECT_EQ(content->systemLayoutSizeFittingSize(QSizeF(-1, -1)).height(), 8 + 12 + 8);
+}
+
 }  // namespace
 }  // namespace zq::ui::test

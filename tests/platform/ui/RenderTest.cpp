@@ -3,6 +3,7 @@
 #include "UiTestFixture.h"
 #include "platform/ui/BlurView.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Render.h"
@@ -348,6 +349,62 @@ TEST(Render, MediumAndSemiboldWeightsDrawBetweenRegularAndBold) {
   EXPECT_LT(medium, semibold);
   EXPECT_LE(semibold, bold);
   EXPECT_GT(semibold, regular * 11 / 10) << "semibold is visibly heavier than regular";
+}
+
+// A label's line is centred on its box and drawn whole when the box is lower than the
+// line (a 16-point font in 15 points); clipsToBounds still cuts it to the box.
+TEST(Render, ALabelLineOverflowsALowBoxEvenlyUnlessItClips) {
+  struct Case {
+    const char* name;
+    bool inGroup;  // under a half-transparent parent, which is drawn apart
+  };
+  auto render = [](double boxHeight, bool inGroup, bool clips) {
+    View canvas(QRectF(0, 0, 240, 60));
+    canvas.setBackgroundColor(Qt::white);
+    // The parent is the label's box: drawn apart, its area must still take the overflow.
+    auto* parent = new View(QRectF(10, 30 - boxHeight / 2, 200, boxHeight));
+    if (inGroup) {
+      parent->setAlpha(0.5);
+      parent->addSubview(new View(QRectF(0, 0, 1, 1)));
+    }
+    canvas.addSubview(parent);
+    auto* label = new Label(QStringLiteral("国语 gjy"));
+    label->setFont(TextMetrics::shared().font(16));
+    label->setFrame(parent->bounds());  // centred on y = 30
+    label->setClipsToBounds(clips);
+    parent->addSubview(label);
+    return renderView(&canvas, 2);
+  };
+  auto inkRows = [](const QImage& img) {
+    int top = img.height(), bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qGray(img.pixel(x, y)) < 200) {
+          top = std::min(top, y);
+          bottom = y;
+        }
+    return std::pair(top, bottom);
+  };
+  for (const Case& c : {Case{"plain", false}, Case{"group", true}}) {
+    SCOPED_TRACE(c.name);
+    const QImage low = render(15, c.inGroup, false), tall = render(40, c.inGroup, false);
+    int maxDiff = 0;
+    for (int y = 0; y < low.height(); ++y)
+      for (int x = 0; x < low.width(); ++x) {
+        const QRgb a = low.pixel(x, y), b = tall.pixel(x, y);
+        maxDiff = std::max({maxDiff, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                            std::abs(qBlue(a) - qBlue(b))});
+      }
+    EXPECT_LE(maxDiff, 8) << "the line in a low box is drawn as in a box that holds it";
+    const auto [top, bottom] = inkRows(low);
+    EXPECT_TRUE(top < 45 || bottom >= 75) << "some ink lies outside the box: rows " << top << "-" << bottom;
+  }
+  const QImage clipped = render(15, false, true);
+  const auto [top, bottom] = inkRows(clipped);
+  EXPECT_GE(top, 45);
+  EXPECT_LT(bottom, 75);
+  EXPECT_GT(bottom, top) << "the clipped label still draws inside its box";
+  savePng(render(15, false, false), zq::test::outputDir() + "/label-low-box.png");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
-#include "widgets/ui/rows/UnclippedText.h"
 
 namespace zq {
 
@@ -35,7 +34,7 @@ ZQBookCommonCell::ZQBookCommonCell(Style style, const QString& reuseIdentifier, 
   m_stateImageView->setFrame(kStateFrame);
   m_bookCover->addSubview(m_stateImageView);
 
-  m_cellTitle = new UnclippedText<ui::RichLabel>;
+  m_cellTitle = new ui::RichLabel;
   m_cellTitle->setFont(ui::TextMetrics::shared().font(kTitleFontSize));
   m_cellTitle->setTextColor(blackTextColor());
   m_cellTitle->setBackgroundColor(Qt::transparent);

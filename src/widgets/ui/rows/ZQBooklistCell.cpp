@@ -17,7 +17,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
-#include "widgets/ui/rows/UnclippedText.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
 #include <algorithm>
@@ -93,7 +92,7 @@ void ZQBooklistCell::buildType() {
 }
 
 ui::Label* ZQBooklistCell::addDetailLabel(const QRectF& frame) {
-  auto* label = new UnclippedText<ui::Label>;
+  auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(kDetailFont));
   label->setTextColor(kDetailColor);
   label->setBackgroundColor(Qt::transparent);
