@@ -4,7 +4,7 @@
 // labels given the same titles and picture (the floor). The mixed run does the same for
 // 1,000 rows cycling through grid, book, programme and e-book rows, against plain cells
 // with the same image views and labels at fixed frames, given the same texts.
-#include "support/RatioReporter.h"
+#include "support/ViewBenchMain.h"
 #include "models/ZQBook.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQReadBook.h"
@@ -21,10 +21,8 @@
 #include "store/ui/rankings/ZQNewBookListCell.h"
 #include "store/ui/rankings/ZQNewProgramListCell.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -317,20 +315,8 @@ BENCHMARK(BM_MixedRows_PlainCellFloor)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
   zq::Device::setProfile(zq::DeviceProfile::phone375x667());
-  benchmark::Initialize(&argc, argv);
-  zq::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("grid rows / plain cells", "BM_GridRows_Fill", "BM_GridRows_PlainCellFloor");
-  for (const auto& [name, ours, floor] :
-       {std::tuple{"grid rows / plain cells", "BM_GridRows_Fill", "BM_GridRows_PlainCellFloor"},
-        std::tuple{"mixed rows / plain cells", "BM_MixedRows_Fill", "BM_MixedRows_PlainCellFloor"}}) {
-    if (name[0] == 'm') reporter.printRatio(name, ours, floor);
-    const auto [lo, hi] = reporter.range(ours, floor);
-    if (hi > 0) std::printf("%s: range over repetitions: %.3f to %.3f\n", name, lo, hi);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return zq::bench::runViewBenchmarks(argc, argv,
+                                      {{"grid rows / plain cells", "BM_GridRows_Fill", "BM_GridRows_PlainCellFloor"},
+                                       {"mixed rows / plain cells", "BM_MixedRows_Fill", "BM_MixedRows_PlainCellFloor"}});
 }
