@@ -12,7 +12,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
-#include "widgets/ui/rows/UnclippedText.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 
@@ -41,7 +40,7 @@ ZQNewBookListCell::ZQNewBookListCell(Style style, const QString& reuseIdentifier
   m_stateImage = new ui::ImageView;
   m_stateImage->setHidden(true);
   // The 17-point title sits in a 17-point box: its glyphs are drawn whole past the box.
-  m_titleLabel = new UnclippedText<ui::RichLabel>;
+  m_titleLabel = new ui::RichLabel;
   m_titleLabel->setFont(metrics.font(17));
   m_titleLabel->setTextColor(blackTextColor());
   m_titleLabel->setBackgroundColor(Qt::transparent);
