@@ -2,6 +2,7 @@
 // each tab tapped shows its first screen under the bar, and the centre button carries the
 // last book's cover as the service serves it.
 #include "ApiTestSupport.h"
+#include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "app/ui/ZQNavigationBarItem.h"
 #include "app/ui/ZQTBViewController.h"
@@ -90,7 +91,11 @@ TEST_F(TabsServiceTest, WalkingTheFourTabs) {
               {3, "帐号", "zq::ZQAccountVC"},
               {0, "听吧", "zq::ZQAllOnlineViewController"}};
   for (const auto& step : walk) {
-    ASSERT_TRUE(driver.tap(driver.findByText(QString::fromUtf8(step.title), bar))) << driver.lastFailure().toStdString();
+    // The item's button lies over its title: the tap goes to the item that shows the title.
+    ui::View* title = driver.findByText(QString::fromUtf8(step.title), bar);
+    ASSERT_NE(title, nullptr) << step.title;
+    ASSERT_TRUE(driver.tap(bar->itemAt(step.index))) << driver.lastFailure().toStdString();
+    EXPECT_TRUE(title->isDescendantOf(bar->itemAt(step.index)));
     driver.settle();
     EXPECT_EQ(tabs->selectedIndex(), step.index);
     EXPECT_EQ(bar->selectedIndex(), step.index);
