@@ -61,6 +61,10 @@ class ZQBook : public ZQBaseModel {
   static std::shared_ptr<ZQBook> getBookWithDataSource(const QJsonValue& value);
   static std::shared_ptr<ZQBook> convertToBookFromEntity(const ZQEntity& entity);
 
+ protected:
+  // Takes the other book's cover exactly as stored, an absent one included.
+  void copyStoredCover(const ZQBook& other) { m_cover = other.m_cover; }
+
  private:
   QString m_cover;
 };

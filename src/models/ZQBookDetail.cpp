@@ -217,4 +217,42 @@ std::shared_ptr<ZQBookDetail> ZQBookDetail::convertToBookDetailFromEntity(const 
   return initWithBook(book.get());
 }
 
+void ZQBookDetail::combineBookDetail(const ZQBookDetail& other) {
+  hot = other.hot;
+  sections = other.sections;
+  state = other.state;
+  commentCount = other.commentCount;
+  isMarked = other.isMarked;
+  name = other.name;
+  author = other.author;
+  announcer = other.announcer;
+  copyStoredCover(other);
+  refId = other.refId;
+  categoryName = other.categoryName;
+  lastUpdateTime = other.lastUpdateTime;
+  bParentId = other.bParentId;
+  bCategoryId = other.bCategoryId;
+  recordId = other.recordId;
+  updateState = other.updateState;
+  recordStatus = other.recordStatus;
+  like = other.like;
+  extInfo = other.extInfo;
+  payType = other.payType;
+  length = other.length;
+  download = other.download;
+  cantDown = other.cantDown;
+  marked = other.marked;
+  commentMean = other.commentMean;
+  m_desc = other.m_desc;
+  listenPrice = other.listenPrice;
+  downloadPrice = other.downloadPrice;
+  announcerIds = other.announcerIds;
+  bookReward = other.bookReward;
+  bookVersion = other.bookVersion;
+  haveLink = other.haveLink;
+  linkRanges = other.linkRanges;
+  linkAddresses = other.linkAddresses;
+  descWithLink = other.descWithLink;
+}
+
 }  // namespace zq

@@ -54,6 +54,11 @@ class ZQBookDetail : public ZQBook, public ZQAlbumable {
   bool isEqual(const ZQBaseModel* other) const override;
   std::shared_ptr<ZQPlayAlbum> convertToAlbum() const override;
 
+  // Takes a fresher copy of the same book: every book and detail field as `other` holds
+  // it, absent values included, except the identity (bId) and what only this client
+  // knows (sort, update, enterPlayType, downloadedSectionCount, entityType, strategy).
+  void combineBookDetail(const ZQBookDetail& other);
+
   static std::shared_ptr<ZQBookDetail> getBookDetailWithDatasource(const QJsonValue& reply,
                                                                    const ZQBook* book);
   static ZQOptionalList<ZQBookDetail> getSearchBookListWithDatasource(const QJsonValue& array);

@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/status/AccessibilityTexts.h"
 
 #include <cmath>
 
@@ -65,19 +66,11 @@ void ZQTabbarItem::showBadge(bool show) { m_badge->setHidden(!show); }
 bool ZQTabbarItem::isBadgeShown() const { return !m_badge->isHidden(); }
 
 QString ZQTabbarItem::accessibilityLabel() const {
-  const QString title = m_itemLabel->text();
-  return isBadgeShown() ? QStringLiteral("%1,标签,内容有更新").arg(title) : QStringLiteral("%1,标签").arg(title);
+  return accessibility::tabItemLabel(m_itemLabel->text(), isBadgeShown());
 }
 
-QString ZQTabbarItem::accessibilityValue() const {
-  // Tabs 0 and 1 sit in places 1 and 2, tabs 2 and 3 in places 4 and 5 (the play
-  // button is the third).
-  const int place = tag() < 2 ? tag() + 1 : tag() + 2;
-  return QStringLiteral("第%1个按钮,共5个").arg(place);
-}
+QString ZQTabbarItem::accessibilityValue() const { return accessibility::tabItemValue(tag()); }
 
-ui::AccessibilityTraits ZQTabbarItem::accessibilityTraits() const {
-  return ui::TraitStaticText | (m_selected ? ui::TraitSelected : ui::TraitNone);
-}
+ui::AccessibilityTraits ZQTabbarItem::accessibilityTraits() const { return accessibility::tabItemTraits(m_selected); }
 
 }  // namespace zq

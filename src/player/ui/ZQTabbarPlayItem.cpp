@@ -6,6 +6,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layer.h"
+#include "widgets/ui/status/AccessibilityTexts.h"
 
 #include <cmath>
 
@@ -37,9 +38,9 @@ ZQTabbarPlayItem::ZQTabbarPlayItem(const QRectF& frame, QObject* parent) : ui::V
   registerArt();
   setFrame(frame);
   const double w = frame.width(), h = frame.height();
-  setAccessibilityLabel(QStringLiteral("播放按钮,标签"));
-  setAccessibilityHint(QStringLiteral("轻点两下播放收听记录"));
-  setAccessibilityValue(QStringLiteral("第三个按钮，共五个"));
+  setAccessibilityLabel(accessibility::tabPlayItemLabel());
+  setAccessibilityHint(accessibility::tabPlayItemHint());
+  setAccessibilityValue(accessibility::tabPlayItemValue());
 
   m_hotArea = new ui::Button(ui::Button::Type::Custom);
   m_hotArea->setFrame(QRectF(0, 0, w, h));

@@ -113,7 +113,9 @@ TEST_F(RootScreenTest, AdPollShowsALateAdOrGivesUpAfterFiveTicks) {
     }
     EXPECT_EQ(entered, 1);
     EXPECT_TRUE(w->isHidden());
-    if (!c.adAtTick) EXPECT_EQ(ZQAppMainVC::adPollCount(), 0);
+    if (!c.adAtTick) {
+      EXPECT_EQ(ZQAppMainVC::adPollCount(), 0);
+    }
     ui::ViewController::setRootViewController(window.get(), nullptr);
     driver->settle();
     ZQOpenAdManager::shareInstance().setCurrentShowOpenAd(nullptr);

@@ -3,6 +3,7 @@
 // states, the bar sliding for pushed pages, the badge dots, and the screens rendered.
 #include "TabShellSupport.h"
 #include "account/ZQUserManager.h"
+#include "base/ImageWebCache.h"
 #include "app/ui/ZQTabbar.h"
 #include "app/ui/ZQTabbarItem.h"
 #include "data/ZQDBManager.h"
@@ -11,6 +12,9 @@
 #include "models/ZQBookDetail.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/image/ImageCache.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/net/TestServer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
@@ -18,6 +22,8 @@
 #include "player/ui/ZQTabbarPlayItem.h"
 #include "store/ui/ZQAllOnlineViewController.h"
 #include "store/ui/ZQDiscoveryVC.h"
+
+#include <atomic>
 
 namespace zq::test {
 namespace {
@@ -85,6 +91,46 @@ TEST_F(TabsTest, SelectionHighlightsOneItemAndIsReportedEveryTime) {
   EXPECT_EQ(bar.itemAt(2)->accessibilityTraits(), ui::TraitStaticText | ui::TraitSelected);
   bar.hideBadgeWithItemIndex(3);
   EXPECT_EQ(bar.itemAt(3)->accessibilityLabel(), QStringLiteral("帐号,标签"));
+}
+
+TEST_F(TabsTest, BarSpeaksItsFivePlacesInReadingOrder) {
+  UserDefaults::standard().setBool(true, QStringLiteral("DiscoverBadgeShowKey"));  // no dot on "发现"
+  showTabs();
+  bar()->showBadgeWithItemIndex(1);
+  ASSERT_TRUE(driver->tap(bar()->itemAt(3)));
+  const QList<ui::View*> elements = driver->accessibilityElements(bar());
+  ASSERT_EQ(elements.size(), 5);
+  // Top to bottom, then left to right: the play button stands 14 pt above the bar, so it
+  // is read first, then the four tabs; the bar itself is no element.
+  const struct {
+    ui::View* view;
+    const char* label;
+    const char* value;
+    ui::AccessibilityTraits traits;
+  } places[] = {
+      {bar()->playItem(), "播放按钮,标签", "第三个按钮，共五个", ui::TraitNone},
+      {bar()->itemAt(0), "听吧,标签", "第1个按钮,共5个", ui::TraitStaticText},
+      {bar()->itemAt(1), "我的,标签,内容有更新", "第2个按钮,共5个", ui::TraitStaticText},
+      {bar()->itemAt(2), "发现,标签", "第4个按钮,共5个", ui::TraitStaticText},
+      {bar()->itemAt(3), "帐号,标签", "第5个按钮,共5个", ui::TraitStaticText | ui::TraitSelected},
+  };
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(elements[i], places[i].view) << i;
+    EXPECT_EQ(elements[i]->accessibilityLabel(), QString::fromUtf8(places[i].label)) << i;
+    EXPECT_EQ(elements[i]->accessibilityValue(), QString::fromUtf8(places[i].value)) << i;
+    EXPECT_EQ(elements[i]->accessibilityTraits(), places[i].traits) << i;
+  }
+  EXPECT_EQ(bar()->playItem()->accessibilityHint(), QStringLiteral("轻点两下播放收听记录"));
+  EXPECT_TRUE(bar()->itemAt(0)->accessibilityHint().isEmpty());
+  // The texts follow the state: the badge goes, the selection moves.
+  bar()->hideBadgeWithItemIndex(1);
+  ASSERT_TRUE(driver->tap(bar()->itemAt(0)));
+  EXPECT_EQ(bar()->itemAt(1)->accessibilityLabel(), QStringLiteral("我的,标签"));
+  EXPECT_EQ(bar()->itemAt(0)->accessibilityTraits(), ui::TraitStaticText | ui::TraitSelected);
+  EXPECT_EQ(bar()->itemAt(3)->accessibilityTraits(), ui::TraitStaticText);
+  // A screen reader finds a tab by its spoken label and opens it.
+  ASSERT_TRUE(driver->tapAccessibilityLabel(QStringLiteral("发现,标签"))) << driver->lastFailure().toStdString();
+  EXPECT_EQ(tabs->selectedIndex(), 2);
 }
 
 TEST_F(TabsTest, PlayItemTurnsWhilePlayingAndTakesTouchesEndingAnywhere) {
@@ -190,6 +236,86 @@ TEST_F(TabsTest, PlayStateChangesTurnTheCoverAndFullRefreshesReadTheHistory) {
   manager->apm_state().set(APM_StatePlay);
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kLoginUserChangeNotice));
   EXPECT_TRUE(bar()->isPlaying());
+}
+
+TEST_F(TabsTest, CentreCoverComesFromTheWebAndALateOneNeverReplacesANewerOne) {
+  const auto png = [](const QColor& colour) {
+    QImage image(120, 120, QImage::Format_ARGB32);
+    image.fill(colour);
+    return encodePng(image).toStdString();
+  };
+  TestServer server;
+  std::atomic<int> oldServed{0};
+  server.http().Get("/old.png", [&, body = png(Qt::blue)](const httplib::Request&, httplib::Response& res) {
+    server.waitGate();  // held until the newer cover has arrived
+    res.set_content(body, "image/png");
+    ++oldServed;
+  });
+  server.http().Get("/new.png", [body = png(Qt::red)](const httplib::Request&, httplib::Response& res) {
+    res.set_content(body, "image/png");
+  });
+  server.start();
+  ImageCache::shared().clearMemory();
+  const auto listened = [](qint64 bookId, qint64 when, const QString& cover) {
+    auto history = std::make_shared<ZQPlayHistory>();
+    history->entityId = bookId;
+    history->entityType = 4;
+    history->updateTime = when;
+    history->setTitle(QStringLiteral("三体"));
+    history->setCover(cover);
+    ASSERT_TRUE(ZQDBManager::shareDBManager().savePlayHistorys({history}));
+  };
+  listened(77, 1700000000, server.url("/old.png"));
+  showTabs();  // the full refresh asks for the last book's cover, which the server holds
+  ui::ImageView* cover = bar()->playItem()->bottomLayer();
+  const auto centreColour = [cover] {
+    const QImage& pixels = cover->image().pixels();
+    return pixels.isNull() ? QColor() : pixels.pixelColor(pixels.width() / 2, pixels.height() / 2);
+  };
+  listened(78, 1700000100, server.url("/new.png"));
+  tabs->detectPlayManagerPlayState();
+  ASSERT_TRUE(spinUntil([&] { return centreColour() == QColor(Qt::red); }));
+  EXPECT_EQ(cover->image().size(), QSizeF(80, 80));  // scaled down for the 40-pt disc
+  EXPECT_TRUE(cover->layer().maskPath.has_value());  // cut round
+  // The held reply for the older cover now comes in; a second view loading that address
+  // finishes after it, so by then the older load would have landed if it were still on.
+  server.release();
+  ASSERT_TRUE(spinUntil([&] { return oldServed == 1; }));
+  ui::ImageView probe;
+  bool probed = false;
+  zq_setImageWithURLProcessCompleted(&probe, server.url("/old.png"), ui::Image(),
+                                     [&probed](const ui::Image&, const std::optional<NetError>&, ImageCacheType,
+                                               const QUrl&) { probed = true; });
+  ASSERT_TRUE(spinUntil([&] { return probed; }));
+  driver->settle();
+  EXPECT_EQ(centreColour(), QColor(Qt::red));
+  shot(QStringLiteral("centre-cover-from-web.png"));
+  ImageCache::shared().clearMemory();
+}
+
+TEST_F(TabsTest, HidingTheBarTwiceSlidesItTwice) {
+  showTabs();
+  driver.reset();  // watch the slides step by step
+  driver = std::make_unique<ui::UiDriver>(ui::UiDriver::AnimationMode::Stepped);
+  const double onScreen = 667 - 52, offScreen = 667 + 66;
+  const auto slidesOut = [&] {
+    tabs->hiddenTabBar();
+    EXPECT_EQ(bar()->frame().y(), offScreen);
+    driver->advance(150);
+    const double y = bar()->presentationFrame().y();
+    EXPECT_GT(y, onScreen);
+    EXPECT_LT(y, offScreen);
+    driver->advance(200);
+    EXPECT_EQ(bar()->presentationFrame().y(), offScreen);
+  };
+  slidesOut();
+  EXPECT_FALSE(tabs->isTabbarShow());
+  // Something put the bar back without the controller (a layout pass): the second call
+  // still slides it out, where a guard on the remembered state would leave it showing.
+  QRectF back = bar()->frame();
+  back.moveTop(onScreen);
+  bar()->setFrame(back);
+  slidesOut();
 }
 
 TEST_F(TabsTest, PushedPagesSlideTheBarOutAndTheFirstScreenBringsItBack) {

@@ -14,6 +14,7 @@
 #include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
 #include "widgets/ui/segments/ZQSegmentBarArt.h"
 #include "widgets/ui/segments/ZQSegmentBarVC.h"
+#include "widgets/ui/status/AccessibilityTexts.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -71,10 +72,10 @@ class CoverView : public ui::View {
 }  // namespace
 
 QString ZQSegmentBarMoreButton::accessibilityLabel() const {
-  return isSelected() ? QStringLiteral("收起更多分类") : QStringLiteral("更多分类");
+  return accessibility::segmentBarMoreButtonLabel(isSelected());
 }
 
-ui::AccessibilityTraits ZQSegmentBarMoreButton::accessibilityTraits() const { return ui::TraitButton; }
+ui::AccessibilityTraits ZQSegmentBarMoreButton::accessibilityTraits() const { return accessibility::buttonTraits(); }
 
 ZQSegmentBar::ZQSegmentBar(const QRectF& frame, QObject* parent) : ui::View(frame, parent) { setTag(kSegmentBarTag); }
 
@@ -111,7 +112,6 @@ void ZQSegmentBar::configurateUI() {
   m_moreButton->setImage(ui::ImageStore::named(QStringLiteral("pulldown")), ui::StateNormal);
   m_moreButton->setImage(ui::ImageStore::named(QStringLiteral("pullup")), ui::StateSelected);
   m_moreButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { moreButtonClick(); });
-  m_moreButton->setAccessibilityLabel(QStringLiteral("更多分类"));
   addSubview(m_moreButton);
 
   m_middleLine = constrained(new ui::ImageView(ui::ImageStore::named(QStringLiteral("seg_line"))));

@@ -140,6 +140,8 @@ TEST_F(SegmentBarTest, TheMoreButtonTogglesTheCoverAndCallsItsBlockEachTime) {
   int clicks = 0;
   bar->setMoreButtonClickBlock([&] { ++clicks; });
   EXPECT_EQ(bar->moreButton()->accessibilityLabel(), "更多分类");
+  EXPECT_EQ(bar->moreButton()->accessibilityTraits(), ui::TraitButton);
+  EXPECT_TRUE(driver->accessibilityElements(bar).contains(bar->moreButton()));
   ASSERT_TRUE(driver->tap(bar->moreButton()));
   EXPECT_FALSE(bar->coverView()->isHidden());
   EXPECT_EQ(bar->coverView()->frame(), QRectF(0, 0, 330, 39.5)) << "over the titles, above the hairline";

@@ -1,0 +1,115 @@
+#include "player/ui/ZQPlayMainVM.h"
+
+#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
+#include "PlayAudio/PlayerManager/ZQBookOriginalData.h"
+#include "PlayAudio/PlayerManager/ZQProgrammeOriginalData.h"
+#include "app/ui/ZQNavigationBarItem.h"
+#include "data/ZQDBManager.h"
+#include "models/ZQBookDetail.h"
+#include "models/ZQProgramme.h"
+
+#include <QPointer>
+#include <typeindex>
+
+namespace zq {
+
+namespace {
+
+constexpr qint64 kBook = 4;
+constexpr qint64 kProgramme = 2;
+constexpr qint64 kOfflineCode = 20;  // the service no longer offers the item
+
+// What was asked about: a late answer only counts while the player still holds it.
+struct Subject {
+  qint64 type = 0;
+  qint64 id = 0;
+  std::type_index recordClass = typeid(void);
+
+  static Subject of(const ZQAudioPlayManager& manager) {
+    const auto entity = manager.apm_entity();
+    return {manager.apm_entityType(), manager.apm_entityId(), entity ? std::type_index(typeid(*entity)) : typeid(void)};
+  }
+  bool stillHeldBy(const ZQAudioPlayManager& manager) const {
+    const Subject now = of(manager);
+    return now.type == type && now.id == id && now.recordClass == recordClass && recordClass != typeid(void);
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<ZQBookDetail> ZQPlayMainVM::getCurrentBookDetailForBookId(qint64 bookId) {
+  return ZQDBManager::shareDBManager().getOneBookInfoFromDatabaseByBookId(bookId);
+}
+
+std::shared_ptr<ZQProgramme> ZQPlayMainVM::getCurrentProgrammeDetailForProgrammeId(qint64 programmeId) {
+  return ZQDBManager::shareDBManager().queryProgrammeDetailWithId(programmeId);
+}
+
+bool ZQPlayMainVM::isLiked() const {
+  const ZQAudioPlayManager& manager = screensPlayManager();
+  switch (manager.apm_entityType()) {
+    case kProgramme:
+      return ZQDBManager::shareDBManager().queryProgrammeIsMarked(manager.apm_entityId());
+    case kBook:
+      return ZQDBManager::shareDBManager().checkBookIsCollection(manager.apm_entityId());
+    default:
+      return false;
+  }
+}
+
+bool ZQPlayMainVM::checkEntityAudioSourceIsForbiddenDownload() const {
+  const ZQAudioPlayManager& manager = screensPlayManager();
+  if (manager.apm_entityType() != kBook) return false;
+  const auto detail = getCurrentBookDetailForBookId(manager.apm_entityId());
+  return detail && detail->cantDown != 0;
+}
+
+void ZQPlayMainVM::updateBookOrProgrammeDetailIfNeedsSuccess(Success success, Failure failure) {
+  ZQAudioPlayManager& manager = screensPlayManager();
+  if (manager.apm_state().get() == APM_StateLoadCurrPage) return;
+  const Subject asked = Subject::of(manager);
+  QPointer<ZQAudioPlayManager> player(&manager);
+
+  // A failed refresh of the item still playing: code 20 pauses it, then the caller hears.
+  auto failed = [player, asked, failure](const ZQErrorPtr& error) {
+    if (!player || !asked.stillHeldBy(*player)) return;
+    if (error && error->errorCode() == kOfflineCode) player->apm_pause();
+    if (failure) failure(error);
+  };
+
+  if (asked.type == kBook) {
+    const auto stored = getCurrentBookDetailForBookId(asked.id);
+    const ZQBookOriginalData loader;
+    if (loader.checkBookDetailCacheIsValid(stored.get())) {
+      if (success) success(false);
+      return;
+    }
+    loader.getBookDetailDataFromServerWithBId(
+        asked.id,
+        [player, asked, success](const std::shared_ptr<ZQBookDetail>& fresh) {
+          if (!player || !asked.stillHeldBy(*player)) return;
+          if (auto record = std::dynamic_pointer_cast<ZQBookDetail>(player->apm_entity()); record && fresh)
+            record->combineBookDetail(*fresh);
+          if (success) success(true);
+        },
+        failed);
+  } else if (asked.type == kProgramme) {
+    const auto stored = getCurrentProgrammeDetailForProgrammeId(asked.id);
+    const ZQProgrammeOriginalData loader;
+    if (loader.checkProgrammeDetailCacheIsValid(stored.get())) {
+      if (success) success(false);
+      return;
+    }
+    loader.getProgrommeDetailDataFromServerWithPId(
+        asked.id,
+        [player, asked, success](const std::shared_ptr<ZQProgramme>& fresh) {
+          if (!player || !asked.stillHeldBy(*player)) return;
+          if (auto record = std::dynamic_pointer_cast<ZQProgramme>(player->apm_entity()); record && fresh)
+            record->combineProgramme(*fresh);
+          if (success) success(true);
+        },
+        failed);
+  }
+}
+
+}  // namespace zq

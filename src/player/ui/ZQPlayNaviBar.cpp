@@ -1,0 +1,94 @@
+#include "player/ui/ZQPlayNaviBar.h"
+
+#include "base/DeviceAddition.h"
+#include "platform/foundation/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
+#include "player/ui/ZQPlayerArt.h"
+#include "widgets/ui/segments/ZQScrollTitle.h"
+
+namespace zq {
+
+namespace {
+
+constexpr double kButtonSide = 44;
+constexpr double kTitleHeight = 44;
+constexpr double kSubtitleHeight = 18;
+constexpr double kTitleFont = 20;
+constexpr double kSubtitleFont = 14;
+constexpr float kSubtitleGap = 40;
+constexpr float kSubtitleSpeed = 30;
+
+ui::Image named(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
+
+ui::Button* barButton(const char* normal, const char* disabled = nullptr) {
+  auto* button = new ui::Button(ui::Button::Type::Custom);
+  button->setImage(named(normal), ui::StateNormal);
+  if (disabled) button->setImage(named(disabled), ui::StateDisabled);
+  button->setTranslatesAutoresizingMaskIntoConstraints(false);
+  return button;
+}
+
+}  // namespace
+
+ZQPlayNaviBar::ZQPlayNaviBar(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
+  registerPlayerArt();
+  using ui::LayoutConstraint;
+
+  m_backButton = barButton("player_sliding_down");
+  addSubview(m_backButton);
+  LayoutConstraint::activate({m_backButton->leftAnchor().constraintEqualTo(leftAnchor()),
+                              m_backButton->topAnchor().constraintEqualTo(topAnchor()),
+                              m_backButton->widthAnchor().constraintEqualToConstant(kButtonSide),
+                              m_backButton->heightAnchor().constraintEqualToConstant(kButtonSide)});
+
+  m_more = barButton("top_more", "top_more_lose");
+  addSubview(m_more);
+  LayoutConstraint::activate({m_more->rightAnchor().constraintEqualTo(rightAnchor()),
+                              m_more->topAnchor().constraintEqualTo(topAnchor()),
+                              m_more->widthAnchor().constraintEqualToConstant(kButtonSide),
+                              m_more->heightAnchor().constraintEqualToConstant(kButtonSide)});
+
+  m_share = barButton("player_share", "player_share_disable");
+  addSubview(m_share);
+  LayoutConstraint::activate({m_share->rightAnchor().constraintEqualTo(m_more->leftAnchor(), -2),
+                              m_share->topAnchor().constraintEqualTo(topAnchor()),
+                              m_share->widthAnchor().constraintEqualToConstant(kButtonSide),
+                              m_share->heightAnchor().constraintEqualToConstant(kButtonSide)});
+
+  m_titleLabel = new ui::Label;
+  m_titleLabel->setTextColor(Qt::white);
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(kTitleFont));
+  m_titleLabel->setLineBreakMode(ui::LineBreakMode::CharWrap);
+  if (Device::systemVersionAtLeast(QStringLiteral("7.0"))) m_titleLabel->setNumberOfLines(0);
+  // Small screens cut a long name short instead of breaking it over two lines.
+  if (currentResolution() <= ZQDeviceResolution1136) m_titleLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
+  if (!Device::systemVersionAtLeast(QStringLiteral("7.0"))) m_titleLabel->setBackgroundColor(Qt::transparent);
+  m_titleLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
+  addSubview(m_titleLabel);
+  LayoutConstraint::activate({m_titleLabel->topAnchor().constraintEqualTo(topAnchor()),
+                              m_titleLabel->leftAnchor().constraintEqualTo(m_backButton->rightAnchor()),
+                              m_titleLabel->rightAnchor().constraintEqualTo(m_share->leftAnchor(), -4),
+                              m_titleLabel->heightAnchor().constraintEqualToConstant(kTitleHeight)});
+
+  m_subTitleLabel = new ZQScrollTitle;
+  m_subTitleLabel->setTextColor(QColor(255, 255, 255, int(0.7 * 255 + 0.5)));
+  m_subTitleLabel->setFont(ui::TextMetrics::shared().font(kSubtitleFont));
+  m_subTitleLabel->setLabelSpace(kSubtitleGap);
+  m_subTitleLabel->setScrollSpeed(kSubtitleSpeed);
+  m_subTitleLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
+  addSubview(m_subTitleLabel);
+  // The subtitle hangs below the bar's own height; the bar does not clip it.
+  LayoutConstraint::activate({m_subTitleLabel->topAnchor().constraintEqualTo(m_titleLabel->bottomAnchor()),
+                              m_subTitleLabel->leftAnchor().constraintEqualTo(m_titleLabel->leftAnchor()),
+                              m_subTitleLabel->rightAnchor().constraintEqualTo(m_more->rightAnchor(), -12),
+                              m_subTitleLabel->heightAnchor().constraintEqualToConstant(kSubtitleHeight)});
+}
+
+void ZQPlayNaviBar::setupTitle(const QString& title) { m_titleLabel->setText(title); }
+
+void ZQPlayNaviBar::setupSubtitle(const QString& subtitle) { m_subTitleLabel->setText(subtitle); }
+
+}  // namespace zq

@@ -1,0 +1,116 @@
+// The four tabs walked through the test driver with every request on the local service:
+// each tab tapped shows its first screen under the bar, and the centre button carries the
+// last book's cover as the service serves it.
+#include "ApiTestSupport.h"
+#include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
+#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
+#include "app/ui/ZQNavigationBarItem.h"
+#include "app/ui/ZQTBViewController.h"
+#include "app/ui/ZQTabbar.h"
+#include "app/ui/ZQTabbarItem.h"
+#include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
+#include "models/ZQPlayHistory.h"
+#include "platform/image/ImageCache.h"
+#include "platform/media/AudioSession.h"
+#include "platform/media/FakeStreamEngine.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+#include "player/ui/ZQTabbarPlayItem.h"
+#include "support/TestSupport.h"
+
+namespace zq::test {
+namespace {
+
+constexpr qint64 kDemoBook = 101;  // a book of the local service's demo catalogue
+
+class TabsServiceTest : public ApiTest {
+ protected:
+  void SetUp() override {
+    ApiTest::SetUp();
+    service = sharedService();
+    ASSERT_NE(service, nullptr);
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
+    startRoles(host, host, host);
+    FakeStreamEngine::installFactory();
+    AudioSession::install(std::make_shared<FakeAudioSession>());
+    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+    ImageCache::shared().clearMemory();
+    manager = std::make_unique<ZQAudioPlayManager>();
+    setScreensPlayManager(manager.get());
+  }
+  void TearDown() override {
+    if (window) ui::ViewController::setRootViewController(window.get(), nullptr);
+    driver.settle();
+    window.reset();
+    driver.settle();
+    setScreensPlayManager(nullptr);
+    manager.reset();
+    drainMainQueue();
+    StreamEngine::setFactory(nullptr);
+    ImageCache::shared().clearMemory();
+    ApiTest::TearDown();
+  }
+  LocalService* service = nullptr;
+  ui::UiDriver driver;
+  std::unique_ptr<ui::Window> window;
+  std::unique_ptr<ZQAudioPlayManager> manager;
+};
+
+TEST_F(TabsServiceTest, WalkingTheFourTabs) {
+  auto history = std::make_shared<ZQPlayHistory>();
+  history->entityId = kDemoBook;
+  history->entityType = 4;
+  history->audioIndex = 1;
+  history->updateTime = 1700000000;
+  history->setCover(service->baseUrl() + QStringLiteral("/files/images/cover-1.bmp"));
+  ASSERT_TRUE(ZQDBManager::shareDBManager().savePlayHistorys({history}));
+
+  window = std::make_unique<ui::Window>();
+  auto* tabs = new ZQTBViewController;
+  ui::ViewController::setRootViewController(window.get(), tabs);
+  window->makeKeyAndVisible();
+  driver.settle();
+  ZQTabbar* bar = tabs->customTabbar();
+  ASSERT_NE(bar, nullptr);
+
+  // The centre cover is the served picture, cut round, not the grey placeholder.
+  ui::ImageView* cover = bar->playItem()->bottomLayer();
+  ASSERT_TRUE(spinUntil([&] { return cover->image().size() == QSizeF(80, 80); }));
+  EXPECT_NE(cover->image().name(), QStringLiteral("square_default"));
+
+  const struct {
+    int index;
+    const char* title;
+    const char* screen;
+  } walk[] = {{1, "我的", "zq::ZQMineVC"},
+              {2, "发现", "zq::ZQDiscoveryVC"},
+              {3, "帐号", "zq::ZQAccountVC"},
+              {0, "听吧", "zq::ZQAllOnlineViewController"}};
+  for (const auto& step : walk) {
+    // The item's button lies over its title: the tap goes to the item that shows the title.
+    ui::View* title = driver.findByText(QString::fromUtf8(step.title), bar);
+    ASSERT_NE(title, nullptr) << step.title;
+    ASSERT_TRUE(driver.tap(bar->itemAt(step.index))) << driver.lastFailure().toStdString();
+    EXPECT_TRUE(title->isDescendantOf(bar->itemAt(step.index)));
+    driver.settle();
+    EXPECT_EQ(tabs->selectedIndex(), step.index);
+    EXPECT_EQ(bar->selectedIndex(), step.index);
+    ui::ViewController* top = tabs->showedTopVC();
+    ASSERT_NE(top, nullptr);
+    EXPECT_STREQ(top->metaObject()->className(), step.screen);
+    EXPECT_TRUE(driver.isVisibleOnScreen(top->view()));
+    EXPECT_TRUE(driver.isVisibleOnScreen(bar));
+    EXPECT_TRUE(tabs->isTabbarShow());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(bar->itemAt(i)->selected(), i == step.index) << step.title;
+    const QString png =
+        driver.savePng(outputDir() + QStringLiteral("/tabs"), QStringLiteral("walk-tab%1.png").arg(step.index));
+    EXPECT_FALSE(png.isEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace zq::test
