@@ -149,12 +149,13 @@ void ZQQuickVipPayVC::viewDidLoad() {
   root->setBackgroundColor(Qt::white);
   const QSizeF screen = Device::profile().screenSize();
 
-  // The description's height at the sheet's width, as a label sizes itself.
+  // The description's height as a label sizes itself, at the width it is laid out in
+  // (the sheet's less both margins), so that no line of it is cut off.
   {
     ui::Label measure(m_curPayType == 2 ? kTrialText : kChapterText);
     measure.setFont(systemFont(15));
     measure.setNumberOfLines(0);
-    m_payPromptLabelHeight = measure.sizeThatFits(QSizeF(root->bounds().width(), 1.0e6)).height();
+    m_payPromptLabelHeight = measure.sizeThatFits(QSizeF(root->bounds().width() - 2 * kMargin, 1.0e6)).height();
   }
   if (m_curPayType == 0) m_quickVipPayVCHeight = 213;
   else if (m_curPayType == 1) m_quickVipPayVCHeight = 326;

@@ -46,7 +46,9 @@ void registerVipArt() {
     const QColor gold(227, 179, 86), light(250, 236, 206);
     for (int i = 1; i <= 8; ++i) {
       ui::ImageStore::registerPlaceholder(QStringLiteral("vip_right_%1").arg(i), QSizeF(45, 45), gold);
-      ui::ImageStore::registerPlaceholder(QStringLiteral("vip_right_%1_dark").arg(i), QSizeF(45, 45), light);
+      // The sheet's tiles are 85 high with their icon 18 from the top: a smaller icon leaves
+      // room for the title.
+      ui::ImageStore::registerPlaceholder(QStringLiteral("vip_right_%1_dark").arg(i), QSizeF(30, 30), light);
     }
     ui::ImageStore::registerPlaceholder(QStringLiteral("pic_popup_bg_reward_encourage"), QSizeF(304, 230),
                                         QColor(255, 255, 255));
