@@ -2,7 +2,7 @@
 // reloaded, its reused rows configured from their records and drawn through the view
 // layer, as the list does on every chapter change; against the same names, size texts and icons drawn
 // straight into an image of the same size with QPainter (the floor).
-#include "support/RatioReporter.h"
+#include "support/ViewBenchMain.h"
 #include "detail/ui/ZQSectionlistCell.h"
 #include "models/ZQSection.h"
 #include "platform/foundation/Device.h"
@@ -11,7 +11,6 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -109,15 +108,7 @@ BENCHMARK(BM_ChapterRows_PainterFloor)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
   zq::Device::setProfile(zq::DeviceProfile::phone375x667());
-  benchmark::Initialize(&argc, argv);
-  zq::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("chapter rows / painter", "BM_ChapterRows_Cell", "BM_ChapterRows_PainterFloor");
-  const auto [lo, hi] = reporter.range("BM_ChapterRows_Cell", "BM_ChapterRows_PainterFloor");
-  if (hi > 0) std::printf("range over repetitions: %.3f to %.3f\n", lo, hi);
-  benchmark::Shutdown();
-  return 0;
+  return zq::bench::runViewBenchmarks(argc, argv,
+                                      {{"chapter rows / painter", "BM_ChapterRows_Cell", "BM_ChapterRows_PainterFloor"}});
 }

@@ -19,7 +19,9 @@
 #include "detail/ui/ZQBookSectionListVC.h"
 #include "detail/ui/ZQBookSectionListVM.h"
 #include "models/ZQBookDetail.h"
+#include "download/ui/ZQDownloadVC.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQPlayHistory.h"
 #include "models/ZQSection.h"
 #include "platform/foundation/SerialQueue.h"
 #include "platform/media/AudioSession.h"
@@ -344,6 +346,13 @@ TEST_F(BookDetailScreenTest, TitleTapScrollsToThePlayingChapter) {
 }
 
 TEST_F(BookDetailScreenTest, ReturningKeepsThePageOnlyAfterThePlayerDownloadsOrLogin) {
+  // Something to resume, so the now-playing item shows.
+  auto history = std::make_shared<ZQPlayHistory>();
+  history->entityId = kAscending;
+  history->entityType = 4;
+  history->audioIndex = 3;
+  history->updateTime = 1700000000;
+  ASSERT_TRUE(ZQDBManager::shareDBManager().savePlayHistorys({history}));
   open(kAscending);
   ASSERT_TRUE(waitForTitle(QStringLiteral("雾港来信")));
   ASSERT_TRUE(driver->tapText(QStringLiteral("章节列表")));
@@ -354,10 +363,11 @@ TEST_F(BookDetailScreenTest, ReturningKeepsThePageOnlyAfterThePlayerDownloadsOrL
     driver->settle();
     return screen->selectedPageIndex();
   };
-  // The now-playing item (shown for the test; nothing to resume) marks the screen.
+  // The now-playing item marks the screen before it opens the player.
   ZQNavigationBarPlayingButton* playing = rightPlayingItem(screen);
   ASSERT_NE(playing, nullptr);
-  playing->setHidden(false);
+  ASSERT_TRUE(spinUntil([&] { return !playing->isHidden() && playing->frame().width() == 40; }, 5000));
+  EXPECT_EQ(playing->frame(), QRectF(375 - 4 - 40, 22, 40, 40));
   EXPECT_EQ(backFrom([&] {
               ASSERT_TRUE(driver->tap(playing));
               EXPECT_TRUE(screen->didPresentVC());
@@ -376,8 +386,14 @@ TEST_F(BookDetailScreenTest, ReturningKeepsThePageOnlyAfterThePlayerDownloadsOrL
               1);
   }
   // The download item opens the downloading tab.
-  screen->downloadBarItem()->setHidden(false);
-  EXPECT_EQ(backFrom([&] { ASSERT_TRUE(driver->tap(screen->downloadBarItem())); }), 1);
+  storeDownloaded(kAscending, 7, 1);
+  screen->checkDownloadingEnterBarItemStatus(false);
+  ASSERT_TRUE(spinUntil([&] { return screen->downloadBarItem()->frame().width() == 40; }, 5000));
+  EXPECT_EQ(backFrom([&] {
+              ASSERT_TRUE(driver->tap(screen->downloadBarItem())) << driver->lastFailure().toStdString();
+              EXPECT_NE(qobject_cast<ZQDownloadVC*>(nav->topViewController()), nullptr);
+            }),
+            1);
   // A screen the list pushed: back on page viewIndex.
   EXPECT_EQ(backFrom([&] { nav->pushViewController(new Blank, false); }), 0);
 }
@@ -404,6 +420,27 @@ TEST_F(BookDetailScreenTest, DownloadItemShowsWhileChaptersOfTheBookWait) {
   ASSERT_TRUE(spinUntil([&] { return item->isHidden(); }, 5000));
   EXPECT_EQ(screen->titleLabel()->frame().width(), 210);
   EXPECT_EQ(item->frame().width(), 0);
+}
+
+TEST_F(BookDetailScreenTest, PaidBooksRefreshTheirPriceAndTheListTypeRetitlesPageOne) {
+  const QString pricePath = QStringLiteral("/zzharu/tradeclient/entityPrice.action");
+  open(kAscending);
+  ASSERT_TRUE(waitForTitle(QStringLiteral("雾港来信")));
+  EXPECT_TRUE(received(pricePath).isEmpty());  // a free book
+  auto title1 = [&] { return screen->segement()->hotAreas().value(1)->titleForState(ui::StateNormal); };
+  list()->sectionListType().set(1);
+  EXPECT_EQ(title1(), QStringLiteral("下载章节"));
+  list()->sectionListType().set(0);
+  EXPECT_EQ(title1(), QStringLiteral("章节列表"));
+  nav->popViewController(false);
+  driver->settle();
+
+  open(kPaid);
+  ASSERT_TRUE(waitForTitle(QStringLiteral("付费的长夜")));
+  ASSERT_TRUE(spinUntil([&] { return received(pricePath).size() == 1; }, 10000));
+  EXPECT_EQ(lastParams(pricePath).value(QStringLiteral("entityId")).toString(), QStringLiteral("132"));
+  ASSERT_TRUE(driver->tapText(QStringLiteral("章节列表")));
+  png(QStringLiteral("screen-paid-page1"));
 }
 
 TEST_F(BookDetailScreenTest, SameBookIsTheSameScreen) {

@@ -172,6 +172,25 @@ TEST_F(BarItemTouches, ACancelledTouchDoesNotCallBack) {
   EXPECT_EQ(item->navigationController(), nullptr);
 }
 
+TEST_F(BarItemTouches, EveryKindOnABar) {
+  auto* bar = new ui::View(QRectF(0, 200, 375, 64));
+  bar->setBackgroundColor(QColor(37, 191, 160));
+  screen->view()->addSubview(bar);
+  auto* playing = ZQNavigationBarPlayingButton::instancePlayingItemWithFrame(QRectF(10, 22, 40, 40), {});
+  auto* search = ZQNavigationBarPlayingButton::instanceSearchItemWithFrame(QRectF(70, 22, 40, 40), {});
+  auto* edit = ZQNavigationBarPlayingButton::instancePlayAndEditItemWithFrame(QRectF(130, 22, 50, 40), {});
+  auto* editText = ZQNavigationBarPlayingButton::instancePlayAndEditItemWithFrame(QRectF(200, 22, 50, 40), {});
+  editText->setUseType(2);
+  auto* download = ZQNavigationBarPlayingButton::instanceDownloadItemWithFrame(QRectF(270, 22, 30, 34), {});
+  for (ui::View* v : {static_cast<ui::View*>(playing), static_cast<ui::View*>(search), static_cast<ui::View*>(edit),
+                      static_cast<ui::View*>(editText), static_cast<ui::View*>(download)})
+    bar->addSubview(v);
+  driver->settle();
+  EXPECT_TRUE(driver->isVisibleOnScreen(editText->editTextLabel()));
+  EXPECT_FALSE(driver->isVisibleOnScreen(edit->editTextLabel()));
+  EXPECT_FALSE(driver->savePng(outputDir() + "/player", QStringLiteral("bar-item-kinds"), bar).isEmpty());
+}
+
 TEST(LoadingPlayButton, SpinsOnceASecondAndStopsUnrotated) {
   ui::UiDriver driver(ui::UiDriver::AnimationMode::Stepped);
   ZQLoadingPlayButton button(QRectF(0, 0, 60, 60));
