@@ -73,9 +73,12 @@ ZQBBookDetailVC::ZQBBookDetailVC(std::shared_ptr<ZQBook> book, QObject* parent)
 }
 
 ZQBBookDetailVC::~ZQBBookDetailVC() {
-  if (m_noDataView && !m_noDataView->superview()) delete m_noDataView;
-  if (m_scrollView) m_scrollView->setDelegate(nullptr);
-  if (m_segement) m_segement->setDelegate(nullptr);
+  if (m_noDataView && !m_noDataView->superview()) delete m_noDataView.data();
+  // The view tree may be gone already (a navigation controller deletes its views first).
+  if (isViewLoaded()) {
+    if (m_scrollView) m_scrollView->setDelegate(nullptr);
+    if (m_segement) m_segement->setDelegate(nullptr);
+  }
   for (ui::ViewController* page : {static_cast<ui::ViewController*>(m_infoVC), static_cast<ui::ViewController*>(m_listVC)}) {
     if (!page) continue;
     page->willMoveToParentViewController(nullptr);

@@ -11,6 +11,7 @@
 #include "app/ui/ZQBaseVC.h"
 #include "platform/ui/ScrollView.h"
 #include "widgets/ui/segments/ZQSegement.h"
+#include "widgets/ui/status/ZQErrorView.h"
 
 #include <QPointer>
 #include <functional>
@@ -26,7 +27,6 @@ class ZQBook;
 class ZQBookDetail;
 class ZQBookInfoAndCommentVC;
 class ZQBookSectionListVC;
-class ZQErrorView;
 class ZQLoadingWaitingView;
 class ZQNavigationBarPlayingButton;
 class ZQScrollView;
@@ -118,7 +118,7 @@ class ZQBBookDetailVC : public ZQBaseVC,
 
   std::shared_ptr<ZQBook> m_book;
   std::shared_ptr<ZQBookDetail> m_detail;
-  ZQErrorView* m_noDataView = nullptr;
+  QPointer<ZQErrorView> m_noDataView;  // the view tree may own it
   ZQLoadingWaitingView* m_loadingView = nullptr;
   ZQSegement* m_segement = nullptr;
   ZQScrollView* m_scrollView = nullptr;

@@ -32,10 +32,9 @@ ZQBookSectionListVC::ZQBookSectionListVC(std::shared_ptr<ZQBookDetail> detail, Q
 }
 
 ZQBookSectionListVC::~ZQBookSectionListVC() {
-  if (m_table) {
-    m_table->setDataSource(nullptr);
-    m_table->setDelegate(nullptr);
-  }
+  // The table goes before this page does, so it never asks a half-destroyed data source;
+  // when the view tree is gone already it went with it.
+  if (isViewLoaded() && m_table) delete m_table;
 }
 
 void ZQBookSectionListVC::setEnterListType(qint64 type) {

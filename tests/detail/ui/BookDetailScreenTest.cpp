@@ -7,6 +7,7 @@
 
 #include "ApiTestSupport.h"
 #include "DetailTestSupport.h"
+#include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQNavigationBarItem.h"
@@ -248,10 +249,11 @@ TEST_F(BookDetailScreenTest, ARemovedBookAsTheDownloadedListKeepsItsChaptersPlay
   storeDownloaded(kRemoved, 5, 4);
   storeDownloaded(kRemoved, 6, 2);  // still downloading: not listed
   open(kRemoved, 1, nullptr, 1);
-  ASSERT_TRUE(spinUntil([&] { return visible(screen->noDataView()); }, 10000));
+  // On page 0, out of sight while page 1 shows.
+  ASSERT_TRUE(spinUntil([&] { return screen->noDataView()->superview() == screen->scrollView(); }, 10000));
+  EXPECT_FALSE(screen->noDataView()->isHidden());
   EXPECT_EQ(screen->segement()->hotAreas().value(1)->titleForState(ui::StateNormal), QStringLiteral("下载章节"));
   EXPECT_FALSE(screen->segement()->isHidden());
-  EXPECT_EQ(screen->noDataView()->superview(), screen->scrollView());
   EXPECT_TRUE(screen->bookInfoAndCommentVC()->view()->isHidden());
   EXPECT_EQ(list()->displayOption(), 1);
   EXPECT_EQ(rows(), 2);

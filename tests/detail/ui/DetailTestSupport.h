@@ -12,8 +12,9 @@
 #include <memory>
 #include <ostream>
 
+#include "ApiTestSupport.h"  // also prints texts readably
+
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QPointF& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
 QT_END_NAMESPACE
 

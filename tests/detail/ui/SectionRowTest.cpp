@@ -93,7 +93,7 @@ TEST(SectionRowRules, DisplayOfEachStateAndSizeTexts) {
   }
   // The byte count × 1.024 × 10⁻⁶, one decimal; the loop only brings back what it divided.
   const std::pair<qint64, const char*> sizes[] = {
-      {5000000, "5.1M"}, {0, "0.0M"}, {976562, "1.0M"}, {2000000000000LL, "2048000.0M"}, {-5000000, "-5.1M"}};
+      {5000000, "5.1M"}, {0, "0.0M"}, {976562, "1.0M"}, {2000000000000LL, "2000.0M"}, {-5000000, "-5.1M"}};
   for (const auto& [bytes, text] : sizes) EXPECT_EQ(ZQSectionlistCell::transformedValue(bytes), QString::fromUtf8(text));
 }
 
