@@ -355,7 +355,7 @@ TEST_F(TabsTest, PagesFromThePlayerAreNotShownTwice) {
   tabs->dismissSoloPlayerVCAndPushVC(again);
   driver->settle();
   EXPECT_EQ(stack->viewControllers().size(), 2);
-  EXPECT_EQ(first->viewIndex(), 1);  // scrolled to the asked area instead
+  EXPECT_EQ(first->selectedPageIndex(), 1);  // scrolled to the asked page instead
   auto other = std::make_shared<ZQBookDetail>();
   other->bId = 43;
   tabs->dismissSoloPlayerVCAndPushVC(new ZQBBookDetailVC(other, 0, nullptr));

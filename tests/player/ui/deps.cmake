@@ -1,5 +1,5 @@
 # The view model is followed to the local service through the request layer's test set-up
-# (fakes, the shared local service).
+# (fakes, the shared local service); the bar items are touched through the test driver.
 set(ZQ_TEST_DEPS zq_platform_testing PkgConfig::HTTPLIB)
 target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/API/ApiTestSupport.cpp")
 target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/API")

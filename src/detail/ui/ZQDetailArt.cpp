@@ -1,0 +1,28 @@
+#include "detail/ui/ZQDetailArt.h"
+
+#include "platform/ui/ImageStore.h"
+
+#include <QColor>
+
+namespace zq {
+
+void registerDetailArt() {
+  static const bool done = [] {
+    using ui::ImageStore;
+    const QSizeF icon(22, 22);
+    ImageStore::registerPlaceholder(QStringLiteral("download_start_cycle"), icon, QColor(54, 204, 178));
+    ImageStore::registerPlaceholder(QStringLiteral("download_stop_cycle"), icon, QColor(250, 170, 60));
+    ImageStore::registerPlaceholder(QStringLiteral("download_continue_cycle"), icon, QColor(90, 150, 230));
+    ImageStore::registerPlaceholder(QStringLiteral("delete_section"), icon, QColor(230, 90, 80));
+    ImageStore::registerPlaceholder(QStringLiteral("undownload"), icon, QColor(200, 200, 200));
+    ImageStore::registerPlaceholder(QStringLiteral("icon_details_list_vip"), icon, QColor(225, 180, 60));
+    ImageStore::registerPlaceholder(QStringLiteral("details_list_icon_buy"), icon, QColor(240, 110, 40));
+    ImageStore::registerPlaceholder(QStringLiteral("download_selected"), icon, QColor(37, 191, 160));
+    ImageStore::registerPlaceholder(QStringLiteral("download_unselected"), icon, QColor(215, 215, 215));
+    ImageStore::registerPlaceholder(QStringLiteral("chapter_list_popup"), QSizeF(20, 20), QColor(37, 191, 160));
+    return true;
+  }();
+  Q_UNUSED(done);
+}
+
+}  // namespace zq
