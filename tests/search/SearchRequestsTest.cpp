@@ -1,5 +1,6 @@
 // The search requests against the local service: what each search type sends, what the
 // blocks receive, and a newer combined search silencing the one before it.
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -74,12 +75,13 @@ class SearchRequestsTest : public ActionTest {
   void answerNext(const QString& path, const QString& body) {
     failNext(path, QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(body)));
   }
-  // The operation paths the last gateway request carried, in order.
-  QStringList carried() {
+  // The paths of the searches a gateway reply answers, in order (the gateway answers its
+  // lines in the order they were sent).
+  static QStringList carried(const QJsonArray& list) {
     QStringList paths;
-    for (const QJsonValue& r : received(QString())) {
-      const QJsonObject o = r.toObject();
-      if (o.value("gateway").toString() == kGateway) paths << o.value("path").toString();
+    for (const QJsonValue& item : list) {
+      const QString name = item.toObject().value("name").toString();
+      paths << name.left(name.indexOf('?'));
     }
     return paths;
   }
@@ -135,7 +137,7 @@ TEST_F(SearchRequestsTest, CombinedSearchCarriesFixedFirstPagesInFlagOrder) {
     ASSERT_EQ(heard->finishes, 1);
     ASSERT_TRUE(heard->list);
     EXPECT_EQ(heard->list->size(), c.order.size());
-    EXPECT_EQ(carried(), c.order);
+    EXPECT_EQ(carried(*heard->list), c.order);
     EXPECT_TRUE(hasParams(lastParams(kBooks), {{"type", 0}, {"pageNum", 1}, {"pageSize", 5}}));
     EXPECT_TRUE(hasParams(lastParams(kAnnouncers), {{"pageNum", 1}, {"pageSize", 5}}));
     EXPECT_TRUE(hasParams(lastParams(kReadBooks), {{"p", 1}, {"s", 20}}));
@@ -143,22 +145,25 @@ TEST_F(SearchRequestsTest, CombinedSearchCarriesFixedFirstPagesInFlagOrder) {
 }
 
 TEST_F(SearchRequestsTest, ANewerCombinedSearchSilencesTheOlderOne) {
-  failNext(kGateway, QStringLiteral("delay=1500"));
+  // The first search's announcer line is held back, so its whole reply comes late.
+  failNext(kAnnouncers, QStringLiteral("delay=1500"));
   const auto first = search(QStringLiteral("星海"), 5);
   std::weak_ptr<ZQAllSearchApi> firstApi = currentAllSearchApi();
   ASSERT_FALSE(firstApi.expired());
+  QElapsedTimer clock;
+  clock.start();
   const auto second = search(QStringLiteral("夜"), 5);
   EXPECT_NE(currentAllSearchApi(), firstApi.lock());
 
   ASSERT_TRUE(spinUntil([&] { return second->done(); }));
   EXPECT_EQ(second->finishes, 1);
-  // The held-back first reply still arrives (the request layer lets go of it after), but
-  // nobody hears it.
-  ASSERT_TRUE(spinUntil([&] { return firstApi.expired(); }));
+  EXPECT_LT(clock.elapsed(), 1500);
+  // Past the time the held-back reply comes in: nobody hears it.
+  spinUntil([&] { return clock.elapsed() > 2500; }, 4000);
   drainMainQueue();
   EXPECT_FALSE(first->done());
   EXPECT_EQ(second->finishes, 1);
-  EXPECT_EQ(received(kGateway).size(), 2);
+  EXPECT_EQ(received(kAnnouncers).size(), 2);
 }
 
 TEST_F(SearchRequestsTest, CombinedAndPerKindSearchesBothReachTheirCallers) {

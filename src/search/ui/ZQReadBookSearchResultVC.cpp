@@ -32,7 +32,7 @@ void ZQReadBookSearchResultVC::willDisplayCell(ui::TableView*, ui::TableViewCell
   if (auto* row = qobject_cast<ZQReadBookCell*>(cell)) row->setShowWholeBottomLine(last);
 }
 
-void ZQReadBookSearchResultVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) {
+void ZQReadBookSearchResultVC::didSelectRowAtIndexPath(ui::TableView*, const ui::IndexPath& indexPath) {
   const auto book = std::dynamic_pointer_cast<ZQReadBook>(recordAt(indexPath.row));
   if (!book) return;
   openReadBookDetail(navigationController(), book->bookId);
