@@ -197,7 +197,9 @@ TEST_F(SearchRequestsTest, ResultListsPassOnAsTheyCame) {
     EXPECT_EQ(heard->finishes, c.finishes ? 1 : 0);
     EXPECT_EQ(heard->failures, c.finishes ? 0 : 1);
     EXPECT_EQ(heard->list.has_value(), c.size.has_value());
-    if (heard->list && c.size) EXPECT_EQ(heard->list->size(), *c.size);
+    if (heard->list && c.size) {
+      EXPECT_EQ(heard->list->size(), *c.size);
+    }
   }
   failNext(kAlbums, QStringLiteral("status=500"));
   EXPECT_EQ(searchAndWait(QStringLiteral("星海"), 2)->failures, 1);
@@ -210,8 +212,8 @@ TEST_F(SearchRequestsTest, HotKeywordsNeedANonEmptyList) {
   EXPECT_EQ(fine->list->first().toObject().value("keywordName").toString(), "青石街");
   EXPECT_TRUE(hasParams(lastParams(kKeywords), {{"pageNum", 1}, {"pageSize", 100}}));
 
-  for (const QString body : {R"({"status":0,"list":[]})", R"({"status":0,"list":null})", R"({"status":0})"}) {
-    SCOPED_TRACE(body.toStdString());
+  for (const char* body : {R"({"status":0,"list":[]})", R"({"status":0,"list":null})", R"({"status":0})"}) {
+    SCOPED_TRACE(body);
     answerNext(kKeywords, body);
     const auto heard = keywords();
     EXPECT_EQ(heard->failures, 1);

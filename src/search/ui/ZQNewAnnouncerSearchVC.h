@@ -16,6 +16,7 @@ class ZQNewAnnouncerSearchVC : public ZQNewSearchViewController {
   ZQAnnouncerSearchResultVC* searchResultVC() const { return m_searchResultVC; }
 
   void viewDidLoad() override;
+  void viewDidAppear(bool animated) override;
   void viewWillLayoutSubviews() override;
   void addContentTableView() override {}
   void addSearchResultView() override;
@@ -27,6 +28,7 @@ class ZQNewAnnouncerSearchVC : public ZQNewSearchViewController {
 
  private:
   QPointer<ZQAnnouncerSearchResultVC> m_searchResultVC;
+  bool m_keyboardGiven = false;
 };
 
 }  // namespace zq

@@ -60,7 +60,9 @@ TEST(KeywordRow, PlacesARunFromTheStartIndexAndStopsAtTheSecondWrap) {
     for (ui::View* v : row.subviews())
       if (auto* b = qobject_cast<ui::Button*>(v)) buttons << b;
     EXPECT_EQ(buttons.size(), placed);
-    if (c.placed >= 0) EXPECT_EQ(placed, c.placed);
+    if (c.placed >= 0) {
+      EXPECT_EQ(placed, c.placed);
+    }
     if (c.wraps) {
       EXPECT_LT(placed, int(c.keywords.size()) - c.from);
       QSet<double> lines;
@@ -68,7 +70,7 @@ TEST(KeywordRow, PlacesARunFromTheStartIndexAndStopsAtTheSecondWrap) {
       EXPECT_LE(lines.size(), 2);
     }
     if (!buttons.isEmpty()) {
-      EXPECT_EQ(buttons.first()->title(), c.keywords[c.from].toObject().value("keywordName").toString());
+      EXPECT_EQ(buttons.first()->currentTitle(), c.keywords[c.from].toObject().value("keywordName").toString());
       EXPECT_EQ(buttons.first()->frame().x(), 15);
     }
     // Laying out again replaces the buttons.

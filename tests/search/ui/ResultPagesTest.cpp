@@ -30,6 +30,8 @@
 #include "support/TestSupport.h"
 #include "widgets/ui/rows/ZQSectionBottomCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
+#include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
 
 using namespace zq;
@@ -78,7 +80,7 @@ TEST_F(ResultPagesTest, PagesUntilAnEmptyPageAndKeepsWhatShows) {
 
 TEST_F(ResultPagesTest, FailuresOfFirstAndLaterPages) {
   auto* page = showPage<ZQAnnouncerSearchResultVC>();
-  failNext(kAnnouncers, QStringLiteral("status=500"));
+  failNext(kAnnouncers, QStringLiteral("code=9"));
   page->requestDataWithSearchKey(QStringLiteral("夜"), 1, 20);
   ASSERT_TRUE(settledOn(page, 4));
   EXPECT_FALSE(page->errorView()->isHidden());
@@ -91,7 +93,7 @@ TEST_F(ResultPagesTest, FailuresOfFirstAndLaterPages) {
   EXPECT_EQ(page->resultArray().size(), 3);
 
   // A later page failing: the page number steps back, the records stay.
-  failNext(kAnnouncers, QStringLiteral("status=500"));
+  failNext(kAnnouncers, QStringLiteral("code=9"));
   page->footer()->beginRefreshing();
   ASSERT_TRUE(settledOn(page, 4));
   EXPECT_EQ(page->curPageNum(), 1);
@@ -101,7 +103,7 @@ TEST_F(ResultPagesTest, FailuresOfFirstAndLaterPages) {
 }
 
 TEST_F(ResultPagesTest, NothingFoundShowsTheEmptyView) {
-  for (const QString word : {QStringLiteral("无此书")}) {
+  for (const QString& word : {QStringLiteral("无此书")}) {
     auto* page = showPage<ZQAnnouncerSearchResultVC>();
     page->requestDataWithSearchKey(word, 1, 20);
     ASSERT_TRUE(settledOn(page, 3));
@@ -144,10 +146,10 @@ TEST_F(ResultPagesTest, AllResultsShowSectionsWithTheirOwnCounts) {
     SCOPED_TRACE(s);
     EXPECT_EQ(table->numberOfRowsInSection(s), 4);
     EXPECT_EQ(page->bottomRowText(s), expected[s]);
-    EXPECT_EQ(table->rectForRowAtIndexPath({3, s}).height(), 50);
+    EXPECT_EQ(table->rectForRowAtIndexPath({s, 3}).height(), 50);
   }
   EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), 118);
-  EXPECT_EQ(table->rectForRowAtIndexPath({0, 1}).height(), 85);
+  EXPECT_EQ(table->rectForRowAtIndexPath({1, 0}).height(), 85);
   EXPECT_EQ(page->footer()->state(), ZQRefreshFooter::State::NoMoreData);
 
   // 星海: one or two of a kind end in a 10-point gap.
@@ -155,7 +157,7 @@ TEST_F(ResultPagesTest, AllResultsShowSectionsWithTheirOwnCounts) {
   ASSERT_TRUE(spinUntil([&] { return page->keyWord() == "星海" && page->searchState() == 2; }));
   for (int s = 0; s < table->numberOfSections(); ++s) {
     const int rows = table->numberOfRowsInSection(s);
-    EXPECT_EQ(table->rectForRowAtIndexPath({rows - 1, s}).height(), 10);
+    EXPECT_EQ(table->rectForRowAtIndexPath({s, rows - 1}).height(), 10);
     EXPECT_TRUE(page->bottomRowText(s).isEmpty());
   }
 
@@ -189,7 +191,7 @@ TEST_F(ResultPagesTest, TheContainerFetchesOnlyPagesThatNeedIt) {
   EXPECT_EQ(received(kGateway).size(), sent);
 
   // A failed page is fetched again when shown; one that found nothing is not.
-  failNext(QStringLiteral("/zzharu/search/searchAlbum.action"), QStringLiteral("status=500"));
+  failNext(QStringLiteral("/zzharu/search/searchAlbum.action"), QStringLiteral("code=9"));
   results->searchResultSegment()->setSelectedIndex(2);
   ASSERT_TRUE(settledOn(results->pageAt(2), 4));
   results->searchResultSegment()->setSelectedIndex(0);
@@ -232,7 +234,7 @@ TEST_F(ResultPagesTest, InstantRowsPickOutTheTypedWords) {
   EXPECT_EQ(table->numberOfRowsInSection(0), 2);
   EXPECT_EQ(table->numberOfRowsInSection(3), 4);
   EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), 62);
-  EXPECT_EQ(table->rectForRowAtIndexPath({0, 1}).height(), 45);
+  EXPECT_EQ(table->rectForRowAtIndexPath({1, 0}).height(), 45);
   EXPECT_EQ(table->rectForRowAtIndexPath({3, 3}).height(), 60);
 
   auto* book = qobject_cast<ZQInstantSearchListCell*>(driver->cellAt(table, {1, 1}));
@@ -240,7 +242,7 @@ TEST_F(ResultPagesTest, InstantRowsPickOutTheTypedWords) {
   EXPECT_EQ(book->typeLabel()->text(), "书籍");
   EXPECT_EQ(book->titleLabel()->text(), "长夜");
   EXPECT_FALSE(book->fullLongSeparateLine());
-  auto* lastRecord = qobject_cast<ZQInstantSearchListCell*>(driver->cellAt(table, {2, 3}));
+  auto* lastRecord = qobject_cast<ZQInstantSearchListCell*>(driver->cellAt(table, {3, 2}));
   ASSERT_TRUE(lastRecord);
   EXPECT_TRUE(lastRecord->fullLongSeparateLine());
   auto* more = qobject_cast<ZQSectionBottomCell*>(driver->cellAt(table, {3, 3}));
@@ -248,7 +250,7 @@ TEST_F(ResultPagesTest, InstantRowsPickOutTheTypedWords) {
   EXPECT_EQ(more->titleLabel()->text(), "查看更多搜索结果");
 
   // Picking a programme stores its name and opens it.
-  instant->didSelectRowAtIndexPath(table, {1, 2});
+  instant->didSelectRowAtIndexPath(table, {2, 1});
   driver->settle();
   EXPECT_EQ(ZQSearchHistoryManager::historyList(), QStringList({"深夜电台"}));
   EXPECT_TRUE(qobject_cast<ZQLProgrammeDetailVC*>(nav->viewControllers().last()));
@@ -264,7 +266,7 @@ TEST(InstantRow, HighlightsTheFirstExactOccurrence) {
       {"长夜漫漫", "夜漫", 1, 2}, {"", "夜", -1, 0},       {"夜", "", -1, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE((c.name + "/" + c.typed).toStdString());
+    SCOPED_TRACE(QString(c.name + "/" + c.typed).toStdString());
     ZQInstantSearchListCell cell(ui::TableViewCell::Style::Default, QStringLiteral("instantSearchListCell"));
     auto book = std::make_shared<ZQBookDetail>();
     book->name = c.name;
@@ -272,15 +274,18 @@ TEST(InstantRow, HighlightsTheFirstExactOccurrence) {
     cell.setDataSource(book);
     EXPECT_EQ(cell.typeLabel()->text(), "书籍");
     EXPECT_EQ(cell.titleLabel()->text(), c.name);
+    const ui::AttributedString text = cell.titleLabel()->attributedText();
     int start = -1, length = 0;
-    for (const auto& run : cell.titleLabel()->attributedText().runs()) {
-      if (run.attributes.color == QColor(243, 156, 17)) {
-        start = run.start;
-        length = run.length;
+    for (int i = 0; i < text.length(); ++i) {
+      if (text.attributesAt(i).color == QColor(243, 156, 17)) {
+        if (start < 0) start = i;
+        ++length;
       }
     }
     EXPECT_EQ(start, c.start);
-    if (c.start >= 0) EXPECT_EQ(length, c.length);
+    if (c.start >= 0) {
+      EXPECT_EQ(length, c.length);
+    }
   }
   // A record of another kind leaves both labels empty.
   ZQInstantSearchListCell cell(ui::TableViewCell::Style::Default, QString());

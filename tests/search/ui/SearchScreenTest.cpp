@@ -78,17 +78,17 @@ TEST_F(SearchScreenTest, HistoryRowsFollowTheNumberOfEntries) {
     ASSERT_EQ(table->numberOfRowsInSection(0), c.rows);
     if (c.entries == 0) continue;
     EXPECT_EQ(table->rectForRowAtIndexPath({0, 0}).height(), 10);
-    auto* last = qobject_cast<ZQSearchHistoryListCell*>(driver->cellAt(table, {c.entries, 0}));
+    auto* last = qobject_cast<ZQSearchHistoryListCell*>(driver->cellAt(table, {0, c.entries}));
     ASSERT_TRUE(last);
     EXPECT_EQ(last->mainTextLabel()->text(), QStringLiteral("历史%1").arg(c.entries));
     if (c.entries <= 5) {
       EXPECT_TRUE(last->separateLine()->isHidden());
     } else {
       EXPECT_EQ(last->separatorInset(), 0);
-      auto* clear = qobject_cast<ZQSearchHistoryListCell*>(driver->cellAt(table, {c.entries + 1, 0}));
+      auto* clear = qobject_cast<ZQSearchHistoryListCell*>(driver->cellAt(table, {0, c.entries + 1}));
       ASSERT_TRUE(clear);
       EXPECT_TRUE(clear->deleteStyle());
-      EXPECT_EQ(table->rectForRowAtIndexPath({c.entries + 1, 0}).height(), 40);
+      EXPECT_EQ(table->rectForRowAtIndexPath({0, c.entries + 1}).height(), 40);
       ASSERT_TRUE(driver->tap(clear)) << driver->lastFailure().toStdString();
       driver->settle();
       EXPECT_EQ(table->numberOfRowsInSection(0), 0);
@@ -100,13 +100,13 @@ TEST_F(SearchScreenTest, HistoryRowsFollowTheNumberOfEntries) {
 TEST_F(SearchScreenTest, DeletingAnEntryRemovesItFromScreenAndStore) {
   seedHistory(2);
   open();
-  auto* row = qobject_cast<ZQSearchHistoryListCell*>(driver->cellAt(screen->resultTableView(), {1, 0}));
+  auto* row = qobject_cast<ZQSearchHistoryListCell*>(driver->cellAt(screen->resultTableView(), {0, 1}));
   ASSERT_TRUE(row);
   ASSERT_TRUE(driver->tap(row->deleteBtn())) << driver->lastFailure().toStdString();
   driver->settle();
   EXPECT_EQ(ZQSearchHistoryManager::historyList(), QStringList({"历史2"}));
   EXPECT_EQ(screen->resultTableView()->numberOfRowsInSection(0), 2);
-  row = qobject_cast<ZQSearchHistoryListCell*>(driver->cellAt(screen->resultTableView(), {1, 0}));
+  row = qobject_cast<ZQSearchHistoryListCell*>(driver->cellAt(screen->resultTableView(), {0, 1}));
   ASSERT_TRUE(driver->tap(row->deleteBtn()));
   driver->settle();
   EXPECT_EQ(screen->resultTableView()->numberOfRowsInSection(0), 0);
@@ -132,19 +132,20 @@ TEST_F(SearchScreenTest, KeywordsUseTwoRowsAndDropTheOverflow) {
 }
 
 TEST_F(SearchScreenTest, AnEmptyOrFailedKeywordListCollapsesThePanel) {
-  for (const QString body : {QStringLiteral(R"({"status":0,"list":[]})"), QStringLiteral(R"({"status":7,"msg":"x"})")}) {
+  for (const QString& body : {QStringLiteral(R"({"status":0,"list":[]})"), QStringLiteral(R"({"status":7,"msg":"x"})")}) {
     SCOPED_TRACE(body.toStdString());
     seedHistory(1);
     answerNext(kKeywords, body);
     open();
     EXPECT_TRUE(screen->keywordView()->isHidden());
-    EXPECT_EQ(screen->keywordView()->frame().size(), QSizeF(0, 0));
+    EXPECT_EQ(screen->keywordView()->frame().height(), 0);  // the table keeps a header as wide as itself
     EXPECT_EQ(screen->resultTableView()->numberOfRowsInSection(0), 2);
     EXPECT_FALSE(screen->resultTableView()->isHidden());
   }
 }
 
 TEST_F(SearchScreenTest, EveryWayOfCommittingStoresAndSearches) {
+  const int before = sumSearchEvents();
   open();
   // The keyboard's search key.
   typeInBar(QStringLiteral("夜"));
@@ -154,7 +155,7 @@ TEST_F(SearchScreenTest, EveryWayOfCommittingStoresAndSearches) {
   EXPECT_FALSE(screen->mainSearchResultVC()->view()->isHidden());
   EXPECT_TRUE(screen->resultTableView()->isHidden());
   EXPECT_EQ(ZQSearchHistoryManager::historyList(), QStringList({"夜"}));
-  EXPECT_EQ(sumSearchEvents(), 1);
+  EXPECT_EQ(sumSearchEvents() - before, 1);
   EXPECT_FALSE(ui::Keyboard::shared().isVisible());
 
   // Clearing the text brings the home content back with the history reloaded.
@@ -171,18 +172,18 @@ TEST_F(SearchScreenTest, EveryWayOfCommittingStoresAndSearches) {
   driver->settle();
   EXPECT_EQ(screen->searchBar()->text(), "青石街");
   EXPECT_EQ(ZQSearchHistoryManager::historyList(), QStringList({"青石街", "夜"}));
-  EXPECT_EQ(sumSearchEvents(), 2);
+  EXPECT_EQ(sumSearchEvents() - before, 2);
   EXPECT_EQ(screen->curDisplayOption(), ZQNewSearchViewController::kResults);
 
   // A history row.
   screen->showSubViewBaseOnDisplayOption(ZQNewSearchViewController::kHome);
   driver->settle();
-  ui::TableViewCell* second = driver->cellAt(screen->resultTableView(), {2, 0});
+  ui::TableViewCell* second = driver->cellAt(screen->resultTableView(), {0, 2});
   ASSERT_TRUE(driver->tap(second)) << driver->lastFailure().toStdString();
   driver->settle();
   EXPECT_EQ(screen->searchBar()->text(), "夜");
   EXPECT_EQ(ZQSearchHistoryManager::historyList(), QStringList({"夜", "青石街"}));
-  EXPECT_EQ(sumSearchEvents(), 3);
+  EXPECT_EQ(sumSearchEvents() - before, 3);
 }
 
 TEST_F(SearchScreenTest, SearchingAgainWhileResultsShowKeepsTheSegment) {

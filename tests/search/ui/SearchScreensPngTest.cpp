@@ -72,7 +72,7 @@ TEST_P(SearchScreensPngTest, HomeInstantAndResults) {
   ASSERT_TRUE(spinUntil([&] { return results->pageAt(5)->searchState() == 3; }));
   shot(QStringLiteral("results-empty"));
 
-  failNext(QStringLiteral("/zzharu/search/searchFolder.action"), QStringLiteral("status=500"));
+  failNext(QStringLiteral("/zzharu/search/searchFolder.action"), QStringLiteral("code=9"));
   screen->searchBar()->setText(QStringLiteral("夜"));
   screen->searchBarSearchButtonClicked(screen->searchBar());
   ASSERT_TRUE(spinUntil([&] { return results->pageAt(5)->searchState() == 4; }));
