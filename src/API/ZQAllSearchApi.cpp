@@ -57,21 +57,22 @@ std::optional<QList<ZQList<ZQBaseModel>>> ZQAllSearchApi::allItemsWithDicts(cons
   for (const QJsonValue& item : list) {
     const auto decoded = decodedResultOfItem(item);
     if (!decoded) continue;
-    const QString name = item.toObject().value(QLatin1String("name")).toString();
     const QJsonValue records = decoded->toObject().value(QLatin1String("list"));
     ZQList<ZQBaseModel> found;
-    if (name.contains(QLatin1String("BookSearch.action?"))) {
-      found = firstOf(ZQBookDetail::getSearchBookListWithDatasource(records), 3);
-    } else if (name.contains(QLatin1String("searchAlbum.action?"))) {
-      found = firstOf(ZQProgramme::getSearchProgramListWithData(records), 3);
-    } else if (name.contains(QLatin1String("searchFolder.action?"))) {
-      const ZQOptionalList<ZQListenCollection> folders =
-          ZQListenCollection::converFolderListFromDicts(records.toArray());
-      found = firstOf(folders, 3);
-    } else if (name.contains(QLatin1String("searchAnnouncer.action?"))) {
-      found = firstOf(ZQAnnouncer::getSearchAnnouncerListWithData(records), isInstantSearch ? 2 : 3);
-    } else if (name.contains(QLatin1String("readBook.action"))) {
-      found = firstOf(ZQReadBook::getSearchReadBookListWithDatasource(records), 3);
+    switch (kindOfItem(item)) {
+      case kBook: found = firstOf(ZQBookDetail::getSearchBookListWithDatasource(records), 3); break;
+      case kProgramme: found = firstOf(ZQProgramme::getSearchProgramListWithData(records), 3); break;
+      case kListenCollection: {
+        const ZQOptionalList<ZQListenCollection> folders =
+            ZQListenCollection::converFolderListFromDicts(records.toArray());
+        found = firstOf(folders, 3);
+        break;
+      }
+      case kAnnouncer:
+        found = firstOf(ZQAnnouncer::getSearchAnnouncerListWithData(records), isInstantSearch ? 2 : 3);
+        break;
+      case kReadBook: found = firstOf(ZQReadBook::getSearchReadBookListWithDatasource(records), 3); break;
+      case kOther: break;
     }
     if (!found.isEmpty()) all.append(found);
   }
@@ -88,6 +89,37 @@ std::optional<QList<qint64>> ZQAllSearchApi::itemCountsWithDicts(const QJsonArra
     if (count && *count > 0) counts.append(*count);
   }
   if (counts.isEmpty()) return std::nullopt;
+  return counts;
+}
+
+ZQAllSearchApi::Kind ZQAllSearchApi::kindOfItem(const QJsonValue& item) {
+  const QString name = item.toObject().value(QLatin1String("name")).toString();
+  const QString path = name.left(name.indexOf(QLatin1Char('?')));
+  struct Entry {
+    const char* action;
+    Kind kind;
+  };
+  static const Entry kActions[] = {{"/BookSearch.action", kBook},
+                                   {"/searchAlbum.action", kProgramme},
+                                   {"/searchFolder.action", kListenCollection},
+                                   {"/searchAnnouncer.action", kAnnouncer},
+                                   {"/readBook.action", kReadBook}};
+  for (const Entry& entry : kActions) {
+    if (path.endsWith(QLatin1String(entry.action))) return entry.kind;
+  }
+  return kOther;
+}
+
+QMap<int, qint64> ZQAllSearchApi::itemCountsByKindWithDicts(const QJsonArray& list) {
+  QMap<int, qint64> counts;
+  for (const QJsonValue& item : list) {
+    const Kind kind = kindOfItem(item);
+    if (kind == kOther || counts.contains(kind)) continue;
+    const auto decoded = decodedResultOfItem(item);
+    if (!decoded) continue;
+    const auto count = replyInteger(decoded->toObject().value(QLatin1String("count")));
+    if (count && *count > 0) counts.insert(kind, *count);
+  }
   return counts;
 }
 

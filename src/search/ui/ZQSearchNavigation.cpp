@@ -1,0 +1,36 @@
+#include "search/ui/ZQSearchNavigation.h"
+
+#include "account/ZQUserManager.h"
+#include "app/ui/ZQAppDelegate.h"
+#include "models/ZQListenCollection.h"
+#include "models/ZQUser.h"
+#include "platform/ui/NavigationController.h"
+#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
+#include "social/ui/ZQListenCollectionDetailVC.h"
+#include "social/ui/ZQPersonalCenterVC.h"
+
+namespace zq {
+
+void openPersonalCentre(ui::NavigationController* nav, const std::shared_ptr<ZQAnnouncer>& announcer) {
+  if (!nav || !announcer) return;
+  auto* centre = new ZQPersonalCenterVC(1);
+  centre->setCurAnnouncer(announcer);
+  nav->pushViewController(centre, true);
+}
+
+void openListenCollection(ui::NavigationController* nav, const std::shared_ptr<ZQListenCollection>& collection) {
+  if (!nav || !collection) return;
+  auto* detail = new ZQListenCollectionDetailVC(collection);
+  const auto user = ZQUserManager::shareUserManager().activeUser();
+  detail->setDetailViewType(user && user->userId == collection->authorId ? 0 : 1);
+  nav->pushViewController(detail, true, {});
+}
+
+void openReadBookDetail(ui::NavigationController* nav, qint64 bookId) {
+  Q_UNUSED(bookId);
+  ZQAppDelegate* app = ZQAppDelegate::shared();
+  if (!nav || !app || !app->navigationStacks()) return;
+  app->navigationStacks()->pushNavigationController(nav);
+}
+
+}  // namespace zq

@@ -1,0 +1,44 @@
+#include "SearchUiSupport.h"
+
+#include "app/ui/ZQBaseVC.h"
+#include "platform/net/NetworkInfo.h"
+#include "platform/ui/NavigationController.h"
+#include "search/ZQSearchHistoryManager.h"
+#include "support/TestSupport.h"
+
+namespace zq::test {
+
+void SearchUiTest::SetUp() {
+  ActionTest::SetUp();
+  ZQSearchHistoryManager::removeAllSearchHistory();
+  network->setDetail(2);
+  driver = std::make_unique<ui::UiDriver>();
+  window = std::make_unique<ui::Window>();
+  window->makeKeyAndVisible();
+  driver->settle();
+}
+
+void SearchUiTest::TearDown() {
+  ui::ViewController::setRootViewController(window.get(), nullptr);
+  driver->settle();
+  window.reset();
+  driver->settle();
+  driver.reset();
+  ActionTest::TearDown();
+}
+
+ui::NavigationController* SearchUiTest::showPushed(ui::ViewController* top) {
+  auto* nav = new ui::NavigationController(new ZQBaseVC);
+  ui::ViewController::setRootViewController(window.get(), nav);
+  driver->settle();
+  nav->pushViewController(top, false);
+  driver->settle();
+  return nav;
+}
+
+QString SearchUiTest::save(const QString& name) {
+  driver->settle();
+  return driver->savePng(outputDir() + QStringLiteral("/search"), name);
+}
+
+}  // namespace zq::test
