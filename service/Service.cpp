@@ -555,6 +555,7 @@ void Service::page(const httplib::Request& req, httplib::Response& res) {
 void Service::file(const httplib::Request& req, httplib::Response& res) {
   // Ranges are answered here; httplib must not cut the body a second time.
   const_cast<httplib::Request&>(req).ranges.clear();
+  record(req, {}, {}, false);  // tests read which picture or stream addresses were asked for
   const std::string relative = req.matches[1];
   if (storedFile(relative, req, res)) return;
   std::error_code error;

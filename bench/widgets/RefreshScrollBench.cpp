@@ -2,7 +2,7 @@
 // the table re-tiles, the screen renders at scale 2) with a pull-to-refresh header and a
 // load-more footer attached, which hear every offset change, against the same frame
 // without them (the floor).
-#include "support/RatioReporter.h"
+#include "support/ViewBenchMain.h"
 #include "support/ChapterTable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Render.h"
@@ -11,7 +11,6 @@
 #include "platform/ui/Window.h"
 #include "widgets/ui/status/ZQRefresh.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -46,12 +45,6 @@ BENCHMARK(BM_ScrollFrame_Bare)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  zq::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("with header and footer / bare", "BM_ScrollFrame_WithHeaderAndFooter", "BM_ScrollFrame_Bare");
-  benchmark::Shutdown();
-  return 0;
+  return zq::bench::runViewBenchmarks(
+      argc, argv, {{"with header and footer / bare", "BM_ScrollFrame_WithHeaderAndFooter", "BM_ScrollFrame_Bare"}});
 }

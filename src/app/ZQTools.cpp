@@ -108,6 +108,8 @@ void ZQTools::setAppLaunchState() {
 
 int ZQTools::getCurAppLaunchState() { return g_launchState; }
 
+void ZQTools::forgetAppLaunchStateForTesting() { g_launchState = ZQAppLaunchStateUnknown; }
+
 void ZQTools::addSkipBackupAttributeToPath(const QString& path) { files::setSkipBackup(path); }
 
 QString ZQTools::getBundleShortVersionString() { return Bundle::info().shortVersion; }

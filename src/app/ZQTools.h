@@ -38,6 +38,8 @@ class ZQTools {
   // Decides and records the launch state from "AppShortVersion" and the database file.
   static void setAppLaunchState();
   static int getCurAppLaunchState();
+  // Back to the state before any decision (tests: one test's launch must not reach the next).
+  static void forgetAppLaunchStateForTesting();
   static void addSkipBackupAttributeToPath(const QString& path);
 
   static QString getBundleShortVersionString();

@@ -2,7 +2,7 @@
 // recent listen with the update mark, a download), one reused row per type as a list
 // keeps them, against as many plain table cells with the same number of labels and an
 // image view, given the same texts and picture (the floor).
-#include "support/RatioReporter.h"
+#include "support/ViewBenchMain.h"
 #include "models/ZQBook.h"
 #include "models/ZQDownloadItem.h"
 #include "models/ZQPlayHistory.h"
@@ -15,7 +15,6 @@
 #include "platform/ui/TextMetrics.h"
 #include "widgets/ui/rows/ZQBooklistCell.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -182,14 +181,5 @@ BENCHMARK(BM_BookRows_PlainCellFloor)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  zq::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("book rows / plain cells", "BM_BookRows_Fill", "BM_BookRows_PlainCellFloor");
-  const auto [lo, hi] = reporter.range("BM_BookRows_Fill", "BM_BookRows_PlainCellFloor");
-  if (hi > 0) std::printf("range over repetitions: %.3f to %.3f\n", lo, hi);
-  benchmark::Shutdown();
-  return 0;
+  return zq::bench::runViewBenchmarks(argc, argv, {{"book rows / plain cells", "BM_BookRows_Fill", "BM_BookRows_PlainCellFloor"}});
 }

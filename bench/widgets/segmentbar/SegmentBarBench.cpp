@@ -2,7 +2,7 @@
 // at scale 2 after each selection: the bar (its constraints remade and solved, the strip
 // centred, the indicator moved in an animated layout pass) against the same 60 buttons,
 // indicator and strip placed by closed-form frames (the floor).
-#include "support/RatioReporter.h"
+#include "support/ViewBenchMain.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Render.h"
@@ -12,7 +12,6 @@
 #include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
 #include "widgets/ui/segments/ZQSegmentBar.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -120,14 +119,7 @@ BENCHMARK(BM_SegmentBar_ClosedFormFloor)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  zq::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("segment bar selection / closed-form floor", "BM_SegmentBar_Select", "BM_SegmentBar_ClosedFormFloor");
-  const auto [lo, hi] = reporter.range("BM_SegmentBar_Select", "BM_SegmentBar_ClosedFormFloor");
-  if (hi > 0) std::printf("range: %.3f - %.3f\n", lo, hi);
-  benchmark::Shutdown();
-  return 0;
+  return zq::bench::runViewBenchmarks(
+      argc, argv,
+      {{"segment bar selection / closed-form floor", "BM_SegmentBar_Select", "BM_SegmentBar_ClosedFormFloor"}});
 }

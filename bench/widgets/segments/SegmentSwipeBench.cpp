@@ -2,7 +2,7 @@
 // did-scroll of the pages feeds the bar's progress method (line, colour blending and
 // title scale on) and the screen renders at scale 2, against the same frames with the
 // bar on screen but untouched (the floor).
-#include "support/RatioReporter.h"
+#include "support/ViewBenchMain.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
@@ -10,7 +10,6 @@
 #include "platform/ui/Window.h"
 #include "widgets/ui/segments/ZQScrollSegmentView.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -92,14 +91,6 @@ BENCHMARK(BM_SwipeFrame_UntouchedBar)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  zq::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("following bar / untouched bar", "BM_SwipeFrame_FollowingBar", "BM_SwipeFrame_UntouchedBar");
-  const auto [lo, hi] = reporter.range("BM_SwipeFrame_FollowingBar", "BM_SwipeFrame_UntouchedBar");
-  if (hi > 0) std::printf("range of repetitions: %.3f … %.3f\n", lo, hi);
-  benchmark::Shutdown();
-  return 0;
+  return zq::bench::runViewBenchmarks(
+      argc, argv, {{"following bar / untouched bar", "BM_SwipeFrame_FollowingBar", "BM_SwipeFrame_UntouchedBar"}});
 }

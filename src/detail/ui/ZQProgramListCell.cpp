@@ -9,7 +9,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
-#include "widgets/ui/rows/UnclippedText.h"
 
 namespace zq {
 
@@ -23,7 +22,7 @@ ZQProgramListCell::ZQProgramListCell(Style style, const QString& reuseIdentifier
   auto& metrics = ui::TextMetrics::shared();
   auto detail = [&metrics] {
     // 12-point texts in 12- and 13-point boxes: their glyphs are drawn whole past the box.
-    auto* label = new UnclippedText<ui::Label>;
+    auto* label = new ui::Label;
     label->setBackgroundColor(Qt::transparent);
     label->setFont(metrics.font(12));
     label->setTextColor(kDetailColor);
@@ -31,7 +30,7 @@ ZQProgramListCell::ZQProgramListCell(Style style, const QString& reuseIdentifier
   };
   m_programCover = new ui::ImageView;
   m_programCover->setBackgroundColor(kCoverBackground);
-  m_programNameLabel = new UnclippedText<ui::Label>;
+  m_programNameLabel = new ui::Label;
   m_programNameLabel->setBackgroundColor(Qt::transparent);
   m_programNameLabel->setFont(metrics.font(17));
   m_programNameLabel->setTextColor(blackTextColor());

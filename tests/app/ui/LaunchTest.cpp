@@ -4,9 +4,11 @@
 #include "ScreenTestSupport.h"
 
 #include "account/ui/login/ZQLoginViewController.h"
+#include "ads/ui/ZQOpenAdWindow.h"
 #include "app/ZQStrategyStore.h"
 #include "app/ui/ZQAppDelegate.h"
 #include "app/ui/ZQAppMainVC.h"
+#include "app/ui/ZQLaunchGuideWindow.h"
 #include "app/ui/ZQPushVCManager.h"
 #include "app/ui/ZQTBViewController.h"
 #include "data/ZQSimpleDBCache.h"
@@ -327,7 +329,7 @@ TEST_F(DelegateTest, FeedbackAlertOncePerRunLeadsToTheFeedbackPage) {
   post(QVariantMap{{"newReplies", QVariantList{"again"}}});
   driver->settle();
   EXPECT_EQ(driver->findAllByText("回复提醒").size(), 1);
-  ASSERT_TRUE(driver->tapText("查看"));
+  ASSERT_TRUE(driver->tapText("查看")) << driver->lastFailure().toStdString();
   driver->settle();
   auto* help = qobject_cast<ZQHelpAndFeedBackVC*>(tabNav->topViewController());
   ASSERT_NE(help, nullptr);
@@ -401,6 +403,10 @@ TEST(Launch, RunsEveryStepWithDeadHostsIntoTheRootScreen) {
   ui::ProgressHud::setDefaultMaskType(ui::ProgressHud::MaskType::None);
   Application::shared().setDelegate(nullptr);
   ServiceRegistry::install<Analytics>(nullptr);
+  // The launch's cover windows and launch state would lie over the next tests' screens.
+  ZQLaunchGuideWindow::releaseSharedInstance();
+  ZQOpenAdWindow::releaseSharedInstance();
+  ZQTools::forgetAppLaunchStateForTesting();
 }
 
 }  // namespace

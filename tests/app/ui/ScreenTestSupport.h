@@ -1,6 +1,7 @@
 #pragma once
 // A phone window of the chosen device profile with a navigation controller at its root
 // and a driver (instant animations, virtual clock), for the screen scaffolding tests.
+#include "app/ZQTools.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
 #include "platform/testing/UiDriver.h"
@@ -43,6 +44,7 @@ class ScreenTest : public ::testing::Test {
     if (driver) driver->settle();
     driver.reset();
     Device::setProfile(DeviceProfile::phone375x667());
+    ZQTools::forgetAppLaunchStateForTesting();
   }
   // Sets the profile, then makes the window and the driver; `rootScreen` goes into a
   // navigation controller at the window's root.

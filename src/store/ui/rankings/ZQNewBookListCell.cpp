@@ -6,13 +6,12 @@
 #include "models/ZQBookDetail.h"
 #include "models/vipAndBoutique.h"
 #include "platform/foundation/Device.h"
-#include "platform/ui/AttributedString.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
-#include "widgets/ui/rows/UnclippedText.h"
+#include "widgets/ui/rows/RowDescription.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 
@@ -41,7 +40,7 @@ ZQNewBookListCell::ZQNewBookListCell(Style style, const QString& reuseIdentifier
   m_stateImage = new ui::ImageView;
   m_stateImage->setHidden(true);
   // The 17-point title sits in a 17-point box: its glyphs are drawn whole past the box.
-  m_titleLabel = new UnclippedText<ui::RichLabel>;
+  m_titleLabel = new ui::RichLabel;
   m_titleLabel->setFont(metrics.font(17));
   m_titleLabel->setTextColor(blackTextColor());
   m_titleLabel->setBackgroundColor(Qt::transparent);
@@ -77,20 +76,7 @@ void ZQNewBookListCell::setDataSource(std::shared_ptr<ZQBaseModel> dataSource) {
   m_titleLabel->setText(book->name);
   m_announcerLabel->setText(QStringLiteral("主播：%1").arg(book->announcer));
   m_popularLabel->setText(QStringLiteral("播放：%1").arg(formatStringWithNumber(book->hot)));
-  QString desc = book->desc();
-  desc.remove(QLatin1Char(' ')).remove(QChar(0x3000));
-  if (!desc.isEmpty()) {
-    ui::TextAttributes attributes;
-    attributes.font = m_descLabel->font();
-    attributes.color = kDescColor;
-    ui::ParagraphStyle paragraph;
-    paragraph.lineSpacing = 3;
-    paragraph.lineBreakMode = ui::LineBreakMode::TruncateTail;
-    attributes.paragraph = paragraph;
-    m_descLabel->setAttributedText(ui::AttributedString(desc, attributes));
-  } else {
-    m_descLabel->setText(QStringLiteral(""));
-  }
+  setCompactDescription(m_descLabel, book->desc(), kDescColor);
   if (book->state == 1 || book->state == 2) {
     m_stateImage->setImage(ui::ImageStore::named(book->state == 1 ? QStringLiteral("serialize") : QStringLiteral("finish")));
     m_stateImage->setHidden(false);

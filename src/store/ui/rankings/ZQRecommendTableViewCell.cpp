@@ -10,7 +10,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Touch.h"
-#include "widgets/ui/rows/UnclippedText.h"
 
 namespace zq {
 
@@ -35,12 +34,12 @@ ZQRecommendTableViewCell::ZQRecommendTableViewCell(Style style, const QString& r
     m_covers[i] = new ui::ImageView;
     m_covers[i]->setFrame(QRectF(x, kTop, kCoverWidth * s, kCoverHeight * s));
     const double titleY = m_covers[i]->frame().bottom() + 7;
-    m_titles[i] = new UnclippedText<ui::Label>;
+    m_titles[i] = new ui::Label;
     m_titles[i]->setFrame(QRectF(x, titleY, kCoverWidth * s, kLineHeight));
     m_titles[i]->setFont(metrics.font(12));
     m_titles[i]->setBackgroundColor(Qt::transparent);
     m_titles[i]->setNumberOfLines(1);
-    m_authors[i] = new UnclippedText<ui::Label>;
+    m_authors[i] = new ui::Label;
     m_authors[i]->setFrame(QRectF(x, titleY + kLineHeight + 5, kCoverWidth * s, kLineHeight));
     m_authors[i]->setFont(metrics.font(12));
     m_authors[i]->setTextColor(kAuthorColor);

@@ -1,0 +1,34 @@
+#pragma once
+// The main of a view benchmark: a headless application, the benchmarks given on the
+// command line, then each comparison's median ratio and its range over repetitions.
+#include "support/RatioReporter.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <initializer_list>
+
+namespace zq::bench {
+
+struct Comparison {
+  const char* label;
+  const char* ours;
+  const char* floor;
+};
+
+inline int runViewBenchmarks(int argc, char** argv, std::initializer_list<Comparison> comparisons) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const Comparison& c : comparisons) {
+    reporter.printRatio(c.label, c.ours, c.floor);
+    const auto [lo, hi] = reporter.range(c.ours, c.floor);
+    if (hi > 0) std::printf("%s: range over repetitions: %.3f to %.3f\n", c.label, lo, hi);
+  }
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace zq::bench
