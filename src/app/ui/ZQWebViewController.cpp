@@ -235,7 +235,8 @@ ZQErrorView* ZQWebViewController::errorView() {
     m_errorView->setErrorMessage(kErrorMessage, kErrorDetail);
     m_errorView->setBackgroundColor(view()->backgroundColor());
     QPointer<ZQWebViewController> self(this);
-    m_errorView->setReloadBtnTitle(kReloadTitle, [self] {
+    m_errorView->setReloadButtonTitie(kReloadTitle);
+    m_errorView->setButtonTouchEventBlock([self] {
       if (!self) return;
       self->m_errorView->setHidden(true);
       if (!self->m_webView) return;
@@ -393,7 +394,9 @@ void ZQWebViewController::unregisterHandlers() {
   for (const QString& key : handlerKeys()) removeKey(m_webView, key);
 }
 
-void ZQWebViewController::showDialog(const QString& text) { ui::ProgressHud::show(text, ui::ProgressHud::MaskType::Clear); }
+void ZQWebViewController::showDialog(const QString& text) {
+  ui::ProgressHud::show(text.left(kMaxDialogText), ui::ProgressHud::MaskType::Clear);
+}
 
 void ZQWebViewController::dismissDialog(qint64) { ui::ProgressHud::dismiss(); }
 

@@ -77,6 +77,9 @@ class ZQWebViewController : public ZQBaseVC, public web::WebViewDelegate, public
   // Opens an app-scheme link natively.
   void webViewJumpToNativeViewWithLinkUrl(const QString& link);
 
+  // The longest status text a page can put in the HUD; longer texts are cut.
+  static constexpr qsizetype kMaxDialogText = 200;
+
   // The bridge texts the page gets.
   static const QStringList& handlerKeys();
 
