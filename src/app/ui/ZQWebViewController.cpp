@@ -370,6 +370,8 @@ void ZQWebViewController::didFinishLoad(web::WebView* webView) {
   webView->scrollView()->setScrollEnabled(true);
   if (m_shareItem) m_shareItem->setEnabled(true);
   if (auto* h = header(webView->scrollView())) h->endRefreshing();
+  // The engine may learn the page's title only after its last progress report.
+  setnavBarTitle();
   registerHandlers();
 }
 

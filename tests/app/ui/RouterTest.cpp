@@ -21,6 +21,7 @@
 #include "models/ZQListenCollection.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQTopic.h"
+#include "models/ZQUser.h"
 #include "pay/ui/ZQVipMemberPresenter.h"
 #include "pay/ui/ZQVipMemberVC.h"
 #include "platform/foundation/Application.h"
@@ -275,7 +276,11 @@ TEST_F(RouterTest, EveryRouteTypeOpensItsScreenBuiltFromTheEntity) {
          EXPECT_EQ(readerParams(vc), (QVariantMap{{"dataId", 51}, {"viewModelTitle", name}}));
        }},
   };
-  ZQUserManager::shareUserManager().setActiveUserId(1001);  // rows 42 and 50 need a login
+  // Rows 42 and 50 need a login.
+  ZQUserManager::shareUserManager().setActiveUserId(1001);
+  const auto active = ZQUserManager::shareUserManager().activeUser();
+  const qint64 savedId = active ? active->userId : 0;
+  if (active) active->userId = 1001;
   ui::NavigationController other;
   for (const RouteCase& c : cases) {
     SCOPED_TRACE(QStringLiteral("type %1 id %2").arg(c.type).arg(c.id).toStdString());
@@ -297,6 +302,7 @@ TEST_F(RouterTest, EveryRouteTypeOpensItsScreenBuiltFromTheEntity) {
     nav->popToRootViewController(false);
     driver->settle();
   }
+  if (active) active->userId = savedId;
 }
 
 TEST_F(RouterTest, RowsThatOpenNoScreenStillReportButAnAbsentEntityDoesNothing) {

@@ -45,6 +45,7 @@ class WebPageTest : public ScreenTest {
     FakeWebView::installFactory();
     NetworkInfo::install(network);
     ZQPushVCManager::setRecording(true);
+    UrlOpener::clearRecord();
     Device::setProfile(DeviceProfile::phone375x667());
     mainVC = new ZQAppMainVC();
     nav = new ui::NavigationController(new ZQBaseVC());
