@@ -329,6 +329,7 @@ void Service::route(httplib::Server& server) {
   control("/_test/fail", [this](const auto& req, auto& res) { fail(req, res); });
   control("/_test/reset", [this](const auto&, auto& res) { reset(res); });
   control("/_test/received", [this](const auto& req, auto& res) { received(req, res); });
+  control("/_test/requests", [this](const auto&, auto& res) { requests(res); });
   control("/_test/bid", [this](const auto& req, auto& res) { bidControl(req, res); });
 
   server.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
@@ -342,6 +343,13 @@ void Service::route(httplib::Server& server) {
 }
 
 void Service::serve(const httplib::Request& req, httplib::Response& res, const Handler& handler) {
+  {
+    std::lock_guard lock(m_requestLogMutex);
+    m_requestLog.push_back(QJsonObject{{QStringLiteral("path"), QString::fromStdString(req.path)},
+                                       {QStringLiteral("listener"), QString::fromStdString(listenerOf(req))},
+                                       {QStringLiteral("userAgent"), QString::fromStdString(req.get_header_value("User-Agent"))}});
+    while (m_requestLog.size() > kMaxUploads) m_requestLog.pop_front();
+  }
   const std::optional<Fault> fault = m_faults.take(req.path);
   if (fault && fault->delayMs > 0) m_faults.wait(fault->delayMs);
   if (fault && fault->drop) {
@@ -693,6 +701,16 @@ void Service::received(const httplib::Request& req, httplib::Response& res) {
     for (const auto& upload : m_uploads) {
       if (!filtered || upload->path == path) list.append(upload->record);
     }
+  }
+  const QJsonObject object{{QStringLiteral("status"), 0}, {QStringLiteral("list"), list}};
+  reply(res, 200, QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString());
+}
+
+void Service::requests(httplib::Response& res) {
+  QJsonArray list;
+  {
+    std::lock_guard lock(m_requestLogMutex);
+    for (const auto& entry : m_requestLog) list.append(entry);
   }
   const QJsonObject object{{QStringLiteral("status"), 0}, {QStringLiteral("list"), list}};
   reply(res, 200, QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString());

@@ -112,8 +112,13 @@
 //       {"method","path","query":{},"form":{},"contentType","contentEncoding",
 //        "unpacked":bool,"body":<base64 of the body as unpacked>,"text":<the same as UTF-8>}.
 //       At most the last 1000 requests are kept.
+//   /_test/requests
+//       {"status":0,"list":[{"path","listener","userAgent"},...]}: every request served by a
+//       route (pages and files included), oldest first; at most the last 1000.
 #include "Faults.h"
 #include "Signature.h"
+
+#include <QJsonObject>
 
 #include <atomic>
 #include <deque>
@@ -185,6 +190,8 @@ class Service {
   void record(const httplib::Request& req, const std::string& body, const std::string& encoding, bool unpacked);
   void fail(const httplib::Request& req, httplib::Response& res);
   void received(const httplib::Request& req, httplib::Response& res);
+  // The request log: path, listener and user agent of each request served, newest last.
+  void requests(httplib::Response& res);
   void reset(httplib::Response& res);
   void bid(const httplib::Request& req, httplib::Response& res);
   void bidControl(const httplib::Request& req, httplib::Response& res);
@@ -201,6 +208,8 @@ class Service {
   FaultTable m_faults;
   std::mutex m_uploadsMutex;
   std::deque<std::shared_ptr<Upload>> m_uploads;
+  std::mutex m_requestLogMutex;
+  std::deque<QJsonObject> m_requestLog;
   struct StoredFile {
     std::string key;
     std::string bytes;

@@ -57,6 +57,8 @@
 #include "reader/ui/ZQRAppearance.h"
 #include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/ui/ZQRViewModelServicesImpl.h"
+#include "reader/ui/ZQRRechargePresenter.h"
+#include "pay/ui/ZQVipMemberPresenter.h"
 #include "social/ZQMessageCenter.h"
 #include "social/ZQUserCollectionSync.h"
 #include "social/ui/ZQLGShareManager.h"
@@ -199,6 +201,8 @@ void ZQAppDelegate::installStartupWiring() {
   installWindowAdaptation();
 
   // The account gate's presenters are added by the screens they open.
+  setVIPPurchasePresenter(std::make_shared<ZQVipMemberPresenter>());
+  setCoinPurchasePresenter(std::make_shared<ZQRRechargePresenter>());
 }
 
 // ---- launch ----
@@ -228,8 +232,7 @@ bool ZQAppDelegate::didFinishLaunching(const QVariantMap&) {
   installRootScreen();                                              // 19
   zqrApplyGlobalBarAppearance();                                    // 20
   Device::setBatteryMonitoringEnabled(true);                        // 21
-  m_services = std::make_unique<ZQRViewModelServicesImpl>();        // 22
-  m_navigationStacks = std::make_unique<ZQRBookStoreNavigationControllerStacks>(m_services.get());
+  makeReaderServices();                                             // 22
   ZQPurchase::sharePurchase().initializePurchase();                 // 23
   return true;
 }
@@ -422,6 +425,11 @@ void ZQAppDelegate::didReceiveWeiboResponse(const WeiboResponse& response) {
     m_socialBindingVC->handleBindingToSinaWithResponse(response);
   else
     ZQLGShareManager::shareManager().handleShareToSinaWithResponse(response);
+}
+
+void ZQAppDelegate::makeReaderServices() {
+  if (!m_services) m_services = std::make_unique<ZQRViewModelServicesImpl>();
+  if (!m_navigationStacks) m_navigationStacks = std::make_unique<ZQRBookStoreNavigationControllerStacks>(m_services.get());
 }
 
 }  // namespace zq

@@ -63,6 +63,8 @@ class ZQAppDelegate : public QObject,
   void setMainVC(ZQAppMainVC* screen);
   ZQRViewModelServicesImpl* services() const { return m_services.get(); }
   ZQRBookStoreNavigationControllerStacks* navigationStacks() const { return m_navigationStacks.get(); }
+  // Makes the reader's services and navigation stacks once (the launch does; tests may alone).
+  void makeReaderServices();
   // The QQ authorisation object (set up with the QQ app id and this delegate).
   QQApi* qqOAuth() const { return m_qqOAuth; }
   // The login and binding screens register themselves while open.

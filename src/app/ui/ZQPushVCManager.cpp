@@ -1,12 +1,57 @@
 #include "app/ui/ZQPushVCManager.h"
 
+#include "account/ZQUserManager.h"
+#include "app/ui/ZQAppDelegate.h"
+#include "app/ui/ZQTBViewController.h"
+#include "app/ui/ZQTabbar.h"
+#include "app/ui/ZQWebViewController.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
+#include "mine/ui/ZQAccountVC.h"
+#include "mine/ui/ZQStandingListVC.h"
+#include "models/ZQAnnouncer.h"
 #include "models/ZQBook.h"
+#include "models/ZQCategory.h"
+#include "models/ZQCustomCategory.h"
 #include "models/ZQEntity.h"
+#include "models/ZQListenCollection.h"
 #include "models/ZQProgramme.h"
+#include "models/ZQTopic.h"
+#include "pay/ui/ZQTicketVC.h"
+#include "pay/ui/ZQVipMemberVC.h"
+#include "platform/foundation/Application.h"
 #include "platform/ui/NavigationController.h"
+#include "reader/ZQRBookHistoryInfo.h"
+#include "reader/ui/ZQRAuthorBooksVC.h"
+#include "reader/ui/ZQRBookDetailVC.h"
+#include "reader/ui/ZQRBookFolderBooksVC.h"
+#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/ui/ZQRHomeAuthorTopVC.h"
+#include "reader/ui/ZQRHomeBookFolderVC.h"
+#include "reader/ui/ZQRHomeViewController.h"
+#include "reader/ui/ZQRRechargeVC.h"
+#include "reader/ui/ZQRScrollPageContainerVC.h"
+#include "reader/ui/ZQRSubCategoryVC.h"
+#include "social/ui/ZQAnnouncerRadioVC.h"
+#include "social/ui/ZQHotAnnouncerVC.h"
+#include "social/ui/ZQListenCollectionDetailVC.h"
+#include "social/ui/ZQListenFolderVC.h"
+#include "social/ui/ZQListenerGroupTopVC.h"
+#include "social/ui/ZQPersonCenterActivityVC.h"
+#include "social/ui/ZQPersonalCenterVC.h"
+#include "store/ui/ZQAllOnlineViewController.h"
+#include "store/ui/ZQBoutiqueViewController.h"
+#include "store/ui/ZQChargeZoneVC.h"
+#include "store/ui/ZQCopyrightZoneVM.h"
+#include "store/ui/categories/ZQLBSubCategoryVC.h"
+#include "store/ui/categories/ZQSubRadioCategoryVC.h"
+#include "store/ui/rankings/ZQRanklistViewController.h"
+#include "store/ui/rankings/ZQTopicDetailViewController.h"
+#include "store/ui/rankings/ZQTopicListVC.h"
 #include "tracking/report/ZQStatisticsManager.h"
+#include "widgets/ui/segments/ZQSegement.h"
+
+#include <QUrl>
 
 namespace zq {
 
@@ -47,12 +92,216 @@ std::optional<qint64> eventTypeOfSource(quint64 statisticsType) {
 QString orNull(const std::optional<QString>& text) { return text ? *text : QStringLiteral("(null)"); }
 QString orNull(const QString& text) { return text.isNull() ? QStringLiteral("(null)") : text; }
 
-ui::ViewController* bookDetail(const ZQEntity& entity) {
-  return new ZQBBookDetailVC(ZQBook::convertToBookFromEntity(entity));
+// The null value that stands in a parameter dictionary for "no value".
+QVariant nullMarker() { return QVariant::fromValue(nullptr); }
+QVariant textOrNull(const QString& text) { return text.isNull() ? nullMarker() : QVariant(text); }
+
+// The reader's services and its navigation-stack keeper, kept by the application delegate
+// (none before the launch made them).
+ZQRViewModelServicesImpl* readerServices() {
+  ZQAppDelegate* app = ZQAppDelegate::shared();
+  return app ? app->services() : nullptr;
 }
 
-ui::ViewController* programmeDetail(const ZQEntity& entity) {
-  return new ZQLProgrammeDetailVC(ZQProgramme::convertToProgramFromEntity(entity));
+void registerReaderStack(ui::NavigationController* nav) {
+  ZQAppDelegate* app = ZQAppDelegate::shared();
+  if (app && app->navigationStacks() && nav) app->navigationStacks()->pushNavigationController(nav);
+}
+
+// Reader screens: the navigation controller is registered with the reader's stack keeper
+// before the view model is made with the reader's services.
+template <class VC, class VM>
+ui::ViewController* readerScreen(ui::NavigationController* nav, const QVariantMap& params) {
+  registerReaderStack(nav);
+  return new VC(new VM(readerServices(), params));
+}
+
+QVariantMap idAndTitle(const ZQEntity& entity) {
+  return {{kZQRDataIdKey, entity.idAsInt64()}, {kZQRViewModelTitleKey, textOrNull(entity.et_name)}};
+}
+
+std::shared_ptr<ZQCategory> category(qint64 cId, const QString& name, qint64 cType, qint64 level) {
+  auto c = std::make_shared<ZQCategory>();
+  c->cId = cId;
+  c->cName = name;
+  c->cType = cType;
+  c->level = level;
+  return c;
+}
+
+std::shared_ptr<ZQChargeCategory> chargeCategory(qint64 cId, qint64 cType, qint64 level) {
+  auto c = std::make_shared<ZQChargeCategory>();
+  c->cId = cId;
+  c->cType = cType;
+  c->level = level;
+  return c;
+}
+
+ui::ViewController* topicScreen(const ZQEntity& entity) {
+  auto topic = ZQTopic::convertToTopicFromEntity(entity);
+  if (topic->tId == 37 || topic->tId == 38) {
+    auto custom = std::make_shared<ZQCustomCategory>();
+    custom->ccType = 2;
+    custom->ccOther = topic->tId;
+    custom->cName = entity.et_name;
+    return new ZQRanklistViewController(custom, topic->tId == 37 ? 1 : 2);
+  }
+  auto* detail = new ZQTopicDetailViewController(ui::TableView::Style::Plain);
+  detail->setTopicDetailInfo(topic);
+  return detail;
+}
+
+ui::ViewController* readingScreen(ui::NavigationController* nav, const ZQEntity& entity) {
+  const qint64 bookId = entity.idAsInt64();
+  QVariantMap params;
+  if (const auto history = ZQRBookHistoryInfo::getBookHistoryInfoForBookId(bookId)) {
+    params = {{QStringLiteral("bookId"), history->bookId},
+              {QStringLiteral("openChapterId"), history->chapterId},
+              {QStringLiteral("openChapterSection"), history->chapterSection},
+              {QStringLiteral("openChapterPageOffset"), history->chapterPageOffset},
+              {QStringLiteral("bookMaxSection"), history->totalSection},
+              {QStringLiteral("chapterTotal"), history->totalSection},
+              {QStringLiteral("bookTitle"), textOrNull(history->name)},
+              {QStringLiteral("chapterSort"), true}};
+  } else {
+    params = {{QStringLiteral("bookId"), bookId},
+              {QStringLiteral("openChapterId"), 0},
+              {QStringLiteral("openChapterSection"), 1},
+              {QStringLiteral("openChapterPageOffset"), 0},
+              {QStringLiteral("bookMaxSection"), 1},
+              {QStringLiteral("chapterTotal"), 0},
+              {QStringLiteral("bookTitle"), nullMarker()},
+              {QStringLiteral("chapterSort"), true}};
+  }
+  return readerScreen<ZQRScrollPageContainerVC, ZQRScrollPageContainerVM>(nav, params);
+}
+
+// Nobody logged in: the account tab instead of the page, unless the account screen is
+// already on top (or nothing is). Answers whether the page may open.
+bool mayOpenAccountPage(ui::NavigationController* nav) {
+  if (ZQUserManager::shareUserManager().activeUserId() != kAnonymousUserId) return true;
+  ui::ViewController* top = nav ? nav->topViewController() : nullptr;
+  if (!top || qobject_cast<ZQAccountVC*>(top)) return false;
+  nav->popToRootViewController(false);
+  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC())
+    if (tabs->customTabbar()) tabs->customTabbar()->setSelectedIndex(3);
+  return false;
+}
+
+// The listen tab's VIP page: its container's segment 3, from wherever the caller is.
+void openListenTabVipPage(ui::NavigationController* nav) {
+  ui::ViewController* top = nav ? nav->topViewController() : nullptr;
+  if (!top) return;
+  if (auto* container = qobject_cast<ZQAllOnlineViewController*>(top)) {
+    if (container->segement()) container->segement()->setSelectedIndex(3);
+    return;
+  }
+  nav->popToRootViewController(false);
+  ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC();
+  if (!tabs) return;
+  if (tabs->customTabbar()) tabs->customTabbar()->setSelectedIndex(0);
+  ui::NavigationController* listen = tabs->currentSelectedNavigationController();
+  if (auto* container = qobject_cast<ZQAllOnlineViewController*>(listen ? listen->topViewController() : nullptr))
+    if (container->segement()) container->segement()->setSelectedIndex(3);
+}
+
+// The screen of the entity's row, or none for rows that open nothing or act in place.
+// `animated` is forced on for the rows that always animate.
+ui::ViewController* screenForEntity(ui::NavigationController* nav, const ZQEntity& entity, bool& animated) {
+  switch (entity.et_type) {
+    case 0: return new ZQBBookDetailVC(ZQBook::convertToBookFromEntity(entity));
+    case 1: return entity.et_id.isEmpty() ? nullptr : new ZQWebViewController(entity.et_id);
+    case 2: return new ZQLProgrammeDetailVC(ZQProgramme::convertToProgramFromEntity(entity));
+    case 3: return topicScreen(entity);
+    case 4: {
+      auto* screen = new ZQPersonalCenterVC(1);
+      screen->setCurAnnouncer(ZQAnnouncer::convertToAnnouncerFromEntity(entity));
+      return screen;
+    }
+    case 5: return new ZQLBSubCategoryVC(category(entity.idAsInt64(), QString(), 1, 1));
+    case 6: return new ZQAnnouncerRadioVC;
+    case 7:
+      if (!entity.et_id.isEmpty()) UrlOpener::open(QUrl(entity.et_id));
+      return nullptr;
+    case 8: return new ZQLBSubCategoryVC(category(entity.idAsInt64(), QString(), 0, 0));
+    case 9: {
+      auto* screen = new ZQListenerGroupTopVC(entity.idAsInt64());
+      screen->view()->setBackgroundColor(Qt::white);
+      return screen;
+    }
+    case 13: {
+      auto collection = std::make_shared<ZQListenCollection>();
+      collection->folderId = entity.idAsInt64();
+      collection->collectionCover = entity.et_cover;
+      collection->collectionName = entity.et_name;
+      auto* screen = new ZQListenCollectionDetailVC(collection);
+      screen->setDetailViewType(1);
+      return screen;
+    }
+    case 14:
+      return new ZQSubRadioCategoryVC(new ZQSubRadioCategoryVM(ZQRadioCategory::convertToRadioCategoryFromEntity(entity)));
+    case 15: return new ZQTopicListVC;
+    case 16: {
+      auto* screen = new ZQHotAnnouncerVC;
+      screen->setTitle(QStringLiteral("热门主播"));
+      return screen;
+    }
+    case 17: {
+      auto* screen = new ZQPersonCenterActivityVC;
+      screen->setTitle(QStringLiteral("听友会"));
+      return screen;
+    }
+    case 18: return new ZQListenFolderVC;
+    case 19: return readerScreen<ZQRBookDetailVC, ZQRBookDetailVM>(nav, {{kZQRDataIdKey, entity.idAsInt64()}});
+    case 20:
+    case 28: return new ZQLBSubCategoryVC(category(entity.idAsInt64(), entity.et_name, 1, 0));
+    case 21:
+    case 23: {
+      registerReaderStack(nav);
+      auto* model = new ZQRHomeViewModel(readerServices());
+      model->setEnterType(entity.et_type == 21 ? 2 : 1);
+      auto* screen = new ZQRHomeViewController(model);
+      screen->setHidesBottomBarWhenPushed(model->shouldHideBottomBarWhenPush());
+      return screen;
+    }
+    case 22:
+    case 31: {
+      QVariantMap params = idAndTitle(entity);
+      params.insert(kZQRViewModelTypeKey, entity.et_type == 22 ? 0 : 1);
+      return readerScreen<ZQRSubCategoryVC, ZQRSubCategoryVM>(nav, params);
+    }
+    case 25:
+    case 26: return new ZQSegmentBarVC(new ZQCopyrightZoneVM(ZQBaseCategory::convertToCategoryWithEntity(entity)));
+    case 27: return new ZQVipMemberVC;
+    case 32: return new ZQBoutiqueViewController;
+    case 34: return new ZQChargeZoneVC(new ZQChargeZoneVM(chargeCategory(6000, 0, 0)));
+    case 35: return new ZQChargeZoneVC(new ZQChargeZoneVM(chargeCategory(entity.idAsInt64(), 1, 1)));
+    case 36:
+      animated = true;
+      return new ZQRHomeAuthorTopVC(new ZQRHomeAuthorVM(std::make_shared<ZQBaseCategory>()));
+    case 37:
+      return readerScreen<ZQRHomeBookFolderVC, ZQRHomeBookFolderVM>(nav, {{kZQRViewModelTitleKey, QStringLiteral("书单")}});
+    case 38: return readerScreen<ZQRAuthorBooksVC, ZQRAuthorBooksVM>(nav, idAndTitle(entity));
+    case 42:
+      if (!mayOpenAccountPage(nav)) return nullptr;
+      animated = true;
+      return readerScreen<ZQRRechargeVC, ZQRRechargeVM>(nav, {});
+    case 44:
+    case 45: {
+      animated = true;
+      auto* screen = new ZQStandingListVC;
+      screen->setViewType(entity.et_type == 44 ? 1 : 0);
+      return screen;
+    }
+    case 46: openListenTabVipPage(nav); return nullptr;
+    case 50:
+      if (!mayOpenAccountPage(nav)) return nullptr;
+      animated = true;
+      return new ZQTicketVC;
+    case 51: return readerScreen<ZQRBookFolderBooksVC, ZQRBookFolderBooksVM>(nav, idAndTitle(entity));
+    case 1001: return readingScreen(nav, entity);
+    default: return nullptr;  // 10, 11, 12, 24, 29, 30, 47, 48 and unknown types: the report only
+  }
 }
 
 }  // namespace
@@ -61,17 +310,17 @@ void ZQPushVCManager::pushToVCWithNav(ui::NavigationController* nav, const std::
                                       quint64 statisticsType, bool animation) {
   remember(Request::Kind::Dispatch, nav, entity, statisticsType, animation, 0);
   if (!entity) return;
-  ui::ViewController* screen = nullptr;
-  switch (entity->et_type) {
-    case 0: screen = bookDetail(*entity); break;
-    case 2: screen = programmeDetail(*entity); break;
-    default: break;  // the other screens are routed once they exist
-  }
-  if (screen) {
-    if (nav)
-      nav->pushViewController(screen, animation);
-    else
+  bool animated = animation;
+  if (ui::ViewController* screen = screenForEntity(nav, *entity, animated)) {
+    if (nav) {
+      nav->pushViewController(screen, animated);
+      if (g_recording && !requests().isEmpty()) {
+        requests().last().pushed = screen;
+        requests().last().pushAnimated = animated;
+      }
+    } else {
       delete screen;
+    }
   }
   statisticsToUmengWithEntity(*entity, statisticsType);
 }

@@ -2,8 +2,7 @@
 // The router: turns a catalogue item (a ZQEntity) into the screen that shows it, pushed
 // onto the navigation controller the caller names, then reports what was opened to the
 // analytics service by the caller's statistics source. It keeps no state; every call runs
-// on the main thread. Until every screen it opens exists, only the book and programme
-// details are routed; other types open nothing and still report.
+// on the main thread.
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -15,6 +14,7 @@ namespace zq {
 class ZQEntity;
 namespace ui {
 class NavigationController;
+class ViewController;
 }
 
 class ZQPushVCManager {
@@ -42,6 +42,8 @@ class ZQPushVCManager {
     quint64 statisticsType = 0;
     bool animated = true;
     int viewIndex = 0;
+    QPointer<ui::ViewController> pushed;  // the screen the dispatch pushed, if any
+    bool pushAnimated = false;            // whether that push was animated
   };
   static void setRecording(bool on);
   static QList<Request> record();

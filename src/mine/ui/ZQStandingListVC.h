@@ -1,0 +1,19 @@
+#pragma once
+// The points page: view type 0 opens its points-exchange segment, 1 its task list.
+#include "app/ui/ZQBaseVC.h"
+
+namespace zq {
+
+class ZQStandingListVC : public ZQBaseVC {
+  Q_OBJECT
+ public:
+  explicit ZQStandingListVC(QObject* parent = nullptr) : ZQBaseVC(parent) {}
+
+  qint64 viewType() const { return m_viewType; }
+  void setViewType(qint64 type) { m_viewType = type; }
+
+ private:
+  qint64 m_viewType = 0;
+};
+
+}  // namespace zq

@@ -1,0 +1,13 @@
+#pragma once
+// The reader store's book folders ("书单").
+#include "reader/ui/ZQRViewModel.h"
+
+namespace zq {
+
+class ZQRHomeBookFolderVM : public ZQRViewModel {
+  Q_OBJECT
+ public:
+  using ZQRViewModel::ZQRViewModel;
+};
+
+}  // namespace zq

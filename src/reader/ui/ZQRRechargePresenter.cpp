@@ -1,0 +1,19 @@
+#include "reader/ui/ZQRRechargePresenter.h"
+
+#include "app/ui/ZQAppDelegate.h"
+#include "platform/ui/NavigationController.h"
+#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/ui/ZQRRechargeVC.h"
+
+namespace zq {
+
+void ZQRRechargePresenter::pushCoinPurchaseFrom(QObject* screen) {
+  auto* vc = qobject_cast<ui::ViewController*>(screen);
+  ui::NavigationController* nav = vc ? vc->navigationController() : nullptr;
+  if (!nav) return;
+  ZQAppDelegate* app = ZQAppDelegate::shared();
+  if (app && app->navigationStacks()) app->navigationStacks()->pushNavigationController(nav);
+  nav->pushViewController(new ZQRRechargeVC(new ZQRRechargeVM(app ? app->services() : nullptr)), true);
+}
+
+}  // namespace zq

@@ -1,0 +1,14 @@
+#pragma once
+// A reader category's book list: "dataId" the category, "viewModelType" the list
+// type (0 sub-category, 1 the other kind of list), "viewModelTitle" its title.
+#include "reader/ui/ZQRViewModel.h"
+
+namespace zq {
+
+class ZQRSubCategoryVM : public ZQRViewModel {
+  Q_OBJECT
+ public:
+  using ZQRViewModel::ZQRViewModel;
+};
+
+}  // namespace zq

@@ -1,0 +1,13 @@
+#pragma once
+// The hot announcers list.
+#include "app/ui/ZQBaseVC.h"
+
+namespace zq {
+
+class ZQHotAnnouncerVC : public ZQBaseVC {
+  Q_OBJECT
+ public:
+  explicit ZQHotAnnouncerVC(QObject* parent = nullptr) : ZQBaseVC(parent) {}
+};
+
+}  // namespace zq

@@ -1,0 +1,13 @@
+#pragma once
+// The listener groups' activity.
+#include "app/ui/ZQBaseVC.h"
+
+namespace zq {
+
+class ZQPersonCenterActivityVC : public ZQBaseVC {
+  Q_OBJECT
+ public:
+  explicit ZQPersonCenterActivityVC(QObject* parent = nullptr) : ZQBaseVC(parent) {}
+};
+
+}  // namespace zq
