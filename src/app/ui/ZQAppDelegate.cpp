@@ -199,6 +199,7 @@ void ZQAppDelegate::installStartupWiring() {
   installWindowAdaptation();
 
   // The account gate's presenters are added by the screens they open.
+  ZQLoginViewController::installLoginPresenter();
 }
 
 // ---- launch ----
