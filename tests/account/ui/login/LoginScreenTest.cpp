@@ -9,6 +9,7 @@
 #include "account/ui/login/ZQLoginButtonsView.h"
 #include "account/ui/login/ZQThirtyPartyLoginView.h"
 #include "account/ui/security/ZQLookforPasswordVC.h"
+#include "platform/ui/Label.h"
 #include "LoginTestSupport.h"
 
 namespace zq::test {
@@ -291,7 +292,9 @@ TEST_F(LoginFlowTest, HostileInputIsSentAsTyped) {
     ASSERT_TRUE(driver->runUntil([&] { return ui::ProgressHud::kind() == ui::ProgressHud::Kind::Error; }));
     const QVariantMap sent = lastParams(kLogon);
     // An unpaired surrogate cannot travel as UTF-8; everything else arrives unchanged.
-    if (!account.contains(surrogate)) EXPECT_EQ(sent.value("account").toString(), account);
+    if (!account.contains(surrogate)) {
+      EXPECT_EQ(sent.value("account").toString(), account);
+    }
     EXPECT_EQ(sent.value("pwd").toString(), ZQHTTPParam::passwordDigest(QString(10000, QChar('p'))));
   }
   EXPECT_EQ(activeUserId(), kAnonymousUserId);

@@ -6,6 +6,7 @@
 #include "account/ui/security/ZQSocialBindingVC.h"
 #include "platform/foundation/Clock.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/NetworkInfo.h"
 
 namespace zq::test {
 namespace {
