@@ -13,6 +13,7 @@
 #include "app/ZQThemeColor.h"
 #include "app/ui/ZQAppDelegate.h"
 #include "app/ui/ZQNavigationBarItem.h"
+#include "app/ui/CustomNavigationBar.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Device.h"
@@ -38,7 +39,7 @@ namespace {
 
 // Form and footer, in points.
 constexpr double kFormInset = 12;
-constexpr double kFormTop = 15, kFormTopBefore7 = 79;
+constexpr double kFormTop = 15;
 constexpr double kFormHeightLess = 79;  // 44 + 15 + 20
 constexpr double kRowHeight = 44;
 constexpr double kFooterHeight = 312;
@@ -150,7 +151,8 @@ void ZQLoginViewController::setupNavigationBar() {
 ui::TableView* ZQLoginViewController::tableView() {
   if (m_tableView) return m_tableView;
   const QRectF bounds = view()->bounds();
-  const double top = Device::compareSystemVersion(QStringLiteral("7.09")) < 0 ? kFormTopBefore7 : kFormTop;
+  // The view runs under the translucent navigation bar: the form starts below it.
+  const double top = kFormTop + customBarHeight();
   m_tableView = new ui::TableView(ui::TableView::Style::Plain);
   m_tableView->setFrame(
       QRectF(kFormInset, top, bounds.width() - 2 * kFormInset, bounds.height() - kFormHeightLess));

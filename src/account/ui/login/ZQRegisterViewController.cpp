@@ -5,6 +5,7 @@
 #include "account/requests/ZQAccountOperations.h"
 #include "account/ui/login/ZQAccountAlert.h"
 #include "app/ui/ZQNavigationBarItem.h"
+#include "app/ui/CustomNavigationBar.h"
 #include "base/Length.h"
 #include "base/ZQCheckDataTool.h"
 #include "platform/foundation/Device.h"
@@ -23,7 +24,7 @@ namespace zq {
 
 namespace {
 constexpr double kFormInset = 12.5;
-constexpr double kFormTop = 15, kFormTopBefore7 = 79;
+constexpr double kFormTop = 15;
 constexpr double kFormHeightLess = 79;  // 44 + 15 + 20
 constexpr double kRowHeight = 44;
 constexpr double kFooterHeight = 80;
@@ -65,7 +66,8 @@ void ZQRegisterViewController::viewWillAppear(bool animated) {
 ui::TableView* ZQRegisterViewController::tableView() {
   if (m_tableView) return m_tableView;
   const QRectF bounds = view()->bounds();
-  const double top = Device::compareSystemVersion(QStringLiteral("7.09")) < 0 ? kFormTopBefore7 : kFormTop;
+  // The view runs under the translucent navigation bar: the form starts below it.
+  const double top = kFormTop + customBarHeight();
   m_tableView = new ui::TableView(ui::TableView::Style::Plain);
   m_tableView->setFrame(QRectF(kFormInset, top, bounds.width() - 2 * kFormInset, bounds.height() - kFormHeightLess));
   m_tableView->setScrollEnabled(false);

@@ -7,7 +7,9 @@
 #include "platform/ui/TextMetrics.h"
 #include "widgets/ui/controls/ZQCustomButton.h"
 
+#include <QFontMetricsF>
 #include <QPointer>
+#include <cmath>
 
 namespace zq {
 
@@ -41,7 +43,8 @@ void ZQThirtyPartyLoginView::build() {
   m_title->setFont(font);
   m_title->setTextColor(kTextColor);
   m_title->setTextAlignment(ui::TextAlignment::Center);
-  const QSizeF titleSize = m_title->sizeThatFits(QSizeF(width, 100));
+  const QFontMetricsF metrics(font);
+  const QSizeF titleSize(std::ceil(metrics.horizontalAdvance(m_title->text())), std::ceil(metrics.height()));
   const double titleX = (width - titleSize.width()) / 2;
   m_title->setFrame(QRectF(titleX, 0, titleSize.width(), titleSize.height()));
   addSubview(m_title);

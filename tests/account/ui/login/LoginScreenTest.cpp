@@ -51,7 +51,7 @@ TEST_F(LoginFlowTest, AccountLoginThroughTheGate) {
                                   "UserInfoChangeNotice status:正在登录...:clear",
                                   "LoginUserChangeNotice success:登录成功！:clear",
                                   "kZQNotifyLoginSuccess success:登录成功！:clear"}));
-  EXPECT_EQ(opener->presentedViewController(), nullptr);
+  EXPECT_EQ(presented(), nullptr);
   driver->settle();
   EXPECT_TRUE(alive.isNull());
   EXPECT_EQ(delegate->loginVC(), nullptr);
@@ -97,7 +97,7 @@ TEST_F(LoginFlowTest, BackGivesTheGateNoAndADismissDelegateTakesTheClosing) {
   ASSERT_TRUE(driver->tapAccessibilityLabel("返回按钮")) << driver->lastFailure().toStdString();
   driver->settle();
   EXPECT_EQ(gateAnswers, QList<bool>{false});
-  EXPECT_EQ(opener->presentedViewController(), nullptr);
+  EXPECT_EQ(presented(), nullptr);
 
   // Presented by hand with a dismiss delegate: a login calls it and never the completion.
   struct Closer : ZQLoginVCDismissDelegate {
@@ -308,6 +308,7 @@ TEST_F(LoginFlowTest, Screens) {
       wechat->setInstalled(withWeChat);
       ZQLoginViewController* login = openThroughGate();
       ASSERT_NE(login, nullptr);
+      if (qEnvironmentVariableIsSet("ZQ_DUMP")) qInfo().noquote() << driver->dumpTree();
       const QString name = QStringLiteral("login-%1-%2.png").arg(size, withWeChat ? "wechat" : "no-wechat");
       EXPECT_FALSE(driver->savePng(pngDir(), name).isEmpty());
     }

@@ -108,13 +108,18 @@ class LoginFlowTest : public ActionTest {
     driver->settle();
     return presentedLogin();
   }
+  // What the opener's screen presents (the presentation sits on its navigation controller).
+  ui::ViewController* presented() const {
+    if (ui::ViewController* vc = opener->presentedViewController()) return vc;
+    return opener->navigationController() ? opener->navigationController()->presentedViewController() : nullptr;
+  }
   ZQLoginViewController* presentedLogin() const {
-    auto* nav = qobject_cast<ui::NavigationController*>(opener->presentedViewController());
+    auto* nav = qobject_cast<ui::NavigationController*>(presented());
     if (!nav || nav->viewControllers().isEmpty()) return nullptr;
     return qobject_cast<ZQLoginViewController*>(nav->viewControllers().first());
   }
   ui::NavigationController* loginNav() const {
-    return qobject_cast<ui::NavigationController*>(opener->presentedViewController());
+    return qobject_cast<ui::NavigationController*>(presented());
   }
   static ui::TextField* field(ui::TableView* table, int row) {
     auto* cell = dynamic_cast<ZQTextFieldCell*>(table->cellForRowAtIndexPath(ui::IndexPath{0, row}));

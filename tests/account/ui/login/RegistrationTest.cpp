@@ -113,7 +113,7 @@ TEST_F(RegistrationTest, SuccessClosesTheWholeLoginFlow) {
   fill(screen, {"new@qq.com", "ab_-", "secret1", "secret1"});
   notices.clear();
   tapButton(mainButton(screen->tableView()));
-  ASSERT_TRUE(driver->runUntil([&] { return opener->presentedViewController() == nullptr; }));
+  ASSERT_TRUE(driver->runUntil([&] { return presented() == nullptr; }));
   EXPECT_EQ(activeUserId(), 2001);
   EXPECT_EQ(notices, (QStringList{"UserInfoChangeNotice status:正在注册..:clear",
                                   "LoginUserChangeNotice success:注册成功！:clear",
@@ -142,7 +142,7 @@ TEST_F(RegistrationTest, EachShowTypeClosesItsWay) {
   driver->settle();
   ASSERT_TRUE(driver->tapAccessibilityLabel("返回按钮"));
   driver->settle();
-  EXPECT_EQ(opener->presentedViewController(), nullptr);
+  EXPECT_EQ(presented(), nullptr);
 }
 
 TEST_F(RegistrationTest, Screen) {

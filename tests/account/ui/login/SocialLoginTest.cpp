@@ -107,7 +107,7 @@ TEST_F(SocialLoginTest, QQFailedLoginFetchesTheProfile) {
 
   // Skipping creates the account from the profile and closes the whole flow.
   tapButton(mainButton(bind->tableView(), 1));
-  ASSERT_TRUE(driver->runUntil([&] { return opener->presentedViewController() == nullptr; }));
+  ASSERT_TRUE(driver->runUntil([&] { return presented() == nullptr; }));
   EXPECT_TRUE(hasParams(lastParams(kThirdRegister), {{"openId", "QQ_qq-open"},
                                                      {"account", ""},
                                                      {"pwd", ""},
@@ -175,7 +175,7 @@ TEST_F(SocialLoginTest, WeChatIdentityWithoutAccountLogsInTwiceThenCompletes) {
 
   // The sparse profile: no sex (2) and no token (empty).
   tapButton(mainButton(bind->tableView(), 1));
-  ASSERT_TRUE(driver->runUntil([&] { return opener->presentedViewController() == nullptr; }));
+  ASSERT_TRUE(driver->runUntil([&] { return presented() == nullptr; }));
   EXPECT_TRUE(hasParams(lastParams(kThirdRegister), {{"openId", "WeiXin_o6_sparse"},
                                                      {"nickname", "听友"},
                                                      {"cover", QString(service->baseUrl() + "/files/images/cover-3.bmp")},
@@ -291,7 +291,7 @@ TEST_F(SocialLoginTest, WeiboWithoutAccountBindsAnExistingOne) {
   EXPECT_EQ(activeUserId(), kAnonymousUserId);
 
   tapButton(mainButton(form, 0));
-  ASSERT_TRUE(driver->runUntil([&] { return opener->presentedViewController() == nullptr; }));
+  ASSERT_TRUE(driver->runUntil([&] { return presented() == nullptr; }));
   EXPECT_TRUE(hasParams(lastParams(kThirdRegister), {{"openId", "Sina_5566"},
                                                      {"account", "demo"},
                                                      {"pwd", ZQHTTPParam::passwordDigest("!@#$%^")},
