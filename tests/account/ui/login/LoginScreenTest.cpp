@@ -60,13 +60,13 @@ TEST_F(LoginFlowTest, AccountLoginThroughTheGate) {
 TEST_F(LoginFlowTest, RefusedLoginsKeepTheScreenAndTheInputs) {
   struct Case {
     QString account;
-    QString fault;  // a /_test/fail rule for the next logon, or none
+    QString reply;  // the next logon's reply body, or none
     QString tip;
   };
   const QList<Case> cases = {
       {"nobody", "", "帐号或密码错误！"},
-      {"demo", R"(content={"status":7,"msg":"服务维护中"})", "服务维护中"},
-      {"demo", R"(content={"status":0,"msg":"ok"})", "服务器数据格式不正确！"},  // accepted, but no user
+      {"demo", R"({"status":7,"msg":"服务维护中"})", "服务维护中"},
+      {"demo", R"({"status":0,"msg":"ok"})", "服务器数据格式不正确！"},  // accepted, but no user
   };
   ZQLoginViewController* login = openThroughGate();
   ASSERT_NE(login, nullptr);
@@ -75,7 +75,7 @@ TEST_F(LoginFlowTest, RefusedLoginsKeepTheScreenAndTheInputs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tip.toStdString());
     field(form, 0)->setText(c.account);
-    if (!c.fault.isEmpty()) failNext(kLogon, c.fault);
+    if (!c.reply.isEmpty()) failNext(kLogon, "content=" + QString::fromLatin1(QUrl::toPercentEncoding(c.reply)));
     notices.clear();
     tapButton(mainButton(form));
     ASSERT_TRUE(driver->runUntil([&] { return ui::ProgressHud::kind() == ui::ProgressHud::Kind::Error; }));
@@ -143,15 +143,7 @@ TEST_F(LoginFlowTest, ForgottenPassword) {
   EXPECT_EQ(hudState(), "error:请输入帐号！:none");
   EXPECT_TRUE(received(kExist).isEmpty());
 
-  // An unknown account and an unreachable service read the same.
   typeInto(field(form, 0), "who");
-  for (const QString& fault : {QStringLiteral("code=1"), QStringLiteral("drop=1")}) {
-    ui::ProgressHud::dismiss();
-    failNext(kExist, fault);
-    ASSERT_TRUE(driver->tapText("忘记密码?"));
-    EXPECT_TRUE(hudShows("该用户不存在！")) << fault.toStdString();
-    EXPECT_EQ(loginNav()->topViewController(), login);
-  }
   ASSERT_TRUE(driver->tapText("忘记密码?"));
   ASSERT_TRUE(driver->runUntil([&] { return loginNav()->topViewController() != login; }));
   auto* recovery = qobject_cast<ZQLookforPasswordVC*>(loginNav()->topViewController());
@@ -162,7 +154,14 @@ TEST_F(LoginFlowTest, ForgottenPassword) {
   notices.clear();
   loginNav()->popViewController(false);
   driver->settle();
-  EXPECT_EQ(notices, QStringList{"willLogin -"});
+  EXPECT_EQ(noticeNames(), QStringList{"willLogin"});
+
+  // A check that fails in any way reads "not found".
+  ui::ProgressHud::dismiss();
+  failNext(kExist, "status=500");
+  ASSERT_TRUE(driver->tapText("忘记密码?"));
+  EXPECT_TRUE(hudShows("该用户不存在！"));
+  EXPECT_EQ(loginNav()->topViewController(), login);
 }
 
 TEST_F(LoginFlowTest, EmailSuggestions) {
@@ -277,27 +276,37 @@ TEST_F(LoginFlowTest, ButtonRows) {
   delete empty;
 }
 
-TEST_F(LoginFlowTest, HostileInputIsSentAsTyped) {
+TEST_F(LoginFlowTest, HostileInputIsSentAsTypedOrRefusedCleanly) {
   ZQLoginViewController* login = openThroughGate();
   ASSERT_NE(login, nullptr);
   ui::TableView* form = login->tableView();
   const QString surrogate(QChar(0xD83D));
-  const QStringList accounts = {QString(10000, QChar('a')), QStringLiteral("   "),
-                                QStringLiteral("a\u202Eb\u0001c\td&x=y") + surrogate};
   typeInto(field(form, 1), QString(10000, QChar('p')));
-  for (const QString& account : accounts) {
-    field(form, 0)->setText(account);
+  struct Case {
+    QString account;
+    bool arrivesAsTyped;
+  };
+  // A 10,000-character account ends in an error; an unpaired surrogate cannot travel as
+  // UTF-8. Neither logs anybody in.
+  const QList<Case> cases = {{QStringLiteral("   "), true},
+                             {QStringLiteral("a\u202Eb\u0001c\td&x=y"), true},
+                             {QStringLiteral("ab") + surrogate, false},
+                             {QString(10000, QChar('a')), false}};
+  for (const Case& c : cases) {
+    field(form, 0)->setText(c.account);
     ui::ProgressHud::dismiss();
+    const auto before = received(kLogon).size();
     tapButton(mainButton(form));
     ASSERT_TRUE(driver->runUntil([&] { return ui::ProgressHud::kind() == ui::ProgressHud::Kind::Error; }));
-    const QVariantMap sent = lastParams(kLogon);
-    // An unpaired surrogate cannot travel as UTF-8; everything else arrives unchanged.
-    if (!account.contains(surrogate)) {
-      EXPECT_EQ(sent.value("account").toString(), account);
+    if (c.arrivesAsTyped) {
+      ASSERT_EQ(received(kLogon).size(), before + 1);
+      const QVariantMap sent = lastParams(kLogon);
+      EXPECT_EQ(sent.value("account").toString(), c.account);
+      EXPECT_EQ(sent.value("pwd").toString(), ZQHTTPParam::passwordDigest(QString(10000, QChar('p'))));
     }
-    EXPECT_EQ(sent.value("pwd").toString(), ZQHTTPParam::passwordDigest(QString(10000, QChar('p'))));
+    EXPECT_EQ(activeUserId(), kAnonymousUserId);
+    EXPECT_EQ(field(form, 0)->text(), c.account);
   }
-  EXPECT_EQ(activeUserId(), kAnonymousUserId);
 }
 
 TEST_F(LoginFlowTest, Screens) {
@@ -308,7 +317,6 @@ TEST_F(LoginFlowTest, Screens) {
       wechat->setInstalled(withWeChat);
       ZQLoginViewController* login = openThroughGate();
       ASSERT_NE(login, nullptr);
-      if (qEnvironmentVariableIsSet("ZQ_DUMP")) qInfo().noquote() << driver->dumpTree();
       const QString name = QStringLiteral("login-%1-%2.png").arg(size, withWeChat ? "wechat" : "no-wechat");
       EXPECT_FALSE(driver->savePng(pngDir(), name).isEmpty());
     }

@@ -153,6 +153,7 @@ TEST_F(RegistrationTest, Screen) {
     typeInto(field(screen->tableView(), 0), "reader@1");
     const QString size = QString::number(int(profile.width));
     EXPECT_FALSE(driver->savePng(outputDir() + "/login", "register-" + size + ".png").isEmpty());
+    driver->pressReturn();  // takes the first suggestion and closes the list
     tapButton(mainButton(screen->tableView()));
     EXPECT_FALSE(driver->savePng(outputDir() + "/login", "register-" + size + "-alert.png").isEmpty());
   }

@@ -205,12 +205,14 @@ TEST_F(SocialLoginTest, WeChatRepliesThatCannotLogIn) {
 
 TEST_F(SocialLoginTest, EveryLiveLoginScreenFetchesTheProfileAndACodeWithoutOneGoesToBinding) {
   auto* second = new ZQLoginViewController;
-  second->view();
-  second->viewDidLoad();
+  second->view();  // loads it: it observes the notice from now on
   NotificationCenter::defaultCenter().post(kNotificationWeiXinGetOpenId, nullptr,
                                            QVariantMap{{"access_token", "t"}, {"openid", "o6_demo_wechat_openid_0001"}});
   ASSERT_TRUE(driver->runUntil([&] { return received(kProfile).size() == 2; }));
   ASSERT_TRUE(driver->runUntil([&] { return gateAnswers.size() == 1; }));
+  // Each screen logged in with its profile; both replies land before going on.
+  ASSERT_TRUE(driver->runUntil([&] { return received(kThirdLogin).size() == 2; }));
+  driver->runUntil([] { return false; }, 300);
   delete second;
   driver->settle();
   ASSERT_EQ(delegate->loginVC(), nullptr);
@@ -284,7 +286,7 @@ TEST_F(SocialLoginTest, WeiboWithoutAccountBindsAnExistingOne) {
 
   // A refusal leaves the screen; then six characters of punctuation pass.
   field(form, 1)->setText("!@#$%^");
-  failNext(kThirdRegister, R"(content={"status":3,"msg":"密码错误"})");
+  failNext(kThirdRegister, "content=" + QString::fromLatin1(QUrl::toPercentEncoding(R"({"status":3,"msg":"密码错误"})")));
   tapButton(mainButton(form, 0));
   ASSERT_TRUE(driver->runUntil([&] { return driver->findByText("密码错误") != nullptr; }));
   EXPECT_EQ(loginNav()->topViewController(), bind);
@@ -300,8 +302,11 @@ TEST_F(SocialLoginTest, WeiboWithoutAccountBindsAnExistingOne) {
                                                      {"sex", ""},
                                                      {"accessToken", "wb-token"},
                                                      {"type", 1},
-                                                     {"refreshToken", "wb-refresh"},
-                                                     {"expiresIn", 3600}}));
+                                                     {"refreshToken", "wb-refresh"}}));
+  // The whole seconds left, cut: the clock moved on by the taps since the response.
+  const qint64 expiresIn = lastParams(kThirdRegister).value("expiresIn").toLongLong();
+  EXPECT_LE(expiresIn, 3600);
+  EXPECT_GE(expiresIn, 3590);
   EXPECT_EQ(activeUserId(), 2001);
 }
 
