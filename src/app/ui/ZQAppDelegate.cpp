@@ -203,6 +203,7 @@ void ZQAppDelegate::installStartupWiring() {
   // The account gate's presenters are added by the screens they open.
   setVIPPurchasePresenter(std::make_shared<ZQVipMemberPresenter>());
   setCoinPurchasePresenter(std::make_shared<ZQRRechargePresenter>());
+  ZQLoginViewController::installLoginPresenter();
 }
 
 // ---- launch ----
