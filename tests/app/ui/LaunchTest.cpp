@@ -256,7 +256,8 @@ TEST_F(DelegateTest, PlatformReturnsReachTheOpenScreenOrAreDropped) {
   // A Weibo response goes to the login screen while it is open, else to the group share.
   weibo->respondAuthorize(WeiboResponse::kSuccess);
   ASSERT_TRUE(spinUntil([&] { return !login->sinaResponses().isEmpty(); }));
-  tabNav->popViewController(false);
+  // The Weibo login may have pushed its account-completion screen over the login screen.
+  tabNav->popToRootViewController(false);
   driver->settle();
   ASSERT_TRUE(spinUntil([&] { return delegate->loginVC() == nullptr; }));
   weibo->respondMessage(WeiboResponse::kSuccess);

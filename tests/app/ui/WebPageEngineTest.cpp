@@ -80,7 +80,11 @@ class WebPageEngineTest : public ScreenTest {
     return screen;
   }
   bool loaded(ZQWebViewController* screen) {
-    return until([&] { return !screen->webView()->isLoading() && !screen->webView()->title().isEmpty(); });
+    // The engine's load end, then the screen's own handling of it (title, script globals).
+    return until([&] {
+      return !screen->webView()->isLoading() && !screen->webView()->title().isEmpty() &&
+             title(screen) != QStringLiteral("加载中");
+    });
   }
   QVariant run(ZQWebViewController* screen, const QString& script) {
     QVariant result;
@@ -116,7 +120,9 @@ TEST_F(WebPageEngineTest, PageLoadsWithTheAppsUserAgentAndTitle) {
   save("web_engine_loading");
   ASSERT_TRUE(loaded(screen));
   EXPECT_EQ(title(screen), "夏日活动");
-  EXPECT_EQ(run(screen, "bridgeState()").toString(), "object/function");
+  // The globals come through the web channel, which may open a moment after the load ends.
+  EXPECT_TRUE(until([&] { return run(screen, "bridgeState()").toString() == QStringLiteral("object/function"); }))
+      << run(screen, "bridgeState()").toString().toStdString();
   // The page draws into the screen's rendering.
   ASSERT_TRUE(until([&] {
     const QImage shot = driver->render(screen->webView());
