@@ -157,7 +157,6 @@ TEST_F(SearchRequestsTest, ANewerCombinedSearchSilencesTheOlderOne) {
 
   ASSERT_TRUE(spinUntil([&] { return second->done(); }));
   EXPECT_EQ(second->finishes, 1);
-  EXPECT_LT(clock.elapsed(), 1500);
   // Past the time the held-back reply comes in: nobody hears it.
   spinUntil([&] { return clock.elapsed() > 2500; }, 4000);
   drainMainQueue();

@@ -6,13 +6,8 @@ namespace zq {
 
 void registerScreenArt() {
   static const bool done = [] {
-    struct Art {
-      const char* name;
-      double w, h;
-      QColor color;
-    };
     const QColor light(255, 255, 255, 220), pressed(200, 240, 230), hint(255, 236, 160);
-    const Art art[] = {
+    ui::ImageStore::registerPlaceholders({
         {"back_icon", 13, 22, light},
         {"back_click", 13, 22, pressed},
         {"nav_bar_button", 61, 31, QColor(22, 160, 133)},
@@ -25,8 +20,7 @@ void registerScreenArt() {
         {"zifenlei", 76, 40, light},
         {"arrows", 60, 17, hint},
         {"around", 141, 45, light},
-    };
-    for (const Art& a : art) ui::ImageStore::registerPlaceholder(QString::fromUtf8(a.name), QSizeF(a.w, a.h), a.color);
+    });
     return true;
   }();
   Q_UNUSED(done);

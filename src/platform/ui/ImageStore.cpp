@@ -128,6 +128,11 @@ bool ImageStore::loadManifest(const QString& path) {
   return true;
 }
 
+void ImageStore::registerPlaceholders(std::initializer_list<PlaceholderArt> placeholders) {
+  for (const PlaceholderArt& p : placeholders)
+    registerPlaceholder(QString::fromUtf8(p.name), QSizeF(p.width, p.height), p.color);
+}
+
 void ImageStore::registerPlaceholder(const QString& name, const QSizeF& points, const QColor& color) {
   store().placeholders[baseName(name)] = Placeholder{points, color};
   clearCache();

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QStringList>
+#include <initializer_list>
 
 namespace zq::ui {
 
@@ -19,6 +20,12 @@ class ImageStore {
   // Loads a JSON manifest: {"name": {"size": [w, h], "color": "#rrggbb"}, ...}.
   static bool loadManifest(const QString& path);
   static void registerPlaceholder(const QString& name, const QSizeF& points, const QColor& color = QColor());
+  struct PlaceholderArt {
+    const char* name;  // UTF-8
+    double width, height;
+    QColor color;
+  };
+  static void registerPlaceholders(std::initializer_list<PlaceholderArt> placeholders);
   static void clearCache();
   // The base name of a named-image key: "a/b@2x.png" → "a/b".
   static QString baseName(const QString& name);

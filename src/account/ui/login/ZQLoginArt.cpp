@@ -8,12 +8,7 @@ namespace zq {
 
 void registerLoginArt() {
   static const bool done = [] {
-    struct Art {
-      const char* name;
-      double w, h;
-      QColor color;
-    };
-    const Art art[] = {
+    ui::ImageStore::registerPlaceholders({
         {"ensure_button", 296, 44, QColor(37, 191, 160)},
         {"ensure_click_button", 296, 44, QColor(28, 150, 126)},
         {"qq_login_button", 296, 44, QColor(90, 160, 230)},
@@ -21,8 +16,7 @@ void registerLoginArt() {
         {"xl_login", 45, 45, QColor(230, 80, 70)},
         {"tx_login", 45, 45, QColor(70, 150, 230)},
         {"wx_login", 45, 45, QColor(60, 190, 90)},
-    };
-    for (const Art& a : art) ui::ImageStore::registerPlaceholder(QString::fromUtf8(a.name), QSizeF(a.w, a.h), a.color);
+    });
     return true;
   }();
   Q_UNUSED(done);

@@ -8,12 +8,7 @@ namespace zq {
 
 void registerSegmentArt() {
   static const bool done = [] {
-    struct Art {
-      const char* name;
-      double w, h;
-      QColor color;
-    };
-    const Art art[] = {
+    ui::ImageStore::registerPlaceholders({
         // The pill behind the navigation bar's selected title (stretched between 16-point caps).
         {"nav_item_highlight", 40, 29, QColor(255, 255, 255, 70)},
         {"triangle_white", 15, 7, QColor(37, 191, 160)},
@@ -21,8 +16,7 @@ void registerSegmentArt() {
         {"icon_redeem_task_list_p", 18, 18, QColor(45, 191, 162)},
         {"icon_redeem_redeem_u", 18, 18, QColor(160, 160, 160)},
         {"icon_redeem_redeem_p", 18, 18, QColor(45, 191, 162)},
-    };
-    for (const Art& a : art) ui::ImageStore::registerPlaceholder(QString::fromUtf8(a.name), QSizeF(a.w, a.h), a.color);
+    });
     return true;
   }();
   Q_UNUSED(done);
