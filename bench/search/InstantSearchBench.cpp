@@ -2,9 +2,8 @@
 // reply and each carried search's inner text), grouped into records, handed to the instant
 // page, and its table laid out and drawn; against the floor of QJsonDocument decoding the
 // same outer and inner texts and QPainter drawing the same row texts at the same places.
-#include "support/RatioReporter.h"
+#include "support/ViewBenchMain.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -114,15 +113,7 @@ BENCHMARK(BM_InstantKeystroke_Floor)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
   zq::Device::setProfile(zq::DeviceProfile::phone375x667());
-  benchmark::Initialize(&argc, argv);
-  zq::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("instant keystroke / floor", "BM_InstantKeystroke", "BM_InstantKeystroke_Floor");
-  const auto [lo, hi] = reporter.range("BM_InstantKeystroke", "BM_InstantKeystroke_Floor");
-  if (hi > 0) std::printf("range over repetitions: %.3f to %.3f\n", lo, hi);
-  benchmark::Shutdown();
-  return 0;
+  return zq::bench::runViewBenchmarks(
+      argc, argv, {{"instant keystroke / floor", "BM_InstantKeystroke", "BM_InstantKeystroke_Floor"}});
 }

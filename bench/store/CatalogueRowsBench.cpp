@@ -4,6 +4,7 @@
 // labels given the same titles and picture (the floor). The mixed run does the same for
 // 1,000 rows cycling through grid, book, programme and e-book rows, against plain cells
 // with the same image views and labels at fixed frames, given the same texts.
+#include "support/RowCanvas.h"
 #include "support/ViewBenchMain.h"
 #include "models/ZQBook.h"
 #include "models/ZQBookDetail.h"
@@ -64,14 +65,9 @@ void registerPictures() {
     ImageStore::registerPlaceholder(name, QSizeF(40, 40), QColor(225, 225, 225));
 }
 
-struct Canvas {
-  QImage image{int(kWidth * kScale), int(330 * kScale), QImage::Format_ARGB32_Premultiplied};
-  void draw(View* cell) {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kScale, kScale);
-    drawViewTree(painter, cell);
-  }
+// Rows drawn into one picture as a list's frames would draw them.
+struct Canvas : zq::bench::RowCanvas {
+  Canvas() : RowCanvas(kWidth, 330, kScale) {}
 };
 
 void BM_GridRows_Fill(benchmark::State& state) {

@@ -16,9 +16,9 @@ struct Comparison {
   const char* floor;
 };
 
-inline int runViewBenchmarks(int argc, char** argv, std::initializer_list<Comparison> comparisons) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+// Runs the benchmarks given on the command line (the application already made) and
+// prints each comparison.
+inline int runAndCompare(int argc, char** argv, std::initializer_list<Comparison> comparisons) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -29,6 +29,12 @@ inline int runViewBenchmarks(int argc, char** argv, std::initializer_list<Compar
   }
   benchmark::Shutdown();
   return 0;
+}
+
+inline int runViewBenchmarks(int argc, char** argv, std::initializer_list<Comparison> comparisons) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  return runAndCompare(argc, argv, comparisons);
 }
 
 }  // namespace zq::bench

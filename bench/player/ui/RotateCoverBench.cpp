@@ -3,14 +3,13 @@
 // as it is drawn 60 times a second while audio plays. The view layer's render of the cover
 // view (layer animation, mask layer, subviews) against bare QPainter doing the same work
 // (clip to the circle, rotate about the centre, draw the picture over the background).
-#include "support/RatioReporter.h"
+#include "support/ViewBenchMain.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/Window.h"
 #include "player/ui/ZQPlayRotateCover.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <benchmark/benchmark.h>
@@ -100,14 +99,6 @@ BENCHMARK(BM_RotateCover_QPainterFloor)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  zq::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("turning cover frame / bare QPainter", "BM_RotateCover_ViewLayer", "BM_RotateCover_QPainterFloor");
-  const auto [lo, hi] = reporter.range("BM_RotateCover_ViewLayer", "BM_RotateCover_QPainterFloor");
-  if (hi > 0) std::printf("range: %.3f - %.3f\n", lo, hi);
-  benchmark::Shutdown();
-  return 0;
+  return zq::bench::runViewBenchmarks(
+      argc, argv, {{"turning cover frame / bare QPainter", "BM_RotateCover_ViewLayer", "BM_RotateCover_QPainterFloor"}});
 }

@@ -2,6 +2,7 @@
 // recent listen with the update mark, a download), one reused row per type as a list
 // keeps them, against as many plain table cells with the same number of labels and an
 // image view, given the same texts and picture (the floor).
+#include "support/RowCanvas.h"
 #include "support/ViewBenchMain.h"
 #include "models/ZQBook.h"
 #include "models/ZQDownloadItem.h"
@@ -93,14 +94,9 @@ void registerPictures() {
   ImageStore::registerPlaceholder("loading_cover", QSizeF(56, 56), QColor(225, 225, 225));
 }
 
-struct Canvas {
-  QImage image{int(kWidth * kScale), int(kHeight * kScale), QImage::Format_ARGB32_Premultiplied};
-  void draw(View* cell) {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kScale, kScale);
-    drawViewTree(painter, cell);
-  }
+// Rows drawn into one picture as a list's frames would draw them.
+struct Canvas : zq::bench::RowCanvas {
+  Canvas() : RowCanvas(kWidth, kHeight, kScale) {}
 };
 
 void BM_BookRows_Fill(benchmark::State& state) {

@@ -8,7 +8,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebSession.h"
-#include "support/RatioReporter.h"
+#include "support/ViewBenchMain.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -96,12 +96,6 @@ int main(int argc, char** argv) {
   for (const char* key : {"host.read", "host.default", "host.log"}) Config::set(QString::fromLatin1(key), host);
   g_pageUrl = service.baseUrl() + QStringLiteral("/files/web/summer.html");
 
-  benchmark::Initialize(&argc, argv);
-  zq::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("web page push to loaded / bare engine view load", "BM_WebPage_PushToLoaded", "BM_WebPage_Floor");
-  const auto [lo, hi] = reporter.range("BM_WebPage_PushToLoaded", "BM_WebPage_Floor");
-  if (hi > 0) std::printf("range over repetitions: %.3f to %.3f\n", lo, hi);
-  benchmark::Shutdown();
-  return 0;
+  return zq::bench::runAndCompare(argc, argv,
+                                  {{"web page push to loaded / bare engine view load", "BM_WebPage_PushToLoaded", "BM_WebPage_Floor"}});
 }
