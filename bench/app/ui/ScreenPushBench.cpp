@@ -1,6 +1,7 @@
 // A push and pop of a base screen carrying the now-playing item (which follows the
 // player, with a play history in the database, on every appearance) and a content tree
 // of 200 views, beside the same push and pop of a bare controller with the same tree.
+#include "support/NavigationStage.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "app/ui/CustomNavigationBar.h"
@@ -59,22 +60,9 @@ class BareScreen : public ui::ViewController {
   void viewDidLoad() override { addContentTree(view()); }
 };
 
-struct Stage {
-  ui::UiDriver driver;
-  std::unique_ptr<ui::Window> window = std::make_unique<ui::Window>();
-  ui::NavigationController* nav = new ui::NavigationController(new ui::ViewController);
-  Stage() {
-    ui::ViewController::setRootViewController(window.get(), nav);
-    // Both sides run without the navigation controller's own bar, as base screens do.
-    nav->setNavigationBarHidden(true);
-    window->makeKeyAndVisible();
-    driver.settle();
-  }
-  ~Stage() {
-    ui::ViewController::setRootViewController(window.get(), nullptr);
-    window.reset();
-    driver.settle();
-  }
+// Both sides run without the navigation controller's own bar, as base screens do.
+struct Stage : zq::bench::NavigationStage {
+  Stage() : NavigationStage(true) {}
   void pushAndPop(ui::ViewController* screen) {
     nav->pushViewController(screen, false);
     driver.settle();

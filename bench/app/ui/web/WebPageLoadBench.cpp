@@ -1,6 +1,7 @@
 // The in-app web page: from its push to the end of the first load of a local-service
 // page (user agent, load decision, title, bridge registration), beside a bare engine view
 // of the same profile loading the same page in the same process. The engine is warm.
+#include "support/NavigationStage.h"
 #include "app/ui/ZQWebViewController.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Paths.h"
@@ -26,20 +27,7 @@ using namespace zq;
 
 QString g_pageUrl;
 
-struct Stage {
-  ui::UiDriver driver;
-  std::unique_ptr<ui::Window> window = std::make_unique<ui::Window>();
-  ui::NavigationController* nav = new ui::NavigationController(new ui::ViewController);
-  Stage() {
-    ui::ViewController::setRootViewController(window.get(), nav);
-    window->makeKeyAndVisible();
-    driver.settle();
-  }
-  ~Stage() {
-    ui::ViewController::setRootViewController(window.get(), nullptr);
-    window.reset();
-    driver.settle();
-  }
+struct Stage : zq::bench::NavigationStage {
   // Push, wait for the load to end, pop.
   bool pushAndLoad() {
     auto* screen = new ZQWebViewController(g_pageUrl);
