@@ -5,6 +5,10 @@
 // replies. The play manager runs on the fake stream engine.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "ApiTestSupport.h"
 #include "DetailTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
@@ -214,7 +218,11 @@ TEST_F(BookDetailScreenTest, TheFirstPageFollowsTheBooksOrderAndTheChapterToPlay
   const qsizetype before = received(kPagePath).size();
   open(kDescending);
   ASSERT_TRUE(spinUntil([&] { return received(kPagePath).size() > before && list()->displayOption() == 1; }, 10000));
-  EXPECT_EQ(lastParams(kPagePath).value(QStringLiteral("pageNum")).toString(), QStringLiteral("3"));
+  // The stored detail's page is the first one asked for (a later refresh may ask again).
+  const QJsonArray pages = received(kPagePath);
+  EXPECT_EQ(pages.at(before).toObject().value(QLatin1String("query")).toObject().value(QLatin1String("pageNum")).toVariant().toString(),
+            QStringLiteral("3"))
+      << QJsonDocument(pages).toJson(QJsonDocument::Compact).toStdString();
   nav->popViewController(false);
   driver->settle();
 
