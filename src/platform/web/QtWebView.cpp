@@ -14,6 +14,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <map>
 
@@ -129,6 +130,16 @@ bool isWebScheme(const QUrl& url) {
   return s == QLatin1String("http") || s == QLatin1String("https");
 }
 
+// Schemes the engine shows itself. Any other (an app's own scheme, "mailto:", ...) would
+// go to the desktop's URL handler once allowed, so such a navigation is only ever asked
+// of the delegate and then refused.
+bool isEngineScheme(const QUrl& url) {
+  static const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("about"),
+                                   QStringLiteral("data"),  QStringLiteral("blob"),  QStringLiteral("file"),
+                                   QStringLiteral("qrc")};
+  return schemes.contains(url.scheme().toLower());
+}
+
 }  // namespace
 
 // The object pages reach over the channel (from the application world only).
@@ -166,6 +177,7 @@ struct QtWebView::Engine {
   bool loading = false;  // an accepted main-frame load that has not ended yet
   QString title;         // document.title, read at each title change and load end
   QStringList removed;   // globals removed since the stubs were last defined
+  QUrl refusedOutside;   // the last address of a scheme the engine does not show, refused
   int nextEvaluation = 0;
   std::map<int, std::function<void(const QVariant&)>> evaluations;
 
@@ -208,8 +220,11 @@ struct QtWebView::Engine {
 
   bool decide(const QUrl& url, NavigationType type, bool mainFrame) {
     QPointer<QtWebView> self(owner);
+    const bool outside = !isEngineScheme(url);
+    if (outside) refusedOutside = url;
     if (!owner->askShouldStart(url, type)) return false;
-    if (!self || !mainFrame) return bool(self);
+    if (!self || outside) return false;
+    if (!mainFrame) return true;
     if (isWebScheme(url) && NetworkInfo::shared().status() == NetworkInfo::NotReachable) {
       // Offline, a load fails as it would without a network, after it was started.
       dispatchMain([self] {
@@ -228,6 +243,9 @@ struct QtWebView::Engine {
 
   void onLoading(const QWebEngineLoadingInfo& info) {
     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus || !loading) return;
+    // The engine reports a refused outside scheme as a failed load; the page's own load
+    // (if any) goes on.
+    if (!refusedOutside.isEmpty() && info.url() == refusedOutside) return;
     loading = false;
     QPointer<QtWebView> self(owner);
     switch (info.status()) {
@@ -273,6 +291,10 @@ QtWebView::QtWebView(const QRectF& frame, QObject* parent) : WebView(frame, pare
     return m_engine->decide(url, type, main);
   });
   e.page->setParent(e.widget);
+  // Links of unknown schemes come to the delegate like any other navigation, clicked or
+  // not (the engine would otherwise drop those not started by a user's gesture, before
+  // asking); decide() then refuses them, so none reaches the desktop's URL handler.
+  e.page->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
   e.widget->setPage(e.page);
   e.endpoint = new BridgeEndpoint([this](const QString& call) { m_engine->onCall(call); });
   e.endpoint->setParent(e.widget);

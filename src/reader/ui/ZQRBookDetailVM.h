@@ -1,5 +1,6 @@
 #pragma once
-// A reader book's detail page, for the book of "dataId".
+// A reader book's detail page, for the book of "dataId". Making one pairs its class with
+// ZQRBookDetailVC in the reader's router, so it can be pushed through the services.
 #include "reader/ui/ZQRViewModel.h"
 
 namespace zq {
@@ -7,7 +8,7 @@ namespace zq {
 class ZQRBookDetailVM : public ZQRViewModel {
   Q_OBJECT
  public:
-  using ZQRViewModel::ZQRViewModel;
+  explicit ZQRBookDetailVM(ZQRViewModelServicesImpl* services, const QVariantMap& params = {}, QObject* parent = nullptr);
 };
 
 }  // namespace zq

@@ -2,11 +2,29 @@
 
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/View.h"
+#include "reader/ui/ZQRRouter.h"
+#include "reader/ui/ZQRViewController.h"
+#include "reader/ui/ZQRViewModelServicesImpl.h"
 
 namespace zq {
 
 ZQRBookStoreNavigationControllerStacks::ZQRBookStoreNavigationControllerStacks(ZQRViewModelServicesImpl* services)
-    : m_services(services) {}
+    : m_services(services) {
+  if (m_services) m_services->setNavigator(this);
+}
+
+ZQRBookStoreNavigationControllerStacks::~ZQRBookStoreNavigationControllerStacks() {
+  if (m_services && m_services->navigator() == this) m_services->setNavigator(nullptr);
+}
+
+bool ZQRBookStoreNavigationControllerStacks::pushViewModel(ZQRViewModel* viewModel, bool animated) {
+  ui::NavigationController* nav = topNavigationController();
+  if (!nav || !viewModel) return false;
+  ZQRViewController* screen = ZQRRouter::shareInstance().viewControllerForViewModel(viewModel);
+  if (!screen) return false;
+  nav->pushViewController(screen, animated);
+  return true;
+}
 
 void ZQRBookStoreNavigationControllerStacks::dropGone() {
   m_stack.removeIf([](const QPointer<ui::NavigationController>& nav) { return nav.isNull(); });

@@ -5,7 +5,9 @@
 #include "models/ZQListenCollection.h"
 #include "models/ZQUser.h"
 #include "platform/ui/NavigationController.h"
+#include "reader/ui/ZQRBookDetailVM.h"
 #include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/ui/ZQRViewModelServicesImpl.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 
@@ -27,10 +29,11 @@ void openListenCollection(ui::NavigationController* nav, const std::shared_ptr<Z
 }
 
 void openReadBookDetail(ui::NavigationController* nav, qint64 bookId) {
-  Q_UNUSED(bookId);
   ZQAppDelegate* app = ZQAppDelegate::shared();
-  if (!nav || !app || !app->navigationStacks()) return;
+  if (!nav || !app || !app->navigationStacks() || !app->services()) return;
   app->navigationStacks()->pushNavigationController(nav);
+  auto* model = new ZQRBookDetailVM(app->services(), {{kZQRDataIdKey, bookId}});
+  app->services()->pushViewModel(model, true);
 }
 
 }  // namespace zq

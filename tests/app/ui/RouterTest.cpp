@@ -41,6 +41,7 @@
 #include "reader/ui/ZQRRechargeVC.h"
 #include "reader/ui/ZQRScrollPageContainerVC.h"
 #include "reader/ui/ZQRSubCategoryVC.h"
+#include "reader/ui/ZQRViewModelServicesImpl.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
@@ -53,6 +54,7 @@
 #include "store/ui/rankings/ZQTopicDetailViewController.h"
 #include "widgets/ui/segments/ZQSegement.h"
 
+#include <QPointer>
 #include <functional>
 
 namespace zq::test {
@@ -495,6 +497,35 @@ TEST_F(RouterTest, PurchasePresentersPushTheirPagesOnTheCallersStack) {
   EXPECT_EQ(readerTop(), nav);
   setVIPPurchasePresenter(nullptr);
   setCoinPurchasePresenter(nullptr);
+}
+
+TEST_F(RouterTest, ReaderServicesPushTheScreenOfAViewModelOnTheTopStack) {
+  ZQRViewModelServicesImpl* services = delegate->services();
+  ASSERT_EQ(services->navigator(), delegate->navigationStacks());
+
+  // Nothing on the stacks: nothing is pushed, the view model does not outlive the call.
+  QPointer<ZQRViewModel> dropped = new ZQRBookDetailVM(services, {{kZQRDataIdKey, 7}});
+  services->pushViewModel(dropped, true);
+  EXPECT_TRUE(dropped.isNull());
+
+  // On the top controller of the stacks, the router's screen over the view model.
+  ui::NavigationController other;
+  delegate->navigationStacks()->pushNavigationController(&other);
+  delegate->navigationStacks()->pushNavigationController(nav);
+  const auto before = nav->viewControllers().size();
+  auto* model = new ZQRBookDetailVM(services, {{kZQRDataIdKey, 8}});
+  services->pushViewModel(model, false);
+  ASSERT_EQ(nav->viewControllers().size(), before + 1);
+  auto* screen = qobject_cast<ZQRBookDetailVC*>(nav->topViewController());
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->model(), model);
+  EXPECT_TRUE(other.viewControllers().isEmpty());
+
+  // A view model of a class the router has no screen for opens nothing.
+  QPointer<ZQRViewModel> unrouted = new ZQRViewModel(services);
+  services->pushViewModel(unrouted, false);
+  EXPECT_EQ(nav->viewControllers().size(), before + 1);
+  EXPECT_TRUE(unrouted.isNull());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/foundation/Config.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationItem.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/ProgressView.h"
 #include "platform/web/WebView.h"
@@ -86,6 +87,18 @@ class WebPageEngineTest : public ScreenTest {
              title(screen) != QStringLiteral("加载中");
     });
   }
+  // The page `file` shown and loaded.
+  bool loadedAt(ZQWebViewController* screen, const QString& file) {
+    return until([&] {
+      return screen->webView()->requestUrl().path().endsWith(file) && !screen->webView()->isLoading() &&
+             !screen->webView()->title().isEmpty();
+    });
+  }
+  // The page sees the bridge: the screen handled the load end and the globals reached the
+  // document (what a page's call needs).
+  bool bridged(ZQWebViewController* screen) {
+    return until([&] { return run(screen, "bridgeState()").toString() == QStringLiteral("object/function"); });
+  }
   QVariant run(ZQWebViewController* screen, const QString& script) {
     QVariant result;
     bool done = false;
@@ -142,10 +155,8 @@ TEST_F(WebPageEngineTest, PageLoadsWithTheAppsUserAgentAndTitle) {
   EXPECT_TRUE(agent.endsWith(QStringLiteral(" QZUA/") + getZZClientInfo() + QStringLiteral("/WIFI"))) << agent.toStdString();
 }
 
-// Not yet passing under the engine: an app-scheme link clicked in the page never reaches
-// the load decision, and calls made right after a page ends loading are not always
-// delivered. Kept disabled until the platform web view is mended.
-TEST_F(WebPageEngineTest, DISABLED_AppLinksOpenNativeScreensAndThePageStays) {
+TEST_F(WebPageEngineTest, AppLinksOpenNativeScreensAndThePageStays) {
+  UrlOpener::clearRecord();
   network->setCarrier(QStringLiteral("460"), QStringLiteral("01"));
   ZQWebViewController* screen = open(page("summer.html"));
   ASSERT_TRUE(loaded(screen));
@@ -170,12 +181,10 @@ TEST_F(WebPageEngineTest, DISABLED_AppLinksOpenNativeScreensAndThePageStays) {
   EXPECT_TRUE(UrlOpener::openedUrls().isEmpty());
 }
 
-// Not yet passing under the engine: an app-scheme link clicked in the page never reaches
-// the load decision, and calls made right after a page ends loading are not always
-// delivered. Kept disabled until the platform web view is mended.
-TEST_F(WebPageEngineTest, DISABLED_BridgeOperationsRunTheirHandlers) {
+TEST_F(WebPageEngineTest, BridgeOperationsRunTheirHandlers) {
   ZQWebViewController* screen = open(page("summer.html"));
   ASSERT_TRUE(loaded(screen));
+  ASSERT_TRUE(bridged(screen));
   run(screen, "document.getElementById('show').click()");
   ASSERT_TRUE(until([] { return ui::ProgressHud::isVisible(); }));
   EXPECT_EQ(ui::ProgressHud::text(), "请稍候");
@@ -187,17 +196,16 @@ TEST_F(WebPageEngineTest, DISABLED_BridgeOperationsRunTheirHandlers) {
   EXPECT_EQ(static_cast<ZQHelpAndFeedBackVC*>(nav->topViewController())->defaultSegmentSelectedIndex(), 1u);
 }
 
-// Not yet passing under the engine: an app-scheme link clicked in the page never reaches
-// the load decision, and calls made right after a page ends loading are not always
-// delivered. Kept disabled until the platform web view is mended.
-TEST_F(WebPageEngineTest, DISABLED_TwoWebViewsRunTheirOwnHandlers) {
+TEST_F(WebPageEngineTest, TwoWebViewsRunTheirOwnHandlers) {
   ZQWebViewController* first = open(page("summer.html"));
   ASSERT_TRUE(loaded(first));
+  ASSERT_TRUE(bridged(first));
   auto* second = new ZQWebViewController(page("summer.html"));
   auto* other = new ui::NavigationController(second);
   nav->presentViewController(other, false);
   driver->settle();
   ASSERT_TRUE(loaded(second));
+  ASSERT_TRUE(bridged(second));
 
   // Both registered "contact"; the second page's call pushes on the second screen's stack.
   run(second, "TiqMoJS.contact()");
@@ -209,6 +217,31 @@ TEST_F(WebPageEngineTest, DISABLED_TwoWebViewsRunTheirOwnHandlers) {
   driver->settle();
   run(first, "TiqMoJS.contact()");
   ASSERT_TRUE(until([&] { return qobject_cast<ZQHelpAndFeedBackVC*>(nav->topViewController()) != nullptr; }));
+}
+
+TEST_F(WebPageEngineTest, BackWithHistoryLeftShowsTheCloseButton) {
+  ZQWebViewController* screen = open(page("summer.html"));
+  ASSERT_TRUE(loaded(screen));
+  const int leftItems = int(customNavigatioItem(screen)->leftBarButtonItems().size());
+  // Two pages followed (summer → second → third), then back one page.
+  run(screen, "document.getElementById('second').click()");
+  ASSERT_TRUE(loadedAt(screen, "second.html"));
+  run(screen, "location.href = 'third.html'");
+  ASSERT_TRUE(loadedAt(screen, "third.html"));
+  EXPECT_EQ(customNavigatioItem(screen)->leftBarButtonItems().size(), leftItems);
+  screen->onBackBarButtonItem();
+  ASSERT_TRUE(until([&] {
+    return screen->webView()->requestUrl().path().endsWith("second.html") && !screen->webView()->isLoading() &&
+           customNavigatioItem(screen)->leftBarButtonItems().size() == leftItems + 2;
+  }));
+  EXPECT_TRUE(until([&] { return title(screen) == QStringLiteral("第二页"); })) << title(screen).toStdString();
+  const auto items = customNavigatioItem(screen)->leftBarButtonItems();
+  ASSERT_EQ(items.size(), leftItems + 2);
+  EXPECT_EQ(items.last(), screen->closeItem());
+  save("web_engine_back_and_close");
+  ASSERT_TRUE(driver->tap(screen->closeItem()->customView())) << driver->lastFailure().toStdString();
+  driver->settle();
+  EXPECT_NE(nav->topViewController(), screen);
 }
 
 TEST_F(WebPageEngineTest, AnOutsidePageGetsNoBridgeAndItsForcedCallsRunNothing) {

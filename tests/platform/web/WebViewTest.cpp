@@ -4,6 +4,7 @@
 // and the page drawn by the view layer's rendering.
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QImage>
 #include <QWebEngineView>
 #include <memory>
@@ -225,6 +226,59 @@ TEST_F(WebViewTest, NavigationTypesRefusalsBackAndErrorPages) {
   EXPECT_EQ(r.failures, 0);
 }
 
+// Stands in for the desktop's handler of a URL scheme: records what it was handed.
+class SchemeHandler : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public Q_SLOTS:
+  void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(WebViewTest, LinksOfOtherSchemesAreAskedOfTheDelegateAndNeverLeaveTheApp) {
+  SchemeHandler desktop;
+  for (const char* scheme : {"dunecast", "mailto"}) QDesktopServices::setUrlHandler(scheme, &desktop, "open");
+  Recorder r;
+  auto* view = makeView(&r);
+  ASSERT_TRUE(loadAndWait(view, r, page("summer.html")));
+  const QUrl shown = view->requestUrl();
+
+  // Clicked or set by a script (no user gesture), refused or allowed by the delegate:
+  // either way the delegate hears the navigation, and nothing is loaded or handed on.
+  struct Case {
+    QString script;
+    QString address;
+    int type;
+    bool allow;
+  };
+  const QList<Case> cases = {
+      {"document.getElementById('book').click()", "dunecast://bookstore?id=5&entityType=0", 0, false},
+      {"document.getElementById('flowfree').click()", "dunecast://flowfree?cid=12", 0, true},
+      {"location.href = 'mailto:someone@example.com'", "mailto:someone@example.com", 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address.toStdString());
+    QList<QUrl> asked;
+    r.allow = [&asked, allow = c.allow](const QUrl& url) {
+      asked << url;
+      return allow;
+    };
+    r.events.clear();
+    eval(view, c.script + QStringLiteral("; 1"));
+    ASSERT_TRUE(test::spinUntil([&] { return !asked.isEmpty(); }));
+    EXPECT_EQ(asked, QList<QUrl>{QUrl(c.address)});
+    EXPECT_EQ(r.events, QStringList{QStringLiteral("should %1 %2").arg(c.type).arg(QUrl(c.address).path())});
+    EXPECT_EQ(view->requestUrl(), shown);
+  }
+  r.allow = [](const QUrl&) { return true; };
+  // The page still works, no failure was reported, nothing reached the desktop.
+  ASSERT_TRUE(loadAndWait(view, r, page("second.html")));
+  EXPECT_EQ(r.failures, 0);
+  test::drainMainQueue();
+  EXPECT_TRUE(desktop.opened.isEmpty());
+  for (const char* scheme : {"dunecast", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+}
+
 TEST_F(WebViewTest, RequestsCarryTheUserAgentDefaultAndGoThroughTheProxyRewrite) {
   UserDefaults::standard().setString("Mozilla/5.0 Test QZUA/ios-2.4.1/WIFI", "UserAgent");
   struct ToSecond : UrlInterceptor {
@@ -307,3 +361,5 @@ TEST_F(WebViewTest, OnAWindowHostTheEngineLiesOverTheViewUnlessSomethingCoversIt
 }
 
 }  // namespace
+
+#include "WebViewTest.moc"

@@ -2,6 +2,8 @@
 // first and of later pages, late replies dropped, the all-results sections with their
 // counts and bottom rows, the container's switching, and the instant rows.
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -15,8 +17,17 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "account/ZQUserManager.h"
+#include "app/ui/ZQAppDelegate.h"
+#include "detail/ui/ZQBBookDetailVC.h"
+#include "models/ZQUser.h"
+#include "platform/foundation/Application.h"
+#include "reader/ui/ZQRBookDetailVC.h"
+#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
 #include "search/ZQSearchHistoryManager.h"
 #include "search/ui/ZQAllSearchResultVC.h"
+#include "search/ui/ZQBookSearchResultVC.h"
+#include "search/ui/ZQReadBookSearchResultVC.h"
 #include "search/ui/ZQAnnouncerSearchResultVC.h"
 #include "search/ui/ZQInstantSearchListCell.h"
 #include "search/ui/ZQInstantSearchResultVC.h"
@@ -53,7 +64,29 @@ class ResultPagesTest : public SearchUiTest {
   static bool settledOn(ZQSearchResultBaseVC* page, unsigned state) {
     return spinUntil([&] { return page->searchState() == state; });
   }
+  void TearDown() override {
+    ZQUserManager::shareUserManager().forgetInMemorySession();
+    if (app) Application::shared().setDelegate(nullptr);
+    app.reset();
+    SearchUiTest::TearDown();
+  }
+  // The application delegate with the reader's services and navigation stacks, as the
+  // launch makes them.
+  void installReaderServices() {
+    app = std::make_unique<ZQAppDelegate>();
+    Application::shared().setDelegate(app.get());
+    app->makeReaderServices();
+  }
+  // Taps row `path` of `page` once its results show; answers the screen pushed on top.
+  ui::ViewController* tapRow(ZQSearchResultBaseVC* page, const ui::IndexPath& path) {
+    const int before = int(nav->viewControllers().size());
+    ui::TableViewCell* cell = driver->cellAt(page->resultTableView(), path);
+    EXPECT_TRUE(cell && driver->tap(cell)) << driver->lastFailure().toStdString();
+    driver->settle();
+    return int(nav->viewControllers().size()) > before ? nav->topViewController() : nullptr;
+  }
   ui::NavigationController* nav = nullptr;
+  std::unique_ptr<ZQAppDelegate> app;
 };
 
 TEST_F(ResultPagesTest, PagesUntilAnEmptyPageAndKeepsWhatShows) {
@@ -217,6 +250,89 @@ TEST_F(ResultPagesTest, TheContainerFetchesOnlyPagesThatNeedIt) {
     EXPECT_EQ(results->pageAt(i)->resultTableView()->frame().height(), 660);
   }
   EXPECT_EQ(results->searchResultSegment()->frame().height(), 40);
+}
+
+TEST_F(ResultPagesTest, EachKindsTapOpensItsScreen) {
+  installReaderServices();
+  auto me = std::make_shared<ZQUser>();
+  me->userId = 2001;
+  ZQUserManager::shareUserManager().setActiveUser(me);
+
+  // Books: the detail of the tapped book; the row does not stay selected.
+  auto* books = showPage<ZQBookSearchResultVC>();
+  books->requestDataWithSearchKey(QStringLiteral("夜"), 1, 20);
+  ASSERT_TRUE(settledOn(books, 2));
+  auto* bookDetail = qobject_cast<ZQBBookDetailVC*>(tapRow(books, {0, 1}));
+  ASSERT_TRUE(bookDetail);
+  ASSERT_TRUE(bookDetail->bookDetail());
+  EXPECT_EQ(bookDetail->bookDetail()->bId, 111);
+  EXPECT_FALSE(books->resultTableView()->indexPathForSelectedRow().isValid());
+
+  // Collections: the signed-in user's own (author 2001) opens as type 0, another's as 1.
+  struct CollectionCase {
+    int row;
+    qint64 folderId, detailType;
+  };
+  for (const CollectionCase& c : {CollectionCase{0, 610, 0}, CollectionCase{1, 611, 1}}) {
+    SCOPED_TRACE(c.row);
+    auto* folders = showPage<ZQListenFolderSearchResultVC>();
+    folders->requestDataWithSearchKey(QStringLiteral("夜"), 1, 20);
+    ASSERT_TRUE(settledOn(folders, 2));
+    auto* collection = qobject_cast<ZQListenCollectionDetailVC*>(tapRow(folders, {0, c.row}));
+    ASSERT_TRUE(collection);
+    EXPECT_EQ(collection->listenCollection()->folderId, c.folderId);
+    EXPECT_EQ(collection->detailViewType(), c.detailType);
+  }
+
+  // E-books: through the reader services, on the page's own navigation controller, which
+  // the reader's stacks now hold on top; the row stays selected and nothing is stored.
+  ZQSearchHistoryManager::removeAllSearchHistory();
+  auto* readBooks = showPage<ZQReadBookSearchResultVC>();
+  readBooks->requestDataWithSearchKey(QStringLiteral("夜"), 1, 20);
+  ASSERT_TRUE(settledOn(readBooks, 2));
+  auto* reader = qobject_cast<ZQRBookDetailVC*>(tapRow(readBooks, {0, 1}));
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->model()->params().value("dataId"), QVariant(qint64(511)));
+  EXPECT_EQ(reader->model()->services(), app->services());
+  EXPECT_EQ(app->navigationStacks()->topNavigationController(), nav);
+  EXPECT_EQ(readBooks->resultTableView()->indexPathForSelectedRow(), ui::IndexPath(0, 1));
+  EXPECT_TRUE(ZQSearchHistoryManager::historyList().value_or(QStringList()).isEmpty());
+  EXPECT_FALSE(save(QStringLiteral("ebook-tap-reader-detail")).isEmpty());
+
+  // The all-results page's e-book rows go the same way.
+  auto* all = showPage<ZQAllSearchResultVC>();
+  all->requestDataWithSearchKey(QStringLiteral("夜"), 1, 20);
+  ASSERT_TRUE(settledOn(all, 2));
+  reader = qobject_cast<ZQRBookDetailVC*>(tapRow(all, {2, 0}));
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->model()->params().value("dataId"), QVariant(qint64(510)));
+}
+
+TEST_F(ResultPagesTest, AnEBookTapWithoutReaderServicesOpensNothing) {
+  // No application delegate: nothing to push through, nothing pushed, nothing crashes.
+  auto* readBooks = showPage<ZQReadBookSearchResultVC>();
+  readBooks->requestDataWithSearchKey(QStringLiteral("夜"), 1, 20);
+  ASSERT_TRUE(settledOn(readBooks, 2));
+  EXPECT_EQ(tapRow(readBooks, {0, 0}), nullptr);
+}
+
+TEST_F(ResultPagesTest, HostileRepliesAndKeywordsShowWhatCanBeShown) {
+  // A 1,000-character keyword is sent whole and its results show.
+  const QString longWord = QStringLiteral("夜&=%#") + QString(995, QLatin1Char('a'));
+  auto* books = showPage<ZQBookSearchResultVC>();
+  books->requestDataWithSearchKey(longWord, 1, 20);
+  ASSERT_TRUE(settledOn(books, 2));
+  EXPECT_EQ(lastParams(QStringLiteral("/zzharu/bookclient/BookSearch.action")).value("keyWord").toString(), longWord);
+
+  // In a combined reply, a line whose "result" is not JSON text is left out; the other
+  // kinds still show, each with its own count.
+  answerNext(QStringLiteral("/zzharu/search/searchAlbum.action"), QStringLiteral("{not json"));
+  auto* all = showPage<ZQAllSearchResultVC>();
+  all->requestDataWithSearchKey(QStringLiteral("夜"), 1, 20);
+  ASSERT_TRUE(settledOn(all, 2));
+  ASSERT_EQ(all->resultTableView()->numberOfSections(), 4);
+  const QStringList expected = {"全部42本书籍", "全部9本阅读", "全部23位主播", "全部7个听单"};
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(all->bottomRowText(s), expected[s]) << s;
 }
 
 TEST_F(ResultPagesTest, InstantRowsPickOutTheTypedWords) {

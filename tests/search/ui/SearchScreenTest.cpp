@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "SearchUiSupport.h"
+#include "app/ui/CustomNavigationBar.h"
+#include "app/ui/ZQBaseVC.h"
+#include "app/ui/ZQNavigationBarItem.h"
+#include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "platform/foundation/Device.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/outside/Analytics.h"
@@ -41,9 +45,30 @@ int sumSearchEvents() {
 
 class SearchScreenTest : public SearchUiTest {
  protected:
+  // Opens the screen as the tab pages do: their bar's search item pushes a new one,
+  // animated, on the navigation controller the item was given.
   ZQNewSearchViewController* open() {
-    screen = new ZQNewSearchViewController;
-    nav = showPushed(screen);
+    auto* tabPage = new ZQBaseVC;
+    nav = new ui::NavigationController(tabPage);
+    ui::ViewController::setRootViewController(window.get(), nav);
+    driver->settle();
+    addCustomNavigationBar(tabPage);
+    auto* item = ZQNavigationBarPlayingButton::instanceSearchItemWithFrame(
+        QRectF(0, 0, 50, 30), [](ZQNavigationBarPlayingButton*, ui::NavigationController* on) {
+          if (on) on->pushViewController(new ZQNewSearchViewController, true);
+        });
+    item->setNavigationController(nav);
+    setRightNaviPlayingBarItem(tabPage, item);
+    driver->settle();
+    EXPECT_TRUE(driver->tap(item)) << driver->lastFailure().toStdString();
+    driver->settle();
+    screen = qobject_cast<ZQNewSearchViewController*>(nav->topViewController());
+    if (!screen) {
+      ADD_FAILURE() << "the search item pushed no search screen";
+      screen = new ZQNewSearchViewController;
+      nav->pushViewController(screen, false);
+      driver->settle();
+    }
     EXPECT_TRUE(spinUntil([&] { return screen->curDisplayOption() == ZQNewSearchViewController::kHome; }));
     driver->settle();
     return screen;
@@ -257,6 +282,8 @@ TEST_F(SearchScreenTest, CancelPopsTheScreen) {
   ASSERT_TRUE(driver->tapText(QStringLiteral("取消"))) << driver->lastFailure().toStdString();
   driver->settle();
   EXPECT_EQ(nav->viewControllers().size(), 1);
+  // Back on the page whose bar item opened it.
+  EXPECT_FALSE(save(QStringLiteral("tab-page-search-item")).isEmpty());
 }
 
 TEST_F(SearchScreenTest, BarLayoutFollowsTheScreenWidth) {
