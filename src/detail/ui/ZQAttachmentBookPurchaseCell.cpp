@@ -27,17 +27,23 @@ ZQAttachmentBookPurchaseCell::ZQAttachmentBookPurchaseCell(Style style, const QS
   const double pixel = ZQTools::lineWidthBaseDevice();
   ui::View* content = contentView();
 
-  m_purchaseImgV = new ui::ImageView(QRectF(12, 11, 20, 20));
+  m_purchaseImgV = new ui::ImageView;
+
+  m_purchaseImgV->setFrame(QRectF(12, 11, 20, 20));
   m_purchaseImgV->setImage(ui::ImageStore::named(QStringLiteral("detail_list_icon_buy")));
   content->addSubview(m_purchaseImgV);
 
-  m_titleL = new ui::Label(QRectF(42, 12, w - 110, 20));
+  m_titleL = new ui::Label;
+
+  m_titleL->setFrame(QRectF(42, 12, w - 110, 20));
   m_titleL->setFont(ui::TextMetrics::shared().font(14));
   m_titleL->setTextColor(kTitleColor);
   m_titleL->setBackgroundColor(Qt::transparent);
   content->addSubview(m_titleL);
 
-  m_enterTypeL = new ui::Label(QRectF(w - 85, 12, 55, 20));
+  m_enterTypeL = new ui::Label;
+
+  m_enterTypeL->setFrame(QRectF(w - 85, 12, 55, 20));
   m_enterTypeL->setFont(ui::TextMetrics::shared().font(14));
   m_enterTypeL->setTextColor(kTipColor);
   m_enterTypeL->setTextAlignment(ui::TextAlignment::Right);
@@ -48,7 +54,9 @@ ZQAttachmentBookPurchaseCell::ZQAttachmentBookPurchaseCell(Style style, const QS
   line->setBackgroundColor(kLineColor);
   content->addSubview(line);
 
-  auto* arrow = new ui::ImageView(QRectF(w - 23, (h - 13) / 2, 8, 13));
+  auto* arrow = new ui::ImageView;
+
+  arrow->setFrame(QRectF(w - 23, (h - 13) / 2, 8, 13));
   arrow->setImage(ui::ImageStore::named(QStringLiteral("into")));
   content->addSubview(arrow);
 }

@@ -47,13 +47,17 @@ ZQBookDescCell::ZQBookDescCell(Style style, const QString& reuseIdentifier, QObj
   content->setBackgroundColor(Qt::white);
   const double w = screenWidth();
 
-  m_title = new ui::Label(QRectF(12, 12, 100, 20));
+  m_title = new ui::Label;
+
+  m_title->setFrame(QRectF(12, 12, 100, 20));
   m_title->setFont(ui::TextMetrics::shared().font(14));
   m_title->setText(QStringLiteral("内容简介"));
   m_title->setBackgroundColor(Qt::transparent);
   content->addSubview(m_title);
 
-  m_updateLabel = new ui::Label(QRectF(w - 162, 12, 150, 20));
+  m_updateLabel = new ui::Label;
+
+  m_updateLabel->setFrame(QRectF(w - 162, 12, 150, 20));
   m_updateLabel->setFont(ui::TextMetrics::shared().font(12));
   m_updateLabel->setTextAlignment(ui::TextAlignment::Right);
   m_updateLabel->setTextColor(kUpdateColor);

@@ -37,7 +37,8 @@ double screenWidth() { return Device::profile().width; }
 
 // The inline mark: a 28 × 15 rounded label drawn into an image attachment.
 ui::AttributedString markAttachment(const QString& text, const QColor& background) {
-  ui::Label label(QRectF(0, 0, kMarkWidth, kMarkHeight));
+  ui::Label label;
+  label.setFrame(QRectF(0, 0, kMarkWidth, kMarkHeight));
   const QFont font = ui::TextMetrics::shared().font(11);
   label.setText(text);
   label.setFont(font);

@@ -13,10 +13,7 @@
 #include <memory>
 
 #include "models/ZQBaseModel.h"
-
-namespace zq::ui {
-class ViewController;
-}
+#include "platform/ui/ViewController.h"
 
 namespace zq {
 

@@ -13,7 +13,8 @@ ZQRewardViewController::ZQRewardViewController(qint64 entityType, qint64 entityI
 
 void ZQRewardViewController::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  auto* label = new ui::Label(QRectF(0, 120, view()->bounds().width(), 24));
+  auto* label = new ui::Label;
+  label->setFrame(QRectF(0, 120, view()->bounds().width(), 24));
   label->setText(QStringLiteral("感谢您对作品的支持"));
   label->setFont(ui::TextMetrics::shared().font(15));
   label->setTextAlignment(ui::TextAlignment::Center);

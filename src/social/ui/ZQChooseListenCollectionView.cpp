@@ -26,7 +26,9 @@ ZQChooseListenCollectionView::ZQChooseListenCollectionView(const ZQList<ZQListen
   setFrame(QRectF(0, device.height - height, device.width, height));
   setBackgroundColor(Qt::white);
 
-  auto* title = new ui::Label(QRectF(0, 0, device.width, kTitleHeight));
+  auto* title = new ui::Label;
+
+  title->setFrame(QRectF(0, 0, device.width, kTitleHeight));
   title->setText(QStringLiteral("收藏到听单"));
   title->setFont(ui::TextMetrics::shared().font(16));
   title->setTextAlignment(ui::TextAlignment::Center);

@@ -1,5 +1,7 @@
 #include "social/ui/ZQCommentHelper.h"
 
+#include <algorithm>
+
 #include "API/ZQCommentListApi.h"
 #include "base/Date.h"
 #include "models/ZQComment.h"
@@ -17,7 +19,8 @@ const QColor kGrey(135, 135, 135);
 constexpr qint64 kPageSize = 20;
 
 ui::Label* labelIn(ui::View* parent, const QRectF& frame, double size, const QColor& color) {
-  auto* label = new ui::Label(frame);
+  auto* label = new ui::Label;
+  label->setFrame(frame);
   label->setFont(ui::TextMetrics::shared().font(size));
   label->setTextColor(color);
   parent->addSubview(label);

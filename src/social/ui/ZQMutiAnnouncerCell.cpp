@@ -37,10 +37,12 @@ void ZQMutiAnnouncerCell::setAnnouncerIds(const QList<qint64>& ids) {
   for (const auto& announcer : announcers) {
     if (!announcer) continue;
     auto* item = new ui::View(QRectF(x, 10, kItemWidth, kAvatar));
-    auto* avatar = new ui::ImageView(QRectF(0, 0, kAvatar, kAvatar));
+    auto* avatar = new ui::ImageView;
+    avatar->setFrame(QRectF(0, 0, kAvatar, kAvatar));
     zq_setAvatorWithURL(avatar, announcer->cover, ui::ImageStore::named(QStringLiteral("loading_cover")));
     item->addSubview(avatar);
-    auto* name = new ui::Label(QRectF(kAvatar + 8, 10, kItemWidth - kAvatar - 8, 20));
+    auto* name = new ui::Label;
+    name->setFrame(QRectF(kAvatar + 8, 10, kItemWidth - kAvatar - 8, 20));
     name->setFont(ui::TextMetrics::shared().font(13));
     name->setText(announcer->nickName);
     item->addSubview(name);
