@@ -39,25 +39,31 @@ struct Result {
 
 class DetailFetchTest : public ActionTest {
  protected:
-  Result fetch(qint64 id, bool wait = true) {
-    Result r;
+  // The callbacks write into a shared result, so a fetch still running when the caller
+  // stops waiting writes nowhere stale.
+  std::shared_ptr<Result> start(qint64 id) {
+    auto r = std::make_shared<Result>();
     getBookDetailDataWithBook(
         book(id),
-        [&r, id](std::shared_ptr<ZQBookDetail> d, ZQList<ZQAnnouncer> a) {
-          r.finished = true;
-          r.onMain = isMainThread();
-          r.detail = std::move(d);
-          r.announcers = std::move(a);
+        [r, id](std::shared_ptr<ZQBookDetail> d, ZQList<ZQAnnouncer> a) {
+          r->finished = true;
+          r->onMain = isMainThread();
+          r->detail = std::move(d);
+          r->announcers = std::move(a);
           auto& db = ZQDBManager::shareDBManager();
-          r.storedTime = db.queryBookLastUpdateTimeByBookId(id);
-          r.storedAnnouncers = db.queryAnnouncersDetailWithIds({3001, 3002}).value_or(ZQList<ZQAnnouncer>()).size();
+          r->storedTime = db.queryBookLastUpdateTimeByBookId(id);
+          r->storedAnnouncers = db.queryAnnouncersDetailWithIds({3001, 3002}).value_or(ZQList<ZQAnnouncer>()).size();
         },
-        [&r](ZQErrorPtr e) {
-          r.failed = true;
-          r.error = std::move(e);
+        [r](ZQErrorPtr e) {
+          r->failed = true;
+          r->error = std::move(e);
         });
-    if (wait) EXPECT_TRUE(spinUntil([&] { return r.finished || r.failed; }));
     return r;
+  }
+  Result fetch(qint64 id) {
+    auto r = start(id);
+    EXPECT_TRUE(spinUntil([&] { return r->finished || r->failed; }));
+    return *r;
   }
 
   ScopedVirtualClock clock;
@@ -100,17 +106,17 @@ TEST_F(DetailFetchTest, StoredDetailIsCurrentOnlyDuringItsUtcDay) {
     ASSERT_TRUE(fetch(141).finished);
     clock->setNow(c.askedAt);
     const auto before = received(kDetailPath).size();
-    const Result r = fetch(141, false);
+    const auto r = start(141);
     if (!c.goesToService) {
       // Answered from the database before the call returned.
-      ASSERT_TRUE(r.finished);
-      EXPECT_EQ(r.detail->name, QStringLiteral("河岸的灯"));
-      EXPECT_EQ(r.announcers.size(), 2);
+      ASSERT_TRUE(r->finished);
+      EXPECT_EQ(r->detail->name, QStringLiteral("河岸的灯"));
+      EXPECT_EQ(r->announcers.size(), 2);
     } else {
-      EXPECT_FALSE(r.finished);
+      EXPECT_FALSE(r->finished);
+      ASSERT_TRUE(spinUntil([&] { return r->finished; }));
     }
-    drainMainQueue();
-    ASSERT_TRUE(spinUntil([&] { return received(kDetailPath).size() == before + (c.goesToService ? 1 : 0); }));
+    EXPECT_EQ(received(kDetailPath).size(), before + (c.goesToService ? 1 : 0));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 
 namespace zq {

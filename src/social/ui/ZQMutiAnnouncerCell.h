@@ -2,13 +2,10 @@
 // The announcer row of a detail page: each announcer of the item (as the local database
 // holds them) with avatar and name, side by side.
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/ViewController.h"
 
 #include <QList>
 #include <QPointer>
-
-namespace zq::ui {
-class ViewController;
-}
 
 namespace zq {
 

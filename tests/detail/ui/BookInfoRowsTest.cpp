@@ -136,12 +136,27 @@ TEST_F(BookHeader, HeightIsTheCutTitleHeightPlus110AtLeast130) {
   }
 }
 
-TEST_F(BookHeader, LayoutFollowsTheScreenWidthAndTheCoverTapIsOptional) {
+// The bundled font, as on screen.
+TEST(BookHeaderLayout, FollowsTheScreenWidthAndTheCoverTapIsOptional) {
   for (const DeviceProfile& profile : {DeviceProfile::phone320x568(), DeviceProfile::phone414x736()}) {
     HostWindow host(ui::UiDriver::AnimationMode::Instant, profile);
     auto* header = new ZQBookInfoView(QRectF(0, 0, profile.width, 140));
     host.root()->addSubview(header);
-    header->setBookDetail(named(QStringLiteral("雨巷")));
+    auto d = named(QStringLiteral("山城钟声：雾起时的石阶与河岸"));
+    d->strategy = 2;
+    d->commentMean = QStringLiteral("3.2");
+    d->state = 1;
+    d->sections = 36;
+    d->hot = 250000000;
+    d->categoryName = QStringLiteral("历史");
+    d->setAuthor(QStringLiteral("程远"));
+    d->setAnnouncer(QStringLiteral("白露、南风"));
+    header->setBookDetail(d);
+    QRectF frame = header->frame();
+    frame.setHeight(header->bookInfoViewHeight());
+    header->setFrame(frame);
+    EXPECT_FALSE(host.driver->savePng(outputDir() + "/detail", QStringLiteral("info-header-%1").arg(profile.width),
+                                      header).isEmpty());
     const double c = (profile.width - 109) / 2;
     EXPECT_EQ(header->bookName()->frame().width(), profile.width - 114);
     EXPECT_EQ(header->bookStatus()->frame().x(), header->bookCategory()->frame().x() + c + 22);
