@@ -6,10 +6,12 @@
 
 #include "ApiTestSupport.h"
 #include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
 #include "detail/ZQDataManagerDetail.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQBook.h"
 #include "models/ZQBookDetail.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
 
 namespace zq::test {
@@ -39,6 +41,10 @@ struct Result {
 
 class DetailFetchTest : public ActionTest {
  protected:
+  void SetUp() override {
+    ActionTest::SetUp();
+    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+  }
   // The callbacks write into a shared result, so a fetch still running when the caller
   // stops waiting writes nowhere stale.
   std::shared_ptr<Result> start(qint64 id) {

@@ -3,6 +3,7 @@
 // collections and related books against the local service.
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
 #include <QUrl>
 
 #include "ApiTestSupport.h"
@@ -11,6 +12,7 @@
 #include "models/ZQBook.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQListenCollection.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/net/HttpClient.h"
 
@@ -167,8 +169,8 @@ TEST_F(BookInfoModelService, FailedOrUnreadableBatchKeepsTheLists) {
   vm->requestIncludeFolderAndRecommendBookDataFinish([&] { ++finished; });
   ASSERT_TRUE(spinUntil([&] { return finished == 1; }));
   const QString emptyList = QString::fromLatin1(QUrl::toPercentEncoding(R"({"status":0,"msg":"ok","list":[]})"));
-  for (const QString& rule : {QStringLiteral("status=500"), QStringLiteral("code=7"), QStringLiteral("body=malformed"),
-                              QStringLiteral("content=") + emptyList}) {
+  for (const QString& rule : QStringList{QStringLiteral("status=500"), QStringLiteral("code=7"),
+                                         QStringLiteral("body=malformed"), QStringLiteral("content=") + emptyList}) {
     SCOPED_TRACE(rule.toStdString());
     const auto before = received(kGateway).size();
     failNext(kGateway, rule);

@@ -10,6 +10,7 @@
 
 #include "ApiTestSupport.h"
 #include "DetailTestSupport.h"
+#include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
@@ -36,6 +37,7 @@
 #include "models/ZQUser.h"
 #include "pay/ui/ZQRewardViewController.h"
 #include "platform/foundation/Application.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
@@ -500,12 +502,11 @@ class CollectFlowTest : public BookInfoPageTest {
     BookInfoPageTest::SetUp();
     ZQListenCollectionManager::cleanCollectioinsTable();
     ZQListenCollectionManager::cleanListenCollectionTable();
-    NotificationCenter::defaultCenter().addObserver(
-        this, QString::fromLatin1(kCollectionItemsChangedNotification), nullptr,
-        [this](const Notification&) { ++changes; });
+    observer = NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(kCollectionItemsChangedNotification), nullptr, [this](const Notification&) { ++changes; });
   }
   void TearDown() override {
-    NotificationCenter::defaultCenter().removeObserver(this);
+    NotificationCenter::defaultCenter().removeObserver(observer);
     BookInfoPageTest::TearDown();
   }
   ZQChooseListenCollectionView* chooser() const {
@@ -528,6 +529,7 @@ class CollectFlowTest : public BookInfoPageTest {
   QString markTitle() { return tools()->buttonMark()->titleForState(ui::StateNormal); }
 
   int changes = 0;
+  ObserverToken observer;
 };
 
 TEST_F(CollectFlowTest, ChooserListsTheStoreCollectionsAfterTheCreateRow) {
