@@ -116,7 +116,7 @@ class ZQBookInfoAndCommentVC : public ZQBaseVC, public ui::TableViewDataSource, 
   qint64 m_curRecommendIndex = 0;
   std::function<void()> m_coverTapBlock;
   QPointer<ui::ViewController> m_father;
-  ui::TableView* m_table = nullptr;
+  QPointer<ui::TableView> m_table;  // owned by the view tree, which may go first
   ZQBookInfoView* m_header = nullptr;
   std::unique_ptr<ZQBookDescCell> m_propertyCell;
   ZQCommentHelper* m_commentHelper = nullptr;

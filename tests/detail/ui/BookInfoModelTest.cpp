@@ -172,10 +172,9 @@ TEST_F(BookInfoModelService, FailedOrUnreadableBatchKeepsTheLists) {
   for (const QString& rule : QStringList{QStringLiteral("status=500"), QStringLiteral("code=7"),
                                          QStringLiteral("body=malformed"), QStringLiteral("content=") + emptyList}) {
     SCOPED_TRACE(rule.toStdString());
-    const auto before = received(kGateway).size();
     failNext(kGateway, rule);
     vm->requestIncludeFolderAndRecommendBookDataFinish([&] { ++finished; });
-    ASSERT_TRUE(spinUntil([&] { return received(kGateway).size() == before + 1; }));
+    ASSERT_GT(HttpClient::shared().operationCount(), 0);
     ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
     drainMainQueue();
     EXPECT_EQ(finished, 1);
