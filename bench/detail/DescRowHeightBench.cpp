@@ -1,8 +1,8 @@
 // The description row's height as the book page asks it on every table reload: a
 // 1,000-character description measured at 4 lines and at 1,000 lines on the measuring
 // row (layout cache cleared each time, so the text is laid out again); against one bare
-// QTextLayout of the same text, font, line spacing and width (the floor).
-#include "support/ViewBenchMain.h"
+// QTextLayout of the same text, font, line spacing and width (the floor). The program's
+// main (ChapterRowsBench.cpp) prints the ratio.
 #include "detail/ui/ZQBookDescCell.h"
 #include "models/ZQBookDetail.h"
 #include "platform/foundation/Device.h"
@@ -70,9 +70,3 @@ BENCHMARK(BM_DescRowHeight_Cell)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DescRowHeight_QTextLayoutFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  zq::Device::setProfile(zq::DeviceProfile::phone375x667());
-  return zq::bench::runViewBenchmarks(
-      argc, argv, {{"description row height / QTextLayout", "BM_DescRowHeight_Cell", "BM_DescRowHeight_QTextLayoutFloor"}});
-}
