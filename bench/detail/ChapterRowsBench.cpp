@@ -110,5 +110,7 @@ BENCHMARK(BM_ChapterRows_PainterFloor)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   zq::Device::setProfile(zq::DeviceProfile::phone375x667());
   return zq::bench::runViewBenchmarks(argc, argv,
-                                      {{"chapter rows / painter", "BM_ChapterRows_Cell", "BM_ChapterRows_PainterFloor"}});
+                                      {{"chapter rows / painter", "BM_ChapterRows_Cell", "BM_ChapterRows_PainterFloor"},
+                                       {"description row height / QTextLayout", "BM_DescRowHeight_Cell",
+                                        "BM_DescRowHeight_QTextLayoutFloor"}});
 }

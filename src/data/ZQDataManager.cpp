@@ -6,6 +6,7 @@
 #include "data/ZQImageCacheManager.h"
 #include "data/ZQSimpleDBCache.h"
 #include "models/ZQBook.h"
+#include "models/ZQBookDetail.h"
 #include "models/ZQCollection.h"
 #include "models/ZQDownloadItem.h"
 #include "models/ZQPlayHistory.h"
@@ -38,6 +39,18 @@ bool ZQDataManager::validateTime(double storedTime, double interval) const {
 
 bool ZQDataManager::isBook(qint64 bookId, double interval) const {
   return validateTime(ZQDBManager::shareDBManager().queryBookLastUpdateTimeByBookId(bookId), interval);
+}
+
+std::shared_ptr<ZQBookDetail> ZQDataManager::getOneBookDetailInfoWithBookId(qint64 bookId) const {
+  return ZQDBManager::shareDBManager().getOneBookInfoFromDatabaseByBookId(bookId);
+}
+
+void ZQDataManager::updateCachedCommentCountWithBookId(qint64 bookId, qint64 count) const {
+  ZQDBManager::shareDBManager().updateBookCommentCountWithBookId(bookId, count);
+}
+
+void ZQDataManager::updateCachedCommentCountWithEntityId(qint64 entityId, qint64 entityType, qint64 count) const {
+  ZQDBManager::shareDBManager().updateEntityCommentCountWithEntityId(entityId, entityType, count);
 }
 
 bool ZQDataManager::isBookSection(qint64 bookId, qint64 pageNum, double interval) const {

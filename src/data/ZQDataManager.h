@@ -18,6 +18,7 @@
 namespace zq {
 
 class ZQBook;
+class ZQBookDetail;
 class ZQDownloadItem;
 class ZQError;
 class ZQSection;
@@ -53,6 +54,15 @@ class ZQDataManager {
   // Starts the cover refresh in the background and returns at once. `finished` (tests)
   // runs on the main thread when the refresh is over, whether it sent a request or not.
   void getCoverForDownLoadAndRecordWhenDatabaseUpdate(std::function<void()> finished = nullptr);
+
+  // ---- Book detail ----
+  // The stored detail of the book, or none.
+  std::shared_ptr<ZQBookDetail> getOneBookDetailInfoWithBookId(qint64 bookId) const;
+  // Writes `count` over the stored comment count of the book (no row: nothing changes).
+  void updateCachedCommentCountWithBookId(qint64 bookId, qint64 count) const;
+  // Entity type 4 writes the stored book's count, 2 the stored programme's; any other
+  // type changes nothing.
+  void updateCachedCommentCountWithEntityId(qint64 entityId, qint64 entityType, qint64 count) const;
 
   // Clears the caches synchronously on the caller's thread; downloads, history,
   // collections, likes, messages and settings stay.

@@ -121,6 +121,30 @@ TEST_F(DataManagerTest, BookAndPageFreshnessReadTheirStoredTimes) {
   EXPECT_TRUE(manager.isBookSection(5, 1, 86400));
 }
 
+TEST_F(DataManagerTest, DetailReadAndCommentCountsWriteOverTheStoredRows) {
+  EXPECT_EQ(manager.getOneBookDetailInfoWithBookId(9), nullptr);
+  ASSERT_TRUE(raw->exec("insert into T_BOOK_LIST (BL_book_id, BL_name, BL_comment_count) values (9, '雨巷', 1);"
+                        "insert into ProgrammeDetail (pd_id, pd_commentCount) values (9, 1);"));
+  const auto stored = manager.getOneBookDetailInfoWithBookId(9);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->name, QStringLiteral("雨巷"));
+
+  manager.updateCachedCommentCountWithBookId(9, 5);
+  EXPECT_EQ(raw->value("select BL_comment_count from T_BOOK_LIST").toInt(), 5);
+  manager.updateCachedCommentCountWithBookId(10, 7);  // no row: nothing is created
+  EXPECT_EQ(raw->value("select count(*) from T_BOOK_LIST").toInt(), 1);
+
+  struct Case {
+    qint64 type, count;
+    int book, programme;
+  };
+  for (const Case& c : {Case{13, 99, 5, 1}, Case{2, 3, 5, 3}, Case{4, 8, 8, 3}}) {
+    manager.updateCachedCommentCountWithEntityId(9, c.type, c.count);
+    EXPECT_EQ(raw->value("select BL_comment_count from T_BOOK_LIST").toInt(), c.book) << c.type;
+    EXPECT_EQ(raw->value("select pd_commentCount from ProgrammeDetail").toInt(), c.programme) << c.type;
+  }
+}
+
 TEST_F(DataManagerTest, CoverRefreshSendsEachBookOnceDownloadsFirst) {
   download(112);
   // A programme's id (entity 30) is sent as well.

@@ -58,6 +58,7 @@
 #include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/ui/ZQRViewModelServicesImpl.h"
 #include "reader/ui/ZQRRechargePresenter.h"
+#include "pay/ui/ZQRewardViewController.h"
 #include "pay/ui/ZQVipMemberPresenter.h"
 #include "social/ZQMessageCenter.h"
 #include "social/ZQUserCollectionSync.h"
@@ -203,6 +204,7 @@ void ZQAppDelegate::installStartupWiring() {
   // The account gate's presenters are added by the screens they open.
   setVIPPurchasePresenter(std::make_shared<ZQVipMemberPresenter>());
   setCoinPurchasePresenter(std::make_shared<ZQRRechargePresenter>());
+  setRewardPresenter(std::make_shared<ZQRewardVCPresenter>());
   ZQLoginViewController::installLoginPresenter();
 }
 

@@ -1,114 +1,612 @@
 #include "detail/ui/ZQBookInfoAndCommentVC.h"
 
-#include "app/ZQThemeColor.h"
+#include <QJsonObject>
+#include <QVariantList>
+#include <algorithm>
+
+#include "account/CheckAccountLogin.h"
+#include "account/ZQUserManager.h"
+#include "app/ui/ZQPushVCManager.h"
+#include "app/ui/ZQWebViewController.h"
+#include "data/ZQDBManager.h"
+#include "detail/ui/ZQAttachmentBookPurchaseCell.h"
+#include "detail/ui/ZQBBookDetailVC.h"
+#include "detail/ui/ZQBookDescCell.h"
 #include "detail/ui/ZQBookInfoAndCommentVM.h"
+#include "detail/ui/ZQBookInfoView.h"
+#include "detail/ui/ZQBookShareTabCell.h"
+#include "detail/ui/ZQCollectFlow.h"
+#include "mine/ui/ZQFeedbackVC.h"
+#include "models/ReplyReading.h"
+#include "models/ZQAnnouncer.h"
+#include "models/ZQBook.h"
 #include "models/ZQBookDetail.h"
-#include "platform/ui/GestureRecognizer.h"
+#include "models/ZQEntity.h"
+#include "models/ZQListenCollection.h"
+#include "platform/foundation/Application.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Layer.h"
-#include "platform/ui/TextMetrics.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableViewCell.h"
+#include "social/ui/ZQCommentHelper.h"
+#include "social/ui/ZQEntityCell.h"
+#include "social/ui/ZQEntityInFolderVC.h"
+#include "social/ui/ZQListenCollectionDetailVC.h"
+#include "social/ui/ZQMutiAnnouncerCell.h"
+#include "social/ui/ZQShareManager.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/rows/ZQMiddleTextCell.h"
+#include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
 namespace zq {
 
 namespace {
+
 const QColor kPageGrey(238, 238, 238);
-const QColor kDescColor(102, 102, 102);
-constexpr double kHeaderHeight = 140;
+constexpr double kHeaderInitialHeight = 140;
+constexpr qint64 kBookEntityType = 4;
+constexpr qint64 kFolderEntityType = 1;
+constexpr qint64 kEBookRouterType = 1001;
+
+const QString kPurchaseCellId = QStringLiteral("identityPurchaseCell");
+const QString kShareCellId = QStringLiteral("identityShareCell");
+const QString kDescCellId = QStringLiteral("kBookDescCellid");
+const QString kSeprateCellId = QStringLiteral("identitySeprateCell");
+const QString kAnnouncerCellId = QStringLiteral("identityAnnouncerCell");
+const QString kTitleCellId = QStringLiteral("identityTitleCell");
+const QString kEntityCellId = QStringLiteral("ZQRecommendEntityCellId");
+const QString kBlankCellId = QStringLiteral("blankCell");
+
+QVariant bookTracking(qint64 bookId) { return QVariantMap{{QStringLiteral("bookId"), bookId}}; }
+
 }  // namespace
 
 ZQBookInfoAndCommentVC::ZQBookInfoAndCommentVC(std::shared_ptr<ZQBookDetail> detail, QObject* parent)
-    : ZQBaseVC(parent), m_vm(std::make_unique<ZQBookInfoAndCommentVM>()), m_detail(std::move(detail)) {
-  m_vm->bookDetail().setSilently(m_detail);
+    : ZQBaseVC(parent), m_vm(std::make_shared<ZQBookInfoAndCommentVM>()) {
+  m_vm->bookDetail().setSilently(std::move(detail));
 }
 
-ZQBookInfoAndCommentVC::~ZQBookInfoAndCommentVC() = default;
+ZQBookInfoAndCommentVC::~ZQBookInfoAndCommentVC() {
+  NotificationCenter::defaultCenter().removeObserver(this);
+  if (m_table) {
+    m_table->setTableHeaderView(nullptr);
+    m_table->setDelegate(nullptr);
+    m_table->setDataSource(nullptr);
+  }
+}
 
 void ZQBookInfoAndCommentVC::setTrackingParams(const QVariant& params) {
   pageTrackingState(this).trackingParams = params;
 }
 
+ui::Label* ZQBookInfoAndCommentVC::nameLabel() const { return m_header ? m_header->bookName() : nullptr; }
+
+ui::NavigationController* ZQBookInfoAndCommentVC::containerNav() const {
+  return m_father ? m_father->navigationController() : nullptr;
+}
+
+void ZQBookInfoAndCommentVC::markPresented() {
+  if (m_father) setDidPresentIfNeed(m_father.data());
+}
+
+// ---- view ----
+
 void ZQBookInfoAndCommentVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  view()->setBackgroundColor(kPageGrey);
-  m_content = new ui::View;
-  m_content->setBackgroundColor(Qt::white);
-  view()->addSubview(m_content);
+  addNotice();
+  m_vm->requestBookPurchaseDataFinish();
+  m_propertyCell = std::make_unique<ZQBookDescCell>(ui::TableViewCell::Style::Default, kDescCellId);
+  m_curRecommendIndex = 0;
 
-  m_cover = new ui::View(QRectF(12, 14, 84, 112));
-  m_cover->setBackgroundColor(QColor(210, 226, 222));
-  m_cover->layer().setCornerRadius(2);
+  const QRectF b = view()->bounds();
+  m_table = new ui::TableView;
+  m_table->setFrame(QRectF(0, 0, b.width(), b.height()));
+  m_table->setBackgroundColor(kPageGrey);
+  m_table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+  m_table->setDataSource(this, this);
+  m_table->setDelegate(this, this);
+  m_header = new ZQBookInfoView(QRectF(0, 0, b.width(), kHeaderInitialHeight));
   QPointer<ZQBookInfoAndCommentVC> self(this);
-  auto* tap = new ui::TapGestureRecognizer;
-  tap->addTarget([self](ui::GestureRecognizer*) {
+  m_header->setCoverTapBlock([self] {
     if (self && self->m_coverTapBlock) self->m_coverTapBlock();
   });
-  m_cover->addGestureRecognizer(tap);
-  m_content->addSubview(m_cover);
+  m_table->setTableHeaderView(m_header);
+  m_table->registerCellClass<ZQEntityCell>(kEntityCellId);
+  m_table->registerCellClass<ZQMiddleTextCell>(ZQMiddleTextCell::cellIdentifier());
+  m_table->registerCellClass<ZQAttachmentBookPurchaseCell>(kPurchaseCellId);
+  m_table->registerCellClass(kShareCellId, [](const QString& id) -> ui::TableViewCell* {
+    return ZQBookShareTabCell::create(id);
+  });
+  m_table->registerCellClass<ZQBookDescCell>(kDescCellId);
+  m_table->registerCellClass<ui::TableViewCell>(kSeprateCellId);
+  m_table->registerCellClass<ZQMutiAnnouncerCell>(kAnnouncerCellId);
+  m_table->registerCellClass(kTitleCellId, [](const QString& id) -> ui::TableViewCell* {
+    return new ZQRecommendSectionHeaderCell(ui::TableViewCell::Style::Default, id, true);
+  });
+  m_table->registerCellClass<ui::TableViewCell>(kBlankCellId);
+  view()->addSubview(m_table);
 
-  m_name = new ui::Label;
-  m_name->setFont(ui::TextMetrics::shared().font(17, true));
-  m_name->setTextColor(blackTextColor());
-  m_content->addSubview(m_name);
-  m_author = new ui::Label;
-  m_author->setFont(ui::TextMetrics::shared().font(13));
-  m_author->setTextColor(kDescColor);
-  m_author->setNumberOfLines(2);
-  m_content->addSubview(m_author);
-  m_desc = new ui::Label;
-  m_desc->setFont(ui::TextMetrics::shared().font(14));
-  m_desc->setTextColor(kDescColor);
-  m_desc->setNumberOfLines(0);
-  m_content->addSubview(m_desc);
-  fill();
+  const auto& detail = m_vm->detail();
+  m_commentHelper = new ZQCommentHelper(m_father, m_table, kBookEntityType, detail ? detail->bId : 0, this);
 }
 
 void ZQBookInfoAndCommentVC::viewWillLayoutSubviews() {
   ZQBaseVC::viewWillLayoutSubviews();
   const QRectF b = view()->bounds();
-  m_content->setFrame(QRectF(0, 0, b.width(), b.height()));
-  const double textLeft = 108;
-  m_name->setFrame(QRectF(textLeft, 18, b.width() - textLeft - 12, 22));
-  m_author->setFrame(QRectF(textLeft, 48, b.width() - textLeft - 12, 40));
-  m_desc->setFrame(QRectF(12, kHeaderHeight, b.width() - 24, std::max(0.0, b.height() - kHeaderHeight - 12)));
-  if (m_loading) m_loading->setFrame(b);
+  if (m_table) m_table->setFrame(b);
+  if (m_loadingWaitingView) m_loadingWaitingView->setFrame(b);
 }
 
 void ZQBookInfoAndCommentVC::changeViewWithOption(int option) {
   if (option < 1 || option > 3) return;
-  m_option = option;
   view();
-  if (option == 2 && !m_loading) {
-    m_loading = new ZQLoadingWaitingView(view()->bounds());
-    view()->addSubview(m_loading);
+  m_option = option;
+  const QRectF b = view()->bounds();
+  if (option == 2 && !m_loadingWaitingView) {
+    m_loadingWaitingView = new ZQLoadingWaitingView(b);
+    m_loadingWaitingView->setHidden(true);
+    view()->addSubview(m_loadingWaitingView);
   }
-  if (option == 3 && !m_error) {
-    m_error = ZQErrorView::errorNoImageViewWithFrame(QRectF(0, 72, view()->bounds().width(), 170));
-    m_error->setErrorMessage(QStringLiteral("获取数据失败"));
-    view()->addSubview(m_error);
+  if (option == 3 && !m_errorView) {
+    m_errorView = ZQErrorView::errorNoImageViewWithFrame(QRectF(0, 72, b.width(), 170));
+    QPointer<ZQBookInfoAndCommentVC> self(this);
+    m_errorView->setButtonTouchEventBlock([self] {
+      if (self) self->loadBookDetailAndOtherInfoData();
+    });
+    m_errorView->setCenter(b.center());
+    m_errorView->setHidden(true);
+    view()->addSubview(m_errorView);
   }
-  m_content->setHidden(option != 1);
-  if (m_loading) m_loading->setHidden(option != 2);
-  if (m_error) m_error->setHidden(option != 3);
+  m_table->setHidden(option != 1);
+  if (m_loadingWaitingView) m_loadingWaitingView->setHidden(option != 2);
+  if (m_errorView) m_errorView->setHidden(option != 3);
+  if (option == 1) m_table->reloadData();
+}
+
+// ---- loading ----
+
+void ZQBookInfoAndCommentVC::applyLoadedDetail(const std::shared_ptr<ZQBookDetail>& detail) {
+  m_commentHelper->setTotalCommentCount(detail->commentCount);
+  m_header->setBookDetail(detail);
+  QRectF frame = m_header->frame();
+  frame.setHeight(m_header->bookInfoViewHeight());
+  m_header->setFrame(frame);
+  m_table->setTableHeaderView(m_header);
+  m_vm->checkNeedShowPurchaseEnter();
+}
+
+void ZQBookInfoAndCommentVC::fetchFoldersAndRecommendations() {
+  QPointer<ZQBookInfoAndCommentVC> self(this);
+  m_vm->requestIncludeFolderAndRecommendBookDataFinish([self] {
+    if (self && self->m_table) self->m_table->reloadData();
+  });
 }
 
 void ZQBookInfoAndCommentVC::refreshBookDetailAndOtherInfoData(const std::shared_ptr<ZQBookDetail>& detail) {
-  m_detail = detail;
-  if (isViewLoaded()) fill();
+  if (!detail) return;
+  view();
   m_vm->bookDetail().set(detail);
+  QVariantList ids;
+  for (qint64 id : detail->announcerIds) ids.append(id);
+  m_vm->setAnnouncers(ZQDBManager::shareDBManager().queryAnnouncersDetailWithIds(ids).value_or(ZQList<ZQAnnouncer>()));
+  applyLoadedDetail(detail);
+  m_table->reloadData();
+  fetchFoldersAndRecommendations();
 }
 
-void ZQBookInfoAndCommentVC::fill() {
-  if (!m_name) return;
-  const ZQBookDetail* d = m_detail.get();
-  m_name->setText(d ? d->name : QString());
-  QStringList lines;
-  if (d && !d->author.isEmpty()) lines << QStringLiteral("作者：%1").arg(d->author);
-  if (d && !d->announcer.isEmpty()) lines << QStringLiteral("播音：%1").arg(d->announcer);
-  m_author->setText(lines.join(QLatin1Char('\n')));
-  m_desc->setText(d ? d->desc() : QString());
+void ZQBookInfoAndCommentVC::loadBookDetailAndOtherInfoData() {
+  changeViewWithOption(2);
+  if (!m_vm->detail()) {
+    changeViewWithOption(3);
+    return;
+  }
+  QPointer<ZQBookInfoAndCommentVC> self(this);
+  m_vm->requestBookDetailDataSuccess(
+      [self](const std::shared_ptr<ZQBookDetail>& detail) {
+        if (!self) return;
+        self->changeViewWithOption(1);
+        self->applyLoadedDetail(detail);
+        self->fetchFoldersAndRecommendations();
+      },
+      [self](const ZQErrorPtr&) {
+        if (self) self->changeViewWithOption(3);
+      });
+}
+
+void ZQBookInfoAndCommentVC::refreshRecommendData() {
+  m_curRecommendIndex += 2;
+  if (m_vm->recommendBooks().size() <= m_curRecommendIndex) m_curRecommendIndex = 0;
+  m_table->reloadData();
+}
+
+// ---- notifications ----
+
+void ZQBookInfoAndCommentVC::addNotice() {
+  QPointer<ZQBookInfoAndCommentVC> self(this);
+  auto& center = NotificationCenter::defaultCenter();
+  center.addObserver(this, QString::fromLatin1(kLoginUserChangeNotice), nullptr, [self](const Notification&) {
+    if (self) self->changeUserSuccess();
+  });
+  center.addObserver(this, QStringLiteral("SuccessGetCollection"), nullptr, [self](const Notification&) {
+    if (self) self->getCollectionSuccess();
+  });
+}
+
+void ZQBookInfoAndCommentVC::changeUserSuccess() {
+  if (m_clickFeedbackBtn) {
+    m_clickFeedbackBtn = false;
+    markPresented();
+    openFeedback(false);
+  }
+  if (m_table) m_table->reloadData();
+}
+
+void ZQBookInfoAndCommentVC::getCollectionSuccess() {
+  if (m_table) m_table->reloadData();
+}
+
+// ---- table ----
+
+int ZQBookInfoAndCommentVC::numberOfRowsInSection(ui::TableView*, int section) {
+  const auto& detail = m_vm->detail();
+  switch (section) {
+    case SectionPurchase:
+    case SectionTools:
+      return 1;
+    case SectionDesc:
+      return detail && detail->refId > 0 ? 2 : 1;
+    case SectionAnnouncers:
+      return 2;
+    case SectionFolders: {
+      const qsizetype n = m_vm->includeBookFolders().size();
+      return n == 0 ? 0 : int(2 + std::min<qsizetype>(n, 2));
+    }
+    case SectionRecommend: {
+      const qsizetype n = m_vm->recommendBooks().size();
+      if (n == 0) return 0;
+      const qsizetype d = std::max<qsizetype>(0, n - m_curRecommendIndex);
+      return int(3 + std::min<qsizetype>(d, 2));
+    }
+    case SectionCommentTitle:
+      return m_commentHelper ? m_commentHelper->numbersOfRowsInFirstSection(section) : 0;
+    case SectionComments:
+      return m_commentHelper ? m_commentHelper->numbersOfRowsInCommentSection(section) : 0;
+    default:
+      return 0;
+  }
+}
+
+double ZQBookInfoAndCommentVC::heightForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& p) {
+  const int row = p.row;
+  switch (p.section) {
+    case SectionPurchase:
+      return m_vm->needShowPurchaseEnter() ? 41 : 0;
+    case SectionTools:
+      return 53;
+    case SectionDesc: {
+      if (row == 1) return 40;
+      const auto& detail = m_vm->detail();
+      if (!detail || detail->storedDesc().isNull()) return 0;
+      m_propertyCell->setDataSource(detail);
+      m_propertyCell->setIsSpreadOut(m_descCellSpreadOut);
+      return m_propertyCell->cellHeight();
+    }
+    case SectionAnnouncers:
+      return row == 0 ? 10 : (m_vm->announcers().size() < 2 ? 60 : 70);
+    case SectionFolders:
+      return row == 0 ? 10 : row == 1 ? 35 : 70;
+    case SectionRecommend:
+      if (row == 0) return 10;
+      if (row == 1) return 40;
+      return row == numberOfRowsInSection(table, p.section) - 1 ? 8 : 70;
+    case SectionCommentTitle:
+      return 60;
+    case SectionComments:
+      return m_commentHelper ? m_commentHelper->cellHeightForIndexPath(p) : 0;
+    default:
+      return 0;
+  }
+}
+
+double ZQBookInfoAndCommentVC::heightForHeaderInSection(ui::TableView*, int section) {
+  if (!m_commentHelper) return 0;
+  if (section == SectionCommentTitle) return m_commentHelper->heightForFirstHeaderInSection(section);
+  if (section == SectionComments) return m_commentHelper->heightForHeaderInSection(section);
+  return 0;
+}
+
+ui::View* ZQBookInfoAndCommentVC::viewForHeaderInSection(ui::TableView*, int section) {
+  if (!m_commentHelper) return nullptr;
+  if (section == SectionCommentTitle) return m_commentHelper->viewForFirstHeaderInSection(section);
+  if (section == SectionComments) return m_commentHelper->viewForHeaderInSection(section);
+  return nullptr;
+}
+
+ui::TableViewCell* ZQBookInfoAndCommentVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& p) {
+  switch (p.section) {
+    case SectionPurchase:
+      return purchaseEnterCellWithIndex(table, p);
+    case SectionTools:
+      return toolsCellWithIndex(table, p);
+    case SectionDesc:
+      if (p.row == 0) return bookDescCellWithIndex(table, p);
+      if (p.row == 1) {
+        auto* cell = table->dequeueReusableCell<ZQMiddleTextCell>(ZQMiddleTextCell::cellIdentifier(), p);
+        if (cell) cell->middleLabel()->setText(QStringLiteral("边听边读，同步阅读电子书籍"));
+        return cell;
+      }
+      return nullptr;
+    case SectionAnnouncers:
+      return p.row == 0 ? seprateCellWithIndexPath(table, p) : announcerCellWithIndex(table, p);
+    case SectionFolders:
+      if (p.row == 0) return seprateCellWithIndexPath(table, p);
+      if (p.row == 1) return titleCellWithIndexPath(table, p, SectionFolders);
+      return folderCellWithIndex(table, p);
+    case SectionRecommend:
+      if (p.row == 0) return seprateCellWithIndexPath(table, p);
+      if (p.row == 1) return titleCellWithIndexPath(table, p, SectionRecommend);
+      if (p.row == numberOfRowsInSection(table, p.section) - 1) {
+        ui::TableViewCell* blank = table->dequeueReusableCell(kBlankCellId, p);
+        blank->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+        return blank;
+      }
+      return recommendCellWithIndex(table, p);
+    case SectionCommentTitle:
+    case SectionComments:
+      return m_commentHelper ? m_commentHelper->cellForIndexPath(p) : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+ui::TableViewCell* ZQBookInfoAndCommentVC::purchaseEnterCellWithIndex(ui::TableView* table, const ui::IndexPath& p) {
+  auto* cell = table->dequeueReusableCell<ZQAttachmentBookPurchaseCell>(kPurchaseCellId, p);
+  if (!cell) return nullptr;
+  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
+  cell->contentView()->setBackgroundColor(Qt::white);
+  if (m_vm->needShowPurchaseEnter()) {
+    cell->contentView()->setHidden(false);
+    cell->setCellData(m_vm->curBookPurchaseEnterInfo());
+  } else {
+    cell->contentView()->setHidden(true);
+  }
+  return cell;
+}
+
+ui::TableViewCell* ZQBookInfoAndCommentVC::toolsCellWithIndex(ui::TableView* table, const ui::IndexPath& p) {
+  auto* cell = table->dequeueReusableCell<ZQBookShareTabCell>(kShareCellId, p);
+  if (!cell) return nullptr;
+  const auto& detail = m_vm->detail();
+  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+  cell->setupCellMark(detail && ZQDBManager::shareDBManager().checkBookIsCollection(detail->bId));
+  cell->showCellReward(detail && detail->bookReward != 0);
+  QPointer<ZQBookInfoAndCommentVC> self(this);
+  QPointer<ZQBookShareTabCell> row(cell);
+  cell->setItemTapBlock([self, row](int tag) {
+    if (self) self->onToolsItem(tag, row);
+  });
+  cell->setMarkTapBlock([self](int, ZQBookShareTabCell* tapped) {
+    if (self) self->onToolsMark(tapped);
+  });
+  return cell;
+}
+
+ui::TableViewCell* ZQBookInfoAndCommentVC::bookDescCellWithIndex(ui::TableView* table, const ui::IndexPath& p) {
+  auto* cell = table->dequeueReusableCell<ZQBookDescCell>(kDescCellId, p);
+  if (!cell) return nullptr;
+  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+  QPointer<ZQBookInfoAndCommentVC> self(this);
+  cell->setSpreadOutBlock([self] {
+    if (!self || !self->m_table) return;
+    self->m_table->beginUpdates();
+    self->m_descCellSpreadOut = !self->m_descCellSpreadOut;
+    self->m_table->endUpdates();
+  });
+  cell->setDataSource(m_vm->detail());
+  return cell;
+}
+
+ui::TableViewCell* ZQBookInfoAndCommentVC::seprateCellWithIndexPath(ui::TableView* table, const ui::IndexPath& p) {
+  ui::TableViewCell* cell = table->dequeueReusableCell(kSeprateCellId, p);
+  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+  cell->contentView()->setBackgroundColor(kPageGrey);
+  return cell;
+}
+
+ui::TableViewCell* ZQBookInfoAndCommentVC::announcerCellWithIndex(ui::TableView* table, const ui::IndexPath& p) {
+  auto* cell = table->dequeueReusableCell<ZQMutiAnnouncerCell>(kAnnouncerCellId, p);
+  if (!cell) return nullptr;
+  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+  if (!cell->jumpVC()) cell->setJumpVC(m_father);
+  const auto& detail = m_vm->detail();
+  if (cell->announcerIds().isEmpty() && detail) cell->setAnnouncerIds(detail->announcerIds);
+  return cell;
+}
+
+ui::TableViewCell* ZQBookInfoAndCommentVC::titleCellWithIndexPath(ui::TableView* table, const ui::IndexPath& p,
+                                                                  int cellType) {
+  auto* cell = table->dequeueReusableCell<ZQRecommendSectionHeaderCell>(kTitleCellId, p);
+  if (!cell) return nullptr;
+  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->setShowBottomLine(false);
+  cell->setBottomTitle(true);
+  QPointer<ZQBookInfoAndCommentVC> self(this);
+  if (cellType == SectionFolders) {
+    const qsizetype n = m_vm->includeBookFolders().size();
+    cell->setTitleText(n > 0 ? QStringLiteral("包含此书的听单") : QString());
+    cell->rightButton()->setTitle(QStringLiteral("更多"));
+    cell->rightButton()->setHidden(n < 3);
+    cell->setRightBtnTapBlock([self](qint64) {
+      if (self) self->openFolderList();
+    });
+  } else {
+    const qsizetype n = m_vm->recommendBooks().size();
+    cell->setTitleText(n > 0 ? QStringLiteral("听过此书的人还听过") : QString());
+    cell->rightButton()->setTitle(QStringLiteral("刷新"));
+    cell->rightButton()->setHidden(false);
+    cell->setRightBtnTapBlock([self](qint64) {
+      if (self) self->refreshRecommendData();
+    });
+  }
+  return cell;
+}
+
+ui::TableViewCell* ZQBookInfoAndCommentVC::folderCellWithIndex(ui::TableView* table, const ui::IndexPath& p) {
+  auto* cell = table->dequeueReusableCell<ZQEntityCell>(kEntityCellId, p);
+  if (!cell) return nullptr;
+  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->setDataSource(m_vm->includeBookFolders().value(p.row - 2));
+  cell->setBottomLineHidden(p.row == numberOfRowsInSection(table, p.section) - 1);
+  return cell;
+}
+
+ui::TableViewCell* ZQBookInfoAndCommentVC::recommendCellWithIndex(ui::TableView* table, const ui::IndexPath& p) {
+  auto* cell = table->dequeueReusableCell<ZQEntityCell>(kEntityCellId, p);
+  if (!cell) return nullptr;
+  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->setDataSource(m_vm->recommendBooks().value(m_curRecommendIndex + p.row - 2));
+  cell->setBottomLineHidden(p.row == numberOfRowsInSection(table, p.section) - 2);
+  return cell;
+}
+
+// ---- taps ----
+
+void ZQBookInfoAndCommentVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& p) {
+  if (p.section != SectionComments) table->deselectRowAtIndexPath(p, false);
+  const auto detail = m_vm->detail();
+  switch (p.section) {
+    case SectionPurchase: {
+      table->deselectRowAtIndexPath(p, true);
+      const auto& info = m_vm->curBookPurchaseEnterInfo();
+      if (!info) return;
+      const QJsonValue link = info->value(QLatin1String("go_url"));
+      if (!link.isString() || link.toString().isEmpty()) return;
+      const qint64 openType = read::int64(*info, QLatin1String("open_type"));
+      if (openType == 0) {
+        if (ui::NavigationController* nav = containerNav()) {
+          nav->pushViewController(new ZQWebViewController(link.toString()), true);
+        }
+      } else {
+        UrlOpener::open(QUrl(link.toString()));
+      }
+      markPresented();
+      return;
+    }
+    case SectionDesc: {
+      if (p.row != 1 || !detail) return;
+      auto entity = std::make_shared<ZQEntity>();
+      entity->et_type = kEBookRouterType;
+      entity->et_id = QString::number(detail->refId);
+      ZQPushVCManager::pushToVCWithNav(containerNav(), entity, 0);
+      return;
+    }
+    case SectionFolders: {
+      if (p.row < 2) return;
+      const auto folder = m_vm->includeBookFolders().value(p.row - 2);
+      if (!folder) return;
+      auto* page = new ZQListenCollectionDetailVC(folder);
+      page->setDetailViewType(folder->authorId == ZQUserManager::shareUserManager().activeUserId() ? 0 : 1);
+      if (ui::NavigationController* nav = containerNav()) {
+        nav->pushViewController(page, true);
+      } else {
+        delete page;
+      }
+      markPresented();
+      return;
+    }
+    case SectionRecommend: {
+      auto* cell = dynamic_cast<ZQEntityCell*>(table->cellForRowAtIndexPath(p));
+      if (!cell) return;
+      const auto book = std::dynamic_pointer_cast<ZQBook>(cell->dataSource());
+      if (!book) return;
+      markPresented();
+      if (ui::NavigationController* nav = containerNav()) nav->pushViewController(new ZQBBookDetailVC(book), true);
+      return;
+    }
+    case SectionComments:
+      if (m_commentHelper) m_commentHelper->didSelectCellForIndexPath(p);
+      return;
+    default:
+      return;
+  }
+}
+
+void ZQBookInfoAndCommentVC::onToolsItem(int tag, ZQBookShareTabCell* cell) {
+  const auto detail = m_vm->detail();
+  if (!detail) return;
+  if (tag == ZQBookShareTabCell::TagReward) {
+    jumpToRewardVCWithVC(m_father, kBookEntityType, detail->bId);
+    return;
+  }
+  if (tag == ZQBookShareTabCell::TagFeedback) {
+    if (ZQUserManager::shareUserManager().activeUserId() == kAnonymousUserId) {
+      m_clickFeedbackBtn = true;
+      QPointer<ZQBookInfoAndCommentVC> self(this);
+      // A login screen closed without a login must not leave the report pending for a
+      // later, unrelated login.
+      checkloginWithVC(m_father, [self](bool isLogined) {
+        if (self && !isLogined) self->m_clickFeedbackBtn = false;
+      });
+      markPresented();
+      return;
+    }
+    markPresented();
+    openFeedback(true);
+    return;
+  }
+  ZQShareManager& share = ZQShareManager::defaultShareManeger();
+  share.setPopFromView(cell ? cell->buttonShare() : nullptr);
+  share.shareContentWithInfo(detail);
+}
+
+void ZQBookInfoAndCommentVC::onToolsMark(ZQBookShareTabCell* cell) {
+  const auto detail = m_vm->detail();
+  if (!detail) return;
+  QPointer<ZQBookInfoAndCommentVC> self(this);
+  QPointer<ZQBookShareTabCell> row(cell);
+  ZQCollectHost host;
+  host.item = detail;
+  host.hostScreen = m_father;
+  host.markCallback = [row](bool marked) {
+    if (row) row->setupCellMark(marked);
+  };
+  host.presentedHook = [self] {
+    if (self) self->markPresented();
+  };
+  ZQCollectFlow::run(host, ZQDBManager::shareDBManager().checkBookIsCollection(detail->bId));
+}
+
+void ZQBookInfoAndCommentVC::openFeedback(bool withTracking) {
+  const auto detail = m_vm->detail();
+  auto* feedback = new ZQFeedbackVC;
+  feedback->setTitle(QStringLiteral("书籍纠错"));
+  if (withTracking && detail) feedback->setTrackingParams(bookTracking(detail->bId));
+  feedback->setType(1);
+  feedback->setData(detail);
+  if (ui::NavigationController* nav = containerNav()) {
+    nav->pushViewController(feedback, true);
+  } else {
+    delete feedback;
+  }
+}
+
+void ZQBookInfoAndCommentVC::openFolderList() {
+  const auto detail = m_vm->detail();
+  if (!detail) return;
+  auto* list = new ZQEntityInFolderVC(kFolderEntityType, detail->bId);
+  list->setTrackingParams(bookTracking(detail->bId));
+  if (ui::NavigationController* nav = containerNav()) {
+    nav->pushViewController(list, true);
+  } else {
+    delete list;
+  }
+  markPresented();
 }
 
 }  // namespace zq

@@ -1,28 +1,48 @@
 #pragma once
-// Page 0 of a book detail screen: the book's information and comments. For now it shows
-// the book's name, author, announcer and description and switches between content,
-// loading and failure; it tells its model every detail it is given.
+// Page 0 of a book detail screen, "详情•评论": one table with the book header on top and
+// eight sections — purchase-activity entry, tools row, description (with the e-book link),
+// announcers, collections holding the book, books listeners also heard, and the embedded
+// comment section (title and comments). It switches between content, loading and
+// failure when its container says so; every further screen goes on, or over, the
+// container's navigation stack.
 #include "app/ui/ZQBaseVC.h"
+#include "platform/ui/TableView.h"
 
+#include <QPointer>
 #include <QVariant>
 #include <functional>
 #include <memory>
 
 namespace zq::ui {
 class Label;
-class View;
 }  // namespace zq::ui
 
 namespace zq {
 
+class ZQBookDescCell;
 class ZQBookDetail;
 class ZQBookInfoAndCommentVM;
+class ZQBookInfoView;
+class ZQBookShareTabCell;
+class ZQCommentHelper;
 class ZQErrorView;
 class ZQLoadingWaitingView;
 
-class ZQBookInfoAndCommentVC : public ZQBaseVC {
+class ZQBookInfoAndCommentVC : public ZQBaseVC, public ui::TableViewDataSource, public ui::TableViewDelegate {
   Q_OBJECT
  public:
+  enum Section {
+    SectionPurchase = 0,
+    SectionTools,
+    SectionDesc,
+    SectionAnnouncers,
+    SectionFolders,
+    SectionRecommend,
+    SectionCommentTitle,
+    SectionComments,
+    SectionCount
+  };
+
   explicit ZQBookInfoAndCommentVC(std::shared_ptr<ZQBookDetail> detail, QObject* parent = nullptr);
   ~ZQBookInfoAndCommentVC() override;
 
@@ -30,8 +50,12 @@ class ZQBookInfoAndCommentVC : public ZQBaseVC {
   // 1 content, 2 loading, 3 failure; any other value changes nothing.
   void changeViewWithOption(int option);
   int viewOption() const { return m_option; }
-  // Shows a loaded detail (the model takes it too).
+  // Fills the page with a loaded detail and fetches collections and recommendations.
   void refreshBookDetailAndOtherInfoData(const std::shared_ptr<ZQBookDetail>& detail);
+  // Reloads the book (the failure view's reload button).
+  void loadBookDetailAndOtherInfoData();
+  // Shows the next two recommended books.
+  void refreshRecommendData();
 
   bool isFromComment() const { return m_isFromComment; }
   void setIsFromComment(bool on) { m_isFromComment = on; }
@@ -40,27 +64,64 @@ class ZQBookInfoAndCommentVC : public ZQBaseVC {
   void setFatherVC(ui::ViewController* father) { m_father = father; }
   void setTrackingParams(const QVariant& params);
 
-  ui::Label* nameLabel() const { return m_name; }
+  qint64 curRecommendIndex() const { return m_curRecommendIndex; }
+  bool descCellSpreadOut() const { return m_descCellSpreadOut; }
+  bool isClickFeedbackBtn() const { return m_clickFeedbackBtn; }
+  ui::TableView* commentTableView() const { return m_table; }
+  ZQBookInfoView* headerView() const { return m_header; }
+  ZQCommentHelper* commentHelper() const { return m_commentHelper; }
+  ZQErrorView* errorView() const { return m_errorView; }
+  ZQLoadingWaitingView* loadingWaitingView() const { return m_loadingWaitingView; }
+  // The header's title.
+  ui::Label* nameLabel() const;
 
   void viewDidLoad() override;
   void viewWillLayoutSubviews() override;
 
- private:
-  void fill();
+  int numberOfSectionsInTableView(ui::TableView*) override { return SectionCount; }
+  int numberOfRowsInSection(ui::TableView*, int section) override;
+  ui::TableViewCell* cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) override;
+  double heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath& indexPath) override;
+  double heightForHeaderInSection(ui::TableView*, int section) override;
+  ui::View* viewForHeaderInSection(ui::TableView*, int section) override;
+  void didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) override;
 
-  std::unique_ptr<ZQBookInfoAndCommentVM> m_vm;
-  std::shared_ptr<ZQBookDetail> m_detail;
+ private:
+  void addNotice();
+  void changeUserSuccess();
+  void getCollectionSuccess();
+  void applyLoadedDetail(const std::shared_ptr<ZQBookDetail>& detail);
+  void fetchFoldersAndRecommendations();
+  void markPresented();
+  ui::NavigationController* containerNav() const;
+  void onToolsItem(int tag, ZQBookShareTabCell* cell);
+  void onToolsMark(ZQBookShareTabCell* cell);
+  void openFeedback(bool withTracking);
+  void openFolderList();
+
+  ui::TableViewCell* purchaseEnterCellWithIndex(ui::TableView* table, const ui::IndexPath& indexPath);
+  ui::TableViewCell* toolsCellWithIndex(ui::TableView* table, const ui::IndexPath& indexPath);
+  ui::TableViewCell* bookDescCellWithIndex(ui::TableView* table, const ui::IndexPath& indexPath);
+  ui::TableViewCell* announcerCellWithIndex(ui::TableView* table, const ui::IndexPath& indexPath);
+  ui::TableViewCell* folderCellWithIndex(ui::TableView* table, const ui::IndexPath& indexPath);
+  ui::TableViewCell* recommendCellWithIndex(ui::TableView* table, const ui::IndexPath& indexPath);
+  ui::TableViewCell* titleCellWithIndexPath(ui::TableView* table, const ui::IndexPath& indexPath, int cellType);
+  ui::TableViewCell* seprateCellWithIndexPath(ui::TableView* table, const ui::IndexPath& indexPath);
+
+  std::shared_ptr<ZQBookInfoAndCommentVM> m_vm;
   int m_option = 1;
   bool m_isFromComment = false;
+  bool m_descCellSpreadOut = false;
+  bool m_clickFeedbackBtn = false;
+  qint64 m_curRecommendIndex = 0;
   std::function<void()> m_coverTapBlock;
   QPointer<ui::ViewController> m_father;
-  ui::View* m_content = nullptr;
-  ui::View* m_cover = nullptr;
-  ui::Label* m_name = nullptr;
-  ui::Label* m_author = nullptr;
-  ui::Label* m_desc = nullptr;
-  ZQLoadingWaitingView* m_loading = nullptr;
-  ZQErrorView* m_error = nullptr;
+  QPointer<ui::TableView> m_table;  // owned by the view tree, which may go first
+  ZQBookInfoView* m_header = nullptr;
+  std::unique_ptr<ZQBookDescCell> m_propertyCell;
+  ZQCommentHelper* m_commentHelper = nullptr;
+  ZQLoadingWaitingView* m_loadingWaitingView = nullptr;
+  ZQErrorView* m_errorView = nullptr;
 };
 
 }  // namespace zq

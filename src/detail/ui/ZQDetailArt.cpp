@@ -20,6 +20,23 @@ void registerDetailArt() {
     ImageStore::registerPlaceholder(QStringLiteral("download_selected"), icon, QColor(37, 191, 160));
     ImageStore::registerPlaceholder(QStringLiteral("download_unselected"), icon, QColor(215, 215, 215));
     ImageStore::registerPlaceholder(QStringLiteral("chapter_list_popup"), QSizeF(20, 20), QColor(37, 191, 160));
+    // The book information page.
+    ImageStore::registerPlaceholders({
+        {"book_cover_mask", 84, 112, QColor(0, 0, 0, 0)},
+        {"loading_cover", 84, 112, QColor(226, 232, 230)},
+        {"pulldown", 14, 8, QColor(190, 190, 190)},
+        {"pullup", 14, 8, QColor(37, 191, 160)},
+        {"detail_list_icon_buy", 20, 20, QColor(240, 110, 40)},
+        {"into", 8, 13, QColor(200, 200, 200)},
+        {"dynamic_list_share", 20, 20, QColor(120, 160, 220)},
+        {"share_icon", 20, 20, QColor(120, 160, 220)},
+        {"reward_icon", 20, 20, QColor(243, 156, 17)},
+        {"collect_icon", 20, 20, QColor(171, 171, 171)},
+        {"collect_hover_icon", 20, 20, QColor(37, 191, 160)},
+        {"retroaction", 20, 20, QColor(171, 171, 171)},
+        {"particulars_shield", 20, 20, QColor(230, 90, 80)},
+        {"add_like", 40, 40, QColor(37, 191, 160)},
+    });
     return true;
   }();
   Q_UNUSED(done);

@@ -2,10 +2,14 @@
 // The share manager: registers the share adapters at launch and is offered every
 // response of the WeChat, QQ and Weibo platforms first, taking those that answer a share
 // it started. Until sharing exists it starts none, so it takes none.
+#include "models/ZQBaseModel.h"
 #include "platform/outside/QQ.h"
+#include "platform/ui/View.h"
 #include "platform/outside/WeChat.h"
 #include "platform/outside/Weibo.h"
 
+#include <QPointer>
+#include <memory>
 #include <variant>
 
 namespace zq {
@@ -17,6 +21,20 @@ class ZQShareManager {
   static void registerShareSDK();
   // True when the response answers a share this manager started.
   static bool handleResp(const ZQPlatformResponse& response);
+
+  // The facade screens share through.
+  static ZQShareManager& defaultShareManeger();
+  // The view the share menu springs from.
+  void setPopFromView(ui::View* view) { m_popFromView = view; }
+  ui::View* popFromView() const { return m_popFromView; }
+  // Takes the record to share (a book detail); the menu and the platforms' calls belong
+  // to sharing, which starts from here.
+  void shareContentWithInfo(std::shared_ptr<ZQBaseModel> info) { m_sharedContent = std::move(info); }
+  const std::shared_ptr<ZQBaseModel>& sharedContent() const { return m_sharedContent; }
+
+ private:
+  QPointer<ui::View> m_popFromView;
+  std::shared_ptr<ZQBaseModel> m_sharedContent;
 };
 
 }  // namespace zq

@@ -178,7 +178,7 @@ TEST_F(BookDetailScreenTest, NothingStoredShowsLoadingThenBothPagesAndTheTitle) 
   EXPECT_EQ(list()->displayOption(), 1);
   EXPECT_EQ(rows(), 50);
   EXPECT_EQ(firstRowSection(), 1);
-  EXPECT_EQ(screen->bookInfoAndCommentVC()->nameLabel()->text(), QStringLiteral("雾港来信"));
+  EXPECT_EQ(screen->bookInfoAndCommentVC()->nameLabel()->text().trimmed(), QStringLiteral("雾港来信"));
   EXPECT_TRUE(screen->bookInfoAndCommentVC()->view()->isUserInteractionEnabled());
   EXPECT_TRUE(list()->view()->isUserInteractionEnabled());
   EXPECT_EQ(screen->segement()->titles(), (QStringList{QStringLiteral("详情•评论"), QStringLiteral("章节列表")}));
@@ -194,11 +194,11 @@ TEST_F(BookDetailScreenTest, AStaleStoredRowShowsAtOnceThenTheServersWithOnePage
   // The first page reply waits until the server's detail has come, so each delivery asks.
   control(*service, QStringLiteral("/_test/fail?path=%1&times=1&delay=800").arg(kPagePath));
   open(kAscending);
-  EXPECT_EQ(screen->bookInfoAndCommentVC()->nameLabel()->text(), QStringLiteral("旧的书名"));
+  EXPECT_EQ(screen->bookInfoAndCommentVC()->nameLabel()->text().trimmed(), QStringLiteral("旧的书名"));
   ASSERT_TRUE(spinUntil([&] { return received(kPagePath).size() == 2 && list()->displayOption() == 1; }, 10000));
   EXPECT_EQ(received(kDetailPath).size(), 1);
   ASSERT_TRUE(waitForTitle(QStringLiteral("雾港来信")));
-  EXPECT_EQ(screen->bookInfoAndCommentVC()->nameLabel()->text(), QStringLiteral("雾港来信"));
+  EXPECT_EQ(screen->bookInfoAndCommentVC()->nameLabel()->text().trimmed(), QStringLiteral("雾港来信"));
   EXPECT_EQ(screen->bookDetail()->name, QStringLiteral("雾港来信"));
   EXPECT_EQ(rows(), 50);
 }

@@ -1,0 +1,65 @@
+#include "social/ui/ZQMutiAnnouncerCell.h"
+
+#include <QVariantList>
+
+#include "base/ImageWebCache.h"
+#include "data/ZQDBManager.h"
+#include "models/ZQAnnouncer.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
+
+namespace zq {
+
+namespace {
+constexpr double kItemWidth = 120;
+constexpr double kAvatar = 40;
+}  // namespace
+
+ZQMutiAnnouncerCell::ZQMutiAnnouncerCell(Style style, const QString& reuseIdentifier, QObject* parent)
+    : ui::TableViewCell(style, reuseIdentifier, parent) {
+  contentView()->setBackgroundColor(Qt::white);
+}
+
+void ZQMutiAnnouncerCell::setAnnouncerIds(const QList<qint64>& ids) {
+  m_announcerIds = ids;
+  for (ui::View* item : m_items) {
+    item->removeFromSuperview();
+    item->deleteLater();
+  }
+  m_items.clear();
+  QVariantList list;
+  for (qint64 id : ids) list.append(id);
+  const ZQList<ZQAnnouncer> announcers =
+      ZQDBManager::shareDBManager().queryAnnouncersDetailWithIds(list).value_or(ZQList<ZQAnnouncer>());
+  double x = 12;
+  for (const auto& announcer : announcers) {
+    if (!announcer) continue;
+    auto* item = new ui::View(QRectF(x, 10, kItemWidth, kAvatar));
+    auto* avatar = new ui::ImageView;
+    avatar->setFrame(QRectF(0, 0, kAvatar, kAvatar));
+    zq_setAvatorWithURL(avatar, announcer->cover, ui::ImageStore::named(QStringLiteral("loading_cover")));
+    item->addSubview(avatar);
+    auto* name = new ui::Label;
+    name->setFrame(QRectF(kAvatar + 8, 10, kItemWidth - kAvatar - 8, 20));
+    name->setFont(ui::TextMetrics::shared().font(13));
+    name->setText(announcer->nickName);
+    item->addSubview(name);
+    contentView()->addSubview(item);
+    m_items.append(item);
+    x += kItemWidth;
+  }
+}
+
+QStringList ZQMutiAnnouncerCell::shownNames() const {
+  QStringList names;
+  for (ui::View* item : m_items) {
+    for (ui::View* sub : item->subviews()) {
+      if (auto* label = qobject_cast<ui::Label*>(sub)) names << label->text();
+    }
+  }
+  return names;
+}
+
+}  // namespace zq
