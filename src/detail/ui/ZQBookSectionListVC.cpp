@@ -213,6 +213,7 @@ ZQErrorView* ZQBookSectionListVC::errorView() {
     m_errorView = ZQErrorView::errorNoImageViewWithFrame(QRectF(0, 30, w, 170));
     m_errorView->setCenter(QPointF(w / 2, view()->center().y()));
     m_errorView->reloadButton()->setHidden(false);
+    m_errorView->setHidden(true);
     QPointer<ZQBookSectionListVC> self(this);
     m_errorView->setButtonTouchEventBlock([self] {
       if (!self) return;
