@@ -32,6 +32,7 @@ inline constexpr const char* kLoginUserChangeNotice = "LoginUserChangeNotice";
 inline constexpr const char* kUserInfoChangeNotice = "UserInfoChangeNotice";
 inline constexpr const char* kLocalBookUpdateStateChangeNotification = "LocalBookUpdateStateChangeNotification";
 inline constexpr const char* kPurchaseDidFinishOnePuchaseAction = "kZQPurchaseDidFinishOnePuchaseAction";
+inline constexpr const char* kPurchaseDidFinishRefreshSections = "kZQPurchaseDidFinishRefreshSections";
 inline constexpr const char* kApplicationDidBecomeActiveNotice = "notifyApplicationDidBecomeActive";
 
 // What the session asks of the layers above it. Every member may be left empty.

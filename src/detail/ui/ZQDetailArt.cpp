@@ -20,6 +20,9 @@ void registerDetailArt() {
     ImageStore::registerPlaceholder(QStringLiteral("download_selected"), icon, QColor(37, 191, 160));
     ImageStore::registerPlaceholder(QStringLiteral("download_unselected"), icon, QColor(215, 215, 215));
     ImageStore::registerPlaceholder(QStringLiteral("chapter_list_popup"), QSizeF(20, 20), QColor(37, 191, 160));
+    ImageStore::registerPlaceholder(QStringLiteral("download_all"), QSizeF(16, 16), QColor(90, 90, 90));
+    ImageStore::registerPlaceholder(QStringLiteral("trash_all_section"), QSizeF(16, 16), QColor(90, 90, 90));
+    ImageStore::registerPlaceholder(QStringLiteral("changeArea"), QSizeF(16, 16), QColor(90, 90, 90));
     // The book information page.
     ImageStore::registerPlaceholders({
         {"book_cover_mask", 84, 112, QColor(0, 0, 0, 0)},

@@ -1,9 +1,10 @@
 #pragma once
-// The purchase sheet's model. For now only the price refresh the book detail screen runs
-// for every paid book it loads: the bought marks of the stored chapters and the stored
-// price row follow the service's answer.
+// The purchase sheet's model. For now the price refresh the book detail screen runs for
+// every paid book it loads (the bought marks of the stored chapters and the stored price
+// row follow the service's answer), and the notices a finished chapter purchase sends.
 #include "API/ZQError.h"
 
+#include <QList>
 #include <functional>
 
 namespace zq {
@@ -18,6 +19,20 @@ class ZQPurchaseViewModel {
   // price row stamped now, then calls `success`; on failure calls `failure`. Either may
   // be empty.
   static void cachePriceFromServerByBookId(qint64 bookId, Success success, Failure failure);
+
+  // Posts "kZQPurchaseDidFinishOnePuchaseAction". Without an error: "purchaseErrCode" 0,
+  // "bookId", "purchaseType" 0 for the whole book (with "sectionIndexs" only when there
+  // are some) or 1 with "sectionIndexs", and "isBuyNewBook". With an error the book's
+  // stored chapters are dropped first (the list loads them again) and "purchaseErrCode"
+  // is 20, "purchaseType" 1, with the error as "zqErrorObj".
+  static void postZQPurchaseDidFinishOnePuchaseActionNotification(bool wholeBook, const QList<qint64>& sectionIndexs,
+                                                                   qint64 bookId, const ZQErrorPtr& error);
+  // Posts "kZQPurchaseDidFinishRefreshSections": the book's price and stored chapters
+  // were refreshed.
+  static void postZQPurchaseDidFinishRefreshSectionsNotification();
+  // A purchase of `sectionIndexs` (or the whole book) that succeeded: the section table
+  // marks them bought, then both notices go out.
+  static void finishPurchase(bool wholeBook, const QList<qint64>& sectionIndexs, qint64 bookId);
 };
 
 }  // namespace zq
