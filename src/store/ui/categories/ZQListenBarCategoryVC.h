@@ -5,6 +5,7 @@
 // radio page or, for hot channels, what the router opens for the channel.
 #include "app/ui/ZQBaseEntityListVC.h"
 #include "platform/ui/CollectionView.h"
+#include "store/ui/categories/ZQCategoryNotOpenCollectionView.h"
 #include "store/ui/categories/ZQCategoryOpenCell.h"
 
 #include <QPointer>

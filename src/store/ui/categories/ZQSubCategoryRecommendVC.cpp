@@ -83,7 +83,7 @@ void ZQSubCategoryRecommendVC::viewWillAppear(bool animated) {
   ZQSegBarBaseChildVC::viewWillAppear(animated);
   tableView()->setFrame(view()->bounds());
   errorView()->setCenter(tableView()->bounds().center());
-  if (m_bannerCycleV && !pageViewModel()->bannerList().isEmpty()) m_bannerCycleV->startScrollView();
+  if (m_bannerCycleV && pageViewModel() && !pageViewModel()->bannerList().isEmpty()) m_bannerCycleV->startScrollView();
 }
 
 void ZQSubCategoryRecommendVC::viewWillDisappear(bool animated) {
@@ -257,7 +257,7 @@ ui::TableViewCell* ZQSubCategoryRecommendVC::cellForRowAtIndexPath(ui::TableView
   }
   if (kind == ZQCategoryRecommendPageVM::kGroup) {
     auto* cell = static_cast<ZQSquareListCell*>(table->dequeueReusableCell(kGroupId, path));
-    cell->setGroup(pageViewModel()->recommendGroup());
+    cell->setGroup(pageViewModel() ? pageViewModel()->recommendGroup() : nullptr);
     cell->setShowBottomLine(false);
     return cell;
   }
@@ -276,7 +276,7 @@ void ZQSubCategoryRecommendVC::didSelectRowAtIndexPath(ui::TableView* table, con
   const auto row = rowAt(path);
   table->deselectRowAtIndexPath(path, row && row->type() == ZQCategoryRecommendPageVM::kGroup ? false : true);
   if (!row || row->type() != ZQCategoryRecommendPageVM::kGroup) return;
-  const auto group = pageViewModel()->recommendGroup();
+  const auto group = pageViewModel() ? pageViewModel()->recommendGroup() : nullptr;
   if (!group) return;
   auto* screen = new ZQListenerGroupTopVC(group->groupId);
   screen->view()->setBackgroundColor(Qt::white);
@@ -307,7 +307,7 @@ void ZQSubCategoryRecommendVC::ZQGroupCellDidSelectItem(ZQGroupCell*, ZQGroupCel
 }
 
 void ZQSubCategoryRecommendVC::followScroll() {
-  if (!m_bannerCycleV) return;
+  if (!m_bannerCycleV || !pageViewModel()) return;
   const double h = m_bannerCycleV->frame().height();
   const double y = tableView()->contentOffset().y();
   if (y >= h && m_bannerCycleV->isAutoScrolling()) m_bannerCycleV->stopScrollView();

@@ -52,7 +52,7 @@ class CategoryTabScreenTest : public CategoryTest {
   }
   // The tab as the store tab shows it: the child of a screen on a navigation stack.
   ZQListenBarCategoryVC* open() {
-    auto* host = new ZQBaseVC;
+    host = new ZQBaseVC;
     nav = showPushed(host);
     auto* tab = new ZQListenBarCategoryVC;
     host->addChildViewController(tab);
@@ -75,6 +75,7 @@ class CategoryTabScreenTest : public CategoryTest {
   }
   QStringList seen() { return UserDefaults::standard().stringArrayForKey(kHotChannelSeenKey); }
   ui::NavigationController* nav = nullptr;
+  ui::ViewController* host = nullptr;
 };
 
 TEST_F(CategoryTabScreenTest, GroupsStartClosedAndToggleWithTheirRowHeight) {
@@ -154,7 +155,10 @@ TEST_F(CategoryTabScreenTest, HotMarksShowUntilOpenedSurviveARestartAndReturnWhe
   ZQFullLabelButton* channel = hot->subCategoriesView()->itemViews().at(0);
   EXPECT_FALSE(channel->hideBagde());
   EXPECT_TRUE(hot->subCategoriesView()->itemViews().at(1)->hideBagde() == false);
-  // A book or programme sub-category never carries the mark.
+  // A book or programme sub-category never carries the mark, whatever its flag.
+  tab->viewModel()->categoriesNeedOpen().at(2)->category()->subCategory->first()->redPoint = 1;
+  tab->tableView()->reloadData();
+  driver->settle();
   EXPECT_TRUE(row(tab, 2)->subCategoriesView()->itemViews().at(0)->hideBagde());
 
   ASSERT_TRUE(driver->tap(channel));
@@ -162,7 +166,7 @@ TEST_F(CategoryTabScreenTest, HotMarksShowUntilOpenedSurviveARestartAndReturnWhe
   EXPECT_TRUE(channel->hideBagde());
   EXPECT_EQ(seen(), QStringList({"3121新书"}));
   ASSERT_TRUE(nav);
-  nav->popToRootViewController(false);
+  nav->popToViewController(host, false);
   driver->settle();
   // The tap went to the router with the channel's entity.
   ASSERT_FALSE(ZQPushVCManager::record().isEmpty());
@@ -177,7 +181,7 @@ TEST_F(CategoryTabScreenTest, HotMarksShowUntilOpenedSurviveARestartAndReturnWhe
   EXPECT_FALSE(row(tab, 0)->subCategoriesView()->itemViews().at(1)->hideBagde());
   ASSERT_TRUE(driver->tap(row(tab, 0)->subCategoriesView()->itemViews().at(1)));
   driver->settle();
-  nav->popToRootViewController(false);
+  nav->popToViewController(host, false);
   EXPECT_EQ(seen(), QStringList({"3121新书", "30小说"}));
 
   // The flag cleared by the service prunes the list; flagged again, the mark returns.
@@ -221,12 +225,12 @@ TEST_F(CategoryTabScreenTest, TapsOpenTheScreenOfTheGroupsClass) {
     ui::ViewController* top = nav->topViewController();
     return top;
   };
-  // Book group (小说, row 2): its third sub-category → page 3; its tile → page 0.
-  auto* books = qobject_cast<ZQLBSubCategoryVC*>(tapCell(2, 2));
+  // Book group (文学, row 3): its third sub-category → page 3; its tile → page 0.
+  auto* books = qobject_cast<ZQLBSubCategoryVC*>(tapCell(3, 2));
   ASSERT_TRUE(books);
   EXPECT_EQ(books->viewModel()->selectIndex(), 3);
   nav->popViewController(false);
-  books = qobject_cast<ZQLBSubCategoryVC*>(tapCell(2, -1));
+  books = qobject_cast<ZQLBSubCategoryVC*>(tapCell(3, -1));
   ASSERT_TRUE(books);
   EXPECT_EQ(books->selectIndex(), 0);
   EXPECT_EQ(received(kBookTypePath).size(), 2);  // the pages came without a request
