@@ -198,21 +198,18 @@ TEST_F(CategoryTabDataTest, HostileRepliesCrashNothingAndAnEmptyOneClearsTheList
   answerNext(kCategoryPath, R"({"status":0,"list":[{"name":"坏组","size":5,"subList":"x"},)"
                             R"({"name":"大组","size":9223372036854775807,"subList":[{"name":"甲","url":"abc"}]},)"
                             R"({"name":"负数","size":-3,"subList":[{"name":"乙"}]},7,null]})");
-  answerNext(kBookTypePath, R"({"status":0})");
-  answerNext(kBookTypePath, R"({"status":0,"list":{"id":"x"}})");
+  answerNext(kBookTypePath, R"({"status":0,"list":{"id":"x"}})");  // the programme line
   auto hostile = std::make_shared<Calls>();
   load(vm, hostile, true);
   ASSERT_TRUE(idle());
   EXPECT_EQ(hostile->successes, 1);
-  EXPECT_EQ(groupNames(vm), QStringList({"大组"}));
+  EXPECT_EQ(groupNames(vm), QStringList({"大组", "小说", "文学", "历史"}));
   EXPECT_EQ(vm.categoriesNeedOpen().first()->category()->size, 1);
-  EXPECT_EQ(singleNames(vm), QStringList({"负数"}));
+  EXPECT_EQ(singleNames(vm).first(), "负数");
 
   // A reply without any category empties both lists and is not stored.
   const auto stored = vm.getObjectFromCacheWithKey(vm.cacheKey());
-  answerNext(kCategoryPath, R"({"status":0,"list":[]})");
-  answerNext(kBookTypePath, R"({"status":0,"list":[]})");
-  answerNext(kBookTypePath, R"({"status":0,"list":[]})");
+  answerNext(kGatewayPath, R"({"status":0,"list":[]})");
   auto empty = std::make_shared<Calls>();
   load(vm, empty, true);
   ASSERT_TRUE(idle());

@@ -160,8 +160,12 @@ TEST_F(CategoryTabScreenTest, HotMarksShowUntilOpenedSurviveARestartAndReturnWhe
   tab->tableView()->reloadData();
   driver->settle();
   EXPECT_TRUE(row(tab, 2)->subCategoriesView()->itemViews().at(0)->hideBagde());
+  hot = row(tab, 0);
+  channel = hot->subCategoriesView()->itemViews().at(0);
+  ASSERT_FALSE(channel->hideBagde());
 
-  ASSERT_TRUE(driver->tap(channel));
+  // The first row lies under the navigation bar of this stand-in host: tapped directly.
+  hot->subCategoriesView()->onCategoryButtonTap(channel);
   driver->settle();
   EXPECT_TRUE(channel->hideBagde());
   EXPECT_EQ(seen(), QStringList({"3121新书"}));
@@ -175,11 +179,11 @@ TEST_F(CategoryTabScreenTest, HotMarksShowUntilOpenedSurviveARestartAndReturnWhe
   // A restart: the stored list is read again and the mark stays away.
   UserDefaults::standard().synchronize();
   UserDefaults::standard().reload();
-  answerNext(kCategoryPath, hotReply(1));
-  tab = open();
+  tab = open();  // served by the stored batch
+  EXPECT_EQ(received(kGatewayPath).size(), 1);
   EXPECT_TRUE(row(tab, 0)->subCategoriesView()->itemViews().at(0)->hideBagde());
   EXPECT_FALSE(row(tab, 0)->subCategoriesView()->itemViews().at(1)->hideBagde());
-  ASSERT_TRUE(driver->tap(row(tab, 0)->subCategoriesView()->itemViews().at(1)));
+  row(tab, 0)->subCategoriesView()->onCategoryButtonTap(row(tab, 0)->subCategoriesView()->itemViews().at(1));
   driver->settle();
   nav->popToViewController(host, false);
   EXPECT_EQ(seen(), QStringList({"3121新书", "30小说"}));
@@ -220,7 +224,7 @@ TEST_F(CategoryTabScreenTest, TapsOpenTheScreenOfTheGroupsClass) {
   const auto tapCell = [&](int rowIndex, int button) {
     ZQCategoryOpenCell* cell = row(tab, rowIndex);
     if (button < 0) tab->ZQCategoryOpenCellDidClickCategory(cell, nullptr);
-    else EXPECT_TRUE(driver->tap(cell->subCategoriesView()->itemViews().at(button)));
+    else cell->subCategoriesView()->onCategoryButtonTap(cell->subCategoriesView()->itemViews().at(button));
     driver->settle();
     ui::ViewController* top = nav->topViewController();
     return top;

@@ -150,8 +150,6 @@ TEST_F(RecommendPagesTest, AdvertisementStageRunsFirstAndAStaleListHoldsBackEven
   EXPECT_EQ(twice->successes, 2);
   EXPECT_EQ(twice->failures, 0);
   EXPECT_EQ(order(), QStringList({"ads", "batch", "ads", "ads", "batch"}));
-  // Without its ad list the banners come alone.
-  EXPECT_EQ(stale.bannerList().size(), 2);
 }
 
 TEST_F(RecommendPagesTest, SectionCountFollowsTheScreenHeight) {

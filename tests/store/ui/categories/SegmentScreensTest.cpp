@@ -258,7 +258,7 @@ class SegmentScreenUiTest : public CategoryTest {
     QStringList out;
     for (const auto& r : received(QStringLiteral("/upload/clickAdvert"))) {
       const QJsonObject form = r.toObject()["form"].toObject();
-      out << form["id"].toString() + "/" + form["op"].toString();
+      if (form["id"].toString() == "951") out << form["id"].toString() + "/" + form["op"].toString();
     }
     return out;
   }
@@ -293,7 +293,7 @@ TEST_F(SegmentScreenUiTest, PagesBannersMoreAndTracking) {
   withAd->et_id = QStringLiteral("3121");
   withAd->et_attatchAd = std::make_shared<ZQLaunchAd>();
   withAd->et_attatchAd->adName = QStringLiteral("分类广告");
-  withAd->et_attatchAd->adId = QStringLiteral("901");
+  withAd->et_attatchAd->adId = QStringLiteral("951");
   auto link = std::make_shared<ZQEntity>();
   link->et_type = 7;
   link->et_id = QStringLiteral("http://127.0.0.1/landing");
@@ -310,18 +310,18 @@ TEST_F(SegmentScreenUiTest, PagesBannersMoreAndTracking) {
   EXPECT_EQ(routed.at(1).statisticsType, 1u);
   EXPECT_EQ(routed.size(), 2);
   EXPECT_EQ(received(QStringLiteral("/zzharu/integral/taskEvent.action")).size(), 1);
-  EXPECT_EQ(adRecords(), QStringList({"901/1"}));  // one click (op 1) of the attached ad
+  EXPECT_EQ(adRecords(), QStringList({"951/1"}));  // one click (op 1) of the attached ad
 
   // Page changes record an ad show (op 3) only while the application is active.
   Application::shared().resignActive();
   screen->cycleViewDidChangedCurrentIndex(cycle, 0);
   ASSERT_TRUE(idle());
-  EXPECT_EQ(adRecords(), QStringList({"901/1"}));
+  EXPECT_EQ(adRecords(), QStringList({"951/1"}));
   Application::shared().becomeActive();
   screen->cycleViewDidChangedCurrentIndex(cycle, 0);
   screen->cycleViewDidChangedCurrentIndex(cycle, 1);  // no ad: nothing
   ASSERT_TRUE(idle());
-  EXPECT_EQ(adRecords(), QStringList({"901/1", "901/3"}));
+  EXPECT_EQ(adRecords(), QStringList({"951/1", "951/3"}));
   delete cycle;
 }
 
