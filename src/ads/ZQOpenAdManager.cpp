@@ -1,10 +1,13 @@
 #include "ads/ZQOpenAdManager.h"
 
+#include "app/ZQOnlineParams.h"
 #include "models/ZQLaunchAd.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/outside/Analytics.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 
 namespace zq {
@@ -12,6 +15,20 @@ namespace zq {
 ZQOpenAdManager& ZQOpenAdManager::shareInstance() {
   static ZQOpenAdManager manager;
   return manager;
+}
+
+double ZQOpenAdManager::adCacheValidTimeWithType(qint64 type) const {
+  constexpr double kDefaultLifetime = 14400;
+  constexpr qint64 kCategoryBannerType = 5;
+  if (type != kCategoryBannerType) return kDefaultLifetime;
+  const std::optional<QString> text = ZQOnlineParams::value(QStringLiteral("cache_time"));
+  if (!text) return kDefaultLifetime;
+  const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
+  if (!document.isObject()) return kDefaultLifetime;
+  const QJsonValue value = document.object().value(QLatin1String("AdBanner"));
+  double seconds = value.toDouble(0);
+  if (value.isString()) seconds = value.toString().toDouble();
+  return seconds > 0 ? seconds : kDefaultLifetime;
 }
 
 void ZQOpenAdManager::recordAppTerminatedEvent() {

@@ -1,6 +1,7 @@
 #pragma once
 // The open-screen ad manager: which ad to show at launch, when to show one again, and the
 // marks it keeps between runs.
+#include <QtGlobal>
 #include <memory>
 
 namespace zq {
@@ -23,6 +24,10 @@ class ZQOpenAdManager {
   // interval (online parameter "openAd_showTime_interal", minutes, when positive) has
   // passed since.
   bool checkIsTimeToShowOpenAd() const;
+  // Seconds a stored ad list of `type` stays fresh: for the category banners (type 5) the
+  // "AdBanner" entry of the online parameter "cache_time" (a JSON object), 14400 when it
+  // is missing, not JSON or not a positive number.
+  double adCacheValidTimeWithType(qint64 type) const;
   // Asks for the ad lists again (counted until the lists are kept here).
   void requestOpenAdDataSource() { ++m_dataSourceRequests; }
   int dataSourceRequests() const { return m_dataSourceRequests; }

@@ -1,5 +1,6 @@
 #include "ads/ui/ZQNativeAdsManager.h"
 
+#include "platform/ui/TableView.h"
 #include "platform/ui/View.h"
 
 namespace zq {
@@ -27,6 +28,24 @@ void ZQNativeAdsManager::unBindAdsShowView(ui::View* view) {
 
 void ZQNativeAdsManager::nativeAdDidArrive() {
   if (m_callback) m_callback();
+}
+
+qint64 ZQNativeAdsManager::nativeAdsShowOrderByDataSourceCount(qint64 count) const {
+  return m_showOrderProvider ? m_showOrderProvider(count) : -1;
+}
+
+ui::TableViewCell* ZQNativeAdsManager::buildNativeAdsCellWithContentView(ui::TableView* table,
+                                                                       const ui::IndexPath& indexPath, qint64 cellType) {
+  const QString reuseId = QStringLiteral("NativeAdsCell%1").arg(cellType);
+  ui::TableViewCell* cell = table ? table->dequeueReusableCell(reuseId) : nullptr;
+  if (!cell) cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, reuseId);
+  m_calls << QStringLiteral("build:%1.%2").arg(indexPath.section).arg(indexPath.row);
+  if (m_boundView && m_boundView->superview() != cell->contentView()) cell->contentView()->addSubview(m_boundView);
+  return cell;
+}
+
+void ZQNativeAdsManager::reportAdsClickWithUrl(const QString& url) {
+  m_calls << QStringLiteral("click:%1").arg(url.isEmpty() ? QStringLiteral("nil") : url);
 }
 
 }  // namespace zq

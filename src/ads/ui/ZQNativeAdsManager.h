@@ -11,6 +11,9 @@
 
 namespace zq::ui {
 class View;
+class TableView;
+class TableViewCell;
+struct IndexPath;
 }
 
 namespace zq {
@@ -34,6 +37,17 @@ class ZQNativeAdsManager {
   // The current placement's ad has arrived: the kept callback runs.
   void nativeAdDidArrive();
 
+  // Where a list of `count` rows shows its ad row: −1 (no ad) until the ads runtime comes;
+  // a test may supply the answer.
+  qint64 nativeAdsShowOrderByDataSourceCount(qint64 count) const;
+  void setShowOrderProvider(std::function<qint64(qint64 count)> provider) { m_showOrderProvider = std::move(provider); }
+  // The ad row of `table` at `indexPath`: a plain cell holding the bound ad view, if any.
+  ui::TableViewCell* buildNativeAdsCellWithContentView(ui::TableView* table, const ui::IndexPath& indexPath,
+                                                      qint64 cellType);
+  // A click on the shown ad, reported with the landing address when there is one
+  // (recorded as "click:<url or nil>").
+  void reportAdsClickWithUrl(const QString& url);
+
   // "register:<placement>", "reload:<placement>", "unbind:<view or nil>" (an unbinding names no placement).
   const QStringList& recordedCalls() const { return m_calls; }
   void clearRecordedCalls() { m_calls.clear(); }
@@ -42,6 +56,7 @@ class ZQNativeAdsManager {
   ZQNativeAdsManager() = default;
   qint64 m_placement = 0;
   std::function<void()> m_callback;
+  std::function<qint64(qint64)> m_showOrderProvider;
   QPointer<ui::View> m_boundView;
   QStringList m_calls;
 };

@@ -1,14 +1,15 @@
 #pragma once
-// The charge zone: a segment-bar paging screen over its page set.
+// The paid-book zone: the category segment screen over the zone's page set, kept as a
+// class of its own so that the screen kinds stay apart in the tracking marks.
 #include "store/ui/ZQChargeZoneVM.h"
-#include "widgets/ui/segments/ZQSegmentBarVC.h"
+#include "store/ui/categories/ZQLBSubCategoryVC.h"
 
 namespace zq {
 
-class ZQChargeZoneVC : public ZQSegmentBarVC {
+class ZQChargeZoneVC : public ZQLBSubCategoryVC {
   Q_OBJECT
  public:
-  explicit ZQChargeZoneVC(ZQChargeZoneVM* viewModel, QObject* parent = nullptr) : ZQSegmentBarVC(viewModel, parent) {}
+  explicit ZQChargeZoneVC(ZQChargeZoneVM* viewModel, QObject* parent = nullptr) : ZQLBSubCategoryVC(viewModel, parent) {}
 };
 
 }  // namespace zq

@@ -1,6 +1,11 @@
 #pragma once
-// A category's screen: its recommend page and sub-category lists.
-#include "app/ui/ZQBaseVC.h"
+// A book category's segment screen: the recommend page and one book list per
+// sub-category under the segment bar, titled with the category's name. It also handles
+// what its recommend page passes up: banner taps and page changes (with ad statistics)
+// and a section's "more", which selects the matching sub-category page.
+#include "store/ui/categories/ZQCategorySegmentSource.h"
+#include "widgets/ui/banners/ZQCycleView.h"
+#include "widgets/ui/segments/ZQSegmentBarVC.h"
 
 #include <memory>
 
@@ -8,16 +13,21 @@ namespace zq {
 
 class ZQCategory;
 
-class ZQLBSubCategoryVC : public ZQBaseVC {
+class ZQLBSubCategoryVC : public ZQSegmentBarVC, public ZQCycleViewDelegate {
   Q_OBJECT
  public:
-  explicit ZQLBSubCategoryVC(std::shared_ptr<ZQCategory> category, QObject* parent = nullptr)
-      : ZQBaseVC(parent), m_category(std::move(category)) {}
+  // A new ZQSubCategoryVM for the category.
+  explicit ZQLBSubCategoryVC(std::shared_ptr<ZQCategory> category, QObject* parent = nullptr);
+  // A ready page set; it must also be a ZQCategorySegmentSource.
+  explicit ZQLBSubCategoryVC(ZQSegBarBaseVM* viewModel, QObject* parent = nullptr);
 
-  std::shared_ptr<ZQCategory> category() const { return m_category; }
+  // The category the page set shows now.
+  std::shared_ptr<ZQCategory> category() const;
+  ZQCategorySegmentSource* segmentSource() const;
 
- private:
-  std::shared_ptr<ZQCategory> m_category;
+  void selectRecommendMoreWithCategoryId(qint64 categoryId);
+  void didSelectView(ZQCycleView* cycleView, qint64 index) override;
+  void cycleViewDidChangedCurrentIndex(ZQCycleView* cycleView, qint64 index) override;
 };
 
 }  // namespace zq

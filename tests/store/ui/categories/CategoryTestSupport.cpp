@@ -1,0 +1,62 @@
+#include "CategoryTestSupport.h"
+
+#include "app/ui/ZQBaseVC.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/NetworkInfo.h"
+#include "platform/ui/NavigationController.h"
+
+namespace zq::test {
+
+void CategoryTest::SetUp() {
+  ActionTest::SetUp();
+  savedProfile = Device::profile();
+  network->setDetail(2);
+  driver = std::make_unique<ui::UiDriver>();
+  window = std::make_unique<ui::Window>();
+  window->makeKeyAndVisible();
+  driver->settle();
+}
+
+void CategoryTest::TearDown() {
+  ui::ViewController::setRootViewController(window.get(), nullptr);
+  driver->settle();
+  window.reset();
+  driver->settle();
+  driver.reset();
+  Device::setProfile(savedProfile);
+  ActionTest::TearDown();
+}
+
+bool CategoryTest::idle() {
+  const bool done = spinUntil([] { return HttpClient::shared().operationCount() == 0; }, 10000);
+  drainMainQueue();
+  return done;
+}
+
+void CategoryTest::setScreen(double width, double height) {
+  ui::ViewController::setRootViewController(window.get(), nullptr);
+  driver->settle();
+  DeviceProfile profile = Device::profile();
+  profile.width = width;
+  profile.height = height;
+  Device::setProfile(profile);
+  window = std::make_unique<ui::Window>();
+  window->makeKeyAndVisible();
+  driver->settle();
+}
+
+ui::NavigationController* CategoryTest::showPushed(ui::ViewController* top) {
+  auto* nav = new ui::NavigationController(new ZQBaseVC);
+  ui::ViewController::setRootViewController(window.get(), nav);
+  driver->settle();
+  nav->pushViewController(top, false);
+  driver->settle();
+  return nav;
+}
+
+QString CategoryTest::save(const QString& name) {
+  driver->settle();
+  return driver->savePng(outputDir() + QStringLiteral("/categories"), name);
+}
+
+}  // namespace zq::test

@@ -1,0 +1,83 @@
+#pragma once
+// Shared set-up of the category page tests: the local service with the request layer's
+// set-up, a network that is up, the virtual clock, a phone window with the test driver,
+// and helpers to count callbacks and script replies.
+#include <QJsonArray>
+#include <QUrl>
+#include <memory>
+
+#include "ApiTestSupport.h"
+#include "API/ZQError.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Device.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/Window.h"
+#include "support/TestSupport.h"
+
+namespace zq::ui {
+class NavigationController;
+class ViewController;
+}  // namespace zq::ui
+
+namespace zq::test {
+
+inline const QString kGatewayPath = QStringLiteral("/zzharu/gateway/batchOperation.action");
+inline const QString kBookTypePath = QStringLiteral("/zzharu/bookclient/ClientGetBookType.action");
+inline const QString kCategoryPath = QStringLiteral("/zzharu/bookclient/getCategory.action");
+inline const QString kBookListPath = QStringLiteral("/zzharu/bookclient/getBookList.action");
+inline const QString kChargeListPath = QStringLiteral("/zzharu/tradeclient/chargeTypeBookList.action");
+inline const QString kBannerPath = QStringLiteral("/zzharu/bookclient/ClientGetTopicByType.action");
+inline const QString kRecommendTypesPath = QStringLiteral("/zzharu/bookclient/getRecommendTypes.action");
+inline const QString kGroupListPath = QStringLiteral("/zzharu/group/getGroupList.action");
+inline const QString kAdListPath = QStringLiteral("/zzharu/advertclient/ClientAdvertList.action");
+inline const QString kBoutiquePath = QStringLiteral("/zzharu/bookclient/chargeBookList.action");
+
+// Successes and failures of one load.
+struct Calls {
+  int successes = 0;
+  int failures = 0;
+  std::shared_ptr<const ZQError> error;
+};
+
+class CategoryTest : public ActionTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The blocks of a load that count into `calls`.
+  template <class Model>
+  static void load(Model& model, const std::shared_ptr<Calls>& calls, bool ignoreCache) {
+    model.loadDataWithSuccessBlock([calls](const QVariant&) { ++calls->successes; },
+                                   [calls](const std::shared_ptr<const ZQError>& e) {
+                                     ++calls->failures;
+                                     calls->error = e;
+                                   },
+                                   ignoreCache);
+  }
+  template <class Model>
+  static void load(Model& model, const std::shared_ptr<Calls>& calls) {
+    model.loadDataWithSuccessBlock([calls](const QVariant&) { ++calls->successes; },
+                                   [calls](const std::shared_ptr<const ZQError>& e) {
+                                     ++calls->failures;
+                                     calls->error = e;
+                                   });
+  }
+  // Waits until no request is in flight.
+  bool idle();
+  // Replaces the next reply of `path` (also a line of a gateway request) with `body`.
+  void answerNext(const QString& path, const QString& body) {
+    failNext(path, QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(body)));
+  }
+  // Sets the screen size of the device profile (and a new window of that size).
+  void setScreen(double width, double height);
+  // A navigation controller in the window with a plain first screen, `top` pushed on it.
+  ui::NavigationController* showPushed(ui::ViewController* top);
+  QString save(const QString& name);
+
+  ScopedVirtualClock clock;
+  std::unique_ptr<ui::UiDriver> driver;
+  std::unique_ptr<ui::Window> window;
+  DeviceProfile savedProfile;
+};
+
+}  // namespace zq::test
