@@ -50,6 +50,7 @@ void ZQChangeQuestionsVC::viewDidLoad() {
 
 void ZQChangeQuestionsVC::viewDidAppear(bool animated) {
   ZQBaseVC::viewDidAppear(animated);
+  tableView()->layoutIfNeeded();  // the headers are made by the list's first layout
   if (m_firstRespSectionView) m_firstRespSectionView->textField()->becomeFirstResponder();
 }
 

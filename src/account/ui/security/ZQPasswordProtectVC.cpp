@@ -187,6 +187,7 @@ void ZQPasswordProtectVC::didSelectRowAtIndexPath(ui::TableView* table, const ui
     const QString entry = defaultCellQuestions().value(path.row);
     // Ending the edit commits what was typed and rebuilds the headers.
     if (header) header->textField()->resignFirstResponder();
+    tableView()->layoutIfNeeded();  // the reload's headers
     header = headerForSection(path.section);
     if (header) header->textField()->setText(entry);
     (path.section == 0 ? m_lastQuestionOne : m_lastQuestionTwo) = entry;
@@ -205,6 +206,7 @@ void ZQPasswordProtectVC::openAndCloseSection(ZQPasswordProtectSectionView* view
   bool open = false;
   if (index == 0) open = m_questionOneOpen = !m_questionOneOpen;
   else if (index == 2) open = m_questionTwoOpen = !m_questionTwoOpen;
+  tableView()->layoutIfNeeded();
   if (ZQPasswordProtectSectionView* current = headerForSection(int(index))) {
     ui::View* button = current->roundButton();
     ui::AnimationOptions options;

@@ -4,6 +4,7 @@
 #include "base/ZQCheckDataTool.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 
 #include <QPointer>

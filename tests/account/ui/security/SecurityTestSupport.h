@@ -4,6 +4,7 @@
 // outside platforms' stand-ins and the HUD, tips and alerts the screens show.
 #include "account/ui/login/LoginTestSupport.h"
 #include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/NetworkInfo.h"
@@ -14,9 +15,17 @@ class SecurityTest : public LoginFlowTest {
  protected:
   void SetUp() override {
     LoginFlowTest::SetUp();
+    // The user table the screens store into.
+    ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase();
     observers.push_back(NotificationCenter::defaultCenter().addObserver(
         QString::fromLatin1(kZQMyAccoutInfoChangedNotification), nullptr,
         [this](const Notification& n) { accountNotices << n.name; }));
+  }
+
+  void TearDown() override {
+    // Tests may install session services that point at their own locals.
+    ZQUserManager::shareUserManager().setServices({});
+    LoginFlowTest::TearDown();
   }
 
   // Makes a logged-in user of `userId` with `state` the active one (no request).
