@@ -168,7 +168,9 @@ void ZQUserManager::setActiveUser(std::shared_ptr<ZQUser> user, bool tokenIsNull
     }
     db.deleteAllPurchasedBookSection();
     db.deleteAllBookPrice();
-    if (m_services.loadServerData) m_services.loadServerData(user->userId);
+    // The anonymous user has no token yet, and its fetched rows would land after the
+    // log-out has emptied the tables.
+    if (m_services.loadServerData && user->userId != kAnonymousUserId) m_services.loadServerData(user->userId);
   }
   db.modifyUser(*user, 1);
   defaults.setDouble(nowSeconds(), kPersonCenterTimeKey);
@@ -224,6 +226,17 @@ void ZQUserManager::validUserAutoLogin() {
         post(kLoginUserChangeNotice);
       },
       [] {});
+}
+
+void ZQUserManager::logout(const std::function<void()>& afterSwitch, const std::function<void()>& beforeAnnounce) {
+  auto anonymous = std::make_shared<ZQUser>();
+  anonymous->userId = kAnonymousUserId;
+  anonymous->nickname = QStringLiteral("尚未登录");
+  setActiveUser(anonymous);
+  if (afterSwitch) afterSwitch();
+  post(kAutoLoginNotice);
+  if (beforeAnnounce) beforeAnnounce();
+  post(kLoginUserChangeNotice);
 }
 
 void ZQUserManager::anotherUserLoginNotification() {

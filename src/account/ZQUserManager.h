@@ -30,6 +30,8 @@ inline constexpr const char* kLoginUserWillChangeNotice = "LoginUserWillChangeNo
 inline constexpr const char* kAutoLoginNotice = "AutoLoginNotice";
 inline constexpr const char* kLoginUserChangeNotice = "LoginUserChangeNotice";
 inline constexpr const char* kUserInfoChangeNotice = "UserInfoChangeNotice";
+// Account data of the active user changed on the client (security state, bindings, profile).
+inline constexpr const char* kZQMyAccoutInfoChangedNotification = "kZQMyAccoutInfoChangedNotification";
 inline constexpr const char* kLocalBookUpdateStateChangeNotification = "LocalBookUpdateStateChangeNotification";
 inline constexpr const char* kPurchaseDidFinishOnePuchaseAction = "kZQPurchaseDidFinishOnePuchaseAction";
 inline constexpr const char* kPurchaseDidFinishRefreshSections = "kZQPurchaseDidFinishRefreshSections";
@@ -95,6 +97,12 @@ class ZQUserManager {
 
   // Drops the current user and registers a fresh anonymous account.
   void validUserAutoLogin();
+
+  // Logs the user out: a new anonymous user ("尚未登录") becomes active, `afterSwitch`
+  // runs, "AutoLoginNotice" is posted (the session drops the old user's data and
+  // registers a fresh anonymous account), `beforeAnnounce` runs, then
+  // "LoginUserChangeNotice" is posted.
+  void logout(const std::function<void()>& afterSwitch = {}, const std::function<void()>& beforeAnnounce = {});
 
   bool checkPersonCenterNeedGetUserInfo() const;
   void updateUserCoin(double coin);

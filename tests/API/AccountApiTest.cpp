@@ -18,6 +18,7 @@
 #include "API/ZQManualRegisterApi.h"
 #include "API/ZQSendPasswordEmailApi.h"
 #include "API/ZQSendVerifyEmailApi.h"
+#include "API/ZQUnBindingSocialAccontApi.h"
 #include "API/ZQThirdPartLoginApi.h"
 #include "API/ZQThirdPartRegisterApi.h"
 #include "API/ZQThirdPartShareApi.h"
@@ -270,6 +271,26 @@ TEST_F(AccountApiTest, VerifyMailOfType0SendsNoCode) {
   const QVariantMap sent = lastParams("/zzharu/userclient/SendVerifyEmail.action");
   EXPECT_TRUE(hasParams(sent, {{"type", 0}, {"email", "d@e.f"}}));
   EXPECT_FALSE(sent.contains("code"));
+}
+
+TEST_F(AccountApiTest, UnbindingSucceedsOnlyOnAStatusOfZero) {
+  const QString path = QStringLiteral("/zzharu/userclient/unBund.action");
+  const Outcome done = run(ZQUnBindingSocialAccontApi::initWithRequestType(3));
+  EXPECT_TRUE(done.succeeded);
+  ASSERT_EQ(received(path).size(), 1);
+  EXPECT_EQ(received(path)[0].toObject()["method"].toString(), "GET");
+  EXPECT_TRUE(hasParams(lastParams(path), {{"type", 3}}));
+  // The service's refusal (its fixture refuses Weibo), and replies that do not say 0.
+  const Outcome refused = run(ZQUnBindingSocialAccontApi::initWithRequestType(2));
+  ASSERT_TRUE(refused.done && refused.error);
+  EXPECT_FALSE(refused.succeeded);
+  EXPECT_EQ(refused.error->errorMessage(), "解绑失败，请稍后再试");
+  for (const char* body : {R"({"msg":"ok"})", R"({"status":"abc"})", R"([0])", R"({"status":0.5})"}) {
+    failNext(path, "content=" + QString::fromLatin1(QUrl::toPercentEncoding(body)));
+    const Outcome outcome = run(ZQUnBindingSocialAccontApi::initWithRequestType(1));
+    ASSERT_TRUE(outcome.done) << body;
+    EXPECT_FALSE(outcome.succeeded) << body;
+  }
 }
 
 TEST_F(AccountApiTest, ShareReportSendsItsFieldsUnlessGivenParameters) {

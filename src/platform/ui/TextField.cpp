@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/Window.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -156,6 +157,8 @@ bool TextField::becomeFirstResponder() {
   if (!canBecomeFirstResponder()) return false;
   QPointer<TextField> self(this);
   if (TextFieldDelegate* d = delegate(); d && !d->textFieldShouldBeginEditing(this)) return false;
+  // The keyboard follows the new responder only after the delegate heard of the beginning.
+  Window::ResponderHookHold hold;
   if (!self || !Control::becomeFirstResponder()) return false;
   setNeedsDisplay();
   sendActionsForControlEvents(EditingDidBegin);

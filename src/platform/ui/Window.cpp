@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace zq::ui {
 
@@ -208,12 +209,40 @@ void Window::addFirstResponderHook(QObject* owner, std::function<void(Window*, R
   responderHooks().emplace_back(owner, std::move(hook));
 }
 
-void Window::setFirstResponderInternal(Responder* r) {
-  m_firstResponder = r;
+namespace {
+int& responderHookHolds() {
+  static int holds = 0;
+  return holds;
+}
+// Windows whose first responder changed while the hooks were held, in order.
+QList<QPointer<Window>>& heldResponderChanges() {
+  static QList<QPointer<Window>> windows;
+  return windows;
+}
+void runResponderHooks(Window* window, Responder* r) {
   std::erase_if(responderHooks(), [](const auto& h) { return !h.first; });
   const auto hooks = responderHooks();
   for (const auto& [owner, hook] : hooks)
-    if (owner) hook(this, r);
+    if (owner) hook(window, r);
+}
+}  // namespace
+
+Window::ResponderHookHold::ResponderHookHold() { ++responderHookHolds(); }
+
+Window::ResponderHookHold::~ResponderHookHold() {
+  if (--responderHookHolds() > 0) return;
+  const QList<QPointer<Window>> changed = std::exchange(heldResponderChanges(), {});
+  for (const QPointer<Window>& window : changed)
+    if (window) runResponderHooks(window, window->firstResponder());
+}
+
+void Window::setFirstResponderInternal(Responder* r) {
+  m_firstResponder = r;
+  if (responderHookHolds() > 0) {
+    if (!heldResponderChanges().contains(this)) heldResponderChanges().append(this);
+  } else {
+    runResponderHooks(this, r);
+  }
   requestDisplay();
 }
 

@@ -57,6 +57,17 @@ class Window : public View {
   static void addDidBecomeKeyHook(QObject* owner, std::function<void(Window*)> hook);
   // Hooks run when a window's first responder changes (the host's editor follows it).
   static void addFirstResponderHook(QObject* owner, std::function<void(Window*, Responder*)> hook);
+  // While one lives, the first-responder hooks wait; when the last one ends they run once
+  // for each window whose first responder changed meanwhile, with its responder then. A
+  // text field holds them while it begins editing, so that its delegate hears of the
+  // beginning before the keyboard is announced, as on the phone.
+  class ResponderHookHold {
+   public:
+    ResponderHookHold();
+    ~ResponderHookHold();
+    ResponderHookHold(const ResponderHookHold&) = delete;
+    ResponderHookHold& operator=(const ResponderHookHold&) = delete;
+  };
   // Asks the host to redraw (set by the host; nothing when headless).
   static void requestDisplay();
   static void setDisplayRequestHandler(std::function<void()> handler);

@@ -164,6 +164,28 @@ TEST_F(SessionFlowTest, LoginSwitchAndLogoutKeepEachUsersTokenAndRow) {
   EXPECT_EQ(db.queryUserWithUserId(2002)->nickname, "夜读人");
 }
 
+TEST_F(SessionFlowTest, LogoutRunsItsStepsInOrderWithoutFetchingForTheAnonymousUser) {
+  launchRegistered();
+  ASSERT_NE(login(QStringLiteral("demo")), nullptr);
+  const qsizetype registrations = received(kAutoRegister).size();
+  calls.clear();
+  notices.clear();
+  session().logout(
+      [this] {
+        calls << QStringLiteral("afterSwitch %1 %2").arg(session().activeUserId()).arg(session().activeUser()->nickname);
+      },
+      [this] { calls << QStringLiteral("beforeAnnounce"); });
+  EXPECT_EQ(notices, (QStringList{"AutoLoginNotice", "LoginUserChangeNotice"}));
+  // The old user's changes go up; nothing is fetched for the anonymous user.
+  EXPECT_EQ(calls, (QStringList{"syncCollection 2001 demo-user-token-2001", "syncHistory 2001 demo-user-token-2001",
+                                "cleanCollections", "afterSwitch -10000 尚未登录", "cleanCollections",
+                                "beforeAnnounce"}));
+  ASSERT_TRUE(spinUntil([] { return session().token() == "demo-device-token"; }));
+  EXPECT_EQ(received(kAutoRegister).size(), registrations + 1);
+  EXPECT_FALSE(session().clientIsLogin());
+  EXPECT_FALSE(calls.join(',').contains("load"));
+}
+
 TEST_F(SessionFlowTest, ServerCodes481And482EndTheSession) {
   for (const int code : {481, 482}) {
     SCOPED_TRACE(code);

@@ -192,6 +192,36 @@ TEST_F(UiTest, KeyboardNoticesMoveAToolBarAndFocusMovesDoNotHide) {
                                 kKeyboardDidShowNotification, kKeyboardWillHideNotification, kKeyboardDidHideNotification}));
 }
 
+TEST_F(UiTest, AFieldsDelegateHearsOfTheBeginningBeforeTheKeyboardIsAnnounced) {
+  Keyboard::shared();
+  struct Recorder : TextFieldDelegate {
+    QStringList* log;
+    void textFieldDidBeginEditing(TextField* f) override { *log << "begin " + f->placeholder(); }
+    void textFieldDidEndEditing(TextField* f) override { *log << "end " + f->placeholder(); }
+  };
+  QStringList log;
+  Recorder recorder;
+  recorder.log = &log;
+  auto* a = new TextField;
+  a->setPlaceholder("a");
+  a->setFrame(QRectF(10, 100, 200, 30));
+  auto* b = new TextField;
+  b->setPlaceholder("b");
+  b->setFrame(QRectF(10, 140, 200, 30));
+  for (TextField* f : {a, b}) {
+    f->setDelegate(&recorder);
+    root->addSubview(f);
+  }
+  QObject owner;
+  NotificationCenter::defaultCenter().addObserver(&owner, kKeyboardWillShowNotification, nullptr,
+                                                  [&](const Notification&) { log << "willShow"; });
+  ASSERT_TRUE(a->becomeFirstResponder());
+  ASSERT_TRUE(b->becomeFirstResponder());
+  EXPECT_EQ(log, (QStringList{"begin a", "willShow", "end a", "begin b", "willShow"}));
+  window->endEditing(true);
+  driver->settle();
+}
+
 TEST_F(UiTest, AlertsShowOneAtATimeAndRunHandlersAfterDismissal) {
   QStringList log;
   auto* first = new AlertController("Title", "已复制链接");

@@ -5,6 +5,7 @@
 #include "API/ZQThirdPartLoginApi.h"
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
+#include "account/ui/FieldChain.h"
 #include "account/requests/ZQAccountOperations.h"
 #include "account/ui/login/ZQQQBindVC.h"
 #include "account/ui/login/ZQRegisterViewController.h"
@@ -226,11 +227,7 @@ ui::TableViewCell* ZQLoginViewController::cellForRowAtIndexPath(ui::TableView* t
   return cell;
 }
 
-ui::TextField* ZQLoginViewController::fieldAtRow(int row) const {
-  if (!m_tableView) return nullptr;
-  auto* cell = dynamic_cast<ZQTextFieldCell*>(m_tableView->cellForRowAtIndexPath(ui::IndexPath{0, row}));
-  return cell ? cell->cellTextField() : nullptr;
-}
+ui::TextField* ZQLoginViewController::fieldAtRow(int row) const { return fieldchain::fieldAtRow(m_tableView, row); }
 
 // ---- account and password ----
 
@@ -293,12 +290,7 @@ void ZQLoginViewController::didBackBarButonItem() {
   });
 }
 
-void ZQLoginViewController::cellTextFieldShoudReturn(ZQTextFieldCell* cell) {
-  if (!cell || cell->cellTextField()->returnKeyType() != ui::TextField::ReturnKey::Next || !m_tableView) return;
-  const ui::IndexPath path = m_tableView->indexPathForCell(cell);
-  if (path.row < 0) return;
-  if (ui::TextField* next = fieldAtRow(path.row + 1)) next->becomeFirstResponder();
-}
+void ZQLoginViewController::cellTextFieldShoudReturn(ZQTextFieldCell* cell) { fieldchain::focusNext(m_tableView, cell); }
 
 void ZQLoginViewController::ZQEmailListViewShouldReturn(ZQEmailListView*) {
   if (!m_tableView) return;
@@ -306,11 +298,7 @@ void ZQLoginViewController::ZQEmailListViewShouldReturn(ZQEmailListView*) {
     cellTextFieldShoudReturn(cell);
 }
 
-void ZQLoginViewController::tapToHideKeyboard() {
-  for (int row = 0; row < 2; ++row)
-    if (ui::TextField* field = fieldAtRow(row)) field->resignFirstResponder();
-  if (m_emailListView) m_emailListView->setHidden(true);
-}
+void ZQLoginViewController::tapToHideKeyboard() { fieldchain::resignAll(m_tableView, m_emailListView); }
 
 void ZQLoginViewController::onForgetPasswordButtonClicked() {
   ui::TextField* accountField = fieldAtRow(0);

@@ -1,5 +1,7 @@
 #include "account/ui/login/ZQQQBindVC.h"
 
+#include "account/ui/FieldChain.h"
+
 #include "API/ZQError.h"
 #include "API/ZQHTTPParam.h"
 #include "API/ZQThirdPartRegisterApi.h"
@@ -108,11 +110,7 @@ ui::TableViewCell* ZQQQBindVC::cellForRowAtIndexPath(ui::TableView* table, const
   return cell;
 }
 
-ui::TextField* ZQQQBindVC::fieldAtRow(int row) const {
-  if (!m_tableView) return nullptr;
-  auto* cell = dynamic_cast<ZQTextFieldCell*>(m_tableView->cellForRowAtIndexPath(ui::IndexPath{0, row}));
-  return cell ? cell->cellTextField() : nullptr;
-}
+ui::TextField* ZQQQBindVC::fieldAtRow(int row) const { return fieldchain::fieldAtRow(m_tableView, row); }
 
 QString ZQQQBindVC::prefixedOpenId() const {
   static const QString prefixes[] = {QStringLiteral("QQ_"), QStringLiteral("WeiXin_"), QStringLiteral("Sina_")};

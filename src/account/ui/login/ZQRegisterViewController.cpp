@@ -2,6 +2,7 @@
 
 #include "account/NickName.h"
 #include "account/ZQUserManager.h"
+#include "account/ui/FieldChain.h"
 #include "account/requests/ZQAccountOperations.h"
 #include "account/ui/login/ZQAccountAlert.h"
 #include "app/ui/ZQNavigationBarItem.h"
@@ -108,11 +109,7 @@ ui::TableViewCell* ZQRegisterViewController::cellForRowAtIndexPath(ui::TableView
   return cell;
 }
 
-ui::TextField* ZQRegisterViewController::fieldAtRow(int row) const {
-  if (!m_tableView) return nullptr;
-  auto* cell = dynamic_cast<ZQTextFieldCell*>(m_tableView->cellForRowAtIndexPath(ui::IndexPath{0, row}));
-  return cell ? cell->cellTextField() : nullptr;
-}
+ui::TextField* ZQRegisterViewController::fieldAtRow(int row) const { return fieldchain::fieldAtRow(m_tableView, row); }
 
 bool ZQRegisterViewController::isValidEmailAddress(const QString& text) { return ZQCheckDataTool::checkForEmail(text); }
 
@@ -134,12 +131,7 @@ std::optional<QString> ZQRegisterViewController::checkInputs(const QString& emai
 }
 
 void ZQRegisterViewController::loginViewbuttonDidPressedAtIndex(qint64) {
-  QStringList texts;
-  for (int row = 0; row < 4; ++row) {
-    ui::TextField* field = fieldAtRow(row);
-    texts.append(field ? field->text() : QString());
-    if (field) field->resignFirstResponder();
-  }
+  const QStringList texts = fieldchain::takeTexts(m_tableView, 4);
   if (m_emailListView && !m_emailListView->isHidden()) m_emailListView->setHidden(true);
   const QString email = texts.at(0), nickname = texts.at(1), password = texts.at(2), confirmation = texts.at(3);
   if (const auto message = checkInputs(email, nickname, password, confirmation)) {
@@ -175,10 +167,7 @@ void ZQRegisterViewController::didBackBarButonItem() {
 }
 
 void ZQRegisterViewController::cellTextFieldShoudReturn(ZQTextFieldCell* cell) {
-  if (!cell || cell->cellTextField()->returnKeyType() != ui::TextField::ReturnKey::Next || !m_tableView) return;
-  const ui::IndexPath path = m_tableView->indexPathForCell(cell);
-  if (path.row < 0) return;
-  if (ui::TextField* next = fieldAtRow(path.row + 1)) next->becomeFirstResponder();
+  fieldchain::focusNext(m_tableView, cell);
 }
 
 void ZQRegisterViewController::ZQEmailListViewShouldReturn(ZQEmailListView*) {
@@ -187,10 +176,6 @@ void ZQRegisterViewController::ZQEmailListViewShouldReturn(ZQEmailListView*) {
     cellTextFieldShoudReturn(cell);
 }
 
-void ZQRegisterViewController::tapToHideKeyboard() {
-  for (int row = 0; row < 4; ++row)
-    if (ui::TextField* field = fieldAtRow(row)) field->resignFirstResponder();
-  if (m_emailListView) m_emailListView->setHidden(true);
-}
+void ZQRegisterViewController::tapToHideKeyboard() { fieldchain::resignAll(m_tableView, m_emailListView); }
 
 }  // namespace zq

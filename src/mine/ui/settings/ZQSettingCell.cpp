@@ -1,0 +1,89 @@
+#include "mine/ui/settings/ZQSettingCell.h"
+
+#include "app/ZQThemeColor.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
+
+namespace zq {
+
+namespace {
+constexpr double kLine = 0.5;
+constexpr double kArrowW = 8, kArrowH = 13;
+constexpr double kSubTitleW = 160;
+const QColor kLineColor(228, 228, 233);
+const QColor kTitleRowText(0x66, 0x66, 0x66);
+const QColor kTitleRowBackground(0xEF, 0xEF, 0xF4);
+const QColor kSubTitleColor(0x99, 0x99, 0x99);
+
+ui::View* makeLine(ui::View* parent) {
+  auto* line = new ui::View;
+  line->setBackgroundColor(kLineColor);
+  line->setHidden(true);
+  parent->addSubview(line);
+  return line;
+}
+}  // namespace
+
+ZQSettingCell::ZQSettingCell(Style style, const QString& reuseIdentifier, qint64 type, QObject* parent)
+    : ui::TableViewCell(style, reuseIdentifier, parent), m_type(type) {
+  // The arrow's picture may not be drawn by any list yet.
+  if (ui::ImageStore::named(QStringLiteral("into")).isNull())
+    ui::ImageStore::registerPlaceholder(QStringLiteral("into"), QSizeF(kArrowW, kArrowH), QColor(200, 200, 200));
+  ui::View* content = contentView();
+  m_title = new ui::Label;
+  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setFont(ui::TextMetrics::shared().font(type == 1 ? 14 : 16));
+  m_title->setTextColor(type == 1 ? kTitleRowText : blackTextColor());
+  content->addSubview(m_title);
+  m_subTitle = new ui::Label;
+  m_subTitle->setBackgroundColor(Qt::transparent);
+  m_subTitle->setFont(ui::TextMetrics::shared().font(14));
+  m_subTitle->setTextColor(kSubTitleColor);
+  m_subTitle->setTextAlignment(ui::TextAlignment::Right);
+  content->addSubview(m_subTitle);
+  m_into = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));
+  content->addSubview(m_into);
+  if (type == 1) {
+    setBackgroundColor(kTitleRowBackground);
+    content->setBackgroundColor(kTitleRowBackground);
+    m_subTitle->setHidden(true);
+    m_into->setHidden(true);
+  } else {
+    setBackgroundColor(Qt::white);
+  }
+  m_topWhole = makeLine(content);
+  m_topPart = makeLine(content);
+  m_bottomWhole = makeLine(content);
+  m_bottomPart = makeLine(content);
+}
+
+void ZQSettingCell::configureCellWithTitle(const QString& title) { m_title->setText(title); }
+
+void ZQSettingCell::configureCellWithTitle(const QString& title, const QString& subTitle) {
+  configureCellWithTitle(title);
+  m_subTitle->setText(subTitle);
+}
+
+void ZQSettingCell::showTopPartLine(bool show) { m_topPart->setHidden(!show); }
+void ZQSettingCell::showTopWholeLine(bool show) { m_topWhole->setHidden(!show); }
+void ZQSettingCell::showBottomWholeLine(bool show) { m_bottomWhole->setHidden(!show); }
+void ZQSettingCell::showBottomPartLine(bool show) { m_bottomPart->setHidden(!show); }
+void ZQSettingCell::hideRightIntoImage() { m_into->setHidden(true); }
+
+void ZQSettingCell::layoutSubviews() {
+  ui::TableViewCell::layoutSubviews();
+  const QRectF b = contentView()->bounds();
+  const double w = b.width(), h = b.height();
+  m_title->setFrame(QRectF(kInset, 0, w - 2 * kInset - kSubTitleW, h));
+  m_into->setFrame(QRectF(w - kInset - kArrowW, (h - kArrowH) / 2, kArrowW, kArrowH));
+  const double subRight = m_into->isHidden() ? w - kInset : m_into->frame().left() - 8;
+  m_subTitle->setFrame(QRectF(subRight - kSubTitleW, 0, kSubTitleW, h));
+  m_topWhole->setFrame(QRectF(0, 0, w, kLine));
+  m_topPart->setFrame(QRectF(kInset, 0, w - kInset, kLine));
+  m_bottomWhole->setFrame(QRectF(0, h - kLine, w, kLine));
+  m_bottomPart->setFrame(QRectF(kInset, h - kLine, w - kInset, kLine));
+}
+
+}  // namespace zq
