@@ -82,6 +82,10 @@ ZQDownloadingListView::ZQDownloadingListView(const QRectF& frame, QObject* paren
                      [this](const Notification&) { onMain(this, [this] { endEdit(); }); });
 }
 
+ZQDownloadingListView::~ZQDownloadingListView() {
+  if (manager().delegate() == this) manager().setDelegate(nullptr);
+}
+
 void ZQDownloadingListView::setupButtons() {
   const double w = bounds().width();
   m_btnBgView = new ui::View(QRectF(0, m_downloadingTableView->frame().bottom(), w, kBarHeight));

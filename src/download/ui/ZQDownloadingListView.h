@@ -38,6 +38,8 @@ class ZQDownloadingListView : public ui::View,
   static constexpr double kTableBottomGap = 50;
 
   explicit ZQDownloadingListView(const QRectF& frame, QObject* parent = nullptr);
+  // Stops being the download manager's delegate if it still is.
+  ~ZQDownloadingListView() override;
 
   // Reloads the rows from the database.
   void getDownloadingList();
