@@ -33,6 +33,24 @@ ZQSettingManager& ZQSettingManager::sharedSettingManager() {
   return *manager;
 }
 
+ZQSettingManager::ZQSettingManager() {
+  copyTemplateIfMissing();
+  // A new root is a new installation: it gets the template too.
+  Paths::onRootChanged([] { copyTemplateIfMissing(); });
+}
+
+bool ZQSettingManager::copyTemplateIfMissing() {
+  const QString path = preferencesPath();
+  if (QFile::exists(path)) return false;
+  const auto bytes = files::readAll(Paths::resource(QStringLiteral("Preferences.plist")));
+  if (!bytes) {
+    qCWarning(lcSettings) << "no preference template among the resources";
+    return false;
+  }
+  files::makeDir(Paths::documents());
+  return files::atomicWrite(path, *bytes);
+}
+
 QString ZQSettingManager::preferencesPath() {
   return QDir(Paths::documents()).filePath(QStringLiteral("Preferences.plist"));
 }
@@ -50,9 +68,10 @@ bool ZQSettingManager::setBoolValue(bool value, const QString& key) {
 }
 
 bool ZQSettingManager::setDownloadWithWifiOnly(bool on) {
-  const bool written = setBoolValue(on, QString::fromLatin1(kDownloadOnlyUnderWifiKey));
-  UserDefaults::standard().removeObjectForKey(QStringLiteral("kOnlineDownloadAlertKey"));
-  return written;
+  UserDefaults& defaults = UserDefaults::standard();
+  defaults.removeObjectForKey(QStringLiteral("kOnlineDownloadAlertKey"));
+  defaults.synchronize();
+  return setBoolValue(on, QString::fromLatin1(kDownloadOnlyUnderWifiKey));
 }
 
 }  // namespace zq

@@ -1,7 +1,9 @@
 #pragma once
 // The settings manager over the preference file "Preferences.plist" in the documents
 // folder. Every read reads the file afresh; every write reads the whole file, sets the one
-// value and writes the file back atomically. A missing file or key reads NO.
+// value and writes the file back atomically. A missing key (or an unreadable file) reads
+// NO. When there is no file at the manager's creation, or under a new root, the template
+// among the resources is copied in (the fresh installation's values).
 #include <QString>
 
 namespace zq {
@@ -38,9 +40,11 @@ class ZQSettingManager {
 
   // The preference file (under the current documents folder).
   static QString preferencesPath();
+  // Copies the template when there is no preference file; answers whether it copied.
+  static bool copyTemplateIfMissing();
 
  private:
-  ZQSettingManager() = default;
+  ZQSettingManager();
   bool m_isHiddenAds = false;
 };
 

@@ -1,5 +1,6 @@
-// The settings manager's preference file: missing keys and files read NO, each write
-// keeps the other values, and a damaged file neither crashes a read nor blocks a write.
+// The settings manager's preference file: a fresh root starts from the template, missing
+// keys read NO, each write keeps the other values, and a damaged file neither crashes a
+// read nor blocks a write.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -10,10 +11,22 @@
 
 using namespace zq;
 
-TEST(SettingManager, ValuesPersistInThePreferenceFileAndMissingOnesReadNo) {
+TEST(SettingManager, AFreshRootGetsTheTemplateAndAMissingKeyReadsNo) {
   auto& settings = ZQSettingManager::sharedSettingManager();
-  EXPECT_FALSE(settings.isAutoPlayNext());
+  ASSERT_TRUE(QFile::exists(ZQSettingManager::preferencesPath()));
+  EXPECT_TRUE(settings.isAutoPlayNext());
   EXPECT_FALSE(settings.isContinueLastPlay());
+  EXPECT_TRUE(settings.isDownloadWithWifiOnly());
+  // An existing file is never replaced by the template, and keys it lacks read NO.
+  ASSERT_TRUE(plist::writeFile(ZQSettingManager::preferencesPath(), QVariantMap{{"kContinueLastPlay", true}}));
+  EXPECT_FALSE(ZQSettingManager::copyTemplateIfMissing());
+  EXPECT_FALSE(settings.isAutoPlayNext());
+  EXPECT_FALSE(settings.isDownloadWithWifiOnly());
+  EXPECT_TRUE(settings.isContinueLastPlay());
+}
+
+TEST(SettingManager, ValuesPersistInThePreferenceFile) {
+  auto& settings = ZQSettingManager::sharedSettingManager();
   ASSERT_TRUE(settings.setAutoPlayNext(true));
   ASSERT_TRUE(settings.setContinueLastPlay(true));
   ASSERT_TRUE(settings.setAutoPlayNext(false));

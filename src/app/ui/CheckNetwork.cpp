@@ -9,6 +9,7 @@
 #include "app/ui/ZQTabbar.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
+#include "download/ui/ZQDownloadSettingVC.h"
 #include "models/ZQPlayItem.h"
 #include "platform/ui/NavigationController.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
@@ -21,6 +22,39 @@ namespace zq {
 namespace {
 const char* const kFreeFlowTip = "您正在使用免流量服务，不耗费手机流量，请放心使用";
 }  // namespace
+
+void checkNetworkIsAllowDownload(ui::ViewController* vc, std::function<void(bool allowed)> completion) {
+  auto answer = [completion](bool allowed) {
+    if (completion) completion(allowed);
+  };
+  if (ZQNetManager::getNetworkStatus() == ZQNetworkNone) {
+    answer(false);
+    ZQTranslucenceView::showNetErrorTips();
+    return;
+  }
+  QPointer<ui::ViewController> screen(vc);
+  const bool shown = ZQAlertView::showAlertViewWithType(3, [screen, answer](qint64 index, qint64 variant) {
+    switch (variant) {
+      case 0:
+      case 1:
+        // Wi-Fi only is set: the user may change the setting, never download now.
+        if (index == 0 && screen) pushToViewController(screen, new ZQDownloadSettingVC);
+        if (variant == 0 && index == 1 && screen) pushToFreeFlowViewControllerWithChannel(screen, 10007);
+        answer(false);
+        break;
+      case 2:
+        if (index == 1 && screen) pushToFreeFlowViewControllerWithChannel(screen, 10006);
+        answer(index == 0);
+        break;
+      default:
+        answer(index == 1);
+        break;
+    }
+  });
+  if (shown) return;
+  answer(true);
+  if (ZQProxyManager::shareManager().isProxyOn()) ZQTranslucenceView::showTipsWithTitle(QString::fromUtf8(kFreeFlowTip));
+}
 
 void checkNetworkIsAllowOnlineListening(ui::ViewController* vc, std::function<void(bool allowed)> completion) {
   auto answer = [completion](bool allowed) {

@@ -3,6 +3,7 @@
 // the user before mobile data is used (offering the carrier's free-data order page where
 // the subscriber could order it), answer whether the action may go ahead, and say so when
 // the free-data proxy carries the traffic.
+#include <QtGlobal>
 #include <functional>
 
 namespace zq::ui {
@@ -15,6 +16,11 @@ namespace zq {
 // alert decides when it shows ("继续收听" allows; "免流量收听" opens the order page with
 // channel 10005 and refuses); with no alert and no other alert up it allows at once
 // (with the free-data tip while the proxy is on); with another alert up it never answers.
+// Before a download: no network answers NO with the no-network tip. Otherwise the
+// online-download alert decides when it shows ("修改设置" opens the download settings,
+// "免流量下载" the order page; only "继续下载" allows); with no alert it allows at once
+// (with the free-data tip while the proxy is on).
+void checkNetworkIsAllowDownload(ui::ViewController* vc, std::function<void(bool allowed)> completion);
 void checkNetworkIsAllowOnlineListening(ui::ViewController* vc, std::function<void(bool allowed)> completion);
 // The free-data tip while audio plays online over mobile data through the proxy.
 void checkShowFreeFlowTips(ui::ViewController* vc);

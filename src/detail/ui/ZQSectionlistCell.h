@@ -26,17 +26,18 @@ namespace zq {
 class ZQBaseModel;
 class ZQSectionlistCell;
 
-// The row's owner (a chapter list or a programme's audio list); every operation is
+// The owner of a download row (a chapter list, a programme's audio list or the
+// downloading list), told with the row and its index path; every operation is
 // optional. The row never sends cancelDownloadTask.
 class ZQCellDownloadDelegate {
  public:
   virtual ~ZQCellDownloadDelegate() = default;
-  virtual void addDownloadTaskToDownloadManager(ZQSectionlistCell*, const ui::IndexPath&) {}
-  virtual void pauseDownloadTask(ZQSectionlistCell*, const ui::IndexPath&) {}
-  virtual void continueDownloadTask(ZQSectionlistCell*, const ui::IndexPath&) {}
-  virtual void cancelDownloadTask(ZQSectionlistCell*, const ui::IndexPath&) {}
-  virtual void deleteDownloadFromFileSystem(ZQSectionlistCell*, const ui::IndexPath&) {}
-  virtual void sectionCellCheckStateDidChanged(ZQSectionlistCell*, const ui::IndexPath&, bool checked) {
+  virtual void addDownloadTaskToDownloadManager(ui::TableViewCell*, const ui::IndexPath&) {}
+  virtual void pauseDownloadTask(ui::TableViewCell*, const ui::IndexPath&) {}
+  virtual void continueDownloadTask(ui::TableViewCell*, const ui::IndexPath&) {}
+  virtual void cancelDownloadTask(ui::TableViewCell*, const ui::IndexPath&) {}
+  virtual void deleteDownloadFromFileSystem(ui::TableViewCell*, const ui::IndexPath&) {}
+  virtual void sectionCellCheckStateDidChanged(ui::TableViewCell*, const ui::IndexPath&, bool checked) {
     Q_UNUSED(checked);
   }
 };

@@ -29,6 +29,7 @@ void registerPlayerArt() {
   art("player_share_disable", 22, 22, QColor(255, 255, 255, 90));
   art("rectangle", 50, 50, QColor(242, 242, 242));
   art("rectanglegreen", 50, 50, QColor(37, 191, 160));
+  art("into", 8, 14, QColor(200, 200, 200));
 }
 
 }  // namespace zq

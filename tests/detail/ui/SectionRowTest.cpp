@@ -102,11 +102,11 @@ class Recorder : public QObject, public ZQCellDownloadDelegate {
  public:
   QStringList calls;
   ui::IndexPath lastPath;
-  void addDownloadTaskToDownloadManager(ZQSectionlistCell*, const ui::IndexPath& p) override { note("add", p); }
-  void pauseDownloadTask(ZQSectionlistCell*, const ui::IndexPath& p) override { note("pause", p); }
-  void continueDownloadTask(ZQSectionlistCell*, const ui::IndexPath& p) override { note("continue", p); }
-  void deleteDownloadFromFileSystem(ZQSectionlistCell*, const ui::IndexPath& p) override { note("delete", p); }
-  void sectionCellCheckStateDidChanged(ZQSectionlistCell*, const ui::IndexPath& p, bool checked) override {
+  void addDownloadTaskToDownloadManager(ui::TableViewCell*, const ui::IndexPath& p) override { note("add", p); }
+  void pauseDownloadTask(ui::TableViewCell*, const ui::IndexPath& p) override { note("pause", p); }
+  void continueDownloadTask(ui::TableViewCell*, const ui::IndexPath& p) override { note("continue", p); }
+  void deleteDownloadFromFileSystem(ui::TableViewCell*, const ui::IndexPath& p) override { note("delete", p); }
+  void sectionCellCheckStateDidChanged(ui::TableViewCell*, const ui::IndexPath& p, bool checked) override {
     note(checked ? "checked" : "unchecked", p);
   }
 

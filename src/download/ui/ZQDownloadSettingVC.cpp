@@ -1,0 +1,68 @@
+#include "download/ui/ZQDownloadSettingVC.h"
+
+#include "app/ui/CustomNavigationBar.h"
+#include "app/ui/ZQNavigationBarItem.h"
+#include "mine/ZQSettingManager.h"
+#include "player/ui/ZQPlaySettingCell.h"
+
+namespace zq {
+
+namespace {
+const QString kCellId = QStringLiteral("downloadSettingCell");
+constexpr double kBottomBarHeight = 52;
+}  // namespace
+
+ZQDownloadSettingVC::ZQDownloadSettingVC(QObject* parent) : ZQBaseVC(parent) {}
+
+void ZQDownloadSettingVC::viewDidLoad() {
+  ZQBaseVC::viewDidLoad();
+  adpatIOS_Seven();
+  addCustomNavigationBar(this);
+  setVCTitle(this, QStringLiteral("下载设置"));
+  setBackBarButtonItemWithTarget(this, this, [this] { didBackBarButonItem(); });
+  m_datas = {QVariantMap{{QStringLiteral("title"), QStringLiteral("WLAN连接时下载")},
+                         {QStringLiteral("description"), QStringLiteral("是否只在WLAN连接时才可以下载")}}};
+  view()->addSubview(tableView());
+  bringNavigationBarToFront(this);
+}
+
+void ZQDownloadSettingVC::didBackBarButonItem() { doPopAction(this); }
+
+ui::TableView* ZQDownloadSettingVC::tableView() {
+  if (m_tableView) return m_tableView;
+  const double barHeight = customBarHeight();
+  const QRectF b = view()->bounds();
+  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
+  m_tableView->setFrame(QRectF(0, barHeight, b.width(), b.height() - barHeight - kBottomBarHeight));
+  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+  m_tableView->setBackgroundColor(view()->backgroundColor());
+  m_tableView->setShowsVerticalScrollIndicator(false);
+  m_tableView->setDataSource(this, this);
+  m_tableView->setDelegate(this, this);
+  return m_tableView;
+}
+
+int ZQDownloadSettingVC::numberOfRowsInSection(ui::TableView*, int) { return int(m_datas.size()); }
+
+ui::TableViewCell* ZQDownloadSettingVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) {
+  auto* cell = qobject_cast<ZQPlaySettingCell*>(table->dequeueReusableCell(kCellId));
+  if (!cell) {
+    cell = new ZQPlaySettingCell(ui::TableViewCell::Style::Default, kCellId, ZQPlaySettingCell::SwitchType,
+                                 [](bool on) { ZQSettingManager::sharedSettingManager().setDownloadWithWifiOnly(on); });
+    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+  }
+  cell->setupData(m_datas.value(indexPath.row).toMap());
+  return cell;
+}
+
+void ZQDownloadSettingVC::willDisplayCell(ui::TableView*, ui::TableViewCell* tableCell, const ui::IndexPath&) {
+  auto* cell = qobject_cast<ZQPlaySettingCell*>(tableCell);
+  if (!cell) return;
+  cell->showBottomWholeLine();
+  cell->setBackgroundColor(Qt::white);
+  // A new row's switch starts off, so with the preference on this runs the block, which
+  // writes the preference again.
+  if (cell->rightSwitch()) cell->rightSwitch()->setOn(ZQSettingManager::sharedSettingManager().isDownloadWithWifiOnly());
+}
+
+}  // namespace zq
