@@ -18,7 +18,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WindowHost.h"
 #include "platform/ui/Window.h"
-#include "platform/web/QtWebView.h"
+#include "platform/web/qt/QtWebView.h"
 #include "support/TestSupport.h"
 
 QT_BEGIN_NAMESPACE
