@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
   // The web engine refuses to start its sandbox as root; as root it runs without one.
   if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  // The web engine is loaded with the first web page, after the application object
+  // exists; it needs shared GL contexts, which must be asked for before.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dunecast"));
   quitOnTerminationSignals(app);

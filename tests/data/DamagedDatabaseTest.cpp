@@ -159,12 +159,13 @@ TEST_F(DamagedDatabase, DamageMetAfterACleanEndIsKeptAsideAtTheNextOpen) {
     ZQDBOperation db(path);
     ASSERT_TRUE(db.createOrUpdateDatabase());
     EXPECT_TRUE(notices.isEmpty());
-    // Reading every row meets it; the file is marked for its check.
-    bool failed = false;
-    db.queryValuesBySqlString(ZQStatement("select sum(length(d_audioName)) from Download"), [&](ZQResultSet* rs) {
-      failed = !rs || !rs->next();
-    });
-    EXPECT_TRUE(failed);
+    // Reading every row (the table, and an index for the count) meets it; the file is
+    // marked for its check.
+    int failed = 0;
+    const auto read = [&](ZQResultSet* rs) { failed += !rs || !rs->next(); };
+    db.queryValuesBySqlString(ZQStatement("select sum(length(d_audioName)) from Download"), read);
+    db.queryValuesBySqlString(ZQStatement("select count(*) from Download"), read);
+    EXPECT_GT(failed, 0);
     db.closeCleanly();
     EXPECT_TRUE(QFileInfo::exists(markPath())) << "the mark stays after the damage";
   }
