@@ -52,6 +52,8 @@ struct Recorder : WebViewDelegate {
 class WebViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // This program links the engine itself: WebView reaches it as the web module would.
+    installQtWebEngine();
     ASSERT_TRUE(service.isRunning());
     window = std::make_unique<ui::Window>();
     root = new ui::View(window->bounds());
