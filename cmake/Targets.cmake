@@ -92,3 +92,16 @@ function(zq_ui_library)
   endif()
 endfunction()
 
+
+# zq_module(<name> <library>)
+#   builds the whole of <library> into the plugin libzq_module_<name>.so in ZQ_MODULE_DIR,
+#   loaded on first use by zq::Module (src/platform/foundation/Module.h). The plugin links
+#   the core libraries it needs as well, but at run time the program's exported copies
+#   take precedence, so the core exists once in the process.
+function(zq_module name library)
+  set(target zq_module_${name})
+  add_library(${target} MODULE "${PROJECT_SOURCE_DIR}/cmake/pch/empty.cpp")
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF LIBRARY_OUTPUT_DIRECTORY "${ZQ_MODULE_DIR}")
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+  set_property(GLOBAL APPEND PROPERTY ZQ_MODULES ${target})
+endfunction()

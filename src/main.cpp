@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
   // The web engine refuses to start its sandbox as root; as root it runs without one.
   if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  // The web engine is loaded with the first web page, after the application object
+  // exists; it needs shared GL contexts, which must be asked for before.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("dunecast"));
   quitOnTerminationSignals(app);
@@ -76,8 +79,12 @@ int main(int argc, char** argv) {
                                 QStringLiteral("dir"));
   QCommandLineOption shotOption(QStringLiteral("screenshot"), QStringLiteral("Write the first screen to this PNG and exit."),
                                 QStringLiteral("png"));
+  QCommandLineOption firstFrameOption(
+      QStringLiteral("first-frame"),
+      QStringLiteral("Write the window's first frame after the launch to this PNG and exit."), QStringLiteral("png"));
   parser.addOption(rootOption);
   parser.addOption(shotOption);
+  parser.addOption(firstFrameOption);
   parser.process(app);
 
   if (parser.isSet(rootOption)) zq::Paths::setRoot(parser.value(rootOption));
@@ -94,6 +101,25 @@ int main(int argc, char** argv) {
   application.setDelegate(&delegate);
   application.finishLaunching();
 
+  // Writes the window as it is now and ends the run the normal way.
+  const auto writeAndEnd = [&](const QString& path, const char* what) {
+    QApplication::processEvents();
+    const QImage screen = zq::ui::renderScreen(zq::Device::profile().scale, true);
+    if (!zq::ui::savePng(screen, path)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      application.terminate();
+      return 1;
+    }
+    std::printf("%s written to %s\n", what, qPrintable(path));
+    std::fflush(stdout);  // a caller watching the output sees it now, not at exit
+    application.terminate();
+    return 0;
+  };
+
+  // The first frame the launch shows (the launch cover over the root screen): what a
+  // user sees first, without waiting for the cover to leave.
+  if (parser.isSet(firstFrameOption)) return writeAndEnd(parser.value(firstFrameOption), "first frame");
+
   if (parser.isSet(shotOption)) {
     // The picture shows what follows the launch cover: the open-screen ad window leaves by
     // itself (at most five one-second ticks, or an ad's stay, and its fade), while the
@@ -106,17 +132,7 @@ int main(int argc, char** argv) {
       zq::ui::Animator::tick();
       QThread::msleep(10);
     }
-    QApplication::processEvents();
-    const QImage screen = zq::ui::renderScreen(zq::Device::profile().scale, true);
-    const QString path = parser.value(shotOption);
-    if (!zq::ui::savePng(screen, path)) {
-      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-      return 1;
-    }
-    std::printf("first screen written to %s\n", qPrintable(path));
-    std::fflush(stdout);  // a caller watching the output sees it now, not at exit
-    application.terminate();
-    return 0;
+    return writeAndEnd(parser.value(shotOption), "first screen");
   }
 
   zq::ui::WindowHost host;

@@ -4,7 +4,9 @@
 #include "data/ZQDBRows.h"
 #include "data/ZQResultSet.h"
 #include "models/ZQUser.h"
+#include "platform/foundation/Application.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
 
 #include <QJsonArray>
@@ -44,6 +46,17 @@ ZQDBManager& ZQDBManager::shareDBManager() {
 
 ZQDBManager::ZQDBManager() {
   Paths::onRootChanged([this] { reset(); });
+  // A run that reaches the application's end closes the file cleanly: the next open
+  // skips the full check.
+  NotificationCenter::defaultCenter().addObserver(QString::fromLatin1(kApplicationWillTerminateNotification), nullptr,
+                                                  [this](const Notification&) {
+                                                    std::shared_ptr<ZQDBOperation> operation;
+                                                    {
+                                                      std::lock_guard lock(m_mutex);
+                                                      operation = m_dbOperation;
+                                                    }
+                                                    if (operation) operation->closeCleanly();
+                                                  });
 }
 
 ZQDBOperation& ZQDBManager::dbOperation() {

@@ -35,6 +35,7 @@ void ZQDBOperation::openQueues() {
           db.lastErrorCode() != SQLITE_CORRUPT) {
         qCWarning(lcData) << "write-ahead logging is not available; reads wait for writes";
       }
+      db.matchSyncToJournal();
     });
     m_update = std::move(update);
   } else {
@@ -48,18 +49,62 @@ void ZQDBOperation::openQueues() {
   }
 }
 
+namespace {
+
+quint32 bigEndian32(const QByteArray& bytes, int at) {
+  return quint32(quint8(bytes[at])) << 24 | quint32(quint8(bytes[at + 1])) << 16 | quint32(quint8(bytes[at + 2])) << 8 |
+         quint32(quint8(bytes[at + 3]));
+}
+
+// What the first 100 bytes of the file tell without reading the rest: not a database, or
+// shorter than the pages its header counts (a cut file). Empty when they look sound.
+QString headerDamage(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("cannot be read");
+  const qint64 size = file.size();
+  if (size == 0) return {};  // a new file, not written yet
+  const QByteArray header = file.read(100);
+  if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+    return QStringLiteral("not a database");
+  const quint32 rawPageSize = quint32(quint8(header[16])) << 8 | quint32(quint8(header[17]));
+  const qint64 pageSize = rawPageSize == 1 ? 65536 : rawPageSize;
+  // The page count is trusted only when the header says it was written by the same change
+  // as the counter; pages still in a write-ahead log are not in the file yet.
+  const bool countValid = bigEndian32(header, 24) == bigEndian32(header, 92);
+  const QFileInfo wal(path + QStringLiteral("-wal"));
+  if (countValid && pageSize >= 512 && !(wal.exists() && wal.size() > 0) &&
+      size < qint64(bigEndian32(header, 28)) * pageSize)
+    return QStringLiteral("shorter than its pages");
+  return {};
+}
+
+}  // namespace
+
 QString ZQDBOperation::damage() {
   const QFileInfo info(m_dbFilePath);
   if (info.exists() && !info.isFile()) return QStringLiteral("not a file");
   if (!m_update) return info.exists() ? QStringLiteral("cannot be opened") : QString();
+  // The full check reads every page of every table and index, so it runs only when the
+  // last run did not close the file (a crash, a kill, a power cut) or a statement met
+  // damage. Every open checks the header and reads the schema.
+  const bool fullCheck = QFileInfo::exists(ZQDatabase::checkMarkPath(m_dbFilePath));
+  if (!fullCheck) {
+    if (const QString problem = headerDamage(m_dbFilePath); !problem.isEmpty()) return problem;
+  }
   QString problem;
   m_update->inDatabase([&](ZQDatabase& db) {
-    // The quick check reads every page of every table and index; a file that is not a
-    // database fails to prepare it at all.
-    auto rs = db.executeQuery(ZQStatement("pragma quick_check"));
+    // A file that is not a database fails to prepare either statement at all.
+    auto rs = db.executeQuery(fullCheck ? ZQStatement("pragma quick_check") : ZQStatement("select name from sqlite_master"));
     if (!rs) {
       problem = db.lastErrorMessage();
       if (problem.isEmpty()) problem = QStringLiteral("not a database");
+      return;
+    }
+    if (!fullCheck) {
+      while (rs->next()) {
+      }
+      const int code = db.lastErrorCode();
+      if (code != SQLITE_OK && code != SQLITE_DONE && code != SQLITE_ROW) problem = db.lastErrorMessage();
       return;
     }
     // A sound file answers one row, "ok"; a damaged one its findings, or an error that
@@ -76,6 +121,19 @@ QString ZQDBOperation::damage() {
     if (!sound && problem.isEmpty()) problem = QStringLiteral("the check found damage");
   });
   return problem;
+}
+
+void ZQDBOperation::markInUse() {
+  QFile mark(ZQDatabase::checkMarkPath(m_dbFilePath));
+  if (mark.open(QIODevice::WriteOnly)) m_markedInUse = true;
+  else qCWarning(lcData) << "cannot mark the database as in use; a crash would go unchecked";
+}
+
+void ZQDBOperation::closeCleanly() {
+  if (!m_markedInUse) return;
+  m_markedInUse = false;
+  // A file that met damage keeps its mark: the next open checks it in full.
+  if (!ZQDatabase::damageSeen(m_dbFilePath)) QFile::remove(ZQDatabase::checkMarkPath(m_dbFilePath));
 }
 
 QString ZQDBOperation::moveAside() {
@@ -96,7 +154,11 @@ QString ZQDBOperation::moveAside() {
   return aside;
 }
 
-ZQDBOperation::~ZQDBOperation() = default;
+ZQDBOperation::~ZQDBOperation() {
+  m_update.reset();
+  m_query.reset();
+  closeCleanly();
+}
 
 bool ZQDBOperation::checkDBFileExists() const { return QFileInfo::exists(m_dbFilePath); }
 
@@ -121,11 +183,14 @@ bool ZQDBOperation::createOrUpdateDatabase() {
     qCWarning(lcData) << "the database file was damaged (" << problem << "); it is kept as" << aside
                       << "and a new empty database replaces it";
     openQueues();
+    QFile::remove(ZQDatabase::checkMarkPath(m_dbFilePath));
+    ZQDatabase::forgetDamage(m_dbFilePath);
     NotificationCenter::defaultCenter().post(
         QString::fromLatin1(kDatabaseRecreatedNotice), nullptr,
         QVariantMap{{QStringLiteral("path"), aside}, {QStringLiteral("reason"), problem}});
   }
   if (!m_update) return false;
+  markInUse();
   bool result = false;
   m_update->inDatabase([&](ZQDatabase& db) {
     if (checkDBFileExists() && checkTableCount(db) != 0) {

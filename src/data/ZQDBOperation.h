@@ -40,10 +40,16 @@ class ZQDBOperation {
   static int checkTableCount(ZQDatabase& db);
 
   // Builds the schema of a new file or migrates an existing one. A file that is not a
-  // database or fails SQLite's quick check is first moved aside (renamed with the time)
-  // and a fresh database is built in its place; a warning is logged and
-  // kDatabaseRecreatedNotice posted.
+  // database, is shorter than its header says, or fails SQLite's quick check is first
+  // moved aside (renamed with the time) and a fresh database is built in its place; a
+  // warning is logged and kDatabaseRecreatedNotice posted. The quick check reads the whole
+  // file, so it runs only when the file's check mark is there: the last run did not close
+  // it cleanly, or a statement met a damaged page. The mark is set here and removed by
+  // closeCleanly.
   bool createOrUpdateDatabase();
+  // The end of a clean run (application end, or this object going away): the next open
+  // skips the full check unless a statement met damage meanwhile.
+  void closeCleanly();
   // Registered at start-up by the reader's bought-book store (migration step 21).
   void setBoughtBookStoreMigration(ZQDBMigration::BoughtBookStoreMigration migration);
 
@@ -63,10 +69,12 @@ class ZQDBOperation {
   std::unique_ptr<ZQDBQueue> m_update;
   std::unique_ptr<ZQDBQueue> m_query;
   ZQDBMigration::BoughtBookStoreMigration m_boughtBookStore;
+  bool m_markedInUse = false;
 
   void openQueues();
   // Why the file cannot be used as it is, or empty when it can.
   QString damage();
+  void markInUse();
   // Moves the file (and its journal files) aside; answers the new name, empty on failure.
   QString moveAside();
 };

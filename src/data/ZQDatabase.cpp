@@ -4,8 +4,11 @@
 #include "data/ZQResultSet.h"
 #include "platform/foundation/Random.h"
 
+#include <QFile>
 #include <QHash>
+#include <QSet>
 #include <chrono>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace zq {
@@ -14,6 +17,12 @@ namespace {
 
 // Prepared statements kept per connection; the least recently used idle one goes first.
 constexpr int kStatementCacheCapacity = 48;
+
+std::mutex g_damageMutex;
+QSet<QString>& damagedPaths() {
+  static QSet<QString> paths;
+  return paths;
+}
 
 qint64 monotonicMs() {
   using namespace std::chrono;
@@ -52,6 +61,7 @@ bool ZQDatabase::open() {
   m_db = db;
   sqlite3_extended_result_codes(m_db, 0);
   sqlite3_busy_handler(m_db, &ZQDatabase::busyHandler, this);
+  matchSyncToJournal();
   return true;
 }
 
@@ -73,8 +83,41 @@ int ZQDatabase::busyHandler(void* self, int count) {
 }
 
 void ZQDatabase::logFailure(const char* what, const QByteArray& sql) const {
-  qCDebug(lcData).noquote() << what << "failed:" << lastErrorCode() << lastErrorMessage()
-                            << "in" << QString::fromUtf8(sql);
+  const int code = lastErrorCode();
+  qCDebug(lcData).noquote() << what << "failed:" << code << lastErrorMessage() << "in" << QString::fromUtf8(sql);
+  if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+    // The next open runs the full check and keeps the file aside if it fails.
+    {
+      std::lock_guard lock(g_damageMutex);
+      damagedPaths().insert(m_path);
+    }
+    QFile mark(checkMarkPath(m_path));
+    if (!mark.open(QIODevice::WriteOnly)) qCWarning(lcData) << "cannot mark the damaged database for its check";
+    qCWarning(lcData).noquote() << "the database file is damaged:" << lastErrorMessage();
+  }
+}
+
+QString ZQDatabase::checkMarkPath(const QString& dbPath) { return dbPath + QStringLiteral(".check"); }
+
+bool ZQDatabase::damageSeen(const QString& dbPath) {
+  std::lock_guard lock(g_damageMutex);
+  return damagedPaths().contains(dbPath);
+}
+
+void ZQDatabase::forgetDamage(const QString& dbPath) {
+  std::lock_guard lock(g_damageMutex);
+  damagedPaths().remove(dbPath);
+}
+
+void ZQDatabase::matchSyncToJournal() {
+  if (!m_db) return;
+  sqlite3_stmt* stmt = nullptr;
+  QByteArray mode;
+  if (sqlite3_prepare_v2(m_db, "pragma journal_mode", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+    mode = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toLower();
+  sqlite3_finalize(stmt);
+  sqlite3_exec(m_db, mode == "wal" ? "pragma synchronous = normal" : "pragma synchronous = full", nullptr, nullptr,
+               nullptr);
 }
 
 sqlite3_stmt* ZQDatabase::prepare(const QByteArray& sql, bool* cached) {

@@ -54,6 +54,19 @@ class ZQDatabase {
   // How long a locked file is retried before a statement fails (2000 ms by default).
   void setBusyTimeoutMs(int ms) { m_busyTimeoutMs = ms; }
 
+  // In write-ahead-log mode a commit is safe without a sync of its own (the log is synced
+  // at each checkpoint, and a power cut loses at most the last commits, never the file),
+  // so such a connection syncs at checkpoints only. Any other journal keeps full syncs.
+  void matchSyncToJournal();
+
+  // The file beside a database that asks for its full check at the next open: it is there
+  // while the database is in use (so a run that ended without closing it leaves it) and is
+  // written again when a statement meets a damaged file.
+  static QString checkMarkPath(const QString& dbPath);
+  // Whether a statement of this process met a damaged page or header in `dbPath`.
+  static bool damageSeen(const QString& dbPath);
+  static void forgetDamage(const QString& dbPath);
+
  private:
   friend class ZQResultSet;
 

@@ -1,6 +1,7 @@
 // A damaged database file at open: each kind of damage is found, the file is kept aside
 // for recovery, a fresh database takes its place and works, and the app hears of it. A
-// sound file is left alone.
+// sound file is left alone. Damage inside the pages is found by the full check, which
+// runs after a run that did not close the file or that met the damage.
 #include "RawDb.h"
 
 #include "data/ZQDBOperation.h"
@@ -24,6 +25,13 @@ QByteArray noise(qsizetype size) {
   QByteArray bytes(size, Qt::Uninitialized);
   QRandomGenerator random(67);
   for (auto& b : bytes) b = char(random.bounded(256));
+  return bytes;
+}
+
+// 16 KiB of noise over the middle of the file: the header and the schema stay readable.
+QByteArray middleDamaged(const QByteArray& sound) {
+  QByteArray bytes = sound;
+  bytes.replace(bytes.size() / 2, 16 * 1024, noise(16 * 1024));
   return bytes;
 }
 
@@ -59,6 +67,18 @@ class DamagedDatabase : public testing::Test {
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
   }
+  QString markPath() const { return path + ".check"; }
+  // What a run that ended without closing the file leaves behind.
+  void leaveMark() {
+    QFile mark(markPath());
+    ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+  }
+  void clearFiles() {
+    for (const QFileInfo& left : QDir(testRoot()).entryInfoList({"quarlo*"}, QDir::AllEntries)) {
+      if (left.isDir()) QDir(left.filePath()).removeRecursively();
+      else QFile::remove(left.filePath());
+    }
+  }
   void write(const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -74,24 +94,18 @@ TEST_F(DamagedDatabase, EachKindIsKeptAsideAndAFreshDatabaseWorks) {
   const struct {
     const char* kind;
     std::function<QByteArray(const QByteArray&)> damage;  // null: a folder in its place
+    bool unclean = false;  // the last run left the file's check mark
   } cases[] = {
       {"garbage", [](const QByteArray& sound) { return noise(sound.size()); }},
       {"truncated", [](const QByteArray& sound) { return sound.left(sound.size() / 2); }},
       {"50 bytes", [](const QByteArray& sound) { return sound.left(50); }},
-      {"garbage in the middle",
-       [](const QByteArray& sound) {
-         QByteArray bytes = sound;
-         bytes.replace(bytes.size() / 2, 16 * 1024, noise(16 * 1024));
-         return bytes;
-       }},
+      {"garbage in the middle, after a run that did not close the file",
+       [](const QByteArray& sound) { return middleDamaged(sound); }, true},
       {"a folder", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    for (const QFileInfo& left : QDir(testRoot()).entryInfoList({"quarlo*"}, QDir::AllEntries)) {
-      if (left.isDir()) QDir(left.filePath()).removeRecursively();
-      else QFile::remove(left.filePath());
-    }
+    clearFiles();
     notices.clear();
     const QByteArray sound = seed();
     QByteArray damaged;
@@ -102,6 +116,8 @@ TEST_F(DamagedDatabase, EachKindIsKeptAsideAndAFreshDatabaseWorks) {
       ASSERT_TRUE(QFile::remove(path));
       ASSERT_TRUE(QDir().mkpath(path + "/inside"));
     }
+    EXPECT_FALSE(QFileInfo::exists(markPath())) << "a closed file has no check mark";
+    if (c.unclean) ASSERT_NO_FATAL_FAILURE(leaveMark());
 
     ZQDBOperation db(path);
     ASSERT_TRUE(db.createOrUpdateDatabase());
@@ -135,8 +151,46 @@ TEST_F(DamagedDatabase, EachKindIsKeptAsideAndAFreshDatabaseWorks) {
   }
 }
 
+TEST_F(DamagedDatabase, DamageMetAfterACleanEndIsKeptAsideAtTheNextOpen) {
+  const QByteArray damaged = middleDamaged(seed());
+  ASSERT_NO_FATAL_FAILURE(write(damaged));
+  {
+    // A cleanly closed file skips the full check at open, so the damage is not seen yet.
+    ZQDBOperation db(path);
+    ASSERT_TRUE(db.createOrUpdateDatabase());
+    EXPECT_TRUE(notices.isEmpty());
+    // Reading every row (the table, and an index for the count) meets it; the file is
+    // marked for its check.
+    int failed = 0;
+    const auto read = [&](ZQResultSet* rs) { failed += !rs || !rs->next(); };
+    db.queryValuesBySqlString(ZQStatement("select sum(length(d_audioName)) from Download"), read);
+    db.queryValuesBySqlString(ZQStatement("select count(*) from Download"), read);
+    EXPECT_GT(failed, 0);
+    db.closeCleanly();
+    EXPECT_TRUE(QFileInfo::exists(markPath())) << "the mark stays after the damage";
+  }
+  ZQDBOperation db(path);
+  ASSERT_TRUE(db.createOrUpdateDatabase());
+  ASSERT_EQ(notices.size(), 1);
+  QFile kept(notices.first());
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), damaged);
+  EXPECT_TRUE(db.modifyRecordBySqlString(ZQStatement("delete from Download")));
+  db.closeCleanly();
+  EXPECT_FALSE(QFileInfo::exists(markPath())) << "the fresh file closes cleanly";
+}
+
 TEST_F(DamagedDatabase, ASoundFileIsLeftAlone) {
   const QByteArray sound = seed();
+  for (const bool unclean : {false, true}) {
+    SCOPED_TRACE(unclean ? "after a run that did not close the file" : "after a clean end");
+    if (unclean) ASSERT_NO_FATAL_FAILURE(leaveMark());
+    ZQDBOperation db(path);
+    ASSERT_TRUE(db.createOrUpdateDatabase());
+    EXPECT_TRUE(QFileInfo::exists(markPath())) << "marked while in use";
+    db.closeCleanly();
+    EXPECT_FALSE(QFileInfo::exists(markPath()));
+  }
   ZQDBOperation db(path);
   ASSERT_TRUE(db.createOrUpdateDatabase());
   EXPECT_TRUE(notices.isEmpty());

@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
   // The web engine's helper processes: no sandbox (tests may run as root), no GPU.
   if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+  // The web engine is loaded with the first real web view, after the application object
+  // exists; it needs shared GL contexts, which must be asked for before.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zq-tests"));
   testing::InitGoogleMock(&argc, argv);

@@ -44,7 +44,12 @@ SystemClock::SystemClock() : d(std::make_unique<Impl>()) { d->monotonic.start();
 SystemClock::~SystemClock() {
   *d->alive = false;
   std::lock_guard lock(d->mutex);
+  // A timer not armed yet is null. After the application object is gone (the process
+  // ending with timers pending) nothing can be posted to the main thread: they are left
+  // to the end of the process.
+  if (!QCoreApplication::instance()) return;
   for (auto& [id, timer] : d->timers) {
+    if (!timer) continue;
     if (isMainThread()) delete timer;
     else timer->deleteLater();
   }

@@ -6,8 +6,6 @@
 #include <memory>
 #include <optional>
 
-class QMediaDevices;
-
 namespace zq {
 
 class SerialQueue;
@@ -46,29 +44,6 @@ class AudioSession : public QObject {
 // Categories are bookkeeping on the desktop. The disappearance of the default output
 // becomes an "old device unavailable" route change, its port type guessed from the
 // device's description.
-class QtAudioSession final : public AudioSession {
-  Q_OBJECT
- public:
-  QtAudioSession();
-  bool setCategory(Category category, QString* error) override;
-  bool setActive(bool active, QString* error) override;
-  Category category() const override { return m_category; }
-  bool isActive() const override { return m_active; }
-  float outputVolume() const override;
-  static QString portTypeForDescription(const QString& description);
-  // The port type of the default output when it is no longer among `outputIds`, else none.
-  static std::optional<QString> lostDefaultOutputPort(const QByteArray& defaultId, const QString& description,
-                                                      const QList<QByteArray>& outputIds);
-
- private:
-  void onOutputsChanged();
-  QMediaDevices* m_devices;
-  QByteArray m_defaultOutputId;
-  QString m_defaultOutputDescription;
-  Category m_category = Category::Playback;
-  bool m_active = false;
-};
-
 class FakeAudioSession final : public AudioSession {
   Q_OBJECT
  public:

@@ -8,9 +8,6 @@
 
 #include "platform/foundation/Dispatch.h"
 
-class QMediaPlayer;
-class QAudioOutput;
-
 namespace zq {
 
 class SimplePlayer {
@@ -45,29 +42,6 @@ class SimplePlayer {
  private:
   double m_initialTime = 0;
   FinishedHandler m_finished;
-};
-
-class QtSimplePlayer final : public QObject, public SimplePlayer {
-  Q_OBJECT
- public:
-  explicit QtSimplePlayer(const QUrl& url);
-  ~QtSimplePlayer() override;
-  bool prepare() override;
-  void play() override;
-  void pause() override;
-  void stop() override;
-  double currentTime() const override;
-  void setCurrentTime(double seconds) override;
-  double duration() const override;
-  double playableDuration() const override;
-  PlaybackState playbackState() const override;
-  QAudioOutput* audioOutput() const { return m_output; }
-
- private:
-  QUrl m_url;
-  QMediaPlayer* m_player;
-  QAudioOutput* m_output;
-  bool m_prepared = false;
 };
 
 // Reads the duration from the MP3's frames and lets time pass on the process clock.

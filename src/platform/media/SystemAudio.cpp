@@ -1,14 +1,12 @@
 #include "platform/media/SystemAudio.h"
 
-#include <QAudioOutput>
 #include <QFile>
-#include <QSoundEffect>
-#include <QTimer>
 #include <algorithm>
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ServiceRegistry.h"
+#include "platform/media/MediaBackend.h"
 #include "platform/media/Mp3Info.h"
 
 namespace zq {
@@ -25,54 +23,41 @@ float SystemVolume::volume() const {
 
 void SystemVolume::set(float volume) {
   const float v = std::clamp(volume, 0.0f, 1.0f);
-  QList<QPointer<QAudioOutput>> outputs;
+  QList<Output> outputs;
   {
     std::lock_guard lock(m_mutex);
     m_volume = v;
-    m_outputs.removeAll(QPointer<QAudioOutput>());
+    m_outputs.removeIf([](const Output& o) { return o.owner.isNull(); });
     outputs = m_outputs;
   }
   for (const auto& output : outputs) {
-    if (output) output->setVolume(v);
+    if (output.owner) output.apply(v);
   }
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kSystemVolumeDidChangeNotification), nullptr,
                                            QVariantMap{{"volume", double(v)}});
 }
 
-void SystemVolume::attachOutput(QAudioOutput* output) {
-  if (!output) return;
-  std::lock_guard lock(m_mutex);
-  m_outputs.removeAll(QPointer<QAudioOutput>());
-  m_outputs.append(output);
-  output->setVolume(m_volume);
+void SystemVolume::attach(QObject* owner, Apply apply) {
+  if (!owner || !apply) return;
+  float v;
+  {
+    std::lock_guard lock(m_mutex);
+    m_outputs.removeIf([](const Output& o) { return o.owner.isNull(); });
+    m_outputs.append(Output{owner, apply});
+    v = m_volume;
+  }
+  apply(v);
 }
 
 SystemSound& SystemSound::shared() {
-  const auto sound = ServiceRegistry::getOrInstall<SystemSound>([] { return std::make_shared<QtSystemSound>(); });
+  const auto sound = ServiceRegistry::getOrInstall<SystemSound>([]() -> std::shared_ptr<SystemSound> {
+    if (const auto real = MediaBackend::real().systemSound) return real();
+    return std::make_shared<SilentSystemSound>();
+  });
   return *sound;  // the registry keeps it
 }
 
 void SystemSound::install(std::shared_ptr<SystemSound> sound) { ServiceRegistry::install<SystemSound>(std::move(sound)); }
-
-void QtSystemSound::play(const QString& path, Completion completion) {
-  if (!QFile::exists(path)) {
-    if (completion) dispatchMain(completion);
-    return;
-  }
-  auto* effect = new QSoundEffect;
-  effect->setSource(QUrl::fromLocalFile(path));
-  auto finish = [effect, completion] {
-    if (completion) completion();
-    effect->deleteLater();
-  };
-  QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect, finish] {
-    if (!effect->isPlaying() && effect->status() == QSoundEffect::Ready) finish();
-  });
-  QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect, finish] {
-    if (effect->status() == QSoundEffect::Error) finish();
-    else if (effect->status() == QSoundEffect::Ready && !effect->isPlaying()) effect->play();
-  });
-}
 
 double wavDurationSeconds(const QString& path) {
   QFile file(path);

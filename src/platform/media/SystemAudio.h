@@ -1,13 +1,13 @@
 #pragma once
 // System-wide audio services: the output volume, short system sounds, and call events.
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <mutex>
 
-class QAudioOutput;
 
 namespace zq {
 
@@ -18,16 +18,23 @@ inline constexpr const char* kSystemVolumeDidChangeNotification = "AVSystemContr
 // applied to every attached audio output of the app.
 class SystemVolume {
  public:
+  using Apply = std::function<void(float volume)>;
   static SystemVolume& shared();
   float volume() const;
   // Clamped to [0, 1].
   void set(float volume);
-  void attachOutput(QAudioOutput* output);
+  // An output that follows the volume: `apply` runs now with the current value and on
+  // every change, until `owner` is destroyed.
+  void attach(QObject* owner, Apply apply);
 
  private:
+  struct Output {
+    QPointer<QObject> owner;
+    Apply apply;
+  };
   mutable std::mutex m_mutex;
   float m_volume = 1.0f;
-  QList<QPointer<QAudioOutput>> m_outputs;
+  QList<Output> m_outputs;
 };
 
 // Short sounds (the recorder's start and stop cues).
@@ -41,11 +48,6 @@ class SystemSound {
 
   static SystemSound& shared();
   static void install(std::shared_ptr<SystemSound> sound);
-};
-
-class QtSystemSound final : public SystemSound {
- public:
-  void play(const QString& path, Completion completion) override;
 };
 
 // Completes after the WAV file's duration on the process clock; records what it played.

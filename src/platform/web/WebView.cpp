@@ -1,13 +1,16 @@
 #include "platform/web/WebView.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <mutex>
+#include <utility>
 
 #include "platform/foundation/Config.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Module.h"
+#include "platform/net/NetError.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/web/QtWebView.h"
-#include "platform/web/WebSession.h"
 
 Q_LOGGING_CATEGORY(lcWeb, "zq.web")
 
@@ -19,6 +22,57 @@ WebView::Factory& factorySlot() {
   static WebView::Factory f;
   return f;
 }
+WebView::Engine& engineSlot() {
+  static WebView::Engine e;
+  return e;
+}
+
+// Stands in for the real view when the web module cannot be loaded: every load fails
+// with a clear error, so the screen shows its failure state instead of waiting.
+class UnavailableWebView final : public WebView {
+ public:
+  explicit UnavailableWebView(const QRectF& frame) : WebView(frame) {}
+  void load(const QUrl& url) override {
+    m_url = url;
+    if (!askShouldStart(url, NavigationType::Other)) return;
+    tellStart();
+    QPointer<UnavailableWebView> self(this);
+    dispatchMain([self] {
+      if (self)
+        self->tellFail(NetError::transport(kNetErrorUnknown, QStringLiteral("the web engine is not available")));
+    });
+  }
+  void reload() override { load(m_url); }
+  void stopLoading() override {}
+  bool canGoBack() const override { return false; }
+  void goBack() override {}
+  bool isLoading() const override { return false; }
+  QUrl requestUrl() const override { return m_url; }
+  QString title() const override { return {}; }
+  QString userAgent() const override { return {}; }
+  void evaluateScript(const QString&, std::function<void(const QVariant&)> done) override {
+    if (done) dispatchMain([done] { done(QVariant()); });
+  }
+  using WebView::evaluateScript;
+
+ protected:
+  void globalsChanged(const QString&) override {}
+
+ private:
+  QUrl m_url;
+};
+
+// The engine's half, from the web module (loaded by the first real view).
+WebView::Engine engine() {
+  {
+    std::lock_guard lock(g_factoryMutex);
+    if (engineSlot().create) return engineSlot();
+  }
+  Module::load("web");
+  std::lock_guard lock(g_factoryMutex);
+  return engineSlot();
+}
+
 }  // namespace
 
 WebView* WebView::create(const QRectF& frame) {
@@ -28,7 +82,13 @@ WebView* WebView::create(const QRectF& frame) {
     factory = factorySlot();
   }
   if (factory) return factory(frame);
-  return new QtWebView(frame);
+  if (const Engine real = engine(); real.create) return real.create(frame);
+  return new UnavailableWebView(frame);
+}
+
+WebView::Engine WebView::installEngine(Engine engine) {
+  std::lock_guard lock(g_factoryMutex);
+  return std::exchange(engineSlot(), std::move(engine));
 }
 
 void WebView::setFactory(Factory factory) {
@@ -102,7 +162,15 @@ bool WebView::isServiceUrl(const QUrl& url) {
   return false;
 }
 
-void WebView::clearCookiesAndCache() { WebSession::clearCookiesAndCache(); }
+void WebView::clearCookiesAndCache() {
+  // No engine loaded: no page was ever shown, so there is nothing to clear.
+  Engine real;
+  {
+    std::lock_guard lock(g_factoryMutex);
+    real = engineSlot();
+  }
+  if (real.clearCookiesAndCache) real.clearCookiesAndCache();
+}
 
 bool WebView::deliverCall(const QUrl& pageUrl, const QString& object, const QString& method, const QVariantList& arguments) {
   if (!isServiceUrl(pageUrl)) {

@@ -11,7 +11,8 @@
 // order. Handlers run on the main thread.
 //
 // Screens make web views with WebView::create: the real one runs on the desktop's web
-// engine; tests install a factory that makes FakeWebView instead.
+// engine (in the web module, loaded by the first one); tests install a factory that makes
+// FakeWebView instead.
 #include <QMap>
 #include <QUrl>
 #include <QVariantList>
@@ -67,6 +68,15 @@ class WebView : public ui::View {
   static WebView* create(const QRectF& frame = QRectF());
   // Installs the factory for create (null: the real web view again).
   static void setFactory(Factory factory);
+
+  // The real engine, which lives in the web module and is loaded by the first real view
+  // (a launch that shows no page never loads it). The module installs it; a test that
+  // links the engine directly may install it itself. Answers the engine it replaced.
+  struct Engine {
+    Factory create;
+    std::function<void()> clearCookiesAndCache;
+  };
+  static Engine installEngine(Engine engine);
 
   ~WebView() override;
 

@@ -19,6 +19,10 @@
 #include "platform/media/RecorderInput.h"
 #include "platform/media/SimplePlayer.h"
 #include "platform/media/SystemAudio.h"
+#include "platform/media/qt/QtAudioSession.h"
+#include "platform/media/qt/QtRecorderInput.h"
+#include "platform/media/qt/QtSimplePlayer.h"
+#include "platform/media/qt/QtSystemSound.h"
 #include "support/TestSupport.h"
 
 using namespace zq;
@@ -228,7 +232,7 @@ TEST(RecorderInputTest, QtInputDeliversBlocksOrReportsAMissingDevice) {
 
 TEST(SystemAudioTest, VolumeIsClampedAppliedAndAnnouncedOnEveryChange) {
   QAudioOutput output;
-  SystemVolume::shared().attachOutput(&output);
+  SystemVolume::shared().attach(&output, [&output](float volume) { output.setVolume(volume); });
   std::vector<double> announced;
   auto token = NotificationCenter::defaultCenter().addObserver(
       kSystemVolumeDidChangeNotification, nullptr,

@@ -12,7 +12,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/media/Mp3Info.h"
-#include "platform/media/QtStreamEngine.h"
+#include "platform/media/qt/QtStreamEngine.h"
 #include "support/TestSupport.h"
 
 #include <httplib.h>

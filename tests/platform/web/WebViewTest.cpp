@@ -19,7 +19,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WindowHost.h"
 #include "platform/ui/Window.h"
-#include "platform/web/QtWebView.h"
+#include "platform/web/qt/QtWebView.h"
 #include "support/TestSupport.h"
 
 QT_BEGIN_NAMESPACE
@@ -53,6 +53,8 @@ struct Recorder : WebViewDelegate {
 class WebViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // This program links the engine itself: WebView reaches it as the web module would.
+    installQtWebEngine();
     ASSERT_TRUE(service.isRunning());
     window = std::make_unique<ui::Window>();
     root = new ui::View(window->bounds());

@@ -1,1 +1,1 @@
-set(ZQ_TEST_DEPS zq_platform_testing)
+set(ZQ_TEST_DEPS zq_platform_testing zq_platform_web_qt)

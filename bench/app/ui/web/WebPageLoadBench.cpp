@@ -8,7 +8,7 @@
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include "platform/web/WebSession.h"
+#include "platform/web/qt/WebSession.h"
 #include "support/ViewBenchMain.h"
 #include "support/TestSupport.h"
 

@@ -67,4 +67,8 @@ class QtStreamEngine final : public QObject, public StreamEngine {
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
+// Installs the Qt Multimedia implementations in the media core (what the media module's
+// entry does; a program that links them itself may call it instead of loading the module).
+void installQtMultimedia();
+
 }  // namespace zq

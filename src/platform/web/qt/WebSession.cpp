@@ -1,4 +1,4 @@
-#include "platform/web/WebSession.h"
+#include "platform/web/qt/WebSession.h"
 
 #include <QCoreApplication>
 #include <QString>

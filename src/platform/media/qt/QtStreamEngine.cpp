@@ -1,4 +1,4 @@
-#include "platform/media/QtStreamEngine.h"
+#include "platform/media/qt/QtStreamEngine.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
@@ -21,15 +21,6 @@ constexpr qint64 kEarlyEndMs = 1000;
 constexpr int kMaxReplays = 3;
 constexpr qint64 kMinProgressMs = 500;
 }  // namespace
-
-std::unique_ptr<StreamEngine> StreamEngine::create(const StreamEngineConfiguration& configuration) {
-  if (const auto factory = ServiceRegistry::get<Factory>()) return (*factory)(configuration);
-  return std::make_unique<QtStreamEngine>(configuration);
-}
-
-void StreamEngine::setFactory(Factory factory) {
-  ServiceRegistry::install<Factory>(factory ? std::make_shared<Factory>(std::move(factory)) : nullptr);
-}
 
 QtStreamEngine::QtStreamEngine(const StreamEngineConfiguration& configuration)
     : m_configuration(configuration), m_player(new QMediaPlayer(this)), m_output(new QAudioOutput(this)) {

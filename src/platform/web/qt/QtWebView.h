@@ -45,4 +45,8 @@ class QtWebView final : public WebView {
   std::unique_ptr<Engine> m_engine;
 };
 
+// Installs this engine in WebView (what the web module's entry does; a program that links
+// the engine itself may call it instead of loading the module).
+void installQtWebEngine();
+
 }  // namespace zq::web

@@ -1,4 +1,4 @@
-#include "platform/web/QtWebView.h"
+#include "platform/web/qt/QtWebView.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -23,7 +23,7 @@
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/HostedWidgets.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/web/WebSession.h"
+#include "platform/web/qt/WebSession.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcWeb)
 

@@ -1,0 +1,182 @@
+// The application delegate against real services: an app link with a chapter number plays
+// that chapter of a demo book of the local service (fake stream engine), and a memory
+// warning empties the net layer's cookie jar and HTTP cache and the web engine's, and the
+// web engine comes with the first real web view.
+#include "ApiTestSupport.h"
+#include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
+#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
+#include "app/ui/ZQAppDelegate.h"
+#include "app/ui/ZQAppMainVC.h"
+#include "app/ui/ZQBaseVC.h"
+#include "app/ui/ZQNavigationBarItem.h"
+#include "app/ui/ZQTBViewController.h"
+#include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
+#include "models/ZQPlayItem.h"
+#include "platform/foundation/Application.h"
+#include "platform/foundation/Module.h"
+#include "platform/foundation/Paths.h"
+#include "platform/media/AudioSession.h"
+#include "platform/media/FakeStreamEngine.h"
+#include "platform/net/HttpTransport.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+#include "platform/web/WebView.h"
+#include "support/TestSupport.h"
+
+#include <QDirIterator>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace zq::test {
+namespace {
+
+constexpr qint64 kDemoBook = 101;  // a book of the local service's demo catalogue
+
+// The delegate with a root screen whose tab controller has one navigation controller.
+class DelegateServiceTest : public ApiTest {
+ protected:
+  void SetUp() override {
+    ApiTest::SetUp();
+    mainVC = new ZQAppMainVC();
+    tabNav = new ui::NavigationController(new ZQBaseVC());
+    mainVC->tabBarVC()->setViewControllers({tabNav});
+    window = std::make_unique<ui::Window>();
+    ui::ViewController::setRootViewController(window.get(), mainVC);
+    window->makeKeyAndVisible();
+    delegate = std::make_unique<ZQAppDelegate>();
+    delegate->setMainVC(mainVC);
+    Application::shared().setDelegate(delegate.get());
+    driver.settle();
+  }
+  void TearDown() override {
+    Application::shared().setDelegate(nullptr);
+    ui::ViewController::setRootViewController(window.get(), nullptr);
+    window.reset();
+    driver.settle();
+    delegate.reset();
+    ApiTest::TearDown();
+  }
+  ui::UiDriver driver;
+  std::unique_ptr<ui::Window> window;
+  std::unique_ptr<ZQAppDelegate> delegate;
+  ZQAppMainVC* mainVC = nullptr;
+  ui::NavigationController* tabNav = nullptr;
+};
+
+class LinkPlaysTest : public DelegateServiceTest {
+ protected:
+  void SetUp() override {
+    DelegateServiceTest::SetUp();
+    service = sharedService();
+    ASSERT_NE(service, nullptr);
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
+    startRoles(host, host, host);
+    FakeStreamEngine::installFactory();
+    AudioSession::install(std::make_shared<FakeAudioSession>());
+    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+    manager = std::make_unique<ZQAudioPlayManager>();
+    setScreensPlayManager(manager.get());
+  }
+  void TearDown() override {
+    setScreensPlayManager(nullptr);
+    manager.reset();
+    drainMainQueue();
+    StreamEngine::setFactory(nullptr);
+    DelegateServiceTest::TearDown();
+  }
+  LocalService* service = nullptr;
+  std::unique_ptr<ZQAudioPlayManager> manager;
+};
+
+TEST_F(LinkPlaysTest, ChapterLinkPlaysThatChapterOfADemoBookEndToEnd) {
+  // The title carries an escaped "&", which must not split the parameters.
+  ASSERT_TRUE(driver.openUrl(QStringLiteral("dunecast://bookstore?id=%1&entityTitle=%E4%B8%89%26%E4%BD%93&entityType=0&sonId=2")
+                                 .arg(kDemoBook)));
+  ASSERT_TRUE(mainVC->specialAd().has_value());
+  EXPECT_EQ(mainVC->specialAd()->value("entityTitle").toString(), "三&体");
+  // The chapter's stream is asked for (the fake engine then plays it).
+  ASSERT_TRUE(spinUntil([&] { return manager->apm_curPlayItem() != nullptr; }, 15000))
+      << "state " << quint64(manager->apm_state().get()) << " error "
+      << (manager->apm_error() ? manager->apm_error()->errorMessage.toStdString() : std::string("none"));
+  EXPECT_TRUE(manager->apm_state().get() == APM_StatePlay || manager->apm_state().get() == APM_StateLoading)
+      << manager->apm_state().get();
+  EXPECT_EQ(manager->apm_entityId(), kDemoBook);
+  EXPECT_EQ(manager->apm_subEntityIndex(), 2);
+  ASSERT_NE(manager->apm_curPlayItem(), nullptr);
+  // Chapter 2 of the demo book streams this tone (the service's chapter list).
+  EXPECT_TRUE(manager->apm_curPlayItem()->audioURL().toString().endsWith("/files/audio/tone-523.mp3"))
+      << manager->apm_curPlayItem()->audioURL().toString().toStdString();
+  // Playing at once opens no page: the tab's stack is as it was.
+  driver.settle();
+  EXPECT_EQ(tabNav->viewControllers().size(), 1);
+}
+
+// One HTTP reply that sets a cookie and may be cached for ten minutes, to any request.
+class CookieAndCacheServer {
+ public:
+  CookieAndCacheServer() {
+    QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+      while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+          if (!socket->readAll().contains("\r\n\r\n")) return;
+          const QByteArray body = "cached body";
+          socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nSet-Cookie: session=abc; Path=/\r\n"
+                        "Cache-Control: public, max-age=600\r\nLast-Modified: Mon, 01 Jan 2024 00:00:00 GMT\r\n"
+                        "Content-Length: " +
+                        QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+          socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+    m_server.listen(QHostAddress::LocalHost);
+  }
+  QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/page").arg(m_server.serverPort())); }
+
+ private:
+  QTcpServer m_server;
+};
+
+int filesUnder(const QString& folder) {
+  int count = 0;
+  for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next()) ++count;
+  return count;
+}
+
+TEST_F(DelegateServiceTest, MemoryWarningEmptiesCookiesAndCachesOfTheNetAndTheWebEngine) {
+  HttpTransport::install(nullptr);  // the real transport, with its jar and disk cache
+  CookieAndCacheServer server;
+  WireRequest request;
+  request.url = server.url();
+  std::optional<WireReply> reply;
+  HttpTransport::current().start(request, [&](WireReply r) { reply = std::move(r); });
+  ASSERT_TRUE(spinUntil([&] { return reply.has_value(); }, 10000));
+  ASSERT_EQ(reply->status, 200);
+  const QString cacheFolder = Paths::caches() + QStringLiteral("/httpCache");
+  ASSERT_GT(HttpTransport::cookieCount(), 0);
+  ASSERT_GT(filesUnder(cacheFolder), 0) << "the reply was not cached";
+
+  // The web engine's half, as the web module installs it; the real one is put back after.
+  int webClears = 0;
+  const web::WebView::Engine previous = web::WebView::installEngine({nullptr, [&] { ++webClears; }});
+
+  driver.memoryWarning();
+  web::WebView::installEngine(previous);
+
+  EXPECT_EQ(HttpTransport::cookieCount(), 0);
+  EXPECT_EQ(filesUnder(cacheFolder), 0);
+  EXPECT_EQ(webClears, 1);
+}
+
+TEST(WebModule, TheFirstRealWebViewLoadsTheWebEngine) {
+  web::WebView::setFactory(nullptr);
+  std::unique_ptr<web::WebView> view(web::WebView::create(QRectF(0, 0, 375, 600)));
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(Module::isLoaded("web")) << Module::error("web").toStdString();
+  EXPECT_STREQ(view->metaObject()->className(), "zq::web::QtWebView");
+}
+
+}  // namespace
+}  // namespace zq::test
