@@ -1,10 +1,29 @@
 #include "account/ui/FieldChain.h"
 
+#include "account/ui/login/ZQLoginButtonsView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "widgets/ui/rows/ZQTextFieldCell.h"
 
 namespace zq::fieldchain {
+
+ZQLoginButtonsView* setUpForm(ui::TableView* table, const QString& cellId, ui::TableViewDataSource* dataSource,
+                              ui::TableViewDelegate* delegate, ZQLoginButtonsViewDelegate* footerDelegate,
+                              QObject* owner, double footerHeight, const QString& button, int fontSize,
+                              const QColor& background) {
+  const double width = table->frame().width();
+  table->registerCellClass(cellId, [width](const QString& id) {
+    return new ZQTextFieldCell(ui::TableViewCell::Style::Default, id, width);
+  });
+  table->setDataSource(dataSource, owner);
+  table->setDelegate(delegate, owner);
+  auto* footer = new ZQLoginButtonsView(QRectF(0, 0, width, footerHeight), {button}, {QStringLiteral("ensure_button")},
+                                        {QStringLiteral("ensure_click_button")}, fontSize, 0, 0);
+  footer->setBackgroundColor(background);
+  footer->setDelegate(footerDelegate, owner);
+  table->setTableFooterView(footer);
+  return footer;
+}
 
 ui::TextField* fieldAt(ui::TableView* table, const ui::IndexPath& path) {
   if (!table) return nullptr;

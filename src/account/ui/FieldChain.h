@@ -3,8 +3,11 @@
 // finding a row's field, Return on a "Next" field moving on to the following row's field,
 // and ending all editing at once (a tap beside the form, a submit) so that every field
 // that was being edited reports its end before the form reads or checks anything.
+#include <QColor>
 #include <QString>
 #include <QStringList>
+
+class QObject;
 
 #include "platform/ui/IndexPath.h"
 
@@ -12,12 +15,29 @@ namespace zq {
 
 namespace ui {
 class TableView;
+class TableViewDataSource;
+class TableViewDelegate;
 class TextField;
 class View;
 }  // namespace ui
 class ZQTextFieldCell;
+class ZQLoginButtonsView;
+class ZQLoginButtonsViewDelegate;
 
 namespace fieldchain {
+
+// Makes `table` a form: rows of ZQTextFieldCell as wide as the table under `cellId`,
+// answered by `screen` (its data source, delegate and the footer's delegate), and a footer
+// of one submit button titled `button`. Returns the footer.
+ZQLoginButtonsView* setUpForm(ui::TableView* table, const QString& cellId, ui::TableViewDataSource* dataSource,
+                              ui::TableViewDelegate* delegate, ZQLoginButtonsViewDelegate* footerDelegate,
+                              QObject* owner, double footerHeight, const QString& button, int fontSize,
+                              const QColor& background);
+template <class Screen>
+ZQLoginButtonsView* setUpForm(ui::TableView* table, const QString& cellId, Screen* screen, double footerHeight,
+                              const QString& button, int fontSize, const QColor& background) {
+  return setUpForm(table, cellId, screen, screen, screen, screen, footerHeight, button, fontSize, background);
+}
 
 // The field of the ZQTextFieldCell shown at `path`; null when the row is not on screen or
 // is another kind of row.

@@ -43,18 +43,8 @@ ui::TableView* ZQChangePwdVC::tableView() {
   m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   m_tableView->setShowsVerticalScrollIndicator(false);
   m_tableView->setBackgroundColor(view()->backgroundColor());
-  const double width = m_tableView->frame().width();
-  m_tableView->registerCellClass(kCellId, [width](const QString& id) {
-    return new ZQTextFieldCell(ui::TableViewCell::Style::Default, id, width);
-  });
-  m_tableView->setDataSource(this, this);
-  m_tableView->setDelegate(this, this);
-  auto* footer = new ZQLoginButtonsView(QRectF(0, 0, width, kFooterHeight), {QStringLiteral("提交")},
-                                        {QStringLiteral("ensure_button")}, {QStringLiteral("ensure_click_button")}, 22,
-                                        0, 0);
-  footer->setBackgroundColor(view()->backgroundColor());
-  footer->setDelegate(this, this);
-  m_tableView->setTableFooterView(footer);
+  fieldchain::setUpForm(m_tableView, kCellId, this, kFooterHeight, QStringLiteral("提交"), 22,
+                        view()->backgroundColor());
   return m_tableView;
 }
 

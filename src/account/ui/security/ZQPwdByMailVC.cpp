@@ -54,18 +54,8 @@ ui::TableView* ZQPwdByMailVC::tableView() {
   m_tableView->setShowsVerticalScrollIndicator(false);
   m_tableView->setScrollEnabled(false);
   m_tableView->setClipsToBounds(false);
-  const double width = m_tableView->frame().width();
-  m_tableView->registerCellClass(kCellId, [width](const QString& id) {
-    return new ZQTextFieldCell(ui::TableViewCell::Style::Default, id, width);
-  });
-  m_tableView->setDataSource(this, this);
-  m_tableView->setDelegate(this, this);
-  auto* footer = new ZQLoginButtonsView(QRectF(0, 0, width, 70), {QStringLiteral("提交")},
-                                        {QStringLiteral("ensure_button")}, {QStringLiteral("ensure_click_button")}, 24,
-                                        0, 0);
-  footer->setBackgroundColor(view()->backgroundColor());
-  footer->setDelegate(this, this);
-  m_tableView->setTableFooterView(footer);
+  fieldchain::setUpForm(m_tableView, kCellId, this, 70, QStringLiteral("提交"), 24,
+                        view()->backgroundColor());
   return m_tableView;
 }
 

@@ -51,18 +51,8 @@ ui::TableView* ZQPwdByQuestionVC::tableView() {
   m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   m_tableView->setBackgroundColor(Qt::transparent);
   m_tableView->setShowsVerticalScrollIndicator(false);
-  const double width = m_tableView->frame().width();
-  m_tableView->registerCellClass(kCellId, [width](const QString& id) {
-    return new ZQTextFieldCell(ui::TableViewCell::Style::Default, id, width);
-  });
-  m_tableView->setDataSource(this, this);
-  m_tableView->setDelegate(this, this);
-  auto* footer = new ZQLoginButtonsView(QRectF(0, 0, width, kFooterHeight), {QStringLiteral("提交")},
-                                        {QStringLiteral("ensure_button")}, {QStringLiteral("ensure_click_button")}, 24,
-                                        0, 0);
-  footer->setBackgroundColor(view()->backgroundColor());
-  footer->setDelegate(this, this);
-  m_tableView->setTableFooterView(footer);
+  fieldchain::setUpForm(m_tableView, kCellId, this, kFooterHeight, QStringLiteral("提交"), 24,
+                        view()->backgroundColor());
   return m_tableView;
 }
 
