@@ -50,8 +50,13 @@ void ZQChangeQuestionsVC::viewDidLoad() {
 
 void ZQChangeQuestionsVC::viewDidAppear(bool animated) {
   ZQBaseVC::viewDidAppear(animated);
-  tableView()->layoutIfNeeded();  // the headers are made by the list's first layout
-  if (m_firstRespSectionView) m_firstRespSectionView->textField()->becomeFirstResponder();
+  focusFirstAnswer();
+}
+
+void ZQChangeQuestionsVC::focusFirstAnswer() {
+  tableView()->layoutIfNeeded();  // the headers are made by the list's layout
+  if (m_firstRespSectionView && m_firstRespSectionView->window())
+    m_firstRespSectionView->textField()->becomeFirstResponder();
 }
 
 ui::TableView* ZQChangeQuestionsVC::tableView() {
@@ -81,7 +86,11 @@ void ZQChangeQuestionsVC::getPasswordProtectQuestion() {
         if (self) {
           self->m_questionOne = textOf(reply, "question_A");
           self->m_questionTwo = textOf(reply, "question_B");
+          // The reload makes new headers: the answer that had the keyboard is gone, so the
+          // new first answer takes it while the screen is shown.
+          const bool hadKeyboard = self->m_firstRespSectionView && self->m_firstRespSectionView->textField()->isFirstResponder();
           self->tableView()->reloadData();
+          if (hadKeyboard) self->focusFirstAnswer();
         }
         ui::ProgressHud::dismiss();
       },

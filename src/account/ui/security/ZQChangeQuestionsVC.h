@@ -53,6 +53,8 @@ class ZQChangeQuestionsVC : public ZQBaseVC,
   ui::View* viewForFooterInSection(ui::TableView* table, int section) override;
 
  private:
+  // Gives the first answer the keyboard once the list has made its headers.
+  void focusFirstAnswer();
   void moveTable(double dy);
   QStringList m_sectionTitles;
   std::optional<QString> m_questionOne, m_questionTwo, m_lastAnswerOne, m_lastAnswerTwo;

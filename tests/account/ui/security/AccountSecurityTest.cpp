@@ -176,6 +176,9 @@ TEST_F(AccountSecurityTest, QuestionChangeChecksTheOldAnswers) {
   ASSERT_TRUE(driver->runUntil([&] { return screen->questionOne().has_value(); }));
   driver->settle();
   EXPECT_EQ(screen->headerForSection(0)->textField()->text(), "我的宠物的名字");
+  // The screen opens with the keyboard on the first answer, still there after the
+  // questions arrived and the list made its headers again.
+  EXPECT_TRUE(screen->headerForSection(1)->textField()->isFirstResponder());
   EXPECT_FALSE(screen->headerForSection(0)->isUserInteractionEnabled());
   ASSERT_TRUE(driver->tapText("下一步"));
   EXPECT_TRUE(hudShows("密保答案不能为空！"));
