@@ -73,7 +73,7 @@ class LinkPlaysTest : public DelegateServiceTest {
     ASSERT_NE(service, nullptr);
     const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
     startRoles(host, host, host);
-    FakeStreamEngine::installFactory();
+    FakeStreamEngine::installFactory(&engines);
     AudioSession::install(std::make_shared<FakeAudioSession>());
     ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
     manager = std::make_unique<ZQAudioPlayManager>();
@@ -87,6 +87,7 @@ class LinkPlaysTest : public DelegateServiceTest {
     DelegateServiceTest::TearDown();
   }
   LocalService* service = nullptr;
+  std::vector<FakeStreamEngine*> engines;  // the fake plays only when told to
   std::unique_ptr<ZQAudioPlayManager> manager;
 };
 
@@ -96,12 +97,17 @@ TEST_F(LinkPlaysTest, ChapterLinkPlaysThatChapterOfADemoBookEndToEnd) {
                                  .arg(kDemoBook)));
   ASSERT_TRUE(mainVC->specialAd().has_value());
   EXPECT_EQ(mainVC->specialAd()->value("entityTitle").toString(), "三&体");
-  // The chapter's stream is asked for (the fake engine then plays it).
-  ASSERT_TRUE(spinUntil([&] { return manager->apm_curPlayItem() != nullptr; }, 15000))
+  // The chapter's stream is asked for and started; the fake engine then reports it playing.
+  ASSERT_TRUE(spinUntil([&] { return !engines.empty() && engines.back()->calls().contains("play"); }, 15000))
       << "state " << quint64(manager->apm_state().get()) << " error "
       << (manager->apm_error() ? manager->apm_error()->errorMessage.toStdString() : std::string("none"));
-  EXPECT_TRUE(manager->apm_state().get() == APM_StatePlay || manager->apm_state().get() == APM_StateLoading)
-      << manager->apm_state().get();
+  engines.back()->setDurationMs(180000);
+  engines.back()->emitState(StreamState::Buffering);
+  engines.back()->emitState(StreamState::Playing);
+  // The player starts muted and reports playing a quarter second later, on the driver's
+  // virtual clock: only advancing that clock gets there.
+  driver.advance(250);
+  EXPECT_EQ(manager->apm_state().get(), APM_StatePlay) << "state " << manager->apm_state().get();
   EXPECT_EQ(manager->apm_entityId(), kDemoBook);
   EXPECT_EQ(manager->apm_subEntityIndex(), 2);
   ASSERT_NE(manager->apm_curPlayItem(), nullptr);
