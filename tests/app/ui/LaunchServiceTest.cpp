@@ -5,6 +5,10 @@
 #include "ApiTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
+#include "API/ZQGetBookByIdsApi.h"
+#include "API/ZQRequestAgent.h"
+#include "account/ZQUserManager.h"
+#include "app/ZQTools.h"
 #include "app/ui/ZQAppDelegate.h"
 #include "app/ui/ZQAppMainVC.h"
 #include "app/ui/ZQBaseVC.h"
@@ -12,13 +16,20 @@
 #include "app/ui/ZQTBViewController.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
+#include "data/ZQKeyValueStore.h"
+#include "data/ZQKeyValueStoreHelper.h"
+#include "models/ZQBook.h"
+#include "models/ZQDownloadItem.h"
 #include "models/ZQPlayItem.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Module.h"
 #include "platform/foundation/Paths.h"
+#include "platform/foundation/ServiceRegistry.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/net/HttpTransport.h"
+#include "platform/outside/FakeAnalytics.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
@@ -117,6 +128,81 @@ TEST_F(LinkPlaysTest, ChapterLinkPlaysThatChapterOfADemoBookEndToEnd) {
   // Playing at once opens no page: the tab's stack is as it was.
   driver.settle();
   EXPECT_EQ(tabNav->viewControllers().size(), 1);
+}
+
+// The start-up wiring against the local service, on this test's fresh root.
+class WiringServiceTest : public ActionTest {
+ protected:
+  void SetUp() override {
+    ActionTest::SetUp();
+    ServiceRegistry::install<Analytics>(analytics);
+    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+    ZQAppDelegate::installStartupWiring();
+  }
+  void TearDown() override {
+    ZQTools::forgetAppLaunchStateForTesting();
+    ServiceRegistry::install<Analytics>(nullptr);
+    ActionTest::TearDown();
+  }
+  std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+};
+
+TEST_F(WiringServiceTest, ARequestsCheckEventReachesTheAnalyticsStandIn) {
+  auto request = std::make_shared<ZQGetBookByIdsApi>(QVariantMap{{"bookIds", "101"}});
+  bool done = false;
+  request->startWithProcessedCompletionBlockWithSuccess([&](ZQRequest&) { done = true; }, [&](ZQRequest&) { done = true; });
+  ASSERT_TRUE(spinUntil([&] { return done; }, 10000));
+  QStringList verdicts;
+  for (const auto& event : analytics->events())
+    if (event.id == kResponseDataVerifyEvent) verdicts << event.attributes.value(kResponseDataVerifyEvent).toString();
+  ASSERT_EQ(verdicts.size(), 1) << verdicts.join(',').toStdString();
+  EXPECT_EQ(verdicts.front(), QStringLiteral("墨鲸无sc数据合法"));
+}
+
+TEST_F(WiringServiceTest, AnUpgradeLaunchCleansTheCachesAndRefreshesCoversFromTheService) {
+  // A downloaded chapter of demo book 101 with an old cover, cached pages, an ad.
+  auto book = std::make_shared<ZQBook>();
+  book->bId = kDemoBook;
+  book->setCover("http://old.example.cn/cover.jpg");
+  ZQDownloadItem row;
+  row.belong = book;
+  row.entityType = 4;
+  row.dId = 1011;
+  row.dSection = 1;
+  row.downloadStatus = 4;
+  ASSERT_TRUE(ZQDBManager::shareDBManager().insertDownloadTaskToDatabaseWithDonwloadItem(row));
+  auto store = ZQKeyValueStoreHelper::store();
+  ASSERT_NE(store, nullptr);
+  for (const char* table : {"HomeBanner", "LaunchAd"}) {
+    store->createTableWithName(table);
+    store->putObject(QJsonObject{{"a", 1}}, "k", table);
+  }
+  auto& defaults = UserDefaults::standard();
+  defaults.setString("2026-01-01", "LAST_GET_STRATEGY_DATE");
+  defaults.setString("0.0.1", "AppShortVersion");  // an earlier version ran here
+  ZQTools::setAppLaunchState();
+  ASSERT_EQ(ZQTools::getCurAppLaunchState(), int(ZQAppLaunchStateUpgrade));
+
+  ZQUserManager::shareUserManager().initActiveUser();
+
+  EXPECT_TRUE(store->getAllItemsFromTable("LaunchAd").isEmpty());
+  const auto banner = store->getKeyValueItemById("k", "HomeBanner");
+  ASSERT_TRUE(banner.has_value());  // kept, but expired
+  EXPECT_EQ(banner->createdTime.toSecsSinceEpoch(), 0);
+  EXPECT_FALSE(defaults.contains("LAST_GET_STRATEGY_DATE"));
+  // The covers come from the service's books-by-ids reply.
+  const QString path = "/zzharu/bookclient/ClientGetBookByIds.action";
+  ASSERT_TRUE(spinUntil([&] { return !received(path).isEmpty(); }, 10000));
+  EXPECT_EQ(lastParams(path).value("bookIds").toString(), QString::number(kDemoBook));
+  QString cover;
+  ASSERT_TRUE(spinUntil(
+      [&] {
+        for (const auto& item : ZQDBManager::shareDBManager().queryAllHaveDownloadCompleteAudios())
+          if (auto b = std::dynamic_pointer_cast<ZQBook>(item->belong)) cover = b->cover();
+        return cover.contains("/files/images/cover-1");  // the reply's cover (the model adds a size)
+      },
+      10000))
+      << cover.toStdString();
 }
 
 // One HTTP reply that sets a cookie and may be cached for ten minutes, to any request.
