@@ -17,6 +17,9 @@
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "data/ZQKeyValueStore.h"
+#include "download/ZQDownloadTask.h"
+#include "download/ZQDownloader.h"
+#include "download/ZQNewDownloadManager.h"
 #include "data/ZQKeyValueStoreHelper.h"
 #include "models/ZQBook.h"
 #include "models/ZQDownloadItem.h"
@@ -29,11 +32,15 @@
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/net/HttpTransport.h"
+#include "platform/net/NetworkInfo.h"
 #include "platform/outside/FakeAnalytics.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebView.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Label.h"
+#include "widgets/ui/dialogs/ZQTipsView.h"
 #include "support/TestSupport.h"
 
 #include <QDirIterator>
@@ -203,6 +210,49 @@ TEST_F(WiringServiceTest, AnUpgradeLaunchCleansTheCachesAndRefreshesCoversFromTh
       },
       10000))
       << cover.toStdString();
+}
+
+// The download manager's tip, through the wiring, in the key window.
+class DownloadTipTest : public DelegateServiceTest {
+ protected:
+  void SetUp() override {
+    DelegateServiceTest::SetUp();
+    service = sharedService();
+    ASSERT_NE(service, nullptr);
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
+    startRoles(host, host, host);
+    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+    ZQNewDownloadManager::sharedDownloadManager();
+    ZQAppDelegate::installStartupWiring();
+  }
+  void TearDown() override {
+    ZQDownloadTask::shareManager().reset();
+    drainMainQueue();
+    ZQDownloader::sharedDownloadManager().reset();
+    ZQDownloadTask::shareManager().setDelegate(&ZQDownloader::sharedDownloadManager());
+    DelegateServiceTest::TearDown();
+  }
+  LocalService* service = nullptr;
+};
+
+TEST_F(DownloadTipTest, ANetworkChangeWithAWaitingDownloadShowsTheDialogsTip) {
+  ZQList<ZQDownloadItem> items;
+  for (qint64 id : {1011, 1012}) {
+    auto item = std::make_shared<ZQDownloadItem>();
+    item->dId = id;
+    item->entityType = 4;
+    item->downloadStatus = 1;  // waiting
+    item->dSourceUrl = service->baseUrl() + "/files/audio/tone-523.mp3";
+    items.append(item);
+  }
+  ZQDownloader::sharedDownloadManager().startBeathDownloadTaskWithArray(items);
+  ASSERT_TRUE(ZQDownloader::sharedDownloadManager().hasWaitMission());
+  NotificationCenter::defaultCenter().post(QString::fromLatin1(kReachabilityChangedNotification));
+  driver.settle();
+  QStringList shown;
+  for (ui::View* view : driver.findAllByClass("zq::ZQTipsView", window.get()))
+    if (auto* tip = qobject_cast<ZQTipsView*>(view)) shown << tip->titleLabel()->text();
+  EXPECT_EQ(shown, QStringList{QStringLiteral("网络环境发生改变，暂停下载！")});
 }
 
 // One HTTP reply that sets a cookie and may be cached for ten minutes, to any request.
