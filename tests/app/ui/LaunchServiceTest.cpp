@@ -1,7 +1,9 @@
 // The application delegate against real services: an app link with a chapter number plays
-// that chapter of a demo book of the local service (fake stream engine), and a memory
-// warning empties the net layer's cookie jar and HTTP cache and the web engine's, and the
-// web engine comes with the first real web view.
+// that chapter of a demo book of the local service (fake stream engine); the start-up
+// wiring feeds analytics, the upgrade clean-up and cover refresh, and the download
+// manager's tip; the background check follows a running download; a memory warning
+// empties the net layer's cookie jar and HTTP cache and the web engine's, and the web
+// engine comes with the first real web view.
 #include "ApiTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
@@ -28,6 +30,7 @@
 #include "platform/foundation/Module.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/ServiceRegistry.h"
+#include "platform/foundation/Timer.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
@@ -212,8 +215,9 @@ TEST_F(WiringServiceTest, AnUpgradeLaunchCleansTheCachesAndRefreshesCoversFromTh
       << cover.toStdString();
 }
 
-// The download manager's tip, through the wiring, in the key window.
-class DownloadTipTest : public DelegateServiceTest {
+// The delegate with a download queue on the local service: the download manager's tip
+// through the wiring, and the background check while a download runs.
+class DelegateDownloadTest : public DelegateServiceTest {
  protected:
   void SetUp() override {
     DelegateServiceTest::SetUp();
@@ -235,7 +239,7 @@ class DownloadTipTest : public DelegateServiceTest {
   LocalService* service = nullptr;
 };
 
-TEST_F(DownloadTipTest, ANetworkChangeWithAWaitingDownloadShowsTheDialogsTip) {
+TEST_F(DelegateDownloadTest, ANetworkChangeWithAWaitingDownloadShowsTheDialogsTip) {
   ZQList<ZQDownloadItem> items;
   for (qint64 id : {1011, 1012}) {
     auto item = std::make_shared<ZQDownloadItem>();
@@ -253,6 +257,46 @@ TEST_F(DownloadTipTest, ANetworkChangeWithAWaitingDownloadShowsTheDialogsTip) {
   for (ui::View* view : driver.findAllByClass("zq::ZQTipsView", window.get()))
     if (auto* tip = qobject_cast<ZQTipsView*>(view)) shown << tip->titleLabel()->text();
   EXPECT_EQ(shown, QStringList{QStringLiteral("网络环境发生改变，暂停下载！")});
+}
+
+TEST_F(DelegateDownloadTest, BackgroundWithARunningDownloadChecksEveryThreeSecondsAndKeepsItsTask) {
+  // The file's reply is held back, so the download runs all through the background.
+  control(*service, "/_test/fail?path=/files/audio/tone-523.mp3&delay=60000");
+  auto item = std::make_shared<ZQDownloadItem>();
+  item->dId = 1013;
+  item->entityType = 4;
+  item->downloadStatus = 1;
+  item->dSourceUrl = service->baseUrl() + "/files/audio/tone-523.mp3";
+  ZQDownloader::sharedDownloadManager().startBeathDownloadTaskWithArray({item});
+  ASSERT_TRUE(ZQNewDownloadManager::sharedDownloadManager().isTaskDownloading());
+
+  const int before = Application::shared().backgroundTaskCount();
+  driver.background();
+  const quint64 task = delegate->backgroundTask();
+  ASSERT_NE(task, 0u);
+  Timer* check = delegate->checkDownloadStateTimer();
+  ASSERT_NE(check, nullptr);
+  // Each check that finds the download still running arms the next one.
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    driver.advance(3000);
+    EXPECT_NE(delegate->checkDownloadStateTimer(), check);
+    check = delegate->checkDownloadStateTimer();
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(delegate->backgroundTask(), task);
+    EXPECT_EQ(Application::shared().backgroundTaskCount(), before + 1);
+  }
+  // With the download gone the check keeps firing but arms nothing new.
+  ZQDownloadTask::shareManager().reset();
+  ZQDownloader::sharedDownloadManager().reset();
+  ASSERT_FALSE(ZQNewDownloadManager::sharedDownloadManager().isTaskDownloading());
+  driver.advance(3000);
+  EXPECT_EQ(delegate->checkDownloadStateTimer(), check);
+  driver.foreground();
+  EXPECT_EQ(delegate->checkDownloadStateTimer(), nullptr);
+  EXPECT_EQ(delegate->backgroundTask(), 0u);
+  EXPECT_EQ(Application::shared().backgroundTaskCount(), before);
+  control(*service, "/_test/reset");  // lets the held reply go
 }
 
 // One HTTP reply that sets a cookie and may be cached for ten minutes, to any request.
