@@ -11,12 +11,18 @@
 #include "app/ui/ZQLaunchGuideWindow.h"
 #include "app/ui/ZQPushVCManager.h"
 #include "app/ui/ZQTBViewController.h"
+#include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
 #include "data/ZQSimpleDBCache.h"
+#include "download/DownloadFiles.h"
+#include "download/ZQDisasterRecoveryManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "mine/ZQSettingManager.h"
 #include "mine/ui/ZQHelpAndFeedBackVC.h"
 #include "models/ZQBook.h"
+#include "models/ZQDownloadItem.h"
 #include "models/ZQEntity.h"
+#include "models/ZQPlayItem.h"
 #include "models/ZQStrategy.h"
 #include "pay/ZQPayManager.h"
 #include "platform/foundation/Application.h"
@@ -29,7 +35,11 @@
 #include "platform/outside/FakeWeibo.h"
 #include "platform/ui/ProgressHud.h"
 #include "social/ui/ZQLGShareManager.h"
+#include "tracking/ZQUserTrackManager.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <thread>
 
@@ -380,6 +390,83 @@ TEST(StartupWiring, StrategiesReachTheCacheLifetime) {
   strategy->type = 2;
   ASSERT_TRUE(ZQStrategyStore::shareStrategyStore().saveWithStrategies({strategy}, 2));
   EXPECT_EQ(ZQSimpleDBCache::detailAndSectionsCacheTimeInterval(), 600);
+}
+
+std::shared_ptr<ZQStrategy> strategyOf(const QString& mark, const QString& value, qint64 type) {
+  auto strategy = std::make_shared<ZQStrategy>();
+  strategy->strategyMark = mark;
+  strategy->incDecValue = value;
+  strategy->type = type;
+  return strategy;
+}
+
+TEST(StartupWiring, StrategiesReachUploadIntervalsAndDownloadFailover) {
+  ZQAppDelegate::installStartupWiring();
+  auto& store = ZQStrategyStore::shareStrategyStore();
+  ASSERT_TRUE(store.saveWithStrategies({strategyOf("mobieUploadInterval", "90", 2), strategyOf("wifiUploadInterval", "45", 2),
+                                        strategyOf("ResFailCode", "404;599", 2)},
+                                       2));
+  ASSERT_TRUE(store.saveWithStrategies({strategyOf("files.example.cn_domain", "bak.example.cn", 7),
+                                        strategyOf("files.example.cn_ip", "10.0.0.1; 10.0.0.2", 7)},
+                                       7));
+  auto& track = ZQUserTrackManager::shareUserTrackManager();
+  EXPECT_EQ(track.modileUploadInterval(), 90);
+  EXPECT_EQ(track.wifiUploadInterval(), 45);
+
+  auto& recovery = ZQDisasterRecoveryManager::sharedManager();
+  recovery.reset();
+  EXPECT_TRUE(recovery.isInStrategyForStatusCode(599));
+  EXPECT_FALSE(recovery.isInStrategyForStatusCode(500));  // the stored list, not the built-in one
+  recovery.getDownloadUrlWithOriginUrl("http://files.example.cn/a/1.mp3");
+  recovery.refreshReadyDomainOrIps();
+  EXPECT_EQ(recovery.readyDomainOrIps(), QStringList({"bak.example.cn", "10.0.0.1", "10.0.0.2"}));
+  recovery.reset();
+}
+
+TEST(StartupWiring, APlayItemPlaysTheFileOfAFinishedDownloadRowOnly) {
+  ZQAppDelegate::installStartupWiring();
+  auto& db = ZQDBManager::shareDBManager();
+  ASSERT_TRUE(db.dbOperation().createOrUpdateDatabase());
+  struct Case {
+    const char* name;
+    qint64 audioId;
+    int status;  // 4: finished
+    bool fileOnDisk;
+    bool playsFile;
+  };
+  const Case cases[] = {
+      {"finished with its file", 501, 4, true, true},
+      {"finished, file gone", 502, 4, false, false},
+      {"still downloading", 503, 1, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto book = std::make_shared<ZQBook>();
+    book->bId = 50;
+    ZQDownloadItem row;
+    row.belong = book;
+    row.entityType = 4;
+    row.dId = c.audioId;
+    row.dSection = 1;
+    row.downloadStatus = c.status;
+    ASSERT_TRUE(db.insertDownloadTaskToDatabaseWithDonwloadItem(row));
+    const QString path = getDownAudioFilePathWithEntityId(c.audioId, 4);
+    if (c.fileOnDisk) {
+      ASSERT_FALSE(path.isEmpty());
+      QDir().mkpath(QFileInfo(path).absolutePath());
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("ID3");
+    }
+    ZQPlayItem item;
+    item.pId = c.audioId;
+    item.entityType = 4;
+    item.pUrl = "http://files.example.cn/a.mp3";
+    const QUrl url = item.audioURL();
+    EXPECT_EQ(url.isLocalFile(), c.playsFile) << url.toString().toStdString();
+    if (c.playsFile) EXPECT_EQ(url.toLocalFile(), path);
+  }
+  setDownloadedAudioLocator(nullptr);
 }
 
 TEST(Launch, RunsEveryStepWithDeadHostsIntoTheRootScreen) {
