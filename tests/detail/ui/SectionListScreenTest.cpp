@@ -351,7 +351,9 @@ TEST_F(SectionListScreenTest, AStoredPageIsShownWhenTheServiceFailsAndFailuresWi
   open(kAscending);
   // Stale but stored: served without an error.
   ASSERT_TRUE(ZQDBManager::shareDBManager().invalidBookSectionsByBookId(kAscending));
-  failNext(kPagePath);
+  // A refusal in the reply, not an HTTP 500: a 500 moves the client to another host and
+  // every later page request in this test would then fail in transport instead.
+  failNext(kPagePath, QStringLiteral("code=1"));
   const qsizetype before = received(kPagePath).size();
   post(kPurchaseDidFinishRefreshSections);
   ASSERT_TRUE(spinUntil([&] { driver->settle(); return received(kPagePath).size() > before && list()->displayOption() == 1; }, 10000));
@@ -365,6 +367,8 @@ TEST_F(SectionListScreenTest, AStoredPageIsShownWhenTheServiceFailsAndFailuresWi
     QString message;
   } cases[] = {
       {10, 2, false, QStringLiteral("无可用网络，请检查您的网络")},
+      {20, 4, true, QStringLiteral("该资源不存在或已被删除")},
+      {35, 2, true, QStringLiteral("无可用网络，请检查您的网络")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
