@@ -366,9 +366,9 @@ TEST_F(SectionListScreenTest, AStoredPageIsShownWhenTheServiceFailsAndFailuresWi
     bool tip;
     QString message;
   } cases[] = {
-      {10, 2, false, QStringLiteral("无可用网络，请检查您的网络")},
       {20, 4, true, QStringLiteral("该资源不存在或已被删除")},
       {35, 2, true, QStringLiteral("无可用网络，请检查您的网络")},
+      {10, 2, false, QStringLiteral("无可用网络，请检查您的网络")},  // last: the reload below starts from it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -384,6 +384,14 @@ TEST_F(SectionListScreenTest, AStoredPageIsShownWhenTheServiceFailsAndFailuresWi
     EXPECT_FALSE(driver->isVisibleOnScreen(table()));
     png(QStringLiteral("list-error-%1").arg(c.code), list()->view());
   }
+
+  // The error view's reload asks for the page again and shows it.
+  const qsizetype beforeReload = received(kPagePath).size();
+  ASSERT_TRUE(driver->tapText(QStringLiteral("重新加载"))) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(spinUntil([&] { driver->settle(); return list()->displayOption() == 1; }, 10000)) << list()->displayOption();
+  EXPECT_EQ(received(kPagePath).size(), beforeReload + 1);
+  EXPECT_EQ(rows(), 50);
+  EXPECT_FALSE(driver->isVisibleOnScreen(list()->errorView()));
 }
 
 // ---- taps ----
