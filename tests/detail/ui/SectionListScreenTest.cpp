@@ -462,6 +462,49 @@ TEST_F(SectionListScreenTest, TapsFollowTheRulesThroughTheScreen) {
   }
 }
 
+TEST_F(SectionListScreenTest, AChapterResumesFromItsSavedPositionAndTheSecondTapOnItPausesThenResumes) {
+  std::vector<FakeStreamEngine*> engines;
+  FakeStreamEngine::installFactory(&engines);
+  open(kThirty);
+  ASSERT_TRUE(chapter(20));
+  chapter(20)->playTime = 42;
+  ASSERT_TRUE(tapChapter(20));
+  ASSERT_TRUE(spinUntil([&] { driver->settle(); return !engines.empty(); }, 10000));
+  FakeStreamEngine* engine = engines.back();
+  engine->setDurationMs(600000);
+  engine->emitState(StreamState::Playing);
+  // The player unmutes and seeks only after its short sound delays.
+  for (int i = 0; i < 4; ++i) driver->advance(300);
+  driver->settle();
+  EXPECT_TRUE(engine->calls().contains(QStringLiteral("seek:0.07"))) << engine->calls().join(QLatin1Char(' ')).toStdString();
+  // The fake reports nothing after a seek; a stream reports seeking and then playing again.
+  engine->emitState(StreamState::Seeking);
+  engine->emitState(StreamState::Playing);
+  for (int i = 0; i < 4; ++i) driver->advance(300);
+  EXPECT_GE(manager->apm_currentTime(), 41.5);
+  EXPECT_LT(manager->apm_currentTime(), 45);
+  EXPECT_EQ(manager->apm_curPlayItem() ? manager->apm_curPlayItem()->section : -1, 20);
+  ASSERT_EQ(manager->apm_state().get(), quint64(APM_StatePlay));
+  ASSERT_TRUE(list()->isPlayerPlayingWithSection(*chapter(20)));
+
+  // A tap on the playing chapter pauses it; the next resumes the same stream from where it stood.
+  const qsizetype enginesBefore = qsizetype(engines.size());
+  ASSERT_TRUE(tapChapter(20));
+  for (int i = 0; i < 4; ++i) driver->advance(300);
+  EXPECT_EQ(manager->apm_state().get(), quint64(APM_StatePause));
+  EXPECT_EQ(engine->calls().count(QStringLiteral("pause")), 1) << engine->calls().join(QLatin1Char(' ')).toStdString();
+  EXPECT_FALSE(list()->isPlayerPlayingWithSection(*chapter(20)));
+  const double pausedAt = manager->apm_currentTime();
+  EXPECT_GE(pausedAt, 41.5);
+
+  ASSERT_TRUE(tapChapter(20));
+  for (int i = 0; i < 4; ++i) driver->advance(300);
+  EXPECT_EQ(manager->apm_state().get(), quint64(APM_StatePlay));
+  EXPECT_EQ(qsizetype(engines.size()), enginesBefore);  // resumed, not started again
+  EXPECT_GE(manager->apm_currentTime(), pausedAt);
+  EXPECT_EQ(manager->apm_curPlayItem() ? manager->apm_curPlayItem()->section : -1, 20);
+}
+
 TEST_F(SectionListScreenTest, TheNetworkQuestionGatesOnlinePlayAndTheDownloadedPlaysAtOnce) {
   open(kThirty);
   network->setStatus(NetworkInfo::ReachableViaWWAN);
