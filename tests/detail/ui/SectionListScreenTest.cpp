@@ -115,10 +115,10 @@ class SectionListScreenTest : public ActionTest {
     ActionTest::TearDown();
   }
 
-  void open(qint64 id) {
+  void open(qint64 id, std::shared_ptr<ZQSection> playSection = nullptr) {
     auto d = std::make_shared<ZQBookDetail>();
     d->bId = id;
-    screen = new ZQBBookDetailVC(d, 0, nullptr);
+    screen = new ZQBBookDetailVC(d, 0, std::move(playSection));
     screen->setViewIndex(1);
     nav->pushViewController(screen, false);
     driver->settle();
@@ -227,6 +227,30 @@ class SectionListScreenTest : public ActionTest {
     driver->settle();
   }
 
+  // Lets the started stream play and returns it once it stands at 42 s (nullptr and a
+  // failure otherwise).
+  FakeStreamEngine* playsFrom42() {
+    if (!spinUntil([&] { driver->settle(); return !engines.empty(); }, 10000)) {
+      ADD_FAILURE() << "no stream started";
+      return nullptr;
+    }
+    FakeStreamEngine* engine = engines.back();
+    engine->setDurationMs(600000);
+    engine->emitState(StreamState::Playing);
+    // The player unmutes and seeks only after its short sound delays.
+    for (int i = 0; i < 4; ++i) driver->advance(300);
+    driver->settle();
+    EXPECT_TRUE(engine->calls().contains(QStringLiteral("seek:0.07"))) << engine->calls().join(QLatin1Char(' ')).toStdString();
+    // The fake reports nothing after a seek; a stream reports seeking and then playing again.
+    engine->emitState(StreamState::Seeking);
+    engine->emitState(StreamState::Playing);
+    for (int i = 0; i < 4; ++i) driver->advance(300);
+    EXPECT_GE(manager->apm_currentTime(), 41.5);
+    EXPECT_LT(manager->apm_currentTime(), 45);
+    return engine;
+  }
+
+  std::vector<FakeStreamEngine*> engines;  // filled by tests that install the recording factory
   std::unique_ptr<ZQAudioPlayManager> manager;
   std::unique_ptr<ui::UiDriver> driver;
   std::unique_ptr<ui::Window> window;
@@ -463,26 +487,13 @@ TEST_F(SectionListScreenTest, TapsFollowTheRulesThroughTheScreen) {
 }
 
 TEST_F(SectionListScreenTest, AChapterResumesFromItsSavedPositionAndTheSecondTapOnItPausesThenResumes) {
-  std::vector<FakeStreamEngine*> engines;
   FakeStreamEngine::installFactory(&engines);
   open(kThirty);
   ASSERT_TRUE(chapter(20));
   chapter(20)->playTime = 42;
   ASSERT_TRUE(tapChapter(20));
-  ASSERT_TRUE(spinUntil([&] { driver->settle(); return !engines.empty(); }, 10000));
-  FakeStreamEngine* engine = engines.back();
-  engine->setDurationMs(600000);
-  engine->emitState(StreamState::Playing);
-  // The player unmutes and seeks only after its short sound delays.
-  for (int i = 0; i < 4; ++i) driver->advance(300);
-  driver->settle();
-  EXPECT_TRUE(engine->calls().contains(QStringLiteral("seek:0.07"))) << engine->calls().join(QLatin1Char(' ')).toStdString();
-  // The fake reports nothing after a seek; a stream reports seeking and then playing again.
-  engine->emitState(StreamState::Seeking);
-  engine->emitState(StreamState::Playing);
-  for (int i = 0; i < 4; ++i) driver->advance(300);
-  EXPECT_GE(manager->apm_currentTime(), 41.5);
-  EXPECT_LT(manager->apm_currentTime(), 45);
+  FakeStreamEngine* engine = playsFrom42();
+  ASSERT_TRUE(engine);
   EXPECT_EQ(manager->apm_curPlayItem() ? manager->apm_curPlayItem()->section : -1, 20);
   ASSERT_EQ(manager->apm_state().get(), quint64(APM_StatePlay));
   ASSERT_TRUE(list()->isPlayerPlayingWithSection(*chapter(20)));
@@ -503,6 +514,17 @@ TEST_F(SectionListScreenTest, AChapterResumesFromItsSavedPositionAndTheSecondTap
   EXPECT_EQ(qsizetype(engines.size()), enginesBefore);  // resumed, not started again
   EXPECT_GE(manager->apm_currentTime(), pausedAt);
   EXPECT_EQ(manager->apm_curPlayItem() ? manager->apm_curPlayItem()->section : -1, 20);
+}
+
+TEST_F(SectionListScreenTest, AChapterHandedToTheScreenPlaysFromItsSavedPositionOnceTheListLoads) {
+  FakeStreamEngine::installFactory(&engines);
+  auto saved = std::make_shared<ZQSection>();
+  saved->section = 20;
+  saved->playTime = 42;
+  open(kThirty, saved);
+  ASSERT_TRUE(playsFrom42());
+  EXPECT_EQ(manager->apm_curPlayItem() ? manager->apm_curPlayItem()->section : -1, 20);
+  EXPECT_FALSE(list()->ownerVM()->autoPlaySection());
 }
 
 TEST_F(SectionListScreenTest, TheNetworkQuestionGatesOnlinePlayAndTheDownloadedPlaysAtOnce) {
