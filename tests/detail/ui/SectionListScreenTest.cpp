@@ -115,10 +115,10 @@ class SectionListScreenTest : public ActionTest {
     ActionTest::TearDown();
   }
 
-  void open(qint64 id) {
+  void open(qint64 id, std::shared_ptr<ZQSection> playSection = nullptr) {
     auto d = std::make_shared<ZQBookDetail>();
     d->bId = id;
-    screen = new ZQBBookDetailVC(d, 0, nullptr);
+    screen = new ZQBBookDetailVC(d, 0, std::move(playSection));
     screen->setViewIndex(1);
     nav->pushViewController(screen, false);
     driver->settle();
@@ -227,6 +227,30 @@ class SectionListScreenTest : public ActionTest {
     driver->settle();
   }
 
+  // Lets the started stream play and returns it once it stands at 42 s (nullptr and a
+  // failure otherwise).
+  FakeStreamEngine* playsFrom42() {
+    if (!spinUntil([&] { driver->settle(); return !engines.empty(); }, 10000)) {
+      ADD_FAILURE() << "no stream started";
+      return nullptr;
+    }
+    FakeStreamEngine* engine = engines.back();
+    engine->setDurationMs(600000);
+    engine->emitState(StreamState::Playing);
+    // The player unmutes and seeks only after its short sound delays.
+    for (int i = 0; i < 4; ++i) driver->advance(300);
+    driver->settle();
+    EXPECT_TRUE(engine->calls().contains(QStringLiteral("seek:0.07"))) << engine->calls().join(QLatin1Char(' ')).toStdString();
+    // The fake reports nothing after a seek; a stream reports seeking and then playing again.
+    engine->emitState(StreamState::Seeking);
+    engine->emitState(StreamState::Playing);
+    for (int i = 0; i < 4; ++i) driver->advance(300);
+    EXPECT_GE(manager->apm_currentTime(), 41.5);
+    EXPECT_LT(manager->apm_currentTime(), 45);
+    return engine;
+  }
+
+  std::vector<FakeStreamEngine*> engines;  // filled by tests that install the recording factory
   std::unique_ptr<ZQAudioPlayManager> manager;
   std::unique_ptr<ui::UiDriver> driver;
   std::unique_ptr<ui::Window> window;
@@ -351,7 +375,9 @@ TEST_F(SectionListScreenTest, AStoredPageIsShownWhenTheServiceFailsAndFailuresWi
   open(kAscending);
   // Stale but stored: served without an error.
   ASSERT_TRUE(ZQDBManager::shareDBManager().invalidBookSectionsByBookId(kAscending));
-  failNext(kPagePath);
+  // A refusal in the reply, not an HTTP 500: a 500 moves the client to another host and
+  // every later page request in this test would then fail in transport instead.
+  failNext(kPagePath, QStringLiteral("code=1"));
   const qsizetype before = received(kPagePath).size();
   post(kPurchaseDidFinishRefreshSections);
   ASSERT_TRUE(spinUntil([&] { driver->settle(); return received(kPagePath).size() > before && list()->displayOption() == 1; }, 10000));
@@ -364,7 +390,9 @@ TEST_F(SectionListScreenTest, AStoredPageIsShownWhenTheServiceFailsAndFailuresWi
     bool tip;
     QString message;
   } cases[] = {
-      {10, 2, false, QStringLiteral("无可用网络，请检查您的网络")},
+      {20, 4, true, QStringLiteral("该资源不存在或已被删除")},
+      {35, 2, true, QStringLiteral("无可用网络，请检查您的网络")},
+      {10, 2, false, QStringLiteral("无可用网络，请检查您的网络")},  // last: the reload below starts from it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -380,6 +408,14 @@ TEST_F(SectionListScreenTest, AStoredPageIsShownWhenTheServiceFailsAndFailuresWi
     EXPECT_FALSE(driver->isVisibleOnScreen(table()));
     png(QStringLiteral("list-error-%1").arg(c.code), list()->view());
   }
+
+  // The error view's reload asks for the page again and shows it.
+  const qsizetype beforeReload = received(kPagePath).size();
+  ASSERT_TRUE(driver->tapText(QStringLiteral("重新加载"))) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(spinUntil([&] { driver->settle(); return list()->displayOption() == 1; }, 10000)) << list()->displayOption();
+  EXPECT_EQ(received(kPagePath).size(), beforeReload + 1);
+  EXPECT_EQ(rows(), 50);
+  EXPECT_FALSE(driver->isVisibleOnScreen(list()->errorView()));
 }
 
 // ---- taps ----
@@ -448,6 +484,47 @@ TEST_F(SectionListScreenTest, TapsFollowTheRulesThroughTheScreen) {
     driver->settle();
     EXPECT_EQ(child<ZQPurchaseViewController>(), nullptr);
   }
+}
+
+TEST_F(SectionListScreenTest, AChapterResumesFromItsSavedPositionAndTheSecondTapOnItPausesThenResumes) {
+  FakeStreamEngine::installFactory(&engines);
+  open(kThirty);
+  ASSERT_TRUE(chapter(20));
+  chapter(20)->playTime = 42;
+  ASSERT_TRUE(tapChapter(20));
+  FakeStreamEngine* engine = playsFrom42();
+  ASSERT_TRUE(engine);
+  EXPECT_EQ(manager->apm_curPlayItem() ? manager->apm_curPlayItem()->section : -1, 20);
+  ASSERT_EQ(manager->apm_state().get(), quint64(APM_StatePlay));
+  ASSERT_TRUE(list()->isPlayerPlayingWithSection(*chapter(20)));
+
+  // A tap on the playing chapter pauses it; the next resumes the same stream from where it stood.
+  const qsizetype enginesBefore = qsizetype(engines.size());
+  ASSERT_TRUE(tapChapter(20));
+  for (int i = 0; i < 4; ++i) driver->advance(300);
+  EXPECT_EQ(manager->apm_state().get(), quint64(APM_StatePause));
+  EXPECT_EQ(engine->calls().count(QStringLiteral("pause")), 1) << engine->calls().join(QLatin1Char(' ')).toStdString();
+  EXPECT_FALSE(list()->isPlayerPlayingWithSection(*chapter(20)));
+  const double pausedAt = manager->apm_currentTime();
+  EXPECT_GE(pausedAt, 41.5);
+
+  ASSERT_TRUE(tapChapter(20));
+  for (int i = 0; i < 4; ++i) driver->advance(300);
+  EXPECT_EQ(manager->apm_state().get(), quint64(APM_StatePlay));
+  EXPECT_EQ(qsizetype(engines.size()), enginesBefore);  // resumed, not started again
+  EXPECT_GE(manager->apm_currentTime(), pausedAt);
+  EXPECT_EQ(manager->apm_curPlayItem() ? manager->apm_curPlayItem()->section : -1, 20);
+}
+
+TEST_F(SectionListScreenTest, AChapterHandedToTheScreenPlaysFromItsSavedPositionOnceTheListLoads) {
+  FakeStreamEngine::installFactory(&engines);
+  auto saved = std::make_shared<ZQSection>();
+  saved->section = 20;
+  saved->playTime = 42;
+  open(kThirty, saved);
+  ASSERT_TRUE(playsFrom42());
+  EXPECT_EQ(manager->apm_curPlayItem() ? manager->apm_curPlayItem()->section : -1, 20);
+  EXPECT_FALSE(list()->ownerVM()->autoPlaySection());
 }
 
 TEST_F(SectionListScreenTest, TheNetworkQuestionGatesOnlinePlayAndTheDownloadedPlaysAtOnce) {
