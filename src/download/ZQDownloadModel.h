@@ -69,7 +69,10 @@ class ZQDownloadModel {
   QString m_taskId;
   mutable std::mutex m_mutex;  // guards the task, the writer and the flags below
   std::shared_ptr<DownloadTask> m_task;
-  std::unique_ptr<ZQDownloadFileWriter> m_writer;
+  // The worker writes through its own reference with the lock released, so a pause or a
+  // delete on the main thread never waits for the disk. Only the worker opens, writes and
+  // closes it; others just drop the model's reference (the last holder's destructor closes).
+  std::shared_ptr<ZQDownloadFileWriter> m_writer;
   bool m_writeBody = false;  // the reply's body belongs in the file
   // Deleted: nothing more is written or reported. Read without the lock on the main thread,
   // so reports never wait for a write in progress.

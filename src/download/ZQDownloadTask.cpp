@@ -191,10 +191,7 @@ void ZQDownloadTask::deleteTaskWithDownloadModel(const std::shared_ptr<ZQDownloa
     model->m_deleted = true;
     task = std::move(model->m_task);
     model->m_task.reset();
-    if (model->m_writer) {
-      model->m_writer->close();
-      model->m_writer.reset();
-    }
+    model->m_writer.reset();  // a write in progress keeps its own reference until it returns
     model->m_writeBody = false;
   }
   if (task) task->cancel();
@@ -340,10 +337,17 @@ bool ZQDownloadTask::didReceiveResponse(DownloadTask& task, int status, const He
 void ZQDownloadTask::didReceiveData(DownloadTask& task, const QByteArray& chunk) {
   const auto model = modelForTask(task);
   if (!model) return;
+  std::shared_ptr<ZQDownloadFileWriter> writer;
   {
     std::lock_guard lock(model->m_mutex);
     if (model->m_deleted || !model->m_writeBody || !model->m_writer) return;
-    if (!model->m_writer->write(chunk)) {
+    writer = model->m_writer;
+  }
+  const bool written = writer->write(chunk);  // unlocked: the disk may be slow
+  {
+    std::lock_guard lock(model->m_mutex);
+    if (model->m_deleted || model->m_writer != writer) return;  // deleted while writing
+    if (!written) {
       qCDebug(lcDownload) << "write failed:" << model->m_savePath;
       model->m_writeFailed = true;
       model->m_writeBody = false;
@@ -422,8 +426,7 @@ void ZQDownloadTask::reset() {
   for (const auto& model : models) {
     std::lock_guard lock(model->m_mutex);
     model->m_deleted = true;
-    if (model->m_writer) model->m_writer->close();
-    model->m_writer.reset();
+    model->m_writer.reset();  // a write in progress keeps its own reference until it returns
     model->m_task.reset();  // its session goes away below
   }
   if (session) session->invalidateAndCancel();
