@@ -77,6 +77,9 @@ class ZQDownloadModel {
   // Deleted: nothing more is written or reported. Read without the lock on the main thread,
   // so reports never wait for a write in progress.
   std::atomic<bool> m_deleted{false};
+  // Paused: bytes still queued behind the cancel are not written, and the job ends paused
+  // even when its reply completed before the cancel was handled.
+  std::atomic<bool> m_suspending{false};
   std::atomic<qint64> m_state{Waiting};
   std::atomic<double> m_progress{0};
   std::atomic<int> m_statusCode{0};

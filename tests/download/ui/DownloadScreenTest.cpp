@@ -65,6 +65,10 @@ class FreedFiles {
     std::lock_guard lock(m_mutex);
     m_paths.insert(path);
   }
+  void remove(const QString& path) {
+    std::lock_guard lock(m_mutex);
+    m_paths.remove(path);
+  }
   bool contains(const QString& path) const {
     std::lock_guard lock(m_mutex);
     return m_paths.contains(path);
@@ -89,13 +93,12 @@ class Downloads : public DownloadScreenTest {
         Writer(std::shared_ptr<std::atomic<bool>> g, std::shared_ptr<FreedFiles> f)
             : m_gate(std::move(g)), m_freed(std::move(f)) {}
         bool open(const QString& path, bool truncate) override {
-          m_free = m_freed->contains(path);
           m_file.setFileName(path);
           return m_file.open(truncate ? QIODevice::WriteOnly | QIODevice::Truncate
                                       : QIODevice::WriteOnly | QIODevice::Append);
         }
         bool write(const QByteArray& data) override {
-          while (!m_gate->load() && !m_free && !m_freed->contains(m_file.fileName())) std::this_thread::yield();
+          while (!m_gate->load() && !m_freed->contains(m_file.fileName())) std::this_thread::yield();
           return m_file.write(data) == data.size();
         }
         bool close() override {
@@ -106,7 +109,6 @@ class Downloads : public DownloadScreenTest {
        private:
         std::shared_ptr<std::atomic<bool>> m_gate;
         std::shared_ptr<FreedFiles> m_freed;
-        bool m_free = false;
         QFile m_file;
       };
       return std::make_unique<Writer>(gate, freed);
@@ -247,11 +249,12 @@ TEST_F(Downloads, SingleAndBulkControlsGoThroughTheManagerAndTheNetworkCheck) {
   EXPECT_EQ(status(1011, kBook), 3);
   EXPECT_EQ(cellOf(1011, kBook)->controlBtn()->currentTitle(), QStringLiteral("继续"));
   // The cancel waits behind the held write: let this chapter's writes go until its paused
-  // transfer has ended (the next chapter, started in its place, stays held).
+  // transfer has ended.
   ASSERT_NE(queue().downloadForTaskId(1011, kBook), nullptr);
   const QString taskId = queue().downloadForTaskId(1011, kBook)->getTaskId();
   m_freed->add(getDownAudioFilePathWithEntityId(1011, kBook));
   ASSERT_TRUE(spinUntil([&] { return ZQDownloadTask::shareManager().downLoadingModelForTaskId(taskId) == nullptr; }));
+  m_freed->remove(getDownAudioFilePathWithEntityId(1011, kBook));  // restarted, it holds again
   ASSERT_TRUE(driver->tap(cellOf(1011, kBook)->controlBtn()));
   driver->settle();
   // The queue runs one job at a time and the next chapter took over after the pause: the
@@ -490,7 +493,8 @@ TEST_F(Downloads, ADownloadedRowOpensItsDetailOnTheSelectedTabAndDeletesBehindTh
   EXPECT_EQ(ui::ProgressHud::maskType(), ui::ProgressHud::MaskType::Black);
   EXPECT_EQ(ui::ProgressHud::text(), QStringLiteral("正在删除..."));
   ASSERT_TRUE(spinUntil([] { return !ui::ProgressHud::isVisible(); }));
-  EXPECT_TRUE(hudSeen);
+  // Posted from the worker after the completion that hides the HUD: it may arrive later.
+  EXPECT_TRUE(spinUntil([&] { return hudSeen; }));
   ASSERT_TRUE(spinUntil([&] { return downloaded->downloadedList().size() == 1; }));
   for (qint64 id : {1011, 2002}) {
     EXPECT_EQ(status(id, kProgramme), 0);
