@@ -69,11 +69,17 @@ class ZQDownloadModel {
   QString m_taskId;
   mutable std::mutex m_mutex;  // guards the task, the writer and the flags below
   std::shared_ptr<DownloadTask> m_task;
-  std::unique_ptr<ZQDownloadFileWriter> m_writer;
+  // The worker writes through its own reference with the lock released, so a pause or a
+  // delete on the main thread never waits for the disk. Only the worker opens, writes and
+  // closes it; others just drop the model's reference (the last holder's destructor closes).
+  std::shared_ptr<ZQDownloadFileWriter> m_writer;
   bool m_writeBody = false;  // the reply's body belongs in the file
   // Deleted: nothing more is written or reported. Read without the lock on the main thread,
   // so reports never wait for a write in progress.
   std::atomic<bool> m_deleted{false};
+  // Paused: bytes still queued behind the cancel are not written, and the job ends paused
+  // even when its reply completed before the cancel was handled.
+  std::atomic<bool> m_suspending{false};
   std::atomic<qint64> m_state{Waiting};
   std::atomic<double> m_progress{0};
   std::atomic<int> m_statusCode{0};

@@ -164,6 +164,7 @@ void ZQDownloadTask::startWithDownloadModel(const std::shared_ptr<ZQDownloadMode
     std::lock_guard lock(model->m_mutex);
     model->m_task = task;
     model->m_deleted = false;
+    model->m_suspending = false;
     model->m_writeBody = false;
     model->m_writeFailed = false;
     model->m_badReply = false;
@@ -180,7 +181,10 @@ void ZQDownloadTask::suspendWithDownloadModel(const std::shared_ptr<ZQDownloadMo
     std::lock_guard lock(model->m_mutex);
     task = model->m_task;
   }
-  if (task && task->state() == DownloadTask::State::Running) task->cancel();
+  if (task && task->state() == DownloadTask::State::Running) {
+    model->m_suspending = true;
+    task->cancel();
+  }
 }
 
 void ZQDownloadTask::deleteTaskWithDownloadModel(const std::shared_ptr<ZQDownloadModel>& model) {
@@ -191,10 +195,7 @@ void ZQDownloadTask::deleteTaskWithDownloadModel(const std::shared_ptr<ZQDownloa
     model->m_deleted = true;
     task = std::move(model->m_task);
     model->m_task.reset();
-    if (model->m_writer) {
-      model->m_writer->close();
-      model->m_writer.reset();
-    }
+    model->m_writer.reset();  // a write in progress keeps its own reference until it returns
     model->m_writeBody = false;
   }
   if (task) task->cancel();
@@ -340,10 +341,17 @@ bool ZQDownloadTask::didReceiveResponse(DownloadTask& task, int status, const He
 void ZQDownloadTask::didReceiveData(DownloadTask& task, const QByteArray& chunk) {
   const auto model = modelForTask(task);
   if (!model) return;
+  std::shared_ptr<ZQDownloadFileWriter> writer;
   {
     std::lock_guard lock(model->m_mutex);
-    if (model->m_deleted || !model->m_writeBody || !model->m_writer) return;
-    if (!model->m_writer->write(chunk)) {
+    if (model->m_deleted || model->m_suspending || !model->m_writeBody || !model->m_writer) return;
+    writer = model->m_writer;
+  }
+  const bool written = writer->write(chunk);  // unlocked: the disk may be slow
+  {
+    std::lock_guard lock(model->m_mutex);
+    if (model->m_deleted || model->m_writer != writer) return;  // deleted while writing
+    if (!written) {
       qCDebug(lcDownload) << "write failed:" << model->m_savePath;
       model->m_writeFailed = true;
       model->m_writeBody = false;
@@ -383,7 +391,7 @@ void ZQDownloadTask::didComplete(DownloadTask& task, const std::optional<NetErro
                                (whole >= 0 && fileSizeWithPath(model->m_savePath) != whole));
     if (model->m_writeFailed || model->m_badReply) {
       endState = ZQDownloadModel::Failed;
-    } else if (error && error->isCancelled()) {
+    } else if ((error && error->isCancelled()) || model->m_suspending) {
       endState = ZQDownloadModel::Suspended;
     } else if (error) {
       endState = model->m_downloadUrl.isEmpty() ? ZQDownloadModel::Finished : ZQDownloadModel::Failed;
@@ -422,8 +430,7 @@ void ZQDownloadTask::reset() {
   for (const auto& model : models) {
     std::lock_guard lock(model->m_mutex);
     model->m_deleted = true;
-    if (model->m_writer) model->m_writer->close();
-    model->m_writer.reset();
+    model->m_writer.reset();  // a write in progress keeps its own reference until it returns
     model->m_task.reset();  // its session goes away below
   }
   if (session) session->invalidateAndCancel();

@@ -9,7 +9,10 @@
 #include <QProcessEnvironment>
 #include <QUrl>
 #include <csignal>
+#include <algorithm>
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -82,6 +85,21 @@ class CountingWriter : public ZQDownloadFileWriter {
   qint64 m_failAfter;
   bool m_kill;
   QFile m_file;
+};
+
+// A writer stuck on a slow disk: its first write waits for the gate.
+class HeldWriter : public CountingWriter {
+ public:
+  HeldWriter(std::shared_ptr<Log> log, std::shared_ptr<std::atomic<bool>> g, std::shared_ptr<std::atomic<bool>> e)
+      : CountingWriter(std::move(log), -1, false), m_gate(std::move(g)), m_entered(std::move(e)) {}
+  bool write(const QByteArray& data) override {
+    *m_entered = true;
+    while (!m_gate->load()) std::this_thread::yield();
+    return CountingWriter::write(data);
+  }
+
+ private:
+  std::shared_ptr<std::atomic<bool>> m_gate, m_entered;
 };
 
 class Transfer : public DownloadTest {
@@ -190,6 +208,48 @@ TEST_F(Transfer, ADeletedJobStopsReportsNothingAndLosesItsFile) {
   ASSERT_TRUE(waitEnd());
   EXPECT_EQ(recorder.states, std::vector<qint64>({ZQDownloadModel::Running, ZQDownloadModel::Finished}));
   EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+TEST_F(Transfer, PauseAndDeleteReturnWhileAWriteIsHeldOnTheDisk) {
+  auto gate = std::make_shared<std::atomic<bool>>(false);
+  auto entered = std::make_shared<std::atomic<bool>>(false);
+  ZQDownloadTask::setFileWriterFactory(
+      [gate, entered] { return std::make_unique<HeldWriter>(std::make_shared<CountingWriter::Log>(), gate, entered); });
+  const auto job = start(fileUrl(kBigFile));
+  ASSERT_TRUE(spinUntil([&] { return entered->load(); }));
+  std::atomic<int> done{0};
+  std::thread caller([&] {
+    ZQDownloadTask::shareManager().suspendWithDownloadModel(job);
+    ++done;
+    ZQDownloadTask::shareManager().deleteTaskWithDownloadModel(job);
+    ++done;
+  });
+  spinUntil([&] { return done.load() == 2; }, 3000);
+  const int returned = done.load();
+  *gate = true;  // never leave the caller or the transfer thread stuck
+  caller.join();
+  EXPECT_EQ(returned, 2) << "pause/delete waited for the held write";
+  // The write that was held lands in the removed file, never in a new one.
+  spinUntil([] { return false; }, 300);
+  EXPECT_FALSE(QFileInfo::exists(target));
+  EXPECT_EQ(ZQDownloadTask::shareManager().downLoadingModelForTaskId("1,1,4"), nullptr);
+  EXPECT_EQ(std::count(recorder.states.begin(), recorder.states.end(), ZQDownloadModel::Finished), 0);
+}
+
+TEST_F(Transfer, BytesQueuedBehindAPauseAreNotWrittenAndTheJobEndsPaused) {
+  auto gate = std::make_shared<std::atomic<bool>>(false);
+  auto entered = std::make_shared<std::atomic<bool>>(false);
+  auto log = std::make_shared<CountingWriter::Log>();
+  ZQDownloadTask::setFileWriterFactory([gate, entered, log] { return std::make_unique<HeldWriter>(log, gate, entered); });
+  const auto job = start(fileUrl(kBigFile));
+  ASSERT_TRUE(spinUntil([&] { return entered->load(); }));
+  spinUntil([] { return false; }, 300);  // the rest of the reply queues up behind the held write
+  ZQDownloadTask::shareManager().suspendWithDownloadModel(job);
+  *gate = true;
+  ASSERT_TRUE(waitEnd());
+  EXPECT_EQ(recorder.last(), ZQDownloadModel::Suspended);
+  EXPECT_LT(QFileInfo(target).size(), sourceSize(kBigFile));
+  EXPECT_EQ(QFileInfo(target).size(), log->written);
 }
 
 TEST_F(Transfer, ASecondJobWaitsWhileOneRuns) {

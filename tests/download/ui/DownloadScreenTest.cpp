@@ -32,7 +32,9 @@
 #include "widgets/ui/status/ZQErrorView.h"
 
 #include <QFile>
+#include <QSet>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace zq::test {
@@ -56,23 +58,47 @@ class CountingSource : public ui::TableViewDataSource {
   ZQDownloadingListView* m_page;
 };
 
+// Files whose writes no longer hold; read from the transfer thread.
+class FreedFiles {
+ public:
+  void add(const QString& path) {
+    std::lock_guard lock(m_mutex);
+    m_paths.insert(path);
+  }
+  void remove(const QString& path) {
+    std::lock_guard lock(m_mutex);
+    m_paths.remove(path);
+  }
+  bool contains(const QString& path) const {
+    std::lock_guard lock(m_mutex);
+    return m_paths.contains(path);
+  }
+
+ private:
+  mutable std::mutex m_mutex;
+  QSet<QString> m_paths;
+};
+
 class Downloads : public DownloadScreenTest {
  protected:
   void SetUp() override {
     DownloadScreenTest::SetUp();
-    // Every transfer holds at its first write until the test opens the gate.
+    // Every transfer holds at its first write until the test opens the gate (or lets that
+    // one file's writes go).
     auto gate = m_gate;
-    ZQDownloadTask::setFileWriterFactory([gate] {
+    auto freed = m_freed;
+    ZQDownloadTask::setFileWriterFactory([gate, freed] {
       class Writer : public ZQDownloadFileWriter {
        public:
-        explicit Writer(std::shared_ptr<std::atomic<bool>> g) : m_gate(std::move(g)) {}
+        Writer(std::shared_ptr<std::atomic<bool>> g, std::shared_ptr<FreedFiles> f)
+            : m_gate(std::move(g)), m_freed(std::move(f)) {}
         bool open(const QString& path, bool truncate) override {
           m_file.setFileName(path);
           return m_file.open(truncate ? QIODevice::WriteOnly | QIODevice::Truncate
                                       : QIODevice::WriteOnly | QIODevice::Append);
         }
         bool write(const QByteArray& data) override {
-          while (!m_gate->load()) std::this_thread::yield();
+          while (!m_gate->load() && !m_freed->contains(m_file.fileName())) std::this_thread::yield();
           return m_file.write(data) == data.size();
         }
         bool close() override {
@@ -82,9 +108,10 @@ class Downloads : public DownloadScreenTest {
 
        private:
         std::shared_ptr<std::atomic<bool>> m_gate;
+        std::shared_ptr<FreedFiles> m_freed;
         QFile m_file;
       };
-      return std::make_unique<Writer>(gate);
+      return std::make_unique<Writer>(gate, freed);
     });
     book = std::make_shared<ZQBook>();
     book->bId = 101;
@@ -161,6 +188,7 @@ class Downloads : public DownloadScreenTest {
   static constexpr std::pair<qint64, qint64> kFive[] = {
       {1011, kBook}, {1012, kBook}, {1013, kBook}, {1011, kProgramme}, {2002, kProgramme}};
   std::shared_ptr<std::atomic<bool>> m_gate = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<FreedFiles> m_freed = std::make_shared<FreedFiles>();
   std::shared_ptr<ZQBook> book;
   std::shared_ptr<ZQProgramme> programme;
   ZQDownloadVC* vc = nullptr;
@@ -209,7 +237,7 @@ TEST_F(Downloads, ProgressMovesOnlyItsRowAndAFinishedFileMovesToDownloaded) {
   shot(QStringLiteral("downloaded-rows-375"));
 }
 
-TEST_F(Downloads, DISABLED_SingleAndBulkControlsGoThroughTheManagerAndTheNetworkCheck) {
+TEST_F(Downloads, SingleAndBulkControlsGoThroughTheManagerAndTheNetworkCheck) {
   queueFive();
   open(ZQDownloadVC::DownloadingTab);
   // The running chapter: pause, then continue.
@@ -220,9 +248,19 @@ TEST_F(Downloads, DISABLED_SingleAndBulkControlsGoThroughTheManagerAndTheNetwork
   driver->settle();
   EXPECT_EQ(status(1011, kBook), 3);
   EXPECT_EQ(cellOf(1011, kBook)->controlBtn()->currentTitle(), QStringLiteral("继续"));
+  // The cancel waits behind the held write: let this chapter's writes go until its paused
+  // transfer has ended.
+  ASSERT_NE(queue().downloadForTaskId(1011, kBook), nullptr);
+  const QString taskId = queue().downloadForTaskId(1011, kBook)->getTaskId();
+  m_freed->add(getDownAudioFilePathWithEntityId(1011, kBook));
+  ASSERT_TRUE(spinUntil([&] { return ZQDownloadTask::shareManager().downLoadingModelForTaskId(taskId) == nullptr; }));
+  m_freed->remove(getDownAudioFilePathWithEntityId(1011, kBook));  // restarted, it holds again
   ASSERT_TRUE(driver->tap(cellOf(1011, kBook)->controlBtn()));
   driver->settle();
-  EXPECT_NE(status(1011, kBook), 3);
+  // The queue runs one job at a time and the next chapter took over after the pause: the
+  // continued one waits in the queue (its stored row still says paused until it starts).
+  ASSERT_NE(queue().downloadForTaskId(1011, kBook), nullptr);
+  EXPECT_EQ(queue().downloadForTaskId(1011, kBook)->downloadStatus, 1);
   EXPECT_EQ(cellOf(1011, kBook)->controlBtn()->currentTitle(), QStringLiteral("暂停"));
 
   ASSERT_TRUE(driver->tap(page()->allPauseButton()));
@@ -248,7 +286,7 @@ TEST_F(Downloads, DISABLED_SingleAndBulkControlsGoThroughTheManagerAndTheNetwork
   EXPECT_FALSE(allPaused());
 }
 
-TEST_F(Downloads, DISABLED_SwipeDeleteRemovesExactlyThatDownloadEvenOrderedUnlikeTheQueue) {
+TEST_F(Downloads, SwipeDeleteRemovesExactlyThatDownloadEvenOrderedUnlikeTheQueue) {
   queueFive();
   // Stored again, the running chapter moves to the end of the list (equal update times,
   // a newer row) while it stays first in the queue.
@@ -292,7 +330,7 @@ TEST_F(Downloads, DISABLED_SwipeDeleteRemovesExactlyThatDownloadEvenOrderedUnlik
   EXPECT_EQ(queue().taskArray().size(), 4);
 }
 
-TEST_F(Downloads, DISABLED_DeletingEverythingEmptiesThePageAndResetsTheRightItem) {
+TEST_F(Downloads, DeletingEverythingEmptiesThePageAndResetsTheRightItem) {
   queueFive();
   open(ZQDownloadVC::DownloadingTab);
   ASSERT_TRUE(driver->tap(page()->allDeleteButton()));
@@ -319,7 +357,7 @@ TEST_F(Downloads, DISABLED_DeletingEverythingEmptiesThePageAndResetsTheRightItem
   shot(QStringLiteral("downloading-empty-320"));
 }
 
-TEST_F(Downloads, DISABLED_TheLastRowSwipedAwayShowsTheHintAndResetsTheRightItem) {
+TEST_F(Downloads, TheLastRowSwipedAwayShowsTheHintAndResetsTheRightItem) {
   open(ZQDownloadVC::DownloadingTab);
   auto s = std::make_shared<ZQSection>();
   s->sId = 1011;
@@ -343,7 +381,7 @@ TEST_F(Downloads, DISABLED_TheLastRowSwipedAwayShowsTheHintAndResetsTheRightItem
   EXPECT_EQ(vc->rightItem()->editTextLabel()->text(), QStringLiteral("编辑"));
 }
 
-TEST_F(Downloads, DISABLED_EditModePausesLeavingResumesAndATabSwitchOrLeavingEndsIt) {
+TEST_F(Downloads, EditModePausesLeavingResumesAndATabSwitchOrLeavingEndsIt) {
   queueFive();
   show(new ZQBaseVC);
   vc = new ZQDownloadVC(ZQDownloadVC::DownloadingTab);
@@ -455,7 +493,8 @@ TEST_F(Downloads, ADownloadedRowOpensItsDetailOnTheSelectedTabAndDeletesBehindTh
   EXPECT_EQ(ui::ProgressHud::maskType(), ui::ProgressHud::MaskType::Black);
   EXPECT_EQ(ui::ProgressHud::text(), QStringLiteral("正在删除..."));
   ASSERT_TRUE(spinUntil([] { return !ui::ProgressHud::isVisible(); }));
-  EXPECT_TRUE(hudSeen);
+  // Posted from the worker after the completion that hides the HUD: it may arrive later.
+  EXPECT_TRUE(spinUntil([&] { return hudSeen; }));
   ASSERT_TRUE(spinUntil([&] { return downloaded->downloadedList().size() == 1; }));
   for (qint64 id : {1011, 2002}) {
     EXPECT_EQ(status(id, kProgramme), 0);
