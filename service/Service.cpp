@@ -461,15 +461,20 @@ void Service::gateway(const httplib::Request& req, httplib::Response& res, const
     bool stopped = false;
     for (size_t i = 0; i < lines->size() && !stopped; ++i) {
       recordLine(req, (*lines)[i]);
-      answers[i] = answerLine((*lines)[i], common);
+      answers[i] = answerLine((*lines)[i], m_faults.takeExact(splitOperationLine((*lines)[i]).path), common);
       stopped = failFast && answers[i].refused;
     }
   } else {
-    for (const std::string& line : *lines) recordLine(req, line);
+    std::vector<std::optional<Fault>> faults;
+    faults.reserve(lines->size());
+    for (const std::string& line : *lines) {
+      recordLine(req, line);
+      faults.push_back(m_faults.takeExact(splitOperationLine(line).path));
+    }
     std::vector<std::thread> workers;
     workers.reserve(lines->size());
     for (size_t i = 0; i < lines->size(); ++i) {
-      workers.emplace_back([&, i] { answers[i] = answerLine((*lines)[i], common); });
+      workers.emplace_back([&, i] { answers[i] = answerLine((*lines)[i], std::move(faults[i]), common); });
     }
     for (auto& worker : workers) worker.join();
   }
@@ -485,9 +490,8 @@ void Service::gateway(const httplib::Request& req, httplib::Response& res, const
   reply(res, 200, QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString());
 }
 
-Service::LineAnswer Service::answerLine(const std::string& line, const Params& common) {
+Service::LineAnswer Service::answerLine(const std::string& line, std::optional<Fault> fault, const Params& common) {
   const OperationLine operation = splitOperationLine(line);
-  const std::optional<Fault> fault = m_faults.takeExact(operation.path);
   if (fault && fault->delayMs > 0) m_faults.wait(fault->delayMs);
   if (fault && fault->drop) return {std::nullopt, true};
   std::string text;

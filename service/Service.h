@@ -182,7 +182,10 @@ class Service {
   void serve(const httplib::Request& req, httplib::Response& res, const Handler& handler);
   void action(const httplib::Request& req, httplib::Response& res);
   void gateway(const httplib::Request& req, httplib::Response& res, const Params& params, bool serial);
-  LineAnswer answerLine(const std::string& line, const Params& common);
+  // Answers one carried line; `fault` is the rule taken for it (in line order, before the
+  // lines of a parallel batch start, so which of two lines with one path gets a rule never
+  // depends on thread timing).
+  LineAnswer answerLine(const std::string& line, std::optional<Fault> fault, const Params& common);
   void recordLine(const httplib::Request& req, const std::string& line);
   void file(const httplib::Request& req, httplib::Response& res);
   void page(const httplib::Request& req, httplib::Response& res);
