@@ -191,8 +191,10 @@ TEST_F(BookDetailScreenTest, NothingStoredShowsLoadingThenBothPagesAndTheTitle) 
 
 TEST_F(BookDetailScreenTest, AStaleStoredRowShowsAtOnceThenTheServersWithOnePageRequestPerDelivery) {
   storeDetail(kAscending, QStringLiteral("旧的书名"), 0, QString());  // no rating: never fresh
-  // The first page reply waits until the server's detail has come, so each delivery asks.
-  control(*service, QStringLiteral("/_test/fail?path=%1&times=1&delay=800").arg(kPagePath));
+  // The server's detail comes late enough that the stored row is seen first, however
+  // loaded the machine; the first page reply waits until after it, so each delivery asks.
+  control(*service, QStringLiteral("/_test/fail?path=%1&times=1&delay=800").arg(kDetailPath));
+  control(*service, QStringLiteral("/_test/fail?path=%1&times=1&delay=1600").arg(kPagePath));
   open(kAscending);
   EXPECT_EQ(screen->bookInfoAndCommentVC()->nameLabel()->text().trimmed(), QStringLiteral("旧的书名"));
   ASSERT_TRUE(spinUntil([&] { return received(kPagePath).size() == 2 && list()->displayOption() == 1; }, 10000));
