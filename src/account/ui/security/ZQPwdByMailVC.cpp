@@ -131,7 +131,8 @@ void ZQPwdByMailVC::changeViewToResetSuccess() {
   auto* notice = new ui::View(QRectF(0, 0, width, 130));
   notice->setBackgroundColor(view()->backgroundColor());
   m_noticeLabel = new ui::Label(QStringLiteral("我们已将重设密码的链接发送到你的邮箱：\n%1\n请登录邮箱并重设密码").arg(m_curAccount));
-  m_noticeLabel->setFrame(QRectF(0, 10, width, 45));
+  // Three lines of 12-pt text: the address and the instruction each keep a line of their own.
+  m_noticeLabel->setFrame(QRectF(0, 10, width, 60));
   m_noticeLabel->setFont(ui::TextMetrics::shared().font(12));
   m_noticeLabel->setTextColor(kNoticeColor);
   m_noticeLabel->setNumberOfLines(0);
