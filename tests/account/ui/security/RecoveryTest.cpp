@@ -51,9 +51,14 @@ TEST_F(RecoveryTest, TheQuestionFetchOpensTheQuestionsOrSaysThereAreNone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.account.toStdString() + " " + c.failure.toStdString());
+    // The previous case's tip is let go first, so it cannot pass for this case's answer.
+    driver->advance(5000);
+    ASSERT_EQ(driver->findByText(c.tip.isEmpty() ? QStringLiteral("没有设置密保问题") : c.tip), nullptr);
     if (!c.failure.isEmpty()) failNext(kGetQuestion, c.failure);
+    const qsizetype asked = received(kGetQuestion).size();
     ZQLookforPasswordVC* choice = openChoice(c.account);
     tapButton(choice->questionButton());
+    ASSERT_TRUE(receivedCount(kGetQuestion, asked + 1));
     if (!c.tip.isEmpty()) {
       ASSERT_TRUE(shows(c.tip));
       driver->settle();
