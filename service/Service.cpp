@@ -942,7 +942,6 @@ bool Service::storedFile(const std::string& key, const httplib::Request&, httpli
 }
 
 void Service::reset(httplib::Response& res) {
-  m_faults.reset();
   m_bidReply = BidReply::Normal;
   {
     std::lock_guard lock(m_uploadsMutex);
@@ -952,6 +951,9 @@ void Service::reset(httplib::Response& res) {
     std::lock_guard lock(m_storeMutex);
     m_stored.clear();
   }
+  // Held requests are let go only after the records are cleared, so what they record on
+  // their way out stays listed.
+  m_faults.reset();
   reply(res, 200, envelope(0, "ok"));
 }
 

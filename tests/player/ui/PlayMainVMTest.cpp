@@ -14,6 +14,7 @@
 #include "models/ZQSection.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInfo.h"
 #include "player/ui/ZQPlayMainVM.h"
 #include "support/TestSupport.h"
@@ -225,8 +226,11 @@ TEST_F(PlayMainVMTest, AnAnswerForABookNoLongerPlayingIsDropped) {
   // The service logs a request once it has answered: the held one is not listed yet.
   const auto other = load(kOther);  // the player moves on while the answer is held back
   control(*service, QStringLiteral("/_test/reset"));
-  // A second fetch of the first book, made after the held one was let go, comes back
-  // after it: by then the held answer has been handled.
+  // The released answer may still be on its way when the reset returns: wait until the
+  // client has finished the held request. A second fetch of the first book, made after
+  // that, goes through the same hand-offs behind it: by its end the held answer has been
+  // handled all the way.
+  ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
   bool probed = false;
   ZQBookOriginalData().getBookDetailDataFromServerWithBId(
       kBook, [&probed](const std::shared_ptr<ZQBookDetail>&) { probed = true; }, {});
