@@ -50,6 +50,7 @@ struct HudState {
   ProgressHud::MaskType mask = ProgressHud::MaskType::None;
   DispatchHandle timer;
   ProgressHud::MaskType defaultMask = ProgressHud::MaskType::None;
+  ProgressHud::Observer observer;
 };
 
 HudState& hud() {
@@ -127,6 +128,7 @@ void present(ProgressHud::Kind kind, const QString& text, ProgressHud::MaskType 
 
   if (kind != ProgressHud::Kind::Status)
     s.timer = dispatchAfter(qint64(ProgressHud::displayDuration(text) * 1000), [] { ProgressHud::dismiss(); });
+  if (const auto observer = s.observer) observer(ProgressHud::Change{true, text, kind, mask});
 }
 
 }  // namespace
@@ -153,6 +155,7 @@ void ProgressHud::showImage(const Image& image, const QString& text) { present(K
 void ProgressHud::dismiss() {
   HudState& s = hud();
   s.timer.cancel();
+  const bool wasVisible = s.overlay != nullptr;
   if (s.overlay) {
     s.overlay->removeFromSuperview();
     s.overlay->deleteLater();
@@ -161,9 +164,13 @@ void ProgressHud::dismiss() {
   s.box = nullptr;
   s.label = nullptr;
   s.icon = nullptr;
+  const Change gone{false, s.text, s.kind, s.mask};
   s.text.clear();
   s.mask = MaskType::None;
+  if (const auto observer = s.observer; wasVisible && observer) observer(gone);
 }
+
+void ProgressHud::setObserver(Observer observer) { hud().observer = std::move(observer); }
 
 bool ProgressHud::isVisible() { return hud().overlay != nullptr; }
 QString ProgressHud::text() { return hud().text; }

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace zq::ui {
@@ -36,6 +37,18 @@ class ProgressHud {
   static View* overlayView();
   // How long a message of `text` stays, in seconds.
   static double displayDuration(const QString& text);
+
+  // What the HUD did: shown (with its text, kind and mask) or dismissed. An observer hears
+  // a HUD that shows and hides between two looks at `isVisible()`.
+  struct Change {
+    bool shown = false;
+    QString text;
+    Kind kind = Kind::Status;
+    MaskType mask = MaskType::None;
+  };
+  using Observer = std::function<void(const Change&)>;
+  // One observer at a time; an empty one removes it.
+  static void setObserver(Observer observer);
 };
 
 }  // namespace zq::ui

@@ -453,10 +453,7 @@ TEST_F(Downloads, NotificationsFromAWorkerReloadThePagesOnTheMainThread) {
   EXPECT_TRUE(vc->downloadedView()->nothingHintView()->isHidden());
 }
 
-// Disabled: the panel is seen by polling after the tap, and the tap's own settling can
-// run the worker's completion first, so a fast delete hides the panel before the poll
-// (seen under parallel load). It needs a record of the panel's showing in the view layer.
-TEST_F(Downloads, DISABLED_ADownloadedRowOpensItsDetailOnTheSelectedTabAndDeletesBehindTheHud) {
+TEST_F(Downloads, ADownloadedRowOpensItsDetailOnTheSelectedTabAndDeletesBehindTheHud) {
   queueFive();
   release();
   ASSERT_TRUE(spinUntil([&] { return status(2002, kProgramme) == 4 && status(1013, kBook) == 4; }, 60000));
@@ -486,18 +483,23 @@ TEST_F(Downloads, DISABLED_ADownloadedRowOpensItsDetailOnTheSelectedTabAndDelete
   ASSERT_TRUE(driver->tap(cell->deleteButton()));
   driver->settle();
   ASSERT_TRUE(shows(QStringLiteral("是否确定删除此书已下载的全部章节?")));
-  bool hudSeen = false;
+  bool deletedNotice = false;
   QObject watcher;
   NotificationCenter::defaultCenter().addObserver(
       &watcher, QString::fromLatin1(ZQDownloadManagerNotificationDeleteAllDownloadedSection), nullptr,
-      [&hudSeen](const Notification&) { hudSeen = true; });
+      [&deletedNotice](const Notification&) { deletedNotice = true; });
+  // The panel may show and hide within the tap's own settling: every change is heard.
+  QList<ui::ProgressHud::Change> hud;
+  ui::ProgressHud::setObserver([&hud](const ui::ProgressHud::Change& c) { hud.append(c); });
   ASSERT_TRUE(driver->tapText(QStringLiteral("确定")));
-  ASSERT_TRUE(spinUntil([] { return ui::ProgressHud::isVisible(); }));
-  EXPECT_EQ(ui::ProgressHud::maskType(), ui::ProgressHud::MaskType::Black);
-  EXPECT_EQ(ui::ProgressHud::text(), QStringLiteral("正在删除..."));
-  ASSERT_TRUE(spinUntil([] { return !ui::ProgressHud::isVisible(); }));
+  ASSERT_TRUE(spinUntil([&] { return !hud.isEmpty() && !hud.last().shown; }));
+  ui::ProgressHud::setObserver({});
+  ASSERT_EQ(hud.size(), 2);
+  EXPECT_TRUE(hud[0].shown);
+  EXPECT_EQ(hud[0].mask, ui::ProgressHud::MaskType::Black);
+  EXPECT_EQ(hud[0].text, QStringLiteral("正在删除..."));
   // Posted from the worker after the completion that hides the HUD: it may arrive later.
-  EXPECT_TRUE(spinUntil([&] { return hudSeen; }));
+  EXPECT_TRUE(spinUntil([&] { return deletedNotice; }));
   ASSERT_TRUE(spinUntil([&] { return downloaded->downloadedList().size() == 1; }));
   for (qint64 id : {1011, 2002}) {
     EXPECT_EQ(status(id, kProgramme), 0);

@@ -320,6 +320,28 @@ TEST_F(UiTest, HudMasksReplacementAndTimedClosing) {
   EXPECT_FALSE(ProgressHud::isVisible());
 }
 
+TEST_F(UiTest, TheHudObserverHearsEveryShowingAndTheEndOfEach) {
+  QList<ProgressHud::Change> heard;
+  ProgressHud::setObserver([&](const ProgressHud::Change& c) { heard.append(c); });
+  ProgressHud::dismiss();  // nothing showing: nothing to hear
+  ProgressHud::show("正在删除...", ProgressHud::MaskType::Black);
+  ProgressHud::showSuccess("好了");  // a replacement keeps the black mask
+  driver->advance(1600);             // and closes by itself
+  ProgressHud::setObserver({});
+  ProgressHud::showInfo("no longer heard");
+  ProgressHud::dismiss();
+  ASSERT_EQ(heard.size(), 3);
+  EXPECT_TRUE(heard[0].shown);
+  EXPECT_EQ(heard[0].text, "正在删除...");
+  EXPECT_EQ(heard[0].kind, ProgressHud::Kind::Status);
+  EXPECT_EQ(heard[0].mask, ProgressHud::MaskType::Black);
+  EXPECT_TRUE(heard[1].shown);
+  EXPECT_EQ(heard[1].kind, ProgressHud::Kind::Success);
+  EXPECT_EQ(heard[1].mask, ProgressHud::MaskType::Black);
+  EXPECT_FALSE(heard[2].shown);
+  EXPECT_EQ(heard[2].text, "好了");
+}
+
 TEST_F(UiTest, PasteboardKeepsTheCopiedStringForAPasteWhenHeadless) {
   Pasteboard::general().setString(QStringLiteral("已复制链接 https://example.invalid/a?b=1"));
   auto* field = new TextField;
