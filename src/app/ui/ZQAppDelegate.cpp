@@ -377,8 +377,11 @@ void ZQAppDelegate::resetFeedbackFlagForTesting() { g_feedbackFlag = true; }
 
 // ---- incoming URLs ----
 
-bool ZQAppDelegate::openURL(const QUrl& url, const QString&, const QVariantMap&) {
-  const QString raw = url.toString(QUrl::FullyEncoded);
+bool ZQAppDelegate::openURL(const QUrl& url, const QString&, const QVariantMap& options) {
+  // The text as it came when the host kept it: the app's scheme is matched letter for
+  // letter, and QUrl would have lowered a scheme written in capitals.
+  const QString given = options.value(QLatin1String(Application::kOpenUrlTextOption)).toString();
+  const QString raw = given.isEmpty() ? url.toString(QUrl::FullyEncoded) : given;
   const QString text = QUrl::fromPercentEncoding(raw.toUtf8());
   if (text.startsWith(QLatin1String("dunecast"))) {
     // The root screen gets the link as received: it splits the parameters before

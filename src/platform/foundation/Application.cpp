@@ -75,6 +75,11 @@ bool Application::openUrl(const QUrl& url, const QString& sourceApplication, con
   return m_delegate && m_delegate->openURL(url, sourceApplication, options);
 }
 
+bool Application::openUrlText(const QString& text, const QString& sourceApplication, QVariantMap options) {
+  options.insert(QLatin1String(kOpenUrlTextOption), text);
+  return openUrl(QUrl(text), sourceApplication, options);
+}
+
 quint64 Application::beginBackgroundTask(std::function<void()> expirationHandler) {
   const quint64 id = m_nextTask++;
   m_backgroundTasks.emplace(id, std::move(expirationHandler));

@@ -76,6 +76,10 @@ class Application : public QObject {
   void significantTimeChange();
 
   bool openUrl(const QUrl& url, const QString& sourceApplication = QString(), const QVariantMap& options = {});
+  // An incoming URL as text. QUrl lowers the letters of a scheme, so the text exactly as
+  // it came also goes to the delegate, in the options under kOpenUrlTextOption.
+  bool openUrlText(const QString& text, const QString& sourceApplication = QString(), QVariantMap options = {});
+  static constexpr const char* kOpenUrlTextOption = "URLText";
 
   // Background tasks: ids are never 0 (0 means invalid).
   quint64 beginBackgroundTask(std::function<void()> expirationHandler);

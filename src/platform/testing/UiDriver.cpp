@@ -554,7 +554,7 @@ void UiDriver::foreground() {
 }
 
 bool UiDriver::openUrl(const QString& url) {
-  const bool handled = Application::shared().openUrl(QUrl(url));
+  const bool handled = Application::shared().openUrlText(url);
   settle();
   return handled;
 }

@@ -26,11 +26,13 @@
 #include "models/ZQStrategy.h"
 #include "pay/ZQPayManager.h"
 #include "platform/foundation/Application.h"
+#include "platform/foundation/Config.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ServiceRegistry.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/outside/FakeAlipay.h"
 #include "platform/outside/FakeAnalytics.h"
+#include "platform/outside/FakeQQ.h"
 #include "platform/outside/FakeWeChat.h"
 #include "platform/outside/FakeWeibo.h"
 #include "platform/ui/ProgressHud.h"
@@ -229,6 +231,10 @@ class DelegateTest : public LinkTest {
 TEST_F(DelegateTest, SortsIncomingUrls) {
   EXPECT_FALSE(driver->openUrl("xdunecast://bookstore?id=1"));
   EXPECT_FALSE(driver->openUrl("https://example.com/"));
+  // The scheme is matched letter for letter.
+  EXPECT_FALSE(driver->openUrl("DUNECAST://bookstore?id=1&entityType=0"));
+  EXPECT_FALSE(driver->openUrl("Dunecast://bookstore?id=1&entityType=0"));
+  EXPECT_FALSE(mainVC->specialAd().has_value());
   // Any text beginning with the scheme is answered YES, even when it holds nothing usable;
   // the root screen keeps its parameters (none here).
   EXPECT_TRUE(driver->openUrl("dunecast://nothing-usable"));
@@ -277,6 +283,32 @@ TEST_F(DelegateTest, PlatformReturnsReachTheOpenScreenOrAreDropped) {
   ZQPayManager::shareManager().setSucceedBlock([&] { paid = true; });
   wechat->respondPay(WXResponse::kSuccess);
   ASSERT_TRUE(spinUntil([&] { return paid; }));
+}
+
+TEST_F(DelegateTest, QQReturnsReachTheLoginSessionOnlyUnderTheAppsOwnId) {
+  struct Session : QQSessionDelegate {
+    QStringList heard;
+    void tencentDidLogin() override { heard << "login"; }
+    void tencentDidNotLogin(bool cancelled) override { heard << (cancelled ? "cancelled" : "failed"); }
+    void tencentDidNotNetWork() override { heard << "no network"; }
+    void getUserInfoResponse(int, const QJsonObject&) override {}
+  } session;
+  auto qq = std::make_shared<FakeQQ>();
+  ServiceRegistry::install<QQApi>(qq);
+  qq->setupOAuth(Config::value(QStringLiteral("qq.appId")), &session);
+  qq->respondLogin("token-1", "open-1");
+  ASSERT_TRUE(spinUntil([&] { return !session.heard.isEmpty(); }));
+  EXPECT_EQ(session.heard, QStringList{"login"});
+  EXPECT_EQ(qq->openId(), "open-1");
+  qq->respondLoginCancelled();
+  ASSERT_TRUE(spinUntil([&] { return session.heard.size() == 2; }));
+  EXPECT_EQ(session.heard.last(), "cancelled");
+  // Another app's QQ id is not ours: nothing reaches the platform.
+  const auto before = qq->calls().size();
+  EXPECT_FALSE(driver->openUrl("tencent999://qzapp/mqzone/0?result=ok&openid=x"));
+  EXPECT_EQ(qq->calls().size(), before);
+  EXPECT_EQ(session.heard.size(), 2);
+  ServiceRegistry::install<QQApi>(nullptr);
 }
 
 TEST_F(DelegateTest, AdsSwitchHidesAdsOnlyForOne) {

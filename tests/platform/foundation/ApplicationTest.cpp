@@ -11,11 +11,13 @@ using namespace zq;
 namespace {
 struct RecordingDelegate : ApplicationDelegate {
   QStringList* log;
+  QString text;  // the text the last URL came as, when given
   explicit RecordingDelegate(QStringList* l) : log(l) {}
   void didEnterBackground() override { *log << "delegate:background"; }
   void willEnterForeground() override { *log << "delegate:foreground"; }
-  bool openURL(const QUrl& url, const QString& source, const QVariantMap&) override {
+  bool openURL(const QUrl& url, const QString& source, const QVariantMap& options) override {
     *log << "open:" + url.toString() + ":" + source;
+    text = options.value(Application::kOpenUrlTextOption).toString();
     return url.scheme() == "dunecast";
   }
 };
@@ -37,6 +39,10 @@ TEST(Application, DelegateRunsBeforeTheNotificationAndBackgroundWritesDefaults) 
 
   EXPECT_TRUE(app.openUrl(QUrl("dunecast://bookstore?id=1"), "safari"));
   EXPECT_FALSE(app.openUrl(QUrl("other://x")));
+  EXPECT_TRUE(delegate.text.isEmpty());
+  // As text, the delegate also gets it letter for letter (the URL has the scheme lowered).
+  EXPECT_TRUE(app.openUrlText("DUNECAST://bookstore?id=%E4%B8%AD", "safari"));
+  EXPECT_EQ(delegate.text, "DUNECAST://bookstore?id=%E4%B8%AD");
   app.setDelegate(nullptr);
 }
 
