@@ -11,7 +11,6 @@ namespace zq {
 
 namespace {
 const QString kCellId = QStringLiteral("downloadSettingCell");
-constexpr double kBottomBarHeight = 52;
 constexpr int kAutoPlayNextRow = 0;
 constexpr int kContinueLastPlayRow = 1;
 constexpr int kSleepRow = 2;
@@ -36,16 +35,7 @@ void ZQPlaySettingVC::viewDidLoad() {
 }
 
 ui::TableView* ZQPlaySettingVC::tableView() {
-  if (m_tableView) return m_tableView;
-  const double barHeight = customBarHeight();
-  const QRectF b = view()->bounds();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(0, barHeight, b.width(), b.height() - barHeight - kBottomBarHeight));
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(view()->backgroundColor());
-  m_tableView->setShowsVerticalScrollIndicator(false);
-  m_tableView->setDataSource(this, this);
-  m_tableView->setDelegate(this, this);
+  if (!m_tableView) m_tableView = newSettingsTable(view(), customBarHeight(), this);
   return m_tableView;
 }
 
