@@ -110,6 +110,9 @@ struct ScriptEngine::Impl {
   QJSValue guardedCall;   // function(fn, args) → [true, result] or [false, thrown]
   int budgetMs = kDefaultBudgetMs;
   int depth = 0;
+  bool started = false;
+  // Creates the JS engine and the `zq` object when a script first needs them.
+  void ensureEngine();
 
   // What a run produced: its value, and whether it was thrown.
   struct Outcome {
@@ -199,41 +202,48 @@ ScriptEngine& ScriptEngine::shared() {
 ScriptEngine::ScriptEngine() : d(std::make_unique<Impl>()) {}
 ScriptEngine::~ScriptEngine() { reset(); }
 
-bool ScriptEngine::isStarted() const { return d->engine != nullptr; }
+bool ScriptEngine::isStarted() const { return d->started; }
 
+// Starting is cheap: the JS engine (tens of milliseconds to create) is made when the first
+// script runs, so a start on the launch path costs nothing until a patch arrives.
 void ScriptEngine::start() {
-  if (d->engine) return;
+  if (d->started) return;
   if (!isMainThread()) {
     reportMisuse("ScriptEngine", QStringLiteral("start off the main thread"));
     return;
   }
-  d->engine = std::make_unique<QJSEngine>();
-  d->bridge = std::make_unique<ScriptBridge>(d.get());
-  QJSEngine::setObjectOwnership(d->bridge.get(), QJSEngine::CppOwnership);
-  d->wrapOriginal = d->engine->evaluate(QStringLiteral(
+  d->started = true;
+}
+
+void ScriptEngine::Impl::ensureEngine() {
+  if (engine) return;
+  engine = std::make_unique<QJSEngine>();
+  bridge = std::make_unique<ScriptBridge>(this);
+  QJSEngine::setObjectOwnership(bridge.get(), QJSEngine::CppOwnership);
+  wrapOriginal = engine->evaluate(QStringLiteral(
       "(function (invoker) { return function () {"
       " return invoker.invoke(Array.prototype.slice.call(arguments)); }; })"));
 
-  d->guardedCall = d->engine->evaluate(QStringLiteral(
+  guardedCall = engine->evaluate(QStringLiteral(
       "(function (fn, args) { try { return [true, fn.apply(undefined, args)]; }"
       " catch (e) { return [false, e]; } })"));
 
   const DeviceProfile& device = Device::profile();
-  QJSValue makeZq = d->engine->evaluate(QStringLiteral(
+  QJSValue makeZq = engine->evaluate(QStringLiteral(
       "(function (bridge, appVersion, device) { return Object.freeze({"
       " replace: function (name, fn) { return bridge.replace(String(name), fn); },"
       " before: function (name, fn) { return bridge.before(String(name), fn); },"
       " after: function (name, fn) { return bridge.after(String(name), fn); },"
       " log: function (text) { bridge.log(String(text)); },"
       " appVersion: appVersion, device: Object.freeze(device) }); })"));
-  QJSValue deviceValue = d->engine->newObject();
+  QJSValue deviceValue = engine->newObject();
   deviceValue.setProperty(QStringLiteral("model"), device.machine);
   deviceValue.setProperty(QStringLiteral("systemName"), device.systemName);
   deviceValue.setProperty(QStringLiteral("systemVersion"), device.systemVersion);
   deviceValue.setProperty(QStringLiteral("family"), device.idiom);
   const QJSValue zqObject =
-      makeZq.call({d->engine->newQObject(d->bridge.get()), QJSValue(Bundle::info().shortVersion), deviceValue});
-  d->engine->globalObject().setProperty(QStringLiteral("zq"), zqObject);
+      makeZq.call({engine->newQObject(bridge.get()), QJSValue(Bundle::info().shortVersion), deviceValue});
+  engine->globalObject().setProperty(QStringLiteral("zq"), zqObject);
 }
 
 ScriptResult ScriptEngine::evaluate(const QString& text, const QString& fileName) {
@@ -242,6 +252,7 @@ ScriptResult ScriptEngine::evaluate(const QString& text, const QString& fileName
     return {false, {}, QStringLiteral("not on the main thread")};
   }
   start();
+  d->ensureEngine();
   return d->run(
       [&] {
         QStringList stack;
@@ -264,6 +275,7 @@ void ScriptEngine::setTimeBudgetMs(int ms) { d->budgetMs = ms > 0 ? ms : kDefaul
 int ScriptEngine::timeBudgetMs() const { return d->budgetMs; }
 
 void ScriptEngine::reset() {
+  d->started = false;
   if (!d->engine) return;
   Hooks::removeAllPatches();
   d->wrapOriginal = QJSValue();

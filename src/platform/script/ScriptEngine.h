@@ -27,7 +27,8 @@ class ScriptEngine {
   static ScriptEngine& shared();
   ~ScriptEngine();
 
-  // Creates the JS engine and the `zq` object; does nothing when already started.
+  // Marks the engine started; the JS engine and the `zq` object are created when the
+  // first script runs. Does nothing when already started.
   void start();
   bool isStarted() const;
 

@@ -38,13 +38,13 @@ Store& store() {
 Image drawPlaceholder(const QString& name, const Placeholder& ph, double scale) {
   const int w = std::max(1, int(std::ceil(ph.size.width() * scale)));
   const int h = std::max(1, int(std::ceil(ph.size.height() * scale)));
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
   QColor fill = ph.color;
   if (!fill.isValid()) fill = QColor::fromHsv(int(qHash(name) % 360), 40, 230);
+  // One pass over the pixels: a full-screen placeholder is drawn on the launch path.
+  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  img.fill(fill);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillRect(QRectF(0, 0, w, h), fill);
   p.setPen(QPen(fill.darker(130), scale * 0.5));
   p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
   p.drawLine(QPointF(0, h), QPointF(w, 0));
