@@ -205,8 +205,13 @@ void UserDefaults::setObject(const QVariant& value, const QString& key) {
     removeObjectForKey(key);
     return;
   }
+  const QVariant stored = value.metaType().id() == QMetaType::QStringList ? QVariant(value.toList()) : value;
   std::lock_guard lock(m_mutex);
-  m_values.insert(key, value.metaType().id() == QMetaType::QStringList ? QVariant(value.toList()) : value);
+  // The same value again leaves the file as it is: the launch sets several keys to what
+  // they already hold, and an unneeded write costs a sync to disk.
+  const auto it = m_values.constFind(key);
+  if (it != m_values.constEnd() && it->metaType() == stored.metaType() && *it == stored) return;
+  m_values.insert(key, stored);
   m_dirty = true;
 }
 

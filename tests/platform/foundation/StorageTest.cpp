@@ -56,6 +56,35 @@ TEST(UserDefaults, AbsentDiffersFromZeroAndUnsyncedChangesAreLostOnReload) {
   EXPECT_FALSE(d.contains("count"));
 }
 
+TEST(UserDefaults, SettingWhatIsStoredWritesNothingButAnotherTypeDoes) {
+  auto& d = UserDefaults::standard();
+  d.setInteger(1, "launch");
+  d.setString(QStringLiteral("1.0"), "version");
+  ASSERT_TRUE(d.synchronize());
+  d.reload();  // values as read back from the file
+  const QString path = d.filePath();
+  const auto writeMarker = [&] {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("{\"marker\":1}");
+  };
+  const auto fileText = [&] {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  writeMarker();  // stands for the file as it is: an unneeded write would replace it
+  d.setInteger(1, "launch");
+  d.setString(QStringLiteral("1.0"), "version");
+  ASSERT_TRUE(d.synchronize());
+  EXPECT_EQ(fileText(), "{\"marker\":1}");
+  d.setBool(true, "launch");
+  ASSERT_TRUE(d.synchronize());
+  EXPECT_NE(fileText(), "{\"marker\":1}");
+  d.reload();
+  EXPECT_TRUE(d.boolForKey("launch"));
+  EXPECT_EQ(d.stringForKey("version"), "1.0");
+}
+
 TEST(UserDefaults, TypeMismatchesReadAsZeroValuesAndCorruptFilesStartEmpty) {
   auto& d = UserDefaults::standard();
   d.setString(QStringLiteral("12"), "n");
