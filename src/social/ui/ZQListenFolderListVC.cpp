@@ -9,6 +9,7 @@
 #include "detail/ui/ZQCollectFlow.h"
 #include "models/ZQListenCollection.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "social/ui/ZQBigListenCollectionCell.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"

@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "API/ZQRequest.h"
+#include "API/ZQError.h"
 #include "models/ZQBaseModel.h"
 
 namespace zq {

@@ -1,5 +1,6 @@
 // The add-to-collection sheet: its rows and footer, taps on rows, on the dimmed area and
 // in the sheet itself, and the collect flow that opens it, for a book and a programme.
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include "SocialUiSupport.h"

@@ -2,6 +2,8 @@
 // programmes and collections, the fixed row, and the "mine" tab's collection row.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "SocialUiSupport.h"
 #include "base/Date.h"
 #include "models/ZQBook.h"

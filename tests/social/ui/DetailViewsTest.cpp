@@ -2,6 +2,8 @@
 // item row, as frames, texts, images and callbacks.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "SocialUiSupport.h"
 #include "account/ZQUserManager.h"
 #include "app/ZQTools.h"
@@ -94,6 +96,17 @@ TEST_F(DetailViewsTest, ActionBarTypesTagsAndTheCollectedMark) {
     EXPECT_EQ(c.button->titleEdgeInsets().left, -22);
     EXPECT_EQ(c.button->titleColorForState(ui::StateNormal), QColor(102, 102, 102));
     c.button->sendActionsForControlEvents(ui::TouchUpInside);
+    // As frames: a 20-pt icon 10 pt above the centre line and the title 16.5 pt below it,
+    // both shifted towards each other so that they stack in the middle of the button.
+    c.button->setNeedsLayout();
+    c.button->layoutIfNeeded();
+    const QRectF icon = c.button->imageView()->frame();
+    const QRectF title = c.button->titleLabel()->frame();
+    const double x0 = (w - 20 - title.width()) / 2;
+    EXPECT_EQ(icon, QRectF(x0 + 14, 9.5, 20, 20)) << c.title;
+    EXPECT_DOUBLE_EQ(title.x(), x0 + 9) << c.title;
+    EXPECT_DOUBLE_EQ(title.center().y(), 59 / 2.0 + 16.5) << c.title;
+    EXPECT_LT(icon.bottom(), title.top()) << c.title;
   }
   EXPECT_EQ(tapped, (QList<qint64>{229, 230, 231, 232}));
 

@@ -274,11 +274,11 @@ TEST_P(ScreensPngTest, ListPagesOfKindsFourAndFive) {
 }
 
 TEST_P(ScreensPngTest, CollectionRowsOfEveryOriginAndTheIndicator) {
-  ui::View* view = board();
   const double w = Device::profile().width;
-  double y = 64;
-  for (qint64 origin : {0, 2, 3, 4, 5}) {
-    for (qint64 updates : {0, 7}) {
+  for (qint64 updates : {0, 7}) {
+    ui::View* view = board();
+    double y = 64;
+    for (qint64 origin : {0, 2, 3, 4, 5}) {
       auto c = std::make_shared<ZQListenCollection>();
       c->collectionName = QStringLiteral("听单 %1").arg(origin);
       c->nickName = QStringLiteral("南风");
@@ -292,11 +292,10 @@ TEST_P(ScreensPngTest, CollectionRowsOfEveryOriginAndTheIndicator) {
       row->hiddenIntoImage();
       row->resetBottomLineWithLeftMargin(77);
       view->addSubview(row);
-      y += ZQMyListenCollectionCell::kRowHeight / 1.6;
-      if (y > Device::profile().height - 60) break;
+      y += ZQMyListenCollectionCell::kRowHeight;
     }
+    shot(updates ? QStringLiteral("collection-rows-badge") : QStringLiteral("collection-rows"));
   }
-  shot(QStringLiteral("collection-rows"));
 
   ui::View* plain = board();
   auto* indicator = new ZQListenCollectionRefreshView(QRectF((w - 60) / 2, 200, 60, 60));
@@ -323,11 +322,14 @@ TEST_F(RefreshIndicatorTest, TurnsCumulativelyUnderItsKeyAndStops) {
   auto turn = layer.animationForKey(QStringLiteral("rotateAnimationAnimation"));
   ASSERT_TRUE(turn);
   EXPECT_TRUE(turn->cumulative);
-  // 0.1 s at speed 3 is 1.5 turns of a quarter of π each.
+  // Every 0.1 s at speed 3 adds 1.5 steps of a quarter of π: the turn keeps adding up.
+  auto angle = [&] { return layer.presentationValue(QStringLiteral("transform.rotation.z"), 0.0).toDouble(); };
+  const double start = angle();
   driver->advance(100);
-  EXPECT_NEAR(layer.presentationValue(QStringLiteral("transform.rotation.z"), 0.0).toDouble(), 1.5 * 0.7853982, 1e-3);
+  const double later = angle();
+  EXPECT_NEAR(later - start, 1.5 * 0.7853982, 1e-3);
   driver->advance(100);
-  EXPECT_NEAR(layer.presentationValue(QStringLiteral("transform.rotation.z"), 0.0).toDouble(), 3 * 0.7853982, 1e-3);
+  EXPECT_NEAR(angle() - later, 1.5 * 0.7853982, 1e-3);
   view.rotateStop();
   EXPECT_FALSE(view.isRotating());
   EXPECT_NEAR(layer.presentationValue(QStringLiteral("transform.rotation.z"), 0.0).toDouble(), 0, 1e-9);

@@ -77,7 +77,7 @@ std::shared_ptr<ZQListenCollection> SocialUiTest::storeOwnFolder(qint64 folderId
 }
 
 void SocialUiTest::storeItems(qint64 folderId, int count) {
-  ZQDBManager& db = ZQDBManager::shareDBManager();
+  auto& db = ZQDBManager::shareDBManager().dbOperation();
   for (int i = 0; i < count; ++i) {
     EXPECT_TRUE(db.modifyRecordBySqlString(ZQStatement(
         "insert into Collection (c_entityId, c_entityType, c_listenCollect_id, c_recordState, c_title) "
