@@ -9,6 +9,7 @@
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQCollectFlow.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQCollection.h"
 #include "models/ZQListenCollection.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Device.h"
@@ -58,7 +59,8 @@ class ChooseListenCollectionTest : public SocialUiTest {
     QStringList texts;
     ui::TableViewCell* cell = driver->cellAt(s->tableView(), {0, row});
     if (!cell) return texts;
-    for (auto* label : driver->findAll<ui::Label>(cell)) texts << label->text();
+    for (auto* label : driver->findAll<ui::Label>(cell))
+      if (!label->text().isEmpty()) texts << label->text();
     return texts;
   }
   static std::shared_ptr<ZQBookDetail> book(qint64 id) {

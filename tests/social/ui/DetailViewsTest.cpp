@@ -292,7 +292,9 @@ TEST_F(DetailViewsTest, ItemRowMarksAndLayouts) {
     EXPECT_EQ(title.topLeft(), QPointF(105, 13)) << c.what;
     EXPECT_EQ(row.updateImage()->isHidden(), !c.update) << c.what;
     EXPECT_EQ(row.boutiqueTagView()->isHidden(), c.tag < 0) << c.what;
-    if (c.update) EXPECT_EQ(row.updateImage()->frame(), QRectF(title.right() + 4, 11, 20, 20)) << c.what;
+    if (c.update) {
+      EXPECT_EQ(row.updateImage()->frame(), QRectF(title.right() + 4, 11, 20, 20)) << c.what;
+    }
     if (c.tag >= 0) {
       EXPECT_EQ(row.boutiqueTagView()->tagType(), c.tag) << c.what;
       EXPECT_EQ(row.boutiqueTagView()->frame(), QRectF(title.right() + 3, 15, 28, 16)) << c.what;

@@ -11,6 +11,7 @@
 #include "models/ZQListenCollection.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/NetworkInfo.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "social/ZQListenCollectionManager.h"

@@ -7,6 +7,7 @@
 #include "data/ZQSql.h"
 #include "models/ZQListenCollection.h"
 #include "models/ZQUser.h"
+#include "platform/net/NetworkInfo.h"
 #include "platform/ui/NavigationController.h"
 #include "social/ZQListenCollectionManager.h"
 #include "support/TestSupport.h"
