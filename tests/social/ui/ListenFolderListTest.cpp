@@ -171,7 +171,7 @@ TEST_F(ListenFolderListTest, KindFiveLoadsMoreAfterTheLastReferIdUntilNoMoreData
   EXPECT_EQ(shownRows(page), 3);
 
   // A failing page keeps the rows and the state.
-  failNext(kRecommend, QStringLiteral("status=500"));
+  failNext(kRecommend, QStringLiteral("code=9"));
   page->footerRefresh();
   ASSERT_TRUE(spinUntil([&] { return received(kRecommend).size() == 4; }));
   drainMainQueue();
@@ -192,7 +192,7 @@ TEST_F(ListenFolderListTest, KindFiveLoadsMoreAfterTheLastReferIdUntilNoMoreData
 }
 
 TEST_F(ListenFolderListTest, AFailingFirstPageShowsTheErrorViewWhoseButtonReloads) {
-  failNext(kRecommend, QStringLiteral("status=500"));
+  failNext(kRecommend, QStringLiteral("code=9"));
   Page* page = open(6);
   ASSERT_TRUE(spinUntil([&] { return page->viewShowType.get() == Page::ShowError; }));
   driver->settle();
@@ -259,6 +259,7 @@ TEST_F(ListenFolderListTest, PublicKindsPushOntoTheSelectedTabAndTakeAnAdOnlyIns
   };
   for (const Case& c : {Case{-1, 2}, Case{1, 3}, Case{2, 3}, Case{3, 2}, Case{99, 2}}) {
     ads.setShowOrderProvider([&c](qint64) { return c.answer; });
+    page->folderListTV()->reloadData();
     EXPECT_EQ(shownRows(page), c.rows) << c.answer;
   }
   ads.setShowOrderProvider([](qint64) { return 1; });

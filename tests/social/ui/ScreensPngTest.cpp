@@ -263,7 +263,7 @@ TEST_P(ScreensPngTest, ListPagesOfKindsFourAndFive) {
   showPushed(five);
   ASSERT_TRUE(spinUntil([&] { return five->viewShowType.get() == ZQListenFolderListVC::ShowList; }));
   shot(QStringLiteral("list-5-rows"));
-  failNext(kRecommend, QStringLiteral("status=500"));
+  failNext(kRecommend, QStringLiteral("code=9"));
   auto* failed = new ZQListenFolderListVC(5);
   showPushed(failed);
   ASSERT_TRUE(spinUntil([&] { return failed->viewShowType.get() == ZQListenFolderListVC::ShowError; }));
