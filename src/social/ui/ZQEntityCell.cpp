@@ -73,8 +73,8 @@ void ZQEntityCell::layoutSubviews() {
   const double titleWidth = std::min(textWidth, m_titleLimit);
   m_title->setFrame(QRectF(x, kCoverFrame.top() + 5, titleWidth, kTitleHeight));
   m_tag->setFrame(QRectF(m_title->frame().right() + 3, m_title->frame().bottom() - kTitleHeight, kTagWidth, kTitleHeight));
-  m_playCount->setFrame(QRectF(x, 33, std::max(0.0, b.width() - x - 10), 14));
-  m_announcer->setFrame(QRectF(x, 50, std::max(0.0, b.width() - x - 10), 14));
+  m_playCount->setFrame(QRectF(x, 36, std::max(0.0, b.width() - x - 10), 14));
+  m_announcer->setFrame(QRectF(x, 52, std::max(0.0, b.width() - x - 10), 14));
 }
 
 void ZQEntityCell::setBottomLineHidden(bool hidden) {
