@@ -210,6 +210,25 @@ TEST_F(CollectionRowsTest, MineRowCoverCountsAndBadge) {
   EXPECT_TRUE(shows(row.coverImage(), "vip_special_icon"));
 }
 
+TEST_F(CollectionRowsTest, WebCoversLoadOnlyWhereTheRowTakesThem) {
+  const QString cover = service->baseUrl() + QStringLiteral("/files/images/cover-1.bmp");
+  // A row that loads the cover shows something other than its placeholder once it came.
+  ZQMyListenCollectionCell loading;
+  loading.setCellWithListenCollection(*folder(5, cover), QStringLiteral("mine_love_book"), 2);
+  ASSERT_TRUE(spinUntil([&] { return !shows(loading.coverImage(), "mine_love_book"); }));
+  // The default collection on the "mine" tab never does, items or not.
+  ZQMyListenCollectionCell mineDefault;
+  mineDefault.setCellWithListenCollection(*folder(5, cover), QStringLiteral("mine_love_book"), 3);
+  ZQEntityCell compactEmpty;
+  compactEmpty.setDataSource(folder(0, cover));
+  ZQBigListenCollectionCell big;
+  big.setListenCollection(folder(0, cover));
+  ASSERT_TRUE(spinUntil([&] { return !shows(big.coverImage(), "deficiency_photo"); }));
+  drainMainQueue();
+  EXPECT_TRUE(shows(mineDefault.coverImage(), "mine_love_book"));
+  EXPECT_TRUE(shows(compactEmpty.coverImage(), "deficiency_photo"));
+}
+
 TEST_F(CollectionRowsTest, HostileValuesCrashNothing) {
   auto f = folder(std::numeric_limits<qint64>::max(), QString());
   f->collectionName = QString(1000, QChar(0x4E66)) + QStringLiteral("\x01\x1b");

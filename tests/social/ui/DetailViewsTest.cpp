@@ -355,6 +355,19 @@ TEST_F(DetailViewsTest, ItemRowMarksAndLayouts) {
   EXPECT_TRUE(row.updateImage()->isHidden());
 }
 
+TEST_F(DetailViewsTest, ItemRowCoverFollowsOnlyTheAddress) {
+  const QString cover = service->baseUrl() + QStringLiteral("/files/images/cover-1.bmp");
+  Row first, second;
+  first.setCoverWithId(1, 4, cover);
+  second.setCoverWithId(999, 2, cover);
+  ASSERT_TRUE(spinUntil([&] {
+    return !sameImage(first.coverImage()->image(), "square_loading") &&
+           !sameImage(second.coverImage()->image(), "square_loading");
+  }));
+  EXPECT_EQ(first.coverImage()->image().size(), second.coverImage()->image().size());
+  EXPECT_TRUE(first.coverImage()->image().pixels() == second.coverImage()->image().pixels());
+}
+
 TEST_F(DetailViewsTest, HostileValuesCrashNothing) {
   Row row;
   auto it = item(4);
