@@ -81,13 +81,12 @@ void ZQCollectFlow::collect(const ZQCollectHost& host) {
   ZQListenCollectionManager::getListenCollectionsFromLocalWithType(1, [host](const ZQList<ZQListenCollection>& list) {
     auto* chooser = new ZQChooseListenCollectionView(list);
     QPointer<ZQChooseListenCollectionView> guard(chooser);
-    chooser->setSeletedBlk([guard, host, list](qint64 index) {
-      if (!guard) return;
-      guard->dismiss();
+    // The sheet has begun to close when it reports the row.
+    chooser->setSeletedBlk([host, list](quint64 index) {
       if (index == 0) {
         createCollection(host);
-      } else if (index >= 1 && index <= list.size()) {
-        fileInto(host, list.at(index - 1));
+      } else if (index <= quint64(list.size())) {
+        fileInto(host, list.at(qsizetype(index) - 1));
       }
     });
     ZQTranslucenceView::showCustomView(chooser, true, 1, [guard](ZQTranslucenceView*, ui::View*) {

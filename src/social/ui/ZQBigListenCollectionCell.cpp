@@ -1,57 +1,90 @@
 #include "social/ui/ZQBigListenCollectionCell.h"
 
+#include <algorithm>
+
+#include "app/ZQTools.h"
 #include "base/ImageWebCache.h"
 #include "models/ZQListenCollection.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "social/ui/ZQListenCollectionArt.h"
 
 namespace zq {
 
 namespace {
-constexpr double kCover = 65, kLeft = 10, kTextLeft = kLeft + kCover + 10;
+const QRectF kCoverFrame(10, 11, 63, 63);
+const QColor kGrey(135, 135, 135);
+const QColor kLineColor(228, 228, 234);
+constexpr int kBlankTag = 1001;
+
+ui::Label* makeLabel(double size, const QColor& color) {
+  auto* label = new ui::Label;
+  label->setFont(ui::TextMetrics::shared().font(size));
+  label->setTextColor(color);
+  return label;
 }
+}  // namespace
 
 ZQBigListenCollectionCell::ZQBigListenCollectionCell(Style style, const QString& reuseIdentifier, QObject* parent)
-    : ZQBaseLineCell(style, reuseIdentifier, parent) {
-  contentView()->setBackgroundColor(Qt::white);
-  m_cover = new ui::ImageView(ui::ImageStore::named(QStringLiteral("square_default")));
-  m_nameLabel = new ui::Label;
-  m_nameLabel->setFont(ui::TextMetrics::shared().font(15));
-  m_nameLabel->setTextColor(QColor(31, 31, 31));
-  m_detailLabel = new ui::Label;
-  m_detailLabel->setFont(ui::TextMetrics::shared().font(12));
-  m_detailLabel->setTextColor(QColor(135, 135, 135));
-  contentView()->addSubview(m_cover);
-  contentView()->addSubview(m_nameLabel);
-  contentView()->addSubview(m_detailLabel);
-  setLineLeftMargin(kTextLeft);
-  showBottomPartLine();
+    : ui::TableViewCell(style, reuseIdentifier, parent) {
+  registerListenCollectionArt();
+  ui::View* content = contentView();
+  content->setBackgroundColor(Qt::white);
+  m_cover = new ui::ImageView(ui::ImageStore::named(QStringLiteral("deficiency_photo")));
+  m_cover->setContentMode(ui::ContentMode::ScaleAspectFill);
+  m_cover->setClipsToBounds(true);
+  m_name = makeLabel(15, QColor(31, 31, 31));
+  m_author = makeLabel(12, kGrey);
+  m_bookCount = makeLabel(12, kGrey);
+  m_collectCount = makeLabel(12, kGrey);
+  m_bottomLine = new ui::View;
+  m_bottomLine->setBackgroundColor(kLineColor);
+  auto* blank = new ui::View;
+  blank->setTag(kBlankTag);
+  for (ui::View* v : {static_cast<ui::View*>(m_cover), static_cast<ui::View*>(m_name), static_cast<ui::View*>(m_author),
+                      static_cast<ui::View*>(m_bookCount), static_cast<ui::View*>(m_collectCount), m_bottomLine, blank}) {
+    content->addSubview(v);
+  }
 }
 
 void ZQBigListenCollectionCell::setListenCollection(const std::shared_ptr<ZQListenCollection>& collection) {
   m_collection = collection;
   if (!collection) return;
-  zq_setImageWithURL(m_cover, collection->collectionCover, ui::ImageStore::named(QStringLiteral("square_default")));
-  m_nameLabel->setText(collection->collectionName);
-  m_detailLabel->setText(QStringLiteral("%1 · %2个内容").arg(collection->nickName).arg(collection->itemsCount));
+  zq_setImageWithURL(m_cover, collection->collectionCover, ui::ImageStore::named(QStringLiteral("deficiency_photo")));
+  m_name->setText(collection->collectionName);
+  m_author->setText(QStringLiteral("创建: %1").arg(collection->nickName));
+  m_bookCount->setText(QStringLiteral("收录%1本书").arg(collection->itemsCount));
+  m_collectCount->setText(QStringLiteral("%1人收藏").arg(collection->collectedCount));
   setNeedsLayout();
 }
 
-void ZQBigListenCollectionCell::setBottomLineHidden(bool hidden) { bottomPartLine()->setHidden(hidden); }
+void ZQBigListenCollectionCell::setBottomLineHidden(bool hidden) {
+  m_bottomLineHidden = hidden;
+  m_bottomLine->setHidden(hidden);
+}
 
 void ZQBigListenCollectionCell::setFullLongBottomLine(bool full) {
-  showBottomLineWithLeftMargin(full ? 0 : kTextLeft);
+  m_fullLongBottomLine = full;
+  m_bottomLineLeft = full ? 0 : kTextLeft;
+  setNeedsLayout();
 }
 
 void ZQBigListenCollectionCell::layoutSubviews() {
-  ZQBaseLineCell::layoutSubviews();
+  ui::TableViewCell::layoutSubviews();
   const QRectF b = contentView()->bounds();
-  m_cover->setFrame(QRectF(kLeft, (b.height() - kCover) / 2, kCover, kCover));
-  const double w = b.width() - kTextLeft - 10;
-  m_nameLabel->setFrame(QRectF(kTextLeft, b.height() / 2 - 22, w, 20));
-  m_detailLabel->setFrame(QRectF(kTextLeft, b.height() / 2 + 4, w, 16));
+  m_cover->setFrame(kCoverFrame);
+  const double w = std::max(0.0, b.width() - kTextLeft - 10);
+  m_name->setFrame(QRectF(kTextLeft, 12, w, 20));
+  m_author->setFrame(QRectF(kTextLeft, 38, w, 15));
+  const double countWidth =
+      ui::TextMetrics::shared().singleLineSize(m_bookCount->text(), m_bookCount->font()).width();
+  m_bookCount->setFrame(QRectF(kTextLeft, 58, std::min(countWidth, w), 15));
+  const double x = m_bookCount->frame().right() + 15;
+  m_collectCount->setFrame(QRectF(x, 58, std::max(0.0, b.width() - x - 10), 15));
+  const double pixel = ZQTools::lineWidthBaseDevice();
+  m_bottomLine->setFrame(QRectF(m_bottomLineLeft, b.height() - pixel, b.width() - m_bottomLineLeft, pixel));
 }
 
 }  // namespace zq

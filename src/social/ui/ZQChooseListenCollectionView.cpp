@@ -1,81 +1,181 @@
 #include "social/ui/ZQChooseListenCollectionView.h"
 
-#include <algorithm>
+#include <QPointer>
 
+#include "base/ImageWebCache.h"
 #include "models/ZQListenCollection.h"
 #include "platform/foundation/Device.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextMetrics.h"
-#include "widgets/ui/dialogs/ZQTranslucenceView.h"
+#include "social/ZQListenCollectionManager.h"
+#include "social/ui/ZQListenCollectionArt.h"
 
 namespace zq {
 
 namespace {
-const QString kCellId = QStringLiteral("chooseListenCollectionCell");
-const QColor kGreen(37, 191, 160);
-constexpr int kMaxVisibleRows = 6;
+const QString kCreateCellId = QStringLiteral("addListenCollectionCell");
+const QString kCellId = QStringLiteral("cell Id");
+const QColor kSheetColor(245, 245, 245);
+const QColor kGrey135(135, 135, 135);
+const QColor kGrey194(194, 194, 194);
+const QColor kSeparatorColor(228, 228, 234);
+const QRectF kIconFrame(10, 10, 39, 39);
+const QString kHelpTitle = QStringLiteral("提示：什么是听单？");
+const QString kHelpText = QStringLiteral(
+    "根据书籍的类型、主播、作者、个人爱好等作为参考依据把书籍收藏到不同的文件夹内，每个文件夹就是一个听单。");
+
+void addSeparator(ui::View* content, double width) {
+  auto* line = new ui::View(QRectF(0, 58.5, width, 0.5));
+  line->setBackgroundColor(kSeparatorColor);
+  content->addSubview(line);
+}
 }  // namespace
 
 ZQChooseListenCollectionView::ZQChooseListenCollectionView(const ZQList<ZQListenCollection>& listencollections,
                                                            QObject* parent)
     : ui::View(parent), m_list(listencollections) {
+  registerListenCollectionArt();
   const DeviceProfile& device = Device::profile();
-  const int rows = std::min<int>(int(m_list.size()) + 1, kMaxVisibleRows);
-  const double height = kTitleHeight + rows * kRowHeight;
-  setFrame(QRectF(0, device.height - height, device.width, height));
-  setBackgroundColor(Qt::white);
+  setFrame(QRectF(0, device.height - kSheetHeight, device.width, kSheetHeight));
+  setBackgroundColor(kSheetColor);
+  createSubViews();
+}
 
-  auto* title = new ui::Label;
+QString ZQChooseListenCollectionView::getDefaultImageName(qint64 folderType) {
+  return folderType == 1 ? QStringLiteral("mine_love_book") : QStringLiteral("deficiency_photo");
+}
 
-  title->setFrame(QRectF(0, 0, device.width, kTitleHeight));
-  title->setText(QStringLiteral("收藏到听单"));
-  title->setFont(ui::TextMetrics::shared().font(16));
-  title->setTextAlignment(ui::TextAlignment::Center);
+void ZQChooseListenCollectionView::createSubViews() {
+  const double width = bounds().width();
+  auto* title = new ui::Label(QStringLiteral("添加到听单"));
+  title->setFrame(QRectF(10, 0, width, kTitleHeight));
+  title->setFont(ui::TextMetrics::shared().font(14));
+  title->setTextColor(kGrey135);
+  title->setBackgroundColor(kSheetColor);
   addSubview(title);
+  addSubview(tableView());
+}
 
-  m_table = new ui::TableView;
-  m_table->setFrame(QRectF(0, kTitleHeight, device.width, rows * kRowHeight));
+ui::TableView* ZQChooseListenCollectionView::tableView() {
+  if (m_table) return m_table;
+  const double width = bounds().width();
+  m_table = new ui::TableView(ui::TableView::Style::Plain);
+  m_table->setFrame(QRectF(0, kTitleHeight, width, kSheetHeight - kTitleHeight));
+  m_table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+  m_table->setShowsVerticalScrollIndicator(false);
+  m_table->registerCellClass<ui::TableViewCell>(kCreateCellId);
   m_table->registerCellClass<ui::TableViewCell>(kCellId);
   m_table->setDataSource(this, this);
   m_table->setDelegate(this, this);
-  addSubview(m_table);
+  // The help text shows while the user has no collection of their own but the default.
+  const bool onlyDefault = m_list.size() == 1 && m_list.first() && m_list.first()->backFolderType == 1;
+  if (m_list.isEmpty() || onlyDefault) m_table->setTableFooterView(makeFooter());
+  return m_table;
+}
+
+ui::View* ZQChooseListenCollectionView::makeFooter() const {
+  const double width = bounds().width();
+  auto* footer = new ui::View(QRectF(0, 0, width, kFooterHeight));
+  const QFont font = ui::TextMetrics::shared().font(13);
+  auto* title = new ui::Label(kHelpTitle);
+  title->setFrame(QRectF(10, 40, width, 14));
+  title->setFont(font);
+  title->setTextColor(kGrey194);
+  footer->addSubview(title);
+  auto* text = new ui::Label(kHelpText);
+  text->setFont(font);
+  text->setTextColor(kGrey194);
+  text->setNumberOfLines(0);
+  const double textWidth = width - 20;
+  const double height = text->sizeThatFits(QSizeF(textWidth, 1000)).height();
+  text->setFrame(QRectF(10, title->frame().bottom() + 8, textWidth, height));
+  footer->addSubview(text);
+  return footer;
 }
 
 int ZQChooseListenCollectionView::numberOfRowsInSection(ui::TableView*, int) { return int(m_list.size()) + 1; }
 
 ui::TableViewCell* ZQChooseListenCollectionView::cellForRowAtIndexPath(ui::TableView* table,
                                                                        const ui::IndexPath& indexPath) {
-  ui::TableViewCell* cell = table->dequeueReusableCell(kCellId, indexPath);
-  ui::Label* label = cell->textLabel();
-  label->setFont(ui::TextMetrics::shared().font(15));
-  if (indexPath.row == 0) {
-    label->setText(QStringLiteral("新建听单"));
-    label->setTextColor(kGreen);
-  } else {
-    const auto& c = m_list.at(indexPath.row - 1);
-    label->setText(c ? QStringLiteral("%1（%2）").arg(c->collectionName).arg(c->itemsCount) : QString());
-    label->setTextColor(Qt::black);
+  const double screenWidth = Device::profile().width;
+  const bool createRow = indexPath.row == 0;
+  ui::TableViewCell* cell = table->dequeueReusableCell(createRow ? kCreateCellId : kCellId, indexPath);
+  ui::View* content = cell->contentView();
+  for (ui::View* old : content->subviews()) {
+    old->removeFromSuperview();
+    old->deleteLater();
   }
+  auto* icon = new ui::ImageView;
+  icon->setFrame(kIconFrame);
+  content->addSubview(icon);
+  if (createRow) {
+    icon->setImage(ui::ImageStore::named(QStringLiteral("add_book")));
+    auto* label = new ui::Label(QStringLiteral("创建新的听单"));
+    label->setFont(ui::TextMetrics::shared().font(17));
+    label->setBackgroundColor(Qt::transparent);
+    label->setFrame(QRectF(kIconFrame.right() + 15, 0, screenWidth, kRowHeight));
+    content->addSubview(label);
+    addSeparator(content, screenWidth);
+    return cell;
+  }
+  const auto& c = m_list.at(indexPath.row - 1);
+  if (!c) return cell;
+  // The store's numbers, not those the list was made with: the sheet may outlive a change.
+  c->collectionCover = ZQListenCollectionManager::getListenCollectionCoverWithId(c->folderId);
+  c->itemsCount = ZQListenCollectionManager::getItemsCountInListenCollection(c->folderId);
+  if (c->backFolderType == 1) {
+    icon->setImage(ui::ImageStore::named(QStringLiteral("mine_love_book")));
+  } else {
+    zq_setImageWithURL(icon, c->collectionCover, ui::ImageStore::named(getDefaultImageName(c->backFolderType)));
+  }
+  const double x = kIconFrame.right() + 10;
+  auto* name = new ui::Label(c->collectionName);
+  name->setFrame(QRectF(x, 14, screenWidth - x - 10, 18));
+  name->setFont(ui::TextMetrics::shared().font(17));
+  content->addSubview(name);
+  if (c->itemsCount < 0) c->itemsCount = 0;
+  auto* count = new ui::Label(QStringLiteral("%1本").arg(c->itemsCount));
+  count->setFrame(QRectF(x, name->frame().bottom() + 6, 100, 13));
+  count->setFont(ui::TextMetrics::shared().font(12));
+  count->setTextColor(kGrey135);
+  content->addSubview(count);
+  addSeparator(content, screenWidth);
   return cell;
 }
 
 void ZQChooseListenCollectionView::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) {
   table->deselectRowAtIndexPath(indexPath, false);
+  dismiss();
   if (m_seletedBlk) {
     const auto block = m_seletedBlk;
-    block(indexPath.row);
+    block(quint64(indexPath.row));
   }
 }
 
 void ZQChooseListenCollectionView::dismiss() {
-  ui::View* overlay = superview();
-  removeFromSuperview();
-  deleteLater();
-  if (auto* host = qobject_cast<ZQTranslucenceView*>(overlay)) {
-    host->removeFromSuperview();
-    host->deleteLater();
-  }
+  if (m_dismissing) return;
+  m_dismissing = true;
+  QPointer<ZQChooseListenCollectionView> self(this);
+  const double height = frame().height();
+  ui::Animator::animate(
+      kDismissDuration,
+      [self, height] {
+        if (!self) return;
+        QRectF f = self->frame();
+        f.translate(0, height);
+        self->setFrame(f);
+      },
+      [self](bool) {
+        if (!self) return;
+        ui::View* host = self->superview();
+        if (!host) return;
+        host->removeFromSuperview();
+        host->deleteLater();
+      });
 }
 
 }  // namespace zq

@@ -1,7 +1,7 @@
 #pragma once
-// The sheet that asks which own listen collection an item goes into: row 0 creates a new
-// collection, rows 1…n are the collections in the given order. A choice reports the row's
-// index; the owner dismisses the sheet.
+// The bottom sheet that asks which own listen collection an item goes into: row 0 creates
+// a new collection, rows 1…n are the given collections in order, each re-read from the
+// store (count and cover) when it is drawn. A tap closes the sheet, then reports the row.
 #include "platform/ui/TableView.h"
 #include "platform/ui/View.h"
 
@@ -17,17 +17,25 @@ class ZQListenCollection;
 class ZQChooseListenCollectionView : public ui::View, public ui::TableViewDataSource, public ui::TableViewDelegate {
   Q_OBJECT
  public:
-  static constexpr double kRowHeight = 56;
-  static constexpr double kTitleHeight = 44;
+  static constexpr double kSheetHeight = 275;
+  static constexpr double kTitleHeight = 30;
+  static constexpr double kRowHeight = 59;
+  static constexpr double kFooterHeight = 124;
+  static constexpr double kDismissDuration = 0.3;
 
   explicit ZQChooseListenCollectionView(const ZQList<ZQListenCollection>& listencollections, QObject* parent = nullptr);
 
-  void setSeletedBlk(std::function<void(qint64 index)> block) { m_seletedBlk = std::move(block); }
-  // Removes the sheet and the overlay that hosts it.
+  using SelectedBlock = std::function<void(quint64 row)>;
+  void setSeletedBlk(SelectedBlock block) { m_seletedBlk = std::move(block); }
+  const SelectedBlock& seletedBlk() const { return m_seletedBlk; }
+  // Slides the sheet down by its height, then removes the overlay that hosts it. Only the
+  // first call does anything.
   void dismiss();
 
-  const ZQList<ZQListenCollection>& listencollections() const { return m_list; }
-  ui::TableView* tableView() const { return m_table; }
+  static QString getDefaultImageName(qint64 folderType);
+
+  const ZQList<ZQListenCollection>& listenCollections() const { return m_list; }
+  ui::TableView* tableView();
 
   int numberOfRowsInSection(ui::TableView*, int) override;
   ui::TableViewCell* cellForRowAtIndexPath(ui::TableView*, const ui::IndexPath& indexPath) override;
@@ -35,9 +43,13 @@ class ZQChooseListenCollectionView : public ui::View, public ui::TableViewDataSo
   void didSelectRowAtIndexPath(ui::TableView*, const ui::IndexPath& indexPath) override;
 
  private:
+  void createSubViews();
+  ui::View* makeFooter() const;
+
   ZQList<ZQListenCollection> m_list;
-  std::function<void(qint64)> m_seletedBlk;
+  SelectedBlock m_seletedBlk;
   ui::TableView* m_table = nullptr;
+  bool m_dismissing = false;
 };
 
 }  // namespace zq

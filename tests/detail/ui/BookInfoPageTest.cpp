@@ -535,9 +535,9 @@ TEST_F(CollectFlowTest, ChooserListsTheStoreCollectionsAfterTheCreateRow) {
   ASSERT_TRUE(driver->tap(tools()->buttonMark()));
   driver->settle();
   ASSERT_TRUE(chooser());
-  // No own collection stored: the store offers the default collection after "新建听单".
+  // No own collection stored: the store offers the default collection after "创建新的听单".
   EXPECT_EQ(sheetRows(), 2);
-  EXPECT_TRUE(driver->findByText(QStringLiteral("新建听单")));
+  EXPECT_TRUE(driver->findByText(QStringLiteral("创建新的听单")));
   png(QStringLiteral("collect-chooser"));
   // A tap outside the sheet closes it and changes nothing.
   ASSERT_TRUE(driver->tapAt(QPointF(180, 100)));

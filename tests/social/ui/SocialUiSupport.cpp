@@ -1,0 +1,104 @@
+#include "SocialUiSupport.h"
+
+#include "account/ZQUserManager.h"
+#include "app/ui/ZQBaseVC.h"
+#include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
+#include "data/ZQSql.h"
+#include "models/ZQListenCollection.h"
+#include "models/ZQUser.h"
+#include "platform/net/NetworkInfo.h"
+#include "platform/ui/NavigationController.h"
+#include "social/ZQListenCollectionManager.h"
+#include "support/TestSupport.h"
+
+namespace zq::test {
+
+void SocialUiTest::SetUp() {
+  ActionTest::SetUp();
+  ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+  ZQListenCollectionManager::cleanCollectioinsTable();
+  ZQListenCollectionManager::cleanListenCollectionTable();
+  network->setDetail(2);
+  login = std::make_shared<RecordingLogin>();
+  setLoginPresenter(login);
+  becomeUser(3001);
+  driver = std::make_unique<ui::UiDriver>();
+  window = std::make_unique<ui::Window>();
+  window->makeKeyAndVisible();
+  driver->settle();
+}
+
+void SocialUiTest::TearDown() {
+  ui::ViewController::setRootViewController(window.get(), nullptr);
+  driver->settle();
+  window.reset();
+  driver->settle();
+  driver.reset();
+  drainMainQueue();
+  setLoginPresenter(nullptr);
+  ZQUserManager::shareUserManager().forgetInMemorySession();
+  ActionTest::TearDown();
+}
+
+void SocialUiTest::becomeUser(qint64 id) {
+  auto user = std::make_shared<ZQUser>();
+  user->userId = id;
+  user->token = QStringLiteral("tok-%1").arg(id);
+  ZQUserManager::shareUserManager().setActiveUser(user);
+  ZQUserManager::shareUserManager().setActiveUserChange(true);
+}
+
+ui::NavigationController* SocialUiTest::showPushed(ui::ViewController* top) {
+  nav = new ui::NavigationController(new ZQBaseVC);
+  ui::ViewController::setRootViewController(window.get(), nav);
+  driver->settle();
+  if (top) nav->pushViewController(top, false);
+  driver->settle();
+  return nav;
+}
+
+QString SocialUiTest::save(const QString& name, ui::View* view) {
+  driver->settle();
+  return driver->savePng(outputDir() + QStringLiteral("/social"), name, view);
+}
+
+std::shared_ptr<ZQListenCollection> SocialUiTest::storeOwnFolder(qint64 folderId, const QString& name, int items,
+                                                                 qint64 backFolderType) {
+  auto c = std::make_shared<ZQListenCollection>();
+  c->folderId = folderId;
+  c->collectionName = name;
+  c->colectionType = 1;
+  c->authorId = ZQUserManager::shareUserManager().activeUserId();
+  c->backFolderType = backFolderType;
+  c->itemsCount = items;
+  EXPECT_TRUE(ZQListenCollectionManager::addOneListenCollectionToLocal(*c));
+  storeItems(folderId, items);
+  return c;
+}
+
+void SocialUiTest::storeItems(qint64 folderId, int count) {
+  auto& db = ZQDBManager::shareDBManager().dbOperation();
+  for (int i = 0; i < count; ++i) {
+    EXPECT_TRUE(db.modifyRecordBySqlString(ZQStatement(
+        "insert into Collection (c_entityId, c_entityType, c_listenCollect_id, c_recordState, c_title) "
+        "values (?, 4, ?, 1, '书')",
+        {100000 + folderId * 1000 + i, folderId})));
+  }
+}
+
+std::shared_ptr<ZQListenCollection> SocialUiTest::storeCollectedFolder(qint64 folderId, const QString& name) {
+  auto c = std::make_shared<ZQListenCollection>();
+  c->folderId = folderId;
+  c->collectFolderId = folderId + 10;
+  c->collectionName = name;
+  c->colectionType = 2;
+  c->authorId = 4000 + folderId;
+  c->nickName = QStringLiteral("别人");
+  c->itemsCount = 3;
+  c->collectedCount = 8;
+  EXPECT_TRUE(ZQListenCollectionManager::addOneListenCollectionToLocal(*c));
+  return c;
+}
+
+}  // namespace zq::test

@@ -1,0 +1,58 @@
+#pragma once
+// A phone-sized window with the test driver and a navigation controller, the database,
+// a logged-in user and a recording login presenter, on top of the request layer's set-up
+// against the local service, for the listen-collection views and screens.
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+#include "ApiTestSupport.h"
+#include "account/CheckAccountLogin.h"
+#include "models/ZQBaseModel.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/Window.h"
+
+namespace zq {
+class ZQListenCollection;
+namespace ui {
+class NavigationController;
+class ViewController;
+}  // namespace ui
+}  // namespace zq
+
+namespace zq::test {
+
+class RecordingLogin : public ZQLoginPresenter {
+ public:
+  int presented = 0;
+  void presentLoginFrom(QObject*, std::function<void(bool)>) override { ++presented; }
+};
+
+class SocialUiTest : public ActionTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  static void becomeUser(qint64 id);
+  // A navigation controller in the window with a plain first screen, `top` pushed on it.
+  ui::NavigationController* showPushed(ui::ViewController* top);
+  // Replaces the next reply of `path` with `body`.
+  void answerNext(const QString& path, const QString& body) {
+    failNext(path, QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(body)));
+  }
+  // Saves the screen (or `view`) as <name>.png under the output folder's "social".
+  QString save(const QString& name, ui::View* view = nullptr);
+  // An own collection stored locally with `items` live items of its own.
+  static std::shared_ptr<ZQListenCollection> storeOwnFolder(qint64 folderId, const QString& name, int items,
+                                                            qint64 backFolderType = 0);
+  static void storeItems(qint64 folderId, int count);
+  // A collected (type 2) collection stored locally.
+  static std::shared_ptr<ZQListenCollection> storeCollectedFolder(qint64 folderId, const QString& name);
+
+  std::unique_ptr<ui::UiDriver> driver;
+  std::unique_ptr<ui::Window> window;
+  ui::NavigationController* nav = nullptr;
+  std::shared_ptr<RecordingLogin> login;
+};
+
+}  // namespace zq::test
