@@ -7,6 +7,7 @@
 #include "account/ui/profile/ZQPersonalViewCell.h"
 #include "platform/ui/TableView.h"
 #include "widgets/ui/controls/VPImageCropperViewController.h"
+#include "widgets/ui/dialogs/ZQActionSheet.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QPointer>
@@ -19,7 +20,6 @@ namespace zq {
 namespace ui {
 class DatePicker;
 }
-class ZQActionSheet;
 class ZQUser;
 
 class ZQPersonalInfoVC : public ZQBaseVC,

@@ -18,7 +18,9 @@ class PersonalInfoTest : public ProfileTest {
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(field->isFirstResponder());
     driver->clear();
-    if (!text.isEmpty()) ASSERT_TRUE(driver->type(text));
+    if (!text.isEmpty()) {
+      ASSERT_TRUE(driver->type(text));
+    }
     driver->pressReturn();
     driver->settle();
   }

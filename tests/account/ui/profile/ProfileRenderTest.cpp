@@ -48,6 +48,9 @@ TEST_F(ProfileRenderTest, EveryScreenAtBothWidths) {
 
     auto* provinces = push(new ZQAddressChooseVC);
     savePng("profile_provinces" + w);
+    // 广东, further down the list.
+    provinces->tableView()->scrollToRowAtIndexPath(ui::IndexPath{0, 18}, ui::TableViewScrollPosition::Middle, false);
+    driver->settle();
     ASSERT_TRUE(driver->tap(driver->cellAt(provinces->tableView(), ui::IndexPath{0, 18})));
     driver->settle();
     savePng("profile_cities" + w);

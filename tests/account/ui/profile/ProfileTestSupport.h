@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include "account/ui/profile/ZQCityList.h"
 #include "account/ui/profile/ZQPersonalInfoVC.h"
@@ -26,7 +27,7 @@ class ProfileTest : public SecurityTest {
     fixClock();
   }
   // A fixed moment: 2026-03-15 10:00 in the device's zone (UTC+8).
-  void fixClock() { driver->clock().setNow(QDateTime(QDate(2026, 3, 15), QTime(2, 0), QTimeZone::UTC)); }
+  void fixClock() { driver->clock().setNow(QDateTime(QDate(2026, 3, 15), QTime(2, 0), QTimeZone::utc())); }
   void showAt(const DeviceProfile& profile) {
     show(profile);
     fixClock();
