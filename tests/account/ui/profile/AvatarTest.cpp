@@ -67,7 +67,7 @@ class AvatarTest : public ProfileTest {
 };
 
 TEST_F(AvatarTest, PickCropUploadRefreshAndRedrawTenSecondsLater) {
-  ui::ImageView* before = avatarView();
+  QPointer<ui::ImageView> before = avatarView();
   ASSERT_NE(before, nullptr);
   EXPECT_EQ(before->frame(), QRectF(375 - 34 - 65, 11, 65, 65));
   ASSERT_EQ(editor->actionSheet(), nullptr);
@@ -95,13 +95,15 @@ TEST_F(AvatarTest, PickCropUploadRefreshAndRedrawTenSecondsLater) {
   EXPECT_EQ(active()->token, "demo-user-token-2001");
   driver->runUntil([] { return false; }, 200);
   EXPECT_TRUE(ui::ProgressHud::isVisible());
-  EXPECT_EQ(avatarView(), before);
+  EXPECT_EQ(avatarView(), before.data());
 
   driver->advance(ZQPersonalInfoVC::kAvatarRedrawDelayMs);
   ASSERT_TRUE(driver->runUntil([&] { return !ui::ProgressHud::isVisible(); }));
   ui::ImageView* after = avatarView();
   ASSERT_NE(after, nullptr);
-  EXPECT_NE(after, before);
+  // The avatar view is made anew (the old one leaves the row).
+  EXPECT_TRUE(before.isNull() || before->superview() == nullptr);
+  EXPECT_EQ(after->frame(), QRectF(375 - 34 - 65, 11, 65, 65));
   int tagged = 0;
   for (ui::View* v : driver->allViews(row(editor, 1))) tagged += v->tag() == ZQPersonalInfoVC::kAvatarTag ? 1 : 0;
   EXPECT_EQ(tagged, 1) << "the old avatar view is replaced, not stacked";

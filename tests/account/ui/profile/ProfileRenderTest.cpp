@@ -45,17 +45,20 @@ TEST_F(ProfileRenderTest, EveryScreenAtBothWidths) {
     driver->settle();
     savePng("profile_gender" + w);
     back();
+    editor = nullptr;  // gone with the pop
 
     auto* provinces = push(new ZQAddressChooseVC);
     savePng("profile_provinces" + w);
     // 广东, further down the list.
     provinces->tableView()->scrollToRowAtIndexPath(ui::IndexPath{0, 18}, ui::TableViewScrollPosition::Middle, false);
     driver->settle();
-    ASSERT_TRUE(driver->tap(driver->cellAt(provinces->tableView(), ui::IndexPath{0, 18})));
+    ASSERT_TRUE(driver->tap(driver->cellAt(provinces->tableView(), ui::IndexPath{0, 18})))
+        << driver->lastFailure().toStdString();
     driver->settle();
     savePng("profile_cities" + w);
     back();
 
+    editor = openEditor();
     ASSERT_TRUE(driver->tap(row(editor, 10)));
     driver->settle();
     savePng("profile_signature_filled" + w);

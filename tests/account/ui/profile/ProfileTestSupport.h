@@ -12,6 +12,7 @@
 #include "account/ui/security/SecurityTestSupport.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Paths.h"
+#include "platform/ui/Animation.h"
 
 namespace zq::test {
 
@@ -24,12 +25,16 @@ class ProfileTest : public SecurityTest {
  protected:
   void SetUp() override {
     SecurityTest::SetUp();
+    Config::set(QStringLiteral("upload.storeAddress"), service->baseUrl() + kUploadPath);
     fixClock();
   }
   // A fixed moment: 2026-03-15 10:00 in the device's zone (UTC+8).
   void fixClock() { driver->clock().setNow(QDateTime(QDate(2026, 3, 15), QTime(2, 0), QTimeZone::utc())); }
+  // A new window of `profile`. The driver it replaces leaves the animation mode as it found
+  // it when it goes, after the new one set it: instant again for this one.
   void showAt(const DeviceProfile& profile) {
     show(profile);
+    ui::Animator::setMode(ui::Animator::Mode::Instant);
     fixClock();
   }
   void TearDown() override {
