@@ -5,6 +5,7 @@
 
 #include "ProfileTestSupport.h"
 #include "app/ui/CameraOrPhotosAlbum.h"
+#include "data/ZQImageCacheManager.h"
 #include "platform/device/FakePhotoLibrary.h"
 #include "platform/device/ImagePicker.h"
 #include "platform/ui/ImageView.h"
@@ -71,6 +72,9 @@ TEST_F(AvatarTest, PickCropUploadRefreshAndRedrawTenSecondsLater) {
   ASSERT_NE(before, nullptr);
   EXPECT_EQ(before->frame(), QRectF(375 - 34 - 65, 11, 65, 65));
   ASSERT_EQ(editor->actionSheet(), nullptr);
+  const QString cover = active()->cover;
+  auto& cache = ZQImageCacheManager::shareManager();
+  ASSERT_TRUE(driver->runUntil([&] { return cache.checkImageCacheWithUrl(cover); }));
   ZQImagePickerEditor* crop = pickAndCrop();
   ASSERT_NE(crop, nullptr);
   // The sheet is gone once a source was chosen.
@@ -93,6 +97,7 @@ TEST_F(AvatarTest, PickCropUploadRefreshAndRedrawTenSecondsLater) {
   ASSERT_TRUE(driver->runUntil([&] { return active()->point == 120; }));
   EXPECT_EQ(storedRow(2001)->point, 120);
   EXPECT_EQ(active()->token, "demo-user-token-2001");
+  EXPECT_FALSE(cache.checkImageCacheWithUrl(cover)) << "the cached avatar is removed";
   driver->runUntil([] { return false; }, 200);
   EXPECT_TRUE(ui::ProgressHud::isVisible());
   EXPECT_EQ(avatarView(), before.data());
