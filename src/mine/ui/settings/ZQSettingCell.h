@@ -26,6 +26,9 @@ class ZQSettingCell : public ui::TableViewCell {
   ui::View* topPartLine() const { return m_topPart; }
   ui::View* bottomWholeLine() const { return m_bottomWhole; }
   ui::View* bottomPartLine() const { return m_bottomPart; }
+  // An extra picture a list adds to its rows (a check mark); the row only holds it.
+  ui::ImageView* addionalImage() const { return m_addionalImage; }
+  void setAddionalImage(ui::ImageView* image) { m_addionalImage = image; }
 
   void configureCellWithTitle(const QString& title);
   // The sub-title shows `subTitle` when one is given; otherwise it is emptied.
@@ -47,6 +50,7 @@ class ZQSettingCell : public ui::TableViewCell {
   ui::View* m_topPart = nullptr;
   ui::View* m_bottomWhole = nullptr;
   ui::View* m_bottomPart = nullptr;
+  ui::ImageView* m_addionalImage = nullptr;
 };
 
 }  // namespace zq
