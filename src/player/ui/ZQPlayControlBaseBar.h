@@ -20,16 +20,14 @@ class ZQPlayControlBaseBar;
 class ZQPlayControlBaseBarDelegate {
  public:
   virtual ~ZQPlayControlBaseBarDelegate() = default;
-  virtual void playBarSliderTouchDown(ZQPlayControlBaseBar* bar, ZQSlider* slider) { Q_UNUSED(bar) Q_UNUSED(slider) }
-  virtual void playBarSliderTouchUp(ZQPlayControlBaseBar* bar, ZQSlider* slider) { Q_UNUSED(bar) Q_UNUSED(slider) }
-  virtual void playBarSliderValueChanged(ZQPlayControlBaseBar* bar, ZQSlider* slider) {
-    Q_UNUSED(bar) Q_UNUSED(slider)
-  }
-  virtual void playBarPlayButtonClicked(ZQPlayControlBaseBar* bar) { Q_UNUSED(bar) }
-  virtual void playBarNextButtonClicked(ZQPlayControlBaseBar* bar) { Q_UNUSED(bar) }
-  virtual void playBarPrevButtonClicked(ZQPlayControlBaseBar* bar) { Q_UNUSED(bar) }
-  virtual void playBarSeekForwardButtonClicked(ZQPlayControlBaseBar* bar) { Q_UNUSED(bar) }
-  virtual void playBarSeekBackwardButtonClicked(ZQPlayControlBaseBar* bar) { Q_UNUSED(bar) }
+  virtual void playBarSliderTouchDown(ZQPlayControlBaseBar* /*bar*/, ZQSlider* /*slider*/) {}
+  virtual void playBarSliderTouchUp(ZQPlayControlBaseBar* /*bar*/, ZQSlider* /*slider*/) {}
+  virtual void playBarSliderValueChanged(ZQPlayControlBaseBar* /*bar*/, ZQSlider* /*slider*/) {}
+  virtual void playBarPlayButtonClicked(ZQPlayControlBaseBar* /*bar*/) {}
+  virtual void playBarNextButtonClicked(ZQPlayControlBaseBar* /*bar*/) {}
+  virtual void playBarPrevButtonClicked(ZQPlayControlBaseBar* /*bar*/) {}
+  virtual void playBarSeekForwardButtonClicked(ZQPlayControlBaseBar* /*bar*/) {}
+  virtual void playBarSeekBackwardButtonClicked(ZQPlayControlBaseBar* /*bar*/) {}
 };
 
 class ZQPlayControlBaseBar : public ui::View {
@@ -57,7 +55,7 @@ class ZQPlayControlBaseBar : public ui::View {
   void changeRemainDurationTextWithTime(double seconds);
   virtual void changeProgressValue(double value);
   void changeBufferValue(double value);
-  virtual void changePlayButtonState(quint64 state) { Q_UNUSED(state) }
+  virtual void changePlayButtonState(quint64 /*state*/) {}
   virtual void resetPlayControlBar() {}
 
   // "minutes:seconds" of a time as the labels show it.

@@ -42,6 +42,7 @@
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zq {
 
@@ -665,6 +666,16 @@ void ZQPlayMainVC::onTapGestureEvent() {
 
 // ---- prompts ----
 
+ui::ViewController* ZQPlayMainVC::popedVC() const {
+  return m_popedVC && m_popedVC->parentViewController() ? m_popedVC.data() : nullptr;
+}
+
+void ZQPlayMainVC::releaseClosedPoped() {
+  if (!m_popedVC || m_popedVC->parentViewController()) return;
+  m_popedVC->deleteLater();
+  m_popedVC = nullptr;
+}
+
 void ZQPlayMainVC::handlePlayingWithSection(const std::shared_ptr<ZQBaseModel>& section) {
   const auto chapter = std::dynamic_pointer_cast<ZQSection>(section);
   if (!chapter) return;
@@ -696,8 +707,10 @@ void closePoped(ui::ViewController* poped) {
 }  // namespace
 
 void ZQPlayMainVC::showBecomeVipTipViewWithSection(const std::shared_ptr<ZQBaseModel>& section) {
-  if (qobject_cast<ZQBecomeVipTipVC*>(m_popedVC.data())) return;
-  if (m_popedVC) closePoped(m_popedVC);
+  releaseClosedPoped();
+  ui::ViewController* shown = popedVC();
+  if (qobject_cast<ZQBecomeVipTipVC*>(shown)) return;
+  if (shown) closePoped(shown);
   auto* tip = new ZQBecomeVipTipVC;
   m_popedVC = tip;
   QPointer<ZQPlayMainVC> self(this);
@@ -711,8 +724,10 @@ void ZQPlayMainVC::showBecomeVipTipViewWithSection(const std::shared_ptr<ZQBaseM
 }
 
 void ZQPlayMainVC::willShowPurchaseViewWithSection(const std::shared_ptr<ZQBaseModel>&) {
-  if (qobject_cast<ZQPurchaseViewController*>(m_popedVC.data())) return;
-  if (m_popedVC) closePoped(m_popedVC);
+  releaseClosedPoped();
+  ui::ViewController* shown = popedVC();
+  if (qobject_cast<ZQPurchaseViewController*>(shown)) return;
+  if (shown) closePoped(shown);
   // The sheet is for the player's current chapter, whichever chapter asked.
   ZQAudioPlayManager& player = manager();
   const auto item = player.apm_curPlayItem();

@@ -99,7 +99,9 @@ class ZQPlayMainVC : public ZQBaseVC, public ZQPlayControlBaseBarDelegate, publi
   bool hasOffLineTipsBlock() const { return bool(m_offLineTipsBlock); }
   bool hasUpdateRewardBlock() const { return bool(m_updateRewardBlock); }
   ZQQuickVipPayVC* showedquickPayVC() const { return m_showedquickPayVC; }
-  ui::ViewController* popedVC() const { return m_popedVC; }
+  // The purchase sheet or membership prompt while it is shown (a closed prompt may outlive
+  // its showing, so only one still in a parent screen counts).
+  ui::ViewController* popedVC() const;
 
   // ---- the page's own steps ----
   void updatePlayItemRelateUI();
@@ -158,6 +160,8 @@ class ZQPlayMainVC : public ZQBaseVC, public ZQPlayControlBaseBarDelegate, publi
   void moveTrack(bool next);
   void checkedSeek(bool forward);
   void showOfflineAlert();
+  // A closed prompt is owned by nobody: it goes when the next one is asked for.
+  void releaseClosedPoped();
   void onStateChanged(quint64 state);
   void onSubEntityChanged();
 

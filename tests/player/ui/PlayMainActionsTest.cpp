@@ -150,8 +150,8 @@ TEST_F(PlayMainActionsTest, OnePurchaseSheetOrPromptAtATimeAndThePromptLeadsOn) 
   page->willShowPurchaseViewWithSection(chapter(1, 0));
   driver->settle();
   EXPECT_EQ(host->childViewControllers().size(), 2) << "the page and one sheet";
-  auto* sheet = qobject_cast<ZQPurchaseViewController*>(page->popedVC());
-  ASSERT_NE(sheet, nullptr);
+  QPointer<ZQPurchaseViewController> sheet = qobject_cast<ZQPurchaseViewController*>(page->popedVC());
+  ASSERT_FALSE(sheet.isNull());
   // For the player's current chapter, whatever chapter asked.
   EXPECT_EQ(sheet->bookId(), kBookId);
   EXPECT_EQ(sheet->sectionIndex(), 3);
@@ -186,7 +186,7 @@ TEST_F(PlayMainActionsTest, OnePurchaseSheetOrPromptAtATimeAndThePromptLeadsOn) 
   ASSERT_TRUE(driver->tap(tip->cancleButton()));
   driver->settle();
   sheet = qobject_cast<ZQPurchaseViewController*>(page->popedVC());
-  ASSERT_NE(sheet, nullptr);
+  ASSERT_FALSE(sheet.isNull());
   EXPECT_EQ(sheet->sectionIndex(), 3);
 }
 
@@ -255,7 +255,7 @@ TEST_F(PlayMainActionsTest, TipGoesThroughTheLoginGateToTheTippingPage) {
   // Logged in: straight to the page, a programme with its own type and id.
   startProgramme(1);
   ASSERT_TRUE(driver->tap(page()->rewardButton()));
-  EXPECT_EQ(login->presented, 2);
+  EXPECT_EQ(login->presented, 1) << "no login asked of a logged-in user";
   ASSERT_EQ(reward->calls.size(), 2u);
   EXPECT_EQ(std::get<1>(reward->calls[1]), 2);
   EXPECT_EQ(std::get<2>(reward->calls[1]), kProgrammeId);

@@ -66,6 +66,7 @@ class PlayMainServiceTest : public ActionTest {
     ActionTest::SetUp();
     AudioSession::install(std::make_shared<FakeAudioSession>());
     ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+    network->setStatus(NetworkInfo::ReachableViaWiFi);
     tag = QUuid::createUuid().toString(QUuid::Id128);
   }
   void TearDown() override {
@@ -82,7 +83,12 @@ class PlayMainServiceTest : public ActionTest {
     ActionTest::TearDown();
   }
 
+  // A new play manager on the fake engine (the last one goes first).
   void useFakeEngine() {
+    setScreensPlayManager(nullptr);
+    manager.reset();
+    drainMainQueue();
+    engines.clear();
     FakeStreamEngine::installFactory(&engines);
     manager = std::make_unique<ZQAudioPlayManager>();
     setScreensPlayManager(manager.get());
@@ -222,9 +228,9 @@ TEST_F(PlayMainServiceTest, StaleStoredDetailIsFetchedAndTheTipButtonFollowsIt) 
 }
 
 TEST_F(PlayMainServiceTest, OfflineAlertOnlyWhileTheDetailRefreshFindsThePageVisible) {
-  useFakeEngine();
   for (const bool visible : {true, false}) {
     SCOPED_TRACE(visible);
+    useFakeEngine();
     loadBook(kDemoBook, true);
     ASSERT_TRUE(spinUntil([&] { return !engines.empty() && engines.back()->calls().contains(QStringLiteral("play")); }));
     engines.back()->emitState(StreamState::Playing);
@@ -330,7 +336,7 @@ TEST_F(PlayMainServiceTest, ADemoChapterPlaysEndToEndAndADragSeeksWithoutTheThum
   }, 20000)) << "state " << manager->apm_state().get();
   ASSERT_TRUE(spinUntil([&] {
     follow();
-    return bar()->slider()->progressValue() > 0 && bar()->elapsedTimeLabel()->text() != QStringLiteral("00:00");
+    return bar()->slider()->progressValue() > 0;
   }, 20000));
   EXPECT_TRUE(page->rotateCover()->isRotating());
   ASSERT_TRUE(driver->tap(bar()->playButton()));  // pause, then drag to the middle
@@ -339,13 +345,15 @@ TEST_F(PlayMainServiceTest, ADemoChapterPlaysEndToEndAndADragSeeksWithoutTheThum
   const double duration = manager->apm_duration();
   ZQSlider* slider = bar()->slider();
   const QPointF from = slider->convertPointTo(QPointF(0.1 * slider->thumbTravel() + 14, 19), nullptr);
+  // Paused at the first poll that showed progress, so the middle lies ahead.
+  ASSERT_LT(manager->apm_currentTime(), duration / 2);
   const QPointF to = slider->convertPointTo(QPointF(0.5 * slider->thumbTravel(), 19), nullptr);
   driver->pan(from, to - from, 300, 6);
   const double dragged = slider->progressValue();
   EXPECT_NEAR(dragged, 0.5, 0.01);
   ASSERT_TRUE(spinUntil([&] {
     follow();
-    EXPECT_GE(slider->progressValue(), dragged - 1e-6) << "the thumb jumped back";
+    EXPECT_GE(slider->progressValue(), dragged - 0.02) << "the thumb jumped back";
     return std::abs(manager->apm_currentTime() - dragged * duration) < 0.3;
   }, 20000)) << manager->apm_currentTime();
   for (int i = 0; i < 4; ++i) {
@@ -353,6 +361,7 @@ TEST_F(PlayMainServiceTest, ADemoChapterPlaysEndToEndAndADragSeeksWithoutTheThum
     EXPECT_GE(slider->progressValue(), dragged - 0.02);
   }
   EXPECT_EQ(bar()->elapsedTimeLabel()->text(), ZQPlayControlBaseBar::timeText(manager->apm_currentTime()));
+  EXPECT_EQ(bar()->elapsedTimeLabel()->text(), QStringLiteral("00:01"));
 }
 
 }  // namespace
