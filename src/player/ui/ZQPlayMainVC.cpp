@@ -27,6 +27,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
@@ -665,6 +666,8 @@ void ZQPlayMainVC::onTapGestureEvent() {
 }
 
 // ---- prompts ----
+
+ZQQuickVipPayVC* ZQPlayMainVC::showedquickPayVC() const { return m_showedquickPayVC; }
 
 ui::ViewController* ZQPlayMainVC::popedVC() const {
   return m_popedVC && m_popedVC->parentViewController() ? m_popedVC.data() : nullptr;

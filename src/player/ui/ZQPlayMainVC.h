@@ -98,7 +98,7 @@ class ZQPlayMainVC : public ZQBaseVC, public ZQPlayControlBaseBarDelegate, publi
   QString currentCoverUrlStr() const { return m_currentCoverUrlStr; }
   bool hasOffLineTipsBlock() const { return bool(m_offLineTipsBlock); }
   bool hasUpdateRewardBlock() const { return bool(m_updateRewardBlock); }
-  ZQQuickVipPayVC* showedquickPayVC() const { return m_showedquickPayVC; }
+  ZQQuickVipPayVC* showedquickPayVC() const;
   // The purchase sheet or membership prompt while it is shown (a closed prompt may outlive
   // its showing, so only one still in a parent screen counts).
   ui::ViewController* popedVC() const;

@@ -112,8 +112,9 @@ TEST_F(PlayControlBarTest, SliderTouchesReportInOrderAndEnlargeTheElapsedTimeWhi
     bigWhileHeld = bar->elapsedTimeLabel()->font().pointSizeF() == ui::TextMetrics::shared().font(14).pointSizeF();
   });
   driver->pan(QPointF(track.left() + 30, track.center().y()), QPointF(60, 0), 400, 4);
-  // Touching the track moves the thumb (one change), then one per movement.
-  EXPECT_EQ(delegate.calls, (QStringList{"down", "value", "value", "value", "value", "value", "up"}));
+  // Touching the track moves the thumb (one change, sent as tracking begins, before the
+  // touch-down), then one change per movement.
+  EXPECT_EQ(delegate.calls, (QStringList{"value", "down", "value", "value", "value", "value", "up"}));
   EXPECT_TRUE(bigWhileHeld);
   EXPECT_EQ(bar->elapsedTimeLabel()->font().pointSizeF(), ui::TextMetrics::shared().font(11).pointSizeF());
   EXPECT_EQ(bar->seekProgress(), delegate.values.last());

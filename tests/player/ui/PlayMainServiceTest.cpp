@@ -22,6 +22,7 @@
 #include "platform/image/ImageDownloader.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
+#include "platform/net/NetworkInfo.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -37,6 +38,7 @@
 #include "widgets/ui/controls/ZQAlignHorizontalButton.h"
 
 #include <QElapsedTimer>
+#include <cmath>
 #include <QUuid>
 
 namespace zq::test {
