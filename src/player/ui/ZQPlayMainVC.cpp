@@ -286,9 +286,11 @@ void ZQPlayMainVC::createUI() {
                                 button->heightAnchor().constraintEqualTo(m_buttonRow->heightAnchor()),
                                 button->topAnchor().constraintEqualTo(m_buttonRow->topAnchor())});
   }
+  // The sleep and list buttons take the collect button's size and centre line. Their width
+  // is the same constant, as the row's spacing reads fixed widths.
   for (ZQAlignHorizontalButton* button : {m_sleepTimeButton, m_chooseTrack}) {
     m_buttonRow->addSubview(button);
-    LayoutConstraint::activate({button->widthAnchor().constraintEqualTo(m_likeButton->widthAnchor()),
+    LayoutConstraint::activate({button->widthAnchor().constraintEqualToConstant(kRowButtonWidth),
                                 button->heightAnchor().constraintEqualTo(m_likeButton->heightAnchor()),
                                 button->centerYAnchor().constraintEqualTo(m_likeButton->centerYAnchor())});
   }

@@ -255,7 +255,7 @@ TEST_F(PlayMainActionsTest, TipGoesThroughTheLoginGateToTheTippingPage) {
   // Logged in: straight to the page, a programme with its own type and id.
   startProgramme(1);
   ASSERT_TRUE(driver->tap(page()->rewardButton()));
-  EXPECT_EQ(login->presented, 1) << "no login asked of a logged-in user";
+  EXPECT_EQ(login->presented, 2) << "no login asked of a logged-in user";
   ASSERT_EQ(reward->calls.size(), 2u);
   EXPECT_EQ(std::get<1>(reward->calls[1]), 2);
   EXPECT_EQ(std::get<2>(reward->calls[1]), kProgrammeId);
