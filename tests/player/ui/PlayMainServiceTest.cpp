@@ -38,6 +38,7 @@
 #include "widgets/ui/controls/ZQAlignHorizontalButton.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cmath>
 #include <QUuid>
 
@@ -336,34 +337,43 @@ TEST_F(PlayMainServiceTest, ADemoChapterPlaysEndToEndAndADragSeeksWithoutTheThum
     follow();
     return manager->apm_state().get() == APM_StatePlay && manager->apm_duration() > 2;
   }, 20000)) << "state " << manager->apm_state().get();
+  // The poll shows the stream's progress (whole seconds, as the engine reports them).
   ASSERT_TRUE(spinUntil([&] {
     follow();
     return bar()->slider()->progressValue() > 0;
   }, 20000));
+  EXPECT_EQ(bar()->elapsedTimeLabel()->text(), ZQPlayControlBaseBar::timeText(manager->apm_currentTime()));
+  EXPECT_NE(bar()->elapsedTimeLabel()->text(), QStringLiteral("00:00"));
   EXPECT_TRUE(page->rotateCover()->isRotating());
   ASSERT_TRUE(driver->tap(bar()->playButton()));  // pause, then drag to the middle
   ASSERT_EQ(manager->apm_state().get(), quint64(APM_StatePause));
   follow();
   const double duration = manager->apm_duration();
   ZQSlider* slider = bar()->slider();
-  const QPointF from = slider->convertPointTo(QPointF(0.1 * slider->thumbTravel() + 14, 19), nullptr);
   // Paused at the first poll that showed progress, so the middle lies ahead.
   ASSERT_LT(manager->apm_currentTime(), duration / 2);
+  std::vector<quint64> states;
+  Observation watch = manager->apm_state().observe(nullptr, [&states](const quint64& s, const quint64&) {
+    states.push_back(s);
+  });
+  const QPointF from = slider->convertPointTo(QPointF(0.1 * slider->thumbTravel() + 14, 19), nullptr);
   const QPointF to = slider->convertPointTo(QPointF(0.5 * slider->thumbTravel(), 19), nullptr);
   driver->pan(from, to - from, 300, 6);
   const double dragged = slider->progressValue();
   EXPECT_NEAR(dragged, 0.5, 0.01);
+  // The seek goes out (the player resumes from there), and until the stream reports a
+  // position at or past the dragged one the thumb stays where the finger left it.
   ASSERT_TRUE(spinUntil([&] {
     follow();
-    EXPECT_GE(slider->progressValue(), dragged - 0.02) << "the thumb jumped back";
-    return std::abs(manager->apm_currentTime() - dragged * duration) < 0.3;
+    EXPECT_GE(slider->progressValue(), dragged - 1e-6) << "the thumb jumped back";
+    return slider->progressValue() > dragged + 0.1;
   }, 20000)) << manager->apm_currentTime();
-  for (int i = 0; i < 4; ++i) {
-    driver->advance(500);
-    EXPECT_GE(slider->progressValue(), dragged - 0.02);
-  }
+  watch.cancel();
+  ASSERT_GE(states.size(), 2u);
+  EXPECT_EQ(states.front(), quint64(APM_StateLoading)) << "the seek";
+  EXPECT_NE(std::find(states.begin(), states.end(), quint64(APM_StatePlay)), states.end());
+  EXPECT_GE(manager->apm_currentTime(), 2);
   EXPECT_EQ(bar()->elapsedTimeLabel()->text(), ZQPlayControlBaseBar::timeText(manager->apm_currentTime()));
-  EXPECT_EQ(bar()->elapsedTimeLabel()->text(), QStringLiteral("00:01"));
 }
 
 }  // namespace
