@@ -298,11 +298,16 @@ TEST_F(PlayMainPageTest, PlayButtonPausesAtOnceWhileAboutToPlayAndChecksOtherwis
   for (quint64 state : {1, 2, 4, 5}) {
     manager->apm_state().set(state);
     bar()->changePlayButtonState(1);
-    if (bar()->playButton()->isHidden()) bar()->onButtonClicked(bar()->playButton());
-    else ASSERT_TRUE(driver->tap(bar()->playButton())) << state << driver->lastFailure().toStdString();
+    if (bar()->playButton()->isHidden()) {
+      bar()->onButtonClicked(bar()->playButton());
+    } else {
+      ASSERT_TRUE(driver->tap(bar()->playButton())) << state << driver->lastFailure().toStdString();
+    }
     EXPECT_EQ(bar()->playButton()->imageForState(ui::StateNormal).name(), QStringLiteral("player_play")) << state;
     EXPECT_EQ(page->popedVC(), nullptr) << state;
-    if (state == APM_StatePlay) EXPECT_EQ(manager->apm_state().get(), quint64(APM_StatePause)) << "really paused";
+    if (state == APM_StatePlay) {
+      EXPECT_EQ(manager->apm_state().get(), quint64(APM_StatePause)) << "really paused";
+    }
   }
   // States 0, 3 and 7: the check runs first; a chapter that may not be played prompts and stays put.
   for (quint64 state : {0, 3, 7}) {

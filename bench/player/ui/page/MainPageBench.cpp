@@ -5,6 +5,7 @@
 // cover, icons and texts into an image of the page's size.
 #include "support/NavigationStage.h"
 #include "support/ViewBenchMain.h"
+#include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "app/ui/ZQBaseVC.h"
 #include "app/ui/ZQNavigationBarItem.h"
