@@ -13,9 +13,15 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace zq::test {
 namespace {
+
+// Only the concrete bar is built, and only with a frame.
+static_assert(!std::is_default_constructible_v<ZQPlayControlBar>);
+static_assert(std::is_constructible_v<ZQPlayControlBar, QRectF>);
+static_assert(!std::is_constructible_v<ZQPlayControlBaseBar, QRectF>);
 
 // Every report, in order, as "name" strings.
 class RecordingBarDelegate : public ZQPlayControlBaseBarDelegate {
