@@ -374,6 +374,7 @@ TEST_F(PlayMainServiceTest, ADemoChapterPlaysEndToEndAndADragSeeksWithoutTheThum
   EXPECT_NE(std::find(states.begin(), states.end(), quint64(APM_StatePlay)), states.end());
   EXPECT_GE(manager->apm_currentTime(), 2);
   EXPECT_EQ(bar()->elapsedTimeLabel()->text(), ZQPlayControlBaseBar::timeText(manager->apm_currentTime()));
+  manager->apm_pause();  // no move to the next chapter (and its requests) after the test
 }
 
 }  // namespace
