@@ -3,3 +3,7 @@
 set(ZQ_TEST_DEPS zq_platform_testing PkgConfig::HTTPLIB)
 target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/API/ApiTestSupport.cpp")
 target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/API")
+# The main page is driven over the play manager's own test set-up (fake engine, scripted
+# book pages).
+target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/PlayAudio/PlayerManager/PlayManagerTestSupport.cpp")
+target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/PlayAudio/PlayerManager")
