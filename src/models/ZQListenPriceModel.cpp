@@ -20,6 +20,17 @@ ZQSectionIndexs noneIfEmpty(QList<qint64> indexs) {
   return indexs;
 }
 
+// The value of a text of decimal digits only (at most 18 of them), else none.
+std::optional<qint64> indexOfDigits(const QString& text) {
+  if (text.isEmpty() || text.size() > 18) return std::nullopt;
+  qint64 value = 0;
+  for (const QChar c : text) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    value = value * 10 + (c.unicode() - '0');
+  }
+  return value;
+}
+
 // A non-empty text member, else a null text.
 QString nonEmptyText(const QJsonObject& dict, QLatin1String key) {
   const QString t = read::text(dict, key);
@@ -78,7 +89,12 @@ std::shared_ptr<ZQListenPriceModel> ZQListenPriceModel::priceModelWithDict(const
 
 ZQSectionIndexs ZQListenPriceModel::indexsForText(const QString& text) const {
   if (text == kAll) return unintersectionIndexs(std::nullopt, sectionCount);
-  return indexsWithSectionStr(text);
+  ZQSectionIndexs parsed = indexsWithSectionStr(text);
+  if (!parsed) return parsed;
+  // Sections beyond the book are not the book's; the list is ascending, so cut its tail.
+  const auto end = std::upper_bound(parsed->begin(), parsed->end(), sectionCount);
+  parsed->erase(end, parsed->end());
+  return noneIfEmpty(std::move(*parsed));
 }
 
 void ZQListenPriceModel::setFreeSectionsStr(const QString& text) {
@@ -105,12 +121,59 @@ void ZQListenPriceModel::caculateUnbuyIndexs() {
   unbuySectionIndexs = unintersectionIndexs(combineIndexs(freeSectionIndexs, buySectionIndexs), sectionCount);
 }
 
+bool ZQListenPriceModel::isUnbuySectionForIndex(qint64 index) const {
+  if (!unbuySectionIndexs) return false;
+  return std::binary_search(unbuySectionIndexs->begin(), unbuySectionIndexs->end(), index);
+}
+
+ZQSectionIndexs ZQListenPriceModel::priceModelAllPayIndexs() const {
+  return unintersectionIndexs(freeSectionIndexs, sectionCount);
+}
+
+void ZQListenPriceModel::updateWithFinishBuyModel(bool isBuyWholeBook, const ZQSectionIndexs& sectionIndexs) {
+  if (isBuyWholeBook) {
+    setBuySectionsStr(kAll);
+    unbuySectionIndexs = std::nullopt;
+    buySectionIndexs = unintersectionIndexs(std::nullopt, sectionCount);
+    return;
+  }
+  const ZQSectionIndexs bought = combineIndexs(buySectionIndexs, sectionIndexs);
+  setBuySectionsStr(sectionStrWithIndexs(bought));
+  buySectionIndexs = bought;
+  caculateUnbuyIndexs();
+}
+
+std::shared_ptr<ZQListenPriceModel> ZQListenPriceModel::copy() const {
+  auto c = std::make_shared<ZQListenPriceModel>();
+  c->entityId = entityId;
+  c->entityType = entityType;
+  c->sectionCount = sectionCount;
+  c->payType = payType;
+  c->price = price;
+  c->setFreeSectionsStr(freeSectionsStr);
+  c->setBuySectionsStr(buySectionsStr);
+  if (discounts) {
+    ZQList<ZQListenDiscountModel> list;
+    for (const auto& d : *discounts) list.append(d ? std::make_shared<ZQListenDiscountModel>(*d) : nullptr);
+    c->discounts = list;
+  }
+  c->discountStr = discountStr;
+  c->freeSectionIndexs = freeSectionIndexs;
+  c->buySectionIndexs = buySectionIndexs;
+  c->unbuySectionIndexs = unbuySectionIndexs;
+  return c;
+}
+
 ZQSectionIndexs ZQListenPriceModel::indexsWithSectionStr(const QString& text) {
   QList<qint64> indexs;
   for (const QString& piece : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     const QStringList bounds = piece.split(QLatin1Char('-'));
-    const qint64 a = ReplyValue(QJsonValue(bounds.first())).longLongValue();
-    const qint64 b = ReplyValue(QJsonValue(bounds.last())).longLongValue();
+    if (bounds.size() > 2) continue;
+    const std::optional<qint64> first = indexOfDigits(bounds.first());
+    const std::optional<qint64> last = indexOfDigits(bounds.last());
+    if (!first || !last) continue;
+    const qint64 a = *first;
+    const qint64 b = *last;
     // Pieces the service never writes (reversed, zero or beyond any book) are passed over.
     if (a < 1 || b < a || b > kMaxSectionIndex) continue;
     if (indexs.size() + (b - a + 1) > kMaxSectionIndex) break;

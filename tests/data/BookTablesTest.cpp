@@ -138,6 +138,11 @@ TEST_F(BookTables, PriceRoundTripCacheTimeAndDeletes) {
   EXPECT_EQ(back->buySectionsStr, p.buySectionsStr);
   EXPECT_EQ(back->buySectionIndexs, (QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}));
   EXPECT_FALSE(back->freeSectionIndexs);
+  // The unbought sections are derived on read: 11 and 13 to 100.
+  ASSERT_TRUE(back->unbuySectionIndexs);
+  EXPECT_EQ(back->unbuySectionIndexs->size(), 89);
+  EXPECT_EQ(back->unbuySectionIndexs->first(), 11);
+  EXPECT_EQ(back->unbuySectionIndexs->at(1), 13);
   EXPECT_EQ(back->discountStr, p.discountStr);
   EXPECT_DOUBLE_EQ(db().getBookPriceCacheTimeByBookId(5), now());
   EXPECT_EQ(db().getBookPriceCacheTimeByBookId(6), 0);
