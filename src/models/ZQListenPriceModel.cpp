@@ -1,7 +1,6 @@
 #include "models/ZQListenPriceModel.h"
 
 #include <QJsonDocument>
-#include <QSet>
 #include <QStringList>
 #include <algorithm>
 
@@ -207,19 +206,30 @@ QString ZQListenPriceModel::sectionStrWithIndexs(const ZQSectionIndexs& indexs) 
 
 ZQSectionIndexs ZQListenPriceModel::combineIndexs(const ZQSectionIndexs& a, const ZQSectionIndexs& b) {
   QList<qint64> all = a.value_or(QList<qint64>());
+  const qsizetype firstSize = all.size();
   if (b) all.append(*b);
-  std::sort(all.begin(), all.end());
+  // Both lists usually come ascending: merging them is enough then.
+  if (std::is_sorted(all.begin(), all.begin() + firstSize) && std::is_sorted(all.begin() + firstSize, all.end())) {
+    std::inplace_merge(all.begin(), all.begin() + firstSize, all.end());
+  } else {
+    std::sort(all.begin(), all.end());
+  }
   all.erase(std::unique(all.begin(), all.end()), all.end());
   return noneIfEmpty(std::move(all));
 }
 
 ZQSectionIndexs ZQListenPriceModel::unintersectionIndexs(const ZQSectionIndexs& indexs, qint64 count) {
   const qint64 n = std::min(count, kMaxSectionIndex);
-  QSet<qint64> taken;
-  if (indexs) taken = QSet<qint64>(indexs->begin(), indexs->end());
+  if (n <= 0) return std::nullopt;
+  // One walk beside the taken indexes in ascending order.
+  QList<qint64> taken = indexs.value_or(QList<qint64>());
+  if (!std::is_sorted(taken.begin(), taken.end())) std::sort(taken.begin(), taken.end());
   QList<qint64> out;
+  out.reserve(n);
+  auto next = taken.cbegin();
   for (qint64 i = 1; i <= n; ++i) {
-    if (!taken.contains(i)) out.append(i);
+    while (next != taken.cend() && *next < i) ++next;
+    if (next == taken.cend() || *next != i) out.append(i);
   }
   return noneIfEmpty(std::move(out));
 }

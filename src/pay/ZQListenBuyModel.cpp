@@ -1,5 +1,7 @@
 #include "pay/ZQListenBuyModel.h"
 
+#include <algorithm>
+
 #include "account/CheckAccountLogin.h"
 #include "base/Money.h"
 

@@ -382,6 +382,7 @@ void ZQPurchaseViewController::closeAfterLoadingWithTip(qint64 startMs, std::fun
   const qint64 wait = std::max<qint64>(0, kMinimumLoadingMs - elapsed);
   QPointer<ZQPurchaseViewController> self(this);
   m_loadingWait.cancel();
+  m_waitingToClose = true;
   m_loadingWait = dispatchAfter(wait, [self, tip] {
     if (!self) return;
     self->dismissViewControllerWithCompletion([tip](bool) {

@@ -45,6 +45,8 @@ class ZQPurchaseViewController : public ZQBaseVC,
   QString sectionName() const { return m_sectionName; }
   ui::ViewController* jumpViewController() const { return m_jump; }
   ZQPurchaseViewModel* viewModel() const { return m_viewModel.get(); }
+  // A failed or empty load ended and the sheet waits out its minimum display to close.
+  bool isWaitingToClose() const { return m_waitingToClose; }
 
   // Becomes a child of `host`, covering its view, and loads the price. Without a network
   // it shows the no-network tip instead and is deleted.
@@ -125,6 +127,7 @@ class ZQPurchaseViewController : public ZQBaseVC,
   ui::TextAttributes m_priceLabAtt;
   bool m_closing = false;
   bool m_vipLinkShown = false;
+  bool m_waitingToClose = false;
   DispatchHandle m_loadingWait;
 
   ui::View* m_backView = nullptr;
