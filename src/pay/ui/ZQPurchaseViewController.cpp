@@ -107,6 +107,7 @@ void ZQPurchaseViewController::showInViewController(ui::ViewController* host) {
   host->view()->addSubview(view());
   didMoveToParentViewController(host);
   layoutPanel();
+  reloadGrid();
   // From just below the bottom edge, sliding up as the dimming comes.
   const QRectF b = view()->bounds();
   const QRectF rest = m_backView->frame();
@@ -347,7 +348,7 @@ void ZQPurchaseViewController::initBookPriceData() {
   const auto cached = m_viewModel->getCachedPriceByBookId(m_bookId);
   if (cached && !m_viewModel->buyModels().isEmpty()) {
     reloadData();
-    m_collectionView->reloadData();
+    reloadGrid();
     return;
   }
   productViewShowWithOption(0);
@@ -360,7 +361,7 @@ void ZQPurchaseViewController::initBookPriceData() {
         if (!self || self->m_closing || vm != self->m_viewModel.get()) return;
         if (!vm->buyModels().isEmpty()) {
           self->reloadData();
-          self->m_collectionView->reloadData();
+          self->reloadGrid();
           self->productViewShowWithOption(1);
           return;
         }
@@ -595,6 +596,14 @@ void ZQPurchaseViewController::didClickVipLinkBtn() {
 
 // ---- the choice grid ----
 
+void ZQPurchaseViewController::reloadGrid() {
+  m_collectionView->reloadData();
+  // The grid's own selection follows the view model's, so the selected cell stays marked.
+  if (m_viewModel && m_viewModel->selectedBuyModel()) {
+    m_collectionView->selectItemAtIndexPath(m_viewModel->selectedIndexPath(), false, ui::CollectionViewScrollPosition::None);
+  }
+}
+
 int ZQPurchaseViewController::numberOfItemsInSection(ui::CollectionView*, int) {
   return m_viewModel ? int(m_viewModel->buyModels().size()) : 0;
 }
@@ -630,15 +639,15 @@ std::optional<ui::EdgeInsets> ZQPurchaseViewController::insetForSectionAtIndex(u
 
 double ZQPurchaseViewController::minimumInteritemSpacingForSection(ui::CollectionView*, int) { return kGridInset; }
 
-void ZQPurchaseViewController::didSelectItemAtIndexPath(ui::CollectionView* collection, const ui::IndexPath& path) {
+void ZQPurchaseViewController::didSelectItemAtIndexPath(ui::CollectionView*, const ui::IndexPath& path) {
   if (!m_viewModel || path.row < 0 || path.row >= m_viewModel->buyModels().size()) return;
   const auto& choice = m_viewModel->buyModels().at(path.row);
   if (!choice) return;
   if (choice->action & ZQListenBuyModel::kActionInputCount) showChooseCountView();
-  if (choice->action & ZQListenBuyModel::kActionSelect) {
-    m_viewModel->setSelectedIndexPath(path);
-    collection->reloadData();
-  }
+  if (choice->action & ZQListenBuyModel::kActionSelect) m_viewModel->setSelectedIndexPath(path);
+  // Reloaded in every case: the grid marks the tapped cell itself, which must not stand
+  // for a choice that a tap did not select.
+  reloadGrid();
   reloadData();
 }
 
@@ -658,7 +667,7 @@ void ZQPurchaseViewController::popChooseDidFinishChosenCount(qint64 count) {
   m_viewModel->changeCustomItmTextWithCount(count);
   reloadData();
   m_viewModel->setInputChapterCount(count);
-  m_collectionView->reloadData();
+  reloadGrid();
 }
 
 void ZQPurchaseViewController::inputCountOutOfRange(qint64 count) {

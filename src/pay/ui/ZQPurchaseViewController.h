@@ -113,6 +113,7 @@ class ZQPurchaseViewController : public ZQBaseVC,
   void productPayButtonShowWithOption(int option);
   void setupAmountLabelText();
   void configureDisplayViewAccordingStyle();
+  void reloadGrid();
   void collectionViewConfigCell(ui::CollectionViewCell* cell, const ui::IndexPath& path);
   ui::AttributedString attributeTitleWithTitle(const QString& title, ui::Label* label, bool highlight) const;
   void closeAfterLoadingWithTip(qint64 startMs, std::function<void()> tip);
