@@ -1,6 +1,9 @@
 // Book details, prices, the programme-collected test and the clean-cache reset.
 #include "TablesFixture.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "models/ZQBookDetail.h"
 #include "models/ZQListenPriceModel.h"
 
@@ -116,6 +119,30 @@ TEST_F(BookTables, CommentCountGoesToTheTableOfTheEntityType) {
     EXPECT_EQ(raw->value("select BL_comment_count from T_BOOK_LIST").toInt(), c.book) << c.type;
     EXPECT_EQ(raw->value("select pd_commentCount from ProgrammeDetail").toInt(), c.programme) << c.type;
   }
+}
+
+TEST_F(BookTables, APriceReplyReadsBackWithItsListsAndDiscounts) {
+  const auto reply = ZQListenPriceModel::priceModelWithDict(
+      QJsonDocument::fromJson(R"({"entityId": 8, "sections": 9, "payType": 2, "price": 25, "frees": "1-2",
+          "buys": "4,6-7", "discounts": [{"id": 11, "type": 1, "name": "会员8折", "value": "0.8"},
+                                         {"id": 12, "type": 2, "name": "限时", "value": 0.5}]})")
+          .object());
+  ASSERT_TRUE(db().saveOneBookPriceInfoToDatabase(*reply));
+  const auto back = db().getOneBookPriceFromDatabaseByBookId(8);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->freeSectionIndexs, reply->freeSectionIndexs);
+  EXPECT_EQ(back->buySectionIndexs, reply->buySectionIndexs);
+  EXPECT_EQ(back->unbuySectionIndexs, (QList<qint64>{3, 5, 8, 9}));
+  ASSERT_TRUE(back->discounts);
+  ASSERT_EQ(back->discounts->size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(back->discounts->at(i)->discountId, reply->discounts->at(i)->discountId);
+    EXPECT_EQ(back->discounts->at(i)->discountType, reply->discounts->at(i)->discountType);
+    EXPECT_EQ(back->discounts->at(i)->discountName, reply->discounts->at(i)->discountName);
+    EXPECT_EQ(back->discounts->at(i)->discountValue, reply->discounts->at(i)->discountValue);
+  }
+  // Stored indented, as the reply gave the list.
+  EXPECT_TRUE(back->discountStr.contains(QLatin1Char('\n')));
 }
 
 TEST_F(BookTables, PriceRoundTripCacheTimeAndDeletes) {

@@ -204,7 +204,7 @@ TEST_F(PurchaseSheetTest, GuestAlertAndGuestPurchase) {
   ASSERT_FALSE(guest.isEmpty());
   ASSERT_TRUE(ZQStrategyStore::shareStrategyStore().saveWithStrategies(guest, 5));
 
-  auto* s = open(kByChapter, 1);
+  auto* s = open(kByChapterVip, 4);
   ASSERT_TRUE(s);
   ASSERT_TRUE(driver->tap(s->payButton()));
   driver->settle();
@@ -226,10 +226,18 @@ TEST_F(PurchaseSheetTest, GuestAlertAndGuestPurchase) {
   NotificationCenter::defaultCenter().removeObserver(token);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(ZQUserManager::shareUserManager().activeUserId(), 2001);
-  EXPECT_EQ(lastParams(kRegister).value("pwd").toString().size(), 32);
-  EXPECT_TRUE(sheet());
-  sheet()->dismissViewController();
+  const QString pwd = lastParams(kRegister).value("pwd").toString();
+  EXPECT_EQ(pwd.size(), 32);
+  EXPECT_EQ(pwd, pwd.toLower());
+  // The guest then buys the chapter: a non-member's order of 99 fen.
+  ASSERT_TRUE(sheet());
+  ZQUserManager::shareUserManager().activeUser()->coin = 50;
+  sheet()->reloadData();
+  ASSERT_EQ(sheet()->payButton()->currentTitle(), "确认购买");
+  ASSERT_TRUE(driver->tap(sheet()->payButton()));
   ASSERT_TRUE(closed());
+  EXPECT_TRUE(hasParams(lastParams(QStringLiteral("/zzharu/tradeclient/order.action")), {{"items", "4"}, {"totalFee", 99}}));
+  EXPECT_EQ(ui::ProgressHud::text(), "支付成功");
 
   // "登录购买": the sheet closes and the login screen comes from the host.
   ZQUserManager::shareUserManager().forgetInMemorySession();

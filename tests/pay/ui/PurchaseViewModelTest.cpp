@@ -286,7 +286,7 @@ TEST_F(PurchaseViewModelTest, PurchaseSendsOneSerialCallAndRecordsIt) {
   EXPECT_TRUE(hasParams(pay, {{"outOrderNo", order.value("outOrderNo")}, {"orderNo", ""}, {"totalFee", 100}}));
   EXPECT_TRUE(order.value("outOrderNo").toString().startsWith("i:3001-"));
   EXPECT_EQ(received(kOrder).last().toObject().value("gateway").toString(), kSerial);
-  EXPECT_EQ(gateway.last().toObject().value("form").toObject().value("type").toString(), "serial_fail_fast");
+  EXPECT_EQ(lastParams(kSerial).value("type").toString(), "serial_fail_fast");
   // Stored chapter and row marked; balances from the payment reply, in memory.
   EXPECT_EQ(chapter(kByChapter, 1)->hasBuy, 1);
   EXPECT_EQ(chapter(kByChapter, 2)->hasBuy, 0);
