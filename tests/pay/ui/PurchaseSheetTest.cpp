@@ -278,7 +278,9 @@ TEST_F(PurchaseSheetTest, CustomCountThroughTheDialog) {
   for (const QString& typed : {QStringLiteral("0"), QString(), QStringLiteral("61"), QStringLiteral("1234567890123456789012345")}) {
     ASSERT_TRUE(driver->tap(dialog->textField()));
     driver->clear();
-    if (!typed.isEmpty()) ASSERT_TRUE(driver->type(typed));
+    if (!typed.isEmpty()) {
+      ASSERT_TRUE(driver->type(typed));
+    }
     ASSERT_TRUE(driver->tap(dialog->confirmButton()));
     driver->settle();
     EXPECT_TRUE(driver->findByText(kOutOfRange)) << typed.toStdString();

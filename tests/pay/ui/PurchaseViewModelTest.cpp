@@ -39,10 +39,10 @@ class PurchaseViewModelTest : public PayTest {
   void SetUp() override {
     PayTest::SetUp();
     for (const char* name : {kPurchaseDidFinishOnePuchaseAction, kPurchaseDidFinishRefreshSections}) {
-      tokens << NotificationCenter::defaultCenter().addObserver(QString::fromLatin1(name), nullptr,
+      tokens.push_back(NotificationCenter::defaultCenter().addObserver(QString::fromLatin1(name), nullptr,
                                                                 [this](const Notification& n) {
                                                                   posted.push_back({n.name, n.userInfo.value_or(QVariantMap())});
-                                                                });
+                                                                }));
     }
   }
   void TearDown() override {
