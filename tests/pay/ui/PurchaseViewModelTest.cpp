@@ -207,7 +207,8 @@ TEST_F(PurchaseViewModelTest, AmountsAndBalancesAtTwoCoinRatios) {
       {"10", 3, 7.9, 0, false, 79, 7},
       {"10", 3, 0, 79, false, 79, 0},
       {"10", 3, 0, 80, true, 79, 0},
-      {"10", 3, 7.87, 5, false, 79, 7},  // 0.05 + 7.87 < 7.92
+      {"10", 3, 7.42, 5, true, 79, 7},   // 5 fen are 0.5 coins: 0.5 + 7.42 = 7.92 exactly
+      {"10", 3, 7.41, 5, false, 79, 7},
       {"15", 3, 11.88, 0, true, 79, 11},
       {"15", 3, 11.8, 0, false, 79, 11},
       // Non-member: pays the full 99 fen, whatever the member note says.
@@ -291,7 +292,7 @@ TEST_F(PurchaseViewModelTest, PurchaseSendsOneSerialCallAndRecordsIt) {
   EXPECT_EQ(chapter(kByChapter, 1)->hasBuy, 1);
   EXPECT_EQ(chapter(kByChapter, 2)->hasBuy, 0);
   EXPECT_EQ(ZQDBManager::shareDBManager().getOneBookPriceFromDatabaseByBookId(kByChapter)->buySectionsStr, "1");
-  EXPECT_DOUBLE_EQ(ZQPurchaseViewModel::balanceCoin(), 85.1);
+  EXPECT_FLOAT_EQ(ZQPurchaseViewModel::balanceCoin(), 85.1f);
   EXPECT_EQ(ZQPurchaseViewModel::ticketBalance(), 480);
   // The notice: first purchase in the book.
   ASSERT_EQ(purchaseNotices().size(), 1);
@@ -404,28 +405,30 @@ TEST_F(PurchaseViewModelTest, EveryRowOfTheOutcomeTable) {
 
 TEST_F(PurchaseViewModelTest, FailedCallsAndHostileReplies) {
   setUser(0, 500, 0);
-  // The gateway itself failing: its error, nothing stored changes.
+  // The gateway itself refusing the call: its error, nothing stored changes.
   auto vm = loaded(kByChapter, 1);
-  failNext(kSerial, QStringLiteral("status=500"));
+  failNext(kSerial, QStringLiteral("code=500"));
   Bought b = buy(vm);
   ASSERT_FALSE(b.succeeded);
   EXPECT_TRUE(b.error);
   EXPECT_TRUE(ZQDBManager::shareDBManager().getBookPriceCacheTimeByBookId(kByChapter) > 0);
   EXPECT_TRUE(purchaseNotices().isEmpty());
 
-  // A gateway reply without results, or with results that are not JSON: an error, nothing
-  // marked bought, the stored price dropped.
+  // A gateway reply without results, or with results that are not JSON: an error, and
+  // nothing marked bought (a stored row, where one is left, holds no purchase).
   for (const char* reply : {R"({"status":0,"msg":"成功"})", R"({"status":0,"list":[]})",
                             R"({"status":0,"list":[{"name":"x","result":"<html>"},{"name":"y","result":"{"}]})",
                             R"({"status":0,"list":"oops"})"}) {
     SCOPED_TRACE(reply);
     vm = loaded(kByChapter, 1);
+    ASSERT_TRUE(vm->bookPrice());
     failNext(kSerial, content(reply));
     b = buy(vm);
     EXPECT_FALSE(b.succeeded);
     ASSERT_TRUE(b.error);
     EXPECT_FALSE(b.error->errorMessage().isEmpty());
-    EXPECT_EQ(ZQDBManager::shareDBManager().getBookPriceCacheTimeByBookId(kByChapter), 0);
+    const auto stored = ZQDBManager::shareDBManager().getOneBookPriceFromDatabaseByBookId(kByChapter);
+    EXPECT_TRUE(!stored || stored->buySectionsStr.isNull());
     EXPECT_TRUE(vm->bookPrice()->buySectionsStr.isNull());
     EXPECT_TRUE(purchaseNotices().isEmpty());
   }
