@@ -238,6 +238,8 @@ TEST_F(PurchaseSheetTest, GuestAlertAndGuestPurchase) {
   ASSERT_TRUE(closed());
   EXPECT_TRUE(hasParams(lastParams(QStringLiteral("/zzharu/tradeclient/order.action")), {{"items", "4"}, {"totalFee", 99}}));
   EXPECT_EQ(ui::ProgressHud::text(), "支付成功");
+  driver->advance(6000);  // the success mark closes by itself
+  EXPECT_FALSE(ui::ProgressHud::isVisible());
 
   // "登录购买": the sheet closes and the login screen comes from the host.
   ZQUserManager::shareUserManager().forgetInMemorySession();
@@ -332,6 +334,9 @@ TEST_F(PurchaseSheetTest, PurchaseThroughTheSheet) {
   EXPECT_EQ(ZQDBManager::shareDBManager().getOneBookPriceFromDatabaseByBookId(kByChapter)->buySectionsStr, "1");
   EXPECT_TRUE(ui::ProgressHud::isVisible());
   EXPECT_EQ(ui::ProgressHud::text(), "支付成功");
+  EXPECT_EQ(ui::ProgressHud::maskType(), ui::ProgressHud::MaskType::Clear);
+  driver->advance(6000);  // the success mark closes by itself
+  EXPECT_FALSE(ui::ProgressHud::isVisible());
 
   // A refused purchase closes the sheet with the message.
   s = open(kByChapter, 5);  // no order fixture for chapter 5's total: refused with 4
