@@ -68,7 +68,7 @@ ui::Label* label(const QString& text, double size, const QColor& color) {
   return l;
 }
 
-double fittedWidth(ui::Label* l) { return l->sizeThatFits(QSizeF(10000, 100)).width(); }
+double fittedWidth(ui::Label* l) { return std::max(0.0, l->intrinsicContentSize().width()); }
 
 void showErrorTip(const ZQErrorPtr& error) {
   if (ZQNetManager::networkIsAvailable() && error && !error->errorMessage().isEmpty()) {

@@ -48,8 +48,11 @@ class PurchaseSheetTest : public PayTest {
     setCoinPurchasePresenter(pages);
     setVIPPurchasePresenter(pages);
     setLoginPresenter(pages);
+    // The sheet's host is a pushed screen, as the book detail screen is: no tab bar below.
     auto* nav = qobject_cast<ui::NavigationController*>(mainVC->tabBarVC()->viewControllers().first());
-    host = nav->topViewController();
+    host = new ZQBaseVC();
+    nav->pushViewController(host, false);
+    driver->settle();
   }
   void TearDown() override {
     setCoinPurchasePresenter(nullptr);
