@@ -52,6 +52,8 @@ class PurchaseSheetTest : public PayTest {
     auto* nav = qobject_cast<ui::NavigationController*>(mainVC->tabBarVC()->viewControllers().first());
     host = new ZQBaseVC();
     nav->pushViewController(host, false);
+    mainVC->tabBarVC()->hiddenTabBar();
+    driver->advance(500);
     driver->settle();
   }
   void TearDown() override {
