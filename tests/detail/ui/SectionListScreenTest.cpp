@@ -30,6 +30,7 @@
 #include "models/ZQUser.h"
 #include "pay/ui/ZQBecomeVipTipVC.h"
 #include "pay/ui/ZQPurchaseViewController.h"
+#include "pay/ui/ZQPurchaseViewModel.h"
 #include "pay/ui/ZQQuickVipPayVC.h"
 #include "pay/ui/ZQVipChapterTipVC.h"
 #include "platform/foundation/Application.h"
