@@ -657,6 +657,7 @@ TEST_F(SectionListScreenTest, PromptsLeadToTheSheetsTheyOffer) {
   ASSERT_TRUE(chapter(4));
   EXPECT_EQ(chapter(4)->hasBuy, 1);
   EXPECT_EQ(chapter(5)->hasBuy, 0);
+  driver->advance(6000);  // the HUD's success mark closes by itself
   ASSERT_TRUE(tapChapter(4));
   ASSERT_TRUE(spinUntil([&] { return manager->apm_subEntityIndex() == 4; }, 10000));
 
@@ -721,6 +722,7 @@ TEST_F(SectionListScreenTest, BuyingTheNextTenChaptersMarksThemBoughtAndTheFirst
   }, 10000));
   for (qint64 c = 1; c <= 12; ++c) EXPECT_EQ(chapter(c)->hasBuy, c <= 10 ? 1 : 0) << c;
   EXPECT_EQ(lastParams(QStringLiteral("/zzharu/tradeclient/order.action")).value("items").toString(), "1-10");
+  driver->advance(6000);  // the HUD's success mark closes by itself
   ASSERT_TRUE(tapChapter(1));
   ASSERT_TRUE(spinUntil([&] { return manager->apm_subEntityIndex() == 1; }, 10000));
   EXPECT_EQ(manager->apm_entityId(), kThirty);
