@@ -20,7 +20,7 @@ ZQSectionIndexs noneIfEmpty(QList<qint64> indexs) {
 }
 
 // The value of a text of decimal digits only (at most 18 of them), else none.
-std::optional<qint64> indexOfDigits(const QString& text) {
+std::optional<qint64> indexOfDigits(QStringView text) {
   if (text.isEmpty() || text.size() > 18) return std::nullopt;
   qint64 value = 0;
   for (const QChar c : text) {
@@ -165,20 +165,31 @@ std::shared_ptr<ZQListenPriceModel> ZQListenPriceModel::copy() const {
 
 ZQSectionIndexs ZQListenPriceModel::indexsWithSectionStr(const QString& text) {
   QList<qint64> indexs;
-  for (const QString& piece : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-    const QStringList bounds = piece.split(QLatin1Char('-'));
-    if (bounds.size() > 2) continue;
-    const std::optional<qint64> first = indexOfDigits(bounds.first());
-    const std::optional<qint64> last = indexOfDigits(bounds.last());
+  const QStringView all(text);
+  qsizetype start = 0;
+  // One pass over the text, piece by piece, without copying any piece.
+  while (start <= all.size()) {
+    qsizetype end = all.indexOf(QLatin1Char(','), start);
+    if (end < 0) end = all.size();
+    const QStringView piece = all.sliced(start, end - start);
+    start = end + 1;
+    if (piece.isEmpty()) continue;
+    const qsizetype dash = piece.indexOf(QLatin1Char('-'));
+    if (dash >= 0 && piece.indexOf(QLatin1Char('-'), dash + 1) >= 0) continue;  // several "-"
+    const std::optional<qint64> first = indexOfDigits(dash < 0 ? piece : piece.first(dash));
+    const std::optional<qint64> last = dash < 0 ? first : indexOfDigits(piece.sliced(dash + 1));
     if (!first || !last) continue;
     const qint64 a = *first;
     const qint64 b = *last;
     // Pieces the service never writes (reversed, zero or beyond any book) are passed over.
     if (a < 1 || b < a || b > kMaxSectionIndex) continue;
     if (indexs.size() + (b - a + 1) > kMaxSectionIndex) break;
-    for (qint64 i = a; i <= b; ++i) indexs.append(i);
+    const qsizetype at = indexs.size();
+    indexs.resize(at + (b - a + 1));
+    qint64* out = indexs.data() + at;
+    for (qint64 i = a; i <= b; ++i) *out++ = i;
   }
-  std::sort(indexs.begin(), indexs.end());
+  if (!std::is_sorted(indexs.begin(), indexs.end())) std::sort(indexs.begin(), indexs.end());
   return noneIfEmpty(std::move(indexs));
 }
 
@@ -208,13 +219,16 @@ ZQSectionIndexs ZQListenPriceModel::combineIndexs(const ZQSectionIndexs& a, cons
   QList<qint64> all = a.value_or(QList<qint64>());
   const qsizetype firstSize = all.size();
   if (b) all.append(*b);
+  qint64* const d = all.data();
+  qint64* const mid = d + firstSize;
+  qint64* const end = d + all.size();
   // Both lists usually come ascending: merging them is enough then.
-  if (std::is_sorted(all.begin(), all.begin() + firstSize) && std::is_sorted(all.begin() + firstSize, all.end())) {
-    std::inplace_merge(all.begin(), all.begin() + firstSize, all.end());
+  if (std::is_sorted(d, mid) && std::is_sorted(mid, end)) {
+    std::inplace_merge(d, mid, end);
   } else {
-    std::sort(all.begin(), all.end());
+    std::sort(d, end);
   }
-  all.erase(std::unique(all.begin(), all.end()), all.end());
+  all.resize(std::unique(d, end) - d);
   return noneIfEmpty(std::move(all));
 }
 
@@ -223,14 +237,16 @@ ZQSectionIndexs ZQListenPriceModel::unintersectionIndexs(const ZQSectionIndexs& 
   if (n <= 0) return std::nullopt;
   // One walk beside the taken indexes in ascending order.
   QList<qint64> taken = indexs.value_or(QList<qint64>());
-  if (!std::is_sorted(taken.begin(), taken.end())) std::sort(taken.begin(), taken.end());
-  QList<qint64> out;
-  out.reserve(n);
-  auto next = taken.cbegin();
+  if (!std::is_sorted(taken.constData(), taken.constData() + taken.size())) std::sort(taken.begin(), taken.end());
+  QList<qint64> out(n);
+  qint64* write = out.data();
+  const qint64* next = taken.constData();
+  const qint64* const end = next + taken.size();
   for (qint64 i = 1; i <= n; ++i) {
-    while (next != taken.cend() && *next < i) ++next;
-    if (next == taken.cend() || *next != i) out.append(i);
+    while (next != end && *next < i) ++next;
+    if (next == end || *next != i) *write++ = i;
   }
+  out.resize(write - out.constData());
   return noneIfEmpty(std::move(out));
 }
 
