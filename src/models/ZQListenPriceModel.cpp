@@ -19,13 +19,14 @@ ZQSectionIndexs noneIfEmpty(QList<qint64> indexs) {
   return indexs;
 }
 
-// The value of a text of decimal digits only (at most 18 of them), else none.
-std::optional<qint64> indexOfDigits(QStringView text) {
-  if (text.isEmpty() || text.size() > 18) return std::nullopt;
+// The value of `n` characters of decimal digits only (at most 18 of them), else none.
+std::optional<qint64> indexOfDigits(const char16_t* chars, qsizetype n) {
+  if (n <= 0 || n > 18) return std::nullopt;
   qint64 value = 0;
-  for (const QChar c : text) {
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-    value = value * 10 + (c.unicode() - '0');
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = chars[i];
+    if (c < u'0' || c > u'9') return std::nullopt;
+    value = value * 10 + (c - u'0');
   }
   return value;
 }
@@ -164,32 +165,44 @@ std::shared_ptr<ZQListenPriceModel> ZQListenPriceModel::copy() const {
 }
 
 ZQSectionIndexs ZQListenPriceModel::indexsWithSectionStr(const QString& text) {
-  QList<qint64> indexs;
-  const QStringView all(text);
+  const char16_t* const chars = reinterpret_cast<const char16_t*>(text.utf16());
+  const qsizetype size = text.size();
+  // Every index takes at least one character and a separator: room for the usual text,
+  // grown when ranges need more.
+  QList<qint64> indexs(std::min<qsizetype>(size / 2 + 1, kMaxSectionIndex));
+  qsizetype count = 0;
   qsizetype start = 0;
   // One pass over the text, piece by piece, without copying any piece.
-  while (start <= all.size()) {
-    qsizetype end = all.indexOf(QLatin1Char(','), start);
-    if (end < 0) end = all.size();
-    const QStringView piece = all.sliced(start, end - start);
+  while (start < size) {
+    qsizetype end = start;
+    qsizetype dash = -1;
+    bool severalDashes = false;
+    for (; end < size && chars[end] != u','; ++end) {
+      if (chars[end] != u'-') continue;
+      if (dash >= 0) severalDashes = true;
+      dash = end;
+    }
+    const qsizetype pieceStart = start;
     start = end + 1;
-    if (piece.isEmpty()) continue;
-    const qsizetype dash = piece.indexOf(QLatin1Char('-'));
-    if (dash >= 0 && piece.indexOf(QLatin1Char('-'), dash + 1) >= 0) continue;  // several "-"
-    const std::optional<qint64> first = indexOfDigits(dash < 0 ? piece : piece.first(dash));
-    const std::optional<qint64> last = dash < 0 ? first : indexOfDigits(piece.sliced(dash + 1));
+    if (end == pieceStart || severalDashes) continue;
+    const std::optional<qint64> first =
+        indexOfDigits(chars + pieceStart, (dash < 0 ? end : dash) - pieceStart);
+    const std::optional<qint64> last = dash < 0 ? first : indexOfDigits(chars + dash + 1, end - dash - 1);
     if (!first || !last) continue;
     const qint64 a = *first;
     const qint64 b = *last;
     // Pieces the service never writes (reversed, zero or beyond any book) are passed over.
     if (a < 1 || b < a || b > kMaxSectionIndex) continue;
-    if (indexs.size() + (b - a + 1) > kMaxSectionIndex) break;
-    const qsizetype at = indexs.size();
-    indexs.resize(at + (b - a + 1));
-    qint64* out = indexs.data() + at;
+    const qsizetype n = b - a + 1;
+    if (count + n > kMaxSectionIndex) break;
+    if (count + n > indexs.size()) indexs.resize(std::min<qsizetype>(std::max(indexs.size() * 2, count + n), kMaxSectionIndex));
+    qint64* out = indexs.data() + count;
     for (qint64 i = a; i <= b; ++i) *out++ = i;
+    count += n;
   }
-  if (!std::is_sorted(indexs.begin(), indexs.end())) std::sort(indexs.begin(), indexs.end());
+  indexs.resize(count);
+  qint64* const d = indexs.data();
+  if (!std::is_sorted(d, d + count)) std::sort(d, d + count);
   return noneIfEmpty(std::move(indexs));
 }
 
