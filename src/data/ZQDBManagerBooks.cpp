@@ -205,6 +205,7 @@ std::shared_ptr<ZQListenPriceModel> ZQDBManager::getOneBookPriceFromDatabaseByBo
         p->setFreeSectionsStr(textOrNone("BL_free_sections"));
         p->setBuySectionsStr(textOrNone("BL_buy_sections"));
         p->setDiscountStr(textOrNone("BL_discount_info"));
+        p->caculateUnbuyIndexs();
         return p;
       });
 }

@@ -1,7 +1,6 @@
 #include "models/ZQListenPriceModel.h"
 
 #include <QJsonDocument>
-#include <QSet>
 #include <QStringList>
 #include <algorithm>
 
@@ -18,6 +17,18 @@ const QString kAll = QStringLiteral("all");
 ZQSectionIndexs noneIfEmpty(QList<qint64> indexs) {
   if (indexs.isEmpty()) return std::nullopt;
   return indexs;
+}
+
+// The value of `n` characters of decimal digits only (at most 18 of them), else none.
+std::optional<qint64> indexOfDigits(const char16_t* chars, qsizetype n) {
+  if (n <= 0 || n > 18) return std::nullopt;
+  qint64 value = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = chars[i];
+    if (c < u'0' || c > u'9') return std::nullopt;
+    value = value * 10 + (c - u'0');
+  }
+  return value;
 }
 
 // A non-empty text member, else a null text.
@@ -78,7 +89,12 @@ std::shared_ptr<ZQListenPriceModel> ZQListenPriceModel::priceModelWithDict(const
 
 ZQSectionIndexs ZQListenPriceModel::indexsForText(const QString& text) const {
   if (text == kAll) return unintersectionIndexs(std::nullopt, sectionCount);
-  return indexsWithSectionStr(text);
+  ZQSectionIndexs parsed = indexsWithSectionStr(text);
+  if (!parsed) return parsed;
+  // Sections beyond the book are not the book's; the list is ascending, so cut its tail.
+  const auto end = std::upper_bound(parsed->begin(), parsed->end(), sectionCount);
+  parsed->erase(end, parsed->end());
+  return noneIfEmpty(std::move(*parsed));
 }
 
 void ZQListenPriceModel::setFreeSectionsStr(const QString& text) {
@@ -105,18 +121,88 @@ void ZQListenPriceModel::caculateUnbuyIndexs() {
   unbuySectionIndexs = unintersectionIndexs(combineIndexs(freeSectionIndexs, buySectionIndexs), sectionCount);
 }
 
+bool ZQListenPriceModel::isUnbuySectionForIndex(qint64 index) const {
+  if (!unbuySectionIndexs) return false;
+  return std::binary_search(unbuySectionIndexs->begin(), unbuySectionIndexs->end(), index);
+}
+
+ZQSectionIndexs ZQListenPriceModel::priceModelAllPayIndexs() const {
+  return unintersectionIndexs(freeSectionIndexs, sectionCount);
+}
+
+void ZQListenPriceModel::updateWithFinishBuyModel(bool isBuyWholeBook, const ZQSectionIndexs& sectionIndexs) {
+  if (isBuyWholeBook) {
+    setBuySectionsStr(kAll);
+    unbuySectionIndexs = std::nullopt;
+    buySectionIndexs = unintersectionIndexs(std::nullopt, sectionCount);
+    return;
+  }
+  const ZQSectionIndexs bought = combineIndexs(buySectionIndexs, sectionIndexs);
+  setBuySectionsStr(sectionStrWithIndexs(bought));
+  buySectionIndexs = bought;
+  caculateUnbuyIndexs();
+}
+
+std::shared_ptr<ZQListenPriceModel> ZQListenPriceModel::copy() const {
+  auto c = std::make_shared<ZQListenPriceModel>();
+  c->entityId = entityId;
+  c->entityType = entityType;
+  c->sectionCount = sectionCount;
+  c->payType = payType;
+  c->price = price;
+  c->setFreeSectionsStr(freeSectionsStr);
+  c->setBuySectionsStr(buySectionsStr);
+  if (discounts) {
+    ZQList<ZQListenDiscountModel> list;
+    for (const auto& d : *discounts) list.append(d ? std::make_shared<ZQListenDiscountModel>(*d) : nullptr);
+    c->discounts = list;
+  }
+  c->discountStr = discountStr;
+  c->freeSectionIndexs = freeSectionIndexs;
+  c->buySectionIndexs = buySectionIndexs;
+  c->unbuySectionIndexs = unbuySectionIndexs;
+  return c;
+}
+
 ZQSectionIndexs ZQListenPriceModel::indexsWithSectionStr(const QString& text) {
-  QList<qint64> indexs;
-  for (const QString& piece : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-    const QStringList bounds = piece.split(QLatin1Char('-'));
-    const qint64 a = ReplyValue(QJsonValue(bounds.first())).longLongValue();
-    const qint64 b = ReplyValue(QJsonValue(bounds.last())).longLongValue();
+  const char16_t* const chars = reinterpret_cast<const char16_t*>(text.utf16());
+  const qsizetype size = text.size();
+  // Every index takes at least one character and a separator: room for the usual text,
+  // grown when ranges need more.
+  QList<qint64> indexs(std::min<qsizetype>(size / 2 + 1, kMaxSectionIndex));
+  qsizetype count = 0;
+  qsizetype start = 0;
+  // One pass over the text, piece by piece, without copying any piece.
+  while (start < size) {
+    qsizetype end = start;
+    qsizetype dash = -1;
+    bool severalDashes = false;
+    for (; end < size && chars[end] != u','; ++end) {
+      if (chars[end] != u'-') continue;
+      if (dash >= 0) severalDashes = true;
+      dash = end;
+    }
+    const qsizetype pieceStart = start;
+    start = end + 1;
+    if (end == pieceStart || severalDashes) continue;
+    const std::optional<qint64> first =
+        indexOfDigits(chars + pieceStart, (dash < 0 ? end : dash) - pieceStart);
+    const std::optional<qint64> last = dash < 0 ? first : indexOfDigits(chars + dash + 1, end - dash - 1);
+    if (!first || !last) continue;
+    const qint64 a = *first;
+    const qint64 b = *last;
     // Pieces the service never writes (reversed, zero or beyond any book) are passed over.
     if (a < 1 || b < a || b > kMaxSectionIndex) continue;
-    if (indexs.size() + (b - a + 1) > kMaxSectionIndex) break;
-    for (qint64 i = a; i <= b; ++i) indexs.append(i);
+    const qsizetype n = b - a + 1;
+    if (count + n > kMaxSectionIndex) break;
+    if (count + n > indexs.size()) indexs.resize(std::min<qsizetype>(std::max(indexs.size() * 2, count + n), kMaxSectionIndex));
+    qint64* out = indexs.data() + count;
+    for (qint64 i = a; i <= b; ++i) *out++ = i;
+    count += n;
   }
-  std::sort(indexs.begin(), indexs.end());
+  indexs.resize(count);
+  qint64* const d = indexs.data();
+  if (!std::is_sorted(d, d + count)) std::sort(d, d + count);
   return noneIfEmpty(std::move(indexs));
 }
 
@@ -144,20 +230,36 @@ QString ZQListenPriceModel::sectionStrWithIndexs(const ZQSectionIndexs& indexs) 
 
 ZQSectionIndexs ZQListenPriceModel::combineIndexs(const ZQSectionIndexs& a, const ZQSectionIndexs& b) {
   QList<qint64> all = a.value_or(QList<qint64>());
+  const qsizetype firstSize = all.size();
   if (b) all.append(*b);
-  std::sort(all.begin(), all.end());
-  all.erase(std::unique(all.begin(), all.end()), all.end());
+  qint64* const d = all.data();
+  qint64* const mid = d + firstSize;
+  qint64* const end = d + all.size();
+  // Both lists usually come ascending: merging them is enough then.
+  if (std::is_sorted(d, mid) && std::is_sorted(mid, end)) {
+    std::inplace_merge(d, mid, end);
+  } else {
+    std::sort(d, end);
+  }
+  all.resize(std::unique(d, end) - d);
   return noneIfEmpty(std::move(all));
 }
 
 ZQSectionIndexs ZQListenPriceModel::unintersectionIndexs(const ZQSectionIndexs& indexs, qint64 count) {
   const qint64 n = std::min(count, kMaxSectionIndex);
-  QSet<qint64> taken;
-  if (indexs) taken = QSet<qint64>(indexs->begin(), indexs->end());
-  QList<qint64> out;
+  if (n <= 0) return std::nullopt;
+  // One walk beside the taken indexes in ascending order.
+  QList<qint64> taken = indexs.value_or(QList<qint64>());
+  if (!std::is_sorted(taken.constData(), taken.constData() + taken.size())) std::sort(taken.begin(), taken.end());
+  QList<qint64> out(n);
+  qint64* write = out.data();
+  const qint64* next = taken.constData();
+  const qint64* const end = next + taken.size();
   for (qint64 i = 1; i <= n; ++i) {
-    if (!taken.contains(i)) out.append(i);
+    while (next != end && *next < i) ++next;
+    if (next == end || *next != i) *write++ = i;
   }
+  out.resize(write - out.constData());
   return noneIfEmpty(std::move(out));
 }
 

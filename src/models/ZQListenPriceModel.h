@@ -59,7 +59,20 @@ class ZQListenPriceModel : public ZQBaseModel {
   void setDiscountStr(const QString& text);
   void caculateUnbuyIndexs();
 
-  // Section arithmetic. Indexes above kMaxSectionIndex (and below 1) are never produced, so
+  // Whether `index` is among the unbought sections (a binary search of the ascending list).
+  bool isUnbuySectionForIndex(qint64 index) const;
+  // Every section that is not free, bought or not.
+  ZQSectionIndexs priceModelAllPayIndexs() const;
+  // Records a paid purchase: the whole book, or `sectionIndexs` added to the bought ones.
+  void updateWithFinishBuyModel(bool isBuyWholeBook, const ZQSectionIndexs& sectionIndexs);
+  // An independent copy (its discounts are copies too).
+  std::shared_ptr<ZQListenPriceModel> copy() const;
+
+  // A section count the client accepts from the service: 0 to kMaxSectionIndex.
+  static bool isValidSectionCount(qint64 count) { return count >= 0 && count <= kMaxSectionIndex; }
+
+  // Section arithmetic. A piece that is not one index or two joined by "-" (digits only),
+  // is reversed, or names 0 is passed over. Indexes above kMaxSectionIndex (and below 1) are never produced, so
   // a hostile text or count cannot make a list of unbounded size.
   static constexpr qint64 kMaxSectionIndex = 100000;
   static ZQSectionIndexs indexsWithSectionStr(const QString& text);

@@ -1,6 +1,9 @@
 // Book details, prices, the programme-collected test and the clean-cache reset.
 #include "TablesFixture.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "models/ZQBookDetail.h"
 #include "models/ZQListenPriceModel.h"
 
@@ -118,6 +121,30 @@ TEST_F(BookTables, CommentCountGoesToTheTableOfTheEntityType) {
   }
 }
 
+TEST_F(BookTables, APriceReplyReadsBackWithItsListsAndDiscounts) {
+  const auto reply = ZQListenPriceModel::priceModelWithDict(
+      QJsonDocument::fromJson(R"({"entityId": 8, "sections": 9, "payType": 2, "price": 25, "frees": "1-2",
+          "buys": "4,6-7", "discounts": [{"id": 11, "type": 1, "name": "会员8折", "value": "0.8"},
+                                         {"id": 12, "type": 2, "name": "限时", "value": 0.5}]})")
+          .object());
+  ASSERT_TRUE(db().saveOneBookPriceInfoToDatabase(*reply));
+  const auto back = db().getOneBookPriceFromDatabaseByBookId(8);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->freeSectionIndexs, reply->freeSectionIndexs);
+  EXPECT_EQ(back->buySectionIndexs, reply->buySectionIndexs);
+  EXPECT_EQ(back->unbuySectionIndexs, (QList<qint64>{3, 5, 8, 9}));
+  ASSERT_TRUE(back->discounts);
+  ASSERT_EQ(back->discounts->size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(back->discounts->at(i)->discountId, reply->discounts->at(i)->discountId);
+    EXPECT_EQ(back->discounts->at(i)->discountType, reply->discounts->at(i)->discountType);
+    EXPECT_EQ(back->discounts->at(i)->discountName, reply->discounts->at(i)->discountName);
+    EXPECT_EQ(back->discounts->at(i)->discountValue, reply->discounts->at(i)->discountValue);
+  }
+  // Stored indented, as the reply gave the list.
+  EXPECT_TRUE(back->discountStr.contains(QLatin1Char('\n')));
+}
+
 TEST_F(BookTables, PriceRoundTripCacheTimeAndDeletes) {
   ZQListenPriceModel p;
   p.entityId = 5;
@@ -138,6 +165,11 @@ TEST_F(BookTables, PriceRoundTripCacheTimeAndDeletes) {
   EXPECT_EQ(back->buySectionsStr, p.buySectionsStr);
   EXPECT_EQ(back->buySectionIndexs, (QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}));
   EXPECT_FALSE(back->freeSectionIndexs);
+  // The unbought sections are derived on read: 11 and 13 to 100.
+  ASSERT_TRUE(back->unbuySectionIndexs);
+  EXPECT_EQ(back->unbuySectionIndexs->size(), 89);
+  EXPECT_EQ(back->unbuySectionIndexs->first(), 11);
+  EXPECT_EQ(back->unbuySectionIndexs->at(1), 13);
   EXPECT_EQ(back->discountStr, p.discountStr);
   EXPECT_DOUBLE_EQ(db().getBookPriceCacheTimeByBookId(5), now());
   EXPECT_EQ(db().getBookPriceCacheTimeByBookId(6), 0);

@@ -62,6 +62,33 @@ TEST(SectionRangeTextTest, PiecesNoServerWritesAreBoundedOrPassedOver) {
   EXPECT_EQ(capped->size(), ZQListenPriceModel::kMaxSectionIndex);
 }
 
+TEST(SectionRangeTextTest, MalformedPiecesAreSkippedWhole) {
+  struct Case {
+    const char* text;
+    std::optional<Indexs> indexs;
+  };
+  const Case cases[] = {
+      {"3abc,5", Indexs{5}},        // not digits: skipped, not read as 3
+      {"1-2-3,7", Indexs{7}},       // several "-": skipped, not read as 1-3
+      {"+4,4", Indexs{4}},          // a sign is not a digit
+      {" 2,3", Indexs{3}},          // nor is a space
+      {"2-,-2,-", std::nullopt},    // an empty bound
+      {"99999999999999999999999", std::nullopt},
+      {"6-8", Indexs{6, 7, 8}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ZQListenPriceModel::indexsWithSectionStr(c.text), c.indexs) << c.text;
+
+  // Through the setters, indexes beyond the book are dropped as well.
+  ZQListenPriceModel p;
+  p.sectionCount = 5;
+  p.setFreeSectionsStr("1,4-9");
+  p.setBuySectionsStr("12");
+  EXPECT_EQ(p.freeSectionIndexs, (Indexs{1, 4, 5}));
+  EXPECT_FALSE(p.buySectionIndexs);
+  p.caculateUnbuyIndexs();
+  EXPECT_EQ(p.unbuySectionIndexs, (Indexs{2, 3}));
+}
+
 TEST(SectionSetArithmeticTest, UnionAndComplement) {
   EXPECT_EQ(ZQListenPriceModel::combineIndexs(Indexs{3, 1}, Indexs{1, 2}), (Indexs{1, 2, 3}));
   EXPECT_EQ(ZQListenPriceModel::combineIndexs(std::nullopt, Indexs{2}), (Indexs{2}));
@@ -141,6 +168,49 @@ TEST(PriceModelTest, SettingTheSameTextAgainKeepsItsIndexList) {
   EXPECT_EQ(p->buySectionIndexs, range(2, 4));
   p->setBuySectionsStr(QString());
   EXPECT_FALSE(p->buySectionIndexs);
+}
+
+TEST(PriceModelTest, UnboughtLookupPaidSectionsAndRecordingAPurchase) {
+  auto p = ZQListenPriceModel::priceModelWithDict(
+      json(R"({"entityId": 7, "sections": 6, "payType": 2, "price": 10, "frees": "1-3", "buys": "5"})").toObject());
+  for (const auto& [index, unbought] : std::vector<std::pair<qint64, bool>>{{4, true}, {6, true}, {5, false}, {1, false},
+                                                                             {0, false}, {7, false}}) {
+    EXPECT_EQ(p->isUnbuySectionForIndex(index), unbought) << index;
+  }
+  EXPECT_EQ(p->priceModelAllPayIndexs(), (Indexs{4, 5, 6}));
+
+  // The copy is independent of later changes to the original.
+  const auto before = p->copy();
+  p->updateWithFinishBuyModel(false, Indexs{4, 6});
+  EXPECT_EQ(p->buySectionsStr, "4-6");
+  EXPECT_EQ(p->buySectionIndexs, (Indexs{4, 5, 6}));
+  EXPECT_FALSE(p->unbuySectionIndexs);
+  EXPECT_EQ(before->buySectionsStr, "5");
+  EXPECT_EQ(before->buySectionIndexs, (Indexs{5}));
+  EXPECT_EQ(before->unbuySectionIndexs, (Indexs{4, 6}));
+
+  // Sections 6 and 7 added to 1-5 read 1-7; the whole book reads "all".
+  auto q = ZQListenPriceModel::priceModelWithDict(json(R"({"sections": 9, "buys": "1-5"})").toObject());
+  q->updateWithFinishBuyModel(false, Indexs{6, 7});
+  EXPECT_EQ(q->buySectionsStr, "1-7");
+  EXPECT_EQ(q->unbuySectionIndexs, (Indexs{8, 9}));
+  q->updateWithFinishBuyModel(true, Indexs{8, 9});
+  EXPECT_EQ(q->buySectionsStr, "all");
+  EXPECT_EQ(q->buySectionIndexs, range(1, 9));
+  EXPECT_FALSE(q->unbuySectionIndexs);
+}
+
+TEST(PriceModelTest, CopyCarriesDiscountsAsCopies) {
+  auto p = ZQListenPriceModel::priceModelWithDict(
+      json(R"({"sections": 3, "discounts": [{"id": 11, "type": 1, "name": "会员8折", "value": "0.8"}]})").toObject());
+  const auto c = p->copy();
+  ASSERT_TRUE(c->discounts);
+  ASSERT_EQ(c->discounts->size(), 1);
+  EXPECT_NE(c->discounts->at(0), p->discounts->at(0));
+  p->discounts->at(0)->discountValue = "0.5";
+  EXPECT_EQ(c->discounts->at(0)->discountValue, "0.8");
+  EXPECT_EQ(c->discountStr, p->discountStr);
+  EXPECT_EQ(c->unbuySectionIndexs, range(1, 3));
 }
 
 TEST(UserTicketTest, ReadsEachTicketAndTurnsDownOtherShapes) {

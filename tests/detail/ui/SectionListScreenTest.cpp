@@ -30,6 +30,7 @@
 #include "models/ZQUser.h"
 #include "pay/ui/ZQBecomeVipTipVC.h"
 #include "pay/ui/ZQPurchaseViewController.h"
+#include "pay/ui/ZQPurchaseViewModel.h"
 #include "pay/ui/ZQQuickVipPayVC.h"
 #include "pay/ui/ZQVipChapterTipVC.h"
 #include "platform/foundation/Application.h"
@@ -600,13 +601,10 @@ TEST_F(SectionListScreenTest, TheFlightStartsOnlyWhileTheNowPlayingItemShowsAndT
 
 // ---- prompts ----
 
-// Disabled: after the sheet's confirm, the chapters are refreshed from the local service,
-// whose pages know nothing of purchases, so chapter 4 reads as unbought again. The test
-// passed before only because an earlier step had left the client on a dead host. It
-// needs the service to answer the refresh with the purchased chapter.
-TEST_F(SectionListScreenTest, DISABLED_PromptsLeadToTheSheetsTheyOffer) {
+TEST_F(SectionListScreenTest, PromptsLeadToTheSheetsTheyOffer) {
   open(kThirty);
   setMember(false);
+  ZQUserManager::shareUserManager().activeUser()->coin = 100;
   // Become-VIP confirm: the quick sheet for opening a membership, package 3.
   ASSERT_TRUE(tapChapter(3));
   auto* tip = child<ZQBecomeVipTipVC>();
@@ -635,13 +633,31 @@ TEST_F(SectionListScreenTest, DISABLED_PromptsLeadToTheSheetsTheyOffer) {
   auto* sheet = child<ZQPurchaseViewController>();
   ASSERT_NE(sheet, nullptr);
   EXPECT_EQ(sheet->sectionIndex(), 4);
+  // The sheet shows its price, and a reload of the chapters it may have caused is over.
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return sheet->viewModel() && !sheet->viewModel()->buyModels().isEmpty() && sheet->loadingView()->isHidden() &&
+           list()->displayOption() == 1;
+  }, 10000));
   png(QStringLiteral("prompt-purchase-sheet"));
 
-  // Its confirm marks the chapter bought through the purchase notices; it then plays.
+  // Its confirm buys the chapter and the purchase notice marks it bought; from now on the
+  // service answers the chapters as bought too (the session token names that state), so a
+  // reload keeps the mark; it then plays.
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("bought-240-4"));
   ASSERT_TRUE(driver->tap(sheet->payButton()));
   ASSERT_TRUE(spinUntil([&] { driver->settle(); return chapter(4) && chapter(4)->hasBuy == 1 && list()->displayOption() == 1; }, 10000))
       << (chapter(4) ? chapter(4)->hasBuy : -1) << " display " << list()->displayOption() << " sheet " << (child<ZQPurchaseViewController>() != nullptr);
-  EXPECT_EQ(child<ZQPurchaseViewController>(), nullptr);
+  EXPECT_TRUE(spinUntil([&] { driver->settle(); return child<ZQPurchaseViewController>() == nullptr; }, 5000));
+  EXPECT_EQ(lastParams(QStringLiteral("/zzharu/tradeclient/order.action")).value("items").toString(), "4");
+  // A reload from the service (the login change drops the stored pages first).
+  const qsizetype pages = pagesAsked().size();
+  post(kLoginUserChangeNotice);
+  ASSERT_TRUE(spinUntil([&] { driver->settle(); return pagesAsked().size() > pages && list()->displayOption() == 1; }, 10000));
+  ASSERT_TRUE(chapter(4));
+  EXPECT_EQ(chapter(4)->hasBuy, 1);
+  EXPECT_EQ(chapter(5)->hasBuy, 0);
+  driver->advance(6000);  // the HUD's success mark closes by itself
   ASSERT_TRUE(tapChapter(4));
   ASSERT_TRUE(spinUntil([&] { return manager->apm_subEntityIndex() == 4; }, 10000));
 
@@ -682,6 +698,35 @@ TEST_F(SectionListScreenTest, DISABLED_PromptsLeadToTheSheetsTheyOffer) {
 }
 
 // ---- notifications ----
+
+TEST_F(SectionListScreenTest, BuyingTheNextTenChaptersMarksThemBoughtAndTheFirstPlays) {
+  open(kThirty);
+  setMember(false);
+  ZQUserManager::shareUserManager().activeUser()->coin = 100;
+  ASSERT_TRUE(tapChapter(1));
+  auto* sheet = child<ZQPurchaseViewController>();
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return sheet->viewModel() && !sheet->viewModel()->buyModels().isEmpty() && sheet->loadingView()->isHidden() &&
+           list()->displayOption() == 1;
+  }, 10000));
+  // Chapters 1-16 are paid: this one, the next 10 and the remaining 16.
+  ASSERT_TRUE(driver->tapText(QStringLiteral("后10章"))) << driver->lastFailure().toStdString();
+  driver->settle();
+  EXPECT_EQ(sheet->priceLabel()->text(), "10");
+  ASSERT_TRUE(driver->tap(sheet->payButton()));
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return child<ZQPurchaseViewController>() == nullptr && chapter(10) && chapter(10)->hasBuy == 1;
+  }, 10000));
+  for (qint64 c = 1; c <= 12; ++c) EXPECT_EQ(chapter(c)->hasBuy, c <= 10 ? 1 : 0) << c;
+  EXPECT_EQ(lastParams(QStringLiteral("/zzharu/tradeclient/order.action")).value("items").toString(), "1-10");
+  driver->advance(6000);  // the HUD's success mark closes by itself
+  ASSERT_TRUE(tapChapter(1));
+  ASSERT_TRUE(spinUntil([&] { return manager->apm_subEntityIndex() == 1; }, 10000));
+  EXPECT_EQ(manager->apm_entityId(), kThirty);
+}
 
 TEST_F(SectionListScreenTest, PurchaseNoticesMarkOnlyWhatTheyBoughtAndIgnoreMalformedOnes) {
   open(kThirty);
