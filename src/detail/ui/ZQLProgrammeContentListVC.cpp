@@ -726,13 +726,13 @@ void ZQLProgrammeContentListVC::closeDetailScreenAfterLastDelete() {
   if (m_fatherVC) m_fatherVC->onBackButtonClicked();
 }
 
-void ZQLProgrammeContentListVC::deleteDownloadFromFileSystem(ui::TableViewCell* cell, const ui::IndexPath& path) {
+void ZQLProgrammeContentListVC::deleteDownloadFromFileSystem(ui::TableViewCell* cell, const ui::IndexPath&) {
   auto* row = qobject_cast<ZQSectionlistCell*>(cell);
   const std::shared_ptr<ZQProgrammeAudio> audio = row ? std::dynamic_pointer_cast<ZQProgrammeAudio>(row->data()) : nullptr;
   if (!audio) return;
   QPointer<ZQLProgrammeContentListVC> self(this);
   showAlert(QStringLiteral("删除确认"), QStringLiteral("确定要删除下载的文件么？"),
-            {QStringLiteral("取消"), QStringLiteral("确定")}, [self, audio, path](qint64 index) {
+            {QStringLiteral("取消"), QStringLiteral("确定")}, [self, audio](qint64 index) {
               if (!self || index != 1) return;
               if (self->isPlayerPlayingWithSection(*audio)) {
                 self->showAlert(QStringLiteral("提示"), QStringLiteral("正在播放节目不能删除"), {QStringLiteral("确定")},
@@ -889,12 +889,9 @@ void ZQLProgrammeContentListVC::openRangeSheet(qint64 start, qint64 end, bool re
       });
   sheet->setCurBookSections(sections);
   m_batchDownloadView = sheet;
-  if (reopened && !all) {
-    const qint64 proposed = std::min(start + 99, sections);
-    sheet->sectionToTextField()->setText(QString::number(proposed));
-    sheet->sectionToTextField()->becomeFirstResponder();
-  }
+  if (reopened && !all) sheet->sectionToTextField()->setText(QString::number(std::min(start + 99, sections)));
   sheet->show();
+  if (reopened && !all) sheet->sectionToTextField()->becomeFirstResponder();
 }
 
 void ZQLProgrammeContentListVC::askNetworkAndStartBatch(qint64 from, qint64 to, bool reevaluateEntry) {

@@ -84,7 +84,7 @@ TEST_F(ChangeOrderViewTest, BlockHeightPlaceAndSwitchTitleFollowTheAnswersAndThe
     // Two order buttons overlapping by their 1-point borders.
     EXPECT_EQ(bar->orderButton(0)->frame().y(), -1);
     EXPECT_EQ(bar->orderButton(1)->frame().x(), (c.profile.width + 3) / 2 - 1);
-    host.driver->savePng(outputDir(), QStringLiteral("order-bar-%1-%2").arg(int(c.profile.width)).arg(c.enable ? "switch" : "plain"));
+    host.driver->savePng(outputDir(), QStringLiteral("order-bar-%1-%2").arg(int(c.profile.width)).arg(c.enable ? QStringLiteral("switch") : QStringLiteral("plain")));
   }
 }
 

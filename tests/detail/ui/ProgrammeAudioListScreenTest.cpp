@@ -478,6 +478,7 @@ TEST_F(ProgrammeAudioListScreenTest, SingleDownloadsFollowTheManagerAndIgnoreCha
 
 TEST_F(ProgrammeAudioListScreenTest, PauseContinueAndDeleteOfOneDownload) {
   ZQLProgrammeContentListVC* page = open(kFive, 5);
+  holdTransfers();
   auto p = page->vcModel()->programme;
   // A paused download stored at 0.35, shown from the database after continue.
   storeDownload(p, 530203, 3, 3, 0.35);
@@ -631,7 +632,7 @@ TEST_F(ProgrammeAudioListScreenTest, BatchRangesAreCheckedQueuedAndStillCheckedO
   ASSERT_TRUE(question);
   EXPECT_NE(question->message, QStringLiteral("当前手机存储空间已不足100M，确定继续下载？"));
   EXPECT_EQ(db.queryAllaudiosCountInDownloadTableWithEntityId(kHundredTwenty, kType), 100);
-  answer(question->buttons.value(0));
+  answer(question->buttons.last());
   driver->advance(1000);
   driver->settle();
   EXPECT_EQ(db.queryAllaudiosCountInDownloadTableWithEntityId(kHundredTwenty, kType), 100);
@@ -825,6 +826,23 @@ TEST_F(ProgrammeAudioListScreenTest, NarrowScreenAndLargeScreenRenderings) {
   ASSERT_TRUE(spinUntil([&] { driver->settle(); return manager->apm_subEntityId().get() == 530216; }, 5000));
   table(page)->scrollToRowAtIndexPath(ui::IndexPath(0, 0), ui::TableViewScrollPosition::Top, false);
   png(QStringLiteral("list-states-320"));
+  // A banner that arrived: at the bottom edge, the table above it.
+  ui::View* banner = page->adView();
+  ASSERT_TRUE(banner);
+  page->adViewReceiveAd(banner);
+  const double h = page->view()->bounds().height();
+  EXPECT_EQ(banner->frame(), QRectF(0, h - banner->frame().height(), 320, banner->frame().height()));
+  EXPECT_EQ(table(page)->frame().height(), h - banner->frame().height() - 43);
+  png(QStringLiteral("list-banner-320"));
+  // Eleven failures in a row: ten new banners, then the count starts again.
+  int made = 0;
+  for (int i = 0; i < 11; ++i) {
+    page->adView()->setTag(777);  // the banner before this failure
+    page->adViewRequestFail(page->adView());
+    if (page->adView()->tag() != 777) ++made;
+  }
+  EXPECT_EQ(made, 10);
+  EXPECT_EQ(page->countFailLoadBannerAds(), 0);
   ASSERT_TRUE(driver->tap(page->btnChange()));
   png(QStringLiteral("order-bar-switch-320"));
   page->onDidEnterBackground();
