@@ -589,6 +589,7 @@ ui::TableViewCell* ZQLProgrammeContentListVC::cellForRowAtIndexPath(ui::TableVie
   if (!cell) return new ui::TableViewCell;
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
   cell->setRecordLock(m_recursiveLock);
+  cell->setDisableDownloadBtn(false);
   cell->setDownloadDelegate(this, this);
   ZQAudioPlayManager& manager = screensPlayManager();
   const ZQNewDownloadManager& downloads = ZQNewDownloadManager::sharedDownloadManager();

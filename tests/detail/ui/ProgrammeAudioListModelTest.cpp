@@ -4,6 +4,9 @@
 // the downloaded path, the auto-play step, reversing and the check marks.
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <QUrl>
+
 #include "ApiTestSupport.h"
 #include "DetailTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
