@@ -9,6 +9,7 @@
 
 #include "ApiTestSupport.h"
 #include "DetailTestSupport.h"
+#include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
@@ -65,7 +66,9 @@ class ProgrammeAudioListModelTest : public ActionTest {
     p->pId = id;
     p->sections = sections;
     p->name = QStringLiteral("节目%1").arg(id);
-    if (storeDetail) EXPECT_TRUE(ZQDBManager::shareDBManager().updateProgrammeDetail(p.get()));
+    if (storeDetail) {
+      EXPECT_TRUE(ZQDBManager::shareDBManager().updateProgrammeDetail(p.get()));
+    }
     auto m = std::make_unique<ZQLProgrammeContentListVCModel>();
     m->programme = p;
     m->orderType = 1;

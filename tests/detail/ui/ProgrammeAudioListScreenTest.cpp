@@ -11,6 +11,7 @@
 
 #include "ApiTestSupport.h"
 #include "DetailTestSupport.h"
+#include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/ZQUserManager.h"
 #include "app/ui/ZQNavigationBarItem.h"
@@ -25,6 +26,7 @@
 #include "download/DownloadFiles.h"
 #include "download/DownloadNotifications.h"
 #include "download/ZQDisasterRecoveryManager.h"
+#include "download/ZQDownloadModel.h"
 #include "download/ZQDownloadTask.h"
 #include "download/ZQDownloader.h"
 #include "download/ZQNewDownloadManager.h"
@@ -139,11 +141,12 @@ class ProgrammeAudioListScreenTest : public ActionTest {
     page->didMoveToParentViewController(detail);
     nav->pushViewController(detail, false);
     driver->settle();
-    if (waitForRows)
+    if (waitForRows) {
       EXPECT_TRUE(spinUntil([&] {
         driver->settle();
         return page->isLoadData().get();
       }, 10000));
+    }
     return page;
   }
   void close() {
@@ -230,7 +233,9 @@ class ProgrammeAudioListScreenTest : public ActionTest {
   qsizetype requests() const { return received(kAudiosPath).size(); }
   // Opens the range sheet with the batch button, types both numbers and presses download.
   void submitRange(ZQLProgrammeContentListVC* page, const QString& from, const QString& to) {
-    if (!page->batchDownloadView()) ASSERT_TRUE(driver->tap(page->btnBatch())) << driver->lastFailure().toStdString();
+    if (!page->batchDownloadView()) {
+      ASSERT_TRUE(driver->tap(page->btnBatch())) << driver->lastFailure().toStdString();
+    }
     ZQBatchDownloadView* sheet = page->batchDownloadView();
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(driver->tap(sheet->sectionFromTextField())) << driver->lastFailure().toStdString();
@@ -359,8 +364,11 @@ TEST_F(ProgrammeAudioListScreenTest, TapsPlayToggleOrAskAsTheAudioAndNetworkRequ
     ASSERT_TRUE(tapRow(page, c.aId));
     spinUntil([&] { driver->settle(); return manager->apm_subEntityId().get() == c.aId; }, 3000);
     EXPECT_EQ(manager->apm_subEntityId().get() == c.aId, c.plays);
-    if (!c.plays) EXPECT_EQ(manager->apm_subEntityId().get(), playingBefore);
-    if (c.plays) EXPECT_EQ(manager->apm_listType(), 0);
+    if (!c.plays) {
+      EXPECT_EQ(manager->apm_subEntityId().get(), playingBefore);
+    } else {
+      EXPECT_EQ(manager->apm_listType(), 0);
+    }
     driver->advance(7000);
   }
 
@@ -549,8 +557,9 @@ TEST_F(ProgrammeAudioListScreenTest, PauseAllAndResumeAllMarkOnlyProgrammeTasks)
   NotificationCenter::defaultCenter().post(QString::fromLatin1(ZQDownloadManagerNotificationAutoPauseAllUncompleteMission));
   driver->settle();
   for (const auto& task : ZQDownloader::sharedDownloadManager().taskArray())
-    if (task->entityType == kType && page->rowOfAudioId(task->dId) >= 0)
+    if (task->entityType == kType && page->rowOfAudioId(task->dId) >= 0) {
       EXPECT_EQ(audio(page, task->dId)->downloadStatus, 3) << task->dId;
+    }
   EXPECT_EQ(audio(page, 530203)->downloadStatus, 0);
   network->setStatus(NetworkInfo::ReachableViaWiFi);
   NotificationCenter::defaultCenter().post(QString::fromLatin1(ZQDownloadManagerNotificationAutoResumeAllUnCompleteMission));
@@ -586,7 +595,7 @@ TEST_F(ProgrammeAudioListScreenTest, BatchRangesAreCheckedQueuedAndStillCheckedO
       {"30", "140", QStringLiteral("输入的结束声音数无效，请确认后修改重试。"), 30},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE((c.from + "-" + c.to).toStdString());
+    SCOPED_TRACE(QString(c.from + QStringLiteral("-") + c.to).toStdString());
     submitRange(page, c.from, c.to);
     const auto shown = alertShown();
     ASSERT_TRUE(shown);
