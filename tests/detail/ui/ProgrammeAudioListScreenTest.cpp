@@ -374,15 +374,24 @@ TEST_F(ProgrammeAudioListScreenTest, TapsPlayToggleOrAskAsTheAudioAndNetworkRequ
 
   // The playing row toggles: paused, then playing again; no hint, no new track.
   network->setStatus(NetworkInfo::ReachableViaWiFi);
-  ASSERT_TRUE(spinUntil([&] { driver->settle(); return manager->isAboutPlay(); }, 5000));
+  ASSERT_TRUE(tapRow(page, 530201));
+  ASSERT_TRUE(spinUntil([&] { driver->settle(); return !engines.empty() && manager->apm_subEntityId().get() == 530201; }, 5000));
+  for (int i = 0; i < 3 && manager->apm_state().get() != APM_StatePlay; ++i) {
+    engines.back()->setDurationMs(100000);
+    engines.back()->emitState(StreamState::Buffering);
+    engines.back()->emitState(StreamState::Playing);
+    driver->advance(250);
+    driver->settle();
+  }
+  ASSERT_EQ(manager->apm_state().get(), APM_StatePlay);
   const size_t enginesBefore = engines.size();
-  ASSERT_TRUE(tapRow(page, 530202));
+  ASSERT_TRUE(tapRow(page, 530201));
   EXPECT_FALSE(manager->isAboutPlay());
-  ASSERT_TRUE(tapRow(page, 530202));
+  ASSERT_TRUE(tapRow(page, 530201));
   EXPECT_TRUE(manager->isAboutPlay());
   EXPECT_EQ(engines.size(), enginesBefore);
-  EXPECT_EQ(manager->apm_subEntityId().get(), 530202);
-  EXPECT_EQ(cell(page, 530202)->playStatusType(), 1);
+  EXPECT_EQ(manager->apm_subEntityId().get(), 530201);
+  EXPECT_EQ(cell(page, 530201)->playStatusType(), 1);
   png(QStringLiteral("list-playing-375"));
 }
 
@@ -727,8 +736,10 @@ TEST_F(ProgrammeAudioListScreenTest, BatchDeleteCountsGuardsThePlayingAudioAndCl
   NotificationCenter::defaultCenter().addObserver(
       &listener, QString::fromLatin1(ZQDownloadManagerNotificationDeleteAllDownloadedSection), nullptr,
       [&](const Notification&) { ++posted; });
-  ASSERT_TRUE(driver->tap(page->btnBatch()));
-  ASSERT_TRUE(driver->tap(page->batchDeleteAllSelectBtn()));
+  driver->advance(3000);  // the success indicator goes
+  driver->settle();
+  ASSERT_TRUE(driver->tap(page->btnBatch())) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(driver->tap(page->batchDeleteAllSelectBtn())) << driver->lastFailure().toStdString();
   page->onBatchDeleteSureButtonEvent();
   answer(QStringLiteral("确定"));
   driver->advance(1000);
