@@ -6,6 +6,7 @@
 #include "support/NavigationStage.h"
 #include "support/ViewBenchMain.h"
 #include "API/ZQProgramAudiosApi.h"
+#include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"

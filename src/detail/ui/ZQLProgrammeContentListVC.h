@@ -12,11 +12,13 @@
 #include "ads/ui/ZQScreenAds.h"
 #include "app/ui/ZQBaseVC.h"
 #include "detail/ui/ZQChangeOrderView.h"
+#include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "detail/ui/ZQSectionlistCell.h"
 #include "download/ZQNewDownloadManagerDelegate.h"
 #include "models/ZQBaseModel.h"
 #include "platform/foundation/Observable.h"
 #include "platform/ui/TableView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 
 #include <QPointer>
 #include <memory>
@@ -158,6 +160,8 @@ class ZQLProgrammeContentListVC : public ZQBaseVC,
   double estimatedHeightForRowAtIndexPath(ui::TableView*, const ui::IndexPath&) override { return kRowHeight; }
   void willDisplayCell(ui::TableView* table, ui::TableViewCell* cell, const ui::IndexPath& path) override;
   ui::TableViewCellEditingStyle editingStyleForRowAtIndexPath(ui::TableView*, const ui::IndexPath&) override;
+  // Rows keep their place in edit mode: the check mark sits where the download button was.
+  bool shouldIndentWhileEditingRowAtIndexPath(ui::TableView*, const ui::IndexPath&) override { return false; }
   void didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) override;
 
   // ---- row actions ----
