@@ -258,7 +258,7 @@ ZQErrorView* ZQLProgrammeContentListVC::errorView() {
 ZQErrorView* ZQLProgrammeContentListVC::emptyView() {
   if (!m_emptyView && isViewLoaded()) {
     m_emptyView = ZQErrorView::errorViewWithFrame(QRectF(0, 0, view()->bounds().width(), 0));
-    m_emptyView->setErrorMessage(kEmptyMessage);
+    m_emptyView->setErrorMessage(kEmptyMessage, QString());
     m_emptyView->setHidden(true);
     view()->addSubview(m_emptyView);
     m_emptyView->setCenter(QPointF(m_emptyView->center().x(), m_tableView->center().y()));

@@ -293,6 +293,7 @@ TEST_F(ProgrammeAudioListScreenTest, LoadStatesFromTheServiceTheStoreAndFailures
   page = open(kNone, 0);
   EXPECT_TRUE(driver->isVisibleOnScreen(page->emptyView()));
   EXPECT_EQ(page->emptyView()->errorMessageLabel()->text(), QStringLiteral("节目内暂无可以收听的节目"));
+  EXPECT_EQ(page->emptyView()->errorDetailLabel()->text(), QString());
   EXPECT_FALSE(driver->isVisibleOnScreen(table(page)));
   png(QStringLiteral("list-empty-375"));
   close();
