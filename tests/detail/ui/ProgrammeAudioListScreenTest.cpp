@@ -48,6 +48,9 @@
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/ImageView.h"
+#include "detail/ui/ZQSectionPlayAnimator.h"
+#include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -415,6 +418,31 @@ TEST_F(ProgrammeAudioListScreenTest, TheFirstPlayHintShowsOnceEvenAcrossARestart
   EXPECT_TRUE(UserDefaults::standard().boolForKey(QString::fromLatin1(ZQLProgrammeContentListVC::kFirstPlayHintKey)));
 }
 
+TEST_F(ProgrammeAudioListScreenTest, TheFlightRunsOnlyWhileTheNowPlayingItemShows) {
+  ZQLProgrammeContentListVC* page = open(kFive, 5);
+  ZQSectionPlayAnimator* animator = page->animator();
+  ASSERT_NE(animator, nullptr);
+  int flights = 0;
+  animator->setFinishAnimationBlock([&] { ++flights; });
+  auto* detail = page->fatherVC();
+  auto* item = new ZQNavigationBarPlayingButton(QRectF(325, 22, 50, 40), nullptr, 0);
+  detail->view()->addSubview(item);
+  setRightPlayingItem(detail, item);
+  struct Case {
+    bool itemShown;
+    qint64 aId;
+    int flightsAfter;
+  } cases[] = {{true, 530202, 1}, {true, 530202, 1} /* the current audio itself */, {false, 530203, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.aId);
+    item->setHidden(!c.itemShown);
+    ASSERT_TRUE(tapRow(page, c.aId));
+    spinUntil([&] { driver->advance(500); driver->settle(); return flights == c.flightsAfter; }, 3000);
+    EXPECT_EQ(flights, c.flightsAfter);
+    ASSERT_TRUE(spinUntil([&] { driver->settle(); return manager->apm_subEntityId().get() == c.aId; }, 5000));
+  }
+}
+
 TEST_F(ProgrammeAudioListScreenTest, PlayHistoryOrFirstStartsExactlyOnePlay) {
   struct Case {
     bool history;
@@ -680,6 +708,15 @@ TEST_F(ProgrammeAudioListScreenTest, BatchDeleteCountsGuardsThePlayingAudioAndCl
   const double h = page->view()->bounds().height();
   EXPECT_EQ(page->batchDeleteCancelOrSureView()->frame().y(), h - 54);
   EXPECT_EQ(table(page)->frame().height(), h - 43 - 54);
+  // A list delivered again while editing drops the marks: nothing indexes past either list.
+  ASSERT_TRUE(tapDownloadButton(page, 530201));
+  EXPECT_EQ(page->vcModel()->selectedCount, 1);
+  page->loadData();
+  driver->settle();
+  EXPECT_EQ(page->vcModel()->selectedCount, 0);
+  EXPECT_EQ(page->vcModel()->selectedIndexPaths().items(), QList<bool>(4, false));
+  EXPECT_FALSE(page->batchDeleteCancelOrSureView()->deleteBtn()->isEnabled());
+  EXPECT_EQ(page->audioCountLabel()->text(), QStringLiteral("已选择0个声音"));
   // Nothing checked: delete does nothing.
   page->onBatchDeleteSureButtonEvent();
   EXPECT_FALSE(alertShown());
