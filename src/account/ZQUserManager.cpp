@@ -311,6 +311,10 @@ void ZQUserManager::forgetInMemorySession() {
   m_preUserId = kAnonymousUserId;
 }
 
+std::shared_ptr<ZQPlayHistory> ZQUserManager::getPlayHistoryWithEntityId(qint64 entityId, qint64 entityType) const {
+  return ZQDBManager::shareDBManager().queryPlayHistoryDataWithEntityId(entityId, entityType);
+}
+
 void ZQUserManager::transformWithPlayHistory(const ZQPlayHistory* history,
                                              const PlayEntityCompletion& completion) const {
   if (!completion) return;

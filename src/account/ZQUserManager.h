@@ -126,6 +126,9 @@ class ZQUserManager {
   using PlayEntityCompletion =
       std::function<void(std::shared_ptr<ZQBaseModel> entity, std::shared_ptr<ZQBaseModel> item)>;
   void transformWithPlayHistory(const ZQPlayHistory* history, const PlayEntityCompletion& completion) const;
+  // The stored listening position of one book (type 4) or programme (type 2); none when
+  // nothing of it has been played.
+  std::shared_ptr<ZQPlayHistory> getPlayHistoryWithEntityId(qint64 entityId, qint64 entityType) const;
 
   // Forgets the in-memory session, as a process restart would; the stored state stays.
   void forgetInMemorySession();

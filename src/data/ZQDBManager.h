@@ -194,6 +194,9 @@ class ZQDBManager {
   std::shared_ptr<ZQProgramme> queryProgrammeDetailWithId(qint64 programmeId);
   bool deleteAllAudiosOfProgramme(const ZQProgramme* programme);
   bool saveProgramme(const ZQProgramme* programme, const ZQOptionalList<ZQProgrammeAudio>& audios);
+  // Drops every stored audio of the programme and stores `audios` in their place, in one
+  // transaction: a failure leaves the old rows. An empty or missing list changes nothing.
+  bool replaceAllAudiosOfProgramme(const ZQProgramme* programme, const ZQOptionalList<ZQProgrammeAudio>& audios);
   // None for an id of 0 or below; else the audios in the user's order.
   ZQOptionalList<ZQProgrammeAudio> queryAllAudiosOfProgrammeId(qint64 programmeId);
   std::shared_ptr<ZQProgrammeAudio> queryAudioOfProgrammeId(qint64 programmeId, qint64 audioId);

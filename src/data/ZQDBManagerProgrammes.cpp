@@ -117,6 +117,24 @@ bool ZQDBManager::saveProgramme(const ZQProgramme* programme, const ZQOptionalLi
   return dbOperation().transationModifyRecordBySqlStrs(statements);
 }
 
+bool ZQDBManager::replaceAllAudiosOfProgramme(const ZQProgramme* programme,
+                                              const ZQOptionalList<ZQProgrammeAudio>& audios) {
+  if (!programme || !audios || audios->isEmpty()) return false;
+  QList<ZQStatement> statements{
+      ZQStatement("delete from ProgrammeAudios where pa_programmeId = ?", {programme->pId})};
+  const double now = nowSeconds();
+  for (const auto& a : *audios) {
+    if (!a) continue;
+    statements.append(ZQStatement(
+        "insert or replace into ProgrammeAudios (pa_id, pa_programmeId, pa_name, pa_section, pa_length, pa_size, "
+        "pa_url, pa_insertDBTime, pa_fakeEntityId, pa_cover) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {a->aId, programme->pId, textOrEmpty(a->name), a->section, a->length, a->size, textOrEmpty(a->url), now,
+         buildFakeEntityId(a->aId, 2), textOrEmpty(a->cover)}));
+  }
+  if (statements.size() == 1) return false;
+  return dbOperation().transationModifyRecordBySqlStrs(statements);
+}
+
 ZQOptionalList<ZQProgrammeAudio> ZQDBManager::queryAllAudiosOfProgrammeId(qint64 programmeId) {
   if (programmeId <= 0) return std::nullopt;
   const auto make = [](const ZQResultSet& rs) { return audioFromRow(rs, true); };

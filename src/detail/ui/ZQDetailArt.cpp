@@ -39,6 +39,12 @@ void registerDetailArt() {
         {"retroaction", 20, 20, QColor(171, 171, 171)},
         {"particulars_shield", 20, 20, QColor(230, 90, 80)},
         {"add_like", 40, 40, QColor(37, 191, 160)},
+        // The programme audio list's order bar.
+        {"order_sequence", 16, 16, QColor(90, 90, 90)},
+        {"order_sequence_highlight", 16, 16, QColor(52, 207, 183)},
+        {"order_reverse", 16, 16, QColor(90, 90, 90)},
+        {"order_reverse_highlight", 16, 16, QColor(52, 207, 183)},
+        {"highlight_area", 11, 12, QColor(52, 207, 183)},
     });
     return true;
   }();

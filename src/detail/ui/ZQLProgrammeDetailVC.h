@@ -5,9 +5,12 @@
 #include "account/CheckAccountLogin.h"
 #include "app/ui/ZQBaseVC.h"
 
+#include <QPointer>
 #include <memory>
 
 namespace zq {
+
+class ZQErrorView;
 
 class ZQProgramme;
 class ZQProgrammeAudio;
@@ -30,12 +33,23 @@ class ZQLProgrammeDetailVC : public ZQBaseVC, public ZQDidPresentAware, public Z
   void setDidPresentVC(bool didPresent) override { m_didPresent = didPresent; }
   bool isSameVC(ui::ViewController* other) const override;
 
+  // The downloading entry of the bar: shown when `knownDownloading`, otherwise when the
+  // programme still has unfinished downloads. Evaluated on the next turn of the main queue.
+  void checkDownloadingEnterBarItemStatus(bool knownDownloading);
+  bool isDownloadingEntryShown() const { return m_downloadingEntryShown; }
+  // Leaves the screen (pops it from its navigation stack).
+  void onBackButtonClicked();
+  // The view that says the programme is gone; created hidden on first use.
+  ZQErrorView* noDataView();
+
  private:
   std::shared_ptr<ZQProgramme> m_programme;
   int m_viewIndex = 0;
   qint64 m_listType = 0;
   std::shared_ptr<ZQProgrammeAudio> m_autoAudio;
   bool m_didPresent = false;
+  bool m_downloadingEntryShown = false;
+  QPointer<ZQErrorView> m_noDataView;
 };
 
 }  // namespace zq
