@@ -3,6 +3,7 @@
 // fall-backs on failure for each way of calling, and the stored rows' order and limits.
 #include "ApiTestSupport.h"
 #include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/UserDefaults.h"
@@ -35,12 +36,14 @@ QString pageBody(qint64 first, int count) {
   return QString::fromUtf8(QJsonDocument(QJsonObject{{"status", 0}, {"msg", "成功"}, {"list", list}}).toJson(QJsonDocument::Compact));
 }
 
-ZQList<ZQProgramme> rows(qint64 first, int count) {
+// Stored rows carry their kind themselves (the table is filled from each record's pType).
+ZQList<ZQProgramme> rows(qint64 first, int count, qint64 type) {
   ZQList<ZQProgramme> list;
   for (int i = 0; i < count; ++i) {
     auto p = std::make_shared<ZQProgramme>();
     p->pId = first + i;
     p->name = QStringLiteral("存%1").arg(first + i);
+    p->pType = type;
     list.append(p);
   }
   return list;
@@ -48,6 +51,10 @@ ZQList<ZQProgramme> rows(qint64 first, int count) {
 
 class RecommendProgrammesStoreTest : public ActionTest {
  protected:
+  void SetUp() override {
+    ActionTest::SetUp();
+    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+  }
   Answer call(qint64 referId, qint64 type, bool allowCache, bool isForSecondView, qint64 pageSize = 20) {
     auto answer = std::make_shared<Answer>();
     int outcomes = 0;
@@ -92,24 +99,28 @@ TEST_F(RecommendProgrammesStoreTest, TheMarkIsFreshForADayIncludingItsLastSecond
     QList<qint64> ids;
   };
   const Case cases[] = {
-      {"86400 s, rows stored", 86400, true, false, 0, true, {1, 2, 3}},
+      {"86400 s, rows stored", 86400, true, false, 0, true, {3001, 3002, 3003}},
       {"86401 s, request answers", 86401, true, false, 1, true, {201, 202}},
-      {"86401 s, request fails: the rows", 86401, true, true, 1, true, {1, 2, 3}},
+      {"86401 s, request fails: the rows", 86401, true, true, 1, true, {5001, 5002, 5003}},
       {"fresh mark without rows, request fails", 10, false, true, 1, false, {}},
       {"no mark, no rows, request fails", -1, false, true, 1, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const qint64 type = 3 + (&c - cases);
-    if (c.rowsStored) ZQDBManager::shareDBManager().saveProgrammeIntoDB(rows(1, 3), type);
+    if (c.rowsStored) ZQDBManager::shareDBManager().saveProgrammeIntoDB(rows(1000 * type + 1, 3, type), type);
     if (c.ageSeconds >= 0) mark(type, c.ageSeconds);
-    if (c.requestFails) failNext(kPath, "status=500");
+    if (c.requestFails) failNext(kPath, "code=7");
     const auto before = sent();
     const Answer a = call(0, type, true, false);
-    EXPECT_EQ(sent() - before, c.requests);
+    // The service may log a refused request just after answering it.
+    EXPECT_TRUE(spinUntil([&] { return sent() - before == c.requests; }, 2000))
+        << sent() - before << " " << (a.error ? a.error->errorMessage().toStdString() : std::string());
     EXPECT_EQ(a.succeeded, c.succeeded);
     EXPECT_EQ(a.ids, c.ids);
-    if (!c.succeeded) EXPECT_TRUE(a.error);
+    if (!c.succeeded) {
+      EXPECT_TRUE(a.error);
+    }
   }
   EXPECT_TRUE(hasParams(lastParams(kPath), {{"opType", "H"}, {"referId", 0}, {"size", 20}, {"needFlag", 1}}));
 }
@@ -141,7 +152,7 @@ TEST_F(RecommendProgrammesStoreTest, OnlyAFirstPageIsStoredAndMarks) {
 
 TEST_F(RecommendProgrammesStoreTest, FailuresFallBackOnlyWhereTheCallerAllowsIt) {
   const qint64 type = 2;
-  ZQDBManager::shareDBManager().saveProgrammeIntoDB(rows(1, 4), type);
+  ZQDBManager::shareDBManager().saveProgrammeIntoDB(rows(1, 4, type), type);
   struct Case {
     const char* name;
     bool allowCache;
@@ -151,11 +162,14 @@ TEST_F(RecommendProgrammesStoreTest, FailuresFallBackOnlyWhereTheCallerAllowsIt)
   for (const Case& c : {Case{"list screen", false, true, false}, Case{"no cache, first view", false, false, true},
                         Case{"stale cache, second view", true, true, true}}) {
     SCOPED_TRACE(c.name);
-    failNext(kPath, "status=500");
+    failNext(kPath, "code=7");
     const Answer a = call(0, type, c.allowCache, c.isForSecondView);
     EXPECT_EQ(a.succeeded, c.succeeded);
-    if (c.succeeded) EXPECT_EQ(a.ids, QList<qint64>({1, 2, 3, 4}));
-    else EXPECT_TRUE(a.error);
+    if (c.succeeded) {
+      EXPECT_EQ(a.ids, QList<qint64>({1, 2, 3, 4}));
+    } else {
+      EXPECT_TRUE(a.error);
+    }
   }
 }
 
@@ -171,7 +185,7 @@ TEST_F(RecommendProgrammesStoreTest, StoredRowsComeInInsertionOrderUpToTheKindsL
     EXPECT_EQ(a.ids, expected);
   }
   // Rows written in one instant keep the order they were written in.
-  ZQDBManager::shareDBManager().saveProgrammeIntoDB(rows(900, 3) + rows(10, 3), 9);
+  ZQDBManager::shareDBManager().saveProgrammeIntoDB(rows(900, 3, 9) + rows(10, 3, 9), 9);
   EXPECT_EQ(stored(9), QList<qint64>({900, 901, 902, 10, 11, 12}));
 }
 

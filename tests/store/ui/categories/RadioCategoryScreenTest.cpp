@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CategoryTestSupport.h"
+#include "platform/net/NetworkInfo.h"
 #include "RadioTestSupport.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQCategory.h"
@@ -100,7 +101,9 @@ TEST_F(RadioCategoryScreenTest, EachWayInSelectsItsPage) {
     EXPECT_EQ(vm.viewModels().size(), 2);
     EXPECT_EQ(vm.selectIndex(), c.index);
     EXPECT_EQ(vm.selectCategory() == vm.categories().at(int(c.index)), c.becomesListElement);
-    if (!c.becomesListElement) EXPECT_EQ(vm.selectCategory(), routed);
+    if (!c.becomesListElement) {
+      EXPECT_EQ(vm.selectCategory(), routed);
+    }
   }
 }
 
@@ -287,7 +290,7 @@ TEST_F(RadioCategoryScreenTest, TapsOpenTheProgrammeAndTheAnnouncer) {
 
 TEST_F(RadioCategoryScreenTest, WithoutNetworkTheTipsComeAndNothingChanges) {
   // The first load brings no newest programmes; then the network goes.
-  failNext(kProgrammesPath, contentRule(replyWithList({}), 2));
+  answerRequests(*service, kProgrammesPath, replyWithList({}), 2);
   ZQSubRadioCategoryChildVC* page = openPage();
   ZQSubRadioCategoryChildVM* vm = page->radioViewModel();
   const auto before = received(kGatewayPath).size();
@@ -324,7 +327,7 @@ TEST_F(RadioCategoryScreenTest, WithoutNetworkTheTipsComeAndNothingChanges) {
 }
 
 TEST_F(RadioCategoryScreenTest, AFirstLoadFailureShowsTheErrorViewOrATip) {
-  failNext(kGatewayPath, "status=500");
+  failNext(kGatewayPath, "code=7");
   ZQSubRadioCategoryChildVC* page = openPage();
   EXPECT_EQ(page->viewShowType(), 3);
   EXPECT_FALSE(page->errorView()->isHidden());

@@ -48,7 +48,7 @@ QStringList storedItemIds() {
   return ids;
 }
 
-QList<qint64> ids(const ZQList<ZQProgramme>& list) {
+QList<qint64> pidsOf(const ZQList<ZQProgramme>& list) {
   QList<qint64> out;
   for (const auto& p : list) out << (p ? p->pId : -1);
   return out;
@@ -88,8 +88,8 @@ TEST_F(RadioPageTest, FirstOpeningSendsOneBatchOfFourAndStoresThreeItems) {
   ASSERT_TRUE(model.radioCategorys());
   EXPECT_EQ(model.radioCategorys()->size(), 2);
   EXPECT_EQ(model.recommendAnns()->size(), 2);
-  EXPECT_EQ(ids(model.hottestRecommendPros()), QList<qint64>({201, 202}));
-  EXPECT_EQ(ids(model.newestRecommendPros()), QList<qint64>({201, 202}));
+  EXPECT_EQ(pidsOf(model.hottestRecommendPros()), QList<qint64>({201, 202}));
+  EXPECT_EQ(pidsOf(model.newestRecommendPros()), QList<qint64>({201, 202}));
 
   // Opened again from the cache alone the newest list is empty: it is never stored.
   ZQRadioVCModel again;
@@ -132,7 +132,7 @@ TEST_F(RadioPageTest, TheCategoryItemIsFreshForLessThanADayAndNotAfterCleaning) 
 
 TEST_F(RadioPageTest, EmptyOrBrokenBatchElementsReplaceOnlyWhatTheyShould) {
   // A first batch whose programme lists are empty stores two items.
-  failNext(kProgrammesPath, contentRule(replyWithList({}), 2));
+  answerRequests(*service, kProgrammesPath, replyWithList({}), 2);
   firstOpening();
   EXPECT_EQ(storedItemIds(), QStringList({"table_radiocategory_id", "table_recommendann_id"}));
 
@@ -145,15 +145,15 @@ TEST_F(RadioPageTest, EmptyOrBrokenBatchElementsReplaceOnlyWhatTheyShould) {
   // Categories not JSON, announcers empty, both programme lists empty.
   failNext(kBookTypePath, "body=malformed");
   failNext(kAnnouncersPath, contentRule(replyWithList({})));
-  failNext(kProgrammesPath, contentRule(replyWithList({}), 2));
+  answerRequests(*service, kProgrammesPath, replyWithList({}), 2);
   model.refreshRadioDataSource(counting(calls));
   ASSERT_TRUE(idle());
   EXPECT_FALSE(calls->error);
   ASSERT_TRUE(model.radioCategorys());
   EXPECT_TRUE(model.radioCategorys()->isEmpty());
   EXPECT_TRUE(model.recommendAnns()->isEmpty());
-  EXPECT_EQ(ids(model.hottestRecommendPros()), QList<qint64>({201, 202}));
-  EXPECT_EQ(ids(model.newestRecommendPros()), QList<qint64>({201, 202}));
+  EXPECT_EQ(pidsOf(model.hottestRecommendPros()), QList<qint64>({201, 202}));
+  EXPECT_EQ(pidsOf(model.newestRecommendPros()), QList<qint64>({201, 202}));
   // The unreadable categories left their item as it was; the empty announcer list was stored.
   auto store = ZQKeyValueStoreHelper::store();
   const QString table = QString::fromLatin1(ZQCacheHelper::kRadioTable);
@@ -161,7 +161,7 @@ TEST_F(RadioPageTest, EmptyOrBrokenBatchElementsReplaceOnlyWhatTheyShould) {
   EXPECT_EQ(store->getObjectById("table_recommendann_id", table)->toObject().value("list").toArray().size(), 0);
 
   // A failed batch keeps every field and reports the error.
-  failNext(kGatewayPath, "status=500");
+  failNext(kGatewayPath, "code=7");
   model.refreshRadioDataSource(counting(calls));
   ASSERT_TRUE(idle());
   EXPECT_TRUE(calls->error);
@@ -202,7 +202,7 @@ TEST_F(RadioPageTest, ProgrammePagesAskByTheLastIdAndStayWithTheirKind) {
   EXPECT_TRUE(calls->data->isEmpty());
 
   // A failure: no data, the error, nothing changes.
-  failNext(kProgrammesPath, "status=500");
+  failNext(kProgrammesPath, "code=7");
   model.refreshRecommendProgrammeDataSourceWithType(2, counting(calls));
   ASSERT_TRUE(idle());
   EXPECT_FALSE(calls->data);
@@ -262,8 +262,11 @@ TEST_F(RadioPageTest, HeaderGridFollowsTheScreenAndFillsOnlyItsTiles) {
       EXPECT_EQ(title->text(), k < c.categories ? categories.at(k)->cName : QStringLiteral("娱乐"));
       tapped.reset();
       header.categoryVTouch(tile);
-      if (k < c.categories) EXPECT_EQ(tapped, categories.at(k));
-      else EXPECT_FALSE(tapped);  // a tile without a category does nothing
+      if (k < c.categories) {
+        EXPECT_EQ(tapped, categories.at(k));
+      } else {
+        EXPECT_FALSE(tapped);  // a tile without a category does nothing
+      }
     }
   }
 }

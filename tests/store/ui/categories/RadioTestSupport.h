@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "support/ActionTestSupport.h"
+
 namespace zq::test {
 
 inline const QString kProgrammesPath = QStringLiteral("/zzharu/snsresource/getRecommendAblumns.action");
@@ -56,10 +58,14 @@ inline QJsonArray books(qint64 first, int count) {
   return list;
 }
 
-// The /_test/fail query that answers the next `times` requests of a path with `body`.
-inline QString contentRule(const QString& body, int times = 1) {
-  return QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(body)) +
-         QStringLiteral("&times=%1").arg(times);
+// The /_test/fail query part that answers a request of a path with `body`.
+inline QString contentRule(const QString& body) {
+  return QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(body));
+}
+
+// Answers the next `times` requests of `path` (lines of a gateway request included) with `body`.
+inline void answerRequests(const LocalService& service, const QString& path, const QString& body, int times) {
+  control(service, QStringLiteral("/_test/fail?path=") + path + QStringLiteral("&times=%1&").arg(times) + contentRule(body));
 }
 
 }  // namespace zq::test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CategoryTestSupport.h"
+#include "platform/net/NetworkInfo.h"
 #include "RadioTestSupport.h"
 #include "account/ZQUserManager.h"
 #include "ads/ui/ZQScreenAds.h"
@@ -225,7 +226,7 @@ TEST_F(RankingScreensTest, AListViewLoadsEachRankingOnceWithItsOwnCacheEntry) {
   EXPECT_EQ(received(kRankItemsPath).size(), sent + 1);
 
   // A first load that fails shows the error state; its button asks again.
-  failNext(kRankItemsPath, "status=500");
+  failNext(kRankItemsPath, "code=7");
   ZQRankingSingleView failing(QRectF(0, 0, 375, 500), 3);
   failing.loadRankingBookWithRankinginfo(ranking(12, 3));
   ASSERT_TRUE(idle());

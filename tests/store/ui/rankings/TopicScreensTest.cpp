@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "CategoryTestSupport.h"
+#include "platform/net/NetworkInfo.h"
 #include "RadioTestSupport.h"
 #include "account/CheckAccountLogin.h"
 #include "app/ui/CustomNavigationBar.h"
 #include "platform/ui/Label.h"
 #include "account/ZQUserManager.h"
+#include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQProgramme.h"
 #include "models/ZQTopic.h"
 #include "models/ZQUser.h"
 #include "platform/ui/Button.h"
@@ -70,6 +74,10 @@ std::shared_ptr<ZQTopic> topic(qint64 id) {
 
 class TopicScreensTest : public CategoryTest {
  protected:
+  void SetUp() override {
+    CategoryTest::SetUp();
+    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+  }
   void TearDown() override {
     setLoginPresenter(nullptr);
     ZQUserManager::shareUserManager().setActiveUserId(kAnonymousUserId);
@@ -140,7 +148,7 @@ TEST_F(TopicScreensTest, StatesFollowWhatTheTopicHolds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.reply.isEmpty()) failNext(kTopicBooksPath, "status=500");
+    if (c.reply.isEmpty()) failNext(kTopicBooksPath, "code=7");
     else failNext(kTopicBooksPath, contentRule(c.reply));
     ZQTopicDetailViewController* page = openTopic(601 + (&c - cases));
     EXPECT_EQ(page->shownState(), c.state);
@@ -157,7 +165,7 @@ TEST_F(TopicScreensTest, StatesFollowWhatTheTopicHolds) {
   openTopic(402);
   clock->advance(10000);
   driver->settle();
-  failNext(kGatewayPath, "status=500");
+  failNext(kGatewayPath, "code=7");
   ZQTopicDetailViewController* again = openTopic(402);
   EXPECT_EQ(again->shownState(), ZQTopicDetailViewController::kContent);
   EXPECT_EQ(again->booklists().size(), 1);
@@ -239,8 +247,8 @@ TEST_F(TopicScreensTest, SharingPopsFromTheButtonOnATabletAndFromThePageOnAPhone
     cell->shareBtnDidClicked();
     auto& share = ZQShareManager::defaultShareManeger();
     EXPECT_EQ(share.sharedContent(), page->topicDetailInfo());
-    if (profile.isTablet()) EXPECT_EQ(share.popFromView(), cell->shareBtn());
-    else EXPECT_EQ(share.popFromView(), page->view());
+    ui::View* expected = profile.isTablet() ? static_cast<ui::View*>(cell->shareBtn()) : page->view();
+    EXPECT_EQ(share.popFromView(), expected);
   }
 }
 
@@ -278,7 +286,7 @@ TEST_F(TopicScreensTest, TopicListPagesByFiftyAndStepsBackAfterAFailedPage) {
   save(QStringLiteral("topic_list_375"));
 
   // Page 2 fails: the counter steps back, so the same page is asked again.
-  failNext(kTopicListPath, "status=500");
+  failNext(kTopicListPath, "code=7");
   list->requestDataWithFirstPage(false, true);
   ASSERT_TRUE(idle());
   EXPECT_EQ(vm->curPage(), 1);
