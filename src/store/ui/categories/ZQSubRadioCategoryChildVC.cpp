@@ -451,8 +451,9 @@ void ZQSubRadioCategoryChildVC::willDisplayCell(ui::TableView*, ui::TableViewCel
 }
 
 void ZQSubRadioCategoryChildVC::pushViewController(ui::ViewController* vc) {
-  ui::ViewController* host = parentViewController() ? parentViewController() : this;
-  if (ui::NavigationController* nav = host->navigationController()) nav->pushViewController(vc, true);
+  ui::NavigationController* nav = navigationController();
+  if (!nav && parentViewController()) nav = parentViewController()->navigationController();
+  if (nav) nav->pushViewController(vc, true);
   else delete vc;
 }
 

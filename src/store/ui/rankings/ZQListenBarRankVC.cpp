@@ -218,8 +218,9 @@ void ZQListenBarRankVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::
 }
 
 void ZQListenBarRankVC::push(ui::ViewController* vc) {
-  ui::ViewController* host = parentViewController() ? parentViewController() : this;
-  if (ui::NavigationController* nav = host->navigationController()) nav->pushViewController(vc, true);
+  ui::NavigationController* nav = navigationController();
+  if (!nav && parentViewController()) nav = parentViewController()->navigationController();
+  if (nav) nav->pushViewController(vc, true);
   else delete vc;
 }
 

@@ -143,7 +143,7 @@ TEST_F(RadioCategoryScreenTest, TheCategoryCacheAnswersAtAnyAgeUnlessItHoldsNoCa
 
 TEST_F(RadioCategoryScreenTest, WithoutNetworkTheRouterEntryFailsAndCachesNothing) {
   network->setDetail(0);
-  failNext(kBookTypePath, "drop=1");
+  failNext(kBookTypePath, "code=7");
   auto* screen = new ZQSubRadioCategoryVC(new ZQSubRadioCategoryVM(radio(1001)));
   showPushed(screen);
   ASSERT_TRUE(idle());

@@ -161,13 +161,14 @@ TEST_F(RankingScreensTest, TabShowsRankingsThenBothProfileListsWithTheirRowsAndH
 }
 
 TEST_F(RankingScreensTest, TabUsesAFreshCacheAndReloadsAfterTheCachesAreCleaned) {
-  ZQListenBarRankVC* tab = openTab();
+  const int sections = openTab()->tableView()->numberOfSections();
   const auto batches = received(kGatewayPath).size();
   ASSERT_GE(batches, 1);
-  // A second tab within the day: the cached lists, no request.
+  // A second tab within the day (the first is gone with its window root): the cached
+  // lists, no request.
   ZQListenBarRankVC* second = openTab();
   EXPECT_EQ(received(kGatewayPath).size(), batches);
-  EXPECT_EQ(second->tableView()->numberOfSections(), tab->tableView()->numberOfSections());
+  EXPECT_EQ(second->tableView()->numberOfSections(), sections);
 
   // The clean-cache notice: the next appearance asks the server.
   NotificationCenter::defaultCenter().post(QString::fromLatin1(ZQDataManager::kCleanCachedDataNotification));
@@ -193,7 +194,7 @@ TEST_F(RankingScreensTest, ALoneProfileReplyIsTitledByTheReplyThatCarriedIt) {
 
 TEST_F(RankingScreensTest, NoNetworkAndNothingCachedShowsTheErrorStateAndTheTip) {
   network->setDetail(0);
-  failNext(kGatewayPath, "drop=1");
+  failNext(kGatewayPath, "code=7");
   ZQListenBarRankVC* tab = openTab();
   EXPECT_FALSE(tab->errorView()->isHidden());
   EXPECT_TRUE(driver->findByText(QStringLiteral("无可用网络，请检查您的网络!")));
@@ -241,7 +242,7 @@ TEST_F(RankingScreensTest, AListViewLoadsEachRankingOnceWithItsOwnCacheEntry) {
 }
 
 TEST_F(RankingScreensTest, HundredBooksEndWithTheWholeLine) {
-  failNext(kRankItemsPath, contentRule(replyWithList(books(1, 100))));
+  // The fixture of rank type 12, week, holds 100 books.
   ZQRankingSingleView view(QRectF(0, 0, 375, 500), 1);
   view.loadRankingBookWithRankinginfo(ranking(12, 1));
   ASSERT_TRUE(idle());

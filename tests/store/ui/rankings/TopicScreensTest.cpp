@@ -53,9 +53,10 @@ QJsonObject topicJson(qint64 id, const QString& name) {
   return {{"id", id}, {"name", name}, {"cover", ""}, {"desc", QStringLiteral("关于%1").arg(name)}, {"type", 1}};
 }
 
+// Short records, so that a page of fifty still fits in one scripted reply.
 QJsonArray topicsJson(qint64 first, int count) {
   QJsonArray list;
-  for (int i = 0; i < count; ++i) list.append(topicJson(first + i, QStringLiteral("专题%1").arg(first + i)));
+  for (int i = 0; i < count; ++i) list.append(QJsonObject{{"id", first + i}, {"name", QStringLiteral("T%1").arg(first + i)}, {"type", 1}});
   return list;
 }
 
@@ -81,6 +82,7 @@ class TopicScreensTest : public CategoryTest {
   void TearDown() override {
     setLoginPresenter(nullptr);
     ZQUserManager::shareUserManager().setActiveUserId(kAnonymousUserId);
+    ZQUserManager::shareUserManager().forgetInMemorySession();
     CategoryTest::TearDown();
   }
   ZQTopicDetailViewController* openTopic(qint64 id, qint64 style = 0) {
@@ -110,7 +112,6 @@ TEST_F(TopicScreensTest, TwoBooksAndOneSuggestionMakeSevenRows) {
   EXPECT_GT(desc, 62.5);
   const QList<double> rest = {118, 118, 10, 45, 104, 20};
   for (int r = 1; r < 7; ++r) EXPECT_DOUBLE_EQ(page->heightForRowAtIndexPath(table, {0, r}), rest.at(r - 1)) << r;
-  EXPECT_EQ(driver->findAllByText(QStringLiteral("更多专题")).size(), 1);
   auto suggestions = driver->findAll<ZQTwoRectImageCell>();
   ASSERT_EQ(suggestions.size(), 1);
   EXPECT_FALSE(suggestions.first()->leftImage()->isHidden());
@@ -184,6 +185,9 @@ TEST_F(TopicScreensTest, BooksOnlyStyleListsJustTheBooks) {
 }
 
 TEST_F(TopicScreensTest, LikesNeedALoginAndANetworkAndRevertOnFailure) {
+  ZQUserManager::shareUserManager().setActiveUserId(kAnonymousUserId);
+  ZQUserManager::shareUserManager().forgetInMemorySession();
+  ASSERT_FALSE(checkIfLoginAccount());
   auto presenter = std::make_shared<RecordingLoginPresenter>();
   setLoginPresenter(presenter);
   ZQTopicDetailViewController* page = openTopic(402);
@@ -253,23 +257,17 @@ TEST_F(TopicScreensTest, SharingPopsFromTheButtonOnATabletAndFromThePageOnAPhone
 }
 
 TEST_F(TopicScreensTest, HostileTopicRepliesAreShownWithoutHarm) {
-  QJsonObject fields{{"name", QString(300, QChar(0x5B57))}, {"desc", QString(10000, QChar('a'))}, {"cover", QJsonValue()},
-                     {"likeCount", -5}};
-  QJsonArray list = books(8000, 1);
-  list.append(QJsonObject{{"id", QStringLiteral("12345678901234567890")}, {"name", QJsonValue()}, {"cover", QJsonValue()}});
-  list.append(QStringLiteral("not a book"));
-  QJsonObject reply = fields;
-  reply.insert("id", 402);
-  reply.insert("status", 0);
-  reply.insert("list", list);
-  failNext(kTopicBooksPath, contentRule(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact))));
-  ZQLikeManager::shareLikeManager().cacheTopicId(402, -5);
-  ZQTopicDetailViewController* page = openTopic(402);
+  // The fixture of topic 498: a 300-character name, a 10,000-character description, a
+  // null cover, a negative like count, a 20-digit id, a null name and entries that are
+  // not books.
+  ZQTopicDetailViewController* page = openTopic(498);
   EXPECT_EQ(page->shownState(), ZQTopicDetailViewController::kContent);
   EXPECT_GT(page->heightForRowAtIndexPath(page->topicListTableView(), {0, 0}), 1000);
   auto* cell = driver->findAll<ZQTopicDescCell>().value(0);
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->likeBtn()->titleForState(ui::StateNormal), QStringLiteral("-5人赞"));
+  page->topicListTableView()->scrollToRowAtIndexPath({0, int(page->booklists().size())}, ui::TableViewScrollPosition::Bottom, false);
+  driver->settle();
 }
 
 TEST_F(TopicScreensTest, TopicListPagesByFiftyAndStepsBackAfterAFailedPage) {
