@@ -19,6 +19,7 @@ ZQAnnouncerView::ZQAnnouncerView(const QRectF& frame, bool attentionStatus, QObj
   m_avatar->setFrame(QRectF(0, 0, w, w));
   m_avatar->layer().setCornerRadius(w / 2);
   m_avatar->setClipsToBounds(true);
+  m_avatar->setBackgroundColor(QColor(225, 225, 225));
   m_avatar->setUserInteractionEnabled(true);
   QPointer<ZQAnnouncerView> self(this);
   auto* tap = new ui::TapGestureRecognizer(m_avatar);
