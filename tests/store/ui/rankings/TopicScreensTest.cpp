@@ -346,6 +346,8 @@ TEST_F(TopicScreensTest, ProgrammeListPagesByTwentyUntilAShortPage) {
   EXPECT_EQ(list->trackViewId(), 34);
   save(QStringLiteral("programme_list_375"));
   footer(list->tableView())->beginRefreshing();
+  // The footer starts its load once its refreshing state shows; the rows follow the reply.
+  ASSERT_TRUE(spinUntil([&] { return list->programmeList().size() == 39; }, 10000));
   ASSERT_TRUE(idle());
   driver->settle();
   EXPECT_TRUE(hasParams(lastParams(kProgrammesPath), {{"referId", 7020}}));
