@@ -1,5 +1,6 @@
 #include "social/ZQLikeManager.h"
 
+#include "API/ZQLikeApi.h"
 #include "account/ZQUserManager.h"
 #include "models/ZQTopic.h"
 
@@ -64,6 +65,26 @@ std::optional<qint64> ZQLikeManager::likeCountForTopicId(qint64 topicId) const {
   const QJsonValue count = stored->toObject().value(QLatin1String("likeCount"));
   if (!count.isDouble()) return std::nullopt;
   return qint64(count.toDouble());
+}
+
+void ZQLikeManager::likeEntity(const std::shared_ptr<ZQBaseModel>& entity, bool likeType, qint64 entityType,
+                              std::function<void()> success, std::function<void(const ZQErrorPtr& error)> failure) {
+  auto topic = std::dynamic_pointer_cast<ZQTopic>(entity);
+  if (!entity) {
+    if (failure) failure(ZQError::errorWithMessage(QStringLiteral("发生错误"), 3000));
+    return;
+  }
+  auto api = std::make_shared<ZQLikeApi>(QVariantMap{{QStringLiteral("entityId"), topic ? topic->tId : 0},
+                                                     {QStringLiteral("entityType"), entityType},
+                                                     {QStringLiteral("opType"), likeType ? 0 : 1}});
+  api->startWithParsedCompletionBlockWithSuccess(
+      [this, entity, likeType, success](ZQRequest&) {
+        cachelikeEntity(entity, likeType);
+        if (success) success();
+      },
+      [failure](ZQRequest& request) {
+        if (failure) failure(request.error() ? request.error() : ZQError::defaultNetworkError());
+      });
 }
 
 }  // namespace zq

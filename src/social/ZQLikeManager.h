@@ -1,8 +1,10 @@
 #pragma once
 // Likes of topics kept on this device: the current user's liked topics (one list per user)
 // and each topic's like count (shared by all users), in the shared JSON cache.
+#include "API/ZQError.h"
 #include "data/Cache.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +22,10 @@ class ZQLikeManager : public ObjectCache {
   // True for a topic in the logged-in user's list.
   bool isCachedlikeEntity(const std::shared_ptr<ZQBaseModel>& entity) const;
   void cacheTopicId(qint64 topicId, qint64 likeCount);
+  // Sends a like (or takes it back) for a topic and, once the service agrees, records the
+  // state for the user. No entity: failure with "发生错误" (code 3000).
+  void likeEntity(const std::shared_ptr<ZQBaseModel>& entity, bool likeType, qint64 entityType,
+                  std::function<void()> success, std::function<void(const ZQErrorPtr& error)> failure);
   // The stored count; none when the topic has none.
   std::optional<qint64> likeCountForTopicId(qint64 topicId) const;
 

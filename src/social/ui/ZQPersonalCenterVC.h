@@ -16,10 +16,14 @@ class ZQPersonalCenterVC : public ZQBaseVC {
   qint64 type() const { return m_type; }
   std::shared_ptr<ZQAnnouncer> curAnnouncer() const { return m_announcer; }
   void setCurAnnouncer(std::shared_ptr<ZQAnnouncer> announcer) { m_announcer = std::move(announcer); }
+  // The follow state shown is written back to the stored announcer when the page loads.
+  bool needUpdateDBFollowState() const { return m_needUpdateDBFollowState; }
+  void setNeedUpdateDBFollowState(bool on) { m_needUpdateDBFollowState = on; }
 
  private:
   qint64 m_type = 0;
   std::shared_ptr<ZQAnnouncer> m_announcer;
+  bool m_needUpdateDBFollowState = false;
 };
 
 }  // namespace zq

@@ -31,6 +31,8 @@ class ZQShareManager {
   // to sharing, which starts from here.
   void shareContentWithInfo(std::shared_ptr<ZQBaseModel> info) { m_sharedContent = std::move(info); }
   const std::shared_ptr<ZQBaseModel>& sharedContent() const { return m_sharedContent; }
+  // Takes a topic to share, as the menu's content (its name, description and cover).
+  void shareTopicDetail(std::shared_ptr<ZQBaseModel> topic) { m_sharedContent = std::move(topic); }
 
  private:
   QPointer<ui::View> m_popFromView;

@@ -299,7 +299,10 @@ TEST_F(RouterTest, EveryRouteTypeOpensItsScreenBuiltFromTheEntity) {
     EXPECT_EQ(record[0].pushAnimated, c.alwaysAnimated);
     EXPECT_EQ(readerTop() == nav, c.readerStack);
     if (c.check) c.check(pushed);
-    EXPECT_EQ(eventsSince(before), QStringList{QStringLiteral("sum_ClickBanner=【%1】%2").arg(c.typeName, name)});
+    // The topic page reports its own showing as it loads; the router reports the one click.
+    QStringList routed = eventsSince(before);
+    routed.removeAll(QStringLiteral("sum_SubjectShow="));
+    EXPECT_EQ(routed, QStringList{QStringLiteral("sum_ClickBanner=【%1】%2").arg(c.typeName, name)});
     driver->settle();
     nav->popToRootViewController(false);
     driver->settle();

@@ -1,22 +1,18 @@
 #pragma once
-// A radio category's screen over its view model (which it owns).
-#include "app/ui/ZQBaseVC.h"
+// The radio category screen: the segment-bar screen over a ZQSubRadioCategoryVM, one
+// programme page per radio category.
 #include "store/ui/categories/ZQSubRadioCategoryVM.h"
+#include "widgets/ui/segments/ZQSegmentBarVC.h"
 
 namespace zq {
 
-class ZQSubRadioCategoryVC : public ZQBaseVC {
+class ZQSubRadioCategoryVC : public ZQSegmentBarVC {
   Q_OBJECT
  public:
   explicit ZQSubRadioCategoryVC(ZQSubRadioCategoryVM* viewModel, QObject* parent = nullptr)
-      : ZQBaseVC(parent), m_viewModel(viewModel) {
-    if (m_viewModel) m_viewModel->setParent(this);
-  }
+      : ZQSegmentBarVC(viewModel, parent) {}
 
-  ZQSubRadioCategoryVM* viewModel() const { return m_viewModel; }
-
- private:
-  ZQSubRadioCategoryVM* m_viewModel = nullptr;
+  ZQSubRadioCategoryVM* viewModel() const { return qobject_cast<ZQSubRadioCategoryVM*>(ZQSegmentBarVC::viewModel()); }
 };
 
 }  // namespace zq

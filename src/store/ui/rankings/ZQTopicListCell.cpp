@@ -1,0 +1,59 @@
+#include "store/ui/rankings/ZQTopicListCell.h"
+
+#include "base/ImageURL.h"
+#include "base/ImageWebCache.h"
+#include "models/ZQTopic.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
+
+namespace zq {
+
+namespace {
+const QColor kSubTitle(135, 135, 135);
+const QColor kLine(228, 228, 234);
+constexpr double kMargin = 10;
+constexpr double kCoverHeight = 132;
+}  // namespace
+
+ZQTopicListCell::ZQTopicListCell(Style style, const QString& reuseIdentifier, QObject* parent)
+    : ui::TableViewCell(style, reuseIdentifier, parent) {
+  auto& metrics = ui::TextMetrics::shared();
+  m_coverImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("loading_cover_big")));
+  m_coverImage->setContentMode(ui::ContentMode::ScaleAspectFill);
+  m_coverImage->setClipsToBounds(true);
+  contentView()->addSubview(m_coverImage);
+  m_titleLabel = new ui::Label;
+  m_titleLabel->setFont(metrics.font(16));
+  m_titleLabel->setTextColor(QColor(31, 31, 31));
+  contentView()->addSubview(m_titleLabel);
+  m_subTitleLabel = new ui::Label;
+  m_subTitleLabel->setFont(metrics.font(13));
+  m_subTitleLabel->setTextColor(kSubTitle);
+  contentView()->addSubview(m_subTitleLabel);
+  m_bottomLine = new ui::View;
+  m_bottomLine->setBackgroundColor(kLine);
+  contentView()->addSubview(m_bottomLine);
+  contentView()->setBackgroundColor(Qt::white);
+}
+
+void ZQTopicListCell::configurateWithDataSource(const std::shared_ptr<ZQBaseModel>& record) {
+  auto topic = std::dynamic_pointer_cast<ZQTopic>(record);
+  if (!topic) return;
+  m_titleLabel->setText(topic->name);
+  m_subTitleLabel->setText(topic->desc);
+  zq_setImageWithURL(m_coverImage, imageUrlWithSizeTail(QStringLiteral("720x238"), topic->cover),
+                     ui::ImageStore::named(QStringLiteral("loading_cover_big")));
+}
+
+void ZQTopicListCell::layoutSubviews() {
+  ui::TableViewCell::layoutSubviews();
+  const QRectF b = contentView()->bounds();
+  m_coverImage->setFrame(QRectF(kMargin, kMargin, b.width() - 2 * kMargin, kCoverHeight));
+  m_titleLabel->setFrame(QRectF(kMargin, kMargin + kCoverHeight + 8, b.width() - 2 * kMargin, 20));
+  m_subTitleLabel->setFrame(QRectF(kMargin, m_titleLabel->frame().bottom() + 4, b.width() - 2 * kMargin, 16));
+  m_bottomLine->setFrame(QRectF(0, b.height() - 1, b.width(), 1));
+}
+
+}  // namespace zq
