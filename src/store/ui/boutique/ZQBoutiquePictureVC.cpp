@@ -45,8 +45,8 @@ qint64 nowMs() { return Clock::current()->mediaTimeMs(); }
 
 ZQBoutiquePictureVC::ZQBoutiquePictureVC(QObject* parent) : ZQBaseVC(parent) { registerBoutiqueArt(); }
 
+// The pager's offset observer is tied to this screen and goes with it.
 ZQBoutiquePictureVC::~ZQBoutiquePictureVC() {
-  if (m_collection) m_collection->removeObservers(this);
   if (isViewLoaded()) NotificationCenter::defaultCenter().removeObserver(this);
 }
 

@@ -108,7 +108,7 @@ TEST_F(BoutiqueViews, RowHeightSpacingAndPressedColours) {
     row.setFrame(QRectF(0, 0, profile.width, 100));
     row.setDataSource(book(QStringLiteral("甲"), QString(300, QChar(0x4e66))));
     const double icon = row.announcerIconView()->image().size().height();
-    EXPECT_DOUBLE_EQ(row.systemLayoutSizeFittingSize(QSizeF(profile.width, -1)).height(), 185 + icon);
+    EXPECT_DOUBLE_EQ(row.contentView()->systemLayoutSizeFittingSize(QSizeF(profile.width, -1)).height(), 185 + icon);
     const ui::TextAttributes attrs = row.contentLabel()->attributedText().attributesAt(0);
     ASSERT_TRUE(attrs.paragraph);
     EXPECT_EQ(attrs.paragraph->lineSpacing, profile.height == 480 ? 3 : 5);
