@@ -83,6 +83,10 @@ void ZQBoutiquePictureVC::viewDidLoad() {
   m_collection->observeContentOffset(this, [this](const QPointF&, const QPointF& offset) {
     contentOffsetChanged(offset);
   });
+  // A release is seen at once, at the offset where the finger let go.
+  m_collection->observeDragging(this, [this](bool began) {
+    if (!began) contentOffsetChanged(m_collection->contentOffset());
+  });
 
   m_spinner = new ui::ImageView;
   m_spinner->setImage(ui::ImageStore::named(QStringLiteral("boutique_list_icon_loading")));
@@ -290,12 +294,15 @@ void ZQBoutiquePictureVC::handleDidEndToLoadMoreData(const Notification& note) {
 }
 
 void ZQBoutiquePictureVC::reportRestingCard() {
-  const QList<ui::IndexPath> visible = m_collection->indexPathsForVisibleItems();
-  if (visible.isEmpty()) return;
-  const ui::IndexPath first = *std::min_element(visible.begin(), visible.end(), [](const auto& a, const auto& b) {
-    return a.row < b.row;
-  });
-  if (ZQBoutiqueViewController* parent = boutique()) parent->setCurrentIndexPath(first);
+  // At rest one card fills the pager; a neighbour that only touches its edge is not it.
+  const QRectF shown = m_collection->bounds();
+  ui::IndexPath resting = m_collection->indexPathForItemAtPoint(shown.center());
+  if (!resting.isValid()) {
+    const QList<ui::IndexPath> visible = m_collection->indexPathsForVisibleItems();
+    if (visible.isEmpty()) return;
+    resting = *std::min_element(visible.begin(), visible.end(), [](const auto& a, const auto& b) { return a.row < b.row; });
+  }
+  if (ZQBoutiqueViewController* parent = boutique()) parent->setCurrentIndexPath(resting);
 }
 
 void ZQBoutiquePictureVC::scrollViewDidEndDragging(ui::ScrollView*, bool decelerate) {
