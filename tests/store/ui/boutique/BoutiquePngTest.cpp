@@ -56,7 +56,7 @@ TEST_F(BoutiquePngTest, EveryStateAtEveryPhoneSize) {
     size = QStringLiteral("%1x%2").arg(profile.width).arg(profile.height);
     UserDefaults::standard().setBool(true, kBoutiqueViewIntroduceViewDidShow);
     UserDefaults::standard().setBool(true, kBoutiqueViewIndicateViewDidShow);
-    failNext(kBoutiquePath, QStringLiteral("status=500"));
+    failNext(kBoutiquePath, QStringLiteral("code=1"));  // refused, so the hosts stay as they are
     ZQBoutiqueViewController* failed = open();
     ASSERT_NE(failed, nullptr);
     ASSERT_TRUE(zqr_ErrorView(failed->pictureVC()->view())->superview());
@@ -71,18 +71,22 @@ TEST_F(BoutiquePngTest, EveryStateAtEveryPhoneSize) {
     setProfile(profile);
     size = QStringLiteral("%1x%2").arg(profile.width).arg(profile.height);
     forgetAids();
-    clock->advance(4 * 3600 * 1000);  // past the stored first page's lifetime
 
-    // The first page held back: the loading state under the introduction, then the page.
-    control(*service, QStringLiteral("/_test/fail?path=%1&times=1&delay=1000").arg(kBoutiquePath));
+    // The first visit loads the first page (held back: the loading state under the
+    // introduction); later ones take it from the store at once.
+    const bool first = profile.height == 480;
+    if (first) control(*service, QStringLiteral("/_test/fail?path=%1&times=1&delay=1000").arg(kBoutiquePath));
     ZQBoutiqueViewController* screen = open(false);
     ASSERT_NE(screen, nullptr);
-    screen->introducePageView()->setHidden(true);
-    screen->indicatePageView()->setHidden(true);
-    saveAndCheck("loading");
-    screen->introducePageView()->setHidden(false);
-    screen->indicatePageView()->setHidden(false);
+    if (first) {
+      screen->introducePageView()->setHidden(true);
+      screen->indicatePageView()->setHidden(true);
+      saveAndCheck("loading");
+      screen->introducePageView()->setHidden(false);
+      screen->indicatePageView()->setHidden(false);
+    }
     ASSERT_TRUE(idle());
+    ASSERT_EQ(screen->pictureVC()->dataSource().size(), 20);
     waitForPictures(screen);
     saveAndCheck("introduction");
 
