@@ -1,5 +1,8 @@
 #include "store/ui/boutique/ZQBigCoverTableViewCell.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/ZQTools.h"
 #include "base/AddAttribute.h"
 #include "base/DeviceAddition.h"
@@ -118,9 +121,9 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   m_announcer->setTranslatesAutoresizingMaskIntoConstraints(false);
   on(m_announcer->leftAnchor().constraintEqualTo(m_icon->rightAnchor(), 4));
   on(m_announcer->centerYAnchor().constraintEqualTo(m_icon->centerYAnchor()));
-  // The names never run under the tag and the badge: the layout pass keeps this at the
-  // space it measured the names against.
-  m_announcerMaxWidth = m_announcer->widthAnchor().constraintLessThanOrEqualToConstant(Device::profile().width);
+  // The names take their own width, cut to the space before the tag and the badge: the
+  // layout pass sets it from the names it chose.
+  m_announcerMaxWidth = m_announcer->widthAnchor().constraintEqualToConstant(0);
   on(m_announcerMaxWidth);
 
   m_type = makeLabel(10.5, kTypeColor);
@@ -219,7 +222,8 @@ void ZQBigCoverTableViewCell::layoutSubviews() {
   if (m_announcer->text() != names) m_announcer->setText(names);
   const double room = std::max(0.0, m_type->frame().left() - m_play->intrinsicContentSize().width() -
                                         m_icon->frame().right() - 4);
-  if (m_announcerMaxWidth->constant() != room) m_announcerMaxWidth->setConstant(room);
+  const double width = std::min(room, std::ceil(ui::TextMetrics::shared().singleLineSize(names, m_announcer->font()).width()));
+  if (m_announcerMaxWidth->constant() != width) m_announcerMaxWidth->setConstant(width);
   setPlayCharacterLabelLeft(true);
   contentView()->layoutIfNeeded();
 }

@@ -92,6 +92,10 @@ TEST_F(BoutiqueViews, RowFitsAsManyAnnouncersAsTheLineHolds) {
     // The tag follows the names and never runs into the badge.
     EXPECT_LE(row.playCharacterLabel()->frame().right(), 312 + 1e-9) << c.what;
     EXPECT_DOUBLE_EQ(row.playCharacterLabel()->frame().left(), row.announcerLabel()->frame().right()) << c.what;
+    // Right after the names' text, not pushed against the badge.
+    const double text = ui::TextMetrics::shared().singleLineSize(c.names, row.announcerLabel()->font()).width();
+    EXPECT_DOUBLE_EQ(row.announcerLabel()->frame().width(), std::min(text, 312 - 132 - 4 - row.playCharacterLabel()->frame().width()))
+        << c.what;
   }
 }
 
