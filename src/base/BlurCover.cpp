@@ -16,16 +16,26 @@ namespace {
 
 QColor darkTint() { return QColor::fromRgbF(0.04f, 0.04f, 0.04f, 0.5f); }
 
+// Each view counts its background blurs; a finished blur is applied only when no later
+// one was asked for on the same view.
+constexpr const char* kBlurGeneration = "zq.blurGeneration";
+
 void blurInBackground(ui::ImageView* view, const ui::Image& image, double radius, const QColor& tint,
-                      float duration, bool readClass) {
+                      float duration, bool readClass, std::function<bool()> stillWanted) {
   if (!view) return;
+  const quint64 generation = view->associated().value<quint64>(kBlurGeneration) + 1;
+  view->associated().set<quint64>(kBlurGeneration, generation);
   QPointer<ui::ImageView> guard(view);
-  dispatchBackground(QueuePriority::High, [guard, image, radius, tint, duration, readClass] {
-    double r = radius;
-    if (readClass && currentResolution() >= ZQDeviceResolutionLarger) r = 45;
+  const bool largeClass = readClass && currentResolution() >= ZQDeviceResolutionLarger;
+  dispatchBackground(QueuePriority::High, [guard, image, radius, tint, duration, largeClass, generation,
+                                           stillWanted = std::move(stillWanted)]() mutable {
+    const double r = largeClass ? 45 : radius;
     const ui::Image blurred = image.isNull() ? ui::Image() : blurImageWithRadius(image, r, tint);
-    dispatchMain([guard, blurred, duration] {
-      if (guard) exchangeImagexWithCorssfadeAnimation(guard, blurred, duration);
+    dispatchMain([guard, blurred, duration, generation, stillWanted = std::move(stillWanted)] {
+      if (!guard) return;
+      if (guard->associated().value<quint64>(kBlurGeneration) != generation) return;
+      if (stillWanted && !stillWanted()) return;
+      exchangeImagexWithCorssfadeAnimation(guard, blurred, duration);
     });
   });
 }
@@ -53,12 +63,14 @@ void blurImage(ui::ImageView* view, const ui::Image& image, bool animated, doubl
 
 void blurImage(ui::ImageView* view, const ui::Image& image, bool animated) { blurImage(view, image, animated, 2.0); }
 
-void boutique_setBlurImageWithTransition(ui::ImageView* view, const ui::Image& image) {
-  blurInBackground(view, image, 54, QColor::fromRgbF(0, 0, 0, 0.5f), 0.5f, true);
+void boutique_setBlurImageWithTransition(ui::ImageView* view, const ui::Image& image,
+                                        std::function<bool()> stillWanted) {
+  blurInBackground(view, image, 54, QColor::fromRgbF(0, 0, 0, 0.5f), 0.5f, true, std::move(stillWanted));
 }
 
-void player_setBlurImageWithTransition(ui::ImageView* view, const ui::Image& image) {
-  blurInBackground(view, image, 30, darkTint(), 2.0f, false);
+void player_setBlurImageWithTransition(ui::ImageView* view, const ui::Image& image,
+                                      std::function<bool()> stillWanted) {
+  blurInBackground(view, image, 30, darkTint(), 2.0f, false, std::move(stillWanted));
 }
 
 void imageTransferToCycleWith(ui::ImageView* view, const ui::Image& image) {

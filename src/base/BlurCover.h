@@ -1,9 +1,12 @@
 #pragma once
 // Blurred cover backgrounds that change with a slow cross-fade, and covers shown in
 // circles. The background forms blur on a high-priority background queue and touch the
-// view only on the main thread; overlapping calls are not ordered (the last blur to
-// finish stays).
+// view only on the main thread. Overlapping calls on one view are ordered: only the
+// latest call's blur is applied, whenever the earlier ones finish, and not even that one
+// once the caller's `stillWanted` check (run on the main thread) says the picture is no
+// longer the one to show.
 #include <QColor>
+#include <functional>
 
 #include "platform/ui/Image.h"
 
@@ -22,9 +25,11 @@ void blurImage(ui::ImageView* view, const ui::Image& image, bool animated, doubl
 void blurImage(ui::ImageView* view, const ui::Image& image, bool animated);
 // Radius 54 (45 from class 5 up), black tint at 0.5, a 0.5 s fade. A null image fades
 // the view to no image.
-void boutique_setBlurImageWithTransition(ui::ImageView* view, const ui::Image& image);
+void boutique_setBlurImageWithTransition(ui::ImageView* view, const ui::Image& image,
+                                        std::function<bool()> stillWanted = {});
 // Radius 30, white 0.04 at 0.5, a 2 s fade. A null image fades the view to no image.
-void player_setBlurImageWithTransition(ui::ImageView* view, const ui::Image& image);
+void player_setBlurImageWithTransition(ui::ImageView* view, const ui::Image& image,
+                                      std::function<bool()> stillWanted = {});
 
 // Masks the view to the circle of its width and shows the image.
 void imageTransferToCycleWith(ui::ImageView* view, const ui::Image& image);

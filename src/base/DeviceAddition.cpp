@@ -1,6 +1,7 @@
 #include "base/DeviceAddition.h"
 
 #include <QHash>
+#include <algorithm>
 #include <mutex>
 
 #include "platform/foundation/Device.h"
@@ -18,6 +19,16 @@ int currentResolution() {
   if (pixels <= 1136) return ZQDeviceResolution1136;
   if (pixels <= 1334) return ZQDeviceResolution1334;
   return ZQDeviceResolutionLarger;
+}
+
+ZQScreenSizeClass currentScreenSizeClass() {
+  const DeviceProfile& profile = Device::profile();
+  const double longer = std::max(profile.width, profile.height);
+  if (longer == 480) return ZQScreenSizeClass::Inch3_5;
+  if (longer == 568) return ZQScreenSizeClass::Inch4;
+  if (longer == 667) return profile.scale > 2.9 ? ZQScreenSizeClass::Inch5_5 : ZQScreenSizeClass::Inch4_7;
+  if (longer == 736) return ZQScreenSizeClass::Inch5_5;
+  return ZQScreenSizeClass::Other;
 }
 
 int currentDeviceType() {

@@ -19,6 +19,14 @@ enum ZQDeviceType { ZQDeviceTypePhone = 1, ZQDeviceTypePod = 2, ZQDeviceTypeOthe
 
 // The screen class, computed on every call from the current profile.
 int currentResolution();
+
+// The phone size class by the main screen's longer side in points: 480 the 3.5-inch
+// class, 568 the 4-inch, 667 the 4.7-inch (the 5.5-inch when the scale is above 2.9),
+// 736 the 5.5-inch; any other size none of them.
+enum class ZQScreenSizeClass { Other, Inch3_5, Inch4, Inch4_7, Inch5_5 };
+ZQScreenSizeClass currentScreenSizeClass();
+inline bool is3Dot5InchScreen() { return currentScreenSizeClass() == ZQScreenSizeClass::Inch3_5; }
+inline bool is5Dot5InchScreen() { return currentScreenSizeClass() == ZQScreenSizeClass::Inch5_5; }
 // 1 phone, 2 pod, 3 anything else (by the family text of the profile).
 int currentDeviceType();
 // "iPhone", "iPod" or "iPad".

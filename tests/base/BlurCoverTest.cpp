@@ -1,5 +1,6 @@
 // Blurred cover backgrounds (screen-class radius, background forms that fade in on the
 // main thread) and covers in circles; snapshots and captures of views.
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include "base/BlurCover.h"
@@ -56,6 +57,34 @@ TEST_F(Covers, BackgroundFormsFadeInOnTheMainThread) {
   EXPECT_EQ(view.image().pixels().size(), QSize(20, 10));
   boutique_setBlurImageWithTransition(&view, ui::Image());
   ASSERT_TRUE(spinUntil([&] { return view.image().isNull(); }));
+}
+
+TEST_F(Covers, OverlappingBackgroundBlursKeepTheLatestCall) {
+  // A large picture blurs slowly; asked for first, it finishes last and must not stay.
+  for (auto* set : {&boutique_setBlurImageWithTransition, &player_setBlurImageWithTransition}) {
+    ui::ImageView view;
+    (*set)(&view, ui::Image(solid(1600, 1600, Qt::red)), {});
+    (*set)(&view, ui::Image(solid(8, 8, Qt::blue)), {});
+    ASSERT_TRUE(spinUntil([&] { return !view.image().isNull(); }));
+    // The slow blur comes back too and is turned away.
+    QThreadPool::globalInstance()->waitForDone();
+    zq::test::drainMainQueue();
+    ASSERT_FALSE(view.image().isNull());
+    EXPECT_EQ(view.image().pixels().size(), QSize(8, 8));
+    EXPECT_GT(view.image().pixels().pixelColor(4, 4).blue(), view.image().pixels().pixelColor(4, 4).red());
+  }
+}
+
+TEST_F(Covers, BackgroundBlurNoLongerWantedIsDropped) {
+  ui::ImageView view;
+  bool wanted = true;
+  boutique_setBlurImageWithTransition(&view, ui::Image(solid(8, 8, Qt::white)), [&] { return wanted; });
+  ASSERT_TRUE(spinUntil([&] { return !view.image().isNull(); }));
+  wanted = false;
+  boutique_setBlurImageWithTransition(&view, ui::Image(solid(6, 6, Qt::black)), [&] { return wanted; });
+  QThreadPool::globalInstance()->waitForDone();
+  zq::test::drainMainQueue();
+  EXPECT_EQ(view.image().pixels().size(), QSize(8, 8));
 }
 
 TEST_F(Covers, CircleWithRingKeepsOneInnerView) {

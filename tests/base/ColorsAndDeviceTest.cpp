@@ -99,6 +99,28 @@ TEST_F(DeviceProfiles, ScreenClassTable) {
   }
 }
 
+TEST_F(DeviceProfiles, PhoneSizeClassByLongerSide) {
+  using C = ZQScreenSizeClass;
+  struct Case {
+    double w, h, scale;
+    C expected;
+  };
+  const Case cases[] = {
+      {320, 480, 1, C::Inch3_5}, {480, 320, 2, C::Inch3_5}, {320, 568, 2, C::Inch4},   {375, 667, 2, C::Inch4_7},
+      {375, 667, 3, C::Inch5_5}, {375, 667, 2.9, C::Inch4_7}, {414, 736, 3, C::Inch5_5}, {768, 1024, 2, C::Other},
+  };
+  for (const Case& c : cases) {
+    DeviceProfile p = Device::profile();
+    p.width = c.w, p.height = c.h, p.scale = c.scale;
+    Device::setProfile(p);
+    EXPECT_EQ(currentScreenSizeClass(), c.expected) << c.w << "x" << c.h << "@" << c.scale;
+  }
+  Device::setProfile(DeviceProfile::phone320x480());
+  EXPECT_TRUE(is3Dot5InchScreen());
+  Device::setProfile(DeviceProfile::phone414x736());
+  EXPECT_TRUE(is5Dot5InchScreen());
+}
+
 TEST_F(DeviceProfiles, FamilyAndModelName) {
   struct Case {
     const char* idiom;

@@ -134,6 +134,13 @@ bool TextView::deleteBackward() {
 
 bool TextView::pressReturn() { return insertText(QStringLiteral("\n")); }
 
+void TextView::setLineSpacing(double spacing) {
+  if (m_lineSpacing == spacing) return;
+  m_lineSpacing = spacing;
+  updateContentSize();
+  setNeedsDisplay();
+}
+
 void TextView::updateContentSize() {
   const double width = std::max(0.0, bounds().width() - m_inset.left - m_inset.right);
   auto& m = TextMetrics::shared();
@@ -142,6 +149,7 @@ void TextView::updateContentSize() {
   if (measured.isEmpty() || measured.endsWith(QLatin1Char('\n'))) measured += QLatin1Char(' ');
   TextAttributes attrs;
   attrs.font = m_font;
+  if (m_lineSpacing > 0) attrs.paragraph = ParagraphStyle{.lineSpacing = m_lineSpacing};
   const QRectF r = m.boundingRect(AttributedString(measured, attrs), QSizeF(width, std::numeric_limits<double>::infinity()));
   const double h = std::ceil(r.height()) + m_inset.top + m_inset.bottom;
   setContentSize(QSizeF(bounds().width(), h));
@@ -157,7 +165,7 @@ QRectF TextView::rectForRange(int start, int length) const {
   const int e = std::clamp(s + std::max(0, length), s, int(m_text.size()));
   const double width = std::max(0.0, bounds().width() - m_inset.left - m_inset.right);
   auto& m = TextMetrics::shared();
-  const double lh = m.lineHeight(m_font);
+  const double lh = m.lineHeight(m_font) + m_lineSpacing;
   const auto lines = m.lineRanges(m_text, m_font, width);
   // Line of a position: the last line starting at or before it.
   // After a trailing new line the cursor sits on an empty line of its own.
@@ -224,6 +232,7 @@ void TextView::drawRect(QPainter& p, const QRectF& rect) {
   TextAttributes attrs;
   attrs.font = m_font;
   attrs.color = m_textColor;
+  if (m_lineSpacing > 0) attrs.paragraph = ParagraphStyle{.lineSpacing = m_lineSpacing};
   TextLayoutOptions options;
   options.maxSize = QSizeF(width, std::numeric_limits<double>::infinity());
   if (m_hostEditor) return;

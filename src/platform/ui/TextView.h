@@ -52,6 +52,9 @@ class TextView : public ScrollView {
   void setFont(const QFont& font);
   QColor textColor() const { return m_textColor; }
   void setTextColor(const QColor& color);
+  // Extra space between lines, in points (a paragraph's line spacing).
+  double lineSpacing() const { return m_lineSpacing; }
+  void setLineSpacing(double spacing);
   EdgeInsets textContainerInset() const { return m_inset; }
   void setTextContainerInset(const EdgeInsets& inset);
   bool isEditable() const { return m_editable; }
@@ -109,6 +112,7 @@ class TextView : public ScrollView {
   WeakDelegate<TextViewDelegate> m_delegate;
   QString m_text;
   QFont m_font;
+  double m_lineSpacing = 0;
   QColor m_textColor = Qt::black;
   EdgeInsets m_inset{8, 0, 8, 0};
   bool m_editable = true;

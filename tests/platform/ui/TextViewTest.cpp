@@ -165,6 +165,20 @@ TEST_F(TextViews, ContentSizeFollowsTheTextAndScrollsToRange) {
   EXPECT_EQ(tv->contentOffset().y(), 0);
 }
 
+TEST_F(TextViews, LineSpacingSpreadsTheLinesAndTheirRanges) {
+  auto* tv = new TextView;
+  tv->setFrame(QRectF(0, 0, 200, 60));
+  root->addSubview(tv);
+  tv->setText("one\ntwo\nthree");
+  const double plain = tv->contentSize().height();
+  const double secondTop = tv->rectForRange(4, 0).top();
+  tv->setLineSpacing(7);
+  EXPECT_EQ(tv->lineSpacing(), 7);
+  EXPECT_NEAR(tv->contentSize().height() - plain, 2 * 7, 7.0 + 1) << "at least the two gaps between three lines";
+  EXPECT_GE(tv->contentSize().height() - plain, 2 * 7 - 1);
+  EXPECT_NEAR(tv->rectForRange(4, 0).top() - secondTop, 7, 0.01);
+}
+
 TEST_F(TextViews, FocusShowsTheKeyboard) {
   Keyboard& kb = Keyboard::shared();
   auto* tv = new TextView;

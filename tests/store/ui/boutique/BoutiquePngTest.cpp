@@ -1,0 +1,125 @@
+// The premium picks rendered headless at the three phone sizes for a person to look at:
+// the introduction, the hint, picture mode over its blur, the spinner mid-drag, list
+// mode, and the loading and error states.
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "BoutiqueTestSupport.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationController.h"
+#include "store/ui/boutique/ZQAnimatedCollectionView.h"
+#include "store/ui/boutique/ZQBoutiqueIndicateView.h"
+#include "store/ui/boutique/ZQBoutiqueIntroduceView.h"
+#include "store/ui/boutique/ZQBoutiqueNormalVC.h"
+#include "store/ui/boutique/ZQBoutiquePictureVC.h"
+#include "store/ui/boutique/ZQBoutiqueViewController.h"
+#include "widgets/ui/status/ErrorView.h"
+
+using namespace zq;
+using namespace zq::test;
+
+namespace {
+
+class BoutiquePngTest : public BoutiqueTest {
+ protected:
+  void saveAndCheck(const QString& name) {
+    const QString path = save(name + "_" + size);
+    ASSERT_FALSE(path.isEmpty()) << name.toStdString();
+    EXPECT_GT(QFileInfo(path).size(), 0);
+  }
+  // Lets the covers and the blurred background arrive.
+  void waitForPictures(ZQBoutiqueViewController* screen) {
+    spinUntil([&] {
+      driver->settle();
+      return !screen->pictureVC()->blurImageView()->image().isNull();
+    }, 5000);
+    idle();
+    spinUntil([] { return false; }, 300);
+    drainMainQueue();
+    driver->settle();
+  }
+  void forgetAids() {
+    for (const QString& key : {kBoutiqueViewIntroduceViewDidShow, kBoutiqueViewIndicateViewDidShow,
+                               kBoutiqueViewDisplayMode})
+      UserDefaults::standard().removeObjectForKey(key);
+  }
+  QString size;
+};
+
+TEST_F(BoutiquePngTest, EveryStateAtEveryPhoneSize) {
+  // A failed first load, before any page was stored: both modes' error states.
+  for (const DeviceProfile& profile :
+       {DeviceProfile::phone320x480(), DeviceProfile::phone375x667(), DeviceProfile::phone414x736()}) {
+    setProfile(profile);
+    size = QStringLiteral("%1x%2").arg(profile.width).arg(profile.height);
+    UserDefaults::standard().setBool(true, kBoutiqueViewIntroduceViewDidShow);
+    UserDefaults::standard().setBool(true, kBoutiqueViewIndicateViewDidShow);
+    failNext(kBoutiquePath, QStringLiteral("code=1"));  // refused, so the hosts stay as they are
+    ZQBoutiqueViewController* failed = open();
+    ASSERT_NE(failed, nullptr);
+    ASSERT_TRUE(zqr_ErrorView(failed->pictureVC()->view())->superview());
+    saveAndCheck("error_picture");
+    failed->switchToNormalVC();
+    driver->settle();
+    saveAndCheck("error_list");
+  }
+
+  for (const DeviceProfile& profile :
+       {DeviceProfile::phone320x480(), DeviceProfile::phone375x667(), DeviceProfile::phone414x736()}) {
+    setProfile(profile);
+    size = QStringLiteral("%1x%2").arg(profile.width).arg(profile.height);
+    forgetAids();
+
+    // The first visit loads the first page (held back: the loading state under the
+    // introduction); later ones take it from the store at once.
+    const bool first = profile.height == 480;
+    if (first) control(*service, QStringLiteral("/_test/fail?path=%1&times=1&delay=1000").arg(kBoutiquePath));
+    ZQBoutiqueViewController* screen = open(false);
+    ASSERT_NE(screen, nullptr);
+    if (first) {
+      screen->introducePageView()->setHidden(true);
+      screen->indicatePageView()->setHidden(true);
+      saveAndCheck("loading");
+      screen->introducePageView()->setHidden(false);
+      screen->indicatePageView()->setHidden(false);
+    }
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(screen->pictureVC()->dataSource().size(), 20);
+    waitForPictures(screen);
+    saveAndCheck("introduction");
+
+    driver->pan(QPointF(profile.width - 40, profile.height / 2), QPointF(-200, 0));
+    driver->advance(600);
+    driver->settle();
+    saveAndCheck("hint");
+    ASSERT_TRUE(driver->tapAt(QPointF(profile.width / 2, profile.height / 2)));
+    driver->advance(300);
+    driver->settle();
+    saveAndCheck("picture");
+
+    ZQAnimatedCollectionView* cards = screen->pictureVC()->collectionView();
+    cards->setContentOffset(QPointF(18 * cards->frame().width(), 0), false);
+    driver->settle();
+    cards->setContentOffset(cards->maximumContentOffset(), false);
+    ASSERT_TRUE(idle());  // the last card's own request
+    driver->advance(2000);
+    waitForPictures(screen);
+    cards->setContentOffset(cards->maximumContentOffset(), false);
+    driver->settle();
+    cards->beginDragging();
+    cards->dragTo(QPointF(-80, 0));
+    saveAndCheck("spinner_mid_drag");
+    cards->endDragging(QPointF());
+    driver->advance(2000);
+    ASSERT_TRUE(idle());
+
+    ASSERT_TRUE(driver->tap(screen->switchBtn()));
+    driver->settle();
+    waitForPictures(screen);
+    saveAndCheck("list");
+  }
+}
+
+}  // namespace
