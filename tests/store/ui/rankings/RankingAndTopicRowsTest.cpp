@@ -265,10 +265,14 @@ TEST_F(RowsTest, RendersBothRowsWithServiceCovers) {
   });
   ASSERT_TRUE(spinUntil([&] {
     driver->settle();
-    for (int r = 0; r < 3; ++r)
-      if (row<ZQRankingTableViewCell>(r)->leftCycleImageView()->image().isNull()) return false;
-    return true;
+    for (int r = 0; r < 3; ++r) {
+      auto* cell = row<ZQRankingTableViewCell>(r);
+      if (cell->leftCycleImageView()->image().isNull()) return false;
+      if (r < 2 && cell->rightCycleImageView()->image().isNull()) return false;
+    }
+    return HttpClient::shared().operationCount() == 0;
   }));
+  EXPECT_TRUE(row<ZQRankingTableViewCell>(2)->rightCycleImageView()->image().isNull()) << "the half without an entry";
   EXPECT_FALSE(driver->savePng(outputDir() + "/rankings", "ranking_rows_375.png").isEmpty());
 
   host<ZQTopicTableViewCell>(320, kTopicRowHeight, 3, [&](ZQTopicTableViewCell* cell, int r) {
