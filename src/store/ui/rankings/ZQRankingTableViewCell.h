@@ -22,8 +22,8 @@ class ZQRankingTableViewCell : public ZQBaseTableViewCell {
 
   // Store the entry (as the base row does), then show its "cover" picture and its "name".
   // A missing or non-text field shows nothing for that field.
-  void setLeftButtonData(const QVariantMap& data);
-  void setRightButtonData(const QVariantMap& data);
+  void setLeftButtonData(const QVariantMap& data) override;
+  void setRightButtonData(const QVariantMap& data) override;
 
   void layoutSubviews() override;
 

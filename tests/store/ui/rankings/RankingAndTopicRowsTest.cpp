@@ -96,8 +96,10 @@ TEST_F(RowsTest, RankingRowPlacesItsPicturesAndTitleInsetByScreenWidth) {
   for (const Case& c : {Case{320, 182, 30}, Case{375, 209.5, 8}}) {
     SCOPED_TRACE(c.width);
     host<ZQRankingTableViewCell>(c.width, kRankingRowHeight, 2, [](ZQRankingTableViewCell* cell, int r) {
-      cell->setLeftButtonData({{"name", QStringLiteral("畅销榜%1").arg(r)}, {"cover", ""}});
-      cell->setRightButtonData({{"name", QStringLiteral("新书榜%1").arg(r)}, {"cover", ""}});
+      // Filled through the base row, as a list that knows only two-button rows would.
+      ZQBaseTableViewCell* base = cell;
+      base->setLeftButtonData({{"name", QStringLiteral("畅销榜%1").arg(r)}, {"cover", ""}});
+      base->setRightButtonData({{"name", QStringLiteral("新书榜%1").arg(r)}, {"cover", ""}});
     });
     auto* cell = row<ZQRankingTableViewCell>(1);
     ASSERT_NE(cell, nullptr);
