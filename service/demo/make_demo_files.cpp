@@ -141,9 +141,10 @@ int main(int argc, char** argv) {
       {{0x2b, 0x7a, 0x4b}, {0xa8, 0xe6, 0xbf}},
       {{0x6a, 0x3b, 0x8e}, {0xd8, 0xb4, 0xf0}},
   };
-  // Each cover also under the names of the sizes the book rows and the premium picks ask for.
+  // Each cover also under the names of the sizes the book rows, the compact topic rows and
+  // the premium picks ask for.
   for (int i = 0; i < 4; ++i) {
-    for (const char* tail : {"", "_180x254", "_326x435", "_600x600"}) {
+    for (const char* tail : {"", "_180x254", "_118x162", "_326x435", "_600x600"}) {
       const auto path = root / "images" / ("cover-" + std::to_string(i + 1) + tail + ".bmp");
       if (!writeFile(path, cover(96, colours[i][0], colours[i][1]))) {
         std::fprintf(stderr, "zq_demo_files: cannot write %s\n", path.c_str());

@@ -35,9 +35,10 @@ class ZQBaseTableViewCell : public ui::TableViewCell {
   ui::Button* leftButton() const { return m_leftButton; }
   ui::Button* rightButton() const { return m_rightButton; }
   const QVariantMap& leftButtonData() const { return m_leftButtonData; }
-  void setLeftButtonData(const QVariantMap& data) { m_leftButtonData = data; }
+  // Rows that show their halves' data override these and store through them first.
+  virtual void setLeftButtonData(const QVariantMap& data) { m_leftButtonData = data; }
   const QVariantMap& rightButtonData() const { return m_rightButtonData; }
-  void setRightButtonData(const QVariantMap& data) { m_rightButtonData = data; }
+  virtual void setRightButtonData(const QVariantMap& data) { m_rightButtonData = data; }
   ZQBaseTableViewCellDelegate* delegate() const { return m_delegate.get(); }
   void setDelegate(ZQBaseTableViewCellDelegate* delegate, QObject* owner = nullptr) { m_delegate.set(delegate, owner); }
   ui::View* separatorTopLine() const { return m_separatorTopLine; }
