@@ -73,9 +73,9 @@ Image Image::resizable(const EdgeInsets& caps, ResizingMode mode) const {
 namespace {
 
 // When `rect` lands on whole device pixels at exactly the image's pixel size, drawing it
-// scaled with smoothing gives the pixels themselves; the painter's smoothed scaling path
-// still filters every pixel (and splits larger images across worker threads), so such an
-// image is copied 1:1 at its device position instead. False when it does not apply.
+// scaled with smoothing gives the pixels themselves; the painter's smoothed path still
+// filters every pixel (and splits larger images across worker threads), so such an image
+// is blended 1:1 at its device position, unsmoothed, instead. False when it does not apply.
 bool drawUnscaled(QPainter& p, const QRectF& rect, const QImage& src) {
   if (p.viewTransformEnabled()) return false;
   const QTransform t = p.worldTransform();
@@ -88,6 +88,8 @@ bool drawUnscaled(QPainter& p, const QRectF& rect, const QImage& src) {
     return false;
   p.save();
   p.setWorldTransform(QTransform());
+  // Nothing to smooth at 1:1; with the hint on the painter blends through its slow path.
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.drawImage(QPoint(int(x), int(y)), src);
   p.restore();
   return true;
