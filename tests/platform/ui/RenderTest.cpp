@@ -78,6 +78,24 @@ TEST(Render, ImagesOnWholePixelsAtTheirSizeShowTheirPixelsElseTheyAreSmoothed) {
   }
 }
 
+// What the view leaves undrawn is white in an opaque render and clear otherwise; what it
+// draws with alpha is blended over that.
+TEST(Render, OpaqueRendersStartWhiteOthersClear) {
+  View canvas(QRectF(0, 0, 10, 10));
+  auto* tint = new View(QRectF(0, 0, 5, 10));
+  tint->setBackgroundColor(QColor(0, 0, 255, 128));
+  canvas.addSubview(tint);
+  for (const bool opaque : {false, true}) {
+    SCOPED_TRACE(opaque ? "opaque" : "clear");
+    for (const QImage& img : {renderView(&canvas, 2, opaque), snapshot(&canvas, QSizeF(10, 10), 2, opaque)}) {
+      EXPECT_EQ(at(img, 15, 5), opaque ? QColor(Qt::white) : QColor(Qt::transparent));
+      const QColor blended = at(img, 3, 5);
+      EXPECT_EQ(blended.alpha(), opaque ? 255 : 128);
+      EXPECT_NEAR(blended.red(), opaque ? 127 : 0, 2);
+    }
+  }
+}
+
 TEST(Render, AHalfPointHairlineIsOnePixelAtScaleTwo) {
   View canvas(QRectF(0, 0, 20, 20));
   canvas.setBackgroundColor(Qt::white);
