@@ -70,12 +70,39 @@ Image Image::resizable(const EdgeInsets& caps, ResizingMode mode) const {
   return copy;
 }
 
+namespace {
+
+// When `rect` lands on whole device pixels at exactly the image's pixel size, drawing it
+// scaled with smoothing gives the pixels themselves; the painter's smoothed path still
+// filters every pixel (and splits larger images across worker threads), so such an image
+// is blended 1:1 at its device position, unsmoothed, instead. False when it does not apply.
+bool drawUnscaled(QPainter& p, const QRectF& rect, const QImage& src) {
+  if (p.viewTransformEnabled()) return false;
+  const QTransform t = p.worldTransform();
+  if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) return false;
+  const QRectF device = t.mapRect(rect);
+  constexpr double kEps = 1e-6;
+  const double x = std::round(device.x()), y = std::round(device.y());
+  if (std::abs(device.x() - x) > kEps || std::abs(device.y() - y) > kEps ||
+      std::abs(device.width() - src.width()) > kEps || std::abs(device.height() - src.height()) > kEps)
+    return false;
+  p.save();
+  p.setWorldTransform(QTransform());
+  // Nothing to smooth at 1:1; with the hint on the painter blends through its slow path.
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.drawImage(QPoint(int(x), int(y)), src);
+  p.restore();
+  return true;
+}
+
+}  // namespace
+
 void Image::draw(QPainter& p, const QRectF& rect) const {
   if (isNull() || rect.isEmpty()) return;
   const QImage src = uprightPixels();
   const EdgeInsets c = m_caps;
   if (c == EdgeInsets()) {
-    p.drawImage(rect, src);
+    if (!drawUnscaled(p, rect, src)) p.drawImage(rect, src);
     return;
   }
   // Nine parts: corners at their size, edges and middle stretched or tiled.

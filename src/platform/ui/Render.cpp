@@ -24,11 +24,12 @@ namespace {
 
 constexpr int kDotsPerMeter72 = 2835;  // 72 dpi: one point of font size per unit
 
-QImage newImage(int w, int h) {
+// Filled once with `background` (a frame-sized fill is a large share of a frame).
+QImage newImage(int w, int h, const QColor& background = Qt::transparent) {
   QImage img(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
   img.setDotsPerMeterX(kDotsPerMeter72);
   img.setDotsPerMeterY(kDotsPerMeter72);
-  img.fill(Qt::transparent);
+  img.fill(background);
   return img;
 }
 
@@ -303,8 +304,8 @@ QImage renderView(View* view, double scale, bool opaque) {
   if (!view) return {};
   view->layoutIfNeeded();
   const QRectF b = view->bounds();
-  QImage img = newImage(int(std::ceil(b.width() * scale)), int(std::ceil(b.height() * scale)));
-  if (opaque) img.fill(Qt::white);
+  QImage img = newImage(int(std::ceil(b.width() * scale)), int(std::ceil(b.height() * scale)),
+                        opaque ? Qt::white : Qt::transparent);
   QPainter p(&img);
   setupPainter(p);
   const QTransform place = QTransform::fromTranslate(-b.x(), -b.y()) * QTransform::fromScale(scale, scale);
@@ -316,8 +317,8 @@ QImage renderView(View* view, double scale, bool opaque) {
 QImage snapshot(View* view, const QSizeF& size, double scale, bool opaque) {
   if (!view) return {};
   view->layoutIfNeeded();
-  QImage img = newImage(int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale)));
-  if (opaque) img.fill(Qt::white);
+  QImage img = newImage(int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale)),
+                        opaque ? Qt::white : Qt::transparent);
   QPainter p(&img);
   setupPainter(p);
   const QRectF b = view->bounds();
@@ -368,8 +369,7 @@ void drawScreen(QPainter& p, bool withStatusBar) {
 
 QImage renderScreen(double scale, bool withStatusBar) {
   const auto& profile = Device::profile();
-  QImage img = newImage(int(std::ceil(profile.width * scale)), int(std::ceil(profile.height * scale)));
-  img.fill(Qt::black);
+  QImage img = newImage(int(std::ceil(profile.width * scale)), int(std::ceil(profile.height * scale)), Qt::black);
   QPainter p(&img);
   setupPainter(p);
   p.scale(scale, scale);

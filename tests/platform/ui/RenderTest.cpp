@@ -2,6 +2,8 @@
 // shadows, at scale 2 with antialiased edges.
 #include "UiTestFixture.h"
 #include "platform/ui/BlurView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
@@ -19,6 +21,80 @@ namespace zq::ui::test {
 namespace {
 
 QColor at(const QImage& img, int x, int y) { return img.pixelColor(x, y); }
+
+// An image whose target lands on whole device pixels at its own pixel size is drawn as its
+// pixels at that spot; any other target (half pixels, other sizes, a turned view) is drawn
+// as the smoothing painter draws it.
+TEST(Render, ImagesOnWholePixelsAtTheirSizeShowTheirPixelsElseTheyAreSmoothed) {
+  // 13 distinct colours in a pattern, so a shifted or resampled copy does not match.
+  auto pattern = [](int w, int h) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) img.setPixelColor(x, y, QColor::fromHsv((x * 7 + y * 11) % 13 * 27, 200, 220));
+    return img;
+  };
+  struct Case {
+    const char* name;
+    QSize pixels;
+    QRectF frame;  // points, drawn at scale 2
+    double rotation;
+    bool ownPixels;  // drawn as its pixels at device (6, 8)
+  };
+  const Case cases[] = {
+      {"whole pixels, own size", {20, 14}, {3, 4, 10, 7}, 0, true},
+      {"half-point origin", {20, 14}, {3.5, 4.5, 10, 7}, 0, false},
+      {"quarter-point origin", {20, 14}, {3.25, 4, 10, 7}, 0, false},
+      {"stretched", {20, 14}, {3, 4, 12, 7}, 0, false},
+      {"shrunk", {40, 28}, {3, 4, 10, 7}, 0, false},
+      {"turned", {20, 14}, {3, 4, 10, 7}, 90, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage pixels = pattern(c.pixels.width(), c.pixels.height());
+    View canvas(QRectF(0, 0, 20, 20));
+    auto* iv = new ImageView(Image(pixels, 2));
+    iv->setFrame(c.frame);
+    iv->setContentMode(ContentMode::ScaleToFill);
+    if (c.rotation != 0) iv->setTransform(QTransform().rotate(c.rotation));
+    canvas.addSubview(iv);
+    const QImage img = renderView(&canvas, 2);
+
+    QImage expected(img.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+      QPainter p(&expected);
+      p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+      p.scale(2, 2);
+      const QPointF centre = c.frame.center();
+      p.translate(centre);
+      p.rotate(c.rotation);
+      p.drawImage(QRectF(-c.frame.width() / 2, -c.frame.height() / 2, c.frame.width(), c.frame.height()), pixels);
+    }
+    int differing = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) differing += img.pixel(x, y) != expected.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    if (c.ownPixels) EXPECT_EQ(img.copy(6, 8, 20, 14), pixels);
+  }
+}
+
+// What the view leaves undrawn is white in an opaque render and clear otherwise; what it
+// draws with alpha is blended over that.
+TEST(Render, OpaqueRendersStartWhiteOthersClear) {
+  View canvas(QRectF(0, 0, 10, 10));
+  auto* tint = new View(QRectF(0, 0, 5, 10));
+  tint->setBackgroundColor(QColor(0, 0, 255, 128));
+  canvas.addSubview(tint);
+  for (const bool opaque : {false, true}) {
+    SCOPED_TRACE(opaque ? "opaque" : "clear");
+    for (const QImage& img : {renderView(&canvas, 2, opaque), snapshot(&canvas, QSizeF(10, 10), 2, opaque)}) {
+      EXPECT_EQ(at(img, 15, 5), opaque ? QColor(Qt::white) : QColor(Qt::transparent));
+      const QColor blended = at(img, 3, 5);
+      EXPECT_EQ(blended.alpha(), opaque ? 255 : 128);
+      EXPECT_NEAR(blended.red(), opaque ? 127 : 0, 2);
+    }
+  }
+}
 
 TEST(Render, AHalfPointHairlineIsOnePixelAtScaleTwo) {
   View canvas(QRectF(0, 0, 20, 20));
