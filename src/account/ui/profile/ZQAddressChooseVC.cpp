@@ -2,16 +2,15 @@
 
 #include "account/ZQUserManager.h"
 #include "account/requests/ZQAccountOperations.h"
+#include "account/ui/SettingsTable.h"
 #include "account/ui/profile/ZQPersonalInfoVC.h"
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQNavigationBarItem.h"
-#include "data/ZQDBManager.h"
 #include "mine/ui/settings/ZQSettingCell.h"
 #include "models/ZQUser.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
-#include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QPointer>
 
@@ -46,13 +45,7 @@ void ZQAddressChooseVC::getDatas() {
 
 ui::TableView* ZQAddressChooseVC::tableView() {
   if (m_tableView) return m_tableView;
-  const QRectF bounds = view()->bounds();
-  const double bar = customBarHeight();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(0, bar, bounds.width(), bounds.height() - bar));
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(view()->backgroundColor());
-  m_tableView->setShowsVerticalScrollIndicator(false);
+  m_tableView = settingstable::makeTable(view(), view()->backgroundColor(), false);
   m_tableView->registerCellClass(kCellId, [](const QString& id) {
     auto* cell = new ZQSettingCell(ui::TableViewCell::Style::Default, id, 0);
     cell->hideRightIntoImage();
@@ -109,22 +102,8 @@ void ZQAddressChooseVC::chooseCity(const ZQCityListEntry& city) {
   request.areaIds = areaIds;
   ui::ProgressHud::show(QStringLiteral("正在修改.."));
   ZQAccountOperations::shareDataManger().editUserAddressWithUser(
-      request,
-      [editor, areaIds](bool) {
-        ui::ProgressHud::dismiss();
-        ZQTranslucenceView::showTipsWithTitle(QStringLiteral("修改成功"));
-        if (const auto active = ZQUserManager::shareUserManager().activeUser()) {
-          active->areaIds = areaIds;
-          ZQDBManager::shareDBManager().modifyUser(*active, 0);
-        }
-        if (!editor) return;
-        editor->updateShowUser();
-        if (ui::NavigationController* stack = editor->navigationController()) stack->popToViewController(editor, true);
-      },
-      [](const ZQErrorPtr& error) {
-        ui::ProgressHud::dismiss();
-        ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString());
-      });
+      request, settingstable::profileEditSaved(editor, [areaIds](ZQUser& active) { active.areaIds = areaIds; }),
+      settingstable::profileEditFailed());
 }
 
 void ZQAddressChooseVC::didBackBarButonItem() {

@@ -2,17 +2,16 @@
 
 #include "account/ZQUserManager.h"
 #include "account/requests/ZQAccountOperations.h"
+#include "account/ui/SettingsTable.h"
 #include "account/ui/profile/ZQPersonalInfoVC.h"
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQNavigationBarItem.h"
-#include "data/ZQDBManager.h"
 #include "mine/ui/settings/ZQSettingCell.h"
 #include "models/ZQUser.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
-#include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRowArt.h"
 
 #include <QPointer>
@@ -43,12 +42,7 @@ void ZQGenderChooseVC::viewDidLoad() {
 ui::TableView* ZQGenderChooseVC::tableView() {
   if (m_tableView) return m_tableView;
   const QRectF bounds = view()->bounds();
-  const double bar = customBarHeight();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(0, bar, bounds.width(), bounds.height() - bar));
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(view()->backgroundColor());
-  m_tableView->setShowsVerticalScrollIndicator(true);
+  m_tableView = settingstable::makeTable(view(), view()->backgroundColor(), true);
   m_tableView->registerCellClass(kTitleCell, [](const QString& id) {
     auto* cell = new ZQSettingCell(ui::TableViewCell::Style::Default, id, 1);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
@@ -117,24 +111,9 @@ void ZQGenderChooseVC::didClickRightButtomItem() {
   ZQUser request;
   request.gender = gender;
   ui::ProgressHud::show(QStringLiteral("正在修改.."));
-  QPointer<ZQGenderChooseVC> self(this);
   ZQAccountOperations::shareDataManger().editUserGenderWithUser(
-      request,
-      [self, editor, gender](bool) {
-        ui::ProgressHud::dismiss();
-        ZQTranslucenceView::showTipsWithTitle(QStringLiteral("修改成功"));
-        if (const auto active = ZQUserManager::shareUserManager().activeUser()) {
-          active->gender = gender;
-          ZQDBManager::shareDBManager().modifyUser(*active, 0);
-        }
-        if (!editor) return;
-        editor->updateShowUser();
-        if (ui::NavigationController* stack = editor->navigationController()) stack->popToViewController(editor, true);
-      },
-      [](const ZQErrorPtr& error) {
-        ui::ProgressHud::dismiss();
-        ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString());
-      });
+      request, settingstable::profileEditSaved(editor, [gender](ZQUser& active) { active.gender = gender; }),
+      settingstable::profileEditFailed());
 }
 
 }  // namespace zq

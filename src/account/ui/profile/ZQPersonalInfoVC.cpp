@@ -1,5 +1,6 @@
 #include "account/ui/profile/ZQPersonalInfoVC.h"
 
+#include "account/ui/SettingsTable.h"
 #include <QTimeZone>
 
 #include "account/NickName.h"
@@ -134,13 +135,7 @@ void ZQPersonalInfoVC::viewWillAppear(bool animated) {
 
 ui::TableView* ZQPersonalInfoVC::tableView() {
   if (m_tableView) return m_tableView;
-  const QRectF bounds = view()->bounds();
-  const double bar = customBarHeight();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(0, bar, bounds.width(), bounds.height() - bar));
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(view()->backgroundColor());
-  m_tableView->setShowsVerticalScrollIndicator(false);
+  m_tableView = settingstable::makeTable(view(), view()->backgroundColor(), false);
   m_tableView->registerCellClass(kBlankCell, [](const QString& id) {
     return new ZQPersonalViewCell(ui::TableViewCell::Style::Default, id, 2);
   });

@@ -1,6 +1,7 @@
 #include "account/ui/security/ZQAccountSecurityVC.h"
 
 #include "account/ZQUserManager.h"
+#include "account/ui/SettingsTable.h"
 #include "account/ui/security/ZQChangePwdVC.h"
 #include "account/ui/security/ZQChangeQuestionsVC.h"
 #include "account/ui/security/ZQMailVerifyCell.h"
@@ -49,13 +50,7 @@ void ZQAccountSecurityVC::viewDidLoad() {
 
 ui::TableView* ZQAccountSecurityVC::tableView() {
   if (m_tableView) return m_tableView;
-  const QRectF bounds = view()->bounds();
-  const double bar = customBarHeight();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(0, bar, bounds.width(), bounds.height() - bar));
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(Qt::transparent);
-  m_tableView->setShowsVerticalScrollIndicator(false);
+  m_tableView = settingstable::makeTable(view(), Qt::transparent, false);
   m_tableView->registerCellClass(kTitleCell, [](const QString& id) {
     return new ZQSettingCell(ui::TableViewCell::Style::Default, id, 1);
   });

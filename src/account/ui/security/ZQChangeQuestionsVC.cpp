@@ -2,6 +2,7 @@
 
 #include "account/ZQUserManager.h"
 #include "account/requests/ZQAccountOperations.h"
+#include "account/ui/SettingsTable.h"
 #include "account/ui/security/ZQPasswordProtectVC.h"
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQNavigationBarItem.h"
@@ -61,13 +62,7 @@ void ZQChangeQuestionsVC::focusFirstAnswer() {
 
 ui::TableView* ZQChangeQuestionsVC::tableView() {
   if (m_tableView) return m_tableView;
-  const QRectF bounds = view()->bounds();
-  const double bar = customBarHeight();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(0, bar, bounds.width(), bounds.height() - bar));
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(Qt::transparent);
-  m_tableView->setShowsVerticalScrollIndicator(false);
+  m_tableView = settingstable::makeTable(view(), Qt::transparent, false);
   m_tableView->setDataSource(this, this);
   m_tableView->setDelegate(this, this);
   return m_tableView;

@@ -2,6 +2,7 @@
 
 #include "account/ZQUserManager.h"
 #include "account/requests/ZQAccountOperations.h"
+#include "account/ui/SettingsTable.h"
 #include "account/ui/security/ZQAccountSecurityVC.h"
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQNavigationBarItem.h"
@@ -72,13 +73,7 @@ void ZQPasswordProtectVC::viewDidLoad() {
 
 ui::TableView* ZQPasswordProtectVC::tableView() {
   if (m_tableView) return m_tableView;
-  const QRectF bounds = view()->bounds();
-  const double bar = customBarHeight();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(0, bar, bounds.width(), bounds.height() - bar));
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(Qt::transparent);
-  m_tableView->setShowsVerticalScrollIndicator(false);
+  m_tableView = settingstable::makeTable(view(), Qt::transparent, false);
   m_tableView->registerCellClass(kCellId, [](const QString& id) {
     auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, id);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);

@@ -5,6 +5,7 @@
 #include "API/ZQHTTPParam.h"
 #include "API/ZQUnBindingSocialAccontApi.h"
 #include "account/ZQUserManager.h"
+#include "account/ui/SettingsTable.h"
 #include "account/ui/security/ZQSecurityArt.h"
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQAppDelegate.h"
@@ -94,12 +95,7 @@ void ZQSocialBindingVC::viewDidLoad() {
 ui::TableView* ZQSocialBindingVC::tableView() {
   if (m_tableView) return m_tableView;
   const QRectF bounds = view()->bounds();
-  const double bar = customBarHeight();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(0, bar, bounds.width(), bounds.height() - bar));
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(view()->backgroundColor());
-  m_tableView->setShowsVerticalScrollIndicator(false);
+  m_tableView = settingstable::makeTable(view(), view()->backgroundColor(), false);
   m_tableView->registerCellClass(kCellId, [](const QString& id) {
     return new ZQMineItemCell(ui::TableViewCell::Style::Default, id);
   });
