@@ -551,7 +551,6 @@ ui::TableViewCell* ZQBookSectionListVC::cellForRowAtIndexPath(ui::TableView* tab
   cell->setDisableDownloadBtn(detail && detail->cantDown != 0);
   cell->setDownloadDelegate(this, this);
   ZQAudioPlayManager& manager = screensPlayManager();
-  const ZQNewDownloadManager& downloads = ZQNewDownloadManager::sharedDownloadManager();
   // The row is configured with the list locked: the chapter cannot change under it.
   m_vm->withSections([&](const ZQList<ZQSection>& list) {
     const std::shared_ptr<ZQSection> section =
@@ -562,14 +561,7 @@ ui::TableViewCell* ZQBookSectionListVC::cellForRowAtIndexPath(ui::TableView* tab
     if (detail && manager.isPlaySameTrackIndex(section->section, detail->bId, kBookPlayerType))
       cell->setIsHightLighted(true);
     const qint64 state = section->downloadStatus;
-    double progress = 0;
-    if (state == 1) {
-      progress = section->downloadProgress;
-    } else if (state == 2) {
-      progress = section->downloadProgress;
-      if (downloads.downloadingTaskId() == section->sId && downloads.progress() >= progress) progress = downloads.progress();
-    }
-    cell->updateDownloadDisplayProgressValue(progress);
+    cell->updateDownloadDisplayProgressValue(listRowDownloadProgress(state, section->downloadProgress, section->sId));
     cell->setDownloadStatus(state);
   });
   return cell;

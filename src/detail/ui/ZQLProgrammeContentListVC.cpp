@@ -574,7 +574,6 @@ ui::TableViewCell* ZQLProgrammeContentListVC::cellForRowAtIndexPath(ui::TableVie
   cell->setDisableDownloadBtn(false);
   cell->setDownloadDelegate(this, this);
   ZQAudioPlayManager& manager = screensPlayManager();
-  const ZQNewDownloadManager& downloads = ZQNewDownloadManager::sharedDownloadManager();
   const qint64 pId = m_vcModel->programme ? m_vcModel->programme->pId : 0;
   std::lock_guard<std::recursive_mutex> guard(*m_recursiveLock);
   const std::shared_ptr<ZQProgrammeAudio> audio = audioAt(path.row);
@@ -583,14 +582,7 @@ ui::TableViewCell* ZQLProgrammeContentListVC::cellForRowAtIndexPath(ui::TableVie
   const bool playing = manager.isPlaySameTrackId(audio->aId, pId, kProgrammeType);
   cell->setPlayStatusType(playing ? int(manager.apm_sectionPlayStatus()) : 0);
   const qint64 state = audio->downloadStatus;
-  double progress = 0;
-  if (state == 1) {
-    progress = audio->downloadProgress;
-  } else if (state == 2) {
-    progress = audio->downloadProgress;
-    if (downloads.downloadingTaskId() == audio->aId && downloads.progress() >= progress) progress = downloads.progress();
-  }
-  cell->updateDownloadDisplayProgressValue(progress);
+  cell->updateDownloadDisplayProgressValue(listRowDownloadProgress(state, audio->downloadProgress, audio->aId));
   cell->setDownloadStatus(state);
   return cell;
 }

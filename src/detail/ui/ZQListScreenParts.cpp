@@ -1,6 +1,7 @@
 #include "detail/ui/ZQListScreenParts.h"
 
 #include "ads/ui/ZQScreenAds.h"
+#include "download/ZQNewDownloadManager.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
@@ -22,6 +23,14 @@ void showListFirstPlayHintOnce(bool& checked) {
   defaults.setBool(true, key);
   defaults.synchronize();
   ZQTranslucenceView::showTipsWithTitle(kFirstPlayHint, QString(), kFirstPlayHintSeconds);
+}
+
+double listRowDownloadProgress(qint64 state, double storedProgress, qint64 itemId) {
+  if (state == 1) return storedProgress;
+  if (state != 2) return 0;
+  const ZQNewDownloadManager& downloads = ZQNewDownloadManager::sharedDownloadManager();
+  if (downloads.downloadingTaskId() == itemId && downloads.progress() >= storedProgress) return downloads.progress();
+  return storedProgress;
 }
 
 void placeReceivedListBanner(ui::View* host, ui::View* banner, ui::View* table, double topInset) {

@@ -24,6 +24,10 @@ inline constexpr const char* kListFirstPlayHintKey = "didSelectToPlay";
 // sets both, so that it shows once per run of the app and once across runs.
 void showListFirstPlayHintOnce(bool& checked);
 
+// The download progress a row shows for an item in download `state` (1 waiting, 2 loading)
+// with `storedProgress`: the item being loaded now shows the live progress when it is ahead.
+double listRowDownloadProgress(qint64 state, double storedProgress, qint64 itemId);
+
 // Shows a banner that has just loaded at the bottom of `host` and shortens `table` (which
 // starts `topInset` below the top of `host`) so it ends above the banner.
 void placeReceivedListBanner(ui::View* host, ui::View* banner, ui::View* table, double topInset);
