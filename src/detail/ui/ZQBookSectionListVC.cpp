@@ -25,7 +25,6 @@
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
@@ -55,8 +54,6 @@ constexpr int kChangeAreaTag = 100;
 constexpr int kRightButtonTag = 101;
 const QColor kCountColor(135, 135, 135);
 const QColor kLineColor(228, 228, 228);
-const QString kFirstPlayHint = QStringLiteral("再次点击章节名可以暂停播放");
-constexpr double kFirstPlayHintSeconds = 6;
 
 // Only once per run of the app, whatever the stored key says.
 bool g_firstPlayHintChecked = false;
@@ -237,10 +234,7 @@ void ZQBookSectionListVC::viewWillLayoutSubviews() {
 void ZQBookSectionListVC::resizeSubviewFrame() {
   if (!m_table) return;
   const QRectF b = view()->bounds();
-  ui::View* banner = adView();
-  if (banner && banner->frame().height() != 0) banner->setFrame(QRectF(0, b.height() - kBannerHeight, b.width(), kBannerHeight));
-  const bool bannerShown = banner && !banner->isHidden();
-  const double bannerHeight = bannerShown ? banner->frame().height() : 0;
+  const double bannerHeight = layoutListBanner(this, view(), kBannerHeight);
   m_table->setFrame(QRectF(0, kTopBarHeight, b.width(), b.height() - kTopBarHeight - bannerHeight));
   m_topView->setFrame(QRectF(0, 0, b.width(), kTopBarHeight));
 }
@@ -557,7 +551,6 @@ ui::TableViewCell* ZQBookSectionListVC::cellForRowAtIndexPath(ui::TableView* tab
   cell->setDisableDownloadBtn(detail && detail->cantDown != 0);
   cell->setDownloadDelegate(this, this);
   ZQAudioPlayManager& manager = screensPlayManager();
-  const ZQNewDownloadManager& downloads = ZQNewDownloadManager::sharedDownloadManager();
   // The row is configured with the list locked: the chapter cannot change under it.
   m_vm->withSections([&](const ZQList<ZQSection>& list) {
     const std::shared_ptr<ZQSection> section =
@@ -568,14 +561,7 @@ ui::TableViewCell* ZQBookSectionListVC::cellForRowAtIndexPath(ui::TableView* tab
     if (detail && manager.isPlaySameTrackIndex(section->section, detail->bId, kBookPlayerType))
       cell->setIsHightLighted(true);
     const qint64 state = section->downloadStatus;
-    double progress = 0;
-    if (state == 1) {
-      progress = section->downloadProgress;
-    } else if (state == 2) {
-      progress = section->downloadProgress;
-      if (downloads.downloadingTaskId() == section->sId && downloads.progress() >= progress) progress = downloads.progress();
-    }
-    cell->updateDownloadDisplayProgressValue(progress);
+    cell->updateDownloadDisplayProgressValue(listRowDownloadProgress(state, section->downloadProgress, section->sId));
     cell->setDownloadStatus(state);
   });
   return cell;
@@ -681,14 +667,7 @@ void ZQBookSectionListVC::executeAnimationWithTableView(ui::TableView* table, co
 void ZQBookSectionListVC::resetFirstPlayHintForTesting() { g_firstPlayHintChecked = false; }
 
 void ZQBookSectionListVC::playWithSection(const ZQSection& section) {
-  const QString key = QString::fromLatin1(kFirstPlayHintKey);
-  UserDefaults& defaults = UserDefaults::standard();
-  if (!g_firstPlayHintChecked && !defaults.contains(key)) {
-    g_firstPlayHintChecked = true;
-    defaults.setBool(true, key);
-    defaults.synchronize();
-    ZQTranslucenceView::showTipsWithTitle(kFirstPlayHint, QString(), kFirstPlayHintSeconds);
-  }
+  showListFirstPlayHintOnce(g_firstPlayHintChecked);
   const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
   const qint64 bookId = detail ? detail->bId : section.sBookId;
   ZQAudioPlayManager& manager = screensPlayManager();
@@ -772,30 +751,16 @@ void ZQBookSectionListVC::showAdView() {
 void ZQBookSectionListVC::destoryAdsView() { zq::destoryAdsView(this); }
 
 void ZQBookSectionListVC::adViewReceiveAd(ui::View* banner) {
-  if (!banner || !m_table) return;
-  const QRectF b = view()->bounds();
-  const double h = banner->frame().height();
-  banner->setHidden(false);
-  banner->setFrame(QRectF(0, b.height() - h, b.width(), h));
-  const QRectF t = m_table->frame();
-  m_table->setFrame(QRectF(t.x(), t.y(), t.width(), b.height() - h - kTopBarHeight));
+  placeReceivedListBanner(view(), banner, m_table, kTopBarHeight);
 }
 
 void ZQBookSectionListVC::adViewRequestFail(ui::View*) {
-  if (m_countFailLoadBannerAds > 9) {
-    m_countFailLoadBannerAds = 0;
-    return;
-  }
-  createAdView();
-  ++m_countFailLoadBannerAds;
+  if (shouldRetryListBanner(m_countFailLoadBannerAds)) createAdView();
 }
 
 void ZQBookSectionListVC::adViewNeedHide(ui::View* banner) {
-  if (!haveVIP() || !m_table) return;
-  if (banner == adView()) destoryAdsView();
-  else if (banner) banner->removeFromSuperview();
-  const QRectF b = view()->bounds();
-  m_table->setFrame(QRectF(0, kTopBarHeight, b.width(), b.height() - kTopBarHeight));
+  if (!haveVIP()) return;
+  hideListBanner(this, view(), banner, m_table, kTopBarHeight);
 }
 
 void ZQBookSectionListVC::applicationDidBecomeActive() { createAdView(); }
@@ -819,14 +784,7 @@ void ZQBookSectionListVC::registerNotificatoinEvent() {
   center.addObserver(this, QString::fromLatin1(kLoginUserChangeNotice), nullptr, [self](const Notification&) {
     if (self) self->onAccountDidChangedNotification();
   });
-  center.addObserver(this, QString::fromLatin1(kApplicationDidBecomeActiveNotification), nullptr,
-                     [self](const Notification&) {
-                       if (self) self->applicationDidBecomeActive();
-                     });
-  center.addObserver(this, QString::fromLatin1(kApplicationWillResignActiveNotification), nullptr,
-                     [self](const Notification&) {
-                       if (self) self->applicationWillResignActive();
-                     });
+  observeListAppActivation(this);
 }
 
 void ZQBookSectionListVC::unregisterNotificationEvent() { NotificationCenter::defaultCenter().removeObserver(this); }

@@ -6,6 +6,7 @@
 // that stands in the way. A banner may sit at the bottom edge.
 #include "ads/ui/ZQScreenAds.h"
 #include "app/ui/ZQBaseVC.h"
+#include "detail/ui/ZQListScreenParts.h"
 #include "detail/ui/ZQSectionlistCell.h"
 #include "download/ZQNewDownloadManagerDelegate.h"
 #include "models/ZQBaseModel.h"
@@ -46,7 +47,7 @@ class ZQBookSectionListVC : public ZQBaseVC,
   static constexpr qint64 kPageSize = 50;
   // The user-defaults key that marks the first play's hint as shown (shared with the
   // programme's audio list).
-  static constexpr const char* kFirstPlayHintKey = "didSelectToPlay";
+  static constexpr const char* kFirstPlayHintKey = kListFirstPlayHintKey;
 
   explicit ZQBookSectionListVC(std::shared_ptr<ZQBookDetail> detail, QObject* parent = nullptr);
   ~ZQBookSectionListVC() override;

@@ -27,7 +27,6 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
@@ -53,10 +52,8 @@ namespace {
 constexpr qint64 kProgrammeType = 2;
 constexpr qint64 kDownloaded = 4;
 constexpr qint64 kNoNetworkCode = 10;
-constexpr double kFirstPlayHintSeconds = 6;
 const QColor kCountColor(171, 171, 171);
 const QColor kLineColor(228, 228, 228);
-const QString kFirstPlayHint = QStringLiteral("再次点击章节名可以暂停播放");
 const QString kEmptyMessage = QStringLiteral("节目内暂无可以收听的节目");
 const QString kErrorDetail = QStringLiteral("无法播放在线书籍，可以到下载中收听已下载的书籍");
 const QString kBatchTitle = QStringLiteral("批量下载");
@@ -230,14 +227,7 @@ void ZQLProgrammeContentListVC::registerNotificationEvent() {
                      [self](const Notification&) {
                        if (self) self->onAutoResumeAllUnCompleteMission();
                      });
-  center.addObserver(this, QString::fromLatin1(kApplicationDidBecomeActiveNotification), nullptr,
-                     [self](const Notification&) {
-                       if (self) self->applicationDidBecomeActive();
-                     });
-  center.addObserver(this, QString::fromLatin1(kApplicationWillResignActiveNotification), nullptr,
-                     [self](const Notification&) {
-                       if (self) self->applicationWillResignActive();
-                     });
+  observeListAppActivation(this);
 }
 
 ZQErrorView* ZQLProgrammeContentListVC::errorView() {
@@ -269,9 +259,7 @@ ZQErrorView* ZQLProgrammeContentListVC::emptyView() {
 void ZQLProgrammeContentListVC::resizeSubviewFrame() {
   if (!m_tableView) return;
   const QRectF b = view()->bounds();
-  ui::View* banner = adView();
-  if (banner && banner->frame().height() != 0) banner->setFrame(QRectF(0, b.height() - kBannerHeight, b.width(), kBannerHeight));
-  const double bannerHeight = banner && !banner->isHidden() ? banner->frame().height() : 0;
+  const double bannerHeight = layoutListBanner(this, view(), kBannerHeight);
   const bool editing = m_batchDeleteAllSelectBtn && !m_batchDeleteAllSelectBtn->isHidden();
   const double bottom = editing ? kDeleteBarHeight : bannerHeight;
   m_tableView->setFrame(QRectF(0, kHeaderHeight, b.width(), b.height() - kHeaderHeight - bottom));
@@ -534,14 +522,7 @@ void ZQLProgrammeContentListVC::resetFirstPlayHintForTesting() { g_firstPlayHint
 
 void ZQLProgrammeContentListVC::playWithSection(const std::shared_ptr<ZQProgrammeAudio>& audio) {
   if (!audio || !m_vcModel->programme) return;
-  const QString key = QString::fromLatin1(kFirstPlayHintKey);
-  UserDefaults& defaults = UserDefaults::standard();
-  if (!g_firstPlayHintChecked && !defaults.contains(key)) {
-    g_firstPlayHintChecked = true;
-    defaults.setBool(true, key);
-    defaults.synchronize();
-    ZQTranslucenceView::showTipsWithTitle(kFirstPlayHint, QString(), kFirstPlayHintSeconds);
-  }
+  showListFirstPlayHintOnce(g_firstPlayHintChecked);
   ZQAudioPlayManager& manager = screensPlayManager();
   const qint64 pId = m_vcModel->programme->pId;
   if (manager.isPlaySameTrackId(audio->aId, pId, kProgrammeType)) {
@@ -593,7 +574,6 @@ ui::TableViewCell* ZQLProgrammeContentListVC::cellForRowAtIndexPath(ui::TableVie
   cell->setDisableDownloadBtn(false);
   cell->setDownloadDelegate(this, this);
   ZQAudioPlayManager& manager = screensPlayManager();
-  const ZQNewDownloadManager& downloads = ZQNewDownloadManager::sharedDownloadManager();
   const qint64 pId = m_vcModel->programme ? m_vcModel->programme->pId : 0;
   std::lock_guard<std::recursive_mutex> guard(*m_recursiveLock);
   const std::shared_ptr<ZQProgrammeAudio> audio = audioAt(path.row);
@@ -602,14 +582,7 @@ ui::TableViewCell* ZQLProgrammeContentListVC::cellForRowAtIndexPath(ui::TableVie
   const bool playing = manager.isPlaySameTrackId(audio->aId, pId, kProgrammeType);
   cell->setPlayStatusType(playing ? int(manager.apm_sectionPlayStatus()) : 0);
   const qint64 state = audio->downloadStatus;
-  double progress = 0;
-  if (state == 1) {
-    progress = audio->downloadProgress;
-  } else if (state == 2) {
-    progress = audio->downloadProgress;
-    if (downloads.downloadingTaskId() == audio->aId && downloads.progress() >= progress) progress = downloads.progress();
-  }
-  cell->updateDownloadDisplayProgressValue(progress);
+  cell->updateDownloadDisplayProgressValue(listRowDownloadProgress(state, audio->downloadProgress, audio->aId));
   cell->setDownloadStatus(state);
   return cell;
 }
@@ -1143,31 +1116,17 @@ void ZQLProgrammeContentListVC::createAdView() {
 void ZQLProgrammeContentListVC::destoryAdsView() { zq::destoryAdsView(this); }
 
 void ZQLProgrammeContentListVC::adViewReceiveAd(ui::View* banner) {
-  if (!banner || !m_tableView) return;
-  const QRectF b = view()->bounds();
-  const double h = banner->frame().height();
-  banner->setHidden(false);
-  banner->setFrame(QRectF(0, b.height() - h, b.width(), h));
-  const QRectF t = m_tableView->frame();
-  m_tableView->setFrame(QRectF(t.x(), t.y(), t.width(), b.height() - h - kHeaderHeight));
+  placeReceivedListBanner(view(), banner, m_tableView, kHeaderHeight);
 }
 
 void ZQLProgrammeContentListVC::adViewRequestFail(ui::View*) {
-  if (m_countFailLoadBannerAds > 9) {
-    m_countFailLoadBannerAds = 0;
-    return;
-  }
-  createAdView();
-  ++m_countFailLoadBannerAds;
+  if (shouldRetryListBanner(m_countFailLoadBannerAds)) createAdView();
 }
 
 void ZQLProgrammeContentListVC::adViewNeedHide(ui::View* banner) {
   const std::shared_ptr<ZQUser> user = ZQUserManager::shareUserManager().activeUser();
-  if (!user || user->feeType != 3 || !m_tableView) return;
-  if (banner == adView()) destoryAdsView();
-  else if (banner) banner->removeFromSuperview();
-  const QRectF b = view()->bounds();
-  m_tableView->setFrame(QRectF(0, kHeaderHeight, b.width(), b.height() - kHeaderHeight));
+  if (!user || user->feeType != 3) return;
+  hideListBanner(this, view(), banner, m_tableView, kHeaderHeight);
 }
 
 void ZQLProgrammeContentListVC::applicationDidBecomeActive() { createAdView(); }

@@ -13,6 +13,7 @@
 #include "app/ui/ZQBaseVC.h"
 #include "detail/ui/ZQChangeOrderView.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
+#include "detail/ui/ZQListScreenParts.h"
 #include "detail/ui/ZQSectionlistCell.h"
 #include "download/ZQNewDownloadManagerDelegate.h"
 #include "models/ZQBaseModel.h"
@@ -58,7 +59,7 @@ class ZQLProgrammeContentListVC : public ZQBaseVC,
   static constexpr qint64 kLowStorageMB = 100;
   static constexpr const char* kLockName = "kZQLProgrammeAudioListLockName";
   // Shared with the chapter list: the first play's hint has been shown on this device.
-  static constexpr const char* kFirstPlayHintKey = "didSelectToPlay";
+  static constexpr const char* kFirstPlayHintKey = kListFirstPlayHintKey;
 
   explicit ZQLProgrammeContentListVC(std::shared_ptr<ZQProgramme> programme, QObject* parent = nullptr);
   ~ZQLProgrammeContentListVC() override;
