@@ -209,8 +209,11 @@ TEST_F(PlayMainServiceTest, StaleStoredDetailIsFetchedAndTheTipButtonFollowsIt) 
     stored->name = QStringLiteral("旧名");
     stored->bookReward = 1;
     ASSERT_TRUE(ZQDBManager::shareDBManager().saveBookDetailInfoToDatabase(*stored));
-    loadBook(c.bookId, false);
+    // The server's detail is held back, so the page shows the stored one first however
+    // loaded the machine; a held request is listed only once it is answered.
+    failNext(kDetailPath, QStringLiteral("delay=1500&times=2"));
     const int asked = int(received(kDetailPath).size());
+    loadBook(c.bookId, false);
     ZQPlayMainVC* page = open();
     EXPECT_FALSE(page->rewardButton()->isHidden()) << "the stored detail offers tipping";
     ASSERT_TRUE(spinUntil([&] { return received(kDetailPath).size() > asked; }));
