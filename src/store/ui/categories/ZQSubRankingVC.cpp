@@ -1,5 +1,6 @@
 #include "store/ui/categories/ZQSubRankingVC.h"
 
+#include "detail/ui/ZQListScreenParts.h"
 #include "account/ZQUserManager.h"
 #include "ads/ui/ZQNativeAdsManager.h"
 #include "app/ui/CustomNavigationBar.h"
@@ -19,7 +20,6 @@ namespace zq {
 
 namespace {
 constexpr double kBannerHeight = 50;
-constexpr int kMaxBannerRetries = 9;
 }  // namespace
 
 ZQSubRankingVC::ZQSubRankingVC(QObject* parent) : ZQBaseVC(parent) {}
@@ -173,13 +173,9 @@ void ZQSubRankingVC::adViewReceiveAd(ui::View* banner) {
 }
 
 void ZQSubRankingVC::adViewRequestFail(ui::View*) {
-  if (m_countFailLoadBannerAds > kMaxBannerRetries) {
-    m_countFailLoadBannerAds = 0;
-    return;
-  }
+  if (!shouldRetryListBanner(m_countFailLoadBannerAds)) return;
   createAdView(this, view(), bannerFrame(), this, this);
   if (auto* banner = qobject_cast<ZQBannerAdView*>(zq::adView(this))) banner->loadAd();
-  ++m_countFailLoadBannerAds;
 }
 
 void ZQSubRankingVC::adViewNeedHide(ui::View*) {

@@ -40,7 +40,7 @@ class ZQSubRankingVC : public ZQBaseVC,
   ZQRankingSingleView* monthRankView() const { return m_monthRankView; }
   ZQRankingSingleView* overallRankView() const { return m_overallRankView; }
   ZQRankingSingleView* rankViewOfPage(qint64 index) const;
-  int adFailureCount() const { return m_countFailLoadBannerAds; }
+  int adFailureCount() const { return int(m_countFailLoadBannerAds); }
   // The page-view id reported on appearing: 20, 21, 23 for rank types 1, 2, 3, else 22.
   qint64 trackViewId() const;
 
@@ -73,7 +73,7 @@ class ZQSubRankingVC : public ZQBaseVC,
   qint64 m_rankCategory = 0;
   qint64 m_defalutRankingType = 0;
   qint64 m_curSelectTabIndex = 0;
-  int m_countFailLoadBannerAds = 0;
+  qint64 m_countFailLoadBannerAds = 0;
   QPointer<ZQSegement> m_segementView;
   QPointer<ZQScrollView> m_scrollView;
   QPointer<ZQRankingSingleView> m_weekRankView, m_monthRankView, m_overallRankView;

@@ -1,5 +1,6 @@
 #include "store/ui/rankings/ZQRanklistViewController.h"
 
+#include "detail/ui/ZQListScreenParts.h"
 #include "account/ZQUserManager.h"
 #include "ads/ui/ZQNativeAdsManager.h"
 #include "app/ui/CustomNavigationBar.h"
@@ -25,7 +26,6 @@ namespace {
 const QString kBookCellId = QStringLiteral("ranklistBookCell");
 const QColor kGrey238(238, 238, 238);
 constexpr double kBannerHeight = 50;
-constexpr int kMaxBannerRetries = 9;
 }  // namespace
 
 ZQRanklistViewController::ZQRanklistViewController(std::shared_ptr<ZQCustomCategory> category, qint64 viewType,
@@ -169,33 +169,19 @@ QRectF ZQRanklistViewController::bannerFrame() {
 }
 
 void ZQRanklistViewController::adViewReceiveAd(ui::View* banner) {
-  if (!banner || !m_table) return;
-  const QRectF b = view()->bounds();
-  const double h = banner->frame().height();
-  banner->setHidden(false);
-  banner->setFrame(QRectF(0, b.height() - h, b.width(), h));
-  QRectF t = m_table->frame();
-  t.setHeight(b.height() - navigationHeight() - h);
-  m_table->setFrame(t);
+  placeReceivedListBanner(view(), banner, m_table, navigationHeight());
 }
 
 void ZQRanklistViewController::adViewRequestFail(ui::View*) {
-  if (m_countFailLoadBannerAds > kMaxBannerRetries) {
-    m_countFailLoadBannerAds = 0;
-    return;
-  }
+  if (!shouldRetryListBanner(m_countFailLoadBannerAds)) return;
   createAdView(this, view(), bannerFrame(), this, this);
   if (auto* banner = qobject_cast<ZQBannerAdView*>(zq::adView(this))) banner->loadAd();
-  ++m_countFailLoadBannerAds;
 }
 
 void ZQRanklistViewController::adViewNeedHide(ui::View*) {
   const std::shared_ptr<ZQUser> user = ZQUserManager::shareUserManager().activeUser();
-  if (!user || user->feeType != 3 || !m_table) return;
-  destoryAdsView(this);
-  QRectF t = m_table->frame();
-  t.setHeight(view()->bounds().height() - navigationHeight());
-  m_table->setFrame(t);
+  if (!user || user->feeType != 3) return;
+  hideListBanner(this, view(), zq::adView(this), m_table, navigationHeight());
 }
 
 void ZQRanklistViewController::viewWillAppear(bool animated) {

@@ -67,7 +67,7 @@ class ZQRanklistViewController : public ZQBaseVC,
   QPointer<ZQLoadingWaitingView> m_loadingView;
   QPointer<ZQErrorView> m_errorView;
   int m_state = -1;
-  int m_countFailLoadBannerAds = 0;
+  qint64 m_countFailLoadBannerAds = 0;
 };
 
 }  // namespace zq

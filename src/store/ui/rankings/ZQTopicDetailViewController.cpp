@@ -1,5 +1,6 @@
 #include "store/ui/rankings/ZQTopicDetailViewController.h"
 
+#include "detail/ui/ZQListScreenParts.h"
 #include "API/ZQError.h"
 #include "API/ZQNetManager.h"
 #include "account/ZQUserManager.h"
@@ -43,7 +44,6 @@ const QString kMoreTopicId = QStringLiteral("moreTopicCell");
 const QString kBlankId = QStringLiteral("BlankCell");
 const QColor kGrey238(238, 238, 238);
 constexpr double kBannerHeight = 50;
-constexpr int kMaxBannerRetries = 9;
 constexpr qint64 kTopicShownEvent = 6;
 constexpr qint64 kTopicOpenedEvent = 5;
 }  // namespace
@@ -304,33 +304,19 @@ QRectF ZQTopicDetailViewController::bannerFrame() {
 }
 
 void ZQTopicDetailViewController::adViewReceiveAd(ui::View* banner) {
-  if (!banner || !m_table) return;
-  const QRectF b = view()->bounds();
-  const double h = banner->frame().height();
-  banner->setHidden(false);
-  banner->setFrame(QRectF(0, b.height() - h, b.width(), h));
-  QRectF t = m_table->frame();
-  t.setHeight(b.height() - navigationHeight() - h);
-  m_table->setFrame(t);
+  placeReceivedListBanner(view(), banner, m_table, navigationHeight());
 }
 
 void ZQTopicDetailViewController::adViewRequestFail(ui::View*) {
-  if (m_countFailLoadBannerAds > kMaxBannerRetries) {
-    m_countFailLoadBannerAds = 0;
-    return;
-  }
+  if (!shouldRetryListBanner(m_countFailLoadBannerAds)) return;
   createAdView(this, view(), bannerFrame(), this, this);
   if (auto* banner = qobject_cast<ZQBannerAdView*>(zq::adView(this))) banner->loadAd();
-  ++m_countFailLoadBannerAds;
 }
 
 void ZQTopicDetailViewController::adViewNeedHide(ui::View*) {
   const std::shared_ptr<ZQUser> user = ZQUserManager::shareUserManager().activeUser();
-  if (!user || user->feeType != 3 || !m_table) return;
-  destoryAdsView(this);
-  QRectF t = m_table->frame();
-  t.setHeight(view()->bounds().height() - navigationHeight());
-  m_table->setFrame(t);
+  if (!user || user->feeType != 3) return;
+  hideListBanner(this, view(), zq::adView(this), m_table, navigationHeight());
 }
 
 void ZQTopicDetailViewController::viewWillAppear(bool animated) {

@@ -47,7 +47,7 @@ class ZQTopicDetailViewController : public ZQBaseVC,
   ZQErrorView* emptyView();
   ZQLoadingWaitingView* loadingView() const { return m_loadingView; }
   int shownState() const { return m_state; }
-  int adFailureCount() const { return m_countFailLoadBannerAds; }
+  int adFailureCount() const { return int(m_countFailLoadBannerAds); }
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
@@ -87,7 +87,7 @@ class ZQTopicDetailViewController : public ZQBaseVC,
   QPointer<ZQErrorView> m_errorView;
   QPointer<ZQErrorView> m_emptyView;
   int m_state = -1;
-  int m_countFailLoadBannerAds = 0;
+  qint64 m_countFailLoadBannerAds = 0;
 };
 
 }  // namespace zq
