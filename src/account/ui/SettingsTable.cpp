@@ -14,11 +14,12 @@
 
 namespace zq::settingstable {
 
-ui::TableView* makeTable(ui::View* view, const QColor& background, bool showsVerticalScrollIndicator) {
+ui::TableView* makeTable(ui::View* view, const QColor& background, bool showsVerticalScrollIndicator,
+                         double bottomInset) {
   const QRectF bounds = view->bounds();
   const double bar = customBarHeight();
   auto* table = new ui::TableView(ui::TableView::Style::Plain);
-  table->setFrame(QRectF(0, bar, bounds.width(), bounds.height() - bar));
+  table->setFrame(QRectF(0, bar, bounds.width(), bounds.height() - bar - bottomInset));
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   table->setBackgroundColor(background);
   table->setShowsVerticalScrollIndicator(showsVerticalScrollIndicator);

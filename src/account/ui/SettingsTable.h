@@ -1,6 +1,7 @@
 #pragma once
-// What the account's settings screens (profile editor, its choosers, the security screens)
-// share about their list and their profile edits.
+// What the settings screens (the account's profile editor, its choosers and security
+// screens; the play and download settings) share about their list, and what the account's
+// ones share about their profile edits.
 #include <QColor>
 #include <QPointer>
 
@@ -19,9 +20,11 @@ class ZQUser;
 
 namespace settingstable {
 
-// A plain list filling `view` below the custom navigation bar: no separators, the given
-// background and vertical scroll indicator. Cells, data source and delegate are the caller's.
-ui::TableView* makeTable(ui::View* view, const QColor& background, bool showsVerticalScrollIndicator);
+// A plain list filling `view` below the custom navigation bar down to `bottomInset` above its
+// bottom: no separators, the given background and vertical scroll indicator. Cells, data
+// source and delegate are the caller's.
+ui::TableView* makeTable(ui::View* view, const QColor& background, bool showsVerticalScrollIndicator,
+                         double bottomInset = 0);
 
 // The answers to a profile edit sent from a chooser above `editor`. On success: the progress
 // HUD goes, "修改成功" is shown, `apply` writes the change into the active user, which is

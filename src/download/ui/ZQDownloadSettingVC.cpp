@@ -1,5 +1,6 @@
 #include "download/ui/ZQDownloadSettingVC.h"
 
+#include "account/ui/SettingsTable.h"
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQNavigationBarItem.h"
 #include "mine/ZQSettingManager.h"
@@ -8,6 +9,7 @@
 namespace zq {
 
 namespace {
+constexpr double kBottomBarHeight = 52;  // the strip the screen keeps under its list
 const QString kCellId = QStringLiteral("downloadSettingCell");
 }  // namespace
 
@@ -28,7 +30,10 @@ void ZQDownloadSettingVC::viewDidLoad() {
 void ZQDownloadSettingVC::didBackBarButonItem() { doPopAction(this); }
 
 ui::TableView* ZQDownloadSettingVC::tableView() {
-  if (!m_tableView) m_tableView = newSettingsTable(view(), customBarHeight(), this);
+  if (m_tableView) return m_tableView;
+  m_tableView = settingstable::makeTable(view(), view()->backgroundColor(), false, kBottomBarHeight);
+  m_tableView->setDataSource(this, this);
+  m_tableView->setDelegate(this, this);
   return m_tableView;
 }
 

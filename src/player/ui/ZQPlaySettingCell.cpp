@@ -4,7 +4,6 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
 #include "player/ui/ZQPlayerArt.h"
 
@@ -97,20 +96,6 @@ void ZQPlaySettingCell::layoutSubviews() {
   }
   if (m_rightSwitch) m_rightSwitch->setFrame(QRectF(w - 64, (h - 30) / 2, 50, 30));
   if (m_intoImage) m_intoImage->setFrame(QRectF(w - 22, (h - 13) / 2, 8, 14));
-}
-
-ui::TableView* newSettingsTable(ui::View* screenView, double top, ui::TableViewDataSource* dataSource,
-                                ui::TableViewDelegate* delegate, QObject* owner) {
-  constexpr double kBottomBarHeight = 52;
-  const QRectF b = screenView->bounds();
-  auto* table = new ui::TableView(ui::TableView::Style::Plain);
-  table->setFrame(QRectF(0, top, b.width(), b.height() - top - kBottomBarHeight));
-  table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table->setBackgroundColor(screenView->backgroundColor());
-  table->setShowsVerticalScrollIndicator(false);
-  table->setDataSource(dataSource, owner);
-  table->setDelegate(delegate, owner);
-  return table;
 }
 
 }  // namespace zq

@@ -11,10 +11,6 @@
 namespace zq::ui {
 class ImageView;
 class Label;
-class TableView;
-class TableViewDataSource;
-class TableViewDelegate;
-class View;
 }  // namespace zq::ui
 
 namespace zq {
@@ -66,15 +62,5 @@ class ZQPlaySettingCell : public ui::TableViewCell {
   ui::View* m_bottomWholeLine = nullptr;
   ui::View* m_bottomPartLine = nullptr;
 };
-
-// The plain table of the settings screens built on these rows: from `top` down to a 52-pt
-// strip above the bottom of `screenView`, without separators or a scroll indicator, on
-// the screen's background, answered by `owner` as data source and delegate.
-ui::TableView* newSettingsTable(ui::View* screenView, double top, ui::TableViewDataSource* dataSource,
-                                ui::TableViewDelegate* delegate, QObject* owner);
-template <typename Owner>
-ui::TableView* newSettingsTable(ui::View* screenView, double top, Owner* owner) {
-  return newSettingsTable(screenView, top, owner, owner, owner);
-}
 
 }  // namespace zq

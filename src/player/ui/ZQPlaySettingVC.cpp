@@ -1,5 +1,6 @@
 #include "player/ui/ZQPlaySettingVC.h"
 
+#include "account/ui/SettingsTable.h"
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQNavigationBarItem.h"
 #include "mine/ZQSettingManager.h"
@@ -10,6 +11,7 @@
 namespace zq {
 
 namespace {
+constexpr double kBottomBarHeight = 52;  // the strip the screen keeps under its list
 const QString kCellId = QStringLiteral("downloadSettingCell");
 constexpr int kAutoPlayNextRow = 0;
 constexpr int kContinueLastPlayRow = 1;
@@ -35,7 +37,10 @@ void ZQPlaySettingVC::viewDidLoad() {
 }
 
 ui::TableView* ZQPlaySettingVC::tableView() {
-  if (!m_tableView) m_tableView = newSettingsTable(view(), customBarHeight(), this);
+  if (m_tableView) return m_tableView;
+  m_tableView = settingstable::makeTable(view(), view()->backgroundColor(), false, kBottomBarHeight);
+  m_tableView->setDataSource(this, this);
+  m_tableView->setDelegate(this, this);
   return m_tableView;
 }
 
