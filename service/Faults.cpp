@@ -17,6 +17,7 @@ std::optional<Fault> FaultTable::take(const std::string& path, bool anyPath) {
   if (it == m_faults.end() && anyPath) it = m_faults.find("*");
   if (it == m_faults.end()) return std::nullopt;
   Fault fault = it->second;
+  fault.generation = m_generation;
   if (it->second.times > 0 && --it->second.times == 0) m_faults.erase(it);
   return fault;
 }
@@ -30,10 +31,10 @@ void FaultTable::reset() {
   m_wake.notify_all();
 }
 
-bool FaultTable::wait(int ms) {
+bool FaultTable::wait(const Fault& fault) {
   std::unique_lock lock(m_mutex);
-  const unsigned long generation = m_generation;
-  return !m_wake.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_generation != generation; });
+  return !m_wake.wait_for(lock, std::chrono::milliseconds(fault.delayMs),
+                          [&] { return m_generation != fault.generation; });
 }
 
 }  // namespace zqs

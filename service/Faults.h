@@ -23,6 +23,7 @@ struct Fault {
   std::optional<std::string> date;    // replaces the "Date" header text
   ReplySignature signature = ReplySignature::None;  // adds a reply "sc" header
   int times = -1;                     // requests it applies to; -1 until reset
+  unsigned long generation = 0;       // the table's reset count when a request took it
 };
 
 class FaultTable {
@@ -35,8 +36,9 @@ class FaultTable {
   std::optional<Fault> takeExact(const std::string& path);
   // Forgets every fault and wakes every request waiting out a delay.
   void reset();
-  // Waits `ms` unless a reset comes first; answers false when reset.
-  bool wait(int ms);
+  // Waits out `fault`'s delay unless a reset comes first, counting from when the request
+  // took it: a reset between the take and the wait ends the delay too. False when reset.
+  bool wait(const Fault& fault);
 
  private:
   std::optional<Fault> take(const std::string& path, bool anyPath);

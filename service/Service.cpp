@@ -351,7 +351,7 @@ void Service::serve(const httplib::Request& req, httplib::Response& res, const H
     while (m_requestLog.size() > kMaxUploads) m_requestLog.pop_front();
   }
   const std::optional<Fault> fault = m_faults.take(req.path);
-  if (fault && fault->delayMs > 0) m_faults.wait(fault->delayMs);
+  if (fault && fault->delayMs > 0) m_faults.wait(*fault);
   if (fault && fault->drop) {
     dropConnection(req);
     res.status = 500;
@@ -492,7 +492,7 @@ void Service::gateway(const httplib::Request& req, httplib::Response& res, const
 
 Service::LineAnswer Service::answerLine(const std::string& line, std::optional<Fault> fault, const Params& common) {
   const OperationLine operation = splitOperationLine(line);
-  if (fault && fault->delayMs > 0) m_faults.wait(fault->delayMs);
+  if (fault && fault->delayMs > 0) m_faults.wait(*fault);
   if (fault && fault->drop) return {std::nullopt, true};
   std::string text;
   if (fault && fault->content) {
