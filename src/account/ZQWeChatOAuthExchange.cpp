@@ -70,6 +70,9 @@ void ZQWeChatOAuthExchange::start(const QUrl& url, Reply reply) {
   // Not one of the service's requests: a cancel of those leaves it running.
   request.cancellable = false;
   request.timeoutMs = 30000;
+  // The code exchange carries the app secret and its reply the access token: neither is
+  // kept in the HTTP disk cache, and a reply is always the server's own.
+  request.cachePolicy = CachePolicy::ReloadIgnoringCache;
   request.jsonMode = JsonMode::AnyValue;
   request.description = QStringLiteral("wechat-oauth");
   m_operation = HttpClient::shared().start(
