@@ -31,6 +31,15 @@ if(ZQ_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# Every test and benchmark program links the whole core, so without this their debug
+# sections alone fill about fifteen gigabytes of a debug build tree; compressed they take
+# half. gdb reads them as they are.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,--compress-debug-sections=zstd" ZQ_LINK_COMPRESS_ZSTD)
+if(ZQ_LINK_COMPRESS_ZSTD)
+  add_link_options(-Wl,--compress-debug-sections=zstd)
+endif()
+
 if(ZQ_TSAN)
   # Our code and tests instrumented; Qt and the other system libraries are not, so the
   # foundation marks its queued hand-offs (platform/foundation/HandOff.h) and
