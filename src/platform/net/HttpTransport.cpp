@@ -105,7 +105,9 @@ class QtTransport final : public HttpTransport {
                                             : QNetworkRequest::ManualRedirectPolicy);
     qr.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                     request.ignoreCache ? QNetworkRequest::AlwaysNetwork : QNetworkRequest::PreferNetwork);
-    if (request.ignoreCache || request.intercepted) qr.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    if (!request.storeInCache || request.ignoreCache || request.intercepted) {
+      qr.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    }
     if (!request.useCookies) {
       qr.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
       qr.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);

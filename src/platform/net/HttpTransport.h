@@ -19,6 +19,9 @@ struct WireRequest {
   QByteArray body;
   int timeoutMs = 60000;
   bool ignoreCache = false;
+  // Keeps a cacheable reply in the HTTP disk cache. Off unless asked: with an entry cached
+  // for an address, Qt may hand back the cached reply in place of a later server error.
+  bool storeInCache = false;
   bool useCookies = true;
   bool followRedirects = true;
   // Set once a URL interceptor rewrote the request, so it is never rewritten twice.

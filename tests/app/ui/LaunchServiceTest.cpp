@@ -336,6 +336,7 @@ TEST_F(DelegateServiceTest, MemoryWarningEmptiesCookiesAndCachesOfTheNetAndTheWe
   CookieAndCacheServer server;
   WireRequest request;
   request.url = server.url();
+  request.storeInCache = true;
   std::optional<WireReply> reply;
   HttpTransport::current().start(request, [&](WireReply r) { reply = std::move(r); });
   ASSERT_TRUE(spinUntil([&] { return reply.has_value(); }, 10000));

@@ -67,6 +67,16 @@ class HttpClientTest : public testing::Test {
       server.waitGate();
       res.set_content("{}", "application/json");
     });
+    // Every other call fails with 500; the others answer with their call number.
+    http.Get("/flip", [this](const httplib::Request&, httplib::Response& res) {
+      const int call = ++flips;
+      if (call % 2 == 0) {
+        res.status = 500;
+        res.set_content(R"({"msg":"down"})", "application/json");
+        return;
+      }
+      res.set_content(QStringLiteral(R"({"n":%1})").arg(call).toStdString(), "application/json");
+    });
     http.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/echo"); });
     http.Get("/text", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string("\xd6\xd0\xce\xc4"), "text/plain; charset=GBK");  // "中文"
@@ -113,6 +123,7 @@ class HttpClientTest : public testing::Test {
   std::mutex mutex;
   QByteArray lastHost, lastQuery, lastBody, lastContentType, lastCookie;
   std::atomic<int> stalled{0};
+  std::atomic<int> flips{0};
 };
 
 TEST_F(HttpClientTest, HostHeaderOverridesTheAddressHost) {
@@ -202,6 +213,18 @@ TEST_F(HttpClientTest, StatusOutside2xxFailsButKeepsTheReply) {
     EXPECT_EQ(o.response.status, c.status);
     EXPECT_EQ(o.response.json.has_value(), c.hasJson);
     EXPECT_EQ(o.response.header("content-type"), "application/json; charset=utf-8");
+  }
+}
+
+// Qt hands back a cached reply in place of a server error now and then (a few calls in a
+// hundred); a server error on an address answered before must fail every time.
+TEST_F(HttpClientTest, AServerErrorNeverComesBackAsTheEarlierReply) {
+  for (int i = 0; i < 40; ++i) {
+    const Outcome good = run(client, get("/flip"));
+    ASSERT_TRUE(good.ok);
+    const Outcome bad = run(client, get("/flip"));
+    ASSERT_FALSE(bad.ok) << "call " << 2 * i + 2 << " came back as " << bad.response.body.constData();
+    EXPECT_EQ(bad.response.status, 500);
   }
 }
 
