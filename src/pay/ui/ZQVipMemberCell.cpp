@@ -1,5 +1,6 @@
 #include "pay/ui/ZQVipMemberCell.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ZQTools.h"

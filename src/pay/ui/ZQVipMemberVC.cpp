@@ -38,7 +38,6 @@ const QString kPrivilegesCellId = QStringLiteral("vipMemberCell_3");
 const QString kExchangeCellId = QStringLiteral("vipMemberCell");
 const QString kHeaderId = QStringLiteral("customHeader");
 const QColor kLineColor(228, 228, 234);
-constexpr qint64 kAnonymousUserId = -10000;
 constexpr double kHeaderHeight = 40;
 constexpr double kAgreementFooterHeight = 53;
 constexpr double kPlainFooterHeight = 10;
@@ -85,6 +84,8 @@ QString addressWithDevice(const QString& pathFormat) {
 ZQVipMemberVC::ZQVipMemberVC(QObject* parent) : ZQBaseVC(parent) {}
 
 ZQVipMemberVC::~ZQVipMemberVC() { NotificationCenter::defaultCenter().removeObserver(this); }
+
+ZQQuickVipPayVC* ZQVipMemberVC::quickPayVC() const { return m_quickPayVC; }
 
 QString ZQVipMemberVC::exchangeCodeAddress() { return addressWithDevice(QStringLiteral("%1/h5/codeswap?token=%2&imei=%3")); }
 

@@ -35,7 +35,7 @@ class ZQVipMemberVC : public ZQBaseVC,
   ZQCycleView* existingBannerCycleV() const { return m_bannerCycleV; }
   bool agreementIsSelected() const { return m_agreementIsSelected; }
   // The renewal sheet while it shows.
-  ZQQuickVipPayVC* quickPayVC() const { return m_quickPayVC; }
+  ZQQuickVipPayVC* quickPayVC() const;
 
   // "<mobile web host>/h5/codeswap?token=…&imei=…" and the agreement's address, every value
   // percent-encoded (a token or the Base64 device id may hold "+", "/" and "=").

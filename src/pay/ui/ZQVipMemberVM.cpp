@@ -1,6 +1,7 @@
 #include "pay/ui/ZQVipMemberVM.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 #include <QPointer>
 #include <limits>
 
@@ -25,7 +26,6 @@ const QString kStandardMark = QStringLiteral("ios_freeAdvert_standard");
 const QString kCoinRatioMark = QStringLiteral("MoneyExchangeCoin");
 const QString kDaysMark = QStringLiteral("DayMemberMonth");
 const QString kCacheSeed = QStringLiteral("ZQVipMemberVM");
-constexpr qint64 kAnonymousUserId = -10000;
 // Server numbers are read within this range, so that products of two never overflow.
 constexpr qint64 kNumberLimit = 1'000'000'000;
 

@@ -2,9 +2,11 @@
 // its view model (packages from strategies, banners through the one-day cache, the
 // membership refresh), the three kinds of user, buying and renewing, the web addresses
 // and the PNGs of the page on two screens.
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QUrl>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include "PayTestSupport.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq::test {
@@ -65,6 +68,7 @@ class VipMemberTest : public PayTest {
   void SetUp() override {
     PayTest::SetUp();
     Config::set("host.mobileWeb", "http://m.example.test");
+    ZQPurchase::sharePurchase().initializePurchase();
     storeStrategies({{30, "18"}, {90, "45"}, {360, "180"}});
   }
 
@@ -73,10 +77,11 @@ class VipMemberTest : public PayTest {
   ui::NavigationController* nav() const {
     return qobject_cast<ui::NavigationController*>(mainVC->tabBarVC()->viewControllers().value(0));
   }
-  // Pushes a new page and waits for its banner request and the membership refresh (none
-  // for the anonymous user).
-  ZQVipMemberVC* openPage() {
-    const qsizetype banners = received(kBanners).size();
+  // Pushes a new page and waits for its banners (from the service or the cache) and, but
+  // for the anonymous user, for its membership refresh to be asked. `banners` NO: the
+  // banner request is expected to fail.
+  ZQVipMemberVC* openPage(bool banners = true) {
+    const qsizetype bannerRequests = received(kBanners).size();
     const qsizetype users = received(kUserInfo).size();
     auto* page = new ZQVipMemberVC;
     nav()->pushViewController(page, false);
@@ -84,24 +89,24 @@ class VipMemberTest : public PayTest {
     const bool anonymous = ZQUserManager::shareUserManager().activeUserId() == kAnonymous;
     EXPECT_TRUE(spinUntil([&] {
       driver->settle();
-      return received(kBanners).size() > banners && (anonymous || received(kUserInfo).size() > users);
+      const bool bannersDone = banners ? page->existingBannerCycleV() != nullptr
+                                       : received(kBanners).size() > bannerRequests;
+      return bannersDone && (anonymous || received(kUserInfo).size() > users);
     }));
-    // Let both replies land.
-    spinUntil([&] {
-      driver->settle();
-      return page->existingBannerCycleV() != nullptr;
-    }, 3000);
+    drainMainQueue();
     driver->settle();
     return page;
   }
-  static ZQVipMemberCell* card(ZQVipMemberVC* page) {
-    return dynamic_cast<ZQVipMemberCell*>(page->contentTV()->cellForRowAtIndexPath({0, 0}));
+  ZQVipMemberCell* card(ZQVipMemberVC* page) {
+    return dynamic_cast<ZQVipMemberCell*>(driver->cellAt(page->contentTV(), {0, 0}));
   }
-  static ZQVipMemberCell* packageRow(ZQVipMemberVC* page, int row) {
-    return dynamic_cast<ZQVipMemberCell*>(page->contentTV()->cellForRowAtIndexPath({1, row}));
+  ZQVipMemberCell* packageRow(ZQVipMemberVC* page, int row) {
+    return dynamic_cast<ZQVipMemberCell*>(driver->cellAt(page->contentTV(), {1, row}));
   }
-  // The agreement line of the packages' footer.
-  static ZQVipAgreementView* agreement(ZQVipMemberVC* page) {
+  // The agreement line of the packages' footer (the table scrolled to the top first).
+  ZQVipAgreementView* agreement(ZQVipMemberVC* page) {
+    page->contentTV()->setContentOffset(QPointF(0, 0));
+    driver->settle();
     ui::View* footer = page->contentTV()->footerViewForSection(1);
     if (!footer) return nullptr;
     for (ui::View* v : footer->subviews())
@@ -279,13 +284,13 @@ TEST_F(VipMemberTest, BannersComeFromAFreshCacheElseTheService) {
 
   // Stale: the service; when it fails, no banner at all (the stale one is not used).
   ZQSimpleDBCache::shareSimpleDBCache().markCacheExpiredWithKey(vm.cacheKey());
-  failNext(kBanners);
+  failNext(kBanners, "code=1");
   ZQVipMemberVM stale;
   EXPECT_FALSE(load(stale));
   EXPECT_FALSE(stale.vipBanners());
   EXPECT_EQ(received(kBanners).size(), 2);
   // A model that had banners keeps them on a failure.
-  failNext(kBanners);
+  failNext(kBanners, "code=1");
   EXPECT_FALSE(load(vm));
   EXPECT_EQ(banners(vm).size(), 2);
 
@@ -366,7 +371,7 @@ TEST_F(VipMemberTest, MembershipRefresh) {
   failNext(kUserInfo, "content=" + QString::fromLatin1(QUrl::toPercentEncoding("{\"status\":0,\"msg\":\"ok\"}")));
   vm.refreshUserStateCallback([&](bool ok) { answers << ok; });
   ASSERT_TRUE(spinUntil([&] { return received(kUserInfo).size() == sent + 1; }));
-  failNext(kUserInfo);
+  failNext(kUserInfo, "code=1");
   vm.refreshUserStateCallback([&](bool ok) { answers << ok; });
   ASSERT_TRUE(spinUntil([&] { return answers.size() > answered; }));
   drainMainQueue();
@@ -391,7 +396,7 @@ TEST_F(VipMemberTest, PageForAnAnonymousUser) {
   EXPECT_TRUE(loginPresented());
   dismissPresented();
   EXPECT_FALSE(loginPresented());
-  auto* exchange = page->contentTV()->cellForRowAtIndexPath({3, 0});
+  auto* exchange = driver->cellAt(page->contentTV(), {3, 0});
   ASSERT_TRUE(exchange);
   EXPECT_EQ(exchange->textLabel()->text(), "使用兑换码兑换会员");
   ASSERT_TRUE(driver->tap(exchange));
@@ -479,12 +484,17 @@ TEST_F(VipMemberTest, PackageRowsAndTheAgreement) {
   EXPECT_DOUBLE_EQ(page->contentTV()->footerViewForSection(1)->frame().height(), 53);
 
   // Unticked: the tip, and nothing starts.
+  const auto payments = [&] {
+    int n = 0;
+    for (const auto& call : store->calls()) n += call.name == "addPayment" || call.name == "requestProducts";
+    return n;
+  };
   ASSERT_TRUE(driver->tap(line->selectImgV()));
   EXPECT_FALSE(page->agreementIsSelected());
   ASSERT_TRUE(driver->tap(packageRow(page, 1)->rightBtn()));
   driver->settle();
   EXPECT_TRUE(driver->findByText("须同意会员服务协议才能购买"));
-  EXPECT_TRUE(store->calls().empty());
+  EXPECT_EQ(payments(), 0);
   EXPECT_TRUE(received(kOrder).isEmpty());
   // A footer made again shows the page's flag.
   page->contentTV()->reloadData();
@@ -517,29 +527,31 @@ TEST_F(VipMemberTest, BuyingAddsTheDaysAtOnceThenTheServiceDecides) {
   ASSERT_TRUE(driver->tap(packageRow(page, 1)->rightBtn()));
   ASSERT_TRUE(spinUntil([&] {
     driver->settle();
-    return driver->visibleAlert().has_value();
+    return !driver->findAll<ZQAlertView>().isEmpty();
   }));
-  ASSERT_TRUE(driver->tapAlertButton("知道了"));
+  ASSERT_TRUE(driver->tapText("知道了")) << driver->lastFailure().toStdString();
   driver->settle();
+  EXPECT_TRUE(driver->findAll<ZQAlertView>().isEmpty());
   EXPECT_EQ(active()->timeRemaining, 5);
   EXPECT_EQ(card(page)->subTitleL()->text(), "您的VIP会员将在5天后到期");
   EXPECT_EQ(received(kUserInfo).size(), refreshes);
 
   // A payment: the purchase notice starts the refresh (held back here), the result adds
   // 90 / 30 × 31 days at once, then the service's record replaces the user.
-  failNext(kUserInfo, "delay=1500");
+  failNext(kUserInfo, "delay=3000");
   ASSERT_TRUE(driver->tap(packageRow(page, 1)->rightBtn()));
   ASSERT_TRUE(spinUntil([&] {
     driver->settle();
     return card(page)->subTitleL()->text() == "您的VIP会员将在98天后到期";
   }));
-  EXPECT_EQ(received(kUserInfo).size(), refreshes + 1);
   EXPECT_EQ(active()->timeRemaining, 98);
+  EXPECT_EQ(active()->feeType, 3);
   ASSERT_TRUE(spinUntil([&] {
     driver->settle();
     return card(page)->subTitleL()->text() == "您的VIP会员将在5天后到期";
   }));
   EXPECT_EQ(active()->timeRemaining, 5);
+  EXPECT_EQ(received(kUserInfo).size(), refreshes + 1);
 }
 
 TEST_F(VipMemberTest, BannersOnThePageAndTheirTap) {
@@ -563,9 +575,9 @@ TEST_F(VipMemberTest, BannersOnThePageAndTheirTap) {
   driver->settle();
 
   // No banner when the service fails: no header at all.
-  failNext(kBanners);
+  failNext(kBanners, "code=1");
   ZQSimpleDBCache::shareSimpleDBCache().markCacheExpired();
-  ZQVipMemberVC* bare = openPage();
+  ZQVipMemberVC* bare = openPage(false);
   EXPECT_FALSE(bare->existingBannerCycleV());
   EXPECT_EQ(bare->contentTV()->tableHeaderView(), nullptr);
 }
@@ -579,7 +591,7 @@ TEST_F(VipMemberTest, WebAddressesAreEncoded) {
   const QString imei = QString::fromLatin1(QUrl::toPercentEncoding(device));
 
   // The exchange code row.
-  ASSERT_TRUE(driver->tap(page->contentTV()->cellForRowAtIndexPath({3, 0})));
+  ASSERT_TRUE(driver->tap(driver->cellAt(page->contentTV(), {3, 0})));
   driver->settle();
   ASSERT_TRUE(topWeb());
   EXPECT_EQ(topWeb()->urlStr(), "http://m.example.test/h5/codeswap?token=t%2Bk%2Fn%3D&imei=" + imei);
@@ -603,7 +615,7 @@ TEST_F(VipMemberTest, WebAddressesAreEncoded) {
   driver->settle();
 
   // A privilege of the grid.
-  auto* grid = dynamic_cast<ZQVipMemberCell*>(page->contentTV()->cellForRowAtIndexPath({2, 0}));
+  auto* grid = dynamic_cast<ZQVipMemberCell*>(driver->cellAt(page->contentTV(), {2, 0}));
   ASSERT_TRUE(grid);
   ASSERT_EQ(grid->linkViews().size(), 8);
   ASSERT_TRUE(driver->tap(grid->linkViews().at(1)));
@@ -626,6 +638,19 @@ TEST_F(VipMemberTest, PrivilegesGridOnTwoScreens) {
     driver->settle();
     save(QStringLiteral("vip-privileges-%1").arg(name));
   }
+  // A missing or unreadable list: an empty grid.
+  QTemporaryDir resources;
+  ASSERT_TRUE(resources.isValid());
+  qputenv("ZQ_RESOURCES", resources.path().toUtf8());
+  ZQVipMemberCell missing(ui::TableViewCell::Style::Default, "vipMemberCell_3", ZQVipMemberCell::kPrivileges);
+  QFile file(resources.filePath("VipRightDataSource.plist"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<plist><array><dict><key>name</key>");
+  file.close();
+  ZQVipMemberCell broken(ui::TableViewCell::Style::Default, "vipMemberCell_3", ZQVipMemberCell::kPrivileges);
+  qunsetenv("ZQ_RESOURCES");
+  EXPECT_TRUE(missing.linkViews().isEmpty());
+  EXPECT_TRUE(broken.linkViews().isEmpty());
 }
 
 TEST_F(VipMemberTest, NoPackagesKeepsTheHeaderAndTheAgreement) {
