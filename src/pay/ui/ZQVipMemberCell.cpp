@@ -239,11 +239,11 @@ void ZQVipMemberCell::layoutCard() {
 
 void ZQVipMemberCell::layoutPackageRow() {
   const QRectF b = contentView()->bounds();
-  titleL()->sizeToFit();
-  titleL()->setFrame(QRectF(15, 17, titleL()->frame().width(), titleL()->frame().height()));
-  subTitleL()->sizeToFit();
-  subTitleL()->setFrame(
-      QRectF(titleL()->frame().right() + 15, 18.5, subTitleL()->frame().width(), subTitleL()->frame().height()));
+  // One line each, as wide as their texts (a refill may lengthen them).
+  const QSizeF title = titleL()->intrinsicContentSize();
+  titleL()->setFrame(QRectF(15, 17, title.width(), title.height()));
+  const QSizeF subtitle = subTitleL()->intrinsicContentSize();
+  subTitleL()->setFrame(QRectF(titleL()->frame().right() + 15, 18.5, subtitle.width(), subtitle.height()));
   rightBtn()->setFrame(QRectF(b.width() - 15 - kButtonWidth, 10.5, kButtonWidth, kButtonHeight));
   const double line = ZQTools::lineWidthBaseDevice();
   bottomLineV()->setFrame(QRectF(15, b.height() - line, std::max(0.0, b.width() - 15), line));

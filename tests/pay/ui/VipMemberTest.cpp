@@ -472,6 +472,10 @@ TEST_F(VipMemberTest, PackageRowsAndTheAgreement) {
     EXPECT_EQ(cell->bottomLineV()->isHidden(), row == 2) << row;
   }
   EXPECT_EQ(titles, (QStringList{"12个月180元|省36元", "3个月45元|省9元", "1个月18元|每天0.6元"}));
+  // Each title as wide as its own text, the saving 15 to its right.
+  EXPECT_GT(packageRow(page, 0)->titleL()->frame().width(), packageRow(page, 1)->titleL()->frame().width());
+  EXPECT_DOUBLE_EQ(packageRow(page, 0)->subTitleL()->frame().left(), packageRow(page, 0)->titleL()->frame().right() + 15);
+  EXPECT_GT(packageRow(page, 2)->subTitleL()->frame().width(), packageRow(page, 1)->subTitleL()->frame().width());
   const ui::AttributedString title = packageRow(page, 1)->titleL()->attributedText();
   EXPECT_EQ(title.attributesAt(int(title.text().indexOf("45"))).color, QColor(243, 156, 17));
   EXPECT_EQ(title.attributesAt(0).color, QColor(31, 31, 31));
