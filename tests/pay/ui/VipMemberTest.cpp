@@ -640,7 +640,7 @@ TEST_F(VipMemberTest, PrivilegesGridOnTwoScreens) {
       EXPECT_EQ(cell.linkViews().at(i)->frame(), QRectF((i % 4) * w, i < 4 ? 18 : 106, w, 70)) << i;
     cell.setFrame(QRectF(0, 0, profile.width, 200));
     driver->settle();
-    save(QStringLiteral("vip-privileges-%1").arg(name));
+    EXPECT_FALSE(driver->savePng(outputDir() + "/pay", QStringLiteral("vip-privileges-%1").arg(name), &cell).isEmpty());
   }
   // A missing or unreadable list: an empty grid.
   QTemporaryDir resources;
