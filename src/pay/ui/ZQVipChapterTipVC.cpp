@@ -1,20 +1,31 @@
 #include "pay/ui/ZQVipChapterTipVC.h"
 
+#include <QPointer>
+
+#include "app/ZQTools.h"
+#include "base/DeviceAddition.h"
+#include "pay/ui/ZQVipRights.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
-
-#include <QPointer>
 
 namespace zq {
 
 namespace {
 const QColor kOrange(243, 156, 17);
 const QColor kDarkGrey(31, 31, 31);
-constexpr double kCardWidth = 290;
-constexpr double kCardHeight = 170;
+const QColor kLineColor(228, 228, 234);
+constexpr double kCardWidth = 304;
+constexpr double kNarrowCardWidth = 290;
+constexpr double kInset = 20;
+constexpr double kNarrowInset = 15;
+constexpr double kLineTop = 45;
+constexpr double kButtonHeight = 40;
 
 QFont systemFont(double size) { return ui::TextMetrics::shared().font(size); }
 }  // namespace
@@ -23,68 +34,137 @@ ZQVipChapterTipVC::ZQVipChapterTipVC(qint64 type, QObject* parent) : ui::ViewCon
 
 void ZQVipChapterTipVC::viewDidLoad() {
   ui::ViewController::viewDidLoad();
+  registerVipArt();
+  m_is3Dot5inch = is3Dot5InchScreen();
   view()->setBackgroundColor(QColor(0, 0, 0, 128));
-  const QRectF b = view()->bounds();
-  m_card = new ui::View(QRectF(b.center().x() - kCardWidth / 2, b.center().y() - kCardHeight / 2, kCardWidth,
-                               kCardHeight));
-  m_card->setBackgroundColor(Qt::white);
-  m_card->layer().setCornerRadius(6);
-  view()->addSubview(m_card);
 
   auto* tap = new ui::TapGestureRecognizer(view());
+  // Taps on the card (anywhere a view answers, off its edges) leave the tip open.
   tap->shouldBegin = [this](ui::GestureRecognizer* recognizer) {
-    return !m_card->pointInside(recognizer->locationInView(m_card), nullptr);
+    const QPointF p = recognizer->locationInView(m_containerView);
+    const bool hit = m_containerView->hitTest(p, nullptr) != nullptr;
+    return !(hit && p.x() != 0 && p.y() != 0);
   };
   tap->addTarget([this](ui::GestureRecognizer*) { dismissViewController(); });
   view()->addGestureRecognizer(tap);
 
-  auto* title = new ui::Label(QStringLiteral("VIP章节"));
-  title->setFont(systemFont(17));
-  title->setTextColor(kDarkGrey);
-  title->setTextAlignment(ui::TextAlignment::Center);
-  title->setFrame(QRectF(0, 10, kCardWidth, 30));
-  m_card->addSubview(title);
+  m_containerView = new ui::ImageView(ui::ImageStore::named(QStringLiteral("pic_popup_bg_reward_encourage")));
+  m_containerView->setUserInteractionEnabled(true);
+  view()->addSubview(m_containerView);
 
-  m_content = new ui::Label(m_type == 1 ? QStringLiteral("VIP会员可以免费在线收听本章节，下载须购买")
-                                        : QStringLiteral("本章节为VIP章节，VIP会员可以免费在线收听，暂不支持下载"));
-  m_content->setFont(systemFont(14));
-  m_content->setTextColor(kDarkGrey);
-  m_content->setNumberOfLines(0);
-  m_content->setFrame(QRectF(20, 46, kCardWidth - 40, 60));
-  m_card->addSubview(m_content);
+  m_titleLabel = new ui::Label(QStringLiteral("章节下载"));
+  m_titleLabel->setFont(systemFont(17));
+  m_titleLabel->setTextColor(kDarkGrey);
+  m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
+  m_containerView->addSubview(m_titleLabel);
 
-  m_confirm = new ui::Button(ui::Button::Type::Custom);
-  m_confirm->setBackgroundColor(kOrange);
-  m_confirm->layer().setCornerRadius(4);
-  m_confirm->setTitleColor(Qt::white);
-  m_confirm->titleLabel()->setFont(systemFont(16));
-  m_confirm->setTitle(m_type == 1 ? QStringLiteral("确认购买") : QStringLiteral("知道了"));
-  m_confirm->setFrame(QRectF(20, kCardHeight - 54, kCardWidth - 40, 40));
-  m_confirm->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { didTouchConfirmButton(); });
-  m_card->addSubview(m_confirm);
+  m_separateLine = new ui::View();
+  m_separateLine->setBackgroundColor(kLineColor);
+  m_containerView->addSubview(m_separateLine);
+
+  m_contentLabel = new ui::Label();
+  m_contentLabel->setFont(systemFont(15));
+  m_contentLabel->setTextColor(kDarkGrey);
+  m_contentLabel->setNumberOfLines(0);
+  m_containerView->addSubview(m_contentLabel);
+
+  m_otherLabel = new ui::Label();
+  m_otherLabel->setFont(systemFont(15));
+  m_otherLabel->setTextColor(kDarkGrey);
+  m_containerView->addSubview(m_otherLabel);
+
+  m_confirmButton = new ui::Button(ui::Button::Type::Custom);
+  m_confirmButton->setBackgroundColor(kOrange);
+  m_confirmButton->layer().setCornerRadius(4);
+  m_confirmButton->setClipsToBounds(true);
+  m_confirmButton->setTitleColor(Qt::white);
+  m_confirmButton->titleLabel()->setFont(systemFont(17));
+  m_confirmButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { didTouchConfirmButton(); });
+  m_containerView->addSubview(m_confirmButton);
+
+  m_dismissButton = new ui::Button(ui::Button::Type::Custom);
+  m_dismissButton->setImage(ui::ImageStore::named(QStringLiteral("icon_close_popup_reward_encourage")));
+  m_dismissButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { dismissViewController(); });
+  view()->addSubview(m_dismissButton);
+
+  if (m_type == 1) {
+    m_contentLabel->setText(QStringLiteral("应版权方要求，本书章节VIP会员可以免费在线收听，但不提供下载"));
+    m_otherLabel->setText(QStringLiteral("你也可以选择购买后下载"));
+    m_confirmButton->setTitle(QStringLiteral("确认购买"));
+  } else {
+    m_contentLabel->setText(
+        QStringLiteral("应版权方要求，为保障书籍版权，VIP会员特享的抢先新书可以在线收听，暂不提供下载"));
+    m_confirmButton->setTitle(QStringLiteral("知道了"));
+  }
+  layoutCard();
+}
+
+void ZQVipChapterTipVC::layoutCard() {
+  const double width = m_is3Dot5inch ? kNarrowCardWidth : kCardWidth;
+  const double inset = m_is3Dot5inch ? kNarrowInset : kInset;
+  const double textWidth = width - 2 * inset;
+  const double line = ZQTools::lineWidthBaseDevice();
+
+  m_titleLabel->sizeToFit();
+  const QSizeF title = m_titleLabel->frame().size();
+  m_titleLabel->setFrame(QRectF((width - title.width()) / 2, 22.5 - title.height() / 2, title.width(), title.height()));
+  m_separateLine->setFrame(QRectF(0, kLineTop, width, line));
+  // The text has no line limit: the card grows with it.
+  const double contentHeight = m_contentLabel->sizeThatFits(QSizeF(textWidth, 1e6)).height();
+  m_contentLabel->setFrame(QRectF(inset, kLineTop + line + 16, textWidth, contentHeight));
+  double bottom = m_contentLabel->frame().bottom();
+  if (m_type == 1) {
+    m_otherLabel->setFrame(QRectF(inset, bottom + 13, textWidth, 16));
+    bottom = m_otherLabel->frame().bottom();
+  } else {
+    m_otherLabel->setFrame(QRectF(inset, bottom + 13, textWidth, 0));
+  }
+  m_confirmButton->setFrame(QRectF(inset, bottom + 15, textWidth, kButtonHeight));
+  const double height = m_confirmButton->frame().bottom() + 16;
+
+  const QRectF b = view()->bounds();
+  const QRectF card(b.center().x() - width / 2, b.center().y() - height / 2, width, height);
+  m_containerView->setFrame(card);
+  m_dismissButton->sizeToFit();
+  const QSizeF close = m_dismissButton->frame().size();
+  m_dismissButton->setFrame(QRectF(card.right() - 2.5 - close.width() / 2, card.top() + 2.5 - close.height() / 2,
+                                   close.width(), close.height()));
 }
 
 void ZQVipChapterTipVC::showInViewController(ui::ViewController* parent) {
   if (!parent) return;
   parent->addChildViewController(this);
   view()->setFrame(parent->view()->bounds());
+  layoutCard();
   parent->view()->addSubview(view());
   didMoveToParentViewController(parent);
+  view()->setAlpha(0);
+  ui::Animator::animate(kFadeDuration, [this] { view()->setAlpha(1); });
 }
 
 void ZQVipChapterTipVC::didTouchConfirmButton() {
-  // The explanation (type 0) has no action behind its button.
+  // Only the purchase choice (kind 1) has an action behind its button; it runs before the
+  // card fades.
   if (m_type == 1 && m_conformBlock) m_conformBlock();
   dismissViewController();
 }
 
-void ZQVipChapterTipVC::dismissViewController() {
+void ZQVipChapterTipVC::dismissViewController() { dismissViewControllerWithCompletion({}); }
+
+void ZQVipChapterTipVC::dismissViewControllerWithCompletion(Completion completion) {
   if (m_closing) return;
   m_closing = true;
-  willMoveToParentViewController(nullptr);
-  view()->removeFromSuperview();
-  removeFromParentViewController();
-  deleteLater();
+  const QPointer<ZQVipChapterTipVC> self(this);
+  ui::Animator::animate(
+      kFadeDuration, [this] { view()->setAlpha(0); },
+      [self, completion](bool finished) {
+        if (!self) return;
+        self->willMoveToParentViewController(nullptr);
+        self->view()->removeFromSuperview();
+        self->removeFromParentViewController();
+        if (completion) completion(finished);
+        self->deleteLater();
+      });
 }
 
 }  // namespace zq
