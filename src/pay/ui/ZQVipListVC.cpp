@@ -40,7 +40,6 @@ void ZQVipListVC::viewDidLoad() {
   table->setFrame(QRectF(0, bar, b.width(), b.height() - bar));
   table->setShowsVerticalScrollIndicator(false);
   table->setBackgroundColor(kGrey238);
-  registerCells(table);
   const auto load = [self](bool firstPage) {
     if (!self) return;
     self->m_listViewModel->setIsFirstPage(firstPage);

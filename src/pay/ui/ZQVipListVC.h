@@ -29,8 +29,6 @@ class ZQVipListVC : public ZQBaseEntityListVC {
   // Marks the last row's cell.
   virtual void showLastRow(ui::TableViewCell* cell, bool last) = 0;
   virtual void didTapRow(int row) = 0;
-  // Before the refresh controls are added.
-  virtual void registerCells(ui::TableView*) {}
 
  private:
   ZQVipListVM* m_listViewModel = nullptr;
