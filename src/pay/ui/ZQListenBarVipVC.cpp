@@ -148,7 +148,7 @@ void ZQListenBarVipVC::freshUserInfo() {
   if (userId == kAnonymousUserId) return;
   auto api = std::make_shared<ZQUserInfoApi>(QVariantMap{{QStringLiteral("userId"), userId}});
   api->startWithProcessedCompletionBlockWithSuccess(
-      [userId](ZQRequest& request) {
+      [userId, api](ZQRequest& request) {
         const auto reply = request.responseJSONObject();
         if (!reply) return;
         auto user = ZQUser::getUserWithDatasource(*reply);
@@ -161,7 +161,7 @@ void ZQListenBarVipVC::freshUserInfo() {
         manager.setActiveUser(user);
         dispatchMain([] { NotificationCenter::defaultCenter().post(QString::fromLatin1(kUserInfoChangeNotice)); });
       },
-      nullptr);
+      [api](ZQRequest&) {});
 }
 
 void ZQListenBarVipVC::configurateBannerViewData() {

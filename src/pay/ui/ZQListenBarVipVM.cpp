@@ -110,12 +110,12 @@ void ZQListenBarVipVM::requestServerDataWithApi(const std::shared_ptr<ZQBatchOpe
   if (!batch) return;
   const QPointer<ZQListenBarVipVM> self(this);
   batch->startWithProcessedCompletionBlockWithSuccess(
-      [self, success, failure](ZQRequest& request) {
+      [self, success, failure, batch](ZQRequest& request) {
         if (!self) return;
         const auto reply = request.responseJSONObject();
+        // Parsed again from a clean state: a result missing from this reply leaves its part empty.
         self->resetResults();
-        ZQBatchOperationApi parser(self->apiArray());
-        if (!reply || !parser.parseResponseWithJSONObject(*reply)) {
+        if (!reply || !batch->parseResponseWithJSONObject(*reply)) {
           if (failure) failure(ZQError::defaultNetworkError());
           return;
         }
@@ -123,7 +123,7 @@ void ZQListenBarVipVM::requestServerDataWithApi(const std::shared_ptr<ZQBatchOpe
         self->refreshDataSource();
         if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));
       },
-      [self, failure](ZQRequest& request) {
+      [self, failure, batch](ZQRequest& request) {
         if (!self) return;
         if (failure) failure(request.error() ? request.error() : ZQError::defaultNetworkError());
       });

@@ -82,7 +82,7 @@ void ZQVipBookStoreVM::requestDataWithSuccessBlock(Success success, Failure fail
         if (const auto reply = request.responseJSONObject()) self->cacheDataWithJsonObject(*reply);
         if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));
       },
-      [self, success, failure](ZQRequest& request) {
+      [self, success, failure, api](ZQRequest& request) {
         if (!self) return;
         if (self->getObjectFromCache()) {
           if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));

@@ -146,9 +146,9 @@ TEST_F(VipStoreTest, PullUpWaitsForAFirstPageButNotForTheRefreshOfAStaleCache) {
   ZQSubVipBookStoreChildVM vm(category(61, QStringLiteral("悬疑")));
   vm.setActive(true);
   auto calls = std::make_shared<Calls>();
+  const auto sent = received(kVipListPath).size();
   load(vm, calls, true);
   EXPECT_TRUE(vm.isDoingRequest());
-  const auto sent = received(kVipListPath).size();
   vm.setIsFirstPage(false);
   load(vm, calls, true);
   ASSERT_TRUE(idle());
@@ -160,12 +160,12 @@ TEST_F(VipStoreTest, PullUpWaitsForAFirstPageButNotForTheRefreshOfAStaleCache) {
   ZQSubVipBookStoreChildVM stale(category(61, QStringLiteral("悬疑")));
   stale.setActive(true);
   calls = std::make_shared<Calls>();
+  const auto before = received(kVipListPath).size();
   load(stale, calls, false);
   EXPECT_EQ(calls->successes, 1);
   EXPECT_EQ(stale.vipBookList().size(), 20);
   EXPECT_FALSE(stale.isDoingRequest());
   stale.setIsFirstPage(false);
-  const auto before = received(kVipListPath).size();
   load(stale, calls, true);
   ASSERT_TRUE(idle());
   EXPECT_EQ(received(kVipListPath).size(), before + 2);
