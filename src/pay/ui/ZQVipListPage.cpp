@@ -2,6 +2,7 @@
 
 #include "API/ZQNetManager.h"
 #include "app/ui/ZQBaseEntityListVC.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TableView.h"

@@ -6,6 +6,7 @@
 #include "pay/ui/ZQVipListPage.h"
 #include "pay/ui/ZQVipListVM.h"
 #include "pay/ui/ZQVipZoneArt.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/TableView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 

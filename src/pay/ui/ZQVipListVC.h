@@ -4,6 +4,8 @@
 // more, the loading, empty and error states, and the cached rows first. Subclasses give
 // the title, the row and the tap.
 #include "app/ui/ZQBaseEntityListVC.h"
+#include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 
 namespace zq {
 

@@ -65,7 +65,7 @@ class ZQVipPagedList {
   // The first page from the server; on success the rows are replaced and, when there is
   // at least one book, the reply is cached under `key`.
   void requestFirstPage(const ObjectCache& cache, const QString& key, Done done) {
-    pageHelper().requestDataWithApi<Api>(
+    pageHelper().template requestDataWithApi<Api>(
         m_makeApi(), true, [this, &cache, key, done](bool noMore, const ZQErrorPtr& error, const std::shared_ptr<Api>& api) {
           if (firstPageSetsHasMoreData) hasMoreData = !noMore;
           if (error) {
@@ -81,7 +81,7 @@ class ZQVipPagedList {
 
   // The next page; its rows are appended and not cached.
   void requestNextPage(Done done) {
-    pageHelper().requestDataWithApi<Api>(
+    pageHelper().template requestDataWithApi<Api>(
         m_makeApi(), false, [this, done](bool noMore, const ZQErrorPtr& error, const std::shared_ptr<Api>& api) {
           hasMoreData = !noMore;
           if (error) {

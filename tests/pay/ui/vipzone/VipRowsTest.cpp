@@ -175,8 +175,11 @@ TEST(VipRowsTest, TheAgreementLineReportsTapsAndOnlyTheBoxChangesTheState) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.tap);
-    if (QString(s.tap) == QLatin1String("box")) line.selectImgVSingleTap();
-    else line.agreementLSingleTap();
+    if (QString(s.tap) == QLatin1String("box")) {
+      line.selectImgVSingleTap();
+    } else {
+      line.agreementLSingleTap();
+    }
     EXPECT_EQ(line.isSelected(), s.selectedAfter);
     ASSERT_FALSE(calls.isEmpty());
     EXPECT_EQ(calls.last(), s.call);

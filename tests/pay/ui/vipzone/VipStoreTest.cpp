@@ -18,6 +18,8 @@
 #include "pay/ui/ZQVipDiscountBookVC.h"
 #include "pay/ui/ZQVipDiscountBookVM.h"
 #include "pay/ui/ZQVipReadBookCell.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "widgets/ui/rows/ZQRTagView.h"
@@ -293,7 +295,9 @@ TEST_F(VipStoreTest, FreeReadEBooksShowTheirTagsLinesAndCountsAndOpenTheReaderDe
     auto* cell = qobject_cast<ZQVipReadBookCell*>(driver->cellAt(list->tableView(), {0, i}));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->tagView()->isHidden(), QString(rows[i].tag).isEmpty());
-    if (!cell->tagView()->isHidden()) EXPECT_EQ(cell->tagView()->title(), QString::fromUtf8(rows[i].tag));
+    if (!cell->tagView()->isHidden()) {
+      EXPECT_EQ(cell->tagView()->title(), QString::fromUtf8(rows[i].tag));
+    }
     EXPECT_EQ(cell->category()->text(), QString::fromUtf8(rows[i].category));
     EXPECT_EQ(cell->readersLabel()->text(), QString::fromUtf8(rows[i].readers));
     EXPECT_EQ(cell->state()->isHidden(), QString(rows[i].state).isEmpty());
