@@ -99,7 +99,7 @@ TEST_F(VipStoreTest, AValidCacheAsksNothingAndAStaleOneAnswersAfterTheRequest) {
 
   // Stale: success only once the request ended; on failure from the stale cache.
   clock->advance(86401LL * 1000);
-  failNext(kBookTypePath, QStringLiteral("status=500"));
+  failNext(kBookTypePath, QStringLiteral("code=7"));
   ZQVipBookStoreVM stale(std::make_shared<ZQChargeCategory>());
   auto calls = std::make_shared<Calls>();
   load(stale, calls);
@@ -206,7 +206,7 @@ TEST_F(VipStoreTest, EmptyAndErrorStatesAndWhichBooksOpen) {
   savePng(QStringLiteral("vip_store_empty"));
 
   // A failure on an empty list: the error state.
-  failNext(kVipListPath, QStringLiteral("status=500"));
+  failNext(kVipListPath, QStringLiteral("code=7"));
   ZQSubVipBookStoreChildVM failing(category(63, QStringLiteral("科幻")));
   page = showPage(&failing);
   EXPECT_FALSE(page->errorView()->isHidden());

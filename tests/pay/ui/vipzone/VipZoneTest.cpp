@@ -53,8 +53,8 @@ class VipZoneTest : public VipTest {
     return zone;
   }
   static int sections(ZQListenBarVipVC* zone) { return zone->contentTV()->numberOfSections(); }
-  static QString buyTitle(ZQListenBarVipVC* zone) {
-    auto* cell = qobject_cast<ZQVipPrivilegeCell*>(zone->contentTV()->cellForRowAtIndexPath({0, 0}));
+  QString buyTitle(ZQListenBarVipVC* zone) {
+    auto* cell = qobject_cast<ZQVipPrivilegeCell*>(driver->cellAt(zone->contentTV(), {0, 0}));
     return cell ? cell->buyVipButton()->titleForState(ui::StateNormal) : QString();
   }
   static QStringList titles(const ZQListenBarVipVM& vm) {
@@ -79,7 +79,7 @@ TEST_F(VipZoneTest, NonMemberSeesTheInviteRowLastAndAMemberAfterPayingDoesNotWit
   EXPECT_DOUBLE_EQ(zone->heightForRowAtIndexPath(table, {5, 1}), 20);
   EXPECT_DOUBLE_EQ(zone->heightForRowAtIndexPath(table, {0, 0}), 155);
   EXPECT_DOUBLE_EQ(zone->heightForRowAtIndexPath(table, {1, 2}), 10);
-  EXPECT_TRUE(driver->findByText(QStringLiteral("立即开通会员，享受更多墨鲸听书优质服务")));
+  EXPECT_TRUE(driver->findByText(QStringLiteral("立即开通会员，享受更多墨鲸听书优质服务"), driver->cellAt(table, {5, 0})));
   // The banner header is 248/750 of the width.
   ASSERT_TRUE(table->tableHeaderView());
   EXPECT_NEAR(table->tableHeaderView()->frame().height(), 375 * 248.0 / 750, 0.01);
@@ -153,8 +153,9 @@ TEST_F(VipZoneTest, SectionSizesFollowTheScreenWidth) {
     EXPECT_EQ(vm.recommends()->at(3)->entityList.first()->et_type, 19);
     EXPECT_EQ(vm.recommends()->at(2)->recommendEntity->et_id, QStringLiteral("2"));
   }
-  openZone();
-  EXPECT_TRUE(driver->findByText(QStringLiteral("立即开通会员，享受更多优质服务")));
+  ZQListenBarVipVC* zone = openZone();
+  EXPECT_TRUE(driver->findByText(QStringLiteral("立即开通会员，享受更多优质服务"),
+                                 driver->cellAt(zone->contentTV(), {zone->inviteSection(), 0})));
   savePng(QStringLiteral("vip_zone_320"));
 }
 
@@ -202,16 +203,17 @@ TEST_F(VipZoneTest, CacheFirstThenTheServerWhenStaleAndPullDownIgnoresTheCache) 
 TEST_F(VipZoneTest, AFailedLoadShowsOneTipAndKeepsTheTable) {
   ZQListenBarVipVC* zone = openZone();
   ASSERT_EQ(sections(zone), 6);
-  failNext(kGatewayPath, QStringLiteral("status=500"));
+  failNext(kGatewayPath, QStringLiteral("code=7"));
   zone->refreshDataSoureWithIgnoreCache(true);
   ASSERT_TRUE(idle());
   driver->settle();
+  EXPECT_TRUE(driver->findByText(QStringLiteral("操作失败")));
   EXPECT_EQ(sections(zone), 6);
   savePng(QStringLiteral("vip_zone_failed_tip"));
 
   // Without a network the tip says so.
   network->setDetail(0);
-  failNext(kGatewayPath, QStringLiteral("status=500"));
+  failNext(kGatewayPath, QStringLiteral("code=7"));
   zone->refreshDataSoureWithIgnoreCache(true);
   ASSERT_TRUE(idle());
   driver->settle();
@@ -305,7 +307,9 @@ TEST_F(VipZoneTest, TapsLeadToTheRouterTheMembershipPageTheWebPageAndTheLists) {
   EXPECT_EQ(record.at(1).statisticsType, 0u);
   EXPECT_EQ(record.at(1).entity->et_type, 19);
   EXPECT_EQ(record.at(1).entity->et_id, QStringLiteral("42"));
-  while (nav->viewControllers().size() > 2) nav->popViewController(false);
+  driver->settle();
+  nav->popToViewController(zone, false);
+  ASSERT_TRUE(idle());
   driver->settle();
 
   struct Case {
