@@ -57,6 +57,11 @@ class VipZoneTest : public VipTest {
     auto* cell = qobject_cast<ZQVipPrivilegeCell*>(driver->cellAt(zone->contentTV(), {0, 0}));
     return cell ? cell->buyVipButton()->titleForState(ui::StateNormal) : QString();
   }
+  // The zone from its top, banner included.
+  QString saveTop(ZQListenBarVipVC* zone, const QString& name) {
+    zone->contentTV()->setContentOffset(QPointF(0, 0), false);
+    return savePng(name);
+  }
   static QStringList titles(const ZQListenBarVipVM& vm) {
     QStringList out;
     if (vm.recommends())
@@ -84,7 +89,7 @@ TEST_F(VipZoneTest, NonMemberSeesTheInviteRowLastAndAMemberAfterPayingDoesNotWit
   ASSERT_TRUE(table->tableHeaderView());
   EXPECT_NEAR(table->tableHeaderView()->frame().height(), 375 * 248.0 / 750, 0.01);
   EXPECT_EQ(zone->bannerCycleV()->imagesInfoArray().size(), 2);
-  savePng(QStringLiteral("vip_zone_non_member"));
+  saveTop(zone, QStringLiteral("vip_zone_non_member"));
 
   // The purchase marks the user a member, then posts the notice: no request, new state.
   const auto gateways = received(kGatewayPath).size();
@@ -95,7 +100,7 @@ TEST_F(VipZoneTest, NonMemberSeesTheInviteRowLastAndAMemberAfterPayingDoesNotWit
   EXPECT_EQ(zone->inviteSection(), -1);
   EXPECT_EQ(buyTitle(zone), QStringLiteral("会员续费"));
   EXPECT_EQ(received(kGatewayPath).size(), gateways);
-  savePng(QStringLiteral("vip_zone_member"));
+  saveTop(zone, QStringLiteral("vip_zone_member"));
 
   // Back to a non-member through the user-change notice, again without a request.
   logIn(3000, 0);
@@ -118,7 +123,7 @@ TEST_F(VipZoneTest, NoBannersCollapseTheHeaderAndAnEmptyReaderListDropsItsSectio
   EXPECT_EQ(zone->contentTV()->numberOfRowsInSection(4), 2);
   zone->viewWillAppear(false);
   EXPECT_FALSE(zone->bannerCycleV()->isAutoScrolling());
-  savePng(QStringLiteral("vip_zone_no_banners"));
+  saveTop(zone, QStringLiteral("vip_zone_no_banners"));
 }
 
 TEST_F(VipZoneTest, SectionSizesFollowTheScreenWidth) {
@@ -156,7 +161,7 @@ TEST_F(VipZoneTest, SectionSizesFollowTheScreenWidth) {
   ZQListenBarVipVC* zone = openZone();
   EXPECT_TRUE(driver->findByText(QStringLiteral("立即开通会员，享受更多优质服务"),
                                  driver->cellAt(zone->contentTV(), {zone->inviteSection(), 0})));
-  savePng(QStringLiteral("vip_zone_320"));
+  saveTop(zone, QStringLiteral("vip_zone_320"));
 }
 
 TEST_F(VipZoneTest, CacheFirstThenTheServerWhenStaleAndPullDownIgnoresTheCache) {
@@ -209,7 +214,7 @@ TEST_F(VipZoneTest, AFailedLoadShowsOneTipAndKeepsTheTable) {
   driver->settle();
   EXPECT_TRUE(driver->findByText(QStringLiteral("操作失败")));
   EXPECT_EQ(sections(zone), 6);
-  savePng(QStringLiteral("vip_zone_failed_tip"));
+  saveTop(zone, QStringLiteral("vip_zone_failed_tip"));
 
   // Without a network the tip says so.
   network->setDetail(0);
