@@ -95,7 +95,8 @@ void ZQListenBarVipVM::loadRecommendDataAndRawBannerDataWithSuccessBlock(Success
   batch->setIsSpecialBatchApi(true);
   const std::optional<bool> cached = parseCache(*batch);
   // A cached reply that no longer parses would leave the zone empty until a pull-down:
-  // it is passed over and the server asked, whose reply replaces it.
+  // it is discarded and the server asked.
+  if (cached && !*cached) ZQSimpleDBCache::shareSimpleDBCache().deleteCacheWithKey(cacheKey());
   if (ignoreCache || !cached || !*cached) {
     requestServerDataWithApi(batch, std::move(success), std::move(failure));
     return;

@@ -227,10 +227,19 @@ TEST_F(VipZoneTest, AFailedLoadShowsOneTipAndKeepsTheTable) {
 }
 
 TEST_F(VipZoneTest, UnreadableRepliesAndCaches) {
-  // A cached reply that no longer parses is passed over: the server is asked at once.
+  // A cached reply that no longer parses is discarded, also when the server then fails.
   ZQListenBarVipVM vm;
   vm.cacheDataWithJsonObject(QJsonObject{{"broken", true}});
+  failNext(kGatewayPath, QStringLiteral("code=7"));
   auto calls = std::make_shared<Calls>();
+  load(vm, calls, false);
+  ASSERT_TRUE(idle());
+  EXPECT_EQ(calls->failures, 1);
+  EXPECT_FALSE(vm.getObjectFromCache().has_value());
+
+  // And the server is asked at once, whose reply fills the zone.
+  vm.cacheDataWithJsonObject(QJsonObject{{"broken", true}});
+  calls = std::make_shared<Calls>();
   load(vm, calls, false);
   ASSERT_TRUE(idle());
   EXPECT_EQ(calls->successes, 1);
