@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "VipTestSupport.h"
+#include "app/ui/ZQBaseVC.h"
 #include "app/ui/ZQWebViewController.h"
 #include "data/ZQDataManager.h"
 #include "data/ZQSimpleDBCache.h"
@@ -14,6 +15,7 @@
 #include "pay/ui/ZQListenBarVipVC.h"
 #include "pay/ui/ZQListenBarVipVM.h"
 #include "pay/ui/ZQPurchase.h"
+#include "pay/ui/ZQVipAgreementView.h"
 #include "pay/ui/ZQVipBookStoreTopVC.h"
 #include "pay/ui/ZQVipBookVC.h"
 #include "pay/ui/ZQVipBookVM.h"
@@ -23,6 +25,8 @@
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "store/ui/home/ZQGroupCell.h"
 #include "store/ui/home/ZQGroupCellItemView.h"
@@ -390,6 +394,20 @@ TEST_F(VipZoneTest, ACacheCleanReloadsIgnoringTheCacheAtTheNextAppearance) {
   ASSERT_TRUE(idle());
   EXPECT_EQ(received(kGatewayPath).size(), gateways + 1);
   EXPECT_FALSE(zone->refreshDataWhenViewWillAppear());
+}
+
+TEST_F(VipZoneTest, TheAgreementLineAnswersTapsOnTheScreen) {
+  auto* page = new ZQBaseVC;
+  showPushed(page);
+  QList<QPair<qint64, bool>> calls;
+  auto* line = new ZQVipAgreementView([&calls](qint64 kind, bool selected) { calls.append({kind, selected}); });
+  line->setFrame(QRectF(0, 200, 375, 43));
+  page->view()->addSubview(line);
+  driver->settle();
+  ASSERT_TRUE(driver->tap(line->selectImgV()));
+  ASSERT_TRUE(driver->tap(line->agreementL()));
+  EXPECT_EQ(calls, (QList<QPair<qint64, bool>>{{1, false}, {2, false}}));
+  savePng(QStringLiteral("vip_agreement_line"));
 }
 
 }  // namespace
