@@ -1,5 +1,7 @@
 #include "pay/ui/ZQVipAgreementView.h"
 
+#include "pay/ui/ZQVipZoneArt.h"
+#include "platform/ui/AttributedString.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
@@ -11,30 +13,16 @@ namespace zq {
 namespace {
 const QString kSelected = QStringLiteral("autobuy-selected-day");
 const QString kNormal = QStringLiteral("autobuy-normal-day");
+const QString kAgreementText = QStringLiteral("我已阅读并同意墨鲸听书付费会员服务协议");
 const QColor kTextColor(79, 79, 79);
-constexpr double kBoxLeft = 15;
-constexpr double kBoxTop = 11.5;
-constexpr double kBoxSize = 20;
-constexpr double kTextGap = 9;
-constexpr double kTextHeight = 13;
-
-void registerArt() {
-  static const bool done = [] {
-    if (ui::ImageStore::named(kSelected).isNull())
-      ui::ImageStore::registerPlaceholder(kSelected, QSizeF(kBoxSize, kBoxSize), QColor(243, 156, 17));
-    if (ui::ImageStore::named(kNormal).isNull())
-      ui::ImageStore::registerPlaceholder(kNormal, QSizeF(kBoxSize, kBoxSize), QColor(210, 210, 210));
-    return true;
-  }();
-  Q_UNUSED(done);
-}
+constexpr double kBoxX = 15, kBoxY = 11.5, kBoxSide = 20;
+constexpr double kTextGap = 9, kTextH = 13;
 }  // namespace
 
 ZQVipAgreementView::ZQVipAgreementView(CallBack callBack, QObject* parent)
-    : ui::View(QRectF(), parent), m_callBackBlock(std::move(callBack)) {
-  registerArt();
+    : ui::View(parent), m_callBackBlock(std::move(callBack)) {
+  registerVipZoneArt();
   setBackgroundColor(Qt::white);
-
   m_selectImgV = new ui::ImageView(ui::ImageStore::named(kSelected));
   m_selectImgV->setUserInteractionEnabled(true);
   auto* boxTap = new ui::TapGestureRecognizer(m_selectImgV);
@@ -42,13 +30,12 @@ ZQVipAgreementView::ZQVipAgreementView(CallBack callBack, QObject* parent)
   m_selectImgV->addGestureRecognizer(boxTap);
   addSubview(m_selectImgV);
 
-  m_agreementL = new ui::Label();
-  const QString text = QStringLiteral("我已阅读并同意墨鲸听书付费会员服务协议");
+  m_agreementL = new ui::Label;
   ui::TextAttributes attributes;
   attributes.font = ui::TextMetrics::shared().font(13);
   attributes.color = kTextColor;
   attributes.underline = ui::UnderlineStyle::Single;
-  m_agreementL->setAttributedText(ui::AttributedString(text, attributes));
+  m_agreementL->setAttributedText(ui::AttributedString(kAgreementText, attributes));
   m_agreementL->setUserInteractionEnabled(true);
   auto* textTap = new ui::TapGestureRecognizer(m_agreementL);
   textTap->addTarget([this](ui::GestureRecognizer*) { agreementLSingleTap(); });
@@ -63,19 +50,18 @@ void ZQVipAgreementView::setIsSelected(bool selected) {
 
 void ZQVipAgreementView::selectImgVSingleTap() {
   setIsSelected(!m_isSelected);
-  if (m_callBackBlock) m_callBackBlock(1, m_isSelected);
+  if (m_callBackBlock) m_callBackBlock(KindCheckBox, m_isSelected);
 }
 
 void ZQVipAgreementView::agreementLSingleTap() {
-  if (m_callBackBlock) m_callBackBlock(2, m_isSelected);
+  if (m_callBackBlock) m_callBackBlock(KindAgreement, m_isSelected);
 }
 
 void ZQVipAgreementView::layoutSubviews() {
   ui::View::layoutSubviews();
-  m_selectImgV->setFrame(QRectF(kBoxLeft, kBoxTop, kBoxSize, kBoxSize));
-  const double left = kBoxLeft + kBoxSize + kTextGap;
-  const double centerY = kBoxTop + kBoxSize / 2;
-  m_agreementL->setFrame(QRectF(left, centerY - kTextHeight / 2, std::max(0.0, bounds().width() - left), kTextHeight));
+  m_selectImgV->setFrame(QRectF(kBoxX, kBoxY, kBoxSide, kBoxSide));
+  const double x = kBoxX + kBoxSide + kTextGap;
+  m_agreementL->setFrame(QRectF(x, kBoxY + (kBoxSide - kTextH) / 2, qMax(0.0, bounds().width() - x), kTextH));
 }
 
 }  // namespace zq

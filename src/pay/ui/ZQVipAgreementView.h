@@ -1,11 +1,11 @@
 #pragma once
-// The line by which the user accepts the paid membership service agreement: a check box
-// (checked when made) and the agreement text. It only reports taps, through one block:
-// (1, new state) after a tap on the box, (2, current state) after a tap on the text. The
-// owner sizes and places it.
-#include <functional>
-
+// The line by which the user agrees to the paid membership service agreement: a check
+// box (checked when made) and the underlined agreement text. It only reports taps: kind 1
+// with the new state after a tap on the box, kind 2 with the current state after a tap
+// on the text. The owner sizes and places it.
 #include "platform/ui/View.h"
+
+#include <functional>
 
 namespace zq::ui {
 class ImageView;
@@ -17,6 +17,7 @@ namespace zq {
 class ZQVipAgreementView : public ui::View {
   Q_OBJECT
  public:
+  enum : qint64 { KindCheckBox = 1, KindAgreement = 2 };
   using CallBack = std::function<void(qint64 kind, bool selected)>;
 
   explicit ZQVipAgreementView(CallBack callBack, QObject* parent = nullptr);

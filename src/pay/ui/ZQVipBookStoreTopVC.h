@@ -1,0 +1,13 @@
+#pragma once
+// The VIP book store screen: the segment-bar screen over a ZQVipBookStoreVM.
+#include "widgets/ui/segments/ZQSegmentBarVC.h"
+
+namespace zq {
+
+class ZQVipBookStoreTopVC : public ZQSegmentBarVC {
+  Q_OBJECT
+ public:
+  using ZQSegmentBarVC::ZQSegmentBarVC;
+};
+
+}  // namespace zq
