@@ -134,6 +134,8 @@ ZQBookSectionListVC::ZQBookSectionListVC(std::shared_ptr<ZQBookDetail> detail, Q
 
 ZQBookSectionListVC::~ZQBookSectionListVC() {
   unregisterNotificationEvent();
+  // The chooser lives on the window: it must not outlast the list that answers it.
+  if (m_chooseAreaView) m_chooseAreaView->dismiss();
   // The download screen may hold the download manager's delegate by now.
   ZQNewDownloadManager& downloads = ZQNewDownloadManager::sharedDownloadManager();
   if (downloads.delegate() == static_cast<ZQNewDownloadManagerDelegate*>(this)) downloads.setDelegate(nullptr);
@@ -915,6 +917,12 @@ std::shared_ptr<ZQSection> rowSection(ui::TableViewCell* cell) {
   return row ? std::dynamic_pointer_cast<ZQSection>(row->data()) : nullptr;
 }
 
+// Shows a range dialog with the input focus in its end field.
+void showFocused(ZQBatchDownloadView* dialog) {
+  dialog->show();
+  dialog->sectionToTextField()->becomeFirstResponder();
+}
+
 // The range (1-based) that holds chapter `index` of a book of `total` chapters.
 qint64 rangeOfSection(qint64 index, qint64 total, bool descending) {
   return descending ? (total - index) / 50 + 1 : (index + 49) / 50;
@@ -1258,14 +1266,14 @@ qint64 ZQBookSectionListVC::getSelectedAreaIndex() {
 QList<bool> ZQBookSectionListVC::disableArrayWithAreaCount(qint64 areaCount, qint64) {
   const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
   if (areaCount <= 0 || !detail) return {};
-  QList<bool> flags(areaCount, false);
+  QList<bool> flags(std::min(areaCount, ZQChooseArea::kMaxAreas), false);
   if (m_sectionListType.get() == kOnlineList) return flags;
   const bool descending = m_displaySortType == 1;
   m_vm->withSections([&](const ZQList<ZQSection>& list) {
     for (const auto& s : list) {
       if (!s) continue;
       const qint64 range = rangeOfSection(s->section, detail->sections, descending);
-      if (range >= 1 && range <= areaCount) flags[range - 1] = true;
+      if (range >= 1 && range <= flags.size()) flags[range - 1] = true;
     }
   });
   return flags;
@@ -1647,7 +1655,7 @@ bool ZQBookSectionListVC::validRangeChecks(qint64 from, qint64 to, qint64 subSec
   const qint64 sections = detail ? detail->sections : 0;
   QPointer<ZQBookSectionListVC> self(this);
   const auto offerAgain = [self, sections, subSection](qint64) {
-    if (self) self->showBatchViewWithFromSection(1, sections < 51 ? sections : 50, subSection)->show();
+    if (self) showFocused(self->showBatchViewWithFromSection(1, sections < 51 ? sections : 50, subSection));
   };
   if (from > sections || from < 1 || to < from) {
     showAlert(kBatchTitle, QStringLiteral("输入的开始章节数无效，请确认后修改重试。"), {QStringLiteral("确定")},
@@ -1680,8 +1688,7 @@ bool ZQBookSectionListVC::validRangeChecks(qint64 from, qint64 to, qint64 subSec
                   if (self) self->validThenQueue(first, last, subSection, false);
                 });
             dialog->sectionToTextField()->setText(QString::number(from + left - 1));
-            dialog->sectionToTextField()->becomeFirstResponder();
-            dialog->show();
+            showFocused(dialog);
           });
       return false;
     }
@@ -1693,7 +1700,7 @@ bool ZQBookSectionListVC::validRangeChecks(qint64 from, qint64 to, qint64 subSec
               if (!self) return;
               ZQBatchDownloadView* dialog = self->showBatchViewWithFromSection(from, to, subSection);
               dialog->sectionToTextField()->setText(QString::number(std::min(from + kBatchLimit - 1, sections)));
-              dialog->show();
+              showFocused(dialog);
             });
   return false;
 }

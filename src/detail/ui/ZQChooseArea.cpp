@@ -39,7 +39,7 @@ ui::AnimationOptions linear() {
 
 qint64 ZQChooseArea::areaCount(qint64 total, qint64 areaSize) {
   if (areaSize <= 0 || total <= 0) return 0;
-  return total / areaSize + (total % areaSize != 0 ? 1 : 0);
+  return std::min(kMaxAreas, total / areaSize + (total % areaSize != 0 ? 1 : 0));
 }
 
 QString ZQChooseArea::areaTitle(qint64 index, qint64 areaSize, qint64 total, qint64 orderType) {

@@ -58,6 +58,9 @@ class ZQChooseArea : public ui::View {
   static constexpr double kMaxGridHeight = 160;
   static constexpr double kSwitchHeight = 35;
   static constexpr double kSwitchGap = 16;
+  // A book's chapter count comes from the server: beyond this many ranges (a million
+  // chapters at 50 a range) the grid stops instead of building buttons without end.
+  static constexpr qint64 kMaxAreas = 20000;
 
   // `dataSource` is held weakly through `owner`; `orderType` 1 counts ranges from the last
   // chapter. A size of 0 or below, or a count of 0 or below, gives no ranges.
@@ -90,7 +93,7 @@ class ZQChooseArea : public ui::View {
 
   // The title of range `index` (0-based): "first~last", or one number when they are equal.
   static QString areaTitle(qint64 index, qint64 areaSize, qint64 total, qint64 orderType);
-  // The number of ranges: 0 for no chapters or a size of 0 or below.
+  // The number of ranges: 0 for no chapters or a size of 0 or below, at most kMaxAreas.
   static qint64 areaCount(qint64 total, qint64 areaSize);
 
   void onAreaButtonTouchEvent(ui::Button* button);

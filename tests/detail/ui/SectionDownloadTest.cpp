@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QUrl>
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include "ApiTestSupport.h"
@@ -644,6 +645,8 @@ TEST(ChooseAreaTest, RangesTitlesAndGridHeights) {
       {0, 0, {}, "", 0, 51, 51},
       {-7, 0, {}, "", 0, 51, 51},
       {100000, 1, {"100000~99951", "99950~99901", "99900~99851"}, "50~1", 2000, 25499, 160},
+      // A hostile count stops at 20,000 ranges instead of building buttons without end.
+      {std::numeric_limits<qint64>::max(), 0, {"1~50", "51~100"}, "999951~1000000", 20000, 254999, 160},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
