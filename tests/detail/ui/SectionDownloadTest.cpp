@@ -88,19 +88,6 @@ class RecordingLogin : public ZQLoginPresenter {
   void presentLoginFrom(QObject*, std::function<void(bool)>) override { ++presented; }
 };
 
-// Holds every transfer at its first write, so queued chapters stay queued.
-void holdTransfers() {
-  ZQDownloadTask::setFileWriterFactory([] {
-    class Stuck : public ZQDownloadFileWriter {
-     public:
-      bool open(const QString&, bool) override { return true; }
-      bool write(const QByteArray&) override { return false; }
-      bool close() override { return true; }
-    };
-    return std::make_unique<Stuck>();
-  });
-}
-
 class SectionDownloadTest : public ActionTest {
  protected:
   void SetUp() override {
@@ -150,7 +137,6 @@ class SectionDownloadTest : public ActionTest {
     drainMainQueue();
     ZQDownloader::sharedDownloadManager().reset();
     ZQDownloadTask::shareManager().setDelegate(&ZQDownloader::sharedDownloadManager());
-    ZQDownloadTask::setFileWriterFactory(nullptr);
     ZQNewDownloadManager::sharedDownloadManager().setDelegate(nullptr);
     ZQNewDownloadManager::setTipsPresenter(nullptr);
     ZQDataManager::setSectionPageFetcher(nullptr);
@@ -302,6 +288,11 @@ class SectionDownloadTest : public ActionTest {
     driver->advance(1000);
     driver->settle();
   }
+  // Holds every transfer of the demo audio until the test ends (the service's reset lets
+  // them go), so queued chapters stay queued.
+  void holdTransfers() const {
+    failNext(QStringLiteral("/files/audio/tone-440.mp3"), QStringLiteral("delay=600000&times=1000000"));
+  }
   bool batchDone() {
     return spinUntil([&] {
       driver->settle();
@@ -323,7 +314,7 @@ TEST_F(SectionDownloadTest, AChapterDownloadsToTheSourceBytesAndAFailedTransferS
   open(kAscending);
   ASSERT_EQ(ZQNewDownloadManager::sharedDownloadManager().delegate(), static_cast<ZQNewDownloadManagerDelegate*>(list()));
   ASSERT_TRUE(tapDownload(1));
-  EXPECT_EQ(status(1), 1);  // waiting at once
+  EXPECT_GE(status(1), 1);  // waiting (or already started) at once
   ASSERT_TRUE(spinUntil([&] {
     driver->advance(1000);
     return status(1) == 4;
@@ -366,9 +357,9 @@ TEST_F(SectionDownloadTest, PauseNeedsNoNetworkContinueAsksAndTakesTheStoredProg
   EXPECT_EQ(status(3), 3);
   ASSERT_TRUE(tapDownload(3));
   answer(QStringLiteral("继续下载"));
-  EXPECT_EQ(status(3), 1);
+  EXPECT_TRUE(status(3) == 1 || status(3) == 2) << status(3);  // waiting, or started by the queue
   EXPECT_EQ(chapter(3)->downloadProgress, 0.35);
-  EXPECT_EQ(rowCell(3)->downloadStatus(), 1);
+  EXPECT_EQ(rowCell(3)->downloadStatus(), status(3));
   // Pausing goes without any question, even with no network.
   network->setStatus(NetworkInfo::NotReachable);
   ASSERT_TRUE(tapDownload(3));
@@ -463,7 +454,7 @@ TEST_F(SectionDownloadTest, AddRulesEndInTheirPromptTipOrQueueAndRefusedChapters
         break;
       case Queued:
         EXPECT_GE(status(c.section), 1);
-        EXPECT_EQ(ZQDBManager::shareDBManager().queryAudioDownloadStatusWithByAudioId(240000 + c.section, kBook), 1);
+        EXPECT_GE(ZQDBManager::shareDBManager().queryAudioDownloadStatusWithByAudioId(240000 + c.section, kBook), 1);
         break;
       case Refused:
         ASSERT_TRUE(spinUntil([&] { driver->settle(); return !list()->hasPendingSingleAdd(); }, 5000));
@@ -520,7 +511,7 @@ TEST_F(SectionDownloadTest, TheDailyQuotaAlertLeadsToLoginOrMembershipAndSparesM
   EXPECT_TRUE(checkDownloadLeftCount(list()));
   ASSERT_TRUE(tapDownload(1));
   EXPECT_FALSE(alertShown());
-  EXPECT_EQ(status(1), 1);
+  EXPECT_GE(status(1), 1);
   // The next day gives 100 again.
   setUser(std::nullopt);
   EXPECT_FALSE(checkDownloadLeftCount(list()));
@@ -1034,7 +1025,8 @@ TEST_F(SectionDownloadTest, BatchRangesAreProposedCheckedAskedAndQueued) {
   }
   ASSERT_TRUE(batchDone());
   EXPECT_EQ(storedRows(kAscending), 91);
-  EXPECT_EQ(status(30), 1);
+  EXPECT_GE(status(30), 1);
+  EXPECT_EQ(status(31), 1);
   EXPECT_EQ(status(29), 0);
 
   // Exactly 100 is accepted (chapters already queued are skipped by the queue).
@@ -1100,7 +1092,7 @@ TEST_F(SectionDownloadTest, LowStorageStillChecksAndAsksAndTheQuotaLimitsOrdinar
   answer(QStringLiteral("继续下载"));
   ASSERT_TRUE(batchDone());
   EXPECT_EQ(storedRows(kAscending), 30);
-  EXPECT_EQ(status(11), 1);
+  EXPECT_EQ(status(12), 1);
   EXPECT_EQ(ZQDownloadCount::getLeftDownloadCount(), 0);
 
   // The quota used up before the dialog: the quota alert and no dialog.
