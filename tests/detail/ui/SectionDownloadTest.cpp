@@ -790,45 +790,51 @@ TEST_F(SectionDownloadTest, TheRangeButtonTogglesItsChooserWhoseChoicesMoveOnlyT
 }
 
 TEST_F(SectionDownloadTest, TheChoosersQuestionsAndJumpsInTheDownloadedList) {
-  for (qint64 s : {10, 60, 90}) storeDownload(kDescending, s, 4);
+  // Chapter 90 and chapters 60 down to 21 downloaded: nothing from 61 to 89 nor below 21.
+  storeDownload(kDescending, 90, 4);
+  for (qint64 s = 21; s <= 60; ++s) storeDownload(kDescending, s, 4);
   open(kDescending);
   // Online: the switch is offered once something is downloaded; the middle visible row
   // picks the range.
   EXPECT_TRUE(list()->enableBtnChangeType());
   EXPECT_EQ(list()->disableArrayWithAreaCount(3, 50), (QList<bool>{false, false, false}));
-  const qint64 range = list()->getSelectedAreaIndex();
   const QList<ui::IndexPath> visible = table()->indexPathsForVisibleRows();
   ASSERT_FALSE(visible.isEmpty());
   const qint64 middle = loaded().value(visible.first().row + int((visible.size() - 1) / 2));
-  EXPECT_EQ(range, (120 - middle) / 50 + 1);
+  EXPECT_EQ(list()->getSelectedAreaIndex(), (120 - middle) / 50 + 1);
 
   ASSERT_TRUE(driver->tap(list()->btnChangeArea()));
   ASSERT_TRUE(list()->chooseAreaView()->btnChangeType());
   ASSERT_TRUE(driver->tap(list()->chooseAreaView()->btnChangeType()));
-  ASSERT_TRUE(spinUntil([&] { driver->settle(); return list()->sectionListType().get() == 1 && rows() == 3; }, 10000));
-  EXPECT_EQ(loaded(), (QList<qint64>{90, 60, 10}));
-  // Downloaded: ranges holding downloads are true; the switch is offered while rows are
-  // fewer than the chapters.
-  EXPECT_EQ(list()->disableArrayWithAreaCount(3, 50), (QList<bool>{true, true, true}));
+  ASSERT_TRUE(spinUntil([&] { driver->settle(); return list()->sectionListType().get() == 1 && rows() == 41; }, 10000));
+  EXPECT_EQ(loaded().mid(0, 3), (QList<qint64>{90, 60, 59}));
+  // Downloaded: a range is true when it holds a download; the switch is offered while rows
+  // are fewer than the chapters.
+  EXPECT_EQ(list()->disableArrayWithAreaCount(3, 50), (QList<bool>{true, true, false}));
   EXPECT_EQ(list()->disableArrayWithAreaCount(2, 7), (QList<bool>{true, true}));
   EXPECT_TRUE(list()->enableBtnChangeType());
+  EXPECT_EQ(list()->getSelectedAreaIndex(), 1);
 
   ASSERT_TRUE(driver->tap(list()->btnChangeArea()));
   png(QStringLiteral("chooser-descending-downloaded"));
-  // Range 2 of the descending book targets chapter 70: the first row at most 70 is 60.
-  ZQChooseArea* chooser = list()->chooseAreaView();
-  NotificationCenter::defaultCenter().post(QString::fromLatin1(ZQChooseAreaNotificationDidSelectedArea), chooser,
-                                           QVariantMap{{"index", 2}, {"size", 50}, {"order", 1}, {"enable", true}});
+  EXPECT_EQ(list()->chooseAreaView()->areaButtons()[0]->currentTitle(), QStringLiteral("120~71"));
+  // Range 2 targets chapter 70: the first row at most 70 is chapter 60, scrolled to the top.
+  ASSERT_TRUE(driver->tap(list()->chooseAreaView()->areaButtons()[1]));
   driver->settle();
-  EXPECT_EQ(table()->indexPathsForVisibleRows().value(0).row, 0);  // three rows all fit
+  EXPECT_EQ(table()->contentOffset().y(), ZQBookSectionListVC::kRowHeight);
+  EXPECT_EQ(list()->getSelectedAreaIndex(), 2);
   // A range without downloads gives the tip and stays.
   ASSERT_TRUE(driver->tap(list()->btnChangeArea()));
-  chooser = list()->chooseAreaView();
-  NotificationCenter::defaultCenter().post(QString::fromLatin1(ZQChooseAreaNotificationDidSelectedArea), chooser,
-                                           QVariantMap{{"index", 3}, {"size", 50}, {"order", 1}, {"enable", false}});
-  driver->settle();
+  ASSERT_TRUE(driver->tap(list()->chooseAreaView()->areaButtons()[2]));
   EXPECT_TRUE(tipShown(QStringLiteral("这个区间没有下载章节")));
-  EXPECT_EQ(rows(), 3);
+  EXPECT_EQ(table()->contentOffset().y(), ZQBookSectionListVC::kRowHeight);
+  // The shown range again (range 2, preselected) scrolls back to the first row.
+  ASSERT_TRUE(driver->tap(list()->btnChangeArea()));
+  ASSERT_TRUE(list()->chooseAreaView()->areaButtons()[1]->isSelected());
+  ASSERT_TRUE(driver->tap(list()->chooseAreaView()->areaButtons()[1]));
+  driver->advance(1000);
+  driver->settle();
+  EXPECT_EQ(table()->contentOffset().y(), 0);
 }
 
 TEST_F(SectionDownloadTest, DownloadedListRangesWithGreyTitlesAndAscendingJumps) {
