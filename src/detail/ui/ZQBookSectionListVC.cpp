@@ -935,9 +935,12 @@ ZQBBookDetailVC* ZQBookSectionListVC::bookDetailVC() const {
 }
 
 void ZQBookSectionListVC::checkFatherDownloadEntry(bool knownDownloading) {
+  // The father reads the database when it runs: one pending check of each kind is enough.
+  if (m_fatherCheckPending[knownDownloading ? 1 : 0].exchange(true)) return;
   QPointer<ZQBookSectionListVC> self(this);
   dispatchMain([self, knownDownloading] {
     if (!self) return;
+    self->m_fatherCheckPending[knownDownloading ? 1 : 0] = false;
     if (ZQBBookDetailVC* father = self->bookDetailVC()) father->checkDownloadingEnterBarItemStatus(knownDownloading);
   });
 }

@@ -292,6 +292,9 @@ class ZQBookSectionListVC : public ZQBaseVC,
   std::mutex m_entityMutex;
   qint64 m_lastProgressAudioId = 0;
   qint64 m_lastProgressEntityId = -1;
+  // A check of the father's download item is posted and has not run yet (index 1: the
+  // one that knows a download runs).
+  std::atomic<bool> m_fatherCheckPending[2] = {false, false};
 };
 
 }  // namespace zq

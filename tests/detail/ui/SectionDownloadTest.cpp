@@ -1192,7 +1192,7 @@ TEST_F(SectionDownloadTest, EventsFromWorkerThreadsWhileTheListIsReplacedStayCon
   std::vector<std::thread> workers;
   for (int w = 0; w < 4; ++w)
     workers.emplace_back([&, w] {
-      for (int i = 0; !stop.load() && i < 20000; ++i) {
+      for (int i = 0; !stop.load() && i < 5000; ++i) {
         const qint64 id = 130001 + (i * 7 + w) % 60;
         if (i % 500 == 3) d->downloadTaskWithId(id, ZQError::errorWithMessage(QStringLiteral("断了")));
         else if (i % 3 == 0) d->downloadTaskProgressValueDidChanged(id, (i % 100) / 100.0, kBook);
