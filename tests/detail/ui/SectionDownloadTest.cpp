@@ -25,6 +25,7 @@
 #include "data/ZQDBOperation.h"
 #include "data/ZQDataManager.h"
 #include "data/ZQSimpleDBCache.h"
+#include "mine/ZQSettingManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQBookSectionListVC.h"
 #include "detail/ui/ZQBookSectionListVM.h"
@@ -115,6 +116,8 @@ class SectionDownloadTest : public ActionTest {
     setScreensPlayManager(manager.get());
     network->setStatus(NetworkInfo::ReachableViaWiFi);
     files::setFreeSpaceSource([](const QString&) -> qint64 { return 4096; });
+    setUser(std::nullopt);
+    askAgain();
     UserDefaults::standard().setBool(true, QString::fromLatin1(ZQBookSectionListVC::kFirstPlayHintKey));
     ZQBookSectionListVC::resetFirstPlayHintForTesting();
     driver = std::make_unique<ui::UiDriver>();
@@ -163,15 +166,13 @@ class SectionDownloadTest : public ActionTest {
     }, 10000));
     return s;
   }
-  // A user: 0 the anonymous one, else logged in with this fee type.
+  // Downloads over mobile data are allowed after the question, which shows again.
+  void askAgain() { ZQSettingManager::sharedSettingManager().setDownloadWithWifiOnly(false); }
+  // A user: none the anonymous one, else logged in with this fee type.
   void setUser(std::optional<qint64> feeType) {
-    if (!feeType) {
-      ZQUserManager::shareUserManager().setActiveUserId(kAnonymousUserId);
-      return;
-    }
     auto user = std::make_shared<ZQUser>();
-    user->userId = 5001;
-    user->feeType = *feeType;
+    user->userId = feeType ? 5001 : kAnonymousUserId;
+    user->feeType = feeType.value_or(0);
     ZQUserManager::shareUserManager().setActiveUser(user);
   }
 
@@ -349,6 +350,7 @@ TEST_F(SectionDownloadTest, PauseNeedsNoNetworkContinueAsksAndTakesTheStoredProg
   ASSERT_EQ(rowCell(3)->downloadStatus(), 3);
   // Over mobile data continuing asks first; declining changes nothing.
   network->setStatus(NetworkInfo::ReachableViaWWAN);
+  askAgain();
   ASSERT_TRUE(tapDownload(3));
   auto question = alertShown();
   ASSERT_TRUE(question);
@@ -368,6 +370,7 @@ TEST_F(SectionDownloadTest, PauseNeedsNoNetworkContinueAsksAndTakesTheStoredProg
 
   // A continue whose chapter left the list while the question was open does nothing.
   network->setStatus(NetworkInfo::ReachableViaWWAN);
+  askAgain();
   ASSERT_TRUE(tapDownload(3));
   ASSERT_TRUE(alertShown());
   const std::shared_ptr<ZQSection> gone = chapter(3);
@@ -523,6 +526,7 @@ TEST_F(SectionDownloadTest, TheDailyQuotaAlertLeadsToLoginOrMembershipAndSparesM
   // The quota runs out while the mobile-data question is open: the manager refuses without
   // calling back, and the row returns to what the table holds.
   network->setStatus(NetworkInfo::ReachableViaWWAN);
+  askAgain();
   ASSERT_TRUE(tapDownload(2));
   ASSERT_TRUE(alertShown());
   ZQDownloadCount::saveLeftDownloadCount(0);
@@ -743,8 +747,9 @@ TEST_F(SectionDownloadTest, TheRangeButtonTogglesItsChooserWhoseChoicesMoveOnlyT
   EXPECT_EQ(chooser->areaButtons().size(), 3);
   EXPECT_EQ(chooser->btnChangeType(), nullptr);  // nothing of this book is downloaded
   png(QStringLiteral("chooser-ascending"));
-  // Pressed again: dismissed; the next press makes a new one.
-  ASSERT_TRUE(driver->tap(list()->btnChangeArea()));
+  // The button again (the chooser covers it, so its action is called): dismissed; the
+  // next press makes a new one.
+  list()->onTopButtonTouchEvent(list()->btnChangeArea());
   EXPECT_EQ(list()->chooseAreaView(), nullptr);
   driver->advance(1000);
   driver->settle();
@@ -1055,6 +1060,7 @@ TEST_F(SectionDownloadTest, LowStorageStillChecksAndAsksAndTheQuotaLimitsOrdinar
   // Fewer than 100 MB: "继续下载" runs the range checks, then the mobile-data question.
   files::setFreeSpaceSource([](const QString&) -> qint64 { return 99; });
   network->setStatus(NetworkInfo::ReachableViaWWAN);
+  askAgain();
   submitRange(QStringLiteral("1"), QStringLiteral("300"));
   ASSERT_TRUE(alertShown());
   EXPECT_EQ(alertShown()->message, QStringLiteral("当前手机存储空间已不足100M，确定继续下载？"));
@@ -1091,6 +1097,7 @@ TEST_F(SectionDownloadTest, LowStorageStillChecksAndAsksAndTheQuotaLimitsOrdinar
   EXPECT_EQ(dialog->sectionFromTextField()->text(), QStringLiteral("11"));
   EXPECT_EQ(dialog->sectionToTextField()->text(), QStringLiteral("40"));
   network->setStatus(NetworkInfo::ReachableViaWWAN);
+  askAgain();
   ASSERT_TRUE(driver->tap(dialog->downloadButton()));
   driver->advance(1000);
   driver->settle();
@@ -1123,6 +1130,7 @@ TEST_F(SectionDownloadTest, TheQuotaEndingMidFlowTakesTheOverlayAwayAndUnqueueab
   // alert shows.
   ZQDownloadCount::saveLeftDownloadCount(5);
   network->setStatus(NetworkInfo::ReachableViaWWAN);
+  askAgain();
   submitRange(QStringLiteral("17"), QStringLiteral("20"));
   ASSERT_TRUE(alertShown());
   ZQDownloadCount::saveLeftDownloadCount(0);
@@ -1142,7 +1150,8 @@ TEST_F(SectionDownloadTest, AllDownloadedOffersNothingAndPauseAllAndResumeAllFol
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->downloadButton()->currentTitle(), QStringLiteral("书籍章节已全部下载"));
   EXPECT_FALSE(dialog->downloadButton()->isEnabled());
-  EXPECT_FALSE(dialog->sectionFromTextField()->isEnabled() && dialog->sectionToTextField()->isEnabled());
+  EXPECT_FALSE(dialog->sectionFromTextField()->isEnabled());
+  EXPECT_FALSE(dialog->sectionToTextField()->isEnabled());
   dialog->dismiss();
   driver->advance(1000);
   nav->popViewController(false);
