@@ -217,8 +217,14 @@ class SectionDownloadTest : public ActionTest {
       if (driver->isVisibleOnScreen(a)) return ui::UiDriver::AlertInfo{false, a->title(), a->message(), a->buttonTitles()};
     return std::nullopt;
   }
+  // Taps the button of the alert on screen (the edit bar has a "取消" too).
   void answer(const QString& title) {
-    ASSERT_TRUE(driver->tapText(title)) << driver->lastFailure().toStdString();
+    ui::Button* button = nullptr;
+    for (ZQAlertView* a : driver->findAll<ZQAlertView>(window.get()))
+      if (driver->isVisibleOnScreen(a))
+        for (ui::Button* b : a->buttons())
+          if (b->currentTitle() == title) button = b;
+    ASSERT_TRUE(button ? driver->tap(button) : driver->tapText(title)) << driver->lastFailure().toStdString();
     driver->advance(500);
     driver->settle();
   }
@@ -294,10 +300,11 @@ class SectionDownloadTest : public ActionTest {
   void holdTransfers() const {
     failNext(QStringLiteral("/files/audio/tone-440.mp3"), QStringLiteral("delay=600000&times=1000000"));
   }
-  bool batchDone() {
+  // Waits for `reached`, then for the blocking overlay to be gone.
+  bool batchDone(const std::function<bool()>& reached) {
     return spinUntil([&] {
       driver->settle();
-      return !list()->isAddingBatch() && !ui::ProgressHud::isVisible();
+      return reached() && !list()->isAddingBatch() && !ui::ProgressHud::isVisible();
     }, 20000);
   }
 
@@ -611,7 +618,7 @@ struct Posted {
   std::optional<QVariantMap> info;
 };
 
-QList<Posted> recordChooserPosts(QObject* owner) {
+QList<Posted>& recordChooserPosts(QObject* owner) {
   static QList<Posted> posts;
   posts.clear();
   for (const char* name : {ZQChooseAreaNotificationChangeListType, ZQChooseAreaNotificationDidSelectedArea,
@@ -932,6 +939,9 @@ TEST_F(SectionDownloadTest, EditModeCountsSelectsAllCancelsAndDeletesTheCheckedR
   EXPECT_TRUE(QFile::exists(getDownAudioFilePathWithEntityId(130004, kBook)));
   EXPECT_EQ(storedRows(kAscending), 4);
   EXPECT_TRUE(ui::ProgressHud::isVisible() && ui::ProgressHud::text() == QStringLiteral("删除成功"));
+  driver->advance(6000);  // the success message goes by itself
+  driver->settle();
+  EXPECT_FALSE(ui::ProgressHud::isVisible());
 
   // A selection holding the current chapter, paused, deletes nothing and stays editing.
   manager->apm_playWithEntityId(kAscending, kBook, 3, 1, 0);
@@ -1034,7 +1044,7 @@ TEST_F(SectionDownloadTest, BatchRangesAreProposedCheckedAskedAndQueued) {
     EXPECT_EQ(again->sectionToTextField()->text(), c.offeredTo);
     EXPECT_EQ(storedRows(kAscending), 0);
   }
-  ASSERT_TRUE(batchDone());
+  ASSERT_TRUE(batchDone([&] { return storedRows(kAscending) == 91; }));
   EXPECT_EQ(storedRows(kAscending), 91);
   EXPECT_GE(status(30), 1);
   EXPECT_EQ(status(31), 1);
@@ -1043,7 +1053,7 @@ TEST_F(SectionDownloadTest, BatchRangesAreProposedCheckedAskedAndQueued) {
   // Exactly 100 is accepted (chapters already queued are skipped by the queue).
   submitRange(QStringLiteral("1"), QStringLiteral("100"));
   EXPECT_FALSE(alertShown());
-  ASSERT_TRUE(batchDone());
+  ASSERT_TRUE(batchDone([&] { return storedRows(kAscending) == 120; }));
   EXPECT_EQ(storedRows(kAscending), 120);
   // Every chapter queued but not all downloaded: 120 to 120.
   ASSERT_TRUE(driver->tap(list()->btnRightBtn()));
@@ -1103,7 +1113,7 @@ TEST_F(SectionDownloadTest, LowStorageStillChecksAndAsksAndTheQuotaLimitsOrdinar
   driver->settle();
   ASSERT_TRUE(alertShown());
   answer(QStringLiteral("继续下载"));
-  ASSERT_TRUE(batchDone());
+  ASSERT_TRUE(batchDone([&] { return storedRows(kAscending) == 30; }));
   EXPECT_EQ(storedRows(kAscending), 30);
   EXPECT_EQ(status(12), 1);
   EXPECT_EQ(ZQDownloadCount::getLeftDownloadCount(), 0);
@@ -1120,7 +1130,7 @@ TEST_F(SectionDownloadTest, TheQuotaEndingMidFlowTakesTheOverlayAwayAndUnqueueab
   holdTransfers();
   // Only unbought paid chapters: the tip and no row changes.
   submitRange(QStringLiteral("1"), QStringLiteral("3"));
-  ASSERT_TRUE(batchDone());
+  ASSERT_TRUE(batchDone([&] { return tipShown(QStringLiteral("所选章节不可下载！")); }));
   EXPECT_TRUE(tipShown(QStringLiteral("所选章节不可下载！")));
   EXPECT_EQ(status(1), 0);
   EXPECT_EQ(storedRows(kThirty), 0);
@@ -1135,7 +1145,7 @@ TEST_F(SectionDownloadTest, TheQuotaEndingMidFlowTakesTheOverlayAwayAndUnqueueab
   ASSERT_TRUE(alertShown());
   ZQDownloadCount::saveLeftDownloadCount(0);
   answer(QStringLiteral("继续下载"));
-  ASSERT_TRUE(batchDone());
+  ASSERT_TRUE(batchDone([&] { return alertShown() && alertShown()->message == kQuotaMessage; }));
   ASSERT_TRUE(alertShown());
   EXPECT_EQ(alertShown()->message, kQuotaMessage);
   EXPECT_EQ(storedRows(kThirty), 0);
