@@ -298,7 +298,7 @@ class SectionDownloadTest : public ActionTest {
   // Holds every transfer of the demo audio until the test ends (the service's reset lets
   // them go), so queued chapters stay queued.
   void holdTransfers() const {
-    failNext(QStringLiteral("/files/audio/tone-440.mp3"), QStringLiteral("delay=600000&times=1000000"));
+    control(*service, QStringLiteral("/_test/fail?path=/files/audio/tone-440.mp3&delay=600000&times=1000000"));
   }
   // Waits for `reached`, then for the blocking overlay to be gone.
   bool batchDone(const std::function<bool()>& reached) {
@@ -321,6 +321,10 @@ class SectionDownloadTest : public ActionTest {
 TEST_F(SectionDownloadTest, AChapterDownloadsToTheSourceBytesAndAFailedTransferShowsTheTipAndPauses) {
   open(kAscending);
   ASSERT_EQ(ZQNewDownloadManager::sharedDownloadManager().delegate(), static_cast<ZQNewDownloadManagerDelegate*>(list()));
+  // The queue checks the file against the chapter's size: the demo file's own.
+  const QByteArray source = fetch(service->baseUrl() + QStringLiteral("/files/audio/tone-440.mp3"));
+  ASSERT_FALSE(source.isEmpty());
+  for (qint64 s : {1, 2}) chapter(s)->size = source.size();
   ASSERT_TRUE(tapDownload(1));
   EXPECT_GE(status(1), 1);  // waiting (or already started) at once
   ASSERT_TRUE(spinUntil([&] {
@@ -331,20 +335,20 @@ TEST_F(SectionDownloadTest, AChapterDownloadsToTheSourceBytesAndAFailedTransferS
   EXPECT_EQ(rowCell(1)->downloadStatus(), 4);
   QFile file(getDownAudioFilePathWithEntityId(130001, kBook));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), fetch(service->baseUrl() + QStringLiteral("/files/audio/tone-440.mp3")));
+  EXPECT_EQ(file.readAll(), source);
+  EXPECT_EQ(ZQDBManager::shareDBManager().queryAudioDownloadStatusWithByAudioId(130001, kBook), 4);
 
   // The service drops the next transfers: the error's tip, and the row offers to continue.
-  failNext(QStringLiteral("/files/audio/tone-440.mp3"), QStringLiteral("drop=1&times=20"));
+  control(*service, QStringLiteral("/_test/fail?path=/files/audio/tone-440.mp3&drop=1&times=50"));
   ASSERT_TRUE(tapDownload(2));
+  bool sawTip = false;
   ASSERT_TRUE(spinUntil([&] {
-    driver->advance(1000);
-    return status(2) == 3;
+    driver->advance(200);
+    sawTip = sawTip || tipShown(QStringLiteral("网络错误"));
+    return status(2) == 3 && sawTip;
   }, 30000));
   EXPECT_EQ(rowCell(2)->downloadStatus(), 3);
-  EXPECT_TRUE(spinUntil([&] {
-    driver->settle();
-    return !driver->findAll<ZQTranslucenceView>(window.get()).isEmpty();
-  }, 5000));
+  EXPECT_EQ(ZQDBManager::shareDBManager().queryAudioDownloadStatusWithByAudioId(130002, kBook), 3);
   png(QStringLiteral("rows-after-failure"), list()->view());
 }
 
