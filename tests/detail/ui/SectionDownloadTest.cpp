@@ -899,6 +899,10 @@ TEST_F(SectionDownloadTest, EditModeCountsSelectsAllCancelsAndDeletesTheCheckedR
   };
   check(2);
   EXPECT_EQ(list()->sectionCountLabel()->text(), QStringLiteral("已选择1个章节"));
+  // The check box stays inside the row the editing indent narrowed.
+  ui::ImageView* box = rowCell(2)->downloadControlBGImageView();
+  EXPECT_LE(box->convertPointTo(QPointF(box->bounds().width(), 0), table()).x(), table()->bounds().width());
+  EXPECT_TRUE(driver->isVisibleOnScreen(box));
   EXPECT_TRUE(list()->batchDeleteCancelOrSureView()->deleteBtn()->isEnabled());
   png(QStringLiteral("edit-mode"));
   check(2);
