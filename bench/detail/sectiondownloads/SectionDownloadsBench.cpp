@@ -30,6 +30,7 @@
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -127,7 +128,8 @@ void BM_Progress_List(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     s.list->downloadTaskProgressValueDidChanged(id, (n++ % 1000) / 1000.0, 4);
-    s.stage.driver.settle();  // the posted row reload
+    QCoreApplication::sendPostedEvents();  // the posted row reload
+    s.list->tableView()->layoutIfNeeded();
     canvas.draw(s.list->tableView()->cellForRowAtIndexPath(ui::IndexPath(0, kRow)));
     benchmark::DoNotOptimize(canvas.image.constBits());
   }
@@ -214,6 +216,8 @@ void BM_BatchDelete_Floor(benchmark::State& state) {
   Stage& s = stage();
   sqlite3* db = nullptr;
   sqlite3_open_v2(ZQDBOperation::defaultDBFilePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  // The same durability as the app's connection (write-ahead log, normal sync).
+  sqlite3_exec(db, "pragma synchronous = normal", nullptr, nullptr, nullptr);
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, "delete from Download where d_audioId = ? and d_entityType = 4", -1, &st, nullptr);
   int round = 500;
