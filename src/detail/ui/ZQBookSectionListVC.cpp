@@ -8,11 +8,31 @@
 #include "app/ui/CheckNetwork.h"
 #include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
+#include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQBookSectionListVM.h"
 #include "detail/ui/ZQDetailArt.h"
 #include "detail/ui/ZQSectionPlayAnimator.h"
 #include "detail/ui/ZQSectionTapRule.h"
+#include "account/CheckAccountLogin.h"
+#include "data/ZQDataManager.h"
+#include "detail/ui/ZQChooseArea.h"
+#include "download/DownloadFiles.h"
+#include "download/DownloadNotifications.h"
+#include "download/ZQDownloadCount.h"
+#include "models/ZQDownloadItem.h"
+#include "download/ZQDownloader.h"
 #include "download/ZQNewDownloadManager.h"
+#include "download/ui/CheckDownloadCount.h"
+#include "download/ui/ZQBatchDeleteConfirmV.h"
+#include "download/ui/ZQBatchDownloadView.h"
+#include "pay/ui/ZQVipMemberVC.h"
+#include "platform/foundation/Device.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHud.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+#include "widgets/ui/dialogs/ZQAlertView.h"
 #include "mine/ZQSettingManager.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQPlayItem.h"
@@ -40,7 +60,9 @@
 #include "widgets/ui/status/ZQRefreshHeader.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <limits>
 
 namespace zq {
@@ -112,6 +134,8 @@ ZQBookSectionListVC::ZQBookSectionListVC(std::shared_ptr<ZQBookDetail> detail, Q
 
 ZQBookSectionListVC::~ZQBookSectionListVC() {
   unregisterNotificationEvent();
+  // The chooser lives on the window: it must not outlast the list that answers it.
+  if (m_chooseAreaView) m_chooseAreaView->dismiss();
   // The download screen may hold the download manager's delegate by now.
   ZQNewDownloadManager& downloads = ZQNewDownloadManager::sharedDownloadManager();
   if (downloads.delegate() == static_cast<ZQNewDownloadManagerDelegate*>(this)) downloads.setDelegate(nullptr);
@@ -174,9 +198,13 @@ void ZQBookSectionListVC::createSubviews() {
     m_topView->addSubview(b);
     return b;
   };
-  // Their actions (range chooser, batch download and delete) belong to the edit mode.
   m_btnRightBtn = makeButton(QRectF(w - 85, 0, 80, kTopBarHeight), kRightButtonTag);
   m_btnChangeArea = makeButton(QRectF(w - 145, 0, 60, kTopBarHeight), kChangeAreaTag);
+  QPointer<ZQBookSectionListVC> self(this);
+  for (ui::Button* b : {m_btnRightBtn, m_btnChangeArea})
+    b->addTarget(this, ui::TouchUpInside, [self, b](ui::Control*) {
+      if (self) self->onTopButtonTouchEvent(b);
+    });
   m_btnChangeArea->setTitle(QStringLiteral("选集"));
   m_btnChangeArea->setImage(ui::ImageStore::named(QStringLiteral("changeArea")));
 
@@ -295,6 +323,7 @@ void ZQBookSectionListVC::refreshSectionListWithSections(const ZQList<ZQSection>
     if (!local.isEmpty()) m_vm->setBookSections(local);
   }
   if (m_table) checkRefreshViewShouldBeDisable(m_displaySortType);
+  onListReplacedWhileEditing();
   if (const std::shared_ptr<ZQSection> wanted = m_vm->autoPlaySection()) {
     playWithSection(*wanted);
     scrollToCurPlayingSectionWithAnimation(false);
@@ -347,6 +376,7 @@ void ZQBookSectionListVC::loadSectionlistData() {
         self->checkRefreshViewShouldBeDisable(self->m_displaySortType);
         dispatchMain([self] {
           if (!self) return;
+          self->onListReplacedWhileEditing();
           self->m_table->reloadData();
           self->changeSectionlistDisplayWithOption(1);
         });
@@ -524,6 +554,17 @@ ObservableList<bool>& ZQBookSectionListVC::selectedIndexPaths() {
     m_selectedIndexPaths = std::make_unique<ObservableList<bool>>();
     QList<bool> flags(m_vm->sectionCount(), false);
     m_selectedIndexPaths->setItems(std::move(flags));
+    // The checked count follows the replacements: a flag set counts one more, a flag
+    // cleared one less.
+    QPointer<ZQBookSectionListVC> self(this);
+    m_selectedIndexPaths->observe(this, [self](const ListChange<bool>& change) {
+      if (!self || change.kind != ChangeKind::Replacement) return;
+      for (qsizetype i = 0; i < change.newElements.size() && i < change.oldElements.size(); ++i) {
+        if (change.newElements.at(i) > change.oldElements.at(i)) ++self->m_selectedCount;
+        else if (change.newElements.at(i) < change.oldElements.at(i)) --self->m_selectedCount;
+      }
+      self->updateSelectedCountDisplay();
+    });
   }
   return *m_selectedIndexPaths;
 }
@@ -785,6 +826,34 @@ void ZQBookSectionListVC::registerNotificatoinEvent() {
     if (self) self->onAccountDidChangedNotification();
   });
   observeListAppActivation(this);
+  const auto on = [&](const char* name, void (ZQBookSectionListVC::*handler)(const Notification&)) {
+    center.addObserver(this, QString::fromLatin1(name), nullptr, [self, handler](const Notification& n) {
+      if (self) (self.data()->*handler)(n);
+    });
+  };
+  on(ZQChooseAreaNotificationChangeListType, &ZQBookSectionListVC::onChooseAreaChangeListTypeNotification);
+  on(ZQChooseAreaNotificationDidSelectedArea, &ZQBookSectionListVC::onChooseAreaDidSelectedAreaNotification);
+  on(ZQChooseAreaNotificationDissmissDoNothing, &ZQBookSectionListVC::onChooseAreaDidSelectedAreaNotification);
+  on(ZQChooseAreaNotificationDidSelectedSameArea, &ZQBookSectionListVC::onChooseAreaDidSelectedSameAreaNotification);
+  // Posted from any thread: the handlers lock the list and post their reloads.
+  center.addObserver(this, QString::fromLatin1(ZQDownloadManagerNotificationAutoPauseAllUncompleteMission), nullptr,
+                     [self](const Notification&) {
+                       if (self) self->onAutoPauseAllUnCompleteMission();
+                     });
+  center.addObserver(this, QString::fromLatin1(ZQDownloadManagerNotificationAutoResumeAllUnCompleteMission), nullptr,
+                     [self](const Notification&) {
+                       if (self) self->onAutoResumeAllUnCompleteMission();
+                     });
+  center.addObserver(this, QString::fromLatin1(ZQDownloadManagerNotificationLeftCountIsZero), nullptr,
+                     [self](const Notification&) {
+                       dispatchMain([self] {
+                         if (self) self->onLeftCountIsZero();
+                       });
+                     });
+  center.addObserver(this, QString::fromLatin1(kApplicationDidEnterBackgroundNotification), nullptr,
+                     [self](const Notification&) {
+                       if (self) self->onDidEnterBackground();
+                     });
 }
 
 void ZQBookSectionListVC::unregisterNotificationEvent() { NotificationCenter::defaultCenter().removeObserver(this); }
@@ -827,6 +896,887 @@ void ZQBookSectionListVC::onAccountDidChangedNotification() {
   changeSectionlistDisplayWithOption(0);
   ZQDBManager::shareDBManager().invalidBookSectionsByBookId(detail->bId);
   loadSectionlistData();
+}
+
+// ---- helpers of downloads ----
+
+namespace {
+constexpr int kOnlineList = 0;
+const QString kCantDownTip = QStringLiteral("该书籍应版权方要求暂不提供下载");
+const QString kBatchTitle = QStringLiteral("批量下载");
+
+void showAlert(const QString& title, const QString& message, const QStringList& items,
+               std::function<void(qint64)> completion) {
+  auto* alert = new ZQAlertView(title, message, items, std::move(completion));
+  auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
+  overlay->showView(alert, 0);
+}
+
+std::shared_ptr<ZQSection> rowSection(ui::TableViewCell* cell) {
+  auto* row = qobject_cast<ZQSectionlistCell*>(cell);
+  return row ? std::dynamic_pointer_cast<ZQSection>(row->data()) : nullptr;
+}
+
+// Shows a range dialog with the input focus in its end field.
+void showFocused(ZQBatchDownloadView* dialog) {
+  dialog->show();
+  dialog->sectionToTextField()->becomeFirstResponder();
+}
+
+// The range (1-based) that holds chapter `index` of a book of `total` chapters.
+qint64 rangeOfSection(qint64 index, qint64 total, bool descending) {
+  return descending ? (total - index) / 50 + 1 : (index + 49) / 50;
+}
+}  // namespace
+
+ZQBBookDetailVC* ZQBookSectionListVC::bookDetailVC() const {
+  ui::ViewController* father = m_father ? m_father.data() : parentViewController();
+  return qobject_cast<ZQBBookDetailVC*>(father);
+}
+
+void ZQBookSectionListVC::checkFatherDownloadEntry(bool knownDownloading) {
+  // The father reads the database when it runs: one pending check of each kind is enough.
+  if (m_fatherCheckPending[knownDownloading ? 1 : 0].exchange(true)) return;
+  QPointer<ZQBookSectionListVC> self(this);
+  dispatchMain([self, knownDownloading] {
+    if (!self) return;
+    self->m_fatherCheckPending[knownDownloading ? 1 : 0] = false;
+    if (ZQBBookDetailVC* father = self->bookDetailVC()) father->checkDownloadingEnterBarItemStatus(knownDownloading);
+  });
+}
+
+int ZQBookSectionListVC::rowOfSectionId(qint64 sectionId) {
+  return m_vm->withSections([sectionId](const ZQList<ZQSection>& list) {
+    for (int i = 0; i < list.size(); ++i)
+      if (list[i] && list[i]->sId == sectionId) return i;
+    return -1;
+  });
+}
+
+bool ZQBookSectionListVC::setSectionState(qint64 sectionId, std::optional<qint64> status,
+                                          std::optional<double> progress) {
+  return m_vm->withSections([&](const ZQList<ZQSection>& list) {
+    for (const auto& s : list) {
+      if (!s || s->sId != sectionId) continue;
+      if (status) s->downloadStatus = *status;
+      if (progress) s->downloadProgress = *progress;
+      return true;
+    }
+    return false;
+  });
+}
+
+void ZQBookSectionListVC::reloadRowOfSection(qint64 sectionId, ui::TableViewRowAnimation animation) {
+  if (!m_table) return;
+  const int row = rowOfSectionId(sectionId);
+  if (row < 0 || row >= m_table->numberOfRowsInSection(0)) return;
+  m_table->beginUpdates();
+  m_table->reloadRows({ui::IndexPath(0, row)}, animation);
+  m_table->endUpdates();
+}
+
+void ZQBookSectionListVC::postReloadOfSection(qint64 sectionId) {
+  {
+    std::lock_guard<std::mutex> guard(m_reloadMutex);
+    if (m_pendingReloads.contains(sectionId)) return;
+    m_pendingReloads.insert(sectionId);
+  }
+  QPointer<ZQBookSectionListVC> self(this);
+  dispatchMain([self, sectionId] {
+    if (!self) return;
+    {
+      std::lock_guard<std::mutex> guard(self->m_reloadMutex);
+      self->m_pendingReloads.remove(sectionId);
+    }
+    self->reloadRowOfSection(sectionId);
+  });
+}
+
+// ---- download manager events (any thread) ----
+
+void ZQBookSectionListVC::refreshRowAfterEvent(qint64 sectionId, qint64 status, std::optional<double> progress) {
+  if (setSectionState(sectionId, status, progress)) postReloadOfSection(sectionId);
+  checkFatherDownloadEntry(false);
+}
+
+void ZQBookSectionListVC::changeSectionToStartDownload(qint64 id) { refreshRowAfterEvent(id, 2, std::nullopt); }
+
+void ZQBookSectionListVC::changeSectionToFinishStatus(qint64 id) { refreshRowAfterEvent(id, kDownloaded, 1.0); }
+
+void ZQBookSectionListVC::changeSectionToPauseDownload(qint64) { checkFatherDownloadEntry(false); }
+
+void ZQBookSectionListVC::downloadTaskWithId(qint64 id, const std::shared_ptr<const ZQError>& error) {
+  const QString message = error ? error->errorMessage() : QString();
+  dispatchMain([message] { ZQTranslucenceView::showTipsWithTitle(message); });
+  refreshRowAfterEvent(id, 3, std::nullopt);
+}
+
+void ZQBookSectionListVC::downloadTaskProgressValueDidChanged(qint64 id, double progress, qint64 entityType) {
+  // Programme audios share the id space of chapters: only chapters are this list's.
+  if (entityType != kBookPlayerType) return;
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  if (!detail) return;
+  qint64 entityId = 0;
+  {
+    std::lock_guard<std::mutex> guard(m_entityMutex);
+    if (id != m_lastProgressAudioId || m_lastProgressEntityId < 0) {
+      m_lastProgressAudioId = id;
+      m_lastProgressEntityId = ZQDBManager::shareDBManager().queryEntityIdWithByAudioId(id, entityType);
+    }
+    entityId = m_lastProgressEntityId;
+  }
+  if (entityId == detail->bId) checkFatherDownloadEntry(true);
+  if (setSectionState(id, 2, progress)) postReloadOfSection(id);
+}
+
+// ---- row operations (main thread) ----
+
+void ZQBookSectionListVC::addDownloadTaskToDownloadManager(ui::TableViewCell* cell, const ui::IndexPath&) {
+  const std::shared_ptr<ZQSection> c = rowSection(cell);
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  if (!c || !detail) return;
+  const int r = rowOfSectionId(c->sId);
+  if (r < 0) return;
+  qint64 hasBuy = 0, status = 0, payType = 0, strategy = 0;
+  m_vm->withSections([&](const ZQList<ZQSection>&) {
+    hasBuy = c->hasBuy;
+    status = c->downloadStatus;
+    payType = c->payType;
+    strategy = c->strategy;
+  });
+  const bool member = haveVIP();
+  const bool restricted = strategy == 4 || strategy == 8;
+  if (hasBuy == 0 && status != kDownloaded) {
+    if (payType != 0) {
+      switch (strategy) {
+        case 0:
+          willShowPurchaseViewWithIndex(r);
+          return;
+        case 1:
+          if (member) showChapterDownTipView(true, r);
+          else willShowPurchaseViewWithIndex(r);
+          return;
+        case 2:
+          if (!member) showBecomeVipTipView(r, detail->cantDown == 0);
+          else if (detail->cantDown == 0) showChapterDownTipView(true, r);
+          else ZQTranslucenceView::showTipsWithTitle(kCantDownTip);
+          return;
+        default:
+          break;
+      }
+    }
+    if (restricted) {
+      if (member) showChapterDownTipView(false, r);
+      else jumpQuickVipPayVCforPayType(2, 2);
+      return;
+    }
+  }
+  if (!checkDownloadLeftCount(this)) {
+    m_table->reloadData();
+    return;
+  }
+  QPointer<ZQBookSectionListVC> self(this);
+  QPointer<ZQSectionlistCell> row(qobject_cast<ZQSectionlistCell*>(cell));
+  checkNetworkIsAllowDownload(this, [self, row, c](bool allowed) {
+    if (!self) return;
+    if (!allowed) {
+      if (row) row->setDownloadStatus(0);
+      self->m_table->reloadData();
+      return;
+    }
+    self->queueOneSection(c);
+  });
+}
+
+void ZQBookSectionListVC::queueOneSection(const std::shared_ptr<ZQSection>& section) {
+  const qint64 sId = section->sId;
+  m_vm->withSections([&](const ZQList<ZQSection>&) {
+    section->downloadStatus = 1;
+    section->downloadProgress = 0;
+  });
+  setSectionState(sId, 1, 0.0);
+  reloadRowOfSection(sId);
+  // The manager queues only a free or bought chapter whose strategy is below 4; the row
+  // stays waiting only for a chapter it reports queued.
+  m_pendingAdds.insert(sId);
+  QPointer<ZQBookSectionListVC> self(this);
+  ZQNewDownloadManager::sharedDownloadManager().addNewOneDownloadMissionWithBook(
+      m_vm->bookDetail(), section, [self, sId](const std::optional<ZQList<ZQBaseModel>>& queued) {
+        const bool ok = queued && !queued->isEmpty();
+        dispatchMain([self, sId, ok] {
+          if (!self || !self->m_pendingAdds.remove(sId)) return;
+          if (!ok) self->restoreStoredState(sId);
+        });
+      });
+  checkFatherDownloadEntry(false);
+}
+
+bool ZQBookSectionListVC::hasPendingSingleAdd() const { return !m_pendingAdds.isEmpty(); }
+
+void ZQBookSectionListVC::restoreStoredState(qint64 sectionId) {
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  ZQDBManager& db = ZQDBManager::shareDBManager();
+  const qint64 status = db.queryAudioDownloadStatusWithByAudioId(sectionId, kBookPlayerType);
+  const std::shared_ptr<ZQDownloadItem> item = detail ? db.queryDownloadItemWithEntityId(detail->bId, sectionId) : nullptr;
+  setSectionState(sectionId, std::max<qint64>(0, status), item ? item->downloadProgress : 0.0);
+  reloadRowOfSection(sectionId);
+}
+
+void ZQBookSectionListVC::onLeftCountIsZero() {
+  // The manager refused without calling back: what waited for its answer is refused.
+  const QSet<qint64> pending = std::exchange(m_pendingAdds, {});
+  for (qint64 sId : pending) restoreStoredState(sId);
+  if (m_addingBatch) {
+    endBatchOverlay();
+    checkDownloadLeftCount(this);
+  }
+}
+
+void ZQBookSectionListVC::pauseDownloadTask(ui::TableViewCell* cell, const ui::IndexPath&) {
+  const std::shared_ptr<ZQSection> tapped = rowSection(cell);
+  if (!tapped) return;
+  const qint64 id = tapped->sId;
+  if (!setSectionState(id, 3, std::nullopt)) return;
+  ZQNewDownloadManager::sharedDownloadManager().pauseOneDownloadMissionBySectionId(id);
+  reloadRowOfSection(id);
+}
+
+void ZQBookSectionListVC::continueDownloadTask(ui::TableViewCell* cell, const ui::IndexPath&) {
+  const std::shared_ptr<ZQSection> tapped = rowSection(cell);
+  if (!tapped) return;
+  const qint64 id = tapped->sId;
+  QPointer<ZQBookSectionListVC> self(this);
+  checkNetworkIsAllowDownload(this, [self, id](bool allowed) {
+    if (!self || !allowed) return;
+    const std::shared_ptr<ZQBookDetail> detail = self->m_vm->bookDetail();
+    if (!detail) return;
+    // The list may have changed while the question was open: the chapter is looked up by
+    // id, and nothing happens when it is gone.
+    const std::shared_ptr<ZQDownloadItem> item = ZQDBManager::shareDBManager().queryDownloadItemWithEntityId(detail->bId, id);
+    if (!self->setSectionState(id, 1, item ? item->downloadProgress : 0.0)) return;
+    ZQNewDownloadManager::sharedDownloadManager().continueOneDownloadMission(id);
+    self->reloadRowOfSection(id);
+  });
+}
+
+void ZQBookSectionListVC::closeAfterLastDownloadedSection() {
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  sendNotificationWithName(QString::fromLatin1(ZQDownloadManagerNotificationDeleteAllDownloadedSection),
+                           QVariant::fromValue(std::static_pointer_cast<ZQBaseModel>(detail)));
+  ui::ViewController* father = m_father ? m_father.data() : parentViewController();
+  if (ui::NavigationController* nav = father ? father->navigationController() : nullptr) nav->popViewController(true);
+}
+
+void ZQBookSectionListVC::deleteDownloadFromFileSystem(ui::TableViewCell* cell, const ui::IndexPath&) {
+  const std::shared_ptr<ZQSection> c = rowSection(cell);
+  if (!c) return;
+  QPointer<ZQBookSectionListVC> self(this);
+  showAlert(QStringLiteral("删除确认"), QStringLiteral("确定要删除下载的文件么？"),
+            {QStringLiteral("取消"), QStringLiteral("确定")}, [self, c](qint64 index) {
+              if (!self || index != 1) return;
+              const std::shared_ptr<ZQBookDetail> detail = self->m_vm->bookDetail();
+              if (!detail) return;
+              if (screensPlayManager().isPlaySameTrackId(c->sId, detail->bId, kBookPlayerType)) {
+                showAlert(QStringLiteral("提示"), QStringLiteral("正在播放章节不能删除"), {QStringLiteral("确定")},
+                          nullptr);
+                return;
+              }
+              self->m_vm->withSections([&](const ZQList<ZQSection>&) {
+                c->downloadStatus = 0;
+                c->downloadProgress = 0;
+              });
+              self->setSectionState(c->sId, 0, 0.0);
+              screensPlayManager().deleteIndexIfNeed(c->section, detail);
+              const qint64 sId = c->sId;
+              deleteOneCompleteDownloadMissionFromFileSystemWithSection(*c, [self, sId] {
+                dispatchMain([self, sId] {
+                  if (!self) return;
+                  if (self->m_sectionListType.get() == kOnlineList) {
+                    self->reloadRowOfSection(sId, ui::TableViewRowAnimation::Automatic);
+                  } else if (self->m_vm->sectionCount() == 1) {
+                    self->closeAfterLastDownloadedSection();
+                  } else {
+                    self->loadSectionlistData();
+                  }
+                });
+              });
+            });
+}
+
+// ---- top bar and range chooser ----
+
+void ZQBookSectionListVC::onTopButtonTouchEvent(ui::Button* button) {
+  if (!button) return;
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  if (button->tag() == kChangeAreaTag) {
+    if (m_chooseAreaView && m_chooseAreaView->visible()) {
+      m_chooseAreaView->dismiss();
+      m_chooseAreaView = nullptr;
+    } else if (!m_chooseAreaView) {
+      ui::Window* window = ui::Window::keyWindow();
+      if (!window) return;
+      auto* chooser = new ZQChooseArea(QRectF(QPointF(0, 0), Device::profile().screenSize()),
+                                       detail ? detail->sections : 0, kPageSize, m_sectionListType.get(), this, this,
+                                       qint64(m_displaySortType));
+      m_chooseAreaView = chooser;
+      chooser->setAlpha(0);
+      window->addSubview(chooser);
+      chooser->show();
+    }
+    return;
+  }
+  if (button->tag() != kRightButtonTag) return;
+  if (m_sectionListType.get() == kOnlineList) {
+    if (detail && detail->cantDown != 0) ZQTranslucenceView::showTipsWithTitle(kCantDownTip);
+    else onBatchDownloadButtonClicked(button);
+    return;
+  }
+  if (!m_table->isEditing()) enterEditMode();
+}
+
+bool ZQBookSectionListVC::enableBtnChangeType() {
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  if (!detail) return false;
+  const qint64 type = m_sectionListType.get();
+  if (type == kOnlineList)
+    return !ZQDBManager::shareDBManager()
+                .queryAllDownloadedAudioByEntityId(detail->bId, kBookPlayerType, qint64(m_displaySortType))
+                .isEmpty();
+  if (type == 1) {
+    ZQBBookDetailVC* father = bookDetailVC();
+    if (father && !father->noDataView()->isHidden()) return false;
+    return m_vm->sectionCount() != detail->sections;
+  }
+  return true;
+}
+
+qint64 ZQBookSectionListVC::getSelectedAreaIndex() {
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  if (!detail || !m_table) return 1;
+  const QList<ui::IndexPath> visible = m_table->indexPathsForVisibleRows();
+  const bool descending = m_displaySortType == 1;
+  const bool online = m_sectionListType.get() == kOnlineList;
+  return m_vm->withSections([&](const ZQList<ZQSection>& list) -> qint64 {
+    if (list.isEmpty() || visible.isEmpty()) return 1;
+    int first = visible.first().row;
+    for (const ui::IndexPath& p : visible) first = std::min(first, p.row);
+    if (online) first += int((visible.size() - 1) / 2);
+    if (first < 0 || first >= list.size() || !list[first]) return 1;
+    return rangeOfSection(list[first]->section, detail->sections, descending);
+  });
+}
+
+QList<bool> ZQBookSectionListVC::disableArrayWithAreaCount(qint64 areaCount, qint64) {
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  if (areaCount <= 0 || !detail) return {};
+  QList<bool> flags(std::min(areaCount, ZQChooseArea::kMaxAreas), false);
+  if (m_sectionListType.get() == kOnlineList) return flags;
+  const bool descending = m_displaySortType == 1;
+  m_vm->withSections([&](const ZQList<ZQSection>& list) {
+    for (const auto& s : list) {
+      if (!s) continue;
+      const qint64 range = rangeOfSection(s->section, detail->sections, descending);
+      if (range >= 1 && range <= flags.size()) flags[range - 1] = true;
+    }
+  });
+  return flags;
+}
+
+// Only this screen's own chooser is answered: another list, also one further down the
+// stack, must not switch, jump or reload on a choice made in a chooser it did not open.
+// The chooser that posted is dismissed and dropped.
+bool ZQBookSectionListVC::takeOwnChooser(const Notification& n) {
+  if (!m_chooseAreaView || n.object != m_chooseAreaView.data()) return false;
+  m_chooseAreaView->dismiss();
+  m_chooseAreaView = nullptr;
+  return true;
+}
+
+void ZQBookSectionListVC::onChooseAreaChangeListTypeNotification(const Notification& n) {
+  if (!takeOwnChooser(n)) return;
+  changeDisplayListType(m_sectionListType.get() == 1 ? 0 : 1);
+  checkRefreshViewShouldBeDisable(m_displaySortType);
+  m_vm->withSections([](ZQList<ZQSection>& list) { list.clear(); });
+  loadSectionlistData();
+}
+
+void ZQBookSectionListVC::onChooseAreaDidSelectedAreaNotification(const Notification& n) {
+  if (!takeOwnChooser(n)) return;
+  if (!n.userInfo) return;
+  const std::optional<qint64> index = integerValue(n.userInfo->value(QStringLiteral("index")));
+  const std::optional<qint64> size = integerValue(n.userInfo->value(QStringLiteral("size")));
+  const std::optional<qint64> order = integerValue(n.userInfo->value(QStringLiteral("order")));
+  const QVariant enableValue = n.userInfo->value(QStringLiteral("enable"));
+  if (!index || !size || !order) return;
+  const bool enable = enableValue.typeId() == QMetaType::Bool ? enableValue.toBool() : true;
+  const qint64 type = m_sectionListType.get();
+  if (!enable && type != kOnlineList) {
+    ZQTranslucenceView::showTipsWithTitle(QStringLiteral("这个区间没有下载章节"), QString());
+    return;
+  }
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  if (!detail) return;
+  qint64 offset = 0;
+  if (__builtin_mul_overflow(*index - 1, *size, &offset)) return;
+  qint64 target = 0;
+  if (*order == 1 ? __builtin_sub_overflow(detail->sections, offset, &target)
+                  : __builtin_add_overflow(offset, qint64(1), &target))
+    return;
+  const bool descending = m_displaySortType == 1;
+  const int row = m_vm->withSections([&](const ZQList<ZQSection>& list) {
+    for (int i = 0; i < list.size(); ++i) {
+      if (!list[i]) continue;
+      const qint64 e = list[i]->section;
+      if (type == kOnlineList ? e == target : (descending ? e <= target : e >= target)) return i;
+    }
+    return -1;
+  });
+  if (row >= 0) {
+    m_table->scrollToRowAtIndexPath(ui::IndexPath(0, row), ui::TableViewScrollPosition::Top, false);
+    return;
+  }
+  if (type != kOnlineList) return;
+  changeSectionlistDisplayWithOption(0);
+  QPointer<ZQBookSectionListVC> self(this);
+  m_vm->loadSectionListDataWithSection(
+      target, ZQBookOriginalData::CurrentPage, type,
+      [self](const ZQList<ZQSection>& sections) {
+        if (!self) return;
+        self->m_vm->setBookSections(sections);
+        dispatchMain([self] {
+          if (!self) return;
+          self->onListReplacedWhileEditing();
+          self->m_table->reloadData();
+          if (self->m_table->numberOfRowsInSection(0) > 0)
+            self->m_table->scrollToRowAtIndexPath(ui::IndexPath(0, 0), ui::TableViewScrollPosition::Top, true);
+          self->changeSectionlistDisplayWithOption(1);
+        });
+      },
+      [self](const ZQErrorPtr&) {
+        if (self) self->changeSectionlistDisplayWithOption(2);
+      });
+}
+
+void ZQBookSectionListVC::onChooseAreaDidSelectedSameAreaNotification(const Notification& n) {
+  if (!takeOwnChooser(n)) return;
+  if (m_table->numberOfRowsInSection(0) > 0)
+    m_table->scrollToRowAtIndexPath(ui::IndexPath(0, 0), ui::TableViewScrollPosition::Top, true);
+}
+
+void ZQBookSectionListVC::onDidEnterBackground() {
+  if (!m_chooseAreaView) return;
+  m_chooseAreaView->dismiss();
+  m_chooseAreaView = nullptr;
+}
+
+// ---- edit mode ----
+
+ZQBatchDeleteConfirmV* ZQBookSectionListVC::batchDeleteCancelOrSureView() {
+  if (!m_batchDeleteCancelOrSureView && isViewLoaded()) {
+    const QRectF b = view()->bounds();
+    QPointer<ZQBookSectionListVC> self(this);
+    m_batchDeleteCancelOrSureView =
+        new ZQBatchDeleteConfirmV(QRectF(0, b.height(), b.width(), kEditBarHeight), [self](bool cancelled) {
+          if (!self) return;
+          if (cancelled) self->onBatchDeleteCancelButtonEvent();
+          else self->onBatchDeleteSureButtonEvent();
+        });
+    view()->addSubview(m_batchDeleteCancelOrSureView);
+  }
+  return m_batchDeleteCancelOrSureView;
+}
+
+ui::Button* ZQBookSectionListVC::batchDeleteAllSelectBtn() {
+  if (!m_batchDeleteAllSelectBtn && isViewLoaded()) {
+    const double w = view()->bounds().width();
+    auto* b = new ui::Button(ui::Button::Type::Custom);
+    b->setFrame(QRectF(w - 80, 0, 80, 42));
+    b->setTitle(QStringLiteral("全选"));
+    b->setTitleColor(Qt::black);
+    b->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+    b->setImage(ui::ImageStore::named(QStringLiteral("download_unselected")));
+    b->setImage(ui::ImageStore::named(QStringLiteral("download_selected")), ui::StateSelected);
+    b->setTitleEdgeInsets(ui::EdgeInsets{0, -65, 0, 0});
+    b->setImageEdgeInsets(ui::EdgeInsets{0, 42.5, 0, 0});
+    QPointer<ZQBookSectionListVC> self(this);
+    b->addTarget(this, ui::TouchUpInside, [self, b](ui::Control*) {
+      if (self) self->onBatchDeleteAllSelectBtnEvent(b);
+    });
+    b->setHidden(true);
+    view()->addSubview(b);
+    m_batchDeleteAllSelectBtn = b;
+  }
+  return m_batchDeleteAllSelectBtn;
+}
+
+void ZQBookSectionListVC::showBatchDeleteSureOrCancelView() {
+  ui::Button* selectAll = batchDeleteAllSelectBtn();
+  ZQBatchDeleteConfirmV* bar = batchDeleteCancelOrSureView();
+  if (!selectAll || !bar) return;
+  selectAll->setHidden(!selectAll->isHidden());
+  view()->bringSubviewToFront(selectAll);
+  view()->bringSubviewToFront(bar);
+  const bool entering = !selectAll->isHidden();
+  QPointer<ZQBookSectionListVC> self(this);
+  ui::Animator::animate(0.2, [self, entering] {
+    if (!self || !self->m_table) return;
+    const QRectF b = self->view()->bounds();
+    const QRectF t = self->m_table->frame();
+    if (entering) {
+      self->m_table->setFrame(QRectF(t.x(), t.y(), t.width(), b.height() - kTopBarHeight - kEditBarHeight));
+      self->m_batchDeleteCancelOrSureView->setFrame(QRectF(0, b.height() - kEditBarHeight, b.width(), kEditBarHeight));
+    } else {
+      ui::View* banner = self->adView();
+      const double bannerHeight = banner && !banner->isHidden() ? banner->frame().height() : 0;
+      self->m_table->setFrame(QRectF(t.x(), t.y(), t.width(), b.height() - kTopBarHeight - bannerHeight));
+      self->m_batchDeleteCancelOrSureView->setFrame(QRectF(0, b.height(), b.width(), kEditBarHeight));
+    }
+  });
+}
+
+void ZQBookSectionListVC::updateSelectedCountDisplay() {
+  if (m_sectionCountLabel) m_sectionCountLabel->setText(QStringLiteral("已选择%1个章节").arg(m_selectedCount));
+  ZQBatchDeleteConfirmV* bar = batchDeleteCancelOrSureView();
+  if (m_selectedCount < 1) {
+    if (m_batchDeleteAllSelectBtn) m_batchDeleteAllSelectBtn->setSelected(false);
+    if (bar) bar->disableDeleteBtn(true);
+  } else if (bar) {
+    bar->disableDeleteBtn(false);
+  }
+}
+
+void ZQBookSectionListVC::onListReplacedWhileEditing() {
+  // Flags of a list that is no longer shown would delete chapters the user never checked.
+  if (!m_table || !m_table->isEditing()) return;
+  clearSelectedIndexPaths();
+  m_selectedCount = 0;
+  selectedIndexPaths();
+  updateSelectedCountDisplay();
+}
+
+void ZQBookSectionListVC::enterEditMode() {
+  m_btnRightBtn->setHidden(true);
+  m_btnChangeArea->setHidden(true);
+  showBatchDeleteSureOrCancelView();
+  clearSelectedIndexPaths();
+  m_selectedCount = 0;
+  selectedIndexPaths();
+  updateSelectedCountDisplay();
+  m_table->setEditing(true);
+  m_table->reloadData();
+}
+
+void ZQBookSectionListVC::leaveEditMode() {
+  showBatchDeleteSureOrCancelView();
+  m_table->setEditing(false);
+  m_table->reloadData();
+  m_sectionCountLabel->setText(QStringLiteral("共%1章节").arg(m_vm->sectionCount()));
+  m_selectedCount = 0;
+}
+
+void ZQBookSectionListVC::onBatchDeleteAllSelectBtnEvent(ui::Button* button) {
+  if (!button) return;
+  button->setSelected(!button->isSelected());
+  const bool on = button->isSelected();
+  ObservableList<bool>& flags = selectedIndexPaths();
+  for (int i = 0; i < flags.size(); ++i) flags.replace(i, on);
+  m_selectedCount = on ? m_vm->sectionCount() : 0;
+  updateSelectedCountDisplay();
+  m_table->reloadData();
+}
+
+void ZQBookSectionListVC::onBatchDeleteCancelButtonEvent() {
+  m_btnChangeArea->setHidden(false);
+  m_btnRightBtn->setHidden(false);
+  leaveEditMode();
+}
+
+void ZQBookSectionListVC::onBatchDeleteSureButtonEvent() {
+  QPointer<ZQBookSectionListVC> self(this);
+  onBatchDeleteSection([self] {
+    if (!self) return;
+    self->clearSelectedIndexPaths();
+    self->leaveEditMode();
+  });
+}
+
+void ZQBookSectionListVC::sectionCellCheckStateDidChanged(ui::TableViewCell* cell, const ui::IndexPath& path,
+                                                           bool checked) {
+  const std::shared_ptr<ZQSection> c = rowSection(cell);
+  const int row = c ? rowOfSectionId(c->sId) : path.row;
+  ObservableList<bool>& flags = selectedIndexPaths();
+  if (row < 0 || row >= flags.size()) return;
+  flags.replace(row, checked);
+}
+
+// ---- batch delete ----
+
+void ZQBookSectionListVC::onBatchDeleteSection(std::function<void()> finish) {
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  ObservableList<bool>& flags = selectedIndexPaths();
+  // The chapters checked now, first row first; a row without a flag is unchecked.
+  ZQList<ZQSection> chosen = m_vm->withSections([&](const ZQList<ZQSection>& list) {
+    ZQList<ZQSection> out;
+    for (int i = 0; i < list.size() && i < flags.size(); ++i)
+      if (flags.at(i) && list[i]) out.append(list[i]);
+    return out;
+  });
+  if (chosen.isEmpty() || !detail) {
+    m_btnChangeArea->setHidden(false);
+    m_btnRightBtn->setHidden(false);
+    if (finish) finish();
+    return;
+  }
+  QPointer<ZQBookSectionListVC> self(this);
+  showAlert(QStringLiteral("删除确认"), QStringLiteral("确定要删除选中的章节么？"),
+            {QStringLiteral("取消"), QStringLiteral("确定")}, [self, chosen, detail, finish](qint64 index) {
+              if (!self || index != 1) return;
+              ZQAudioPlayManager& player = screensPlayManager();
+              for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
+                if (player.isPlaySameTrackIndex((*it)->section, detail->bId, kBookPlayerType)) {
+                  showAlert(QStringLiteral("提示"), QStringLiteral("正在播放章节不能删除"), {QStringLiteral("确定")},
+                            nullptr);
+                  return;
+                }
+              }
+              self->m_btnChangeArea->setHidden(false);
+              self->m_btnRightBtn->setHidden(false);
+              dispatchMain([] { ui::ProgressHud::show(QStringLiteral("正在删除..."), ui::ProgressHud::MaskType::Black); });
+              for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
+                const std::shared_ptr<ZQSection>& s = *it;
+                player.deleteIndexIfNeed(s->section, detail);
+                deleteOneCompleteDownloadMissionFromFileSystemWithSection(*s, nullptr);
+                self->m_vm->withSections([&](ZQList<ZQSection>& list) { list.removeOne(s); });
+              }
+              self->m_table->reloadData();
+              dispatchMain([] { ui::ProgressHud::showSuccess(QStringLiteral("删除成功")); });
+              if (self->m_vm->sectionCount() == 0) {
+                self->closeAfterLastDownloadedSection();
+                return;
+              }
+              if (finish) finish();
+            });
+}
+
+// ---- pause and resume of the whole queue ----
+
+void ZQBookSectionListVC::markAllTasks(qint64 status) {
+  const ZQList<ZQDownloadItem> tasks = ZQDownloader::sharedDownloadManager().taskArray();
+  for (const auto& task : tasks) {
+    if (!task || task->entityType != kBookPlayerType) continue;
+    setSectionState(task->dId, status, task->downloadProgress);
+  }
+  QPointer<ZQBookSectionListVC> self(this);
+  dispatchMain([self] {
+    if (self && self->m_table) self->m_table->reloadData();
+  });
+}
+
+void ZQBookSectionListVC::onAutoPauseAllUnCompleteMission() { markAllTasks(3); }
+
+void ZQBookSectionListVC::onAutoResumeAllUnCompleteMission() { markAllTasks(1); }
+
+// ---- batch download ----
+
+void ZQBookSectionListVC::onBatchDownloadButtonClicked(ui::Button*) {
+  if (checkDownloadLeftCount(this)) getReadyForBatchDownload();
+}
+
+qint64 ZQBookSectionListVC::getDefaultToSectionWithFromeSection(qint64 from) const {
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  const qint64 sections = detail ? detail->sections : 0;
+  if (from == sections) return sections;
+  return from > sections - 49 ? sections : from + 49;
+}
+
+ZQBatchDownloadView* ZQBookSectionListVC::openRangeDialog(qint64 from, qint64 to, int editState, const QString& title,
+                                                          std::function<void(qint64, qint64)> confirm) {
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  auto* dialog = new ZQBatchDownloadView(QRectF(QPointF(0, 0), Device::profile().screenSize()), from, to, editState,
+                                         title, std::move(confirm));
+  dialog->setCurBookSections(detail ? detail->sections : 0);
+  m_batchDownloadView = dialog;
+  return dialog;
+}
+
+void ZQBookSectionListVC::getReadyForBatchDownload() {
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  if (!detail) return;
+  ZQDBManager& db = ZQDBManager::shareDBManager();
+  const qint64 sections = detail->sections;
+  const qint64 last = db.queryDownloadLastAudioIndexWithEntityId(detail->bId, kBookPlayerType);
+  const qint64 start = last == sections ? sections : last + 1;
+  const qint64 end = getDefaultToSectionWithFromeSection(start);
+  int editState = ZQBatchDownloadView::EditFirst | ZQBatchDownloadView::EditLast | ZQBatchDownloadView::DownloadEnabled;
+  QString title = QStringLiteral("下载");
+  if (db.queryAllDownloadedAudioByEntityId(detail->bId, kBookPlayerType, 0).size() == sections) {
+    editState = 0;
+    title = QStringLiteral("书籍章节已全部下载");
+  }
+  QPointer<ZQBookSectionListVC> self(this);
+  openRangeDialog(start, end, editState, title, [self](qint64 from, qint64 to) {
+    if (self) self->validThenQueue(from, to, 0, true);
+  })->show();
+}
+
+ZQBatchDownloadView* ZQBookSectionListVC::showBatchViewWithFromSection(qint64 from, qint64 to, qint64 subSection) {
+  QPointer<ZQBookSectionListVC> self(this);
+  ZQBatchDownloadView* dialog =
+      openRangeDialog(from, to, 7, QStringLiteral("下载"), [self, subSection](qint64 first, qint64 last) {
+        if (self) self->validThenQueue(first, last, subSection, false);
+      });
+  dialog->sectionToTextField()->becomeFirstResponder();
+  return dialog;
+}
+
+bool ZQBookSectionListVC::validFromSection(qint64 from, qint64 to, qint64 subSection) {
+  return validate(from, to, subSection, false);
+}
+
+void ZQBookSectionListVC::validThenQueue(qint64 from, qint64 to, qint64 subSection, bool callFather) {
+  if (validate(from, to, subSection, callFather)) askNetworkThenFetch(from, to, callFather);
+}
+
+bool ZQBookSectionListVC::validate(qint64 from, qint64 to, qint64 subSection, bool callFather) {
+  if (ZQTools::freeDiskSpaceInBytes() < kLowStorageMB) {
+    QPointer<ZQBookSectionListVC> self(this);
+    showAlert(kBatchTitle, QStringLiteral("当前手机存储空间已不足100M，确定继续下载？"),
+              {QStringLiteral("暂不下载"), QStringLiteral("继续下载")},
+              [self, from, to, subSection, callFather](qint64 index) {
+                // Going on despite the warning still takes the range checks and the
+                // user's mobile-data choice.
+                if (!self || index != 1) return;
+                if (self->validRangeChecks(from, to, subSection)) self->askNetworkThenFetch(from, to, callFather);
+              });
+    return false;
+  }
+  return validRangeChecks(from, to, subSection);
+}
+
+bool ZQBookSectionListVC::validRangeChecks(qint64 from, qint64 to, qint64 subSection) {
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  const qint64 sections = detail ? detail->sections : 0;
+  QPointer<ZQBookSectionListVC> self(this);
+  const auto offerAgain = [self, sections, subSection](qint64) {
+    if (self) showFocused(self->showBatchViewWithFromSection(1, sections < 51 ? sections : 50, subSection));
+  };
+  if (from > sections || from < 1 || to < from) {
+    showAlert(kBatchTitle, QStringLiteral("输入的开始章节数无效，请确认后修改重试。"), {QStringLiteral("确定")},
+              offerAgain);
+    return false;
+  }
+  if (to > sections) {
+    showAlert(kBatchTitle, QStringLiteral("输入的结束章节数无效，请确认后修改重试。"), {QStringLiteral("确定")},
+              offerAgain);
+    return false;
+  }
+  // From here 1 <= from <= to <= sections: no sum below can overflow.
+  if (currentUserFeeType() < 1) {
+    const qint64 left = ZQDownloadCount::getLeftDownloadCount();
+    if (left < to - from - subSection + 1) {
+      showAlert(
+          QStringLiteral("下载章节"),
+          QStringLiteral("普通会员每日可以下载100章，您今天还可以下载%1章。升级为VIP会员可以无限下载，一个月VIP会员仅需要6元哦！")
+              .arg(left),
+          {QStringLiteral("升级会员"), QStringLiteral("修改下载数")}, [self, from, to, left, subSection](qint64 index) {
+            if (!self) return;
+            if (index == 0) {
+              if (!currentLoginUserId()) checkloginWithVC(self);
+              else if (ui::NavigationController* nav = self->navigationController())
+                nav->pushViewController(new ZQVipMemberVC, true);
+              return;
+            }
+            ZQBatchDownloadView* dialog = self->openRangeDialog(
+                from, to, 7, QStringLiteral("下载"), [self, subSection](qint64 first, qint64 last) {
+                  if (self) self->validThenQueue(first, last, subSection, false);
+                });
+            dialog->sectionToTextField()->setText(QString::number(from + left - 1));
+            showFocused(dialog);
+          });
+      return false;
+    }
+    return true;
+  }
+  if (to - from < kBatchLimit) return true;
+  showAlert(kBatchTitle, QStringLiteral("单次下载章节数不能超过100，请修改下载数后重试。"), {QStringLiteral("确定")},
+            [self, from, to, sections, subSection](qint64) {
+              if (!self) return;
+              ZQBatchDownloadView* dialog = self->showBatchViewWithFromSection(from, to, subSection);
+              dialog->sectionToTextField()->setText(QString::number(std::min(from + kBatchLimit - 1, sections)));
+              showFocused(dialog);
+            });
+  return false;
+}
+
+void ZQBookSectionListVC::askNetworkThenFetch(qint64 from, qint64 to, bool callFather) {
+  QPointer<ZQBookSectionListVC> self(this);
+  checkNetworkIsAllowDownload(this, [self, from, to, callFather](bool allowed) {
+    if (self && allowed) self->fetchAndStart(from, to, callFather);
+  });
+}
+
+void ZQBookSectionListVC::fetchAndStart(qint64 from, qint64 to, bool callFather) {
+  QPointer<ZQBookSectionListVC> self(this);
+  // The pages may arrive on a worker: the start goes to the main thread.
+  ZQDataManager::shareDataManger().getAllSectionsReadyToDownloadWith(
+      m_vm->bookDetail(), from, to,
+      [self, from, to, callFather] {
+        dispatchMain([self, from, to, callFather] {
+          if (!self) return;
+          self->showAlterViewAndStartBatchDownloadFrom(from, to);
+          if (callFather) self->checkFatherDownloadEntry(false);
+        });
+      },
+      nullptr);
+}
+
+void ZQBookSectionListVC::endBatchOverlay() {
+  if (!m_addingBatch) return;
+  m_addingBatch = false;
+  ui::ProgressHud::dismiss();
+}
+
+void ZQBookSectionListVC::showAlterViewAndStartBatchDownloadFrom(qint64 start, qint64 end) {
+  m_addingBatch = true;
+  QPointer<ZQBookSectionListVC> self(this);
+  dispatchMain([self] {
+    if (self && self->m_addingBatch)
+      ui::ProgressHud::show(QStringLiteral("正在加入下载列表..."), ui::ProgressHud::MaskType::Black);
+  });
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  // The model outlives the screen if need be: the worker copies the states into it.
+  const std::shared_ptr<ZQBookSectionListVM> vm = m_vm;
+  dispatchBackground(QueuePriority::Default, [self, vm, detail, start, end] {
+    ZQNewDownloadManager::sharedDownloadManager().addNewBatchDownloadMissionWithBook(
+        detail, start, end, [self, vm](const std::optional<ZQList<ZQBaseModel>>& queued) {
+          const ZQList<ZQBaseModel> records = queued.value_or(ZQList<ZQBaseModel>());
+          dispatchBackground(QueuePriority::Default, [self, vm, records] {
+            for (const auto& record : records) {
+              const auto* source = dynamic_cast<const ZQSection*>(record.get());
+              if (!source) continue;
+              vm->withSections([&](const ZQList<ZQSection>& list) {
+                for (const auto& s : list) {
+                  if (!s || s->sId != source->sId) continue;
+                  s->downloadStatus = source->downloadStatus;
+                  s->downloadProgress = source->downloadProgress;
+                  break;
+                }
+              });
+            }
+            const bool any = !records.isEmpty();
+            dispatchMain([self, any] {
+              if (!self) {
+                ui::ProgressHud::dismiss();
+                return;
+              }
+              if (!self->m_addingBatch) return;  // the quota ran out and the overlay went
+              if (any) self->m_table->reloadData();
+              self->endBatchOverlay();
+              if (!any) ZQTranslucenceView::showTipsWithTitle(QStringLiteral("所选章节不可下载！"));
+            });
+          });
+        });
+  });
 }
 
 }  // namespace zq

@@ -6,6 +6,7 @@
 // that stands in the way. A banner may sit at the bottom edge.
 #include "ads/ui/ZQScreenAds.h"
 #include "app/ui/ZQBaseVC.h"
+#include "detail/ui/ZQChooseArea.h"
 #include "detail/ui/ZQListScreenParts.h"
 #include "detail/ui/ZQSectionlistCell.h"
 #include "download/ZQNewDownloadManagerDelegate.h"
@@ -13,9 +14,13 @@
 #include "platform/foundation/Observable.h"
 #include "platform/ui/TableView.h"
 
+#include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QVariant>
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace zq::ui {
 class Button;
@@ -24,6 +29,9 @@ class Label;
 
 namespace zq {
 
+class ZQBatchDeleteConfirmV;
+class ZQBatchDownloadView;
+class ZQBBookDetailVC;
 class ZQBookDetail;
 class ZQBookSectionListVM;
 class ZQErrorView;
@@ -37,7 +45,8 @@ class ZQBookSectionListVC : public ZQBaseVC,
                             public ui::TableViewDelegate,
                             public ZQCellDownloadDelegate,
                             public ZQNewDownloadManagerDelegate,
-                            public ZQAdsSDKDisplayDelegate {
+                            public ZQAdsSDKDisplayDelegate,
+                            public ZQChooseAreaDataSource {
   Q_OBJECT
  public:
   static constexpr double kTopBarHeight = 43;
@@ -45,6 +54,11 @@ class ZQBookSectionListVC : public ZQBaseVC,
   static constexpr double kBannerHeight = 50;
   static constexpr double kNewBannerHeight = 48;
   static constexpr qint64 kPageSize = 50;
+  static constexpr double kEditBarHeight = 54;
+  // Below this many whole megabytes free the batch download warns first.
+  static constexpr qint64 kLowStorageMB = 100;
+  // Members may queue at most this many chapters in one range.
+  static constexpr qint64 kBatchLimit = 100;
   // The user-defaults key that marks the first play's hint as shown (shared with the
   // programme's audio list).
   static constexpr const char* kFirstPlayHintKey = kListFirstPlayHintKey;
@@ -110,6 +124,56 @@ class ZQBookSectionListVC : public ZQBaseVC,
   void jumpQuickVipPayVCforPayType(qint64 payType, qint64 defaultProductIndex);
   ZQQuickVipPayVC* showedquickPayVC() const;
 
+  // ---- single downloads ----
+  // The row operations; the row's chapter is looked up by id, never by a row index that
+  // may be stale.
+  void addDownloadTaskToDownloadManager(ui::TableViewCell* cell, const ui::IndexPath& path) override;
+  void pauseDownloadTask(ui::TableViewCell* cell, const ui::IndexPath& path) override;
+  void continueDownloadTask(ui::TableViewCell* cell, const ui::IndexPath& path) override;
+  void deleteDownloadFromFileSystem(ui::TableViewCell* cell, const ui::IndexPath& path) override;
+  // The download manager's events; any thread. Row reloads go to the main thread.
+  void downloadTaskProgressValueDidChanged(qint64 id, double progress, qint64 entityType) override;
+  void changeSectionToStartDownload(qint64 id) override;
+  void changeSectionToFinishStatus(qint64 id) override;
+  void changeSectionToPauseDownload(qint64 id) override;
+  void downloadTaskWithId(qint64 id, const std::shared_ptr<const ZQError>& error) override;
+  // Whether an add of one chapter waits for the manager's answer.
+  bool hasPendingSingleAdd() const;
+
+  // ---- top bar, range chooser and edit mode ----
+  void onTopButtonTouchEvent(ui::Button* button);
+  ZQChooseArea* chooseAreaView() const { return m_chooseAreaView; }
+  bool enableBtnChangeType() override;
+  qint64 getSelectedAreaIndex() override;
+  QList<bool> disableArrayWithAreaCount(qint64 areaCount, qint64 areaSize) override;
+  void onChooseAreaChangeListTypeNotification(const Notification& n);
+  void onChooseAreaDidSelectedAreaNotification(const Notification& n);
+  void onChooseAreaDidSelectedSameAreaNotification(const Notification& n);
+  void onDidEnterBackground();
+  void showBatchDeleteSureOrCancelView();
+  void onBatchDeleteAllSelectBtnEvent(ui::Button* button);
+  void onBatchDeleteCancelButtonEvent();
+  void onBatchDeleteSureButtonEvent();
+  void sectionCellCheckStateDidChanged(ui::TableViewCell* cell, const ui::IndexPath& path, bool checked) override;
+  qint64 selectedCount() const { return m_selectedCount; }
+  ZQBatchDeleteConfirmV* batchDeleteCancelOrSureView();
+  ui::Button* batchDeleteAllSelectBtn();
+
+  // ---- batch download and delete ----
+  void onBatchDownloadButtonClicked(ui::Button* button);
+  void getReadyForBatchDownload();
+  qint64 getDefaultToSectionWithFromeSection(qint64 from) const;
+  bool validFromSection(qint64 from, qint64 to, qint64 subSection);
+  ZQBatchDownloadView* showBatchViewWithFromSection(qint64 from, qint64 to, qint64 subSection);
+  void showAlterViewAndStartBatchDownloadFrom(qint64 start, qint64 end);
+  // The range dialog opened last, while it is alive.
+  ZQBatchDownloadView* batchDownloadView() const { return m_batchDownloadView; }
+  // Whether the blocking overlay of a batch add is up.
+  bool isAddingBatch() const { return m_addingBatch; }
+  void onBatchDeleteSection(std::function<void()> finish);
+  void onAutoPauseAllUnCompleteMission();
+  void onAutoResumeAllUnCompleteMission();
+
   // ---- banner ----
   ui::View* adView();
   void createAdView();
@@ -154,6 +218,37 @@ class ZQBookSectionListVC : public ZQBaseVC,
 
  private:
   void createSubviews();
+  ZQBBookDetailVC* bookDetailVC() const;
+  void checkFatherDownloadEntry(bool knownDownloading);
+  // Row of the chapter `sectionId` now, or -1; call with the list locked or on the main thread.
+  int rowOfSectionId(qint64 sectionId);
+  // Posts a reload of the chapter's row to the main thread; pending reloads of one chapter
+  // are merged, and a chapter that is gone by then reloads nothing.
+  void postReloadOfSection(qint64 sectionId);
+  void reloadRowOfSection(qint64 sectionId, ui::TableViewRowAnimation animation = ui::TableViewRowAnimation::None);
+  // Sets the state of the chapter `sectionId` under the lock; false when it is not loaded.
+  bool setSectionState(qint64 sectionId, std::optional<qint64> status, std::optional<double> progress);
+  void refreshRowAfterEvent(qint64 sectionId, qint64 status, std::optional<double> progress);
+  void queueOneSection(const std::shared_ptr<ZQSection>& section);
+  void restoreStoredState(qint64 sectionId);
+  void onLeftCountIsZero();
+  void markAllTasks(qint64 status);
+  void closeAfterLastDownloadedSection();
+  void enterEditMode();
+  void leaveEditMode();
+  void updateSelectedCountDisplay();
+  void observeSelectedIndexPaths();
+  void validThenQueue(qint64 from, qint64 to, qint64 subSection, bool callFather);
+  bool validate(qint64 from, qint64 to, qint64 subSection, bool callFather);
+  // The start, end, quota and batch-limit checks, each failing with its alert.
+  bool validRangeChecks(qint64 from, qint64 to, qint64 subSection);
+  bool takeOwnChooser(const Notification& n);
+  void onListReplacedWhileEditing();
+  void askNetworkThenFetch(qint64 from, qint64 to, bool callFather);
+  void fetchAndStart(qint64 from, qint64 to, bool callFather);
+  ZQBatchDownloadView* openRangeDialog(qint64 from, qint64 to, int editState, const QString& title,
+                                       std::function<void(qint64, qint64)> confirm);
+  void endBatchOverlay();
   void registerNotificatoinEvent();
   void unregisterNotificationEvent();
   std::shared_ptr<ZQSection> sectionAt(qint64 row);
@@ -179,6 +274,27 @@ class ZQBookSectionListVC : public ZQBaseVC,
   QPointer<ZQLoadingWaitingView> m_loadingView;
   ZQSectionPlayAnimator* m_animator = nullptr;
   QSizeF m_laidOutSize;
+
+  QPointer<ZQChooseArea> m_chooseAreaView;
+  QPointer<ZQBatchDeleteConfirmV> m_batchDeleteCancelOrSureView;
+  QPointer<ui::Button> m_batchDeleteAllSelectBtn;
+  QPointer<ZQBatchDownloadView> m_batchDownloadView;
+  qint64 m_selectedCount = 0;
+  bool m_selectedObserved = false;
+  // Chapters whose add waits for the manager's answer.
+  QSet<qint64> m_pendingAdds;
+  bool m_addingBatch = false;
+  // Reloads posted and not yet run, by chapter id; touched from any thread.
+  std::mutex m_reloadMutex;
+  QSet<qint64> m_pendingReloads;
+  // The last audio id a progress event named and the book its download row belongs to,
+  // so a running download asks the database once, not every second.
+  std::mutex m_entityMutex;
+  qint64 m_lastProgressAudioId = 0;
+  qint64 m_lastProgressEntityId = -1;
+  // A check of the father's download item is posted and has not run yet (index 1: the
+  // one that knows a download runs).
+  std::atomic<bool> m_fatherCheckPending[2] = {false, false};
 };
 
 }  // namespace zq

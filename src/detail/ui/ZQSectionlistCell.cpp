@@ -167,7 +167,9 @@ void ZQSectionlistCell::setFrame(const QRectF& frame) {
 
 void ZQSectionlistCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
-  const double w = bounds().width();
+  // The parts live in the content view, which editing narrows: the icon (the check box in
+  // edit mode) keeps to its right edge.
+  const double w = contentView()->bounds().width();
   const double h = bounds().height();
   m_nameLabel->setFrame(QRectF(10, (h - 18) / 2 - 2, Device::profile().width - 100, 18));
   m_iconView->setFrame(QRectF(w - 36, (h - kIconSize) / 2, kIconSize, kIconSize));

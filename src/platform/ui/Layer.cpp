@@ -390,16 +390,31 @@ void ShapeLayer::drawContent(QPainter& p, const QRectF& rect) const {
     }
     QPainterPath stroked = path;
     if (strokeStart > 0 || strokeEnd < 1) {
-      // Only the stroked fraction, by length along the path.
+      // Only the stroked fraction, by length along the path: the path is flattened once
+      // and cut where the walked length crosses the two ends (asking the path for points
+      // by length flattens it again for every point, which a progress ring redrawn every
+      // second cannot afford). Subpaths stay apart.
+      const QList<QPolygonF> polygons = path.toSubpathPolygons();
+      double total = 0;
+      for (const QPolygonF& poly : polygons)
+        for (qsizetype i = 1; i < poly.size(); ++i) total += QLineF(poly[i - 1], poly[i]).length();
+      const double from = std::clamp(strokeStart, 0.0, 1.0) * total;
+      const double to = std::clamp(strokeEnd, 0.0, 1.0) * total;
       QPainterPath part;
-      const double len = path.length();
-      const int steps = 200;
-      bool started = false;
-      for (int i = 0; i <= steps; ++i) {
-        const double f = strokeStart + (strokeEnd - strokeStart) * i / steps;
-        const QPointF pt = path.pointAtPercent(path.percentAtLength(f * len));
-        if (!started) part.moveTo(pt), started = true;
-        else part.lineTo(pt);
+      double walked = 0;
+      for (const QPolygonF& poly : polygons) {
+        bool open = false;
+        for (qsizetype i = 1; i < poly.size(); ++i) {
+          const QLineF segment(poly[i - 1], poly[i]);
+          const double length = segment.length();
+          const double start = walked;
+          walked += length;
+          if (length <= 0 || walked < from || start > to) continue;
+          const QPointF a = start < from ? segment.pointAt((from - start) / length) : segment.p1();
+          const QPointF b = walked > to ? segment.pointAt((to - start) / length) : segment.p2();
+          if (!open) part.moveTo(a), open = true;
+          part.lineTo(b);
+        }
       }
       stroked = part;
     }

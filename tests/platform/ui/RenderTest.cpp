@@ -483,5 +483,38 @@ TEST(Render, ALabelLineOverflowsALowBoxEvenlyUnlessItClips) {
   savePng(render(15, false, false), zq::test::outputDir() + "/label-low-box.png");
 }
 
+TEST(Render, APartialStrokeCoversOnlyItsFractionAndKeepsSubpathsApart) {
+  View canvas(QRectF(0, 0, 100, 40));
+  canvas.setBackgroundColor(Qt::white);
+  auto shape = std::make_shared<ShapeLayer>();
+  shape->frame = QRectF(0, 0, 100, 40);
+  shape->fillColor = Qt::transparent;
+  shape->strokeColor = Qt::red;
+  shape->lineWidth = 4;
+  shape->path.moveTo(0, 10);
+  shape->path.lineTo(100, 10);
+  shape->path.moveTo(0, 30);
+  shape->path.lineTo(100, 30);
+  // 200 points of path: from 20% (x 40 of the first line) to 75% (x 50 of the second).
+  shape->strokeStart = 0.2;
+  shape->strokeEnd = 0.75;
+  canvas.layer().addSublayer(shape);
+  const QImage img = renderView(&canvas, 1);
+  struct Probe {
+    int x, y;
+    bool red;
+  } probes[] = {{20, 10, false}, {60, 10, true}, {98, 10, true}, {10, 30, true},
+                {45, 30, true},  {60, 30, false}, {50, 20, false}, {2, 20, false}};
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+    const QColor c = at(img, p.x, p.y);
+    if (p.red) {
+      EXPECT_EQ(c, QColor(Qt::red));
+    } else {
+      EXPECT_EQ(c, QColor(Qt::white));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zq::ui::test

@@ -1,0 +1,253 @@
+// Downloads on the chapter list page. Progress: one progress event of the download
+// manager for a chapter of a 500-row list, until that row is drawn again, against one bare
+// sqlite3 lookup of the chapter's download row and the row drawn with QPainter. Batch
+// delete: 200 checked downloaded chapters deleted in one go (on the main thread, while the
+// user waits), against the same 200 rows deleted bare through sqlite3 and the same files
+// removed.
+#include "support/NavigationStage.h"
+#include "support/RowCanvas.h"
+#include "support/ViewBenchMain.h"
+#include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
+#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
+#include "app/ui/ZQNavigationBarItem.h"
+#include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
+#include "detail/ui/ZQBookSectionListVC.h"
+#include "detail/ui/ZQBookSectionListVM.h"
+#include "detail/ui/ZQSectionlistCell.h"
+#include "download/DownloadFiles.h"
+#include "models/ZQBookDetail.h"
+#include "models/ZQDownloadItem.h"
+#include "models/ZQSection.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/Paths.h"
+#include "platform/media/AudioSession.h"
+#include "platform/media/FakeStreamEngine.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/ProgressHud.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextMetrics.h"
+#include "widgets/ui/dialogs/ZQAlertView.h"
+#include "widgets/ui/dialogs/ZQTranslucenceView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+
+using namespace zq;
+
+constexpr qint64 kBook = 7101;
+constexpr int kRows = 500;
+constexpr int kRow = 250;
+constexpr int kDeleted = 200;
+constexpr double kWidth = 375, kScale = 2;
+
+std::shared_ptr<ZQSection> makeSection(int index) {
+  auto s = std::make_shared<ZQSection>();
+  s->sId = kBook * 10000 + index;
+  s->sBookId = kBook;
+  s->section = index;
+  s->name = QStringLiteral("第%1章 雾中的灯").arg(index);
+  s->size = 1200000 + index * 250;
+  return s;
+}
+
+void storeDownload(const std::shared_ptr<ZQBookDetail>& book, const std::shared_ptr<ZQSection>& s, qint64 state) {
+  auto item = s->convertToDownloadItem();
+  item->dEntityId = book->bId;
+  item->belong = book;
+  item->entityType = 4;
+  item->downloadStatus = state;
+  ZQDBManager::shareDBManager().insertDownloadTaskToDatabaseWithDonwloadItem(*item);
+  if (state == 4) {
+    QFile f(getDownAudioFilePathWithEntityId(s->sId, 4));
+    if (f.open(QIODevice::WriteOnly)) f.write(QByteArray(4096, 'a'));
+  }
+}
+
+// A root with the book, a play manager on the fake engine, and the chapter list page
+// shown in a pushed screen.
+struct Stage {
+  Stage() {
+    Paths::setRoot(root.path());
+    ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase();
+    detail->bId = kBook;
+    detail->sections = kRows;
+    detail->setName(QStringLiteral("基准的书"));
+    FakeStreamEngine::installFactory();
+    AudioSession::install(std::make_shared<FakeAudioSession>());
+    setScreensPlayManager(&manager);
+    host = new ui::ViewController;
+    stage.nav->pushViewController(host, false);
+    stage.driver.settle();
+    list = new ZQBookSectionListVC(detail, host);
+    host->addChildViewController(list);
+    list->view()->setFrame(host->view()->bounds());
+    host->view()->addSubview(list->view());
+    list->didMoveToParentViewController(host);
+    stage.driver.settle();
+    list->changeSectionlistDisplayWithOption(1);
+  }
+  ~Stage() { setScreensPlayManager(nullptr); }
+  void show(const ZQList<ZQSection>& sections) {
+    list->ownerVM()->setBookSections(sections);
+    list->tableView()->reloadData();
+    list->tableView()->layoutIfNeeded();
+  }
+
+  QTemporaryDir root{QDir::tempPath() + QStringLiteral("/zq-bench-downloads-XXXXXX")};
+  std::shared_ptr<ZQBookDetail> detail = std::make_shared<ZQBookDetail>();
+  ZQAudioPlayManager manager;
+  bench::NavigationStage stage;
+  ui::ViewController* host = nullptr;
+  ZQBookSectionListVC* list = nullptr;
+};
+
+Stage& stage() {
+  static Stage* s = new Stage;  // lives for the run
+  return *s;
+}
+
+void BM_Progress_List(benchmark::State& state) {
+  Stage& s = stage();
+  ZQList<ZQSection> all;
+  for (int i = 1; i <= kRows; ++i) all << makeSection(i);
+  s.show(all);
+  storeDownload(s.detail, all[kRow], 2);
+  s.list->tableView()->scrollToRowAtIndexPath(ui::IndexPath(0, kRow), ui::TableViewScrollPosition::Middle, false);
+  s.stage.driver.settle();
+  bench::RowCanvas canvas(kWidth, ZQBookSectionListVC::kRowHeight, kScale);
+  const qint64 id = all[kRow]->sId;
+  int n = 0;
+  for (auto _ : state) {
+    s.list->downloadTaskProgressValueDidChanged(id, (n++ % 1000) / 1000.0, 4);
+    QCoreApplication::sendPostedEvents();  // the posted row reload
+    s.list->tableView()->layoutIfNeeded();
+    canvas.draw(s.list->tableView()->cellForRowAtIndexPath(ui::IndexPath(0, kRow)));
+    benchmark::DoNotOptimize(canvas.image.constBits());
+  }
+}
+
+void BM_Progress_Floor(benchmark::State& state) {
+  stage();
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(ZQDBOperation::defaultDBFilePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "select d_entityId from Download where d_audioId = ? and d_entityType = ?", -1, &st, nullptr);
+  static const QFont nameFont = ui::TextMetrics::shared().font(16);
+  static const QFont sizeFont = ui::TextMetrics::shared().font(12);
+  const std::shared_ptr<ZQSection> s = makeSection(kRow + 1);
+  QImage image(int(kWidth * kScale), int(ZQBookSectionListVC::kRowHeight * kScale), QImage::Format_ARGB32_Premultiplied);
+  int n = 0;
+  for (auto _ : state) {
+    sqlite3_reset(st);
+    sqlite3_bind_int64(st, 1, s->sId);
+    sqlite3_bind_int64(st, 2, 4);
+    qint64 entity = 0;
+    if (sqlite3_step(st) == SQLITE_ROW) entity = sqlite3_column_int64(st, 0);
+    benchmark::DoNotOptimize(entity);
+    const double progress = (n++ % 1000) / 1000.0;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kScale, kScale);
+    painter.fillRect(QRectF(0, 0, kWidth, ZQBookSectionListVC::kRowHeight), Qt::white);
+    painter.setFont(nameFont);
+    painter.setPen(QColor(31, 31, 31));
+    painter.drawText(QRectF(10, 14, kWidth - 100, 18), Qt::AlignLeft | Qt::AlignVCenter, s->name);
+    painter.setFont(sizeFont);
+    painter.setPen(QColor(135, 135, 135));
+    painter.drawText(QRectF(kWidth - 76, 16.5, 40, 17), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("%1%").arg(int(progress * 100)));
+    painter.setPen(QPen(QColor(37, 191, 160), 2));
+    painter.drawArc(QRectF(kWidth - 36, 14, 22, 22), 90 * 16, -int(progress * 360 * 16));
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+
+// 200 downloaded chapters checked among 201 shown (the one left keeps the screen open).
+ZQList<ZQSection> prepareDeletion(Stage& s, int round) {
+  ZQList<ZQSection> shown;
+  for (int i = 1; i <= kDeleted + 1; ++i) {
+    auto c = makeSection(round * 1000 + i);
+    storeDownload(s.detail, c, 4);
+    shown << c;
+  }
+  s.list->setSectionListType(1);
+  s.show(shown);
+  s.list->clearSelectedIndexPaths();
+  ObservableList<bool>& flags = s.list->selectedIndexPaths();
+  for (int i = 0; i < kDeleted; ++i) flags.replace(i, true);
+  return shown;
+}
+
+void BM_BatchDelete_List(benchmark::State& state) {
+  Stage& s = stage();
+  int round = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    prepareDeletion(s, round++);
+    s.list->onBatchDeleteSection([] {});
+    ZQAlertView* alert = s.stage.driver.findAll<ZQAlertView>(s.stage.window.get()).value(0);
+    state.ResumeTiming();
+    if (alert && alert->complete()) alert->complete()(1);
+    state.PauseTiming();
+    if (s.list->ownerVM()->sectionCount() != 1) state.SkipWithError("not deleted");
+    for (auto* overlay : s.stage.driver.findAll<ZQTranslucenceView>(s.stage.window.get())) {
+      overlay->removeFromSuperview();
+      overlay->deleteLater();
+    }
+    s.stage.driver.settle();
+    ui::ProgressHud::dismiss();
+    state.ResumeTiming();
+  }
+}
+
+void BM_BatchDelete_Floor(benchmark::State& state) {
+  Stage& s = stage();
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(ZQDBOperation::defaultDBFilePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  // The same durability as the app's connection (write-ahead log, normal sync).
+  sqlite3_exec(db, "pragma synchronous = normal", nullptr, nullptr, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "delete from Download where d_audioId = ? and d_entityType = 4", -1, &st, nullptr);
+  int round = 500;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const ZQList<ZQSection> shown = prepareDeletion(s, round++);
+    state.ResumeTiming();
+    for (int i = kDeleted - 1; i >= 0; --i) {
+      sqlite3_reset(st);
+      sqlite3_bind_int64(st, 1, shown[i]->sId);
+      sqlite3_step(st);
+      QFile::remove(getDownAudioFilePathWithEntityId(shown[i]->sId, 4));
+    }
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+
+BENCHMARK(BM_Progress_List)->Iterations(1000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Progress_Floor)->Iterations(1000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BatchDelete_List)->Iterations(3)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchDelete_Floor)->Iterations(3)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zq::Device::setProfile(zq::DeviceProfile::phone375x667());
+  return zq::bench::runViewBenchmarks(argc, argv,
+                                      {{"progress event to row drawn / sqlite3 + painter", "BM_Progress_List",
+                                        "BM_Progress_Floor"},
+                                       {"batch delete of 200 / sqlite3 + file removal", "BM_BatchDelete_List",
+                                        "BM_BatchDelete_Floor"}});
+}
