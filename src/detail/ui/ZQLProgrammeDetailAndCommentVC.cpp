@@ -98,6 +98,8 @@ void ZQLProgrammeDetailAndCommentVC::viewDidLoad() {
   addNotice();
   m_adminIsReport = false;
   const QRectF b = view()->bounds();
+  // Made first: the table measures the description row as soon as it is set up.
+  m_propertyCell = std::make_unique<ZQBookDescCell>(ui::TableViewCell::Style::Default, kDescCellId);
 
   m_tableView = new ui::TableView;
   m_tableView->setFrame(QRectF(0, 0, b.width(), b.height()));
@@ -131,7 +133,6 @@ void ZQLProgrammeDetailAndCommentVC::viewDidLoad() {
   view()->addSubview(m_loadingWaitingView);
   view()->addSubview(errorView());
 
-  m_propertyCell = std::make_unique<ZQBookDescCell>(ui::TableViewCell::Style::Default, kDescCellId);
   const std::shared_ptr<ZQProgramme> p = programme();
   m_commentHelper = new ZQCommentHelper(parentViewController(), m_tableView, kEntityType, p ? p->pId : 0, this);
   changeShowViewWithOpton(OptionContent);
@@ -290,6 +291,7 @@ double ZQLProgrammeDetailAndCommentVC::heightForRowAtIndexPath(ui::TableView* ta
     case SectionTools:
       return kToolsHeight;
     case SectionDesc:
+      if (!m_propertyCell) return 0;
       m_propertyCell->setDataSource(programme());
       m_propertyCell->setIsSpreadOut(m_descCellSpreadOut);
       return m_propertyCell->cellHeight();

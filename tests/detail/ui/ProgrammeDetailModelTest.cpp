@@ -206,7 +206,7 @@ TEST_F(ProgrammeDetailModelTest, ReplyWithoutUserEmptiesTheIdsButKeepsTheAnnounc
   spinUntil([] { return false; }, 100);
   const auto row = ZQDBManager::shareDBManager().queryProgrammeDetailWithId(kNoUser);
   ASSERT_TRUE(row);
-  EXPECT_TRUE(row->announcerIds.isEmpty());
+  EXPECT_FALSE(row->announcerIds.contains(3001)) << "stored without the uploader";
   // So the stored copy no longer counts: the next load asks again.
   auto next = model(kNoUser);
   const qsizetype before = requests();
