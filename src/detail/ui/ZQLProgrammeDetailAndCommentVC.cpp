@@ -372,7 +372,6 @@ ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::descCellWithIndexPath(ui::Tab
     self->m_descCellSpreadOut = !self->m_descCellSpreadOut;
     self->m_tableView->endUpdates();
   });
-  cell->setIsSpreadOut(m_descCellSpreadOut);
   cell->setDataSource(programme());
   return cell;
 }

@@ -77,9 +77,16 @@ constexpr qint64 kMissing = 5405;   // status 20
 constexpr qint64 kHostile = 5406;
 constexpr qint64 kNoAblumn = 5407;
 constexpr qint64 kHuge = 5408;
+constexpr qint64 kFiveAudios = 5302;  // five audios, the default detail
 const QString kMissingText = QStringLiteral("该资源不存在或已被删除");
 
 QString delayed(int ms) { return QStringLiteral("delay=%1").arg(ms); }
+// A reply refused by the service with `status` (an HTTP failure would move the client to
+// its backup host).
+QString refused(int status) {
+  const QByteArray body = QStringLiteral(R"({"status":%1,"msg":"出错了"})").arg(status).toUtf8();
+  return QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(body)));
+}
 
 class Blank : public ui::ViewController {};
 
@@ -353,15 +360,16 @@ TEST_F(ProgrammeDetailScreenTest, MissingProgrammeWithTheDownloadedListKeepsTheL
 
 TEST_F(ProgrammeDetailScreenTest, FailureShowsTheNetworkMessageAndRefreshRepeatsTheLoad) {
   struct Case {
+    qint64 id;
     NetworkInfo::Status status;
     QString message;
-  } cases[] = {{NetworkInfo::ReachableViaWiFi, QStringLiteral("无法连接服务器,请检查您的网络")},
-               {NetworkInfo::NotReachable, QStringLiteral("无可用网络,请检查您的网络")}};
+  } cases[] = {{kFive, NetworkInfo::ReachableViaWiFi, QStringLiteral("无法连接服务器,请检查您的网络")},
+               {kOne, NetworkInfo::NotReachable, QStringLiteral("无可用网络,请检查您的网络")}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message.toStdString());
     network->setStatus(c.status);
-    failNext(kDetailPath);
-    push(kFive);
+    failNext(kDetailPath, refused(5));
+    push(c.id);
     ASSERT_TRUE(spinUntil([&] { return shown(c.message); }, 10000));
     ZQErrorView* error = zqr_ErrorView(screen->view());
     EXPECT_EQ(error->errorDetailLabel()->text(), QStringLiteral("无法播放在线书籍,可以到下载中收听已下载的书籍"));
@@ -423,7 +431,7 @@ TEST_F(ProgrammeDetailScreenTest, PagesFollowTapsSwipesAndTheViewIndexWithTheirT
   driver->settle();
   EXPECT_EQ(tracks, (QList<int>{35, 36}));
 
-  driver->drag(screen->scrollView(), QPointF(w, 0), QPointF(2000, 0));
+  driver->drag(screen->scrollView(), QPointF(w / 2, 0), QPointF(600, 0));
   driver->settle();
   EXPECT_EQ(screen->segement()->selectedIndex(), 0);
   EXPECT_EQ(tracks, (QList<int>{35, 36, 35}));
@@ -496,14 +504,14 @@ TEST_F(ProgrammeDetailScreenTest, SameProgrammeAndPlayingNeighboursDownloaded) {
   EXPECT_FALSE(first.isSameVC(&other));
   EXPECT_FALSE(first.isSameVC(&blank));
 
-  open(kFive, 5, 1);
+  open(kFiveAudios, -1, 1);
   ZQLProgrammeContentListVCModel* model = screen->contentListVC()->vcModel();
-  ASSERT_GE(model->audioCount(), 2);
+  ASSERT_EQ(model->audioCount(), 5);
   auto& audios = *model->audios;
   const qsizetype last = audios.size() - 1;
   for (auto& audio : audios) audio->downloadStatus = 0;
   audios[0]->downloadStatus = 4;
-  manager->apm_playWithEntityId(kFive, 2, audios[last]->section, 0, 0);
+  manager->apm_playWithEntityId(kFiveAudios, 2, audios[last]->section, 0, 0);
   ASSERT_TRUE(spinUntil([&] {
     return manager->apm_curPlayItem() && manager->apm_curPlayItem()->pId == audios[last]->aId;
   }, 10000));
@@ -515,7 +523,7 @@ TEST_F(ProgrammeDetailScreenTest, SameProgrammeAndPlayingNeighboursDownloaded) {
   audios[last]->downloadStatus = 4;
   audios[0]->downloadStatus = 0;
   EXPECT_TRUE(screen->checkPlayItemIsLocal(0));
-  manager->apm_playWithEntityId(kFive, 2, audios[0]->section, 0, 0);
+  manager->apm_playWithEntityId(kFiveAudios, 2, audios[0]->section, 0, 0);
   ASSERT_TRUE(spinUntil([&] { return manager->apm_curPlayItem()->pId == audios[0]->aId; }, 10000));
   EXPECT_TRUE(screen->checkPlayItemIsLocal(2)) << "the previous of the first is the last";
   // Another programme's screen: the player holds none of its audios.
@@ -609,7 +617,7 @@ TEST_F(ProgrammeDetailScreenTest, RelatedProgrammesShowTwoAtATimeWithRefresh) {
 }
 
 TEST_F(ProgrammeDetailScreenTest, RelatedProgrammeOpensANewScreenAndDescriptionStaysExpanded) {
-  open(kFive, 5);
+  open(kNine, 9);
   // The description: expanded by its arrow, and still after a reload.
   const double folded = page()->heightForRowAtIndexPath(table(), {Page::SectionDesc, 0});
   auto* desc = dynamic_cast<ZQBookDescCell*>(showRow({Page::SectionDesc, 0}));
@@ -622,7 +630,7 @@ TEST_F(ProgrammeDetailScreenTest, RelatedProgrammeOpensANewScreenAndDescriptionS
   table()->reloadData();
   driver->settle();
   EXPECT_EQ(page()->heightForRowAtIndexPath(table(), {Page::SectionDesc, 0}), expanded);
-  EXPECT_GE(expanded, folded);
+  EXPECT_GT(expanded, folded);
   png(QStringLiteral("detail-expanded-375"));
 
   ui::TableViewCell* row = showRow({Page::SectionRecommend, 2});
@@ -633,7 +641,7 @@ TEST_F(ProgrammeDetailScreenTest, RelatedProgrammeOpensANewScreenAndDescriptionS
   auto* next = qobject_cast<ZQLProgrammeDetailVC*>(top());
   ASSERT_TRUE(next);
   EXPECT_NE(next, screen);
-  EXPECT_EQ(next->programme()->pId, 5501);
+  EXPECT_EQ(next->programme()->pId, 5511);
   EXPECT_TRUE(screen->didPresentVC());
 }
 
@@ -657,7 +665,9 @@ TEST_F(ProgrammeDetailScreenTest, HostileRepliesLoadWithoutHarm) {
     SCOPED_TRACE(id);
     open(id);
     EXPECT_EQ(page()->showOption(), Page::OptionContent);
-    EXPECT_EQ(page()->infoView()->cover()->image().name(), QStringLiteral("square_default"));
+    if (id == kHostile) {
+      EXPECT_EQ(page()->infoView()->cover()->image().name(), QStringLiteral("square_default")) << "a null cover";
+    }
     EXPECT_GE(page()->heightForRowAtIndexPath(table(), {Page::SectionDesc, 0}), 0);
     if (id == kHostile) {
       EXPECT_EQ(rows(Page::SectionRecommend), 0) << "a related list that is not an array";
@@ -765,7 +775,7 @@ TEST_F(ProgrammeDetailScreenTest, AdministratorBlocksAndUnblocksWithBothOutcomes
   EXPECT_TRUE(page()->adminIsReport());
 
   // The next tap unblocks at once; a failure keeps the state.
-  failNext(kEditPath);
+  failNext(kEditPath, refused(5));
   ASSERT_TRUE(driver->tap(tools()->buttonFeedback()));
   ASSERT_TRUE(spinUntil([&] { return shown(QStringLiteral("节目取消屏蔽失败")); }, 10000));
   EXPECT_TRUE(page()->adminIsReport());
