@@ -338,7 +338,10 @@ TEST_F(ProgrammeAudioListScreenTest, LoadStatesFromTheServiceTheStoreAndFailures
   ASSERT_TRUE(ZQDBManager::shareDBManager().deleteAllAudiosOfProgramme(programme(kFive, 5).get()));
   page = open(kFive, 5, 0, false);
   if (!page->isLoadData().get()) {
-    EXPECT_TRUE(driver->isVisibleOnScreen(page->loadingWaitingView()));
+    // The list's own loading view is up; the programme screen covers both pages with its
+    // loading view until the list has ended.
+    EXPECT_FALSE(page->loadingWaitingView()->isHidden());
+    EXPECT_FALSE(driver->isVisibleOnScreen(page->view()));
     png(QStringLiteral("list-loading-375"));
   }
   ASSERT_TRUE(spinUntil([&] { driver->settle(); return page->isLoadData().get(); }, 10000));
