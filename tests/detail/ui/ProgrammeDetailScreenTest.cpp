@@ -401,8 +401,12 @@ TEST_F(ProgrammeDetailScreenTest, LoadingAndBarPngs) {
   for (const DeviceProfile& profile : {DeviceProfile::phone320x568(), DeviceProfile::phone375x667()}) {
     show(profile);
     const QString w = QString::number(profile.width);
+    // Nothing stored from the width before: the detail comes from the service.
+    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().modifyRecordBySqlString(
+        ZQStatement("delete from ProgrammeDetail where pd_id = ?", {kFive})));
     failNext(kDetailPath, delayed(1500));
     push(kFive);
+    EXPECT_TRUE(shown(QStringLiteral("努力加载中...")));
     png(QStringLiteral("loading-") + w);
     ASSERT_TRUE(spinUntil([&] { driver->settle(); return ready(); }, 10000));
     png(QStringLiteral("detail-bar-") + w);
