@@ -13,6 +13,7 @@
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/CheckAccountLogin.h"
+#include "ads/ui/ZQNativeAdsManager.h"
 #include "account/ZQUserManager.h"
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/LoadingView.h"
@@ -422,7 +423,12 @@ TEST_F(ProgrammeDetailScreenTest, LoadingAndBarPngs) {
 // ---- pages ----
 
 TEST_F(ProgrammeDetailScreenTest, PagesFollowTapsSwipesAndTheViewIndexWithTheirTracks) {
+  ZQNativeAdsManager::shareNativeAdsManager().clearRecordedCalls();
   open(kFive, 5);
+  // Page 0 selects its native-ad placement, the configured one, as it appears.
+  EXPECT_TRUE(ZQNativeAdsManager::shareNativeAdsManager().recordedCalls().contains(
+      QStringLiteral("register:%1").arg(Page::nativeAdPlacement())));
+  EXPECT_NE(Page::nativeAdPlacement(), 0);
   EXPECT_EQ(screen->segement()->selectedIndex(), 0);
   EXPECT_EQ(tracks, QList<int>{35});  // the appearance
   const double w = screen->view()->bounds().width();
