@@ -143,7 +143,9 @@ void ZQCollectFlow::createCollection(const ZQCollectHost& host) {
 
 void ZQCollectFlow::uncollect(const ZQCollectHost& host) {
   auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
-  auto* alert = new ZQAlertView(QStringLiteral("提示"), QStringLiteral("真的要取消收藏这本书么？"),
+  const QString message =
+      host.removalMessage.isEmpty() ? QStringLiteral("真的要取消收藏这本书么？") : host.removalMessage;
+  auto* alert = new ZQAlertView(QStringLiteral("提示"), message,
                                 {QStringLiteral("取消"), QStringLiteral("确定")}, [host](qint64 index) {
                                   if (index != 1) return;
                                   const auto [id, type] = identity(host.item.get());

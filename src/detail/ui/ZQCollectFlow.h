@@ -9,6 +9,7 @@
 // "CollectionItemsChanged" notification and the mark follow only a successful save or
 // delete; a failure shows a short tip and changes nothing.
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,8 @@ struct ZQCollectHost {
   std::function<void(bool marked)> markCallback;
   // Runs when the flow pushes or presents a screen over the host.
   std::function<void()> presentedHook;
+  // The question asked before the item is taken out; empty asks the book's question.
+  QString removalMessage;
 };
 
 // The store operations the flow calls; tests replace them.

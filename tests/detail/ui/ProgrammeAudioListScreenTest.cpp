@@ -32,6 +32,7 @@
 #include "download/ZQNewDownloadManager.h"
 #include "download/ui/ZQBatchDeleteConfirmV.h"
 #include "download/ui/ZQBatchDownloadView.h"
+#include "models/ZQAnnouncer.h"
 #include "models/ZQDownloadItem.h"
 #include "models/ZQPlayHistory.h"
 #include "models/ZQPlayItem.h"
@@ -128,26 +129,26 @@ class ProgrammeAudioListScreenTest : public ActionTest {
     p->name = QStringLiteral("节目%1").arg(id);
     return p;
   }
-  // A programme screen with the list page as its child, pushed; waits for the first load.
+  // A programme screen opened on its audio list, pushed; waits for the first load. Its
+  // detail is stored fresh with its uploader, so the screen asks the service only for the list.
   ZQLProgrammeContentListVC* open(qint64 id, qint64 sections, qint64 listType = 0, bool waitForRows = true) {
     auto p = programme(id, sections);
+    p->announcerIds = {3001};
     EXPECT_TRUE(ZQDBManager::shareDBManager().updateProgrammeDetail(p.get()));
+    ZQAnnouncer uploader;
+    uploader.aId = 3001;
+    uploader.nickName = QStringLiteral("白露");
+    EXPECT_TRUE(ZQDBManager::shareDBManager().insertAnnouncerDetailWith(uploader));
     auto* detail = new ZQLProgrammeDetailVC(p);
-    auto* page = new ZQLProgrammeContentListVC(p, detail);
-    page->setFatherVC(detail);
-    page->changeActuallyListType(listType);
-    const QSizeF screen = Device::profile().screenSize();
-    detail->view()->setFrame(QRectF(QPointF(0, 0), screen));
-    detail->addChildViewController(page);
-    page->view()->setFrame(QRectF(0, 64, screen.width(), screen.height() - 64));
-    detail->view()->addSubview(page->view());
-    page->didMoveToParentViewController(detail);
+    detail->setViewIndex(1);
+    detail->setContentActuallyListType(listType);
     nav->pushViewController(detail, false);
     driver->settle();
+    ZQLProgrammeContentListVC* page = detail->contentListVC();
     if (waitForRows) {
       EXPECT_TRUE(spinUntil([&] {
         driver->settle();
-        return page->isLoadData().get();
+        return page->isLoadData().get() && page->view()->isUserInteractionEnabled();
       }, 10000));
     }
     return page;
@@ -337,7 +338,10 @@ TEST_F(ProgrammeAudioListScreenTest, LoadStatesFromTheServiceTheStoreAndFailures
   ASSERT_TRUE(ZQDBManager::shareDBManager().deleteAllAudiosOfProgramme(programme(kFive, 5).get()));
   page = open(kFive, 5, 0, false);
   if (!page->isLoadData().get()) {
-    EXPECT_TRUE(driver->isVisibleOnScreen(page->loadingWaitingView()));
+    // The list's own loading view is up; the programme screen covers both pages with its
+    // loading view until the list has ended.
+    EXPECT_FALSE(page->loadingWaitingView()->isHidden());
+    EXPECT_FALSE(driver->isVisibleOnScreen(page->view()));
     png(QStringLiteral("list-loading-375"));
   }
   ASSERT_TRUE(spinUntil([&] { driver->settle(); return page->isLoadData().get(); }, 10000));
