@@ -6,6 +6,7 @@
 #include "app/ui/ZQTBViewController.h"
 #include "models/ZQListenCollection.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "social/ui/ZQEntityCell.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
@@ -99,6 +100,7 @@ ZQErrorView* ZQEntityInFolderVC::dataErrorV() {
   m_errorView->setReloadBtnTitle(QString(), [self] {
     if (self) self->requstListenFolderListData();
   });
+  m_errorView->reloadButton()->setHidden(false);
   m_errorView->setCenter(QPointF(m_errorView->center().x(), folderListTV()->frame().center().y()));
   view()->addSubview(m_errorView);
   return m_errorView;

@@ -19,6 +19,7 @@
 #include "models/ZQProgramme.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Device.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Animation.h"
@@ -72,7 +73,7 @@ constexpr double kTitleBarSwitchOffset = 87;
 
 double screenWidth() { return Device::profile().width; }
 double screenHeight() { return Device::profile().height; }
-double nowSeconds() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
+double nowSeconds() { return Clock::current()->nowSeconds(); }
 
 ui::Button* backButtonWithFrame(const QRectF& frame) {
   auto* button = new ui::Button(ui::Button::Type::Custom);
@@ -322,11 +323,12 @@ ZQLoadingWaitingView* ZQListenCollectionDetailVC::loadingView() {
 
 ZQErrorView* ZQListenCollectionDetailVC::errorView() {
   if (m_errorView) return m_errorView;
-  m_errorView = ZQErrorView::initDefaultViewWithFrame(QRectF(0, 0, screenWidth(), 200));
+  m_errorView = ZQErrorView::errorViewWithFrame(QRectF(0, 0, screenWidth(), 150));
   QPointer<ZQListenCollectionDetailVC> self(this);
   m_errorView->setReloadBtnTitle(QStringLiteral("重新加载"), [self] {
     if (self) self->loadCollectionItemsData();
   });
+  m_errorView->reloadButton()->setHidden(false);
   m_errorView->setCenter(QPointF(view()->bounds().width() / 2, 100));
   return m_errorView;
 }

@@ -9,6 +9,7 @@
 #include "models/ZQListenCollection.h"
 #include "models/ZQListenCollectionDetail.h"
 #include "models/ZQUser.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/image/ImageDownloader.h"
 #include "social/ZQListenCollectionManager.h"
@@ -21,7 +22,7 @@ const QString kNextPage = QStringLiteral("T");
 // The author id of the placeholder detail shown when the detail could not be loaded.
 constexpr qint64 kUnknownAuthorId = -10000;
 
-double nowSeconds() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
+double nowSeconds() { return Clock::current()->nowSeconds(); }
 }  // namespace
 
 ZQListenCollectionDetailVCModel::ZQListenCollectionDetailVCModel(QObject* parent) : QObject(parent) {

@@ -122,6 +122,7 @@ ZQErrorView* ZQListenFolderVC::dataErrorV() {
       }
     });
   });
+  m_errorView->reloadButton()->setHidden(false);
   const QRectF b = view()->bounds();
   m_errorView->setCenter(QPointF(m_errorView->center().x(), (b.height() - customBarHeight()) / 2));
   m_errorView->setHidden(true);

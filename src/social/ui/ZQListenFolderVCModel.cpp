@@ -11,6 +11,7 @@
 #include "data/ZQKeyValueStore.h"
 #include "data/ZQKeyValueStoreHelper.h"
 #include "models/ZQListenCollection.h"
+#include "platform/foundation/Clock.h"
 
 namespace zq {
 
@@ -59,7 +60,7 @@ bool ZQListenFolderVCModel::isCacheFresh() {
   if (!store) return false;
   const auto item = store->getKeyValueItemById(QString::fromLatin1(kRecommendId), table());
   if (!item || item->createdSeconds == 0) return false;
-  const double now = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+  const double now = Clock::current()->nowSeconds();
   return now - item->createdSeconds < kFreshSeconds;
 }
 

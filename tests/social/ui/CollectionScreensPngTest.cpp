@@ -10,6 +10,7 @@
 #include "data/ZQKeyValueStoreHelper.h"
 #include "models/ZQListenCollection.h"
 #include "models/ZQListenCollectionDetail.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -91,7 +92,7 @@ TEST_P(CollectionScreensPngTest, DetailPageOfAnotherUserInEveryState) {
   VC* gone = openOther(3109);
   EXPECT_EQ(gone->model().viewShowType.get(), Model::ShowNotFound);
   shot(QStringLiteral("detail-other-notfound"));
-  failNext(kEntities);
+  failNext(kEntities, QStringLiteral("code=9"));
   VC* failed = openOther(3201);
   EXPECT_EQ(failed->model().viewShowType.get(), Model::ShowFailed);
   shot(QStringLiteral("detail-other-failed"));
@@ -105,7 +106,7 @@ TEST_P(CollectionScreensPngTest, OwnDetailPageEmptyItemsAndEditing) {
   shot(QStringLiteral("detail-own-empty"));
 
   auto record = storeOwnFolder(3101, QStringLiteral("通勤路上"), 6);
-  record->entityUpdateTime = double(QDateTime::currentSecsSinceEpoch());
+  record->entityUpdateTime = Clock::current()->nowSeconds();
   storeOwnFolder(3150, QStringLiteral("另一个听单"), 2);
   auto* page = new VC(record);
   showPushed(page);

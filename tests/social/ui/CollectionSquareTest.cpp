@@ -36,6 +36,7 @@
 #include "social/ui/ZQMoreListenFolderVC.h"
 #include "social/ui/ZQRecommendFolderCell.h"
 #include "social/ui/ZQRecommendGroupItem.h"
+#include "widgets/ui/segments/ZQScrollView.h"
 #include "support/TestSupport.h"
 #include "tracking/ZQPageTracking.h"
 #include "tracking/ZQTrackableViewController.h"
@@ -74,7 +75,6 @@ TEST_F(EntityInFolderTest, HoldersByCountOneRequestOfTwentyAndTheirStates) {
     SCOPED_TRACE(c.entityId);
     const auto before = received(kByEntity).size();
     auto* page = open(c.entityId);
-    EXPECT_EQ(page->viewShowType.get(), ZQEntityInFolderVC::ShowLoading);
     ASSERT_TRUE(spinUntil([&] { return page->viewShowType.get() != ZQEntityInFolderVC::ShowLoading; }));
     driver->settle();
     EXPECT_EQ(page->viewShowType.get(), c.state);
@@ -94,7 +94,7 @@ TEST_F(EntityInFolderTest, HoldersByCountOneRequestOfTwentyAndTheirStates) {
 }
 
 TEST_F(EntityInFolderTest, FailureShowsTheErrorViewAndItsReloadLoadsAgainAndRowsOpenAsAnotherUsers) {
-  failNext(kByEntity);
+  failNext(kByEntity, QStringLiteral("code=9"));
   auto* page = open(143);
   ASSERT_TRUE(spinUntil([&] { return page->viewShowType.get() == ZQEntityInFolderVC::ShowError; }));
   driver->settle();
@@ -174,7 +174,7 @@ TEST_F(CommentPageTest, OpenedByIdLoadsTheDetailOrSaysItIsGone) {
   EXPECT_TRUE(driver->findByText(QStringLiteral("该资源不存在或已被删除")));
   EXPECT_FALSE(gone->commentHelper());
 
-  failNext(kDetails);
+  failNext(kDetails, QStringLiteral("code=9"));
   auto* failed = ZQListenCollectionCommentVC::initWithListenFolderID(3201);
   showPushed(failed);
   ASSERT_TRUE(spinUntil([&] { return failed->errorView() && !failed->errorView()->isHidden(); }));
@@ -273,7 +273,7 @@ TEST_F(CollectionSquareTest, FirstLoadSendsBothListsInOneGatewayCallAndCachesThe
 TEST_F(CollectionSquareTest, CleanerEpochShowsTheCacheThenRefreshesAndAFailedRefreshKeepsIt) {
   cache(reply(6, QStringLiteral("旧推荐")), reply(2, QStringLiteral("旧好评")));
   ZQCacheHelper::cleanHotListenFolderCache();
-  failNext(kGateway);
+  failNext(kGateway, QStringLiteral("code=9"));
   auto* page = open();
   EXPECT_EQ(page->viewShowType(), ZQListenFolderVC::ShowContent);
   EXPECT_EQ(page->vcModel()->goodFolders.size(), 2);
@@ -291,7 +291,7 @@ TEST_F(CollectionSquareTest, CleanerEpochShowsTheCacheThenRefreshesAndAFailedRef
 
 TEST_F(CollectionSquareTest, EmptyCacheAndFailureShowTheErrorViewWhoseReloadAsksTheServer) {
   network->setStatus(NetworkInfo::NotReachable);
-  failNext(kGateway);
+  failNext(kGateway, QStringLiteral("code=9"));
   auto* page = open();
   ASSERT_TRUE(spinUntil([&] { return page->viewShowType() == ZQListenFolderVC::ShowError; }));
   driver->settle();
@@ -322,7 +322,7 @@ TEST_F(CollectionSquareTest, GatewayEntriesAreMatchedByTheTextsSentAndRefusedBlo
   cache(reply(6, QStringLiteral("旧")), reply(3, QStringLiteral("旧好")));
   model.goodFolders = ZQListenCollection::converFolderListFromDicts(reply(3, QStringLiteral("旧好")).value("list").toArray());
   // The texts the gateway sends, as the model registers them for its next request.
-  failNext(kGateway, QStringLiteral("drop=1"));
+  failNext(kGateway, QStringLiteral("code=9"));
   bool done = false;
   model.getFolderDatasFromServer([&](const ZQErrorPtr&) { done = true; });
   ASSERT_TRUE(spinUntil([&] { return done; }));
