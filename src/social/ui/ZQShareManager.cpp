@@ -1,5 +1,7 @@
 #include "social/ui/ZQShareManager.h"
 
+#include "models/ZQListenCollectionDetail.h"
+
 namespace zq {
 
 void ZQShareManager::registerShareSDK() {}
@@ -9,6 +11,10 @@ bool ZQShareManager::handleResp(const ZQPlatformResponse&) { return false; }
 ZQShareManager& ZQShareManager::defaultShareManeger() {
   static ZQShareManager manager;
   return manager;
+}
+
+void ZQShareManager::shareWithListenerCollectionDetail(const std::shared_ptr<ZQListenCollectionDetail>& detail) {
+  m_sharedContent = detail;
 }
 
 }  // namespace zq

@@ -14,6 +14,8 @@
 
 namespace zq {
 
+class ZQListenCollectionDetail;
+
 using ZQPlatformResponse = std::variant<WXResponse, QQResponse, WeiboResponse>;
 
 class ZQShareManager {
@@ -33,6 +35,8 @@ class ZQShareManager {
   const std::shared_ptr<ZQBaseModel>& sharedContent() const { return m_sharedContent; }
   // Takes a topic to share, as the menu's content (its name, description and cover).
   void shareTopicDetail(std::shared_ptr<ZQBaseModel> topic) { m_sharedContent = std::move(topic); }
+  // Takes a listen collection's detail to share.
+  void shareWithListenerCollectionDetail(const std::shared_ptr<ZQListenCollectionDetail>& detail);
 
  private:
   QPointer<ui::View> m_popFromView;
