@@ -11,6 +11,7 @@
 #include "platform/ui/NavigationController.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "widgets/ui/status/ZQRefreshTailView.h"
 
 namespace zq {
@@ -41,6 +42,7 @@ void ZQMineBuyBookVC::viewDidLoad() {
   ui::TableView* table = tableView();
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   table->setShowsVerticalScrollIndicator(false);
+  viewWillLayoutSubviews();
 
   addCustomNavigationBar(this);
   setVCTitle(this, title());

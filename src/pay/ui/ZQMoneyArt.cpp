@@ -11,7 +11,6 @@ void registerMoneyArt() {
     const ui::ImageStore::PlaceholderArt art[] = {
         {"icon_redeem_ticket", 61, 34, QColor(243, 156, 17)},
         {"icon_coupons_exchange", 18, 18, QColor(243, 156, 17)},
-        {"ticket_card_background", 355, 70, QColor(255, 255, 255)},
         {"into", 8, 13, QColor(200, 200, 200)},
         {"loading_cover", 84, 112, QColor(226, 232, 230)},
         {"serialize", 32, 15, QColor(37, 191, 160)},

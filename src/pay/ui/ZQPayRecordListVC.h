@@ -5,6 +5,8 @@
 #include "models/ZQConsumption.h"
 #include "platform/ui/TableView.h"
 
+#include <QPointer>
+
 namespace zq::ui {
 class Label;
 }

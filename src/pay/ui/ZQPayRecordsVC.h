@@ -2,15 +2,14 @@
 // The payment records: consumption and recharge records under one segment bar, as two
 // pages of a paging scroll view. Both lists load as the page opens.
 #include "app/ui/ZQBaseVC.h"
+#include "pay/ui/ZQPayRecordListVC.h"
 #include "platform/ui/ScrollView.h"
+#include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/segments/ZQSegement.h"
 
 #include <QPointer>
 
 namespace zq {
-
-class ZQPayRecordListVC;
-class ZQScrollView;
 
 class ZQPayRecordsVC : public ZQBaseVC, public ZQSegementDelegate, public ui::ScrollViewDelegate {
   Q_OBJECT

@@ -7,9 +7,9 @@
 #include "pay/ui/ZQMoneyArt.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 
 namespace zq {
@@ -28,8 +28,9 @@ ZQTicketExchangeCell::ZQTicketExchangeCell(const QString& reuseIdentifier, QObje
   auto& metrics = ui::TextMetrics::shared();
   setBackgroundColor(kGap);
   contentView()->setBackgroundColor(kGap);
-  m_ticketImageView = new ui::ImageView(ui::ImageStore::named(QStringLiteral("ticket_card_background")));
-  m_ticketImageView->setContentMode(ui::ContentMode::ScaleToFill);
+  // The card itself: a white rounded face on the grey row.
+  m_ticketImageView = new ui::ImageView;
+  m_ticketImageView->setBackgroundColor(Qt::white);
   m_ticketImageView->layer().setCornerRadius(4);
   m_ticketImageView->setClipsToBounds(true);
   contentView()->addSubview(m_ticketImageView);

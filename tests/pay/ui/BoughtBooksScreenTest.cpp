@@ -16,6 +16,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 #include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
 #include "widgets/ui/status/ZQRefreshTailView.h"
@@ -81,7 +82,7 @@ TEST_F(BoughtBooksScreenTest, SevenBooksEndTheListAtOnce) {
 }
 
 TEST_F(BoughtBooksScreenTest, EmptyAndFailedFirstPages) {
-  for (const char* reply : {R"({"status": 0, "list": []})", R"({"status": 0})", "[1, 2]"}) {
+  for (const char* reply : {R"({"status": 0, "list": []})", R"({"status": 0})", R"({"status": 0, "list": [1, null]})"}) {
     answerNext(kBooksPath, reply);
     ZQMineBuyBookVC* screen = open();
     EXPECT_FALSE(screen->emptyView()->isHidden()) << reply;
@@ -93,7 +94,7 @@ TEST_F(BoughtBooksScreenTest, EmptyAndFailedFirstPages) {
 
   // Off line: the tip names the network, and the reload starts over from page 1.
   network->setStatus(FakeNetworkInfo::NotReachable);
-  failNext(kBooksPath, QStringLiteral("status=500"));
+  failNext(kBooksPath, QStringLiteral("code=7"));
   ZQMineBuyBookVC* screen = open();
   EXPECT_TRUE(driver->findByText(QStringLiteral("无可用网络，请检查您的网络设置!")));
   EXPECT_FALSE(screen->errorView()->isHidden());
@@ -135,9 +136,13 @@ TEST_F(BoughtBooksScreenTest, RowsShowCountsBadgesTagsAndDescriptions) {
     EXPECT_EQ(cell.announcerLabel()->text(), "主播：甲乙");
     EXPECT_EQ(cell.descLabel()->text(), c.shownDesc);
     EXPECT_EQ(cell.stateImage()->isHidden(), c.badge.isEmpty());
-    if (!c.badge.isEmpty()) EXPECT_EQ(cell.stateImage()->image().name(), c.badge);
+    if (!c.badge.isEmpty()) {
+      EXPECT_EQ(cell.stateImage()->image().name(), c.badge);
+    }
     EXPECT_EQ(cell.boutiqueTagView()->isHidden(), c.tag < 0);
-    if (c.tag >= 0) EXPECT_EQ(cell.boutiqueTagView()->tagType(), c.tag);
+    if (c.tag >= 0) {
+      EXPECT_EQ(cell.boutiqueTagView()->tagType(), c.tag);
+    }
   }
 }
 

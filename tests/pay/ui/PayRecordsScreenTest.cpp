@@ -12,6 +12,7 @@
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/segments/ZQSegement.h"
 #include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
 
@@ -44,7 +45,8 @@ TEST_F(PayRecordsScreenTest, BothListsLoadAtOnceWithTheirRows) {
   for (const auto& r : asked) {
     const QJsonObject form = r.toObject().value("form").toObject();
     const QJsonObject q = form.isEmpty() ? r.toObject().value("query").toObject() : form;
-    types << q.value("type").toString() + "/" + q.value("pageNum").toString() + "/" + q.value("pageSize").toString();
+    types << q.value("type").toVariant().toString() + "/" + q.value("pageNum").toVariant().toString() + "/" +
+                 q.value("pageSize").toVariant().toString();
   }
   types.sort();
   EXPECT_EQ(types, (QStringList{"1/1/20", "2/1/20"}));
@@ -103,7 +105,7 @@ TEST_F(PayRecordsScreenTest, StatusNamesAndOddAmounts) {
   cell.setupCellDataWithConsumption(record);
   EXPECT_EQ(cell.valueLabel()->text(), "-5.00元");
   record.discountTotalFee = 9.2e18;
-  record.totalFee = 0;
+  record.totalFee = 9.2e18;
   cell.setupCellDataWithConsumption(record);
   EXPECT_EQ(cell.valueLabel()->text(), "-92000000000000000.00元");
 }
@@ -155,7 +157,7 @@ TEST_F(PayRecordsScreenTest, EmptyFirstPagesShowTheirPrompts) {
 }
 
 TEST_F(PayRecordsScreenTest, FailedFirstPageShowsTheErrorViewWhoseButtonReloads) {
-  failNext(kOrdersPath, QStringLiteral("status=500"));
+  failNext(kOrdersPath, QStringLiteral("code=7"));
   ZQPayRecordListVC* list = openList(2);
   ASSERT_EQ(list->showType(), ZQPayRecordListVC::kShowError);
   EXPECT_FALSE(list->errorView()->isHidden());

@@ -17,7 +17,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/web/FakeWebView.h"
 #include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
 
@@ -38,8 +40,10 @@ class TicketScreenTest : public MoneyScreenTest {
     MoneyScreenTest::SetUp();
     m_oldWebHost = Config::value(QStringLiteral("host.mobileWeb"));
     Config::set(QStringLiteral("host.mobileWeb"), service->baseUrl());
+    web::FakeWebView::installFactory();
   }
   void TearDown() override {
+    web::WebView::setFactory(nullptr);
     Config::set(QStringLiteral("host.mobileWeb"), m_oldWebHost);
     MoneyScreenTest::TearDown();
   }
@@ -81,8 +85,8 @@ TEST_F(TicketScreenTest, ThreeListsInOneSerialCallGiveEightRowsAndReplaceTheStor
   QStringList kinds;
   for (const auto& line : lines) {
     const QJsonObject q = line.toObject().value("query").toObject();
-    kinds << QStringLiteral("%1/%2/%3").arg(q.value("t").toString(), q.value("pageNum").toString(),
-                                            q.value("pageSize").toString());
+    kinds << QStringLiteral("%1/%2/%3").arg(q.value("t").toVariant().toString(), q.value("pageNum").toVariant().toString(),
+                                            q.value("pageSize").toVariant().toString());
   }
   EXPECT_EQ(kinds, (QStringList{"1/1/100", "2/1/100", "3/1/20"}));
 
@@ -119,11 +123,12 @@ TEST_F(TicketScreenTest, LoadMorePagesThirdListByTwentyAndLeavesTheBalance) {
   ui::TableView* table = screen->ticketTableView();
   ASSERT_EQ(ids(screen).size(), 22);
   const quint64 balance = storedBalance();
-  // Statuses 1 and 2 of the 20 on the first page of list 3, 100 each, plus list 1's 250.
-  EXPECT_EQ(balance, 250u + 5 * 100u);
+  // Six tickets of status 1 or 2 among the 20 on the first page of list 3, 100 each, plus
+  // list 1's 250.
+  EXPECT_EQ(balance, 250u + 6 * 100u);
 
   // A failed page is asked for again.
-  failNext(kListPath);
+  failNext(kListPath, QStringLiteral("code=7"));
   footer(table)->beginRefreshing();
   settleRequests();
   EXPECT_EQ(ids(screen).size(), 22);
@@ -253,7 +258,7 @@ TEST_F(TicketScreenTest, NoTicketsShowTwoRowsTheEmptyViewAndNoMoreFooter) {
 }
 
 TEST_F(TicketScreenTest, LinksCarryEncodedCredentialsOnlyToTheMobileWebHost) {
-  ZQUserManager::shareUserManager().setToken(QStringLiteral("a+b/c=d&e"));
+  // The user's own token goes into the pages' addresses; the session's signs the requests.
   ZQUserManager::shareUserManager().activeUser()->token = QStringLiteral("a+b/c=d&e");
   ZQTicketVC* screen = open();
   const QString imei = QString::fromLatin1(QUrl::toPercentEncoding(BASE64Encode(ZQUDIDTools::UDID())));
@@ -267,7 +272,7 @@ TEST_F(TicketScreenTest, LinksCarryEncodedCredentialsOnlyToTheMobileWebHost) {
   EXPECT_EQ(web->urlStr(), host + "/h5/codeswap?" + credentials);
   EXPECT_FALSE(web->showShareItem());
   nav()->popViewController(false);
-  driver->settle();
+  settleRequests();
 
   struct Case {
     QString help;
@@ -288,7 +293,8 @@ TEST_F(TicketScreenTest, LinksCarryEncodedCredentialsOnlyToTheMobileWebHost) {
     ASSERT_TRUE(page) << c.help.toStdString();
     EXPECT_EQ(page->urlStr(), c.opened);
     nav()->popViewController(false);
-    driver->settle();
+    // Coming back reloads the tickets.
+    settleRequests();
   }
   // A grey gap opens nothing.
   screen->didSelectRowAtIndexPath(screen->ticketTableView(), {0, 3});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MoneyScreensSupport.h"
+#include "models/ZQStrategy.h"
 #include "pay/ui/ZQMyWalletVC.h"
 #include "pay/ui/ZQPayRecordsVC.h"
 #include "data/ZQDBManager.h"
@@ -41,6 +42,13 @@ class WalletScreenTest : public MoneyScreenTest {
       driver->settle();
       return !alertMessages().isEmpty();
     });
+  }
+  // The store's payments asked for, in order: product and user name of each.
+  QList<QVariantList> payments() const {
+    QList<QVariantList> out;
+    for (const auto& call : store->calls())
+      if (call.name == "addPayment") out << call.arguments;
+    return out;
   }
   static double coins() { return ZQUserManager::shareUserManager().activeUser()->coin; }
   static QByteArray coinTrades() {
@@ -89,9 +97,7 @@ TEST_F(WalletScreenTest, SuccessShowsTheAlertAndRaisesCoinsOnlyWhenAcknowledged)
 
   // A coin order of type 5 for 980 coins at 98 yuan, paid without a user name.
   EXPECT_TRUE(hasParams(lastParams(kOrderPath), {{"type", "5"}, {"num", "980"}, {"totalFee", "9800"}}));
-  ASSERT_FALSE(store->calls().empty());
-  EXPECT_EQ(store->calls().back().name, "addPayment");
-  EXPECT_EQ(store->calls().back().arguments, (QVariantList{"read.coin.980", ""}));
+  EXPECT_EQ(payments(), (QList<QVariantList>{{"read.coin.980", ""}}));
   // The service got the stand-in's receipt for that product, under the order's number.
   const QVariantMap confirm = lastParams(kConfirmPath);
   EXPECT_TRUE(hasParams(confirm, {{"resultType", "0"}, {"orderNo", "S20261217000001"}}));
@@ -141,24 +147,23 @@ TEST_F(WalletScreenTest, FailuresShowTheFailureAlertAndLeaveTheCoins) {
   EXPECT_DOUBLE_EQ(coins(), 20);
 
   // The order itself fails: nothing reaches the store.
-  const size_t storeCalls = store->calls().size();
+  const qsizetype paid = payments().size();
   failNext(kOrderPath, QStringLiteral("status=500"));
   ASSERT_TRUE(driver->tap(buyButton(wallet, 2)));
   ASSERT_TRUE(waitForAlert());
   EXPECT_EQ(alertMessages(), QStringList{"您购买的180墨鲸币交易失败！"});
-  EXPECT_EQ(store->calls().size(), storeCalls);
+  EXPECT_EQ(payments().size(), paid);
 }
 
 TEST_F(WalletScreenTest, ATapOnARowOutsideItsButtonStartsNothing) {
   ZQMyWalletVC* wallet = open();
-  const size_t storeCalls = store->calls().size();
   ui::TableViewCell* cell = driver->cellAt(wallet->contentTV(), {0, 3});
   ASSERT_TRUE(cell);
   ASSERT_TRUE(driver->tap(cell->textLabel()));
   settleRequests();
   EXPECT_FALSE(ui::ProgressHud::isVisible());
   EXPECT_TRUE(received(kOrderPath).isEmpty());
-  EXPECT_EQ(store->calls().size(), storeCalls);
+  EXPECT_TRUE(payments().isEmpty());
   EXPECT_TRUE(alertMessages().isEmpty());
 }
 
