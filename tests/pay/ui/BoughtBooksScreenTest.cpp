@@ -99,6 +99,8 @@ TEST_F(BoughtBooksScreenTest, EmptyAndFailedFirstPages) {
   EXPECT_TRUE(driver->findByText(QStringLiteral("无可用网络，请检查您的网络设置!")));
   EXPECT_FALSE(screen->errorView()->isHidden());
   network->setStatus(FakeNetworkInfo::ReachableViaWiFi);
+  // Held back, so that the loading state can be seen.
+  failNext(kBooksPath, QStringLiteral("delay=500"));
   ASSERT_TRUE(driver->tap(screen->errorView()->reloadButton()));
   EXPECT_FALSE(screen->loadingWaitingView()->isHidden());
   settleRequests();

@@ -126,6 +126,7 @@ TEST_F(TicketScreenTest, LoadMorePagesThirdListByTwentyAndLeavesTheBalance) {
   // Six tickets of status 1 or 2 among the 20 on the first page of list 3, 100 each, plus
   // list 1's 250.
   EXPECT_EQ(balance, 250u + 6 * 100u);
+  save("tickets_every_status");
 
   // A failed page is asked for again.
   failNext(kListPath, QStringLiteral("code=7"));
