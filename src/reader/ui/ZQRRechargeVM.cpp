@@ -23,10 +23,6 @@ constexpr qint64 kValidate = 0;
 
 QString coinListAccount(qint64 user) { return QString::number(user) + QStringLiteral("_coin"); }
 
-QVariantMap titled(QVariantMap params) {
-  params.insert(kZQRViewModelTitleKey, QStringLiteral("我的钱包"));
-  return params;
-}
 }  // namespace
 
 struct ZQRRechargeVM::Purchase {
@@ -38,7 +34,8 @@ struct ZQRRechargeVM::Purchase {
 };
 
 ZQRRechargeVM::ZQRRechargeVM(ZQRViewModelServicesImpl* services, const QVariantMap& params, QObject* parent)
-    : ZQRViewModel(services, titled(params), parent) {
+    : ZQRViewModel(services, params, parent) {
+  setTitle(QStringLiteral("我的钱包"));
   Store::shared().addObserver(this);
   m_observing = true;
   restoreFailTradeOrders();
