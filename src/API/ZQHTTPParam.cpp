@@ -2,6 +2,7 @@
 
 #include "base/MD5.h"
 #include "base/ZQBase64.h"
+#include "models/ZQCard.h"
 #include "models/ZQUser.h"
 
 namespace zq {
@@ -154,6 +155,19 @@ QVariantMap ZQHTTPParam::buildUploadToQiniuParamDicWithToken(const QString& toke
 
 QVariantMap ZQHTTPParam::buildBalanceRecordParamDicWithType(qint64 type, qint64 pageNum, qint64 pageSize) {
   return {{QStringLiteral("type"), type}, {QStringLiteral("pageNum"), pageNum}, {QStringLiteral("pageSize"), pageSize}};
+}
+
+QVariantMap ZQHTTPParam::buildYeepayParamDicWithTradeName(const QString& tradeName, qint64 tradeType,
+                                                          const ZQCard& card) {
+  const bool membership = tradeType == 3;
+  return {{QStringLiteral("tradeName"), textOf(tradeName)},
+          {QStringLiteral("tradeType"), tradeType},
+          {QStringLiteral("totalFee"), membership ? card.vipSeletedMoney : card.selectedMoney},
+          {QStringLiteral("quantity"), membership ? card.vipMemberDays : qint64(0)},
+          {QStringLiteral("cardAmt"), card.selectedMoney},
+          {QStringLiteral("cardNo"), textOf(card.cardNo)},
+          {QStringLiteral("cardPwd"), textOf(card.cardPwd)},
+          {QStringLiteral("frpId"), textOf(card.frpId)}};
 }
 
 QVariantMap ZQHTTPParam::buildAddAskBookParamDicWithBook(const QString& book, const QString& announcer,

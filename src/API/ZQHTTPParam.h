@@ -9,6 +9,7 @@
 
 namespace zq {
 
+class ZQCard;
 class ZQUser;
 
 class ZQHTTPParam {
@@ -63,6 +64,10 @@ class ZQHTTPParam {
 
   // Consumption records, book requests, covers and messages.
   static QVariantMap buildBalanceRecordParamDicWithType(qint64 type, qint64 pageNum, qint64 pageSize);
+  // A prepaid-card recharge: trade type 3 (a membership) pays vipSeletedMoney for
+  // vipMemberDays; any other pays selectedMoney with quantity 0. The card amount is always
+  // selectedMoney.
+  static QVariantMap buildYeepayParamDicWithTradeName(const QString& tradeName, qint64 tradeType, const ZQCard& card);
   static QVariantMap buildAddAskBookParamDicWithBook(const QString& book, const QString& announcer,
                                                      const QString& auchor, const QString& qq);
   static QVariantMap buildOldDownloadAndRecordCoverWithBookIds(const QString& bookIds);

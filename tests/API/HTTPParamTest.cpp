@@ -3,6 +3,7 @@
 
 #include "API/ZQHTTPParam.h"
 #include "ApiTestSupport.h"
+#include "models/ZQCard.h"
 #include "models/ZQUser.h"
 
 namespace zq::test {
@@ -115,6 +116,27 @@ TEST(HTTPParamTest, ConditionalKeysAreLeftOutExactlyWhenTheirRuleSays) {
   EXPECT_EQ(unread->value("msgType").toString(), "2");
   // Integers are stored as numbers.
   EXPECT_EQ(ZQHTTPParam::buildGetAccountInfoParamDicWithUserId(2001).value("userId").typeId(), QMetaType::LongLong);
+}
+
+TEST(HTTPParamTest, CardRechargePaysTheMembershipTotalOnlyForTradeType3) {
+  ZQCard card;
+  card.frpId = "SZX";
+  card.cardNo = "1234";
+  card.cardPwd = "p&w=d";
+  card.selectedMoney = 50;
+  card.vipSeletedMoney = 180;
+  card.vipMemberDays = 90;
+  const QVariantMap common{{"cardAmt", 50}, {"cardNo", "1234"}, {"cardPwd", "p&w=d"}, {"frpId", "SZX"}};
+  QVariantMap vip = common;
+  vip.insert({{"tradeName", "会员"}, {"tradeType", 3}, {"totalFee", 180}, {"quantity", 90}});
+  QVariantMap coins = common;
+  coins.insert({{"tradeName", "充值"}, {"tradeType", 1}, {"totalFee", 50}, {"quantity", 0}});
+  EXPECT_EQ(ZQHTTPParam::buildYeepayParamDicWithTradeName("会员", 3, card), vip);
+  EXPECT_EQ(ZQHTTPParam::buildYeepayParamDicWithTradeName("充值", 1, card), coins);
+  // Absent texts go as empty texts, never as a missing value.
+  const QVariantMap blank = ZQHTTPParam::buildYeepayParamDicWithTradeName(QString(), 2, ZQCard());
+  EXPECT_EQ(blank.value("cardNo"), QVariant(QString("")));
+  EXPECT_EQ(blank.value("tradeName"), QVariant(QString("")));
 }
 
 }  // namespace

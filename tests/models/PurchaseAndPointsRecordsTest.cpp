@@ -1,6 +1,7 @@
 // Price and ticket records, the points records, listen collections, premium picks, the VIP
 // book lists and the item form of categories: their readings from reply objects.
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "Json.h"
 #include "models/ZQBoutiqueBook.h"
@@ -13,6 +14,9 @@
 #include "models/ZQRRecommendBook.h"
 #include "models/ZQTaskHistory.h"
 #include "models/ZQUserTicket.h"
+#include "models/ZQBuyBook.h"
+#include "models/ZQCard.h"
+#include "models/ZQTransaction.h"
 #include "models/ZQVipBook.h"
 
 using namespace zq;
@@ -231,6 +235,76 @@ TEST(UserTicketTest, ReadsEachTicketAndTurnsDownOtherShapes) {
   EXPECT_TRUE(tickets[1]->sourceName.isNull());
   for (const QJsonValue& reply : test::nonObjects()) EXPECT_TRUE(ZQUserTicket::parserListWithDatasource(reply).isEmpty());
   EXPECT_TRUE(ZQUserTicket::parserListWithDatasource(json(R"({"list": {"id": 1}})")).isEmpty());
+}
+
+TEST(BuyBookTest, ReadsEachBookSkipsOtherElementsAndTellsShapesApart) {
+  const auto books = ZQBuyBook::getBuyBookWithData(json(R"({"status": 0, "list": [
+      {"id": "7001", "name": "书", "desc": " 简介 ", "author": "作者", "cover": "http://c/1.jpg", "type": 2,
+       "playCount": 250000000, "announcer": "\u202e主播", "state": "2", "payType": 1, "strategy": 6},
+      null, 3, "x", [1],
+      {"id": 1e30, "playCount": -5, "name": null, "state": 9.7}]})"));
+  ASSERT_TRUE(books);
+  ASSERT_EQ(books->size(), 2);
+  const ZQBuyBook& b = *books->at(0);
+  EXPECT_EQ(b.pId, 7001);
+  EXPECT_EQ(b.name, "书");
+  EXPECT_EQ(b.desc, " 简介 ");
+  EXPECT_EQ(b.author, "作者");
+  EXPECT_EQ(b.cover, "http://c/1.jpg");
+  EXPECT_EQ(b.type, "2");
+  EXPECT_EQ(b.playCount, 250000000);
+  EXPECT_EQ(b.announcer, QStringLiteral("\u202e主播"));
+  EXPECT_EQ(b.state, 2);
+  EXPECT_EQ(b.payType, 1);
+  EXPECT_EQ(b.strategy, 6);
+  const ZQBuyBook& hostile = *books->at(1);
+  EXPECT_EQ(hostile.pId, std::numeric_limits<qint64>::max());  // saturates
+  EXPECT_EQ(hostile.playCount, -5);
+  EXPECT_TRUE(hostile.name.isNull());
+  EXPECT_EQ(hostile.state, 9);
+
+  for (const QJsonValue& reply : test::nonObjects()) EXPECT_FALSE(ZQBuyBook::getBuyBookWithData(reply));
+  for (const char* empty : {"{}", R"({"list": null})", R"({"list": {"id": 1}})", R"({"list": []})"}) {
+    const auto none = ZQBuyBook::getBuyBookWithData(json(empty));
+    ASSERT_TRUE(none) << empty;
+    EXPECT_TRUE(none->isEmpty()) << empty;
+  }
+  EXPECT_FALSE(ZQBuyBook::getBuyBookDetailWithDataSource(json("[1]")));
+  EXPECT_EQ(ZQBuyBook::getBuyBookDetailWithDataSource(json(R"({"id": 9})"))->pId, 9);
+}
+
+TEST(TransactionAndCardTest, FieldsAndShapes) {
+  const auto transactions = ZQTransaction::getTransactionListWithDatasource(json(R"({"list": [
+      {"transactionId": 8589934593, "tradeType": "3", "tradeNo": "T1", "buyerEmail": "a@b", "gmtPayment": "2026-12-01",
+       "tradeName": "充值", "quantity": 60, "totalFee": 6.5, "outTradeNo": "O1", "state": 1}, "x"]})"));
+  ASSERT_TRUE(transactions);
+  ASSERT_EQ(transactions->size(), 1);
+  const ZQTransaction& t = *transactions->at(0);
+  EXPECT_EQ(t.transactionId, 8589934593LL);
+  EXPECT_EQ(t.tradeType, 3);
+  EXPECT_EQ(t.tradeNo, "T1");
+  EXPECT_EQ(t.buyerEmail, "a@b");
+  EXPECT_EQ(t.gmtPayment, "2026-12-01");
+  EXPECT_EQ(t.tradeName, "充值");
+  EXPECT_EQ(t.quantity, 60);
+  EXPECT_DOUBLE_EQ(t.totalFee, 6.5);  // kept with its fraction
+  EXPECT_EQ(t.outTradeNo, "O1");
+  EXPECT_EQ(t.state, 1);
+  for (const QJsonValue& reply : test::nonObjects())
+    EXPECT_TRUE(ZQTransaction::getTransactionListWithDatasource(reply)->isEmpty());
+  EXPECT_FALSE(ZQTransaction::getTransactionListWithDatasource(json(R"({"list": "x"})")));
+
+  const auto cards = ZQCard::getCardListWithDatasource(json(R"({"list": [
+      {"cardId": 4, "name": "神州行", "frpId": "SZX", "money": "50,100", "state": "1", "cardNo": "leak"}, null]})"));
+  ASSERT_EQ(cards.size(), 1);
+  EXPECT_EQ(cards[0]->cardId, 4);
+  EXPECT_EQ(cards[0]->name, "神州行");
+  EXPECT_EQ(cards[0]->frpId, "SZX");
+  EXPECT_EQ(cards[0]->money, "50,100");
+  EXPECT_EQ(cards[0]->state, 1);
+  // What the user fills in is never taken from a reply.
+  EXPECT_TRUE(cards[0]->cardNo.isNull());
+  for (const QJsonValue& reply : test::nonObjects()) EXPECT_TRUE(ZQCard::getCardListWithDatasource(reply).isEmpty());
 }
 
 TEST(DoTaskResultTest, AttachmentPairs) {

@@ -29,6 +29,10 @@ class ZQRViewModel : public QObject {
   bool shouldHideBottomBarWhenPush() const { return m_shouldHideBottomBarWhenPush; }
   void setShouldHideBottomBarWhenPush(bool hide) { m_shouldHideBottomBarWhenPush = hide; }
 
+ protected:
+  // A model whose title is fixed sets it itself, leaving the parameters as given.
+  void setTitle(const QString& title) { m_title = title; }
+
  private:
   ZQRViewModelServicesImpl* m_services = nullptr;
   QVariantMap m_params;

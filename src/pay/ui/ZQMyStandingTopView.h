@@ -1,0 +1,28 @@
+#pragma once
+// A balance header: a title, a large figure and a description, whose texts the caller sets.
+#include "platform/ui/View.h"
+
+namespace zq::ui {
+class Label;
+}
+
+namespace zq {
+
+class ZQMyStandingTopView : public ui::View {
+  Q_OBJECT
+ public:
+  explicit ZQMyStandingTopView(const QRectF& frame, QObject* parent = nullptr);
+
+  ui::Label* titleLabel() const { return m_titleLabel; }
+  ui::Label* pointsLabel() const { return m_pointsLabel; }
+  ui::Label* descLabel() const { return m_descLabel; }
+
+  void layoutSubviews() override;
+
+ private:
+  ui::Label* m_titleLabel = nullptr;
+  ui::Label* m_pointsLabel = nullptr;
+  ui::Label* m_descLabel = nullptr;
+};
+
+}  // namespace zq
