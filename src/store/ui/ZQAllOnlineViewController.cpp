@@ -224,7 +224,8 @@ void ZQAllOnlineViewController::createSliderAdvVC() {
   auto* panel = new ZQSliderADVC(this);
   panel->view()->setFrame(view()->bounds());
   ZQAppDelegate* app = ZQAppDelegate::shared();
-  ui::ViewController* host = app && app->mainVC() ? static_cast<ui::ViewController*>(app->mainVC()) : nullptr;
+  // Without a root screen (a container shown on its own) the panel lies over the container.
+  ui::ViewController* host = app && app->mainVC() ? static_cast<ui::ViewController*>(app->mainVC()) : this;
   panel->addSliderAdControllerToVC(host, this);
   m_sliderAdvVC = panel;
 }
