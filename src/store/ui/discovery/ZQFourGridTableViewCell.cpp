@@ -31,7 +31,7 @@ double ZQFourGridView::neededHeight(double width) { return 2 * (width * 75 / 320
 
 QString ZQFourGridView::coverAddress(const std::shared_ptr<ZQBaseModel>& item) {
   QString cover;
-  if (auto book = std::dynamic_pointer_cast<ZQBook>(item)) cover = book->cover();
+  if (auto book = std::dynamic_pointer_cast<ZQBook>(item)) cover = book->storedCover();
   else if (auto list = std::dynamic_pointer_cast<ZQCustomCategory>(item)) cover = list->cCover;
   else if (auto topic = std::dynamic_pointer_cast<ZQTopic>(item)) cover = topic->cover;
   else return ZQTools::getNewImageUrlWithTail(kSizeTail, QString());
