@@ -3,6 +3,7 @@
 #include "base/ImageWebCache.h"
 #include "models/ZQEntity.h"
 #include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 
@@ -35,6 +36,14 @@ QRectF ZQRAlignButton::imageRectForContentRect(const QRectF& contentRect) const 
 QRectF ZQRAlignButton::titleRectForContentRect(const QRectF& contentRect) const {
   const double top = contentRect.top() + contentRect.height() * kTitleTop;
   return QRectF(contentRect.left(), top, contentRect.width(), contentRect.bottom() - top);
+}
+
+void ZQRAlignButton::layoutSubviews() {
+  ui::Button::layoutSubviews();
+  // The icon keeps its fixed size whatever the picture's own size.
+  const QRectF content = contentRectForBounds(bounds());
+  imageView()->setFrame(imageRectForContentRect(content));
+  titleLabel()->setFrame(titleRectForContentRect(content));
 }
 
 }  // namespace zq

@@ -21,6 +21,7 @@ class ZQRAlignButton : public ui::Button {
 
   QRectF imageRectForContentRect(const QRectF& contentRect) const override;
   QRectF titleRectForContentRect(const QRectF& contentRect) const override;
+  void layoutSubviews() override;
 
  private:
   std::shared_ptr<ZQEntity> m_entity;

@@ -82,8 +82,8 @@ void ZQDiscorveryCell::layoutSubviews() {
   const QRectF b = contentView()->bounds();
   const double w = screenWidth();
   m_coverImageView->setFrame(QRectF(15, (b.height() - kIconSide) / 2, kIconSide, kIconSide));
-  m_titlLabel->sizeToFit();
-  const QSizeF titleSize = m_titlLabel->frame().size();
+  // Sized to its text, whatever width an earlier layout gave it.
+  const QSizeF titleSize = m_titlLabel->sizeThatFits(QSizeF(w, b.height()));
   m_titlLabel->setFrame(QRectF(kTextLeft, 14, titleSize.width(), titleSize.height()));
   m_subTitleLabel->setFrame(QRectF(kTextLeft, 40, w - kTextLeft - 15, 18));
   m_infoLabel->setFrame(QRectF(w - 115, (b.height() - 18) / 2, 90, 18));
