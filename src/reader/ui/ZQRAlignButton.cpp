@@ -19,6 +19,9 @@ constexpr double kTitleFontSize = 12;
 ZQRAlignButton::ZQRAlignButton(Type type, QObject* parent) : ui::Button(type, parent) {
   titleLabel()->setFont(ui::TextMetrics::shared().font(kTitleFontSize));
   titleLabel()->setTextAlignment(ui::TextAlignment::Center);
+  // Pictures of any size fit the icon's square.
+  imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
+  imageView()->setClipsToBounds(true);
 }
 
 void ZQRAlignButton::setEntity(std::shared_ptr<ZQEntity> entity) {
