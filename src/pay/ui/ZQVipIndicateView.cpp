@@ -1,32 +1,41 @@
 #include "pay/ui/ZQVipIndicateView.h"
 
+#include <QPointer>
+
+#include "platform/ui/Animation.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
-
-#include <QPointer>
 
 namespace zq {
 
 namespace {
-const QColor kDim(0, 0, 0, 153);
-const QSizeF kGuideSize(140, 60);
+const QString kGuideImage = QStringLiteral("img_guide_members_only");
+const QPointF kDefaultPosition(135, 25);
 }  // namespace
 
 ZQVipIndicateView::ZQVipIndicateView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
-  setBackgroundColor(kDim);
-  m_guideImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("vip_indicate_guide")));
-  m_guideImage->setFrame(QRectF(QPointF(frame.width() - kGuideSize.width() - 10, 70), kGuideSize));
-  addSubview(m_guideImage);
+  if (ui::ImageStore::named(kGuideImage).isNull())
+    ui::ImageStore::registerPlaceholder(kGuideImage, QSizeF(150, 60), QColor(255, 214, 120));
+  setBackgroundColor(QColor(31, 31, 31, 128));
+  m_indicateImageView = new ui::ImageView(ui::ImageStore::named(kGuideImage));
+  m_indicateImageView->sizeToFit();
+  addSubview(m_indicateImageView);
+  updateUIforPosition(kDefaultPosition);
 }
 
 void ZQVipIndicateView::updateUIforPosition(const QPointF& position) {
-  m_guideImage->setFrame(QRectF(position, m_guideImage->frame().size()));
+  m_indicateImageView->setFrame(QRectF(position, m_indicateImageView->frame().size()));
 }
 
 void ZQVipIndicateView::touchesBegan(const ui::TouchSet&, ui::TouchEvent*) {
-  if (m_touchBlock) m_touchBlock();
-  removeFromSuperview();
-  deleteLater();
+  const QPointer<ZQVipIndicateView> self(this);
+  ui::Animator::animate(
+      kFadeDuration, [this] { setAlpha(0); },
+      [self](bool) {
+        if (self) self->setHidden(true);
+      });
+  // The block does not wait for the fade.
+  if (m_didTouchBlock) m_didTouchBlock();
 }
 
 }  // namespace zq

@@ -1,31 +1,37 @@
 #pragma once
-// The members-only guide over the listen tab: a dimmed layer with a pointer picture; any
-// touch runs the touch block and fades the guide out.
-#include "platform/ui/View.h"
-
+// The members-only guide: a dimmed layer over the whole screen with one guide image
+// pointing at the store's VIP segment. A touch fades it out (it stays in its window,
+// hidden) and runs the touch block at once; the touch goes no further.
 #include <functional>
 
-namespace zq {
+#include "platform/ui/View.h"
 
-namespace ui {
+namespace zq::ui {
 class ImageView;
 }
+
+namespace zq {
 
 class ZQVipIndicateView : public ui::View {
   Q_OBJECT
  public:
+  using Block = std::function<void()>;
+
+  static constexpr double kFadeDuration = 0.25;
+
   explicit ZQVipIndicateView(const QRectF& frame, QObject* parent = nullptr);
 
-  void setTouchBlock(std::function<void()> block) { m_touchBlock = std::move(block); }
-  // Moves the guide picture's origin to `position`.
+  ui::ImageView* indicateImageView() const { return m_indicateImageView; }
+  void setDidTouchBlock(Block block) { m_didTouchBlock = std::move(block); }
+
+  // Moves the guide image's top-left corner to `position` (the guide's own coordinates).
   void updateUIforPosition(const QPointF& position);
-  ui::ImageView* guideImage() const { return m_guideImage; }
 
   void touchesBegan(const ui::TouchSet& touches, ui::TouchEvent* event) override;
 
  private:
-  ui::ImageView* m_guideImage = nullptr;
-  std::function<void()> m_touchBlock;
+  ui::ImageView* m_indicateImageView = nullptr;
+  Block m_didTouchBlock;
 };
 
 }  // namespace zq

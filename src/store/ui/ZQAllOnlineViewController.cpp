@@ -200,7 +200,7 @@ void ZQAllOnlineViewController::setupIndicatePage() {
   const QRectF screen(QPointF(0, 0), QSizeF(Device::profile().width, Device::profile().height));
   auto* guide = new ZQVipIndicateView(screen);
   m_indicatePageView = guide;
-  guide->setTouchBlock([] {
+  guide->setDidTouchBlock([] {
     UserDefaults::standard().setBool(true, kVipGuideKey);
     UserDefaults::standard().synchronize();
   });
