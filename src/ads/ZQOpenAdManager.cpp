@@ -19,8 +19,9 @@ ZQOpenAdManager& ZQOpenAdManager::shareInstance() {
 
 double ZQOpenAdManager::adCacheValidTimeWithType(qint64 type) const {
   constexpr double kDefaultLifetime = 14400;
+  constexpr qint64 kHomeBannerType = 4;
   constexpr qint64 kCategoryBannerType = 5;
-  if (type != kCategoryBannerType) return kDefaultLifetime;
+  if (type != kHomeBannerType && type != kCategoryBannerType) return kDefaultLifetime;
   const std::optional<QString> text = ZQOnlineParams::value(QStringLiteral("cache_time"));
   if (!text) return kDefaultLifetime;
   const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
@@ -34,6 +35,16 @@ double ZQOpenAdManager::adCacheValidTimeWithType(qint64 type) const {
 void ZQOpenAdManager::recordAppTerminatedEvent() {
   auto& defaults = UserDefaults::standard();
   defaults.setInteger(1, QString::fromLatin1(kAdRecordAppTerminatedKey));
+  defaults.synchronize();
+}
+
+bool ZQOpenAdManager::isApplicationBeTerminated() const {
+  return UserDefaults::standard().integerForKey(QString::fromLatin1(kAdRecordAppTerminatedKey)) == 1;
+}
+
+void ZQOpenAdManager::consumeAppTerminateEventOnce() {
+  auto& defaults = UserDefaults::standard();
+  defaults.removeObjectForKey(QString::fromLatin1(kAdRecordAppTerminatedKey));
   defaults.synchronize();
 }
 

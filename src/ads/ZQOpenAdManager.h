@@ -16,6 +16,10 @@ class ZQOpenAdManager {
 
   // The app is ending: stores 1 under "AdRecordAppTerminatedKey".
   void recordAppTerminatedEvent();
+  // Whether the mark of recordAppTerminatedEvent is set.
+  bool isApplicationBeTerminated() const;
+  // Clears the mark; the home page's advert step does so once it asked for new adverts.
+  void consumeAppTerminateEventOnce();
 
   // The ad to show now; none until the ad lists are kept here (a test may supply one).
   std::shared_ptr<ZQLaunchAd> currentShowOpenAd() const { return m_currentShowOpenAd; }
@@ -24,7 +28,8 @@ class ZQOpenAdManager {
   // interval (online parameter "openAd_showTime_interal", minutes, when positive) has
   // passed since.
   bool checkIsTimeToShowOpenAd() const;
-  // Seconds a stored ad list of `type` stays fresh: for the category banners (type 5) the
+  // Seconds a stored ad list of `type` stays fresh: for the home banners (type 4) and the
+  // category banners (type 5) the
   // "AdBanner" entry of the online parameter "cache_time" (a JSON object), 14400 when it
   // is missing, not JSON or not a positive number.
   double adCacheValidTimeWithType(qint64 type) const;

@@ -67,6 +67,19 @@ bool ZQSettingManager::setBoolValue(bool value, const QString& key) {
   return plist::writeFile(path, preferences);
 }
 
+bool ZQSettingManager::setNotificationBannerCloseValidTime(const QDateTime& time, const QString& key) {
+  const QString path = preferencesPath();
+  QVariantMap preferences = readPreferences(path);
+  preferences.insert(key, time);
+  files::makeDir(Paths::documents());
+  return plist::writeFile(path, preferences);
+}
+
+QDateTime ZQSettingManager::getNotificationCloseValidtimeForKey(const QString& key) const {
+  const QVariant value = readPreferences(preferencesPath()).value(key);
+  return value.typeId() == QMetaType::QDateTime ? value.toDateTime() : QDateTime();
+}
+
 bool ZQSettingManager::setDownloadWithWifiOnly(bool on) {
   UserDefaults& defaults = UserDefaults::standard();
   defaults.removeObjectForKey(QStringLiteral("kOnlineDownloadAlertKey"));

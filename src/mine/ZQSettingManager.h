@@ -4,6 +4,7 @@
 // value and writes the file back atomically. A missing key (or an unreadable file) reads
 // NO. When there is no file at the manager's creation, or under a new root, the template
 // among the resources is copied in (the fresh installation's values).
+#include <QDateTime>
 #include <QString>
 
 namespace zq {
@@ -39,6 +40,11 @@ class ZQSettingManager {
   bool setDownloadWithWifiOnly(bool on);
 
   // The preference file (under the current documents folder).
+  // A date kept in the preference file under `key` ("Banner_close_time": when the home
+  // notice strip was last closed or hidden); invalid when none is stored.
+  bool setNotificationBannerCloseValidTime(const QDateTime& time, const QString& key);
+  QDateTime getNotificationCloseValidtimeForKey(const QString& key) const;
+
   static QString preferencesPath();
   // Copies the template when there is no preference file; answers whether it copied.
   static bool copyTemplateIfMissing();

@@ -1,10 +1,15 @@
 #include "store/ZQDataManagerStore.h"
 
 #include "API/ZQProgramListApi.h"
+#include "API/ZQValidNotifyApi.h"
+#include "app/ZQOnlineParams.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/UserDefaults.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace zq {
 
@@ -68,6 +73,31 @@ void getListenBarRecommendProgramsWithOpenType(const QString& opType, qint64 ref
         const ZQErrorPtr error = request.error() ? request.error() : ZQError::defaultNetworkError();
         if (fallBackOnFailure) answerFromRows(error);
         else if (failure) failure(error);
+      });
+}
+
+void getSlogenNificationWithSuccess(std::function<void(const QJsonObject& notice)> success,
+                                    std::function<void(const ZQErrorPtr& error)> fail) {
+  std::optional<QJsonObject> fallBack;
+  const QString text = ZQOnlineParams::value(QStringLiteral("homePage_roll_notice")).value_or(QString());
+  if (!text.isEmpty()) {
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    const QJsonValue status = document.object().value(QLatin1String("status"));
+    const qint64 code = status.isString() ? status.toString().toLongLong() : status.toInteger(0);
+    if (document.isObject() && code == 0) fallBack = document.object();
+  }
+  auto api = std::make_shared<ZQValidNotifyApi>(QVariantMap());
+  api->startWithParsedCompletionBlockWithSuccess(
+      [success, fallBack](ZQRequest& request) {
+        if (!success) return;
+        const QJsonObject reply = request.responseJSONObject().value_or(QJsonValue()).toObject();
+        const QJsonValue list = reply.value(QLatin1String("list"));
+        if (list.isArray() && !list.toArray().isEmpty()) success(reply);
+        else if (fallBack) success(*fallBack);
+      },
+      [success, fail, fallBack](ZQRequest& request) {
+        if (fallBack && success) success(*fallBack);
+        else if (fail) fail(request.error() ? request.error() : ZQError::defaultNetworkError());
       });
 }
 

@@ -4,6 +4,7 @@
 #include "API/ZQError.h"
 #include "models/ZQBaseModel.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <functional>
 
@@ -28,5 +29,13 @@ void getListenBarRecommendProgramsWithOpenType(const QString& opType, qint64 ref
 
 // The key of a kind's mark.
 QString listenBarProgramCacheKey(qint64 type);
+
+// The home page's notice list. The online parameter "homePage_roll_notice" is a fall-back
+// when it is a JSON object whose "status" is 0 (or missing). A reply with at least one
+// entry in "list" goes to success; a reply without entries gives the fall-back to success
+// (or nothing); a failed request gives the fall-back to success, else the error to
+// failure. At most one callback runs, later, on the main thread.
+void getSlogenNificationWithSuccess(std::function<void(const QJsonObject& notice)> success,
+                                    std::function<void(const ZQErrorPtr& error)> fail);
 
 }  // namespace zq

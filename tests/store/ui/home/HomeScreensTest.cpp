@@ -1,0 +1,334 @@
+// The recommend page and the listen tab's container against the local service: row
+// heights, the entry buttons, taps to the router, page switching, the review prompt and
+// the notice strip (its fetch, text, link, marquee and timing).
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include "CategoryTestSupport.h"
+#include "app/ZQOnlineParams.h"
+#include "app/ui/ZQPushVCManager.h"
+#include "app/ui/ZQWebViewController.h"
+#include "mine/ZQSettingManager.h"
+#include "models/ZQEntity.h"
+#include "platform/foundation/Application.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "reader/ui/ZQRAlignButton.h"
+#include "store/ZQDataManagerStore.h"
+#include "store/ui/ZQAllOnlineViewController.h"
+#include "store/ui/home/ZQHomeEnterCell.h"
+#include "store/ui/home/ZQListenBarRecommendVC.h"
+#include "store/ui/home/ZQListenBarRecommendVM.h"
+#include "store/ui/home/ZQSeprateAdsCell.h"
+#include "widgets/ui/segments/ZQScrollView.h"
+
+using namespace zq;
+using namespace zq::test;
+
+namespace {
+
+const QString kNoticePath = QStringLiteral("/zzharu/notify/GetValidNotify.action");
+
+QJsonObject noticeList(const QJsonArray& entries) { return QJsonObject{{"status", 0}, {"list", entries}}; }
+QJsonObject entry(const char* title, const char* content) {
+  QJsonObject o;
+  if (title) o["notifyTitle"] = QString::fromUtf8(title);
+  if (content) o["notifyContent"] = QString::fromUtf8(content);
+  return o;
+}
+
+TEST(NoticeText, EntriesAfterTheFirstCarryTheirNumberAndMissingPartsAreLeftOut) {
+  const struct {
+    QJsonValue list;
+    QString expected;
+  } cases[] = {
+      {QJsonArray{entry("A", "a")}, "A:a"},
+      {QJsonArray{entry("A", nullptr)}, "A"},
+      {QJsonArray{entry(nullptr, "a")}, ":a"},
+      {QJsonArray{entry("A", "a"), entry("B", "b"), entry("C", "c")}, "A:a 2.B:b 3.C:c"},
+      {QJsonArray{entry(nullptr, nullptr)}, ""},
+      {QJsonValue("not a list"), ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ZQAllOnlineViewController::noticeText(c.list), c.expected);
+}
+
+TEST(NoticeText, TheFirstUnderlinedSpanBecomesTheLink) {
+  const struct {
+    QString text;
+    std::optional<QString> link;
+    QString rest;
+  } cases[] = {
+      {"新书<u>http://a.example/x</u>上线", "http://a.example/x", "新书上线"},
+      {"新书</u>http://a.example/x<u>上线", std::nullopt, "新书</u>http://a.example/x<u>上线"},
+      {"只有<u>一个标记", std::nullopt, "只有<u>一个标记"},
+      {"<u></u>", QString(""), ""},
+  };
+  for (const auto& c : cases) {
+    QString text = c.text;
+    EXPECT_EQ(ZQAllOnlineViewController::cutNoticeLink(text), c.link) << c.text.toStdString();
+    EXPECT_EQ(text, c.rest);
+  }
+}
+
+TEST(NoticeText, MarqueeRunsTakeLongerForWideTexts) {
+  EXPECT_DOUBLE_EQ(ZQAllOnlineViewController::marqueeDuration(100), 8.8);
+  EXPECT_DOUBLE_EQ(ZQAllOnlineViewController::marqueeDuration(150), 8.8);
+  EXPECT_DOUBLE_EQ(ZQAllOnlineViewController::marqueeDuration(300), 300 * 0.0275);
+}
+
+class HomeScreensTest : public CategoryTest {
+ protected:
+  void SetUp() override {
+    CategoryTest::SetUp();
+    ZQOnlineParams::setSource([this](const QString& key) -> std::optional<QString> {
+      if (params.contains(key)) return params.value(key);
+      return std::nullopt;
+    });
+    ZQPushVCManager::setRecording(true);
+    ZQPushVCManager::clearRecord();
+    UrlOpener::clearRecord();
+  }
+  void TearDown() override {
+    ZQPushVCManager::setRecording(false);
+    ZQOnlineParams::setSource(nullptr);
+    CategoryTest::TearDown();
+  }
+
+  struct Fetch {
+    int successes = 0;
+    int failures = 0;
+    QJsonObject object;
+  };
+  std::shared_ptr<Fetch> fetchNotice() {
+    auto f = std::make_shared<Fetch>();
+    getSlogenNificationWithSuccess(
+        [f](const QJsonObject& o) {
+          ++f->successes;
+          f->object = o;
+        },
+        [f](const ZQErrorPtr&) { ++f->failures; });
+    EXPECT_TRUE(idle());
+    return f;
+  }
+
+  ZQListenBarRecommendVC* openRecommend() {
+    auto* page = new ZQListenBarRecommendVC;
+    showPushed(page);
+    EXPECT_TRUE(idle());
+    driver->settle();
+    return page;
+  }
+
+  ZQAllOnlineViewController* openTab() {
+    auto* tab = new ZQAllOnlineViewController;
+    auto* nav = new ui::NavigationController(tab);
+    ui::ViewController::setRootViewController(window.get(), nav);
+    driver->settle();
+    EXPECT_TRUE(idle());
+    driver->settle();
+    return tab;
+  }
+
+  QMap<QString, QString> params;
+};
+
+TEST_F(HomeScreensTest, NoticeFetchChoosesBetweenReplyAndFallBack) {
+  const QString fallBack = R"({"status":0,"list":[{"notifyTitle":"备用"}]})";
+  const QString emptyList = R"({"status":0,"list":[]})";
+  const struct {
+    const char* name;
+    std::optional<QString> parameter;
+    std::optional<QString> reply;  // none: the request fails
+    int successes, failures;
+    QString title;
+  } cases[] = {
+      {"reply with entries", fallBack, std::nullopt, 1, 0, "新书上线"},
+      {"empty reply, fall-back", fallBack, emptyList, 1, 0, "备用"},
+      {"empty reply, no fall-back", std::nullopt, emptyList, 0, 0, ""},
+      {"failure, fall-back", fallBack, QString("fail"), 1, 0, "备用"},
+      {"failure, fall-back status 1", QString(R"({"status":1,"list":[{"notifyTitle":"x"}]})"), QString("fail"), 0, 1, ""},
+      {"failure, malformed fall-back", QString("{not json"), QString("fail"), 0, 1, ""},
+  };
+  for (const auto& c : cases) {
+    params.clear();
+    if (c.parameter) params["homePage_roll_notice"] = *c.parameter;
+    if (c.reply && *c.reply == "fail") failNext(kNoticePath, "code=1");
+    else if (c.reply) answerNext(kNoticePath, *c.reply);
+    const auto f = fetchNotice();
+    EXPECT_EQ(f->successes, c.successes) << c.name;
+    EXPECT_EQ(f->failures, c.failures) << c.name;
+    if (c.successes)
+      EXPECT_EQ(f->object["list"].toArray().first().toObject()["notifyTitle"].toString(), c.title) << c.name;
+  }
+}
+
+TEST_F(HomeScreensTest, RecommendPageRowsAt375) {
+  setScreen(375, 667);
+  ZQListenBarRecommendVC* page = openRecommend();
+  ui::TableView* table = page->contentTV();
+  EXPECT_EQ(page->bannerCycleV()->frame().size(), QSizeF(375, 375 * 174.0 / 375));
+  EXPECT_DOUBLE_EQ(page->heightForRowAtIndexPath(table, {0, 0}), 80);
+  EXPECT_DOUBLE_EQ(page->heightForRowAtIndexPath(table, {0, 1}), 10);
+  // Section 2 + 2 is request 4's last section, with the top topic under it.
+  EXPECT_DOUBLE_EQ(page->heightForRowAtIndexPath(table, {4, 3}), 110);
+  EXPECT_DOUBLE_EQ(page->heightForRowAtIndexPath(table, {2, 3}), 10);
+  EXPECT_DOUBLE_EQ(page->heightForRowAtIndexPath(table, {3, 2}), 40);  // attached links
+  EXPECT_DOUBLE_EQ(page->heightForRowAtIndexPath(table, {2, 2}), 0);
+  // Two picks: the first shows its line, the second not; the gap under them opens nothing.
+  auto* first = qobject_cast<ZQBKCategorySingleColCell*>(driver->cellAt(table, {1, 0}));
+  auto* second = qobject_cast<ZQBKCategorySingleColCell*>(driver->cellAt(table, {1, 1}));
+  ASSERT_TRUE(first && second);
+  EXPECT_FALSE(first->bottomLine()->isHidden());
+  EXPECT_TRUE(second->bottomLine()->isHidden());
+  // The third entry is the business section under its first item's name.
+  QStringList titles;
+  for (const auto& e : page->entryEntities()) titles << e->et_name;
+  EXPECT_EQ(titles, QStringList({"节目", "精品", "山海经讲读", "阅读", "听单"}));
+  EXPECT_EQ(page->entryEntities().at(2)->et_type, 14);
+}
+
+TEST_F(HomeScreensTest, TapsGoToTheRouterWithTheirStatisticsKinds) {
+  setScreen(375, 667);
+  ZQListenBarRecommendVC* page = openRecommend();
+  ui::TableView* table = page->contentTV();
+  auto* enter = qobject_cast<ZQHomeEnterCell*>(driver->cellAt(table, {0, 0}));
+  ASSERT_TRUE(enter);
+  ZQPushVCManager::clearRecord();
+  ASSERT_TRUE(driver->tap(enter->buttons().at(2)));
+  page->didSelectRowAtIndexPath(table, {1, 0});     // a daily pick
+  page->didSelectRowAtIndexPath(table, {1, 2});     // the gap under them: nothing
+  page->didSelectView(page->bannerCycleV(), 2);      // a plain banner of route type 7
+  page->didSelectView(page->bannerCycleV(), 9);      // past the items: nothing
+  auto* ads = qobject_cast<ZQSeprateAdsCell*>(driver->cellAt(table, {4, 3}));
+  ASSERT_TRUE(ads);
+  page->touchAdsEntity(ads, ads->dataSource().first());
+  QStringList seen;
+  for (const auto& r : ZQPushVCManager::record())
+    if (r.kind == ZQPushVCManager::Request::Kind::Dispatch) seen << r.entity->et_name + ":" + QString::number(r.statisticsType);
+  EXPECT_EQ(seen, QStringList({"山海经讲读:5", "海风与灯塔:4", "听书节活动:1", "老街故事:3"}));
+}
+
+TEST_F(HomeScreensTest, TabSwitchesByTapAndSwipeAndOnlySwipesTellTheRecommendPage) {
+  setScreen(375, 667);
+  ZQAllOnlineViewController* tab = openTab();
+  ASSERT_TRUE(tab->mainContentScrollView());
+  ASSERT_TRUE(tab->recommendVC());
+  EXPECT_EQ(tab->childViewControllers().size(), 4);
+  ASSERT_TRUE(driver->tapText(QStringLiteral("榜单")));
+  driver->settle();
+  EXPECT_EQ(tab->segement()->selectedIndex(), 2);
+  EXPECT_DOUBLE_EQ(tab->mainContentScrollView()->contentOffset().x(), 2 * 375);
+  EXPECT_EQ(tab->recommendVC()->actualCurShowIndex(), 0);
+  // Tapping it again leaves the page where it is.
+  ASSERT_TRUE(driver->tapText(QStringLiteral("榜单")));
+  EXPECT_DOUBLE_EQ(tab->mainContentScrollView()->contentOffset().x(), 2 * 375);
+
+  tab->mainContentScrollView()->setContentOffset(QPointF(375, 0));
+  tab->scrollViewDidEndDecelerating(tab->mainContentScrollView());
+  EXPECT_EQ(tab->segement()->selectedIndex(), 1);
+  EXPECT_EQ(tab->recommendVC()->actualCurShowIndex(), 1);
+  EXPECT_FALSE(tab->recommendVC()->bannerCycleV()->isAutoScrolling());
+  tab->mainContentScrollView()->setContentOffset(QPointF(0, 0));
+  tab->scrollViewDidEndDecelerating(tab->mainContentScrollView());
+  EXPECT_EQ(tab->recommendVC()->actualCurShowIndex(), 0);
+  EXPECT_TRUE(tab->recommendVC()->bannerCycleV()->isAutoScrolling());
+}
+
+TEST_F(HomeScreensTest, ReviewPromptComesAfterFourDaysWithinThirtyAndNeverAfterAReview) {
+  ZQAllOnlineViewController* tab = openTab();
+  const auto prompt = [&] {
+    tab->checkNeedPopToAppReview();
+    driver->settle();
+    return driver->findByText(QStringLiteral("去给好评")) != nullptr;
+  };
+  // Days pass as jumps of the wall time, so the carousel's timers do not run for days.
+  const auto jump = [&](qint64 seconds) { clock->setNow(clock->now().addSecs(seconds)); };
+  EXPECT_FALSE(prompt());  // the first check only stores the times
+  jump(345600);
+  EXPECT_FALSE(prompt());  // exactly four days is not enough
+  jump(1);
+  ASSERT_TRUE(prompt());
+  ASSERT_TRUE(driver->tapText(QStringLiteral("去给好评")));
+  driver->settle();
+  ASSERT_EQ(UrlOpener::openedUrls().size(), 1);
+  EXPECT_EQ(UrlOpener::openedUrls().first().toString(), "http://127.0.0.1:18686/pages/appstore?action=write-review");
+  jump(345601);
+  EXPECT_FALSE(prompt());
+}
+
+TEST_F(HomeScreensTest, SlideInPanelsDoNotPileUp) {
+  ZQAllOnlineViewController* tab = openTab();
+  for (int i = 0; i < 3; ++i) {
+    tab->viewDidAppear(false);
+    driver->settle();
+  }
+  int edgePans = 0;
+  for (auto* g : tab->view()->gestureRecognizers())
+    if (auto* pan = qobject_cast<ui::PanGestureRecognizer*>(g); pan && pan->leftEdgeOnly) ++edgePans;
+  EXPECT_EQ(edgePans, 1);
+}
+
+TEST_F(HomeScreensTest, NoticeShowsWithItsLinkHidesAfterSixtySecondsAndThenStaysSilentForADay) {
+  setScreen(375, 667);
+  ZQAllOnlineViewController* tab = openTab();
+  ASSERT_TRUE(tab->notifyView());
+  EXPECT_EQ(tab->notice()->text(), "新书上线:《青石街旧事》全本免费听");
+  EXPECT_EQ(tab->bannerAdLink(), "http://127.0.0.1/landing");
+  EXPECT_EQ(tab->notifyView()->superview(), tab->recommendVC()->view());
+  const auto marquee = tab->notice()->layer().animationForKey("testAnimation");
+  ASSERT_TRUE(marquee);
+  EXPECT_EQ(marquee->repeatCount, 999);
+  EXPECT_EQ(marquee->timing, ui::LayerAnimation::Timing::Linear);
+  // Label, link button, close button.
+  ASSERT_EQ(tab->notifyView()->subviews().size(), 3);
+  ASSERT_TRUE(driver->tap(tab->notifyView()->subviews().at(1))) << driver->lastFailure().toStdString();
+  driver->settle();
+  EXPECT_TRUE(qobject_cast<ZQWebViewController*>(tab->navigationController()->topViewController()));
+
+  clock->advance(60 * 1000);
+  driver->settle();
+  EXPECT_FALSE(tab->notifyView());
+  const QDateTime closed = ZQSettingManager::sharedSettingManager().getNotificationCloseValidtimeForKey("Banner_close_time");
+  EXPECT_TRUE(closed.isValid());
+
+  // Another load of the tab a second before the day is over asks nothing; after it, asks.
+  const auto asked = received(kNoticePath).size();
+  clock->setNow(closed.addSecs(86399));
+  ZQAllOnlineViewController* again = openTab();
+  EXPECT_EQ(received(kNoticePath).size(), asked);
+  EXPECT_FALSE(again->notifyView());
+  clock->setNow(closed.addSecs(86400));
+  openTab();
+  EXPECT_EQ(received(kNoticePath).size(), asked + 1);
+}
+
+TEST_F(HomeScreensTest, HostileNoticesShowNoScriptLinkAndSurviveLongText) {
+  const struct {
+    QString content;
+    bool linkButton;
+  } cases[] = {
+      {"点我<u>javascript:alert(1)</u>", false},
+      {QString(10000, QChar(u'长')), false},
+      {"未闭合<u>http://127.0.0.1/x", false},
+  };
+  for (const auto& c : cases) {
+    QJsonObject reply = noticeList(QJsonArray{QJsonObject{{"notifyTitle", "T"}, {"notifyContent", c.content}}});
+    // Closed just now: the tab's own load asks for no notice; this one is handed in.
+    ZQSettingManager::sharedSettingManager().setNotificationBannerCloseValidTime(clock->now(), "Banner_close_time");
+    auto* tab = new ZQAllOnlineViewController;
+    showPushed(tab);
+    driver->settle();
+    tab->handleNoticeObject(reply);
+    driver->settle();
+    ASSERT_TRUE(tab->notifyView());
+    EXPECT_EQ(tab->bannerAdLink().isEmpty(), !c.linkButton);
+    EXPECT_EQ(tab->notifyView()->subviews().size(), c.linkButton ? 3 : 2);
+  }
+}
+
+}  // namespace
