@@ -418,6 +418,19 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
         if (ps.alignment == TextAlignment::Center) shift = room / 2;
         else if (ps.alignment == TextAlignment::Right) shift = room;
         if (shift > 0) line.rect.translate(shift, 0);
+        // Justified: every line but a paragraph's last is spread to the full width, the
+        // room shared out between its characters.
+        const int gaps = line.length - 1;
+        if (ps.alignment == TextAlignment::Justified && !stopped && lineEnd < pend && room > kEpsilon && gaps > 0 &&
+            !line.truncated) {
+          line.charSpacing = room / gaps;
+          for (TextFragment& f : line.fragments) {
+            f.x += line.charSpacing * (f.start - line.start);
+            f.width += line.charSpacing * f.length;
+          }
+          line.usedWidth = avail;
+          line.rect.setWidth(avail);
+        }
       }
       out.lines.append(line);
       y += h;
@@ -522,7 +535,7 @@ void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& ori
         }
         continue;
       }
-      p.setFont(fontForDevice(font, p, a.kern.value_or(0)));
+      p.setFont(fontForDevice(font, p, a.kern.value_or(0) + line.charSpacing));
       p.setPen(color);
       p.drawText(QPointF(x, base), f.display);
       const double size = font.pointSizeF();

@@ -44,6 +44,7 @@ struct TextLine {
   double baseline = 0;  // y of the baseline
   double usedWidth = 0;
   bool truncated = false;
+  double charSpacing = 0;  // extra space after each character of a justified line
   QList<TextFragment> fragments;
 };
 
