@@ -44,7 +44,6 @@ struct TextLine {
   double baseline = 0;  // y of the baseline
   double usedWidth = 0;
   bool truncated = false;
-  double charSpacing = 0;  // extra space after each character of a justified line
   QList<TextFragment> fragments;
 };
 

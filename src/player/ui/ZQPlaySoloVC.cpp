@@ -306,7 +306,8 @@ void ZQPlaySoloVC::initCover() {
           if (!self || image.isNull() || !self->coverStillWanted(generation, url)) return;
           dispatchBackground(QueuePriority::High, [self, generation, url, image] {
             const ui::Image blurred =
-                applyBlurWithRadius(image, kCoverBlurRadius, QColor::fromRgbF(0.04, 0.04, 0.04, 0.5), 1.8);
+                applyBlurWithRadius(image, kCoverBlurRadius, QColor::fromRgbF(0.04, 0.04, 0.04, 0.5),
+                                    kDefaultSaturationDeltaFactor);
             dispatchMain([self, generation, url, blurred] {
               if (!self || !self->coverStillWanted(generation, url) || blurred.isNull()) return;
               self->m_blurredBackground->setImage(blurred);

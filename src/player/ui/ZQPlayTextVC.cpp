@@ -100,7 +100,7 @@ ui::Button* ZQPlayTextVC::makeReaderButton(const QString& title, double fontSize
   button->setTitleColor(whiteTextColor_ffffff());
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(fontSize));
   QPointer<ZQPlayTextVC> self(this);
-  button->addTarget(this, ui::TouchUpInside, [self, button] {
+  button->addTarget(this, ui::TouchUpInside, [self, button](ui::Control*) {
     if (self) self->enterRelativeReaderTouch(button);
   });
   return button;

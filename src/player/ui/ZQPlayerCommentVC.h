@@ -12,10 +12,9 @@
 #include "app/ui/ZQScreenHooks.h"
 #include "platform/foundation/Observable.h"
 #include "platform/ui/TableView.h"
+#include "social/ui/ZQCommentHelper.h"
 
 namespace zq {
-
-class ZQCommentHelper;
 
 class ZQPlayerCommentVC : public ZQBaseVC,
                           public ZQNeedHiddenViews,

@@ -48,6 +48,11 @@
 #include "social/ui/ZQShareManager.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/banners/ZQPageControlDotGuideV.h"
+#include "base/ImageWebCache.h"
+#include "platform/image/ImageDownloader.h"
+#include "platform/ui/ImageView.h"
+
+#include <QUuid>
 
 namespace zq::test {
 namespace {
@@ -174,6 +179,18 @@ class PlaySoloPagerTest : public ActionTest {
     driver->settle();
     EXPECT_FALSE(driver->savePng(outputDir() + QStringLiteral("/player"), name).isEmpty());
   }
+  QString picture(int n) const {
+    return service->baseUrl() + QStringLiteral("/files/images/cover-%1.bmp?t=%2").arg(n).arg(tag);
+  }
+  void waitForTransfer(const QString& address) {
+    bool done = false;
+    auto load = ImageDownloader::shared().load(QUrl(escapedImageUrlText(address), QUrl::TolerantMode), 0,
+                                               [&done](const QImage&, const std::optional<NetError>&, ImageCacheType,
+                                                       const QUrl&) { done = true; });
+    ASSERT_TRUE(spinUntil([&] { return done; }, 20000)) << address.toStdString();
+    drainMainQueue();
+    driver->settle();
+  }
   static ui::Button* tagged(int tag) {
     auto* b = new ui::Button;
     b->setTag(tag);
@@ -185,6 +202,7 @@ class PlaySoloPagerTest : public ActionTest {
   std::unique_ptr<ui::UiDriver> driver;
   std::unique_ptr<ui::Window> window;
   ZQTBViewController* tabs = nullptr;
+  QString tag = QUuid::createUuid().toString(QUuid::Id128);
 };
 
 TEST_F(PlaySoloPagerTest, PlayItemPresentsThePagerAndSwipesRecordMarksAndLoadPages) {
@@ -225,8 +243,8 @@ TEST_F(PlaySoloPagerTest, PlayItemPresentsThePagerAndSwipesRecordMarksAndLoadPag
   swipe(solo, 1);  // to the text: e-book text, the hint dot gone for good
   EXPECT_EQ(solo->pageControl()->currentPage(), 2);
   EXPECT_EQ(solo->dotGuideV(), nullptr);
-  EXPECT_EQ(UserDefaults::standard().objectForKey(QString::fromLatin1(kPlayerViewContollerDotGuideDisplay)),
-            std::optional<QVariant>(true));
+  EXPECT_EQ(UserDefaults::standard().objectForKey(QString::fromLatin1(kPlayerViewContollerDotGuideDisplay)).value_or(QVariant()),
+            QVariant(true));
   ASSERT_TRUE(spinUntil([&] { return solo->textVC()->textView()->text().contains(QStringLiteral("电子书")); }));
   EXPECT_EQ(solo->textVC()->viewModel()->textType(), 2u);
   shot(QStringLiteral("pager-text-375"));
@@ -240,7 +258,7 @@ TEST_F(PlaySoloPagerTest, PlayItemPresentsThePagerAndSwipesRecordMarksAndLoadPag
 
   // A change of chapter while the text shows does not reload e-book text.
   const int pathCalls = int(received(kPathPath).size());
-  manager->apm_playNextTrack();
+  manager->apm_next();
   ASSERT_TRUE(spinUntil([&] { return manager->apm_subEntityId().get() == 1012; }));
   drainMainQueue();
   EXPECT_EQ(int(received(kPathPath).size()), pathCalls);
@@ -266,10 +284,9 @@ TEST_F(PlaySoloPagerTest, ChapterChangeOnTheTextPageReloadsPlainText) {
   EXPECT_TRUE(solo->dotGuideV()->isHidden());  // no related e-book: no hint
   swipe(solo, 1);
   ASSERT_TRUE(spinUntil([&] { return solo->textVC()->textView()->text().contains(QStringLiteral("第一章")); }));
-  manager->apm_playNextTrack();
+  manager->apm_next();
   ASSERT_TRUE(spinUntil([&] { return solo->textVC()->textView()->text().contains(QStringLiteral("第二章")); }));
-  EXPECT_EQ(UserDefaults::standard().objectForKey(QString::fromLatin1(kPlayerViewContollerDotGuideDisplay)),
-            std::nullopt);
+  EXPECT_FALSE(UserDefaults::standard().contains(QString::fromLatin1(kPlayerViewContollerDotGuideDisplay)));
 }
 
 TEST_F(PlaySoloPagerTest, LoadingAndErrorStatesLockOrClose) {
@@ -290,8 +307,7 @@ TEST_F(PlaySoloPagerTest, LoadingAndErrorStatesLockOrClose) {
   EXPECT_TRUE(solo->scrollView()->isScrollEnabled());
   EXPECT_TRUE(solo->naviBar()->more()->isEnabled());
   // Error with no matching record: the pager closes.
-  auto other = std::make_shared<ZQBookDetail>();
-  other->bId = 5;
+  std::dynamic_pointer_cast<ZQBookDetail>(manager->apm_entity())->bId = 5;
   manager->apm_state().set(6);
   ASSERT_FALSE(solo->viewModel()->detailDataAvailable());
   manager->apm_state().set(3);
@@ -360,6 +376,42 @@ TEST_F(PlaySoloPagerTest, MoreMenuTagsAndHandOffs) {
   solo->pushVC(solo->textVC(), 1);
   driver->settle();
   EXPECT_EQ(tabs->displayedSoloPlayVC(), nullptr);
+}
+
+TEST_F(PlaySoloPagerTest, BackgroundShowsOnlyTheNewestCover) {
+  loadBook(0);
+  showTabs();
+  ZQPlaySoloVC* solo = openPager();
+  ASSERT_NE(solo, nullptr);
+  ui::ImageView* bg = solo->blurredBackground();
+  const qint64 fallback = ZQPlaySoloVC::defaultBackgroundImage().pixels().cacheKey();
+  auto shown = [&] { return bg->image().pixels().cacheKey(); };
+  EXPECT_EQ(shown(), fallback);  // the chapters carry no cover
+  // The first cover is held back by the service until after the second has come.
+  control(*service, QStringLiteral("/_test/fail?path=/files/images/cover-1.bmp&delay=1500&times=1"));
+  solo->updateCoverWithUrl(picture(1));
+  solo->updateCoverWithUrl(picture(2));
+  ASSERT_TRUE(spinUntil([&] { return shown() != fallback; }, 20000));
+  const qint64 newer = shown();
+  waitForTransfer(picture(1));
+  EXPECT_EQ(shown(), newer) << "the held-back cover came late and was dropped";
+  EXPECT_EQ(solo->coverUrlStr(), picture(2));
+  // The same address: left alone.
+  solo->updateCoverWithUrl(picture(2));
+  driver->settle();
+  EXPECT_EQ(shown(), newer);
+  // No address: the default picture, and the address forgotten.
+  solo->updateCoverWithUrl(QString());
+  EXPECT_EQ(shown(), fallback);
+  EXPECT_TRUE(solo->coverUrlStr().isEmpty());
+  // Back to the earlier address: it loads again (now from the cache).
+  solo->updateCoverWithUrl(picture(2));
+  ASSERT_TRUE(spinUntil([&] { return shown() != fallback; }, 20000));
+  // A failed load shows the default picture.
+  const QString missing = service->baseUrl() + QStringLiteral("/files/images/missing-%1.bmp").arg(tag);
+  solo->updateCoverWithUrl(missing);
+  waitForTransfer(missing);
+  EXPECT_EQ(shown(), fallback);
 }
 
 TEST_F(PlaySoloPagerTest, AnnouncerAndDetailHandOffs) {
