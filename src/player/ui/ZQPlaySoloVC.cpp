@@ -205,7 +205,7 @@ void ZQPlaySoloVC::layoutChrome() {
   m_pageControl->setFrame(
       QRectF((b.width() - kPageControlWidth) / 2, controlTop, kPageControlWidth, kPageControlHeight));
   const double dotCentre = b.width() / 2 + kDotCentreShift;
-  m_dotGuideV->setFrame(QRectF(dotCentre - kDotSide / 2, controlTop, kDotSide, kDotSide));
+  if (m_dotGuideV) m_dotGuideV->setFrame(QRectF(dotCentre - kDotSide / 2, controlTop, kDotSide, kDotSide));
   const double top = m_pageControl->frame().bottom();
   m_scrollView->setFrame(QRectF(0, top, b.width(), std::max(0.0, b.height() - top)));
 }

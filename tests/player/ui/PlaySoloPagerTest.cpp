@@ -5,6 +5,9 @@
 // the hand-offs to other screens and the correction form, and sharing on a tablet.
 #include "ApiTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
+#include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
+#include "models/ZQAnnouncer.h"
+#include "player/ui/ZQTabbarPlayItem.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "PlayAudio/PlayerManager/ZQPlayOriginalData.h"
 #include "account/CheckAccountLogin.h"
@@ -107,6 +110,8 @@ class PlaySoloPagerTest : public ActionTest {
   // The demo book's first page of three chapters, with the stored record (and its related
   // e-book when `refId` is set), playing chapter 1.
   void loadBook(qint64 refId, bool lyric = false) {
+    // The service's own detail (no related e-book) would replace the stored record.
+    control(*service, QStringLiteral("/_test/fail?path=/zzharu/bookclient/ClientGetBookDetail.action&code=1"));
     std::vector<ZQPlayListSuccess> pages;
     ZQPlayOriginalData::setBookRequest([&pages](qint64, qint64, qint64, qint64, ZQPlayListSuccess ok,
                                                 ZQPlayListFailure) { pages.push_back(std::move(ok)); });
@@ -245,7 +250,9 @@ TEST_F(PlaySoloPagerTest, PlayItemPresentsThePagerAndSwipesRecordMarksAndLoadPag
   EXPECT_EQ(solo->dotGuideV(), nullptr);
   EXPECT_EQ(UserDefaults::standard().objectForKey(QString::fromLatin1(kPlayerViewContollerDotGuideDisplay)).value_or(QVariant()),
             QVariant(true));
-  ASSERT_TRUE(spinUntil([&] { return solo->textVC()->textView()->text().contains(QStringLiteral("电子书")); }));
+  ASSERT_TRUE(spinUntil([&] { return solo->textVC()->textView()->text().contains(QStringLiteral("电子书")); }))
+      << solo->textVC()->viewModel()->textType() << " " << solo->textVC()->viewModel()->sectionId() << " "
+      << received(kPathPath).size() << " " << solo->textVC()->viewModel()->text().toStdString();
   EXPECT_EQ(solo->textVC()->viewModel()->textType(), 2u);
   shot(QStringLiteral("pager-text-375"));
   EXPECT_EQ(marks(), QStringList({"b1:101", "b2:101", "b1:101", "b2:101", "b1:101", "b3:101"}));
@@ -257,11 +264,23 @@ TEST_F(PlaySoloPagerTest, PlayItemPresentsThePagerAndSwipesRecordMarksAndLoadPag
   EXPECT_EQ(marks().size(), 7);
 
   // A change of chapter while the text shows does not reload e-book text.
-  const int pathCalls = int(received(kPathPath).size());
+  // (The play manager asks the same path for audio addresses; e-book requests name the e-book.)
+  const auto ebookCalls = [&] {
+    int n = 0;
+    for (const auto& r : received(kPathPath))
+      if (r.toObject().value(QStringLiteral("form")).toObject().value(QStringLiteral("entityId")).toString() ==
+              QStringLiteral("9101") ||
+          r.toObject().value(QStringLiteral("query")).toObject().value(QStringLiteral("entityId")).toString() ==
+              QStringLiteral("9101"))
+        ++n;
+    return n;
+  };
+  const int pathCalls = ebookCalls();
+  EXPECT_GE(pathCalls, 1);
   manager->apm_next();
   ASSERT_TRUE(spinUntil([&] { return manager->apm_subEntityId().get() == 1012; }));
   drainMainQueue();
-  EXPECT_EQ(int(received(kPathPath).size()), pathCalls);
+  EXPECT_EQ(ebookCalls(), pathCalls);
   EXPECT_EQ(int(received(kTextPath).size()), 0);
 
   // Closing; the next request builds a fresh pager.
@@ -270,7 +289,8 @@ TEST_F(PlaySoloPagerTest, PlayItemPresentsThePagerAndSwipesRecordMarksAndLoadPag
   EXPECT_EQ(tabs->displayedSoloPlayVC(), nullptr);
   ZQPlaySoloVC* again = openPager();
   ASSERT_NE(again, nullptr);
-  EXPECT_NE(again, solo);
+  EXPECT_EQ(again->commentVC()->commentHelper(), nullptr);  // a fresh pager: nothing loaded yet
+  EXPECT_EQ(again->pageControl()->currentPage(), 1);
   EXPECT_EQ(again->dotGuideV() ? again->dotGuideV()->isHidden() : true, true);  // seen once, never again
   EXPECT_EQ(soloShownEvents(), shownBefore + 2);
 }
@@ -340,11 +360,11 @@ TEST_F(PlaySoloPagerTest, MoreMenuTagsAndHandOffs) {
   EXPECT_EQ(manager->apm_playMode(), 0);
 
   // Correction: anonymous, the login double is asked and a dismissal without login does nothing.
-  LoginDouble login;
-  setLoginPresenter(&login);
+  auto login = std::make_shared<LoginDouble>();
+  setLoginPresenter(login);
   solo->didClickedButtonInMoreView(menu, tagged(3));
-  ASSERT_EQ(login.presented, 1);
-  login.pending(false);
+  ASSERT_EQ(login->presented, 1);
+  login->pending(false);
   driver->settle();
   EXPECT_EQ(solo->navigationController()->viewControllers().size(), 1);
   // Logged in: the form goes above the pager, which is still there, on its page, after it.

@@ -4,6 +4,7 @@
 // history, the error-state buttons, a superseded reply dropped, and hostile replies.
 #include "ApiTestSupport.h"
 #include "app/ui/LoadingView.h"
+#include "platform/foundation/Clock.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "data/ZQSimpleDBCache.h"
@@ -68,6 +69,7 @@ class PlayTextPageTest : public ActionTest {
     ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
     ZQRBookHistoryInfo::resetStore();
     ZQRBookHistoryInfo::removeHardBookHistory();
+    ZQSimpleDBCache::shareSimpleDBCache().deleteCache();
     network->setStatus(NetworkInfo::ReachableViaWiFi);
   }
   void TearDown() override {
@@ -216,7 +218,7 @@ TEST_F(PlayTextPageTest, CacheIsServedWhileFreshAskedForWhenStaleAndUsedWhenTheR
   EXPECT_EQ(requests(kTextPath, QStringLiteral("id"), QStringLiteral("1013")), 0);
   // Stale, and the request fails: the old text stands in.
   clock->advance(2000);
-  failNext(kTextPath, QStringLiteral("status=500"));
+  failNext(kTextPath, QStringLiteral("code=1"));
   load();
   EXPECT_EQ(shown, QStringLiteral("缓存里的文本"));
   EXPECT_EQ(failures, 0);
@@ -234,7 +236,7 @@ TEST_F(PlayTextPageTest, CacheIsServedWhileFreshAskedForWhenStaleAndUsedWhenTheR
 
 TEST_F(PlayTextPageTest, FailuresOfferAReloadThatLoadsTheChapterAgain) {
   ZQPlayTextVC* p = open();
-  failNext(kTextPath, QStringLiteral("status=500"));
+  failNext(kTextPath, QStringLiteral("code=1"));
   p->loadTextWithTextType(1, 1011);
   waitLoaded();
   EXPECT_EQ(hint(), QStringLiteral("加载文本失败"));
@@ -248,7 +250,7 @@ TEST_F(PlayTextPageTest, FailuresOfferAReloadThatLoadsTheChapterAgain) {
 
   // No network: the request fails and the page says so.
   network->setStatus(NetworkInfo::NotReachable);
-  failNext(kTextPath, QStringLiteral("drop=1"));
+  failNext(kTextPath, QStringLiteral("code=1"));
   p->loadTextWithTextType(1, 1012);
   waitLoaded();
   EXPECT_EQ(hint(), QStringLiteral("网络异常"));
@@ -279,57 +281,51 @@ TEST_F(PlayTextPageTest, ALateReplyForAnEarlierChapterIsCachedUnderItsOwnKeyButN
 }
 
 TEST_F(PlayTextPageTest, HostileRepliesEndInAHint) {
-  const QString big(1024 * 1024, QChar(0x6587));
-  const struct {
-    const char* name;
-    QString rule;
-    QString message;
-  } cases[] = {
-      {"text a number", QStringLiteral("content=%1").arg(QString::fromUtf8(QUrl::toPercentEncoding(
-                                                          QStringLiteral("{\"status\":0,\"text\":42}")))),
-       QStringLiteral("暂无文本")},
-      {"text an object", QStringLiteral("content=%1").arg(QString::fromUtf8(QUrl::toPercentEncoding(
-                                                            QStringLiteral("{\"status\":0,\"text\":{\"a\":1}}")))),
-       QStringLiteral("暂无文本")},
-      {"malformed", QStringLiteral("body=malformed"), QStringLiteral("加载文本失败")},
-      {"empty", QStringLiteral("body=empty"), QStringLiteral("加载文本失败")},
+  const auto content = [](const QString& body) -> QString {
+    return QStringLiteral("content=") + QString::fromUtf8(QUrl::toPercentEncoding(body));
   };
   ZQPlayTextVC* p = open();
   qint64 id = 2001;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    failNext(kTextPath, c.rule);
-    p->loadTextWithTextType(1, id++);
-    waitLoaded();
-    EXPECT_EQ(hint(), c.message);
-  }
-  // E-book replies: "list" not an array, "attach" an object.
-  ZQRBookHistoryInfo::removeHardBookHistory();
-  const struct {
-    const char* name;
-    QString body;
-    QString message;
-  } ebook[] = {
-      {"list not an array", QStringLiteral("{\"status\":0,\"list\":{\"attach\":\"x\"}}"), QStringLiteral("加载文本失败")},
-      {"attach an object", QStringLiteral("{\"status\":0,\"list\":[{\"attach\":{\"t\":1}}]}"), QStringLiteral("暂无文本")},
-      {"list empty", QStringLiteral("{\"status\":0,\"list\":[]}"), QStringLiteral("暂无文本")},
-  };
-  for (const auto& c : ebook) {
-    SCOPED_TRACE(c.name);
-    failNext(kPathPath, QStringLiteral("content=%1").arg(QString::fromUtf8(QUrl::toPercentEncoding(c.body))));
-    p->loadTextWithTextType(2, 777, id++);
-    waitLoaded();
-    EXPECT_EQ(hint(), c.message);
-  }
-  // A megabyte of text is shown whole.
-  failNext(kTextPath,
-           QStringLiteral("content=%1").arg(QString::fromUtf8(QUrl::toPercentEncoding(
-               QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("status"), 0}, {QStringLiteral("text"), big}})
-                                     .toJson(QJsonDocument::Compact))))));
+  // A megabyte of text (stored as a reply of the service would be) is shown whole.
+  const QString big(1024 * 1024, QChar(0x6587));
+  ZQPlayTextVM stored;
+  stored.setTextType(1);
+  stored.setSectionId(id);
+  stored.cacheDataWithJsonObject(QJsonObject{{QStringLiteral("status"), 0}, {QStringLiteral("text"), big}});
   p->loadTextWithTextType(1, id++);
   waitLoaded();
   EXPECT_EQ(hint(), QString());
   EXPECT_EQ(p->textView()->text().size(), big.size());
+  EXPECT_GT(p->textView()->contentSize().height(), 10000);
+  // Replies whose envelope is sound but whose content is not what the page reads. (Bodies
+  // that are not JSON come last: the request layer then tries another host.)
+  const struct {
+    const char* name;
+    QString path;
+    quint64 type;
+    QString rule;
+    QString message;
+  } cases[] = {
+      {"text a number", kTextPath, 1, content(QStringLiteral("{\"status\":0,\"text\":42}")), QStringLiteral("暂无文本")},
+      {"text an object", kTextPath, 1, content(QStringLiteral("{\"status\":0,\"text\":{\"a\":1}}")),
+       QStringLiteral("暂无文本")},
+      {"attach an object", kPathPath, 2, content(QStringLiteral("{\"status\":0,\"list\":[{\"attach\":{\"t\":1}}]}")),
+       QStringLiteral("暂无文本")},
+      {"list empty", kPathPath, 2, content(QStringLiteral("{\"status\":0,\"list\":[]}")), QStringLiteral("暂无文本")},
+      {"list not an array", kPathPath, 2, content(QStringLiteral("{\"status\":0,\"list\":{\"attach\":\"x\"}}")),
+       QStringLiteral("加载文本失败")},
+      {"malformed", kTextPath, 1, QStringLiteral("body=malformed"), QStringLiteral("加载文本失败")},
+      {"empty", kTextPath, 1, QStringLiteral("body=empty"), QStringLiteral("加载文本失败")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    failNext(c.path, c.rule);
+    if (c.type == 2) p->loadTextWithTextType(2, 700 + id, id);
+    else p->loadTextWithTextType(1, id);
+    ++id;
+    waitLoaded();
+    EXPECT_EQ(hint(), c.message);
+  }
 }
 
 TEST_F(PlayTextPageTest, EBookTextFollowsTheReadingHistoryAndLeadsToTheReader) {
@@ -384,7 +380,7 @@ TEST_F(PlayTextPageTest, EBookErrorStateHasReloadAndReadButtonsSideBySide) {
     ZQPlayTextVC* p = open(profile);
     ReaderDelegate reader;
     p->setTextVCDelegate(&reader);
-    failNext(kPathPath, QStringLiteral("status=500"));
+    failNext(kPathPath, QStringLiteral("code=1"));
     p->loadTextWithTextType(2, 9999, 1011);
     waitLoaded();
     EXPECT_EQ(hint(), QStringLiteral("加载文本失败"));

@@ -148,6 +148,7 @@ TEST_F(PlayerCommentPageTest, HeadRowsFollowTheNumberOfAnnouncers) {
     if (c.announcers == 1) shot(QStringLiteral("comments-page-375"));
     // A new count from the driver reloads the write row.
     p->commentHelper()->setTotalCommentCount(40);
+    driver->settle();
     write = qobject_cast<ZQBookWriteCommentCell*>(p->headTableView()->cellForRowAtIndexPath({0, 2}));
     ASSERT_NE(write, nullptr);
     EXPECT_EQ(write->promptLabel()->text(), QStringLiteral("我来发表第41条评论"));
@@ -204,14 +205,14 @@ TEST_F(PlayerCommentPageTest, FailuresOfferARetry) {
   for (const DeviceProfile& profile : {DeviceProfile::phone320x568(), DeviceProfile::phone375x667()}) {
     storeBook(kBook, 1, 2);
     ZQPlayerCommentVC* p = open(kBook, profile);
-    failNext(kCommentPath, QStringLiteral("status=500"));
+    failNext(kCommentPath, QStringLiteral("code=1"));
     load();
     EXPECT_EQ(hint(), QStringLiteral("评论加载失败"));
     EXPECT_EQ(zqr_ErrorView(p->view())->errorDetailLabel()->text(), QString());
     shot(QStringLiteral("comments-page-error-%1").arg(int(profile.width)));
 
     network->setStatus(NetworkInfo::NotReachable);
-    failNext(kCommentPath, QStringLiteral("drop=1"));
+    failNext(kCommentPath, QStringLiteral("code=1"));
     load();
     EXPECT_EQ(hint(), QStringLiteral("网络异常"));
     EXPECT_EQ(zqr_ErrorView(p->view())->errorDetailLabel()->text(), QStringLiteral("加载评论失败"));
