@@ -418,6 +418,30 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
         if (ps.alignment == TextAlignment::Center) shift = room / 2;
         else if (ps.alignment == TextAlignment::Right) shift = room;
         if (shift > 0) line.rect.translate(shift, 0);
+        // Justified: every line but a paragraph's last is spread to the full width, the
+        // room shared out between its characters, each then drawn where it now stands.
+        const int gaps = line.length - 1;
+        if (ps.alignment == TextAlignment::Justified && !stopped && lineEnd < pend && room > kEpsilon && gaps > 0 &&
+            !line.truncated) {
+          const double spacing = room / gaps;
+          QList<TextFragment> spread;
+          for (const TextFragment& f : line.fragments) {
+            for (int i = 0; i < f.length;) {
+              const int step = (s.at(f.start + i).isHighSurrogate() && i + 1 < f.length) ? 2 : 1;
+              TextFragment one = f;
+              one.start = f.start + i;
+              one.length = step;
+              one.display = s.mid(one.start, step);
+              one.x = f.x + (i > 0 ? c.width(f.start, f.start + i) : 0) + spacing * (one.start - line.start);
+              one.width = c.width(one.start, one.start + step);
+              spread.append(one);
+              i += step;
+            }
+          }
+          line.fragments = spread;
+          line.usedWidth = avail;
+          line.rect.setWidth(avail);
+        }
       }
       out.lines.append(line);
       y += h;

@@ -25,7 +25,15 @@ TextViewDelegate* TextView::delegate() const {
   return m_delegate.get();
 }
 
+void TextView::setAttributedText(const AttributedString& text) {
+  setText(text.text());
+  m_attributed = text;
+  updateContentSize();
+  setNeedsDisplay();
+}
+
 void TextView::setText(const QString& text) {
+  m_attributed.reset();
   m_text = text;
   m_selStart = int(text.size());
   m_selLength = 0;
@@ -83,6 +91,7 @@ bool TextView::edit(int start, int length, const QString& replacement, int markS
   QPointer<TextView> self(this);
   if (TextViewDelegate* d = delegate(); d && !d->textViewShouldChangeText(this, start, length, replacement)) return false;
   if (!self) return false;
+  m_attributed.reset();
   m_text.replace(start, length, replacement);
   m_selStart = start + int(replacement.size());
   m_selLength = 0;
@@ -150,7 +159,9 @@ void TextView::updateContentSize() {
   TextAttributes attrs;
   attrs.font = m_font;
   if (m_lineSpacing > 0) attrs.paragraph = ParagraphStyle{.lineSpacing = m_lineSpacing};
-  const QRectF r = m.boundingRect(AttributedString(measured, attrs), QSizeF(width, std::numeric_limits<double>::infinity()));
+  const QSizeF room(width, std::numeric_limits<double>::infinity());
+  const QRectF r = m_attributed && !m_attributed->isEmpty() ? m.boundingRect(*m_attributed, room)
+                                                            : m.boundingRect(AttributedString(measured, attrs), room);
   const double h = std::ceil(r.height()) + m_inset.top + m_inset.bottom;
   setContentSize(QSizeF(bounds().width(), h));
 }
@@ -236,6 +247,10 @@ void TextView::drawRect(QPainter& p, const QRectF& rect) {
   TextLayoutOptions options;
   options.maxSize = QSizeF(width, std::numeric_limits<double>::infinity());
   if (m_hostEditor) return;
+  if (m_attributed && !m_attributed->isEmpty()) {
+    m.draw(p, m.layout(*m_attributed, options), QPointF(m_inset.left, m_inset.top), m_textColor);
+    return;
+  }
   if (!m_text.isEmpty()) m.draw(p, m.layout(AttributedString(m_text, attrs), options), QPointF(m_inset.left, m_inset.top), m_textColor);
   if (isEditing()) {
     const QRectF caret = rectForRange(m_selStart, 0);

@@ -4,6 +4,7 @@
 // tells it the text changed and posts the did-change notice; setText from code fires nothing.
 // Return arrives as "\n" through the same pipeline, so a delegate may refuse it.
 // The content size follows the text so callers can grow the view with it.
+#include "platform/ui/AttributedString.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/WeakDelegate.h"
@@ -47,7 +48,12 @@ class TextView : public ScrollView {
   TextViewDelegate* delegate() const;
 
   QString text() const { return m_text; }
+  // Plain text drawn with the view's font, colour and line spacing; drops an attributed text.
   void setText(const QString& text);
+  // Read-only styled text: drawn and measured with its own attributes (fonts, colours,
+  // paragraph styles) until the next setText or edit. Its plain text becomes text().
+  const std::optional<AttributedString>& attributedText() const { return m_attributed; }
+  void setAttributedText(const AttributedString& text);
   QFont font() const { return m_font; }
   void setFont(const QFont& font);
   QColor textColor() const { return m_textColor; }
@@ -111,6 +117,7 @@ class TextView : public ScrollView {
   void updateContentSize();
   WeakDelegate<TextViewDelegate> m_delegate;
   QString m_text;
+  std::optional<AttributedString> m_attributed;
   QFont m_font;
   double m_lineSpacing = 0;
   QColor m_textColor = Qt::black;

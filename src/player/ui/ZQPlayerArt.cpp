@@ -14,6 +14,11 @@ void registerPlayerArt() {
     ui::ImageStore::registerPlaceholder(QString::fromLatin1(name), QSizeF(w, h), color);
   };
   art("player_loading_photo", 300, 300, QColor(226, 226, 226));
+  // The pager's background before (or without) a cover, and the comments' loading frames.
+  art("player_default_background", 375, 667, QColor(58, 66, 84));
+  for (int i = 1; i <= 14; ++i)
+    ui::ImageStore::registerPlaceholder(QStringLiteral("player_commend_loading_%1").arg(i), QSizeF(30, 30),
+                                        QColor::fromHsv((i * 20) % 360, 90, 235));
   art("player_popup_mode_cycle", 30, 30, QColor(37, 191, 160));
   art("player_popup_mode_one", 30, 30, QColor(243, 156, 17));
   art("player_popup_announcer", 30, 30, QColor(120, 160, 220));

@@ -22,6 +22,16 @@ ZQMutiAnnouncerCell::ZQMutiAnnouncerCell(Style style, const QString& reuseIdenti
   contentView()->setBackgroundColor(Qt::white);
 }
 
+void ZQMutiAnnouncerCell::setClearStyle(bool clear) {
+  m_clear = clear;
+  const QColor back = clear ? QColor(Qt::transparent) : QColor(Qt::white);
+  setBackgroundColor(back);
+  contentView()->setBackgroundColor(back);
+  for (ui::View* item : m_items)
+    for (ui::View* sub : item->subviews())
+      if (auto* label = qobject_cast<ui::Label*>(sub)) label->setTextColor(clear ? QColor(Qt::white) : QColor(Qt::black));
+}
+
 void ZQMutiAnnouncerCell::setAnnouncerIds(const QList<qint64>& ids) {
   m_announcerIds = ids;
   for (ui::View* item : m_items) {
@@ -45,6 +55,7 @@ void ZQMutiAnnouncerCell::setAnnouncerIds(const QList<qint64>& ids) {
     name->setFrame(QRectF(kAvatar + 8, 10, kItemWidth - kAvatar - 8, 20));
     name->setFont(ui::TextMetrics::shared().font(13));
     name->setText(announcer->nickName);
+    name->setTextColor(m_clear ? QColor(Qt::white) : QColor(Qt::black));
     item->addSubview(name);
     contentView()->addSubview(item);
     m_items.append(item);

@@ -18,6 +18,9 @@ class ZQMutiAnnouncerCell : public ui::TableViewCell {
   // The screen further pages are opened from.
   void setJumpVC(ui::ViewController* screen) { m_jumpVC = screen; }
   ui::ViewController* jumpVC() const { return m_jumpVC; }
+  // Clear row and content with white names (dark hosts), or a white row.
+  void setClearStyle(bool clear);
+  bool clearStyle() const { return m_clear; }
   // Reads the announcers from the database and shows them in the given order.
   void setAnnouncerIds(const QList<qint64>& ids);
   const QList<qint64>& announcerIds() const { return m_announcerIds; }
@@ -28,6 +31,7 @@ class ZQMutiAnnouncerCell : public ui::TableViewCell {
   QPointer<ui::ViewController> m_jumpVC;
   QList<qint64> m_announcerIds;
   QList<ui::View*> m_items;
+  bool m_clear = false;
 };
 
 }  // namespace zq

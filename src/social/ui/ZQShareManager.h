@@ -33,6 +33,15 @@ class ZQShareManager {
   // to sharing, which starts from here.
   void shareContentWithInfo(std::shared_ptr<ZQBaseModel> info) { m_sharedContent = std::move(info); }
   const std::shared_ptr<ZQBaseModel>& sharedContent() const { return m_sharedContent; }
+  // Takes what the full-screen player shares: the book or programme, the playing chapter
+  // or audio, and the entity type (4 book, 2 programme).
+  void shareSoloPlayerWithInfo(std::shared_ptr<ZQBaseModel> info, std::shared_ptr<ZQBaseModel> track, qint64 type) {
+    m_sharedContent = std::move(info);
+    m_sharedTrack = std::move(track);
+    m_sharedType = type;
+  }
+  const std::shared_ptr<ZQBaseModel>& sharedTrack() const { return m_sharedTrack; }
+  qint64 sharedType() const { return m_sharedType; }
   // Takes a topic to share, as the menu's content (its name, description and cover).
   void shareTopicDetail(std::shared_ptr<ZQBaseModel> topic) { m_sharedContent = std::move(topic); }
   // Takes a listen collection's detail to share.
@@ -41,6 +50,8 @@ class ZQShareManager {
  private:
   QPointer<ui::View> m_popFromView;
   std::shared_ptr<ZQBaseModel> m_sharedContent;
+  std::shared_ptr<ZQBaseModel> m_sharedTrack;
+  qint64 m_sharedType = 0;
 };
 
 }  // namespace zq

@@ -125,6 +125,35 @@ TEST_F(FixedText, ParagraphSpacingAttachmentsAndHitTesting) {
   EXPECT_EQ(l.indexAt(QPointF(30, 5)), -1);
 }
 
+TEST_F(FixedText, JustifiedLinesFillTheWidthExceptEachParagraphsLast) {
+  AttributedString s = text(QStringLiteral("一二三四五六七\n八九"));
+  TextAttributes p;
+  ParagraphStyle ps;
+  ps.alignment = TextAlignment::Justified;
+  p.paragraph = ps;
+  s.addAttributes(0, s.length(), p);
+  TextLayoutOptions options;
+  options.maxSize = QSizeF(35, 1000);
+  const TextLayout l = metrics->layout(s, options);
+  ASSERT_EQ(l.lines.size(), 4);
+  // Full lines: each character placed 2.5 further than the one before; a paragraph's last
+  // line keeps its own width.
+  const double used[] = {35, 35, 10, 20};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_DOUBLE_EQ(l.lines[i].usedWidth, used[i]);
+    EXPECT_DOUBLE_EQ(l.lines[i].fragments.last().x + l.lines[i].fragments.last().width, used[i]);
+  }
+  ASSERT_EQ(l.lines[0].fragments.size(), 3);
+  EXPECT_DOUBLE_EQ(l.lines[0].fragments[1].x, 12.5);
+  EXPECT_EQ(shown(l, 1), QStringLiteral("四五六"));
+  // Left alignment leaves the lines as they are.
+  ps.alignment = TextAlignment::Left;
+  p.paragraph = ps;
+  s.addAttributes(0, s.length(), p);
+  EXPECT_DOUBLE_EQ(metrics->layout(s, options).lines[0].usedWidth, 30);
+}
+
 TEST_F(FixedText, HeightLimitKeepsWholeLinesOnly) {
   const QRectF r = metrics->boundingRect(text(QStringLiteral("一二三四五六七八九")), QSizeF(35, 30));
   EXPECT_EQ(r, QRectF(0, 0, 30, 24));

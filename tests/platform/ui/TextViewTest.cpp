@@ -179,6 +179,26 @@ TEST_F(TextViews, LineSpacingSpreadsTheLinesAndTheirRanges) {
   EXPECT_NEAR(tv->rectForRange(4, 0).top() - secondTop, 7, 0.01);
 }
 
+TEST_F(TextViews, AttributedTextIsMeasuredWithItsParagraphStyleUntilPlainTextReplacesIt) {
+  auto* tv = new TextView;
+  tv->setFrame(QRectF(0, 0, 200, 60));
+  root->addSubview(tv);
+  tv->setText("one\ntwo");
+  const double plain = tv->contentSize().height();
+  TextAttributes a;
+  a.font = tv->font();
+  ParagraphStyle ps;
+  ps.paragraphSpacing = 24;
+  a.paragraph = ps;
+  tv->setAttributedText(AttributedString("one\ntwo", a));
+  EXPECT_EQ(tv->text(), QStringLiteral("one\ntwo"));
+  ASSERT_TRUE(tv->attributedText().has_value());
+  EXPECT_NEAR(tv->contentSize().height() - plain, 24, 1.0);
+  tv->setText("one\ntwo");
+  EXPECT_FALSE(tv->attributedText().has_value());
+  EXPECT_EQ(tv->contentSize().height(), plain);
+}
+
 TEST_F(TextViews, FocusShowsTheKeyboard) {
   Keyboard& kb = Keyboard::shared();
   auto* tv = new TextView;

@@ -1,0 +1,42 @@
+#pragma once
+// The source paths of some chapters of a reader entity, and the parser of its reply. Each
+// record of the reply's "list" carries, among other fields, "attach" (text).
+#include <QJsonArray>
+#include <QList>
+
+#include "reader/ZQRRequest.h"
+
+namespace zq {
+
+class ZQRResourcePathApi : public ZQRRequest {
+ public:
+  // `sections`: chapter numbers; two numbers are a range from the first to the second.
+  ZQRResourcePathApi(qint64 entityId, qint64 type, qint64 sectionType, QList<qint64> sections, QString version,
+                     qint64 operationType);
+
+  QString requestUrl() const override { return QStringLiteral("/zzharu/gateway/entityPath.action"); }
+  QVariantMap requestParams() const override;
+
+  qint64 entityId() const { return m_entityId; }
+  const QList<qint64>& sections() const { return m_sections; }
+
+ private:
+  qint64 m_entityId;
+  qint64 m_type;
+  qint64 m_sectionType;
+  QList<qint64> m_sections;
+  QString m_version;
+  qint64 m_operationType;
+};
+
+// Accepts a reply object whose "list", when present, is an array; keeps that array.
+class ZQRResourcePathParser : public ZQRParser {
+ public:
+  bool parse(const QJsonValue& reply, ZQErrorPtr& error) override;
+  const QJsonArray& list() const { return m_list; }
+
+ private:
+  QJsonArray m_list;
+};
+
+}  // namespace zq
