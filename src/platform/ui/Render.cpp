@@ -50,38 +50,96 @@ QPainterPath roundedRect(const QRectF& r, double radius) {
   return path;
 }
 
-// Three box passes approximate a Gaussian of `radius` pixels on the alpha (premultiplied).
-void blur(QImage& img, int radius) {
-  if (radius < 1) return;
-  const int w = img.width(), h = img.height();
-  std::vector<quint32> line(std::max(w, h));
-  const int r = std::max(1, radius / 2);
-  for (int pass = 0; pass < 3; ++pass) {
-    for (int horizontal = 0; horizontal < 2; ++horizontal) {
-      const int n = horizontal ? w : h, lines = horizontal ? h : w;
-      for (int l = 0; l < lines; ++l) {
-        auto px = [&](int i) -> quint32& {
-          return horizontal ? reinterpret_cast<quint32*>(img.scanLine(l))[i]
-                            : reinterpret_cast<quint32*>(img.scanLine(i))[l];
-        };
-        for (int i = 0; i < n; ++i) line[i] = px(i);
-        long sum[4] = {0, 0, 0, 0};
-        auto add = [&](int i, int sign) {
-          if (i < 0 || i >= n) return;
-          const quint32 v = line[i];
-          for (int c = 0; c < 4; ++c) sum[c] += sign * long((v >> (8 * c)) & 0xff);
-        };
-        for (int i = -r; i <= r; ++i) add(i, 1);
-        const int span = 2 * r + 1;
-        for (int i = 0; i < n; ++i) {
-          quint32 out = 0;
-          for (int c = 0; c < 4; ++c) out |= quint32(std::clamp<long>(sum[c] / span, 0, 255)) << (8 * c);
-          px(i) = out;
-          add(i - r, -1);
-          add(i + r + 1, 1);
-        }
+// Box passes of half-width `r`: each channel becomes the sum over [i - r, i + r] divided
+// by 2r + 1, values beyond either end counting as zero (so the edges fade out).
+
+// Along one row of `n` pixels, from `src` to `dst`.
+void boxRow(const quint32* src, quint32* dst, int n, int r) {
+  const unsigned span = unsigned(2 * r + 1);
+  unsigned s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  const int firstEnd = std::min(r, n - 1);
+  for (int i = 0; i <= firstEnd; ++i) {
+    const quint32 v = src[i];
+    s0 += v & 0xff;
+    s1 += (v >> 8) & 0xff;
+    s2 += (v >> 16) & 0xff;
+    s3 += v >> 24;
+  }
+  for (int i = 0; i < n; ++i) {
+    dst[i] = (s0 / span) | ((s1 / span) << 8) | ((s2 / span) << 16) | ((s3 / span) << 24);
+    if (i >= r) {
+      const quint32 v = src[i - r];
+      s0 -= v & 0xff;
+      s1 -= (v >> 8) & 0xff;
+      s2 -= (v >> 16) & 0xff;
+      s3 -= v >> 24;
+    }
+    if (i + r + 1 < n) {
+      const quint32 v = src[i + r + 1];
+      s0 += v & 0xff;
+      s1 += (v >> 8) & 0xff;
+      s2 += (v >> 16) & 0xff;
+      s3 += v >> 24;
+    }
+  }
+}
+
+// Down the columns of `h` rows of `w` pixels (`src` packed, `dst` rows `stride` pixels
+// apart), keeping every column's running sums and walking the rows in order.
+void boxColumns(const quint32* src, quint32* dst, qsizetype stride, int w, int h, int r, std::vector<unsigned>& sums) {
+  const unsigned span = unsigned(2 * r + 1);
+  sums.assign(size_t(w) * 4, 0);
+  unsigned* s = sums.data();
+  auto addRow = [&](int y, bool add) {
+    const quint32* row = src + size_t(y) * size_t(w);
+    for (int x = 0; x < w; ++x) {
+      const quint32 v = row[x];
+      unsigned* c = s + 4 * x;
+      if (add) {
+        c[0] += v & 0xff;
+        c[1] += (v >> 8) & 0xff;
+        c[2] += (v >> 16) & 0xff;
+        c[3] += v >> 24;
+      } else {
+        c[0] -= v & 0xff;
+        c[1] -= (v >> 8) & 0xff;
+        c[2] -= (v >> 16) & 0xff;
+        c[3] -= v >> 24;
       }
     }
+  };
+  const int firstEnd = std::min(r, h - 1);
+  for (int y = 0; y <= firstEnd; ++y) addRow(y, true);
+  for (int y = 0; y < h; ++y) {
+    quint32* out = dst + y * stride;
+    for (int x = 0; x < w; ++x) {
+      const unsigned* c = s + 4 * x;
+      out[x] = (c[0] / span) | ((c[1] / span) << 8) | ((c[2] / span) << 16) | ((c[3] / span) << 24);
+    }
+    if (y >= r) addRow(y - r, false);
+    if (y + r + 1 < h) addRow(y + r + 1, true);
+  }
+}
+
+// Three box passes (each down, then across) approximate a Gaussian of `radius` pixels on
+// the premultiplied channels. Each pass reads a packed copy and writes the picture's raw
+// rows, so the picture is detached once and read in memory order.
+void blur(QImage& img, int radius) {
+  if (radius < 1 || img.isNull()) return;
+  const int w = img.width(), h = img.height();
+  const int r = std::max(1, radius / 2);
+  const qsizetype stride = img.bytesPerLine() / qsizetype(sizeof(quint32));
+  quint32* bits = reinterpret_cast<quint32*>(img.bits());
+  std::vector<quint32> copy(size_t(w) * size_t(h));
+  std::vector<unsigned> sums;
+  auto snapshot = [&] {
+    for (int y = 0; y < h; ++y) std::copy_n(bits + y * stride, w, copy.data() + size_t(y) * size_t(w));
+  };
+  for (int pass = 0; pass < 3; ++pass) {
+    snapshot();
+    boxColumns(copy.data(), bits, stride, w, h, r, sums);
+    snapshot();
+    for (int y = 0; y < h; ++y) boxRow(copy.data() + size_t(y) * size_t(w), bits + y * stride, w, r);
   }
 }
 
