@@ -17,6 +17,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace zq::ui {
 
@@ -51,73 +52,95 @@ QPainterPath roundedRect(const QRectF& r, double radius) {
 }
 
 // Box passes of half-width `r`: each channel becomes the sum over [i - r, i + r] divided
-// by 2r + 1, values beyond either end counting as zero (so the edges fade out).
+// by 2r + 1, values beyond either end counting as zero (so the edges fade out). A pixel's
+// channels are summed two at a time in 32-bit lanes of a 64-bit word (blue with red, green
+// with alpha), and a lane is divided by multiplying with a rounded-up reciprocal, which is
+// exact while 255 * span² stays below 2³²; wider boxes divide plainly.
+#define ZQ_BOX_LANES02(v) (quint64((v) & 0xffu) | (quint64((v) & 0xff0000u) << 16))
+#define ZQ_BOX_LANES13(v) (quint64(((v) >> 8) & 0xffu) | (quint64((v) >> 24) << 32))
+#define ZQ_BOX_DIV(x) (Exact ? quint32((quint64(x) * reciprocal) >> 32) : quint32(quint64(x) / span))
+#define ZQ_BOX_PIXEL(s02, s13)                                                                                  \
+  (ZQ_BOX_DIV((s02) & 0xffffffffu) | (ZQ_BOX_DIV((s13) & 0xffffffffu) << 8) | (ZQ_BOX_DIV((s02) >> 32) << 16) | \
+   (ZQ_BOX_DIV((s13) >> 32) << 24))
 
 // Along one row of `n` pixels, from `src` to `dst`.
-void boxRow(const quint32* src, quint32* dst, int n, int r) {
-  const unsigned span = unsigned(2 * r + 1);
-  unsigned s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+template <bool Exact>
+void boxRow(const quint32* src, quint32* dst, int n, int r, quint64 span, quint64 reciprocal) {
+  quint64 s02 = 0, s13 = 0;
   const int firstEnd = std::min(r, n - 1);
   for (int i = 0; i <= firstEnd; ++i) {
-    const quint32 v = src[i];
-    s0 += v & 0xff;
-    s1 += (v >> 8) & 0xff;
-    s2 += (v >> 16) & 0xff;
-    s3 += v >> 24;
+    s02 += ZQ_BOX_LANES02(src[i]);
+    s13 += ZQ_BOX_LANES13(src[i]);
   }
   for (int i = 0; i < n; ++i) {
-    dst[i] = (s0 / span) | ((s1 / span) << 8) | ((s2 / span) << 16) | ((s3 / span) << 24);
+    dst[i] = ZQ_BOX_PIXEL(s02, s13);
     if (i >= r) {
-      const quint32 v = src[i - r];
-      s0 -= v & 0xff;
-      s1 -= (v >> 8) & 0xff;
-      s2 -= (v >> 16) & 0xff;
-      s3 -= v >> 24;
+      s02 -= ZQ_BOX_LANES02(src[i - r]);
+      s13 -= ZQ_BOX_LANES13(src[i - r]);
     }
     if (i + r + 1 < n) {
-      const quint32 v = src[i + r + 1];
-      s0 += v & 0xff;
-      s1 += (v >> 8) & 0xff;
-      s2 += (v >> 16) & 0xff;
-      s3 += v >> 24;
+      s02 += ZQ_BOX_LANES02(src[i + r + 1]);
+      s13 += ZQ_BOX_LANES13(src[i + r + 1]);
     }
   }
 }
 
 // Down the columns of `h` rows of `w` pixels (`src` packed, `dst` rows `stride` pixels
-// apart), keeping every column's running sums and walking the rows in order.
-void boxColumns(const quint32* src, quint32* dst, qsizetype stride, int w, int h, int r, std::vector<unsigned>& sums) {
-  const unsigned span = unsigned(2 * r + 1);
-  sums.assign(size_t(w) * 4, 0);
-  unsigned* s = sums.data();
-  auto addRow = [&](int y, bool add) {
+// apart), keeping every column's running sums (`s02`, `s13`: `w` each) and walking the
+// rows in memory order.
+template <bool Exact>
+void boxColumns(const quint32* src, quint32* dst, qsizetype stride, int w, int h, int r, quint64 span,
+                quint64 reciprocal, quint64* s02, quint64* s13) {
+  std::fill_n(s02, w, 0);
+  std::fill_n(s13, w, 0);
+  const int firstEnd = std::min(r, h - 1);
+  for (int y = 0; y <= firstEnd; ++y) {
     const quint32* row = src + size_t(y) * size_t(w);
     for (int x = 0; x < w; ++x) {
-      const quint32 v = row[x];
-      unsigned* c = s + 4 * x;
-      if (add) {
-        c[0] += v & 0xff;
-        c[1] += (v >> 8) & 0xff;
-        c[2] += (v >> 16) & 0xff;
-        c[3] += v >> 24;
-      } else {
-        c[0] -= v & 0xff;
-        c[1] -= (v >> 8) & 0xff;
-        c[2] -= (v >> 16) & 0xff;
-        c[3] -= v >> 24;
-      }
+      s02[x] += ZQ_BOX_LANES02(row[x]);
+      s13[x] += ZQ_BOX_LANES13(row[x]);
     }
-  };
-  const int firstEnd = std::min(r, h - 1);
-  for (int y = 0; y <= firstEnd; ++y) addRow(y, true);
+  }
   for (int y = 0; y < h; ++y) {
     quint32* out = dst + y * stride;
-    for (int x = 0; x < w; ++x) {
-      const unsigned* c = s + 4 * x;
-      out[x] = (c[0] / span) | ((c[1] / span) << 8) | ((c[2] / span) << 16) | ((c[3] / span) << 24);
+    for (int x = 0; x < w; ++x) out[x] = ZQ_BOX_PIXEL(s02[x], s13[x]);
+    if (y >= r) {
+      const quint32* leaving = src + size_t(y - r) * size_t(w);
+      for (int x = 0; x < w; ++x) {
+        s02[x] -= ZQ_BOX_LANES02(leaving[x]);
+        s13[x] -= ZQ_BOX_LANES13(leaving[x]);
+      }
     }
-    if (y >= r) addRow(y - r, false);
-    if (y + r + 1 < h) addRow(y + r + 1, true);
+    if (y + r + 1 < h) {
+      const quint32* entering = src + size_t(y + r + 1) * size_t(w);
+      for (int x = 0; x < w; ++x) {
+        s02[x] += ZQ_BOX_LANES02(entering[x]);
+        s13[x] += ZQ_BOX_LANES13(entering[x]);
+      }
+    }
+  }
+}
+
+#undef ZQ_BOX_PIXEL
+#undef ZQ_BOX_DIV
+#undef ZQ_BOX_LANES13
+#undef ZQ_BOX_LANES02
+
+template <bool Exact>
+void boxPasses(quint32* bits, qsizetype stride, int w, int h, int r) {
+  const quint64 span = quint64(2 * r + 1), reciprocal = (quint64(1) << 32) / span + 1;
+  // Every element is written before it is read: no zero fill.
+  const std::unique_ptr<quint32[]> copy(new quint32[size_t(w) * size_t(h)]);
+  const std::unique_ptr<quint64[]> sums(new quint64[size_t(w) * 2]);
+  auto snapshot = [&] {
+    for (int y = 0; y < h; ++y) std::copy_n(bits + y * stride, w, copy.get() + size_t(y) * size_t(w));
+  };
+  for (int pass = 0; pass < 3; ++pass) {
+    snapshot();
+    boxColumns<Exact>(copy.get(), bits, stride, w, h, r, span, reciprocal, sums.get(), sums.get() + w);
+    snapshot();
+    for (int y = 0; y < h; ++y)
+      boxRow<Exact>(copy.get() + size_t(y) * size_t(w), bits + y * stride, w, r, span, reciprocal);
   }
 }
 
@@ -130,17 +153,8 @@ void blur(QImage& img, int radius) {
   const int r = std::max(1, radius / 2);
   const qsizetype stride = img.bytesPerLine() / qsizetype(sizeof(quint32));
   quint32* bits = reinterpret_cast<quint32*>(img.bits());
-  std::vector<quint32> copy(size_t(w) * size_t(h));
-  std::vector<unsigned> sums;
-  auto snapshot = [&] {
-    for (int y = 0; y < h; ++y) std::copy_n(bits + y * stride, w, copy.data() + size_t(y) * size_t(w));
-  };
-  for (int pass = 0; pass < 3; ++pass) {
-    snapshot();
-    boxColumns(copy.data(), bits, stride, w, h, r, sums);
-    snapshot();
-    for (int y = 0; y < h; ++y) boxRow(copy.data() + size_t(y) * size_t(w), bits + y * stride, w, r);
-  }
+  if (2 * r + 1 < 4096) boxPasses<true>(bits, stride, w, h, r);
+  else boxPasses<false>(bits, stride, w, h, r);
 }
 
 void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape) {

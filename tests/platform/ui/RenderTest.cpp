@@ -278,7 +278,7 @@ TEST(Render, BlurMatchesThePlainBoxPassesOnEverySizeAndRowPitch) {
   struct Case {
     int w, h, radius;
   };
-  for (const Case& c : {Case{1, 1, 6}, Case{2, 30, 9}, Case{37, 23, 5}, Case{64, 3, 1}, Case{19, 41, 20}}) {
+  for (const Case& c : {Case{1, 1, 6}, Case{2, 30, 9}, Case{37, 23, 5}, Case{64, 3, 1}, Case{19, 41, 20}, Case{3, 4, 8200}}) {
     SCOPED_TRACE(QStringLiteral("%1x%2 r%3").arg(c.w).arg(c.h).arg(c.radius).toStdString());
     QImage img = noise(c.w, c.h, quint32(c.w * 31 + c.h));
     const QImage expected = referenceBlur(img, c.radius);
