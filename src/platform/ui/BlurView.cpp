@@ -23,14 +23,23 @@ void BlurView::drawRect(QPainter& p, const QRectF& rect) {
   // What is already drawn under us on the device is read back, blurred and put back.
   if (auto* device = dynamic_cast<QImage*>(p.device())) {
     const QTransform t = p.transform();
-    const QRect area = t.mapRect(rect).toAlignedRect().intersected(device->rect());
+    const double scale = std::sqrt(std::abs(t.determinant()));
+    const int radius = int(std::ceil(m_radius * scale / 2));
+    QRect area = t.mapRect(rect).toAlignedRect().intersected(device->rect());
+    // Only what the clip lets through is shown: the part blurred is that, widened by the
+    // blur's reach (three box passes of half the radius) so the shown pixels come out as
+    // if the whole view had been blurred. A view clipped away entirely blurs nothing.
+    if (p.hasClipping()) {
+      const int reach = 3 * std::max(1, radius / 2) + 1;
+      const QRect shown = t.mapRect(p.clipBoundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+      area = shown.intersects(area) ? area.intersected(shown.adjusted(-reach, -reach, reach, reach)) : QRect();
+    }
     if (!area.isEmpty()) {
-      const double scale = std::sqrt(std::abs(t.determinant()));
       QImage behind = device->copy(area);
-      blurImage(behind, int(std::ceil(m_radius * scale / 2)));
+      blurImage(behind, radius);
       p.save();
       p.resetTransform();
-      p.setClipRect(area);
+      p.setClipRect(area, Qt::IntersectClip);
       p.drawImage(area.topLeft(), behind);
       p.restore();
     }

@@ -17,6 +17,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace zq::ui {
 
@@ -50,39 +51,110 @@ QPainterPath roundedRect(const QRectF& r, double radius) {
   return path;
 }
 
-// Three box passes approximate a Gaussian of `radius` pixels on the alpha (premultiplied).
-void blur(QImage& img, int radius) {
-  if (radius < 1) return;
-  const int w = img.width(), h = img.height();
-  std::vector<quint32> line(std::max(w, h));
-  const int r = std::max(1, radius / 2);
-  for (int pass = 0; pass < 3; ++pass) {
-    for (int horizontal = 0; horizontal < 2; ++horizontal) {
-      const int n = horizontal ? w : h, lines = horizontal ? h : w;
-      for (int l = 0; l < lines; ++l) {
-        auto px = [&](int i) -> quint32& {
-          return horizontal ? reinterpret_cast<quint32*>(img.scanLine(l))[i]
-                            : reinterpret_cast<quint32*>(img.scanLine(i))[l];
-        };
-        for (int i = 0; i < n; ++i) line[i] = px(i);
-        long sum[4] = {0, 0, 0, 0};
-        auto add = [&](int i, int sign) {
-          if (i < 0 || i >= n) return;
-          const quint32 v = line[i];
-          for (int c = 0; c < 4; ++c) sum[c] += sign * long((v >> (8 * c)) & 0xff);
-        };
-        for (int i = -r; i <= r; ++i) add(i, 1);
-        const int span = 2 * r + 1;
-        for (int i = 0; i < n; ++i) {
-          quint32 out = 0;
-          for (int c = 0; c < 4; ++c) out |= quint32(std::clamp<long>(sum[c] / span, 0, 255)) << (8 * c);
-          px(i) = out;
-          add(i - r, -1);
-          add(i + r + 1, 1);
-        }
+// Box passes of half-width `r`: each channel becomes the sum over [i - r, i + r] divided
+// by 2r + 1, values beyond either end counting as zero (so the edges fade out). A pixel's
+// channels are summed two at a time in 32-bit lanes of a 64-bit word (blue with red, green
+// with alpha), and a lane is divided by multiplying with a rounded-up reciprocal, which is
+// exact while 255 * span² stays below 2³²; wider boxes divide plainly.
+#define ZQ_BOX_LANES02(v) (quint64((v) & 0xffu) | (quint64((v) & 0xff0000u) << 16))
+#define ZQ_BOX_LANES13(v) (quint64(((v) >> 8) & 0xffu) | (quint64((v) >> 24) << 32))
+#define ZQ_BOX_DIV(x) (Exact ? quint32((quint64(x) * reciprocal) >> 32) : quint32(quint64(x) / span))
+#define ZQ_BOX_PIXEL(s02, s13)                                                                                  \
+  (ZQ_BOX_DIV((s02) & 0xffffffffu) | (ZQ_BOX_DIV((s13) & 0xffffffffu) << 8) | (ZQ_BOX_DIV((s02) >> 32) << 16) | \
+   (ZQ_BOX_DIV((s13) >> 32) << 24))
+
+// Along one row of `n` pixels, from `src` to `dst`.
+template <bool Exact>
+void boxRow(const quint32* src, quint32* dst, int n, int r, quint64 span, quint64 reciprocal) {
+  quint64 s02 = 0, s13 = 0;
+  const int firstEnd = std::min(r, n - 1);
+  for (int i = 0; i <= firstEnd; ++i) {
+    s02 += ZQ_BOX_LANES02(src[i]);
+    s13 += ZQ_BOX_LANES13(src[i]);
+  }
+  for (int i = 0; i < n; ++i) {
+    dst[i] = ZQ_BOX_PIXEL(s02, s13);
+    if (i >= r) {
+      s02 -= ZQ_BOX_LANES02(src[i - r]);
+      s13 -= ZQ_BOX_LANES13(src[i - r]);
+    }
+    if (i + r + 1 < n) {
+      s02 += ZQ_BOX_LANES02(src[i + r + 1]);
+      s13 += ZQ_BOX_LANES13(src[i + r + 1]);
+    }
+  }
+}
+
+// Down the columns of `h` rows of `w` pixels (`src` packed, `dst` rows `stride` pixels
+// apart), keeping every column's running sums (`s02`, `s13`: `w` each) and walking the
+// rows in memory order.
+template <bool Exact>
+void boxColumns(const quint32* src, quint32* dst, qsizetype stride, int w, int h, int r, quint64 span,
+                quint64 reciprocal, quint64* s02, quint64* s13) {
+  std::fill_n(s02, w, 0);
+  std::fill_n(s13, w, 0);
+  const int firstEnd = std::min(r, h - 1);
+  for (int y = 0; y <= firstEnd; ++y) {
+    const quint32* row = src + size_t(y) * size_t(w);
+    for (int x = 0; x < w; ++x) {
+      s02[x] += ZQ_BOX_LANES02(row[x]);
+      s13[x] += ZQ_BOX_LANES13(row[x]);
+    }
+  }
+  for (int y = 0; y < h; ++y) {
+    quint32* out = dst + y * stride;
+    for (int x = 0; x < w; ++x) out[x] = ZQ_BOX_PIXEL(s02[x], s13[x]);
+    if (y >= r) {
+      const quint32* leaving = src + size_t(y - r) * size_t(w);
+      for (int x = 0; x < w; ++x) {
+        s02[x] -= ZQ_BOX_LANES02(leaving[x]);
+        s13[x] -= ZQ_BOX_LANES13(leaving[x]);
+      }
+    }
+    if (y + r + 1 < h) {
+      const quint32* entering = src + size_t(y + r + 1) * size_t(w);
+      for (int x = 0; x < w; ++x) {
+        s02[x] += ZQ_BOX_LANES02(entering[x]);
+        s13[x] += ZQ_BOX_LANES13(entering[x]);
       }
     }
   }
+}
+
+#undef ZQ_BOX_PIXEL
+#undef ZQ_BOX_DIV
+#undef ZQ_BOX_LANES13
+#undef ZQ_BOX_LANES02
+
+template <bool Exact>
+void boxPasses(quint32* bits, qsizetype stride, int w, int h, int r) {
+  const quint64 span = quint64(2 * r + 1), reciprocal = (quint64(1) << 32) / span + 1;
+  // Every element is written before it is read: no zero fill.
+  const std::unique_ptr<quint32[]> copy(new quint32[size_t(w) * size_t(h)]);
+  const std::unique_ptr<quint64[]> sums(new quint64[size_t(w) * 2]);
+  auto snapshot = [&] {
+    for (int y = 0; y < h; ++y) std::copy_n(bits + y * stride, w, copy.get() + size_t(y) * size_t(w));
+  };
+  for (int pass = 0; pass < 3; ++pass) {
+    snapshot();
+    boxColumns<Exact>(copy.get(), bits, stride, w, h, r, span, reciprocal, sums.get(), sums.get() + w);
+    snapshot();
+    for (int y = 0; y < h; ++y)
+      boxRow<Exact>(copy.get() + size_t(y) * size_t(w), bits + y * stride, w, r, span, reciprocal);
+  }
+}
+
+// Three box passes (each down, then across) approximate a Gaussian of `radius` pixels on
+// the premultiplied channels. Each pass reads a packed copy and writes the picture's raw
+// rows, so the picture is detached once and read in memory order.
+void blur(QImage& img, int radius) {
+  if (radius < 1 || img.isNull()) return;
+  const int w = img.width(), h = img.height();
+  const int r = std::max(1, radius / 2);
+  const qsizetype stride = img.bytesPerLine() / qsizetype(sizeof(quint32));
+  quint32* bits = reinterpret_cast<quint32*>(img.bits());
+  if (2 * r + 1 < 4096) boxPasses<true>(bits, stride, w, h, r);
+  else boxPasses<false>(bits, stride, w, h, r);
 }
 
 void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape) {

@@ -16,6 +16,8 @@
 #include "support/TestSupport.h"
 
 #include <QPainter>
+#include <cstring>
+#include <memory>
 
 namespace zq::ui::test {
 namespace {
@@ -231,6 +233,96 @@ TEST(Render, BlurViewSoftensWhatLiesBehindAndTints) {
   const QImage half = renderView(&canvas, 2);
   EXPECT_GT(at(half, 36, 20).red(), 60);
   EXPECT_LT(at(half, 5, 20).red(), at(soft, 5, 20).red()) << "half the tint over the black";
+}
+
+// The blur written plainly, pixel by pixel: three passes, each down the columns then
+// across the rows, of a box of half-width radius / 2 with zeros beyond the edges.
+QImage referenceBlur(QImage img, int radius) {
+  const int w = img.width(), h = img.height(), r = std::max(1, radius / 2);
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int across = 0; across < 2; ++across) {
+      const QImage src = img.copy();
+      for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+          int sum[4] = {0, 0, 0, 0};
+          for (int d = -r; d <= r; ++d) {
+            const int sx = across ? x + d : x, sy = across ? y : y + d;
+            if (sx < 0 || sx >= w || sy < 0 || sy >= h) continue;
+            const quint32 v = reinterpret_cast<const quint32*>(src.constScanLine(sy))[sx];
+            for (int c = 0; c < 4; ++c) sum[c] += int((v >> (8 * c)) & 0xff);
+          }
+          quint32 out = 0;
+          for (int c = 0; c < 4; ++c) out |= quint32(sum[c] / (2 * r + 1)) << (8 * c);
+          reinterpret_cast<quint32*>(img.scanLine(y))[x] = out;
+        }
+      }
+    }
+  }
+  return img;
+}
+
+TEST(Render, BlurMatchesThePlainBoxPassesOnEverySizeAndRowPitch) {
+  // Premultiplied noise (alpha at least each colour), so a pixel mixed up with another,
+  // a channel shifted or an edge handled differently shows.
+  auto noise = [](int w, int h, quint32 seed) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        const int a = int(seed >> 24), c = a ? int((seed >> 8) & 0xffff) % (a + 1) : 0;
+        img.setPixel(x, y, qRgba(c, c / 2, a - c / 3, a));
+      }
+    }
+    return img;
+  };
+  struct Case {
+    int w, h, radius;
+  };
+  for (const Case& c : {Case{1, 1, 6}, Case{2, 30, 9}, Case{37, 23, 5}, Case{64, 3, 1}, Case{19, 41, 20}, Case{3, 4, 8200}}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2 r%3").arg(c.w).arg(c.h).arg(c.radius).toStdString());
+    QImage img = noise(c.w, c.h, quint32(c.w * 31 + c.h));
+    const QImage expected = referenceBlur(img, c.radius);
+    blurImage(img, c.radius);
+    EXPECT_EQ(img, expected);
+  }
+  // Rows further apart than their pixels (an image over a wider buffer).
+  const QImage source = noise(13, 11, 7);
+  std::vector<uchar> buffer(size_t(20 * 4 * 11), 0xab);
+  QImage padded(buffer.data(), 13, 11, 20 * 4, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < 11; ++y) std::memcpy(padded.scanLine(y), source.constScanLine(y), 13 * 4);
+  blurImage(padded, 4);
+  EXPECT_EQ(padded, referenceBlur(source, 4));
+  QImage untouched = source;
+  blurImage(untouched, 0);
+  EXPECT_EQ(untouched, source) << "no radius, no blur";
+}
+
+TEST(Render, BlurViewInsideAClipShowsTheSamePixelsAndNothingOutside) {
+  // Stripes behind a blur that reaches far above a clipping parent's top: inside the clip
+  // the pixels are those of the unclipped blur, above it the stripes stay untouched.
+  auto build = [](bool clip) {
+    auto* canvas = new View(QRectF(0, 0, 60, 80));
+    canvas->setBackgroundColor(Qt::white);
+    for (int i = 0; i < 8; ++i) {
+      auto* stripe = new View(QRectF(0, i * 10, 60, 5));
+      stripe->setBackgroundColor(QColor(i * 30, 0, 255 - i * 30));
+      canvas->addSubview(stripe);
+    }
+    auto* parent = new View(QRectF(0, 30, 60, 50));
+    parent->setClipsToBounds(clip);
+    canvas->addSubview(parent);
+    auto* blur = new BlurView(BlurView::Style::Dark);
+    blur->setFrame(QRectF(0, -30, 60, 60));
+    blur->setBlurRadius(6);
+    parent->addSubview(blur);
+    return canvas;
+  };
+  std::unique_ptr<View> clipped(build(true)), whole(build(false)), sharp(build(false));
+  sharp->subviews().last()->setHidden(true);
+  const QImage a = renderView(clipped.get(), 2), b = renderView(whole.get(), 2), c = renderView(sharp.get(), 2);
+  EXPECT_EQ(a.copy(0, 60, 120, 100), b.copy(0, 60, 120, 100));
+  EXPECT_EQ(a.copy(0, 0, 120, 60), c.copy(0, 0, 120, 60));
+  EXPECT_NE(b.copy(0, 0, 120, 60), c.copy(0, 0, 120, 60)) << "unclipped, the blur covers the top too";
 }
 
 TEST(Render, RoundedClipsInsideGroupsAndMasksAwayFromTheOrigin) {
