@@ -168,22 +168,45 @@ struct Ctx {
   }
   // Cumulative advances of each run, computed once per layout (one shaping pass per run).
   mutable std::vector<QList<double>> prefix;
-  double runPrefix(int run, int index) const {
+  const double* runPrefix(int run) const {
     if (prefix.empty()) prefix.resize(text.runs().size());
     QList<double>& p = prefix[size_t(run)];
-    const auto& r = text.runs()[size_t(run)];
-    if (p.isEmpty()) p = m.prefixAdvances(text.text().mid(r.start, r.length), fontOf(run), kernOf(run));
-    return p[index - r.start];
+    if (p.isEmpty()) {
+      const auto& r = text.runs()[size_t(run)];
+      p = m.prefixAdvances(text.text().mid(r.start, r.length), fontOf(run), kernOf(run));
+    }
+    return p.constData();
+  }
+  // The run holding `index` (as AttributedString::runIndexAt); layouts walk the text in
+  // order, so the run found last is tried first.
+  mutable int lastRun = -1;
+  int runAt(int index) const {
+    const auto& runs = text.runs();
+    if (lastRun >= 0) {
+      const auto& r = runs[size_t(lastRun)];
+      if (index >= r.start && index < r.start + r.length) return lastRun;
+    }
+    const int run = text.runIndexAt(index);
+    if (run >= 0) {
+      const auto& r = runs[size_t(run)];
+      if (index >= r.start && index < r.start + r.length) lastRun = run;
+    }
+    return run;
   }
   // Width of source [a, b), split at run boundaries.
   double width(int a, int b) const {
+    const auto& runs = text.runs();
     double w = 0;
     int i = a;
     while (i < b) {
-      const int run = text.runIndexAt(i);
-      const int runEnd = run < 0 ? b : std::min(b, text.runs()[size_t(run)].start + text.runs()[size_t(run)].length);
+      const int run = runAt(i);
+      const int runStart = run < 0 ? 0 : runs[size_t(run)].start;
+      const int runEnd = run < 0 ? b : std::min(b, runStart + runs[size_t(run)].length);
       if (const TextAttachment* att = attachmentOf(run)) w += att->bounds.width() * (runEnd - i);
-      else if (run >= 0) w += runPrefix(run, runEnd) - runPrefix(run, i);
+      else if (run >= 0) {
+        const double* p = runPrefix(run);
+        w += p[runEnd - runStart] - p[i - runStart];
+      }
       i = runEnd;
     }
     return w;
@@ -202,7 +225,7 @@ TextLine makeLine(const Ctx& c, int a, int b, double x0, double y) {
   double asc = 0, desc = 0, height = 0;
   int i = a;
   while (i < b) {
-    const int run = c.text.runIndexAt(i);
+    const int run = c.runAt(i);
     const int runEnd = run < 0 ? b : std::min(b, c.text.runs()[size_t(run)].start + c.text.runs()[size_t(run)].length);
     TextFragment f;
     f.start = i;
@@ -224,7 +247,7 @@ TextLine makeLine(const Ctx& c, int a, int b, double x0, double y) {
       asc = std::max(asc, att->bounds.height() + att->bounds.y());
       desc = std::max(desc, -att->bounds.y());
     }
-    line.fragments.append(f);
+    line.fragments.append(std::move(f));
     i = runEnd;
   }
   if (line.fragments.isEmpty()) {
@@ -349,7 +372,7 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
       double acc = 0;  // width of [lineStart, lineEnd)
       size_t k = bi;
       while (k < size_t(breaks.size())) {
-        const int cand = breaks[int(k)];
+        const int cand = std::as_const(breaks)[int(k)];
         int visibleEnd = cand;
         while (visibleEnd > lineEnd && isSpace(s.at(visibleEnd - 1))) --visibleEnd;
         const double visible = visibleEnd > lineEnd ? acc + c.width(lineEnd, visibleEnd) : acc;
@@ -425,25 +448,26 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
             !line.truncated) {
           const double spacing = room / gaps;
           QList<TextFragment> spread;
-          for (const TextFragment& f : line.fragments) {
+          spread.reserve(line.length);
+          for (const TextFragment& f : std::as_const(line.fragments)) {
             for (int i = 0; i < f.length;) {
               const int step = (s.at(f.start + i).isHighSurrogate() && i + 1 < f.length) ? 2 : 1;
-              TextFragment one = f;
+              TextFragment& one = spread.emplaceBack();
               one.start = f.start + i;
               one.length = step;
               one.display = s.mid(one.start, step);
+              one.run = f.run;
               one.x = f.x + (i > 0 ? c.width(f.start, f.start + i) : 0) + spacing * (one.start - line.start);
               one.width = c.width(one.start, one.start + step);
-              spread.append(one);
               i += step;
             }
           }
-          line.fragments = spread;
+          line.fragments = std::move(spread);
           line.usedWidth = avail;
           line.rect.setWidth(avail);
         }
       }
-      out.lines.append(line);
+      out.lines.append(std::move(line));
       y += h;
       if (stopped) break;
       lineStart = lineEnd;
