@@ -33,6 +33,7 @@ bool isParagraphSeparator(QChar c) { return c == QLatin1Char('\n') || c == QChar
 
 QList<int> boundaries(const QString& text, QTextBoundaryFinder::BoundaryType type) {
   QList<int> out;
+  out.reserve(text.size() + 1);
   QTextBoundaryFinder finder(type, text);
   finder.toStart();
   for (qsizetype p = finder.toNextBoundary(); p != -1; p = finder.toNextBoundary())
@@ -193,8 +194,13 @@ struct Ctx {
     }
     return run;
   }
+  // The run the last width began in, with its bounds and advances, so that measuring
+  // within one run (nearly every call) takes no lookup.
+  mutable int curStart = 0, curEnd = 0;
+  mutable const double* curPrefix = nullptr;
   // Width of source [a, b), split at run boundaries.
   double width(int a, int b) const {
+    if (curPrefix && a >= curStart && b <= curEnd) return curPrefix[b - curStart] - curPrefix[a - curStart];
     const auto& runs = text.runs();
     double w = 0;
     int i = a;
@@ -206,6 +212,11 @@ struct Ctx {
       else if (run >= 0) {
         const double* p = runPrefix(run);
         w += p[runEnd - runStart] - p[i - runStart];
+        if (i >= runStart && i < runStart + runs[size_t(run)].length) {
+          curStart = runStart;
+          curEnd = runStart + runs[size_t(run)].length;
+          curPrefix = p;
+        }
       }
       i = runEnd;
     }
