@@ -32,13 +32,16 @@ std::shared_ptr<TextMetrics>& installed() {
 bool isParagraphSeparator(QChar c) { return c == QLatin1Char('\n') || c == QChar(0x2029) || c == QLatin1Char('\r'); }
 
 QList<int> boundaries(const QString& text, QTextBoundaryFinder::BoundaryType type) {
-  QList<int> out;
-  out.reserve(text.size() + 1);
+  // At most one boundary per position and the end: filled in place, then cut to size.
+  QList<int> out(text.size() + 1);
+  int* o = out.data();
+  int n = 0;
   QTextBoundaryFinder finder(type, text);
   finder.toStart();
   for (qsizetype p = finder.toNextBoundary(); p != -1; p = finder.toNextBoundary())
-    if (p > 0) out.append(int(p));
-  if (out.isEmpty() || out.last() != text.size()) out.append(int(text.size()));
+    if (p > 0) o[n++] = int(p);
+  if (n == 0 || o[n - 1] != text.size()) o[n++] = int(text.size());
+  out.resize(n);
   return out;
 }
 
@@ -348,6 +351,7 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
   const QString& s = text.text();
   if (s.isEmpty()) return out;
   Ctx c{*this, text, font(12), {}};
+  const QChar* chars = s.constData();
   const double maxW = opt.maxSize.width() > 0 ? opt.maxSize.width() : std::numeric_limits<double>::infinity();
   const double maxH = opt.maxSize.height() > 0 ? opt.maxSize.height() : std::numeric_limits<double>::infinity();
   double y = 0;
@@ -355,7 +359,7 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
   int pstart = 0;
   while (!stopped && pstart <= s.size()) {
     int pend = pstart;
-    while (pend < s.size() && !isParagraphSeparator(s.at(pend))) ++pend;
+    while (pend < s.size() && !isParagraphSeparator(chars[pend])) ++pend;
     if (pstart == s.size() && pstart > 0) break;  // a final separator adds no line
     const TextAttributes pa = text.attributesAt(pstart);
     const ParagraphStyle ps = pa.paragraph.value_or(ParagraphStyle());
@@ -385,7 +389,7 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
       while (k < size_t(breaks.size())) {
         const int cand = std::as_const(breaks)[int(k)];
         int visibleEnd = cand;
-        while (visibleEnd > lineEnd && isSpace(s.at(visibleEnd - 1))) --visibleEnd;
+        while (visibleEnd > lineEnd && isSpace(chars[visibleEnd - 1])) --visibleEnd;
         const double visible = visibleEnd > lineEnd ? acc + c.width(lineEnd, visibleEnd) : acc;
         if (visible <= avail + kEpsilon) {
           acc += c.width(lineEnd, cand);
@@ -458,12 +462,13 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
         if (ps.alignment == TextAlignment::Justified && !stopped && lineEnd < pend && room > kEpsilon && gaps > 0 &&
             !line.truncated) {
           const double spacing = room / gaps;
-          QList<TextFragment> spread;
-          spread.reserve(line.length);
+          // One fragment per character (a surrogate pair is one), filled in place.
+          QList<TextFragment> spread(line.length);
+          TextFragment* next = spread.data();
           for (const TextFragment& f : std::as_const(line.fragments)) {
             for (int i = 0; i < f.length;) {
-              const int step = (s.at(f.start + i).isHighSurrogate() && i + 1 < f.length) ? 2 : 1;
-              TextFragment& one = spread.emplaceBack();
+              const int step = (chars[f.start + i].isHighSurrogate() && i + 1 < f.length) ? 2 : 1;
+              TextFragment& one = *next++;
               one.start = f.start + i;
               one.length = step;
               one.display = s.mid(one.start, step);
@@ -473,6 +478,7 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
               i += step;
             }
           }
+          spread.resize(next - spread.constData());
           line.fragments = std::move(spread);
           line.usedWidth = avail;
           line.rect.setWidth(avail);
@@ -728,27 +734,31 @@ const QRawFont& rawFor(const QFont& font) {
 
 QList<double> FontTextMetrics::prefixAdvances(const QString& text, const QFont& font, double kern) const {
   // One pass over the glyphs of the whole run: design advances with pair kerning.
-  QList<double> out(text.size() + 1, 0.0);
+  QList<double> result(text.size() + 1, 0.0);
   const QRawFont& raw = rawFor(font);
   const QList<quint32> glyphs = raw.glyphIndexesForString(text);
   const QList<QPointF> advances =
       raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics | QRawFont::KernedAdvances);
-  // One glyph per code point: walk the text, stepping over surrogate pairs.
+  // One glyph per code point: walk the text, stepping over surrogate pairs. Positions
+  // inside a surrogate pair count as its start.
+  double* out = result.data();
+  const QChar* t = text.constData();
+  const QPointF* adv = advances.constData();
+  const int size = int(text.size()), glyphCount = int(advances.size());
   double x = 0;
   int g = 0;
-  for (int i = 0; i < text.size(); ++i) {
+  for (int i = 0; i < size; ++i) {
+    if (t[i].isLowSurrogate() && i > 0 && t[i - 1].isHighSurrogate()) {
+      out[i] = out[i - 1];
+      continue;
+    }
     out[i] = x;
-    if (text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate()) continue;
-    if (g < advances.size()) x += advances[g].x();
+    if (g < glyphCount) x += adv[g].x();
     x += kern;
     ++g;
-    if (text.at(i).isHighSurrogate()) out[i + 1] = out[i];
   }
-  out[text.size()] = x;
-  // Positions inside a surrogate pair count as its start.
-  for (int i = 1; i < text.size(); ++i)
-    if (text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate()) out[i] = out[i - 1];
-  return out;
+  out[size] = x;
+  return result;
 }
 
 double FontTextMetrics::ascent(const QFont& font) const { return metricsFor(font).ascent(); }
