@@ -29,7 +29,6 @@ std::shared_ptr<TextMetrics>& installed() {
   return metrics;
 }
 
-bool isParagraphSeparator(QChar c) { return c == QLatin1Char('\n') || c == QChar(0x2029) || c == QLatin1Char('\r'); }
 
 QList<int> boundaries(const QString& text, QTextBoundaryFinder::BoundaryType type) {
   // At most one boundary per position and the end: filled in place, then cut to size.
@@ -228,6 +227,8 @@ struct Ctx {
 };
 
 bool isSpace(QChar c) { return c.isSpace(); }
+// False for code units above U+3000, none of which is white space.
+bool mayBeSpace(char16_t u) { return u <= 0x3000; }
 
 // Builds a line from source [a, b) (trailing spaces hang), with `display` replacing
 // the text when truncated.
@@ -352,6 +353,7 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
   if (s.isEmpty()) return out;
   Ctx c{*this, text, font(12), {}};
   const QChar* chars = s.constData();
+  const char16_t* units = reinterpret_cast<const char16_t*>(s.utf16());
   const double maxW = opt.maxSize.width() > 0 ? opt.maxSize.width() : std::numeric_limits<double>::infinity();
   const double maxH = opt.maxSize.height() > 0 ? opt.maxSize.height() : std::numeric_limits<double>::infinity();
   double y = 0;
@@ -359,7 +361,11 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
   int pstart = 0;
   while (!stopped && pstart <= s.size()) {
     int pend = pstart;
-    while (pend < s.size() && !isParagraphSeparator(chars[pend])) ++pend;
+    // The paragraph's end: the next new line, carriage return or paragraph separator.
+    for (const int size = int(s.size()); pend < size; ++pend) {
+      const char16_t u = units[pend];
+      if (u == u'\n' || u == u'\r' || u == 0x2029) break;
+    }
     if (pstart == s.size() && pstart > 0) break;  // a final separator adds no line
     const TextAttributes pa = text.attributesAt(pstart);
     const ParagraphStyle ps = pa.paragraph.value_or(ParagraphStyle());
@@ -389,7 +395,9 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
       while (k < size_t(breaks.size())) {
         const int cand = std::as_const(breaks)[int(k)];
         int visibleEnd = cand;
-        while (visibleEnd > lineEnd && isSpace(chars[visibleEnd - 1])) --visibleEnd;
+        // Every white space lies at or below U+3000, so ideographs and full-width
+        // punctuation skip the full test.
+        while (visibleEnd > lineEnd && mayBeSpace(units[visibleEnd - 1]) && isSpace(chars[visibleEnd - 1])) --visibleEnd;
         const double visible = visibleEnd > lineEnd ? acc + c.width(lineEnd, visibleEnd) : acc;
         if (visible <= avail + kEpsilon) {
           acc += c.width(lineEnd, cand);
