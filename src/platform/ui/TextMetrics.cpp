@@ -29,7 +29,6 @@ std::shared_ptr<TextMetrics>& installed() {
   return metrics;
 }
 
-
 QList<int> boundaries(const QString& text, QTextBoundaryFinder::BoundaryType type) {
   // At most one boundary per position and the end: filled in place, then cut to size.
   QList<int> out(text.size() + 1);
@@ -353,7 +352,7 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
   if (s.isEmpty()) return out;
   Ctx c{*this, text, font(12), {}};
   const QChar* chars = s.constData();
-  const char16_t* units = reinterpret_cast<const char16_t*>(s.utf16());
+  const char16_t* units = reinterpret_cast<const char16_t*>(chars);  // QChar is one UTF-16 unit
   const double maxW = opt.maxSize.width() > 0 ? opt.maxSize.width() : std::numeric_limits<double>::infinity();
   const double maxH = opt.maxSize.height() > 0 ? opt.maxSize.height() : std::numeric_limits<double>::infinity();
   double y = 0;
