@@ -473,15 +473,25 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
           QList<TextFragment> spread(line.length);
           TextFragment* next = spread.data();
           for (const TextFragment& f : std::as_const(line.fragments)) {
+            // A fragment lies within one run: a text run's advances are read directly.
+            const bool plainRun = f.run >= 0 && !c.attachmentOf(f.run);
+            const double* advances = plainRun ? c.runPrefix(f.run) : nullptr;
+            const int runStart = plainRun ? text.runs()[size_t(f.run)].start : 0;
             for (int i = 0; i < f.length;) {
               const int step = (chars[f.start + i].isHighSurrogate() && i + 1 < f.length) ? 2 : 1;
               TextFragment& one = *next++;
               one.start = f.start + i;
               one.length = step;
-              one.display = s.mid(one.start, step);
+              one.display = QString(chars + one.start, step);
               one.run = f.run;
-              one.x = f.x + (i > 0 ? c.width(f.start, f.start + i) : 0) + spacing * (one.start - line.start);
-              one.width = c.width(one.start, one.start + step);
+              if (advances) {
+                const int at = one.start - runStart;
+                one.x = f.x + (i > 0 ? advances[at] - advances[f.start - runStart] : 0) + spacing * (one.start - line.start);
+                one.width = advances[at + step] - advances[at];
+              } else {
+                one.x = f.x + (i > 0 ? c.width(f.start, f.start + i) : 0) + spacing * (one.start - line.start);
+                one.width = c.width(one.start, one.start + step);
+              }
               i += step;
             }
           }
