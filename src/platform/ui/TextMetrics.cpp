@@ -29,15 +29,17 @@ std::shared_ptr<TextMetrics>& installed() {
   return metrics;
 }
 
-bool isParagraphSeparator(QChar c) { return c == QLatin1Char('\n') || c == QChar(0x2029) || c == QLatin1Char('\r'); }
-
 QList<int> boundaries(const QString& text, QTextBoundaryFinder::BoundaryType type) {
-  QList<int> out;
+  // At most one boundary per position and the end: filled in place, then cut to size.
+  QList<int> out(text.size() + 1);
+  int* o = out.data();
+  int n = 0;
   QTextBoundaryFinder finder(type, text);
   finder.toStart();
   for (qsizetype p = finder.toNextBoundary(); p != -1; p = finder.toNextBoundary())
-    if (p > 0) out.append(int(p));
-  if (out.isEmpty() || out.last() != text.size()) out.append(int(text.size()));
+    if (p > 0) o[n++] = int(p);
+  if (n == 0 || o[n - 1] != text.size()) o[n++] = int(text.size());
+  out.resize(n);
   return out;
 }
 
@@ -168,22 +170,55 @@ struct Ctx {
   }
   // Cumulative advances of each run, computed once per layout (one shaping pass per run).
   mutable std::vector<QList<double>> prefix;
-  double runPrefix(int run, int index) const {
+  const double* runPrefix(int run) const {
     if (prefix.empty()) prefix.resize(text.runs().size());
     QList<double>& p = prefix[size_t(run)];
-    const auto& r = text.runs()[size_t(run)];
-    if (p.isEmpty()) p = m.prefixAdvances(text.text().mid(r.start, r.length), fontOf(run), kernOf(run));
-    return p[index - r.start];
+    if (p.isEmpty()) {
+      const auto& r = text.runs()[size_t(run)];
+      p = m.prefixAdvances(text.text().mid(r.start, r.length), fontOf(run), kernOf(run));
+    }
+    return p.constData();
   }
+  // The run holding `index` (as AttributedString::runIndexAt); layouts walk the text in
+  // order, so the run found last is tried first.
+  mutable int lastRun = -1;
+  int runAt(int index) const {
+    const auto& runs = text.runs();
+    if (lastRun >= 0) {
+      const auto& r = runs[size_t(lastRun)];
+      if (index >= r.start && index < r.start + r.length) return lastRun;
+    }
+    const int run = text.runIndexAt(index);
+    if (run >= 0) {
+      const auto& r = runs[size_t(run)];
+      if (index >= r.start && index < r.start + r.length) lastRun = run;
+    }
+    return run;
+  }
+  // The run the last width began in, with its bounds and advances, so that measuring
+  // within one run (nearly every call) takes no lookup.
+  mutable int curStart = 0, curEnd = 0;
+  mutable const double* curPrefix = nullptr;
   // Width of source [a, b), split at run boundaries.
   double width(int a, int b) const {
+    if (curPrefix && a >= curStart && b <= curEnd) return curPrefix[b - curStart] - curPrefix[a - curStart];
+    const auto& runs = text.runs();
     double w = 0;
     int i = a;
     while (i < b) {
-      const int run = text.runIndexAt(i);
-      const int runEnd = run < 0 ? b : std::min(b, text.runs()[size_t(run)].start + text.runs()[size_t(run)].length);
+      const int run = runAt(i);
+      const int runStart = run < 0 ? 0 : runs[size_t(run)].start;
+      const int runEnd = run < 0 ? b : std::min(b, runStart + runs[size_t(run)].length);
       if (const TextAttachment* att = attachmentOf(run)) w += att->bounds.width() * (runEnd - i);
-      else if (run >= 0) w += runPrefix(run, runEnd) - runPrefix(run, i);
+      else if (run >= 0) {
+        const double* p = runPrefix(run);
+        w += p[runEnd - runStart] - p[i - runStart];
+        if (i >= runStart && i < runStart + runs[size_t(run)].length) {
+          curStart = runStart;
+          curEnd = runStart + runs[size_t(run)].length;
+          curPrefix = p;
+        }
+      }
       i = runEnd;
     }
     return w;
@@ -191,6 +226,8 @@ struct Ctx {
 };
 
 bool isSpace(QChar c) { return c.isSpace(); }
+// False for code units above U+3000, none of which is white space.
+bool mayBeSpace(char16_t u) { return u <= 0x3000; }
 
 // Builds a line from source [a, b) (trailing spaces hang), with `display` replacing
 // the text when truncated.
@@ -202,7 +239,7 @@ TextLine makeLine(const Ctx& c, int a, int b, double x0, double y) {
   double asc = 0, desc = 0, height = 0;
   int i = a;
   while (i < b) {
-    const int run = c.text.runIndexAt(i);
+    const int run = c.runAt(i);
     const int runEnd = run < 0 ? b : std::min(b, c.text.runs()[size_t(run)].start + c.text.runs()[size_t(run)].length);
     TextFragment f;
     f.start = i;
@@ -224,7 +261,7 @@ TextLine makeLine(const Ctx& c, int a, int b, double x0, double y) {
       asc = std::max(asc, att->bounds.height() + att->bounds.y());
       desc = std::max(desc, -att->bounds.y());
     }
-    line.fragments.append(f);
+    line.fragments.append(std::move(f));
     i = runEnd;
   }
   if (line.fragments.isEmpty()) {
@@ -314,6 +351,8 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
   const QString& s = text.text();
   if (s.isEmpty()) return out;
   Ctx c{*this, text, font(12), {}};
+  const QChar* chars = s.constData();
+  const char16_t* units = reinterpret_cast<const char16_t*>(chars);  // QChar is one UTF-16 unit
   const double maxW = opt.maxSize.width() > 0 ? opt.maxSize.width() : std::numeric_limits<double>::infinity();
   const double maxH = opt.maxSize.height() > 0 ? opt.maxSize.height() : std::numeric_limits<double>::infinity();
   double y = 0;
@@ -321,7 +360,11 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
   int pstart = 0;
   while (!stopped && pstart <= s.size()) {
     int pend = pstart;
-    while (pend < s.size() && !isParagraphSeparator(s.at(pend))) ++pend;
+    // The paragraph's end: the next new line, carriage return or paragraph separator.
+    for (const int size = int(s.size()); pend < size; ++pend) {
+      const char16_t u = units[pend];
+      if (u == u'\n' || u == u'\r' || u == 0x2029) break;
+    }
     if (pstart == s.size() && pstart > 0) break;  // a final separator adds no line
     const TextAttributes pa = text.attributesAt(pstart);
     const ParagraphStyle ps = pa.paragraph.value_or(ParagraphStyle());
@@ -349,9 +392,11 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
       double acc = 0;  // width of [lineStart, lineEnd)
       size_t k = bi;
       while (k < size_t(breaks.size())) {
-        const int cand = breaks[int(k)];
+        const int cand = std::as_const(breaks)[int(k)];
         int visibleEnd = cand;
-        while (visibleEnd > lineEnd && isSpace(s.at(visibleEnd - 1))) --visibleEnd;
+        // Every white space lies at or below U+3000, so ideographs and full-width
+        // punctuation skip the full test.
+        while (visibleEnd > lineEnd && mayBeSpace(units[visibleEnd - 1]) && isSpace(chars[visibleEnd - 1])) --visibleEnd;
         const double visible = visibleEnd > lineEnd ? acc + c.width(lineEnd, visibleEnd) : acc;
         if (visible <= avail + kEpsilon) {
           acc += c.width(lineEnd, cand);
@@ -424,26 +469,39 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
         if (ps.alignment == TextAlignment::Justified && !stopped && lineEnd < pend && room > kEpsilon && gaps > 0 &&
             !line.truncated) {
           const double spacing = room / gaps;
-          QList<TextFragment> spread;
-          for (const TextFragment& f : line.fragments) {
+          // One fragment per character (a surrogate pair is one), filled in place.
+          QList<TextFragment> spread(line.length);
+          TextFragment* next = spread.data();
+          for (const TextFragment& f : std::as_const(line.fragments)) {
+            // A fragment lies within one run: a text run's advances are read directly.
+            const bool plainRun = f.run >= 0 && !c.attachmentOf(f.run);
+            const double* advances = plainRun ? c.runPrefix(f.run) : nullptr;
+            const int runStart = plainRun ? text.runs()[size_t(f.run)].start : 0;
             for (int i = 0; i < f.length;) {
-              const int step = (s.at(f.start + i).isHighSurrogate() && i + 1 < f.length) ? 2 : 1;
-              TextFragment one = f;
+              const int step = (chars[f.start + i].isHighSurrogate() && i + 1 < f.length) ? 2 : 1;
+              TextFragment& one = *next++;
               one.start = f.start + i;
               one.length = step;
-              one.display = s.mid(one.start, step);
-              one.x = f.x + (i > 0 ? c.width(f.start, f.start + i) : 0) + spacing * (one.start - line.start);
-              one.width = c.width(one.start, one.start + step);
-              spread.append(one);
+              one.display = QString(chars + one.start, step);
+              one.run = f.run;
+              if (advances) {
+                const int at = one.start - runStart;
+                one.x = f.x + (i > 0 ? advances[at] - advances[f.start - runStart] : 0) + spacing * (one.start - line.start);
+                one.width = advances[at + step] - advances[at];
+              } else {
+                one.x = f.x + (i > 0 ? c.width(f.start, f.start + i) : 0) + spacing * (one.start - line.start);
+                one.width = c.width(one.start, one.start + step);
+              }
               i += step;
             }
           }
-          line.fragments = spread;
+          spread.resize(next - spread.constData());
+          line.fragments = std::move(spread);
           line.usedWidth = avail;
           line.rect.setWidth(avail);
         }
       }
-      out.lines.append(line);
+      out.lines.append(std::move(line));
       y += h;
       if (stopped) break;
       lineStart = lineEnd;
@@ -693,27 +751,31 @@ const QRawFont& rawFor(const QFont& font) {
 
 QList<double> FontTextMetrics::prefixAdvances(const QString& text, const QFont& font, double kern) const {
   // One pass over the glyphs of the whole run: design advances with pair kerning.
-  QList<double> out(text.size() + 1, 0.0);
+  QList<double> result(text.size() + 1, 0.0);
   const QRawFont& raw = rawFor(font);
   const QList<quint32> glyphs = raw.glyphIndexesForString(text);
   const QList<QPointF> advances =
       raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics | QRawFont::KernedAdvances);
-  // One glyph per code point: walk the text, stepping over surrogate pairs.
+  // One glyph per code point: walk the text, stepping over surrogate pairs. Positions
+  // inside a surrogate pair count as its start.
+  double* out = result.data();
+  const QChar* t = text.constData();
+  const QPointF* adv = advances.constData();
+  const int size = int(text.size()), glyphCount = int(advances.size());
   double x = 0;
   int g = 0;
-  for (int i = 0; i < text.size(); ++i) {
+  for (int i = 0; i < size; ++i) {
+    if (t[i].isLowSurrogate() && i > 0 && t[i - 1].isHighSurrogate()) {
+      out[i] = out[i - 1];
+      continue;
+    }
     out[i] = x;
-    if (text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate()) continue;
-    if (g < advances.size()) x += advances[g].x();
+    if (g < glyphCount) x += adv[g].x();
     x += kern;
     ++g;
-    if (text.at(i).isHighSurrogate()) out[i + 1] = out[i];
   }
-  out[text.size()] = x;
-  // Positions inside a surrogate pair count as its start.
-  for (int i = 1; i < text.size(); ++i)
-    if (text.at(i).isLowSurrogate() && text.at(i - 1).isHighSurrogate()) out[i] = out[i - 1];
-  return out;
+  out[size] = x;
+  return result;
 }
 
 double FontTextMetrics::ascent(const QFont& font) const { return metricsFor(font).ascent(); }

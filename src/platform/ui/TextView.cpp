@@ -26,22 +26,28 @@ TextViewDelegate* TextView::delegate() const {
 }
 
 void TextView::setAttributedText(const AttributedString& text) {
-  setText(text.text());
+  // The styled text is laid out once; its plain text alone is never measured.
+  replaceContent(text.text());
   m_attributed = text;
   updateContentSize();
   setNeedsDisplay();
+  Q_EMIT textChanged();
 }
 
 void TextView::setText(const QString& text) {
+  replaceContent(text);
+  updateContentSize();
+  setNeedsDisplay();
+  Q_EMIT textChanged();
+}
+
+void TextView::replaceContent(const QString& text) {
   m_attributed.reset();
   m_text = text;
   m_selStart = int(text.size());
   m_selLength = 0;
   m_markStart = -1;
   m_markLength = 0;
-  updateContentSize();
-  setNeedsDisplay();
-  Q_EMIT textChanged();
 }
 
 void TextView::setHostEditorActive(bool on) {

@@ -115,6 +115,8 @@ class TextView : public ScrollView {
   bool edit(int start, int length, const QString& replacement, int markStart, int markLength);
   void textDidChangeByUser();
   void updateContentSize();
+  // Takes `text` as the content with the caret at its end, no styles and no composition.
+  void replaceContent(const QString& text);
   WeakDelegate<TextViewDelegate> m_delegate;
   QString m_text;
   std::optional<AttributedString> m_attributed;

@@ -154,6 +154,35 @@ TEST_F(FixedText, JustifiedLinesFillTheWidthExceptEachParagraphsLast) {
   EXPECT_DOUBLE_EQ(metrics->layout(s, options).lines[0].usedWidth, 30);
 }
 
+TEST_F(FixedText, JustifiedLinesSpreadAcrossRunsOfDifferentSizes) {
+  // 三四 are twice the size: the lines are 一二三 and 四五六 (40 of 45 each), 七 is the last.
+  AttributedString s = text(QStringLiteral("一二三四五六七"));
+  TextAttributes p;
+  ParagraphStyle ps;
+  ps.alignment = TextAlignment::Justified;
+  p.paragraph = ps;
+  s.addAttributes(0, s.length(), p);
+  TextAttributes big;
+  big.font = metrics->font(20);
+  s.addAttributes(2, 2, big);
+  TextLayoutOptions options;
+  options.maxSize = QSizeF(45, 1000);
+  const TextLayout l = metrics->layout(s, options);
+  ASSERT_EQ(l.lines.size(), 3);
+  struct Placed { double x, width; };
+  const QList<QList<Placed>> expected = {{{0, 10}, {12.5, 10}, {25, 20}}, {{0, 20}, {22.5, 10}, {35, 10}}, {{0, 10}}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(l.lines[i].fragments.size(), expected[i].size());
+    for (int k = 0; k < expected[i].size(); ++k) {
+      EXPECT_DOUBLE_EQ(l.lines[i].fragments[k].x, expected[i][k].x) << k;
+      EXPECT_DOUBLE_EQ(l.lines[i].fragments[k].width, expected[i][k].width) << k;
+      EXPECT_EQ(l.lines[i].fragments[k].display, s.text().mid(l.lines[i].fragments[k].start, 1)) << k;
+    }
+  }
+  EXPECT_EQ(shown(l, 1), QStringLiteral("四五六"));
+}
+
 TEST_F(FixedText, HeightLimitKeepsWholeLinesOnly) {
   const QRectF r = metrics->boundingRect(text(QStringLiteral("一二三四五六七八九")), QSizeF(35, 30));
   EXPECT_EQ(r, QRectF(0, 0, 30, 24));
@@ -183,6 +212,24 @@ TEST(BundledFonts, CjkAdvanceIsTheEmAndMeasurementsRepeat) {
   EXPECT_EQ(m.lineRanges(QStringLiteral("一二三四五六"), f, 17 * 3.5), (Ranges{{0, 3}, {3, 3}}));
   EXPECT_EQ(m.lineRanges(QStringLiteral("一二三。"), f, one * 3), (Ranges{{0, 2}, {2, 2}}))
       << "closing punctuation never starts a line";
+}
+
+TEST(BundledFonts, PrefixAdvancesHoldSurrogatePairsTogether) {
+  FontTextMetrics m;
+  const QFont f = m.font(16);
+  const QString s = QStringLiteral("听\U0001F600书");  // 4 code units, 3 code points
+  const QList<double> plain = m.prefixAdvances(s, f, 0);
+  const QList<double> kerned = m.prefixAdvances(s, f, 2);
+  ASSERT_EQ(plain.size(), 5);
+  ASSERT_EQ(kerned.size(), 5);
+  EXPECT_EQ(plain[0], 0);
+  EXPECT_EQ(plain[1], m.advance(QStringLiteral("听"), f, 0));
+  EXPECT_EQ(plain[2], plain[1]) << "inside the pair counts as its start";
+  EXPECT_EQ(kerned[2], kerned[1]);
+  // The spacing follows each code point, not each code unit.
+  const double added[] = {0, 2, 2, 4, 6};
+  for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(kerned[i] - plain[i], added[i]) << i;
+  EXPECT_EQ(m.advance(s, f, 2), kerned[4]);
 }
 
 TEST(BundledFonts, SystemFacesAreUsedWithoutAddingTheirFilesAgain) {
