@@ -109,7 +109,10 @@ void BM_Home_FirstLoadFromCache(benchmark::State& state) {
     }
     g_ourRows = visibleRows(*page);
     benchmark::DoNotOptimize(frame.constBits());
+    // Closing the page is not part of its first load.
+    state.PauseTiming();
     delete page;
+    state.ResumeTiming();
   }
 }
 
