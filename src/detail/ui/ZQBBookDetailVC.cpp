@@ -7,6 +7,7 @@
 #include "app/ui/ZQTBViewController.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQBookInfoAndCommentVC.h"
+#include "detail/ui/ZQDetailPageParts.h"
 #include "detail/ui/ZQBookInfoAndCommentVM.h"
 #include "detail/ui/ZQBookSectionListVC.h"
 #include "detail/ui/ZQBookSectionListVM.h"
@@ -423,23 +424,17 @@ void ZQBBookDetailVC::applyBannerRule(int index) {
   }
 }
 
-void ZQBBookDetailVC::scrollPagerTo(int index, double height) {
-  const double w = view()->bounds().width();
-  m_scrollView->scrollRectToVisible(QRectF(index * w, 0, w, height), false);
-}
-
 void ZQBBookDetailVC::segement(ZQSegement* segement, int index, bool) {
   // Only the first report of a tap on another item differs from the stored selection.
   if (index != segement->selectedIndex()) recordPageTrack(index);
-  scrollPagerTo(index, m_scrollView->bounds().height());
+  scrollPagerToPage(m_scrollView, index, view()->bounds().width(), m_scrollView->bounds().height());
   applyBannerRule(index);
 }
 
 void ZQBBookDetailVC::scrollViewDidEndDecelerating(ui::ScrollView* scrollView) {
   if (scrollView != m_scrollView) return;
-  const double w = view()->bounds().width();
-  if (w <= 0) return;
-  const int index = int(m_scrollView->contentOffset().x() / w);
+  const int index = restingPagerPage(m_scrollView, view()->bounds().width());
+  if (index < 0) return;
   if (index != m_segement->selectedIndex()) recordPageTrack(index);
   m_segement->setSelectedIndex(index);
   applyBannerRule(index);
@@ -451,7 +446,7 @@ void ZQBBookDetailVC::scrollToVisibleAreaByIndex(int index) {
     m_viewIndex = index;
     return;
   }
-  scrollPagerTo(index, view()->bounds().height());
+  scrollPagerToPage(m_scrollView, index, view()->bounds().width(), view()->bounds().height());
   m_segement->setSelectedIndex(index);
 }
 

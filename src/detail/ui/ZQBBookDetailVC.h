@@ -111,7 +111,6 @@ class ZQBBookDetailVC : public ZQBaseVC,
   void showLoading(bool show);
   void recordPageTrack(int index);
   void applyBannerRule(int index);
-  void scrollPagerTo(int index, double height);
   void evaluateDownloadItem(bool knownDownloading);
   void layoutBarItems();
   qint64 bookId() const;

@@ -12,6 +12,7 @@
 #include "detail/ui/ZQAttachmentBookPurchaseCell.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQBookDescCell.h"
+#include "detail/ui/ZQDetailPageParts.h"
 #include "detail/ui/ZQBookInfoAndCommentVM.h"
 #include "detail/ui/ZQBookInfoView.h"
 #include "detail/ui/ZQBookShareTabCell.h"
@@ -312,17 +313,11 @@ double ZQBookInfoAndCommentVC::heightForRowAtIndexPath(ui::TableView* table, con
 }
 
 double ZQBookInfoAndCommentVC::heightForHeaderInSection(ui::TableView*, int section) {
-  if (!m_commentHelper) return 0;
-  if (section == SectionCommentTitle) return m_commentHelper->heightForFirstHeaderInSection(section);
-  if (section == SectionComments) return m_commentHelper->heightForHeaderInSection(section);
-  return 0;
+  return detailCommentHeaderHeight(m_commentHelper, section, SectionCommentTitle, SectionComments);
 }
 
 ui::View* ZQBookInfoAndCommentVC::viewForHeaderInSection(ui::TableView*, int section) {
-  if (!m_commentHelper) return nullptr;
-  if (section == SectionCommentTitle) return m_commentHelper->viewForFirstHeaderInSection(section);
-  if (section == SectionComments) return m_commentHelper->viewForHeaderInSection(section);
-  return nullptr;
+  return detailCommentHeaderView(m_commentHelper, section, SectionCommentTitle, SectionComments);
 }
 
 ui::TableViewCell* ZQBookInfoAndCommentVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& p) {
@@ -395,35 +390,19 @@ ui::TableViewCell* ZQBookInfoAndCommentVC::toolsCellWithIndex(ui::TableView* tab
 }
 
 ui::TableViewCell* ZQBookInfoAndCommentVC::bookDescCellWithIndex(ui::TableView* table, const ui::IndexPath& p) {
-  auto* cell = table->dequeueReusableCell<ZQBookDescCell>(kDescCellId, p);
-  if (!cell) return nullptr;
-  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   QPointer<ZQBookInfoAndCommentVC> self(this);
-  cell->setSpreadOutBlock([self] {
-    if (!self || !self->m_table) return;
-    self->m_table->beginUpdates();
-    self->m_descCellSpreadOut = !self->m_descCellSpreadOut;
-    self->m_table->endUpdates();
+  return detailDescCell(table, p, kDescCellId, m_vm->detail(), [self] {
+    if (self) toggleDetailDescSpread(self->m_table, self->m_descCellSpreadOut);
   });
-  cell->setDataSource(m_vm->detail());
-  return cell;
 }
 
 ui::TableViewCell* ZQBookInfoAndCommentVC::seprateCellWithIndexPath(ui::TableView* table, const ui::IndexPath& p) {
-  ui::TableViewCell* cell = table->dequeueReusableCell(kSeprateCellId, p);
-  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->contentView()->setBackgroundColor(kPageGrey);
-  return cell;
+  return detailSeparatorCell(table, p, kSeprateCellId);
 }
 
 ui::TableViewCell* ZQBookInfoAndCommentVC::announcerCellWithIndex(ui::TableView* table, const ui::IndexPath& p) {
-  auto* cell = table->dequeueReusableCell<ZQMutiAnnouncerCell>(kAnnouncerCellId, p);
-  if (!cell) return nullptr;
-  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  if (!cell->jumpVC()) cell->setJumpVC(m_father);
   const auto& detail = m_vm->detail();
-  if (cell->announcerIds().isEmpty() && detail) cell->setAnnouncerIds(detail->announcerIds);
-  return cell;
+  return detailAnnouncerCell(table, p, kAnnouncerCellId, m_father, detail ? &detail->announcerIds : nullptr);
 }
 
 ui::TableViewCell* ZQBookInfoAndCommentVC::titleCellWithIndexPath(ui::TableView* table, const ui::IndexPath& p,

@@ -1373,65 +1373,28 @@ void ZQBookSectionListVC::onDidEnterBackground() {
 
 ZQBatchDeleteConfirmV* ZQBookSectionListVC::batchDeleteCancelOrSureView() {
   if (!m_batchDeleteCancelOrSureView && isViewLoaded()) {
-    const QRectF b = view()->bounds();
     QPointer<ZQBookSectionListVC> self(this);
-    m_batchDeleteCancelOrSureView =
-        new ZQBatchDeleteConfirmV(QRectF(0, b.height(), b.width(), kEditBarHeight), [self](bool cancelled) {
-          if (!self) return;
-          if (cancelled) self->onBatchDeleteCancelButtonEvent();
-          else self->onBatchDeleteSureButtonEvent();
-        });
-    view()->addSubview(m_batchDeleteCancelOrSureView);
+    m_batchDeleteCancelOrSureView = addListDeleteBar(view(), kEditBarHeight, [self](bool cancelled) {
+      if (!self) return;
+      if (cancelled) self->onBatchDeleteCancelButtonEvent();
+      else self->onBatchDeleteSureButtonEvent();
+    });
   }
   return m_batchDeleteCancelOrSureView;
 }
 
 ui::Button* ZQBookSectionListVC::batchDeleteAllSelectBtn() {
   if (!m_batchDeleteAllSelectBtn && isViewLoaded()) {
-    const double w = view()->bounds().width();
-    auto* b = new ui::Button(ui::Button::Type::Custom);
-    b->setFrame(QRectF(w - 80, 0, 80, 42));
-    b->setTitle(QStringLiteral("全选"));
-    b->setTitleColor(Qt::black);
-    b->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
-    b->setImage(ui::ImageStore::named(QStringLiteral("download_unselected")));
-    b->setImage(ui::ImageStore::named(QStringLiteral("download_selected")), ui::StateSelected);
-    b->setTitleEdgeInsets(ui::EdgeInsets{0, -65, 0, 0});
-    b->setImageEdgeInsets(ui::EdgeInsets{0, 42.5, 0, 0});
     QPointer<ZQBookSectionListVC> self(this);
-    b->addTarget(this, ui::TouchUpInside, [self, b](ui::Control*) {
+    m_batchDeleteAllSelectBtn = addListSelectAllButton(view(), this, [self](ui::Button* b) {
       if (self) self->onBatchDeleteAllSelectBtnEvent(b);
     });
-    b->setHidden(true);
-    view()->addSubview(b);
-    m_batchDeleteAllSelectBtn = b;
   }
   return m_batchDeleteAllSelectBtn;
 }
 
 void ZQBookSectionListVC::showBatchDeleteSureOrCancelView() {
-  ui::Button* selectAll = batchDeleteAllSelectBtn();
-  ZQBatchDeleteConfirmV* bar = batchDeleteCancelOrSureView();
-  if (!selectAll || !bar) return;
-  selectAll->setHidden(!selectAll->isHidden());
-  view()->bringSubviewToFront(selectAll);
-  view()->bringSubviewToFront(bar);
-  const bool entering = !selectAll->isHidden();
-  QPointer<ZQBookSectionListVC> self(this);
-  ui::Animator::animate(0.2, [self, entering] {
-    if (!self || !self->m_table) return;
-    const QRectF b = self->view()->bounds();
-    const QRectF t = self->m_table->frame();
-    if (entering) {
-      self->m_table->setFrame(QRectF(t.x(), t.y(), t.width(), b.height() - kTopBarHeight - kEditBarHeight));
-      self->m_batchDeleteCancelOrSureView->setFrame(QRectF(0, b.height() - kEditBarHeight, b.width(), kEditBarHeight));
-    } else {
-      ui::View* banner = self->adView();
-      const double bannerHeight = banner && !banner->isHidden() ? banner->frame().height() : 0;
-      self->m_table->setFrame(QRectF(t.x(), t.y(), t.width(), b.height() - kTopBarHeight - bannerHeight));
-      self->m_batchDeleteCancelOrSureView->setFrame(QRectF(0, b.height(), b.width(), kEditBarHeight));
-    }
-  });
+  toggleListEditBars(this, batchDeleteAllSelectBtn(), batchDeleteCancelOrSureView(), m_table, kTopBarHeight, kEditBarHeight);
 }
 
 void ZQBookSectionListVC::updateSelectedCountDisplay() {

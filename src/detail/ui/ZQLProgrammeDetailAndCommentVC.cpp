@@ -8,6 +8,7 @@
 #include "ads/ui/ZQNativeAdsManager.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQBookDescCell.h"
+#include "detail/ui/ZQDetailPageParts.h"
 #include "detail/ui/ZQBookShareTabCell.h"
 #include "detail/ui/ZQCollectFlow.h"
 #include "detail/ui/ZQLProgrammeDetailAndCommentVCModel.h"
@@ -309,17 +310,11 @@ double ZQLProgrammeDetailAndCommentVC::heightForRowAtIndexPath(ui::TableView* ta
 }
 
 double ZQLProgrammeDetailAndCommentVC::heightForHeaderInSection(ui::TableView*, int section) {
-  if (!m_commentHelper) return 0;
-  if (section == SectionCommentTitle) return m_commentHelper->heightForFirstHeaderInSection(section);
-  if (section == SectionComments) return m_commentHelper->heightForHeaderInSection(section);
-  return 0;
+  return detailCommentHeaderHeight(m_commentHelper, section, SectionCommentTitle, SectionComments);
 }
 
 ui::View* ZQLProgrammeDetailAndCommentVC::viewForHeaderInSection(ui::TableView*, int section) {
-  if (!m_commentHelper) return nullptr;
-  if (section == SectionCommentTitle) return m_commentHelper->viewForFirstHeaderInSection(section);
-  if (section == SectionComments) return m_commentHelper->viewForHeaderInSection(section);
-  return nullptr;
+  return detailCommentHeaderView(m_commentHelper, section, SectionCommentTitle, SectionComments);
 }
 
 ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& p) {
@@ -362,37 +357,22 @@ ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::toolsCellWithIndexPath(ui::Ta
 }
 
 ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::descCellWithIndexPath(ui::TableView* table, const ui::IndexPath& p) {
-  auto* cell = table->dequeueReusableCell<ZQBookDescCell>(kDescCellId, p);
-  if (!cell) return nullptr;
-  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   QPointer<ZQLProgrammeDetailAndCommentVC> self(this);
-  cell->setSpreadOutBlock([self] {
-    if (!self || !self->m_tableView) return;
-    self->m_tableView->beginUpdates();
-    self->m_descCellSpreadOut = !self->m_descCellSpreadOut;
-    self->m_tableView->endUpdates();
+  return detailDescCell(table, p, kDescCellId, programme(), [self] {
+    if (self) toggleDetailDescSpread(self->m_tableView, self->m_descCellSpreadOut);
   });
-  cell->setDataSource(programme());
-  return cell;
 }
 
 ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::seprateCellWithIndexPath(ui::TableView* table,
                                                                           const ui::IndexPath& p) {
-  ui::TableViewCell* cell = table->dequeueReusableCell(kSeprateCellId, p);
-  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->contentView()->setBackgroundColor(kPageGrey);
-  return cell;
+  return detailSeparatorCell(table, p, kSeprateCellId);
 }
 
 ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::announcerCellWithIndexPath(ui::TableView* table,
                                                                             const ui::IndexPath& p) {
-  auto* cell = table->dequeueReusableCell<ZQMutiAnnouncerCell>(kAnnouncerCellId, p);
-  if (!cell) return nullptr;
-  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  if (!cell->jumpVC()) cell->setJumpVC(parentViewController());
   const std::shared_ptr<ZQProgramme> programmeShown = programme();
-  if (cell->announcerIds().isEmpty() && programmeShown) cell->setAnnouncerIds(programmeShown->announcerIds);
-  return cell;
+  return detailAnnouncerCell(table, p, kAnnouncerCellId, parentViewController(),
+                             programmeShown ? &programmeShown->announcerIds : nullptr);
 }
 
 ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::recommendCellWithIndexPath(ui::TableView* table,

@@ -7,6 +7,7 @@
 #include "app/ui/ZQNavigationBarItem.h"
 #include "app/ui/ZQTBViewController.h"
 #include "data/ZQDBManager.h"
+#include "detail/ui/ZQDetailPageParts.h"
 #include "detail/ui/ZQLProgrammeContentListVC.h"
 #include "detail/ui/ZQLProgrammeContentListVCModel.h"
 #include "detail/ui/ZQLProgrammeDetailAndCommentVC.h"
@@ -363,11 +364,6 @@ void ZQLProgrammeDetailVC::refreshContentListTable() {
   if (m_contentListVC) m_contentListVC->refreshContentListTable();
 }
 
-void ZQLProgrammeDetailVC::scrollPagerTo(int index, double height) {
-  const double w = view()->bounds().width();
-  m_scrollView->scrollRectToVisible(QRectF(index * w, 0, w, height), false);
-}
-
 void ZQLProgrammeDetailVC::scrollToVisibleAreaByIndex(int index) { scrollToVisibleAreaByIndex(index, false); }
 
 void ZQLProgrammeDetailVC::scrollToVisibleAreaByIndex(int index, bool changeType) {
@@ -376,7 +372,7 @@ void ZQLProgrammeDetailVC::scrollToVisibleAreaByIndex(int index, bool changeType
     m_viewIndex = index;
     return;
   }
-  scrollPagerTo(index, view()->bounds().height());
+  scrollPagerToPage(m_scrollView, index, view()->bounds().width(), view()->bounds().height());
   m_segement->setSelectedIndex(index);
   if (changeType && contentDisplayListType() == kDownloadedList) {
     setContentDisplayListType(0);
@@ -393,16 +389,15 @@ void ZQLProgrammeDetailVC::segement(ZQSegement* segement, int index, bool) {
   // The bar reports a tap before it stores it and a change in code after: only a tap on
   // the other title differs from the stored selection.
   if (index != segement->selectedIndex()) recordPageTrack(index);
-  scrollPagerTo(index, m_scrollView->frame().height());
+  scrollPagerToPage(m_scrollView, index, view()->bounds().width(), m_scrollView->frame().height());
   if (m_contentListVC) m_contentListVC->endListEditting();
   handleAdsViewWithSegmentIndex(index);
 }
 
 void ZQLProgrammeDetailVC::scrollViewDidEndDecelerating(ui::ScrollView* scrollView) {
   if (scrollView != m_scrollView) return;
-  const double w = view()->bounds().width();
-  if (w <= 0) return;
-  const int index = int(m_scrollView->contentOffset().x() / w);
+  const int index = restingPagerPage(m_scrollView, view()->bounds().width());
+  if (index < 0) return;
   if (index != m_segement->selectedIndex()) recordPageTrack(index);
   m_segement->setSelectedIndex(index);
   handleAdsViewWithSegmentIndex(index);

@@ -122,7 +122,6 @@ class ZQLProgrammeDetailVC : public ZQBaseVC,
   void onDetailFailed(const ZQErrorPtr& error);
   void setPagesAcceptTouches(bool on);
   void recordPageTrack(int index);
-  void scrollPagerTo(int index, double height);
   void evaluateDownloadEntry(bool knownDownloading);
   void releasePage(ui::ViewController* page);
   qint64 programmeId() const;

@@ -2,7 +2,13 @@
 
 #include "ads/ui/ZQScreenAds.h"
 #include "download/ZQNewDownloadManager.h"
+#include "download/ui/ZQBatchDeleteConfirmV.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -67,6 +73,56 @@ double layoutListBanner(ui::ViewController* vc, ui::View* host, double bannerHei
   const QRectF b = host->bounds();
   if (banner->frame().height() != 0) banner->setFrame(QRectF(0, b.height() - bannerHeight, b.width(), bannerHeight));
   return banner->isHidden() ? 0 : banner->frame().height();
+}
+
+ZQBatchDeleteConfirmV* addListDeleteBar(ui::View* host, double barHeight, std::function<void(bool cancelled)> onTap) {
+  const QRectF b = host->bounds();
+  auto* bar = new ZQBatchDeleteConfirmV(QRectF(0, b.height(), b.width(), barHeight), std::move(onTap));
+  host->addSubview(bar);
+  return bar;
+}
+
+ui::Button* addListSelectAllButton(ui::View* host, QObject* owner, std::function<void(ui::Button*)> onTap) {
+  const double w = host->bounds().width();
+  auto* b = new ui::Button(ui::Button::Type::Custom);
+  b->setFrame(QRectF(w - 80, 0, 80, 42));
+  b->setTitle(QStringLiteral("全选"));
+  b->setTitleColor(Qt::black);
+  b->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+  b->setImage(ui::ImageStore::named(QStringLiteral("download_unselected")));
+  b->setImage(ui::ImageStore::named(QStringLiteral("download_selected")), ui::StateSelected);
+  b->setTitleEdgeInsets(ui::EdgeInsets{0, -65, 0, 0});
+  b->setImageEdgeInsets(ui::EdgeInsets{0, 42.5, 0, 0});
+  b->addTarget(owner, ui::TouchUpInside, [onTap = std::move(onTap), b](ui::Control*) { onTap(b); });
+  b->setHidden(true);
+  host->addSubview(b);
+  return b;
+}
+
+void toggleListEditBars(ui::ViewController* vc, ui::Button* selectAll, ZQBatchDeleteConfirmV* bar, ui::View* table,
+                        double topInset, double barHeight) {
+  if (!vc || !selectAll || !bar) return;
+  selectAll->setHidden(!selectAll->isHidden());
+  vc->view()->bringSubviewToFront(selectAll);
+  vc->view()->bringSubviewToFront(bar);
+  const bool entering = !selectAll->isHidden();
+  QPointer<ui::ViewController> screen(vc);
+  QPointer<ZQBatchDeleteConfirmV> bottomBar(bar);
+  QPointer<ui::View> list(table);
+  ui::Animator::animate(0.2, [screen, bottomBar, list, entering, topInset, barHeight] {
+    if (!screen || !bottomBar || !list) return;
+    const QRectF b = screen->view()->bounds();
+    const QRectF t = list->frame();
+    if (entering) {
+      list->setFrame(QRectF(t.x(), t.y(), t.width(), b.height() - topInset - barHeight));
+      bottomBar->setFrame(QRectF(0, b.height() - barHeight, b.width(), barHeight));
+    } else {
+      ui::View* banner = adView(screen);
+      const double bannerHeight = banner && !banner->isHidden() ? banner->frame().height() : 0;
+      list->setFrame(QRectF(t.x(), t.y(), t.width(), b.height() - topInset - bannerHeight));
+      bottomBar->setFrame(QRectF(0, b.height(), b.width(), barHeight));
+    }
+  });
 }
 
 }  // namespace zq

@@ -1,8 +1,8 @@
 #pragma once
 // What the list screens (chapter list, programme audio list) do alike: the hint shown on the
-// first play, and the bottom banner (where the banner and the table go when a banner arrives
-// or is hidden, and how often a failed banner is asked for again). The screens keep their own
-// delegate methods and call these.
+// first play, the bottom banner (where the banner and the table go when a banner arrives
+// or is hidden, and how often a failed banner is asked for again) and the bars of the edit
+// mode. The screens keep their own delegate methods and call these.
 #include "platform/foundation/Application.h"
 #include "platform/foundation/NotificationCenter.h"
 
@@ -10,9 +10,16 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
+class QObject;
+
 namespace zq {
 
+class ZQBatchDeleteConfirmV;
+
 namespace ui {
+class Button;
 class View;
 class ViewController;
 }  // namespace ui
@@ -45,6 +52,21 @@ void hideListBanner(ui::ViewController* vc, ui::View* host, ui::View* banner, ui
 // with `bannerHeight`, and gives back the height the banner takes while it is shown (0 when
 // there is none or it is hidden).
 double layoutListBanner(ui::ViewController* vc, ui::View* host, double bannerHeight);
+
+// The edit mode's bar with the cancel and delete buttons, `barHeight` high, added to `host`
+// just below its bottom edge; `onTap` hears which button was pressed (true for cancel).
+ZQBatchDeleteConfirmV* addListDeleteBar(ui::View* host, double barHeight, std::function<void(bool cancelled)> onTap);
+
+// The edit mode's hidden "全选" button at the top right of `host`; a tap, owned by `owner`,
+// passes the button to `onTap`.
+ui::Button* addListSelectAllButton(ui::View* host, QObject* owner, std::function<void(ui::Button*)> onTap);
+
+// Enters or leaves the edit mode's look (whichever `selectAll` is not showing): flips the
+// select-all button, brings both bars to the front and slides `bar` up over the bottom of
+// `vc`'s view, shortening `table` (which starts `topInset` below the top) to end above it,
+// or slides it back out and lets the table reach the banner again.
+void toggleListEditBars(ui::ViewController* vc, ui::Button* selectAll, ZQBatchDeleteConfirmV* bar, ui::View* table,
+                        double topInset, double barHeight);
 
 // Has `screen` hear the app become active and resign active (its
 // applicationDidBecomeActive / applicationWillResignActive) for as long as it lives.
