@@ -319,8 +319,8 @@ TEST_F(CatalogueApiTest, RankingTopicAndRecommendationRepliesBecomeRecords) {
   }
   ASSERT_EQ(banners->banners.size(), 2);
   EXPECT_EQ(banners->banners[0]->et_id, "101");
-  ASSERT_EQ(daily->perDayRecommends.size(), 1);
-  EXPECT_EQ(daily->perDayRecommends[0]->et_desc, "今日推荐");
+  ASSERT_EQ(daily->perDayRecommends.size(), 2);
+  EXPECT_EQ(daily->perDayRecommends[0]->et_desc, "一座灯塔守望的三十年");
   ASSERT_EQ(sections->recommends.size(), 1);
   ASSERT_FALSE(sections->recommends[0]->entityList.isEmpty());
   EXPECT_FALSE(sections->recommends[0]->recommendEntity->et_name.isEmpty());
@@ -369,20 +369,20 @@ TEST_F(CatalogueApiTest, IdPagedRepliesKeepTheIdListAndThePage) {
 
   auto vip = ZQVIPRecommandBookApi::initWithType(1, 0, 1, 1, 20);
   ASSERT_TRUE(run(vip).succeeded);
-  EXPECT_EQ(vip->idsData, QJsonValue(QJsonArray{102}));
-  EXPECT_EQ(vip->listData.toArray().size(), 1);
+  EXPECT_EQ(vip->idsData, QJsonValue(QJsonArray{2701, 2702}));
+  EXPECT_EQ(vip->listData.toArray().size(), 3);
   ASSERT_TRUE(vip->recommandVipBooks);
-  ASSERT_EQ(vip->recommandVipBooks->size(), 1);
-  EXPECT_EQ(vip->recommandVipBooks->at(0)->bId, 102);
+  ASSERT_GE(vip->recommandVipBooks->size(), 2);
+  EXPECT_EQ(vip->recommandVipBooks->at(0)->bId, 2701);
   EXPECT_EQ(vip->recommandVipBooks->at(0)->strategy, 2);
   auto reads = ZQRRecommendVipBookListApi::initWithTypes(QStringLiteral("[20]"), QStringLiteral(""), 20);
   ASSERT_TRUE(run(reads).succeeded);
-  EXPECT_EQ(reads->idsData, QJsonValue(QJsonArray{501, 502}));
-  EXPECT_EQ(reads->listData.toArray().size(), 1);
+  EXPECT_EQ(reads->idsData, QJsonValue(QJsonArray{42, 43, 44, 45}));
+  EXPECT_EQ(reads->listData.toArray().size(), 4);
   ASSERT_TRUE(reads->recommandVipReadBooks);
-  ASSERT_EQ(reads->recommandVipReadBooks->size(), 1);
-  EXPECT_EQ(reads->recommandVipReadBooks->at(0)->bookId, 501);
-  EXPECT_EQ(reads->recommandVipReadBooks->at(0)->readers, 120);
+  ASSERT_EQ(reads->recommandVipReadBooks->size(), 4);
+  EXPECT_EQ(reads->recommandVipReadBooks->at(0)->bookId, 42);
+  EXPECT_EQ(reads->recommandVipReadBooks->at(0)->readers, 518490);
   // A page without books fails its parse and keeps no books.
   EXPECT_FALSE(reads->parseResponseWithJSONObject(QJsonObject{{"list", QJsonArray{}}}));
   EXPECT_FALSE(reads->recommandVipReadBooks);

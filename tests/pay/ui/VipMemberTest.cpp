@@ -72,6 +72,15 @@ class VipMemberTest : public PayTest {
     storeStrategies({{30, "18"}, {90, "45"}, {360, "180"}});
   }
 
+  // The membership page's banner requests (type 17); the store tab behind the page asks
+  // for its own banners on the same path.
+  QJsonArray vipBannerRequests() const {
+    QJsonArray out;
+    for (const QJsonValue& r : received(kBanners))
+      if (r.toObject().value("query").toObject().value("type").toVariant().toString() == "17") out.append(r);
+    return out;
+  }
+
   static std::shared_ptr<ZQUser> active() { return ZQUserManager::shareUserManager().activeUser(); }
 
   ui::NavigationController* nav() const {
@@ -81,7 +90,7 @@ class VipMemberTest : public PayTest {
   // for the anonymous user, for its membership refresh to be asked. `banners` NO: the
   // banner request is expected to fail.
   ZQVipMemberVC* openPage(bool banners = true) {
-    const qsizetype bannerRequests = received(kBanners).size();
+    const qsizetype bannerRequests = vipBannerRequests().size();
     const qsizetype users = received(kUserInfo).size();
     auto* page = new ZQVipMemberVC;
     nav()->pushViewController(page, false);
@@ -90,7 +99,7 @@ class VipMemberTest : public PayTest {
     EXPECT_TRUE(spinUntil([&] {
       driver->settle();
       const bool bannersDone = banners ? page->existingBannerCycleV() != nullptr
-                                       : received(kBanners).size() > bannerRequests;
+                                       : vipBannerRequests().size() > bannerRequests;
       return bannersDone && (anonymous || received(kUserInfo).size() > users);
     }));
     drainMainQueue();
@@ -271,8 +280,10 @@ TEST_F(VipMemberTest, BannersComeFromAFreshCacheElseTheService) {
   // Nothing cached: the service, whose reply is cached.
   EXPECT_TRUE(load(vm));
   EXPECT_EQ(banners(vm), (QStringList{"会员新书抢先听", "会员好书推荐"}));
-  EXPECT_TRUE(hasParams(lastParams(kBanners), {{"type", "17"}, {"terminalType", "4"}}));
-  ASSERT_EQ(received(kBanners).size(), 1);
+  ASSERT_FALSE(vipBannerRequests().isEmpty());
+  EXPECT_TRUE(hasParams(vipBannerRequests().last().toObject().value("query").toObject().toVariantMap(),
+                        {{"type", "17"}, {"terminalType", "4"}}));
+  ASSERT_EQ(vipBannerRequests().size(), 1);
 
   // Fresh: a new model reads the cache and asks nothing.
   const QJsonObject one{{"list", QJsonArray{QJsonObject{{"url", "7"}, {"name", "缓存的横幅"}, {"publishType", 0}}}}};
@@ -280,7 +291,7 @@ TEST_F(VipMemberTest, BannersComeFromAFreshCacheElseTheService) {
   ZQVipMemberVM cached;
   EXPECT_TRUE(load(cached));
   EXPECT_EQ(banners(cached), QStringList{"缓存的横幅"});
-  EXPECT_EQ(received(kBanners).size(), 1);
+  EXPECT_EQ(vipBannerRequests().size(), 1);
 
   // Stale: the service; when it fails, no banner at all (the stale one is not used).
   ZQSimpleDBCache::shareSimpleDBCache().markCacheExpiredWithKey(vm.cacheKey());
@@ -288,7 +299,7 @@ TEST_F(VipMemberTest, BannersComeFromAFreshCacheElseTheService) {
   ZQVipMemberVM stale;
   EXPECT_FALSE(load(stale));
   EXPECT_FALSE(stale.vipBanners());
-  EXPECT_EQ(received(kBanners).size(), 2);
+  EXPECT_EQ(vipBannerRequests().size(), 2);
   // A model that had banners keeps them on a failure.
   failNext(kBanners, "code=1");
   EXPECT_FALSE(load(vm));
@@ -302,7 +313,7 @@ TEST_F(VipMemberTest, BannersComeFromAFreshCacheElseTheService) {
     EXPECT_FALSE(load(broken));
     EXPECT_TRUE(banners(broken).isEmpty());
   }
-  EXPECT_EQ(received(kBanners).size(), 3);
+  EXPECT_EQ(vipBannerRequests().size(), 3);
 }
 
 TEST_F(VipMemberTest, MembershipRefresh) {

@@ -404,15 +404,16 @@ TEST_F(PlaySoloPagerTest, BackgroundShowsOnlyTheNewestCover) {
   ZQPlaySoloVC* solo = openPager();
   ASSERT_NE(solo, nullptr);
   ui::ImageView* bg = solo->blurredBackground();
-  const qint64 fallback = ZQPlaySoloVC::defaultBackgroundImage().pixels().cacheKey();
-  auto shown = [&] { return bg->image().pixels().cacheKey(); };
+  // Compared by their pixels: the image store may drop and decode its pictures again.
+  const QImage fallback = ZQPlaySoloVC::defaultBackgroundImage().pixels();
+  auto shown = [&] { return bg->image().pixels(); };
   EXPECT_EQ(shown(), fallback);  // the chapters carry no cover
   // The first cover is held back by the service until after the second has come.
   control(*service, QStringLiteral("/_test/fail?path=/files/images/cover-1.bmp&delay=1500&times=1"));
   solo->updateCoverWithUrl(picture(1));
   solo->updateCoverWithUrl(picture(2));
   ASSERT_TRUE(spinUntil([&] { return shown() != fallback; }, 20000));
-  const qint64 newer = shown();
+  const QImage newer = shown();
   waitForTransfer(picture(1));
   EXPECT_EQ(shown(), newer) << "the held-back cover came late and was dropped";
   EXPECT_EQ(solo->coverUrlStr(), picture(2));
