@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QUrlQuery>
 
 #include "account/ZQUserManager.h"
@@ -38,14 +39,16 @@ QByteArray pseudoRandom(qint64 size, quint32 seed) {
 }  // namespace
 
 QString downloadFilesDir() {
-  static QTemporaryDir* const dir = [] {
-    auto* d = new QTemporaryDir();  // lives for the program
-    writeFile(d->path() + '/' + kBigFile, pseudoRandom(8 * 1024 * 1024, 7));
-    writeFile(d->path() + '/' + kTextFile, QByteArray("下载测试：一段短短的文字。\n").repeated(40));
-    writeFile(d->path() + '/' + kChapterAudio, pseudoRandom(300 * 1024, 11));
-    return d;
+  // Made before the service that serves it, so it is removed after that service stops.
+  static const QTemporaryDir dir;
+  static const bool written = [] {
+    writeFile(dir.path() + '/' + kBigFile, pseudoRandom(8 * 1024 * 1024, 7));
+    writeFile(dir.path() + '/' + kTextFile, QByteArray("下载测试：一段短短的文字。\n").repeated(40));
+    writeFile(dir.path() + '/' + kChapterAudio, pseudoRandom(300 * 1024, 11));
+    return true;
   }();
-  return dir->path();
+  Q_UNUSED(written);
+  return dir.path();
 }
 
 LocalService* downloadService() {
@@ -81,6 +84,9 @@ void DownloadTest::SetUp() {
 }
 
 void DownloadTest::TearDown() {
+  // Jobs the manager handed to the worker pool can still be filling the queue; let them
+  // end first, or the next test starts with their transfers in flight.
+  spinUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
   ZQDownloadTask::shareManager().reset();
   drainMainQueue();
   ZQDownloader::sharedDownloadManager().reset();

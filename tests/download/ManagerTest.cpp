@@ -4,6 +4,7 @@
 // in any state, duplicates are not queued, and the quota bounds what is added.
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <QUrl>
 #include <algorithm>
 #include <atomic>
@@ -422,6 +423,9 @@ TEST_F(Manager, LaunchResumesOnlyTheOldestAndOnlyOnWifi) {
   bool called = false;
   manager().recreateAllDownloadMissionsCompletion([&](const auto&) { called = true; });
   ASSERT_TRUE(spinUntil([&] { return queue().taskArray().size() == 2; }));
+  // The queue fills before the job reads the network status: let the job end before the
+  // network changes, or it would see Wi-Fi already.
+  ASSERT_TRUE(spinUntil([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
   EXPECT_EQ(db().queryAudioDownloadStatusWithByAudioId(1011, 4), 3);
   EXPECT_EQ(db().queryAudioDownloadStatusWithByAudioId(1012, 4), 3);
   queue().reset();

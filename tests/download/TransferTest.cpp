@@ -337,6 +337,8 @@ TEST_F(Transfer, AClientKilledMidwayResumesFromItsByteOffsetAfterARestart) {
   env.insert("ZQ_DL_CHILD_URL", fileUrl(kBigFile));
   env.insert("ZQ_DL_CHILD_PATH", target);
   env.insert("ZQ_DL_CHILD_KILL_AFTER", QString::number(size / 3));
+  // The killed child cannot remove its own temporary root; keep it inside this test's.
+  env.insert("TMPDIR", Paths::root());
   child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::ForwardedChannels);
   child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=TransferChild.DownloadsUntilKilled"});

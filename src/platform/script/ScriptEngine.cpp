@@ -4,7 +4,6 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Module.h"
 #include "platform/foundation/Paths.h"
-#include "platform/script/Hooks.h"
 #include "platform/script/ScriptRuntime.h"
 
 #include <QLoggingCategory>
