@@ -379,6 +379,11 @@ void ZQBookSectionListVC::loadSectionlistData() {
           self->onListReplacedWhileEditing();
           self->m_table->reloadData();
           self->changeSectionlistDisplayWithOption(1);
+          // The downloaded list's count is the rows it loaded; the top bar may have been
+          // set before they arrived.
+          if (self->m_sectionListType.get() == 1 && self->m_sectionCountLabel && !self->m_table->isEditing()) {
+            self->m_sectionCountLabel->setText(QStringLiteral("共%1章节").arg(self->m_vm->sectionCount()));
+          }
         });
         if (const std::shared_ptr<ZQSection> wanted = self->m_vm->autoPlaySection()) {
           const std::shared_ptr<ZQBookDetail> d = self->m_vm->bookDetail();

@@ -879,6 +879,8 @@ TEST_F(SectionDownloadTest, EditModeCountsSelectsAllCancelsAndDeletesTheCheckedR
   for (qint64 s = 1; s <= 6; ++s) storeDownload(kAscending, s, 4);
   open(kAscending, 1);
   ASSERT_EQ(rows(), 6);
+  // Opened on the downloaded list: the bar counts the rows that list loaded.
+  EXPECT_EQ(list()->sectionCountLabel()->text(), QStringLiteral("共6章节"));
   ASSERT_TRUE(driver->tap(list()->btnRightBtn())) << driver->lastFailure().toStdString();
   EXPECT_TRUE(table()->isEditing());
   EXPECT_TRUE(list()->btnRightBtn()->isHidden());
