@@ -277,6 +277,7 @@ std::string Service::expand(std::string text) const {
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     text = replaceAll(std::move(text), "${" + upper + "_BASE_URL}",
                       "http://" + listener->address + ":" + std::to_string(listener->port));
+    text = replaceAll(std::move(text), "${" + upper + "_HOST}", listener->address + ":" + std::to_string(listener->port));
   }
   return text;
 }
