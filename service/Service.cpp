@@ -855,6 +855,8 @@ void Service::proxy(const httplib::Request& req, httplib::Response& res) {
     reply(res, 502, envelope(502, "the origin did not answer"));
     return;
   }
+  // The origin answered the range already; httplib must not cut the body a second time.
+  const_cast<httplib::Request&>(req).ranges.clear();
   res.status = result->status;
   for (const char* header : {"Content-Range", "Accept-Ranges", "sc"}) {
     if (result->has_header(header)) res.set_header(header, result->get_header_value(header));

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 #include "FreeFlowTestSupport.h"
@@ -21,13 +22,15 @@ const QString kDetail = QStringLiteral("/zzharu/bookclient/ClientGetBookDetail.a
 
 using FreeFlowEndToEnd = FreeFlowTest;
 
-// The proxy's records whose origin contains `needle`.
+// The proxy's records whose origin contains `needle` (the test's own control requests to
+// the service go through the proxy too while it is on; they are left out).
 QJsonArray proxied(const QJsonArray& all, const QString& needle) {
   QJsonArray out;
   for (const auto& item : all) {
     const QJsonObject record = item.toObject();
     if (record["listener"].toString() != QLatin1String("proxy")) continue;
-    if (record["query"].toObject()["url"].toString().contains(needle)) out.append(record);
+    const QString origin = record["query"].toObject()["url"].toString();
+    if (origin.contains(needle) && !origin.contains(QLatin1String("/_test/"))) out.append(record);
   }
   return out;
 }
@@ -121,7 +124,8 @@ TEST_F(FreeFlowEndToEnd, FirstCheckThenEverythingThroughTheProxyUntilWiFi) {
   EXPECT_EQ(received(QStringLiteral("/v2/token/netInfoAuthToken"))[0].toObject()["listener"].toString(),
             QStringLiteral("carrier"));
   EXPECT_TRUE(proxied(again, QStringLiteral("netInfoAuthToken")).isEmpty());
-  EXPECT_EQ(proxied(again, QStringLiteral("qryProduct")).size(), 1);
+  EXPECT_EQ(proxied(again, QStringLiteral("qryProduct")).size(), 1)
+      << QJsonDocument(proxied(again, QStringLiteral("qryProduct"))).toJson().toStdString();
 
   // A clock change while on: the time sync's HEAD reaches the proxy as HEAD.
   control(local(), QStringLiteral("/_test/reset"));

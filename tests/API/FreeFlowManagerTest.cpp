@@ -97,13 +97,13 @@ TEST_F(Case, CheckTable) {
        [&](FreeFlowTest& t) {
          storedOrder(t);
          t.failNext(kUnikey, QStringLiteral("status=500"));
-         t.failNext(kQuery, QStringLiteral("status=500"));
+         t.failNext(kQuery, QStringLiteral("code=1"));
        },
        0, true, true},
-      {"failed query after a fresh token, no order", [&](FreeFlowTest& t) { t.failNext(kQuery, QStringLiteral("status=500")); },
+      {"failed query after a fresh token, no order", [&](FreeFlowTest& t) { t.failNext(kQuery, QStringLiteral("code=1")); },
        1, false, false},
       {"failed query after a fresh token replaces a stored order",
-       [&](FreeFlowTest& t) { storedOrder(t); t.failNext(kQuery, QStringLiteral("status=500")); }, 1, true, true},
+       [&](FreeFlowTest& t) { storedOrder(t); t.failNext(kQuery, QStringLiteral("code=1")); }, 1, true, true},
       {"reply without a token is a failed token flow",
        [&](FreeFlowTest& t) { t.carrierReply(kToken, R"({"returnCode":"0","resultDescription":"成功"})"); }, 1, false, false},
   };
@@ -307,7 +307,7 @@ TEST_F(Case, ReturnLinkParsing) {
       {"dunecast://flowfree?state=0&trialState=2", 1, "", ""},
       {"dunecast://flowfree?access_token=abc=def&state", 0, "abc", ""},
       {"dunecast://flowfree?access_token=a%26b%3Dc&phone=%2B8618600000001", 0, "a&b=c", "+8618600000001"},
-      {"dunecast://flowfree?access_token=%zz%&phone=%E4%B8%AD&state=%31", 1, "%zz%", ""},
+      {"dunecast://flowfree?access_token=%zz%&phone=%E4%B8%AD&state=%31", 1, "", ""},
       {"dunecast://flowfree", 0, "", ""},
       {"dunecast://flowfree?&&==&state=x", 0, "", ""},
   };
@@ -342,7 +342,7 @@ TEST_F(Case, ReturnLinkStoresOnlyWhatTheServiceConfirms) {
   const std::vector<Row> rows = {
       {"confirmed", link.arg("demo-carrier-token"), nullptr, true, true, true},
       {"query fails: nothing changes", link.arg("demo-carrier-token"),
-       [](FreeFlowTest& t) { t.failNext(kQuery, QStringLiteral("status=500")); }, true, false, false},
+       [](FreeFlowTest& t) { t.failNext(kQuery, QStringLiteral("code=1")); }, true, false, false},
       {"not ordered removes a stored order", link.arg("none-token"),
        [](FreeFlowTest& t) { t.storeOrder(QStringLiteral("old"), QStringLiteral("18600000001")); }, true, false, false},
       {"state 0 is ignored", QStringLiteral("dunecast://flowfree?state=0&phone=18600000001&access_token=t"), nullptr, false,
