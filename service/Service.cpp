@@ -161,6 +161,7 @@ std::string contentTypeFor(const std::filesystem::path& path) {
   if (ext == ".json") return "application/json";
   if (ext == ".txt") return "text/plain;charset=UTF-8";
   if (ext == ".html" || ext == ".htm") return "text/html;charset=UTF-8";
+  if (ext == ".js") return "text/javascript;charset=UTF-8";
   return "application/octet-stream";
 }
 

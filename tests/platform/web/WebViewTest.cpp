@@ -283,20 +283,24 @@ TEST_F(WebViewTest, LinksOfOtherSchemesAreAskedOfTheDelegateAndNeverLeaveTheApp)
 
 TEST_F(WebViewTest, RequestsCarryTheUserAgentDefaultAndGoThroughTheProxyRewrite) {
   UserDefaults::standard().setString("Mozilla/5.0 Test QZUA/ios-2.4.1/WIFI", "UserAgent");
-  struct ToSecond : UrlInterceptor {
-    bool canHandle(const QUrl& url) const override { return url.path().endsWith("/carrier.html"); }
+  // Asks to rewrite both the page and its script; only the script may be sent elsewhere.
+  struct Rewrite : UrlInterceptor {
+    bool canHandle(const QUrl& url) const override {
+      return url.path().endsWith("/proxied.html") || url.path().endsWith("/carrier.js");
+    }
     QUrl proxyUrl(const QUrl& url) const override {
       QUrl to(url);
-      to.setPath("/files/web/second.html");
+      to.setPath(url.path().endsWith(".js") ? "/files/web/retitle.js" : "/files/web/second.html");
       return to;
     }
   };
-  UrlInterceptors::registerInterceptor(std::make_shared<ToSecond>());
+  UrlInterceptors::registerInterceptor(std::make_shared<Rewrite>());
   Recorder r;
   auto* view = makeView(&r);
-  ASSERT_TRUE(loadAndWait(view, r, page("carrier.html")));
+  ASSERT_TRUE(loadAndWait(view, r, page("proxied.html")));
   EXPECT_EQ(r.failures, 0);
-  EXPECT_EQ(view->title(), "第二页");  // served from the address the rewrite chose
+  EXPECT_TRUE(view->requestUrl().path().endsWith("/proxied.html")) << view->requestUrl().toString().toStdString();
+  EXPECT_TRUE(test::spinUntil([&] { return view->title() == "经代理"; }, 5000)) << view->title().toStdString();
   EXPECT_EQ(eval(view, "navigator.userAgent").toString(), "Mozilla/5.0 Test QZUA/ios-2.4.1/WIFI");
   EXPECT_EQ(view->evaluateScript("navigator.userAgent"), "Mozilla/5.0 Test QZUA/ios-2.4.1/WIFI");
 

@@ -17,12 +17,18 @@ namespace {
 
 const QString kUserAgentKey = QStringLiteral("UserAgent");
 
-// Sends each request where UrlInterceptors says. The address a request was sent to is
+// Sends each request a page makes where UrlInterceptors says. The address a request was sent to is
 // remembered (a few at a time) so that the redirected request, which comes through here
 // again, is let through instead of being rewritten a second time.
 class ProxyInterceptor final : public QWebEngineUrlRequestInterceptor {
  public:
   void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+    // Pages and frames load from their own address: sent elsewhere, their address and so
+    // their relative links would change. What they load is rewritten.
+    const auto type = info.resourceType();
+    if (type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame ||
+        type == QWebEngineUrlRequestInfo::ResourceTypeSubFrame)
+      return;
     const QUrl url = info.requestUrl();
     {
       std::lock_guard lock(m_mutex);

@@ -1,0 +1,1 @@
+document.title = "经代理";
