@@ -92,6 +92,18 @@ std::optional<ZQKeyValueItem> ZQKeyValueStore::getKeyValueItemById(const QString
   return out;
 }
 
+std::optional<double> ZQKeyValueStore::getCreatedSecondsById(const QString& objectId, const QString& tableName) {
+  if (objectId.isNull()) return std::nullopt;
+  const auto query = ZQStatement::onTable("SELECT createdTime FROM %T WHERE id = ? LIMIT 1", tableName, {objectId});
+  if (!query.isValid()) return std::nullopt;
+  std::optional<double> out;
+  m_queue->inDatabase([&](ZQDatabase& db) {
+    auto rs = db.executeQuery(query);
+    if (rs && rs->next()) out = rs->doubleForColumn(0);
+  });
+  return out;
+}
+
 std::optional<QJsonValue> ZQKeyValueStore::getObjectById(const QString& objectId, const QString& tableName) {
   auto item = getKeyValueItemById(objectId, tableName);
   if (!item) return std::nullopt;

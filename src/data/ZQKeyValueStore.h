@@ -50,6 +50,9 @@ class ZQKeyValueStore {
 
   // The row of the key; nothing when there is none or its text is not JSON.
   std::optional<ZQKeyValueItem> getKeyValueItemById(const QString& objectId, const QString& tableName);
+  // The createdTime of the key's row, without reading or parsing its value; nothing when
+  // there is no row.
+  std::optional<double> getCreatedSecondsById(const QString& objectId, const QString& tableName);
   std::optional<QJsonValue> getObjectById(const QString& objectId, const QString& tableName);
   // Element 0 of the stored array when it is a text; a null QString otherwise.
   QString getStringById(const QString& objectId, const QString& tableName);

@@ -66,9 +66,11 @@ void ZQSimpleDBCache::markCacheExpiredWithKey(const QString& key) { store()->cle
 void ZQSimpleDBCache::markCacheExpired() { store()->modifyTableDataCrateTimeToClearCache(table()); }
 
 bool ZQSimpleDBCache::checkCacheIsExpiredWithKey(const QString& key, double cachTime) {
-  const auto item = store()->getKeyValueItemById(key, table());
-  if (!item) return true;
-  const double age = Clock::current()->nowSeconds() - item->createdSeconds;
+  // Only the row's time is read: callers have just read the value itself, and a second
+  // parse of a large reply would double the cost of showing it.
+  const auto created = store()->getCreatedSecondsById(key, table());
+  if (!created) return true;
+  const double age = Clock::current()->nowSeconds() - *created;
   return age > cachTime;
 }
 

@@ -39,7 +39,7 @@ class ZQSimpleDBCache {
   void markCacheExpiredWithKey(const QString& key);
   void markCacheExpired();
   // True when the key has no row or its row is older than `cachTime` seconds; a row
-  // exactly that old is still valid.
+  // exactly that old is still valid. Judged on the row's time alone: the value is not read.
   bool checkCacheIsExpiredWithKey(const QString& key, double cachTime);
 
   // The strategy store lives above this library; the app registers a provider that gives

@@ -233,6 +233,21 @@ TEST_F(SimpleCacheTest, ExpiryCountsSecondsAndAgeEqualToLifetimeIsValid) {
   EXPECT_TRUE(cache.selectJsonValueWithKey("k").isNull());
 }
 
+TEST_F(SimpleCacheTest, FreshnessIsJudgedOnTheRowTimeWithoutItsValue) {
+  cache.cacheWithKey("k", R"({"a":1})");
+  EXPECT_EQ(cache.store()->getCreatedSecondsById("k", ZQSimpleDBCache::kTableName), now());
+  EXPECT_FALSE(cache.store()->getCreatedSecondsById("missing", ZQSimpleDBCache::kTableName));
+  EXPECT_FALSE(cache.store()->getCreatedSecondsById(QString(), ZQSimpleDBCache::kTableName));
+  // A value spoilt on disk: nothing to show, yet the row's time still says how old it is
+  // (callers read the value first and ask the server when there is none).
+  RawDb raw(ZQDBOperation::defaultDBFilePath());
+  ASSERT_TRUE(raw.exec(QStringLiteral("update KeyValueStore set json = '[\"{broken' where id = 'k'")));
+  EXPECT_TRUE(cache.selectJsonValueWithKey("k").isNull());
+  EXPECT_FALSE(cache.checkCacheIsExpiredWithKey("k", 100));
+  clock->advance(100'001);
+  EXPECT_TRUE(cache.checkCacheIsExpiredWithKey("k", 100));
+}
+
 TEST_F(SimpleCacheTest, NullKeyStoresAndFindsNothing) {
   cache.cacheWithKey(QString(), "[1]");
   EXPECT_TRUE(cache.selectJsonValueWithKey(QString()).isNull());

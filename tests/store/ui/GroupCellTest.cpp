@@ -176,14 +176,16 @@ TEST_F(GroupCellTest, ItemsAreInferredFromTheirRecords) {
 TEST_F(GroupCellTest, LayoutShowsUpToTwoRowsAndReuseHidesTheSurplus) {
   open(DeviceProfile::phone375x667());
   ZQGroupCell* cell = row(books(5), 1);
-  ASSERT_EQ(cell->itemViews().size(), 8);
+  ASSERT_EQ(cell->itemViews().size(), 5);  // views only for the items shown
   EXPECT_EQ(shown(cell), (QList<int>{0, 1, 2, 3, 4}));
   EXPECT_EQ(cell->itemViews()[4]->frame(), QRectF(10, 150.765625 + 5, 81.25, 150.765625));
   EXPECT_EQ(cell->itemViews()[3]->frame().x(), 10 + 3 * 91.25);
 
   show(cell, books(9), 1);  // the ninth record is never shown
+  ASSERT_EQ(cell->itemViews().size(), 8);
   EXPECT_EQ(shown(cell).size(), 8);
   EXPECT_EQ(cell->itemViews()[7]->itemModel(), cell->model()->itemModels()[7]);
+  EXPECT_EQ(cell->itemViews()[7]->frame(), QRectF(10 + 3 * 91.25, 150.765625 + 5, 81.25, 150.765625));
 
   ZQList<ZQBaseModel> twoLines = books(2);
   twoLines[1] = book(2, QStringLiteral("七个字的长书名"));

@@ -95,11 +95,8 @@ void ZQGroupCell::setModel(std::shared_ptr<ZQGroupCellModel> model) {
   createOrUpdateItemViews();
 }
 
-void ZQGroupCell::createOrUpdateItemViews() { layoutItemViews(m_itemViews.isEmpty()); }
-
-void ZQGroupCell::layoutItemViews(bool create) {
+void ZQGroupCell::createOrUpdateItemViews() {
   const ZQList<ZQGroupCellItemModel> items = m_model ? m_model->itemModels() : ZQList<ZQGroupCellItemModel>();
-  const ZQList<ZQBaseModel> records(items.begin(), items.end());
   const QString groupTitle = m_model ? m_model->groupTitle : QString();
   const quint64 cellType = m_model ? m_model->type() : 0;
   const qint64 columns = m_columnNum;
@@ -108,42 +105,37 @@ void ZQGroupCell::layoutItemViews(bool create) {
   const double gap = size.viewType == 2 ? (screenWidth() - 2 * kMargin - kAvatarWidth * double(columns)) /
                                               double(columns - 1)
                                         : kMargin;
-  double rowGap = kRowGapTwoLines;
-  for (qint64 row = 0; row < 2; ++row) {
-    for (qint64 k = 0; k < columns; ++k) {
-      const qint64 i = row * columns + k;
-      const QRectF frame(kMargin + double(k) * (size.width + gap), double(row) * (size.height + rowGap), size.width,
-                         size.height);
-      if (create) {
-        auto* view = new ZQGroupCellItemView;
-        view->setFrame(frame);
-        view->setType(size.viewType);
-        contentView()->addSubview(view);
-        m_itemViews.append(view);
-        if (i < r.shown) {
-          view->setItemModel(items.at(i));
-          view->setGroupTitle(groupTitle);
-        } else {
-          view->setHidden(true);
-        }
-        auto* tap = new ui::TapGestureRecognizer(view);
-        tap->addTarget([this](ui::GestureRecognizer* recognizer) { onTouchItemView(recognizer); });
-        view->addGestureRecognizer(tap);
-      } else if (i < m_itemViews.size()) {
-        ZQGroupCellItemView* view = m_itemViews.at(i);
-        if (i < r.shown) {
-          view->setHidden(false);
-          view->setFrame(frame);
-          view->setType(size.viewType);
-          view->setItemModel(items.at(i));
-          view->setGroupTitle(groupTitle);
-        } else {
-          view->setHidden(true);
-        }
-      }
+  // The second row sits lower when a title of the first needs two lines.
+  const double rowGap =
+      r.rows > 1 && checkTitleIsAllOneLineWithDataSource(ZQList<ZQBaseModel>(items.begin(), items.end()), 0, size.width)
+          ? kRowGapOneLine
+          : kRowGapTwoLines;
+  for (qint64 i = 0; i < 2 * columns; ++i) {
+    if (i >= r.shown) {
+      // Slots past the shown items keep the views an earlier model needed, hidden.
+      if (i < m_itemViews.size()) m_itemViews.at(i)->setHidden(true);
+      continue;
     }
-    if (checkTitleIsAllOneLineWithDataSource(records, row, size.width)) rowGap = kRowGapOneLine;
+    const qint64 row = i / columns, k = i % columns;
+    const QRectF frame(kMargin + double(k) * (size.width + gap), double(row) * (size.height + rowGap), size.width,
+                       size.height);
+    ZQGroupCellItemView* view = i < m_itemViews.size() ? m_itemViews.at(i) : addItemView();
+    view->setHidden(false);
+    view->setFrame(frame);
+    view->setType(size.viewType);
+    view->setItemModel(items.at(i));
+    view->setGroupTitle(groupTitle);
   }
+}
+
+ZQGroupCellItemView* ZQGroupCell::addItemView() {
+  auto* view = new ZQGroupCellItemView;
+  contentView()->addSubview(view);
+  m_itemViews.append(view);
+  auto* tap = new ui::TapGestureRecognizer(view);
+  tap->addTarget([this](ui::GestureRecognizer* recognizer) { onTouchItemView(recognizer); });
+  view->addGestureRecognizer(tap);
+  return view;
 }
 
 void ZQGroupCell::onTouchItemView(ui::GestureRecognizer* recognizer) {

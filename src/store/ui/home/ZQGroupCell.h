@@ -1,7 +1,8 @@
 #pragma once
 // The cover grid row: at most two rows of three (320-point screens) or four items, each a
-// cover with its title under it. The row makes its 2 × columns item views for its first
-// model and reuses them for every later one; hosts ask the class for the row's height.
+// cover with its title under it. The row makes an item view only for an item it shows
+// (never more than 2 × columns) and reuses them for every later model, hiding the ones a
+// shorter model leaves over; hosts ask the class for the row's height.
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/WeakDelegate.h"
 #include "store/ui/home/ZQGroupCellModel.h"
@@ -54,7 +55,7 @@ class ZQGroupCell : public ui::TableViewCell {
 
  private:
   void createOrUpdateItemViews();
-  void layoutItemViews(bool create);
+  ZQGroupCellItemView* addItemView();
   void onTouchItemView(ui::GestureRecognizer* recognizer);
 
   std::shared_ptr<ZQGroupCellModel> m_model;
