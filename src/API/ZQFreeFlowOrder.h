@@ -6,6 +6,9 @@
 
 namespace zq {
 
+// User-default boolean: the user closed free flow in the settings.
+inline constexpr const char* kCloseFreeFlowKey = "kCloseFreeFlowKey";
+
 struct ZQMobileInfo {
   QString phoneNumber;
 };

@@ -7,6 +7,7 @@
 //
 // The canned alerts (the free-data offers, the mobile-data warnings, the long-listening
 // and update prompts) are class-level calls here; see showAlertViewWithType.
+#include "API/ZQFreeFlowOrder.h"
 #include "platform/ui/View.h"
 
 #include <QStringList>
@@ -41,7 +42,6 @@ inline constexpr const char* kNewVersionAlertKey = "kNewVersionAlertKey";
 inline constexpr const char* kOnlineDownloadAlertKey = "kOnlineDownloadAlertKey";
 inline constexpr const char* kOnlineListeningAlertKey = "kOnlineListeningAlertKey";
 inline constexpr const char* kChangeNetworkAlertKey = "kChangeNetworkAlertKey";
-inline constexpr const char* kCloseFreeFlowKey = "kCloseFreeFlowKey";
 
 class ZQAlertView : public ui::View {
   Q_OBJECT
