@@ -3,6 +3,7 @@
 // opens with which order-page channel, for the network, carrier, stored order, proxy and
 // another alert being up; then where the pages land from the tab bar controller and from
 // a detail screen.
+#include "FreeFlowTestSupport.h"
 #include "TabShellSupport.h"
 #include "API/ZQFreeFlowManager.h"
 #include "API/ZQProxyManager.h"
@@ -53,6 +54,7 @@ class CheckNetworkTest : public TabShellTest {
   void SetUp() override {
     TabShellTest::SetUp();
     web::FakeWebView::installFactory();
+    installProxyStrategies(QStringLiteral("127.0.0.6:9"));
     ZQOnlineParams::setSource([](const QString& key) -> std::optional<QString> {
       if (key == QStringLiteral("FreeFlowCondition")) return QStringLiteral("1");
       return std::nullopt;
@@ -63,7 +65,7 @@ class CheckNetworkTest : public TabShellTest {
     TabShellTest::TearDown();
     ZQOnlineParams::setSource(nullptr);
     web::WebView::setFactory(nullptr);
-    ZQProxyManager::shareManager().setProxyOn(false);
+    clearProxyStrategies();
     ZQFreeFlowManager::shareManager().setLocalOrder(nullptr);
     ZQSettingManager::sharedSettingManager().setDownloadWithWifiOnly(false);
   }
@@ -92,6 +94,7 @@ class CheckNetworkTest : public TabShellTest {
     }
     ZQFreeFlowManager::shareManager().setLocalOrder(order);
     ZQProxyManager::shareManager().setProxyOn(s.proxy);
+    ASSERT_EQ(ZQProxyManager::shareManager().isProxyOn(), s.proxy);
     ZQSettingManager::sharedSettingManager().setDownloadWithWifiOnly(s.wifiOnly);
     stackSize = nav->viewControllers().size();
   }
@@ -334,7 +337,7 @@ TEST_F(CheckNetworkTest, FreeFlowTipWhilePlayingOnlineOverTheProxy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     enter(c.situation);
-    manager->apm_state().set(c.aboutToPlay ? APM_StatePlay : APM_StateStop);
+    manager->apm_state().set(c.aboutToPlay ? APM_StatePlay : APM_StatePause);
     checkShowFreeFlowTips(screen);
     driver->settle();
     EXPECT_EQ(driver->findAllByText(kFreeFlowTip).size(), c.shows ? 1 : 0);

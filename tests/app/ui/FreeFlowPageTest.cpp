@@ -2,6 +2,7 @@
 // service's order site: the address it loads, its bar, the site's two ways of finishing
 // an order (a script call and a return link), what a failed or negative product query
 // does, and which pages get the page's script functions.
+#include "FreeFlowTestSupport.h"
 #include "ScreenTestSupport.h"
 #include "API/ZQFreeFlowManager.h"
 #include "API/ZQProxyManager.h"
@@ -36,17 +37,20 @@ class FreeFlowPageTest : public ScreenTest, public ActionTestSupport {
     const QString host = QStringLiteral("127.0.0.1:%1").arg(local.port());
     for (const char* key : {"host.read", "host.default", "host.log"}) Config::set(QString::fromLatin1(key), host);
     Config::set(QStringLiteral("host.mobileWeb"), local.baseUrl());
+    Config::set(QStringLiteral("unicom.apiHost"), local.baseUrl(LocalService::Listener::Carrier));
+    installProxyStrategies(QUrl(local.baseUrl(LocalService::Listener::Proxy)).authority());
     NetworkInfo::install(network);
     network->setStatus(NetworkInfo::ReachableViaWiFi);
     network->setCarrier(QStringLiteral("460"), QStringLiteral("01"));
     ZQFreeFlowManager::shareManager().removeLocalOrder();
-    ZQProxyManager::shareManager().setProxyOn(false);
+    ZQFreeFlowManager::shareManager().reset();
     show(new ZQBaseVC);
   }
   void TearDown() override {
     ScreenTest::TearDown();
     ZQFreeFlowManager::shareManager().removeLocalOrder();
-    ZQProxyManager::shareManager().setProxyOn(false);
+    ZQFreeFlowManager::shareManager().reset();
+    clearProxyStrategies();
     NetworkInfo::install(nullptr);
     Config::reload();
   }
@@ -139,7 +143,13 @@ TEST_F(FreeFlowPageTest, BothFinishingRoutesStoreAConfirmedOrder) {
     run(page, QStringLiteral("document.getElementById('%1').click()").arg(QString::fromLatin1(c.click)));
     ASSERT_TRUE(until([&] { return ordered(); }));
     EXPECT_EQ(received(QStringLiteral("/zzharu/freeflow/qryProduct.action")).size(), queries + 1);
-    EXPECT_EQ(ZQFreeFlowManager::shareManager().localOrder()->mobileInfo->phoneNumber.isEmpty(), false);
+    // The carrier's number and token reached the site, which handed them back.
+    EXPECT_EQ(lastParams(QStringLiteral("/freeflow")).value("access_token").toString(), QStringLiteral("demo-carrier-token"));
+    const auto order = ZQFFOrderStore::readLoackOrder();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->authToken, QStringLiteral("demo-carrier-token"));
+    ASSERT_NE(order->mobileInfo, nullptr);
+    EXPECT_EQ(order->mobileInfo->phoneNumber, QStringLiteral("18600000001"));
     EXPECT_TRUE(ZQProxyManager::shareManager().isProxyOn());
     // The link was never loaded; the page stays.
     EXPECT_EQ(page->webView()->requestUrl(), shown);
@@ -149,29 +159,37 @@ TEST_F(FreeFlowPageTest, BothFinishingRoutesStoreAConfirmedOrder) {
   }
 }
 
-TEST_F(FreeFlowPageTest, AFailedOrNegativeQueryStoresNothing) {
+TEST_F(FreeFlowPageTest, AFailedQueryChangesNothingAndANegativeOneRemovesTheOrder) {
+  const QString query = QStringLiteral("/zzharu/freeflow/qryProduct.action");
+  // On mobile data, where a confirmed order would switch the proxy on: the query fails.
+  network->setStatus(NetworkInfo::ReachableViaWWAN);
   ZQFreeFlowVC* page = open(10005);
   ASSERT_TRUE(ready(page));
-  // The query fails: no order, the proxy stays off.
-  failNext(QStringLiteral("/zzharu/freeflow/qryProduct.action"));
+  failNext(query);
   run(page, "document.getElementById('order-bridge').click()");
-  ASSERT_TRUE(until([&] { return received(QStringLiteral("/zzharu/freeflow/qryProduct.action")).size() == 1; }));
+  ASSERT_TRUE(until([&] { return received(query).size() == 1; }));
   driver->advance(500);
   driver->settle();
   EXPECT_FALSE(ordered());
   EXPECT_FALSE(ZQProxyManager::shareManager().isProxyOn());
+  nav->popViewController(false);
+  driver->settle();
 
-  // A stored order whose token the carrier no longer knows: the query says not ordered
-  // and the order goes.
-  ZQFreeFlowOrderResult stored;
-  page->webView()->load(QUrl(local.baseUrl() + QStringLiteral("/freeflow?access_token=none-token&phone=18600000002")));
-  ASSERT_TRUE(ready(page));
+  // On Wi-Fi with a stored order whose token the carrier no longer knows: the page carries
+  // that token, the site hands it back, the query says not ordered and the order goes.
+  network->setStatus(NetworkInfo::ReachableViaWiFi);
+  ZQFFOrderResult stored;
+  stored.token = QStringLiteral("none-token");
+  stored.phoneNum = QStringLiteral("18600000002");
   ZQFreeFlowManager::shareManager().saveLocalWithOrderResult(stored);
   ASSERT_TRUE(ordered());
+  page = open(10005);
+  ASSERT_TRUE(ready(page));
+  EXPECT_EQ(lastParams(QStringLiteral("/freeflow")).value("access_token").toString(), QStringLiteral("none-token"));
   run(page, "document.getElementById('order-link').click()");
   ASSERT_TRUE(until([&] { return !ordered(); }));
-  EXPECT_EQ(lastParams(QStringLiteral("/zzharu/freeflow/qryProduct.action")).value("access_token").toString(),
-            QStringLiteral("none-token"));
+  EXPECT_EQ(lastParams(query).value("access_token").toString(), QStringLiteral("none-token"));
+  EXPECT_EQ(ZQFFOrderStore::readLoackOrder(), nullptr);
 }
 
 TEST_F(FreeFlowPageTest, OnlyServicePagesOnNewerSystemsGetTheFunctions) {
