@@ -96,7 +96,7 @@ class CheckNetworkTest : public TabShellTest {
     ZQProxyManager::shareManager().setProxyOn(s.proxy);
     ASSERT_EQ(ZQProxyManager::shareManager().isProxyOn(), s.proxy);
     ZQSettingManager::sharedSettingManager().setDownloadWithWifiOnly(s.wifiOnly);
-    stackSize = nav->viewControllers().size();
+    stackSize = nav ? nav->viewControllers().size() : 1;
   }
 
   // Dismisses any canned alert left up by pressing its refusing button, and lets tips go.

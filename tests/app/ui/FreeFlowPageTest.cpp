@@ -3,13 +3,14 @@
 // an order (a script call and a return link), what a failed or negative product query
 // does, and which pages get the page's script functions.
 #include "FreeFlowTestSupport.h"
-#include "ScreenTestSupport.h"
+#include "ApiTestSupport.h"
 #include "API/ZQFreeFlowManager.h"
 #include "API/ZQProxyManager.h"
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQBaseVC.h"
 #include "app/ui/ZQFreeFlowVC.h"
 #include "platform/foundation/Application.h"
+#include "platform/foundation/Device.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
@@ -17,41 +18,56 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
 #include "platform/web/WebView.h"
+#include "support/TestSupport.h"
 #include "support/ActionTestSupport.h"
 #include "widgets/ui/status/ZQRefresh.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrlQuery>
 
 namespace zq::test {
 namespace {
 
-class FreeFlowPageTest : public ScreenTest, public ActionTestSupport {
+class FreeFlowPageTest : public ApiTest, public ActionTestSupport {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    ApiTest::SetUp();
     ActionTestSupport::service = &local;
     ASSERT_TRUE(local.isRunning());
     const QString host = QStringLiteral("127.0.0.1:%1").arg(local.port());
-    for (const char* key : {"host.read", "host.default", "host.log"}) Config::set(QString::fromLatin1(key), host);
+    startRoles(host, host, host);
     Config::set(QStringLiteral("host.mobileWeb"), local.baseUrl());
     Config::set(QStringLiteral("unicom.apiHost"), local.baseUrl(LocalService::Listener::Carrier));
     installProxyStrategies(QUrl(local.baseUrl(LocalService::Listener::Proxy)).authority());
-    NetworkInfo::install(network);
     network->setStatus(NetworkInfo::ReachableViaWiFi);
     network->setCarrier(QStringLiteral("460"), QStringLiteral("01"));
     ZQFreeFlowManager::shareManager().removeLocalOrder();
     ZQFreeFlowManager::shareManager().reset();
-    show(new ZQBaseVC);
+    Device::setProfile(DeviceProfile::phone375x667());
+    driver = std::make_unique<ui::UiDriver>();
+    window = std::make_unique<ui::Window>();
+    nav = new ui::NavigationController(new ZQBaseVC);
+    ui::ViewController::setRootViewController(window.get(), nav);
+    window->makeKeyAndVisible();
+    driver->settle();
   }
   void TearDown() override {
-    ScreenTest::TearDown();
+    if (window) ui::ViewController::setRootViewController(window.get(), nullptr);
+    driver->settle();
+    window.reset();
+    driver->settle();
+    driver.reset();
     ZQFreeFlowManager::shareManager().removeLocalOrder();
     ZQFreeFlowManager::shareManager().reset();
     clearProxyStrategies();
-    NetworkInfo::install(nullptr);
+    Device::setProfile(DeviceProfile::phone375x667());
+    ApiTest::TearDown();
     Config::reload();
   }
   bool until(const std::function<bool()>& condition, int timeoutMs = 20000) {
@@ -89,7 +105,9 @@ class FreeFlowPageTest : public ScreenTest, public ActionTestSupport {
   bool ordered() const { return ZQFreeFlowManager::shareManager().localOrder() != nullptr; }
 
   LocalService local{{}, {LocalService::Listener::Carrier, LocalService::Listener::Proxy, LocalService::Listener::Page}};
-  std::shared_ptr<FakeNetworkInfo> network = std::make_shared<FakeNetworkInfo>();
+  std::unique_ptr<ui::UiDriver> driver;
+  std::unique_ptr<ui::Window> window;
+  ui::NavigationController* nav = nullptr;
 };
 
 TEST_F(FreeFlowPageTest, LoadsTheOrderAddressWithItsChannelOnEveryAppearance) {
@@ -141,7 +159,7 @@ TEST_F(FreeFlowPageTest, BothFinishingRoutesStoreAConfirmedOrder) {
     const QUrl shown = page->webView()->requestUrl();
     const qsizetype queries = received(QStringLiteral("/zzharu/freeflow/qryProduct.action")).size();
     run(page, QStringLiteral("document.getElementById('%1').click()").arg(QString::fromLatin1(c.click)));
-    ASSERT_TRUE(until([&] { return ordered(); }));
+    ASSERT_TRUE(until([&] { return ordered(); })) << QJsonDocument(control(local, "/_test/requests")).toJson().toStdString();
     EXPECT_EQ(received(QStringLiteral("/zzharu/freeflow/qryProduct.action")).size(), queries + 1);
     // The carrier's number and token reached the site, which handed them back.
     EXPECT_EQ(lastParams(QStringLiteral("/freeflow")).value("access_token").toString(), QStringLiteral("demo-carrier-token"));
@@ -208,7 +226,9 @@ TEST_F(FreeFlowPageTest, OnlyServicePagesOnNewerSystemsGetTheFunctions) {
 
   // Before 7.0 no page gets them.
   nav->popViewController(false);
-  Device::setProfile(profileWith(QStringLiteral("6.1")));
+  DeviceProfile older = DeviceProfile::phone375x667();
+  older.systemVersion = QStringLiteral("6.1");
+  Device::setProfile(older);
   ZQFreeFlowVC* old = open(10001);
   ASSERT_TRUE(until([&] {
     return old->webView()->requestUrl().path() == QStringLiteral("/freeflow") && !old->webView()->isLoading() &&
