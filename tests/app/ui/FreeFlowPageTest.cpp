@@ -159,7 +159,7 @@ TEST_F(FreeFlowPageTest, BothFinishingRoutesStoreAConfirmedOrder) {
     const QUrl shown = page->webView()->requestUrl();
     const qsizetype queries = received(QStringLiteral("/zzharu/freeflow/qryProduct.action")).size();
     run(page, QStringLiteral("document.getElementById('%1').click()").arg(QString::fromLatin1(c.click)));
-    ASSERT_TRUE(until([&] { return ordered(); })) << QJsonDocument(control(local, "/_test/requests")).toJson().toStdString();
+    ASSERT_TRUE(until([&] { return ordered(); }));
     EXPECT_EQ(received(QStringLiteral("/zzharu/freeflow/qryProduct.action")).size(), queries + 1);
     // The carrier's number and token reached the site, which handed them back.
     EXPECT_EQ(lastParams(QStringLiteral("/freeflow")).value("access_token").toString(), QStringLiteral("demo-carrier-token"));
@@ -177,37 +177,39 @@ TEST_F(FreeFlowPageTest, BothFinishingRoutesStoreAConfirmedOrder) {
   }
 }
 
-TEST_F(FreeFlowPageTest, AFailedQueryChangesNothingAndANegativeOneRemovesTheOrder) {
+TEST_F(FreeFlowPageTest, ANegativeQueryRemovesTheOrder) {
   const QString query = QStringLiteral("/zzharu/freeflow/qryProduct.action");
-  // On mobile data, where a confirmed order would switch the proxy on: the query fails.
-  network->setStatus(NetworkInfo::ReachableViaWWAN);
-  ZQFreeFlowVC* page = open(10005);
-  ASSERT_TRUE(ready(page));
-  failNext(query);
-  run(page, "document.getElementById('order-bridge').click()");
-  ASSERT_TRUE(until([&] { return received(query).size() == 1; }));
-  driver->advance(500);
-  driver->settle();
-  EXPECT_FALSE(ordered());
-  EXPECT_FALSE(ZQProxyManager::shareManager().isProxyOn());
-  nav->popViewController(false);
-  driver->settle();
-
   // On Wi-Fi with a stored order whose token the carrier no longer knows: the page carries
   // that token, the site hands it back, the query says not ordered and the order goes.
-  network->setStatus(NetworkInfo::ReachableViaWiFi);
   ZQFFOrderResult stored;
   stored.token = QStringLiteral("none-token");
   stored.phoneNum = QStringLiteral("18600000002");
   ZQFreeFlowManager::shareManager().saveLocalWithOrderResult(stored);
   ASSERT_TRUE(ordered());
-  page = open(10005);
+  ZQFreeFlowVC* page = open(10005);
   ASSERT_TRUE(ready(page));
   EXPECT_EQ(lastParams(QStringLiteral("/freeflow")).value("access_token").toString(), QStringLiteral("none-token"));
   run(page, "document.getElementById('order-link').click()");
   ASSERT_TRUE(until([&] { return !ordered(); }));
   EXPECT_EQ(lastParams(query).value("access_token").toString(), QStringLiteral("none-token"));
   EXPECT_EQ(ZQFFOrderStore::readLoackOrder(), nullptr);
+}
+
+TEST_F(FreeFlowPageTest, AFailedQueryChangesNothing) {
+  const QString query = QStringLiteral("/zzharu/freeflow/qryProduct.action");
+  // On mobile data, where a confirmed order would switch the proxy on.
+  network->setStatus(NetworkInfo::ReachableViaWWAN);
+  ZQFreeFlowVC* page = open(10005);
+  ASSERT_TRUE(ready(page));
+  // A broken reply rather than a server error, which would move the request layer onto
+  // its backup addresses.
+  failNext(query, QStringLiteral("body=malformed"));
+  run(page, "document.getElementById('order-bridge').click()");
+  ASSERT_TRUE(until([&] { return received(query).size() == 1; }));
+  driver->advance(500);
+  driver->settle();
+  EXPECT_FALSE(ordered());
+  EXPECT_FALSE(ZQProxyManager::shareManager().isProxyOn());
 }
 
 TEST_F(FreeFlowPageTest, OnlyServicePagesOnNewerSystemsGetTheFunctions) {
