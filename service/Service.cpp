@@ -277,6 +277,7 @@ std::string Service::expand(std::string text) const {
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     text = replaceAll(std::move(text), "${" + upper + "_BASE_URL}",
                       "http://" + listener->address + ":" + std::to_string(listener->port));
+    text = replaceAll(std::move(text), "${" + upper + "_HOST}", listener->address + ":" + std::to_string(listener->port));
   }
   return text;
 }
@@ -857,6 +858,8 @@ void Service::proxy(const httplib::Request& req, httplib::Response& res) {
     reply(res, 502, envelope(502, "the origin did not answer"));
     return;
   }
+  // The origin answered the range already; httplib must not cut the body a second time.
+  const_cast<httplib::Request&>(req).ranges.clear();
   res.status = result->status;
   for (const char* header : {"Content-Range", "Accept-Ranges", "sc"}) {
     if (result->has_header(header)) res.set_header(header, result->get_header_value(header));

@@ -9,7 +9,8 @@
 //       is answered with HTTP 200 and {"status":1,"msg":"签名校验失败"}. Otherwise the reply
 //       is the fixture chosen by the rule in Fixtures.h; in its text "${BASE_URL}" becomes
 //       "http://127.0.0.1:<port>", so addresses of files point back at this service, and
-//       "${<NAME>_BASE_URL}" the address of the further listener <name> (see listenAlso).
+//       "${<NAME>_BASE_URL}" the address of the further listener <name> (see listenAlso),
+//       "${<NAME>_HOST}" the same without the scheme.
 //       No fixture: HTTP 404 with {"status":404,"msg":...}.
 //       Every action request (GET, POST or HEAD, signed or not) is recorded as received,
 //       like an upload (see /_test/received), so tests can read back what was sent.

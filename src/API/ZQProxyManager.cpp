@@ -73,6 +73,8 @@ void ZQProxyManager::publishParams(const ZQProxyParams* credentials) {
                               ? m_internetTime.toMSecsSinceEpoch() - m_systemTime.toMSecsSinceEpoch()
                               : 0;
   }
+  static std::atomic<quint64> generations{0};
+  next->generation = ++generations;
   std::lock_guard lock(m_paramsMutex);
   m_params = std::move(next);
 }
@@ -139,9 +141,21 @@ QString ZQProxyManager::MD5DigestToNSStringWithStr(const QString& text) { return
 QString ZQProxyManager::authorizationString(const ZQProxyParams& p) {
   if (p.appKey.isEmpty() || p.appSecret.isEmpty()) return QString();
   const qint64 ms = Clock::current()->now().toMSecsSinceEpoch() + p.clockOffsetMs;
-  const QString time = QString::number(qint64(std::floor(double(ms) / 1000.0)));
+  const qint64 seconds = qint64(std::floor(double(ms) / 1000.0));
+  // The value depends only on the credentials and the second: every address rewritten in
+  // the same second on this thread reuses it.
+  thread_local struct {
+    quint64 generation = 0;
+    qint64 seconds = 0;
+    QString value;
+  } last;
+  if (last.generation == p.generation && last.seconds == seconds && !last.value.isEmpty()) return last.value;
+  const QString time = QString::number(seconds);
   const QString digest = MD5DigestToNSString(p.appKey + QLatin1Char(':') + p.appSecret + QLatin1Char(':') + time);
-  return p.appKey + QLatin1Char(':') + time + QLatin1Char(':') + digest;
+  last.generation = p.generation;
+  last.seconds = seconds;
+  last.value = p.appKey + QLatin1Char(':') + time + QLatin1Char(':') + digest;
+  return last.value;
 }
 
 QString ZQProxyManager::authorizationString() const { return authorizationString(*params()); }
@@ -156,8 +170,13 @@ QString ZQProxyManager::freeUrlWithOriginUrl(const ZQProxyParams& p, const QStri
   if (originUrl.isEmpty() || !p.complete()) return originUrl;
   if (isProxyForm(p, originUrl)) return originUrl;
   // The origin is percent-encoded whole, so its own "&", "#" or "=" stay inside "url=".
-  return QLatin1String("http://") + p.proxyUrl + QLatin1String("/?xyz=") + authorizationString(p) +
-         QLatin1String("&url=") + QString::fromLatin1(QUrl::toPercentEncoding(originUrl));
+  const QString authorization = authorizationString(p);
+  const QByteArray origin = QUrl::toPercentEncoding(originUrl);
+  QString out;
+  out.reserve(7 + p.proxyUrl.size() + 6 + authorization.size() + 5 + origin.size());
+  out.append(QLatin1String("http://")).append(p.proxyUrl).append(QLatin1String("/?xyz=")).append(authorization);
+  out.append(QLatin1String("&url=")).append(QLatin1String(origin));
+  return out;
 }
 
 QString ZQProxyManager::freeUrlWithOriginUrl(const QString& originUrl) const {

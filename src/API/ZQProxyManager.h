@@ -37,6 +37,8 @@ struct ZQProxyParams {
   QString logHost;
   // Server time minus device time, in milliseconds (0 while the clock is not synchronised).
   qint64 clockOffsetMs = 0;
+  // Tells snapshots apart (each published one gets a new number).
+  quint64 generation = 0;
   bool complete() const { return !proxyUrl.isEmpty() && !appKey.isEmpty() && !appSecret.isEmpty(); }
 };
 

@@ -9,6 +9,7 @@
 #include "API/ZQProxyManager.h"
 #include "ApiTestSupport.h"
 #include "account/ZQUserManager.h"
+#include "base/DES.h"
 #include "base/Security.h"
 #include "platform/device/DeviceIdentifiers.h"
 #include "platform/foundation/Config.h"
@@ -105,6 +106,16 @@ TEST_F(RequestSigningTest, NoTokenAndNoDeviceIdAreLeftOut) {
   EXPECT_EQ(args.value("sc").toString(), expectedSc(kDetail + "?nwt=1&q=42"));
 }
 
+// The proxy switches on only with its address and credentials from the strategies.
+void giveProxyStrategies() {
+  const auto secret = encryptWithText(QStringLiteral("key:secret:product"));
+  ZQProxyManager::setStrategySource([secret](const QString& mark) -> std::optional<QString> {
+    if (mark == QLatin1String("unicomSecret")) return secret;
+    if (mark == QLatin1String("unicomNetHost")) return QStringLiteral("127.0.0.6:1");
+    return std::nullopt;
+  });
+}
+
 TEST_F(RequestSigningTest, HostHeaderAndBaseUrlFollowTheRoleAndTheProxy) {
   auto read = std::make_shared<TestApi>(kDetail + "?x=1", ZQRequestMethodGet, QVariantMap());
   HttpRequest request = read->buildRequest();
@@ -133,12 +144,15 @@ TEST_F(RequestSigningTest, HostHeaderAndBaseUrlFollowTheRoleAndTheProxy) {
   EXPECT_EQ(again->originalBaseUrl(), "http://10.0.0.9:7001");
 
   // The proxy on: the role's host name, no Host header.
+  giveProxyStrategies();
   ZQProxyManager::shareManager().setProxyOn(true);
+  ASSERT_TRUE(ZQProxyManager::shareManager().isProxyOn());
   auto proxied = std::make_shared<TestApi>(kDetail, ZQRequestMethodGet, QVariantMap());
   request = proxied->buildRequest();
   EXPECT_EQ(request.baseUrl, "http://127.0.0.1:7001");
   EXPECT_TRUE(request.header("Host").isEmpty());
   ZQProxyManager::shareManager().setProxyOn(false);
+  ZQProxyManager::setStrategySource(nullptr);
 }
 
 TEST_F(RequestSigningTest, SchemeIsAddedOnlyWhenMissing) {
@@ -146,10 +160,13 @@ TEST_F(RequestSigningTest, SchemeIsAddedOnlyWhenMissing) {
   startRoles(QStringLiteral("https://secure.test"), QStringLiteral("127.0.0.1:7002"), QStringLiteral("127.0.0.1:7003"));
   auto api = std::make_shared<TestApi>(kDetail, ZQRequestMethodGet, QVariantMap());
   EXPECT_EQ(api->buildRequest().baseUrl, "https://secure.test");
+  giveProxyStrategies();
   ZQProxyManager::shareManager().setProxyOn(true);
+  ASSERT_TRUE(ZQProxyManager::shareManager().isProxyOn());
   EXPECT_EQ(ZQRequestAgent::shareRequestAgent().getBaseUrlWithUrlPath(kDetail), "https://secure.test");
   EXPECT_EQ(ZQRequestAgent::shareRequestAgent().getBaseUrlWithUrlPath("/upload/roadmap"), "http://127.0.0.1:7003");
   ZQProxyManager::shareManager().setProxyOn(false);
+  ZQProxyManager::setStrategySource(nullptr);
 }
 
 TEST_F(RequestSigningTest, BeforeTheManagerStartsOnlyLogPathsHaveAHost) {

@@ -1,1 +1,1 @@
-set(ZQ_TEST_DEPS PkgConfig::HTTPLIB)
+set(ZQ_TEST_DEPS PkgConfig::HTTPLIB zq_data)

@@ -81,7 +81,7 @@ TEST_F(StrategyServiceTest, VersionCheckFetchFailureAndEmptyReply) {
   manager.checkStrategyVersion();
   ASSERT_TRUE(spinUntil([] { return lastCheck().isValid(); }));
   EXPECT_EQ(first("resRefresh"), "600");
-  EXPECT_EQ(first("unicomSecret"), "demo-carrier-secret");
+  EXPECT_EQ(first("unicomSecret"), "g4IA0Du0EXUcD+fyYJGp+pBlqfxpR/jpOjru/hdDXpzoMzWgfmT3zO/6et+nVwTs");
   EXPECT_EQ(first("SecurityDKey"), "demo-section-key");
   EXPECT_EQ(first("RewardDefNum"), "10");  // a built-in type the server did not change
   EXPECT_EQ(storedVersion("cacheAndUpload"), "2");

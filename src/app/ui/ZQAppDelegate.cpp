@@ -6,6 +6,7 @@
 #include "API/ZQGetBookByIdsApi.h"
 #include "API/ZQHTTPConfig.h"
 #include "API/ZQNetManager.h"
+#include "API/ZQProxyManager.h"
 #include "API/ZQRequestAgent.h"
 #include "account/ZQThirdPlatformManager.h"
 #include "account/ZQUDIDTools.h"
@@ -33,6 +34,8 @@
 #include "download/DownloadFiles.h"
 #include "download/ZQDisasterRecoveryManager.h"
 #include "download/ZQNewDownloadManager.h"
+#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
+#include "models/FreeFlowUrl.h"
 #include "models/ZQLaunchAd.h"
 #include "models/ZQPlayItem.h"
 #include "mine/ZQSettingManager.h"
@@ -162,6 +165,16 @@ void ZQAppDelegate::installStartupWiring() {
     const auto value = firstStrategyValue(mark);
     if (!value) return std::nullopt;
     return leadingInteger(*value, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+  });
+  // The carrier free-data service: the proxy's strategies, the play manager's nudge onto
+  // the proxy, and the proxy form for the records, streams, downloads and uploads.
+  ZQProxyManager::setStrategySource(firstStrategyValue);
+  ZQFreeFlowManager::setConvertPlayItemHook(
+      [] { ZQAudioPlayManager::shareInstance().convertCurrentPlayItemToFreeFlow(); });
+  setFreeFlowUrlProvider([](const QString& origin) -> std::optional<QString> {
+    auto& proxy = ZQProxyManager::shareManager();
+    if (!proxy.isProxyOn()) return std::nullopt;
+    return proxy.freeUrlWithOriginUrl(origin);
   });
   ZQDisasterRecoveryManager::setStrategySource([](const QString& mark, const QString& type) {
     auto& store = ZQStrategyStore::shareStrategyStore();

@@ -50,11 +50,8 @@ WireRequest UrlInterceptors::rewrite(const WireRequest& request) {
   const auto handler = handlerFor(request.url);
   if (!handler) return request;
   WireRequest out = request;
+  // Method, headers and body go to the proxy as they are: a HEAD stays a HEAD.
   out.url = handler->proxyUrl(request.url);
-  if (request.method != "POST") {
-    out.method = "GET";
-    out.body.clear();
-  }
   out.ignoreCache = true;
   out.intercepted = true;
   return out;

@@ -26,8 +26,8 @@ class UrlInterceptors {
   static void unregisterAll();
 
   // The request as it goes out: unchanged when already marked or when no interceptor
-  // takes it; otherwise sent to the proxy address with all headers, the body kept for
-  // POST and every other method sent as GET without a body, uncached and marked.
+  // takes it; otherwise sent to the proxy address with its method, headers and body,
+  // uncached and marked.
   static WireRequest rewrite(const WireRequest& request);
   // The address a plain GET of `url` goes to (for fetchers that take only a URL).
   static QUrl rewriteUrl(const QUrl& url);

@@ -53,7 +53,7 @@ class FakeNet : public testing::Test {
   HttpClient client{10};
 };
 
-TEST_F(FakeNet, InterceptorRewritesOnceKeepsPostBodyAndTurnsOtherMethodsIntoGet) {
+TEST_F(FakeNet, InterceptorRewritesOnceKeepingMethodHeadersAndBody) {
   UrlInterceptors::registerInterceptor(std::make_shared<ProxyInterceptor>());
   WireRequest post;
   post.method = "POST";
@@ -68,11 +68,16 @@ TEST_F(FakeNet, InterceptorRewritesOnceKeepsPostBodyAndTurnsOtherMethodsIntoGet)
   EXPECT_TRUE(once.intercepted && once.ignoreCache);
   EXPECT_EQ(UrlInterceptors::rewrite(once).url, once.url);  // marked: not rewritten again
 
-  WireRequest head = post;
-  head.method = "HEAD";
-  const WireRequest asGet = UrlInterceptors::rewrite(head);
-  EXPECT_EQ(asGet.method, "GET");
-  EXPECT_TRUE(asGet.body.isEmpty());
+  // Every method keeps its method and body: the clock's HEAD must not turn into a GET.
+  for (const QByteArray method : {QByteArray("HEAD"), QByteArray("PUT"), QByteArray("DELETE"), QByteArray("GET")}) {
+    WireRequest other = post;
+    other.method = method;
+    const WireRequest out = UrlInterceptors::rewrite(other);
+    EXPECT_EQ(out.url.host(), "proxy.test") << method.constData();
+    EXPECT_EQ(out.method, method);
+    EXPECT_EQ(out.body, post.body) << method.constData();
+    EXPECT_EQ(out.headers, post.headers) << method.constData();
+  }
 
   WireRequest other = post;
   other.url = QUrl("http://elsewhere.test/a");
