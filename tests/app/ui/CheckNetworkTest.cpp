@@ -3,7 +3,7 @@
 // opens with which order-page channel, for the network, carrier, stored order, proxy and
 // another alert being up; then where the pages land from the tab bar controller and from
 // a detail screen.
-#include "FreeFlowTestSupport.h"
+#include "ProxyStrategiesSupport.h"
 #include "TabShellSupport.h"
 #include "API/ZQFreeFlowManager.h"
 #include "API/ZQProxyManager.h"

@@ -2,7 +2,7 @@
 // service's order site: the address it loads, its bar, the site's two ways of finishing
 // an order (a script call and a return link), what a failed or negative product query
 // does, and which pages get the page's script functions.
-#include "FreeFlowTestSupport.h"
+#include "ProxyStrategiesSupport.h"
 #include "ApiTestSupport.h"
 #include "API/ZQFreeFlowManager.h"
 #include "API/ZQProxyManager.h"
