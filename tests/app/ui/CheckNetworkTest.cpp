@@ -9,6 +9,8 @@
 #include "API/ZQProxyManager.h"
 #include "app/ZQOnlineParams.h"
 #include "app/ui/CheckNetwork.h"
+#include "ads/ui/ZQOpenAdWindow.h"
+#include "app/ui/ZQLaunchGuideWindow.h"
 #include "app/ui/ZQBaseVC.h"
 #include "app/ui/ZQFreeFlowVC.h"
 #include "app/ui/ZQTabbar.h"
@@ -62,6 +64,10 @@ class CheckNetworkTest : public TabShellTest {
   }
   void TearDown() override {
     closeAlerts();
+    // The tab bar controller's launch brings up the shared guide and ad windows; later
+    // tests build their own.
+    ZQLaunchGuideWindow::releaseSharedInstance();
+    ZQOpenAdWindow::releaseSharedInstance();
     TabShellTest::TearDown();
     ZQOnlineParams::setSource(nullptr);
     web::WebView::setFactory(nullptr);
