@@ -319,7 +319,10 @@ void Service::route(httplib::Server& server) {
     server.Get(path, handler);
     server.Post(path, handler);
   }
-  server.Get("/freeflow", wrap([this](const auto&, auto& res) { freeflowPage(res); }));
+  server.Get("/freeflow", wrap([this](const auto& req, auto& res) {
+    record(req, req.body, "", false);
+    freeflowPage(res);
+  }));
   server.Get("/", wrap([this](const auto& req, auto& res) { proxy(req, res); }));
   server.Post("/", wrap([this](const auto& req, auto& res) { proxy(req, res); }));
   server.Post("/upload/store", wrap([this](const auto& req, auto& res) { storeUpload(req, res); }));

@@ -65,7 +65,7 @@
 //       call comes from a "/_test/fail" rule with "content" and "times=1". Recorded.
 //   GET /freeflow
 //       The carrier's order page of the mobile web site: web/freeflow.html, with
-//       "${BASE_URL}" filled in.
+//       "${BASE_URL}" filled in. Recorded, with its query.
 //   GET|POST /?xyz=<key>:<time>:<digest>&url=<origin>
 //       The carrier proxy. The digest must be the MD5 (lower-case hex) of
 //       "<key>:<secret>:<time>" for a pair of unicom/proxy-credentials.json, else HTTP 403.
