@@ -29,6 +29,7 @@ QT_END_NAMESPACE
 using namespace zq;
 using namespace zq::web;
 
+namespace web_view_test {
 namespace {
 
 struct Recorder : WebViewDelegate {
@@ -363,5 +364,7 @@ TEST_F(WebViewTest, OnAWindowHostTheEngineLiesOverTheViewUnlessSomethingCoversIt
 }
 
 }  // namespace
+
+}  // namespace web_view_test
 
 #include "WebViewTest.moc"
