@@ -22,10 +22,6 @@
 #include "platform/web/qt/QtWebView.h"
 #include "support/TestSupport.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 using namespace zq;
 using namespace zq::web;
 
