@@ -19,7 +19,7 @@ constexpr const char* kPositionNames[] = {
     "BidRequestAdSlotPositionMiddle",
     "BidRequestAdSlotPositionFullscreen",
 };
-constexpr const char* kCreativeTypeNames[] = {
+constexpr const char* kSlotCreativeTypeNames[] = {
     "BidRequestAdSlotCreativeTypeText",
     "BidRequestAdSlotCreativeTypeImage",
     "BidRequestAdSlotCreativeTypeGif",
@@ -27,7 +27,7 @@ constexpr const char* kCreativeTypeNames[] = {
     "BidRequestAdSlotCreativeTypeVideo",
     "BidRequestAdSlotCreativeTypeTextIcon",
 };
-constexpr const char* kInteractionTypeNames[] = {
+constexpr const char* kSlotInteractionTypeNames[] = {
     "BidRequestAdSlotInteractionTypeNoInteraction",
     "BidRequestAdSlotInteractionTypeSurfing",
     "BidRequestAdSlotInteractionTypeInApp",
@@ -51,16 +51,16 @@ bool BidRequestAdSlotPositionIsValidValue(std::int32_t value) {
 QString BidRequestAdSlotPositionValueName(std::int32_t value) { return bidEnumValueName(value, 1, kPositionNames); }
 
 bool BidRequestAdSlotCreativeTypeIsValidValue(std::int32_t value) {
-  return bidEnumIsValid(value, 1, std::size(kCreativeTypeNames));
+  return bidEnumIsValid(value, 1, std::size(kSlotCreativeTypeNames));
 }
 
-QString BidRequestAdSlotCreativeTypeValueName(std::int32_t value) { return bidEnumValueName(value, 1, kCreativeTypeNames); }
+QString BidRequestAdSlotCreativeTypeValueName(std::int32_t value) { return bidEnumValueName(value, 1, kSlotCreativeTypeNames); }
 
 bool BidRequestAdSlotInteractionTypeIsValidValue(std::int32_t value) {
-  return bidEnumIsValid(value, 1, std::size(kInteractionTypeNames));
+  return bidEnumIsValid(value, 1, std::size(kSlotInteractionTypeNames));
 }
 
-QString BidRequestAdSlotInteractionTypeValueName(std::int32_t value) { return bidEnumValueName(value, 1, kInteractionTypeNames); }
+QString BidRequestAdSlotInteractionTypeValueName(std::int32_t value) { return bidEnumValueName(value, 1, kSlotInteractionTypeNames); }
 
 const BidMessageClass& BidRequestAdSlot::messageClassInfo() {
   using K = BidFieldKind;

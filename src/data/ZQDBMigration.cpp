@@ -32,7 +32,7 @@ bool addColumns(ZQDatabase& db, std::initializer_list<ZQSqlText> statements,
   return ok;
 }
 
-bool runAll(ZQDatabase& db, std::initializer_list<ZQSqlText> statements) {
+bool runAllMigrations(ZQDatabase& db, std::initializer_list<ZQSqlText> statements) {
   bool ok = true;
   for (const ZQSqlText& sql : statements) ok = db.executeUpdate(ZQStatement(sql)) && ok;
   return ok;
@@ -141,7 +141,7 @@ bool ZQDBMigration::updateDBFromVersion1To2() {
 
 bool ZQDBMigration::updateDBFromVersion2To3() {
   // This step's column additions repeat earlier ones; none of their failures count.
-  bool ok = runAll(m_db, {
+  bool ok = runAllMigrations(m_db, {
       "create table if not exists BookSortListRecommend (BookId integer, CategoryId integer, "
       "Sort integer, primary key (BookId, CategoryId))",
       "create table if not exists BookSortListNewest (BookId integer, CategoryId integer, "
@@ -192,7 +192,7 @@ bool ZQDBMigration::updateDBFromVersion4To5() {
              Tolerate::Everything);
   bool ok = fileSizeCopy();
   // Pages of 50 with integer division: indexes 1 to 50 are page 1.
-  ok = runAll(m_db, {"update T_book_sections set PageNum = (BS_section_index + 49) / 50",
+  ok = runAllMigrations(m_db, {"update T_book_sections set PageNum = (BS_section_index + 49) / 50",
                      "update DownloadTask set PageNum = (SectionIndex + 49) / 50",
                      "update PlayHistory set PageNum = (SectionIndex + 49) / 50",
                      "update LastPlayInfo set PageNum = (SectionIndex + 49) / 50"}) &&
@@ -205,7 +205,7 @@ bool ZQDBMigration::updateDBFromVersion5To6() {
   bool ok = ZQDBSchema::createDBVersion6Table(m_db);
   ok = m_db.executeUpdate(ZQStatement("delete from T_BOOK_CATEGORY")) && ok;
   ok = ZQDBSchema::insertRootCategory(m_db) && ok;
-  ok = runAll(m_db, {"update T_BOOK_LIST set BL_update_time = null, BL_section_update_time = null",
+  ok = runAllMigrations(m_db, {"update T_BOOK_LIST set BL_update_time = null, BL_section_update_time = null",
                      "update T_book_sections set AddedTime = null",
                      "delete from BookSortListRecommend", "delete from BookSortListNewest",
                      "delete from BookSortListHotest"}) &&
@@ -242,7 +242,7 @@ bool ZQDBMigration::updateDBFromVersion6To7() {
 
 bool ZQDBMigration::updateDBFromVersion8To9() {
   bool ok = ZQDBSchema::createDBVersion9Table(m_db);
-  ok = runAll(m_db, {
+  ok = runAllMigrations(m_db, {
            "insert or replace into Collection (c_id, c_entityId, c_entityType, c_cover, "
            "c_title, c_hot, c_entityState, c_announcer, c_author, c_countAudio, "
            "c_countComment, c_updateState, c_recordState, c_updateTime) "
@@ -264,11 +264,11 @@ bool ZQDBMigration::updateDBFromVersion8To9() {
        ok;
   // The old tables go only once everything is safely copied.
   if (!ok) return false;
-  ok = runAll(m_db, {"drop table DownloadTask", "drop table MarkedList", "drop table PlayHistory"});
+  ok = runAllMigrations(m_db, {"drop table DownloadTask", "drop table MarkedList", "drop table PlayHistory"});
   ok = addColumns(m_db, {"alter table T_book_sections add column BS_fakeEntityId TEXT DEFAULT ('')",
                          "alter table T_BOOK_LIST add column BL_announcerId text"}) &&
        ok;
-  ok = runAll(m_db, {"update T_BOOK_CATEGORY set BC_update_time = null, "
+  ok = runAllMigrations(m_db, {"update T_BOOK_CATEGORY set BC_update_time = null, "
                      "BC_update_time_recommend = null, BC_update_time_newest = null, "
                      "BC_update_time_hotest = null",
                      "update T_BOOK_LIST set BL_update_time = null, BL_section_update_time = null",

@@ -26,7 +26,7 @@ namespace zq {
 
 namespace {
 
-constexpr qint64 kEntityBook = 4;
+constexpr qint64 kBookEntity = 4;
 constexpr qint64 kEntityProgramme = 2;
 
 const QString kNetworkChangedTip = QStringLiteral("网络环境发生改变，暂停下载！");
@@ -96,7 +96,7 @@ void ZQNewDownloadManager::addNewBatchDownloadMissionWithBook(const std::shared_
   if (start == end && entity) {
     candidates.append(entity);
   } else {
-    candidates = db().queryAllCouldBeDownloadAudioByEntityId(book->bId, kEntityBook, start);
+    candidates = db().queryAllCouldBeDownloadAudioByEntityId(book->bId, kBookEntity, start);
   }
   const qint64 left = ZQDownloadCount::getLeftDownloadCount();
   if (left <= 0) {
@@ -118,7 +118,7 @@ void ZQNewDownloadManager::addNewBatchDownloadMissionWithBook(const std::shared_
     return;
   }
   ZQDownloadCount::saveLeftDownloadCount(left);  // stamps today's date on the count
-  addTaskArrayForWithBelong(book, chapters, end, kEntityBook, completion);
+  addTaskArrayForWithBelong(book, chapters, end, kBookEntity, completion);
 }
 
 void ZQNewDownloadManager::addOneDownloadMissionWithProgramme(const std::shared_ptr<ZQProgramme>& programme,
@@ -156,7 +156,7 @@ void ZQNewDownloadManager::addTaskArrayForWithBelong(const std::shared_ptr<ZQBas
   ZQList<ZQBaseModel> sources;
   for (const auto& object : downloadItems) {
     std::shared_ptr<ZQDownloadItem> item;
-    if (entryType == kEntityBook) {
+    if (entryType == kBookEntity) {
       if (const auto* section = dynamic_cast<const ZQSection*>(object.get())) item = section->convertToDownloadItem();
     } else if (entryType == kEntityProgramme) {
       if (const auto* audio = dynamic_cast<const ZQProgrammeAudio*>(object.get())) item = audio->convertToDownloadItem();
@@ -200,7 +200,7 @@ void ZQNewDownloadManager::addTaskArrayForWithBelong(const std::shared_ptr<ZQBas
     }
     completion(sources);
   }
-  if (entryType == kEntityBook) {
+  if (entryType == kBookEntity) {
     ZQDownloadCount::saveLeftDownloadCount(ZQDownloadCount::getLeftDownloadCount() - records.size());
   }
   queue().startBeathDownloadTaskWithArray(records);
@@ -344,7 +344,7 @@ void ZQNewDownloadManager::refusedWithoutAddress(const std::shared_ptr<ZQDownloa
 
 void ZQNewDownloadManager::downloadTaskUrlInvalid(const std::shared_ptr<ZQDownloadItem>& item) {
   if (!item || item->downloadStatus != 5) return;
-  if (item->entityType != kEntityBook) {
+  if (item->entityType != kBookEntity) {
     // The chapter-address request knows only chapters: a programme audio cannot get a new
     // address there, so it is paused with an error and the queue goes on.
     giveUp(item, kNetworkError);

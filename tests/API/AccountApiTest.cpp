@@ -30,7 +30,7 @@
 #include "models/ZQStrategy.h"
 #include "models/ZQUser.h"
 
-namespace zq::test {
+namespace zq::test::account_api_test {
 namespace {
 
 class AccountApiTest : public ActionTest {};
@@ -337,4 +337,4 @@ TEST_F(AccountApiTest, AnHttpFailureReachesTheFailureCallback) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::account_api_test

@@ -18,9 +18,7 @@
 #include "API/ZQRequest.h"
 #include "API/ZQRequestAgent.h"
 #include "support/ActionTestSupport.h"
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/TestSupport.h"
 
 namespace httplib {
 class Server;

@@ -12,7 +12,7 @@
 #include "models/ZQBookDetail.h"
 #include "models/ZQListenCollection.h"
 
-namespace zq::test {
+namespace zq::test::batch_operation_api_test {
 namespace {
 
 const QString kBatch = QStringLiteral("/zzharu/gateway/batchOperation.action");
@@ -292,4 +292,4 @@ TEST(AllSearchReplyTest, ListenCollectionsAreKeptInTheirPlace) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::batch_operation_api_test

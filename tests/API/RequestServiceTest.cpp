@@ -19,7 +19,7 @@
 #include "support/TestSupport.h"
 #include "tracking/ZQUserTrackManager.h"
 
-namespace zq::test {
+namespace zq::test::request_service_test {
 namespace {
 
 const QString kDetail = QStringLiteral("/zzharu/bookclient/ClientGetBookDetail.action");
@@ -341,4 +341,4 @@ TEST_F(RequestServiceTest, SynchronousCallFromAWorker) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::request_service_test

@@ -18,7 +18,7 @@
 #include "support/TestSupport.h"
 #include "tracking/ZQUserTrackManager.h"
 
-namespace zq::test {
+namespace zq::test::request_signing_test {
 namespace {
 
 const QString kDetail = QStringLiteral("/zzharu/bookclient/ClientGetBookDetail.action");
@@ -199,4 +199,4 @@ TEST_F(RequestSigningTest, ARequestNotSharedFailsAtOnce) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::request_signing_test

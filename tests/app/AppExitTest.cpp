@@ -14,7 +14,7 @@
 #error "the exit tests need the app binary"
 #endif
 
-namespace zq::test {
+namespace zq::test::app_exit_test {
 namespace {
 
 QProcessEnvironment appEnvironment() {
@@ -73,4 +73,4 @@ TEST(AppExit, WindowedAppQuitsThroughItsEndOnTerminationSignal) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::app_exit_test

@@ -14,7 +14,7 @@
 #error "the launch tests need the app binary"
 #endif
 
-namespace zq::test {
+namespace zq::test::launch_process_test {
 namespace {
 
 QProcessEnvironment appEnvironment() {
@@ -77,4 +77,4 @@ TEST(LaunchProcess, DatabaseCheckMarkStaysOnlyAfterARunThatDidNotEnd) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::launch_process_test

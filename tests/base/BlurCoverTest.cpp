@@ -14,6 +14,7 @@
 using namespace zq;
 using zq::test::spinUntil;
 
+namespace blur_cover_test {
 namespace {
 
 QImage solid(int w, int h, const QColor& c) {
@@ -126,3 +127,5 @@ TEST_F(Covers, SnapshotAndCaptureShowTheView) {
   EXPECT_EQ(capture.pixels().size(), QSize(10, 8));
   EXPECT_EQ(capture.pixels().pixelColor(5, 4).red(), 255);
 }
+
+}  // namespace blur_cover_test

@@ -19,6 +19,7 @@
 
 using namespace zq;
 
+namespace images_test {
 namespace {
 
 QImage solid(int w, int h, const QColor& c) {
@@ -394,3 +395,5 @@ TEST_F(Images, TemporaryJpegDropsQualityAboveTheLimit) {
   EXPECT_EQ(*files::readAll(*bigPath), encodeJpeg(big, 0.2));
   EXPECT_FALSE(saveImage(ui::Image(big), QStringLiteral("a/b")).has_value());
 }
+
+}  // namespace images_test

@@ -20,6 +20,7 @@
 using namespace zq;
 using zq::test::spinUntil;
 
+namespace web_image_test {
 namespace {
 
 QImage solid(int w, int h, const QColor& c) {
@@ -207,3 +208,5 @@ TEST_F(WebImages, EscapingAndTheProxyForm) {
   zq_setImageWithURL(&second, QStringLiteral("http://img.example/cover.png"), placeholder);
   EXPECT_EQ(second.image().size(), QSizeF(8, 6));
 }
+
+}  // namespace web_image_test

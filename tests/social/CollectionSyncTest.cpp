@@ -20,7 +20,7 @@
 #include "social/ZQListenCollectionManager.h"
 #include "social/ZQUserCollectionSync.h"
 
-namespace zq::test {
+namespace zq::test::collection_sync_test {
 namespace {
 
 const QString kUpload = QStringLiteral("/zzharu/bookclient/ClientAddConllection.action");
@@ -349,4 +349,4 @@ TEST_F(CollectionSyncTest, AddsStaySyncedAndPendingRowsWinOverTheDownload) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::collection_sync_test

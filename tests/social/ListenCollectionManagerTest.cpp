@@ -23,7 +23,7 @@
 #include "social/ZQListenCollectionManager.h"
 #include "social/ZQUserCollectionSync.h"
 
-namespace zq::test {
+namespace zq::test::listen_collection_manager_test {
 namespace {
 
 using M = ZQListenCollectionManager;
@@ -775,4 +775,4 @@ TEST_F(ListenCollectionTest, RandomChangesThenOneGoodSync) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::listen_collection_manager_test

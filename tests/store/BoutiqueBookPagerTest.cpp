@@ -11,6 +11,7 @@
 using namespace zq;
 using namespace zq::test;
 
+namespace boutique_book_pager_test {
 namespace {
 
 const QString kPath = QStringLiteral("/zzharu/bookclient/chargeBookList.action");
@@ -185,3 +186,5 @@ TEST_F(BoutiqueBookPagerTest, OneQueuedIdIsSentInBrackets) {
 }
 
 }  // namespace
+
+}  // namespace boutique_book_pager_test

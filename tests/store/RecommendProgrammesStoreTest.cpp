@@ -19,6 +19,7 @@
 using namespace zq;
 using namespace zq::test;
 
+namespace recommend_programmes_store_test {
 namespace {
 
 const QString kPath = QStringLiteral("/zzharu/snsresource/getRecommendAblumns.action");
@@ -190,3 +191,5 @@ TEST_F(RecommendProgrammesStoreTest, StoredRowsComeInInsertionOrderUpToTheKindsL
 }
 
 }  // namespace
+
+}  // namespace recommend_programmes_store_test

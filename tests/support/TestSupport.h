@@ -3,15 +3,30 @@
 // source; spinUntil runs the event loop until a condition holds; ScopedVirtualClock puts
 // time under the test's control; LocalService starts the local service on a free port.
 #include <QMap>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 class QProcess;
 
 namespace zq {
 class VirtualClock;
 }
+
+// Readable failure messages for texts and geometry, defined once for every test program
+// (files of one program share a translation unit in the unity build).
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QPointF& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
+inline void PrintTo(const QSizeF& s, std::ostream* os) { *os << '(' << s.width() << " x " << s.height() << ')'; }
+inline void PrintTo(const QRectF& r, std::ostream* os) {
+  *os << '(' << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ')';
+}
+QT_END_NAMESPACE
 
 namespace zq::test {
 

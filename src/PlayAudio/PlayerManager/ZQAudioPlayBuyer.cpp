@@ -12,7 +12,7 @@ namespace zq {
 
 namespace {
 
-constexpr qint64 kBookEntityType = 4;
+constexpr qint64 kBuyerBookEntityType = 4;
 // Release strategy bits.
 constexpr qint64 kStrategyBit1 = 1;
 constexpr qint64 kStrategyBit2 = 2;
@@ -46,7 +46,7 @@ bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrack(const AudioPlayCurrent& m
 }
 
 bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrackErr(const AudioPlayCurrent& manager, ZQAPMErrorPtr* error) {
-  if (manager.currentEntityType() != kBookEntityType) return true;
+  if (manager.currentEntityType() != kBuyerBookEntityType) return true;
   const auto item = manager.currentPlayItem();
   if (item && item->isDownloadToLocal()) return true;
   const auto section = ZQDBManager::shareDBManager().queryBookSetionFromDatabaseWithBookId(

@@ -31,8 +31,8 @@ namespace zq {
 
 namespace {
 
-constexpr qint64 kBook = 4;
-constexpr qint64 kProgramme = 2;
+constexpr qint64 kBookEntity = 4;
+constexpr qint64 kProgrammeEntity = 2;
 constexpr qint64 kHistorySaveIntervalMs = 2000;
 // Tracks finished in a row after which the manager stops and asks the listener to rest.
 constexpr quint64 kLongListeningTracks = 49;
@@ -142,8 +142,8 @@ ZQAPMState ZQAudioPlayManager::pagerState() const {
 
 std::shared_ptr<ZQBaseModel> ZQAudioPlayManager::apm_subEntity() const {
   auto& db = ZQDBManager::shareDBManager();
-  if (m_entityType == kBook) return db.queryBookSetionFromDatabaseWithBookId(m_entityId, m_subEntityId.get());
-  if (m_entityType == kProgramme) return db.queryAudioOfProgrammeId(m_entityId, m_subEntityId.get());
+  if (m_entityType == kBookEntity) return db.queryBookSetionFromDatabaseWithBookId(m_entityId, m_subEntityId.get());
+  if (m_entityType == kProgrammeEntity) return db.queryAudioOfProgrammeId(m_entityId, m_subEntityId.get());
   return nullptr;
 }
 
@@ -419,9 +419,9 @@ bool ZQAudioPlayManager::isPlaySameAlbumId(qint64 entityId, qint64 entityType) c
 
 bool ZQAudioPlayManager::isPlaySameAlbum(const std::shared_ptr<ZQBaseModel>& album) const {
   if (const auto book = std::dynamic_pointer_cast<ZQBookDetail>(album))
-    return m_entityType == kBook && book->bId == m_entityId;
+    return m_entityType == kBookEntity && book->bId == m_entityId;
   if (const auto programme = std::dynamic_pointer_cast<ZQProgramme>(album))
-    return m_entityType == kProgramme && programme->pId == m_entityId;
+    return m_entityType == kProgrammeEntity && programme->pId == m_entityId;
   return false;
 }
 
@@ -467,7 +467,7 @@ bool neighbourDownloaded(const QList<std::shared_ptr<ZQPlayItem>>& list, const s
   if (at < 0) return false;
   const int next = at + step;
   if (next >= 0 && next < list.size()) return list[next]->isDownloadToLocal();
-  if (!pageBeyond || entityType != kBook) return false;
+  if (!pageBeyond || entityType != kBookEntity) return false;
   // Ascending lists step to the next chapter number, descending ones to the one before.
   const qint64 section = current->section + (sequence == 1 ? -step : step);
   const auto downloaded = ZQDBManager::shareDBManager().queryAllDownloadedAudioByEntityId(entityId, entityType, 0);
@@ -506,8 +506,8 @@ void ZQAudioPlayManager::apm_playProgrammeWithId(qint64 programmeId, qint64 audi
   m_error.reset();
   m_errAttachInfo.clear();
   dataSource().ampds_cancelLoadEntityData();
-  if (!apm_continuePlayTrackWithEntityIdById(programmeId, kProgramme, audioId, 0, 0, true))
-    apm_startPlayWithEntityIdById(programmeId, kProgramme, audioId, 0, 0, true);
+  if (!apm_continuePlayTrackWithEntityIdById(programmeId, kProgrammeEntity, audioId, 0, 0, true))
+    apm_startPlayWithEntityIdById(programmeId, kProgrammeEntity, audioId, 0, 0, true);
 }
 
 void ZQAudioPlayManager::playAfterStart(double currentTime) {
@@ -539,7 +539,7 @@ std::optional<std::pair<qint64, qint64>> idAndSection(const std::shared_ptr<ZQBa
 bool ZQAudioPlayManager::apm_continuePlayTrackWithEntityIdByIndex(qint64 entityId, qint64 entityType,
                                                                   qint64 subEntityIndex, qint64 /*listType*/,
                                                                   double currentTime, bool playNow) {
-  if (entityId != m_entityId || entityType != m_entityType || (entityType != kBook && entityType != kProgramme))
+  if (entityId != m_entityId || entityType != m_entityType || (entityType != kBookEntity && entityType != kProgrammeEntity))
     return false;
   const auto current = idAndSection(apm_subEntity());
   if (!current || current->second != subEntityIndex) return false;
@@ -553,7 +553,7 @@ bool ZQAudioPlayManager::apm_continuePlayTrackWithEntityIdByIndex(qint64 entityI
 
 bool ZQAudioPlayManager::apm_continuePlayTrackWithEntityIdById(qint64 entityId, qint64 entityType, qint64 subEntityId,
                                                                qint64 /*listType*/, double currentTime, bool playNow) {
-  if (entityId != m_entityId || entityType != m_entityType || (entityType != kBook && entityType != kProgramme))
+  if (entityId != m_entityId || entityType != m_entityType || (entityType != kBookEntity && entityType != kProgrammeEntity))
     return false;
   const auto current = idAndSection(apm_subEntity());
   if (!current || current->first != subEntityId) return false;
@@ -581,7 +581,7 @@ void ZQAudioPlayManager::apm_startPlayWithEntityIdById(qint64 entityId, qint64 e
 
 void ZQAudioPlayManager::startPlay(qint64 entityId, qint64 entityType, bool byId, qint64 requested, qint64 listType,
                                    double currentTime, bool playNow) {
-  if (entityType != kBook && entityType != kProgramme) return;
+  if (entityType != kBookEntity && entityType != kProgrammeEntity) return;
   m_entityType = entityType;
   m_entityId = entityId;
   if (!byId) m_subEntityIndex = requested;
@@ -611,7 +611,7 @@ void ZQAudioPlayManager::onFirstPage(qint64 entityType, bool byId, qint64 reques
     for (const auto& record : list) {
       const auto ids = idAndSection(record);
       if (!ids) continue;
-      const bool matchesKind = entityType == kProgramme ? bool(std::dynamic_pointer_cast<ZQProgrammeAudio>(record))
+      const bool matchesKind = entityType == kProgrammeEntity ? bool(std::dynamic_pointer_cast<ZQProgrammeAudio>(record))
                                                         : bool(std::dynamic_pointer_cast<ZQSection>(record));
       if (matchesKind && ids->first == requested) {
         target = ids->second;
@@ -683,9 +683,9 @@ void ZQAudioPlayManager::updateAlbumInfo(const std::shared_ptr<ZQBaseModel>& alb
                                          const QList<std::shared_ptr<ZQBaseModel>>& /*tracks*/, qint64 /*trackIndex*/) {
   if (const auto* albumable = dynamic_cast<const ZQAlbumable*>(album.get())) m_curPlayAlbum = albumable->convertToAlbum();
   m_entity = album;
-  if (m_entityType == kBook) {
+  if (m_entityType == kBookEntity) {
     if (const auto book = std::dynamic_pointer_cast<ZQBook>(album)) m_listSequenceType = book->sort;
-  } else if (m_entityType == kProgramme) {
+  } else if (m_entityType == kProgrammeEntity) {
     if (const auto programme = std::dynamic_pointer_cast<ZQProgramme>(album)) m_listSequenceType = programme->userOrder;
   }
   apm_syncCurTrack();
@@ -711,10 +711,10 @@ bool ZQAudioPlayManager::apm_loadTrackIfNeedByCache(bool needRecords) {
   }
   if (needRecords) {
     bool found = false;
-    if (history->entityType == kBook)
+    if (history->entityType == kBookEntity)
       found = db.getOneBookInfoFromDatabaseByBookId(history->entityId) &&
               db.queryBookSetionFromDatabaseWithBookId(history->entityId, history->audioId);
-    else if (history->entityType == kProgramme)
+    else if (history->entityType == kProgrammeEntity)
       found = db.queryProgrammeDetailWithId(history->entityId) &&
               db.queryAudioOfProgrammeId(history->entityId, history->audioId);
     if (!found) {

@@ -18,7 +18,7 @@ namespace {
 
 constexpr qint64 kProgrammeEntityType = 2;
 
-ZQErrorPtr errorOf(const ZQRequest& request) {
+ZQErrorPtr programmeErrorOf(const ZQRequest& request) {
   return request.error() ? request.error() : ZQError::defaultNetworkError();
 }
 
@@ -133,7 +133,7 @@ void ZQProgrammeOriginalData::getProgrommeDetailDataFromServerWithPId(qint64 pro
         if (success) success(programme);
       },
       [failure](ZQRequest& request) {
-        if (failure) failure(errorOf(request));
+        if (failure) failure(programmeErrorOf(request));
       });
 }
 
@@ -152,7 +152,7 @@ void ZQProgrammeOriginalData::getProgrammeAudioListDataFromServerWithPId(const s
         if (success) success(list);
       },
       [failure](ZQRequest& request) {
-        if (failure) failure(errorOf(request));
+        if (failure) failure(programmeErrorOf(request));
       });
 }
 
@@ -180,7 +180,7 @@ void ZQProgrammeOriginalData::getProgrammeDetailAndAudiosListDataFromServerWithP
         if (dataSuccess) dataSuccess(programme, list);
       },
       [errorInfo](ZQRequest& request) {
-        if (errorInfo) errorInfo(errorOf(request));
+        if (errorInfo) errorInfo(programmeErrorOf(request));
       });
 }
 

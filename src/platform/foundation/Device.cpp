@@ -11,7 +11,7 @@
 namespace zq {
 
 namespace {
-std::mutex g_mutex;
+std::mutex g_deviceMutex;
 DeviceProfile g_profile;
 bool g_battery = false;
 std::optional<BundleInfo> g_bundle;
@@ -34,12 +34,12 @@ DeviceProfile DeviceProfile::phone414x736() { return make(414, 736, 3, "iPhone",
 DeviceProfile DeviceProfile::tablet768x1024() { return make(768, 1024, 2, "iPad", "iPad4,1"); }
 
 const DeviceProfile& Device::profile() {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_deviceMutex);
   return g_profile;
 }
 
 void Device::setProfile(const DeviceProfile& profile) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_deviceMutex);
   g_profile = profile;
 }
 
@@ -75,17 +75,17 @@ float leadingVersionNumber(const QString& version) {
 float Device::systemVersionFloat() { return leadingVersionNumber(profile().systemVersion); }
 
 void Device::setBatteryMonitoringEnabled(bool enabled) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_deviceMutex);
   g_battery = enabled;
 }
 
 bool Device::isBatteryMonitoringEnabled() {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_deviceMutex);
   return g_battery;
 }
 
 QString Device::identifierForVendor() {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_deviceMutex);
   const QString path = Paths::library() + QStringLiteral("/device-identifier");
   if (auto stored = files::readAll(path); stored && !stored->trimmed().isEmpty()) {
     return QString::fromLatin1(stored->trimmed());
@@ -97,7 +97,7 @@ QString Device::identifierForVendor() {
 
 BundleInfo Bundle::info() {
   {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_deviceMutex);
     if (g_bundle) return *g_bundle;
   }
   BundleInfo info;
@@ -110,7 +110,7 @@ BundleInfo Bundle::info() {
 }
 
 void Bundle::setInfo(const BundleInfo& info) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_deviceMutex);
   g_bundle = info;
 }
 

@@ -23,7 +23,7 @@
 namespace zq {
 
 namespace {
-std::mutex g_mutex;
+std::mutex g_pathsMutex;
 QString g_root;
 std::vector<std::function<void()>> g_rootListeners;
 std::function<qint64(const QString&)> g_freeSpace;
@@ -48,7 +48,7 @@ QString ensured(const QString& path) {
 }  // namespace
 
 QString Paths::root() {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_pathsMutex);
   if (g_root.isEmpty()) {
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QString name = QCoreApplication::applicationName();
@@ -61,7 +61,7 @@ QString Paths::root() {
 void Paths::setRoot(const QString& root) {
   std::vector<std::function<void()>> listeners;
   {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_pathsMutex);
     g_root = QDir(root).absolutePath();
     listeners = g_rootListeners;
   }
@@ -70,7 +70,7 @@ void Paths::setRoot(const QString& root) {
 }
 
 void Paths::onRootChanged(std::function<void()> fn) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_pathsMutex);
   g_rootListeners.push_back(std::move(fn));
 }
 
@@ -136,7 +136,7 @@ bool isSkipBackup(const QString& path) {
 qint64 freeSpaceMB(const QString& path) {
   std::function<qint64(const QString&)> source;
   {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_pathsMutex);
     source = g_freeSpace;
   }
   if (source) return source(path);
@@ -146,7 +146,7 @@ qint64 freeSpaceMB(const QString& path) {
 }
 
 void setFreeSpaceSource(std::function<qint64(const QString&)> source) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_pathsMutex);
   g_freeSpace = std::move(source);
 }
 

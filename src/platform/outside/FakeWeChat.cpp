@@ -15,7 +15,7 @@ namespace zq {
 namespace {
 
 // The hosts of the stand-in's callback URLs, one per response kind.
-const QString kAuthHost = QStringLiteral("oauth");
+const QString kWeChatAuthHost = QStringLiteral("oauth");
 const QString kPayHost = QStringLiteral("pay");
 const QString kMessageHost = QStringLiteral("message");
 
@@ -66,7 +66,7 @@ void FakeWeChat::ask(const WXRequest& request) {
       case 0:
         if (choice == Success) respondAuth(StandinPrompt::text(QStringLiteral("wechat.authCode")));
         else if (choice == Cancel) respondAuthCancelled();
-        else deliver(kAuthHost, {{"errCode", QString::number(WXResponse::kAuthDenied)}, {"state", m_lastState}});
+        else deliver(kWeChatAuthHost, {{"errCode", QString::number(WXResponse::kAuthDenied)}, {"state", m_lastState}});
         break;
       case 1: respondPay(errCode); break;
       default: respondShare(errCode); break;
@@ -85,10 +85,10 @@ void FakeWeChat::deliver(const QString& host, const QList<std::pair<QString, QSt
   deliverCallbackUrl(url);
 }
 
-void FakeWeChat::respondAuth(const QString& code) { deliver(kAuthHost, {{"code", code}, {"state", m_lastState}}); }
+void FakeWeChat::respondAuth(const QString& code) { deliver(kWeChatAuthHost, {{"code", code}, {"state", m_lastState}}); }
 
 void FakeWeChat::respondAuthCancelled() {
-  deliver(kAuthHost, {{"errCode", QString::number(WXResponse::kUserCancel)}, {"state", m_lastState}});
+  deliver(kWeChatAuthHost, {{"errCode", QString::number(WXResponse::kUserCancel)}, {"state", m_lastState}});
 }
 
 void FakeWeChat::respondPay(int errCode) {
@@ -114,7 +114,7 @@ bool FakeWeChat::handleOpenUrl(const QUrl& url, WXApiDelegate* delegate) {
   const auto item = [&](const char* key) { return query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded); };
   bool ok = true;
   WXResponse response;
-  if (url.host() == kAuthHost) {
+  if (url.host() == kWeChatAuthHost) {
     response.kind = WXResponse::Kind::Auth;
     response.code = item("code");
     response.state = item("state");

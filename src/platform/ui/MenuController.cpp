@@ -18,7 +18,7 @@ namespace zq::ui {
 
 namespace {
 
-const char* const kArea = "MenuController";
+const char* const kMenuArea = "MenuController";
 constexpr double kItemPadding = 11;
 constexpr double kArrowWidth = 20;
 constexpr double kScreenMargin = 8;
@@ -130,7 +130,7 @@ void MenuController::setMenuVisible(bool visible, bool animated) {
     return;
   }
   if (!m_targetView || !m_targetView->window()) {
-    reportMisuse(kArea, QStringLiteral("the menu needs a target view in a window"));
+    reportMisuse(kMenuArea, QStringLiteral("the menu needs a target view in a window"));
     return;
   }
   // Asked while the menu is still hidden: responders may prepare for it.

@@ -18,7 +18,7 @@ namespace zq::ui {
 
 namespace {
 const QString kTitleHeaderId = QStringLiteral("__title");
-const char* const kArea = "TableView";
+const char* const kTableArea = "TableView";
 
 bool intersectsRow(double top, double height, double visTop, double visBottom) {
   if (height <= 0) return top >= visTop && top < visBottom;  // a 0-high row still exists
@@ -159,7 +159,7 @@ TableViewCell* TableView::dequeueReusableCell(const QString& reuseIdentifier, co
   if (TableViewCell* cell = dequeueReusableCell(reuseIdentifier)) return cell;
   auto f = m_factories.find(reuseIdentifier);
   if (f == m_factories.end()) {
-    reportMisuse(kArea, QStringLiteral("no cell class registered for \"%1\"").arg(reuseIdentifier));
+    reportMisuse(kTableArea, QStringLiteral("no cell class registered for \"%1\"").arg(reuseIdentifier));
     return new TableViewCell(TableViewCell::Style::Default, reuseIdentifier);
   }
   TableViewCell* cell = (*f)(reuseIdentifier);
@@ -184,12 +184,12 @@ TableViewHeaderFooterView* TableView::dequeueReusableHeaderFooterView(const QStr
   if (TableViewHeaderFooterView* v = pooledHeaderFooterView(reuseIdentifier)) return v;
   auto f = m_headerFactories.find(reuseIdentifier);
   if (f == m_headerFactories.end()) {
-    reportMisuse(kArea, QStringLiteral("no header or footer class registered for \"%1\"").arg(reuseIdentifier));
+    reportMisuse(kTableArea, QStringLiteral("no header or footer class registered for \"%1\"").arg(reuseIdentifier));
     return nullptr;
   }
   TableViewHeaderFooterView* v = (*f)(reuseIdentifier);
   if (!v) {
-    reportMisuse(kArea, QStringLiteral("header or footer factory for \"%1\" gave no view").arg(reuseIdentifier));
+    reportMisuse(kTableArea, QStringLiteral("header or footer factory for \"%1\" gave no view").arg(reuseIdentifier));
     v = new TableViewHeaderFooterView(reuseIdentifier);
   }
   v->setReuseIdentifier(reuseIdentifier);
@@ -198,7 +198,7 @@ TableViewHeaderFooterView* TableView::dequeueReusableHeaderFooterView(const QStr
 
 void TableView::returnMismatched(View* view, const char* wantedClass) {
   if (!view) return;
-  reportMisuse(kArea, QStringLiteral("dequeued a %1 where a %2 was asked for")
+  reportMisuse(kTableArea, QStringLiteral("dequeued a %1 where a %2 was asked for")
                           .arg(QLatin1String(view->metaObject()->className()), reusable::typeName(wantedClass)));
   // Back to its pool, owned by the table as pooled views are.
   if (view->superview() != this) insertSubview(view, 0);
@@ -225,7 +225,7 @@ void TableView::rebuildModel(bool askCounts) const {
   const bool grouped = m_style == Style::Grouped;
   auto sanitize = [](double h, const char* what) {
     if (h < 0 || !std::isfinite(h)) {
-      reportMisuse(kArea, QStringLiteral("%1 height %2 replaced by 0").arg(QLatin1String(what)).arg(h));
+      reportMisuse(kTableArea, QStringLiteral("%1 height %2 replaced by 0").arg(QLatin1String(what)).arg(h));
       return 0.0;
     }
     return h;
@@ -297,7 +297,7 @@ double TableView::fittingHeight(TableViewCell* cell, const IndexPath& p) {
   Animator::performWithoutAnimation([&] { cell->setFrame(QRectF(0, 0, w, rectForRowAtIndexPath(p).height())); });
   const double h = cellFittingSize(cell, cell->contentView(), QSizeF(w, -1)).height();
   if (!std::isfinite(h) || h < 0) {
-    reportMisuse(kArea, QStringLiteral("cell of row (%1, %2) fits a height of %3; 0 used").arg(p.section).arg(p.row).arg(h));
+    reportMisuse(kTableArea, QStringLiteral("cell of row (%1, %2) fits a height of %3; 0 used").arg(p.section).arg(p.row).arg(h));
     return 0;
   }
   return h;
@@ -428,7 +428,7 @@ View* TableView::footerViewForSection(int section) const {
 
 void TableView::scrollToRowAtIndexPath(const IndexPath& p, TableViewScrollPosition position, bool animated) {
   if (!rowExists(p)) {
-    reportMisuse(kArea, QStringLiteral("scroll to missing row (%1, %2)").arg(p.section).arg(p.row));
+    reportMisuse(kTableArea, QStringLiteral("scroll to missing row (%1, %2)").arg(p.section).arg(p.row));
     return;
   }
   const QRectF r = rectForRowAtIndexPath(p);
@@ -602,7 +602,7 @@ TableViewCell* TableView::makeCell(const IndexPath& p) {
   bool shown = false;
   for (const auto& [q, c] : m_visible) shown = shown || c == cell;
   if (!cell || shown) {
-    reportMisuse(kArea, QStringLiteral("data source gave %1 cell for row (%2, %3)")
+    reportMisuse(kTableArea, QStringLiteral("data source gave %1 cell for row (%2, %3)")
                             .arg(cell ? QStringLiteral("an already shown") : QStringLiteral("no"))
                             .arg(p.section)
                             .arg(p.row));
@@ -699,7 +699,7 @@ void TableView::beginUpdates() { ++m_updateDepth; }
 
 void TableView::endUpdates() {
   if (m_updateDepth == 0) {
-    reportMisuse(kArea, QStringLiteral("endUpdates without beginUpdates"));
+    reportMisuse(kTableArea, QStringLiteral("endUpdates without beginUpdates"));
     return;
   }
   if (--m_updateDepth > 0) return;
@@ -724,7 +724,7 @@ ZQ_TABLE_UPDATE(reloadSections, reloadSections, int)
 #undef ZQ_TABLE_UPDATE
 
 void TableView::fullReloadAfterMisuse(const QString& what) {
-  reportMisuse(kArea, what + QStringLiteral("; reloading the whole table"));
+  reportMisuse(kTableArea, what + QStringLiteral("; reloading the whole table"));
   reloadData();
 }
 
@@ -937,7 +937,7 @@ void TableView::setCellSelected(const IndexPath& p, bool on, bool animated) {
 
 void TableView::selectRowAtIndexPath(const IndexPath& p, bool animated, TableViewScrollPosition position) {
   if (!rowExists(p)) {
-    reportMisuse(kArea, QStringLiteral("select missing row (%1, %2)").arg(p.section).arg(p.row));
+    reportMisuse(kTableArea, QStringLiteral("select missing row (%1, %2)").arg(p.section).arg(p.row));
     return;
   }
   const bool multiple = m_editing ? m_allowsMultipleEditing : m_allowsMultiple;
@@ -1062,7 +1062,7 @@ void TableView::jumpToIndexEntry(int index) {
   if (!ds || index < 0 || index >= m_indexTitles.size()) return;
   const int section = ds->sectionForSectionIndexTitle(this, m_indexTitles[index], index);
   if (section < 0 || section >= numberOfSections()) {
-    reportMisuse(kArea, QStringLiteral("index title %1 names missing section %2").arg(index).arg(section));
+    reportMisuse(kTableArea, QStringLiteral("index title %1 names missing section %2").arg(index).arg(section));
     return;
   }
   const double lo = minimumContentOffset().y();

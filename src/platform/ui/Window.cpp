@@ -40,7 +40,7 @@ std::function<void()>& displayHandler() {
 }
 quint64 g_showCounter = 0;
 
-double nowSeconds() { return double(Clock::current()->mediaTimeMs()) / 1000.0; }
+double windowNowSeconds() { return double(Clock::current()->mediaTimeMs()) / 1000.0; }
 
 // One finger down, with what has been delivered to its view so far.
 struct ActiveTouch {
@@ -100,7 +100,7 @@ void flushHeldBegan(ActiveTouch& at) {
   if (at.beganDelivered || at.viewCancelled || at.waitingForDelay || recognizerHoldsBegan(*at.touch)) return;
   TouchEvent event;
   event.touches = {at.touch.get()};
-  event.timestamp = nowSeconds();
+  event.timestamp = windowNowSeconds();
   deliver(at, TouchPhase::Began, &event);
 }
 
@@ -258,7 +258,7 @@ int Window::activeTouchCount() { return int(activeTouches().size()); }
 
 void Window::dispatchTouch(int fingerId, TouchPhase phase, const QPointF& screenPoint) {
   auto& table = activeTouches();
-  const double now = nowSeconds();
+  const double now = windowNowSeconds();
   TouchEvent event;
   event.timestamp = now;
 
@@ -400,7 +400,7 @@ void Window::recognizerDidChange(GestureRecognizer* r, GestureState oldState) {
         if (at.beganDelivered) {
           TouchEvent event;
           event.touches = {at.touch.get()};
-          event.timestamp = nowSeconds();
+          event.timestamp = windowNowSeconds();
           at.touch->phase = TouchPhase::Cancelled;
           deliver(at, TouchPhase::Cancelled, &event);
         }

@@ -17,7 +17,7 @@
 #include "models/ZQSection.h"
 #include "platform/foundation/Clock.h"
 
-namespace zq::test {
+namespace zq::test::loader_test_book {
 namespace {
 
 const QString kDetailPath = QStringLiteral("/zzharu/bookclient/ClientGetBookDetail.action");
@@ -456,4 +456,4 @@ TEST_F(LoaderBookTest, EntryLoadsThroughTheBookLoaderAndCancelSilencesIt) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::loader_test_book

@@ -23,7 +23,7 @@
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Clock.h"
 
-namespace zq::test {
+namespace zq::test::loader_test_programme {
 namespace {
 
 const QString kDetailPath = QStringLiteral("/zzharu/snsresource/getAblumnDetail.action");
@@ -381,4 +381,4 @@ TEST_F(LoaderProgrammeTest, EntryLoadsThroughTheProgrammeLoader) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::loader_test_programme

@@ -17,6 +17,7 @@
 
 using namespace zq;
 
+namespace play_parts_test_buyer {
 namespace {
 
 constexpr qint64 kBookId = 700;
@@ -161,3 +162,5 @@ TEST_F(PlayPartsBuyerTest, GivenChapterAndTheOutParameter) {
 }
 
 }  // namespace
+
+}  // namespace play_parts_test_buyer

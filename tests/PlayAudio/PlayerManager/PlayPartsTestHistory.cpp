@@ -14,6 +14,7 @@
 
 using namespace zq;
 
+namespace play_parts_test_history {
 namespace {
 
 constexpr qint64 kBookId = 800;
@@ -194,3 +195,5 @@ TEST_F(PlayPartsHistoryTest, ANegativeRunIsDiscarded) {
 }
 
 }  // namespace
+
+}  // namespace play_parts_test_history

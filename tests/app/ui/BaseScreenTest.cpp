@@ -19,7 +19,7 @@
 #include "platform/ui/Label.h"
 #include "player/ui/ZQNavigationBarPlayingButton.h"
 
-namespace zq::test {
+namespace zq::test::base_screen_test {
 namespace {
 
 // Counts how often it is asked to follow the player, in place of the shared way.
@@ -270,4 +270,4 @@ TEST_F(PlayerScreenTest, SecondStyleBarRenders) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::base_screen_test

@@ -50,7 +50,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-namespace zq::test {
+namespace zq::test::launch_service_test {
 namespace {
 
 constexpr qint64 kDemoBook = 101;  // a book of the local service's demo catalogue
@@ -366,4 +366,4 @@ TEST(WebModule, TheFirstRealWebViewLoadsTheWebEngine) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::launch_service_test

@@ -19,7 +19,7 @@
 #include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "support/TestSupport.h"
 
-namespace zq::test {
+namespace zq::test::now_playing_service_test {
 namespace {
 
 constexpr qint64 kDemoBook = 101;  // a book of the local service's demo catalogue
@@ -87,4 +87,4 @@ TEST_F(NowPlayingServiceTest, TapPreparesTheLastBookFromTheService) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::now_playing_service_test

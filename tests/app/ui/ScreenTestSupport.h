@@ -18,14 +18,6 @@
 #include <memory>
 #include <ostream>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QPointF& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
-inline void PrintTo(const QRectF& r, std::ostream* os) {
-  *os << '(' << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ')';
-}
-QT_END_NAMESPACE
-
 namespace zq::test {
 
 // A device profile with this system version and, optionally, another screen.

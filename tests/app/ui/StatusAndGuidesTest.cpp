@@ -14,7 +14,7 @@
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
-namespace zq::test {
+namespace zq::test::status_and_guides_test {
 namespace {
 
 class Ranking : public ZQBaseEntityListVC {
@@ -279,4 +279,4 @@ TEST_F(ScreenTest, LoadingViewIsMadeHiddenInTheHostOfTheFirstCall) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::status_and_guides_test

@@ -22,7 +22,7 @@
 #include "player/ui/ZQTabbarPlayItem.h"
 #include "support/TestSupport.h"
 
-namespace zq::test {
+namespace zq::test::tabs_service_test {
 namespace {
 
 constexpr qint64 kDemoBook = 101;  // a book of the local service's demo catalogue
@@ -113,4 +113,4 @@ TEST_F(TabsServiceTest, WalkingTheFourTabs) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::tabs_service_test

@@ -44,7 +44,7 @@
 
 #include <QUrl>
 
-namespace zq::test {
+namespace zq::test::book_detail_screen_test {
 namespace {
 
 const QString kDetailPath = QStringLiteral("/zzharu/bookclient/ClientGetBookDetail.action");
@@ -495,4 +495,4 @@ TEST_F(BookDetailScreenTest, HostileRepliesCrashNothing) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::book_detail_screen_test

@@ -16,7 +16,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/net/HttpClient.h"
 
-namespace zq::test {
+namespace zq::test::book_info_model_test {
 namespace {
 
 const QString kGateway = QStringLiteral("/zzharu/gateway/batchOperation.action");
@@ -195,4 +195,4 @@ TEST_F(BookInfoModelService, ReplyAfterTheModelIsGoneChangesNothing) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::book_info_model_test

@@ -59,7 +59,7 @@
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
-namespace zq::test {
+namespace zq::test::book_info_page_test {
 namespace {
 
 using Page = ZQBookInfoAndCommentVC;
@@ -669,4 +669,4 @@ TEST_F(CollectFlowTest, AnonymousCreateRowLeadsToLoginAndCollectsNothing) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::book_info_page_test

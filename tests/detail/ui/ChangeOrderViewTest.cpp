@@ -14,7 +14,7 @@
 #include <QPainterPath>
 #include <QPointer>
 
-namespace zq::test {
+namespace zq::test::change_order_view_test {
 namespace {
 
 struct Answers : ZQChangeOrderViewDataSource {
@@ -150,4 +150,4 @@ TEST_F(ChangeOrderViewTest, TapsAndOutsideTouchesPostTheirNoticesWithTheBar) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::change_order_view_test

@@ -12,11 +12,7 @@
 #include <memory>
 #include <ostream>
 
-#include "ApiTestSupport.h"  // also prints texts readably
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QPointF& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
-QT_END_NAMESPACE
+#include "ApiTestSupport.h"
 
 namespace zq::test {
 

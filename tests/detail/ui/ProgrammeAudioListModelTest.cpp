@@ -24,7 +24,7 @@
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/net/NetworkInfo.h"
 
-namespace zq::test {
+namespace zq::test::programme_audio_list_model_test {
 namespace {
 
 const QString kAudiosPath = QStringLiteral("/zzharu/snsresource/getAblumnAudios.action");
@@ -343,4 +343,4 @@ TEST_F(ProgrammeAudioListModelTest, CheckMarksAreMadePerAudioAndReportReplacemen
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::programme_audio_list_model_test

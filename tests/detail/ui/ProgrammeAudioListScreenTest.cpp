@@ -56,7 +56,7 @@
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
-namespace zq::test {
+namespace zq::test::programme_audio_list_screen_test {
 namespace {
 
 const QString kAudiosPath = QStringLiteral("/zzharu/snsresource/getAblumnAudios.action");
@@ -940,4 +940,4 @@ TEST_F(ProgrammeAudioListScreenTest, TenThousandStoredAudiosAndHostileNamesDrawW
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::programme_audio_list_screen_test

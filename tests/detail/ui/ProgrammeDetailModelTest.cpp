@@ -17,7 +17,7 @@
 #include "platform/foundation/Clock.h"
 #include "support/TestSupport.h"
 
-namespace zq::test {
+namespace zq::test::programme_detail_model_test {
 namespace {
 
 const QString kDetailPath = QStringLiteral("/zzharu/snsresource/getAblumnDetail.action");
@@ -265,4 +265,4 @@ TEST_F(ProgrammeDetailModelTest, RelatedProgrammesReplaceTheListAndAFailureKeeps
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::programme_detail_model_test

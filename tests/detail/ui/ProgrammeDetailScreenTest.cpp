@@ -63,7 +63,7 @@
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
-namespace zq::test {
+namespace zq::test::programme_detail_screen_test {
 namespace {
 
 using Page = ZQLProgrammeDetailAndCommentVC;
@@ -940,4 +940,4 @@ TEST_F(ProgrammeCollectTest, CreateRowPushesTheCreateScreenOrAsksForALogin) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::programme_detail_screen_test

@@ -71,7 +71,7 @@
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
-namespace zq::test {
+namespace zq::test::section_download_test {
 namespace {
 
 constexpr qint64 kAscending = 130;   // 120 free chapters, ids 130001…
@@ -1245,4 +1245,4 @@ TEST_F(SectionDownloadTest, EventsFromWorkerThreadsWhileTheListIsReplacedStayCon
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::section_download_test

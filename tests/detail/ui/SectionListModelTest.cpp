@@ -14,7 +14,7 @@
 
 #include <atomic>
 
-namespace zq::test {
+namespace zq::test::section_list_model_test {
 namespace {
 
 const QString kPagePath = QStringLiteral("/zzharu/bookclient/ClientGetBookResource.action");
@@ -159,4 +159,4 @@ TEST_F(SectionListModelTest, LockIsRecursiveAndGuardsTheArrayAcrossThreads) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::section_list_model_test

@@ -53,7 +53,7 @@
 #include "widgets/ui/status/ZQRefreshFooter.h"
 #include "widgets/ui/status/ZQRefreshHeader.h"
 
-namespace zq::test {
+namespace zq::test::section_list_screen_test {
 namespace {
 
 const QString kPagePath = QStringLiteral("/zzharu/bookclient/ClientGetBookResource.action");
@@ -882,4 +882,4 @@ TEST_F(SectionListScreenTest, DisplayStatesAndTheDownloadedListsCount) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::section_list_screen_test

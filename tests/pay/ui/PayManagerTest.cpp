@@ -4,7 +4,7 @@
 #include "API/ZQListenBookOrderApi.h"
 #include "PayTestSupport.h"
 
-namespace zq::test {
+namespace zq::test::pay_manager_test {
 namespace {
 
 const QString kOrder = QStringLiteral("/zzharu/tradeclient/order.action");
@@ -218,4 +218,4 @@ TEST_F(PayManagerTest, UnknownWayStartsNothingAndKeepsTheBlocks) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::pay_manager_test

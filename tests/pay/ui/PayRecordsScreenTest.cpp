@@ -16,7 +16,7 @@
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
 
-namespace zq::test {
+namespace zq::test::pay_records_screen_test {
 namespace {
 
 const QString kOrdersPath = QStringLiteral("/zzharu/tradeclient/getOrderList.action");
@@ -200,4 +200,4 @@ TEST_F(PayRecordsScreenTest, SegmentTapsAndSwipesMoveTogether) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::pay_records_screen_test

@@ -20,7 +20,7 @@
 #include "reader/ui/ZQRPopPayItemCell.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 
-namespace zq::test {
+namespace zq::test::purchase_sheet_test {
 namespace {
 
 const QString kPrice = QStringLiteral("/zzharu/tradeclient/entityPrice.action");
@@ -417,4 +417,4 @@ TEST_F(PurchaseSheetTest, FailedAndEmptyLoadsCloseAfterOneSecond) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::purchase_sheet_test

@@ -16,7 +16,7 @@
 #include "platform/ui/Label.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 
-namespace zq::test {
+namespace zq::test::purchase_test {
 namespace {
 
 const QString kOrder = QStringLiteral("/zzharu/tradeclient/order.action");
@@ -516,4 +516,4 @@ TEST_F(PurchaseTest, FailedListWriteIsRetried) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::purchase_test

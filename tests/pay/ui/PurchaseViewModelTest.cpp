@@ -10,7 +10,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
 
-namespace zq::test {
+namespace zq::test::purchase_view_model_test {
 namespace {
 
 const QString kPrice = QStringLiteral("/zzharu/tradeclient/entityPrice.action");
@@ -469,4 +469,4 @@ TEST_F(PurchaseViewModelTest, FailedCallsAndHostileReplies) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::purchase_view_model_test

@@ -23,7 +23,7 @@
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
 
-namespace zq::test {
+namespace zq::test::ticket_screen_test {
 namespace {
 
 const QString kListPath = QStringLiteral("/zzharu/tradeclient/ticketList.action");
@@ -348,4 +348,4 @@ TEST_F(TicketScreenTest, CardFacesFollowAmountStatusAndDeadline) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::ticket_screen_test

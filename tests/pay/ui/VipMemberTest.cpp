@@ -33,7 +33,7 @@
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
-namespace zq::test {
+namespace zq::test::vip_member_test {
 namespace {
 
 const QString kUserInfo = QStringLiteral("/zzharu/userclient/ClientGetUserInfo.action");
@@ -719,4 +719,4 @@ TEST_F(VipMemberTest, PagePngsForThreeUsersOnTwoScreens) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::vip_member_test

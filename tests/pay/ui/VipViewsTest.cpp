@@ -24,7 +24,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
-namespace zq::test {
+namespace zq::test::vip_views_test {
 namespace {
 
 std::shared_ptr<ZQStrategy> strategy(const QString& mark, qint64 quantity, const QString& value) {
@@ -433,4 +433,4 @@ TEST_F(VipViewsTest, PrivilegeListMissingOrMalformed) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::vip_views_test

@@ -16,10 +16,6 @@
 #include "platform/ui/Window.h"
 #include "support/TestSupport.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 using namespace zq;
 using O = ui::Image::Orientation;
 

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace zq::ui::test {
+namespace zq::ui::test::appearance_test {
 namespace {
 
 QStringList g_log;
@@ -168,4 +168,4 @@ TEST_F(AppearanceOrder, ARootControllerReadsItsLaidOutSubviewsInDidAppear) {
 }
 
 }  // namespace
-}  // namespace zq::ui::test
+}  // namespace zq::ui::test::appearance_test

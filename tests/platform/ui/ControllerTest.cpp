@@ -11,7 +11,7 @@
 
 #include <QStringList>
 
-namespace zq::ui::test {
+namespace zq::ui::test::controller_test {
 namespace {
 
 QStringList g_log;
@@ -277,4 +277,4 @@ TEST_F(Controllers, BarHideAndShowRequestsDuringASlideAreQueuedInOrder) {
 }
 
 }  // namespace
-}  // namespace zq::ui::test
+}  // namespace zq::ui::test::controller_test

@@ -2,7 +2,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/SearchBar.h"
 
-namespace zq::ui::test {
+namespace zq::ui::test::search_bar_test {
 namespace {
 
 class Recording : public SearchBarDelegate {
@@ -59,4 +59,4 @@ TEST_F(SearchBars, RefusedBeginKeepsTheFieldUnfocused) {
 }
 
 }  // namespace
-}  // namespace zq::ui::test
+}  // namespace zq::ui::test::search_bar_test

@@ -4,7 +4,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextView.h"
 
-namespace zq::ui::test {
+namespace zq::ui::test::text_view_test {
 namespace {
 
 class Recording : public TextViewDelegate {
@@ -214,4 +214,4 @@ TEST_F(TextViews, FocusShowsTheKeyboard) {
 }
 
 }  // namespace
-}  // namespace zq::ui::test
+}  // namespace zq::ui::test::text_view_test

@@ -3,20 +3,13 @@
 #include "platform/foundation/Clock.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Window.h"
+#include "support/TestSupport.h"
 
 #include <QRectF>
 #include <QString>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QPointF& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
-inline void PrintTo(const QRectF& r, std::ostream* os) {
-  *os << '(' << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ')';
-}
-QT_END_NAMESPACE
 
 namespace zq::ui::test {
 

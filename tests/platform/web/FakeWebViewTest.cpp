@@ -13,6 +13,7 @@
 using namespace zq;
 using namespace zq::web;
 
+namespace fake_web_view_test {
 namespace {
 
 struct Recorder : WebViewDelegate {
@@ -135,3 +136,5 @@ TEST(FakeWebView, TheSynchronousScriptAnswersOnlyTitleAndUserAgent) {
 }
 
 }  // namespace
+
+}  // namespace fake_web_view_test

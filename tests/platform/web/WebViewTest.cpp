@@ -22,13 +22,10 @@
 #include "platform/web/qt/QtWebView.h"
 #include "support/TestSupport.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 using namespace zq;
 using namespace zq::web;
 
+namespace web_view_test {
 namespace {
 
 struct Recorder : WebViewDelegate {
@@ -367,5 +364,7 @@ TEST_F(WebViewTest, OnAWindowHostTheEngineLiesOverTheViewUnlessSomethingCoversIt
 }
 
 }  // namespace
+
+}  // namespace web_view_test
 
 #include "WebViewTest.moc"

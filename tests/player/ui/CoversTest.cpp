@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <cmath>
 
-namespace zq::test {
+namespace zq::test::covers_test {
 namespace {
 
 // The angle the screen shows for a view's layer, in (−π, π].
@@ -167,4 +167,4 @@ TEST_F(CoversTest, PlayItemLooks) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::covers_test

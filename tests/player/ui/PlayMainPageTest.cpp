@@ -22,7 +22,7 @@
 #include <cmath>
 #include <limits>
 
-namespace zq::test {
+namespace zq::test::play_main_page_test {
 namespace {
 
 constexpr unsigned kPlay = ZQPlayMainButtonPlay, kNext = ZQPlayMainButtonNext, kPrev = ZQPlayMainButtonPrev,
@@ -424,4 +424,4 @@ TEST_F(PlayMainPageTest, RefusedQuestionPlaysNothing) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::play_main_page_test

@@ -42,7 +42,7 @@
 #include <cmath>
 #include <QUuid>
 
-namespace zq::test {
+namespace zq::test::play_main_service_test {
 namespace {
 
 const QString kDetailPath = QStringLiteral("/zzharu/bookclient/ClientGetBookDetail.action");
@@ -381,4 +381,4 @@ TEST_F(PlayMainServiceTest, ADemoChapterPlaysEndToEndAndADragSeeksWithoutTheThum
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::play_main_service_test

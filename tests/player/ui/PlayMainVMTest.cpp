@@ -21,7 +21,7 @@
 
 #include <vector>
 
-namespace zq::test {
+namespace zq::test::play_main_vm_test {
 namespace {
 
 const QString kDetailPath = QStringLiteral("/zzharu/bookclient/ClientGetBookDetail.action");
@@ -245,4 +245,4 @@ TEST_F(PlayMainVMTest, AnAnswerForABookNoLongerPlayingIsDropped) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::play_main_vm_test

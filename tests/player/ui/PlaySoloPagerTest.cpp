@@ -57,7 +57,7 @@
 
 #include <QUuid>
 
-namespace zq::test {
+namespace zq::test::play_solo_pager_test {
 namespace {
 
 const QString kCommentPath = QStringLiteral("/zzharu/interactclient/GetBookComment.action");
@@ -464,4 +464,4 @@ TEST_F(PlaySoloPagerTest, AnnouncerAndDetailHandOffs) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::play_solo_pager_test

@@ -27,7 +27,7 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 
-namespace zq::test {
+namespace zq::test::play_text_page_test {
 namespace {
 
 const QString kTextPath = QStringLiteral("/zzharu/bookclient/ClientGetResourceDetail.action");
@@ -419,4 +419,4 @@ TEST_F(PlayTextPageTest, LoadingStateIsShownWhileTheReplyIsHeld) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::play_text_page_test

@@ -27,7 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace zq::test {
+namespace zq::test::player_comment_page_test {
 namespace {
 
 const QString kCommentPath = QStringLiteral("/zzharu/interactclient/GetBookComment.action");
@@ -262,4 +262,4 @@ TEST_F(PlayerCommentPageTest, EqualParametersChangeNothingAndTheDriverKeepsItsEn
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::player_comment_page_test

@@ -18,6 +18,7 @@
 using namespace zq;
 using namespace zq::test;
 
+namespace keyword_row_and_announcer_search_test {
 namespace {
 
 const QString kAnnouncers = QStringLiteral("/zzharu/search/searchAnnouncer.action");
@@ -131,3 +132,5 @@ TEST_F(AnnouncerSearchTest, SearchesAnnouncersOnlyAndStoresNothing) {
 }
 
 }  // namespace
+
+}  // namespace keyword_row_and_announcer_search_test

@@ -48,6 +48,7 @@
 using namespace zq;
 using namespace zq::test;
 
+namespace result_pages_test {
 namespace {
 
 const QString kAnnouncers = QStringLiteral("/zzharu/search/searchAnnouncer.action");
@@ -411,3 +412,5 @@ TEST(InstantRow, HighlightsTheFirstExactOccurrence) {
 }
 
 }  // namespace
+
+}  // namespace result_pages_test

@@ -29,6 +29,7 @@
 using namespace zq;
 using namespace zq::test;
 
+namespace search_screen_test {
 namespace {
 
 const QString kKeywords = QStringLiteral("/zzharu/bookclient/ClientGetKeywordList.action");
@@ -304,3 +305,5 @@ TEST_F(SearchScreenTest, BarLayoutFollowsTheScreenWidth) {
 }
 
 }  // namespace
+
+}  // namespace search_screen_test

@@ -26,7 +26,7 @@
 #include "support/TestSupport.h"
 #include "widgets/ui/segments/ZQSegement.h"
 
-namespace zq::test {
+namespace zq::test::collection_screens_png_test {
 namespace {
 
 using VC = ZQListenCollectionDetailVC;
@@ -161,4 +161,4 @@ TEST_P(CollectionScreensPngTest, HoldersCommentSquareAndMorePages) {
 INSTANTIATE_TEST_SUITE_P(Widths, CollectionScreensPngTest, ::testing::Values(320.0, 375.0));
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::collection_screens_png_test

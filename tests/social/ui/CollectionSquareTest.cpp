@@ -43,7 +43,7 @@
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
-namespace zq::test {
+namespace zq::test::collection_square_test {
 namespace {
 
 const QString kByEntity = QStringLiteral("/zzharu/collection/getFolderByEntity.action");
@@ -455,4 +455,4 @@ TEST_F(CollectionSquareTest, MoreButtonsOpenTheirPagesAndTheMorePageKeepsTheAdIn
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::collection_square_test

@@ -12,7 +12,7 @@
 #include "social/ui/ZQCreateListenCollectionVC.h"
 #include "support/TestSupport.h"
 
-namespace zq::test {
+namespace zq::test::create_listen_collection_test {
 namespace {
 
 using VC = ZQCreateListenCollectionVC;
@@ -187,4 +187,4 @@ TEST_F(CreateListenCollectionScreenTest, CancelStillDeliversTheRunningResult) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::create_listen_collection_test

@@ -32,7 +32,7 @@
 #include "support/TestSupport.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 
-namespace zq::test {
+namespace zq::test::listen_collection_actions_test {
 namespace {
 
 using VC = ZQListenCollectionDetailVC;
@@ -366,4 +366,4 @@ TEST_F(ListenCollectionActionsTest, DoneLeavesEditingAndClearsTheMarks) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::listen_collection_actions_test

@@ -36,7 +36,7 @@
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
 
-namespace zq::test {
+namespace zq::test::listen_collection_detail_test {
 namespace {
 
 using VC = ZQListenCollectionDetailVC;
@@ -469,4 +469,4 @@ TEST_F(ListenCollectionDetailTest, HostileItemsAndCountsCrashNothing) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::listen_collection_detail_test

@@ -28,7 +28,7 @@
 #include "widgets/ui/status/ZQRefreshFooter.h"
 #include "widgets/ui/status/ZQRefreshHeader.h"
 
-namespace zq::test {
+namespace zq::test::listen_folder_list_test {
 namespace {
 
 using Model = ZQListenFolderListVCModel;
@@ -303,4 +303,4 @@ TEST_F(ListenFolderListTest, NotificationsRefillKindFourOnlyAndRedrawWithoutFetc
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::listen_folder_list_test

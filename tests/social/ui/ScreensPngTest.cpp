@@ -34,7 +34,7 @@
 #include "support/TestSupport.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
-namespace zq::test {
+namespace zq::test::screens_png_test {
 namespace {
 
 const QString kRecommend = QStringLiteral("/zzharu/collection/getRecommendFolders.action");
@@ -338,4 +338,4 @@ TEST_F(RefreshIndicatorTest, TurnsCumulativelyUnderItsKeyAndStops) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::screens_png_test

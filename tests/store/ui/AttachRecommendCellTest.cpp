@@ -19,6 +19,7 @@
 using namespace zq;
 using namespace zq::ui;
 
+namespace attach_recommend_cell_test {
 namespace {
 
 std::shared_ptr<ZQEntity> link(const QString& desc, qint64 type = 0, const QString& name = QStringLiteral("书")) {
@@ -197,3 +198,5 @@ TEST_F(AttachRecommendCellTest, ButtonsSpeakTheirEntityAndRenderInBothModes) {
 }
 
 }  // namespace
+
+}  // namespace attach_recommend_cell_test

@@ -25,6 +25,7 @@
 using namespace zq;
 using namespace zq::ui;
 
+namespace catalogue_rows_test {
 namespace {
 
 std::shared_ptr<ZQEntity> entity(const QString& name, const QString& desc, const QString& cover = {}) {
@@ -295,3 +296,5 @@ TEST_F(CatalogueRowsTest, Gallery) {
 }
 
 }  // namespace
+
+}  // namespace catalogue_rows_test

@@ -22,6 +22,7 @@
 using namespace zq;
 using namespace zq::ui;
 
+namespace group_cell_test {
 namespace {
 
 std::shared_ptr<ZQBook> book(qint64 id, const QString& name, const QString& cover = QString()) {
@@ -296,3 +297,5 @@ TEST_F(GroupCellGallery, EachTypeRendersWithServiceCovers) {
 }
 
 }  // namespace
+
+}  // namespace group_cell_test

@@ -16,6 +16,7 @@
 using namespace zq;
 using namespace zq::ui;
 
+namespace program_list_cell_test {
 namespace {
 
 std::shared_ptr<ZQProgramme> programme(const QString& name, const QString& nick, const QString& cover = {}) {
@@ -96,3 +97,5 @@ TEST_F(ProgramListCellTest, BothLayoutsAndTheBlankedUploader) {
 }
 
 }  // namespace
+
+}  // namespace program_list_cell_test

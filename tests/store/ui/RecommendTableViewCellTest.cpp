@@ -19,6 +19,7 @@
 using namespace zq;
 using namespace zq::ui;
 
+namespace recommend_table_view_cell_test {
 namespace {
 
 std::shared_ptr<ZQBook> book(qint64 id, const QString& name, const QString& author, const QString& cover = {}) {
@@ -178,3 +179,5 @@ TEST_F(RecommendCellTest, RendersThreeBooksWithServiceCovers) {
 }
 
 }  // namespace
+
+}  // namespace recommend_table_view_cell_test

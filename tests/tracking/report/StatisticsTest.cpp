@@ -14,7 +14,7 @@
 #include "support/TestSupport.h"
 #include "tracking/report/ZQStatisticsManager.h"
 
-namespace zq::test {
+namespace zq::test::statistics_test {
 namespace {
 
 QString host(const LocalService& s) { return QStringLiteral("127.0.0.1:%1").arg(s.port()); }
@@ -113,4 +113,4 @@ TEST_F(StatisticsTest, BetaInstallIsCountedUntilTheServerAcceptsIt) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::statistics_test

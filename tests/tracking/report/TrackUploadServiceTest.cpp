@@ -15,7 +15,7 @@
 #include "tracking/ZQUserTrackManager.h"
 #include "tracking/report/ZQUserTrackHTTPClient.h"
 
-namespace zq::test {
+namespace zq::test::track_upload_service_test {
 namespace {
 
 QString host(const LocalService& s) { return QStringLiteral("127.0.0.1:%1").arg(s.port()); }
@@ -152,4 +152,4 @@ TEST_F(TrackUploadServiceTest, RecordsAddedDuringAnUploadSurviveIt) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::track_upload_service_test

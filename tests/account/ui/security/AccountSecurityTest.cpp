@@ -14,7 +14,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 
-namespace zq::test {
+namespace zq::test::account_security_test {
 namespace {
 
 const QString kEditUser = QStringLiteral("/zzharu/userclient/ClientEditUser.action");
@@ -454,4 +454,4 @@ TEST_F(AccountSecurityTest, AVerifiedAddressBecomesTheSecurityEmail) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::account_security_test

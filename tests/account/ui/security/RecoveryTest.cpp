@@ -7,7 +7,7 @@
 #include "account/ui/security/ZQPwdByQuestionVC.h"
 #include "platform/ui/Label.h"
 
-namespace zq::test {
+namespace zq::test::recovery_test {
 namespace {
 
 const QString kGetQuestion = QStringLiteral("/zzharu/usercenter/ClientGetQuestion.action");
@@ -179,4 +179,4 @@ TEST_F(RecoveryTest, TheMailRoadNoticesTheAddressAndResendsToIt) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::recovery_test

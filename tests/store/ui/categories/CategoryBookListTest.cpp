@@ -13,6 +13,7 @@
 using namespace zq;
 using namespace zq::test;
 
+namespace category_book_list_test {
 namespace {
 
 std::shared_ptr<ZQCategory> category(qint64 id, const QString& url = QString()) {
@@ -261,3 +262,5 @@ TEST_F(CategoryBookListTest, PaidListsMergeWhenTheRowIsFullAndPageLikeCategoryLi
 }
 
 }  // namespace
+
+}  // namespace category_book_list_test

@@ -26,6 +26,7 @@
 using namespace zq;
 using namespace zq::test;
 
+namespace recommend_pages_test {
 namespace {
 
 std::shared_ptr<ZQCategory> category(qint64 id) {
@@ -249,3 +250,5 @@ TEST_F(RecommendPageUiTest, TapsOnBooksEntitiesAndPicksOpenTheBookAndProgrammesN
 }
 
 }  // namespace
+
+}  // namespace recommend_pages_test

@@ -31,6 +31,7 @@
 using namespace zq;
 using namespace zq::test;
 
+namespace segment_screens_test {
 namespace {
 
 std::shared_ptr<ZQCategory> category(qint64 id, qint64 type, qint64 level, const QString& name = QString()) {
@@ -326,3 +327,5 @@ TEST_F(SegmentScreenUiTest, PagesBannersMoreAndTracking) {
 }
 
 }  // namespace
+
+}  // namespace segment_screens_test

@@ -21,6 +21,7 @@
 using namespace zq;
 using namespace zq::test;
 
+namespace ranking_and_topic_rows_test {
 namespace {
 
 constexpr double kRankingRowHeight = 62.5;
@@ -293,3 +294,5 @@ TEST_F(RowsTest, RendersBothRowsWithServiceCovers) {
 }
 
 }  // namespace
+
+}  // namespace ranking_and_topic_rows_test

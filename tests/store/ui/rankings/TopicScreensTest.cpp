@@ -39,6 +39,7 @@
 using namespace zq;
 using namespace zq::test;
 
+namespace topic_screens_test {
 namespace {
 
 const QString kMoreTopicsPath = QStringLiteral("/zzharu/bookclient/ClientGetTopicList.action");
@@ -423,4 +424,6 @@ TEST_F(TopicScreensTest, ScreensRenderAt320) {
 }
 
 }  // namespace
+
+}  // namespace topic_screens_test
 

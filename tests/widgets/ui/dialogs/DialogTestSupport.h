@@ -15,15 +15,6 @@
 #include <memory>
 #include <ostream>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QPointF& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
-inline void PrintTo(const QSizeF& s, std::ostream* os) { *os << '(' << s.width() << " x " << s.height() << ')'; }
-inline void PrintTo(const QRectF& r, std::ostream* os) {
-  *os << '(' << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ')';
-}
-QT_END_NAMESPACE
-
 namespace zq::test {
 
 class DialogTest : public ::testing::Test {

@@ -17,7 +17,7 @@
 
 #include <QImage>
 
-namespace zq::ui::test {
+namespace zq::ui::test::segment_gallery_controls_test {
 namespace {
 
 const QStringList kSearch{"全部", "书籍", "节目", "阅读", "主播", "听单"};
@@ -188,4 +188,4 @@ TEST_F(SegmentGallery, Marquee) {
 }
 
 }  // namespace
-}  // namespace zq::ui::test
+}  // namespace zq::ui::test::segment_gallery_controls_test

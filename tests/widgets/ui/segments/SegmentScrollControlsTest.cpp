@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-namespace zq::ui::test {
+namespace zq::ui::test::segment_scroll_controls_test {
 namespace {
 
 const QColor kGreen(37, 191, 160);
@@ -368,4 +368,4 @@ TEST_F(ScrollSegmentTest, ReloadsAndHostileTitlesAreSafe) {
 }
 
 }  // namespace
-}  // namespace zq::ui::test
+}  // namespace zq::ui::test::segment_scroll_controls_test

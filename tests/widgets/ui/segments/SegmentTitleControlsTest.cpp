@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-namespace zq::ui::test {
+namespace zq::ui::test::segment_title_controls_test {
 namespace {
 
 const QColor kGreen(37, 191, 160);
@@ -240,4 +240,4 @@ TEST_F(SegementTest, HostileTitleListsDoNotBreakIt) {
 }
 
 }  // namespace
-}  // namespace zq::ui::test
+}  // namespace zq::ui::test::segment_title_controls_test
