@@ -135,11 +135,14 @@ void ZQBookDescCell::bindText(const QString& text) {
   layoutIfNeeded();
 }
 
-double ZQBookDescCell::measure(int lines) const {
-  return ui::TextMetrics::shared()
-      .boundingRect(m_descLabel->attributedText(), QSizeF(screenWidth() - 24, std::numeric_limits<double>::infinity()),
-                    ui::LineBreakMode::WordWrap, lines)
-      .height();
+ui::TextLayout ZQBookDescCell::textLayout() const {
+  // One layout at the expanded limit serves every height: the text wraps without
+  // truncation, so the collapsed text is that layout's first lines.
+  ui::TextLayoutOptions options;
+  options.maxSize = QSizeF(screenWidth() - 24, std::numeric_limits<double>::infinity());
+  options.lineBreak = ui::LineBreakMode::WordWrap;
+  options.maxLines = kExpandedLines;
+  return ui::TextMetrics::shared().layout(m_descLabel->attributedText(), options);
 }
 
 void ZQBookDescCell::handleDescWithDescString(const QString& text) {
@@ -148,18 +151,15 @@ void ZQBookDescCell::handleDescWithDescString(const QString& text) {
     return;
   }
   m_descLabel->setAttributedText(ui::AttributedString(text, attributesForUserText()));
-  m_showAllBtn->setHidden(!(measure(kExpandedLines) > measure(kCollapsedLines)));
+  const ui::TextLayout layout = textLayout();
+  m_showAllBtn->setHidden(!(layout.sizeOfLines(kExpandedLines).height() > layout.sizeOfLines(kCollapsedLines).height()));
   updateFrame();
 }
 
 void ZQBookDescCell::updateFrame() {
   if (m_descLabel->text().isEmpty()) return;
   const int lines = m_isSpreadOut ? kExpandedLines : kCollapsedLines;
-  const QSizeF size = ui::TextMetrics::shared()
-                          .boundingRect(m_descLabel->attributedText(),
-                                        QSizeF(screenWidth() - 24, std::numeric_limits<double>::infinity()),
-                                        ui::LineBreakMode::WordWrap, lines)
-                          .size();
+  const QSizeF size = textLayout().sizeOfLines(lines);
   m_descLabel->setNumberOfLines(lines);
   QRectF frame = m_descLabel->frame();
   frame.setSize(size);

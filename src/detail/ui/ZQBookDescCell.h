@@ -11,6 +11,7 @@ namespace zq::ui {
 class Button;
 class Label;
 class RichLabel;
+struct TextLayout;
 }  // namespace zq::ui
 
 namespace zq {
@@ -61,7 +62,7 @@ class ZQBookDescCell : public ZQRBaseTableViewCell {
  private:
   void handleDescWithDescString(const QString& text);
   void updateFrame();
-  double measure(int lines) const;
+  ui::TextLayout textLayout() const;
   void onLinkTapped(const QString& address);
 
   bool m_isSpreadOut = false;
