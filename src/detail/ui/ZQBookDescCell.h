@@ -11,7 +11,6 @@ namespace zq::ui {
 class Button;
 class Label;
 class RichLabel;
-struct TextLayout;
 }  // namespace zq::ui
 
 namespace zq {
@@ -62,7 +61,6 @@ class ZQBookDescCell : public ZQRBaseTableViewCell {
  private:
   void handleDescWithDescString(const QString& text);
   void updateFrame();
-  ui::TextLayout textLayout() const;
   void onLinkTapped(const QString& address);
 
   bool m_isSpreadOut = false;

@@ -515,15 +515,11 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
     pstart = pend + 1;
     if (pstart < s.size() || pend + 1 < s.size()) y += ps.paragraphSpacing + ps.lineSpacing;
   }
-  out.size = out.sizeOfLines(0);
-  return out;
-}
-
-QSizeF TextLayout::sizeOfLines(int count) const {
-  const qsizetype n = count > 0 ? std::min<qsizetype>(count, lines.size()) : lines.size();
   double w = 0;
-  for (qsizetype i = 0; i < n; ++i) w = std::max(w, lines[i].rect.x() + lines[i].usedWidth);
-  return QSizeF(w, n == 0 ? 0 : lines[n - 1].rect.bottom());
+  for (const TextLine& l : out.lines) w = std::max(w, l.rect.x() + l.usedWidth);
+  const double h = out.lines.isEmpty() ? 0 : out.lines.last().rect.bottom();
+  out.size = QSizeF(w, h);
+  return out;
 }
 
 int TextLayout::indexAt(const QPointF& p) const {

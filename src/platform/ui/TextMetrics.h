@@ -56,10 +56,6 @@ struct TextLayout {
   int indexAt(const QPointF& point) const;
   // The rect of the character at `index` (for attachments and links).
   QRectF rectForIndex(int index) const;
-  // The used size of the first `count` lines (all of them when `count` is 0 or more than
-  // there are). A wrapping (not truncating) layout limited to `count` lines keeps exactly
-  // these lines, so one full layout answers both the collapsed and the expanded height.
-  QSizeF sizeOfLines(int count) const;
 };
 
 class TextMetrics {

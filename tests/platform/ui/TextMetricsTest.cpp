@@ -188,28 +188,6 @@ TEST_F(FixedText, HeightLimitKeepsWholeLinesOnly) {
   EXPECT_EQ(r, QRectF(0, 0, 30, 24));
 }
 
-TEST_F(FixedText, FirstLinesOfAFullLayoutMeasureAsALayoutLimitedToThem) {
-  // Two paragraphs with line and paragraph spacing, a short last line in each, and a
-  // wider line in the middle: each limit must give the height and width of its own lines.
-  AttributedString s = text(QStringLiteral("一二三四五六七八\nab cd efghij klm\n一二"));
-  TextAttributes p;
-  ParagraphStyle ps;
-  ps.lineSpacing = 3;
-  ps.paragraphSpacing = 7;
-  p.paragraph = ps;
-  s.addAttributes(0, s.length(), p);
-  TextLayoutOptions full;
-  full.maxSize = QSizeF(45, std::numeric_limits<double>::infinity());
-  const TextLayout all = metrics->layout(s, full);
-  ASSERT_GE(all.lines.size(), 5);
-  for (int lines : {1, 2, 3, 4, 5, 100, 0}) {
-    TextLayoutOptions limited = full;
-    limited.maxLines = lines;
-    EXPECT_EQ(all.sizeOfLines(lines), metrics->layout(s, limited).size) << lines;
-  }
-  EXPECT_EQ(TextLayout().sizeOfLines(4), QSizeF(0, 0));
-}
-
 TEST_F(FixedText, CacheIsBounded) {
   metrics->clearCache();
   for (int i = 0; i < 2000; ++i) metrics->boundingRect(text(QString::number(i)), QSizeF(100, 100));
