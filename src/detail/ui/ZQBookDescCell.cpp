@@ -1,6 +1,7 @@
 #include "detail/ui/ZQBookDescCell.h"
 
 #include <QUrl>
+#include <algorithm>
 #include <limits>
 
 #include "base/Date.h"
@@ -26,6 +27,25 @@ constexpr double kDescTop = 44;
 constexpr double kButtonGap = 6;
 
 double screenWidth() { return Device::profile().width; }
+
+// The used size of the first `count` lines of `layout`: a wrapping (not truncating)
+// layout limited to `count` lines keeps exactly these lines.
+QSizeF sizeOfLines(const ui::TextLayout& layout, int count) {
+  const qsizetype n = std::min<qsizetype>(count, layout.lines.size());
+  double width = 0;
+  for (qsizetype i = 0; i < n; ++i) width = std::max(width, layout.lines[i].rect.x() + layout.lines[i].usedWidth);
+  return QSizeF(width, n == 0 ? 0 : layout.lines[n - 1].rect.bottom());
+}
+
+// One layout at the expanded limit serves every height: the text wraps without
+// truncation, so the collapsed text is that layout's first lines.
+ui::TextLayout layoutOfText(const ui::RichLabel* label, int expandedLines) {
+  ui::TextLayoutOptions options;
+  options.maxSize = QSizeF(screenWidth() - 24, std::numeric_limits<double>::infinity());
+  options.lineBreak = ui::LineBreakMode::WordWrap;
+  options.maxLines = expandedLines;
+  return ui::TextMetrics::shared().layout(label->attributedText(), options);
+}
 
 ui::TextAttributes attributesForUserText() {
   ui::TextAttributes a;
@@ -135,31 +155,21 @@ void ZQBookDescCell::bindText(const QString& text) {
   layoutIfNeeded();
 }
 
-double ZQBookDescCell::measure(int lines) const {
-  return ui::TextMetrics::shared()
-      .boundingRect(m_descLabel->attributedText(), QSizeF(screenWidth() - 24, std::numeric_limits<double>::infinity()),
-                    ui::LineBreakMode::WordWrap, lines)
-      .height();
-}
-
 void ZQBookDescCell::handleDescWithDescString(const QString& text) {
   if (text.isEmpty()) {
     m_descLabel->setText(QString());
     return;
   }
   m_descLabel->setAttributedText(ui::AttributedString(text, attributesForUserText()));
-  m_showAllBtn->setHidden(!(measure(kExpandedLines) > measure(kCollapsedLines)));
+  const ui::TextLayout layout = layoutOfText(m_descLabel, kExpandedLines);
+  m_showAllBtn->setHidden(!(sizeOfLines(layout, kExpandedLines).height() > sizeOfLines(layout, kCollapsedLines).height()));
   updateFrame();
 }
 
 void ZQBookDescCell::updateFrame() {
   if (m_descLabel->text().isEmpty()) return;
   const int lines = m_isSpreadOut ? kExpandedLines : kCollapsedLines;
-  const QSizeF size = ui::TextMetrics::shared()
-                          .boundingRect(m_descLabel->attributedText(),
-                                        QSizeF(screenWidth() - 24, std::numeric_limits<double>::infinity()),
-                                        ui::LineBreakMode::WordWrap, lines)
-                          .size();
+  const QSizeF size = sizeOfLines(layoutOfText(m_descLabel, kExpandedLines), lines);
   m_descLabel->setNumberOfLines(lines);
   QRectF frame = m_descLabel->frame();
   frame.setSize(size);

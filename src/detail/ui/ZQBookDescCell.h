@@ -61,7 +61,6 @@ class ZQBookDescCell : public ZQRBaseTableViewCell {
  private:
   void handleDescWithDescString(const QString& text);
   void updateFrame();
-  double measure(int lines) const;
   void onLinkTapped(const QString& address);
 
   bool m_isSpreadOut = false;

@@ -21,6 +21,8 @@
 #include "platform/ui/TextMetrics.h"
 #include "widgets/ui/rows/ZQStarsView.h"
 
+#include <limits>
+
 namespace zq::test {
 namespace {
 
@@ -195,6 +197,27 @@ TEST_F(DescRow, FourLinesHaveNoArrowFiveCollapseAndExpand) {
   EXPECT_NEAR(five.cellHeight(), 44 + 100 + 6 + 20 + 6, 1e-6);
   five.setIsSpreadOut(true);  // the same value runs every step again
   EXPECT_EQ(spreads, 2);
+}
+
+TEST_F(DescRow, CollapsedTextKeepsOnlyItsOwnLinesSize) {
+  // Four short paragraphs, then two full lines: collapsed, the text is as wide as its
+  // widest first four lines; expanded, as wide and high as all six.
+  ZQBookDescCell row;
+  row.bindText(QStringLiteral("山山山\n山\n山山\n山山山山\n") + lines(2));
+  ASSERT_FALSE(row.showAllBtn()->isHidden());
+  const auto measured = [&](int limit) {
+    return ui::TextMetrics::shared()
+        .boundingRect(row.descLabel()->attributedText(), QSizeF(351, std::numeric_limits<double>::infinity()),
+                      ui::LineBreakMode::WordWrap, limit)
+        .size();
+  };
+  EXPECT_EQ(row.descLabel()->frame().size(), measured(ZQBookDescCell::kCollapsedLines));
+  EXPECT_NEAR(row.descLabel()->frame().width(), 56, 1e-6);
+  EXPECT_NEAR(row.descLabel()->frame().height(), 4 * 16.8 + 3 * 4, 1e-6);
+  row.setIsSpreadOut(true);
+  EXPECT_EQ(row.descLabel()->frame().size(), measured(ZQBookDescCell::kExpandedLines));
+  EXPECT_NEAR(row.descLabel()->frame().width(), 350, 1e-6);
+  EXPECT_NEAR(row.cellHeight(), 44 + 6 * 16.8 + 5 * 4 + 6 + 20 + 6, 1e-6);
 }
 
 TEST_F(DescRow, EmptyTextKeepsTheNewRowAndAMeasuringRowOnlyLaysOut) {
