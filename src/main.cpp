@@ -11,6 +11,7 @@
 #include "platform/media/NowPlaying.h"
 #include "platform/services/ServiceSetup.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/WindowHost.h"
 
@@ -91,7 +92,9 @@ int main(int argc, char** argv) {
   zq::Random::seedRandomly();
   zq::ServiceSetup::installFromConfig();  // before anything asks for a service
   zq::installMediaKeyFilter();            // the window's media keys become remote-control events
-  zq::DesktopMediaBridge::startOnSessionBus();  // the desktop's media controls, when there is a bus
+  // The desktop's media controls, when there is a bus: connecting to the session bus
+  // starts a thread and talks to the bus, which the first frame does not need.
+  zq::ui::FirstFrame::whenShown([] { zq::DesktopMediaBridge::startOnSessionBus(); });
 
   auto& application = zq::Application::shared();
   zq::installNotificationLogging();  // debug builds only, names only
@@ -112,6 +115,10 @@ int main(int argc, char** argv) {
     }
     std::printf("%s written to %s\n", what, qPrintable(path));
     std::fflush(stdout);  // a caller watching the output sees it now, not at exit
+    // The work left for after the first frame still runs before the end, as in a
+    // windowed run.
+    zq::ui::FirstFrame::markShown();
+    QApplication::processEvents();
     application.terminate();
     return 0;
   };
@@ -124,6 +131,8 @@ int main(int argc, char** argv) {
     // The picture shows what follows the launch cover: the open-screen ad window leaves by
     // itself (at most five one-second ticks, or an ad's stay, and its fade), while the
     // first-run guide waits for a tap and is shown as it is.
+    // No frame is shown before the picture; the deferred work runs while the cover leaves.
+    zq::ui::FirstFrame::markShown();
     QElapsedTimer waited;
     waited.start();
     zq::ZQOpenAdWindow* cover = zq::ZQOpenAdWindow::shareInstance();

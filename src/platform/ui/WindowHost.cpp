@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Device.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/HostedWidgets.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Render.h"
@@ -89,6 +90,9 @@ void WindowHost::paintEvent(QPaintEvent*) {
   screen.setDevicePixelRatio(scale);
   QPainter p(this);
   p.drawImage(QPointF(0, 0), screen);
+  p.end();
+  // The launch's deferred work starts once the user has something to look at.
+  FirstFrame::markShown();
 }
 
 void WindowHost::mousePressEvent(QMouseEvent* e) {

@@ -3,6 +3,7 @@
 #include "UiTestFixture.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/WindowHost.h"
@@ -73,6 +74,35 @@ TEST_F(SteppedWindows, CrossDissolveTransitionCompletesAfterItsDuration) {
   EXPECT_TRUE(finished);
   EXPECT_FALSE(v->hasViewAnimations());
   EXPECT_EQ(driver->render(nullptr).pixelColor(100, 100), QColor(Qt::blue));
+}
+
+TEST_F(Windows, LaunchWorkWaitsForTheHostsFirstPaintThenRunsInOrderOutsideIt) {
+  FirstFrame::resetForTesting();
+  QStringList ran;
+  bool painting = false;
+  for (const char* name : {"a", "b"})
+    FirstFrame::whenShown([&ran, &painting, name] { ran << (painting ? QStringLiteral("in paint") : QString::fromLatin1(name)); });
+  driver->settle();
+  EXPECT_TRUE(ran.isEmpty()) << "nothing runs before a frame was shown";
+  EXPECT_FALSE(FirstFrame::isShown());
+
+  WindowHost host;
+  host.setAttribute(Qt::WA_DontShowOnScreen);
+  painting = true;
+  host.grab();  // paints the window once
+  painting = false;
+  EXPECT_TRUE(FirstFrame::isShown());
+  EXPECT_TRUE(driver->runUntil([&] { return ran.size() == 2; }, 3000));
+  EXPECT_EQ(ran, (QStringList{"a", "b"}));
+
+  // Work queued after the frame goes to the next turn; a second paint queues nothing again.
+  FirstFrame::whenShown([&] { ran << QStringLiteral("c"); });
+  EXPECT_EQ(ran.size(), 2);
+  host.grab();
+  EXPECT_TRUE(driver->runUntil([&] { return ran.size() == 3; }, 3000));
+  driver->settle();
+  EXPECT_EQ(ran, (QStringList{"a", "b", "c"}));
+  FirstFrame::resetForTesting();
 }
 
 TEST_F(Windows, TheHostTurnsClicksIntoTouchesAndWheelsIntoDrags) {
