@@ -1,6 +1,7 @@
 #include "platform/foundation/NotificationCenter.h"
 
 #include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using zq::Notification;
@@ -92,11 +93,12 @@ TEST(NotificationCenter, SelfRemovalAndPostingFromAHandler) {
 TEST(NotificationCenter, DeliversOnThePostingThread) {
   NotificationCenter center;
   QObject owner;
-  QThread* seen = nullptr;
+  // Atomic: QThread::wait joins inside Qt, where the race detector cannot see the order.
+  std::atomic<QThread*> seen{nullptr};
   center.addObserver(&owner, kName, nullptr, [&](const Notification&) { seen = QThread::currentThread(); });
   QThread* worker = QThread::create([&] { center.post(kName); });
   worker->start();
   worker->wait();
-  EXPECT_EQ(seen, worker);
+  EXPECT_EQ(seen.load(), worker);
   delete worker;
 }
