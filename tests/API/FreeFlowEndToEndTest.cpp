@@ -15,7 +15,7 @@
 #include "platform/net/HttpClient.h"
 #include "API/ZQNetManager.h"
 
-namespace zq::test {
+namespace zq::test::freeflow_end_to_end_test {
 namespace {
 
 const QString kDetail = QStringLiteral("/zzharu/bookclient/ClientGetBookDetail.action");
@@ -151,4 +151,4 @@ TEST_F(FreeFlowEndToEnd, FirstCheckThenEverythingThroughTheProxyUntilWiFi) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::freeflow_end_to_end_test

@@ -24,7 +24,7 @@
 #include "platform/net/NetworkInfo.h"
 #include "support/TestSupport.h"
 
-namespace zq::test {
+namespace zq::test::freeflow_manager_test {
 namespace {
 
 const QString kUnikey = QStringLiteral("/v1/uerNetInfo/genUnikey");
@@ -432,4 +432,4 @@ TEST_F(Case, EntranceVisibility) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::freeflow_manager_test

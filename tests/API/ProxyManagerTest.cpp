@@ -15,7 +15,7 @@
 #include "platform/net/UrlInterceptor.h"
 #include "support/TestSupport.h"
 
-namespace zq::test {
+namespace zq::test::proxy_manager_test {
 namespace {
 
 const QString kProxyHost = QStringLiteral("127.0.0.6:18686");
@@ -222,4 +222,4 @@ TEST_F(ProxyManagerTest, RewritesOnWorkersWhileTheMainThreadSwapsTheSnapshot) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::proxy_manager_test

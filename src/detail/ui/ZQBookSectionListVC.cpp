@@ -324,6 +324,11 @@ void ZQBookSectionListVC::refreshSectionListWithSections(const ZQList<ZQSection>
   }
   if (m_table) checkRefreshViewShouldBeDisable(m_displaySortType);
   onListReplacedWhileEditing();
+  // The downloaded list counts the rows it holds; the book's detail, which set the count
+  // before, may have come first.
+  if (m_sectionListType.get() != 0 && m_sectionCountLabel && !(m_table && m_table->isEditing())) {
+    m_sectionCountLabel->setText(QStringLiteral("共%1章节").arg(m_vm->sectionCount()));
+  }
   if (const std::shared_ptr<ZQSection> wanted = m_vm->autoPlaySection()) {
     playWithSection(*wanted);
     scrollToCurPlayingSectionWithAnimation(false);
@@ -379,11 +384,6 @@ void ZQBookSectionListVC::loadSectionlistData() {
           self->onListReplacedWhileEditing();
           self->m_table->reloadData();
           self->changeSectionlistDisplayWithOption(1);
-          // The downloaded list's count is the rows it loaded; the top bar may have been
-          // set before they arrived.
-          if (self->m_sectionListType.get() == 1 && self->m_sectionCountLabel && !self->m_table->isEditing()) {
-            self->m_sectionCountLabel->setText(QStringLiteral("共%1章节").arg(self->m_vm->sectionCount()));
-          }
         });
         if (const std::shared_ptr<ZQSection> wanted = self->m_vm->autoPlaySection()) {
           const std::shared_ptr<ZQBookDetail> d = self->m_vm->bookDetail();

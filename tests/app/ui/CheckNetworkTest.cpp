@@ -24,7 +24,7 @@
 
 #include <optional>
 
-namespace zq::test {
+namespace zq::test::check_network_test {
 namespace {
 
 const QString kFreeFlowTip = QStringLiteral("您正在使用免流量服务，不耗费手机流量，请放心使用");
@@ -389,4 +389,4 @@ TEST_F(CheckNetworkTest, PagesFromADetailScreenMarkIt) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::check_network_test

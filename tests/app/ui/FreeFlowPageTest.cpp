@@ -31,7 +31,7 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 
-namespace zq::test {
+namespace zq::test::freeflow_page_test {
 namespace {
 
 class FreeFlowPageTest : public ApiTest, public ActionTestSupport {
@@ -259,4 +259,4 @@ TEST(FreeFlowPageAddress, ChannelAppendedAndUnsafeCharactersEscaped) {
 }
 
 }  // namespace
-}  // namespace zq::test
+}  // namespace zq::test::freeflow_page_test

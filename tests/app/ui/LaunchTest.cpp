@@ -496,7 +496,9 @@ TEST(StartupWiring, APlayItemPlaysTheFileOfAFinishedDownloadRowOnly) {
     item.pUrl = "http://files.example.cn/a.mp3";
     const QUrl url = item.audioURL();
     EXPECT_EQ(url.isLocalFile(), c.playsFile) << url.toString().toStdString();
-    if (c.playsFile) EXPECT_EQ(url.toLocalFile(), path);
+    if (c.playsFile) {
+      EXPECT_EQ(url.toLocalFile(), path);
+    }
   }
   setDownloadedAudioLocator(nullptr);
 }

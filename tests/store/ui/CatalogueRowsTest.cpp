@@ -243,7 +243,9 @@ TEST_F(CatalogueRowsTest, EbookRowStatesDescriptionAndBottomLine) {
   for (const auto& s : states) {
     row->setDataSource(ebook(QStringLiteral("雾中灯塔"), s.state, QStringLiteral("一 座　灯塔")));
     EXPECT_EQ(row->stateImage()->isHidden(), *s.badge == 0);
-    if (*s.badge) EXPECT_EQ(row->stateImage()->image().name(), s.badge);
+    if (*s.badge) {
+      EXPECT_EQ(row->stateImage()->image().name(), s.badge);
+    }
   }
   EXPECT_EQ(row->categoryLabel()->text(), "分类：悬疑");
   EXPECT_EQ(row->authorLabel()->text(), "作者：林晚舟");

@@ -162,8 +162,9 @@ TEST_F(HomeScreensTest, NoticeFetchChoosesBetweenReplyAndFallBack) {
     const auto f = fetchNotice();
     EXPECT_EQ(f->successes, c.successes) << c.name;
     EXPECT_EQ(f->failures, c.failures) << c.name;
-    if (c.successes)
+    if (c.successes) {
       EXPECT_EQ(f->object["list"].toArray().first().toObject()["notifyTitle"].toString(), c.title) << c.name;
+    }
   }
 }
 
