@@ -26,6 +26,7 @@
 #include "support/ActionTestSupport.h"
 #include "widgets/ui/status/ZQRefresh.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -134,6 +135,14 @@ TEST_F(FreeFlowPageTest, LoadsTheOrderAddressWithItsChannelOnEveryAppearance) {
   // The site names the page.
   run(page, QStringLiteral("setupNavBarTitle('联通免流量')"));
   ASSERT_TRUE(until([&] { return title(page) == QStringLiteral("联通免流量"); })) << title(page).toStdString();
+  // The engine draws its frame a little later: wait for the site's text below the bar.
+  ASSERT_TRUE(spinUntil([&] {
+    const QImage screen = driver->render();
+    for (int y = 130; y < 400 && y < screen.height(); ++y)
+      for (int x = 0; x < screen.width(); ++x)
+        if (qGray(screen.pixel(x, y)) < 128) return true;
+    return false;
+  }));
   const QString shot = driver->savePng(outputDir() + "/freeflow", "order_page");
   EXPECT_FALSE(shot.isEmpty());
 
