@@ -40,6 +40,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const double a = time(ours), b = time(floor);
     if (a > 0 && b > 0) std::printf("%s: %.3f\n", label, a / b);
   }
+  // For the pair BM_<name>_Ours / BM_<name>_Floor: "<name> time ratio (ours / floor):
+  // median m, range lo-hi", when both ran.
+  void printMedianAndRange(const std::string& name) const {
+    const std::string ours = "BM_" + name + "_Ours", floor = "BM_" + name + "_Floor";
+    const double a = time(ours), b = time(floor);
+    const auto [low, high] = range(ours, floor);
+    if (a > 0 && b > 0)
+      std::printf("%s time ratio (ours / floor): median %.2f, range %.2f-%.2f\n", name.c_str(), a / b, low, high);
+  }
   // {0, 0} when either did not run.
   std::pair<double, double> range(const std::string& ours, const std::string& floor) const {
     const auto a = m_repetitions.find(ours), b = m_repetitions.find(floor);

@@ -112,12 +112,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const char* name : {"Rewrite10k", "Intercept10k"}) {
-    const std::string ours = std::string("BM_") + name + "_Ours", floor = std::string("BM_") + name + "_Floor";
-    const double a = reporter.time(ours), b = reporter.time(floor);
-    const auto [low, high] = reporter.range(ours, floor);
-    if (a > 0 && b > 0) std::printf("%s time ratio (ours / floor): median %.2f, range %.2f-%.2f\n", name, a / b, low, high);
-  }
+  for (const char* name : {"Rewrite10k", "Intercept10k"}) reporter.printMedianAndRange(name);
   benchmark::Shutdown();
   return 0;
 }
