@@ -289,6 +289,9 @@ TEST_F(PlayMainServiceTest, SkipToATrackWithoutACoverWhileTheEarlierOneStillLoad
 TEST_F(PlayMainServiceTest, CachedCoverIsSetWithoutTheCrossFadeAndAFailureClearsTheCover) {
   useFakeEngine();
   const QString hostile = service->baseUrl() + QStringLiteral("/files/images/no such 封面 %1.bmp").arg(tag);
+  // The play list loads the track's artwork too; held back, it cannot land in the cache
+  // before the page asks for the same picture.
+  control(*service, QStringLiteral("/_test/fail?path=/files/images/cover-2.bmp&delay=1500&times=1"));
   startProgramme({picture(2), QString(), hostile, picture(2)}, 701);
   open(ui::UiDriver::AnimationMode::Stepped);
   // From the network: the new picture fades in over 2 s.
