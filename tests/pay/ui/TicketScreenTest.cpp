@@ -199,6 +199,8 @@ TEST_F(TicketScreenTest, ClaimingMovesTheCardToUsableAndRaisesTheStoredBalance) 
   ASSERT_TRUE(claimable);
   ASSERT_FALSE(claimable->rewardButton()->isHidden());
   EXPECT_EQ(claimable->dateLab()->text(), "尚未领取");
+  // Held back, so the reply cannot land while the tap settles.
+  failNext(kClaimPath, QStringLiteral("delay=400"));
   ASSERT_TRUE(driver->tap(claimable->rewardButton()));
   EXPECT_EQ(ui::ProgressHud::text(), "正在领取...");
   EXPECT_EQ(ui::ProgressHud::maskType(), ui::ProgressHud::MaskType::Clear);
