@@ -606,7 +606,9 @@ TEST_F(ProgrammeAudioListScreenTest, PauseAllAndResumeAllMarkOnlyProgrammeTasks)
   network->setStatus(NetworkInfo::ReachableViaWiFi);
   NotificationCenter::defaultCenter().post(QString::fromLatin1(ZQDownloadManagerNotificationAutoResumeAllUnCompleteMission));
   driver->settle();
-  EXPECT_EQ(audio(page, 530201)->downloadStatus, 1);
+  // Back in the queue: waiting, or already started again by the queue.
+  const qint64 resumed = audio(page, 530201)->downloadStatus;
+  EXPECT_TRUE(resumed == 1 || resumed == 2) << resumed;
   EXPECT_EQ(audio(page, 530203)->downloadStatus, 0);
   ZQDownloadTask::setFileWriterFactory(nullptr);
 }
