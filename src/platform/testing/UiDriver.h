@@ -137,7 +137,10 @@ class UiDriver {
   // until none is left (the clock does not move). Bounded: false when work still came
   // after many rounds (something re-posts itself).
   bool settle();
-  bool runUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+  // Runs the real event loop until `condition` holds or `timeoutMs` of wall time pass. The
+  // default is generous: a loaded machine running many test programs at once can take
+  // seconds for what takes milliseconds alone, and a condition that holds returns at once.
+  bool runUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
   VirtualClock& clock() const;
 
   // ---- output ----

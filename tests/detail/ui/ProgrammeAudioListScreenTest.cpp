@@ -252,17 +252,13 @@ class ProgrammeAudioListScreenTest : public ActionTest {
     driver->advance(1000);
     driver->settle();
   }
-  // Holds every transfer at its first write, so queued audios stay queued.
-  static void holdTransfers() {
-    ZQDownloadTask::setFileWriterFactory([] {
-      class Stuck : public ZQDownloadFileWriter {
-       public:
-        bool open(const QString&, bool) override { return true; }
-        bool write(const QByteArray&) override { return false; }
-        bool close() override { return true; }
-      };
-      return std::make_unique<Stuck>();
-    });
+  // Holds every transfer of the demo audios until the test ends (the service's reset lets
+  // them go), so queued audios stay queued. A writer that refuses data would not do: the
+  // refused write fails the task, and a failed task may already have left the queue.
+  void holdTransfers() const {
+    for (const char* tone : {"440", "523", "659", "784"})
+      control(*service, QStringLiteral("/_test/fail?path=/files/audio/tone-%1.mp3&delay=600000&times=1000000")
+                            .arg(QLatin1String(tone)));
   }
 
   std::vector<FakeStreamEngine*> engines;
@@ -610,7 +606,6 @@ TEST_F(ProgrammeAudioListScreenTest, PauseAllAndResumeAllMarkOnlyProgrammeTasks)
   const qint64 resumed = audio(page, 530201)->downloadStatus;
   EXPECT_TRUE(resumed == 1 || resumed == 2) << resumed;
   EXPECT_EQ(audio(page, 530203)->downloadStatus, 0);
-  ZQDownloadTask::setFileWriterFactory(nullptr);
 }
 
 TEST_F(ProgrammeAudioListScreenTest, BatchRangesAreCheckedQueuedAndStillCheckedOnLowStorage) {
@@ -698,7 +693,6 @@ TEST_F(ProgrammeAudioListScreenTest, BatchRangesAreCheckedQueuedAndStillCheckedO
   ASSERT_TRUE(page->batchDownloadView());
   EXPECT_EQ(page->batchDownloadView()->sectionFromTextField()->text(), QStringLiteral("120"));
   EXPECT_EQ(page->batchDownloadView()->sectionToTextField()->text(), QStringLiteral("120"));
-  ZQDownloadTask::setFileWriterFactory(nullptr);
 }
 
 TEST_F(ProgrammeAudioListScreenTest, BatchDeleteCountsGuardsThePlayingAudioAndClosesWhenEmpty) {

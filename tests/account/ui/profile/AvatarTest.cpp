@@ -75,6 +75,10 @@ TEST_F(AvatarTest, PickCropUploadRefreshAndRedrawTenSecondsLater) {
   const QString cover = active()->cover;
   auto& cache = ZQImageCacheManager::shareManager();
   ASSERT_TRUE(driver->runUntil([&] { return cache.checkImageCacheWithUrl(cover); }));
+  // The page may load the avatar again when it reloads its rows as the picker closes; once
+  // the cached copy is gone that load goes to the network. Holding it back keeps the
+  // removal observable below.
+  failNext(QUrl(cover).path(), QStringLiteral("delay=3000"));
   ZQImagePickerEditor* crop = pickAndCrop();
   ASSERT_NE(crop, nullptr);
   // The sheet is gone once a source was chosen.
