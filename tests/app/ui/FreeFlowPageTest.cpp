@@ -2,6 +2,7 @@
 // service's order site: the address it loads, its bar, the site's two ways of finishing
 // an order (a script call and a return link), what a failed or negative product query
 // does, and which pages get the page's script functions.
+#include "WebPageSupport.h"
 #include "ProxyStrategiesSupport.h"
 #include "ApiTestSupport.h"
 #include "API/ZQFreeFlowManager.h"
@@ -72,23 +73,9 @@ class FreeFlowPageTest : public ApiTest, public ActionTestSupport {
     Config::reload();
   }
   bool until(const std::function<bool()>& condition, int timeoutMs = 20000) {
-    return spinUntil(
-        [&] {
-          driver->settle();
-          return condition();
-        },
-        timeoutMs);
+    return settleUntil(*driver, condition, timeoutMs);
   }
-  QVariant run(ZQFreeFlowVC* page, const QString& script) {
-    QVariant result;
-    bool done = false;
-    page->webView()->evaluateScript(script, [&](const QVariant& v) {
-      result = v;
-      done = true;
-    });
-    until([&] { return done; });
-    return result;
-  }
+  QVariant run(ZQFreeFlowVC* page, const QString& script) { return evaluate(*driver, page, script); }
   ZQFreeFlowVC* open(quint64 channel) {
     auto* page = new ZQFreeFlowVC(channel);
     nav->pushViewController(page, false);

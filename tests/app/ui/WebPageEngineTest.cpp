@@ -1,6 +1,7 @@
 // The in-app web page end to end: the real web engine, headless, against the local
 // service. Pages load with the app's user agent, titles reach the bar, app links open
 // native screens, the bridge runs each view's own handlers on service pages only.
+#include "WebPageSupport.h"
 #include "ScreenTestSupport.h"
 #include "API/ZQClientInfo.h"
 #include "app/ui/CustomNavigationBar.h"
@@ -67,12 +68,7 @@ class WebPageEngineTest : public ScreenTest {
   }
   // Spins (settling the screens too) until `condition` holds.
   bool until(const std::function<bool()>& condition, int timeoutMs = 20000) {
-    return spinUntil(
-        [&] {
-          driver->settle();
-          return condition();
-        },
-        timeoutMs);
+    return settleUntil(*driver, condition, timeoutMs);
   }
   ZQWebViewController* open(const QString& url, ui::NavigationController* on = nullptr) {
     auto* screen = new ZQWebViewController(url);
@@ -99,16 +95,7 @@ class WebPageEngineTest : public ScreenTest {
   bool bridged(ZQWebViewController* screen) {
     return until([&] { return run(screen, "bridgeState()").toString() == QStringLiteral("object/function"); });
   }
-  QVariant run(ZQWebViewController* screen, const QString& script) {
-    QVariant result;
-    bool done = false;
-    screen->webView()->evaluateScript(script, [&](const QVariant& v) {
-      result = v;
-      done = true;
-    });
-    until([&] { return done; });
-    return result;
-  }
+  QVariant run(ZQWebViewController* screen, const QString& script) { return evaluate(*driver, screen, script); }
   static QString title(ZQWebViewController* screen) { return customNavigationBarTitleView(screen)->text(); }
   // The service's request log.
   QJsonArray requestLog() {
