@@ -70,6 +70,22 @@ bool ImageCache::diskImageExists(const QString& key) const { return QFileInfo::e
 void ImageCache::storeInMemory(const QString& key, const QImage& image) {
   if (image.isNull()) return;
   std::lock_guard lock(m_mutex);
+  storeLocked(key, image);
+}
+
+quint64 ImageCache::removalGeneration() const {
+  std::lock_guard lock(m_mutex);
+  return m_removals;
+}
+
+void ImageCache::storeInMemoryUnlessRemoved(const QString& key, const QImage& image, quint64 generation) {
+  if (image.isNull()) return;
+  std::lock_guard lock(m_mutex);
+  if (m_removals != generation) return;
+  storeLocked(key, image);
+}
+
+void ImageCache::storeLocked(const QString& key, const QImage& image) {
   if (const auto it = m_index.find(key); it != m_index.end()) {
     m_cost -= it->second->cost;
     m_lru.erase(it->second);
@@ -104,6 +120,7 @@ void ImageCache::storeOnDisk(const QString& key, const QByteArray& data) {
 void ImageCache::removeImage(const QString& key, std::function<void()> completion) {
   {
     std::lock_guard lock(m_mutex);
+    ++m_removals;
     if (const auto it = m_index.find(key); it != m_index.end()) {
       m_cost -= it->second->cost;
       m_lru.erase(it->second);
@@ -119,12 +136,17 @@ void ImageCache::removeImage(const QString& key, std::function<void()> completio
 
 void ImageCache::clearMemory() {
   std::lock_guard lock(m_mutex);
+  ++m_removals;
   m_lru.clear();
   m_index.clear();
   m_cost = 0;
 }
 
 void ImageCache::clearDisk(std::function<void()> completion) {
+  {
+    std::lock_guard lock(m_mutex);
+    ++m_removals;
+  }
   const QString folder = diskFolder();
   dispatchBackground(QueuePriority::Background, [folder, completion = std::move(completion)] {
     QDir(folder).removeRecursively();

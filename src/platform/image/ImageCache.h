@@ -37,6 +37,11 @@ class ImageCache {
   // Stores in memory and, when `data` is given, on disk.
   void store(const QString& key, const QImage& image, const QByteArray& data = {});
   void storeInMemory(const QString& key, const QImage& image);
+  // A removal or clearing moves this on. A caller that reads a disk file off the main thread
+  // takes it before the read and stores the result with storeInMemoryUnlessRemoved(), so a
+  // removal that happened meanwhile is not undone by the old picture coming back.
+  quint64 removalGeneration() const;
+  void storeInMemoryUnlessRemoved(const QString& key, const QImage& image, quint64 generation);
   // Writes the downloaded bytes of `key`. Any thread (the downloader writes off main).
   static void storeOnDisk(const QString& key, const QByteArray& data);
 
@@ -57,6 +62,7 @@ class ImageCache {
     QImage image;
     qint64 cost;
   };
+  void storeLocked(const QString& key, const QImage& image);
   void trimLocked();
   static QString diskFolder();
 
@@ -64,6 +70,7 @@ class ImageCache {
   mutable std::list<Entry> m_lru;  // front: most recently used
   mutable std::unordered_map<QString, std::list<Entry>::iterator> m_index;
   qint64 m_cost = 0;
+  quint64 m_removals = 0;  // guarded by m_mutex
   qint64 m_maxCost = 64 * 1024 * 1024;
   qint64 m_maxAgeSeconds = 7 * 24 * 3600;
 };

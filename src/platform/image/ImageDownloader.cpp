@@ -58,13 +58,15 @@ std::shared_ptr<ImageLoad> ImageDownloader::load(const QUrl& url, ImageLoadOptio
       // Read and decode off the main thread; complete on a later main turn.
       const QString path = m_cache.diskPathForKey(key);
       std::weak_ptr<bool> alive = m_alive;
-      dispatchBackground(QueuePriority::High, [this, alive, path, key, url, options, handle, completion] {
+      // A removal while the file is read must not bring the removed picture back.
+      const quint64 generation = m_cache.removalGeneration();
+      dispatchBackground(QueuePriority::High, [this, alive, path, key, url, options, handle, completion, generation] {
         const auto data = files::readAll(path);
         const QImage image = data ? decodeImage(*data).image : QImage();
-        dispatchMain([this, alive, image, key, url, options, handle, completion] {
+        dispatchMain([this, alive, image, key, url, options, handle, completion, generation] {
           if (!alive.lock()) return;
           if (!image.isNull()) {
-            m_cache.storeInMemory(key, image);
+            m_cache.storeInMemoryUnlessRemoved(key, image, generation);
             if (!handle->isCancelled() && completion) completion(image, std::nullopt, ImageCacheType::Disk, url);
             return;
           }

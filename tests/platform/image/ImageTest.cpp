@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QObject>
+#include <QThreadPool>
 
 #include "platform/foundation/Application.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -87,6 +88,31 @@ TEST_F(ImageLoading, NetworkThenMemoryHitIsSynchronousAndDiskHitComesLater) {
   downloader.load(cover, ImageRefreshCached, into(refreshed));
   ASSERT_TRUE(spinUntil([&] { return refreshed.calls == 1; }));
   EXPECT_EQ(fake->requestCount(), 2);
+}
+
+TEST_F(ImageLoading, ARemovalWhileTheDiskCopyIsReadIsNotUndone) {
+  Result first;
+  downloader.load(cover, 0, into(first));
+  ASSERT_TRUE(spinUntil([&] { return first.calls == 1; }));
+  cache.clearMemory();
+
+  // The disk copy is read and decoded, and its hand-back to the main thread waits while
+  // the picture is removed.
+  Result disk;
+  downloader.load(cover, 0, into(disk));
+  QThreadPool::globalInstance()->waitForDone();
+  bool removed = false;
+  cache.removeImage(downloader.cacheKeyForURL(cover), [&] { removed = true; });
+  ASSERT_TRUE(spinUntil([&] { return removed && disk.calls == 1; }));
+  EXPECT_EQ(disk.type, ImageCacheType::Disk) << "the load asked before the removal still completes";
+  EXPECT_FALSE(downloader.isCached(cover)) << "the removed picture came back";
+
+  // A later load goes to the network and caches again.
+  Result again;
+  downloader.load(cover, 0, into(again));
+  ASSERT_TRUE(spinUntil([&] { return again.calls == 1; }));
+  EXPECT_EQ(fake->requestCount(), 2);
+  EXPECT_TRUE(downloader.isCached(cover));
 }
 
 TEST_F(ImageLoading, ConcurrentLoadsOfOneAddressShareOneTransfer) {
