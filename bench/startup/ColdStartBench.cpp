@@ -171,7 +171,13 @@ void printCpuRatio(const std::string& name, const char* what, double CpuTimes::*
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  // The repetitions of the app and of the floor run interleaved, so that a change in the
+  // machine's load during the run falls on both sides alike (a flag given overrides it).
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double floor = reporter.time("BM_ColdStart_Floor");
