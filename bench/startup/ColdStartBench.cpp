@@ -5,13 +5,26 @@
 // root that an earlier start left, as every later launch finds it). Each iteration starts
 // one process and is timed until the process reports the PNG written on its output; the
 // wait for its exit is not timed. The ratios of the medians are printed.
+// Beside the wall time, which follows the machine's load, each start's CPU time is taken
+// twice: up to the first frame (the run time of the process's threads, read from
+// /proc/<pid>/task/*/schedstat when the frame is reported; the starts end no thread
+// before it) and for the whole run up to its exit (the child's rusage, as `perf stat`
+// counts it). Their ratios are printed as well.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 
 #include "support/RatioReporter.h"
 
@@ -23,10 +36,38 @@ QProcessEnvironment childEnvironment() {
   return env;
 }
 
+// The CPU seconds the live threads of `pid` have run so far (0 when it cannot be read).
+double threadsCpuSeconds(qint64 pid) {
+  const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+  double nanoseconds = 0;
+  for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile file(tasks + u'/' + task + QStringLiteral("/schedstat"));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    nanoseconds += file.readAll().split(' ').value(0).toDouble();  // first field: time on a CPU
+  }
+  return nanoseconds / 1e9;
+}
+
+// The CPU seconds of every child process reaped so far (user and system).
+double reapedChildrenCpuSeconds() {
+  rusage usage = {};
+  ::getrusage(RUSAGE_CHILDREN, &usage);
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct CpuTimes {
+  double toFirstFrame = 0;
+  double wholeRun = 0;
+};
+
+// Per benchmark, per repetition: the CPU seconds of each start.
+std::map<std::string, std::vector<std::vector<CpuTimes>>> g_cpu;
+
 // Starts `program` once and returns the seconds until it reported the PNG written, or a
-// negative number (with the reason in the state) when it failed.
+// negative number (with the reason in the state) when it failed. `cpu` gets its CPU times.
 // `root` is the app's root folder (empty for the floor).
-double startOnce(benchmark::State& state, const QString& program, const QString& root) {
+double startOnce(benchmark::State& state, const QString& program, const QString& root, CpuTimes* cpu = nullptr) {
   QTemporaryDir pngDir;
   const QString png = pngDir.filePath(QStringLiteral("first.png"));
   const QStringList args = !root.isEmpty()
@@ -37,18 +78,22 @@ double startOnce(benchmark::State& state, const QString& program, const QString&
   process.setProcessChannelMode(QProcess::SeparateChannels);
   process.setStandardErrorFile(QProcess::nullDevice());
   QElapsedTimer timer;
+  const double reapedBefore = reapedChildrenCpuSeconds();
   timer.start();
   process.start(program, args);
   QByteArray out;
   double seconds = -1;
+  double toFirstFrame = 0;
   while (process.waitForReadyRead(30000)) {
     out += process.readAllStandardOutput();
     if (out.contains("written")) {
       seconds = double(timer.nsecsElapsed()) / 1e9;
+      toFirstFrame = threadsCpuSeconds(process.processId());
       break;
     }
   }
   const bool finished = process.waitForFinished(30000);
+  if (cpu) *cpu = {toFirstFrame, reapedChildrenCpuSeconds() - reapedBefore};
   if (seconds < 0 || !finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
     state.SkipWithError("the program failed");
     return -1;
@@ -62,35 +107,77 @@ double startOnce(benchmark::State& state, const QString& program, const QString&
 
 enum class Start { Floor, First, Normal };
 
-void run(benchmark::State& state, const QString& program, Start start) {
+void run(benchmark::State& state, const char* name, const QString& program, Start start) {
   // The normal start's root is made by one untimed start before the timed ones.
   QTemporaryDir warmRoot;
   if (start == Start::Normal && startOnce(state, program, warmRoot.path()) < 0) return;
+  std::vector<CpuTimes>& cpu = g_cpu[name].emplace_back();
   for (auto _ : state) {
     QTemporaryDir freshRoot;
     const QString root = start == Start::Floor    ? QString()
                          : start == Start::First ? freshRoot.path()
                                                  : warmRoot.path();
-    const double seconds = startOnce(state, program, root);
+    CpuTimes times;
+    const double seconds = startOnce(state, program, root, &times);
     if (seconds < 0) break;
+    cpu.push_back(times);
     state.SetIterationTime(seconds);
   }
 }
 
-void BM_FirstStart_App(benchmark::State& state) { run(state, QStringLiteral(ZQ_APP_BINARY), Start::First); }
+void BM_FirstStart_App(benchmark::State& state) { run(state, "BM_FirstStart_App", QStringLiteral(ZQ_APP_BINARY), Start::First); }
 BENCHMARK(BM_FirstStart_App)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
 
-void BM_NormalStart_App(benchmark::State& state) { run(state, QStringLiteral(ZQ_APP_BINARY), Start::Normal); }
+void BM_NormalStart_App(benchmark::State& state) { run(state, "BM_NormalStart_App", QStringLiteral(ZQ_APP_BINARY), Start::Normal); }
 BENCHMARK(BM_NormalStart_App)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
 
-void BM_ColdStart_Floor(benchmark::State& state) { run(state, QStringLiteral(ZQ_FLOOR_BINARY), Start::Floor); }
+void BM_ColdStart_Floor(benchmark::State& state) { run(state, "BM_ColdStart_Floor", QStringLiteral(ZQ_FLOOR_BINARY), Start::Floor); }
 BENCHMARK(BM_ColdStart_Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t half = values.size() / 2;
+  return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+// The median of one repetition's starts, for each repetition of `name`.
+std::vector<double> repetitionMedians(const std::string& name, double CpuTimes::*field) {
+  std::vector<double> medians;
+  for (const auto& repetition : g_cpu[name]) {
+    std::vector<double> values;
+    for (const CpuTimes& times : repetition) values.push_back(times.*field);
+    if (!values.empty()) medians.push_back(median(values));
+  }
+  return medians;
+}
+
+// "<name> CPU time <what>, ratio (app / minimal Qt program): median m, repetitions lo to hi".
+void printCpuRatio(const std::string& name, const char* what, double CpuTimes::*field) {
+  const std::vector<double> ours = repetitionMedians(name, field);
+  const std::vector<double> floor = repetitionMedians("BM_ColdStart_Floor", field);
+  const double a = median(ours), b = median(floor);
+  if (a <= 0 || b <= 0) return;
+  std::vector<double> ratios;
+  for (size_t i = 0; i < std::min(ours.size(), floor.size()); ++i)
+    if (floor[i] > 0) ratios.push_back(ours[i] / floor[i]);
+  const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+  std::printf("%s CPU time %s, ratio (app / minimal Qt program): median %.2f, repetitions %.2f to %.2f "
+              "(%.1f ms / %.1f ms)\n",
+              name.c_str() + 3, what, a / b, *low, *high, a * 1e3, b * 1e3);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  // The repetitions of the app and of the floor run interleaved, so that a change in the
+  // machine's load during the run falls on both sides alike (a flag given overrides it).
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double floor = reporter.time("BM_ColdStart_Floor");
@@ -102,6 +189,10 @@ int main(int argc, char** argv) {
                   "(%.1f ms / %.1f ms)\n",
                   name + 3, ours / floor, low, high, ours, floor);
     }
+  }
+  for (const char* name : {"BM_FirstStart_App", "BM_NormalStart_App"}) {
+    printCpuRatio(name, "to the first frame", &CpuTimes::toFirstFrame);
+    printCpuRatio(name, "of the whole run", &CpuTimes::wholeRun);
   }
   benchmark::Shutdown();
   return 0;
