@@ -55,6 +55,9 @@ void ZQOpenAdWindow::releaseSharedInstance() { delete shared().data(); }
 ZQOpenAdWindow::ZQOpenAdWindow(QObject* parent) : ui::Window(parent) {
   registerTabArt();
   setWindowLevel(ui::kWindowLevelAlert + 1);
+  // The launch picture fills the window; an opaque window also lets the screen skip drawing
+  // the root screen hidden below it.
+  setBackgroundColor(Qt::white);
   setup();
 }
 

@@ -410,11 +410,29 @@ StatusBarStyle shownStatusBarStyle(const QList<Window*>& stacked) {
   }
   return StatusBar::style();
 }
+
+// A window that paints its whole frame with an opaque background over the whole screen
+// hides every window below it: nothing of those can show, so they are neither laid out
+// nor drawn (the launch cover over the root screen on the first frame, for instance).
+bool coversScreen(const Window* w, const QRectF& screen) {
+  return w->alpha() >= 1 && w->backgroundColor().alpha() == 255 && !w->hasViewAnimations() &&
+         w->transform().isIdentity() && w->layer().cornerRadius() <= 0 && !w->layer().maskLayer &&
+         w->frame().contains(screen);
+}
 }  // namespace
 
 void drawScreen(QPainter& p, bool withStatusBar) {
   const QList<Window*> stacked = Window::stackedWindows();
-  for (Window* w : stacked) {
+  const auto& profile = Device::profile();
+  const QRectF screen(0, 0, profile.width, profile.height);
+  qsizetype first = 0;
+  for (qsizetype i = stacked.size() - 1; i > 0; --i)
+    if (coversScreen(stacked.at(i), screen)) {
+      first = i;
+      break;
+    }
+  for (qsizetype i = first; i < stacked.size(); ++i) {
+    Window* w = stacked.at(i);
     w->layoutIfNeeded();
     drawViewTree(p, w);
   }

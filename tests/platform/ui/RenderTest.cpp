@@ -1,5 +1,6 @@
 // Rendering: hairlines, group opacity, clipping with radius, drawing order, masks and
 // shadows, at scale 2 with antialiased edges.
+#include "platform/foundation/Device.h"
 #include "UiTestFixture.h"
 #include "platform/ui/BlurView.h"
 #include "platform/ui/Image.h"
@@ -450,6 +451,52 @@ TEST_F(UiTest, TheStatusBarFollowsTheShownControllersPreferredStyle) {
   EXPECT_GT(statusBarBrightness(driver->render()), 200);
   ViewController::setRootViewController(window.get(), nullptr);
   driver->settle();
+}
+
+// A view that counts how often it is drawn.
+class CountingView : public View {
+ public:
+  void drawRect(QPainter& painter, const QRectF& rect) override {
+    ++draws;
+    View::drawRect(painter, rect);
+  }
+  int draws = 0;
+};
+
+TEST_F(UiTest, WindowsUnderAnOpaqueWindowOverTheScreenAreNotDrawn) {
+  auto* below = new CountingView;
+  below->setFrame(QRectF(0, 0, 100, 100));
+  below->setBackgroundColor(Qt::red);
+  root->addSubview(below);
+  Window cover;
+  cover.setWindowLevel(kWindowLevelAlert);
+  cover.setBackgroundColor(QColor(0, 0, 255, 128));
+  cover.makeKeyAndVisible();
+  driver->settle();
+
+  struct Case {
+    QColor background;
+    double alpha;
+    QRectF frame;
+    bool drawnBelow;
+  } cases[] = {
+      {QColor(0, 0, 255, 128), 1, QRectF(0, 0, 375, 667), true},  // see-through colour
+      {QColor(0, 0, 255), 0.5, QRectF(0, 0, 375, 667), true},      // see-through window
+      {QColor(0, 0, 255), 1, QRectF(0, 20, 375, 647), true},       // leaves a band uncovered
+      {QColor(0, 0, 255), 1, QRectF(0, 0, 375, 667), false},
+  };
+  for (const Case& c : cases) {
+    cover.setBackgroundColor(c.background);
+    cover.setAlpha(c.alpha);
+    cover.setFrame(c.frame);
+    below->draws = 0;
+    const QImage screen = driver->render();
+    EXPECT_EQ(below->draws > 0, c.drawnBelow) << c.frame.y() << " " << c.alpha;
+    // What shows is the same either way: red shows through only when the cover lets it.
+    const QColor corner = screen.pixelColor(30, 10 * Device::profile().scale);
+    EXPECT_EQ(corner.red() > 60, c.drawnBelow) << corner.name().toStdString();
+  }
+  cover.setWindowHidden(true);
 }
 
 TEST_F(UiTest, TheKeyboardShowsAsAPanelWithKeysForTheFocusedField) {
