@@ -30,7 +30,20 @@ ImageCache& ImageCache::shared() {
   return *cache;
 }
 
-QString ImageCache::diskFolder() { return Paths::caches() + QStringLiteral("/imageCaches"); }
+QString ImageCache::diskFolder() {
+  // Paths::caches() looks the folder up on disk (and makes it) on every call, which is once
+  // per picture a list shows. The path is kept for the root it was made under; reading
+  // needs no folder, and a write makes the missing ones itself.
+  static std::mutex mutex;
+  static QString root, folder;
+  const QString current = Paths::root();
+  std::lock_guard lock(mutex);
+  if (folder.isEmpty() || root != current) {
+    folder = Paths::caches() + QStringLiteral("/imageCaches");
+    root = current;
+  }
+  return folder;
+}
 
 QString ImageCache::diskPathForKey(const QString& key) {
   return diskFolder() + '/' +

@@ -258,7 +258,11 @@ void drawContents(QPainter& p, View* view, const QRectF& b) {
   Layer& L = view->layer();
   L.markDisplayed();
   const bool clips = view->clipsToBounds();
-  const QPainterPath shape = roundedRect(b, L.cornerRadius());
+  // The outline is a path only where a rounded fill, clip or shadow uses it; a square
+  // view fills and clips with its rect.
+  const bool rounded = L.cornerRadius() > 0;
+  const bool shadowed = !L.maskPath.has_value() && L.shadowOpacity() > 0 && !clips;
+  const QPainterPath shape = rounded || shadowed ? roundedRect(b, L.cornerRadius()) : QPainterPath();
   // A mask cuts everything the view draws, its border included; a clip to the bounds
   // cuts the shadow and what is drawn inside, not the border.
   const bool masked = L.maskPath.has_value();

@@ -730,7 +730,20 @@ const QFontMetricsF& metricsFor(const QFont& font) {
 
 double FontTextMetrics::advance(const QString& text, const QFont& font, double kern) const {
   if (text.isEmpty()) return 0;
-  return prefixAdvances(text, font, kern).last();
+  // Rows measure the same titles every time a screen opens, and design advances make the
+  // font engine load each glyph: widths are kept by font, kern and text. The bundled font
+  // is the same for every instance, so the widths are shared by all of them.
+  static std::mutex mutex;
+  static LruCache<QString, double> widths(2048);
+  const QString key = font.key() + QChar(1) + QString::number(kern, 'g', 17) + QChar(1) + text;
+  {
+    std::lock_guard lock(mutex);
+    if (const double* width = widths.find(key)) return *width;
+  }
+  const double width = prefixAdvances(text, font, kern).last();
+  std::lock_guard lock(mutex);
+  widths.insert(key, width);
+  return width;
 }
 
 namespace {

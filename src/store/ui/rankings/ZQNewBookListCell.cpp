@@ -96,7 +96,10 @@ void ZQNewBookListCell::setDataSource(std::shared_ptr<ZQBaseModel> dataSource) {
   // A title beside a tag is cut after its last whole character; alone it ends with "…".
   m_titleLabel->setLineBreakMode(m_tagged ? ui::LineBreakMode::CharWrap : ui::LineBreakMode::TruncateTail);
   setNeedsLayout();
-  layoutIfNeeded();
+  // A placed row shows its new content laid out at once. A row just made for a table has
+  // no place yet: the table gives it its frame next and it is laid out then, once, at its
+  // real size instead of first at the default cell size.
+  if (superview()) layoutIfNeeded();
 }
 
 void ZQNewBookListCell::setShowWholeBottomLine(bool show) {

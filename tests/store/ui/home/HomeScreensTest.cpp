@@ -191,6 +191,7 @@ TEST_F(HomeScreensTest, RecommendPageRowsAt375) {
   for (const auto& e : page->entryEntities()) titles << e->et_name;
   EXPECT_EQ(titles, QStringList({"节目", "精品", "山海经讲读", "阅读", "听单"}));
   EXPECT_EQ(page->entryEntities().at(2)->et_type, 14);
+  EXPECT_FALSE(driver->savePng(outputDir() + "/home", "recommend_page_375.png").isEmpty());
 }
 
 TEST_F(HomeScreensTest, TapsGoToTheRouterWithTheirStatisticsKinds) {
