@@ -732,7 +732,10 @@ double FontTextMetrics::advance(const QString& text, const QFont& font, double k
   if (text.isEmpty()) return 0;
   // Rows measure the same titles every time a screen opens, and design advances make the
   // font engine load each glyph: widths are kept by font, kern and text. The bundled font
-  // is the same for every instance, so the widths are shared by all of them.
+  // is the same for every instance, so the widths are shared by all of them. Only short
+  // texts (titles, names, labels) are kept, so the cache stays small whatever it measures.
+  constexpr qsizetype kLongestKept = 256;
+  if (text.size() > kLongestKept) return prefixAdvances(text, font, kern).last();
   static std::mutex mutex;
   static LruCache<QString, double> widths(2048);
   const QString key = font.key() + QChar(1) + QString::number(kern, 'g', 17) + QChar(1) + text;
