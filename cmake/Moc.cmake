@@ -1,5 +1,11 @@
-# moc for every target: see cmake/moc.sh.in. zq_moc_setup() runs once every target exists.
+# moc for every target: see cmake/moc.sh.in (the folders it keeps are filled in here). zq_moc_setup() runs once every target exists.
 get_target_property(ZQ_MOC_EXECUTABLE Qt6::moc IMPORTED_LOCATION)
+get_target_property(qt_folders Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+set(ZQ_MOC_KEEP "")
+foreach(folder IN ITEMS "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}" ${qt_folders})
+  list(APPEND ZQ_MOC_KEEP "-I${folder}" "-I${folder}/*")
+endforeach()
+list(JOIN ZQ_MOC_KEEP "|" ZQ_MOC_KEEP)
 configure_file("${PROJECT_SOURCE_DIR}/cmake/moc.sh.in" "${PROJECT_BINARY_DIR}/zq_moc.sh" @ONLY
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
