@@ -11,8 +11,9 @@ configure_file("${PROJECT_SOURCE_DIR}/cmake/moc.sh.in" "${PROJECT_BINARY_DIR}/zq
 
 # Every target with AUTOMOC in the given folders (recursively) runs moc through the script.
 # Its mocs_compilation.cpp compiles without the precompiled header: in most targets it is
-# empty (their Q_OBJECT classes sit in .cpp files that include their own moc output), and
-# loading the header alone cost about five CPU-seconds per target.
+# empty or holds a few classes, and loading the header alone cost about five CPU-seconds
+# per target. A target with hundreds of moc outputs (zq_ui) sets ZQ_MOCS_WITH_PCH, as
+# parsing the Qt headers without it costs more there.
 function(zq_moc_setup)
   foreach(dir IN LISTS ARGN)
     get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
@@ -23,6 +24,10 @@ function(zq_moc_setup)
         continue()
       endif()
       set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE "${PROJECT_BINARY_DIR}/zq_moc.sh")
+      get_target_property(with_pch ${target} ZQ_MOCS_WITH_PCH)
+      if(with_pch)
+        continue()
+      endif()
       get_target_property(binary_dir ${target} BINARY_DIR)
       set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp"
         TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
