@@ -8,15 +8,15 @@
 namespace zq {
 
 namespace {
-const QString kAnonymous = QStringLiteral("佚名");
+const QString kBookAnonymous = QStringLiteral("佚名");
 const QString kListCoverTail = QStringLiteral("180x254");
 }  // namespace
 
 void ZQBook::setName(const QString& value) { name = value.isEmpty() ? QStringLiteral("") : value; }
 
-void ZQBook::setAuthor(const QString& value) { author = value.isEmpty() ? kAnonymous : value; }
+void ZQBook::setAuthor(const QString& value) { author = value.isEmpty() ? kBookAnonymous : value; }
 
-void ZQBook::setAnnouncer(const QString& value) { announcer = value.isEmpty() ? kAnonymous : value; }
+void ZQBook::setAnnouncer(const QString& value) { announcer = value.isEmpty() ? kBookAnonymous : value; }
 
 void ZQBook::setCover(const QString& value) { m_cover = value.isNull() ? QStringLiteral("") : value; }
 

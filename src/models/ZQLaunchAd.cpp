@@ -53,7 +53,7 @@ QVariantMap ZQLaunchAd::parserURLArguFromString(const QString& text) {
 
 namespace {
 
-QLatin1String L(const char* key) { return QLatin1String(key); }
+QLatin1String launchAdL(const char* key) { return QLatin1String(key); }
 
 // A single text becomes a one-element list; a list keeps its texts; anything else is empty.
 QStringList urlList(const QJsonValue& value) {
@@ -85,30 +85,30 @@ QJsonArray jsonList(const QStringList& list) {
 
 std::shared_ptr<ZQLaunchAd> ZQLaunchAd::getLaunchAdWithDic(const QJsonObject& dic) {
   auto ad = std::make_shared<ZQLaunchAd>();
-  ad->adId = read::textOrNumber(dic, L("id"));
-  ad->adName = read::text(dic, L("name"));
-  ad->adAction = read::int64(dic, L("action"));
-  ad->adOpenUrl = read::text(dic, L("url"));
-  ad->adIcon = read::text(dic, L("icon"));
-  ad->adTitle = read::text(dic, L("text"));
-  ad->adShowStartTime = read::real(dic, L("startTime"));
-  ad->adShowEndTime = read::real(dic, L("endTime"));
-  ad->setAdStayTime(read::int64(dic, L("showTime")));
-  ad->showStatisticUrls = urlList(dic.value(L("viewNotify")));
-  ad->showUrlAddParam = read::int64(dic, L("viewParam"));
-  if (ad->showUrlAddParam == 1) readArguments(dic.value(L("viewName")), &ad->showArgName, &ad->showArguDic);
-  ad->openUrlAddParam = read::int64(dic, L("clickParam"));
-  if (ad->openUrlAddParam == 1) readArguments(dic.value(L("clickName")), &ad->openArgName, &ad->openArguDic);
-  ad->clickStatisticUrls = urlList(dic.value(L("clickUrl")));
-  if (dic.contains(L("type"))) ad->adType = read::int64(dic, L("type"));
-  ad->sort = read::int64(dic, L("sort"));
+  ad->adId = read::textOrNumber(dic, launchAdL("id"));
+  ad->adName = read::text(dic, launchAdL("name"));
+  ad->adAction = read::int64(dic, launchAdL("action"));
+  ad->adOpenUrl = read::text(dic, launchAdL("url"));
+  ad->adIcon = read::text(dic, launchAdL("icon"));
+  ad->adTitle = read::text(dic, launchAdL("text"));
+  ad->adShowStartTime = read::real(dic, launchAdL("startTime"));
+  ad->adShowEndTime = read::real(dic, launchAdL("endTime"));
+  ad->setAdStayTime(read::int64(dic, launchAdL("showTime")));
+  ad->showStatisticUrls = urlList(dic.value(launchAdL("viewNotify")));
+  ad->showUrlAddParam = read::int64(dic, launchAdL("viewParam"));
+  if (ad->showUrlAddParam == 1) readArguments(dic.value(launchAdL("viewName")), &ad->showArgName, &ad->showArguDic);
+  ad->openUrlAddParam = read::int64(dic, launchAdL("clickParam"));
+  if (ad->openUrlAddParam == 1) readArguments(dic.value(launchAdL("clickName")), &ad->openArgName, &ad->openArguDic);
+  ad->clickStatisticUrls = urlList(dic.value(launchAdL("clickUrl")));
+  if (dic.contains(launchAdL("type"))) ad->adType = read::int64(dic, launchAdL("type"));
+  ad->sort = read::int64(dic, launchAdL("sort"));
   return ad;
 }
 
 std::optional<ZQList<ZQLaunchAd>> ZQLaunchAd::getLaunchAdWithData(const QJsonValue& data) {
   if (!data.isObject()) return std::nullopt;
   ZQList<ZQLaunchAd> ads;
-  const auto list = read::array(data.toObject(), L("list"));
+  const auto list = read::array(data.toObject(), launchAdL("list"));
   if (!list) return ads;
   for (const QJsonValue& element : *list) {
     // Elements that are not ad dictionaries are skipped.
@@ -121,23 +121,23 @@ QJsonObject ZQLaunchAd::dicFromZQLaunchAd() const {
   // A text that was never set is written as the empty text, so every key is present.
   const auto text = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
   return QJsonObject{
-      {L("id"), text(adId)},
-      {L("name"), text(adName)},
-      {L("action"), adAction},
-      {L("url"), text(adOpenUrl)},
-      {L("icon"), text(adIcon)},
-      {L("text"), text(adTitle)},
-      {L("startTime"), adShowStartTime},
-      {L("endTime"), adShowEndTime},
-      {L("showTime"), m_adStayTime},
-      {L("viewNotify"), jsonList(showStatisticUrls)},
-      {L("viewParam"), showUrlAddParam},
-      {L("viewName"), text(showArgName)},
-      {L("clickParam"), openUrlAddParam},
-      {L("clickName"), text(openArgName)},
-      {L("clickUrl"), jsonList(clickStatisticUrls)},
-      {L("type"), adType},
-      {L("sort"), sort},
+      {launchAdL("id"), text(adId)},
+      {launchAdL("name"), text(adName)},
+      {launchAdL("action"), adAction},
+      {launchAdL("url"), text(adOpenUrl)},
+      {launchAdL("icon"), text(adIcon)},
+      {launchAdL("text"), text(adTitle)},
+      {launchAdL("startTime"), adShowStartTime},
+      {launchAdL("endTime"), adShowEndTime},
+      {launchAdL("showTime"), m_adStayTime},
+      {launchAdL("viewNotify"), jsonList(showStatisticUrls)},
+      {launchAdL("viewParam"), showUrlAddParam},
+      {launchAdL("viewName"), text(showArgName)},
+      {launchAdL("clickParam"), openUrlAddParam},
+      {launchAdL("clickName"), text(openArgName)},
+      {launchAdL("clickUrl"), jsonList(clickStatisticUrls)},
+      {launchAdL("type"), adType},
+      {launchAdL("sort"), sort},
   };
 }
 

@@ -16,7 +16,7 @@ QLatin1String either(const QJsonObject& o, QLatin1String key, QLatin1String fall
   return (v.isUndefined() || v.isNull()) ? fallback : key;
 }
 
-QString textOrEmpty(const QJsonObject& o, QLatin1String key) {
+QString listenCollectionTextOrEmpty(const QJsonObject& o, QLatin1String key) {
   const QString t = read::text(o, key);
   return t.isNull() ? QStringLiteral("") : t;
 }
@@ -31,14 +31,14 @@ ZQList<ZQListenCollection> ZQListenCollection::converFolderListFromDicts(const Q
     if (!element.isObject()) continue;
     const QJsonObject o = element.toObject();
     auto c = std::make_shared<ZQListenCollection>();
-    c->collectionName = textOrEmpty(o, L("name"));
-    c->nickName = textOrEmpty(o, L("nickName"));
+    c->collectionName = listenCollectionTextOrEmpty(o, L("name"));
+    c->nickName = listenCollectionTextOrEmpty(o, L("nickName"));
     c->authorId = read::int64(o, L("userId"));
     c->collectedCount = read::int64(o, either(o, L("collectCount"), L("collectionCount")));
     c->itemsCount = read::int64(o, L("entityCount"));
     c->folderId = read::int64(o, either(o, L("id"), L("folderId")));
     c->referId = read::int64(o, L("referId"));
-    c->collectionCover = textOrEmpty(o, either(o, L("cover"), L("headPic")));
+    c->collectionCover = listenCollectionTextOrEmpty(o, either(o, L("cover"), L("headPic")));
     c->updateTime = milliseconds(o, L("updateTime"));
     c->backFolderType = read::int64(o, L("folderType"));
     out.append(std::move(c));
@@ -59,10 +59,10 @@ ZQList<ZQListenCollection> ZQListenCollection::converFolderListIncludeEntityFrom
     const QJsonObject o = element.toObject();
     auto c = std::make_shared<ZQListenCollection>();
     c->folderId = read::int64(o, L("folderId"));
-    c->collectionName = textOrEmpty(o, L("name"));
-    c->nickName = textOrEmpty(o, L("nickName"));
+    c->collectionName = listenCollectionTextOrEmpty(o, L("name"));
+    c->nickName = listenCollectionTextOrEmpty(o, L("nickName"));
     c->itemsCount = read::int64(o, L("entityCount"));
-    c->collectionCover = textOrEmpty(o, L("headPic"));
+    c->collectionCover = listenCollectionTextOrEmpty(o, L("headPic"));
     out.append(std::move(c));
   }
   return out;

@@ -10,7 +10,7 @@ namespace zq {
 namespace {
 using L = QLatin1String;
 
-QString textOrEmpty(const QJsonObject& o, QLatin1String key) {
+QString listenCollectionDetailTextOrEmpty(const QJsonObject& o, QLatin1String key) {
   const QString t = read::text(o, key);
   return t.isNull() ? QStringLiteral("") : t;
 }
@@ -21,13 +21,13 @@ ZQOptionalList<ZQListenCollectionDetail> ZQListenCollectionDetail::convertWithRe
   if (!o) return std::nullopt;
   const QJsonObject data = read::object(o->value(L("data"))).value_or(QJsonObject());
   auto d = std::make_shared<ZQListenCollectionDetail>();
-  d->collectionName = textOrEmpty(data, L("name"));
-  d->collectionCover = textOrEmpty(data, L("cover"));
+  d->collectionName = listenCollectionDetailTextOrEmpty(data, L("name"));
+  d->collectionCover = listenCollectionDetailTextOrEmpty(data, L("cover"));
   d->collectedCount = read::int64(data, L("collectCount"));
   d->itemsCount = read::int64(data, L("entityCount"));
   d->commentCount = read::int64(data, L("commentCount"));
-  d->authorCover = textOrEmpty(data, L("headPic"));
-  d->authorName = textOrEmpty(data, L("nickName"));
+  d->authorCover = listenCollectionDetailTextOrEmpty(data, L("headPic"));
+  d->authorName = listenCollectionDetailTextOrEmpty(data, L("nickName"));
   d->updateTime = read::real(data, L("updateTime")) / 1000.0;
   d->authorId = read::int64(data, L("userId"));
   d->flag = read::int64(data, L("flag"));

@@ -10,7 +10,7 @@
 namespace zq {
 
 namespace {
-QString textOrEmpty(const QString& value) { return value.isNull() ? QStringLiteral("") : value; }
+QString programmeTextOrEmpty(const QString& value) { return value.isNull() ? QStringLiteral("") : value; }
 
 using L = QLatin1String;
 
@@ -53,10 +53,10 @@ void fillSearch(ZQProgramme& p, const QJsonObject& o) {
 }
 }  // namespace
 
-void ZQProgramme::setName(const QString& value) { name = textOrEmpty(value); }
-void ZQProgramme::setAuthor(const QString& value) { author = textOrEmpty(value); }
-void ZQProgramme::setAnnouncer(const QString& value) { announcer = textOrEmpty(value); }
-void ZQProgramme::setCover(const QString& value) { cover = textOrEmpty(value); }
+void ZQProgramme::setName(const QString& value) { name = programmeTextOrEmpty(value); }
+void ZQProgramme::setAuthor(const QString& value) { author = programmeTextOrEmpty(value); }
+void ZQProgramme::setAnnouncer(const QString& value) { announcer = programmeTextOrEmpty(value); }
+void ZQProgramme::setCover(const QString& value) { cover = programmeTextOrEmpty(value); }
 
 bool ZQProgramme::isEqual(const ZQBaseModel* other) const {
   const auto* p = dynamic_cast<const ZQProgramme*>(other);

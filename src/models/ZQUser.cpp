@@ -8,7 +8,7 @@ namespace zq {
 
 namespace {
 using L = QLatin1String;
-QString textOrEmpty(const QString& value) { return value.isNull() ? QStringLiteral("") : value; }
+QString userTextOrEmpty(const QString& value) { return value.isNull() ? QStringLiteral("") : value; }
 
 std::mutex g_ratioMutex;
 std::function<double()>& ratioProvider() {
@@ -17,9 +17,9 @@ std::function<double()>& ratioProvider() {
 }
 }  // namespace
 
-void ZQUser::setCover(const QString& value) { cover = textOrEmpty(value); }
-void ZQUser::setAddress(const QString& value) { address = textOrEmpty(value); }
-void ZQUser::setDesrc(const QString& value) { desrc = textOrEmpty(value); }
+void ZQUser::setCover(const QString& value) { cover = userTextOrEmpty(value); }
+void ZQUser::setAddress(const QString& value) { address = userTextOrEmpty(value); }
+void ZQUser::setDesrc(const QString& value) { desrc = userTextOrEmpty(value); }
 
 QString ZQUser::genderText() const {
   if (gender == 1) return QStringLiteral("男");

@@ -12,12 +12,12 @@
 namespace zq {
 
 namespace {
-const std::string kItem = "customBackButtonItem";
+const std::string kNavigationBarItemItem = "customBackButtonItem";
 }
 
 ui::BarButtonItem* customBackButtonItem(ui::ViewController* vc) {
   if (!vc) return nullptr;
-  if (const auto* p = vc->associated().get<QPointer<ui::BarButtonItem>>(kItem); p && *p) return p->data();
+  if (const auto* p = vc->associated().get<QPointer<ui::BarButtonItem>>(kNavigationBarItemItem); p && *p) return p->data();
   registerScreenArt();
   auto* button = new ui::Button(ui::Button::Type::System);
   button->setImage(ui::ImageStore::named(QStringLiteral("back_icon")));
@@ -29,12 +29,12 @@ ui::BarButtonItem* customBackButtonItem(ui::ViewController* vc) {
   container->addSubview(button);
   auto* item = new ui::BarButtonItem(container, vc);
   container->setTintColor(Qt::white);
-  vc->associated().set(kItem, QPointer<ui::BarButtonItem>(item));
+  vc->associated().set(kNavigationBarItemItem, QPointer<ui::BarButtonItem>(item));
   return item;
 }
 
 void setCustomBackButtonItem(ui::ViewController* vc, ui::BarButtonItem* item) {
-  if (vc) vc->associated().set(kItem, QPointer<ui::BarButtonItem>(item));
+  if (vc) vc->associated().set(kNavigationBarItemItem, QPointer<ui::BarButtonItem>(item));
 }
 
 void clickBackBtn(ui::ViewController* vc) {

@@ -10,33 +10,33 @@
 namespace zq {
 
 namespace {
-const std::string kBar = "customNaviBar";
-const std::string kItem = "customNaviItem";
+const std::string kCustomNavBarBar = "customNaviBar";
+const std::string kCustomNavBarItem = "customNaviItem";
 }  // namespace
 
 ui::NavigationBar* customNaviBar(ui::ViewController* vc) {
   if (!vc) return nullptr;
-  if (const auto* p = vc->associated().get<QPointer<ui::NavigationBar>>(kBar); p && *p) return p->data();
+  if (const auto* p = vc->associated().get<QPointer<ui::NavigationBar>>(kCustomNavBarBar); p && *p) return p->data();
   auto* bar = makeCustomBar(vc);
-  vc->associated().set(kBar, QPointer<ui::NavigationBar>(bar));
+  vc->associated().set(kCustomNavBarBar, QPointer<ui::NavigationBar>(bar));
   return bar;
 }
 
 void setCustomNaviBar(ui::ViewController* vc, ui::NavigationBar* bar) {
-  if (vc) vc->associated().set(kBar, QPointer<ui::NavigationBar>(bar));
+  if (vc) vc->associated().set(kCustomNavBarBar, QPointer<ui::NavigationBar>(bar));
 }
 
 ZQCustomNavigationItem* customNaviItem(ui::ViewController* vc) {
   if (!vc) return nullptr;
-  if (const auto* p = vc->associated().get<QPointer<ZQCustomNavigationItem>>(kItem); p && *p) return p->data();
+  if (const auto* p = vc->associated().get<QPointer<ZQCustomNavigationItem>>(kCustomNavBarItem); p && *p) return p->data();
   auto* item = ZQCustomNavigationItem::initWithTitle(vc->title());
   item->setParent(vc);
-  vc->associated().set(kItem, QPointer<ZQCustomNavigationItem>(item));
+  vc->associated().set(kCustomNavBarItem, QPointer<ZQCustomNavigationItem>(item));
   return item;
 }
 
 void setCustomNaviItem(ui::ViewController* vc, ZQCustomNavigationItem* item) {
-  if (vc) vc->associated().set(kItem, QPointer<ZQCustomNavigationItem>(item));
+  if (vc) vc->associated().set(kCustomNavBarItem, QPointer<ZQCustomNavigationItem>(item));
 }
 
 void addCustomNaviBar(ui::ViewController* vc) {

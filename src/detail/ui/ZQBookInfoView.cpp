@@ -33,7 +33,7 @@ constexpr double kLineHeight = 20;
 constexpr double kTitleLineSpacing = 7.5;
 constexpr double kMarkWidth = 28, kMarkHeight = 15;
 
-double screenWidth() { return Device::profile().width; }
+double bookInfoViewScreenWidth() { return Device::profile().width; }
 
 // The inline mark: a 28 × 15 rounded label drawn into an image attachment.
 ui::AttributedString markAttachment(const QString& text, const QColor& background) {
@@ -95,7 +95,7 @@ ZQBookInfoView::ZQBookInfoView(const QRectF& frame, QObject* parent) : ui::View(
   layoutSubviews();
 }
 
-double ZQBookInfoView::titleWidth() const { return screenWidth() - 114; }
+double ZQBookInfoView::titleWidth() const { return bookInfoViewScreenWidth() - 114; }
 
 double ZQBookInfoView::measuredTitleHeight() const {
   return ui::TextMetrics::shared()
@@ -105,7 +105,7 @@ double ZQBookInfoView::measuredTitleHeight() const {
 
 void ZQBookInfoView::layoutSubviews() {
   ui::View::layoutSubviews();
-  const double c = (screenWidth() - 109) / 2;
+  const double c = (bookInfoViewScreenWidth() - 109) / 2;
   const QRectF cover(kCoverLeft, kTop, kCoverWidth, kCoverHeight);
   m_bookCover->setFrame(cover);
   m_bookCoverMask->setFrame(cover);

@@ -68,14 +68,14 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kBookPlayerType = 4;
+constexpr qint64 kBookSectionListVCBookPlayerType = 4;
 constexpr qint64 kDownloaded = 4;
-constexpr qint64 kNoNetworkCode = 10;
-constexpr qint64 kMissingCode = 20;
+constexpr qint64 kBookSectionListVCNoNetworkCode = 10;
+constexpr qint64 kBookSectionListVCMissingCode = 20;
 constexpr int kChangeAreaTag = 100;
 constexpr int kRightButtonTag = 101;
 const QColor kCountColor(135, 135, 135);
-const QColor kLineColor(228, 228, 228);
+const QColor kBookSectionListVCLineColor(228, 228, 228);
 
 // Only once per run of the app, whatever the stored key says.
 bool g_firstPlayHintChecked = false;
@@ -209,7 +209,7 @@ void ZQBookSectionListVC::createSubviews() {
   m_btnChangeArea->setImage(ui::ImageStore::named(QStringLiteral("changeArea")));
 
   auto* line = new ui::View(QRectF(0, kTopBarHeight - ZQTools::lineWidthBaseDevice(), w, ZQTools::lineWidthBaseDevice()));
-  line->setBackgroundColor(kLineColor);
+  line->setBackgroundColor(kBookSectionListVCLineColor);
   m_topView->addSubview(line);
 
   m_table = new ui::TableView(ui::TableView::Style::Plain);
@@ -354,7 +354,7 @@ void ZQBookSectionListVC::refreshTotalSectionWithBookDetail(const std::shared_pt
 
 void ZQBookSectionListVC::scrollToCurPlayingSectionWithAnimation(bool animated) {
   const std::shared_ptr<ZQPlayItem> item = screensPlayManager().apm_curPlayItem();
-  if (!item || item->entityType != kBookPlayerType) return;
+  if (!item || item->entityType != kBookSectionListVCBookPlayerType) return;
   scrollSectionlistBySectionId(item->pId, animated);
 }
 
@@ -366,9 +366,9 @@ void ZQBookSectionListVC::loadSectionlistData() {
   ZQAudioPlayManager& manager = screensPlayManager();
   qint64 start = m_displaySortType != 0 ? detail->sections : 1;
   const std::shared_ptr<ZQPlayItem> item = manager.apm_curPlayItem();
-  const bool thisBookLoaded = manager.isPlaySameAlbumId(detail->bId, kBookPlayerType);
+  const bool thisBookLoaded = manager.isPlaySameAlbumId(detail->bId, kBookSectionListVCBookPlayerType);
   const std::shared_ptr<ZQSection> autoPlay = m_vm->autoPlaySection();
-  if (item && thisBookLoaded && item->entityType == kBookPlayerType) start = item->section;
+  if (item && thisBookLoaded && item->entityType == kBookSectionListVCBookPlayerType) start = item->section;
   else if (autoPlay && (!item || !thisBookLoaded)) start = autoPlay->section;
 
   QPointer<ZQBookSectionListVC> self(this);
@@ -387,7 +387,7 @@ void ZQBookSectionListVC::loadSectionlistData() {
         });
         if (const std::shared_ptr<ZQSection> wanted = self->m_vm->autoPlaySection()) {
           const std::shared_ptr<ZQBookDetail> d = self->m_vm->bookDetail();
-          screensPlayManager().apm_playWithEntityId(d->bId, kBookPlayerType, wanted->section, self->m_enterListType,
+          screensPlayManager().apm_playWithEntityId(d->bId, kBookSectionListVCBookPlayerType, wanted->section, self->m_enterListType,
                                                     wanted->playTime);
           self->m_vm->setAutoPlaySection(nullptr);
         }
@@ -401,10 +401,10 @@ void ZQBookSectionListVC::loadSectionlistData() {
         if (!self) return;
         const qint64 code = error ? error->errorCode() : 0;
         const QString message = error ? error->errorMessage() : QString();
-        if (code == kNoNetworkCode) {
+        if (code == kBookSectionListVCNoNetworkCode) {
           self->errorView()->setErrorMessage(message);
           self->changeSectionlistDisplayWithOption(2);
-        } else if (code == kMissingCode) {
+        } else if (code == kBookSectionListVCMissingCode) {
           ZQTranslucenceView::showTipsWithTitle(message, QString());
           self->changeSectionlistDisplayWithOption(4);
         } else {
@@ -515,7 +515,7 @@ void ZQBookSectionListVC::loadRefreshSectionDataWithIndex(qint64 index, qint64 d
         if (!self || !self->m_table) return;
         const qint64 code = error ? error->errorCode() : 0;
         ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString(),
-                                              code == kNoNetworkCode ? QStringLiteral("wifi_home") : QString());
+                                              code == kBookSectionListVCNoNetworkCode ? QStringLiteral("wifi_home") : QString());
         if (ZQRefreshHeader* h = header(self->m_table)) h->endRefreshing();
         if (ZQRefreshFooter* f = footer(self->m_table)) f->endRefreshing();
       });
@@ -579,7 +579,7 @@ void ZQBookSectionListVC::refreshSectionListStatus() {
   ZQDBManager& db = ZQDBManager::shareDBManager();
   m_vm->withSections([&](const ZQList<ZQSection>& list) {
     for (const auto& s : list)
-      if (s) s->downloadStatus = db.queryAudioDownloadStatusWithByAudioId(s->sId, kBookPlayerType);
+      if (s) s->downloadStatus = db.queryAudioDownloadStatusWithByAudioId(s->sId, kBookSectionListVCBookPlayerType);
   });
   if (m_table) m_table->reloadData();
 }
@@ -604,7 +604,7 @@ ui::TableViewCell* ZQBookSectionListVC::cellForRowAtIndexPath(ui::TableView* tab
     cell->bindSectionData(section);
     cell->setIsHightLighted(false);
     if (!section) return;
-    if (detail && manager.isPlaySameTrackIndex(section->section, detail->bId, kBookPlayerType))
+    if (detail && manager.isPlaySameTrackIndex(section->section, detail->bId, kBookSectionListVCBookPlayerType))
       cell->setIsHightLighted(true);
     const qint64 state = section->downloadStatus;
     cell->updateDownloadDisplayProgressValue(listRowDownloadProgress(state, section->downloadProgress, section->sId));
@@ -686,7 +686,7 @@ bool ZQBookSectionListVC::isPlayerPlayingWithSection(const ZQSection& section) c
   const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
   if (!detail) return false;
   ZQAudioPlayManager& manager = screensPlayManager();
-  return manager.isPlaySameTrackId(section.sId, detail->bId, kBookPlayerType) && manager.isAboutPlay();
+  return manager.isPlaySameTrackId(section.sId, detail->bId, kBookSectionListVCBookPlayerType) && manager.isAboutPlay();
 }
 
 void ZQBookSectionListVC::executeAnimationWithTableView(ui::TableView* table, const ui::IndexPath&, qint64 sectionId) {
@@ -701,7 +701,7 @@ void ZQBookSectionListVC::executeAnimationWithTableView(ui::TableView* table, co
   });
   if (row < 0) return;
   const std::shared_ptr<ZQPlayItem> item = screensPlayManager().apm_curPlayItem();
-  if (item && item->pId == sectionId && item->albumId() == detail->bId && item->entityType == kBookPlayerType) return;
+  if (item && item->pId == sectionId && item->albumId() == detail->bId && item->entityType == kBookSectionListVCBookPlayerType) return;
   ui::ViewController* father = m_father ? m_father.data() : parentViewController();
   ZQNavigationBarPlayingButton* playing = father ? rightPlayingItem(father) : nullptr;
   if (!playing || playing->isHidden() || !playing->window()) return;
@@ -717,11 +717,11 @@ void ZQBookSectionListVC::playWithSection(const ZQSection& section) {
   const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
   const qint64 bookId = detail ? detail->bId : section.sBookId;
   ZQAudioPlayManager& manager = screensPlayManager();
-  if (manager.isPlaySameTrackId(section.sId, bookId, kBookPlayerType)) {
+  if (manager.isPlaySameTrackId(section.sId, bookId, kBookSectionListVCBookPlayerType)) {
     manager.apm_play();
     return;
   }
-  manager.apm_playWithEntityId(bookId, kBookPlayerType, section.section, m_enterListType, section.playTime);
+  manager.apm_playWithEntityId(bookId, kBookSectionListVCBookPlayerType, section.section, m_enterListType, section.playTime);
   if (m_table) m_table->reloadData();
 }
 
@@ -1018,7 +1018,7 @@ void ZQBookSectionListVC::downloadTaskWithId(qint64 id, const std::shared_ptr<co
 
 void ZQBookSectionListVC::downloadTaskProgressValueDidChanged(qint64 id, double progress, qint64 entityType) {
   // Programme audios share the id space of chapters: only chapters are this list's.
-  if (entityType != kBookPlayerType) return;
+  if (entityType != kBookSectionListVCBookPlayerType) return;
   const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
   if (!detail) return;
   qint64 entityId = 0;
@@ -1121,7 +1121,7 @@ bool ZQBookSectionListVC::hasPendingSingleAdd() const { return !m_pendingAdds.is
 void ZQBookSectionListVC::restoreStoredState(qint64 sectionId) {
   const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
   ZQDBManager& db = ZQDBManager::shareDBManager();
-  const qint64 status = db.queryAudioDownloadStatusWithByAudioId(sectionId, kBookPlayerType);
+  const qint64 status = db.queryAudioDownloadStatusWithByAudioId(sectionId, kBookSectionListVCBookPlayerType);
   const std::shared_ptr<ZQDownloadItem> item = detail ? db.queryDownloadItemWithEntityId(detail->bId, sectionId) : nullptr;
   setSectionState(sectionId, std::max<qint64>(0, status), item ? item->downloadProgress : 0.0);
   reloadRowOfSection(sectionId);
@@ -1181,7 +1181,7 @@ void ZQBookSectionListVC::deleteDownloadFromFileSystem(ui::TableViewCell* cell, 
               if (!self || index != 1) return;
               const std::shared_ptr<ZQBookDetail> detail = self->m_vm->bookDetail();
               if (!detail) return;
-              if (screensPlayManager().isPlaySameTrackId(c->sId, detail->bId, kBookPlayerType)) {
+              if (screensPlayManager().isPlaySameTrackId(c->sId, detail->bId, kBookSectionListVCBookPlayerType)) {
                 showAlert(QStringLiteral("提示"), QStringLiteral("正在播放章节不能删除"), {QStringLiteral("确定")},
                           nullptr);
                 return;
@@ -1245,7 +1245,7 @@ bool ZQBookSectionListVC::enableBtnChangeType() {
   const qint64 type = m_sectionListType.get();
   if (type == kOnlineList)
     return !ZQDBManager::shareDBManager()
-                .queryAllDownloadedAudioByEntityId(detail->bId, kBookPlayerType, qint64(m_displaySortType))
+                .queryAllDownloadedAudioByEntityId(detail->bId, kBookSectionListVCBookPlayerType, qint64(m_displaySortType))
                 .isEmpty();
   if (type == 1) {
     ZQBBookDetailVC* father = bookDetailVC();
@@ -1501,7 +1501,7 @@ void ZQBookSectionListVC::onBatchDeleteSection(std::function<void()> finish) {
               if (!self || index != 1) return;
               ZQAudioPlayManager& player = screensPlayManager();
               for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
-                if (player.isPlaySameTrackIndex((*it)->section, detail->bId, kBookPlayerType)) {
+                if (player.isPlaySameTrackIndex((*it)->section, detail->bId, kBookSectionListVCBookPlayerType)) {
                   showAlert(QStringLiteral("提示"), QStringLiteral("正在播放章节不能删除"), {QStringLiteral("确定")},
                             nullptr);
                   return;
@@ -1531,7 +1531,7 @@ void ZQBookSectionListVC::onBatchDeleteSection(std::function<void()> finish) {
 void ZQBookSectionListVC::markAllTasks(qint64 status) {
   const ZQList<ZQDownloadItem> tasks = ZQDownloader::sharedDownloadManager().taskArray();
   for (const auto& task : tasks) {
-    if (!task || task->entityType != kBookPlayerType) continue;
+    if (!task || task->entityType != kBookSectionListVCBookPlayerType) continue;
     setSectionState(task->dId, status, task->downloadProgress);
   }
   QPointer<ZQBookSectionListVC> self(this);
@@ -1572,12 +1572,12 @@ void ZQBookSectionListVC::getReadyForBatchDownload() {
   if (!detail) return;
   ZQDBManager& db = ZQDBManager::shareDBManager();
   const qint64 sections = detail->sections;
-  const qint64 last = db.queryDownloadLastAudioIndexWithEntityId(detail->bId, kBookPlayerType);
+  const qint64 last = db.queryDownloadLastAudioIndexWithEntityId(detail->bId, kBookSectionListVCBookPlayerType);
   const qint64 start = last == sections ? sections : last + 1;
   const qint64 end = getDefaultToSectionWithFromeSection(start);
   int editState = ZQBatchDownloadView::EditFirst | ZQBatchDownloadView::EditLast | ZQBatchDownloadView::DownloadEnabled;
   QString title = QStringLiteral("下载");
-  if (db.queryAllDownloadedAudioByEntityId(detail->bId, kBookPlayerType, 0).size() == sections) {
+  if (db.queryAllDownloadedAudioByEntityId(detail->bId, kBookSectionListVCBookPlayerType, 0).size() == sections) {
     editState = 0;
     title = QStringLiteral("书籍章节已全部下载");
   }

@@ -14,7 +14,7 @@ namespace {
 
 const QColor kGrey(171, 171, 171);
 const QColor kMarked(37, 191, 160);
-const QColor kLineColor(228, 228, 234);
+const QColor kBookShareTabCellLineColor(228, 228, 234);
 constexpr double kRowHeight = 53;
 
 ui::Button* makeButton(const QString& title, const QString& image) {
@@ -56,11 +56,11 @@ ZQBookShareTabCell::ZQBookShareTabCell(const QString& reuseIdentifier)
   i = 1;
   for (ui::View** line : {&m_verticalLineLeft, &m_verticalLineMiddle, &m_verticalLineRight}) {
     *line = new ui::View(QRectF(item * i++, 14, ZQTools::lineWidthBaseDevice(), kRowHeight - 28));
-    (*line)->setBackgroundColor(kLineColor);
+    (*line)->setBackgroundColor(kBookShareTabCellLineColor);
     content->addSubview(*line);
   }
   m_bottomLine = new ui::View(QRectF(0, kRowHeight - ZQTools::lineWidthBaseDevice(), w, ZQTools::lineWidthBaseDevice()));
-  m_bottomLine->setBackgroundColor(kLineColor);
+  m_bottomLine->setBackgroundColor(kBookShareTabCellLineColor);
   content->addSubview(m_bottomLine);
 }
 

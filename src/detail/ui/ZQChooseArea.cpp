@@ -23,9 +23,9 @@ namespace zq {
 
 namespace {
 const QColor kSelectedTitle(52, 207, 183);
-const QColor kLineColor(228, 228, 228);
+const QColor kChooseAreaLineColor(228, 228, 228);
 const QColor kGreyTitle(177, 177, 177);
-const QColor kSwitchBackground = QColor::fromRgbF(0.937f, 0.937f, 0.957f);
+const QColor kChooseAreaSwitchBackground = QColor::fromRgbF(0.937f, 0.937f, 0.957f);
 constexpr double kShowSeconds = 0.3;
 constexpr double kDismissDelay = 0.1;
 constexpr double kDismissSeconds = 0.2;
@@ -79,8 +79,8 @@ ZQChooseArea::ZQChooseArea(const QRectF& frame, qint64 totalSection, qint64 area
     m_btnChangeType = new ui::Button(ui::Button::Type::Custom);
     m_btnChangeType->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
     m_btnChangeType->setTitleColor(blackTextColor());
-    m_btnChangeType->setBackgroundColor(kSwitchBackground);
-    m_btnChangeType->layer().setBorderColor(kLineColor);
+    m_btnChangeType->setBackgroundColor(kChooseAreaSwitchBackground);
+    m_btnChangeType->layer().setBorderColor(kChooseAreaLineColor);
     m_btnChangeType->layer().setBorderWidth(1);
     QPointer<ZQChooseArea> self(this);
     m_btnChangeType->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
@@ -106,7 +106,7 @@ ZQChooseArea::ZQChooseArea(const QRectF& frame, qint64 totalSection, qint64 area
     b->titleLabel()->setFont(font);
     b->setBackgroundColor(Qt::white);
     b->layer().setBorderWidth(1);
-    b->layer().setBorderColor(kLineColor);
+    b->layer().setBorderColor(kChooseAreaLineColor);
     b->setTitle(areaTitle(i, areaSize, totalSection, orderType));
     b->setTitleColor(blackTextColor());
     b->setTitleColor(kSelectedTitle, ui::StateSelected);
@@ -139,10 +139,10 @@ ZQChooseArea::ZQChooseArea(const QRectF& frame, qint64 totalSection, qint64 area
   m_maxHeight = visibleHeight;
 
   auto* topLine = new ui::View(QRectF(0, 0, w, 1));
-  topLine->setBackgroundColor(kLineColor);
+  topLine->setBackgroundColor(kChooseAreaLineColor);
   m_wrapper->addSubview(topLine);
   auto* gridLine = new ui::View(QRectF(0, visibleHeight, w, 1));
-  gridLine->setBackgroundColor(kLineColor);
+  gridLine->setBackgroundColor(kChooseAreaLineColor);
   m_wrapper->addSubview(gridLine);
 
   if (m_btnChangeType) {

@@ -49,17 +49,17 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kProgrammeType = 2;
-constexpr qint64 kDownloaded = 4;
-constexpr qint64 kNoNetworkCode = 10;
-const QColor kCountColor(171, 171, 171);
-const QColor kLineColor(228, 228, 228);
+constexpr qint64 kLProgrammeContentListVCProgrammeType = 2;
+constexpr qint64 kLProgrammeContentListVCDownloaded = 4;
+constexpr qint64 kLProgrammeContentListVCNoNetworkCode = 10;
+const QColor kLProgrammeContentListVCCountColor(171, 171, 171);
+const QColor kLProgrammeContentListVCLineColor(228, 228, 228);
 const QString kEmptyMessage = QStringLiteral("节目内暂无可以收听的节目");
 const QString kErrorDetail = QStringLiteral("无法播放在线书籍，可以到下载中收听已下载的书籍");
-const QString kBatchTitle = QStringLiteral("批量下载");
+const QString kLProgrammeContentListVCBatchTitle = QStringLiteral("批量下载");
 
 // Only once per run of the app, whatever the stored key says.
-bool g_firstPlayHintChecked = false;
+bool g_lProgrammeContentListVCFirstPlayHintChecked = false;
 
 void assertMainThread() { Q_ASSERT(QThread::currentThread() == qApp->thread()); }
 
@@ -143,14 +143,14 @@ void ZQLProgrammeContentListVC::createContentViews() {
   view()->addSubview(m_headerView);
   const double line = ZQTools::lineWidthBaseDevice();
   auto* bottomLine = new ui::View(QRectF(0, kHeaderHeight - line, w, line));
-  bottomLine->setBackgroundColor(kLineColor);
+  bottomLine->setBackgroundColor(kLProgrammeContentListVCLineColor);
   m_headerView->addSubview(bottomLine);
 
   m_audioCountLabel = new ui::Label;
   m_audioCountLabel->setFrame(QRectF(10, 0, 100, kHeaderHeight));
   m_audioCountLabel->setFont(font);
   m_audioCountLabel->setBackgroundColor(Qt::transparent);
-  m_audioCountLabel->setTextColor(kCountColor);
+  m_audioCountLabel->setTextColor(kLProgrammeContentListVCCountColor);
   m_audioCountLabel->setText(QStringLiteral("共 章"));
   view()->addSubview(m_audioCountLabel);
 
@@ -160,7 +160,7 @@ void ZQLProgrammeContentListVC::createContentViews() {
   m_btnBatch->setImageEdgeInsets(ui::EdgeInsets{0, -10, 0, 0});
   m_btnBatch->setTitleColor(blackTextColor());
   m_btnBatch->titleLabel()->setFont(font);
-  m_btnBatch->setTitle(kBatchTitle);
+  m_btnBatch->setTitle(kLProgrammeContentListVCBatchTitle);
   m_btnBatch->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->onBtnBatchTouchUpInside();
   });
@@ -276,7 +276,7 @@ void ZQLProgrammeContentListVC::viewWillAppear(bool animated) {
   if (m_vcModel->playHistoryOrFirst) {
     const std::shared_ptr<ZQProgramme> programme = m_vcModel->programme;
     const std::shared_ptr<ZQPlayHistory> history =
-        programme ? ZQUserManager::shareUserManager().getPlayHistoryWithEntityId(programme->pId, kProgrammeType)
+        programme ? ZQUserManager::shareUserManager().getPlayHistoryWithEntityId(programme->pId, kLProgrammeContentListVCProgrammeType)
                   : nullptr;
     if (history) {
       ZQUserManager::shareUserManager().transformWithPlayHistory(
@@ -323,7 +323,7 @@ void ZQLProgrammeContentListVC::loadData() {
       [self](const ZQErrorPtr& error, ZQLProgrammeContentListVCModel*) {
         if (!self) return;
         QString message;
-        if (error) message = error->errorCode() == kNoNetworkCode ? QStringLiteral("网络连接失败") : error->errorMessage();
+        if (error) message = error->errorCode() == kLProgrammeContentListVCNoNetworkCode ? QStringLiteral("网络连接失败") : error->errorMessage();
         self->onListFailed(message);
       });
 }
@@ -375,8 +375,8 @@ void ZQLProgrammeContentListVC::refreshAudioListStatus() {
   {
     std::lock_guard<std::recursive_mutex> guard(*m_recursiveLock);
     for (const auto& audio : *m_vcModel->audios) {
-      if (audio && audio->downloadStatus < kDownloaded)
-        audio->downloadStatus = db.queryAudioDownloadStatusWithByAudioId(audio->aId, kProgrammeType);
+      if (audio && audio->downloadStatus < kLProgrammeContentListVCDownloaded)
+        audio->downloadStatus = db.queryAudioDownloadStatusWithByAudioId(audio->aId, kLProgrammeContentListVCProgrammeType);
     }
   }
   if (m_tableView) m_tableView->reloadData();
@@ -426,7 +426,7 @@ void ZQLProgrammeContentListVC::changeDisplayListType(qint64 type) {
     self->m_audioCountLabel->setText(QStringLiteral("共%1个声音").arg(count));
     self->m_btnBatch->setImage(
         ui::ImageStore::named(downloaded ? QStringLiteral("trash_all_section") : QStringLiteral("download_all")));
-    self->m_btnBatch->setTitle(downloaded ? QStringLiteral("批量删除") : kBatchTitle);
+    self->m_btnBatch->setTitle(downloaded ? QStringLiteral("批量删除") : kLProgrammeContentListVCBatchTitle);
   });
 }
 
@@ -458,7 +458,7 @@ qint64 ZQLProgrammeContentListVC::getSelectedAreaIndex() { return m_vcModel->ord
 
 bool ZQLProgrammeContentListVC::enableBtnChangeType() {
   const qint64 pId = m_vcModel->programme ? m_vcModel->programme->pId : 0;
-  const qint64 n = ZQDBManager::shareDBManager().queryAllDownloadedAudioByEntityId(pId, kProgrammeType, 0).size();
+  const qint64 n = ZQDBManager::shareDBManager().queryAllDownloadedAudioByEntityId(pId, kLProgrammeContentListVCProgrammeType, 0).size();
   switch (m_vcModel->displayListType) {
     case 0:
       return n > 0;
@@ -515,21 +515,21 @@ void ZQLProgrammeContentListVC::dismissChangeOrderView(QObject* object) {
 
 bool ZQLProgrammeContentListVC::isPlayerPlayingWithSection(const ZQProgrammeAudio& audio) const {
   const qint64 pId = m_vcModel->programme ? m_vcModel->programme->pId : 0;
-  return screensPlayManager().isPlaySameTrackId(audio.aId, pId, kProgrammeType);
+  return screensPlayManager().isPlaySameTrackId(audio.aId, pId, kLProgrammeContentListVCProgrammeType);
 }
 
-void ZQLProgrammeContentListVC::resetFirstPlayHintForTesting() { g_firstPlayHintChecked = false; }
+void ZQLProgrammeContentListVC::resetFirstPlayHintForTesting() { g_lProgrammeContentListVCFirstPlayHintChecked = false; }
 
 void ZQLProgrammeContentListVC::playWithSection(const std::shared_ptr<ZQProgrammeAudio>& audio) {
   if (!audio || !m_vcModel->programme) return;
-  showListFirstPlayHintOnce(g_firstPlayHintChecked);
+  showListFirstPlayHintOnce(g_lProgrammeContentListVCFirstPlayHintChecked);
   ZQAudioPlayManager& manager = screensPlayManager();
   const qint64 pId = m_vcModel->programme->pId;
-  if (manager.isPlaySameTrackId(audio->aId, pId, kProgrammeType)) {
+  if (manager.isPlaySameTrackId(audio->aId, pId, kLProgrammeContentListVCProgrammeType)) {
     if (!manager.isAboutPlay()) manager.apm_play();
     return;
   }
-  manager.apm_playWithEntityId(pId, kProgrammeType, audio->section, m_vcModel->actuallyListType, 0);
+  manager.apm_playWithEntityId(pId, kLProgrammeContentListVCProgrammeType, audio->section, m_vcModel->actuallyListType, 0);
   if (m_tableView) m_tableView->reloadData();
 }
 
@@ -549,7 +549,7 @@ void ZQLProgrammeContentListVC::executeAnimationWithTableView(ui::TableView* tab
 void ZQLProgrammeContentListVC::scrollToCurPlayingSectionWithAnimation(bool animated) {
   if (!m_vcModel->programme) return;
   ZQAudioPlayManager& manager = screensPlayManager();
-  if (!manager.isPlaySameAlbumId(m_vcModel->programme->pId, kProgrammeType)) return;
+  if (!manager.isPlaySameAlbumId(m_vcModel->programme->pId, kLProgrammeContentListVCProgrammeType)) return;
   scrollSectionlistBySectionId(manager.apm_subEntityId().get(), animated);
 }
 
@@ -579,7 +579,7 @@ ui::TableViewCell* ZQLProgrammeContentListVC::cellForRowAtIndexPath(ui::TableVie
   const std::shared_ptr<ZQProgrammeAudio> audio = audioAt(path.row);
   cell->bindSectionData(audio);
   if (!audio) return cell;
-  const bool playing = manager.isPlaySameTrackId(audio->aId, pId, kProgrammeType);
+  const bool playing = manager.isPlaySameTrackId(audio->aId, pId, kLProgrammeContentListVCProgrammeType);
   cell->setPlayStatusType(playing ? int(manager.apm_sectionPlayStatus()) : 0);
   const qint64 state = audio->downloadStatus;
   cell->updateDownloadDisplayProgressValue(listRowDownloadProgress(state, audio->downloadProgress, audio->aId));
@@ -609,7 +609,7 @@ void ZQLProgrammeContentListVC::didSelectRowAtIndexPath(ui::TableView* table, co
     screensPlayManager().apm_togglePlayPause();
     return;
   }
-  if (audio->downloadStatus == kDownloaded) {
+  if (audio->downloadStatus == kLProgrammeContentListVCDownloaded) {
     executeAnimationWithTableView(table, path, audio->aId);
     playWithSection(audio);
     return;
@@ -664,7 +664,7 @@ void ZQLProgrammeContentListVC::pauseDownloadTask(ui::TableViewCell* cell, const
   const std::shared_ptr<ZQProgrammeAudio> audio = audioAt(rowOfAudioId(audioId));
   if (!audio) return;
   audio->downloadStatus = 3;
-  ZQNewDownloadManager::sharedDownloadManager().pauseOneDownloadMissionByEntityId(audioId, kProgrammeType);
+  ZQNewDownloadManager::sharedDownloadManager().pauseOneDownloadMissionByEntityId(audioId, kLProgrammeContentListVCProgrammeType);
   reloadRowOfAudio(audioId);
 }
 
@@ -682,8 +682,8 @@ void ZQLProgrammeContentListVC::continueDownloadTask(ui::TableViewCell* cell, co
     if (!audio) return;
     audio->downloadStatus = 1;
     audio->downloadProgress =
-        ZQDBManager::shareDBManager().queryDownloadProgressFromDatabaseByAudioId(audioId, kProgrammeType);
-    ZQNewDownloadManager::sharedDownloadManager().continueOneDownloadMission(audioId, kProgrammeType);
+        ZQDBManager::shareDBManager().queryDownloadProgressFromDatabaseByAudioId(audioId, kLProgrammeContentListVCProgrammeType);
+    ZQNewDownloadManager::sharedDownloadManager().continueOneDownloadMission(audioId, kLProgrammeContentListVCProgrammeType);
     self->reloadRowOfAudio(audioId);
   });
 }
@@ -717,7 +717,7 @@ void ZQLProgrammeContentListVC::deleteDownloadFromFileSystem(ui::TableViewCell* 
               audio->downloadStatus = 0;
               audio->downloadProgress = 0.0;
               screensPlayManager().deleteIndexIfNeed(audio->section, self->m_vcModel->programme);
-              deleteOneCompleteDownloadMissionFromFileSystemWithEntityId(audio->aId, kProgrammeType, [self, audio] {
+              deleteOneCompleteDownloadMissionFromFileSystemWithEntityId(audio->aId, kLProgrammeContentListVCProgrammeType, [self, audio] {
                 if (!self) return;
                 if (self->m_vcModel->displayListType == 0) {
                   self->reloadRowOfAudio(audio->aId, ui::TableViewRowAnimation::Automatic);
@@ -741,7 +741,7 @@ void ZQLProgrammeContentListVC::sectionCellCheckStateDidChanged(ui::TableViewCel
 void ZQLProgrammeContentListVC::downloadTaskProgressValueDidChanged(qint64 id, double progress, qint64 entityType) {
   assertMainThread();
   // Chapters share the id space of audios: only programme audios are this list's.
-  if (entityType != kProgrammeType || !m_vcModel->programme) return;
+  if (entityType != kLProgrammeContentListVCProgrammeType || !m_vcModel->programme) return;
   if (ZQDBManager::shareDBManager().queryEntityIdWithByAudioId(id, entityType) == m_vcModel->programme->pId)
     checkFatherDownloadEntry(true);
   std::lock_guard<std::recursive_mutex> guard(*m_recursiveLock);
@@ -755,7 +755,7 @@ void ZQLProgrammeContentListVC::downloadTaskProgressValueDidChanged(qint64 id, d
 void ZQLProgrammeContentListVC::changeSectionToStartDownload(qint64 id) {
   assertMainThread();
   const std::shared_ptr<ZQDownloadItem> running = ZQDownloader::sharedDownloadManager().downloadingItem();
-  if (running && running->dId == id && running->entityType == kProgrammeType) {
+  if (running && running->dId == id && running->entityType == kLProgrammeContentListVCProgrammeType) {
     std::lock_guard<std::recursive_mutex> guard(*m_recursiveLock);
     if (const std::shared_ptr<ZQProgrammeAudio> audio = audioAt(rowOfAudioId(id))) {
       audio->downloadStatus = 2;
@@ -769,10 +769,10 @@ void ZQLProgrammeContentListVC::changeSectionToFinishStatus(qint64 id) {
   assertMainThread();
   const qint64 pId = m_vcModel->programme ? m_vcModel->programme->pId : 0;
   // The finished download must be this programme's audio, not a chapter with the same id.
-  if (pId != 0 && ZQDBManager::shareDBManager().queryEntityIdWithByAudioId(id, kProgrammeType) == pId) {
+  if (pId != 0 && ZQDBManager::shareDBManager().queryEntityIdWithByAudioId(id, kLProgrammeContentListVCProgrammeType) == pId) {
     std::lock_guard<std::recursive_mutex> guard(*m_recursiveLock);
     if (const std::shared_ptr<ZQProgrammeAudio> audio = audioAt(rowOfAudioId(id))) {
-      audio->downloadStatus = kDownloaded;
+      audio->downloadStatus = kLProgrammeContentListVCDownloaded;
       audio->downloadProgress = 1.0;
       postReloadOfAudio(id);
     }
@@ -787,7 +787,7 @@ void ZQLProgrammeContentListVC::markAllTasks(qint64 status) {
   {
     std::lock_guard<std::recursive_mutex> guard(*m_recursiveLock);
     for (const auto& task : tasks) {
-      if (!task || task->entityType != kProgrammeType) continue;
+      if (!task || task->entityType != kLProgrammeContentListVCProgrammeType) continue;
       if (const std::shared_ptr<ZQProgrammeAudio> audio = audioAt(rowOfAudioId(task->dId))) {
         audio->downloadStatus = status;
         audio->downloadProgress = task->downloadProgress;
@@ -821,7 +821,7 @@ void ZQLProgrammeContentListVC::getReadyAllAudiosDownload() {
   const qint64 pId = m_vcModel->programme ? m_vcModel->programme->pId : 0;
   const qint64 sections = m_vcModel->programme ? m_vcModel->programme->sections : 0;
   ZQDBManager& db = ZQDBManager::shareDBManager();
-  const qint64 last = db.queryDownloadLastAudioIndexWithEntityId(pId, kProgrammeType);
+  const qint64 last = db.queryDownloadLastAudioIndexWithEntityId(pId, kLProgrammeContentListVCProgrammeType);
   qint64 start = last + 1;
   qint64 end = std::min(start + 49, sections);
   if (last == sections) start = end = last;
@@ -831,7 +831,7 @@ void ZQLProgrammeContentListVC::getReadyAllAudiosDownload() {
 void ZQLProgrammeContentListVC::getReadySelectAudiosDownload() {
   const qint64 pId = m_vcModel->programme ? m_vcModel->programme->pId : 0;
   const qint64 sections = m_vcModel->programme ? m_vcModel->programme->sections : 0;
-  const qint64 last = ZQDBManager::shareDBManager().queryDownloadLastAudioIndexWithEntityId(pId, kProgrammeType);
+  const qint64 last = ZQDBManager::shareDBManager().queryDownloadLastAudioIndexWithEntityId(pId, kLProgrammeContentListVCProgrammeType);
   qint64 start = last + 1;
   qint64 end = std::min(start + 49, sections);
   if (last == sections) start = end = last;
@@ -845,7 +845,7 @@ void ZQLProgrammeContentListVC::getReadySelectAudiosDownload() {
 void ZQLProgrammeContentListVC::openRangeSheet(qint64 start, qint64 end, bool reopened) {
   const qint64 pId = m_vcModel->programme ? m_vcModel->programme->pId : 0;
   const qint64 sections = m_vcModel->programme ? m_vcModel->programme->sections : 0;
-  const qint64 rows = ZQDBManager::shareDBManager().queryAllaudiosCountInDownloadTableWithEntityId(pId, kProgrammeType);
+  const qint64 rows = ZQDBManager::shareDBManager().queryAllaudiosCountInDownloadTableWithEntityId(pId, kLProgrammeContentListVCProgrammeType);
   int editState = ZQBatchDownloadView::EditFirst | ZQBatchDownloadView::EditLast | ZQBatchDownloadView::DownloadEnabled;
   QString title = QStringLiteral("下载");
   const bool all = rows == sections;
@@ -881,7 +881,7 @@ void ZQLProgrammeContentListVC::askNetworkAndStartBatch(qint64 from, qint64 to, 
 bool ZQLProgrammeContentListVC::validFromSection(qint64 from, qint64 to, qint64) {
   if (ZQTools::freeDiskSpaceInBytes() < kLowStorageMB) {
     QPointer<ZQLProgrammeContentListVC> self(this);
-    showAlert(kBatchTitle, QStringLiteral("当前手机存储空间已不足100M，确定继续下载？"),
+    showAlert(kLProgrammeContentListVCBatchTitle, QStringLiteral("当前手机存储空间已不足100M，确定继续下载？"),
               {QStringLiteral("暂不下载"), QStringLiteral("继续下载")}, [self, from, to](qint64 index) {
                 // Going on despite the warning still takes the range checks and the
                 // user's mobile-data choice.
@@ -901,15 +901,15 @@ bool ZQLProgrammeContentListVC::validRange(qint64 from, qint64 to) {
   };
   if (from > sections || from < 1 || from > to) {
     m_downloadFromIndex = 1;
-    showAlert(kBatchTitle, QStringLiteral("输入的开始声音数无效，请确认后修改重试。"), {QStringLiteral("确定")}, reopen);
+    showAlert(kLProgrammeContentListVCBatchTitle, QStringLiteral("输入的开始声音数无效，请确认后修改重试。"), {QStringLiteral("确定")}, reopen);
     return false;
   }
   if (to > sections) {
-    showAlert(kBatchTitle, QStringLiteral("输入的结束声音数无效，请确认后修改重试。"), {QStringLiteral("确定")}, reopen);
+    showAlert(kLProgrammeContentListVCBatchTitle, QStringLiteral("输入的结束声音数无效，请确认后修改重试。"), {QStringLiteral("确定")}, reopen);
     return false;
   }
   if (to - from >= kBatchLimit) {
-    showAlert(kBatchTitle, QStringLiteral("单次下载声音数不能超过100，请修改下载数后重试。"), {QStringLiteral("确定")},
+    showAlert(kLProgrammeContentListVCBatchTitle, QStringLiteral("单次下载声音数不能超过100，请修改下载数后重试。"), {QStringLiteral("确定")},
               reopen);
     return false;
   }
@@ -1033,7 +1033,7 @@ void ZQLProgrammeContentListVC::onBatchDeleteSureButtonEvent() {
                   const std::shared_ptr<ZQProgrammeAudio> audio = model->audios->at(i);
                   if (audio) {
                     screensPlayManager().deleteIndexIfNeed(audio->section, model->programme);
-                    deleteOneCompleteDownloadMissionFromFileSystemWithEntityId(audio->aId, kProgrammeType, [] {});
+                    deleteOneCompleteDownloadMissionFromFileSystemWithEntityId(audio->aId, kLProgrammeContentListVCProgrammeType, [] {});
                   }
                   model->audios->removeAt(i);
                 }

@@ -39,14 +39,14 @@ namespace zq {
 
 namespace {
 
-const QColor kPageGrey(238, 238, 238);
-const QString kShareCellId = QStringLiteral("identityShareCell");
-const QString kDescCellId = QStringLiteral("kProgramDescCellId");
-const QString kAnnouncerCellId = QStringLiteral("identityAnnouncerCell");
-const QString kTitleCellId = QStringLiteral("identityRecommendTitleCell");
-const QString kEntityCellId = QStringLiteral("ZQRecommendEntityCellId");
-const QString kSeprateCellId = QStringLiteral("identitySeprateCell");
-const QString kBlankCellId = QStringLiteral("blankCell");
+const QColor kLProgrammeDetailAndCommentVCPageGrey(238, 238, 238);
+const QString kLProgrammeDetailAndCommentVCShareCellId = QStringLiteral("identityShareCell");
+const QString kLProgrammeDetailAndCommentVCDescCellId = QStringLiteral("kProgramDescCellId");
+const QString kLProgrammeDetailAndCommentVCAnnouncerCellId = QStringLiteral("identityAnnouncerCell");
+const QString kLProgrammeDetailAndCommentVCTitleCellId = QStringLiteral("identityRecommendTitleCell");
+const QString kLProgrammeDetailAndCommentVCEntityCellId = QStringLiteral("ZQRecommendEntityCellId");
+const QString kLProgrammeDetailAndCommentVCSeprateCellId = QStringLiteral("identitySeprateCell");
+const QString kLProgrammeDetailAndCommentVCBlankCellId = QStringLiteral("blankCell");
 const QString kRemovalQuestion = QStringLiteral("真的要取消收藏这个节目么？");
 constexpr double kToolsHeight = 47;
 constexpr double kSeparatorHeight = 10;
@@ -100,12 +100,12 @@ void ZQLProgrammeDetailAndCommentVC::viewDidLoad() {
   m_adminIsReport = false;
   const QRectF b = view()->bounds();
   // Made first: the table measures the description row as soon as it is set up.
-  m_propertyCell = std::make_unique<ZQBookDescCell>(ui::TableViewCell::Style::Default, kDescCellId);
+  m_propertyCell = std::make_unique<ZQBookDescCell>(ui::TableViewCell::Style::Default, kLProgrammeDetailAndCommentVCDescCellId);
 
   m_tableView = new ui::TableView;
   m_tableView->setFrame(QRectF(0, 0, b.width(), b.height()));
   m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(kPageGrey);
+  m_tableView->setBackgroundColor(kLProgrammeDetailAndCommentVCPageGrey);
   m_tableView->setDataSource(this, this);
   m_tableView->setDelegate(this, this);
   m_infoView = ZQProgrammeInfoView::create();
@@ -116,17 +116,17 @@ void ZQLProgrammeDetailAndCommentVC::viewDidLoad() {
       owner->scrollToVisibleAreaByIndex(1);
   });
   m_tableView->setTableHeaderView(m_infoView);
-  m_tableView->registerCellClass<ZQEntityCell>(kEntityCellId);
-  m_tableView->registerCellClass(kShareCellId, [](const QString& id) -> ui::TableViewCell* {
+  m_tableView->registerCellClass<ZQEntityCell>(kLProgrammeDetailAndCommentVCEntityCellId);
+  m_tableView->registerCellClass(kLProgrammeDetailAndCommentVCShareCellId, [](const QString& id) -> ui::TableViewCell* {
     return ZQBookShareTabCell::create(id);
   });
-  m_tableView->registerCellClass<ZQBookDescCell>(kDescCellId);
-  m_tableView->registerCellClass<ZQMutiAnnouncerCell>(kAnnouncerCellId);
-  m_tableView->registerCellClass(kTitleCellId, [](const QString& id) -> ui::TableViewCell* {
+  m_tableView->registerCellClass<ZQBookDescCell>(kLProgrammeDetailAndCommentVCDescCellId);
+  m_tableView->registerCellClass<ZQMutiAnnouncerCell>(kLProgrammeDetailAndCommentVCAnnouncerCellId);
+  m_tableView->registerCellClass(kLProgrammeDetailAndCommentVCTitleCellId, [](const QString& id) -> ui::TableViewCell* {
     return new ZQRecommendSectionHeaderCell(ui::TableViewCell::Style::Default, id, true);
   });
-  m_tableView->registerCellClass<ui::TableViewCell>(kSeprateCellId);
-  m_tableView->registerCellClass<ui::TableViewCell>(kBlankCellId);
+  m_tableView->registerCellClass<ui::TableViewCell>(kLProgrammeDetailAndCommentVCSeprateCellId);
+  m_tableView->registerCellClass<ui::TableViewCell>(kLProgrammeDetailAndCommentVCBlankCellId);
   view()->addSubview(m_tableView);
 
   m_loadingWaitingView = new ZQLoadingWaitingView(QRectF(0, 0, b.width(), b.height()));
@@ -336,7 +336,7 @@ ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::cellForRowAtIndexPath(ui::Tab
 }
 
 ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::toolsCellWithIndexPath(ui::TableView* table, const ui::IndexPath& p) {
-  auto* cell = table->dequeueReusableCell<ZQBookShareTabCell>(kShareCellId, p);
+  auto* cell = table->dequeueReusableCell<ZQBookShareTabCell>(kLProgrammeDetailAndCommentVCShareCellId, p);
   if (!cell) return nullptr;
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   cell->changeReportStauts(checkUserIsAdmin());
@@ -358,20 +358,20 @@ ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::toolsCellWithIndexPath(ui::Ta
 
 ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::descCellWithIndexPath(ui::TableView* table, const ui::IndexPath& p) {
   QPointer<ZQLProgrammeDetailAndCommentVC> self(this);
-  return detailDescCell(table, p, kDescCellId, programme(), [self] {
+  return detailDescCell(table, p, kLProgrammeDetailAndCommentVCDescCellId, programme(), [self] {
     if (self) toggleDetailDescSpread(self->m_tableView, self->m_descCellSpreadOut);
   });
 }
 
 ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::seprateCellWithIndexPath(ui::TableView* table,
                                                                           const ui::IndexPath& p) {
-  return detailSeparatorCell(table, p, kSeprateCellId);
+  return detailSeparatorCell(table, p, kLProgrammeDetailAndCommentVCSeprateCellId);
 }
 
 ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::announcerCellWithIndexPath(ui::TableView* table,
                                                                             const ui::IndexPath& p) {
   const std::shared_ptr<ZQProgramme> programmeShown = programme();
-  return detailAnnouncerCell(table, p, kAnnouncerCellId, parentViewController(),
+  return detailAnnouncerCell(table, p, kLProgrammeDetailAndCommentVCAnnouncerCellId, parentViewController(),
                              programmeShown ? &programmeShown->announcerIds : nullptr);
 }
 
@@ -380,7 +380,7 @@ ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::recommendCellWithIndexPath(ui
   const int rows = numberOfRowsInSection(table, p.section);
   if (p.row == 0) return seprateCellWithIndexPath(table, p);
   if (p.row == 1) {
-    auto* title = table->dequeueReusableCell<ZQRecommendSectionHeaderCell>(kTitleCellId, p);
+    auto* title = table->dequeueReusableCell<ZQRecommendSectionHeaderCell>(kLProgrammeDetailAndCommentVCTitleCellId, p);
     if (!title) return nullptr;
     title->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     title->contentView()->setBackgroundColor(Qt::white);
@@ -395,11 +395,11 @@ ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::recommendCellWithIndexPath(ui
     return title;
   }
   if (p.row == rows - 1) {
-    ui::TableViewCell* blank = table->dequeueReusableCell(kBlankCellId, p);
+    ui::TableViewCell* blank = table->dequeueReusableCell(kLProgrammeDetailAndCommentVCBlankCellId, p);
     blank->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     return blank;
   }
-  auto* cell = table->dequeueReusableCell<ZQEntityCell>(kEntityCellId, p);
+  auto* cell = table->dequeueReusableCell<ZQEntityCell>(kLProgrammeDetailAndCommentVCEntityCellId, p);
   if (!cell) return nullptr;
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   cell->contentView()->setBackgroundColor(Qt::white);

@@ -39,22 +39,22 @@ namespace zq {
 namespace {
 
 const QString kDetailTitle = QStringLiteral("详情.评论");
-const QString kListTitle = QStringLiteral("声音列表");
+const QString kLProgrammeDetailVCListTitle = QStringLiteral("声音列表");
 const QString kLoadingTitle = QStringLiteral("努力加载中...");
-const QString kMissingText = QStringLiteral("该资源不存在或已被删除");
+const QString kLProgrammeDetailVCMissingText = QStringLiteral("该资源不存在或已被删除");
 const QString kServerFailure = QStringLiteral("无法连接服务器,请检查您的网络");
 const QString kNoNetwork = QStringLiteral("无可用网络,请检查您的网络");
-const QString kOfflineDetail = QStringLiteral("无法播放在线书籍,可以到下载中收听已下载的书籍");
+const QString kLProgrammeDetailVCOfflineDetail = QStringLiteral("无法播放在线书籍,可以到下载中收听已下载的书籍");
 const QColor kScreenGrey(238, 238, 238);
-constexpr double kSegmentHeight = 40;
+constexpr double kLProgrammeDetailVCSegmentHeight = 40;
 constexpr double kTitleWidth = 280, kTitleHeight = 20;
-constexpr double kDownloadItemWidth = 30, kDownloadItemHeight = 34;
-constexpr qint64 kProgrammeType = 2;
-constexpr qint64 kMissingCode = 20;
-constexpr qint64 kDownloaded = 4;
+constexpr double kDownloadItemWidth = 30, kLProgrammeDetailVCDownloadItemHeight = 34;
+constexpr qint64 kLProgrammeDetailVCProgrammeType = 2;
+constexpr qint64 kLProgrammeDetailVCMissingCode = 20;
+constexpr qint64 kLProgrammeDetailVCDownloaded = 4;
 constexpr qint64 kDownloadedList = 1;
 
-ZQLProgrammeDetailVC::TrackObserver& trackObserver() {
+ZQLProgrammeDetailVC::TrackObserver& lProgrammeDetailVCTrackObserver() {
   static ZQLProgrammeDetailVC::TrackObserver observer;
   return observer;
 }
@@ -96,7 +96,7 @@ ZQNavigationBarPlayingButton* ZQLProgrammeDetailVC::downloadBarItem() const { re
 
 qint64 ZQLProgrammeDetailVC::programmeId() const { return m_programme ? m_programme->pId : 0; }
 
-void ZQLProgrammeDetailVC::setUsageTrackObserver(TrackObserver observer) { trackObserver() = std::move(observer); }
+void ZQLProgrammeDetailVC::setUsageTrackObserver(TrackObserver observer) { lProgrammeDetailVCTrackObserver() = std::move(observer); }
 
 // ---- pass-through ----
 
@@ -173,7 +173,7 @@ void ZQLProgrammeDetailVC::initNavigationBar() {
   addRightNavigationPlayingBarItemForFrame(this, QRectF(0, 0, side, side));
 
   m_downloadBarItem = ZQNavigationBarPlayingButton::instanceDownloadItemWithFrame(
-      QRectF(0, 0, kDownloadItemWidth, kDownloadItemHeight),
+      QRectF(0, 0, kDownloadItemWidth, kLProgrammeDetailVCDownloadItemHeight),
       [self](ZQNavigationBarPlayingButton*, ui::NavigationController* nav) {
         if (!self || !nav) return;
         nav->pushViewController(ZQDownloadVC::initWithSegmentIndex(1), true);
@@ -190,13 +190,13 @@ void ZQLProgrammeDetailVC::createContentViews() {
   const double w = view()->bounds().width();
   const double h = view()->bounds().height();
 
-  m_segement = ZQSegement::initInstanceForSegmentWithFrame(QRectF(0, navH, w, kSegmentHeight), {kDetailTitle, kListTitle});
+  m_segement = ZQSegement::initInstanceForSegmentWithFrame(QRectF(0, navH, w, kLProgrammeDetailVCSegmentHeight), {kDetailTitle, kLProgrammeDetailVCListTitle});
   m_segement->setDelegate(this, this);
   view()->addSubview(m_segement);
 
   const double pageH = h - navH - m_segement->frame().height();
   m_scrollView = new ZQScrollView;
-  m_scrollView->setFrame(QRectF(0, navH + kSegmentHeight, w, pageH));
+  m_scrollView->setFrame(QRectF(0, navH + kLProgrammeDetailVCSegmentHeight, w, pageH));
   m_scrollView->setShowsHorizontalScrollIndicator(false);
   m_scrollView->setContentSize(QSizeF(2 * w, pageH));
   m_scrollView->setPagingEnabled(true);
@@ -276,7 +276,7 @@ void ZQLProgrammeDetailVC::onDetailLoaded() {
 }
 
 void ZQLProgrammeDetailVC::onDetailFailed(const ZQErrorPtr& error) {
-  if (error && error->errorCode() == kMissingCode) {
+  if (error && error->errorCode() == kLProgrammeDetailVCMissingCode) {
     zqr_hideLoadingView(this);
     zqr_hideErrorView(view());
     showNoDataView();
@@ -287,7 +287,7 @@ void ZQLProgrammeDetailVC::onDetailFailed(const ZQErrorPtr& error) {
   zqr_hideLoadingView(this);
   QPointer<ZQLProgrammeDetailVC> self(this);
   zqr_showErrorViewWithInsetsMessage(view(), ui::EdgeInsets{}, ZQNetManager::networkIsAvailable() ? kServerFailure : kNoNetwork,
-                                     kOfflineDetail, true, false, [self] {
+                                     kLProgrammeDetailVCOfflineDetail, true, false, [self] {
                                        if (!self) return;
                                        zqr_hideErrorView(self->view());
                                        zqr_onlyShowLoadingViewWithTitle(self, kLoadingTitle);
@@ -310,7 +310,7 @@ ZQErrorView* ZQLProgrammeDetailVC::noDataView() {
     m_noDataView->setCenter(QPointF(m_scrollView->center().x(), m_scrollView->frame().height() / 2));
     m_noDataView->reloadButton()->setHidden(true);
     m_noDataView->setHidden(true);
-    m_noDataView->setErrorMessage(kMissingText, QString());
+    m_noDataView->setErrorMessage(kLProgrammeDetailVCMissingText, QString());
   }
   return m_noDataView;
 }
@@ -343,7 +343,7 @@ void ZQLProgrammeDetailVC::showNoDataView() {
 void ZQLProgrammeDetailVC::recordPageTrack(int index) {
   const int viewId = index == 0 ? kDetailPageTrack : index == 1 ? kListPageTrack : 0;
   ZQUserTrackManager::updateUserTrackWithViewId(viewId, programmeId());
-  if (trackObserver()) trackObserver()(viewId, programmeId());
+  if (lProgrammeDetailVCTrackObserver()) lProgrammeDetailVCTrackObserver()(viewId, programmeId());
 }
 
 void ZQLProgrammeDetailVC::handleAdsViewWithSegmentIndex(int index) {
@@ -452,7 +452,7 @@ void ZQLProgrammeDetailVC::evaluateDownloadEntry(bool knownDownloading) {
     m_downloadBarItem->runAnimation(true);
     return;
   }
-  const bool waiting = ZQDBManager::shareDBManager().queryNotDownloadedWithByEntityId(programmeId(), kProgrammeType);
+  const bool waiting = ZQDBManager::shareDBManager().queryNotDownloadedWithByEntityId(programmeId(), kLProgrammeDetailVCProgrammeType);
   if (waiting) {
     setRightNaviBarItems(this, both);
     m_downloadEntryShown = true;
@@ -491,7 +491,7 @@ bool ZQLProgrammeDetailVC::checkPlayItemIsLocal(quint64 selector) const {
   qsizetype index = at;
   if (selector == 1) index = at + 1 >= n ? 0 : at + 1;
   if (selector == 2) index = at == 0 ? n - 1 : at - 1;
-  return audios[index] && audios[index]->downloadStatus == kDownloaded;
+  return audios[index] && audios[index]->downloadStatus == kLProgrammeDetailVCDownloaded;
 }
 
 }  // namespace zq

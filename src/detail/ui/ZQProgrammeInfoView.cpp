@@ -18,32 +18,32 @@ namespace zq {
 
 namespace {
 
-const QColor kTitleColor(51, 51, 51);
-const QColor kInfoColor(135, 135, 135);
-const QColor kLineColor(221, 221, 221);
+const QColor kProgrammeInfoViewTitleColor(51, 51, 51);
+const QColor kProgrammeInfoViewInfoColor(135, 135, 135);
+const QColor kProgrammeInfoViewLineColor(221, 221, 221);
 const QString kPlaceholder = QStringLiteral("square_default");
-constexpr double kCoverLeft = 10, kCoverTop = 12.5, kCoverSide = 95;
+constexpr double kProgrammeInfoViewCoverLeft = 10, kCoverTop = 12.5, kCoverSide = 95;
 constexpr double kGap = 10;
-constexpr double kTitleTop = 14, kTitleHeight = 20;
-constexpr double kLineHeight = 18;
+constexpr double kTitleTop = 14, kProgrammeInfoViewTitleHeight = 20;
+constexpr double kProgrammeInfoViewLineHeight = 18;
 constexpr double kFirstLine = 44, kSecondLine = 66, kThirdLine = 88;
 
-double screenWidth() { return Device::profile().width; }
+double programmeInfoViewScreenWidth() { return Device::profile().width; }
 
 }  // namespace
 
 ZQProgrammeInfoView* ZQProgrammeInfoView::create(QObject* parent) {
-  return new ZQProgrammeInfoView(QRectF(0, 0, screenWidth(), kHeight), parent);
+  return new ZQProgrammeInfoView(QRectF(0, 0, programmeInfoViewScreenWidth(), kHeight), parent);
 }
 
 ZQProgrammeInfoView::ZQProgrammeInfoView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   registerListenCollectionArt();
   setBackgroundColor(Qt::white);
-  const double left = kCoverLeft + kCoverSide + kGap;
-  const double half = (screenWidth() - left - 15) / 2;
+  const double left = kProgrammeInfoViewCoverLeft + kCoverSide + kGap;
+  const double half = (programmeInfoViewScreenWidth() - left - 15) / 2;
 
   m_cover = new ui::ImageView(ui::ImageStore::named(kPlaceholder));
-  m_cover->setFrame(QRectF(kCoverLeft, kCoverTop, kCoverSide, kCoverSide));
+  m_cover->setFrame(QRectF(kProgrammeInfoViewCoverLeft, kCoverTop, kCoverSide, kCoverSide));
   m_cover->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_cover->setClipsToBounds(true);
   m_cover->setUserInteractionEnabled(true);
@@ -56,9 +56,9 @@ ZQProgrammeInfoView::ZQProgrammeInfoView(const QRectF& frame, QObject* parent) :
   addSubview(m_cover);
 
   m_title = new ui::Label;
-  m_title->setFrame(QRectF(left, kTitleTop, screenWidth() - left - kGap, kTitleHeight));
+  m_title->setFrame(QRectF(left, kTitleTop, programmeInfoViewScreenWidth() - left - kGap, kProgrammeInfoViewTitleHeight));
   m_title->setFont(ui::TextMetrics::shared().font(16));
-  m_title->setTextColor(kTitleColor);
+  m_title->setTextColor(kProgrammeInfoViewTitleColor);
   addSubview(m_title);
 
   const struct {
@@ -71,15 +71,15 @@ ZQProgrammeInfoView::ZQProgrammeInfoView(const QRectF& frame, QObject* parent) :
   };
   for (const auto& line : lines) {
     *line.label = new ui::Label;
-    (*line.label)->setFrame(QRectF(line.x, line.y, line.width, kLineHeight));
+    (*line.label)->setFrame(QRectF(line.x, line.y, line.width, kProgrammeInfoViewLineHeight));
     (*line.label)->setFont(ui::TextMetrics::shared().font(12));
-    (*line.label)->setTextColor(kInfoColor);
+    (*line.label)->setTextColor(kProgrammeInfoViewInfoColor);
     addSubview(*line.label);
   }
 
   m_bottomLine = new ui::View;
-  m_bottomLine->setFrame(QRectF(0, kHeight - 0.5, screenWidth(), 0.5));
-  m_bottomLine->setBackgroundColor(kLineColor);
+  m_bottomLine->setFrame(QRectF(0, kHeight - 0.5, programmeInfoViewScreenWidth(), 0.5));
+  m_bottomLine->setBackgroundColor(kProgrammeInfoViewLineColor);
   m_bottomLine->setHidden(true);
   addSubview(m_bottomLine);
 }
@@ -103,7 +103,7 @@ void ZQProgrammeInfoView::onCoverTapGestureEvent() {
 void ZQProgrammeInfoView::layoutSubviews() {
   ui::View::layoutSubviews();
   const double c = m_cover->frame().right() + kGap;
-  const double h = (screenWidth() - m_category->frame().x() - 15) / 2;
+  const double h = (programmeInfoViewScreenWidth() - m_category->frame().x() - 15) / 2;
   auto place = [](ui::Label* label, double x, std::optional<double> width) {
     QRectF f = label->frame();
     f.moveLeft(x);

@@ -27,7 +27,7 @@ constexpr double kRingLineWidth = 2;
 constexpr double kButtonWidth = 70;
 const QColor kRingColor(54, 204, 178);
 const QColor kStatusTextColor(135, 135, 135);
-const QColor kLineColor(228, 228, 234);
+const QColor kSectionlistCellLineColor(228, 228, 234);
 
 const QString kStartIcon = QStringLiteral("download_start_cycle");
 const QString kStopIcon = QStringLiteral("download_stop_cycle");
@@ -153,7 +153,7 @@ ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier
   contentView()->addSubview(m_button);
 
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kLineColor);
+  m_bottomLine->setBackgroundColor(kSectionlistCellLineColor);
   contentView()->addSubview(m_bottomLine);
 
   changeDownloadStatusTo(0);

@@ -31,7 +31,7 @@ constexpr double kPanelTopLarge = 152;
 constexpr qint64 kMaxSpan = 49;
 constexpr double kShowSeconds = 0.4;
 constexpr double kDismissSeconds = 0.3;
-const QColor kLineColor(208, 208, 208);
+const QColor kBatchDownloadViewLineColor(208, 208, 208);
 const QColor kDisabledTitle(208, 208, 208);
 const QColor kHintColor(189, 189, 189);
 const QColor kButtonBackground(239, 239, 244);
@@ -49,7 +49,7 @@ ui::View* box(const QRectF& frame) {
   auto* v = new ui::View(frame);
   v->setBackgroundColor(Qt::white);
   v->layer().setBorderWidth(0.5);
-  v->layer().setBorderColor(kLineColor);
+  v->layer().setBorderColor(kBatchDownloadViewLineColor);
   v->setClipsToBounds(true);
   return v;
 }
@@ -87,7 +87,7 @@ ZQBatchDownloadView::ZQBatchDownloadView(const QRectF& frame, qint64 fromSection
 
   for (double y : {0.0, 149.5}) {
     auto* line = new ui::View(QRectF(0, y, width, 0.5));
-    line->setBackgroundColor(kLineColor);
+    line->setBackgroundColor(kBatchDownloadViewLineColor);
     m_wrapper->addSubview(line);
   }
   m_wrapper->addSubview(label(QRectF(18, 13, 250, 16), QStringLiteral("输入要下载的起始章节"), 15));

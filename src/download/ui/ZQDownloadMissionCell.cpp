@@ -24,7 +24,7 @@ constexpr double kRowHeight = 60;
 constexpr double kButtonWidth = 60;
 constexpr double kButtonHeight = 26;
 const QColor kDetailColor(135, 135, 135);
-const QColor kLineColor(228, 228, 234);
+const QColor kDownloadMissionCellLineColor(228, 228, 234);
 
 // "%d%%" of the whole part of progress × 100; a value that is not a number shows 0.
 QString percentText(double progress) {
@@ -65,7 +65,7 @@ ZQDownloadMissionCell::ZQDownloadMissionCell(Style style, const QString& reuseId
   m_controlBtn = button;
   const double scale = Device::profile().scale;
   auto* line = new ui::View(QRectF(15, kRowHeight - 0.5, Device::profile().width - 15, scale == 2 ? 0.5 : 1));
-  line->setBackgroundColor(kLineColor);
+  line->setBackgroundColor(kDownloadMissionCellLineColor);
   contentView()->addSubview(line);
   m_bottomLine = line;
 }

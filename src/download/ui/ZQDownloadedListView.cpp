@@ -22,7 +22,7 @@
 namespace zq {
 
 namespace {
-const QString kCellId = QStringLiteral("downloadedListCellId");
+const QString kDownloadedListViewCellId = QStringLiteral("downloadedListCellId");
 constexpr qint64 kBookType = 4;
 constexpr qint64 kProgrammeType = 2;
 }  // namespace
@@ -58,9 +58,9 @@ void ZQDownloadedListView::getDownloadedList() {
 int ZQDownloadedListView::numberOfRowsInSection(ui::TableView*, int) { return int(m_downloadedList.size()); }
 
 ui::TableViewCell* ZQDownloadedListView::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) {
-  auto* cell = qobject_cast<ZQBooklistCell*>(table->dequeueReusableCell(kCellId));
+  auto* cell = qobject_cast<ZQBooklistCell*>(table->dequeueReusableCell(kDownloadedListViewCellId));
   if (!cell) {
-    cell = new ZQBooklistCell(ui::TableViewCell::Style::Default, kCellId, ZQBooklistCellTypeDownload);
+    cell = new ZQBooklistCell(ui::TableViewCell::Style::Default, kDownloadedListViewCellId, ZQBooklistCellTypeDownload);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
     cell->setDelegate(this, this);
   }

@@ -27,11 +27,11 @@
 namespace zq {
 
 namespace {
-const QString kCellId = QStringLiteral("downloadingCellId");
+const QString kDownloadingListViewCellId = QStringLiteral("downloadingCellId");
 const QColor kBarBackground(224, 224, 224);
 const QColor kBarLine(194, 184, 183);
 const QColor kButtonColor(243, 156, 17);
-constexpr double kButtonHeight = 34;
+constexpr double kDownloadingListViewButtonHeight = 34;
 constexpr double kButtonTop = 10;
 
 ZQNewDownloadManager& manager() { return ZQNewDownloadManager::sharedDownloadManager(); }
@@ -96,7 +96,7 @@ void ZQDownloadingListView::setupButtons() {
   const double b = (w - 60) / 3;
   const auto button = [this, b](double x, const QString& title, void (ZQDownloadingListView::*action)()) {
     auto* btn = new ui::Button;
-    btn->setFrame(QRectF(x, kButtonTop, b, kButtonHeight));
+    btn->setFrame(QRectF(x, kButtonTop, b, kDownloadingListViewButtonHeight));
     btn->setTitle(title);
     btn->setTitleColor(Qt::white);
     btn->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
@@ -144,9 +144,9 @@ bool ZQDownloadingListView::anyRowWithStatus(std::initializer_list<qint64> statu
 int ZQDownloadingListView::numberOfRowsInSection(ui::TableView*, int) { return int(m_downloadingList.size()); }
 
 ui::TableViewCell* ZQDownloadingListView::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) {
-  auto* cell = qobject_cast<ZQDownloadMissionCell*>(table->dequeueReusableCell(kCellId));
+  auto* cell = qobject_cast<ZQDownloadMissionCell*>(table->dequeueReusableCell(kDownloadingListViewCellId));
   if (!cell) {
-    cell = new ZQDownloadMissionCell(ui::TableViewCell::Style::Default, kCellId);
+    cell = new ZQDownloadMissionCell(ui::TableViewCell::Style::Default, kDownloadingListViewCellId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     cell->contentView()->setBackgroundColor(Qt::white);
   }

@@ -8,7 +8,7 @@ namespace zq {
 namespace {
 const QColor kTitle(135, 135, 135);
 const QColor kFigure(243, 156, 17);
-const QColor kDesc(171, 171, 171);
+const QColor kMyStandingTopViewDesc(171, 171, 171);
 }  // namespace
 
 ZQMyStandingTopView::ZQMyStandingTopView(const QRectF& frame, QObject* parent) : ui::View(parent) {
@@ -24,7 +24,7 @@ ZQMyStandingTopView::ZQMyStandingTopView(const QRectF& frame, QObject* parent) :
   };
   m_titleLabel = label(metrics.font(14), kTitle);
   m_pointsLabel = label(metrics.font(32), kFigure);
-  m_descLabel = label(metrics.font(12), kDesc);
+  m_descLabel = label(metrics.font(12), kMyStandingTopViewDesc);
 }
 
 void ZQMyStandingTopView::layoutSubviews() {

@@ -23,11 +23,11 @@
 namespace zq {
 
 namespace {
-const QString kCellId = QStringLiteral("cellPurchase");
-const QColor kGrey(135, 135, 135);
+const QString kMyWalletVCCellId = QStringLiteral("cellPurchase");
+const QColor kMyWalletVCGrey(135, 135, 135);
 const QColor kLight(238, 238, 238);
-const QColor kTitle(31, 31, 31);
-const QColor kOrange(243, 156, 17);
+const QColor kMyWalletVCTitle(31, 31, 31);
+const QColor kMyWalletVCOrange(243, 156, 17);
 constexpr double kHeaderHeight = 44.5;
 constexpr double kFooterHeight = 120;
 }  // namespace
@@ -104,7 +104,7 @@ ui::View* ZQMyWalletVC::tableHeaderV() {
     m_tableHeaderV->setBackgroundColor(kLight);
     auto* label = new ui::Label(QStringLiteral("请选择充值金额"));
     label->setFont(ui::TextMetrics::shared().font(14));
-    label->setTextColor(kGrey);
+    label->setTextColor(kMyWalletVCGrey);
     label->setFrame(QRectF(15, 0, w - 30, kHeaderHeight));
     m_tableHeaderV->addSubview(label);
   }
@@ -120,7 +120,7 @@ ui::View* ZQMyWalletVC::tableFooterV() {
     m_tableFooterV->setBackgroundColor(kLight);
     auto* heading = new ui::Label(QStringLiteral("说明"));
     heading->setFont(metrics.font(14));
-    heading->setTextColor(kGrey);
+    heading->setTextColor(kMyWalletVCGrey);
     heading->setFrame(QRectF(15, 10, w - 30, 18));
     m_tableFooterV->addSubview(heading);
     auto* rules = new VerticallyAlignedLabel;
@@ -128,7 +128,7 @@ ui::View* ZQMyWalletVC::tableFooterV() {
     rules->setNumberOfLines(0);
     ui::TextAttributes attributes;
     attributes.font = metrics.font(12);
-    attributes.color = kGrey;
+    attributes.color = kMyWalletVCGrey;
     ui::ParagraphStyle paragraph;
     paragraph.lineSpacing = 4;
     attributes.paragraph = paragraph;
@@ -147,9 +147,9 @@ ui::Button* ZQMyWalletVC::tableCellAccessoryView() {
   auto* button = new ui::Button;
   button->setFrame(QRectF(0, 0, 65, 29));
   button->layer().setBorderWidth(1);
-  button->layer().setBorderColor(kOrange);
+  button->layer().setBorderColor(kMyWalletVCOrange);
   button->layer().setCornerRadius(5);
-  button->setTitleColor(kOrange);
+  button->setTitleColor(kMyWalletVCOrange);
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
   QPointer<ZQMyWalletVC> self(this);
   button->addTarget(this, ui::TouchUpInside, [self](ui::Control* sender) {
@@ -159,11 +159,11 @@ ui::Button* ZQMyWalletVC::tableCellAccessoryView() {
 }
 
 ui::TableViewCell* ZQMyWalletVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  ui::TableViewCell* cell = table->dequeueReusableCell(kCellId);
+  ui::TableViewCell* cell = table->dequeueReusableCell(kMyWalletVCCellId);
   if (!cell) {
-    cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kCellId);
+    cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kMyWalletVCCellId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->textLabel()->setTextColor(kTitle);
+    cell->textLabel()->setTextColor(kMyWalletVCTitle);
     cell->textLabel()->setFont(ui::TextMetrics::shared().font(15));
     cell->setAccessoryView(tableCellAccessoryView());
   }

@@ -14,7 +14,7 @@
 namespace zq {
 
 namespace {
-const QString kCellId = QStringLiteral("ZQPayRecordsCell");
+const QString kPayRecordListVCCellId = QStringLiteral("ZQPayRecordsCell");
 const QColor kPrompt(120, 120, 120);
 constexpr qint64 kRechargeType = 1;
 }  // namespace
@@ -162,8 +162,8 @@ double ZQPayRecordListVC::heightForRowAtIndexPath(ui::TableView*, const ui::Inde
 }
 
 ui::TableViewCell* ZQPayRecordListVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  auto* cell = static_cast<ZQPayRecordsCell*>(table->dequeueReusableCell(kCellId));
-  if (!cell) cell = new ZQPayRecordsCell(kCellId);
+  auto* cell = static_cast<ZQPayRecordsCell*>(table->dequeueReusableCell(kPayRecordListVCCellId));
+  if (!cell) cell = new ZQPayRecordsCell(kPayRecordListVCCellId);
   if (path.row < 0 || path.row >= m_records.size() || !m_records.at(path.row)) return cell;
   const ZQConsumption& record = *m_records.at(path.row);
   if (m_recordsType == kRechargeType) cell->setupCellDataWithRecharge(record);

@@ -10,10 +10,10 @@ namespace zq {
 
 namespace {
 const QColor kMain(31, 31, 31);
-const QColor kGrey(135, 135, 135);
-const QColor kOrange(243, 156, 17);
-const QColor kDarkGrey(79, 79, 79);
-const QColor kLine(228, 228, 234);
+const QColor kPayRecordsCellGrey(135, 135, 135);
+const QColor kPayRecordsCellOrange(243, 156, 17);
+const QColor kPayRecordsCellDarkGrey(79, 79, 79);
+const QColor kPayRecordsCellLine(228, 228, 234);
 
 // "%.2f" of fen / 100, in the C locale whatever the device's.
 QString yuan(double fen) { return QString::asprintf("%.2f", fen / 100.0); }
@@ -36,13 +36,13 @@ ZQPayRecordsCell::ZQPayRecordsCell(const QString& reuseIdentifier, QObject* pare
   m_remarkLabel->setTextColor(kMain);
   m_dateLabel = new ui::Label;
   m_dateLabel->setFont(metrics.font(12));
-  m_dateLabel->setTextColor(kGrey);
+  m_dateLabel->setTextColor(kPayRecordsCellGrey);
   m_valueLabel = new ui::Label;
   m_valueLabel->setFont(metrics.font(12));
   m_valueLabel->setTextAlignment(ui::TextAlignment::Right);
   m_stateLabel = m_valueLabel;  // the recharge state shares the amount's place
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kLine);
+  m_bottomLine->setBackgroundColor(kPayRecordsCellLine);
   for (ui::View* v : {static_cast<ui::View*>(m_remarkLabel), static_cast<ui::View*>(m_dateLabel),
                       static_cast<ui::View*>(m_valueLabel), m_bottomLine})
     contentView()->addSubview(v);
@@ -66,8 +66,8 @@ void ZQPayRecordsCell::setupCellDataWithConsumption(const ZQConsumption& record)
   m_dateLabel->setText(dateText(record.createTime));
   const double ticketPart = record.discountTotalFee - record.totalFee;
   const QString amount = QStringLiteral("-%1元").arg(yuan(record.discountTotalFee));
-  ui::AttributedString text(amount, coloured(kOrange));
-  if (ticketPart > 0) text.append(QStringLiteral("（含%1元听读券）").arg(yuan(ticketPart)), coloured(kGrey));
+  ui::AttributedString text(amount, coloured(kPayRecordsCellOrange));
+  if (ticketPart > 0) text.append(QStringLiteral("（含%1元听读券）").arg(yuan(ticketPart)), coloured(kPayRecordsCellGrey));
   m_valueLabel->setAttributedText(text);
 }
 
@@ -76,12 +76,12 @@ void ZQPayRecordsCell::setupCellDataWithRecharge(const ZQConsumption& record) {
   m_dateLabel->setText(dateText(record.createTime));
   const QString status = getRecordStatusWithState(record.status);
   if (record.status == 0) {
-    m_stateLabel->setAttributedText(ui::AttributedString(status, coloured(kOrange)));
+    m_stateLabel->setAttributedText(ui::AttributedString(status, coloured(kPayRecordsCellOrange)));
     return;
   }
   const QString amount = QStringLiteral("+%1元").arg(yuan(record.totalFee));
-  ui::AttributedString text(amount, coloured(kOrange));
-  text.append(QStringLiteral("  ") + status, coloured(kDarkGrey));
+  ui::AttributedString text(amount, coloured(kPayRecordsCellOrange));
+  text.append(QStringLiteral("  ") + status, coloured(kPayRecordsCellDarkGrey));
   m_stateLabel->setAttributedText(text);
 }
 

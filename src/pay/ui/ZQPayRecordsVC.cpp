@@ -15,7 +15,7 @@ namespace zq {
 
 namespace {
 constexpr qint64 kConsumptionType = 2;
-constexpr qint64 kRechargeType = 1;
+constexpr qint64 kPayRecordsVCRechargeType = 1;
 }  // namespace
 
 ZQPayRecordsVC::ZQPayRecordsVC(QObject* parent) : ZQBaseVC(parent) { setTitle(QStringLiteral("消费记录")); }
@@ -47,7 +47,7 @@ void ZQPayRecordsVC::viewDidLoad() {
   view()->addSubview(m_recordStrollV);
 
   m_consumerRecordListVC = ZQPayRecordListVC::initWithRecordType(kConsumptionType);
-  m_rechargeRecordListVC = ZQPayRecordListVC::initWithRecordType(kRechargeType);
+  m_rechargeRecordListVC = ZQPayRecordListVC::initWithRecordType(kPayRecordsVCRechargeType);
   int page = 0;
   for (ZQPayRecordListVC* list : {m_consumerRecordListVC.data(), m_rechargeRecordListVC.data()}) {
     addChildViewController(list);

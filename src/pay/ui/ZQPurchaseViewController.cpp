@@ -37,7 +37,7 @@
 namespace zq {
 
 namespace {
-const QColor kOrange(0xf3, 0x9c, 0x11);
+const QColor kPurchaseViewControllerOrange(0xf3, 0x9c, 0x11);
 const QColor kRed(0xf4, 0x35, 0x30);
 const QColor kText(0x1f, 0x1f, 0x1f);
 const QColor kNoteGrey(0x87, 0x87, 0x87);
@@ -55,7 +55,7 @@ constexpr double kPayHeight = 44;
 constexpr double kVipLinkHeight = 30;
 constexpr double kDescBottom = 16;
 constexpr double kImageGap = 8;
-const QString kCellId = QStringLiteral("ZQRPopPayItemCell");
+const QString kPurchaseViewControllerCellId = QStringLiteral("ZQRPopPayItemCell");
 const QString kConfirmTitle = QStringLiteral("确认购买");
 const QString kRechargeTitle = QStringLiteral("余额不足，去充值");
 
@@ -195,7 +195,7 @@ void ZQPurchaseViewController::buildViews() {
   m_backView->addSubview(m_sectionTitleContainer);
   m_leftsectionTitle = label(QStringLiteral("您将从"), 14, kText);
   m_leftsectionTitle->setTextAlignment(ui::TextAlignment::Right);
-  m_sectionTitleLabel = label(m_sectionName, 17, kOrange);
+  m_sectionTitleLabel = label(m_sectionName, 17, kPurchaseViewControllerOrange);
   m_sectionTitleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_sectionTitleLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   m_rightsectionTitle = label(QStringLiteral("开始购买"), 14, kText);
@@ -206,7 +206,7 @@ void ZQPurchaseViewController::buildViews() {
 
   m_collectionView = new ui::CollectionView(ui::CollectionViewFlowLayout{});
   m_collectionView->setBackgroundColor(Qt::white);
-  m_collectionView->registerCellClass<ZQRPopPayItemCell>(kCellId);
+  m_collectionView->registerCellClass<ZQRPopPayItemCell>(kPurchaseViewControllerCellId);
   m_collectionView->setDataSource(this, this);
   m_collectionView->setDelegate(this, this);
   m_backView->addSubview(m_collectionView);
@@ -216,7 +216,7 @@ void ZQPurchaseViewController::buildViews() {
   m_backView->addSubview(m_separateLine);
 
   m_priceTipLabel = label(QStringLiteral("价格:"), 14, kText);
-  m_priceLabel = label(QString(), 24, kOrange);
+  m_priceLabel = label(QString(), 24, kPurchaseViewControllerOrange);
   m_coinTipLabel = label(QStringLiteral("墨鲸币"), 14, kText);
   m_vipAmountLabel = label(QString(), 12, kNoteGrey);
   m_balanceTipLabel = label(QStringLiteral("余额:"), 14, kText);
@@ -235,7 +235,7 @@ void ZQPurchaseViewController::buildViews() {
   productPayButtonShowWithOption(1);
 
   m_vipLinkBtn = new ui::Button(ui::Button::Type::Custom);
-  m_vipLinkBtn->setTitleColor(kOrange);
+  m_vipLinkBtn->setTitleColor(kPurchaseViewControllerOrange);
   m_vipLinkBtn->titleLabel()->setFont(font(14));
   m_vipLinkBtn->setImage(ui::ImageStore::named(QStringLiteral("tool_bar_icon_into")));
   m_vipLinkBtn->setClipsToBounds(true);
@@ -428,7 +428,7 @@ ui::AttributedString ZQPurchaseViewController::attributeTitleWithTitle(const QSt
   if (title.isNull()) return ui::AttributedString();
   ui::TextAttributes a;
   a.font = l->font();
-  a.color = highlight ? kOrange : kText;
+  a.color = highlight ? kPurchaseViewControllerOrange : kText;
   return ui::AttributedString(title, a);
 }
 
@@ -441,7 +441,7 @@ void ZQPurchaseViewController::productDiscountDisplayWithType(int type) {
 
 void ZQPurchaseViewController::productPayButtonShowWithOption(int option) {
   const bool recharge = option == 2;
-  m_payButton->setBackgroundColor(recharge ? kRed : kOrange);
+  m_payButton->setBackgroundColor(recharge ? kRed : kPurchaseViewControllerOrange);
   m_payButton->setAttributedTitle(ui::AttributedString(recharge ? kRechargeTitle : kConfirmTitle, m_priceLabAtt));
   m_payButton->setTitle(recharge ? kRechargeTitle : kConfirmTitle);
 }
@@ -618,13 +618,13 @@ void ZQPurchaseViewController::collectionViewConfigCell(ui::CollectionViewCell* 
   item->setSelected(selected);
   item->layer().setBorderWidth(1);
   item->layer().setCornerRadius(3);
-  item->layer().setBorderColor(selected ? kOrange : kBorderGrey);
-  item->textLabel()->setTextColor(selected ? kOrange : kText);
+  item->layer().setBorderColor(selected ? kPurchaseViewControllerOrange : kBorderGrey);
+  item->textLabel()->setTextColor(selected ? kPurchaseViewControllerOrange : kText);
 }
 
 ui::CollectionViewCell* ZQPurchaseViewController::cellForItemAtIndexPath(ui::CollectionView* collection,
                                                                          const ui::IndexPath& path) {
-  ui::CollectionViewCell* cell = collection->dequeueReusableCell(kCellId, path);
+  ui::CollectionViewCell* cell = collection->dequeueReusableCell(kPurchaseViewControllerCellId, path);
   collectionViewConfigCell(cell, path);
   return cell;
 }

@@ -25,14 +25,14 @@ namespace zq {
 
 namespace {
 
-const QColor kDarkGrey(31, 31, 31);
-const QColor kDescGrey(79, 79, 79);
+const QColor kQuickVipPayVCDarkGrey(31, 31, 31);
+const QColor kQuickVipPayVCDescGrey(79, 79, 79);
 const QColor kLightGrey(171, 171, 171);
-const QColor kBorderGrey(198, 198, 198);
-const QColor kOrange(243, 156, 17);
+const QColor kQuickVipPayVCBorderGrey(198, 198, 198);
+const QColor kQuickVipPayVCOrange(243, 156, 17);
 constexpr double kMargin = 15;
 constexpr double kRightsSide = 85;
-constexpr qint64 kMembershipOrderType = 23;
+constexpr qint64 kQuickVipPayVCMembershipOrderType = 23;
 constexpr int kDaysPerMonth = 30;
 
 const QString kTrialText =
@@ -40,15 +40,15 @@ const QString kTrialText =
 const QString kChapterText =
     QStringLiteral("此章节暂时听提供给VIP会员在线试听（不能下载），您当前非会员，请开通VIP会员后收听。");
 
-QFont systemFont(double size) { return ui::TextMetrics::shared().font(size); }
+QFont quickVipPayVCSystemFont(double size) { return ui::TextMetrics::shared().font(size); }
 
 qint64 integerValue(const QString& text) {
   return leadingInteger(text, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
 }
 
-ui::Label* label(const QString& text, double fontSize, const QColor& color) {
+ui::Label* quickVipPayVCLabel(const QString& text, double fontSize, const QColor& color) {
   auto* l = new ui::Label(text);
-  l->setFont(systemFont(fontSize));
+  l->setFont(quickVipPayVCSystemFont(fontSize));
   l->setTextColor(color);
   return l;
 }
@@ -107,12 +107,12 @@ const QList<ui::Button*>& ZQQuickVipPayVC::monthBtns() {
     for (const auto& product : vipProducts()) {
       auto* button = new ui::Button(ui::Button::Type::Custom);
       button->setTitle(QString::number(product->quantity / kDaysPerMonth));
-      button->titleLabel()->setFont(systemFont(15));
-      button->setTitleColor(kDarkGrey, ui::StateNormal);
-      button->setTitleColor(kOrange, ui::StateSelected);
+      button->titleLabel()->setFont(quickVipPayVCSystemFont(15));
+      button->setTitleColor(kQuickVipPayVCDarkGrey, ui::StateNormal);
+      button->setTitleColor(kQuickVipPayVCOrange, ui::StateSelected);
       button->layer().setCornerRadius(3);
       button->layer().setBorderWidth(1);
-      button->layer().setBorderColor(kOrange);
+      button->layer().setBorderColor(kQuickVipPayVCOrange);
       button->addTarget(this, ui::TouchUpInside, [this, button](ui::Control*) { monthBtnTouch(button); });
       buttons << button;
     }
@@ -153,7 +153,7 @@ void ZQQuickVipPayVC::viewDidLoad() {
   // (the sheet's less both margins), so that no line of it is cut off.
   {
     ui::Label measure(m_curPayType == 2 ? kTrialText : kChapterText);
-    measure.setFont(systemFont(15));
+    measure.setFont(quickVipPayVCSystemFont(15));
     measure.setNumberOfLines(0);
     m_payPromptLabelHeight = measure.sizeThatFits(QSizeF(root->bounds().width() - 2 * kMargin, 1.0e6)).height();
   }
@@ -166,36 +166,36 @@ void ZQQuickVipPayVC::viewDidLoad() {
   if (m_curPayType >= 1 && m_curPayType <= 3) {
     static const QString titles[] = {QString(), QStringLiteral("开通会员"), QStringLiteral("开通会员试听"),
                                      QStringLiteral("开通会员听VIP章节")};
-    m_payTypeTitleL = label(titles[m_curPayType], 17, kDarkGrey);
+    m_payTypeTitleL = quickVipPayVCLabel(titles[m_curPayType], 17, kQuickVipPayVCDarkGrey);
     m_payTypeTitleL->setTextAlignment(ui::TextAlignment::Center);
     root->addSubview(m_payTypeTitleL);
   }
   if (described) {
-    m_payTypeDesL = label(m_curPayType == 2 ? kTrialText : kChapterText, 15, kDescGrey);
+    m_payTypeDesL = quickVipPayVCLabel(m_curPayType == 2 ? kTrialText : kChapterText, 15, kQuickVipPayVCDescGrey);
     m_payTypeDesL->setNumberOfLines(0);
     root->addSubview(m_payTypeDesL);
     m_separateLine_1 = line();
     root->addSubview(m_separateLine_1);
   }
-  m_payMonthTitleL = label(m_curPayType == 0 ? QStringLiteral("续费月份：") : QStringLiteral("开通月份："), 15, kDarkGrey);
+  m_payMonthTitleL = quickVipPayVCLabel(m_curPayType == 0 ? QStringLiteral("续费月份：") : QStringLiteral("开通月份："), 15, kQuickVipPayVCDarkGrey);
   root->addSubview(m_payMonthTitleL);
   for (ui::Button* button : monthBtns()) root->addSubview(button);
   m_separateLine_2 = line();
   root->addSubview(m_separateLine_2);
-  m_payMoneyDesL = label(QString(), 15, kDarkGrey);
+  m_payMoneyDesL = quickVipPayVCLabel(QString(), 15, kQuickVipPayVCDarkGrey);
   root->addSubview(m_payMoneyDesL);
   m_payBtn = new ui::Button(ui::Button::Type::Custom);
   m_payBtn->setTitle(m_curPayType == 0 ? QStringLiteral("立即续费") : QStringLiteral("立即开通"));
   m_payBtn->setTitleColor(Qt::white);
-  m_payBtn->titleLabel()->setFont(systemFont(15));
-  m_payBtn->setBackgroundColor(kOrange);
+  m_payBtn->titleLabel()->setFont(quickVipPayVCSystemFont(15));
+  m_payBtn->setBackgroundColor(kQuickVipPayVCOrange);
   m_payBtn->layer().setCornerRadius(4);
   m_payBtn->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { payBtnTouch(); });
   root->addSubview(m_payBtn);
   if (showsRights()) {
     m_separateLine_3 = line();
     root->addSubview(m_separateLine_3);
-    m_vipRightsTitleL = label(QStringLiteral("开通VIP会员后将享受"), 13, kLightGrey);
+    m_vipRightsTitleL = quickVipPayVCLabel(QStringLiteral("开通VIP会员后将享受"), 13, kLightGrey);
     m_vipRightsTitleL->setTextAlignment(ui::TextAlignment::Center);
     m_vipRightsTitleL->setBackgroundColor(Qt::white);
     root->addSubview(m_vipRightsTitleL);
@@ -255,7 +255,7 @@ void ZQQuickVipPayVC::monthBtnTouch(ui::Button* button) {
   if (index < 0) return;
   for (ui::Button* b : buttons) {
     const bool selected = b == button;
-    b->layer().setBorderColor(selected ? kOrange : kBorderGrey);
+    b->layer().setBorderColor(selected ? kQuickVipPayVCOrange : kQuickVipPayVCBorderGrey);
     b->setSelected(selected);
   }
   m_monthSelectedIndex = index;
@@ -267,13 +267,13 @@ void ZQQuickVipPayVC::monthBtnTouch(ui::Button* button) {
   if (product->quantity > kDaysPerMonth) text += QStringLiteral(" ") + bracket;
 
   ui::TextAttributes base;
-  base.font = systemFont(15);
-  base.color = kDarkGrey;
+  base.font = quickVipPayVCSystemFont(15);
+  base.color = kQuickVipPayVCDarkGrey;
   ui::AttributedString amount(text, base);
   if (product->quantity > kDaysPerMonth) {
     const int start = int(text.size() - bracket.size());
     ui::TextAttributes grey;
-    grey.font = systemFont(12);
+    grey.font = quickVipPayVCSystemFont(12);
     grey.color = kLightGrey;
     amount.addAttributes(start, int(bracket.size()), grey);
     ui::TextAttributes struck;
@@ -283,8 +283,8 @@ void ZQQuickVipPayVC::monthBtnTouch(ui::Button* button) {
   const int priceAt = int(text.indexOf(price));
   if (!price.isEmpty() && priceAt >= 0) {
     ui::TextAttributes big;
-    big.font = systemFont(24);
-    big.color = kOrange;
+    big.font = quickVipPayVCSystemFont(24);
+    big.color = kQuickVipPayVCOrange;
     big.baselineOffset = -2;
     amount.addAttributes(priceAt, int(price.size()), big);
   }
@@ -300,7 +300,7 @@ void ZQQuickVipPayVC::payBtnTouch() {
   product->productId = QStringLiteral("dunecast.vip.%1").arg(product->quantity);
   product->displayName = QStringLiteral("%1个月VIP").arg(product->quantity / kDaysPerMonth);
   product->money = double(integerValue(product->incDecValue));
-  product->type = kMembershipOrderType;
+  product->type = kQuickVipPayVCMembershipOrderType;
   // The purchase service reports everything itself; the sheet has closed by then.
   ZQPurchase::sharePurchase().purchaseWithStrategy(product, [](qint64) {});
 }

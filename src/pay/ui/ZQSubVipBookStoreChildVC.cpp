@@ -15,7 +15,7 @@
 namespace zq {
 
 namespace {
-const QString kCellId = QStringLiteral("newBookListCell");
+const QString kSubVipBookStoreChildVCCellId = QStringLiteral("newBookListCell");
 }  // namespace
 
 ZQSubVipBookStoreChildVC::ZQSubVipBookStoreChildVC(QObject* parent) : ZQSegBarBaseChildVC(parent) {}
@@ -76,8 +76,8 @@ double ZQSubVipBookStoreChildVC::heightForRowAtIndexPath(ui::TableView*, const u
 }
 
 ui::TableViewCell* ZQSubVipBookStoreChildVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  auto* cell = static_cast<ZQVipBookListCell*>(table->dequeueReusableCell(kCellId));
-  if (!cell) cell = new ZQVipBookListCell(ui::TableViewCell::Style::Default, kCellId);
+  auto* cell = static_cast<ZQVipBookListCell*>(table->dequeueReusableCell(kSubVipBookStoreChildVCCellId));
+  if (!cell) cell = new ZQVipBookListCell(ui::TableViewCell::Style::Default, kSubVipBookStoreChildVCCellId);
   ZQSubVipBookStoreChildVM* vm = vipViewModel();
   if (vm && path.row >= 0 && path.row < vm->vipBookList().size()) cell->setDataSource(vm->vipBookList().at(path.row));
   return cell;

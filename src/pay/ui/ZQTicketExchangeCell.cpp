@@ -17,9 +17,9 @@ namespace zq {
 namespace {
 const QColor kGap(238, 238, 238);
 const QColor kDark(31, 31, 31);
-const QColor kOrange(243, 156, 17);
-const QColor kGrey(135, 135, 135);
-constexpr double kSide = 10;
+const QColor kTicketExchangeCellOrange(243, 156, 17);
+const QColor kTicketExchangeCellGrey(135, 135, 135);
+constexpr double kTicketExchangeCellSide = 10;
 }  // namespace
 
 ZQTicketExchangeCell::ZQTicketExchangeCell(const QString& reuseIdentifier, QObject* parent)
@@ -52,7 +52,7 @@ ZQTicketExchangeCell::ZQTicketExchangeCell(const QString& reuseIdentifier, QObje
   m_rewardButton->setTitle(QStringLiteral("领取"));
   m_rewardButton->setTitleColor(Qt::white);
   m_rewardButton->titleLabel()->setFont(metrics.font(14));
-  m_rewardButton->setBackgroundColor(kOrange);
+  m_rewardButton->setBackgroundColor(kTicketExchangeCellOrange);
   m_rewardButton->layer().setCornerRadius(4);
   m_rewardButton->setClipsToBounds(true);
   m_rewardButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { didClickReward(); });
@@ -69,13 +69,13 @@ void ZQTicketExchangeCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
   const QRectF b = contentView()->bounds();
   const double w = b.width();
-  m_ticketImageView->setFrame(QRectF(kSide, 0, w - 2 * kSide, b.height()));
-  m_ticketLab->setFrame(QRectF(kSide, 0, 100, b.height()));
-  const double textX = kSide + 110;
+  m_ticketImageView->setFrame(QRectF(kTicketExchangeCellSide, 0, w - 2 * kTicketExchangeCellSide, b.height()));
+  m_ticketLab->setFrame(QRectF(kTicketExchangeCellSide, 0, 100, b.height()));
+  const double textX = kTicketExchangeCellSide + 110;
   m_ticketTitle->setFrame(QRectF(textX, 8, 120, 18));
   m_dateLab->setFrame(QRectF(textX, 29, w - textX - 90, 15));
   m_fromLab->setFrame(QRectF(textX, 47, w - textX - 90, 15));
-  m_rewardButton->setFrame(QRectF(w - kSide - 70, (b.height() - 28) / 2, 58, 28));
+  m_rewardButton->setFrame(QRectF(w - kTicketExchangeCellSide - 70, (b.height() - 28) / 2, 58, 28));
   m_usedLab->setFrame(QRectF(w - userLabTailing() - 100, 8, 100, 18));
 }
 
@@ -91,9 +91,9 @@ void ZQTicketExchangeCell::setDataSource(const std::shared_ptr<ZQBaseModel>& dat
 
 void ZQTicketExchangeCell::setCellStateWithTicketData(const ZQUserTicket& ticket) {
   const bool usable = ticket.status == 1 || ticket.status == 2 || ticket.status == 5;
-  const QColor main = usable ? kDark : kGrey;
+  const QColor main = usable ? kDark : kTicketExchangeCellGrey;
   for (ui::Label* l : {m_ticketLab, m_ticketTitle, m_dateLab, m_fromLab}) l->setTextColor(main);
-  m_usedLab->setTextColor(usable ? kOrange : kGrey);
+  m_usedLab->setTextColor(usable ? kTicketExchangeCellOrange : kTicketExchangeCellGrey);
   // The amount's colour lives in its attributed text.
   ui::AttributedString amount = m_ticketLab->attributedText();
   ui::TextAttributes colour;

@@ -41,8 +41,8 @@ namespace {
 const QString kWebCellId = QStringLiteral("ticketWebCell");
 const QString kCardCellId = QStringLiteral("ZQTicketExchangeCell");
 const QString kGapCellId = QStringLiteral("identitySeprateCell");
-const QColor kGap(238, 238, 238);
-constexpr double kHeaderHeight = 109;
+const QColor kTicketVCGap(238, 238, 238);
+constexpr double kTicketVCHeaderHeight = 109;
 constexpr double kWebRowHeight = 48;
 constexpr double kFirstGap = 15;
 constexpr double kGap10 = 10;
@@ -73,7 +73,7 @@ ui::TableView* ZQTicketVC::ticketTableView() { return tableView(); }
 
 ZQMyStandingTopView* ZQTicketVC::tableHeaderV() {
   if (!m_tableHeaderV) {
-    m_tableHeaderV = new ZQMyStandingTopView(QRectF(0, 0, tableView()->frame().width(), kHeaderHeight));
+    m_tableHeaderV = new ZQMyStandingTopView(QRectF(0, 0, tableView()->frame().width(), kTicketVCHeaderHeight));
     m_tableHeaderV->setBackgroundColor(Qt::white);
     m_tableHeaderV->titleLabel()->setText(QStringLiteral("听读券余额"));
     m_tableHeaderV->descLabel()->setText(QStringLiteral("购买数字作品时优先扣取听读券余额"));
@@ -279,7 +279,7 @@ ui::TableViewCell* ZQTicketVC::cellForRowAtIndexPath(ui::TableView* table, const
   if (!cell) {
     cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kGapCellId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->contentView()->setBackgroundColor(kGap);
+    cell->contentView()->setBackgroundColor(kTicketVCGap);
   }
   return cell;
 }

@@ -10,7 +10,7 @@
 namespace zq {
 
 namespace {
-const QColor kLine(228, 228, 233);
+const QColor kTicketWebCellLine(228, 228, 233);
 constexpr double kLineHeight = 0.5;
 }  // namespace
 
@@ -29,7 +29,7 @@ ZQTicketWebCell::ZQTicketWebCell(const QString& reuseIdentifier, QObject* parent
   m_topLine = new ui::View;
   m_bottomLine = new ui::View;
   for (ui::View* line : {m_topLine, m_bottomLine}) {
-    line->setBackgroundColor(kLine);
+    line->setBackgroundColor(kTicketWebCellLine);
     line->setHidden(true);
     contentView()->addSubview(line);
   }

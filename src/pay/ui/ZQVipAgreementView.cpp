@@ -16,7 +16,7 @@ const QString kNormal = QStringLiteral("autobuy-normal-day");
 const QString kAgreementText = QStringLiteral("我已阅读并同意墨鲸听书付费会员服务协议");
 const QColor kTextColor(79, 79, 79);
 constexpr double kBoxX = 15, kBoxY = 11.5, kBoxSide = 20;
-constexpr double kTextGap = 9, kTextH = 13;
+constexpr double kVipAgreementViewTextGap = 9, kVipAgreementViewTextH = 13;
 }  // namespace
 
 ZQVipAgreementView::ZQVipAgreementView(CallBack callBack, QObject* parent)
@@ -60,8 +60,8 @@ void ZQVipAgreementView::agreementLSingleTap() {
 void ZQVipAgreementView::layoutSubviews() {
   ui::View::layoutSubviews();
   m_selectImgV->setFrame(QRectF(kBoxX, kBoxY, kBoxSide, kBoxSide));
-  const double x = kBoxX + kBoxSide + kTextGap;
-  m_agreementL->setFrame(QRectF(x, kBoxY + (kBoxSide - kTextH) / 2, qMax(0.0, bounds().width() - x), kTextH));
+  const double x = kBoxX + kBoxSide + kVipAgreementViewTextGap;
+  m_agreementL->setFrame(QRectF(x, kBoxY + (kBoxSide - kVipAgreementViewTextH) / 2, qMax(0.0, bounds().width() - x), kVipAgreementViewTextH));
 }
 
 }  // namespace zq

@@ -18,13 +18,13 @@ namespace zq {
 namespace {
 const QColor kDetailColor(135, 135, 135);
 const QColor kDescColor(171, 171, 171);
-const QColor kLineColor(228, 228, 234);
-constexpr double kMargin = 10, kTopMargin = 12;
-constexpr double kCoverW = 65, kCoverH = 92;
+const QColor kVipBookListCellLineColor(228, 228, 234);
+constexpr double kVipBookListCellMargin = 10, kTopMargin = 12;
+constexpr double kVipBookListCellCoverW = 65, kVipBookListCellCoverH = 92;
 constexpr double kStateW = 32, kStateH = 28;
-constexpr double kTitleTop = 4, kTitleH = 17;
-constexpr double kAnnouncerX = 185;
-constexpr double kGap = 10;
+constexpr double kVipBookListCellTitleTop = 4, kVipBookListCellTitleH = 17;
+constexpr double kVipBookListCellAnnouncerX = 185;
+constexpr double kVipBookListCellGap = 10;
 
 double lineWidth() { return 1.0 / Device::profile().scale; }
 }  // namespace
@@ -55,7 +55,7 @@ ZQVipBookListCell::ZQVipBookListCell(Style style, const QString& reuseIdentifier
   m_descLabel = small(kDescColor);
   m_descLabel->setNumberOfLines(Device::systemVersionAtLeast(QStringLiteral("7.0")) ? 2 : 0);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kLineColor);
+  m_bottomLine->setBackgroundColor(kVipBookListCellLineColor);
   for (ui::View* v : {static_cast<ui::View*>(m_coverImage), static_cast<ui::View*>(m_stateImage),
                       static_cast<ui::View*>(m_titleLabel), static_cast<ui::View*>(m_announcerLabel),
                       static_cast<ui::View*>(m_popularLabel), static_cast<ui::View*>(m_descLabel), m_bottomLine})
@@ -92,18 +92,18 @@ void ZQVipBookListCell::layoutSubviews() {
   TableViewCell::layoutSubviews();
   const double W = contentView()->bounds().width();
   const double H = contentView()->bounds().height();
-  m_coverImage->setFrame(QRectF(kMargin, kTopMargin, kCoverW, kCoverH));
-  m_stateImage->setFrame(QRectF(kMargin, kTopMargin, kStateW, kStateH));
-  const double textX = kMargin + kCoverW + kMargin;
-  const double titleY = kTopMargin + kTitleTop;
-  m_titleLabel->setFrame(QRectF(textX, titleY, qMax(0.0, W - textX - kMargin), kTitleH));
+  m_coverImage->setFrame(QRectF(kVipBookListCellMargin, kTopMargin, kVipBookListCellCoverW, kVipBookListCellCoverH));
+  m_stateImage->setFrame(QRectF(kVipBookListCellMargin, kTopMargin, kStateW, kStateH));
+  const double textX = kVipBookListCellMargin + kVipBookListCellCoverW + kVipBookListCellMargin;
+  const double titleY = kTopMargin + kVipBookListCellTitleTop;
+  m_titleLabel->setFrame(QRectF(textX, titleY, qMax(0.0, W - textX - kVipBookListCellMargin), kVipBookListCellTitleH));
   const double detailH = m_popularLabel->sizeThatFits(QSizeF(W, 100)).height();
-  const double detailY = titleY + kTitleH + kGap;
-  m_popularLabel->setFrame(QRectF(textX, detailY, qMax(0.0, kAnnouncerX - textX - 5), detailH));
-  m_announcerLabel->setFrame(QRectF(kAnnouncerX, detailY, qMax(0.0, W - kAnnouncerX - kMargin), detailH));
-  const double descW = qMax(0.0, W - textX - kMargin);
+  const double detailY = titleY + kVipBookListCellTitleH + kVipBookListCellGap;
+  m_popularLabel->setFrame(QRectF(textX, detailY, qMax(0.0, kVipBookListCellAnnouncerX - textX - 5), detailH));
+  m_announcerLabel->setFrame(QRectF(kVipBookListCellAnnouncerX, detailY, qMax(0.0, W - kVipBookListCellAnnouncerX - kVipBookListCellMargin), detailH));
+  const double descW = qMax(0.0, W - textX - kVipBookListCellMargin);
   const double descH = m_descLabel->sizeThatFits(QSizeF(descW, 200)).height();
-  m_descLabel->setFrame(QRectF(textX, detailY + detailH + kGap, descW, descH));
+  m_descLabel->setFrame(QRectF(textX, detailY + detailH + kVipBookListCellGap, descW, descH));
   const double lineX = m_showWholeBottomLine ? 0 : textX;
   m_bottomLine->setFrame(QRectF(lineX, H - lineWidth(), W - lineX, lineWidth()));
 }

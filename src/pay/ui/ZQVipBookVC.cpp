@@ -11,7 +11,7 @@
 namespace zq {
 
 namespace {
-const QString kCellId = QStringLiteral("newBookListCell");
+const QString kVipBookVCCellId = QStringLiteral("newBookListCell");
 }  // namespace
 
 ZQVipBookVC::ZQVipBookVC(std::shared_ptr<ZQCustomCategory> category, qint64 type, QObject* parent)
@@ -27,8 +27,8 @@ double ZQVipBookVC::heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath&
 }
 
 ui::TableViewCell* ZQVipBookVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  auto* cell = static_cast<ZQVipBookListCell*>(table->dequeueReusableCell(kCellId));
-  if (!cell) cell = new ZQVipBookListCell(ui::TableViewCell::Style::Default, kCellId);
+  auto* cell = static_cast<ZQVipBookListCell*>(table->dequeueReusableCell(kVipBookVCCellId));
+  if (!cell) cell = new ZQVipBookListCell(ui::TableViewCell::Style::Default, kVipBookVCCellId);
   if (path.row >= 0 && path.row < m_viewModel->vipBookList().size()) cell->setDataSource(m_viewModel->vipBookList().at(path.row));
   return cell;
 }

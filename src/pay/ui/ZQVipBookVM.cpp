@@ -5,14 +5,14 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kPageSize = 20;
+constexpr qint64 kVipBookVMPageSize = 20;
 
 }  // namespace
 
 ZQVipBookVM::ZQVipBookVM(qint64 vipBookType, QObject* parent)
     : ZQVipListVM(parent),
       m_subCatoryID(vipBookType == 1 ? 3 : 2),
-      m_list([type = m_subCatoryID] { return ZQVIPRecommandBookApi::initWithType(type, 0, 1, 1, kPageSize); },
+      m_list([type = m_subCatoryID] { return ZQVIPRecommandBookApi::initWithType(type, 0, 1, 1, kVipBookVMPageSize); },
              [](const ZQVIPRecommandBookApi& api) { return api.recommandVipBooks; }) {}
 
 QString ZQVipBookVM::cacheKey() const { return QStringLiteral("ZQVipBookVM_id%1").arg(m_subCatoryID); }

@@ -17,9 +17,9 @@
 namespace zq {
 
 namespace {
-const QColor kOrange(243, 156, 17);
-const QColor kDarkGrey(31, 31, 31);
-const QColor kLineColor(228, 228, 234);
+const QColor kVipChapterTipVCOrange(243, 156, 17);
+const QColor kVipChapterTipVCDarkGrey(31, 31, 31);
+const QColor kVipChapterTipVCLineColor(228, 228, 234);
 constexpr double kCardWidth = 304;
 constexpr double kNarrowCardWidth = 290;
 constexpr double kInset = 20;
@@ -27,7 +27,7 @@ constexpr double kNarrowInset = 15;
 constexpr double kLineTop = 45;
 constexpr double kButtonHeight = 40;
 
-QFont systemFont(double size) { return ui::TextMetrics::shared().font(size); }
+QFont vipChapterTipVCSystemFont(double size) { return ui::TextMetrics::shared().font(size); }
 }  // namespace
 
 ZQVipChapterTipVC::ZQVipChapterTipVC(qint64 type, QObject* parent) : ui::ViewController(parent), m_type(type) {}
@@ -53,32 +53,32 @@ void ZQVipChapterTipVC::viewDidLoad() {
   view()->addSubview(m_containerView);
 
   m_titleLabel = new ui::Label(QStringLiteral("章节下载"));
-  m_titleLabel->setFont(systemFont(17));
-  m_titleLabel->setTextColor(kDarkGrey);
+  m_titleLabel->setFont(vipChapterTipVCSystemFont(17));
+  m_titleLabel->setTextColor(kVipChapterTipVCDarkGrey);
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_containerView->addSubview(m_titleLabel);
 
   m_separateLine = new ui::View();
-  m_separateLine->setBackgroundColor(kLineColor);
+  m_separateLine->setBackgroundColor(kVipChapterTipVCLineColor);
   m_containerView->addSubview(m_separateLine);
 
   m_contentLabel = new ui::Label();
-  m_contentLabel->setFont(systemFont(15));
-  m_contentLabel->setTextColor(kDarkGrey);
+  m_contentLabel->setFont(vipChapterTipVCSystemFont(15));
+  m_contentLabel->setTextColor(kVipChapterTipVCDarkGrey);
   m_contentLabel->setNumberOfLines(0);
   m_containerView->addSubview(m_contentLabel);
 
   m_otherLabel = new ui::Label();
-  m_otherLabel->setFont(systemFont(15));
-  m_otherLabel->setTextColor(kDarkGrey);
+  m_otherLabel->setFont(vipChapterTipVCSystemFont(15));
+  m_otherLabel->setTextColor(kVipChapterTipVCDarkGrey);
   m_containerView->addSubview(m_otherLabel);
 
   m_confirmButton = new ui::Button(ui::Button::Type::Custom);
-  m_confirmButton->setBackgroundColor(kOrange);
+  m_confirmButton->setBackgroundColor(kVipChapterTipVCOrange);
   m_confirmButton->layer().setCornerRadius(4);
   m_confirmButton->setClipsToBounds(true);
   m_confirmButton->setTitleColor(Qt::white);
-  m_confirmButton->titleLabel()->setFont(systemFont(17));
+  m_confirmButton->titleLabel()->setFont(vipChapterTipVCSystemFont(17));
   m_confirmButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { didTouchConfirmButton(); });
   m_containerView->addSubview(m_confirmButton);
 

@@ -9,7 +9,7 @@
 namespace zq {
 
 namespace {
-const QString kCellId = QStringLiteral("vipReadBookCell");
+const QString kVipDiscountBookVCCellId = QStringLiteral("vipReadBookCell");
 constexpr qint64 kReaderBookType = 19;
 }  // namespace
 
@@ -22,8 +22,8 @@ double ZQVipDiscountBookVC::heightForRowAtIndexPath(ui::TableView*, const ui::In
 }
 
 ui::TableViewCell* ZQVipDiscountBookVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  auto* cell = static_cast<ZQVipReadBookCell*>(table->dequeueReusableCell(kCellId));
-  if (!cell) cell = new ZQVipReadBookCell(ui::TableViewCell::Style::Default, kCellId);
+  auto* cell = static_cast<ZQVipReadBookCell*>(table->dequeueReusableCell(kVipDiscountBookVCCellId));
+  if (!cell) cell = new ZQVipReadBookCell(ui::TableViewCell::Style::Default, kVipDiscountBookVCCellId);
   if (path.row >= 0 && path.row < m_viewModel->vipBookList().size()) cell->setDataSource(m_viewModel->vipBookList().at(path.row));
   return cell;
 }

@@ -6,13 +6,13 @@ namespace zq {
 
 namespace {
 const QString kTypes = QStringLiteral("[20]");
-constexpr qint64 kPageSize = 20;
+constexpr qint64 kVipDiscountBookVMPageSize = 20;
 const QString kFreeTag = QStringLiteral("限免");
 }  // namespace
 
 ZQVipDiscountBookVM::ZQVipDiscountBookVM(QObject* parent)
     : ZQVipListVM(parent),
-      m_list([] { return ZQRRecommendVipBookListApi::initWithTypes(kTypes, QString(QLatin1String("")), kPageSize); },
+      m_list([] { return ZQRRecommendVipBookListApi::initWithTypes(kTypes, QString(QLatin1String("")), kVipDiscountBookVMPageSize); },
              [](const ZQRRecommendVipBookListApi& api) { return api.recommandVipReadBooks; }, &dataSourceWithBooks) {
   m_list.firstPageSetsHasMoreData = true;
 }

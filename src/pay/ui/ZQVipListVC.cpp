@@ -15,7 +15,7 @@
 namespace zq {
 
 namespace {
-const QColor kGrey238(238, 238, 238);
+const QColor kVipListVCGrey238(238, 238, 238);
 }  // namespace
 
 ZQVipListVC::ZQVipListVC(ZQVipListVM* viewModel, QObject* parent)
@@ -40,7 +40,7 @@ void ZQVipListVC::viewDidLoad() {
   ui::TableView* table = tableView();
   table->setFrame(QRectF(0, bar, b.width(), b.height() - bar));
   table->setShowsVerticalScrollIndicator(false);
-  table->setBackgroundColor(kGrey238);
+  table->setBackgroundColor(kVipListVCGrey238);
   const auto load = [self](bool firstPage) {
     if (!self) return;
     self->m_listViewModel->setIsFirstPage(firstPage);

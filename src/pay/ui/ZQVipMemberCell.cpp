@@ -23,19 +23,19 @@ const QColor kTitleColor(31, 31, 31);
 const QColor kCardSubtitleColor(102, 102, 102);
 const QColor kPackageSubtitleColor(168, 168, 168);
 const QColor kHighlight(243, 156, 17);
-const QColor kLineColor(228, 228, 234);
+const QColor kVipMemberCellLineColor(228, 228, 234);
 const QString kDefaultHead = QStringLiteral("default_head");
 const QString kPayButton = QStringLiteral("vip_pay_btn");
 const QString kQuickPayButton = QStringLiteral("vip_quickpay_btn");
 const ui::EdgeInsets kButtonCaps{0, 20, 0, 20};
 constexpr double kCoverSize = 45;
 constexpr double kButtonWidth = 72;
-constexpr double kButtonHeight = 28;
+constexpr double kVipMemberCellButtonHeight = 28;
 constexpr double kGridRowHeight = 70;
 constexpr double kGridGap = 18;
 constexpr double kLinkContentSpace = 12;
 
-QFont systemFont(double size) { return ui::TextMetrics::shared().font(size); }
+QFont vipMemberCellSystemFont(double size) { return ui::TextMetrics::shared().font(size); }
 
 void registerArt() {
   static const bool done = [] {
@@ -43,9 +43,9 @@ void registerArt() {
     if (ui::ImageStore::named(kDefaultHead).isNull())
       ui::ImageStore::registerPlaceholder(kDefaultHead, QSizeF(kCoverSize, kCoverSize), QColor(215, 215, 215));
     if (ui::ImageStore::named(kPayButton).isNull())
-      ui::ImageStore::registerPlaceholder(kPayButton, QSizeF(kButtonWidth, kButtonHeight), QColor(227, 179, 86));
+      ui::ImageStore::registerPlaceholder(kPayButton, QSizeF(kButtonWidth, kVipMemberCellButtonHeight), QColor(227, 179, 86));
     if (ui::ImageStore::named(kQuickPayButton).isNull())
-      ui::ImageStore::registerPlaceholder(kQuickPayButton, QSizeF(kButtonWidth, kButtonHeight), kHighlight);
+      ui::ImageStore::registerPlaceholder(kQuickPayButton, QSizeF(kButtonWidth, kVipMemberCellButtonHeight), kHighlight);
     return true;
   }();
   Q_UNUSED(done);
@@ -105,7 +105,7 @@ ui::Label* ZQVipMemberCell::subTitleL() {
   if (!m_subTitleL) {
     m_subTitleL = new ui::Label();
     m_subTitleL->setBackgroundColor(Qt::transparent);
-    m_subTitleL->setFont(systemFont(12));
+    m_subTitleL->setFont(vipMemberCellSystemFont(12));
   }
   return m_subTitleL;
 }
@@ -123,7 +123,7 @@ ui::Button* ZQVipMemberCell::rightBtn() {
 ui::View* ZQVipMemberCell::bottomLineV() {
   if (!m_bottomLineV) {
     m_bottomLineV = new ui::View();
-    m_bottomLineV->setBackgroundColor(kLineColor);
+    m_bottomLineV->setBackgroundColor(kVipMemberCellLineColor);
   }
   return m_bottomLineV;
 }
@@ -133,10 +133,10 @@ void ZQVipMemberCell::buildUserCard() {
   contentView()->addSubview(subTitleL());
   contentView()->addSubview(rightBtn());
   contentView()->addSubview(userCoverImg());
-  titleL()->setFont(systemFont(14));
+  titleL()->setFont(vipMemberCellSystemFont(14));
   subTitleL()->setTextColor(kCardSubtitleColor);
   rightBtn()->setTitle(QStringLiteral("续费"));
-  rightBtn()->titleLabel()->setFont(systemFont(14));
+  rightBtn()->titleLabel()->setFont(vipMemberCellSystemFont(14));
   rightBtn()->setBackgroundImage(buttonImage(kQuickPayButton));
   rightBtn()->setHidden(true);
   userCoverImg()->setFrame(QRectF(12, 10, kCoverSize, kCoverSize));
@@ -148,10 +148,10 @@ void ZQVipMemberCell::buildPackageRow() {
   contentView()->addSubview(subTitleL());
   contentView()->addSubview(rightBtn());
   contentView()->addSubview(bottomLineV());
-  titleL()->setFont(systemFont(15));
+  titleL()->setFont(vipMemberCellSystemFont(15));
   subTitleL()->setTextColor(kPackageSubtitleColor);
   rightBtn()->setTitle(QStringLiteral("开通"));
-  rightBtn()->titleLabel()->setFont(systemFont(15));
+  rightBtn()->titleLabel()->setFont(vipMemberCellSystemFont(15));
   layoutPackageRow();
 }
 
@@ -191,7 +191,7 @@ void ZQVipMemberCell::configureUserInfoWithUser(const std::shared_ptr<ZQUser>& u
       rightBtn()->setHidden(false);
       const QString days = QString::number(user->timeRemaining);
       subTitleL()->setAttributedText(highlighted(QStringLiteral("您的VIP会员将在%1天后到期").arg(days), days,
-                                                 systemFont(12), kCardSubtitleColor));
+                                                 vipMemberCellSystemFont(12), kCardSubtitleColor));
     } else {
       rightBtn()->setHidden(true);
       subTitleL()->setText(offer);
@@ -203,7 +203,7 @@ void ZQVipMemberCell::configureUserInfoWithUser(const std::shared_ptr<ZQUser>& u
 void ZQVipMemberCell::configureVipInfoCellWithStrategy(const std::shared_ptr<ZQStrategy>& strategy) {
   const QString title = strategy ? strategy->displayName : QString();
   const QString price = strategy ? strategy->incDecValue : QString();
-  titleL()->setAttributedText(highlighted(title, price, systemFont(15), kTitleColor));
+  titleL()->setAttributedText(highlighted(title, price, vipMemberCellSystemFont(15), kTitleColor));
   subTitleL()->setText(strategy ? strategy->name : QString());
   layoutPackageRow();
 }
@@ -229,7 +229,7 @@ void ZQVipMemberCell::layoutCard() {
   const double left = userCoverImg()->frame().right() + 10;
   double right = b.width() - 5;
   if (!rightBtn()->isHidden()) {
-    rightBtn()->setFrame(QRectF(b.width() - 15 - kButtonWidth, 18, kButtonWidth, kButtonHeight));
+    rightBtn()->setFrame(QRectF(b.width() - 15 - kButtonWidth, 18, kButtonWidth, kVipMemberCellButtonHeight));
     right = rightBtn()->frame().left() + 5;
   }
   const double width = std::max(0.0, right - left);
@@ -244,7 +244,7 @@ void ZQVipMemberCell::layoutPackageRow() {
   titleL()->setFrame(QRectF(15, 17, title.width(), title.height()));
   const QSizeF subtitle = subTitleL()->intrinsicContentSize();
   subTitleL()->setFrame(QRectF(titleL()->frame().right() + 15, 18.5, subtitle.width(), subtitle.height()));
-  rightBtn()->setFrame(QRectF(b.width() - 15 - kButtonWidth, 10.5, kButtonWidth, kButtonHeight));
+  rightBtn()->setFrame(QRectF(b.width() - 15 - kButtonWidth, 10.5, kButtonWidth, kVipMemberCellButtonHeight));
   const double line = ZQTools::lineWidthBaseDevice();
   bottomLineV()->setFrame(QRectF(15, b.height() - line, std::max(0.0, b.width() - 15), line));
 }

@@ -32,17 +32,17 @@
 namespace zq {
 
 namespace {
-const QString kCardCellId = QStringLiteral("vipMemberCell_1");
+const QString kVipMemberVCCardCellId = QStringLiteral("vipMemberCell_1");
 const QString kPackageCellId = QStringLiteral("vipMemberCell_2");
 const QString kPrivilegesCellId = QStringLiteral("vipMemberCell_3");
 const QString kExchangeCellId = QStringLiteral("vipMemberCell");
 const QString kHeaderId = QStringLiteral("customHeader");
-const QColor kLineColor(228, 228, 234);
-constexpr double kHeaderHeight = 40;
+const QColor kVipMemberVCLineColor(228, 228, 234);
+constexpr double kVipMemberVCHeaderHeight = 40;
 constexpr double kAgreementFooterHeight = 53;
 constexpr double kPlainFooterHeight = 10;
 constexpr double kNoHeaderHeight = 0.01;
-constexpr double kBannerRatio = 124.0 / 375.0;
+constexpr double kVipMemberVCBannerRatio = 124.0 / 375.0;
 
 // The title header: the title 18 in from the left, a hairline along the bottom.
 class VipSectionHeader : public ui::TableViewHeaderFooterView {
@@ -54,14 +54,14 @@ class VipSectionHeader : public ui::TableViewHeaderFooterView {
     m_title->setFont(ui::TextMetrics::shared().font(13));
     contentView()->addSubview(m_title);
     m_line = new ui::View();
-    m_line->setBackgroundColor(kLineColor);
+    m_line->setBackgroundColor(kVipMemberVCLineColor);
     contentView()->addSubview(m_line);
   }
   ui::Label* title() const { return m_title; }
   void layoutSubviews() override {
     ui::TableViewHeaderFooterView::layoutSubviews();
     const QRectF b = bounds();
-    m_title->setFrame(QRectF(18, 0, std::max(0.0, b.width() - 18), kHeaderHeight));
+    m_title->setFrame(QRectF(18, 0, std::max(0.0, b.width() - 18), kVipMemberVCHeaderHeight));
     const double line = ZQTools::lineWidthBaseDevice();
     m_line->setFrame(QRectF(0, b.height() - line, b.width(), line));
   }
@@ -71,13 +71,13 @@ class VipSectionHeader : public ui::TableViewHeaderFooterView {
   ui::View* m_line = nullptr;
 };
 
-QString encoded(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+QString vipMemberVCEncoded(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
 
 QString addressWithDevice(const QString& pathFormat) {
   const QString host = Config::value(QStringLiteral("host.mobileWeb"));
   const QString token = ZQUserManager::shareUserManager().token();
   const QString device = ZQBase64::stringByEncodingData(ZQUDIDTools::UDID().toUtf8());
-  return pathFormat.arg(host, encoded(token), encoded(device));
+  return pathFormat.arg(host, vipMemberVCEncoded(token), vipMemberVCEncoded(device));
 }
 }  // namespace
 
@@ -144,7 +144,7 @@ ui::TableView* ZQVipMemberVC::contentTV() {
       return cell;
     };
   };
-  table->registerCellClass(kCardCellId, memberCell(ui::TableViewCell::Style::Subtitle, ZQVipMemberCell::kUserCard));
+  table->registerCellClass(kVipMemberVCCardCellId, memberCell(ui::TableViewCell::Style::Subtitle, ZQVipMemberCell::kUserCard));
   table->registerCellClass(kPackageCellId, memberCell(ui::TableViewCell::Style::Default, ZQVipMemberCell::kPackage));
   table->registerCellClass(kPrivilegesCellId,
                            memberCell(ui::TableViewCell::Style::Default, ZQVipMemberCell::kPrivileges));
@@ -167,7 +167,7 @@ ui::TableView* ZQVipMemberVC::contentTV() {
 ZQCycleView* ZQVipMemberVC::bannerCycleV() {
   if (m_bannerCycleV) return m_bannerCycleV;
   const double width = view()->bounds().width();
-  auto* cycle = new ZQCycleView(QRectF(0, 0, width, width * kBannerRatio));
+  auto* cycle = new ZQCycleView(QRectF(0, 0, width, width * kVipMemberVCBannerRatio));
   cycle->setPhotoSize(QStringLiteral("720x238"), QStringLiteral("banner_bg_720x238"));
   cycle->setShowTypeTag(false);
   cycle->setDelegate(this, this);
@@ -281,7 +281,7 @@ int ZQVipMemberVC::numberOfRowsInSection(ui::TableView*, int section) {
 
 ui::TableViewCell* ZQVipMemberVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) {
   switch (indexPath.section) {
-    case 0: return table->dequeueReusableCell(kCardCellId, indexPath);
+    case 0: return table->dequeueReusableCell(kVipMemberVCCardCellId, indexPath);
     case 1: {
       auto* cell = table->dequeueReusableCell<ZQVipMemberCell>(kPackageCellId, indexPath);
       if (cell) cell->configureVipInfoCellWithStrategy(m_ownerVM->vipProducts().value(indexPath.row));
@@ -308,7 +308,7 @@ double ZQVipMemberVC::heightForRowAtIndexPath(ui::TableView*, const ui::IndexPat
 }
 
 double ZQVipMemberVC::heightForHeaderInSection(ui::TableView*, int section) {
-  return hasHeaderTitle(section) ? kHeaderHeight : kNoHeaderHeight;
+  return hasHeaderTitle(section) ? kVipMemberVCHeaderHeight : kNoHeaderHeight;
 }
 
 double ZQVipMemberVC::heightForFooterInSection(ui::TableView*, int section) {
@@ -329,7 +329,7 @@ ui::View* ZQVipMemberVC::viewForFooterInSection(ui::TableView* table, int sectio
   const double width = table->frame().width();
   auto* footer = new ui::View(QRectF(0, 0, width, height));
   auto* line = new ui::View(QRectF(0, 0, width, ZQTools::lineWidthBaseDevice()));
-  line->setBackgroundColor(kLineColor);
+  line->setBackgroundColor(kVipMemberVCLineColor);
   footer->addSubview(line);
   const QPointer<ZQVipMemberVC> self(this);
   auto* view = new ZQVipAgreementView([self](qint64 kind, bool selected) {

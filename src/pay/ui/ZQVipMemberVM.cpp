@@ -29,7 +29,7 @@ const QString kCacheSeed = QStringLiteral("ZQVipMemberVM");
 // Server numbers are read within this range, so that products of two never overflow.
 constexpr qint64 kNumberLimit = 1'000'000'000;
 
-qint64 integerValue(const QString& text) { return leadingInteger(text, -kNumberLimit, kNumberLimit); }
+qint64 vipMemberVMIntegerValue(const QString& text) { return leadingInteger(text, -kNumberLimit, kNumberLimit); }
 
 // The integer value of the first or last record of a mark; 0 without records. A negative
 // count or price of these marks means nothing here and reads as 0 as well.
@@ -37,7 +37,7 @@ qint64 markValue(const QString& mark, bool last) {
   const ZQStrategyList list = ZQStrategyStore::shareStrategyStore().quaryStrategyWithStrategyMark(mark);
   if (list.isEmpty()) return 0;
   const auto& record = last ? list.last() : list.first();
-  return record ? std::max<qint64>(0, integerValue(record->incDecValue)) : 0;
+  return record ? std::max<qint64>(0, vipMemberVMIntegerValue(record->incDecValue)) : 0;
 }
 
 qint64 saturatingAdd(qint64 a, qint64 b) {
@@ -61,7 +61,7 @@ void ZQVipMemberVM::setVipProductsDataSource() {
   ZQList<ZQStrategy> products;
   for (const auto& record : records) {
     if (!record) continue;
-    const qint64 price = integerValue(record->incDecValue);
+    const qint64 price = vipMemberVMIntegerValue(record->incDecValue);
     // A package of no days or a negative price cannot be bought; showing it would only
     // lead to a failed order.
     if (record->quantity < 1 || price < 0) {
@@ -97,7 +97,7 @@ QString ZQVipMemberVM::getDisplayNameWithStrategy(const ZQStrategy& strategy) co
 }
 
 QString ZQVipMemberVM::getDiscountNameWithStrategy(const ZQStrategy& strategy) const {
-  const qint64 price = integerValue(strategy.incDecValue);
+  const qint64 price = vipMemberVMIntegerValue(strategy.incDecValue);
   if (strategy.quantity == 30) {
     const double perDay = double(price) / 31.0;
     const QString text = QString::asprintf("每天%.1f元", perDay);

@@ -12,7 +12,7 @@
 namespace zq {
 
 namespace {
-const QColor kTitleColor(31, 31, 31);
+const QColor kVipPrivilegeCellTitleColor(31, 31, 31);
 const QColor kButtonColor(227, 179, 86);
 const QColor kSpaceLineColor(228, 228, 233);
 const QColor kBottomLineColor(238, 238, 238);
@@ -25,7 +25,7 @@ constexpr double kLinkGap = 38;
 constexpr double kLinkTop = 13;
 constexpr double kLinkWidth = 45;
 constexpr double kLinkHeight = 69;
-constexpr double kLinkContentSpace = 12;
+constexpr double kVipPrivilegeCellLinkContentSpace = 12;
 }  // namespace
 
 ZQVipPrivilegeCell::ZQVipPrivilegeCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -36,7 +36,7 @@ ZQVipPrivilegeCell::ZQVipPrivilegeCell(Style style, const QString& reuseIdentifi
 
   m_titleLabel = new ui::Label(QStringLiteral("会员特权"));
   m_titleLabel->setFont(ui::TextMetrics::shared().font(15));
-  m_titleLabel->setTextColor(kTitleColor);
+  m_titleLabel->setTextColor(kVipPrivilegeCellTitleColor);
   contentView()->addSubview(m_titleLabel);
 
   m_buyVipButton = new ui::Button(ui::Button::Type::Custom);
@@ -75,7 +75,7 @@ void ZQVipPrivilegeCell::buildStrip() {
     auto model = std::make_shared<ZQWebLinkViewModel>();
     model->imageName = right.icons.value(0);
     model->title = right.name;
-    model->contentSpace = kLinkContentSpace;
+    model->contentSpace = kVipPrivilegeCellLinkContentSpace;
     model->userInteractionEnabled = true;
     model->webAddress = vipRightWebAddress(right.webcode);
     auto* link = new ZQWebLinkView(model);

@@ -18,19 +18,19 @@
 namespace zq {
 
 namespace {
-const QColor kTitleColor(31, 31, 31);
+const QColor kVipReadBookCellTitleColor(31, 31, 31);
 const QColor kCategoryColor(135, 135, 135);
-const QColor kDescColor(171, 171, 171);
+const QColor kVipReadBookCellDescColor(171, 171, 171);
 const QColor kReadersColor(243, 156, 17);
 const QString kCategorySeparator = QStringLiteral(" | ");
 // The row's own layout: cover at the left, texts to its right.
-constexpr double kCoverX = 12, kCoverY = 16, kCoverW = 75, kCoverH = 100;
-constexpr double kStateW = 32, kStateH = 28;
-constexpr double kTitleTop = 16, kTitleGap = 12, kTitleH = 17;
-constexpr double kTagGap = 3, kTagW = 28;
+constexpr double kVipReadBookCellCoverX = 12, kVipReadBookCellCoverY = 16, kVipReadBookCellCoverW = 75, kVipReadBookCellCoverH = 100;
+constexpr double kVipReadBookCellStateW = 32, kVipReadBookCellStateH = 28;
+constexpr double kVipReadBookCellTitleTop = 16, kTitleGap = 12, kVipReadBookCellTitleH = 17;
+constexpr double kVipReadBookCellTagGap = 3, kTagW = 28;
 constexpr double kRightInset = 12, kLineGap = 8;
 
-double lineWidth() { return 1.0 / Device::profile().scale; }
+double vipReadBookCellLineWidth() { return 1.0 / Device::profile().scale; }
 }  // namespace
 
 ZQVipReadBookCell::ZQVipReadBookCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -50,14 +50,14 @@ ZQVipReadBookCell::ZQVipReadBookCell(Style style, const QString& reuseIdentifier
     return l;
   };
   m_category = label(12, kCategoryColor);
-  m_desc = label(12, kDescColor);
+  m_desc = label(12, kVipReadBookCellDescColor);
   m_desc->setNumberOfLines(2);
   m_readersLabel = label(12, kReadersColor);
   m_tagView = new ZQRTagView(ZQRTagView::TagTypeRounded);
   m_tagView->setHidden(true);
   m_title = new ui::RichLabel;
   m_title->setFont(metrics.font(17));
-  m_title->setTextColor(kTitleColor);
+  m_title->setTextColor(kVipReadBookCellTitleColor);
   m_title->setBackgroundColor(Qt::transparent);
   m_title->setNumberOfLines(1);
   m_bottomLine = new ui::View;
@@ -88,7 +88,7 @@ void ZQVipReadBookCell::setDataSource(std::shared_ptr<ZQBaseModel> dataSource) {
   m_category->setText(line);
 
   setStateImageViewWithState(book->contentState);
-  setCompactDescription(m_desc, book->desc, kDescColor);
+  setCompactDescription(m_desc, book->desc, kVipReadBookCellDescColor);
 
   if (book->adTags.isEmpty()) {
     m_title->setLineBreakMode(ui::LineBreakMode::TruncateTail);
@@ -132,25 +132,25 @@ void ZQVipReadBookCell::layoutSubviews() {
   TableViewCell::layoutSubviews();
   const double W = contentView()->bounds().width();
   const double H = contentView()->bounds().height();
-  m_bookCover->setFrame(QRectF(kCoverX, kCoverY, kCoverW, kCoverH));
-  m_state->setFrame(QRectF(kCoverX, kCoverY, kStateW, kStateH));
-  const double titleX = kCoverX + kCoverW + kTitleGap;
+  m_bookCover->setFrame(QRectF(kVipReadBookCellCoverX, kVipReadBookCellCoverY, kVipReadBookCellCoverW, kVipReadBookCellCoverH));
+  m_state->setFrame(QRectF(kVipReadBookCellCoverX, kVipReadBookCellCoverY, kVipReadBookCellStateW, kVipReadBookCellStateH));
+  const double titleX = kVipReadBookCellCoverX + kVipReadBookCellCoverW + kTitleGap;
   const double maxTitleW = qMax(0.0, W - titleX - m_titleMaxWidthLess);
   m_title->setPreferredMaxLayoutWidth(maxTitleW);
-  const double fitW = m_title->sizeThatFits(QSizeF(maxTitleW, kTitleH)).width();
+  const double fitW = m_title->sizeThatFits(QSizeF(maxTitleW, kVipReadBookCellTitleH)).width();
   const double titleW = qMin(maxTitleW, fitW);
-  m_title->setFrame(QRectF(titleX, kTitleTop, titleW, kTitleH));
-  m_tagView->setFrame(QRectF(titleX + titleW + kTagGap, kTitleTop, kTagW, kTitleH));
+  m_title->setFrame(QRectF(titleX, kVipReadBookCellTitleTop, titleW, kVipReadBookCellTitleH));
+  m_tagView->setFrame(QRectF(titleX + titleW + kVipReadBookCellTagGap, kVipReadBookCellTitleTop, kTagW, kVipReadBookCellTitleH));
   const double textW = qMax(0.0, W - titleX - kRightInset);
   const double categoryH = m_category->sizeThatFits(QSizeF(textW, 100)).height();
-  const double categoryY = kTitleTop + kTitleH + kLineGap;
+  const double categoryY = kVipReadBookCellTitleTop + kVipReadBookCellTitleH + kLineGap;
   m_category->setFrame(QRectF(titleX, categoryY, textW, categoryH));
   const double descH = m_desc->sizeThatFits(QSizeF(textW, 200)).height();
   m_desc->setFrame(QRectF(titleX, categoryY + categoryH + kLineGap, textW, descH));
   const double readersH = m_readersLabel->sizeThatFits(QSizeF(textW, 100)).height();
-  m_readersLabel->setFrame(QRectF(titleX, kCoverY + kCoverH - readersH, textW, readersH));
+  m_readersLabel->setFrame(QRectF(titleX, kVipReadBookCellCoverY + kVipReadBookCellCoverH - readersH, textW, readersH));
   const double lineX = m_wholeBottomLine ? 0 : titleX;
-  m_bottomLine->setFrame(QRectF(lineX, H - lineWidth(), W - lineX, lineWidth()));
+  m_bottomLine->setFrame(QRectF(lineX, H - vipReadBookCellLineWidth(), W - lineX, vipReadBookCellLineWidth()));
 }
 
 }  // namespace zq

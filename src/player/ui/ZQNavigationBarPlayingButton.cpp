@@ -37,7 +37,7 @@ KindLook lookOf(int type) {
 QString frameName(const QString& format, int i) { return format.arg(i, 2, 10, QLatin1Char('0')); }
 
 // Placeholder art: the frames shade from one tint to another so a running animation shows.
-void registerArt() {
+void navigationBarPlayingButtonRegisterArt() {
   static const bool done = [] {
     for (int i = 0; i <= 28; ++i)
       ui::ImageStore::registerPlaceholder(frameName(QStringLiteral("playing_%1"), i), QSizeF(22, 22),
@@ -75,7 +75,7 @@ ZQNavigationBarPlayingButton* ZQNavigationBarPlayingButton::instanceDownloadItem
 ZQNavigationBarPlayingButton::ZQNavigationBarPlayingButton(const QRectF& frame, Action action, int type,
                                                            QObject* parent)
     : ui::View(frame, parent), m_buttonType(type) {
-  registerArt();
+  navigationBarPlayingButtonRegisterArt();
   const KindLook look = lookOf(type);
   const QPointF centre = bounds().center() + look.offset;
 

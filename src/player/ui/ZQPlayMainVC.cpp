@@ -81,7 +81,7 @@ PageMeasures pageMeasures() {
   }
 }
 
-ui::Image named(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
+ui::Image playMainVCNamed(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
 
 ZQAlignHorizontalButton* rowButton(const QString& title, const char* normal, const char* disabled) {
   auto* button = ZQAlignHorizontalButton::buttonWithType(ui::Button::Type::Custom);
@@ -91,8 +91,8 @@ ZQAlignHorizontalButton* rowButton(const QString& title, const char* normal, con
   button->setTitleColor(QColor(232, 232, 232), ui::StateNormal);
   button->setTitleColor(QColor::fromRgbF(232 / 255.0, 232 / 255.0, 232 / 255.0, 0.12), ui::StateDisabled);
   button->setTitle(title, ui::StateNormal);
-  button->setImage(named(normal), ui::StateNormal);
-  button->setImage(named(disabled), ui::StateDisabled);
+  button->setImage(playMainVCNamed(normal), ui::StateNormal);
+  button->setImage(playMainVCNamed(disabled), ui::StateDisabled);
   button->setTranslatesAutoresizingMaskIntoConstraints(false);
   return button;
 }
@@ -447,13 +447,13 @@ void ZQPlayMainVC::updateRewardButton() {
 }
 
 void ZQPlayMainVC::setupLike(bool liked) {
-  m_likeButton->setImage(named(liked ? "player_collect_click" : "player_collect"), ui::StateNormal);
+  m_likeButton->setImage(playMainVCNamed(liked ? "player_collect_click" : "player_collect"), ui::StateNormal);
 }
 
 void ZQPlayMainVC::setupSleepButton() {
   const AudioPlaySleep* sleeper = manager().sleeper();
   const bool on = sleeper && (sleeper->leftSleepTime() > 0 || sleeper->leftSleepSection() > 0);
-  m_sleepTimeButton->setImage(named(on ? "player_clocking_affirm" : "player_clocking"), ui::StateNormal);
+  m_sleepTimeButton->setImage(playMainVCNamed(on ? "player_clocking_affirm" : "player_clocking"), ui::StateNormal);
 }
 
 void ZQPlayMainVC::doSleepConfigUIChange() {

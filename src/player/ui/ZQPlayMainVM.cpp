@@ -15,9 +15,9 @@ namespace zq {
 
 namespace {
 
-constexpr qint64 kBook = 4;
-constexpr qint64 kProgramme = 2;
-constexpr qint64 kOfflineCode = 20;  // the service no longer offers the item
+constexpr qint64 kPlayMainVMBook = 4;
+constexpr qint64 kPlayMainVMProgramme = 2;
+constexpr qint64 kPlayMainVMOfflineCode = 20;  // the service no longer offers the item
 
 // What was asked about: a late answer only counts while the player still holds it.
 struct Subject {
@@ -48,9 +48,9 @@ std::shared_ptr<ZQProgramme> ZQPlayMainVM::getCurrentProgrammeDetailForProgramme
 bool ZQPlayMainVM::isLiked() const {
   const ZQAudioPlayManager& manager = screensPlayManager();
   switch (manager.apm_entityType()) {
-    case kProgramme:
+    case kPlayMainVMProgramme:
       return ZQDBManager::shareDBManager().queryProgrammeIsMarked(manager.apm_entityId());
-    case kBook:
+    case kPlayMainVMBook:
       return ZQDBManager::shareDBManager().checkBookIsCollection(manager.apm_entityId());
     default:
       return false;
@@ -59,7 +59,7 @@ bool ZQPlayMainVM::isLiked() const {
 
 bool ZQPlayMainVM::checkEntityAudioSourceIsForbiddenDownload() const {
   const ZQAudioPlayManager& manager = screensPlayManager();
-  if (manager.apm_entityType() != kBook) return false;
+  if (manager.apm_entityType() != kPlayMainVMBook) return false;
   const auto detail = getCurrentBookDetailForBookId(manager.apm_entityId());
   return detail && detail->cantDown != 0;
 }
@@ -73,11 +73,11 @@ void ZQPlayMainVM::updateBookOrProgrammeDetailIfNeedsSuccess(Success success, Fa
   // A failed refresh of the item still playing: code 20 pauses it, then the caller hears.
   auto failed = [player, asked, failure](const ZQErrorPtr& error) {
     if (!player || !asked.stillHeldBy(*player)) return;
-    if (error && error->errorCode() == kOfflineCode) player->apm_pause();
+    if (error && error->errorCode() == kPlayMainVMOfflineCode) player->apm_pause();
     if (failure) failure(error);
   };
 
-  if (asked.type == kBook) {
+  if (asked.type == kPlayMainVMBook) {
     const auto stored = getCurrentBookDetailForBookId(asked.id);
     const ZQBookOriginalData loader;
     if (loader.checkBookDetailCacheIsValid(stored.get())) {
@@ -93,7 +93,7 @@ void ZQPlayMainVM::updateBookOrProgrammeDetailIfNeedsSuccess(Success success, Fa
           if (success) success(true);
         },
         failed);
-  } else if (asked.type == kProgramme) {
+  } else if (asked.type == kPlayMainVMProgramme) {
     const auto stored = getCurrentProgrammeDetailForProgrammeId(asked.id);
     const ZQProgrammeOriginalData loader;
     if (loader.checkProgrammeDetailCacheIsValid(stored.get())) {

@@ -14,11 +14,11 @@ namespace zq {
 namespace {
 
 constexpr double kRowTop = 19;
-constexpr double kRowHeight = 78;
-constexpr double kRowButtonWidth = 60;
+constexpr double kPlayMoreViewRowHeight = 78;
+constexpr double kPlayMoreViewRowButtonWidth = 60;
 constexpr double kRowSideOffset = 18;
 constexpr double kIconTitleSpace = 9;
-constexpr double kSliderHeight = 40;
+constexpr double kPlayMoreViewSliderHeight = 40;
 constexpr double kSliderInset = 50;
 constexpr double kSliderBottom = 8;
 constexpr double kVolumeButtonSide = 40;
@@ -29,7 +29,7 @@ const QColor kVolumeOffColor(205, 205, 205);
 constexpr qint64 kBookType = 4;
 constexpr qint64 kProgrammeType = 2;
 
-ui::Image named(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
+ui::Image playMoreViewNamed(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
 
 }  // namespace
 
@@ -44,12 +44,12 @@ ZQPlayMoreView::ZQPlayMoreView(const QRectF& frame, QObject* parent) : ui::View(
   LayoutConstraint::activate({m_topWrapper->topAnchor().constraintEqualTo(topAnchor(), kRowTop),
                               m_topWrapper->leftAnchor().constraintEqualTo(leftAnchor()),
                               m_topWrapper->rightAnchor().constraintEqualTo(rightAnchor()),
-                              m_topWrapper->heightAnchor().constraintEqualToConstant(kRowHeight)});
+                              m_topWrapper->heightAnchor().constraintEqualToConstant(kPlayMoreViewRowHeight)});
 
   const auto rowButton = [this](int tag, const char* icon, const QString& title) {
     auto* button = new ZQAlignHorizontalButton(ui::Button::Type::Custom);
     button->setTag(tag);
-    if (icon) button->setImage(named(icon), ui::StateNormal);
+    if (icon) button->setImage(playMoreViewNamed(icon), ui::StateNormal);
     if (!title.isEmpty()) button->setTitle(title, ui::StateNormal);
     button->setTitleColor(kTitleColor, ui::StateNormal);
     button->titleLabel()->setFont(ui::TextMetrics::shared().font(13));
@@ -62,7 +62,7 @@ ZQPlayMoreView::ZQPlayMoreView(const QRectF& frame, QObject* parent) : ui::View(
   m_announcerButton = rowButton(AnnouncerTag, "player_popup_announcer", QStringLiteral("主播主页"));
   m_correctWrongButton = rowButton(CorrectWrongTag, "player_popup_correct_error", QStringLiteral("内容纠错"));
   m_detailButton = rowButton(DetailTag, "player_popup_detail", QStringLiteral("书籍详情"));
-  LayoutConstraint::activate({m_playModeButton->widthAnchor().constraintEqualToConstant(kRowButtonWidth),
+  LayoutConstraint::activate({m_playModeButton->widthAnchor().constraintEqualToConstant(kPlayMoreViewRowButtonWidth),
                               m_playModeButton->heightAnchor().constraintEqualTo(m_topWrapper->heightAnchor()),
                               m_playModeButton->topAnchor().constraintEqualTo(m_topWrapper->topAnchor())});
   setupPlayModeButtonWithState(0);
@@ -76,21 +76,21 @@ ZQPlayMoreView::ZQPlayMoreView(const QRectF& frame, QObject* parent) : ui::View(
       m_topWrapper, {m_playModeButton, m_announcerButton, m_correctWrongButton, m_detailButton}, kRowSideOffset);
 
   m_volumeSlider = new ui::Slider;
-  m_volumeSlider->setFrame(QRectF(0, 0, 0, kSliderHeight));
-  m_volumeSlider->setThumbImage(named("volume_slider_thumb"), ui::StateNormal);
+  m_volumeSlider->setFrame(QRectF(0, 0, 0, kPlayMoreViewSliderHeight));
+  m_volumeSlider->setThumbImage(playMoreViewNamed("volume_slider_thumb"), ui::StateNormal);
   m_volumeSlider->setMinimumTrackTintColor(kVolumeOnColor);
   m_volumeSlider->setMaximumTrackTintColor(kVolumeOffColor);
   m_volumeSlider->setTranslatesAutoresizingMaskIntoConstraints(false);
   addSubview(m_volumeSlider);
   LayoutConstraint::activate({m_volumeSlider->leftAnchor().constraintEqualTo(leftAnchor(), kSliderInset),
                               m_volumeSlider->rightAnchor().constraintEqualTo(rightAnchor(), -kSliderInset),
-                              m_volumeSlider->heightAnchor().constraintEqualToConstant(kSliderHeight),
+                              m_volumeSlider->heightAnchor().constraintEqualToConstant(kPlayMoreViewSliderHeight),
                               m_volumeSlider->bottomAnchor().constraintEqualTo(bottomAnchor(), -kSliderBottom)});
 
   const auto volumeButton = [this](int tag, const char* icon) {
     auto* button = new ui::Button(ui::Button::Type::Custom);
     button->setTag(tag);
-    button->setImage(named(icon), ui::StateNormal);
+    button->setImage(playMoreViewNamed(icon), ui::StateNormal);
     button->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(button);
     ui::LayoutConstraint::activate({button->widthAnchor().constraintEqualToConstant(kVolumeButtonSide),
@@ -127,7 +127,7 @@ void ZQPlayMoreView::setupPlayModeButtonWithState(qint64 state) {
   } else {
     return;
   }
-  m_playModeButton->setImage(named(icon), ui::StateNormal);
+  m_playModeButton->setImage(playMoreViewNamed(icon), ui::StateNormal);
   m_playModeButton->setTitle(title, ui::StateNormal);
 }
 

@@ -21,12 +21,12 @@ constexpr double kSubtitleFont = 14;
 constexpr float kSubtitleGap = 40;
 constexpr float kSubtitleSpeed = 30;
 
-ui::Image named(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
+ui::Image playNaviBarNamed(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
 
 ui::Button* barButton(const char* normal, const char* disabled = nullptr) {
   auto* button = new ui::Button(ui::Button::Type::Custom);
-  button->setImage(named(normal), ui::StateNormal);
-  if (disabled) button->setImage(named(disabled), ui::StateDisabled);
+  button->setImage(playNaviBarNamed(normal), ui::StateNormal);
+  if (disabled) button->setImage(playNaviBarNamed(disabled), ui::StateDisabled);
   button->setTranslatesAutoresizingMaskIntoConstraints(false);
   return button;
 }

@@ -48,8 +48,8 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kBookType = 4;
-constexpr qint64 kProgrammeType = 2;
+constexpr qint64 kPlaySoloVCBookType = 4;
+constexpr qint64 kPlaySoloVCProgrammeType = 2;
 constexpr quint64 kErrorState = 3;
 constexpr quint64 kLoadingState = 6;
 constexpr qint64 kSoloShownEvent = 9;
@@ -445,11 +445,11 @@ void ZQPlaySoloVC::pushToAnnouncerViewController() {
 void ZQPlaySoloVC::pushToDetailVC() {
   ZQAudioPlayManager& m = manager();
   ui::ViewController* screen = nullptr;
-  if (m.apm_entityType() == kBookType) {
+  if (m.apm_entityType() == kPlaySoloVCBookType) {
     auto detail = std::make_shared<ZQBookDetail>();
     detail->bId = m.apm_entityId();
     screen = new ZQBBookDetailVC(detail, m.apm_listType(), nullptr);
-  } else if (m.apm_entityType() == kProgrammeType) {
+  } else if (m.apm_entityType() == kPlaySoloVCProgrammeType) {
     auto programme = std::make_shared<ZQProgramme>();
     programme->pId = m.apm_entityId();
     screen = new ZQLProgrammeDetailVC(programme);
@@ -473,10 +473,10 @@ void ZQPlaySoloVC::pushToCorrectContentViewController() {
     if (!self || !loggedIn || !self->navigationController()) return;
     auto* form = new ZQFeedbackVC;
     const qint64 type = self->manager().apm_entityType();
-    if (type == kBookType) {
+    if (type == kPlaySoloVCBookType) {
       form->setTitle(QStringLiteral("书籍纠错"));
       form->setType(1);
-    } else if (type == kProgrammeType) {
+    } else if (type == kPlaySoloVCProgrammeType) {
       form->setTitle(QStringLiteral("节目纠错"));
       form->setType(2);
     } else {

@@ -11,9 +11,9 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kBookType = 4;
-constexpr qint64 kProgrammeType = 2;
-constexpr quint64 kLoadingState = 6;
+constexpr qint64 kPlaySoloVMBookType = 4;
+constexpr qint64 kPlaySoloVMProgrammeType = 2;
+constexpr quint64 kPlaySoloVMLoadingState = 6;
 }  // namespace
 
 ZQAudioPlayManager& ZQPlaySoloVM::manager() const { return screensPlayManager(); }
@@ -33,12 +33,12 @@ QString ZQPlaySoloVM::subTitle() const {
 bool ZQPlaySoloVM::detailDataAvailable() const {
   const ZQAudioPlayManager& m = manager();
   const auto entity = m.apm_entity();
-  if (!entity || m.apm_state().get() == kLoadingState) return false;
-  if (m.apm_entityType() == kBookType) {
+  if (!entity || m.apm_state().get() == kPlaySoloVMLoadingState) return false;
+  if (m.apm_entityType() == kPlaySoloVMBookType) {
     const auto book = std::dynamic_pointer_cast<ZQBookDetail>(entity);
     return book && book->bId == m.apm_entityId();
   }
-  if (m.apm_entityType() == kProgrammeType) {
+  if (m.apm_entityType() == kPlaySoloVMProgrammeType) {
     const auto programme = std::dynamic_pointer_cast<ZQProgramme>(entity);
     return programme && programme->pId == m.apm_entityId();
   }
@@ -47,7 +47,7 @@ bool ZQPlaySoloVM::detailDataAvailable() const {
 
 bool ZQPlaySoloVM::isRelatived() {
   const ZQAudioPlayManager& m = manager();
-  if (m.apm_entityType() != kBookType) return false;
+  if (m.apm_entityType() != kPlaySoloVMBookType) return false;
   const auto record = ZQDBManager::shareDBManager().getOneBookInfoFromDatabaseByBookId(m.apm_entityId());
   if (!record || record->refId < 1) return false;
   m_refId = record->refId;

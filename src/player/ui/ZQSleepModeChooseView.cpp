@@ -24,17 +24,17 @@ constexpr int kMinutes[ZQSleepModeChooseView::kOptionCount] = {10, 20, 30, 45, 6
 const char* const kTimeTitles[ZQSleepModeChooseView::kOptionCount] = {
     "10\n分钟", "20\n分钟", "30\n分钟", "45\n分钟", "1\n小时", "1.5\n小时", "2\n小时", "2.5\n小时", "3\n小时", "4\n小时"};
 
-constexpr double kButtonSide = 50;
-constexpr double kTitleHeight = 45;
+constexpr double kSleepModeChooseViewButtonSide = 50;
+constexpr double kSleepModeChooseViewTitleHeight = 45;
 const QColor kPlainTitle(135, 135, 135);
 const QColor kSwitchOn(243, 156, 17);
-const QColor kLine(228, 228, 233);
+const QColor kSleepModeChooseViewLine(228, 228, 233);
 
-ui::Image named(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
+ui::Image sleepModeChooseViewNamed(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
 
 ui::View* line(const QRectF& frame) {
   auto* view = new ui::View(frame);
-  view->setBackgroundColor(kLine);
+  view->setBackgroundColor(kSleepModeChooseViewLine);
   return view;
 }
 
@@ -55,17 +55,17 @@ ZQSleepModeChooseView::ZQSleepModeChooseView(const QRectF& frame, int type, QObj
   const double w = frame.width(), h = frame.height();
   setBackgroundColor(Qt::white);
 
-  m_titleLabel = framedLabel(QRectF(16, 0, 150, kTitleHeight));
+  m_titleLabel = framedLabel(QRectF(16, 0, 150, kSleepModeChooseViewTitleHeight));
   m_titleLabel->setFont(ui::TextMetrics::shared().font(15));
   m_titleLabel->setText(type == kTimeType ? QStringLiteral("定时停止播放") : QStringLiteral("定集停止播放"));
   addSubview(m_titleLabel);
 
-  const double hGap = (w - 32 - 5 * kButtonSide) / 4;
-  const double vGap = h - kTitleHeight - 20 - 2 * kButtonSide;
+  const double hGap = (w - 32 - 5 * kSleepModeChooseViewButtonSide) / 4;
+  const double vGap = h - kSleepModeChooseViewTitleHeight - 20 - 2 * kSleepModeChooseViewButtonSide;
   for (int index = 0; index < kOptionCount; ++index) {
     const int row = index / 5, column = index % 5;
     auto* button = new ui::Button(ui::Button::Type::Custom);
-    button->setFrame(QRectF(16 + column * (kButtonSide + hGap), 55 + row * (kButtonSide + vGap), kButtonSide, kButtonSide));
+    button->setFrame(QRectF(16 + column * (kSleepModeChooseViewButtonSide + hGap), 55 + row * (kSleepModeChooseViewButtonSide + vGap), kSleepModeChooseViewButtonSide, kSleepModeChooseViewButtonSide));
     plainLook(button);
     button->setTitle(optionTitle(type, index), ui::StateNormal);
     button->titleLabel()->setFont(ui::TextMetrics::shared().font(12));
@@ -88,13 +88,13 @@ ZQSleepModeChooseView::ZQSleepModeChooseView(const QRectF& frame, int type, QObj
   addSubview(m_sleepSettingSwitch);
 
   addSubview(line(QRectF(0, 0, w, 0.5)));
-  addSubview(line(QRectF(16, kTitleHeight, w - 16, 0.5)));
+  addSubview(line(QRectF(16, kSleepModeChooseViewTitleHeight, w - 16, 0.5)));
   addSubview(line(QRectF(0, h - 0.5, w, 0.5)));
 }
 
 void ZQSleepModeChooseView::plainLook(ui::Button* button) {
-  button->setBackgroundImage(named("rectangle"), ui::StateNormal);
-  button->setBackgroundImage(named("rectanglegreen"), ui::StateHighlighted);
+  button->setBackgroundImage(sleepModeChooseViewNamed("rectangle"), ui::StateNormal);
+  button->setBackgroundImage(sleepModeChooseViewNamed("rectanglegreen"), ui::StateHighlighted);
   button->setTitleColor(kPlainTitle, ui::StateNormal);
   button->setTitleColor(Qt::white, ui::StateHighlighted);
 }
@@ -102,7 +102,7 @@ void ZQSleepModeChooseView::plainLook(ui::Button* button) {
 void ZQSleepModeChooseView::selectedButtonAtIndex(int index, bool withSwitch) {
   cleanSelectedStatewithSwitch(false);
   if (index >= 0 && index < kOptionCount) {
-    m_buttons[index]->setBackgroundImage(named("rectanglegreen"), ui::StateNormal);
+    m_buttons[index]->setBackgroundImage(sleepModeChooseViewNamed("rectanglegreen"), ui::StateNormal);
     m_buttons[index]->setTitleColor(Qt::white, ui::StateNormal);
   }
   if (withSwitch) m_sleepSettingSwitch->setOnAuto(true, true);

@@ -19,7 +19,7 @@ namespace zq {
 
 namespace {
 
-ui::Label* framedLabel(const QRectF& frame) {
+ui::Label* sleepModeSettingVCFramedLabel(const QRectF& frame) {
   auto* label = new ui::Label;
   label->setFrame(frame);
   return label;
@@ -32,7 +32,7 @@ constexpr double kInsetAnimationSeconds = 0.4;
 constexpr int kDefaultTimeIndex = 4;  // one hour
 constexpr int kDefaultSectionIndex = 0;  // one track
 const QColor kCountColor(37, 191, 160);
-const QColor kLine(228, 228, 233);
+const QColor kSleepModeSettingVCLine(228, 228, 233);
 
 }  // namespace
 
@@ -79,17 +79,17 @@ void ZQSleepModeSettingVC::viewDidLoad() {
   m_topView->setBackgroundColor(pageBackgroundColor());
   auto* bar = new ui::View(QRectF(0, 0, width, kCountBarHeight));
   bar->setBackgroundColor(Qt::white);
-  m_countingLabel = framedLabel(QRectF(0, 0, (screenWidth - 320) / 2 + 132, kCountBarHeight));
+  m_countingLabel = sleepModeSettingVCFramedLabel(QRectF(0, 0, (screenWidth - 320) / 2 + 132, kCountBarHeight));
   m_countingLabel->setTextColor(kCountColor);
   m_countingLabel->setFont(ui::TextMetrics::shared().font(18));
   m_countingLabel->setTextAlignment(ui::TextAlignment::Right);
   bar->addSubview(m_countingLabel);
-  auto* after = framedLabel(QRectF(m_countingLabel->frame().right() + 8, 0, 134, kCountBarHeight));
+  auto* after = sleepModeSettingVCFramedLabel(QRectF(m_countingLabel->frame().right() + 8, 0, 134, kCountBarHeight));
   after->setFont(ui::TextMetrics::shared().font(15));
   after->setText(QStringLiteral("后停止播放"));
   bar->addSubview(after);
   auto* line = new ui::View(QRectF(0, 44.5, width, 0.5));
-  line->setBackgroundColor(kLine);
+  line->setBackgroundColor(kSleepModeSettingVCLine);
   bar->addSubview(line);
   m_topView->addSubview(bar);
   m_contentScrollView->addSubview(m_topView);

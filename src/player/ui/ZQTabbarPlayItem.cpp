@@ -19,7 +19,7 @@ const char* const kStill = "tab_bar_play_white";
 const char* const kTouched = "tab_bar_play_gray";
 const char* const kPlaySymbol = "tab_bar_play_button";
 
-void registerArt() {
+void tabbarPlayItemRegisterArt() {
   static const bool done = [] {
     ui::ImageStore::registerPlaceholder(QString::fromLatin1(kPlaying), QSizeF(52, 52), QColor(255, 255, 255, 30));
     ui::ImageStore::registerPlaceholder(QString::fromLatin1(kStill), QSizeF(52, 52), QColor(255, 255, 255, 120));
@@ -30,12 +30,12 @@ void registerArt() {
   Q_UNUSED(done);
 }
 
-ui::Image named(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
+ui::Image tabbarPlayItemNamed(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
 
 }  // namespace
 
 ZQTabbarPlayItem::ZQTabbarPlayItem(const QRectF& frame, QObject* parent) : ui::View(parent) {
-  registerArt();
+  tabbarPlayItemRegisterArt();
   setFrame(frame);
   const double w = frame.width(), h = frame.height();
   setAccessibilityLabel(accessibility::tabPlayItemLabel());
@@ -56,14 +56,14 @@ ZQTabbarPlayItem::ZQTabbarPlayItem(const QRectF& frame, QObject* parent) : ui::V
   m_bottomLayer->setUserInteractionEnabled(false);
   addSubview(m_bottomLayer);
 
-  m_midLayer = new ui::ImageView(named(kPlaying));
+  m_midLayer = new ui::ImageView(tabbarPlayItemNamed(kPlaying));
   m_midLayer->setFrame(QRectF(0, 0, 52, 52));
   m_midLayer->setCenter(c);
-  m_midLayer->setHighlightedImage(named(kTouched));
+  m_midLayer->setHighlightedImage(tabbarPlayItemNamed(kTouched));
   m_midLayer->setUserInteractionEnabled(false);
   addSubview(m_midLayer);
 
-  m_topLayer = new ui::ImageView(named(kPlaySymbol));
+  m_topLayer = new ui::ImageView(tabbarPlayItemNamed(kPlaySymbol));
   m_topLayer->setFrame(QRectF(0, 0, 52, 52));
   m_topLayer->setCenter(c);
   m_topLayer->setUserInteractionEnabled(false);
@@ -83,7 +83,7 @@ ZQTabbarPlayItem::ZQTabbarPlayItem(const QRectF& frame, QObject* parent) : ui::V
 void ZQTabbarPlayItem::setPlayState(bool playing) {
   m_playState = playing;
   runRotateAnimation(playing);
-  m_midLayer->setImage(named(playing ? kPlaying : kStill));
+  m_midLayer->setImage(tabbarPlayItemNamed(playing ? kPlaying : kStill));
   m_topLayer->setHidden(playing);
 }
 

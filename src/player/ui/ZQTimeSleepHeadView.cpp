@@ -9,24 +9,24 @@ namespace zq {
 
 namespace {
 
-ui::Label* framedLabel(const QRectF& frame) {
+ui::Label* timeSleepHeadViewFramedLabel(const QRectF& frame) {
   auto* label = new ui::Label;
   label->setFrame(frame);
   return label;
 }
 
-const QColor kLine(228, 228, 233);
+const QColor kTimeSleepHeadViewLine(228, 228, 233);
 const QColor kTimeColor(37, 191, 160);
-const QColor kSwitchOn(255, 123, 52);
+const QColor kTimeSleepHeadViewSwitchOn(255, 123, 52);
 
-ui::View* line(const QRectF& frame) {
+ui::View* timeSleepHeadViewLine(const QRectF& frame) {
   auto* view = new ui::View(frame);
-  view->setBackgroundColor(kLine);
+  view->setBackgroundColor(kTimeSleepHeadViewLine);
   return view;
 }
 
 ui::Label* label(const QRectF& frame, double fontSize, const QString& text = QString()) {
-  auto* l = framedLabel(frame);
+  auto* l = timeSleepHeadViewFramedLabel(frame);
   l->setFont(ui::TextMetrics::shared().font(fontSize));
   l->setText(text);
   return l;
@@ -40,18 +40,18 @@ ZQTimeSleepHeadView::ZQTimeSleepHeadView(const QRectF& frame, SwitchBlock block,
   setClipsToBounds(true);
   auto* strip = new ui::View(QRectF(0, 24, w, 100));
   strip->setBackgroundColor(Qt::white);
-  strip->addSubview(line(QRectF(0, 0, w, 0.5)));
-  strip->addSubview(line(QRectF(0, 99.5, w, 0.5)));
+  strip->addSubview(timeSleepHeadViewLine(QRectF(0, 0, w, 0.5)));
+  strip->addSubview(timeSleepHeadViewLine(QRectF(0, 99.5, w, 0.5)));
   addSubview(strip);
-  addSubview(line(QRectF(0, h - 0.5, w, 0.5)));
+  addSubview(timeSleepHeadViewLine(QRectF(0, h - 0.5, w, 0.5)));
   addSubview(label(QRectF(15, 38, 110, 16), 15, QStringLiteral("定时停止播放")));
-  addSubview(line(QRectF(15, 67, w - 15, 0.5)));
+  addSubview(timeSleepHeadViewLine(QRectF(15, 67, w - 15, 0.5)));
   m_timeLabel = label(QRectF(15, 83, 88, 21), 22);
   m_timeLabel->setTextColor(kTimeColor);
   addSubview(m_timeLabel);
   addSubview(label(QRectF(86, 87, 100, 16), 15, QStringLiteral("后停止播放")));
   m_timeSleepSwitch = new ZQSwitch(QRectF(Device::profile().width - 64, 30, 52, 32), std::move(block));
-  m_timeSleepSwitch->setOnTintColor(kSwitchOn);
+  m_timeSleepSwitch->setOnTintColor(kTimeSleepHeadViewSwitchOn);
   addSubview(m_timeSleepSwitch);
 }
 

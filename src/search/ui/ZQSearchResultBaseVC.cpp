@@ -17,7 +17,7 @@ namespace {
 const QColor kBackground(238, 238, 238);
 const QString kErrorMessage = QStringLiteral("无可用网络，请检查您的网络");
 const QString kErrorDetail = QStringLiteral("搜索异常，请稍后重试");
-constexpr qint64 kPageSize = 20;
+constexpr qint64 kSearchResultBaseVCPageSize = 20;
 }  // namespace
 
 ZQSearchResultBaseVC::ZQSearchResultBaseVC(QObject* parent) : ZQBaseVC(parent) {}
@@ -38,7 +38,7 @@ void ZQSearchResultBaseVC::initTailRefreshView() {
   zq_addGifFooterWithRefreshingBlock(resultTableView(), [self] {
     if (!self) return;
     self->m_curPageNum += 1;
-    self->requestDataWithSearchKey(self->m_keyWord, self->m_curPageNum, kPageSize);
+    self->requestDataWithSearchKey(self->m_keyWord, self->m_curPageNum, kSearchResultBaseVCPageSize);
   });
 }
 
@@ -79,7 +79,7 @@ ZQErrorView* ZQSearchResultBaseVC::errorView() {
   error->setCenter(QPointF(bounds.width() / 2, (view()->frame().height() - 44 - 20 - 38) / 2));
   QPointer<ZQSearchResultBaseVC> self(this);
   error->setButtonTouchEventBlock([self] {
-    if (self) self->requestDataWithSearchKey(self->m_keyWord, 1, kPageSize);
+    if (self) self->requestDataWithSearchKey(self->m_keyWord, 1, kSearchResultBaseVCPageSize);
   });
   m_errorView = error;
   return error;

@@ -12,8 +12,8 @@
 namespace zq {
 
 namespace {
-const QColor kLineColor(228, 228, 234);
-constexpr double kLine = 0.5;
+const QColor kSearchViewControllerTableViewCellLineColor(228, 228, 234);
+constexpr double kSearchViewControllerTableViewCellLine = 0.5;
 }  // namespace
 
 ZQSearchViewControllerTableViewCell::ZQSearchViewControllerTableViewCell(Style style, const QString& reuseIdentifier,
@@ -23,16 +23,16 @@ ZQSearchViewControllerTableViewCell::ZQSearchViewControllerTableViewCell(Style s
   auto line = [this](const QRectF& frame) {
     auto* v = new ui::View;
     v->setFrame(frame);
-    v->setBackgroundColor(kLineColor);
+    v->setBackgroundColor(kSearchViewControllerTableViewCellLineColor);
     addSubview(v);
     return v;
   };
   const double w = Device::profile().width;
-  m_leftLine = line(QRectF(0, 0, kLine, 44));
-  m_topLine = line(QRectF(0, 0, w, kLine));
+  m_leftLine = line(QRectF(0, 0, kSearchViewControllerTableViewCellLine, 44));
+  m_topLine = line(QRectF(0, 0, w, kSearchViewControllerTableViewCellLine));
   m_topLine->setHidden(true);
-  m_bottomLine = line(QRectF(0, 44 - kLine, w, kLine));
-  m_rightLine = line(QRectF(w - kLine, 0, kLine, 44));
+  m_bottomLine = line(QRectF(0, 44 - kSearchViewControllerTableViewCellLine, w, kSearchViewControllerTableViewCellLine));
+  m_rightLine = line(QRectF(w - kSearchViewControllerTableViewCellLine, 0, kSearchViewControllerTableViewCellLine, 44));
 }
 
 double ZQSearchViewControllerTableViewCell::fontSize() const {
@@ -91,10 +91,10 @@ void ZQSearchViewControllerTableViewCell::onButtonTouchUpInSide(const QString& t
 void ZQSearchViewControllerTableViewCell::layoutSubviews() {
   const double h = frame().height();
   QRectF left = m_leftLine->frame();
-  left.setHeight(h - kLine);
+  left.setHeight(h - kSearchViewControllerTableViewCellLine);
   m_leftLine->setFrame(left);
   QRectF bottom = m_bottomLine->frame();
-  bottom.moveTop(h - kLine);
+  bottom.moveTop(h - kSearchViewControllerTableViewCellLine);
   m_bottomLine->setFrame(bottom);
   QRectF right = m_rightLine->frame();
   right.setHeight(h);

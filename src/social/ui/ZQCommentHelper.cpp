@@ -20,7 +20,7 @@ namespace zq {
 namespace {
 const QString kCommentCellId = QStringLiteral("ZQCommentHelperCommentCell");
 const QString kWriteCellId = QStringLiteral("ZQCommentHelperWriteCell");
-const QColor kGrey(135, 135, 135);
+const QColor kCommentHelperGrey(135, 135, 135);
 constexpr qint64 kPageSize = 20;
 
 ui::Label* labelIn(ui::View* parent, const QRectF& frame, double size, const QColor& color) {
@@ -150,7 +150,7 @@ ui::TableViewCell* ZQCommentHelper::cellForIndexPath(const ui::IndexPath& indexP
   const double w = m_table->bounds().width();
   const auto comment = m_comments.value(indexPath.row);
   if (!comment) return cell;
-  const QColor grey = m_clearStyle ? QColor(255, 255, 255, 150) : kGrey;
+  const QColor grey = m_clearStyle ? QColor(255, 255, 255, 150) : kCommentHelperGrey;
   labelIn(content, QRectF(12, 10, w - 24, 20), 13, grey)->setText(comment->cNickName);
   ui::Label* text = labelIn(content, QRectF(12, 32, w - 24, 40), 14, m_clearStyle ? QColor(Qt::white) : QColor(51, 51, 51));
   text->setNumberOfLines(2);
@@ -173,7 +173,7 @@ ui::View* ZQCommentHelper::viewForHeaderInSection(int) {
   const double w = m_table ? m_table->bounds().width() : 0;
   auto* bar = new ui::View(QRectF(0, 0, w, kWriteBarHeight));
   bar->setBackgroundColor(Qt::white);
-  ui::Label* text = labelIn(bar, QRectF(12, 10, w - 24, 30), 14, kGrey);
+  ui::Label* text = labelIn(bar, QRectF(12, 10, w - 24, 30), 14, kCommentHelperGrey);
   text->setBackgroundColor(QColor(245, 245, 245));
   text->setText(writeBarText());
   return bar;

@@ -17,7 +17,7 @@
 namespace zq {
 
 namespace {
-const QColor kLineColor(228, 228, 234);
+const QColor kCreateListenCollectionVCLineColor(228, 228, 234);
 const QColor kRuleColor(168, 168, 168);
 constexpr double kPanelHeight = 50;
 
@@ -79,7 +79,7 @@ void ZQCreateListenCollectionVC::viewDidLoad() {
   auto* panel = new ui::View(QRectF(0, customBarHeight(), width, kPanelHeight));
   panel->setBackgroundColor(Qt::white);
   auto* line = new ui::View(QRectF(0, kPanelHeight - 1, width, 1));
-  line->setBackgroundColor(kLineColor);
+  line->setBackgroundColor(kCreateListenCollectionVCLineColor);
   panel->addSubview(line);
 
   m_textField = new ui::TextField;

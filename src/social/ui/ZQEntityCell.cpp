@@ -20,12 +20,12 @@
 namespace zq {
 
 namespace {
-const QColor kLineColor(238, 238, 238);
-const QColor kGrey(135, 135, 135);
-const QRectF kCoverFrame(10, 10, 50, 50);
+const QColor kEntityCellLineColor(238, 238, 238);
+const QColor kEntityCellGrey(135, 135, 135);
+const QRectF kEntityCellCoverFrame(10, 10, 50, 50);
 constexpr double kTitleHeight = 17;
 constexpr double kTagWidth = 28;
-constexpr int kBlankTag = 1001;
+constexpr int kEntityCellBlankTag = 1001;
 }  // namespace
 
 ZQEntityCell::ZQEntityCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -46,18 +46,18 @@ ZQEntityCell::ZQEntityCell(Style style, const QString& reuseIdentifier, QObject*
   content->addSubview(m_tag);
   m_playCount = new ui::Label;
   m_playCount->setFont(ui::TextMetrics::shared().font(12));
-  m_playCount->setTextColor(kGrey);
+  m_playCount->setTextColor(kEntityCellGrey);
   content->addSubview(m_playCount);
   m_announcer = new ui::Label;
   m_announcer->setFont(ui::TextMetrics::shared().font(12));
-  m_announcer->setTextColor(kGrey);
+  m_announcer->setTextColor(kEntityCellGrey);
   content->addSubview(m_announcer);
   m_blank = new ui::View;
-  m_blank->setTag(kBlankTag);
+  m_blank->setTag(kEntityCellBlankTag);
   content->addSubview(m_blank);
   const double pixel = ZQTools::lineWidthBaseDevice();
   auto* line = new ui::View(QRectF(70, kRowHeight - pixel, Device::profile().width, pixel));
-  line->setBackgroundColor(kLineColor);
+  line->setBackgroundColor(kEntityCellLineColor);
   content->addSubview(line);
   m_bottomLine = line;
 }
@@ -65,13 +65,13 @@ ZQEntityCell::ZQEntityCell(Style style, const QString& reuseIdentifier, QObject*
 void ZQEntityCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
   const QRectF b = contentView()->bounds();
-  m_cover->setFrame(kCoverFrame);
-  const double x = kCoverFrame.right() + 10;
+  m_cover->setFrame(kEntityCellCoverFrame);
+  const double x = kEntityCellCoverFrame.right() + 10;
   m_titleLimit = std::max(0.0, b.width() - x - (m_tagRoom ? kTagRoom : 0));
   m_title->setPreferredMaxLayoutWidth(m_titleLimit);
   const double textWidth = ui::TextMetrics::shared().singleLineSize(m_title->text(), m_title->font()).width();
   const double titleWidth = std::min(textWidth, m_titleLimit);
-  m_title->setFrame(QRectF(x, kCoverFrame.top() + 5, titleWidth, kTitleHeight));
+  m_title->setFrame(QRectF(x, kEntityCellCoverFrame.top() + 5, titleWidth, kTitleHeight));
   m_tag->setFrame(QRectF(m_title->frame().right() + 3, m_title->frame().bottom() - kTitleHeight, kTagWidth, kTitleHeight));
   m_playCount->setFrame(QRectF(x, 36, std::max(0.0, b.width() - x - 10), 14));
   m_announcer->setFrame(QRectF(x, 52, std::max(0.0, b.width() - x - 10), 14));

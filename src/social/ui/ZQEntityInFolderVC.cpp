@@ -17,9 +17,9 @@
 namespace zq {
 
 namespace {
-const QString kCellId = QStringLiteral("listenCollectionListCell");
+const QString kEntityInFolderVCCellId = QStringLiteral("listenCollectionListCell");
 const QColor kTableColor(238, 238, 238);
-constexpr int kBlankTag = 1001;
+constexpr int kEntityInFolderVCBlankTag = 1001;
 }  // namespace
 
 ZQEntityInFolderVC::ZQEntityInFolderVC(qint64 entityType, qint64 entityId, QObject* parent)
@@ -80,7 +80,7 @@ ui::TableView* ZQEntityInFolderVC::folderListTV() {
   m_table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   m_table->setBackgroundColor(kTableColor);
   m_table->setRowHeight(kRowHeight);
-  m_table->registerCellClass<ZQEntityCell>(kCellId);
+  m_table->registerCellClass<ZQEntityCell>(kEntityInFolderVCCellId);
   m_table->setDataSource(this, this);
   m_table->setDelegate(this, this);
   return m_table;
@@ -139,11 +139,11 @@ void ZQEntityInFolderVC::requstListenFolderListData() {
 }
 
 ui::TableViewCell* ZQEntityInFolderVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) {
-  auto* cell = table->dequeueReusableCell<ZQEntityCell>(kCellId, indexPath);
+  auto* cell = table->dequeueReusableCell<ZQEntityCell>(kEntityInFolderVCCellId, indexPath);
   if (!cell) return nullptr;
   cell->contentView()->setBackgroundColor(Qt::white);
   cell->setDataSource(m_folders.value(indexPath.row));
-  if (ui::View* blank = cell->contentView()->viewWithTag(kBlankTag)) blank->setHidden(true);
+  if (ui::View* blank = cell->contentView()->viewWithTag(kEntityInFolderVCBlankTag)) blank->setHidden(true);
   return cell;
 }
 

@@ -17,7 +17,7 @@ const QColor kNameColor(51, 51, 51);
 const QColor kInfoColor(153, 153, 153);
 constexpr double kRightMargin = 20;
 
-ui::Label* makeLabel(double size, const QColor& color, bool bold = false) {
+ui::Label* listenCollectionCommentHeadViewMakeLabel(double size, const QColor& color, bool bold = false) {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(size, bold));
   label->setTextColor(color);
@@ -33,11 +33,11 @@ ZQListenCollectionCommentHeadView::ZQListenCollectionCommentHeadView(QObject* pa
   m_coverImage->setFrame(QRectF(15, 15, 80, 80));
   m_coverImage->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_coverImage->setClipsToBounds(true);
-  m_nameLabel = makeLabel(16, kNameColor, true);
+  m_nameLabel = listenCollectionCommentHeadViewMakeLabel(16, kNameColor, true);
   m_nameLabel->setFrame(QRectF(110, 20, 200, 20));
-  m_authorLabel = makeLabel(13, kInfoColor);
+  m_authorLabel = listenCollectionCommentHeadViewMakeLabel(13, kInfoColor);
   m_authorLabel->setFrame(QRectF(110, 48, 200, 16));
-  m_infoLabel = makeLabel(12, kInfoColor);
+  m_infoLabel = listenCollectionCommentHeadViewMakeLabel(12, kInfoColor);
   m_infoLabel->setFrame(QRectF(110, 72, Device::profile().width - 130, 16));
   addSubview(m_coverImage);
   addSubview(m_nameLabel);

@@ -13,7 +13,7 @@ namespace zq {
 
 namespace {
 const QColor kTitleColor(102, 102, 102);
-const QColor kSeparatorColor(208, 208, 208);
+const QColor kListenCollectionDetailActionBarSeparatorColor(208, 208, 208);
 const QColor kBottomLineColor(228, 228, 234);
 // The icon above the title.
 constexpr ui::EdgeInsets kImageInsets{-20, 28, 0, 0};
@@ -34,7 +34,7 @@ ZQListenCollectionDetailActionBar::ZQListenCollectionDetailActionBar(const QRect
   m_comment = makeButton(CommentTag, QStringLiteral("评论"), QStringLiteral("hear_comment_icon"), 2 * w, w);
   for (double x : {w, 2 * w}) {
     auto* separator = new ui::View(QRectF(x, 10, 0.5, 39));
-    separator->setBackgroundColor(kSeparatorColor);
+    separator->setBackgroundColor(kListenCollectionDetailActionBarSeparatorColor);
     addSubview(separator);
   }
   auto* line = new ui::View(QRectF(0, 58, width, 1));

@@ -21,13 +21,13 @@ namespace {
 constexpr qint64 kBook = 4;
 constexpr qint64 kProgramme = 2;
 constexpr double kTitleFitHeight = 18;
-const QColor kGrey(135, 135, 135);
-const QColor kLineColor(228, 228, 234);
+const QColor kListenCollectionDetailCellGrey(135, 135, 135);
+const QColor kListenCollectionDetailCellLineColor(228, 228, 234);
 
 ui::Label* greyLabel() {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(12));
-  label->setTextColor(kGrey);
+  label->setTextColor(kListenCollectionDetailCellGrey);
   return label;
 }
 }  // namespace
@@ -49,7 +49,7 @@ ZQListenCollectionDetailCell::ZQListenCollectionDetailCell(Style style, const QS
   m_update->setFrame(QRectF(0, 11, 20, 20));
   m_update->setHidden(true);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kLineColor);
+  m_bottomLine->setBackgroundColor(kListenCollectionDetailCellLineColor);
   for (ui::View* v : {static_cast<ui::View*>(m_cover), static_cast<ui::View*>(m_type),
                       static_cast<ui::View*>(m_announcer), static_cast<ui::View*>(m_hot),
                       static_cast<ui::View*>(m_sections), static_cast<ui::View*>(m_edit),

@@ -22,7 +22,7 @@ const QString kNextPage = QStringLiteral("T");
 // The author id of the placeholder detail shown when the detail could not be loaded.
 constexpr qint64 kUnknownAuthorId = -10000;
 
-double nowSeconds() { return Clock::current()->nowSeconds(); }
+double listenCollectionDetailVCModelNowSeconds() { return Clock::current()->nowSeconds(); }
 }  // namespace
 
 ZQListenCollectionDetailVCModel::ZQListenCollectionDetailVCModel(QObject* parent) : QObject(parent) {
@@ -123,7 +123,7 @@ void ZQListenCollectionDetailVCModel::loadOwn() {
       record->folderId, curUserId, 0, kFirstPage, kOwnPageSize,
       [self, record](const ZQList<ZQCollection>& items) {
         if (!self) return;
-        record->entityUpdateTime = nowSeconds();
+        record->entityUpdateTime = listenCollectionDetailVCModelNowSeconds();
         if (items.isEmpty()) return;
         self->collectionItems = items;
         self->setShow(ShowItems);
@@ -258,7 +258,7 @@ bool ZQListenCollectionDetailVCModel::pullToRefresh() {
       record->folderId, curUserId, 0, kFirstPage, kOwnPageSize,
       [self, record](const ZQList<ZQCollection>& items) {
         if (!self) return;
-        record->entityUpdateTime = nowSeconds();
+        record->entityUpdateTime = listenCollectionDetailVCModelNowSeconds();
         self->collectionItems = items;
         self->setShow(items.isEmpty() ? ShowEmpty : ShowItems);
         self->itemsChanged();

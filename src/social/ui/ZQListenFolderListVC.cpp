@@ -25,9 +25,9 @@
 namespace zq {
 
 namespace {
-const QString kCellId = QStringLiteral("ZQBigListenCollectionCell");
-const QColor kTableColor(238, 238, 238);
-constexpr int kBlankTag = 1001;
+const QString kListenFolderListVCCellId = QStringLiteral("ZQBigListenCollectionCell");
+const QColor kListenFolderListVCTableColor(238, 238, 238);
+constexpr int kListenFolderListVCBlankTag = 1001;
 }  // namespace
 
 ZQListenFolderListVC::ZQListenFolderListVC(qint64 folderType, QObject* parent)
@@ -100,9 +100,9 @@ ui::TableView* ZQListenFolderListVC::folderListTV() {
   m_table = new ui::TableView(ui::TableView::Style::Plain);
   m_table->setFrame(tableFrame());
   m_table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_table->setBackgroundColor(kTableColor);
+  m_table->setBackgroundColor(kListenFolderListVCTableColor);
   m_table->setRowHeight(kDefaultRowHeight);
-  m_table->registerCellClass(kCellId, [](const QString& id) -> ui::TableViewCell* {
+  m_table->registerCellClass(kListenFolderListVCCellId, [](const QString& id) -> ui::TableViewCell* {
     auto* cell = new ZQBigListenCollectionCell(ui::TableViewCell::Style::Default, id);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
     return cell;
@@ -242,11 +242,11 @@ ui::TableViewCell* ZQListenFolderListVC::cellForRowAtIndexPath(ui::TableView* ta
   if (indexPath.row == adRow()) {
     return ZQNativeAdsManager::shareNativeAdsManager().buildNativeAdsCellWithContentView(table, indexPath, 1);
   }
-  auto* cell = table->dequeueReusableCell<ZQBigListenCollectionCell>(kCellId, indexPath);
+  auto* cell = table->dequeueReusableCell<ZQBigListenCollectionCell>(kListenFolderListVCCellId, indexPath);
   if (!cell) return nullptr;
   cell->contentView()->setBackgroundColor(Qt::white);
   cell->setListenCollection(m_vcModel->dataSource.value(collectionIndex(indexPath.row)));
-  if (ui::View* blank = cell->contentView()->viewWithTag(kBlankTag)) blank->setHidden(true);
+  if (ui::View* blank = cell->contentView()->viewWithTag(kListenFolderListVCBlankTag)) blank->setHidden(true);
   return cell;
 }
 

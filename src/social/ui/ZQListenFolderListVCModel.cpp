@@ -10,7 +10,7 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kPageSize = 20;
+constexpr qint64 kListenFolderListVCModelPageSize = 20;
 constexpr qint64 kCollectedPageSize = 200;
 }  // namespace
 
@@ -24,14 +24,14 @@ ZQListenFolderListVCModel::PageRequest ZQListenFolderListVCModel::pageRequest(qi
   if (!first && rows.last()) r.referId = publicKind ? rows.last()->referId : rows.last()->collectFolderId;
   if (publicKind) {
     r.source = Source::PublicFolders;
-    r.pageSize = kPageSize;
+    r.pageSize = kListenFolderListVCModelPageSize;
     r.publicType = kind - 4;
     return r;
   }
   const bool collected = kind == 2 || kind == 4;
   r.source = collected ? Source::CollectedFolders : Source::CreatedFolders;
   r.managerType = collected ? 2 : 1;
-  r.pageSize = collected ? kCollectedPageSize : kPageSize;
+  r.pageSize = collected ? kCollectedPageSize : kListenFolderListVCModelPageSize;
   return r;
 }
 

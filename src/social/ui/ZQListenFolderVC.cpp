@@ -30,7 +30,7 @@ const QString kGoodHeaderId = QStringLiteral("GoodFolderMoreHeaderCell");
 const QString kGridId = QStringLiteral("RecommendFolderCell");
 const QString kGoodId = QStringLiteral("ZQBigListenCollectionCell");
 const QColor kHeaderColor(238, 238, 238);
-constexpr int kBlankTag = 1001;
+constexpr int kListenFolderVCBlankTag = 1001;
 }  // namespace
 
 ZQListenFolderVC::ZQListenFolderVC(QObject* parent) : ZQBaseVC(parent) { setTitle(QStringLiteral("听单")); }
@@ -199,7 +199,7 @@ ui::TableViewCell* ZQListenFolderVC::cellForRowAtIndexPath(ui::TableView* table,
   auto* cell = table->dequeueReusableCell<ZQBigListenCollectionCell>(kGoodId, indexPath);
   if (!cell) return nullptr;
   cell->setBottomLineHidden(indexPath.row == m_vcModel->goodFolders.size());
-  if (ui::View* blank = cell->contentView()->viewWithTag(kBlankTag)) blank->setHidden(true);
+  if (ui::View* blank = cell->contentView()->viewWithTag(kListenFolderVCBlankTag)) blank->setHidden(true);
   auto collection = m_vcModel->goodFolders.value(indexPath.row - 1);
   if (collection && collection->colectionType == 1) {
     collection->collectionCover = ZQListenCollectionManager::getListenCollectionCoverWithId(collection->folderId);

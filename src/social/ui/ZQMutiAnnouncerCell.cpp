@@ -14,7 +14,7 @@ namespace zq {
 
 namespace {
 constexpr double kItemWidth = 120;
-constexpr double kAvatar = 40;
+constexpr double kMutiAnnouncerCellAvatar = 40;
 }  // namespace
 
 ZQMutiAnnouncerCell::ZQMutiAnnouncerCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -46,13 +46,13 @@ void ZQMutiAnnouncerCell::setAnnouncerIds(const QList<qint64>& ids) {
   double x = 12;
   for (const auto& announcer : announcers) {
     if (!announcer) continue;
-    auto* item = new ui::View(QRectF(x, 10, kItemWidth, kAvatar));
+    auto* item = new ui::View(QRectF(x, 10, kItemWidth, kMutiAnnouncerCellAvatar));
     auto* avatar = new ui::ImageView;
-    avatar->setFrame(QRectF(0, 0, kAvatar, kAvatar));
+    avatar->setFrame(QRectF(0, 0, kMutiAnnouncerCellAvatar, kMutiAnnouncerCellAvatar));
     zq_setAvatorWithURL(avatar, announcer->cover, ui::ImageStore::named(QStringLiteral("loading_cover")));
     item->addSubview(avatar);
     auto* name = new ui::Label;
-    name->setFrame(QRectF(kAvatar + 8, 10, kItemWidth - kAvatar - 8, 20));
+    name->setFrame(QRectF(kMutiAnnouncerCellAvatar + 8, 10, kItemWidth - kMutiAnnouncerCellAvatar - 8, 20));
     name->setFont(ui::TextMetrics::shared().font(13));
     name->setText(announcer->nickName);
     name->setTextColor(m_clear ? QColor(Qt::white) : QColor(Qt::black));

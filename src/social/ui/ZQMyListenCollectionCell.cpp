@@ -16,7 +16,7 @@
 namespace zq {
 
 namespace {
-const QColor kLineColor(228, 228, 234);
+const QColor kMyListenCollectionCellLineColor(228, 228, 234);
 const QColor kBadgeColor(255, 60, 48);
 const QString kDefaultImage = QStringLiteral("deficiency_photo");
 }  // namespace
@@ -44,7 +44,7 @@ ZQMyListenCollectionCell::ZQMyListenCollectionCell(Style style, const QString& r
   m_into = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));
   m_into->setFrame(QRectF(300, 32, 8, 13));
   m_bottomLine = new ui::View(QRectF(77, kRowHeight - 1, 300, 1));
-  m_bottomLine->setBackgroundColor(kLineColor);
+  m_bottomLine->setBackgroundColor(kMyListenCollectionCellLineColor);
   for (ui::View* v : {static_cast<ui::View*>(m_cover), static_cast<ui::View*>(m_name), static_cast<ui::View*>(m_info),
                       static_cast<ui::View*>(m_update), static_cast<ui::View*>(m_into), m_bottomLine}) {
     content->addSubview(v);

@@ -7,7 +7,7 @@
 namespace zq {
 
 namespace {
-const QColor kTitleColor(51, 51, 51);
+const QColor kRecommendGroupItemTitleColor(51, 51, 51);
 constexpr double kTitleTop = 5;
 }  // namespace
 
@@ -20,7 +20,7 @@ ZQRecommendGroupItem::ZQRecommendGroupItem(const QRectF& frame, qint64 type, QOb
   m_cover->setClipsToBounds(true);
   m_title = new ui::Label;
   m_title->setFont(ui::TextMetrics::shared().font(12));
-  m_title->setTextColor(kTitleColor);
+  m_title->setTextColor(kRecommendGroupItemTitleColor);
   m_title->setNumberOfLines(2);
   m_title->setBackgroundColor(Qt::transparent);
   addSubview(m_cover);

@@ -15,7 +15,7 @@ namespace zq {
 namespace {
 constexpr double kCoverSide = 60;
 constexpr double kMargin = 15;
-const QColor kLineColor(228, 228, 234);
+const QColor kSquareListCellLineColor(228, 228, 234);
 }  // namespace
 
 ZQSquareListCell::ZQSquareListCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -31,7 +31,7 @@ ZQSquareListCell::ZQSquareListCell(Style style, const QString& reuseIdentifier, 
   m_count->setFont(metrics.font(12));
   m_count->setTextColor(QColor(153, 153, 153));
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kLineColor);
+  m_bottomLine->setBackgroundColor(kSquareListCellLineColor);
   for (ui::View* v : {static_cast<ui::View*>(m_cover), static_cast<ui::View*>(m_name), static_cast<ui::View*>(m_count), m_bottomLine})
     contentView()->addSubview(v);
   contentView()->setBackgroundColor(Qt::white);

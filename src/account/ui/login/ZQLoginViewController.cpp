@@ -46,7 +46,7 @@ constexpr double kRowHeight = 44;
 constexpr double kFooterHeight = 312;
 constexpr double kForgetRightOffset = 92, kForgetY = 72, kForgetW = 75, kForgetH = 26;
 constexpr double kPartnerY = 170, kPartnerH = 105;
-const QString kCellId = QStringLiteral("TextFieldCell");
+const QString kLoginViewControllerCellId = QStringLiteral("TextFieldCell");
 
 QString qqAppId() { return Config::value(QStringLiteral("qq.appId")); }
 
@@ -163,7 +163,7 @@ ui::TableView* ZQLoginViewController::tableView() {
   m_tableView->setBackgroundColor(Qt::transparent);
   m_tableView->setClipsToBounds(false);
   const double width = m_tableView->frame().width();
-  m_tableView->registerCellClass(kCellId, [width](const QString& id) {
+  m_tableView->registerCellClass(kLoginViewControllerCellId, [width](const QString& id) {
     return new ZQTextFieldCell(ui::TableViewCell::Style::Default, id, width);
   });
   m_tableView->setDataSource(this, this);
@@ -205,7 +205,7 @@ ui::View* ZQLoginViewController::makeFooter() {
 }
 
 ui::TableViewCell* ZQLoginViewController::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  auto* cell = table->dequeueReusableCell<ZQTextFieldCell>(kCellId, path);
+  auto* cell = table->dequeueReusableCell<ZQTextFieldCell>(kLoginViewControllerCellId, path);
   cell->setHasRadiusCorner(true);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   cell->setDelegate(this, this);

@@ -25,14 +25,14 @@
 namespace zq {
 
 namespace {
-constexpr double kFormInset = 12;
+constexpr double kQQBindVCFormInset = 12;
 constexpr double kHeaderHeight = 40;
-constexpr double kFooterHeight = 140;
-const QString kCellId = QStringLiteral("TextFieldCell");
+constexpr double kQQBindVCFooterHeight = 140;
+const QString kQQBindVCCellId = QStringLiteral("TextFieldCell");
 const QColor kHeaderTextColor(0x87, 0x87, 0x87);
 
 // A profile value as text only when it is one.
-QString textOf(const QVariantMap& map, const char* key) {
+QString qqBindVCTextOf(const QVariantMap& map, const char* key) {
   const QVariant value = map.value(QLatin1String(key));
   return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
@@ -70,12 +70,12 @@ ui::TableView* ZQQQBindVC::tableView() {
   const QRectF bounds = view()->bounds();
   const double bar = customBarHeight();
   m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(kFormInset, bar, bounds.width() - 2 * kFormInset, bounds.height() - bar - 15));
+  m_tableView->setFrame(QRectF(kQQBindVCFormInset, bar, bounds.width() - 2 * kQQBindVCFormInset, bounds.height() - bar - 15));
   m_tableView->setShowsVerticalScrollIndicator(false);
   m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   m_tableView->setBackgroundColor(Qt::transparent);
   const double width = m_tableView->frame().width();
-  m_tableView->registerCellClass(kCellId, [width](const QString& id) {
+  m_tableView->registerCellClass(kQQBindVCCellId, [width](const QString& id) {
     return new ZQTextFieldCell(ui::TableViewCell::Style::Default, id, width);
   });
   m_tableView->setDataSource(this, this);
@@ -91,7 +91,7 @@ ui::TableView* ZQQQBindVC::tableView() {
   m_tableView->setTableHeaderView(header);
 
   auto* footer = new ZQLoginButtonsView(
-      QRectF(0, 0, width, kFooterHeight), {QStringLiteral("登录完成绑定"), QStringLiteral("没有墨鲸听书帐号，跳过")},
+      QRectF(0, 0, width, kQQBindVCFooterHeight), {QStringLiteral("登录完成绑定"), QStringLiteral("没有墨鲸听书帐号，跳过")},
       {QStringLiteral("ensure_button"), QStringLiteral("qq_login_button")},
       {QStringLiteral("ensure_click_button"), QStringLiteral("qq_login_click_button")}, 44, 0, 15);
   footer->setBackgroundColor(view()->backgroundColor());
@@ -101,7 +101,7 @@ ui::TableView* ZQQQBindVC::tableView() {
 }
 
 ui::TableViewCell* ZQQQBindVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  auto* cell = table->dequeueReusableCell<ZQTextFieldCell>(kCellId, path);
+  auto* cell = table->dequeueReusableCell<ZQTextFieldCell>(kQQBindVCCellId, path);
   cell->setHasRadiusCorner(true);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   ui::TextField* field = cell->cellTextField();
@@ -148,14 +148,14 @@ QVariantMap ZQQQBindVC::newAccountParams() const {
   QString nickname, cover, accessToken = m_accessToken.value_or(QString());
   qint64 sex = 0;
   if (m_loginWay == kLoginWayQQ) {
-    nickname = textOf(m_userInfo, "nickname");
-    cover = textOf(m_userInfo, "figureurl_qq_2");
-    sex = textOf(m_userInfo, "gender") == QStringLiteral("男") ? 1 : 2;
+    nickname = qqBindVCTextOf(m_userInfo, "nickname");
+    cover = qqBindVCTextOf(m_userInfo, "figureurl_qq_2");
+    sex = qqBindVCTextOf(m_userInfo, "gender") == QStringLiteral("男") ? 1 : 2;
   } else if (m_loginWay == kLoginWayWeChat) {
-    nickname = textOf(m_userInfo, "nickname");
-    cover = textOf(m_userInfo, "headimgurl");
+    nickname = qqBindVCTextOf(m_userInfo, "nickname");
+    cover = qqBindVCTextOf(m_userInfo, "headimgurl");
     sex = numberIs(m_userInfo, "sex", 1) ? 1 : 2;
-    accessToken = textOf(m_userInfo, "access_token");
+    accessToken = qqBindVCTextOf(m_userInfo, "access_token");
   }
   QVariantMap params{{QStringLiteral("openId"), prefixedOpenId()},
                      {QStringLiteral("account"), QString()},

@@ -24,12 +24,12 @@
 namespace zq {
 
 namespace {
-constexpr double kFormInset = 12.5;
-constexpr double kFormTop = 15;
-constexpr double kFormHeightLess = 79;  // 44 + 15 + 20
-constexpr double kRowHeight = 44;
-constexpr double kFooterHeight = 80;
-const QString kCellId = QStringLiteral("registerCell");
+constexpr double kRegisterViewControllerFormInset = 12.5;
+constexpr double kRegisterViewControllerFormTop = 15;
+constexpr double kRegisterViewControllerFormHeightLess = 79;  // 44 + 15 + 20
+constexpr double kRegisterViewControllerRowHeight = 44;
+constexpr double kRegisterViewControllerFooterHeight = 80;
+const QString kRegisterViewControllerCellId = QStringLiteral("registerCell");
 }  // namespace
 
 ZQRegisterViewController::ZQRegisterViewController(QObject* parent) : ZQBaseVC(parent) { setShowNavigaitionBar(true); }
@@ -68,22 +68,22 @@ ui::TableView* ZQRegisterViewController::tableView() {
   if (m_tableView) return m_tableView;
   const QRectF bounds = view()->bounds();
   // The view runs under the translucent navigation bar: the form starts below it.
-  const double top = kFormTop + customBarHeight();
+  const double top = kRegisterViewControllerFormTop + customBarHeight();
   m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(kFormInset, top, bounds.width() - 2 * kFormInset, bounds.height() - kFormHeightLess));
+  m_tableView->setFrame(QRectF(kRegisterViewControllerFormInset, top, bounds.width() - 2 * kRegisterViewControllerFormInset, bounds.height() - kRegisterViewControllerFormHeightLess));
   m_tableView->setScrollEnabled(false);
   m_tableView->setShowsVerticalScrollIndicator(false);
   m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   m_tableView->setBackgroundColor(Qt::transparent);
   m_tableView->setClipsToBounds(false);
   const double width = m_tableView->frame().width();
-  m_tableView->registerCellClass(kCellId, [width](const QString& id) {
+  m_tableView->registerCellClass(kRegisterViewControllerCellId, [width](const QString& id) {
     return new ZQTextFieldCell(ui::TableViewCell::Style::Default, id, width);
   });
   m_tableView->setDataSource(this, this);
   m_tableView->setDelegate(this, this);
 
-  auto* footer = new ZQLoginButtonsView(QRectF(0, 0, width, kFooterHeight), {QStringLiteral("完成注册")},
+  auto* footer = new ZQLoginButtonsView(QRectF(0, 0, width, kRegisterViewControllerFooterHeight), {QStringLiteral("完成注册")},
                                         {QStringLiteral("ensure_button")}, {QStringLiteral("ensure_click_button")}, 22,
                                         0, 0);
   footer->setBackgroundColor(view()->backgroundColor());
@@ -93,7 +93,7 @@ ui::TableView* ZQRegisterViewController::tableView() {
 }
 
 ui::TableViewCell* ZQRegisterViewController::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  auto* cell = table->dequeueReusableCell<ZQTextFieldCell>(kCellId, path);
+  auto* cell = table->dequeueReusableCell<ZQTextFieldCell>(kRegisterViewControllerCellId, path);
   cell->setHasRadiusCorner(true);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   cell->setDelegate(this, this);
@@ -102,7 +102,7 @@ ui::TableViewCell* ZQRegisterViewController::cellForRowAtIndexPath(ui::TableView
   if (path.row < 3) field->setReturnKeyType(ui::TextField::ReturnKey::Next);
   if (path.row >= 2) field->setSecureTextEntry(true);
   if (path.row == 0 && !m_emailListView) {
-    m_emailListView = new ZQEmailListView(QRectF(0, path.row * kRowHeight, table->frame().width(), kRowHeight), field);
+    m_emailListView = new ZQEmailListView(QRectF(0, path.row * kRegisterViewControllerRowHeight, table->frame().width(), kRegisterViewControllerRowHeight), field);
     m_emailListView->setDelegate(this, this);
     table->addSubview(m_emailListView);
   }

@@ -14,7 +14,7 @@
 namespace zq {
 
 namespace {
-const QColor kTextColor(0x4F, 0x4F, 0x4F);
+const QColor kThirtyPartyLoginViewTextColor(0x4F, 0x4F, 0x4F);
 const QColor kLineColor(0xD0, 0xD0, 0xD0);
 constexpr double kLineGap = 3;
 constexpr double kButtonsBelowTitle = 34;
@@ -41,7 +41,7 @@ void ZQThirtyPartyLoginView::build() {
 
   m_title = new ui::Label(QStringLiteral("合作伙伴登录"));
   m_title->setFont(font);
-  m_title->setTextColor(kTextColor);
+  m_title->setTextColor(kThirtyPartyLoginViewTextColor);
   m_title->setTextAlignment(ui::TextAlignment::Center);
   const QFontMetricsF metrics(font);
   const QSizeF titleSize(std::ceil(metrics.horizontalAdvance(m_title->text())), std::ceil(metrics.height()));
@@ -73,7 +73,7 @@ void ZQThirtyPartyLoginView::build() {
     button->setTag(kButtonTagBase + i);
     button->setImage(ui::ImageStore::named(QString::fromUtf8(kPlatforms[i].image)));
     button->setTitle(QString::fromUtf8(kPlatforms[i].title));
-    button->setTitleColor(kTextColor);
+    button->setTitleColor(kThirtyPartyLoginViewTextColor);
     button->titleLabel()->setFont(font);
     button->titleLabel()->setTextAlignment(ui::TextAlignment::Center);
     QPointer<ui::Button> weak(button);

@@ -19,7 +19,7 @@
 namespace zq {
 
 namespace {
-const QString kNotFilled = QStringLiteral("尚未填写");
+const QString kMySignatureVCNotFilled = QStringLiteral("尚未填写");
 const QString kHint = QStringLiteral("请输入个性签名");
 const QString kTooLong = QStringLiteral("个性签名超过限定长度！");
 constexpr double kSide = 6, kTop = 7, kInputHeight = 154;
@@ -44,7 +44,7 @@ void ZQMySignatureVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   const auto user = ZQUserManager::shareUserManager().activeUser();
   const QString sign = user ? user->desrc : QString();
-  m_firstComeingSign = ZQPersonalInfoVC::isMissingValue(sign) ? kNotFilled : sign;
+  m_firstComeingSign = ZQPersonalInfoVC::isMissingValue(sign) ? kMySignatureVCNotFilled : sign;
   addCustomNavigationBar(this);
   setVCTitle(this, QStringLiteral("个性签名"));
   setBackBarButtonItemWithTarget(this, this, [this] { didBackBarButonItem(); });
@@ -100,7 +100,7 @@ ui::Label* ZQMySignatureVC::placeholderLabel() {
 
 void ZQMySignatureVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (m_firstComeingSign == kNotFilled) {
+  if (m_firstComeingSign == kMySignatureVCNotFilled) {
     placeholderLabel()->setHidden(false);
     placeholderLabel()->setText(kHint);
   } else {

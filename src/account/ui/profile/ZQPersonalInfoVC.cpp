@@ -43,8 +43,8 @@ namespace {
 
 const QString kBlankCell = QStringLiteral("blankCell");
 const QString kPictureCell = QStringLiteral("pictureCell");
-const QString kNormalCell = QStringLiteral("normalCell");
-const QString kNotFilled = QStringLiteral("尚未填写");
+const QString kPersonalInfoVCNormalCell = QStringLiteral("normalCell");
+const QString kPersonalInfoVCNotFilled = QStringLiteral("尚未填写");
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 constexpr int kRowCount = 11;
@@ -60,7 +60,7 @@ constexpr qint64 kNicknameTakenCode = 999;
 
 bool isSpacer(int row) { return row == 0 || row == 2 || row == 5 || row == 9; }
 
-void tip(const QString& text) { ZQTranslucenceView::showTipsWithTitle(text); }
+void personalInfoVCTip(const QString& text) { ZQTranslucenceView::showTipsWithTitle(text); }
 
 QTimeZone deviceZone() { return QTimeZone(Device::profile().timeZone.toUtf8()); }
 
@@ -139,7 +139,7 @@ ui::TableView* ZQPersonalInfoVC::tableView() {
   m_tableView->registerCellClass(kBlankCell, [](const QString& id) {
     return new ZQPersonalViewCell(ui::TableViewCell::Style::Default, id, 2);
   });
-  for (const QString& id : {kPictureCell, kNormalCell})
+  for (const QString& id : {kPictureCell, kPersonalInfoVCNormalCell})
     m_tableView->registerCellClass(id, [](const QString& cellId) {
       return new ZQPersonalViewCell(ui::TableViewCell::Style::Default, cellId, 0);
     });
@@ -174,18 +174,18 @@ void ZQPersonalInfoVC::updateShowUser() {
   const auto user = activeUser();
   ZQUser none;
   const ZQUser& u = user ? *user : none;
-  const auto shown = [](const QString& value) { return isMissingValue(value) ? kNotFilled : value; };
+  const auto shown = [](const QString& value) { return isMissingValue(value) ? kPersonalInfoVCNotFilled : value; };
   QString email;
   if (!u.email.isNull())
     email = isMissingValue(u.email) ? QString() : u.email;
   else
-    email = isValidEmailAddress(u.account) ? u.account : kNotFilled;
+    email = isValidEmailAddress(u.account) ? u.account : kPersonalInfoVCNotFilled;
   m_infos = QStringList(kRowCount, QString());
   m_infos[kNicknameRow] = shown(u.nickname);
   m_infos[kEmailRow] = email;
   m_infos[kGenderRow] = u.genderText();
   m_infos[kBirthdayRow] = shown(u.birthday);
-  m_infos[kAreaRow] = isMissingValue(u.areaIds) ? kNotFilled : getAddressFromAreaId(u.areaIds);
+  m_infos[kAreaRow] = isMissingValue(u.areaIds) ? kPersonalInfoVCNotFilled : getAddressFromAreaId(u.areaIds);
   m_infos[kSignatureRow] = shown(u.desrc);
   tableView()->reloadData();
 }
@@ -210,7 +210,7 @@ bool ZQPersonalInfoVC::shouldHighlightRowAtIndexPath(ui::TableView*, const ui::I
 }
 
 ui::TableViewCell* ZQPersonalInfoVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  const QString id = isSpacer(path.row) ? kBlankCell : path.row == kAvatarRow ? kPictureCell : kNormalCell;
+  const QString id = isSpacer(path.row) ? kBlankCell : path.row == kAvatarRow ? kPictureCell : kPersonalInfoVCNormalCell;
   auto* cell = qobject_cast<ZQPersonalViewCell*>(table->dequeueReusableCell(id, path));
   if (!cell) return nullptr;
   cell->setDelegate(this, this);
@@ -312,12 +312,12 @@ void ZQPersonalInfoVC::personalViewCellDidEndEdit(ZQPersonalViewCell* cell) {
   const QString current = m_curUser ? m_curUser->nickname : QString();
   if (nicknameRow && !text.isEmpty() && text != current) {
     if (!isValidNickName(text)) {
-      tip(QStringLiteral("昵称格式不符合要求"));
+      personalInfoVCTip(QStringLiteral("昵称格式不符合要求"));
       return;
     }
     const qsizetype weight = unicodeLengthOfString(text);
     if (weight < 4 || weight > 20) {
-      tip(QStringLiteral("昵称字符长度必须介于4到20个之间"));
+      personalInfoVCTip(QStringLiteral("昵称字符长度必须介于4到20个之间"));
       return;
     }
     submitNickname(text);
@@ -337,7 +337,7 @@ void ZQPersonalInfoVC::submitNickname(const QString& nickname) {
       request,
       [self, nickname](bool) {
         ui::ProgressHud::dismiss();
-        tip(QStringLiteral("提交成功"));
+        personalInfoVCTip(QStringLiteral("提交成功"));
         if (const auto user = activeUser()) user->nickname = nickname;
         storeActiveUser();
         if (self) self->updateShowUser();
@@ -346,9 +346,9 @@ void ZQPersonalInfoVC::submitNickname(const QString& nickname) {
       [self](const ZQErrorPtr& error) {
         ui::ProgressHud::dismiss();
         if (error && error->errorCode() == kNicknameTakenCode)
-          tip(QStringLiteral("此昵称太受欢迎，已有人抢了"));
+          personalInfoVCTip(QStringLiteral("此昵称太受欢迎，已有人抢了"));
         else
-          tip(errorText(error));
+          personalInfoVCTip(errorText(error));
         if (self) self->tableView()->reloadData();
       });
 }
@@ -387,14 +387,14 @@ void ZQPersonalInfoVC::submitBirthday(const QString& birthday) {
       request,
       [self, birthday](bool) {
         ui::ProgressHud::dismiss();
-        tip(QStringLiteral("修改成功"));
+        personalInfoVCTip(QStringLiteral("修改成功"));
         if (const auto user = activeUser()) user->birthday = birthday;
         storeActiveUser();
         if (self) self->updateShowUser();
       },
       [](const ZQErrorPtr& error) {
         ui::ProgressHud::dismiss();
-        tip(errorText(error));
+        personalInfoVCTip(errorText(error));
       });
 }
 

@@ -23,7 +23,7 @@
 namespace zq {
 
 namespace {
-const QString kCellId = QStringLiteral("passwordProtectCell");
+const QString kPasswordProtectVCCellId = QStringLiteral("passwordProtectCell");
 constexpr double kMoveDuration = 0.4;
 
 void tip(const QString& text) { ZQTranslucenceView::showTipsWithTitle(text); }
@@ -74,7 +74,7 @@ void ZQPasswordProtectVC::viewDidLoad() {
 ui::TableView* ZQPasswordProtectVC::tableView() {
   if (m_tableView) return m_tableView;
   m_tableView = settingstable::makeTable(view(), Qt::transparent, false);
-  m_tableView->registerCellClass(kCellId, [](const QString& id) {
+  m_tableView->registerCellClass(kPasswordProtectVCCellId, [](const QString& id) {
     auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, id);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
     return cell;
@@ -143,7 +143,7 @@ ui::View* ZQPasswordProtectVC::viewForFooterInSection(ui::TableView* table, int 
 }
 
 ui::TableViewCell* ZQPasswordProtectVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  ui::TableViewCell* cell = table->dequeueReusableCell(kCellId, path);
+  ui::TableViewCell* cell = table->dequeueReusableCell(kPasswordProtectVCCellId, path);
   configureCell(cell, path);
   return cell;
 }

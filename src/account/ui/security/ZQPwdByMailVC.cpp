@@ -20,10 +20,10 @@
 namespace zq {
 
 namespace {
-constexpr double kFormInset = 12;
+constexpr double kPwdByMailVCFormInset = 12;
 constexpr double kRowHeight = 44;
-const QString kCellId = QStringLiteral("textFieldCell");
-const QColor kGrey(135, 135, 135);
+const QString kPwdByMailVCCellId = QStringLiteral("textFieldCell");
+const QColor kPwdByMailVCGrey(135, 135, 135);
 const QColor kNoticeColor(236, 87, 62);
 }  // namespace
 
@@ -48,19 +48,19 @@ ui::TableView* ZQPwdByMailVC::tableView() {
   const QRectF bounds = view()->bounds();
   const double bar = customBarHeight();
   m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(kFormInset, bar, bounds.width() - 2 * kFormInset, bounds.height() - bar));
+  m_tableView->setFrame(QRectF(kPwdByMailVCFormInset, bar, bounds.width() - 2 * kPwdByMailVCFormInset, bounds.height() - bar));
   m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   m_tableView->setBackgroundColor(Qt::transparent);
   m_tableView->setShowsVerticalScrollIndicator(false);
   m_tableView->setScrollEnabled(false);
   m_tableView->setClipsToBounds(false);
-  fieldchain::setUpForm(m_tableView, kCellId, this, 70, QStringLiteral("提交"), 24,
+  fieldchain::setUpForm(m_tableView, kPwdByMailVCCellId, this, 70, QStringLiteral("提交"), 24,
                         view()->backgroundColor());
   return m_tableView;
 }
 
 ui::TableViewCell* ZQPwdByMailVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  auto* cell = table->dequeueReusableCell<ZQTextFieldCell>(kCellId, path);
+  auto* cell = table->dequeueReusableCell<ZQTextFieldCell>(kPwdByMailVCCellId, path);
   cell->setHasRadiusCorner(true);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   cell->setDelegate(this, this);
@@ -82,7 +82,7 @@ ui::View* ZQPwdByMailVC::viewForHeaderInSection(ui::TableView* table, int) {
   auto* label = new ui::Label(QStringLiteral("请输入您的登录邮箱"));
   label->setFrame(QRectF(0, 22, 260, 15));
   label->setFont(ui::TextMetrics::shared().font(14));
-  label->setTextColor(kGrey);
+  label->setTextColor(kPwdByMailVCGrey);
   label->setBackgroundColor(Qt::transparent);
   header->addSubview(label);
   return header;

@@ -19,12 +19,12 @@
 namespace zq {
 
 namespace {
-constexpr double kFormInset = 12;
-constexpr double kFooterHeight = 70;
-const QString kCellId = QStringLiteral("textFieldCell");
-const QColor kGrey(135, 135, 135);
+constexpr double kPwdByQuestionVCFormInset = 12;
+constexpr double kPwdByQuestionVCFooterHeight = 70;
+const QString kPwdByQuestionVCCellId = QStringLiteral("textFieldCell");
+const QColor kPwdByQuestionVCGrey(135, 135, 135);
 
-QString textOf(const QJsonObject& object, const char* key) {
+QString pwdByQuestionVCTextOf(const QJsonObject& object, const char* key) {
   const QJsonValue value = object.value(QLatin1String(key));
   return value.isString() ? value.toString() : QString();
 }
@@ -37,7 +37,7 @@ void ZQPwdByQuestionVC::viewDidLoad() {
   addCustomNavigationBar(this);
   setVCTitle(this, QStringLiteral("找回密码"));
   addLeftBackBarItem(this);
-  m_questions = {textOf(m_quesDict, "question_A"), textOf(m_quesDict, "question_B")};
+  m_questions = {pwdByQuestionVCTextOf(m_quesDict, "question_A"), pwdByQuestionVCTextOf(m_quesDict, "question_B")};
   view()->addSubview(tableView());
   bringNavigationBarToFront(this);
 }
@@ -47,17 +47,17 @@ ui::TableView* ZQPwdByQuestionVC::tableView() {
   const QRectF bounds = view()->bounds();
   const double bar = customBarHeight();
   m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(kFormInset, bar, bounds.width() - 2 * kFormInset, bounds.height() - bar));
+  m_tableView->setFrame(QRectF(kPwdByQuestionVCFormInset, bar, bounds.width() - 2 * kPwdByQuestionVCFormInset, bounds.height() - bar));
   m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   m_tableView->setBackgroundColor(Qt::transparent);
   m_tableView->setShowsVerticalScrollIndicator(false);
-  fieldchain::setUpForm(m_tableView, kCellId, this, kFooterHeight, QStringLiteral("提交"), 24,
+  fieldchain::setUpForm(m_tableView, kPwdByQuestionVCCellId, this, kPwdByQuestionVCFooterHeight, QStringLiteral("提交"), 24,
                         view()->backgroundColor());
   return m_tableView;
 }
 
 ui::TableViewCell* ZQPwdByQuestionVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  auto* cell = table->dequeueReusableCell<ZQTextFieldCell>(kCellId, path);
+  auto* cell = table->dequeueReusableCell<ZQTextFieldCell>(kPwdByQuestionVCCellId, path);
   cell->setHasRadiusCorner(true);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   cell->setDelegate(this, this);
@@ -84,7 +84,7 @@ ui::View* ZQPwdByQuestionVC::viewForHeaderInSection(ui::TableView* table, int se
     auto* label = new ui::Label(QStringLiteral("请填写您在密码保护时填写的问题答案"));
     label->setFrame(QRectF(0, 22, 260, 15));
     label->setFont(ui::TextMetrics::shared().font(14));
-    label->setTextColor(kGrey);
+    label->setTextColor(kPwdByQuestionVCGrey);
     label->setBackgroundColor(Qt::transparent);
     header->addSubview(label);
   }

@@ -33,7 +33,7 @@
 namespace zq {
 
 namespace {
-const QString kCellId = QStringLiteral("itemCell");
+const QString kSocialBindingVCCellId = QStringLiteral("itemCell");
 const QColor kHeaderText(102, 102, 102);  // 0.4 grey
 const QColor kBoundDesc(135, 135, 135);
 const QColor kUnboundDesc(171, 171, 171);
@@ -42,7 +42,7 @@ QString qqAppId() { return Config::value(QStringLiteral("qq.appId")); }
 
 void post(const char* name) { NotificationCenter::defaultCenter().post(QString::fromLatin1(name)); }
 
-QString textOf(const QJsonObject& object, const char* key) {
+QString socialBindingVCTextOf(const QJsonObject& object, const char* key) {
   const QJsonValue value = object.value(QLatin1String(key));
   return value.isString() ? value.toString() : QString();
 }
@@ -96,7 +96,7 @@ ui::TableView* ZQSocialBindingVC::tableView() {
   if (m_tableView) return m_tableView;
   const QRectF bounds = view()->bounds();
   m_tableView = settingstable::makeTable(view(), view()->backgroundColor(), false);
-  m_tableView->registerCellClass(kCellId, [](const QString& id) {
+  m_tableView->registerCellClass(kSocialBindingVCCellId, [](const QString& id) {
     return new ZQMineItemCell(ui::TableViewCell::Style::Default, id);
   });
   auto* header = new ui::View(QRectF(0, 0, bounds.width(), kHeaderHeight));
@@ -118,7 +118,7 @@ ui::TableView* ZQSocialBindingVC::tableView() {
 int ZQSocialBindingVC::numberOfRowsInSection(ui::TableView*, int) { return int(m_vcModel->socialSource().size()); }
 
 ui::TableViewCell* ZQSocialBindingVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  auto* cell = table->dequeueReusableCell<ZQMineItemCell>(kCellId, path);
+  auto* cell = table->dequeueReusableCell<ZQMineItemCell>(kSocialBindingVCCellId, path);
   if (!cell) return table->dequeueReusableCell(QStringLiteral("plain"), path);
   const auto& rows = m_vcModel->socialSource();
   const auto row = rows.value(path.row);
@@ -291,8 +291,8 @@ void ZQSocialBindingVC::getWeixinOpenIdWithCode(const QString& code) {
   // A body that is not JSON, or a failed connection, ends here without a word.
   m_wxConnection.getAccessTokenWithCode(code, [self](const QJsonObject& reply) {
     if (!self) return;
-    const QString accessToken = textOf(reply, "access_token");
-    const QString openId = textOf(reply, "openid");
+    const QString accessToken = socialBindingVCTextOf(reply, "access_token");
+    const QString openId = socialBindingVCTextOf(reply, "openid");
     if (accessToken.isEmpty() || openId.isEmpty()) {
       ui::ProgressHud::showError(QStringLiteral("绑定失败"));
       return;
@@ -353,10 +353,10 @@ void ZQSocialBindingVC::bindThrirdPartWithMode(quint64 mode, const QString& acce
   const QString id = openId.value_or(QString());
   if (mode == 1) {
     params.insert(QStringLiteral("openId"), QString(QStringLiteral("QQ_") + id));
-    params.insert(QStringLiteral("cover"), textOf(m_qqUserInfo, "figureurl_qq_2"));
-    params.insert(QStringLiteral("nickname"), textOf(m_qqUserInfo, "nickname"));
+    params.insert(QStringLiteral("cover"), socialBindingVCTextOf(m_qqUserInfo, "figureurl_qq_2"));
+    params.insert(QStringLiteral("nickname"), socialBindingVCTextOf(m_qqUserInfo, "nickname"));
     params.insert(QStringLiteral("accessToken"), accessToken);
-    params.insert(QStringLiteral("sex"), textOf(m_qqUserInfo, "gender") == QStringLiteral("男") ? 1 : 2);
+    params.insert(QStringLiteral("sex"), socialBindingVCTextOf(m_qqUserInfo, "gender") == QStringLiteral("男") ? 1 : 2);
     bit = 32;
   } else if (mode == 2) {
     params.insert(QStringLiteral("openId"), QString(QStringLiteral("WeiXin_") + id));

@@ -25,7 +25,7 @@
 namespace zq {
 
 namespace {
-void tip(const QString& text) { ZQTranslucenceView::showTipsWithTitle(text); }
+void verifyEmailVCTip(const QString& text) { ZQTranslucenceView::showTipsWithTitle(text); }
 }  // namespace
 
 ZQVerifyEmailVC::ZQVerifyEmailVC(QObject* parent) : ZQBaseVC(parent) { setTitle(QStringLiteral("账号安全设置")); }
@@ -86,8 +86,8 @@ bool ZQVerifyEmailVC::reportNoNetwork() const {
 
 void ZQVerifyEmailVC::emailString(const QString& email, bool isValid) {
   if (reportNoNetwork()) return;
-  if (email.isEmpty()) return tip(QStringLiteral("邮箱为空"));
-  if (!isValid) return tip(QStringLiteral("邮箱格式错误"));
+  if (email.isEmpty()) return verifyEmailVCTip(QStringLiteral("邮箱为空"));
+  if (!isValid) return verifyEmailVCTip(QStringLiteral("邮箱格式错误"));
   ui::ProgressHud::show(QString());
   QPointer<ZQVerifyEmailVC> self(this);
   ZQAccountOperations::shareDataManger().sendEmailToCheckValidWithEmail(
@@ -112,10 +112,10 @@ void ZQVerifyEmailVC::emailString(const QString& email, bool isValid) {
 
 void ZQVerifyEmailVC::bindingEmail(const QString& email, const QString& verifyCode, bool isValid) {
   if (reportNoNetwork()) return;
-  if (email.isEmpty()) return tip(QStringLiteral("邮箱为空"));
-  if (!ZQCheckDataTool::checkForEmail(email)) return tip(QStringLiteral("邮箱格式错误"));
-  if (verifyCode.isEmpty()) return tip(QStringLiteral("验证码为空"));
-  if (!isValid) return tip(QStringLiteral("验证码不能含有特殊符号"));
+  if (email.isEmpty()) return verifyEmailVCTip(QStringLiteral("邮箱为空"));
+  if (!ZQCheckDataTool::checkForEmail(email)) return verifyEmailVCTip(QStringLiteral("邮箱格式错误"));
+  if (verifyCode.isEmpty()) return verifyEmailVCTip(QStringLiteral("验证码为空"));
+  if (!isValid) return verifyEmailVCTip(QStringLiteral("验证码不能含有特殊符号"));
   ui::ProgressHud::show(QStringLiteral("正在验证"));
   QPointer<ZQVerifyEmailVC> self(this);
   ZQAccountOperations::shareDataManger().bindingEmailToCheckValidWithEmail(

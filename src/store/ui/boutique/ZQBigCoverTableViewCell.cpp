@@ -44,7 +44,7 @@ ui::Label* makeLabel(double size, const QColor& color) {
   return label;
 }
 
-void on(const std::shared_ptr<ui::LayoutConstraint>& c) { c->setActive(true); }
+void bigCoverTableViewCellOn(const std::shared_ptr<ui::LayoutConstraint>& c) { c->setActive(true); }
 }  // namespace
 
 ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -58,10 +58,10 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   m_cover->setImage(ui::ImageStore::named(QStringLiteral("loading_cover")));
   content->addSubview(m_cover);
   m_cover->setTranslatesAutoresizingMaskIntoConstraints(false);
-  on(m_cover->leftAnchor().constraintEqualTo(content->leftAnchor(), kCoverLeft));
-  on(m_cover->topAnchor().constraintEqualTo(content->topAnchor(), kCoverTop));
-  on(m_cover->widthAnchor().constraintEqualToConstant(kCoverW));
-  on(m_cover->heightAnchor().constraintEqualToConstant(kCoverH));
+  bigCoverTableViewCellOn(m_cover->leftAnchor().constraintEqualTo(content->leftAnchor(), kCoverLeft));
+  bigCoverTableViewCellOn(m_cover->topAnchor().constraintEqualTo(content->topAnchor(), kCoverTop));
+  bigCoverTableViewCellOn(m_cover->widthAnchor().constraintEqualToConstant(kCoverW));
+  bigCoverTableViewCellOn(m_cover->heightAnchor().constraintEqualToConstant(kCoverH));
 
   m_name = new ui::RichLabel;
   m_name->setFont(ui::TextMetrics::shared().font(17));
@@ -72,17 +72,17 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   m_name->setPreferredMaxLayoutWidth(textWidth);
   content->addSubview(m_name);
   m_name->setTranslatesAutoresizingMaskIntoConstraints(false);
-  on(m_name->leftAnchor().constraintEqualTo(m_cover->rightAnchor(), kMargin));
-  on(m_name->topAnchor().constraintEqualTo(m_cover->topAnchor(), kMargin));
-  on(m_name->widthAnchor().constraintLessThanOrEqualToConstant(textWidth));
+  bigCoverTableViewCellOn(m_name->leftAnchor().constraintEqualTo(m_cover->rightAnchor(), kMargin));
+  bigCoverTableViewCellOn(m_name->topAnchor().constraintEqualTo(m_cover->topAnchor(), kMargin));
+  bigCoverTableViewCellOn(m_name->widthAnchor().constraintLessThanOrEqualToConstant(textWidth));
 
   m_author = makeLabel(12, kAuthorColor);
   m_author->setNumberOfLines(1);
   content->addSubview(m_author);
   m_author->setTranslatesAutoresizingMaskIntoConstraints(false);
-  on(m_author->leftAnchor().constraintEqualTo(m_name->leftAnchor()));
-  on(m_author->rightAnchor().constraintEqualTo(content->rightAnchor(), -kMargin));
-  on(m_author->topAnchor().constraintEqualTo(m_name->bottomAnchor(), kMargin));
+  bigCoverTableViewCellOn(m_author->leftAnchor().constraintEqualTo(m_name->leftAnchor()));
+  bigCoverTableViewCellOn(m_author->rightAnchor().constraintEqualTo(content->rightAnchor(), -kMargin));
+  bigCoverTableViewCellOn(m_author->topAnchor().constraintEqualTo(m_name->bottomAnchor(), kMargin));
 
   m_content = makeLabel(13, kGreyText);
   m_content->setNumberOfLines(3);
@@ -90,41 +90,41 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   m_content->setPreferredMaxLayoutWidth(textWidth);
   content->addSubview(m_content);
   m_content->setTranslatesAutoresizingMaskIntoConstraints(false);
-  on(m_content->leftAnchor().constraintEqualTo(m_author->leftAnchor()));
-  on(m_content->topAnchor().constraintEqualTo(m_author->bottomAnchor(), 16));
-  on(m_content->widthAnchor().constraintLessThanOrEqualToConstant(textWidth));
+  bigCoverTableViewCellOn(m_content->leftAnchor().constraintEqualTo(m_author->leftAnchor()));
+  bigCoverTableViewCellOn(m_content->topAnchor().constraintEqualTo(m_author->bottomAnchor(), 16));
+  bigCoverTableViewCellOn(m_content->widthAnchor().constraintLessThanOrEqualToConstant(textWidth));
 
   m_line = new ui::View;
   m_line->setBackgroundColor(kBandColor);
   content->addSubview(m_line);
   m_line->setTranslatesAutoresizingMaskIntoConstraints(false);
-  on(m_line->leftAnchor().constraintEqualTo(content->leftAnchor()));
-  on(m_line->rightAnchor().constraintEqualTo(content->rightAnchor()));
-  on(m_line->bottomAnchor().constraintEqualTo(content->bottomAnchor()));
-  on(m_line->heightAnchor().constraintEqualToConstant(kBandH));
+  bigCoverTableViewCellOn(m_line->leftAnchor().constraintEqualTo(content->leftAnchor()));
+  bigCoverTableViewCellOn(m_line->rightAnchor().constraintEqualTo(content->rightAnchor()));
+  bigCoverTableViewCellOn(m_line->bottomAnchor().constraintEqualTo(content->bottomAnchor()));
+  bigCoverTableViewCellOn(m_line->heightAnchor().constraintEqualToConstant(kBandH));
 
   m_icon = new ui::ImageView;
   m_icon->setImage(ui::ImageStore::named(QStringLiteral("list_icon_broadcast")));
   content->addSubview(m_icon);
   m_icon->setTranslatesAutoresizingMaskIntoConstraints(false);
   const QSizeF iconSize = m_icon->image().size();
-  on(m_icon->leftAnchor().constraintEqualTo(m_content->leftAnchor()));
-  on(m_icon->topAnchor().constraintEqualTo(m_cover->bottomAnchor(), kMargin));
-  on(m_icon->widthAnchor().constraintEqualToConstant(iconSize.width()));
-  on(m_icon->heightAnchor().constraintEqualToConstant(iconSize.height()));
-  on(m_icon->bottomAnchor().constraintEqualTo(m_line->topAnchor(), -17));
+  bigCoverTableViewCellOn(m_icon->leftAnchor().constraintEqualTo(m_content->leftAnchor()));
+  bigCoverTableViewCellOn(m_icon->topAnchor().constraintEqualTo(m_cover->bottomAnchor(), kMargin));
+  bigCoverTableViewCellOn(m_icon->widthAnchor().constraintEqualToConstant(iconSize.width()));
+  bigCoverTableViewCellOn(m_icon->heightAnchor().constraintEqualToConstant(iconSize.height()));
+  bigCoverTableViewCellOn(m_icon->bottomAnchor().constraintEqualTo(m_line->topAnchor(), -17));
 
   m_announcer = makeLabel(12, kGreyText);
   m_announcer->setNumberOfLines(1);
   m_announcer->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   content->addSubview(m_announcer);
   m_announcer->setTranslatesAutoresizingMaskIntoConstraints(false);
-  on(m_announcer->leftAnchor().constraintEqualTo(m_icon->rightAnchor(), 4));
-  on(m_announcer->centerYAnchor().constraintEqualTo(m_icon->centerYAnchor()));
+  bigCoverTableViewCellOn(m_announcer->leftAnchor().constraintEqualTo(m_icon->rightAnchor(), 4));
+  bigCoverTableViewCellOn(m_announcer->centerYAnchor().constraintEqualTo(m_icon->centerYAnchor()));
   // The names take their own width, cut to the space before the tag and the badge: the
   // layout pass sets it from the names it chose.
   m_announcerMaxWidth = m_announcer->widthAnchor().constraintEqualToConstant(0);
-  on(m_announcerMaxWidth);
+  bigCoverTableViewCellOn(m_announcerMaxWidth);
 
   m_type = makeLabel(10.5, kTypeColor);
   m_type->setTextAlignment(ui::TextAlignment::Center);
@@ -134,10 +134,10 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   m_type->setClipsToBounds(true);
   content->addSubview(m_type);
   m_type->setTranslatesAutoresizingMaskIntoConstraints(false);
-  on(m_type->widthAnchor().constraintEqualToConstant(kTypeW));
-  on(m_type->heightAnchor().constraintEqualToConstant(kTypeH));
-  on(m_type->rightAnchor().constraintEqualTo(content->rightAnchor(), -kMargin));
-  on(m_type->centerYAnchor().constraintEqualTo(m_announcer->centerYAnchor()));
+  bigCoverTableViewCellOn(m_type->widthAnchor().constraintEqualToConstant(kTypeW));
+  bigCoverTableViewCellOn(m_type->heightAnchor().constraintEqualToConstant(kTypeH));
+  bigCoverTableViewCellOn(m_type->rightAnchor().constraintEqualTo(content->rightAnchor(), -kMargin));
+  bigCoverTableViewCellOn(m_type->centerYAnchor().constraintEqualTo(m_announcer->centerYAnchor()));
 
   setPlayCharacterLabelLeft(false);
   setSelectionStyle(SelectionStyle::None);
@@ -203,12 +203,12 @@ void ZQBigCoverTableViewCell::setPlayCharacterLabelLeft(bool left) {
   if (m_playMode == int(left)) return;
   m_playMode = int(left);
   m_play->removeAllConstraints();
-  on(m_play->centerYAnchor().constraintEqualTo(m_type->centerYAnchor()));
+  bigCoverTableViewCellOn(m_play->centerYAnchor().constraintEqualTo(m_type->centerYAnchor()));
   if (left) {
-    on(m_play->leftAnchor().constraintEqualTo(m_announcer->rightAnchor()));
-    on(m_play->rightAnchor().constraintLessThanOrEqualTo(m_type->leftAnchor()));
+    bigCoverTableViewCellOn(m_play->leftAnchor().constraintEqualTo(m_announcer->rightAnchor()));
+    bigCoverTableViewCellOn(m_play->rightAnchor().constraintLessThanOrEqualTo(m_type->leftAnchor()));
   } else {
-    on(m_play->rightAnchor().constraintEqualTo(m_type->leftAnchor()));
+    bigCoverTableViewCellOn(m_play->rightAnchor().constraintEqualTo(m_type->leftAnchor()));
   }
 }
 
@@ -228,8 +228,8 @@ void ZQBigCoverTableViewCell::layoutSubviews() {
   contentView()->layoutIfNeeded();
 }
 
-void ZQBigCoverTableViewCell::paintContent(bool on, bool animated) {
-  const QColor colour = on ? kPressed : QColor(Qt::white);
+void ZQBigCoverTableViewCell::paintContent(bool bigCoverTableViewCellOn, bool animated) {
+  const QColor colour = bigCoverTableViewCellOn ? kPressed : QColor(Qt::white);
   if (animated) {
     ui::View* content = contentView();
     ui::Animator::animate(0.25, [content, colour] { content->setBackgroundColor(colour); });

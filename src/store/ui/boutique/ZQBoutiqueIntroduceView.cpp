@@ -20,7 +20,7 @@
 namespace zq {
 
 namespace {
-const QColor kTitleColor(243, 156, 17);
+const QColor kBoutiqueIntroduceViewTitleColor(243, 156, 17);
 const QColor kSoftWhite = QColor::fromRgbF(1, 1, 1, 0.72f);
 const QColor kLineColor = QColor::fromRgbF(228 / 255.0f, 228 / 255.0f, 234 / 255.0f, 0.48f);
 constexpr double kIconGap = 11;
@@ -56,7 +56,7 @@ ZQBoutiqueIntroduceView::ZQBoutiqueIntroduceView(const QRectF& frame, QObject* p
   m_background->setBackgroundColor(QColor(31, 31, 31));
   addSubview(m_background);
 
-  m_title = naturalLabel(QStringLiteral("精品优选"), metrics.font(m_is5Dot5inch ? 24 : 20, true), kTitleColor);
+  m_title = naturalLabel(QStringLiteral("精品优选"), metrics.font(m_is5Dot5inch ? 24 : 20, true), kBoutiqueIntroduceViewTitleColor);
   m_title->setFrame(QRectF(QPointF(margin, m_is3Dot5Inch ? 138 : 190), m_title->frame().size()));
   addSubview(m_title);
 

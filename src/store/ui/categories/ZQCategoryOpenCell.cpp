@@ -12,9 +12,9 @@ namespace zq {
 
 namespace {
 const QColor kGrey238(238, 238, 238);
-const QColor kGrey251(251, 251, 251);
+const QColor kCategoryOpenCellGrey251(251, 251, 251);
 constexpr double kBandHeight = 10;
-constexpr double kTileSide = 80;
+constexpr double kCategoryOpenCellTileSide = 80;
 constexpr double kLineInset = 15;
 constexpr double kGridTop = 14;
 }  // namespace
@@ -36,7 +36,7 @@ ZQCategoryOpenCell::ZQCategoryOpenCell(Style style, const QString& reuseIdentifi
 }
 
 void ZQCategoryOpenCell::configurateLayout() {
-  contentView()->setBackgroundColor(kGrey251);
+  contentView()->setBackgroundColor(kCategoryOpenCellGrey251);
   QPointer<ZQCategoryOpenCell> self(this);
   auto* tap = new ui::TapGestureRecognizer(m_categoryView);
   tap->addTarget([self](ui::GestureRecognizer*) {
@@ -70,8 +70,8 @@ void ZQCategoryOpenCell::layoutSubviews() {
   const double line = ZQTools::lineWidthBaseDevice();
   m_topView->setFrame(QRectF(0, 0, b.width(), kBandHeight));
   const double tileX = class5 ? 4 : 0;
-  m_categoryView->setFrame(QRectF(tileX, b.center().y() + 5 - kTileSide / 2, kTileSide, kTileSide));
-  const double lineX = tileX + kTileSide + (class5 ? 5 : 0);
+  m_categoryView->setFrame(QRectF(tileX, b.center().y() + 5 - kCategoryOpenCellTileSide / 2, kCategoryOpenCellTileSide, kCategoryOpenCellTileSide));
+  const double lineX = tileX + kCategoryOpenCellTileSide + (class5 ? 5 : 0);
   const double lineTop = kBandHeight + kLineInset;
   m_middleLine->setFrame(QRectF(lineX, lineTop, 1, std::max(0.0, b.height() - line - kLineInset - lineTop)));
   const double gridX = lineX + 1;

@@ -14,9 +14,9 @@
 namespace zq {
 
 namespace {
-const QColor kGrey251(251, 251, 251);
-const QColor kGrey79(79, 79, 79);
-constexpr double kBadgeSide = 8;
+const QColor kCategoryOpenItemsViewGrey251(251, 251, 251);
+const QColor kCategoryOpenItemsViewGrey79(79, 79, 79);
+constexpr double kCategoryOpenItemsViewBadgeSide = 8;
 constexpr double kRowPitch = 40;
 constexpr double kButtonHeight = 30;
 constexpr double kButtonGap = 10;
@@ -26,9 +26,9 @@ double buttonFontSize() { return Device::profile().width > 320 ? 15 : 14; }
 
 ZQFullLabelButton::ZQFullLabelButton(QObject* parent) : ui::Button(ui::Button::Type::Custom, parent) {
   m_badge = new ui::View;
-  m_badge->setFrame(QRectF(0, 0, kBadgeSide, kBadgeSide));
+  m_badge->setFrame(QRectF(0, 0, kCategoryOpenItemsViewBadgeSide, kCategoryOpenItemsViewBadgeSide));
   m_badge->setBackgroundColor(Qt::red);
-  m_badge->layer().setCornerRadius(kBadgeSide / 2);
+  m_badge->layer().setCornerRadius(kCategoryOpenItemsViewBadgeSide / 2);
   m_badge->setHidden(true);
   addSubview(m_badge);
 }
@@ -51,7 +51,7 @@ void ZQFullLabelButton::layoutSubviews() {
   const QRectF title = titleLabel()->frame();
   double x = title.x() + ui::TextMetrics::shared().advance(currentTitle(), titleLabel()->font(), 0);
   if (x > bounds().width()) x = bounds().width() - 4;
-  m_badge->setFrame(QRectF(x, title.y() + 4, kBadgeSide, kBadgeSide));
+  m_badge->setFrame(QRectF(x, title.y() + 4, kCategoryOpenItemsViewBadgeSide, kCategoryOpenItemsViewBadgeSide));
 }
 
 ZQCategoryOpenItemsView::ZQCategoryOpenItemsView(QObject* parent) : ui::View(parent) { registerCategoryArt(); }
@@ -107,8 +107,8 @@ void ZQCategoryOpenItemsView::createAndUpdateItemViews() {
 
 void ZQCategoryOpenItemsView::updateButton(ZQFullLabelButton* button, const ZQCategoryOpenCellItemPtr& item, int index) {
   button->setItem(item);
-  button->setBackgroundColor(kGrey251);
-  button->setTitleColor(kGrey79, ui::StateNormal);
+  button->setBackgroundColor(kCategoryOpenItemsViewGrey251);
+  button->setTitleColor(kCategoryOpenItemsViewGrey79, ui::StateNormal);
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(buttonFontSize()));
   button->setTitle(QString(), ui::StateNormal);
   button->setImage(ui::Image(), ui::StateNormal);

@@ -29,7 +29,7 @@ const QString kGroupCellId = QStringLiteral("categoryGroupCell");
 const QString kBlankCellId = QStringLiteral("blankCell");
 constexpr double kHeaderHeight = 48;
 constexpr double kBlankHeight = 40;
-const QColor kGrey238(238, 238, 238);
+const QColor kListenBarCategoryVCGrey238(238, 238, 238);
 const QString kNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
 }  // namespace
 
@@ -43,7 +43,7 @@ void ZQListenBarCategoryVC::viewDidLoad() {
   ui::TableView* table = tableView();
   table->setFrame(view()->bounds());
   table->setShowsVerticalScrollIndicator(true);
-  table->setBackgroundColor(kGrey238);
+  table->setBackgroundColor(kListenBarCategoryVCGrey238);
   QPointer<ZQListenBarCategoryVC> self(this);
   errorView()->setButtonTouchEventBlock([self] {
     if (self) self->requestDataWithCache(true);
@@ -141,7 +141,7 @@ ui::TableViewCell* ZQListenBarCategoryVC::cellForRowAtIndexPath(ui::TableView* t
     cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kBlankCellId);
     auto* band = new ui::View;
     band->setFrame(QRectF(0, 0, Device::profile().width, kBlankHeight));
-    band->setBackgroundColor(kGrey238);
+    band->setBackgroundColor(kListenBarCategoryVCGrey238);
     cell->contentView()->addSubview(band);
   }
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
@@ -157,7 +157,7 @@ void ZQListenBarCategoryVC::configurateGroupViewWithCell(ui::TableViewCell* cell
   if (!grid) {
     grid = new ZQCategoryNotOpenCollectionView(QRectF(0, 0, Device::profile().width, groupViewHeigh()));
     grid->setDelegate(this, this);
-    grid->setBackgroundColor(kGrey238);
+    grid->setBackgroundColor(kListenBarCategoryVCGrey238);
     grid->setScrollEnabled(false);
     grid->setTag(kGridTag);
     cell->contentView()->addSubview(grid);

@@ -32,16 +32,16 @@ namespace zq {
 namespace {
 const QString kRecommendHeaderId = QStringLiteral("RecommendSectionHeaderCell");
 const QString kSortHeaderId = QStringLiteral("SectionHeaderSortCell");
-const QString kGroupCellId = QStringLiteral("groupCell");
-const QString kBlankCellId = QStringLiteral("blankCell");
+const QString kSubCategoryChildVCGroupCellId = QStringLiteral("groupCell");
+const QString kSubCategoryChildVCBlankCellId = QStringLiteral("blankCell");
 const QString kBookCellId = QStringLiteral("subCategoryBookListCell");
 constexpr int kHotTag = 10001;
 constexpr int kNewestTag = 10002;
-constexpr double kBlankHeight = 10;
+constexpr double kSubCategoryChildVCBlankHeight = 10;
 constexpr double kSortHeaderHeight = 40;
-const QColor kGrey238(238, 238, 238);
+const QColor kSubCategoryChildVCGrey238(238, 238, 238);
 const QColor kSortSelected(243, 156, 17);
-const QString kNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
+const QString kSubCategoryChildVCNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
 
 double recommendHeaderHeight() { return currentResolution() == 5 ? 52 : 50; }
 }  // namespace
@@ -61,7 +61,7 @@ void ZQSubCategoryChildVC::viewDidLoad() {
                                                   [self](const Notification&) {
                                                     if (self) self->tableView()->reloadData();
                                                   });
-  m_propertyCell = new ZQGroupCell(ui::TableViewCell::Style::Default, kGroupCellId, this);
+  m_propertyCell = new ZQGroupCell(ui::TableViewCell::Style::Default, kSubCategoryChildVCGroupCellId, this);
   const auto retry = [self] {
     if (!self || !self->listViewModel()) return;
     self->listViewModel()->setIsFirstPage(true);
@@ -71,7 +71,7 @@ void ZQSubCategoryChildVC::viewDidLoad() {
   emptyView()->setButtonTouchEventBlock(retry);
   ui::TableView* table = tableView();
   table->setShowsVerticalScrollIndicator(true);
-  table->setBackgroundColor(kGrey238);
+  table->setBackgroundColor(kSubCategoryChildVCGrey238);
   addRefresh();
 }
 
@@ -131,7 +131,7 @@ void ZQSubCategoryChildVC::requestDataIgnoreCache(bool ignoreCache) {
         if (ZQNetManager::networkIsAvailable())
           ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : ZQError::defaultNetworkErrorMessage());
         else
-          ZQTranslucenceView::showTipsWithTitle(kNoNetwork, QStringLiteral("wifi_home"));
+          ZQTranslucenceView::showTipsWithTitle(kSubCategoryChildVCNoNetwork, QStringLiteral("wifi_home"));
         if (model->bookList().isEmpty() && model->recommendList().isEmpty()) self->showEntityViewWithOption(2);
         endRefreshing();
       },
@@ -164,7 +164,7 @@ void ZQSubCategoryChildVC::addHotAndNewBtnToCell(ZQRecommendSectionHeaderCell* c
     pill->setCenter(frame.center());
     pill->layer().setCornerRadius(10);
     pill->setClipsToBounds(true);
-    pill->setBackgroundColor(kGrey238);
+    pill->setBackgroundColor(kSubCategoryChildVCGrey238);
     cell->contentView()->addSubview(pill);
     cell->contentView()->addSubview(button);
     return std::make_pair(button, pill);
@@ -232,7 +232,7 @@ double ZQSubCategoryChildVC::heightForRowAtIndexPath(ui::TableView*, const ui::I
   if (path.section == 0) {
     if (path.row == 0) return recommendHeaderHeight();
     if (path.row == 1) return ZQGroupCell::caculateGroupCellHeightWithDataSource(ZQList<ZQBaseModel>(vm->recommendList().begin(), vm->recommendList().end()), 1);
-    return kBlankHeight;
+    return kSubCategoryChildVCBlankHeight;
   }
   return path.row == 0 ? kSortHeaderHeight : ZQNewBookListCell::cellHeight();
 }
@@ -251,8 +251,8 @@ ui::TableViewCell* ZQSubCategoryChildVC::cellForRowAtIndexPath(ui::TableView* ta
       return cell;
     }
     if (path.row == 1) {
-      auto* cell = static_cast<ZQGroupCell*>(table->dequeueReusableCell(kGroupCellId));
-      if (!cell) cell = new ZQGroupCell(ui::TableViewCell::Style::Default, kGroupCellId);
+      auto* cell = static_cast<ZQGroupCell*>(table->dequeueReusableCell(kSubCategoryChildVCGroupCellId));
+      if (!cell) cell = new ZQGroupCell(ui::TableViewCell::Style::Default, kSubCategoryChildVCGroupCellId);
       auto model = std::make_shared<ZQGroupCellModel>(ZQList<ZQBaseModel>(vm->recommendList().begin(), vm->recommendList().end()));
       model->groupTitle = vm->headerTitleInSection(0);
       cell->setModel(model);
@@ -260,9 +260,9 @@ ui::TableViewCell* ZQSubCategoryChildVC::cellForRowAtIndexPath(ui::TableView* ta
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
       return cell;
     }
-    ui::TableViewCell* cell = table->dequeueReusableCell(kBlankCellId);
-    if (!cell) cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kBlankCellId);
-    cell->contentView()->setBackgroundColor(kGrey238);
+    ui::TableViewCell* cell = table->dequeueReusableCell(kSubCategoryChildVCBlankCellId);
+    if (!cell) cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kSubCategoryChildVCBlankCellId);
+    cell->contentView()->setBackgroundColor(kSubCategoryChildVCGrey238);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     return cell;
   }

@@ -36,10 +36,10 @@ const QString kGridId = QStringLiteral("GroupCell");
 const QString kGroupId = QStringLiteral("RecommendGroupCell");
 const QString kBlankId = QStringLiteral("blankCell");
 const QString kPlainId = QStringLiteral("plainCell");
-const QColor kGrey238(238, 238, 238);
+const QColor kSubCategoryRecommendVCGrey238(238, 238, 238);
 constexpr double kSpacerHeight = 10;
 constexpr double kBannerRatio = 174.0 / 375.0;
-const QString kNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
+const QString kSubCategoryRecommendVCNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
 const QString kBoutiqueName = QStringLiteral("精品优选");
 constexpr qint64 kBoutiqueEntityType = 32;
 constexpr quint64 kBoutiqueStatistics = 5;
@@ -75,7 +75,7 @@ void ZQSubCategoryRecommendVC::viewDidLoad() {
   addRefresh();
   tableView()->registerCellClass(kGroupId, [](const QString& id) { return new ZQSquareListCell(ui::TableViewCell::Style::Default, id); });
   tableView()->setShowsVerticalScrollIndicator(false);
-  tableView()->setBackgroundColor(kGrey238);
+  tableView()->setBackgroundColor(kSubCategoryRecommendVCGrey238);
   if (pageViewModel()) requestDataIgonreCache(false);
 }
 
@@ -130,7 +130,7 @@ void ZQSubCategoryRecommendVC::requestDataIgonreCache(bool ignoreCache) {
         if (ZQNetManager::networkIsAvailable())
           ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : ZQError::defaultNetworkErrorMessage());
         else
-          ZQTranslucenceView::showTipsWithTitle(kNoNetwork, QStringLiteral("wifi_home"));
+          ZQTranslucenceView::showTipsWithTitle(kSubCategoryRecommendVCNoNetwork, QStringLiteral("wifi_home"));
         if (model->cellModels().isEmpty()) self->showEntityViewWithOption(2);
         if (ZQRefreshHeader* h = header(self->tableView())) h->endRefreshing();
       },
@@ -265,7 +265,7 @@ ui::TableViewCell* ZQSubCategoryRecommendVC::cellForRowAtIndexPath(ui::TableView
     ui::TableViewCell* cell = table->dequeueReusableCell(kBlankId);
     if (!cell) cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kBlankId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->contentView()->setBackgroundColor(kGrey238);
+    cell->contentView()->setBackgroundColor(kSubCategoryRecommendVCGrey238);
     return cell;
   }
   ui::TableViewCell* cell = table->dequeueReusableCell(kPlainId);

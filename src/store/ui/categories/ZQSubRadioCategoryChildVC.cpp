@@ -44,12 +44,12 @@ constexpr double kSplitHeight = 10;
 constexpr double kAnnouncerWidth = 54;
 constexpr double kAnnouncerViewHeight = 74;
 constexpr int kStripTag = 2001;
-const QColor kGrey238(238, 238, 238);
+const QColor kSubRadioCategoryChildVCGrey238(238, 238, 238);
 const QColor kSplitLine(228, 228, 234);
-const QColor kSortSelected(243, 156, 17);
+const QColor kSubRadioCategoryChildVCSortSelected(243, 156, 17);
 
 double announcerGap() { return currentDeviceType() == 3 ? 30 : 15; }
-double screenWidth() { return Device::profile().width; }
+double subRadioCategoryChildVCScreenWidth() { return Device::profile().width; }
 
 qint64 nativeAdPlacement() {
   return Config::value(QStringLiteral("ads.radioCategoryNativePlacement"), QStringLiteral("0")).toLongLong();
@@ -271,7 +271,7 @@ void ZQSubRadioCategoryChildVC::updateSortButtons() {
 
 void ZQSubRadioCategoryChildVC::addHotAndNewBtnToCell(ZQRecommendSectionHeaderCell* cell) {
   if (!m_hotestBtn) {
-    const double width = screenWidth();
+    const double width = subRadioCategoryChildVCScreenWidth();
     auto& metrics = ui::TextMetrics::shared();
     QPointer<ZQSubRadioCategoryChildVC> self(this);
     const auto make = [&](const QRectF& frame, int tag, const QString& title) {
@@ -281,7 +281,7 @@ void ZQSubRadioCategoryChildVC::addHotAndNewBtnToCell(ZQRecommendSectionHeaderCe
       button->setTitle(title);
       button->titleLabel()->setFont(metrics.font(12));
       button->setTitleColor(blackTextColor(), ui::StateNormal);
-      button->setTitleColor(kSortSelected, ui::StateSelected);
+      button->setTitleColor(kSubRadioCategoryChildVCSortSelected, ui::StateSelected);
       button->addTarget(this, ui::TouchUpInside, [self](ui::Control* sender) {
         if (self) self->recommentProBtnTouch(static_cast<ui::Button*>(sender));
       });
@@ -290,7 +290,7 @@ void ZQSubRadioCategoryChildVC::addHotAndNewBtnToCell(ZQRecommendSectionHeaderCe
       pill->setCenter(frame.center());
       pill->layer().setCornerRadius(10);
       pill->setClipsToBounds(true);
-      pill->setBackgroundColor(kGrey238);
+      pill->setBackgroundColor(kSubRadioCategoryChildVCGrey238);
       return std::make_pair(button, pill);
     };
     std::tie(m_hotestBtn, m_hotestBtnBgView) = make(QRectF(width - 98, 14, 44, 16), kHotTag, QStringLiteral("热门"));
@@ -319,7 +319,7 @@ void ZQSubRadioCategoryChildVC::setupAnnouncerRow(ui::TableViewCell* cell) {
   if (!strip) {
     const double g = announcerGap();
     strip = new ui::ScrollView;
-    strip->setFrame(QRectF(0, 0, screenWidth(), kAnnouncerHeight));
+    strip->setFrame(QRectF(0, 0, subRadioCategoryChildVCScreenWidth(), kAnnouncerHeight));
     strip->setBackgroundColor(Qt::white);
     strip->setShowsHorizontalScrollIndicator(false);
     strip->setShowsVerticalScrollIndicator(false);
@@ -425,9 +425,9 @@ ui::TableViewCell* ZQSubRadioCategoryChildVC::cellForRowAtIndexPath(ui::TableVie
     if (!cell) {
       cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kSplitCellId);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-      cell->contentView()->setBackgroundColor(kGrey238);
+      cell->contentView()->setBackgroundColor(kSubRadioCategoryChildVCGrey238);
       auto* line = new ui::View;
-      line->setFrame(QRectF(0, 0, screenWidth(), 1));
+      line->setFrame(QRectF(0, 0, subRadioCategoryChildVCScreenWidth(), 1));
       line->setBackgroundColor(kSplitLine);
       cell->contentView()->addSubview(line);
     }

@@ -14,8 +14,8 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kPageSize = 20;
-constexpr qint64 kAnnouncerCount = 10;
+constexpr qint64 kSubRadioCategoryChildVMPageSize = 20;
+constexpr qint64 kSubRadioCategoryChildVMAnnouncerCount = 10;
 }  // namespace
 
 ZQSubRadioCategoryChildVM::ZQSubRadioCategoryChildVM(std::shared_ptr<ZQRadioCategory> category, QObject* parent)
@@ -36,7 +36,7 @@ QString ZQSubRadioCategoryChildVM::cacheKey() const {
 std::shared_ptr<ZQProgramListApi> ZQSubRadioCategoryChildVM::programmeRequest(qint64 referId, qint64 type) const {
   return std::make_shared<ZQProgramListApi>(QVariantMap{
       {QStringLiteral("opType"), QStringLiteral("H")}, {QStringLiteral("referId"), referId},
-      {QStringLiteral("size"), kPageSize},             {QStringLiteral("type"), type},
+      {QStringLiteral("size"), kSubRadioCategoryChildVMPageSize},             {QStringLiteral("type"), type},
       {QStringLiteral("needFlag"), 0},                 {QStringLiteral("typeId"), m_category ? m_category->cId : 0}});
 }
 
@@ -44,7 +44,7 @@ const QList<std::shared_ptr<ZQRequest>>& ZQSubRadioCategoryChildVM::apiArray() {
   if (m_apiArray.isEmpty()) {
     m_recommandAnnApi = ZQGetRecommendUserApi::initRecommendUserWithParams(
         {{QStringLiteral("opType"), QStringLiteral("H")}, {QStringLiteral("referId"), 0},
-         {QStringLiteral("size"), kAnnouncerCount},       {QStringLiteral("type"), 1},
+         {QStringLiteral("size"), kSubRadioCategoryChildVMAnnouncerCount},       {QStringLiteral("type"), 1},
          {QStringLiteral("needAlbum"), 0},                {QStringLiteral("needFollow"), 0},
          {QStringLiteral("typeId"), m_category ? m_category->cId : 0}});
     m_hotestProgramApi = programmeRequest(0, kHottest);

@@ -20,9 +20,9 @@ constexpr double kAvatarWidth = 70;
 constexpr double kAvatarHeight = 106;
 constexpr double kRowGapOneLine = 5;
 constexpr double kRowGapTwoLines = 20;
-constexpr double kTitleFont = 13;
+constexpr double kGroupCellTitleFont = 13;
 
-double screenWidth() { return Device::profile().width; }
+double groupCellScreenWidth() { return Device::profile().width; }
 
 QString titleOf(const ZQBaseModel* element) {
   if (const auto* item = dynamic_cast<const ZQGroupCellItemModel*>(element)) return item->title();
@@ -50,11 +50,11 @@ ZQGroupCell::ZQGroupCell(Style style, const QString& reuseIdentifier, QObject* p
   contentView()->setBackgroundColor(QColor(255, 255, 255));
 }
 
-qint64 ZQGroupCell::configurateColumnNum() { return screenWidth() > 320 ? 4 : 3; }
+qint64 ZQGroupCell::configurateColumnNum() { return groupCellScreenWidth() > 320 ? 4 : 3; }
 
 ZQGroupCellItemSize ZQGroupCell::configurateItemWidth(quint64 cellType) {
   const double columns = double(configurateColumnNum());
-  const double width = (screenWidth() - kMargin * (columns + 1)) / columns;
+  const double width = (groupCellScreenWidth() - kMargin * (columns + 1)) / columns;
   switch (cellType) {
     case 1:
     case 4: return {width, kBookRatio * width + kUnderCover, 1};
@@ -69,7 +69,7 @@ bool ZQGroupCell::checkTitleIsAllOneLineWithDataSource(const ZQList<ZQBaseModel>
                                                        double titleW) {
   const qint64 columns = configurateColumnNum();
   auto& metrics = ui::TextMetrics::shared();
-  const QFont font = metrics.font(kTitleFont);
+  const QFont font = metrics.font(kGroupCellTitleFont);
   for (qint64 k = 0; k < columns; ++k) {
     const qint64 index = lineNum * columns + k;
     if (index < 0 || index >= dataSource.size()) break;
@@ -102,7 +102,7 @@ void ZQGroupCell::createOrUpdateItemViews() {
   const qint64 columns = m_columnNum;
   const Rows r = rowsFor(items.size(), columns);
   const ZQGroupCellItemSize size = configurateItemWidth(cellType);
-  const double gap = size.viewType == 2 ? (screenWidth() - 2 * kMargin - kAvatarWidth * double(columns)) /
+  const double gap = size.viewType == 2 ? (groupCellScreenWidth() - 2 * kMargin - kAvatarWidth * double(columns)) /
                                               double(columns - 1)
                                         : kMargin;
   // The second row sits lower when a title of the first needs two lines.

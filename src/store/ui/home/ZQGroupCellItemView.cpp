@@ -15,7 +15,7 @@ namespace zq {
 namespace {
 constexpr double kTitleAreaHeight = 30;
 constexpr double kGap = 6;
-constexpr double kTitleFont = 13;
+constexpr double kGroupCellItemViewTitleFont = 13;
 constexpr double kAvatarSide = 70;
 }  // namespace
 
@@ -26,7 +26,7 @@ ZQGroupCellItemView::ZQGroupCellItemView(QObject* parent) : View(parent) {
   m_labelView->setBackgroundColor(Qt::transparent);
   m_titleLabel = new ui::Label;
   m_titleLabel->setBackgroundColor(Qt::transparent);
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(kTitleFont));
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(kGroupCellItemViewTitleFont));
   m_titleLabel->setTextColor(blackTextColor());
   m_titleLabel->setNumberOfLines(2);
   addSubview(m_coverImage);

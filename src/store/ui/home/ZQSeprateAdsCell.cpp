@@ -12,7 +12,7 @@
 namespace zq {
 
 namespace {
-constexpr double kMargin = 10;
+constexpr double kSeprateAdsCellMargin = 10;
 const QString kSizeTail = QStringLiteral("338x170");
 const QString kPlaceholder = QStringLiteral("grid_bg_338x170");
 
@@ -72,10 +72,10 @@ void ZQSeprateAdsCell::onTapGestureEvent(ui::GestureRecognizer* recognizer) {
 void ZQSeprateAdsCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
   const QRectF b = bounds();
-  const double w = (b.width() - 3 * kMargin) / 2;
-  const double h = b.height() - 2 * kMargin;
-  leftIV()->setFrame(QRectF(kMargin, kMargin, w, h));
-  rightIV()->setFrame(QRectF(2 * kMargin + w, kMargin, w, h));
+  const double w = (b.width() - 3 * kSeprateAdsCellMargin) / 2;
+  const double h = b.height() - 2 * kSeprateAdsCellMargin;
+  leftIV()->setFrame(QRectF(kSeprateAdsCellMargin, kSeprateAdsCellMargin, w, h));
+  rightIV()->setFrame(QRectF(2 * kSeprateAdsCellMargin + w, kSeprateAdsCellMargin, w, h));
 }
 
 }  // namespace zq

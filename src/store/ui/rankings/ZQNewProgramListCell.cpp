@@ -13,12 +13,12 @@
 namespace zq {
 
 namespace {
-const QColor kDetailColor(135, 135, 135);
-const QColor kDescColor(171, 171, 171);
-const QColor kLineColor(238, 238, 238);
+const QColor kNewProgramListCellDetailColor(135, 135, 135);
+const QColor kNewProgramListCellDescColor(171, 171, 171);
+const QColor kNewProgramListCellLineColor(238, 238, 238);
 const QColor kCoverBackground(128, 0, 128);  // the platform's purple
-constexpr double kCoverX = 10, kCoverY = 10, kCoverSide = 65;
-constexpr double kTextGap = 10, kRightInset = 10;
+constexpr double kNewProgramListCellCoverX = 10, kNewProgramListCellCoverY = 10, kCoverSide = 65;
+constexpr double kTextGap = 10, kNewProgramListCellRightInset = 10;
 constexpr double kAuthorX = 185;
 }  // namespace
 
@@ -36,11 +36,11 @@ ZQNewProgramListCell::ZQNewProgramListCell(Style style, const QString& reuseIden
   };
   m_programCover = new ui::ImageView;
   m_programNameLabel = label(17, blackTextColor());
-  m_playedCountLabel = label(12, kDetailColor);
-  m_authorLabel = label(12, kDetailColor);
-  m_descLabel = label(12, kDescColor);
+  m_playedCountLabel = label(12, kNewProgramListCellDetailColor);
+  m_authorLabel = label(12, kNewProgramListCellDetailColor);
+  m_descLabel = label(12, kNewProgramListCellDescColor);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kLineColor);
+  m_bottomLine->setBackgroundColor(kNewProgramListCellLineColor);
   for (ui::View* v : {static_cast<ui::View*>(m_programCover), static_cast<ui::View*>(m_programNameLabel),
                       static_cast<ui::View*>(m_playedCountLabel), static_cast<ui::View*>(m_authorLabel),
                       static_cast<ui::View*>(m_descLabel), m_bottomLine}) {
@@ -72,15 +72,15 @@ void ZQNewProgramListCell::layoutSubviews() {
   TableViewCell::layoutSubviews();
   const double W = contentView()->bounds().width();
   const double H = contentView()->bounds().height();
-  m_programCover->setFrame(QRectF(kCoverX, kCoverY, kCoverSide, kCoverSide));
-  const double textX = kCoverX + kCoverSide + kTextGap;
-  const double textW = qMax(0.0, W - textX - kRightInset);
+  m_programCover->setFrame(QRectF(kNewProgramListCellCoverX, kNewProgramListCellCoverY, kCoverSide, kCoverSide));
+  const double textX = kNewProgramListCellCoverX + kCoverSide + kTextGap;
+  const double textW = qMax(0.0, W - textX - kNewProgramListCellRightInset);
   const double nameH = m_programNameLabel->sizeThatFits(QSizeF(textW, 100)).height();
-  m_programNameLabel->setFrame(QRectF(textX, kCoverY, textW, nameH));
+  m_programNameLabel->setFrame(QRectF(textX, kNewProgramListCellCoverY, textW, nameH));
   const double detailH = m_playedCountLabel->sizeThatFits(QSizeF(textW, 100)).height();
-  const double countY = kCoverY + nameH + 6;
+  const double countY = kNewProgramListCellCoverY + nameH + 6;
   m_playedCountLabel->setFrame(QRectF(textX, countY, qMax(0.0, kAuthorX - textX - 5), detailH));
-  m_authorLabel->setFrame(QRectF(kAuthorX, countY, qMax(0.0, W - kAuthorX - kRightInset), detailH));
+  m_authorLabel->setFrame(QRectF(kAuthorX, countY, qMax(0.0, W - kAuthorX - kNewProgramListCellRightInset), detailH));
   m_descLabel->setFrame(QRectF(textX, countY + detailH + 6, textW, detailH));
   if (!m_linePlaced) {
     m_bottomLine->setFrame(QRectF());

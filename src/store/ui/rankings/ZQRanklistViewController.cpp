@@ -23,8 +23,8 @@
 namespace zq {
 
 namespace {
-const QString kBookCellId = QStringLiteral("ranklistBookCell");
-const QColor kGrey238(238, 238, 238);
+const QString kRanklistViewControllerBookCellId = QStringLiteral("ranklistBookCell");
+const QColor kRanklistViewControllerGrey238(238, 238, 238);
 constexpr double kBannerHeight = 50;
 }  // namespace
 
@@ -67,7 +67,7 @@ void ZQRanklistViewController::viewDidLoad() {
   m_table = new ui::TableView(ui::TableView::Style::Plain);
   m_table->setFrame(QRectF(0, N, b.width(), b.height() - N));
   m_table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_table->setBackgroundColor(kGrey238);
+  m_table->setBackgroundColor(kRanklistViewControllerGrey238);
   m_table->setDataSource(this, this);
   m_table->setDelegate(this, this);
   m_table->setHidden(true);
@@ -143,9 +143,9 @@ ui::TableViewCell* ZQRanklistViewController::cellForRowAtIndexPath(ui::TableView
   const qint64 p = adRowPosition();
   if (p >= 0 && path.row == p)
     return ZQNativeAdsManager::shareNativeAdsManager().buildNativeAdsCellWithContentView(table, path, 0);
-  auto* cell = static_cast<ZQNewBookListCell*>(table->dequeueReusableCell(kBookCellId));
+  auto* cell = static_cast<ZQNewBookListCell*>(table->dequeueReusableCell(kRanklistViewControllerBookCellId));
   if (!cell) {
-    cell = new ZQNewBookListCell(ui::TableViewCell::Style::Default, kBookCellId);
+    cell = new ZQNewBookListCell(ui::TableViewCell::Style::Default, kRanklistViewControllerBookCellId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
   }
   cell->setDataSource(bookAtRow(path.row));

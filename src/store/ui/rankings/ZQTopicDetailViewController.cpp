@@ -37,13 +37,13 @@ namespace zq {
 
 namespace {
 const QString kDescCellId = QStringLiteral("descCellIdentifier");
-const QString kBookCellId = QStringLiteral("topicBookListCell");
+const QString kTopicDetailViewControllerBookCellId = QStringLiteral("topicBookListCell");
 const QString kBlankStripId = QStringLiteral("topicDetailBlankCell");
-const QString kHeaderId = QStringLiteral("TopicDetailSectionHeaderCell");
+const QString kTopicDetailViewControllerHeaderId = QStringLiteral("TopicDetailSectionHeaderCell");
 const QString kMoreTopicId = QStringLiteral("moreTopicCell");
 const QString kBlankId = QStringLiteral("BlankCell");
-const QColor kGrey238(238, 238, 238);
-constexpr double kBannerHeight = 50;
+const QColor kTopicDetailViewControllerGrey238(238, 238, 238);
+constexpr double kTopicDetailViewControllerBannerHeight = 50;
 constexpr qint64 kTopicShownEvent = 6;
 constexpr qint64 kTopicOpenedEvent = 5;
 }  // namespace
@@ -212,11 +212,11 @@ ui::TableViewCell* ZQTopicDetailViewController::cellForRowAtIndexPath(ui::TableV
       cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, id);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
       if (wholeContent) {
-        cell->contentView()->setBackgroundColor(kGrey238);
+        cell->contentView()->setBackgroundColor(kTopicDetailViewControllerGrey238);
       } else {
         auto* strip = new ui::View;
         strip->setFrame(QRectF(0, 0, Device::profile().width, stripHeight));
-        strip->setBackgroundColor(kGrey238);
+        strip->setBackgroundColor(kTopicDetailViewControllerGrey238);
         cell->contentView()->addSubview(strip);
       }
     }
@@ -233,16 +233,16 @@ ui::TableViewCell* ZQTopicDetailViewController::cellForRowAtIndexPath(ui::TableV
     return cell;
   }
   if (!isStandard() || r <= n) {
-    auto* cell = static_cast<ZQNewBookListCell*>(table->dequeueReusableCell(kBookCellId));
-    if (!cell) cell = new ZQNewBookListCell(ui::TableViewCell::Style::Default, kBookCellId);
+    auto* cell = static_cast<ZQNewBookListCell*>(table->dequeueReusableCell(kTopicDetailViewControllerBookCellId));
+    if (!cell) cell = new ZQNewBookListCell(ui::TableViewCell::Style::Default, kTopicDetailViewControllerBookCellId);
     cell->setDataSource(bookAtRow(r));
     return cell;
   }
   if (r == n + 1) return plain(kBlankStripId, 10, false);
   if (r == n + 2) {
-    auto* cell = static_cast<ZQRecommendSectionHeaderCell*>(table->dequeueReusableCell(kHeaderId));
+    auto* cell = static_cast<ZQRecommendSectionHeaderCell*>(table->dequeueReusableCell(kTopicDetailViewControllerHeaderId));
     if (!cell) {
-      cell = new ZQRecommendSectionHeaderCell(ui::TableViewCell::Style::Default, kHeaderId, true);
+      cell = new ZQRecommendSectionHeaderCell(ui::TableViewCell::Style::Default, kTopicDetailViewControllerHeaderId, true);
       cell->contentView()->setBackgroundColor(Qt::white);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     }
@@ -300,7 +300,7 @@ void ZQTopicDetailViewController::ZQTwoRectImageCellDidSelectDataSource(ZQTwoRec
 
 QRectF ZQTopicDetailViewController::bannerFrame() {
   const QRectF b = view()->bounds();
-  return QRectF(0, b.height() - kBannerHeight, b.width(), kBannerHeight);
+  return QRectF(0, b.height() - kTopicDetailViewControllerBannerHeight, b.width(), kTopicDetailViewControllerBannerHeight);
 }
 
 void ZQTopicDetailViewController::adViewReceiveAd(ui::View* banner) {

@@ -12,9 +12,9 @@ namespace zq {
 
 namespace {
 const QColor kSubTitle(135, 135, 135);
-const QColor kLine(228, 228, 234);
+const QColor kTopicListCellLine(228, 228, 234);
 constexpr double kMargin = 10;
-constexpr double kCoverHeight = 132;
+constexpr double kTopicListCellCoverHeight = 132;
 }  // namespace
 
 ZQTopicListCell::ZQTopicListCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -33,7 +33,7 @@ ZQTopicListCell::ZQTopicListCell(Style style, const QString& reuseIdentifier, QO
   m_subTitleLabel->setTextColor(kSubTitle);
   contentView()->addSubview(m_subTitleLabel);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kLine);
+  m_bottomLine->setBackgroundColor(kTopicListCellLine);
   contentView()->addSubview(m_bottomLine);
   contentView()->setBackgroundColor(Qt::white);
 }
@@ -50,8 +50,8 @@ void ZQTopicListCell::configurateWithDataSource(const std::shared_ptr<ZQBaseMode
 void ZQTopicListCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
   const QRectF b = contentView()->bounds();
-  m_coverImage->setFrame(QRectF(kMargin, kMargin, b.width() - 2 * kMargin, kCoverHeight));
-  m_titleLabel->setFrame(QRectF(kMargin, kMargin + kCoverHeight + 8, b.width() - 2 * kMargin, 20));
+  m_coverImage->setFrame(QRectF(kMargin, kMargin, b.width() - 2 * kMargin, kTopicListCellCoverHeight));
+  m_titleLabel->setFrame(QRectF(kMargin, kMargin + kTopicListCellCoverHeight + 8, b.width() - 2 * kMargin, 20));
   m_subTitleLabel->setFrame(QRectF(kMargin, m_titleLabel->frame().bottom() + 4, b.width() - 2 * kMargin, 16));
   m_bottomLine->setFrame(QRectF(0, b.height() - 1, b.width(), 1));
 }

@@ -24,7 +24,7 @@ namespace zq {
 namespace {
 const QString kTopicCellId = QStringLiteral("BookCityTopicListCell");
 const QString kBlankCellId = QStringLiteral("TopicBlankCell");
-const QColor kGrey238(238, 238, 238);
+const QColor kTopicListVCGrey238(238, 238, 238);
 constexpr double kBlankHeight = 10;
 }  // namespace
 
@@ -42,7 +42,7 @@ void ZQTopicListVC::viewDidLoad() {
   table->setDelegate(this, this);
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   table->setShowsVerticalScrollIndicator(false);
-  table->setBackgroundColor(kGrey238);
+  table->setBackgroundColor(kTopicListVCGrey238);
   initNavigationBar();
   addRefresh();
   QPointer<ZQTopicListVC> self(this);
@@ -133,7 +133,7 @@ ui::TableViewCell* ZQTopicListVC::cellForRowAtIndexPath(ui::TableView* table, co
   if (!cell) {
     cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kBlankCellId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->contentView()->setBackgroundColor(kGrey238);
+    cell->contentView()->setBackgroundColor(kTopicListVCGrey238);
   }
   return cell;
 }

@@ -27,8 +27,8 @@ constexpr double kTextInset = 15;
 constexpr double kKeyboardGap = 40;
 constexpr double kDismissDuration = 0.4;
 const QColor kButtonTitleColor(0, 128, 246);
-const QColor kPressedColor(208, 208, 208);
-const QColor kHairlineColor(170, 170, 170);  // the platform's light grey
+const QColor kAlertViewPressedColor(208, 208, 208);
+const QColor kAlertViewHairlineColor(170, 170, 170);  // the platform's light grey
 
 double screenWidth() { return Device::profile().width; }
 double screenHeight() { return Device::profile().height; }
@@ -145,18 +145,18 @@ void ZQAlertView::setupButtons(const QStringList& titles) {
 
     const QRectF f = button->frame();
     auto* line = new ui::View(QRectF(f.x(), f.y() - h, f.width(), h));
-    line->setBackgroundColor(kHairlineColor);
+    line->setBackgroundColor(kAlertViewHairlineColor);
     addSubview(line);
     if (sideBySide && i == 0) {
       auto* vertical = new ui::View(QRectF(w / 2 - h, f.y(), h, kButtonHeight));
-      vertical->setBackgroundColor(kHairlineColor);
+      vertical->setBackgroundColor(kAlertViewHairlineColor);
       addSubview(vertical);
     }
     addSubview(button);
   }
 }
 
-void ZQAlertView::onButtonTouchDown(ui::Button* button) { button->setBackgroundColor(kPressedColor); }
+void ZQAlertView::onButtonTouchDown(ui::Button* button) { button->setBackgroundColor(kAlertViewPressedColor); }
 
 void ZQAlertView::onButtonTouchExist(ui::Button* button) { button->setBackgroundColor(Qt::transparent); }
 

@@ -17,9 +17,9 @@ namespace zq {
 
 namespace {
 constexpr double kDuration = 0.25;
-constexpr double kSideInset = 20;
-constexpr double kButtonHeight = 35;
-constexpr double kBottomInset = 25;
+constexpr double kConfirmActionControllerSideInset = 20;
+constexpr double kConfirmActionControllerButtonHeight = 35;
+constexpr double kConfirmActionControllerBottomInset = 25;
 constexpr double kButtonGap = 10;
 constexpr double kDetailGap = 12;
 constexpr double kTitleGapOverDetail = 11;
@@ -27,7 +27,7 @@ constexpr double kTitleGapOverButton = 12;
 constexpr double kPanelOverTitle = 20;
 constexpr double kHiddenTitleDrop = 20;
 const QColor kAccent(243, 156, 17);
-const QColor kTitleColor(31, 31, 31);
+const QColor kConfirmActionControllerTitleColor(31, 31, 31);
 const QColor kDetailColor(171, 171, 171);
 const QColor kClear(0, 0, 0, 0);
 const QColor kDimmed(0, 0, 0, 128);
@@ -84,10 +84,10 @@ void ZQConfirmActionController::viewDidLoad() {
     QPointer<ui::Button> b(button);
     button->addTarget(this, ui::TouchUpInside, [this, b](ui::Control*) { if (b) buttonDidClicked(b); });
     if (made.isEmpty()) {
-      on(button->leftAnchor().constraintEqualTo(root->leftAnchor(), kSideInset));
-      on(button->rightAnchor().constraintEqualTo(root->rightAnchor(), -kSideInset));
-      on(button->heightAnchor().constraintEqualToConstant(kButtonHeight));
-      m_shownBottom = button->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kBottomInset);
+      on(button->leftAnchor().constraintEqualTo(root->leftAnchor(), kConfirmActionControllerSideInset));
+      on(button->rightAnchor().constraintEqualTo(root->rightAnchor(), -kConfirmActionControllerSideInset));
+      on(button->heightAnchor().constraintEqualToConstant(kConfirmActionControllerButtonHeight));
+      m_shownBottom = button->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kConfirmActionControllerBottomInset);
     } else {
       ui::Button* below = made.last();
       on(button->leftAnchor().constraintEqualTo(below->leftAnchor()));
@@ -107,7 +107,7 @@ void ZQConfirmActionController::viewDidLoad() {
     on(m_detailLabel->bottomAnchor().constraintEqualTo(topMost->topAnchor(), -kDetailGap));
   }
 
-  m_titleLabel = makeLabel(m_title, kTitleColor);
+  m_titleLabel = makeLabel(m_title, kConfirmActionControllerTitleColor);
   root->addSubview(m_titleLabel);
   on(m_titleLabel->leftAnchor().constraintEqualTo(topMost->leftAnchor()));
   on(m_titleLabel->rightAnchor().constraintEqualTo(topMost->rightAnchor()));

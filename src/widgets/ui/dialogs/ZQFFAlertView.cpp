@@ -15,10 +15,10 @@
 namespace zq {
 
 namespace {
-const QColor kAccent(243, 156, 17);
+const QColor kFFAlertViewAccent(243, 156, 17);
 const QColor kPitchColor(102, 102, 102);
-constexpr double kCloseSize = 30;
-constexpr double kSideInset = 24;
+constexpr double kFFAlertViewCloseSize = 30;
+constexpr double kFFAlertViewSideInset = 24;
 constexpr double kOrderHeight = 44;
 }  // namespace
 
@@ -35,14 +35,14 @@ ZQFFAlertView::ZQFFAlertView(const QSizeF& size, ZQAlertView* owner, QObject* pa
   addSubview(m_background);
 
   auto* heading = new ui::Label(QStringLiteral("免流量听书"));
-  heading->setFrame(QRectF(kSideInset, h * 0.28, w - 2 * kSideInset, 30));
+  heading->setFrame(QRectF(kFFAlertViewSideInset, h * 0.28, w - 2 * kFFAlertViewSideInset, 30));
   heading->setFont(ui::TextMetrics::shared().font(22, true));
-  heading->setTextColor(kAccent);
+  heading->setTextColor(kFFAlertViewAccent);
   heading->setTextAlignment(ui::TextAlignment::Center);
   addSubview(heading);
 
   auto* pitch = new ui::Label(QStringLiteral("开通免流量服务后，在线收听和下载不再消耗手机流量，流量费全包。"));
-  pitch->setFrame(QRectF(kSideInset, h * 0.28 + 44, w - 2 * kSideInset, 66));
+  pitch->setFrame(QRectF(kFFAlertViewSideInset, h * 0.28 + 44, w - 2 * kFFAlertViewSideInset, 66));
   pitch->setFont(ui::TextMetrics::shared().font(15));
   pitch->setTextColor(kPitchColor);
   pitch->setNumberOfLines(0);
@@ -50,8 +50,8 @@ ZQFFAlertView::ZQFFAlertView(const QSizeF& size, ZQAlertView* owner, QObject* pa
   addSubview(pitch);
 
   m_orderButton = new ui::Button(ui::Button::Type::Custom);
-  m_orderButton->setFrame(QRectF(kSideInset, h - kSideInset - kOrderHeight, w - 2 * kSideInset, kOrderHeight));
-  m_orderButton->setBackgroundColor(kAccent);
+  m_orderButton->setFrame(QRectF(kFFAlertViewSideInset, h - kFFAlertViewSideInset - kOrderHeight, w - 2 * kFFAlertViewSideInset, kOrderHeight));
+  m_orderButton->setBackgroundColor(kFFAlertViewAccent);
   m_orderButton->layer().setCornerRadius(kOrderHeight / 2);
   m_orderButton->setClipsToBounds(true);
   m_orderButton->setTitle(QStringLiteral("立即开通"));
@@ -59,7 +59,7 @@ ZQFFAlertView::ZQFFAlertView(const QSizeF& size, ZQAlertView* owner, QObject* pa
   addSubview(m_orderButton);
 
   m_closeButton = new ui::Button(ui::Button::Type::Custom);
-  m_closeButton->setFrame(QRectF(w - kCloseSize - 8, 8, kCloseSize, kCloseSize));
+  m_closeButton->setFrame(QRectF(w - kFFAlertViewCloseSize - 8, 8, kFFAlertViewCloseSize, kFFAlertViewCloseSize));
   m_closeButton->setImage(ui::ImageStore::named(QStringLiteral("freeflow_alert_close")));
   m_closeButton->setTitle(QStringLiteral("×"));
   m_closeButton->setTitleColor(Qt::white);

@@ -17,8 +17,8 @@
 namespace zq {
 
 namespace {
-constexpr double kDuration = 0.25;
-constexpr double kRowHeight = 60;
+constexpr double kItemSelectAlertControllerDuration = 0.25;
+constexpr double kItemSelectAlertControllerRowHeight = 60;
 constexpr double kHeaderHeight = 45;
 constexpr double kFooterHeight = 72;
 constexpr double kConfirmWidth = 260;
@@ -26,12 +26,12 @@ constexpr double kConfirmHeight = 40;
 constexpr double kCloseOffset = 2.5;
 const QColor kTextColor(31, 31, 31);
 const QColor kLineColor(228, 228, 234);
-const QColor kAccent(243, 156, 17);
+const QColor kItemSelectAlertControllerAccent(243, 156, 17);
 const QString kReuseId = QStringLiteral("ZQItemSelectAlertControllerReuseID");
 const QString kChecked = QStringLiteral("chreckbox_pre");
 const QString kUnchecked = QStringLiteral("chreckbox");
 
-void on(const std::shared_ptr<ui::LayoutConstraint>& c) { c->setActive(true); }
+void itemSelectAlertControllerOn(const std::shared_ptr<ui::LayoutConstraint>& c) { c->setActive(true); }
 
 // A hairline along the left, bottom and right edges of `host`.
 void addBottomLine(ui::View* host) {
@@ -39,10 +39,10 @@ void addBottomLine(ui::View* host) {
   line->setBackgroundColor(kLineColor);
   line->setTranslatesAutoresizingMaskIntoConstraints(false);
   host->addSubview(line);
-  on(line->leftAnchor().constraintEqualTo(host->leftAnchor()));
-  on(line->rightAnchor().constraintEqualTo(host->rightAnchor()));
-  on(line->bottomAnchor().constraintEqualTo(host->bottomAnchor()));
-  on(line->heightAnchor().constraintEqualToConstant(ZQTools::lineWidthBaseDevice()));
+  itemSelectAlertControllerOn(line->leftAnchor().constraintEqualTo(host->leftAnchor()));
+  itemSelectAlertControllerOn(line->rightAnchor().constraintEqualTo(host->rightAnchor()));
+  itemSelectAlertControllerOn(line->bottomAnchor().constraintEqualTo(host->bottomAnchor()));
+  itemSelectAlertControllerOn(line->heightAnchor().constraintEqualToConstant(ZQTools::lineWidthBaseDevice()));
 }
 }  // namespace
 
@@ -68,7 +68,7 @@ void ZQItemSelectAlertController::viewDidLoad() {
   m_confirmButton = new ui::Button(ui::Button::Type::Custom);
   m_confirmButton->setFrame(QRectF((kCardWidth - kConfirmWidth) / 2, (kFooterHeight - kConfirmHeight) / 2,
                                    kConfirmWidth, kConfirmHeight));
-  m_confirmButton->setBackgroundColor(kAccent);
+  m_confirmButton->setBackgroundColor(kItemSelectAlertControllerAccent);
   m_confirmButton->layer().setCornerRadius(4);
   m_confirmButton->setClipsToBounds(true);
   m_confirmButton->setTitle(QStringLiteral("确定"));
@@ -87,34 +87,34 @@ void ZQItemSelectAlertController::viewDidLoad() {
   m_tableView->setTableFooterView(footer);
   m_tableView->setTranslatesAutoresizingMaskIntoConstraints(false);
   root->addSubview(m_tableView);
-  on(m_tableView->centerXAnchor().constraintEqualTo(root->centerXAnchor()));
-  on(m_tableView->centerYAnchor().constraintEqualTo(root->centerYAnchor()));
-  on(m_tableView->widthAnchor().constraintEqualToConstant(kCardWidth));
-  on(m_tableView->heightAnchor().constraintEqualToConstant(kRowHeight * double(m_options.size()) + kHeaderHeight +
+  itemSelectAlertControllerOn(m_tableView->centerXAnchor().constraintEqualTo(root->centerXAnchor()));
+  itemSelectAlertControllerOn(m_tableView->centerYAnchor().constraintEqualTo(root->centerYAnchor()));
+  itemSelectAlertControllerOn(m_tableView->widthAnchor().constraintEqualToConstant(kCardWidth));
+  itemSelectAlertControllerOn(m_tableView->heightAnchor().constraintEqualToConstant(kItemSelectAlertControllerRowHeight * double(m_options.size()) + kHeaderHeight +
                                                            kFooterHeight));
 
   m_backgroundView = new ui::ImageView(ui::ImageStore::named(QStringLiteral("pic_popup_bg_reward_encourage")));
   m_backgroundView->setTranslatesAutoresizingMaskIntoConstraints(false);
   root->insertSubview(m_backgroundView, 0);
-  on(m_backgroundView->leftAnchor().constraintEqualTo(m_tableView->leftAnchor()));
-  on(m_backgroundView->rightAnchor().constraintEqualTo(m_tableView->rightAnchor()));
-  on(m_backgroundView->topAnchor().constraintEqualTo(m_tableView->topAnchor()));
-  on(m_backgroundView->bottomAnchor().constraintEqualTo(m_tableView->bottomAnchor()));
+  itemSelectAlertControllerOn(m_backgroundView->leftAnchor().constraintEqualTo(m_tableView->leftAnchor()));
+  itemSelectAlertControllerOn(m_backgroundView->rightAnchor().constraintEqualTo(m_tableView->rightAnchor()));
+  itemSelectAlertControllerOn(m_backgroundView->topAnchor().constraintEqualTo(m_tableView->topAnchor()));
+  itemSelectAlertControllerOn(m_backgroundView->bottomAnchor().constraintEqualTo(m_tableView->bottomAnchor()));
 
   m_dismissButton = new ui::Button(ui::Button::Type::Custom);
   m_dismissButton->setImage(ui::ImageStore::named(QStringLiteral("icon_close_popup_reward_encourage")));
   m_dismissButton->setAccessibilityLabel(QStringLiteral("关闭"));
   m_dismissButton->setTranslatesAutoresizingMaskIntoConstraints(false);
   root->addSubview(m_dismissButton);
-  on(m_dismissButton->centerXAnchor().constraintEqualTo(m_backgroundView->rightAnchor(), -kCloseOffset));
-  on(m_dismissButton->centerYAnchor().constraintEqualTo(m_backgroundView->topAnchor(), kCloseOffset));
+  itemSelectAlertControllerOn(m_dismissButton->centerXAnchor().constraintEqualTo(m_backgroundView->rightAnchor(), -kCloseOffset));
+  itemSelectAlertControllerOn(m_dismissButton->centerYAnchor().constraintEqualTo(m_backgroundView->topAnchor(), kCloseOffset));
   m_dismissButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { dismissViewController(); });
 }
 
 int ZQItemSelectAlertController::numberOfRowsInSection(ui::TableView*, int) { return int(m_options.size()); }
 
 double ZQItemSelectAlertController::heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath&) {
-  return kRowHeight;
+  return kItemSelectAlertControllerRowHeight;
 }
 
 ui::TableViewCell* ZQItemSelectAlertController::cellForRowAtIndexPath(ui::TableView* table,
@@ -177,7 +177,7 @@ void ZQItemSelectAlertController::showInViewController(ui::ViewController* paren
   parent->view()->addSubview(root);
   didMoveToParentViewController(parent);
   root->setAlpha(0);
-  ui::Animator::animate(kDuration, [root] { root->setAlpha(1); });
+  ui::Animator::animate(kItemSelectAlertControllerDuration, [root] { root->setAlpha(1); });
 }
 
 void ZQItemSelectAlertController::dismissViewController() { dismissViewControllerWithCompletion(nullptr); }
@@ -192,7 +192,7 @@ void ZQItemSelectAlertController::dismissViewControllerWithCompletion(std::funct
   m_didSelect = nullptr;
   ui::View* root = view();
   QPointer<ZQItemSelectAlertController> self(this);
-  ui::Animator::animate(kDuration, [root] { root->setAlpha(0); }, [self, completion](bool finished) {
+  ui::Animator::animate(kItemSelectAlertControllerDuration, [root] { root->setAlpha(0); }, [self, completion](bool finished) {
     if (self) self->leaveParent();
     if (completion) completion(finished);
   });

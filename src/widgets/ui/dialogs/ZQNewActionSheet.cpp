@@ -10,19 +10,19 @@
 namespace zq {
 
 namespace {
-constexpr double kButtonHeight = 55;
+constexpr double kNewActionSheetButtonHeight = 55;
 constexpr double kSeparatorHeight = 0.5;
-constexpr double kDuration = 0.25;
+constexpr double kNewActionSheetDuration = 0.25;
 const QColor kSeparatorColor(208, 208, 208);
-const QColor kClear(0, 0, 0, 0);
-const QColor kDimmed(0, 0, 0, 128);
+const QColor kNewActionSheetClear(0, 0, 0, 0);
+const QColor kNewActionSheetDimmed(0, 0, 0, 128);
 }  // namespace
 
 ZQNewActionSheet::ZQNewActionSheet(QObject* parent) : ViewController(parent) {}
 
 void ZQNewActionSheet::viewDidLoad() {
   ViewController::viewDidLoad();
-  view()->setBackgroundColor(kClear);
+  view()->setBackgroundColor(kNewActionSheetClear);
 }
 
 void ZQNewActionSheet::addTitle(const QString& title, Action action) {
@@ -44,7 +44,7 @@ void ZQNewActionSheet::addTitle(const QString& title, Action action) {
   if (!previous) {
     button->leftAnchor().constraintEqualTo(root->leftAnchor())->setActive(true);
     button->rightAnchor().constraintEqualTo(root->rightAnchor())->setActive(true);
-    button->heightAnchor().constraintEqualToConstant(kButtonHeight)->setActive(true);
+    button->heightAnchor().constraintEqualToConstant(kNewActionSheetButtonHeight)->setActive(true);
     m_firstTop = button->topAnchor().constraintEqualTo(root->bottomAnchor());
     m_firstTop->setActive(true);
   } else {
@@ -94,8 +94,8 @@ void ZQNewActionSheet::show() {
   window->bringSubviewToFront(root);
   if (ui::ViewController* host = ui::ViewController::rootViewController(window)) host->addChildViewController(this);
   root->layoutIfNeeded();
-  ui::Animator::animate(kDuration, [this, root] {
-    root->setBackgroundColor(kDimmed);
+  ui::Animator::animate(kNewActionSheetDuration, [this, root] {
+    root->setBackgroundColor(kNewActionSheetDimmed);
     applyShownRules();
     root->layoutIfNeeded();
   });
@@ -135,9 +135,9 @@ void ZQNewActionSheet::dismiss() {
   root->layoutIfNeeded();
   QPointer<ZQNewActionSheet> self(this);
   ui::Animator::animate(
-      kDuration,
+      kNewActionSheetDuration,
       [this, root] {
-        root->setBackgroundColor(kClear);
+        root->setBackgroundColor(kNewActionSheetClear);
         applyClosingRules();
         root->layoutIfNeeded();
       },

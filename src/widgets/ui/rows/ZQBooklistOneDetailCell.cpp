@@ -11,9 +11,9 @@
 namespace zq {
 
 namespace {
-const QColor kDetailColor(135, 135, 135);
-const QColor kLineColor(228, 228, 234);
-constexpr double kLine = 0.5;
+const QColor kBooklistOneDetailCellDetailColor(135, 135, 135);
+const QColor kBooklistOneDetailCellLineColor(228, 228, 234);
+constexpr double kBooklistOneDetailCellLine = 0.5;
 }  // namespace
 
 ZQBooklistOneDetailCell::ZQBooklistOneDetailCell(Style style, const QString& reuseIdentifier, qint64 displayType,
@@ -41,7 +41,7 @@ void ZQBooklistOneDetailCell::initForDisplayBookDetail() {
   auto detail = [&metrics]() {
     auto* label = new ui::Label;
     label->setFont(metrics.font(12));
-    label->setTextColor(kDetailColor);
+    label->setTextColor(kBooklistOneDetailCellDetailColor);
     label->setBackgroundColor(Qt::transparent);
     return label;
   };
@@ -51,10 +51,10 @@ void ZQBooklistOneDetailCell::initForDisplayBookDetail() {
   m_moreImageView = new ui::ImageView(ui::ImageStore::named(QStringLiteral("more_icon")));
   m_moreImageView->setContentMode(ui::ContentMode::Center);
 
-  m_topLine = new ui::View(QRectF(0, 0, screenWidth, kLine));
-  m_topLine->setBackgroundColor(kLineColor);
-  m_bottomLine = new ui::View(QRectF(12, 0, screenWidth, kLine));
-  m_bottomLine->setBackgroundColor(kLineColor);
+  m_topLine = new ui::View(QRectF(0, 0, screenWidth, kBooklistOneDetailCellLine));
+  m_topLine->setBackgroundColor(kBooklistOneDetailCellLineColor);
+  m_bottomLine = new ui::View(QRectF(12, 0, screenWidth, kBooklistOneDetailCellLine));
+  m_bottomLine->setBackgroundColor(kBooklistOneDetailCellLineColor);
 
   for (ui::View* v : {static_cast<ui::View*>(m_bookTitleLabel), static_cast<ui::View*>(m_broadcasterLabel),
                       static_cast<ui::View*>(m_popularityLabel), static_cast<ui::View*>(m_moreImageView)}) {

@@ -8,7 +8,7 @@
 namespace zq {
 
 namespace {
-const QColor kLineColor(228, 228, 234);
+const QColor kMiddleTextCellLineColor(228, 228, 234);
 constexpr double kMargin = 15;
 }  // namespace
 
@@ -51,7 +51,7 @@ void ZQMiddleTextCell::setClearStyle(bool on) {
   const QColor background = on ? QColor(Qt::transparent) : QColor(Qt::white);
   setBackgroundColor(background);
   contentView()->setBackgroundColor(background);
-  m_bottomWholeLine->setBackgroundColor(on ? QColor(255, 255, 255, qRound(0.08 * 255)) : kLineColor);
+  m_bottomWholeLine->setBackgroundColor(on ? QColor(255, 255, 255, qRound(0.08 * 255)) : kMiddleTextCellLineColor);
   m_topWholeLine->setBackgroundColor(m_bottomWholeLine->backgroundColor());
 }
 

@@ -13,10 +13,10 @@ namespace zq {
 
 namespace {
 const QColor kMarkColor(243, 156, 17);
-const QColor kTitleColor(31, 31, 31);
+const QColor kRecommendSectionHeaderCellTitleColor(31, 31, 31);
 const QColor kGrey(135, 135, 135);
 const QColor kRightBorder(171, 171, 171);
-const QColor kLineColor(228, 228, 234);
+const QColor kRecommendSectionHeaderCellLineColor(228, 228, 234);
 const QColor kRankColor(243, 159, 25);
 constexpr double kRankGap = 13, kRankWidth = 28, kRankHeight = 30, kSeparatorHeight = 12;
 }  // namespace
@@ -36,7 +36,7 @@ ZQRecommendSectionHeaderCell::ZQRecommendSectionHeaderCell(Style style, const QS
   m_titleLabel->setFrame(QRectF(20, 0, screenWidth - 75, 15));
   m_titleLabel->setFont(metrics.font(16));
   m_titleLabel->setBackgroundColor(Qt::transparent);
-  m_titleLabel->setTextColor(kTitleColor);
+  m_titleLabel->setTextColor(kRecommendSectionHeaderCellTitleColor);
   contentView()->addSubview(m_titleLabel);
 
   m_subTitle = new ui::Label(QStringLiteral(" "));
@@ -60,7 +60,7 @@ ZQRecommendSectionHeaderCell::ZQRecommendSectionHeaderCell(Style style, const QS
 
   m_lineThickness = device.scale == 2 ? 0.5 : 1;
   m_bottomLine = new ui::View(QRectF(0, 0, frame().width(), m_lineThickness));
-  m_bottomLine->setBackgroundColor(kLineColor);
+  m_bottomLine->setBackgroundColor(kRecommendSectionHeaderCellLineColor);
   m_bottomLine->setHidden(true);
   contentView()->addSubview(m_bottomLine);
 

@@ -11,7 +11,7 @@
 namespace zq {
 
 namespace {
-constexpr double kArrowGap = 8, kArrowSize = 14, kStripHeight = 10;
+constexpr double kArrowGap = 8, kSectionBottomCellArrowSize = 14, kStripHeight = 10;
 }
 
 ZQSectionBottomCell::ZQSectionBottomCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -43,8 +43,8 @@ ZQSectionBottomCell::ZQSectionBottomCell(Style style, const QString& reuseIdenti
   ui::LayoutConstraint::activate({
       m_titleLeft, m_titleWidth, m_titleHeight,
       m_titleLabel->centerYAnchor().constraintEqualTo(content->centerYAnchor(), -5),
-      m_iconImage->widthAnchor().constraintEqualToConstant(kArrowSize),
-      m_iconImage->heightAnchor().constraintEqualToConstant(kArrowSize),
+      m_iconImage->widthAnchor().constraintEqualToConstant(kSectionBottomCellArrowSize),
+      m_iconImage->heightAnchor().constraintEqualToConstant(kSectionBottomCellArrowSize),
       m_iconImage->leftAnchor().constraintEqualTo(m_titleLabel->rightAnchor(), kArrowGap),
       m_iconImage->centerYAnchor().constraintEqualTo(m_titleLabel->centerYAnchor()),
       m_bottomView->leftAnchor().constraintEqualTo(content->leftAnchor()),
@@ -62,7 +62,7 @@ ZQSectionBottomCell::ZQSectionBottomCell(Style style, const QString& reuseIdenti
 void ZQSectionBottomCell::updateConstraints() {
   // The title fits its text; title, gap and arrow are centred together on the screen.
   const QSizeF fit = m_titleLabel->sizeThatFits(QSizeF());
-  const double x = (Device::profile().width - fit.width() - kArrowGap - kArrowSize) / 2;
+  const double x = (Device::profile().width - fit.width() - kArrowGap - kSectionBottomCellArrowSize) / 2;
   m_titleLeft->setConstant(x);
   m_titleWidth->setConstant(fit.width());
   m_titleHeight->setConstant(fit.height());

@@ -18,10 +18,10 @@ namespace zq {
 
 namespace {
 
-const QColor kGreen(37, 191, 160);      // #25BFA0
-const QColor kGrey(102, 102, 102);      // #666666
+const QColor kSegementGreen(37, 191, 160);      // #25BFA0
+const QColor kSegementGrey(102, 102, 102);      // #666666
 const QColor kAccent(243, 156, 17);     // #F39C11
-const QColor kHairline(228, 228, 234);  // #E4E4EA
+const QColor kSegementHairline(228, 228, 234);  // #E4E4EA
 const QColor kPlatformOrange = QColor::fromRgbF(1.0f, 0.5f, 0.0f);
 constexpr double kRowHeight = 40;
 constexpr double kBadgeInset = 34;  // a badge's origin, left of its item's right edge
@@ -40,7 +40,7 @@ ZQSegmentBadgeButton::ZQSegmentBadgeButton(const QRectF& frame, QObject* parent)
   m_myTitleLabel->setFrame(QRectF(0, 5, 0.6 * w, h - 10));
   m_myTitleLabel->setBackgroundColor(Qt::white);
   m_myTitleLabel->setFont(font);
-  m_myTitleLabel->setTextColor(kGrey);
+  m_myTitleLabel->setTextColor(kSegementGrey);
   m_myTitleLabel->setTextAlignment(ui::TextAlignment::Right);
   m_myTitleLabel->setHidden(true);
   m_badgeLabel = new ui::Label;
@@ -77,7 +77,7 @@ void ZQSegmentBadgeButton::setSelected(bool selected) {
   ui::Button::setSelected(selected);
   if (!showsCount()) return;
   titleLabel()->setHidden(true);
-  m_myTitleLabel->setTextColor(selected ? kGreen : kGrey);
+  m_myTitleLabel->setTextColor(selected ? kSegementGreen : kSegementGrey);
 }
 
 void ZQSegmentBadgeButton::layoutSubviews() {
@@ -153,18 +153,18 @@ ZQSegement* ZQSegement::build(Form form, QRectF frame, const QStringList& titles
       s->m_isNaviBarSegment = form == Form::Segment;
       s->m_selectedAnimate = false;
       s->m_background = Qt::white;
-      s->m_normalTitleColor = kGrey;
-      s->m_highlightTitleColor = kGreen;
+      s->m_normalTitleColor = kSegementGrey;
+      s->m_highlightTitleColor = kSegementGreen;
       s->m_titleFont = metrics.font(15);
-      s->m_highlight = kGreen;
+      s->m_highlight = kSegementGreen;
       s->m_alignOption = 2;
       break;
     case Form::BookDetail:
       s->m_isNaviBarSegment = true;
       s->m_selectedAnimate = true;
       s->m_background = Qt::white;
-      s->m_normalTitleColor = kGrey;
-      s->m_highlightTitleColor = kGreen;
+      s->m_normalTitleColor = kSegementGrey;
+      s->m_highlightTitleColor = kSegementGreen;
       s->m_titleFont = metrics.font(15);
       s->m_highlightImage = ui::ImageStore::named(QStringLiteral("triangle_white"));
       s->m_alignOption = 2;
@@ -227,7 +227,7 @@ ZQSegement* ZQSegement::build(Form form, QRectF frame, const QStringList& titles
     }
     const double w = ZQTools::lineWidthBaseDevice();
     auto* hairline = new ui::View(QRectF(0, h - w, frame.width(), w));
-    hairline->setBackgroundColor(kHairline);
+    hairline->setBackgroundColor(kSegementHairline);
     if (s->m_highlightView) s->insertSubviewBelow(hairline, s->m_highlightView);
     else s->addSubview(hairline);
   }

@@ -27,7 +27,7 @@ Q_LOGGING_CATEGORY(lcSegmentBar, "zq.widgets.segments")
 
 const QColor kTitleGrey(121, 121, 121);
 const QColor kSelectGreen(37, 191, 160);
-const QColor kHairline(228, 228, 234);
+const QColor kSegmentBarHairline(228, 228, 234);
 constexpr int kTitleTagBase = 100;
 constexpr double kMoreButtonWidth = 44;
 constexpr double kIndicatorHeight = 2;
@@ -40,7 +40,7 @@ Constraint withPriority(Constraint c, float priority) {
   return c;
 }
 
-void activate(std::initializer_list<Constraint> rules) {
+void segmentBarActivate(std::initializer_list<Constraint> rules) {
   for (const Constraint& c : rules) c->setActive(true);
 }
 
@@ -141,7 +141,7 @@ void ZQSegmentBar::configurateUI() {
   m_containView->addSubview(m_selectView);
 
   m_bottomLine = constrained(new ui::View);
-  m_bottomLine->setBackgroundColor(kHairline);
+  m_bottomLine->setBackgroundColor(kSegmentBarHairline);
   addSubview(m_bottomLine);
 
   m_coverLabel = new ui::Label;
@@ -161,11 +161,11 @@ void ZQSegmentBar::configurateUI() {
 void ZQSegmentBar::configruateLayout() {
   using ui::LayoutPriority::DefaultLow;
   auto* strip = m_scrollView;
-  activate({strip->leftAnchor().constraintEqualTo(leftAnchor()), strip->topAnchor().constraintEqualTo(topAnchor()),
+  segmentBarActivate({strip->leftAnchor().constraintEqualTo(leftAnchor()), strip->topAnchor().constraintEqualTo(topAnchor()),
             strip->bottomAnchor().constraintEqualTo(bottomAnchor()),
             withPriority(strip->rightAnchor().constraintEqualTo(m_middleLine->leftAnchor()), DefaultLow)});
 
-  activate({m_containView->leftAnchor().constraintEqualTo(strip->leftAnchor()),
+  segmentBarActivate({m_containView->leftAnchor().constraintEqualTo(strip->leftAnchor()),
             m_containView->topAnchor().constraintEqualTo(strip->topAnchor()),
             m_containView->heightAnchor().constraintEqualTo(strip->heightAnchor())});
   m_contentRight = withPriority(m_containView->rightAnchor().constraintEqualTo(strip->rightAnchor()), DefaultLow);
@@ -175,18 +175,18 @@ void ZQSegmentBar::configruateLayout() {
   m_contentWidth = m_containView->widthAnchor().constraintEqualToConstant(0);
   m_contentWidth->setActive(true);
 
-  activate({m_moreButton->rightAnchor().constraintEqualTo(rightAnchor()),
+  segmentBarActivate({m_moreButton->rightAnchor().constraintEqualTo(rightAnchor()),
             m_moreButton->topAnchor().constraintEqualTo(topAnchor()),
             m_moreButton->bottomAnchor().constraintEqualTo(bottomAnchor()),
             m_moreButton->widthAnchor().constraintEqualToConstant(kMoreButtonWidth)});
-  activate({m_middleLine->rightAnchor().constraintEqualTo(m_moreButton->leftAnchor()),
+  segmentBarActivate({m_middleLine->rightAnchor().constraintEqualTo(m_moreButton->leftAnchor()),
             m_middleLine->topAnchor().constraintEqualTo(m_moreButton->topAnchor()),
             m_middleLine->bottomAnchor().constraintEqualTo(m_moreButton->bottomAnchor()),
             m_middleLine->widthAnchor().constraintEqualToConstant(1)});
 
   ui::Button* previous = nullptr;
   for (ui::Button* button : m_itemButtons) {
-    activate({button->topAnchor().constraintEqualTo(m_containView->topAnchor()),
+    segmentBarActivate({button->topAnchor().constraintEqualTo(m_containView->topAnchor()),
               button->bottomAnchor().constraintEqualTo(m_containView->bottomAnchor())});
     if (!previous) button->leftAnchor().constraintEqualTo(m_containView->leftAnchor(), m_style->leftMargin)->setActive(true);
     else button->leftAnchor().constraintEqualTo(previous->rightAnchor(), m_style->titleMargin)->setActive(true);
@@ -196,12 +196,12 @@ void ZQSegmentBar::configruateLayout() {
   // the solved titles in updateContentWidth, since the strip is laid out before its content.
 
   const double hairline = ZQTools::lineWidthBaseDevice();
-  activate({m_bottomLine->leftAnchor().constraintEqualTo(leftAnchor()),
+  segmentBarActivate({m_bottomLine->leftAnchor().constraintEqualTo(leftAnchor()),
             m_bottomLine->bottomAnchor().constraintEqualTo(bottomAnchor()),
             m_bottomLine->rightAnchor().constraintEqualTo(rightAnchor()),
             m_bottomLine->heightAnchor().constraintEqualToConstant(hairline)});
 
-  activate({m_coverView->leftAnchor().constraintEqualTo(leftAnchor()), m_coverView->topAnchor().constraintEqualTo(topAnchor()),
+  segmentBarActivate({m_coverView->leftAnchor().constraintEqualTo(leftAnchor()), m_coverView->topAnchor().constraintEqualTo(topAnchor()),
             m_coverView->bottomAnchor().constraintEqualTo(m_bottomLine->topAnchor()),
             m_coverView->rightAnchor().constraintEqualTo(m_middleLine->leftAnchor())});
   setNeedsUpdateConstraints();

@@ -27,7 +27,7 @@ Q_LOGGING_CATEGORY(lcSegmentPages, "zq.widgets.segments")
 constexpr double kBarHeight = 40;
 
 bool atLeastSeven() { return Device::systemVersionAtLeast(QStringLiteral("7.0")); }
-double screenWidth() { return Device::profile().width; }
+double segmentBarVCScreenWidth() { return Device::profile().width; }
 double screenHeight() { return Device::profile().height; }
 
 }  // namespace
@@ -118,7 +118,7 @@ ZQSegmentBar* ZQSegmentBarVC::segmentBar() {
   style->leftMargin = 15;
   style->titleMargin = 22;
   const QList<ZQSegBarBaseChildVM*> pages = m_viewModel ? m_viewModel->viewModels() : QList<ZQSegBarBaseChildVM*>();
-  auto* bar = new ZQSegmentBar(QRectF(0, y, screenWidth(), kBarHeight), pages, style);
+  auto* bar = new ZQSegmentBar(QRectF(0, y, segmentBarVCScreenWidth(), kBarHeight), pages, style);
   bar->setAutoHideMoreButton(m_autoHideMoreButton);
   bar->setDelegate(this, this);
   QPointer<ZQSegmentBarVC> self(this);
@@ -146,7 +146,7 @@ ZQCollectionView* ZQSegmentBarVC::collectionView() {
   height -= 20;
   if (atLeastSeven()) top += 20;
   ui::CollectionViewFlowLayout layout;
-  layout.itemSize = QSizeF(screenWidth(), height);
+  layout.itemSize = QSizeF(segmentBarVCScreenWidth(), height);
   layout.minimumLineSpacing = 0;
   layout.minimumInteritemSpacing = 0;
   layout.headerReferenceSize = QSizeF(0, 0);
@@ -154,7 +154,7 @@ ZQCollectionView* ZQSegmentBarVC::collectionView() {
   layout.sectionInset = ui::EdgeInsets{};
   layout.scrollDirection = ui::CollectionViewFlowLayout::ScrollDirection::Horizontal;
   auto* pages = new ZQCollectionView(layout);
-  pages->setFrame(QRectF(0, top, screenWidth(), height));
+  pages->setFrame(QRectF(0, top, segmentBarVCScreenWidth(), height));
   pages->setBackgroundColor(Qt::white);
   pages->setPagingEnabled(true);
   pages->setShowsHorizontalScrollIndicator(false);
@@ -172,7 +172,7 @@ ZQSegmentItemSelectView* ZQSegmentBarVC::itemSelectView() {
     const qint64 special = std::max<qint64>(0, m_viewModel->specialItemCount());
     for (qint64 i = special; i < pages.size(); ++i) listed.append(pages.at(int(i)));
   }
-  auto* picker = new ZQSegmentItemSelectView(QRectF(0, segmentBar()->frame().bottom(), screenWidth(), screenHeight()), listed);
+  auto* picker = new ZQSegmentItemSelectView(QRectF(0, segmentBar()->frame().bottom(), segmentBarVCScreenWidth(), screenHeight()), listed);
   picker->setHidden(true);
   picker->setClipsToBounds(true);
   QPointer<ZQSegmentBarVC> self(this);

@@ -32,12 +32,12 @@ constexpr double kCoverAlpha = 0.3;
 const QColor kPanelGrey(248, 248, 248);
 
 template <typename V>
-V* constrained(V* view) {
+V* segmentItemSelectViewConstrained(V* view) {
   view->setTranslatesAutoresizingMaskIntoConstraints(false);
   return view;
 }
 
-void activate(std::initializer_list<std::shared_ptr<ui::LayoutConstraint>> rules) {
+void segmentItemSelectViewActivate(std::initializer_list<std::shared_ptr<ui::LayoutConstraint>> rules) {
   for (const auto& c : rules) c->setActive(true);
 }
 
@@ -67,7 +67,7 @@ ZQSegmentItemSelectView::~ZQSegmentItemSelectView() {
 }
 
 void ZQSegmentItemSelectView::buildViews() {
-  m_coverView = constrained(new ui::View);
+  m_coverView = segmentItemSelectViewConstrained(new ui::View);
   m_coverView->setBackgroundColor(Qt::black);
   m_coverView->setAlpha(0);
   m_coverView->setUserInteractionEnabled(true);
@@ -79,22 +79,22 @@ void ZQSegmentItemSelectView::buildViews() {
   m_coverView->addGestureRecognizer(tap);
   addSubview(m_coverView);
 
-  m_contentView = constrained(new ui::View);
+  m_contentView = segmentItemSelectViewConstrained(new ui::View);
   m_contentView->setBackgroundColor(kPanelGrey);
   addSubview(m_contentView);
-  m_scrollView = constrained(new ui::ScrollView);
+  m_scrollView = segmentItemSelectViewConstrained(new ui::ScrollView);
   m_scrollView->setAlwaysBounceVertical(true);
   m_contentView->addSubview(m_scrollView);
   m_scrollView->observeContentOffset(this, [self](const QPointF&, const QPointF&) {
     if (self) self->updateMask();
   });
-  m_containerView = constrained(new ui::View);
+  m_containerView = segmentItemSelectViewConstrained(new ui::View);
   m_containerView->setBackgroundColor(kPanelGrey);
   m_scrollView->addSubview(m_containerView);
 
   for (int i = 0; i < m_viewModels.size(); ++i) {
     ZQSegBarBaseChildVM* model = m_viewModels.at(i);
-    auto* item = constrained(new ZQSegmentSelectButton);
+    auto* item = segmentItemSelectViewConstrained(new ZQSegmentSelectButton);
     item->setBackgroundColor(kPanelGrey);
     item->setTitle(model ? model->segmentName() : QString());
     if (model && !model->selectButtonIcon().isNull()) {
@@ -121,7 +121,7 @@ double ZQSegmentItemSelectView::contentHeight() const {
 double ZQSegmentItemSelectView::largestPanelHeight() const { return 0.8 * (Device::profile().height - frame().y()); }
 
 void ZQSegmentItemSelectView::buildLayout() {
-  activate({m_coverView->leftAnchor().constraintEqualTo(leftAnchor()), m_coverView->rightAnchor().constraintEqualTo(rightAnchor()),
+  segmentItemSelectViewActivate({m_coverView->leftAnchor().constraintEqualTo(leftAnchor()), m_coverView->rightAnchor().constraintEqualTo(rightAnchor()),
             m_coverView->topAnchor().constraintEqualTo(topAnchor()),
             m_coverView->bottomAnchor().constraintEqualTo(bottomAnchor())});
 
@@ -129,15 +129,15 @@ void ZQSegmentItemSelectView::buildLayout() {
   m_panelLeft = m_contentView->leftAnchor().constraintEqualTo(leftAnchor());
   m_panelRight = m_contentView->rightAnchor().constraintEqualTo(rightAnchor());
   m_panelBottom = m_contentView->bottomAnchor().constraintEqualTo(topAnchor());
-  activate({m_panelHeight, m_panelLeft, m_panelRight, m_panelBottom});
+  segmentItemSelectViewActivate({m_panelHeight, m_panelLeft, m_panelRight, m_panelBottom});
 
-  activate({m_scrollView->leftAnchor().constraintEqualTo(m_contentView->leftAnchor()),
+  segmentItemSelectViewActivate({m_scrollView->leftAnchor().constraintEqualTo(m_contentView->leftAnchor()),
             m_scrollView->rightAnchor().constraintEqualTo(m_contentView->rightAnchor()),
             m_scrollView->topAnchor().constraintEqualTo(m_contentView->topAnchor()),
             m_scrollView->bottomAnchor().constraintEqualTo(m_contentView->bottomAnchor())});
   // The grid's height comes from its items' rules: measured at each layout (layoutSubviews).
   m_gridHeight = m_containerView->heightAnchor().constraintEqualToConstant(0);
-  activate({m_containerView->leftAnchor().constraintEqualTo(m_scrollView->leftAnchor()),
+  segmentItemSelectViewActivate({m_containerView->leftAnchor().constraintEqualTo(m_scrollView->leftAnchor()),
             m_containerView->topAnchor().constraintEqualTo(m_scrollView->topAnchor()),
             m_containerView->widthAnchor().constraintEqualTo(m_scrollView->widthAnchor()), m_gridHeight});
 
@@ -148,18 +148,18 @@ void ZQSegmentItemSelectView::buildLayout() {
     ZQSegmentSelectButton* item = m_itemButtonViews.at(i);
     if (!first) {
       first = item;
-      activate({item->leftAnchor().constraintEqualTo(m_containerView->leftAnchor(), kSideMargin),
+      segmentItemSelectViewActivate({item->leftAnchor().constraintEqualTo(m_containerView->leftAnchor(), kSideMargin),
                 item->topAnchor().constraintEqualTo(m_containerView->topAnchor(), kTopSpace),
                 item->widthAnchor().constraintEqualToConstant(width),
                 item->heightAnchor().constraintEqualToConstant(kButtonHeight)});
     } else {
       if (i % kColumns == 0)
-        activate({item->leftAnchor().constraintEqualTo(m_containerView->leftAnchor(), kSideMargin),
+        segmentItemSelectViewActivate({item->leftAnchor().constraintEqualTo(m_containerView->leftAnchor(), kSideMargin),
                   item->topAnchor().constraintEqualTo(previous->bottomAnchor(), kRowSpace)});
       else
-        activate({item->leftAnchor().constraintEqualTo(previous->rightAnchor(), columnSpace()),
+        segmentItemSelectViewActivate({item->leftAnchor().constraintEqualTo(previous->rightAnchor(), columnSpace()),
                   item->topAnchor().constraintEqualTo(previous->topAnchor())});
-      activate({item->widthAnchor().constraintEqualTo(first->widthAnchor()),
+      segmentItemSelectViewActivate({item->widthAnchor().constraintEqualTo(first->widthAnchor()),
                 item->heightAnchor().constraintEqualTo(first->heightAnchor())});
     }
     previous = item;
@@ -167,9 +167,9 @@ void ZQSegmentItemSelectView::buildLayout() {
   // The last item's bottom, 20 above the grid's bottom, sets the grid's height: read from
   // the solved items in layoutSubviews, since the scroller is laid out before its grid.
 
-  m_maskView = constrained(new ui::ImageView(ui::ImageStore::named(QStringLiteral("mask"))));
+  m_maskView = segmentItemSelectViewConstrained(new ui::ImageView(ui::ImageStore::named(QStringLiteral("mask"))));
   m_contentView->addSubview(m_maskView);
-  activate({m_maskView->bottomAnchor().constraintEqualTo(m_scrollView->bottomAnchor()),
+  segmentItemSelectViewActivate({m_maskView->bottomAnchor().constraintEqualTo(m_scrollView->bottomAnchor()),
             m_maskView->leftAnchor().constraintEqualTo(m_scrollView->leftAnchor()),
             m_maskView->rightAnchor().constraintEqualTo(m_scrollView->rightAnchor())});
 }

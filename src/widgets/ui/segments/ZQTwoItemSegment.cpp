@@ -9,7 +9,7 @@ namespace zq {
 
 namespace {
 
-void activate(const std::shared_ptr<ui::LayoutConstraint>& c) { c->setActive(true); }
+void twoItemSegmentActivate(const std::shared_ptr<ui::LayoutConstraint>& c) { c->setActive(true); }
 
 }  // namespace
 
@@ -21,19 +21,19 @@ ZQTwoItemSegment::ZQTwoItemSegment(const QRectF& frame, const QList<ZQSegementIt
   for (ZQSegementItem* item : m_items) {
     item->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(item);
-    activate(item->centerYAnchor().constraintEqualTo(centerYAnchor()));
-    activate(item->widthAnchor().constraintEqualToConstant(kItemWidth));
-    activate(item->heightAnchor().constraintEqualTo(heightAnchor()));
+    twoItemSegmentActivate(item->centerYAnchor().constraintEqualTo(centerYAnchor()));
+    twoItemSegmentActivate(item->widthAnchor().constraintEqualToConstant(kItemWidth));
+    twoItemSegmentActivate(item->heightAnchor().constraintEqualTo(heightAnchor()));
 
     auto* button = new ui::Button(ui::Button::Type::Custom);
     button->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(button);
     // The button's edges on the item's (as origin and size, which the solver carries over
     // from the item once the spreading has placed it).
-    activate(button->leftAnchor().constraintEqualTo(item->leftAnchor()));
-    activate(button->widthAnchor().constraintEqualTo(item->widthAnchor()));
-    activate(button->topAnchor().constraintEqualTo(item->topAnchor()));
-    activate(button->heightAnchor().constraintEqualTo(item->heightAnchor()));
+    twoItemSegmentActivate(button->leftAnchor().constraintEqualTo(item->leftAnchor()));
+    twoItemSegmentActivate(button->widthAnchor().constraintEqualTo(item->widthAnchor()));
+    twoItemSegmentActivate(button->topAnchor().constraintEqualTo(item->topAnchor()));
+    twoItemSegmentActivate(button->heightAnchor().constraintEqualTo(item->heightAnchor()));
     button->addTarget(this, ui::TouchUpInside, [this](ui::Control* sender) {
       onButtonTapped(static_cast<ui::Button*>(sender));
     });

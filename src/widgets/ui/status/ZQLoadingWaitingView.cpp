@@ -15,7 +15,7 @@ namespace zq {
 
 namespace {
 const QColor kPanelColor(240, 239, 244);
-const QColor kTextColor(126, 126, 126);
+const QColor kLoadingWaitingViewTextColor(126, 126, 126);
 }  // namespace
 
 ZQLoadingWaitingView::ZQLoadingWaitingView(const QRectF& frame, QObject* parent) : View(frame, parent) {
@@ -27,7 +27,7 @@ ZQLoadingWaitingView::ZQLoadingWaitingView(const QRectF& frame, QObject* parent)
   m_text->setCenter(QPointF(w / 2, h / 2));
   m_text->setTextAlignment(ui::TextAlignment::Center);
   m_text->setBackgroundColor(Qt::transparent);
-  m_text->setTextColor(kTextColor);
+  m_text->setTextColor(kLoadingWaitingViewTextColor);
   m_text->setFont(ui::TextMetrics::shared().font(14));
   addSubview(m_text);
 

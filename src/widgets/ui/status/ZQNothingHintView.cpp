@@ -11,7 +11,7 @@
 namespace zq {
 
 namespace {
-const QColor kTextColor(135, 135, 135);
+const QColor kNothingHintViewTextColor(135, 135, 135);
 constexpr double kMessageWidth = 263;
 }  // namespace
 
@@ -28,7 +28,7 @@ ZQNothingHintView::ZQNothingHintView(const QRectF& frame, const QString& message
   title->setFrame(QRectF(0, 90, sw, 17));
   title->setTextAlignment(ui::TextAlignment::Center);
   title->setFont(ui::TextMetrics::shared().font(15));
-  title->setTextColor(kTextColor);
+  title->setTextColor(kNothingHintViewTextColor);
   title->setBackgroundColor(Qt::transparent);
 
   const QFont font = ui::TextMetrics::shared().font(12);
@@ -37,7 +37,7 @@ ZQNothingHintView::ZQNothingHintView(const QRectF& frame, const QString& message
   const double height = message.isEmpty() ? 0 : sizeWithAttributes(message, attributes, QSizeF(kMessageWidth, 1000)).height();
   m_msgLabel = new ui::Label(message);
   m_msgLabel->setFrame(QRectF((sw - kMessageWidth) / 2, 114, kMessageWidth, height));
-  m_msgLabel->setTextColor(kTextColor);
+  m_msgLabel->setTextColor(kNothingHintViewTextColor);
   m_msgLabel->setFont(font);
   m_msgLabel->setTextAlignment(ui::TextAlignment::Center);
   m_msgLabel->setNumberOfLines(0);

@@ -10,7 +10,7 @@
 namespace zq {
 
 namespace {
-const QColor kTextColor(150, 150, 150);
+const QColor kRefreshFooterTextColor(150, 150, 150);
 constexpr double kGifSide = 17;
 }  // namespace
 
@@ -26,7 +26,7 @@ ZQRefreshFooter::ZQRefreshFooter(std::function<void()> refreshingAction, QObject
   addSubview(m_gif);
   m_stateLabel = new ui::Label;
   m_stateLabel->setFont(ui::TextMetrics::shared().font(13, true));
-  m_stateLabel->setTextColor(kTextColor);
+  m_stateLabel->setTextColor(kRefreshFooterTextColor);
   m_stateLabel->setBackgroundColor(Qt::transparent);
   m_stateLabel->setTextAlignment(ui::TextAlignment::Center);
   m_stateLabel->setUserInteractionEnabled(true);

@@ -17,7 +17,7 @@
 namespace zq {
 
 namespace {
-const QColor kTextColor(150, 150, 150);
+const QColor kRefreshHeaderTextColor(150, 150, 150);
 constexpr double kArrowDuration = 0.25;
 constexpr double kFadeDuration = 0.4;
 // Just under half a turn, so the arrow turns back the way it came.
@@ -26,7 +26,7 @@ const double kArmedAngle = 0.000001 - M_PI;
 ui::Label* makeLabel() {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(13, true));
-  label->setTextColor(kTextColor);
+  label->setTextColor(kRefreshHeaderTextColor);
   label->setBackgroundColor(Qt::transparent);
   label->setTextAlignment(ui::TextAlignment::Center);
   return label;
