@@ -188,6 +188,11 @@ void ZQNewDownloadManager::addTaskArrayForWithBelong(const std::shared_ptr<ZQBas
     db().insertDownloadTaskToDatabaseWithDonwloadItem(*item);
     ZQUMStatistics::downloadStatisticsWithId(item->dId, entryType);
   }
+  // The day's quota is spent before the caller hears back: the caller may run on another
+  // thread, and a next batch asked for right after must see the quota this one used.
+  if (entryType == kBookEntity) {
+    ZQDownloadCount::saveLeftDownloadCount(ZQDownloadCount::getLeftDownloadCount() - records.size());
+  }
   if (completion) {
     for (const auto& source : sources) {
       if (auto* section = dynamic_cast<ZQSection*>(source.get())) {
@@ -199,9 +204,6 @@ void ZQNewDownloadManager::addTaskArrayForWithBelong(const std::shared_ptr<ZQBas
       }
     }
     completion(sources);
-  }
-  if (entryType == kBookEntity) {
-    ZQDownloadCount::saveLeftDownloadCount(ZQDownloadCount::getLeftDownloadCount() - records.size());
   }
   queue().startBeathDownloadTaskWithArray(records);
 }

@@ -101,7 +101,9 @@ TEST_F(AvatarTest, PickCropUploadRefreshAndRedrawTenSecondsLater) {
   ASSERT_TRUE(driver->runUntil([&] { return active()->point == 120; }));
   EXPECT_EQ(storedRow(2001)->point, 120);
   EXPECT_EQ(active()->token, "demo-user-token-2001");
-  EXPECT_FALSE(cache.checkImageCacheWithUrl(cover)) << "the cached avatar is removed";
+  // The refresh makes the fetched user active as soon as it arrives; the cached picture's
+  // file is removed on a worker thread after that.
+  EXPECT_TRUE(driver->runUntil([&] { return !cache.checkImageCacheWithUrl(cover); })) << "the cached avatar is removed";
   driver->runUntil([] { return false; }, 200);
   EXPECT_TRUE(ui::ProgressHud::isVisible());
   EXPECT_EQ(avatarView(), before.data());
