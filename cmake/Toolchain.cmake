@@ -31,9 +31,22 @@ if(ZQ_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Every test and benchmark program links the whole core, so without this their debug
-# sections alone fill about fifteen gigabytes of a debug build tree; compressed they take
-# half. gdb reads them as they are.
+# GCC collects its heap once it passes a size it takes from the machine's memory (some
+# 128 MB here). The test and screen batches grow far past that and spent a tenth of their
+# compile time collecting; collecting only above 1 GB costs them about 10% more memory.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(--param=ggc-min-expand=400 --param=ggc-min-heapsize=1048576)
+endif()
+
+# Every test and benchmark program links the whole core. With split debug information the
+# bulk of it stays in a .dwo file beside each object, where gdb finds it, instead of being
+# copied into each of the ~140 programs: links read and write a fraction of it, and the
+# tree is a fraction of the size.
+option(ZQ_SPLIT_DWARF "Keep debug information beside the objects (-gsplit-dwarf)" ON)
+if(ZQ_SPLIT_DWARF AND CMAKE_BUILD_TYPE MATCHES "^(Debug|RelWithDebInfo)$")
+  add_compile_options(-gsplit-dwarf)
+endif()
+# What stays in the programs (line tables, names) is compressed as well.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-Wl,--compress-debug-sections=zstd" ZQ_LINK_COMPRESS_ZSTD)
 if(ZQ_LINK_COMPRESS_ZSTD)

@@ -520,7 +520,9 @@ Service::LineAnswer Service::answerLine(const std::string& line, std::optional<F
       case Fault::Body::Normal: break;
       case Fault::Body::Empty: text.clear(); break;
       case Fault::Body::Malformed: text = "<html><body>服务暂不可用</body></html>"; break;
-      case Fault::Body::Truncated: text.resize(text.size() / 2); break;
+      // A line's reply is text inside the gateway's reply: half of it is all either gives.
+      case Fault::Body::Truncated:
+      case Fault::Body::Short: text.resize(text.size() / 2); break;
     }
   }
   const QJsonDocument document = QJsonDocument::fromJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())));

@@ -208,7 +208,9 @@ TEST_F(Case, CarrierErrorsAndHostileRepliesStoreNothing) {
                                            });
     ASSERT_TRUE(spinUntil([&] { return failed; }));
     ASSERT_TRUE(error);
-    if (!row.message.isEmpty()) EXPECT_EQ(error->errorMessage(), row.message);
+    if (!row.message.isEmpty()) {
+      EXPECT_EQ(error->errorMessage(), row.message);
+    }
     EXPECT_EQ(manager().currentMobileInfo(), nullptr);
     EXPECT_TRUE(received(kSave).isEmpty());
     // The same reply in a whole check: nothing stored, the proxy off.
@@ -370,7 +372,9 @@ TEST_F(Case, ReturnLinkStoresOnlyWhatTheServiceConfirms) {
     EXPECT_EQ(received(kQuery).size(), row.queried ? 1 : 0);
     EXPECT_EQ(QFile::exists(ZQFFOrderStore::filePath()), row.orderAfter);
     EXPECT_EQ(ZQProxyManager::shareManager().isProxyOn(), row.proxyAfter);
-    if (row.orderAfter) EXPECT_EQ(manager().localOrder()->mobileInfo->phoneNumber, QStringLiteral("18600000001"));
+    if (row.orderAfter) {
+      EXPECT_EQ(manager().localOrder()->mobileInfo->phoneNumber, QStringLiteral("18600000001"));
+    }
     // A failed confirmation makes the next check ask the carrier again.
     const bool stillDated = UserDefaults::standard().contains(QString::fromLatin1(kLastRequestPhoneNumKey));
     EXPECT_EQ(stillDated, std::string(row.name) != "query fails: nothing changes");

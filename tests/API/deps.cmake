@@ -1,1 +1,1 @@
-set(ZQ_TEST_DEPS PkgConfig::HTTPLIB zq_data)
+set(ZQ_TEST_DEPS zq_test_api_support zq_data)

@@ -131,8 +131,6 @@ TEST_F(ZQToolsTest, MeasuresAndExpiry) {
   EXPECT_GT(ZQTools::getMinWidthWithFont(font, 10, "墨鲸听书听书"), ZQTools::getMinWidthWithFont(font, 10, "墨鲸"));
 }
 
-}  // namespace
-
 TEST_F(ZQToolsTest, NavigationTitleFontFollowsTheScreenClass) {
   const DeviceProfile saved = Device::profile();
   struct Case {
@@ -148,3 +146,5 @@ TEST_F(ZQToolsTest, NavigationTitleFontFollowsTheScreenClass) {
   }
   Device::setProfile(saved);
 }
+
+}  // namespace

@@ -29,8 +29,6 @@ class Covers : public testing::Test {
   DeviceProfile saved = Device::profile();
 };
 
-}  // namespace
-
 TEST_F(Covers, RadiusFollowsTheScreenClass) {
   Device::setProfile(DeviceProfile::phone375x667());
   EXPECT_EQ(coverBlurRadius(), 52);
@@ -127,5 +125,7 @@ TEST_F(Covers, SnapshotAndCaptureShowTheView) {
   EXPECT_EQ(capture.pixels().size(), QSize(10, 8));
   EXPECT_EQ(capture.pixels().pixelColor(5, 4).red(), 255);
 }
+
+}  // namespace
 
 }  // namespace blur_cover_test

@@ -27,8 +27,6 @@ class DeviceProfiles : public testing::Test {
   DeviceProfile saved = Device::profile();
 };
 
-}  // namespace
-
 TEST(ColorHEX, TextForms) {
   struct Case {
     const char* text;
@@ -146,3 +144,5 @@ TEST_F(DeviceProfiles, FamilyAndModelName) {
     EXPECT_EQ(machineModelName(), c.name);
   }
 }
+
+}  // namespace

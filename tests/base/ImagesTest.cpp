@@ -157,8 +157,6 @@ class Images : public testing::Test {
   DeviceProfile saved = Device::profile();
 };
 
-}  // namespace
-
 TEST_F(Images, AverageColorDividesByAlpha) {
   // Half red at alpha 128, half fully transparent: the colour is pure red, the alpha a
   // quarter.
@@ -395,5 +393,7 @@ TEST_F(Images, TemporaryJpegDropsQualityAboveTheLimit) {
   EXPECT_EQ(*files::readAll(*bigPath), encodeJpeg(big, 0.2));
   EXPECT_FALSE(saveImage(ui::Image(big), QStringLiteral("a/b")).has_value());
 }
+
+}  // namespace
 
 }  // namespace images_test

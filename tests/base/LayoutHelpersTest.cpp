@@ -47,8 +47,6 @@ class Row : public testing::Test {
   QList<ui::View*> buttons;
 };
 
-}  // namespace
-
 TEST(ViewFrame, SettersKeepTheOtherValuesExactly) {
   ui::View view(QRectF(10.25, 10.5, 100.125, 50.75));
   setPositionOffset(&view, QPointF(5, -3));
@@ -162,6 +160,8 @@ TEST_F(Row, OneViewIsCentred) {
   container.layoutIfNeeded();
   EXPECT_DOUBLE_EQ(buttons[1]->frame().x(), 140);
 }
+
+}  // namespace
 
 TEST(ColumnLayout, VerticalFormsWithFractionalGaps) {
   ui::View container(QRectF(0, 0, 100, 301));

@@ -79,8 +79,6 @@ class ToServer : public UrlInterceptor {
   QString m_proxy;
 };
 
-}  // namespace
-
 TEST_F(WebImages, PlaceholderFirstImageAfterThenCacheHit) {
   ui::ImageView first;
   Outcome o;
@@ -208,5 +206,7 @@ TEST_F(WebImages, EscapingAndTheProxyForm) {
   zq_setImageWithURL(&second, QStringLiteral("http://img.example/cover.png"), placeholder);
   EXPECT_EQ(second.image().size(), QSizeF(8, 6));
 }
+
+}  // namespace
 
 }  // namespace web_image_test

@@ -1,6 +1,3 @@
 # The download tests reuse the request-layer fixtures: the local service for every host
 # role, fake network state and host lookup.
-set(ZQ_TEST_DEPS PkgConfig::HTTPLIB)
-target_sources(${target} PRIVATE
-  "${CMAKE_CURRENT_SOURCE_DIR}/API/ApiTestSupport.cpp")
-target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/API")
+set(ZQ_TEST_DEPS zq_test_download_support)

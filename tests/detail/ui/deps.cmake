@@ -1,5 +1,3 @@
 # The screens are driven against the local service through the request layer's test
 # set-up (fakes, the shared local service).
-set(ZQ_TEST_DEPS zq_platform_testing PkgConfig::HTTPLIB)
-target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/API/ApiTestSupport.cpp")
-target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/API")
+set(ZQ_TEST_DEPS zq_platform_testing zq_test_api_support)

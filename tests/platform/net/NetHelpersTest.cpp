@@ -69,7 +69,7 @@ TEST_F(FakeNet, InterceptorRewritesOnceKeepingMethodHeadersAndBody) {
   EXPECT_EQ(UrlInterceptors::rewrite(once).url, once.url);  // marked: not rewritten again
 
   // Every method keeps its method and body: the clock's HEAD must not turn into a GET.
-  for (const QByteArray method : {QByteArray("HEAD"), QByteArray("PUT"), QByteArray("DELETE"), QByteArray("GET")}) {
+  for (const QByteArray& method : {QByteArray("HEAD"), QByteArray("PUT"), QByteArray("DELETE"), QByteArray("GET")}) {
     WireRequest other = post;
     other.method = method;
     const WireRequest out = UrlInterceptors::rewrite(other);

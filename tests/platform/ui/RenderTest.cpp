@@ -77,7 +77,9 @@ TEST(Render, ImagesOnWholePixelsAtTheirSizeShowTheirPixelsElseTheyAreSmoothed) {
     for (int y = 0; y < img.height(); ++y)
       for (int x = 0; x < img.width(); ++x) differing += img.pixel(x, y) != expected.pixel(x, y);
     EXPECT_EQ(differing, 0);
-    if (c.ownPixels) EXPECT_EQ(img.copy(6, 8, 20, 14), pixels);
+    if (c.ownPixels) {
+      EXPECT_EQ(img.copy(6, 8, 20, 14), pixels);
+    }
   }
 }
 

@@ -1,5 +1,3 @@
 # The profile screens run against the local service with the request layer's test set-up,
 # driven and rendered by the view layer's test driver.
-set(ZQ_TEST_DEPS PkgConfig::HTTPLIB zq_platform_testing)
-target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/API/ApiTestSupport.cpp")
-target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/API")
+set(ZQ_TEST_DEPS zq_test_api_support zq_platform_testing)

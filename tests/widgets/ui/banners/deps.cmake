@@ -1,6 +1,4 @@
 # The banner tests drive the view layer; the end-to-end ones load pictures from the local
 # service through the endpoint tests' setup.
-set(ZQ_TEST_DEPS zq_platform_testing PkgConfig::HTTPLIB)
-target_sources(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/API/ApiTestSupport.cpp")
-target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/API"
-  "${CMAKE_CURRENT_SOURCE_DIR}/platform/ui")
+set(ZQ_TEST_DEPS zq_platform_testing zq_test_api_support)
+target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/platform/ui")

@@ -56,7 +56,9 @@ TEST_F(TagView, EachTypeAndSwitchChangesOnlyWhatItsTypeSets) {
     EXPECT_EQ(got.background, c.want.background);
     EXPECT_EQ(got.radius, c.want.radius);
     EXPECT_EQ(got.borderWidth, c.want.borderWidth);
-    if (c.want.borderWidth > 0) EXPECT_EQ(tag.layer().borderColor(), QColor(Qt::white));
+    if (c.want.borderWidth > 0) {
+      EXPECT_EQ(tag.layer().borderColor(), QColor(Qt::white));
+    }
     EXPECT_TRUE(tag.clipsToBounds()) << "corners clipped in every case";
     EXPECT_EQ(tag.frame(), QRectF());
   }

@@ -25,7 +25,7 @@ struct SegmentLog {
 
 class RecordingPageScreen : public ZQSegBarBaseChildVC {
  public:
-  RecordingPageScreen(std::shared_ptr<SegmentLog> log, int number) : m_log(std::move(log)), number(number) {}
+  RecordingPageScreen(std::shared_ptr<SegmentLog> log, int number) : number(number), m_log(std::move(log)) {}
   void setViewModel(ZQSegBarBaseChildVM* viewModel) override {
     ZQSegBarBaseChildVC::setViewModel(viewModel);
     tableView()->reloadData();
