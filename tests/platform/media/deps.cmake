@@ -1,1 +1,1 @@
-set(ZQ_TEST_DEPS zq_test_media_fixtures PkgConfig::HTTPLIB zq_platform_media_qt)
+set(ZQ_TEST_DEPS zq_test_media_support PkgConfig::HTTPLIB zq_platform_media_qt)
