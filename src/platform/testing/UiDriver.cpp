@@ -20,6 +20,7 @@
 #include "platform/ui/Window.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -179,24 +180,28 @@ TableViewCell* UiDriver::cellAt(TableView* table, const IndexPath& path) {
   if (!table || path.section < 0 || path.row < 0 || path.section >= table->numberOfSections() ||
       path.row >= table->numberOfRowsInSection(path.section))
     return nullptr;
+  const QPointer<TableView> alive(table);
   settle();
+  if (!alive) return nullptr;
   if (TableViewCell* cell = table->cellForRowAtIndexPath(path)) return cell;
   table->scrollToRowAtIndexPath(path, TableViewScrollPosition::None, false);
   table->layoutIfNeeded();
   settle();
-  return table->cellForRowAtIndexPath(path);
+  return alive ? table->cellForRowAtIndexPath(path) : nullptr;
 }
 
 CollectionViewCell* UiDriver::cellAt(CollectionView* collection, const IndexPath& path) {
   if (!collection || path.section < 0 || path.row < 0 || path.section >= collection->numberOfSections() ||
       path.row >= collection->numberOfItemsInSection(path.section))
     return nullptr;
+  const QPointer<CollectionView> alive(collection);
   settle();
+  if (!alive) return nullptr;
   if (CollectionViewCell* cell = collection->cellForItemAtIndexPath(path)) return cell;
   collection->scrollToItemAtIndexPath(path, CollectionViewScrollPosition::None, false);
   collection->layoutIfNeeded();
   settle();
-  return collection->cellForItemAtIndexPath(path);
+  return alive ? collection->cellForItemAtIndexPath(path) : nullptr;
 }
 
 View* UiDriver::findByPath(const QString& path, View* root) const {
@@ -360,7 +365,10 @@ QString UiDriver::whyNotTappable(View* view, QPointF* point) const {
 }
 
 bool UiDriver::tap(View* view) {
+  // Settling runs the event loop, which may close the view's screen and delete the view.
+  const QPointer<View> alive(view);
   settle();
+  if (view && !alive) return fail(QStringLiteral("gone: the view was deleted while the screens settled"));
   QPointF p;
   const QString why = whyNotTappable(view, &p);
   if (!why.isEmpty()) return fail(why);
@@ -386,13 +394,16 @@ bool UiDriver::doubleTap(View* view) {
 }
 
 bool UiDriver::longPress(View* view, qint64 ms) {
+  const QPointer<View> alive(view);
   settle();
+  if (view && !alive) return fail(QStringLiteral("gone: the view was deleted while the screens settled"));
   QPointF tappable;
   const QString why = whyNotTappable(view, &tappable);
   if (!why.isEmpty()) return fail(why);
   m_lastFailure.clear();
   const QPointF p = view->convertPointTo(view->bounds().center(), nullptr);
   settle();
+  if (!alive) return fail(QStringLiteral("gone: the view was deleted while the screens settled"));
   fingerDown(p);
   const bool taken = Window::activeTouchCount() > 0;
   advance(ms);
@@ -437,12 +448,14 @@ void UiDriver::pinch(const QPointF& center, double fromSpread, double toSpread, 
 // ---------------------------------------------------------------- scrolling
 
 void UiDriver::drag(ScrollView* sv, const QPointF& delta, const QPointF& velocity) {
-  if (!sv) return;
+  const QPointer<ScrollView> alive(sv);
   settle();
+  if (!alive) return;
   sv->beginDragging();
   const int steps = 8;
   for (int i = 1; i <= steps; ++i) {
     advance(16);
+    if (!alive) return;
     sv->dragTo(delta * (double(i) / steps));
   }
   sv->endDragging(velocity);
@@ -450,8 +463,9 @@ void UiDriver::drag(ScrollView* sv, const QPointF& delta, const QPointF& velocit
 }
 
 void UiDriver::dragTo(ScrollView* sv, const QPointF& offset) {
-  if (!sv) return;
+  const QPointer<ScrollView> alive(sv);
   settle();
+  if (!alive) return;
   sv->beginDragging();
   const QPointF start = sv->contentOffset();
   const QPointF lo = sv->minimumContentOffset(), hi = sv->maximumContentOffset();

@@ -51,6 +51,15 @@ class Driver : public ::testing::Test {
     window.reset();
     driver.reset();
   }
+  // A button on screen whose deletion is already queued on the main thread.
+  Button* doomedButton() {
+    auto* doomed = new Button;
+    doomed->setTitle("Doomed");
+    doomed->setFrame(QRectF(0, 400, 100, 40));
+    root->addSubview(doomed);
+    dispatchMain([doomed] { delete doomed; });
+    return doomed;
+  }
   std::unique_ptr<UiDriver> driver;
   std::unique_ptr<Window> window;
   View* root = nullptr;
@@ -184,6 +193,10 @@ TEST_F(Driver, TapSaysWhyItFailed) {
          root->addSubview(cover);
          return driver->tap(tab0);
        }, "covered by zq::ui::View at (0, 20, 375, 44)", [&] { delete cover; }},
+      // Work queued before the tap (a reply closing the screen) runs while the driver
+      // settles and deletes the view: the tap says so instead of touching freed memory.
+      {"deleted while settling", [&] { return driver->tap(doomedButton()); }, "gone: the view was deleted", {}},
+      {"deleted before a long press", [&] { return driver->longPress(doomedButton(), 600); }, "gone: the view was deleted", {}},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(c.tap()) << c.name;

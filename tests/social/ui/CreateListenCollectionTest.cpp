@@ -178,8 +178,12 @@ TEST_F(CreateListenCollectionScreenTest, CancelStillDeliversTheRunningResult) {
   auto* screen = open(new VC);
   int calls = 0;
   screen->setCreateResult([&](const std::shared_ptr<ZQListenCollection>&) { ++calls; });
+  // The service holds the reply, so that "取消" is tapped while the request runs (a quick
+  // reply would close the screen first).
+  failNext(kAddFolder, QStringLiteral("delay=1500"));
   screen->createWithName(QStringLiteral("路上"));
-  ASSERT_TRUE(driver->tapText(QStringLiteral("取消")));
+  ASSERT_TRUE(driver->tapText(QStringLiteral("取消"))) << driver->lastFailure().toStdString();
+  EXPECT_EQ(calls, 0) << "the reply is still held";
   driver->settle();
   EXPECT_NE(nav->topViewController(), screen);
   ASSERT_TRUE(spinUntil([&] { return calls == 1; }));
