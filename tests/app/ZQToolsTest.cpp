@@ -34,6 +34,8 @@ class ZQToolsTest : public ::testing::Test {
 
 TEST_F(ZQToolsTest, LaunchStateAcrossRestarts) {
   EXPECT_EQ(launch("2.4.1"), ZQAppLaunchStateFreshInstall);
+  // Both records are in the file, not only in memory.
+  UserDefaults::standard().reload();
   EXPECT_EQ(UserDefaults::standard().stringForKey("AppShortVersion"), "2.4.1");
   EXPECT_EQ(UserDefaults::standard().integerForKey("MarkedAppNewLaunchKey"), 1);
   EXPECT_TRUE(files::isSkipBackup(Paths::documents()));
@@ -131,8 +133,6 @@ TEST_F(ZQToolsTest, MeasuresAndExpiry) {
   EXPECT_GT(ZQTools::getMinWidthWithFont(font, 10, "墨鲸听书听书"), ZQTools::getMinWidthWithFont(font, 10, "墨鲸"));
 }
 
-}  // namespace
-
 TEST_F(ZQToolsTest, NavigationTitleFontFollowsTheScreenClass) {
   const DeviceProfile saved = Device::profile();
   struct Case {
@@ -148,3 +148,5 @@ TEST_F(ZQToolsTest, NavigationTitleFontFollowsTheScreenClass) {
   }
   Device::setProfile(saved);
 }
+
+}  // namespace
