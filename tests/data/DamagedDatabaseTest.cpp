@@ -117,7 +117,9 @@ TEST_F(DamagedDatabase, EachKindIsKeptAsideAndAFreshDatabaseWorks) {
       ASSERT_TRUE(QDir().mkpath(path + "/inside"));
     }
     EXPECT_FALSE(QFileInfo::exists(markPath())) << "a closed file has no check mark";
-    if (c.unclean) ASSERT_NO_FATAL_FAILURE(leaveMark());
+    if (c.unclean) {
+      ASSERT_NO_FATAL_FAILURE(leaveMark());
+    }
 
     ZQDBOperation db(path);
     ASSERT_TRUE(db.createOrUpdateDatabase());
@@ -184,7 +186,9 @@ TEST_F(DamagedDatabase, ASoundFileIsLeftAlone) {
   const QByteArray sound = seed();
   for (const bool unclean : {false, true}) {
     SCOPED_TRACE(unclean ? "after a run that did not close the file" : "after a clean end");
-    if (unclean) ASSERT_NO_FATAL_FAILURE(leaveMark());
+    if (unclean) {
+      ASSERT_NO_FATAL_FAILURE(leaveMark());
+    }
     ZQDBOperation db(path);
     ASSERT_TRUE(db.createOrUpdateDatabase());
     EXPECT_TRUE(QFileInfo::exists(markPath())) << "marked while in use";
