@@ -80,14 +80,21 @@ void ZQTools::initSysAppearance() {
 
 void ZQTools::initSysInfo() {
   initSysAppearance();
-  setAppLaunchState();
+  decideAppLaunchState();
   addSkipBackupAttributeToPath(Paths::documents());
   auto& defaults = UserDefaults::standard();
   defaults.setInteger(1, kMarkedAppNewLaunch);
+  // One write for the version record and the mark: each write syncs the file to disk, and
+  // a crash before it leaves neither, so the next launch decides the same state again.
   defaults.synchronize();
 }
 
 void ZQTools::setAppLaunchState() {
+  decideAppLaunchState();
+  UserDefaults::standard().synchronize();
+}
+
+void ZQTools::decideAppLaunchState() {
   auto& defaults = UserDefaults::standard();
   const QString current = getBundleShortVersionString();
   const QString stored = defaults.stringForKey(kAppShortVersion);
@@ -103,7 +110,6 @@ void ZQTools::setAppLaunchState() {
                                                                                       : ZQAppLaunchStateFreshInstall;
   }
   defaults.setString(current, kAppShortVersion);
-  defaults.synchronize();
 }
 
 int ZQTools::getCurAppLaunchState() { return g_launchState; }

@@ -81,6 +81,8 @@ class ZQTools {
 
  private:
   ZQTools() = default;
+  // Decides the launch state and puts the version record in the defaults, unwritten.
+  static void decideAppLaunchState();
 };
 
 }  // namespace zq

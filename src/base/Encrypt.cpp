@@ -15,7 +15,10 @@ namespace {
 constexpr int kBlock = 8;
 
 // DES lives in the legacy provider. It is loaded into a library context of our own so
-// that the rest of the process keeps OpenSSL's defaults.
+// that the rest of the process keeps OpenSSL's defaults. That context needs nothing else:
+// DES-ECB with its padding is the legacy provider's own, and the first fetch builds the
+// method table of every provider in the context (with the default one as well it costs
+// about twice as much, on the launch path of the first address lookup).
 class DesCipher {
  public:
   static const DesCipher& instance() {
@@ -29,18 +32,15 @@ class DesCipher {
     m_ctx = OSSL_LIB_CTX_new();
     if (!m_ctx) return;
     m_legacy = OSSL_PROVIDER_load(m_ctx, "legacy");
-    m_default = OSSL_PROVIDER_load(m_ctx, "default");
     if (m_legacy) m_cipher = EVP_CIPHER_fetch(m_ctx, "DES-ECB", nullptr);
   }
   ~DesCipher() {
     EVP_CIPHER_free(m_cipher);
-    if (m_default) OSSL_PROVIDER_unload(m_default);
     if (m_legacy) OSSL_PROVIDER_unload(m_legacy);
     OSSL_LIB_CTX_free(m_ctx);
   }
   OSSL_LIB_CTX* m_ctx = nullptr;
   OSSL_PROVIDER* m_legacy = nullptr;
-  OSSL_PROVIDER* m_default = nullptr;
   EVP_CIPHER* m_cipher = nullptr;
 };
 

@@ -23,6 +23,22 @@ ZQDBOperation::ZQDBOperation(const QString& path) : m_dbFilePath(path.isEmpty() 
   openQueues();
 }
 
+namespace {
+
+// The pages of the open file (with those still in its write-ahead log), or -1 when the
+// file cannot be read as a database.
+qint64 pageCount(ZQDatabase& db) {
+  auto rs = db.executeQuery(ZQStatement("pragma page_count"));
+  return rs && rs->next() ? rs->longLongForColumn(0) : -1;
+}
+
+QByteArray journalMode(ZQDatabase& db) {
+  auto rs = db.executeQuery(ZQStatement("pragma journal_mode"));
+  return rs && rs->next() ? rs->stringForColumn(0).toLower().toLatin1() : QByteArray();
+}
+
+}  // namespace
+
 void ZQDBOperation::openQueues() {
   m_update.reset();
   m_query.reset();
@@ -31,10 +47,20 @@ void ZQDBOperation::openQueues() {
     // Write-ahead logging lets the read connection read while a write transaction is open.
     // On a damaged file it fails too: that is the check's to report at creation.
     update->inDatabase([](ZQDatabase& db) {
+      // Switching a new file writes its first page. The file holds nothing yet that a crash
+      // could lose (one cut short leaves an empty or unreadable file, which is built anew),
+      // so that write needs no rollback journal, whose file the default mode would create,
+      // sync three times and delete. The page itself is still synced before the switch
+      // returns.
+      const bool empty = pageCount(db) == 0;
+      if (empty) db.executeUpdate(ZQStatement("pragma journal_mode = memory"));
       if (!db.executeUpdate(ZQStatement("pragma journal_mode = wal")) && db.lastErrorCode() != SQLITE_NOTADB &&
           db.lastErrorCode() != SQLITE_CORRUPT) {
         qCWarning(lcData) << "write-ahead logging is not available; reads wait for writes";
       }
+      // A file system without write-ahead logging leaves the mode as it was: never the
+      // in-memory journal, under which a crash in a transaction could damage the file.
+      if (empty && journalMode(db) != "wal") db.executeUpdate(ZQStatement("pragma journal_mode = delete"));
       db.matchSyncToJournal();
     });
     m_update = std::move(update);

@@ -34,6 +34,8 @@ class ZQToolsTest : public ::testing::Test {
 
 TEST_F(ZQToolsTest, LaunchStateAcrossRestarts) {
   EXPECT_EQ(launch("2.4.1"), ZQAppLaunchStateFreshInstall);
+  // Both records are in the file, not only in memory.
+  UserDefaults::standard().reload();
   EXPECT_EQ(UserDefaults::standard().stringForKey("AppShortVersion"), "2.4.1");
   EXPECT_EQ(UserDefaults::standard().integerForKey("MarkedAppNewLaunchKey"), 1);
   EXPECT_TRUE(files::isSkipBackup(Paths::documents()));

@@ -3,10 +3,16 @@
 #include "RawDb.h"
 
 #include "data/ZQDBOperation.h"
+#include "data/ZQDBQueue.h"
+#include "data/ZQDatabase.h"
+#include "data/ZQResultSet.h"
 #include "data/ZQDBSchema.h"
 #include "platform/foundation/Clock.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -200,6 +206,48 @@ TEST(DatabaseSchema, NewFileHasExactlyTheCurrentLayout) {
     EXPECT_EQ(raw.value(QStringLiteral("select \"unique\" from pragma_index_list(?) where name = ?"),
                         {QLatin1String(want.table), indexes[i][0]}).toBool(),
               want.unique);
+  }
+}
+
+// A new file, or an empty one left by a creation cut short before its first page, is built
+// whole and left in write-ahead logging on both connections: the creation's own journal
+// mode never outlives it, and no rollback journal file is left behind.
+TEST(DatabaseSchema, NewFileIsBuiltWholeInWriteAheadLogging) {
+  for (const bool emptyFileFirst : {false, true}) {
+    SCOPED_TRACE(emptyFileFirst ? "empty file" : "no file");
+    QFile::remove(dbPath());
+    QFile::remove(dbPath() + QStringLiteral("-wal"));
+    QFile::remove(dbPath() + QStringLiteral("-shm"));
+    if (emptyFileFirst) {
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(dbPath()).absolutePath()));
+      QFile empty(dbPath());
+      ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+    {
+      ZQDBOperation operation;
+      ASSERT_TRUE(operation.createOrUpdateDatabase());
+      EXPECT_FALSE(QFileInfo::exists(dbPath() + QStringLiteral("-journal")));
+      const auto modeOf = [](ZQDBQueue* queue) {
+        QString mode;
+        qint64 sync = -1;
+        queue->inDatabase([&](ZQDatabase& db) {
+          if (auto rs = db.executeQuery(ZQStatement("pragma journal_mode")); rs && rs->next()) mode = rs->stringForColumn(0);
+          if (auto rs = db.executeQuery(ZQStatement("pragma synchronous")); rs && rs->next()) sync = rs->longLongForColumn(0);
+        });
+        return std::pair{mode, sync};
+      };
+      ASSERT_NE(operation.dbUpdateQueue(), nullptr);
+      ASSERT_NE(operation.dbQueryQueue(), nullptr);
+      EXPECT_EQ(modeOf(operation.dbUpdateQueue()), std::pair(QStringLiteral("wal"), qint64(1)));  // 1: normal
+      EXPECT_EQ(modeOf(operation.dbQueryQueue()).first, QStringLiteral("wal"));
+      EXPECT_TRUE(operation.modifyRecordBySqlString(ZQStatement("insert into Collection (c_entityId, c_title) values (9, 'kept')")));
+    }
+    RawDb raw(dbPath());
+    EXPECT_EQ(raw.value(QStringLiteral("pragma journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(int(raw.tableNames().size()), int(expectedTables().size()));
+    EXPECT_EQ(raw.value(QStringLiteral("select Version from db_Version")).toInt(), ZQDBSchema::kVersion);
+    EXPECT_EQ(raw.value(QStringLiteral("select c_title from Collection where c_entityId = 9")).toString(),
+              QStringLiteral("kept"));
   }
 }
 

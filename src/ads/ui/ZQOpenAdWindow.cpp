@@ -69,7 +69,10 @@ void ZQOpenAdWindow::setup() {
   ui::ViewController::setRootViewController(this, m_rootV);
   ui::View* root = m_rootV->view();
 
-  m_bgImgView = new ui::ImageView(ui::ImageStore::named(launchPicture(currentResolution())));
+  // The launch picture is a full-screen image: it is loaded when the window is first
+  // shown. A launch that shows the first-run guide instead makes this window too (the
+  // screens watch both covers) but never shows it.
+  m_bgImgView = new ui::ImageView;
   m_bgImgView->setFrame(b);
   root->addSubview(m_bgImgView);
 
@@ -125,6 +128,7 @@ void ZQOpenAdWindow::setup() {
 
 void ZQOpenAdWindow::prepareShowOpenAd(const std::shared_ptr<ZQLaunchAd>& ad, EnterBlock enterBlock) {
   m_enterBlock = std::move(enterBlock);
+  if (m_bgImgView->image().isNull()) m_bgImgView->setImage(ui::ImageStore::named(launchPicture(currentResolution())));
   if (activeUserIsVip()) {
     m_adView->setHidden(true);
     m_curShowAd = nullptr;

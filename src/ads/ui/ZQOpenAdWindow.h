@@ -45,6 +45,7 @@ class ZQOpenAdWindow : public ui::Window {
 
   std::shared_ptr<ZQLaunchAd> curShowAd() const { return m_curShowAd; }
   bool isMauTouchEnterBtn() const { return m_manualLeave; }
+  // The launch picture's view; its picture is set by the first prepareShowOpenAd.
   ui::ImageView* bgImgView() const { return m_bgImgView; }
   ui::View* lanuchAdView() const { return m_adView; }
   ui::ImageView* lanuchAdImgV() const { return m_adImgV; }

@@ -7,6 +7,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/TextMetrics.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 
 namespace zq {
@@ -93,12 +95,39 @@ void ZQLaunchGuideVC::createScrollContentView() {
   if (m_guideImages.isEmpty()) return;
   const QRectF pageRect = m_scroll->bounds();
   for (int k = 0; k < m_pageCount; ++k) {
-    auto* page = new ui::ImageView(ui::ImageStore::named(m_guideImages.value(k)));
+    auto* page = new ui::ImageView;
     page->setFrame(pageRect.translated(view()->bounds().width() * k - pageRect.x(), -pageRect.y()));
     page->setUserInteractionEnabled(true);
     m_guideViews.append(page);
     m_scroll->addSubview(page);
   }
+  m_pictureLoaded = QList<bool>(m_guideViews.size(), false);
+  // Each page is a full-screen picture, and the launch's first frame shows the first page
+  // only: that one is loaded now, the others right after that frame, or as soon as a swipe
+  // brings one into view, whichever comes first.
+  loadPicturesInView();
+  QPointer<ZQLaunchGuideVC> self(this);
+  ui::FirstFrame::whenShown([self] {
+    if (!self) return;
+    for (int k = 0; k < self->m_guideViews.size(); ++k) self->loadPicture(k);
+  });
+}
+
+void ZQLaunchGuideVC::loadPicture(int page) {
+  if (page < 0 || page >= m_guideViews.size() || m_pictureLoaded[page]) return;
+  m_pictureLoaded[page] = true;
+  m_guideViews[page]->setImage(ui::ImageStore::named(m_guideImages.value(page)));
+}
+
+void ZQLaunchGuideVC::loadPicturesInView() {
+  if (!m_scroll || m_guideViews.isEmpty()) return;
+  const double width = m_scroll->frame().width();
+  if (width <= 0) return;
+  // The pages the visible part of the pager overlaps: one at rest, two during a swipe.
+  const double left = m_scroll->contentOffset().x();
+  const int first = int(std::floor(left / width));
+  const int last = int(std::ceil((left + width) / width)) - 1;
+  for (int k = std::max(first, 0); k <= last; ++k) loadPicture(k);
 }
 
 void ZQLaunchGuideVC::createPageControlView() {
@@ -158,6 +187,7 @@ void ZQLaunchGuideVC::setupVirtualLaunchView() {
 void ZQLaunchGuideVC::bntClick() { ZQLaunchGuideWindow::shareInstance()->hideGuideViews(); }
 
 void ZQLaunchGuideVC::scrollViewDidScroll(ui::ScrollView* scrollView) {
+  if (scrollView == m_scroll) loadPicturesInView();
   const double width = scrollView->frame().width();
   if (width <= 0) return;
   const int page = int(std::lround(scrollView->contentOffset().x() / width));

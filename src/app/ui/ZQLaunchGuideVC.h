@@ -26,6 +26,7 @@ class ZQLaunchGuideVC : public ui::ViewController, public ui::ScrollViewDelegate
   int totalScrollPageView() const { return m_pageCount; }
   // Null (empty) when the launch state is neither 1 nor 2.
   QStringList guideImages() const { return m_guideImages; }
+  // The page views; a page's picture is set once it is needed (see loadPicturesInView).
   QList<ui::ImageView*> guideViews() const { return m_guideViews; }
   ui::ScrollView* contentSrcollView() const { return m_scroll; }
   ui::PageControl* pageControl() const { return m_pageControl; }
@@ -45,10 +46,15 @@ class ZQLaunchGuideVC : public ui::ViewController, public ui::ScrollViewDelegate
   void createPageControlView();
   void createEnterListenBtn();
   void setupVirtualLaunchView();
+  // Sets the picture of page `page` once.
+  void loadPicture(int page);
+  // Loads the pictures of the pages the pager shows now.
+  void loadPicturesInView();
 
   int m_pageCount = 0;
   QStringList m_guideImages;
   QList<ui::ImageView*> m_guideViews;
+  QList<bool> m_pictureLoaded;
   ui::ScrollView* m_scroll = nullptr;
   ui::PageControl* m_pageControl = nullptr;
   ui::Button* m_enterBtn = nullptr;

@@ -3,12 +3,52 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 
 namespace zq::ui {
 
+struct Image::Deferred {
+  QSize size;
+  std::function<QImage()> paint;
+  std::once_flag once;
+  std::atomic<bool> painted{false};
+  QImage pixels;
+};
+
 Image::Image(const QImage& pixels, double scale, Orientation orientation)
     : m_pixels(pixels), m_scale(scale > 0 ? scale : 1), m_orientation(orientation) {}
+
+Image Image::deferred(const QSize& pixelSize, double scale, std::function<QImage()> paint) {
+  if (pixelSize.isEmpty() || !paint) return {};
+  Image image(QImage(), scale);
+  image.m_deferred = std::make_shared<Deferred>();
+  image.m_deferred->size = pixelSize;
+  image.m_deferred->paint = std::move(paint);
+  return image;
+}
+
+const QImage& Image::pixels() const {
+  if (!m_deferred) return m_pixels;
+  Deferred& d = *m_deferred;
+  std::call_once(d.once, [&d] {
+    d.pixels = d.paint();
+    d.paint = nullptr;
+    d.painted = true;
+  });
+  return d.pixels;
+}
+
+QSize Image::pixelSize() const { return m_deferred ? m_deferred->size : m_pixels.size(); }
+
+bool Image::operator==(const Image& o) const {
+  if (m_scale != o.m_scale || !(m_caps == o.m_caps) || m_orientation != o.m_orientation) return false;
+  if (m_deferred && m_deferred == o.m_deferred) return true;
+  // Pixels not painted yet are in no other image: no need to paint them to tell.
+  if ((m_deferred && !m_deferred->painted) || (o.m_deferred && !o.m_deferred->painted)) return false;
+  return pixels().cacheKey() == o.pixels().cacheKey();
+}
 
 Image::Orientation Image::orientationFromExif(int value) {
   switch (value) {
@@ -33,7 +73,8 @@ Image Image::fromFile(const QString& path) {
 
 QSizeF Image::size() const {
   if (isNull()) return {0, 0};
-  const double w = m_pixels.width() / m_scale, h = m_pixels.height() / m_scale;
+  const QSize px = pixelSize();
+  const double w = px.width() / m_scale, h = px.height() / m_scale;
   switch (m_orientation) {
     case Orientation::Left:
     case Orientation::Right:
@@ -46,7 +87,7 @@ QSizeF Image::size() const {
 }
 
 QImage Image::uprightPixels() const {
-  if (isNull() || m_orientation == Orientation::Up) return m_pixels;
+  if (isNull() || m_orientation == Orientation::Up) return pixels();
   QTransform t;
   bool mirror = false;
   switch (m_orientation) {
@@ -59,7 +100,7 @@ QImage Image::uprightPixels() const {
     case Orientation::LeftMirrored: t.rotate(-90); mirror = true; break;
     case Orientation::RightMirrored: t.rotate(90); mirror = true; break;
   }
-  QImage img = mirror ? m_pixels.mirrored(true, false) : m_pixels;
+  QImage img = mirror ? pixels().mirrored(true, false) : pixels();
   return t.isIdentity() ? img : img.transformed(t);
 }
 

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+#include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -22,9 +24,14 @@ class Image {
   static Orientation orientationFromExif(int value);
   // Reads an image file; the scale comes from an "@2x"/"@3x" suffix of the name.
   static Image fromFile(const QString& path);
+  // An image of `pixelSize` whose pixels `paint` makes the first time they are read (to
+  // draw them, or by pixels()), once for the image and all its copies, on the thread that
+  // reads them. Art that is made rather than decoded costs nothing while it is not shown:
+  // a screen built under a cover, a page not scrolled to. `paint` must give that size.
+  static Image deferred(const QSize& pixelSize, double scale, std::function<QImage()> paint);
 
-  bool isNull() const { return m_pixels.isNull(); }
-  const QImage& pixels() const { return m_pixels; }
+  bool isNull() const { return !m_deferred && m_pixels.isNull(); }
+  const QImage& pixels() const;
   double scale() const { return m_scale; }
   Orientation orientation() const { return m_orientation; }
   // Size in points, with the orientation applied (Left/Right swap the sides).
@@ -43,13 +50,16 @@ class Image {
   // with the middle stretched or tiled.
   void draw(QPainter& painter, const QRectF& rect) const;
 
-  bool operator==(const Image& o) const {
-    return m_pixels.cacheKey() == o.m_pixels.cacheKey() && m_scale == o.m_scale && m_caps == o.m_caps &&
-           m_orientation == o.m_orientation;
-  }
+  // Same pixels (one deferred image and its copies are equal before they are painted),
+  // scale, cap insets and orientation.
+  bool operator==(const Image& o) const;
 
  private:
+  struct Deferred;
+  QSize pixelSize() const;
+
   QImage m_pixels;
+  std::shared_ptr<Deferred> m_deferred;
   double m_scale = 1;
   Orientation m_orientation = Orientation::Up;
   EdgeInsets m_caps;

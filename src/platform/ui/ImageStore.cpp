@@ -35,21 +35,25 @@ Store& store() {
 }
 
 // A quiet placeholder: a soft fill with a thin frame and a diagonal, at the named size.
+// Its pixels are painted when it is first drawn: the launch builds screens under its cover
+// whose art the first frame does not show.
 Image drawPlaceholder(const QString& name, const Placeholder& ph, double scale) {
   const int w = std::max(1, int(std::ceil(ph.size.width() * scale)));
   const int h = std::max(1, int(std::ceil(ph.size.height() * scale)));
   QColor fill = ph.color;
   if (!fill.isValid()) fill = QColor::fromHsv(int(qHash(name) % 360), 40, 230);
-  // One pass over the pixels: a full-screen placeholder is drawn on the launch path.
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-  img.fill(fill);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(fill.darker(130), scale * 0.5));
-  p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
-  p.drawLine(QPointF(0, h), QPointF(w, 0));
-  p.end();
-  Image image(img, scale);
+  Image image = Image::deferred(QSize(w, h), scale, [w, h, fill, scale] {
+    // One pass over the pixels: full-screen placeholders are drawn on the launch path.
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(fill);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(fill.darker(130), scale * 0.5));
+    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    p.drawLine(QPointF(0, h), QPointF(w, 0));
+    p.end();
+    return img;
+  });
   image.setName(name);
   return image;
 }

@@ -11,6 +11,7 @@
 #include "models/ZQLaunchAd.h"
 #include "models/ZQUser.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
@@ -28,6 +29,10 @@ class GuideDelegate : public QObject, public ZQLaunchGuideWindowDelegate {
 
 class LaunchCoversTest : public TabShellTest {
  protected:
+  void SetUp() override {
+    TabShellTest::SetUp();
+    ui::FirstFrame::resetForTesting();  // each guide is made before its launch's first frame
+  }
   void TearDown() override {
     ZQLaunchGuideWindow::releaseSharedInstance();
     ZQOpenAdWindow::releaseSharedInstance();
@@ -75,6 +80,12 @@ TEST_F(LaunchCoversTest, GuidePicturesAndColoursFollowDeviceAndLaunchState) {
     EXPECT_EQ(vc->totalScrollPageView(), c.pictures.size());
     EXPECT_EQ(vc->guideImages(), c.pictures);
     ASSERT_EQ(vc->guideViews().size(), c.pictures.size());
+    // The first frame shows the first page: only its picture is loaded before it, the
+    // others right after it.
+    EXPECT_EQ(vc->guideViews()[0]->image().name(), c.pictures[0]);
+    for (int k = 1; k < c.pictures.size(); ++k) EXPECT_TRUE(vc->guideViews()[k]->image().isNull()) << k;
+    ui::FirstFrame::markShown();
+    driver->settle();
     for (int k = 0; k < c.pictures.size(); ++k) {
       EXPECT_EQ(vc->guideViews()[k]->image().name(), c.pictures[k]);
       EXPECT_EQ(vc->guideViews()[k]->frame().x(), c.profile.width * k);
@@ -90,6 +101,7 @@ TEST_F(LaunchCoversTest, GuidePicturesAndColoursFollowDeviceAndLaunchState) {
     const double bottom = c.profile.height <= 480 ? 50 : 70;
     EXPECT_EQ(enter->frame(), QRectF((c.profile.width - 140) / 2, c.profile.height - bottom, 140, 42));
     ZQLaunchGuideWindow::releaseSharedInstance();
+    ui::FirstFrame::resetForTesting();
   }
 }
 
@@ -112,8 +124,12 @@ TEST_F(LaunchCoversTest, SwipesMoveTheIndicatorWhichHidesOnTheLastPage) {
   ZQLaunchGuideVC* vc = guide->guideVC();
   ui::PageControl* dots = vc->pageControl();
   ui::ScrollView* pager = vc->contentSrcollView();
+  // Before the first frame was shown (its work not run yet), a swipe loads the picture of
+  // the page it brings into view.
   for (int page = 1; page <= 3; ++page) {
+    EXPECT_TRUE(vc->guideViews()[page]->image().isNull()) << page;
     driver->dragTo(pager, QPointF(375.0 * page, 0));
+    EXPECT_FALSE(vc->guideViews()[page]->image().isNull()) << page;
     EXPECT_EQ(dots->currentPage(), page);
     EXPECT_EQ(dots->isHidden(), page == 3) << page;
   }
@@ -186,9 +202,14 @@ TEST_F(LaunchCoversTest, AdWindowStaysItsTimeAndHandsOverWhatTheUserChose) {
   int hiddenChanges = 0;
   w->observeHidden(nullptr, [&hiddenChanges](bool hidden) { hiddenChanges += hidden ? 1 : 0; });
 
+  // The launch picture comes with the first showing (a launch with the guide never shows
+  // this window).
+  EXPECT_TRUE(w->bgImgView()->image().isNull());
   // Timed out: the block gets nothing after the stay, then the window fades and hides.
   auto ad = makeAd(4, QStringLiteral("立即查看"));
   w->prepareShowOpenAd(ad, block);
+  EXPECT_EQ(w->bgImgView()->image().name(), QStringLiteral("launch6_ad_bg"));
+  EXPECT_EQ(w->bgImgView()->frame(), w->bounds());
   EXPECT_TRUE(w->isKeyWindow());
   EXPECT_FALSE(w->tagLabel()->isHidden());
   EXPECT_EQ(w->enterBtn()->superview(), w->lanuchAdView());

@@ -83,6 +83,45 @@ TEST(Render, ImagesOnWholePixelsAtTheirSizeShowTheirPixelsElseTheyAreSmoothed) {
   }
 }
 
+// A deferred image is painted once, when something first needs its pixels: a render that
+// shows it, or a read of its pixels. Until then it has its size and counts as an image,
+// and telling it from another image paints nothing. A hidden view does not paint it.
+TEST(Render, DeferredImagesArePaintedOnceWhenFirstShown) {
+  int painted = 0;
+  const auto paint = [&painted] {
+    ++painted;
+    QImage img(20, 14, QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(10, 120, 200));
+    return img;
+  };
+  const Image art = Image::deferred(QSize(20, 14), 2, paint);
+  const Image copy = art;
+  EXPECT_FALSE(art.isNull());
+  EXPECT_EQ(art.size(), QSizeF(10, 7));
+  EXPECT_TRUE(copy == art);
+  EXPECT_FALSE(art == Image());
+  EXPECT_FALSE(art == Image::deferred(QSize(20, 14), 2, paint));
+  EXPECT_TRUE(Image::deferred(QSize(), 2, paint).isNull());
+
+  View canvas(QRectF(0, 0, 20, 20));
+  auto* iv = new ImageView(art);
+  iv->setFrame(QRectF(3, 4, 10, 7));
+  iv->setHidden(true);
+  canvas.addSubview(iv);
+  iv->setImage(copy);  // the same image: nothing to paint to tell
+  renderView(&canvas, 2);
+  EXPECT_EQ(painted, 0);
+
+  iv->setHidden(false);
+  const QImage shown = renderView(&canvas, 2);
+  EXPECT_EQ(painted, 1);
+  EXPECT_EQ(shown.pixelColor(6, 8), QColor(10, 120, 200));
+  EXPECT_EQ(copy.pixels().size(), QSize(20, 14));  // the copy shares the painted pixels
+  renderView(&canvas, 2);
+  EXPECT_EQ(painted, 1);
+  EXPECT_TRUE(Image(copy.pixels(), 2) == art);
+}
+
 // What the view leaves undrawn is white in an opaque render and clear otherwise; what it
 // draws with alpha is blended over that.
 TEST(Render, OpaqueRendersStartWhiteOthersClear) {
