@@ -437,7 +437,7 @@ TEST_F(BookInfoPageTest, ToolsRowTipShareAndLinks) {
 TEST_F(BookInfoPageTest, ErrorReportWaitsForALoginAndACancelledLoginForgetsIt) {
   becomeUser(kAnonymousUserId);
   open(kOne, 1);
-  ASSERT_TRUE(driver->tap(tools()->buttonFeedback()));
+  ASSERT_TRUE(driver->tap(tools()->buttonFeedback())) << driver->lastFailure().toStdString();
   EXPECT_EQ(login->presented, 1);
   EXPECT_TRUE(page->isClickFeedbackBtn());
   EXPECT_TRUE(screen->didPresentVC());
