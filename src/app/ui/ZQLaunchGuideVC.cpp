@@ -101,7 +101,6 @@ void ZQLaunchGuideVC::createScrollContentView() {
     m_guideViews.append(page);
     m_scroll->addSubview(page);
   }
-  m_pictureLoaded = QList<bool>(m_guideViews.size(), false);
   // Each page is a full-screen picture, and the launch's first frame shows the first page
   // only: that one is loaded now, the others right after that frame, or as soon as a swipe
   // brings one into view, whichever comes first.
@@ -114,8 +113,7 @@ void ZQLaunchGuideVC::createScrollContentView() {
 }
 
 void ZQLaunchGuideVC::loadPicture(int page) {
-  if (page < 0 || page >= m_guideViews.size() || m_pictureLoaded[page]) return;
-  m_pictureLoaded[page] = true;
+  if (page < 0 || page >= m_guideViews.size() || !m_guideViews[page]->image().isNull()) return;
   m_guideViews[page]->setImage(ui::ImageStore::named(m_guideImages.value(page)));
 }
 

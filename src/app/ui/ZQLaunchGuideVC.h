@@ -54,7 +54,6 @@ class ZQLaunchGuideVC : public ui::ViewController, public ui::ScrollViewDelegate
   int m_pageCount = 0;
   QStringList m_guideImages;
   QList<ui::ImageView*> m_guideViews;
-  QList<bool> m_pictureLoaded;
   ui::ScrollView* m_scroll = nullptr;
   ui::PageControl* m_pageControl = nullptr;
   ui::Button* m_enterBtn = nullptr;

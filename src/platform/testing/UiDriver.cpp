@@ -302,6 +302,8 @@ bool UiDriver::fail(const QString& why) {
   return false;
 }
 
+bool UiDriver::failGone() { return fail(QStringLiteral("gone: the view was deleted while the screens settled")); }
+
 bool UiDriver::tapAt(const QPointF& p) {
   m_lastFailure.clear();
   settle();
@@ -368,7 +370,7 @@ bool UiDriver::tap(View* view) {
   // Settling runs the event loop, which may close the view's screen and delete the view.
   const QPointer<View> alive(view);
   settle();
-  if (view && !alive) return fail(QStringLiteral("gone: the view was deleted while the screens settled"));
+  if (view && !alive) return failGone();
   QPointF p;
   const QString why = whyNotTappable(view, &p);
   if (!why.isEmpty()) return fail(why);
@@ -396,14 +398,14 @@ bool UiDriver::doubleTap(View* view) {
 bool UiDriver::longPress(View* view, qint64 ms) {
   const QPointer<View> alive(view);
   settle();
-  if (view && !alive) return fail(QStringLiteral("gone: the view was deleted while the screens settled"));
+  if (view && !alive) return failGone();
   QPointF tappable;
   const QString why = whyNotTappable(view, &tappable);
   if (!why.isEmpty()) return fail(why);
   m_lastFailure.clear();
   const QPointF p = view->convertPointTo(view->bounds().center(), nullptr);
   settle();
-  if (!alive) return fail(QStringLiteral("gone: the view was deleted while the screens settled"));
+  if (!alive) return failGone();
   fingerDown(p);
   const bool taken = Window::activeTouchCount() > 0;
   advance(ms);

@@ -180,6 +180,8 @@ class UiDriver {
   void fingerUp(const QPointF& p);
   QList<View*> roots(View* root) const;
   bool fail(const QString& why);
+  // A gesture whose view was deleted while the driver settled the screens before it.
+  bool failGone();
   QString whyNotTappable(View* view, QPointF* point) const;
   std::shared_ptr<VirtualClock> m_clock;
   QString m_lastFailure;
