@@ -156,7 +156,10 @@ TEST_F(CollectionSyncTest, ARunOfTheOldUserNeverUsesTheNewUsersTokenOrRows) {
   // A daily run of the demo user whose first upload is answered only after the switch.
   failNext(kUpload, QStringLiteral("delay=600000"));
   std::optional<std::pair<bool, qint64>> finished;
+  const int sent = arrived(kUpload);
   ZQUserCollectionSync::syncUserCollection([&](bool ok, qint64 userId) { finished = {ok, userId}; });
+  // Held at the service before the switch, so the switch's run is never the one held.
+  ASSERT_TRUE(spinUntil([&] { return arrived(kUpload) == sent + 1; }));
 
   // The switch starts a second run for the demo user, then the reader's download stores
   // book 101 again, now as the reader's.

@@ -34,6 +34,13 @@ QJsonArray ActionTestSupport::received(const QString& path) const {
       .toArray();
 }
 
+int ActionTestSupport::arrived(const QString& path) const {
+  int count = 0;
+  for (const auto& entry : control(*service, QStringLiteral("/_test/requests")).value(QLatin1String("list")).toArray())
+    if (entry.toObject().value(QLatin1String("path")).toString() == path) ++count;
+  return count;
+}
+
 QVariantMap ActionTestSupport::lastParams(const QString& path) const {
   const QJsonArray list = received(path);
   if (list.isEmpty()) return {};

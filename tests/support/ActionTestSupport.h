@@ -20,6 +20,9 @@ class ActionTestSupport {
   // The requests of `path` the service received, oldest first (a line carried in a
   // gateway request counts as a request of its own path).
   QJsonArray received(const QString& path) const;
+  // How many requests of `path` reached the service, held ones included: received() lists a
+  // request only once it has been answered.
+  int arrived(const QString& path) const;
   // The query and form parameters of the last request of `path` (empty when none came).
   QVariantMap lastParams(const QString& path) const;
   // Makes the next request to `path` end as `query` says (a /_test/fail rule, once).

@@ -19,6 +19,7 @@
 #include "models/ZQListenCollection.h"
 #include "models/ZQListenCollectionDetail.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -278,11 +279,12 @@ TEST_F(CollectionSquareTest, CleanerEpochShowsTheCacheThenRefreshesAndAFailedRef
   EXPECT_EQ(page->viewShowType(), ZQListenFolderVC::ShowContent);
   EXPECT_EQ(page->vcModel()->goodFolders.size(), 2);
   ASSERT_TRUE(spinUntil([&] { return received(kGateway).size() == 1; }));
+  ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
   drainMainQueue();
   driver->settle();
   EXPECT_EQ(page->viewShowType(), ZQListenFolderVC::ShowContent);
   EXPECT_EQ(page->vcModel()->goodFolders.size(), 2);
-  EXPECT_FALSE(page->dataErrorV()->isHidden() && false);
+  EXPECT_TRUE(page->dataErrorV()->isHidden());
 
   auto* fresh = open();
   ASSERT_TRUE(spinUntil([&] { return fresh->vcModel()->goodFolders.size() == 50; }));
@@ -311,6 +313,7 @@ TEST_F(CollectionSquareTest, EmptyCacheAndFailureShowTheErrorViewWhoseReloadAsks
   failNext(kGateway, QStringLiteral("code=5"));
   page->headerRefresh();
   ASSERT_TRUE(spinUntil([&] { return received(kGateway).size() == 3; }));
+  ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
   drainMainQueue();
   EXPECT_EQ(page->viewShowType(), ZQListenFolderVC::ShowContent);
   EXPECT_EQ(page->vcModel()->goodFolders.size(), 50);

@@ -151,9 +151,11 @@ TEST_F(ListenCollectionActionsTest, CollectThenUncollectCountsOnlyAfterAcceptanc
 
   failNext(kUpload, QStringLiteral("code=9"));
   page->listenCollectionAction(Bar::CollectTag);
-  ASSERT_TRUE(spinUntil([&] { return received(kUpload).size() == 1; }));
-  drainMainQueue();
+  // The refusal's tip says its reply has been handled: a late refusal would otherwise
+  // replace the next tap's tip.
+  ASSERT_TRUE(spinUntil([&] { return !driver->findAllByClass("zq::ZQTipsView").isEmpty(); }));
   driver->settle();
+  EXPECT_EQ(received(kUpload).size(), 1);
   EXPECT_FALSE(ZQListenCollectionManager::isCollectedListenCollection(*page->listenCollection()));
   EXPECT_EQ(user->collectionCount, 5);
   EXPECT_EQ(changes, 0);
