@@ -87,7 +87,10 @@ TEST_F(SectionListModelTest, DownloadedListAnswersAtOnceWithTheFinishedChaptersO
 }
 
 TEST_F(SectionListModelTest, OnlineListFromAFreshStoredPageAnswersBeforeReturning) {
+  // A page is fresh only once some time has passed since it was stored.
+  ScopedVirtualClock clock;
   storeDetailAndPage(*vm.bookDetail(), 2, 51, 100);
+  clock->advance(1000);
   int calls = 0;
   ZQList<ZQSection> got;
   vm.loadSectionListDataWithSection(60, 1, 0, [&](const ZQList<ZQSection>& l) { ++calls, got = l; },
