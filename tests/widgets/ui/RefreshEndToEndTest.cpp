@@ -98,7 +98,8 @@ class RefreshEndToEnd : public ActionTest {
 
 TEST_F(RefreshEndToEnd, HeaderReloadsPageOneFooterLoadsPageTwoAndAnEmptyPageEndsTheList) {
   driver->pullToRefresh(list, 80);
-  ASSERT_TRUE(header(list)->isRefreshing());
+  // The pull started one load (its reply may already have ended the refreshing).
+  ASSERT_EQ(books->requests, 1);
   ASSERT_TRUE(waitIdle());
   EXPECT_EQ(books->names, QStringList({"青石街旧事", "星海拾遗"}));
   EXPECT_EQ(lastParams("/zzharu/bookclient/getBookList.action").value("p").toString(), "1");
