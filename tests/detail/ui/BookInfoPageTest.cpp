@@ -150,6 +150,9 @@ class BookInfoPageTest : public ActionTest {
       return page->ownVM()->detail() && page->ownVM()->detail()->name.size() > 0 &&
              page->ownVM()->recommendBooks().size() == recommendations;
     }));
+    // The page's other loads (comments, collections, prices) reload the table when they
+    // land: let them land, so that a row found next is still the row tapped.
+    EXPECT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
     driver->settle();
     return page;
   }
@@ -161,9 +164,11 @@ class BookInfoPageTest : public ActionTest {
     driver->settle();
     return driver->cellAt(table(), p);
   }
-  bool tapRow(const ui::IndexPath& p) {
+  ::testing::AssertionResult tapRow(const ui::IndexPath& p) {
     ui::TableViewCell* cell = showRow(p);
-    return cell && driver->tap(cell);
+    if (!cell) return ::testing::AssertionFailure() << "no cell at " << p.section << "/" << p.row;
+    if (!driver->tap(cell)) return ::testing::AssertionFailure() << driver->lastFailure().toStdString();
+    return ::testing::AssertionSuccess();
   }
   ZQBookShareTabCell* tools() { return dynamic_cast<ZQBookShareTabCell*>(showRow({Page::SectionTools, 0})); }
   // Ids of the recommended books shown now.
