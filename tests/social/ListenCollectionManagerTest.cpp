@@ -20,6 +20,7 @@
 #include "models/ZQProgramme.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Clock.h"
+#include "platform/net/HttpClient.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ZQUserCollectionSync.h"
 
@@ -118,14 +119,9 @@ class ListenCollectionTest : public ActionTest {
   void waitFor(const QString& path, qsizetype count) {
     ASSERT_TRUE(spinUntil([&] { return received(path).size() >= count; }));
   }
-  // Waits until a request sent now has been answered: the replies of the requests sent
-  // before it have landed by then.
+  // Waits until every request sent so far has been answered and its reply handled.
   void settle() {
-    bool answered = false;
-    M::getListenCollectionDetailWithId(
-        3101, [&](const ZQList<ZQListenCollectionDetail>&) { answered = true; },
-        [&](const ZQErrorPtr&) { answered = true; });
-    ASSERT_TRUE(spinUntil([&] { return answered; }));
+    ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
     drainMainQueue();
   }
 };

@@ -254,6 +254,11 @@ TEST_F(Downloads, SingleAndBulkControlsGoThroughTheManagerAndTheNetworkCheck) {
   const QString taskId = queue().downloadForTaskId(1011, kBook)->getTaskId();
   m_freed->add(getDownAudioFilePathWithEntityId(1011, kBook));
   ASSERT_TRUE(spinUntil([&] { return ZQDownloadTask::shareManager().downLoadingModelForTaskId(taskId) == nullptr; }));
+  // The transfer's end reaches the queue a little later; then the next chapter takes over.
+  ASSERT_TRUE(spinUntil([&] {
+    const auto next = queue().downloadForTaskId(1012, kBook);
+    return next && next->downloadStatus == 2;
+  }));
   m_freed->remove(getDownAudioFilePathWithEntityId(1011, kBook));  // restarted, it holds again
   ASSERT_TRUE(driver->tap(cellOf(1011, kBook)->controlBtn()));
   driver->settle();

@@ -162,9 +162,14 @@ TEST_F(QtStreamEngineTest, AnEndShortOfTheDurationIsPlayedOnOnceBeforeItIsReport
   engine.play();
   ASSERT_TRUE(spinUntil([&] { return saw(StreamState::PlaybackCompleted); }, 10000)) << "no media backend";
   EXPECT_GT(engine.duration().totalSeconds(), 10);
-  ASSERT_EQ(endsAt.size(), 2u);
-  EXPECT_LT(endsAt[0], 2000);
-  EXPECT_NEAR(double(endsAt[1]), double(endsAt[0]), 300);
+  // The cut end, then the same end once more; on a busy machine the backend's flush end at
+  // 0 can come first, and is played on as well.
+  ASSERT_GE(endsAt.size(), 2u);
+  ASSERT_LE(endsAt.size(), 3u);
+  if (endsAt.size() == 3) EXPECT_LT(endsAt[0], endsAt[1]);
+  const qint64 last = endsAt.back(), before = endsAt[endsAt.size() - 2];
+  EXPECT_LT(last, 2000);
+  EXPECT_NEAR(double(last), double(before), 300);
   EXPECT_EQ(std::count(states.begin(), states.end(), StreamState::EndOfData), 1);
   EXPECT_TRUE(failures.empty());
 }

@@ -271,8 +271,9 @@ TEST_F(WebViewTest, LinksOfOtherSchemesAreAskedOfTheDelegateAndNeverLeaveTheApp)
   }
   r.allow = [](const QUrl&) { return true; };
   // The page still works, no failure was reported, nothing reached the desktop.
+  r.events.clear();
   ASSERT_TRUE(loadAndWait(view, r, page("second.html")));
-  EXPECT_EQ(r.failures, 0);
+  EXPECT_EQ(r.failures, 0) << r.events.join(QStringLiteral(", ")).toStdString();
   test::drainMainQueue();
   EXPECT_TRUE(desktop.opened.isEmpty());
   for (const char* scheme : {"dunecast", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);

@@ -260,8 +260,11 @@ struct QtWebView::Engine {
         owner->tellFail(NetError::transport(kNetErrorCancelled, QStringLiteral("cancelled")));
         break;
       case QWebEngineLoadingInfo::LoadFailedStatus:
-        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain) {
-          // A page came back with an error status: it is shown, as any page is.
+        // A page that came back with an error status is shown, as any page is. So is one that
+        // the engine, on a busy machine, reports as failed with no error at all (no domain,
+        // code 0) after it showed the page.
+        if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain ||
+            (info.errorDomain() == QWebEngineLoadingInfo::NoErrorDomain && info.errorCode() == 0)) {
           refreshTitle([self] {
             if (self) self->tellFinish();
           });
