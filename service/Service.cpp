@@ -260,6 +260,8 @@ bool Service::listen() {
   for (auto& listener : m_extra) {
     httplib::Server* server = listener->server.get();
     listener->thread = std::thread([server] { server->listen_after_bind(); });
+    // Running before anything can stop it: a stop() that came first would be missed.
+    while (!server->is_running()) std::this_thread::yield();
   }
   return m_server->listen_after_bind();
 }

@@ -53,6 +53,8 @@ class FakeStore {
                   });
     m_port = m_server.bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    // A stop() that came before the loop runs would be missed, and the join would wait forever.
+    while (!m_server.is_running()) std::this_thread::yield();
   }
   ~FakeStore() {
     m_server.stop();
