@@ -166,7 +166,9 @@ TEST_F(QtStreamEngineTest, AnEndShortOfTheDurationIsPlayedOnOnceBeforeItIsReport
   // 0 can come first, and is played on as well.
   ASSERT_GE(endsAt.size(), 2u);
   ASSERT_LE(endsAt.size(), 3u);
-  if (endsAt.size() == 3) EXPECT_LT(endsAt[0], endsAt[1]);
+  if (endsAt.size() == 3) {
+    EXPECT_LT(endsAt[0], endsAt[1]);
+  }
   const qint64 last = endsAt.back(), before = endsAt[endsAt.size() - 2];
   EXPECT_LT(last, 2000);
   EXPECT_NEAR(double(last), double(before), 300);
