@@ -259,9 +259,14 @@ int Service::listenAlso(const std::string& name, const std::string& address, int
 bool Service::listen() {
   for (auto& listener : m_extra) {
     httplib::Server* server = listener->server.get();
-    listener->thread = std::thread([server] { server->listen_after_bind(); });
-    // Running before anything can stop it: a stop() that came first would be missed.
-    while (!server->is_running()) std::this_thread::yield();
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    listener->thread = std::thread([server, ended] {
+      server->listen_after_bind();
+      *ended = true;
+    });
+    // Running (or given up) before anything can stop it: a stop() that came first would be
+    // missed, and the join would wait forever.
+    while (!server->is_running() && !*ended) std::this_thread::yield();
   }
   return m_server->listen_after_bind();
 }
