@@ -150,8 +150,8 @@ class BookInfoPageTest : public ActionTest {
       return page->ownVM()->detail() && page->ownVM()->detail()->name.size() > 0 &&
              page->ownVM()->recommendBooks().size() == recommendations;
     }));
-    // The page's other loads (comments, collections, prices) reload the table when they
-    // land: let them land, so that a row found next is still the row tapped.
+    // The screen's loading cover stays up until the page's other loads (comments,
+    // collections, prices) have landed, and each reloads the table: let them land first.
     EXPECT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
     driver->settle();
     return page;
