@@ -113,6 +113,8 @@ TEST_F(PersonalInfoTest, NicknameChecksBeforeSending) {
     editNickname(editor, c.typed);
     if (c.tipText.isEmpty()) {
       ASSERT_TRUE(receivedCount(kEditPath, sent + 1));
+      // The previous case's "提交成功" may still show: wait for this reply itself.
+      ASSERT_TRUE(repliesHandled());
       EXPECT_TRUE(sentOnly(QVariantMap{{"nickName", c.typed}}));
       ASSERT_TRUE(shows("提交成功"));
       EXPECT_EQ(active()->nickname, c.typed);

@@ -7,6 +7,7 @@
 #include "data/ZQDBOperation.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInfo.h"
 
 namespace zq::test {
@@ -65,6 +66,12 @@ class SecurityTest : public LoginFlowTest {
   // The requests of `path` reach `count`.
   bool receivedCount(const QString& path, qsizetype count) {
     return driver->runUntil([&] { return received(path).size() >= count; });
+  }
+  // Every request sent so far has been answered and its reply handled.
+  bool repliesHandled() {
+    const bool idle = driver->runUntil([] { return HttpClient::shared().operationCount() == 0; });
+    driver->settle();
+    return idle;
   }
   // The dialog alert (ZQAlertView) on screen: (title, message, buttons).
   ZQAlertView* dialog() const {
