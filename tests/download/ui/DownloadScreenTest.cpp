@@ -177,10 +177,13 @@ class Downloads : public DownloadScreenTest {
     ASSERT_TRUE(driver->tap(vc->rightItem())) << driver->lastFailure().toStdString();
     driver->settle();
   }
-  bool allPaused() const {
+  // Every stored row says paused; otherwise the rows that do not, with their states.
+  ::testing::AssertionResult allPaused() const {
+    QStringList others;
     for (auto [id, type] : kFive)
-      if (status(id, type) != 3) return false;
-    return true;
+      if (const qint64 s = status(id, type); s != 3) others << QStringLiteral("%1/%2: %3").arg(id).arg(type).arg(s);
+    if (others.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << others.join(QStringLiteral(", ")).toStdString();
   }
   static ZQNewDownloadManager& manager() { return ZQNewDownloadManager::sharedDownloadManager(); }
   static ZQDownloader& queue() { return ZQDownloader::sharedDownloadManager(); }
