@@ -60,7 +60,9 @@ TEST_F(FailureInjectionTest, FaultsShapeTheRepliesUntilReset) {
        }},
       {"truncated body", {{"body", "truncated"}},
        [&](const HttpReply& r) {
-         EXPECT_NE(r.error, QNetworkReply::NoError);
+         // The headers promise the whole body and less arrives. (Qt may or may not call the
+         // early close an error; the client's transport compares the lengths itself.)
+         EXPECT_EQ(r.header("Content-Length").toLongLong(), normalBody.size());
          EXPECT_LT(r.body.size(), normalBody.size());
        }},
       {"dropped connection", {{"drop", "1"}},
