@@ -228,7 +228,7 @@ TEST_F(RequestServiceTest, ClearedCallbacksNeverRun) {
   auto api = std::make_shared<TestApi>(kDetail, ZQRequestMethodGet, QVariantMap{{"id", 101}});
   api->startWithParsedCompletionBlockWithSuccess([&](ZQRequest&) { called = true; }, [&](ZQRequest&) { called = true; });
   api->clearCompletionBlock();
-  ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   drainMainQueue();
   EXPECT_FALSE(called);
 }

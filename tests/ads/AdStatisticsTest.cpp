@@ -89,7 +89,7 @@ class AdStatisticsTest : public ApiTest {
   QJsonArray stored(const char* key) {
     return ZQLaunchAdsStatistics::readStatisticFileToDictionary().value_or(QJsonObject())[key].toArray();
   }
-  bool idle() { return spinUntil([] { return HttpClient::shared().operationCount() == 0; }, 10000); }
+  bool idle() { return spinUntilNoRequestInFlight(10000); }
   void markUploadedNow() {
     for (const char* key : {kLaunchAdsStatisticsUploadKey, kBannerAdsStatisticsUploadKey}) {
       UserDefaults::standard().setDouble(Clock::current()->nowSeconds(), key);

@@ -20,7 +20,6 @@
 #include "models/ZQProgramme.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Clock.h"
-#include "platform/net/HttpClient.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ZQUserCollectionSync.h"
 
@@ -121,7 +120,7 @@ class ListenCollectionTest : public ActionTest {
   }
   // Waits until every request sent so far has been answered and its reply handled.
   void settle() {
-    ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
+    ASSERT_TRUE(spinUntilNoRequestInFlight());
     drainMainQueue();
   }
 };

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/foundation/Clock.h"
+#include "platform/net/HttpClient.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -33,6 +34,10 @@ bool spinUntil(const std::function<bool()>& condition, int timeoutMs) {
     QThread::yieldCurrentThread();
   }
   return true;
+}
+
+bool spinUntilNoRequestInFlight(int timeoutMs) {
+  return spinUntil([] { return HttpClient::shared().operationCount() == 0; }, timeoutMs);
 }
 
 void drainMainQueue() {

@@ -33,6 +33,9 @@ namespace zq::test {
 // Runs the event loop until `condition` holds or `timeoutMs` pass; returns the condition.
 // The default is generous so a loaded machine (parallel CTest) does not fail slow paths.
 bool spinUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
+// Runs the event loop until the shared HTTP client has no request in flight, so that every
+// reply so far has been handled; false when that takes longer than `timeoutMs`.
+bool spinUntilNoRequestInFlight(int timeoutMs = 20000);
 // Runs the event loop for the posted work of this turn (no waiting).
 void drainMainQueue();
 

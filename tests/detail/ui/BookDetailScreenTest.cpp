@@ -29,7 +29,6 @@
 #include "models/ZQPlayHistory.h"
 #include "models/ZQSection.h"
 #include "platform/foundation/SerialQueue.h"
-#include "platform/net/HttpClient.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/ui/Button.h"
@@ -219,7 +218,7 @@ TEST_F(BookDetailScreenTest, TheFirstPageFollowsTheBooksOrderAndTheChapterToPlay
   // which is on the last page of that order.
   storeDetail(kDescending, QStringLiteral("倒读的日记"), 2, QStringLiteral("4.2"));
   // The first screen's last requests land before the count starts.
-  ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   const qsizetype before = received(kPagePath).size();
   open(kDescending);
   ASSERT_TRUE(spinUntil([&] { return received(kPagePath).size() > before && list()->displayOption() == 1; }, 10000));

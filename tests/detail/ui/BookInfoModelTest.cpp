@@ -175,7 +175,7 @@ TEST_F(BookInfoModelService, FailedOrUnreadableBatchKeepsTheLists) {
     failNext(kGateway, rule);
     vm->requestIncludeFolderAndRecommendBookDataFinish([&] { ++finished; });
     ASSERT_GT(HttpClient::shared().operationCount(), 0);
-    ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
+    ASSERT_TRUE(spinUntilNoRequestInFlight());
     drainMainQueue();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(vm->includeBookFolders().size(), 1);
@@ -189,7 +189,7 @@ TEST_F(BookInfoModelService, ReplyAfterTheModelIsGoneChangesNothing) {
   vm->requestIncludeFolderAndRecommendBookDataFinish([&] { ran = true; });
   vm.reset();
   ASSERT_TRUE(spinUntil([&] { return received(kGateway).size() == 1; }));
-  ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   drainMainQueue();
   EXPECT_FALSE(ran);
 }

@@ -152,7 +152,7 @@ class BookInfoPageTest : public ActionTest {
     }));
     // The screen's loading cover stays up until the page's other loads (comments,
     // collections, prices) have landed, and each reloads the table: let them land first.
-    EXPECT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
+    EXPECT_TRUE(spinUntilNoRequestInFlight());
     driver->settle();
     return page;
   }
@@ -278,7 +278,7 @@ TEST_F(BookInfoPageTest, FailedOrUnreadableBatchKeepsSectionsFourAndFive) {
   for (const QString& rule : {QStringLiteral("status=500"), QStringLiteral("body=malformed")}) {
     failNext(kGateway, rule);
     page->refreshBookDetailAndOtherInfoData(page->ownVM()->detail());
-    ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
+    ASSERT_TRUE(spinUntilNoRequestInFlight());
     driver->settle();
     EXPECT_EQ(rows(Page::SectionFolders), 3) << rule.toStdString();
     EXPECT_EQ(rows(Page::SectionRecommend), 4) << rule.toStdString();

@@ -230,7 +230,7 @@ TEST_F(PlayMainVMTest, AnAnswerForABookNoLongerPlayingIsDropped) {
   // client has finished the held request. A second fetch of the first book, made after
   // that, goes through the same hand-offs behind it: by its end the held answer has been
   // handled all the way.
-  ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   bool probed = false;
   ZQBookOriginalData().getBookDetailDataFromServerWithBId(
       kBook, [&probed](const std::shared_ptr<ZQBookDetail>&) { probed = true; }, {});

@@ -19,7 +19,6 @@
 #include "models/ZQListenCollection.h"
 #include "models/ZQListenCollectionDetail.h"
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -279,7 +278,7 @@ TEST_F(CollectionSquareTest, CleanerEpochShowsTheCacheThenRefreshesAndAFailedRef
   EXPECT_EQ(page->viewShowType(), ZQListenFolderVC::ShowContent);
   EXPECT_EQ(page->vcModel()->goodFolders.size(), 2);
   ASSERT_TRUE(spinUntil([&] { return received(kGateway).size() == 1; }));
-  ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   drainMainQueue();
   driver->settle();
   EXPECT_EQ(page->viewShowType(), ZQListenFolderVC::ShowContent);
@@ -313,7 +312,7 @@ TEST_F(CollectionSquareTest, EmptyCacheAndFailureShowTheErrorViewWhoseReloadAsks
   failNext(kGateway, QStringLiteral("code=5"));
   page->headerRefresh();
   ASSERT_TRUE(spinUntil([&] { return received(kGateway).size() == 3; }));
-  ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   drainMainQueue();
   EXPECT_EQ(page->viewShowType(), ZQListenFolderVC::ShowContent);
   EXPECT_EQ(page->vcModel()->goodFolders.size(), 50);

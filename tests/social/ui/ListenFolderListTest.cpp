@@ -10,7 +10,6 @@
 #include "detail/ui/ZQCollectFlow.h"
 #include "models/ZQListenCollection.h"
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -175,7 +174,7 @@ TEST_F(ListenFolderListTest, KindFiveLoadsMoreAfterTheLastReferIdUntilNoMoreData
   failNext(kRecommend, QStringLiteral("code=9"));
   page->footerRefresh();
   ASSERT_TRUE(spinUntil([&] { return received(kRecommend).size() == 4; }));
-  ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   drainMainQueue();
   driver->settle();
   EXPECT_EQ(shownRows(page), 3);

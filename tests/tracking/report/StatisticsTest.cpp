@@ -33,7 +33,7 @@ class StatisticsTest : public ApiTest {
     ServiceRegistry::install<Analytics>(std::shared_ptr<Analytics>());
     ApiTest::TearDown();
   }
-  bool idle() { return spinUntil([] { return HttpClient::shared().operationCount() == 0; }, 10000); }
+  bool idle() { return spinUntilNoRequestInFlight(10000); }
   QJsonArray received(const char* path) {
     return control(*service, QStringLiteral("/_test/received?path=") + path)["list"].toArray();
   }

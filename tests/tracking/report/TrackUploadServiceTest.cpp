@@ -83,7 +83,7 @@ TEST_F(TrackUploadServiceTest, LargeBodiesArriveCompressedAndLeaveOnceAccepted) 
   // Nothing is left to send a second time.
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kWillManuallyUploadNotice));
   drainMainQueue();
-  EXPECT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }));
+  EXPECT_TRUE(spinUntilNoRequestInFlight());
   EXPECT_EQ(received().size(), 1);
 }
 
@@ -139,7 +139,7 @@ TEST_F(TrackUploadServiceTest, RecordsAddedDuringAnUploadSurviveIt) {
   tracker().uploadCurrentBehaviour();
   ASSERT_TRUE(spinUntil([] { return HttpClient::shared().runningCount() == 1; }));
   ZQUserTrackManager::updateUserTrackWithViewMark(QStringLiteral("second"));
-  ASSERT_TRUE(spinUntil([] { return HttpClient::shared().operationCount() == 0; }, 10000));
+  ASSERT_TRUE(spinUntilNoRequestInFlight(10000));
   EXPECT_TRUE(tracker().originalTrackString().startsWith("second|"));
   tracker().uploadCurrentBehaviour();
   ASSERT_TRUE(waitForUploads(2));

@@ -7,7 +7,6 @@
 #include "data/ZQDBOperation.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInfo.h"
 
 namespace zq::test {
@@ -69,7 +68,7 @@ class SecurityTest : public LoginFlowTest {
   }
   // Every request sent so far has been answered and its reply handled.
   bool repliesHandled() {
-    const bool idle = driver->runUntil([] { return HttpClient::shared().operationCount() == 0; });
+    const bool idle = spinUntilNoRequestInFlight();
     driver->settle();
     return idle;
   }

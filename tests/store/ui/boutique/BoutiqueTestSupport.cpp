@@ -44,7 +44,7 @@ void BoutiqueTest::setProfile(const DeviceProfile& profile) {
 }
 
 bool BoutiqueTest::idle() {
-  const bool done = spinUntil([] { return HttpClient::shared().operationCount() == 0; }, 10000);
+  const bool done = spinUntilNoRequestInFlight(10000);
   drainMainQueue();
   driver->settle();
   return done;

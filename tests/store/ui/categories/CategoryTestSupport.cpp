@@ -28,7 +28,7 @@ void CategoryTest::TearDown() {
 }
 
 bool CategoryTest::idle() {
-  const bool done = spinUntil([] { return HttpClient::shared().operationCount() == 0; }, 10000);
+  const bool done = spinUntilNoRequestInFlight(10000);
   drainMainQueue();
   return done;
 }
