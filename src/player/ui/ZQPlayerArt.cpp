@@ -11,6 +11,118 @@
 
 namespace zq {
 
+namespace {
+
+using ui::ImageStore;
+
+QString playerArtFrame(const char* format, int i) {
+  return QString::fromLatin1(format).arg(i, 2, 10, QLatin1Char('0'));
+}
+
+// The navigation bar's items, white on the green bar: the now-playing equaliser (its four
+// bars rise and fall on their own beats, one loop over the 29 frames), the download arrow
+// falling into its tray over 11 frames, and the search glyph.
+void playerArtBarItems() {
+  using namespace art;
+  for (int i = 0; i <= 28; ++i) {
+    ImageStore::registerDrawing("player", playerArtFrame("playing_%1", i), QSizeF(22, 22),
+                                [i](QPainter& p, const QRectF& r) {
+                                  const double beat[] = {1, 2, 3, 2}, shift[] = {0, 1.3, 2.5, 4.0};
+                                  const double unit = r.width() / 22, bar = 3 * unit, gap = 2 * unit;
+                                  const double left = r.center().x() - (4 * bar + 3 * gap) / 2;
+                                  const double base = r.bottom() - 3 * unit, tall = 16 * unit;
+                                  for (int k = 0; k < 4; ++k) {
+                                    const double level = 0.5 + 0.5 * std::sin(2 * M_PI * beat[k] * i / 29 + shift[k]);
+                                    const double h = tall * (0.22 + 0.78 * level);
+                                    QPainterPath path;
+                                    path.addRoundedRect(QRectF(left + k * (bar + gap), base - h, bar, h), unit, unit);
+                                    p.fillPath(path, kWhite);
+                                  }
+                                });
+  }
+  for (int i = 1; i <= 11; ++i) {
+    ImageStore::registerDrawing("player", playerArtFrame("download_%1", i), QSizeF(20, 24),
+                                [i](QPainter& p, const QRectF& r) {
+                                  const double u = r.width() / 20, t = (i - 1) / 10.0;
+                                  p.save();
+                                  p.setClipRect(r);
+                                  // The tray.
+                                  QPainterPath tray;
+                                  tray.moveTo(r.left() + 3 * u, r.top() + 15 * u);
+                                  tray.lineTo(r.left() + 3 * u, r.top() + 21 * u);
+                                  tray.lineTo(r.left() + 17 * u, r.top() + 21 * u);
+                                  tray.lineTo(r.left() + 17 * u, r.top() + 15 * u);
+                                  p.strokePath(tray, QPen(kWhite, 2 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                                  // The arrow, its tip a little lower each frame, fading in from the top.
+                                  QColor c = kWhite;
+                                  c.setAlphaF(std::min(1.0, 0.35 + t * 2));
+                                  const double tip = r.top() + (4 + 16 * t) * u, x = r.center().x();
+                                  p.fillRect(QRectF(x - u, tip - 14 * u, 2 * u, 9.5 * u), c);
+                                  QPainterPath head;
+                                  head.moveTo(x - 5 * u, tip - 5 * u);
+                                  head.lineTo(x + 5 * u, tip - 5 * u);
+                                  head.lineTo(x, tip);
+                                  head.closeSubpath();
+                                  p.fillPath(head, c);
+                                  p.restore();
+                                });
+  }
+  ImageStore::registerIcons("player", {
+      // name         glyph     colour  w   h   em
+      {"search",      "search", kWhite, 19, 19, 22},
+  });
+}
+
+// The round now-playing item in the middle of the tab bar: a ring around the turning
+// cover, a veil over the cover while nothing plays (under the play symbol) or while it is
+// touched, and the play symbol itself.
+ui::Image::Painter playerArtRing(const QColor& veil, const QColor& ring) {
+  return [veil, ring](QPainter& p, const QRectF& r) {
+    const double side = std::min(r.width(), r.height()), u = side / 52;
+    const QPointF c = r.center();
+    QPainterPath band;
+    band.addEllipse(c, 25.5 * u, 25.5 * u);
+    QPainterPath hole;
+    hole.addEllipse(c, 20 * u, 20 * u);
+    p.fillPath(band.subtracted(hole), ring);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0, 28), 0.5 * u));
+    p.drawEllipse(c, 25.5 * u, 25.5 * u);
+    p.drawEllipse(c, 20 * u, 20 * u);
+    if (veil.alpha() > 0) p.fillPath(hole, veil);
+  };
+}
+
+void playerArtPlayItem() {
+  using namespace art;
+  ImageStore::registerDrawing("player", QStringLiteral("tab_bar_play_transparent"), QSizeF(52, 52),
+                              playerArtRing(Qt::transparent, kWhite));
+  ImageStore::registerDrawing("player", QStringLiteral("tab_bar_play_white"), QSizeF(52, 52),
+                              playerArtRing(QColor(255, 255, 255, 150), kWhite));
+  ImageStore::registerDrawing("player", QStringLiteral("tab_bar_play_gray"), QSizeF(52, 52),
+                              playerArtRing(QColor(0, 0, 0, 70), QColor(222, 222, 222)));
+  ImageStore::registerIcons("player", {
+      // name                  glyph         colour   w   h   em
+      {"tab_bar_play_button",  "play_arrow", kOrange, 52, 52, 28},
+  });
+  // The control bar's play button while a track loads: a still stop mark inside an
+  // orange arc that spins.
+  ImageStore::registerIcons("player", {{"player_play_loading_stop", "stop", QColor(235, 235, 235), 30, 30, 30}});
+  ImageStore::registerDrawing("player", QStringLiteral("player_play_loading_cycle"), QSizeF(56, 56),
+                              [](QPainter& p, const QRectF& r) {
+                                const double side = std::min(r.width(), r.height()), w = side * 0.05;
+                                const QRectF ring(r.center().x() - side / 2 + w, r.center().y() - side / 2 + w,
+                                                  side - 2 * w, side - 2 * w);
+                                p.setBrush(Qt::NoBrush);
+                                p.setPen(QPen(QColor(255, 255, 255, 40), w));
+                                p.drawEllipse(ring);
+                                p.setPen(QPen(kOrange, w, Qt::SolidLine, Qt::RoundCap));
+                                p.drawArc(ring, 90 * 16, -100 * 16);
+                              });
+}
+
+}  // namespace
+
 void registerPlayerArt() {
   static bool done = false;
   if (done) return;
@@ -102,22 +214,11 @@ void registerPlayerArt() {
                                 p.fillRect(r, g);
                               });
   // The comments' loading frames: a ring of dots, the bright one a step further each frame.
-  for (int i = 1; i <= 14; ++i) {
+  for (int i = 1; i <= 14; ++i)
     ImageStore::registerDrawing("player", QStringLiteral("player_commend_loading_%1").arg(i), QSizeF(30, 30),
-                                [i](QPainter& p, const QRectF& r) {
-                                  const double radius = std::min(r.width(), r.height()) * 0.36;
-                                  for (int k = 0; k < 14; ++k) {
-                                    const double a = 2 * M_PI * k / 14 - M_PI / 2;
-                                    const int age = (i - 1 - k + 14) % 14;
-                                    QColor c = kGreen;
-                                    c.setAlphaF(std::max(0.12, 1.0 - age / 7.0));
-                                    p.setPen(Qt::NoPen);
-                                    p.setBrush(c);
-                                    const QPointF at(r.center().x() + radius * std::cos(a), r.center().y() + radius * std::sin(a));
-                                    p.drawEllipse(at, r.width() * 0.05, r.width() * 0.05);
-                                  }
-                                });
-  }
+                                dotRing(i, 14, kGreen));
+  playerArtBarItems();
+  playerArtPlayItem();
 }
 
 }  // namespace zq

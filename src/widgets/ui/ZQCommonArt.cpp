@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace zq {
 
@@ -81,6 +82,32 @@ ui::Image::Painter star(Star kind, const QColor& on, const QColor& off) {
   };
 }
 
+ui::Image::Painter dotRing(int frame, int count, const QColor& color) {
+  return [frame, count, color](QPainter& p, const QRectF& r) {
+    const double side = std::min(r.width(), r.height());
+    const double radius = side * 0.36, dot = side * (count > 10 ? 0.05 : 0.07);
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < count; ++k) {
+      const double a = 2 * M_PI * k / count - M_PI / 2;
+      const int age = ((frame - 1 - k) % count + count) % count;
+      QColor c = color;
+      c.setAlphaF(color.alphaF() * std::max(0.12, 1.0 - age * 2.0 / count));
+      p.setBrush(c);
+      p.drawEllipse(QPointF(r.center().x() + radius * std::cos(a), r.center().y() + radius * std::sin(a)), dot, dot);
+    }
+  };
+}
+
+ui::Image::Painter bannerPlaceholder() {
+  return [](QPainter& p, const QRectF& r) {
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0, QColor(236, 246, 243));
+    g.setColorAt(1, QColor(214, 236, 230));
+    p.fillRect(r, g);
+    ui::IconFont::draw(p, QStringLiteral("headphones"), r, r.height() * 0.45, QColor(37, 191, 160, 70));
+  };
+}
+
 }  // namespace art
 
 void registerCommonArt() {
@@ -94,33 +121,33 @@ void registerCommonArt() {
   ImageStore::registerIcons("common", {
       // name                      glyph                     colour        w   h   em
       {"into",                     "chevron_right",          kGrey,        8, 13, 16},
+      {"more_icon",                "chevron_right",          kGrey,        8, 13, 16},
       {"pulldown",                 "keyboard_arrow_down",    grey,        14,  8, 16},
       {"pullup",                   "keyboard_arrow_up",      kGreen,      14,  8, 16},
       {"download_selected",        "check_circle",           kGreen,      22, 22},
       {"download_unselected",      "radio_button_unchecked", QColor(205, 205, 205), 22, 22},
       {"add_like",                 "favorite_border",        kWhite,      40, 40, 22, Backing::Circle, kGreen},
-      {"wifi_home",                "wifi_off",               grey,        40, 40},
+      // The no-network mark of the dark tip bars.
+      {"wifi_home",                "wifi_off",               QColor(235, 235, 235), 18, 18},
       {"icon_close_popup_reward_encourage", "close",         QColor(150, 150, 150), 25, 25, 16, Backing::Circle,
                                                              QColor(255, 255, 255, 230)},
   });
+  // The navigation bars' background: the bars' green, edge to edge.
+  ImageStore::registerFaces("common", {{"nav_bar_bg", 375, 64, QColor(27, 188, 155)}});
   // Covers and pictures that have not loaded.
   ImageStore::registerDrawing("common", QStringLiteral("loading_cover"), QSizeF(84, 112), coverPlaceholder("menu_book"));
   ImageStore::registerDrawing("common", QStringLiteral("square_loading"), QSizeF(80, 80), coverPlaceholder("headphones"));
   ImageStore::registerDrawing("common", QStringLiteral("square_default"), QSizeF(80, 80), coverPlaceholder("headphones"));
   ImageStore::registerDrawing("common", QStringLiteral("default_head"), QSizeF(65, 65), avatarPlaceholder());
-  ImageStore::registerDrawing("common", QStringLiteral("banner_bg_720x238"), QSizeF(360, 119),
-                              [](QPainter& p, const QRectF& r) {
-                                QLinearGradient g(r.topLeft(), r.bottomRight());
-                                g.setColorAt(0, QColor(236, 246, 243));
-                                g.setColorAt(1, QColor(214, 236, 230));
-                                p.fillRect(r, g);
-                                ui::IconFont::draw(p, QStringLiteral("headphones"), r, r.height() * 0.45,
-                                                   QColor(37, 191, 160, 70));
-                              });
+  ImageStore::registerDrawing("common", QStringLiteral("banner_bg_720x238"), QSizeF(360, 119), bannerPlaceholder());
   // The serial and finished marks of a book.
   ImageStore::registerDrawing("common", QStringLiteral("serialize"), QSizeF(32, 15), textMark(QStringLiteral("连载"), kGreen, false));
   ImageStore::registerDrawing("common", QStringLiteral("finish"), QSizeF(32, 15), textMark(QStringLiteral("完结"), kOrange, false));
-  // The tip-encouragement pop-up's card.
+  // The mark of something new (an updated book, a new member).
+  ImageStore::registerDrawing("common", QStringLiteral("new_prompt"), QSizeF(26, 13),
+                              textMark(QStringLiteral("NEW"), QColor(240, 80, 60), true));
+  // The card of the tip-encouragement pop-up and of the other pop-ups that lay their own
+  // titles, rows and buttons on it: a warm top fading to white, nothing drawn over it.
   ImageStore::registerDrawing("common", QStringLiteral("pic_popup_bg_reward_encourage"), QSizeF(290, 297),
                               [](QPainter& p, const QRectF& r) {
                                 QPainterPath card;
@@ -130,8 +157,6 @@ void registerCommonArt() {
                                 g.setColorAt(0.45, QColor(255, 252, 246));
                                 g.setColorAt(1, kWhite);
                                 p.fillPath(card, g);
-                                const QRectF top(r.left(), r.top() + 18, r.width(), r.height() * 0.32);
-                                ui::IconFont::draw(p, QStringLiteral("card_giftcard"), top, top.height() * 0.8, kOrange);
                               });
 }
 

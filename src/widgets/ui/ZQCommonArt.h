@@ -1,7 +1,7 @@
 #pragma once
 // The pictures several areas name (the row arrow "into", the cover and avatar
 // placeholders, the check marks, the list arrows, the serial/finished marks, the network
-// error picture), drawn once here; and the painters the areas' own tables compose their
+// error picture, the navigation bars' background), drawn once here; and the painters the areas' own tables compose their
 // pictures with. Every area's table registers these first.
 #include "platform/ui/Image.h"
 
@@ -34,6 +34,11 @@ ui::Image::Painter textMark(const QString& text, const QColor& color, bool fille
 // A star of a rating: filled, half or empty.
 enum class Star { Full, Half, Empty };
 ui::Image::Painter star(Star kind, const QColor& on, const QColor& off);
+// One frame of a loading ring: `count` dots round the middle, the brightest at step
+// `frame` (1…count) and the ones behind it fading, so the frames played in order turn.
+ui::Image::Painter dotRing(int frame, int count, const QColor& color);
+// A banner that has not loaded: a soft green card with a faint headphones mark.
+ui::Image::Painter bannerPlaceholder();
 // Text in the app's font, `pixelSize` points high, centred in `rect`.
 void drawText(QPainter& p, const QRectF& rect, const QString& text, double pointSize, const QColor& color,
               bool bold = false);
