@@ -117,10 +117,10 @@ void registerCommonArt() {
                                 ui::IconFont::draw(p, QStringLiteral("headphones"), r, r.height() * 0.45,
                                                    QColor(37, 191, 160, 70));
                               });
-  // The serial and finished marks of a book.
-  ImageStore::registerDrawing("common", QStringLiteral("serialize"), QSizeF(32, 15), textMark(QStringLiteral("连载"), kGreen, false));
-  ImageStore::registerDrawing("common", QStringLiteral("finish"), QSizeF(32, 15), textMark(QStringLiteral("完结"), kOrange, false));
-  // The tip-encouragement pop-up's card.
+  // The serial and finished marks of a book, filled so they read on any cover.
+  ImageStore::registerDrawing("common", QStringLiteral("serialize"), QSizeF(32, 15), textMark(QStringLiteral("连载"), kGreen, true));
+  ImageStore::registerDrawing("common", QStringLiteral("finish"), QSizeF(32, 15), textMark(QStringLiteral("完结"), kOrange, true));
+  // The tip-encouragement pop-up's card (also the card of the VIP prompts): its texts lie on it.
   ImageStore::registerDrawing("common", QStringLiteral("pic_popup_bg_reward_encourage"), QSizeF(290, 297),
                               [](QPainter& p, const QRectF& r) {
                                 QPainterPath card;
@@ -130,8 +130,6 @@ void registerCommonArt() {
                                 g.setColorAt(0.45, QColor(255, 252, 246));
                                 g.setColorAt(1, kWhite);
                                 p.fillPath(card, g);
-                                const QRectF top(r.left(), r.top() + 18, r.width(), r.height() * 0.32);
-                                ui::IconFont::draw(p, QStringLiteral("card_giftcard"), top, top.height() * 0.8, kOrange);
                               });
 }
 
