@@ -5,6 +5,7 @@
 // fails (and says so once in the log) and nothing is drawn. Main thread, or any one
 // thread at a time.
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
@@ -26,6 +27,10 @@ class IconFont {
   // Fills the icon `name` in `color` on an em square of `em` units centred in `box`.
   // False when the icon is unknown (nothing is drawn).
   static bool draw(QPainter& painter, const QString& name, const QRectF& box, double em, const QColor& color);
+
+  // The icon alone on a clear image of `pixels`, its em square of `em` pixels centred:
+  // rasterised straight from the font, with no painter. Null for an unknown icon.
+  static QImage render(const QString& name, const QSize& pixels, double em, const QColor& color);
 
   // Where the font and its name table are read from; tests may point elsewhere before
   // the first lookup. Defaults: the Debian package's files.

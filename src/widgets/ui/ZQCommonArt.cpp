@@ -140,14 +140,14 @@ void registerCommonArt() {
   ImageStore::registerDrawing("common", QStringLiteral("square_default"), QSizeF(80, 80), coverPlaceholder("headphones"));
   ImageStore::registerDrawing("common", QStringLiteral("default_head"), QSizeF(65, 65), avatarPlaceholder());
   ImageStore::registerDrawing("common", QStringLiteral("banner_bg_720x238"), QSizeF(360, 119), bannerPlaceholder());
-  // The serial and finished marks of a book.
-  ImageStore::registerDrawing("common", QStringLiteral("serialize"), QSizeF(32, 15), textMark(QStringLiteral("连载"), kGreen, false));
-  ImageStore::registerDrawing("common", QStringLiteral("finish"), QSizeF(32, 15), textMark(QStringLiteral("完结"), kOrange, false));
+  // The serial and finished marks of a book, filled so they read on any cover.
+  ImageStore::registerDrawing("common", QStringLiteral("serialize"), QSizeF(32, 15), textMark(QStringLiteral("连载"), kGreen, true));
+  ImageStore::registerDrawing("common", QStringLiteral("finish"), QSizeF(32, 15), textMark(QStringLiteral("完结"), kOrange, true));
   // The mark of something new (an updated book, a new member).
   ImageStore::registerDrawing("common", QStringLiteral("new_prompt"), QSizeF(26, 13),
                               textMark(QStringLiteral("NEW"), QColor(240, 80, 60), true));
-  // The card of the tip-encouragement pop-up and of the other pop-ups that lay their own
-  // titles, rows and buttons on it: a warm top fading to white, nothing drawn over it.
+  // The tip-encouragement pop-up's card (also the card of the VIP prompts and of the item
+  // picker): their titles, rows and buttons lie on it, so nothing is drawn over the warmth.
   ImageStore::registerDrawing("common", QStringLiteral("pic_popup_bg_reward_encourage"), QSizeF(290, 297),
                               [](QPainter& p, const QRectF& r) {
                                 QPainterPath card;
