@@ -1,0 +1,12 @@
+#pragma once
+// Checks of an area's art table: it draws something, every picture of it shows (no flat
+// placeholder, no icon whose glyph the font lacks, no drawing that paints nothing), and
+// each state variant ("_highlight", "_pre", "_disable", ...) looks different from the
+// picture it varies (the name without its suffix, or with "_nor" for it).
+#include <QString>
+
+namespace zq::test {
+
+void expectArtTableDrawn(const QString& table);
+
+}  // namespace zq::test
