@@ -42,6 +42,13 @@ void expectArtTableDrawn(const QString& table) {
   EXPECT_FALSE(names.isEmpty()) << "no art in the table " << table.toStdString();
   EXPECT_EQ(undrawn, QStringList()) << "pictures of " << table.toStdString() << " that show nothing";
   EXPECT_EQ(alike, QStringList()) << "states of " << table.toStdString() << " that look like their base";
+  // "name: first table, second table" for a name two tables drew.
+  QStringList shared;
+  for (const QString& line : ui::ImageStore::conflicts()) {
+    const QStringList tables = line.section(QStringLiteral(": "), 1).split(QStringLiteral(", "));
+    if (tables.contains(table)) shared << line;
+  }
+  EXPECT_EQ(shared, QStringList()) << "names of " << table.toStdString() << " that another table draws too";
 }
 
 }  // namespace zq::test

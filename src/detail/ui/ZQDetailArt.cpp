@@ -73,9 +73,8 @@ void registerDetailArt() {
       {"dynamic_list_share",       "share",                tool,    20, 20, 18},
       {"retroaction",              "report_problem",       tool,    20, 20},
       {"particulars_shield",       "block",                tool,    20, 20},
-      // The purchase activity's icon until its picture loads, and the VIP link's arrow.
+      // The purchase activity's icon until its picture loads.
       {"detail_list_icon_buy",     "local_offer",          buy,     20, 20, 18},
-      {"tool_bar_icon_into",       "chevron_right",        kOrange,  8, 13, 16},
       // The chapter list's top bar and the programme list's order bar.
       {"download_all",             "file_download",        bar,     16, 16, 18},
       {"trash_all_section",        "delete_outline",       bar,     16, 16, 18},

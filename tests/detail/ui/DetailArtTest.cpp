@@ -1,5 +1,7 @@
-// The detail screens' pictures are drawn: none blank, pressed and selected states distinct.
+// The detail screens' pictures are drawn: none blank, pressed and selected states distinct,
+// none drawn again by the table of the purchase sheet these screens open.
 #include "detail/ui/ZQDetailArt.h"
+#include "pay/ui/ZQMoneyArt.h"
 #include "support/ArtTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ namespace {
 
 TEST(DetailArt, EveryPictureShowsAndItsStatesDiffer) {
   registerDetailArt();
+  registerMoneyArt();
   expectArtTableDrawn(QStringLiteral("detail"));
 }
 
