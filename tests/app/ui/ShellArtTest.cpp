@@ -1,16 +1,16 @@
 // The art of the app shell, the shared widgets, the player's bar and tab items and the
-// reader: every name their tables register is really drawn (no placeholder box, no glyph
-// the icon font lacks, something visible), the frame animations move from frame to frame,
-// the guide pages carry their own headlines and the launch cover its mark where the ad
-// leaves it uncovered. A sheet of all these pictures is written for a person to look at.
+// reader: every picture of their tables shows and its states differ, the frame animations
+// move from frame to frame, the guide pages carry their own headlines and the launch
+// cover its mark where the ad leaves it uncovered. A sheet of all these pictures is
+// written for a person to look at.
 #include "app/ui/ZQScreenArt.h"
 #include "app/ui/ZQTabArt.h"
 #include "platform/foundation/Device.h"
-#include "platform/ui/IconFont.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/TextMetrics.h"
 #include "player/ui/ZQPlayerArt.h"
 #include "reader/ui/ZQReaderArt.h"
+#include "support/ArtTestSupport.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/banners/ZQBannerArt.h"
@@ -50,19 +50,17 @@ QImage pixelsOf(const QString& name) {
   return image.isNull() ? QImage() : image.pixels().convertToFormat(QImage::Format_ARGB32);
 }
 
-// Pixels of `img` inside `area` (fractions of its size) more opaque than `minAlpha` and,
-// when `near` is valid, close to that colour.
-int countPixels(const QImage& img, const QRectF& area = QRectF(0, 0, 1, 1), const QColor& near = QColor(),
-                int minAlpha = 127) {
+// Pixels of `img` inside `area` (fractions of its size) at least half opaque and close to
+// the colour `near`.
+int countPixels(const QImage& img, const QRectF& area, const QColor& near) {
   int n = 0;
   const int x0 = int(area.left() * img.width()), x1 = int(area.right() * img.width());
   const int y0 = int(area.top() * img.height()), y1 = int(area.bottom() * img.height());
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       const QColor c = img.pixelColor(x, y);
-      if (c.alpha() <= minAlpha) continue;
-      if (near.isValid() && (std::abs(c.red() - near.red()) > 30 || std::abs(c.green() - near.green()) > 30 ||
-                             std::abs(c.blue() - near.blue()) > 30))
+      if (c.alpha() < 128 || std::abs(c.red() - near.red()) > 30 || std::abs(c.green() - near.green()) > 30 ||
+          std::abs(c.blue() - near.blue()) > 30)
         continue;
       ++n;
     }
@@ -76,29 +74,14 @@ double meanLightness(const QImage& img) {
   return sum / ((img.height() / 4 + 1) * (img.width() / 4 + 1));
 }
 
-TEST_F(ShellArt, EveryNameOfTheTablesIsDrawnAndASheetShowsThemAll) {
+TEST_F(ShellArt, EveryPictureOfTheTablesShowsAndASheetShowsThemAll) {
+  for (const QString& table : kTables) {
+    SCOPED_TRACE(table.toStdString());
+    expectArtTableDrawn(table);
+  }
   QList<ImageStore::ArtEntry> entries;
   for (const auto& e : ImageStore::registeredArt())
     if (kTables.contains(e.table)) entries.append(e);
-  QStringList tablesSeen;
-  for (const auto& e : entries) {
-    SCOPED_TRACE(e.name.toStdString());
-    if (!tablesSeen.contains(e.table)) tablesSeen.append(e.table);
-    EXPECT_NE(e.kind, ImageStore::ArtKind::Placeholder);
-    if (e.kind == ImageStore::ArtKind::Icon) {
-      EXPECT_FALSE(ui::IconFont::outline(e.glyph, 24).isEmpty()) << e.glyph.toStdString();
-    }
-    const QImage px = pixelsOf(e.name);
-    ASSERT_FALSE(px.isNull());
-    EXPECT_EQ(px.size(), (e.size * 2).toSize());
-    // Disabled pictures and the title pill are faint on purpose, but never empty.
-    EXPECT_GT(countPixels(px, QRectF(0, 0, 1, 1), QColor(), 8), 0) << "nothing visible";
-  }
-  for (const QString& table : kTables) EXPECT_TRUE(tablesSeen.contains(table)) << table.toStdString();
-  for (const QString& line : ImageStore::conflicts())
-    for (const QString& table : kTables)
-      EXPECT_FALSE(line.contains(QStringLiteral(": ") + table) || line.endsWith(QStringLiteral(", ") + table))
-          << line.toStdString();
 
   // The sheet: each picture fitted into a tile on a mid grey (white icons show on it),
   // its name below, tables one after the other.

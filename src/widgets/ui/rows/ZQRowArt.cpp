@@ -22,7 +22,6 @@ void registerRowArt() {
       {"pitchon",     "radio_button_checked",   kGreen,                16, 16, 18},
       {"check",       "check",                  kGreen,                20, 20, 20},
       {"enter2",      "chevron_right",          QColor(168, 168, 168), 14, 14, 18},
-      {"trash",       "delete",                 QColor(170, 170, 170), 22, 22, 22},
   });
   // The download row's recommend button: an orange outline, filled while pressed.
   ImageStore::registerFaces("rows", {
