@@ -2,7 +2,6 @@
 
 #include "detail/ui/ZQDetailArt.h"
 #include "platform/ui/ImageStore.h"
-#include "social/ui/ZQListenCollectionArt.h"
 #include "widgets/ui/ZQCommonArt.h"
 
 #include <QColor>
@@ -14,8 +13,6 @@ void registerDownloadArt() {
   if (done) return;
   done = true;
   registerCommonArt();
-  // The downloaded list's rows mark a book or a programme as the collection rows do.
-  registerListenCollectionArt();
   using ui::ImageStore;
   using ui::kCapsule;
   using namespace art;
@@ -23,7 +20,6 @@ void registerDownloadArt() {
   const QColor bar(135, 135, 135);
   ImageStore::registerIcons("download", {
       // name                           glyph             colour   w   h   em
-      {"trash",                         "delete_outline", bar,    47, 44, 22},
       {"icon_delete_toolbar_chapters",  "delete_outline", bar,    20, 20, 22},
       {"icon_cancel_toolbar_chapters",  "close",          bar,    20, 20, 22},
   });

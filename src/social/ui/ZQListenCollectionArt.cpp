@@ -43,7 +43,7 @@ void registerListenCollectionArt() {
   // The action bar's icons are in its titles' grey; a collected collection's heart is
   // orange, the colour of the screen's editing buttons.
   const QColor bar(102, 102, 102), gold(240, 180, 40), member(240, 100, 60), fresh(230, 70, 60),
-      blue(90, 150, 230), veil(255, 255, 255, 60);
+      veil(255, 255, 255, 60);
   ImageStore::registerIcons("social", {
       // name                          glyph                  colour   w   h   em  backing
       {"hear_compile_icon",            "edit",                bar,    20, 20},
@@ -56,9 +56,6 @@ void registerListenCollectionArt() {
       {"hear_v_icon",                  "verified",            gold,   14, 14, 16},
       {"hear_member_icon",             "workspace_premium",   member, 14, 14, 16},
       {"hear_update_icon",             "fiber_new",           fresh,  20, 20, 22},
-      // The rows' marks of a book and of a programme.
-      {"book_icon",                    "menu_book",           blue,   16, 16},
-      {"album_icon",                   "album",               kOrange, 16, 16},
   });
   // Pictures of collections: one without a cover, the user's own liked list, the create
   // row, the VIP collection.
@@ -81,18 +78,6 @@ void registerListenCollectionArt() {
   ImageStore::registerFaces("social", {
       // name                  w    h    fill                  radius border fill's end
       {"head_view_background", 375, 375, QColor(74, 112, 104), 0,     {},    QColor(52, 70, 82)},
-  });
-  // The pull indicator's ring; the view turns it while a reload runs.
-  ImageStore::registerDrawing("social", QStringLiteral("lgloading_01"), QSizeF(24, 24), [](QPainter& p, const QRectF& r) {
-    p.setRenderHint(QPainter::Antialiasing);
-    const double side = std::min(r.width(), r.height());
-    const double pen = side / 10;
-    const QRectF ring(r.center().x() - side / 2 + pen, r.center().y() - side / 2 + pen, side - 2 * pen, side - 2 * pen);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 255, 255, 70), pen));
-    p.drawEllipse(ring);
-    p.setPen(QPen(kWhite, pen, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(ring, 90 * 16, -270 * 16);
   });
 }
 

@@ -131,6 +131,10 @@ void registerCommonArt() {
       {"wifi_home",                "wifi_off",               QColor(235, 235, 235), 18, 18},
       {"icon_close_popup_reward_encourage", "close",         QColor(150, 150, 150), 25, 25, 16, Backing::Circle,
                                                              QColor(255, 255, 255, 230)},
+      // A row's delete button; the rows' marks of a book and of a programme.
+      {"trash",                    "delete_outline",         QColor(135, 135, 135), 47, 44, 22},
+      {"book_icon",                "menu_book",              QColor(90, 150, 230), 16, 16},
+      {"album_icon",               "album",                  kOrange,     16, 16},
   });
   // The navigation bars' background: the bars' green, edge to edge.
   ImageStore::registerFaces("common", {{"nav_bar_bg", 375, 64, QColor(27, 188, 155)}});
