@@ -176,18 +176,22 @@ class PlayMainServiceTest : public ActionTest {
   }
   // Waits until a load of `address` started now (sharing any transfer in flight) ends.
   void waitForTransfer(const QString& address) {
-    bool done = false;
-    auto load = ImageDownloader::shared().load(QUrl(escapedImageUrlText(address), QUrl::TolerantMode), 0,
-                                               [&done](const QImage&, const std::optional<NetError>&, ImageCacheType,
-                                                       const QUrl&) { done = true; });
-    ASSERT_TRUE(spinUntil([&] { return done; }, 20000)) << address.toStdString();
+    // Held by the completion: a load that ends after the wait gave up finds it alive.
+    const auto done = std::make_shared<bool>(false);
+    const auto load = ImageDownloader::shared().load(QUrl(escapedImageUrlText(address), QUrl::TolerantMode), 0,
+                                                     [done](const QImage&, const std::optional<NetError>&,
+                                                            ImageCacheType, const QUrl&) { *done = true; });
+    if (!spinUntil([&] { return *done; })) {
+      if (load) load->cancel();
+      FAIL() << "no end of the load of " << address.toStdString();
+    }
     drainMainQueue();
     driver->settle();
   }
   ui::ImageView* coverView() const { return host->page->rotateCover()->cover(); }
 
+  std::vector<FakeStreamEngine*> engines;  // outlives the manager, whose fakes leave it
   std::unique_ptr<ZQAudioPlayManager> manager;
-  std::vector<FakeStreamEngine*> engines;
   std::unique_ptr<ui::UiDriver> driver;
   std::unique_ptr<ui::Window> window;
   ui::NavigationController* nav = nullptr;

@@ -188,22 +188,28 @@ class PlaySoloPagerTest : public ActionTest {
     return service->baseUrl() + QStringLiteral("/files/images/cover-%1.bmp?t=%2").arg(n).arg(tag);
   }
   void waitForTransfer(const QString& address) {
-    bool done = false;
-    auto load = ImageDownloader::shared().load(QUrl(escapedImageUrlText(address), QUrl::TolerantMode), 0,
-                                               [&done](const QImage&, const std::optional<NetError>&, ImageCacheType,
-                                                       const QUrl&) { done = true; });
-    ASSERT_TRUE(spinUntil([&] { return done; }, 20000)) << address.toStdString();
+    // Held by the completion: a load that ends after the wait gave up finds it alive.
+    const auto done = std::make_shared<bool>(false);
+    const auto load = ImageDownloader::shared().load(QUrl(escapedImageUrlText(address), QUrl::TolerantMode), 0,
+                                                     [done](const QImage&, const std::optional<NetError>&,
+                                                            ImageCacheType, const QUrl&) { *done = true; });
+    if (!spinUntil([&] { return *done; })) {
+      if (load) load->cancel();
+      FAIL() << "no end of the load of " << address.toStdString();
+    }
     drainMainQueue();
     driver->settle();
   }
-  static ui::Button* tagged(int tag) {
-    auto* b = new ui::Button;
+  // A button with `tag`, as the more menu hands over; the fixture keeps it.
+  ui::Button* tagged(int tag) {
+    auto* b = m_taggedButtons.emplace_back(std::make_unique<ui::Button>()).get();
     b->setTag(tag);
     return b;
   }
+  std::vector<std::unique_ptr<ui::Button>> m_taggedButtons;
 
+  std::vector<FakeStreamEngine*> engines;  // outlives the manager, whose fakes leave it
   std::unique_ptr<ZQAudioPlayManager> manager;
-  std::vector<FakeStreamEngine*> engines;
   std::unique_ptr<ui::UiDriver> driver;
   std::unique_ptr<ui::Window> window;
   ZQTBViewController* tabs = nullptr;
