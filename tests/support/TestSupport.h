@@ -62,6 +62,19 @@ class ScopedVirtualClock {
   std::shared_ptr<VirtualClock> m_clock;
 };
 
+// A D-Bus session bus daemon of the test's own, ended with it (or with the program).
+class PrivateSessionBus {
+ public:
+  PrivateSessionBus();
+  ~PrivateSessionBus();
+  // The bus address; empty when no daemon could be started.
+  const QString& address() const { return m_address; }
+
+ private:
+  std::unique_ptr<QProcess> m_process;
+  QString m_address;
+};
+
 // The local service in a child process, on 127.0.0.1 and a free port.
 class LocalService {
  public:
