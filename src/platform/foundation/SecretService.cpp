@@ -14,8 +14,10 @@ namespace zq {
 namespace {
 
 SerialQueue& keyringQueue() {
-  static SerialQueue queue(QStringLiteral("keyring"));
-  return queue;
+  // Never destroyed: stopping its thread at exit would need the application object,
+  // which is gone by then; the thread ends with the process.
+  static SerialQueue* queue = new SerialQueue(QStringLiteral("keyring"));
+  return *queue;
 }
 
 struct JobEnd {

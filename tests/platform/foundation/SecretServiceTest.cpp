@@ -10,12 +10,16 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zq::test::secret_service_test {
 namespace {
@@ -23,19 +27,27 @@ namespace {
 const QString kSecretsName = QStringLiteral("org.freedesktop.secrets");
 
 // gnome-keyring's Secret Service with an unlocked keyring of its own, on a private session
-// bus; started once for the program and ended with it.
+// bus; started once for the program. It is never stopped from here: the bus library stops
+// a process whose session bus goes away, so both daemons end with the program (the kernel
+// ends them when it goes), and the keyring's folder lies in the program's folder of test
+// roots, which goes with the program too.
 class PrivateKeyring {
  public:
-  PrivateKeyring() {
-    if (m_bus.address().isEmpty() || !m_home.isValid()) return;
+  PrivateKeyring() : m_home(QFileInfo(Paths::root()).absolutePath() + QStringLiteral("/keyring-home")) {
+    if (m_bus.address().isEmpty() || !files::makeDir(m_home)) return;
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
     if (daemon.isEmpty()) return;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
-      env.insert(QString::fromLatin1(name), m_home.path());
+      env.insert(QString::fromLatin1(name), m_home);
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
     m_daemon.setProcessEnvironment(env);
     m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const pid_t parent = ::getpid();
+    m_daemon.setChildProcessModifier([parent] {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != parent) ::_exit(1);
+    });
     // --unlock reads the new keyring's password from standard input, up to its end.
     m_daemon.start(daemon, {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
                             QStringLiteral("--components=secrets")});
@@ -48,24 +60,19 @@ class PrivateKeyring {
     });
     QDBusConnection::disconnectFromBus(QStringLiteral("keyring-probe"));
   }
-  ~PrivateKeyring() {
-    m_daemon.kill();
-    m_daemon.waitForFinished(10000);
-  }
   bool isRunning() const { return m_running; }
   const QString& address() const { return m_bus.address(); }
 
  private:
   PrivateSessionBus m_bus;
-  QTemporaryDir m_home;
+  QString m_home;
   QProcess m_daemon;
   bool m_running = false;
 };
 
 PrivateKeyring* sharedKeyring() {
-  static std::unique_ptr<PrivateKeyring> keyring;
-  if (!keyring) keyring = std::make_unique<PrivateKeyring>();
-  return keyring->isRunning() ? keyring.get() : nullptr;
+  static PrivateKeyring* keyring = new PrivateKeyring;  // never destroyed, as said above
+  return keyring->isRunning() ? keyring : nullptr;
 }
 
 QByteArray fileText(const QString& path) {
