@@ -6,11 +6,11 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/Random.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
@@ -69,10 +69,7 @@ void makeProgramFolder() {
 // request layer's built-in fall-back addresses begin with the local service's port of
 // ./run, which may well be serving on the machine that runs the tests.
 QString deadAddresses() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  const quint16 port = probe.serverPort();
-  probe.close();
+  const int port = zq::test::closedPort();
   QStringList list;
   for (const char* host : {"127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.4"})
     list << QStringLiteral("http://%1:%2").arg(QLatin1String(host)).arg(port);

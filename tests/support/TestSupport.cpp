@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QThread>
 #include <csignal>
 #include <sys/prctl.h>
@@ -39,6 +40,14 @@ bool spinUntil(const std::function<bool()>& condition, int timeoutMs) {
 
 bool spinUntilNoRequestInFlight(int timeoutMs) {
   return spinUntil([] { return HttpClient::shared().operationCount() == 0; }, timeoutMs);
+}
+
+int closedPort() {
+  QTcpServer server;
+  server.listen(QHostAddress::LocalHost, 0);
+  const int port = server.serverPort();
+  server.close();
+  return port;
 }
 
 void drainMainQueue() {

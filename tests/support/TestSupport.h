@@ -38,6 +38,8 @@ bool spinUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
 bool spinUntilNoRequestInFlight(int timeoutMs = 20000);
 // Runs the event loop for the posted work of this turn (no waiting).
 void drainMainQueue();
+// A port on 127.0.0.1 where nothing listens (one that was free a moment ago).
+int closedPort();
 
 // The folder that this test writes into (the per-test root).
 QString testRoot();

@@ -5,6 +5,7 @@
 // cross-fade, a failed load clearing it, hostile addresses), and one demo chapter played
 // end to end on the real engine with a drag of the slider.
 #include "ApiTestSupport.h"
+#include "ImageLoadWait.h"
 #include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
@@ -176,15 +177,7 @@ class PlayMainServiceTest : public ActionTest {
   }
   // Waits until a load of `address` started now (sharing any transfer in flight) ends.
   void waitForTransfer(const QString& address) {
-    // Held by the completion: a load that ends after the wait gave up finds it alive.
-    const auto done = std::make_shared<bool>(false);
-    const auto load = ImageDownloader::shared().load(QUrl(escapedImageUrlText(address), QUrl::TolerantMode), 0,
-                                                     [done](const QImage&, const std::optional<NetError>&,
-                                                            ImageCacheType, const QUrl&) { *done = true; });
-    if (!spinUntil([&] { return *done; })) {
-      if (load) load->cancel();
-      FAIL() << "no end of the load of " << address.toStdString();
-    }
+    ASSERT_TRUE(waitForImageLoad(address)) << "no end of the load of " << address.toStdString();
     drainMainQueue();
     driver->settle();
   }

@@ -4,6 +4,7 @@
 // the analytics event of every appearance, play states 6 and 3, the more menu's tags,
 // the hand-offs to other screens and the correction form, and sharing on a tablet.
 #include "ApiTestSupport.h"
+#include "ImageLoadWait.h"
 #include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "models/ZQAnnouncer.h"
@@ -188,15 +189,7 @@ class PlaySoloPagerTest : public ActionTest {
     return service->baseUrl() + QStringLiteral("/files/images/cover-%1.bmp?t=%2").arg(n).arg(tag);
   }
   void waitForTransfer(const QString& address) {
-    // Held by the completion: a load that ends after the wait gave up finds it alive.
-    const auto done = std::make_shared<bool>(false);
-    const auto load = ImageDownloader::shared().load(QUrl(escapedImageUrlText(address), QUrl::TolerantMode), 0,
-                                                     [done](const QImage&, const std::optional<NetError>&,
-                                                            ImageCacheType, const QUrl&) { *done = true; });
-    if (!spinUntil([&] { return *done; })) {
-      if (load) load->cancel();
-      FAIL() << "no end of the load of " << address.toStdString();
-    }
+    ASSERT_TRUE(waitForImageLoad(address)) << "no end of the load of " << address.toStdString();
     drainMainQueue();
     driver->settle();
   }
