@@ -48,8 +48,28 @@ QList<int> boundaries(const QString& text, QTextBoundaryFinder::BoundaryType typ
 // ---------------------------------------------------------------- cache
 
 struct TextMetrics::Cache {
+  // What a layout is computed from, with its hash taken once.
+  struct Key {
+    AttributedString text;
+    TextLayoutOptions options;
+    size_t hash = 0;
+    Key(const AttributedString& t, const TextLayoutOptions& o) : text(t), options(o) {
+      hash = qHashMulti(text.hash(), o.maxSize.width(), o.maxSize.height(), int(o.lineBreak), o.maxLines,
+                        o.overrideParagraphBreak);
+    }
+    bool operator==(const Key& k) const {
+      // Sizes compare exactly (an unbounded side is infinite).
+      return hash == k.hash && options.maxSize.width() == k.options.maxSize.width() &&
+             options.maxSize.height() == k.options.maxSize.height() && options.lineBreak == k.options.lineBreak &&
+             options.maxLines == k.options.maxLines && options.overrideParagraphBreak == k.options.overrideParagraphBreak &&
+             text == k.text;
+    }
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const { return k.hash; }
+  };
   std::mutex mutex;
-  LruCache<QString, TextLayout> layouts{512};
+  LruCache<Key, TextLayout, KeyHash> layouts{512};
 };
 
 TextMetrics::TextMetrics() : m_cache(std::make_unique<Cache>()) {}
@@ -110,10 +130,7 @@ QSizeF TextMetrics::singleLineSize(const QString& text, const QFont& font, doubl
 }
 
 TextLayout TextMetrics::layout(const AttributedString& text, const TextLayoutOptions& options) const {
-  const QString key = text.cacheKey() + QChar(2) + QString::number(options.maxSize.width(), 'g', 17) + QChar(',') +
-                      QString::number(options.maxSize.height(), 'g', 17) + QChar(',') +
-                      QString::number(int(options.lineBreak)) + QChar(',') + QString::number(options.maxLines) +
-                      QChar(',') + QString::number(int(options.overrideParagraphBreak));
+  const Cache::Key key(text, options);
   {
     std::lock_guard lock(m_cache->mutex);
     if (const TextLayout* cached = m_cache->layouts.find(key)) return *cached;
@@ -728,6 +745,20 @@ const QFontMetricsF& metricsFor(const QFont& font) {
 }
 }  // namespace
 
+namespace {
+// A kept width: the font, kern and text it was measured for.
+struct WidthKey {
+  QFont font;
+  double kern = 0;
+  QString text;
+  size_t hash = 0;
+  bool operator==(const WidthKey& k) const { return hash == k.hash && kern == k.kern && text == k.text && font == k.font; }
+};
+struct WidthKeyHash {
+  size_t operator()(const WidthKey& k) const { return k.hash; }
+};
+}  // namespace
+
 double FontTextMetrics::advance(const QString& text, const QFont& font, double kern) const {
   if (text.isEmpty()) return 0;
   // Rows measure the same titles every time a screen opens, and design advances make the
@@ -737,8 +768,8 @@ double FontTextMetrics::advance(const QString& text, const QFont& font, double k
   constexpr qsizetype kLongestKept = 256;
   if (text.size() > kLongestKept) return prefixAdvances(text, font, kern).last();
   static std::mutex mutex;
-  static LruCache<QString, double> widths(2048);
-  const QString key = font.key() + QChar(1) + QString::number(kern, 'g', 17) + QChar(1) + text;
+  static LruCache<WidthKey, double, WidthKeyHash> widths(2048);
+  const WidthKey key{font, kern, text, qHashMulti(0, font, kern, text)};
   {
     std::lock_guard lock(mutex);
     if (const double* width = widths.find(key)) return *width;
