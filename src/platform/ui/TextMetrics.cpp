@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
@@ -367,6 +369,7 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
   out.source = text;
   const QString& s = text.text();
   if (s.isEmpty()) return out;
+  out.drawCache = std::make_shared<TextDrawCache>();
   Ctx c{*this, text, font(12), {}};
   const QChar* chars = s.constData();
   const char16_t* units = reinterpret_cast<const char16_t*>(chars);  // QChar is one UTF-16 unit
@@ -602,11 +605,65 @@ void strokeDecoration(QPainter& p, UnderlineStyle style, const QColor& color, do
 }
 }  // namespace
 
+// A fragment's glyphs as the painter would shape them for its text in the device font,
+// placed from the fragment's baseline origin.
+struct FragmentGlyphs {
+  QFont font;  // the fragment's font and kern they were shaped for
+  double kern = 0;
+  double ascent = 0;  // of the shaped line: its glyphs stand this far below its top
+  QList<QGlyphRun> runs;
+};
+
+struct TextDrawCache {
+  std::mutex mutex;
+  int dpi = 0;  // of the device the glyphs were shaped for
+  std::vector<std::optional<FragmentGlyphs>> fragments;  // line by line
+};
+
+namespace {
+// Shaping a fragment anew at every frame was most of drawing a text: the glyphs are kept
+// with the layout. A fragment with tabs is drawn as the painter draws text (its tab stops).
+bool keepsGlyphs(const TextFragment& f) { return !f.display.contains(QLatin1Char('\t')); }
+
+FragmentGlyphs shape(const QString& text, const QFont& font, double kern, const QFont& device, QPainter& p) {
+  FragmentGlyphs g;
+  g.font = font;
+  g.kern = kern;
+  QTextLayout layout(text, device, p.device());
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+  option.setTextDirection(p.layoutDirection());
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 256.0);
+  layout.endLayout();
+  if (!line.isValid()) return g;
+  g.ascent = line.ascent();
+  g.runs = layout.glyphRuns();
+  return g;
+}
+}  // namespace
+
 void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& origin, const QColor& defaultColor) const {
   const auto& runs = layout.source.runs();
+  const TextAttributes none;
+  TextDrawCache* cache = layout.drawCache.get();
+  std::unique_lock<std::mutex> lock;
+  const int dpi = p.device() ? p.device()->logicalDpiY() : 72;
+  if (cache) {
+    lock = std::unique_lock(cache->mutex);
+    if (cache->dpi != dpi) {
+      cache->fragments.clear();
+      cache->dpi = dpi;
+    }
+  }
+  size_t index = 0;
   for (const TextLine& line : layout.lines) {
     for (const TextFragment& f : line.fragments) {
-      const TextAttributes a = f.run >= 0 ? runs[size_t(f.run)].attributes : TextAttributes();
+      const size_t slot = index++;
+      const TextAttributes& a = f.run >= 0 ? runs[size_t(f.run)].attributes : none;
       const QFont font = a.font ? *a.font : this->font(12);
       const QColor color = a.color ? *a.color : defaultColor;
       const double x = origin.x() + line.rect.left() + f.x;
@@ -621,9 +678,18 @@ void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& ori
         }
         continue;
       }
-      p.setFont(fontForDevice(font, p, a.kern.value_or(0)));
+      const double kern = a.kern.value_or(0);
       p.setPen(color);
-      p.drawText(QPointF(x, base), f.display);
+      if (cache && keepsGlyphs(f)) {
+        if (cache->fragments.size() <= slot) cache->fragments.resize(slot + 1);
+        std::optional<FragmentGlyphs>& kept = cache->fragments[slot];
+        if (!kept || kept->kern != kern || !(kept->font == font))
+          kept = shape(f.display, font, kern, fontForDevice(font, p, kern), p);
+        for (const QGlyphRun& run : kept->runs) p.drawGlyphRun(QPointF(x, base - kept->ascent), run);
+      } else {
+        p.setFont(fontForDevice(font, p, kern));
+        p.drawText(QPointF(x, base), f.display);
+      }
       const double size = font.pointSizeF();
       strokeDecoration(p, a.underline, a.underlineColor.value_or(color), x, f.width, base + descent(font) * 0.4, size);
       strokeDecoration(p, a.strikethrough, a.strikethroughColor.value_or(color), x, f.width, base - ascent(font) * 0.3,
