@@ -306,21 +306,45 @@ class DrawingGuard {
   const Qt::LayoutDirection m_direction;
 };
 
-void drawContents(QPainter& p, View* view, const QRectF& b) {
+// The outline a mask layer keeps when it is an opaque filled shape and nothing more (a
+// cover cut round): masking with it is clipping to that outline, placed as the mask layer
+// is, with no need to draw the view apart and keep the mask's alpha. None for any other
+// mask layer.
+std::optional<QPainterPath> maskOutline(const Layer& mask) {
+  const auto* shape = dynamic_cast<const ShapeLayer*>(&mask);
+  if (!shape || shape->hidden || !shape->sublayers().empty() || !shape->contents.isNull() || shape->maskLayer ||
+      shape->maskPath || shape->masksToBounds || shape->shadowOpacity() > 0 || shape->borderWidth() > 0 ||
+      shape->fillColor.alpha() != 255 || (shape->strokeColor.alpha() > 0 && shape->lineWidth > 0))
+    return std::nullopt;
+  if (shape->presentationValue(QStringLiteral("opacity"), shape->opacity()).toDouble() < 1) return std::nullopt;
+  if (shape->presentationValue(QStringLiteral("backgroundColor"), shape->backgroundColor).value<QColor>().alpha() > 0)
+    return std::nullopt;
+  const QRectF f = shape->frame;
+  const QPointF pos = shape->presentationValue(QStringLiteral("position"), f.center()).toPointF();
+  const QTransform lt =
+      shape->presentationValue(QStringLiteral("transform"), QVariant::fromValue(shape->transform)).value<QTransform>();
+  const QTransform place = QTransform::fromTranslate(-f.width() / 2, -f.height() / 2) * lt *
+                           QTransform::fromTranslate(pos.x(), pos.y());
+  shape->markDisplayed();
+  return place.map(shape->path);
+}
+
+void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* maskClip = nullptr) {
   Layer& L = view->layer();
   L.markDisplayed();
   const bool clips = view->clipsToBounds();
   // The outline is a path only where a rounded fill, clip or shadow uses it; a square
   // view fills and clips with its rect.
   const bool rounded = L.cornerRadius() > 0;
-  const bool shadowed = !L.maskPath.has_value() && L.shadowOpacity() > 0 && !clips;
+  if (!maskClip && L.maskPath) maskClip = &*L.maskPath;
+  const bool shadowed = !maskClip && L.shadowOpacity() > 0 && !clips;
   const QPainterPath shape = rounded || shadowed ? roundedRect(b, L.cornerRadius()) : QPainterPath();
   // A mask cuts everything the view draws, its border included; a clip to the bounds
   // cuts the shadow and what is drawn inside, not the border.
-  const bool masked = L.maskPath.has_value();
+  const bool masked = maskClip != nullptr;
   if (masked) {
     p.save();
-    p.setClipPath(*L.maskPath, Qt::IntersectClip);
+    p.setClipPath(*maskClip, Qt::IntersectClip);
   } else if (L.shadowOpacity() > 0 && !clips) {
     drawShadow(p, L, L.shadowPath() ? *L.shadowPath() : shape);
   }
@@ -376,15 +400,17 @@ void drawViewTree(QPainter& p, View* view) {
   const QRectF b = animating ? view->presentationValue(QStringLiteral("bounds")).toRectF() : view->bounds();
   Layer& L = view->layer();
   // Only group opacity over subviews and a mask layer's alpha need the subtree drawn
-  // apart; rounded clips and mask paths clip the painter directly.
-  const bool group = (alpha < 1 && !view->subviews().isEmpty()) || L.maskLayer;
+  // apart; rounded clips, mask paths and masks that are plain opaque shapes clip the
+  // painter directly.
+  const std::optional<QPainterPath> outline = L.maskLayer ? maskOutline(*L.maskLayer) : std::nullopt;
+  const bool group = (alpha < 1 && !view->subviews().isEmpty()) || (L.maskLayer && !outline);
   if (!group) {
     // The contents put back all they change but the place and the opacity.
     const QTransform outer = p.transform();
     const double outerOpacity = p.opacity();
     p.setTransform(view->transformToSuperview(true) * outer);
     p.setOpacity(outerOpacity * alpha);
-    drawContents(p, view, b);
+    drawContents(p, view, b, outline ? &*outline : nullptr);
     p.setTransform(outer);
     p.setOpacity(outerOpacity);
     return;
