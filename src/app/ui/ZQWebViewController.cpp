@@ -76,7 +76,11 @@ ZQWebViewController::ZQWebViewController(const QString& urlStr, QObject* parent)
   });
 }
 
-ZQWebViewController::~ZQWebViewController() { unregisterHandlers(); }
+ZQWebViewController::~ZQWebViewController() {
+  // The web view goes after this screen's own part: from here on it reports to no one.
+  if (m_webView) m_webView->setDelegate(nullptr);
+  unregisterHandlers();
+}
 
 ui::ProgressView* ZQWebViewController::progressView() const { return m_progressView; }
 

@@ -93,7 +93,9 @@ class Label : public View {
     double width = -1, height = -1;
     int lines = -1;
   };
-  mutable CachedLayout m_cache[2];
+  // A frame asks for up to three layouts (the intrinsic size, the bounds and the text
+  // rect inside them); a fourth slot leaves room for a subclass's inset rect.
+  mutable CachedLayout m_cache[4];
   mutable int m_nextSlot = 0;
 };
 

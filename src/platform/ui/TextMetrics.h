@@ -47,11 +47,16 @@ struct TextLine {
   QList<TextFragment> fragments;
 };
 
+// The shaped glyphs of a layout's fragments, made at its first drawing and shared by its
+// copies (see TextMetrics::draw).
+struct TextDrawCache;
+
 struct TextLayout {
   AttributedString source;
   QList<TextLine> lines;
   QSizeF size{0, 0};  // used size: widest line × total height
   bool truncated = false;
+  std::shared_ptr<TextDrawCache> drawCache;  // null: drawn without one
   // UTF-16 index of the character under `point` (text coordinates), or -1 outside.
   int indexAt(const QPointF& point) const;
   // The rect of the character at `index` (for attachments and links).

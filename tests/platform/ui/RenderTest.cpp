@@ -2,6 +2,7 @@
 // shadows, at scale 2 with antialiased edges.
 #include "platform/foundation/Device.h"
 #include "UiTestFixture.h"
+#include "platform/testing/UiDriver.h"
 #include "platform/ui/BlurView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -17,6 +18,8 @@
 #include "support/TestSupport.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <functional>
 #include <cstring>
 #include <memory>
 
@@ -407,6 +410,44 @@ TEST(Render, RoundedClipsInsideGroupsAndMasksAwayFromTheOrigin) {
   int blended = 0;
   for (int x = 120; x < 180; ++x) blended += at(img, x, 22).red() > 140 && at(img, x, 22).red() < 250;
   EXPECT_GT(blended, 0);
+}
+
+TEST(Render, AnOpaqueShapeMaskCutsAsItsOutlineWouldAndAnyOtherKeepsItsAlpha) {
+  // Turned, as the player's cover turns under its round mask.
+  auto masked = [](const std::function<void(View*)>& mask) {
+    View canvas(QRectF(0, 0, 40, 40));
+    canvas.setBackgroundColor(Qt::white);
+    auto* cover = new View(QRectF(5, 5, 30, 30));
+    cover->setBackgroundColor(Qt::blue);
+    cover->setTransform(QTransform().rotate(30));
+    auto* stripe = new View(QRectF(0, 10, 30, 10));
+    stripe->setBackgroundColor(Qt::red);
+    cover->addSubview(stripe);
+    mask(cover);
+    canvas.addSubview(cover);
+    return renderView(&canvas, 2);
+  };
+  QPainterPath oval;
+  oval.addEllipse(QRectF(0, 0, 30, 30));
+  const QImage byLayer = masked([&](View* v) {
+    auto shape = std::make_shared<ShapeLayer>();
+    shape->frame = QRectF(0, 0, 30, 30);
+    shape->path = oval;
+    v->layer().maskLayer = shape;
+  });
+  const QImage byPath = masked([&](View* v) { v->layer().maskPath = oval; });
+  EXPECT_LE(UiDriver::compareImages(byPath, byLayer, 8).differing, 0);
+  EXPECT_EQ(at(byLayer, 12, 12), QColor(Qt::white)) << "the corner is cut";
+  // A half-transparent fill masks at half strength.
+  const QImage half = masked([&](View* v) {
+    auto shape = std::make_shared<ShapeLayer>();
+    shape->frame = QRectF(0, 0, 30, 30);
+    shape->path = oval;
+    shape->fillColor = QColor(0, 0, 0, 128);
+    v->layer().maskLayer = shape;
+  });
+  EXPECT_NEAR(at(half, 40, 25).blue(), 255, 2);
+  EXPECT_NEAR(at(half, 40, 25).red(), 127, 3) << "white behind shows through the half mask";
 }
 
 TEST(Render, AClippingLayerClipsItsShadow) {

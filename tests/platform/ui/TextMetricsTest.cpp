@@ -210,6 +210,23 @@ TEST_F(FixedText, CacheIsBounded) {
   EXPECT_GT(metrics->cacheSize(), 0);
 }
 
+TEST_F(FixedText, RunsAndKeptLayoutsKeepTheirOwnUnderlineColours) {
+  TextAttributes red;
+  red.font = font;
+  red.underline = UnderlineStyle::Single;
+  red.underlineColor = QColor(Qt::red);
+  TextAttributes blue = red;
+  blue.underlineColor = QColor(Qt::blue);
+  // Runs that differ in nothing but that colour stay two runs.
+  AttributedString s(QStringLiteral("甲"), red);
+  s.append(QStringLiteral("乙"), blue);
+  EXPECT_EQ(s.runs().size(), 2u);
+  // A layout asked for in the other colour is not the one kept for the first: it draws its own.
+  metrics->layout(AttributedString(QStringLiteral("丙"), red), TextLayoutOptions());
+  const TextLayout second = metrics->layout(AttributedString(QStringLiteral("丙"), blue), TextLayoutOptions());
+  EXPECT_EQ(second.source.runs().front().attributes.underlineColor, QColor(Qt::blue));
+}
+
 // ---------------------------------------------------------------- the bundled fonts
 
 TEST(BundledFonts, CjkAdvanceIsTheEmAndMeasurementsRepeat) {

@@ -143,6 +143,22 @@ TEST_F(WebViewTest, AServicePageCallsEveryGlobalInOrderAndIsDrawnWithItsChineseT
   EXPECT_FALSE(driver.savePng(test::outputDir(), "web-page").isEmpty());
 }
 
+// A load's end is reported once the page has answered the title read at that end. A view
+// deleted in between (its screen closed just then) has its page answer that read while it
+// is torn down, and the answer must not reach the delegate: the delegate may be half
+// destroyed itself (the screen that owns both).
+TEST_F(WebViewTest, AViewDeletedAsItsLoadEndsTellsItsDelegateNothingMore) {
+  Recorder r;
+  auto* view = makeView(&r);
+  view->load(page("busy.html"));
+  // The page is busy right after its load, so the title read is still owed here.
+  ASSERT_TRUE(test::spinUntil([&] { return r.events.contains("start") && !view->isLoading(); }));
+  ASSERT_EQ(r.finishes + r.failures, 0);
+  const QStringList before = r.events;
+  delete view;
+  EXPECT_EQ(r.events, before);
+}
+
 TEST_F(WebViewTest, AForeignPageGetsNoGlobalsAndItsCallsAreDropped) {
   Recorder r;
   QStringList calls;
