@@ -38,6 +38,29 @@ void registerListenCollectionArt() {
     return true;
   }();
   (void)done;
+
+  // ---- The comment section: its rows, entry row, head and composer ----
+  static const bool commentArtDone = [] {
+    using ui::Backing;
+    const QColor grey(171, 171, 171), orange(243, 156, 17), pale(208, 208, 208), hint(191, 191, 191),
+        clearHint(210, 210, 210);
+    ui::ImageStore::registerIcons("social", {
+        // name                            glyph                  colour   w   h   em  backing
+        {"icon_praise_comment_list",       "thumb_up_off_alt",    grey,    20, 20, 18},
+        {"icon_praise_pre_comment_list",   "thumb_up",            orange,  20, 20, 18},
+        {"userphoto_dv_icon",              "verified",            orange,  14, 14, 12, Backing::Circle, QColor(255, 255, 255)},
+        {"new_member_icon",                "workspace_premium",   orange,  14, 14, 14},
+        {"default_head_bottomless",        "person",              QColor(255, 255, 255), 41, 41, 30, Backing::Circle,
+         QColor(210, 214, 213)},
+        {"star_comment",                   "star",                orange,  26, 26, 26},
+        {"star_comment_gray",              "star",                pale,    26, 26, 26},
+        {"icon_write_comment",             "mode_edit",           hint,    16, 16, 16},
+        {"icon_write_comment_clear",       "mode_edit",           clearHint, 16, 16, 16},
+        {"icon_newest_comment",            "chat_bubble_outline", orange,  18, 18, 17},
+    });
+    return true;
+  }();
+  (void)commentArtDone;
 }
 
 }  // namespace zq
