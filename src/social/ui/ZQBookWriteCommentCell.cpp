@@ -59,7 +59,9 @@ void ZQBookWriteCommentCell::setClearStyle(bool clear) {
 void ZQBookWriteCommentCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
   const QRectF b = bounds();
+  // Over the row's own separator, which it hides.
   m_separateLineCover->setFrame(QRectF(0, b.height() - 1, b.width(), 1));
+  bringSubviewToFront(m_separateLineCover);
   const QRectF c = contentView()->bounds();
   const double boxHeight = std::max(0.0, c.height() - 1 - 2 * kWriteRowBoxTop);
   m_bg->setFrame(QRectF(kWriteRowSide, kWriteRowBoxTop, std::max(0.0, c.width() - 2 * kWriteRowSide), boxHeight));

@@ -51,6 +51,15 @@ const QLatin1String kCommentRowIsLikeKey("isLike");
 
 bool commentRowIsReply(const ZQComment& comment) { return !comment.replyNickname.isEmpty(); }
 
+// One like more or less: never below 0, and never past the largest count.
+void commentRowStep(ZQComment& comment, bool up) {
+  if (up) {
+    if (comment.likeCounts < std::numeric_limits<qint64>::max()) ++comment.likeCounts;
+  } else if (comment.likeCounts > 0) {
+    --comment.likeCounts;
+  }
+}
+
 void commentRowPostLike(QObject* sender, qint64 commentId, bool liked) {
   NotificationCenter::defaultCenter().post(
       QString::fromLatin1(kCommentListCellLikeNotification), sender,
@@ -285,11 +294,7 @@ void ZQCommentListCell::sendLike() {
         commentRowPostLike(nullptr, comment->cId, wasCommentLiked);
         if (error) ZQTranslucenceView::showTipsWithTitle(error->errorMessage());
       });
-  if (wasLiked) {
-    if (comment->likeCounts > 0) --comment->likeCounts;
-  } else {
-    ++comment->likeCounts;
-  }
+  commentRowStep(*comment, !wasLiked);
   comment->isLike = wasLiked ? 0 : 1;
   showLikeChange(!wasLiked);
   commentRowPostLike(this, comment->cId, m_likeButton->isSelected());
@@ -303,11 +308,7 @@ void ZQCommentListCell::handleLikeNotification(const Notification& notification)
   // A comment already in that state is the very record the sender changed (one comment
   // shown by two rows): it is only redrawn, so the count moves once.
   if ((m_oneComment->isLike != 0) != liked) {
-    if (liked) {
-      ++m_oneComment->likeCounts;
-    } else if (m_oneComment->likeCounts > 0) {
-      --m_oneComment->likeCounts;
-    }
+    commentRowStep(*m_oneComment, liked);
     m_oneComment->isLike = liked ? 1 : 0;
   }
   showLikeChange(liked);

@@ -1,6 +1,6 @@
 #pragma once
-// The title header of a comment section: a grey band separating it from what is above,
-// an orange mark and the title the host writes into titleHeadLabel ("评论"). 45 high.
+// The title header of a comment section: an orange mark and the title the host writes
+// into titleHeadLabel ("评论") over a grey line along the bottom. 45 high.
 #include "platform/ui/TableViewCell.h"
 
 namespace zq::ui {
