@@ -326,9 +326,6 @@ TEST_F(CommentSectionTest, AnEntityWithoutCommentsShowsTheEmptyFooterAndNoLoadMo
   pullUp(table);
   drainMainQueue();
   EXPECT_EQ(received(kList).size(), before);
-  table->scrollToRowAtIndexPath({Page::SectionCommentTitle, 0}, ui::TableViewScrollPosition::Top, false);
-  driver->dragTo(table, QPointF(0, std::max(0.0, table->contentSize().height() - table->bounds().height())));
-  save(QStringLiteral("comments-empty-375"));
 }
 
 TEST_F(CommentSectionTest, AFailingPageKeepsListsAndFooterAndNoNetworkOnlyTells) {
@@ -569,6 +566,13 @@ TEST_P(CommentSectionPngTest, HotMoreHeadAndNewestInBothStyles) {
   ASSERT_TRUE(spinUntil([&] { return dark->helper->comments().size() == 20 && dark->helper->goodComments().size() == 3; }));
   ASSERT_TRUE(settled(dark->helper));
   save(QStringLiteral("comments-clear-") + width);
+
+  Page* empty = openBook(kNone, 0);
+  ui::TableView* emptyTable = empty->commentTableView();
+  ASSERT_TRUE(spinUntil([&] { return qobject_cast<ZQCommentTableFooter*>(emptyTable->tableFooterView()) != nullptr; }));
+  ASSERT_TRUE(settled(empty->commentHelper()));
+  driver->dragTo(emptyTable, QPointF(0, std::max(0.0, emptyTable->contentSize().height() - emptyTable->bounds().height())));
+  save(QStringLiteral("comments-empty-") + width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, CommentSectionPngTest,
