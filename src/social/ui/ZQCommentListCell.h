@@ -8,6 +8,7 @@
 // Texts and names are shown as plain text. The displayed text and the height are class
 // functions, so that a host sizes rows from the comment alone.
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/ViewController.h"
 
 #include <QFont>
 #include <QPointer>
@@ -18,7 +19,6 @@ namespace zq::ui {
 class Button;
 class ImageView;
 class Label;
-class ViewController;
 }  // namespace zq::ui
 
 namespace zq {

@@ -395,8 +395,17 @@ TEST_F(CommentSectionTest, AGoodCommentListPagesByNumberAndDropsCommentsItHolds)
   for (int page = 1; page <= 3; ++page) {
     SCOPED_TRACE(page);
     bool done = false;
-    helper->loadCommentsSuccess([&](const ZQList<ZQComment>&) { done = true; }, nullptr);
+    std::optional<ZQRefreshFooter::State> inBlock;
+    helper->loadCommentsSuccess(
+        [&](const ZQList<ZQComment>& p) {
+          // The footer's own work comes on the next turn, after this block and the reload.
+          inBlock = more(helper)->state();
+          EXPECT_EQ(host->table->numberOfRowsInSection(0), sizes[page - 1]) << p.size();
+          done = true;
+        },
+        nullptr);
     ASSERT_TRUE(spinUntil([&] { return done; }));
+    EXPECT_EQ(inBlock, ZQRefreshFooter::State::Idle);
     ASSERT_TRUE(settled(helper));
     const QJsonObject q = lastQuery(received(kList));
     EXPECT_EQ(q.value("opType").toString(), QStringLiteral("SC"));
