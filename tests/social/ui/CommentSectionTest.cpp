@@ -251,6 +251,12 @@ TEST_F(CommentSectionTest, HotCommentsOnceThenNewestPagesByTheLastIdUntilAnEmpty
             ZQCommentListCell::heightWithCommentData(helper->comments().first()));
   EXPECT_EQ(helper->writeBarText(), QStringLiteral("我来发表第51条评论"));
   EXPECT_EQ(more(helper)->state(), ZQRefreshFooter::State::Idle);
+  // The first newest comment scrolled to the top (under the section's write row).
+  helper->scrollToNewComment();
+  driver->settle();
+  const double below = table->rectForRowAtIndexPath({section, 5}).top() - table->contentOffset().y();
+  EXPECT_GE(below, 0);
+  EXPECT_LE(below, ZQBookWriteCommentCell::referenceHeight());
 
   // Pulling up asks "T" after the last comment, three times; the short third page leaves
   // the footer loadable, the empty fourth ends it and corrects the total.
@@ -382,6 +388,15 @@ TEST_F(CommentSectionTest, AReplyChainPagesItsConversationWithoutHotComments) {
   helper->correctTotalCommentCount();
   EXPECT_EQ(helper->totalCommentCount(), 9);
   save(QStringLiteral("comments-reply-chain-375"));
+  // One comment handed over is shown after the others, and the footer loads no more.
+  auto one = std::make_shared<ZQComment>();
+  one->cId = 830100;
+  one->cContent = QStringLiteral("原帖");
+  helper->setComment(one);
+  EXPECT_EQ(helper->comments().last(), one);
+  EXPECT_EQ(host->table->numberOfRowsInSection(0), 4);
+  EXPECT_EQ(more(helper)->state(), ZQRefreshFooter::State::NoMoreData);
+  EXPECT_FALSE(more(helper)->isRefreshEnabled());
 }
 
 TEST_F(CommentSectionTest, AGoodCommentListPagesByNumberAndDropsCommentsItHolds) {
@@ -509,7 +524,7 @@ TEST_F(CommentSectionTest, HostileRepliesShowLiterallyAndBreakNothing) {
   // The hot comments and the first page both get the same hostile list.
   Page* page = openBook(kHostile, 4);
   ZQCommentHelper* helper = page->commentHelper();
-  ASSERT_TRUE(spinUntil([&] { return helper->comments().size() == 4 && helper->goodComments().size() == 3; }));
+  ASSERT_TRUE(spinUntil([&] { return helper->comments().size() == 5 && helper->goodComments().size() == 3; }));
   ASSERT_TRUE(settled(helper));
   ui::TableView* table = page->commentTableView();
   const int section = Page::SectionComments;
@@ -544,6 +559,8 @@ TEST_F(CommentSectionTest, HostileRepliesShowLiterallyAndBreakNothing) {
   ASSERT_TRUE(spinUntil([&] { return size.has_value(); }));
   EXPECT_EQ(*size, 0);
   EXPECT_EQ(helper->comments().size(), shown);
+  // The next page is asked after the last id, past a double's precision.
+  EXPECT_EQ(lastQuery(received(kList)).value("referId").toString(), QStringLiteral("9223372036854775806"));
 }
 
 // ---- pictures ----
