@@ -65,16 +65,6 @@ struct ZQCommentRowPlan {
 class ZQCommentHelper : public QObject, public ZQCommentTableFooterDelegate {
   Q_OBJECT
  public:
-  // Comment entity types of the hosts.
-  enum EntityType : qint64 {
-    EntityProgramme = 2,
-    EntityComment = 3,
-    EntityBook = 4,
-    EntityDynamic = 5,
-    EntityGroupPost = 6,
-    EntityListenCollection = 7,
-    EntityReaderBook = 10,
-  };
   // The id of a tip comment made on this device, never stored on the service.
   static constexpr qint64 kLocalTipCommentId = std::numeric_limits<qint64>::max();
   static constexpr qint64 kCommentPageSize = 20;

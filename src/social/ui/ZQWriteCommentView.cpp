@@ -62,7 +62,7 @@ ZQWriteCommentView* ZQWriteCommentView::initNoStarsWithFrame(const QRectF& frame
 }
 
 ZQWriteCommentView::ZQWriteCommentView(const QRectF& frame, bool withStars, QObject* parent)
-    : ui::View(frame, parent), m_withStars(withStars), m_starCount(withStars ? 5 : 0) {
+    : ui::View(frame, parent), m_starCount(withStars ? 5 : 0) {
   registerListenCollectionArt();
   setBackgroundColor(QColor(0, 0, 0, int(0.4 * 255)));
   const double w = frame.width();

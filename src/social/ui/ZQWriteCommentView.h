@@ -80,7 +80,6 @@ class ZQWriteCommentView : public ui::View, public ui::TextViewDelegate {
   void cutToLimit();
   void cancel();
 
-  bool m_withStars = true;
   ZQWriteCommentViewBG* m_bgView = nullptr;
   ui::Label* m_scoreLabel = nullptr;
   ui::Label* m_placeHolderL = nullptr;

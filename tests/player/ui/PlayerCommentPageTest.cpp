@@ -3,6 +3,9 @@
 // state until a first comment shows, failures with and without a network and their
 // retry, an entity without a stored record, and parameters given twice.
 #include "ApiTestSupport.h"
+#include "account/CheckAccountLogin.h"
+#include "account/ZQUserManager.h"
+#include "models/ZQUser.h"
 #include "app/ZQTools.h"
 #include "app/ui/LoadingView.h"
 #include "data/ZQDBManager.h"
@@ -269,6 +272,29 @@ TEST_F(PlayerCommentPageTest, EqualParametersChangeNothingAndTheDriverKeepsItsEn
   EXPECT_EQ(p->entityId(), 300);
   EXPECT_EQ(p->entityType(), 2);
   EXPECT_EQ(p->commentHelper()->entityId(), kBook);
+}
+
+TEST_F(PlayerCommentPageTest, ATapOnTheWriteRowAsksForALoginOnce) {
+  struct CountingLogin : ZQLoginPresenter {
+    int presented = 0;
+    void presentLoginFrom(QObject*, std::function<void(bool)>) override { ++presented; }
+  };
+  auto login = std::make_shared<CountingLogin>();
+  setLoginPresenter(login);
+  auto anonymous = std::make_shared<ZQUser>();
+  anonymous->userId = kAnonymousUserId;
+  ZQUserManager::shareUserManager().setActiveUser(anonymous);
+  storeBook(kBook, 0, 2);
+  ZQPlayerCommentVC* p = open(kBook);
+  load();
+  ui::TableViewCell* write = driver->cellAt(p->headTableView(), {0, 2});
+  ASSERT_TRUE(qobject_cast<ZQBookWriteCommentCell*>(write));
+  ASSERT_TRUE(driver->tap(write));
+  driver->settle();
+  // The row's own tap and the table's selection are one tap.
+  EXPECT_EQ(login->presented, 1);
+  setLoginPresenter(nullptr);
+  ZQUserManager::shareUserManager().forgetInMemorySession();
 }
 
 }  // namespace

@@ -297,6 +297,14 @@ TEST_F(CommentSectionTest, TwoHotCommentsPutTheHeadInRowTwo) {
   // A short first page leaves the footer loadable, and the table's footer is blank.
   EXPECT_EQ(more(helper)->state(), ZQRefreshFooter::State::Idle);
   EXPECT_FALSE(qobject_cast<ZQCommentTableFooter*>(table->tableFooterView()));
+  EXPECT_EQ(helper->totalCommentCount(), 5);
+  // Pulled up, an empty page ends the list and the total follows what was loaded.
+  pullUp(table);
+  ASSERT_TRUE(spinUntil([&] { return requests(QStringLiteral("T"), kTwo) == 1; }));
+  ASSERT_TRUE(settled(helper));
+  EXPECT_EQ(more(helper)->state(), ZQRefreshFooter::State::NoMoreData);
+  EXPECT_EQ(helper->comments().size(), 3);
+  EXPECT_EQ(helper->totalCommentCount(), 3);
   table->scrollToRowAtIndexPath({Page::SectionComments, 3}, ui::TableViewScrollPosition::Middle, false);
   driver->settle();
   EXPECT_TRUE(qobject_cast<ZQNewestCommentHead*>(driver->cellAt(table, {Page::SectionComments, 2})));
@@ -308,7 +316,6 @@ TEST_F(CommentSectionTest, TwoHotCommentsPutTheHeadInRowTwo) {
   ASSERT_TRUE(lastNewest);
   EXPECT_TRUE(lastNewest->bottomLine()->isHidden());
   EXPECT_EQ(helper->commentForIndexRow(3)->cId, 820403);
-  EXPECT_EQ(helper->totalCommentCount(), 5);
 }
 
 TEST_F(CommentSectionTest, AnEntityWithoutCommentsShowsTheEmptyFooterAndNoLoadMore) {
@@ -565,13 +572,19 @@ TEST_F(CommentSectionTest, HostileRepliesShowLiterallyAndBreakNothing) {
 
 // ---- pictures ----
 
-class CommentSectionPngTest : public CommentSectionTest, public ::testing::WithParamInterface<DeviceProfile> {};
+// The phone's width: 320 (4-inch) or 375.
+class CommentSectionPngTest : public CommentSectionTest, public ::testing::WithParamInterface<double> {
+ protected:
+  static DeviceProfile profile() {
+    return GetParam() > 320 ? DeviceProfile::phone375x667() : DeviceProfile::phone320x568();
+  }
+};
 
 TEST_P(CommentSectionPngTest, HotMoreHeadAndNewestInBothStyles) {
   TearDown();
-  Device::setProfile(GetParam());
+  Device::setProfile(profile());
   SetUp();
-  const QString width = QString::number(int(GetParam().width));
+  const QString width = QString::number(int(GetParam()));
   Page* page = openBook(kFull, 48);
   ZQCommentHelper* helper = page->commentHelper();
   ASSERT_TRUE(spinUntil([&] { return helper->comments().size() == 20 && helper->goodComments().size() == 3; }));
@@ -601,9 +614,7 @@ TEST_P(CommentSectionPngTest, HotMoreHeadAndNewestInBothStyles) {
   save(QStringLiteral("comments-empty-") + width);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, CommentSectionPngTest,
-                         ::testing::Values(DeviceProfile::phone320x568(), DeviceProfile::phone375x667()),
-                         [](const auto& info) { return std::to_string(int(info.param.width)); });
+INSTANTIATE_TEST_SUITE_P(Widths, CommentSectionPngTest, ::testing::Values(320.0, 375.0));
 
 }  // namespace
 }  // namespace zq::test::comment_section_test
