@@ -105,6 +105,8 @@ ZQWriteCommentView::ZQWriteCommentView(const QRectF& frame, bool withStars, QObj
   m_commentTextView->setScrollEnabled(true);
   m_commentTextView->setEditable(true);
   m_commentTextView->setBackgroundColor(Qt::white);
+  // Text starts a little inside the border, under the placeholder's first character.
+  m_commentTextView->setTextContainerInset(ui::EdgeInsets{8, 5, 8, 5});
   m_commentTextView->setDelegate(this, this);
   m_bgView->addSubview(m_commentTextView);
 
