@@ -151,13 +151,17 @@ TEST_F(LikeManagerTest, ARefusalReachesTheFailureBlockAndKeepsTheRecord) {
   EXPECT_FALSE(succeeded);
   EXPECT_TRUE(likes().isCachedlikeEntity(topic(70)));
 
-  // Either block may be missing, on both outcomes.
+  // Either block may be missing, on both outcomes (one request after the other, so that
+  // the refusal meets the first).
   failNext(kLike, QStringLiteral("code=1"));
   const int sent = int(received(kLike).size());
-  likes().likeEntity(topic(70), 7, nullptr, nullptr);
+  likes().likeEntity(topic(72), 7, nullptr, nullptr);
+  ASSERT_TRUE(spinUntil([&] { return received(kLike).size() == sent + 1; }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   likes().likeEntity(topic(71), 7, nullptr, nullptr);
   ASSERT_TRUE(spinUntil([&] { return received(kLike).size() == sent + 2; }));
   ASSERT_TRUE(spinUntilNoRequestInFlight());
+  EXPECT_FALSE(likes().isCachedlikeEntity(topic(72)));
   EXPECT_TRUE(likes().isCachedlikeEntity(topic(71)));
 }
 
