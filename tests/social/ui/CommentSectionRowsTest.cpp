@@ -1,4 +1,4 @@
-// The fixed pieces of a comment section: the empty-state footer's two displays, the write
+// The fixed rows and footer of a comment section: the empty-state footer's two displays, the write
 // row's styles (the border it is made with differs from the one its plain style sets), the
 // newest-comments head, the title header and the unused title-and-entry row.
 #include <gtest/gtest.h>
