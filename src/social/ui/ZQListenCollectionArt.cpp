@@ -79,6 +79,22 @@ void registerListenCollectionArt() {
       // name                  w    h    fill                  radius border fill's end
       {"head_view_background", 375, 375, QColor(74, 112, 104), 0,     {},    QColor(52, 70, 82)},
   });
+
+  // ---- The comment section: its rows, entry row, head and composer ----
+  const QColor grey(171, 171, 171), pale(208, 208, 208), hint(191, 191, 191), clearHint(210, 210, 210);
+  ImageStore::registerIcons("social", {
+      // name                            glyph                  colour   w   h   em  backing
+      {"icon_praise_comment_list",       "thumb_up_off_alt",    grey,    20, 20, 18},
+      {"icon_praise_pre_comment_list",   "thumb_up",            kOrange, 20, 20, 18},
+      {"userphoto_dv_icon",              "verified",            kOrange, 14, 14, 12, Backing::Circle, kWhite},
+      {"new_member_icon",                "workspace_premium",   kOrange, 14, 14, 14},
+      {"default_head_bottomless",        "person",              kWhite,  41, 41, 30, Backing::Circle, QColor(210, 214, 213)},
+      {"star_comment",                   "star",                kOrange, 26, 26, 26},
+      {"star_comment_gray",              "star",                pale,    26, 26, 26},
+      {"icon_write_comment",             "mode_edit",           hint,    16, 16, 16},
+      {"icon_write_comment_clear",       "mode_edit",           clearHint, 16, 16, 16},
+      {"icon_newest_comment",            "chat_bubble_outline", kOrange, 18, 18, 17},
+  });
 }
 
 }  // namespace zq

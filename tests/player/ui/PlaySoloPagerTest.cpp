@@ -238,7 +238,8 @@ TEST_F(PlaySoloPagerTest, PlayItemPresentsThePagerAndSwipesRecordMarksAndLoadPag
 
   swipe(solo, -1);  // to the comments
   EXPECT_EQ(solo->pageControl()->currentPage(), 0);
-  ASSERT_TRUE(spinUntil([&] { return received(kCommentPath).size() == 1; }));
+  // The hot comments once, and the first page of the newest.
+  ASSERT_TRUE(spinUntil([&] { return received(kCommentPath).size() == 2; }));
   ASSERT_TRUE(spinUntil([&] { return solo->commentVC()->tableView()->numberOfRowsInSection(0) == 2; }));
   shot(QStringLiteral("pager-comments-375"));
   swipe(solo, 1);
@@ -255,7 +256,7 @@ TEST_F(PlaySoloPagerTest, PlayItemPresentsThePagerAndSwipesRecordMarksAndLoadPag
   EXPECT_EQ(solo->textVC()->viewModel()->textType(), 2u);
   shot(QStringLiteral("pager-text-375"));
   EXPECT_EQ(marks(), QStringList({"b1:101", "b2:101", "b1:101", "b2:101", "b1:101", "b3:101"}));
-  EXPECT_EQ(received(kCommentPath).size(), 1);
+  EXPECT_EQ(received(kCommentPath).size(), 2);
   // A swipe that comes back to where it started still records its page.
   driver->drag(solo->scrollView(), QPointF(-30, 0));
   driver->settle();
