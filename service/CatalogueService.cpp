@@ -107,10 +107,30 @@ bool catalogueMatches(const QString& words, const QStringList& texts) {
   return true;
 }
 
+// The reply envelope around a list.
+QJsonObject catalogueList(const QJsonArray& list) {
+  QJsonObject reply = catalogueEnvelope();
+  reply.insert(QStringLiteral("list"), list);
+  return reply;
+}
+
 QJsonArray catalogueArray(const std::vector<QJsonObject>& rows) {
   QJsonArray out;
   for (const QJsonObject& row : rows) out.append(row);
   return out;
+}
+
+// A page of search results ("pageNum", "pageSize") and the count of all of them.
+template <typename T, typename Row>
+QJsonObject catalogueFound(const std::vector<const T*>& found, const Params& params, Row row) {
+  QJsonArray list;
+  for (const T* item : cataloguePage(found, catalogueNumber(params, "pageNum", 1), catalogueNumber(params, "pageSize", 20))) {
+    list.append(row(*item));
+  }
+  QJsonObject reply = catalogueEnvelope();
+  reply.insert(QStringLiteral("count"), static_cast<int>(found.size()));
+  reply.insert(QStringLiteral("list"), list);
+  return reply;
 }
 
 }  // namespace
@@ -163,8 +183,8 @@ CatalogueService::CatalogueService(Catalogue catalogue, const std::filesystem::p
       {"snsresource/getAblumnDetail", reader(&CatalogueService::programmeDetail)},
       {"snsresource/getAblumnAudios", reader(&CatalogueService::programmeAudios)},
       {"snsresource/getRecommendAblumns", reader(&CatalogueService::recommendProgrammes)},
-      {"snsresource/getAlbumnList", reader(&CatalogueService::announcerProgrammes)},
-      {"snsresource/getBookList", reader(&CatalogueService::announcerBooks)},
+      {"snsresource/getAlbumnList", [this](const Params& p) { return announcerWorks(p, false); }},
+      {"snsresource/getBookList", [this](const Params& p) { return announcerWorks(p, true); }},
       {"snsresource/getRecommendUsers", reader(&CatalogueService::recommendAnnouncers)},
       {"search/searchAlbum", reader(&CatalogueService::searchProgrammes)},
       {"search/searchAnnouncer", reader(&CatalogueService::searchAnnouncers)},
@@ -548,9 +568,7 @@ CatalogueService::Reply CatalogueService::bookResource(const Params& p) const {
   for (const Track* t : page < 1 ? std::vector<const Track*>() : cataloguePage(chapters, page, catalogueNumber(p, "pageSize", 50))) {
     list.append(chapterRow(*b, *t, token));
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::resourceDetail(const Params& p) const {
@@ -567,9 +585,7 @@ CatalogueService::Reply CatalogueService::booksByIds(const Params& p) const {
     if (const Book* b = m_catalogue.book(id)) list.append(bookRow(*b));
   }
   if (list.isEmpty()) return std::nullopt;
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::bookSearch(const Params& p) const {
@@ -620,9 +636,7 @@ CatalogueService::Reply CatalogueService::topicList(const Params& p) const {
       list.append(topicRow(*t));
     }
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::banners(const Params& p) const {
@@ -654,9 +668,7 @@ CatalogueService::Reply CatalogueService::banners(const Params& p) const {
     row.insert(QStringLiteral("sort"), r.sort != 0 ? r.sort : ++sort);
     list.append(row);
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::rankingsDir(const Params& p) const {
@@ -670,9 +682,7 @@ CatalogueService::Reply CatalogueService::rankingsDir(const Params& p) const {
                             {QStringLiteral("rankType"), r.type},
                             {QStringLiteral("bookList"), books}});
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::rankingItems(const Params& p) const {
@@ -686,9 +696,7 @@ CatalogueService::Reply CatalogueService::rankingItems(const Params& p) const {
   for (qint64 id : cataloguePage(range->second, catalogueNumber(p, "PageNum", 1), catalogueNumber(p, "PageSize", 20))) {
     list.append(bookRow(*m_catalogue.book(id)));
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::dailyPicks(const Params& p) const {
@@ -707,9 +715,7 @@ CatalogueService::Reply CatalogueService::dailyPicks(const Params& p) const {
     }
     list.append(row);
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::recommendTypes(const Params& p) const {
@@ -766,9 +772,7 @@ CatalogueService::Reply CatalogueService::recommendTypes(const Params& p) const 
                             {QStringLiteral("list"), items},
                             {QStringLiteral("publishList"), links}});
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::categoryBooks(const Params& p) const {
@@ -890,9 +894,7 @@ CatalogueService::Reply CatalogueService::bookTypes(const Params& p) const {
   } else {
     return std::nullopt;
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::channels(const Params& p) const {
@@ -925,9 +927,7 @@ CatalogueService::Reply CatalogueService::channels(const Params& p) const {
   } else {
     return std::nullopt;
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::premiumPicks(const Params& p) const {
@@ -978,17 +978,13 @@ CatalogueService::Reply CatalogueService::related(const Params& p) const {
     }
     for (const Programme* o : cataloguePage(order, 1, size)) list.append(programmeRow(*o));
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::keywords() const {
   QJsonArray list;
   for (const QString& word : m_catalogue.keywords) list.append(QJsonObject{{QStringLiteral("keywordName"), word}});
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::businessAdverts() const {
@@ -1001,9 +997,7 @@ CatalogueService::Reply CatalogueService::businessAdverts() const {
     section.insert(QStringLiteral("list"), rows);
     list.append(section);
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::collectedBooks(const Params& p) const {
@@ -1024,9 +1018,7 @@ CatalogueService::Reply CatalogueService::collectedBooks(const Params& p) const 
       list.append(row);
     }
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::recentListens(const Params& p) const {
@@ -1049,9 +1041,7 @@ CatalogueService::Reply CatalogueService::recentListens(const Params& p) const {
                               {QStringLiteral("cover"), catalogueCover(QStringLiteral("books"), b.id)}});
     }
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 // ---- Programmes and announcers -------------------------------------------------------------
@@ -1073,9 +1063,7 @@ CatalogueService::Reply CatalogueService::programmeAudios(const Params& p) const
   if (catalogueNumber(p, "sortType", 0) != 0) std::reverse(audios.begin(), audios.end());
   QJsonArray list;
   for (const Track* t : audios) list.append(audioRow(*pr, *t));
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::recommendProgrammes(const Params& p) const {
@@ -1092,32 +1080,22 @@ CatalogueService::Reply CatalogueService::recommendProgrammes(const Params& p) c
   const auto shown = catalogueAfter(programmes, catalogueNumber(p, "referId", 0), catalogueNumber(p, "size", 20),
                                     [](const Programme* pr) { return pr->id; });
   for (const Programme* pr : shown) list.append(programmeRow(*pr));
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
-CatalogueService::Reply CatalogueService::announcerProgrammes(const Params& p) const {
+CatalogueService::Reply CatalogueService::announcerWorks(const Params& p, bool books) const {
   const qint64 userId = catalogueNumber(p, "userId", 0);
   const Person* person = m_catalogue.person(userId);
   if (!person || !person->announcer) return std::nullopt;
   QJsonArray list;
-  for (const Programme& pr : m_catalogue.programmes) {
-    if (pr.announcer == userId) list.append(programmeRow(pr));
-  }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("size"), list.size());
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
-}
-
-CatalogueService::Reply CatalogueService::announcerBooks(const Params& p) const {
-  const qint64 userId = catalogueNumber(p, "userId", 0);
-  const Person* person = m_catalogue.person(userId);
-  if (!person || !person->announcer) return std::nullopt;
-  QJsonArray list;
-  for (const Book& b : m_catalogue.books) {
-    if (b.announcer == userId) list.append(bookRow(b));
+  if (books) {
+    for (const Book& b : m_catalogue.books) {
+      if (b.announcer == userId) list.append(bookRow(b));
+    }
+  } else {
+    for (const Programme& pr : m_catalogue.programmes) {
+      if (pr.announcer == userId) list.append(programmeRow(pr));
+    }
   }
   QJsonObject reply = catalogueEnvelope();
   reply.insert(QStringLiteral("size"), list.size());
@@ -1136,9 +1114,7 @@ CatalogueService::Reply CatalogueService::recommendAnnouncers(const Params& p) c
   std::stable_sort(people.begin(), people.end(), [](const Person* a, const Person* b) { return a->followers > b->followers; });
   QJsonArray list;
   for (const Person* person : cataloguePage(people, 1, catalogueNumber(p, "size", 10))) list.append(personRow(*person));
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 // ---- Search ---------------------------------------------------------------------------------
@@ -1149,14 +1125,7 @@ CatalogueService::Reply CatalogueService::searchProgrammes(const Params& p) cons
   for (const Programme& pr : m_catalogue.programmes) {
     if (catalogueMatches(words, {pr.name, personName(pr.announcer), categoryName(pr.category)})) found.push_back(&pr);
   }
-  QJsonArray list;
-  for (const Programme* pr : cataloguePage(found, catalogueNumber(p, "pageNum", 1), catalogueNumber(p, "pageSize", 20))) {
-    list.append(programmeRow(*pr));
-  }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("count"), static_cast<int>(found.size()));
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueFound(found, p, [this](const Programme& pr) { return programmeRow(pr); });
 }
 
 CatalogueService::Reply CatalogueService::searchAnnouncers(const Params& p) const {
@@ -1174,14 +1143,7 @@ CatalogueService::Reply CatalogueService::searchAnnouncers(const Params& p) cons
     }
     if (catalogueMatches(words, texts)) found.push_back(&person);
   }
-  QJsonArray list;
-  for (const Person* person : cataloguePage(found, catalogueNumber(p, "pageNum", 1), catalogueNumber(p, "pageSize", 20))) {
-    list.append(personRow(*person));
-  }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("count"), static_cast<int>(found.size()));
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueFound(found, p, [this](const Person& person) { return personRow(person); });
 }
 
 CatalogueService::Reply CatalogueService::searchCollections(const Params& p) const {
@@ -1190,14 +1152,7 @@ CatalogueService::Reply CatalogueService::searchCollections(const Params& p) con
   for (const Collection& c : m_catalogue.collections) {
     if (!c.byDefault && catalogueMatches(words, {c.name, personName(c.owner)})) found.push_back(&c);
   }
-  QJsonArray list;
-  for (const Collection* c : cataloguePage(found, catalogueNumber(p, "pageNum", 1), catalogueNumber(p, "pageSize", 20))) {
-    list.append(collectionRow(*c));
-  }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("count"), static_cast<int>(found.size()));
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueFound(found, p, [this](const Collection& c) { return collectionRow(c); });
 }
 
 // ---- Listen collections ---------------------------------------------------------------------
@@ -1215,9 +1170,7 @@ CatalogueService::Reply CatalogueService::recommendCollections(const Params& p) 
   for (const Collection* c : catalogueAfter(all, referId, catalogueNumber(p, "size", 20), [](const Collection* c) { return c->id; })) {
     list.append(collectionRow(*c));
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::collectionDetail(const Params& p) const {
@@ -1292,9 +1245,7 @@ CatalogueService::Reply CatalogueService::ownCollections(const Params& p) const 
     if (collected) row.insert(QStringLiteral("collectionId"), user->id * 100 + ++n);
     list.append(row);
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 CatalogueService::Reply CatalogueService::collectionsOfEntity(const Params& p) const {
@@ -1306,9 +1257,7 @@ CatalogueService::Reply CatalogueService::collectionsOfEntity(const Params& p) c
     const bool holds = std::any_of(c.items.begin(), c.items.end(), [&](const Ref& r) { return r.kind == kind && r.id == id; });
     if (holds && list.size() < catalogueNumber(p, "size", 20)) list.append(collectionRow(c));
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 // ---- Prices and purchases -------------------------------------------------------------------
@@ -1454,9 +1403,7 @@ CatalogueService::Reply CatalogueService::sectionPaths(const Params& p) const {
                             {QStringLiteral("type"), 1},
                             {QStringLiteral("attach"), QString()}});
   }
-  QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("list"), list);
-  return reply;
+  return catalogueList(list);
 }
 
 }  // namespace zqs

@@ -109,8 +109,8 @@ class CatalogueService {
   Reply programmeDetail(const Params& p) const;
   Reply programmeAudios(const Params& p) const;
   Reply recommendProgrammes(const Params& p) const;
-  Reply announcerProgrammes(const Params& p) const;
-  Reply announcerBooks(const Params& p) const;
+  // An announcer's programmes, or books.
+  Reply announcerWorks(const Params& p, bool books) const;
   Reply recommendAnnouncers(const Params& p) const;
   Reply recentListens(const Params& p) const;
   Reply searchProgrammes(const Params& p) const;

@@ -114,6 +114,28 @@ struct DemoReader {
     return out;
   }
 
+  // An id, a name and an optional description; answers "<kind> <id>" for the messages.
+  QString named(const QJsonObject& o, const QString& kind, qint64& recordId, QString& name, QString& desc) {
+    recordId = id(o, "id", kind);
+    const QString where = kind + QStringLiteral(" %1").arg(recordId);
+    name = text(o, "name", where);
+    desc = text(o, "desc", where, false);
+    return where;
+  }
+
+  // The fields of a book or programme; answers "<kind> <id>" for the messages.
+  QString work(const QJsonObject& o, const QString& kind, Work& w) {
+    w.id = id(o, "id", kind);
+    const QString where = kind + QStringLiteral(" %1").arg(w.id);
+    w.name = text(o, "name", where);
+    w.announcer = id(o, "announcer", where);
+    w.category = id(o, "category", where);
+    w.play = o.value(QLatin1String("play")).toInt();
+    w.update = text(o, "update", where);
+    w.desc = text(o, "desc", where);
+    return where;
+  }
+
   std::vector<BookGroup> groups(const QJsonValue& value, const char* idKey, const QString& where) {
     std::vector<BookGroup> out;
     for (const QJsonValue& v : value.toArray()) {
@@ -300,17 +322,10 @@ std::optional<Catalogue> Catalogue::load(const QString& path, QString* error) {
   for (const QJsonValue& v : root.value(QLatin1String("books")).toArray()) {
     const QJsonObject o = v.toObject();
     Book b;
-    b.id = reader.id(o, "id", QStringLiteral("books"));
-    const QString where = QStringLiteral("book %1").arg(b.id);
-    b.name = reader.text(o, "name", where);
+    const QString where = reader.work(o, QStringLiteral("book"), b);
     b.author = reader.text(o, "author", where);
-    b.announcer = reader.id(o, "announcer", where);
-    b.category = reader.id(o, "category", where);
-    b.state = o.value(QLatin1String("state")).toInt();
-    b.play = o.value(QLatin1String("play")).toInt();
+    b.state = o.value(QLatin1String("state")).toInt(1);
     b.sort = o.value(QLatin1String("sort")).toInt();
-    b.update = reader.text(o, "update", where);
-    b.desc = reader.text(o, "desc", where);
     const QString pay = o.value(QLatin1String("pay")).toString(QStringLiteral("free"));
     b.pay = pay == QLatin1String("chapter") ? Pay::Chapter : pay == QLatin1String("vip") ? Pay::Vip : Pay::Free;
     if (pay != QLatin1String("free") && b.pay == Pay::Free) reader.fail(where + QStringLiteral(": pay is free, chapter or vip"));
@@ -328,37 +343,26 @@ std::optional<Catalogue> Catalogue::load(const QString& path, QString* error) {
   for (const QJsonValue& v : root.value(QLatin1String("programmes")).toArray()) {
     const QJsonObject o = v.toObject();
     Programme p;
-    p.id = reader.id(o, "id", QStringLiteral("programmes"));
-    const QString where = QStringLiteral("programme %1").arg(p.id);
-    p.name = reader.text(o, "name", where);
-    p.announcer = reader.id(o, "announcer", where);
-    p.category = reader.id(o, "category", where);
-    p.play = o.value(QLatin1String("play")).toInt();
-    p.update = reader.text(o, "update", where);
-    p.desc = reader.text(o, "desc", where);
+    const QString where = reader.work(o, QStringLiteral("programme"), p);
     p.audios = reader.tracks(o, "audios", p.id * 100 + 1, 2, where);
     c.programmes.push_back(std::move(p));
   }
   for (const QJsonValue& v : root.value(QLatin1String("topics")).toArray()) {
     const QJsonObject o = v.toObject();
     Topic t;
-    t.id = reader.id(o, "id", QStringLiteral("topics"));
-    t.name = reader.text(o, "name", QStringLiteral("topics"));
-    t.desc = reader.text(o, "desc", QStringLiteral("topics"), false);
-    t.books = reader.ids(o.value(QLatin1String("books")), QStringLiteral("topic %1").arg(t.id));
+    const QString where = reader.named(o, QStringLiteral("topic"), t.id, t.name, t.desc);
+    t.books = reader.ids(o.value(QLatin1String("books")), where);
     t.top = o.value(QLatin1String("top")).toBool();
     c.topics.push_back(std::move(t));
   }
   for (const QJsonValue& v : root.value(QLatin1String("collections")).toArray()) {
     const QJsonObject o = v.toObject();
     Collection col;
-    col.id = reader.id(o, "id", QStringLiteral("collections"));
-    col.name = reader.text(o, "name", QStringLiteral("collections"));
-    col.desc = reader.text(o, "desc", QStringLiteral("collections"), false);
-    col.owner = reader.id(o, "owner", QStringLiteral("collections"));
+    const QString where = reader.named(o, QStringLiteral("collection"), col.id, col.name, col.desc);
+    col.owner = reader.id(o, "owner", where);
     col.collects = o.value(QLatin1String("collects")).toInt();
     col.byDefault = o.value(QLatin1String("default")).toBool();
-    col.items = reader.refs(o.value(QLatin1String("items")), QStringLiteral("collection %1").arg(col.id));
+    col.items = reader.refs(o.value(QLatin1String("items")), where);
     c.collections.push_back(std::move(col));
   }
   for (const QJsonValue& v : root.value(QLatin1String("rankings")).toArray()) {

@@ -28,17 +28,22 @@ struct Track {
 
 enum class Pay { Free, Chapter, Vip };
 
-struct Book {
+// What books and programmes have alike: a name, the announcer who reads it, a category,
+// how often it was played, when it last changed and a blurb.
+struct Work {
   qint64 id = 0;
   QString name;
-  QString author;
   qint64 announcer = 0;
   qint64 category = 0;
-  int state = 0;  // 0 still updated, 1 finished
   int play = 0;
-  int sort = 0;   // 0 chapters oldest first, 1 newest first
   QString update;  // yyyy-MM-dd
   QString desc;
+};
+
+struct Book : Work {
+  QString author;
+  int state = 1;  // 1 still updated, 2 finished
+  int sort = 0;   // 0 chapters oldest first, 1 newest first
   Pay pay = Pay::Free;
   int price = 0;  // fen per chapter
   QString frees;  // free chapters as range text ("1-3"); empty: all free
@@ -46,14 +51,7 @@ struct Book {
   std::vector<Track> chapters;
 };
 
-struct Programme {
-  qint64 id = 0;
-  QString name;
-  qint64 announcer = 0;
-  qint64 category = 0;
-  int play = 0;
-  QString update;
-  QString desc;
+struct Programme : Work {
   std::vector<Track> audios;
 };
 
