@@ -371,6 +371,17 @@ TEST_F(CatalogueConsistency, SearchFindsEveryBookByItsNameByAWordOfItAndByItsAnn
       EXPECT_TRUE(hit) << "searching \"" << words.toStdString() << "\" finds " << name.toStdString();
     }
   }
+  // Every hot word finds a book, a programme or an announcer.
+  const QJsonArray hot = list(call("bookclient/ClientGetKeywordList", {{"pageNum", "1"}, {"pageSize", "100"}}));
+  EXPECT_FALSE(hot.isEmpty());
+  for (const QJsonValue& v : hot) {
+    const QString word = v.toObject().value("keywordName").toString();
+    qsizetype found = 0;
+    for (const char* action : {"bookclient/BookSearch", "search/searchAlbum", "search/searchAnnouncer"}) {
+      found += list(call(action, {{"keyWord", word}, {"pageNum", "1"}, {"pageSize", "20"}})).size();
+    }
+    EXPECT_GT(found, 0) << "the hot word " << word.toStdString();
+  }
   const QJsonObject none = call("bookclient/BookSearch", {{"keyWord", "无此书"}, {"type", "0"}, {"pageNum", "1"}, {"pageSize", "20"}});
   EXPECT_EQ(none.value("status").toInt(-1), 0);
   EXPECT_TRUE(list(none).isEmpty());
