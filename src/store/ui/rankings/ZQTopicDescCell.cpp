@@ -11,6 +11,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "social/ZQLikeManager.h"
 #include "social/ui/ZQShareManager.h"
+#include "store/ui/ZQStoreArt.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
@@ -45,6 +46,7 @@ ui::Button* makeButton(const QString& image, const QString& title) {
 
 ZQTopicDescCell::ZQTopicDescCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
+  registerStoreArt();
   setSelectionStyle(SelectionStyle::None);
   contentView()->setBackgroundColor(Qt::white);
   m_contentLabel = new ui::Label;
