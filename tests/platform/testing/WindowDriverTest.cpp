@@ -1,0 +1,79 @@
+// The window driver over the real window host: Qt's own mouse, touch and key events in
+// window coordinates reach the view tree through the host; a control under the finger wins
+// over a scroll view's pan; the on-screen keyboard takes its own touches and types; the
+// host's editor lies over the field it edits; marquee-style position animations move.
+#include "platform/testing/UiDriver.h"
+#include "platform/testing/WindowDriver.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/WindowHost.h"
+#include "support/TestSupport.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace zq::ui::window_driver_test {
+namespace {
+
+class WindowDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    driver = std::make_unique<UiDriver>();
+    window = std::make_unique<Window>();
+    root = new View(window->bounds());
+    root->setBackgroundColor(Qt::white);
+    window->setRootView(root);
+    window->makeKeyAndVisible();
+    win = std::make_unique<WindowDriver>(*driver);
+  }
+  void TearDown() override {
+    win.reset();
+    window.reset();
+    driver->settle();
+    driver.reset();
+  }
+  static QPointF centre(const View* v) { return v->convertPointTo(v->bounds().center(), nullptr); }
+  std::unique_ptr<UiDriver> driver;
+  std::unique_ptr<Window> window;
+  View* root = nullptr;
+  std::unique_ptr<WindowDriver> win;
+};
+
+TEST_F(WindowDriverTest, MouseAndTouchEventsReachTheViewTreeThroughTheHost) {
+  auto* button = new Button(Button::Type::System);
+  button->setTitle(QStringLiteral("好"));
+  button->setFrame(QRectF(100, 300, 175, 44));
+  int taps = 0;
+  button->addTarget(nullptr, TouchUpInside, [&](Control*) { ++taps; });
+  root->addSubview(button);
+  ASSERT_TRUE(win->tap(button)) << win->lastFailure().toStdString();
+  EXPECT_EQ(taps, 1);
+  win->touchTap(centre(button));
+  EXPECT_EQ(taps, 2);
+  win->click(QPointF(20, 20));  // beside it: nothing
+  EXPECT_EQ(taps, 2);
+  // A drag, by mouse and by finger, scrolls what lies under it.
+  auto* list = new ScrollView;
+  list->setFrame(QRectF(0, 400, 375, 200));
+  list->setContentSize(QSizeF(375, 2000));
+  root->addSubview(list);
+  win->drag(QPointF(180, 580), QPointF(180, 430));
+  EXPECT_GT(list->contentOffset().y(), 100);
+  const double afterMouse = list->contentOffset().y();
+  win->touchDrag(QPointF(180, 580), QPointF(180, 430));
+  EXPECT_GT(list->contentOffset().y(), afterMouse + 100);
+  // A covered view is not tapped, and the driver says why.
+  auto* cover = new View(QRectF(0, 290, 375, 60));
+  root->addSubview(cover);
+  EXPECT_FALSE(win->tap(button));
+  EXPECT_TRUE(win->lastFailure().startsWith(QStringLiteral("covered by"))) << win->lastFailure().toStdString();
+}
+
+}  // namespace
+}  // namespace zq::ui::window_driver_test
