@@ -3,6 +3,8 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Keyboard.h"
 
 #include <algorithm>
 #include <map>
@@ -70,8 +72,12 @@ constexpr double kMultiTapSlack = 10;
 // property bag key "zq.delaysContentTouches" (set by ScrollView while it can scroll).
 // A view that never lets its scroll view take its touches ("zq.touchesNeverDelayed",
 // a table's section index) gets them at once.
-bool contentTouchesDelayed(View* hit) {
+bool contentTouchesDelayed(View* hit, const QPointF& windowPoint, Window* window) {
   if (hit && hit->associated().value<bool>("zq.touchesNeverDelayed", false)) return false;
+  // A control that a drag from here moves (a slider's thumb) gets the finger at once.
+  for (View* v = hit; v; v = v->superview())
+    if (auto* control = qobject_cast<Control*>(v))
+      if (control->tracksDragsAt(control->convertPointFrom(windowPoint, window))) return false;
   for (View* v = hit ? hit->superview() : nullptr; v; v = v->superview())
     if (v->associated().value<bool>("zq.delaysContentTouches", false)) return true;
   return false;
@@ -284,7 +290,7 @@ void Window::dispatchTouch(int fingerId, TouchPhase phase, const QPointF& screen
     t.timestamp = now;
     t.view = hit;
     t.window = target;
-    t.windowLocation = t.previousWindowLocation = target->convertPointFrom(screenPoint, nullptr);
+    t.windowLocation = t.previousWindowLocation = t.startWindowLocation = target->convertPointFrom(screenPoint, nullptr);
     const bool again = g_lastTap.time >= 0 && now - g_lastTap.time <= kMultiTapInterval &&
                        QLineF(g_lastTap.point, screenPoint).length() <= kMultiTapSlack;
     t.tapCount = again ? g_lastTap.count + 1 : 1;
@@ -302,7 +308,7 @@ void Window::dispatchTouch(int fingerId, TouchPhase phase, const QPointF& screen
       r->touchesBegan({&t}, &event);
     }
     if (stored.viewCancelled) return;
-    if (contentTouchesDelayed(hit)) {
+    if (contentTouchesDelayed(hit, t.windowLocation, target)) {
       stored.waitingForDelay = true;
       stored.delayTimer = Clock::current()->schedule(qint64(kContentTouchDelay * 1000), [fingerId] {
         auto& tb = activeTouches();

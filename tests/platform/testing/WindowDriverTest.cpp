@@ -75,5 +75,34 @@ TEST_F(WindowDriverTest, MouseAndTouchEventsReachTheViewTreeThroughTheHost) {
   EXPECT_TRUE(win->lastFailure().startsWith(QStringLiteral("covered by"))) << win->lastFailure().toStdString();
 }
 
+TEST_F(WindowDriverTest, ADragThatStartsOnASlidersThumbMovesTheSliderNotThePagerAroundIt) {
+  // Two pages side by side, the first holding a slider, as the player's pager does.
+  auto* pager = new ScrollView;
+  pager->setFrame(QRectF(0, 100, 375, 400));
+  pager->setContentSize(QSizeF(750, 400));
+  pager->setPagingEnabled(true);
+  root->addSubview(pager);
+  auto* slider = new Slider;
+  slider->setFrame(QRectF(40, 300, 295, 31));
+  pager->addSubview(slider);
+  int changes = 0;
+  slider->addTarget(nullptr, ValueChanged, [&](Control*) { ++changes; });
+  const QPointF thumb = slider->convertPointTo(
+      slider->thumbRectForBounds(slider->bounds(), slider->trackRectForBounds(slider->bounds()), 0).center(), nullptr);
+  for (const bool byTouch : {false, true}) {
+    SCOPED_TRACE(byTouch ? "finger" : "mouse");
+    slider->setValue(0);
+    changes = 0;
+    if (byTouch) win->touchDrag(thumb, thumb + QPointF(150, 0), 10, 200);
+    else win->drag(thumb, thumb + QPointF(150, 0), 10, 200);
+    EXPECT_NEAR(slider->value(), 150.0 / (295 - 28), 0.05);
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(pager->contentOffset(), QPointF(0, 0)) << "the pager stays";
+  }
+  // Elsewhere on the page the same drag turns the page.
+  win->drag(QPointF(300, 200), QPointF(60, 200), 10, 200);
+  EXPECT_EQ(pager->contentOffset(), QPointF(375, 0));
+}
+
 }  // namespace
 }  // namespace zq::ui::window_driver_test

@@ -37,7 +37,10 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
+#include "player/ui/ZQPlayControlBar.h"
+#include "player/ui/ZQPlayMainVC.h"
 #include "player/ui/ZQPlayMoreView.h"
+#include "player/ui/ZQSlider.h"
 #include "player/ui/ZQPlayNaviBar.h"
 #include "player/ui/ZQPlaySoloVC.h"
 #include "player/ui/ZQPlaySoloVM.h"
@@ -433,6 +436,27 @@ TEST_F(PlaySoloPagerTest, BackgroundShowsOnlyTheNewestCover) {
   solo->updateCoverWithUrl(missing);
   waitForTransfer(missing);
   EXPECT_EQ(shown(), fallback);
+}
+
+TEST_F(PlaySoloPagerTest, ADragOnTheProgressThumbMovesItAndLeavesThePagerWhereItIs) {
+  loadBook(0);
+  showTabs();
+  ZQPlaySoloVC* solo = openPager();
+  ASSERT_NE(solo, nullptr);
+  ZQPlayControlBar* bar = solo->mainUI()->playControlBar();
+  bar->setupProgressSliderEnable(true);
+  ZQSlider* slider = bar->slider();
+  slider->setProgressValue(0.1);
+  const QPointF pageBefore = solo->scrollView()->contentOffset();
+  const QPointF thumb = slider->thumbImageView()->convertPointTo(slider->thumbImageView()->bounds().center(), nullptr);
+  // A quick drag sideways, as a finger does: the thumb follows and the pager does not turn.
+  driver->pan(thumb, QPointF(120, 0), 150, 6);
+  EXPECT_GT(slider->progressValue(), 0.1 + 100 / slider->thumbTravel());
+  EXPECT_EQ(solo->scrollView()->contentOffset(), pageBefore);
+  // The same drag beside the slider turns the page.
+  driver->pan(thumb + QPointF(0, -120), QPointF(250, 0), 150, 6);
+  driver->settle();
+  EXPECT_EQ(solo->pageControl()->currentPage(), 0);
 }
 
 TEST_F(PlaySoloPagerTest, AnnouncerAndDetailHandOffs) {
