@@ -58,6 +58,12 @@ std::map<int, ActiveTouch>& activeTouches() {
   return touches;
 }
 
+// Fingers on the on-screen keyboard, with the key each came down on.
+std::map<int, std::optional<Keyboard::Key>>& keyboardTouches() {
+  static std::map<int, std::optional<Keyboard::Key>> touches;
+  return touches;
+}
+
 struct LastTap {
   double time = -1;
   QPointF point;
@@ -258,7 +264,7 @@ void Window::requestDisplay() {
 
 void Window::setDisplayRequestHandler(std::function<void()> handler) { displayHandler() = std::move(handler); }
 
-int Window::activeTouchCount() { return int(activeTouches().size()); }
+int Window::activeTouchCount() { return int(activeTouches().size() + keyboardTouches().size()); }
 
 // ---------------------------------------------------------------- touches
 
@@ -267,6 +273,30 @@ void Window::dispatchTouch(int fingerId, TouchPhase phase, const QPointF& screen
   const double now = windowNowSeconds();
   TouchEvent event;
   event.timestamp = now;
+
+  // The on-screen keyboard lies above every window: a finger that comes down on it types
+  // there (the key under it when it lifts, if it is the key it came down on) and never
+  // reaches the views beneath.
+  auto& keyboardFingers = keyboardTouches();
+  if (auto it = keyboardFingers.find(fingerId); phase != TouchPhase::Began && it != keyboardFingers.end()) {
+    if (phase == TouchPhase::Moved || phase == TouchPhase::Stationary) return;
+    const std::optional<Keyboard::Key> down = it->second;
+    keyboardFingers.erase(it);
+    Keyboard* keyboard = Keyboard::existing();
+    if (phase == TouchPhase::Ended && keyboard && down) {
+      const std::optional<Keyboard::Key> up = keyboard->keyAt(screenPoint);
+      if (up && up->kind == down->kind && up->text == down->text) keyboard->pressKey(*up);
+    }
+    return;
+  }
+  if (phase == TouchPhase::Began) {
+    keyboardFingers.erase(fingerId);
+    if (Keyboard* keyboard = Keyboard::existing(); keyboard && keyboard->coversPoint(screenPoint)) {
+      if (table.count(fingerId)) dispatchTouch(fingerId, TouchPhase::Cancelled, screenPoint);
+      keyboardFingers[fingerId] = keyboard->keyAt(screenPoint);
+      return;
+    }
+  }
 
   if (phase == TouchPhase::Began) {
     if (table.count(fingerId)) dispatchTouch(fingerId, TouchPhase::Cancelled, screenPoint);

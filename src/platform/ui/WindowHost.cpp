@@ -219,6 +219,13 @@ void WindowHost::followFirstResponder() {
 
 void WindowHost::placeEditor() {
   if (!m_field || !m_editor) return;
+  // Text the field got otherwise (the on-screen keyboard, a suggestion, code) shows here too.
+  if (!m_updating && m_editor->text() != m_field->text()) {
+    m_updating = true;
+    m_editor->setText(m_field->text());
+    m_editor->setCursorPosition(m_field->selectionStart() + m_field->selectionLength());
+    m_updating = false;
+  }
   const QRectF r = m_field->convertRectTo(m_field->textRectForBounds(m_field->bounds()), nullptr);
   m_editor->setGeometry(r.toAlignedRect());
   QFont f = m_field->font();

@@ -104,5 +104,76 @@ TEST_F(WindowDriverTest, ADragThatStartsOnASlidersThumbMovesTheSliderNotThePager
   EXPECT_EQ(pager->contentOffset(), QPointF(375, 0));
 }
 
+TEST_F(WindowDriverTest, TheOnScreenKeyboardTypesIntoTheFieldAndItsNextKeyMovesOn) {
+  struct Chain : TextFieldDelegate {
+    TextField* next = nullptr;
+    bool textFieldShouldReturn(TextField* field) override {
+      if (next) next->becomeFirstResponder();
+      else field->resignFirstResponder();
+      return false;
+    }
+  } first, second;
+  auto* a = new TextField;
+  a->setFrame(QRectF(20, 100, 335, 44));
+  a->setReturnKeyType(TextField::ReturnKey::Next);
+  auto* b = new TextField;
+  b->setFrame(QRectF(20, 150, 335, 44));
+  first.next = b;
+  a->setDelegate(&first);
+  b->setDelegate(&second);
+  root->addSubview(a);
+  root->addSubview(b);
+  // Something under the keyboard that must not take its touches.
+  auto* below = new Button(Button::Type::System);
+  below->setFrame(QRectF(0, 420, 375, 247));
+  int belowTaps = 0;
+  below->addTarget(nullptr, TouchUpInside, [&](Control*) { ++belowTaps; });
+  root->addSubview(below);
+
+  ASSERT_TRUE(win->tap(a)) << win->lastFailure().toStdString();
+  ASSERT_EQ(driver->focusedField(), a);
+  // The host's editor lies over the field's text and has the keyboard focus.
+  auto* editor = qobject_cast<QLineEdit*>(win->focusWidget());
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->geometry(), a->convertRectTo(a->textRectForBounds(a->bounds()), nullptr).toAlignedRect());
+  win->typeKeys(QStringLiteral("ab"));
+  EXPECT_EQ(a->text(), "ab");
+
+  Keyboard& keyboard = Keyboard::shared();
+  ASSERT_TRUE(keyboard.isVisible());
+  const auto keyOf = [&](Keyboard::Key::Kind kind, const QString& text = QString()) -> std::optional<Keyboard::Key> {
+    for (const Keyboard::Key& k : keyboard.keys())
+      if (k.kind == kind && (text.isEmpty() || k.text == text)) return k;
+    return std::nullopt;
+  };
+  const auto c = keyOf(Keyboard::Key::Character, QStringLiteral("c"));
+  ASSERT_TRUE(c);
+  win->click(c->rect.center());
+  EXPECT_EQ(a->text(), "abc");
+  EXPECT_EQ(editor->text(), "abc") << "the editor shows what the keyboard typed";
+  const auto next = keyOf(Keyboard::Key::Return);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->text, QStringLiteral("下一项"));
+  win->click(next->rect.center());
+  EXPECT_EQ(driver->focusedField(), b) << "下一项 moves on";
+  EXPECT_TRUE(keyboard.isVisible());
+  const auto remove = keyOf(Keyboard::Key::Delete);
+  ASSERT_TRUE(remove);
+  win->typeKeys(QStringLiteral("xy"));
+  win->click(remove->rect.center());
+  EXPECT_EQ(b->text(), "x");
+  EXPECT_EQ(belowTaps, 0) << "the keyboard's touches never reach the views under it";
+  // The driver's tap says so too; with the keyboard gone the button takes taps again.
+  EXPECT_FALSE(driver->tap(below));
+  EXPECT_TRUE(driver->lastFailure().contains(QStringLiteral("keyboard"))) << driver->lastFailure().toStdString();
+  const auto done = keyOf(Keyboard::Key::Return);
+  ASSERT_TRUE(done);
+  win->click(done->rect.center());
+  driver->settle();
+  EXPECT_FALSE(keyboard.isVisible());
+  ASSERT_TRUE(win->tap(below)) << win->lastFailure().toStdString();
+  EXPECT_EQ(belowTaps, 1);
+}
+
 }  // namespace
 }  // namespace zq::ui::window_driver_test
