@@ -175,5 +175,28 @@ TEST_F(WindowDriverTest, TheOnScreenKeyboardTypesIntoTheFieldAndItsNextKeyMovesO
   EXPECT_EQ(belowTaps, 1);
 }
 
+TEST_F(WindowDriverTest, APositionXAnimationMovesTheTextAcrossTheScreen) {
+  auto* strip = new View(QRectF(0, 500, 375, 36));
+  strip->setClipsToBounds(true);
+  root->addSubview(strip);
+  auto* label = new Label(QStringLiteral("一条很长很长很长很长很长很长的滚动通知"));
+  label->sizeToFit();
+  const double w = label->frame().width();
+  label->setFrame(QRectF(150, 0, w, 36));
+  strip->addSubview(label);
+  auto move = LayerAnimation::basic(QStringLiteral("position.x"));
+  move->fromValue = 150 + w / 2;
+  move->toValue = 100 - w / 2;
+  move->duration = 10;
+  move->timing = LayerAnimation::Timing::Linear;
+  label->layer().addAnimation(move, QStringLiteral("marquee"));
+  EXPECT_NEAR(label->presentationFrame().x(), 150, 0.5);
+  const QImage before = win->grab();
+  driver->advance(5000);
+  EXPECT_NEAR(label->presentationFrame().x(), (150 + 100 - w) / 2, 0.5);
+  EXPECT_NEAR(label->presentationFrame().y(), 0, 0.001) << "only x moves";
+  EXPECT_NE(win->grab(), before) << "the host shows the text moved";
+}
+
 }  // namespace
 }  // namespace zq::ui::window_driver_test
