@@ -478,6 +478,11 @@ TEST_F(PlaySoloPagerTest, AnnouncerAndDetailHandOffs) {
   ASSERT_NE(centre, nullptr);
   EXPECT_EQ(centre->type(), 1);
   EXPECT_EQ(centre->curAnnouncer()->aId, 4001);
+  // The centre shows without the tab bar; its back item leads to the tab's first screen.
+  ASSERT_TRUE(driver->tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), centre->view())))
+      << driver->lastFailure().toStdString();
+  driver->settle();
+  EXPECT_EQ(tabs->currentSelectedNavigationController()->viewControllers().size(), 1);
   // Detail: the book's detail screen on the tab.
   solo = openPager();
   ASSERT_NE(solo, nullptr);
