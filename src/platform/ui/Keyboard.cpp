@@ -226,9 +226,14 @@ void drawLetters(QPainter& p, const QList<Keyboard::Key>& keys, int returnKey) {
   for (const Keyboard::Key& k : keys) {
     switch (k.kind) {
       case Keyboard::Key::Character:
-        drawKey(p, k.rect, kKey);
-        drawLabel(p, k.rect, k.text, 22);
+      case Keyboard::Key::Space:
+      case Keyboard::Key::Numbers:
+      case Keyboard::Key::Language: {
+        const bool letterOrSpace = k.kind == Keyboard::Key::Character || k.kind == Keyboard::Key::Space;
+        drawKey(p, k.rect, letterOrSpace ? kKey : kFunctionKey);
+        drawLabel(p, k.rect, k.text, k.kind == Keyboard::Key::Character ? 22 : 16);
         break;
+      }
       case Keyboard::Key::Shift:
         drawKey(p, k.rect, kFunctionKey);
         drawShiftGlyph(p, k.rect);
@@ -236,15 +241,6 @@ void drawLetters(QPainter& p, const QList<Keyboard::Key>& keys, int returnKey) {
       case Keyboard::Key::Delete:
         drawKey(p, k.rect, kFunctionKey);
         drawDeleteGlyph(p, k.rect);
-        break;
-      case Keyboard::Key::Numbers:
-      case Keyboard::Key::Language:
-        drawKey(p, k.rect, kFunctionKey);
-        drawLabel(p, k.rect, k.text, 16);
-        break;
-      case Keyboard::Key::Space:
-        drawKey(p, k.rect, kKey);
-        drawLabel(p, k.rect, k.text, 16);
         break;
       case Keyboard::Key::Return: {
         drawKey(p, k.rect, returnKey == 0 ? kFunctionKey : QColor(0x00, 0x7a, 0xff));

@@ -127,18 +127,20 @@ class Downloads : public DownloadScreenTest {
   }
   void release() { *m_gate = true; }
 
+  // Chapter `section` of the demo book, id `id`, whose file is `file` of the service.
+  std::shared_ptr<ZQSection> chapter(qint64 id, qint64 section, const QString& file) const {
+    auto s = std::make_shared<ZQSection>();
+    s->sId = id;
+    s->sBookId = 101;
+    s->section = section;
+    s->name = QStringLiteral("第%1章").arg(section);
+    s->path = fileUrl(file);
+    s->size = sourceSize(file);
+    return s;
+  }
   // Chapters 1011–1013 and audios 1011 and 2002; the first chapter starts and holds.
   void queueFive() {
-    for (qint64 i = 1; i <= 3; ++i) {
-      auto s = std::make_shared<ZQSection>();
-      s->sId = 1010 + i;
-      s->sBookId = 101;
-      s->section = i;
-      s->name = QStringLiteral("第%1章").arg(i);
-      s->path = fileUrl(kBigFile);
-      s->size = sourceSize(kBigFile);
-      manager().addNewOneDownloadMissionWithBook(book, s, nullptr);
-    }
+    for (qint64 i = 1; i <= 3; ++i) manager().addNewOneDownloadMissionWithBook(book, chapter(1010 + i, i, kBigFile), nullptr);
     for (qint64 id : {1011, 2002}) {
       auto a = std::make_shared<ZQProgrammeAudio>();
       a->aId = id;
@@ -296,13 +298,7 @@ TEST_F(Downloads, SingleAndBulkControlsGoThroughTheManagerAndTheNetworkCheck) {
 
 TEST_F(Downloads, ARowGivenUpSaysWhetherTheFileWasBrokenOrTheConnectionLost) {
   release();
-  auto s = std::make_shared<ZQSection>();
-  s->sId = 1011;
-  s->sBookId = 101;
-  s->section = 1;
-  s->name = QStringLiteral("第1章");
-  s->path = fileUrl(kChapterAudio);
-  s->size = sourceSize(kChapterAudio);
+  const auto s = chapter(1011, 1, kChapterAudio);
   struct Case {
     const char* fault;
     QString said;  // in the row and in the tip
@@ -412,14 +408,7 @@ TEST_F(Downloads, DeletingEverythingEmptiesThePageAndResetsTheRightItem) {
 
 TEST_F(Downloads, TheLastRowSwipedAwayShowsTheHintAndResetsTheRightItem) {
   open(ZQDownloadVC::DownloadingTab);
-  auto s = std::make_shared<ZQSection>();
-  s->sId = 1011;
-  s->sBookId = 101;
-  s->section = 1;
-  s->name = QStringLiteral("第1章");
-  s->path = fileUrl(kBigFile);
-  s->size = sourceSize(kBigFile);
-  manager().addNewOneDownloadMissionWithBook(book, s, nullptr);
+  manager().addNewOneDownloadMissionWithBook(book, chapter(1011, 1, kBigFile), nullptr);
   page()->getDownloadingList();
   vc->segement()->setSelectedIndex(ZQDownloadVC::DownloadingTab);
   driver->settle();

@@ -3,6 +3,7 @@
 // over a scroll view's pan; the on-screen keyboard takes its own touches and types; the
 // host's editor lies over the field it edits; marquee-style position animations move.
 #include "platform/testing/UiDriver.h"
+#include "platform/ui/UiTestFixture.h"
 #include "platform/testing/WindowDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Keyboard.h"
@@ -21,27 +22,18 @@
 namespace zq::ui::window_driver_test {
 namespace {
 
-class WindowDriverTest : public ::testing::Test {
+class WindowDriverTest : public test::UiTest {
  protected:
   void SetUp() override {
-    driver = std::make_unique<UiDriver>();
-    window = std::make_unique<Window>();
-    root = new View(window->bounds());
+    UiTest::SetUp();
     root->setBackgroundColor(Qt::white);
-    window->setRootView(root);
-    window->makeKeyAndVisible();
     win = std::make_unique<WindowDriver>(*driver);
   }
   void TearDown() override {
     win.reset();
-    window.reset();
-    driver->settle();
-    driver.reset();
+    UiTest::TearDown();
   }
   static QPointF centre(const View* v) { return v->convertPointTo(v->bounds().center(), nullptr); }
-  std::unique_ptr<UiDriver> driver;
-  std::unique_ptr<Window> window;
-  View* root = nullptr;
   std::unique_ptr<WindowDriver> win;
 };
 
