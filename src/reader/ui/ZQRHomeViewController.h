@@ -8,7 +8,9 @@ namespace zq {
 class ZQRHomeViewController : public ZQRViewController {
   Q_OBJECT
  public:
-  explicit ZQRHomeViewController(ZQRHomeViewModel* viewModel, QObject* parent = nullptr) : ZQRViewController(viewModel, parent) {}
+  explicit ZQRHomeViewController(ZQRHomeViewModel* viewModel, QObject* parent = nullptr) : ZQRViewController(viewModel, parent) {
+    if (title().isEmpty()) setTitle(QStringLiteral("墨鲸读书"));
+  }
   ZQRHomeViewModel* model() const { return static_cast<ZQRHomeViewModel*>(viewModel()); }
 };
 

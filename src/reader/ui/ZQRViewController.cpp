@@ -7,6 +7,8 @@ ZQRViewController::ZQRViewController(ZQRViewModel* viewModel, QObject* parent) :
   m_viewModel->setParent(this);
   setTitle(m_viewModel->title());
   setHidesBottomBarWhenPushed(m_viewModel->shouldHideBottomBarWhenPush());
+  // The reader's screens are not built yet; each shows its title and the way back.
+  setNotBuiltYet(true);
 }
 
 }  // namespace zq

@@ -128,18 +128,20 @@ class Downloads : public DownloadScreenTest {
   }
   void release() { *m_gate = true; }
 
+  // Chapter `section` of the demo book, id `id`, whose file is `file` of the service.
+  std::shared_ptr<ZQSection> chapter(qint64 id, qint64 section, const QString& file) const {
+    auto s = std::make_shared<ZQSection>();
+    s->sId = id;
+    s->sBookId = 101;
+    s->section = section;
+    s->name = QStringLiteral("第%1章").arg(section);
+    s->path = fileUrl(file);
+    s->size = sourceSize(file);
+    return s;
+  }
   // Chapters 1011–1013 and audios 1011 and 2002; the first chapter starts and holds.
   void queueFive() {
-    for (qint64 i = 1; i <= 3; ++i) {
-      auto s = std::make_shared<ZQSection>();
-      s->sId = 1010 + i;
-      s->sBookId = 101;
-      s->section = i;
-      s->name = QStringLiteral("第%1章").arg(i);
-      s->path = fileUrl(kBigFile);
-      s->size = sourceSize(kBigFile);
-      manager().addNewOneDownloadMissionWithBook(book, s, nullptr);
-    }
+    for (qint64 i = 1; i <= 3; ++i) manager().addNewOneDownloadMissionWithBook(book, chapter(1010 + i, i, kBigFile), nullptr);
     for (qint64 id : {1011, 2002}) {
       auto a = std::make_shared<ZQProgrammeAudio>();
       a->aId = id;
@@ -295,6 +297,45 @@ TEST_F(Downloads, SingleAndBulkControlsGoThroughTheManagerAndTheNetworkCheck) {
   EXPECT_FALSE(allPaused());
 }
 
+TEST_F(Downloads, ARowGivenUpSaysWhetherTheFileWasBrokenOrTheConnectionLost) {
+  release();
+  const auto s = chapter(1011, 1, kChapterAudio);
+  struct Case {
+    const char* fault;
+    QString said;  // in the row and in the tip
+  };
+  // All the service announced arrives, but it is not the chapter's size: a broken file.
+  // The reply ends before its announced length: a lost connection.
+  for (const Case& c : {Case{"status=200&body=short&times=1", QStringLiteral("文件不完整，下载未完成")},
+                        Case{"body=truncated&times=1", QStringLiteral("网络错误")}}) {
+    SCOPED_TRACE(c.fault);
+    failFile(kChapterAudio, QString::fromLatin1(c.fault));
+    if (!vc) {
+      manager().addNewOneDownloadMissionWithBook(book, s, nullptr);
+      open(ZQDownloadVC::DownloadingTab);
+    } else {
+      // 继续 tries again, and the failure is told again.
+      ASSERT_TRUE(driver->tap(cellOf(1011, kBook)->controlBtn())) << driver->lastFailure().toStdString();
+    }
+    ASSERT_TRUE(spinUntil([&] {
+      driver->settle();
+      const ZQDownloadMissionCell* row = cellOf(1011, kBook);
+      return status(1011, kBook) == 3 && row && row->progressLabel()->text() == c.said;
+    })) << "page item " << page()->downloadingList().value(rowOf(1011, kBook))->downloadStatus << " status " << status(1011, kBook) << " failure " << manager().failureOfDownload(1011, kBook).toStdString() << ", row "
+        << (cellOf(1011, kBook) ? cellOf(1011, kBook)->progressLabel()->text().toStdString() : std::string("none"));
+    EXPECT_EQ(cellOf(1011, kBook)->controlBtn()->currentTitle(), QStringLiteral("继续"));
+    EXPECT_TRUE(shows(c.said)) << "the tip";
+    EXPECT_EQ(ZQDBManager::shareDBManager().queryAudioDownloadStatusWithByAudioId(1011, kBook), 3) << "never finished";
+    shot(c.said.startsWith(QStringLiteral("文件")) ? QStringLiteral("downloading-broken-file-375")
+                                                   : QStringLiteral("downloading-connection-lost-375"));
+    driver->advance(5000);  // the tip leaves
+  }
+  // Continued with the file whole, it finishes and the row says nothing of the past.
+  ASSERT_TRUE(driver->tap(cellOf(1011, kBook)->controlBtn()));
+  ASSERT_TRUE(spinUntil([&] { return status(1011, kBook) == 4; }, 60000));
+  EXPECT_TRUE(manager().failureOfDownload(1011, kBook).isEmpty());
+}
+
 TEST_F(Downloads, SwipeDeleteRemovesExactlyThatDownloadEvenOrderedUnlikeTheQueue) {
   queueFive();
   // Stored again, the running chapter moves to the end of the list (equal update times,
@@ -368,14 +409,7 @@ TEST_F(Downloads, DeletingEverythingEmptiesThePageAndResetsTheRightItem) {
 
 TEST_F(Downloads, TheLastRowSwipedAwayShowsTheHintAndResetsTheRightItem) {
   open(ZQDownloadVC::DownloadingTab);
-  auto s = std::make_shared<ZQSection>();
-  s->sId = 1011;
-  s->sBookId = 101;
-  s->section = 1;
-  s->name = QStringLiteral("第1章");
-  s->path = fileUrl(kBigFile);
-  s->size = sourceSize(kBigFile);
-  manager().addNewOneDownloadMissionWithBook(book, s, nullptr);
+  manager().addNewOneDownloadMissionWithBook(book, chapter(1011, 1, kBigFile), nullptr);
   page()->getDownloadingList();
   vc->segement()->setSelectedIndex(ZQDownloadVC::DownloadingTab);
   driver->settle();

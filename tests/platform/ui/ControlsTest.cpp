@@ -152,7 +152,10 @@ TEST_F(Controls, LabelSizesFromTheMetricsAndCentresVertically) {
   l.setFrame(QRectF(0, 0, 30, 100));
   EXPECT_EQ(l.textRectForBounds(l.bounds(), 0), QRectF(0, 38, 30, 24));
   l.setNumberOfLines(1);
-  EXPECT_EQ(l.sizeThatFits(QSizeF(30, 0)), QSizeF(25.5, 12)) << "tail-truncated: two glyphs and the ellipsis";
+  // One line fits its whole text whatever the width offered: sizeToFit widens the label.
+  EXPECT_EQ(l.sizeThatFits(QSizeF(30, 0)), QSizeF(50, 12));
+  l.sizeToFit();
+  EXPECT_EQ(l.frame().size(), QSizeF(50, 12));
   EXPECT_TRUE(l.isAccessibilityElement());
   EXPECT_EQ(l.accessibilityLabel(), QStringLiteral("一二三四五"));
   EXPECT_TRUE(l.accessibilityTraits() & TraitStaticText);

@@ -38,7 +38,10 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
+#include "player/ui/ZQPlayControlBar.h"
+#include "player/ui/ZQPlayMainVC.h"
 #include "player/ui/ZQPlayMoreView.h"
+#include "player/ui/ZQSlider.h"
 #include "player/ui/ZQPlayNaviBar.h"
 #include "player/ui/ZQPlaySoloVC.h"
 #include "player/ui/ZQPlaySoloVM.h"
@@ -435,6 +438,27 @@ TEST_F(PlaySoloPagerTest, BackgroundShowsOnlyTheNewestCover) {
   EXPECT_EQ(shown(), fallback);
 }
 
+TEST_F(PlaySoloPagerTest, ADragOnTheProgressThumbMovesItAndLeavesThePagerWhereItIs) {
+  loadBook(0);
+  showTabs();
+  ZQPlaySoloVC* solo = openPager();
+  ASSERT_NE(solo, nullptr);
+  ZQPlayControlBar* bar = solo->mainUI()->playControlBar();
+  bar->setupProgressSliderEnable(true);
+  ZQSlider* slider = bar->slider();
+  slider->setProgressValue(0.1);
+  const QPointF pageBefore = solo->scrollView()->contentOffset();
+  const QPointF thumb = slider->thumbImageView()->convertPointTo(slider->thumbImageView()->bounds().center(), nullptr);
+  // A quick drag sideways, as a finger does: the thumb follows and the pager does not turn.
+  driver->pan(thumb, QPointF(120, 0), 150, 6);
+  EXPECT_GT(slider->progressValue(), 0.1 + 100 / slider->thumbTravel());
+  EXPECT_EQ(solo->scrollView()->contentOffset(), pageBefore);
+  // The same drag beside the slider turns the page.
+  driver->pan(thumb + QPointF(0, -120), QPointF(250, 0), 150, 6);
+  driver->settle();
+  EXPECT_EQ(solo->pageControl()->currentPage(), 0);
+}
+
 TEST_F(PlaySoloPagerTest, AnnouncerAndDetailHandOffs) {
   loadBook(0);
   showTabs();
@@ -454,6 +478,11 @@ TEST_F(PlaySoloPagerTest, AnnouncerAndDetailHandOffs) {
   ASSERT_NE(centre, nullptr);
   EXPECT_EQ(centre->type(), 1);
   EXPECT_EQ(centre->curAnnouncer()->aId, 4001);
+  // The centre shows without the tab bar; its back item leads to the tab's first screen.
+  ASSERT_TRUE(driver->tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), centre->view())))
+      << driver->lastFailure().toStdString();
+  driver->settle();
+  EXPECT_EQ(tabs->currentSelectedNavigationController()->viewControllers().size(), 1);
   // Detail: the book's detail screen on the tab.
   solo = openPager();
   ASSERT_NE(solo, nullptr);

@@ -154,6 +154,9 @@ TEST_F(RegistrationTest, Screen) {
     const QString size = QString::number(int(profile.width));
     EXPECT_FALSE(driver->savePng(outputDir() + "/login", "register-" + size + ".png").isEmpty());
     driver->pressReturn();  // takes the first suggestion and closes the list
+    // On the small phone the keyboard covers the button: it is put away first.
+    window->endEditing(true);
+    driver->settle();
     tapButton(mainButton(screen->tableView()));
     EXPECT_FALSE(driver->savePng(outputDir() + "/login", "register-" + size + "-alert.png").isEmpty());
   }
