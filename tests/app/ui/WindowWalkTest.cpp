@@ -164,9 +164,9 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   auto* search = qobject_cast<ZQNewSearchViewController*>(top());
   ASSERT_TRUE(search);
   EXPECT_FALSE(tabBarShown());
-  ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("青石街"), search->view())); }));
+  ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("白露"), search->view())); }));
   shot("03-search");
-  ASSERT_TRUE(win->tapText(QStringLiteral("青石街"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(win->tapText(QStringLiteral("白露"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("青石街旧事"), search->view())); }));
   shot("04-search-results");
   ASSERT_TRUE(win->tapText(QStringLiteral("青石街旧事"))) << win->lastFailure().toStdString();
@@ -178,7 +178,8 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   ASSERT_TRUE(win->tapText(QStringLiteral("章节列表"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("第三章 归人"), book->view())); }));
   EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("没有更多了"), book->view())));
-  EXPECT_FALSE(driver->findByText(QStringLiteral("点击加载更多"), book->view()));
+  // (The comments of the info page beside it may still offer more.)
+  EXPECT_FALSE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("点击加载更多"), book->view())));
   shot("05-book-chapters");
   ASSERT_TRUE(win->tapText(QStringLiteral("第一章 雨巷"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return !engines.empty() && engines.back()->calls().contains("play"); }));

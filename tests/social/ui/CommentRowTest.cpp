@@ -296,7 +296,8 @@ TEST_F(CommentRowTest, ARefusedLikePutsTheCommentAndEveryRowBack) {
   hot->likeCounts = newest->likeCounts = 12345;
   ZQCommentListCell* a = row(hot, 80);
   ZQCommentListCell* b = row(newest, 200);
-  failNext(kLike, QStringLiteral("code=1"));
+  // The refusal is held at the service, so the state at once is seen before it lands.
+  failNext(kLike, QStringLiteral("code=1&delay=400"));
   ASSERT_TRUE(tapLike(a));
   // At once: liked in both rows.
   EXPECT_TRUE(a->likeButton()->isSelected());
@@ -316,7 +317,7 @@ TEST_F(CommentRowTest, ARefusedLikePutsTheCommentAndEveryRowBack) {
   // A refused withdrawal puts the like back.
   hot->isLike = 1;
   a->setupCommentData(hot);
-  failNext(kLike, QStringLiteral("code=1"));
+  failNext(kLike, QStringLiteral("code=1&delay=400"));
   ASSERT_TRUE(tapLike(a));
   EXPECT_FALSE(a->likeButton()->isSelected());
   ASSERT_TRUE(spinUntil([&] { return a->likeButton()->isSelected(); }));
