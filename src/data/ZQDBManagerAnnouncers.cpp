@@ -178,4 +178,15 @@ bool ZQDBManager::updateAnnouncer(const ZQAnnouncer& announcer, bool follow) {
       "delete from Follow where fo_announcerId = ? and fo_userId = ?", {announcer.aId, activeUserId()}));
 }
 
+bool ZQDBManager::insertFollowsOfAnnouncers(const ZQList<ZQAnnouncer>& announcers, qint64 userId) {
+  QList<ZQStatement> statements;
+  for (const auto& a : announcers) {
+    if (!a) continue;
+    statements.append(ZQStatement(
+        "insert or replace into Follow (fo_announcerId, fo_isFollow, fo_userId) values (?, 1, ?)", {a->aId, userId}));
+  }
+  if (statements.isEmpty()) return false;
+  return dbOperation().transationModifyRecordBySqlStrs(statements);
+}
+
 }  // namespace zq
