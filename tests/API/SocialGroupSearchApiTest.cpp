@@ -291,8 +291,8 @@ TEST_F(SocialGroupSearchApiTest, DynamicsAndAnnouncersBecomeRecords) {
   ASSERT_TRUE(run(users).succeeded);
   ASSERT_TRUE(dynamics->dynamicList && dynamics->dynamicList->size() == 1);
   EXPECT_EQ(dynamics->dynamicList->first()->dy_entityName, "青石街旧事");
-  ASSERT_TRUE(users->announcerList && users->announcerList->size() == 2);
-  EXPECT_EQ(users->announcerList->at(1)->aId, 3002);
+  ASSERT_TRUE(users->announcerList && users->announcerList->size() == 20);
+  EXPECT_EQ(users->announcerList->at(1)->aId, 4002);
 }
 
 TEST_F(SocialGroupSearchApiTest, GroupRepliesBecomeRecords) {
