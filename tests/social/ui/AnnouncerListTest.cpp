@@ -341,5 +341,42 @@ TEST_F(AnnouncerListTest, AChangeMadeElsewhereReplacesTheFirstEntryOfItsAnnounce
   EXPECT_TRUE(driver->findByText(QStringLiteral("改过的名字")));
 }
 
+TEST_F(AnnouncerListTest, HostileRecordsShowAsTextAndTheNextPageAsksForTheExactLastId) {
+  const qint64 big = 9007199254740993;  // beyond the exact range of a double
+  const QString longName(1000, QLatin1Char('w'));
+  const QString reply = QStringLiteral(
+                            R"({"status":0,"list":[)"
+                            R"({"userId":5001,"nickName":"<b>粗</b><img src=x>","cover":null,"isFollow":-1},)"
+                            R"({"userId":5002,"nickName":"%1","cover":"","headPic":null,"isFollow":2,"desc":null},)"
+                            R"({"userId":"5003","nickName":7,"cover":{"x":1},"flag":"x","albumName":["a"]},)"
+                            R"("not an object",null,)"
+                            R"({"userId":%2,"nickName":"大号","cover":"http://127.0.0.1:1/none.png","isFollow":1}]})")
+                            .arg(longName)
+                            .arg(big);
+  answerNext(kUsersPath, reply);
+  ZQAnnouncerListVC* list = open();
+  ASSERT_EQ(list->announcerList().size(), 4);
+  EXPECT_EQ(list->tableView()->numberOfRowsInSection(0), 8);
+  EXPECT_TRUE(driver->findByText(QStringLiteral("<b>粗</b><img src=x>")));
+  ZQAnnouncerListCell* second = rowOf(list, 1);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->announcerNameLabel()->text(), longName);
+  EXPECT_LE(second->announcerNameLabel()->frame().right(), second->followButton()->frame().left());
+  EXPECT_EQ(titleOf(rowOf(list, 0)), QStringLiteral("加关注"));
+  EXPECT_EQ(titleOf(second), QStringLiteral("加关注"));
+  EXPECT_EQ(rowOf(list, 2)->announcerNameLabel()->text(), ZQAnnouncer::kDefaultNickName);
+  EXPECT_EQ(list->announcerList().last()->aId, big);
+  EXPECT_EQ(titleOf(rowOf(list, 3)), QStringLiteral("已关注"));
+  // A tap on a row whose follow state is neither 0 nor 1 asks to follow.
+  ASSERT_TRUE(driver->tap(second->followButton()));
+  ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("关注成功")); }));
+  EXPECT_TRUE(hasParams(lastParams(kFollowPath), {{"userIds", "5002"}, {"type", 1}}));
+
+  answerNext(kUsersPath, page(6001, 2));
+  nextPage(list);
+  EXPECT_EQ(lastParams(kUsersPath).value(QStringLiteral("referId")).toString(), QString::number(big));
+  EXPECT_EQ(list->announcerList().size(), 6);
+}
+
 }  // namespace
 }  // namespace zq::test::announcer_list_test
