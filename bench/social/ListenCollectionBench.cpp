@@ -13,16 +13,13 @@
 #include "platform/foundation/Paths.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ZQUserCollectionSync.h"
-#include "support/RatioReporter.h"
+#include "support/PairedRuns.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
-#include <tuple>
 #include <utility>
 #include <sqlite3.h>
 
@@ -42,11 +39,6 @@ struct Fixture {
   std::unique_ptr<QTemporaryDir> root;
   QString file;
 };
-
-QString scratchRoot() {
-  return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zq-bench-XXXXXX")
-                                                   : QDir::tempPath() + QStringLiteral("/zq-bench-XXXXXX");
-}
 
 // 20 own collections holding 2,000 synced items (100 each), and 2,000 pending adds.
 bool fill(const QString& path) {
@@ -102,7 +94,7 @@ const Fixture* fixture() {
   if (tried) return f.get();
   tried = true;
   auto made = std::make_unique<Fixture>();
-  made->root = std::make_unique<QTemporaryDir>(scratchRoot());
+  made->root = std::make_unique<QTemporaryDir>(zq::bench::scratchRoot());
   zq::Paths::setRoot(made->root->path());
   made->file = zq::ZQDBOperation::defaultDBFilePath();
   {
@@ -296,29 +288,15 @@ void bareSyncLocal(benchmark::State& state) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  using Fn = void (*)(benchmark::State&);
-  const std::pair<const char*, Fn> runs[] = {{"BM_AppOwnRead", appOwnRead},
-                                             {"BM_BareOwnRead", bareOwnRead},
-                                             {"BM_AppSyncLocal", appSyncLocal},
-                                             {"BM_BareSyncLocal", bareSyncLocal}};
-  for (const auto& [name, fn] : runs) {
-    benchmark::RegisterBenchmark(name, fn)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(0.2)
-        ->Repetitions(kRepetitions)
-        ->UseRealTime();
-  }
+  zq::bench::registerRealTimeRuns({{"BM_AppOwnRead", appOwnRead},
+                                   {"BM_BareOwnRead", bareOwnRead},
+                                   {"BM_AppSyncLocal", appSyncLocal},
+                                   {"BM_BareSyncLocal", bareSyncLocal}},
+                                  kRepetitions);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const std::tuple<const char*, const char*, const char*> pairs[] = {
-      {"own-kind read", "BM_AppOwnRead", "BM_BareOwnRead"},
-      {"daily sync local work", "BM_AppSyncLocal", "BM_BareSyncLocal"}};
-  for (const auto& [label, ours, floor] : pairs) {
-    const double a = reporter.time(ours), b = reporter.time(floor);
-    if (a <= 0 || b <= 0) continue;
-    const auto [lo, hi] = reporter.range(ours, floor);
-    std::printf("%s: ours %.1f us, bare sqlite3 %.1f us, ratio %.3f (range %.3f-%.3f)\n", label, a, b, a / b, lo, hi);
-  }
+  zq::bench::printPairs(reporter, {{"own-kind read", "BM_AppOwnRead", "BM_BareOwnRead"},
+                                   {"daily sync local work", "BM_AppSyncLocal", "BM_BareSyncLocal"}});
   benchmark::Shutdown();
   return 0;
 }

@@ -17,16 +17,13 @@
 #include "platform/foundation/UserDefaults.h"
 #include "social/ZQDataManagerAnnouncer.h"
 #include "social/ZQFollowManager.h"
-#include "support/RatioReporter.h"
+#include "support/PairedRuns.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
 #include <sqlite3.h>
-#include <tuple>
 
 namespace {
 
@@ -49,11 +46,6 @@ constexpr const char* kListRows = "update Announcers set a_isFollow = ? where a_
 constexpr const char* kStoredRead =
     "select a_id, a_name, a_cover, a_description, a_type, a_isFollow, a_flag, a_recentUpdate "
     "from Announcers where a_type = ? and a_userId = ? order by a_insertDBTime asc, rowid asc limit ?";
-
-QString scratchRoot() {
-  return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zq-bench-XXXXXX")
-                                                   : QDir::tempPath() + QStringLiteral("/zq-bench-XXXXXX");
-}
 
 struct Fixture {
   std::unique_ptr<QTemporaryDir> root;
@@ -122,7 +114,7 @@ const Fixture* fixture() {
   if (tried) return f.get();
   tried = true;
   auto made = std::make_unique<Fixture>();
-  made->root = std::make_unique<QTemporaryDir>(scratchRoot());
+  made->root = std::make_unique<QTemporaryDir>(zq::bench::scratchRoot());
   zq::Paths::setRoot(made->root->path());
   made->file = zq::ZQDBOperation::defaultDBFilePath();
   {
@@ -300,30 +292,16 @@ void bareFreshStoredAnswer(benchmark::State& state) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  using Fn = void (*)(benchmark::State&);
-  const std::pair<const char*, Fn> runs[] = {{"BM_AppAcceptedFollow", appAcceptedFollow},
-                                             {"BM_BareAcceptedFollow", bareAcceptedFollow},
-                                             {"BM_AppFreshStoredAnswer", appFreshStoredAnswer},
-                                             {"BM_BareFreshStoredAnswer", bareFreshStoredAnswer}};
-  // Real time: the app's statements run on the database's queues.
-  for (const auto& [name, fn] : runs) {
-    benchmark::RegisterBenchmark(name, fn)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(0.2)
-        ->Repetitions(kRepetitions)
-        ->UseRealTime();
-  }
+  zq::bench::registerRealTimeRuns({{"BM_AppAcceptedFollow", appAcceptedFollow},
+                                   {"BM_BareAcceptedFollow", bareAcceptedFollow},
+                                   {"BM_AppFreshStoredAnswer", appFreshStoredAnswer},
+                                   {"BM_BareFreshStoredAnswer", bareFreshStoredAnswer}},
+                                  kRepetitions);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const std::tuple<const char*, const char*, const char*> pairs[] = {
-      {"accepted follow, local work", "BM_AppAcceptedFollow", "BM_BareAcceptedFollow"},
-      {"fresh stored answer of 18 rows", "BM_AppFreshStoredAnswer", "BM_BareFreshStoredAnswer"}};
-  for (const auto& [label, ours, floor] : pairs) {
-    const double a = reporter.time(ours), b = reporter.time(floor);
-    if (a <= 0 || b <= 0) continue;
-    const auto [lo, hi] = reporter.range(ours, floor);
-    std::printf("%s: ours %.1f us, bare sqlite3 %.1f us, ratio %.3f (range %.3f-%.3f)\n", label, a, b, a / b, lo, hi);
-  }
+  zq::bench::printPairs(reporter,
+                        {{"accepted follow, local work", "BM_AppAcceptedFollow", "BM_BareAcceptedFollow"},
+                         {"fresh stored answer of 18 rows", "BM_AppFreshStoredAnswer", "BM_BareFreshStoredAnswer"}});
   benchmark::Shutdown();
   return 0;
 }
