@@ -9,18 +9,14 @@
 // The stored lists hold 18 rows of kind 1 and 8 of kinds 2 to 4 for each of 4 users.
 // Prints each pair's ratio: the median of the repetitions and their range.
 #include "data/ZQDBManager.h"
-#include "data/ZQDBOperation.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
-#include "platform/foundation/Paths.h"
 #include "platform/foundation/UserDefaults.h"
 #include "social/ZQDataManagerAnnouncer.h"
 #include "social/ZQFollowManager.h"
-#include "support/PairedRuns.h"
+#include "support/ScratchDatabase.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sqlite3.h>
@@ -48,8 +44,7 @@ constexpr const char* kStoredRead =
     "from Announcers where a_type = ? and a_userId = ? order by a_insertDBTime asc, rowid asc limit ?";
 
 struct Fixture {
-  std::unique_ptr<QTemporaryDir> root;
-  QString file;
+  std::unique_ptr<zq::bench::ScratchDatabase> database;
   std::shared_ptr<zq::ZQUser> user;
 };
 
@@ -65,10 +60,7 @@ std::shared_ptr<zq::ZQUser> makeUser() {
   return u;
 }
 
-bool fill(const QString& path) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return false;
-  sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+bool fill(sqlite3* db) {
   sqlite3_stmt* row = nullptr;
   sqlite3_prepare_v2(db,
                      "insert or replace into Announcers (a_id, a_name, a_cover, a_description, a_userId, a_type, "
@@ -103,8 +95,6 @@ bool fill(const QString& path) {
     }
   }
   sqlite3_finalize(row);
-  sqlite3_exec(db, ok ? "commit" : "rollback", nullptr, nullptr, nullptr);
-  sqlite3_close_v2(db);
   return ok;
 }
 
@@ -114,14 +104,8 @@ const Fixture* fixture() {
   if (tried) return f.get();
   tried = true;
   auto made = std::make_unique<Fixture>();
-  made->root = std::make_unique<QTemporaryDir>(zq::bench::scratchRoot());
-  zq::Paths::setRoot(made->root->path());
-  made->file = zq::ZQDBOperation::defaultDBFilePath();
-  {
-    zq::ZQDBOperation setup(made->file);
-    if (!setup.createOrUpdateDatabase()) return nullptr;
-  }
-  if (!fill(made->file)) return nullptr;
+  made->database = zq::bench::makeScratchDatabase(fill);
+  if (!made->database) return nullptr;
   made->user = makeUser();
   auto user = made->user;
   zq::ZQDBManager::shareDBManager().setActiveUserProvider([user] { return user; });
@@ -183,7 +167,7 @@ void bindUser(sqlite3_stmt* s, const zq::ZQUser& u) {
 // One connection as the app's write side has it: the file's journal and the app's sync level.
 sqlite3* openBare(const Fixture* f) {
   sqlite3* db = nullptr;
-  sqlite3_open_v2(f->file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_open_v2(f->database->file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   sqlite3_stmt* mode = nullptr;
   bool wal = false;
   if (sqlite3_prepare_v2(db, "pragma journal_mode", -1, &mode, nullptr) == SQLITE_OK && sqlite3_step(mode) == SQLITE_ROW)
@@ -246,11 +230,7 @@ void appFreshStoredAnswer(benchmark::State& state) {
   }
 }
 
-QString text(sqlite3_stmt* stmt, int column) {
-  if (sqlite3_column_type(stmt, column) == SQLITE_NULL) return {};
-  return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                           sqlite3_column_bytes(stmt, column));
-}
+using zq::bench::columnText;
 
 void bareFreshStoredAnswer(benchmark::State& state) {
   const Fixture* f = fixture();
@@ -270,13 +250,13 @@ void bareFreshStoredAnswer(benchmark::State& state) {
     while (sqlite3_step(read) == SQLITE_ROW) {
       auto a = std::make_shared<zq::ZQAnnouncer>();
       a->aId = sqlite3_column_int64(read, Id);
-      a->nickName = text(read, Name);
-      a->cover = text(read, Cover);
-      a->desc = text(read, Desc);
+      a->nickName = columnText(read, Name);
+      a->cover = columnText(read, Cover);
+      a->desc = columnText(read, Desc);
       a->aType = sqlite3_column_int64(read, Type);
       a->isFollow = sqlite3_column_int64(read, Follow);
       a->flag = sqlite3_column_int64(read, Flag);
-      a->recentProgramme = text(read, Recent);
+      a->recentProgramme = columnText(read, Recent);
       list.append(std::move(a));
     }
     sqlite3_reset(read);
@@ -290,18 +270,13 @@ void bareFreshStoredAnswer(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  zq::bench::registerRealTimeRuns({{"BM_AppAcceptedFollow", appAcceptedFollow},
-                                   {"BM_BareAcceptedFollow", bareAcceptedFollow},
-                                   {"BM_AppFreshStoredAnswer", appFreshStoredAnswer},
-                                   {"BM_BareFreshStoredAnswer", bareFreshStoredAnswer}},
-                                  kRepetitions);
-  zq::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  zq::bench::printPairs(reporter,
-                        {{"accepted follow, local work", "BM_AppAcceptedFollow", "BM_BareAcceptedFollow"},
-                         {"fresh stored answer of 18 rows", "BM_AppFreshStoredAnswer", "BM_BareFreshStoredAnswer"}});
-  benchmark::Shutdown();
-  return 0;
+  return zq::bench::runPairedMain(
+      argc, argv,
+      {{"BM_AppAcceptedFollow", appAcceptedFollow},
+       {"BM_BareAcceptedFollow", bareAcceptedFollow},
+       {"BM_AppFreshStoredAnswer", appFreshStoredAnswer},
+       {"BM_BareFreshStoredAnswer", bareFreshStoredAnswer}},
+      {{"accepted follow, local work", "BM_AppAcceptedFollow", "BM_BareAcceptedFollow"},
+       {"fresh stored answer of 18 rows", "BM_AppFreshStoredAnswer", "BM_BareFreshStoredAnswer"}},
+      kRepetitions);
 }
