@@ -11,8 +11,8 @@
 namespace zq {
 
 namespace {
-const QString kFollowTitle = QStringLiteral("加关注");
-const QString kFollowedTitle = QStringLiteral("已关注");
+const QString kAnnouncerFollowTitle = QStringLiteral("加关注");
+const QString kAnnouncerFollowedTitle = QStringLiteral("已关注");
 }  // namespace
 
 ui::Button* makeAnnouncerFollowButton() {
@@ -39,18 +39,18 @@ void adjustAnnouncerFollowButton(ui::Button* button) {
 
 void setAnnouncerFollowState(ui::Button* button, qint64 state) {
   if (state == 0) {
-    button->setTitle(kFollowTitle);
+    button->setTitle(kAnnouncerFollowTitle);
     button->setImage(ui::ImageStore::named(QStringLiteral("focus_on")));
     button->setTitleColor(QColor(37, 191, 160));
   } else if (state == 1) {
-    button->setTitle(kFollowedTitle);
+    button->setTitle(kAnnouncerFollowedTitle);
     button->setImage(ui::ImageStore::named(QStringLiteral("attention_gray")));
     button->setTitleColor(QColor(171, 171, 171));
   }
 }
 
 qint64 announcerFollowStateAskedBy(const ui::Button* button) {
-  return button->titleForState(ui::StateNormal) == kFollowTitle ? 1 : 0;
+  return button->titleForState(ui::StateNormal) == kAnnouncerFollowTitle ? 1 : 0;
 }
 
 QString announcerNameText(ZQAnnouncer& announcer) {
