@@ -7,7 +7,9 @@
 //   fresh date and 18 stored rows of kind 1, answered inside the call), against the same
 //   select run bare, reading the same columns by position into the same records.
 // The stored lists hold 18 rows of kind 1 and 8 of kinds 2 to 4 for each of 4 users.
-// Prints each pair's ratio: the median of the repetitions and their range.
+// Prints each pair's ratio: the median of the repetitions and their range. On a busy machine
+// --benchmark_enable_random_interleaving=true interleaves the repetitions of both sides, so
+// that a change of load between them does not pass for a difference.
 #include "data/ZQDBManager.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQUser.h"
