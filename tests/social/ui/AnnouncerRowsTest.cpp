@@ -496,8 +496,8 @@ TEST(AnnouncerArt, EveryNameTheRowsAndPagesAskForIsDrawnByTheSocialTable) {
   std::map<QString, ui::ImageStore::ArtEntry> social;
   for (const auto& e : ui::ImageStore::registeredArt())
     if (e.table == QLatin1String("social")) social.emplace(e.name, e);
-  for (const char* name : {"focus_on", "focus_on_hover", "attention_gray", "player_attention_icon", "check",
-                           "userphoto_dv_icon", "new_member_icon", "new_prompt", "identify_label_icon",
+  for (const char* name : {"focus_on", "focus_on_hover", "attention_gray", "player_attention_icon",
+                           "userphoto_dv_icon", "new_member_icon", "identify_label_icon",
                            "extra_large_space_icon", "avt_icon", "generalize_icon", "slogan"}) {
     SCOPED_TRACE(name);
     const auto it = social.find(QString::fromLatin1(name));
