@@ -6,6 +6,8 @@ find_package(ZLIB REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
 find_package(Protobuf REQUIRED)
 find_package(Threads REQUIRED)
+# The desktop keyring (the Secret Service) for the secure item store.
+find_package(Qt6Keychain REQUIRED)
 
 find_library(ZQ_LAME_LIBRARY NAMES mp3lame REQUIRED)
 find_path(ZQ_LAME_INCLUDE lame/lame.h REQUIRED)

@@ -33,19 +33,20 @@ QString idsText(qint64 first, qint64 last) {
 class BoutiqueBookPagerTest : public ActionTest {
  protected:
   Load load(ZQBoutiqueBookApiPageHelper& pager) {
-    Load out;
-    pager.requsetListForResult([&out, &pager](bool finished, const ZQErrorPtr& error, ZQBoutiqueBookApi& api) {
-      out.done = true;
-      out.finished = finished;
-      out.error = error;
-      out.loadingDuringCallback = pager.isLoading;
+    // Held by the callback, so an answer after the wait gave up finds it alive.
+    const auto out = std::make_shared<Load>();
+    pager.requsetListForResult([out, &pager](bool finished, const ZQErrorPtr& error, ZQBoutiqueBookApi& api) {
+      out->done = true;
+      out->finished = finished;
+      out->error = error;
+      out->loadingDuringCallback = pager.isLoading;
       if (api.boutiqueBooks) {
-        for (const auto& book : *api.boutiqueBooks) out.bookIds << book->bookId.value_or(-1);
+        for (const auto& book : *api.boutiqueBooks) out->bookIds << book->bookId.value_or(-1);
       }
     });
-    EXPECT_TRUE(spinUntil([&] { return out.done; }));
+    EXPECT_TRUE(spinUntil([&] { return out->done; }));
     EXPECT_FALSE(pager.isLoading);
-    return out;
+    return *out;
   }
   // The parameters of the last page request ("ids" absent when none were sent).
   QVariantMap last() { return lastParams(kPath); }

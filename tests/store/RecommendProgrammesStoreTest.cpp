@@ -25,6 +25,7 @@ namespace {
 const QString kPath = QStringLiteral("/zzharu/snsresource/getRecommendAblumns.action");
 
 struct Answer {
+  int outcomes = 0;
   bool done = false;
   bool succeeded = false;
   QList<qint64> ids;
@@ -58,22 +59,21 @@ class RecommendProgrammesStoreTest : public ActionTest {
   }
   Answer call(qint64 referId, qint64 type, bool allowCache, bool isForSecondView, qint64 pageSize = 20) {
     auto answer = std::make_shared<Answer>();
-    int outcomes = 0;
     getListenBarRecommendProgramsWithOpenType(
         QStringLiteral("H"), referId, pageSize, type, 1, allowCache, isForSecondView,
-        [answer, &outcomes](const ZQList<ZQProgramme>& page) {
-          ++outcomes;
+        [answer](const ZQList<ZQProgramme>& page) {
+          ++answer->outcomes;
           answer->done = answer->succeeded = true;
           for (const auto& p : page) answer->ids << p->pId;
         },
-        [answer, &outcomes](const ZQErrorPtr& error) {
-          ++outcomes;
+        [answer](const ZQErrorPtr& error) {
+          ++answer->outcomes;
           answer->done = true;
           answer->error = error;
         });
     EXPECT_TRUE(spinUntil([&] { return answer->done; }));
     drainMainQueue();
-    EXPECT_EQ(outcomes, 1);
+    EXPECT_EQ(answer->outcomes, 1);
     return *answer;
   }
   void mark(qint64 type, qint64 ageSeconds) {

@@ -38,6 +38,8 @@ bool spinUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
 bool spinUntilNoRequestInFlight(int timeoutMs = 20000);
 // Runs the event loop for the posted work of this turn (no waiting).
 void drainMainQueue();
+// A port on 127.0.0.1 where nothing listens (one that was free a moment ago).
+int closedPort();
 
 // The folder that this test writes into (the per-test root).
 QString testRoot();
@@ -60,6 +62,19 @@ class ScopedVirtualClock {
 
  private:
   std::shared_ptr<VirtualClock> m_clock;
+};
+
+// A D-Bus session bus daemon of the test's own, ended with it (or with the program).
+class PrivateSessionBus {
+ public:
+  PrivateSessionBus();
+  ~PrivateSessionBus();
+  // The bus address; empty when no daemon could be started.
+  const QString& address() const { return m_address; }
+
+ private:
+  std::unique_ptr<QProcess> m_process;
+  QString m_address;
 };
 
 // The local service in a child process, on 127.0.0.1 and a free port.

@@ -55,6 +55,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/View.h"
 #include "platform/web/WebView.h"
+#include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "reader/ui/ZQRAppearance.h"
@@ -225,6 +226,8 @@ void ZQAppDelegate::installStartupWiring() {
 
 bool ZQAppDelegate::didFinishLaunching(const QVariantMap&) {
   installStartupWiring();
+  // The shared art first: the bars' appearance (steps 1 and 20) reads its background.
+  registerCommonArt();
 
   ZQTools::initSysInfo();                                           // 1
   ZQNetManager::sharedReachablity();                                // 2

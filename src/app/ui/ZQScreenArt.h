@@ -1,6 +1,7 @@
 #pragma once
-// Placeholder art, at the sizes the screens lay out, for the pictures of the bars and
-// guides that are not in the resources yet. Registering is idempotent.
+// The app shell's art of the bars (back item, titled bar button, the web page's close and
+// share items) and of the feature guides' pictures, drawn at the sizes the screens lay
+// out. Registering is idempotent.
 namespace zq {
 
 void registerScreenArt();

@@ -1,6 +1,7 @@
 #pragma once
-// Placeholder art, at the sizes the tab bar, the first-run guide and the launch cover lay
-// out, for the pictures that are not in the resources yet. Registering is idempotent.
+// The app shell's art of the tab bar (its background, the raised back of the play item,
+// the four tabs' icons), the first-run guide's pages and the launch covers, drawn at the
+// sizes they are laid out for. Registering is idempotent.
 namespace zq {
 
 void registerTabArt();

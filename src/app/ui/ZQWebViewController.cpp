@@ -9,6 +9,7 @@
 #include "app/ui/ZQAppDelegate.h"
 #include "app/ui/ZQAppMainVC.h"
 #include "app/ui/ZQNavigationBarItem.h"
+#include "app/ui/ZQScreenArt.h"
 #include "app/ui/ZQTBViewController.h"
 #include "mine/ui/ZQHelpAndFeedBackVC.h"
 #include "platform/foundation/Device.h"
@@ -45,18 +46,6 @@ const QString kBridgeObject = QStringLiteral("TiqMoJS");
 const QString kUserAgentKey = QStringLiteral("UserAgent");
 const QColor kWebBackground(245, 245, 245);
 constexpr double kProgressHeight = 3;
-
-// The two button pictures, drawn as placeholders when the resources have none.
-void registerWebArt() {
-  static const bool once = [] {
-    if (ui::ImageStore::named(kCloseImage).isNull())
-      ui::ImageStore::registerPlaceholder(kCloseImage, QSizeF(19, 19), QColor(255, 255, 255, 220));
-    if (ui::ImageStore::named(kShareImage).isNull())
-      ui::ImageStore::registerPlaceholder(kShareImage, QSizeF(20, 20), QColor(255, 255, 255, 220));
-    return true;
-  }();
-  Q_UNUSED(once);
-}
 
 // The address text with its percent escapes removed (UTF-8); malformed escapes stay as
 // they are.
@@ -125,7 +114,7 @@ void ZQWebViewController::setCustomUserAgentWithWebView(web::WebView* webView) {
 
 void ZQWebViewController::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  registerWebArt();
+  registerScreenArt();
   setupNavBar();
   setupUI();
   if (!m_urlStr.isEmpty()) loadStart();
@@ -203,7 +192,7 @@ void ZQWebViewController::loadStart() { m_webView->load(QUrl(m_urlStr)); }
 
 ui::BarButtonItem* ZQWebViewController::closeItem() {
   if (!m_closeItem) {
-    registerWebArt();
+    registerScreenArt();
     QPointer<ZQWebViewController> self(this);
     ui::Button* button = makeBarButton(QRectF(0, 0, 19, 19), this, [self] {
       if (self) self->closeWebView();
@@ -217,7 +206,7 @@ ui::BarButtonItem* ZQWebViewController::closeItem() {
 
 ui::BarButtonItem* ZQWebViewController::shareItem() {
   if (!m_shareItem) {
-    registerWebArt();
+    registerScreenArt();
     QPointer<ZQWebViewController> self(this);
     ui::Button* button = makeBarButton(QRectF(0, 0, 23, 36), this, [self] {
       if (self) self->shareItemClick();

@@ -7,6 +7,7 @@
 #include "app/ZQTools.h"
 #include "app/ui/CheckNetwork.h"
 #include "app/ui/ZQNavigationBarItem.h"
+#include "base/Saturated.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQBookSectionListVM.h"
@@ -930,7 +931,7 @@ void showFocused(ZQBatchDownloadView* dialog) {
 
 // The range (1-based) that holds chapter `index` of a book of `total` chapters.
 qint64 rangeOfSection(qint64 index, qint64 total, bool descending) {
-  return descending ? (total - index) / 50 + 1 : (index + 49) / 50;
+  return descending ? saturatedSub(total, index) / 50 + 1 : pagesFor(index, 50);
 }
 }  // namespace
 

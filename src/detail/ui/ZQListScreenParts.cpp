@@ -1,6 +1,7 @@
 #include "detail/ui/ZQListScreenParts.h"
 
 #include "ads/ui/ZQScreenAds.h"
+#include "detail/ui/ZQDetailArt.h"
 #include "download/ZQNewDownloadManager.h"
 #include "download/ui/ZQBatchDeleteConfirmV.h"
 #include "platform/foundation/UserDefaults.h"
@@ -83,6 +84,7 @@ ZQBatchDeleteConfirmV* addListDeleteBar(ui::View* host, double barHeight, std::f
 }
 
 ui::Button* addListSelectAllButton(ui::View* host, QObject* owner, std::function<void(ui::Button*)> onTap) {
+  registerDetailArt();
   const double w = host->bounds().width();
   auto* b = new ui::Button(ui::Button::Type::Custom);
   b->setFrame(QRectF(w - 80, 0, 80, 42));

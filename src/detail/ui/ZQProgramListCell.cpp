@@ -3,6 +3,7 @@
 #include "app/ZQThemeColor.h"
 #include "base/Date.h"
 #include "base/ImageWebCache.h"
+#include "detail/ui/ZQDetailArt.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageStore.h"
@@ -19,6 +20,7 @@ const QColor kCoverBackground(128, 0, 128);  // the platform's purple
 
 ZQProgramListCell::ZQProgramListCell(Style style, const QString& reuseIdentifier, qint64 cellType, QObject* parent)
     : ZQBaseLineCell(style, reuseIdentifier, parent), m_cellType(cellType) {
+  registerDetailArt();
   auto& metrics = ui::TextMetrics::shared();
   auto detail = [&metrics] {
     // 12-point texts in 12- and 13-point boxes: their glyphs are drawn whole past the box.

@@ -2,6 +2,7 @@
 
 #include "base/FormatNumber.h"
 #include "base/ImageWebCache.h"
+#include "detail/ui/ZQDetailArt.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
-#include "social/ui/ZQListenCollectionArt.h"
 
 #include <QPointer>
 #include <optional>
@@ -37,7 +37,7 @@ ZQProgrammeInfoView* ZQProgrammeInfoView::create(QObject* parent) {
 }
 
 ZQProgrammeInfoView::ZQProgrammeInfoView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
-  registerListenCollectionArt();
+  registerDetailArt();
   setBackgroundColor(Qt::white);
   const double left = kProgrammeInfoViewCoverLeft + kCoverSide + kGap;
   const double half = (programmeInfoViewScreenWidth() - left - 15) / 2;

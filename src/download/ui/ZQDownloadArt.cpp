@@ -1,25 +1,39 @@
 #include "download/ui/ZQDownloadArt.h"
 
+#include "detail/ui/ZQDetailArt.h"
 #include "platform/ui/ImageStore.h"
+#include "widgets/ui/ZQCommonArt.h"
 
 #include <QColor>
 
 namespace zq {
 
 void registerDownloadArt() {
-  static const bool done = [] {
-    ui::ImageStore::registerPlaceholders({
-        {"pitch_on", 11, 11.5, QColor(243, 156, 17)},
-        {"icon_delete_toolbar_chapters", 20, 20, QColor(230, 90, 80)},
-        {"icon_cancel_toolbar_chapters", 20, 20, QColor(160, 160, 160)},
-        {"download_rect_pause", 60, 26, QColor(243, 156, 17)},
-        {"download_rect_pause_highlight", 60, 26, QColor(214, 132, 8)},
-        {"download_continue", 60, 26, QColor(37, 191, 160)},
-        {"download_continue_highlight", 60, 26, QColor(28, 160, 134)},
-    });
-    return true;
-  }();
-  Q_UNUSED(done);
+  static bool done = false;
+  if (done) return;
+  done = true;
+  registerCommonArt();
+  using ui::ImageStore;
+  using ui::kCapsule;
+  using namespace art;
+  // In the grey of the titles beside them.
+  const QColor bar(135, 135, 135);
+  ImageStore::registerIcons("download", {
+      // name                           glyph             colour   w   h   em
+      {"icon_delete_toolbar_chapters",  "delete_outline", bar,    20, 20, 22},
+      {"icon_cancel_toolbar_chapters",  "close",          bar,    20, 20, 22},
+  });
+  // A downloading row's button behind its white title: pause while it runs, continue
+  // once it is paused.
+  ImageStore::registerFaces("download", {
+      // name                            w   h   fill                radius
+      {"download_rect_pause",           60, 26, kOrange,            kCapsule},
+      {"download_rect_pause_highlight", 60, 26, pressed(kOrange),   kCapsule},
+      {"download_continue",             60, 26, kGreen,             kCapsule},
+      {"download_continue_highlight",   60, 26, pressed(kGreen),    kCapsule},
+  });
+  // The range chooser's corner mark beside its prompt.
+  ImageStore::registerDrawing("download", QStringLiteral("pitch_on"), QSizeF(11, 11.5), chooserCornerMark(kOrange));
 }
 
 }  // namespace zq

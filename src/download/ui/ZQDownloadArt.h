@@ -1,7 +1,7 @@
 #pragma once
-// The pictures the download screens name: placeholder art at the sizes they are laid out
-// for, registered with the image store once per process. A real picture of the same name
-// wins.
+// The pictures the download screens name (the rows' pause and continue buttons, the
+// delete button, the delete bar's icons, the range chooser's mark), drawn in the
+// "download" table after the shared ones. Registering is idempotent.
 namespace zq {
 
 void registerDownloadArt();

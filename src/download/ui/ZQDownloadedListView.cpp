@@ -6,6 +6,7 @@
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "download/DownloadFiles.h"
+#include "download/ui/ZQDownloadArt.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQDownloadItem.h"
 #include "models/ZQProgramme.h"
@@ -28,6 +29,7 @@ constexpr qint64 kProgrammeType = 2;
 }  // namespace
 
 ZQDownloadedListView::ZQDownloadedListView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
+  registerDownloadArt();
   m_downloadedTableView = new ui::TableView(ui::TableView::Style::Plain);
   m_downloadedTableView->setFrame(bounds());
   m_downloadedTableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);

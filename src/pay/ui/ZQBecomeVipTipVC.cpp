@@ -3,7 +3,7 @@
 #include "app/ZQStrategyStore.h"
 #include "app/ZQTools.h"
 #include "base/InternalNullExtention.h"
-#include "pay/ui/ZQVipRights.h"
+#include "pay/ui/ZQVipZoneArt.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -47,7 +47,7 @@ std::optional<qint64> ZQBecomeVipTipVC::vipPrice() {
 
 void ZQBecomeVipTipVC::viewDidLoad() {
   ui::ViewController::viewDidLoad();
-  registerVipArt();
+  registerVipZoneArt();
   m_is3Dot5inch = Device::profile().screenSize().height() <= 480;
   view()->setBackgroundColor(QColor(0, 0, 0, 128));
   auto* tap = new ui::TapGestureRecognizer(view());

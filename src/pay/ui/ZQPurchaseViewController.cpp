@@ -15,6 +15,7 @@
 #include "base/Money.h"
 #include "models/ZQStrategy.h"
 #include "models/ZQUser.h"
+#include "pay/ui/ZQMoneyArt.h"
 #include "pay/ui/ZQPurchaseViewModel.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
@@ -237,6 +238,7 @@ void ZQPurchaseViewController::buildViews() {
   m_vipLinkBtn = new ui::Button(ui::Button::Type::Custom);
   m_vipLinkBtn->setTitleColor(kPurchaseViewControllerOrange);
   m_vipLinkBtn->titleLabel()->setFont(font(14));
+  registerMoneyArt();
   m_vipLinkBtn->setImage(ui::ImageStore::named(QStringLiteral("tool_bar_icon_into")));
   m_vipLinkBtn->setClipsToBounds(true);
   m_vipLinkBtn->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { didClickVipLinkBtn(); });

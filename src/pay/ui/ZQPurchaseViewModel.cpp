@@ -14,6 +14,7 @@
 #include "account/ZQUserManager.h"
 #include "base/FormatNumber.h"
 #include "base/Money.h"
+#include "base/Saturated.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
@@ -253,7 +254,7 @@ qint64 ZQPurchaseViewModel::orderTotalForBuyModel(const ZQListenBuyModel& choice
 }
 
 qint64 ZQPurchaseViewModel::coinPaymentDueForBuyModel(const ZQListenBuyModel& choice) const {
-  const qint64 priceTenths = m_bookPrice ? choice.priceTenthsWithListenPriceModel(*m_bookPrice) : choice.coinCount * 10;
+  const qint64 priceTenths = m_bookPrice ? choice.priceTenthsWithListenPriceModel(*m_bookPrice) : saturatedMul(choice.coinCount, 10);
   const money::Fraction r = coinRatio();
   // (price − tickets) × r / 100 coins, cut toward zero; nothing when the tickets cover it.
   const __int128 dueScaled = __int128(priceTenths) * r.num - __int128(ticketBalance()) * r.num * 10;

@@ -9,6 +9,7 @@
 #include "base/InternalNullExtention.h"
 #include "pay/ui/ZQPurchase.h"
 #include "pay/ui/ZQVipRights.h"
+#include "pay/ui/ZQVipZoneArt.h"
 #include "pay/ui/ZQWebLinkView.h"
 #include "pay/ui/ZQWebLinkViewModel.h"
 #include "platform/foundation/Device.h"
@@ -123,7 +124,7 @@ const QList<ui::Button*>& ZQQuickVipPayVC::monthBtns() {
 
 ui::ScrollView* ZQQuickVipPayVC::vipRightsShowV() {
   if (!m_vipRightsShowV) {
-    registerVipArt();
+    registerVipZoneArt();
     m_vipRightsShowV = new ui::ScrollView();
     m_vipRightsShowV->setShowsHorizontalScrollIndicator(false);
     const QList<ZQVipRight> rights = loadVipRights();

@@ -4,7 +4,7 @@
 
 #include "app/ZQTools.h"
 #include "base/DeviceAddition.h"
-#include "pay/ui/ZQVipRights.h"
+#include "pay/ui/ZQVipZoneArt.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -34,7 +34,7 @@ ZQVipChapterTipVC::ZQVipChapterTipVC(qint64 type, QObject* parent) : ui::ViewCon
 
 void ZQVipChapterTipVC::viewDidLoad() {
   ui::ViewController::viewDidLoad();
-  registerVipArt();
+  registerVipZoneArt();
   m_is3Dot5inch = is3Dot5InchScreen();
   view()->setBackgroundColor(QColor(0, 0, 0, 128));
 

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "pay/ui/ZQVipZoneArt.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
@@ -14,8 +15,7 @@ const QPointF kDefaultPosition(135, 25);
 }  // namespace
 
 ZQVipIndicateView::ZQVipIndicateView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
-  if (ui::ImageStore::named(kGuideImage).isNull())
-    ui::ImageStore::registerPlaceholder(kGuideImage, QSizeF(150, 60), QColor(255, 214, 120));
+  registerVipZoneArt();
   setBackgroundColor(QColor(31, 31, 31, 128));
   m_indicateImageView = new ui::ImageView(ui::ImageStore::named(kGuideImage));
   m_indicateImageView->sizeToFit();

@@ -8,6 +8,7 @@
 #include "models/ZQStrategy.h"
 #include "models/ZQUser.h"
 #include "pay/ui/ZQVipRights.h"
+#include "pay/ui/ZQVipZoneArt.h"
 #include "pay/ui/ZQWebLinkViewModel.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
@@ -37,20 +38,6 @@ constexpr double kLinkContentSpace = 12;
 
 QFont vipMemberCellSystemFont(double size) { return ui::TextMetrics::shared().font(size); }
 
-void registerArt() {
-  static const bool done = [] {
-    registerVipArt();
-    if (ui::ImageStore::named(kDefaultHead).isNull())
-      ui::ImageStore::registerPlaceholder(kDefaultHead, QSizeF(kCoverSize, kCoverSize), QColor(215, 215, 215));
-    if (ui::ImageStore::named(kPayButton).isNull())
-      ui::ImageStore::registerPlaceholder(kPayButton, QSizeF(kButtonWidth, kVipMemberCellButtonHeight), QColor(227, 179, 86));
-    if (ui::ImageStore::named(kQuickPayButton).isNull())
-      ui::ImageStore::registerPlaceholder(kQuickPayButton, QSizeF(kButtonWidth, kVipMemberCellButtonHeight), kHighlight);
-    return true;
-  }();
-  Q_UNUSED(done);
-}
-
 ui::Image buttonImage(const QString& name) {
   return ui::ImageStore::named(name).resizable(kButtonCaps, ui::Image::ResizingMode::Stretch);
 }
@@ -73,7 +60,7 @@ ui::AttributedString highlighted(const QString& text, const QString& part, const
 
 ZQVipMemberCell::ZQVipMemberCell(Style style, const QString& reuseIdentifier, qint64 cellType, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent), m_cellType(cellType) {
-  registerArt();
+  registerVipZoneArt();
   setBackgroundColor(Qt::white);
   contentView()->setBackgroundColor(Qt::white);
   switch (cellType) {

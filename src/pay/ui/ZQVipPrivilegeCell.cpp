@@ -2,6 +2,7 @@
 
 #include "app/ZQTools.h"
 #include "pay/ui/ZQVipRights.h"
+#include "pay/ui/ZQVipZoneArt.h"
 #include "pay/ui/ZQWebLinkViewModel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -30,7 +31,7 @@ constexpr double kVipPrivilegeCellLinkContentSpace = 12;
 
 ZQVipPrivilegeCell::ZQVipPrivilegeCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
-  registerVipArt();
+  registerVipZoneArt();
   setBackgroundColor(Qt::white);
   contentView()->setBackgroundColor(Qt::white);
 

@@ -8,7 +8,6 @@
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/PropertyList.h"
-#include "platform/ui/ImageStore.h"
 
 Q_LOGGING_CATEGORY(lcVipRights, "zq.pay.rights")
 
@@ -39,24 +38,6 @@ QString vipRightWebAddress(const QString& webcode) {
   // A token may hold "+", "/" and "=", which a query would read otherwise.
   const QString token = QString::fromLatin1(QUrl::toPercentEncoding(ZQUserManager::shareUserManager().token()));
   return QStringLiteral("%1/h5/help/%2?token=%3").arg(Config::value(QStringLiteral("host.mobileWeb")), webcode, token);
-}
-
-void registerVipArt() {
-  static const bool done = [] {
-    const QColor gold(227, 179, 86), light(250, 236, 206);
-    for (int i = 1; i <= 8; ++i) {
-      ui::ImageStore::registerPlaceholder(QStringLiteral("vip_right_%1").arg(i), QSizeF(45, 45), gold);
-      // The sheet's tiles are 85 high with their icon 18 from the top: a smaller icon leaves
-      // room for the title.
-      ui::ImageStore::registerPlaceholder(QStringLiteral("vip_right_%1_dark").arg(i), QSizeF(30, 30), light);
-    }
-    ui::ImageStore::registerPlaceholder(QStringLiteral("pic_popup_bg_reward_encourage"), QSizeF(304, 230),
-                                        QColor(255, 255, 255));
-    ui::ImageStore::registerPlaceholder(QStringLiteral("icon_close_popup_reward_encourage"), QSizeF(22, 22),
-                                        QColor(171, 171, 171));
-    return true;
-  }();
-  Q_UNUSED(done);
 }
 
 }  // namespace zq

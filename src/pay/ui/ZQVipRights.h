@@ -1,7 +1,7 @@
 #pragma once
 // The membership privileges shown as rows of icons ("VipRightDataSource.plist" in the
-// resources, in display order), the address of a privilege's help page, and the
-// placeholder art of the membership screens.
+// resources, in display order) and the address of a privilege's help page. The icons
+// they name are drawn by the membership art table (ZQVipZoneArt).
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,8 +20,5 @@ QList<ZQVipRight> loadVipRights(const QString& fileName = QStringLiteral("VipRig
 
 // "<mobile web host>/h5/help/<webcode>?token=<the active user's token, percent-encoded>".
 QString vipRightWebAddress(const QString& webcode);
-
-// Placeholder art for the privilege icons and the prompt's card; idempotent.
-void registerVipArt();
 
 }  // namespace zq

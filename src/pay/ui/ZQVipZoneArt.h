@@ -1,9 +1,8 @@
 #pragma once
-// Placeholder art of the VIP zone, its book lists and the agreement line: the banner
-// default "banner_bg_720x238", the invite row's "icon_members_only_gift" and "into", the
-// no-network tip's "wifi_home", the check box "autobuy-selected-day"/"autobuy-normal-day",
-// and the row marks "serialize", "finish" and "loading_cover" where nobody drew them yet.
-// Registering is idempotent.
+// The art of the membership screens: the privilege icons ("vip_right_1" … "vip_right_8"
+// on light rows, their "_dark" forms on the quick purchase sheet), the package rows'
+// "开通"/"续费" button faces, the invite row's gift, and the members-only guide. The
+// money screens' art and the shared pictures come first. Idempotent.
 namespace zq {
 void registerVipZoneArt();
 }  // namespace zq

@@ -17,6 +17,13 @@ struct Image::Deferred {
   QImage pixels;
 };
 
+struct Image::Vector {
+  Painter paint;
+  std::mutex lock;
+  QSize lastPixels;  // the device size of the last draw at a size of its own
+  QImage last;
+};
+
 Image::Image(const QImage& pixels, double scale, Orientation orientation)
     : m_pixels(pixels), m_scale(scale > 0 ? scale : 1), m_orientation(orientation) {}
 
@@ -26,6 +33,25 @@ Image Image::deferred(const QSize& pixelSize, double scale, std::function<QImage
   image.m_deferred = std::make_shared<Deferred>();
   image.m_deferred->size = pixelSize;
   image.m_deferred->paint = std::move(paint);
+  return image;
+}
+
+Image Image::vector(const QSizeF& points, double scale, Painter paint) {
+  if (points.isEmpty() || !paint || scale <= 0) return {};
+  const QSize px(std::max(1, int(std::ceil(points.width() * scale))), std::max(1, int(std::ceil(points.height() * scale))));
+  auto shared = std::make_shared<Vector>();
+  shared->paint = std::move(paint);
+  Image image = deferred(px, scale, [shared, px, scale] {
+    QImage img(px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    shared->paint(p, QRectF(0, 0, px.width() / scale, px.height() / scale));
+    p.end();
+    return img;
+  });
+  image.m_vector = std::move(shared);
   return image;
 }
 
@@ -138,8 +164,48 @@ bool drawUnscaled(QPainter& p, const QRectF& rect, const QImage& src) {
 
 }  // namespace
 
+bool Image::drawVector(QPainter& p, const QRectF& rect) const {
+  const QTransform t = p.worldTransform();
+  if (p.viewTransformEnabled() || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) {
+    // Rotated or mirrored: paint straight through the transform.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(rect.topLeft());
+    m_vector->paint(p, QRectF(QPointF(0, 0), rect.size()));
+    p.restore();
+    return true;
+  }
+  const QRectF device = t.mapRect(rect);
+  const QSize px(std::max(1, int(std::ceil(device.width() - 1e-6))), std::max(1, int(std::ceil(device.height() - 1e-6))));
+  if (px.width() > 4096 || px.height() > 4096) return false;
+  QImage frame;
+  {
+    std::lock_guard<std::mutex> guard(m_vector->lock);
+    if (m_vector->lastPixels != px) {
+      QImage img(px, QImage::Format_ARGB32_Premultiplied);
+      img.fill(Qt::transparent);
+      QPainter ip(&img);
+      ip.setRenderHint(QPainter::Antialiasing);
+      ip.scale(px.width() / rect.width(), px.height() / rect.height());
+      m_vector->paint(ip, QRectF(QPointF(0, 0), rect.size()));
+      ip.end();
+      m_vector->last = img;
+      m_vector->lastPixels = px;
+    }
+    frame = m_vector->last;
+  }
+  if (!drawUnscaled(p, rect, frame)) p.drawImage(rect, frame);
+  return true;
+}
+
 void Image::draw(QPainter& p, const QRectF& rect) const {
   if (isNull() || rect.isEmpty()) return;
+  // Drawn art at a size other than its own is drawn again at that size.
+  if (m_vector && m_orientation == Orientation::Up) {
+    const QSizeF own = size();
+    if ((std::abs(own.width() - rect.width()) > 1e-6 || std::abs(own.height() - rect.height()) > 1e-6) && drawVector(p, rect))
+      return;
+  }
   const QImage src = uprightPixels();
   const EdgeInsets c = m_caps;
   if (c == EdgeInsets()) {

@@ -29,6 +29,14 @@ class Image {
   // reads them. Art that is made rather than decoded costs nothing while it is not shown:
   // a screen built under a cover, a page not scrolled to. `paint` must give that size.
   static Image deferred(const QSize& pixelSize, double scale, std::function<QImage()> paint);
+  // Art drawn rather than decoded: `paint` fills the rect it is given. Its pixels at
+  // `points` are painted when first read; drawn into a rect of another size (a
+  // resizable button face, a picture shown larger), `paint` draws it at that size
+  // instead of stretching the pixels, so edges stay crisp and nothing is smeared. The
+  // last such size is kept, one per image and its copies.
+  using Painter = std::function<void(QPainter&, const QRectF&)>;
+  static Image vector(const QSizeF& points, double scale, Painter paint);
+  bool isVector() const { return bool(m_vector); }
 
   bool isNull() const { return !m_deferred && m_pixels.isNull(); }
   const QImage& pixels() const;
@@ -56,10 +64,13 @@ class Image {
 
  private:
   struct Deferred;
+  struct Vector;
   QSize pixelSize() const;
+  bool drawVector(QPainter& painter, const QRectF& rect) const;
 
   QImage m_pixels;
   std::shared_ptr<Deferred> m_deferred;
+  std::shared_ptr<Vector> m_vector;
   double m_scale = 1;
   Orientation m_orientation = Orientation::Up;
   EdgeInsets m_caps;

@@ -98,7 +98,10 @@ QFont::Weight qtWeight(FontWeight weight) {
 }  // namespace
 
 QFont TextMetrics::font(double size, FontWeight weight) const {
-  QFont f;
+  // One family for the whole app, whichever metrics measure it: a font of the default
+  // family would draw Latin letters and digits in the system's fallback face.
+  const QString family = FontTextMetrics::family();
+  QFont f(family.isEmpty() ? QStringLiteral("Sans") : family);
   f.setPointSizeF(size);
   f.setWeight(qtWeight(weight));
   return f;

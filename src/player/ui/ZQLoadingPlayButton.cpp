@@ -3,23 +3,13 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layer.h"
+#include "player/ui/ZQPlayerArt.h"
 
 #include <cmath>
 
 namespace zq {
 
 namespace {
-void registerArt() {
-  static const bool done = [] {
-    ui::ImageStore::registerPlaceholder(QStringLiteral("player_play_loading_stop"), QSizeF(30, 30),
-                                        QColor(37, 191, 160));
-    ui::ImageStore::registerPlaceholder(QStringLiteral("player_play_loading_cycle"), QSizeF(56, 56),
-                                        QColor(210, 240, 234));
-    return true;
-  }();
-  Q_UNUSED(done);
-}
-
 ui::ImageView* unscaledImage(const QString& name) {
   auto* view = new ui::ImageView;
   view->setImage(ui::ImageStore::named(name));
@@ -30,7 +20,7 @@ ui::ImageView* unscaledImage(const QString& name) {
 }  // namespace
 
 ZQLoadingPlayButton::ZQLoadingPlayButton(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
-  registerArt();
+  registerPlayerArt();
   m_cycle = unscaledImage(QStringLiteral("player_play_loading_cycle"));
   m_cover = unscaledImage(QStringLiteral("player_play_loading_stop"));
   addSubview(m_cycle);

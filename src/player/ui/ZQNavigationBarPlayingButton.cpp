@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
+#include "player/ui/ZQPlayerArt.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 
 namespace zq {
@@ -36,20 +37,6 @@ KindLook lookOf(int type) {
 
 QString frameName(const QString& format, int i) { return format.arg(i, 2, 10, QLatin1Char('0')); }
 
-// Placeholder art: the frames shade from one tint to another so a running animation shows.
-void navigationBarPlayingButtonRegisterArt() {
-  static const bool done = [] {
-    for (int i = 0; i <= 28; ++i)
-      ui::ImageStore::registerPlaceholder(frameName(QStringLiteral("playing_%1"), i), QSizeF(22, 22),
-                                          QColor::fromHsv(160, 60 + i * 6, 230));
-    for (int i = 1; i <= 11; ++i)
-      ui::ImageStore::registerPlaceholder(frameName(QStringLiteral("download_%1"), i), QSizeF(18, 22),
-                                          QColor::fromHsv(200, 60 + i * 15, 240));
-    ui::ImageStore::registerPlaceholder(QStringLiteral("search"), QSizeF(19, 19), QColor(240, 240, 240));
-    return true;
-  }();
-  Q_UNUSED(done);
-}
 }  // namespace
 
 ZQNavigationBarPlayingButton* ZQNavigationBarPlayingButton::instancePlayingItemWithFrame(const QRectF& frame,
@@ -75,7 +62,7 @@ ZQNavigationBarPlayingButton* ZQNavigationBarPlayingButton::instanceDownloadItem
 ZQNavigationBarPlayingButton::ZQNavigationBarPlayingButton(const QRectF& frame, Action action, int type,
                                                            QObject* parent)
     : ui::View(frame, parent), m_buttonType(type) {
-  navigationBarPlayingButtonRegisterArt();
+  registerPlayerArt();
   const KindLook look = lookOf(type);
   const QPointF centre = bounds().center() + look.offset;
 

@@ -1,7 +1,8 @@
 #pragma once
-// Placeholder art, at the sizes the player's chrome lays out, for its pictures that are
-// not in the resources yet (cover background, more-menu icons, bar buttons, sleep option
-// backgrounds). Registering is idempotent.
+// The player area's art, at the sizes its views lay out: the full-screen player's
+// controls, menus, cover frame and loading rings, the navigation bars' now-playing,
+// download and search items, the control bar's loading button and the tab bar's round
+// now-playing item. Registering is idempotent.
 namespace zq {
 
 void registerPlayerArt();

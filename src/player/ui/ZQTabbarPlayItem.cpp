@@ -6,6 +6,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layer.h"
+#include "player/ui/ZQPlayerArt.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 
 #include <cmath>
@@ -19,23 +20,12 @@ const char* const kStill = "tab_bar_play_white";
 const char* const kTouched = "tab_bar_play_gray";
 const char* const kPlaySymbol = "tab_bar_play_button";
 
-void tabbarPlayItemRegisterArt() {
-  static const bool done = [] {
-    ui::ImageStore::registerPlaceholder(QString::fromLatin1(kPlaying), QSizeF(52, 52), QColor(255, 255, 255, 30));
-    ui::ImageStore::registerPlaceholder(QString::fromLatin1(kStill), QSizeF(52, 52), QColor(255, 255, 255, 120));
-    ui::ImageStore::registerPlaceholder(QString::fromLatin1(kTouched), QSizeF(52, 52), QColor(120, 120, 120, 140));
-    ui::ImageStore::registerPlaceholder(QString::fromLatin1(kPlaySymbol), QSizeF(52, 52), QColor(37, 191, 160, 90));
-    return true;
-  }();
-  Q_UNUSED(done);
-}
-
 ui::Image tabbarPlayItemNamed(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
 
 }  // namespace
 
 ZQTabbarPlayItem::ZQTabbarPlayItem(const QRectF& frame, QObject* parent) : ui::View(parent) {
-  tabbarPlayItemRegisterArt();
+  registerPlayerArt();
   setFrame(frame);
   const double w = frame.width(), h = frame.height();
   setAccessibilityLabel(accessibility::tabPlayItemLabel());

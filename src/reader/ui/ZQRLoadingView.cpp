@@ -4,6 +4,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "reader/ui/ZQReaderArt.h"
 
 namespace zq {
 
@@ -12,20 +13,10 @@ constexpr int kFrames = 8;
 constexpr double kImageSide = 40;
 
 QString frameName(int i) { return QStringLiteral("zqr_loading_%1").arg(i, 2, 10, QLatin1Char('0')); }
-
-void registerArt() {
-  static const bool done = [] {
-    for (int i = 1; i <= kFrames; ++i)
-      ui::ImageStore::registerPlaceholder(frameName(i), QSizeF(kImageSide, kImageSide),
-                                          QColor::fromHsv(168, 60 + i * 20, 200));
-    return true;
-  }();
-  Q_UNUSED(done);
-}
 }  // namespace
 
 ZQRLoadingView::ZQRLoadingView(QObject* parent) : ui::View(QRectF(0, 0, kWidth, kHeight), parent) {
-  registerArt();
+  registerReaderArt();
   m_animation = new ui::ImageView;
   QList<ui::Image> frames;
   for (int i = 1; i <= kFrames; ++i) frames << ui::ImageStore::named(frameName(i));

@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "reader/ui/ZQReaderArt.h"
 
 namespace zq {
 
@@ -15,18 +16,10 @@ constexpr double kTopDistance = 64;
 constexpr double kSideDistance = 5;
 const QColor kPanelColor(51, 51, 51);
 const QColor kLineColor(80, 80, 80);
-
-void registerMenuArt() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  ui::ImageStore::registerPlaceholder(QStringLiteral("zqr_menu_share"), QSizeF(18, 18), QColor(27, 188, 155));
-  ui::ImageStore::registerPlaceholder(QStringLiteral("zqr_menu_detail"), QSizeF(18, 18), QColor(243, 156, 17));
-}
 }  // namespace
 
 ZQRPopDialogView::ZQRPopDialogView(const QList<Item>& items, QObject* parent) : View(parent) {
-  registerMenuArt();
+  registerReaderArt();
   setBackgroundColor(kPanelColor);
   layer().setCornerRadius(4);
   setClipsToBounds(true);

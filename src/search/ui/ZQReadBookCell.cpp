@@ -9,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "search/ui/ZQSearchArt.h"
 #include "widgets/ui/rows/RowDescription.h"
 
 namespace zq {
@@ -27,6 +28,7 @@ bool oldSystem() { return Device::systemVersionFloat() < 7.0f; }
 
 ZQReadBookCell::ZQReadBookCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : TableViewCell(style, reuseIdentifier, parent) {
+  registerSearchArt();
   auto& metrics = ui::TextMetrics::shared();
   contentView()->setBackgroundColor(Qt::white);
   setSelectionStyle(SelectionStyle::None);

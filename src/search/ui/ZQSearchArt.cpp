@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include "platform/ui/ImageStore.h"
+#include "widgets/ui/ZQCommonArt.h"
 
 namespace zq {
 
@@ -10,12 +11,22 @@ void registerSearchArt() {
   static bool done = false;
   if (done) return;
   done = true;
+  registerCommonArt();
   using ui::ImageStore;
-  ImageStore::registerPlaceholder(QStringLiteral("keywordbg"), QSizeF(32, 28), QColor(37, 191, 160));
-  ImageStore::registerPlaceholder(QStringLiteral("temperature"), QSizeF(10, 16), QColor(243, 156, 17));
-  ImageStore::registerPlaceholder(QStringLiteral("searchHistory"), QSizeF(14, 14), QColor(171, 171, 171));
-  ImageStore::registerPlaceholder(QStringLiteral("sHistoryDelete"), QSizeF(12, 12), QColor(200, 200, 200));
-  ImageStore::registerPlaceholder(QStringLiteral("into"), QSizeF(8, 14), QColor(200, 200, 200));
+  using ui::kCapsule;
+  using namespace art;
+  // The history rows' mark and delete button are in the grey of the row's text.
+  ImageStore::registerIcons("search", {
+      // name             glyph        colour                 w   h   em
+      {"temperature",     "whatshot",  kOrange,              10, 16, 15},
+      {"searchHistory",   "history",   QColor(171, 171, 171), 14, 14, 16},
+      {"sHistoryDelete",  "close",     QColor(200, 200, 200), 12, 12, 14},
+  });
+  // A hot keyword's chip behind its white title, drawn at the chip's size.
+  ImageStore::registerFaces("search", {
+      // name        w   h   fill    radius
+      {"keywordbg",  32, 28, kGreen, kCapsule},
+  });
 }
 
 }  // namespace zq

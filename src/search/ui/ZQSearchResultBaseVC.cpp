@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "search/ZQDataManagerSearch.h"
 #include "search/ui/ZQNewSearchViewController.h"
+#include "search/ui/ZQSearchArt.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -20,7 +21,7 @@ const QString kErrorDetail = QStringLiteral("搜索异常，请稍后重试");
 constexpr qint64 kSearchResultBaseVCPageSize = 20;
 }  // namespace
 
-ZQSearchResultBaseVC::ZQSearchResultBaseVC(QObject* parent) : ZQBaseVC(parent) {}
+ZQSearchResultBaseVC::ZQSearchResultBaseVC(QObject* parent) : ZQBaseVC(parent) { registerSearchArt(); }
 
 ZQSearchResultBaseVC::~ZQSearchResultBaseVC() = default;
 

@@ -8,8 +8,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
-#include "search/ui/ZQSearchArt.h"
 #include "search/ui/ZQSearchHighlight.h"
+#include "social/ui/ZQListenCollectionArt.h"
 
 namespace zq {
 
@@ -19,7 +19,7 @@ constexpr double kAvatar = 44, kLeft = 15, kNameLeft = kLeft + kAvatar + 12;
 
 ZQAnnouncerListCell::ZQAnnouncerListCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ZQBaseLineCell(style, reuseIdentifier, parent) {
-  registerSearchArt();
+  registerListenCollectionArt();
   contentView()->setBackgroundColor(Qt::white);
   m_avatar = new ui::ImageView(ui::ImageStore::named(QStringLiteral("loading_cover")));
   m_avatar->setUserInteractionEnabled(true);

@@ -8,11 +8,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "social/ui/ZQListenCollectionArt.h"
 
 namespace zq {
 
 ZQAnnouncerView::ZQAnnouncerView(const QRectF& frame, bool attentionStatus, QObject* parent)
     : ui::View(parent), m_attentionStatus(attentionStatus) {
+  registerListenCollectionArt();
   setFrame(frame);
   const double w = frame.width();
   m_avatar = new ui::ImageView(ui::ImageStore::named(QStringLiteral("loading_cover")));

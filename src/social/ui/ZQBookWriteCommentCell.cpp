@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Saturated.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
@@ -27,7 +28,8 @@ ZQBookWriteCommentCell::ZQBookWriteCommentCell(Style style, const QString& reuse
 }
 
 QString ZQBookWriteCommentCell::promptForTotal(qint64 total) {
-  return QStringLiteral("我来发表第%1条评论").arg(std::max<qint64>(1, total + 1));
+  // The count comes from a reply: the next number stops at the end of the range.
+  return QStringLiteral("我来发表第%1条评论").arg(std::max<qint64>(1, saturatedAdd(total, 1)));
 }
 
 void ZQBookWriteCommentCell::setTotal(qint64 total) { m_prompt->setText(promptForTotal(total)); }

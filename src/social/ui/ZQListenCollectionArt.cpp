@@ -1,43 +1,84 @@
 #include "social/ui/ZQListenCollectionArt.h"
 
 #include <QColor>
+#include <QPainter>
+#include <QPainterPath>
 
+#include "platform/ui/IconFont.h"
 #include "platform/ui/ImageStore.h"
+#include "widgets/ui/ZQCommonArt.h"
 
 namespace zq {
 
+namespace {
+
+// A collection's square picture: a rounded card in `top` to `bottom` with `glyph` (or,
+// without one, `text`) in white in its middle.
+ui::Image::Painter socialArtCard(const QColor& top, const QColor& bottom, const char* glyph, const QString& text = {}) {
+  const QString name = glyph ? QString::fromLatin1(glyph) : QString();
+  return [top, bottom, name, text](QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const double side = std::min(r.width(), r.height());
+    QPainterPath card;
+    card.addRoundedRect(r, side * 0.08, side * 0.08);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillPath(card, g);
+    if (!name.isEmpty()) ui::IconFont::draw(p, name, r, side * 0.55, art::kWhite);
+    if (!text.isEmpty()) art::drawText(p, r, text, side * 0.3, art::kWhite, true);
+  };
+}
+
+}  // namespace
+
 void registerListenCollectionArt() {
-  static const bool done = [] {
-    ui::ImageStore::registerPlaceholders({
-        {"hear_compile_icon", 20, 20, QColor(120, 120, 120)},
-        {"hear_list_icon_collect_nor", 20, 20, QColor(171, 171, 171)},
-        {"hear_list_icon_collect_pre", 20, 20, QColor(243, 156, 17)},
-        {"hear_list_icon_share", 20, 20, QColor(120, 160, 220)},
-        {"hear_comment_icon", 20, 20, QColor(37, 191, 160)},
-        {"amend", 20, 20, QColor(255, 255, 255)},
-        {"default_head", 40, 40, QColor(210, 210, 210)},
-        {"square_loading", 65, 65, QColor(226, 232, 230)},
-        {"square_default", 60, 60, QColor(226, 232, 230)},
-        {"deficiency_photo", 65, 65, QColor(220, 226, 224)},
-        {"mine_love_book", 39, 39, QColor(250, 120, 110)},
-        {"add_book", 39, 39, QColor(37, 191, 160)},
-        {"add_like", 40, 40, QColor(250, 120, 110)},
-        {"book_icon", 16, 16, QColor(90, 150, 230)},
-        {"album_icon", 16, 16, QColor(243, 156, 17)},
-        {"hear_update_icon", 20, 20, QColor(230, 70, 60)},
-        {"hear_v_icon", 14, 14, QColor(250, 190, 40)},
-        {"hear_member_icon", 14, 14, QColor(240, 100, 60)},
-        {"head_view_background", 375, 375, QColor(70, 110, 100)},
-        {"download_selected", 22, 22, QColor(37, 191, 160)},
-        {"download_unselected", 22, 22, QColor(215, 215, 215)},
-        {"vip_special_icon", 60, 60, QColor(225, 180, 60)},
-        {"into", 8, 13, QColor(200, 200, 200)},
-        {"lgloading_01", 24, 24, QColor(255, 255, 255)},
-        {"wifi_home", 20, 20, QColor(200, 200, 200)},
-    });
-    return true;
-  }();
-  (void)done;
+  static bool done = false;
+  if (done) return;
+  done = true;
+  registerCommonArt();
+  using ui::Backing;
+  using ui::ImageStore;
+  using namespace art;
+  // The action bar's icons are in its titles' grey; a collected collection's heart is
+  // orange, the colour of the screen's editing buttons.
+  const QColor bar(102, 102, 102), gold(240, 180, 40), member(240, 100, 60), fresh(230, 70, 60),
+      veil(255, 255, 255, 60);
+  ImageStore::registerIcons("social", {
+      // name                          glyph                  colour   w   h   em  backing
+      {"hear_compile_icon",            "edit",                bar,    20, 20},
+      {"hear_list_icon_collect_nor",   "favorite_border",     bar,    20, 20},
+      {"hear_list_icon_collect_pre",   "favorite",            kOrange, 20, 20},
+      {"hear_list_icon_share",         "share",               bar,    20, 20, 18},
+      {"hear_comment_icon",            "chat_bubble_outline", bar,    20, 20, 19},
+      // The head's rename button, its V and member marks; an updated item's mark.
+      {"amend",                        "edit",                kWhite, 25, 25, 14, Backing::Circle, veil},
+      {"hear_v_icon",                  "verified",            gold,   14, 14, 16},
+      {"hear_member_icon",             "workspace_premium",   member, 14, 14, 16},
+      {"hear_update_icon",             "fiber_new",           fresh,  20, 20, 22},
+  });
+  // Pictures of collections: one without a cover, the user's own liked list, the create
+  // row, the VIP collection.
+  ImageStore::registerDrawing("social", QStringLiteral("deficiency_photo"), QSizeF(65, 65),
+                              coverPlaceholder("queue_music"));
+  ImageStore::registerDrawing("social", QStringLiteral("mine_love_book"), QSizeF(39, 39),
+                              socialArtCard(QColor(255, 138, 128), QColor(240, 98, 98), "favorite"));
+  ImageStore::registerDrawing("social", QStringLiteral("add_book"), QSizeF(39, 39), [](QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const double side = std::min(r.width(), r.height());
+    QPainterPath card;
+    const QRectF box = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    card.addRoundedRect(box, side * 0.08, side * 0.08);
+    p.strokePath(card, QPen(kGreen, 1));
+    ui::IconFont::draw(p, QStringLiteral("add"), r, side * 0.6, kGreen);
+  });
+  ImageStore::registerDrawing("social", QStringLiteral("vip_special_icon"), QSizeF(60, 60),
+                              socialArtCard(QColor(246, 206, 110), QColor(214, 160, 50), nullptr, QStringLiteral("VIP")));
+  // The detail's band before the collection's cover arrives (it is shown blurred).
+  ImageStore::registerFaces("social", {
+      // name                  w    h    fill                  radius border fill's end
+      {"head_view_background", 375, 375, QColor(74, 112, 104), 0,     {},    QColor(52, 70, 82)},
+  });
 }
 
 }  // namespace zq

@@ -9,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "social/ui/ZQListenCollectionArt.h"
 
 namespace zq {
 
@@ -27,6 +28,7 @@ ui::Label* listenCollectionCommentHeadViewMakeLabel(double size, const QColor& c
 }  // namespace
 
 ZQListenCollectionCommentHeadView::ZQListenCollectionCommentHeadView(QObject* parent) : ui::View(parent) {
+  registerListenCollectionArt();
   setFrame(QRectF(0, 0, Device::profile().width, kHeight));
   setBackgroundColor(Qt::white);
   m_coverImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("deficiency_photo")));

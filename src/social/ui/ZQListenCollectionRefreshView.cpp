@@ -6,6 +6,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layer.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/status/ZQStatusArt.h"
 
 namespace zq {
 
@@ -17,6 +18,8 @@ constexpr double kQuarterTurn = 0.7853982;
 ZQListenCollectionRefreshView::ZQListenCollectionRefreshView(const QRectF& frame, QObject* parent)
     : ui::View(frame, parent) {
   registerListenCollectionArt();
+  // The ring is the status views' loading frame.
+  registerStatusArt();
   setBackgroundColor(Qt::black);
   setAlpha(0.7);
   layer().setCornerRadius(4);

@@ -9,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "social/ui/ZQListenCollectionArt.h"
 
 namespace zq {
 
@@ -19,6 +20,7 @@ constexpr double kMutiAnnouncerCellAvatar = 40;
 
 ZQMutiAnnouncerCell::ZQMutiAnnouncerCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
+  registerListenCollectionArt();
   contentView()->setBackgroundColor(Qt::white);
 }
 

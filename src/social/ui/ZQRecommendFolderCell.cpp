@@ -11,6 +11,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "social/ui/ZQListenCollectionArt.h"
 #include "social/ui/ZQRecommendGroupItem.h"
 
 namespace zq {
@@ -36,6 +37,7 @@ QString ZQRecommendFolderCell::tileCoverUrl(const QString& cover) {
 
 ZQRecommendFolderCell::ZQRecommendFolderCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
+  registerListenCollectionArt();
   setBackgroundColor(kBackground);
   contentView()->setBackgroundColor(kBackground);
   m_itemW = tileWidth();

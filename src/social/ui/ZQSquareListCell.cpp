@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "store/ui/categories/ZQCategoryArt.h"
 
 namespace zq {
 
@@ -20,6 +21,7 @@ const QColor kSquareListCellLineColor(228, 228, 234);
 
 ZQSquareListCell::ZQSquareListCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
+  registerCategoryArt();
   auto& metrics = ui::TextMetrics::shared();
   m_cover = new ui::ImageView;
   m_cover->layer().setCornerRadius(4);

@@ -32,6 +32,7 @@
 #include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "search/ui/ZQNewSearchViewController.h"
 #include "store/ZQDataManagerStore.h"
+#include "store/ui/ZQStoreArt.h"
 #include "store/ui/categories/ZQListenBarCategoryVC.h"
 #include "store/ui/home/ZQListenBarRecommendVC.h"
 #include "store/ui/rankings/ZQListenBarRankVC.h"
@@ -78,7 +79,7 @@ const QString kMarqueeKey = QStringLiteral("testAnimation");
 double nowSeconds() { return Clock::current()->now().toMSecsSinceEpoch() / 1000.0; }
 }  // namespace
 
-ZQAllOnlineViewController::ZQAllOnlineViewController(QObject* parent) : ZQBaseVC(parent) {}
+ZQAllOnlineViewController::ZQAllOnlineViewController(QObject* parent) : ZQBaseVC(parent) { registerStoreArt(); }
 
 ZQAllOnlineViewController::~ZQAllOnlineViewController() = default;
 

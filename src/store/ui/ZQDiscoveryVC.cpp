@@ -31,6 +31,7 @@
 #include "social/ui/ZQListenerDynamicVC.h"
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "social/ui/ZQPersonCenterActivityVC.h"
+#include "store/ui/ZQStoreArt.h"
 #include "store/ui/discovery/ZQDiscoveryCells.h"
 #include "widgets/ui/controls/ZQBadge.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -101,7 +102,7 @@ QString addressFor(int tag, const QString& parameter, const QString& builtIn) {
 }
 }  // namespace
 
-ZQDiscoveryVC::ZQDiscoveryVC(QObject* parent) : ZQBaseVC(parent) {}
+ZQDiscoveryVC::ZQDiscoveryVC(QObject* parent) : ZQBaseVC(parent) { registerStoreArt(); }
 
 ZQDiscoveryVC::~ZQDiscoveryVC() { NotificationCenter::defaultCenter().removeObserver(this); }
 

@@ -39,11 +39,13 @@ class PlayManagerServiceTest : public ActionTest {
     ActionTest::TearDown();
   }
 
+  // The fakes take themselves off this list when the manager destroys them (in TearDown),
+  // so it outlives the manager.
+  std::vector<FakeStreamEngine*> engines;
   std::unique_ptr<ZQAudioPlayManager> manager;
 };
 
 TEST_F(PlayManagerServiceTest, ChaptersThatBecomeCurrentAreCountedAtTheLogHost) {
-  std::vector<FakeStreamEngine*> engines;
   FakeStreamEngine::installFactory(&engines);
   ZQUserActionCount::shareActionCount();
   manager = std::make_unique<ZQAudioPlayManager>();

@@ -157,6 +157,8 @@ TEST_F(ScreenTest, SecondStyleButtonsArePlacedInBarCoordinates) {
   EXPECT_EQ(right->superview(), item);
   initPlayingButton(screen);
   EXPECT_EQ(rightPlayingItem(screen)->frame(), QRectF(375 - 50, 22, 50, 40));
+  nav->setNavigationBarHidden(true);  // the picture shows the screen's own bar alone
+  save(QStringLiteral("bar_second_style_titled_buttons.png"));
 }
 
 TEST_F(ScreenTest, BackButtonsPopTheScreen) {

@@ -269,7 +269,7 @@ TEST_F(TabsTest, CentreCoverComesFromTheWebAndALateOneNeverReplacesANewerOne) {
   showTabs();  // the full refresh asks for the last book's cover, which the server holds
   ui::ImageView* cover = bar()->playItem()->bottomLayer();
   const auto centreColour = [cover] {
-    const QImage& pixels = cover->image().pixels();
+    const QImage pixels = cover->image().pixels();  // a copy: the image is a temporary
     return pixels.isNull() ? QColor() : pixels.pixelColor(pixels.width() / 2, pixels.height() / 2);
   };
   listened(78, 1700000100, server.url("/new.png"));

@@ -35,7 +35,8 @@ std::shared_ptr<ZQBookDetail> named(const QString& name) {
 
 // The background colour of the inline mark, or nothing when the title has none.
 std::optional<QColor> markColour(const ui::Label* title) {
-  for (const auto& run : title->attributedText().runs()) {
+  const ui::AttributedString text = title->attributedText();  // returned by value: kept for the loop
+  for (const auto& run : text.runs()) {
     if (run.attributes.attachment) {
       const QImage& image = run.attributes.attachment->image;
       return image.pixelColor(2, image.height() / 2);

@@ -32,6 +32,7 @@
 #include "widgets/ui/status/ZQErrorView.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSet>
 #include <atomic>
 #include <mutex>
@@ -428,9 +429,15 @@ TEST_F(Downloads, EditModePausesLeavingResumesAndATabSwitchOrLeavingEndsIt) {
   driver->settle();
   tapRightItem();
   ASSERT_TRUE(table()->isEditing());
+  // The popped screen is destroyed on a later turn: its table is read before that.
+  const QPointer<ZQDownloadVC> popped(vc);
+  const QPointer<ui::TableView> list(table());
   nav->popViewController(false);
+  ASSERT_TRUE(list);
+  EXPECT_FALSE(list->isEditing());
   driver->settle();
-  EXPECT_FALSE(table()->isEditing());
+  EXPECT_FALSE(popped);
+  vc = nullptr;
   EXPECT_TRUE(allPaused());
   EXPECT_EQ(manager().delegate(), nullptr);
 }

@@ -79,14 +79,20 @@ class PurchaseViewModelTest : public PayTest {
   // A view model opened on `index`, loaded from the service.
   std::shared_ptr<ZQPurchaseViewModel> loaded(qint64 book, qint64 index, ZQErrorPtr* error = nullptr) {
     auto vm = ZQPurchaseViewModel::initWithIndex(index);
-    bool done = false;
+    // Held by the callbacks, so an answer after the wait gave up finds them alive.
+    struct Loaded {
+      bool done = false;
+      ZQErrorPtr error;
+    };
+    const auto out = std::make_shared<Loaded>();
     vm->getPriceFromServerByBookId(
-        book, [&](ZQPurchaseViewModel*) { done = true; },
-        [&](const ZQErrorPtr& e, ZQPurchaseViewModel*) {
-          done = true;
-          if (error) *error = e;
+        book, [out](ZQPurchaseViewModel*) { out->done = true; },
+        [out](const ZQErrorPtr& e, ZQPurchaseViewModel*) {
+          out->done = true;
+          out->error = e;
         });
-    EXPECT_TRUE(spinUntil([&] { return done; }));
+    EXPECT_TRUE(spinUntil([&] { return out->done; }));
+    if (error) *error = out->error;
     return vm;
   }
   struct Bought {
@@ -96,21 +102,21 @@ class PurchaseViewModelTest : public PayTest {
     ZQErrorPtr error;
   };
   Bought buy(const std::shared_ptr<ZQPurchaseViewModel>& vm, std::shared_ptr<ZQListenBuyModel> choice = nullptr) {
-    Bought out;
+    const auto out = std::make_shared<Bought>();
     if (!choice) choice = vm->selectedBuyModel();
     vm->buyBookSectionsByBuyModel(
         choice,
-        [&](const Indexs& sections, ZQPurchaseViewModel*) {
-          out.done = out.succeeded = true;
-          out.sections = sections;
+        [out](const Indexs& sections, ZQPurchaseViewModel*) {
+          out->done = out->succeeded = true;
+          out->sections = sections;
         },
-        [&](const ZQErrorPtr& e, ZQPurchaseViewModel*) {
-          out.done = true;
-          out.error = e;
+        [out](const ZQErrorPtr& e, ZQPurchaseViewModel*) {
+          out->done = true;
+          out->error = e;
         });
-    EXPECT_TRUE(spinUntil([&] { return out.done; }));
+    EXPECT_TRUE(spinUntil([&] { return out->done; }));
     drainMainQueue();
-    return out;
+    return *out;
   }
   QList<QVariantMap> purchaseNotices() const {
     QList<QVariantMap> out;

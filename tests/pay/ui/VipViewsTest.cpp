@@ -14,6 +14,7 @@
 #include "pay/ui/ZQQuickVipPayVC.h"
 #include "pay/ui/ZQVipPrivilegeCell.h"
 #include "pay/ui/ZQVipRights.h"
+#include "pay/ui/ZQVipZoneArt.h"
 #include "pay/ui/ZQWebLinkView.h"
 #include "pay/ui/ZQWebLinkViewModel.h"
 #include "platform/ui/Button.h"
@@ -364,7 +365,7 @@ TEST_F(VipViewsTest, PrivilegeRowStripLinksAndButton) {
 }
 
 TEST_F(VipViewsTest, LinkViewStylesAndInteraction) {
-  registerVipArt();
+  registerVipZoneArt();
   Recorder recorder;
   auto makeLink = [&](bool interactive, std::optional<QColor> color, const QString& image) {
     auto model = std::make_shared<ZQWebLinkViewModel>();

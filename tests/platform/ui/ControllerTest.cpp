@@ -167,8 +167,10 @@ TEST_F(Controllers, ModalPresentationSlidesUpAndDismissDestroysTheStackAfterItsC
                                 "player.didAppear(a)", "completion"}));
   EXPECT_EQ(nav->presentedViewController(), wrapper);
   // A second presentation from the presenter is refused.
-  nav->presentViewController(new Screen("x"), false);
+  auto* refused = new Screen("x");
+  nav->presentViewController(refused, false);
   EXPECT_EQ(misuseCount(), 1);
+  delete refused;  // a refused presentation stays its caller's
   g_log.clear();
   player->dismissViewController(true, [&] { g_log << "completion"; });
   driver->advance(400);

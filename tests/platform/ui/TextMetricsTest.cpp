@@ -34,6 +34,21 @@ class FixedText : public ::testing::Test {
   QFont font;
 };
 
+// Whichever metrics measure, the fonts handed out are of the app's one family, so no
+// digit or Latin letter is drawn in the system's fallback face.
+TEST_F(FixedText, EveryMetricsHandsOutTheAppsFamily) {
+  const QString family = FontTextMetrics::family();
+  ASSERT_FALSE(family.isEmpty());
+  const FontTextMetrics real;
+  for (const TextMetrics* m : {static_cast<const TextMetrics*>(metrics.get()), static_cast<const TextMetrics*>(&real)})
+    for (const FontWeight w : {FontWeight::Regular, FontWeight::Medium, FontWeight::Semibold, FontWeight::Bold}) {
+      const QFont f = m->font(14, w);
+      EXPECT_EQ(f.family(), family);
+      // The face the font database picks for it is of that family too.
+      EXPECT_EQ(QFontInfo(f).family(), family);
+    }
+}
+
 TEST_F(FixedText, ArithmeticOfWidthsAndLineHeight) {
   EXPECT_EQ(metrics->advance(QStringLiteral("中文ab"), font, 0), 31);
   EXPECT_EQ(metrics->advance(QStringLiteral("ab"), font, 1.5), 14);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWebEngineView>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "platform/foundation/Config.h"
@@ -78,15 +79,12 @@ class WebViewTest : public ::testing::Test {
     view->load(url);
     return test::spinUntil([&] { return r.finishes + r.failures > before; });
   }
+  // The callback holds the result, so one that comes after the wait gave up finds it alive.
   QVariant eval(WebView* view, const QString& script) {
-    QVariant result;
-    bool done = false;
-    view->evaluateScript(script, [&](const QVariant& v) {
-      result = v;
-      done = true;
-    });
-    EXPECT_TRUE(test::spinUntil([&] { return done; }));
-    return result;
+    const auto result = std::make_shared<std::optional<QVariant>>();
+    view->evaluateScript(script, [result](const QVariant& v) { *result = v; });
+    EXPECT_TRUE(test::spinUntil([&] { return result->has_value(); }));
+    return result->value_or(QVariant());
   }
 
   test::LocalService service;

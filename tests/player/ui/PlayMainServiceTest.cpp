@@ -5,6 +5,7 @@
 // cross-fade, a failed load clearing it, hostile addresses), and one demo chapter played
 // end to end on the real engine with a drag of the slider.
 #include "ApiTestSupport.h"
+#include "ImageLoadWait.h"
 #include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
@@ -176,18 +177,14 @@ class PlayMainServiceTest : public ActionTest {
   }
   // Waits until a load of `address` started now (sharing any transfer in flight) ends.
   void waitForTransfer(const QString& address) {
-    bool done = false;
-    auto load = ImageDownloader::shared().load(QUrl(escapedImageUrlText(address), QUrl::TolerantMode), 0,
-                                               [&done](const QImage&, const std::optional<NetError>&, ImageCacheType,
-                                                       const QUrl&) { done = true; });
-    ASSERT_TRUE(spinUntil([&] { return done; }, 20000)) << address.toStdString();
+    ASSERT_TRUE(waitForImageLoad(address)) << "no end of the load of " << address.toStdString();
     drainMainQueue();
     driver->settle();
   }
   ui::ImageView* coverView() const { return host->page->rotateCover()->cover(); }
 
+  std::vector<FakeStreamEngine*> engines;  // outlives the manager, whose fakes leave it
   std::unique_ptr<ZQAudioPlayManager> manager;
-  std::vector<FakeStreamEngine*> engines;
   std::unique_ptr<ui::UiDriver> driver;
   std::unique_ptr<ui::Window> window;
   ui::NavigationController* nav = nullptr;

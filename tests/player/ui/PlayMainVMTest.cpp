@@ -105,8 +105,8 @@ class PlayMainVMTest : public ApiTest, protected ActionTestSupport {
                                                  });
   }
 
+  std::vector<FakeStreamEngine*> engines;  // outlives the manager, whose fakes leave it
   std::unique_ptr<ZQAudioPlayManager> manager;
-  std::vector<FakeStreamEngine*> engines;
   std::vector<std::pair<qint64, ZQPlayListSuccess>> pages;
 };
 

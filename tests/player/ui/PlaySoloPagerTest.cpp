@@ -4,6 +4,7 @@
 // the analytics event of every appearance, play states 6 and 3, the more menu's tags,
 // the hand-offs to other screens and the correction form, and sharing on a tablet.
 #include "ApiTestSupport.h"
+#include "ImageLoadWait.h"
 #include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "models/ZQAnnouncer.h"
@@ -188,22 +189,20 @@ class PlaySoloPagerTest : public ActionTest {
     return service->baseUrl() + QStringLiteral("/files/images/cover-%1.bmp?t=%2").arg(n).arg(tag);
   }
   void waitForTransfer(const QString& address) {
-    bool done = false;
-    auto load = ImageDownloader::shared().load(QUrl(escapedImageUrlText(address), QUrl::TolerantMode), 0,
-                                               [&done](const QImage&, const std::optional<NetError>&, ImageCacheType,
-                                                       const QUrl&) { done = true; });
-    ASSERT_TRUE(spinUntil([&] { return done; }, 20000)) << address.toStdString();
+    ASSERT_TRUE(waitForImageLoad(address)) << "no end of the load of " << address.toStdString();
     drainMainQueue();
     driver->settle();
   }
-  static ui::Button* tagged(int tag) {
-    auto* b = new ui::Button;
+  // A button with `tag`, as the more menu hands over; the fixture keeps it.
+  ui::Button* tagged(int tag) {
+    auto* b = m_taggedButtons.emplace_back(std::make_unique<ui::Button>()).get();
     b->setTag(tag);
     return b;
   }
+  std::vector<std::unique_ptr<ui::Button>> m_taggedButtons;
 
+  std::vector<FakeStreamEngine*> engines;  // outlives the manager, whose fakes leave it
   std::unique_ptr<ZQAudioPlayManager> manager;
-  std::vector<FakeStreamEngine*> engines;
   std::unique_ptr<ui::UiDriver> driver;
   std::unique_ptr<ui::Window> window;
   ZQTBViewController* tabs = nullptr;

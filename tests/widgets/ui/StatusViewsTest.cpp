@@ -89,7 +89,8 @@ TEST_F(StatusViews, ReloadButtonWidthFollowsItsTitleAndItsBlockRunsOnATap) {
   ASSERT_TRUE(driver->tap(view->reloadButton()));
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(view->reloadButton()->isHidden());
-  view.release()->removeFromSuperview();
+  view->removeFromSuperview();
+  view.reset();
 
   std::unique_ptr<ZQErrorView> text(ZQErrorView::errorViewWithErrorMessage("空", "没有内容"));
   text->setReloadBtnTitle(QString(), [&] { runs += 10; });

@@ -1,21 +1,32 @@
 #include "account/ui/login/ZQLoginArt.h"
 
 #include "platform/ui/ImageStore.h"
-
-#include <QColor>
+#include "widgets/ui/ZQCommonArt.h"
 
 namespace zq {
 
 void registerLoginArt() {
   static const bool done = [] {
-    ui::ImageStore::registerPlaceholders({
-        {"ensure_button", 296, 44, QColor(37, 191, 160)},
-        {"ensure_click_button", 296, 44, QColor(28, 150, 126)},
-        {"qq_login_button", 296, 44, QColor(90, 160, 230)},
-        {"qq_login_click_button", 296, 44, QColor(64, 128, 196)},
-        {"xl_login", 45, 45, QColor(230, 80, 70)},
-        {"tx_login", 45, 45, QColor(70, 150, 230)},
-        {"wx_login", 45, 45, QColor(60, 190, 90)},
+    using ui::Backing;
+    using ui::ImageStore;
+    registerCommonArt();
+    const QColor green = art::kGreen, white = art::kWhite;
+    const QColor weibo = partner::kWeiboTint, qq = partner::kQQTint, weixin = partner::kWeixinTint;
+    // The forms' full-width buttons, stretched to the form: green for the main action, blue
+    // for the binding screen's "skip".
+    ImageStore::registerFaces("account.login", {
+        // name                    w    h   fill                 radius
+        {"ensure_button",          296, 44, green,               4},
+        {"ensure_click_button",    296, 44, art::pressed(green), 4},
+        {"qq_login_button",        296, 44, qq,                  4},
+        {"qq_login_click_button",  296, 44, art::pressed(qq),    4},
+    });
+    // The partner-login row: a white glyph on a tinted disc, the title below it.
+    ImageStore::registerIcons("account.login", {
+        // name      glyph                  colour w   h   em  backing
+        {"xl_login", partner::kWeiboGlyph,  white, 45, 45, 26, Backing::Circle, weibo},
+        {"tx_login", partner::kQQGlyph,     white, 45, 45, 26, Backing::Circle, qq},
+        {"wx_login", partner::kWeixinGlyph, white, 45, 45, 26, Backing::Circle, weixin},
     });
     return true;
   }();

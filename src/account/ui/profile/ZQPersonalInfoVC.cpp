@@ -34,6 +34,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 
@@ -77,11 +78,6 @@ QRectF screenBounds() {
   return {0, 0, p.width, p.height};
 }
 
-void registerProfileArt() {
-  if (ui::ImageStore::named(QStringLiteral("default_head")).isNull())
-    ui::ImageStore::registerPlaceholder(QStringLiteral("default_head"), QSizeF(65, 65), QColor(215, 215, 215));
-}
-
 std::shared_ptr<ZQUser> activeUser() { return ZQUserManager::shareUserManager().activeUser(); }
 
 void storeActiveUser() {
@@ -106,7 +102,8 @@ ZQPersonalInfoVC::~ZQPersonalInfoVC() { NotificationCenter::defaultCenter().remo
 
 void ZQPersonalInfoVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  registerProfileArt();
+  // The avatar placeholder and the row arrow are shared pictures.
+  registerCommonArt();
   m_itemTitles = {QString(),           QStringLiteral("头像"), QString(),
                   QStringLiteral("昵称"), QStringLiteral("邮箱"), QString(),
                   QStringLiteral("性别"), QStringLiteral("生日"), QStringLiteral("所在地"),

@@ -18,7 +18,7 @@ constexpr double kLine = 0.5;
 constexpr double kIconW = 22, kIconH = 18, kIconGap = 17;
 const QColor kLineColor(228, 228, 233);
 
-ui::Image art(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
+ui::Image socialSettingArt(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
 }  // namespace
 
 ZQSocialSettingCell::ZQSocialSettingCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -30,10 +30,10 @@ ZQSocialSettingCell::ZQSocialSettingCell(Style style, const QString& reuseIdenti
   m_title->setBackgroundColor(Qt::transparent);
   m_title->setTextColor(blackTextColor());
   m_title->setFont(ui::TextMetrics::shared().font(16));
-  m_into = new ui::ImageView(art("into"));
-  m_weibo = new ui::ImageView(art("weibo_unbinding"));
-  m_qq = new ui::ImageView(art("qq_unbinding"));
-  m_weixin = new ui::ImageView(art("weixin_unbinding"));
+  m_into = new ui::ImageView(socialSettingArt("into"));
+  m_weibo = new ui::ImageView(socialSettingArt("weibo_unbinding"));
+  m_qq = new ui::ImageView(socialSettingArt("qq_unbinding"));
+  m_weixin = new ui::ImageView(socialSettingArt("weixin_unbinding"));
   m_topLine = new ui::View;
   m_bottomLine = new ui::View;
   m_bottomLine->setHidden(true);
@@ -80,11 +80,11 @@ void ZQSocialSettingCell::configureCellWithTitle(const QString& title, const QSt
 }
 
 void ZQSocialSettingCell::showWeixinBinding(bool bound) {
-  m_weixin->setImage(art(bound ? "weixin_binding" : "weixin_unbinding"));
+  m_weixin->setImage(socialSettingArt(bound ? "weixin_binding" : "weixin_unbinding"));
 }
-void ZQSocialSettingCell::showQQBinding(bool bound) { m_qq->setImage(art(bound ? "qq_binding" : "qq_unbinding")); }
+void ZQSocialSettingCell::showQQBinding(bool bound) { m_qq->setImage(socialSettingArt(bound ? "qq_binding" : "qq_unbinding")); }
 void ZQSocialSettingCell::showWeiboBinding(bool bound) {
-  m_weibo->setImage(art(bound ? "weibo_binding" : "weibo_unbinding"));
+  m_weibo->setImage(socialSettingArt(bound ? "weibo_binding" : "weibo_unbinding"));
 }
 
 void ZQSocialSettingCell::resetUnBinding() {

@@ -5,6 +5,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQCommonArt.h"
 
 namespace zq {
 
@@ -28,9 +29,7 @@ ui::View* makeLine(ui::View* parent) {
 
 ZQSettingCell::ZQSettingCell(Style style, const QString& reuseIdentifier, qint64 type, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent), m_type(type) {
-  // The arrow's picture may not be drawn by any list yet.
-  if (ui::ImageStore::named(QStringLiteral("into")).isNull())
-    ui::ImageStore::registerPlaceholder(QStringLiteral("into"), QSizeF(kArrowW, kArrowH), QColor(200, 200, 200));
+  registerCommonArt();  // the row arrow "into"
   ui::View* content = contentView();
   m_title = new ui::Label;
   m_title->setBackgroundColor(Qt::transparent);

@@ -1,7 +1,7 @@
 #pragma once
-// Placeholder art of the premium picks (the bar strip, the spinner, the hint arrow, the
-// mode-switch icons, the introduction's icons and the row's broadcast icon), plus the
-// shared cover placeholder. Registering is idempotent.
+// The pictures of the premium picks (the bar's strip and mode switch, the spinner, the
+// first-visit hint, the introduction's icons and swipe hint, the row's play-count icon),
+// drawn in the "boutique" table after the shared ones. Registering is idempotent.
 #include <QString>
 
 namespace zq {

@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "store/ui/categories/ZQCategoryArt.h"
 
 #include <QFileInfo>
 
@@ -48,6 +49,7 @@ ui::Image categoryPlaceholder() { return ui::ImageStore::named(QStringLiteral("c
 
 ZQBKCategorySingleColCell::ZQBKCategorySingleColCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : TableViewCell(style, reuseIdentifier, parent) {
+  registerCategoryArt();
   setSelectionStyle(SelectionStyle::None);
   setBackgroundColor(Qt::white);
   m_bottomLine = hairline();
@@ -124,6 +126,7 @@ void ZQBKCategorySingleColCell::layoutSubviews() {
 
 ZQBKCategoryDoubleColCell::ZQBKCategoryDoubleColCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : TableViewCell(style, reuseIdentifier, parent) {
+  registerCategoryArt();
   setSelectionStyle(SelectionStyle::None);
   setBackgroundColor(Qt::white);
   m_bottomLine = hairline();

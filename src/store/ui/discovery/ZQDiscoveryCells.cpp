@@ -8,6 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "store/ui/ZQStoreArt.h"
 #include "widgets/ui/controls/ZQBadge.h"
 
 namespace zq {
@@ -40,6 +41,7 @@ void placeLine(ui::View* line, const QRectF& bounds, bool whole) {
 
 ZQDiscorveryCell::ZQDiscorveryCell(const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
+  registerStoreArt();
   setSelectionStyle(SelectionStyle::Gray);
   contentView()->setBackgroundColor(Qt::white);
   m_coverImageView = new ui::ImageView;
@@ -99,6 +101,7 @@ void ZQDiscorveryCell::layoutSubviews() {
 
 ZQDiscoveryGroupCell::ZQDiscoveryGroupCell(const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
+  registerStoreArt();
   setSelectionStyle(SelectionStyle::Gray);
   contentView()->setBackgroundColor(Qt::white);
   m_coverImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("square_default")));

@@ -9,6 +9,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
+#include "store/ui/ZQStoreArt.h"
 
 #include <QPointer>
 
@@ -39,6 +40,7 @@ QString ZQFourGridView::coverAddress(const std::shared_ptr<ZQBaseModel>& item) {
 }
 
 ZQFourGridView::ZQFourGridView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
+  registerStoreArt();
   const double width = Device::profile().width;
   QPointer<ZQFourGridView> self(this);
   for (int i = 0; i < 4; ++i) {

@@ -7,6 +7,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "store/ui/ZQStoreArt.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 
 namespace zq {
@@ -21,6 +22,7 @@ constexpr double kArrowY = 13;
 }  // namespace
 
 AttachRecommendButton::AttachRecommendButton(const QRectF& frame, QObject* parent) : View(frame, parent) {
+  registerStoreArt();
   setBackgroundColor(Qt::transparent);
   m_leftIV = new ui::ImageView;
   m_leftIV->setFrame(QRectF(0, kIconY, kIconSide, kIconSide));

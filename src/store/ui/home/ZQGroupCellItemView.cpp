@@ -7,6 +7,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "store/ui/ZQStoreArt.h"
 #include "store/ui/home/ZQGroupCellItemModel.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 
@@ -20,6 +21,7 @@ constexpr double kAvatarSide = 70;
 }  // namespace
 
 ZQGroupCellItemView::ZQGroupCellItemView(QObject* parent) : View(parent) {
+  registerStoreArt();
   m_coverImage = new ui::ImageView;
   m_coverImage->setClipsToBounds(true);
   m_labelView = new ui::View;

@@ -2,6 +2,7 @@
 
 #include "models/ZQEntity.h"
 #include "reader/ui/ZQRAlignButton.h"
+#include "store/ui/ZQStoreArt.h"
 
 #include <QPointer>
 
@@ -15,6 +16,7 @@ constexpr double kButtonHeight = 80;
 
 ZQHomeEnterCell::ZQHomeEnterCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
+  registerStoreArt();
   QPointer<ZQHomeEnterCell> self(this);
   for (int i = 0; i < kButtonCount; ++i) {
     auto* button = new ZQRAlignButton(ui::Button::Type::Custom);

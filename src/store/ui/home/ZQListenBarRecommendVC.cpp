@@ -18,6 +18,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
+#include "store/ui/ZQStoreArt.h"
 #include "store/ui/home/ZQGroupCellItemModel.h"
 #include "store/ui/home/ZQGroupCellItemView.h"
 #include "store/ui/home/ZQGroupCellModel.h"
@@ -73,7 +74,7 @@ std::shared_ptr<T> itemOf(const QList<ZQBKCategoryRowItem>& row, int i) {
 }  // namespace
 
 ZQListenBarRecommendVC::ZQListenBarRecommendVC(QObject* parent)
-    : ZQBaseVC(parent), m_vcModel(new ZQListenBarRecommendVM(this)) {}
+    : ZQBaseVC(parent), m_vcModel(new ZQListenBarRecommendVM(this)) { registerStoreArt(); }
 
 ZQListenBarRecommendVC::~ZQListenBarRecommendVC() { removeRecommendVCNotice(); }
 

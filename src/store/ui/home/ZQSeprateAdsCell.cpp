@@ -6,6 +6,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
+#include "store/ui/ZQStoreArt.h"
 
 #include <QPointer>
 
@@ -25,6 +26,7 @@ void showCover(ui::ImageView* view, const std::shared_ptr<ZQEntity>& entity) {
 
 ZQSeprateAdsCell::ZQSeprateAdsCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
+  registerStoreArt();
   contentView()->addSubview(leftIV());
   contentView()->addSubview(rightIV());
 }

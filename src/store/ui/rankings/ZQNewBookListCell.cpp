@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
+#include "store/ui/ZQStoreArt.h"
 #include "widgets/ui/rows/RowDescription.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
@@ -33,6 +34,7 @@ double lineWidth() { return 1.0 / Device::profile().scale; }
 
 ZQNewBookListCell::ZQNewBookListCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : TableViewCell(style, reuseIdentifier, parent) {
+  registerStoreArt();
   auto& metrics = ui::TextMetrics::shared();
   setBackgroundColor(Qt::white);
   setSelectionStyle(SelectionStyle::None);

@@ -9,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "store/ui/ZQStoreArt.h"
 
 namespace zq {
 
@@ -24,6 +25,7 @@ constexpr double kAuthorX = 185;
 
 ZQNewProgramListCell::ZQNewProgramListCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : TableViewCell(style, reuseIdentifier, parent) {
+  registerStoreArt();
   auto& metrics = ui::TextMetrics::shared();
   setBackgroundColor(Qt::white);
   setSelectionStyle(SelectionStyle::None);

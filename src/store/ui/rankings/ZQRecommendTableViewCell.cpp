@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Touch.h"
+#include "store/ui/ZQStoreArt.h"
 
 namespace zq {
 
@@ -27,6 +28,7 @@ double scale() { return Device::profile().width / 320.0; }
 
 ZQRecommendTableViewCell::ZQRecommendTableViewCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : TableViewCell(style, reuseIdentifier, parent) {
+  registerStoreArt();
   const double s = scale();
   auto& metrics = ui::TextMetrics::shared();
   double x = kLeft * s;

@@ -20,6 +20,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
+#include "store/ui/ZQStoreArt.h"
 #include "store/ui/rankings/ZQNewBookListCell.h"
 #include "store/ui/rankings/ZQTopicDescCell.h"
 #include "store/ui/rankings/ZQTopicDetailVCModel.h"
@@ -50,6 +51,7 @@ constexpr qint64 kTopicOpenedEvent = 5;
 
 ZQTopicDetailViewController::ZQTopicDetailViewController(qint64 style, QObject* parent)
     : ZQBaseVC(parent), m_vcModel(new ZQTopicDetailVCModel(this)) {
+  registerStoreArt();
   m_vcModel->style = style;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "store/ui/ZQStoreArt.h"
 
 namespace zq {
 
@@ -19,6 +20,7 @@ constexpr double kTopicListCellCoverHeight = 132;
 
 ZQTopicListCell::ZQTopicListCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
+  registerStoreArt();
   auto& metrics = ui::TextMetrics::shared();
   m_coverImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("loading_cover_big")));
   m_coverImage->setContentMode(ui::ContentMode::ScaleAspectFill);

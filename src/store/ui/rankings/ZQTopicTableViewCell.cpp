@@ -8,6 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "store/ui/ZQStoreArt.h"
 
 namespace zq {
 
@@ -25,6 +26,7 @@ ui::Image placeholder() { return ui::ImageStore::named(QStringLiteral("loading_c
 
 ZQTopicTableViewCell::ZQTopicTableViewCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
+  registerStoreArt();
   auto& metrics = ui::TextMetrics::shared();
   const double screenWidth = Device::profile().width;
   const double textX = (screenWidth - 320) * 0.04 + 66;

@@ -6,6 +6,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
+#include "store/ui/ZQStoreArt.h"
 
 #include <QPointer>
 
@@ -18,6 +19,7 @@ constexpr double kSide = 10;
 
 ZQTwoRectImageCell::ZQTwoRectImageCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
+  registerStoreArt();
   setSelectionStyle(SelectionStyle::None);
   contentView()->setBackgroundColor(Qt::white);
   QPointer<ZQTwoRectImageCell> self(this);

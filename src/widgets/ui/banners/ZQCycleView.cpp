@@ -34,6 +34,9 @@ ZQCycleView::ZQCycleView(const QRectF& frame, QObject* parent) : ui::View(frame,
   m_typeTagBtn->setBackgroundImage(ui::ImageStore::named(QStringLiteral("banner_tag")));
   m_typeTagBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(13));
   m_typeTagBtn->setTitle(QString());
+  // Room round the title for the tag's round left end: a two-letter tag comes out as wide
+  // as its picture (42 points), a three-letter one as the wider picture (56).
+  m_typeTagBtn->setContentEdgeInsets({0, 12, 0, 6});
   m_typeTagBtn->setHidden(true);
   m_typeTagBtn->setTranslatesAutoresizingMaskIntoConstraints(false);
   addSubview(m_typeTagBtn);

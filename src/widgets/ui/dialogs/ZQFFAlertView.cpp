@@ -61,8 +61,6 @@ ZQFFAlertView::ZQFFAlertView(const QSizeF& size, ZQAlertView* owner, QObject* pa
   m_closeButton = new ui::Button(ui::Button::Type::Custom);
   m_closeButton->setFrame(QRectF(w - kFFAlertViewCloseSize - 8, 8, kFFAlertViewCloseSize, kFFAlertViewCloseSize));
   m_closeButton->setImage(ui::ImageStore::named(QStringLiteral("freeflow_alert_close")));
-  m_closeButton->setTitle(QStringLiteral("×"));
-  m_closeButton->setTitleColor(Qt::white);
   m_closeButton->setAccessibilityLabel(QStringLiteral("关闭"));
   addSubview(m_closeButton);
 

@@ -7,6 +7,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/rows/ZQRowArt.h"
 
 namespace zq {
 
@@ -23,6 +24,7 @@ QColor ZQBookCommonCell::lineColor() { return QColor(228, 228, 234); }
 
 ZQBookCommonCell::ZQBookCommonCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : TableViewCell(style, reuseIdentifier, parent) {
+  registerRowArt();
   const double screenWidth = Device::profile().width;
   const double pixel = ZQTools::lineWidthBaseDevice();
 

@@ -7,6 +7,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/rows/ZQRowArt.h"
 
 namespace zq {
 
@@ -19,6 +20,7 @@ constexpr double kBooklistOneDetailCellLine = 0.5;
 ZQBooklistOneDetailCell::ZQBooklistOneDetailCell(Style style, const QString& reuseIdentifier, qint64 displayType,
                                                  QObject* parent)
     : TableViewCell(style, reuseIdentifier, parent) {
+  registerRowArt();
   if (displayType == 0) initForDisplayBookDetail();
   setClipsToBounds(true);
   m_displayType = displayType;

@@ -1,7 +1,7 @@
 #pragma once
 // The pictures the form and section rows name ("choose", "pitchon", "check", the star
-// images, "enter2"): placeholder art at the sizes the rows lay them out for, registered
-// with the image store once per process. A real picture of the same name wins.
+// images, "enter2"), drawn at the sizes the rows lay them out for and registered with the
+// image store once per process. A real picture of the same name wins.
 namespace zq {
 
 void registerRowArt();

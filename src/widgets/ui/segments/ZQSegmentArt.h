@@ -1,6 +1,6 @@
 #pragma once
-// Placeholder art, at the sizes the segment controls lay out, for the pictures they name
-// ("nav_item_highlight", "triangle_white", the my-points icons). Registering is idempotent.
+// The pictures the segment controls name ("nav_item_highlight", "triangle_white", the
+// my-points icons), drawn at the sizes the controls lay out. Registering is idempotent.
 namespace zq {
 
 void registerSegmentArt();

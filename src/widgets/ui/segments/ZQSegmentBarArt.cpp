@@ -1,6 +1,7 @@
 #include "widgets/ui/segments/ZQSegmentBarArt.h"
 
 #include "platform/ui/ImageStore.h"
+#include "widgets/ui/ZQCommonArt.h"
 
 #include <QColor>
 
@@ -10,10 +11,17 @@ void registerSegmentBarArt() {
   static bool done = false;
   if (done) return;
   done = true;
-  ui::ImageStore::registerPlaceholder(QStringLiteral("pulldown"), QSizeF(14, 8), QColor(160, 160, 160));
-  ui::ImageStore::registerPlaceholder(QStringLiteral("pullup"), QSizeF(14, 8), QColor(37, 191, 160));
-  ui::ImageStore::registerPlaceholder(QStringLiteral("seg_line"), QSizeF(1, 20), QColor(228, 228, 234));
-  ui::ImageStore::registerPlaceholder(QStringLiteral("mask"), QSizeF(375, 24), QColor(236, 236, 236));
+  // The list arrows "pulldown" and "pullup" are common art.
+  registerCommonArt();
+  const QColor panel(248, 248, 248);
+  QColor clear = panel;
+  clear.setAlpha(0);
+  ui::ImageStore::registerFaces("segments", {
+      // name       w    h   fill                   radius  border  gradient end
+      {"seg_line",  1,   20, QColor(228, 228, 234)},
+      // The page picker's fade over the last row: clear at the top, the panel's grey below.
+      {"mask",      375, 24, clear,                 0,      {},     panel},
+  });
 }
 
 }  // namespace zq

@@ -1,7 +1,6 @@
 #pragma once
-// Placeholder art, at the sizes the segment bar and the page picker lay out, for their
-// pictures that are not in the resources yet ("pulldown", "pullup", "seg_line", "mask").
-// Registering is idempotent.
+// The pictures of the segment bar and the page picker ("seg_line", "mask"; the list
+// arrows are common art), drawn at the sizes they lay out. Registering is idempotent.
 namespace zq {
 
 void registerSegmentBarArt();

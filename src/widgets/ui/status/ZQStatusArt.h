@@ -1,8 +1,8 @@
 #pragma once
 // The pictures the status views and refresh controls name ("refresh_pulldown",
-// "loading_%d", "loading%02d", "lgloading_%02d", "nothing_hint"): placeholder art at the
-// sizes the views are laid out for, registered with the image store once per process.
-// Frames of one animation get neighbouring hues so that a running animation is visible.
+// "loading_%d", "loading%02d", "lgloading_%02d", "nothing_hint"), drawn at the sizes the
+// views are laid out for and registered with the image store once per process. The
+// frames of one animation move a step each, so a running animation shows.
 #include "platform/ui/Image.h"
 #include <QList>
 #include <QString>

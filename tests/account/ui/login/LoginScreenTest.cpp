@@ -268,7 +268,7 @@ TEST_F(LoginFlowTest, ButtonRows) {
       EXPECT_EQ(buttons[2]->frame().right(), 375);
       EXPECT_EQ(buttons[1]->frame().center().x(), 187.5);
     }
-    row->removeFromSuperview();
+    delete row;  // made here: taking it off the screen does not free it
   }
   EXPECT_EQ(platforms, (QList<qint64>{0, 1, 2, 0, 1}));
   auto* empty = new ZQThirtyPartyLoginView(QRectF(0, 0, 375, 105));

@@ -94,6 +94,9 @@ TEST_F(VipZoneTest, NonMemberSeesTheInviteRowLastAndAMemberAfterPayingDoesNotWit
   EXPECT_NEAR(table->tableHeaderView()->frame().height(), 375 * 248.0 / 750, 0.01);
   EXPECT_EQ(zone->bannerCycleV()->imagesInfoArray().size(), 2);
   saveTop(zone, QStringLiteral("vip_zone_non_member"));
+  table->scrollToRowAtIndexPath({5, 0}, ui::TableViewScrollPosition::Bottom, false);
+  driver->settle();
+  savePng(QStringLiteral("vip_zone_invite_row"));
 
   // The purchase marks the user a member, then posts the notice: no request, new state.
   const auto gateways = received(kGatewayPath).size();
