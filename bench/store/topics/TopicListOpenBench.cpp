@@ -9,6 +9,7 @@
 #include "support/FloorFrame.h"
 #include "support/FrameDump.h"
 #include "support/NavigationStage.h"
+#include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
 #include "base/FormatNumber.h"
 #include "data/Cache.h"
@@ -236,7 +237,8 @@ bool sameRows() {
   bench::keepFrame("topic-list-ours", ours);
   bench::keepFrame("topic-list-floor", floor);
   std::printf("rows in the first frame: ours %d, floor %d\n", int(ourTitles.size()), int(floorTitles.size()));
-  return !ourTitles.isEmpty() && ourTitles == floorTitles;
+  const bool sameFrame = bench::sameScreen("topic list frames", ours, floor);
+  return !ourTitles.isEmpty() && ourTitles == floorTitles && sameFrame;
 }
 
 BENCHMARK(BM_TopicList_OpenFromCache)->Unit(benchmark::kMillisecond)->Repetitions(5);

@@ -366,7 +366,15 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
     L.drawContent(p, b);
   }
   for (const auto& sub : L.sublayers()) drawLayer(p, *sub);
-  for (View* sub : view->subviews()) drawViewTree(p, sub);
+  for (View* sub : view->subviews()) {
+    // A view that clips shows nothing of a subview drawn wholly outside its bounds (the
+    // pages and rows a scroll view has scrolled away): such a subview is not drawn.
+    if (clips && !sub->isHidden()) {
+      const QRectF sb = sub->hasViewAnimations() ? sub->presentationValue(QStringLiteral("bounds")).toRectF() : sub->bounds();
+      if (!sub->transformToSuperview(true).mapRect(drawnExtent(sub, sb)).intersects(b)) continue;
+    }
+    drawViewTree(p, sub);
+  }
   {
     DrawingGuard guard(p);
     view->drawOverlay(p, b);

@@ -450,6 +450,30 @@ TEST(Render, AnOpaqueShapeMaskCutsAsItsOutlineWouldAndAnyOtherKeepsItsAlpha) {
   EXPECT_NEAR(at(half, 40, 25).red(), 127, 3) << "white behind shows through the half mask";
 }
 
+TEST(Render, AClippingViewDrawsNoSubviewWhollyOutsideItsBounds) {
+  struct Counting : View {
+    using View::View;
+    int draws = 0;
+    void drawRect(QPainter&, const QRectF&) override { ++draws; }
+  };
+  View canvas(QRectF(0, 0, 100, 100));
+  canvas.setClipsToBounds(true);
+  auto* inside = new Counting(QRectF(10, 10, 30, 30));
+  auto* outside = new Counting(QRectF(150, 0, 30, 30));     // a page scrolled away
+  auto* overhanging = new Counting(QRectF(90, 0, 30, 30));  // partly in
+  auto* shadowed = new Counting(QRectF(105, 0, 20, 20));    // out, its shadow in
+  shadowed->layer().setShadowOpacity(1);
+  shadowed->layer().setShadowOffset(QSizeF(-20, 0));
+  for (View* v : {static_cast<View*>(inside), static_cast<View*>(outside), static_cast<View*>(overhanging),
+                  static_cast<View*>(shadowed)})
+    canvas.addSubview(v);
+  renderView(&canvas, 1);
+  EXPECT_EQ(inside->draws, 1);
+  EXPECT_EQ(outside->draws, 0);
+  EXPECT_EQ(overhanging->draws, 1);
+  EXPECT_EQ(shadowed->draws, 1);
+}
+
 TEST(Render, AClippingLayerClipsItsShadow) {
   View canvas(QRectF(0, 0, 40, 40));
   canvas.setBackgroundColor(Qt::white);
