@@ -69,6 +69,7 @@ TEST_F(RootScreenTest, FreshInstallShowsTheGuideAndItsButtonRevealsTheTabs) {
   EXPECT_FALSE(guide->isHidden());
   EXPECT_EQ(root->guideWindow(), guide);
   EXPECT_FALSE(tabsShown());
+  EXPECT_LT(statusTextContrast(), -60) << "dark status text on the light guide";
   shot(QStringLiteral("root-fresh-guide.png"));
   ui::ScrollView* pager = guide->guideVC()->contentSrcollView();
   driver->dragTo(pager, QPointF(pager->contentSize().width() - 375, 0));
@@ -78,6 +79,11 @@ TEST_F(RootScreenTest, FreshInstallShowsTheGuideAndItsButtonRevealsTheTabs) {
   EXPECT_EQ(root->guideWindow(), nullptr);
   EXPECT_TRUE(tabsShown());
   EXPECT_EQ(UserDefaults::standard().integerForKey(QStringLiteral("MarkedAppNewLaunchKey")), 0);
+  // The tabs appear with the first screen, which hides its navigation controller's bar for
+  // its own green one; the status text is light over it.
+  EXPECT_TRUE(root->tabBarVC()->showedTopVC()->isVisible());
+  EXPECT_TRUE(root->tabBarVC()->currentSelectedNavigationController()->isNavigationBarHidden());
+  EXPECT_GT(statusTextContrast(), 60) << "light status text over the tabs' green bar";
   shot(QStringLiteral("root-after-guide.png"));
 }
 

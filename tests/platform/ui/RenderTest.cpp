@@ -490,6 +490,15 @@ TEST_F(UiTest, TheStatusBarFollowsTheShownControllersPreferredStyle) {
   player->m_style = StatusBarStyle::Light;
   player->setNeedsStatusBarAppearanceUpdate();
   EXPECT_GT(statusBarBrightness(driver->render()), 200);
+  // A controller that prefers no style of its own shows the app-wide one.
+  player->dismissViewController(false);
+  nav->pushViewController(new ViewController, false);
+  nav->topViewController()->view()->setBackgroundColor(Qt::black);
+  driver->settle();
+  EXPECT_LT(statusBarBrightness(driver->render()), 60);
+  StatusBar::setStyle(StatusBarStyle::Light);
+  EXPECT_GT(statusBarBrightness(driver->render()), 200);
+  StatusBar::setStyle(StatusBarStyle::Default);
   ViewController::setRootViewController(window.get(), nullptr);
   driver->settle();
 }
