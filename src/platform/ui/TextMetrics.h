@@ -95,6 +95,10 @@ class TextMetrics {
 
  protected:
   TextMetrics();
+  // Draws one fragment's text in `font` with the left end of its baseline at `at` (the
+  // painter's pen set): the font's own advances here.
+  virtual void drawFragment(QPainter& painter, const QString& text, const QFont& font, double kern,
+                            const QPointF& at) const;
 
  private:
   TextLayout computeLayout(const AttributedString& text, const TextLayoutOptions& options) const;
@@ -130,6 +134,12 @@ class FixedMetrics : public TextMetrics {
   double descent(const QFont& font) const override;
   double lineHeight(const QFont& font) const override;
   static bool isWide(char32_t c);
+
+ protected:
+  // Each character in the middle of the cell these metrics give it, so that the picture
+  // keeps the layout's arithmetic: no gap after a narrow glyph, no overlap after a wide one.
+  void drawFragment(QPainter& painter, const QString& text, const QFont& font, double kern,
+                    const QPointF& at) const override;
 };
 
 }  // namespace zq::ui
