@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <QThreadPool>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -38,6 +39,18 @@ bool spinUntil(const std::function<bool()>& condition, int timeoutMs) {
 
 bool spinUntilNoRequestInFlight(int timeoutMs) {
   return spinUntil([] { return HttpClient::shared().operationCount() == 0; }, timeoutMs);
+}
+
+bool spinUntilBackgroundWorkDone(int timeoutMs) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  return spinUntil(
+      [pool] {
+        if (!pool->waitForDone(0)) return false;
+        // What the tasks posted may start more of them (a decoded picture to blur).
+        drainMainQueue();
+        return pool->waitForDone(0);
+      },
+      timeoutMs);
 }
 
 void drainMainQueue() {
