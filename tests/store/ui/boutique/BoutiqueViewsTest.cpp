@@ -277,6 +277,7 @@ TEST_F(BoutiqueViews, IntroductionMeasuresPerScreenClass) {
     EXPECT_DOUBLE_EQ(page.icon2()->frame().left(), page.icon1()->frame().right() + 11);
     EXPECT_DOUBLE_EQ(page.label2()->frame().center().x(), page.icon2()->frame().center().x());
     EXPECT_EQ(page.backButton()->frame(), QRectF(0, 22, 40, 40));
+    EXPECT_FALSE(page.backButton()->imageForState(ui::StateNormal).isNull()) << "the shell's back picture";
     EXPECT_FALSE(page.backgroundImageView()->image().isNull());
     ASSERT_TRUE(page.shimmerLayer());
     EXPECT_TRUE(page.shimmerLayer()->animationKeys().contains("locations"));
