@@ -140,7 +140,13 @@ void ZQBuyBookCell::layoutSubviews() {
     const double measured = ui::TextMetrics::shared().advance(m_titleLabel->text(), m_titleLabel->font(), 0);
     m_titleLabel->setLineBreakMode(ui::LineBreakMode::CharWrap);
     // A cut title is as wide as the whole characters it keeps: the tag follows the last.
-    const double titleW = measured <= room ? measured : m_titleLabel->sizeThatFits(QSizeF(room, 0)).width();
+    double titleW = measured;
+    if (measured > room) {
+      // The widest run of whole characters that fits.
+      titleW = 0;
+      for (const double w : ui::TextMetrics::shared().prefixAdvances(m_titleLabel->text(), m_titleLabel->font(), 0))
+        if (w <= room) titleW = std::max(titleW, w);
+    }
     m_titleLabel->setFrame(QRectF(kTitleX, kTitleY, titleW, kTitleH));
     m_boutiqueTagView->setFrame(QRectF(kTitleX + titleW + kTagGap, kTitleY, kTagWidth, kTitleH));
   } else {
