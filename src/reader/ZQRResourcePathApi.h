@@ -4,7 +4,7 @@
 #include <QJsonArray>
 #include <QList>
 
-#include "reader/ZQRRequest.h"
+#include "reader/framework/network/ZQRRequest.h"
 
 namespace zq {
 

@@ -5,7 +5,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ViewController.h"
-#include "reader/ui/ZQRCommand.h"
+#include "reader/framework/base/ZQRCommand.h"
 
 #include <QPointer>
 

@@ -25,7 +25,7 @@
 #include "reader/ui/ZQRAuthorBooksVC.h"
 #include "reader/ui/ZQRBookDetailVC.h"
 #include "reader/ui/ZQRBookFolderBooksVC.h"
-#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/ui/ZQRHomeAuthorTopVC.h"
 #include "reader/ui/ZQRHomeBookFolderVC.h"
 #include "reader/ui/ZQRHomeViewController.h"

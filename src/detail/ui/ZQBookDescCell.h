@@ -2,7 +2,7 @@
 // The description row ("内容简介"): the text with tappable links, the last update date at
 // the top right, and an arrow that expands the text from 4 lines to its full length and
 // back. Pages measure it on a second, never shown instance (cellHeight).
-#include "reader/ui/ZQRBaseTableViewCell.h"
+#include "reader/framework/ui/base/ZQRBaseTableViewCell.h"
 
 #include <functional>
 #include <memory>

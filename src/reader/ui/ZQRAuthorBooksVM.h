@@ -1,6 +1,6 @@
 #pragma once
 // An author's books: "dataId" the author, "viewModelTitle" the author's name.
-#include "reader/ui/ZQRViewModel.h"
+#include "reader/framework/ui/base/ZQRViewModel.h"
 
 namespace zq {
 

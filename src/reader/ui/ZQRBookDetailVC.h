@@ -1,6 +1,6 @@
 #pragma once
 // The screen over ZQRBookDetailVM.
-#include "reader/ui/ZQRViewController.h"
+#include "reader/framework/ui/base/ZQRViewController.h"
 #include "reader/ui/ZQRBookDetailVM.h"
 
 namespace zq {

@@ -1,7 +1,7 @@
 #include "reader/ui/ZQRBookDetailVM.h"
 
 #include "reader/ui/ZQRBookDetailVC.h"
-#include "reader/ui/ZQRRouter.h"
+#include "reader/framework/ui/navigation/ZQRRouter.h"
 
 namespace zq {
 

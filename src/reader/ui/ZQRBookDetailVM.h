@@ -1,7 +1,7 @@
 #pragma once
 // A reader book's detail page, for the book of "dataId". Making one pairs its class with
 // ZQRBookDetailVC in the reader's router, so it can be pushed through the services.
-#include "reader/ui/ZQRViewModel.h"
+#include "reader/framework/ui/base/ZQRViewModel.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The books of one book folder: "dataId" the folder, "viewModelTitle" its name.
-#include "reader/ui/ZQRViewModel.h"
+#include "reader/framework/ui/base/ZQRViewModel.h"
 
 namespace zq {
 

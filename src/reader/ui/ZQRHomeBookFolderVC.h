@@ -1,6 +1,6 @@
 #pragma once
 // The screen over ZQRHomeBookFolderVM.
-#include "reader/ui/ZQRViewController.h"
+#include "reader/framework/ui/base/ZQRViewController.h"
 #include "reader/ui/ZQRHomeBookFolderVM.h"
 
 namespace zq {

@@ -1,6 +1,6 @@
 #pragma once
 // The reader store's book folders ("书单").
-#include "reader/ui/ZQRViewModel.h"
+#include "reader/framework/ui/base/ZQRViewModel.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The reader module's home (shelf and store); `enterType` says how it was entered
 // (1 or 2).
-#include "reader/ui/ZQRViewModel.h"
+#include "reader/framework/ui/base/ZQRViewModel.h"
 
 namespace zq {
 

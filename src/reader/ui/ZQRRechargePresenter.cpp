@@ -2,7 +2,7 @@
 
 #include "app/ui/ZQAppDelegate.h"
 #include "platform/ui/NavigationController.h"
-#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/ui/ZQRRechargeVC.h"
 
 namespace zq {

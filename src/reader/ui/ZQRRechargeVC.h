@@ -1,6 +1,6 @@
 #pragma once
 // The screen over ZQRRechargeVM.
-#include "reader/ui/ZQRViewController.h"
+#include "reader/framework/ui/base/ZQRViewController.h"
 #include "reader/ui/ZQRRechargeVM.h"
 
 namespace zq {

@@ -7,7 +7,7 @@
 // observer, and acts only on the product of its own purchase under way.
 #include "pay/ZQTradeOrder.h"
 #include "platform/store/Store.h"
-#include "reader/ui/ZQRViewModel.h"
+#include "reader/framework/ui/base/ZQRViewModel.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 // The screen over ZQRScrollPageContainerVM.
-#include "reader/ui/ZQRViewController.h"
+#include "reader/framework/ui/base/ZQRViewController.h"
 #include "reader/ui/ZQRScrollPageContainerVM.h"
 
 namespace zq {

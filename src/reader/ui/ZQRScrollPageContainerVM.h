@@ -2,7 +2,7 @@
 // The reading screen of a reader book, opened at the position its parameters give
 // ("bookId", "openChapterId", "openChapterSection", "openChapterPageOffset",
 // "bookMaxSection", "bookTitle", "chapterTotal", "chapterSort").
-#include "reader/ui/ZQRViewModel.h"
+#include "reader/framework/ui/base/ZQRViewModel.h"
 
 namespace zq {
 

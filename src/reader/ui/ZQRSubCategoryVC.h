@@ -1,6 +1,6 @@
 #pragma once
 // The screen over ZQRSubCategoryVM.
-#include "reader/ui/ZQRViewController.h"
+#include "reader/framework/ui/base/ZQRViewController.h"
 #include "reader/ui/ZQRSubCategoryVM.h"
 
 namespace zq {

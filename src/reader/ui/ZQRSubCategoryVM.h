@@ -1,7 +1,7 @@
 #pragma once
 // A reader category's book list: "dataId" the category, "viewModelType" the list
 // type (0 sub-category, 1 the other kind of list), "viewModelTitle" its title.
-#include "reader/ui/ZQRViewModel.h"
+#include "reader/framework/ui/base/ZQRViewModel.h"
 
 namespace zq {
 

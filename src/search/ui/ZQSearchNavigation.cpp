@@ -6,8 +6,8 @@
 #include "models/ZQUser.h"
 #include "platform/ui/NavigationController.h"
 #include "reader/ui/ZQRBookDetailVM.h"
-#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
-#include "reader/ui/ZQRViewModelServicesImpl.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 

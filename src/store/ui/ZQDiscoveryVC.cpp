@@ -21,7 +21,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/NavigationController.h"
 #include "player/ui/ZQNavigationBarPlayingButton.h"
-#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/ui/ZQRHomeViewController.h"
 #include "reader/ui/ZQRHomeViewModel.h"
 #include "search/ui/ZQNewSearchViewController.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationItem.h"
 #include "player/ui/ZQNavigationBarPlayingButton.h"
-#include "reader/ui/ZQRCommand.h"
+#include "reader/framework/base/ZQRCommand.h"
 
 namespace zq::test {
 namespace {

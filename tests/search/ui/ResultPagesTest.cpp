@@ -23,7 +23,7 @@
 #include "models/ZQUser.h"
 #include "platform/foundation/Application.h"
 #include "reader/ui/ZQRBookDetailVC.h"
-#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "search/ZQSearchHistoryManager.h"
 #include "search/ui/ZQAllSearchResultVC.h"
 #include "search/ui/ZQBookSearchResultVC.h"

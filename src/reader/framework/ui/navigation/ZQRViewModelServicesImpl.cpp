@@ -1,7 +1,7 @@
-#include "reader/ui/ZQRViewModelServicesImpl.h"
+#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 
-#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
-#include "reader/ui/ZQRViewModel.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/base/ZQRViewModel.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "reader/ui/ZQRAppearance.h"
+#include "reader/framework/appearance/ZQRAppearance.h"
 
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/NavigationBar.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "API/ZQRequest.h"
-#include "reader/ZQRCommonPageHelper.h"
+#include "reader/framework/network/ZQRCommonPageHelper.h"
 
 using namespace zq;
 

@@ -2,7 +2,7 @@
 // The base of the reader's screens: one screen per view model, which it owns, titled
 // with the view model's title.
 #include "app/ui/ZQBaseVC.h"
-#include "reader/ui/ZQRViewModel.h"
+#include "reader/framework/ui/base/ZQRViewModel.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "reader/ZQRCommonPageHelper.h"
+#include "reader/framework/network/ZQRCommonPageHelper.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
-#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/View.h"
-#include "reader/ui/ZQRRouter.h"
-#include "reader/ui/ZQRViewController.h"
-#include "reader/ui/ZQRViewModelServicesImpl.h"
+#include "reader/framework/ui/navigation/ZQRRouter.h"
+#include "reader/framework/ui/base/ZQRViewController.h"
+#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 
 namespace zq {
 

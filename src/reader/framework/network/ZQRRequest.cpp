@@ -1,4 +1,4 @@
-#include "reader/ZQRRequest.h"
+#include "reader/framework/network/ZQRRequest.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "reader/ui/ZQRCommand.h"
+#include "reader/framework/base/ZQRCommand.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "reader/ui/ZQRViewController.h"
+#include "reader/framework/ui/base/ZQRViewController.h"
 
 namespace zq {
 

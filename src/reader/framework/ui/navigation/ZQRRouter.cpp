@@ -1,7 +1,7 @@
-#include "reader/ui/ZQRRouter.h"
+#include "reader/framework/ui/navigation/ZQRRouter.h"
 
-#include "reader/ui/ZQRViewController.h"
-#include "reader/ui/ZQRViewModel.h"
+#include "reader/framework/ui/base/ZQRViewController.h"
+#include "reader/framework/ui/base/ZQRViewModel.h"
 
 namespace zq {
 
