@@ -40,7 +40,7 @@ void setCustomBackButtonItem(ui::ViewController* vc, ui::BarButtonItem* item) {
 void clickBackBtn(ui::ViewController* vc) {
   if (!vc) return;
   ui::BarButtonItem* item = customBackButtonItem(vc);
-  if (ZQRCommand* command = ZQRCommand::attached(item)) command->execute(item);
+  ZQRCommand::executeAttached(item);
 }
 
 }  // namespace zq

@@ -40,7 +40,9 @@ class ZQBookDescCell : public ZQRBaseTableViewCell {
   void setDataSource(const std::shared_ptr<ZQBaseModel>& record);
   const std::shared_ptr<ZQBaseModel>& dataSource() const { return m_dataSource; }
   // A plain description text (the reader's book page); not kept as the item view model.
-  void bindViewModel(std::shared_ptr<void> viewModel) override;
+  using ZQRBaseTableViewCell::bindViewModel;
+  // The description text.
+  void bindViewModel(const QString& text) { bindText(text); }
   void bindText(const QString& text);
 
   bool isSpreadOut() const { return m_isSpreadOut; }

@@ -8,8 +8,11 @@ namespace zq {
 class ZQRBookDetailVC : public ZQRViewController {
   Q_OBJECT
  public:
-  explicit ZQRBookDetailVC(ZQRBookDetailVM* viewModel, QObject* parent = nullptr) : ZQRViewController(viewModel, parent) {}
-  ZQRBookDetailVM* model() const { return static_cast<ZQRBookDetailVM*>(viewModel()); }
+  static constexpr const char* kClassName = "ZQRBookDetailVC";
+  explicit ZQRBookDetailVC(std::shared_ptr<ZQRBookDetailVM> viewModel, QObject* parent = nullptr)
+      : ZQRViewController(std::move(viewModel), parent) {}
+  QString className() const override { return QString::fromLatin1(kClassName); }
+  std::shared_ptr<ZQRBookDetailVM> model() const { return viewModelAs<ZQRBookDetailVM>(); }
 };
 
 }  // namespace zq

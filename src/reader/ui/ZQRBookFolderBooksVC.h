@@ -8,8 +8,11 @@ namespace zq {
 class ZQRBookFolderBooksVC : public ZQRViewController {
   Q_OBJECT
  public:
-  explicit ZQRBookFolderBooksVC(ZQRBookFolderBooksVM* viewModel, QObject* parent = nullptr) : ZQRViewController(viewModel, parent) {}
-  ZQRBookFolderBooksVM* model() const { return static_cast<ZQRBookFolderBooksVM*>(viewModel()); }
+  static constexpr const char* kClassName = "ZQRBookFolderBooksVC";
+  explicit ZQRBookFolderBooksVC(std::shared_ptr<ZQRBookFolderBooksVM> viewModel, QObject* parent = nullptr)
+      : ZQRViewController(std::move(viewModel), parent) {}
+  QString className() const override { return QString::fromLatin1(kClassName); }
+  std::shared_ptr<ZQRBookFolderBooksVM> model() const { return viewModelAs<ZQRBookFolderBooksVM>(); }
 };
 
 }  // namespace zq

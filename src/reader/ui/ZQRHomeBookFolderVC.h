@@ -8,8 +8,11 @@ namespace zq {
 class ZQRHomeBookFolderVC : public ZQRViewController {
   Q_OBJECT
  public:
-  explicit ZQRHomeBookFolderVC(ZQRHomeBookFolderVM* viewModel, QObject* parent = nullptr) : ZQRViewController(viewModel, parent) {}
-  ZQRHomeBookFolderVM* model() const { return static_cast<ZQRHomeBookFolderVM*>(viewModel()); }
+  static constexpr const char* kClassName = "ZQRHomeBookFolderVC";
+  explicit ZQRHomeBookFolderVC(std::shared_ptr<ZQRHomeBookFolderVM> viewModel, QObject* parent = nullptr)
+      : ZQRViewController(std::move(viewModel), parent) {}
+  QString className() const override { return QString::fromLatin1(kClassName); }
+  std::shared_ptr<ZQRHomeBookFolderVM> model() const { return viewModelAs<ZQRHomeBookFolderVM>(); }
 };
 
 }  // namespace zq

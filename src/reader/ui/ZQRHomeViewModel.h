@@ -8,7 +8,9 @@ namespace zq {
 class ZQRHomeViewModel : public ZQRViewModel {
   Q_OBJECT
  public:
+  static constexpr const char* kClassName = "ZQRHomeViewModel";
   using ZQRViewModel::ZQRViewModel;
+  QString className() const override { return QString::fromLatin1(kClassName); }
   qint64 enterType() const { return m_enterType; }
   void setEnterType(qint64 type) { m_enterType = type; }
 

@@ -8,8 +8,11 @@ namespace zq {
 class ZQRRechargeVC : public ZQRViewController {
   Q_OBJECT
  public:
-  explicit ZQRRechargeVC(ZQRRechargeVM* viewModel, QObject* parent = nullptr) : ZQRViewController(viewModel, parent) {}
-  ZQRRechargeVM* model() const { return static_cast<ZQRRechargeVM*>(viewModel()); }
+  static constexpr const char* kClassName = "ZQRRechargeVC";
+  explicit ZQRRechargeVC(std::shared_ptr<ZQRRechargeVM> viewModel, QObject* parent = nullptr)
+      : ZQRViewController(std::move(viewModel), parent) {}
+  QString className() const override { return QString::fromLatin1(kClassName); }
+  std::shared_ptr<ZQRRechargeVM> model() const { return viewModelAs<ZQRRechargeVM>(); }
 };
 
 }  // namespace zq

@@ -8,8 +8,11 @@ namespace zq {
 class ZQRScrollPageContainerVC : public ZQRViewController {
   Q_OBJECT
  public:
-  explicit ZQRScrollPageContainerVC(ZQRScrollPageContainerVM* viewModel, QObject* parent = nullptr) : ZQRViewController(viewModel, parent) {}
-  ZQRScrollPageContainerVM* model() const { return static_cast<ZQRScrollPageContainerVM*>(viewModel()); }
+  static constexpr const char* kClassName = "ZQRScrollPageContainerVC";
+  explicit ZQRScrollPageContainerVC(std::shared_ptr<ZQRScrollPageContainerVM> viewModel, QObject* parent = nullptr)
+      : ZQRViewController(std::move(viewModel), parent) {}
+  QString className() const override { return QString::fromLatin1(kClassName); }
+  std::shared_ptr<ZQRScrollPageContainerVM> model() const { return viewModelAs<ZQRScrollPageContainerVM>(); }
 };
 
 }  // namespace zq

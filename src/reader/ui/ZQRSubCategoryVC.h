@@ -8,8 +8,11 @@ namespace zq {
 class ZQRSubCategoryVC : public ZQRViewController {
   Q_OBJECT
  public:
-  explicit ZQRSubCategoryVC(ZQRSubCategoryVM* viewModel, QObject* parent = nullptr) : ZQRViewController(viewModel, parent) {}
-  ZQRSubCategoryVM* model() const { return static_cast<ZQRSubCategoryVM*>(viewModel()); }
+  static constexpr const char* kClassName = "ZQRSubCategoryVC";
+  explicit ZQRSubCategoryVC(std::shared_ptr<ZQRSubCategoryVM> viewModel, QObject* parent = nullptr)
+      : ZQRViewController(std::move(viewModel), parent) {}
+  QString className() const override { return QString::fromLatin1(kClassName); }
+  std::shared_ptr<ZQRSubCategoryVM> model() const { return viewModelAs<ZQRSubCategoryVM>(); }
 };
 
 }  // namespace zq

@@ -8,7 +8,13 @@ namespace zq {
 class ZQRSubCategoryVM : public ZQRViewModel {
   Q_OBJECT
  public:
+  static constexpr const char* kClassName = "ZQRSubCategoryVM";
   using ZQRViewModel::ZQRViewModel;
+  QString className() const override { return QString::fromLatin1(kClassName); }
+
+ protected:
+  // Pairs the class with ZQRSubCategoryVC in the reader's router.
+  void initialize() override;
 };
 
 }  // namespace zq

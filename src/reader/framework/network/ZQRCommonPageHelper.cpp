@@ -8,9 +8,9 @@ namespace zq {
 
 namespace {
 // The first page of a cached list always holds this many ids.
-constexpr qint64 kCachedPageSize = 20;
+constexpr qint64 kZQRCommonPageHelperCachedPageSize = 20;
 
-std::optional<qint64> idOf(const QJsonValue& value) {
+std::optional<qint64> zqrCommonPageHelperIdOf(const QJsonValue& value) {
   if (value.isDouble()) {
     const double d = value.toDouble();
     if (d != d || d > 9.0e18 || d < -9.0e18) return std::nullopt;
@@ -28,7 +28,7 @@ std::optional<qint64> idOf(const QJsonValue& value) {
 QList<qint64> ZQRCommonPageHelper::idsFromJson(const QJsonValue& ids) {
   QList<qint64> out;
   for (const QJsonValue& value : ids.toArray())
-    if (const auto id = idOf(value)) out.append(*id);
+    if (const auto id = zqrCommonPageHelperIdOf(value)) out.append(*id);
   return out;
 }
 
@@ -83,10 +83,20 @@ bool ZQRCommonPageHelper::handleReply(bool isFirst, const QJsonValue& replyIds, 
   return false;
 }
 
+void ZQRCommonPageHelper::setIds(const QList<qint64>& ids) {
+  m_ids = ids;
+  m_totalIds = ids;
+}
+
 void ZQRCommonPageHelper::excludeCacheDataIdsWithTotalIds(const QJsonValue& ids) {
   const QList<qint64> all = idsFromJson(ids);
-  m_page = 1;
-  m_totalIds = all.size() > kCachedPageSize ? all.mid(kCachedPageSize) : QList<qint64>();
+  setIds(all.size() > kZQRCommonPageHelperCachedPageSize ? all.mid(kZQRCommonPageHelperCachedPageSize) : QList<qint64>());
+}
+
+void ZQRCommonPageHelper::restore(const State& before, qint64 preparedPage) {
+  if (m_page != preparedPage) return;
+  m_page = before.page;
+  m_totalIds = before.totalIds;
 }
 
 }  // namespace zq

@@ -1,30 +1,36 @@
 #pragma once
-// The base of the reader's table rows. A row class is registered and dequeued under its
-// class name (`cellIdentifier`, also its `nibFileName`), and a row is filled from a model
-// object through `bindViewModel`, which the base keeps as `itemViewModel`.
-#include "platform/ui/TableViewCell.h"
-
+// The base of the reader's list cells. A cell is given its item view model through
+// `bindViewModel`, which the base keeps; concrete cells call the base, then fill their
+// views. Each class is registered and dequeued under its own class name (`cellIdentifier`,
+// also its `nibFileName`): every class declares both; `heightForViewModel` is each
+// concrete cell's own.
 #include <memory>
+
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/TableViewCell.h"
+#include "reader/framework/ui/base/ZQRItemViewModel.h"
+#include "reader/framework/ui/base/ZQRViewProtocol.h"
 
 namespace zq {
 
-class ZQRBaseTableViewCell : public ui::TableViewCell {
+class ZQRBaseTableViewCell : public ui::TableViewCell, public ZQRReactiveView<ZQRItemViewModel> {
   Q_OBJECT
  public:
-  explicit ZQRBaseTableViewCell(Style style = Style::Default, const QString& reuseIdentifier = QString(),
+  explicit ZQRBaseTableViewCell(Style style = Style::Default, const QString& reuseIdentifier = cellIdentifier(),
                                 QObject* parent = nullptr)
       : ui::TableViewCell(style, reuseIdentifier, parent) {}
 
-  // Each row class answers its own name.
   static QString cellIdentifier() { return QStringLiteral("ZQRBaseTableViewCell"); }
   static QString nibFileName() { return cellIdentifier(); }
 
-  // Keeps the model (any record or item view model) for as long as the row shows it.
-  virtual void bindViewModel(std::shared_ptr<void> viewModel) { m_itemViewModel = std::move(viewModel); }
-  const std::shared_ptr<void>& itemViewModel() const { return m_itemViewModel; }
+  void bindViewModel(const std::shared_ptr<ZQRItemViewModel>& viewModel) override { m_itemViewModel = viewModel; }
+  const std::shared_ptr<ZQRItemViewModel>& itemViewModel() const { return m_itemViewModel; }
+  const ui::IndexPath& indexPath() const { return m_indexPath; }
+  void setIndexPath(const ui::IndexPath& path) { m_indexPath = path; }
 
  private:
-  std::shared_ptr<void> m_itemViewModel;
+  std::shared_ptr<ZQRItemViewModel> m_itemViewModel;
+  ui::IndexPath m_indexPath;
 };
 
 }  // namespace zq

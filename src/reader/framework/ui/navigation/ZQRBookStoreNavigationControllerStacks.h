@@ -1,41 +1,18 @@
 #pragma once
-// The reader module's navigation-stack keeper: the router and the reader screens hand it
-// the navigation controller they push on, and later navigation requests of the reader's
-// view models act on the one on top. Controllers that go away drop out by themselves.
-// The keeper carries out the navigation calls of the services it is made with.
-#include <QList>
-#include <QPointer>
+// The keeper the application makes at launch (with the services it keeps beside it); it
+// adds the way back to the reader home from deep inside the reader.
+#include "reader/framework/ui/navigation/ZQRNavigationControllerStacks.h"
 
 namespace zq {
 
-class ZQRViewModelServicesImpl;
-class ZQRViewModel;
-namespace ui {
-class NavigationController;
-}
-
-class ZQRBookStoreNavigationControllerStacks {
+class ZQRBookStoreNavigationControllerStacks : public ZQRNavigationControllerStacks {
  public:
-  explicit ZQRBookStoreNavigationControllerStacks(ZQRViewModelServicesImpl* services);
-  ~ZQRBookStoreNavigationControllerStacks();
-  ZQRBookStoreNavigationControllerStacks(const ZQRBookStoreNavigationControllerStacks&) = delete;
-  ZQRBookStoreNavigationControllerStacks& operator=(const ZQRBookStoreNavigationControllerStacks&) = delete;
+  using ZQRNavigationControllerStacks::ZQRNavigationControllerStacks;
 
-  ZQRViewModelServicesImpl* services() const { return m_services; }
-  // Puts `nav` on top (moved there when already kept).
-  void pushNavigationController(ui::NavigationController* nav);
-  void popNavigationController();
-  ui::NavigationController* topNavigationController();
-
-  // The services' push: the router's screen for `viewModel` pushed on the top navigation
-  // controller. False, with nothing pushed and the view model left to the caller, when
-  // there is no top controller or no screen for the view model's class.
-  bool pushViewModel(ZQRViewModel* viewModel, bool animated);
-
- private:
-  void dropGone();
-  ZQRViewModelServicesImpl* m_services = nullptr;
-  QList<QPointer<ui::NavigationController>> m_stack;
+  // Keeps only the bottom navigation controller on the list (nothing is dismissed on
+  // screen), then pops it, animated, to the last reader home screen among its screens;
+  // without one only the list is trimmed.
+  void popViewToBookStore();
 };
 
 }  // namespace zq

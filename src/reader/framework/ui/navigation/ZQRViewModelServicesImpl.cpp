@@ -1,15 +1,32 @@
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 
-#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
-#include "reader/framework/ui/base/ZQRViewModel.h"
+#include "reader/framework/ui/navigation/ZQRNavigationControllerStacks.h"
 
 namespace zq {
 
-void ZQRViewModelServicesImpl::pushViewModel(ZQRViewModel* viewModel, bool animated) {
-  if (!viewModel) return;
-  if (m_navigator && m_navigator->pushViewModel(viewModel, animated)) return;
-  // Nobody took it: it would otherwise be left without an owner.
-  if (!viewModel->parent()) delete viewModel;
+void ZQRViewModelServicesImpl::pushViewModel(const std::shared_ptr<ZQRViewModel>& viewModel, bool animated) {
+  if (m_stacks) m_stacks->pushViewModel(viewModel, animated);
+}
+
+void ZQRViewModelServicesImpl::popViewModelAnimated(bool animated) {
+  if (m_stacks) m_stacks->popViewModelAnimated(animated);
+}
+
+void ZQRViewModelServicesImpl::popToRootViewModelAnimated(bool animated) {
+  if (m_stacks) m_stacks->popToRootViewModelAnimated(animated);
+}
+
+void ZQRViewModelServicesImpl::presentViewModel(const std::shared_ptr<ZQRViewModel>& viewModel, bool animated,
+                                                std::function<void()> completion) {
+  if (m_stacks) m_stacks->presentViewModel(viewModel, animated, std::move(completion));
+}
+
+void ZQRViewModelServicesImpl::dismissViewModelAnimated(bool animated, std::function<void()> completion) {
+  if (m_stacks) m_stacks->dismissViewModelAnimated(animated, std::move(completion));
+}
+
+void ZQRViewModelServicesImpl::resetRootViewModel(const std::shared_ptr<ZQRViewModel>& viewModel) {
+  if (m_stacks) m_stacks->resetRootViewModel(viewModel);
 }
 
 }  // namespace zq

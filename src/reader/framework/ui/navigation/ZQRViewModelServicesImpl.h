@@ -1,29 +1,34 @@
 #pragma once
-// The reader module's view-model services: what its view models ask of the app (created
-// once at launch and kept by the application delegate). The services change no screen
-// themselves: the navigation-stack keeper made with them carries out each call on the
-// navigation controller on top of its stack, before the call returns.
+// The reader's view-model services, made once at launch and kept by the application
+// delegate. The services change no screen themselves: each call goes to the navigation
+// keeper made with them (the last one made), which carries it out on the navigation
+// controller on top of its list before the call returns. Without a keeper nothing happens.
+#include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
 
 namespace zq {
 
-class ZQRBookStoreNavigationControllerStacks;
-class ZQRViewModel;
+class ZQRNavigationControllerStacks;
 
-class ZQRViewModelServicesImpl {
+class ZQRViewModelServicesImpl : public ZQRViewModelServiceProtocol {
  public:
   ZQRViewModelServicesImpl() = default;
+  ZQRViewModelServicesImpl(const ZQRViewModelServicesImpl&) = delete;
+  ZQRViewModelServicesImpl& operator=(const ZQRViewModelServicesImpl&) = delete;
 
-  // Pushes the screen the router pairs with `viewModel` on the keeper's top navigation
-  // controller. The services take the view model: its screen owns it, and when no screen
-  // is made (no keeper, no controller on the stack, no pairing) it is deleted.
-  void pushViewModel(ZQRViewModel* viewModel, bool animated);
+  void pushViewModel(const std::shared_ptr<ZQRViewModel>& viewModel, bool animated) override;
+  void popViewModelAnimated(bool animated) override;
+  void popToRootViewModelAnimated(bool animated) override;
+  void presentViewModel(const std::shared_ptr<ZQRViewModel>& viewModel, bool animated,
+                        std::function<void()> completion) override;
+  void dismissViewModelAnimated(bool animated, std::function<void()> completion) override;
+  void resetRootViewModel(const std::shared_ptr<ZQRViewModel>& viewModel) override;
 
-  // The keeper that carries out the calls (the last one made with these services).
-  ZQRBookStoreNavigationControllerStacks* navigator() const { return m_navigator; }
-  void setNavigator(ZQRBookStoreNavigationControllerStacks* navigator) { m_navigator = navigator; }
+  // The keeper the calls reach (set by the keeper's construction, cleared when it goes).
+  ZQRNavigationControllerStacks* navigationStacks() const { return m_stacks; }
+  void setNavigationStacks(ZQRNavigationControllerStacks* stacks) { m_stacks = stacks; }
 
  private:
-  ZQRBookStoreNavigationControllerStacks* m_navigator = nullptr;
+  ZQRNavigationControllerStacks* m_stacks = nullptr;
 };
 
 }  // namespace zq
