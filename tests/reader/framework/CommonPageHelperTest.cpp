@@ -106,6 +106,7 @@ TEST(CommonPageHelperTest, ACachedFirstPageKeepsOnlyTheIdsAfterTheFirst20) {
   };
   const Case cases[] = {
       {"20 ids: the next load asks for page 2", range(1, 20), 2, std::nullopt},
+      {"21 ids: the next load asks for the 21st", range(1, 21), 1, idText(21, 21)},
       {"25 ids: the next load asks for ids 21 to 25", range(1, 25), 1, idText(21, 25)},
       {"no ids", QJsonArray(), 2, std::nullopt},
   };
@@ -130,6 +131,40 @@ TEST(CommonPageHelperTest, AFailureKeepsTheHeldIdsSoTheRetryAsksForTheSameOnes) 
   const Sent retry = run(helper, false, QJsonValue());
   EXPECT_EQ(retry.ids, idText(21, 30));
   EXPECT_TRUE(helper.totalIds().isEmpty());
+}
+
+TEST(CommonPageHelperTest, AFirstPageOf15IdsOrNoneAndANewHelper) {
+  ZQRCommonPageHelper fresh;
+  EXPECT_EQ(fresh.page(), 1);
+  EXPECT_EQ(fresh.size(), 20);
+  // Not forced with nothing held: the next page number.
+  EXPECT_EQ(run(fresh, false, range(1, 5)).page, 2);
+
+  ZQRCommonPageHelper helper;
+  const Sent first = run(helper, true, range(1, 15));
+  EXPECT_FALSE(first.noMore);
+  EXPECT_TRUE(helper.totalIds().isEmpty());
+  const Sent next = run(helper, false, QJsonArray());
+  EXPECT_EQ(next.page, 2);
+  EXPECT_FALSE(next.ids.has_value());
+  EXPECT_TRUE(next.noMore);  // a page without ids ends the list
+}
+
+TEST(CommonPageHelperTest, AFailedLoadLeavesThePageAndIdsAsTheyWere) {
+  // Page mode: the raised page number goes back, so the retry asks for page 2, not 3.
+  ZQRCommonPageHelper paged;
+  run(paged, true, range(1, 15));
+  EXPECT_EQ(run(paged, false, QJsonValue(), true).page, 2);
+  EXPECT_EQ(paged.page(), 1);
+  EXPECT_EQ(run(paged, false, range(16, 30)).page, 2);
+
+  // A failed pull-down keeps what the list on screen still needs.
+  ZQRCommonPageHelper held;
+  run(held, true, range(1, 45));
+  const Sent refresh = run(held, true, QJsonValue(), true);
+  EXPECT_EQ(refresh.page, 1);
+  EXPECT_EQ(held.totalIds().size(), 25);
+  EXPECT_EQ(run(held, false, QJsonValue()).ids, idText(21, 40));
 }
 
 TEST(CommonPageHelperTest, IdListsWithOtherEntriesOrVeryManyIds) {
