@@ -20,6 +20,7 @@
 #include "reader/framework/network/ZQRApiError.h"
 #include "reader/framework/network/ZQRRequest.h"
 #include "reader/framework/network/ZQRUniqueRequestManager.h"
+#include "reader/framework/network/ZQRUrlArgumentsFilter.h"
 #include "tracking/ZQUserTrackManager.h"
 
 namespace zq::test::reader_request_test {
@@ -333,6 +334,15 @@ TEST(ReaderRequestNamesTest, ActionNamesAndSameness) {
     QString roughUrl() const override { return kPrice; }
   };
   EXPECT_FALSE(NoArguments().isEqual(NoArguments()));
+}
+
+TEST(ReaderUrlFilterTest, ArgumentsJoinTheQueryEscaped) {
+  const auto filter = ZQRUrlArgumentsFilter::filterWithArguments({{"w", "鲸 &"}, {"a", 1}});
+  const PriceApi api(ZQRequestMethodGet, {});
+  EXPECT_EQ(filter->filterUrl("http://h/p", api), "http://h/p?a=1&w=%E9%B2%B8%20%26");
+  EXPECT_EQ(filter->filterUrl("http://h/p?x=2", api), "http://h/p?x=2&a=1&w=%E9%B2%B8%20%26");
+  EXPECT_EQ(filter->filterUrl("http://h/p?", api), "http://h/p?a=1&w=%E9%B2%B8%20%26");
+  EXPECT_EQ(ZQRUrlArgumentsFilter({}).filterUrl("http://h/p", api), "http://h/p");
 }
 
 TEST_F(ReaderRequestTest, EqualUniqueRequestsShareOneRoundTrip) {
