@@ -73,38 +73,29 @@ struct Result {
   int calls = 0;
 };
 
-// Starts `api` with `parser`; the outcome fills in when a callback runs.
-std::shared_ptr<Result> start(const std::shared_ptr<ZQRRequest>& api, const std::shared_ptr<ZQRParseProtocol>& parser) {
+// Starts `api` with `parser` (uniquely, with `owner`, when `unique`); the outcome fills in
+// when a callback runs.
+std::shared_ptr<Result> start(const std::shared_ptr<ZQRRequest>& api, const std::shared_ptr<ZQRParseProtocol>& parser,
+                              bool unique = false, QObject* owner = nullptr) {
   auto result = std::make_shared<Result>();
-  api->startWithParse(
-      parser,
-      [result](ZQRRequest&) {
-        result->done = result->succeeded = true;
-        ++result->calls;
-      },
-      [result](ZQRRequest& request) {
-        result->done = true;
-        result->error = request.error();
-        ++result->calls;
-      });
+  const auto report = [result](bool succeeded) {
+    return [result, succeeded](ZQRRequest& request) {
+      result->done = true;
+      result->succeeded = succeeded;
+      if (!succeeded) result->error = request.error();
+      ++result->calls;
+    };
+  };
+  if (unique)
+    api->startUniqueRequestWithParse(parser, owner, report(true), report(false));
+  else
+    api->startWithParse(parser, report(true), report(false));
   return result;
 }
 
 std::shared_ptr<Result> startUnique(const std::shared_ptr<ZQRRequest>& api, const std::shared_ptr<ZQRParseProtocol>& parser,
                                     QObject* owner) {
-  auto result = std::make_shared<Result>();
-  api->startUniqueRequestWithParse(
-      parser, owner,
-      [result](ZQRRequest&) {
-        result->done = result->succeeded = true;
-        ++result->calls;
-      },
-      [result](ZQRRequest& request) {
-        result->done = true;
-        result->error = request.error();
-        ++result->calls;
-      });
-  return result;
+  return start(api, parser, true, owner);
 }
 
 QString md5(const QString& text) {

@@ -4,31 +4,20 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "API/ZQReplyValues.h"
+
 namespace zq {
 
 namespace {
 // The first page of a cached list always holds this many ids.
 constexpr qint64 kZQRCommonPageHelperCachedPageSize = 20;
 
-std::optional<qint64> zqrCommonPageHelperIdOf(const QJsonValue& value) {
-  if (value.isDouble()) {
-    const double d = value.toDouble();
-    if (d != d || d > 9.0e18 || d < -9.0e18) return std::nullopt;
-    return qint64(d);
-  }
-  if (value.isString()) {
-    bool ok = false;
-    const qint64 id = value.toString().trimmed().toLongLong(&ok);
-    if (ok) return id;
-  }
-  return std::nullopt;
-}
 }  // namespace
 
 QList<qint64> ZQRCommonPageHelper::idsFromJson(const QJsonValue& ids) {
   QList<qint64> out;
   for (const QJsonValue& value : ids.toArray())
-    if (const auto id = zqrCommonPageHelperIdOf(value)) out.append(*id);
+    if (const auto id = replyInteger(value)) out.append(*id);
   return out;
 }
 
@@ -93,10 +82,22 @@ void ZQRCommonPageHelper::excludeCacheDataIdsWithTotalIds(const QJsonValue& ids)
   setIds(all.size() > kZQRCommonPageHelperCachedPageSize ? all.mid(kZQRCommonPageHelperCachedPageSize) : QList<qint64>());
 }
 
-void ZQRCommonPageHelper::restore(const State& before, qint64 preparedPage) {
-  if (m_page != preparedPage) return;
-  m_page = before.page;
-  m_totalIds = before.totalIds;
+ZQRCommonPageHelper::Pending ZQRCommonPageHelper::begin(qint64 size, bool forceRefresh, qint64& page,
+                                                         std::optional<QString>& ids) {
+  Pending pending;
+  pending.beforePage = m_page;
+  pending.beforeIds = m_totalIds;
+  pending.isFirst = prepare(size, forceRefresh, page, ids);
+  pending.preparedPage = m_page;
+  pending.alive = m_alive;
+  return pending;
+}
+
+void ZQRCommonPageHelper::restore(const Pending& pending) {
+  // A later load that moved on keeps its own state.
+  if (m_page != pending.preparedPage) return;
+  m_page = pending.beforePage;
+  m_totalIds = pending.beforeIds;
 }
 
 }  // namespace zq

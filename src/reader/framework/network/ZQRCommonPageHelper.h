@@ -85,16 +85,22 @@ class ZQRCommonPageHelper {
   QString createRequestIds() const;
 
  private:
-  struct State {
-    qint64 page;
-    QList<qint64> totalIds;
+  // A load under way: its mode, the state before it was prepared, and the helper's life.
+  struct Pending {
+    bool isFirst = true;
+    qint64 beforePage = 1;
+    QList<qint64> beforeIds;
+    qint64 preparedPage = 1;
+    std::weak_ptr<int> alive;
   };
+  // Prepares the request's fields for its mode (see prepare) and notes what to restore.
+  Pending begin(qint64 size, bool forceRefresh, qint64& page, std::optional<QString>& ids);
   // Returns whether the request is a page-mode one.
   bool prepare(qint64 requestSize, bool forceRefresh, qint64& page, std::optional<QString>& ids);
   // Updates the held ids from a reply; returns the no-more flag.
   bool handleReply(bool isFirst, const QJsonValue& replyIds, const std::optional<QString>& sentIds);
   // A failed load puts back what its preparation changed, unless a later load moved on.
-  void restore(const State& before, qint64 preparedPage);
+  void restore(const Pending& pending);
 
   qint64 m_page = 1;
   qint64 m_size = 20;
@@ -107,23 +113,19 @@ template <class Api>
 void ZQRCommonPageHelper::requestDataWithApi(const std::shared_ptr<Api>& api, bool forceRefresh,
                                               Completion<Api> completion) {
   if (!api) return;
-  const State before{m_page, m_totalIds};
-  const bool isFirst = prepare(api->size, forceRefresh, api->page, api->ids);
-  const qint64 prepared = m_page;
+  const Pending pending = begin(api->size, forceRefresh, api->page, api->ids);
   // The helper lives as long as its list view model, which owns the callbacks' target; a
   // weak hold keeps a late reply from touching a helper that is gone.
-  std::weak_ptr<int> alive = m_alive;
   api->startWithProcessedCompletionBlockWithSuccess(
-      [this, alive, isFirst, api, completion](ZQRequest&) {
-        if (alive.expired()) return;
-        const bool noMore = handleReply(isFirst, api->idsData, api->ids);
+      [this, pending, api, completion](ZQRequest&) {
+        if (pending.alive.expired()) return;
+        const bool noMore = handleReply(pending.isFirst, api->idsData, api->ids);
         if (completion) completion(noMore, nullptr, api);
       },
-      [this, alive, before, prepared, api, completion](ZQRequest& request) {
-        if (alive.expired()) return;
-        restore(before, prepared);
-        ZQErrorPtr error = request.error() ? request.error() : ZQError::defaultNetworkError();
-        if (completion) completion(false, error, api);
+      [this, pending, api, completion](ZQRequest& request) {
+        if (pending.alive.expired()) return;
+        restore(pending);
+        if (completion) completion(false, request.error() ? request.error() : ZQError::defaultNetworkError(), api);
       });
 }
 
@@ -135,20 +137,17 @@ void ZQRCommonPageHelper::requestDataWithApi(const std::shared_ptr<Api>& api, co
   static_assert(std::is_base_of_v<ZQRParseProtocol, Parser> && std::is_base_of_v<ZQRPagingDataParserProtocol, Parser>,
                 "a reader parser with the reply's ids");
   if (!api) return;
-  const State before{m_page, m_totalIds};
-  const bool isFirst = prepare(api->size, forceRefresh, api->page, api->ids);
-  const qint64 prepared = m_page;
-  std::weak_ptr<int> alive = m_alive;
+  const Pending pending = begin(api->size, forceRefresh, api->page, api->ids);
   api->startWithParse(
       parser,
-      [this, alive, isFirst, api, parser, completion](ZQRRequest&) {
-        if (alive.expired()) return;
-        const bool noMore = handleReply(isFirst, parser ? parser->ids : QJsonValue(), api->ids);
+      [this, pending, api, parser, completion](ZQRRequest&) {
+        if (pending.alive.expired()) return;
+        const bool noMore = handleReply(pending.isFirst, parser ? parser->ids : QJsonValue(), api->ids);
         if (completion) completion(noMore, std::nullopt, api, parser);
       },
-      [this, alive, before, prepared, api, parser, completion](ZQRRequest& request) {
-        if (alive.expired()) return;
-        restore(before, prepared);
+      [this, pending, api, parser, completion](ZQRRequest& request) {
+        if (pending.alive.expired()) return;
+        restore(pending);
         if (completion) completion(false, request.error(), api, parser);
       });
 }

@@ -143,11 +143,10 @@ class ReaderScreenTest : public ::testing::Test {
     driver->settle();
     return dynamic_cast<TestReaderVC*>(nav->topViewController());
   }
-  QString save(const QString& name) {
+  // The screen as a picture under the output folder.
+  void save(const QString& name) {
     driver->settle();
-    const QString path = driver->savePng(outputDir() + "/reader-framework", name);
-    EXPECT_FALSE(path.isEmpty());
-    return path;
+    EXPECT_FALSE(driver->savePng(outputDir() + "/reader-framework", name).isEmpty()) << name.toStdString();
   }
 
   std::shared_ptr<FakeNetworkInfo> network;

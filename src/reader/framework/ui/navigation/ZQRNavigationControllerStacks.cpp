@@ -64,15 +64,24 @@ void ZQRNavigationControllerStacks::discard(ui::ViewController* screen, const st
   delete screen;
 }
 
-void ZQRNavigationControllerStacks::pushViewModel(const std::shared_ptr<ZQRViewModel>& viewModel, bool animated) {
+ui::ViewController* ZQRNavigationControllerStacks::screenFor(const std::shared_ptr<ZQRViewModel>& viewModel,
+                                                             ui::NavigationController*& target) {
   ui::ViewController* screen = ZQRRouter::shareInstance().viewControllerForViewModel(viewModel);
-  if (!screen) return;
-  ui::NavigationController* nav = topNavigationController();
-  if (!nav) {
-    discard(screen, viewModel);
-    return;
-  }
-  nav->pushViewController(screen, animated);
+  if (!screen) return nullptr;
+  target = topNavigationController();
+  if (target) return screen;
+  discard(screen, viewModel);
+  return nullptr;
+}
+
+ui::NavigationController* ZQRNavigationControllerStacks::wrapped(ui::ViewController* screen) {
+  auto* nav = qobject_cast<ui::NavigationController*>(screen);
+  return nav ? nav : new ZQRNavigationController(screen);
+}
+
+void ZQRNavigationControllerStacks::pushViewModel(const std::shared_ptr<ZQRViewModel>& viewModel, bool animated) {
+  ui::NavigationController* nav = nullptr;
+  if (ui::ViewController* screen = screenFor(viewModel, nav)) nav->pushViewController(screen, animated);
 }
 
 void ZQRNavigationControllerStacks::popViewModelAnimated(bool animated) {
@@ -88,15 +97,10 @@ void ZQRNavigationControllerStacks::popToRootViewModelAnimated(bool animated) {
 
 void ZQRNavigationControllerStacks::presentViewModel(const std::shared_ptr<ZQRViewModel>& viewModel, bool animated,
                                                      std::function<void()> completion) {
-  ui::ViewController* screen = ZQRRouter::shareInstance().viewControllerForViewModel(viewModel);
+  ui::NavigationController* presenter = nullptr;
+  ui::ViewController* screen = screenFor(viewModel, presenter);
   if (!screen) return;
-  ui::NavigationController* presenter = topNavigationController();
-  if (!presenter) {
-    discard(screen, viewModel);
-    return;
-  }
-  auto* nav = qobject_cast<ui::NavigationController*>(screen);
-  if (!nav) nav = new ZQRNavigationController(screen);
+  ui::NavigationController* nav = wrapped(screen);
   pushNavigationController(nav);
   presenter->presentViewController(nav, animated, std::move(completion));
 }
@@ -110,8 +114,7 @@ void ZQRNavigationControllerStacks::dismissViewModelAnimated(bool animated, std:
 void ZQRNavigationControllerStacks::resetRootViewModel(const std::shared_ptr<ZQRViewModel>& viewModel) {
   ui::ViewController* screen = ZQRRouter::shareInstance().viewControllerForViewModel(viewModel);
   if (!screen) return;
-  auto* nav = qobject_cast<ui::NavigationController*>(screen);
-  if (!nav) nav = new ZQRNavigationController(screen);
+  ui::NavigationController* nav = wrapped(screen);
   m_navigationControllers.clear();
   m_navigationControllers.append(nav);
   if (ui::Window* target = window()) ui::ViewController::setRootViewController(target, nav);

@@ -63,6 +63,11 @@ class ZQRNavigationControllerStacks : public ZQRNavigationProtocol {
 
  private:
   void dropGone();
+  // The view model's screen and, in `target`, the top controller to show it from; null
+  // (the screen let go) without either.
+  ui::ViewController* screenFor(const std::shared_ptr<ZQRViewModel>& viewModel, ui::NavigationController*& target);
+  // The screen itself when it is a navigation controller, else a new reader one around it.
+  static ui::NavigationController* wrapped(ui::ViewController* screen);
   // A screen the router made and nobody took goes; one a view model keeps stays.
   static void discard(ui::ViewController* screen, const std::shared_ptr<ZQRViewModel>& viewModel);
 
