@@ -453,6 +453,8 @@ QRectF ViewController::contentRectForChild(const ViewController*) const {
   return m_view ? m_view->bounds() : QRectF();
 }
 
+StatusBarStyle ViewController::preferredStatusBarStyle() const { return StatusBar::style(); }
+
 void ViewController::setNeedsStatusBarAppearanceUpdate() { Window::requestDisplay(); }
 
 std::optional<StatusBarStyle> ViewController::statusBarStyleFor(const Window* window) {

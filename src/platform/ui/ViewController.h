@@ -69,8 +69,9 @@ class ViewController : public Responder {
   void setAutomaticallyAdjustsScrollViewInsets(bool on);
 
   // ---- status bar ----
-  // The status bar's look while this controller fills the screen.
-  virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }
+  // The status bar's look while this controller fills the screen; without a preference of
+  // its own, the app-wide style (StatusBar::style).
+  virtual StatusBarStyle preferredStatusBarStyle() const;
   // The child whose preference counts instead of this controller's (containers: the
   // screen they show).
   virtual ViewController* childViewControllerForStatusBarStyle() const { return nullptr; }

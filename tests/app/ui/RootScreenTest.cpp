@@ -73,6 +73,7 @@ TEST_F(RootScreenTest, FreshInstallShowsTheGuideAndItsButtonRevealsTheTabs) {
   EXPECT_FALSE(guide->isHidden());
   EXPECT_EQ(root->guideWindow(), guide);
   EXPECT_FALSE(tabsShown());
+  EXPECT_LT(statusTextContrast(), -60) << "dark status text on the light guide";
   shot(QStringLiteral("root-fresh-guide.png"));
   ui::ScrollView* pager = guide->guideVC()->contentSrcollView();
   driver->dragTo(pager, QPointF(pager->contentSize().width() - 375, 0));
@@ -99,6 +100,8 @@ TEST_F(RootScreenTest, FreshInstallShowsTheGuideAndItsButtonRevealsTheTabs) {
   first->popViewController(false);
   driver->settle();
   EXPECT_TRUE(tabs->isTabbarShow());
+  // The status text is light over the tabs' green bar.
+  EXPECT_GT(statusTextContrast(), 60) << "light status text over the tabs' green bar";
   shot(QStringLiteral("root-after-guide.png"));
 }
 

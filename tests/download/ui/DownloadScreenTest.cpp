@@ -20,15 +20,19 @@
 #include "download/ui/ZQDownloadingListView.h"
 #include "mine/ZQSettingManager.h"
 #include "models/ZQBook.h"
+#include "models/ZQBookDetail.h"
 #include "models/ZQDownloadItem.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHud.h"
 #include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "platform/ui/RichLabel.h"
 #include "widgets/ui/controls/ZQProgressView.h"
+#include "widgets/ui/rows/ZQBooklistCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
 #include <QFile>
@@ -120,6 +124,17 @@ class Downloads : public DownloadScreenTest {
     programme = std::make_shared<ZQProgramme>();
     programme->pId = 900;
     programme->name = QStringLiteral("演示节目");
+    // Stored as the detail screens that start downloads store them: the downloaded rows
+    // read the book and the programme back from the database.
+    ZQBookDetail stored;
+    stored.bId = 101;
+    stored.name = book->name;
+    stored.announcer = QStringLiteral("青禾");
+    stored.sections = 3;
+    ASSERT_TRUE(ZQDBManager::shareDBManager().saveBookDetailInfoToDatabase(stored));
+    programme->announcer = QStringLiteral("白露");
+    programme->sections = 2;
+    ASSERT_TRUE(ZQDBManager::shareDBManager().updateProgrammeDetail(programme.get()));
   }
   void TearDown() override {
     *m_gate = true;  // never leave a transfer thread held
@@ -240,6 +255,24 @@ TEST_F(Downloads, ProgressMovesOnlyItsRowAndAFinishedFileMovesToDownloaded) {
   EXPECT_EQ(vc->downloadedView()->downloadedList().size(), 2);
   ASSERT_TRUE(driver->tap(driver->findByText(QStringLiteral("已下载"))));
   driver->settle();
+  // Each downloaded row shows its entity's title, announcer, cover, mark and the delete
+  // button at the row's right.
+  const QStringList titles = {QStringLiteral("演示节目"), QStringLiteral("演示有声书")};
+  const QStringList announcers = {QStringLiteral("主播：白露"), QStringLiteral("主播：青禾")};
+  const QStringList marks = {QStringLiteral("album_icon"), QStringLiteral("book_icon")};
+  for (int row = 0; row < 2; ++row) {
+    auto* cell = qobject_cast<ZQBooklistCell*>(driver->cellAt(vc->downloadedView()->downloadedTableView(), {0, row}));
+    ASSERT_NE(cell, nullptr) << row;
+    EXPECT_EQ(cell->cellTitle()->text(), titles[row]);
+    EXPECT_TRUE(driver->isVisibleOnScreen(cell->cellTitle()));
+    EXPECT_GT(cell->cellTitle()->frame().width(), 0);
+    EXPECT_EQ(cell->announcerLabel()->text(), announcers[row]);
+    EXPECT_FALSE(cell->bookCover()->image().isNull());
+    EXPECT_EQ(cell->entityTypeImage()->image().name(), marks[row]);
+    EXPECT_EQ(cell->deleteButton()->imageForState(ui::StateNormal).name(), QStringLiteral("trash"));
+    EXPECT_EQ(cell->deleteButton()->frame(), QRectF(375 - 44, 16, 47, 44));
+    EXPECT_TRUE(driver->isVisibleOnScreen(cell->deleteButton()));
+  }
   shot(QStringLiteral("downloaded-rows-375"));
 }
 

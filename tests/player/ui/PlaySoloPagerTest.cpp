@@ -128,6 +128,11 @@ class PlaySoloPagerTest : public ActionTest {
     record->refId = refId;
     record->announcerIds = {4001};
     ASSERT_TRUE(ZQDBManager::shareDBManager().saveBookDetailInfoToDatabase(*record));
+    // Its announcer, stored with the detail as the book's loader stores it.
+    ZQAnnouncer announcer;
+    announcer.aId = 4001;
+    announcer.nickName = QStringLiteral("白露");
+    ASSERT_TRUE(ZQDBManager::shareDBManager().insertAnnouncerDetailWith(announcer));
     ZQList<ZQSection> sections;
     QList<std::shared_ptr<ZQBaseModel>> list;
     for (qint64 s = 1; s <= 3; ++s) {
@@ -244,6 +249,8 @@ TEST_F(PlaySoloPagerTest, PlayItemPresentsThePagerAndSwipesRecordMarksAndLoadPag
   // The hot comments once, and the first page of the newest.
   ASSERT_TRUE(spinUntil([&] { return received(kCommentPath).size() == 2; }));
   ASSERT_TRUE(spinUntil([&] { return solo->commentVC()->tableView()->numberOfRowsInSection(0) == 2; }));
+  // The head's announcer row holds the book's announcer: no empty band above the write row.
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("白露"), solo->commentVC()->view())));
   shot(QStringLiteral("pager-comments-375"));
   swipe(solo, 1);
   swipe(solo, -1);  // the comments again: nothing more is loaded
