@@ -1,11 +1,13 @@
 # Every dependency comes from the Debian archive (see the README's list).
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network Multimedia Qml DBus
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network Multimedia Qml DBus Test
   WebEngineWidgets WebChannel)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
 find_package(Protobuf REQUIRED)
 find_package(Threads REQUIRED)
+# The desktop keyring (the Secret Service) for the secure item store.
+find_package(Qt6Keychain REQUIRED)
 
 find_library(ZQ_LAME_LIBRARY NAMES mp3lame REQUIRED)
 find_path(ZQ_LAME_INCLUDE lame/lame.h REQUIRED)

@@ -1,11 +1,15 @@
 # Compiler set-up: ccache and mold when present, warnings on, precompiled headers, and the
-# opt-in ThreadSanitizer build.
+# opt-in sanitizer builds.
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE Debug CACHE STRING "Build type" FORCE)
 endif()
 
 option(ZQ_PCH "Precompile the Qt, standard-library and GoogleTest headers" ON)
 option(ZQ_TSAN "Build with ThreadSanitizer (./test --tsan; see the README)" OFF)
+option(ZQ_ASAN "Build with AddressSanitizer and UndefinedBehaviorSanitizer (./test --asan; see the README)" OFF)
+if(ZQ_TSAN AND ZQ_ASAN)
+  message(FATAL_ERROR "ZQ_TSAN and ZQ_ASAN exclude each other: use two build folders")
+endif()
 
 find_program(ZQ_CCACHE ccache)
 find_program(ZQ_ENV env)
@@ -59,6 +63,18 @@ if(ZQ_TSAN)
   # scripts/tsan.supp holds what remains inside those libraries. -O1 keeps runs bearable.
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1)
   add_link_options(-fsanitize=thread)
+endif()
+
+if(ZQ_ASAN)
+  # Memory errors, leaks and undefined behaviour in our code and tests. Every report stops
+  # the program (no recovery), so it fails the test it came from. A float converted to an
+  # integer it does not fit is undefined as well but not part of "undefined" in GCC: hostile
+  # replies carry such numbers. -O1 keeps runs bearable. GCC's maybe-uninitialized
+  # analysis reads the instrumentation's shadow checks as paths that skip a constructor
+  # (inside Qt's and the standard library's inline code); the other builds keep the warning.
+  set(ZQ_ASAN_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  add_compile_options(${ZQ_ASAN_FLAGS} -fno-omit-frame-pointer -O1 -Wno-maybe-uninitialized)
+  add_link_options(${ZQ_ASAN_FLAGS})
 endif()
 
 add_compile_options(-Wall -Wextra)

@@ -1,9 +1,14 @@
 // Building and signing a request beside the bare floor: the same canonical string and MD5
-// written directly with Qt. The signed argument's floor does the same serial, token,
-// device-id and network-type work as the app, only without keeping the serial on disk.
-// Each *_Ours is compared with its *_Floor in one run; the ratios are printed at the end.
+// written directly with Qt. The signed argument's floor does the same work as the app:
+// the filtered paths looked through, the serial raised and every hundredth one's
+// reservation written to a file (atomically, as the app does), the token, device id,
+// network type and signature. Both sides first give the same argument for the same
+// serial. Each *_Ours is compared with its *_Floor in one run; the ratios are printed at
+// the end.
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QSaveFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -19,6 +24,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/SecureStore.h"
 #include "platform/net/NetworkInfo.h"
+#include "tracking/ZQUserTrackManager.h"
 #include "support/RatioReporter.h"
 
 #include <cstdio>
@@ -80,26 +86,65 @@ void BM_SignedArgument_Ours(benchmark::State& state) {
   auto api = std::make_shared<BenchApi>(endpointParams());
   for (auto _ : state) benchmark::DoNotOptimize(api->requestArgument());
 }
+// The floor's request numbering: the paths that are not numbered, the serial, and the
+// file that keeps the reservation.
+struct FloorSerial {
+  const QStringList filtered{QStringLiteral("/zzharu/bookclient/ClientAddConllection.action"),
+                             QStringLiteral("/zzharu/bookclient/ClientGetConllectionBooks.action"),
+                             QStringLiteral("/zzharu/bookclient/ClientAddRecentListen.action"),
+                             QStringLiteral("/zzharu/bookclient/ClientGetRecentListenBooks.action"),
+                             QStringLiteral("/zzharu/notify/getUnreadMsg.action"),
+                             QStringLiteral("/zzharu/notify/GetValidNotify.action"),
+                             QStringLiteral("/zzharu/userclient/ClientGetStrategy.action"),
+                             QStringLiteral("/zzharu/userclient/ClientGetAllStrategy.action"),
+                             QStringLiteral("/upload/roadmap")};
+  const QString file = zq::Paths::documents() + QStringLiteral("/floor_serial");
+  std::mutex lock;
+  qint64 serial = 0;
+};
+
+QVariantMap floorArgument(FloorSerial& numbering, const QString& key) {
+  QVariantMap params = endpointParams();
+  bool numbered = true;
+  for (const QString& path : numbering.filtered)
+    if (kPath.contains(path)) numbered = false;
+  if (numbered) {
+    std::lock_guard lock(numbering.lock);
+    const qint64 serial = ++numbering.serial;
+    params.insert("q", serial);
+    if (serial % 100 == 0) {
+      QSaveFile file(numbering.file);
+      if (file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(serial + 100)) > 0) file.commit();
+    }
+  }
+  const QString token = zq::ZQUserManager::shareUserManager().token();
+  if (!token.isEmpty()) params.insert("token", token);
+  const QString udid = zq::ZQUDIDTools::UDID();
+  if (!udid.isEmpty()) params.insert("imei", zq::BASE64Encode(udid));
+  int nwt = zq::ZQNetManager::getNetworkDetailStatus();
+  if (nwt > 0) --nwt;
+  params.insert("nwt", nwt);
+  params.insert("sc", floorSign(kPath, params, key));
+  return params;
+}
+
 void BM_SignedArgument_Floor(benchmark::State& state) {
   const QString key = zq::Config::value("api.signKey");
-  std::mutex serialLock;
-  qint64 serial = 0;
-  for (auto _ : state) {
-    QVariantMap params = endpointParams();
-    {
-      std::lock_guard lock(serialLock);
-      params.insert("q", ++serial);
-    }
-    const QString token = zq::ZQUserManager::shareUserManager().token();
-    if (!token.isEmpty()) params.insert("token", token);
-    const QString udid = zq::ZQUDIDTools::UDID();
-    if (!udid.isEmpty()) params.insert("imei", zq::BASE64Encode(udid));
-    int nwt = zq::ZQNetManager::getNetworkDetailStatus();
-    if (nwt > 0) --nwt;
-    params.insert("nwt", nwt);
-    params.insert("sc", floorSign(kPath, params, key));
-    benchmark::DoNotOptimize(params);
-  }
+  FloorSerial numbering;
+  for (auto _ : state) benchmark::DoNotOptimize(floorArgument(numbering, key));
+}
+
+// Both sides give the same argument for the same serial.
+bool sameArgument() {
+  zq::ZQUserTrackManager::shareUserTrackManager().setSerialParam(41);
+  FloorSerial numbering;
+  numbering.serial = 41;
+  const QVariantMap ours = BenchApi(endpointParams()).requestArgument().value_or(QVariantMap());
+  const QVariantMap floor = floorArgument(numbering, zq::Config::value("api.signKey"));
+  std::printf("signed argument: ours sc=%s q=%s, floor sc=%s q=%s\n", qPrintable(ours.value("sc").toString()),
+              qPrintable(ours.value("q").toString()), qPrintable(floor.value("sc").toString()),
+              qPrintable(floor.value("q").toString()));
+  return !ours.isEmpty() && ours == floor;
 }
 
 // The request the HTTP client sends: base URL, path, argument, headers.
@@ -128,6 +173,10 @@ int main(int argc, char** argv) {
   zq::Config::set("httpdns.address", QString());
   zq::ZQUserManager::shareUserManager().setToken("0123456789abcdef0123456789abcdef");
   zq::ZQBaseUrlManager::shareBaseUrlManager().startBaseUrlManager();
+  if (!sameArgument()) {
+    std::fprintf(stderr, "the two sides signed differently: the ratio would not compare like with like\n");
+    return 1;
+  }
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -2,13 +2,21 @@
 // reply and each carried search's inner text), grouped into records, handed to the instant
 // page, and its table laid out and drawn; against the floor of QJsonDocument decoding the
 // same outer and inner texts and QPainter drawing the same row texts at the same places.
+// Both sides first draw the same rows.
+#include "support/FloorFrame.h"
+#include "support/FrameDump.h"
+#include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QPainterPath>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <vector>
 
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageStore.h"
@@ -50,61 +58,128 @@ QByteArray gatewayReply() {
   return QJsonDocument(QJsonObject{{"status", 0}, {"msg", "成功"}, {"list", items}}).toJson(QJsonDocument::Compact);
 }
 
-struct Canvas {
-  QImage image{int(kWidth * kScale), int(kHeight * kScale), QImage::Format_ARGB32_Premultiplied};
-};
-
-void BM_InstantKeystroke(benchmark::State& state) {
-  const QByteArray bytes = gatewayReply();
-  ZQInstantSearchResultVC page;
-  page.view()->setFrame(QRectF(0, 0, kWidth, kHeight));
-  page.viewWillLayoutSubviews();
-  Canvas canvas;
-  for (auto _ : state) {
+// The instant page of the results, on a screen of its own.
+struct InstantPage {
+  InstantPage() {
+    page.view()->setFrame(QRectF(0, 0, kWidth, kHeight));
+    page.viewWillLayoutSubviews();
+  }
+  // One keystroke's reply handed to the page, and its table drawn into `canvas`.
+  void keystroke(const QByteArray& bytes, QImage& canvas) {
     const QJsonArray list = QJsonDocument::fromJson(bytes).object().value("list").toArray();
     page.transationDataSource(list);
     page.showSubViewBaseOnDisplayOption(1);
     page.resultTableView()->layoutIfNeeded();
-    QPainter painter(&canvas.image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    QPainter painter(&canvas);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     painter.scale(kScale, kScale);
     ui::drawViewTree(painter, page.resultTableView());
-    benchmark::DoNotOptimize(canvas.image.constBits());
   }
+  ZQInstantSearchResultVC page;
+};
+
+QImage canvas() { return bench::floorFrame(QSizeF(kWidth, kHeight), kScale, Qt::transparent); }
+
+void BM_InstantKeystroke(benchmark::State& state) {
+  const QByteArray bytes = gatewayReply();
+  InstantPage page;
+  QImage image = canvas();
+  for (auto _ : state) {
+    page.keystroke(bytes, image);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+// The floor: the reply decoded into the rows shown (two announcers, three of each other
+// kind, by their kind's place in the reply), painted as the page shows them.
+struct FloorRow {
+  int kind = 0;  // 0 announcer, 1 book, 2 programme, 3 reading
+  QString name;
+};
+
+struct FloorArt {
+  const QFont text = ui::TextMetrics::shared().font(15);
+  const QFont more = ui::TextMetrics::shared().font(14);
+  const QImage into = ui::ImageStore::named(QStringLiteral("into")).pixels();
+  const QImage enter = ui::ImageStore::named(QStringLiteral("enter2")).pixels();
+  const QImage avatar = ui::ImageStore::named(QStringLiteral("loading_cover")).pixels();
+};
+
+void floorKeystroke(const QByteArray& bytes, const FloorArt& art, QImage& canvas) {
+  const QJsonArray list = QJsonDocument::fromJson(bytes).object().value("list").toArray();
+  std::vector<FloorRow> rows;
+  for (int kind = 0; kind < list.size(); ++kind) {
+    const QJsonArray records = QJsonDocument::fromJson(list[kind].toObject().value("result").toString().toUtf8())
+                                   .object()
+                                   .value("list")
+                                   .toArray();
+    for (int i = 0; i < records.size() && i < (kind == 0 ? 2 : 3); ++i) {
+      const QJsonObject r = records[i].toObject();
+      rows.push_back({kind, (kind == 0 ? r.value("nickName") : r.value("name")).toString()});
+    }
+  }
+  QPainter painter(&canvas);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  painter.scale(kScale, kScale);
+  painter.fillRect(QRectF(0, 0, kWidth, kHeight), QColor(238, 238, 238));
+  const QColor line(228, 228, 234);
+  const QString kinds[] = {QString(), QStringLiteral("书籍"), QStringLiteral("节目"), QStringLiteral("阅读")};
+  painter.setFont(art.text);
+  double y = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const FloorRow& row = rows[i];
+    const bool last = i + 1 == rows.size();
+    const double h = row.kind == 0 ? 62 : 45;
+    painter.fillRect(QRectF(0, y, kWidth, h), Qt::white);
+    painter.setPen(QColor(31, 31, 31));
+    if (row.kind == 0) {
+      QPainterPath round;
+      round.addEllipse(QRectF(15, y + (h - 44) / 2, 44, 44));
+      painter.save();
+      painter.setClipPath(round);
+      painter.drawImage(QRectF(15, y + (h - 44) / 2, 44, 44), art.avatar);
+      painter.restore();
+      painter.drawText(QRectF(71, y + (h - 20) / 2, kWidth - 106, 20), Qt::AlignLeft | Qt::AlignVCenter, row.name);
+      painter.fillRect(QRectF(71, y + h - 0.5, kWidth - 71, 0.5), line);
+    } else {
+      painter.drawText(QRectF(60, y, kWidth - 83, h), Qt::AlignLeft | Qt::AlignVCenter, row.name);
+      painter.setPen(QColor(171, 171, 171));
+      painter.drawText(QRectF(15, y, 40, h), Qt::AlignLeft | Qt::AlignVCenter, kinds[row.kind]);
+      painter.fillRect(QRectF(last ? 0 : 60, y + h - 0.5, last ? kWidth : kWidth - 60, 0.5), line);
+    }
+    painter.drawImage(QRectF(kWidth - 23, y + (h - 14) / 2, 8, 14), art.into);
+    y += h;
+  }
+  // The row that opens every result: white above its grey strip, the title and its arrow.
+  painter.fillRect(QRectF(0, y, kWidth, 40), Qt::white);
+  painter.setFont(art.more);
+  painter.setPen(QColor(168, 168, 168));
+  const QString more = QStringLiteral("查看更多搜索结果");
+  const double width = ui::TextMetrics::shared().advance(more, art.more, 0);
+  const double left = (kWidth - width - 8 - 14) / 2;
+  painter.drawText(QRectF(left, y, width + 2, 40), Qt::AlignLeft | Qt::AlignVCenter, more);
+  painter.drawImage(QRectF(left + width + 8, y + 13, 14, 14), art.enter);
+  painter.fillRect(QRectF(0, y + 39.5, kWidth, 0.5), line);
 }
 
 void BM_InstantKeystroke_Floor(benchmark::State& state) {
   const QByteArray bytes = gatewayReply();
-  const QFont font = ui::TextMetrics::shared().font(15);
-  Canvas canvas;
+  const FloorArt art;
+  QImage image = canvas();
   for (auto _ : state) {
-    const QJsonArray list = QJsonDocument::fromJson(bytes).object().value("list").toArray();
-    QStringList names;
-    for (const QJsonValue& item : list) {
-      const QJsonArray records =
-          QJsonDocument::fromJson(item.toObject().value("result").toString().toUtf8()).object().value("list").toArray();
-      for (int i = 0; i < records.size() && i < (names.isEmpty() ? 2 : 3); ++i) {
-        const QJsonObject r = records[i].toObject();
-        names << (r.contains("nickName") && !r.contains("id") ? r.value("nickName") : r.value("name")).toString();
-      }
-    }
-    QPainter painter(&canvas.image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kScale, kScale);
-    painter.fillRect(QRectF(0, 0, kWidth, kHeight), QColor(238, 238, 238));
-    painter.setFont(font);
-    double y = 0;
-    for (const QString& name : names) {
-      painter.fillRect(QRectF(0, y, kWidth, 45), Qt::white);
-      painter.setPen(QColor(171, 171, 171));
-      painter.drawText(QPointF(15, y + 28), QStringLiteral("书籍"));
-      painter.setPen(QColor(31, 31, 31));
-      painter.drawText(QPointF(60, y + 28), name);
-      y += 45;
-    }
-    painter.drawText(QPointF(120, y + 35), QStringLiteral("查看更多搜索结果"));
-    benchmark::DoNotOptimize(canvas.image.constBits());
+    floorKeystroke(bytes, art, image);
+    benchmark::DoNotOptimize(image.constBits());
   }
+}
+
+bool sameRows() {
+  InstantPage page;
+  QImage ours = canvas(), floor = canvas();
+  page.keystroke(gatewayReply(), ours);
+  floorKeystroke(gatewayReply(), FloorArt(), floor);
+  bench::keepFrame("instant-ours", ours);
+  bench::keepFrame("instant-floor", floor);
+  return bench::sameScreen("instant results", ours, floor);
 }
 
 BENCHMARK(BM_InstantKeystroke)->Unit(benchmark::kMicrosecond);
@@ -114,6 +189,12 @@ BENCHMARK(BM_InstantKeystroke_Floor)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   zq::Device::setProfile(zq::DeviceProfile::phone375x667());
-  return zq::bench::runViewBenchmarks(
-      argc, argv, {{"instant keystroke / floor", "BM_InstantKeystroke", "BM_InstantKeystroke_Floor"}});
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (!sameRows()) {
+    std::fprintf(stderr, "the floor did not draw the same rows: the ratio would not compare like with like\n");
+    return 1;
+  }
+  return zq::bench::runAndCompare(argc, argv,
+                                  {{"instant keystroke / floor", "BM_InstantKeystroke", "BM_InstantKeystroke_Floor"}});
 }

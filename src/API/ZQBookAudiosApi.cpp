@@ -1,5 +1,6 @@
 #include "API/ZQBookAudiosApi.h"
 
+#include "base/Saturated.h"
 #include "models/ZQSection.h"
 
 namespace zq {
@@ -12,7 +13,7 @@ bool ZQBookAudiosApi::parseResponseWithJSONObject(const QJsonValue& json) {
 qint64 ZQBookAudiosApi::pageNumForSection(qint64 index, qint64 count, qint64 sortType) {
   if (index < 1 || index > count) return 0;
   const qint64 position = sortType == 0 ? index : count - index + 1;
-  return (position + kPageSize - 1) / kPageSize;
+  return pagesFor(position, kPageSize);
 }
 
 }  // namespace zq

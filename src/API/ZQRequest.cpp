@@ -42,7 +42,8 @@ QString ZQRequest::baseUrl() {
 QString ZQRequest::pathUrl() const {
   const QString url = requestUrl();
   if (url.isEmpty()) return QString();
-  return url.section(QLatin1Char('?'), 0, 0);
+  const qsizetype query = url.indexOf(QLatin1Char('?'));
+  return query < 0 ? url : url.left(query);
 }
 
 qint64 ZQRequest::getResponseTime() const {

@@ -14,6 +14,8 @@
 #include "platform/foundation/SecureStore.h"
 #include "platform/foundation/UserDefaults.h"
 
+#include <limits>
+
 namespace zq {
 namespace {
 const QString kTokenService = QStringLiteral("session");
@@ -253,7 +255,7 @@ void ZQUserManager::userPurchaseBookNotification(const QVariantMap& info) {
   if (!flag.isValid() || flag.toLongLong() != 1) return;
   const auto user = activeUser();
   if (!user) return;
-  user->bbCount += 1;
+  if (user->bbCount < std::numeric_limits<quint64>::max()) user->bbCount += 1;
   ZQDBManager::shareDBManager().updateMineRelativeCount(*user);
 }
 

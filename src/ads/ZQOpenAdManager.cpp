@@ -1,6 +1,7 @@
 #include "ads/ZQOpenAdManager.h"
 
 #include "app/ZQOnlineParams.h"
+#include "base/Saturated.h"
 #include "models/ZQLaunchAd.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/UserDefaults.h"
@@ -24,12 +25,14 @@ double ZQOpenAdManager::adCacheValidTimeWithType(qint64 type) const {
   if (type != kHomeBannerType && type != kCategoryBannerType) return kDefaultLifetime;
   const std::optional<QString> text = ZQOnlineParams::value(QStringLiteral("cache_time"));
   if (!text) return kDefaultLifetime;
-  const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
-  if (!document.isObject()) return kDefaultLifetime;
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8(), &error);
+  if (error.error != QJsonParseError::NoError) return kDefaultLifetime;
+  // Readable JSON without a usable "AdBanner" number gives 0: the stored list is always
+  // expired and asked for again.
   const QJsonValue value = document.object().value(QLatin1String("AdBanner"));
-  double seconds = value.toDouble(0);
-  if (value.isString()) seconds = value.toString().toDouble();
-  return seconds > 0 ? seconds : kDefaultLifetime;
+  if (value.isString()) return value.toString().toDouble();
+  return value.toDouble(0);
 }
 
 void ZQOpenAdManager::recordAppTerminatedEvent() {
@@ -53,7 +56,7 @@ bool ZQOpenAdManager::checkIsTimeToShowOpenAd() const {
   if (!last.isValid()) return false;
   const qint64 minutes =
       Analytics::shared().configParam(QStringLiteral("openAd_showTime_interal")).value_or(QString()).trimmed().toLongLong();
-  const qint64 interval = minutes > 0 ? minutes * 60 : 0;
+  const qint64 interval = minutes > 0 ? saturatedMul(minutes, 60) : 0;
   return last.secsTo(Clock::current()->now()) >= interval;
 }
 

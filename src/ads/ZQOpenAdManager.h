@@ -29,9 +29,9 @@ class ZQOpenAdManager {
   // passed since.
   bool checkIsTimeToShowOpenAd() const;
   // Seconds a stored ad list of `type` stays fresh: for the home banners (type 4) and the
-  // category banners (type 5) the
-  // "AdBanner" entry of the online parameter "cache_time" (a JSON object), 14400 when it
-  // is missing, not JSON or not a positive number.
+  // category banners (type 5) the "AdBanner" entry of the online parameter "cache_time"
+  // (a JSON object), 0 (always expired) when the JSON has no such number, 14400 when the
+  // parameter is missing or not JSON; 14400 for other types.
   double adCacheValidTimeWithType(qint64 type) const;
   // Asks for the ad lists again (counted until the lists are kept here).
   void requestOpenAdDataSource() { ++m_dataSourceRequests; }

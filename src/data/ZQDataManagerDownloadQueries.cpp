@@ -1,5 +1,6 @@
 #include "data/ZQDataManager.h"
 
+#include "base/Saturated.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQBook.h"
 #include "models/ZQDownloadItem.h"
@@ -8,7 +9,6 @@
 #include "platform/foundation/Dispatch.h"
 
 #include <atomic>
-#include <cmath>
 #include <mutex>
 
 namespace zq {
@@ -49,17 +49,13 @@ void ZQDataManager::getAllSectionsReadyToDownloadWith(const std::shared_ptr<ZQBo
   qint64 firstPage = 0;
   qint64 lastPage = 0;
   if (book->sort == 0) {
-    firstPage = qint64(std::ceil(float(startIndex) / float(kSectionPageSize)));
-    lastPage = qint64(std::ceil(float(endIndex) / float(kSectionPageSize)));
+    firstPage = pagesFor(startIndex, kSectionPageSize);
+    lastPage = pagesFor(endIndex, kSectionPageSize);
   } else {
-    // Page 1 holds the highest indexes.
-    const qint64 pages = (book->sections + kSectionPageSize - 1) / kSectionPageSize;
-    for (qint64 i = 1; i <= pages; ++i) {
-      const qint64 top = book->sections - (i - 1) * kSectionPageSize;
-      const qint64 bottom = std::max<qint64>(1, book->sections - i * kSectionPageSize + 1);
-      if (startIndex >= bottom && startIndex <= top) lastPage = i;
-      if (endIndex >= bottom && endIndex <= top) firstPage = i;
-    }
+    // Page 1 holds the highest indexes: index x of S chapters is on page (S − x) / size + 1.
+    const qint64 count = book->sections;
+    if (startIndex <= count) lastPage = (count - startIndex) / kSectionPageSize + 1;
+    if (endIndex <= count) firstPage = (count - endIndex) / kSectionPageSize + 1;
   }
   QList<qint64> needed;
   for (qint64 page = firstPage; page <= lastPage; ++page) {

@@ -17,8 +17,11 @@ namespace {
 ZQKeyValueItem itemFromRow(const ZQResultSet& rs, bool keepRawText, bool* parsed) {
   ZQKeyValueItem item;
   item.itemId = rs.stringForColumn(0);
-  const QString text = rs.stringForColumn(1);
-  const auto value = JSONObject(text);
+  // The stored UTF-8 is parsed as it is (as text it would be converted there and back);
+  // bytes that are no valid UTF-8 are read as text, their bad sequences replaced.
+  auto value = JSONObject(rs.dataForColumn(1));
+  const QString text = value.value ? QString() : rs.stringForColumn(1);
+  if (!value.value && !text.isNull()) value = JSONObject(text);
   *parsed = value.value.has_value();
   if (value.value) {
     item.itemObject = *value.value;

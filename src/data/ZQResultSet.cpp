@@ -34,13 +34,32 @@ int ZQResultSet::columnCount() const { return m_stmt ? sqlite3_column_count(m_st
 
 int ZQResultSet::columnIndexForName(const char* name) const {
   if (!m_stmt || !name) return -1;
+  // A name asked before: readers ask for the same names in the same order on every row,
+  // so the one after the last found is tried first.
+  const size_t known = m_names.size();
+  for (size_t k = 0; k < known; ++k) {
+    const size_t i = (m_nextName + k) % known;
+    if (m_names[i].first == name) {
+      m_nextName = i + 1;
+      return m_names[i].second;
+    }
+  }
   // SQLite keeps the names with the prepared statement; comparing in place allocates nothing.
+  int index = -1;
   const int count = sqlite3_column_count(m_stmt);
   for (int i = 0; i < count; ++i) {
     const char* column = sqlite3_column_name(m_stmt, i);
-    if (column && sqlite3_stricmp(column, name) == 0) return i;
+    if (column && sqlite3_stricmp(column, name) == 0) {
+      index = i;
+      break;
+    }
   }
-  return -1;
+  // Kept for the names a reader asks for (a bounded few: its fields).
+  if (m_names.size() < 128) {
+    m_names.emplace_back(name, index);
+    m_nextName = m_names.size();
+  }
+  return index;
 }
 
 int ZQResultSet::columnIndexForName(const QString& name) const {

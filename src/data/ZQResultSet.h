@@ -2,10 +2,15 @@
 // A forward-only cursor over the rows of one query. Columns are read by index or by name
 // as integer, real or text. Reading by index is the fast path: a reader of many rows
 // selects its columns in a fixed order and reads them by position. A name is looked up
-// among the prepared statement's column names without allocating. close()
+// among the prepared statement's column names once per cursor; readers that read every
+// row by names, in the same order each row, find each name again at once. close()
 // gives the statement back to its connection; the cursor closes itself when destroyed.
 #include <QByteArray>
 #include <QString>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -56,6 +61,10 @@ class ZQResultSet {
   sqlite3_stmt* m_stmt;
   bool m_cached;
   bool m_hasRow = false;
+  // The names asked for, with their columns, in the order first asked; the next one to
+  // try first is the one after the last found.
+  mutable std::vector<std::pair<std::string, int>> m_names;
+  mutable size_t m_nextName = 0;
 };
 
 }  // namespace zq

@@ -4,6 +4,7 @@
 
 #include "account/CheckAccountLogin.h"
 #include "base/Money.h"
+#include "base/Saturated.h"
 
 namespace zq {
 
@@ -45,11 +46,11 @@ std::optional<ZQList<ZQListenBuyModel>> ZQListenBuyModel::listenBuyModelsWithPri
   const qsizetype n = rest.size();
   const qint64 p = price.price;
   out.append(choice(QStringLiteral("购买本章"), p, {sectionIndex}));
-  if (n >= 2 && n <= 9) out.append(choice(remainTitle(n), p * n, rest));
-  if (n >= 10) out.append(choice(QStringLiteral("后10章"), p * 10, rest.mid(0, 10)));
-  if (n >= 11 && n <= 49) out.append(choice(remainTitle(n), p * n, rest));
-  if (n >= 50) out.append(choice(QStringLiteral("后50章"), p * 50, rest.mid(0, 50)));
-  if (n >= 51) out.append(choice(QStringLiteral("自定义"), p * n, rest, kActionInputCount));
+  if (n >= 2 && n <= 9) out.append(choice(remainTitle(n), saturatedMul(p, n), rest));
+  if (n >= 10) out.append(choice(QStringLiteral("后10章"), saturatedMul(p, 10), rest.mid(0, 10)));
+  if (n >= 11 && n <= 49) out.append(choice(remainTitle(n), saturatedMul(p, n), rest));
+  if (n >= 50) out.append(choice(QStringLiteral("后50章"), saturatedMul(p, 50), rest.mid(0, 50)));
+  if (n >= 51) out.append(choice(QStringLiteral("自定义"), saturatedMul(p, n), rest, kActionInputCount));
   return out;
 }
 
@@ -66,7 +67,7 @@ std::shared_ptr<ZQListenDiscountModel> ZQListenBuyModel::discountForMatchVIP(
 
 qint64 ZQListenBuyModel::priceTenthsWithDiscountString(const QString& factor) const {
   const std::optional<money::Fraction> f = factor.isNull() ? std::nullopt : money::parseDecimal(factor);
-  if (!f) return coinCount * 10;
+  if (!f) return saturatedMul(coinCount, 10);
   return money::applyFactorTenths(coinCount, *f);
 }
 

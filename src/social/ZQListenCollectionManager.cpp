@@ -11,6 +11,7 @@
 #include "API/ZQUserCollectionFoldersApi.h"
 #include "API/ZQUserCreateFoldersApi.h"
 #include "base/Date.h"
+#include "base/Saturated.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBRows.h"
 #include "models/ReplyReading.h"
@@ -361,7 +362,7 @@ bool ZQListenCollectionManager::saveListenCollectionList(const ZQList<ZQListenCo
     if (!c) continue;
     if (kind == 1 && deleted.contains(c->folderId)) continue;
     const qint64 extra = kind == 1 ? unseen.value(c->folderId, 0) : 0;
-    statements.append(folderRow(*c, c->updateCount + extra));
+    statements.append(folderRow(*c, saturatedAdd(c->updateCount, extra)));
   }
   return db().transationModifyRecordBySqlStrs(statements);
 }

@@ -11,6 +11,7 @@
 #include "API/ZQUserCreateFoldersApi.h"
 #include "account/ZQUserManager.h"
 #include "base/Date.h"
+#include "base/Saturated.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "models/ReplyReading.h"
@@ -276,7 +277,7 @@ bool deleteWithCollection(const std::shared_ptr<ZQCollection>& item) {
   if (!item) return false;
   const bool changed = collectionrows::markDeleted({item});
   if (const auto folder = ZQListenCollectionManager::getFolderWithId(item->belongListenCollectionId)) {
-    ZQListenCollectionManager::changeListenCollection(*folder, folder->itemsCount - 1);
+    ZQListenCollectionManager::changeListenCollection(*folder, saturatedSub(folder->itemsCount, 1));
     ZQListenCollectionManager::updateListenCollectionCoverWithId(folder->folderId);
   }
   const QList<ZQCarriedRow> carried = collectionrows::capture({item});

@@ -2,8 +2,6 @@
 
 #include <httplib.h>
 
-#include <QTcpServer>
-
 #include "API/ZQBaseUrlManager.h"
 #include "API/ZQProxyManager.h"
 #include "account/ZQUserManager.h"
@@ -21,14 +19,6 @@ LocalService* sharedService() {
   static std::unique_ptr<LocalService> service;
   if (!service) service = std::make_unique<LocalService>();
   return service->isRunning() ? service.get() : nullptr;
-}
-
-int closedPort() {
-  QTcpServer server;
-  server.listen(QHostAddress::LocalHost, 0);
-  const int port = server.serverPort();
-  server.close();
-  return port;
 }
 
 Outcome run(const std::shared_ptr<ZQRequest>& api, int timeoutMs) {

@@ -37,8 +37,6 @@ class LocalService;
 // The local service shared by the program's tests (started on first use); nullptr when
 // it could not start.
 LocalService* sharedService();
-// A port on 127.0.0.1 where nothing listens.
-int closedPort();
 
 // An endpoint of any path and method that signs like every endpoint class.
 class TestApi : public ZQRequest {

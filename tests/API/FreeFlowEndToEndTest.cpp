@@ -47,13 +47,17 @@ HttpResponse fetch(const QString& url, const HeaderList& headers = {}) {
   request.path = url;
   request.headers = headers;
   request.jsonMode = JsonMode::None;
-  HttpResponse out;
-  bool done = false;
-  HttpClient::shared().start(
-      request, [&](const HttpOperation&, const HttpResponse& r) { out = r, done = true; },
-      [&](const HttpOperation& op, const NetError&) { out = op.response(), done = true; });
-  spinUntil([&] { return done; });
-  return out;
+  // Held by the callbacks; a fetch not answered in time is cancelled.
+  const auto out = std::make_shared<std::optional<HttpResponse>>();
+  const auto operation = HttpClient::shared().start(
+      request, [out](const HttpOperation&, const HttpResponse& r) { *out = r; },
+      [out](const HttpOperation& op, const NetError&) { *out = op.response(); });
+  if (!spinUntil([&] { return out->has_value(); })) {
+    operation->clearCompletionBlock();
+    operation->cancel();
+    ADD_FAILURE() << "no reply to " << url.toStdString();
+  }
+  return out->value_or(HttpResponse());
 }
 
 TEST_F(FreeFlowEndToEnd, FirstCheckThenEverythingThroughTheProxyUntilWiFi) {

@@ -92,18 +92,8 @@ class WeChatExchangeTest : public ::testing::Test, protected ActionTestSupport {
   }
 
   // The next reply of `path` carries `body` (posted: it may be large).
-  void replaceNextBody(const QString& path, const QString& body) {
-    HttpRequest request;
-    request.baseUrl = m_service.baseUrl();
-    request.path = "/_test/fail";
-    request.method = HttpMethod::Post;
-    request.arguments = {{"path", path}, {"times", 1}, {"status", 200}, {"content", body}};
-    bool done = false;
-    HttpClient::shared().start(
-        request, [&](const HttpOperation&, const HttpResponse&) { done = true; },
-        [&](const HttpOperation&, const NetError&) { done = true; });
-    ASSERT_TRUE(spinUntil([&] { return done; }));
-  }
+  // The next reply of `path` carries `body`.
+  void replaceNextBody(const QString& path, const QString& body) { test::replaceNextBody(m_service, path, body); }
 
   LocalService m_service;
 };

@@ -1,10 +1,12 @@
 // The ad record: reading the ad dictionary, writing it back, the argument texts, and the
-// ad list request's parse.
+// ad list request's parse, and how long a stored ad list of the store pages stays fresh.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
+#include "ads/ZQOpenAdManager.h"
 #include "ads/ZQOpenAdRequest.h"
+#include "app/ZQOnlineParams.h"
 #include "models/ZQLaunchAd.h"
 
 namespace zq {
@@ -83,6 +85,35 @@ TEST(LaunchAdTest, AdListRequestStampsItsOwnType) {
   EXPECT_TRUE(request.openAdList()->isEmpty());
   EXPECT_FALSE(request.parseResponseWithJSONObject(QJsonArray()));
   EXPECT_FALSE(request.openAdList().has_value());
+}
+
+TEST(LaunchAdTest, BannerListLifetimeComesFromTheCacheTimeParameter) {
+  const struct {
+    qint64 type;
+    std::optional<QString> cacheTime;
+    double seconds;
+  } cases[] = {
+      {4, R"({"AdBanner":600})", 600},
+      {5, R"({"AdBanner":"90"})", 90},
+      {4, R"({"AdBanner":0})", 0},
+      {4, "{}", 0},  // readable, but no entry: always expired
+      {5, R"({"Other":600})", 0},
+      {4, R"({"AdBanner":"soon"})", 0},
+      {4, "[600]", 0},
+      {4, std::nullopt, 14400},
+      {4, "{AdBanner:600", 14400},  // not JSON
+      {4, "", 14400},
+      {3, R"({"AdBanner":600})", 14400},  // not a banner list
+  };
+  for (const auto& c : cases) {
+    ZQOnlineParams::setSource([&c](const QString& key) -> std::optional<QString> {
+      if (key == QLatin1String("cache_time")) return c.cacheTime;
+      return std::nullopt;
+    });
+    EXPECT_EQ(ZQOpenAdManager::shareInstance().adCacheValidTimeWithType(c.type), c.seconds)
+        << c.type << " " << c.cacheTime.value_or("(none)").toStdString();
+  }
+  ZQOnlineParams::setSource(nullptr);
 }
 
 }  // namespace

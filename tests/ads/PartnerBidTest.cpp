@@ -36,11 +36,12 @@ class PartnerBidTest : public ApiTest {
   }
   // Runs `request` and answers whether the success side ran.
   bool run(const std::shared_ptr<ZQToutiaoOpenAdRequest>& request) {
-    bool done = false, succeeded = false;
-    request->startWithProcessedCompletionBlockWithSuccess([&](ZQToutiaoOpenAdRequest&) { done = succeeded = true; },
-                                                          [&](ZQToutiaoOpenAdRequest&) { done = true; });
-    spinUntil([&] { return done; }, 10000);
-    return succeeded;
+    // Held by the callbacks, so an answer after the wait gave up finds it alive.
+    const auto outcome = std::make_shared<std::optional<bool>>();
+    request->startWithProcessedCompletionBlockWithSuccess([outcome](ZQToutiaoOpenAdRequest&) { *outcome = true; },
+                                                          [outcome](ZQToutiaoOpenAdRequest&) { *outcome = false; });
+    EXPECT_TRUE(spinUntil([&] { return outcome->has_value(); }));
+    return outcome->value_or(false);
   }
 
   LocalService* service = nullptr;

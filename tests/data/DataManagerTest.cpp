@@ -71,15 +71,17 @@ class DataManagerTest : public TablesTest {
   }
   // Runs the cover refresh and gives the "bookIds" it sent, or nothing when it sent none.
   std::optional<QString> refreshCovers(std::optional<QJsonValue> reply = std::nullopt) {
-    std::optional<QString> sent;
-    manager.setBookCoversRequester([&](const QVariantMap& params, auto completion) {
-      sent = params.value("bookIds").toString();
+    // The requester stays installed and the refresh may end after the wait gave up: both
+    // hold what they write.
+    const auto sent = std::make_shared<std::optional<QString>>();
+    manager.setBookCoversRequester([sent, reply](const QVariantMap& params, auto completion) {
+      *sent = params.value("bookIds").toString();
       completion(reply);
     });
-    bool finished = false;
-    manager.getCoverForDownLoadAndRecordWhenDatabaseUpdate([&] { finished = true; });
-    EXPECT_TRUE(spinUntil([&] { return finished; }));
-    return sent;
+    const auto finished = std::make_shared<bool>(false);
+    manager.getCoverForDownLoadAndRecordWhenDatabaseUpdate([finished] { *finished = true; });
+    EXPECT_TRUE(spinUntil([&] { return *finished; }));
+    return *sent;
   }
 
   ZQDataManager& manager = ZQDataManager::shareDataManger();

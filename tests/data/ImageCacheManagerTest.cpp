@@ -57,18 +57,23 @@ class ImageCacheManagerTest : public testing::Test {
   QString cover(int n) const { return service.baseUrl() + QStringLiteral("/files/images/cover-%1.bmp").arg(n); }
   // Loads through the shared downloader; returns how the image came.
   ImageCacheType load(const QString& address) {
-    bool done = false;
-    ImageCacheType type = ImageCacheType::None;
-    QImage image;
-    ImageDownloader::shared().load(QUrl(address), 0,
-                                   [&](const QImage& i, const std::optional<NetError>&, ImageCacheType t, const QUrl&) {
-                                     image = i;
-                                     type = t;
-                                     done = true;
-                                   });
-    EXPECT_TRUE(spinUntil([&] { return done; }));
-    EXPECT_FALSE(image.isNull()) << address.toStdString();
-    return type;
+    // Held by the completion, so a load that ends after the wait gave up finds it alive.
+    struct Loaded {
+      bool done = false;
+      ImageCacheType type = ImageCacheType::None;
+      QImage image;
+    };
+    const auto out = std::make_shared<Loaded>();
+    const auto load = ImageDownloader::shared().load(
+        QUrl(address), 0, [out](const QImage& i, const std::optional<NetError>&, ImageCacheType t, const QUrl&) {
+          out->image = i;
+          out->type = t;
+          out->done = true;
+        });
+    if (!spinUntil([&] { return out->done; }) && load) load->cancel();
+    EXPECT_TRUE(out->done) << address.toStdString();
+    EXPECT_FALSE(out->image.isNull()) << address.toStdString();
+    return out->type;
   }
   QString key(const QString& address) { return ImageDownloader::shared().cacheKeyForURL(QUrl(address)); }
 

@@ -148,6 +148,15 @@ TEST_F(KeyValueStoreTest, TextThatIsNotJsonReadsAsNothingButListsRaw) {
   EXPECT_EQ(all[0].itemObject, QJsonValue(QStringLiteral("{not json")));
 }
 
+TEST_F(KeyValueStoreTest, BytesThatAreNoUtf8ReadWithTheirBadSequenceReplaced) {
+  RawDb raw(store->dbPath());
+  // ["a<0xff>"]: a JSON text whose string holds a byte no UTF-8 text has.
+  ASSERT_TRUE(raw.exec("insert into t_cache values ('bytes', CAST(X'5B2261FF225D' AS TEXT), '1')"));
+  const auto value = store->getObjectById("bytes", "t_cache");
+  ASSERT_TRUE(value);
+  EXPECT_EQ(value->toArray().at(0).toString(), QStringLiteral("a\uFFFD"));
+}
+
 // ---- The shared validity rule ----
 
 class ValidityTest : public KeyValueStoreTest {

@@ -131,11 +131,12 @@ class CollectionSyncTest : public ActionTest {
   // Logs in and waits for the new user's collections to arrive.
   void login(const QString& account, qint64 expectedId) {
     const int before = downloads;
-    bool done = false;
+    // Held by the callbacks, so an answer after the wait gave up finds it alive.
+    const auto done = std::make_shared<bool>(false);
     ZQAccountOperations::shareDataManger().manualLoginWithAccount(
-        account, QStringLiteral("123456"), [&](const std::shared_ptr<ZQUser>&) { done = true; },
-        [&](const ZQErrorPtr&) { done = true; });
-    ASSERT_TRUE(spinUntil([&] { return done; }));
+        account, QStringLiteral("123456"), [done](const std::shared_ptr<ZQUser>&) { *done = true; },
+        [done](const ZQErrorPtr&) { *done = true; });
+    ASSERT_TRUE(spinUntil([&] { return *done; }));
     ASSERT_EQ(session().activeUserId(), expectedId);
     ASSERT_TRUE(spinUntil([&] { return downloads > before; }));
   }

@@ -1,6 +1,7 @@
 // The premium-picks pager against the local service: a first page of 50 ids read 20 at a
 // time, a second page of 10, then the end; the three-hour store of the first page.
 #include "ApiTestSupport.h"
+#include "account/ZQUserManager.h"
 #include "platform/foundation/Clock.h"
 #include "platform/net/NetworkInfo.h"
 #include "store/ZQBoutiqueBookApiPageHelper.h"
@@ -32,20 +33,27 @@ QString idsText(qint64 first, qint64 last) {
 
 class BoutiqueBookPagerTest : public ActionTest {
  protected:
+  void SetUp() override {
+    ActionTest::SetUp();
+    // Fifty picks paged by id: the scripted list of this session's fixtures
+    // (chargeBookList.*.token-tok-boutique.json), longer than the demo catalogue's.
+    ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-boutique"));
+  }
   Load load(ZQBoutiqueBookApiPageHelper& pager) {
-    Load out;
-    pager.requsetListForResult([&out, &pager](bool finished, const ZQErrorPtr& error, ZQBoutiqueBookApi& api) {
-      out.done = true;
-      out.finished = finished;
-      out.error = error;
-      out.loadingDuringCallback = pager.isLoading;
+    // Held by the callback, so an answer after the wait gave up finds it alive.
+    const auto out = std::make_shared<Load>();
+    pager.requsetListForResult([out, &pager](bool finished, const ZQErrorPtr& error, ZQBoutiqueBookApi& api) {
+      out->done = true;
+      out->finished = finished;
+      out->error = error;
+      out->loadingDuringCallback = pager.isLoading;
       if (api.boutiqueBooks) {
-        for (const auto& book : *api.boutiqueBooks) out.bookIds << book->bookId.value_or(-1);
+        for (const auto& book : *api.boutiqueBooks) out->bookIds << book->bookId.value_or(-1);
       }
     });
-    EXPECT_TRUE(spinUntil([&] { return out.done; }));
+    EXPECT_TRUE(spinUntil([&] { return out->done; }));
     EXPECT_FALSE(pager.isLoading);
-    return out;
+    return *out;
   }
   // The parameters of the last page request ("ids" absent when none were sent).
   QVariantMap last() { return lastParams(kPath); }

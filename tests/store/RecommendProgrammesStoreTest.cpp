@@ -25,6 +25,7 @@ namespace {
 const QString kPath = QStringLiteral("/zzharu/snsresource/getRecommendAblumns.action");
 
 struct Answer {
+  int outcomes = 0;
   bool done = false;
   bool succeeded = false;
   QList<qint64> ids;
@@ -58,22 +59,21 @@ class RecommendProgrammesStoreTest : public ActionTest {
   }
   Answer call(qint64 referId, qint64 type, bool allowCache, bool isForSecondView, qint64 pageSize = 20) {
     auto answer = std::make_shared<Answer>();
-    int outcomes = 0;
     getListenBarRecommendProgramsWithOpenType(
         QStringLiteral("H"), referId, pageSize, type, 1, allowCache, isForSecondView,
-        [answer, &outcomes](const ZQList<ZQProgramme>& page) {
-          ++outcomes;
+        [answer](const ZQList<ZQProgramme>& page) {
+          ++answer->outcomes;
           answer->done = answer->succeeded = true;
           for (const auto& p : page) answer->ids << p->pId;
         },
-        [answer, &outcomes](const ZQErrorPtr& error) {
-          ++outcomes;
+        [answer](const ZQErrorPtr& error) {
+          ++answer->outcomes;
           answer->done = true;
           answer->error = error;
         });
     EXPECT_TRUE(spinUntil([&] { return answer->done; }));
     drainMainQueue();
-    EXPECT_EQ(outcomes, 1);
+    EXPECT_EQ(answer->outcomes, 1);
     return *answer;
   }
   void mark(qint64 type, qint64 ageSeconds) {
@@ -101,7 +101,8 @@ TEST_F(RecommendProgrammesStoreTest, TheMarkIsFreshForADayIncludingItsLastSecond
   };
   const Case cases[] = {
       {"86400 s, rows stored", 86400, true, false, 0, true, {3001, 3002, 3003}},
-      {"86401 s, request answers", 86401, true, false, 1, true, {201, 202}},
+      // The demo catalogue's programmes, the most played first.
+      {"86401 s, request answers", 86401, true, false, 1, true, {201, 205, 202, 208, 207, 210, 206, 203, 209, 204}},
       {"86401 s, request fails: the rows", 86401, true, true, 1, true, {5001, 5002, 5003}},
       {"fresh mark without rows, request fails", 10, false, true, 1, false, {}},
       {"no mark, no rows, request fails", -1, false, true, 1, false, {}},

@@ -8,22 +8,51 @@
 
 namespace zq::test {
 
+namespace {
+
+// Sends `request` to a control route and waits for its reply's JSON body.
+QJsonObject sendControl(HttpRequest request) {
+  request.useCookies = false;
+  const QString what = request.path;
+  // The reply lands in state shared with the callbacks, and a call that is not answered in
+  // time is cancelled: nothing arrives later into a frame that has returned.
+  struct Reply {
+    bool done = false;
+    QJsonObject body;
+  };
+  const auto reply = std::make_shared<Reply>();
+  const auto operation = HttpClient::shared().start(
+      request,
+      [reply](const HttpOperation&, const HttpResponse& response) {
+        if (response.json) reply->body = response.json->toObject();
+        reply->done = true;
+      },
+      [reply](const HttpOperation&, const NetError&) { reply->done = true; });
+  if (!spinUntil([&] { return reply->done; })) {
+    operation->clearCompletionBlock();
+    operation->cancel();
+    ADD_FAILURE() << "the local service did not answer " << what.toStdString();
+  }
+  return reply->body;
+}
+
+}  // namespace
+
 QJsonObject control(const LocalService& service, const QString& pathAndQuery) {
   HttpRequest request;
   request.baseUrl = service.baseUrl();
   request.path = pathAndQuery;
-  request.useCookies = false;
-  bool done = false;
-  QJsonObject out;
-  HttpClient::shared().start(
-      request,
-      [&](const HttpOperation&, const HttpResponse& response) {
-        if (response.json) out = response.json->toObject();
-        done = true;
-      },
-      [&](const HttpOperation&, const NetError&) { done = true; });
-  spinUntil([&] { return done; }, 10000);
-  return out;
+  return sendControl(std::move(request));
+}
+
+void replaceNextBody(const LocalService& service, const QString& path, const QString& body) {
+  HttpRequest request;
+  request.baseUrl = service.baseUrl();
+  request.path = QStringLiteral("/_test/fail");
+  request.method = HttpMethod::Post;
+  request.arguments = {{QStringLiteral("path"), path}, {QStringLiteral("times"), 1}, {QStringLiteral("status"), 200},
+                       {QStringLiteral("content"), body}};
+  sendControl(std::move(request));
 }
 
 QJsonArray ActionTestSupport::received(const QString& path) const {

@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QThread>
+#include <QThreadPool>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -40,6 +43,26 @@ bool spinUntilNoRequestInFlight(int timeoutMs) {
   return spinUntil([] { return HttpClient::shared().operationCount() == 0; }, timeoutMs);
 }
 
+int closedPort() {
+  QTcpServer server;
+  server.listen(QHostAddress::LocalHost, 0);
+  const int port = server.serverPort();
+  server.close();
+  return port;
+}
+
+bool spinUntilBackgroundWorkDone(int timeoutMs) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  return spinUntil(
+      [pool] {
+        if (!pool->waitForDone(0)) return false;
+        // What the tasks posted may start more of them (a decoded picture to blur).
+        drainMainQueue();
+        return pool->waitForDone(0);
+      },
+      timeoutMs);
+}
+
 void drainMainQueue() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
@@ -57,6 +80,36 @@ QString outputDir() {
 ScopedVirtualClock::ScopedVirtualClock() : m_clock(std::make_shared<VirtualClock>()) { Clock::install(m_clock); }
 
 ScopedVirtualClock::~ScopedVirtualClock() { Clock::install(nullptr); }
+
+namespace {
+
+// The child dies with this program, however it ends (a crash, a time-out's kill): the
+// kernel signals the child when its parent goes. A parent gone before the request took
+// effect is seen by the child's new parent id.
+void endWithThisProgram(QProcess& process) {
+  const pid_t parent = ::getpid();
+  process.setChildProcessModifier([parent] {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(1);
+  });
+}
+
+}  // namespace
+
+PrivateSessionBus::PrivateSessionBus() : m_process(std::make_unique<QProcess>()) {
+  const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+  if (daemon.isEmpty()) return;
+  endWithThisProgram(*m_process);
+  m_process->start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+  if (!m_process->waitForStarted(10000)) return;
+  spinUntil([&] { return m_process->canReadLine(); }, 10000);
+  m_address = QString::fromUtf8(m_process->readLine()).trimmed();
+}
+
+PrivateSessionBus::~PrivateSessionBus() {
+  m_process->kill();
+  m_process->waitForFinished(10000);
+}
 
 namespace {
 
@@ -86,14 +139,7 @@ LocalService::LocalService(const QStringList& args, const QList<Listener>& liste
   m_process->setProgram(QStringLiteral(ZQ_SERVICE_BINARY));
   m_process->setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + listen + args);
   m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  // The service dies with this program, however it ends (a crash, a time-out's kill):
-  // the kernel signals the child when its parent goes. A parent gone before the request
-  // took effect is seen by the child's new parent id.
-  const pid_t parent = ::getpid();
-  m_process->setChildProcessModifier([parent] {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent) ::_exit(1);
-  });
+  endWithThisProgram(*m_process);
   m_process->start();
   if (!m_process->waitForStarted(5000)) return;
   // The further listeners are announced before the main one.

@@ -36,8 +36,14 @@ bool spinUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
 // Runs the event loop until the shared HTTP client has no request in flight, so that every
 // reply so far has been handled; false when that takes longer than `timeoutMs`.
 bool spinUntilNoRequestInFlight(int timeoutMs = 20000);
+// Runs the event loop until the shared thread pool has no task left and what its tasks
+// posted to the main thread has run (pictures decoded or blurred off the main thread);
+// false when that takes longer than `timeoutMs`.
+bool spinUntilBackgroundWorkDone(int timeoutMs = 20000);
 // Runs the event loop for the posted work of this turn (no waiting).
 void drainMainQueue();
+// A port on 127.0.0.1 where nothing listens (one that was free a moment ago).
+int closedPort();
 
 // The folder that this test writes into (the per-test root).
 QString testRoot();
@@ -60,6 +66,19 @@ class ScopedVirtualClock {
 
  private:
   std::shared_ptr<VirtualClock> m_clock;
+};
+
+// A D-Bus session bus daemon of the test's own, ended with it (or with the program).
+class PrivateSessionBus {
+ public:
+  PrivateSessionBus();
+  ~PrivateSessionBus();
+  // The bus address; empty when no daemon could be started.
+  const QString& address() const { return m_address; }
+
+ private:
+  std::unique_ptr<QProcess> m_process;
+  QString m_address;
 };
 
 // The local service in a child process, on 127.0.0.1 and a free port.

@@ -1,7 +1,9 @@
 // Rewriting image addresses into the carrier proxy's form while the proxy is on: 10,000
-// addresses per iteration, each checked and rewritten (authorization with a fresh MD5, the
-// origin percent-encoded). The floor does the same check, MD5 and formatting directly with
-// QCryptographicHash and QString. *_Ours is compared with *_Floor in one run.
+// addresses per iteration, each checked and rewritten (the authorization of the current
+// second, its MD5 made once a second, and the origin percent-encoded). The floor does the
+// same check, MD5 and formatting directly with QCryptographicHash and QString, keeping the
+// authorization for its second as ours does. Both sides first rewrite alike. *_Ours is
+// compared with *_Floor in one run.
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -50,11 +52,32 @@ void BM_Rewrite10k_Ours(benchmark::State& state) {
 }
 
 QString floorRewrite(const QString& url) {
-  const QString time = QString::number(qint64(std::floor(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0)));
-  const QString digest = QString::fromLatin1(
-      QCryptographicHash::hash((kKey + ':' + kSecret + ':' + time).toUtf8(), QCryptographicHash::Md5).toHex());
-  return QLatin1String("http://") + kProxy + QLatin1String("/?xyz=") + kKey + ':' + time + ':' + digest +
-         QLatin1String("&url=") + QString::fromLatin1(QUrl::toPercentEncoding(url));
+  // The authorization of the second: made again only when the second changes.
+  static qint64 second = -1;
+  static QString authorization;
+  const qint64 now = qint64(std::floor(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0));
+  if (now != second) {
+    second = now;
+    const QString time = QString::number(now);
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash((kKey + ':' + kSecret + ':' + time).toUtf8(), QCryptographicHash::Md5).toHex());
+    authorization = kKey + ':' + time + ':' + digest;
+  }
+  return QLatin1String("http://") + kProxy + QLatin1String("/?xyz=") + authorization + QLatin1String("&url=") +
+         QString::fromLatin1(QUrl::toPercentEncoding(url));
+}
+
+// Both sides rewrite an address alike (asked again should a second begin in between).
+bool sameRewrite() {
+  const auto& proxy = zq::ZQProxyManager::shareManager();
+  QString ours, floor;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    ours = proxy.freeUrlWithOriginUrl(addresses().first());
+    floor = floorRewrite(addresses().first());
+    if (ours == floor) return true;
+  }
+  std::printf("rewritten: ours %s\n           floor %s\n", qPrintable(ours), qPrintable(floor));
+  return false;
 }
 
 void BM_Rewrite10k_Floor(benchmark::State& state) {
@@ -107,6 +130,10 @@ int main(int argc, char** argv) {
   proxy.setProxyOn(true);
   if (!proxy.isProxyOn() || !proxy.freeUrlWithOriginUrl(addresses().first()).contains(kProxy)) {
     std::fprintf(stderr, "the proxy did not switch on\n");
+    return 1;
+  }
+  if (!sameRewrite()) {
+    std::fprintf(stderr, "the two sides rewrote differently: the ratio would not compare like with like\n");
     return 1;
   }
   benchmark::Initialize(&argc, argv);

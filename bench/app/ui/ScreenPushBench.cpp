@@ -1,7 +1,12 @@
 // A push and pop of a base screen carrying the now-playing item (which follows the
 // player, with a play history in the database, on every appearance) and a content tree
-// of 200 views, beside the same push and pop of a bare controller with the same tree.
+// of 200 views, beside the same push and pop of a bare controller with the same tree and
+// a bar built by hand (its colour, title, back button and now-playing picture, shown when
+// a bare query finds a play history on each appearance). Both sides first show the same
+// screen.
+#include "support/FrameDump.h"
 #include "support/NavigationStage.h"
+#include "support/SameScreen.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "app/ui/CustomNavigationBar.h"
@@ -14,7 +19,11 @@
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "support/RatioReporter.h"
@@ -25,6 +34,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -55,9 +65,65 @@ class ContentScreen : public ZQBaseVC {
   }
 };
 
+// The floor's look-up of something to resume: the play history's last row, through a
+// connection and statement made once.
+class HistoryQuery {
+ public:
+  HistoryQuery() {
+    sqlite3_open_v2(ZQDBOperation::defaultDBFilePath().toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_prepare_v2(m_db,
+                       "select h_id from HistoryPlay where h_recordState != -1 order by h_updateTime desc, h_id desc "
+                       "limit 1",
+                       -1, &m_statement, nullptr);
+  }
+  ~HistoryQuery() {
+    sqlite3_finalize(m_statement);
+    sqlite3_close(m_db);
+  }
+  HistoryQuery(const HistoryQuery&) = delete;
+  HistoryQuery& operator=(const HistoryQuery&) = delete;
+  bool any() {
+    sqlite3_reset(m_statement);
+    return sqlite3_step(m_statement) == SQLITE_ROW;
+  }
+
+ private:
+  sqlite3* m_db = nullptr;
+  sqlite3_stmt* m_statement = nullptr;
+};
+
+HistoryQuery& historyQuery() {
+  static HistoryQuery query;
+  return query;
+}
+
 class BareScreen : public ui::ViewController {
  public:
-  void viewDidLoad() override { addContentTree(view()); }
+  void viewDidLoad() override {
+    addContentTree(view());
+    auto* bar = new ui::View(QRectF(0, 0, 375, 64));
+    bar->setBackgroundColor(QColor(37, 191, 160));
+    auto* title = new ui::Label(QStringLiteral("章节"));
+    title->setFrame(QRectF(62.5, 20, 250, 44));
+    title->setTextColor(Qt::white);
+    title->setFont(ui::TextMetrics::shared().font(18, true));
+    title->setTextAlignment(ui::TextAlignment::Center);
+    auto* back = new ui::Button(ui::Button::Type::Custom);
+    back->setFrame(QRectF(1, 22, 40, 40));
+    back->setImage(ui::ImageStore::named(QStringLiteral("back_icon")));
+    m_playing = new ui::ImageView(ui::ImageStore::named(QStringLiteral("playing_01")));
+    m_playing->setFrame(QRectF(336, 24, 36, 36));
+    for (ui::View* v : {static_cast<ui::View*>(title), static_cast<ui::View*>(back), static_cast<ui::View*>(m_playing)})
+      bar->addSubview(v);
+    view()->addSubview(bar);
+  }
+  void viewWillAppear(bool animated) override {
+    ui::ViewController::viewWillAppear(animated);
+    m_playing->setHidden(!historyQuery().any());
+  }
+
+ private:
+  ui::ImageView* m_playing = nullptr;
 };
 
 // Both sides run without the navigation controller's own bar, as base screens do.
@@ -70,6 +136,21 @@ struct Stage : zq::bench::NavigationStage {
     driver.settle();
   }
 };
+
+// Both sides show the same screen once pushed.
+bool sameScreen() {
+  QImage ours, floor;
+  for (const bool base : {true, false}) {
+    Stage stage;
+    ui::ViewController* screen = base ? static_cast<ui::ViewController*>(new ContentScreen) : new BareScreen;
+    stage.nav->pushViewController(screen, false);
+    stage.driver.settle();
+    (base ? ours : floor) = stage.driver.render(nullptr, 2);
+  }
+  zq::bench::keepFrame("push-pop-ours", ours);
+  zq::bench::keepFrame("push-pop-floor", floor);
+  return zq::bench::sameScreen("pushed screens", ours, floor);
+}
 
 void BM_PushPop_BaseScreen(benchmark::State& state) {
   Stage stage;
@@ -102,6 +183,10 @@ int main(int argc, char** argv) {
   auto manager = std::make_unique<ZQAudioPlayManager>();
   setScreensPlayManager(manager.get());
 
+  if (!sameScreen()) {
+    std::fprintf(stderr, "the two sides did not show the same screen: the ratio would not compare like with like\n");
+    return 1;
+  }
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

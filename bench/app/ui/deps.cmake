@@ -1,1 +1,1 @@
-set(ZQ_BENCH_DEPS zq_ui zq_platform_testing)
+set(ZQ_BENCH_DEPS zq_ui zq_platform_testing SQLite::SQLite3)

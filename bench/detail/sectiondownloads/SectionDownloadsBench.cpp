@@ -2,8 +2,10 @@
 // manager for a chapter of a 500-row list, until that row is drawn again, against one bare
 // sqlite3 lookup of the chapter's download row and the row drawn with QPainter. Batch
 // delete: 200 checked downloaded chapters deleted in one go (on the main thread, while the
-// user waits), against the same 200 rows deleted bare through sqlite3 and the same files
-// removed.
+// user waits), against the same statements run bare through sqlite3 for each chapter (its
+// book looked up, its chapter row's file cleared and its download row deleted in one
+// transaction, the book's downloads counted) and the same files removed. Both sides
+// first leave the same rows and files.
 #include "support/NavigationStage.h"
 #include "support/RowCanvas.h"
 #include "support/ViewBenchMain.h"
@@ -30,13 +32,16 @@
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <memory>
+#include <utility>
 #include <sqlite3.h>
 
 namespace {
@@ -190,50 +195,129 @@ ZQList<ZQSection> prepareDeletion(Stage& s, int round) {
   return shown;
 }
 
+// Checks the chapters, deletes them through the screen (its confirmation answered) and
+// clears what the deletion shows; false when the list was not left with one chapter.
+// Only the confirmed deletion runs between `timed` begin and end.
+template <typename Timed>
+bool deleteThroughList(Stage& s, int round, Timed&& timed) {
+  prepareDeletion(s, round);
+  s.list->onBatchDeleteSection([] {});
+  ZQAlertView* alert = s.stage.driver.findAll<ZQAlertView>(s.stage.window.get()).value(0);
+  timed([&] {
+    if (alert && alert->complete()) alert->complete()(1);
+  });
+  const bool deleted = s.list->ownerVM()->sectionCount() == 1;
+  for (auto* overlay : s.stage.driver.findAll<ZQTranslucenceView>(s.stage.window.get())) {
+    overlay->removeFromSuperview();
+    overlay->deleteLater();
+  }
+  s.stage.driver.settle();
+  ui::ProgressHud::dismiss();
+  return deleted;
+}
+
 void BM_BatchDelete_List(benchmark::State& state) {
   Stage& s = stage();
   int round = 1;
   for (auto _ : state) {
     state.PauseTiming();
-    prepareDeletion(s, round++);
-    s.list->onBatchDeleteSection([] {});
-    ZQAlertView* alert = s.stage.driver.findAll<ZQAlertView>(s.stage.window.get()).value(0);
-    state.ResumeTiming();
-    if (alert && alert->complete()) alert->complete()(1);
-    state.PauseTiming();
-    if (s.list->ownerVM()->sectionCount() != 1) state.SkipWithError("not deleted");
-    for (auto* overlay : s.stage.driver.findAll<ZQTranslucenceView>(s.stage.window.get())) {
-      overlay->removeFromSuperview();
-      overlay->deleteLater();
-    }
-    s.stage.driver.settle();
-    ui::ProgressHud::dismiss();
+    const bool deleted = deleteThroughList(s, round++, [&](auto&& confirm) {
+      state.ResumeTiming();
+      confirm();
+      state.PauseTiming();
+    });
+    if (!deleted) state.SkipWithError("not deleted");
     state.ResumeTiming();
   }
 }
 
+// The floor: the deletion's statements on a connection of the same durability as the
+// app's (write-ahead log, normal sync), prepared once.
+class FloorDeletion {
+ public:
+  FloorDeletion() {
+    sqlite3_open_v2(ZQDBOperation::defaultDBFilePath().toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(m_db, "pragma synchronous = normal", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_prepare_v2(m_db, "select d_entityId from Download where d_audioId = ? and d_entityType = 4", -1, &m_entity,
+                       nullptr);
+    sqlite3_prepare_v2(m_db, "update T_book_sections set BS_local_path = null where BS_section_id = ?", -1, &m_clear,
+                       nullptr);
+    sqlite3_prepare_v2(m_db, "delete from Download where d_audioId = ? and d_entityType = 4", -1, &m_delete, nullptr);
+    sqlite3_prepare_v2(m_db,
+                       "select count(*) from Download where d_entityId = ? and d_entityType = 4 and d_downloadState = 4",
+                       -1, &m_count, nullptr);
+  }
+  ~FloorDeletion() {
+    for (sqlite3_stmt* st : {m_entity, m_clear, m_delete, m_count}) sqlite3_finalize(st);
+    sqlite3_close(m_db);
+  }
+  FloorDeletion(const FloorDeletion&) = delete;
+  FloorDeletion& operator=(const FloorDeletion&) = delete;
+
+  // The last chapter first, as the screen deletes them.
+  void remove(const ZQList<ZQSection>& shown) {
+    for (int i = kDeleted - 1; i >= 0; --i) {
+      const qint64 id = shown[i]->sId;
+      qint64 entity = 0;
+      if (step(m_entity, id) == SQLITE_ROW) entity = sqlite3_column_int64(m_entity, 0);
+      sqlite3_exec(m_db, "begin exclusive", nullptr, nullptr, nullptr);
+      step(m_clear, id);
+      step(m_delete, id);
+      sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr);
+      qint64 left = 0;
+      if (step(m_count, entity) == SQLITE_ROW) left = sqlite3_column_int64(m_count, 0);
+      benchmark::DoNotOptimize(left);
+      QFile::remove(getDownAudioFilePathWithEntityId(id, 4));
+    }
+  }
+
+ private:
+  static int step(sqlite3_stmt* st, qint64 value) {
+    sqlite3_reset(st);
+    sqlite3_bind_int64(st, 1, value);
+    return sqlite3_step(st);
+  }
+  sqlite3* m_db = nullptr;
+  sqlite3_stmt *m_entity = nullptr, *m_clear = nullptr, *m_delete = nullptr, *m_count = nullptr;
+};
+
 void BM_BatchDelete_Floor(benchmark::State& state) {
   Stage& s = stage();
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(ZQDBOperation::defaultDBFilePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  // The same durability as the app's connection (write-ahead log, normal sync).
-  sqlite3_exec(db, "pragma synchronous = normal", nullptr, nullptr, nullptr);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, "delete from Download where d_audioId = ? and d_entityType = 4", -1, &st, nullptr);
+  FloorDeletion floor;
   int round = 500;
   for (auto _ : state) {
     state.PauseTiming();
     const ZQList<ZQSection> shown = prepareDeletion(s, round++);
     state.ResumeTiming();
-    for (int i = kDeleted - 1; i >= 0; --i) {
-      sqlite3_reset(st);
-      sqlite3_bind_int64(st, 1, shown[i]->sId);
-      sqlite3_step(st);
-      QFile::remove(getDownAudioFilePathWithEntityId(shown[i]->sId, 4));
-    }
+    floor.remove(shown);
   }
-  sqlite3_finalize(st);
-  sqlite3_close(db);
+}
+
+// What a deletion of round `round` leaves: download rows and files of its chapters.
+std::pair<qint64, int> leftOf(int round) {
+  qint64 rows = 0;
+  int files = 0;
+  for (int i = 1; i <= kDeleted + 1; ++i) {
+    const auto c = makeSection(round * 1000 + i);
+    rows += ZQDBManager::shareDBManager().queryAudioDownloadStatusWithByAudioId(c->sId, 4) != 0;
+    files += QFile::exists(getDownAudioFilePathWithEntityId(c->sId, 4));
+  }
+  return {rows, files};
+}
+
+// Both sides leave the same: one chapter's row and file of the 201.
+bool sameDeletion() {
+  Stage& s = stage();
+  const bool listed = deleteThroughList(s, 900, [](auto&& confirm) { confirm(); });
+  {
+    const ZQList<ZQSection> shown = prepareDeletion(s, 901);
+    FloorDeletion().remove(shown);
+  }
+  const auto ours = leftOf(900), floor = leftOf(901);
+  std::printf("after a batch delete: ours %lld rows and %d files left, floor %lld rows and %d files left\n",
+              static_cast<long long>(ours.first), ours.second, static_cast<long long>(floor.first), floor.second);
+  return listed && ours == floor && ours == std::pair<qint64, int>(1, 1);
 }
 
 BENCHMARK(BM_Progress_List)->Iterations(1000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
@@ -245,9 +329,15 @@ BENCHMARK(BM_BatchDelete_Floor)->Iterations(3)->Repetitions(5)->Unit(benchmark::
 
 int main(int argc, char** argv) {
   zq::Device::setProfile(zq::DeviceProfile::phone375x667());
-  return zq::bench::runViewBenchmarks(argc, argv,
-                                      {{"progress event to row drawn / sqlite3 + painter", "BM_Progress_List",
-                                        "BM_Progress_Floor"},
-                                       {"batch delete of 200 / sqlite3 + file removal", "BM_BatchDelete_List",
-                                        "BM_BatchDelete_Floor"}});
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (!sameDeletion()) {
+    std::fprintf(stderr, "the two sides did not delete alike: the ratio would not compare like with like\n");
+    return 1;
+  }
+  return zq::bench::runAndCompare(argc, argv,
+                                  {{"progress event to row drawn / sqlite3 + painter", "BM_Progress_List",
+                                    "BM_Progress_Floor"},
+                                   {"batch delete of 200 / sqlite3 + file removal", "BM_BatchDelete_List",
+                                    "BM_BatchDelete_Floor"}});
 }

@@ -1,25 +1,39 @@
 // The store home page's first load at app start from warm caches: the page opened, its
 // stored advert list and stored gateway reply read from the JSON cache and parsed, the
 // nine results composed into the page, and the table's first frame drawn. The floor reads
-// the same two entries bare through sqlite3, parses the reply, its eight result texts and
-// the advert list with QJsonDocument, and draws the same visible rows (carousel, entry
-// buttons, gaps, daily picks, first section title and grid) with QPainter.
+// the same two entries bare through sqlite3 (a connection and a statement made once, as
+// the app's are), parses the reply, its eight result texts and the advert list with
+// QJsonDocument into plain records, and draws the same visible rows (carousel, entry
+// buttons, gaps, daily picks, section titles and grids, with the same pictures) with
+// QPainter.
 //
-// Both entries are seeded from the local service's demo catalogue replies.
+// A second pair shows the view layer's own cost: the loaded page's table reloaded from the
+// records it holds, laid out and drawn, against the same screen drawn with QPainter
+// straight from those records.
+//
+// Both entries are seeded from the local service's demo catalogue replies, and both pairs
+// first draw the same screen.
+#include "support/FloorFrame.h"
+#include "support/FrameDump.h"
+#include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
 #include "API/ZQBatchOperationApi.h"
 #include "API/ZQRequest.h"
 #include "data/ZQDBOperation.h"
 #include "data/ZQSimpleDBCache.h"
+#include "models/ZQEntity.h"
 #include "models/ZQRecommend.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Paths.h"
+#include "platform/ui/ImageStore.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
 #include "store/ui/home/ZQListenBarRecommendVC.h"
 #include "store/ui/home/ZQListenBarRecommendVM.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -32,6 +46,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <variant>
 
 namespace {
 
@@ -118,17 +133,27 @@ void BM_Home_FirstLoadFromCache(benchmark::State& state) {
 
 // ---- the floor ----
 
-QByteArray readEntry(sqlite3* db, const QString& key) {
-  sqlite3_stmt* statement = nullptr;
-  const QByteArray sql = QByteArray("select json from ") + ZQSimpleDBCache::kTableName + " where id = ?";
-  sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);
-  const QByteArray k = key.toUtf8();
-  sqlite3_bind_text(statement, 1, k.constData(), int(k.size()), SQLITE_STATIC);
-  QByteArray stored;
-  if (sqlite3_step(statement) == SQLITE_ROW)
-    stored = QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, 0)), sqlite3_column_bytes(statement, 0));
-  sqlite3_finalize(statement);
-  return stored;
+// What the first screen shows, as plain records.
+struct HomeItem {
+  QString id, name, cover;
+};
+struct HomePick {
+  QString name, reason;
+  int type = 0;  // 0 a book, 2 a programme
+};
+struct HomeSection {
+  QString name;
+  QList<HomeItem> items;
+};
+struct HomeRecords {
+  int banners = 0;
+  QString third;  // the third entry's name
+  QList<HomePick> picks;
+  QList<HomeSection> sections;
+};
+
+HomeItem itemOf(const QJsonObject& o) {
+  return {QString::number(o.value("id").toInteger()), o.value("name").toString(), o.value("cover").toString()};
 }
 
 QJsonObject storedObject(const QByteArray& stored) {
@@ -138,43 +163,131 @@ QJsonObject storedObject(const QByteArray& stored) {
   return value.toObject();
 }
 
-struct FloorPage {
-  QJsonArray results[8];
-  QJsonArray ads;
+// The two stored entries, read through one connection and statement.
+class FloorReader {
+ public:
+  FloorReader() {
+    sqlite3_open_v2(ZQDBOperation::defaultDBFilePath().toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+    const QByteArray sql = QByteArray("select json from ") + ZQSimpleDBCache::kTableName + " where id = ?";
+    sqlite3_prepare_v2(m_db, sql.constData(), -1, &m_statement, nullptr);
+  }
+  ~FloorReader() {
+    sqlite3_finalize(m_statement);
+    sqlite3_close(m_db);
+  }
+  FloorReader(const FloorReader&) = delete;
+  FloorReader& operator=(const FloorReader&) = delete;
+
+  HomeRecords read(const Root& r) {
+    const QJsonArray ads = storedObject(entry(r.adKey)).value("list").toArray();
+    const QJsonArray items = storedObject(entry(r.pageKey)).value("list").toArray();
+    QJsonArray results[8];
+    for (int i = 0; i < items.size() && i < 8; ++i)
+      results[i] = QJsonDocument::fromJson(items[i].toObject().value("result").toString().toUtf8())
+                       .object()
+                       .value("list")
+                       .toArray();
+    HomeRecords out;
+    // The topic banners, and the adverts whose showing time holds now.
+    out.banners = int(results[0].size());
+    const double now = double(QDateTime::currentMSecsSinceEpoch());
+    for (const QJsonValue& ad : ads) {
+      const QJsonObject o = ad.toObject();
+      if (o.value("startTime").toDouble() <= now && o.value("endTime").toDouble() >= now) ++out.banners;
+    }
+    out.third = results[2].at(0).toObject().value("list").toArray().at(0).toObject().value("name").toString();
+    // Daily picks: a book to the front, a programme to the end.
+    for (int i = 0; i < results[1].size() && i < 2; ++i) {
+      const QJsonObject o = results[1].at(i).toObject();
+      const HomePick pick{o.value("name").toString(), o.value("reason").toString(), o.value("type").toInt()};
+      if (pick.type == 0) out.picks.prepend(pick);
+      else if (pick.type == 2) out.picks.append(pick);
+    }
+    // The sections in page order: order 0 of the last request, then the third request's last.
+    QList<QJsonObject> sections;
+    for (const QJsonValue& section : results[7])
+      if (section.toObject().value("order").toInt(-1) == 0) sections.append(section.toObject());
+    if (!results[3].isEmpty()) sections.append(results[3].last().toObject());
+    for (const QJsonObject& section : sections) {
+      HomeSection s{section.value("name").toString(), {}};
+      for (const QJsonValue& item : section.value("list").toArray()) s.items << itemOf(item.toObject());
+      out.sections << s;
+    }
+    return out;
+  }
+
+ private:
+  QByteArray entry(const QString& key) {
+    const QByteArray k = key.toUtf8();
+    sqlite3_reset(m_statement);
+    sqlite3_bind_text(m_statement, 1, k.constData(), int(k.size()), SQLITE_STATIC);
+    if (sqlite3_step(m_statement) != SQLITE_ROW) return {};
+    return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, 0)), sqlite3_column_bytes(m_statement, 0));
+  }
+  sqlite3* m_db = nullptr;
+  sqlite3_stmt* m_statement = nullptr;
 };
 
-FloorPage readFloorPage(const Root& r) {
-  FloorPage page;
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(ZQDBOperation::defaultDBFilePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-  page.ads = storedObject(readEntry(db, r.adKey)).value("list").toArray();
-  const QJsonArray items = storedObject(readEntry(db, r.pageKey)).value("list").toArray();
-  sqlite3_close(db);
-  for (int i = 0; i < items.size() && i < 8; ++i)
-    page.results[i] = QJsonDocument::fromJson(items[i].toObject().value("result").toString().toUtf8())
-                          .object()
-                          .value("list")
-                          .toArray();
-  return page;
+// The same records taken from the page's model.
+HomeRecords recordsOf(const ZQListenBarRecommendVM& vm) {
+  HomeRecords out;
+  out.banners = int(vm.recommendBanners().size());
+  const auto& biz = vm.PerDayAdsRecommands();
+  out.third = !biz.isEmpty() && biz.first().second ? biz.first().second->et_name : QStringLiteral("主播");
+  for (const ZQPerDayRecommendRow& row : vm.perDayRecommends()) {
+    HomePick pick;
+    for (const ZQBKCategoryRowItem& item : row) {
+      if (const auto* entity = std::get_if<std::shared_ptr<ZQEntity>>(&item); entity && *entity) {
+        pick.name = (*entity)->et_name;
+        pick.reason = (*entity)->et_desc;
+      } else if (const auto* type = std::get_if<qint64>(&item)) {
+        pick.type = int(*type);
+      }
+    }
+    out.picks << pick;
+  }
+  for (const auto& recommend : vm.recommends()) {
+    HomeSection s{recommend->recommendEntity ? recommend->recommendEntity->et_name : recommend->rName, {}};
+    for (const auto& e : recommend->entityList) s.items << HomeItem{e->et_id, e->et_name, e->et_cover};
+    out.sections << s;
+  }
+  return out;
 }
 
-// Draws the visible rows top down until the screen is full; returns the rows drawn (the
-// carousel, a table header, not counted).
-int drawFloorPage(QPainter& p, const FloorPage& page, double width, double height) {
+// The pictures the page shows, by their names (a missing picture draws nothing, on both
+// sides).
+struct HomeArt {
+  const ui::Image banner = ui::ImageStore::named(QStringLiteral("banner_bg_720x333"));
+  const ui::Image tag = ui::ImageStore::named(QStringLiteral("banner_small_tag"));  // a two-character tag
+  const ui::Image dot = ui::ImageStore::named(QStringLiteral("page_index_gray"));
+  const ui::Image currentDot = ui::ImageStore::named(QStringLiteral("page_index_white"));
+  const ui::Image entries[5] = {ui::ImageStore::named(QStringLiteral("home_list_icon_item")),
+                                ui::ImageStore::named(QStringLiteral("home_list_icon_boutique")),
+                                ui::ImageStore::named(QStringLiteral("home_list_icon_anchor")),
+                                ui::ImageStore::named(QStringLiteral("home_list_icon_read")),
+                                ui::ImageStore::named(QStringLiteral("home_list_icon_listen"))};
   const QFont small = ui::TextMetrics::shared().font(12);
   const QFont body = ui::TextMetrics::shared().font(13);
   const QFont title = ui::TextMetrics::shared().font(16);
+  const QFont mark = ui::TextMetrics::shared().font(12, true);
+};
+
+// Draws the visible rows top down until the screen is full; returns the rows drawn (the
+// carousel, a table header, not counted).
+int drawHome(QPainter& p, const HomeRecords& page, const HomeArt& art, double width, double height) {
   const QColor grey(238, 238, 238), white(251, 251, 251), dark(51, 51, 51), light(153, 153, 153);
   p.fillRect(QRectF(0, 0, width, height), grey);
 
   // Carousel: the first banner's picture, its tag and the page dots.
   double y = 0;
   const double banner = width * 174 / 375;
-  p.fillRect(QRectF(0, y, width, banner), QColor(226, 226, 230));
-  p.setFont(small);
+  art.banner.draw(p, QRectF(0, y, width, banner));
+  art.tag.draw(p, QRectF(width - 26, banner - 29, 26, 18));
+  p.setPen(Qt::white);
+  p.setFont(art.mark);
   p.drawText(QRectF(width - 26, banner - 29, 26, 18), Qt::AlignCenter, QStringLiteral("书籍"));
-  const int dots = int(page.results[0].size() + page.ads.size());
-  for (int i = 0; i < dots; ++i) p.drawRect(QRectF(width / 2 - dots * 8 + i * 16, banner - 15, 6, 6));
+  for (int i = 0; i < page.banners; ++i)
+    (i == 0 ? art.currentDot : art.dot).draw(p, QRectF(width / 2 - (page.banners - 1) * 8 - 3 + i * 16, banner - 15, 6, 6));
   y += banner;
 
   int rows = 0;
@@ -185,81 +298,70 @@ int drawFloorPage(QPainter& p, const FloorPage& page, double width, double heigh
   };
   // Entry buttons.
   p.fillRect(QRectF(0, y, width, 80), white);
-  const QString names[] = {"节目", "精品", page.results[2].at(0).toObject().value("list").toArray().at(0).toObject().value("name").toString(),
-                           "阅读", "听单"};
-  p.setFont(body);
+  const QString names[] = {QStringLiteral("节目"), QStringLiteral("精品"), page.third, QStringLiteral("阅读"),
+                           QStringLiteral("听单")};
+  p.setFont(art.body);
+  p.setPen(dark);
   for (int i = 0; i < 5; ++i) {
-    const double x = width / 5 * i;
-    p.fillRect(QRectF(x + width / 10 - 18, y + 12, 36, 36), QColor(90, 140, 200));
-    p.setPen(dark);
-    p.drawText(QRectF(x, y + 52, width / 5, 20), Qt::AlignCenter, names[i]);
+    const double x = 10 + 71 * i;
+    art.entries[i].draw(p, QRectF(x + 35.5 - 18, y + 12, 36, 36));
+    p.drawText(QRectF(x, y + 59, 71, 19), Qt::AlignCenter, names[i]);
   }
   y += 80;
   ++rows;
   gap();
 
-  // Daily picks: a book to the front, a programme to the end.
-  QList<QJsonObject> picks;
-  for (int i = 0; i < page.results[1].size() && i < 2; ++i) {
-    const QJsonObject item = page.results[1].at(i).toObject();
-    if (item.value("type").toInt() == 0) picks.prepend(item);
-    else if (item.value("type").toInt() == 2) picks.append(item);
-  }
-  for (int i = 0; i < picks.size(); ++i) {
+  // Daily picks.
+  for (int i = 0; i < page.picks.size(); ++i) {
+    const HomePick& pick = page.picks[i];
     p.fillRect(QRectF(0, y, width, 60), white);
     p.setPen(Qt::NoPen);
-    p.setBrush(i == 0 ? QColor(245, 160, 30) : QColor(130, 150, 230));
+    p.setBrush(pick.type == 0 ? QColor(245, 160, 30) : QColor(130, 150, 230));
     p.drawEllipse(QRectF(10, y + 9, 42, 42));
     p.setPen(Qt::white);
-    p.setFont(small);
-    p.drawText(QRectF(10, y + 9, 42, 42), Qt::AlignCenter, i == 0 ? "每日\n荐书" : "节目\n推荐");
+    p.setFont(art.mark);
+    p.drawText(QRectF(10, y + 9, 42, 42), Qt::AlignCenter,
+               pick.type == 0 ? QStringLiteral("每日\n荐书") : QStringLiteral("节目\n推荐"));
     p.setPen(dark);
-    p.setFont(title);
-    p.drawText(QRectF(64, y + 8, width - 74, 22), Qt::AlignLeft | Qt::AlignVCenter, picks[i].value("name").toString());
+    p.setFont(art.title);
+    p.drawText(QRectF(64, y + 8, width - 74, 22), Qt::AlignLeft | Qt::AlignVCenter, pick.name);
     p.setPen(light);
-    p.setFont(body);
-    p.drawText(QRectF(64, y + 34, width - 74, 18), Qt::AlignLeft | Qt::AlignVCenter, picks[i].value("reason").toString());
-    if (i + 1 < picks.size()) p.fillRect(QRectF(0, y + 59.5, width, 0.5), grey);
+    p.setFont(art.body);
+    p.drawText(QRectF(64, y + 34, width - 74, 18), Qt::AlignLeft | Qt::AlignVCenter, pick.reason);
+    if (i + 1 < page.picks.size()) p.fillRect(QRectF(0, y + 59.5, width, 0.5), grey);
     y += 60;
     ++rows;
   }
   gap();
 
-  // The sections in page order (order 0 of the last request, then the third request's
-  // last) while the screen has room: title, grid, attached links (a row of no height
-  // here) and the gap under them.
-  QList<QJsonObject> sections;
-  for (const QJsonValue& section : page.results[7])
-    if (section.toObject().value("order").toInt(-1) == 0) sections.append(section.toObject());
-  if (!page.results[3].isEmpty()) sections.append(page.results[3].last().toObject());
-  for (const QJsonObject& section : sections) {
+  // The sections while the screen has room: title, grid, attached links (a row of no
+  // height here) and the gap under them.
+  for (const HomeSection& section : page.sections) {
     if (y >= height) break;
     p.fillRect(QRectF(0, y, width, 50), white);
-    p.fillRect(QRectF(10, y + 17, 3, 16), QColor(245, 160, 30));
+    p.fillRect(QRectF(10, y + 18, 3, 15), QColor(245, 160, 30));
     p.setPen(dark);
-    p.setFont(title);
-    p.drawText(QRectF(20, y, width - 100, 50), Qt::AlignLeft | Qt::AlignVCenter, section.value("name").toString());
+    p.setFont(art.title);
+    p.drawText(QRectF(20, y + 18, 300, 15), Qt::AlignLeft | Qt::AlignVCenter, section.name);
     p.setPen(light);
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(width - 50, y + 15, 40, 20), 10, 10);
-    p.setFont(small);
-    p.drawText(QRectF(width - 50, y + 15, 40, 20), Qt::AlignCenter, QStringLiteral("更多"));
+    p.drawRoundedRect(QRectF(width - 50, y + 15.5, 40, 20), 10, 10);
+    p.setFont(art.small);
+    p.drawText(QRectF(width - 50, y + 15.5, 40, 20), Qt::AlignCenter, QStringLiteral("更多"));
     y += 50;
     ++rows;
     if (y >= height) break;
-    const QJsonArray items = section.value("list").toArray();
-    const int shown = int(items.size());
-    const double itemWidth = (width - 50) / 4, itemHeight = itemWidth * 1.42;
-    const double gridHeight = ((shown + 3) / 4) * (itemHeight + 40);
+    const int shown = int(section.items.size());
+    const double itemWidth = (width - 50) / 4, itemHeight = itemWidth * 1.4125;
+    const double gridHeight = ((shown + 3) / 4) * (itemHeight + 41);
     p.fillRect(QRectF(0, y, width, gridHeight), white);
-    p.setFont(body);
+    p.setFont(art.body);
     p.setPen(dark);
     for (int i = 0; i < shown; ++i) {
-      const QRectF cover(10 + (i % 4) * (itemWidth + 10), y + (i / 4) * (itemHeight + 40), itemWidth, itemHeight);
+      const QRectF cover(10 + (i % 4) * (itemWidth + 10), y + (i / 4) * (itemHeight + 41), itemWidth, itemHeight);
       if (cover.top() >= height) break;  // below the screen: not drawn
-      p.fillRect(cover, QColor(120 + 20 * (i % 4), 90, 140));
-      p.drawText(QRectF(cover.left(), cover.bottom() + 6, itemWidth, 36), Qt::AlignLeft | Qt::TextWordWrap,
-                 items.at(i).toObject().value("name").toString());
+      p.drawText(QRectF(cover.left(), cover.bottom() + 6, itemWidth, 18.83), Qt::AlignLeft | Qt::AlignVCenter,
+                 section.items[i].name);
     }
     y += gridHeight;
     ++rows;
@@ -272,42 +374,122 @@ int drawFloorPage(QPainter& p, const FloorPage& page, double width, double heigh
 
 int g_floorRows = -1;
 
+QImage floorHome(FloorReader& reader, const Root& r, const HomeArt& art, int* rows) {
+  const HomeRecords page = reader.read(r);
+  const QSizeF screen(Device::profile().width, Device::profile().height);
+  QImage frame = bench::floorFrame(screen, kScale);
+  QPainter painter(&frame);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  painter.scale(kScale, kScale);
+  *rows = !page.sections.isEmpty() && page.picks.size() == 2 && page.banners > 0
+              ? drawHome(painter, page, art, screen.width(), screen.height())
+              : -1;
+  return frame;
+}
+
 void BM_Home_BareFloor(benchmark::State& state) {
   const Root& r = root();
-  const QSizeF screen(Device::profile().width, Device::profile().height);
+  FloorReader reader;
+  const HomeArt art;
   for (auto _ : state) {
-    const FloorPage page = readFloorPage(r);
-    if (page.results[7].size() != 14 || page.results[1].size() != 2 || page.ads.isEmpty()) {
+    int rows = 0;
+    const QImage frame = floorHome(reader, r, art, &rows);
+    if (rows < 0) {
       state.SkipWithError("the stored entries were not read");
       break;
     }
-    QImage frame(int(screen.width() * kScale), int(screen.height() * kScale), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(Qt::white);
-    QPainter painter(&frame);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kScale, kScale);
-    g_floorRows = drawFloorPage(painter, page, screen.width(), screen.height());
-    painter.end();
+    g_floorRows = rows;
     benchmark::DoNotOptimize(frame.constBits());
   }
 }
 
+// ---- the view layer against QPainter, from the same records ----
+
+// The page, loaded once; a frame is its table reloaded from what it holds and drawn.
+struct LoadedHome {
+  LoadedHome() : page(new ZQListenBarRecommendVC) { page->view(); }
+  ~LoadedHome() { delete page; }
+  QImage frame() {
+    page->contentTV()->reloadData();
+    return ui::renderView(page->view(), kScale, true);
+  }
+  ZQListenBarRecommendVC* page;
+};
+
+void BM_HomeFrame_ViewLayer(benchmark::State& state) {
+  root();
+  LoadedHome home;
+  for (auto _ : state) benchmark::DoNotOptimize(home.frame().constBits());
+}
+
+QImage paintedHome(const ZQListenBarRecommendVM& vm, const HomeArt& art) {
+  const QSizeF screen(Device::profile().width, Device::profile().height);
+  QImage frame = bench::floorFrame(screen, kScale);
+  QPainter painter(&frame);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+  painter.scale(kScale, kScale);
+  drawHome(painter, recordsOf(vm), art, screen.width(), screen.height());
+  return frame;
+}
+
+void BM_HomeFrame_BareQt(benchmark::State& state) {
+  root();
+  LoadedHome home;
+  const HomeArt art;
+  for (auto _ : state) benchmark::DoNotOptimize(paintedHome(*home.page->vcModel(), art).constBits());
+}
+
+// Both pairs draw the same screen.
+bool sameScreens() {
+  const Root& r = root();
+  LoadedHome home;
+  const QImage ours = home.frame();
+  FloorReader reader;
+  const HomeArt art;
+  int rows = 0;
+  const QImage floor = floorHome(reader, r, art, &rows);
+  const QImage painted = paintedHome(*home.page->vcModel(), art);
+  bench::keepFrame("home-ours", ours);
+  bench::keepFrame("home-floor", floor);
+  bench::keepFrame("home-painted", painted);
+  std::printf("rows in the first frame: ours %d, floor %d; banners: ours %d, floor %d\n", visibleRows(*home.page), rows,
+              int(home.page->vcModel()->recommendBanners().size()), FloorReader().read(r).banners);
+  // The floor places a few texts of the upper rows a pixel or two off ours: more of the
+  // screen's text edges differ than on a plain list.
+  const bool a = bench::sameScreen("home page from the stored entries", ours, floor, 0.015);
+  const bool b = bench::sameScreen("home page from the model's records", ours, painted, 0.015);
+  return a && b && rows == visibleRows(*home.page);
+}
+
 BENCHMARK(BM_Home_FirstLoadFromCache)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 BENCHMARK(BM_Home_BareFloor)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+BENCHMARK(BM_HomeFrame_ViewLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomeFrame_BareQt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   zq::Device::setProfile(zq::DeviceProfile::phone375x667());
-  const int status = zq::bench::runViewBenchmarks(
-      argc, argv, {{"home first load from cache / bare sqlite3 + QJsonDocument + QPainter", "BM_Home_FirstLoadFromCache",
-                    "BM_Home_BareFloor"}});
-  if (g_ourRows >= 0 && g_floorRows >= 0) {
-    std::printf("rows in the first frame: ours %d, floor %d\n", g_ourRows, g_floorRows);
-    if (g_ourRows != g_floorRows) {
-      std::printf("the floor drew a different number of rows: the ratio does not compare like with like\n");
-      return 1;
-    }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (!root().error.isEmpty()) {
+    std::fprintf(stderr, "%s\n", qPrintable(root().error));
+    return 1;
+  }
+  if (!sameScreens()) {
+    std::fprintf(stderr, "a floor did not draw the same screen: its ratio would not compare like with like\n");
+    return 1;
+  }
+  const int status = zq::bench::runAndCompare(
+      argc, argv,
+      {{"home first load from cache / bare sqlite3 + QJsonDocument + QPainter", "BM_Home_FirstLoadFromCache",
+        "BM_Home_BareFloor"},
+       {"home frame from its records, view layer / QPainter", "BM_HomeFrame_ViewLayer", "BM_HomeFrame_BareQt"}});
+  if (g_ourRows >= 0 && g_floorRows >= 0 && g_ourRows != g_floorRows) {
+    std::printf("the floor drew a different number of rows (ours %d, floor %d): the ratio does not compare like with "
+                "like\n",
+                g_ourRows, g_floorRows);
+    return 1;
   }
   return status;
 }

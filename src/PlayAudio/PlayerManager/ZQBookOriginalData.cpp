@@ -4,6 +4,7 @@
 
 #include "API/ZQBookAudiosApi.h"
 #include "API/ZQBookDetailApi.h"
+#include "base/Saturated.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQSimpleDBCache.h"
 #include "models/ZQAnnouncer.h"
@@ -250,13 +251,13 @@ bool ZQBookOriginalData::checkBookSectionCacheIsValidWithBook(const ZQBookDetail
 qint64 ZQBookOriginalData::caculatePageNumWithBookDetail(const ZQBookDetail* detail, qint64 section,
                                                          qint64 direction, qint64 sectionSortType) {
   const qint64 count = detail ? detail->sections : 0;
-  qint64 page = sectionSortType == 0 ? (section + kPageSize - 1) / kPageSize : (count - section) / kPageSize + 1;
+  qint64 page = sectionSortType == 0 ? pagesFor(section, kPageSize) : saturatedSub(count, section) / kPageSize + 1;
   switch (direction) {
     case PreviousPage:
       page = std::max<qint64>(page - 1, 0);
       break;
     case NextPage:
-      page += 1;
+      page = saturatedAdd(page, 1);
       break;
     default:
       break;

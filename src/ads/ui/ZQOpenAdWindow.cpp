@@ -4,6 +4,7 @@
 #include "app/ZQTools.h"
 #include "app/ui/ZQTabArt.h"
 #include "base/DeviceAddition.h"
+#include "base/Saturated.h"
 #include "models/ZQLaunchAd.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
@@ -118,7 +119,8 @@ void ZQOpenAdWindow::setup() {
   m_tagLabel->setTextAlignment(ui::TextAlignment::Center);
   m_adView->addSubview(m_tagLabel);
 
-  m_enterBtn = new ui::Button(ui::Button::Type::Custom);
+  // The window's own until an ad with a link shows it.
+  m_enterBtn = new ui::Button(ui::Button::Type::Custom, this);
   m_enterBtn->setFrame(QRectF(0, m_adView->frame().height() - 34, W, 34));
   m_enterBtn->setBackgroundColor(QColor(0, 0, 0, 102));
   m_enterBtn->setTitleColor(Qt::white);
@@ -168,7 +170,7 @@ void ZQOpenAdWindow::beginCountdownOpenAdShowTime() {
     return;
   }
   QPointer<ZQOpenAdWindow> self(this);
-  dispatchAfter(m_curShowAd->adStayTime() * 1000, [self] {
+  dispatchAfter(saturatedMul(m_curShowAd->adStayTime(), 1000), [self] {
     if (self) self->enterNextView();
   });
 }

@@ -23,6 +23,7 @@ ui::BarButtonItem* customBackButtonItem(ui::ViewController* vc) {
   button->setImage(ui::ImageStore::named(QStringLiteral("back_icon")));
   button->setFrame(QRectF(0, 0, 60, 44));
   button->setImageEdgeInsets(ui::EdgeInsets{0, 0, 0, 10});
+  button->setAccessibilityLabel(QStringLiteral("返回按钮"));
   QPointer<ui::ViewController> screen(vc);
   button->addTarget(vc, ui::TouchUpInside, [screen](ui::Control*) { clickBackBtn(screen); });
   auto* container = new ui::View(QRectF(0, 0, 60, 44));

@@ -147,7 +147,8 @@ void ZQLaunchGuideVC::createPageControlView() {
 void ZQLaunchGuideVC::createEnterListenBtn() {
   const QRectF b = view()->bounds();
   const QColor tint = freshInstall() ? kFreshTint : QColor(Qt::white);
-  m_enterBtn = new ui::Button(ui::Button::Type::Custom);
+  // The screen's own until the last picture takes it (a guide without pictures has none).
+  m_enterBtn = new ui::Button(ui::Button::Type::Custom, this);
   m_enterBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(17));
   m_enterBtn->setBackgroundColor(Qt::transparent);
   const double bottom = currentResolution() >= ZQDeviceResolution1136 ? 70 : 50;
@@ -166,7 +167,8 @@ ui::ImageView* ZQLaunchGuideVC::launchView() {
   if (!m_launchView) {
     QRectF frame(QPointF(0, 0), Device::profile().screenSize());
     if (Device::compareSystemVersion(QStringLiteral("7.0")) < 0) frame.setHeight(frame.height() - 20);
-    m_launchView = new ui::ImageView(ui::ImageStore::named(launchPictureName(currentResolution())));
+    // The screen's own until a small phone's guide shows it.
+    m_launchView = new ui::ImageView(ui::ImageStore::named(launchPictureName(currentResolution())), this);
     m_launchView->setFrame(frame);
     m_launchView->setBackgroundColor(Qt::red);
     m_launchView->setContentMode(ui::ContentMode::ScaleToFill);

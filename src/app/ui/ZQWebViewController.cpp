@@ -76,7 +76,11 @@ ZQWebViewController::ZQWebViewController(const QString& urlStr, QObject* parent)
   });
 }
 
-ZQWebViewController::~ZQWebViewController() { unregisterHandlers(); }
+ZQWebViewController::~ZQWebViewController() {
+  // The web view goes after this screen's own part: from here on it reports to no one.
+  if (m_webView) m_webView->setDelegate(nullptr);
+  unregisterHandlers();
+}
 
 ui::ProgressView* ZQWebViewController::progressView() const { return m_progressView; }
 
@@ -222,7 +226,8 @@ ZQErrorView* ZQWebViewController::errorView() {
     m_errorView->setCenter(view()->bounds().center());
     m_errorView->setClipsToBounds(true);
     m_errorView->setErrorMessage(kErrorMessage, kErrorDetail);
-    m_errorView->setBackgroundColor(view()->backgroundColor());
+    // It lies over the web view: in the web view's colour, not as a panel of its own.
+    m_errorView->setBackgroundColor(kWebBackground);
     QPointer<ZQWebViewController> self(this);
     m_errorView->setReloadButtonTitie(kReloadTitle);
     m_errorView->setButtonTouchEventBlock([self] {

@@ -7,6 +7,7 @@
 #include "app/ZQTools.h"
 #include "app/ui/CheckNetwork.h"
 #include "app/ui/ZQNavigationBarItem.h"
+#include "base/Saturated.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQBookSectionListVM.h"
@@ -379,6 +380,7 @@ void ZQBookSectionListVC::loadSectionlistData() {
         QSet<qint64> seen;
         self->m_vm->setBookSections(withoutRepeats(list, seen));
         self->checkRefreshViewShouldBeDisable(self->m_displaySortType);
+        self->showWhetherMoreFollows();
         dispatchMain([self] {
           if (!self) return;
           self->onListReplacedWhileEditing();
@@ -429,6 +431,23 @@ void ZQBookSectionListVC::checkRefreshViewShouldBeDisable(quint64) {
   zq_addGifFooterWithRefreshingBlock(m_table, [self] {
     if (self) self->footerRefreshing();
   });
+  showWhetherMoreFollows();
+}
+
+bool ZQBookSectionListVC::listReachesTheEnd() {
+  const qint64 count = m_vm->sectionCount();
+  const std::shared_ptr<ZQSection> last = count > 0 ? sectionAt(count - 1) : nullptr;
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  if (!last || !detail) return false;
+  return m_displaySortType == 0 ? last->section >= detail->sections : last->section <= 1;
+}
+
+void ZQBookSectionListVC::showWhetherMoreFollows() {
+  // A list that already holds the last chapter in its order offers no more to load.
+  ZQRefreshFooter* f = m_table ? footer(m_table) : nullptr;
+  if (!f) return;
+  if (listReachesTheEnd()) f->endRefreshingWithNoMoreData();
+  else f->resetNoMoreData();
 }
 
 void ZQBookSectionListVC::headerRefreshing() {
@@ -460,8 +479,7 @@ void ZQBookSectionListVC::footerRefreshing() {
     if (f) f->endRefreshing();
     return;
   }
-  const bool bottom = m_displaySortType == 0 ? last->section == detail->sections : last->section == 1;
-  if (bottom) {
+  if (listReachesTheEnd()) {
     if (f) {
       f->endRefreshing();
       f->endRefreshingWithNoMoreData();
@@ -930,7 +948,7 @@ void showFocused(ZQBatchDownloadView* dialog) {
 
 // The range (1-based) that holds chapter `index` of a book of `total` chapters.
 qint64 rangeOfSection(qint64 index, qint64 total, bool descending) {
-  return descending ? (total - index) / 50 + 1 : (index + 49) / 50;
+  return descending ? saturatedSub(total, index) / 50 + 1 : pagesFor(index, 50);
 }
 }  // namespace
 

@@ -44,7 +44,8 @@ ZQChangeOrderView::ZQChangeOrderView(const QRectF& frame, ZQChangeOrderViewDataS
   addSubview(m_wrapper);
 
   const ui::TextMetrics& metrics = ui::TextMetrics::shared();
-  m_btnChangeType = new ui::Button(ui::Button::Type::Custom);
+  // Owned by the panel even when the switch is not shown (it then joins no view).
+  m_btnChangeType = new ui::Button(ui::Button::Type::Custom, this);
   m_btnChangeType->titleLabel()->setFont(metrics.font(15));
   m_btnChangeType->setTitleColor(blackTextColor());
   m_btnChangeType->layer().setBorderWidth(kBorder);

@@ -2,6 +2,7 @@
 
 #include "app/ZQThemeColor.h"
 #include "base/DeviceAddition.h"
+#include "base/Saturated.h"
 #include "detail/ui/ZQDetailArt.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Animation.h"
@@ -43,11 +44,11 @@ qint64 ZQChooseArea::areaCount(qint64 total, qint64 areaSize) {
 }
 
 QString ZQChooseArea::areaTitle(qint64 index, qint64 areaSize, qint64 total, qint64 orderType) {
-  qint64 first = index * areaSize + 1;
-  qint64 last = std::min((index + 1) * areaSize, total);
+  qint64 first = saturatedAdd(saturatedMul(index, areaSize), 1);
+  qint64 last = std::min(saturatedMul(saturatedAdd(index, 1), areaSize), total);
   if (orderType == 1) {
-    first = total - first + 1;
-    last = total - last + 1;
+    first = saturatedAdd(saturatedSub(total, first), 1);
+    last = saturatedAdd(saturatedSub(total, last), 1);
   }
   if (first == last) return QString::number(first);
   return QStringLiteral("%1~%2").arg(first).arg(last);

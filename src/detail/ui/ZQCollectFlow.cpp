@@ -4,6 +4,7 @@
 
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
+#include "base/Saturated.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQDetailArt.h"
 #include "models/ZQBookDetail.h"
@@ -108,7 +109,7 @@ void ZQCollectFlow::fileInto(const ZQCollectHost& host, const std::shared_ptr<ZQ
   ui::ProgressHud::showImage(ui::ImageStore::named(QStringLiteral("add_like")),
                              QStringLiteral("已成功添加到%1").arg(collection->collectionName));
   if (collection->itemsCount == 0) ZQListenCollectionManager::updateListenCollectionCoverWithId(collection->folderId);
-  ZQListenCollectionManager::changeListenCollection(*collection, collection->itemsCount + 1);
+  ZQListenCollectionManager::changeListenCollection(*collection, saturatedAdd(collection->itemsCount, 1));
   postItemsChanged();
   if (host.markCallback) host.markCallback(true);
 }

@@ -138,8 +138,9 @@ void ZQBuyBookCell::layoutSubviews() {
     // Cut at a character, no ellipsis, so the tag sits right after the visible text.
     const double room = std::max(0.0, w - (kCoverX + kCoverW) - kTagReserve);
     const double measured = ui::TextMetrics::shared().advance(m_titleLabel->text(), m_titleLabel->font(), 0);
-    const double titleW = std::min(measured, room);
     m_titleLabel->setLineBreakMode(ui::LineBreakMode::CharWrap);
+    // A cut title is as wide as the whole characters it keeps: the tag follows the last.
+    const double titleW = measured <= room ? measured : m_titleLabel->sizeThatFits(QSizeF(room, 0)).width();
     m_titleLabel->setFrame(QRectF(kTitleX, kTitleY, titleW, kTitleH));
     m_boutiqueTagView->setFrame(QRectF(kTitleX + titleW + kTagGap, kTitleY, kTagWidth, kTitleH));
   } else {

@@ -14,6 +14,7 @@
 #include "account/ZQUserManager.h"
 #include "base/FormatNumber.h"
 #include "base/Money.h"
+#include "base/Saturated.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
@@ -188,10 +189,16 @@ void ZQPurchaseViewModel::getPriceFromServerByBookId(qint64 bookId, LoadSuccess 
   api->entityId = bookId;
   std::weak_ptr<ZQPurchaseViewModel> weak = weak_from_this();
   api->startWithProcessedCompletionBlockWithSuccess(
-      [weak, bookId, success](ZQRequest& request) {
+      [weak, bookId, success, failure](ZQRequest& request) {
         const auto self = weak.lock();
         if (!self) return;
         const std::shared_ptr<ZQListenPriceModel> price = static_cast<ZQListenBookPriceApi&>(request).bookPrice;
+        // A price that does not reach the chapter asked about is not this chapter's price:
+        // the load failed, and nothing of it is stored.
+        if (price && (self->m_currentIndex < 1 || self->m_currentIndex > price->sectionCount)) {
+          if (failure) failure(ZQListenBookPriceApi::unusablePriceError(), self.get());
+          return;
+        }
         self->m_bookPrice = price;
         if (price) {
           auto& db = ZQDBManager::shareDBManager();
@@ -253,7 +260,7 @@ qint64 ZQPurchaseViewModel::orderTotalForBuyModel(const ZQListenBuyModel& choice
 }
 
 qint64 ZQPurchaseViewModel::coinPaymentDueForBuyModel(const ZQListenBuyModel& choice) const {
-  const qint64 priceTenths = m_bookPrice ? choice.priceTenthsWithListenPriceModel(*m_bookPrice) : choice.coinCount * 10;
+  const qint64 priceTenths = m_bookPrice ? choice.priceTenthsWithListenPriceModel(*m_bookPrice) : saturatedMul(choice.coinCount, 10);
   const money::Fraction r = coinRatio();
   // (price − tickets) × r / 100 coins, cut toward zero; nothing when the tickets cover it.
   const __int128 dueScaled = __int128(priceTenths) * r.num - __int128(ticketBalance()) * r.num * 10;

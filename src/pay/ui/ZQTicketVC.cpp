@@ -96,6 +96,8 @@ ZQErrorView* ZQTicketVC::ticketEmptyView() {
     f.setHeight(message->frame().bottom());
     m_emptyView->setFrame(f);
     m_emptyView->setHidden(true);
+    // The screen's own until an empty list puts it on the table.
+    m_emptyView->setParent(this);
   }
   return m_emptyView;
 }

@@ -3,7 +3,6 @@
 #include <QLoggingCategory>
 #include <algorithm>
 #include <QPointer>
-#include <limits>
 
 #include "API/ZQGetBannerByTypeApi.h"
 #include "API/ZQUserInfoApi.h"
@@ -11,6 +10,7 @@
 #include "app/ZQStrategyStore.h"
 #include "base/DeviceAddition.h"
 #include "base/InternalNullExtention.h"
+#include "base/Saturated.h"
 #include "data/ZQSimpleDBCache.h"
 #include "models/ZQEntity.h"
 #include "models/ZQUser.h"
@@ -39,12 +39,6 @@ qint64 markValue(const QString& mark, bool last) {
   const auto& record = last ? list.last() : list.first();
   return record ? std::max<qint64>(0, vipMemberVMIntegerValue(record->incDecValue)) : 0;
 }
-
-qint64 saturatingAdd(qint64 a, qint64 b) {
-  qint64 out = 0;
-  if (!__builtin_add_overflow(a, b, &out)) return out;
-  return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-}
 }  // namespace
 
 ZQVipMemberVM::ZQVipMemberVM(QObject* parent) : ZQBaseVCModel(parent) {
@@ -71,7 +65,7 @@ void ZQVipMemberVM::setVipProductsDataSource() {
     record->name = getDiscountNameWithStrategy(*record);
     record->displayName = getDisplayNameWithStrategy(*record);
     record->money = double(price);
-    record->coin = double(price * ratio);
+    record->coin = double(price) * double(ratio);
     record->type = kOrderType;
     record->productId = QStringLiteral("dunecast.vip.%1").arg(record->quantity);
     products.prepend(record);
@@ -115,7 +109,7 @@ qint64 ZQVipMemberVM::purchasedDaysForStrategy(const ZQStrategy& strategy) {
 }
 
 void ZQVipMemberVM::addPurchasedDays(ZQUser& user, const ZQStrategy& strategy) {
-  user.timeRemaining = saturatingAdd(user.timeRemaining, purchasedDaysForStrategy(strategy));
+  user.timeRemaining = saturatedAdd(user.timeRemaining, purchasedDaysForStrategy(strategy));
 }
 
 void ZQVipMemberVM::refreshVipBannersCallback(Callback callback) {

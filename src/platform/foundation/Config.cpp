@@ -4,6 +4,7 @@
 #include "platform/foundation/Paths.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <mutex>
@@ -39,10 +40,22 @@ QString Config::environmentName(const QString& key) {
   return name;
 }
 
+namespace {
+// The environment variable of each key asked for: a request reads its keys every time,
+// and the name is the same each time (the environment itself is read every time, as a
+// test may set it at any moment). Keys are the program's own few; held under g_mutex.
+const QByteArray& configEnvironmentNameOf(const QString& key) {
+  static QHash<QString, QByteArray> names;
+  auto it = names.constFind(key);
+  if (it == names.constEnd()) it = names.insert(key, Config::environmentName(key).toLatin1());
+  return *it;
+}
+}  // namespace
+
 QString Config::value(const QString& key, const QString& fallback) {
   std::lock_guard lock(g_mutex);
   if (auto it = g_overrides.constFind(key); it != g_overrides.constEnd()) return it->toString();
-  const QByteArray env = qgetenv(environmentName(key).toLatin1().constData());
+  const QByteArray env = qgetenv(configEnvironmentNameOf(key).constData());
   if (!env.isNull()) return QString::fromUtf8(env);
   const QVariantMap& values = fileValues();
   if (auto it = values.constFind(key); it != values.constEnd()) return it->toString();

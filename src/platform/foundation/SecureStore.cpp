@@ -1,13 +1,17 @@
 #include "platform/foundation/SecureStore.h"
 
+#include "platform/foundation/Config.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
+#include "platform/foundation/SecretService.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <atomic>
 
 namespace zq {
 
@@ -17,6 +21,34 @@ std::unique_ptr<SecureStore> g_shared;
 bool g_inMemory = false;
 
 constexpr auto kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Said once per process: where the values of the secure store are kept instead.
+void noteFileFallback() {
+  static std::atomic<bool> said{false};
+  if (said.exchange(true)) return;
+  qCInfo(lcFoundation) << "secure store: no Secret Service runs on the session bus; secrets stay in the "
+                          "owner-only file of the app's root";
+}
+
+void noteKeyringFailure() {
+  static std::atomic<bool> said{false};
+  if (said.exchange(true)) return;
+  qCWarning(lcFoundation) << "secure store: the keyring refused a secret; it stays in the owner-only file";
+}
+
+// The keyring of the store at `filePath`, or none when the configuration or the session
+// has none. Secrets are filed under the bundle and the root, so two roots never share one.
+std::shared_ptr<const SecretService> keyringFor(const QString& filePath) {
+  if (Config::value(QStringLiteral("services.keychain"), QStringLiteral("real")) != QLatin1String("real")) {
+    return nullptr;
+  }
+  if (!SecretService::isRunning()) {
+    noteFileFallback();
+    return nullptr;
+  }
+  const QString root = QFileInfo(QFileInfo(filePath).absolutePath()).absolutePath();
+  return std::make_shared<SecretService>(Config::value(QStringLiteral("bundle.identifier")) + QLatin1Char(' ') + root);
+}
 }  // namespace
 
 SecureStore& SecureStore::shared() {
@@ -29,7 +61,12 @@ SecureStore& SecureStore::shared() {
     });
   });
   if (!g_shared) {
-    g_shared = std::make_unique<SecureStore>(g_inMemory ? QString() : Paths::secure() + QStringLiteral("/items.json"));
+    if (g_inMemory) {
+      g_shared = std::make_unique<SecureStore>(QString());
+    } else {
+      const QString path = Paths::secure() + QStringLiteral("/items.json");
+      g_shared = std::make_unique<SecureStore>(path, keyringFor(path));
+    }
   }
   return *g_shared;
 }
@@ -40,40 +77,82 @@ void SecureStore::useInMemory() {
   g_shared.reset();
 }
 
-SecureStore::SecureStore(const QString& filePath) : m_path(filePath) { load(); }
+SecureStore::SecureStore(const QString& filePath, std::shared_ptr<const SecretService> keyring)
+    : m_path(filePath), m_keyring(m_path.isEmpty() ? nullptr : std::move(keyring)) {
+  load();
+}
+
+SecureStore::~SecureStore() = default;
+
+QString SecureStore::keyringKey(const QString& service, const QString& account) {
+  return QString::fromUtf8(QJsonDocument(QJsonArray{service, account}).toJson(QJsonDocument::Compact));
+}
+
+void SecureStore::placeValue(Entry& entry) {
+  entry.unreadable = false;
+  if (!m_keyring) {
+    entry.inKeyring = false;
+    return;
+  }
+  entry.inKeyring = m_keyring->write(keyringKey(entry.item.service, entry.item.account), entry.item.value) ==
+                    SecretService::Outcome::Done;
+  if (!entry.inKeyring) noteKeyringFailure();
+}
 
 void SecureStore::load() {
   if (m_path.isEmpty()) return;
   QFile file(m_path);
   if (!file.open(QIODevice::ReadOnly)) return;
   const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+  bool changed = false;
   for (const QJsonValue& v : doc.array()) {
     const QJsonObject o = v.toObject();
-    SecureItem item;
+    Entry entry;
+    SecureItem& item = entry.item;
     item.service = o["service"].toString();
     item.account = o["account"].toString();
-    item.value = QByteArray::fromBase64(o["value"].toString().toLatin1());
     item.generic = QByteArray::fromBase64(o["generic"].toString().toLatin1());
     item.description = o["description"].toString();
     item.label = o["label"].toString();
     item.accessGroup = o["accessGroup"].toString();
-    m_items.push_back(std::move(item));
+    if (o["keyring"].toBool()) {
+      entry.inKeyring = true;
+      const auto outcome = m_keyring ? m_keyring->read(keyringKey(item.service, item.account), &item.value)
+                                     : SecretService::Outcome::Failed;
+      if (outcome == SecretService::Outcome::NotFound) {
+        changed = true;  // its value is gone: so is the item
+        continue;
+      }
+      entry.unreadable = outcome != SecretService::Outcome::Done;
+    } else {
+      item.value = QByteArray::fromBase64(o["value"].toString().toLatin1());
+      if (m_keyring) {
+        // Kept in the file by an earlier start without a keyring: moved over now.
+        placeValue(entry);
+        changed = changed || entry.inKeyring;
+      }
+    }
+    m_items.push_back(std::move(entry));
   }
+  if (changed) save();
 }
 
 bool SecureStore::save() {
   if (m_path.isEmpty()) return true;
   QJsonArray array;
-  for (const SecureItem& item : m_items) {
-    array.append(QJsonObject{
+  for (const Entry& entry : m_items) {
+    const SecureItem& item = entry.item;
+    QJsonObject object{
         {"service", item.service},
         {"account", item.account},
-        {"value", QString::fromLatin1(item.value.toBase64())},
         {"generic", QString::fromLatin1(item.generic.toBase64())},
         {"description", item.description},
         {"label", item.label},
         {"accessGroup", item.accessGroup},
-    });
+    };
+    if (entry.inKeyring) object.insert("keyring", true);
+    else object.insert("value", QString::fromLatin1(item.value.toBase64()));
+    array.append(object);
   }
   QSaveFile file(m_path);
   if (!file.open(QIODevice::WriteOnly)) {
@@ -91,49 +170,59 @@ bool SecureStore::save() {
   return true;
 }
 
-std::vector<SecureItem>::iterator SecureStore::find(const QString& service, const QString& account, bool ci) {
+std::vector<SecureStore::Entry>::iterator SecureStore::find(const QString& service, const QString& account, bool ci) {
   const auto cs = ci ? Qt::CaseInsensitive : Qt::CaseSensitive;
-  return std::find_if(m_items.begin(), m_items.end(), [&](const SecureItem& item) {
-    return item.service.compare(service, cs) == 0 && item.account.compare(account, cs) == 0;
+  return std::find_if(m_items.begin(), m_items.end(), [&](const Entry& entry) {
+    return entry.item.service.compare(service, cs) == 0 && entry.item.account.compare(account, cs) == 0;
   });
 }
 
 bool SecureStore::add(const SecureItem& item) {
   std::lock_guard lock(m_mutex);
-  if (find(item.service, item.account, false) != m_items.end()) return false;
-  m_items.push_back(item);
+  auto it = find(item.service, item.account, false);
+  // An item whose value cannot be read now gives way to the new one.
+  if (it != m_items.end() && !it->unreadable) return false;
+  if (it == m_items.end()) it = m_items.insert(m_items.end(), Entry{});
+  it->item = item;
+  placeValue(*it);
   return save();
 }
 
 bool SecureStore::update(const SecureItem& item) {
   std::lock_guard lock(m_mutex);
   auto it = find(item.service, item.account, false);
-  if (it == m_items.end()) return false;
-  *it = item;
+  if (it == m_items.end() || it->unreadable) return false;
+  it->item = item;
+  placeValue(*it);
   return save();
 }
 
 bool SecureStore::set(const SecureItem& item) {
   std::lock_guard lock(m_mutex);
   auto it = find(item.service, item.account, false);
-  if (it == m_items.end()) m_items.push_back(item);
-  else *it = item;
+  if (it == m_items.end()) it = m_items.insert(m_items.end(), Entry{});
+  it->item = item;
+  placeValue(*it);
   return save();
 }
 
 std::optional<SecureItem> SecureStore::findOne(const QString& service, const QString& account,
                                                bool caseInsensitive) const {
   std::lock_guard lock(m_mutex);
-  auto* self = const_cast<SecureStore*>(this);
-  auto it = self->find(service, account, caseInsensitive);
-  if (it == m_items.end()) return std::nullopt;
-  return *it;
+  const auto cs = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+  for (const Entry& entry : m_items) {
+    if (!entry.unreadable && entry.item.service.compare(service, cs) == 0 && entry.item.account.compare(account, cs) == 0) {
+      return entry.item;
+    }
+  }
+  return std::nullopt;
 }
 
 bool SecureStore::remove(const QString& service, const QString& account) {
   std::lock_guard lock(m_mutex);
   auto it = find(service, account, false);
-  if (it == m_items.end()) return false;
+  if (it == m_items.end() || it->unreadable) return false;
+  if (it->inKeyring && m_keyring) m_keyring->remove(keyringKey(service, account));
   m_items.erase(it);
   return save();
 }

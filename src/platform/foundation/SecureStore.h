@@ -1,7 +1,9 @@
 #pragma once
-// The secure item store: generic-password items keyed by service and account, kept in an
-// owner-only file under the root (outside documents and caches), or in memory for unit
-// tests. Values are never logged.
+// The secure item store: generic-password items keyed by service and account. Their list
+// is kept in an owner-only file under the root (outside documents and caches); their
+// values go to the desktop keyring (SecretService) when one runs, and stay in that file
+// only where none does (headless machines, tests). Values met in the file while a keyring
+// runs move into it. In memory only for unit tests. Values are never logged.
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -21,15 +23,20 @@ struct SecureItem {
   QString accessGroup;
 };
 
+class SecretService;
+
 class SecureStore {
  public:
-  // The store of the current root (reloaded when the root changes).
+  // The store of the current root (reloaded when the root changes). Its values go to the
+  // keyring when the configuration's "services.keychain" is "real" (the default) and a
+  // Secret Service runs; "standin" keeps them in the file.
   static SecureStore& shared();
   // Replaces the shared store with one that keeps nothing on disk (unit tests).
   static void useInMemory();
 
-  // `filePath` empty: in memory only.
-  explicit SecureStore(const QString& filePath);
+  // `filePath` empty: in memory only. `keyring` null: values stay in the file.
+  explicit SecureStore(const QString& filePath, std::shared_ptr<const SecretService> keyring = nullptr);
+  ~SecureStore();
 
   // Fails when an item with the same service and account exists.
   bool add(const SecureItem& item);
@@ -42,15 +49,27 @@ class SecureStore {
   bool remove(const QString& service, const QString& account);
 
   const QString& filePath() const { return m_path; }
+  // True when values go to the keyring.
+  bool usesKeyring() const { return m_keyring != nullptr; }
+  // The keyring key of an item.
+  static QString keyringKey(const QString& service, const QString& account);
 
  private:
-  std::vector<SecureItem>::iterator find(const QString& service, const QString& account, bool ci);
+  struct Entry {
+    SecureItem item;
+    bool inKeyring = false;  // the value is in the keyring, not in the file
+    bool unreadable = false;  // in a keyring that cannot be read now: kept, not offered
+  };
+  std::vector<Entry>::iterator find(const QString& service, const QString& account, bool ci);
+  // Puts the entry's value where it belongs before the list is saved.
+  void placeValue(Entry& entry);
   void load();
   bool save();
 
   mutable std::mutex m_mutex;
   QString m_path;
-  std::vector<SecureItem> m_items;
+  std::shared_ptr<const SecretService> m_keyring;
+  std::vector<Entry> m_items;
 };
 
 }  // namespace zq

@@ -1,5 +1,6 @@
 #include "platform/net/HttpTransport.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -177,11 +178,23 @@ class QtTransport final : public HttpTransport {
   quint64 m_nextId = 1;
 };
 
+std::unique_ptr<QtTransport>& threadTransportSlot() {
+  thread_local std::unique_ptr<QtTransport> transport;
+  return transport;
+}
+
 QtTransport& threadTransport() {
   // One manager per thread: QNetworkAccessManager is thread-affine. Only the main
   // thread's keeps a disk cache, so two managers never share a cache folder.
-  thread_local std::unique_ptr<QtTransport> transport;
-  if (!transport) transport = std::make_unique<QtTransport>(isMainThread());
+  std::unique_ptr<QtTransport>& transport = threadTransportSlot();
+  if (!transport) {
+    const bool main = isMainThread();
+    transport = std::make_unique<QtTransport>(main);
+    // The main thread's manager goes with the application object, while Qt can still end
+    // the transfers under way and stop its network thread; as a thread-local it would
+    // only go after it, and Qt would leave that thread's objects behind.
+    if (main && QCoreApplication::instance()) qAddPostRoutine([] { threadTransportSlot().reset(); });
+  }
   return *transport;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/AttributedString.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace zq::ui {
@@ -19,36 +20,40 @@ void TextAttributes::merge(const TextAttributes& o) {
   if (o.attachment) attachment = o.attachment;
 }
 
-QString TextAttributes::key() const {
-  QString k;
-  if (font) k += QStringLiteral("f") + font->family() + QString::number(font->pointSizeF()) + QString::number(font->weight());
-  if (color) k += QStringLiteral("c") + QString::number(color->rgba(), 16);
-  if (backgroundColor) k += QStringLiteral("b") + QString::number(backgroundColor->rgba(), 16);
-  if (kern) k += QStringLiteral("k") + QString::number(*kern);
-  if (paragraph) {
-    const auto& p = *paragraph;
-    k += QStringLiteral("p%1,%2,%3,%4,%5,%6,%7,%8,%9")
-             .arg(p.lineSpacing)
-             .arg(p.paragraphSpacing)
-             .arg(p.firstLineHeadIndent)
-             .arg(p.headIndent)
-             .arg(p.tailIndent)
-             .arg(p.minimumLineHeight)
-             .arg(p.maximumLineHeight)
-             .arg(int(p.alignment))
-             .arg(int(p.lineBreakMode));
-  }
-  if (underline != UnderlineStyle::None) k += QStringLiteral("u") + QString::number(int(underline));
-  if (strikethrough != UnderlineStyle::None) k += QStringLiteral("s") + QString::number(int(strikethrough));
-  if (baselineOffset) k += QStringLiteral("o") + QString::number(*baselineOffset);
-  if (!link.isEmpty()) k += QStringLiteral("l") + link;
-  if (attachment)
-    k += QStringLiteral("a%1,%2,%3,%4")
-             .arg(attachment->bounds.x())
-             .arg(attachment->bounds.y())
-             .arg(attachment->bounds.width())
-             .arg(attachment->bounds.height());
-  return k;
+namespace {
+bool sameColor(const std::optional<QColor>& a, const std::optional<QColor>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  return !a || a->rgba() == b->rgba();
+}
+
+// Mixes the hash of `value` into `seed`.
+template <typename T>
+size_t attributedMix(size_t seed, const T& value) {
+  return seed ^ (qHash(value) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+}  // namespace
+
+bool TextAttributes::operator==(const TextAttributes& o) const {
+  return font == o.font && sameColor(color, o.color) && sameColor(backgroundColor, o.backgroundColor) && kern == o.kern &&
+         paragraph == o.paragraph && underline == o.underline && sameColor(underlineColor, o.underlineColor) &&
+         strikethrough == o.strikethrough && sameColor(strikethroughColor, o.strikethroughColor) &&
+         baselineOffset == o.baselineOffset && link == o.link && attachment == o.attachment;
+}
+
+size_t TextAttributes::hash(size_t seed) const {
+  const auto combine = [](size_t h, const auto& value) { return attributedMix(h, value); };
+  if (font) seed = combine(seed, qHash(*font));
+  if (color) seed = combine(seed, color->rgba());
+  if (backgroundColor) seed = combine(seed, backgroundColor->rgba());
+  if (kern) seed = combine(seed, *kern);
+  if (paragraph) seed = combine(seed, qHashMulti(0, paragraph->lineSpacing, paragraph->minimumLineHeight,
+                                                  paragraph->maximumLineHeight, int(paragraph->alignment),
+                                                  int(paragraph->lineBreakMode)));
+  seed = combine(seed, int(underline) * 4 + int(strikethrough));
+  if (baselineOffset) seed = combine(seed, *baselineOffset);
+  if (!link.isEmpty()) seed = combine(seed, link);
+  if (attachment) seed = combine(seed, quintptr(attachment.get()));
+  return seed;
 }
 
 AttributedString::AttributedString(const QString& text, const TextAttributes& attributes) : m_text(text) {
@@ -150,11 +155,20 @@ AttributedString AttributedString::mid(int start, int length) const {
   return out;
 }
 
-QString AttributedString::cacheKey() const {
-  QString k = m_text;
-  k += QChar(0);
-  for (const Run& r : m_runs) k += QString::number(r.start) + QChar(':') + r.attributes.key() + QChar(1);
-  return k;
+bool AttributedString::operator==(const AttributedString& o) const {
+  if (m_text != o.m_text || m_runs.size() != o.m_runs.size()) return false;
+  for (size_t i = 0; i < m_runs.size(); ++i) {
+    const Run &a = m_runs[i], &b = o.m_runs[i];
+    if (a.start != b.start || a.length != b.length || !(a.attributes == b.attributes)) return false;
+  }
+  return true;
+}
+
+size_t AttributedString::hash(size_t seed) const {
+  const auto combine = [](size_t h, const auto& value) { return attributedMix(h, value); };
+  seed = combine(seed, m_text);
+  for (const Run& r : m_runs) seed = combine(combine(combine(seed, r.start), r.length), r.attributes.hash());
+  return seed;
 }
 
 }  // namespace zq::ui

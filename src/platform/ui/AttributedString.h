@@ -57,9 +57,10 @@ struct TextAttributes {
 
   // Fields set in `other` override these.
   void merge(const TextAttributes& other);
-  // A stable text form for cache keys.
-  QString key() const;
-  bool operator==(const TextAttributes& o) const { return key() == o.key() && attachment == o.attachment; }
+  // Colours compare by their values; an attachment by its object.
+  bool operator==(const TextAttributes& o) const;
+  // A hash of the fields that equal attributes share.
+  size_t hash(size_t seed = 0) const;
 };
 
 class AttributedString {
@@ -90,8 +91,9 @@ class AttributedString {
   int runIndexAt(int index) const;
   AttributedString mid(int start, int length) const;
 
-  QString cacheKey() const;
-  bool operator==(const AttributedString& o) const { return cacheKey() == o.cacheKey(); }
+  bool operator==(const AttributedString& o) const;
+  // A hash of the text and its runs (equal strings have equal hashes).
+  size_t hash(size_t seed = 0) const;
 
  private:
   void splitAt(int index);

@@ -61,7 +61,6 @@ Image drawPlaceholder(const QString& name, const Placeholder& ph, double scale) 
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(fill.darker(130), scale * 0.5));
     p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
-    p.drawLine(QPointF(0, h), QPointF(w, 0));
     p.end();
     return img;
   });

@@ -73,7 +73,9 @@ class ImageStore {
   // Names asked for that neither a file nor a table answered, in the order first asked.
   static QStringList missingNames();
 
-  // Flat placeholder art (a tinted box with a diagonal), for names not drawn yet.
+  // A flat tinted box of a size, standing in for a picture where no table draws one (the
+  // fixtures of view tests); drawn art of the same name replaces it. The app's own
+  // tables never register one (their tests check it).
   static void registerPlaceholder(const QString& name, const QSizeF& points, const QColor& color = QColor());
   struct PlaceholderArt {
     const char* name;  // UTF-8

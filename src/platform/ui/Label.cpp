@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -108,14 +109,14 @@ void Label::setPreferredMaxLayoutWidth(double width) {
 }
 
 TextLayout Label::layoutFor(double width, double height, int lines) const {
-  // The last two layouts are kept: a frame asks for the text rect and the drawn text.
+  // The last few layouts are kept: a frame asks for the same ones each time.
   const TextMetrics* metrics = &TextMetrics::shared();
   for (const CachedLayout& c : m_cache)
     if (c.layout && c.generation == m_generation && c.metrics == metrics && c.width == width && c.height == height &&
         c.lines == lines)
       return *c.layout;
   CachedLayout& slot = m_cache[m_nextSlot];
-  m_nextSlot = (m_nextSlot + 1) % 2;
+  m_nextSlot = (m_nextSlot + 1) % int(std::size(m_cache));
   slot = CachedLayout{std::make_shared<TextLayout>(computeLayout(width, height, lines)), m_generation, metrics, width,
                       height, lines};
   return *slot.layout;
@@ -196,7 +197,9 @@ void Label::drawRect(QPainter& p, const QRectF& rect) {
 
 QSizeF Label::sizeThatFits(const QSizeF& size) const {
   if (text().isEmpty()) return {0, 0};
-  const double w = size.width() > 0 ? size.width() : kInf;
+  // One line is as wide as its text, whatever the width offered (sizeToFit offers the
+  // label's own): only labels of more lines wrap at the given width.
+  const double w = size.width() > 0 && m_lines != 1 ? size.width() : kInf;
   return layoutFor(w, 0, m_lines).size;
 }
 

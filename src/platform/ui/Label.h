@@ -52,6 +52,7 @@ class Label : public View {
   // Draws the text into `rect` (override to adjust, then call this).
   virtual void drawTextInRect(QPainter& painter, const QRectF& rect);
 
+  // A one-line label's text width, whatever the width offered; more lines wrap at it.
   QSizeF sizeThatFits(const QSizeF& size) const override;
   QSizeF intrinsicContentSize() const override;
   QSizeF intrinsicContentSizeForWidth(double width) const override;
@@ -93,7 +94,9 @@ class Label : public View {
     double width = -1, height = -1;
     int lines = -1;
   };
-  mutable CachedLayout m_cache[2];
+  // A frame asks for up to three layouts (the intrinsic size, the bounds and the text
+  // rect inside them); a fourth slot leaves room for a subclass's inset rect.
+  mutable CachedLayout m_cache[4];
   mutable int m_nextSlot = 0;
 };
 

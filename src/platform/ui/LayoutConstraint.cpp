@@ -4,10 +4,13 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <map>
+#include <QHash>
+#include <QSet>
 #include <optional>
-#include <set>
+#include <span>
+#include <vector>
 
 namespace zq::ui {
 
@@ -125,15 +128,18 @@ std::pair<int, Part> decompose(LayoutAttribute a) {
   return {-1, Lead};
 }
 
-// A term of a constraint for the solver: a managed item's part, or a fixed value.
+// A constraint as the solver reads it: a part of a managed item on the left; on the
+// right a part of another managed item, a part of a fixed view (its value read once, as
+// fixed views do not move while the solver runs), or nothing but the constant.
 struct Rule {
-  View* first = nullptr;
+  int first = -1;  // index of a managed item
   int firstAxis = 0;
   Part firstPart = Lead;
-  View* second = nullptr;
+  bool hasSecond = false;
+  int second = -1;  // index of a managed item, or -1 for a fixed view
   int secondAxis = 0;
   Part secondPart = Lead;
-  bool hasSecond = false;
+  double secondFixed = 0;  // the fixed view's part
   double multiplier = 1, constant = 0;
   LayoutRelation relation = LayoutRelation::Equal;
   float priority = LayoutPriority::Required;
@@ -141,89 +147,109 @@ struct Rule {
   float tiebreak = 0;      // among rules of one priority, higher goes first
 };
 
+// The parts of `v`'s frame in `parent`'s bounds coordinates (the parent's own bounds for
+// the parent itself).
+double fixedPart(View* v, View* parent, int axis, Part part) {
+  const QRectF r = v == parent ? parent->bounds() : v->convertRectTo(v->bounds(), parent);
+  const double lead = axis == 0 ? r.left() : r.top();
+  const double size = axis == 0 ? r.width() : r.height();
+  switch (part) {
+    case Lead: return lead;
+    case Trail: return lead + size;
+    case Center: return lead + size / 2;
+    case Size: return size;
+  }
+  return lead;
+}
+
 class Solver {
  public:
   Solver(View* parent, bool fitting) : m_parent(parent), m_fitting(fitting) {}
 
   View* parent() const { return m_parent; }
   bool fitting() const { return m_fitting; }
-  void addManaged(View* v) { m_items[v]; }
-  bool isManaged(View* v) const { return m_items.count(v) != 0; }
-
-  std::optional<double> value(View* v, int axis, Part part) const {
-    if (auto it = m_items.find(v); it != m_items.end()) {
-      const Axis& a = it->second.axis[axis];
-      if (!a.known[part]) return std::nullopt;
-      return a.v[part];
-    }
-    // Anything else is fixed: its frame in the parent's bounds coordinates.
-    const QRectF r = v == m_parent ? m_parent->bounds() : v->convertRectTo(v->bounds(), m_parent);
-    const double lead = axis == 0 ? r.left() : r.top();
-    const double size = axis == 0 ? r.width() : r.height();
-    switch (part) {
-      case Lead: return lead;
-      case Trail: return lead + size;
-      case Center: return lead + size / 2;
-      case Size: return size;
-    }
-    return std::nullopt;
+  void addManaged(View* v) {
+    if (m_index.contains(v)) return;
+    m_index.insert(v, int(m_views.size()));
+    m_views.push_back(v);
+    m_items.emplace_back();
   }
+  int indexOf(View* v) const { return m_index.value(v, -1); }
+  bool isManaged(View* v) const { return m_index.contains(v); }
+  View* view(int index) const { return m_views[size_t(index)]; }
 
+  std::optional<double> value(int item, int axis, Part part) const {
+    const Axis& a = m_items[size_t(item)].axis[axis];
+    if (!a.known[part]) return std::nullopt;
+    return a.v[part];
+  }
+  std::optional<double> left(const Rule& r) const { return value(r.first, r.firstAxis, r.firstPart); }
   std::optional<double> rhs(const Rule& r) const {
     if (!r.hasSecond) return r.constant;
+    if (r.second < 0) return r.multiplier * r.secondFixed + r.constant;
     const auto s = value(r.second, r.secondAxis, r.secondPart);
     if (!s) return std::nullopt;
     return r.multiplier * *s + r.constant;
   }
 
   // Sets a part if its axis still has freedom; true when something was learned.
-  bool set(View* v, int axis, Part part, double x) {
-    auto it = m_items.find(v);
-    if (it == m_items.end()) return false;
-    Axis& a = it->second.axis[axis];
+  bool set(int item, int axis, Part part, double x) {
+    Axis& a = m_items[size_t(item)].axis[axis];
     if (a.known[part] || a.complete()) return false;
     a.v[part] = x;
     a.known[part] = true;
     a.derive();
+    touched(item, axis);
     return true;
   }
 
-  Axis& axisOf(View* v, int axis) { return m_items[v].axis[axis]; }
+  Axis& axisOf(int item, int axis) { return m_items[size_t(item)].axis[axis]; }
+  // Puts an axis back as it was.
+  void restore(int item, int axis, const Axis& before) {
+    axisOf(item, axis) = before;
+    touched(item, axis);
+  }
 
-  // Equalities of at least `level` until nothing more follows.
-  void propagate(const std::vector<Rule>& rules, float level) {
+  // Equalities of at least `level` until nothing more follows: passes over the rules in
+  // their order, each rule reading what the rules before it in the pass learned. Only the
+  // rules pending are read: an equality whose axes have not changed since it was last read
+  // learns nothing from them again.
+  void propagate(float level) {
+    const size_t end = eligibleEnd(level);
     for (bool changed = true; changed;) {
       changed = false;
-      for (const Rule& r : rules) {
-        if (r.priority < level || r.relation != LayoutRelation::Equal || r.intrinsic) continue;
-        const auto left = value(r.first, r.firstAxis, r.firstPart);
+      for (size_t i = nextPending(0); i < end; i = nextPending(i + 1)) {
+        const Rule& r = m_rules[i];
+        const auto l = left(r);
         const auto right = rhs(r);
-        if (!left && right) changed |= set(r.first, r.firstAxis, r.firstPart, *right);
-        else if (left && !right && r.hasSecond && r.multiplier != 0 && isManaged(r.second))
-          changed |= set(r.second, r.secondAxis, r.secondPart, (*left - r.constant) / r.multiplier);
+        bool learned = false;
+        if (!l && right) learned = set(r.first, r.firstAxis, r.firstPart, *right);
+        else if (l && !right && r.hasSecond && r.multiplier != 0 && r.second >= 0)
+          learned = set(r.second, r.secondAxis, r.secondPart, (*l - r.constant) / r.multiplier);
+        if (learned) changed = true;
+        else m_pending[i >> 6] &= ~(quint64(1) << (i & 63));
       }
     }
   }
 
-  // After `v`'s axis took a value at `level`, stronger inequalities it breaks pull the
+  // After `item`'s axis took a value at `level`, stronger inequalities it breaks pull the
   // most recent choice back to their bound.
-  void enforce(const std::vector<Rule>& rules, float level, View* v, int axis, Part chosen, const Axis& before) {
-    for (const Rule& r : rules) {
-      if (r.priority <= level || r.relation == LayoutRelation::Equal) continue;
-      if (!(r.first == v && r.firstAxis == axis) && !(r.hasSecond && r.second == v && r.secondAxis == axis)) continue;
-      const auto left = value(r.first, r.firstAxis, r.firstPart);
+  void enforce(float level, int item, int axis, Part chosen, const Axis& before) {
+    for (const int index : m_inequalities.of(axisSlot(item, axis))) {
+      const Rule& r = m_rules[size_t(index)];
+      if (r.priority <= level) continue;
+      const auto l = left(r);
       const auto right = rhs(r);
-      if (!left || !right) continue;
-      const double gap = *left - *right;  // ≤ wants gap ≤ 0, ≥ wants gap ≥ 0
+      if (!l || !right) continue;
+      const double gap = *l - *right;  // ≤ wants gap ≤ 0, ≥ wants gap ≥ 0
       const bool broken = r.relation == LayoutRelation::LessThanOrEqual ? gap > 1e-9 : gap < -1e-9;
       if (!broken) continue;
       // Re-solve the chosen part so the gap closes (the relation is linear in it).
-      Axis& a = axisOf(v, axis);
-      const double chosenValue = a.v[chosen];
+      const double chosenValue = axisOf(item, axis).v[chosen];
       auto gapWith = [&](double x) {
-        a = before;
-        set(v, axis, chosen, x);
-        return *value(r.first, r.firstAxis, r.firstPart) - *rhs(r);
+        restore(item, axis, before);
+        set(item, axis, chosen, x);
+        return *left(r) - *rhs(r);
       };
       const double g0 = gapWith(chosenValue), g1 = gapWith(chosenValue + 1);
       const double slope = g1 - g0;
@@ -240,20 +266,26 @@ class Solver {
       if (a.priority != b.priority) return a.priority > b.priority;
       return a.tiebreak > b.tiebreak;
     });
-    std::set<float, std::greater<>> levels;
-    for (const Rule& r : rules) levels.insert(r.priority);
+    m_rules = std::move(rules);
+    indexRules();
+    // The rules are sorted: the levels are their distinct priorities, strongest first.
+    std::vector<float> levels;
+    for (const Rule& r : m_rules)
+      if (levels.empty() || levels.back() != r.priority) levels.push_back(r.priority);
+    size_t levelStart = 0;
     for (float level : levels) {
-      propagate(rules, level);
-      for (const Rule& r : rules) {
-        if (r.priority != level || r.relation == LayoutRelation::Equal) continue;
+      propagate(level);
+      for (size_t i = levelStart; i < m_rules.size() && m_rules[i].priority == level; ++i, ++levelStart) {
+        const Rule& r = m_rules[i];
+        if (r.relation == LayoutRelation::Equal) continue;
         // An inequality sets an undetermined part to its bound.
-        if (value(r.first, r.firstAxis, r.firstPart)) continue;
+        if (left(r)) continue;
         std::optional<double> bound = r.intrinsic ? intrinsicBound(r) : rhs(r);
         if (!bound) continue;
         const Axis before = axisOf(r.first, r.firstAxis);
         if (set(r.first, r.firstAxis, r.firstPart, *bound)) {
-          enforce(rules, level, r.first, r.firstAxis, r.firstPart, before);
-          propagate(rules, level);
+          enforce(level, r.first, r.firstAxis, r.firstPart, before);
+          propagate(level);
         }
       }
     }
@@ -262,7 +294,7 @@ class Solver {
   std::optional<double> intrinsicBound(const Rule& r) const {
     // Width first, then a height that may depend on the width now known.
     const auto width = value(r.first, 0, Size);
-    const QSizeF s = r.first->intrinsicContentSizeForWidth(width ? *width : -1);
+    const QSizeF s = view(r.first)->intrinsicContentSizeForWidth(width ? *width : -1);
     const double x = r.firstAxis == 0 ? s.width() : s.height();
     if (x < 0) return std::nullopt;
     return x;
@@ -271,8 +303,10 @@ class Solver {
   // Writes frames; undetermined parts keep the current frame's.
   int apply() {
     int placed = 0;
-    for (auto& [v, item] : m_items) {
+    for (size_t i = 0; i < m_views.size(); ++i) {
+      View* v = m_views[i];
       if (v == m_parent) continue;
+      Item& item = m_items[i];
       const QRectF f = v->frame();
       double out[2][2];  // [axis][lead/size]
       for (int axis = 0; axis < 2; ++axis) {
@@ -296,27 +330,99 @@ class Solver {
   }
 
   QSizeF fittedSize() const {
-    auto it = m_items.find(m_parent);
-    if (it == m_items.end()) return {};
-    const Axis& w = it->second.axis[0];
-    const Axis& h = it->second.axis[1];
+    const int i = indexOf(m_parent);
+    if (i < 0) return {};
+    const Axis& w = m_items[size_t(i)].axis[0];
+    const Axis& h = m_items[size_t(i)].axis[1];
     return {w.complete() ? w.v[Size] : -1, h.complete() ? h.v[Size] : -1};
   }
 
  private:
   View* m_parent;
   bool m_fitting;
-  std::map<View*, Item> m_items;
+  // The managed items in the order they were added, and where each view's is.
+  std::vector<View*> m_views;
+  std::vector<Item> m_items;
+  QHash<View*, int> m_index;
+
+  // ---- the rules being solved (sorted, strongest first) and what reads each axis ----
+  static size_t axisSlot(int item, int axis) { return size_t(item) * 2 + size_t(axis); }
+  void indexRules() {
+    // Each axis's rules, in their order: one flat list per kind with each axis's start.
+    const size_t slots = m_items.size() * 2;
+    m_equalities.reset(slots);
+    m_inequalities.reset(slots);
+    m_pending.assign((m_rules.size() + 63) / 64, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+      for (size_t i = 0; i < m_rules.size(); ++i) {
+        const Rule& r = m_rules[i];
+        AxisRules& lists = r.relation == LayoutRelation::Equal ? m_equalities : m_inequalities;
+        lists.add(pass, axisSlot(r.first, r.firstAxis), int(i));
+        if (r.hasSecond && r.second >= 0 && (r.second != r.first || r.secondAxis != r.firstAxis))
+          lists.add(pass, axisSlot(r.second, r.secondAxis), int(i));
+      }
+      if (pass == 0) m_equalities.allocate(), m_inequalities.allocate();
+    }
+    for (size_t i = 0; i < m_rules.size(); ++i)
+      if (m_rules[i].relation == LayoutRelation::Equal) m_pending[i >> 6] |= quint64(1) << (i & 63);
+  }
+  // The equalities that read an axis are read again once it changed.
+  void touched(int item, int axis) {
+    for (const int i : m_equalities.of(axisSlot(item, axis))) m_pending[size_t(i) >> 6] |= quint64(1) << (i & 63);
+  }
+  // The first pending rule at or after `from` (past the end when none is).
+  size_t nextPending(size_t from) const {
+    size_t word = from >> 6;
+    if (word >= m_pending.size()) return m_rules.size();
+    quint64 bits = m_pending[word] & (~quint64(0) << (from & 63));
+    while (!bits) {
+      if (++word >= m_pending.size()) return m_rules.size();
+      bits = m_pending[word];
+    }
+    return word * 64 + size_t(std::countr_zero(bits));
+  }
+  // The rules of at least `level` are the first ones.
+  size_t eligibleEnd(float level) const {
+    return size_t(std::partition_point(m_rules.begin(), m_rules.end(), [level](const Rule& r) { return r.priority >= level; }) -
+                  m_rules.begin());
+  }
+  // Rule indices by axis: counted in a first pass, filled in a second.
+  struct AxisRules {
+    std::vector<int> start, indices;
+    std::vector<int> fill;
+    void reset(size_t slots) { start.assign(slots + 1, 0), indices.clear(); }
+    void add(int pass, size_t slot, int rule) {
+      if (pass == 0) ++start[slot + 1];
+      else indices[size_t(fill[slot]++)] = rule;
+    }
+    void allocate() {
+      for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+      indices.assign(size_t(start.back()), 0);
+      fill.assign(start.begin(), start.end() - 1);
+    }
+    std::span<const int> of(size_t slot) const {
+      if (slot + 1 >= start.size()) return {};
+      return {indices.data() + start[slot], size_t(start[slot + 1] - start[slot])};
+    }
+  };
+  std::vector<Rule> m_rules;
+  AxisRules m_equalities, m_inequalities;
+  std::vector<quint64> m_pending;
 };
 
 std::vector<Rule> rulesFor(Solver& solver, const QList<View*>& managed) {
   std::vector<Rule> rules;
-  std::set<const LayoutConstraint*> seen;
+  QSet<const LayoutConstraint*> seen;
   for (View* v : managed) {
     for (const auto& c : v->involvedConstraints()) {
-      if (!c->isActive() || !seen.insert(c.get()).second) continue;
+      if (!c->isActive()) continue;
+      // A constraint between two managed views is met from both; it is read once.
       View* first = c->firstItem();
       View* second = c->secondItem();
+      if (second && second != first && solver.isManaged(first) && solver.isManaged(second)) {
+        if (seen.contains(c.get())) continue;
+        seen.insert(c.get());
+      }
       const auto [fa, fp] = decompose(c->firstAttribute());
       if (!first || fa < 0) continue;
       // A managed view's own subviews are placed by its pass, not by this one: their
@@ -327,39 +433,48 @@ std::vector<Rule> rulesFor(Solver& solver, const QList<View*>& managed) {
       // superview's edges, which it may fill) do not take part.
       if (solver.fitting() && first == solver.parent() && second && second != first && !solver.isManaged(second))
         continue;
-      Rule r;
-      r.first = first;
-      r.firstAxis = fa;
-      r.firstPart = fp;
-      r.relation = c->relation();
-      r.multiplier = c->multiplier();
-      r.constant = c->constant();
-      r.priority = c->priority();
+      int sa = 0;
+      Part sp = Lead;
       if (second) {
-        const auto [sa, sp] = decompose(c->secondAttribute());
-        if (sa < 0) continue;
-        r.hasSecond = true;
-        r.second = second;
-        r.secondAxis = sa;
-        r.secondPart = sp;
+        const auto decomposed = decompose(c->secondAttribute());
+        if (decomposed.first < 0) continue;
+        sa = decomposed.first;
+        sp = decomposed.second;
       }
       // Normalise so that the first item is a managed one.
-      if (!solver.isManaged(first) && r.hasSecond && solver.isManaged(second) && r.multiplier != 0) {
-        Rule flipped = r;
-        flipped.first = second;
-        flipped.firstAxis = r.secondAxis;
-        flipped.firstPart = r.secondPart;
-        flipped.second = first;
-        flipped.secondAxis = r.firstAxis;
-        flipped.secondPart = r.firstPart;
-        flipped.multiplier = 1 / r.multiplier;
-        flipped.constant = -r.constant / r.multiplier;
-        if (r.relation != LayoutRelation::Equal && r.multiplier > 0)
-          flipped.relation = r.relation == LayoutRelation::LessThanOrEqual ? LayoutRelation::GreaterThanOrEqual
-                                                                          : LayoutRelation::LessThanOrEqual;
-        r = flipped;
+      View* left = first;
+      int la = fa;
+      Part lp = fp;
+      View* right = second;
+      int ra = sa;
+      Part rp = sp;
+      double multiplier = c->multiplier(), constant = c->constant();
+      LayoutRelation relation = c->relation();
+      if (!solver.isManaged(first) && second && solver.isManaged(second) && multiplier != 0) {
+        left = second, la = sa, lp = sp;
+        right = first, ra = fa, rp = fp;
+        constant = -constant / multiplier;
+        if (relation != LayoutRelation::Equal && multiplier > 0)
+          relation = relation == LayoutRelation::LessThanOrEqual ? LayoutRelation::GreaterThanOrEqual
+                                                                 : LayoutRelation::LessThanOrEqual;
+        multiplier = 1 / multiplier;
       }
-      if (!solver.isManaged(r.first)) continue;
+      if (!solver.isManaged(left)) continue;
+      Rule r;
+      r.first = solver.indexOf(left);
+      r.firstAxis = la;
+      r.firstPart = lp;
+      r.relation = relation;
+      r.multiplier = multiplier;
+      r.constant = constant;
+      r.priority = c->priority();
+      if (right) {
+        r.hasSecond = true;
+        r.second = solver.indexOf(right);
+        r.secondAxis = ra;
+        r.secondPart = rp;
+        if (r.second < 0) r.secondFixed = fixedPart(right, solver.parent(), ra, rp);
+      }
       rules.push_back(r);
     }
     // Intrinsic size: compression resistance (≥) and hugging (≤) per axis.
@@ -367,7 +482,7 @@ std::vector<Rule> rulesFor(Solver& solver, const QList<View*>& managed) {
       const LayoutAxis ax = axis == 0 ? LayoutAxis::Horizontal : LayoutAxis::Vertical;
       for (const bool compression : {true, false}) {
         Rule r;
-        r.first = v;
+        r.first = solver.indexOf(v);
         r.firstAxis = axis;
         r.firstPart = Size;
         r.intrinsic = true;
@@ -407,8 +522,8 @@ QSizeF fittingSize(View* view, const QSizeF& target) {
   for (View* v : managed) solver.addManaged(v);
   solver.addManaged(view);
   // The view's own origin is 0; a target side ≥ 0 is fixed, the other is what we want.
-  Axis& w = solver.axisOf(view, 0);
-  Axis& h = solver.axisOf(view, 1);
+  Axis& w = solver.axisOf(solver.indexOf(view), 0);
+  Axis& h = solver.axisOf(solver.indexOf(view), 1);
   w.v[Lead] = 0, w.known[Lead] = true;
   h.v[Lead] = 0, h.known[Lead] = true;
   if (target.width() >= 0) w.v[Size] = target.width(), w.known[Size] = true, w.derive();

@@ -148,9 +148,13 @@ void NavigationBar::clearItemViews() {
   }
   if (m_titleView) {
     m_titleView->removeFromSuperview();
-    if (NavigationItem* top = topItem(); top && top->titleView() == m_titleView) m_titleView->setParent(top);
+    // The title view goes back to the item it came from (by now that may be no longer the
+    // top item: a push shows the new item first); one its item no longer holds goes.
+    if (m_titleItem && m_titleItem->titleView() == m_titleView) m_titleView->setParent(m_titleItem);
+    else m_titleView->deleteLater();
   }
   m_titleView = nullptr;
+  m_titleItem = nullptr;
 }
 
 View* NavigationBar::viewForItem(BarButtonItem* item) {
@@ -212,6 +216,7 @@ void NavigationBar::rebuild() {
   }
   if (View* tv = top->titleView()) {
     m_titleView = tv;
+    m_titleItem = top;
     addSubview(tv);
   }
   m_title->setHidden(m_titleView != nullptr);

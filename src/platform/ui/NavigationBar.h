@@ -95,6 +95,7 @@ class NavigationBar : public View {
   QList<BarButtonItem*> m_leftItems, m_rightItems;
   QPointer<View> m_backButton;
   QPointer<View> m_titleView;
+  QPointer<NavigationItem> m_titleItem;  // the item the shown title view belongs to
   Label* m_title = nullptr;
   std::function<void()> m_backAction;
   QColor m_barTint;

@@ -254,21 +254,97 @@ QRectF drawnExtent(View* view, const QRectF& b) {
   return extent;
 }
 
-void drawContents(QPainter& p, View* view, const QRectF& b) {
+// Puts back what a view's own drawing may leave changed, without the full save and
+// restore (a save copies the painter's and the engine's whole state; four a view were a
+// large share of a frame). Drawing code that clips saves and restores around its clip.
+class DrawingGuard {
+ public:
+  explicit DrawingGuard(QPainter& p)
+      : m_p(p),
+        m_pen(p.pen()),
+        m_brush(p.brush()),
+        m_font(p.font()),
+        m_transform(p.transform()),
+        m_opacity(p.opacity()),
+        m_mode(p.compositionMode()),
+        m_hints(p.renderHints()),
+        m_brushOrigin(p.brushOrigin()),
+        m_background(p.background()),
+        m_backgroundMode(p.backgroundMode()),
+        m_direction(p.layoutDirection()) {}
+  ~DrawingGuard() {
+    if (m_p.pen() != m_pen) m_p.setPen(m_pen);
+    if (m_p.brush() != m_brush) m_p.setBrush(m_brush);
+    if (!(m_p.font() == m_font)) m_p.setFont(m_font);
+    if (m_p.transform() != m_transform) m_p.setTransform(m_transform);
+    if (m_p.opacity() != m_opacity) m_p.setOpacity(m_opacity);
+    if (m_p.compositionMode() != m_mode) m_p.setCompositionMode(m_mode);
+    if (m_p.renderHints() != m_hints) {
+      m_p.setRenderHints(~m_hints, false);
+      m_p.setRenderHints(m_hints, true);
+    }
+    if (m_p.brushOrigin() != m_brushOrigin) m_p.setBrushOrigin(m_brushOrigin);
+    if (m_p.background() != m_background) m_p.setBackground(m_background);
+    if (m_p.backgroundMode() != m_backgroundMode) m_p.setBackgroundMode(m_backgroundMode);
+    if (m_p.layoutDirection() != m_direction) m_p.setLayoutDirection(m_direction);
+  }
+  DrawingGuard(const DrawingGuard&) = delete;
+  DrawingGuard& operator=(const DrawingGuard&) = delete;
+
+ private:
+  QPainter& m_p;
+  const QPen m_pen;
+  const QBrush m_brush;
+  const QFont m_font;
+  const QTransform m_transform;
+  const double m_opacity;
+  const QPainter::CompositionMode m_mode;
+  const QPainter::RenderHints m_hints;
+  const QPointF m_brushOrigin;
+  const QBrush m_background;
+  const Qt::BGMode m_backgroundMode;
+  const Qt::LayoutDirection m_direction;
+};
+
+// The outline a mask layer keeps when it is an opaque filled shape and nothing more (a
+// cover cut round): masking with it is clipping to that outline, placed as the mask layer
+// is, with no need to draw the view apart and keep the mask's alpha. None for any other
+// mask layer.
+std::optional<QPainterPath> maskOutline(const Layer& mask) {
+  const auto* shape = dynamic_cast<const ShapeLayer*>(&mask);
+  if (!shape || shape->hidden || !shape->sublayers().empty() || !shape->contents.isNull() || shape->maskLayer ||
+      shape->maskPath || shape->masksToBounds || shape->shadowOpacity() > 0 || shape->borderWidth() > 0 ||
+      shape->fillColor.alpha() != 255 || (shape->strokeColor.alpha() > 0 && shape->lineWidth > 0))
+    return std::nullopt;
+  if (shape->presentationValue(QStringLiteral("opacity"), shape->opacity()).toDouble() < 1) return std::nullopt;
+  if (shape->presentationValue(QStringLiteral("backgroundColor"), shape->backgroundColor).value<QColor>().alpha() > 0)
+    return std::nullopt;
+  const QRectF f = shape->frame;
+  const QPointF pos = shape->presentationValue(QStringLiteral("position"), f.center()).toPointF();
+  const QTransform lt =
+      shape->presentationValue(QStringLiteral("transform"), QVariant::fromValue(shape->transform)).value<QTransform>();
+  const QTransform place = QTransform::fromTranslate(-f.width() / 2, -f.height() / 2) * lt *
+                           QTransform::fromTranslate(pos.x(), pos.y());
+  shape->markDisplayed();
+  return place.map(shape->path);
+}
+
+void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* maskClip = nullptr) {
   Layer& L = view->layer();
   L.markDisplayed();
   const bool clips = view->clipsToBounds();
   // The outline is a path only where a rounded fill, clip or shadow uses it; a square
   // view fills and clips with its rect.
   const bool rounded = L.cornerRadius() > 0;
-  const bool shadowed = !L.maskPath.has_value() && L.shadowOpacity() > 0 && !clips;
+  if (!maskClip && L.maskPath) maskClip = &*L.maskPath;
+  const bool shadowed = !maskClip && L.shadowOpacity() > 0 && !clips;
   const QPainterPath shape = rounded || shadowed ? roundedRect(b, L.cornerRadius()) : QPainterPath();
   // A mask cuts everything the view draws, its border included; a clip to the bounds
   // cuts the shadow and what is drawn inside, not the border.
-  const bool masked = L.maskPath.has_value();
+  const bool masked = maskClip != nullptr;
   if (masked) {
     p.save();
-    p.setClipPath(*L.maskPath, Qt::IntersectClip);
+    p.setClipPath(*maskClip, Qt::IntersectClip);
   } else if (L.shadowOpacity() > 0 && !clips) {
     drawShadow(p, L, L.shadowPath() ? *L.shadowPath() : shape);
   }
@@ -278,21 +354,31 @@ void drawContents(QPainter& p, View* view, const QRectF& b) {
     if (L.cornerRadius() > 0) p.fillPath(shape, bg);
     else p.fillRect(b, bg);
   }
-  p.save();
   if (clips) {
+    p.save();
     // Clipping with the rounded outline itself: no off-screen pass for a rounded clip.
     if (L.cornerRadius() > 0) p.setClipPath(shape, Qt::IntersectClip);
     else p.setClipRect(b, Qt::IntersectClip);
   }
-  p.save();
-  view->drawRect(p, b);
-  p.restore();
-  L.drawContent(p, b);
+  {
+    DrawingGuard guard(p);
+    view->drawRect(p, b);
+    L.drawContent(p, b);
+  }
   for (const auto& sub : L.sublayers()) drawLayer(p, *sub);
-  for (View* sub : view->subviews()) drawViewTree(p, sub);
-  p.save();
-  view->drawOverlay(p, b);
-  p.restore();
+  for (View* sub : view->subviews()) {
+    // A view that clips shows nothing of a subview drawn wholly outside its bounds (the
+    // pages and rows a scroll view has scrolled away): such a subview is not drawn.
+    if (clips && !sub->isHidden()) {
+      const QRectF sb = sub->hasViewAnimations() ? sub->presentationValue(QStringLiteral("bounds")).toRectF() : sub->bounds();
+      if (!sub->transformToSuperview(true).mapRect(drawnExtent(sub, sb)).intersects(b)) continue;
+    }
+    drawViewTree(p, sub);
+  }
+  {
+    DrawingGuard guard(p);
+    view->drawOverlay(p, b);
+  }
   if (view->hasViewAnimations()) {
     auto& st = view->animationState();
     if (st.transition && !st.transition->before.isNull()) {
@@ -303,7 +389,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b) {
       p.restore();
     }
   }
-  p.restore();
+  if (clips) p.restore();
   if (L.borderWidth() > 0) {
     const double bw = L.borderWidth();
     p.strokePath(roundedRect(b.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2), std::max(0.0, L.cornerRadius() - bw / 2)),
@@ -319,19 +405,26 @@ void drawViewTree(QPainter& p, View* view) {
   const bool animating = view->hasViewAnimations();
   const double alpha = animating ? view->presentationAlpha() : view->alpha();
   if (alpha <= 0) return;
-  p.save();
-  p.setTransform(view->transformToSuperview(true) * p.transform());
   const QRectF b = animating ? view->presentationValue(QStringLiteral("bounds")).toRectF() : view->bounds();
   Layer& L = view->layer();
   // Only group opacity over subviews and a mask layer's alpha need the subtree drawn
-  // apart; rounded clips and mask paths clip the painter directly.
-  const bool group = (alpha < 1 && !view->subviews().isEmpty()) || L.maskLayer;
+  // apart; rounded clips, mask paths and masks that are plain opaque shapes clip the
+  // painter directly.
+  const std::optional<QPainterPath> outline = L.maskLayer ? maskOutline(*L.maskLayer) : std::nullopt;
+  const bool group = (alpha < 1 && !view->subviews().isEmpty()) || (L.maskLayer && !outline);
   if (!group) {
-    p.setOpacity(p.opacity() * alpha);
-    drawContents(p, view, b);
-    p.restore();
+    // The contents put back all they change but the place and the opacity.
+    const QTransform outer = p.transform();
+    const double outerOpacity = p.opacity();
+    p.setTransform(view->transformToSuperview(true) * outer);
+    p.setOpacity(outerOpacity * alpha);
+    drawContents(p, view, b, outline ? &*outline : nullptr);
+    p.setTransform(outer);
+    p.setOpacity(outerOpacity);
     return;
   }
+  p.save();
+  p.setTransform(view->transformToSuperview(true) * p.transform());
   // The off-screen image covers what the view draws, on the device and inside the clip.
   QPaintDevice* device = p.device();
   const QRectF extent = L.maskLayer ? b : drawnExtent(view, b);

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
@@ -48,8 +50,28 @@ QList<int> boundaries(const QString& text, QTextBoundaryFinder::BoundaryType typ
 // ---------------------------------------------------------------- cache
 
 struct TextMetrics::Cache {
+  // What a layout is computed from, with its hash taken once.
+  struct Key {
+    AttributedString text;
+    TextLayoutOptions options;
+    size_t hash = 0;
+    Key(const AttributedString& t, const TextLayoutOptions& o) : text(t), options(o) {
+      hash = qHashMulti(text.hash(), o.maxSize.width(), o.maxSize.height(), int(o.lineBreak), o.maxLines,
+                        o.overrideParagraphBreak);
+    }
+    bool operator==(const Key& k) const {
+      // Sizes compare exactly (an unbounded side is infinite).
+      return hash == k.hash && options.maxSize.width() == k.options.maxSize.width() &&
+             options.maxSize.height() == k.options.maxSize.height() && options.lineBreak == k.options.lineBreak &&
+             options.maxLines == k.options.maxLines && options.overrideParagraphBreak == k.options.overrideParagraphBreak &&
+             text == k.text;
+    }
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const { return k.hash; }
+  };
   std::mutex mutex;
-  LruCache<QString, TextLayout> layouts{512};
+  LruCache<Key, TextLayout, KeyHash> layouts{512};
 };
 
 TextMetrics::TextMetrics() : m_cache(std::make_unique<Cache>()) {}
@@ -113,10 +135,7 @@ QSizeF TextMetrics::singleLineSize(const QString& text, const QFont& font, doubl
 }
 
 TextLayout TextMetrics::layout(const AttributedString& text, const TextLayoutOptions& options) const {
-  const QString key = text.cacheKey() + QChar(2) + QString::number(options.maxSize.width(), 'g', 17) + QChar(',') +
-                      QString::number(options.maxSize.height(), 'g', 17) + QChar(',') +
-                      QString::number(int(options.lineBreak)) + QChar(',') + QString::number(options.maxLines) +
-                      QChar(',') + QString::number(int(options.overrideParagraphBreak));
+  const Cache::Key key(text, options);
   {
     std::lock_guard lock(m_cache->mutex);
     if (const TextLayout* cached = m_cache->layouts.find(key)) return *cached;
@@ -353,6 +372,7 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
   out.source = text;
   const QString& s = text.text();
   if (s.isEmpty()) return out;
+  out.drawCache = std::make_shared<TextDrawCache>();
   Ctx c{*this, text, font(12), {}};
   const QChar* chars = s.constData();
   const char16_t* units = reinterpret_cast<const char16_t*>(chars);  // QChar is one UTF-16 unit
@@ -453,9 +473,15 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
           line = makeLine(c, lineStart, pend, indent, y);
           if (c.width(lineStart, pend) > avail + kEpsilon || pend < s.size()) truncateLine(c, line, lineStart, pend, avail, mode);
         } else if (mode == LineBreakMode::Clip && opt.maxLines == 1) {
-          line = makeLine(c, lineStart, pend, indent, y);
-          line.usedWidth = std::min(line.usedWidth, avail);
-          line.rect.setWidth(line.usedWidth);
+          // Clipped: the paragraph's characters that fit whole, with no ellipsis and no
+          // part of a character beyond the edge.
+          int cut = lineStart;
+          for (int g : boundaries(s.mid(lineStart, pend - lineStart), QTextBoundaryFinder::Grapheme)) {
+            if (c.width(lineStart, lineStart + g) > avail + kEpsilon) break;
+            cut = lineStart + g;
+          }
+          line = makeLine(c, lineStart, cut, indent, y);
+          line.truncated = cut < pend;
         }
         out.truncated = true;
         stopped = true;
@@ -588,11 +614,65 @@ void strokeDecoration(QPainter& p, UnderlineStyle style, const QColor& color, do
 }
 }  // namespace
 
+// A fragment's glyphs as the painter would shape them for its text in the device font,
+// placed from the fragment's baseline origin.
+struct FragmentGlyphs {
+  QFont font;  // the fragment's font and kern they were shaped for
+  double kern = 0;
+  double ascent = 0;  // of the shaped line: its glyphs stand this far below its top
+  QList<QGlyphRun> runs;
+};
+
+struct TextDrawCache {
+  std::mutex mutex;
+  int dpi = 0;  // of the device the glyphs were shaped for
+  std::vector<std::optional<FragmentGlyphs>> fragments;  // line by line
+};
+
+namespace {
+// Shaping a fragment anew at every frame was most of drawing a text: the glyphs are kept
+// with the layout. A fragment with tabs is drawn as the painter draws text (its tab stops).
+bool keepsGlyphs(const TextFragment& f) { return !f.display.contains(QLatin1Char('\t')); }
+
+FragmentGlyphs shape(const QString& text, const QFont& font, double kern, const QFont& device, QPainter& p) {
+  FragmentGlyphs g;
+  g.font = font;
+  g.kern = kern;
+  QTextLayout layout(text, device, p.device());
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+  option.setTextDirection(p.layoutDirection());
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) line.setLineWidth(std::numeric_limits<int>::max() / 256.0);
+  layout.endLayout();
+  if (!line.isValid()) return g;
+  g.ascent = line.ascent();
+  g.runs = layout.glyphRuns();
+  return g;
+}
+}  // namespace
+
 void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& origin, const QColor& defaultColor) const {
   const auto& runs = layout.source.runs();
+  const TextAttributes none;
+  TextDrawCache* cache = layout.drawCache.get();
+  std::unique_lock<std::mutex> lock;
+  const int dpi = p.device() ? p.device()->logicalDpiY() : 72;
+  if (cache) {
+    lock = std::unique_lock(cache->mutex);
+    if (cache->dpi != dpi) {
+      cache->fragments.clear();
+      cache->dpi = dpi;
+    }
+  }
+  size_t index = 0;
   for (const TextLine& line : layout.lines) {
     for (const TextFragment& f : line.fragments) {
-      const TextAttributes a = f.run >= 0 ? runs[size_t(f.run)].attributes : TextAttributes();
+      const size_t slot = index++;
+      const TextAttributes& a = f.run >= 0 ? runs[size_t(f.run)].attributes : none;
       const QFont font = a.font ? *a.font : this->font(12);
       const QColor color = a.color ? *a.color : defaultColor;
       const double x = origin.x() + line.rect.left() + f.x;
@@ -607,14 +687,44 @@ void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& ori
         }
         continue;
       }
-      p.setFont(fontForDevice(font, p, a.kern.value_or(0)));
+      const double kern = a.kern.value_or(0);
       p.setPen(color);
-      p.drawText(QPointF(x, base), f.display);
+      if (cache && keepsGlyphs(f) && keepsShapedGlyphs()) {
+        if (cache->fragments.size() <= slot) cache->fragments.resize(slot + 1);
+        std::optional<FragmentGlyphs>& kept = cache->fragments[slot];
+        if (!kept || kept->kern != kern || !(kept->font == font))
+          kept = shape(f.display, font, kern, fontForDevice(font, p, kern), p);
+        for (const QGlyphRun& run : kept->runs) p.drawGlyphRun(QPointF(x, base - kept->ascent), run);
+      } else {
+        drawFragment(p, f.display, font, kern, QPointF(x, base));
+      }
       const double size = font.pointSizeF();
       strokeDecoration(p, a.underline, a.underlineColor.value_or(color), x, f.width, base + descent(font) * 0.4, size);
       strokeDecoration(p, a.strikethrough, a.strikethroughColor.value_or(color), x, f.width, base - ascent(font) * 0.3,
                        size);
     }
+  }
+}
+
+void TextMetrics::drawFragment(QPainter& p, const QString& text, const QFont& font, double kern,
+                               const QPointF& at) const {
+  p.setFont(fontForDevice(font, p, kern));
+  p.drawText(at, text);
+}
+
+void FixedMetrics::drawFragment(QPainter& p, const QString& text, const QFont& font, double kern,
+                                const QPointF& at) const {
+  const QFont device = fontForDevice(font, p, 0);
+  p.setFont(device);
+  const QFontMetricsF drawn(device, p.device());
+  double x = at.x();
+  int start = 0;
+  for (const int end : boundaries(text, QTextBoundaryFinder::Grapheme)) {
+    const QString character = text.mid(start, end - start);
+    const double cell = advance(character, font, kern);
+    p.drawText(QPointF(x + (cell - drawn.horizontalAdvance(character)) / 2, at.y()), character);
+    x += cell;
+    start = end;
   }
 }
 
@@ -731,6 +841,20 @@ const QFontMetricsF& metricsFor(const QFont& font) {
 }
 }  // namespace
 
+namespace {
+// A kept width: the font, kern and text it was measured for.
+struct WidthKey {
+  QFont font;
+  double kern = 0;
+  QString text;
+  size_t hash = 0;
+  bool operator==(const WidthKey& k) const { return hash == k.hash && kern == k.kern && text == k.text && font == k.font; }
+};
+struct WidthKeyHash {
+  size_t operator()(const WidthKey& k) const { return k.hash; }
+};
+}  // namespace
+
 double FontTextMetrics::advance(const QString& text, const QFont& font, double kern) const {
   if (text.isEmpty()) return 0;
   // Rows measure the same titles every time a screen opens, and design advances make the
@@ -740,8 +864,8 @@ double FontTextMetrics::advance(const QString& text, const QFont& font, double k
   constexpr qsizetype kLongestKept = 256;
   if (text.size() > kLongestKept) return prefixAdvances(text, font, kern).last();
   static std::mutex mutex;
-  static LruCache<QString, double> widths(2048);
-  const QString key = font.key() + QChar(1) + QString::number(kern, 'g', 17) + QChar(1) + text;
+  static LruCache<WidthKey, double, WidthKeyHash> widths(2048);
+  const WidthKey key{font, kern, text, qHashMulti(0, font, kern, text)};
   {
     std::lock_guard lock(mutex);
     if (const double* width = widths.find(key)) return *width;

@@ -47,11 +47,16 @@ struct TextLine {
   QList<TextFragment> fragments;
 };
 
+// The shaped glyphs of a layout's fragments, made at its first drawing and shared by its
+// copies (see TextMetrics::draw).
+struct TextDrawCache;
+
 struct TextLayout {
   AttributedString source;
   QList<TextLine> lines;
   QSizeF size{0, 0};  // used size: widest line × total height
   bool truncated = false;
+  std::shared_ptr<TextDrawCache> drawCache;  // null: drawn without one
   // UTF-16 index of the character under `point` (text coordinates), or -1 outside.
   int indexAt(const QPointF& point) const;
   // The rect of the character at `index` (for attachments and links).
@@ -95,6 +100,13 @@ class TextMetrics {
 
  protected:
   TextMetrics();
+  // Draws one fragment's text in `font` with the left end of its baseline at `at` (the
+  // painter's pen set): the font's own advances here.
+  virtual void drawFragment(QPainter& painter, const QString& text, const QFont& font, double kern,
+                            const QPointF& at) const;
+  // Whether a drawn layout may keep its fragments' shaped glyphs and draw them again as
+  // they are (metrics that place each character themselves say no).
+  virtual bool keepsShapedGlyphs() const { return true; }
 
  private:
   TextLayout computeLayout(const AttributedString& text, const TextLayoutOptions& options) const;
@@ -130,6 +142,13 @@ class FixedMetrics : public TextMetrics {
   double descent(const QFont& font) const override;
   double lineHeight(const QFont& font) const override;
   static bool isWide(char32_t c);
+
+ protected:
+  // Each character in the middle of the cell these metrics give it, so that the picture
+  // keeps the layout's arithmetic: no gap after a narrow glyph, no overlap after a wide one.
+  void drawFragment(QPainter& painter, const QString& text, const QFont& font, double kern,
+                    const QPointF& at) const override;
+  bool keepsShapedGlyphs() const override { return false; }
 };
 
 }  // namespace zq::ui

@@ -10,7 +10,9 @@ class ZQRAuthorBooksVC : public ZQRViewController {
  public:
   static constexpr const char* kClassName = "ZQRAuthorBooksVC";
   explicit ZQRAuthorBooksVC(std::shared_ptr<ZQRAuthorBooksVM> viewModel, QObject* parent = nullptr)
-      : ZQRViewController(std::move(viewModel), parent) {}
+      : ZQRViewController(std::move(viewModel), parent) {
+    markNotBuiltYet();
+  }
   QString className() const override { return QString::fromLatin1(kClassName); }
   std::shared_ptr<ZQRAuthorBooksVM> model() const { return viewModelAs<ZQRAuthorBooksVM>(); }
 };

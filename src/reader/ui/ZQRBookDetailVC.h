@@ -10,7 +10,9 @@ class ZQRBookDetailVC : public ZQRViewController {
  public:
   static constexpr const char* kClassName = "ZQRBookDetailVC";
   explicit ZQRBookDetailVC(std::shared_ptr<ZQRBookDetailVM> viewModel, QObject* parent = nullptr)
-      : ZQRViewController(std::move(viewModel), parent) {}
+      : ZQRViewController(std::move(viewModel), parent) {
+    markNotBuiltYet(QStringLiteral("书籍详情"));
+  }
   QString className() const override { return QString::fromLatin1(kClassName); }
   std::shared_ptr<ZQRBookDetailVM> model() const { return viewModelAs<ZQRBookDetailVM>(); }
 };

@@ -10,7 +10,9 @@ class ZQRBookFolderBooksVC : public ZQRViewController {
  public:
   static constexpr const char* kClassName = "ZQRBookFolderBooksVC";
   explicit ZQRBookFolderBooksVC(std::shared_ptr<ZQRBookFolderBooksVM> viewModel, QObject* parent = nullptr)
-      : ZQRViewController(std::move(viewModel), parent) {}
+      : ZQRViewController(std::move(viewModel), parent) {
+    markNotBuiltYet();
+  }
   QString className() const override { return QString::fromLatin1(kClassName); }
   std::shared_ptr<ZQRBookFolderBooksVM> model() const { return viewModelAs<ZQRBookFolderBooksVM>(); }
 };

@@ -10,7 +10,9 @@ class ZQRHomeBookFolderVC : public ZQRViewController {
  public:
   static constexpr const char* kClassName = "ZQRHomeBookFolderVC";
   explicit ZQRHomeBookFolderVC(std::shared_ptr<ZQRHomeBookFolderVM> viewModel, QObject* parent = nullptr)
-      : ZQRViewController(std::move(viewModel), parent) {}
+      : ZQRViewController(std::move(viewModel), parent) {
+    markNotBuiltYet();
+  }
   QString className() const override { return QString::fromLatin1(kClassName); }
   std::shared_ptr<ZQRHomeBookFolderVM> model() const { return viewModelAs<ZQRHomeBookFolderVM>(); }
 };

@@ -10,7 +10,9 @@ class ZQRHomeViewController : public ZQRViewController {
  public:
   static constexpr const char* kClassName = "ZQRHomeViewController";
   explicit ZQRHomeViewController(std::shared_ptr<ZQRHomeViewModel> viewModel, QObject* parent = nullptr)
-      : ZQRViewController(std::move(viewModel), parent) {}
+      : ZQRViewController(std::move(viewModel), parent) {
+    markNotBuiltYet(QStringLiteral("墨鲸读书"));
+  }
   QString className() const override { return QString::fromLatin1(kClassName); }
   std::shared_ptr<ZQRHomeViewModel> model() const { return viewModelAs<ZQRHomeViewModel>(); }
 };

@@ -10,7 +10,9 @@ class ZQRRechargeVC : public ZQRViewController {
  public:
   static constexpr const char* kClassName = "ZQRRechargeVC";
   explicit ZQRRechargeVC(std::shared_ptr<ZQRRechargeVM> viewModel, QObject* parent = nullptr)
-      : ZQRViewController(std::move(viewModel), parent) {}
+      : ZQRViewController(std::move(viewModel), parent) {
+    markNotBuiltYet();
+  }
   QString className() const override { return QString::fromLatin1(kClassName); }
   std::shared_ptr<ZQRRechargeVM> model() const { return viewModelAs<ZQRRechargeVM>(); }
 };

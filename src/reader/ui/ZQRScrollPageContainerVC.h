@@ -10,7 +10,9 @@ class ZQRScrollPageContainerVC : public ZQRViewController {
  public:
   static constexpr const char* kClassName = "ZQRScrollPageContainerVC";
   explicit ZQRScrollPageContainerVC(std::shared_ptr<ZQRScrollPageContainerVM> viewModel, QObject* parent = nullptr)
-      : ZQRViewController(std::move(viewModel), parent) {}
+      : ZQRViewController(std::move(viewModel), parent) {
+    markNotBuiltYet(QStringLiteral("阅读"));
+  }
   QString className() const override { return QString::fromLatin1(kClassName); }
   std::shared_ptr<ZQRScrollPageContainerVM> model() const { return viewModelAs<ZQRScrollPageContainerVM>(); }
 };

@@ -10,7 +10,9 @@ class ZQRSubCategoryVC : public ZQRViewController {
  public:
   static constexpr const char* kClassName = "ZQRSubCategoryVC";
   explicit ZQRSubCategoryVC(std::shared_ptr<ZQRSubCategoryVM> viewModel, QObject* parent = nullptr)
-      : ZQRViewController(std::move(viewModel), parent) {}
+      : ZQRViewController(std::move(viewModel), parent) {
+    markNotBuiltYet();
+  }
   QString className() const override { return QString::fromLatin1(kClassName); }
   std::shared_ptr<ZQRSubCategoryVM> model() const { return viewModelAs<ZQRSubCategoryVM>(); }
 };

@@ -45,8 +45,12 @@ double ZQSearchViewControllerTableViewCell::fontSize() const {
 }
 
 int ZQSearchViewControllerTableViewCell::setKeywords(const QJsonArray& keywords, int location) {
+  // The previous words' buttons go (on a later turn: a tap on one of them may be what
+  // asks for new words).
   for (ui::View* sub : QList<ui::View*>(subviews())) {
-    if (qobject_cast<ui::Button*>(sub)) sub->removeFromSuperview();
+    if (!qobject_cast<ui::Button*>(sub)) continue;
+    sub->removeFromSuperview();
+    sub->deleteLater();
   }
   const double s = Device::profile().width;
   double x = 15;

@@ -6,7 +6,9 @@
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
 #include "app/ui/CustomNavigationBar.h"
+#include "app/ui/ZQScreenArt.h"
 #include "app/ui/ZQTBViewController.h"
+#include "base/Saturated.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQCollectFlow.h"
@@ -76,6 +78,7 @@ double screenHeight() { return Device::profile().height; }
 double nowSeconds() { return Clock::current()->nowSeconds(); }
 
 ui::Button* backButtonWithFrame(const QRectF& frame) {
+  registerScreenArt();  // the shell's back pictures
   auto* button = new ui::Button(ui::Button::Type::Custom);
   button->setFrame(frame);
   button->setImage(ui::ImageStore::named(QStringLiteral("back_icon")));
@@ -613,7 +616,7 @@ void ZQListenCollectionDetailVC::listenCollectionAction(qint64 tag) {
                                                             : QStringLiteral("已收藏听单"));
             if (self && self->m_actionBar) self->m_actionBar->setCollectedMark(!collected);
             if (auto user = ZQUserManager::shareUserManager().activeUser()) {
-              user->collectionCount += collected ? -1 : 1;
+              user->collectionCount = saturatedAdd(user->collectionCount, collected ? -1 : 1);
               ZQDBManager::shareDBManager().updateMineRelativeCount(*user);
             }
             NotificationCenter::defaultCenter().post(QString::fromLatin1(kCollectionItemsChangedNotification));
@@ -792,11 +795,11 @@ void ZQListenCollectionDetailVC::deleteSelectedItems() {
   const qint64 k = removed.size();
   ZQListenCollectionManager::batchDeleteCollection(m_model->editingSelectedItems);
   ZQListenCollectionManager::updateListenCollectionModifyDateWithId(record->folderId);
-  ZQListenCollectionManager::changeListenCollection(*record, std::max<qint64>(0, record->itemsCount - k));
+  ZQListenCollectionManager::changeListenCollection(*record, std::max<qint64>(0, saturatedSub(record->itemsCount, k)));
   ZQListenCollectionManager::updateListenCollectionCoverWithId(record->folderId);
   record->collectionCover = ZQListenCollectionManager::getListenCollectionCoverWithId(record->folderId);
   record->updateTime = nowSeconds();
-  record->itemsCount = std::max<qint64>(0, record->itemsCount - k);
+  record->itemsCount = std::max<qint64>(0, saturatedSub(record->itemsCount, k));
   if (m_model->flagArray.isEmpty()) {
     // An emptied page leaves the editing mode, so the rows that come back later show no marks.
     dismissEditingBar();
@@ -861,12 +864,12 @@ bool ZQListenCollectionDetailVC::moveSelectedItemsTo(const std::shared_ptr<ZQLis
   if (m_table) m_table->deleteRows(rows, ui::TableViewRowAnimation::Automatic);
   if (m_editingBar) m_editingBar->setTouchEnable(false);
   ZQListenCollectionManager::batchMoveCollection(m_model->editingSelectedItems, record->folderId, target->folderId);
-  ZQListenCollectionManager::changeListenCollection(*record, std::max<qint64>(0, record->itemsCount - k));
-  ZQListenCollectionManager::changeListenCollection(*target, target->itemsCount + k);
+  ZQListenCollectionManager::changeListenCollection(*record, std::max<qint64>(0, saturatedSub(record->itemsCount, k)));
+  ZQListenCollectionManager::changeListenCollection(*target, saturatedAdd(target->itemsCount, k));
   ZQListenCollectionManager::updateListenCollectionCoverWithId(record->folderId);
   record->collectionCover = ZQListenCollectionManager::getListenCollectionCoverWithId(record->folderId);
   record->updateTime = nowSeconds();
-  record->itemsCount = std::max<qint64>(0, record->itemsCount - k);
+  record->itemsCount = std::max<qint64>(0, saturatedSub(record->itemsCount, k));
   if (target->itemsCount == 0) ZQListenCollectionManager::updateListenCollectionCoverWithId(target->folderId);
   if (m_model->flagArray.isEmpty()) {
     dismissEditingBar();

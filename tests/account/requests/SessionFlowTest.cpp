@@ -66,21 +66,28 @@ class SessionFlowTest : public ActionTest {
     ASSERT_TRUE(spinUntil([] { return session().token() == "demo-device-token"; }));
   }
   std::shared_ptr<ZQUser> login(const QString& account) {
-    std::shared_ptr<ZQUser> user;
-    bool done = false;
+    // Held by the callbacks, so an answer after the wait gave up finds it alive.
+    struct Login {
+      bool done = false;
+      std::shared_ptr<ZQUser> user;
+    };
+    const auto out = std::make_shared<Login>();
     ops().manualLoginWithAccount(account, QStringLiteral("123456"),
-                                 [&](const std::shared_ptr<ZQUser>& u) { user = u, done = true; },
-                                 [&](const ZQErrorPtr&) { done = true; });
-    EXPECT_TRUE(spinUntil([&] { return done; }));
-    return user;
+                                 [out](const std::shared_ptr<ZQUser>& u) { out->user = u, out->done = true; },
+                                 [out](const ZQErrorPtr&) { out->done = true; });
+    EXPECT_TRUE(spinUntil([&] { return out->done; }));
+    return out->user;
   }
 
-  // `replied` turns true once a device registration has ended, either way.
-  void watchRegistration(bool& replied) {
+  // From now on `registrationsEnded` counts the device registrations that have ended,
+  // either way. The installed service stays for the rest of the test, so it counts into
+  // the fixture rather than into a variable of the caller.
+  void watchRegistration() {
     ZQSessionServices services = session().services();
-    services.autoRegister = [&replied](ZQSessionServices::TokenCallback success, std::function<void()> failure) {
-      ops().autoRegisterWithSuccess([&replied, success](const QString& token) { success(token), replied = true; },
-                                    [&replied, failure](const ZQErrorPtr&) { failure(), replied = true; });
+    const std::shared_ptr<int> ended = registrationsEnded;
+    services.autoRegister = [ended](ZQSessionServices::TokenCallback success, std::function<void()> failure) {
+      ops().autoRegisterWithSuccess([ended, success](const QString& token) { success(token), ++*ended; },
+                                    [ended, failure](const ZQErrorPtr&) { failure(), ++*ended; });
     };
     session().setServices(services);
   }
@@ -88,6 +95,7 @@ class SessionFlowTest : public ActionTest {
   QStringList calls;
   QStringList notices;
   std::vector<ObserverToken> observers;
+  std::shared_ptr<int> registrationsEnded = std::make_shared<int>(0);
 };
 
 TEST_F(SessionFlowTest, FirstLaunchRegistersTheDeviceAccount) {
@@ -103,16 +111,16 @@ TEST_F(SessionFlowTest, FirstLaunchRegistersTheDeviceAccount) {
 }
 
 TEST_F(SessionFlowTest, AFailedRegistrationStoresNothingAndTheNextLaunchTriesAgain) {
+  watchRegistration();
   // A refused call, and an accepted reply without a token.
   for (const QString& body : {QStringLiteral("%7B%22status%22:1,%22msg%22:%22x%22%7D"),
                               QStringLiteral("%7B%22status%22:0%7D")}) {
     SCOPED_TRACE(body.toStdString());
-    bool replied = false;
-    watchRegistration(replied);
+    const int before = *registrationsEnded;
     failNext(kAutoRegister, QStringLiteral("content=") + body);
     session().forgetInMemorySession();
     session().initActiveUser();
-    ASSERT_TRUE(spinUntil([&] { return replied; }));
+    ASSERT_TRUE(spinUntil([&] { return *registrationsEnded == before + 1; }));
     EXPECT_EQ(session().token(), QString());
     EXPECT_EQ(ZQDBManager::shareDBManager().queryUserWithUserId(kAnonymousUserId), nullptr);
   }
@@ -252,12 +260,11 @@ TEST_F(SessionFlowTest, TheSessionSurvivesARestartWithoutRegisteringAgain) {
 }
 
 TEST_F(SessionFlowTest, ALateRegistrationReplyLeavesTheLoggedInUserAlone) {
-  bool replied = false;
-  watchRegistration(replied);
+  watchRegistration();
   failNext(kAutoRegister, QStringLiteral("delay=800"));
   session().initActiveUser();
   ASSERT_NE(login(QStringLiteral("demo")), nullptr);
-  ASSERT_TRUE(spinUntil([&] { return replied; }));
+  ASSERT_TRUE(spinUntil([&] { return *registrationsEnded == 1; }));
   EXPECT_EQ(session().activeUserId(), 2001);
   EXPECT_EQ(session().token(), "demo-user-token-2001");
   EXPECT_EQ(session().activeUser()->token, "demo-user-token-2001");

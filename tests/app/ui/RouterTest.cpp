@@ -6,6 +6,8 @@
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
 #include "app/ui/ZQAppDelegate.h"
+#include "app/ui/ZQBaseVC.h"
+#include "platform/ui/Button.h"
 #include "app/ui/ZQPushVCManager.h"
 #include "app/ui/ZQTabbar.h"
 #include "app/ui/ZQWebViewController.h"
@@ -304,6 +306,25 @@ TEST_F(RouterTest, EveryRouteTypeOpensItsScreenBuiltFromTheEntity) {
     routed.removeAll(QStringLiteral("sum_SubjectShow="));
     EXPECT_EQ(routed, QStringList{QStringLiteral("sum_ClickBanner=【%1】%2").arg(c.typeName, name)});
     driver->settle();
+    // No destination leaves the user stuck: a screen not built yet says so under its bar
+    // and title, and every screen has a back item on screen that leads back.
+    if (auto* base = qobject_cast<ZQBaseVC*>(pushed); base && base->isNotBuiltYet()) {
+      EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), pushed->view())));
+      EXPECT_FALSE(pushed->title().isEmpty());
+      EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(pushed->title(), pushed->view())));
+    }
+    // The back item: a labelled one the finger reaches, or the button at the bar's left end.
+    ui::View* back = nullptr;
+    QPointF at;
+    for (ui::Button* b : driver->findAll<ui::Button>(pushed->view())) {
+      const bool labelled = b->accessibilityLabel() == QStringLiteral("返回按钮");
+      const bool leftEnd = QRectF(0, 20, 80, 60).contains(b->convertRectTo(b->bounds(), nullptr).center());
+      if ((labelled || leftEnd) && driver->whyNotTappable(b, &at).isEmpty() && (!back || labelled)) back = b;
+    }
+    ASSERT_TRUE(back) << "no back item:\n" << driver->dumpTree(pushed->view()).toStdString();
+    EXPECT_TRUE(driver->tap(back)) << driver->lastFailure().toStdString();
+    driver->settle();
+    EXPECT_EQ(nav->viewControllers().size(), 1) << "the back item leads back";
     nav->popToRootViewController(false);
     driver->settle();
   }

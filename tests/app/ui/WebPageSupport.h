@@ -3,6 +3,7 @@
 // and running script in the page.
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 #include "app/ui/ZQWebViewController.h"
 #include "platform/testing/UiDriver.h"
@@ -22,15 +23,20 @@ inline bool settleUntil(ui::UiDriver& driver, const std::function<bool()>& condi
 }
 
 // Evaluates `script` in the screen's page and waits for its result (invalid when none came).
+// The result lands in state the callback holds, so one that comes after the wait gave up
+// finds it alive.
 inline QVariant evaluate(ui::UiDriver& driver, ZQWebViewController* screen, const QString& script) {
-  QVariant result;
-  bool done = false;
-  screen->webView()->evaluateScript(script, [&](const QVariant& v) {
-    result = v;
-    done = true;
+  struct Result {
+    bool done = false;
+    QVariant value;
+  };
+  const auto result = std::make_shared<Result>();
+  screen->webView()->evaluateScript(script, [result](const QVariant& v) {
+    result->value = v;
+    result->done = true;
   });
-  settleUntil(driver, [&] { return done; });
-  return result;
+  settleUntil(driver, [&] { return result->done; });
+  return result->value;
 }
 
 }  // namespace zq::test

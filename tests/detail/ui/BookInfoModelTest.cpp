@@ -6,6 +6,7 @@
 #include <QTimeZone>
 #include <QUrl>
 
+#include "API/ZQBaseUrlManager.h"
 #include "ApiTestSupport.h"
 #include "app/ZQOnlineParams.h"
 #include "detail/ui/ZQBookInfoAndCommentVM.h"
@@ -142,7 +143,16 @@ TEST_F(PurchaseEnterRule, HostileOrMissingConfigurationShowsNoEntry) {
   }
 }
 
-class BookInfoModelService : public ActionTest {};
+class BookInfoModelService : public ActionTest {
+ protected:
+  // A failed or unreadable reply makes the request layer turn to the next address of the
+  // read host; every case here is to reach the service again.
+  void backToTheService() {
+    ZQBaseUrlManager::shareBaseUrlManager().reset();
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
+    startRoles(host, host, host);
+  }
+};
 
 TEST_F(BookInfoModelService, OneGatewayRequestCarriesBothListsAndStoresThemBeforeFinish) {
   auto vm = modelFor(140);
@@ -172,11 +182,14 @@ TEST_F(BookInfoModelService, FailedOrUnreadableBatchKeepsTheLists) {
   for (const QString& rule : QStringList{QStringLiteral("status=500"), QStringLiteral("code=7"),
                                          QStringLiteral("body=malformed"), QStringLiteral("content=") + emptyList}) {
     SCOPED_TRACE(rule.toStdString());
+    backToTheService();
+    const int before = arrived(kGateway);
     failNext(kGateway, rule);
     vm->requestIncludeFolderAndRecommendBookDataFinish([&] { ++finished; });
     ASSERT_GT(HttpClient::shared().operationCount(), 0);
     ASSERT_TRUE(spinUntilNoRequestInFlight());
     drainMainQueue();
+    EXPECT_EQ(arrived(kGateway), before + 1) << "the scripted reply was read";
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(vm->includeBookFolders().size(), 1);
     EXPECT_EQ(vm->recommendBooks().size(), 5);

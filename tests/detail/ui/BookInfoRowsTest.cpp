@@ -35,7 +35,8 @@ std::shared_ptr<ZQBookDetail> named(const QString& name) {
 
 // The background colour of the inline mark, or nothing when the title has none.
 std::optional<QColor> markColour(const ui::Label* title) {
-  for (const auto& run : title->attributedText().runs()) {
+  const ui::AttributedString text = title->attributedText();  // returned by value: kept for the loop
+  for (const auto& run : text.runs()) {
     if (run.attributes.attachment) {
       const QImage& image = run.attributes.attachment->image;
       return image.pixelColor(2, image.height() / 2);
@@ -284,6 +285,13 @@ TEST(ToolsRow, ButtonsShareTheRowWidth) {
   EXPECT_FALSE(row->buttonGood()->isHidden());
   EXPECT_DOUBLE_EQ(row->buttonGood()->frame().x(), 0);
   EXPECT_DOUBLE_EQ(row->buttonMark()->frame().width(), 80.0);
+  // Each tool's icon stands a few points off its title, the two centred in the button.
+  for (ui::Button* b : buttons) {
+    b->layoutIfNeeded();
+    const QRectF icon = b->imageView()->frame(), title = b->titleLabel()->frame();
+    EXPECT_NEAR(title.left() - icon.right(), 5, 1e-9) << b->titleForState(ui::StateNormal).toStdString();
+    EXPECT_NEAR((icon.left() + title.right()) / 2, b->bounds().center().x(), 1e-9);
+  }
 }
 
 TEST(ToolsRow, StatesAndTaps) {

@@ -79,14 +79,20 @@ class PurchaseViewModelTest : public PayTest {
   // A view model opened on `index`, loaded from the service.
   std::shared_ptr<ZQPurchaseViewModel> loaded(qint64 book, qint64 index, ZQErrorPtr* error = nullptr) {
     auto vm = ZQPurchaseViewModel::initWithIndex(index);
-    bool done = false;
+    // Held by the callbacks, so an answer after the wait gave up finds them alive.
+    struct Loaded {
+      bool done = false;
+      ZQErrorPtr error;
+    };
+    const auto out = std::make_shared<Loaded>();
     vm->getPriceFromServerByBookId(
-        book, [&](ZQPurchaseViewModel*) { done = true; },
-        [&](const ZQErrorPtr& e, ZQPurchaseViewModel*) {
-          done = true;
-          if (error) *error = e;
+        book, [out](ZQPurchaseViewModel*) { out->done = true; },
+        [out](const ZQErrorPtr& e, ZQPurchaseViewModel*) {
+          out->done = true;
+          out->error = e;
         });
-    EXPECT_TRUE(spinUntil([&] { return done; }));
+    EXPECT_TRUE(spinUntil([&] { return out->done; }));
+    if (error) *error = out->error;
     return vm;
   }
   struct Bought {
@@ -96,21 +102,21 @@ class PurchaseViewModelTest : public PayTest {
     ZQErrorPtr error;
   };
   Bought buy(const std::shared_ptr<ZQPurchaseViewModel>& vm, std::shared_ptr<ZQListenBuyModel> choice = nullptr) {
-    Bought out;
+    const auto out = std::make_shared<Bought>();
     if (!choice) choice = vm->selectedBuyModel();
     vm->buyBookSectionsByBuyModel(
         choice,
-        [&](const Indexs& sections, ZQPurchaseViewModel*) {
-          out.done = out.succeeded = true;
-          out.sections = sections;
+        [out](const Indexs& sections, ZQPurchaseViewModel*) {
+          out->done = out->succeeded = true;
+          out->sections = sections;
         },
-        [&](const ZQErrorPtr& e, ZQPurchaseViewModel*) {
-          out.done = true;
-          out.error = e;
+        [out](const ZQErrorPtr& e, ZQPurchaseViewModel*) {
+          out->done = true;
+          out->error = e;
         });
-    EXPECT_TRUE(spinUntil([&] { return out.done; }));
+    EXPECT_TRUE(spinUntil([&] { return out->done; }));
     drainMainQueue();
-    return out;
+    return *out;
   }
   QList<QVariantMap> purchaseNotices() const {
     QList<QVariantMap> out;
@@ -401,6 +407,38 @@ TEST_F(PurchaseViewModelTest, EveryRowOfTheOutcomeTable) {
     }
     EXPECT_EQ(chapter(kByChapter, 1) ? chapter(kByChapter, 1)->hasBuy : 0, 0);
   }
+}
+
+TEST_F(PurchaseViewModelTest, APriceOfAnotherBookOrChapterFailsTheLoadAndLeavesTheChaptersPaid) {
+  storeChapters(kByChapter, 8);
+  struct Case {
+    const char* name;
+    qint64 chapter;
+    const char* reply;
+  };
+  const Case cases[] = {
+      {"another book, free", 1, R"({"status":0,"entityType":1,"entityId":240,"sections":30,"payType":0,"price":0})"},
+      {"no book named", 1, R"({"status":0,"entityType":1,"sections":12,"payType":0,"price":0})"},
+      {"this book, but its chapters end before the one asked", 8,
+       R"({"status":0,"entityType":1,"entityId":5902,"sections":3,"payType":0,"price":0})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    failNext(kPrice, content(c.reply));
+    ZQErrorPtr error;
+    const auto vm = loaded(kByChapter, c.chapter, &error);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->errorMessage(), "价格信息有误，请稍后再试");
+    EXPECT_TRUE(vm->buyModels().isEmpty());
+    EXPECT_EQ(ZQDBManager::shareDBManager().getBookPriceCacheTimeByBookId(kByChapter), 0) << "nothing stored";
+    for (qint64 i : {1, 8}) EXPECT_EQ(chapter(kByChapter, i)->payType, 9) << "chapter " << i << " stays as it was";
+  }
+  EXPECT_EQ(refreshNotices(), 0);
+  // The book's own price still loads.
+  const auto vm = loaded(kByChapter, 8);
+  ASSERT_TRUE(vm->bookPrice());
+  EXPECT_EQ(vm->bookPrice()->entityId, kByChapter);
+  EXPECT_EQ(chapter(kByChapter, 8)->payType, 2);
 }
 
 TEST_F(PurchaseViewModelTest, FailedCallsAndHostileReplies) {

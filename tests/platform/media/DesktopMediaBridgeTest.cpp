@@ -9,8 +9,6 @@
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include "platform/foundation/Application.h"
 #include "platform/media/DesktopMediaBridge.h"
@@ -22,28 +20,14 @@ using zq::test::spinUntil;
 
 namespace {
 
-// A bus daemon of the test's own, ended with the test.
-class PrivateBus {
+// A bus daemon of the test's own; the bridge's and the desktop's connections to it end
+// before it does.
+class PrivateBus : public zq::test::PrivateSessionBus {
  public:
-  PrivateBus() {
-    const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
-    if (daemon.isEmpty()) return;
-    m_process.start(daemon, {"--session", "--nofork", "--print-address"});
-    if (!m_process.waitForStarted(10000)) return;
-    spinUntil([&] { return m_process.canReadLine(); }, 10000);
-    m_address = QString::fromUtf8(m_process.readLine()).trimmed();
-  }
   ~PrivateBus() {
     QDBusConnection::disconnectFromBus("bridge");
     QDBusConnection::disconnectFromBus("desktop");
-    m_process.kill();
-    m_process.waitForFinished(10000);
   }
-  QString address() const { return m_address; }
-
- private:
-  QProcess m_process;
-  QString m_address;
 };
 
 QDBusMessage call(QDBusConnection& bus, const QString& interface, const QString& method, const QVariantList& args = {}) {

@@ -298,7 +298,8 @@ TEST_F(SelfSizing, TypedDequeueAndRegistrationWithAnyConstructor) {
   EXPECT_EQ(table->dequeueReusableCell<CommentCell>(QStringLiteral("a"), {0, 0}), nullptr);
   EXPECT_EQ(misuseCount(), 1);
   EXPECT_TRUE(LogCapture::last().contains(QStringLiteral("CommentCell"))) << LogCapture::last().toStdString();
-  EXPECT_TRUE(table->dequeueReusableCell(QStringLiteral("a")));
+  const std::unique_ptr<TableViewCell> again(table->dequeueReusableCell(QStringLiteral("a")));
+  EXPECT_TRUE(again);
 
   // Headers and footers: never null once registered, a reason when not.
   table->registerHeaderFooterClass<Header>(QStringLiteral("h"));
@@ -306,7 +307,8 @@ TEST_F(SelfSizing, TypedDequeueAndRegistrationWithAnyConstructor) {
   ASSERT_TRUE(h);
   EXPECT_EQ(h->reuseIdentifier(), QStringLiteral("h"));
   table->registerHeaderFooterClass(QStringLiteral("broken"), [](const QString&) { return nullptr; });
-  EXPECT_TRUE(table->dequeueReusableHeaderFooterView(QStringLiteral("broken")));
+  const std::unique_ptr<TableViewHeaderFooterView> broken(table->dequeueReusableHeaderFooterView(QStringLiteral("broken")));
+  EXPECT_TRUE(broken);
   EXPECT_EQ(misuseCount(), 2);
   EXPECT_EQ(table->dequeueReusableHeaderFooterView(QStringLiteral("missing")), nullptr);
   EXPECT_EQ(misuseCount(), 3);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWebEngineView>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "platform/foundation/Config.h"
@@ -78,15 +79,12 @@ class WebViewTest : public ::testing::Test {
     view->load(url);
     return test::spinUntil([&] { return r.finishes + r.failures > before; });
   }
+  // The callback holds the result, so one that comes after the wait gave up finds it alive.
   QVariant eval(WebView* view, const QString& script) {
-    QVariant result;
-    bool done = false;
-    view->evaluateScript(script, [&](const QVariant& v) {
-      result = v;
-      done = true;
-    });
-    EXPECT_TRUE(test::spinUntil([&] { return done; }));
-    return result;
+    const auto result = std::make_shared<std::optional<QVariant>>();
+    view->evaluateScript(script, [result](const QVariant& v) { *result = v; });
+    EXPECT_TRUE(test::spinUntil([&] { return result->has_value(); }));
+    return result->value_or(QVariant());
   }
 
   test::LocalService service;
@@ -143,6 +141,22 @@ TEST_F(WebViewTest, AServicePageCallsEveryGlobalInOrderAndIsDrawnWithItsChineseT
     return false;
   }));
   EXPECT_FALSE(driver.savePng(test::outputDir(), "web-page").isEmpty());
+}
+
+// A load's end is reported once the page has answered the title read at that end. A view
+// deleted in between (its screen closed just then) has its page answer that read while it
+// is torn down, and the answer must not reach the delegate: the delegate may be half
+// destroyed itself (the screen that owns both).
+TEST_F(WebViewTest, AViewDeletedAsItsLoadEndsTellsItsDelegateNothingMore) {
+  Recorder r;
+  auto* view = makeView(&r);
+  view->load(page("busy.html"));
+  // The page is busy right after its load, so the title read is still owed here.
+  ASSERT_TRUE(test::spinUntil([&] { return r.events.contains("start") && !view->isLoading(); }));
+  ASSERT_EQ(r.finishes + r.failures, 0);
+  const QStringList before = r.events;
+  delete view;
+  EXPECT_EQ(r.events, before);
 }
 
 TEST_F(WebViewTest, AForeignPageGetsNoGlobalsAndItsCallsAreDropped) {

@@ -5,6 +5,7 @@
 // cross-fade, a failed load clearing it, hostile addresses), and one demo chapter played
 // end to end on the real engine with a drag of the slider.
 #include "ApiTestSupport.h"
+#include "ImageLoadWait.h"
 #include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
@@ -46,7 +47,7 @@ namespace zq::test::play_main_service_test {
 namespace {
 
 const QString kDetailPath = QStringLiteral("/zzharu/bookclient/ClientGetBookDetail.action");
-constexpr qint64 kDemoBook = 101;   // served with tipping on, chapters 1011–1013 of 3 s
+constexpr qint64 kDemoBook = 101;   // served with tipping on, chapters 1011–1013 of 60, 75 and 90 s
 constexpr qint64 kNoTipBook = 132;  // served with tipping off
 
 class ServiceHost : public ZQBaseVC {
@@ -176,18 +177,14 @@ class PlayMainServiceTest : public ActionTest {
   }
   // Waits until a load of `address` started now (sharing any transfer in flight) ends.
   void waitForTransfer(const QString& address) {
-    bool done = false;
-    auto load = ImageDownloader::shared().load(QUrl(escapedImageUrlText(address), QUrl::TolerantMode), 0,
-                                               [&done](const QImage&, const std::optional<NetError>&, ImageCacheType,
-                                                       const QUrl&) { done = true; });
-    ASSERT_TRUE(spinUntil([&] { return done; }, 20000)) << address.toStdString();
+    ASSERT_TRUE(waitForImageLoad(address)) << "no end of the load of " << address.toStdString();
     drainMainQueue();
     driver->settle();
   }
   ui::ImageView* coverView() const { return host->page->rotateCover()->cover(); }
 
+  std::vector<FakeStreamEngine*> engines;  // outlives the manager, whose fakes leave it
   std::unique_ptr<ZQAudioPlayManager> manager;
-  std::vector<FakeStreamEngine*> engines;
   std::unique_ptr<ui::UiDriver> driver;
   std::unique_ptr<ui::Window> window;
   ui::NavigationController* nav = nullptr;
@@ -351,6 +348,9 @@ TEST_F(PlayMainServiceTest, ADemoChapterPlaysEndToEndAndADragSeeksWithoutTheThum
   EXPECT_EQ(bar()->elapsedTimeLabel()->text(), ZQPlayControlBaseBar::timeText(manager->apm_currentTime()));
   EXPECT_NE(bar()->elapsedTimeLabel()->text(), QStringLiteral("00:00"));
   EXPECT_TRUE(page->rotateCover()->isRotating());
+  // The chapter is as long as the catalogue says; the page shows its length.
+  EXPECT_NEAR(manager->apm_duration(), 60.0, 1.5);
+  EXPECT_FALSE(driver->savePng(outputDir() + QStringLiteral("/demo-walk"), QStringLiteral("10-player-60s-chapter.png")).isEmpty());
   ASSERT_TRUE(driver->tap(bar()->playButton()));  // pause, then drag to the middle
   ASSERT_EQ(manager->apm_state().get(), quint64(APM_StatePause));
   follow();
@@ -372,7 +372,7 @@ TEST_F(PlayMainServiceTest, ADemoChapterPlaysEndToEndAndADragSeeksWithoutTheThum
   ASSERT_TRUE(spinUntil([&] {
     follow();
     EXPECT_GE(slider->progressValue(), dragged - 1e-6) << "the thumb jumped back";
-    return slider->progressValue() > dragged + 0.1;
+    return slider->progressValue() > dragged + 0.02;
   }, 20000)) << manager->apm_currentTime();
   watch.cancel();
   ASSERT_GE(states.size(), 2u);

@@ -258,6 +258,7 @@ TEST_F(ResultPagesTest, EachKindsTapOpensItsScreen) {
   installReaderServices();
   auto me = std::make_shared<ZQUser>();
   me->userId = 2001;
+  me->token = kSearchToken;
   ZQUserManager::shareUserManager().setActiveUser(me);
 
   // Books: the detail of the tapped book; the row does not stay selected.

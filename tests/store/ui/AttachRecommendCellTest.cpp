@@ -187,7 +187,8 @@ TEST_F(AttachRecommendCellTest, ButtonsSpeakTheirEntityAndRenderInBothModes) {
   three->setFrame(QRectF(0, 88, 375, 40));
   root->addSubview(three);
   three->setDataSource({link("悬疑精选"), link("本周新书"), link("很长很长很长的一条推荐理由文字")});
-  cell->removeFromSuperview();  // its labels took the arithmetic fonts
+  delete cell;  // its labels took the arithmetic fonts
+  cell = nullptr;
   auto* one = new ZQAttachRecommendCell(TableViewCell::Style::Default, "attach");
   one->setFrame(QRectF(0, 0, 375, 40));
   root->addSubview(one);

@@ -1,16 +1,17 @@
 // The in-app web page: from its push to the end of the first load of a local-service
 // page (user agent, load decision, title, bridge registration), beside a bare engine view
-// of the same profile loading the same page in the same process. The engine is warm.
+// of the same profile loading the same page in the same process, to the same event: the
+// load ended and the page's title read from the document. Closing the page (the pop, the
+// view's deletion) is not timed on either side. The engine is warm.
 #include "support/NavigationStage.h"
+#include "support/ServiceProcess.h"
+#include "support/ViewBenchMain.h"
 #include "app/ui/ZQWebViewController.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Paths.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/Window.h"
 #include "platform/web/qt/WebSession.h"
-#include "support/ViewBenchMain.h"
-#include "support/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,43 +29,85 @@ using namespace zq;
 QString g_pageUrl;
 
 struct Stage : zq::bench::NavigationStage {
-  // Push, wait for the load to end, pop.
-  bool pushAndLoad() {
+  // Pushes the page and waits for its load to end; the title it shows, or "" when the
+  // load did not end.
+  QString pushAndLoad() {
     auto* screen = new ZQWebViewController(g_pageUrl);
     nav->pushViewController(screen, false);
-    const bool ok = test::spinUntil([&] {
+    const bool ok = driver.runUntil([&] {
       driver.settle();
       return !screen->webView()->isLoading() && !screen->webView()->title().isEmpty();
     });
+    return ok ? screen->webView()->title() : QString();
+  }
+  void pop() {
     nav->popViewController(false);
     driver.settle();
-    return ok;
   }
 };
 
+// A bare engine view of the app's profile, at the page's size, that has loaded the page
+// and read its title ("" when it did not).
+struct FloorView {
+  FloorView() {
+    view.setPage(new QWebEnginePage(web::WebSession::profile(), &view));
+    view.resize(375, 603);
+    QObject::connect(&view, &QWebEngineView::loadFinished, [this](bool) {
+      view.page()->runJavaScript(QStringLiteral("document.title"), [this](const QVariant& v) { title = v.toString(); });
+    });
+    view.load(QUrl(g_pageUrl));
+  }
+  QWebEngineView view;
+  QString title;
+};
+
+QString floorLoad(ui::UiDriver& driver) {
+  FloorView floor;
+  driver.runUntil([&] { return !floor.title.isEmpty(); });
+  return floor.title;
+}
+
 void BM_WebPage_PushToLoaded(benchmark::State& state) {
   Stage stage;
-  if (!stage.pushAndLoad()) state.SkipWithError("the page did not load");  // warm-up
-  for (auto _ : state)
-    if (!stage.pushAndLoad()) state.SkipWithError("the page did not load");
+  if (stage.pushAndLoad().isEmpty()) state.SkipWithError("the page did not load");  // warm-up
+  stage.pop();
+  for (auto _ : state) {
+    if (stage.pushAndLoad().isEmpty()) state.SkipWithError("the page did not load");
+    state.PauseTiming();
+    stage.pop();
+    state.ResumeTiming();
+  }
 }
 BENCHMARK(BM_WebPage_PushToLoaded)->Unit(benchmark::kMillisecond);
 
 void BM_WebPage_Floor(benchmark::State& state) {
-  auto load = [] {
-    QWebEngineView view;
-    view.setPage(new QWebEnginePage(web::WebSession::profile(), &view));
-    view.resize(375, 603);
-    bool finished = false;
-    QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool) { finished = true; });
-    view.load(QUrl(g_pageUrl));
-    return test::spinUntil([&] { return finished; });
-  };
-  if (!load()) state.SkipWithError("the page did not load");  // warm-up
-  for (auto _ : state)
-    if (!load()) state.SkipWithError("the page did not load");
+  ui::UiDriver driver;
+  if (floorLoad(driver).isEmpty()) state.SkipWithError("the page did not load");  // warm-up
+  for (auto _ : state) {
+    auto floor = std::make_unique<FloorView>();
+    if (!driver.runUntil([&] { return !floor->title.isEmpty(); })) state.SkipWithError("the page did not load");
+    state.PauseTiming();
+    floor.reset();
+    state.ResumeTiming();
+  }
 }
 BENCHMARK(BM_WebPage_Floor)->Unit(benchmark::kMillisecond);
+
+// Both sides show the same page: the same title at the end of the load.
+bool sameResult() {
+  QString ours, floor;
+  {
+    Stage stage;
+    ours = stage.pushAndLoad();
+    stage.pop();
+  }
+  {
+    ui::UiDriver driver;
+    floor = floorLoad(driver);
+  }
+  std::printf("page title: ours \"%s\", floor \"%s\"\n", qPrintable(ours), qPrintable(floor));
+  return !ours.isEmpty() && ours == floor;
+}
 
 }  // namespace
 
@@ -75,7 +118,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QTemporaryDir root(QDir::tempPath() + QStringLiteral("/zq-bench-XXXXXX"));
   Paths::setRoot(root.path());
-  test::LocalService service;
+  zq::bench::ServiceProcess service;
   if (!service.isRunning()) {
     std::fprintf(stderr, "the local service did not start\n");
     return 1;
@@ -83,7 +126,10 @@ int main(int argc, char** argv) {
   const QString host = QStringLiteral("127.0.0.1:%1").arg(service.port());
   for (const char* key : {"host.read", "host.default", "host.log"}) Config::set(QString::fromLatin1(key), host);
   g_pageUrl = service.baseUrl() + QStringLiteral("/files/web/summer.html");
-
+  if (!sameResult()) {
+    std::fprintf(stderr, "the two sides did not show the same page: the ratio would not compare like with like\n");
+    return 1;
+  }
   return zq::bench::runAndCompare(argc, argv,
                                   {{"web page push to loaded / bare engine view load", "BM_WebPage_PushToLoaded", "BM_WebPage_Floor"}});
 }

@@ -2,8 +2,12 @@
 // a second during playback: the page's view (turning round cover over its background, the
 // four labelled buttons, the slider with its times and the five playback buttons) rendered
 // by the view layer at scale 2, against bare QPainter drawing the same round rotated
-// cover, icons and texts into an image of the page's size.
+// cover, icons and texts into an image of the page's size. Both sides first draw the same
+// frame.
+#include "support/FloorFrame.h"
+#include "support/FrameDump.h"
 #include "support/NavigationStage.h"
+#include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
@@ -22,12 +26,14 @@
 #include "player/ui/ZQPlayMainVC.h"
 #include "player/ui/ZQPlayRotateCover.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -96,62 +102,47 @@ Stage& stage() {
   return *s;
 }
 
+// The page's next frame, a frame's time later.
+QImage ourFrame(Stage& s) {
+  s.stage.driver.advance(kFrameMs);
+  return ui::renderView(s.host->page->view(), kScale);
+}
+
 void BM_MainPage_ViewLayer(benchmark::State& state) {
   Stage& s = stage();
-  ui::View* view = s.host->page->view();
-  for (auto _ : state) {
-    s.stage.driver.advance(kFrameMs);
-    benchmark::DoNotOptimize(ui::renderView(view, kScale));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(ourFrame(s));
   state.SetItemsProcessed(state.iterations());
 }
 
 // The same page drawn directly: ground, round turning cover over its background, row of
 // four icons with titles, slider parts and thumb, two times, five buttons.
-void BM_MainPage_QPainterFloor(benchmark::State& state) {
-  stage();  // the same art registered
-  const auto art = [](const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)).pixels(); };
-  const QImage background = art("player_loading_photo");
-  const QImage picture = coverPicture();
-  const QImage rowIcons[] = {art("icon_reward_player"), art("player_collect"), art("player_clocking"),
-                             art("player_list_icon")};
-  const QString rowTitles[] = {QStringLiteral("打赏"), QStringLiteral("收藏"), QStringLiteral("定时"),
-                               QStringLiteral("列表")};
-  const QImage buttons[] = {art("player_seek_backward"), art("player_previous_icon"), art("player_pause"),
-                            art("player_next_icon"), art("player_seek_forward")};
-  const QImage thumb = art("slider_thumb");
-  const QFont rowFont = ui::TextMetrics::shared().font(10);
-  const QFont timeFont = ui::TextMetrics::shared().font(11);
-  const QRectF coverArea((kWidth - kCoverSide) / 2, kCoverTop, kCoverSide, kCoverSide);
-  const QRectF disc = coverArea.adjusted(kCoverInset, kCoverInset, -kCoverInset, -kCoverInset);
-  const double barTop = kHeight - kBarHeight;
-  const double rowTop = barTop - 15 - kRowHeight;
-  double seconds = 0;
-  for (auto _ : state) {
-    seconds += kFrameMs / 1000.0;
-    QImage frame(int(kWidth * kScale), int(kHeight * kScale), QImage::Format_ARGB32_Premultiplied);
-    frame.fill(kGround);
+class PaintedPage {
+ public:
+  // The frame `seconds` into the cover's turn.
+  QImage frameAt(double seconds) const {
+    QImage frame = bench::floorFrame(QSizeF(kWidth, kHeight), kScale, kGround);
     QPainter p(&frame);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     p.scale(kScale, kScale);
-    p.drawImage(coverArea, background);
+    p.drawImage(m_coverArea, m_background);
     p.save();
     QPainterPath circle;
-    circle.addEllipse(disc);
+    circle.addEllipse(m_disc);
     p.setClipPath(circle);
-    p.translate(disc.center());
+    p.translate(m_disc.center());
     p.rotate(std::fmod(seconds / 72.0, 1.0) * 360.0);
-    p.translate(-disc.center());
-    p.drawImage(disc, picture);
+    p.translate(-m_disc.center());
+    p.drawImage(m_disc, m_picture);
     p.restore();
+    const double barTop = kHeight - kBarHeight;
+    const double rowTop = barTop - 15 - kRowHeight;
     const double gap = (kWidth - 4 * 40) / 5;
-    p.setFont(rowFont);
+    p.setFont(m_rowFont);
     p.setPen(QColor(232, 232, 232));
     for (int i = 0; i < 4; ++i) {
       const double left = gap + i * (40 + gap);
-      p.drawImage(QRectF(left + 8, rowTop + 5, 24, 24), rowIcons[i]);
-      p.drawText(QRectF(left, rowTop + 37, 40, 13), Qt::AlignCenter, rowTitles[i]);
+      p.drawImage(QRectF(left + 8, rowTop + 5, 24, 24), m_rowIcons[i]);
+      p.drawText(QRectF(left, rowTop + 37, 40, 13), Qt::AlignCenter, m_rowTitles[i]);
     }
     const QRectF track(40 + 14, barTop + 18, kWidth - 85 - 28, 2);
     p.setPen(Qt::NoPen);
@@ -161,8 +152,8 @@ void BM_MainPage_QPainterFloor(benchmark::State& state) {
     p.drawRect(QRectF(track.left(), track.top(), track.width() * 0.6, 2));
     p.setBrush(QColor(243, 156, 17));
     p.drawRect(QRectF(track.left(), track.top(), track.width() * 0.3, 2));
-    p.drawImage(QRectF(40 + 0.3 * (kWidth - 85 - 38) + 12, barTop + 12, 14, 14), thumb);
-    p.setFont(timeFont);
+    p.drawImage(QRectF(40 + 0.3 * (kWidth - 85 - 38) + 12, barTop + 12, 14, 14), m_thumb);
+    p.setFont(m_timeFont);
     p.setPen(QColor::fromRgbF(1, 1, 1, 0.7));
     p.drawText(QRectF(2, barTop + 11.5, 50, 15), Qt::AlignCenter, QStringLiteral("12:34"));
     p.drawText(QRectF(kWidth - 55, barTop + 10.5, 55, 15), Qt::AlignCenter, QStringLiteral("-33:06"));
@@ -172,13 +163,53 @@ void BM_MainPage_QPainterFloor(benchmark::State& state) {
     for (int i = 0; i < 5; ++i) {
       const double side = i == 2 ? 66 : 40;
       const double icon = i == 0 || i == 4 ? 30 : side;
-      p.drawImage(QRectF(x + (side - icon) / 2, strip + (66 - icon) / 2, icon, icon), buttons[i]);
+      p.drawImage(QRectF(x + (side - icon) / 2, strip + (66 - icon) / 2, icon, icon), m_buttons[i]);
       x += side + inner;
     }
-    p.end();
-    benchmark::DoNotOptimize(frame);
+    return frame;
+  }
+
+ private:
+  static QImage art(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)).pixels(); }
+  const QImage m_background = art("player_loading_photo");
+  const QImage m_picture = coverPicture();
+  const QImage m_rowIcons[4] = {art("icon_reward_player"), art("player_collect"), art("player_clocking"),
+                                art("player_list_icon")};
+  const QString m_rowTitles[4] = {QStringLiteral("打赏"), QStringLiteral("收藏"), QStringLiteral("定时"),
+                                  QStringLiteral("列表")};
+  // Previous and next are off: the only chapter plays.
+  const QImage m_buttons[5] = {art("player_seek_backward"), art("player_previous_lose_icon"), art("player_pause"),
+                               art("player_next_lose_icon"), art("player_seek_forward")};
+  const QImage m_thumb = art("slider_thumb");
+  const QFont m_rowFont = ui::TextMetrics::shared().font(10);
+  const QFont m_timeFont = ui::TextMetrics::shared().font(11);
+  const QRectF m_coverArea{(kWidth - kCoverSide) / 2, kCoverTop, kCoverSide, kCoverSide};
+  const QRectF m_disc = m_coverArea.adjusted(kCoverInset, kCoverInset, -kCoverInset, -kCoverInset);
+};
+
+void BM_MainPage_QPainterFloor(benchmark::State& state) {
+  stage();  // the same art registered
+  const PaintedPage page;
+  double seconds = 0;
+  for (auto _ : state) {
+    seconds += kFrameMs / 1000.0;
+    benchmark::DoNotOptimize(page.frameAt(seconds));
   }
   state.SetItemsProcessed(state.iterations());
+}
+
+// Both sides draw the same frame (the cover barely turned). The page has no ground of its
+// own (its screen's shows through): ours is seen over that ground.
+bool sameFrame() {
+  QImage ours = bench::floorFrame(QSizeF(kWidth, kHeight), kScale, kGround);
+  {
+    QPainter p(&ours);
+    p.drawImage(0, 0, ourFrame(stage()));
+  }
+  const QImage floor = PaintedPage().frameAt(kFrameMs / 1000.0);
+  bench::keepFrame("player-page-ours", ours);
+  bench::keepFrame("player-page-floor", floor);
+  return bench::sameScreen("player page", ours, floor);
 }
 
 BENCHMARK(BM_MainPage_ViewLayer)->Unit(benchmark::kMicrosecond);
@@ -187,6 +218,12 @@ BENCHMARK(BM_MainPage_QPainterFloor)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return zq::bench::runViewBenchmarks(
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (!sameFrame()) {
+    std::fprintf(stderr, "the floor did not draw the same page: the ratio would not compare like with like\n");
+    return 1;
+  }
+  return zq::bench::runAndCompare(
       argc, argv, {{"main player page frame / bare QPainter", "BM_MainPage_ViewLayer", "BM_MainPage_QPainterFloor"}});
 }

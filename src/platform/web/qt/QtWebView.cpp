@@ -175,6 +175,10 @@ struct QtWebView::Engine {
   QWebChannel* channel = nullptr;
   BridgeEndpoint* endpoint = nullptr;
   bool loading = false;  // an accepted main-frame load that has not ended yet
+  // Set while the view is destroyed: the page, torn down, answers the scripts still owed
+  // (the title read at a load's end among them), and none of that may reach the
+  // delegate, which may be half destroyed itself (a screen closed as its page loaded).
+  bool closing = false;
   QString title;         // document.title, read at each title change and load end
   QStringList removed;   // globals removed since the stubs were last defined
   QUrl refusedOutside;   // the last address of a scheme the engine does not show, refused
@@ -204,14 +208,14 @@ struct QtWebView::Engine {
     QPointer<QtWebView> self(owner);
     page->runJavaScript(QStringLiteral("document.title"), QWebEngineScript::MainWorld,
                         [self, then = std::move(then)](const QVariant& v) {
-                          if (!self) return;
+                          if (!self || self->m_engine->closing) return;
                           self->m_engine->title = v.toString();
                           if (then) then();
                         });
   }
 
   void onCall(const QString& call) {
-    if (call.size() > kMaxCallBytes) return;
+    if (closing || call.size() > kMaxCallBytes) return;
     const QJsonObject o = QJsonDocument::fromJson(call.toUtf8()).object();
     if (o.isEmpty()) return;
     owner->deliverCall(page->url(), o.value(QStringLiteral("o")).toString(), o.value(QStringLiteral("m")).toString(),
@@ -219,6 +223,7 @@ struct QtWebView::Engine {
   }
 
   bool decide(const QUrl& url, NavigationType type, bool mainFrame) {
+    if (closing) return false;
     QPointer<QtWebView> self(owner);
     const bool outside = !isEngineScheme(url);
     if (outside) refusedOutside = url;
@@ -326,6 +331,7 @@ QtWebView::~QtWebView() {
   ui::HostedWidgets::remove(this);
   // Nothing the page reports while it is torn down reaches the delegate.
   QObject::disconnect(m_engine->page, nullptr, this, nullptr);
+  m_engine->closing = true;
   m_engine->loading = false;
   // Answers still owed get an invalid value, on a later turn.
   for (auto& [id, done] : m_engine->evaluations)

@@ -58,7 +58,8 @@ std::optional<QJsonValue> ZQCategoryRecommendPageVM::getObjectFromHomeBannerCach
 
 bool ZQCategoryRecommendPageVM::checkAdBannerCacheValid() const {
   const double lifetime = ZQOpenAdManager::shareInstance().adCacheValidTimeWithType(kAdRequestType);
-  return !ZQSimpleDBCache::shareSimpleDBCache().checkCacheIsExpiredWithKey(adBannerCacheKey(), lifetime);
+  // A lifetime of 0 or less keeps nothing, not even a list stored this very second.
+  return lifetime > 0 && !ZQSimpleDBCache::shareSimpleDBCache().checkCacheIsExpiredWithKey(adBannerCacheKey(), lifetime);
 }
 
 void ZQCategoryRecommendPageVM::loadDataWithSuccessBlock(Success success, Failure failure, bool ignoreCache) {

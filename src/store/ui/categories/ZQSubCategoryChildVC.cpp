@@ -141,9 +141,11 @@ void ZQSubCategoryChildVC::requestDataIgnoreCache(bool ignoreCache) {
 void ZQSubCategoryChildVC::addHotAndNewBtnToCell(ZQRecommendSectionHeaderCell* cell) {
   for (ui::View* old : {static_cast<ui::View*>(m_hotestBtn.data()), static_cast<ui::View*>(m_newestBtn.data()),
                         m_hotestBtnBgView.data(), m_newestBtnBgView.data()})
-    if (old) old->removeFromSuperview();
-  if (m_hotestBtnBgView) m_hotestBtnBgView->deleteLater();
-  if (m_newestBtnBgView) m_newestBtnBgView->deleteLater();
+    if (old) {
+      // On a later turn: the tap on a sort button may be what rebuilt the header.
+      old->removeFromSuperview();
+      old->deleteLater();
+    }
   const double width = Device::profile().width;
   auto& metrics = ui::TextMetrics::shared();
   QPointer<ZQSubCategoryChildVC> self(this);

@@ -151,7 +151,8 @@ std::optional<QJsonValue> ZQListenBarRecommendVM::getObjectFromHomeBannerCache()
 
 bool ZQListenBarRecommendVM::checkAdBannerCacheValid() const {
   const double lifetime = ZQOpenAdManager::shareInstance().adCacheValidTimeWithType(kAdRequestType);
-  return !ZQSimpleDBCache::shareSimpleDBCache().checkCacheIsExpiredWithKey(adBannerCacheKey(), lifetime);
+  // A lifetime of 0 or less keeps nothing, not even a list stored this very second.
+  return lifetime > 0 && !ZQSimpleDBCache::shareSimpleDBCache().checkCacheIsExpiredWithKey(adBannerCacheKey(), lifetime);
 }
 
 void ZQListenBarRecommendVM::loadDataWithSuccessBlock(Success success, Failure failure, bool ignoreCache) {

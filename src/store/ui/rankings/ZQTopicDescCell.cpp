@@ -2,6 +2,7 @@
 
 #include "API/ZQNetManager.h"
 #include "account/CheckAccountLogin.h"
+#include "base/Saturated.h"
 #include "models/ZQTopic.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/AttributedString.h"
@@ -106,7 +107,7 @@ void ZQTopicDescCell::likeBtnDidClicked() {
   auto& likes = ZQLikeManager::shareLikeManager();
   const bool liked = !m_likeBtn->isSelected();
   m_likeBtn->setSelected(liked);
-  m_topic->likeCount += liked ? 1 : -1;
+  m_topic->likeCount = saturatedAdd(m_topic->likeCount, liked ? 1 : -1);
   likes.cacheTopicId(m_topic->tId, m_topic->likeCount);
   showLikeCount(m_topic->likeCount);
   QPointer<ZQTopicDescCell> self(this);
@@ -120,7 +121,7 @@ void ZQTopicDescCell::likeBtnDidClicked() {
         const bool shownHere = self && self->m_topic == topic;
         const bool nowSelected = shownHere ? !self->m_likeBtn->isSelected() : topic->isLike != 0;
         if (shownHere) self->m_likeBtn->setSelected(nowSelected);
-        topic->likeCount += nowSelected ? 1 : -1;
+        topic->likeCount = saturatedAdd(topic->likeCount, nowSelected ? 1 : -1);
         ZQLikeManager::shareLikeManager().cacheTopicId(topic->tId, topic->likeCount);
         if (shownHere) self->showLikeCount(topic->likeCount);
       });

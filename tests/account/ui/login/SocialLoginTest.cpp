@@ -29,18 +29,7 @@ class SocialLoginTest : public LoginFlowTest {
     control(*service, QStringLiteral("/_test/fail?path=%1&times=%2&code=5").arg(kThirdLogin).arg(times));
   }
   // The next reply of `path` carries `body`.
-  void replaceNextBody(const QString& path, const QString& body) {
-    HttpRequest request;
-    request.baseUrl = service->baseUrl();
-    request.path = "/_test/fail";
-    request.method = HttpMethod::Post;
-    request.arguments = {{"path", path}, {"times", 1}, {"status", 200}, {"content", body}};
-    bool done = false;
-    HttpClient::shared().start(
-        request, [&](const HttpOperation&, const HttpResponse&) { done = true; },
-        [&](const HttpOperation&, const NetError&) { done = true; });
-    ASSERT_TRUE(spinUntil([&] { return done; }));
-  }
+  void replaceNextBody(const QString& path, const QString& body) { test::replaceNextBody(*service, path, body); }
   ZQQQBindVC* waitForCompletionScreen() {
     driver->runUntil([&] { return qobject_cast<ZQQQBindVC*>(loginNav()->topViewController()) != nullptr; });
     driver->settle();

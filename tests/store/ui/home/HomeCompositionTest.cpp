@@ -6,6 +6,7 @@
 
 #include "CategoryTestSupport.h"
 #include "ads/ZQOpenAdManager.h"
+#include "app/ZQOnlineParams.h"
 #include "models/ZQEntity.h"
 #include "models/ZQRecommend.h"
 #include "platform/net/NetworkInfo.h"
@@ -161,6 +162,7 @@ class HomeLoadTest : public CategoryTest {
  protected:
   void TearDown() override {
     UserDefaults::standard().removeObjectForKey(QString::fromLatin1(kAdRecordAppTerminatedKey));
+    ZQOnlineParams::setSource(nullptr);
     CategoryTest::TearDown();
   }
   std::shared_ptr<Calls> loadPage(ZQListenBarRecommendVM& vm, bool ignoreCache, int successes = 1) {
@@ -244,6 +246,25 @@ TEST_F(HomeLoadTest, CachePathsDecideWhatIsAskedAgain) {
   EXPECT_EQ(loadPage(offline, false)->successes, 1);
   EXPECT_EQ(count(kAdListPath), ads + 2);
   EXPECT_EQ(count(kGatewayPath), pages);
+}
+
+TEST_F(HomeLoadTest, CacheTimeWithoutAnAdvertEntryAsksForTheAdvertsOnEveryLoad) {
+  ZQOnlineParams::setSource([](const QString& key) -> std::optional<QString> {
+    if (key == QLatin1String("cache_time")) return QStringLiteral(R"({"Other":600})");
+    return std::nullopt;
+  });
+  {
+    ZQListenBarRecommendVM first;
+    loadPage(first, false);
+  }
+  const int ads = count(kAdListPath), pages = count(kGatewayPath);
+  // The advert list stored a moment ago is expired at once; the page cache is not.
+  for (int round = 1; round <= 2; ++round) {
+    ZQListenBarRecommendVM again;
+    EXPECT_EQ(loadPage(again, false, 2)->successes, 2);
+    EXPECT_EQ(count(kAdListPath), ads + round);
+    EXPECT_EQ(count(kGatewayPath), pages);
+  }
 }
 
 TEST_F(HomeLoadTest, AStoredPageThatNoLongerParsesIsReplacedFromTheServer) {

@@ -5,6 +5,7 @@
 
 #include "API/ZQNetManager.h"
 #include "account/ZQUserManager.h"
+#include "app/ui/CustomNavigationBar.h"
 #include "app/ui/LoadingView.h"
 #include "app/ui/NavigationBarItem.h"
 #include "app/ui/ZQTBViewController.h"
@@ -36,6 +37,7 @@ ZQRViewController::ZQRViewController(std::shared_ptr<ZQRViewModel> viewModel, QO
   else if (viewModel->shouldRequestRemoteDataOnFirstViewWillAppear())
     m_trigger = RemoteTrigger::FirstViewWillAppear;
   loadWithViewModel(std::move(viewModel));
+  setTitle(m_viewModel->titleText());
   setHidesBottomBarWhenPushed(m_viewModel->shouldHideBottomBarWhenPush());
 }
 
@@ -107,11 +109,22 @@ void ZQRViewController::runAutomaticRemoteFetch() {
 void ZQRViewController::bindViewModel() {
   m_titleObservation.cancel();
   QPointer<ZQRViewController> self(this);
+  // The screen's own title follows too (the page records read it).
   m_titleObservation = m_viewModel->title().observe(
       this, [self](const QString& title, const QString&) {
-        if (self) self->setZqrTitle(title);
+        if (!self) return;
+        self->setZqrTitle(title);
+        self->setTitle(title);
       },
       int(ObserveOption::Initial));
+}
+
+void ZQRViewController::markNotBuiltYet(const QString& defaultTitle) {
+  if (m_viewModel->titleText().isEmpty() && !defaultTitle.isEmpty()) m_viewModel->setTitle(defaultTitle);
+  setTitle(m_viewModel->titleText());
+  // The reader's own bar stays; the base screen only adds its line.
+  setHideCustomNaviBar(this, true);
+  setNotBuiltYet(true);
 }
 
 void ZQRViewController::createContentView() {
@@ -122,9 +135,14 @@ void ZQRViewController::createContentView() {
   items.insert(items.isEmpty() ? 0 : 1, back);
   zqrNavigationItem()->setLeftBarButtonItems(items);
   std::weak_ptr<ZQRViewModel> model = m_viewModel;
-  ZQRCommand::attach(back, ZQRCommand::initWithConsumeHandler([model](const QVariant&, ZQRCommand::Completion done) {
-                       if (const auto vm = model.lock())
-                         if (vm->services()) vm->services()->popViewModelAnimated(true);
+  QPointer<ZQRViewController> self(this);
+  ZQRCommand::attach(back, ZQRCommand::initWithConsumeHandler([model, self](const QVariant&, ZQRCommand::Completion done) {
+                       const auto vm = model.lock();
+                       if (vm && vm->services())
+                         vm->services()->popViewModelAnimated(true);
+                       else if (self && self->navigationController())
+                         // A screen made without services (no launch) still goes back.
+                         self->navigationController()->popViewController(true);
                        done({}, QVariant());
                      }));
 }

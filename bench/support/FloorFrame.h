@@ -1,0 +1,22 @@
+#pragma once
+// The picture a floor paints a screen into: the view layer's own (72 dots an inch, so a
+// point of font size is a point, as in the frames; at 96 the floor's text would be a
+// third larger than the screen's), `size` points at `scale` device pixels each.
+#include <QColor>
+#include <QImage>
+#include <QSizeF>
+
+#include <cmath>
+
+namespace zq::bench {
+
+inline QImage floorFrame(const QSizeF& size, double scale, const QColor& fill = Qt::white) {
+  QImage image(int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale)),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDotsPerMeterX(2835);
+  image.setDotsPerMeterY(2835);
+  image.fill(fill);
+  return image;
+}
+
+}  // namespace zq::bench

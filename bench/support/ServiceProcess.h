@@ -1,0 +1,61 @@
+#pragma once
+// The local service as a child process on a free port, for benchmarks that fetch from it
+// (a program that uses it defines ZQ_SERVICE_BINARY in its deps.cmake). It goes with the
+// object, and with the program however the program ends.
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace zq::bench {
+
+class ServiceProcess {
+ public:
+  // `args` follow the port (e.g. "--files", <folder>).
+  explicit ServiceProcess(const QStringList& args = {}) {
+    m_process.setProgram(QStringLiteral(ZQ_SERVICE_BINARY));
+    m_process.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + args);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const pid_t parent = ::getpid();
+    m_process.setChildProcessModifier([parent] {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != parent) ::_exit(1);
+    });
+    m_process.start();
+    if (!m_process.waitForStarted(5000)) return;
+    static const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)"));
+    QByteArray seen;
+    QDeadlineTimer deadline(10000);
+    while (m_port == 0 && !deadline.hasExpired() && m_process.state() == QProcess::Running) {
+      if (!m_process.waitForReadyRead(200)) continue;
+      seen += m_process.readAllStandardOutput();
+      const auto match = listening.match(QString::fromUtf8(seen));
+      if (match.hasMatch()) m_port = match.captured(1).toInt();
+    }
+  }
+  ~ServiceProcess() {
+    if (m_process.state() == QProcess::NotRunning) return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(3000)) m_process.kill();
+    m_process.waitForFinished(3000);
+  }
+  ServiceProcess(const ServiceProcess&) = delete;
+  ServiceProcess& operator=(const ServiceProcess&) = delete;
+
+  bool isRunning() const { return m_port > 0; }
+  int port() const { return m_port; }
+  // "http://127.0.0.1:<port>".
+  QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+
+ private:
+  QProcess m_process;
+  int m_port = 0;
+};
+
+}  // namespace zq::bench
