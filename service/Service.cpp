@@ -475,8 +475,9 @@ void Service::gateway(const httplib::Request& req, httplib::Response& res, const
   if (serial && params.count("type")) {
     const std::string type = first(params, "type");
     if (type == "serial") failFast = false;
-    else if (type != "serial_fail_fast") {
-      reply(res, 400, envelope(400, "type must be serial or serial_fail_fast"));
+    // The reader sends the fail-fast type as "serail_fail_fast".
+    else if (type != "serial_fail_fast" && type != "serail_fail_fast") {
+      reply(res, 400, envelope(400, "type must be serial, serial_fail_fast or serail_fail_fast"));
       return;
     }
   }

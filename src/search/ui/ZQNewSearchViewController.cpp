@@ -20,7 +20,7 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
-#include "reader/ui/ZQRAppearance.h"
+#include "reader/framework/appearance/ZQRAppearance.h"
 #include "search/ZQDataManagerSearch.h"
 #include "search/ZQSearchHistoryManager.h"
 #include "search/ui/ZQInstantSearchResultVC.h"

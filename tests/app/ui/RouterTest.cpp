@@ -27,15 +27,16 @@
 #include "pay/ui/ZQVipMemberPresenter.h"
 #include "pay/ui/ZQVipMemberVC.h"
 #include "platform/foundation/Application.h"
+#include "platform/foundation/ServiceRegistry.h"
 #include "platform/outside/Analytics.h"
 #include "platform/outside/FakeAnalytics.h"
 #include "platform/web/FakeWebView.h"
-#include "platform/foundation/ServiceRegistry.h"
 #include "reader/ZQRBookHistoryInfo.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/ui/ZQRAuthorBooksVC.h"
 #include "reader/ui/ZQRBookDetailVC.h"
 #include "reader/ui/ZQRBookFolderBooksVC.h"
-#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/ui/ZQRHomeAuthorTopVC.h"
 #include "reader/ui/ZQRHomeBookFolderVC.h"
 #include "reader/ui/ZQRHomeViewController.h"
@@ -43,7 +44,6 @@
 #include "reader/ui/ZQRRechargeVC.h"
 #include "reader/ui/ZQRScrollPageContainerVC.h"
 #include "reader/ui/ZQRSubCategoryVC.h"
-#include "reader/ui/ZQRViewModelServicesImpl.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
@@ -227,7 +227,7 @@ TEST_F(RouterTest, EveryRouteTypeOpensItsScreenBuiltFromTheEntity) {
       {22, "22", name, "zq::ZQRSubCategoryVC", "读书", false, true,
        [&](ui::ViewController* vc) {
          EXPECT_EQ(readerParams(vc), (QVariantMap{{"dataId", 22}, {"viewModelType", 0}, {"viewModelTitle", name}}));
-         EXPECT_EQ(vc->title(), name);
+         EXPECT_EQ(static_cast<ZQRViewController*>(vc)->zqrTitle(), name);
        }},
       {31, "31", name, "zq::ZQRSubCategoryVC", "读书", false, true,
        [&](ui::ViewController* vc) {
@@ -525,19 +525,23 @@ TEST_F(RouterTest, PurchasePresentersPushTheirPagesOnTheCallersStack) {
 
 TEST_F(RouterTest, ReaderServicesPushTheScreenOfAViewModelOnTheTopStack) {
   ZQRViewModelServicesImpl* services = delegate->services();
-  ASSERT_EQ(services->navigator(), delegate->navigationStacks());
+  ASSERT_EQ(services->navigationStacks(), delegate->navigationStacks());
 
   // Nothing on the stacks: nothing is pushed, the view model does not outlive the call.
-  QPointer<ZQRViewModel> dropped = new ZQRBookDetailVM(services, {{kZQRDataIdKey, 7}});
-  services->pushViewModel(dropped, true);
-  EXPECT_TRUE(dropped.isNull());
+  std::weak_ptr<ZQRViewModel> dropped;
+  {
+    auto model = ZQRViewModel::create<ZQRBookDetailVM>(services, QVariantMap{{kZQRDataIdKey, 7}});
+    dropped = model;
+    services->pushViewModel(model, true);
+  }
+  EXPECT_TRUE(dropped.expired());
 
   // On the top controller of the stacks, the router's screen over the view model.
   ui::NavigationController other;
   delegate->navigationStacks()->pushNavigationController(&other);
   delegate->navigationStacks()->pushNavigationController(nav);
   const auto before = nav->viewControllers().size();
-  auto* model = new ZQRBookDetailVM(services, {{kZQRDataIdKey, 8}});
+  auto model = ZQRViewModel::create<ZQRBookDetailVM>(services, QVariantMap{{kZQRDataIdKey, 8}});
   services->pushViewModel(model, false);
   ASSERT_EQ(nav->viewControllers().size(), before + 1);
   auto* screen = qobject_cast<ZQRBookDetailVC*>(nav->topViewController());
@@ -546,10 +550,14 @@ TEST_F(RouterTest, ReaderServicesPushTheScreenOfAViewModelOnTheTopStack) {
   EXPECT_TRUE(other.viewControllers().isEmpty());
 
   // A view model of a class the router has no screen for opens nothing.
-  QPointer<ZQRViewModel> unrouted = new ZQRViewModel(services);
-  services->pushViewModel(unrouted, false);
+  std::weak_ptr<ZQRViewModel> unrouted;
+  {
+    auto plain = ZQRViewModel::create<ZQRViewModel>(services);
+    unrouted = plain;
+    services->pushViewModel(plain, false);
+  }
   EXPECT_EQ(nav->viewControllers().size(), before + 1);
-  EXPECT_TRUE(unrouted.isNull());
+  EXPECT_TRUE(unrouted.expired());
 }
 
 }  // namespace
