@@ -179,7 +179,8 @@ ZQErrorView* ZQAnnouncerRadioVC::dataErrorV() {
   m_dataErrorV = ZQErrorView::errorViewWithFrame(QRectF(0, 0, b.width(), h));
   m_dataErrorV->setErrorMessage(QStringLiteral("获取数据失败"), QStringLiteral("请检查移动或WIFI网络，或去收听已下载内容"));
   QPointer<ZQAnnouncerRadioVC> self(this);
-  m_dataErrorV->setReloadBtnTitle(QStringLiteral("重新加载"), [self] {
+  m_dataErrorV->setReloadButtonTitie(QStringLiteral("重新加载"));
+  m_dataErrorV->setButtonTouchEventBlock([self] {
     if (self) self->requestDataIgnoreCache(false);
   });
   m_dataErrorV->setCenter(QPointF(m_dataErrorV->center().x(), h / 2 + kRadioBarHeight));
