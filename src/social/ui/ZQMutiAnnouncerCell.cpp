@@ -124,10 +124,11 @@ void ZQMutiAnnouncerCell::setAnnouncers(const ZQList<ZQAnnouncer>& records) {
   if (!m_cycleView) return;
   const bool paged = records.size() > 1;
   m_cycleView->scrollView()->setScrollEnabled(paged);
-  m_cycleView->pageControl()->setHidden(!paged);
   m_cellFrame = QRectF(0, 0, bounds().width() > 0 ? bounds().width() : Device::profile().width,
                        paged ? kPagedCardHeight : kSingleCardHeight);
   m_cycleView->reloadData();
+  // After the reload, which counts the dots anew.
+  m_cycleView->pageControl()->setHidden(!paged);
 }
 
 qint64 ZQMutiAnnouncerCell::numberOfPages() { return m_announcers.size(); }
@@ -183,8 +184,8 @@ void ZQMutiAnnouncerCell::followButtonDidTouchInAnnouncerView(ZQSingleAnnouncerV
                                                                const std::shared_ptr<ZQAnnouncer>& announcer) {
   if (!view || !announcer) return;
   if (ZQUserManager::shareUserManager().activeUserId() == kAnonymousUserId) {
+    // The login check tells the host it presented.
     checkloginWithVC(m_jumpVC.data());
-    tellDidPresent(m_jumpVC);
     return;
   }
   if (!ZQNetManager::networkIsAvailable()) {
