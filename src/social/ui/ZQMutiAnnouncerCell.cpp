@@ -152,8 +152,10 @@ std::optional<qint64> ZQMutiAnnouncerCell::announcerTypeForHost(ui::ViewControll
 }
 
 void ZQMutiAnnouncerCell::handleAnnouncerTypeWithAnnouncerView(ZQSingleAnnouncerView* view) {
-  if (const auto type = announcerTypeForHost(m_jumpVC, ZQAudioPlayManager::shareInstance().apm_entityType()))
-    view->setAnnouncerType(*type);
+  // The play manager is asked only on the player: other hosts must not make it.
+  const bool player = qobject_cast<ZQPlaySoloVC*>(m_jumpVC.data()) != nullptr;
+  const qint64 playing = player ? ZQAudioPlayManager::shareInstance().apm_entityType() : 0;
+  if (const auto type = announcerTypeForHost(m_jumpVC, playing)) view->setAnnouncerType(*type);
 }
 
 void ZQMutiAnnouncerCell::tellDidPresent(ui::ViewController* host) {
