@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "SocialUiSupport.h"
+#include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "app/ui/ZQBaseVC.h"
 #include "app/ui/ZQNavigationBarItem.h"
