@@ -331,6 +331,28 @@ TEST_F(CommentActionsTest, ADeleteInAConversationLowersTheBooksSectionAndStoredC
   EXPECT_EQ(book->comments().size(), 2);
 }
 
+TEST_F(CommentActionsTest, ADemoBooksReplyOpensItsConversationAndComesBack) {
+  signIn(kMe);
+  Page* page = openBook(101, 2);
+  ZQCommentHelper* helper = page->commentHelper();
+  ASSERT_TRUE(spinUntil([&] { return helper->comments().size() == 2; }));
+  ASSERT_TRUE(settled(helper));
+  ui::TableViewCell* row = driver->cellAt(page->commentTableView(), {Page::SectionComments, 1});
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(driver->tap(row->contentView())) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(helper->actionSheet());
+  EXPECT_EQ(helper->actionSheet()->actionTitles(), (QStringList{"回复", "查看对话", "举报"}));
+  tapEntry(QStringLiteral("查看对话"));
+  auto* dialogue = qobject_cast<ZQCommentDialogueVC*>(top());
+  ASSERT_TRUE(dialogue);
+  ASSERT_TRUE(spinUntil([&] { return dialogue->commentHelper()->comments().size() == 2; }));
+  EXPECT_EQ(dialogue->commentHelper()->commentForIndexRow(1)->cContent, QStringLiteral("第二章最好听"));
+  save(QStringLiteral("dialogue-demo-375"));
+  ASSERT_TRUE(driver->tapAccessibilityLabel(QStringLiteral("返回按钮")));
+  driver->settle();
+  EXPECT_EQ(top(), page->parentViewController());
+}
+
 // ---- the "more" row and people ----
 
 TEST_F(CommentActionsTest, TheMoreRowOpensTheHotCommentsOfTheEntity) {
