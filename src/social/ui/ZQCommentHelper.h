@@ -194,6 +194,9 @@ class ZQCommentHelper : public QObject, public ZQCommentTableFooterDelegate {
   static bool isEntityIdInHistoryRecord(qint64 entityId);
   ZQWriteCommentView* writeCommentView() const;
   ZQTranslucenceView* emojiAlertTranView() const;
+  // The local copy of a comment the service has just taken from the active user: its
+  // name, cover and V mark, a member for any fee type but 0, dated now.
+  static std::shared_ptr<ZQComment> postedCommentOfActiveUser(const QString& text, qint64 stars, qint64 commentId);
   // The panel's send: the emoji alert, or the panel closed and the comment submitted.
   void sendWrittenComment(const QString& text, qint64 stars);
 

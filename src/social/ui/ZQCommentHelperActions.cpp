@@ -335,7 +335,8 @@ void ZQCommentHelper::sendWrittenComment(const QString& text, qint64 stars) {
       [](const ZQErrorPtr& error) { ui::ProgressHud::showError(error ? error->errorMessage() : QString()); });
 }
 
-void ZQCommentHelper::commentSubmitted(const QString& text, qint64 stars, qint64 commentId, qint64 addPoint) {
+std::shared_ptr<ZQComment> ZQCommentHelper::postedCommentOfActiveUser(const QString& text, qint64 stars,
+                                                                      qint64 commentId) {
   auto comment = std::make_shared<ZQComment>();
   if (const std::shared_ptr<ZQUser> user = ZQUserManager::shareUserManager().activeUser()) {
     comment->cUserId = user->userId;
@@ -348,6 +349,11 @@ void ZQCommentHelper::commentSubmitted(const QString& text, qint64 stars, qint64
   comment->cLastModify = read::nowSeconds();
   comment->cStarCount = stars;
   comment->cId = commentId;
+  return comment;
+}
+
+void ZQCommentHelper::commentSubmitted(const QString& text, qint64 stars, qint64 commentId, qint64 addPoint) {
+  const std::shared_ptr<ZQComment> comment = postedCommentOfActiveUser(text, stars, commentId);
   m_comments.prepend(comment);
   setTotalCommentCount(totalCommentCount() + 1);
   if (totalCommentCount() == m_comments.size())

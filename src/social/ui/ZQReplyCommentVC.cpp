@@ -6,7 +6,6 @@
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQNavigationBarItem.h"
 #include "base/Emoji.h"
-#include "models/ReplyReading.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQComment.h"
 #include "models/ZQDynamic.h"
@@ -20,6 +19,7 @@
 #include "social/Comment.h"
 #include "social/ZQCommentNotifications.h"
 #include "social/ZQDataManagerComment.h"
+#include "social/ui/ZQCommentHelper.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -152,20 +152,9 @@ void ZQReplyCommentVC::didRightBarButtonItem() {
       [self, text, answered](qint64 commentId, qint64 addPoint) {
         if (!self) return;
         self->m_sending = false;
-        auto reply = std::make_shared<ZQComment>();
-        if (const std::shared_ptr<ZQUser> u = ZQUserManager::shareUserManager().activeUser()) {
-          reply->cUserId = u->userId;
-          reply->cNickName = u->nickname;
-          reply->cCover = u->cover;
-          reply->isV = u->isV;
-          reply->isMember = u->feeType != 0 ? 1 : 0;
-        }
-        reply->cContent = text;
-        reply->cLastModify = read::nowSeconds();
-        reply->cStarCount = kReplyStars;
+        const auto reply = ZQCommentHelper::postedCommentOfActiveUser(text, kReplyStars, commentId);
         reply->replyNickname = answered ? answered->cNickName : QString();
         reply->replyUserId = answered ? answered->cUserId : 0;
-        reply->cId = commentId;
         replyTip(QStringLiteral("回复成功！"));
         postCommentNotification(QString::fromLatin1(kReplySuccessNotification), reply, self->m_entityId,
                                 self->m_entityType, {{QStringLiteral("point"), addPoint}});
