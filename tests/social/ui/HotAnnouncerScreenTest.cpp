@@ -13,11 +13,15 @@
 #include "data/ZQDBOperation.h"
 #include "data/ZQSql.h"
 #include "models/ZQAnnouncer.h"
+#include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/image/ImageDownloader.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -450,6 +454,39 @@ TEST_F(HotAnnouncerScreenTest, TheSearchBarRowsAndBadgesOpenTheirScreensAndBackL
   ASSERT_TRUE(driver->tapAccessibilityLabel(QStringLiteral("返回按钮"))) << driver->lastFailure().toStdString();
   driver->settle();
   EXPECT_NE(nav->topViewController(), screen);
+}
+
+TEST_F(HotAnnouncerScreenTest, TheDemoUserSeesTheCatalogueAnnouncers) {
+  auto user = std::make_shared<ZQUser>();
+  user->userId = 2001;
+  user->token = QStringLiteral("demo-user-token-2001");
+  ZQUserManager::shareUserManager().setActiveUser(user);
+  ZQHotAnnouncerVC* screen = open();
+  ASSERT_EQ(screen->recommendAnnouncers().size(), 8);
+  QStringList names;
+  for (ZQAnnouncerView* badge : badgesOf(screen, 0)) names << badge->nickLabel()->text();
+  EXPECT_EQ(names, QStringList({"阿福", "南风", "小满", "白露", "林溪", "老周", "陈墨", "青禾"}));
+  EXPECT_EQ(badgesOf(screen, 1).at(0)->nickLabel()->text(), QStringLiteral("青禾"));
+  EXPECT_EQ(screen->tableView()->numberOfRowsInSection(2), 1);
+  // The page after the last is empty.
+  nextPage(screen);
+  EXPECT_TRUE(hasParams(lastParams(kUsersPath), {{"referId", 3005}}));
+  EXPECT_EQ(footerOf(screen)->state(), Footer::NoMoreData);
+  EXPECT_EQ(screen->recommendAnnouncers().size(), 8);
+  // Once the avatars asked for have come (and faded in).
+  EXPECT_TRUE(spinUntil([&] {
+    driver->settle();
+    for (const QJsonValue& r : control(*service, QStringLiteral("/_test/received")).value("list").toArray()) {
+      const QString path = r.toObject().value("path").toString();
+      const QUrl url(service->baseUrl() + path);
+      if (path.startsWith(QStringLiteral("/files/images/")) && !ImageDownloader::shared().isCached(url) &&
+          !ImageDownloader::shared().isFailed(url))
+        return false;
+    }
+    return HttpClient::shared().operationCount() == 0;
+  }));
+  driver->advance(1000);
+  save(QStringLiteral("hot_announcers_demo_375"));
 }
 
 TEST_F(HotAnnouncerScreenTest, HostileListsAndLongNamesShowWithoutHarm) {
