@@ -30,7 +30,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Touch.h"
-#include "reader/ui/ZQRLoadingView.h"
+#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/ui/ZQRPopPayItemCell.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"

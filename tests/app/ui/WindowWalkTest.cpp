@@ -41,7 +41,7 @@
 #include "player/ui/ZQPlayNaviBar.h"
 #include "player/ui/ZQPlaySoloVC.h"
 #include "player/ui/ZQSlider.h"
-#include "reader/ui/ZQRHomeViewController.h"
+#include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "search/ui/ZQNewSearchViewController.h"
 #include "social/ui/ZQListenerDynamicVC.h"
 #include "store/ui/ZQAllOnlineViewController.h"

@@ -15,7 +15,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
 #include "app/ui/ZQBaseVC.h"
-#include "reader/ui/ZQRHomeViewController.h"
+#include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "social/ui/ZQAllListenerGroupVCModel.h"
 #include "social/ui/ZQDiscoveryVCModel.h"
 #include "social/ui/ZQPersonCenterActivityVC.h"

@@ -3,8 +3,8 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
-#include "reader/ui/PopDialog.h"
-#include "reader/ui/ZQRPopDialogView.h"
+#include "reader/framework/ui/views/PopDialog.h"
+#include "reader/framework/ui/views/ZQRPopDialogView.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/dialogs/ZQDialogImageView.h"
 #include "widgets/ui/dialogs/ZQPopDialogVC.h"

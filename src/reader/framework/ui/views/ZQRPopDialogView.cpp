@@ -1,4 +1,4 @@
-#include "reader/ui/ZQRPopDialogView.h"
+#include "reader/framework/ui/views/ZQRPopDialogView.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"

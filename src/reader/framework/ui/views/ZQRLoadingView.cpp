@@ -1,4 +1,4 @@
-#include "reader/ui/ZQRLoadingView.h"
+#include "reader/framework/ui/views/ZQRLoadingView.h"
 
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"

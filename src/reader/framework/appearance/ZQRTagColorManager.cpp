@@ -1,4 +1,4 @@
-#include "reader/ZQRTagColorManager.h"
+#include "reader/framework/appearance/ZQRTagColorManager.h"
 
 #include "app/ZQStrategyStore.h"
 #include "base/ColorHEX.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The screen over ZQRHomeViewModel.
 #include "reader/framework/ui/base/ZQRViewController.h"
-#include "reader/ui/ZQRHomeViewModel.h"
+#include "reader/framework/ui/home/ZQRHomeViewModel.h"
 
 namespace zq {
 

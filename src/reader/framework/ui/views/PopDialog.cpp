@@ -1,8 +1,8 @@
-#include "reader/ui/PopDialog.h"
+#include "reader/framework/ui/views/PopDialog.h"
 
 #include "platform/ui/Animation.h"
 #include "platform/ui/ViewController.h"
-#include "reader/ui/ZQRPopDialogView.h"
+#include "reader/framework/ui/views/ZQRPopDialogView.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "reader/ui/ZQRAlignButton.h"
+#include "reader/framework/ui/views/ZQRAlignButton.h"
 
 #include "base/ImageWebCache.h"
 #include "models/ZQEntity.h"
