@@ -325,11 +325,8 @@ void ZQPurchaseViewController::layoutPanel() {
 
   const double top = m_closing ? b.height() : b.height() - y;
   m_backView->setFrame(QRectF(0, top, w, y));
+  // The loading strip keeps itself centred across the panel.
   m_loadingView->setFrame(m_backView->frame());
-  if (m_subLoadingView) {
-    m_subLoadingView->setFrame(QRectF((w - ZQRLoadingView::kWidth) / 2, (y - ZQRLoadingView::kHeight) / 2,
-                                      ZQRLoadingView::kWidth, ZQRLoadingView::kHeight));
-  }
 }
 
 // ---- loading ----

@@ -7,19 +7,20 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 
+#include <cmath>
+
 namespace zq {
 
 namespace {
-constexpr double kIconSide = 36;
-constexpr double kIconRaise = 10;
-constexpr double kTitleTop = 0.7;
-constexpr double kTitleFontSize = 12;
+constexpr double kZQRAlignIconSide = 36;
+constexpr double kZQRAlignTitleHeight = 12;
+constexpr double kZQRAlignIconRaise = 10;
+constexpr double kZQRAlignTitleTop = 0.7;
 }  // namespace
 
 ZQRAlignButton::ZQRAlignButton(Type type, QObject* parent) : ui::Button(type, parent) {
-  titleLabel()->setFont(ui::TextMetrics::shared().font(kTitleFontSize));
+  titleLabel()->setFont(ui::TextMetrics::shared().font(12));
   titleLabel()->setTextAlignment(ui::TextAlignment::Center);
-  // Pictures of any size fit the icon's square.
   imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
   imageView()->setClipsToBounds(true);
 }
@@ -32,21 +33,22 @@ void ZQRAlignButton::setEntity(std::shared_ptr<ZQEntity> entity) {
 }
 
 QRectF ZQRAlignButton::imageRectForContentRect(const QRectF& contentRect) const {
-  return QRectF(contentRect.center().x() - kIconSide / 2, contentRect.center().y() - kIconRaise - kIconSide / 2,
-                kIconSide, kIconSide);
+  return QRectF(contentRect.topLeft(), QSizeF(kZQRAlignIconSide, kZQRAlignIconSide));
 }
 
 QRectF ZQRAlignButton::titleRectForContentRect(const QRectF& contentRect) const {
-  const double top = contentRect.top() + contentRect.height() * kTitleTop;
-  return QRectF(contentRect.left(), top, contentRect.width(), contentRect.bottom() - top);
+  return QRectF(contentRect.topLeft(), QSizeF(contentRect.width(), kZQRAlignTitleHeight));
 }
 
 void ZQRAlignButton::layoutSubviews() {
   ui::Button::layoutSubviews();
-  // The icon keeps its fixed size whatever the picture's own size.
-  const QRectF content = contentRectForBounds(bounds());
-  imageView()->setFrame(imageRectForContentRect(content));
-  titleLabel()->setFrame(titleRectForContentRect(content));
+  const double W = bounds().width();
+  const double H = bounds().height();
+  const QSizeF image = imageView()->frame().size();
+  imageView()->setFrame(QRectF(std::ceil((W - image.width()) / 2),
+                               std::ceil((H - image.height()) / 2) - kZQRAlignIconRaise, image.width(), image.height()));
+  const QSizeF title = titleLabel()->frame().size();
+  titleLabel()->setFrame(QRectF(std::ceil((W - title.width()) / 2), kZQRAlignTitleTop * H, title.width(), title.height()));
 }
 
 }  // namespace zq

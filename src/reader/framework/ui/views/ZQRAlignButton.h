@@ -1,8 +1,9 @@
 #pragma once
-// A button that shows its image over its title: a 36 × 36 icon centred horizontally and
-// raised 10 pt above the middle, the title centred below in the 12-pt system font with
-// its top at 0.7 of the height. It can show an entity: its name as the title and its cover
-// address as the image (meanwhile the app's image of that name).
+// A button that shows its image over its title, and can show an entity (its name as the
+// title, its cover address as the image, meanwhile the app's image of that name). The
+// content rectangles give a 36 × 36 image and a 12-high title; after the button's own
+// layout both keep their sizes and are centred across, the image ceil((H − h) / 2) − 10
+// from the top and the title at 0.7 of the height. Title in the 12-point system font.
 #include "platform/ui/Button.h"
 
 #include <memory>

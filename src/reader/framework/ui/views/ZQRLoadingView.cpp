@@ -3,69 +3,127 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TextMetrics.h"
-#include "reader/ui/ZQReaderArt.h"
+#include "widgets/ui/status/ZQStatusArt.h"
 
 namespace zq {
 
 namespace {
-constexpr int kFrames = 8;
-constexpr double kImageSide = 40;
-
-QString frameName(int i) { return QStringLiteral("zqr_loading_%1").arg(i, 2, 10, QLatin1Char('0')); }
+const QColor kZQRLoadingTextColor(126, 126, 126);
+constexpr double kZQRLoadingTextSize = 14;
+constexpr double kZQRLoadingAnimationToText = 10;
 }  // namespace
 
-ZQRLoadingView::ZQRLoadingView(QObject* parent) : ui::View(QRectF(0, 0, kWidth, kHeight), parent) {
-  registerReaderArt();
-  m_animation = new ui::ImageView;
-  QList<ui::Image> frames;
-  for (int i = 1; i <= kFrames; ++i) frames << ui::ImageStore::named(frameName(i));
-  m_animation->setImage(frames.first());
-  m_animation->setAnimationImages(frames);
-  m_animation->setAnimationDuration(0.8);
-  addSubview(m_animation);
-  m_message = new ui::Label;
-  m_message->setTextAlignment(ui::TextAlignment::Center);
-  m_message->setFont(ui::TextMetrics::shared().font(14));
-  m_message->setTextColor(QColor(126, 126, 126));
-  addSubview(m_message);
-  placeContent();
+ZQRLoadingView::ZQRLoadingView(QObject* parent) : ui::View(QRectF(0, 0, 0, kHeight), parent) {
+  m_loadingAnimation = new ui::ImageView;
+  const QList<ui::Image> frames = loadLoadingImages();
+  if (!frames.isEmpty()) m_loadingAnimation->setImage(frames.first());
+  m_loadingAnimation->setAnimationImages(frames);
+  m_loadingAnimation->setTranslatesAutoresizingMaskIntoConstraints(false);
+  addSubview(m_loadingAnimation);
+
+  m_messageLabel = new ui::Label;
+  m_messageLabel->setText(QStringLiteral("努力加载中..."));
+  m_messageLabel->setFont(ui::TextMetrics::shared().font(kZQRLoadingTextSize));
+  m_messageLabel->setTextColor(kZQRLoadingTextColor);
+  m_messageLabel->setBackgroundColor(Qt::transparent);
+  m_messageLabel->setTextAlignment(ui::TextAlignment::Center);
+  m_messageLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
+  addSubview(m_messageLabel);
+
+  m_loadingAnimation->widthAnchor().constraintEqualToConstant(kAnimationSide)->setActive(true);
+  m_loadingAnimation->heightAnchor().constraintEqualToConstant(kAnimationSide)->setActive(true);
+  m_loadingAnimation->centerXAnchor().constraintEqualTo(centerXAnchor())->setActive(true);
+  m_messageLabel->leftAnchor().constraintEqualTo(leftAnchor())->setActive(true);
+  m_messageLabel->rightAnchor().constraintEqualTo(rightAnchor())->setActive(true);
+  auto labelBottom = m_messageLabel->bottomAnchor().constraintEqualTo(bottomAnchor());
+  labelBottom->setPriority(ui::LayoutPriority::DefaultHigh);
+  labelBottom->setActive(true);
+
+  m_bottomToLabel = m_loadingAnimation->bottomAnchor().constraintEqualTo(m_messageLabel->topAnchor(),
+                                                                        -kZQRLoadingAnimationToText);
+  m_bottomToLabel->setActive(true);
+  m_centerToSuper = m_loadingAnimation->centerYAnchor().constraintEqualTo(centerYAnchor());
+  m_labelHeight = m_messageLabel->heightAnchor().constraintEqualToConstant(0);
+  setNeedsUpdateConstraints();
+}
+
+ZQRLoadingView* ZQRLoadingView::loadingViewAtCenterInView(ui::View* host) {
+  return loadingViewAtCenterInView(host, QString());
 }
 
 ZQRLoadingView* ZQRLoadingView::loadingViewAtCenterInView(ui::View* host, const QString& title) {
+  return loadingViewAtCenterInView(host, title, 0);
+}
+
+ZQRLoadingView* ZQRLoadingView::loadingViewAtCenterInView(ui::View* host, const QString& title, double margin) {
+  if (!host) return nullptr;
   auto* view = new ZQRLoadingView;
-  view->setTitle(title);
-  if (host) {
-    const QRectF b = host->bounds();
-    view->setCenter(QPointF(b.x() + b.width() / 2, b.y() + b.height() / 2));
-    view->setAutoresizingMask(ui::FlexibleLeftMargin | ui::FlexibleRightMargin |
-                              ui::FlexibleTopMargin | ui::FlexibleBottomMargin);
-    host->addSubview(view);
-  }
+  view->m_centerTopMargin = margin;
+  view->placeInHost(host);
+  view->m_messageLabel->setText(title);
+  view->setStyle(title.isEmpty() ? 0 : 1);
   return view;
 }
 
-QString ZQRLoadingView::title() const { return m_message->text(); }
+void ZQRLoadingView::placeInHost(ui::View* host) {
+  host->addSubview(this);
+  setTranslatesAutoresizingMaskIntoConstraints(false);
+  centerXAnchor().constraintEqualTo(host->centerXAnchor())->setActive(true);
+  widthAnchor().constraintEqualTo(host->widthAnchor())->setActive(true);
+  heightAnchor().constraintEqualToConstant(kHeight)->setActive(true);
+  m_hostCenterY = centerYAnchor().constraintEqualTo(host->centerYAnchor(), m_centerTopMargin);
+  m_hostCenterY->setActive(true);
+}
 
-void ZQRLoadingView::setTitle(const QString& title) { m_message->setText(title); }
+QList<ui::Image> ZQRLoadingView::loadLoadingImages() { return statusFrames(QStringLiteral("loading%1"), 1, kFrameCount, 2); }
+
+QString ZQRLoadingView::title() const { return m_messageLabel->text(); }
+
+void ZQRLoadingView::setTitle(const QString& title) { m_messageLabel->setText(title); }
+
+void ZQRLoadingView::setStyle(qint64 style) {
+  m_style = style;
+  setNeedsUpdateConstraints();
+  setNeedsLayout();
+}
 
 void ZQRLoadingView::setCenterTopMargin(double margin) {
   m_centerTopMargin = margin;
-  placeContent();
+  ui::View* host = superview();
+  if (!host) return;
+  if (m_hostCenterY && m_hostCenterY->secondItem() == host) {
+    m_hostCenterY->setConstant(margin);
+  } else {
+    if (m_hostCenterY) m_hostCenterY->setActive(false);
+    m_hostCenterY = centerYAnchor().constraintEqualTo(host->centerYAnchor(), margin);
+    m_hostCenterY->setActive(true);
+  }
+  host->setNeedsLayout();
 }
 
-void ZQRLoadingView::placeContent() {
-  m_animation->setFrame(QRectF((kWidth - kImageSide) / 2, 10 + m_centerTopMargin, kImageSide, kImageSide));
-  m_message->setFrame(QRectF(0, m_animation->frame().bottom() + 12, kWidth, 18));
+void ZQRLoadingView::changePriorityBaseStyle() {
+  if (m_style != 0) {
+    m_labelHeight->setActive(false);
+    m_centerToSuper->setActive(false);
+    m_bottomToLabel->setActive(true);
+  } else {
+    m_bottomToLabel->setActive(false);
+    m_labelHeight->setActive(true);
+    m_centerToSuper->setActive(true);
+  }
 }
+
+void ZQRLoadingView::updateConstraints() { changePriorityBaseStyle(); }
 
 void ZQRLoadingView::show() {
   setHidden(false);
-  m_animation->startAnimating();
+  m_loadingAnimation->startAnimating();
 }
 
 void ZQRLoadingView::dismiss() {
-  m_animation->stopAnimating();
+  m_loadingAnimation->stopAnimating();
   setHidden(true);
 }
 

@@ -1,71 +1,69 @@
 #include "reader/framework/ui/views/ZQRPopDialogView.h"
 
-#include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Layer.h"
-#include "platform/ui/TextMetrics.h"
+#include "platform/ui/ImageView.h"
+#include "reader/framework/appearance/ZQRAppearance.h"
+#include "reader/framework/appearance/ZQRUIAppearance.h"
+#include "reader/framework/base/ZQRCommand.h"
+#include "reader/framework/ui/views/ZQRPopDialogItem.h"
 #include "reader/ui/ZQReaderArt.h"
 
 namespace zq {
 
 namespace {
-constexpr double kWidth = 140;
-constexpr double kRowHeight = 44;
-constexpr double kTopDistance = 64;
-constexpr double kSideDistance = 5;
-const QColor kPanelColor(51, 51, 51);
-const QColor kLineColor(80, 80, 80);
+constexpr double kZQRPopTopDistance = 64;
+constexpr double kZQRPopSideDistance = 5;
+constexpr double kZQRPopFirstItemTop = 8;
+constexpr double kZQRPopItemSide = 10;
+constexpr double kZQRPopItemHeight = 50;
+constexpr double kZQRPopLineHeight = 0.5;
+const ui::EdgeInsets kZQRPopBackgroundCaps{15, 5, 5, 30};
 }  // namespace
 
-ZQRPopDialogView::ZQRPopDialogView(const QList<Item>& items, QObject* parent) : View(parent) {
+ZQRPopDialogView::ZQRPopDialogView(const QRectF& frame, const QList<ZQRPopDialogItem*>& items, QObject* parent)
+    : ui::View(frame, parent) {
   registerReaderArt();
-  setBackgroundColor(kPanelColor);
-  layer().setCornerRadius(4);
+  setBackgroundColor(Qt::transparent);
   setClipsToBounds(true);
-  setItems(items);
+  m_bgImageView = new ui::ImageView;
+  addSubview(m_bgImageView);
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    ZQRPopDialogItem* item = items.at(i);
+    if (!item) continue;
+    item->setTag(int(m_items.size()));
+    addSubview(item);
+    m_items.append(item);
+  }
+  for (qsizetype i = 0; i + 1 < m_items.size(); ++i) {
+    auto* line = new ui::View;
+    addSubview(line);
+    m_lines.append(line);
+  }
 }
 
 ZQRPopDialogView* ZQRPopDialogView::defaultDialogView() {
-  return new ZQRPopDialogView({{QStringLiteral("zqr_menu_share"), QStringLiteral("分享本书")},
-                               {QStringLiteral("zqr_menu_detail"), QStringLiteral("书籍详情")}});
+  return new ZQRPopDialogView(QRectF(0, 0, 140, 110),
+                              {ZQRPopDialogItem::dialogItemShareBook(), ZQRPopDialogItem::dialogItemBookDetail()});
 }
 
-void ZQRPopDialogView::setItems(const QList<Item>& items) {
-  m_items = items;
-  rebuild();
+void ZQRPopDialogView::setDidClickItemCommand(std::shared_ptr<ZQRCommand> command) {
+  m_didClickItemCommand = std::move(command);
+  for (ZQRPopDialogItem* item : std::as_const(m_items)) item->setClickedCommand(m_didClickItemCommand);
 }
 
-void ZQRPopDialogView::rebuild() {
-  while (!subviews().isEmpty()) {
-    ui::View* old = subviews().last();
-    old->removeFromSuperview();
-    old->deleteLater();
-  }
-  const QPointF origin = frame().topLeft();
-  setFrame(QRectF(origin, QSizeF(kWidth, kRowHeight * double(m_items.size()))));
-  for (int i = 0; i < m_items.size(); ++i) {
-    auto* row = new ui::Button(ui::Button::Type::Custom);
-    row->setFrame(QRectF(0, kRowHeight * i, kWidth, kRowHeight));
-    row->setImage(ui::ImageStore::named(m_items[i].iconName));
-    row->setTitle(m_items[i].title);
-    row->setTitleColor(Qt::white);
-    row->setTitleEdgeInsets({0, 10, 0, 0});
-    row->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
-    row->setBackgroundColor(kPanelColor);
-    row->addTarget(this, ui::TouchDown, [row](ui::Control*) { row->setBackgroundColor(kLineColor); });
-    row->addTarget(this, ui::TouchDragExit | ui::TouchCancel,
-                   [row](ui::Control*) { row->setBackgroundColor(kPanelColor); });
-    row->addTarget(this, ui::TouchUpInside, [this, row, i](ui::Control*) {
-      row->setBackgroundColor(kPanelColor);
-      if (m_handler) m_handler(i);
-    });
-    addSubview(row);
-    if (i > 0) {
-      auto* line = new ui::View(QRectF(10, kRowHeight * i, kWidth - 20, 0.5));
-      line->setBackgroundColor(kLineColor);
-      addSubview(line);
-    }
+void ZQRPopDialogView::layoutSubviews() {
+  const QRectF b = bounds();
+  m_bgImageView->setFrame(b.adjusted(1, 1, -1, -1));
+  const qsizetype n = m_items.size();
+  if (n == 0) return;
+  const double gap = n > 1 ? (b.height() - kZQRPopFirstItemTop - kZQRPopItemHeight * double(n)) / double(n - 1) : 0;
+  const double width = b.width() - 2 * kZQRPopItemSide;
+  for (qsizetype i = 0; i < n; ++i) {
+    // A single entry keeps the top distance; several are spread to the bottom edge.
+    const double top = kZQRPopFirstItemTop + double(i) * (kZQRPopItemHeight + gap);
+    m_items.at(i)->setFrame(QRectF(kZQRPopItemSide, top, width, kZQRPopItemHeight));
+    if (i < m_lines.size())
+      m_lines.at(i)->setFrame(QRectF(kZQRPopItemSide, top + kZQRPopItemHeight, width, kZQRPopLineHeight));
   }
 }
 
@@ -75,15 +73,34 @@ void ZQRPopDialogView::showPopDialogAtPosition(int position) {
   if (!host) return;
   const QRectF b = host->bounds();
   const QSizeF size = frame().size();
-  double x = b.right() - kSideDistance - size.width();
-  if (position == 0) x = b.left() + kSideDistance;
-  else if (position == 1) x = b.center().x() - size.width() / 2;
-  setFrame(QRectF(QPointF(x, b.top() + kTopDistance), size));
+  double x = b.right() - kZQRPopSideDistance - size.width();
+  if (position == 0)
+    x = b.left() + kZQRPopSideDistance;
+  else if (position == 1)
+    x = b.center().x() - size.width() / 2;
+  setFrame(QRectF(QPointF(x, b.top() + kZQRPopTopDistance), size));
 }
 
 void ZQRPopDialogView::dismiss() {
   setAlpha(0);
   removeFromSuperview();
+}
+
+void ZQRPopDialogView::setDefaultAppearance() {
+  setPopDialogBackgroundImage(ui::ImageStore::named(QStringLiteral("drop-down-day")), zqrColorE5E4EA(), true);
+}
+
+void ZQRPopDialogView::setupAppearance() {
+  const ZQRUIAppearance& look = ZQRUIAppearance::defaultAppearance();
+  const QString background = look.visibleMode() == 1 ? QStringLiteral("drop-down-night") : QStringLiteral("drop-down-day");
+  setPopDialogBackgroundImage(ui::ImageStore::named(background), look.readPopDialogLine(), false);
+}
+
+void ZQRPopDialogView::setPopDialogBackgroundImage(const ui::Image& image, const QColor& lineColor, bool isDefault) {
+  m_bgImageView->setImage(image.resizable(kZQRPopBackgroundCaps, ui::Image::ResizingMode::Tile));
+  if (!isDefault)
+    for (ZQRPopDialogItem* item : std::as_const(m_items)) item->setupAppearance();
+  for (ui::View* line : std::as_const(m_lines)) line->setBackgroundColor(lineColor);
 }
 
 }  // namespace zq
