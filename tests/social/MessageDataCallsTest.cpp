@@ -177,7 +177,7 @@ TEST_F(MessageDataCallsTest, NewerLettersAskFromTheNewestStoredOneAndAFullPageRe
   // An empty answer is nil, not an empty list; a failure stores nothing.
   answerNext(kDetail, R"({"status":0,"otherUserId":3001,"msgList":[]})");
   EXPECT_FALSE(letters(0, QStringLiteral("H"), 3001, false).letters);
-  failNext(kDetail);
+  failNext(kDetail, QStringLiteral("code=2"));
   EXPECT_TRUE(letters(0, QStringLiteral("H"), 3001, false).failed);
   EXPECT_EQ(db().queryMsgCachedMessageCountOfOtherUserId(3001, kMe), 11);
 }

@@ -30,7 +30,6 @@ ZQMsgChatBubbleCell::ZQMsgChatBubbleCell(const QString& reuseIdentifier, QObject
   m_date->setFont(ui::TextMetrics::shared().font(12));
   m_date->setTextColor(kBubbleCellDateColor);
   m_date->setTextAlignment(ui::TextAlignment::Center);
-  m_date->setAutoresizingMask(ui::FlexibleWidth);
   m_bubble = new ui::ImageView;
   m_avatar = new ui::ImageView;
   m_avatar->setFrame(QRectF(kBubbleCellGap, kBubbleCellGap, kBubbleCellAvatarSide, kBubbleCellAvatarSide));
@@ -46,6 +45,15 @@ ZQMsgChatBubbleCell::ZQMsgChatBubbleCell(const QString& reuseIdentifier, QObject
 
 void ZQMsgChatBubbleCell::setChatMessage(const std::shared_ptr<ZQChatMessageDetail>& message) {
   m_chatMessage = message;
+}
+
+void ZQMsgChatBubbleCell::layoutSubviews() {
+  ui::TableViewCell::layoutSubviews();
+  // The time runs across the whole row, centred.
+  QRectF date = m_date->frame();
+  date.setLeft(0);
+  date.setWidth(bounds().width());
+  m_date->setFrame(date);
 }
 
 QString ZQMsgChatBubbleCell::timeText(double createTimeMs) {

@@ -48,6 +48,7 @@ class ZQMsgChatBubbleCell : public ui::TableViewCell {
   ui::ImageView* bubble() const { return m_bubble; }
   ui::ImageView* avatar() const { return m_avatar; }
 
+  void layoutSubviews() override;
   bool canBecomeFirstResponder() const override { return true; }
   bool canPerformAction(const QString& action, QObject* sender) const override;
   bool performAction(const QString& action, QObject* sender) override;

@@ -24,9 +24,11 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/MenuController.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Pasteboard.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/Window.h"
 #include "social/ZQDataManagerMessage.h"
 #include "social/ZQMessageCenter.h"
 #include "social/ui/ZQMsgChatBubbleTextCellLeft.h"
@@ -121,6 +123,9 @@ void ZQMsgChatSessionDetailVC::setupViews() {
   m_input->setFont(ui::TextMetrics::shared().font(15));
   m_input->setPlaceholder(QStringLiteral("给TA发私信"));
   m_input->setReturnKeyType(ui::TextView::ReturnKey::Send);
+  ui::EdgeInsets textInset = m_input->textContainerInset();
+  textInset.left = textInset.right = 5;
+  m_input->setTextContainerInset(textInset);
   m_input->layer().setBorderWidth(hairline);
   m_input->layer().setBorderColor(kChatDetailInputBorder);
   m_input->layer().setCornerRadius(kChatDetailInputRadius);
@@ -510,9 +515,13 @@ void ZQMsgChatSessionDetailVC::resizeInputView() {
 
 void ZQMsgChatSessionDetailVC::updateTableInset() {
   if (!m_chatTable || !m_bottomWrapper) return;
-  // The input bar covers the table's foot: the last letter scrolls up above it.
+  // The input bar covers the table's foot: the last letter scrolls up above it. Only this
+  // screen's share of the inset changes (the load-more footer holds its own).
+  const double overlap = std::max(0.0, m_chatTable->frame().bottom() - m_bottomWrapper->frame().top());
+  if (overlap == m_barInset) return;
   ui::EdgeInsets inset = m_chatTable->contentInset();
-  inset.bottom = std::max(0.0, m_chatTable->frame().bottom() - m_bottomWrapper->frame().top());
+  inset.bottom = std::max(0.0, inset.bottom - m_barInset + overlap);
+  m_barInset = overlap;
   m_chatTable->setContentInset(inset);
 }
 

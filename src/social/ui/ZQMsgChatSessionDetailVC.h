@@ -126,6 +126,7 @@ class ZQMsgChatSessionDetailVC : public ZQBaseVC,
   ui::TapGestureRecognizer* m_tapGesture = nullptr;
   QPointer<ZQMsgChatBubbleCell> m_showMenuCell;
   bool m_footerExhausted = false;
+  double m_barInset = 0;  // the part of the table's bottom inset that the input bar takes
 };
 
 }  // namespace zq
