@@ -59,6 +59,21 @@ void registerMessagesArt() {
                               messagesBubble(kGreen, QColor(0, 0, 0, 0), false));
   ImageStore::registerDrawing("messages", QStringLiteral("chatbubbleright_highlight"), bubble,
                               messagesBubble(pressed(kGreen), QColor(0, 0, 0, 0), false));
+  // The notice detail's rule under its title, with a small notch pointing up near its left.
+  ImageStore::registerDrawing("messages", QStringLiteral("triangle_upline"), QSizeF(100, 8), [](QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const double y = r.bottom() - 0.5;
+    const double x = r.left() + 80;
+    QPainterPath path;
+    path.moveTo(r.left(), y);
+    path.lineTo(x - 6, y);
+    path.lineTo(x, r.top() + 1);
+    path.lineTo(x + 6, y);
+    path.lineTo(r.right(), y);
+    p.setPen(QPen(QColor(220, 220, 220), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+  });
   ImageStore::registerIcons("messages", {
       // name              glyph       colour                 w   h   em
       {"chatsenderror",    "error",    QColor(252, 109, 59),  14, 14, 14},
