@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "account/CheckAccountLogin.h"
+#include "account/ZQUserManager.h"
 #include "models/ZQChatSession.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -70,7 +71,8 @@ void ZQMsgChatSessionListVC::viewDidLoad() {
   m_noLoginView = ZQErrorView::errorViewWithFrame(stateFrame);
   m_noLoginView->errorImageView()->setHidden(true);
   m_noLoginView->setErrorMessage(QStringLiteral("尚未登录"), QStringLiteral("登录后查看其他听友给我发送的私信"));
-  m_noLoginView->setReloadBtnTitle(QStringLiteral("登录"), [self] {
+  m_noLoginView->setReloadButtonTitie(QStringLiteral("登录"));
+  m_noLoginView->setButtonTouchEventBlock([self] {
     if (self) checkloginWithVC(self.data());
   });
   place(m_noLoginView);
@@ -142,6 +144,11 @@ void ZQMsgChatSessionListVC::loadNewestSessions() {
     if (self && self->m_sessionTable)
       if (ZQRefreshHeader* head = header(self->m_sessionTable)) head->endRefreshing();
   };
+  // Nobody logged in: the page shows its login view and asks the service nothing.
+  if (!ZQUserManager::shareUserManager().clientIsLogin()) {
+    dispatchMain(endHeader);
+    return;
+  }
   sessionListCentre().loadChatSessionNewestOrHistory(
       true,
       [self, endHeader](ZQMessageCenter&, qint64) {
@@ -155,6 +162,13 @@ void ZQMsgChatSessionListVC::loadNewestSessions() {
 
 void ZQMsgChatSessionListVC::loadOlderSessions() {
   QPointer<ZQMsgChatSessionListVC> self(this);
+  if (!ZQUserManager::shareUserManager().clientIsLogin()) {
+    dispatchMain([self] {
+      if (self && self->m_sessionTable)
+        if (ZQRefreshFooter* more = footer(self->m_sessionTable)) more->endRefreshing();
+    });
+    return;
+  }
   sessionListCentre().loadChatSessionNewestOrHistory(
       false,
       [self](ZQMessageCenter&, qint64 n) {
