@@ -6,6 +6,8 @@
 
 namespace zq {
 
+class ZQMessageEntryView;
+
 class ZQAccountVC : public ZQBaseVC {
   Q_OBJECT
  public:
@@ -13,6 +15,9 @@ class ZQAccountVC : public ZQBaseVC {
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+
+ private:
+  ZQMessageEntryView* m_messageEntry = nullptr;  // the way to the messages
 };
 
 }  // namespace zq
