@@ -4,6 +4,7 @@
 #include "API/ZQRewardRecordApi.h"
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQNavigationBarItem.h"
+#include "app/ui/ZQTBViewController.h"
 #include "models/ZQAnnouncer.h"
 #include "platform/ui/NavigationController.h"
 #include "social/ui/ZQPersonalCenterVC.h"
@@ -87,6 +88,7 @@ void ZQAlbumRewardRecordVC::viewDidLoad() {
 void ZQAlbumRewardRecordVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   pageTrackingState(this).trackingParams = QVariantList{QVariant::fromValue(m_entityId)};
+  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
 }
 
 void ZQAlbumRewardRecordVC::whichSubViewShowInSelfViewWithType(int type) {

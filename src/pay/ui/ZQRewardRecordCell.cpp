@@ -102,7 +102,9 @@ void ZQRewardRecordCell::setupViews() {
   recordCellOn(m_timeL->widthAnchor().constraintEqualToConstant(70));
   recordCellOn(m_timeL->heightAnchor().constraintEqualToConstant(16));
   recordCellOn(m_userNameL->leftAnchor().constraintEqualTo(m_userCoverImg->rightAnchor(), 10));
-  recordCellOn(m_userNameL->rightAnchor().constraintLessThanOrEqualTo(m_timeL->leftAnchor(), -10));
+  // As wide as the name, up to 10 short of the time.
+  m_nameWidth = m_userNameL->widthAnchor().constraintEqualToConstant(0);
+  recordCellOn(m_nameWidth);
   recordCellOn(m_userNameL->topAnchor().constraintEqualTo(content->topAnchor(), 15));
   recordCellOn(m_userNameL->heightAnchor().constraintEqualToConstant(16));
   recordCellOn(m_vipMarkImgV->leftAnchor().constraintEqualTo(m_userNameL->rightAnchor(), 2));
@@ -150,10 +152,15 @@ void ZQRewardRecordCell::setDataSource(const std::shared_ptr<ZQRewardRecord>& re
   const ZQRewardRecord empty;
   const ZQRewardRecord& r = record ? *record : empty;
   zq_setAvatorWithURL(m_userCoverImg, r.userCover, ui::ImageStore::named(QStringLiteral("default_head")));
+  // A row spans its table, which spans the screen until the table has placed it.
+  const double cellWidth = contentView()->bounds().width() > 0 ? contentView()->bounds().width() : Device::profile().width;
   m_userNameL->setText(r.userNick);
+  const double nameRoom = std::max(0.0, cellWidth - 60 - 12 - 70 - 10);
+  m_nameWidth->setConstant(
+      std::min(nameRoom, std::ceil(ui::TextMetrics::shared().singleLineSize(r.userNick, m_userNameL->font()).width())));
   m_rewardMsgL->setText(r.rewardMsg);
   // The message wraps at the width its constraints give: the content less 85.
-  const double width = std::max(0.0, contentView()->bounds().width() - 85);
+  const double width = std::max(0.0, cellWidth - 85);
   m_rewardMsgL->setPreferredMaxLayoutWidth(width);
   const double oneLine = ui::TextMetrics::shared().singleLineSize(r.rewardMsg, m_rewardMsgL->font()).width();
   if (!r.rewardMsg.isEmpty() && width < oneLine) {

@@ -78,6 +78,7 @@ class ZQRewardRecordCell : public ui::TableViewCell {
   ui::ImageView* m_amountBg = nullptr;
   ui::Label* m_amountL = nullptr;
   std::shared_ptr<ui::LayoutConstraint> m_amountWidth;
+  std::shared_ptr<ui::LayoutConstraint> m_nameWidth;
 };
 
 // The row for lists of one work: no work name.
