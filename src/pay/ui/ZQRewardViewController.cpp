@@ -592,6 +592,8 @@ void ZQRewardViewController::rewardButtonDidClicked() {
     ZQTranslucenceView::showTipsWithTitle(kRewardNoWeChat);
     return;
   }
+  // An amount that reads as nothing (an unreadable strategy text) is no tip to order.
+  if (price <= 0) return;
   payReward(price);
 }
 

@@ -127,6 +127,14 @@ TEST_F(RewardRecordsTest, RowTextsMarksAndHeights) {
   ZQRewardRecordEntityCell small(ui::TableViewCell::Style::Default, "rewardRecordEntityIdentify");
   fitted(small, record(1, 100, longMsg), 320);
   EXPECT_EQ(spacing(small), 3);
+  // A thousand-character name and message: the row still fits them.
+  auto huge = record(3, std::numeric_limits<quint64>::max(), QString(1000, QChar(0x597D)));
+  huge->userNick = QString(1000, QChar(0x540D));
+  const double tall = fitted(small, huge, 320);
+  EXPECT_TRUE(std::isfinite(tall));
+  EXPECT_GT(tall, 76);
+  small.contentView()->layoutIfNeeded();
+  EXPECT_LE(small.userNameL()->frame().right(), 320 - 12 - 70 - 10 + 0.5);
   // Reused for a one-line message: the spacing is gone.
   fitted(small, record(2, 100, "好"), 320);
   EXPECT_EQ(spacing(small), 0);

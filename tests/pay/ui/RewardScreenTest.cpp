@@ -141,6 +141,26 @@ TEST_F(RewardScreenTest, WithoutAMaximumNoCustomAmountIsValid) {
   EXPECT_FALSE(page->isInputMoneyAmountStrValid("1"));
 }
 
+TEST_F(RewardScreenTest, UnreadableAmountsPayNothing) {
+  storeStrategies({{"RewardNum", "a,b,,,"}, {"RewardDefNum", "b"}, {"RewardMaxNum", "abc"}});
+  storePayType(1);
+  auto* page = openReward(4, kBook);
+  EXPECT_EQ(titles(page), (QStringList{"a元", "b元", "元", "元", "元", "自定义"}));
+  EXPECT_EQ(selected(page), 1);
+  EXPECT_EQ(tip(page), "打赏0元");
+  ASSERT_TRUE(driver->tap(page->rewardButton()));
+  settleRequests();
+  EXPECT_FALSE(page->isPaying());
+  EXPECT_TRUE(received(QStringLiteral("/zzharu/tradeclient/order.action")).isEmpty());
+  // A 40-digit preset holds at the largest amount instead of wrapping round.
+  nav()->popViewController(false);
+  storeStrategies({{"RewardNum", "1234567890123456789012345678901234567890,2,3,4,5"}, {"RewardDefNum", "2"}});
+  page = openReward(4, kBook);
+  ASSERT_TRUE(driver->tap(page->moneyButtons().at(0)));
+  EXPECT_EQ(tip(page), QStringLiteral("打赏%1元").arg(std::numeric_limits<qint64>::max()));
+  EXPECT_EQ(page->getRewardPrice(), std::numeric_limits<qint64>::max());
+}
+
 TEST_F(RewardScreenTest, CoinsTurnTheButtonRedWhenTheyDoNotReach) {
   storeStrategies({{"RewardNum", "2,5,10,50,100"}, {"RewardDefNum", "5"}});
   storePayType(2);
