@@ -2,12 +2,11 @@
 
 #include "API/ZQNetManager.h"
 #include "API/ZQRewardRecordApi.h"
+#include "pay/ui/ZQRewardRecordScreens.h"
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQNavigationBarItem.h"
 #include "app/ui/ZQTBViewController.h"
-#include "models/ZQAnnouncer.h"
 #include "platform/ui/NavigationController.h"
-#include "social/ui/ZQPersonalCenterVC.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -17,11 +16,6 @@
 
 namespace zq {
 
-namespace {
-const QColor kAlbumRecordBackground(238, 238, 238);
-const QColor kAlbumRecordSeparator(228, 228, 234);
-}  // namespace
-
 ZQAlbumRewardRecordVC::ZQAlbumRewardRecordVC(quint64 entityId, quint64 entityType, QObject* parent)
     : ZQBaseVC(parent), m_entityId(entityId), m_entityType(entityType) {
   setTitle(QStringLiteral("打赏记录"));
@@ -29,18 +23,8 @@ ZQAlbumRewardRecordVC::ZQAlbumRewardRecordVC(quint64 entityId, quint64 entityTyp
 
 ui::TableView* ZQAlbumRewardRecordVC::contentTV() {
   if (!m_contentTV) {
-    const double top = customBarHeight();
-    const QRectF b = view()->bounds();
-    m_contentTV = new ui::TableView(ui::TableView::Style::Grouped);
-    m_contentTV->setFrame(QRectF(b.x(), top, b.width(), b.height() - top));
-    m_contentTV->setDataSource(this, this);
-    m_contentTV->setDelegate(this, this);
-    m_contentTV->setBackgroundColor(kAlbumRecordBackground);
-    m_contentTV->setSeparatorColor(kAlbumRecordSeparator);
-    m_contentTV->setSeparatorInset(ui::EdgeInsets{0, 60, 0, 0});
-    m_contentTV->registerCellClass<ZQRewardRecordEntityCell>(QString::fromLatin1(kReuseId));
     QPointer<ZQAlbumRewardRecordVC> self(this);
-    zq_addGifFooterWithRefreshingBlock(m_contentTV, [self] {
+    m_contentTV = makeRewardRecordTable<ZQRewardRecordEntityCell>(this, this, this, QString::fromLatin1(kReuseId), [self] {
       if (self) self->loadMoreData();
     });
   }
@@ -100,11 +84,7 @@ void ZQAlbumRewardRecordVC::whichSubViewShowInSelfViewWithType(int type) {
 }
 
 void ZQAlbumRewardRecordVC::loadMoreData() {
-  if (ZQNetManager::getNetworkStatus() == ZQNetworkNone) {
-    ZQTranslucenceView::showTipsWithTitle(QStringLiteral("无可用网络，请检查您的网络!"), QStringLiteral("wifi_home"));
-    if (ZQRefreshFooter* f = footer(contentTV())) f->endRefreshing();
-    return;
-  }
+  if (rewardRecordsStopLoadMoreOffline(contentTV())) return;
   loadRewarRecordData();
 }
 
@@ -158,11 +138,7 @@ double ZQAlbumRewardRecordVC::heightForRowAtIndexPath(ui::TableView* table, cons
   const std::shared_ptr<ZQRewardRecord>& record = m_rewardRecords.at(path.row);
   if (auto it = m_heights.constFind(record.get()); it != m_heights.constEnd()) return *it;
   if (!m_template) m_template = new ZQRewardRecordEntityCell(ui::TableViewCell::Style::Default, QString::fromLatin1(kReuseId));
-  const double w = table->bounds().width();
-  m_template->setFrame(QRectF(0, 0, w, 100));
-  m_template->contentView()->setFrame(QRectF(0, 0, w, 100));
-  m_template->setDataSource(record);
-  const double h = m_template->contentView()->systemLayoutSizeFittingSize(QSizeF(w, -1)).height();
+  const double h = rewardRecordFittedHeight(m_template, table, record);
   m_heights.insert(record.get(), h);
   return h;
 }
@@ -170,16 +146,7 @@ double ZQAlbumRewardRecordVC::heightForRowAtIndexPath(ui::TableView* table, cons
 void ZQAlbumRewardRecordVC::userCoverTap(ZQRewardRecordCell* cell) {
   const ui::IndexPath path = contentTV()->indexPathForCell(cell);
   if (!path.isValid() || path.row >= m_rewardRecords.size()) return;
-  const std::shared_ptr<ZQRewardRecord>& record = m_rewardRecords.at(path.row);
-  auto announcer = std::make_shared<ZQAnnouncer>();
-  announcer->aId = qint64(record->userId);
-  announcer->nickName = record->userNick;
-  announcer->cover = record->userCover;
-  announcer->flag = qint64(record->userFlag);
-  auto* centre = new ZQPersonalCenterVC(1);
-  centre->setCurAnnouncer(announcer);
-  if (navigationController()) navigationController()->pushViewController(centre, true);
-  else delete centre;
+  pushRewardSupporterCentre(this, *m_rewardRecords.at(path.row));
 }
 
 }  // namespace zq

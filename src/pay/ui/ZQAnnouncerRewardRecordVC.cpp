@@ -6,7 +6,7 @@
 #include "app/ui/ZQNavigationBarItem.h"
 #include "app/ui/ZQTBViewController.h"
 #include "app/ui/ZQWebViewController.h"
-#include "models/ZQAnnouncer.h"
+#include "pay/ui/ZQRewardRecordScreens.h"
 #include "platform/foundation/Config.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -14,7 +14,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
-#include "social/ui/ZQPersonalCenterVC.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -25,8 +24,6 @@
 namespace zq {
 
 namespace {
-const QColor kAnnouncerRecordBackground(238, 238, 238);
-const QColor kAnnouncerRecordSeparator(228, 228, 234);
 const QColor kAnnouncerRecordPeriod(135, 135, 135);
 const QColor kAnnouncerRecordSum(31, 31, 31);
 const QColor kAnnouncerRecordOrange(243, 156, 17);
@@ -71,21 +68,11 @@ ui::View* ZQAnnouncerRewardRecordVC::tableHeaderV() {
 
 ui::TableView* ZQAnnouncerRewardRecordVC::contentTV() {
   if (!m_contentTV) {
-    const double top = customBarHeight();
-    const QRectF b = view()->bounds();
-    m_contentTV = new ui::TableView(ui::TableView::Style::Grouped);
-    m_contentTV->setFrame(QRectF(0, top, b.width(), b.height() - top));
-    m_contentTV->setDataSource(this, this);
-    m_contentTV->setDelegate(this, this);
-    m_contentTV->setBackgroundColor(kAnnouncerRecordBackground);
-    m_contentTV->setSeparatorColor(kAnnouncerRecordSeparator);
-    m_contentTV->setSeparatorInset(ui::EdgeInsets{0, 60, 0, 0});
-    m_contentTV->registerCellClass<ZQRewardRecordCell>(QString::fromLatin1(kReuseId));
-    m_contentTV->setTableHeaderView(tableHeaderV());
     QPointer<ZQAnnouncerRewardRecordVC> self(this);
-    zq_addGifFooterWithRefreshingBlock(m_contentTV, [self] {
+    m_contentTV = makeRewardRecordTable<ZQRewardRecordCell>(this, this, this, QString::fromLatin1(kReuseId), [self] {
       if (self) self->loadMoreData();
     });
+    m_contentTV->setTableHeaderView(tableHeaderV());
   }
   return m_contentTV;
 }
@@ -221,11 +208,7 @@ void ZQAnnouncerRewardRecordVC::loadDataWhenViewDidLoad() {
 }
 
 void ZQAnnouncerRewardRecordVC::loadMoreData() {
-  if (ZQNetManager::getNetworkStatus() == ZQNetworkNone) {
-    ZQTranslucenceView::showTipsWithTitle(QStringLiteral("无可用网络，请检查您的网络!"), QStringLiteral("wifi_home"));
-    if (ZQRefreshFooter* f = footer(contentTV())) f->endRefreshing();
-    return;
-  }
+  if (rewardRecordsStopLoadMoreOffline(contentTV())) return;
   QPointer<ZQAnnouncerRewardRecordVC> self(this);
   m_viewModel->requestRewardRecordDataSuccess(
       [self](const ZQList<ZQRewardRecord>& page) {
@@ -275,12 +258,8 @@ double ZQAnnouncerRewardRecordVC::heightForRowAtIndexPath(ui::TableView* table, 
   const QPair<const ZQRewardRecord*, bool> key(record.get(), relative);
   if (auto it = m_heights.constFind(key); it != m_heights.constEnd()) return *it;
   if (!m_template) m_template = new ZQRewardRecordCell(ui::TableViewCell::Style::Default, QString::fromLatin1(kReuseId));
-  const double w = table->bounds().width();
-  m_template->setFrame(QRectF(0, 0, w, 100));
-  m_template->contentView()->setFrame(QRectF(0, 0, w, 100));
   m_template->setNeedFormatTime(relative);
-  m_template->setDataSource(record);
-  const double h = m_template->contentView()->systemLayoutSizeFittingSize(QSizeF(w, -1)).height();
+  const double h = rewardRecordFittedHeight(m_template, table, record);
   m_heights.insert(key, h);
   return h;
 }
@@ -315,16 +294,7 @@ ui::View* ZQAnnouncerRewardRecordVC::viewForHeaderInSection(ui::TableView*, int 
 void ZQAnnouncerRewardRecordVC::userCoverTap(ZQRewardRecordCell* cell) {
   const ui::IndexPath path = contentTV()->indexPathForCell(cell);
   const std::shared_ptr<ZQRewardRecord> record = path.isValid() ? m_viewModel->recordAt(path.section, path.row) : nullptr;
-  if (!record) return;
-  auto announcer = std::make_shared<ZQAnnouncer>();
-  announcer->aId = qint64(record->userId);
-  announcer->nickName = record->userNick;
-  announcer->cover = record->userCover;
-  announcer->flag = qint64(record->userFlag);
-  auto* centre = new ZQPersonalCenterVC(1);
-  centre->setCurAnnouncer(announcer);
-  if (navigationController()) navigationController()->pushViewController(centre, true);
-  else delete centre;
+  if (record) pushRewardSupporterCentre(this, *record);
 }
 
 }  // namespace zq

@@ -40,19 +40,6 @@ class RewardTest : public MoneyScreenTest {
     MoneyScreenTest::TearDown();
     Bundle::setInfo(savedBundle);
   }
-  // A new window and root screen at the profile's size.
-  void useProfile(const DeviceProfile& profile) {
-    ui::ViewController::setRootViewController(window.get(), nullptr);
-    driver->settle();
-    Device::setProfile(profile);
-    window = std::make_unique<ui::Window>();
-    mainVC = new ZQAppMainVC();
-    mainVC->tabBarVC()->setViewControllers({new ui::NavigationController(new ZQBaseVC())});
-    ui::ViewController::setRootViewController(window.get(), mainVC);
-    window->makeKeyAndVisible();
-    delegate->setMainVC(mainVC);
-    driver->settle();
-  }
   static void setCoins(double coins) {
     if (auto user = ZQUserManager::shareUserManager().activeUser()) user->coin = coins;
   }
