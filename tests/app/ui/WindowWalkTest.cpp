@@ -261,9 +261,10 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   ASSERT_TRUE(win->tapText(QStringLiteral("登录"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return qobject_cast<ZQRewardViewController*>(top()) != nullptr; }));
   EXPECT_EQ(ZQUserManager::shareUserManager().activeUser()->account, "demo");
-  // The tip page is not built yet: its bar, title and line, and a way back.
+  // The tip page: its bar and title, the amounts and the tip button, and a way back.
   EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("打赏鼓励"), top()->view())));
-  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), top()->view())));
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("请选择打赏金额"), top()->view())));
+  EXPECT_TRUE(driver->isVisibleOnScreen(qobject_cast<ZQRewardViewController*>(top())->rewardButton()));
   shot("12-tip-page");
 
   // ---- back out of every pushed screen ----
