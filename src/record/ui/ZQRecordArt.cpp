@@ -64,7 +64,7 @@ void registerRecordArt() {
   using namespace art;
   ImageStore::registerIcons("record", {
       // name          glyph  colour  w   h   em
-      {"microphone",   "mic", kWhite, 60, 60, 60},
+      {"microphone",   "mic", kWhite, 38, 38, 44},
   });
   ImageStore::registerDrawing("record", QStringLiteral("microphone_bg"), QSizeF(187, 187),
                               recordArtDisc(kGreen, nullptr, 0));

@@ -568,6 +568,8 @@ void ZQRecordingVC::resetRecordButton() {
       m_recordButton->setTitle(QStringLiteral("开始录音"));
       m_recordButton->setTitleColor(Qt::white);
       m_recordButton->setTitleEdgeInsets({84, -38, 0, 0});
+      // The picture stands above the title, centred: shifted by half the title's width.
+      m_recordButton->setImageEdgeInsets({-30, m_recordButton->titleLabel()->sizeThatFits(QSizeF(187, 20)).width(), 0, 0});
       for (const auto s : {ui::StateNormal, ui::StateHighlighted}) {
         m_recordButton->setImage(ui::ImageStore::named(QStringLiteral("microphone")), s);
       }
@@ -586,6 +588,7 @@ void ZQRecordingVC::resetRecordButton() {
       m_recordButton->setTitle(QStringLiteral("停止录音"));
       m_recordButton->setTitleColor(kRecordGreen);
       m_recordButton->setTitleEdgeInsets({84, 0, 0, 0});
+      m_recordButton->setImageEdgeInsets({});
       for (const auto s : {ui::StateNormal, ui::StateHighlighted}) {
         m_recordButton->setImage(ui::Image(), s);
         m_recordButton->setBackgroundImage(ui::Image(), s);

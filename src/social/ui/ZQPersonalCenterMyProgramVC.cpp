@@ -114,7 +114,12 @@ ui::TableViewCell* ZQPersonalCenterMyProgramVC::cellForRowAtIndexPath(ui::TableV
                                                                      const ui::IndexPath& indexPath) {
   const QString id = QStringLiteral("ZQPersonalCenterMyProgramCell");
   auto* cell = table->dequeueReusableCell(id);
-  if (!cell) cell = new ui::TableViewCell(ui::TableViewCell::Style::Subtitle, id);
+  if (!cell) {
+    cell = new ui::TableViewCell(ui::TableViewCell::Style::Subtitle, id);
+    cell->textLabel()->setFont(ui::TextMetrics::shared().font(16));
+    cell->detailTextLabel()->setFont(ui::TextMetrics::shared().font(12));
+    cell->detailTextLabel()->setTextColor(QColor(135, 135, 135));
+  }
   const QJsonObject item = m_items.value(indexPath.row);
   cell->textLabel()->setText(item.value(QStringLiteral("name")).toString());
   const QString by = item.value(m_publishType == 0 ? QStringLiteral("author") : QStringLiteral("announcer")).toString();
