@@ -38,6 +38,12 @@ void registerShareArt() {
       {"add_photo2",   "add_photo_alternate", kGreen, 28, 22, 22},
       {"topic",        "tag",                 grey,  28, 22, 22},
   });
+  // What a share without a cached cover carries: the app's mark on its green.
+  ImageStore::registerDrawing("share", QStringLiteral("share_no_cover"), QSizeF(80, 80), [](QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(r, kGreen);
+    ui::IconFont::draw(p, QStringLiteral("headphones"), r, std::min(r.width(), r.height()) * 0.6, art::kWhite);
+  });
   const QColor off(200, 200, 200);
   ImageStore::registerDrawing("share", QStringLiteral("xlwb_icon_normalcy"), QSizeF(24, 24),
                               shareArtToggle(QStringLiteral("微"), off));
