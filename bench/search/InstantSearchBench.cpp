@@ -150,16 +150,18 @@ void floorKeystroke(const QByteArray& bytes, const FloorArt& art, QImage& canvas
     painter.drawImage(QRectF(kWidth - 23, y + (h - 14) / 2, 8, 14), art.into);
     y += h;
   }
-  // The row that opens every result: white above its grey strip, the title and its arrow.
-  painter.fillRect(QRectF(0, y, kWidth, 40), Qt::white);
+  // The row that opens every result (60 points): white above its line and 10-point grey
+  // strip, the title and its arrow centred 5 points above the row's middle.
+  painter.fillRect(QRectF(0, y, kWidth, 49), Qt::white);
   painter.setFont(art.more);
   painter.setPen(QColor(168, 168, 168));
   const QString more = QStringLiteral("查看更多搜索结果");
   const double width = ui::TextMetrics::shared().advance(more, art.more, 0);
   const double left = (kWidth - width - 8 - 14) / 2;
-  painter.drawText(QRectF(left, y, width + 2, 40), Qt::AlignLeft | Qt::AlignVCenter, more);
-  painter.drawImage(QRectF(left + width + 8, y + 13, 14, 14), art.enter);
-  painter.fillRect(QRectF(0, y + 39.5, kWidth, 0.5), line);
+  painter.drawText(QRectF(left, y + 5, width + 2, 40), Qt::AlignLeft | Qt::AlignVCenter, more);
+  painter.drawImage(QRectF(left + width + 8, y + 18, 14, 14), art.enter);
+  painter.fillRect(QRectF(0, y + 49, kWidth, 1), line);
+  painter.fillRect(QRectF(0, y + 50, kWidth, 10), QColor(238, 238, 238));
 }
 
 void BM_InstantKeystroke_Floor(benchmark::State& state) {
