@@ -329,7 +329,11 @@ std::optional<QPainterPath> maskOutline(const Layer& mask) {
   return place.map(shape->path);
 }
 
-void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* maskClip = nullptr) {
+void drawTree(QPainter& p, View* view, const QRectF* visible);
+
+// `visible`, when given, is the part of `view`'s coordinates that the clips of the views
+// above it let through: a subview drawn wholly outside it shows nothing and is skipped.
+void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* maskClip, const QRectF* visible) {
   Layer& L = view->layer();
   L.markDisplayed();
   const bool clips = view->clipsToBounds();
@@ -366,14 +370,29 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
     L.drawContent(p, b);
   }
   for (const auto& sub : L.sublayers()) drawLayer(p, *sub);
+  // A view that clips shows nothing of what lies outside its bounds, nor do the views
+  // inside it (the pages and rows a scroll view has scrolled away, the titles of a strip
+  // held by a content view in the scroll view): a subview drawn wholly outside what the
+  // clips let through is not drawn.
+  QRectF inside;
+  if (clips) {
+    inside = visible ? *visible & b : b;
+    visible = &inside;
+  }
   for (View* sub : view->subviews()) {
-    // A view that clips shows nothing of a subview drawn wholly outside its bounds (the
-    // pages and rows a scroll view has scrolled away): such a subview is not drawn.
-    if (clips && !sub->isHidden()) {
-      const QRectF sb = sub->hasViewAnimations() ? sub->presentationValue(QStringLiteral("bounds")).toRectF() : sub->bounds();
-      if (!sub->transformToSuperview(true).mapRect(drawnExtent(sub, sb)).intersects(b)) continue;
+    if (!visible || sub->isHidden()) {
+      drawTree(p, sub, visible);
+      continue;
     }
-    drawViewTree(p, sub);
+    const QRectF sb = sub->hasViewAnimations() ? sub->presentationValue(QStringLiteral("bounds")).toRectF() : sub->bounds();
+    const QTransform place = sub->transformToSuperview(true);
+    // Measuring what a subview draws costs more than its frame: only one whose frame lies
+    // outside is measured.
+    if (!place.mapRect(sb).intersects(*visible) && !place.mapRect(drawnExtent(sub, sb)).intersects(*visible)) continue;
+    bool invertible = false;
+    const QTransform back = place.inverted(&invertible);
+    const QRectF subVisible = invertible ? back.mapRect(*visible) : QRectF();
+    drawTree(p, sub, &subVisible);
   }
   {
     DrawingGuard guard(p);
@@ -398,9 +417,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
   if (masked) p.restore();
 }
 
-}  // namespace
-
-void drawViewTree(QPainter& p, View* view) {
+void drawTree(QPainter& p, View* view, const QRectF* visible) {
   if (!view || view->isHidden()) return;
   const bool animating = view->hasViewAnimations();
   const double alpha = animating ? view->presentationAlpha() : view->alpha();
@@ -418,7 +435,7 @@ void drawViewTree(QPainter& p, View* view) {
     const double outerOpacity = p.opacity();
     p.setTransform(view->transformToSuperview(true) * outer);
     p.setOpacity(outerOpacity * alpha);
-    drawContents(p, view, b, outline ? &*outline : nullptr);
+    drawContents(p, view, b, outline ? &*outline : nullptr, visible);
     p.setTransform(outer);
     p.setOpacity(outerOpacity);
     return;
@@ -448,7 +465,7 @@ void drawViewTree(QPainter& p, View* view) {
     QPainter op(&off);
     setupPainter(op);
     op.setTransform(shifted);
-    drawContents(op, view, b);
+    drawContents(op, view, b, nullptr, visible);
     if (L.maskLayer) {
       QImage keep = newImage(off.width(), off.height());
       {
@@ -468,6 +485,10 @@ void drawViewTree(QPainter& p, View* view) {
   p.drawImage(area.topLeft(), off);
   p.restore();
 }
+
+}  // namespace
+
+void drawViewTree(QPainter& p, View* view) { drawTree(p, view, nullptr); }
 
 QImage renderView(View* view, double scale, bool opaque) {
   if (!view) return {};
