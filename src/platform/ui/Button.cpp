@@ -97,6 +97,9 @@ void Button::setImageEdgeInsets(const EdgeInsets& insets) {
 void Button::stateDidChange() { applyState(); }
 
 void Button::applyState() {
+  // The views around a button are laid out again only when its size changes: a new
+  // colour or a state with the same title and picture leaves them where they are.
+  const QSizeF before = intrinsicContentSize();
   const ControlStates s = state();
   if (auto a = lookup(m_attributedTitles, s); a && *a) m_titleLabel->setAttributedText(**a);
   else m_titleLabel->setText(lookup(m_titles, s).value_or(QString()));
@@ -108,7 +111,7 @@ void Button::applyState() {
   const bool dim = ((s & StateHighlighted) && m_dimWhenHighlighted && m_type == Type::Custom) ||
                    ((s & StateDisabled) && m_dimWhenDisabled);
   m_imageView->setDimmed(dim);
-  invalidateIntrinsicContentSize();
+  if (intrinsicContentSize() != before) invalidateIntrinsicContentSize();
   setNeedsLayout();
   setNeedsDisplay();
 }
