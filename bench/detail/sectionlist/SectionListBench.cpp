@@ -105,7 +105,10 @@ struct Stage {
     list->tableView()->reloadData();
     list->tableView()->layoutIfNeeded();
   }
-  int visibleRows() const { return int(list->tableView()->indexPathsForVisibleRows().size()); }
+  int visibleRows() const {
+    list->tableView()->layoutIfNeeded();
+    return int(list->tableView()->indexPathsForVisibleRows().size());
+  }
 
   QTemporaryDir root{QDir::tempPath() + QStringLiteral("/zq-bench-list-XXXXXX")};
   std::shared_ptr<ZQBookDetail> detail = std::make_shared<ZQBookDetail>();
@@ -172,7 +175,13 @@ void BM_FirstLoad_List(benchmark::State& state) {
 
 void BM_FirstLoad_Floor(benchmark::State& state) {
   Stage& s = stage();
+  s.list->loadSectionlistData();
+  s.stage.driver.settle();
   const int rows = s.visibleRows();
+  if (rows == 0) {
+    state.SkipWithError("no rows on screen");
+    return;
+  }
   sqlite3* db = nullptr;
   sqlite3_open_v2(ZQDBOperation::defaultDBFilePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
   // One connection and statement, as the app keeps its own.
