@@ -3,9 +3,11 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 namespace zq::ui {
 
@@ -20,8 +22,10 @@ struct Image::Deferred {
 struct Image::Vector {
   Painter paint;
   std::mutex lock;
-  QSize lastPixels;  // the device size of the last draw at a size of its own
-  QImage last;
+  // The pixels of the last few draws at sizes of their own, the latest first: a list's
+  // rows of two kinds show one picture at two sizes, one after the other.
+  static constexpr size_t kSizesKept = 4;
+  std::vector<QImage> kept;
 };
 
 Image::Image(const QImage& pixels, double scale, Orientation orientation)
@@ -181,7 +185,11 @@ bool Image::drawVector(QPainter& p, const QRectF& rect) const {
   QImage frame;
   {
     std::lock_guard<std::mutex> guard(m_vector->lock);
-    if (m_vector->lastPixels != px) {
+    std::vector<QImage>& kept = m_vector->kept;
+    const auto found = std::find_if(kept.begin(), kept.end(), [&](const QImage& k) { return k.size() == px; });
+    if (found != kept.end()) {
+      std::rotate(kept.begin(), found, found + 1);
+    } else {
       QImage img(px, QImage::Format_ARGB32_Premultiplied);
       img.fill(Qt::transparent);
       QPainter ip(&img);
@@ -189,10 +197,10 @@ bool Image::drawVector(QPainter& p, const QRectF& rect) const {
       ip.scale(px.width() / rect.width(), px.height() / rect.height());
       m_vector->paint(ip, QRectF(QPointF(0, 0), rect.size()));
       ip.end();
-      m_vector->last = img;
-      m_vector->lastPixels = px;
+      if (kept.size() == Vector::kSizesKept) kept.pop_back();
+      kept.insert(kept.begin(), img);
     }
-    frame = m_vector->last;
+    frame = kept.front();
   }
   if (!drawUnscaled(p, rect, frame)) p.drawImage(rect, frame);
   return true;

@@ -125,6 +125,25 @@ TEST(Render, DeferredImagesArePaintedOnceWhenFirstShown) {
   EXPECT_TRUE(Image(copy.pixels(), 2) == art);
 }
 
+// Drawn art shown at sizes other than its own is painted once a size, for the last few
+// sizes: rows of two kinds showing one picture at two sizes do not paint it at each row.
+TEST(Render, DrawnArtShownAtTwoSizesInTurnIsPaintedOnceForEach) {
+  int painted = 0;
+  const Image art = Image::vector(QSizeF(10, 10), 2, [&painted](QPainter& p, const QRectF& r) {
+    ++painted;
+    p.fillRect(r, QColor(10, 120, 200));
+  });
+  View canvas(QRectF(0, 0, 40, 40));
+  auto* small = new ImageView(art);
+  small->setFrame(QRectF(0, 0, 16, 16));
+  auto* large = new ImageView(art);
+  large->setFrame(QRectF(0, 20, 20, 20));
+  canvas.addSubview(small);
+  canvas.addSubview(large);
+  for (int frame = 0; frame < 3; ++frame) renderView(&canvas, 2);
+  EXPECT_EQ(painted, 2);
+}
+
 // What the view leaves undrawn is white in an opaque render and clear otherwise; what it
 // draws with alpha is blended over that.
 TEST(Render, OpaqueRendersStartWhiteOthersClear) {
