@@ -162,6 +162,18 @@ TEST_F(Controls, AButtonAsksItsSuperviewForLayoutOnlyWhenItsSizeChanges) {
   row.layoutIfNeeded();
   b->setSelected(false);
   EXPECT_TRUE(row.needsLayout()) << "back to the shorter title";
+  // A picture, or a larger one, is a new size too.
+  row.layoutIfNeeded();
+  ImageStore::registerPlaceholder("mark", QSizeF(10, 10));
+  ImageStore::registerPlaceholder("wide mark", QSizeF(30, 10));
+  b->setImage(ImageStore::named("mark"));
+  EXPECT_TRUE(row.needsLayout()) << "a picture";
+  row.layoutIfNeeded();
+  b->setImage(ImageStore::named("wide mark"));
+  EXPECT_TRUE(row.needsLayout()) << "a wider picture";
+  row.layoutIfNeeded();
+  b->setBackgroundImage(ImageStore::named("wide mark"));
+  EXPECT_TRUE(row.needsLayout()) << "a background";
 }
 
 TEST_F(Controls, LabelSizesFromTheMetricsAndCentresVertically) {
