@@ -1,5 +1,5 @@
 # Every dependency comes from the Debian archive (see the README's list).
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network Multimedia Qml DBus
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network Multimedia Qml DBus Test
   WebEngineWidgets WebChannel)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)

@@ -1,7 +1,8 @@
 # Helpers that turn folders into libraries and tests.
 #
-#   zq_library(<folder below src/> DEPS ...)
-#     builds src/<folder>/*.cpp (not its ui/ subfolder) into zq_<folder lower-cased, / -> _>.
+#   zq_library(<folder below src/> [FOLDERS <subfolder>...] DEPS ...)
+#     builds src/<folder>/*.cpp (not its ui/ subfolder) into zq_<folder lower-cased, / -> _>;
+#     the FOLDERS listed (one level below the folder) build into the same library.
 #   zq_ui_library(DEPS ...)
 #     builds every .cpp of a ui/ folder at any depth below src/ (with its subfolders),
 #     outside src/platform/, into zq_ui.
@@ -14,13 +15,17 @@ function(zq_target_name folder out)
 endfunction()
 
 function(zq_library folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;FOLDERS" ${ARGN})
   zq_target_name("${folder}" target)
-  file(GLOB sources CONFIGURE_DEPENDS
-    "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp"
-    "${PROJECT_SOURCE_DIR}/src/${folder}/*.c")
+  set(source_globs "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp" "${PROJECT_SOURCE_DIR}/src/${folder}/*.c")
+  set(header_globs "${PROJECT_SOURCE_DIR}/src/${folder}/*.h")
+  foreach(sub IN LISTS ARG_FOLDERS)
+    list(APPEND source_globs "${PROJECT_SOURCE_DIR}/src/${folder}/${sub}/*.cpp")
+    list(APPEND header_globs "${PROJECT_SOURCE_DIR}/src/${folder}/${sub}/*.h")
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${source_globs})
   if(sources)
-    file(GLOB headers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.h")
+    file(GLOB headers CONFIGURE_DEPENDS ${header_globs})
     add_library(${target} STATIC ${sources} ${headers})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})

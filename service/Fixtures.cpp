@@ -45,7 +45,8 @@ bool matches(const std::vector<std::pair<std::string, std::string>>& pairs, cons
 }  // namespace
 
 std::optional<std::filesystem::path> findFixture(const std::filesystem::path& root, const std::string& service,
-                                                 const std::string& action, const Params& params) {
+                                                 const std::string& action, const Params& params,
+                                                 size_t* pairs) {
   if (!isPlainName(service) || !isPlainName(action)) return std::nullopt;
   std::error_code error;
   std::filesystem::directory_iterator it(root / service, error);
@@ -65,9 +66,9 @@ std::optional<std::filesystem::path> findFixture(const std::filesystem::path& ro
           name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
         continue;
       }
-      const auto pairs = keyPairs(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()));
-      if (!pairs || !matches(*pairs, params)) continue;
-      pairCount = pairs->size();
+      const auto keys = keyPairs(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()));
+      if (!keys || !matches(*keys, params)) continue;
+      pairCount = keys->size();
     }
     if (!best || pairCount > bestPairs || (pairCount == bestPairs && name < bestName)) {
       best = entry.path();
@@ -75,6 +76,7 @@ std::optional<std::filesystem::path> findFixture(const std::filesystem::path& ro
       bestPairs = pairCount;
     }
   }
+  if (pairs) *pairs = bestPairs;
   return best;
 }
 

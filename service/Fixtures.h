@@ -20,7 +20,10 @@ namespace zqs {
 // True for the names accepted as <service> and <Action>: letters, digits and "_".
 bool isPlainName(const std::string& name);
 
+// `pairs`, when given, receives the number of key pairs of the fixture found (0: the plain
+// <Action>.json).
 std::optional<std::filesystem::path> findFixture(const std::filesystem::path& root, const std::string& service,
-                                                 const std::string& action, const Params& params);
+                                                 const std::string& action, const Params& params,
+                                                 size_t* pairs = nullptr);
 
 }  // namespace zqs

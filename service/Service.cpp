@@ -206,7 +206,24 @@ struct Service::Upload {
   std::string path;
 };
 
-Service::Service(ServiceOptions options) : m_options(std::move(options)), m_server(makeServer()) { route(*m_server); }
+Service::Service(ServiceOptions options) : m_options(std::move(options)), m_server(makeServer()) {
+  if (m_options.catalogue) {
+    m_catalogue = std::make_unique<CatalogueService>(std::move(*m_options.catalogue), m_options.files);
+    m_options.catalogue.reset();
+  }
+  route(*m_server);
+}
+
+std::optional<std::string> Service::actionReply(const std::string& service, const std::string& action,
+                                                const Params& params) {
+  size_t pairs = 0;
+  const auto fixture = findFixture(m_options.fixtures, service, action, params, &pairs);
+  if (fixture && pairs > 0) return readFile(*fixture, kMaxBody);
+  if (m_catalogue) {
+    if (auto text = m_catalogue->answer(service, action, params)) return text;
+  }
+  return fixture ? readFile(*fixture, kMaxBody) : std::nullopt;
+}
 
 Service::~Service() {
   for (auto& listener : m_extra) listener->server->stop();
@@ -439,8 +456,7 @@ void Service::action(const httplib::Request& req, httplib::Response& res) {
     gateway(req, res, params, req.matches[2] == "serialOperation");
     return;
   }
-  const auto fixture = findFixture(m_options.fixtures, req.matches[1], req.matches[2], params);
-  const auto text = fixture ? readFile(*fixture, kMaxBody) : std::nullopt;
+  const auto text = actionReply(req.matches[1], req.matches[2], params);
   if (!text) {
     reply(res, 404, envelope(404, "no fixture for " + req.path));
     return;
@@ -459,8 +475,9 @@ void Service::gateway(const httplib::Request& req, httplib::Response& res, const
   if (serial && params.count("type")) {
     const std::string type = first(params, "type");
     if (type == "serial") failFast = false;
-    else if (type != "serial_fail_fast") {
-      reply(res, 400, envelope(400, "type must be serial or serial_fail_fast"));
+    // The reader sends the fail-fast type as "serail_fail_fast".
+    else if (type != "serial_fail_fast" && type != "serail_fail_fast") {
+      reply(res, 400, envelope(400, "type must be serial, serial_fail_fast or serail_fail_fast"));
       return;
     }
   }
@@ -516,11 +533,9 @@ Service::LineAnswer Service::answerLine(const std::string& line, std::optional<F
     for (const auto& [key, value] : common) {
       if (!params.count(key)) params.emplace(key, value);
     }
-    const auto fixture = operation.service.empty()
-                             ? std::nullopt
-                             : findFixture(m_options.fixtures, operation.service, operation.action, params);
-    const auto fixtureText = fixture ? readFile(*fixture, kMaxBody) : std::nullopt;
-    text = fixtureText ? expand(*fixtureText) : envelope(404, "no fixture for " + operation.path);
+    const auto replyText = operation.service.empty() ? std::nullopt
+                                                     : actionReply(operation.service, operation.action, params);
+    text = replyText ? expand(*replyText) : envelope(404, "no fixture for " + operation.path);
   }
   if (fault) {
     switch (fault->body) {

@@ -7,7 +7,10 @@
 //       Checks the request signature "sc" (see Signature.h) over the URL query and, for a
 //       form POST, the body parameters, percent-decoded ("+" is taken as itself). A missing or wrong "sc" (or a parameter sent twice)
 //       is answered with HTTP 200 and {"status":1,"msg":"签名校验失败"}. Otherwise the reply
-//       is the fixture chosen by the rule in Fixtures.h; in its text "${BASE_URL}" becomes
+//       is, in this order: a fixture keyed by the request's parameters (it scripts this very
+//       request, see Fixtures.h); the demo catalogue's answer, for the catalogue's reads and
+//       purchases of the records it holds (CatalogueService.h); the plain fixture
+//       <Action>.json. In its text "${BASE_URL}" becomes
 //       "http://127.0.0.1:<port>", so addresses of files point back at this service, and
 //       "${<NAME>_BASE_URL}" the address of the further listener <name> (see listenAlso),
 //       "${<NAME>_HOST}" the same without the scheme.
@@ -17,7 +20,8 @@
 //   GET|POST /zzharu/gateway/batchOperation.action, /zzharu/gateway/serialOperation.action
 //       The gateway, signed like any action. "operations" is a JSON array of operation lines
 //       ("/zzharu/<service>/<Action>.action?<escaped pairs>", at most 100). Each line is
-//       answered from its own action's fixture, chosen by the line's parameters together
+//       answered as a plain request of its action is (keyed fixture, catalogue, plain
+//       fixture), chosen by the line's parameters together
 //       with the gateway request's URL parameters (imei, token: the session's, as a plain
 //       request carries them; the line's own win), "${...}" replaced as above. Reply:
 //       {"status":0,"msg":"成功","list":[{"name":<the line as sent>,"result":<its reply as
@@ -116,6 +120,7 @@
 //   /_test/requests
 //       {"status":0,"list":[{"path","listener","userAgent"},...]}: every request served by a
 //       route (pages and files included), oldest first; at most the last 1000.
+#include "CatalogueService.h"
 #include "Faults.h"
 #include "Signature.h"
 
@@ -145,6 +150,7 @@ struct ServiceOptions {
   std::filesystem::path files;
   std::string signKey;
   std::filesystem::path pages;
+  std::optional<demo::Catalogue> catalogue;  // none: fixtures only
 };
 
 class Service {
@@ -180,6 +186,9 @@ class Service {
   void route(httplib::Server& server);
   std::string listenerOf(const httplib::Request& req) const;
   std::string expand(std::string text) const;
+  // The reply text of an action (before "${...}" is replaced), or none when neither a
+  // fixture nor the catalogue answers it.
+  std::optional<std::string> actionReply(const std::string& service, const std::string& action, const Params& params);
   void serve(const httplib::Request& req, httplib::Response& res, const Handler& handler);
   void action(const httplib::Request& req, httplib::Response& res);
   void gateway(const httplib::Request& req, httplib::Response& res, const Params& params, bool serial);
@@ -208,6 +217,7 @@ class Service {
   bool refuseUnsigned(const std::string& path, const Params& params, httplib::Response& res) const;
 
   ServiceOptions m_options;
+  std::unique_ptr<CatalogueService> m_catalogue;
   std::unique_ptr<httplib::Server> m_server;
   FaultTable m_faults;
   std::mutex m_uploadsMutex;

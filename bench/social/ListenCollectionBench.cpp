@@ -13,16 +13,12 @@
 #include "platform/foundation/Paths.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ZQUserCollectionSync.h"
-#include "support/RatioReporter.h"
+#include "support/ScratchDatabase.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
-#include <tuple>
 #include <utility>
 #include <sqlite3.h>
 
@@ -38,21 +34,10 @@ constexpr int kRepetitions = 10;
 constexpr qint64 kFirstFolder = 1000;
 constexpr qint64 kDownloadBase = 500000;  // entity ids of the downloaded items
 
-struct Fixture {
-  std::unique_ptr<QTemporaryDir> root;
-  QString file;
-};
-
-QString scratchRoot() {
-  return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zq-bench-XXXXXX")
-                                                   : QDir::tempPath() + QStringLiteral("/zq-bench-XXXXXX");
-}
+using Fixture = zq::bench::ScratchDatabase;
 
 // 20 own collections holding 2,000 synced items (100 each), and 2,000 pending adds.
-bool fill(const QString& path) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return false;
-  sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+bool fill(sqlite3* db) {
   sqlite3_exec(db, "delete from listenCollection", nullptr, nullptr, nullptr);
   sqlite3_stmt* folder = nullptr;
   sqlite3_prepare_v2(db,
@@ -91,26 +76,14 @@ bool fill(const QString& path) {
   }
   sqlite3_finalize(folder);
   sqlite3_finalize(item);
-  sqlite3_exec(db, ok ? "commit" : "rollback", nullptr, nullptr, nullptr);
-  sqlite3_close_v2(db);
   return ok;
 }
 
 const Fixture* fixture() {
   static std::unique_ptr<Fixture> f;
   static bool tried = false;
-  if (tried) return f.get();
+  if (!tried) f = zq::bench::makeScratchDatabase(fill);
   tried = true;
-  auto made = std::make_unique<Fixture>();
-  made->root = std::make_unique<QTemporaryDir>(scratchRoot());
-  zq::Paths::setRoot(made->root->path());
-  made->file = zq::ZQDBOperation::defaultDBFilePath();
-  {
-    zq::ZQDBOperation setup(made->file);
-    if (!setup.createOrUpdateDatabase()) return nullptr;
-  }
-  if (!fill(made->file)) return nullptr;
-  f = std::move(made);
   return f.get();
 }
 
@@ -133,11 +106,7 @@ ZQList<ZQCollection> download() {
   return items;
 }
 
-QString text(sqlite3_stmt* stmt, int column) {
-  if (sqlite3_column_type(stmt, column) == SQLITE_NULL) return {};
-  return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                           sqlite3_column_bytes(stmt, column));
-}
+using zq::bench::columnText;
 
 // ---- Own-kind read ----
 
@@ -183,11 +152,11 @@ void bareOwnRead(benchmark::State& state) {
     while (sqlite3_step(list) == SQLITE_ROW) {
       auto f = std::make_shared<zq::ZQListenCollection>();
       f->folderId = sqlite3_column_int64(list, id);
-      f->collectionName = text(list, name);
+      f->collectionName = columnText(list, name);
       f->backFolderType = sqlite3_column_int64(list, back);
       f->colectionType = sqlite3_column_int64(list, type);
       f->authorId = sqlite3_column_int64(list, user);
-      f->nickName = text(list, nick);
+      f->nickName = columnText(list, nick);
       if (f->backFolderType == 1) {
         folders.prepend(std::move(f));
       } else {
@@ -200,7 +169,7 @@ void bareOwnRead(benchmark::State& state) {
       if (sqlite3_step(count) == SQLITE_ROW) f->itemsCount = sqlite3_column_int64(count, 0);
       sqlite3_reset(count);
       sqlite3_bind_int64(cover, 1, f->folderId);
-      if (sqlite3_step(cover) == SQLITE_ROW) f->collectionCover = text(cover, 0);
+      if (sqlite3_step(cover) == SQLITE_ROW) f->collectionCover = columnText(cover, 0);
       sqlite3_reset(cover);
     }
     if (folders.size() != kFolders || folders.last()->itemsCount != 100) state.SkipWithError("wrong result");
@@ -294,31 +263,12 @@ void bareSyncLocal(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  using Fn = void (*)(benchmark::State&);
-  const std::pair<const char*, Fn> runs[] = {{"BM_AppOwnRead", appOwnRead},
-                                             {"BM_BareOwnRead", bareOwnRead},
-                                             {"BM_AppSyncLocal", appSyncLocal},
-                                             {"BM_BareSyncLocal", bareSyncLocal}};
-  for (const auto& [name, fn] : runs) {
-    benchmark::RegisterBenchmark(name, fn)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(0.2)
-        ->Repetitions(kRepetitions)
-        ->UseRealTime();
-  }
-  zq::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const std::tuple<const char*, const char*, const char*> pairs[] = {
-      {"own-kind read", "BM_AppOwnRead", "BM_BareOwnRead"},
-      {"daily sync local work", "BM_AppSyncLocal", "BM_BareSyncLocal"}};
-  for (const auto& [label, ours, floor] : pairs) {
-    const double a = reporter.time(ours), b = reporter.time(floor);
-    if (a <= 0 || b <= 0) continue;
-    const auto [lo, hi] = reporter.range(ours, floor);
-    std::printf("%s: ours %.1f us, bare sqlite3 %.1f us, ratio %.3f (range %.3f-%.3f)\n", label, a, b, a / b, lo, hi);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return zq::bench::runPairedMain(argc, argv,
+                                  {{"BM_AppOwnRead", appOwnRead},
+                                   {"BM_BareOwnRead", bareOwnRead},
+                                   {"BM_AppSyncLocal", appSyncLocal},
+                                   {"BM_BareSyncLocal", bareSyncLocal}},
+                                  {{"own-kind read", "BM_AppOwnRead", "BM_BareOwnRead"},
+                                   {"daily sync local work", "BM_AppSyncLocal", "BM_BareSyncLocal"}},
+                                  kRepetitions);
 }

@@ -1,22 +1,55 @@
-// Writes the demo files that the local service serves: short sine tones encoded to MP3 with
-// LAME (the chapters and programme audios of the demo catalogue) and small cover images.
-//   zq_demo_files OUTPUT_DIR
-// The output is the same on every run, so a build can compare it.
+// Writes the files that the local service serves:
+//   - the audio of every chapter and programme audio of the demo catalogue: tone sequences
+//     of the catalogue's lengths encoded to MP3 with LAME. One encoding is kept per length
+//     and voice under audio/encoded/ (named by what it holds, so a later run encodes only
+//     what is new), and each chapter's file is a link to it;
+//   - a picture of every book, programme, topic, collection, category and person (drawn
+//     with its name), again cached by what it shows and linked under every size tail;
+//   - the short tones, covers and banners that test fixtures name (tone-440.mp3,
+//     cover-1.bmp, ...).
+//   zq_demo_files OUTPUT_DIR CATALOGUE_JSON
+// The output is the same on every run, so a build can compare it. The last file written is
+// OUTPUT_DIR/catalogue.stamp.
+#include "DemoCatalogue.h"
+
 #include <lame/lame.h>
 
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
+
+namespace fs = std::filesystem;
+using namespace zqs::demo;
 
 namespace {
 
 constexpr int kSampleRate = 22050;
+constexpr int kBitrate = 48;  // kbit/s, constant: a file's size follows from its length
+// Part of every cached name: a change to the tone or picture drawing below must change it.
+constexpr const char* kAudioVersion = "v1";
+constexpr const char* kPictureVersion = "v2";
 
-bool writeFile(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
+bool writeFile(const fs::path& path, const std::vector<unsigned char>& bytes) {
+  std::error_code error;
+  fs::create_directories(path.parent_path(), error);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
@@ -36,14 +69,43 @@ std::vector<short> tone(double hz, double seconds) {
   return samples;
 }
 
-bool encodeMp3(const std::vector<short>& pcm, std::vector<unsigned char>& mp3) {
+// `seconds` of a slow melody on a pentatonic scale: half-second notes, each faded in and
+// out, chosen by a small fixed generator seeded with the voice, so every voice has a tune
+// of its own and every run writes the same samples.
+std::vector<short> melody(int seconds, int voice) {
+  static const double scale[] = {261.63, 293.66, 329.63, 392.00, 440.00, 523.25, 587.33, 659.25};
+  const size_t count = static_cast<size_t>(seconds) * kSampleRate;
+  const size_t note = kSampleRate / 2;
+  const size_t fade = kSampleRate / 40;
+  std::vector<short> samples(count);
+  uint32_t state = 2463534242u + static_cast<uint32_t>(voice) * 7919u;
+  double hz = scale[voice % 8];
+  for (size_t start = 0; start < count; start += note) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    const size_t length = std::min(note, count - start);
+    for (size_t i = 0; i < length; ++i) {
+      double gain = 0.3;
+      if (i < fade) gain *= static_cast<double>(i) / fade;
+      if (length - i < fade) gain *= static_cast<double>(length - i) / fade;
+      const double t = static_cast<double>(start + i) / kSampleRate;
+      samples[start + i] = static_cast<short>(gain * 32767.0 *
+                                              (0.8 * std::sin(2.0 * M_PI * hz * t) + 0.2 * std::sin(4.0 * M_PI * hz * t)));
+    }
+    hz = scale[state % 8];
+  }
+  return samples;
+}
+
+bool encodeMp3(const std::vector<short>& pcm, int bitrate, std::vector<unsigned char>& mp3) {
   lame_global_flags* lame = lame_init();
   if (!lame) return false;
   lame_set_num_channels(lame, 1);
   lame_set_in_samplerate(lame, kSampleRate);
   lame_set_out_samplerate(lame, kSampleRate);
   lame_set_mode(lame, MONO);
-  lame_set_brate(lame, 32);
+  lame_set_brate(lame, bitrate);
   lame_set_write_id3tag_automatic(lame, 0);
   bool ok = lame_init_params(lame) >= 0;
   mp3.assign(pcm.size() * 5 / 4 + 7200, 0);
@@ -103,37 +165,12 @@ std::vector<unsigned char> picture(int width, int height, const unsigned char to
   return out;
 }
 
-// A square cover.
-std::vector<unsigned char> cover(int size, const unsigned char top[3], const unsigned char bottom[3]) {
-  return picture(size, size, top, bottom);
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: zq_demo_files OUTPUT_DIR\n");
-    return 2;
-  }
-  const std::filesystem::path root = argv[1];
-  std::error_code error;
-  std::filesystem::create_directories(root / "audio", error);
-  std::filesystem::create_directories(root / "images", error);
-  if (error) {
-    std::fprintf(stderr, "zq_demo_files: cannot create %s\n", root.c_str());
-    return 1;
-  }
-  const struct {
-    int hz;
-    double seconds;
-  } tones[] = {{440, 3.0}, {523, 3.0}, {659, 3.0}, {784, 3.0}};
-  for (const auto& t : tones) {
+// The short tones and plain covers that test fixtures name.
+bool writeFixtureFiles(const fs::path& root) {
+  for (int hz : {440, 523, 659, 784}) {
     std::vector<unsigned char> mp3;
-    const auto path = root / "audio" / ("tone-" + std::to_string(t.hz) + ".mp3");
-    if (!encodeMp3(tone(t.hz, t.seconds), mp3) || !writeFile(path, mp3)) {
-      std::fprintf(stderr, "zq_demo_files: cannot write %s\n", path.c_str());
-      return 1;
-    }
+    const auto path = root / "audio" / ("tone-" + std::to_string(hz) + ".mp3");
+    if (!encodeMp3(tone(hz, 3.0), 32, mp3) || !writeFile(path, mp3)) return false;
   }
   const unsigned char colours[][2][3] = {
       {{0x2b, 0x5f, 0x9e}, {0x9e, 0xc9, 0xf0}},
@@ -146,25 +183,297 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 4; ++i) {
     for (const char* tail : {"", "_180x254", "_118x162", "_326x435", "_600x600"}) {
       const auto path = root / "images" / ("cover-" + std::to_string(i + 1) + tail + ".bmp");
-      if (!writeFile(path, cover(96, colours[i][0], colours[i][1]))) {
-        std::fprintf(stderr, "zq_demo_files: cannot write %s\n", path.c_str());
-        return 1;
-      }
+      if (!writeFile(path, picture(96, 96, colours[i][0], colours[i][1]))) return false;
     }
   }
   // Banner pictures at the size suffix the banners ask for, and one picture larger than
   // the phone's screen for the full-screen viewer.
-  struct Wide {
+  const struct {
     const char* name;
     int width, height, colour;
   } wides[] = {{"banner-1_720x333.bmp", 720, 333, 0}, {"banner-2_720x333.bmp", 720, 333, 1},
                {"banner-1_720x238.bmp", 720, 238, 2}, {"picture-large.bmp", 900, 1400, 1}};
   for (const auto& w : wides) {
-    const auto path = root / "images" / w.name;
-    if (!writeFile(path, picture(w.width, w.height, colours[w.colour][0], colours[w.colour][1]))) {
-      std::fprintf(stderr, "zq_demo_files: cannot write %s\n", path.c_str());
-      return 1;
+    if (!writeFile(root / "images" / w.name, picture(w.width, w.height, colours[w.colour][0], colours[w.colour][1]))) {
+      return false;
     }
   }
+  return true;
+}
+
+// Links `link` to `target` (a hard link, a copy where the file system has none).
+bool linkTo(const fs::path& target, const fs::path& link) {
+  std::error_code error;
+  fs::create_directories(link.parent_path(), error);
+  fs::remove(link, error);
+  fs::create_hard_link(target, link, error);
+  if (!error) return true;
+  return fs::copy_file(target, link, fs::copy_options::overwrite_existing, error);
+}
+
+// Audio: one encoding per (length, voice), encoded on a few threads when it is not cached.
+bool writeAudio(const fs::path& root, const Catalogue& catalogue) {
+  const auto encoded = [&](int seconds, int voice) {
+    return root / "audio" / "encoded" /
+           (std::string(kAudioVersion) + "-" + std::to_string(seconds) + "s-" + std::to_string(voice) + ".mp3");
+  };
+  std::set<std::pair<int, int>> wanted;
+  for (const Book& b : catalogue.books) {
+    for (const Track& t : b.chapters) wanted.emplace(t.seconds, t.voice);
+  }
+  for (const Programme& p : catalogue.programmes) {
+    for (const Track& t : p.audios) wanted.emplace(t.seconds, t.voice);
+  }
+  std::vector<std::pair<int, int>> jobs;
+  std::error_code error;
+  for (const auto& job : wanted) {
+    if (fs::file_size(encoded(job.first, job.second), error) == 0 || error) jobs.push_back(job);
+  }
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  const auto work = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      std::vector<unsigned char> mp3;
+      const fs::path path = encoded(jobs[i].first, jobs[i].second);
+      const fs::path part = path.string() + ".part";
+      if (!encodeMp3(melody(jobs[i].first, jobs[i].second), kBitrate, mp3) || !writeFile(part, mp3)) {
+        failed = true;
+        continue;
+      }
+      std::error_code renameError;
+      fs::rename(part, path, renameError);
+      if (renameError) failed = true;
+    }
+  };
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  std::vector<std::thread> workers;
+  for (unsigned i = 0; i < threads; ++i) workers.emplace_back(work);
+  for (auto& worker : workers) worker.join();
+  if (failed) return false;
+  std::printf("zq_demo_files: %zu audio encodings, %zu new\n", wanted.size(), jobs.size());
+
+  fs::remove_all(root / "audio" / "books", error);
+  fs::remove_all(root / "audio" / "programmes", error);
+  for (const Book& b : catalogue.books) {
+    for (const Track& t : b.chapters) {
+      if (!linkTo(encoded(t.seconds, t.voice), root / chapterAudioPath(b.id, t.id).toStdString())) return false;
+    }
+  }
+  for (const Programme& p : catalogue.programmes) {
+    for (const Track& t : p.audios) {
+      if (!linkTo(encoded(t.seconds, t.voice), root / programmeAudioPath(p.id, t.id).toStdString())) return false;
+    }
+  }
+  return true;
+}
+
+// What one picture shows.
+struct Drawing {
+  QString folder;
+  qint64 id = 0;
+  QString title;
+  QString line;  // a smaller second line (author, announcer, description)
+  QSize size;
+  enum class Shape { Cover, Square, Round, Wide } shape = Shape::Cover;
+};
+
+QFont demoFont(double pixels, bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK")});
+  font.setPixelSize(std::max(8, static_cast<int>(pixels)));
+  font.setBold(bold);
+  return font;
+}
+
+// Colours and a motif from the record's id, its name in large type over them.
+QImage draw(const Drawing& d) {
+  QImage image(d.size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const int hue = static_cast<int>((d.id * 47 + d.folder.size() * 13) % 360);
+  QLinearGradient gradient(0, 0, d.size.width() * 0.3, d.size.height());
+  gradient.setColorAt(0, QColor::fromHsv(hue, 110, 225));
+  gradient.setColorAt(1, QColor::fromHsv((hue + 35) % 360, 190, 120));
+  const QRectF all(QPointF(0, 0), QSizeF(d.size));
+  QPainterPath outline;
+  if (d.shape == Drawing::Shape::Round) outline.addEllipse(all);
+  else outline.addRect(all);
+  p.fillPath(outline, gradient);
+  p.setClipPath(outline);
+
+  // The motif: a moon, waves, hills or stripes, by the id.
+  const double w = d.size.width(), h = d.size.height();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 46));
+  switch (d.id % 4) {
+    case 0: p.drawEllipse(QPointF(w * 0.72, h * 0.28), w * 0.22, w * 0.22); break;
+    case 1:
+      for (int k = 0; k < 3; ++k) {
+        QPainterPath wave;
+        const double y = h * (0.55 + 0.12 * k);
+        wave.moveTo(0, y);
+        for (double x = 0; x <= w; x += w / 24) wave.lineTo(x, y + std::sin(x / w * 6.28 * 2 + k) * h * 0.03);
+        wave.lineTo(w, h);
+        wave.lineTo(0, h);
+        p.drawPath(wave);
+      }
+      break;
+    case 2: {
+      QPainterPath hills;
+      hills.moveTo(0, h);
+      hills.lineTo(w * 0.3, h * 0.55);
+      hills.lineTo(w * 0.5, h * 0.72);
+      hills.lineTo(w * 0.75, h * 0.5);
+      hills.lineTo(w, h * 0.7);
+      hills.lineTo(w, h);
+      p.drawPath(hills);
+      break;
+    }
+    default:
+      for (int k = 0; k < 6; ++k) p.drawRect(QRectF(w * (0.1 + 0.15 * k), 0, w * 0.05, h));
+      break;
+  }
+
+  p.setPen(Qt::white);
+  const bool wide = d.shape == Drawing::Shape::Wide;
+  const bool small = d.shape == Drawing::Shape::Round || d.shape == Drawing::Shape::Square;
+  if (d.shape == Drawing::Shape::Round) {
+    p.setFont(demoFont(h * 0.45, true));
+    p.drawText(all, Qt::AlignCenter, d.title.left(1));
+    return image;
+  }
+  const double titleSize = wide ? h * 0.2 : small ? w * 0.16 : w * 0.13;
+  p.setFont(demoFont(titleSize, true));
+  const QRectF titleBox = wide ? QRectF(w * 0.06, h * 0.18, w * 0.88, h * 0.5)
+                               : QRectF(w * 0.08, h * (small ? 0.2 : 0.12), w * 0.84, h * 0.5);
+  p.drawText(titleBox, (wide ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop | Qt::TextWordWrap, d.title);
+  if (!d.line.isEmpty()) {
+    p.setFont(demoFont(titleSize * 0.45, false));
+    const QRectF lineBox = wide ? QRectF(w * 0.06, h * 0.7, w * 0.88, h * 0.2) : QRectF(w * 0.06, h * 0.8, w * 0.88, h * 0.14);
+    const QString line = p.fontMetrics().elidedText(d.line, Qt::ElideRight, static_cast<int>(lineBox.width()));
+    p.drawText(lineBox, (wide ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, line);
+  }
+  if (!small) {
+    p.setPen(QPen(QColor(255, 255, 255, 120), std::max(1.0, w / 120)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(all.adjusted(w * 0.03, w * 0.03, -w * 0.03, -w * 0.03));
+  }
+  return image;
+}
+
+// Every picture of the world, drawn once per content and linked under each size tail.
+bool writePictures(const fs::path& root, const Catalogue& c) {
+  std::vector<Drawing> drawings;
+  const auto personName = [&](qint64 id) {
+    const Person* p = c.person(id);
+    return p ? p->name : QString();
+  };
+  for (const Book& b : c.books) {
+    drawings.push_back({QStringLiteral("books"), b.id, b.name, b.author + QStringLiteral(" 著 · ") + personName(b.announcer) + QStringLiteral(" 播"),
+                        QSize(360, 508), Drawing::Shape::Cover});
+    drawings.push_back({QStringLiteral("banners/books"), b.id, b.name, b.desc, QSize(720, 333), Drawing::Shape::Wide});
+  }
+  for (const Programme& pr : c.programmes) {
+    drawings.push_back({QStringLiteral("programmes"), pr.id, pr.name, personName(pr.announcer), QSize(400, 400),
+                        Drawing::Shape::Square});
+    drawings.push_back({QStringLiteral("banners/programmes"), pr.id, pr.name, pr.desc, QSize(720, 333), Drawing::Shape::Wide});
+  }
+  for (const Topic& t : c.topics) {
+    drawings.push_back({QStringLiteral("topics"), t.id, t.name, t.desc, QSize(676, 340), Drawing::Shape::Wide});
+  }
+  for (const Collection& col : c.collections) {
+    drawings.push_back({QStringLiteral("collections"), col.id, col.name, personName(col.owner), QSize(360, 360),
+                        Drawing::Shape::Square});
+    drawings.push_back({QStringLiteral("banners/collections"), col.id, col.name, col.desc, QSize(720, 333), Drawing::Shape::Wide});
+  }
+  for (const auto* list : {&c.categories, &c.programmeCategories}) {
+    for (const Category& cat : *list) {
+      drawings.push_back({QStringLiteral("categories"), cat.id, cat.name, QString(), QSize(160, 160), Drawing::Shape::Square});
+    }
+  }
+  for (const auto* groups : {&c.paidCategories, &c.organisations, &c.vipCategories}) {
+    for (const BookGroup& g : *groups) {
+      drawings.push_back({QStringLiteral("categories"), g.id, g.name, QString(), QSize(160, 160), Drawing::Shape::Square});
+    }
+  }
+  for (const Channel& channel : c.channels) {
+    drawings.push_back({QStringLiteral("channels"), channel.type, channel.name, QString(), QSize(160, 160),
+                        Drawing::Shape::Square});
+  }
+  for (const Person& person : c.people) {
+    drawings.push_back({QStringLiteral("people"), person.id, person.name, QString(), QSize(160, 160), Drawing::Shape::Round});
+  }
+
+  std::error_code error;
+  for (const char* folder : {"books", "programmes", "topics", "collections", "categories", "channels", "people", "banners"}) {
+    fs::remove_all(root / "images" / folder, error);
+  }
+  int drawn = 0;
+  for (const Drawing& d : drawings) {
+    const QByteArray key = QCryptographicHash::hash(
+        QStringLiteral("%1|%2|%3|%4|%5|%6x%7|%8")
+            .arg(QLatin1String(kPictureVersion), d.folder)
+            .arg(d.id)
+            .arg(d.title, d.line)
+            .arg(d.size.width())
+            .arg(d.size.height())
+            .arg(static_cast<int>(d.shape))
+            .toUtf8(),
+        QCryptographicHash::Md5).toHex();
+    const fs::path cached = root / "images" / "drawn" / (key.toStdString() + ".png");
+    if (fs::file_size(cached, error) == 0 || error) {
+      QByteArray png;
+      QBuffer buffer(&png);
+      buffer.open(QIODevice::WriteOnly);
+      if (!draw(d).save(&buffer, "PNG")) return false;
+      if (!writeFile(cached, std::vector<unsigned char>(png.begin(), png.end()))) return false;
+      ++drawn;
+    }
+    const QString path = picturePath(d.folder, d.id);
+    if (!linkTo(cached, root / path.toStdString())) return false;
+    for (const char* tail : kCoverTails) {
+      QString sized = path;
+      sized.insert(sized.size() - 4, QLatin1Char('_') + QLatin1String(tail));
+      if (!linkTo(cached, root / sized.toStdString())) return false;
+    }
+  }
+  std::printf("zq_demo_files: %zu pictures, %d new\n", drawings.size(), drawn);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: zq_demo_files OUTPUT_DIR CATALOGUE_JSON\n");
+    return 2;
+  }
+  // Text is drawn with the system's fonts; no window is ever shown.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, argv);
+
+  const fs::path root = argv[1];
+  QString error;
+  const std::optional<Catalogue> catalogue = Catalogue::load(QString::fromLocal8Bit(argv[2]), &error);
+  if (!catalogue) {
+    std::fprintf(stderr, "zq_demo_files: %s\n", qPrintable(error));
+    return 1;
+  }
+  if (!writeFixtureFiles(root)) {
+    std::fprintf(stderr, "zq_demo_files: cannot write the fixture files in %s\n", root.c_str());
+    return 1;
+  }
+  if (!writeAudio(root, *catalogue)) {
+    std::fprintf(stderr, "zq_demo_files: cannot write the catalogue's audio in %s\n", root.c_str());
+    return 1;
+  }
+  if (!writePictures(root, *catalogue)) {
+    std::fprintf(stderr, "zq_demo_files: cannot write the catalogue's pictures in %s\n", root.c_str());
+    return 1;
+  }
+  if (!writeFile(root / "catalogue.stamp", {'o', 'k', '\n'})) return 1;
   return 0;
 }

@@ -13,16 +13,19 @@ class ZQListenBookPriceApi : public ZQParamsApi {
 
   QVariantMap requestParams() const override;
   // A reply object becomes bookPrice; any other reply leaves it as it was. A reply whose
-  // "sections" is negative or beyond any book gives no price and fails the call.
+  // "sections" is negative or beyond any book, or whose "entityId" is not the book asked
+  // for, gives no price and fails the call with unusablePriceError().
   bool parseResponseWithJSONObject(const QJsonValue& json) override;
   ZQErrorPtr replyContentError() const override;
+  // The failure of a price that cannot be this book's.
+  static ZQErrorPtr unusablePriceError();
 
   std::shared_ptr<ZQListenPriceModel> bookPrice;
 
   QString requestUrl() const override;
 
  private:
-  bool m_badSectionCount = false;
+  bool m_unusable = false;
 };
 
 }  // namespace zq

@@ -126,6 +126,12 @@ void ZQRequest::clearCompletionBlock() {
   m_failureParsedCompleteBlock = nullptr;
 }
 
+void ZQRequest::stop() {
+  const auto op = m_operation.lock();
+  clearCompletionBlock();
+  if (op) op->cancel();
+}
+
 void ZQRequest::requestSucceeded() {
   saveTrackApiData();
   parseResponseWithJSONObject(m_response->json.value_or(QJsonValue()));

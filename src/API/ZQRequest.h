@@ -67,6 +67,8 @@ class ZQRequest : public std::enable_shared_from_this<ZQRequest> {
     startWithParsedCompletionBlockWithSuccess(std::move(success), std::move(failure));
   }
   void clearCompletionBlock();
+  // Drops the callbacks and stops the transfer (nothing is reported).
+  void stop();
 
   // The failure of the last run; may be empty even after a failure (an HTTP failure with
   // a JSON reply is given one from the reply, see the agent).

@@ -266,6 +266,9 @@ class ZQDBManager {
   // Ids are numbers or texts holding numbers; none when nothing was found.
   ZQOptionalList<ZQAnnouncer> queryAnnouncersDetailWithIds(const QVariantList& ids);
   bool updateAnnouncer(const ZQAnnouncer& announcer, bool follow);
+  // Follow rows (announcer, 1, `userId`) for every record, in one transaction: the rows of
+  // the user a batch follow was sent for, whoever is active when its reply comes.
+  bool insertFollowsOfAnnouncers(const ZQList<ZQAnnouncer>& announcers, qint64 userId);
 
  private:
   ZQDBManager();

@@ -35,20 +35,24 @@ bool ZQDBManager::saveAnnouncerIntoDB(const ZQList<ZQAnnouncer>& announcers, qin
 }
 
 ZQList<ZQAnnouncer> ZQDBManager::queryAllAnnouncersWithType(qint64 type) {
+  // The columns a stored record keeps, read by position.
+  enum { kAnnouncerRowId, kAnnouncerRowName, kAnnouncerRowCover, kAnnouncerRowDesc, kAnnouncerRowType,
+         kAnnouncerRowFollow, kAnnouncerRowFlag, kAnnouncerRowRecent };
   return readList<ZQAnnouncer>(
       dbOperation(),
-      ZQStatement("select * from Announcers where a_type = ? and a_userId = ? order by a_insertDBTime asc, rowid asc limit ?",
+      ZQStatement("select a_id, a_name, a_cover, a_description, a_type, a_isFollow, a_flag, a_recentUpdate "
+                  "from Announcers where a_type = ? and a_userId = ? order by a_insertDBTime asc, rowid asc limit ?",
                   {type, activeUserId(), type == 1 ? 18 : 8}),
       [](const ZQResultSet& rs) {
         auto a = std::make_shared<ZQAnnouncer>();
-        a->aId = rs.longLongForColumn("a_id");
-        a->nickName = rs.stringForColumn("a_name");
-        a->cover = rs.stringForColumn("a_cover");
-        a->desc = rs.stringForColumn("a_description");
-        a->aType = rs.longLongForColumn("a_type");
-        a->isFollow = rs.longLongForColumn("a_isFollow");
-        a->flag = rs.longLongForColumn("a_flag");
-        a->recentProgramme = rs.stringForColumn("a_recentUpdate");
+        a->aId = rs.longLongForColumn(kAnnouncerRowId);
+        a->nickName = rs.stringForColumn(kAnnouncerRowName);
+        a->cover = rs.stringForColumn(kAnnouncerRowCover);
+        a->desc = rs.stringForColumn(kAnnouncerRowDesc);
+        a->aType = rs.longLongForColumn(kAnnouncerRowType);
+        a->isFollow = rs.longLongForColumn(kAnnouncerRowFollow);
+        a->flag = rs.longLongForColumn(kAnnouncerRowFlag);
+        a->recentProgramme = rs.stringForColumn(kAnnouncerRowRecent);
         return a;
       });
 }
@@ -176,6 +180,17 @@ bool ZQDBManager::updateAnnouncer(const ZQAnnouncer& announcer, bool follow) {
   }
   return dbOperation().modifyRecordBySqlString(ZQStatement(
       "delete from Follow where fo_announcerId = ? and fo_userId = ?", {announcer.aId, activeUserId()}));
+}
+
+bool ZQDBManager::insertFollowsOfAnnouncers(const ZQList<ZQAnnouncer>& announcers, qint64 userId) {
+  QList<ZQStatement> statements;
+  for (const auto& a : announcers) {
+    if (!a) continue;
+    statements.append(ZQStatement(
+        "insert or replace into Follow (fo_announcerId, fo_isFollow, fo_userId) values (?, 1, ?)", {a->aId, userId}));
+  }
+  if (statements.isEmpty()) return false;
+  return dbOperation().transationModifyRecordBySqlStrs(statements);
 }
 
 }  // namespace zq

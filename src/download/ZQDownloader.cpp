@@ -336,10 +336,14 @@ void ZQDownloader::finishEvent(const std::shared_ptr<ZQDownloadModel>& model) {
   // after its last byte but before recording it).
   const bool alreadyWhole = status == 416 && fileIsWhole(*model, item.get());
   if (transferred && !fileIsWhole(*model, item.get())) {
-    // Part of the file answered as if it were all of it: a failure like a cut connection.
-    qCWarning(lcDownload) << "download" << id << "ended with" << fileSizeWithPath(model->savePath())
-                          << "bytes, short of" << model->completeLength() << "/" << (item ? item->fileSize : -1);
-    callDelegate([&](ZQNewDownloadManagerDelegate& d) { d.downloadTaskDisasterRecovery(item, -1); });
+    // Never a finished chapter. All the reply announced arrived, yet it is not the size
+    // the record gives: the service's file is broken. Anything else is a transfer cut short.
+    const qint64 onDisk = fileSizeWithPath(model->savePath());
+    const bool brokenFile = onDisk > 0 && onDisk == model->completeLength() && item && item->fileSize > 0;
+    qCWarning(lcDownload) << "download" << id << "ended with" << onDisk << "bytes, short of" << model->completeLength()
+                          << "/" << (item ? item->fileSize : -1);
+    const qint64 code = brokenFile ? kDownloadShortFileCode : -1;
+    callDelegate([&](ZQNewDownloadManagerDelegate& d) { d.downloadTaskDisasterRecovery(item, code); });
     return;
   }
   if (transferred || alreadyWhole) {

@@ -33,6 +33,7 @@ const QString kNetworkChangedTip = QStringLiteral("网络环境发生改变，�
 const QString kNetworkError = QStringLiteral("网络错误");
 const QString kUnboughtChapter = QStringLiteral("收费章节未购买不能下载");
 const QString kCannotWriteFile = QStringLiteral("存储空间不足，下载失败");
+const QString kIncompleteFile = QStringLiteral("文件不完整，下载未完成");
 
 std::mutex g_tipsMutex;
 std::function<void(const QString&)> g_tipsPresenter;
@@ -211,7 +212,18 @@ void ZQNewDownloadManager::addTaskArrayForWithBelong(const std::shared_ptr<ZQBas
 // ---- Controlling ----
 
 void ZQNewDownloadManager::continueOneDownloadMission(qint64 id, qint64 entityType) {
+  forgetFailure(id, entityType);
   queue().continueOneDownloadMission(id, entityType);
+}
+
+QString ZQNewDownloadManager::failureOfDownload(qint64 id, qint64 entityType) const {
+  std::lock_guard lock(m_failuresMutex);
+  return m_failures.value({id, entityType});
+}
+
+void ZQNewDownloadManager::forgetFailure(qint64 id, qint64 entityType) {
+  std::lock_guard lock(m_failuresMutex);
+  m_failures.remove({id, entityType});
 }
 
 void ZQNewDownloadManager::pauseOneDownloadMissionByEntityId(qint64 id, qint64 entityType) {
@@ -321,6 +333,7 @@ void ZQNewDownloadManager::downloadTaskWithId(qint64 id, const std::shared_ptr<c
 }
 
 void ZQNewDownloadManager::downloadTaskStatusDidChanged(qint64 id, qint64 entityType, qint64 status) {
+  if (status != 3) forgetFailure(id, entityType);
   db().saveAudioStatus(id, entityType, status);
   if (status == 4) {
     db().saveAudioProgress(id, entityType, 1);
@@ -331,6 +344,10 @@ void ZQNewDownloadManager::downloadTaskStatusDidChanged(qint64 id, qint64 entity
 }
 
 void ZQNewDownloadManager::giveUp(const std::shared_ptr<ZQDownloadItem>& item, const QString& message) {
+  {
+    std::lock_guard lock(m_failuresMutex);
+    m_failures.insert({item->dId, item->entityType}, message);
+  }
   db().saveAudioStatus(item->dId, item->entityType, 3);
   pauseOneDownloadMissionByEntityId(item->dId, item->entityType);
   item->downloadStatus = 3;
@@ -377,10 +394,11 @@ void ZQNewDownloadManager::downloadTaskUrlInvalid(const std::shared_ptr<ZQDownlo
 
 void ZQNewDownloadManager::downloadTaskDisasterRecovery(const std::shared_ptr<ZQDownloadItem>& item, qint64 code) {
   if (!item) return;
-  if (code == kDownloadWriteFailedCode) {
-    // The file could not be written: no other host would help.
+  if (code == kDownloadWriteFailedCode || code == kDownloadShortFileCode) {
+    // The file could not be written, or the service's file is not whole: no other host
+    // would help, and the user is told which it was.
     deleteLocalDamageAudioFile(item->dId, item->entityType);
-    giveUp(item, kCannotWriteFile);
+    giveUp(item, code == kDownloadWriteFailedCode ? kCannotWriteFile : kIncompleteFile);
     queue().startSingleDownloadTaskWithItem(item);
     return;
   }

@@ -10,10 +10,13 @@
 #include "download/ZQNewDownloadManagerDelegate.h"
 #include "models/ZQBaseModel.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace zq {
@@ -71,6 +74,9 @@ class ZQNewDownloadManager : public QObject, public ZQNewDownloadManagerDelegate
   void recreateAllDownloadMissionsCompletion(const AddCompletion& completion);
 
   // ---- Queries ----
+  // Why the download's last try was given up in this run (the message its tip showed), or
+  // "" when it was not, or has been continued, restarted or finished since.
+  QString failureOfDownload(qint64 id, qint64 entityType) const;
   bool isTaskDownloading() const;
   qint64 downloadingTaskId() const;
   double progress() const;
@@ -98,8 +104,11 @@ class ZQNewDownloadManager : public QObject, public ZQNewDownloadManagerDelegate
   void giveUp(const std::shared_ptr<ZQDownloadItem>& item, const QString& message);
   void refusedWithoutAddress(const std::shared_ptr<ZQDownloadItem>& item);
   void toDelegate(const std::function<void(ZQNewDownloadManagerDelegate&)>& call);
+  void forgetFailure(qint64 id, qint64 entityType);
 
   ZQNewDownloadManagerDelegate* m_delegate = nullptr;
+  mutable std::mutex m_failuresMutex;
+  QHash<QPair<qint64, qint64>, QString> m_failures;  // (audio id, entity type) → message
 };
 
 }  // namespace zq

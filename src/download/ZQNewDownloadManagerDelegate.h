@@ -29,7 +29,8 @@ class ZQNewDownloadManagerDelegate {
   virtual void downloadTaskUrlInvalid(const std::shared_ptr<ZQDownloadItem>& item) { (void)item; }
   // Its transfer ended with an HTTP status other than 200, 206 and 401, or failed
   // (code -1 for a transfer error, kDownloadWriteFailedCode when its file could not be
-  // written).
+  // written, kDownloadShortFileCode when the service sent all it announced but that is not
+  // the whole file).
   virtual void downloadTaskDisasterRecovery(const std::shared_ptr<ZQDownloadItem>& item, qint64 code) {
     (void)item, (void)code;
   }
@@ -37,5 +38,9 @@ class ZQNewDownloadManagerDelegate {
 
 // The failure code of a transfer whose file could not be written (a full disk).
 inline constexpr qint64 kDownloadWriteFailedCode = -2;
+// The failure code of a transfer that arrived whole as the reply announced it, but whose
+// file is not the size its record gives: the file on the service is broken, not the
+// connection.
+inline constexpr qint64 kDownloadShortFileCode = -3;
 
 }  // namespace zq

@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include "reader/framework/network/ZQRApiError.h"
+
 namespace zq {
 
 ZQRResourcePathApi::ZQRResourcePathApi(qint64 entityId, qint64 type, qint64 sectionType, QList<qint64> sections,
@@ -14,10 +16,10 @@ ZQRResourcePathApi::ZQRResourcePathApi(qint64 entityId, qint64 type, qint64 sect
       m_version(std::move(version)),
       m_operationType(operationType) {}
 
-QVariantMap ZQRResourcePathApi::requestParams() const {
+std::optional<QVariantMap> ZQRResourcePathApi::roughArgument() const {
   QStringList numbers;
   for (qint64 n : m_sections) numbers.append(QString::number(n));
-  return {{QStringLiteral("entityId"), m_entityId},
+  return QVariantMap{{QStringLiteral("entityId"), m_entityId},
           {QStringLiteral("entityType"), m_type},
           {QStringLiteral("opType"), m_sectionType},
           {QStringLiteral("sections"), QStringLiteral("[%1]").arg(numbers.join(QLatin1Char(',')))},
@@ -25,12 +27,17 @@ QVariantMap ZQRResourcePathApi::requestParams() const {
           {QStringLiteral("type"), m_operationType}};
 }
 
-bool ZQRResourcePathParser::parse(const QJsonValue& reply, ZQErrorPtr& error) {
+bool ZQRResourcePathParser::parseWithAPI(const ZQRRequest& api) {
+  return dynamic_cast<const ZQRResourcePathApi*>(&api) && parseWithJSONObject(replyOf(api));
+}
+
+bool ZQRResourcePathParser::parseWithJSONObject(const QJsonValue& reply) {
   m_list = QJsonArray();
+  if (!ZQRBaseParser::parseWithJSONObject(reply)) return false;
   const QJsonValue list = reply.toObject().value(QStringLiteral("list"));
   if (list.isUndefined() || list.isNull()) return true;
   if (!list.isArray()) {
-    error = ZQError::errorWithMessage(QStringLiteral("章节内容格式有误"));
+    setError(ZQRApiError::errorSystemException());
     return false;
   }
   m_list = list.toArray();

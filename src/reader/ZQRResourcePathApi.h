@@ -4,7 +4,7 @@
 #include <QJsonArray>
 #include <QList>
 
-#include "reader/ZQRRequest.h"
+#include "reader/framework/network/ZQRRequest.h"
 
 namespace zq {
 
@@ -14,8 +14,8 @@ class ZQRResourcePathApi : public ZQRRequest {
   ZQRResourcePathApi(qint64 entityId, qint64 type, qint64 sectionType, QList<qint64> sections, QString version,
                      qint64 operationType);
 
-  QString requestUrl() const override { return QStringLiteral("/zzharu/gateway/entityPath.action"); }
-  QVariantMap requestParams() const override;
+  QString roughUrl() const override { return QStringLiteral("/zzharu/gateway/entityPath.action"); }
+  std::optional<QVariantMap> roughArgument() const override;
 
   qint64 entityId() const { return m_entityId; }
   const QList<qint64>& sections() const { return m_sections; }
@@ -30,9 +30,10 @@ class ZQRResourcePathApi : public ZQRRequest {
 };
 
 // Accepts a reply object whose "list", when present, is an array; keeps that array.
-class ZQRResourcePathParser : public ZQRParser {
+class ZQRResourcePathParser : public ZQRBaseParser {
  public:
-  bool parse(const QJsonValue& reply, ZQErrorPtr& error) override;
+  bool parseWithAPI(const ZQRRequest& api) override;
+  bool parseWithJSONObject(const QJsonValue& reply) override;
   const QJsonArray& list() const { return m_list; }
 
  private:

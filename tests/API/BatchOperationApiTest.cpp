@@ -211,7 +211,7 @@ TEST_F(BatchOperationApiTest, CombinedSearchCarriesTheCatalogueSearchesInItsOrde
 }
 
 TEST_F(BatchOperationApiTest, TheDemoCatalogueAnswersACombinedSearch) {
-  // The gateway's demo answer holds the combined search for 星海: one book, one announcer
+  // The demo catalogue's combined search for 星海: two books, the announcer who reads them
   // and one listen collection.
   auto api = ZQAllSearchApi::allSearchApiWithKeyWords(QStringLiteral("星海"), false);
   ASSERT_TRUE(run(api).succeeded);
@@ -223,14 +223,18 @@ TEST_F(BatchOperationApiTest, TheDemoCatalogueAnswersACombinedSearch) {
   ASSERT_TRUE(book);
   EXPECT_EQ(book->bId, 102);
   EXPECT_EQ(book->name, "星海拾遗");
+  const auto second = std::dynamic_pointer_cast<ZQBookDetail>(found->at(0).at(1));
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->name, "星海来信");
   const auto announcer = std::dynamic_pointer_cast<ZQAnnouncer>(found->at(1).at(0));
   ASSERT_TRUE(announcer);
+  EXPECT_EQ(announcer->nickName, "老周");
   const auto folder = std::dynamic_pointer_cast<ZQListenCollection>(found->at(2).at(0));
   ASSERT_TRUE(folder);
   EXPECT_EQ(folder->folderId, 603);
   EXPECT_EQ(folder->collectionName, "星海夜读");
   EXPECT_EQ(folder->itemsCount, 3);
-  EXPECT_EQ(ZQAllSearchApi::itemCountsWithDicts(list), (QList<qint64>{1, 1, 1}));
+  EXPECT_EQ(ZQAllSearchApi::itemCountsWithDicts(list), (QList<qint64>{2, 1, 1}));
   // Every carried search found its line in the reply.
   for (const QString& text : api->operationTexts()) {
     EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const QJsonValue& item) {

@@ -256,14 +256,14 @@ TEST_F(CatalogueApiTest, ChapterPageAndCategoryRepliesBecomeRecords) {
   auto channels = ZQGetCategoryApi::initWithPublishType(24, 2);
   ASSERT_TRUE(run(channels).succeeded);
   ASSERT_TRUE(channels->categories);
-  ASSERT_EQ(channels->categories->size(), 2);
-  const ZQBaseCategory& city = *channels->categories->at(0);
-  EXPECT_EQ(city.cName, "都市");
-  EXPECT_EQ(city.pt, 1);
-  EXPECT_EQ(city.url, "11");
-  EXPECT_TRUE(city.cCover.endsWith("/files/images/cover-1.bmp"));
-  ASSERT_TRUE(city.subCategory);  // the item form always has a children list
-  EXPECT_TRUE(city.subCategory->isEmpty());  // from an empty "subList"
+  ASSERT_EQ(channels->categories->size(), 6);
+  const ZQBaseCategory& paid = *channels->categories->at(1);
+  EXPECT_EQ(paid.cName, "付费专区");
+  EXPECT_EQ(paid.pt, 34);
+  EXPECT_EQ(paid.url, "6000");
+  EXPECT_TRUE(paid.cCover.endsWith("/files/images/channels/34.png"));
+  ASSERT_TRUE(paid.subCategory);  // the item form always has a children list
+  EXPECT_TRUE(paid.subCategory->isEmpty());  // from an empty "subList"
   const auto kept = channels->categories;
   channels->parseResponseWithJSONObject(QJsonArray{1, 2});
   EXPECT_EQ(channels->categories, kept);
@@ -290,18 +290,18 @@ TEST_F(CatalogueApiTest, SubCategoryBooksAlwaysGiveListsAndTheCountAsSent) {
 TEST_F(CatalogueApiTest, RankingTopicAndRecommendationRepliesBecomeRecords) {
   auto ranks = ZQBookRankListApi::initWithPageSize(8);
   ASSERT_TRUE(run(ranks).succeeded);
-  ASSERT_TRUE(ranks->rankList && ranks->rankList->size() == 2);
-  EXPECT_EQ(ranks->rankList->at(0)->bookList.size(), 2);
+  ASSERT_TRUE(ranks->rankList && ranks->rankList->size() == 4);
+  EXPECT_EQ(ranks->rankList->at(0)->bookList.size(), 5);
 
-  auto items = ZQGetRankItemListApi::initWithRankType(1, 0, 1, 100);
+  auto items = ZQGetRankItemListApi::initWithRankType(11, 3, 1, 100);
   ASSERT_TRUE(run(items).succeeded);
-  ASSERT_TRUE(items->bookDetailList && items->bookDetailList->size() == 2);
+  ASSERT_TRUE(items->bookDetailList && items->bookDetailList->size() == 8);
 
   auto topics = ZQTopicListApi::initWithType(1, 1, 50, 1);
   auto top = ZQTopicListApi::initWithType(1, 1);
   ASSERT_TRUE(run(topics).succeeded);
   ASSERT_TRUE(run(top).succeeded);
-  ASSERT_TRUE(topics->topicList && topics->topicList->size() == 2);
+  ASSERT_TRUE(topics->topicList && topics->topicList->size() == 5);
   EXPECT_NE(std::dynamic_pointer_cast<ZQTopic>(topics->topicList->first()), nullptr);
   ASSERT_TRUE(top->isTopTopic() && top->topicList && top->topicList->size() == 1);
   EXPECT_NE(std::dynamic_pointer_cast<ZQEntity>(top->topicList->first()), nullptr);
@@ -317,8 +317,8 @@ TEST_F(CatalogueApiTest, RankingTopicAndRecommendationRepliesBecomeRecords) {
   for (const std::shared_ptr<ZQRequest>& api : std::vector<std::shared_ptr<ZQRequest>>{banners, daily, sections}) {
     ASSERT_TRUE(run(api).succeeded) << api->pathUrl().toStdString();
   }
-  ASSERT_EQ(banners->banners.size(), 2);
-  EXPECT_EQ(banners->banners[0]->et_id, "101");
+  ASSERT_EQ(banners->banners.size(), 4);
+  EXPECT_EQ(banners->banners[0]->et_id, "105");
   ASSERT_EQ(daily->perDayRecommends.size(), 2);
   EXPECT_EQ(daily->perDayRecommends[0]->et_desc, "一座灯塔守望的三十年");
   ASSERT_EQ(sections->recommends.size(), 1);
@@ -330,7 +330,7 @@ TEST_F(CatalogueApiTest, RankingTopicAndRecommendationRepliesBecomeRecords) {
   auto forProgramme = ZQRelativeRecommendApi::initWithEntityType(2, 201, 6);
   ASSERT_TRUE(run(forBook).succeeded);
   ASSERT_TRUE(run(forProgramme).succeeded);
-  ASSERT_EQ(forBook->recommendEntitys.size(), 1);
+  ASSERT_EQ(forBook->recommendEntitys.size(), 2);
   EXPECT_NE(std::dynamic_pointer_cast<ZQBook>(forBook->recommendEntitys[0]), nullptr);
   ASSERT_EQ(forProgramme->recommendEntitys.size(), 1);
   EXPECT_NE(std::dynamic_pointer_cast<ZQProgramme>(forProgramme->recommendEntitys[0]), nullptr);
@@ -348,20 +348,20 @@ TEST_F(CatalogueApiTest, IdPagedRepliesKeepTheIdListAndThePage) {
   auto first = std::make_shared<ZQBoutiqueBookApi>();
   first->pageSize = 1;
   ASSERT_TRUE(run(first).succeeded);
-  EXPECT_EQ(first->pageIds, QJsonValue(QJsonArray{101, 102}));
+  EXPECT_EQ(first->pageIds, QJsonValue(QJsonArray{105, 113, 110, 108, 114, 118}));
   ASSERT_TRUE(first->boutiqueBooks);
   ASSERT_EQ(first->boutiqueBooks->size(), 1);
-  EXPECT_EQ(first->boutiqueBooks->at(0)->bookId, 101);
-  EXPECT_EQ(first->boutiqueBooks->at(0)->name, "青石街旧事");
+  EXPECT_EQ(first->boutiqueBooks->at(0)->bookId, 105);
+  EXPECT_EQ(first->boutiqueBooks->at(0)->name, "海风与灯塔");
   // The next page by its id (the service keys its answer on the ids sent).
   auto next = std::make_shared<ZQBoutiqueBookApi>();
   next->pageNum = 2;
   next->pageSize = 1;
-  next->ids = {102};
+  next->ids = {113};
   ASSERT_TRUE(run(next).succeeded);
   ASSERT_TRUE(next->boutiqueBooks);
   ASSERT_EQ(next->boutiqueBooks->size(), 1);
-  EXPECT_EQ(next->boutiqueBooks->at(0)->bookId, 102);
+  EXPECT_EQ(next->boutiqueBooks->at(0)->bookId, 113);
   // A reply that is not an object leaves the results as they were.
   next->parseResponseWithJSONObject(QJsonArray{});
   ASSERT_TRUE(next->boutiqueBooks);
@@ -369,11 +369,11 @@ TEST_F(CatalogueApiTest, IdPagedRepliesKeepTheIdListAndThePage) {
 
   auto vip = ZQVIPRecommandBookApi::initWithType(1, 0, 1, 1, 20);
   ASSERT_TRUE(run(vip).succeeded);
-  EXPECT_EQ(vip->idsData, QJsonValue(QJsonArray{2701, 2702}));
-  EXPECT_EQ(vip->listData.toArray().size(), 3);
+  EXPECT_EQ(vip->idsData, QJsonValue(QJsonArray{106, 116, 111, 120}));
+  EXPECT_EQ(vip->listData.toArray().size(), 4);
   ASSERT_TRUE(vip->recommandVipBooks);
-  ASSERT_GE(vip->recommandVipBooks->size(), 2);
-  EXPECT_EQ(vip->recommandVipBooks->at(0)->bId, 2701);
+  ASSERT_EQ(vip->recommandVipBooks->size(), 4);
+  EXPECT_EQ(vip->recommandVipBooks->at(0)->bId, 106);
   EXPECT_EQ(vip->recommandVipBooks->at(0)->strategy, 2);
   auto reads = ZQRRecommendVipBookListApi::initWithTypes(QStringLiteral("[20]"), QStringLiteral(""), 20);
   ASSERT_TRUE(run(reads).succeeded);

@@ -151,11 +151,11 @@ TEST_F(MessageCollectionApiTest, CountsAndIdsAreReadWithAbsentKeysAsZero) {
 TEST_F(MessageCollectionApiTest, FoldersHoldingAnEntityBecomeCollections) {
   auto api = ZQGetFolderByEntityApi::initWithEntityType(0, 101, 20);
   ASSERT_TRUE(run(api).succeeded);
-  ASSERT_EQ(api->entityFolders.size(), 2);
+  ASSERT_EQ(api->entityFolders.size(), 3);  // 睡前听, 通勤路上, 夜里听
   EXPECT_EQ(api->entityFolders[0]->folderId, 601);
-  EXPECT_EQ(api->entityFolders[0]->nickName, "听书小满");
+  EXPECT_EQ(api->entityFolders[0]->nickName, "小鲸鱼");
   EXPECT_EQ(api->entityFolders[0]->itemsCount, 2);
-  EXPECT_TRUE(api->entityFolders[0]->collectionCover.endsWith("/files/images/cover-1.bmp"));
+  EXPECT_TRUE(api->entityFolders[0]->collectionCover.endsWith("/files/images/collections/601.png"));
   EXPECT_EQ(api->entityFolders[1]->collectionName, "通勤路上");
 
   // A hostile reply: "list" of the wrong kind and non-object items lose nothing else.

@@ -229,7 +229,9 @@ TEST_F(SocialGroupSearchApiTest, SearchRepliesGiveTheirListOrNone) {
   ASSERT_TRUE(found && found->size() == 1);
   EXPECT_EQ(found->first()->bId, 101);
 
-  // A "list" of null is handed on as none, not as an empty list.
+  // A "list" of null is handed on as none, not as an empty list (a scripted reply of the
+  // search tests' session).
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-search"));
   auto none =
       std::make_shared<ZQBookSearchApi>(P{{"keyWord", "无此书"}, {"type", 0}, {"pageNum", 1}, {"pageSize", 20}});
   ASSERT_TRUE(run(none).succeeded);
@@ -254,34 +256,35 @@ TEST_F(SocialGroupSearchApiTest, ProgrammeRepliesBecomeRecords) {
   ASSERT_NE(detail->programe, nullptr);
   EXPECT_EQ(detail->programe->pId, 201);
   ASSERT_TRUE(detail->announcers && detail->announcerIds);
-  EXPECT_EQ(*detail->announcerIds, QList<qint64>{3001});
-  EXPECT_EQ(detail->announcers->first()->nickName, "白露");
+  EXPECT_EQ(*detail->announcerIds, QList<qint64>{3003});
+  EXPECT_EQ(detail->announcers->first()->nickName, "南风");
 
-  // No "user": the programme alone.
-  auto alone = ZQProgramDetailApi::initWithProgramId(202);
+  // No "user": the programme alone (a fixture outside the catalogue).
+  auto alone = ZQProgramDetailApi::initWithProgramId(5409);
   ASSERT_TRUE(run(alone).succeeded);
   ASSERT_NE(alone->programe, nullptr);
-  EXPECT_EQ(alone->programe->pId, 202);
+  EXPECT_EQ(alone->programe->pId, 5409);
   EXPECT_FALSE(alone->announcers.has_value());
   EXPECT_FALSE(alone->announcerIds.has_value());
 
   auto audios = std::make_shared<ZQProgramAudiosApi>(P{{"ablumnId", 201}, {"sortType", 0}});
   ASSERT_TRUE(run(audios).succeeded);
-  ASSERT_TRUE(audios->audioList && audios->audioList->size() == 2);
-  EXPECT_EQ(audios->audioList->at(1)->aId, 2012);
+  ASSERT_TRUE(audios->audioList && audios->audioList->size() == 6);
+  EXPECT_EQ(audios->audioList->at(1)->aId, 20102);
 
   // A page without items keeps the list already held.
   auto list = std::make_shared<ZQProgramListApi>(
       P{{"opType", "H"}, {"referId", 0}, {"size", 20}, {"type", 1}, {"needFlag", 0}, {"typeId", 0}});
   ASSERT_TRUE(run(list).succeeded);
-  ASSERT_TRUE(list->prigramList && list->prigramList->size() == 2);
+  ASSERT_TRUE(list->prigramList && list->prigramList->size() == 10);
+  const qint64 lastId = list->prigramList->last()->pId;
   auto last = std::make_shared<ZQProgramListApi>(
-      P{{"opType", "H"}, {"referId", 202}, {"size", 20}, {"type", 1}, {"needFlag", 0}, {"typeId", 0}});
+      P{{"opType", "H"}, {"referId", lastId}, {"size", 20}, {"type", 1}, {"needFlag", 0}, {"typeId", 0}});
   ASSERT_TRUE(run(last).succeeded);
   EXPECT_FALSE(last->prigramList.has_value());
   EXPECT_FALSE(list->parseResponseWithJSONObject(*last->responseJSONObject()));
-  ASSERT_TRUE(list->prigramList && list->prigramList->size() == 2);
-  EXPECT_EQ(list->prigramList->at(0)->pId, 201);
+  ASSERT_TRUE(list->prigramList && list->prigramList->size() == 10);
+  EXPECT_EQ(list->prigramList->at(0)->pId, 201);  // the most played first
 }
 
 TEST_F(SocialGroupSearchApiTest, DynamicsAndAnnouncersBecomeRecords) {
@@ -291,8 +294,10 @@ TEST_F(SocialGroupSearchApiTest, DynamicsAndAnnouncersBecomeRecords) {
   ASSERT_TRUE(run(users).succeeded);
   ASSERT_TRUE(dynamics->dynamicList && dynamics->dynamicList->size() == 1);
   EXPECT_EQ(dynamics->dynamicList->first()->dy_entityName, "青石街旧事");
-  ASSERT_TRUE(users->announcerList && users->announcerList->size() == 2);
-  EXPECT_EQ(users->announcerList->at(1)->aId, 3002);
+  // The first page of the recommended announcers (a fixture of that request: twenty
+  // records, paged further by "referId").
+  ASSERT_TRUE(users->announcerList && users->announcerList->size() == 20);
+  EXPECT_EQ(users->announcerList->at(1)->aId, 4002);
 }
 
 TEST_F(SocialGroupSearchApiTest, GroupRepliesBecomeRecords) {

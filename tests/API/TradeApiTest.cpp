@@ -23,6 +23,10 @@
 namespace zq::test {
 namespace {
 
+// A book the demo catalogue does not hold: its price, orders and payments are the fixtures'
+// (service/fixtures/tradeclient), whatever the catalogue's books cost.
+constexpr qint64 kFixtureBook = 5900;
+
 const QString kOrder = QStringLiteral("/zzharu/tradeclient/order.action");
 
 class TradeApiTest : public ActionTest {
@@ -166,14 +170,14 @@ TEST_F(TradeApiTest, BookOrdersSendItemsOnlyForChapterAndTipOrders) {
   auto book = std::make_shared<ZQListenBookOrderApi>();
   EXPECT_EQ(book->outOrderNo, "i:2001-1700000000.123000");
   book->tradeType = ZQListenBookOrderApi::kTradeTypeWholeBook;
-  book->productId = 101;
+  book->productId = kFixtureBook;
   book->totalPrice = 290;
   book->productItems = "1-3";
   ASSERT_TRUE(run(book).succeeded);
   QVariantMap sent = lastParams(kOrder);
   EXPECT_TRUE(hasParams(sent, {{"outOrderNo", "i:2001-1700000000.123000"},
                                {"type", 26},
-                               {"id", 101},
+                               {"id", kFixtureBook},
                                {"opType", 3},
                                {"num", 0},
                                {"totalFee", 290},
@@ -183,7 +187,7 @@ TEST_F(TradeApiTest, BookOrdersSendItemsOnlyForChapterAndTipOrders) {
 
   auto tip = std::make_shared<ZQListenBookOrderApi>();
   tip->tradeType = 28;
-  tip->productId = 101;
+  tip->productId = kFixtureBook;
   tip->totalPrice = 100;
   ASSERT_TRUE(run(tip).succeeded);
   sent = lastParams(kOrder);
@@ -247,10 +251,10 @@ TEST_F(TradeApiTest, PaidZoneAndOrderListsReadIntoRecords) {
 
 TEST_F(TradeApiTest, PriceAndTicketRepliesBecomeRecords) {
   auto price = std::make_shared<ZQListenBookPriceApi>();
-  price->entityId = 101;
+  price->entityId = kFixtureBook;
   ASSERT_TRUE(run(price).succeeded);
   ASSERT_TRUE(price->bookPrice);
-  EXPECT_EQ(price->bookPrice->entityId, 101);
+  EXPECT_EQ(price->bookPrice->entityId, kFixtureBook);
   EXPECT_EQ(price->bookPrice->sectionCount, 3);
   EXPECT_EQ(price->bookPrice->payType, 2);
   EXPECT_EQ(price->bookPrice->price, 29);

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include "ApiTestSupport.h"
+#include "account/ZQUserManager.h"
 #include "ads/ZQBizAdvertApi.h"
 #include "ads/ZQOpenAdRequest.h"
 #include "support/TestSupport.h"
@@ -39,6 +40,8 @@ TEST_F(AdListServiceTest, BusinessAdvertsArriveAsSectionsWithTheirItems) {
   ASSERT_NE(service, nullptr);
   const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
   startRoles(host, host, host);
+  // This session's reply holds an empty section and items that are not all entities.
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-odd-adverts"));
   auto request = std::make_shared<ZQBizAdvertApi>();
   const Outcome outcome = run(request);
   ASSERT_TRUE(outcome.succeeded);

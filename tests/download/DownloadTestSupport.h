@@ -23,7 +23,7 @@ QByteArray sha256OfBytes(const QByteArray& data);
 
 inline const QString kBigFile = QStringLiteral("big.bin");          // 8 MiB
 inline const QString kTextFile = QStringLiteral("text.txt");        // a short text
-inline const QString kChapterAudio = QStringLiteral("audio/tone-440.mp3");  // book 101, chapter 1011
+inline const QString kChapterAudio = QStringLiteral("audio/books/101/1011.mp3");  // book 101, chapter 1011
 
 class DownloadTest : public ApiTest {
  protected:

@@ -444,7 +444,8 @@ TEST_F(Manager, LaunchResumesOnlyTheOldestAndOnlyOnWifi) {
 
 TEST_F(Manager, PartOfTheFileAnsweredAsWholeOnResumeIsNotFinishedAndResumesLater) {
   // A resumed chapter whose server answers 200 with a body that agrees with its own length
-  // but holds only part of the file: only the record's size shows it is short.
+  // but holds only part of the file: only the record's size shows it is short, and the
+  // user is told the file is incomplete rather than the network failed.
   QFile source(sourcePath(kChapterAudio));
   ASSERT_TRUE(source.open(QIODevice::ReadOnly));
   {
@@ -456,7 +457,7 @@ TEST_F(Manager, PartOfTheFileAnsweredAsWholeOnResumeIsNotFinishedAndResumesLater
   add(fileChapter(1011, 1, kChapterAudio));
   ASSERT_TRUE(waitStatus(1011, 3));
   ASSERT_TRUE(spinUntil([&] { return !events.errors.empty(); }));
-  EXPECT_EQ(events.errors[0], std::make_pair(qint64(1011), QStringLiteral("网络错误")));
+  EXPECT_EQ(events.errors[0], std::make_pair(qint64(1011), QStringLiteral("文件不完整，下载未完成")));
   EXPECT_TRUE(events.finished.empty());
   EXPECT_EQ(std::count(states.begin(), states.end(), 4), 0);
   ASSERT_EQ(queue().taskArray().size(), 1);

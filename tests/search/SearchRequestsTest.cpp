@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "API/ZQAllSearchApi.h"
+#include "account/ZQUserManager.h"
 #include "ApiTestSupport.h"
 #include "search/ZQDataManagerSearch.h"
 #include "support/TestSupport.h"
@@ -35,6 +36,8 @@ class SearchRequestsTest : public ActionTest {
  protected:
   void SetUp() override {
     ActionTest::SetUp();
+    // The scripted result sets of this session's fixtures (*.token-tok-search.json).
+    ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-search"));
     setIsInstantSearch(false);
   }
 

@@ -1,4 +1,4 @@
-// Which fixture answers an action, and the demo catalogue itself.
+// Which fixture answers an action, and how fixtures and the demo catalogue share the work.
 #include "ServiceClient.h"
 #include "support/TestSupport.h"
 
@@ -73,7 +73,26 @@ TEST(FixtureTest, MostSpecificMatchingFixtureAnswers) {
   EXPECT_FALSE(outside.body.contains("outside"));
 }
 
-TEST(FixtureTest, ChapterPagesAreKeyedByBookAndPage) {
+// A fixture keyed by the request's parameters scripts that request before the catalogue
+// answers it; a plain fixture answers only what the catalogue does not.
+TEST(FixtureTest, KeyedFixturesComeBeforeTheCatalogueAndPlainOnesAfterIt) {
+  const QString root = testRoot() + QStringLiteral("/fixtures");
+  writeFile(root + "/bookclient/ClientGetBookDetail.id-105.json", R"({"status":0,"name":"scripted"})");
+  writeFile(root + "/bookclient/ClientGetBookDetail.json", R"({"status":1,"name":"plain"})");
+  LocalService service({QStringLiteral("--fixtures"), root});
+  ServiceClient client(service);
+  const struct {
+    QString id;
+    QString name;
+  } cases[] = {{"105", "scripted"}, {"101", "青石街旧事"}, {"999", "plain"}};
+  for (const auto& c : cases) {
+    const HttpReply reply = client.get("/zzharu/bookclient/ClientGetBookDetail.action?" +
+                                       signedQuery({{"id", c.id}}, "/zzharu/bookclient/ClientGetBookDetail.action?id=" + c.id));
+    EXPECT_EQ(reply.json().value("name").toString(), c.name) << c.id.toStdString();
+  }
+}
+
+TEST(FixtureTest, ChapterPagesHoldTheBooksChaptersPageByPage) {
   LocalService service;
   ServiceClient client(service);
   const QByteArray path = "/zzharu/bookclient/ClientGetBookResource.action?";
@@ -100,7 +119,7 @@ TEST(FixtureTest, ChapterAddressPointsBackAtTheServiceAndPlays) {
   const QJsonArray list = reply.json().value("list").toArray();
   ASSERT_EQ(list.size(), 1);
   const QString address = list.at(0).toObject().value("path").toString();
-  EXPECT_EQ(address, service.baseUrl() + "/files/audio/tone-440.mp3");
+  EXPECT_EQ(address, service.baseUrl() + "/files/audio/books/101/1011.mp3");
   const HttpReply audio = client.get(address.mid(service.baseUrl().size()).toUtf8());
   EXPECT_EQ(audio.status, 200);
   EXPECT_EQ(audio.header("Content-Type"), "audio/mpeg");

@@ -1,3 +1,5 @@
 set(ZQ_TEST_DEPS Qt6::Network ZLIB::ZLIB)
 target_compile_definitions(${target} PRIVATE
-  ZQ_SERVICE_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/service/fixtures")
+  ZQ_SERVICE_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/service/fixtures"
+  ZQ_DEMO_CATALOGUE_FILE="${PROJECT_SOURCE_DIR}/service/demo/catalogue.json"
+  ZQ_SERVICE_PROGRAM="$<TARGET_FILE:zq_service>")

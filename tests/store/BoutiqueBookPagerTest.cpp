@@ -1,6 +1,7 @@
 // The premium-picks pager against the local service: a first page of 50 ids read 20 at a
 // time, a second page of 10, then the end; the three-hour store of the first page.
 #include "ApiTestSupport.h"
+#include "account/ZQUserManager.h"
 #include "platform/foundation/Clock.h"
 #include "platform/net/NetworkInfo.h"
 #include "store/ZQBoutiqueBookApiPageHelper.h"
@@ -32,6 +33,12 @@ QString idsText(qint64 first, qint64 last) {
 
 class BoutiqueBookPagerTest : public ActionTest {
  protected:
+  void SetUp() override {
+    ActionTest::SetUp();
+    // Fifty picks paged by id: the scripted list of this session's fixtures
+    // (chargeBookList.*.token-tok-boutique.json), longer than the demo catalogue's.
+    ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-boutique"));
+  }
   Load load(ZQBoutiqueBookApiPageHelper& pager) {
     // Held by the callback, so an answer after the wait gave up finds it alive.
     const auto out = std::make_shared<Load>();

@@ -101,7 +101,8 @@ TEST_F(RecommendProgrammesStoreTest, TheMarkIsFreshForADayIncludingItsLastSecond
   };
   const Case cases[] = {
       {"86400 s, rows stored", 86400, true, false, 0, true, {3001, 3002, 3003}},
-      {"86401 s, request answers", 86401, true, false, 1, true, {201, 202}},
+      // The demo catalogue's programmes, the most played first.
+      {"86401 s, request answers", 86401, true, false, 1, true, {201, 205, 202, 208, 207, 210, 206, 203, 209, 204}},
       {"86401 s, request fails: the rows", 86401, true, true, 1, true, {5001, 5002, 5003}},
       {"fresh mark without rows, request fails", 10, false, true, 1, false, {}},
       {"no mark, no rows, request fails", -1, false, true, 1, false, {}},

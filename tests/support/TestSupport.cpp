@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QThread>
+#include <QThreadPool>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -48,6 +49,18 @@ int closedPort() {
   const int port = server.serverPort();
   server.close();
   return port;
+}
+
+bool spinUntilBackgroundWorkDone(int timeoutMs) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  return spinUntil(
+      [pool] {
+        if (!pool->waitForDone(0)) return false;
+        // What the tasks posted may start more of them (a decoded picture to blur).
+        drainMainQueue();
+        return pool->waitForDone(0);
+      },
+      timeoutMs);
 }
 
 void drainMainQueue() {

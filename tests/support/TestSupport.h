@@ -36,6 +36,10 @@ bool spinUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
 // Runs the event loop until the shared HTTP client has no request in flight, so that every
 // reply so far has been handled; false when that takes longer than `timeoutMs`.
 bool spinUntilNoRequestInFlight(int timeoutMs = 20000);
+// Runs the event loop until the shared thread pool has no task left and what its tasks
+// posted to the main thread has run (pictures decoded or blurred off the main thread);
+// false when that takes longer than `timeoutMs`.
+bool spinUntilBackgroundWorkDone(int timeoutMs = 20000);
 // Runs the event loop for the posted work of this turn (no waiting).
 void drainMainQueue();
 // A port on 127.0.0.1 where nothing listens (one that was free a moment ago).

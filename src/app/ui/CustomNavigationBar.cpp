@@ -9,7 +9,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/View.h"
-#include "reader/ui/ZQRAppearance.h"
+#include "reader/framework/appearance/ZQRAppearance.h"
 
 #include <QPointer>
 

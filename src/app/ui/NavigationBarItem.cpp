@@ -5,7 +5,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ViewController.h"
-#include "reader/ui/ZQRCommand.h"
+#include "reader/framework/base/ZQRCommand.h"
 
 #include <QPointer>
 
@@ -23,6 +23,7 @@ ui::BarButtonItem* customBackButtonItem(ui::ViewController* vc) {
   button->setImage(ui::ImageStore::named(QStringLiteral("back_icon")));
   button->setFrame(QRectF(0, 0, 60, 44));
   button->setImageEdgeInsets(ui::EdgeInsets{0, 0, 0, 10});
+  button->setAccessibilityLabel(QStringLiteral("返回按钮"));
   QPointer<ui::ViewController> screen(vc);
   button->addTarget(vc, ui::TouchUpInside, [screen](ui::Control*) { clickBackBtn(screen); });
   auto* container = new ui::View(QRectF(0, 0, 60, 44));
@@ -40,7 +41,7 @@ void setCustomBackButtonItem(ui::ViewController* vc, ui::BarButtonItem* item) {
 void clickBackBtn(ui::ViewController* vc) {
   if (!vc) return;
   ui::BarButtonItem* item = customBackButtonItem(vc);
-  if (ZQRCommand* command = ZQRCommand::attached(item)) command->execute(item);
+  ZQRCommand::executeAttached(item);
 }
 
 }  // namespace zq

@@ -58,9 +58,10 @@
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
-#include "reader/ui/ZQRAppearance.h"
-#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
-#include "reader/ui/ZQRViewModelServicesImpl.h"
+#include "reader/framework/appearance/ZQRAppearance.h"
+#include "reader/framework/network/ZQRRequest.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/ui/ZQRRechargePresenter.h"
 #include "pay/ui/ZQRewardViewController.h"
 #include "pay/ui/ZQVipMemberPresenter.h"
@@ -211,6 +212,7 @@ void ZQAppDelegate::installStartupWiring() {
   ZQLaunchAd::setDeviceIdentifierProvider([] { return ZQUDIDTools::UDID(); });
 
   ZQNewDownloadManager::setTipsPresenter([](const QString& text) { ZQTranslucenceView::showTipsWithTitle(text); });
+  ZQRRequest::setSessionEndTipPresenter([](const QString& text) { ZQTranslucenceView::showTipsWithTitle(text); });
 
   // Every window that becomes key places its root view under the status bar.
   installWindowAdaptation();

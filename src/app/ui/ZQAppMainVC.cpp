@@ -104,12 +104,22 @@ ZQTBViewController* ZQAppMainVC::tabBarVC() {
   return m_tabBarVC;
 }
 
+ui::ViewController* ZQAppMainVC::childViewControllerForStatusBarStyle() const {
+  if (!m_tabBarVC || !m_tabBarVC->isViewLoaded() || !m_tabBarVC->view()->superview()) return nullptr;
+  return m_tabBarVC;
+}
+
 void ZQAppMainVC::showTabBarVC() {
   ZQTBViewController* tabs = tabBarVC();
   ui::View* tabsView = tabs->view();
+  // Shown after this screen appeared (when a launch cover goes), the tabs and their first
+  // screen hear their own appearance; before, this screen's appearance reaches them.
+  const bool appearsNow = isVisible() && tabsView->superview() != view();
+  if (appearsNow) tabs->beginAppearanceTransition(true, false);
   tabsView->setFrame(view()->bounds());
   view()->addSubview(tabsView);
   tabs->didMoveToParentViewController(this);
+  if (appearsNow) tabs->endAppearanceTransition();
 }
 
 // ---- app links ----

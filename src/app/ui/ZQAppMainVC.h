@@ -39,6 +39,10 @@ class ZQAppMainVC : public ui::ViewController, public ZQLaunchGuideWindowDelegat
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
   void viewDidAppear(bool animated) override;
+  // Once the tabs are in place, the screen they show decides the status bar; before, the
+  // light launch covers want dark text.
+  ui::ViewController* childViewControllerForStatusBarStyle() const override;
+  ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyle::Default; }
 
   // ---- launch cover ----
   ZQLaunchGuideWindow* guideWindow() const { return m_guideWindow; }

@@ -1,6 +1,6 @@
 #pragma once
-// The base of most screens: the page background, content under the bars, the bottom bar
-// hidden when pushed, the now-playing button kept in step with the player, exclusive
+// The base of most screens: the page background, content under the bars, light status
+// text, the bottom bar hidden when pushed, the now-playing button kept in step with the player, exclusive
 // touch for every control, the app's own bar in front, and remote-control delivery
 // (lock screen, headset) while the screen is visible.
 #include "app/ui/ZQScreenHooks.h"
@@ -30,6 +30,8 @@ class ZQBaseVC : public ui::ViewController, public ZQAdaptsIOSSeven {
   void viewDidAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
   bool canBecomeFirstResponder() const override { return true; }
+  // Light status text: the app's bars are green and its dark screens dark.
+  ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyle::Light; }
 
   // From system 7.0 on, the content runs under the bars on all four edges.
   void adpatIOS_Seven() override;
@@ -37,8 +39,22 @@ class ZQBaseVC : public ui::ViewController, public ZQAdaptsIOSSeven {
   // Gives every control below `view` exclusive touch (see the free function).
   static void setExclusiveTouchForButtons(ui::View* view);
 
+  // A screen whose page is not built yet marks itself so (before its view loads): it then
+  // shows the app's bar with its title, a back item (a close item when it was presented
+  // by itself) and one line saying the page is not available yet, so it never leaves the
+  // user stuck.
+  void setNotBuiltYet(bool on) { m_notBuiltYet = on; }
+  bool isNotBuiltYet() const { return m_notBuiltYet; }
+  // The line such a screen shows.
+  static QString notBuiltYetText();
+
  private:
+  void buildNotBuiltYetPage();
+  void placeNotBuiltYetLeftItem();
   bool m_showNavigationBar = false;
+  bool m_notBuiltYet = false;
+  bool m_notBuiltYetClose = false;  // the left item closes (the screen was presented)
+  bool m_notBuiltYetItemPlaced = false;
 };
 
 }  // namespace zq

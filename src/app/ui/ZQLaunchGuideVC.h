@@ -35,6 +35,8 @@ class ZQLaunchGuideVC : public ui::ViewController, public ui::ScrollViewDelegate
   ui::ImageView* launchView();
 
   void viewDidLoad() override;
+  // The guide's pages are light: dark status text, whatever the app-wide style.
+  ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyle::Default; }
   void bntClick();
 
   void scrollViewDidScroll(ui::ScrollView* scrollView) override;

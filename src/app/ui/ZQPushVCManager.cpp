@@ -22,16 +22,18 @@
 #include "platform/foundation/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "reader/ZQRBookHistoryInfo.h"
-#include "reader/ui/ZQRAuthorBooksVC.h"
-#include "reader/ui/ZQRBookDetailVC.h"
-#include "reader/ui/ZQRBookFolderBooksVC.h"
-#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRRouter.h"
+#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
+#include "reader/ui/ZQRAuthorBooksVM.h"
+#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/ui/ZQRBookFolderBooksVM.h"
 #include "reader/ui/ZQRHomeAuthorTopVC.h"
-#include "reader/ui/ZQRHomeBookFolderVC.h"
+#include "reader/ui/ZQRHomeBookFolderVM.h"
 #include "reader/ui/ZQRHomeViewController.h"
-#include "reader/ui/ZQRRechargeVC.h"
-#include "reader/ui/ZQRScrollPageContainerVC.h"
-#include "reader/ui/ZQRSubCategoryVC.h"
+#include "reader/ui/ZQRRechargeVM.h"
+#include "reader/ui/ZQRScrollPageContainerVM.h"
+#include "reader/ui/ZQRSubCategoryVM.h"
 #include "social/ui/ZQAnnouncerRadioVC.h"
 #include "social/ui/ZQHotAnnouncerVC.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
@@ -109,11 +111,12 @@ void registerReaderStack(ui::NavigationController* nav) {
 }
 
 // Reader screens: the navigation controller is registered with the reader's stack keeper
-// before the view model is made with the reader's services.
-template <class VC, class VM>
+// before the view model is made with the reader's services; the reader's router makes
+// the screen the view model pairs itself with.
+template <class VM>
 ui::ViewController* readerScreen(ui::NavigationController* nav, const QVariantMap& params) {
   registerReaderStack(nav);
-  return new VC(new VM(readerServices(), params));
+  return ZQRRouter::shareInstance().viewControllerForViewModel(ZQRViewModel::create<VM>(readerServices(), params));
 }
 
 QVariantMap idAndTitle(const ZQEntity& entity) {
@@ -173,7 +176,7 @@ ui::ViewController* readingScreen(ui::NavigationController* nav, const ZQEntity&
               {QStringLiteral("bookTitle"), nullMarker()},
               {QStringLiteral("chapterSort"), true}};
   }
-  return readerScreen<ZQRScrollPageContainerVC, ZQRScrollPageContainerVM>(nav, params);
+  return readerScreen<ZQRScrollPageContainerVM>(nav, params);
 }
 
 // Nobody logged in: the account tab instead of the page, unless the account screen is
@@ -252,13 +255,13 @@ ui::ViewController* screenForEntity(ui::NavigationController* nav, const ZQEntit
       return screen;
     }
     case 18: return new ZQListenFolderVC;
-    case 19: return readerScreen<ZQRBookDetailVC, ZQRBookDetailVM>(nav, {{kZQRDataIdKey, entity.idAsInt64()}});
+    case 19: return readerScreen<ZQRBookDetailVM>(nav, {{kZQRDataIdKey, entity.idAsInt64()}});
     case 20:
     case 28: return new ZQLBSubCategoryVC(category(entity.idAsInt64(), entity.et_name, 1, 0));
     case 21:
     case 23: {
       registerReaderStack(nav);
-      auto* model = new ZQRHomeViewModel(readerServices());
+      const auto model = ZQRViewModel::create<ZQRHomeViewModel>(readerServices());
       model->setEnterType(entity.et_type == 21 ? 2 : 1);
       auto* screen = new ZQRHomeViewController(model);
       screen->setHidesBottomBarWhenPushed(model->shouldHideBottomBarWhenPush());
@@ -268,7 +271,7 @@ ui::ViewController* screenForEntity(ui::NavigationController* nav, const ZQEntit
     case 31: {
       QVariantMap params = idAndTitle(entity);
       params.insert(kZQRViewModelTypeKey, entity.et_type == 22 ? 0 : 1);
-      return readerScreen<ZQRSubCategoryVC, ZQRSubCategoryVM>(nav, params);
+      return readerScreen<ZQRSubCategoryVM>(nav, params);
     }
     case 25:
     case 26: return new ZQSegmentBarVC(new ZQCopyrightZoneVM(ZQBaseCategory::convertToCategoryWithEntity(entity)));
@@ -280,12 +283,12 @@ ui::ViewController* screenForEntity(ui::NavigationController* nav, const ZQEntit
       animated = true;
       return new ZQRHomeAuthorTopVC(new ZQRHomeAuthorVM(std::make_shared<ZQBaseCategory>()));
     case 37:
-      return readerScreen<ZQRHomeBookFolderVC, ZQRHomeBookFolderVM>(nav, {{kZQRViewModelTitleKey, QStringLiteral("书单")}});
-    case 38: return readerScreen<ZQRAuthorBooksVC, ZQRAuthorBooksVM>(nav, idAndTitle(entity));
+      return readerScreen<ZQRHomeBookFolderVM>(nav, {{kZQRViewModelTitleKey, QStringLiteral("书单")}});
+    case 38: return readerScreen<ZQRAuthorBooksVM>(nav, idAndTitle(entity));
     case 42:
       if (!mayOpenAccountPage(nav)) return nullptr;
       animated = true;
-      return readerScreen<ZQRRechargeVC, ZQRRechargeVM>(nav, {});
+      return readerScreen<ZQRRechargeVM>(nav, {});
     case 44:
     case 45: {
       animated = true;
@@ -298,7 +301,7 @@ ui::ViewController* screenForEntity(ui::NavigationController* nav, const ZQEntit
       if (!mayOpenAccountPage(nav)) return nullptr;
       animated = true;
       return new ZQTicketVC;
-    case 51: return readerScreen<ZQRBookFolderBooksVC, ZQRBookFolderBooksVM>(nav, idAndTitle(entity));
+    case 51: return readerScreen<ZQRBookFolderBooksVM>(nav, idAndTitle(entity));
     case 1001: return readingScreen(nav, entity);
     default: return nullptr;  // 10, 11, 12, 24, 29, 30, 47, 48 and unknown types: the report only
   }

@@ -226,7 +226,8 @@ ZQErrorView* ZQWebViewController::errorView() {
     m_errorView->setCenter(view()->bounds().center());
     m_errorView->setClipsToBounds(true);
     m_errorView->setErrorMessage(kErrorMessage, kErrorDetail);
-    m_errorView->setBackgroundColor(view()->backgroundColor());
+    // It lies over the web view: in the web view's colour, not as a panel of its own.
+    m_errorView->setBackgroundColor(kWebBackground);
     QPointer<ZQWebViewController> self(this);
     m_errorView->setReloadButtonTitie(kReloadTitle);
     m_errorView->setButtonTouchEventBlock([self] {

@@ -145,10 +145,6 @@ void ZQBookDescCell::setDataSource(const std::shared_ptr<ZQBaseModel>& record) {
   layoutIfNeeded();
 }
 
-void ZQBookDescCell::bindViewModel(std::shared_ptr<void> viewModel) {
-  if (auto* text = static_cast<QString*>(viewModel.get())) bindText(*text);
-}
-
 void ZQBookDescCell::bindText(const QString& text) {
   m_descLabel->clearLinks();
   handleDescWithDescString(text);

@@ -2,7 +2,7 @@
 // The description row ("内容简介"): the text with tappable links, the last update date at
 // the top right, and an arrow that expands the text from 4 lines to its full length and
 // back. Pages measure it on a second, never shown instance (cellHeight).
-#include "reader/ui/ZQRBaseTableViewCell.h"
+#include "reader/framework/ui/base/ZQRBaseTableViewCell.h"
 
 #include <functional>
 #include <memory>
@@ -40,7 +40,9 @@ class ZQBookDescCell : public ZQRBaseTableViewCell {
   void setDataSource(const std::shared_ptr<ZQBaseModel>& record);
   const std::shared_ptr<ZQBaseModel>& dataSource() const { return m_dataSource; }
   // A plain description text (the reader's book page); not kept as the item view model.
-  void bindViewModel(std::shared_ptr<void> viewModel) override;
+  using ZQRBaseTableViewCell::bindViewModel;
+  // The description text.
+  void bindViewModel(const QString& text) { bindText(text); }
   void bindText(const QString& text);
 
   bool isSpreadOut() const { return m_isSpreadOut; }

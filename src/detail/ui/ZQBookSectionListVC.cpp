@@ -380,6 +380,7 @@ void ZQBookSectionListVC::loadSectionlistData() {
         QSet<qint64> seen;
         self->m_vm->setBookSections(withoutRepeats(list, seen));
         self->checkRefreshViewShouldBeDisable(self->m_displaySortType);
+        self->showWhetherMoreFollows();
         dispatchMain([self] {
           if (!self) return;
           self->onListReplacedWhileEditing();
@@ -430,6 +431,23 @@ void ZQBookSectionListVC::checkRefreshViewShouldBeDisable(quint64) {
   zq_addGifFooterWithRefreshingBlock(m_table, [self] {
     if (self) self->footerRefreshing();
   });
+  showWhetherMoreFollows();
+}
+
+bool ZQBookSectionListVC::listReachesTheEnd() {
+  const qint64 count = m_vm->sectionCount();
+  const std::shared_ptr<ZQSection> last = count > 0 ? sectionAt(count - 1) : nullptr;
+  const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
+  if (!last || !detail) return false;
+  return m_displaySortType == 0 ? last->section >= detail->sections : last->section <= 1;
+}
+
+void ZQBookSectionListVC::showWhetherMoreFollows() {
+  // A list that already holds the last chapter in its order offers no more to load.
+  ZQRefreshFooter* f = m_table ? footer(m_table) : nullptr;
+  if (!f) return;
+  if (listReachesTheEnd()) f->endRefreshingWithNoMoreData();
+  else f->resetNoMoreData();
 }
 
 void ZQBookSectionListVC::headerRefreshing() {
@@ -461,8 +479,7 @@ void ZQBookSectionListVC::footerRefreshing() {
     if (f) f->endRefreshing();
     return;
   }
-  const bool bottom = m_displaySortType == 0 ? last->section == detail->sections : last->section == 1;
-  if (bottom) {
+  if (listReachesTheEnd()) {
     if (f) {
       f->endRefreshing();
       f->endRefreshingWithNoMoreData();

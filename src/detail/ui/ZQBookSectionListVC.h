@@ -99,6 +99,10 @@ class ZQBookSectionListVC : public ZQBaseVC,
   void checkRefreshViewShouldBeDisable(quint64 sortType = 0);
   void headerRefreshing();
   void footerRefreshing();
+  // Whether the loaded chapters end with the book's last one in the list's order, and
+  // the footer saying so ("no more") or offering the next page.
+  bool listReachesTheEnd();
+  void showWhetherMoreFollows();
   void scrollSectionlistBySectionIndex(qint64 index, bool animated);
   void scrollSectionlistBySectionId(qint64 sectionId, bool animated);
   void changeDisplayListType(qint64 type);

@@ -16,6 +16,8 @@ const QColor kGrey(171, 171, 171);
 const QColor kMarked(37, 191, 160);
 const QColor kBookShareTabCellLineColor(228, 228, 234);
 constexpr double kRowHeight = 53;
+// Between a tool's icon and its title.
+constexpr double kBookShareTabCellIconGap = 5;
 
 ui::Button* makeButton(const QString& title, const QString& image) {
   auto* b = new ui::Button;
@@ -23,6 +25,10 @@ ui::Button* makeButton(const QString& title, const QString& image) {
   b->setTitleColor(kGrey);
   b->setImage(ui::ImageStore::named(image));
   b->titleLabel()->setFont(ui::TextMetrics::shared().font(13));
+  // Icon and title move half the gap apart each, staying centred together.
+  const double half = kBookShareTabCellIconGap / 2;
+  b->setImageEdgeInsets(ui::EdgeInsets{0, -half, 0, half});
+  b->setTitleEdgeInsets(ui::EdgeInsets{0, half, 0, -half});
   b->setBackgroundColor(Qt::white);
   return b;
 }

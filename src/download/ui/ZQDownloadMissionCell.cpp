@@ -24,6 +24,7 @@ constexpr double kRowHeight = 60;
 constexpr double kButtonWidth = 60;
 constexpr double kButtonHeight = 26;
 const QColor kDetailColor(135, 135, 135);
+const QColor kFailureColor(244, 53, 48);
 const QColor kDownloadMissionCellLineColor(228, 228, 234);
 
 // "%d%%" of the whole part of progress × 100; a value that is not a number shows 0.
@@ -76,13 +77,23 @@ void ZQDownloadMissionCell::configure(const std::shared_ptr<ZQDownloadItem>& ite
   m_nameLabel->setText(item->name);
   m_sizeLabel->setText(formatStringWithFileSize(item->fileSize));
   m_progress->setProgress(item->downloadProgress);
-  m_progressLabel->setText(percentText(item->downloadProgress));
+  showPercentage(item->downloadProgress);
 }
 
 void ZQDownloadMissionCell::updateDownloadProgress(double progress) {
   m_progress->setProgress(progress);
   if (m_downloadItem) m_downloadItem->downloadProgress = progress;
-  m_progressLabel->setText(percentText(std::min(progress, 1.0)));
+  showPercentage(std::min(progress, 1.0));
+}
+
+void ZQDownloadMissionCell::setFailureText(const QString& text) {
+  m_failureText = text;
+  showPercentage(m_downloadItem ? std::min(m_downloadItem->downloadProgress, 1.0) : 0);
+}
+
+void ZQDownloadMissionCell::showPercentage(double progress) {
+  m_progressLabel->setText(m_failureText.isEmpty() ? percentText(progress) : m_failureText);
+  m_progressLabel->setTextColor(m_failureText.isEmpty() ? kDetailColor : kFailureColor);
 }
 
 void ZQDownloadMissionCell::setDownloadStatus(qint64 status) {

@@ -32,6 +32,8 @@ class ZQDownloadMissionCell : public ui::TableViewCell {
   void setDownloadStatus(qint64 status);
   // The bottom line from x = margin to the screen's right edge.
   void resetBottomLineLeftMargin(double margin);
+  // Why the download stopped, shown in place of the percentage ("" shows the percentage).
+  void setFailureText(const QString& text);
 
   qint64 downloadStatus() const { return m_downloadStatus; }
   std::shared_ptr<ZQDownloadItem> downloadItem() const { return m_downloadItem; }
@@ -59,6 +61,7 @@ class ZQDownloadMissionCell : public ui::TableViewCell {
   ui::View* m_bottomLine = nullptr;
   qint64 m_downloadStatus = 0;
   double m_lineLeft = 15;
+  QString m_failureText;
   std::shared_ptr<ZQDownloadItem> m_downloadItem;
   ui::WeakDelegate<ZQCellDownloadDelegate> m_delegate;
 };

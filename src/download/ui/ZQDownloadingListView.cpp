@@ -36,6 +36,12 @@ constexpr double kButtonTop = 10;
 
 ZQNewDownloadManager& manager() { return ZQNewDownloadManager::sharedDownloadManager(); }
 
+// The queue paused the record (it failed, or the user paused it) after the event was sent:
+// a late start or progress event must not show it downloading again.
+bool wasGivenUp(const ZQDownloadItem& item) {
+  return ZQDownloader::sharedDownloadManager().downloadStatusForTaskId(item.dId, item.entityType) == 3;
+}
+
 bool sameRecord(const ZQDownloadItem& a, const ZQDownloadItem& b) {
   return a.dId == b.dId && a.entityType == b.entityType;
 }
@@ -173,6 +179,8 @@ ui::TableViewCell* ZQDownloadingListView::cellForRowAtIndexPath(ui::TableView* t
       break;
   }
   cell->setDownloadStatus(item->downloadStatus);
+  // A download given up says why (a broken file, the network) until it is continued.
+  cell->setFailureText(item->downloadStatus == 3 ? manager().failureOfDownload(item->dId, item->entityType) : QString());
   return cell;
 }
 
@@ -321,6 +329,7 @@ void ZQDownloadingListView::downloadTaskProgressValueDidChanged(qint64 id, doubl
   if (!m_isShowed) return;
   for (const auto& item : m_downloadingList) {
     if (item->dId != id || item->entityType != entityType) continue;
+    if (wasGivenUp(*item)) continue;
     item->downloadStatus = 2;
     item->downloadProgress = progress;
     reloadRowLater(item);
@@ -335,6 +344,7 @@ void ZQDownloadingListView::changeSectionToStartDownload(qint64 id) {
   for (const auto& item : m_downloadingList) {
     if (item->dId != id) continue;
     if (running && running->dId == id && running->entityType != item->entityType) continue;
+    if (wasGivenUp(*item)) continue;
     item->downloadStatus = 2;
     reloadRowLater(item);
     break;

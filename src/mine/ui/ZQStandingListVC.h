@@ -7,7 +7,10 @@ namespace zq {
 class ZQStandingListVC : public ZQBaseVC {
   Q_OBJECT
  public:
-  explicit ZQStandingListVC(QObject* parent = nullptr) : ZQBaseVC(parent) {}
+  explicit ZQStandingListVC(QObject* parent = nullptr) : ZQBaseVC(parent) {
+    setTitle(QStringLiteral("我的积分"));
+    setNotBuiltYet(true);
+  }
 
   qint64 viewType() const { return m_viewType; }
   void setViewType(qint64 type) { m_viewType = type; }

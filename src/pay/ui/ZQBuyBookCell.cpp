@@ -138,8 +138,15 @@ void ZQBuyBookCell::layoutSubviews() {
     // Cut at a character, no ellipsis, so the tag sits right after the visible text.
     const double room = std::max(0.0, w - (kCoverX + kCoverW) - kTagReserve);
     const double measured = ui::TextMetrics::shared().advance(m_titleLabel->text(), m_titleLabel->font(), 0);
-    const double titleW = std::min(measured, room);
     m_titleLabel->setLineBreakMode(ui::LineBreakMode::CharWrap);
+    // A cut title is as wide as the whole characters it keeps: the tag follows the last.
+    double titleW = measured;
+    if (measured > room) {
+      // The widest run of whole characters that fits.
+      titleW = 0;
+      for (const double w : ui::TextMetrics::shared().prefixAdvances(m_titleLabel->text(), m_titleLabel->font(), 0))
+        if (w <= room) titleW = std::max(titleW, w);
+    }
     m_titleLabel->setFrame(QRectF(kTitleX, kTitleY, titleW, kTitleH));
     m_boutiqueTagView->setFrame(QRectF(kTitleX + titleW + kTagGap, kTitleY, kTagWidth, kTitleH));
   } else {

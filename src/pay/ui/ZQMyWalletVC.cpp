@@ -15,6 +15,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
+#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/ui/ZQRRechargeVM.h"
 #include "widgets/ui/controls/VerticallyAlignedLabel.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
@@ -204,12 +205,11 @@ void ZQMyWalletVC::purchaseBtn(ui::Button* sender) {
   ui::ProgressHud::show(QStringLiteral("正在支付..."), ui::ProgressHud::MaskType::Clear);
   ZQAppDelegate* app = ZQAppDelegate::shared();
   // The model lives until its purchase ends, whether or not this screen does.
-  auto* model = new ZQRRechargeVM(app ? app->services() : nullptr, {});
+  auto model = ZQRViewModel::create<ZQRRechargeVM>(app ? app->services() : nullptr);
   QPointer<ZQMyWalletVC> self(this);
-  QPointer<ZQRRechargeVM> owner(model);
-  const auto done = [self, owner, row](bool ok) {
+  // The purchase's blocks hold the model; they are dropped once one of them has run.
+  const auto done = [self, model, row](bool ok) {
     ui::ProgressHud::dismiss();
-    if (owner) owner->deleteLater();
     if (self) self->showOutcome(row, ok);
   };
   model->purchaseWithProduct(product, [done] { done(true); }, [done] { done(false); });

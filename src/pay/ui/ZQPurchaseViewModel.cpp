@@ -189,10 +189,16 @@ void ZQPurchaseViewModel::getPriceFromServerByBookId(qint64 bookId, LoadSuccess 
   api->entityId = bookId;
   std::weak_ptr<ZQPurchaseViewModel> weak = weak_from_this();
   api->startWithProcessedCompletionBlockWithSuccess(
-      [weak, bookId, success](ZQRequest& request) {
+      [weak, bookId, success, failure](ZQRequest& request) {
         const auto self = weak.lock();
         if (!self) return;
         const std::shared_ptr<ZQListenPriceModel> price = static_cast<ZQListenBookPriceApi&>(request).bookPrice;
+        // A price that does not reach the chapter asked about is not this chapter's price:
+        // the load failed, and nothing of it is stored.
+        if (price && (self->m_currentIndex < 1 || self->m_currentIndex > price->sectionCount)) {
+          if (failure) failure(ZQListenBookPriceApi::unusablePriceError(), self.get());
+          return;
+        }
         self->m_bookPrice = price;
         if (price) {
           auto& db = ZQDBManager::shareDBManager();

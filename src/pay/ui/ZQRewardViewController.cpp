@@ -1,24 +1,14 @@
 #include "pay/ui/ZQRewardViewController.h"
 
-#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/TextMetrics.h"
 
 namespace zq {
 
 ZQRewardViewController::ZQRewardViewController(qint64 entityType, qint64 entityId, QObject* parent)
     : ZQBaseVC(parent), m_entityType(entityType), m_entityId(entityId) {
-  setTitle(QStringLiteral("打赏"));
-}
-
-void ZQRewardViewController::viewDidLoad() {
-  ZQBaseVC::viewDidLoad();
-  auto* label = new ui::Label;
-  label->setFrame(QRectF(0, 120, view()->bounds().width(), 24));
-  label->setText(QStringLiteral("感谢您对作品的支持"));
-  label->setFont(ui::TextMetrics::shared().font(15));
-  label->setTextAlignment(ui::TextAlignment::Center);
-  view()->addSubview(label);
+  setTitle(QStringLiteral("打赏鼓励"));
+  // The tipping page itself is not built yet: the base screen shows its bar and way back.
+  setNotBuiltYet(true);
 }
 
 void ZQRewardVCPresenter::pushRewardFrom(QObject* screen, qint64 entityType, qint64 entityId) {

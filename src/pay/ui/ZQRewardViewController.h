@@ -1,6 +1,7 @@
 #pragma once
-// The tipping screen of one entity (book 4, programme 2), and the presenter through which
-// the account gate opens it, pushed on the calling screen's navigation controller.
+// The tipping screen of one entity (book 4, programme 2), not built yet, and the presenter
+// through which the account gate opens it, pushed on the calling screen's navigation
+// controller.
 #include "account/CheckAccountLogin.h"
 #include "app/ui/ZQBaseVC.h"
 
@@ -12,7 +13,6 @@ class ZQRewardViewController : public ZQBaseVC {
   ZQRewardViewController(qint64 entityType, qint64 entityId, QObject* parent = nullptr);
   qint64 entityType() const { return m_entityType; }
   qint64 entityId() const { return m_entityId; }
-  void viewDidLoad() override;
 
  private:
   qint64 m_entityType = 0;

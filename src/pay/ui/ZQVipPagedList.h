@@ -9,7 +9,7 @@
 #include "app/ui/ZQBaseVCModel.h"
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
-#include "reader/ZQRCommonPageHelper.h"
+#include "reader/framework/network/ZQRCommonPageHelper.h"
 
 #include <QJsonValue>
 #include <functional>

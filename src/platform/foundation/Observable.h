@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -230,6 +231,44 @@ Observation observePath(QObject* owner, Observable<std::shared_ptr<A>>& outer, O
   bind(outer.get(), false);
   if (options & int(ObserveOption::Initial)) state->handler(state->last, state->last);
   return state->outer;
+}
+
+// Observes several values of one type as one stream: each change of any of them reaches
+// `handler` with that value. With Initial, each current value is reported at once, in the
+// order given. The one handle ends every part of the observation.
+template <typename V, typename... Rest>
+Observation observeMerged(QObject* owner, std::function<void(const V& newValue, const V& oldValue)> handler,
+                          ObserveOptions options, Observable<V>& first, Rest&... rest) {
+  struct State {
+    std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>>(true);
+    std::vector<Observation> parts;
+    std::function<void(const V&, const V&)> handler;
+  };
+  auto state = std::make_shared<State>();
+  state->handler = std::move(handler);
+  std::weak_ptr<State> weak = state;
+  auto part = [weak](const V& n, const V& o) {
+    auto s = weak.lock();
+    if (!s) return;
+    if (!*s->alive) {
+      // Ended through the handle: the parts stop too.
+      for (Observation& p : s->parts) p.cancel();
+      return;
+    }
+    s->handler(n, o);
+  };
+  // Each part holds the state; the handle's flag ends them all.
+  const int partOptions = options & ~int(ObserveOption::Initial);
+  auto add = [&](Observable<V>& source) {
+    state->parts.push_back(source.observe(owner, [state, part](const V& n, const V& o) { part(n, o); }, partOptions));
+  };
+  add(first);
+  (add(rest), ...);
+  if (options & int(ObserveOption::Initial)) {
+    state->handler(first.get(), first.get());
+    ((state->handler(rest.get(), rest.get())), ...);
+  }
+  return Observation(state->alive);
 }
 
 // Wrappers that shape a handler's stream of values, for observers that state them.

@@ -345,6 +345,9 @@ QString UiDriver::whyNotTappable(View* view, QPointF* point) const {
   }
   const QPointF p = visible.center();
   if (point) *point = p;
+  // The on-screen keyboard lies above every window.
+  if (Keyboard* keyboard = Keyboard::existing(); keyboard && keyboard->coversPoint(p))
+    return QStringLiteral("covered by the on-screen keyboard (tapping ") + describe(view) + ")";
   // The tap must reach this view (or one inside it, or the ancestor that takes touches
   // for a view without interaction) through the real hit test.
   const auto stacked = Window::stackedWindows();

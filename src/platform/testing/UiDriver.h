@@ -100,6 +100,9 @@ class UiDriver {
   void pan(const QPointF& from, const QPointF& delta, qint64 durationMs = 400, int steps = 10);
   // Two fingers around `center`, horizontally `fromSpread` apart, moving to `toSpread`.
   void pinch(const QPointF& center, double fromSpread, double toSpread, qint64 durationMs = 300, int steps = 6);
+  // Why `view` cannot be tapped ("" when it can: shown, enabled and reached by the hit
+  // test at the centre of its visible part, which goes to `point`).
+  QString whyNotTappable(View* view, QPointF* point) const;
   // Why the last tap, tapText, tapAccessibilityLabel, doubleTap, longPress or
   // tapAlertButton failed ("" after a success), for the test to print.
   QString lastFailure() const { return m_lastFailure; }
@@ -182,7 +185,6 @@ class UiDriver {
   bool fail(const QString& why);
   // A gesture whose view was deleted while the driver settled the screens before it.
   bool failGone();
-  QString whyNotTappable(View* view, QPointF* point) const;
   std::shared_ptr<VirtualClock> m_clock;
   QString m_lastFailure;
   QString m_referenceFolder, m_outputFolder;

@@ -18,7 +18,7 @@ Button::Button(Type type, QObject* parent) : Control(parent), m_type(type) {
   m_titleLabel = new Label();
   m_titleLabel->setFont(TextMetrics::shared().font(15));
   m_titleLabel->setTextAlignment(TextAlignment::Center);
-  m_titleLabel->setLineBreakMode(LineBreakMode::TruncateMiddle);
+  m_titleLabel->setLineBreakMode(LineBreakMode::TruncateTail);
   m_titleLabel->setIsAccessibilityElement(false);
   addSubview(m_titleLabel);
   applyState();

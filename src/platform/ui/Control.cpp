@@ -141,9 +141,12 @@ View* Control::hitTest(const QPointF& point, TouchEvent* event) {
 }
 
 bool Control::gestureRecognizerShouldBegin(GestureRecognizer* r) {
+  if (r->view() == this) return true;
   // A single tap on a control belongs to the control, not to an ancestor's recogniser.
-  if (r->view() != this)
-    if (auto* tap = qobject_cast<TapGestureRecognizer*>(r); tap && tap->numberOfTapsRequired == 1) return false;
+  if (auto* tap = qobject_cast<TapGestureRecognizer*>(r); tap && tap->numberOfTapsRequired == 1) return false;
+  // So does a drag that started where the control follows the finger.
+  if (qobject_cast<PanGestureRecognizer*>(r) || qobject_cast<SwipeGestureRecognizer*>(r))
+    return !tracksDragsAt(r->startLocationInView(this));
   return true;
 }
 

@@ -84,6 +84,14 @@ class Control : public View {
   void touchesEnded(const TouchSet& touches, TouchEvent* event) override;
   void touchesCancelled(const TouchSet& touches, TouchEvent* event) override;
   View* hitTest(const QPointF& point, TouchEvent* event) override;
+  // Whether a finger that comes down at `point` (this control's coordinates) and moves
+  // drags the control (a slider's thumb) rather than a scroll view or pan around it: such
+  // a touch is not held back by a scroll view, and a pan or swipe of an ancestor that it
+  // would start does not begin. None by default (a drag that starts on a button scrolls).
+  virtual bool tracksDragsAt(const QPointF& point) const {
+    Q_UNUSED(point);
+    return false;
+  }
   bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
   AccessibilityTraits accessibilityTraits() const override;
 

@@ -4,6 +4,8 @@
 #include "platform/ui/TextMetrics.h"
 
 #include <QPainter>
+#include <QTimeZone>
+#include <algorithm>
 
 namespace zq::ui {
 
@@ -58,15 +60,28 @@ QRectF DatePicker::wheelRect(int i) const {
   return QRectF(b.x() + i * w, b.y(), w, b.height());
 }
 
-// Wheels: date modes start with year, month, day; time adds hour and minute.
+// Wheels: date modes start with year, month, day; time adds hour and minute. Each wheel
+// turns round within the unit above it, as a wheel of a real picker does: the days of
+// the date's own month (28 to 31 of them), the twelve months, the hours of a day, the
+// minutes of an hour; a day past the end of a shorter month settles on its last day.
 QDateTime DatePicker::stepped(int i, const QDateTime& d, int delta) const {
   const int unit = m_mode == Mode::Time ? i + 3 : i;
+  const auto wrap = [](int value, int count) { return ((value % count) + count) % count; };
+  const QDate day = d.date();
+  const QTime time = d.time();
   switch (unit) {
     case 0: return d.addYears(delta);
-    case 1: return d.addMonths(delta);
-    case 2: return d.addDays(delta);
-    case 3: return d.addSecs(3600LL * delta);
-    default: return d.addSecs(60LL * delta);
+    case 1: {
+      const int month = wrap(day.month() - 1 + delta, 12) + 1;
+      const QDate first(day.year(), month, 1);
+      return QDateTime(QDate(day.year(), month, std::min(day.day(), first.daysInMonth())), time, d.timeZone());
+    }
+    case 2: {
+      const int days = day.daysInMonth();
+      return QDateTime(QDate(day.year(), day.month(), wrap(day.day() - 1 + delta, days) + 1), time, d.timeZone());
+    }
+    case 3: return QDateTime(day, QTime(wrap(time.hour() + delta, 24), time.minute(), time.second(), time.msec()), d.timeZone());
+    default: return QDateTime(day, QTime(time.hour(), wrap(time.minute() + delta, 60), time.second(), time.msec()), d.timeZone());
   }
 }
 
@@ -95,6 +110,9 @@ void DatePicker::drawRect(QPainter& p, const QRectF& rect) {
   const QFont font = m.font(21);
   const double rowH = 36;
   const double mid = rect.center().y();
+  // The wheels turn inside the picker's frame: rows beyond it are cut at its edges.
+  p.save();
+  p.setClipRect(rect, Qt::IntersectClip);
   p.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), 0.5));
   p.drawLine(QPointF(rect.left(), mid - rowH / 2), QPointF(rect.right(), mid - rowH / 2));
   p.drawLine(QPointF(rect.left(), mid + rowH / 2), QPointF(rect.right(), mid + rowH / 2));
@@ -110,6 +128,7 @@ void DatePicker::drawRect(QPainter& p, const QRectF& rect) {
       m.drawText(p, text, font, ink, QPointF(w.center().x() - s.width() / 2, mid + k * rowH - s.height() / 2));
     }
   }
+  p.restore();
 }
 
 void DatePicker::endTracking(Touch* touch, TouchEvent*) {

@@ -1,7 +1,8 @@
 #pragma once
 // Picks a date (year, month, day wheels) or a time (hour, minute) between a minimum and
-// a maximum. A tap above or below the middle of a wheel steps it; value-changed follows
-// user changes only.
+// a maximum. A tap above or below the middle of a wheel steps it; each wheel turns round
+// within the unit above it (the days of the month shown, the months of the year) and is
+// drawn inside the picker's frame only. Value-changed follows user changes only.
 #include "platform/ui/Control.h"
 
 #include <QDateTime>

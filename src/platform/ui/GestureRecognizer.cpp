@@ -53,6 +53,12 @@ QPointF GestureRecognizer::locationInView(const View* v) const {
   return w ? v->convertPointFrom(windowPoint, w) : windowPoint;
 }
 
+QPointF GestureRecognizer::startLocationInView(const View* v) const {
+  const Touch* t = m_touches.isEmpty() ? nullptr : m_touches.first();
+  if (!t) return locationInView(v);
+  return t->startLocationInView(v);
+}
+
 bool GestureRecognizer::mayBegin() {
   if (!m_enabled) return false;
   if (shouldBegin && !shouldBegin(this)) return false;

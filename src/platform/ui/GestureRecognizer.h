@@ -47,6 +47,8 @@ class GestureRecognizer : public QObject {
   void requireToFail(GestureRecognizer* other);
 
   QPointF locationInView(const View* v) const;
+  // Where the first finger came down, in `v`'s coordinates (window coordinates when null).
+  QPointF startLocationInView(const View* v) const;
   int numberOfTouches() const { return int(m_touches.size()); }
 
   // Raw touches (override for custom recognisers; call setState to move).

@@ -168,8 +168,9 @@ QString returnTitle(int key) {
   return titles.value(key, titles.first());
 }
 
-void drawLetters(QPainter& p, const QRectF& f, int returnKey) {
-  // A suggestion strip on top, then four rows of keys.
+// The letter keyboard's keys for the frame `f`: a suggestion strip on top, then four rows.
+QList<Keyboard::Key> letterKeys(const QRectF& f, int returnKey) {
+  QList<Keyboard::Key> keys;
   const double strip = std::max(0.0, f.height() - 216);
   const double w = f.width();
   const double gap = 6, side = 3, rowHeight = 54, keyHeight = 42;
@@ -177,102 +178,195 @@ void drawLetters(QPainter& p, const QRectF& f, int returnKey) {
   const QStringList rows = {QStringLiteral("qwertyuiop"), QStringLiteral("asdfghjkl"), QStringLiteral("zxcvbnm")};
   auto rowTop = [&](int row) { return f.top() + strip + 8 + row * rowHeight; };
   for (int row = 0; row < rows.size(); ++row) {
-    const QString& keys = rows[row];
-    const double width = keys.size() * keyWidth + (keys.size() - 1) * gap;
+    const QString& letters = rows[row];
+    const double width = letters.size() * keyWidth + (letters.size() - 1) * gap;
     double x = f.left() + (w - width) / 2;
-    for (QChar k : keys) {
-      const QRectF r(x, rowTop(row), keyWidth, keyHeight);
-      drawKey(p, r, kKey);
-      drawLabel(p, r, QString(k), 22);
+    for (QChar k : letters) {
+      keys.append({QRectF(x, rowTop(row), keyWidth, keyHeight), Keyboard::Key::Character, QString(k)});
       x += keyWidth + gap;
     }
   }
   const double wide = 42;
-  const QRectF shift(f.left() + side, rowTop(2), wide, keyHeight);
-  const QRectF del(f.right() - side - wide, rowTop(2), wide, keyHeight);
-  drawKey(p, shift, kFunctionKey);
-  drawShiftGlyph(p, shift);
-  drawKey(p, del, kFunctionKey);
-  drawDeleteGlyph(p, del);
+  keys.append({QRectF(f.left() + side, rowTop(2), wide, keyHeight), Keyboard::Key::Shift, QString()});
+  keys.append({QRectF(f.right() - side - wide, rowTop(2), wide, keyHeight), Keyboard::Key::Delete, QString()});
   // Bottom row: numbers, language, space, return.
   const double small = (w - 2 * side - 3 * gap) * 0.125, ret = (w - 2 * side - 3 * gap) * 0.25;
   double x = f.left() + side;
-  const QRectF numbers(x, rowTop(3), small, keyHeight);
+  keys.append({QRectF(x, rowTop(3), small, keyHeight), Keyboard::Key::Numbers, QStringLiteral("123")});
   x += small + gap;
-  const QRectF language(x, rowTop(3), small, keyHeight);
+  keys.append({QRectF(x, rowTop(3), small, keyHeight), Keyboard::Key::Language, QStringLiteral("中")});
   x += small + gap;
-  const QRectF space(x, rowTop(3), f.right() - side - ret - gap - x, keyHeight);
-  const QRectF enter(f.right() - side - ret, rowTop(3), ret, keyHeight);
-  drawKey(p, numbers, kFunctionKey);
-  drawLabel(p, numbers, QStringLiteral("123"), 16);
-  drawKey(p, language, kFunctionKey);
-  drawLabel(p, language, QStringLiteral("中"), 16);
-  drawKey(p, space, kKey);
-  drawLabel(p, space, QStringLiteral("空格"), 16);
-  drawKey(p, enter, returnKey == 0 ? kFunctionKey : QColor(0x00, 0x7a, 0xff));
-  auto& metrics = TextMetrics::shared();
-  const QFont font = metrics.font(16);
-  const QString title = returnTitle(returnKey);
-  const QSizeF s = metrics.singleLineSize(title, font);
-  metrics.drawText(p, title, font, returnKey == 0 ? kInk : QColor(Qt::white),
-                   QPointF(enter.center().x() - s.width() / 2, enter.center().y() - s.height() / 2));
+  keys.append({QRectF(x, rowTop(3), f.right() - side - ret - gap - x, keyHeight), Keyboard::Key::Space,
+               QStringLiteral("空格")});
+  keys.append({QRectF(f.right() - side - ret, rowTop(3), ret, keyHeight), Keyboard::Key::Return, returnTitle(returnKey)});
+  return keys;
 }
 
-void drawNumberPad(QPainter& p, const QRectF& f, bool decimal) {
-  // Three columns of keys joined by hairlines, as the phone's number pad.
+// The number pad's keys: three columns of four rows, "." (decimal pads only) and delete
+// on the last row beside 0.
+QList<Keyboard::Key> numberPadKeys(const QRectF& f, bool decimal) {
+  QList<Keyboard::Key> keys;
   const double rowHeight = f.height() / 4, colWidth = f.width() / 3;
-  static const QStringList letters = {QString(),           QStringLiteral("ABC"), QStringLiteral("DEF"),
-                                      QStringLiteral("GHI"), QStringLiteral("JKL"), QStringLiteral("MNO"),
-                                      QStringLiteral("PQRS"), QStringLiteral("TUV"), QStringLiteral("WXYZ")};
-  auto& metrics = TextMetrics::shared();
-  const QFont digitFont = metrics.font(25), letterFont = metrics.font(10, FontWeight::Semibold);
   for (int i = 0; i < 12; ++i) {
     const int row = i / 3, col = i % 3;
     const QRectF r(f.left() + col * colWidth, f.top() + row * rowHeight, colWidth, rowHeight);
     const QRectF key = r.adjusted(col == 0 ? 0 : 0.5, 0.5, 0, 0);
     if (i == 9) {
-      if (decimal) drawLabel(p, key, QStringLiteral("."), 25);
-      continue;
+      keys.append({key, decimal ? Keyboard::Key::Character : Keyboard::Key::None, decimal ? QStringLiteral(".") : QString()});
+    } else if (i == 11) {
+      keys.append({key, Keyboard::Key::Delete, QString()});
+    } else {
+      keys.append({key, Keyboard::Key::Character, QString::number(i == 10 ? 0 : i + 1)});
     }
-    if (i == 11) {
-      drawDeleteGlyph(p, key);
-      continue;
-    }
-    p.fillRect(key, kKey);
-    const int digit = i == 10 ? 0 : i + 1;
-    const QString d = QString::number(digit);
-    const QSizeF ds = metrics.singleLineSize(d, digitFont);
-    const QString sub = digit == 0 ? QString() : letters.value(digit - 1);
-    const double block = ds.height() + (sub.isEmpty() ? 0 : 12);
-    const double top = key.center().y() - block / 2;
-    metrics.drawText(p, d, digitFont, kInk, QPointF(key.center().x() - ds.width() / 2, top));
-    if (!sub.isEmpty()) {
-      const QSizeF ls = metrics.singleLineSize(sub, letterFont);
-      metrics.drawText(p, sub, letterFont, kInk, QPointF(key.center().x() - ls.width() / 2, top + ds.height() - 2));
+  }
+  return keys;
+}
+
+void drawLetters(QPainter& p, const QList<Keyboard::Key>& keys, int returnKey) {
+  for (const Keyboard::Key& k : keys) {
+    switch (k.kind) {
+      case Keyboard::Key::Character:
+      case Keyboard::Key::Space:
+      case Keyboard::Key::Numbers:
+      case Keyboard::Key::Language: {
+        const bool letterOrSpace = k.kind == Keyboard::Key::Character || k.kind == Keyboard::Key::Space;
+        drawKey(p, k.rect, letterOrSpace ? kKey : kFunctionKey);
+        drawLabel(p, k.rect, k.text, k.kind == Keyboard::Key::Character ? 22 : 16);
+        break;
+      }
+      case Keyboard::Key::Shift:
+        drawKey(p, k.rect, kFunctionKey);
+        drawShiftGlyph(p, k.rect);
+        break;
+      case Keyboard::Key::Delete:
+        drawKey(p, k.rect, kFunctionKey);
+        drawDeleteGlyph(p, k.rect);
+        break;
+      case Keyboard::Key::Return: {
+        drawKey(p, k.rect, returnKey == 0 ? kFunctionKey : QColor(0x00, 0x7a, 0xff));
+        auto& metrics = TextMetrics::shared();
+        const QFont font = metrics.font(16);
+        const QSizeF s = metrics.singleLineSize(k.text, font);
+        metrics.drawText(p, k.text, font, returnKey == 0 ? kInk : QColor(Qt::white),
+                         QPointF(k.rect.center().x() - s.width() / 2, k.rect.center().y() - s.height() / 2));
+        break;
+      }
+      case Keyboard::Key::None: break;
     }
   }
 }
 
+void drawNumberPad(QPainter& p, const QList<Keyboard::Key>& keys) {
+  // White keys joined by hairlines, as the phone's number pad.
+  static const QStringList letters = {QString(),           QStringLiteral("ABC"), QStringLiteral("DEF"),
+                                      QStringLiteral("GHI"), QStringLiteral("JKL"), QStringLiteral("MNO"),
+                                      QStringLiteral("PQRS"), QStringLiteral("TUV"), QStringLiteral("WXYZ")};
+  auto& metrics = TextMetrics::shared();
+  const QFont digitFont = metrics.font(25), letterFont = metrics.font(10, FontWeight::Semibold);
+  for (const Keyboard::Key& k : keys) {
+    if (k.kind == Keyboard::Key::Delete) {
+      drawDeleteGlyph(p, k.rect);
+      continue;
+    }
+    if (k.kind != Keyboard::Key::Character) continue;
+    if (k.text == QLatin1String(".")) {
+      drawLabel(p, k.rect, k.text, 25);
+      continue;
+    }
+    p.fillRect(k.rect, kKey);
+    const int digit = k.text.toInt();
+    const QSizeF ds = metrics.singleLineSize(k.text, digitFont);
+    const QString sub = digit == 0 ? QString() : letters.value(digit - 1);
+    const double block = ds.height() + (sub.isEmpty() ? 0 : 12);
+    const double top = k.rect.center().y() - block / 2;
+    metrics.drawText(p, k.text, digitFont, kInk, QPointF(k.rect.center().x() - ds.width() / 2, top));
+    if (!sub.isEmpty()) {
+      const QSizeF ls = metrics.singleLineSize(sub, letterFont);
+      metrics.drawText(p, sub, letterFont, kInk, QPointF(k.rect.center().x() - ls.width() / 2, top + ds.height() - 2));
+    }
+  }
+}
+
+bool isNumberPad(TextField::KeyboardType type) {
+  return type == TextField::KeyboardType::NumberPad || type == TextField::KeyboardType::Phone ||
+         type == TextField::KeyboardType::DecimalPad;
+}
+
 }  // namespace
 
-void Keyboard::draw(QPainter& p) const {
+View* Keyboard::shownInput() const {
   // Only over a living input in a window that shows.
   auto* input = qobject_cast<View*>(m_current.data());
-  if (!m_visible || !input || !input->window() || input->window()->isHidden()) return;
-  const QRectF f = m_frame;
-  p.save();
-  p.fillRect(f, kPanel);
+  if (!m_visible || !input || !input->window() || input->window()->isHidden()) return nullptr;
+  return input;
+}
+
+int Keyboard::returnKeyType() const {
+  if (auto* field = qobject_cast<TextField*>(m_current.data())) return int(field->returnKeyType());
+  if (auto* text = qobject_cast<TextView*>(m_current.data())) return int(text->returnKeyType());
+  return 0;
+}
+
+bool Keyboard::showsNumberPad() const {
   auto* field = qobject_cast<TextField*>(m_current.data());
-  int returnKey = 0;
-  if (field) returnKey = int(field->returnKeyType());
-  else if (auto* text = qobject_cast<TextView*>(m_current.data())) returnKey = int(text->returnKeyType());
-  const auto type = field ? field->keyboardType() : TextField::KeyboardType::Default;
-  if (type == TextField::KeyboardType::NumberPad || type == TextField::KeyboardType::Phone ||
-      type == TextField::KeyboardType::DecimalPad)
-    drawNumberPad(p, f, type == TextField::KeyboardType::DecimalPad);
-  else
-    drawLetters(p, f, returnKey);
+  return field && isNumberPad(field->keyboardType());
+}
+
+QList<Keyboard::Key> Keyboard::keys() const {
+  if (!shownInput()) return {};
+  if (showsNumberPad()) {
+    auto* field = qobject_cast<TextField*>(m_current.data());
+    return numberPadKeys(m_frame, field->keyboardType() == TextField::KeyboardType::DecimalPad);
+  }
+  return letterKeys(m_frame, returnKeyType());
+}
+
+void Keyboard::draw(QPainter& p) const {
+  if (!shownInput()) return;
+  p.save();
+  p.fillRect(m_frame, kPanel);
+  if (showsNumberPad()) drawNumberPad(p, keys());
+  else drawLetters(p, keys(), returnKeyType());
   p.restore();
+}
+
+bool Keyboard::coversPoint(const QPointF& screenPoint) const { return shownInput() && m_frame.contains(screenPoint); }
+
+std::optional<Keyboard::Key> Keyboard::keyAt(const QPointF& screenPoint) const {
+  for (const Key& k : keys())
+    if (k.rect.contains(screenPoint)) return k;
+  return std::nullopt;
+}
+
+void Keyboard::pressKey(const Key& key) {
+  // What the phone's keyboard does to the focused input: through its edit pipeline.
+  QPointer<Responder> input = m_current;
+  auto* field = qobject_cast<TextField*>(input.data());
+  auto* text = field ? nullptr : qobject_cast<TextView*>(input.data());
+  if (!field && !text) return;
+  switch (key.kind) {
+    case Key::Character:
+      if (field) field->insertText(key.text);
+      else text->insertText(key.text);
+      break;
+    case Key::Space:
+      if (field) field->insertText(QStringLiteral(" "));
+      else text->insertText(QStringLiteral(" "));
+      break;
+    case Key::Delete:
+      if (field) field->deleteBackward();
+      else text->deleteBackward();
+      break;
+    case Key::Return:
+      if (field) field->pressReturn();
+      else text->pressReturn();
+      break;
+    case Key::Shift:
+    case Key::Numbers:
+    case Key::Language:
+    case Key::None: break;  // this keyboard has one layout
+  }
+  Window::requestDisplay();
 }
 
 }  // namespace zq::ui

@@ -7,7 +7,10 @@
 // 216 for the number pads, else 258 at 375 wide (253 narrower, 271 wider).
 #include <QObject>
 #include <QPointer>
+#include <QList>
 #include <QRectF>
+#include <QString>
+#include <optional>
 
 #include "platform/ui/Responder.h"
 
@@ -15,6 +18,7 @@ class QPainter;
 
 namespace zq::ui {
 
+class View;
 class Window;
 
 inline constexpr const char* kKeyboardWillShowNotification = "UIKeyboardWillShowNotification";
@@ -45,11 +49,32 @@ class Keyboard : public QObject {
   // painter maps screen points.
   void draw(QPainter& painter) const;
 
+  // ---- its keys (touches on the keyboard reach it, not the views under it) ----
+  struct Key {
+    enum Kind { None, Character, Space, Delete, Return, Shift, Numbers, Language };
+    QRectF rect;  // screen points
+    Kind kind = None;
+    QString text;  // the character typed, or the key's title
+  };
+  // The keys shown now (none while the keyboard does not show).
+  QList<Key> keys() const;
+  // Whether the keyboard shows at this screen point.
+  bool coversPoint(const QPointF& screenPoint) const;
+  std::optional<Key> keyAt(const QPointF& screenPoint) const;
+  // Types the key into the focused input as the phone's keyboard does (return: the
+  // input's return action; the layout keys change nothing).
+  void pressKey(const Key& key);
+
  private:
   Keyboard();
   void responderChanged(Window* window, Responder* responder);
   void post(const char* will, const char* did, const QRectF& from, const QRectF& to);
   void hideIfStillWithoutTextInput();
+  // The input the keyboard shows for, while it shows in a window; else null.
+  View* shownInput() const;
+  // The focused input's return key (0 the default) and whether it takes a number pad.
+  int returnKeyType() const;
+  bool showsNumberPad() const;
   bool m_visible = false;
   QPointer<Responder> m_current;
   QRectF m_frame;

@@ -197,7 +197,9 @@ void Label::drawRect(QPainter& p, const QRectF& rect) {
 
 QSizeF Label::sizeThatFits(const QSizeF& size) const {
   if (text().isEmpty()) return {0, 0};
-  const double w = size.width() > 0 ? size.width() : kInf;
+  // One line is as wide as its text, whatever the width offered (sizeToFit offers the
+  // label's own): only labels of more lines wrap at the given width.
+  const double w = size.width() > 0 && m_lines != 1 ? size.width() : kInf;
   return layoutFor(w, 0, m_lines).size;
 }
 

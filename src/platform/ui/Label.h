@@ -52,6 +52,7 @@ class Label : public View {
   // Draws the text into `rect` (override to adjust, then call this).
   virtual void drawTextInRect(QPainter& painter, const QRectF& rect);
 
+  // A one-line label's text width, whatever the width offered; more lines wrap at it.
   QSizeF sizeThatFits(const QSizeF& size) const override;
   QSizeF intrinsicContentSize() const override;
   QSizeF intrinsicContentSizeForWidth(double width) const override;

@@ -352,19 +352,32 @@ QVariant Layer::presentationValue(const QString& keyPath, const QVariant& model)
   for (const auto& [k, a] : m_animations) collect(a, now - a->m_addedAt, items);
   QVariant value = model;
   const bool wantsTransform = keyPath == QLatin1String("transform");
+  const bool wantsPosition = keyPath == QLatin1String("position");
   for (const auto& [a, t] : items) {
     const bool exact = a->keyPath == keyPath;
     const bool component = wantsTransform && a->keyPath.startsWith(QLatin1String("transform."));
-    if (!exact && !component) continue;
+    // "position.x" and "position.y" move one coordinate of the position.
+    const bool positionX = wantsPosition && a->keyPath == QLatin1String("position.x");
+    const bool positionY = wantsPosition && a->keyPath == QLatin1String("position.y");
+    if (!exact && !component && !positionX && !positionY) continue;
     QVariant componentModel;
     if (component) {
       if (a->keyPath.startsWith(QLatin1String("transform.scale"))) componentModel = 1.0;
       else componentModel = 0.0;
     }
+    if (positionX) componentModel = value.toPointF().x();
+    if (positionY) componentModel = value.toPointF().y();
     const auto v = a->valueAt(t, a->keyPath, exact ? value : componentModel);
     if (!v) continue;
-    if (exact) value = *v;
-    else value = QVariant::fromValue(applyTransformComponent(a->keyPath, *v, value.value<QTransform>()));
+    if (exact) {
+      value = *v;
+    } else if (positionX || positionY) {
+      QPointF p = value.toPointF();
+      (positionX ? p.rx() : p.ry()) = v->toDouble();
+      value = p;
+    } else {
+      value = QVariant::fromValue(applyTransformComponent(a->keyPath, *v, value.value<QTransform>()));
+    }
   }
   return value;
 }

@@ -103,7 +103,8 @@ class Layer {
   std::shared_ptr<LayerAnimation> animationForKey(const QString& key) const;
   // The value the screen shows for `keyPath` ("transform.rotation.z", "transform.scale",
   // "transform.translation.x", "position", "opacity", "backgroundColor", "locations"),
-  // with running animations applied to `model`.
+  // with running animations applied to `model`; "transform.*" and "position.x"/"position.y"
+  // animations act on their part of "transform" and "position".
   QVariant presentationValue(const QString& keyPath, const QVariant& model) const;
   bool hasAnimations() const { return !m_animations.empty(); }
 

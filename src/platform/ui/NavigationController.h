@@ -45,6 +45,7 @@ class NavigationController : public ViewController {
 
  protected:
   QList<ViewController*> appearanceChildren() const override;
+  bool sendsChildAppearanceItself() const override { return true; }
 
  private:
   void run(std::function<void()> op);

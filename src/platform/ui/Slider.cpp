@@ -97,10 +97,13 @@ void Slider::drawRect(QPainter& p, const QRectF&) {
   p.drawEllipse(thumb.adjusted(0.25, 0.25, -0.25, -0.25));
 }
 
+bool Slider::tracksDragsAt(const QPointF& point) const {
+  return isEnabled() && thumbRectForBounds(bounds(), trackRectForBounds(bounds()), m_value).adjusted(-10, -10, 10, 10).contains(point);
+}
+
 bool Slider::beginTracking(Touch* touch, TouchEvent*) {
   const QPointF at = touch->locationInView(this);
-  const QRectF thumb = thumbRectForBounds(bounds(), trackRectForBounds(bounds()), m_value).adjusted(-10, -10, 10, 10);
-  if (!thumb.contains(at)) return false;
+  if (!tracksDragsAt(at)) return false;
   m_grabOffset = at.x() - thumbRectForBounds(bounds(), trackRectForBounds(bounds()), m_value).center().x();
   return true;
 }

@@ -32,6 +32,8 @@ class Slider : public Control {
 
   QSizeF intrinsicContentSize() const override { return {-1, 31}; }
   void drawRect(QPainter& painter, const QRectF& rect) override;
+  // The thumb (with a margin) follows the finger.
+  bool tracksDragsAt(const QPointF& point) const override;
   bool beginTracking(Touch* touch, TouchEvent* event) override;
   bool continueTracking(Touch* touch, TouchEvent* event) override;
   void endTracking(Touch* touch, TouchEvent* event) override;

@@ -49,6 +49,7 @@ class TabBarController : public ViewController {
 
  protected:
   QList<ViewController*> appearanceChildren() const override;
+  bool sendsChildAppearanceItself() const override { return true; }
 
  private:
   void showSelected();

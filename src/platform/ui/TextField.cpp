@@ -7,8 +7,16 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <limits>
 
 namespace zq::ui {
+
+namespace {
+// The caret's width. It stands after the character before it, or before the first one,
+// for which a field without a border keeps this much free at its left edge: the caret
+// never lies on the first character.
+constexpr double kTextFieldCaretWidth = 2;
+}  // namespace
 
 TextField::TextField(QObject* parent) : Control(parent), m_font(TextMetrics::shared().font(17)) {
   setOpaque(false);
@@ -209,7 +217,7 @@ QRectF TextField::clearButtonRectForBounds(const QRectF& b) const {
 }
 
 QRectF TextField::textRectForBounds(const QRectF& b) const {
-  double left = b.x() + (m_border == BorderStyle::None ? 0 : 7);
+  double left = b.x() + (m_border == BorderStyle::None ? kTextFieldCaretWidth : 7);
   double right = b.right() - (m_border == BorderStyle::None ? 0 : 7);
   if (m_leftView) left = std::max(left, b.x() + m_leftView->frame().width());
   if (m_rightView) right = std::min(right, b.right() - m_rightView->frame().width());
@@ -220,7 +228,7 @@ QRectF TextField::textRectForBounds(const QRectF& b) const {
 QSizeF TextField::intrinsicContentSize() const {
   auto& m = TextMetrics::shared();
   const QString shown = m_text.isEmpty() ? m_placeholder : m_text;
-  return {m.advance(shown, m_font, 0) + (m_border == BorderStyle::None ? 0 : 14), m.lineHeight(m_font) + 
+  return {m.advance(shown, m_font, 0) + (m_border == BorderStyle::None ? kTextFieldCaretWidth : 14), m.lineHeight(m_font) +
           (m_border == BorderStyle::RoundedRect ? 12 : 0)};
 }
 
@@ -256,22 +264,50 @@ void TextField::drawRect(QPainter& p, const QRectF& rect) {
   const QRectF tr = textRectForBounds(rect);
   const bool showPlaceholder = m_text.isEmpty();
   const QString shown = showPlaceholder ? m_placeholder : (m_secure ? QString(m_text.size(), QChar(0x2022)) : m_text);
+  const QColor color = showPlaceholder ? m_placeholderColor : m_textColor;
   const QSizeF size = m.singleLineSize(shown, m_font);
+  const bool editing = isEditing();
+  const bool fits = size.width() <= tr.width() + 1e-6;
+  TextLayout layout;
+  double width = size.width();
+  if (!editing && !fits) {
+    // Not being edited, text that does not fit ends with "…" at a character boundary.
+    TextAttributes a;
+    a.font = m_font;
+    a.color = color;
+    TextLayoutOptions o;
+    o.maxSize = QSizeF(tr.width(), std::numeric_limits<double>::infinity());
+    o.lineBreak = LineBreakMode::TruncateTail;
+    o.maxLines = 1;
+    layout = m.layout(AttributedString(shown, a), o);
+    width = layout.size.width();
+  }
   double x = tr.x();
-  if (m_alignment == TextAlignment::Center) x = tr.x() + (tr.width() - size.width()) / 2;
-  else if (m_alignment == TextAlignment::Right) x = tr.right() - size.width();
+  if (m_alignment == TextAlignment::Center) x = tr.x() + (tr.width() - width) / 2;
+  else if (m_alignment == TextAlignment::Right) x = tr.right() - width;
+  // The caret after the selection start; while editing, text wider than the field moves
+  // under it so that the caret stays in view.
+  double cx = x + m.advance(shown.left(showPlaceholder ? 0 : m_selStart), m_font, 0);
+  if (editing && !fits) {
+    if (cx > tr.right() - kTextFieldCaretWidth) x -= cx - (tr.right() - kTextFieldCaretWidth);
+    else if (cx < tr.x()) x += tr.x() - cx;
+    cx = std::clamp(cx, tr.x(), tr.right() - kTextFieldCaretWidth);
+  }
   p.save();
-  p.setClipRect(tr, Qt::IntersectClip);
+  // The caret may take the gap just before the text rect.
+  p.setClipRect(tr.adjusted(-kTextFieldCaretWidth, 0, 0, 0), Qt::IntersectClip);
   if (m_hostEditor) {
     p.restore();
     return;
   }
-  if (!shown.isEmpty()) m.drawText(p, shown, m_font, showPlaceholder ? m_placeholderColor : m_textColor,
-                                    QPointF(x, tr.y() + (tr.height() - size.height()) / 2));
-  if (isEditing()) {
-    // The caret after the selection start.
-    const double cx = x + m.advance(shown.left(showPlaceholder ? 0 : m_selStart), m_font, 0);
-    p.fillRect(QRectF(cx, tr.y() + (tr.height() - size.height()) / 2, 2, std::max(size.height(), m.lineHeight(m_font))),
+  const double y = tr.y() + (tr.height() - size.height()) / 2;
+  if (!layout.lines.isEmpty()) m.draw(p, layout, QPointF(x, y), color);
+  else if (!shown.isEmpty()) m.drawText(p, shown, m_font, color, QPointF(x, y));
+  if (editing) {
+    // Before the first character, else just after the character before it.
+    const bool atStart = showPlaceholder || m_selStart == 0;
+    p.fillRect(QRectF(atStart ? cx - kTextFieldCaretWidth : cx, y, kTextFieldCaretWidth,
+                      std::max(size.height(), m.lineHeight(m_font))),
                tintColor());
   }
   p.restore();

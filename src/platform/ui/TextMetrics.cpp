@@ -473,9 +473,15 @@ TextLayout TextMetrics::computeLayout(const AttributedString& text, const TextLa
           line = makeLine(c, lineStart, pend, indent, y);
           if (c.width(lineStart, pend) > avail + kEpsilon || pend < s.size()) truncateLine(c, line, lineStart, pend, avail, mode);
         } else if (mode == LineBreakMode::Clip && opt.maxLines == 1) {
-          line = makeLine(c, lineStart, pend, indent, y);
-          line.usedWidth = std::min(line.usedWidth, avail);
-          line.rect.setWidth(line.usedWidth);
+          // Clipped: the paragraph's characters that fit whole, with no ellipsis and no
+          // part of a character beyond the edge.
+          int cut = lineStart;
+          for (int g : boundaries(s.mid(lineStart, pend - lineStart), QTextBoundaryFinder::Grapheme)) {
+            if (c.width(lineStart, lineStart + g) > avail + kEpsilon) break;
+            cut = lineStart + g;
+          }
+          line = makeLine(c, lineStart, cut, indent, y);
+          line.truncated = cut < pend;
         }
         out.truncated = true;
         stopped = true;
@@ -683,21 +689,42 @@ void TextMetrics::draw(QPainter& p, const TextLayout& layout, const QPointF& ori
       }
       const double kern = a.kern.value_or(0);
       p.setPen(color);
-      if (cache && keepsGlyphs(f)) {
+      if (cache && keepsGlyphs(f) && keepsShapedGlyphs()) {
         if (cache->fragments.size() <= slot) cache->fragments.resize(slot + 1);
         std::optional<FragmentGlyphs>& kept = cache->fragments[slot];
         if (!kept || kept->kern != kern || !(kept->font == font))
           kept = shape(f.display, font, kern, fontForDevice(font, p, kern), p);
         for (const QGlyphRun& run : kept->runs) p.drawGlyphRun(QPointF(x, base - kept->ascent), run);
       } else {
-        p.setFont(fontForDevice(font, p, kern));
-        p.drawText(QPointF(x, base), f.display);
+        drawFragment(p, f.display, font, kern, QPointF(x, base));
       }
       const double size = font.pointSizeF();
       strokeDecoration(p, a.underline, a.underlineColor.value_or(color), x, f.width, base + descent(font) * 0.4, size);
       strokeDecoration(p, a.strikethrough, a.strikethroughColor.value_or(color), x, f.width, base - ascent(font) * 0.3,
                        size);
     }
+  }
+}
+
+void TextMetrics::drawFragment(QPainter& p, const QString& text, const QFont& font, double kern,
+                               const QPointF& at) const {
+  p.setFont(fontForDevice(font, p, kern));
+  p.drawText(at, text);
+}
+
+void FixedMetrics::drawFragment(QPainter& p, const QString& text, const QFont& font, double kern,
+                                const QPointF& at) const {
+  const QFont device = fontForDevice(font, p, 0);
+  p.setFont(device);
+  const QFontMetricsF drawn(device, p.device());
+  double x = at.x();
+  int start = 0;
+  for (const int end : boundaries(text, QTextBoundaryFinder::Grapheme)) {
+    const QString character = text.mid(start, end - start);
+    const double cell = advance(character, font, kern);
+    p.drawText(QPointF(x + (cell - drawn.horizontalAdvance(character)) / 2, at.y()), character);
+    x += cell;
+    start = end;
   }
 }
 

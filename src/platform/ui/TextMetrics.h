@@ -100,6 +100,13 @@ class TextMetrics {
 
  protected:
   TextMetrics();
+  // Draws one fragment's text in `font` with the left end of its baseline at `at` (the
+  // painter's pen set): the font's own advances here.
+  virtual void drawFragment(QPainter& painter, const QString& text, const QFont& font, double kern,
+                            const QPointF& at) const;
+  // Whether a drawn layout may keep its fragments' shaped glyphs and draw them again as
+  // they are (metrics that place each character themselves say no).
+  virtual bool keepsShapedGlyphs() const { return true; }
 
  private:
   TextLayout computeLayout(const AttributedString& text, const TextLayoutOptions& options) const;
@@ -135,6 +142,13 @@ class FixedMetrics : public TextMetrics {
   double descent(const QFont& font) const override;
   double lineHeight(const QFont& font) const override;
   static bool isWide(char32_t c);
+
+ protected:
+  // Each character in the middle of the cell these metrics give it, so that the picture
+  // keeps the layout's arithmetic: no gap after a narrow glyph, no overlap after a wide one.
+  void drawFragment(QPainter& painter, const QString& text, const QFont& font, double kern,
+                    const QPointF& at) const override;
+  bool keepsShapedGlyphs() const override { return false; }
 };
 
 }  // namespace zq::ui

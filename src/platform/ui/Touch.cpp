@@ -15,6 +15,11 @@ QPointF Touch::previousLocationInView(const View* v) const {
   return v->convertPointFrom(previousWindowLocation, window);
 }
 
+QPointF Touch::startLocationInView(const View* v) const {
+  if (!v || !window) return startWindowLocation;
+  return v->convertPointFrom(startWindowLocation, window);
+}
+
 TouchSet TouchEvent::touchesForView(const View* v) const {
   TouchSet out;
   for (Touch* t : touches)

@@ -21,11 +21,13 @@ class Touch {
   QPointer<Window> window;
   QPointF windowLocation;
   QPointF previousWindowLocation;
+  QPointF startWindowLocation;  // where the finger came down
   QList<QPointer<GestureRecognizer>> gestureRecognizers;
 
   // Location in `v`'s coordinates (window coordinates when `v` is null).
   QPointF locationInView(const View* v) const;
   QPointF previousLocationInView(const View* v) const;
+  QPointF startLocationInView(const View* v) const;
 };
 
 using TouchSet = QList<Touch*>;

@@ -259,6 +259,8 @@ void View::attachSubview(View* view, int index) {
   m_subviews.insert(index, view);
   view->didMoveToSuperview();
   if (oldWindow != newWindow) view->propagateWindow(oldWindow, newWindow, false);
+  if (oldWindow != newWindow)
+    if (auto* vc = qobject_cast<ViewController*>(view->m_delegate.data())) vc->viewDidMoveToWindow(newWindow);
   didAddSubview(view);
   setNeedsLayout();
   if (newWindow) view->markLayoutScheduled();
@@ -283,7 +285,10 @@ void View::removeFromSuperview() {
   if (oldWindow) propagateWindow(oldWindow, nullptr, true);
   detachFromSuperview();
   didMoveToSuperview();
-  if (oldWindow) propagateWindow(oldWindow, nullptr, false);
+  if (oldWindow) {
+    propagateWindow(oldWindow, nullptr, false);
+    if (auto* vc = qobject_cast<ViewController*>(m_delegate.data())) vc->viewDidMoveToWindow(nullptr);
+  }
 }
 
 void View::propagateWindow(Window* oldWindow, Window* newWindow, bool willPhase) {

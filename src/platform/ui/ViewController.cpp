@@ -205,6 +205,23 @@ void ViewController::sendAppearance(AppearanceEvent event, bool animated) {
   for (ViewController* c : appearanceChildren()) c->sendAppearance(event, animated);
 }
 
+void ViewController::viewDidMoveToWindow(Window* window) {
+  // A child's view put into (or taken out of) a shown container's view by hand: the child
+  // appears (or disappears) with it, as when it is there when the container appears.
+  ViewController* parent = m_parent;
+  if (!parent || parent->sendsChildAppearanceItself() || !parent->shouldAutomaticallyForwardAppearanceMethods() ||
+      !parent->isVisible())
+    return;
+  QPointer<ViewController> self(this);
+  if (window && m_appearance == Appearance::Disappeared) {
+    sendAppearance(AppearanceEvent::WillAppear, false);
+    if (self) sendAppearance(AppearanceEvent::DidAppear, false);
+  } else if (!window && m_appearance == Appearance::Appeared) {
+    sendAppearance(AppearanceEvent::WillDisappear, false);
+    if (self) sendAppearance(AppearanceEvent::DidDisappear, false);
+  }
+}
+
 void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
   m_manualAppearing = appearing;
   sendAppearance(appearing ? AppearanceEvent::WillAppear : AppearanceEvent::WillDisappear, animated);
@@ -435,6 +452,8 @@ void ViewController::adjustScrollViewInsets() {
 QRectF ViewController::contentRectForChild(const ViewController*) const {
   return m_view ? m_view->bounds() : QRectF();
 }
+
+StatusBarStyle ViewController::preferredStatusBarStyle() const { return StatusBar::style(); }
 
 void ViewController::setNeedsStatusBarAppearanceUpdate() { Window::requestDisplay(); }
 

@@ -69,8 +69,9 @@ class ViewController : public Responder {
   void setAutomaticallyAdjustsScrollViewInsets(bool on);
 
   // ---- status bar ----
-  // The status bar's look while this controller fills the screen.
-  virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }
+  // The status bar's look while this controller fills the screen; without a preference of
+  // its own, the app-wide style (StatusBar::style).
+  virtual StatusBarStyle preferredStatusBarStyle() const;
   // The child whose preference counts instead of this controller's (containers: the
   // screen they show).
   virtual ViewController* childViewControllerForStatusBarStyle() const { return nullptr; }
@@ -142,6 +143,10 @@ class ViewController : public Responder {
  protected:
   // The children that are on screen with this controller (all children by default).
   virtual QList<ViewController*> appearanceChildren() const { return m_children; }
+  // Whether this container sends its children's appearance calls itself as it puts their
+  // views on screen (navigation and tab controllers); otherwise a child whose view joins
+  // or leaves the window while this controller is shown appears or disappears with it.
+  virtual bool sendsChildAppearanceItself() const { return false; }
 
  private:
   enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
@@ -149,6 +154,9 @@ class ViewController : public Responder {
   friend class TabBarController;
   friend class View;
   ViewController* presentationRoot();
+  // Called by the view when it joined a window (`window`) or left it (null) as the top of
+  // the moved views.
+  void viewDidMoveToWindow(Window* window);
   // Called by the view's layout pass around its layoutSubviews.
   void viewWillLayout();
   void viewDidLayout();

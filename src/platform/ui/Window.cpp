@@ -3,6 +3,8 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Keyboard.h"
 
 #include <algorithm>
 #include <map>
@@ -56,6 +58,12 @@ std::map<int, ActiveTouch>& activeTouches() {
   return touches;
 }
 
+// Fingers on the on-screen keyboard, with the key each came down on.
+std::map<int, std::optional<Keyboard::Key>>& keyboardTouches() {
+  static std::map<int, std::optional<Keyboard::Key>> touches;
+  return touches;
+}
+
 struct LastTap {
   double time = -1;
   QPointF point;
@@ -70,8 +78,12 @@ constexpr double kMultiTapSlack = 10;
 // property bag key "zq.delaysContentTouches" (set by ScrollView while it can scroll).
 // A view that never lets its scroll view take its touches ("zq.touchesNeverDelayed",
 // a table's section index) gets them at once.
-bool contentTouchesDelayed(View* hit) {
+bool contentTouchesDelayed(View* hit, const QPointF& windowPoint, Window* window) {
   if (hit && hit->associated().value<bool>("zq.touchesNeverDelayed", false)) return false;
+  // A control that a drag from here moves (a slider's thumb) gets the finger at once.
+  for (View* v = hit; v; v = v->superview())
+    if (auto* control = qobject_cast<Control*>(v))
+      if (control->tracksDragsAt(control->convertPointFrom(windowPoint, window))) return false;
   for (View* v = hit ? hit->superview() : nullptr; v; v = v->superview())
     if (v->associated().value<bool>("zq.delaysContentTouches", false)) return true;
   return false;
@@ -252,7 +264,7 @@ void Window::requestDisplay() {
 
 void Window::setDisplayRequestHandler(std::function<void()> handler) { displayHandler() = std::move(handler); }
 
-int Window::activeTouchCount() { return int(activeTouches().size()); }
+int Window::activeTouchCount() { return int(activeTouches().size() + keyboardTouches().size()); }
 
 // ---------------------------------------------------------------- touches
 
@@ -261,6 +273,30 @@ void Window::dispatchTouch(int fingerId, TouchPhase phase, const QPointF& screen
   const double now = windowNowSeconds();
   TouchEvent event;
   event.timestamp = now;
+
+  // The on-screen keyboard lies above every window: a finger that comes down on it types
+  // there (the key under it when it lifts, if it is the key it came down on) and never
+  // reaches the views beneath.
+  auto& keyboardFingers = keyboardTouches();
+  if (auto it = keyboardFingers.find(fingerId); phase != TouchPhase::Began && it != keyboardFingers.end()) {
+    if (phase == TouchPhase::Moved || phase == TouchPhase::Stationary) return;
+    const std::optional<Keyboard::Key> down = it->second;
+    keyboardFingers.erase(it);
+    Keyboard* keyboard = Keyboard::existing();
+    if (phase == TouchPhase::Ended && keyboard && down) {
+      const std::optional<Keyboard::Key> up = keyboard->keyAt(screenPoint);
+      if (up && up->kind == down->kind && up->text == down->text) keyboard->pressKey(*up);
+    }
+    return;
+  }
+  if (phase == TouchPhase::Began) {
+    keyboardFingers.erase(fingerId);
+    if (Keyboard* keyboard = Keyboard::existing(); keyboard && keyboard->coversPoint(screenPoint)) {
+      if (table.count(fingerId)) dispatchTouch(fingerId, TouchPhase::Cancelled, screenPoint);
+      keyboardFingers[fingerId] = keyboard->keyAt(screenPoint);
+      return;
+    }
+  }
 
   if (phase == TouchPhase::Began) {
     if (table.count(fingerId)) dispatchTouch(fingerId, TouchPhase::Cancelled, screenPoint);
@@ -284,7 +320,7 @@ void Window::dispatchTouch(int fingerId, TouchPhase phase, const QPointF& screen
     t.timestamp = now;
     t.view = hit;
     t.window = target;
-    t.windowLocation = t.previousWindowLocation = target->convertPointFrom(screenPoint, nullptr);
+    t.windowLocation = t.previousWindowLocation = t.startWindowLocation = target->convertPointFrom(screenPoint, nullptr);
     const bool again = g_lastTap.time >= 0 && now - g_lastTap.time <= kMultiTapInterval &&
                        QLineF(g_lastTap.point, screenPoint).length() <= kMultiTapSlack;
     t.tapCount = again ? g_lastTap.count + 1 : 1;
@@ -302,7 +338,7 @@ void Window::dispatchTouch(int fingerId, TouchPhase phase, const QPointF& screen
       r->touchesBegan({&t}, &event);
     }
     if (stored.viewCancelled) return;
-    if (contentTouchesDelayed(hit)) {
+    if (contentTouchesDelayed(hit, t.windowLocation, target)) {
       stored.waitingForDelay = true;
       stored.delayTimer = Clock::current()->schedule(qint64(kContentTouchDelay * 1000), [fingerId] {
         auto& tb = activeTouches();

@@ -99,8 +99,8 @@ class Window : public View {
 class StatusBar {
  public:
   using Style = StatusBarStyle;
-  // The app-wide style, shown over windows that have no root controller (a controller's
-  // preferred style wins, see ViewController::statusBarStyleFor).
+  // The app-wide style, shown over windows that have no root controller and by controllers
+  // that prefer no style of their own (see ViewController::statusBarStyleFor).
   static Style style();
   static void setStyle(Style style, bool animated = false);
   static bool isHidden();

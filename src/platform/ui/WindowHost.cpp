@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QTouchEvent>
 #include <QWheelEvent>
 
 namespace zq::ui {
@@ -41,6 +42,9 @@ Replacement diff(const QString& before, const QString& now) {
   return {pre, int(before.size()) - pre - suf, now.mid(pre, now.size() - pre - suf)};
 }
 
+// Touch points are fingers from here on; the mouse is finger 0.
+constexpr int kFirstTouchFinger = 1;
+
 // The text the plain-text editor holds: the view's without its composition, which the
 // editor shows in its own preedit area.
 QString editorText(const TextView& view) {
@@ -53,6 +57,7 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   const auto& profile = Device::profile();
   setFixedSize(int(profile.width), int(profile.height));
   setMouseTracking(false);
+  setAttribute(Qt::WA_AcceptTouchEvents);
   Window::setDisplayRequestHandler([self = QPointer<WindowHost>(this)] {
     if (self) self->update();
   });
@@ -65,13 +70,11 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   m_frameTimer->setInterval(16);
   connect(m_frameTimer, &QTimer::timeout, this, [this] {
     if (Animator::hasRunningAnimations()) update();
-    if (m_field) placeEditor();
-    if (m_textView) placeTextEditor();
+    followViews();
   });
   m_frameTimer->start();
   // Widgets that views show in their place (web pages) are laid over their frames.
   HostedWidgets::setHost(this);
-  connect(m_frameTimer, &QTimer::timeout, this, [] { HostedWidgets::placeAll(); });
   m_wheelEnd = new QTimer(this);
   m_wheelEnd->setSingleShot(true);
   m_wheelEnd->setInterval(150);
@@ -82,6 +85,48 @@ WindowHost::~WindowHost() {
   // The widgets belong to their views: they leave before the host deletes its children.
   if (HostedWidgets::host() == this) HostedWidgets::setHost(nullptr);
   Window::setDisplayRequestHandler({});
+}
+
+void WindowHost::followViews() {
+  if (m_field) placeEditor();
+  if (m_textView) placeTextEditor();
+  HostedWidgets::placeAll();
+}
+
+bool WindowHost::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+      // Each point of a touch screen is a finger of its own (the mouse is finger 0).
+      auto* touch = static_cast<QTouchEvent*>(e);
+      for (const QEventPoint& point : touch->points()) {
+        const int finger = kFirstTouchFinger + point.id();
+        switch (point.state()) {
+          case QEventPoint::Pressed:
+            m_touchFingers.insert(finger);
+            Window::dispatchTouch(finger, TouchPhase::Began, point.position());
+            break;
+          case QEventPoint::Updated: Window::dispatchTouch(finger, TouchPhase::Moved, point.position()); break;
+          case QEventPoint::Released:
+            m_touchFingers.remove(finger);
+            Window::dispatchTouch(finger, TouchPhase::Ended, point.position());
+            break;
+          default: break;
+        }
+      }
+      e->accept();
+      return true;
+    }
+    case QEvent::TouchCancel: {
+      // The system took the fingers (a gesture of its own): every one still down ends.
+      for (const int finger : std::exchange(m_touchFingers, {}))
+        Window::dispatchTouch(finger, TouchPhase::Cancelled, QPointF());
+      e->accept();
+      return true;
+    }
+    default: return QWidget::event(e);
+  }
 }
 
 void WindowHost::paintEvent(QPaintEvent*) {
@@ -174,6 +219,13 @@ void WindowHost::followFirstResponder() {
 
 void WindowHost::placeEditor() {
   if (!m_field || !m_editor) return;
+  // Text the field got otherwise (the on-screen keyboard, a suggestion, code) shows here too.
+  if (!m_updating && m_editor->text() != m_field->text()) {
+    m_updating = true;
+    m_editor->setText(m_field->text());
+    m_editor->setCursorPosition(m_field->selectionStart() + m_field->selectionLength());
+    m_updating = false;
+  }
   const QRectF r = m_field->convertRectTo(m_field->textRectForBounds(m_field->bounds()), nullptr);
   m_editor->setGeometry(r.toAlignedRect());
   QFont f = m_field->font();

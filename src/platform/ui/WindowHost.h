@@ -1,12 +1,13 @@
 #pragma once
 // The real window on the desktop: shows every visible window of the view layer in one
-// phone-sized area (points at the device profile's scale), turns the mouse into touches
-// and the wheel into drags, and lays a Qt editor over the focused text field or text
+// phone-sized area (points at the device profile's scale), turns the mouse and the
+// points of a touch screen into touches and the wheel into drags, and lays a Qt editor over the focused text field or text
 // view (a line editor or a plain-text editor), so that the real keyboard and input
 // methods type into it. Our view keeps the model: every edit goes through its pipeline
 // and a refused one is undone in the editor.
 #include <QPointF>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <memory>
 
@@ -26,7 +27,12 @@ class WindowHost : public QWidget {
   explicit WindowHost(QWidget* parent = nullptr);
   ~WindowHost() override;
 
+  // What each frame does while the host runs: the editors and hosted widgets follow the
+  // views they lie over.
+  void followViews();
+
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -50,6 +56,7 @@ class WindowHost : public QWidget {
   QTimer* m_wheelEnd = nullptr;
   QPointer<ScrollView> m_wheelTarget;
   QPointF m_wheelTranslation;
+  QSet<int> m_touchFingers;     // touch-screen fingers down
   bool m_updating = false;      // the editor is being set from the model
   bool m_applyingEdit = false;  // the editor's change is going into the model
   bool m_forwardingInput = false;  // an input-method event is on its way to the editor

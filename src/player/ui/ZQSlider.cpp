@@ -125,6 +125,11 @@ ui::View* ZQSlider::hitTest(const QPointF& point, ui::TouchEvent* event) {
   return ui::Control::hitTest(point, event);
 }
 
+bool ZQSlider::tracksDragsAt(const QPointF& point) const {
+  if (!isEnabled()) return false;
+  return m_thumbImageView->frame().contains(point) || (m_touchChangeValueEnable && bounds().contains(point));
+}
+
 bool ZQSlider::beginTracking(ui::Touch* touch, ui::TouchEvent*) {
   // On touch-down the finger stands for the thumb's offset point, not its left edge.
   const double x = touch->locationInView(this).x() - m_thumbStartOffset;

@@ -62,6 +62,8 @@ class ZQSlider : public ui::Control {
 
   void drawRect(QPainter& painter, const QRectF& rect) override;
   ui::View* hitTest(const QPointF& point, ui::TouchEvent* event) override;
+  // The thumb follows the finger, and so does the whole track when a touch moves the thumb.
+  bool tracksDragsAt(const QPointF& point) const override;
   bool beginTracking(ui::Touch* touch, ui::TouchEvent* event) override;
   bool continueTracking(ui::Touch* touch, ui::TouchEvent* event) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The screen over ZQRBookDetailVM.
-#include "reader/ui/ZQRViewController.h"
+#include "reader/framework/ui/base/ZQRViewController.h"
 #include "reader/ui/ZQRBookDetailVM.h"
 
 namespace zq {
@@ -8,8 +8,13 @@ namespace zq {
 class ZQRBookDetailVC : public ZQRViewController {
   Q_OBJECT
  public:
-  explicit ZQRBookDetailVC(ZQRBookDetailVM* viewModel, QObject* parent = nullptr) : ZQRViewController(viewModel, parent) {}
-  ZQRBookDetailVM* model() const { return static_cast<ZQRBookDetailVM*>(viewModel()); }
+  static constexpr const char* kClassName = "ZQRBookDetailVC";
+  explicit ZQRBookDetailVC(std::shared_ptr<ZQRBookDetailVM> viewModel, QObject* parent = nullptr)
+      : ZQRViewController(std::move(viewModel), parent) {
+    markNotBuiltYet(QStringLiteral("书籍详情"));
+  }
+  QString className() const override { return QString::fromLatin1(kClassName); }
+  std::shared_ptr<ZQRBookDetailVM> model() const { return viewModelAs<ZQRBookDetailVM>(); }
 };
 
 }  // namespace zq

@@ -1,13 +1,13 @@
 #include "reader/ui/ZQRBookDetailVM.h"
 
+#include "reader/framework/ui/navigation/ZQRRouter.h"
 #include "reader/ui/ZQRBookDetailVC.h"
-#include "reader/ui/ZQRRouter.h"
 
 namespace zq {
 
-ZQRBookDetailVM::ZQRBookDetailVM(ZQRViewModelServicesImpl* services, const QVariantMap& params, QObject* parent)
-    : ZQRViewModel(services, params, parent) {
-  ZQRRouter::shareInstance().bindViewControllerClass<ZQRBookDetailVC, ZQRBookDetailVM>();
+void ZQRBookDetailVM::initialize() {
+  ZQRViewModel::initialize();
+  ZQRRouter::shareInstance().bindViewControllerClass<ZQRBookDetailVC, ZQRBookDetailVM>(className());
 }
 
 }  // namespace zq

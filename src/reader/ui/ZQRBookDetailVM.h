@@ -1,14 +1,19 @@
 #pragma once
-// A reader book's detail page, for the book of "dataId". Making one pairs its class with
-// ZQRBookDetailVC in the reader's router, so it can be pushed through the services.
-#include "reader/ui/ZQRViewModel.h"
+// A reader book's detail page, for the book of "dataId".
+#include "reader/framework/ui/base/ZQRViewModel.h"
 
 namespace zq {
 
 class ZQRBookDetailVM : public ZQRViewModel {
   Q_OBJECT
  public:
-  explicit ZQRBookDetailVM(ZQRViewModelServicesImpl* services, const QVariantMap& params = {}, QObject* parent = nullptr);
+  static constexpr const char* kClassName = "ZQRBookDetailVM";
+  using ZQRViewModel::ZQRViewModel;
+  QString className() const override { return QString::fromLatin1(kClassName); }
+
+ protected:
+  // Pairs the class with ZQRBookDetailVC in the reader's router.
+  void initialize() override;
 };
 
 }  // namespace zq

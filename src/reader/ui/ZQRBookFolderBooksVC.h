@@ -1,6 +1,6 @@
 #pragma once
 // The screen over ZQRBookFolderBooksVM.
-#include "reader/ui/ZQRViewController.h"
+#include "reader/framework/ui/base/ZQRViewController.h"
 #include "reader/ui/ZQRBookFolderBooksVM.h"
 
 namespace zq {
@@ -8,8 +8,13 @@ namespace zq {
 class ZQRBookFolderBooksVC : public ZQRViewController {
   Q_OBJECT
  public:
-  explicit ZQRBookFolderBooksVC(ZQRBookFolderBooksVM* viewModel, QObject* parent = nullptr) : ZQRViewController(viewModel, parent) {}
-  ZQRBookFolderBooksVM* model() const { return static_cast<ZQRBookFolderBooksVM*>(viewModel()); }
+  static constexpr const char* kClassName = "ZQRBookFolderBooksVC";
+  explicit ZQRBookFolderBooksVC(std::shared_ptr<ZQRBookFolderBooksVM> viewModel, QObject* parent = nullptr)
+      : ZQRViewController(std::move(viewModel), parent) {
+    markNotBuiltYet();
+  }
+  QString className() const override { return QString::fromLatin1(kClassName); }
+  std::shared_ptr<ZQRBookFolderBooksVM> model() const { return viewModelAs<ZQRBookFolderBooksVM>(); }
 };
 
 }  // namespace zq

@@ -1,6 +1,6 @@
 #pragma once
 // The screen over ZQRHomeBookFolderVM.
-#include "reader/ui/ZQRViewController.h"
+#include "reader/framework/ui/base/ZQRViewController.h"
 #include "reader/ui/ZQRHomeBookFolderVM.h"
 
 namespace zq {
@@ -8,8 +8,13 @@ namespace zq {
 class ZQRHomeBookFolderVC : public ZQRViewController {
   Q_OBJECT
  public:
-  explicit ZQRHomeBookFolderVC(ZQRHomeBookFolderVM* viewModel, QObject* parent = nullptr) : ZQRViewController(viewModel, parent) {}
-  ZQRHomeBookFolderVM* model() const { return static_cast<ZQRHomeBookFolderVM*>(viewModel()); }
+  static constexpr const char* kClassName = "ZQRHomeBookFolderVC";
+  explicit ZQRHomeBookFolderVC(std::shared_ptr<ZQRHomeBookFolderVM> viewModel, QObject* parent = nullptr)
+      : ZQRViewController(std::move(viewModel), parent) {
+    markNotBuiltYet();
+  }
+  QString className() const override { return QString::fromLatin1(kClassName); }
+  std::shared_ptr<ZQRHomeBookFolderVM> model() const { return viewModelAs<ZQRHomeBookFolderVM>(); }
 };
 
 }  // namespace zq

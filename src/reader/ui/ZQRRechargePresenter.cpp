@@ -2,7 +2,8 @@
 
 #include "app/ui/ZQAppDelegate.h"
 #include "platform/ui/NavigationController.h"
-#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/ui/ZQRRechargeVC.h"
 
 namespace zq {
@@ -13,7 +14,7 @@ void ZQRRechargePresenter::pushCoinPurchaseFrom(QObject* screen) {
   if (!nav) return;
   ZQAppDelegate* app = ZQAppDelegate::shared();
   if (app && app->navigationStacks()) app->navigationStacks()->pushNavigationController(nav);
-  nav->pushViewController(new ZQRRechargeVC(new ZQRRechargeVM(app ? app->services() : nullptr)), true);
+  nav->pushViewController(new ZQRRechargeVC(ZQRViewModel::create<ZQRRechargeVM>(app ? app->services() : nullptr)), true);
 }
 
 }  // namespace zq

@@ -11,6 +11,8 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/SecureStore.h"
 #include "platform/ui/ProgressHud.h"
+#include "reader/framework/ui/navigation/ZQRRouter.h"
+#include "reader/ui/ZQRRechargeVC.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
@@ -33,12 +35,17 @@ struct ZQRRechargeVM::Purchase {
   bool done = false;
 };
 
-ZQRRechargeVM::ZQRRechargeVM(ZQRViewModelServicesImpl* services, const QVariantMap& params, QObject* parent)
-    : ZQRViewModel(services, params, parent) {
+ZQRRechargeVM::ZQRRechargeVM(Token token, ZQRViewModelServiceProtocol* services, const QVariantMap& params)
+    : ZQRViewModel(token, services, params) {
   setTitle(QStringLiteral("我的钱包"));
   Store::shared().addObserver(this);
   m_observing = true;
   restoreFailTradeOrders();
+}
+
+void ZQRRechargeVM::initialize() {
+  ZQRViewModel::initialize();
+  ZQRRouter::shareInstance().bindViewControllerClass<ZQRRechargeVC, ZQRRechargeVM>(className());
 }
 
 ZQRRechargeVM::~ZQRRechargeVM() {

@@ -7,7 +7,7 @@
 // observer, and acts only on the product of its own purchase under way.
 #include "pay/ZQTradeOrder.h"
 #include "platform/store/Store.h"
-#include "reader/ui/ZQRViewModel.h"
+#include "reader/framework/ui/base/ZQRViewModel.h"
 
 #include <functional>
 #include <memory>
@@ -21,8 +21,10 @@ inline const QString kAppleUnfinishTradeCoinKey = QStringLiteral("kAppleUnfinish
 class ZQRRechargeVM : public ZQRViewModel, public StoreObserver {
   Q_OBJECT
  public:
-  explicit ZQRRechargeVM(ZQRViewModelServicesImpl* services, const QVariantMap& params = {}, QObject* parent = nullptr);
+  static constexpr const char* kClassName = "ZQRRechargeVM";
+  ZQRRechargeVM(Token token, ZQRViewModelServiceProtocol* services, const QVariantMap& params = {});
   ~ZQRRechargeVM() override;
+  QString className() const override { return QString::fromLatin1(kClassName); }
 
   // Buys `product` (its productId, quantity and incDecValue, the price in yuan). Exactly
   // one of the blocks runs, once, on the main thread; neither reports why.
@@ -38,6 +40,10 @@ class ZQRRechargeVM : public ZQRViewModel, public StoreObserver {
 
   void transactionFinished(const StoreTransaction& transaction) override;
   void transactionFailed(const StoreTransaction& transaction, const StoreError& error) override;
+
+ protected:
+  // Pairs the class with ZQRRechargeVC in the reader's router.
+  void initialize() override;
 
  private:
   struct Purchase;

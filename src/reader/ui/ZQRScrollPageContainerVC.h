@@ -1,6 +1,6 @@
 #pragma once
 // The screen over ZQRScrollPageContainerVM.
-#include "reader/ui/ZQRViewController.h"
+#include "reader/framework/ui/base/ZQRViewController.h"
 #include "reader/ui/ZQRScrollPageContainerVM.h"
 
 namespace zq {
@@ -8,8 +8,13 @@ namespace zq {
 class ZQRScrollPageContainerVC : public ZQRViewController {
   Q_OBJECT
  public:
-  explicit ZQRScrollPageContainerVC(ZQRScrollPageContainerVM* viewModel, QObject* parent = nullptr) : ZQRViewController(viewModel, parent) {}
-  ZQRScrollPageContainerVM* model() const { return static_cast<ZQRScrollPageContainerVM*>(viewModel()); }
+  static constexpr const char* kClassName = "ZQRScrollPageContainerVC";
+  explicit ZQRScrollPageContainerVC(std::shared_ptr<ZQRScrollPageContainerVM> viewModel, QObject* parent = nullptr)
+      : ZQRViewController(std::move(viewModel), parent) {
+    markNotBuiltYet(QStringLiteral("阅读"));
+  }
+  QString className() const override { return QString::fromLatin1(kClassName); }
+  std::shared_ptr<ZQRScrollPageContainerVM> model() const { return viewModelAs<ZQRScrollPageContainerVM>(); }
 };
 
 }  // namespace zq

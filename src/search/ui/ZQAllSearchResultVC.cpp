@@ -190,7 +190,7 @@ void ZQAllSearchResultVC::willDisplayCell(ui::TableView*, ui::TableViewCell* cel
   }
   if (indexPath.section < 0 || indexPath.section >= m_dataSource.size()) return;
   const bool last = indexPath.row == m_dataSource[indexPath.section].size() - 1;
-  if (auto* row = qobject_cast<ZQAnnouncerListCell*>(cell)) row->setFullLongBottomLine(last);
+  if (auto* row = qobject_cast<ZQNewAnnouncerListCell*>(cell)) row->setFullLongBottomLine(last);
   else if (auto* book = qobject_cast<ZQNewBookListCell*>(cell)) book->setShowWholeBottomLine(last);
   else if (auto* programme = qobject_cast<ZQNewProgramListCell*>(cell)) programme->setShowWholeBottomLine(last);
   else if (auto* readBook = qobject_cast<ZQReadBookCell*>(cell)) readBook->setShowWholeBottomLine(last);
@@ -226,7 +226,7 @@ void ZQAllSearchResultVC::didSelectRowAtIndexPath(ui::TableView* table, const ui
   table->deselectRowAtIndexPath(indexPath, true);
 }
 
-void ZQAllSearchResultVC::didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell* cell) {
+void ZQAllSearchResultVC::didTapAnnouncerAvatarWithCell(ZQNewAnnouncerListCell* cell) {
   openPersonalCentre(navigationController(), cell->cellData());
 }
 

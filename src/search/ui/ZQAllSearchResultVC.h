@@ -5,11 +5,11 @@
 #include <QMap>
 
 #include "search/ui/ZQSearchResultBaseVC.h"
-#include "social/ui/ZQAnnouncerListCell.h"
+#include "social/ui/ZQNewAnnouncerListCell.h"
 
 namespace zq {
 
-class ZQAllSearchResultVC : public ZQSearchResultBaseVC, public ZQAnnouncerListCellDelegate {
+class ZQAllSearchResultVC : public ZQSearchResultBaseVC, public ZQNewAnnouncerListCellDelegate {
   Q_OBJECT
  public:
   using ZQSearchResultBaseVC::ZQSearchResultBaseVC;
@@ -40,7 +40,7 @@ class ZQAllSearchResultVC : public ZQSearchResultBaseVC, public ZQAnnouncerListC
   void willDisplayCell(ui::TableView*, ui::TableViewCell* cell, const ui::IndexPath& indexPath) override;
   void didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) override;
   void scrollViewWillBeginDragging(ui::ScrollView*) override { resignSearchKeyboard(); }
-  void didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell* cell) override;
+  void didTapAnnouncerAvatarWithCell(ZQNewAnnouncerListCell* cell) override;
 
  private:
   bool isBottomRow(const ui::IndexPath& indexPath) const;

@@ -38,14 +38,14 @@ ui::TableViewCell* ZQAnnouncerSearchResultVC::cellForRowAtIndexPath(ui::TableVie
 void ZQAnnouncerSearchResultVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) {
   const auto book = std::dynamic_pointer_cast<ZQAnnouncer>(recordAt(indexPath.row));
   if (!book) return;
-  auto* row = qobject_cast<ZQAnnouncerListCell*>(table->cellForRowAtIndexPath(indexPath));
+  auto* row = qobject_cast<ZQNewAnnouncerListCell*>(table->cellForRowAtIndexPath(indexPath));
   openPersonalCentre(navigationController(), row ? row->cellData() : book);
   table->deselectRowAtIndexPath(indexPath, true);
 }
 
 void ZQAnnouncerSearchResultVC::scrollViewWillBeginDragging(ui::ScrollView*) { resignSearchKeyboard(); }
 
-void ZQAnnouncerSearchResultVC::didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell* cell) {
+void ZQAnnouncerSearchResultVC::didTapAnnouncerAvatarWithCell(ZQNewAnnouncerListCell* cell) {
   openPersonalCentre(navigationController(), cell->cellData());
 }
 

@@ -2,10 +2,10 @@
 // Announcers found for a keyword, page after page; a tap (or on the avatar) opens the
 // announcer's personal centre.
 #include "search/ui/ZQSearchResultBaseVC.h"
-#include "social/ui/ZQAnnouncerListCell.h"
+#include "social/ui/ZQNewAnnouncerListCell.h"
 namespace zq {
 
-class ZQAnnouncerSearchResultVC : public ZQSearchResultBaseVC, public ZQAnnouncerListCellDelegate {
+class ZQAnnouncerSearchResultVC : public ZQSearchResultBaseVC, public ZQNewAnnouncerListCellDelegate {
   Q_OBJECT
  public:
   using ZQSearchResultBaseVC::ZQSearchResultBaseVC;
@@ -18,7 +18,7 @@ class ZQAnnouncerSearchResultVC : public ZQSearchResultBaseVC, public ZQAnnounce
 
   void didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) override;
   void scrollViewWillBeginDragging(ui::ScrollView*) override;
-  void didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell* cell) override;
+  void didTapAnnouncerAvatarWithCell(ZQNewAnnouncerListCell* cell) override;
 };
 
 }  // namespace zq

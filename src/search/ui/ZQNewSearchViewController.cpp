@@ -7,7 +7,7 @@
 #include "app/ui/ZQCustomNavBar.h"
 #include "app/ui/ZQCustomNavigationItem.h"
 #include "app/ui/ZQTBViewController.h"
-#include "base/ImageColor.h"
+#include "base/ImageAddition.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -20,7 +20,7 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
-#include "reader/ui/ZQRAppearance.h"
+#include "reader/framework/appearance/ZQRAppearance.h"
 #include "search/ZQDataManagerSearch.h"
 #include "search/ZQSearchHistoryManager.h"
 #include "search/ui/ZQInstantSearchResultVC.h"
@@ -129,7 +129,7 @@ void ZQNewSearchViewController::addNavigationBar() {
 void ZQNewSearchViewController::addSearchBar() {
   m_searchBar = new ZQSearchBar;
   m_searchBar->setDelegate(this, this);
-  m_searchBar->setBackgroundImage(imageWithColor(zqrColor1BBC9B(), QSizeF(1, 1)));
+  m_searchBar->setBackgroundImage(zq_createImageWithColor(zqrColor1BBC9B()));
   m_searchBar->setBackgroundColor(Qt::red);
   m_searchBar->setTintColor(Qt::blue);
   m_searchBar->setPlaceholder(QStringLiteral("书名/节目/主播/听单"));

@@ -5,9 +5,9 @@
 #include "models/ZQListenCollection.h"
 #include "models/ZQUser.h"
 #include "platform/ui/NavigationController.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/ui/ZQRBookDetailVM.h"
-#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
-#include "reader/ui/ZQRViewModelServicesImpl.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 
@@ -32,8 +32,8 @@ void openReadBookDetail(ui::NavigationController* nav, qint64 bookId) {
   ZQAppDelegate* app = ZQAppDelegate::shared();
   if (!nav || !app || !app->navigationStacks() || !app->services()) return;
   app->navigationStacks()->pushNavigationController(nav);
-  auto* model = new ZQRBookDetailVM(app->services(), {{kZQRDataIdKey, bookId}});
-  app->services()->pushViewModel(model, true);
+  app->services()->pushViewModel(
+      ZQRViewModel::create<ZQRBookDetailVM>(app->services(), QVariantMap{{kZQRDataIdKey, bookId}}), true);
 }
 
 }  // namespace zq

@@ -1,81 +1,151 @@
 #include "social/ui/ZQAnnouncerListCell.h"
 
+#include "account/ZQUserManager.h"
+#include "app/ZQTools.h"
 #include "base/ImageWebCache.h"
 #include "models/ZQAnnouncer.h"
+#include "platform/foundation/Device.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "search/ui/ZQSearchHighlight.h"
+#include "social/ui/ZQAnnouncerRowParts.h"
 #include "social/ui/ZQListenCollectionArt.h"
+
+#include <algorithm>
 
 namespace zq {
 
 namespace {
-constexpr double kAvatar = 44, kLeft = 15, kNameLeft = kLeft + kAvatar + 12;
-}
+constexpr double kAnnouncerListCellNameTop = 12, kAnnouncerListCellNameHeight = 16;
+const QColor kAnnouncerListCellLineColor(228, 228, 234);
+
+QFont announcerListCellNameFont() { return ui::TextMetrics::shared().font(15); }
+}  // namespace
 
 ZQAnnouncerListCell::ZQAnnouncerListCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ZQBaseLineCell(style, reuseIdentifier, parent) {
   registerListenCollectionArt();
+  const double screenWidth = Device::profile().width;
+  setBackgroundColor(Qt::white);
   contentView()->setBackgroundColor(Qt::white);
-  m_avatar = new ui::ImageView(ui::ImageStore::named(QStringLiteral("loading_cover")));
-  m_avatar->setUserInteractionEnabled(true);
-  m_avatar->layer().setCornerRadius(kAvatar / 2);
-  m_avatar->setClipsToBounds(true);
+
+  m_announcerAvatar = new ui::ImageView(ui::ImageStore::named(QStringLiteral("default_head")));
+  m_announcerAvatar->setFrame(QRectF(10, 10, 40, 40));
+  m_announcerAvatar->setUserInteractionEnabled(true);
   auto* tap = new ui::TapGestureRecognizer;
-  tap->addTarget([this](ui::GestureRecognizer*) {
-    if (auto* delegate = m_delegate.get()) delegate->didTapAnnouncerAvatarWithCell(this);
-  });
-  m_avatar->addGestureRecognizer(tap);
-  m_nameLabel = new ui::Label;
-  m_nameLabel->setFont(ui::TextMetrics::shared().font(15));
-  m_nameLabel->setTextColor(QColor(31, 31, 31));
-  m_descLabel = new ui::Label;
-  m_descLabel->setFont(ui::TextMetrics::shared().font(12));
-  m_descLabel->setTextColor(QColor(135, 135, 135));
-  m_arrow = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));
-  for (ui::View* v : {static_cast<ui::View*>(m_avatar), static_cast<ui::View*>(m_nameLabel),
-                      static_cast<ui::View*>(m_descLabel), static_cast<ui::View*>(m_arrow)}) {
+  tap->addTarget([this](ui::GestureRecognizer*) { tapAnnouncerAvatar(); });
+  m_announcerAvatar->addGestureRecognizer(tap);
+
+  m_verifyIcon = new ui::ImageView(ui::ImageStore::named(QStringLiteral("userphoto_dv_icon")));
+  m_verifyIcon->setFrame(QRectF(36, 36, 14, 14));
+  m_verifyIcon->setHidden(true);
+
+  m_announcerNameLabel = new ui::Label;
+  m_announcerNameLabel->setFrame(QRectF(kNameLeft, kAnnouncerListCellNameTop, 0, kAnnouncerListCellNameHeight));
+  m_announcerNameLabel->setFont(announcerListCellNameFont());
+  m_announcerNameLabel->setTextColor(QColor(31, 31, 31));
+
+  m_memberImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("new_member_icon")));
+  m_memberImage->setHidden(true);
+  m_memberNewIcon = new ui::ImageView(ui::ImageStore::named(QStringLiteral("new_prompt")));
+  m_memberNewIcon->setHidden(true);
+
+  m_announcerDescription = new ui::Label;
+  m_announcerDescription->setFrame(QRectF(kNameLeft, 36, screenWidth - 120, 13));
+  m_announcerDescription->setFont(ui::TextMetrics::shared().font(12));
+  m_announcerDescription->setTextColor(QColor(135, 135, 135));
+
+  m_followButton = makeAnnouncerFollowButton();
+  m_followButton->setFrame(QRectF(screenWidth - 58, 10, 60, 40));
+  m_followButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { didClickFollowButton(); });
+
+  m_intoImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));
+  m_intoImage->setHidden(true);
+
+  m_bottomLine = new ui::View;
+  m_bottomLine->setBackgroundColor(kAnnouncerListCellLineColor);
+  m_bottomLine->setHidden(true);
+
+  for (ui::View* v : std::initializer_list<ui::View*>{m_announcerAvatar, m_verifyIcon, m_announcerNameLabel,
+                                                      m_memberImage, m_memberNewIcon, m_announcerDescription,
+                                                      m_followButton, m_intoImage, m_bottomLine}) {
     contentView()->addSubview(v);
   }
   setLineLeftMargin(kNameLeft);
-  showBottomPartLine();
 }
 
 void ZQAnnouncerListCell::setupCellAnnouncerWithData(const std::shared_ptr<ZQAnnouncer>& announcer) {
-  m_cellData = announcer;
   if (!announcer) return;
-  zq_setAvatorWithURL(m_avatar, announcer->cover, ui::ImageStore::named(QStringLiteral("loading_cover")));
-  m_nameLabel->setAttributedText(searchHighlightedName(announcer->nickName, m_keyWords));
-  m_descLabel->setText(announcer->desc);
+  m_cellData = announcer;
+  ZQAnnouncer& a = *announcer;
+  const QString name = announcerNameText(a);
+
+  // The name takes its measured width, cut where the second line ends, and the marks
+  // follow it.
+  const double screenWidth = Device::profile().width;
+  const double nameWidth = std::min(ZQTools::getMinWidthWithFont(announcerListCellNameFont(),
+                                                                  kAnnouncerListCellNameHeight, name),
+                                    std::max(0.0, screenWidth - 120));
+  m_announcerNameLabel->setFrame(QRectF(kNameLeft, kAnnouncerListCellNameTop, nameWidth, kAnnouncerListCellNameHeight));
+  const double nameRight = kNameLeft + nameWidth;
+  m_memberImage->setFrame(QRectF(nameRight + 4, kAnnouncerListCellNameTop, 25, 14));
+  m_memberImage->setHidden(!a.isMemberAnnouncer());
+  const double newLeft = m_memberImage->isHidden() ? nameRight + 9 : m_memberImage->frame().right() + 4;
+  m_memberNewIcon->setFrame(
+      QRectF(newLeft, kAnnouncerListCellNameTop + kAnnouncerListCellNameHeight / 2 - 10, 20, 20));
+  m_memberNewIcon->setHidden(!a.isMemberNew());
+  m_verifyIcon->setHidden(!a.isVerifyAnnouncer());
+
+  if (!name.isEmpty() && !m_keyWords.isEmpty()) {
+    m_announcerNameLabel->setAttributedText(searchHighlightedName(name, m_keyWords));
+  } else {
+    m_announcerNameLabel->setText(name);
+  }
+  m_announcerDescription->setText(announcerSecondLineText(a, m_type));
+  showBottomPartLine();
+  zq_setAvatorWithURL(m_announcerAvatar, a.cover, ui::ImageStore::named(QStringLiteral("default_head")));
+
+  if (m_type == 3) {
+    m_intoImage->setHidden(false);
+    m_followButton->setHidden(true);
+  } else {
+    auto& session = ZQUserManager::shareUserManager();
+    m_intoImage->setHidden(true);
+    setFollowState(session.clientIsLogin() ? a.isFollow : 0);
+    m_followButton->setHidden(a.aId == session.activeUserId());
+  }
   setNeedsLayout();
 }
 
-ui::View* ZQAnnouncerListCell::bottomLine() const { return bottomPartLine(); }
+void ZQAnnouncerListCell::setFollowState(qint64 state) { setAnnouncerFollowState(m_followButton, state); }
 
-void ZQAnnouncerListCell::setBottomLineHidden(bool hidden) { bottomPartLine()->setHidden(hidden); }
+void ZQAnnouncerListCell::adjustFollowButton() { adjustAnnouncerFollowButton(m_followButton); }
 
-void ZQAnnouncerListCell::setFullLongBottomLine(bool full) {
-  showBottomLineWithLeftMargin(full ? 0 : kNameLeft);
+void ZQAnnouncerListCell::setFullLongBottomLine(bool full) { showBottomLineWithLeftMargin(full ? 0 : kNameLeft); }
+
+void ZQAnnouncerListCell::didClickFollowButton() {
+  if (m_cellData && ZQUserManager::shareUserManager().clientIsLogin()) {
+    m_cellData->isFollow = announcerFollowStateAskedBy(m_followButton);
+  }
+  if (auto* delegate = m_delegate.get()) delegate->didTapFollowImageWithCell(m_cellData, this);
+}
+
+void ZQAnnouncerListCell::tapAnnouncerAvatar() {
+  if (auto* delegate = m_delegate.get()) delegate->didTapAnnouncerAvatarWithCell(this);
 }
 
 void ZQAnnouncerListCell::layoutSubviews() {
   ZQBaseLineCell::layoutSubviews();
-  const QRectF b = contentView()->bounds();
-  m_avatar->setFrame(QRectF(kLeft, (b.height() - kAvatar) / 2, kAvatar, kAvatar));
-  m_arrow->setFrame(QRectF(b.width() - 15 - 8, (b.height() - 14) / 2, 8, 14));
-  const double w = b.width() - kNameLeft - 35;
-  const bool withDesc = !m_descLabel->text().isEmpty() && b.height() > 70;
-  m_descLabel->setHidden(!withDesc);
-  if (withDesc) {
-    m_nameLabel->setFrame(QRectF(kNameLeft, b.height() / 2 - 22, w, 20));
-    m_descLabel->setFrame(QRectF(kNameLeft, b.height() / 2 + 4, w, 16));
-  } else {
-    m_nameLabel->setFrame(QRectF(kNameLeft, (b.height() - 20) / 2, w, 20));
-  }
+  const QRectF b = bounds();
+  m_intoImage->setFrame(QRectF(b.width() - 23, (b.height() - 13) / 2, 8, 13));
+  const double line = ZQTools::lineWidthBaseDevice();
+  m_bottomLine->setFrame(QRectF(kNameLeft, b.height() - line, Device::profile().width - kNameLeft, line));
+  setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(Qt::white);
 }
 
 }  // namespace zq

@@ -7,47 +7,95 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
 
 namespace zq {
 
-ZQAnnouncerView::ZQAnnouncerView(const QRectF& frame, bool attentionStatus, QObject* parent)
-    : ui::View(parent), m_attentionStatus(attentionStatus) {
+namespace {
+const QColor kAnnouncerViewFollowed(37, 191, 160);
+}  // namespace
+
+ZQAnnouncerView::ZQAnnouncerView(const QRectF& frame, QObject* parent) : ui::View(parent) {
   registerListenCollectionArt();
-  setFrame(frame);
-  const double w = frame.width();
-  m_avatar = new ui::ImageView(ui::ImageStore::named(QStringLiteral("loading_cover")));
-  m_avatar->setFrame(QRectF(0, 0, w, w));
-  m_avatar->layer().setCornerRadius(w / 2);
-  m_avatar->setClipsToBounds(true);
-  m_avatar->setBackgroundColor(QColor(225, 225, 225));
-  m_avatar->setUserInteractionEnabled(true);
+  setFrame(frame == QRectF() ? QRectF(0, 0, kDefaultWidth, kDefaultHeight) : frame);
+  setBackgroundColor(Qt::transparent);
+}
+
+ZQAnnouncerView::ZQAnnouncerView(const QRectF& frame, bool attentionStatus, QObject* parent)
+    : ZQAnnouncerView(frame, parent) {
+  createCoverImageView(attentionStatus);
+  createNickLabel();
+}
+
+void ZQAnnouncerView::createCoverImageView(bool attentionStatus) {
+  const double w = bounds().width();
+  m_coverImageView = new ui::ImageView(ui::ImageStore::named(QStringLiteral("default_head")));
+  m_coverImageView->setFrame(QRectF(0, 0, w, w));
+  m_coverImageView->layer().setBorderWidth(2);
+  m_coverImageView->layer().setBorderColor(Qt::white);
+  m_coverImageView->setUserInteractionEnabled(true);
+  addSingleTapEventForCoverImageView();
+  addSubview(m_coverImageView);
+  if (!attentionStatus) return;
+  const QRectF cover = m_coverImageView->bounds();
+  m_attentionTxt = new ui::TextField;
+  m_attentionTxt->setFrame(QRectF(0, cover.height() - 22, cover.width(), 20));
+  m_attentionTxt->setUserInteractionEnabled(false);
+  m_attentionTxt->setBackgroundColor(QColor(0, 0, 0, 153));
+  m_attentionTxt->setFont(ui::TextMetrics::shared().font(13));
+  m_attentionTxt->setTextAlignment(ui::TextAlignment::Center);
+  showAttention(true);
+  m_coverImageView->addSubview(m_attentionTxt);
+}
+
+void ZQAnnouncerView::addSingleTapEventForCoverImageView() {
   QPointer<ZQAnnouncerView> self(this);
-  auto* tap = new ui::TapGestureRecognizer(m_avatar);
+  auto* tap = new ui::TapGestureRecognizer(m_coverImageView);
   tap->addTarget([self](ui::GestureRecognizer*) {
-    if (self) self->avatarTapped();
+    if (self) self->coverImageTouch();
   });
-  m_avatar->addGestureRecognizer(tap);
-  addSubview(m_avatar);
-  m_name = new ui::Label;
-  m_name->setFrame(QRectF(-8, w + 6, w + 16, 14));
-  m_name->setFont(ui::TextMetrics::shared().font(12));
-  m_name->setTextColor(QColor(51, 51, 51));
-  m_name->setTextAlignment(ui::TextAlignment::Center);
-  addSubview(m_name);
+  m_coverImageView->addGestureRecognizer(tap);
+}
+
+void ZQAnnouncerView::createNickLabel() {
+  const QRectF b = bounds();
+  m_nickLabel = new ui::Label;
+  m_nickLabel->setFrame(QRectF(0, b.height() - 15, b.width(), 15));
+  m_nickLabel->setTextAlignment(ui::TextAlignment::Center);
+  m_nickLabel->setTextColor(QColor(31, 31, 31));
+  m_nickLabel->setFont(ui::TextMetrics::shared().font(13));
+  m_nickLabel->setBackgroundColor(Qt::transparent);
+  m_nickLabel->setText(ZQAnnouncer::kDefaultNickName);
+  addSubview(m_nickLabel);
+}
+
+void ZQAnnouncerView::showAttention(bool followed) {
+  if (!m_attentionTxt) return;
+  m_attentionTxt->setText(followed ? QStringLiteral("已关注") : QStringLiteral("+关注"));
+  m_attentionTxt->setTextColor(followed ? kAnnouncerViewFollowed : QColor(Qt::white));
 }
 
 void ZQAnnouncerView::setDatasource(const std::shared_ptr<ZQAnnouncer>& announcer, BackBlock block) {
+  m_coverTapBlock = std::move(block);
   m_announcer = announcer;
-  m_block = std::move(block);
   if (!announcer) return;
-  zq_setAvatorWithURL(m_avatar, announcer->cover, ui::ImageStore::named(QStringLiteral("loading_cover")));
-  m_name->setText(announcer->nickName);
+  zq_setAvatorWithURL(m_coverImageView, announcer->cover, ui::ImageStore::named(QStringLiteral("default_head")));
+  showAttention(announcer->isFollow == 1);
+  if (m_nickLabel) m_nickLabel->setText(announcer->nickName);
 }
 
-void ZQAnnouncerView::avatarTapped() {
-  if (m_announcer && m_block) m_block(m_announcer);
+void ZQAnnouncerView::coverImageTouch() {
+  if (!m_coverTapBlock) return;
+  if (m_touchScene == 1 && m_announcer) {
+    const bool followed = m_announcer->isFollow == 1;
+    m_announcer->isFollow = followed ? 0 : 1;
+    showAttention(!followed);
+  }
+  // The block may replace itself (a refill): call a copy.
+  const BackBlock block = m_coverTapBlock;
+  block(m_announcer);
 }
 
 }  // namespace zq

@@ -2,51 +2,72 @@
 
 #include <algorithm>
 
-#include "base/Saturated.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "social/ui/ZQListenCollectionArt.h"
 
 namespace zq {
 
 namespace {
-constexpr double kSide = 12;
-constexpr double kFieldHeight = 30;
+constexpr double kWriteRowSide = 12;
+constexpr double kWriteRowBoxTop = 12;
+constexpr double kWriteRowPen = 16;
+const QColor kWriteRowBorder(228, 228, 234);
 }  // namespace
 
 ZQBookWriteCommentCell::ZQBookWriteCommentCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
+  registerListenCollectionArt();
   setSelectionStyle(SelectionStyle::None);
-  m_prompt = new ui::Label;
-  m_prompt->setFont(ui::TextMetrics::shared().font(14));
-  m_field = new ui::View;
-  m_field->layer().setCornerRadius(4);
-  contentView()->addSubview(m_field);
-  m_field->addSubview(m_prompt);
-  setClearStyle(false);
-  setTotal(0);
+  setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(Qt::white);
+  m_bg = new ui::View;
+  m_bg->setBackgroundColor(Qt::white);
+  m_bg->layer().setBorderWidth(1);
+  m_bg->layer().setBorderColor(kWriteRowBorder);
+  m_bg->layer().setCornerRadius(4);
+  contentView()->addSubview(m_bg);
+  m_pen = new ui::ImageView(ui::ImageStore::named(QStringLiteral("icon_write_comment")));
+  m_pen->setContentMode(ui::ContentMode::Center);
+  m_bg->addSubview(m_pen);
+  m_commentCountLabel = new ui::Label;
+  m_commentCountLabel->setFont(ui::TextMetrics::shared().font(14));
+  m_commentCountLabel->setTextColor(QColor(191, 191, 191));
+  m_commentCountLabel->setBackgroundColor(Qt::transparent);
+  m_bg->addSubview(m_commentCountLabel);
+  m_separateLineCover = new ui::View;
+  m_separateLineCover->setBackgroundColor(QColor(238, 238, 238));
+  addSubview(m_separateLineCover);
 }
-
-QString ZQBookWriteCommentCell::promptForTotal(qint64 total) {
-  // The count comes from a reply: the next number stops at the end of the range.
-  return QStringLiteral("我来发表第%1条评论").arg(std::max<qint64>(1, saturatedAdd(total, 1)));
-}
-
-void ZQBookWriteCommentCell::setTotal(qint64 total) { m_prompt->setText(promptForTotal(total)); }
 
 void ZQBookWriteCommentCell::setClearStyle(bool clear) {
-  m_clear = clear;
-  setBackgroundColor(clear ? QColor(Qt::transparent) : QColor(Qt::white));
-  contentView()->setBackgroundColor(clear ? QColor(Qt::transparent) : QColor(Qt::white));
-  m_field->setBackgroundColor(clear ? QColor(255, 255, 255, 38) : QColor(245, 245, 245));
-  m_prompt->setTextColor(clear ? QColor(255, 255, 255, 178) : QColor(135, 135, 135));
+  m_clearStyle = clear;
+  const QColor background = clear ? QColor(Qt::transparent) : QColor(Qt::white);
+  setBackgroundColor(background);
+  contentView()->setBackgroundColor(background);
+  m_bg->setBackgroundColor(background);
+  m_bg->layer().setBorderColor(clear ? QColor(255, 255, 255, int(0.42 * 255)) : QColor(228, 228, 228));
+  m_commentCountLabel->setTextColor(clear ? QColor(210, 210, 210) : QColor(191, 191, 191));
+  m_pen->setImage(ui::ImageStore::named(clear ? QStringLiteral("icon_write_comment_clear")
+                                              : QStringLiteral("icon_write_comment")));
+  m_separateLineCover->setHidden(clear);
 }
 
 void ZQBookWriteCommentCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
-  const QRectF b = contentView()->bounds();
-  m_field->setFrame(QRectF(kSide, (b.height() - kFieldHeight) / 2, std::max(0.0, b.width() - 2 * kSide), kFieldHeight));
-  m_prompt->setFrame(QRectF(10, 0, std::max(0.0, m_field->bounds().width() - 20), kFieldHeight));
+  const QRectF b = bounds();
+  // Over the row's own separator, which it hides.
+  m_separateLineCover->setFrame(QRectF(0, b.height() - 1, b.width(), 1));
+  bringSubviewToFront(m_separateLineCover);
+  const QRectF c = contentView()->bounds();
+  const double boxHeight = std::max(0.0, c.height() - 1 - 2 * kWriteRowBoxTop);
+  m_bg->setFrame(QRectF(kWriteRowSide, kWriteRowBoxTop, std::max(0.0, c.width() - 2 * kWriteRowSide), boxHeight));
+  m_pen->setFrame(QRectF(10, (boxHeight - kWriteRowPen) / 2, kWriteRowPen, kWriteRowPen));
+  m_commentCountLabel->setFrame(
+      QRectF(10 + kWriteRowPen + 8, 0, std::max(0.0, m_bg->bounds().width() - 10 - kWriteRowPen - 18), boxHeight));
 }
 
 }  // namespace zq

@@ -1,11 +1,14 @@
 #pragma once
-// The "write a comment" row: a rounded field inviting the next comment, "我来发表第%@条评论"
-// with the running count. Its clear style suits dark hosts (the player).
+// The entry row for writing a comment: a framed box with a pen and the running count
+// ("我来发表第%@条评论", written by the host into commentCountLabel), and a grey line
+// along the row's bottom edge. The clear style suits dark hosts (the player): the box
+// becomes a faint white frame and the line goes.
 #include "platform/ui/TableViewCell.h"
 
 namespace zq::ui {
+class ImageView;
 class Label;
-}
+}  // namespace zq::ui
 
 namespace zq {
 
@@ -14,19 +17,25 @@ class ZQBookWriteCommentCell : public ui::TableViewCell {
  public:
   explicit ZQBookWriteCommentCell(Style style = Style::Default, const QString& reuseIdentifier = QString(),
                                   QObject* parent = nullptr);
-  static double referenceHeight() { return 50; }
-  // The prompt for a section holding `total` comments.
-  static QString promptForTotal(qint64 total);
+  static double referenceHeight() { return 66; }
 
-  void setTotal(qint64 total);
+  bool clearStyle() const { return m_clearStyle; }
   void setClearStyle(bool clear);
-  ui::Label* promptLabel() const { return m_prompt; }
+  ui::Label* commentCountLabel() const { return m_commentCountLabel; }
+  // The framed box.
+  ui::View* bg() const { return m_bg; }
+  // The line on the row itself (not its content view), 1 high along the bottom.
+  ui::View* separateLineCover() const { return m_separateLineCover; }
+  ui::ImageView* penIcon() const { return m_pen; }
+
   void layoutSubviews() override;
 
  private:
-  ui::View* m_field = nullptr;
-  ui::Label* m_prompt = nullptr;
-  bool m_clear = false;
+  bool m_clearStyle = false;
+  ui::View* m_bg = nullptr;
+  ui::ImageView* m_pen = nullptr;
+  ui::Label* m_commentCountLabel = nullptr;
+  ui::View* m_separateLineCover = nullptr;
 };
 
 }  // namespace zq

@@ -24,6 +24,7 @@ const QColor kEntityCellLineColor(238, 238, 238);
 const QColor kEntityCellGrey(135, 135, 135);
 const QRectF kEntityCellCoverFrame(10, 10, 50, 50);
 constexpr double kTitleHeight = 17;
+constexpr double kEntityCellTitleBox = 20;
 constexpr double kTagWidth = 28;
 constexpr int kEntityCellBlankTag = 1001;
 }  // namespace
@@ -71,10 +72,13 @@ void ZQEntityCell::layoutSubviews() {
   m_title->setPreferredMaxLayoutWidth(m_titleLimit);
   const double textWidth = ui::TextMetrics::shared().singleLineSize(m_title->text(), m_title->font()).width();
   const double titleWidth = std::min(textWidth, m_titleLimit);
-  m_title->setFrame(QRectF(x, kEntityCellCoverFrame.top() + 5, titleWidth, kTitleHeight));
-  m_tag->setFrame(QRectF(m_title->frame().right() + 3, m_title->frame().bottom() - kTitleHeight, kTagWidth, kTitleHeight));
-  m_playCount->setFrame(QRectF(x, 36, std::max(0.0, b.width() - x - 10), 14));
-  m_announcer->setFrame(QRectF(x, 52, std::max(0.0, b.width() - x - 10), 14));
+  // Three lines over the cover's 50 points: the title's middle 9 below the cover's top,
+  // the grey lines' 21 and 36, so none touches the next or the row's bottom line.
+  m_title->setFrame(QRectF(x, kEntityCellCoverFrame.top() - 1, titleWidth, kEntityCellTitleBox));
+  m_tag->setFrame(QRectF(m_title->frame().right() + 3, m_title->frame().center().y() - kTitleHeight / 2, kTagWidth,
+                         kTitleHeight));
+  m_playCount->setFrame(QRectF(x, 33, std::max(0.0, b.width() - x - 10), 14));
+  m_announcer->setFrame(QRectF(x, 48, std::max(0.0, b.width() - x - 10), 14));
 }
 
 void ZQEntityCell::setBottomLineHidden(bool hidden) {

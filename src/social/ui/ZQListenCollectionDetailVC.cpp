@@ -6,6 +6,7 @@
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
 #include "app/ui/CustomNavigationBar.h"
+#include "app/ui/ZQScreenArt.h"
 #include "app/ui/ZQTBViewController.h"
 #include "base/Saturated.h"
 #include "data/ZQDBManager.h"
@@ -77,6 +78,7 @@ double screenHeight() { return Device::profile().height; }
 double nowSeconds() { return Clock::current()->nowSeconds(); }
 
 ui::Button* backButtonWithFrame(const QRectF& frame) {
+  registerScreenArt();  // the shell's back pictures
   auto* button = new ui::Button(ui::Button::Type::Custom);
   button->setFrame(frame);
   button->setImage(ui::ImageStore::named(QStringLiteral("back_icon")));

@@ -7,7 +7,10 @@ namespace zq {
 class ZQListenerDynamicVC : public ZQBaseVC {
   Q_OBJECT
  public:
-  explicit ZQListenerDynamicVC(QObject* parent = nullptr) : ZQBaseVC(parent) {}
+  explicit ZQListenerDynamicVC(QObject* parent = nullptr) : ZQBaseVC(parent) {
+    setTitle(QStringLiteral("听友动态"));
+    setNotBuiltYet(true);
+  }
 };
 
 }  // namespace zq

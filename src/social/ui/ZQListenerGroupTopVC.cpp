@@ -4,6 +4,7 @@ namespace zq {
 
 ZQListenerGroupTopVC::ZQListenerGroupTopVC(qint64 groupId, QObject* parent) : ZQBaseVC(parent), m_groupId(groupId) {
   setTitle(QStringLiteral("听友会"));
+  setNotBuiltYet(true);
 }
 
 }  // namespace zq

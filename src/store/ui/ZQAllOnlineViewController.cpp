@@ -39,6 +39,7 @@
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
+#include "platform/ui/TableView.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -349,6 +350,7 @@ void ZQAllOnlineViewController::showNotifys(const QString& text) {
   close->setFrame(QRectF(screenWidth - kCloseSide, 0, kCloseSide, kCloseSide));
   close->setBackgroundColor(kCloseColour);
   close->setImage(ui::ImageStore::named(QStringLiteral("notify_close_normal")), ui::StateNormal);
+  close->setAccessibilityLabel(QStringLiteral("关闭"));
   QPointer<ZQAllOnlineViewController> self(this);
   close->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->hideNotifys();
@@ -370,7 +372,18 @@ void ZQAllOnlineViewController::showNotifys(const QString& text) {
   if (m_recommendVC) m_recommendVC->view()->addSubview(strip);
   m_notifyView = strip;
   m_notice = label;
+  keepRecommendRowsClearOfTheStrip(true);
   startMarquee();
+}
+
+void ZQAllOnlineViewController::keepRecommendRowsClearOfTheStrip(bool shown) {
+  // While the strip lies along the page's bottom edge the rows can scroll out from under it.
+  if (shown == m_stripInset || !m_recommendVC) return;
+  m_stripInset = shown;
+  ui::TableView* table = m_recommendVC->contentTV();
+  ui::EdgeInsets inset = table->contentInset();
+  inset.bottom += shown ? kStripHeight : -kStripHeight;
+  table->setContentInset(inset);
 }
 
 void ZQAllOnlineViewController::startMarquee() {
@@ -406,6 +419,7 @@ void ZQAllOnlineViewController::hideNotifys() {
     m_notifylist = QJsonArray();
     m_bannerAdLink.clear();
   }
+  keepRecommendRowsClearOfTheStrip(false);
   ZQSettingManager::sharedSettingManager().setNotificationBannerCloseValidTime(Clock::current()->now(), kBannerCloseKey);
 }
 

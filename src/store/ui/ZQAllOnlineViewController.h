@@ -86,6 +86,8 @@ class ZQAllOnlineViewController : public ZQBaseVC, public ZQSegementDelegate, pu
  private:
   void reportPageChange(int index);
   void startMarquee();
+  // Grows (or gives back) the recommend page's bottom inset by the strip's height.
+  void keepRecommendRowsClearOfTheStrip(bool shown);
 
   ZQSegement* m_segement = nullptr;
   QPointer<ZQSlideScrollView> m_mainContentScrollView;
@@ -99,6 +101,7 @@ class ZQAllOnlineViewController : public ZQBaseVC, public ZQSegementDelegate, pu
   QJsonArray m_notifylist;
   double m_validTimeOfnoticelist = 0;
   QString m_bannerAdLink;
+  bool m_stripInset = false;  // the recommend page's inset holds the strip's height
 };
 
 }  // namespace zq

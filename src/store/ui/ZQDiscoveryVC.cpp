@@ -21,7 +21,8 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/NavigationController.h"
 #include "player/ui/ZQNavigationBarPlayingButton.h"
-#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/ui/ZQRHomeViewController.h"
 #include "reader/ui/ZQRHomeViewModel.h"
 #include "search/ui/ZQNewSearchViewController.h"
@@ -350,7 +351,7 @@ void ZQDiscoveryVC::openReading() {
   ui::NavigationController* nav = navigationController();
   ZQAppDelegate* app = ZQAppDelegate::shared();
   if (app && app->navigationStacks() && nav) app->navigationStacks()->pushNavigationController(nav);
-  auto* model = new ZQRHomeViewModel(app ? app->services() : nullptr);
+  const auto model = ZQRViewModel::create<ZQRHomeViewModel>(app ? app->services() : nullptr);
   auto* screen = new ZQRHomeViewController(model);
   if (model->shouldHideBottomBarWhenPush()) screen->setHidesBottomBarWhenPushed(true);
   if (nav) nav->pushViewController(screen, true);

@@ -56,7 +56,7 @@ TEST_F(AddressSourceTest, FetchesTheAddressAndOnlyTheLatestRequestAnswers) {
   ask(source, chapter(101, 1011), second);
   ASSERT_TRUE(spinUntil([&] { return second.calls > 0; }));
   ASSERT_TRUE(second.url) << (second.error ? second.error->errorMessage().toStdString() : "");
-  EXPECT_EQ(*second.url, service->baseUrl() + "/files/audio/tone-440.mp3");
+  EXPECT_EQ(*second.url, service->baseUrl() + "/files/audio/books/101/1011.mp3");
   // The earlier request is cancelled as the later one starts: it may or may not have
   // reached the service, and the later one always did.
   const QJsonArray requests = received(kEntityPath);
@@ -78,7 +78,7 @@ TEST_F(AddressSourceTest, FetchesTheAddressAndOnlyTheLatestRequestAnswers) {
   ASSERT_TRUE(spinUntil([&] { return proxied.calls > 0; }));
   setFreeFlowUrlProvider(nullptr);
   ASSERT_TRUE(proxied.url);
-  EXPECT_EQ(*proxied.url, "http://proxy/?u=" + service->baseUrl() + "/files/audio/tone-440.mp3");
+  EXPECT_EQ(*proxied.url, "http://proxy/?u=" + service->baseUrl() + "/files/audio/books/101/1011.mp3");
 }
 
 TEST_F(AddressSourceTest, AnEmptyAnswerFailsWithCode110) {

@@ -223,37 +223,39 @@ TEST_F(LoaderProgrammeTest, NothingStoredFetchesBothInOneGatewayCallAscending) {
 }
 
 TEST_F(LoaderProgrammeTest, StoredAudiosWithoutADetailPlayAscendingAndSurviveAFailedDetail) {
-  storeAudios(205, 3);  // no detail row: the table lists them newest first
+  // A programme of the fixtures (liked, with its announcer), not of the demo catalogue.
+  constexpr qint64 kFixtureProgramme = 5410;
+  storeAudios(kFixtureProgramme, 3);  // no detail row: the table lists them newest first
   replyNext(kDetailPath, kBusy);
   Result r;
-  loader.requestPlayOriginalDataWithProgrammeId(205, 0, onData(r), onFailure(r));
+  loader.requestPlayOriginalDataWithProgrammeId(kFixtureProgramme, 0, onData(r), onFailure(r));
   ASSERT_TRUE(spinUntil([&] { return r.calls() > 0; }));
   ASSERT_EQ(r.successes, 1);
   EXPECT_EQ(r.failures, 0);
   EXPECT_FALSE(r.programme);
-  EXPECT_EQ(audioIds(r.list), (QList<qint64>{2051, 2052, 2053}));
+  EXPECT_EQ(audioIds(r.list), (QList<qint64>{54101, 54102, 54103}));
 
   // The downloaded list of such a programme reads ascending as well.
-  storeDownload(205, 3, 4);
-  storeDownload(205, 1, 4);
+  storeDownload(kFixtureProgramme, 3, 4);
+  storeDownload(kFixtureProgramme, 1, 4);
   replyNext(kDetailPath, kBusy);
   Result downloaded;
-  loader.requestPlayOriginalDataWithProgrammeId(205, 1, onData(downloaded), onFailure(downloaded));
+  loader.requestPlayOriginalDataWithProgrammeId(kFixtureProgramme, 1, onData(downloaded), onFailure(downloaded));
   ASSERT_TRUE(spinUntil([&] { return downloaded.calls() > 0; }));
-  EXPECT_EQ(audioIds(downloaded.list), (QList<qint64>{2051, 2053}));
+  EXPECT_EQ(audioIds(downloaded.list), (QList<qint64>{54101, 54103}));
 
   // The detail arrives: stored with its announcer and like flag, handed on with the list.
   Result fetched;
-  loader.requestPlayOriginalDataWithProgrammeId(205, 0, onData(fetched), onFailure(fetched));
+  loader.requestPlayOriginalDataWithProgrammeId(kFixtureProgramme, 0, onData(fetched), onFailure(fetched));
   ASSERT_TRUE(spinUntil([&] { return fetched.calls() > 0; }));
   ASSERT_TRUE(fetched.programme);
-  EXPECT_EQ(fetched.programme->pId, 205);
+  EXPECT_EQ(fetched.programme->pId, kFixtureProgramme);
   EXPECT_EQ(fetched.programme->nickName, QStringLiteral("青柠"));
   EXPECT_EQ(fetched.programme->announcerIds, QList<qint64>{3006});
-  EXPECT_EQ(audioIds(fetched.list), (QList<qint64>{2051, 2052, 2053}));
+  EXPECT_EQ(audioIds(fetched.list), (QList<qint64>{54101, 54102, 54103}));
   auto& db = ZQDBManager::shareDBManager();
-  ASSERT_TRUE(db.queryProgrammeDetailWithId(205));
-  EXPECT_TRUE(db.checkEntityIsLikeWithId(205, 2));
+  ASSERT_TRUE(db.queryProgrammeDetailWithId(kFixtureProgramme));
+  EXPECT_TRUE(db.checkEntityIsLikeWithId(kFixtureProgramme, 2));
   EXPECT_TRUE(db.queryAnnouncersDetailWithIds({3006}));
 }
 
@@ -273,8 +275,9 @@ TEST_F(LoaderProgrammeTest, StoredDetailFetchesItsAudiosInTheStoredOrder) {
   loader.requestPlayOriginalDataWithProgrammeId(201, 0, onData(r), onFailure(r));
   ASSERT_TRUE(spinUntil([&] { return r.calls() > 0; }));
   EXPECT_TRUE(hasParams(lastParams(kAudiosPath), {{"ablumnId", 201}, {"sortType", 1}}));
-  EXPECT_EQ(audioIds(r.list), (QList<qint64>{2011, 2012}));  // as the reply lists them
-  EXPECT_EQ(ZQDBManager::shareDBManager().queryAllAudiosOfProgrammeId(201)->size(), 2);
+  // As the reply lists them: the catalogue's six audios, newest first for sort type 1.
+  EXPECT_EQ(audioIds(r.list), (QList<qint64>{20106, 20105, 20104, 20103, 20102, 20101}));
+  EXPECT_EQ(ZQDBManager::shareDBManager().queryAllAudiosOfProgrammeId(201)->size(), 6);
 }
 
 TEST_F(LoaderProgrammeTest, HostileRepliesLoseNothingStored) {

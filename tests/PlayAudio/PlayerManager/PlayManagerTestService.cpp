@@ -78,7 +78,11 @@ TEST_F(PlayManagerServiceTest, TwoChaptersOfTheDemoBookPlayInARowOnTheRealEngine
   ASSERT_TRUE(spinUntil([&] { return manager->apm_state().get() == APM_StatePlay; }, 20000))
       << "state " << manager->apm_state().get();
   EXPECT_EQ(manager->apm_subEntityId().get(), 1011);
-  // The 3 s chapter ends and the next one plays without anybody touching the player.
+  // The chapter is as long as the catalogue says (60 s); from two seconds before its end it
+  // ends by itself and the next one plays without anybody touching the player.
+  ASSERT_TRUE(spinUntil([&] { return manager->apm_duration() > 2.0; }));
+  EXPECT_NEAR(manager->apm_duration(), 60.0, 1.5);
+  manager->apm_seekToTime(manager->apm_duration() - 2.0);
   ASSERT_TRUE(spinUntil([&] { return manager->apm_subEntityId().get() == 1012 &&
                                      manager->apm_state().get() == APM_StatePlay; }, 20000))
       << "state " << manager->apm_state().get();

@@ -12,7 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationItem.h"
 #include "player/ui/ZQNavigationBarPlayingButton.h"
-#include "reader/ui/ZQRCommand.h"
+#include "reader/framework/base/ZQRCommand.h"
 
 namespace zq::test {
 namespace {
@@ -237,9 +237,10 @@ TEST_F(ScreenTest, ReaderBackItemRunsTheAttachedCommand) {
   clickBackBtn(screen);  // nothing attached: nothing happens
   QObject* input = nullptr;
   int runs = 0;
-  ZQRCommand::attach(item, new ZQRCommand([&](QObject* in) {
-    input = in;
+  ZQRCommand::attach(item, ZQRCommand::initWithConsumeHandler([&](const QVariant& in, ZQRCommand::Completion done) {
+    input = in.value<QObject*>();
     ++runs;
+    done({}, QVariant());
   }));
   auto* button = qobject_cast<ui::Button*>(item->customView()->subviews().value(0));
   ASSERT_NE(button, nullptr);

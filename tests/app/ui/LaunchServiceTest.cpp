@@ -132,8 +132,8 @@ TEST_F(LinkPlaysTest, ChapterLinkPlaysThatChapterOfADemoBookEndToEnd) {
   EXPECT_EQ(manager->apm_entityId(), kDemoBook);
   EXPECT_EQ(manager->apm_subEntityIndex(), 2);
   ASSERT_NE(manager->apm_curPlayItem(), nullptr);
-  // Chapter 2 of the demo book streams this tone (the service's chapter list).
-  EXPECT_TRUE(manager->apm_curPlayItem()->audioURL().toString().endsWith("/files/audio/tone-523.mp3"))
+  // Chapter 2 of the demo book streams its own file (the service's chapter list).
+  EXPECT_TRUE(manager->apm_curPlayItem()->audioURL().toString().endsWith("/files/audio/books/101/1012.mp3"))
       << manager->apm_curPlayItem()->audioURL().toString().toStdString();
   // Playing at once opens no page: the tab's stack is as it was.
   driver.settle();
@@ -209,7 +209,7 @@ TEST_F(WiringServiceTest, AnUpgradeLaunchCleansTheCachesAndRefreshesCoversFromTh
       [&] {
         for (const auto& item : ZQDBManager::shareDBManager().queryAllHaveDownloadCompleteAudios())
           if (auto b = std::dynamic_pointer_cast<ZQBook>(item->belong)) cover = b->cover();
-        return cover.contains("/files/images/cover-1");  // the reply's cover (the model adds a size)
+        return cover.contains("/files/images/books/101");  // the reply's cover (the model adds a size)
       },
       10000))
       << cover.toStdString();

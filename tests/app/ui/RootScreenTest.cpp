@@ -11,6 +11,10 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 #include "app/ui/ZQPushVCManager.h"
+#include "app/ui/ZQTabbar.h"
+#include "detail/ui/ZQBBookDetailVC.h"
+#include "models/ZQBook.h"
+#include "platform/ui/NavigationController.h"
 #include "mine/ZQSettingManager.h"
 #include "models/ZQEntity.h"
 #include "models/ZQLaunchAd.h"
@@ -69,6 +73,7 @@ TEST_F(RootScreenTest, FreshInstallShowsTheGuideAndItsButtonRevealsTheTabs) {
   EXPECT_FALSE(guide->isHidden());
   EXPECT_EQ(root->guideWindow(), guide);
   EXPECT_FALSE(tabsShown());
+  EXPECT_LT(statusTextContrast(), -60) << "dark status text on the light guide";
   shot(QStringLiteral("root-fresh-guide.png"));
   ui::ScrollView* pager = guide->guideVC()->contentSrcollView();
   driver->dragTo(pager, QPointF(pager->contentSize().width() - 375, 0));
@@ -78,6 +83,25 @@ TEST_F(RootScreenTest, FreshInstallShowsTheGuideAndItsButtonRevealsTheTabs) {
   EXPECT_EQ(root->guideWindow(), nullptr);
   EXPECT_TRUE(tabsShown());
   EXPECT_EQ(UserDefaults::standard().integerForKey(QStringLiteral("MarkedAppNewLaunchKey")), 0);
+  // The tabs appeared with the root screen's view as they do after any other launch: the
+  // tab's first screen hid its navigation controller's own bar (its green bar takes the
+  // taps) and showed the tab bar.
+  ZQTBViewController* tabs = root->tabBarVC();
+  ui::NavigationController* first = tabs->currentSelectedNavigationController();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->topViewController()->isVisible());
+  EXPECT_TRUE(first->isNavigationBarHidden());
+  EXPECT_TRUE(tabs->isTabbarShow());
+  // A screen pushed on the tab hides the tab bar, and going back shows it again.
+  first->pushViewController(new ZQBBookDetailVC(std::make_shared<ZQBook>()), false);
+  driver->settle();
+  EXPECT_FALSE(tabs->isTabbarShow());
+  EXPECT_GE(tabs->customTabbar()->frame().top(), 667);
+  first->popViewController(false);
+  driver->settle();
+  EXPECT_TRUE(tabs->isTabbarShow());
+  // The status text is light over the tabs' green bar.
+  EXPECT_GT(statusTextContrast(), 60) << "light status text over the tabs' green bar";
   shot(QStringLiteral("root-after-guide.png"));
 }
 

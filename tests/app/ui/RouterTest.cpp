@@ -6,6 +6,8 @@
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
 #include "app/ui/ZQAppDelegate.h"
+#include "app/ui/ZQBaseVC.h"
+#include "platform/ui/Button.h"
 #include "app/ui/ZQPushVCManager.h"
 #include "app/ui/ZQTabbar.h"
 #include "app/ui/ZQWebViewController.h"
@@ -25,15 +27,16 @@
 #include "pay/ui/ZQVipMemberPresenter.h"
 #include "pay/ui/ZQVipMemberVC.h"
 #include "platform/foundation/Application.h"
+#include "platform/foundation/ServiceRegistry.h"
 #include "platform/outside/Analytics.h"
 #include "platform/outside/FakeAnalytics.h"
 #include "platform/web/FakeWebView.h"
-#include "platform/foundation/ServiceRegistry.h"
 #include "reader/ZQRBookHistoryInfo.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/ui/ZQRAuthorBooksVC.h"
 #include "reader/ui/ZQRBookDetailVC.h"
 #include "reader/ui/ZQRBookFolderBooksVC.h"
-#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/ui/ZQRHomeAuthorTopVC.h"
 #include "reader/ui/ZQRHomeBookFolderVC.h"
 #include "reader/ui/ZQRHomeViewController.h"
@@ -41,7 +44,6 @@
 #include "reader/ui/ZQRRechargeVC.h"
 #include "reader/ui/ZQRScrollPageContainerVC.h"
 #include "reader/ui/ZQRSubCategoryVC.h"
-#include "reader/ui/ZQRViewModelServicesImpl.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
@@ -225,7 +227,7 @@ TEST_F(RouterTest, EveryRouteTypeOpensItsScreenBuiltFromTheEntity) {
       {22, "22", name, "zq::ZQRSubCategoryVC", "读书", false, true,
        [&](ui::ViewController* vc) {
          EXPECT_EQ(readerParams(vc), (QVariantMap{{"dataId", 22}, {"viewModelType", 0}, {"viewModelTitle", name}}));
-         EXPECT_EQ(vc->title(), name);
+         EXPECT_EQ(static_cast<ZQRViewController*>(vc)->zqrTitle(), name);
        }},
       {31, "31", name, "zq::ZQRSubCategoryVC", "读书", false, true,
        [&](ui::ViewController* vc) {
@@ -304,6 +306,25 @@ TEST_F(RouterTest, EveryRouteTypeOpensItsScreenBuiltFromTheEntity) {
     routed.removeAll(QStringLiteral("sum_SubjectShow="));
     EXPECT_EQ(routed, QStringList{QStringLiteral("sum_ClickBanner=【%1】%2").arg(c.typeName, name)});
     driver->settle();
+    // No destination leaves the user stuck: a screen not built yet says so under its bar
+    // and title, and every screen has a back item on screen that leads back.
+    if (auto* base = qobject_cast<ZQBaseVC*>(pushed); base && base->isNotBuiltYet()) {
+      EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), pushed->view())));
+      EXPECT_FALSE(pushed->title().isEmpty());
+      EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(pushed->title(), pushed->view())));
+    }
+    // The back item: a labelled one the finger reaches, or the button at the bar's left end.
+    ui::View* back = nullptr;
+    QPointF at;
+    for (ui::Button* b : driver->findAll<ui::Button>(pushed->view())) {
+      const bool labelled = b->accessibilityLabel() == QStringLiteral("返回按钮");
+      const bool leftEnd = QRectF(0, 20, 80, 60).contains(b->convertRectTo(b->bounds(), nullptr).center());
+      if ((labelled || leftEnd) && driver->whyNotTappable(b, &at).isEmpty() && (!back || labelled)) back = b;
+    }
+    ASSERT_TRUE(back) << "no back item:\n" << driver->dumpTree(pushed->view()).toStdString();
+    EXPECT_TRUE(driver->tap(back)) << driver->lastFailure().toStdString();
+    driver->settle();
+    EXPECT_EQ(nav->viewControllers().size(), 1) << "the back item leads back";
     nav->popToRootViewController(false);
     driver->settle();
   }
@@ -504,19 +525,23 @@ TEST_F(RouterTest, PurchasePresentersPushTheirPagesOnTheCallersStack) {
 
 TEST_F(RouterTest, ReaderServicesPushTheScreenOfAViewModelOnTheTopStack) {
   ZQRViewModelServicesImpl* services = delegate->services();
-  ASSERT_EQ(services->navigator(), delegate->navigationStacks());
+  ASSERT_EQ(services->navigationStacks(), delegate->navigationStacks());
 
   // Nothing on the stacks: nothing is pushed, the view model does not outlive the call.
-  QPointer<ZQRViewModel> dropped = new ZQRBookDetailVM(services, {{kZQRDataIdKey, 7}});
-  services->pushViewModel(dropped, true);
-  EXPECT_TRUE(dropped.isNull());
+  std::weak_ptr<ZQRViewModel> dropped;
+  {
+    auto model = ZQRViewModel::create<ZQRBookDetailVM>(services, QVariantMap{{kZQRDataIdKey, 7}});
+    dropped = model;
+    services->pushViewModel(model, true);
+  }
+  EXPECT_TRUE(dropped.expired());
 
   // On the top controller of the stacks, the router's screen over the view model.
   ui::NavigationController other;
   delegate->navigationStacks()->pushNavigationController(&other);
   delegate->navigationStacks()->pushNavigationController(nav);
   const auto before = nav->viewControllers().size();
-  auto* model = new ZQRBookDetailVM(services, {{kZQRDataIdKey, 8}});
+  auto model = ZQRViewModel::create<ZQRBookDetailVM>(services, QVariantMap{{kZQRDataIdKey, 8}});
   services->pushViewModel(model, false);
   ASSERT_EQ(nav->viewControllers().size(), before + 1);
   auto* screen = qobject_cast<ZQRBookDetailVC*>(nav->topViewController());
@@ -525,10 +550,14 @@ TEST_F(RouterTest, ReaderServicesPushTheScreenOfAViewModelOnTheTopStack) {
   EXPECT_TRUE(other.viewControllers().isEmpty());
 
   // A view model of a class the router has no screen for opens nothing.
-  QPointer<ZQRViewModel> unrouted = new ZQRViewModel(services);
-  services->pushViewModel(unrouted, false);
+  std::weak_ptr<ZQRViewModel> unrouted;
+  {
+    auto plain = ZQRViewModel::create<ZQRViewModel>(services);
+    unrouted = plain;
+    services->pushViewModel(plain, false);
+  }
   EXPECT_EQ(nav->viewControllers().size(), before + 1);
-  EXPECT_TRUE(unrouted.isNull());
+  EXPECT_TRUE(unrouted.expired());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "platform/foundation/UserDefaults.h"
 
 #include <QFile>
+#include <QImage>
+#include <cstdlib>
 
 namespace zq::test {
 
@@ -49,6 +51,18 @@ class TabShellTest : public PlayerScreenTest {
     const QString path = driver->savePng(outputDir() + "/tabs", name);
     EXPECT_FALSE(path.isEmpty());
     return path;
+  }
+  // How much lighter (above 0) or darker the status bar's time is drawn than the bar it
+  // lies on, in grey levels.
+  int statusTextContrast() const {
+    const QImage screen = driver->render(nullptr, 1);
+    const int mid = screen.width() / 2;
+    const int ground = qGray(screen.pixel(mid - 60, 10));
+    int ink = ground;
+    for (int y = 2; y < 18; ++y)
+      for (int x = mid - 20; x < mid + 20; ++x)
+        if (const int g = qGray(screen.pixel(x, y)); std::abs(g - ground) > std::abs(ink - ground)) ink = g;
+    return ink - ground;
   }
   ZQTBViewController* tabs = nullptr;
 };

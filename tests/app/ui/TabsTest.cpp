@@ -406,6 +406,32 @@ TEST_F(TabsTest, DiscoverDotShowsUntilTheKeyIsWritten) {
   EXPECT_FALSE(dot(0));
 }
 
+// The green bars and the dark player want light status text: every tab's first screen, a
+// page pushed on a tab and the full-screen player, after the launch and after a return.
+TEST_F(TabsTest, TheScreensOfTheTabsAndThePlayerShowLightStatusText) {
+  showTabs();
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(driver->tap(bar()->itemAt(i)));
+    driver->settle();
+    EXPECT_TRUE(statusTextContrast() > 60) << "tab " << i;
+  }
+  ui::NavigationController* stack = tabs->currentSelectedNavigationController();
+  stack->pushViewController(new ZQBBookDetailVC(std::make_shared<ZQBookDetail>(), 0, nullptr), false);
+  driver->settle();
+  EXPECT_TRUE(statusTextContrast() > 60) << "a pushed detail screen";
+  manager->apm_state().set(APM_StateLoading);
+  tabs->presentSoloPlayerVCIfNeed();
+  driver->settle();
+  ASSERT_NE(tabs->displayedSoloPlayVC(), nullptr);
+  EXPECT_TRUE(statusTextContrast() > 60) << "the player";
+  tabs->displayedSoloPlayVC()->dismissSolo();
+  driver->settle();
+  stack->popViewController(false);
+  driver->settle();
+  EXPECT_TRUE(statusTextContrast() > 60) << "back on the tab";
+  manager->apm_state().set(APM_StatePause);
+}
+
 TEST_F(TabsTest, EachTabRenderedWithBadgesAndTheCentreButton) {
   for (const DeviceProfile& profile : {DeviceProfile::phone375x667(), DeviceProfile::phone320x568()}) {
     addHistory(77);

@@ -2,6 +2,9 @@
 // title, back, close and share, the error view, pull-to-refresh, the script bridge's
 // handlers (one bridge per web view, service pages only) and hostile page input.
 #include "ScreenTestSupport.h"
+
+#include <QImage>
+
 #include "app/ui/WebViewUrl.h"
 #include "app/ui/ZQAppDelegate.h"
 #include "app/ui/ZQAppMainVC.h"
@@ -16,6 +19,7 @@
 #include "mine/ui/ZQHelpAndFeedBackVC.h"
 #include "models/ZQBook.h"
 #include "platform/foundation/Application.h"
+#include "platform/foundation/Device.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/Button.h"
@@ -311,6 +315,11 @@ TEST_F(WebPageTest, ErrorViewAndPullToRefresh) {
   EXPECT_EQ(page->errorView()->reloadButton()->titleForState(ui::StateNormal), "重新加载");
   EXPECT_DOUBLE_EQ(page->errorView()->frame().width(), 375.0);
   EXPECT_DOUBLE_EQ(page->errorView()->center().x(), page->view()->bounds().center().x());
+  // One ground under the bar: the error view is not a panel of another grey on the web view.
+  const QImage shot = driver->render(nullptr, 1);
+  const QPointF inside = page->errorView()->convertPointTo(QPointF(4, 4), nullptr);
+  const QPointF outside(4, Device::profile().height - 4);
+  EXPECT_EQ(shot.pixelColor(inside.toPoint()), shot.pixelColor(outside.toPoint()));
   save("web_offline_error");
 
   // Retry online: the start address loads, the error view goes once the page is there.

@@ -183,6 +183,8 @@ TEST_F(BookDetailScreenTest, NothingStoredShowsLoadingThenBothPagesAndTheTitle) 
   EXPECT_TRUE(list()->view()->isUserInteractionEnabled());
   EXPECT_EQ(screen->segement()->titles(), (QStringList{QStringLiteral("详情•评论"), QStringLiteral("章节列表")}));
   EXPECT_EQ(lastParams(kPagePath).value(QStringLiteral("pageNum")).toString(), QStringLiteral("1"));
+  // The announcer row under the description holds the book's announcer.
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("青禾"), screen->bookInfoAndCommentVC()->view())));
   png(QStringLiteral("screen-page0"));
   ASSERT_TRUE(driver->tapText(QStringLiteral("章节列表")));
   EXPECT_EQ(screen->scrollView()->contentOffset().x(), 375);

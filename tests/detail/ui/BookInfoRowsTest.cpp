@@ -285,6 +285,13 @@ TEST(ToolsRow, ButtonsShareTheRowWidth) {
   EXPECT_FALSE(row->buttonGood()->isHidden());
   EXPECT_DOUBLE_EQ(row->buttonGood()->frame().x(), 0);
   EXPECT_DOUBLE_EQ(row->buttonMark()->frame().width(), 80.0);
+  // Each tool's icon stands a few points off its title, the two centred in the button.
+  for (ui::Button* b : buttons) {
+    b->layoutIfNeeded();
+    const QRectF icon = b->imageView()->frame(), title = b->titleLabel()->frame();
+    EXPECT_NEAR(title.left() - icon.right(), 5, 1e-9) << b->titleForState(ui::StateNormal).toStdString();
+    EXPECT_NEAR((icon.left() + title.right()) / 2, b->bounds().center().x(), 1e-9);
+  }
 }
 
 TEST(ToolsRow, StatesAndTaps) {

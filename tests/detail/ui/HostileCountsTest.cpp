@@ -11,7 +11,7 @@
 #include "detail/ui/ZQChooseArea.h"
 #include "models/ZQBookDetail.h"
 #include "pay/ZQListenBuyModel.h"
-#include "social/ui/ZQBookWriteCommentCell.h"
+#include "social/ui/ZQCommentHelper.h"
 
 namespace zq::test::hostile_counts_test {
 namespace {
@@ -32,7 +32,7 @@ TEST(HostileCounts, NextCommentNumber) {
       {41, "我来发表第42条评论"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ZQBookWriteCommentCell::promptForTotal(c.total), QString::fromUtf8(c.prompt)) << c.total;
+    EXPECT_EQ(ZQCommentHelper::writeCommentText(c.total), QString::fromUtf8(c.prompt)) << c.total;
 }
 
 TEST(HostileCounts, PageOfAChapter) {

@@ -1,11 +1,13 @@
 // Downloads from the chapter list inside the book detail screen, driven through the test
 // driver with the real download engine against the local service: single adds with their
 // rules, the quota, pause, continue, failures and deletes; the range chooser and edit mode;
-// batch download and delete; the queue-wide pause and resume; and the manager's events
-// arriving from worker threads.
+// batch download and delete; the queue-wide pause and resume; the manager's events
+// arriving from worker threads; and the demo catalogue's paid chapter bought and played,
+// and a chapter of it downloaded at its stated size.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrl>
@@ -44,10 +46,13 @@
 #include "download/ui/ZQBatchDownloadView.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQListenPriceModel.h"
+#include "models/ZQPlayItem.h"
 #include "models/ZQSection.h"
 #include "models/ZQUser.h"
 #include "pay/ui/ZQBecomeVipTipVC.h"
 #include "pay/ui/ZQPurchaseViewController.h"
+#include "pay/ui/ZQPurchaseViewModel.h"
 #include "pay/ui/ZQQuickVipPayVC.h"
 #include "pay/ui/ZQVipChapterTipVC.h"
 #include "pay/ui/ZQVipMemberVC.h"
@@ -78,6 +83,8 @@ constexpr qint64 kAscending = 130;   // 120 free chapters, ids 130001…
 constexpr qint64 kDescending = 131;  // 120 chapters, sort 1
 constexpr qint64 kThirty = 240;      // 1–16 paid with strategy 0–15, 17–30 free with 0–13
 constexpr qint64 kBook = 4;
+constexpr qint64 kDailyPick = 105;  // of the demo catalogue: 海风与灯塔, chapters 1–3 free, the rest 10 fen
+constexpr qint64 kFreeBook = 101;   // of the demo catalogue: 青石街旧事, chapter 1 is 60 s long
 const QString kQuotaMessage =
     QStringLiteral("普通会员每日可以下载100章，您今天还可以下载0章。升级为VIP会员可以无限下载，一个月VIP会员仅需要6元哦！");
 
@@ -309,6 +316,32 @@ class SectionDownloadTest : public ActionTest {
       driver->settle();
       return reached() && !list()->isAddingBatch() && !ui::ProgressHud::isVisible();
     }, 20000);
+  }
+
+  // The demo account as its login leaves it: 88 coins and 500 fen of tickets.
+  static void becomeDemoAccount() {
+    auto user = std::make_shared<ZQUser>();
+    user->userId = 2001;
+    user->token = QStringLiteral("demo-user-token-2001");
+    user->coin = 88;
+    user->ticketBalance = 500;
+    ZQUserManager::shareUserManager().setActiveUser(user);
+  }
+  // The demo account's chapter list of `book`, and its chapter `section`.
+  std::shared_ptr<ZQSection> demoChapter(qint64 book, qint64 section) {
+    becomeDemoAccount();
+    open(book);
+    const auto found = chapter(section);
+    EXPECT_TRUE(found) << book << " " << section;
+    return found;
+  }
+  // A step of the demo walk, rendered to test-output/demo-walk once its requests are done.
+  void walkPng(const QString& name) {
+    driver->settle();
+    EXPECT_TRUE(spinUntilNoRequestInFlight());
+    driver->advance(1000);
+    driver->settle();
+    EXPECT_FALSE(driver->savePng(outputDir() + QStringLiteral("/demo-walk"), name).isEmpty());
   }
 
   QStringList tips;
@@ -1245,6 +1278,76 @@ TEST_F(SectionDownloadTest, EventsFromWorkerThreadsWhileTheListIsReplacedStayCon
   driver->settle();
   EXPECT_EQ(rows(), 10);
   for (qint64 s = 1; s <= 10; ++s) EXPECT_GE(status(s), 2) << s;  // every row took some event
+}
+
+// ---- the demo catalogue, as its demo account walks it ----
+
+TEST_F(SectionDownloadTest, ADemoPaidChapterIsPricedByItsBookBoughtWithTheDemoCoinsAndThenPlays) {
+  const auto paid = demoChapter(kDailyPick, 4);
+  ASSERT_TRUE(paid);
+  EXPECT_NE(paid->payType, 0);
+  EXPECT_FALSE(paid->hasBuy);
+
+  // The tap opens the sheet on that chapter, priced by the book's own price reply.
+  ZQSectionlistCell* cell = rowCell(4);
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(driver->tap(cell)) << driver->lastFailure().toStdString();
+  driver->settle();
+  auto* sheet = child<ZQPurchaseViewController>();
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return sheet->viewModel() && sheet->viewModel()->bookPrice() && !sheet->payButton()->isHidden();
+  }));
+  EXPECT_EQ(sheet->bookId(), kDailyPick);
+  EXPECT_EQ(sheet->sectionIndex(), 4);
+  EXPECT_EQ(sheet->sectionTitleLabel()->text(), QStringLiteral("第4章 补给船"));
+  const auto price = sheet->viewModel()->bookPrice();
+  EXPECT_EQ(price->entityId, kDailyPick);
+  EXPECT_EQ(price->sectionCount, 12);
+  EXPECT_EQ(price->price, 10);
+  EXPECT_EQ(price->freeSectionIndexs, (ZQSectionIndexs{QList<qint64>{1, 2, 3}}));
+  walkPng(QStringLiteral("7-purchase-sheet.png"));
+
+  // Bought: the tickets pay the 10 fen, the sheet closes, the row is marked bought.
+  ASSERT_TRUE(driver->tap(sheet->payButton())) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return chapter(4) && chapter(4)->hasBuy;
+  })) << "the chapter is bought";
+  EXPECT_EQ(child<ZQPurchaseViewController>(), nullptr);
+  EXPECT_EQ(ZQUserManager::shareUserManager().activeUser()->ticketBalance, 490u);
+  EXPECT_DOUBLE_EQ(ZQUserManager::shareUserManager().activeUser()->coin, 88);
+
+  // Now it plays: its own stream starts (once the purchase's tip has gone).
+  driver->advance(3000);
+  cell = rowCell(4);
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(driver->tap(cell)) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return !engines.empty() && manager->apm_subEntityId().get() == paid->sId;
+  }));
+  EXPECT_EQ(child<ZQPurchaseViewController>(), nullptr);
+  EXPECT_TRUE(manager->apm_curPlayItem()->audioURL().toString().endsWith(QStringLiteral("/files/audio/books/105/10504.mp3")));
+  walkPng(QStringLiteral("8-bought-chapter-plays.png"));
+}
+
+TEST_F(SectionDownloadTest, ADemoChapterDownloadsWholeAtTheSizeItsListStates) {
+  const auto first = demoChapter(kFreeBook, 1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->length, 60);
+  EXPECT_GT(first->size, 300000);  // a minute of the demo's 48 kbit/s audio
+  ZQSectionlistCell* cell = rowCell(1);
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(driver->tap(cell->downloadControlButton())) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(spinUntil([&] {
+    driver->advance(1000);
+    return first->downloadStatus == 4;
+  }, 30000));
+  // The download queue accepts a file only at the chapter's size: the file is whole.
+  EXPECT_EQ(QFileInfo(getDownAudioFilePathWithEntityId(first->sId, 4)).size(), first->size);
+  walkPng(QStringLiteral("9-chapter-downloaded.png"));
 }
 
 }  // namespace

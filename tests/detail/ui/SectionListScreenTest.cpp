@@ -279,6 +279,10 @@ TEST_F(SectionListScreenTest, PullsPageThroughBothOrdersAndAShortBookAndStopAtIt
     open(c.book);
     const qsizetype before = received(kPagePath).size() - 1;  // the first page's request
     EXPECT_EQ(list()->sectionCountLabel()->text(), QStringLiteral("共%1章节").arg(c.book == kThirty ? 30 : 120));
+    // A first page that already ends the book offers no more; any other offers the next.
+    const bool allListed = c.pages.size() == 1;
+    EXPECT_EQ(footer(table())->state() == ZQRefreshFooter::State::NoMoreData, allListed);
+    EXPECT_TRUE(driver->findByText(allListed ? QStringLiteral("没有更多了") : QStringLiteral("点击加载更多"), table()));
     // Nothing lies above the first chapter of the order: the header only ends.
     pullHeader();
     EXPECT_EQ(received(kPagePath).size(), before + 1);

@@ -20,15 +20,19 @@
 #include "download/ui/ZQDownloadingListView.h"
 #include "mine/ZQSettingManager.h"
 #include "models/ZQBook.h"
+#include "models/ZQBookDetail.h"
 #include "models/ZQDownloadItem.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHud.h"
 #include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "platform/ui/RichLabel.h"
 #include "widgets/ui/controls/ZQProgressView.h"
+#include "widgets/ui/rows/ZQBooklistCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
 #include <QFile>
@@ -120,6 +124,17 @@ class Downloads : public DownloadScreenTest {
     programme = std::make_shared<ZQProgramme>();
     programme->pId = 900;
     programme->name = QStringLiteral("演示节目");
+    // Stored as the detail screens that start downloads store them: the downloaded rows
+    // read the book and the programme back from the database.
+    ZQBookDetail stored;
+    stored.bId = 101;
+    stored.name = book->name;
+    stored.announcer = QStringLiteral("青禾");
+    stored.sections = 3;
+    ASSERT_TRUE(ZQDBManager::shareDBManager().saveBookDetailInfoToDatabase(stored));
+    programme->announcer = QStringLiteral("白露");
+    programme->sections = 2;
+    ASSERT_TRUE(ZQDBManager::shareDBManager().updateProgrammeDetail(programme.get()));
   }
   void TearDown() override {
     *m_gate = true;  // never leave a transfer thread held
@@ -128,18 +143,20 @@ class Downloads : public DownloadScreenTest {
   }
   void release() { *m_gate = true; }
 
+  // Chapter `section` of the demo book, id `id`, whose file is `file` of the service.
+  std::shared_ptr<ZQSection> chapter(qint64 id, qint64 section, const QString& file) const {
+    auto s = std::make_shared<ZQSection>();
+    s->sId = id;
+    s->sBookId = 101;
+    s->section = section;
+    s->name = QStringLiteral("第%1章").arg(section);
+    s->path = fileUrl(file);
+    s->size = sourceSize(file);
+    return s;
+  }
   // Chapters 1011–1013 and audios 1011 and 2002; the first chapter starts and holds.
   void queueFive() {
-    for (qint64 i = 1; i <= 3; ++i) {
-      auto s = std::make_shared<ZQSection>();
-      s->sId = 1010 + i;
-      s->sBookId = 101;
-      s->section = i;
-      s->name = QStringLiteral("第%1章").arg(i);
-      s->path = fileUrl(kBigFile);
-      s->size = sourceSize(kBigFile);
-      manager().addNewOneDownloadMissionWithBook(book, s, nullptr);
-    }
+    for (qint64 i = 1; i <= 3; ++i) manager().addNewOneDownloadMissionWithBook(book, chapter(1010 + i, i, kBigFile), nullptr);
     for (qint64 id : {1011, 2002}) {
       auto a = std::make_shared<ZQProgrammeAudio>();
       a->aId = id;
@@ -238,6 +255,24 @@ TEST_F(Downloads, ProgressMovesOnlyItsRowAndAFinishedFileMovesToDownloaded) {
   EXPECT_EQ(vc->downloadedView()->downloadedList().size(), 2);
   ASSERT_TRUE(driver->tap(driver->findByText(QStringLiteral("已下载"))));
   driver->settle();
+  // Each downloaded row shows its entity's title, announcer, cover, mark and the delete
+  // button at the row's right.
+  const QStringList titles = {QStringLiteral("演示节目"), QStringLiteral("演示有声书")};
+  const QStringList announcers = {QStringLiteral("主播：白露"), QStringLiteral("主播：青禾")};
+  const QStringList marks = {QStringLiteral("album_icon"), QStringLiteral("book_icon")};
+  for (int row = 0; row < 2; ++row) {
+    auto* cell = qobject_cast<ZQBooklistCell*>(driver->cellAt(vc->downloadedView()->downloadedTableView(), {0, row}));
+    ASSERT_NE(cell, nullptr) << row;
+    EXPECT_EQ(cell->cellTitle()->text(), titles[row]);
+    EXPECT_TRUE(driver->isVisibleOnScreen(cell->cellTitle()));
+    EXPECT_GT(cell->cellTitle()->frame().width(), 0);
+    EXPECT_EQ(cell->announcerLabel()->text(), announcers[row]);
+    EXPECT_FALSE(cell->bookCover()->image().isNull());
+    EXPECT_EQ(cell->entityTypeImage()->image().name(), marks[row]);
+    EXPECT_EQ(cell->deleteButton()->imageForState(ui::StateNormal).name(), QStringLiteral("trash"));
+    EXPECT_EQ(cell->deleteButton()->frame(), QRectF(375 - 44, 16, 47, 44));
+    EXPECT_TRUE(driver->isVisibleOnScreen(cell->deleteButton()));
+  }
   shot(QStringLiteral("downloaded-rows-375"));
 }
 
@@ -293,6 +328,45 @@ TEST_F(Downloads, SingleAndBulkControlsGoThroughTheManagerAndTheNetworkCheck) {
   ASSERT_TRUE(driver->tap(page()->allStartButton()));
   driver->settle();
   EXPECT_FALSE(allPaused());
+}
+
+TEST_F(Downloads, ARowGivenUpSaysWhetherTheFileWasBrokenOrTheConnectionLost) {
+  release();
+  const auto s = chapter(1011, 1, kChapterAudio);
+  struct Case {
+    const char* fault;
+    QString said;  // in the row and in the tip
+  };
+  // All the service announced arrives, but it is not the chapter's size: a broken file.
+  // The reply ends before its announced length: a lost connection.
+  for (const Case& c : {Case{"status=200&body=short&times=1", QStringLiteral("文件不完整，下载未完成")},
+                        Case{"body=truncated&times=1", QStringLiteral("网络错误")}}) {
+    SCOPED_TRACE(c.fault);
+    failFile(kChapterAudio, QString::fromLatin1(c.fault));
+    if (!vc) {
+      manager().addNewOneDownloadMissionWithBook(book, s, nullptr);
+      open(ZQDownloadVC::DownloadingTab);
+    } else {
+      // 继续 tries again, and the failure is told again.
+      ASSERT_TRUE(driver->tap(cellOf(1011, kBook)->controlBtn())) << driver->lastFailure().toStdString();
+    }
+    ASSERT_TRUE(spinUntil([&] {
+      driver->settle();
+      const ZQDownloadMissionCell* row = cellOf(1011, kBook);
+      return status(1011, kBook) == 3 && row && row->progressLabel()->text() == c.said;
+    })) << "page item " << page()->downloadingList().value(rowOf(1011, kBook))->downloadStatus << " status " << status(1011, kBook) << " failure " << manager().failureOfDownload(1011, kBook).toStdString() << ", row "
+        << (cellOf(1011, kBook) ? cellOf(1011, kBook)->progressLabel()->text().toStdString() : std::string("none"));
+    EXPECT_EQ(cellOf(1011, kBook)->controlBtn()->currentTitle(), QStringLiteral("继续"));
+    EXPECT_TRUE(shows(c.said)) << "the tip";
+    EXPECT_EQ(ZQDBManager::shareDBManager().queryAudioDownloadStatusWithByAudioId(1011, kBook), 3) << "never finished";
+    shot(c.said.startsWith(QStringLiteral("文件")) ? QStringLiteral("downloading-broken-file-375")
+                                                   : QStringLiteral("downloading-connection-lost-375"));
+    driver->advance(5000);  // the tip leaves
+  }
+  // Continued with the file whole, it finishes and the row says nothing of the past.
+  ASSERT_TRUE(driver->tap(cellOf(1011, kBook)->controlBtn()));
+  ASSERT_TRUE(spinUntil([&] { return status(1011, kBook) == 4; }, 60000));
+  EXPECT_TRUE(manager().failureOfDownload(1011, kBook).isEmpty());
 }
 
 TEST_F(Downloads, SwipeDeleteRemovesExactlyThatDownloadEvenOrderedUnlikeTheQueue) {
@@ -368,14 +442,7 @@ TEST_F(Downloads, DeletingEverythingEmptiesThePageAndResetsTheRightItem) {
 
 TEST_F(Downloads, TheLastRowSwipedAwayShowsTheHintAndResetsTheRightItem) {
   open(ZQDownloadVC::DownloadingTab);
-  auto s = std::make_shared<ZQSection>();
-  s->sId = 1011;
-  s->sBookId = 101;
-  s->section = 1;
-  s->name = QStringLiteral("第1章");
-  s->path = fileUrl(kBigFile);
-  s->size = sourceSize(kBigFile);
-  manager().addNewOneDownloadMissionWithBook(book, s, nullptr);
+  manager().addNewOneDownloadMissionWithBook(book, chapter(1011, 1, kBigFile), nullptr);
   page()->getDownloadingList();
   vc->segement()->setSelectedIndex(ZQDownloadVC::DownloadingTab);
   driver->settle();

@@ -156,10 +156,11 @@ TEST_F(BoughtBooksScreenTest, ATaggedTitleIsCutToLeaveRoomForTheTag) {
     double titleWidth;  // 17 points a character
     bool tagged;
   };
-  // Row 375 wide: the room right of the cover is 300, less 44 for the tag.
+  // Row 375 wide: the room right of the cover is 300, less 44 for the tag; a cut title
+  // keeps the 15 whole characters that fit that 256 and the tag follows them.
   const std::vector<Case> cases = {
       {QStringLiteral("短书名"), 1, 51, true},
-      {QString(30, QChar(0x4E66)), 1, 256, true},
+      {QString(30, QChar(0x4E66)), 1, 255, true},
       {QString(30, QChar(0x4E66)), 0, 280, false},
   };
   for (const Case& c : cases) {

@@ -24,7 +24,7 @@ class PayManagerTest : public PayTest {
   std::shared_ptr<ZQListenBookOrderApi> orderApi() {
     auto api = std::make_shared<ZQListenBookOrderApi>();
     api->tradeType = 27;
-    api->productId = 101;
+    api->productId = 5900;  // a book of the fixtures, not of the demo catalogue
     api->totalPrice = 500;
     return api;
   }

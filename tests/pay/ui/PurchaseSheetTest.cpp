@@ -382,11 +382,16 @@ TEST_F(PurchaseSheetTest, FailedAndEmptyLoadsCloseAfterOneSecond) {
   struct Case {
     qint64 book, section;
     QString tip;
+    const char* reply = nullptr;  // scripted in place of the service's price
   };
+  // A free price of another book is no price of this one: the load failed.
+  const char* otherBook = R"({"status":0,"msg":"成功","entityType":1,"entityId":240,"sections":30,"payType":0,"price":0})";
   for (const Case& c : {Case{kByChapterVip, 5, "你已经购买过本章节"}, Case{kByChapterVip, 2, "该章节为免费章节"},
-                        Case{5908, 1, QString()}}) {
+                        Case{5908, 1, QString()}, Case{kByChapter, 1, "价格信息有误，请稍后再试", otherBook}}) {
     SCOPED_TRACE(c.tip.toStdString());
     ZQDBManager::shareDBManager().deleteBookPriceWithBookId(c.book);
+    if (c.reply)
+      failNext(kPrice, QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(c.reply))));
     const qsizetype prices = received(kPrice).size();
     s = new ZQPurchaseViewController(c.book, c.section, QStringLiteral("某章"));
     s->showInViewController(host);

@@ -409,6 +409,38 @@ TEST_F(PurchaseViewModelTest, EveryRowOfTheOutcomeTable) {
   }
 }
 
+TEST_F(PurchaseViewModelTest, APriceOfAnotherBookOrChapterFailsTheLoadAndLeavesTheChaptersPaid) {
+  storeChapters(kByChapter, 8);
+  struct Case {
+    const char* name;
+    qint64 chapter;
+    const char* reply;
+  };
+  const Case cases[] = {
+      {"another book, free", 1, R"({"status":0,"entityType":1,"entityId":240,"sections":30,"payType":0,"price":0})"},
+      {"no book named", 1, R"({"status":0,"entityType":1,"sections":12,"payType":0,"price":0})"},
+      {"this book, but its chapters end before the one asked", 8,
+       R"({"status":0,"entityType":1,"entityId":5902,"sections":3,"payType":0,"price":0})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    failNext(kPrice, content(c.reply));
+    ZQErrorPtr error;
+    const auto vm = loaded(kByChapter, c.chapter, &error);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->errorMessage(), "价格信息有误，请稍后再试");
+    EXPECT_TRUE(vm->buyModels().isEmpty());
+    EXPECT_EQ(ZQDBManager::shareDBManager().getBookPriceCacheTimeByBookId(kByChapter), 0) << "nothing stored";
+    for (qint64 i : {1, 8}) EXPECT_EQ(chapter(kByChapter, i)->payType, 9) << "chapter " << i << " stays as it was";
+  }
+  EXPECT_EQ(refreshNotices(), 0);
+  // The book's own price still loads.
+  const auto vm = loaded(kByChapter, 8);
+  ASSERT_TRUE(vm->bookPrice());
+  EXPECT_EQ(vm->bookPrice()->entityId, kByChapter);
+  EXPECT_EQ(chapter(kByChapter, 8)->payType, 2);
+}
+
 TEST_F(PurchaseViewModelTest, FailedCallsAndHostileReplies) {
   setUser(0, 500, 0);
   // The gateway itself refusing the call: its error, nothing stored changes.

@@ -279,7 +279,7 @@ TEST_F(VipMemberTest, BannersComeFromAFreshCacheElseTheService) {
 
   // Nothing cached: the service, whose reply is cached.
   EXPECT_TRUE(load(vm));
-  EXPECT_EQ(banners(vm), (QStringList{"会员新书抢先听", "会员好书推荐"}));
+  EXPECT_EQ(banners(vm), (QStringList{"云端书院", "编辑推荐"}));  // a book and a topic of the catalogue
   ASSERT_FALSE(vipBannerRequests().isEmpty());
   EXPECT_TRUE(hasParams(vipBannerRequests().last().toObject().value("query").toObject().toVariantMap(),
                         {{"type", "17"}, {"terminalType", "4"}}));
@@ -584,7 +584,7 @@ TEST_F(VipMemberTest, BannersOnThePageAndTheirTap) {
   for (const auto& e : analytics->events()) routed << e.attributes.value(e.id).toString();
   ASSERT_FALSE(routed.filter("会员开通").isEmpty()) << routed.join(" | ").toStdString();
   const QString text = routed.filter("会员开通").constFirst();
-  EXPECT_TRUE(text.startsWith("会员开通:【") && text.endsWith("】会员新书抢先听")) << text.toStdString();
+  EXPECT_TRUE(text.startsWith("会员开通:【") && text.endsWith("】云端书院")) << text.toStdString();
   EXPECT_NE(nav()->topViewController(), page);  // the banner's book
   nav()->popToViewController(page, false);
   driver->settle();

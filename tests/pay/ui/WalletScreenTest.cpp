@@ -168,8 +168,9 @@ TEST_F(WalletScreenTest, ATapOnARowOutsideItsButtonStartsNothing) {
 }
 
 TEST_F(WalletScreenTest, RechargeModelIgnoresTransactionsOfOtherProducts) {
-  ZQRRechargeVM model(nullptr);
-  EXPECT_EQ(model.title(), "我的钱包");
+  const auto made = ZQRViewModel::create<ZQRRechargeVM>(nullptr);
+  ZQRRechargeVM& model = *made;
+  EXPECT_EQ(model.titleText(), "我的钱包");
   ZQTradeOrder::saveTempOrderWithOrderNo("S1", "read.coin.60", kAppleUnfinishTradeCoinKey);
   StoreTransaction other;
   other.productIdentifier = "dunecast.vip.30";

@@ -293,3 +293,30 @@ TEST(Observable, StreamWrappersShapeTheValues) {
   for (int x : {1, 2, 2, 3, 4}) v = x;
   EXPECT_EQ(out, (std::vector<int>{2}));  // 1 skipped; take(2) saw 2 and 2, distinct passed one
 }
+
+TEST(Observable, MergedValuesReachOneHandlerUntilTheHandleEndsThem) {
+  Observable<bool> first(false), second(true);
+  std::vector<bool> seen;
+  auto owner = std::make_unique<QObject>();
+  auto handle = observeMerged<bool>(owner.get(), [&](const bool& n, const bool&) { seen.push_back(n); },
+                                    int(ObserveOption::Initial), first, second);
+  EXPECT_EQ(seen, (std::vector<bool>{false, true}));  // each current value, in order
+  first = true;
+  second = false;
+  second = false;  // no change: nothing
+  EXPECT_EQ(seen, (std::vector<bool>{false, true, true, false}));
+  handle.cancel();
+  first = false;
+  second = true;
+  EXPECT_EQ(seen.size(), 4u);
+  EXPECT_EQ(first.observerCount() + second.observerCount(), 0);  // the first change after the end ended every part
+
+  // Without Initial, and ended with the owner.
+  seen.clear();
+  observeMerged<bool>(owner.get(), [&](const bool& n, const bool&) { seen.push_back(n); }, 0, first, second);
+  EXPECT_TRUE(seen.empty());
+  second = false;
+  owner.reset();
+  first = true;
+  EXPECT_EQ(seen, (std::vector<bool>{false}));
+}

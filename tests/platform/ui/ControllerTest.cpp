@@ -73,6 +73,46 @@ TEST_F(Controllers, ViewLoadsLazilyOnceAndTheLoadHookRunsAfterTheOutermostLoad) 
   delete outer;
 }
 
+TEST_F(Controllers, AChildsViewPutOnAShownScreenByHandAppearsAndTakenOffDisappears) {
+  // A container that shows a child's view only later (after a launch cover): the child
+  // appears then, once, with what it holds; navigation controllers send their own calls.
+  auto* container = new Screen("container");
+  ViewController::setRootViewController(window.get(), container);
+  driver->settle();
+  auto* child = new Screen("child");
+  auto* tab = new NavigationController(new Screen("first"));
+  container->addChildViewController(child);
+  container->addChildViewController(tab);
+  g_log.clear();
+  container->view()->addSubview(child->view());
+  child->didMoveToParentViewController(container);
+  container->view()->addSubview(tab->view());
+  tab->didMoveToParentViewController(container);
+  EXPECT_EQ(g_log, (QStringList{"child.didLoad", "child.willAppear", "child.didAppear", "first.didLoad",
+                                "first.willAppear", "first.didAppear"}));
+  EXPECT_TRUE(child->isVisible());
+  EXPECT_TRUE(tab->topViewController()->isVisible());
+  g_log.clear();
+  container->view()->addSubview(child->view());  // already there: only reordered
+  EXPECT_TRUE(g_log.isEmpty());
+  child->view()->removeFromSuperview();
+  EXPECT_EQ(g_log, (QStringList{"child.willDisappear", "child.didDisappear"}));
+  // A push on the shown navigation controller keeps its own order, one call each.
+  g_log.clear();
+  tab->pushViewController(new Screen("second"), false);
+  driver->settle();
+  EXPECT_EQ(g_log, (QStringList{"second.didLoad", "first.willDisappear", "second.willAppear", "first.didDisappear",
+                                "second.didAppear"}));
+  // Nothing is sent for a child put on a screen that is not shown.
+  auto* hidden = new Screen("hidden");
+  auto* other = new Screen("other");
+  hidden->addChildViewController(other);
+  g_log.clear();
+  hidden->view()->addSubview(other->view());
+  EXPECT_EQ(g_log, (QStringList{"hidden.didLoad", "other.didLoad"}));
+  delete hidden;
+}
+
 TEST_F(Controllers, PushAndPopSendAppearanceInOrderAndThePoppedControllerDiesOnALaterTurn) {
   auto* nav = installNav(new Screen("A"));
   auto* b = new Screen("B");

@@ -185,7 +185,10 @@ TEST_F(Controls, LabelSizesFromTheMetricsAndCentresVertically) {
   l.setFrame(QRectF(0, 0, 30, 100));
   EXPECT_EQ(l.textRectForBounds(l.bounds(), 0), QRectF(0, 38, 30, 24));
   l.setNumberOfLines(1);
-  EXPECT_EQ(l.sizeThatFits(QSizeF(30, 0)), QSizeF(25.5, 12)) << "tail-truncated: two glyphs and the ellipsis";
+  // One line fits its whole text whatever the width offered: sizeToFit widens the label.
+  EXPECT_EQ(l.sizeThatFits(QSizeF(30, 0)), QSizeF(50, 12));
+  l.sizeToFit();
+  EXPECT_EQ(l.frame().size(), QSizeF(50, 12));
   EXPECT_TRUE(l.isAccessibilityElement());
   EXPECT_EQ(l.accessibilityLabel(), QStringLiteral("一二三四五"));
   EXPECT_TRUE(l.accessibilityTraits() & TraitStaticText);
@@ -409,6 +412,57 @@ TEST_F(Controls, DatePickerStaysBetweenItsBoundsAndReportsUserChanges) {
   EXPECT_EQ(picker->date().date(), QDate(2026, 2, 10));
   EXPECT_TRUE(picker->stepWheel(0, 1)) << "a year on is past the maximum: it settles there";
   EXPECT_EQ(picker->date(), max);
+}
+
+// Each wheel turns round within the unit above it and knows the months' lengths.
+TEST_F(Controls, DatePickerWheelsTurnWithinTheirMonthYearAndDay) {
+  DatePicker picker;
+  struct Case {
+    QDate from;
+    int wheel, delta;
+    QDate to;
+  };
+  const Case cases[] = {
+      {{2026, 5, 1}, 2, -1, {2026, 5, 31}},   // above the 1st of May: the 31st, not April's 30th
+      {{2026, 4, 30}, 2, 1, {2026, 4, 1}},    // April has 30 days
+      {{2024, 2, 29}, 2, 1, {2024, 2, 1}},    // a leap February
+      {{2026, 2, 28}, 2, 1, {2026, 2, 1}},
+      {{2026, 1, 31}, 1, 1, {2026, 2, 28}},   // into a shorter month: its last day
+      {{2026, 12, 15}, 1, 1, {2026, 1, 15}},  // the months turn within the year
+      {{2026, 1, 15}, 1, -1, {2026, 12, 15}},
+      {{2024, 2, 29}, 0, 1, {2025, 2, 28}},
+  };
+  for (const Case& c : cases) {
+    picker.setDate(QDateTime(c.from, QTime(9, 30), Qt::UTC));
+    EXPECT_TRUE(picker.stepWheel(c.wheel, c.delta));
+    EXPECT_EQ(picker.date(), QDateTime(c.to, QTime(9, 30), Qt::UTC)) << c.from.toString(Qt::ISODate).toStdString()
+                                                                      << " wheel " << c.wheel << " by " << c.delta;
+  }
+  picker.setMode(DatePicker::Mode::Time);
+  picker.setDate(QDateTime(QDate(2026, 3, 15), QTime(23, 59), Qt::UTC));
+  EXPECT_TRUE(picker.stepWheel(0, 1));
+  EXPECT_TRUE(picker.stepWheel(1, 1));
+  EXPECT_EQ(picker.date(), QDateTime(QDate(2026, 3, 15), QTime(0, 0), Qt::UTC)) << "the same day, hour and minute wrapped";
+}
+
+// The wheels' rows are cut at the picker's frame: nothing of them reaches the view above.
+TEST_F(Controls, DatePickerDrawsOnlyInsideItsFrame) {
+  root->setBackgroundColor(Qt::white);
+  auto* picker = new DatePicker;
+  picker->setFrame(QRectF(0, 300, 375, 140));
+  picker->setBackgroundColor(Qt::white);
+  root->addSubview(picker);
+  driver->settle();
+  const QImage shot = driver->render(nullptr, 1);
+  int inkOutside = 0, inkInside = 0;
+  for (int y = 240; y < 500; ++y)
+    for (int x = 0; x < 375; ++x) {
+      const bool ink = qGray(shot.pixel(x, y)) < 235;
+      if (y < 300 || y >= 440) inkOutside += ink;
+      else inkInside += ink;
+    }
+  EXPECT_EQ(inkOutside, 0);
+  EXPECT_GT(inkInside, 100);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "UiTestFixture.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/BlurView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
@@ -608,8 +609,127 @@ TEST_F(UiTest, TheStatusBarFollowsTheShownControllersPreferredStyle) {
   player->m_style = StatusBarStyle::Light;
   player->setNeedsStatusBarAppearanceUpdate();
   EXPECT_GT(statusBarBrightness(driver->render()), 200);
+  // A controller that prefers no style of its own shows the app-wide one.
+  player->dismissViewController(false);
+  nav->pushViewController(new ViewController, false);
+  nav->topViewController()->view()->setBackgroundColor(Qt::black);
+  driver->settle();
+  EXPECT_LT(statusBarBrightness(driver->render()), 60);
+  StatusBar::setStyle(StatusBarStyle::Light);
+  EXPECT_GT(statusBarBrightness(driver->render()), 200);
+  StatusBar::setStyle(StatusBarStyle::Default);
   ViewController::setRootViewController(window.get(), nullptr);
   driver->settle();
+}
+
+// ---- text that does not fit
+
+// The columns of `image` (at scale 2) that hold ink: any pixel darker than light grey.
+QList<int> inkedColumns(const QImage& image) {
+  QList<int> columns;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      if (qAlpha(image.pixel(x, y)) > 60 && qGray(image.pixel(x, y)) < 200) {
+        columns.append(x);
+        break;
+      }
+  return columns;
+}
+
+// Text wider than its box is cut at a character boundary, and ends with "…" unless its
+// label asks to be clipped: a label in either mode never draws past its box, a button's
+// title and a text field that is not being edited are cut as a label is (the field shows
+// the start of its text even when it is right-aligned).
+TEST_F(UiTest, TextThatDoesNotFitIsCutAtACharacterBoundary) {
+  const QString text = QStringLiteral("一二三四五六七八九十");
+  const QFont font = TextMetrics::shared().font(17);
+  // Five and a half characters wide: a character cut at the edge would leave ink in the
+  // last half character.
+  const QRectF box(20, 40, 17 * 5.5, 30);
+  const auto label = [&](LineBreakMode mode, TextAlignment alignment) {
+    auto* l = new Label(text);
+    l->setFont(font);
+    l->setLineBreakMode(mode);
+    l->setTextAlignment(alignment);
+    l->setFrame(QRectF(QPointF(), box.size()));
+    root->addSubview(l);
+    return l;
+  };
+  for (const LineBreakMode mode : {LineBreakMode::TruncateTail, LineBreakMode::Clip, LineBreakMode::CharWrap}) {
+    Label* l = label(mode, TextAlignment::Left);
+    const QList<int> ink = inkedColumns(renderView(l, 2));
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LE(ink.last(), int(box.width() * 2)) << int(mode);
+    if (mode != LineBreakMode::TruncateTail) {
+      EXPECT_LE(ink.last(), 17 * 5 * 2) << "whole characters only, nothing of the sixth: " << int(mode);
+    }
+  }
+
+  auto* button = new Button(Button::Type::Custom);
+  button->setTitle(text);
+  button->setTitleColor(Qt::black);
+  button->titleLabel()->setFont(font);
+  button->setFrame(QRectF(QPointF(), box.size()));
+  root->addSubview(button);
+  driver->settle();
+  Label* cutLabel = label(LineBreakMode::TruncateTail, TextAlignment::Center);
+  cutLabel->setFrame(button->titleLabel()->frame());
+  EXPECT_TRUE(renderView(button->titleLabel(), 2) == renderView(cutLabel, 2)) << "the title ends with \"…\" at its tail";
+
+  auto* field = new TextField;
+  field->setText(text);
+  field->setFont(font);
+  field->setTextAlignment(TextAlignment::Right);
+  field->setFrame(QRectF(QPointF(), box.size()));
+  root->addSubview(field);
+  Label* right = label(LineBreakMode::TruncateTail, TextAlignment::Right);
+  right->setFrame(QRectF(2, 0, box.width() - 2, box.height()));
+  driver->settle();
+  const QImage fieldImage = renderView(field, 2);
+  const QImage labelImage = renderView(right, 2);
+  EXPECT_TRUE(fieldImage.copy(4, 0, labelImage.width(), labelImage.height()) == labelImage)
+      << "the field shows its start, cut at the tail";
+}
+
+// The caret of an empty field being edited lies before the placeholder's first character,
+// not on it; typed text wider than the field moves so that the caret stays in view.
+TEST_F(UiTest, TheCaretStaysOffTheTextAndInView) {
+  auto* field = new TextField;
+  field->setFont(TextMetrics::shared().font(14));
+  field->setPlaceholder(QStringLiteral("听单名称"));
+  field->setPlaceholderColor(Qt::black);
+  field->setTintColor(QColor(0, 0, 255));
+  field->setFrame(QRectF(10, 100, 120, 50));
+  root->addSubview(field);
+  driver->settle();
+  const auto columns = [](const QImage& image, auto test) {
+    QList<int> out;
+    for (int x = 0; x < image.width(); ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (test(image.pixelColor(x, y))) {
+          out.append(x);
+          break;
+        }
+    return out;
+  };
+  const auto caret = [](const QColor& c) { return c.alpha() > 200 && c.blue() > 200 && c.red() < 60; };
+  const auto glyph = [](const QColor& c) { return c.alpha() > 60 && c.blue() < 120; };
+  const QList<int> glyphColumns = columns(renderView(field, 2), glyph);
+  ASSERT_TRUE(field->becomeFirstResponder());
+  driver->settle();
+  QImage shot = renderView(field, 2);
+  QList<int> caretColumns = columns(shot, caret);
+  ASSERT_FALSE(caretColumns.isEmpty());
+  ASSERT_FALSE(glyphColumns.isEmpty());
+  EXPECT_LT(caretColumns.last(), glyphColumns.first());
+  EXPECT_GE(caretColumns.first(), 0) << "inside the field";
+
+  field->insertText(QStringLiteral("一二三四五六七八九十一二三"));
+  driver->settle();
+  shot = renderView(field, 2);
+  caretColumns = columns(shot, caret);
+  ASSERT_FALSE(caretColumns.isEmpty()) << "the caret at the end of a long text is in view";
+  EXPECT_LE(caretColumns.last(), 120 * 2);
 }
 
 // A view that counts how often it is drawn.

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 
 namespace zq::ui::test {
@@ -47,6 +49,37 @@ TEST_F(FixedText, EveryMetricsHandsOutTheAppsFamily) {
       // The face the font database picks for it is of that family too.
       EXPECT_EQ(QFontInfo(f).family(), family);
     }
+}
+
+// Drawn, each character stands in the middle of the cell the arithmetic gave it: a
+// run of narrow "(" or "i" neither leaves a growing gap nor lets the text drift.
+TEST_F(FixedText, EachCharacterIsDrawnInTheMiddleOfItsMeasuredCell) {
+  const QString chars = QStringLiteral("((原ii1");
+  const QFont big = metrics->font(20);
+  QImage image(400, 60, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(4, 4);
+  metrics->drawText(painter, chars, big, Qt::black, QPointF(0, 0));
+  painter.end();
+  QList<double> inked;  // in points
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      if (qGray(image.pixel(x, y)) < 128) {
+        inked.append((x + 0.5) / 4);
+        break;
+      }
+  double cellStart = 0;
+  for (int i = 0; i < chars.size(); ++i) {
+    const double cell = metrics->advance(chars.mid(i, 1), big, 0);
+    double first = 1e9, last = -1e9;
+    for (double x : inked)
+      if (x >= cellStart && x < cellStart + cell) first = std::min(first, x), last = std::max(last, x);
+    ASSERT_LE(first, last) << "ink in the cell of " << chars.mid(i, 1).toStdString();
+    // Centred by advance: a glyph's ink may sit a little to one side of its own advance.
+    EXPECT_NEAR((first + last) / 2, cellStart + cell / 2, 2.5) << chars.mid(i, 1).toStdString();
+    cellStart += cell;
+  }
 }
 
 TEST_F(FixedText, ArithmeticOfWidthsAndLineHeight) {
@@ -90,6 +123,7 @@ TEST_F(FixedText, TruncationUsesTheEllipsisAtTheRightPlace) {
       {LineBreakMode::TruncateTail, QStringLiteral("abcd…")},
       {LineBreakMode::TruncateHead, QStringLiteral("…ghij")},
       {LineBreakMode::TruncateMiddle, QStringLiteral("ab…ij")},
+      {LineBreakMode::Clip, QStringLiteral("abcde")},  // whole characters, no ellipsis
   };
   for (const Case& c : cases) {
     TextLayoutOptions o;

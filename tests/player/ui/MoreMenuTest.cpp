@@ -34,15 +34,17 @@ class VolumeSession final : public AudioSession {
   bool m_active = false;
 };
 
-// A host as the player pager is one: the panel's delegate, stepping the volume by a
-// sixteenth and recording the other buttons.
+// A host as the player pager is one: its dark page under the panel, the panel's delegate,
+// stepping the volume by a sixteenth and recording the other buttons. Its own button,
+// under the dim, only counts the taps that reach it.
 class MenuHost : public ZQBaseVC, public ZQShowMoreViewDelegate {
  public:
   void viewDidLoad() override {
     ZQBaseVC::viewDidLoad();
+    view()->setBackgroundColor(QColor(0x3a, 0x42, 0x54));
     hostButton = new ui::Button(ui::Button::Type::Custom);
     hostButton->setFrame(QRectF(20, 100, 120, 44));
-    hostButton->setTitle(QStringLiteral("主页按钮"));
+    hostButton->setAccessibilityLabel(QStringLiteral("主页按钮"));
     hostButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { ++hostTaps; });
     view()->addSubview(hostButton);
     zq_moreView(this)->setDelegate(this, this);

@@ -47,7 +47,7 @@ namespace zq::test::play_main_service_test {
 namespace {
 
 const QString kDetailPath = QStringLiteral("/zzharu/bookclient/ClientGetBookDetail.action");
-constexpr qint64 kDemoBook = 101;   // served with tipping on, chapters 1011–1013 of 3 s
+constexpr qint64 kDemoBook = 101;   // served with tipping on, chapters 1011–1013 of 60, 75 and 90 s
 constexpr qint64 kNoTipBook = 132;  // served with tipping off
 
 class ServiceHost : public ZQBaseVC {
@@ -348,6 +348,9 @@ TEST_F(PlayMainServiceTest, ADemoChapterPlaysEndToEndAndADragSeeksWithoutTheThum
   EXPECT_EQ(bar()->elapsedTimeLabel()->text(), ZQPlayControlBaseBar::timeText(manager->apm_currentTime()));
   EXPECT_NE(bar()->elapsedTimeLabel()->text(), QStringLiteral("00:00"));
   EXPECT_TRUE(page->rotateCover()->isRotating());
+  // The chapter is as long as the catalogue says; the page shows its length.
+  EXPECT_NEAR(manager->apm_duration(), 60.0, 1.5);
+  EXPECT_FALSE(driver->savePng(outputDir() + QStringLiteral("/demo-walk"), QStringLiteral("10-player-60s-chapter.png")).isEmpty());
   ASSERT_TRUE(driver->tap(bar()->playButton()));  // pause, then drag to the middle
   ASSERT_EQ(manager->apm_state().get(), quint64(APM_StatePause));
   follow();
@@ -369,7 +372,7 @@ TEST_F(PlayMainServiceTest, ADemoChapterPlaysEndToEndAndADragSeeksWithoutTheThum
   ASSERT_TRUE(spinUntil([&] {
     follow();
     EXPECT_GE(slider->progressValue(), dragged - 1e-6) << "the thumb jumped back";
-    return slider->progressValue() > dragged + 0.1;
+    return slider->progressValue() > dragged + 0.02;
   }, 20000)) << manager->apm_currentTime();
   watch.cancel();
   ASSERT_GE(states.size(), 2u);

@@ -153,9 +153,9 @@ TEST_F(PlayMainVMTest, StaleDetailIsFetchedAndMergedKeepingWhatOnlyTheClientKnow
   EXPECT_EQ(record->name, QStringLiteral("青石街旧事"));
   EXPECT_EQ(record->desc(), QStringLiteral("一条老街上的三段往事。"));
   EXPECT_EQ(record->commentMean, QStringLiteral("4.5"));
-  EXPECT_EQ(record->commentCount, 12);
+  EXPECT_EQ(record->commentCount, 2);  // the two comments the comment list shows
   EXPECT_EQ(record->listenPrice, 0) << "an absent price is merged too";
-  EXPECT_TRUE(record->cover().contains(QStringLiteral("cover-1")));
+  EXPECT_TRUE(record->cover().contains(QStringLiteral("images/books/101")));
   EXPECT_EQ(record->bId, kBook);
   EXPECT_EQ(record->sort, 1);
   EXPECT_EQ(record->strategy, 3);

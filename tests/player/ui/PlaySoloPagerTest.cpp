@@ -38,7 +38,10 @@
 #include "platform/ui/PageControl.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
+#include "player/ui/ZQPlayControlBar.h"
+#include "player/ui/ZQPlayMainVC.h"
 #include "player/ui/ZQPlayMoreView.h"
+#include "player/ui/ZQSlider.h"
 #include "player/ui/ZQPlayNaviBar.h"
 #include "player/ui/ZQPlaySoloVC.h"
 #include "player/ui/ZQPlaySoloVM.h"
@@ -125,6 +128,11 @@ class PlaySoloPagerTest : public ActionTest {
     record->refId = refId;
     record->announcerIds = {4001};
     ASSERT_TRUE(ZQDBManager::shareDBManager().saveBookDetailInfoToDatabase(*record));
+    // Its announcer, stored with the detail as the book's loader stores it.
+    ZQAnnouncer announcer;
+    announcer.aId = 4001;
+    announcer.nickName = QStringLiteral("白露");
+    ASSERT_TRUE(ZQDBManager::shareDBManager().insertAnnouncerDetailWith(announcer));
     ZQList<ZQSection> sections;
     QList<std::shared_ptr<ZQBaseModel>> list;
     for (qint64 s = 1; s <= 3; ++s) {
@@ -238,8 +246,11 @@ TEST_F(PlaySoloPagerTest, PlayItemPresentsThePagerAndSwipesRecordMarksAndLoadPag
 
   swipe(solo, -1);  // to the comments
   EXPECT_EQ(solo->pageControl()->currentPage(), 0);
-  ASSERT_TRUE(spinUntil([&] { return received(kCommentPath).size() == 1; }));
+  // The hot comments once, and the first page of the newest.
+  ASSERT_TRUE(spinUntil([&] { return received(kCommentPath).size() == 2; }));
   ASSERT_TRUE(spinUntil([&] { return solo->commentVC()->tableView()->numberOfRowsInSection(0) == 2; }));
+  // The head's announcer row holds the book's announcer: no empty band above the write row.
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("白露"), solo->commentVC()->view())));
   shot(QStringLiteral("pager-comments-375"));
   swipe(solo, 1);
   swipe(solo, -1);  // the comments again: nothing more is loaded
@@ -255,7 +266,7 @@ TEST_F(PlaySoloPagerTest, PlayItemPresentsThePagerAndSwipesRecordMarksAndLoadPag
   EXPECT_EQ(solo->textVC()->viewModel()->textType(), 2u);
   shot(QStringLiteral("pager-text-375"));
   EXPECT_EQ(marks(), QStringList({"b1:101", "b2:101", "b1:101", "b2:101", "b1:101", "b3:101"}));
-  EXPECT_EQ(received(kCommentPath).size(), 1);
+  EXPECT_EQ(received(kCommentPath).size(), 2);
   // A swipe that comes back to where it started still records its page.
   driver->drag(solo->scrollView(), QPointF(-30, 0));
   driver->settle();
@@ -434,6 +445,27 @@ TEST_F(PlaySoloPagerTest, BackgroundShowsOnlyTheNewestCover) {
   EXPECT_EQ(shown(), fallback);
 }
 
+TEST_F(PlaySoloPagerTest, ADragOnTheProgressThumbMovesItAndLeavesThePagerWhereItIs) {
+  loadBook(0);
+  showTabs();
+  ZQPlaySoloVC* solo = openPager();
+  ASSERT_NE(solo, nullptr);
+  ZQPlayControlBar* bar = solo->mainUI()->playControlBar();
+  bar->setupProgressSliderEnable(true);
+  ZQSlider* slider = bar->slider();
+  slider->setProgressValue(0.1);
+  const QPointF pageBefore = solo->scrollView()->contentOffset();
+  const QPointF thumb = slider->thumbImageView()->convertPointTo(slider->thumbImageView()->bounds().center(), nullptr);
+  // A quick drag sideways, as a finger does: the thumb follows and the pager does not turn.
+  driver->pan(thumb, QPointF(120, 0), 150, 6);
+  EXPECT_GT(slider->progressValue(), 0.1 + 100 / slider->thumbTravel());
+  EXPECT_EQ(solo->scrollView()->contentOffset(), pageBefore);
+  // The same drag beside the slider turns the page.
+  driver->pan(thumb + QPointF(0, -120), QPointF(250, 0), 150, 6);
+  driver->settle();
+  EXPECT_EQ(solo->pageControl()->currentPage(), 0);
+}
+
 TEST_F(PlaySoloPagerTest, AnnouncerAndDetailHandOffs) {
   loadBook(0);
   showTabs();
@@ -453,6 +485,11 @@ TEST_F(PlaySoloPagerTest, AnnouncerAndDetailHandOffs) {
   ASSERT_NE(centre, nullptr);
   EXPECT_EQ(centre->type(), 1);
   EXPECT_EQ(centre->curAnnouncer()->aId, 4001);
+  // The centre shows without the tab bar; its back item leads to the tab's first screen.
+  ASSERT_TRUE(driver->tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), centre->view())))
+      << driver->lastFailure().toStdString();
+  driver->settle();
+  EXPECT_EQ(tabs->currentSelectedNavigationController()->viewControllers().size(), 1);
   // Detail: the book's detail screen on the tab.
   solo = openPager();
   ASSERT_NE(solo, nullptr);

@@ -152,7 +152,7 @@ TEST_F(PlayTextPageTest, ChapterTextIsShownStyledAndRequestedOnceForTheSameChapt
   EXPECT_TRUE(p->textView()->isHidden());
   waitLoaded();
   EXPECT_FALSE(p->textView()->isHidden());
-  EXPECT_EQ(p->textView()->text(), QStringLiteral("青石街旧事·第一章 雨巷：这一章讲的是一段安静的故事。"));
+  EXPECT_EQ(p->textView()->text(), QStringLiteral("青石街旧事·第一章 雨巷：一条老街上的三段往事。"));
   ASSERT_TRUE(p->textView()->attributedText().has_value());
   const ui::TextAttributes a = p->textView()->attributedText()->attributesAt(0);
   ASSERT_TRUE(a.paragraph.has_value());
@@ -225,7 +225,7 @@ TEST_F(PlayTextPageTest, CacheIsServedWhileFreshAskedForWhenStaleAndUsedWhenTheR
   EXPECT_EQ(requests(kTextPath, QStringLiteral("id"), QStringLiteral("1013")), 1);
   // Stale, and the request succeeds: the new text, stored.
   load();
-  EXPECT_EQ(shown, QStringLiteral("青石街旧事·第三章 归人：这一章讲的是一段安静的故事。"));
+  EXPECT_EQ(shown, QStringLiteral("青石街旧事·第三章 归人：一条老街上的三段往事。"));
   EXPECT_TRUE(storedText(model.cacheKey()).contains(QStringLiteral("第三章")));
   // A valid entry that is not an object counts as a miss.
   model.cacheDataWithJsonObject(QJsonValue(QStringLiteral("只是文本")));

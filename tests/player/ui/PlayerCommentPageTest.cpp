@@ -3,6 +3,9 @@
 // state until a first comment shows, failures with and without a network and their
 // retry, an entity without a stored record, and parameters given twice.
 #include "ApiTestSupport.h"
+#include "account/CheckAccountLogin.h"
+#include "account/ZQUserManager.h"
+#include "models/ZQUser.h"
 #include "app/ZQTools.h"
 #include "app/ui/LoadingView.h"
 #include "data/ZQDBManager.h"
@@ -106,6 +109,11 @@ class PlayerCommentPageTest : public ActionTest {
     ZQErrorView* error = zqr_ErrorView(host->page->view());
     return error->superview() && !error->isHidden() ? error->errorMessageLabel()->text() : QString();
   }
+  // The first load of a page sends the hot comments' request and the newest page's at
+  // once, in no fixed order: both end as `query` says.
+  void answerBothFirstRequests(const QString& query) {
+    control(*service, QStringLiteral("/_test/fail?path=%1&times=2&%2").arg(kCommentPath, query));
+  }
   void load() {
     host->page->loadCommentsData();
     ASSERT_TRUE(spinUntil([&] { return !loadingShown(); }));
@@ -143,7 +151,7 @@ TEST_F(PlayerCommentPageTest, HeadRowsFollowTheNumberOfAnnouncers) {
     EXPECT_EQ(p->tableView()->numberOfRowsInSection(0), 2);
     auto* write = qobject_cast<ZQBookWriteCommentCell*>(p->headTableView()->cellForRowAtIndexPath({0, 2}));
     ASSERT_NE(write, nullptr);
-    EXPECT_EQ(write->promptLabel()->text(), QStringLiteral("我来发表第13条评论"));
+    EXPECT_EQ(write->commentCountLabel()->text(), QStringLiteral("我来发表第13条评论"));
     EXPECT_EQ(hint(), QString());
     if (c.announcers == 1) shot(QStringLiteral("comments-page-375"));
     // A new count from the driver reloads the write row.
@@ -151,7 +159,7 @@ TEST_F(PlayerCommentPageTest, HeadRowsFollowTheNumberOfAnnouncers) {
     driver->settle();
     write = qobject_cast<ZQBookWriteCommentCell*>(p->headTableView()->cellForRowAtIndexPath({0, 2}));
     ASSERT_NE(write, nullptr);
-    EXPECT_EQ(write->promptLabel()->text(), QStringLiteral("我来发表第41条评论"));
+    EXPECT_EQ(write->commentCountLabel()->text(), QStringLiteral("我来发表第41条评论"));
     TearDown();
     SetUp();
   }
@@ -160,11 +168,15 @@ TEST_F(PlayerCommentPageTest, HeadRowsFollowTheNumberOfAnnouncers) {
 TEST_F(PlayerCommentPageTest, AnnouncerRowCollapsesPastSixtyPointsAndComesBack) {
   storeBook(kBook, 2, 30);
   ZQPlayerCommentVC* p = open(kBook);
-  failNext(kCommentPath, commentsReply(20));
+  // The first load asks the hot comments and the newest page: both get 20.
+  answerBothFirstRequests(commentsReply(20));
   load();
   const double w = ZQBookWriteCommentCell::referenceHeight();
   const double full = p->headFullHeight();
-  ASSERT_EQ(p->tableView()->numberOfRowsInSection(0), 20);
+  // Three hot comments, the "more" row, the head and the 20 newest (the two replies land
+  // in either order).
+  ASSERT_TRUE(spinUntil([&] { return p->tableView()->numberOfRowsInSection(0) == 25; }));
+  driver->settle();
   driver->dragTo(p->tableView(), QPointF(0, 100));
   EXPECT_TRUE(p->shouldHideAnnouncer());
   EXPECT_EQ(p->headTableView()->frame(), QRectF(0, 10, 375, w));
@@ -205,7 +217,8 @@ TEST_F(PlayerCommentPageTest, FailuresOfferARetry) {
   for (const DeviceProfile& profile : {DeviceProfile::phone320x568(), DeviceProfile::phone375x667()}) {
     storeBook(kBook, 1, 2);
     ZQPlayerCommentVC* p = open(kBook, profile);
-    failNext(kCommentPath, QStringLiteral("code=1"));
+    // The hot comments and the newest page are both refused.
+    answerBothFirstRequests(QStringLiteral("code=1"));
     load();
     EXPECT_EQ(hint(), QStringLiteral("评论加载失败"));
     EXPECT_EQ(zqr_ErrorView(p->view())->errorDetailLabel()->text(), QString());
@@ -259,6 +272,29 @@ TEST_F(PlayerCommentPageTest, EqualParametersChangeNothingAndTheDriverKeepsItsEn
   EXPECT_EQ(p->entityId(), 300);
   EXPECT_EQ(p->entityType(), 2);
   EXPECT_EQ(p->commentHelper()->entityId(), kBook);
+}
+
+TEST_F(PlayerCommentPageTest, ATapOnTheWriteRowAsksForALoginOnce) {
+  struct CountingLogin : ZQLoginPresenter {
+    int presented = 0;
+    void presentLoginFrom(QObject*, std::function<void(bool)>) override { ++presented; }
+  };
+  auto login = std::make_shared<CountingLogin>();
+  setLoginPresenter(login);
+  auto anonymous = std::make_shared<ZQUser>();
+  anonymous->userId = kAnonymousUserId;
+  ZQUserManager::shareUserManager().setActiveUser(anonymous);
+  storeBook(kBook, 0, 2);
+  ZQPlayerCommentVC* p = open(kBook);
+  load();
+  ui::TableViewCell* write = driver->cellAt(p->headTableView(), {0, 2});
+  ASSERT_TRUE(qobject_cast<ZQBookWriteCommentCell*>(write));
+  ASSERT_TRUE(driver->tap(write));
+  driver->settle();
+  // The row's own tap and the table's selection are one tap.
+  EXPECT_EQ(login->presented, 1);
+  setLoginPresenter(nullptr);
+  ZQUserManager::shareUserManager().forgetInMemorySession();
 }
 
 }  // namespace

@@ -23,7 +23,8 @@
 #include "models/ZQUser.h"
 #include "platform/foundation/Application.h"
 #include "reader/ui/ZQRBookDetailVC.h"
-#include "reader/ui/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "search/ZQSearchHistoryManager.h"
 #include "search/ui/ZQAllSearchResultVC.h"
 #include "search/ui/ZQBookSearchResultVC.h"
@@ -257,6 +258,7 @@ TEST_F(ResultPagesTest, EachKindsTapOpensItsScreen) {
   installReaderServices();
   auto me = std::make_shared<ZQUser>();
   me->userId = 2001;
+  me->token = kSearchToken;
   ZQUserManager::shareUserManager().setActiveUser(me);
 
   // Books: the detail of the tapped book; the row does not stay selected.
@@ -294,7 +296,7 @@ TEST_F(ResultPagesTest, EachKindsTapOpensItsScreen) {
   auto* reader = qobject_cast<ZQRBookDetailVC*>(tapRow(readBooks, {0, 1}));
   ASSERT_TRUE(reader);
   EXPECT_EQ(reader->model()->params().value("dataId"), QVariant(qint64(511)));
-  EXPECT_EQ(reader->model()->services(), app->services());
+  EXPECT_EQ(reader->model()->services(), static_cast<ZQRViewModelServiceProtocol*>(app->services()));
   EXPECT_EQ(app->navigationStacks()->topNavigationController(), nav);
   EXPECT_EQ(readBooks->resultTableView()->indexPathForSelectedRow(), ui::IndexPath(0, 1));
   EXPECT_TRUE(ZQSearchHistoryManager::historyList().value_or(QStringList()).isEmpty());

@@ -48,7 +48,12 @@ TEST_P(SearchScreensPngTest, HomeInstantAndResults) {
   for (int entries : {5, 7}) {
     ZQSearchHistoryManager::removeAllSearchHistory();
     for (int i = entries; i >= 1; --i) ZQSearchHistoryManager::addSearchHistoryItem(QStringLiteral("搜过的词%1").arg(i));
-    open();
+    ZQNewSearchViewController* home = open();
+    // The bar around the field is the navigation bar's own green (its 1 × 1 backdrop).
+    const QRectF bar = home->searchBar()->convertRectTo(home->searchBar()->bounds(), nullptr);
+    const QImage screen = driver->render(nullptr, 1);
+    for (const QPointF& at : {QPointF(bar.left() + 2, bar.center().y()), QPointF(bar.center().x(), bar.top() + 2)})
+      EXPECT_EQ(screen.pixelColor(at.toPoint()), QColor(0x1b, 0xbc, 0x9b)) << at.x() << "," << at.y();
     shot(QStringLiteral("home-%1-entries").arg(entries));
   }
 

@@ -1,5 +1,6 @@
 #include "SearchUiSupport.h"
 
+#include "account/ZQUserManager.h"
 #include "app/ui/ZQBaseVC.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/NavigationController.h"
@@ -10,6 +11,9 @@ namespace zq::test {
 
 void SearchUiTest::SetUp() {
   ActionTest::SetUp();
+  // The search pages page through the scripted result sets of this session's fixtures
+  // (service/fixtures/*/*.token-tok-search.json), not through the demo catalogue.
+  ZQUserManager::shareUserManager().setToken(kSearchToken);
   ZQSearchHistoryManager::removeAllSearchHistory();
   network->setDetail(2);
   driver = std::make_unique<ui::UiDriver>();

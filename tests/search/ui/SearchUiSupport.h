@@ -16,6 +16,10 @@ class ViewController;
 
 namespace zq::test {
 
+// The session of the search tests: the local service answers its searches and hot words
+// from scripted fixtures.
+inline const QString kSearchToken = QStringLiteral("tok-search");
+
 class SearchUiTest : public ActionTest {
  protected:
   void SetUp() override;

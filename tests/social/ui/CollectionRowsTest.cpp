@@ -2,6 +2,7 @@
 // programmes and collections, the fixed row, and the "mine" tab's collection row.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <limits>
 
 #include "SocialUiSupport.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Render.h"
 #include "social/ui/ZQBigListenCollectionCell.h"
 #include "social/ui/ZQEntityCell.h"
 #include "social/ui/ZQListenCollectionListCell.h"
@@ -92,7 +94,7 @@ TEST_F(CollectionRowsTest, CompactRowForBooksProgrammesAndCollections) {
     if (c.tag >= 0) {
       EXPECT_EQ(row.boutiqueTagView()->tagType(), c.tag) << c.what;
       EXPECT_EQ(row.boutiqueTagView()->frame().x(), title.right() + 3) << c.what;
-      EXPECT_EQ(row.boutiqueTagView()->frame().bottom(), title.bottom()) << c.what;
+      EXPECT_EQ(row.boutiqueTagView()->frame().center().y(), title.center().y()) << c.what;
     }
   }
   // A programme after a VIP book: no tag, the title truncates.
@@ -227,6 +229,39 @@ TEST_F(CollectionRowsTest, WebCoversLoadOnlyWhereTheRowTakesThem) {
   drainMainQueue();
   EXPECT_TRUE(shows(mineDefault.coverImage(), "mine_love_book"));
   EXPECT_TRUE(shows(compactEmpty.coverImage(), "deficiency_photo"));
+}
+
+// The compact row's three lines, drawn in the app's font, keep clear of one another and of
+// the row's bottom line.
+TEST_F(CollectionRowsTest, CompactRowLinesKeepApartWithinTheCoversHeight) {
+  ui::View host;
+  host.setFrame(QRectF(0, 0, Device::profile().width, 70));
+  host.setBackgroundColor(Qt::white);
+  auto* row = new ZQEntityCell;
+  row->setFrame(host.bounds());
+  host.addSubview(row);
+  auto c = folder(2);
+  c->collectionName = QStringLiteral("通勤路上");
+  c->nickName = QStringLiteral("南风");
+  row->setDataSource(c);
+  row->setBottomLineHidden(true);
+  host.layoutIfNeeded();
+  const QImage image = ui::renderView(&host, 2, true);
+  // The bands of rows right of the cover that hold ink.
+  QList<std::pair<int, int>> bands;
+  bool inBand = false;
+  for (int y = 0; y < image.height(); ++y) {
+    bool ink = false;
+    for (int x = 140; x < image.width() && !ink; ++x) ink = qGray(image.pixel(x, y)) < 200;
+    if (ink && !inBand) bands.append({y, y});
+    if (ink) bands.last().second = y;
+    inBand = ink;
+  }
+  ASSERT_EQ(bands.size(), 3) << "title, creator and count apart";
+  for (int i = 1; i < 3; ++i) EXPECT_GE(bands[i].first - bands[i - 1].second, 2 * 3) << "lines " << i;
+  // Within the cover's height (10 to 60), well clear of the row's bottom line.
+  EXPECT_GE(bands.first().first, 2 * 9);
+  EXPECT_LE(bands.last().second, 2 * 62) << "clear of the bottom line";
 }
 
 TEST_F(CollectionRowsTest, HostileValuesCrashNothing) {

@@ -12,12 +12,17 @@
 #include "models/ZQListenCollectionDetail.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ui/ZQEntityInFolderVC.h"
 #include "social/ui/ZQListenCollectionCommentVC.h"
 #include "social/ui/ZQListenCollectionDetailActionBar.h"
+#include "social/ui/ZQListenCollectionDetailCell.h"
+#include "social/ui/ZQListenCollectionDetailHeadView.h"
 #include "social/ui/ZQListenCollectionDetailEditingBar.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQListenFolderListVC.h"
@@ -110,6 +115,17 @@ TEST_P(CollectionScreensPngTest, OwnDetailPageEmptyItemsAndEditing) {
   storeOwnFolder(3150, QStringLiteral("另一个听单"), 2);
   auto* page = new VC(record);
   showPushed(page);
+  // The floating back button shows its picture; the rows their titles; the figures line
+  // its time.
+  EXPECT_FALSE(page->backButton()->imageForState(ui::StateNormal).isNull());
+  EXPECT_FALSE(ui::ImageStore::missingNames().contains(QStringLiteral("back_icon")));
+  EXPECT_EQ(page->detailHead()->updateTime()->text(), QStringLiteral("30秒前更新    6本书    0人收藏"));
+  for (int row = 1; row <= 2; ++row) {
+    auto* cell = qobject_cast<ZQListenCollectionDetailCell*>(driver->cellAt(page->contentTV(), {0, row}));
+    ASSERT_NE(cell, nullptr) << row;
+    EXPECT_TRUE(cell->titleLabel()->text().startsWith(QStringLiteral("收藏的书"))) << row;
+    EXPECT_GT(cell->titleLabel()->frame().width(), 0) << row;
+  }
   shot(QStringLiteral("detail-own-items"));
   page->listenCollectionAction(ZQListenCollectionDetailActionBar::EditTag);
   page->didSelectRowAtIndexPath(page->contentTV(), {0, 1});

@@ -134,7 +134,8 @@ TEST_F(CommentPageTest, OpenedWithADetailShowsTheHeaderAndOneCommentSectionAcros
   auto& ads = ZQNativeAdsManager::shareNativeAdsManager();
   ads.clearRecordedCalls();
   showPushed(page);
-  ASSERT_TRUE(spinUntil([&] { return received(kComments).size() == 1; }));
+  // The hot comments once, and the first page of the newest.
+  ASSERT_TRUE(spinUntil([&] { return received(kComments).size() == 2; }));
   driver->settle();
   EXPECT_TRUE(hasParams(lastParams(kComments), {{QStringLiteral("entityType"), QStringLiteral("7")},
                                                 {QStringLiteral("entityId"), QStringLiteral("3201")}}));
@@ -159,7 +160,7 @@ TEST_F(CommentPageTest, OpenedWithADetailShowsTheHeaderAndOneCommentSectionAcros
   EXPECT_EQ(page->commentHelper(), helper);
   EXPECT_EQ(page->headView()->nameLabel()->text(), QStringLiteral("改过名"));
   drainMainQueue();
-  EXPECT_EQ(received(kComments).size(), 1);
+  EXPECT_EQ(received(kComments).size(), 2);
 
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kLoginUserChangeNotice));
   driver->settle();

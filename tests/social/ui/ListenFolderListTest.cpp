@@ -267,7 +267,8 @@ TEST_F(ListenFolderListTest, PublicKindsPushOntoTheSelectedTabAndTakeAnAdOnlyIns
   page->folderListTV()->reloadData();
   driver->settle();
   // The collection after the ad row is the second one.
-  auto* cell = qobject_cast<ZQBigListenCollectionCell*>(page->cellForRowAtIndexPath(page->folderListTV(), {0, 2}));
+  // The table's own cell: one asked of the data source directly would be nobody's.
+  auto* cell = qobject_cast<ZQBigListenCollectionCell*>(driver->cellAt(page->folderListTV(), ui::IndexPath(0, 2)));
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell->listenCollection()->folderId, 602);
   ads.clearRecordedCalls();

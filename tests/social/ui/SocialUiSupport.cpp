@@ -5,8 +5,10 @@
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "data/ZQSql.h"
+#include "models/ZQCollection.h"
 #include "models/ZQListenCollection.h"
 #include "models/ZQUser.h"
+#include "platform/foundation/Clock.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/NavigationController.h"
 #include "social/ZQListenCollectionManager.h"
@@ -72,6 +74,7 @@ std::shared_ptr<ZQListenCollection> SocialUiTest::storeOwnFolder(qint64 folderId
   c->authorId = ZQUserManager::shareUserManager().activeUserId();
   c->backFolderType = backFolderType;
   c->itemsCount = items;
+  c->updateTime = Clock::current()->nowSeconds() - 30;
   EXPECT_TRUE(ZQListenCollectionManager::addOneListenCollectionToLocal(*c));
   storeItems(folderId, items);
   return c;
@@ -80,10 +83,13 @@ std::shared_ptr<ZQListenCollection> SocialUiTest::storeOwnFolder(qint64 folderId
 void SocialUiTest::storeItems(qint64 folderId, int count) {
   auto& db = ZQDBManager::shareDBManager().dbOperation();
   for (int i = 0; i < count; ++i) {
+    // The title column holds the item's title and description as the collection stores them.
+    const QString title = ZQCollection::unionTitleWithEntityTitle(QStringLiteral("收藏的书%1").arg(i + 1),
+                                                                  QStringLiteral("听单里的一本书。"));
     EXPECT_TRUE(db.modifyRecordBySqlString(ZQStatement(
-        "insert into Collection (c_entityId, c_entityType, c_listenCollect_id, c_recordState, c_title) "
-        "values (?, 4, ?, 1, '书')",
-        {100000 + folderId * 1000 + i, folderId})));
+        "insert into Collection (c_entityId, c_entityType, c_listenCollect_id, c_recordState, c_title, c_hot, "
+        "c_announcer, c_countAudio) values (?, 4, ?, 1, ?, ?, '青禾', 12)",
+        {100000 + folderId * 1000 + i, folderId, title, 100 + i})));
   }
 }
 

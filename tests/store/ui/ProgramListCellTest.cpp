@@ -8,9 +8,11 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Render.h"
 #include "platform/ui/Window.h"
 #include "support/TestSupport.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace zq;
@@ -35,7 +37,6 @@ class ProgramListCellTest : public zq::test::ActionTest {
     ActionTest::SetUp();
     saved = Device::profile();
     Device::setProfile(DeviceProfile::phone375x667());
-    ImageStore::registerPlaceholder("square_default", QSizeF(40, 40), QColor(225, 225, 225));
     ImageStore::registerPlaceholder("into", QSizeF(8, 13), QColor(190, 190, 190));
     driver = std::make_unique<UiDriver>();
     window = std::make_unique<Window>();
@@ -62,6 +63,21 @@ class ProgramListCellTest : public zq::test::ActionTest {
   std::unique_ptr<Window> window;
   View* root = nullptr;
 };
+
+// A programme whose cover has not come (or has none) shows the app's "square_default"
+// picture over the cover's backing, not the bare purple backing.
+TEST_F(ProgramListCellTest, ACoverNotYetLoadedShowsTheSquarePlaceholder) {
+  ZQProgramListCell* listen = row(0, 0, 80);
+  listen->setUpCellWithData(programme("夜读时间", "阿月"));
+  driver->settle();
+  const ImageView* cover = listen->programCover();
+  EXPECT_EQ(cover->image().name(), "square_default");
+  const QImage shot = renderView(listen, 1, true);
+  const QPoint middle = cover->convertRectTo(cover->bounds(), listen).center().toPoint();
+  EXPECT_NE(shot.pixelColor(middle), QColor(128, 0, 128));
+  const QPoint corner = cover->convertRectTo(cover->bounds(), listen).topLeft().toPoint() + QPoint(2, 2);
+  EXPECT_NE(shot.pixelColor(corner), QColor(128, 0, 128)) << "the picture fills the cover";
+}
 
 TEST_F(ProgramListCellTest, BothLayoutsAndTheBlankedUploader) {
   ZQProgramListCell* listen = row(0, 0, 80);

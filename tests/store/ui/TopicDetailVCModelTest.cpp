@@ -35,6 +35,12 @@ struct Outcome {
 
 class TopicDetailVCModelTest : public ActionTest {
  protected:
+  void SetUp() override {
+    ActionTest::SetUp();
+    // Topics this user likes, and their counts: the scripted replies of this session's
+    // fixtures (*.token-tok-pages.json).
+    ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-pages"));
+  }
   void TearDown() override {
     ZQUserManager::shareUserManager().setActiveUserId(-10000);
     ActionTest::TearDown();

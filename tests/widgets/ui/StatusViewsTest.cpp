@@ -1,6 +1,10 @@
 // Error, empty and loading views: the factories' frames, the detail's wrap, the reload
 // button's width and block, the host error state, and the loading views' animation.
 #include "UiTestFixture.h"
+
+#include <functional>
+#include <vector>
+
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
@@ -131,6 +135,25 @@ TEST_F(StatusViews, HostErrorStateIsOnePanelReusedWithTheLastTextsAndStyle) {
   EXPECT_EQ(error->reloadButton()->layer().borderColor(), QColor(Qt::white));
   zqr_showErrorViewWithInsetsMessage(host, EdgeInsets{}, "暂无内容", "详情", false, false, {});
   EXPECT_TRUE(error->reloadButton()->isHidden()) << "no block in the full form";
+  // Every form the screens show keeps the reload button at its own size, centred, with
+  // its title whole.
+  const std::vector<std::pair<const char*, std::function<void()>>> forms = {
+      {"no internet", [&] { zqr_showErrorViewForNoInternetWithRefreshBlock(host, [] {}); }},
+      {"server", [&] { zqr_showErrorViewWithInsetsForServerErrorWithRefreshBlock(host, EdgeInsets{}, [] {}); }},
+      {"no data", [&] { zqr_showErrorViewWithInsetsForNoDataWithRefreshBlock(host, EdgeInsets{}, [] {}); }},
+      {"message", [&] { zqr_showErrorViewWithInsetsMessage(host, EdgeInsets{}, "暂无", "详情", true, false, [] {}); }},
+  };
+  for (const auto& [name, show] : forms) {
+    show();
+    host->layoutIfNeeded();
+    Button* reload = error->reloadButton();
+    EXPECT_FALSE(reload->isHidden()) << name;
+    EXPECT_EQ(reload->frame().height(), 32) << name;
+    EXPECT_TRUE(reload->frame().width() == 90 || reload->frame().width() == 92) << name << " " << reload->frame().width();
+    EXPECT_EQ(reload->center().x(), 187.5) << name;
+    reload->layoutIfNeeded();
+    EXPECT_GE(reload->titleLabel()->frame().width(), reload->titleLabel()->intrinsicContentSize().width()) << name;
+  }
   zqr_hideErrorView(host);
   EXPECT_EQ(errorBGView(host)->superview(), nullptr);
   EXPECT_EQ(zqr_ErrorView(host), error) << "kept for next time";

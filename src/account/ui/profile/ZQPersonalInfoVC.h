@@ -38,7 +38,6 @@ class ZQPersonalInfoVC : public ZQBaseVC,
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
-  ui::StatusBarStyle preferredStatusBarStyle() const override { return ui::StatusBarStyle::Light; }
 
   ui::TableView* tableView();
   const QStringList& itemTitles() const { return m_itemTitles; }

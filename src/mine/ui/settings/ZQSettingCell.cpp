@@ -63,6 +63,7 @@ void ZQSettingCell::configureCellWithTitle(const QString& title) { m_title->setT
 void ZQSettingCell::configureCellWithTitle(const QString& title, const QString& subTitle) {
   configureCellWithTitle(title);
   m_subTitle->setText(subTitle);
+  setNeedsLayout();
 }
 
 void ZQSettingCell::showTopPartLine(bool show) { m_topPart->setHidden(!show); }
@@ -75,7 +76,9 @@ void ZQSettingCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
   const QRectF b = contentView()->bounds();
   const double w = b.width(), h = b.height();
-  m_title->setFrame(QRectF(kInset, 0, w - 2 * kInset - kSubTitleW, h));
+  // The title takes the sub-title's room only when there is a sub-title.
+  const double subTitleRoom = m_subTitle->text().isEmpty() ? 0 : kSubTitleW;
+  m_title->setFrame(QRectF(kInset, 0, w - 2 * kInset - subTitleRoom, h));
   m_into->setFrame(QRectF(w - kInset - kArrowW, (h - kArrowH) / 2, kArrowW, kArrowH));
   const double subRight = m_into->isHidden() ? w - kInset : m_into->frame().left() - 8;
   m_subTitle->setFrame(QRectF(subRight - kSubTitleW, 0, kSubTitleW, h));

@@ -109,14 +109,19 @@ ZQAnimatedCollectionCell::ZQAnimatedCollectionCell(const QRectF& frame, const QS
   on(m_announcer->rightAnchor().constraintEqualTo(m_author->rightAnchor()));
   on(m_announcer->topAnchor().constraintEqualTo(m_author->bottomAnchor(), 2));
 
-  auto* line = new ui::View;
+  auto* line = m_line = new ui::View;
   line->setBackgroundColor(kSeparator);
   m_detail->addSubview(line);
   line->setTranslatesAutoresizingMaskIntoConstraints(false);
   on(line->heightAnchor().constraintEqualToConstant(1));
   on(line->leftAnchor().constraintEqualTo(m_announcer->leftAnchor()));
-  on(line->bottomAnchor().constraintEqualTo(m_smallCover->bottomAnchor()));
   on(line->rightAnchor().constraintEqualTo(m_detail->rightAnchor(), -20));
+  // Level with the small cover's bottom, and below the announcer line whose text (in the
+  // app's taller font) may reach lower than the cover: the line never runs through it.
+  const auto level = line->bottomAnchor().constraintEqualTo(m_smallCover->bottomAnchor());
+  level->setPriority(ui::LayoutPriority::DefaultHigh);
+  on(level);
+  on(line->topAnchor().constraintGreaterThanOrEqualTo(m_announcer->bottomAnchor(), 2));
 
   m_desc = new ui::TextView;
   m_desc->setEditable(false);

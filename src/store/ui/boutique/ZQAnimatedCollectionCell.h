@@ -42,6 +42,7 @@ class ZQAnimatedCollectionCell : public ui::CollectionViewCell {
   ui::Label* bookTitleLabel() const { return m_title; }
   ui::Label* authorLabel() const { return m_author; }
   ui::Label* announcerLabel() const { return m_announcer; }
+  ui::View* separatorLine() const { return m_line; }
   ui::TextView* descTextView() const { return m_desc; }
 
   // Font, colour and line spacing of the description.
@@ -67,6 +68,7 @@ class ZQAnimatedCollectionCell : public ui::CollectionViewCell {
   ui::Label* m_title = nullptr;
   ui::Label* m_author = nullptr;
   ui::Label* m_announcer = nullptr;
+  ui::View* m_line = nullptr;
   ui::TextView* m_desc = nullptr;
 };
 

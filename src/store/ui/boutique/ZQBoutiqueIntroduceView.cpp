@@ -15,6 +15,7 @@
 #include "platform/ui/Render.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/ViewController.h"
+#include "app/ui/ZQScreenArt.h"
 #include "store/ui/boutique/ZQBoutiqueArt.h"
 
 namespace zq {
@@ -42,6 +43,7 @@ ui::Label* naturalLabel(const QString& text, const QFont& font, const QColor& co
 
 ZQBoutiqueIntroduceView::ZQBoutiqueIntroduceView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   registerBoutiqueArt();
+  registerScreenArt();  // the shell's back pictures of its back button
   m_is5Dot5inch = is5Dot5InchScreen();
   m_is3Dot5Inch = is3Dot5InchScreen();
   auto& metrics = ui::TextMetrics::shared();

@@ -101,6 +101,8 @@ void ZQBoutiquePictureVC::viewDidLoad() {
   m_pageControl = new ZQNewPageControl(bar->bounds());
   m_pageControl->setNumberOfPages(10);
   m_pageControl->setCurrentPage(0);
+  // Nothing to count before the first page: the loading and error states show no "1/10".
+  m_pageControl->setHidden(true);
   bar->addSubview(m_pageControl);
 
   m_navBackground = new ui::ImageView;
@@ -142,7 +144,10 @@ void ZQBoutiquePictureVC::reloadWithData(const std::optional<ZQBoutiqueBookList>
     m_books.append(*books);
     if (shows) m_collection->insertItems(paths);
   }
-  if (m_pageControl) m_pageControl->setNumberOfPages(m_books.size());
+  if (m_pageControl) {
+    m_pageControl->setNumberOfPages(m_books.size());
+    m_pageControl->setHidden(false);
+  }
   setBlurCoverImageOnce();
 }
 

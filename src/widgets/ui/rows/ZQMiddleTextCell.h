@@ -2,7 +2,7 @@
 // A row with one centred label between two hairlines of one device pixel, the bottom one
 // hidden; detail screens use it for a single link line. Registered under its class name.
 // The clear style puts it on a dark or see-through list.
-#include "reader/ui/ZQRBaseTableViewCell.h"
+#include "reader/framework/ui/base/ZQRBaseTableViewCell.h"
 
 #include <memory>
 

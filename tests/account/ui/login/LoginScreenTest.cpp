@@ -317,6 +317,18 @@ TEST_F(LoginFlowTest, Screens) {
       wechat->setInstalled(withWeChat);
       ZQLoginViewController* login = openThroughGate();
       ASSERT_NE(login, nullptr);
+      // The form, the partners (WeChat only when installed) and the bar's white title
+      // and item on the green bar are on screen, in every state.
+      EXPECT_TRUE(driver->isVisibleOnScreen(field(login->tableView(), 0))) << size.toStdString() << withWeChat;
+      EXPECT_TRUE(driver->isVisibleOnScreen(mainButton(login->tableView())));
+      EXPECT_EQ(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("微信"))), withWeChat);
+      EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("注册"))));
+      const QImage shot = driver->render(nullptr, 1);
+      EXPECT_EQ(shot.pixelColor(4, 40), QColor(27, 188, 155)) << "the bar shows its background picture";
+      int white = 0;
+      for (int x = int(profile.width) / 2 - 20; x < int(profile.width) / 2 + 20; ++x)
+        for (int y = 30; y < 56; ++y) white += qGray(shot.pixel(x, y)) > 240;
+      EXPECT_GT(white, 20) << "the white title shows on the bar";
       const QString name = QStringLiteral("login-%1-%2.png").arg(size, withWeChat ? "wechat" : "no-wechat");
       EXPECT_FALSE(driver->savePng(pngDir(), name).isEmpty());
     }

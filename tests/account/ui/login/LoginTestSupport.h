@@ -13,6 +13,7 @@
 #include "account/ui/login/ZQLoginViewController.h"
 #include "account/ui/login/ZQQQBindVC.h"
 #include "account/ui/login/ZQRegisterViewController.h"
+#include "app/ZQTools.h"
 #include "app/ui/ZQAppDelegate.h"
 #include "app/ui/ZQBaseVC.h"
 #include "platform/foundation/Application.h"
@@ -26,12 +27,14 @@
 #include "platform/outside/FakeWeibo.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "support/TestSupport.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/rows/ZQTextFieldCell.h"
 
@@ -60,6 +63,9 @@ class LoginFlowTest : public ActionTest {
     delegate = std::make_unique<ZQAppDelegate>();
     Application::shared().setDelegate(delegate.get());
     ZQLoginViewController::installLoginPresenter();
+    // The bars' look the app gives every navigation bar at launch (after its pictures).
+    registerCommonArt();
+    ZQTools::initSysAppearance();
     ZQUserManager::shareUserManager().forgetInMemorySession();
     for (const char* name : {kLoginUserWillChangeNotice, kUserInfoChangeNotice, kLoginUserChangeNotice,
                               kZQNotifyLoginSuccess, kZQNotifyRegisterSuccess, kWillLoginNotice}) {
@@ -85,6 +91,7 @@ class LoginFlowTest : public ActionTest {
     ServiceRegistry::install<WeiboApi>(nullptr);
     ZQUserManager::shareUserManager().forgetInMemorySession();
     Device::setProfile(DeviceProfile::phone375x667());
+    ui::NavigationBar::appearance() = savedAppearance;
     Config::reload();
     ActionTest::TearDown();
   }
@@ -94,6 +101,7 @@ class LoginFlowTest : public ActionTest {
     if (window) ui::ViewController::setRootViewController(window.get(), nullptr);
     window.reset();
     Device::setProfile(profile);
+    driver.reset();  // the old driver's clock goes before the new one installs its own
     driver = std::make_unique<ui::UiDriver>();
     window = std::make_unique<ui::Window>();
     opener = new ZQBaseVC;
@@ -163,6 +171,7 @@ class LoginFlowTest : public ActionTest {
   QList<bool> gateAnswers;
   QStringList notices;
   std::vector<ObserverToken> observers;
+  ui::NavigationBar::Appearance savedAppearance = ui::NavigationBar::appearance();
 };
 
 }  // namespace zq::test

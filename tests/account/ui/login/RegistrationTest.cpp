@@ -152,8 +152,12 @@ TEST_F(RegistrationTest, Screen) {
     ASSERT_NE(screen, nullptr);
     typeInto(field(screen->tableView(), 0), "reader@1");
     const QString size = QString::number(int(profile.width));
+    EXPECT_EQ(driver->render(nullptr, 1).pixelColor(4, 40), QColor(27, 188, 155)) << "the white title's green bar";
     EXPECT_FALSE(driver->savePng(outputDir() + "/login", "register-" + size + ".png").isEmpty());
     driver->pressReturn();  // takes the first suggestion and closes the list
+    // On the small phone the keyboard covers the button: it is put away first.
+    window->endEditing(true);
+    driver->settle();
     tapButton(mainButton(screen->tableView()));
     EXPECT_FALSE(driver->savePng(outputDir() + "/login", "register-" + size + "-alert.png").isEmpty());
   }

@@ -10,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "store/ui/boutique/ZQAnimatedCollectionView.h"
+#include "widgets/ui/banners/ZQNewPageControl.h"
 #include "store/ui/boutique/ZQBoutiqueIndicateView.h"
 #include "store/ui/boutique/ZQBoutiqueIntroduceView.h"
 #include "store/ui/boutique/ZQBoutiqueNormalVC.h"
@@ -29,15 +30,15 @@ class BoutiquePngTest : public BoutiqueTest {
     ASSERT_FALSE(path.isEmpty()) << name.toStdString();
     EXPECT_GT(QFileInfo(path).size(), 0);
   }
-  // Lets the covers and the blurred background arrive.
+  // Lets the covers and the blurred background arrive: the blur is shown, no picture is
+  // being fetched, and every decode or blur off the main thread has landed.
   void waitForPictures(ZQBoutiqueViewController* screen) {
-    spinUntil([&] {
+    EXPECT_TRUE(spinUntil([&] {
       driver->settle();
       return !screen->pictureVC()->blurImageView()->image().isNull();
-    }, 5000);
-    idle();
-    spinUntil([] { return false; }, 300);
-    drainMainQueue();
+    }, 5000));
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(spinUntilBackgroundWorkDone());
     driver->settle();
   }
   void forgetAids() {
@@ -60,6 +61,7 @@ TEST_F(BoutiquePngTest, EveryStateAtEveryPhoneSize) {
     ZQBoutiqueViewController* failed = open();
     ASSERT_NE(failed, nullptr);
     ASSERT_TRUE(zqr_ErrorView(failed->pictureVC()->view())->superview());
+    EXPECT_FALSE(driver->isVisibleOnScreen(failed->pictureVC()->pageControl())) << "nothing loaded to count";
     saveAndCheck("error_picture");
     failed->switchToNormalVC();
     driver->settle();
@@ -81,6 +83,7 @@ TEST_F(BoutiquePngTest, EveryStateAtEveryPhoneSize) {
     if (first) {
       screen->introducePageView()->setHidden(true);
       screen->indicatePageView()->setHidden(true);
+      EXPECT_FALSE(driver->isVisibleOnScreen(screen->pictureVC()->pageControl())) << "no \"1/10\" before a page came";
       saveAndCheck("loading");
       screen->introducePageView()->setHidden(false);
       screen->indicatePageView()->setHidden(false);

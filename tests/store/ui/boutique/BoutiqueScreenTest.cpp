@@ -158,6 +158,7 @@ TEST_F(BoutiqueScreenTest, CardsLoadPageByPageAndTheLastCardAsksForMore) {
   EXPECT_EQ(screen->normalVC()->dataSource().size(), 20);
   EXPECT_EQ(picture->pageControl()->numberOfPages(), 20);
   EXPECT_EQ(picture->pageControl()->pageNumLabel()->text(), "1/20");
+  EXPECT_FALSE(picture->pageControl()->isHidden()) << "shown with the first page";
 
   ASSERT_NE(driver->cellAt(cards(screen), ui::IndexPath{0, 19}), nullptr);
   ASSERT_TRUE(idle());

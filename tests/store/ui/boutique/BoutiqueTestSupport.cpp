@@ -2,6 +2,7 @@
 
 #include <QUrl>
 
+#include "account/ZQUserManager.h"
 #include "app/ui/ZQBaseVC.h"
 #include "app/ui/ZQPushVCManager.h"
 #include "models/ZQEntity.h"
@@ -15,6 +16,9 @@ namespace zq::test {
 
 void BoutiqueTest::SetUp() {
   ActionTest::SetUp();
+  // Fifty picks paged by id: the scripted list of this session's fixtures
+  // (chargeBookList.*.token-tok-boutique.json), longer than the demo catalogue's.
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-boutique"));
   savedProfile = Device::profile();
   network->setDetail(2);
   driver = std::make_unique<ui::UiDriver>();

@@ -225,6 +225,28 @@ TEST_F(BoutiqueViews, CardTakesSmallerMeasuresOnTheSmallScreen) {
   }
 }
 
+// The card's separator is level with the small cover's bottom and never runs through the
+// announcer line above it, also in the app's own font, whose lines are taller.
+TEST_F(BoutiqueViews, CardSeparatorLiesUnderTheAnnouncerLine) {
+  for (const bool appFont : {false, true}) {
+    if (appFont) ui::TextMetrics::install(nullptr);
+    for (const DeviceProfile& profile : {DeviceProfile::phone320x480(), DeviceProfile::phone375x667()}) {
+      Device::setProfile(profile);
+      ZQAnimatedCollectionCell card(QRectF(0, 0, profile.width, profile.height));
+      card.setDataSource(book(QStringLiteral("播音1"), QStringLiteral("推荐语")));
+      card.layoutIfNeeded();
+      const QRectF line = card.separatorLine()->frame();
+      const QRectF announcer = card.announcerLabel()->frame();
+      const double coverBottom = card.smallCoverImageView()->frame().bottom();
+      EXPECT_GE(line.top(), announcer.bottom() + 2) << appFont << " " << profile.width;
+      if (announcer.bottom() + 1 <= coverBottom) {
+        EXPECT_DOUBLE_EQ(line.bottom(), coverBottom) << profile.width;
+      }
+      EXPECT_LE(line.bottom(), card.descTextView()->frame().top()) << "above the description";
+    }
+  }
+}
+
 TEST_F(BoutiqueViews, IntroductionMeasuresPerScreenClass) {
   struct Case {
     DeviceProfile profile;
@@ -255,6 +277,7 @@ TEST_F(BoutiqueViews, IntroductionMeasuresPerScreenClass) {
     EXPECT_DOUBLE_EQ(page.icon2()->frame().left(), page.icon1()->frame().right() + 11);
     EXPECT_DOUBLE_EQ(page.label2()->frame().center().x(), page.icon2()->frame().center().x());
     EXPECT_EQ(page.backButton()->frame(), QRectF(0, 22, 40, 40));
+    EXPECT_FALSE(page.backButton()->imageForState(ui::StateNormal).isNull()) << "the shell's back picture";
     EXPECT_FALSE(page.backgroundImageView()->image().isNull());
     ASSERT_TRUE(page.shimmerLayer());
     EXPECT_TRUE(page.shimmerLayer()->animationKeys().contains("locations"));

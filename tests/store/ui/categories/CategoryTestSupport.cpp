@@ -1,5 +1,6 @@
 #include "CategoryTestSupport.h"
 
+#include "account/ZQUserManager.h"
 #include "app/ui/ZQBaseVC.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInfo.h"
@@ -9,6 +10,10 @@ namespace zq::test {
 
 void CategoryTest::SetUp() {
   ActionTest::SetUp();
+  // The store pages' tests page through the scripted lists of this session's fixtures
+  // (*.token-tok-pages.json): lists longer than the demo catalogue's, and odd replies. A
+  // test of the demo catalogue itself calls useCatalogue().
+  ZQUserManager::shareUserManager().setToken(kPagesToken);
   savedProfile = Device::profile();
   network->setDetail(2);
   driver = std::make_unique<ui::UiDriver>();
@@ -26,6 +31,8 @@ void CategoryTest::TearDown() {
   Device::setProfile(savedProfile);
   ActionTest::TearDown();
 }
+
+void CategoryTest::useCatalogue() { ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-1")); }
 
 bool CategoryTest::idle() {
   const bool done = spinUntilNoRequestInFlight(10000);

@@ -39,10 +39,15 @@ struct Calls {
   std::shared_ptr<const ZQError> error;
 };
 
+// The session whose replies the store pages' fixtures script (*.token-tok-pages.json).
+inline const QString kPagesToken = QStringLiteral("tok-pages");
+
 class CategoryTest : public ActionTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // From now on the demo catalogue answers this test's session, not the scripted lists.
+  void useCatalogue();
 
   // The blocks of a load that count into `calls`.
   template <class Model>

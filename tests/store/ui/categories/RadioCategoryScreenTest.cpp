@@ -279,7 +279,7 @@ TEST_F(RadioCategoryScreenTest, TapsOpenTheProgrammeAndTheAnnouncer) {
 
   auto* first = qobject_cast<ZQAnnouncerView*>(page->annScrollV()->viewWithTag(1001));
   ASSERT_TRUE(first);
-  first->avatarTapped();
+  first->coverImageTouch();
   driver->settle();
   auto* centre = qobject_cast<ZQPersonalCenterVC*>(nav->topViewController());
   ASSERT_TRUE(centre);

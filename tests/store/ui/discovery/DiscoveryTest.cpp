@@ -13,6 +13,8 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TableViewCell.h"
+#include "app/ui/ZQBaseVC.h"
 #include "reader/ui/ZQRHomeViewController.h"
 #include "social/ui/ZQAllListenerGroupVCModel.h"
 #include "social/ui/ZQDiscoveryVCModel.h"
@@ -112,6 +114,32 @@ TEST_F(DiscoveryTest, ReadingEntryOpensTheReaderSetsTheKeyAndHidesTheBadge) {
   EXPECT_TRUE(qobject_cast<ZQRHomeViewController*>(screen->navigationController()->topViewController()));
   EXPECT_TRUE(UserDefaults::standard().boolForKey("DiscoverBadgeShowKey"));
   EXPECT_TRUE(reading->badgeNew()->isHidden());
+}
+
+TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
+  ZQDiscoveryVC* screen = open();
+  ASSERT_FALSE(screen->vcModel()->quickGroups().isEmpty());
+  const struct {
+    int row;
+    QString title;
+  } entries[] = {{1, "听友动态"}, {2, "热门主播"}, {4, "墨鲸读书"}, {6, "听友会"}, {7, "听友会"}};
+  for (const auto& e : entries) {
+    SCOPED_TRACE(e.row);
+    ui::TableViewCell* cell = driver->cellAt(screen->tableView(), {0, e.row});
+    ASSERT_TRUE(driver->tap(cell)) << driver->lastFailure().toStdString();
+    ui::NavigationController* nav = screen->navigationController();
+    ASSERT_EQ(nav->viewControllers().size(), 2);
+    ui::View* page = nav->topViewController()->view();
+    // Not built yet: the bar with its title, the line saying so, and the back item.
+    EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(e.title, page)));
+    EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), page)));
+    if (e.row == 1) {
+      EXPECT_FALSE(save(QStringLiteral("discovery-dynamics-not-built.png")).isEmpty());
+    }
+    ASSERT_TRUE(driver->tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), page))) << driver->lastFailure().toStdString();
+    EXPECT_EQ(nav->viewControllers().size(), 1);
+    EXPECT_EQ(nav->topViewController(), screen);
+  }
 }
 
 TEST_F(DiscoveryTest, PictureButtonsUseWebAddressesFromParametersElseTheBuiltInOnes) {

@@ -18,6 +18,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
 #include "reader/ui/ZQRAlignButton.h"
 #include "store/ZQDataManagerStore.h"
 #include "store/ui/ZQAllOnlineViewController.h"
@@ -307,6 +308,44 @@ TEST_F(HomeScreensTest, NoticeShowsWithItsLinkHidesAfterSixtySecondsAndThenStays
   clock->setNow(closed.addSecs(86400));
   openTab();
   EXPECT_EQ(received(kNoticePath).size(), asked + 1);
+}
+
+TEST_F(HomeScreensTest, NoticeRunsItsWholeTextLeftwardsKeepsRowsClearAndItsCloseButtonSilencesItForADay) {
+  setScreen(375, 667);
+  ZQAllOnlineViewController* tab = openTab();
+  ASSERT_TRUE(tab->notifyView());
+  ui::Label* notice = tab->notice();
+  // The whole text on one line, wider than the strip: nothing cut off with an ellipsis.
+  const double width = notice->sizeThatFits(QSizeF()).width();
+  EXPECT_GT(width, 270);
+  EXPECT_EQ(notice->frame().width(), width);
+  // The marquee moves the text from x 150 to 100 − width over one run, and again.
+  const double run = ZQAllOnlineViewController::marqueeDuration(width);
+  EXPECT_NEAR(notice->presentationFrame().x(), 150, 0.5);
+  clock->advance(qint64(run * 500));
+  EXPECT_NEAR(notice->presentationFrame().x(), (150 + 100 - width) / 2, 1);
+  clock->advance(qint64(run * 500) - 10);
+  EXPECT_NEAR(notice->presentationFrame().x(), 100 - width, 1);
+  clock->advance(20);
+  EXPECT_NEAR(notice->presentationFrame().x(), 150, 1) << "the next run starts over";
+  // While the strip lies along the page's bottom edge the rows can scroll out from under it.
+  ui::TableView* rows = tab->recommendVC()->contentTV();
+  EXPECT_EQ(rows->contentInset().bottom, 36);
+  // The 36 × 36 close button at the right end.
+  ui::View* close = driver->findByAccessibilityLabel(QStringLiteral("关闭"), tab->notifyView());
+  ASSERT_TRUE(close);
+  EXPECT_EQ(close->frame(), QRectF(375 - 36, 0, 36, 36));
+  ASSERT_TRUE(driver->tap(close)) << driver->lastFailure().toStdString();
+  EXPECT_FALSE(tab->notifyView());
+  EXPECT_EQ(rows->contentInset().bottom, 0);
+  const QDateTime closed = ZQSettingManager::sharedSettingManager().getNotificationCloseValidtimeForKey("Banner_close_time");
+  ASSERT_TRUE(closed.isValid());
+  EXPECT_LE(std::abs(closed.secsTo(clock->now())), 1);
+  // The sixty-second hide still comes; it only stores the date again.
+  clock->advance(60 * 1000);
+  driver->settle();
+  EXPECT_FALSE(tab->notifyView());
+  EXPECT_EQ(rows->contentInset().bottom, 0);
 }
 
 TEST_F(HomeScreensTest, HostileNoticesShowNoScriptLinkAndSurviveLongText) {

@@ -5,6 +5,7 @@
 #include "platform/ui/ImageStore.h"
 #include "reader/ui/PopDialog.h"
 #include "reader/ui/ZQRPopDialogView.h"
+#include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/dialogs/ZQDialogImageView.h"
 #include "widgets/ui/dialogs/ZQPopDialogVC.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -76,6 +77,7 @@ TEST_F(PopUpTest, MenuPositionsAndTheDefaultMenu) {
 
 TEST_F(PopUpTest, ThePictureCarriesItsCloseButtonOnTheCorner) {
   show();
+  registerCommonArt();  // the pop-up card and its close button, as the screens that show it register them
   auto* picture = new ZQDialogImageView(QRectF(37.5, 133.5, 300, 400));
   picture->setImage(ui::ImageStore::named(QStringLiteral("pic_popup_bg_reward_encourage")));
   picture->closeButton()->setImage(ui::ImageStore::named(QStringLiteral("icon_close_popup_reward_encourage")));
@@ -87,6 +89,8 @@ TEST_F(PopUpTest, ThePictureCarriesItsCloseButtonOnTheCorner) {
   EXPECT_TRUE(picture->isUserInteractionEnabled());
   EXPECT_EQ(picture->closeButton()->frame(), QRectF(288, -8, 20, 20));
   EXPECT_EQ(picture->closeButton()->center(), QPointF(298, 2));
+  EXPECT_FALSE(picture->image().isNull());
+  EXPECT_FALSE(picture->closeButton()->imageForState(ui::StateNormal).isNull());
   save(QStringLiteral("picture_dialog.png"));
   ASSERT_TRUE(driver->tapAt(onScreen(picture).topRight() + QPointF(-4, 4)));
   EXPECT_EQ(closes, 1);

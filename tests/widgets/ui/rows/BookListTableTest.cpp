@@ -293,7 +293,8 @@ TEST_F(BookListEndToEnd, CataloguePagesFillRowsWhoseCoversLoadFromTheService) {
   programmes->startWithParsedCompletionBlockWithSuccess([&](ZQRequest&) { ++done; }, [&](ZQRequest&) { ++done; });
   ASSERT_TRUE(zq::test::spinUntil([&] { return done == 2; }));
   ASSERT_EQ(books->bookList.size(), 2);
-  ASSERT_TRUE(programmes->prigramList && programmes->prigramList->size() == 2);
+  // The catalogue's ten programmes, most played first; two of them make rows.
+  ASSERT_TRUE(programmes->prigramList && programmes->prigramList->size() == 10);
 
   QList<ZQBooklistCell*> rows;
   double y = 0;
@@ -305,7 +306,7 @@ TEST_F(BookListEndToEnd, CataloguePagesFillRowsWhoseCoversLoadFromTheService) {
     rows << cell;
     y += 86;
   }
-  for (const auto& p : *programmes->prigramList) {
+  for (const auto& p : programmes->prigramList->mid(0, 2)) {
     auto* cell = new ZQBooklistCell(TableViewCell::Style::Default, "p", ZQBooklistCellTypeDownload);
     cell->setFrame(QRectF(0, y, 375, 76));
     root->addSubview(cell);
@@ -324,9 +325,11 @@ TEST_F(BookListEndToEnd, CataloguePagesFillRowsWhoseCoversLoadFromTheService) {
     return std::all_of(rows.begin(), rows.end(),
                        [](ZQBooklistCell* c) { return c->bookCover()->image().name() != "loading_cover"; });
   })) << "every cover arrives from the service";
-  for (ZQBooklistCell* cell : rows) {
-    EXPECT_FALSE(cell->bookCover()->image().isNull());
-    EXPECT_EQ(cell->bookCover()->image().pixels().width(), 96) << "the demo cover's pixels";
+  for (int i = 0; i < rows.size(); ++i) {
+    EXPECT_FALSE(rows[i]->bookCover()->image().isNull());
+    // The pixels of the served pictures: the fixtures' book covers, the catalogue's
+    // programme covers.
+    EXPECT_EQ(rows[i]->bookCover()->image().pixels().width(), i < 2 ? 96 : 400) << i;
   }
   driver->settle();
   ASSERT_FALSE(driver->savePng(zq::test::outputDir() + "/rows", "BookList_endToEnd").isEmpty());

@@ -1,0 +1,1 @@
+set(ZQ_BENCH_DEPS zq_ui)

@@ -1,0 +1,13 @@
+#include "reader/ui/ZQRScrollPageContainerVM.h"
+
+#include "reader/framework/ui/navigation/ZQRRouter.h"
+#include "reader/ui/ZQRScrollPageContainerVC.h"
+
+namespace zq {
+
+void ZQRScrollPageContainerVM::initialize() {
+  ZQRViewModel::initialize();
+  ZQRRouter::shareInstance().bindViewControllerClass<ZQRScrollPageContainerVC, ZQRScrollPageContainerVM>(className());
+}
+
+}  // namespace zq

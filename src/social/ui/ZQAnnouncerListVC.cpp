@@ -1,0 +1,310 @@
+#include "social/ui/ZQAnnouncerListVC.h"
+
+#include "account/CheckAccountLogin.h"
+#include "app/ui/CustomNavigationBar.h"
+#include "app/ui/ZQNavigationBarItem.h"
+#include "app/ui/ZQTBViewController.h"
+#include "models/ZQAnnouncer.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextMetrics.h"
+#include "social/ZQDataManagerAnnouncer.h"
+#include "social/ZQFollowManager.h"
+#include "social/ui/ZQAnnouncerRowParts.h"
+#include "social/ui/ZQPersonalCenterVC.h"
+#include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/dialogs/ZQAlertView.h"
+#include "widgets/ui/dialogs/ZQTranslucenceView.h"
+#include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQRefreshTailView.h"
+
+#include <algorithm>
+
+namespace zq {
+
+namespace {
+enum { kAnnouncerListLoading = 0, kAnnouncerListContent = 1, kAnnouncerListError = 2 };
+const QString kAnnouncerListCellId = QStringLiteral("announcerCell");
+const QString kAnnouncerListGapCellId = QStringLiteral("gapCell");
+const QString kAnnouncerListOpenType = QStringLiteral("H");
+}  // namespace
+
+ZQAnnouncerListVC::ZQAnnouncerListVC(QObject* parent) : ZQBaseEntityListVC(parent) {}
+
+ZQAnnouncerListVC::~ZQAnnouncerListVC() {
+  NotificationCenter::defaultCenter().removeObserver(this,
+                                                     QString::fromLatin1(FollowManagerNotificationFollowStateDidChange));
+}
+
+void ZQAnnouncerListVC::viewDidLoad() {
+  ZQBaseEntityListVC::viewDidLoad();
+  initNavigationBar();
+  NotificationCenter::defaultCenter().addObserver(
+      this, QString::fromLatin1(FollowManagerNotificationFollowStateDidChange), nullptr,
+      [this](const Notification& notification) { handlePersonCenterFollowStateChange(notification); });
+  initRefreshView();
+  loadFirstPage();
+  QPointer<ZQAnnouncerListVC> self(this);
+  if (ZQErrorView* error = errorView()) {
+    error->setButtonTouchEventBlock([self] {
+      if (self) self->loadFirstPage();
+    });
+  }
+}
+
+void ZQAnnouncerListVC::initNavigationBar() {
+  addCustomNavigationBar(this);
+  setVCTitle(this, title());
+  addLeftBackBarItem(this);
+  addRightNavigationPlayingBarItem(this);
+  const double top = customNavigationBar(this)->frame().height();
+  const QRectF b = view()->bounds();
+  tableView()->setFrame(QRectF(0, top, b.width(), b.height() - top));
+}
+
+void ZQAnnouncerListVC::viewWillAppear(bool animated) {
+  ZQBaseEntityListVC::viewWillAppear(animated);
+  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+}
+
+void ZQAnnouncerListVC::viewDidAppear(bool animated) {
+  ZQBaseEntityListVC::viewDidAppear(animated);
+  ZQUserTrackManager::updateUserTrackWithViewId(m_viewType == 1 ? 30 : 31, -19);
+}
+
+void ZQAnnouncerListVC::initRefreshView() {
+  m_refreshView = ZQRefreshTailView::tail();
+  m_refreshView->setParent(this);
+  m_refreshView->setScrollView(tableView());
+  m_refreshView->setDelegate(this, this);
+}
+
+void ZQAnnouncerListVC::loadFirstPage() {
+  QPointer<ZQAnnouncerListVC> self(this);
+  loadAnnouncerListDataFinish(
+      [self](const ZQList<ZQAnnouncer>& announcers) {
+        if (!self) return;
+        self->m_announcerList = announcers;
+        self->tableView()->reloadData();
+      },
+      [](const ZQErrorPtr& error) { ZQTranslucenceView::showTipsWithTitle(error->errorMessage(), QString()); });
+}
+
+void ZQAnnouncerListVC::loadAnnouncerListDataFinish(Finish finish, Failure failure) {
+  showEntityViewWithOption(kAnnouncerListLoading);
+  QPointer<ZQAnnouncerListVC> self(this);
+  getListenBarRecommendAnnouncersWithOpenType(
+      kAnnouncerListOpenType, 0, kFirstPageSize, m_viewType, 1, 1, false, true, true,
+      [self, finish](const ZQList<ZQAnnouncer>& announcers) {
+        if (!self) return;
+        self->showEntityViewWithOption(kAnnouncerListContent);
+        if (finish) finish(announcers);
+        if (announcers.size() < kFirstPageSize && self->m_refreshView) self->m_refreshView->setMore(false);
+      },
+      [self, failure](const ZQErrorPtr& error) {
+        if (!self) return;
+        self->showEntityViewWithOption(kAnnouncerListError);
+        if (failure) failure(error);
+      });
+}
+
+void ZQAnnouncerListVC::refreshDidBegining(QObject*) {
+  QPointer<ZQAnnouncerListVC> self(this);
+  loadMoreAnnouncerListDataFinish(
+      [self](const ZQList<ZQAnnouncer>& page) {
+        if (!self) return;
+        dispatchMain([self, more = page.size() >= kNextPageSize] {
+          if (!self) return;
+          self->tableView()->reloadData();
+          if (self->m_refreshView) {
+            self->m_refreshView->endRefreshing();
+            self->m_refreshView->setMore(more);
+          }
+        });
+      },
+      [self](const ZQErrorPtr&) {
+        dispatchMain([self] {
+          if (self && self->m_refreshView) self->m_refreshView->endRefreshing();
+        });
+      });
+}
+
+void ZQAnnouncerListVC::loadMoreAnnouncerListDataFinish(Finish finish, Failure failure) {
+  const qint64 referId = m_announcerList.isEmpty() || !m_announcerList.last() ? 0 : m_announcerList.last()->aId;
+  QPointer<ZQAnnouncerListVC> self(this);
+  getListenBarRecommendAnnouncersWithOpenType(
+      kAnnouncerListOpenType, referId, kNextPageSize, m_viewType, 1, 1, false, true, true,
+      [self, finish](const ZQList<ZQAnnouncer>& page) {
+        if (!self) return;
+        self->showEntityViewWithOption(kAnnouncerListContent);
+        if (self->m_announcerList.isEmpty()) {
+          self->m_announcerList = page;
+        } else {
+          ZQList<ZQAnnouncer> merged = self->m_announcerList;
+          merged.append(page);
+          self->m_announcerList = merged;
+        }
+        if (finish) finish(page);
+      },
+      [failure](const ZQErrorPtr& error) {
+        if (failure) failure(error);
+      });
+}
+
+std::shared_ptr<ZQAnnouncer> ZQAnnouncerListVC::recordAtRow(int row) const {
+  const int index = row / 2;
+  if (row < 0 || index >= m_announcerList.size()) return nullptr;
+  return m_announcerList.at(index);
+}
+
+double ZQAnnouncerListVC::heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath& indexPath) {
+  return indexPath.row % 2 == 0 ? kAnnouncerRowHeight : kGapRowHeight;
+}
+
+ui::TableViewCell* ZQAnnouncerListVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) {
+  const auto announcer = recordAtRow(indexPath.row);
+  if (indexPath.row % 2 == 0) {
+    auto* cell = qobject_cast<ZQAnnouncerListCell*>(table->dequeueReusableCell(kAnnouncerListCellId));
+    if (!cell) {
+      cell = new ZQAnnouncerListCell(ui::TableViewCell::Style::Default, kAnnouncerListCellId);
+      cell->setCellDelegate(this, this);
+      cell->setType(1);
+      cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
+    }
+    cell->setupCellAnnouncerWithData(announcer);
+    return cell;
+  }
+  ui::TableViewCell* cell = table->dequeueReusableCell(kAnnouncerListGapCellId);
+  if (!cell) {
+    cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kAnnouncerListGapCellId);
+    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+  }
+  configrueGapCell(cell, announcer);
+  return cell;
+}
+
+void ZQAnnouncerListVC::configrueGapCell(ui::TableViewCell* cell, const std::shared_ptr<ZQAnnouncer>& announcer) {
+  ui::View* content = cell->contentView();
+  const QList<ui::View*> old = content->subviews();
+  for (ui::View* v : old) {
+    v->removeFromSuperview();
+    v->deleteLater();
+  }
+  const double width = Device::profile().width;
+  auto* strip = new ui::View;
+  strip->setFrame(QRectF(0, 0, width, 32));
+  strip->setBackgroundColor(QColor(245, 245, 245));
+  auto* label = new ui::Label;
+  label->setFrame(QRectF(12, 0, width - 12, 32));
+  label->setBackgroundColor(Qt::transparent);
+  label->setTextColor(QColor(135, 135, 135));
+  label->setFont(ui::TextMetrics::shared().font(12));
+  const QString recent = announcer ? announcerRecentProgrammeText(*announcer, false) : QStringLiteral("--");
+  label->setText(QStringLiteral("最近更新：") + recent);
+  strip->addSubview(label);
+  auto* line = new ui::View;
+  line->setFrame(QRectF(0, 31.5, width, 0.5));
+  line->setBackgroundColor(QColor(228, 228, 234));
+  strip->addSubview(line);
+  content->addSubview(strip);
+  content->setBackgroundColor(QColor(238, 238, 238));
+  cell->setBackgroundColor(QColor(238, 238, 238));
+}
+
+void ZQAnnouncerListVC::willDisplayCell(ui::TableView*, ui::TableViewCell* cell, const ui::IndexPath& indexPath) {
+  if (indexPath.row != 0) return;
+  if (auto* row = qobject_cast<ZQAnnouncerListCell*>(cell)) {
+    row->showTopWholeLine();
+    row->bottomPartLine()->setHidden(false);
+  }
+}
+
+void ZQAnnouncerListVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) {
+  table->deselectRowAtIndexPath(indexPath, true);
+  openPersonalCentre(recordAtRow(indexPath.row));
+}
+
+void ZQAnnouncerListVC::openPersonalCentre(const std::shared_ptr<ZQAnnouncer>& announcer) {
+  ui::NavigationController* nav = navigationController();
+  if (!announcer || !nav) return;
+  auto* centre = new ZQPersonalCenterVC(1);
+  centre->setCurAnnouncer(announcer);
+  nav->pushViewController(centre, true);
+}
+
+void ZQAnnouncerListVC::didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell* cell) {
+  if (cell) openPersonalCentre(cell->cellData());
+}
+
+bool ZQAnnouncerListVC::rowShows(const QPointer<ZQAnnouncerListCell>& cell,
+                                 const std::shared_ptr<ZQAnnouncer>& announcer) {
+  return cell && cell->cellData() == announcer;
+}
+
+void ZQAnnouncerListVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>& announcer,
+                                                  ZQAnnouncerListCell* cell) {
+  if (!checkloginWithVC(this) || !announcer || !cell) return;
+  QPointer<ZQAnnouncerListCell> row(cell);
+  auto& follows = ZQFollowManager::shareFollowManager();
+  if (announcer->isFollow == 1) {
+    cell->setFollowState(1);
+    follows.followAnnouncer(
+        announcer, [] { dispatchMain([] { ZQTranslucenceView::showTipsWithTitle(QStringLiteral("关注成功"), QString()); }); },
+        [row, announcer](const ZQErrorPtr& error) {
+          ZQTranslucenceView::showTipsWithTitle(error->errorMessage(), QString());
+          announcer->isFollow = 0;
+          if (rowShows(row, announcer)) row->setFollowState(0);
+        });
+  } else if (announcer->isFollow == 0) {
+    auto* alert = new ZQAlertView(
+        QStringLiteral("取消关注"), QStringLiteral("确定取消关注？"), {QStringLiteral("取消"), QStringLiteral("确定")},
+        [row, announcer](qint64 index) {
+          if (index != 1) {
+            // Kept: the record follows again, as the row still shows.
+            announcer->isFollow = 1;
+            return;
+          }
+          if (rowShows(row, announcer)) row->setFollowState(0);
+          ZQFollowManager::shareFollowManager().cancelFollowAnnouncer(
+              announcer,
+              [] { dispatchMain([] { ZQTranslucenceView::showTipsWithTitle(QStringLiteral("取消关注"), QString()); }); },
+              [row, announcer](const ZQErrorPtr& error) {
+                ZQTranslucenceView::showTipsWithTitle(error->errorMessage(), QString());
+                announcer->isFollow = 1;
+                if (rowShows(row, announcer)) row->setFollowState(1);
+              });
+        });
+    auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
+    overlay->showView(alert, 0);
+  }
+}
+
+void ZQAnnouncerListVC::handlePersonCenterFollowStateChange(const Notification& notification) {
+  if (!notification.userInfo) return;
+  const auto changed = notification.userInfo->value(QString::fromLatin1(kNotificationAnnouncerFollowStateChange))
+                           .value<std::shared_ptr<ZQAnnouncer>>();
+  if (!changed) return;
+  const auto at = std::find_if(m_announcerList.cbegin(), m_announcerList.cend(),
+                               [&](const std::shared_ptr<ZQAnnouncer>& a) { return a && a->aId == changed->aId; });
+  if (at == m_announcerList.cend()) return;
+  QPointer<ZQAnnouncerListVC> self(this);
+  dispatchMain([self, changed] {
+    if (!self) return;
+    ZQList<ZQAnnouncer> list = self->m_announcerList;
+    for (auto& a : list) {
+      if (a && a->aId == changed->aId) {
+        a = changed;
+        break;
+      }
+    }
+    self->m_announcerList = list;
+    self->tableView()->reloadData();
+  });
+}
+
+}  // namespace zq

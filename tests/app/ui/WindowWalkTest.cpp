@@ -1,0 +1,299 @@
+// One walk of the main road through the app's real window host, as a user goes it with the
+// mouse, a touch screen and the keyboard: the launch and first-run guide, the store's
+// segments, search by tap, a book, a chapter played and downloaded, the player and a seek
+// by dragging its thumb, a login by tapping the fields and typing, the tip page, the
+// screens not built yet, and back out of every pushed screen. The full launch runs against
+// the local service with the fake stream engine; timed animations run on the virtual
+// clock. Each step checks what the screen shows and saves the window's PNG under "walk".
+#include "ApiTestSupport.h"
+#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
+#include "account/ZQUserManager.h"
+#include "account/ui/login/ZQLoginViewController.h"
+#include "ads/ui/ZQOpenAdWindow.h"
+#include "app/ZQTools.h"
+#include "app/ui/ZQAppDelegate.h"
+#include "app/ui/ZQBaseVC.h"
+#include "app/ui/ZQLaunchGuideWindow.h"
+#include "app/ui/ZQNavigationBarItem.h"
+#include "app/ui/ZQTBViewController.h"
+#include "app/ui/ZQTabbar.h"
+#include "app/ui/ZQTabbarItem.h"
+#include "data/ZQDBManager.h"
+#include "detail/ui/ZQBBookDetailVC.h"
+#include "detail/ui/ZQSectionlistCell.h"
+#include "models/ZQSection.h"
+#include "models/ZQUser.h"
+#include "pay/ui/ZQRewardViewController.h"
+#include "platform/foundation/Application.h"
+#include "platform/media/AudioSession.h"
+#include "platform/media/FakeStreamEngine.h"
+#include "platform/net/NetworkInfo.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/testing/WindowDriver.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/WindowHost.h"
+#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "player/ui/ZQPlayControlBar.h"
+#include "player/ui/ZQPlayMainVC.h"
+#include "player/ui/ZQPlayNaviBar.h"
+#include "player/ui/ZQPlaySoloVC.h"
+#include "player/ui/ZQSlider.h"
+#include "reader/ui/ZQRHomeViewController.h"
+#include "search/ui/ZQNewSearchViewController.h"
+#include "social/ui/ZQListenerDynamicVC.h"
+#include "store/ui/ZQAllOnlineViewController.h"
+#include "support/TestSupport.h"
+#include "widgets/ui/segments/ZQScrollView.h"
+#include "widgets/ui/segments/ZQSegement.h"
+
+#include <QLineEdit>
+
+namespace zq::test::window_walk_test {
+namespace {
+
+class WindowWalk : public ApiTest {
+ protected:
+  void SetUp() override {
+    ApiTest::SetUp();
+    LocalService* service = sharedService();
+    ASSERT_NE(service, nullptr);
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
+    startRoles(host, host, host);
+    network->setStatus(NetworkInfo::ReachableViaWiFi);
+    FakeStreamEngine::installFactory(&engines);
+    AudioSession::install(std::make_shared<FakeAudioSession>());
+    // Timed animations on the virtual clock; the user waits for them after each gesture.
+    driver = std::make_unique<ui::UiDriver>(ui::UiDriver::AnimationMode::Stepped);
+    Application::shared().setDelegate(&delegate);
+    Application::shared().finishLaunching();
+    win = std::make_unique<ui::WindowDriver>(*driver);
+    win->setPauseAfterGestures(800);
+    Application::shared().becomeActive();
+    driver->settle();
+  }
+  void TearDown() override {
+    screensPlayManager().apm_pause();
+    win.reset();
+    Application::shared().setDelegate(nullptr);
+    ZQLaunchGuideWindow::releaseSharedInstance();
+    ZQOpenAdWindow::releaseSharedInstance();
+    ZQTools::forgetAppLaunchStateForTesting();
+    ZQUserManager::shareUserManager().setActiveUserId(kAnonymousUserId);
+    driver->settle();
+    drainMainQueue();
+    driver.reset();
+    StreamEngine::setFactory(nullptr);
+    ApiTest::TearDown();
+  }
+
+  // The window as the user sees it, saved, with the step's name.
+  void shot(const QString& name) { EXPECT_FALSE(win->savePng(outputDir() + "/walk", name).isEmpty()) << name.toStdString(); }
+  // Waits (in real time) for replies of the local service, moving the clock as frames would.
+  bool waitFor(const std::function<bool()>& condition) {
+    return driver->runUntil([&] {
+      driver->advance(16);
+      return condition();
+    });
+  }
+  static ZQTBViewController* tabs() { return ZQTBViewController::shareCustomTBVC(); }
+  static ui::NavigationController* tabNav() { return tabs()->currentSelectedNavigationController(); }
+  static ui::ViewController* top() { return tabNav()->topViewController(); }
+  bool tabBarShown() const { return tabs()->isTabbarShow() && tabs()->customTabbar()->frame().bottom() <= 667; }
+  // Taps the back item of the screen on top of the tab and checks it is gone.
+  void goBack() {
+    const int depth = int(tabNav()->viewControllers().size());
+    ui::View* back = driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), top()->view());
+    if (!back) back = driver->findByAccessibilityLabel(QStringLiteral("取消搜索"), top()->view());
+    ASSERT_TRUE(back) << "no way back from " << top()->metaObject()->className();
+    // A tip or progress panel over the screen goes by itself first.
+    QPointF at;
+    EXPECT_TRUE(waitFor([&] { return driver->whyNotTappable(back, &at).isEmpty(); })) << driver->whyNotTappable(back, &at).toStdString();
+    ASSERT_TRUE(win->tap(back)) << win->lastFailure().toStdString();
+    EXPECT_EQ(int(tabNav()->viewControllers().size()), depth - 1);
+  }
+  // The colour the window shows at a point (window points).
+  QColor pixel(const QPointF& p) const {
+    const QImage image = win->grab();
+    return image.pixelColor((p * image.devicePixelRatio()).toPoint());
+  }
+
+  std::vector<FakeStreamEngine*> engines;
+  std::unique_ptr<ui::UiDriver> driver;
+  ZQAppDelegate delegate;
+  std::unique_ptr<ui::WindowDriver> win;
+};
+
+TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
+  // ---- first run: the guide, paged by mouse, closed by its button ----
+  ZQLaunchGuideWindow* guide = ZQLaunchGuideWindow::shareInstance();
+  ASSERT_FALSE(guide->isHidden());
+  shot("00-guide");
+  for (int i = 0; i < 5 && !driver->isVisibleOnScreen(driver->findByText(QStringLiteral("立即体验"))); ++i)
+    win->drag(QPointF(300, 300), QPointF(60, 300));
+  ASSERT_TRUE(win->tapText(QStringLiteral("立即体验"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(waitFor([&] { return guide->isHidden(); }));  // it fades out over a second
+  auto* store = qobject_cast<ZQAllOnlineViewController*>(top());
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(waitFor([&] { return store->mainContentScrollView() && store->notifyView(); }));
+  // The store's own bar, theme green with white titles, lies in front and takes the taps.
+  EXPECT_EQ(pixel(QPointF(290, 30)), QColor(0x1B, 0xBC, 0x9B));
+  ui::View* category = driver->findByText(QStringLiteral("分类"), store->view());
+  ASSERT_TRUE(category);
+  for (ui::Label* title : driver->findAll<ui::Label>(category)) EXPECT_EQ(title->textColor(), QColor(Qt::white));
+  EXPECT_TRUE(tabNav()->isNavigationBarHidden());
+  EXPECT_TRUE(tabBarShown());
+  shot("01-store-first-run");
+
+  // ---- a segment tap, and the notice strip's close button ----
+  ASSERT_TRUE(win->tap(category)) << win->lastFailure().toStdString();
+  EXPECT_EQ(store->mainContentScrollView()->contentOffset().x(), 375);
+  EXPECT_EQ(store->segement()->selectedIndex(), 1);
+  shot("02-category-segment");
+  ASSERT_TRUE(win->tapText(QStringLiteral("推荐"))) << win->lastFailure().toStdString();
+  EXPECT_EQ(store->mainContentScrollView()->contentOffset().x(), 0);
+  ui::View* close = driver->findByAccessibilityLabel(QStringLiteral("关闭"), store->notifyView());
+  ASSERT_TRUE(close);
+  ASSERT_TRUE(win->tap(close)) << win->lastFailure().toStdString();
+  EXPECT_FALSE(store->notifyView());
+
+  // ---- search by tap: the search button, a hot word, a book ----
+  ASSERT_TRUE(win->tap(store->searchBarItem())) << win->lastFailure().toStdString();
+  auto* search = qobject_cast<ZQNewSearchViewController*>(top());
+  ASSERT_TRUE(search);
+  EXPECT_FALSE(tabBarShown());
+  ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("白露"), search->view())); }));
+  shot("03-search");
+  ASSERT_TRUE(win->tapText(QStringLiteral("白露"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("青石街旧事"), search->view())); }));
+  shot("04-search-results");
+  ASSERT_TRUE(win->tapText(QStringLiteral("青石街旧事"))) << win->lastFailure().toStdString();
+  auto* book = qobject_cast<ZQBBookDetailVC*>(top());
+  ASSERT_TRUE(book);
+  EXPECT_FALSE(tabBarShown());
+
+  // ---- the chapter list: all three listed, one played, one downloaded ----
+  ASSERT_TRUE(win->tapText(QStringLiteral("章节列表"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("第三章 归人"), book->view())); }));
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("没有更多了"), book->view())));
+  // (The comments of the info page beside it may still offer more.)
+  EXPECT_FALSE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("点击加载更多"), book->view())));
+  shot("05-book-chapters");
+  ASSERT_TRUE(win->tapText(QStringLiteral("第一章 雨巷"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(waitFor([&] { return !engines.empty() && engines.back()->calls().contains("play"); }));
+  FakeStreamEngine* engine = engines.back();
+  engine->setDurationMs(180000);
+  engine->emitState(StreamState::Buffering);
+  engine->emitState(StreamState::Playing);
+  driver->advance(1000);
+  ASSERT_EQ(screensPlayManager().apm_state().get(), quint64(APM_StatePlay));
+  ZQSectionlistCell* second = nullptr;
+  for (auto* row : driver->findAll<ZQSectionlistCell>(book->view()))
+    if (row->visibleText().startsWith(QStringLiteral("第二章"))) second = row;
+  ASSERT_TRUE(second);
+  const auto chapter = std::dynamic_pointer_cast<ZQSection>(second->data());
+  ASSERT_TRUE(chapter);
+  ASSERT_TRUE(win->tap(second->downloadControlButton())) << win->lastFailure().toStdString();
+  ASSERT_TRUE(waitFor([&] { return ZQDBManager::shareDBManager().queryAudioDownloadStatusWithByAudioId(chapter->sId, 4) > 0; }));
+  shot("06-playing-and-downloading");
+
+  // ---- the player, and a seek by dragging its thumb ----
+  ASSERT_TRUE(win->tap(rightPlayingItem(book))) << win->lastFailure().toStdString();
+  ZQPlaySoloVC* solo = tabs()->displayedSoloPlayVC();
+  ASSERT_TRUE(solo);
+  ZQPlayControlBar* bar = solo->mainUI()->playControlBar();
+  ZQSlider* slider = bar->slider();
+  const QPointF page = solo->scrollView()->contentOffset();
+  const double before = slider->progressValue();
+  const QPointF thumb = slider->thumbImageView()->convertPointTo(slider->thumbImageView()->bounds().center(), nullptr);
+  shot("07-player");
+  win->drag(thumb, thumb + QPointF(150, 0), 10, 400);
+  const double dragged = slider->progressValue();
+  EXPECT_GT(dragged, before + 0.4) << "the thumb followed the mouse";
+  EXPECT_EQ(solo->scrollView()->contentOffset(), page) << "the pager stayed";
+  ASSERT_FALSE(engine->calls().filter(QStringLiteral("seek:")).isEmpty()) << "the release seeks";
+  engine->emitState(StreamState::Playing);
+  driver->advance(1000);
+  EXPECT_NEAR(screensPlayManager().apm_currentTime(), dragged * 180, 3);
+  EXPECT_EQ(bar->elapsedTimeLabel()->text(), ZQPlayControlBaseBar::timeText(screensPlayManager().apm_currentTime()));
+  shot("08-player-seeked");
+  ASSERT_TRUE(win->tap(solo->naviBar()->backButton())) << win->lastFailure().toStdString();
+  EXPECT_FALSE(tabs()->displayedSoloPlayVC());
+
+  // ---- a tip needs a login: the fields are tapped and typed into ----
+  ASSERT_TRUE(win->tapText(QStringLiteral("详情•评论"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(win->tapText(QStringLiteral("打赏"))) << win->lastFailure().toStdString();
+  auto* login = delegate.loginVC();
+  ASSERT_TRUE(login);
+  ui::TextField* account = nullptr;
+  ui::TextField* password = nullptr;
+  for (ui::TextField* f : driver->findAll<ui::TextField>(login->view()))
+    (f->isSecureTextEntry() ? password : account) = f;
+  ASSERT_TRUE(account && password);
+  shot("09-login");
+  // Each field takes the focus where it is tapped, with the host's editor over its text.
+  for (ui::TextField* field : {account, password}) {
+    ASSERT_TRUE(win->tap(field)) << win->lastFailure().toStdString();
+    EXPECT_EQ(driver->focusedField(), field);
+    auto* editor = qobject_cast<QLineEdit*>(win->focusWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->geometry(), field->convertRectTo(field->textRectForBounds(field->bounds()), nullptr).toAlignedRect());
+  }
+  ASSERT_TRUE(win->tap(account)) << win->lastFailure().toStdString();
+  win->typeKeys(QStringLiteral("demo"));
+  EXPECT_EQ(account->text(), "demo");
+  shot("10-login-account-typed");
+  // The keyboard's 下一项 moves on to the password.
+  std::optional<ui::Keyboard::Key> next;
+  for (const auto& k : ui::Keyboard::shared().keys())
+    if (k.kind == ui::Keyboard::Key::Return) next = k;
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->text, QStringLiteral("下一项"));
+  win->touchTap(next->rect.center());
+  EXPECT_EQ(driver->focusedField(), password);
+  win->typeKeys(QStringLiteral("secret"));
+  EXPECT_EQ(password->text(), "secret");
+  shot("11-login-password-typed");
+  ASSERT_TRUE(win->tapText(QStringLiteral("登录"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(waitFor([&] { return qobject_cast<ZQRewardViewController*>(top()) != nullptr; }));
+  EXPECT_EQ(ZQUserManager::shareUserManager().activeUser()->account, "demo");
+  // The tip page is not built yet: its bar, title and line, and a way back.
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("打赏鼓励"), top()->view())));
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), top()->view())));
+  shot("12-tip-page");
+
+  // ---- back out of every pushed screen ----
+  while (tabNav()->viewControllers().size() > 1) {
+    goBack();
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_EQ(top(), store);
+  EXPECT_TRUE(tabBarShown());
+  EXPECT_TRUE(tabNav()->isNavigationBarHidden());
+  shot("13-store-again");
+
+  // ---- screens not built yet: a discovery entry and the store's reading entry ----
+  ASSERT_TRUE(win->tap(tabs()->customTabbar()->itemAt(2))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("听友动态"), top()->view())); }));
+  ASSERT_TRUE(win->tapText(QStringLiteral("听友动态"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(qobject_cast<ZQListenerDynamicVC*>(top()));
+  EXPECT_FALSE(tabBarShown());
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), top()->view())));
+  shot("14-discovery-dynamics");
+  goBack();
+  EXPECT_TRUE(tabBarShown());
+  ASSERT_TRUE(win->tap(tabs()->customTabbar()->itemAt(0))) << win->lastFailure().toStdString();
+  ASSERT_EQ(top(), store);
+  ASSERT_TRUE(win->tapText(QStringLiteral("阅读"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(qobject_cast<ZQRHomeViewController*>(top()));
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("墨鲸读书"), top()->view())));
+  shot("15-store-reading");
+  goBack();
+  EXPECT_EQ(top(), store);
+  EXPECT_TRUE(tabBarShown());
+}
+
+}  // namespace
+}  // namespace zq::test::window_walk_test

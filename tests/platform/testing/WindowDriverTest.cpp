@@ -1,0 +1,194 @@
+// The window driver over the real window host: Qt's own mouse, touch and key events in
+// window coordinates reach the view tree through the host; a control under the finger wins
+// over a scroll view's pan; the on-screen keyboard takes its own touches and types; the
+// host's editor lies over the field it edits; marquee-style position animations move.
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/UiTestFixture.h"
+#include "platform/testing/WindowDriver.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/WindowHost.h"
+#include "support/TestSupport.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace zq::ui::window_driver_test {
+namespace {
+
+class WindowDriverTest : public test::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    root->setBackgroundColor(Qt::white);
+    win = std::make_unique<WindowDriver>(*driver);
+  }
+  void TearDown() override {
+    win.reset();
+    UiTest::TearDown();
+  }
+  static QPointF centre(const View* v) { return v->convertPointTo(v->bounds().center(), nullptr); }
+  std::unique_ptr<WindowDriver> win;
+};
+
+TEST_F(WindowDriverTest, MouseAndTouchEventsReachTheViewTreeThroughTheHost) {
+  auto* button = new Button(Button::Type::System);
+  button->setTitle(QStringLiteral("好"));
+  button->setFrame(QRectF(100, 300, 175, 44));
+  int taps = 0;
+  button->addTarget(nullptr, TouchUpInside, [&](Control*) { ++taps; });
+  root->addSubview(button);
+  ASSERT_TRUE(win->tap(button)) << win->lastFailure().toStdString();
+  EXPECT_EQ(taps, 1);
+  win->touchTap(centre(button));
+  EXPECT_EQ(taps, 2);
+  win->click(QPointF(20, 20));  // beside it: nothing
+  EXPECT_EQ(taps, 2);
+  // A drag, by mouse and by finger, scrolls what lies under it.
+  auto* list = new ScrollView;
+  list->setFrame(QRectF(0, 400, 375, 200));
+  list->setContentSize(QSizeF(375, 2000));
+  root->addSubview(list);
+  win->drag(QPointF(180, 580), QPointF(180, 430));
+  EXPECT_GT(list->contentOffset().y(), 100);
+  const double afterMouse = list->contentOffset().y();
+  win->touchDrag(QPointF(180, 580), QPointF(180, 430));
+  EXPECT_GT(list->contentOffset().y(), afterMouse + 100);
+  // A covered view is not tapped, and the driver says why.
+  auto* cover = new View(QRectF(0, 290, 375, 60));
+  root->addSubview(cover);
+  EXPECT_FALSE(win->tap(button));
+  EXPECT_TRUE(win->lastFailure().startsWith(QStringLiteral("covered by"))) << win->lastFailure().toStdString();
+}
+
+TEST_F(WindowDriverTest, ADragThatStartsOnASlidersThumbMovesTheSliderNotThePagerAroundIt) {
+  // Two pages side by side, the first holding a slider, as the player's pager does.
+  auto* pager = new ScrollView;
+  pager->setFrame(QRectF(0, 100, 375, 400));
+  pager->setContentSize(QSizeF(750, 400));
+  pager->setPagingEnabled(true);
+  root->addSubview(pager);
+  auto* slider = new Slider;
+  slider->setFrame(QRectF(40, 300, 295, 31));
+  pager->addSubview(slider);
+  int changes = 0;
+  slider->addTarget(nullptr, ValueChanged, [&](Control*) { ++changes; });
+  const QPointF thumb = slider->convertPointTo(
+      slider->thumbRectForBounds(slider->bounds(), slider->trackRectForBounds(slider->bounds()), 0).center(), nullptr);
+  for (const bool byTouch : {false, true}) {
+    SCOPED_TRACE(byTouch ? "finger" : "mouse");
+    slider->setValue(0);
+    changes = 0;
+    if (byTouch) win->touchDrag(thumb, thumb + QPointF(150, 0), 10, 200);
+    else win->drag(thumb, thumb + QPointF(150, 0), 10, 200);
+    EXPECT_NEAR(slider->value(), 150.0 / (295 - 28), 0.05);
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(pager->contentOffset(), QPointF(0, 0)) << "the pager stays";
+  }
+  // Elsewhere on the page the same drag turns the page.
+  win->drag(QPointF(300, 200), QPointF(60, 200), 10, 200);
+  EXPECT_EQ(pager->contentOffset(), QPointF(375, 0));
+}
+
+TEST_F(WindowDriverTest, TheOnScreenKeyboardTypesIntoTheFieldAndItsNextKeyMovesOn) {
+  struct Chain : TextFieldDelegate {
+    TextField* next = nullptr;
+    bool textFieldShouldReturn(TextField* field) override {
+      if (next) next->becomeFirstResponder();
+      else field->resignFirstResponder();
+      return false;
+    }
+  } first, second;
+  auto* a = new TextField;
+  a->setFrame(QRectF(20, 100, 335, 44));
+  a->setReturnKeyType(TextField::ReturnKey::Next);
+  auto* b = new TextField;
+  b->setFrame(QRectF(20, 150, 335, 44));
+  first.next = b;
+  a->setDelegate(&first);
+  b->setDelegate(&second);
+  root->addSubview(a);
+  root->addSubview(b);
+  // Something under the keyboard that must not take its touches.
+  auto* below = new Button(Button::Type::System);
+  below->setFrame(QRectF(0, 420, 375, 247));
+  int belowTaps = 0;
+  below->addTarget(nullptr, TouchUpInside, [&](Control*) { ++belowTaps; });
+  root->addSubview(below);
+
+  ASSERT_TRUE(win->tap(a)) << win->lastFailure().toStdString();
+  ASSERT_EQ(driver->focusedField(), a);
+  // The host's editor lies over the field's text and has the keyboard focus.
+  auto* editor = qobject_cast<QLineEdit*>(win->focusWidget());
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->geometry(), a->convertRectTo(a->textRectForBounds(a->bounds()), nullptr).toAlignedRect());
+  win->typeKeys(QStringLiteral("ab"));
+  EXPECT_EQ(a->text(), "ab");
+
+  Keyboard& keyboard = Keyboard::shared();
+  ASSERT_TRUE(keyboard.isVisible());
+  const auto keyOf = [&](Keyboard::Key::Kind kind, const QString& text = QString()) -> std::optional<Keyboard::Key> {
+    for (const Keyboard::Key& k : keyboard.keys())
+      if (k.kind == kind && (text.isEmpty() || k.text == text)) return k;
+    return std::nullopt;
+  };
+  const auto c = keyOf(Keyboard::Key::Character, QStringLiteral("c"));
+  ASSERT_TRUE(c);
+  win->click(c->rect.center());
+  EXPECT_EQ(a->text(), "abc");
+  EXPECT_EQ(editor->text(), "abc") << "the editor shows what the keyboard typed";
+  const auto next = keyOf(Keyboard::Key::Return);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->text, QStringLiteral("下一项"));
+  win->click(next->rect.center());
+  EXPECT_EQ(driver->focusedField(), b) << "下一项 moves on";
+  EXPECT_TRUE(keyboard.isVisible());
+  const auto remove = keyOf(Keyboard::Key::Delete);
+  ASSERT_TRUE(remove);
+  win->typeKeys(QStringLiteral("xy"));
+  win->click(remove->rect.center());
+  EXPECT_EQ(b->text(), "x");
+  EXPECT_EQ(belowTaps, 0) << "the keyboard's touches never reach the views under it";
+  // The driver's tap says so too; with the keyboard gone the button takes taps again.
+  EXPECT_FALSE(driver->tap(below));
+  EXPECT_TRUE(driver->lastFailure().contains(QStringLiteral("keyboard"))) << driver->lastFailure().toStdString();
+  const auto done = keyOf(Keyboard::Key::Return);
+  ASSERT_TRUE(done);
+  win->click(done->rect.center());
+  driver->settle();
+  EXPECT_FALSE(keyboard.isVisible());
+  ASSERT_TRUE(win->tap(below)) << win->lastFailure().toStdString();
+  EXPECT_EQ(belowTaps, 1);
+}
+
+TEST_F(WindowDriverTest, APositionXAnimationMovesTheTextAcrossTheScreen) {
+  auto* strip = new View(QRectF(0, 500, 375, 36));
+  strip->setClipsToBounds(true);
+  root->addSubview(strip);
+  auto* label = new Label(QStringLiteral("一条很长很长很长很长很长很长的滚动通知"));
+  label->sizeToFit();
+  const double w = label->frame().width();
+  label->setFrame(QRectF(150, 0, w, 36));
+  strip->addSubview(label);
+  auto move = LayerAnimation::basic(QStringLiteral("position.x"));
+  move->fromValue = 150 + w / 2;
+  move->toValue = 100 - w / 2;
+  move->duration = 10;
+  move->timing = LayerAnimation::Timing::Linear;
+  label->layer().addAnimation(move, QStringLiteral("marquee"));
+  EXPECT_NEAR(label->presentationFrame().x(), 150, 0.5);
+  const QImage before = win->grab();
+  driver->advance(5000);
+  EXPECT_NEAR(label->presentationFrame().x(), (150 + 100 - w) / 2, 0.5);
+  EXPECT_NEAR(label->presentationFrame().y(), 0, 0.001) << "only x moves";
+  EXPECT_NE(win->grab(), before) << "the host shows the text moved";
+}
+
+}  // namespace
+}  // namespace zq::ui::window_driver_test
