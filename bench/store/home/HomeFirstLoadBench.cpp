@@ -31,6 +31,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "store/ui/home/ZQListenBarRecommendVC.h"
 #include "store/ui/home/ZQListenBarRecommendVM.h"
+#include "CatalogueService.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -47,6 +48,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <variant>
 
 namespace {
@@ -55,12 +57,29 @@ using namespace zq;
 
 constexpr double kScale = 2;
 
-// The demo catalogue's reply to one request, its base address emptied so that no picture
-// is fetched during the run.
+// The local service's reply to one request, named as its fixtures are
+// ("<service>/<action>.<key>-<value>....json"): the demo catalogue's answer when it gives
+// one, else the fixture file; its base address emptied so that no picture is fetched
+// during the run.
 QString fixture(const char* name) {
-  QFile file(QStringLiteral(ZQ_FIXTURES_DIR "/") + QLatin1String(name));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll()).replace(QStringLiteral("${BASE_URL}"), QString());
+  static zqs::CatalogueService* catalogue = [] {
+    QString error;
+    auto records = zqs::demo::Catalogue::load(QStringLiteral(ZQ_DEMO_CATALOGUE), &error);
+    if (!records) std::fprintf(stderr, "%s\n", qPrintable(error));
+    return records ? new zqs::CatalogueService(std::move(*records), std::filesystem::path()) : nullptr;
+  }();
+  const QString path = QLatin1String(name);
+  QStringList parts = path.section(QLatin1Char('/'), 1).chopped(5).split(QLatin1Char('.'));
+  const std::string service = path.section(QLatin1Char('/'), 0, 0).toStdString(), action = parts.takeFirst().toStdString();
+  zqs::Params params;
+  for (const QString& pair : parts)
+    params.emplace(pair.section(QLatin1Char('-'), 0, 0).toStdString(), pair.section(QLatin1Char('-'), 1).toStdString());
+  QString text;
+  if (auto answer = catalogue ? catalogue->answer(service, action, params) : std::nullopt)
+    text = QString::fromStdString(*answer);
+  QFile file(QStringLiteral(ZQ_FIXTURES_DIR "/") + path);
+  if (text.isEmpty() && file.open(QIODevice::ReadOnly)) text = QString::fromUtf8(file.readAll());
+  return text.replace(QStringLiteral("${BASE_URL}"), QString());
 }
 
 // The files answering the page's eight requests, in the gateway's order.
@@ -116,9 +135,11 @@ void BM_Home_FirstLoadFromCache(benchmark::State& state) {
     ui::View* view = page->view();  // loads the page: both entries read, parsed and composed
     const QImage frame = ui::renderView(view, kScale, true);
     const ZQListenBarRecommendVM& vm = *page->vcModel();
-    // Built from the cache: the demo page's 16 sections and two picks, rows on screen.
-    if (vm.recommends().size() != 16 || vm.perDayRecommends().size() != 2 || vm.recommendBanners().isEmpty() ||
-        page->contentTV()->numberOfSections() != 18 || visibleRows(*page) < 7) {
+    // Built from the cache: the demo page's 7 sections and two picks, rows on screen.
+    if (vm.recommends().size() != 7 || vm.perDayRecommends().size() != 2 || vm.recommendBanners().isEmpty() ||
+        page->contentTV()->numberOfSections() != 9 || visibleRows(*page) < 7) {
+      std::fprintf(stderr, "%d sections, %d picks, %d table sections, %d rows on screen\n", int(vm.recommends().size()),
+                   int(vm.perDayRecommends().size()), int(page->contentTV()->numberOfSections()), visibleRows(*page));
       state.SkipWithError("the page was not built from the cache");
       delete page;
       break;
