@@ -67,6 +67,7 @@ class Image {
   struct Vector;
   QSize pixelSize() const;
   bool drawVector(QPainter& painter, const QRectF& rect) const;
+  void paintStraight(QPainter& painter, const QRectF& rect) const;
 
   QImage m_pixels;
   std::shared_ptr<Deferred> m_deferred;
