@@ -331,6 +331,31 @@ std::optional<QPainterPath> maskOutline(const Layer& mask) {
 
 void drawTree(QPainter& p, View* view, const QRectF* visible);
 
+// How many clips by a path (a rounded view, a mask) the views being drawn lie in.
+thread_local int t_renderPathClips = 0;
+
+// A square background whose edges land on whole device pixels covers those pixels fully,
+// so it is filled without antialiasing: the painter then fills its spans directly instead
+// of rasterizing the rect's outline (a screen's white rows, grey pages and hairlines; the
+// outline pass cost twice the fill of the same pixels). Inside a path clip the fill keeps
+// antialiasing, which the clip's own soft edge needs.
+void fillBackground(QPainter& p, const QRectF& rect, const QColor& color) {
+  if (t_renderPathClips == 0 && p.testRenderHint(QPainter::Antialiasing)) {
+    const QTransform t = p.combinedTransform();
+    if (t.type() <= QTransform::TxScale) {
+      const QRectF d = t.mapRect(rect);
+      const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+      if (whole(d.left()) && whole(d.top()) && whole(d.right()) && whole(d.bottom())) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(rect, color);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        return;
+      }
+    }
+  }
+  p.fillRect(rect, color);
+}
+
 // `visible`, when given, is the part of `view`'s coordinates that the clips of the views
 // above it let through: a subview drawn wholly outside it shows nothing and is skipped.
 void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* maskClip, const QRectF* visible) {
@@ -349,6 +374,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
   if (masked) {
     p.save();
     p.setClipPath(*maskClip, Qt::IntersectClip);
+    ++t_renderPathClips;
   } else if (L.shadowOpacity() > 0 && !clips) {
     drawShadow(p, L, L.shadowPath() ? *L.shadowPath() : shape);
   }
@@ -356,13 +382,17 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
                                                : view->backgroundColor();
   if (bg.alpha() > 0) {
     if (L.cornerRadius() > 0) p.fillPath(shape, bg);
-    else p.fillRect(b, bg);
+    else fillBackground(p, b, bg);
   }
   if (clips) {
     p.save();
     // Clipping with the rounded outline itself: no off-screen pass for a rounded clip.
-    if (L.cornerRadius() > 0) p.setClipPath(shape, Qt::IntersectClip);
-    else p.setClipRect(b, Qt::IntersectClip);
+    if (rounded) {
+      p.setClipPath(shape, Qt::IntersectClip);
+      ++t_renderPathClips;
+    } else {
+      p.setClipRect(b, Qt::IntersectClip);
+    }
   }
   {
     DrawingGuard guard(p);
@@ -408,13 +438,19 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
       p.restore();
     }
   }
-  if (clips) p.restore();
+  if (clips) {
+    p.restore();
+    if (rounded) --t_renderPathClips;
+  }
   if (L.borderWidth() > 0) {
     const double bw = L.borderWidth();
     p.strokePath(roundedRect(b.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2), std::max(0.0, L.cornerRadius() - bw / 2)),
                  QPen(L.borderColor(), bw));
   }
-  if (masked) p.restore();
+  if (masked) {
+    p.restore();
+    --t_renderPathClips;
+  }
 }
 
 void drawTree(QPainter& p, View* view, const QRectF* visible) {
