@@ -820,12 +820,27 @@ void registerMediumFace() {
 QFont FontTextMetrics::font(double size, FontWeight weight) const {
   if (weight == FontWeight::Medium || weight == FontWeight::Semibold) registerMediumFace();
   if (weight == FontWeight::Semibold || weight == FontWeight::Bold) registerBoldFont();
-  QFont f(g_family.isEmpty() ? QStringLiteral("Sans") : g_family);
+  // Every label asks for its font: the fonts made are kept by size and weight, and the
+  // copies handed out share one font, which later compares equal at once.
+  struct Made {
+    double size;
+    FontWeight weight;
+    QString family;
+    QFont font;
+  };
+  constexpr size_t kFontsKept = 64;
+  thread_local std::vector<Made> made;
+  const QString& family = g_family;
+  for (const Made& m : made)
+    if (m.size == size && m.weight == weight && m.family == family) return m.font;
+  QFont f(family.isEmpty() ? QStringLiteral("Sans") : family);
   f.setPointSizeF(size);
   // The nearest installed face draws the weight (Qt's matching by weight).
   f.setWeight(qtWeight(weight));
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setKerning(true);
+  if (made.size() == kFontsKept) made.erase(made.begin());
+  made.push_back({size, weight, family, f});
   return f;
 }
 
