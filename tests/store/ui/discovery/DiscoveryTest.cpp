@@ -132,6 +132,8 @@ TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
     int row;
     QString title;
   } entries[] = {{1, "听友动态"}, {2, "热门主播"}, {6, "听友会"}, {7, "听友会"}};
+  // Built: the hot announcers.
+  const QList<int> built{2};
   for (const auto& e : entries) {
     SCOPED_TRACE(e.row);
     ui::TableViewCell* cell = driver->cellAt(screen->tableView(), {0, e.row});
@@ -139,9 +141,9 @@ TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
     ui::NavigationController* nav = screen->navigationController();
     ASSERT_EQ(nav->viewControllers().size(), 2);
     ui::View* page = nav->topViewController()->view();
-    // Not built yet: the bar with its title, the line saying so, and the back item.
+    // The bar with its title and the back item; a page not built yet says so.
     EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(e.title, page)));
-    EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), page)));
+    EXPECT_EQ(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), page)), !built.contains(e.row));
     if (e.row == 1) {
       EXPECT_FALSE(save(QStringLiteral("discovery-dynamics-not-built.png")).isEmpty());
     }
