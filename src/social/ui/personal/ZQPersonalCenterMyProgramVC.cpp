@@ -141,6 +141,7 @@ void ZQPersonalCenterMyProgramVC::setupEmptyView() {
       if (!nav) nav = self->navigationController();
       if (nav) nav->pushViewController(new ZQWebViewController(announcerGuideUrl()), true);
     });
+    empty->reloadButton()->setHidden(false);
   } else if (empty->reloadButton()) {
     empty->reloadButton()->setHidden(true);
   }
