@@ -177,7 +177,7 @@ ui::View* ZQPersonalCenterVC::navBar() {
   back->setImage(centreImage("back_icon"));
   back->setImage(centreImage("back_click"), ui::StateHighlighted);
   back->setExclusiveTouch(true);
-  back->setAccessibilityLabel(QStringLiteral("返回"));
+  back->setAccessibilityLabel(QStringLiteral("返回按钮"));
   QPointer<ZQPersonalCenterVC> self(this);
   back->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->didClickBackButton();
@@ -211,7 +211,7 @@ void ZQPersonalCenterVC::initActionButtons() {
   m_backButton->setImageEdgeInsets(ui::EdgeInsets{8, 10, 8, 17});
   m_backButton->setImage(centreImage("back_icon"));
   m_backButton->setImage(centreImage("back_click"), ui::StateHighlighted);
-  m_backButton->setAccessibilityLabel(QStringLiteral("返回"));
+  m_backButton->setAccessibilityLabel(QStringLiteral("返回按钮"));
   m_backButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->didClickBackButton();
   });

@@ -40,12 +40,14 @@ const QString kUserInfo = QStringLiteral("/zzharu/userclient/ClientGetUserInfo.a
 const QString kFollow = QStringLiteral("/zzharu/snsresource/addFollower.action");
 const QString kUnread = QStringLiteral("/zzharu/notify/getUnreadMsg.action");
 const QString kBatch = QStringLiteral("/zzharu/gateway/batchOperation.action");
+const QString kDynamics = QStringLiteral("/zzharu/snsresource/getDynamicList.action");
+const QString kPeople = QStringLiteral("/zzharu/snsresource/getUserFollowing.action");
 
 class PersonalCentreScreenTest : public SocialUiTest {
  protected:
   void SetUp() override {
     SocialUiTest::SetUp();
-    for (const QString& path : {kUserInfo, kFollow, kUnread, kBatch}) m_before[path] = arrived(path);
+    for (const QString& path : {kUserInfo, kFollow, kUnread, kBatch, kDynamics, kPeople}) m_before[path] = arrived(path);
   }
   // Requests of `path` that reached the service during this test.
   int sent(const QString& path) const { return arrived(path) - m_before.value(path); }
@@ -192,7 +194,8 @@ TEST_F(PersonalCentreScreenTest, TabsMoveTogetherAndOnlyANewTabLoads) {
   VC* centre = openLoaded(3005, QStringLiteral("青禾"), 3);
   auto* container = centre->segmentContainerView();
   EXPECT_DOUBLE_EQ(container->contentOffset().x(), 3 * 375.0);
-  EXPECT_EQ(centre->fansPage()->requestCount(), 1);
+  ASSERT_TRUE(driver->runUntil([&] { return sent(kPeople) == 1; }));
+  EXPECT_TRUE(hasParams(lastParams(kPeople), {{"userId", 3005}, {"fans", 1}, {"referId", 0}, {"size", 20}}));
   EXPECT_EQ(centre->mainPage()->displayState(), Home::StateContent);
   EXPECT_EQ(centre->segement()->selectedIndex(), 3);
 
@@ -201,17 +204,18 @@ TEST_F(PersonalCentreScreenTest, TabsMoveTogetherAndOnlyANewTabLoads) {
   EXPECT_EQ(centre->selectedIndex(), 1);
   EXPECT_EQ(centre->segement()->selectedIndex(), 1);
   EXPECT_DOUBLE_EQ(container->contentOffset().x(), 375.0);
-  EXPECT_EQ(centre->dynamicPage()->requestCount(), 1);
+  ASSERT_TRUE(driver->runUntil([&] { return sent(kDynamics) == 1; }));
   ASSERT_TRUE(driver->tapText(QStringLiteral("动态")));
   driver->settle();
-  EXPECT_EQ(centre->dynamicPage()->requestCount(), 1);
+  EXPECT_EQ(sent(kDynamics), 1);
 
   // A paging swipe to the next page selects "关注".
   container->setContentOffset(QPointF(2 * 375.0, 0));
   centre->scrollViewDidEndDecelerating(container);
   EXPECT_EQ(centre->selectedIndex(), 2);
   EXPECT_EQ(centre->segement()->selectedIndex(), 2);
-  EXPECT_EQ(centre->followPage()->requestCount(), 1);
+  ASSERT_TRUE(driver->runUntil([&] { return sent(kPeople) == 2; }));
+  EXPECT_TRUE(hasParams(lastParams(kPeople), {{"fans", 0}}));
   // The outer table's decelerating is not a page change.
   centre->scrollViewDidEndDecelerating(centre->contentTableView());
   EXPECT_EQ(centre->selectedIndex(), 2);
@@ -220,17 +224,24 @@ TEST_F(PersonalCentreScreenTest, TabsMoveTogetherAndOnlyANewTabLoads) {
 TEST_F(PersonalCentreScreenTest, TheOwnFollowsPageReloadsAfterAFollowMadeElsewhere) {
   VC* centre = openLoaded(3001, QStringLiteral("我"));
   ZQFollowManager::shareFollowManager().setFollowInfoUpdate(true);
-  centre->followPage()->dataSourceArray() << QVariant(1) << QVariant(2);
+  auto someone = std::make_shared<ZQAnnouncer>();
+  someone->aReferId = 99;
+  centre->followPage()->dataSourceArray() << QVariant::fromValue(someone);
   centre->followPage()->setNeedUpdateDataSource(false);
   centre->segement(centre->segement(), 2, false);
-  EXPECT_TRUE(centre->followPage()->dataSourceArray().isEmpty());
-  EXPECT_TRUE(centre->followPage()->needUpdateDataSource());
-  EXPECT_EQ(centre->followPage()->requestCount(), 1);
+  // Emptied and asked again from its first page.
+  ASSERT_TRUE(driver->runUntil([&] { return sent(kPeople) == 1; }));
+  EXPECT_TRUE(hasParams(lastParams(kPeople), {{"userId", 3001}, {"fans", 0}, {"referId", 0}, {"size", 20}}));
+  // The list clears the flag once its page has come.
+  ASSERT_TRUE(driver->runUntil([&] { return !ZQFollowManager::shareFollowManager().isFollowInfoUpdate(); }));
   // Another person's follows page is left alone.
   VC* other = openLoaded(3005, QStringLiteral("青禾"));
-  other->followPage()->dataSourceArray() << QVariant(1);
+  ZQFollowManager::shareFollowManager().setFollowInfoUpdate(true);
+  other->followPage()->dataSourceArray() << QVariant::fromValue(someone);
+  other->followPage()->setNeedUpdateDataSource(false);
   other->segement(other->segement(), 2, false);
   EXPECT_EQ(other->followPage()->dataSourceArray().size(), 1);
+  EXPECT_EQ(sent(kPeople), 1);
 }
 
 TEST_F(PersonalCentreScreenTest, TheOuterTablePinsAndThePagesHandItBack) {
@@ -429,18 +440,19 @@ TEST_F(PersonalCentreScreenTest, ALoginChangeEmptiesThePagesAndReloadsOnlyTheSel
   VC* centre = openLoaded(3005, QStringLiteral("青禾"), 1);
   const int infos = sent(kUserInfo);
   for (int i = 0; i < 4; ++i) {
-    centre->page(i)->dataSourceArray() << QVariant(i);
+    centre->page(i)->dataSourceArray() << QVariant();
     centre->page(i)->setNeedUpdateDataSource(false);
   }
+  const int dynamicsBefore = sent(kDynamics), peopleBefore = sent(kPeople);
   becomeUser(3002);
   NotificationCenter::defaultCenter().post(QStringLiteral("LoginUserChangeNotice"));
   waitForHome(centre);
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_TRUE(centre->page(i)->dataSourceArray().isEmpty());
-    EXPECT_TRUE(centre->page(i)->needUpdateDataSource());
+  ASSERT_TRUE(driver->runUntil([&] { return sent(kDynamics) == dynamicsBefore + 1; }));
+  for (int i : {0, 2, 3}) {
+    EXPECT_TRUE(centre->page(i)->dataSourceArray().isEmpty()) << i;
+    EXPECT_TRUE(centre->page(i)->needUpdateDataSource()) << i;
   }
-  EXPECT_EQ(centre->dynamicPage()->requestCount(), 2);
-  EXPECT_EQ(centre->followPage()->requestCount(), 0);
+  EXPECT_EQ(sent(kPeople), peopleBefore);
   EXPECT_EQ(sent(kUserInfo), infos);
   EXPECT_EQ(sent(kBatch), 2);
 }
