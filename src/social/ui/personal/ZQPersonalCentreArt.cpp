@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "account/ui/login/ZQLoginArt.h"
 #include "app/ui/ZQScreenArt.h"
 #include "platform/ui/ImageStore.h"
 #include "player/ui/ZQPlayerArt.h"
@@ -21,6 +22,8 @@ void registerPersonalCentreArt() {
   // The back and more pictures of the floating buttons and the bar.
   registerScreenArt();
   registerPlayerArt();
+  // The feed's login button.
+  registerLoginArt();
   using ui::ImageStore;
   using namespace art;
   const QColor verify(243, 156, 17), letter(99, 99, 99);
@@ -29,6 +32,8 @@ void registerPersonalCentreArt() {
       {"downward_more",       "keyboard_arrow_down", kWhite, 42, 20, 22},
       {"personage_message",   "mail_outline",        letter, 20, 20, 18},
       {"add",                 "add",                 kWhite, 18, 18, 18},
+      // The feed's hint above its recommendations.
+      {"remind_icon",         "info_outline",        QColor(243, 156, 17), 44, 44, 40},
   });
   // The verified mark at the avatar's corner: an orange disc with a white rim and a "V".
   ImageStore::registerDrawing("personal", QStringLiteral("dv_icon"), QSizeF(18, 18), [verify](QPainter& p, const QRectF& r) {

@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
+#include "social/ui/ZQListenerDynamicVC.h"
+
 #include "CategoryTestSupport.h"
 #include "app/ZQOnlineParams.h"
 #include "models/ZQBook.h"
@@ -114,6 +116,14 @@ TEST_F(DiscoveryTest, ReadingEntryOpensTheReaderSetsTheKeyAndHidesTheBadge) {
   EXPECT_TRUE(qobject_cast<ZQRHomeViewController*>(screen->navigationController()->topViewController()));
   EXPECT_TRUE(UserDefaults::standard().boolForKey("DiscoverBadgeShowKey"));
   EXPECT_TRUE(reading->badgeNew()->isHidden());
+  // The dynamics row opens the listener dynamics.
+  screen->navigationController()->popViewController(false);
+  driver->settle();
+  screen->didSelectRowAtIndexPath(screen->tableView(), {0, 1});
+  driver->settle();
+  auto* feed = qobject_cast<ZQListenerDynamicVC*>(screen->navigationController()->topViewController());
+  ASSERT_TRUE(feed);
+  EXPECT_EQ(feed->title(), QStringLiteral("听友动态"));
 }
 
 TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
