@@ -74,6 +74,12 @@ ui::Label* feedHeadLabel(const QString& text) {
   label->setAttributedText(ui::AttributedString(text, attributes));
   return label;
 }
+
+// The label's frame at `y`: 50 high, or as high as its two lines with their spacing need.
+QRectF feedHeadLabelFrame(ui::Label* label, double y, double width) {
+  const double needed = ui::TextMetrics::shared().boundingRect(label->attributedText(), QSizeF(width, 1000)).height();
+  return QRectF(0, y, width, std::max(50.0, std::ceil(needed)));
+}
 }  // namespace
 
 const QString& ZQListenerDynamicVC::loginHint() {
@@ -414,7 +420,7 @@ ui::View* ZQListenerDynamicVC::makeHeadView(qint64 type) {
   head->setBackgroundColor(Qt::white);
   if (type == HottestAnnouncers) {
     ui::Label* label = feedHeadLabel(loginHint());
-    label->setFrame(QRectF(0, 25, w, 50));
+    label->setFrame(feedHeadLabelFrame(label, 25, w));
     head->addSubview(label);
     auto* login = new ui::Button;
     login->setFrame(QRectF(12, label->frame().bottom() + 15, 180, 36));
@@ -436,7 +442,7 @@ ui::View* ZQListenerDynamicVC::makeHeadView(qint64 type) {
     image->setCenter(QPointF(w / 2, image->center().y()));
     head->addSubview(image);
     ui::Label* label = feedHeadLabel(type == FollowsNobody ? followsNobodyHint() : quietHint());
-    label->setFrame(QRectF(0, image->frame().bottom() + 10, w, 50));
+    label->setFrame(feedHeadLabelFrame(label, image->frame().bottom() + 10, w));
     head->addSubview(label);
   }
   auto* line = new ui::View(QRectF(0, 149, w, 1));
