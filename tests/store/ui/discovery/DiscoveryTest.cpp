@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
+#include "social/ui/ZQListenerDynamicVC.h"
+
 #include "CategoryTestSupport.h"
 #include "app/ZQOnlineParams.h"
 #include "models/ZQBook.h"
@@ -123,6 +125,14 @@ TEST_F(DiscoveryTest, ReadingEntryOpensTheReaderSetsTheKeyAndHidesTheBadge) {
   ASSERT_TRUE(driver->tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), home->zqrNavigationBar())))
       << driver->lastFailure().toStdString();
   EXPECT_EQ(screen->navigationController()->topViewController(), screen);
+  screen->navigationController()->popToRootViewController(false);
+  driver->settle();
+  // The dynamics row opens the listener dynamics.
+  screen->didSelectRowAtIndexPath(screen->tableView(), {0, 1});
+  driver->settle();
+  auto* feed = qobject_cast<ZQListenerDynamicVC*>(screen->navigationController()->topViewController());
+  ASSERT_TRUE(feed);
+  EXPECT_EQ(feed->title(), QStringLiteral("听友动态"));
 }
 
 TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
