@@ -2,6 +2,8 @@
 
 #include "app/ui/ZQRoleScreen.h"
 #include "app/ui/ZQTBViewController.h"
+#include "platform/ui/Label.h"
+#include "social/ui/ZQMessageEntryView.h"
 #include "account/ZQUserManager.h"
 #include "account/ui/login/ZQLoginViewController.h"
 #include "models/ZQUser.h"
@@ -47,12 +49,16 @@ void ZQAccountVC::removeAnnouncerGuide() {
 
 void ZQAccountVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  showScreenRole(this, QStringLiteral("帐号"), QStringLiteral("帐号：资料、钱包、消息、设置"));
+  ui::Label* role = showScreenRole(this, QStringLiteral("帐号"), QStringLiteral("帐号：资料、钱包、消息、设置"));
+  m_messageEntry = new ZQMessageEntryView(
+      this, QRectF(0, role->frame().bottom() + 30, view()->bounds().width(), ZQMessageEntryView::kHeight));
+  view()->addSubview(m_messageEntry);
 }
 
 void ZQAccountVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->showTabBar();
+  if (m_messageEntry) m_messageEntry->refresh();
 }
 
 }  // namespace zq

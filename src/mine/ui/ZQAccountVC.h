@@ -10,6 +10,7 @@
 
 namespace zq {
 
+class ZQMessageEntryView;
 class ZQRecommendAnnVC;
 
 class ZQAccountVC : public ZQBaseVC {
@@ -28,6 +29,7 @@ class ZQAccountVC : public ZQBaseVC {
   void showAnnouncerGuideIfNeeded();
   void removeAnnouncerGuide();
 
+  ZQMessageEntryView* m_messageEntry = nullptr;  // the way to the messages
   QPointer<ZQRecommendAnnVC> m_recommendAnnVC;
 };
 
