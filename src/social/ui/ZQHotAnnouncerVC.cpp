@@ -416,7 +416,11 @@ bool ZQHotAnnouncerVC::searchBarShouldBeginEditing(ui::SearchBar*) {
 }
 
 void ZQHotAnnouncerVC::didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell* cell) {
-  if (cell) openPersonalCentre(cell->cellData(), false);
+  if (!cell || !cell->cellData() || !navigationController()) return;
+  auto* centre = new ZQPersonalCenterVC(1);
+  centre->setCurAnnouncer(cell->cellData());
+  centre->setEnterWay(0);
+  navigationController()->pushViewController(centre, true);
 }
 
 void ZQHotAnnouncerVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>& announcer,
