@@ -65,23 +65,6 @@ std::shared_ptr<ZQDynamic> dynamicFromEntry(const QJsonObject& o) {
   return d;
 }
 
-QJsonObject groupDetailEntry(const ZQListenerGroupDetail& g) {
-  return QJsonObject{
-      {QStringLiteral("groupId"), g.groupId},
-      {QStringLiteral("groupName"), g.groupName},
-      {QStringLiteral("cover"), g.cover},
-      {QStringLiteral("typeName"), g.typeName},
-      {QStringLiteral("userCount"), g.userCount},
-      {QStringLiteral("recommentCount"), g.recommentCount},
-      {QStringLiteral("audioCount"), g.audioCount},
-      {QStringLiteral("createTime"), g.createTime},
-      {QStringLiteral("entryType"), qint64(g.entryType)},
-      {QStringLiteral("description"), g.groupDesc},
-      {QStringLiteral("role"), qint64(g.role)},
-      {QStringLiteral("contentCount"), g.topicCount},
-  };
-}
-
 QString orEmpty(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
 QJsonObject recommendEntry(const ZQRecommend& r) {
@@ -239,7 +222,7 @@ void ZQCacheHelper::cacheListenerGroupDetail(const ZQListenerGroupDetail* detail
   const auto store = ZQKeyValueStoreHelper::store();
   const QString key = listenerGroupDetailKey(detail->groupId);
   store->deleteObjectById(key, name(kGroupDetailTable));
-  store->putObject(groupDetailEntry(*detail), key, name(kGroupDetailTable));
+  store->putObject(*ZQListenerGroupDetail::convertToDictWithGroupDetail(detail), key, name(kGroupDetailTable));
 }
 
 void ZQCacheHelper::deleteListenerGroupDetailWithGroupId(qint64 groupId) {
