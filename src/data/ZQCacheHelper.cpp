@@ -225,6 +225,14 @@ void ZQCacheHelper::cacheListenerGroupDetail(const ZQListenerGroupDetail* detail
   store->putObject(*ZQListenerGroupDetail::convertToDictWithGroupDetail(detail), key, name(kGroupDetailTable));
 }
 
+std::shared_ptr<ZQListenerGroupDetail> ZQCacheHelper::getListenerGroupDetailWithGroupID(qint64 groupId) {
+  const auto store = ZQKeyValueStoreHelper::store();
+  store->createTableWithName(name(kGroupDetailTable));
+  const auto item = store->getKeyValueItemById(listenerGroupDetailKey(groupId), name(kGroupDetailTable));
+  if (!item || item->createdSeconds == 0 || validateTime(item->createdSeconds, 86400)) return nullptr;
+  return ZQListenerGroupDetail::listenerGroupDetailWithDict(item->itemObject);
+}
+
 void ZQCacheHelper::deleteListenerGroupDetailWithGroupId(qint64 groupId) {
   ZQKeyValueStoreHelper::store()->deleteObjectById(listenerGroupDetailKey(groupId), name(kGroupDetailTable));
 }

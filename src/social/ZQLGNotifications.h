@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "models/ZQLGDynamicFrame.h"
+#include "models/ZQListenerGroupDetail.h"
 
 namespace zq {
 
@@ -26,3 +27,4 @@ QVariant lgDynamicVariant(const std::shared_ptr<ZQListenerGroupDynamic>& dynamic
 }  // namespace zq
 
 Q_DECLARE_METATYPE(std::shared_ptr<zq::ZQListenerGroupDynamic>)
+Q_DECLARE_METATYPE(std::shared_ptr<zq::ZQListenerGroupDetail>)

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "account/ui/login/ZQLoginArt.h"
+#include "app/ui/ZQScreenArt.h"
 #include "detail/ui/ZQDetailArt.h"
 #include "platform/ui/IconFont.h"
 #include "platform/ui/ImageStore.h"
@@ -23,8 +24,10 @@ void registerGroupsArt() {
     registerDetailArt();
     registerLoginArt();
     registerPlayerArt();
+    registerScreenArt();
     using ui::Backing;
     using ui::ImageStore;
+    using ui::kCapsule;
     using namespace art;
     const QColor grey(171, 171, 171), pale(194, 194, 194), tip(135, 135, 135), mark(243, 156, 17),
         voice(120, 170, 220), verified(240, 180, 40);
@@ -44,10 +47,26 @@ void registerGroupsArt() {
         {"LG_stop_icon",                 "pause_circle_outline", kGreen,         30, 30, 30},
         {"LG_stop_icon_hover",           "pause_circle_outline", pressed(kGreen), 30, 30, 30},
     });
-    // The confirm row's button when it cannot be pressed.
+    // The confirm row's button when it cannot be pressed; the header's join button (green
+    // to join, translucent once joined); the post menu's entries.
     ImageStore::registerFaces("groups", {
-        // name                    w    h   fill                 radius
-        {"ensure_disable_button",  296, 44, disabled(kGreen),    4},
+        // name                    w    h   fill                       radius    border
+        {"ensure_disable_button",  296, 44, disabled(kGreen),          4},
+        {"lg_join",                82,  32, kGreen,                    kCapsule},
+        {"lg_join2",               82,  32, QColor(0, 0, 0, 90),       kCapsule, QColor(255, 255, 255, 200)},
+        {"popup_bg",               49,  49, QColor(37, 191, 160, 235), kCapsule},
+    });
+    ImageStore::registerIcons("groups", {
+        // name        glyph  colour  w   h   em  backing
+        {"post_icon",  "add", kWhite, 49, 49, 30, Backing::Circle, QColor(243, 120, 60)},
+    });
+    // A group's cover before it arrives: a soft green band with a faint group mark.
+    ImageStore::registerDrawing("groups", QStringLiteral("load_photo"), QSizeF(375, 375), [](QPainter& p, const QRectF& r) {
+      QLinearGradient g(r.topLeft(), r.bottomLeft());
+      g.setColorAt(0, QColor(120, 190, 170));
+      g.setColorAt(1, QColor(60, 130, 120));
+      p.fillRect(r, g);
+      ui::IconFont::draw(p, QStringLiteral("groups"), r, std::min(r.width(), r.height()) * 0.3, QColor(255, 255, 255, 70));
     });
     // The verified mark at a post avatar's corner, and the recommended post's corner mark.
     ImageStore::registerDrawing("groups", QStringLiteral("dv_icon"), QSizeF(14, 14), [verified](QPainter& p, const QRectF& r) {

@@ -9,6 +9,8 @@
 #include "social/ui/groups/ZQLGDynamicCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
+#include "widgets/ui/status/ZQRefresh.h"
+#include "widgets/ui/status/ZQRefreshFooter.h"
 #include "widgets/ui/status/ZQRefreshTailView.h"
 
 namespace zq {
@@ -49,10 +51,17 @@ void ZQLGBaseVC::viewDidAppear(bool animated) {
 
 void ZQLGBaseVC::setViewType(quint64 viewType) {
   m_viewType = viewType;
+  // The page's footer: the one it keeps, or the one attached to its table.
+  auto showFooter = [this](bool on) {
+    if (m_refreshFooterView)
+      m_refreshFooterView->setEnable(on);
+    else if (ZQRefreshFooter* f = m_tableView ? footer(m_tableView) : nullptr)
+      f->setHidden(!on);
+  };
   if (viewType == kViewContent) {
-    if (m_refreshFooterView) m_refreshFooterView->setEnable(true);
+    showFooter(true);
   } else if (viewType <= kViewEmpty) {
-    if (m_refreshFooterView) m_refreshFooterView->setEnable(false);
+    showFooter(false);
     if (m_waitingView) m_waitingView->setHidden(viewType != kViewLoading);
   }
   if (m_tableView) m_tableView->reloadData();
