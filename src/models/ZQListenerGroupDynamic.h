@@ -9,6 +9,7 @@
 
 #include <QJsonValue>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 namespace zq {
@@ -92,3 +93,6 @@ class ZQListenerGroupDynamic : public ZQBaseModel {
 };
 
 }  // namespace zq
+
+// Notices carry a post's frame in their user info.
+Q_DECLARE_METATYPE(std::shared_ptr<zq::ZQLGDynamicFrame>)
