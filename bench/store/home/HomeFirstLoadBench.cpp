@@ -146,9 +146,13 @@ void BM_Home_FirstLoadFromCache(benchmark::State& state) {
     }
     g_ourRows = visibleRows(*page);
     benchmark::DoNotOptimize(frame.constBits());
-    // Closing the page is not part of its first load.
+    // Closing the page is not part of its first load. The main loop's turn after it runs
+    // too, untimed: the page's picture requests finish there (their addresses lead
+    // nowhere), and without it every load's requests were kept, a gigabyte in a minute.
     state.PauseTiming();
     delete page;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     state.ResumeTiming();
   }
 }
