@@ -15,6 +15,7 @@
 // first draw the same screen.
 #include "support/FloorFrame.h"
 #include "support/FrameDump.h"
+#include "support/MainLoopTurn.h"
 #include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
 #include "API/ZQBatchOperationApi.h"
@@ -151,8 +152,7 @@ void BM_Home_FirstLoadFromCache(benchmark::State& state) {
     // nowhere), and without it every load's requests were kept, a gigabyte in a minute.
     state.PauseTiming();
     delete page;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    bench::mainLoopTurn();
     state.ResumeTiming();
   }
 }
