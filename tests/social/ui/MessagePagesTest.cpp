@@ -313,7 +313,7 @@ TEST_F(MessagePagesTest, BadgesFollowTheCentresCounts) {
   storeNotices(12, 12);
   ZQMessageCenter::shareMessageCenter().setUnreadSystemNotice(12);
   EXPECT_EQ(badge(screen, 1), 12);
-  EXPECT_EQ(badge(screen, 2), 0);
+  EXPECT_EQ(badge(screen, 2), db().getUnreadCommentCountWithActiveUserId(kMe));
 }
 
 // ---- the notices page ----
