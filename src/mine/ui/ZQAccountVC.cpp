@@ -4,10 +4,48 @@
 #include "app/ui/ZQTBViewController.h"
 #include "platform/ui/Label.h"
 #include "social/ui/ZQMessageEntryView.h"
+#include "account/ZQUserManager.h"
+#include "account/ui/login/ZQLoginViewController.h"
+#include "models/ZQUser.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Window.h"
+#include "social/ui/ZQRecommendAnnVC.h"
 
 namespace zq {
 
-ZQAccountVC::ZQAccountVC(QObject* parent) : ZQBaseVC(parent) {}
+ZQAccountVC::ZQAccountVC(QObject* parent) : ZQBaseVC(parent) {
+  NotificationCenter& center = NotificationCenter::defaultCenter();
+  for (const char* name : {kLoginUserChangeNotice, kZQNotifyLoginSuccess})
+    center.addObserver(this, QString::fromLatin1(name), nullptr, [this](const Notification&) { showAnnouncerGuideIfNeeded(); });
+  center.addObserver(this, QString::fromLatin1(kNotifyGuideEnterApp), nullptr,
+                     [this](const Notification&) { removeAnnouncerGuide(); });
+}
+
+ZQAccountVC::~ZQAccountVC() {
+  NotificationCenter& center = NotificationCenter::defaultCenter();
+  for (const char* name : {kLoginUserChangeNotice, kZQNotifyLoginSuccess, kNotifyGuideEnterApp})
+    center.removeObserver(this, QString::fromLatin1(name));
+  removeAnnouncerGuide();
+}
+
+ZQRecommendAnnVC* ZQAccountVC::recommendAnnVC() const { return m_recommendAnnVC; }
+
+void ZQAccountVC::showAnnouncerGuideIfNeeded() {
+  const ZQUserManager& users = ZQUserManager::shareUserManager();
+  const auto user = users.activeUser();
+  if (!users.clientIsLogin() || !user || !user->isShowGuide || m_recommendAnnVC) return;
+  ui::Window* window = ui::Window::keyWindow();
+  if (!window) return;
+  m_recommendAnnVC = new ZQRecommendAnnVC(this);
+  window->addSubview(m_recommendAnnVC->view());
+}
+
+void ZQAccountVC::removeAnnouncerGuide() {
+  if (!m_recommendAnnVC) return;
+  m_recommendAnnVC->view()->removeFromSuperview();
+  m_recommendAnnVC->deleteLater();
+  m_recommendAnnVC = nullptr;
+}
 
 void ZQAccountVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();

@@ -53,8 +53,12 @@ void ZQMsgCommentListVC::viewDidLoad() {
   m_commentTable->setFrame(QRectF(0, 0, bounds.width(), bounds.height() - kCommentListBottomInset));
   m_commentTable->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   m_commentTable->setBackgroundColor(kCommentListBackground);
-  m_commentTable->registerCellClass(QString::fromLatin1(ZQMsgCommentCell::kReuseIdentifier),
-                                    [](const QString& id) -> ui::TableViewCell* { return new ZQMsgCommentCell(id); });
+  m_commentTable->registerCellClass(QString::fromLatin1(ZQMsgCommentCell::kNoticeReuseIdentifier),
+                                    [](const QString& id) -> ui::TableViewCell* {
+                                      auto* cell = new ZQMsgCommentCell(ui::TableViewCell::Style::Default, id);
+                                      cell->setCellType(ZQMsgCommentCell::NoticeMode);
+                                      return cell;
+                                    });
   m_commentTable->setDataSource(this, this);
   m_commentTable->setDelegate(this, this);
   view()->addSubview(m_commentTable);
@@ -226,21 +230,20 @@ void ZQMsgCommentListVC::pushScreen(ui::ViewController* screen) {
 }
 
 ui::TableViewCell* ZQMsgCommentListVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) {
-  auto* cell = table->dequeueReusableCell<ZQMsgCommentCell>(QString::fromLatin1(ZQMsgCommentCell::kReuseIdentifier),
-                                                            indexPath);
+  auto* cell = table->dequeueReusableCell<ZQMsgCommentCell>(
+      QString::fromLatin1(ZQMsgCommentCell::kNoticeReuseIdentifier), indexPath);
   if (!cell) return nullptr;
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   cell->setDelegate(this, this);
   cell->setCellType(ZQMsgCommentCell::NoticeMode);
   cell->setComment(m_commentNotiList.value(indexPath.row));
   QPointer<ZQMsgCommentListVC> self(this);
-  cell->setHeadTouchBlock([self](const ZQMsgCommentCell::HeadItem& item) {
-    const auto* notice = std::get_if<std::shared_ptr<ZQCommentNotice>>(&item);
-    if (!notice || !*notice) return;
+  cell->setNoticeHeadTouchBlock([self](const std::shared_ptr<ZQCommentNotice>& notice) {
+    if (!notice) return;
     auto person = std::make_shared<ZQAnnouncer>();
-    person->aId = (*notice)->userId;
-    person->nickName = (*notice)->userNickName;
-    person->cover = (*notice)->userCover;
+    person->aId = notice->userId;
+    person->nickName = notice->userNickName;
+    person->cover = notice->userCover;
     dispatchMain([self, person] {
       if (!self) return;
       auto* centre = new ZQPersonalCenterVC(1);
@@ -253,7 +256,7 @@ ui::TableViewCell* ZQMsgCommentListVC::cellForRowAtIndexPath(ui::TableView* tabl
 
 double ZQMsgCommentListVC::heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath& indexPath) {
   const auto& notice = m_commentNotiList.value(indexPath.row);
-  return notice ? ZQMsgCommentCell::heightForNotice(*notice) : ZQMsgCommentCell::kBaseHeight;
+  return notice ? ZQMsgCommentCell::heightForNotice(*notice) : ZQMsgCommentCell::kNoticeBaseHeight;
 }
 
 void ZQMsgCommentListVC::willDisplayCell(ui::TableView*, ui::TableViewCell* cell, const ui::IndexPath&) {

@@ -17,6 +17,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
@@ -142,34 +143,34 @@ TEST_F(MessageCommentsTest, TheRowsTextsByItemTypeAndKind) {
     if (c.type == 5) n->extInfo = QStringLiteral(R"({"contentType":11,"srcEntityType":4})");
     cell.setComment(n);
     const QString where = QStringLiteral("%1/%2/%3/%4").arg(c.type).arg(c.kind).arg(c.named).arg(c.quoted);
-    EXPECT_TRUE(cell.date()->text().endsWith(QString::fromUtf8(c.action))) << where.toStdString();
-    EXPECT_EQ(cell.message()->text(), QStringLiteral("好听极了")) << where.toStdString();
+    EXPECT_TRUE(cell.timeLabel()->text().endsWith(QString::fromUtf8(c.action))) << where.toStdString();
+    EXPECT_EQ(cell.contentLabel()->text(), QStringLiteral("好听极了")) << where.toStdString();
     switch (c.area) {
       case Area::Box:
-        EXPECT_FALSE(cell.wrapper()->isHidden()) << where.toStdString();
-        EXPECT_TRUE(cell.noEntityView()->isHidden()) << where.toStdString();
+        EXPECT_FALSE(cell.entityView()->isHidden()) << where.toStdString();
+        EXPECT_TRUE(cell.placeholderButton()->isHidden()) << where.toStdString();
         EXPECT_TRUE(cell.pCommentLabel()->isHidden()) << where.toStdString();
-        EXPECT_EQ(cell.originTitle()->text(), QStringLiteral("青石街旧事")) << where.toStdString();
+        EXPECT_EQ(cell.entityName()->text(), QStringLiteral("青石街旧事")) << where.toStdString();
         if (c.type != 7) {
-          EXPECT_EQ(cell.originAuthor()->text(), QString::fromUtf8(c.text)) << where.toStdString();
+          EXPECT_EQ(cell.entityAnnouncer()->text(), QString::fromUtf8(c.text)) << where.toStdString();
         }
         break;
       case Area::Quote:
-        EXPECT_TRUE(cell.wrapper()->isHidden()) << where.toStdString();
+        EXPECT_TRUE(cell.entityView()->isHidden()) << where.toStdString();
         EXPECT_FALSE(cell.pCommentLabel()->isHidden()) << where.toStdString();
         EXPECT_EQ(cell.pCommentLabel()->text(), QString::fromUtf8(c.text)) << where.toStdString();
         break;
       case Area::Placeholder:
-        EXPECT_FALSE(cell.wrapper()->isHidden()) << where.toStdString();
-        EXPECT_FALSE(cell.noEntityView()->isHidden()) << where.toStdString();
-        EXPECT_EQ(cell.noEntityView()->currentTitle(), QString::fromUtf8(c.text)) << where.toStdString();
+        EXPECT_FALSE(cell.entityView()->isHidden()) << where.toStdString();
+        EXPECT_FALSE(cell.placeholderButton()->isHidden()) << where.toStdString();
+        EXPECT_EQ(cell.placeholderButton()->currentTitle(), QString::fromUtf8(c.text)) << where.toStdString();
         break;
     }
   }
   // Empty authors read "佚名"; the badge follows the read state (only 1 hides it).
   auto book = notice(4, 0);
   cell.setComment(book);
-  EXPECT_EQ(cell.originAuthor()->text(), QStringLiteral("主播：佚名"));
+  EXPECT_EQ(cell.entityAnnouncer()->text(), QStringLiteral("主播：佚名"));
   for (const auto& [state, hidden] : {std::pair{qint64(1), true}, {qint64(0), false}, {qint64(2), false}}) {
     book->readState = state;
     cell.setComment(book);
@@ -210,41 +211,37 @@ class FullDelegate : public PartialDelegate {
 TEST_F(MessageCommentsTest, TapsReachTheDelegateAndTheHeadBlockByMode) {
   ZQMsgCommentCell cell;
   cell.setComment(notice(4, 0));
+  auto press = [](ui::Button* button) { button->sendActionsForControlEvents(ui::TouchUpInside); };
   // No delegate: nothing happens.
-  cell.onReplyButtonTouch();
-  cell.tapOriginCover();
+  press(cell.replyButton());
   QObject owner;
   PartialDelegate partial;
   cell.setDelegate(&partial, &owner);
-  cell.onReplyButtonTouch();
-  cell.tapOriginCover();
-  cell.onDeleteButtonTouch();
+  press(cell.replyButton());
+  press(cell.deleteButton());
+  press(cell.placeholderButton());
   EXPECT_EQ(partial.replies, 1);
   FullDelegate full;
   cell.setDelegate(&full, &owner);
-  cell.tapOriginCover();
-  cell.tapOnWholeEntityInfoView();
-  cell.onDeleteButtonTouch();
-  EXPECT_EQ(full.covers, 1);
+  press(cell.placeholderButton());
+  press(cell.deleteButton());
   EXPECT_EQ(full.boxes, 1);
   EXPECT_EQ(full.deletes, 1);
 
   int heads = 0;
   std::shared_ptr<ZQCommentNotice> given;
-  cell.setHeadTouchBlock([&](const ZQMsgCommentCell::HeadItem& item) {
+  cell.setNoticeHeadTouchBlock([&](const std::shared_ptr<ZQCommentNotice>& n) {
     ++heads;
-    if (auto* n = std::get_if<std::shared_ptr<ZQCommentNotice>>(&item)) given = *n;
+    given = n;
   });
-  cell.setHeadTouchBlock(nullptr);  // keeps the stored one
-  cell.tapNickname();
+  cell.setNoticeHeadTouchBlock(nullptr);  // keeps the stored one
+  cell.headTouch();
   EXPECT_EQ(heads, 1);
   EXPECT_EQ(given, cell.comment());
-  cell.setCellType(ZQMsgCommentCell::PersonalDynamicsMode);
+  // In the personal centre's style a head tap does nothing.
+  cell.setCellType(ZQMsgCommentCell::DynamicPersonalCentre);
   cell.headTouch();
   EXPECT_EQ(heads, 1);
-  cell.setCellType(ZQMsgCommentCell::FeedMode);
-  cell.headTouch();
-  EXPECT_EQ(heads, 2);
 }
 
 // ---- the page ----
@@ -427,7 +424,7 @@ TEST_F(MessageCommentsTest, TheAuthorsPersonalCentre) {
   auto* page = openComments();
   auto* cell = qobject_cast<ZQMsgCommentCell*>(driver->cellAt(page->commentTable(), {0, 0}));
   ASSERT_TRUE(cell);
-  cell->headTouch();
+  ASSERT_TRUE(driver->tap(cell->avatar()));
   settleAll();
   auto* centre = qobject_cast<ZQPersonalCenterVC*>(nav->topViewController());
   ASSERT_TRUE(centre);
