@@ -5,7 +5,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "SocialUiSupport.h"
+#include "MessagesUiSupport.h"
 #include "account/ZQUserManager.h"
 #include "account/ui/login/ZQLoginViewController.h"
 #include "data/ZQDBManager.h"
@@ -61,33 +61,13 @@ std::shared_ptr<ZQCommentNotice> notice(qint64 type, qint64 kind, bool named = t
   return n;
 }
 
-class MessageCommentsTest : public SocialUiTest {
+class MessageCommentsTest : public MessagesUiTest {
  protected:
   void SetUp() override {
-    SocialUiTest::SetUp();
-    becomeUser(kMe);
-    ZQMessageCenter::shareMessageCenter().resetState();
+    MessagesUiTest::SetUp();
     // The comments allowance just used: selecting the page fetches nothing by itself.
     UserDefaults::standard().setDouble(Clock::current()->nowSeconds(), QStringLiteral("mine_Msg"));
     UserDefaults::standard().setDouble(Clock::current()->nowSeconds(), QStringLiteral("mine_chat"));
-  }
-  void TearDown() override {
-    ZQMessageCenter::shareMessageCenter().resetState();
-    spinUntilNoRequestInFlight();
-    if (fixed) ui::TextMetrics::install(nullptr);
-    SocialUiTest::TearDown();
-  }
-  void useFixedMetrics() {
-    ui::TextMetrics::install(std::make_shared<ui::FixedMetrics>());
-    fixed = true;
-  }
-  void settleAll() {
-    for (int round = 0; round < 4; ++round) {
-      driver->settle();
-      drainMainQueue();
-      EXPECT_TRUE(spinUntilNoRequestInFlight());
-    }
-    driver->settle();
   }
   static ZQDBManager& db() { return ZQDBManager::shareDBManager(); }
   ZQMsgCommentListVC* openComments() {
@@ -105,7 +85,6 @@ class MessageCommentsTest : public SocialUiTest {
     ZQRefreshFooter* more = footer(table);
     return more && more->state() == ZQRefreshFooter::State::NoMoreData;
   }
-  bool fixed = false;
   ZQMsgMyMessageVC* container = nullptr;
 };
 
@@ -450,19 +429,7 @@ TEST_F(MessageCommentsTest, HostileNotices) {
   EXPECT_FALSE(driver->render().isNull());
 }
 
-class MessageCommentsPngTest : public MessageCommentsTest, public ::testing::WithParamInterface<double> {
- protected:
-  void SetUp() override {
-    saved = Device::profile();
-    Device::setProfile(GetParam() > 320 ? DeviceProfile::phone375x667() : DeviceProfile::phone320x568());
-    MessageCommentsTest::SetUp();
-  }
-  void TearDown() override {
-    MessageCommentsTest::TearDown();
-    Device::setProfile(saved);
-  }
-  DeviceProfile saved;
-};
+using MessageCommentsPngTest = AtPhoneWidth<MessageCommentsTest>;
 
 TEST_P(MessageCommentsPngTest, Rows) {
   auto* page = openComments();

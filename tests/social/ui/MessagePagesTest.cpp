@@ -5,7 +5,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "SocialUiSupport.h"
+#include "MessagesUiSupport.h"
 #include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQChatSession.h"
@@ -40,27 +40,9 @@ const QString kSystem = QStringLiteral("/zzharu/notify/getSystemNotify.action");
 const QString kDelete = QStringLiteral("/zzharu/notify/deleteLetter.action");
 constexpr qint64 kMe = 2001;
 
-class MessagePagesTest : public SocialUiTest {
+class MessagePagesTest : public MessagesUiTest {
  protected:
-  void SetUp() override {
-    SocialUiTest::SetUp();
-    becomeUser(kMe);
-    ZQMessageCenter::shareMessageCenter().resetState();
-  }
-  void TearDown() override {
-    ZQMessageCenter::shareMessageCenter().resetState();
-    spinUntilNoRequestInFlight();
-    SocialUiTest::TearDown();
-  }
   static ZQDBManager& db() { return ZQDBManager::shareDBManager(); }
-  void settleAll() {
-    for (int round = 0; round < 4; ++round) {
-      driver->settle();
-      drainMainQueue();
-      EXPECT_TRUE(spinUntilNoRequestInFlight());
-    }
-    driver->settle();
-  }
   static void storeSessions(int count, qint64 unreadOfFirst = 0) {
     ZQList<ZQChatSession> list;
     for (int i = 0; i < count; ++i) {
@@ -421,19 +403,7 @@ TEST_F(MessagePagesTest, HostileNoticesAndSessions) {
 
 // ---- pictures ----
 
-class MessagePagesPngTest : public MessagePagesTest, public ::testing::WithParamInterface<double> {
- protected:
-  void SetUp() override {
-    saved = Device::profile();
-    Device::setProfile(GetParam() > 320 ? DeviceProfile::phone375x667() : DeviceProfile::phone320x568());
-    MessagePagesTest::SetUp();
-  }
-  void TearDown() override {
-    MessagePagesTest::TearDown();
-    Device::setProfile(saved);
-  }
-  DeviceProfile saved;
-};
+using MessagePagesPngTest = AtPhoneWidth<MessagePagesTest>;
 
 TEST_P(MessagePagesPngTest, LettersPageStates) {
   allowancesUsed();
