@@ -22,6 +22,10 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 #include "social/ZQMessageCenter.h"
+#include "app/ui/ZQBaseVC.h"
+#include "platform/ui/Button.h"
+#include "social/ui/ZQMessageEntryView.h"
+#include "social/ui/ZQMessageSettingVC.h"
 #include "social/ui/ZQMsgChatSessionDetailVC.h"
 #include "social/ui/ZQMsgMyMessageVC.h"
 #include "social/ui/ZQMsgNoticeDetailVC.h"
@@ -296,6 +300,33 @@ TEST_F(MessagePagesTest, BadgesFollowTheCentresCounts) {
   ZQMessageCenter::shareMessageCenter().setUnreadSystemNotice(12);
   EXPECT_EQ(badge(screen, 1), 12);
   EXPECT_EQ(badge(screen, 2), db().getUnreadCommentCountWithActiveUserId(kMe));
+}
+
+TEST_F(MessagePagesTest, TheAccountScreensEntryShowsTheCountAndOpensMessagesAndSettings) {
+  auto* screen = new ZQBaseVC;
+  showPushed(screen);
+  auto* entry = new ZQMessageEntryView(screen, QRectF(0, 200, 375, ZQMessageEntryView::kHeight));
+  screen->view()->addSubview(entry);
+  ZQMessageCenter::shareMessageCenter().setUnreadCommentNotice(4);
+  EXPECT_EQ(entry->messagesButton()->currentTitle(), QStringLiteral("我的消息（4）"));
+  ZQMessageCenter::shareMessageCenter().setMessageIsNewUpdate(true);
+  ASSERT_TRUE(driver->tap(entry->messagesButton()));
+  settleAll();
+  EXPECT_TRUE(qobject_cast<ZQMsgMyMessageVC*>(nav->topViewController()));
+  EXPECT_FALSE(ZQMessageCenter::shareMessageCenter().messageIsNewUpdate());
+  nav->popViewController(false);
+  settleAll();
+  ASSERT_TRUE(driver->tap(entry->settingsButton()));
+  settleAll();
+  EXPECT_TRUE(qobject_cast<ZQMessageSettingVC*>(nav->topViewController()));
+  nav->popViewController(false);
+  settleAll();
+  // A visitor is asked to log in first.
+  becomeUser(-10000);
+  entry->refresh();
+  EXPECT_EQ(entry->messagesButton()->currentTitle(), QStringLiteral("我的消息"));
+  ASSERT_TRUE(driver->tap(entry->messagesButton()));
+  EXPECT_EQ(login->presented, 1);
 }
 
 // ---- the notices page ----
