@@ -312,7 +312,10 @@ TEST_F(MessagePagesTest, TheAccountScreensEntryShowsTheCountAndOpensMessagesAndS
   ZQMessageCenter::shareMessageCenter().setMessageIsNewUpdate(true);
   ASSERT_TRUE(driver->tap(entry->messagesButton()));
   settleAll();
-  EXPECT_TRUE(qobject_cast<ZQMsgMyMessageVC*>(nav->topViewController()));
+  // Opened on the page with something unread: the comments.
+  auto* opened = qobject_cast<ZQMsgMyMessageVC*>(nav->topViewController());
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->defaultSegmentIndex(), ZQMsgMyMessageVC::CommentsPage);
   EXPECT_FALSE(ZQMessageCenter::shareMessageCenter().messageIsNewUpdate());
   nav->popViewController(false);
   settleAll();
