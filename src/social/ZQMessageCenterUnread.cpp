@@ -18,7 +18,7 @@ void ZQMessageCenter::getUnreadMessageFromServerComplete(std::function<void()> c
         const auto& reply = static_cast<ZQGetUnreadMsgApi&>(request);
         m_unreadNewFans = reply.newFansCount;
         NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(ZQMessageCenterNotificationNewFansNotification), nullptr,
+            QString::fromLatin1(kZQMessageCenterNotificationNewFansNotification), nullptr,
             QVariantMap{{QString::fromLatin1(kNoticeUnreadFansNoticeCountKey), reply.newFansCount}});
         if (complete) complete();
       },

@@ -304,7 +304,7 @@ void ZQPersonalCenterVC::viewDidLoad() {
   auto& centre = NotificationCenter::defaultCenter();
   centre.addObserver(this, QStringLiteral("LoginUserChangeNotice"), nullptr,
                      [this](const Notification&) { handleUserLoginChange(); });
-  centre.addObserver(this, QString::fromLatin1(ZQMessageCenterNotificationNewFansNotification), nullptr,
+  centre.addObserver(this, QString::fromLatin1(kZQMessageCenterNotificationNewFansNotification), nullptr,
                      [this](const Notification& n) { handleNewFansNotification(n); });
 
   auto* swipe = new ui::SwipeGestureRecognizer;
@@ -323,7 +323,7 @@ void ZQPersonalCenterVC::viewDidLoad() {
     if (m_newFansCount < 1) {
       ZQMessageCenter::shareMessageCenter().getUnreadMessageFromServerComplete(nullptr, nullptr);
     } else {
-      centre.post(QString::fromLatin1(ZQMessageCenterNotificationNewFansNotification), this,
+      centre.post(QString::fromLatin1(kZQMessageCenterNotificationNewFansNotification), this,
                   QVariantMap{{QString::fromLatin1(kNoticeUnreadFansNoticeCountKey), m_newFansCount}});
     }
   }

@@ -128,7 +128,7 @@ TEST_F(PersonalCentreScreenTest, AFailedInformationRequestKeepsTheCallersHeadAnd
 TEST_F(PersonalCentreScreenTest, OwnCentreWithNewFansPostsTheCountAndBadgesTheFansTab) {
   QList<qint64> posted;
   NotificationCenter::defaultCenter().addObserver(
-      &m_observer, QString::fromLatin1(ZQMessageCenterNotificationNewFansNotification), nullptr,
+      &m_observer, QString::fromLatin1(kZQMessageCenterNotificationNewFansNotification), nullptr,
       [&](const Notification& n) { posted << n.userInfo->value(QString::fromLatin1(kNoticeUnreadFansNoticeCountKey)).toLongLong(); });
   VC* centre = openLoaded(3001, QStringLiteral("我"), 0, 4);
   EXPECT_EQ(posted, QList<qint64>{4});
