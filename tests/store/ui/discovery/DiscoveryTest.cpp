@@ -142,8 +142,8 @@ TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
     int row;
     QString title;
   } entries[] = {{1, "听友动态"}, {2, "热门主播"}, {6, "听友会"}, {7, "听友会"}};
-  // Built: the hot announcers.
-  const QList<int> built{2};
+  // Built: the listener dynamics and the hot announcers.
+  const QList<int> built{1, 2};
   for (const auto& e : entries) {
     SCOPED_TRACE(e.row);
     ui::TableViewCell* cell = driver->cellAt(screen->tableView(), {0, e.row});
@@ -155,7 +155,7 @@ TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
     EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(e.title, page)));
     EXPECT_EQ(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), page)), !built.contains(e.row));
     if (e.row == 1) {
-      EXPECT_FALSE(save(QStringLiteral("discovery-dynamics-not-built.png")).isEmpty());
+      EXPECT_FALSE(save(QStringLiteral("discovery-dynamics.png")).isEmpty());
     }
     ASSERT_TRUE(driver->tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), page))) << driver->lastFailure().toStdString();
     EXPECT_EQ(nav->viewControllers().size(), 1);
