@@ -1,32 +1,13 @@
 #include "social/TencentQQShareAdapter.h"
 
-#include <QBuffer>
 #include <QDebug>
 
 namespace zq {
-
-namespace {
-QByteArray tencentShareJpeg(const ui::Image& image) {
-  if (image.isNull()) return {};
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.pixels().save(&buffer, "JPEG", 100);
-  return bytes;
-}
-}  // namespace
 
 void TencentQQShareAdapter::initializeAdapter() {
   m_features = {feature("QZONE", 4, QStringLiteral("QQ空间"), "share_QZone", &TencentQQShareAdapter::shareContentToQzone),
                 feature("QQFriend", 3, QStringLiteral("QQ好友"), "share_QQFriend",
                         &TencentQQShareAdapter::shareContentToQQFriend)};
-}
-
-ZQShareFeature::Action TencentQQShareAdapter::actionForFeature(const QString& name) {
-  for (const auto& f : m_features) {
-    if (f.name == name) return f.action;
-  }
-  return nullptr;
 }
 
 bool TencentQQShareAdapter::checkAppIsInstalled() const { return QQApi::shared().isInstalled(); }
@@ -36,7 +17,7 @@ QQNewsMessage TencentQQShareAdapter::messageToShareWithShareModel(const ZQShareM
   message.url = model.url;
   message.title = model.title;
   message.description = model.desc;
-  message.previewImage = tencentShareJpeg(model.thumb);
+  message.previewImage = jpegData(model.thumb);
   return message;
 }
 

@@ -1,7 +1,5 @@
 #include "social/WeiboShareAdapter.h"
 
-#include <QBuffer>
-
 #include "platform/foundation/Config.h"
 
 namespace zq {
@@ -11,20 +9,12 @@ void WeiboShareAdapter::initializeAdapter() {
                         &WeiboShareAdapter::shareContentToSinaWeibo)};
 }
 
-ZQShareFeature::Action WeiboShareAdapter::actionForFeature(const QString& name) {
-  return name == QStringLiteral("SinaWeibo") && !m_features.isEmpty() ? m_features.first().action : nullptr;
-}
-
 bool WeiboShareAdapter::checkAppIsInstalled() const { return WeiboApi::shared().isInstalled(); }
 
 WeiboMessage WeiboShareAdapter::messageToShareWithShareModel(const ZQShareModel& model) {
   WeiboMessage message;
   message.text = model.title;
-  if (!model.thumb.isNull()) {
-    QBuffer buffer(&message.imageData);
-    buffer.open(QIODevice::WriteOnly);
-    model.thumb.pixels().save(&buffer, "JPEG", 100);
-  }
+  message.imageData = jpegData(model.thumb);
   return message;
 }
 

@@ -9,7 +9,6 @@ class WeiboShareAdapter : public ZQPlatformShareAdapter {
  public:
   using ZQPlatformShareAdapter::ZQPlatformShareAdapter;
   void initializeAdapter() override;
-  ZQShareFeature::Action actionForFeature(const QString& name) override;
   bool handleResp(const ZQPlatformResponse& response) override;
   bool checkAppIsInstalled() const override;
   void shareContentToSinaWeibo(const ZQShareContent& content);

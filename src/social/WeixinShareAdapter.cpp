@@ -1,21 +1,8 @@
 #include "social/WeixinShareAdapter.h"
 
-#include <QBuffer>
-
 #include "platform/foundation/Config.h"
 
 namespace zq {
-
-namespace {
-QByteArray weixinShareJpeg(const ui::Image& image) {
-  if (image.isNull()) return {};
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.pixels().save(&buffer, "JPEG", 100);
-  return bytes;
-}
-}  // namespace
 
 void WeixinShareAdapter::initializeAdapter() {
   WeChatApi::shared().registerApp(Config::value(QStringLiteral("wechat.appId")), QStringLiteral("墨鲸听书iOS客户端"));
@@ -25,13 +12,6 @@ void WeixinShareAdapter::initializeAdapter() {
                         &WeixinShareAdapter::shareCotnentToWechatFriend)};
 }
 
-ZQShareFeature::Action WeixinShareAdapter::actionForFeature(const QString& name) {
-  for (const auto& f : m_features) {
-    if (f.name == name) return f.action;
-  }
-  return nullptr;
-}
-
 bool WeixinShareAdapter::checkAppIsInstalled() const { return WeChatApi::shared().isInstalled(); }
 
 WXMessageRequest WeixinShareAdapter::createMessageWithShareModel(const ZQShareModel& model, int scene) {
@@ -39,7 +19,7 @@ WXMessageRequest WeixinShareAdapter::createMessageWithShareModel(const ZQShareMo
   message.url = model.url;
   message.title = model.title;
   message.description = model.desc;
-  message.thumbnail = weixinShareJpeg(model.thumb);
+  message.thumbnail = jpegData(model.thumb);
   message.scene = scene;
   return message;
 }

@@ -1,5 +1,6 @@
 #include "social/ZQShareAdapter.h"
 
+#include <QBuffer>
 #include <QDebug>
 
 #include "social/ZQShareModelConstructor.h"
@@ -11,6 +12,22 @@ bool ZQShareAdapter::handleResp(const ZQPlatformResponse&) { return false; }
 ZQShareFeature::Action ZQShareAdapter::actionForFeature(const QString&) {
   qDebug().noquote() << QStringLiteral("请配置需要执行的分享动作");
   return nullptr;
+}
+
+ZQShareFeature::Action ZQShareAdapter::featureAction(const QString& name) const {
+  for (const auto& f : m_features) {
+    if (f.name == name) return f.action;
+  }
+  return nullptr;
+}
+
+QByteArray ZQPlatformShareAdapter::jpegData(const ui::Image& image) {
+  if (image.isNull()) return {};
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.pixels().save(&buffer, "JPEG", 100);
+  return bytes;
 }
 
 void ZQShareAdapter::callDelegateBeginMethod() {

@@ -96,6 +96,8 @@ class ZQShareAdapter : public QObject {
     };
     return f;
   }
+  // The action of this adapter's feature `name`; none for another name.
+  ZQShareFeature::Action featureAction(const QString& name) const;
   QList<ZQShareFeature> m_features;
   ZQShareModel m_curShareModel;
 
@@ -112,6 +114,9 @@ class ZQPlatformShareAdapter : public ZQShareAdapter {
   using ZQShareAdapter::ZQShareAdapter;
   virtual bool checkAppIsInstalled() const = 0;
   bool isSharePending() const { return m_pending; }
+  ZQShareFeature::Action actionForFeature(const QString& name) override { return featureAction(name); }
+  // The thumbnail as JPEG at full quality; empty without one.
+  static QByteArray jpegData(const ui::Image& image);
 
  protected:
   // Runs the share action; `send` hands the built record to the platform.

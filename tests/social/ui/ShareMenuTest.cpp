@@ -16,6 +16,8 @@
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/Pasteboard.h"
 #include "platform/ui/ProgressHud.h"
+#include "social/TencentQQShareAdapter.h"
+#include "social/WeiboShareAdapter.h"
 #include "social/ZQShareModelConstructor.h"
 #include "social/ui/ZQShareManager.h"
 #include "social/ui/ZQShareMenu.h"
@@ -300,6 +302,20 @@ TEST_F(ShareMenuTest, WebMenusCopyTheLinkAndRefreshTheLatestPage) {
   // The web-page report names its link.
   shareBook();
   EXPECT_FALSE(Dispatcher::currentMenu()->items().contains(QStringLiteral("复制链接")));
+}
+
+TEST(ShareMessages, ARecordWithoutAThumbnailSendsNoPictureAndUnknownPlatformsFlag32) {
+  ZQShareModel bare;
+  bare.title = QStringLiteral("标题");
+  bare.url = QStringLiteral("http://127.0.0.1:18686/share.do?book=1&type=4");
+  EXPECT_TRUE(TencentQQShareAdapter::messageToShareWithShareModel(bare).previewImage.isEmpty());
+  const WeiboMessage weibo = WeiboShareAdapter::messageToShareWithShareModel(bare);
+  EXPECT_EQ(weibo.text, bare.title);
+  EXPECT_TRUE(weibo.imageData.isEmpty());
+  const struct {
+    qint64 platform, flag;
+  } flags[] = {{0, 4}, {1, 8}, {2, 16}, {3, 1}, {4, 2}, {5, 32}, {-1, 32}};
+  for (const auto& f : flags) EXPECT_EQ(Dispatcher::convertPlatoformToShareFlag(f.platform), f.flag) << f.platform;
 }
 
 }  // namespace
