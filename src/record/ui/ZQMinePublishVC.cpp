@@ -5,7 +5,7 @@
 #include "app/ui/ZQNavigationBarItem.h"
 #include "app/ui/ZQTBViewController.h"
 #include "platform/ui/TableView.h"
-#include "social/ui/ZQPersonalCenterMyProgramVC.h"
+#include "social/ui/personal/ZQPersonalCenterMyProgramVC.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 
 namespace zq {
@@ -62,8 +62,8 @@ ZQScrollView* ZQMinePublishVC::scrollView() {
   m_scrollView->setDelegate(this, this);
 
   const qint64 user = ZQUserManager::shareUserManager().activeUserId();
-  m_myPublishProgramVC = ZQPersonalCenterMyProgramVC::initWithPublishUser(user, 1);
-  m_myPublishBookVC = ZQPersonalCenterMyProgramVC::initWithPublishUser(user, 0);
+  m_myPublishProgramVC = new ZQPersonalCenterMyProgramVC(user, ZQPersonalCenterMyProgramVC::Programmes);
+  m_myPublishBookVC = new ZQPersonalCenterMyProgramVC(user, ZQPersonalCenterMyProgramVC::Books);
   int page = 0;
   for (ZQPersonalCenterMyProgramVC* child : {m_myPublishProgramVC, m_myPublishBookVC}) {
     setHideCustomNaviBar(child, true);
