@@ -5,6 +5,7 @@
 // and programmes under a hint. Lists come from the feed cache first while it is fresh, and
 // from it at any age when the service fails.
 #include "app/ui/ZQBaseVC.h"
+#include "models/ZQBaseModel.h"
 #include "platform/foundation/Observable.h"
 #include "platform/ui/TableView.h"
 #include "social/ui/ZQAnnouncerListCell.h"

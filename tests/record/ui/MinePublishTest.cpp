@@ -9,10 +9,14 @@
 #include "record/ui/ZQMinePublishVC.h"
 #include "record/ui/ZQRecordArt.h"
 #include "social/ui/personal/ZQPersonalCenterMyProgramVC.h"
+#include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
+#include "widgets/ui/status/ZQRefreshTailView.h"
 #include "social/ui/ZQShareArt.h"
 #include "support/ArtTestSupport.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/segments/ZQScrollView.h"
+#include "widgets/ui/status/ZQErrorView.h"
 
 namespace zq::test::mine_publish_test {
 namespace {
@@ -74,6 +78,14 @@ TEST_F(MinePublishTest, SwipesSettleOnAPageAndVerticalScrollingKeepsTheSegment) 
   driver->drag(page->myPublishBookVC()->tableView(), QPointF(0, -200), QPointF(0, -900));
   driver->settle();
   EXPECT_EQ(page->segement()->selectedIndex(), 1);
+}
+
+TEST_F(MinePublishTest, AFailedListShowsItsErrorView) {
+  failNext(QStringLiteral("/zzharu/snsresource/getBookList.action"), QStringLiteral("status=500"));
+  auto* list = new ZQPersonalCenterMyProgramVC(3001, 0);
+  showPushed(list);
+  ASSERT_TRUE(driver->runUntil([&] { return !list->errorView()->isHidden(); }));
+  EXPECT_TRUE(list->tableView()->isHidden());
 }
 
 TEST(RecordArt, EveryPictureOfTheRecordingAndShareTablesIsDrawn) {

@@ -142,8 +142,8 @@ TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
     int row;
     QString title;
   } entries[] = {{1, "听友动态"}, {2, "热门主播"}, {6, "听友会"}, {7, "听友会"}};
-  // Built: the hot announcers.
-  const QList<int> built{2};
+  // Built: the listener dynamics and the hot announcers.
+  const QList<int> built{1, 2};
   for (const auto& e : entries) {
     SCOPED_TRACE(e.row);
     ui::TableViewCell* cell = driver->cellAt(screen->tableView(), {0, e.row});
