@@ -17,6 +17,7 @@ namespace ui {
 class Button;
 }
 
+class ZQAnnouncer;
 class ZQAnnouncerView;
 
 class ZQChooseAnnouncerView : public ui::View {
