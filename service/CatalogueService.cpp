@@ -76,10 +76,12 @@ qint64 catalogueMillis(const QString& day) {
 // The items of one page: `page` from 1 (0 counts as 1), `size` items a page.
 template <typename T>
 std::vector<T> cataloguePage(const std::vector<T>& all, qint64 page, qint64 size) {
-  if (size <= 0) return all;
-  const qint64 first = (std::max<qint64>(page, 1) - 1) * size;
-  if (first >= static_cast<qint64>(all.size())) return {};
-  const qint64 last = std::min<qint64>(first + size, static_cast<qint64>(all.size()));
+  // One range copied in every case (a whole copy of `all` beside it misleads the compiler's
+  // free check in optimised builds).
+  const qint64 count = static_cast<qint64>(all.size());
+  const qint64 skipped = std::max<qint64>(page, 1) - 1;
+  const qint64 first = size <= 0 ? 0 : (skipped >= count / size + 1 ? count : std::min(count, skipped * size));
+  const qint64 last = size <= 0 ? count : std::min<qint64>(first + size, count);
   return std::vector<T>(all.begin() + first, all.begin() + last);
 }
 

@@ -54,7 +54,9 @@
 #include "reader/ui/ZQRRechargeVC.h"
 #include "search/ui/ZQNewSearchViewController.h"
 #include "social/ZQMessageCenter.h"
+#include "social/ui/ZQMsgMyMessageVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
+#include "social/ui/ZQRecommendAnnVC.h"
 #include "widgets/ui/controls/ZQBadge.h"
 #include "widgets/ui/controls/ZQRectButton.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
@@ -71,7 +73,6 @@ const char* const kAccountTryNewVersion = "try_newVersion_enter";
 const char* const kAccountNewFans = "ZQMessageCenterNotificationNewFansNotification";
 const char* const kAccountNewFansRead = "ZQNotifacationNewFansHasRead";
 const char* const kAccountNewFansCountKey = "kNoticeUnreadFansNoticeCountKey";
-const char* const kAccountGuideEnterApp = "notifyGuideEnterApp";
 constexpr qint64 kAccountRenewFee = 2;
 constexpr quint64 kAccountUnicom = 1;
 
@@ -105,7 +106,36 @@ std::shared_ptr<ZQUser> accountLoggedInUser() {
 
 }  // namespace
 
-ZQAccountVC::ZQAccountVC(QObject* parent) : ZQBaseVC(parent) { setTitle(QStringLiteral("帐号")); }
+ZQAccountVC::ZQAccountVC(QObject* parent) : ZQBaseVC(parent) {
+  setTitle(QStringLiteral("帐号"));
+  // The chooser follows logins from the start, before the tab is first shown.
+  NotificationCenter& center = NotificationCenter::defaultCenter();
+  for (const char* name : {kLoginUserChangeNotice, kZQNotifyLoginSuccess})
+    center.addObserver(this, QString::fromLatin1(name), nullptr, [this](const Notification&) { showAnnouncerGuideIfNeeded(); });
+  center.addObserver(this, QString::fromLatin1(kNotifyGuideEnterApp), nullptr,
+                     [this](const Notification&) { removeAnnouncerGuide(); });
+}
+
+ZQAccountVC::~ZQAccountVC() { removeAnnouncerGuide(); }
+
+ZQRecommendAnnVC* ZQAccountVC::recommendAnnVC() const { return m_recommendAnnVC; }
+
+void ZQAccountVC::showAnnouncerGuideIfNeeded() {
+  const ZQUserManager& users = ZQUserManager::shareUserManager();
+  const auto user = users.activeUser();
+  if (!users.clientIsLogin() || !user || !user->isShowGuide || m_recommendAnnVC) return;
+  ui::Window* window = ui::Window::keyWindow();
+  if (!window) return;
+  m_recommendAnnVC = new ZQRecommendAnnVC(this);
+  window->addSubview(m_recommendAnnVC->view());
+}
+
+void ZQAccountVC::removeAnnouncerGuide() {
+  if (!m_recommendAnnVC) return;
+  m_recommendAnnVC->view()->removeFromSuperview();
+  m_recommendAnnVC->deleteLater();
+  m_recommendAnnVC = nullptr;
+}
 
 bool ZQAccountVC::isLogin() const { return ZQUserManager::shareUserManager().activeUserId() != kAnonymousUserId; }
 
@@ -224,7 +254,6 @@ void ZQAccountVC::registerNotification() {
     setupData();
     tableView()->reloadData();
   });
-  on(kAccountGuideEnterApp, [](const Notification&) {});
   on(kAccountNewFans, [this](const Notification& n) {
     const QVariantMap info = n.userInfo.value_or(QVariantMap());
     headerView()->fansButton()->setBadgeCount(info.value(QString::fromLatin1(kAccountNewFansCountKey)).toLongLong());
@@ -335,7 +364,9 @@ void ZQAccountVC::setupIndicatePage() {
 
 void ZQAccountVC::checkUnreadMessageOrFans() {
   if (ZQUserManager::shareUserManager().activeUserId() == kAnonymousUserId) return;
-  const ZQMessageCenter& centre = ZQMessageCenter::shareMessageCenter();
+  ZQMessageCenter& centre = ZQMessageCenter::shareMessageCenter();
+  // Posts at once the count notices this screen follows.
+  centre.checkUnreadMessage();
   const qint64 sum = centre.unreadSystemNotice() + centre.unreadCommentNotice() + centre.unreadChatSession();
   if (sum > 0) headerView()->messageButton()->setBadgeCount(sum);
 }
@@ -572,8 +603,7 @@ qint64 ZQAccountVC::messageSegmentToOpen() const {
 }
 
 void ZQAccountVC::pushToMessageCenterWihtButton(ZQRectButton*) {
-  // The messages screen belongs to the messages pages; its base page stands in for now.
-  pushNotBuiltYet(QStringLiteral("我的消息"));
+  push(new ZQMsgMyMessageVC(messageSegmentToOpen()));
   ZQMessageCenter::shareMessageCenter().setMessageIsNewUpdate(false);
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kZQMessageCenterNotificationHasNewUnreadMessage));
 }

@@ -19,6 +19,7 @@ namespace zq {
 
 struct Notification;
 class ZQMineItemCell;
+class ZQRecommendAnnVC;
 class ZQRectButton;
 
 inline constexpr const char* kAccountViewIndicateViewDidShow = "kAccountViewIndicateViewDidShow";
@@ -47,6 +48,7 @@ class ZQAccountVC : public ZQBaseVC, public ui::TableViewDataSource, public ui::
   static constexpr quint64 kFreeFlowChannel = 10001;
 
   explicit ZQAccountVC(QObject* parent = nullptr);
+  ~ZQAccountVC() override;
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
@@ -73,6 +75,9 @@ class ZQAccountVC : public ZQBaseVC, public ui::TableViewDataSource, public ui::
   void setUnreadLetterCount(qint64 count) { m_unreadLetterCount = count; }
   bool isNeedUpdateUserInfo() const { return m_needUpdateUserInfo; }
   bool isLogin() const;
+  // The recommended-announcers chooser laid over the window after a login that asks for
+  // it, while it shows.
+  ZQRecommendAnnVC* recommendAnnVC() const;
 
   void setupData();
   void updateUserInfo();
@@ -113,6 +118,8 @@ class ZQAccountVC : public ZQBaseVC, public ui::TableViewDataSource, public ui::
   void push(ui::ViewController* vc);
   // A screen that another part of the app builds, not there yet: the base screen's page.
   void pushNotBuiltYet(const QString& title);
+  void showAnnouncerGuideIfNeeded();
+  void removeAnnouncerGuide();
 
   qint64 m_unreadCommentCount = 0;
   qint64 m_unreadNotificationCount = 0;
@@ -128,6 +135,7 @@ class ZQAccountVC : public ZQBaseVC, public ui::TableViewDataSource, public ui::
   quint64 m_unreadHelpMsgCount = 0;
   QPointer<ZQNavigationBarPlayingButton> m_searchBarItem;
   QPointer<ZQAccountIndicateView> m_indicatePageView;
+  QPointer<ZQRecommendAnnVC> m_recommendAnnVC;
 };
 
 }  // namespace zq

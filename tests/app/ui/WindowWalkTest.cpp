@@ -41,7 +41,8 @@
 #include "player/ui/ZQPlayNaviBar.h"
 #include "player/ui/ZQPlaySoloVC.h"
 #include "player/ui/ZQSlider.h"
-#include "reader/ui/ZQRHomeViewController.h"
+#include "platform/ui/SegmentedControl.h"
+#include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "search/ui/ZQNewSearchViewController.h"
 #include "social/ui/ZQListenerDynamicVC.h"
 #include "store/ui/ZQAllOnlineViewController.h"
@@ -102,10 +103,11 @@ class WindowWalk : public ApiTest {
   static ui::NavigationController* tabNav() { return tabs()->currentSelectedNavigationController(); }
   static ui::ViewController* top() { return tabNav()->topViewController(); }
   bool tabBarShown() const { return tabs()->isTabbarShow() && tabs()->customTabbar()->frame().bottom() <= 667; }
-  // Taps the back item of the screen on top of the tab and checks it is gone.
-  void goBack() {
+  // Taps the back item of the screen on top of the tab (in `bar` when given) and checks it
+  // is gone.
+  void goBack(ui::View* bar = nullptr) {
     const int depth = int(tabNav()->viewControllers().size());
-    ui::View* back = driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), top()->view());
+    ui::View* back = driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), bar ? bar : top()->view());
     if (!back) back = driver->findByAccessibilityLabel(QStringLiteral("取消搜索"), top()->view());
     ASSERT_TRUE(back) << "no way back from " << top()->metaObject()->className();
     // A tip or progress panel over the screen goes by itself first.
@@ -288,10 +290,13 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   ASSERT_TRUE(win->tap(tabs()->customTabbar()->itemAt(0))) << win->lastFailure().toStdString();
   ASSERT_EQ(top(), store);
   ASSERT_TRUE(win->tapText(QStringLiteral("阅读"))) << win->lastFailure().toStdString();
-  ASSERT_TRUE(qobject_cast<ZQRHomeViewController*>(top()));
-  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("墨鲸读书"), top()->view())));
+  auto* reading = qobject_cast<ZQRHomeViewController*>(top());
+  ASSERT_TRUE(reading);
+  // The reader home with its shelf and store segments in its own bar.
+  EXPECT_TRUE(driver->isVisibleOnScreen(reading->segmentedControl()));
+  EXPECT_EQ(reading->segmentedControl()->titleForSegment(1), QStringLiteral("书城"));
   shot("15-store-reading");
-  goBack();
+  goBack(reading->zqrNavigationBar());
   EXPECT_EQ(top(), store);
   EXPECT_TRUE(tabBarShown());
 }
