@@ -638,15 +638,20 @@ void ZQAccountVC::doDailySignTask() {
   api->reqId = qint64(read::nowSeconds());
   QPointer<ZQAccountVC> self(this);
   api->startWithProcessedCompletionBlockWithSuccess(
-      [self](ZQRequest&) {
+      [self](ZQRequest& request) {
+        if (self) {
+          ZQDailySignVC* popup = ZQDailySignVC::dailySignVC();
+          const auto& result = static_cast<ZQUserFinishTaskApi&>(request).taskResult;
+          popup->setupData(result ? result->attchDict : QMap<QString, QString>());
+          popup->showInDelegateVC(self.data(), self.data());
+          self->headerView()->signButton()->setSignState(1);
+        }
         ui::ProgressHud::dismiss();
-        if (!self) return;
-        self->headerView()->signButton()->setSignState(1);
       },
       [](ZQRequest&) { ui::ProgressHud::dismiss(); });
   ui::ProgressHud::show(QStringLiteral("正在签到"), ui::ProgressHud::MaskType::Clear);
 }
 
-void ZQAccountVC::missionButtonDidTap() { push(new ZQStandingListVC); }
+void ZQAccountVC::missionButtonDidTap(ui::Button*) { push(new ZQStandingListVC); }
 
 }  // namespace zq

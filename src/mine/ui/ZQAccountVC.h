@@ -11,6 +11,7 @@
 
 #include "app/ui/ZQBaseVC.h"
 #include "mine/ui/ZQAccountHeaderView.h"
+#include "pay/ui/ZQDailySignVC.h"
 #include "mine/ui/ZQAccountIndicateView.h"
 #include "platform/ui/TableView.h"
 #include "player/ui/ZQNavigationBarPlayingButton.h"
@@ -25,7 +26,10 @@ class ZQRectButton;
 inline constexpr const char* kAccountViewIndicateViewDidShow = "kAccountViewIndicateViewDidShow";
 inline constexpr const char* kHideFreeFlowNewFlagKey = "kHideFreeFlowNewFlagKey";
 
-class ZQAccountVC : public ZQBaseVC, public ui::TableViewDataSource, public ui::TableViewDelegate {
+class ZQAccountVC : public ZQBaseVC,
+                    public ui::TableViewDataSource,
+                    public ui::TableViewDelegate,
+                    public ZQDailySignVCDelegate {
   Q_OBJECT
  public:
   enum RowKind {
@@ -93,7 +97,7 @@ class ZQAccountVC : public ZQBaseVC, public ui::TableViewDataSource, public ui::
   void clickHeader();
   void clickTabButton(ZQRectButton* sender);
   void onSignButtonTap();
-  void missionButtonDidTap();
+  void missionButtonDidTap(ui::Button* button) override;
   void pushToPersonCenterWithTag(qint64 tag);
   void pushToMessageCenterWihtButton(ZQRectButton* sender);
   void didSelectTryNewVersion();

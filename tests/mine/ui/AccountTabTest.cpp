@@ -8,13 +8,17 @@
 #include "models/ReplyReading.h"
 #include "models/ZQAnnouncer.h"
 #include "app/ui/ZQWebViewController.h"
+#include "mine/ui/ZQAccountArt.h"
 #include "mine/ui/ZQAccountVC.h"
+#include "pay/ui/ZQPointsArt.h"
+#include "support/ArtTestSupport.h"
 #include "mine/ui/ZQHelpAndFeedBackVC.h"
 #include "mine/ui/ZQStandingListVC.h"
 #include "mine/ui/tab/ZQMineItemCell.h"
 #include "pay/ui/MoneyScreensSupport.h"
 #include "pay/ui/ZQAnnouncerRewardRecordVC.h"
 #include "pay/ui/ZQSignButton.h"
+#include "pay/ui/ZQSignOneDayButton.h"
 #include "pay/ui/ZQTicketVC.h"
 #include "pay/ui/ZQVipMemberVC.h"
 #include "platform/foundation/UserDefaults.h"
@@ -318,14 +322,38 @@ TEST_F(AccountTabTest, DailySignIn) {
   settleRequests();
   EXPECT_EQ(sign->signState(), 1);
   EXPECT_EQ(sign->titleForState(ui::StateNormal), "已签到");
+  // The pop-up, in its own window above the others, with the result's texts and week.
+  ui::Window* popupWindow = nullptr;
+  for (ui::Window* w : ui::Window::stackedWindows())
+    if (w->windowLevel() == ui::kWindowLevelAlert + 1 && !w->isHidden()) popupWindow = w;
+  ASSERT_TRUE(popupWindow);
+  QList<ZQSignOneDayButton*> days = driver->findAll<ZQSignOneDayButton>(popupWindow);
+  ASSERT_EQ(days.size(), 7);
+  QList<qint64> states;
+  for (auto* d : days) states << d->signState();
+  EXPECT_EQ(states, (QList<qint64>{1, 1, 2, 1, 0, 0, 0}));  // today Thursday; Monday, Tuesday, Thursday signed
+  EXPECT_EQ(days.first()->titleForState(ui::StateNormal), "周一");
+  EXPECT_EQ(days.last()->titleForState(ui::StateNormal), "周日");
+  EXPECT_TRUE(driver->findByText("签到成功，积分+5", popupWindow));
+  EXPECT_TRUE(driver->findByText("本周已签到3天，周日再领10积分", popupWindow));
+  save("account-sign-popup-375");
+
   EXPECT_TRUE(hasParams(lastParams(kTask), {{"taskId", "6"}}));
   const qint64 reqId = lastParams(kTask).value("reqId").toLongLong();
   EXPECT_LT(std::llabs(reqId - qint64(read::nowSeconds())), 5);  // whole seconds, not milliseconds
   // Signed: a tap does nothing.
   const int sent = int(received(kTask).size());
-  ASSERT_TRUE(driver->tap(sign));
+  tab->onSignButtonTap();
   settleRequests();
   EXPECT_EQ(int(received(kTask).size()), sent);
+  // The mission button closes it and opens the tasks.
+  ASSERT_TRUE(driver->tapText("去做任务，赚积分兑换会员"));
+  driver->settle();
+  EXPECT_TRUE(qobject_cast<ZQStandingListVC*>(top()));
+  bool gone = true;
+  for (ui::Window* w : ui::Window::stackedWindows())
+    if (w->windowLevel() == ui::kWindowLevelAlert + 1 && !w->isHidden()) gone = false;
+  EXPECT_TRUE(gone);
 }
 
 TEST_F(AccountTabTest, FeedbackRepliesMarkTheHelpRow) {
@@ -387,6 +415,20 @@ TEST_F(AccountTabTest, ProfileReplyAfterALogoutIsDropped) {
   settleRequests();
   EXPECT_EQ(ZQUserManager::shareUserManager().activeUserId(), kAnonymousUserId);
   EXPECT_TRUE(tab->headerView()->nameLabel()->isHidden());
+}
+
+}  // namespace
+}  // namespace zq::test::account_tab_test
+
+namespace zq::test::account_tab_test {
+namespace {
+
+// The account tab's and the points screens' pictures all show, none drawn twice.
+TEST(AccountArt, TablesDrawEveryName) {
+  registerAccountArt();
+  registerPointsArt();
+  expectArtTableDrawn(QStringLiteral("account"));
+  expectArtTableDrawn(QStringLiteral("points"));
 }
 
 }  // namespace
