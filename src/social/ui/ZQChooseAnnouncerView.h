@@ -6,16 +6,13 @@
 // it, the gap between its rows and the button's distance from the bottom follow the
 // device (layoutFor).
 #include "models/ZQBaseModel.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/View.h"
 
 #include <QPointer>
 #include <functional>
 
 namespace zq {
-
-namespace ui {
-class Button;
-}
 
 class ZQAnnouncer;
 class ZQAnnouncerView;
