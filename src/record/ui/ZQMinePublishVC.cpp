@@ -5,7 +5,7 @@
 #include "app/ui/ZQNavigationBarItem.h"
 #include "app/ui/ZQTBViewController.h"
 #include "platform/ui/TableView.h"
-#include "social/ui/ZQPersonalCenterMyProgramVC.h"
+#include "social/ui/personal/ZQPersonalCenterMyProgramVC.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 
 namespace zq {

@@ -8,7 +8,7 @@
 #include "platform/ui/TableView.h"
 #include "record/ui/ZQMinePublishVC.h"
 #include "record/ui/ZQRecordArt.h"
-#include "social/ui/ZQPersonalCenterMyProgramVC.h"
+#include "social/ui/personal/ZQPersonalCenterMyProgramVC.h"
 #include "social/ui/ZQShareArt.h"
 #include "support/ArtTestSupport.h"
 #include "support/TestSupport.h"

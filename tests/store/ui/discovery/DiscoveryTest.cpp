@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
+#include "social/ui/ZQListenerDynamicVC.h"
+
 #include "CategoryTestSupport.h"
 #include "app/ZQOnlineParams.h"
 #include "models/ZQBook.h"
@@ -123,6 +125,14 @@ TEST_F(DiscoveryTest, ReadingEntryOpensTheReaderSetsTheKeyAndHidesTheBadge) {
   ASSERT_TRUE(driver->tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), home->zqrNavigationBar())))
       << driver->lastFailure().toStdString();
   EXPECT_EQ(screen->navigationController()->topViewController(), screen);
+  screen->navigationController()->popToRootViewController(false);
+  driver->settle();
+  // The dynamics row opens the listener dynamics.
+  screen->didSelectRowAtIndexPath(screen->tableView(), {0, 1});
+  driver->settle();
+  auto* feed = qobject_cast<ZQListenerDynamicVC*>(screen->navigationController()->topViewController());
+  ASSERT_TRUE(feed);
+  EXPECT_EQ(feed->title(), QStringLiteral("听友动态"));
 }
 
 TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
@@ -132,8 +142,8 @@ TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
     int row;
     QString title;
   } entries[] = {{1, "听友动态"}, {2, "热门主播"}, {6, "听友会"}, {7, "听友会"}};
-  // Built: the hot announcers.
-  const QList<int> built{2};
+  // Built: the listener dynamics and the hot announcers.
+  const QList<int> built{1, 2};
   for (const auto& e : entries) {
     SCOPED_TRACE(e.row);
     ui::TableViewCell* cell = driver->cellAt(screen->tableView(), {0, e.row});
@@ -145,7 +155,7 @@ TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
     EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(e.title, page)));
     EXPECT_EQ(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), page)), !built.contains(e.row));
     if (e.row == 1) {
-      EXPECT_FALSE(save(QStringLiteral("discovery-dynamics-not-built.png")).isEmpty());
+      EXPECT_FALSE(save(QStringLiteral("discovery-dynamics.png")).isEmpty());
     }
     ASSERT_TRUE(driver->tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), page))) << driver->lastFailure().toStdString();
     EXPECT_EQ(nav->viewControllers().size(), 1);
