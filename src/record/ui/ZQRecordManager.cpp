@@ -14,6 +14,7 @@
 #include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQAudio.h"
+#include "models/ZQLGDynamicFrame.h"
 #include "models/ZQListenerGroupDynamic.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
