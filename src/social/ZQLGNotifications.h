@@ -28,3 +28,4 @@ QVariant lgDynamicVariant(const std::shared_ptr<ZQListenerGroupDynamic>& dynamic
 
 Q_DECLARE_METATYPE(std::shared_ptr<zq::ZQListenerGroupDynamic>)
 Q_DECLARE_METATYPE(std::shared_ptr<zq::ZQListenerGroupDetail>)
+Q_DECLARE_METATYPE(std::shared_ptr<zq::ZQLGDynamicEntity>)

@@ -5,6 +5,7 @@
 
 #include "API/ZQAddOrDeleteGroupUserApi.h"
 #include "API/ZQNetManager.h"
+#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/ZQUserManager.h"
 #include "account/CheckAccountLogin.h"
 #include "app/ui/ZQCustomNavBar.h"
@@ -26,12 +27,15 @@
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/media/SimplePlayer.h"
+#include "player/ui/ZQSlider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
+#include "record/ui/ZQRecordManager.h"
 #include "record/ui/ZQRecordingVC.h"
 #include "social/ZQLGNotifications.h"
 #include "social/ui/ZQLGDynamicDetailVC.h"
@@ -89,7 +93,10 @@ ZQListenerGroupTopVC::ZQListenerGroupTopVC(qint64 groupId, QObject* parent) : ZQ
   setTitle(QStringLiteral("听友会"));
 }
 
-ZQListenerGroupTopVC::~ZQListenerGroupTopVC() { NotificationCenter::defaultCenter().removeObserver(this); }
+ZQListenerGroupTopVC::~ZQListenerGroupTopVC() {
+  NotificationCenter::defaultCenter().removeObserver(this);
+  ZQAudioPlayManager::shareInstance().apm_state().removeObserver(this);
+}
 
 qint64 ZQListenerGroupTopVC::groupId() const { return m_vcModel->groupId(); }
 void ZQListenerGroupTopVC::setGroupId(qint64 groupId) { m_vcModel->setGroupId(groupId); }
@@ -107,6 +114,7 @@ void ZQListenerGroupTopVC::viewDidLoad() {
   setupUILayout();
   registerNotification();
   m_waitingView->setHidden(false);
+  addListenGroupPlayBar();
   addPostView();
   ZQCacheHelper::createListenerGroupDetailTable();
   loadListenGroupDetail();
@@ -335,6 +343,7 @@ void ZQListenerGroupTopVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
   if (navigationController()) navigationController()->setNavigationBarHidden(true, false);
+  checkoutPlayBar();
   m_didClickBackItem = true;
 }
 
@@ -344,7 +353,124 @@ void ZQListenerGroupTopVC::viewDidAppear(bool animated) {
   ZQUserTrackManager::updateUserTrackWithViewId(index == 0 ? 43 : index == 1 ? 45 : 46, groupId());
 }
 
-void ZQListenerGroupTopVC::viewWillDisappear(bool animated) { ZQBaseVC::viewWillDisappear(animated); }
+void ZQListenerGroupTopVC::viewWillDisappear(bool animated) {
+  ZQBaseVC::viewWillDisappear(animated);
+  // Leaving the stack stops the recording; a screen pushed over this one leaves it playing.
+  if (m_didClickBackItem) {
+    m_vcModel->stopPlayTiming();
+    clearListenrGroupPlayerInfo();
+  }
+}
+
+// ---- the recording player ----
+
+void ZQListenerGroupTopVC::addListenGroupPlayBar() {
+  const DeviceProfile& d = Device::profile();
+  auto* bar = new ZQListenerGroupPlayBar(QRectF(0, d.height - ZQListenerGroupPlayBar::kHeight, d.width,
+                                                ZQListenerGroupPlayBar::kHeight));
+  bar->setHidden(true);
+  bar->setPlayDelegate(this, this);
+  view()->addSubview(bar);
+  m_playBar = bar;
+  QPointer<ZQListenerGroupTopVC> self(this);
+  ZQAudioPlayManager::shareInstance().apm_state().observe(this, [self](const quint64& state, const quint64&) {
+    if (self && state == 1) self->pauseFromOutside();
+  });
+}
+
+void ZQListenerGroupTopVC::shortenPageArea() {
+  if (m_isChangedFrame) return;
+  QRectF frame = m_contentScrollView->frame();
+  frame.setHeight(frame.height() - ZQListenerGroupPlayBar::kHeight);
+  m_contentScrollView->setFrame(frame);
+  m_isChangedFrame = true;
+}
+
+void ZQListenerGroupTopVC::playBarStartTiming() {
+  QPointer<ZQListenerGroupTopVC> self(this);
+  m_vcModel->startPlayTiming([self] {
+    if (self) self->refreshProgress();
+  });
+}
+
+void ZQListenerGroupTopVC::playAudioEntity(const std::shared_ptr<ZQLGDynamicEntity>& entity) {
+  m_vcModel->playAudioEntity(entity);
+  m_playBar->setIsPlaying(true);
+  playBarStartTiming();
+  m_playBar->audioTitle()->setText(entity ? entity->entityName : QString());
+  m_playBar->setHidden(false);
+  view()->bringSubviewToFront(m_playBar);
+  if (m_postView) view()->bringSubviewToFront(m_postView);
+  m_playBar->resetPlayButtons();
+  shortenPageArea();
+}
+
+void ZQListenerGroupTopVC::checkoutPlayBar() {
+  if (!m_playBar || !m_vcModel->isPlaying()) return;
+  m_playBar->setIsPlaying(true);
+  playBarStartTiming();
+  m_playBar->audioTitle()->setText(m_vcModel->curPlayingAudioName());
+  m_playBar->setHidden(false);
+  m_playBar->resetPlayButtons();
+  shortenPageArea();
+}
+
+void ZQListenerGroupTopVC::refreshProgress() {
+  m_playBar->progressSlider()->setProgressValue(m_vcModel->audioProgress());
+  m_playBar->progressSlider()->setBufferValue(m_vcModel->audioPlayableProgress());
+  // The end: the progress reached 1, or the player told it stopped at the end.
+  if (m_playBar->progressSlider()->progressValue() == 1 || m_vcModel->reachedEnd()) {
+    m_vcModel->clearReachedEnd();
+    m_vcModel->stopPlayTiming();
+    m_playBar->setToZero();
+  }
+}
+
+void ZQListenerGroupTopVC::clearListenrGroupPlayerInfo() {
+  if (SimplePlayer* player = m_vcModel->LGPlayer()) player->stop();
+  if (m_playBar) m_playBar->setHidden(true);
+  if (m_contentScrollView && m_isChangedFrame) m_contentScrollView->setFrame(m_contentScrollViewOriginalFrame);
+  m_isChangedFrame = false;
+}
+
+void ZQListenerGroupTopVC::listenerGroupAudioPlayOrPause(ZQListenerGroupPlayBar* bar) {
+  SimplePlayer* player = m_vcModel->LGPlayer();
+  if (bar->isPlaying()) {
+    m_vcModel->clearReachedEnd();
+    playBarStartTiming();
+    ZQAudioPlayManager::shareInstance().apm_pause();
+    if (player) player->play();
+  } else {
+    m_vcModel->stopPlayTiming();
+    if (player) player->pause();
+  }
+}
+
+void ZQListenerGroupTopVC::listenerGroupAudioPlayTouchDownSlider(ZQListenerGroupPlayBar*) { m_vcModel->stopPlayTiming(); }
+
+void ZQListenerGroupTopVC::listenerGroupAudioToggleToPlayTime(ZQListenerGroupPlayBar* bar) {
+  if (SimplePlayer* player = m_vcModel->LGPlayer()) {
+    const double duration = std::isfinite(player->duration()) ? player->duration() : 0;
+    const double t = std::max(0.0, bar->progressSlider()->progressValue() * duration);
+    m_vcModel->clearReachedEnd();
+    player->pause();
+    player->setInitialTime(t);
+    player->setCurrentTime(t);
+    player->prepare();
+    player->play();
+  }
+  bar->setIsPlaying(true);
+  bar->resetPlayButtons();
+  playBarStartTiming();
+}
+
+// The play manager started, or a book or programme screen opened: a playing recording pauses.
+void ZQListenerGroupTopVC::pauseFromOutside() {
+  if (!m_playBar || !m_playBar->isPlaying() || m_playBar->isHidden()) return;
+  m_playBar->setIsPlaying(false);
+  listenerGroupAudioPlayOrPause(m_playBar);
+  m_playBar->resetPlayButtons();
+}
 
 // ---- scroll linkage ----
 
@@ -584,8 +710,7 @@ void ZQListenerGroupTopVC::subViewControllerDidClickEntityCover(ZQLGBaseVC*,
     if (ZQLProgrammeContentListVC* list = screen->contentListVC()) list->setIsEnterFromListenerGroup(true);
     pushScreen(screen);
   } else if (e.entityType == 1) {
-    // The group's own recording player is not built yet: say so rather than do nothing.
-    ZQTranslucenceView::showTipsWithTitle(ZQBaseVC::notBuiltYetText());
+    playAudioEntity(post->entity);
   }
 }
 
@@ -708,6 +833,12 @@ void ZQListenerGroupTopVC::registerNotification() {
   on("notificationDeleteDynamic", [](ZQListenerGroupTopVC* s, const Notification& n) { s->deleteDynamicNotificationHandle(n); });
   on("ZQReloadGroupDetailNotification", [](ZQListenerGroupTopVC* s, const Notification&) { s->loadListenGroupDetail(); });
   on("ZQLGBeginPostTopic", [](ZQListenerGroupTopVC* s, const Notification&) { s->showPostsPage(); });
+  on("willPlayRecoringAudio", [](ZQListenerGroupTopVC* s, const Notification& n) {
+    const auto entity = n.userInfo ? n.userInfo->value(QStringLiteral("audio")).value<std::shared_ptr<ZQLGDynamicEntity>>()
+                                   : nullptr;
+    if (entity) s->playAudioEntity(entity);
+  });
+  on("pauseLGRecording", [](ZQListenerGroupTopVC* s, const Notification&) { s->pauseFromOutside(); });
   on("LGMemberStatusChangeNotice", [](ZQListenerGroupTopVC* s, const Notification& n) { s->memeberStateChange(n); });
 }
 
@@ -770,9 +901,20 @@ void ZQListenerGroupTopVC::clickLGDynamicHead(const Notification& n) {
   pushScreen(centre);
 }
 
-void ZQListenerGroupTopVC::republishButtonClick(const Notification&) {
-  // Publishing again belongs to the post and recording publishers, not built yet.
-  ZQTranslucenceView::showTipsWithTitle(ZQBaseVC::notBuiltYetText());
+void ZQListenerGroupTopVC::republishButtonClick(const Notification& n) {
+  auto* cell = n.userInfo ? qobject_cast<ZQLGDynamicCell*>(
+                                n.userInfo->value(QString::fromLatin1(kZQLGRepublishBtnClickInfoKey)).value<QObject*>())
+                          : nullptr;
+  const auto post = cell && cell->dynamicFrame() ? cell->dynamicFrame()->dynamic() : nullptr;
+  if (!post) return;
+  if (post->contentSource == ZQListenerGroupDynamic::kSourceTopic) {
+    // The picture post publisher is not built yet.
+    ZQTranslucenceView::showTipsWithTitle(ZQBaseVC::notBuiltYetText());
+    return;
+  }
+  const ZQLGDynamicEntity& e = *post->entity;
+  ZQRecordManager::shareRecordManager().postRecordingWithTitle(e.entityName, post->dynamicDesc, groupId(), e.playUrl,
+                                                               e.playTime, 0, true);
 }
 
 void ZQListenerGroupTopVC::upTopDynamicNotificationHandle(const Notification& n) {

@@ -9,6 +9,7 @@
 #include "platform/ui/ScrollView.h"
 #include "social/ui/groups/ZQLGHeaderView.h"
 #include "social/ui/groups/ZQLGPlaceholderPageVC.h"
+#include "social/ui/groups/ZQListenerGroupPlayBar.h"
 #include "social/ui/groups/ZQListenerGroupPostView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingView.h"
@@ -33,6 +34,7 @@ class ZQErrorView;
 class ZQLGActionCell;
 class ZQLGBaseVC;
 class ZQLGDynamicCell;
+class ZQLGDynamicEntity;
 class ZQLGHeaderView;
 class ZQLGMainPageVC;
 class ZQListenerGroupDetail;
@@ -45,7 +47,8 @@ class ZQLoadingWaitingView;
 class ZQListenerGroupTopVC : public ZQBaseVC,
                              public ui::ScrollViewDelegate,
                              public ZQSegementDelegate,
-                             public ZQLGMemberVCDelegate {
+                             public ZQLGMemberVCDelegate,
+                             public ZQListenerGroupPlayBarDelegate {
   Q_OBJECT
  public:
   static constexpr double kSegmentBarTop = 232;
@@ -93,6 +96,17 @@ class ZQListenerGroupTopVC : public ZQBaseVC,
   ZQListenerGroupPostView* postView() const { return m_postView; }
   ui::View* postViewBackView() const { return m_postViewBackView; }
   const ZQLGScrollLinkage& linkage() const { return m_linkage; }
+  ZQListenerGroupPlayBar* playBar() const { return m_playBar; }
+  bool isChangedFrame() const { return m_isChangedFrame; }
+
+  // ---- the group's recording player ----
+  void playAudioEntity(const std::shared_ptr<ZQLGDynamicEntity>& entity);
+  void checkoutPlayBar();
+  void refreshProgress();
+  void clearListenrGroupPlayerInfo();
+  void listenerGroupAudioPlayOrPause(ZQListenerGroupPlayBar* bar) override;
+  void listenerGroupAudioToggleToPlayTime(ZQListenerGroupPlayBar* bar) override;
+  void listenerGroupAudioPlayTouchDownSlider(ZQListenerGroupPlayBar* bar) override;
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
@@ -111,6 +125,10 @@ class ZQListenerGroupTopVC : public ZQBaseVC,
   void setupSubViewControllers();
   void registerNotification();
   void addPostView();
+  void addListenGroupPlayBar();
+  void playBarStartTiming();
+  void shortenPageArea();
+  void pauseFromOutside();
   void handleSegTabBarMovingWithScrollView(ui::ScrollView* scrollView);
   void setSubViewControllersScrollEnable(bool enable);
   void setAllSubVCScrollToTop();
@@ -149,6 +167,8 @@ class ZQListenerGroupTopVC : public ZQBaseVC,
   QPointer<ZQErrorView> m_fullScreenEmptyView;
   QPointer<ZQListenerGroupPostView> m_postView;
   QPointer<ui::View> m_postViewBackView;
+  QPointer<ZQListenerGroupPlayBar> m_playBar;
+  bool m_isChangedFrame = false;
   bool m_didClickBackItem = true;
   bool m_republish = false;
   double m_targetY = 64;

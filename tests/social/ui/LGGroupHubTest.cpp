@@ -22,6 +22,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/foundation/Paths.h"
+#include "platform/media/SimplePlayer.h"
+#include "player/ui/ZQSlider.h"
+#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
+#include "social/ui/groups/ZQListenerGroupPlayBar.h"
+#include "social/ui/groups/ZQListenerGroupTopVCModel.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "social/ZQLGNotifications.h"
 #include "social/ui/ZQLGDynamicDetailVC.h"
@@ -496,6 +505,95 @@ TEST_F(LGGroupHub, PostMenuEntriesAndTheirTags) {
   EXPECT_FALSE(menu->isActive());
   menu->tapBackgroundView();
   EXPECT_EQ(states.size(), 8) << "closing from the background reports nothing";
+}
+
+TEST_F(LGGroupHub, RecordingPlaysInTheGroupsOwnPlayer) {
+  SimplePlayer::setFactory([](const QUrl& url) { return std::make_unique<FakeSimplePlayer>(url); });
+  // A recording not yet posted waits in the documents folder.
+  const QString tone = QCoreApplication::applicationDirPath() + QStringLiteral("/../service/files/audio/tone-440.mp3");
+  const QString local = Paths::documents() + QStringLiteral("/rec-1.mp3");
+  QDir().mkpath(Paths::documents());
+  ASSERT_TRUE(QFile::copy(tone, local)) << tone.toStdString();
+
+  // Addresses a server could send that must start nothing.
+  for (const QString& bad : QStringList{QStringLiteral("file:///etc/passwd"), QStringLiteral("../x.mp3"), QStringLiteral("javascript:1"),
+                             QString(Paths::documents() + QStringLiteral("/sub/../../x.mp3")), QString()})
+    EXPECT_TRUE(ZQListenerGroupTopVCModel::playableUrl(bad).isEmpty()) << bad.toStdString();
+  EXPECT_EQ(ZQListenerGroupTopVCModel::playableUrl(local), QUrl::fromLocalFile(local));
+  EXPECT_EQ(ZQListenerGroupTopVCModel::playableUrl(QStringLiteral("http://h/a b.mp3")).toEncoded(),
+            QByteArray("http://h/a%20b.mp3"));
+
+  auto* screen = open(601);
+  ASSERT_TRUE(loaded(screen));
+  const double fullHeight = screen->contentScrollView()->frame().height();
+  auto entity = std::make_shared<ZQLGDynamicEntity>();
+  entity->entityType = 1;
+  entity->entityName = QStringLiteral("晨读一段");
+  entity->playUrl = local;
+  NotificationCenter::defaultCenter().post(QStringLiteral("willPlayRecoringAudio"), nullptr,
+                                           QVariantMap{{"audio", QVariant::fromValue(entity)}});
+  ZQListenerGroupPlayBar* bar = screen->playBar();
+  ASSERT_FALSE(bar->isHidden());
+  EXPECT_TRUE(bar->isPlaying());
+  EXPECT_EQ(bar->audioTitle()->text(), "晨读一段");
+  EXPECT_TRUE(screen->vcModel()->isPlaying());
+  EXPECT_TRUE(screen->vcModel()->isTiming());
+  EXPECT_DOUBLE_EQ(screen->contentScrollView()->frame().height(), fullHeight - 46);
+  driver->advance(2000);
+  EXPECT_GT(bar->progressSlider()->progressValue(), 0);
+  saveGroups(QStringLiteral("hub_playbar_375"));
+
+  // A second recording does not shorten the page area again; a hostile one starts nothing.
+  screen->playAudioEntity(entity);
+  EXPECT_DOUBLE_EQ(screen->contentScrollView()->frame().height(), fullHeight - 46);
+  // A book screen opening pauses it; so does the play manager starting.
+  NotificationCenter::defaultCenter().post(QStringLiteral("pauseLGRecording"));
+  EXPECT_FALSE(bar->isPlaying());
+  EXPECT_FALSE(screen->vcModel()->isPlaying());
+  EXPECT_FALSE(screen->vcModel()->isTiming());
+  ASSERT_TRUE(driver->tap(bar->playButton()));
+  EXPECT_TRUE(screen->vcModel()->isPlaying());
+  ZQAudioPlayManager::shareInstance().apm_state().set(1);
+  EXPECT_FALSE(bar->isPlaying());
+  EXPECT_FALSE(screen->vcModel()->isPlaying());
+  ZQAudioPlayManager::shareInstance().apm_state().set(0);
+
+  // Holding the slider stops the progress; releasing in the middle plays from half.
+  ASSERT_TRUE(driver->tap(bar->playButton()));
+  bar->progressSlider()->setProgressValue(0.5);
+  screen->listenerGroupAudioPlayTouchDownSlider(bar);
+  EXPECT_FALSE(screen->vcModel()->isTiming());
+  screen->listenerGroupAudioToggleToPlayTime(bar);
+  SimplePlayer* player = screen->vcModel()->LGPlayer();
+  ASSERT_TRUE(player);
+  EXPECT_NEAR(player->currentTime(), player->duration() / 2, 0.01);
+  EXPECT_TRUE(screen->vcModel()->isTiming());
+
+  // A pushed screen keeps it playing; coming back shows the bar with its name.
+  auto* over = new ZQBaseVC;
+  screen->setDidClickBackItem(false);
+  nav->pushViewController(over, false);
+  driver->settle();
+  EXPECT_TRUE(screen->vcModel()->isPlaying());
+  nav->popViewController(false);
+  driver->settle();
+  EXPECT_FALSE(bar->isHidden());
+  EXPECT_EQ(bar->audioTitle()->text(), "晨读一段");
+
+  // The end resets the bar; the timer is gone.
+  driver->advance(qint64(player->duration() * 1000) + 1000);
+  EXPECT_DOUBLE_EQ(bar->progressSlider()->progressValue(), 0);
+  EXPECT_FALSE(bar->isPlaying());
+  EXPECT_FALSE(screen->vcModel()->isTiming());
+
+  // Leaving by the back button stops it.
+  ASSERT_TRUE(driver->tap(bar->playButton()));
+  EXPECT_TRUE(screen->vcModel()->isPlaying());
+  nav->popViewController(false);
+  driver->settle();
+  EXPECT_FALSE(screen->vcModel()->isPlaying());
+  EXPECT_FALSE(screen->vcModel()->isTiming());
+  SimplePlayer::setFactory(nullptr);
 }
 
 }  // namespace

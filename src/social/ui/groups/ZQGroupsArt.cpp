@@ -11,6 +11,7 @@
 #include "platform/ui/ImageStore.h"
 #include "player/ui/ZQPlayerArt.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "social/ui/personal/ZQPersonalCentreArt.h"
 #include "widgets/ui/ZQCommonArt.h"
 
 namespace zq {
@@ -18,19 +19,20 @@ namespace zq {
 void registerGroupsArt() {
   static const bool done = [] {
     // Shared pictures the group rows show: the avatar and cover placeholders, the member
-    // mark, the share icon, the confirm button faces and the slider thumb.
+    // mark and the verified mark, the share icon, the confirm button faces and the slider thumb.
     registerCommonArt();
     registerListenCollectionArt();
     registerDetailArt();
     registerLoginArt();
     registerPlayerArt();
     registerScreenArt();
+    registerPersonalCentreArt();
     using ui::Backing;
     using ui::ImageStore;
     using ui::kCapsule;
     using namespace art;
     const QColor grey(171, 171, 171), pale(194, 194, 194), tip(135, 135, 135), mark(243, 156, 17),
-        voice(120, 170, 220), verified(240, 180, 40);
+        voice(120, 170, 220);
     ImageStore::registerIcons("groups", {
         // name                          glyph                  colour           w   h   em  backing
         {"dynamic_list_praise",          "thumb_up_off_alt",    grey,            20, 20, 17},
@@ -68,16 +70,7 @@ void registerGroupsArt() {
       p.fillRect(r, g);
       ui::IconFont::draw(p, QStringLiteral("groups"), r, std::min(r.width(), r.height()) * 0.3, QColor(255, 255, 255, 70));
     });
-    // The verified mark at a post avatar's corner, and the recommended post's corner mark.
-    ImageStore::registerDrawing("groups", QStringLiteral("dv_icon"), QSizeF(14, 14), [verified](QPainter& p, const QRectF& r) {
-      p.setRenderHint(QPainter::Antialiasing);
-      const double side = std::min(r.width(), r.height());
-      const QRectF disc(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-      p.setPen(QPen(kWhite, std::max(1.0, side / 10)));
-      p.setBrush(verified);
-      p.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
-      drawText(p, disc, QStringLiteral("V"), side * 0.62, kWhite, true);
-    });
+    // The recommended post's corner mark.
     ImageStore::registerDrawing("groups", QStringLiteral("recommend"), QSizeF(23, 13), textMark(QStringLiteral("荐"), mark, true));
     return true;
   }();
