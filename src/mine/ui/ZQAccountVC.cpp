@@ -25,7 +25,7 @@
 #include "mine/ui/ZQAccountHeaderView.h"
 #include "mine/ui/ZQAccountIndicateView.h"
 #include "mine/ui/ZQHelpAndFeedBackVC.h"
-#include "mine/ui/ZQStandingListVC.h"
+#include "pay/ui/ZQStandingListVC.h"
 #include "mine/ui/tab/ZQMineItemCell.h"
 #include "models/ReplyReading.h"
 #include "models/ZQAnnouncer.h"
