@@ -15,6 +15,7 @@
 #include "data/ZQDBManager.h"
 #include "models/ZQAudio.h"
 #include "models/ZQLGDynamicFrame.h"
+#include "models/ZQListenerGroupDynamic.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"

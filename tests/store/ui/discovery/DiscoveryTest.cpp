@@ -156,7 +156,7 @@ TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
     EXPECT_TRUE(driver->runUntil([&] { return driver->isVisibleOnScreen(driver->findByText(e.title, page)); }));
     EXPECT_EQ(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), page)), !built.contains(e.row));
     if (e.row == 1) {
-      EXPECT_FALSE(save(QStringLiteral("discovery-dynamics-not-built.png")).isEmpty());
+      EXPECT_FALSE(save(QStringLiteral("discovery-dynamics.png")).isEmpty());
     }
     ASSERT_TRUE(driver->tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), page))) << driver->lastFailure().toStdString();
     EXPECT_EQ(nav->viewControllers().size(), 1);
