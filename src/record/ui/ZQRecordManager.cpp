@@ -15,7 +15,6 @@
 #include "data/ZQDBManager.h"
 #include "models/ZQAudio.h"
 #include "models/ZQLGDynamicFrame.h"
-#include "models/ZQListenerGroupDynamic.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"

@@ -11,7 +11,6 @@
 #include "RecordUiSupport.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQLGDynamicFrame.h"
-#include "models/ZQListenerGroupDynamic.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Timer.h"
