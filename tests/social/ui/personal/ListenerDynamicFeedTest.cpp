@@ -322,7 +322,9 @@ TEST_F(ListenerDynamicFeedTest, RecommendedAnnouncersOpenFollowAndUnfollow) {
   driver->tapText(QStringLiteral("确定"));
   driver->settle();
   EXPECT_EQ(row->followButton()->titleForState(ui::StateNormal), QStringLiteral("加关注"));
-  ASSERT_TRUE(driver->runUntil([&] { return a->isFollow == 1 && tipShows(QStringLiteral("稍后再试")); }));
+  ASSERT_TRUE(driver->runUntil([&] { return a->isFollow == 1; }));
+  // The tip may wait behind the one before it.
+  EXPECT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("稍后再试")); }));
   EXPECT_EQ(row->followButton()->titleForState(ui::StateNormal), QStringLiteral("已关注"));
   // The last announcer row has no lines.
   auto* last = qobject_cast<ZQAnnouncerListCell*>(driver->cellAt(table, {0, 4}));

@@ -306,8 +306,8 @@ TEST_F(PersonalCentrePagesTest, FollowFromTheFansListIsAnnouncedTwiceAndARefusal
   row->didClickFollowButton();
   driver->settle();
   EXPECT_EQ(row->followButton()->titleForState(ui::StateNormal), QStringLiteral("已关注"));
+  ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("关注成功")); }));
   ASSERT_TRUE(driver->runUntil([&] { return announced == 2; }));
-  EXPECT_TRUE(tipShows(QStringLiteral("关注成功")));
   EXPECT_EQ(person->isFollow, 1);
 
   // Unfollow: "取消" keeps it, "确定" flips it at once; a refusal puts it back.
@@ -325,7 +325,9 @@ TEST_F(PersonalCentrePagesTest, FollowFromTheFansListIsAnnouncedTwiceAndARefusal
   driver->tapText(QStringLiteral("确定"));
   driver->settle();
   EXPECT_EQ(row->followButton()->titleForState(ui::StateNormal), QStringLiteral("加关注"));
-  ASSERT_TRUE(driver->runUntil([&] { return person->isFollow == 1 && tipShows(QStringLiteral("操作太频繁")); }));
+  ASSERT_TRUE(driver->runUntil([&] { return person->isFollow == 1; }));
+  // The tip may wait behind the one before it.
+  EXPECT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("操作太频繁")); }));
   EXPECT_EQ(row->followButton()->titleForState(ui::StateNormal), QStringLiteral("已关注"));
 
   // Logged out, the login screen instead.
