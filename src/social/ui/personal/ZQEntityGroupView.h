@@ -2,6 +2,7 @@
 // A white panel of six squares in two rows of three, each one item's cover and name; a tap
 // on a square hands its item (none for a square never filled) to the delegate. The squares
 // are laid out from the screen's width.
+#include "models/ZQBaseModel.h"
 #include "social/ui/personal/ZQEntitySquareView.h"
 
 #include <QList>
