@@ -1,5 +1,6 @@
 // The personal centre's dynamics, fans and follows pages and the dynamic detail screen,
 // against the local service, with pictures of their states.
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "SocialUiSupport.h"
@@ -319,7 +320,9 @@ TEST_F(PersonalCentrePagesTest, FollowFromTheFansListIsAnnouncedTwiceAndARefusal
   driver->settle();
   EXPECT_EQ(sent(kFollow), before);
   EXPECT_EQ(person->isFollow, 1);
-  answerNext(kFollow, QStringLiteral(R"({"status": 6, "msg": "操作太频繁"})"));
+  // Held a little, so that the button's change shows before the refusal comes.
+  failNext(kFollow, QStringLiteral("delay=300&content=") +
+                        QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral(R"({"status": 6, "msg": "操作太频繁"})"))));
   row->didClickFollowButton();
   driver->settle();
   driver->tapText(QStringLiteral("确定"));
