@@ -13,6 +13,7 @@
 #include "API/ZQHTTPParam.h"
 #include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
+#include "models/ZQLGDynamicFrame.h"
 #include "models/ZQAudio.h"
 #include "models/ZQLGDynamicFrame.h"
 #include "models/ZQUser.h"

@@ -1,6 +1,7 @@
 // The listener dynamics feed against the local service on the virtual clock: its four
 // contents, the cache-first rules, paging, refreshing, login changes and deletions; what its
 // rows open and the follows of its recommended announcers; the programme panel's geometry.
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "SocialUiSupport.h"
@@ -316,13 +317,17 @@ TEST_F(ListenerDynamicFeedTest, RecommendedAnnouncersOpenFollowAndUnfollow) {
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("关注成功")); }));
   EXPECT_TRUE(ZQDBManager::shareDBManager().queryAllAnnouncersWithType(4).isEmpty());
   // A refused unfollow puts the button and the record back.
-  answerNextHeld(kFollow, QStringLiteral(R"({"status": 7, "msg": "稍后再试"})"));
+  // Held a little, so that the button's change shows before the refusal comes.
+  failNext(kFollow, QStringLiteral("delay=300&content=") +
+                        QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral(R"({"status": 7, "msg": "稍后再试"})"))));
   row->didClickFollowButton();
   driver->settle();
   driver->tapText(QStringLiteral("确定"));
   driver->settle();
   EXPECT_EQ(row->followButton()->titleForState(ui::StateNormal), QStringLiteral("加关注"));
-  ASSERT_TRUE(driver->runUntil([&] { return a->isFollow == 1 && tipShows(QStringLiteral("稍后再试")); }));
+  ASSERT_TRUE(driver->runUntil([&] { return a->isFollow == 1; }));
+  // The tip may wait behind the one before it.
+  EXPECT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("稍后再试")); }));
   EXPECT_EQ(row->followButton()->titleForState(ui::StateNormal), QStringLiteral("已关注"));
   // The last announcer row has no lines.
   auto* last = qobject_cast<ZQAnnouncerListCell*>(driver->cellAt(table, {0, 4}));

@@ -1,5 +1,6 @@
 // The personal centre's dynamics, fans and follows pages and the dynamic detail screen,
 // against the local service, with pictures of their states.
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "SocialUiSupport.h"
@@ -306,8 +307,8 @@ TEST_F(PersonalCentrePagesTest, FollowFromTheFansListIsAnnouncedTwiceAndARefusal
   row->didClickFollowButton();
   driver->settle();
   EXPECT_EQ(row->followButton()->titleForState(ui::StateNormal), QStringLiteral("已关注"));
+  ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("关注成功")); }));
   ASSERT_TRUE(driver->runUntil([&] { return announced == 2; }));
-  EXPECT_TRUE(tipShows(QStringLiteral("关注成功")));
   EXPECT_EQ(person->isFollow, 1);
 
   // Unfollow: "取消" keeps it, "确定" flips it at once; a refusal puts it back.
@@ -319,13 +320,17 @@ TEST_F(PersonalCentrePagesTest, FollowFromTheFansListIsAnnouncedTwiceAndARefusal
   driver->settle();
   EXPECT_EQ(sent(kFollow), before);
   EXPECT_EQ(person->isFollow, 1);
-  answerNextHeld(kFollow, QStringLiteral(R"({"status": 6, "msg": "操作太频繁"})"));
+  // Held a little, so that the button's change shows before the refusal comes.
+  failNext(kFollow, QStringLiteral("delay=300&content=") +
+                        QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral(R"({"status": 6, "msg": "操作太频繁"})"))));
   row->didClickFollowButton();
   driver->settle();
   driver->tapText(QStringLiteral("确定"));
   driver->settle();
   EXPECT_EQ(row->followButton()->titleForState(ui::StateNormal), QStringLiteral("加关注"));
-  ASSERT_TRUE(driver->runUntil([&] { return person->isFollow == 1 && tipShows(QStringLiteral("操作太频繁")); }));
+  ASSERT_TRUE(driver->runUntil([&] { return person->isFollow == 1; }));
+  // The tip may wait behind the one before it.
+  EXPECT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("操作太频繁")); }));
   EXPECT_EQ(row->followButton()->titleForState(ui::StateNormal), QStringLiteral("已关注"));
 
   // Logged out, the login screen instead.

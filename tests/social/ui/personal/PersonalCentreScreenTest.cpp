@@ -1,6 +1,7 @@
 // The personal centre against the local service: the person's information, the tabs, the
 // fans badge, the scroll hand-over, the follow, letter, more and report actions, and login
 // changes, with pictures of its looks.
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "SocialUiSupport.h"
@@ -349,7 +350,9 @@ TEST_F(PersonalCentreScreenTest, FollowingShowsTheLookOfTheLetterSettingAndUnfol
 
 TEST_F(PersonalCentreScreenTest, ARefusedFollowPutsTheLookBackAndSaysWhy) {
   VC* centre = openLoaded(3005, QStringLiteral("青禾"));
-  answerNextHeld(kFollow, QStringLiteral(R"({"status": 5, "msg": "关注失败了"})"));
+  // Held a little, so that the look's change shows before the refusal comes.
+  failNext(kFollow, QStringLiteral("delay=300&content=") +
+                        QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral(R"({"status": 5, "msg": "关注失败了"})"))));
   driver->tap(centre->followButton());
   driver->settle();
   EXPECT_EQ(followTitle(centre), QStringLiteral("已关注"));  // at once
