@@ -251,7 +251,7 @@ TEST_F(ReplyCommentTest, SendIsIgnoredWhileAReplyIsOnItsWayAndAFailureAllowsItAg
   const int before = arrived(kAdd);
   ZQReplyCommentVC* reply = openReply();
   ASSERT_TRUE(driver->type(QStringLiteral("第二遍")));
-  failNext(kAdd, QStringLiteral("code=9"));
+  failNext(kAdd, QStringLiteral("code=9&delay=600"));  // held, so the second tap meets the first in flight
   tapSend();
   EXPECT_TRUE(reply->isSending());
   tapSend();
