@@ -1,6 +1,8 @@
 #pragma once
-// An item row of the account lists: an icon at the left, a title, a description at the
-// right and a bottom separator.
+// An item row of the account lists: an icon at the left, the title as wide as its text, a
+// right-aligned description after it that keeps 33 points free at the right edge, where
+// the arrow sits, a "new" badge 10 after the title (hidden until a caller shows it) and a
+// bottom hairline under the title, or from x 0 with the whole bottom line.
 #include "platform/ui/TableViewCell.h"
 
 namespace zq {
@@ -11,6 +13,8 @@ class ImageView;
 class Label;
 }  // namespace ui
 
+class ZQBadge;
+
 class ZQMineItemCell : public ui::TableViewCell {
   Q_OBJECT
  public:
@@ -20,7 +24,11 @@ class ZQMineItemCell : public ui::TableViewCell {
   ui::Label* settingTitle() const { return m_title; }
   ui::Label* descLabel() const { return m_desc; }
   ui::ImageView* leftImageView() const { return m_icon; }
+  ui::ImageView* rightImageView() const { return m_arrow; }
+  ZQBadge* itemNewIcon() const { return m_newIcon; }
   ui::View* bottomLine() const { return m_line; }
+  bool wholeBottomLine() const { return m_wholeBottomLine; }
+  void setWholeBottomLine(bool whole);
 
   // The icon takes the image's size, 13 points from the left edge, centred vertically.
   void adjustIconFrameWithImg(const ui::Image& image);
@@ -32,8 +40,10 @@ class ZQMineItemCell : public ui::TableViewCell {
   ui::Label* m_title = nullptr;
   ui::Label* m_desc = nullptr;
   ui::ImageView* m_icon = nullptr;
+  ui::ImageView* m_arrow = nullptr;
+  ZQBadge* m_newIcon = nullptr;
   ui::View* m_line = nullptr;
-  QSizeF m_iconSize;
+  bool m_wholeBottomLine = false;
 };
 
 }  // namespace zq
