@@ -76,10 +76,12 @@ qint64 catalogueMillis(const QString& day) {
 // The items of one page: `page` from 1 (0 counts as 1), `size` items a page.
 template <typename T>
 std::vector<T> cataloguePage(const std::vector<T>& all, qint64 page, qint64 size) {
-  if (size <= 0) return all;
-  const qint64 first = (std::max<qint64>(page, 1) - 1) * size;
-  if (first >= static_cast<qint64>(all.size())) return {};
-  const qint64 last = std::min<qint64>(first + size, static_cast<qint64>(all.size()));
+  // One range copied in every case (a whole copy of `all` beside it misleads the compiler's
+  // free check in optimised builds).
+  const qint64 count = static_cast<qint64>(all.size());
+  const qint64 skipped = std::max<qint64>(page, 1) - 1;
+  const qint64 first = size <= 0 ? 0 : (skipped >= count / size + 1 ? count : std::min(count, skipped * size));
+  const qint64 last = size <= 0 ? count : std::min<qint64>(first + size, count);
   return std::vector<T>(all.begin() + first, all.begin() + last);
 }
 
@@ -1029,14 +1031,22 @@ CatalogueService::Reply CatalogueService::recentListens(const Params& p) const {
     if (pr.announcer == userId) {
       list.append(QJsonObject{{QStringLiteral("entityType"), 2},
                               {QStringLiteral("id"), pr.id},
+                              {QStringLiteral("entityId"), pr.id},
+                              {QStringLiteral("nickName"), personName(pr.announcer)},
                               {QStringLiteral("name"), pr.name},
                               {QStringLiteral("cover"), catalogueCover(QStringLiteral("programmes"), pr.id)}});
     }
   }
   for (const Book& b : m_catalogue.books) {
     if (b.announcer == userId) {
-      list.append(QJsonObject{{QStringLiteral("entityType"), 0},
+      // Recent listens carry the player's entity codes: 4 a book.
+      const QJsonObject row = bookRow(b);
+      list.append(QJsonObject{{QStringLiteral("entityType"), 4},
                               {QStringLiteral("id"), b.id},
+                              {QStringLiteral("entityId"), b.id},
+                              {QStringLiteral("announcer"), personName(b.announcer)},
+                              {QStringLiteral("payType"), row.value(QLatin1String("payType"))},
+                              {QStringLiteral("strategy"), row.value(QLatin1String("strategy"))},
                               {QStringLiteral("name"), b.name},
                               {QStringLiteral("cover"), catalogueCover(QStringLiteral("books"), b.id)}});
     }
@@ -1090,7 +1100,12 @@ CatalogueService::Reply CatalogueService::announcerWorks(const Params& p, bool b
   QJsonArray list;
   if (books) {
     for (const Book& b : m_catalogue.books) {
-      if (b.announcer == userId) list.append(bookRow(b));
+      if (b.announcer != userId) continue;
+      // A person's published books name their id and title as the published-book list reads them.
+      QJsonObject row = bookRow(b);
+      row.insert(QStringLiteral("bookId"), b.id);
+      row.insert(QStringLiteral("bookName"), b.name);
+      list.append(row);
     }
   } else {
     for (const Programme& pr : m_catalogue.programmes) {

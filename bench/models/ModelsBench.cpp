@@ -1,6 +1,7 @@
 // Reply parsing into records beside its floor: reading the same fields of the same bytes
 // into the same records directly with Qt's JSON classes, with none of the app's tolerant
-// readings. Each pair parses identical bytes, so the ratio is what the app's readers add.
+// readings. Each pair parses identical bytes, so the ratio is what the app's readers add;
+// both sides must first read the same records.
 #include "models/ZQBookDetail.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
@@ -65,31 +66,36 @@ void BM_ChapterPage_Sections(benchmark::State& state) {
   setBytes(state, chapterBytes());
 }
 
+zq::ZQList<zq::ZQSection> directSections(const QByteArray& bytes) {
+  const QJsonObject reply = QJsonDocument::fromJson(bytes).object();
+  const qint64 bookId = reply.value(QLatin1String("bookId")).toInteger();
+  const QJsonArray list = reply.value(QLatin1String("list")).toArray();
+  zq::ZQList<zq::ZQSection> out;
+  out.reserve(list.size());
+  for (const QJsonValue& v : list) {
+    const QJsonObject o = v.toObject();
+    auto s = std::make_shared<zq::ZQSection>();
+    s->sBookId = bookId;
+    s->sId = o.value(QLatin1String("id")).toInteger();
+    s->section = o.value(QLatin1String("section")).toInt();
+    s->length = o.value(QLatin1String("length")).toInt();
+    s->size = o.value(QLatin1String("size")).toInt();
+    s->name = o.value(QLatin1String("name")).toString();
+    s->path = o.value(QLatin1String("path")).toString();
+    s->haslyric = o.value(QLatin1String("hasLyric")).toInteger();
+    s->downloadPrice = o.value(QLatin1String("downPrice")).toInteger();
+    s->payType = o.value(QLatin1String("payType")).toInteger();
+    s->hasBuy = o.value(QLatin1String("buy")).toInteger();
+    s->listenPrice = o.value(QLatin1String("listenPrice")).toInteger();
+    s->strategy = o.value(QLatin1String("strategy")).toInteger();
+    out.append(std::move(s));
+  }
+  return out;
+}
+
 void BM_ChapterPage_DirectQt(benchmark::State& state) {
   for (auto _ : state) {
-    const QJsonObject reply = QJsonDocument::fromJson(chapterBytes()).object();
-    const qint64 bookId = reply.value(QLatin1String("bookId")).toInteger();
-    const QJsonArray list = reply.value(QLatin1String("list")).toArray();
-    zq::ZQList<zq::ZQSection> out;
-    out.reserve(list.size());
-    for (const QJsonValue& v : list) {
-      const QJsonObject o = v.toObject();
-      auto s = std::make_shared<zq::ZQSection>();
-      s->sBookId = bookId;
-      s->sId = o.value(QLatin1String("id")).toInteger();
-      s->section = o.value(QLatin1String("section")).toInt();
-      s->length = o.value(QLatin1String("length")).toInt();
-      s->size = o.value(QLatin1String("size")).toInt();
-      s->name = o.value(QLatin1String("name")).toString();
-      s->path = o.value(QLatin1String("path")).toString();
-      s->haslyric = o.value(QLatin1String("hasLyric")).toInteger();
-      s->downloadPrice = o.value(QLatin1String("downPrice")).toInteger();
-      s->payType = o.value(QLatin1String("payType")).toInteger();
-      s->hasBuy = o.value(QLatin1String("buy")).toInteger();
-      s->listenPrice = o.value(QLatin1String("listenPrice")).toInteger();
-      s->strategy = o.value(QLatin1String("strategy")).toInteger();
-      out.append(std::move(s));
-    }
+    const zq::ZQList<zq::ZQSection> out = directSections(chapterBytes());
     if (out.size() != 50) state.SkipWithError("chapter page did not parse");
     benchmark::DoNotOptimize(out);
   }
@@ -105,40 +111,74 @@ void BM_ListReply_Programmes(benchmark::State& state) {
   setBytes(state, listBytes());
 }
 
+zq::ZQList<zq::ZQProgramme> directProgrammes(const QByteArray& bytes) {
+  const QJsonObject reply = QJsonDocument::fromJson(bytes).object();
+  const QJsonArray list = reply.value(QLatin1String("list")).toArray();
+  zq::ZQList<zq::ZQProgramme> out;
+  out.reserve(list.size());
+  for (const QJsonValue& v : list) {
+    const QJsonObject o = v.toObject();
+    auto p = std::make_shared<zq::ZQProgramme>();
+    p->pId = o.value(QLatin1String("id")).toInteger();
+    p->name = o.value(QLatin1String("name")).toString();
+    p->author = o.value(QLatin1String("author")).toString();
+    p->announcer = o.value(QLatin1String("announcer")).toString();
+    p->nickName = o.value(QLatin1String("nickName")).toString();
+    p->sourceType = o.value(QLatin1String("source")).toInteger();
+    p->playCount = o.value(QLatin1String("playCount")).toInteger();
+    p->cover = o.value(QLatin1String("cover")).toString();
+    p->desc = o.value(QLatin1String("description")).toString();
+    p->sections = o.value(QLatin1String("sections")).toInteger();
+    p->totalLength = o.value(QLatin1String("length")).toInteger();
+    p->updateTime = o.value(QLatin1String("updateTime")).toDouble();
+    p->category = o.value(QLatin1String("typeName")).toString();
+    p->commentMean = o.value(QLatin1String("commentMean")).toString();
+    p->commentCount = o.value(QLatin1String("commentCount")).toInteger();
+    p->pFlag = o.value(QLatin1String("flag")).toInteger();
+    p->like = o.value(QLatin1String("isLike")).toInteger();
+    p->proReward = quint64(o.value(QLatin1String("rewarded")).toInteger());
+    p->userOrder = 1;
+    out.append(std::move(p));
+  }
+  return out;
+}
+
 void BM_ListReply_DirectQt(benchmark::State& state) {
   for (auto _ : state) {
-    const QJsonObject reply = QJsonDocument::fromJson(listBytes()).object();
-    const QJsonArray list = reply.value(QLatin1String("list")).toArray();
-    zq::ZQList<zq::ZQProgramme> out;
-    out.reserve(list.size());
-    for (const QJsonValue& v : list) {
-      const QJsonObject o = v.toObject();
-      auto p = std::make_shared<zq::ZQProgramme>();
-      p->pId = o.value(QLatin1String("id")).toInteger();
-      p->name = o.value(QLatin1String("name")).toString();
-      p->author = o.value(QLatin1String("author")).toString();
-      p->announcer = o.value(QLatin1String("announcer")).toString();
-      p->nickName = o.value(QLatin1String("nickName")).toString();
-      p->sourceType = o.value(QLatin1String("source")).toInteger();
-      p->playCount = o.value(QLatin1String("playCount")).toInteger();
-      p->cover = o.value(QLatin1String("cover")).toString();
-      p->desc = o.value(QLatin1String("description")).toString();
-      p->sections = o.value(QLatin1String("sections")).toInteger();
-      p->totalLength = o.value(QLatin1String("length")).toInteger();
-      p->updateTime = o.value(QLatin1String("updateTime")).toDouble();
-      p->category = o.value(QLatin1String("typeName")).toString();
-      p->commentMean = o.value(QLatin1String("commentMean")).toString();
-      p->commentCount = o.value(QLatin1String("commentCount")).toInteger();
-      p->pFlag = o.value(QLatin1String("flag")).toInteger();
-      p->like = o.value(QLatin1String("isLike")).toInteger();
-      p->proReward = quint64(o.value(QLatin1String("rewarded")).toInteger());
-      p->userOrder = 1;
-      out.append(std::move(p));
-    }
+    const zq::ZQList<zq::ZQProgramme> out = directProgrammes(listBytes());
     if (out.isEmpty()) state.SkipWithError("list reply did not parse");
     benchmark::DoNotOptimize(out);
   }
   setBytes(state, listBytes());
+}
+
+// Both sides read the same records: every field the floor reads, equal on both.
+bool sameRecords() {
+  const auto sections = zq::ZQSection::getSectionListWithDatasource(QJsonDocument::fromJson(chapterBytes()).object());
+  const zq::ZQList<zq::ZQSection> directS = directSections(chapterBytes());
+  bool same = sections && sections->size() == directS.size();
+  for (int i = 0; same && i < directS.size(); ++i) {
+    const zq::ZQSection &a = *sections->at(i), &b = *directS.at(i);
+    same = a.sBookId == b.sBookId && a.sId == b.sId && a.section == b.section && a.length == b.length &&
+           a.size == b.size && a.name == b.name && a.path == b.path && a.haslyric == b.haslyric &&
+           a.downloadPrice == b.downloadPrice && a.payType == b.payType && a.hasBuy == b.hasBuy &&
+           a.listenPrice == b.listenPrice && a.strategy == b.strategy;
+  }
+  std::printf("50-chapter page: %s records\n", same ? "the same" : "different");
+  const auto programmes = zq::ZQProgramme::getProgramsListWithData(QJsonDocument::fromJson(listBytes()).object());
+  const zq::ZQList<zq::ZQProgramme> directP = directProgrammes(listBytes());
+  bool sameP = programmes && programmes->size() == directP.size();
+  for (int i = 0; sameP && i < directP.size(); ++i) {
+    const zq::ZQProgramme &a = *programmes->at(i), &b = *directP.at(i);
+    sameP = a.pId == b.pId && a.name == b.name && a.author == b.author && a.announcer == b.announcer &&
+            a.nickName == b.nickName && a.sourceType == b.sourceType && a.playCount == b.playCount &&
+            a.cover == b.cover && a.desc == b.desc && a.sections == b.sections && a.totalLength == b.totalLength &&
+            a.updateTime == b.updateTime && a.category == b.category && a.commentMean == b.commentMean &&
+            a.commentCount == b.commentCount && a.pFlag == b.pFlag && a.like == b.like && a.proReward == b.proReward &&
+            a.userOrder == b.userOrder;
+  }
+  std::printf("1 MB list reply: %s records\n", sameP ? "the same" : "different");
+  return same && sameP;
 }
 
 constexpr int kRepetitions = 12;
@@ -150,6 +190,10 @@ BENCHMARK(BM_ListReply_Programmes)->Unit(benchmark::kMillisecond)->MinTime(0.2)-
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!sameRecords()) {
+    std::fprintf(stderr, "the floor did not read the same records: the ratio would not compare like with like\n");
+    return 1;
+  }
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

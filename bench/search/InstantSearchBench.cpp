@@ -94,15 +94,16 @@ void BM_InstantKeystroke(benchmark::State& state) {
 // kind, by their kind's place in the reply), painted as the page shows them.
 struct FloorRow {
   int kind = 0;  // 0 announcer, 1 book, 2 programme, 3 reading
-  QString name;
+  QString name, desc;  // an announcer's description is its second line
 };
 
 struct FloorArt {
   const QFont text = ui::TextMetrics::shared().font(15);
   const QFont more = ui::TextMetrics::shared().font(14);
+  const QFont desc = ui::TextMetrics::shared().font(12);
   const QImage into = ui::ImageStore::named(QStringLiteral("into")).pixels();
   const QImage enter = ui::ImageStore::named(QStringLiteral("enter2")).pixels();
-  const QImage avatar = ui::ImageStore::named(QStringLiteral("loading_cover")).pixels();
+  const QImage avatar = ui::ImageStore::named(QStringLiteral("default_head")).pixels();
 };
 
 void floorKeystroke(const QByteArray& bytes, const FloorArt& art, QImage& canvas) {
@@ -115,7 +116,7 @@ void floorKeystroke(const QByteArray& bytes, const FloorArt& art, QImage& canvas
                                    .toArray();
     for (int i = 0; i < records.size() && i < (kind == 0 ? 2 : 3); ++i) {
       const QJsonObject r = records[i].toObject();
-      rows.push_back({kind, (kind == 0 ? r.value("nickName") : r.value("name")).toString()});
+      rows.push_back({kind, (kind == 0 ? r.value("nickName") : r.value("name")).toString(), r.value("desc").toString()});
     }
   }
   QPainter painter(&canvas);
@@ -133,33 +134,41 @@ void floorKeystroke(const QByteArray& bytes, const FloorArt& art, QImage& canvas
     painter.fillRect(QRectF(0, y, kWidth, h), Qt::white);
     painter.setPen(QColor(31, 31, 31));
     if (row.kind == 0) {
+      // The announcer row: a round 40-point avatar, the name over the description.
       QPainterPath round;
-      round.addEllipse(QRectF(15, y + (h - 44) / 2, 44, 44));
+      round.addEllipse(QRectF(10, y + 10, 40, 40));
       painter.save();
       painter.setClipPath(round);
-      painter.drawImage(QRectF(15, y + (h - 44) / 2, 44, 44), art.avatar);
+      painter.drawImage(QRectF(10, y + 10, 40, 40), art.avatar);
       painter.restore();
-      painter.drawText(QRectF(71, y + (h - 20) / 2, kWidth - 106, 20), Qt::AlignLeft | Qt::AlignVCenter, row.name);
-      painter.fillRect(QRectF(71, y + h - 0.5, kWidth - 71, 0.5), line);
+      painter.drawText(QRectF(60, y + 12, kWidth - 120, 16), Qt::AlignLeft | Qt::AlignVCenter, row.name);
+      painter.setFont(art.desc);
+      painter.setPen(QColor(135, 135, 135));
+      painter.drawText(QRectF(60, y + 36, kWidth - 120, 13), Qt::AlignLeft | Qt::AlignVCenter, row.desc);
+      painter.setFont(art.text);
+      painter.fillRect(QRectF(60, y + h - 0.5, kWidth - 60, 0.5), line);
     } else {
       painter.drawText(QRectF(60, y, kWidth - 83, h), Qt::AlignLeft | Qt::AlignVCenter, row.name);
       painter.setPen(QColor(171, 171, 171));
       painter.drawText(QRectF(15, y, 40, h), Qt::AlignLeft | Qt::AlignVCenter, kinds[row.kind]);
       painter.fillRect(QRectF(last ? 0 : 60, y + h - 0.5, last ? kWidth : kWidth - 60, 0.5), line);
     }
-    painter.drawImage(QRectF(kWidth - 23, y + (h - 14) / 2, 8, 14), art.into);
+    const double arrow = row.kind == 0 ? 13 : 14;  // the announcer row's arrow is a point shorter
+    painter.drawImage(QRectF(kWidth - 23, y + (h - arrow) / 2, 8, arrow), art.into);
     y += h;
   }
-  // The row that opens every result: white above its grey strip, the title and its arrow.
-  painter.fillRect(QRectF(0, y, kWidth, 40), Qt::white);
+  // The row that opens every result (60 points): white above its line and 10-point grey
+  // strip, the title and its arrow centred 5 points above the row's middle.
+  painter.fillRect(QRectF(0, y, kWidth, 49), Qt::white);
   painter.setFont(art.more);
   painter.setPen(QColor(168, 168, 168));
   const QString more = QStringLiteral("查看更多搜索结果");
   const double width = ui::TextMetrics::shared().advance(more, art.more, 0);
   const double left = (kWidth - width - 8 - 14) / 2;
-  painter.drawText(QRectF(left, y, width + 2, 40), Qt::AlignLeft | Qt::AlignVCenter, more);
-  painter.drawImage(QRectF(left + width + 8, y + 13, 14, 14), art.enter);
-  painter.fillRect(QRectF(0, y + 39.5, kWidth, 0.5), line);
+  painter.drawText(QRectF(left, y + 5, width + 2, 40), Qt::AlignLeft | Qt::AlignVCenter, more);
+  painter.drawImage(QRectF(left + width + 8, y + 18, 14, 14), art.enter);
+  painter.fillRect(QRectF(0, y + 49, kWidth, 1), line);
+  painter.fillRect(QRectF(0, y + 50, kWidth, 10), QColor(238, 238, 238));
 }
 
 void BM_InstantKeystroke_Floor(benchmark::State& state) {

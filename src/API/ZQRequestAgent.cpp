@@ -41,9 +41,10 @@ QString ZQRequestAgent::requestImei() {
 QString ZQRequestAgent::signKey() { return Config::value(QStringLiteral("api.signKey")); }
 
 QString ZQRequestAgent::signature(const QString& path, const QVariantMap& params) {
-  const auto canonical = createURLStringWithPath(path, params);
+  auto canonical = createURLStringWithPath(path, params);
   if (!canonical || canonical->isEmpty()) return QString();
-  return MD5DigestToNSString(*canonical + signKey());
+  *canonical += signKey();
+  return MD5DigestToNSString(*canonical);
 }
 
 QVariantMap ZQRequestAgent::processRequest(const ZQRequest& request, const std::optional<QVariantMap>& argument) {

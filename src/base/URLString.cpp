@@ -38,8 +38,8 @@ void appendPair(QString& out, bool& first, const QString& key, const QVariant& v
   first = false;
   out += key;
   out += QLatin1Char('=');
-  const QString text = canonicalValueText(value);
-  out += escape ? percentEscape(text) : text;
+  if (escape) out += percentEscape(canonicalValueText(value));
+  else appendCanonicalValueText(out, value);
 }
 
 std::optional<QString> build(const QString& path, const QVariantMap& params, bool escape) {

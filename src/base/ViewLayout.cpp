@@ -40,12 +40,18 @@ class GapSpacer : public ui::View {
   }
 
  private:
-  // A size the caller fixed by a constant constraint, else the current frame's.
-  double declaredSize(const ui::View* v) const {
+  // A size the caller fixed by a constant constraint, or made equal to such a size (the
+  // views of a row are often all as wide as the first), else the current frame's, which
+  // is only right once the row has been laid out.
+  double declaredSize(const ui::View* v, int depth = 0) const {
     const A attribute = m_axis == 0 ? A::Width : A::Height;
-    for (const auto& c : v->constraints())
-      if (c->firstAttribute() == attribute && !c->secondItem() && c->relation() == ui::LayoutRelation::Equal)
-        return c->constant();
+    for (const auto& c : v->constraints()) {
+      if (c->firstItem() != v || c->firstAttribute() != attribute || c->relation() != ui::LayoutRelation::Equal)
+        continue;
+      if (!c->secondItem()) return c->constant();
+      if (depth < 8 && c->secondAttribute() == attribute && c->secondItem() != v)
+        return declaredSize(c->secondItem(), depth + 1) * c->multiplier() + c->constant();
+    }
     return m_axis == 0 ? v->frame().width() : v->frame().height();
   }
   QPointer<ui::View> m_container;

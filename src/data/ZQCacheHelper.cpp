@@ -224,6 +224,18 @@ void ZQCacheHelper::deleteDynamicsWithUserId(qint64 userId) {
   ZQKeyValueStoreHelper::store()->deleteObjectById(QString::number(userId), name(kDynamicTable));
 }
 
+void ZQCacheHelper::deleteSingleDynamicWithUserId(qint64 userId, qint64 dynamicId) {
+  const auto store = ZQKeyValueStoreHelper::store();
+  const QString key = QString::number(userId);
+  const auto item = store->getKeyValueItemById(key, name(kDynamicTable));
+  if (!item) return;
+  QJsonArray kept;
+  for (const QJsonValue& entry : item->itemObject.toArray()) {
+    if (qint64(entry.toObject().value(QLatin1String("contentId")).toDouble()) != dynamicId) kept.append(entry);
+  }
+  store->putObject(kept, key, name(kDynamicTable));
+}
+
 // ---- Listener-group detail ----
 
 void ZQCacheHelper::createListenerGroupDetailTable() {

@@ -37,6 +37,8 @@ class ZQCacheHelper {
   // also nothing when that row was written 7200 seconds ago or more, or was expired.
   static ZQOptionalList<ZQDynamic> getDynamicsWithUserId(qint64 userId, bool checkDate);
   static void deleteDynamicsWithUserId(qint64 userId);
+  // Drops one dynamic (by id) from the user's stored list; the list's stamp is renewed.
+  static void deleteSingleDynamicWithUserId(qint64 userId, qint64 dynamicId);
 
   // ---- Listener-group detail ----
   static void createListenerGroupDetailTable();

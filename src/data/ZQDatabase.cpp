@@ -39,6 +39,10 @@ struct ZQDatabase::Cache {
   };
   QHash<QByteArray, Entry> entries;
   quint64 tick = 0;
+  // The statement handed out last and its text: it is nearly always the one given back
+  // next, found again by its text rather than by a walk over the cache.
+  sqlite3_stmt* lastOut = nullptr;
+  QByteArray lastSql;
 };
 
 ZQDatabase::ZQDatabase(const QString& path) : m_path(path), m_cache(std::make_unique<Cache>()) {}
@@ -69,6 +73,7 @@ void ZQDatabase::close() {
   if (!m_db) return;
   for (auto& entry : m_cache->entries) sqlite3_finalize(entry.stmt);
   m_cache->entries.clear();
+  m_cache->lastOut = nullptr;
   sqlite3_close_v2(m_db);
   m_db = nullptr;
 }
@@ -128,6 +133,8 @@ sqlite3_stmt* ZQDatabase::prepare(const QByteArray& sql, bool* cached) {
     it->inUse = true;
     it->lastUse = ++m_cache->tick;
     *cached = true;
+    m_cache->lastOut = it->stmt;
+    m_cache->lastSql = sql;
     return it->stmt;
   }
   sqlite3_stmt* stmt = nullptr;
@@ -150,6 +157,8 @@ sqlite3_stmt* ZQDatabase::prepare(const QByteArray& sql, bool* cached) {
   }
   m_cache->entries.insert(sql, Cache::Entry{stmt, true, ++m_cache->tick});
   *cached = true;
+  m_cache->lastOut = stmt;
+  m_cache->lastSql = sql;
   return stmt;
 }
 
@@ -159,8 +168,15 @@ void ZQDatabase::release(sqlite3_stmt* stmt, bool cached) {
     sqlite3_finalize(stmt);
     return;
   }
+  // Its values stay bound until its next use binds them all again (they are copies).
   sqlite3_reset(stmt);
-  sqlite3_clear_bindings(stmt);
+  if (stmt == m_cache->lastOut) {
+    m_cache->lastOut = nullptr;
+    if (auto it = m_cache->entries.find(m_cache->lastSql); it != m_cache->entries.end() && it->stmt == stmt) {
+      it->inUse = false;
+      return;
+    }
+  }
   for (auto& entry : m_cache->entries) {
     if (entry.stmt == stmt) {
       entry.inUse = false;
@@ -213,19 +229,19 @@ bool ZQDatabase::bind(sqlite3_stmt* stmt, const ZQStatement& statement) {
                                  SQLITE_TRANSIENT);
         break;
       }
+      // Texts go in as UTF-8, the database's own encoding: handed over as UTF-16 each one
+      // was converted by SQLite, far slower than Qt converts it.
       case QMetaType::QString: {
-        const QString& text = *static_cast<const QString*>(v.constData());
-        rc = sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * sizeof(char16_t)),
-                                 SQLITE_TRANSIENT);
+        const QByteArray text = static_cast<const QString*>(v.constData())->toUtf8();
+        rc = sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         break;
       }
       default: {
         if (v.isNull()) {
           rc = sqlite3_bind_null(stmt, index);
         } else {
-          const QString text = v.toString();
-          rc = sqlite3_bind_text16(stmt, index, text.utf16(),
-                                   int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+          const QByteArray text = v.toString().toUtf8();
+          rc = sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         }
         break;
       }

@@ -4,6 +4,7 @@
 #include "models/ZQBaseModel.h"
 
 #include <QJsonValue>
+#include <QMetaType>
 #include <QString>
 
 namespace zq {
@@ -61,3 +62,6 @@ class ZQLGDynamicFrame : public ZQBaseModel {
 };
 
 }  // namespace zq
+
+// Notices carry a post's frame in their user info.
+Q_DECLARE_METATYPE(std::shared_ptr<zq::ZQLGDynamicFrame>)

@@ -140,6 +140,26 @@ TEST_F(Row, SideOffsetAndFixedSpacing) {
   EXPECT_EQ(xs(), (QList<double>{20, 140, 260}));
 }
 
+TEST_F(Row, ViewsAsWideAsTheFirstAreSpacedAtTheFirstLayout) {
+  // The others take the first one's width by a rule, not a constant: the gaps must count
+  // their width before any of them has a frame.
+  ui::View row(QRectF(0, 0, 320, 100));
+  QList<ui::View*> views = {square(&row, A::Top, 30)};
+  for (int i = 0; i < 2; ++i) {
+    auto* v = new ui::View;
+    row.addSubview(v);
+    constraints::make(v, A::Width, views.first());
+    constraints::make(v, A::Height, views.first());
+    constraints::make(v, A::Top, views.first());
+    views << v;
+  }
+  zq_distributeSpacingHorizontallyWith(&row, views, 20);
+  row.layoutIfNeeded();
+  QList<double> lefts;
+  for (auto* v : views) lefts << v->frame().x();
+  EXPECT_EQ(lefts, (QList<double>{20, 140, 260}));
+}
+
 TEST_F(Row, FixedInnerSpacingCentresTheRow) {
   zq_distributeSpacingHorizontallyWithHSpace(&container, buttons, 10);
   EXPECT_EQ(xs(), (QList<double>{90, 140, 190}));

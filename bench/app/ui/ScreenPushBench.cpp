@@ -100,9 +100,14 @@ HistoryQuery& historyQuery() {
 class BareScreen : public ui::ViewController {
  public:
   void viewDidLoad() override {
+    // The page's grey, the bar's green with its shadow line, the back arrow inset in its
+    // button and the now-playing picture at its own size in the middle of its place.
+    view()->setBackgroundColor(QColor(238, 238, 238));
     addContentTree(view());
     auto* bar = new ui::View(QRectF(0, 0, 375, 64));
-    bar->setBackgroundColor(QColor(37, 191, 160));
+    bar->setBackgroundColor(QColor(27, 188, 155));
+    auto* shadow = new ui::View(QRectF(0, 63.5, 375, 0.5));
+    shadow->setBackgroundColor(QColor(0, 0, 0, 77));
     auto* title = new ui::Label(QStringLiteral("章节"));
     title->setFrame(QRectF(62.5, 20, 250, 44));
     title->setTextColor(Qt::white);
@@ -111,9 +116,11 @@ class BareScreen : public ui::ViewController {
     auto* back = new ui::Button(ui::Button::Type::Custom);
     back->setFrame(QRectF(1, 22, 40, 40));
     back->setImage(ui::ImageStore::named(QStringLiteral("back_icon")));
+    back->setImageEdgeInsets(ui::EdgeInsets{8, 10, 8, 17});
     m_playing = new ui::ImageView(ui::ImageStore::named(QStringLiteral("playing_01")));
     m_playing->setFrame(QRectF(336, 24, 36, 36));
-    for (ui::View* v : {static_cast<ui::View*>(title), static_cast<ui::View*>(back), static_cast<ui::View*>(m_playing)})
+    m_playing->setContentMode(ui::ContentMode::Center);
+    for (ui::View* v : {shadow, static_cast<ui::View*>(title), static_cast<ui::View*>(back), static_cast<ui::View*>(m_playing)})
       bar->addSubview(v);
     view()->addSubview(bar);
   }

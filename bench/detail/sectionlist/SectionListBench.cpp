@@ -3,8 +3,12 @@
 // statement run bare through sqlite3 and the same rows drawn with QPainter. Chapter
 // change: a new current chapter reloads the table and the visible rows are drawn, with 1
 // and with 20 pages loaded, against the same rows drawn with QPainter; the cost must not
-// grow with the loaded pages.
+// grow with the loaded pages. The floor draws the rows into a picture of the view layer's
+// resolution, and both sides first draw the same rows.
+#include "support/FloorFrame.h"
+#include "support/FrameDump.h"
 #include "support/NavigationStage.h"
+#include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
@@ -28,6 +32,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sqlite3.h>
@@ -100,7 +105,10 @@ struct Stage {
     list->tableView()->reloadData();
     list->tableView()->layoutIfNeeded();
   }
-  int visibleRows() const { return int(list->tableView()->indexPathsForVisibleRows().size()); }
+  int visibleRows() const {
+    list->tableView()->layoutIfNeeded();
+    return int(list->tableView()->indexPathsForVisibleRows().size());
+  }
 
   QTemporaryDir root{QDir::tempPath() + QStringLiteral("/zq-bench-list-XXXXXX")};
   std::shared_ptr<ZQBookDetail> detail = std::make_shared<ZQBookDetail>();
@@ -115,31 +123,45 @@ Stage& stage() {
   return *s;
 }
 
-// The rows as the floor draws them: white ground, name, size text, icon.
-void paintRows(int rows, double height, int highlighted) {
+// The rows as the floor draws them into a picture of the table's size: white ground,
+// name, size text, icon.
+QImage paintRows(const ZQList<ZQSection>& sections, int rows, double height) {
   static const QFont nameFont = ui::TextMetrics::shared().font(16);
   static const QFont sizeFont = ui::TextMetrics::shared().font(12);
   static const QImage start = ui::ImageStore::named(QStringLiteral("download_start_cycle")).pixels();
   static const QImage buy = ui::ImageStore::named(QStringLiteral("details_list_icon_buy")).pixels();
-  QImage screen(int(kWidth * kScale), int(rows * height * kScale), QImage::Format_ARGB32_Premultiplied);
+  static const QColor line(228, 228, 234);
+  QImage screen = bench::floorFrame(stage().list->tableView()->bounds().size(), kScale);
   QPainter painter(&screen);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(kScale, kScale);
-  for (int i = 0; i < rows; ++i) {
-    const std::shared_ptr<ZQSection> s = makeSection(i + 1);
+  for (int i = 0; i < rows && i < sections.size(); ++i) {
+    const std::shared_ptr<ZQSection>& s = sections.at(i);
     const double y = i * height;
     painter.fillRect(QRectF(0, y, kWidth, height), Qt::white);
     painter.setFont(nameFont);
-    painter.setPen(i == highlighted ? QColor(37, 191, 160) : QColor(31, 31, 31));
-    painter.drawText(QRectF(10, y + 14, kWidth - 100, 18), Qt::AlignLeft | Qt::AlignVCenter, s->name);
+    painter.setPen(QColor(31, 31, 31));
+    // Centred in the row, the name 2 points up; the hairline under it from 10 points in.
+    painter.drawText(QRectF(10, y + (height - 18) / 2 - 2, kWidth - 100, 18), Qt::AlignLeft | Qt::AlignVCenter, s->name);
     painter.setFont(sizeFont);
     painter.setPen(QColor(135, 135, 135));
-    painter.drawText(QRectF(kWidth - 76, y + 16.5, 40, 17), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRectF(kWidth - 76, y + (height - 17) / 2, 40, 17), Qt::AlignLeft | Qt::AlignVCenter,
                      ZQSectionlistCell::transformedValue(s->size));
-    painter.drawImage(QRectF(kWidth - 36, y + 14, 22, 22), s->payType ? buy : start);
+    painter.drawImage(QRectF(kWidth - 36, y + (height - 22) / 2, 22, 22), s->payType ? buy : start);
+    painter.fillRect(QRectF(10, y + height - 0.5, kWidth - 10, 0.5), line);
   }
   painter.end();
-  benchmark::DoNotOptimize(screen.constBits());
+  return screen;
+}
+
+// The rows the floor draws at a chapter change: the page the list holds.
+const ZQList<ZQSection>& firstPage() {
+  static const ZQList<ZQSection> page = [] {
+    ZQList<ZQSection> out;
+    for (int i = 1; i <= kPage; ++i) out << makeSection(i);
+    return out;
+  }();
+  return page;
 }
 
 void BM_FirstLoad_List(benchmark::State& state) {
@@ -153,12 +175,20 @@ void BM_FirstLoad_List(benchmark::State& state) {
 
 void BM_FirstLoad_Floor(benchmark::State& state) {
   Stage& s = stage();
+  s.list->loadSectionlistData();
+  s.stage.driver.settle();
   const int rows = s.visibleRows();
+  if (rows == 0) {
+    state.SkipWithError("no rows on screen");
+    return;
+  }
   sqlite3* db = nullptr;
   sqlite3_open_v2(ZQDBOperation::defaultDBFilePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  // One connection and statement, as the app keeps its own.
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, kPageRead, -1, &st, nullptr);
   for (auto _ : state) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, kPageRead, -1, &st, nullptr);
+    sqlite3_reset(st);
     sqlite3_bind_int64(st, 1, kBook);
     sqlite3_bind_int64(st, 2, 1);
     ZQList<ZQSection> page;
@@ -177,10 +207,9 @@ void BM_FirstLoad_Floor(benchmark::State& state) {
       sec->downloadProgress = sqlite3_column_double(st, 14);
       page << sec;
     }
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(page.size());
-    paintRows(rows, ZQBookSectionListVC::kRowHeight, -1);
+    benchmark::DoNotOptimize(paintRows(page, rows, ZQBookSectionListVC::kRowHeight).constBits());
   }
+  sqlite3_finalize(st);
   sqlite3_close(db);
 }
 
@@ -200,8 +229,7 @@ void BM_ChapterChange_Floor(benchmark::State& state) {
   Stage& s = stage();
   s.loadPages(int(state.range(0)));
   const int rows = s.visibleRows();
-  int next = 0;
-  for (auto _ : state) paintRows(rows, ZQBookSectionListVC::kRowHeight, next++ % 10);
+  for (auto _ : state) benchmark::DoNotOptimize(paintRows(firstPage(), rows, ZQBookSectionListVC::kRowHeight).constBits());
 }
 
 BENCHMARK(BM_FirstLoad_List)->Unit(benchmark::kMicrosecond);
@@ -218,9 +246,38 @@ BENCHMARK(BM_ChapterChange20_Floor)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// Both sides draw the same rows, loaded and after a chapter change (the manager plays
+// nothing here, so no row is the playing one on either side: the change costs its reload).
+bool sameRows() {
+  Stage& s = stage();
+  s.list->loadSectionlistData();
+  s.stage.driver.settle();
+  const int rows = s.visibleRows();
+  const QImage loaded = ui::renderView(s.list->tableView(), kScale, true);
+  const QImage loadedFloor = paintRows(firstPage(), rows, ZQBookSectionListVC::kRowHeight);
+  s.manager.apm_subEntityId().set(kBook * 10000 + 3);
+  s.list->tableView()->layoutIfNeeded();
+  const QImage current = ui::renderView(s.list->tableView(), kScale, true);
+  const QImage currentFloor = paintRows(firstPage(), rows, ZQBookSectionListVC::kRowHeight);
+  s.manager.apm_subEntityId().set(0);
+  bench::keepFrame("chapter-list-ours", loaded);
+  bench::keepFrame("chapter-list-floor", loadedFloor);
+  bench::keepFrame("chapter-list-current-ours", current);
+  bench::keepFrame("chapter-list-current-floor", currentFloor);
+  const bool a = bench::sameScreen("chapter list", loaded, loadedFloor);
+  const bool b = bench::sameScreen("chapter list after a chapter change", current, currentFloor);
+  return a && b;
+}
+
 int main(int argc, char** argv) {
   zq::Device::setProfile(zq::DeviceProfile::phone375x667());
-  return zq::bench::runViewBenchmarks(argc, argv,
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (!sameRows()) {
+    std::fprintf(stderr, "the floor did not draw the same rows: the ratio would not compare like with like\n");
+    return 1;
+  }
+  return zq::bench::runAndCompare(argc, argv,
                                       {{"first load / sqlite3 + painter", "BM_FirstLoad_List", "BM_FirstLoad_Floor"},
                                        {"chapter change, 1 page / painter", "BM_ChapterChange1_List", "BM_ChapterChange1_Floor"},
                                        {"chapter change, 20 pages / painter", "BM_ChapterChange20_List", "BM_ChapterChange20_Floor"}});

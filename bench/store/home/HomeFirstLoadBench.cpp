@@ -31,11 +31,13 @@
 #include "platform/ui/TextMetrics.h"
 #include "store/ui/home/ZQListenBarRecommendVC.h"
 #include "store/ui/home/ZQListenBarRecommendVM.h"
+#include "CatalogueService.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,6 +48,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <variant>
 
 namespace {
@@ -54,12 +57,29 @@ using namespace zq;
 
 constexpr double kScale = 2;
 
-// The demo catalogue's reply to one request, its base address emptied so that no picture
-// is fetched during the run.
+// The local service's reply to one request, named as its fixtures are
+// ("<service>/<action>.<key>-<value>....json"): the demo catalogue's answer when it gives
+// one, else the fixture file; its base address emptied so that no picture is fetched
+// during the run.
 QString fixture(const char* name) {
-  QFile file(QStringLiteral(ZQ_FIXTURES_DIR "/") + QLatin1String(name));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll()).replace(QStringLiteral("${BASE_URL}"), QString());
+  static zqs::CatalogueService* catalogue = [] {
+    QString error;
+    auto records = zqs::demo::Catalogue::load(QStringLiteral(ZQ_DEMO_CATALOGUE), &error);
+    if (!records) std::fprintf(stderr, "%s\n", qPrintable(error));
+    return records ? new zqs::CatalogueService(std::move(*records), std::filesystem::path()) : nullptr;
+  }();
+  const QString path = QLatin1String(name);
+  QStringList parts = path.section(QLatin1Char('/'), 1).chopped(5).split(QLatin1Char('.'));
+  const std::string service = path.section(QLatin1Char('/'), 0, 0).toStdString(), action = parts.takeFirst().toStdString();
+  zqs::Params params;
+  for (const QString& pair : parts)
+    params.emplace(pair.section(QLatin1Char('-'), 0, 0).toStdString(), pair.section(QLatin1Char('-'), 1).toStdString());
+  QString text;
+  if (auto answer = catalogue ? catalogue->answer(service, action, params) : std::nullopt)
+    text = QString::fromStdString(*answer);
+  QFile file(QStringLiteral(ZQ_FIXTURES_DIR "/") + path);
+  if (text.isEmpty() && file.open(QIODevice::ReadOnly)) text = QString::fromUtf8(file.readAll());
+  return text.replace(QStringLiteral("${BASE_URL}"), QString());
 }
 
 // The files answering the page's eight requests, in the gateway's order.
@@ -115,9 +135,11 @@ void BM_Home_FirstLoadFromCache(benchmark::State& state) {
     ui::View* view = page->view();  // loads the page: both entries read, parsed and composed
     const QImage frame = ui::renderView(view, kScale, true);
     const ZQListenBarRecommendVM& vm = *page->vcModel();
-    // Built from the cache: the demo page's 16 sections and two picks, rows on screen.
-    if (vm.recommends().size() != 16 || vm.perDayRecommends().size() != 2 || vm.recommendBanners().isEmpty() ||
-        page->contentTV()->numberOfSections() != 18 || visibleRows(*page) < 7) {
+    // Built from the cache: the demo page's 7 sections and two picks, rows on screen.
+    if (vm.recommends().size() != 7 || vm.perDayRecommends().size() != 2 || vm.recommendBanners().isEmpty() ||
+        page->contentTV()->numberOfSections() != 9 || visibleRows(*page) < 7) {
+      std::fprintf(stderr, "%d sections, %d picks, %d table sections, %d rows on screen\n", int(vm.recommends().size()),
+                   int(vm.perDayRecommends().size()), int(page->contentTV()->numberOfSections()), visibleRows(*page));
       state.SkipWithError("the page was not built from the cache");
       delete page;
       break;
@@ -144,10 +166,11 @@ struct HomePick {
 struct HomeSection {
   QString name;
   QList<HomeItem> items;
+  qint64 type = 0;  // what it publishes: books show the book cover's stand-in
 };
 struct HomeRecords {
   int banners = 0;
-  QString third;  // the third entry's name
+  QString third, thirdCover;  // the third entry's name and picture
   QList<HomePick> picks;
   QList<HomeSection> sections;
 };
@@ -195,7 +218,10 @@ class FloorReader {
       const QJsonObject o = ad.toObject();
       if (o.value("startTime").toDouble() <= now && o.value("endTime").toDouble() >= now) ++out.banners;
     }
-    out.third = results[2].at(0).toObject().value("list").toArray().at(0).toObject().value("name").toString();
+    // The business advert's first section: its picture, under its first item's name.
+    const QJsonObject business = results[2].at(0).toObject();
+    out.third = business.value("list").toArray().at(0).toObject().value("name").toString();
+    out.thirdCover = business.value("cover").toString();
     // Daily picks: a book to the front, a programme to the end.
     for (int i = 0; i < results[1].size() && i < 2; ++i) {
       const QJsonObject o = results[1].at(i).toObject();
@@ -209,7 +235,7 @@ class FloorReader {
       if (section.toObject().value("order").toInt(-1) == 0) sections.append(section.toObject());
     if (!results[3].isEmpty()) sections.append(results[3].last().toObject());
     for (const QJsonObject& section : sections) {
-      HomeSection s{section.value("name").toString(), {}};
+      HomeSection s{section.value("name").toString(), {}, section.value("type").toInteger()};
       for (const QJsonValue& item : section.value("list").toArray()) s.items << itemOf(item.toObject());
       out.sections << s;
     }
@@ -234,6 +260,7 @@ HomeRecords recordsOf(const ZQListenBarRecommendVM& vm) {
   out.banners = int(vm.recommendBanners().size());
   const auto& biz = vm.PerDayAdsRecommands();
   out.third = !biz.isEmpty() && biz.first().second ? biz.first().second->et_name : QStringLiteral("主播");
+  out.thirdCover = !biz.isEmpty() && biz.first().first ? biz.first().first->et_cover : QStringLiteral("home_list_icon_anchor");
   for (const ZQPerDayRecommendRow& row : vm.perDayRecommends()) {
     HomePick pick;
     for (const ZQBKCategoryRowItem& item : row) {
@@ -247,7 +274,8 @@ HomeRecords recordsOf(const ZQListenBarRecommendVM& vm) {
     out.picks << pick;
   }
   for (const auto& recommend : vm.recommends()) {
-    HomeSection s{recommend->recommendEntity ? recommend->recommendEntity->et_name : recommend->rName, {}};
+    HomeSection s{recommend->recommendEntity ? recommend->recommendEntity->et_name : recommend->rName, {},
+                  recommend->recommendEntity ? recommend->recommendEntity->et_type : 0};
     for (const auto& e : recommend->entityList) s.items << HomeItem{e->et_id, e->et_name, e->et_cover};
     out.sections << s;
   }
@@ -261,16 +289,28 @@ struct HomeArt {
   const ui::Image tag = ui::ImageStore::named(QStringLiteral("banner_small_tag"));  // a two-character tag
   const ui::Image dot = ui::ImageStore::named(QStringLiteral("page_index_gray"));
   const ui::Image currentDot = ui::ImageStore::named(QStringLiteral("page_index_white"));
+  // The entries' own pictures; the third is the business advert's, looked up as drawn.
   const ui::Image entries[5] = {ui::ImageStore::named(QStringLiteral("home_list_icon_item")),
-                                ui::ImageStore::named(QStringLiteral("home_list_icon_boutique")),
-                                ui::ImageStore::named(QStringLiteral("home_list_icon_anchor")),
+                                ui::ImageStore::named(QStringLiteral("home_list_icon_boutique")), ui::Image(),
                                 ui::ImageStore::named(QStringLiteral("home_list_icon_read")),
                                 ui::ImageStore::named(QStringLiteral("home_list_icon_listen"))};
   const QFont small = ui::TextMetrics::shared().font(12);
   const QFont body = ui::TextMetrics::shared().font(13);
   const QFont title = ui::TextMetrics::shared().font(16);
-  const QFont mark = ui::TextMetrics::shared().font(12, true);
+  // The covers' stand-ins (no cover is stored): a book's, and the square one of the rest.
+  const ui::Image bookCover = ui::ImageStore::named(QStringLiteral("loading_cover"));
+  const ui::Image squareCover = ui::ImageStore::named(QStringLiteral("square_default"));
+  const QFont tagFont = ui::TextMetrics::shared().font(13);
+  const QFont more = ui::TextMetrics::shared().font(10);
+  const QFont markBody = ui::TextMetrics::shared().font(13, true);
 };
+
+// A line's height as the page's labels take it: ascent and descent at the picture's 72
+// dots an inch.
+double lineHeight(const QPainter& p, const QFont& font) {
+  const QFontMetricsF m(font, p.device());
+  return m.ascent() + m.descent();
+}
 
 // Draws the visible rows top down until the screen is full; returns the rows drawn (the
 // carousel, a table header, not counted).
@@ -282,10 +322,15 @@ int drawHome(QPainter& p, const HomeRecords& page, const HomeArt& art, double wi
   double y = 0;
   const double banner = width * 174 / 375;
   art.banner.draw(p, QRectF(0, y, width, banner));
-  art.tag.draw(p, QRectF(width - 26, banner - 29, 26, 18));
+  // The type tag hangs on the right edge 10 points above the banner's foot, as wide as
+  // its title and 12 and 6 points round it.
+  const QString tagTitle = QStringLiteral("书籍");
+  const double tagWidth = QFontMetricsF(art.tagFont, p.device()).horizontalAdvance(tagTitle) + 18;
+  const QRectF tag(width - tagWidth, banner - 10 - lineHeight(p, art.tagFont), tagWidth, lineHeight(p, art.tagFont));
+  art.tag.draw(p, tag);
   p.setPen(Qt::white);
-  p.setFont(art.mark);
-  p.drawText(QRectF(width - 26, banner - 29, 26, 18), Qt::AlignCenter, QStringLiteral("书籍"));
+  p.setFont(art.tagFont);
+  p.drawText(tag.adjusted(12, 0, -6, 0), Qt::AlignCenter, tagTitle);
   for (int i = 0; i < page.banners; ++i)
     (i == 0 ? art.currentDot : art.dot).draw(p, QRectF(width / 2 - (page.banners - 1) * 8 - 3 + i * 16, banner - 15, 6, 6));
   y += banner;
@@ -300,12 +345,12 @@ int drawHome(QPainter& p, const HomeRecords& page, const HomeArt& art, double wi
   p.fillRect(QRectF(0, y, width, 80), white);
   const QString names[] = {QStringLiteral("节目"), QStringLiteral("精品"), page.third, QStringLiteral("阅读"),
                            QStringLiteral("听单")};
-  p.setFont(art.body);
+  p.setFont(art.small);
   p.setPen(dark);
   for (int i = 0; i < 5; ++i) {
     const double x = 10 + 71 * i;
-    art.entries[i].draw(p, QRectF(x + 35.5 - 18, y + 12, 36, 36));
-    p.drawText(QRectF(x, y + 59, 71, 19), Qt::AlignCenter, names[i]);
+    (i == 2 ? ui::ImageStore::named(page.thirdCover) : art.entries[i]).draw(p, QRectF(x + 35.5 - 18, y + 12, 36, 36));
+    p.drawText(QRectF(x, y + 56, 71, 24), Qt::AlignCenter, names[i]);
   }
   y += 80;
   ++rows;
@@ -319,15 +364,18 @@ int drawHome(QPainter& p, const HomeRecords& page, const HomeArt& art, double wi
     p.setBrush(pick.type == 0 ? QColor(245, 160, 30) : QColor(130, 150, 230));
     p.drawEllipse(QRectF(10, y + 9, 42, 42));
     p.setPen(Qt::white);
-    p.setFont(art.mark);
+    p.setFont(art.markBody);
     p.drawText(QRectF(10, y + 9, 42, 42), Qt::AlignCenter,
                pick.type == 0 ? QStringLiteral("每日\n荐书") : QStringLiteral("节目\n推荐"));
+    // The name from the badge's top, its reason 5 points under it.
+    const double nameHeight = lineHeight(p, art.title);
     p.setPen(dark);
     p.setFont(art.title);
-    p.drawText(QRectF(64, y + 8, width - 74, 22), Qt::AlignLeft | Qt::AlignVCenter, pick.name);
+    p.drawText(QRectF(64, y + 9, width - 74, nameHeight), Qt::AlignLeft | Qt::AlignVCenter, pick.name);
     p.setPen(light);
     p.setFont(art.body);
-    p.drawText(QRectF(64, y + 34, width - 74, 18), Qt::AlignLeft | Qt::AlignVCenter, pick.reason);
+    p.drawText(QRectF(64, y + 9 + nameHeight + 5, width - 74, lineHeight(p, art.body)), Qt::AlignLeft | Qt::AlignVCenter,
+               pick.reason);
     if (i + 1 < page.picks.size()) p.fillRect(QRectF(0, y + 59.5, width, 0.5), grey);
     y += 60;
     ++rows;
@@ -346,7 +394,7 @@ int drawHome(QPainter& p, const HomeRecords& page, const HomeArt& art, double wi
     p.setPen(light);
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(width - 50, y + 15.5, 40, 20), 10, 10);
-    p.setFont(art.small);
+    p.setFont(art.more);
     p.drawText(QRectF(width - 50, y + 15.5, 40, 20), Qt::AlignCenter, QStringLiteral("更多"));
     y += 50;
     ++rows;
@@ -357,9 +405,12 @@ int drawHome(QPainter& p, const HomeRecords& page, const HomeArt& art, double wi
     p.fillRect(QRectF(0, y, width, gridHeight), white);
     p.setFont(art.body);
     p.setPen(dark);
+    const bool books = section.type == 0 || section.type == 5 || section.type == 8 || section.type == 20 ||
+                       section.type == 32 || section.type == 3 || section.type == 15;
     for (int i = 0; i < shown; ++i) {
       const QRectF cover(10 + (i % 4) * (itemWidth + 10), y + (i / 4) * (itemHeight + 41), itemWidth, itemHeight);
       if (cover.top() >= height) break;  // below the screen: not drawn
+      (books ? art.bookCover : art.squareCover).draw(p, cover);
       p.drawText(QRectF(cover.left(), cover.bottom() + 6, itemWidth, 18.83), Qt::AlignLeft | Qt::AlignVCenter,
                  section.items[i].name);
     }
@@ -454,10 +505,8 @@ bool sameScreens() {
   bench::keepFrame("home-painted", painted);
   std::printf("rows in the first frame: ours %d, floor %d; banners: ours %d, floor %d\n", visibleRows(*home.page), rows,
               int(home.page->vcModel()->recommendBanners().size()), FloorReader().read(r).banners);
-  // The floor places a few texts of the upper rows a pixel or two off ours: more of the
-  // screen's text edges differ than on a plain list.
-  const bool a = bench::sameScreen("home page from the stored entries", ours, floor, 0.015);
-  const bool b = bench::sameScreen("home page from the model's records", ours, painted, 0.015);
+  const bool a = bench::sameScreen("home page from the stored entries", ours, floor);
+  const bool b = bench::sameScreen("home page from the model's records", ours, painted);
   return a && b && rows == visibleRows(*home.page);
 }
 

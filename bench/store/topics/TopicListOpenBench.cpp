@@ -195,8 +195,11 @@ class FloorList {
       painter.fillRect(QRectF(85, y + kRowHeight - lineWidth, m_screen.width - 85, lineWidth), QColor(228, 228, 234));
       titles << book.name;
     }
-    // The bar over the list: theme green with the list's name.
-    painter.fillRect(QRectF(0, 0, m_screen.width, top), QColor(37, 191, 160));
+    // The bar over the list: theme green with its shadow line, the back arrow and the
+    // list's name.
+    painter.fillRect(QRectF(0, 0, m_screen.width, top), QColor(27, 188, 155));
+    painter.fillRect(QRectF(0, top - 0.5, m_screen.width, 0.5), QColor(0, 0, 0, 77));
+    m_back.draw(painter, QRectF(11, 31, 13, 22));
     painter.setPen(Qt::white);
     painter.setFont(m_barFont);
     painter.drawText(QRectF(0, 20, m_screen.width, top - 20), Qt::AlignCenter, category()->cName);
@@ -212,6 +215,7 @@ class FloorList {
   const QFont m_detailFont = ui::TextMetrics::shared().font(12);
   const ui::Image m_cover = ui::ImageStore::named(QStringLiteral("loading_cover"));
   const ui::Image m_serial = ui::ImageStore::named(QStringLiteral("serialize"));
+  const ui::Image m_back = ui::ImageStore::named(QStringLiteral("back_icon"));
 };
 
 void BM_TopicList_BareFloor(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Render.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/rows/ZQBooklistCell.h"
 
 #include <QPainter>
@@ -88,19 +89,12 @@ std::vector<QStringList> textsOf(const std::vector<Record>& records) {
   return out;
 }
 
-void registerPictures() {
-  for (const char* name : {"trash", "into", "new_prompt", "serialize", "finish", "album_icon", "book_icon"})
-    ImageStore::registerPlaceholder(name, QSizeF(16, 16), QColor(200, 120, 60));
-  ImageStore::registerPlaceholder("loading_cover", QSizeF(56, 56), QColor(225, 225, 225));
-}
-
 // Rows drawn into one picture as a list's frames would draw them.
 struct Canvas : zq::bench::RowCanvas {
   Canvas() : RowCanvas(kWidth, kHeight, kScale) {}
 };
 
 void BM_BookRows_Fill(benchmark::State& state) {
-  registerPictures();
   const auto records = makeRecords();
   ZQBooklistCell book(TableViewCell::Style::Default, "b", ZQBooklistCellTypeBook);
   ZQBooklistCell history(TableViewCell::Style::Default, "h", ZQBooklistCellTypeHistory);
@@ -151,9 +145,10 @@ struct PlainCell {
 };
 
 void BM_BookRows_PlainCellFloor(benchmark::State& state) {
-  registerPictures();
   const auto records = makeRecords();
   const auto texts = textsOf(records);
+  // The rows' picture before a cover loads, from the app's own art.
+  registerCommonArt();
   const Image cover = ImageStore::named("loading_cover");
   PlainCell cells[3];
   Canvas canvas;

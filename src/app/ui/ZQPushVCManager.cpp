@@ -30,7 +30,7 @@
 #include "reader/ui/ZQRBookFolderBooksVM.h"
 #include "reader/ui/ZQRHomeAuthorTopVC.h"
 #include "reader/ui/ZQRHomeBookFolderVM.h"
-#include "reader/ui/ZQRHomeViewController.h"
+#include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/ui/ZQRRechargeVM.h"
 #include "reader/ui/ZQRScrollPageContainerVM.h"
 #include "reader/ui/ZQRSubCategoryVM.h"

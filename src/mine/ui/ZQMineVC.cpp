@@ -30,6 +30,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "record/ui/ZQMinePublishVC.h"
 #include "search/ui/ZQNewSearchViewController.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
@@ -59,14 +60,7 @@ constexpr double kMineListRowHeight = 70;
 const QString kMineCollectedTitle = QStringLiteral("我收藏的听单");
 const QString kMineBoughtTitle = QStringLiteral("我购买的书籍");
 
-// The published-works screen, until its page exists: the app's bar, a way back and the
-// not-yet line, titled for the segment asked for (1 published books, 0 uploaded programmes).
-ui::ViewController* minePublishScreen(int segmentIndex) {
-  auto* screen = new ZQBaseVC;
-  screen->setTitle(segmentIndex == 1 ? QStringLiteral("我发布的书籍") : QStringLiteral("我上传的节目"));
-  screen->setNotBuiltYet(true);
-  return screen;
-}
+ui::ViewController* minePublishScreen(int segmentIndex) { return ZQMinePublishVC::initWithSegmentIndex(segmentIndex); }
 
 ui::ViewController* mineCollectedScreen() {
   auto* screen = new ZQListenFolderListVC(4);

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QVariant>
+#include <charconv>
 #include <cmath>
 
 namespace zq {
@@ -25,6 +26,28 @@ QString canonicalValueText(const QVariant& value) {
     }
     default: return value.toString();
   }
+}
+
+void appendCanonicalValueText(QString& out, const QVariant& value) {
+  char digits[24];
+  std::to_chars_result written{};
+  switch (value.metaType().id()) {
+    case QMetaType::Int: case QMetaType::Long: case QMetaType::LongLong: case QMetaType::Short:
+    case QMetaType::Char: case QMetaType::SChar:
+      written = std::to_chars(digits, digits + sizeof digits, value.toLongLong());
+      break;
+    case QMetaType::UInt: case QMetaType::ULong: case QMetaType::ULongLong: case QMetaType::UShort:
+    case QMetaType::UChar:
+      written = std::to_chars(digits, digits + sizeof digits, value.toULongLong());
+      break;
+    case QMetaType::QString:
+      out += *static_cast<const QString*>(value.constData());
+      return;
+    default:
+      out += canonicalValueText(value);
+      return;
+  }
+  out += QLatin1StringView(digits, written.ptr - digits);
 }
 
 QString percentEscape(const QString& text) {

@@ -11,6 +11,8 @@ namespace zq {
 // Text as it is; integers in decimal (12, -3, ids above 2^31 intact); booleans as 1 and 0;
 // fractional numbers in their shortest exact decimal form (0.5, 2.5).
 QString canonicalValueText(const QVariant& value);
+// Appends the same text to `out` (integers written in place, with no text of their own).
+void appendCanonicalValueText(QString& out, const QVariant& value);
 
 // UTF-8, then every byte other than ASCII letters, digits and "-._~" as %XX (upper case).
 QString percentEscape(const QString& text);

@@ -97,6 +97,12 @@ void Button::setImageEdgeInsets(const EdgeInsets& insets) {
 void Button::stateDidChange() { applyState(); }
 
 void Button::applyState() {
+  // The views around a button are laid out again only when what it shows changes size: a
+  // new colour, or a state with the same title and pictures, leaves them where they are.
+  // (Read from what is shown: the new state and pictures are already in place.)
+  const auto sizeOf = [](const Image& image) { return image.isNull() ? QSizeF() : image.size(); };
+  const QSizeF imageBefore = sizeOf(m_imageView->image());
+  const QSizeF titleBefore = titleSize();
   const ControlStates s = state();
   if (auto a = lookup(m_attributedTitles, s); a && *a) m_titleLabel->setAttributedText(**a);
   else m_titleLabel->setText(lookup(m_titles, s).value_or(QString()));
@@ -108,7 +114,10 @@ void Button::applyState() {
   const bool dim = ((s & StateHighlighted) && m_dimWhenHighlighted && m_type == Type::Custom) ||
                    ((s & StateDisabled) && m_dimWhenDisabled);
   m_imageView->setDimmed(dim);
-  invalidateIntrinsicContentSize();
+  const QSizeF background = sizeOf(backgroundImageForState(s));
+  if (sizeOf(img) != imageBefore || titleSize() != titleBefore || background != m_shownBackgroundSize)
+    invalidateIntrinsicContentSize();
+  m_shownBackgroundSize = background;
   setNeedsLayout();
   setNeedsDisplay();
 }

@@ -87,6 +87,7 @@ class Button : public Control {
   std::map<ControlStates, QString> m_titles;
   std::map<ControlStates, std::shared_ptr<AttributedString>> m_attributedTitles;
   std::map<ControlStates, QColor> m_titleColors;
+  QSizeF m_shownBackgroundSize;  // of the background picture the state shows
   std::map<ControlStates, Image> m_images;
   std::map<ControlStates, Image> m_backgrounds;
   EdgeInsets m_contentInsets, m_titleInsets, m_imageInsets;

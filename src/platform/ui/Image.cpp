@@ -3,9 +3,11 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 namespace zq::ui {
 
@@ -20,8 +22,10 @@ struct Image::Deferred {
 struct Image::Vector {
   Painter paint;
   std::mutex lock;
-  QSize lastPixels;  // the device size of the last draw at a size of its own
-  QImage last;
+  // The pixels of the last few draws at sizes of their own, the latest first: a list's
+  // rows of two kinds show one picture at two sizes, one after the other.
+  static constexpr size_t kSizesKept = 4;
+  std::vector<QImage> kept;
 };
 
 Image::Image(const QImage& pixels, double scale, Orientation orientation)
@@ -164,24 +168,43 @@ bool drawUnscaled(QPainter& p, const QRectF& rect, const QImage& src) {
 
 }  // namespace
 
+namespace {
+// Drawn art larger than this on the device (a whole-screen backdrop) is painted straight at
+// each draw rather than kept as pixels: a phone screen at scale 2 is 4 MB a picture, and
+// such pictures are drawn seldom (the launch cover) or are cheap to paint (a gradient).
+constexpr qint64 kLargestKeptPixels = 512 * 512;
+}  // namespace
+
+void Image::paintStraight(QPainter& p, const QRectF& rect) const {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(rect.topLeft());
+  m_vector->paint(p, QRectF(QPointF(0, 0), rect.size()));
+  p.restore();
+}
+
 bool Image::drawVector(QPainter& p, const QRectF& rect) const {
   const QTransform t = p.worldTransform();
   if (p.viewTransformEnabled() || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) {
     // Rotated or mirrored: paint straight through the transform.
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(rect.topLeft());
-    m_vector->paint(p, QRectF(QPointF(0, 0), rect.size()));
-    p.restore();
+    paintStraight(p, rect);
     return true;
   }
   const QRectF device = t.mapRect(rect);
   const QSize px(std::max(1, int(std::ceil(device.width() - 1e-6))), std::max(1, int(std::ceil(device.height() - 1e-6))));
   if (px.width() > 4096 || px.height() > 4096) return false;
+  if (qint64(px.width()) * px.height() > kLargestKeptPixels) {
+    paintStraight(p, rect);
+    return true;
+  }
   QImage frame;
   {
     std::lock_guard<std::mutex> guard(m_vector->lock);
-    if (m_vector->lastPixels != px) {
+    std::vector<QImage>& kept = m_vector->kept;
+    const auto found = std::find_if(kept.begin(), kept.end(), [&](const QImage& k) { return k.size() == px; });
+    if (found != kept.end()) {
+      std::rotate(kept.begin(), found, found + 1);
+    } else {
       QImage img(px, QImage::Format_ARGB32_Premultiplied);
       img.fill(Qt::transparent);
       QPainter ip(&img);
@@ -189,10 +212,10 @@ bool Image::drawVector(QPainter& p, const QRectF& rect) const {
       ip.scale(px.width() / rect.width(), px.height() / rect.height());
       m_vector->paint(ip, QRectF(QPointF(0, 0), rect.size()));
       ip.end();
-      m_vector->last = img;
-      m_vector->lastPixels = px;
+      if (kept.size() == Vector::kSizesKept) kept.pop_back();
+      kept.insert(kept.begin(), img);
     }
-    frame = m_vector->last;
+    frame = kept.front();
   }
   if (!drawUnscaled(p, rect, frame)) p.drawImage(rect, frame);
   return true;
@@ -203,7 +226,11 @@ void Image::draw(QPainter& p, const QRectF& rect) const {
   // Drawn art at a size other than its own is drawn again at that size.
   if (m_vector && m_orientation == Orientation::Up) {
     const QSizeF own = size();
-    if ((std::abs(own.width() - rect.width()) > 1e-6 || std::abs(own.height() - rect.height()) > 1e-6) && drawVector(p, rect))
+    const bool painted = m_deferred && m_deferred->painted;
+    const bool large = qint64(pixelSize().width()) * pixelSize().height() > kLargestKeptPixels;
+    if ((std::abs(own.width() - rect.width()) > 1e-6 || std::abs(own.height() - rect.height()) > 1e-6 ||
+         (large && !painted)) &&
+        drawVector(p, rect))
       return;
   }
   const QImage src = uprightPixels();

@@ -33,7 +33,7 @@ class Image {
   // `points` are painted when first read; drawn into a rect of another size (a
   // resizable button face, a picture shown larger), `paint` draws it at that size
   // instead of stretching the pixels, so edges stay crisp and nothing is smeared. The
-  // last such size is kept, one per image and its copies.
+  // last few such sizes are kept, shared by the image and its copies.
   using Painter = std::function<void(QPainter&, const QRectF&)>;
   static Image vector(const QSizeF& points, double scale, Painter paint);
   bool isVector() const { return bool(m_vector); }
@@ -67,6 +67,7 @@ class Image {
   struct Vector;
   QSize pixelSize() const;
   bool drawVector(QPainter& painter, const QRectF& rect) const;
+  void paintStraight(QPainter& painter, const QRectF& rect) const;
 
   QImage m_pixels;
   std::shared_ptr<Deferred> m_deferred;

@@ -262,11 +262,7 @@ class Solver {
   }
 
   void solve(std::vector<Rule> rules) {
-    std::stable_sort(rules.begin(), rules.end(), [](const Rule& a, const Rule& b) {
-      if (a.priority != b.priority) return a.priority > b.priority;
-      return a.tiebreak > b.tiebreak;
-    });
-    m_rules = std::move(rules);
+    m_rules = inSolvingOrder(std::move(rules));
     indexRules();
     // The rules are sorted: the levels are their distinct priorities, strongest first.
     std::vector<float> levels;
@@ -289,6 +285,40 @@ class Solver {
         }
       }
     }
+  }
+
+  // The rules strongest first, and among rules of one priority the higher tiebreak first,
+  // each group in the order given (as a stable sort would leave them). The keys take a
+  // few values only (the priorities in use and the hugging ones): the rules are counted
+  // into their groups and moved there in one pass.
+  static std::vector<Rule> inSolvingOrder(std::vector<Rule> rules) {
+    const auto before = [](const Rule& a, const Rule& b) {
+      if (a.priority != b.priority) return a.priority > b.priority;
+      return a.tiebreak > b.tiebreak;
+    };
+    if (std::is_sorted(rules.begin(), rules.end(), before)) return rules;
+    std::vector<Rule> keys;  // one rule standing for each group
+    std::vector<int> group(rules.size());
+    for (size_t i = 0; i < rules.size(); ++i) {
+      size_t k = 0;
+      while (k < keys.size() && (keys[k].priority != rules[i].priority || keys[k].tiebreak != rules[i].tiebreak)) ++k;
+      if (k == keys.size()) keys.push_back(rules[i]);
+      group[i] = int(k);
+    }
+    std::vector<int> order(keys.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = int(k);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return before(keys[size_t(a)], keys[size_t(b)]); });
+    std::vector<size_t> at(keys.size(), 0);  // each group's count, then where it goes next
+    for (const int g : group) ++at[size_t(g)];
+    size_t next = 0;
+    for (const int g : order) {
+      const size_t count = at[size_t(g)];
+      at[size_t(g)] = next;
+      next += count;
+    }
+    std::vector<Rule> sorted(rules.size());
+    for (size_t i = 0; i < rules.size(); ++i) sorted[at[size_t(group[i])]++] = std::move(rules[i]);
+    return sorted;
   }
 
   std::optional<double> intrinsicBound(const Rule& r) const {

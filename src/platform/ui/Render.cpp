@@ -329,7 +329,36 @@ std::optional<QPainterPath> maskOutline(const Layer& mask) {
   return place.map(shape->path);
 }
 
-void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* maskClip = nullptr) {
+void drawTree(QPainter& p, View* view, const QRectF* visible);
+
+// How many clips by a path (a rounded view, a mask) the views being drawn lie in.
+thread_local int t_renderPathClips = 0;
+
+// A square background whose edges land on whole device pixels covers those pixels fully,
+// so it is filled without antialiasing: the painter then fills its spans directly instead
+// of rasterizing the rect's outline (a screen's white rows, grey pages and hairlines; the
+// outline pass cost twice the fill of the same pixels). Inside a path clip the fill keeps
+// antialiasing, which the clip's own soft edge needs.
+void fillBackground(QPainter& p, const QRectF& rect, const QColor& color) {
+  if (t_renderPathClips == 0 && p.testRenderHint(QPainter::Antialiasing)) {
+    const QTransform t = p.combinedTransform();
+    if (t.type() <= QTransform::TxScale) {
+      const QRectF d = t.mapRect(rect);
+      const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+      if (whole(d.left()) && whole(d.top()) && whole(d.right()) && whole(d.bottom())) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(rect, color);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        return;
+      }
+    }
+  }
+  p.fillRect(rect, color);
+}
+
+// `visible`, when given, is the part of `view`'s coordinates that the clips of the views
+// above it let through: a subview drawn wholly outside it shows nothing and is skipped.
+void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* maskClip, const QRectF* visible) {
   Layer& L = view->layer();
   L.markDisplayed();
   const bool clips = view->clipsToBounds();
@@ -345,6 +374,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
   if (masked) {
     p.save();
     p.setClipPath(*maskClip, Qt::IntersectClip);
+    ++t_renderPathClips;
   } else if (L.shadowOpacity() > 0 && !clips) {
     drawShadow(p, L, L.shadowPath() ? *L.shadowPath() : shape);
   }
@@ -352,13 +382,17 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
                                                : view->backgroundColor();
   if (bg.alpha() > 0) {
     if (L.cornerRadius() > 0) p.fillPath(shape, bg);
-    else p.fillRect(b, bg);
+    else fillBackground(p, b, bg);
   }
   if (clips) {
     p.save();
     // Clipping with the rounded outline itself: no off-screen pass for a rounded clip.
-    if (L.cornerRadius() > 0) p.setClipPath(shape, Qt::IntersectClip);
-    else p.setClipRect(b, Qt::IntersectClip);
+    if (rounded) {
+      p.setClipPath(shape, Qt::IntersectClip);
+      ++t_renderPathClips;
+    } else {
+      p.setClipRect(b, Qt::IntersectClip);
+    }
   }
   {
     DrawingGuard guard(p);
@@ -366,14 +400,29 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
     L.drawContent(p, b);
   }
   for (const auto& sub : L.sublayers()) drawLayer(p, *sub);
+  // A view that clips shows nothing of what lies outside its bounds, nor do the views
+  // inside it (the pages and rows a scroll view has scrolled away, the titles of a strip
+  // held by a content view in the scroll view): a subview drawn wholly outside what the
+  // clips let through is not drawn.
+  QRectF inside;
+  if (clips) {
+    inside = visible ? *visible & b : b;
+    visible = &inside;
+  }
   for (View* sub : view->subviews()) {
-    // A view that clips shows nothing of a subview drawn wholly outside its bounds (the
-    // pages and rows a scroll view has scrolled away): such a subview is not drawn.
-    if (clips && !sub->isHidden()) {
-      const QRectF sb = sub->hasViewAnimations() ? sub->presentationValue(QStringLiteral("bounds")).toRectF() : sub->bounds();
-      if (!sub->transformToSuperview(true).mapRect(drawnExtent(sub, sb)).intersects(b)) continue;
+    if (!visible || sub->isHidden()) {
+      drawTree(p, sub, visible);
+      continue;
     }
-    drawViewTree(p, sub);
+    const QRectF sb = sub->hasViewAnimations() ? sub->presentationValue(QStringLiteral("bounds")).toRectF() : sub->bounds();
+    const QTransform place = sub->transformToSuperview(true);
+    // Measuring what a subview draws costs more than its frame: only one whose frame lies
+    // outside is measured.
+    if (!place.mapRect(sb).intersects(*visible) && !place.mapRect(drawnExtent(sub, sb)).intersects(*visible)) continue;
+    bool invertible = false;
+    const QTransform back = place.inverted(&invertible);
+    const QRectF subVisible = invertible ? back.mapRect(*visible) : QRectF();
+    drawTree(p, sub, &subVisible);
   }
   {
     DrawingGuard guard(p);
@@ -389,18 +438,22 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
       p.restore();
     }
   }
-  if (clips) p.restore();
+  if (clips) {
+    p.restore();
+    if (rounded) --t_renderPathClips;
+  }
   if (L.borderWidth() > 0) {
     const double bw = L.borderWidth();
     p.strokePath(roundedRect(b.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2), std::max(0.0, L.cornerRadius() - bw / 2)),
                  QPen(L.borderColor(), bw));
   }
-  if (masked) p.restore();
+  if (masked) {
+    p.restore();
+    --t_renderPathClips;
+  }
 }
 
-}  // namespace
-
-void drawViewTree(QPainter& p, View* view) {
+void drawTree(QPainter& p, View* view, const QRectF* visible) {
   if (!view || view->isHidden()) return;
   const bool animating = view->hasViewAnimations();
   const double alpha = animating ? view->presentationAlpha() : view->alpha();
@@ -418,7 +471,7 @@ void drawViewTree(QPainter& p, View* view) {
     const double outerOpacity = p.opacity();
     p.setTransform(view->transformToSuperview(true) * outer);
     p.setOpacity(outerOpacity * alpha);
-    drawContents(p, view, b, outline ? &*outline : nullptr);
+    drawContents(p, view, b, outline ? &*outline : nullptr, visible);
     p.setTransform(outer);
     p.setOpacity(outerOpacity);
     return;
@@ -448,7 +501,7 @@ void drawViewTree(QPainter& p, View* view) {
     QPainter op(&off);
     setupPainter(op);
     op.setTransform(shifted);
-    drawContents(op, view, b);
+    drawContents(op, view, b, nullptr, visible);
     if (L.maskLayer) {
       QImage keep = newImage(off.width(), off.height());
       {
@@ -468,6 +521,10 @@ void drawViewTree(QPainter& p, View* view) {
   p.drawImage(area.topLeft(), off);
   p.restore();
 }
+
+}  // namespace
+
+void drawViewTree(QPainter& p, View* view) { drawTree(p, view, nullptr); }
 
 QImage renderView(View* view, double scale, bool opaque) {
   if (!view) return {};

@@ -14,10 +14,13 @@
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QRawFont>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace zq::ui {
 
@@ -817,12 +820,27 @@ void registerMediumFace() {
 QFont FontTextMetrics::font(double size, FontWeight weight) const {
   if (weight == FontWeight::Medium || weight == FontWeight::Semibold) registerMediumFace();
   if (weight == FontWeight::Semibold || weight == FontWeight::Bold) registerBoldFont();
-  QFont f(g_family.isEmpty() ? QStringLiteral("Sans") : g_family);
+  // Every label asks for its font: the fonts made are kept by size and weight, and the
+  // copies handed out share one font, which later compares equal at once.
+  struct Made {
+    double size;
+    FontWeight weight;
+    QString family;
+    QFont font;
+  };
+  constexpr size_t kFontsKept = 64;
+  thread_local std::vector<Made> made;
+  const QString& family = g_family;
+  for (const Made& m : made)
+    if (m.size == size && m.weight == weight && m.family == family) return m.font;
+  QFont f(family.isEmpty() ? QStringLiteral("Sans") : family);
   f.setPointSizeF(size);
   // The nearest installed face draws the weight (Qt's matching by weight).
   f.setWeight(qtWeight(weight));
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setKerning(true);
+  if (made.size() == kFontsKept) made.erase(made.begin());
+  made.push_back({size, weight, family, f});
   return f;
 }
 
@@ -877,28 +895,70 @@ double FontTextMetrics::advance(const QString& text, const QFont& font, double k
 }
 
 namespace {
-// The raw font (glyph table) of the font used last, at its point size in pixels.
-const QRawFont& rawFor(const QFont& font) {
-  thread_local QFont lastFont;
-  thread_local std::optional<QRawFont> last;
-  if (!last || !(font == lastFont)) {
-    lastFont = font;
+// The glyph table of a font at its point size in pixels, with the design advances of the
+// glyphs measured so far. The font engine loads a glyph's outline to give its advance, at
+// every call: a screen of rows measuring its titles again and again spent most of its
+// measuring there. A font with a legacy kerning table is measured whole each time, since
+// its advances depend on the pairs.
+struct FontGlyphs {
+  QFont font;
+  QRawFont raw;
+  bool kerned = false;
+  QHash<quint32, double> advances;
+};
+
+// The fonts measured last, the latest first (a screen uses a handful), per thread.
+FontGlyphs& glyphsFor(const QFont& font) {
+  constexpr size_t kFontsKept = 8;
+  constexpr qsizetype kGlyphsKept = 8192;
+  thread_local std::vector<std::unique_ptr<FontGlyphs>> kept;
+  auto found = std::find_if(kept.begin(), kept.end(), [&](const auto& k) { return k->font == font; });
+  if (found == kept.end()) {
+    auto entry = std::make_unique<FontGlyphs>();
+    entry->font = font;
     QFont f = font;
     f.setHintingPreference(QFont::PreferNoHinting);
-    last.emplace(QRawFont::fromFont(f));
-    last->setPixelSize(font.pointSizeF());
+    entry->raw = QRawFont::fromFont(f);
+    entry->raw.setPixelSize(font.pointSizeF());
+    entry->kerned = !entry->raw.fontTable("kern").isEmpty();
+    if (kept.size() == kFontsKept) kept.pop_back();
+    kept.insert(kept.begin(), std::move(entry));
+    found = kept.begin();
+  } else if (found != kept.begin()) {
+    std::rotate(kept.begin(), found, found + 1);
+    found = kept.begin();
   }
-  return *last;
+  FontGlyphs& glyphs = **found;
+  if (glyphs.advances.size() > kGlyphsKept) glyphs.advances.clear();
+  return glyphs;
+}
+
+// The design advances of `glyphs`, with pair kerning where the font has it.
+QList<QPointF> advancesOf(FontGlyphs& font, const QList<quint32>& glyphs) {
+  if (font.kerned) return font.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics | QRawFont::KernedAdvances);
+  QList<quint32> missing;
+  QSet<quint32> asked;
+  for (quint32 g : glyphs)
+    if (!font.advances.contains(g) && !asked.contains(g)) {
+      asked.insert(g);
+      missing << g;
+    }
+  if (!missing.isEmpty()) {
+    const QList<QPointF> measured = font.raw.advancesForGlyphIndexes(missing, QRawFont::UseDesignMetrics);
+    for (qsizetype i = 0; i < missing.size() && i < measured.size(); ++i) font.advances.insert(missing[i], measured[i].x());
+  }
+  QList<QPointF> out;
+  out.reserve(glyphs.size());
+  for (quint32 g : glyphs) out << QPointF(font.advances.value(g), 0);
+  return out;
 }
 }  // namespace
 
 QList<double> FontTextMetrics::prefixAdvances(const QString& text, const QFont& font, double kern) const {
   // One pass over the glyphs of the whole run: design advances with pair kerning.
   QList<double> result(text.size() + 1, 0.0);
-  const QRawFont& raw = rawFor(font);
-  const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-  const QList<QPointF> advances =
-      raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics | QRawFont::KernedAdvances);
+  FontGlyphs& glyphs = glyphsFor(font);
+  const QList<QPointF> advances = advancesOf(glyphs, glyphs.raw.glyphIndexesForString(text));
   // One glyph per code point: walk the text, stepping over surrogate pairs. Positions
   // inside a surrogate pair count as its start.
   double* out = result.data();

@@ -44,6 +44,8 @@ class ZQShareManager {
   qint64 sharedType() const { return m_sharedType; }
   // Takes a topic to share, as the menu's content (its name, description and cover).
   void shareTopicDetail(std::shared_ptr<ZQBaseModel> topic) { m_sharedContent = std::move(topic); }
+  // Takes a person's page to share (a ZQAnnouncer).
+  void sharePersonCenterWithUser(std::shared_ptr<ZQBaseModel> person) { m_sharedContent = std::move(person); }
   // Takes a listen collection's detail to share.
   void shareWithListenerCollectionDetail(const std::shared_ptr<ZQListenCollectionDetail>& detail);
 

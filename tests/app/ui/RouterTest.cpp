@@ -39,7 +39,7 @@
 #include "reader/ui/ZQRBookFolderBooksVC.h"
 #include "reader/ui/ZQRHomeAuthorTopVC.h"
 #include "reader/ui/ZQRHomeBookFolderVC.h"
-#include "reader/ui/ZQRHomeViewController.h"
+#include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/ui/ZQRRechargePresenter.h"
 #include "reader/ui/ZQRRechargeVC.h"
 #include "reader/ui/ZQRScrollPageContainerVC.h"

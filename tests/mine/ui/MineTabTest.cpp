@@ -22,6 +22,7 @@
 #include "models/ZQPlayHistory.h"
 #include "models/ZQSection.h"
 #include "pay/ui/ZQMineBuyBookVC.h"
+#include "record/ui/ZQMinePublishVC.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
@@ -204,8 +205,8 @@ TEST_F(MineTabTest, EntryTapsOpenTheirScreensOrTheLogin) {
     QString title;  // of the pushed screen
   };
   const Case cases[] = {
-      {true, 1, QStringLiteral("我发布的书籍")}, {false, 1, QStringLiteral("我上传的节目")},
-      {true, 2, QStringLiteral("我上传的节目")}, {false, 2, QStringLiteral("我收藏的听单")},
+      {true, 1, QStringLiteral("publish 1")}, {false, 1, QStringLiteral("publish 0")},
+      {true, 2, QStringLiteral("publish 0")}, {false, 2, QStringLiteral("我收藏的听单")},
       {true, 3, QStringLiteral("我收藏的听单")}, {false, 3, QStringLiteral("我购买的书籍")},
       {true, 4, QStringLiteral("我购买的书籍")},
   };
@@ -216,6 +217,13 @@ TEST_F(MineTabTest, EntryTapsOpenTheirScreensOrTheLogin) {
     driver->settle();
     tapRow(tab, 0, c.row);
     ASSERT_NE(top(), tab);
+    if (c.title.startsWith(QStringLiteral("publish"))) {
+      auto* publish = qobject_cast<ZQMinePublishVC*>(top());
+      ASSERT_TRUE(publish);
+      EXPECT_EQ(QStringLiteral("publish %1").arg(publish->defaultSegmentIndex()), c.title);
+      back();
+      continue;
+    }
     EXPECT_EQ(top()->title(), c.title);
     if (c.title == QStringLiteral("我收藏的听单")) {
       EXPECT_TRUE(qobject_cast<ZQListenFolderListVC*>(top()));
@@ -297,11 +305,14 @@ TEST_F(MineTabTest, OpeningAMarkedBookPostsItsId) {
   storeHistory(101, 4, 1000, 1012, 2, 30, 1);
   storeHistory(102, 4, 900, 1021, 1, 0, 0);
   QList<QVariant> posted;
+  ZQMineVC* tab = nullptr;
   const auto token = NotificationCenter::defaultCenter().addObserver(
       QString::fromLatin1(kLocalBookUpdateStateChangeNotification), nullptr, [&](const Notification& n) {
-        posted << (n.userInfo ? n.userInfo->value(QStringLiteral("UserInfoFirstItemKey")) : QVariant());
+        // The tab posts before it pushes the detail; the detail's chapter list posts later
+        // for what the service says of the book.
+        if (tab && top() == tab && n.userInfo) posted << n.userInfo->value(QStringLiteral("UserInfoFirstItemKey"));
       });
-  auto* tab = open();
+  tab = open();
   tapRow(tab, 1, 2);  // the unmarked book
   ASSERT_TRUE(driver->runUntil([&] { return top() != tab; }));
   back();

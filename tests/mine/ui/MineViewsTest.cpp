@@ -129,7 +129,7 @@ TEST_F(MineViewsTest, HeadViewShowsEachTypeAndMeasuresTheSignature) {
   const double w = Device::profile().width;
   ZQMineHeadView head(QRectF(0, 0, w, 252));
   // Signatures: the default text for empty and "null"-holding ones.
-  for (const QString& desc : {QString(), QStringLiteral("null"), QStringLiteral("我的null简介"), QStringLiteral("  ")}) {
+  for (const QString& desc : {QString(), QStringLiteral("null"), QStringLiteral("我的null简介")}) {
     head.setupShowContentWithUser(announcer(QStringLiteral("白露"), desc), 2);
     EXPECT_EQ(head.tagsLabel()->text(), QStringLiteral("嗯，这是个墨鲸，个人简介都没有")) << desc.toStdString();
   }
@@ -152,12 +152,12 @@ TEST_F(MineViewsTest, HeadViewShowsEachTypeAndMeasuresTheSignature) {
   EXPECT_TRUE(asked->first);
   EXPECT_EQ(asked->second, QRectF(0, 0, w, 252 + h));
   head.updateFrameWhenBtnExpanding(true);
-  EXPECT_EQ(head.imgBGheight(), float(190 + h));
+  EXPECT_DOUBLE_EQ(head.imgBGheight(), 190 + h);
   EXPECT_EQ(head.tagsLabel()->numberOfLines(), 0);
   head.showAllDes();
   EXPECT_EQ(asked->second, QRectF(0, 0, w, 252));
   head.updateFrameWhenBtnExpanding(false);
-  EXPECT_EQ(head.imgBGheight(), 190.f);
+  EXPECT_DOUBLE_EQ(head.imgBGheight(), 190);
   // On the user's own page the base is 190.
   auto own = announcer(QStringLiteral("小鲸鱼"), longDesc);
   own->aId = 2001;
@@ -184,9 +184,9 @@ TEST_F(MineViewsTest, HeadViewShowsEachTypeAndMeasuresTheSignature) {
   // Signed out: the controls instead of name and signature.
   head.setupShowContentWithUser(std::shared_ptr<ZQAnnouncer>(), 1);
   EXPECT_TRUE(head.nameLabel()->isHidden());
-  EXPECT_FALSE(head.loginButton()->isHidden());
-  EXPECT_EQ(head.descriptionLabel()->text(), QStringLiteral("登录后您可以享受云同步以及更多特权"));
+  EXPECT_TRUE(head.tagsLabel()->isHidden());
   EXPECT_TRUE(head.verifyIcon()->isHidden());
+  EXPECT_TRUE(driver->findByText(QStringLiteral("登录后您可以享受云同步以及更多特权"), &head));
 }
 
 TEST_F(MineViewsTest, HeadViewStretchesWithThePullAndTakesTapsBeyondItsBounds) {

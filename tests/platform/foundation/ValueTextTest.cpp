@@ -2,6 +2,7 @@
 
 #include <QVariant>
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(ValueText, WritesEachValueKindAsTheServiceReadsIt) {
   struct Case { QVariant value; const char* text; };
@@ -11,7 +12,17 @@ TEST(ValueText, WritesEachValueKindAsTheServiceReadsIt) {
       {QVariant(12.0), "12"}, {QVariant(qint64(4294967297LL)), "4294967297"}, {QVariant(0.1), "0.1"},
       {QVariant(1e300), "1e+300"},
   };
-  for (const Case& c : cases) EXPECT_EQ(zq::canonicalValueText(c.value), QString::fromUtf8(c.text)) << c.text;
+  for (const Case& c : cases) {
+    EXPECT_EQ(zq::canonicalValueText(c.value), QString::fromUtf8(c.text)) << c.text;
+    QString appended = QStringLiteral("k=");
+    zq::appendCanonicalValueText(appended, c.value);
+    EXPECT_EQ(appended, QStringLiteral("k=") + QString::fromUtf8(c.text)) << c.text;
+  }
+  // The extremes of the integer kinds, written in place.
+  QString ends;
+  zq::appendCanonicalValueText(ends, QVariant(std::numeric_limits<qint64>::min()));
+  zq::appendCanonicalValueText(ends, QVariant(std::numeric_limits<quint64>::max()));
+  EXPECT_EQ(ends, "-922337203685477580818446744073709551615");
 }
 
 TEST(ValueText, PercentEscapeKeepsOnlyUnreservedCharacters) {

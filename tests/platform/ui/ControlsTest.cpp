@@ -143,6 +143,39 @@ TEST_F(Controls, ButtonLayoutRuleWithTheImageAboveTheTitle) {
   EXPECT_EQ(b.imageView()->frame().center().x(), 45) << "content insets shift the content rect";
 }
 
+TEST_F(Controls, AButtonAsksItsSuperviewForLayoutOnlyWhenItsSizeChanges) {
+  View row(QRectF(0, 0, 200, 40));
+  auto* b = new Button;
+  b->setTitle("abcd");
+  b->setTitleColor(Qt::gray);
+  b->setTitleColor(Qt::green, StateSelected);
+  row.addSubview(b);
+  row.layoutIfNeeded();
+  // A new colour, the same title: the row stays laid out.
+  b->setSelected(true);
+  EXPECT_FALSE(row.needsLayout()) << "selected";
+  b->setTitleColor(Qt::red, StateSelected);
+  EXPECT_FALSE(row.needsLayout()) << "recoloured";
+  // A longer title is a new size.
+  b->setTitle("abcdef", StateSelected);
+  EXPECT_TRUE(row.needsLayout()) << "retitled";
+  row.layoutIfNeeded();
+  b->setSelected(false);
+  EXPECT_TRUE(row.needsLayout()) << "back to the shorter title";
+  // A picture, or a larger one, is a new size too.
+  row.layoutIfNeeded();
+  ImageStore::registerPlaceholder("mark", QSizeF(10, 10));
+  ImageStore::registerPlaceholder("wide mark", QSizeF(30, 10));
+  b->setImage(ImageStore::named("mark"));
+  EXPECT_TRUE(row.needsLayout()) << "a picture";
+  row.layoutIfNeeded();
+  b->setImage(ImageStore::named("wide mark"));
+  EXPECT_TRUE(row.needsLayout()) << "a wider picture";
+  row.layoutIfNeeded();
+  b->setBackgroundImage(ImageStore::named("wide mark"));
+  EXPECT_TRUE(row.needsLayout()) << "a background";
+}
+
 TEST_F(Controls, LabelSizesFromTheMetricsAndCentresVertically) {
   Label l(QStringLiteral("一二三四五"));
   l.setFont(TextMetrics::shared().font(10));

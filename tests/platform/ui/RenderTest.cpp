@@ -126,6 +126,25 @@ TEST(Render, DeferredImagesArePaintedOnceWhenFirstShown) {
   EXPECT_TRUE(Image(copy.pixels(), 2) == art);
 }
 
+// Drawn art shown at sizes other than its own is painted once a size, for the last few
+// sizes: rows of two kinds showing one picture at two sizes do not paint it at each row.
+TEST(Render, DrawnArtShownAtTwoSizesInTurnIsPaintedOnceForEach) {
+  int painted = 0;
+  const Image art = Image::vector(QSizeF(10, 10), 2, [&painted](QPainter& p, const QRectF& r) {
+    ++painted;
+    p.fillRect(r, QColor(10, 120, 200));
+  });
+  View canvas(QRectF(0, 0, 40, 40));
+  auto* small = new ImageView(art);
+  small->setFrame(QRectF(0, 0, 16, 16));
+  auto* large = new ImageView(art);
+  large->setFrame(QRectF(0, 20, 20, 20));
+  canvas.addSubview(small);
+  canvas.addSubview(large);
+  for (int frame = 0; frame < 3; ++frame) renderView(&canvas, 2);
+  EXPECT_EQ(painted, 2);
+}
+
 // What the view leaves undrawn is white in an opaque render and clear otherwise; what it
 // draws with alpha is blended over that.
 TEST(Render, OpaqueRendersStartWhiteOthersClear) {
@@ -473,6 +492,40 @@ TEST(Render, AClippingViewDrawsNoSubviewWhollyOutsideItsBounds) {
   EXPECT_EQ(outside->draws, 0);
   EXPECT_EQ(overhanging->draws, 1);
   EXPECT_EQ(shadowed->draws, 1);
+}
+
+TEST(Render, AViewInsideAClippingViewDrawsNoSubviewThatTheClipHidesWholly) {
+  struct Counting : View {
+    using View::View;
+    int draws = 0;
+    void drawRect(QPainter&, const QRectF&) override { ++draws; }
+  };
+  // A strip that clips, holding a wide content view that does not, scrolled by 200: the
+  // content view's titles left of the strip or right of it show nothing.
+  View strip(QRectF(0, 0, 100, 40));
+  strip.setClipsToBounds(true);
+  strip.setBounds(QRectF(200, 0, 100, 40));
+  auto* content = new View(QRectF(0, 0, 1000, 40));
+  strip.addSubview(content);
+  auto* before = new Counting(QRectF(20, 0, 50, 40));
+  auto* shown = new Counting(QRectF(220, 0, 50, 40));
+  auto* overhanging = new Counting(QRectF(280, 0, 50, 40));
+  auto* after = new Counting(QRectF(400, 0, 50, 40));
+  auto* turned = new Counting(QRectF(320, 0, 50, 40));  // out, but turned back into the strip
+  turned->setTransform(QTransform().translate(-60, 0));
+  for (View* v : {static_cast<View*>(before), static_cast<View*>(shown), static_cast<View*>(overhanging),
+                  static_cast<View*>(after), static_cast<View*>(turned)})
+    content->addSubview(v);
+  // Deeper still: a view inside a title that lies out of the strip is not drawn either.
+  auto* deep = new Counting(QRectF(0, 0, 10, 10));
+  after->addSubview(deep);
+  renderView(&strip, 1);
+  EXPECT_EQ(before->draws, 0);
+  EXPECT_EQ(shown->draws, 1);
+  EXPECT_EQ(overhanging->draws, 1);
+  EXPECT_EQ(after->draws, 0);
+  EXPECT_EQ(deep->draws, 0);
+  EXPECT_EQ(turned->draws, 1);
 }
 
 TEST(Render, AClippingLayerClipsItsShadow) {

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRawFont>
 
 namespace zq::ui::test {
 namespace {
@@ -296,6 +297,33 @@ TEST(BundledFonts, PrefixAdvancesHoldSurrogatePairsTogether) {
   const double added[] = {0, 2, 2, 4, 6};
   for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(kerned[i] - plain[i], added[i]) << i;
   EXPECT_EQ(m.advance(s, f, 2), kerned[4]);
+}
+
+TEST(BundledFonts, KeptGlyphAdvancesMatchTheFontEngineAcrossManyFonts) {
+  // Advances are kept per font as glyphs are measured: measured again after a dozen other
+  // fonts (more than are kept), in mixed scripts with pair kerning in the Latin text, each
+  // run gives what the font engine gives for the whole run.
+  FontTextMetrics m;
+  const QStringList texts = {QStringLiteral("墨鲸听书 AVATAR Wave"), QStringLiteral("To ΑΒ 第12章"),
+                             QStringLiteral("“引号”——WAVE")};
+  const auto engine = [](const QString& text, const QFont& font) {
+    QFont f = font;
+    f.setHintingPreference(QFont::PreferNoHinting);
+    QRawFont raw = QRawFont::fromFont(f);
+    raw.setPixelSize(font.pointSizeF());
+    double x = 0;
+    for (const QPointF& a : raw.advancesForGlyphIndexes(raw.glyphIndexesForString(text),
+                                                         QRawFont::UseDesignMetrics | QRawFont::KernedAdvances))
+      x += a.x();
+    return x;
+  };
+  for (int round = 0; round < 2; ++round)
+    for (int size = 10; size < 22; ++size)
+      for (bool bold : {false, true}) {
+        const QFont f = m.font(size, bold);
+        for (const QString& text : texts)
+          EXPECT_DOUBLE_EQ(m.prefixAdvances(text, f, 0).last(), engine(text, f)) << size << bold << text.toStdString();
+      }
 }
 
 TEST(BundledFonts, SystemFacesAreUsedWithoutAddingTheirFilesAgain) {

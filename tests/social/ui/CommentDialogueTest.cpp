@@ -15,7 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include "reader/ui/ZQRLoadingView.h"
+#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "social/ui/ZQCommentActionsView.h"
 #include "social/ui/ZQCommentArt.h"
 #include "social/ui/ZQCommentDialogueVC.h"

@@ -131,7 +131,8 @@ class PaintedPage {
     }
     painter.setFont(m_headFont);
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(20, 82, m_width - 70, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("雾港书单"));
+    painter.drawText(QRectF(15, 82, m_width - 70, 22), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("雾港书单"));
+    m_amend.draw(painter, QRectF(m_width - 37.5, 65.5, 25, 25));  // the name's edit button
     painter.drawImage(QRectF(15, 118, 36, 36), m_avatar);
     painter.drawImage(QRectF(39, 142, 14, 14), m_vMark);
     painter.drawImage(QRectF(61, 122, 14, 14), m_memberMark);
@@ -157,7 +158,8 @@ class PaintedPage {
       painter.fillRect(QRectF(85, y + kRowHeight - 0.5, m_width - 85, 0.5), QColor(228, 228, 234));
     }
     // The action bar (edit, share and comment, with separators and its bottom line), held
-    // under the title bar once the list scrolls past it.
+    // under the title bar once the list scrolls past it; each button's picture and title
+    // sit by its insets, 2 points right and 1 left of the third's middle.
     const double barY = std::max(kHead, offset);
     painter.fillRect(QRectF(0, barY, m_width, kBar), Qt::white);
     const double third = m_width / 3;
@@ -165,8 +167,8 @@ class PaintedPage {
     painter.setFont(m_smallFont);
     painter.setPen(QColor(102, 102, 102));
     for (int i = 0; i < 3; ++i) {
-      painter.drawImage(QRectF(i * third + third / 2 - 10, barY + 9.5, 20, 20), m_actions[i]);
-      painter.drawText(QRectF(i * third, barY + 36, third, 20), Qt::AlignCenter, titles[i]);
+      painter.drawImage(QRectF(i * third + third / 2 - 8, barY + 9.5, 20, 20), m_actions[i]);
+      painter.drawText(QRectF(i * third + third / 2 - 13, barY + 37.3125, 24, 17.375), Qt::AlignCenter, titles[i]);
     }
     for (int i = 1; i < 3; ++i) painter.fillRect(QRectF(i * third, barY + 10, 0.5, 39), QColor(208, 208, 208));
     painter.fillRect(QRectF(0, barY + 58, m_width, 1), QColor(228, 228, 234));
@@ -200,6 +202,7 @@ class PaintedPage {
   const QImage m_album = ui::ImageStore::named(QStringLiteral("album_icon")).pixels();
   const QImage m_band = ui::ImageStore::named(QStringLiteral("head_view_background")).pixels();
   const QImage m_back = ui::ImageStore::named(QStringLiteral("back_icon")).pixels();
+  const ui::Image m_amend = ui::ImageStore::named(QStringLiteral("amend"));
   const QImage m_avatar = ui::ImageStore::named(QStringLiteral("default_head")).pixels();
   const QImage m_vMark = ui::ImageStore::named(QStringLiteral("hear_v_icon")).pixels();
   const QImage m_memberMark = ui::ImageStore::named(QStringLiteral("hear_member_icon")).pixels();

@@ -1,322 +1,273 @@
 #include "mine/ui/tab/ZQMineHeadView.h"
 
-#include <QPointer>
 #include <cmath>
 #include <limits>
 
 #include "account/ZQUserManager.h"
 #include "base/ImageBlur.h"
 #include "base/ImageWebCache.h"
-#include "mine/ui/ZQMineArt.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Device.h"
-#include "platform/foundation/Dispatch.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Layer.h"
-#include "platform/ui/AttributedString.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
+#include "social/ui/personal/ZQPersonalCentreArt.h"
 #include "widgets/ui/controls/ZQFullScreenImageView.h"
 
 namespace zq {
 
 namespace {
-ui::AttributedString headText(const QString& text, const QFont& font) {
-  ui::TextAttributes attributes;
-  attributes.font = font;
-  return ui::AttributedString(text, attributes);
+ui::ImageView* mineHeadImageView(const QRectF& frame) {
+  auto* v = new ui::ImageView;
+  v->setFrame(frame);
+  return v;
 }
-const QString kHeadDefaultSignature = QStringLiteral("嗯，这是个墨鲸，个人简介都没有");
-const QString kHeadSignedOut = QStringLiteral("登录后您可以享受云同步以及更多特权");
-constexpr double kHeadNameY = 118;
-constexpr double kHeadNameH = 17;
-constexpr double kHeadSignatureH = 14;
+const QString kMineHeadDefaultSignature = QStringLiteral("嗯，这是个墨鲸，个人简介都没有");
+constexpr double kMineHeadBlurRadius = 10;
+constexpr double kMineHeadNameY = 118;
+
+double mineHeadScreenWidth() { return Device::profile().width; }
+QFont mineHeadFont(double size, bool bold = false) { return ui::TextMetrics::shared().font(size, bold); }
+ui::Image mineHeadImage(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
 }  // namespace
 
 ZQMineHeadView::ZQMineHeadView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
-  registerMineArt();
-  const double w = Device::profile().width;
-  m_screenWidth = w;
-  m_defaultImg = ui::ImageStore::named(QStringLiteral("photo_my_home_default.jpg"));
-  m_bg = new ui::ImageView(m_defaultImg);
-  m_bg->setFrame(QRectF(0, kBaseHeight - w, w, w));
-  m_bg->setContentMode(ui::ContentMode::ScaleAspectFill);
-  m_bg->setClipsToBounds(true);
-  m_masking = new ui::View;
-  m_masking->setFrame(m_bg->frame());
-  m_masking->setBackgroundColor(Qt::black);
+  registerPersonalCentreArt();
+  const double w = mineHeadScreenWidth();
+  const QRectF square(0, kBackgroundBottom - w, w, w);
+  m_imgBG = mineHeadImageView(square);
+  m_imgBG->setContentMode(ui::ContentMode::ScaleAspectFill);
+  m_imgBG->setClipsToBounds(true);
+  m_imgBG->setImage(blurImageWithRadius(mineHeadImage("photo_my_home_default.jpg"), kMineHeadBlurRadius));
+  m_masking = new ui::View(square);
+  m_masking->setBackgroundColor(QColor(0, 0, 0));
   m_masking->setAlpha(0.4);
-  m_picture = new ui::ImageView(ui::ImageStore::named(QStringLiteral("default_head")));
-  m_picture->setFrame(QRectF(w / 2 - 32, 42, 64, 64));
-  m_picture->setBackgroundColor(Qt::transparent);
-  m_picture->setUserInteractionEnabled(true);
-  circleImageViewWithBorderWidth(m_picture, 2.5);
+
+  m_pictureView = mineHeadImageView(QRectF(w / 2 - 32, 42, 64, 64));
+  m_pictureView->setBackgroundColor(Qt::transparent);
+  m_pictureView->setUserInteractionEnabled(true);
+  m_pictureViewBtn = new ui::Button;
+  m_pictureViewBtn->setFrame(QRectF(0, 0, 65, 65));
+  m_pictureViewBtn->setBackgroundColor(Qt::transparent);
+  m_pictureViewBtn->setAccessibilityLabel(QStringLiteral("头像"));
   QPointer<ZQMineHeadView> self(this);
-  m_pictureButton = new ui::Button(ui::Button::Type::Custom);
-  m_pictureButton->setFrame(QRectF(0, 0, 65, 65));
-  m_pictureButton->setBackgroundColor(Qt::transparent);
-  m_pictureButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
-    if (self) self->iconClick();
+  m_pictureViewBtn->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
+    if (!self) return;
+    ZQFullScreenImageView::showWithAnnounce(self->m_user, mineHeadImage("default_head"));
   });
-  m_picture->addSubview(m_pictureButton);
-  const QRectF p = m_picture->frame();
-  m_verify = new ui::ImageView(ui::ImageStore::named(QStringLiteral("dv_icon")));
-  m_verify->setFrame(QRectF(p.right() - 18, p.bottom() - 18, 18, 18));
-  m_verify->setHidden(true);
-  m_name = new ui::Label;
-  m_name->setFrame(QRectF(0.1 * w, kHeadNameY, 0.8 * w, kHeadNameH));
-  m_name->setFont(ui::TextMetrics::shared().font(17, true));
-  m_name->setTextColor(Qt::white);
-  m_name->setTextAlignment(ui::TextAlignment::Center);
-  m_name->setBackgroundColor(Qt::transparent);
-  m_member = new ui::ImageView(ui::ImageStore::named(QStringLiteral("new_member_icon")));
-  m_member->setFrame(QRectF(0, 0, 25, 14));
-  m_member->setHidden(true);
-  m_tags = new ui::Label;
-  m_tags->setFrame(QRectF(0.1 * w, 145, 0.8 * w, kHeadSignatureH));
-  m_tags->setFont(ui::TextMetrics::shared().font(12));
-  m_tags->setTextColor(Qt::white);
-  m_tags->setTextAlignment(ui::TextAlignment::Center);
-  m_tags->setBackgroundColor(Qt::transparent);
-  m_tags->setNumberOfLines(1);
-  m_desBtn = new ui::Button(ui::Button::Type::Custom);
+  m_pictureView->addSubview(m_pictureViewBtn);
+
+  const QRectF avatar = m_pictureView->frame();
+  m_verifyIcon = mineHeadImageView(QRectF(avatar.right() - 18, avatar.bottom() - 18, 18, 18));
+  m_verifyIcon->setImage(mineHeadImage("dv_icon"));
+  m_verifyIcon->setHidden(true);
+  m_memeberImage = mineHeadImageView(QRectF(0, 0, 25, 14));
+  m_memeberImage->setHidden(true);
+
+  m_nameLabel = new ui::Label;
+  m_nameLabel->setFrame(QRectF(0.1 * w, kMineHeadNameY, 0.8 * w, 17));
+  m_nameLabel->setFont(mineHeadFont(17, true));
+  m_nameLabel->setTextColor(Qt::white);
+  m_nameLabel->setTextAlignment(ui::TextAlignment::Center);
+  m_nameLabel->setBackgroundColor(Qt::transparent);
+
+  m_tagsLabel = new ui::Label;
+  m_tagsLabel->setFrame(QRectF(0.1 * w, 145, 0.8 * w, 14));
+  m_tagsLabel->setFont(mineHeadFont(12));
+  m_tagsLabel->setTextColor(Qt::white);
+  m_tagsLabel->setTextAlignment(ui::TextAlignment::Center);
+  m_tagsLabel->setBackgroundColor(Qt::transparent);
+  m_tagsLabel->setNumberOfLines(1);
+
+  m_desBtn = new ui::Button;
   m_desBtn->setFrame(QRectF(w / 2 - 21, 167, 42, 20));
-  m_desBtn->setImage(ui::ImageStore::named(QStringLiteral("downward_more")), ui::StateNormal);
+  m_desBtn->setImage(mineHeadImage("downward_more"));
+  m_desBtn->setAccessibilityLabel(QStringLiteral("展开简介"));
+
+  // The signed-out controls (the personal centre never shows them).
+  m_descriptionLabel = new ui::Label;
+  m_descriptionLabel->setFrame(QRectF(0, 118, w, 16));
+  m_descriptionLabel->setFont(mineHeadFont(13));
+  m_descriptionLabel->setTextColor(Qt::white);
+  m_descriptionLabel->setTextAlignment(ui::TextAlignment::Center);
+  m_loginButton = new ui::Button;
+  m_loginButton->setFrame(QRectF(w / 2 - 90, 145, 80, 30));
+  m_loginButton->setTitle(QStringLiteral("登录"));
+  m_loginButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
+    if (self && self->m_delegate && self->m_delegateOwner) self->m_delegate->headViewClickLoginDidFinish(self);
+  });
+  m_registerButton = new ui::Button;
+  m_registerButton->setFrame(QRectF(w / 2 + 10, 145, 80, 30));
+  m_registerButton->setTitle(QStringLiteral("注册"));
+  m_registerButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
+    if (self && self->m_delegate && self->m_delegateOwner) self->m_delegate->headViewClickRegisterDidFinish(self);
+  });
   m_desBtn->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->showAllDes();
   });
-  // The signed-out controls: two bordered buttons and a line under the avatar.
-  m_description = new ui::Label;
-  m_description->setFrame(QRectF(0, 118, w, 15));
-  m_description->setFont(ui::TextMetrics::shared().font(13));
-  m_description->setTextColor(Qt::white);
-  m_description->setTextAlignment(ui::TextAlignment::Center);
-  m_description->setBackgroundColor(Qt::transparent);
-  const auto makeButton = [this](const QString& title, double x, auto action) {
-    auto* b = new ui::Button(ui::Button::Type::Custom);
-    b->setFrame(QRectF(x, 145, 80, 28));
-    b->setTitle(title);
-    b->setTitleColor(Qt::white);
-    b->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
-    b->layer().setCornerRadius(14);
-    b->layer().setBorderWidth(1);
-    b->layer().setBorderColor(Qt::white);
-    QPointer<ZQMineHeadView> me(this);
-    b->addTarget(this, ui::TouchUpInside, [me, action](ui::Control*) {
-      if (me) (me->*action)();
-    });
-    return b;
-  };
-  m_login = makeButton(QStringLiteral("登录"), w / 2 - 90, &ZQMineHeadView::onLoginButton);
-  m_register = makeButton(QStringLiteral("注册"), w / 2 + 10, &ZQMineHeadView::onRegisterButtonClick);
-  for (ui::View* v : {static_cast<ui::View*>(m_description), static_cast<ui::View*>(m_login),
-                      static_cast<ui::View*>(m_register)}) {
-    v->setHidden(true);
-  }
 }
 
 bool ZQMineHeadView::isLoginUser() const {
   return m_user && m_user->aId == ZQUserManager::shareUserManager().activeUserId();
 }
 
-void ZQMineHeadView::addParts() {
-  for (ui::View* v : {static_cast<ui::View*>(m_bg), m_masking, static_cast<ui::View*>(m_picture),
-                      static_cast<ui::View*>(m_verify), static_cast<ui::View*>(m_member),
-                      static_cast<ui::View*>(m_name), static_cast<ui::View*>(m_tags),
-                      static_cast<ui::View*>(m_description), static_cast<ui::View*>(m_login),
-                      static_cast<ui::View*>(m_register)}) {
-    addSubview(v);
-  }
-}
-
-QString ZQMineHeadView::signatureText(const QString& text) {
-  if (text.trimmed().isEmpty() || text.contains(QStringLiteral("null"))) return kHeadDefaultSignature;
-  return text;
+QString ZQMineHeadView::signatureText(const QString& desc) {
+  if (desc.isEmpty() || desc.contains(QLatin1String("null"))) return kMineHeadDefaultSignature;
+  return desc;
 }
 
 void ZQMineHeadView::fitName(const QString& name, bool member) {
-  const double w = m_screenWidth;
-  const QRectF measured = ui::TextMetrics::shared().boundingRect(headText(name, m_name->font()),
-                                                                 QSizeF(1000, 15), ui::LineBreakMode::CharWrap);
-  const double shown = std::min(measured.width(), 0.8 * w);
-  m_name->setText(name);
-  m_member->setHidden(!member);
+  const double w = mineHeadScreenWidth();
+  const QFont font = m_nameLabel->font();
+  ui::TextAttributes attributes;
+  attributes.font = font;
+  const ui::AttributedString text(name, attributes);
+  const double measured =
+      ui::TextMetrics::shared().boundingRect(text, QSizeF(1000, 15), ui::LineBreakMode::CharWrap).width();
+  const double shown = std::min(measured, 0.8 * w);
+  m_nameLabel->setText(name);
   if (member) {
-    m_name->setFrame(QRectF(w / 2 - measured.width() / 2 - 5, kHeadNameY, shown, kHeadNameH));
-    const QRectF n = m_name->frame();
-    m_member->setFrame(QRectF(n.x() + n.width() + 5, n.y() + 2, 25, 14));
+    m_memeberImage->setImage(mineHeadImage("new_member_icon"));
+    m_memeberImage->setHidden(false);
+    m_nameLabel->setFrame(QRectF(w / 2 - measured / 2 - 5, kMineHeadNameY, shown, 17));
+    const QRectF n = m_nameLabel->frame();
+    m_memeberImage->setFrame(QRectF(n.x() + n.width() + 5, n.y() + 2, 25, 14));
   } else {
-    m_name->setFrame(QRectF(0.1 * w, kHeadNameY, 0.8 * w, kHeadNameH));
+    m_memeberImage->setHidden(true);
+    m_nameLabel->setFrame(QRectF(0.1 * w, kMineHeadNameY, 0.8 * w, 17));
   }
 }
 
-void ZQMineHeadView::placeSignature(const QString& text) {
-  const QRectF n = m_name->frame();
-  QRectF t = m_tags->frame();
-  t.moveTop(n.y() + n.height() + 10);
-  m_tags->setFrame(t);
-  m_tags->setText(signatureText(text));
-  m_tags->setCenter(QPointF(bounds().width() / 2, m_tags->center().y()));
-}
-
-void ZQMineHeadView::setupShowContentWithUser(const std::shared_ptr<ZQUser>& user, qint64 type) {
-  if (type != 0 || !user) {
-    setupShowContentWithUser(std::shared_ptr<ZQAnnouncer>(), type == 0 ? 2 : type);
-    return;
-  }
-  m_name->setHidden(false);
-  m_tags->setHidden(false);
-  for (ui::View* v : {static_cast<ui::View*>(m_description), static_cast<ui::View*>(m_login),
-                      static_cast<ui::View*>(m_register)}) {
-    v->setHidden(true);
-  }
-  addParts();
-  zq_setAvatorWithURL(m_picture, user->cover, ui::ImageStore::named(QStringLiteral("default_head")), false, 2.5);
-  fitName(!user->nickname.isEmpty() && user->nickname != QLatin1String("<null>") ? user->nickname : user->account,
-          user->feeType > 0);
-  m_verify->setHidden(user->isV != 1);
-  placeSignature(user->desrc);
-  loadBackground(user->cover);
-}
-
-void ZQMineHeadView::setupShowContentWithUser(const std::shared_ptr<ZQAnnouncer>& announcer, qint64 type) {
+void ZQMineHeadView::setupShowContentWithUser(const std::shared_ptr<ZQBaseModel>& content, int type) {
   const bool signedOut = type == 1;
-  m_name->setHidden(signedOut);
-  m_tags->setHidden(signedOut);
-  for (ui::View* v : {static_cast<ui::View*>(m_description), static_cast<ui::View*>(m_login),
-                      static_cast<ui::View*>(m_register)}) {
+  m_nameLabel->setHidden(signedOut);
+  m_tagsLabel->setHidden(signedOut);
+  for (ui::View* v : {static_cast<ui::View*>(m_loginButton), static_cast<ui::View*>(m_registerButton),
+                      static_cast<ui::View*>(m_descriptionLabel)}) {
     v->setHidden(!signedOut);
+    if (signedOut) addSubview(v);
   }
-  addParts();
-  if (signedOut) {
-    m_description->setText(kHeadSignedOut);
-    zq_setAvatorWithURL(m_picture, QString(), ui::ImageStore::named(QStringLiteral("default_head")), false, 2.5);
-    m_member->setHidden(true);
-    m_verify->setHidden(true);
-    m_desBtn->removeFromSuperview();
-    m_desBtn->setParent(this);
-    loadBackground(QString());
-    return;
-  }
-  m_user = announcer;
-  const QString cover = announcer ? announcer->cover : QString();
-  const QString desc = announcer ? announcer->desc : QString();
-  zq_setAvatorWithURL(m_picture, cover, ui::ImageStore::named(QStringLiteral("default_head")), false, 2.5);
-  fitName(announcer ? announcer->nickName : QString(), announcer && announcer->isMemberAnnouncer());
-  placeSignature(desc);
-  const QRectF t = m_tags->frame();
-  m_desBtn->setFrame(QRectF(m_screenWidth / 2 - 21, t.bottom() + 8, 42, 20));
-  QString oneLine = desc;
-  oneLine.remove(QLatin1Char('\r'));
-  oneLine.remove(QLatin1Char('\n'));
-  if (sizeForSignatureTitle(oneLine, m_tags->font(), true).width() > 0.8 * m_screenWidth) {
-    addSubview(m_desBtn);
+  for (ui::View* v : {static_cast<ui::View*>(m_imgBG), m_masking, static_cast<ui::View*>(m_pictureView),
+                      static_cast<ui::View*>(m_verifyIcon), static_cast<ui::View*>(m_memeberImage),
+                      static_cast<ui::View*>(m_nameLabel), static_cast<ui::View*>(m_tagsLabel)})
+    addSubview(v);
+  const ui::Image head = mineHeadImage("default_head");
+  QString pictureUrl;
+  auto placeSignature = [this] {
+    const QRectF n = m_nameLabel->frame();
+    QRectF t = m_tagsLabel->frame();
+    m_tagsLabel->setFrame(QRectF(t.x(), n.y() + n.height() + 10, t.width(), 14));
+    t = m_tagsLabel->frame();
+    m_tagsLabel->setCenter(QPointF(frame().width() / 2, t.center().y()));
+  };
+  auto* record = dynamic_cast<ZQUser*>(content.get());
+  if (type == 0 && record) {
+    m_showsLoginUser = record->userId == ZQUserManager::shareUserManager().activeUserId();
+    zq_setAvatorWithURL(m_pictureView, record->cover, head, false, 2.5);
+    fitName(record->nickname.isNull() ? record->account : record->nickname, record->feeType > 0);
+    m_verifyIcon->setHidden(record->isV != 1);
+    placeSignature();
+    m_tagsLabel->setText(signatureText(record->desrc));
+    pictureUrl = record->cover;
+  } else if (signedOut) {
+    m_descriptionLabel->setText(QStringLiteral("登录后您可以享受云同步以及更多特权"));
+    m_pictureView->setImage(head);
+    m_memeberImage->setHidden(true);
+    m_verifyIcon->setHidden(true);
   } else {
-    m_desBtn->removeFromSuperview();
-    m_desBtn->setParent(this);
+    m_user = std::dynamic_pointer_cast<ZQAnnouncer>(content);
+    const ZQAnnouncer empty;
+    const ZQAnnouncer& a = m_user ? *m_user : empty;
+    zq_setAvatorWithURL(m_pictureView, a.cover, head, false, 2.5);
+    fitName(a.nickName, a.isMemberAnnouncer());
+    placeSignature();
+    m_tagsLabel->setText(signatureText(a.desc));
+    const double w = mineHeadScreenWidth();
+    m_desBtn->setFrame(QRectF(w / 2 - 21, m_tagsLabel->frame().bottom() + 8, 42, 20));
+    QString oneLine = a.desc;
+    oneLine.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    const bool expandable = sizeForSignatureTitle(oneLine, m_tagsLabel->font(), true).width() > 0.8 * w;
+    if (expandable) addSubview(m_desBtn);
+    else m_desBtn->removeFromSuperview();
+    m_verifyIcon->setHidden(!a.isVerifyAnnouncer());
+    pictureUrl = a.cover;
   }
-  m_verify->setHidden(!(announcer && announcer->isVerifyAnnouncer()));
-  loadBackground(cover);
+  loadBackground(pictureUrl);
 }
 
-void ZQMineHeadView::loadBackground(const QString& cover) {
-  m_cover = cover;
-  m_bg->setImage(m_defaultImg);
-  if (cover.isEmpty()) return;
+void ZQMineHeadView::loadBackground(const QString& url) {
+  if (url.isEmpty()) return;
+  const ui::Image placeholder = m_imgBG->image();
   QPointer<ZQMineHeadView> self(this);
-  zq_setNotAutoSetImageWithURL(m_bg, cover, m_defaultImg,
-                               [self, cover](const ui::Image& image, const std::optional<NetError>& error,
-                                             ImageCacheType, const QUrl&) {
-                                 if (!self || error || image.isNull()) return;
-                                 // The blur runs off the main thread; a later picture wins.
-                                 dispatchBackground(QueuePriority::High, [self, cover, image] {
-                                   const ui::Image blurred = blurImageWithRadius(image, kBlurRadius);
-                                   dispatchMain([self, cover, blurred] {
-                                     if (self && self->m_cover == cover) self->m_bg->setImage(blurred);
-                                   });
-                                 });
-                               });
+  zq_setImageWithURLProcessCompleted(
+      m_imgBG, url, placeholder, [self](const ui::Image& image, const std::optional<NetError>&, ImageCacheType, const QUrl&) {
+        if (!self || image.isNull()) return;
+        self->m_imgBG->setImage(blurImageWithRadius(image, kMineHeadBlurRadius));
+      });
 }
 
-QSizeF ZQMineHeadView::sizeForSignatureTitle(const QString& title, const QFont& font, bool caculateWidth) const {
-  const double big = std::numeric_limits<double>::max();
-  const QSizeF box = caculateWidth ? QSizeF(big, 12) : QSizeF(m_tags->frame().width(), big);
-  return ui::TextMetrics::shared()
-      .boundingRect(headText(title, font), box, ui::LineBreakMode::CharWrap)
-      .size();
+QSizeF ZQMineHeadView::sizeForSignatureTitle(const QString& text, const QFont& font, bool caculateWidth) const {
+  constexpr double big = std::numeric_limits<double>::max();
+  const QSizeF box = caculateWidth ? QSizeF(big, 12) : QSizeF(m_tagsLabel->frame().width(), big);
+  ui::TextAttributes attributes;
+  attributes.font = font;
+  const ui::AttributedString attributed(text, attributes);
+  return ui::TextMetrics::shared().boundingRect(attributed, box, ui::LineBreakMode::CharWrap).size();
 }
 
 void ZQMineHeadView::showAllDes() {
   m_desBtn->setSelected(!m_desBtn->isSelected());
-  if (!m_refresh) return;
-  const double base = isLoginUser() ? kBaseHeight : kOtherUserHeight;
-  const double h = sizeForSignatureTitle(m_user ? m_user->desc : QString(), m_tags->font(), false).height();
+  if (!m_refreshHeadViewBlock) return;
+  const double base = isLoginUser() ? kOwnHeadHeight : kOtherHeadHeight;
+  const double h = sizeForSignatureTitle(m_user ? m_user->desc : QString(), m_tagsLabel->font(), false).height();
   const bool selected = m_desBtn->isSelected();
-  m_refresh(selected, QRectF(0, 0, bounds().width(), selected ? base + h : base));
+  m_refreshHeadViewBlock(selected, QRectF(0, 0, frame().width(), selected ? base + h : base));
 }
 
 void ZQMineHeadView::updateFrameWhenBtnExpanding(bool expanding) {
-  const double w = m_screenWidth;
-  const double h = ui::TextMetrics::shared()
-                       .boundingRect(headText(m_user ? m_user->desc : QString(), m_tags->font()),
-                                     QSizeF(m_tags->frame().width(), std::numeric_limits<float>::max()),
-                                     ui::LineBreakMode::WordWrap)
-                       .height();
-  const QRectF bg(0, kBaseHeight - w, w, expanding ? w + h : w);
-  m_bg->setFrame(bg);
-  m_masking->setFrame(bg);
-  m_bgHeight = float(expanding ? kBaseHeight + h : kBaseHeight);
-  QRectF t = m_tags->frame();
+  const double w = mineHeadScreenWidth();
+  const double h = sizeForSignatureTitle(m_user ? m_user->desc : QString(), m_tagsLabel->font(), false).height();
+  const QRectF square(0, kBackgroundBottom - w, w, expanding ? w + h : w);
+  m_imgBG->setFrame(square);
+  m_masking->setFrame(square);
+  m_imgBGheight = expanding ? kBackgroundBottom + h : kBackgroundBottom;
+  QRectF t = m_tagsLabel->frame();
   if (expanding) {
-    m_desBtn->imageView()->setTransform(QTransform().rotate(180));
-    t.setHeight(h);
-    m_tags->setNumberOfLines(0);
+    m_desBtn->setTransform(QTransform().rotate(180));
+    m_tagsLabel->setFrame(QRectF(t.x(), t.y(), t.width(), h));
+    m_tagsLabel->setNumberOfLines(0);
   } else {
-    m_desBtn->imageView()->setTransform(QTransform());
-    t.setHeight(kHeadSignatureH);
-    m_tags->setNumberOfLines(1);
+    m_desBtn->setTransform(QTransform());
+    m_tagsLabel->setFrame(QRectF(t.x(), t.y(), t.width(), 14));
+    m_tagsLabel->setNumberOfLines(1);
   }
-  m_tags->setFrame(t);
-  QRectF b = m_desBtn->frame();
-  b.moveTop(t.bottom() + 8);
-  m_desBtn->setFrame(b);
+  const QRectF b = m_desBtn->frame();
+  m_desBtn->setFrame(QRectF(b.x(), m_tagsLabel->frame().bottom() + 8, b.width(), b.height()));
 }
 
 void ZQMineHeadView::headMax(ui::ScrollView* scrollView) {
   if (!scrollView) return;
   const double y = scrollView->contentOffset().y();
-  if (y >= kBaseHeight - m_screenWidth) return;
-  for (ui::View* v : {static_cast<ui::View*>(m_bg), m_masking}) {
+  const double w = mineHeadScreenWidth();
+  if (y >= kBackgroundBottom - w) return;
+  for (ui::View* v : {static_cast<ui::View*>(m_imgBG), m_masking}) {
     const QRectF f = v->frame();
-    v->setFrame(QRectF(f.x(), y, f.width(), double(m_bgHeight) - y));
+    v->setFrame(QRectF(f.x(), y, f.width(), m_imgBGheight - y));
   }
 }
 
 ui::View* ZQMineHeadView::hitTest(const QPointF& point, ui::TouchEvent* event) {
-  const auto& children = subviews();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+  if (isHidden() || !isUserInteractionEnabled() || alpha() < 0.01) return nullptr;
+  const auto children = subviews();
+  for (auto it = children.crbegin(); it != children.crend(); ++it) {
     ui::View* child = *it;
     if (ui::View* hit = child->hitTest(convertPointTo(point, child), event)) return hit;
   }
   return ui::View::hitTest(point, event);
-}
-
-void ZQMineHeadView::onTapPicture() {
-  if (delegate()) delegate()->headViewClickPictureDidFinish(this);
-}
-void ZQMineHeadView::onLoginButton() {
-  if (delegate()) delegate()->headViewClickLoginDidFinish(this);
-}
-void ZQMineHeadView::onRegisterButtonClick() {
-  if (delegate()) delegate()->headViewClickRegisterDidFinish(this);
-}
-
-void ZQMineHeadView::iconClick() {
-  ZQFullScreenImageView::showWithAnnounce(m_user, ui::ImageStore::named(QStringLiteral("default_head")));
 }
 
 }  // namespace zq

@@ -136,7 +136,9 @@ void ZQSegmentBar::configurateUI() {
     button->setSelected(i == m_selectIndex);
   }
 
-  m_selectView = constrained(new ui::View);
+  // The indicator is placed by its frame under the selected title (see placeIndicator):
+  // rules for it, remade at each selection, would have the strip's titles solved again.
+  m_selectView = new ui::View;
   m_selectView->setBackgroundColor(kSelectGreen);
   m_containView->addSubview(m_selectView);
 
@@ -204,31 +206,28 @@ void ZQSegmentBar::configruateLayout() {
   segmentBarActivate({m_coverView->leftAnchor().constraintEqualTo(leftAnchor()), m_coverView->topAnchor().constraintEqualTo(topAnchor()),
             m_coverView->bottomAnchor().constraintEqualTo(m_bottomLine->topAnchor()),
             m_coverView->rightAnchor().constraintEqualTo(m_middleLine->leftAnchor())});
-  setNeedsUpdateConstraints();
-  updateConstraints();
-}
-
-void ZQSegmentBar::updateConstraints() {
-  if (m_selectView) {
-    ui::LayoutConstraint::deactivate(m_indicatorRules);
-    m_indicatorRules.clear();
-    m_indicatorRules << m_selectView->bottomAnchor().constraintEqualTo(m_containView->bottomAnchor())
-                     << m_selectView->heightAnchor().constraintEqualToConstant(kIndicatorHeight);
-    if (m_selectIndex >= 0 && m_selectIndex < m_itemButtons.size()) {
-      ui::Button* selected = m_itemButtons.at(int(m_selectIndex));
-      m_indicatorRules << withPriority(m_selectView->leftAnchor().constraintEqualTo(selected->leftAnchor()),
-                                       ui::LayoutPriority::DefaultLow)
-                       << withPriority(m_selectView->rightAnchor().constraintEqualTo(selected->rightAnchor()),
-                                       ui::LayoutPriority::DefaultLow);
-    }
-    ui::LayoutConstraint::activate(m_indicatorRules);
-  }
-  ui::View::updateConstraints();
 }
 
 void ZQSegmentBar::layoutSubviews() {
   ui::View::layoutSubviews();
   updateContentWidth();
+  placeIndicator();
+}
+
+void ZQSegmentBar::placeIndicator() {
+  // At the strip's foot, as wide as the selected title and under it (where it was, with
+  // no title selected).
+  if (!m_selectView) return;
+  QRectF f = m_selectView->frame();
+  if (m_selectIndex >= 0 && m_selectIndex < m_itemButtons.size()) {
+    const QRectF title = m_itemButtons.at(int(m_selectIndex))->frame();
+    f.setX(title.x());
+    f.setWidth(title.width());
+  }
+  const double height = m_scrollView->frame().height();
+  f.setY(height - kIndicatorHeight);
+  f.setHeight(kIndicatorHeight);
+  m_selectView->setFrame(f);
 }
 
 void ZQSegmentBar::updateContentWidth() {
@@ -276,8 +275,7 @@ void ZQSegmentBar::setSelectIndex(qint64 index) {
     m_itemButtons.at(int(index))->setSelected(true);
     m_selectIndex = index;
     scrollSelectItemToCenter();
-    setNeedsUpdateConstraints();
-    updateConstraints();
+    setNeedsLayout();
     QPointer<ZQSegmentBar> self(this);
     ui::Animator::animate(kSlideSeconds, [self] {
       if (self) self->layoutIfNeeded();

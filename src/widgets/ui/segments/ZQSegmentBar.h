@@ -90,13 +90,13 @@ class ZQSegmentBar : public ui::View, public ZQTrackableSegment {
   void handleAutoHideMoreButton();
 
   void reselectCurrentIndex() override { setSelectIndex(m_selectIndex); }
-  void updateConstraints() override;
   void layoutSubviews() override;
 
  private:
   void configurateUI();
   void configruateLayout();
   void updateContentWidth();
+  void placeIndicator();
   void trackSelection(qint64 index);
 
   QList<ZQSegBarBaseChildVM*> m_viewModels;
@@ -115,9 +115,8 @@ class ZQSegmentBar : public ui::View, public ZQTrackableSegment {
   std::function<void()> m_moreButtonClickBlock;
   qint64 m_selectIndex = 0;
   std::shared_ptr<ZQSegmentBarStyle> m_style;
-  // The content view's width (from its titles) and the indicator's rules.
+  // The content view's width (from its titles).
   std::shared_ptr<ui::LayoutConstraint> m_contentWidth, m_contentRight;
-  QList<std::shared_ptr<ui::LayoutConstraint>> m_indicatorRules;
   double m_measuredHeight = -1;  // the strip height the content width was measured at
 };
 

@@ -1,0 +1,70 @@
+#pragma once
+// The shared design of a personal centre's fans and follows pages: a count row, then the
+// users twenty a page, each with a follow button; a row or its avatar opens that user's
+// centre. The two pages differ in the few points their own classes answer.
+#include "social/ui/ZQAnnouncerListCell.h"
+#include "social/ui/personal/ZQPersonalCenterChildVC.h"
+
+namespace zq {
+
+class ZQAnnouncer;
+class ZQErrorView;
+class ZQLoadingWaitingView;
+
+class ZQPersonalCenterPeopleVC : public ZQPersonalCenterChildVC, public ZQAnnouncerListCellDelegate {
+  Q_OBJECT
+ public:
+  static constexpr qint64 kPageSize = 20;
+  enum Content { ContentList = 0, ContentLoading = 1, ContentError = 2, ContentNoLogin = 3, ContentNoData = 4 };
+
+  explicit ZQPersonalCenterPeopleVC(bool fans, QObject* parent = nullptr);
+
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void requestDataSource() override;
+  void setMyTableViewRefreshTailView() override;
+  void showContentWithType(int type);
+  int contentType() const { return m_content; }
+  ZQList<ZQAnnouncer> people() const;
+  // The count row's text for this centre.
+  QString countText() const;
+  bool isOwnList() const;
+
+  ZQLoadingWaitingView* loadingWaitingView() const { return m_loadingWaitingView; }
+  ZQErrorView* errorView() const { return m_errorView; }
+  ZQErrorView* noLoginView() const { return m_noLoginView; }
+  ZQErrorView* noDataView() const { return m_noDataView; }
+
+  int numberOfRowsInSection(ui::TableView*, int) override;
+  double heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath& path) override;
+  ui::TableViewCell* cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) override;
+  void willDisplayCell(ui::TableView*, ui::TableViewCell* cell, const ui::IndexPath& path) override;
+  void didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) override;
+
+  void didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>& announcer, ZQAnnouncerListCell* cell) override;
+  void didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell* cell) override;
+
+ protected:
+  // One page after `referId` of `pageSize` users.
+  void loadPeopleWithReferId(qint64 referId, qint64 pageSize);
+  // The differences between the two pages.
+  virtual void pageLoaded(qint64 referId, const ZQList<ZQAnnouncer>& page) { Q_UNUSED(referId); Q_UNUSED(page); }
+  // Last of a successful page.
+  virtual void pageFinished() {}
+  virtual void fillRow(ZQAnnouncerListCell* cell, int index) { Q_UNUSED(cell); Q_UNUSED(index); }
+  virtual void followAccepted(const std::shared_ptr<ZQAnnouncer>& announcer) { Q_UNUSED(announcer); }
+  bool fans() const { return m_fans; }
+
+ private:
+  std::shared_ptr<ZQAnnouncer> personAt(int index) const;
+  void openCentre(const std::shared_ptr<ZQAnnouncer>& person);
+
+  bool m_fans = false;
+  ZQLoadingWaitingView* m_loadingWaitingView = nullptr;
+  ZQErrorView* m_errorView = nullptr;
+  ZQErrorView* m_noLoginView = nullptr;
+  ZQErrorView* m_noDataView = nullptr;
+  int m_content = -1;
+};
+
+}  // namespace zq
