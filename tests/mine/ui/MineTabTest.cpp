@@ -303,7 +303,7 @@ TEST_F(MineTabTest, AProgrammeListenGetsItsAudioToStart) {
 
 TEST_F(MineTabTest, OpeningAMarkedBookPostsItsId) {
   storeHistory(101, 4, 1000, 1012, 2, 30, 1);
-  storeHistory(102, 4, 900, 1021, 1, 0, 0);
+  storeHistory(99102, 4, 900, 1021, 1, 0, 0);  // not in the catalogue: its detail posts nothing either
   QList<QVariant> posted;
   ZQMineVC* tab = nullptr;
   const auto token = NotificationCenter::defaultCenter().addObserver(
