@@ -4,6 +4,7 @@
 // same outer and inner texts and QPainter drawing the same row texts at the same places.
 // Both sides first draw the same rows.
 #include "support/FloorFrame.h"
+#include "support/MainLoopTurn.h"
 #include "support/FrameDump.h"
 #include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
@@ -87,6 +88,7 @@ void BM_InstantKeystroke(benchmark::State& state) {
   for (auto _ : state) {
     page.keystroke(bytes, image);
     benchmark::DoNotOptimize(image.constBits());
+    bench::mainLoopTurn();
   }
 }
 
@@ -178,6 +180,7 @@ void BM_InstantKeystroke_Floor(benchmark::State& state) {
   for (auto _ : state) {
     floorKeystroke(bytes, art, image);
     benchmark::DoNotOptimize(image.constBits());
+    bench::mainLoopTurn();
   }
 }
 

@@ -5,6 +5,7 @@
 // 1,000 rows cycling through grid, book, programme and e-book rows, against plain cells
 // with the same image views and labels at fixed frames, given the same texts.
 #include "support/RowCanvas.h"
+#include "support/MainLoopTurn.h"
 #include "support/ViewBenchMain.h"
 #include "models/ZQBook.h"
 #include "models/ZQBookDetail.h"
@@ -86,6 +87,7 @@ void BM_GridRows_Fill(benchmark::State& state) {
       canvas.draw(&cell);
     }
     benchmark::DoNotOptimize(canvas.image.constBits());
+    bench::mainLoopTurn();
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -139,6 +141,7 @@ void BM_GridRows_PlainCellFloor(benchmark::State& state) {
       canvas.draw(&plain.cell);
     }
     benchmark::DoNotOptimize(canvas.image.constBits());
+    bench::mainLoopTurn();
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -220,6 +223,7 @@ void BM_MixedRows_Fill(benchmark::State& state) {
       canvas.draw(drawn);
     }
     benchmark::DoNotOptimize(canvas.image.constBits());
+    bench::mainLoopTurn();
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -299,6 +303,7 @@ void BM_MixedRows_PlainCellFloor(benchmark::State& state) {
       canvas.draw(drawn);
     }
     benchmark::DoNotOptimize(canvas.image.constBits());
+    bench::mainLoopTurn();
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }

@@ -45,6 +45,8 @@ class ZQCacheHelper {
   // Replaces the group's row; nothing without a detail.
   static void cacheListenerGroupDetail(const ZQListenerGroupDetail* detail);
   static void deleteListenerGroupDetailWithGroupId(qint64 groupId);
+  // The stored group while its entry is younger than a day; nothing otherwise.
+  static std::shared_ptr<ZQListenerGroupDetail> getListenerGroupDetailWithGroupID(qint64 groupId);
   // "listener_group_detail_id<id>_key".
   static QString listenerGroupDetailKey(qint64 groupId);
 

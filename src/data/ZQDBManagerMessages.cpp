@@ -289,6 +289,11 @@ bool ZQDBManager::batchUpdateReadStatusOfComments() {
       ZQStatement("update CommentNotice set cn_state = 1 where cn_userId = ? and cn_state = 0", {activeUserId()}));
 }
 
+bool ZQDBManager::updateUnreadState(const ZQCommentNotice& notice) {
+  return dbOperation().modifyRecordBySqlString(ZQStatement(
+      "update CommentNotice set cn_state = 1 where cn_msgId = ? and cn_userId = ?", {notice.msgId, activeUserId()}));
+}
+
 qint64 ZQDBManager::getUnreadCommentCountWithActiveUserId(qint64 activeUserId) {
   return firstInt(dbOperation(),
                   ZQStatement("select count(*) from CommentNotice where cn_userId = ? and cn_state = 0", {activeUserId}))

@@ -122,7 +122,7 @@ TEST_F(MessageCollectionApiTest, NoticeAndLetterListsBecomeRecords) {
   ASSERT_TRUE(letters->messageList && letters->messageList->size() == 10);
   EXPECT_EQ(letters->messageList->at(0)->msgId, 7135);
   EXPECT_EQ(letters->messageList->at(0)->otherUserNick, "白露");
-  ASSERT_TRUE(comments->commentNotifyList && comments->commentNotifyList->size() == 1);
+  ASSERT_TRUE(comments->commentNotifyList && comments->commentNotifyList->size() == 10);
   EXPECT_EQ(comments->commentNotifyList->at(0)->entityName, "青石街旧事");
   ASSERT_TRUE(system->systemMsgList && system->systemMsgList->size() == 15);
   EXPECT_EQ(system->systemMsgList->at(0)->content, "欢迎来到墨鲸听书，新人福利已放入钱包");

@@ -41,7 +41,7 @@
 #include "models/ZQBookDetail.h"
 #include "models/ZQDynamic.h"
 #include "models/ZQListenerGroupDetail.h"
-#include "models/ZQListenerGroupDynamic.h"
+#include "models/ZQLGDynamicFrame.h"
 #include "models/ZQListenerGroupMember.h"
 #include "models/ZQProgramme.h"
 

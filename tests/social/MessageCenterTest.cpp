@@ -188,7 +188,7 @@ TEST_F(MessageCenterTest, PollCases) {
   EXPECT_TRUE(centre().messageIsNewUpdate());
   EXPECT_EQ(centre().unreadCommentNotice(), 2);
   EXPECT_TRUE(hasParams(lastParams(kComment), {{"referId", 0}, {"size", 10}, {"opType", "H"}}));
-  EXPECT_EQ(centre().commentNotices().size(), 1);
+  EXPECT_EQ(centre().commentNotices().size(), 10);
 
   // A refused poll changes nothing and reaches the failure block; no token: no request.
   bool failed = false;

@@ -210,7 +210,8 @@ TEST_F(MessageDataCallsTest, SystemNoticeHeadMergesKeepOnlyUnreadOnceAnythingIsS
 }
 
 TEST_F(MessageDataCallsTest, CommentNoticeHeadReplacesTheStoredOnAFullPage) {
-  // Nothing stored: the one notice of the reply is stored, whatever the length.
+  // Nothing stored: the reply is stored, whatever its length.
+  answerNext(kComment, R"({"status":0,"list":[{"msgId":1,"createTime":5}]})");
   EXPECT_EQ(comments(0, QStringLiteral("H"))->size(), 1);
   EXPECT_EQ(db().queryCommentMsgListWithId(0, 100).size(), 1);
   // A full page while something is stored replaces it.

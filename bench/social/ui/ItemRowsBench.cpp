@@ -4,6 +4,7 @@
 // titles, texts, icons, covers and lines drawn straight into an image with QPainter. Both
 // sides first draw the same first screen in each layout.
 #include "support/FloorFrame.h"
+#include "support/MainLoopTurn.h"
 #include "support/FrameDump.h"
 #include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
@@ -93,8 +94,10 @@ struct ItemTable {
 
 void scrollRows(benchmark::State& state, bool editing) {
   ItemTable rows(editing);
-  for (auto _ : state)
+  for (auto _ : state) {
     for (int first = 0; first < kItems; first += kVisibleRows) benchmark::DoNotOptimize(rows.screenFrom(first));
+    bench::mainLoopTurn();
+  }
   state.SetItemsProcessed(state.iterations() * kItems);
 }
 
@@ -169,8 +172,10 @@ class PaintedRows {
 
 void paintRows(benchmark::State& state, bool editing) {
   const PaintedRows rows(editing);
-  for (auto _ : state)
+  for (auto _ : state) {
     for (int first = 0; first < kItems; first += kVisibleRows) benchmark::DoNotOptimize(rows.screenFrom(first));
+    bench::mainLoopTurn();
+  }
   state.SetItemsProcessed(state.iterations() * kItems);
 }
 

@@ -15,6 +15,7 @@
 // first draw the same screen.
 #include "support/FloorFrame.h"
 #include "support/FrameDump.h"
+#include "support/MainLoopTurn.h"
 #include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
 #include "API/ZQBatchOperationApi.h"
@@ -146,9 +147,12 @@ void BM_Home_FirstLoadFromCache(benchmark::State& state) {
     }
     g_ourRows = visibleRows(*page);
     benchmark::DoNotOptimize(frame.constBits());
-    // Closing the page is not part of its first load.
+    // Closing the page is not part of its first load. The main loop's turn after it runs
+    // too, untimed: the page's picture requests finish there (their addresses lead
+    // nowhere), and without it every load's requests were kept, a gigabyte in a minute.
     state.PauseTiming();
     delete page;
+    bench::mainLoopTurn();
     state.ResumeTiming();
   }
 }

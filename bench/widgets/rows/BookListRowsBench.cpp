@@ -3,6 +3,7 @@
 // keeps them, against as many plain table cells with the same number of labels and an
 // image view, given the same texts and picture (the floor).
 #include "support/RowCanvas.h"
+#include "support/MainLoopTurn.h"
 #include "support/ViewBenchMain.h"
 #include "models/ZQBook.h"
 #include "models/ZQDownloadItem.h"
@@ -119,6 +120,7 @@ void BM_BookRows_Fill(benchmark::State& state) {
       canvas.draw(cell);
     }
     benchmark::DoNotOptimize(canvas.image.constBits());
+    bench::mainLoopTurn();
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -162,6 +164,7 @@ void BM_BookRows_PlainCellFloor(benchmark::State& state) {
       canvas.draw(&plain.cell);
     }
     benchmark::DoNotOptimize(canvas.image.constBits());
+    bench::mainLoopTurn();
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }

@@ -10,11 +10,11 @@
 #include "models/ZQRewardRecord.h"
 #include "pay/ui/ZQRewardRecordCell.h"
 #include "platform/ui/TableView.h"
+#include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 
 namespace zq {
 
-class ZQErrorView;
-class ZQLoadingWaitingView;
 
 class ZQAlbumRewardRecordVC : public ZQBaseVC,
                               public ui::TableViewDataSource,

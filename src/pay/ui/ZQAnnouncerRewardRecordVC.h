@@ -10,6 +10,8 @@
 #include "pay/ui/ZQAnnouncerRewardRecordVM.h"
 #include "pay/ui/ZQRewardRecordCell.h"
 #include "platform/ui/TableView.h"
+#include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 
 namespace zq::ui {
 class Label;
@@ -17,8 +19,6 @@ class Label;
 
 namespace zq {
 
-class ZQErrorView;
-class ZQLoadingWaitingView;
 
 class ZQAnnouncerRewardRecordVC : public ZQBaseVC,
                                   public ui::TableViewDataSource,

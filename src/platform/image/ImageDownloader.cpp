@@ -1,6 +1,5 @@
 #include "platform/image/ImageDownloader.h"
 
-#include <QTimer>
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Paths.h"
@@ -32,9 +31,12 @@ bool ImageDownloader::isCached(const QUrl& url) const {
 
 std::shared_ptr<ImageLoad> ImageDownloader::load(const QUrl& url, ImageLoadOptions options, Completion completion) {
   auto handle = std::make_shared<ImageLoad>();
+  // An answer known at once is still given on a later main turn, as a posted task: a list
+  // of rows without picture addresses asks for one each, and a timer object apiece
+  // (registered with the event loop, kept in its sorted list) cost far more than the row.
   auto later = [handle, completion](const QImage& image, const std::optional<NetError>& error, ImageCacheType type,
                                     const QUrl& u) {
-    QTimer::singleShot(0, [=] {
+    dispatchMain([=] {
       if (!handle->isCancelled() && completion) completion(image, error, type, u);
     });
   };

@@ -6,9 +6,6 @@
 #include "app/ui/ZQTBViewController.h"
 #include "platform/ui/TableView.h"
 #include "social/ui/personal/ZQPersonalCenterMyProgramVC.h"
-#include "widgets/ui/status/ZQErrorView.h"
-#include "widgets/ui/status/ZQLoadingWaitingView.h"
-#include "widgets/ui/status/ZQRefreshTailView.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 
 namespace zq {
@@ -65,8 +62,8 @@ ZQScrollView* ZQMinePublishVC::scrollView() {
   m_scrollView->setDelegate(this, this);
 
   const qint64 user = ZQUserManager::shareUserManager().activeUserId();
-  m_myPublishProgramVC = new ZQPersonalCenterMyProgramVC(user, 1);
-  m_myPublishBookVC = new ZQPersonalCenterMyProgramVC(user, 0);
+  m_myPublishProgramVC = ZQPersonalCenterMyProgramVC::initWithPublishUser(user, 1);
+  m_myPublishBookVC = ZQPersonalCenterMyProgramVC::initWithPublishUser(user, 0);
   int page = 0;
   for (ZQPersonalCenterMyProgramVC* child : {m_myPublishProgramVC, m_myPublishBookVC}) {
     setHideCustomNaviBar(child, true);

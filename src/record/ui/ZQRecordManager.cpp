@@ -14,7 +14,7 @@
 #include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQAudio.h"
-#include "models/ZQListenerGroupDynamic.h"
+#include "models/ZQLGDynamicFrame.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"

@@ -1,5 +1,6 @@
 #include "social/ui/ZQChooseAnnouncerView.h"
 
+#include "base/DeviceAddition.h"
 #include "models/ZQAnnouncer.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"

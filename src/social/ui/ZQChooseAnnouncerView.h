@@ -6,6 +6,7 @@
 // it, the gap between its rows and the button's distance from the bottom follow the
 // device (layoutFor).
 #include "models/ZQBaseModel.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/View.h"
 
 #include <QPointer>
@@ -13,10 +14,7 @@
 
 namespace zq {
 
-namespace ui {
-class Button;
-}
-
+class ZQAnnouncer;
 class ZQAnnouncerView;
 
 class ZQChooseAnnouncerView : public ui::View {

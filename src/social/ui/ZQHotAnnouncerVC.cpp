@@ -2,7 +2,6 @@
 
 #include "API/ZQGetRecommendUserApi.h"
 #include "API/ZQNetManager.h"
-#include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
 #include "app/ZQTools.h"
 #include "app/ui/CustomNavigationBar.h"
@@ -19,10 +18,10 @@
 #include "search/ui/ZQNewAnnouncerSearchVC.h"
 #include "social/ZQDataManagerAnnouncer.h"
 #include "social/ZQFollowManager.h"
+#include "social/ui/ZQAnnouncerRowFollow.h"
 #include "social/ui/ZQAnnouncerScreensArt.h"
 #include "social/ui/ZQAnnouncerView.h"
 #include "social/ui/ZQPersonalCenterVC.h"
-#include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -417,72 +416,26 @@ bool ZQHotAnnouncerVC::searchBarShouldBeginEditing(ui::SearchBar*) {
 }
 
 void ZQHotAnnouncerVC::didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell* cell) {
-  if (cell) openPersonalCentre(cell->cellData(), false);
-}
-
-bool ZQHotAnnouncerVC::rowShows(const QPointer<ZQAnnouncerListCell>& cell, const std::shared_ptr<ZQAnnouncer>& announcer) {
-  return cell && cell->cellData() == announcer;
+  if (!cell || !cell->cellData() || !navigationController()) return;
+  auto* centre = new ZQPersonalCenterVC(1);
+  centre->setCurAnnouncer(cell->cellData());
+  centre->setEnterWay(0);
+  navigationController()->pushViewController(centre, true);
 }
 
 void ZQHotAnnouncerVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>& announcer,
                                                  ZQAnnouncerListCell* cell) {
-  if (!checkloginWithVC(this) || !announcer || !cell) return;
-  QPointer<ZQAnnouncerListCell> row(cell);
-  if (announcer->isFollow == 1) {
-    cell->setFollowState(1);
-    ZQFollowManager::shareFollowManager().followAnnouncer(
-        announcer,
-        [] { dispatchMain([] { ZQTranslucenceView::showTipsWithTitle(QStringLiteral("关注成功"), QString()); }); },
-        [row, announcer](const ZQErrorPtr& error) {
-          ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString(), QString());
-          announcer->isFollow = 0;
-          if (rowShows(row, announcer)) row->setFollowState(0);
-        });
-  } else if (announcer->isFollow == 0) {
-    auto* alert = new ZQAlertView(
-        QStringLiteral("取消关注"), QStringLiteral("确定取消关注？"), {QStringLiteral("取消"), QStringLiteral("确定")},
-        [row, announcer](qint64 index) {
-          if (index != 1) {
-            // Kept: the record follows again, as the row still shows.
-            announcer->isFollow = 1;
-            return;
-          }
-          if (rowShows(row, announcer)) row->setFollowState(0);
-          ZQFollowManager::shareFollowManager().cancelFollowAnnouncer(
-              announcer,
-              [] {
-                dispatchMain([] { ZQTranslucenceView::showTipsWithTitle(QStringLiteral("取消关注成功"), QString()); });
-              },
-              [row, announcer](const ZQErrorPtr& error) {
-                ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString(), QString());
-                announcer->isFollow = 1;
-                if (rowShows(row, announcer)) row->setFollowState(1);
-              });
-        });
-    auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
-    overlay->showView(alert, 0);
-  }
+  followFromAnnouncerRow(this, announcer, cell, QStringLiteral("取消关注成功"));
 }
 
 void ZQHotAnnouncerVC::handlFollowStateChange(const Notification& notification) {
-  if (!notification.userInfo) return;
-  const auto changed = notification.userInfo->value(QString::fromLatin1(kNotificationAnnouncerFollowStateChange))
-                           .value<std::shared_ptr<ZQAnnouncer>>();
-  if (!changed) return;
-  const auto at = std::find_if(m_recommendAnnouncers.cbegin(), m_recommendAnnouncers.cend(),
-                               [&](const std::shared_ptr<ZQAnnouncer>& a) { return a && a->aId == changed->aId; });
-  if (at == m_recommendAnnouncers.cend()) return;
+  // Only the recommended list: the new announcers' grid keeps its records.
+  const auto changed = announcerOfFollowNotification(notification);
+  if (!replacingFirstAnnouncer(m_recommendAnnouncers, changed)) return;
   QPointer<ZQHotAnnouncerVC> self(this);
   dispatchMain([self, changed] {
     if (!self) return;
-    ZQList<ZQAnnouncer> list = self->m_recommendAnnouncers;
-    for (auto& a : list) {
-      if (a && a->aId == changed->aId) {
-        a = changed;
-        break;
-      }
-    }
-    self->m_recommendAnnouncers = list;
+    if (auto list = replacingFirstAnnouncer(self->m_recommendAnnouncers, changed)) self->m_recommendAnnouncers = *list;
     self->tableView()->reloadData();
   });
 }

@@ -23,6 +23,7 @@
 namespace zq {
 
 struct Notification;
+class ZQAnnouncer;
 class ZQErrorView;
 class ZQLoadingWaitingView;
 
@@ -103,7 +104,6 @@ class ZQHotAnnouncerVC : public ZQBaseVC,
   void addRefreshView();
   void openPersonalCentre(const std::shared_ptr<ZQAnnouncer>& announcer, bool updateFollowState);
   std::shared_ptr<ZQAnnouncer> announcerOfRow(const ui::IndexPath& indexPath) const;
-  static bool rowShows(const QPointer<ZQAnnouncerListCell>& cell, const std::shared_ptr<ZQAnnouncer>& announcer);
 
   QPointer<ui::TableView> m_tableView;
   QPointer<ZQLoadingWaitingView> m_loadingWaitingView;

@@ -30,16 +30,15 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ZQDataManagerAnnouncer.h"
-#include "social/ZQFollowManager.h"
 #include "social/ui/ZQAnnouncerListVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
+#include "social/ui/personal/ZQAnnouncerFollowFlow.h"
 #include "social/ui/personal/ZQDynamicDetailVC.h"
 #include "social/ui/personal/ZQPersonalCentreArt.h"
 #include "social/ui/personal/ZQRecommandViewBottomTitleCell.h"
 #include "store/ZQDataManagerStore.h"
 #include "store/ui/rankings/ZQProgrammeListVC.h"
 #include "tracking/ZQTrackableViewController.h"
-#include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -706,43 +705,15 @@ void ZQListenerDynamicVC::didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell* cel
 void ZQListenerDynamicVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>& announcer,
                                                     ZQAnnouncerListCell* cell) {
   if (!announcer) return;
-  QPointer<ZQAnnouncerListCell> row(cell);
-  // The button changes at once; a refusal puts the record and the button back and says why.
-  auto restore = [row, announcer](qint64 previous, const ZQErrorPtr& error) {
-    announcer->isFollow = previous;
-    if (row && row->cellData() == announcer) row->setFollowState(previous);
-    if (error) ZQTranslucenceView::showTipsWithTitle(error->errorMessage(), QString());
-  };
-  if (announcer->isFollow == 0) {
-    auto* alert = new ZQAlertView(
-        QStringLiteral("取消关注"), QStringLiteral("确定取消关注？"), {QStringLiteral("取消"), QStringLiteral("确定")},
-        [row, announcer, restore](qint64 index) {
-          if (index != 1) {
-            announcer->isFollow = 1;
-            return;
-          }
-          if (row) row->setFollowState(0);
-          ZQFollowManager::shareFollowManager().cancelFollowAnnouncer(
-              announcer,
-              [announcer] {
-                ZQDBManager::shareDBManager().updateListenBarAnnouncerFollowStateWithAnnouncerId(announcer->aId,
-                                                                                               kFeedAnnouncerType, 0);
-                dispatchMain([] { ZQTranslucenceView::showTipsWithTitle(QStringLiteral("取消关注"), QString()); });
-              },
-              [restore](const ZQErrorPtr& error) { restore(1, error); });
-        });
-    auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
-    overlay->showView(alert, 0);
-  } else if (announcer->isFollow == 1) {
-    if (cell) cell->setFollowState(1);
-    ZQFollowManager::shareFollowManager().followAnnouncer(
-        announcer,
-        [] {
-          ZQDBManager::shareDBManager().deleteAllAnnouncersInListenBarWithType(kFeedAnnouncerType);
-          dispatchMain([] { ZQTranslucenceView::showTipsWithTitle(QStringLiteral("关注成功"), QString()); });
-        },
-        [restore](const ZQErrorPtr& error) { restore(0, error); });
-  }
+  // An accepted unfollow marks the stored recommended row; an accepted follow drops the
+  // stored recommended announcers, so the next cached read asks the service again.
+  followAnnouncerFromRow(announcer, cell, [announcer](bool unfollowed) {
+    if (unfollowed) {
+      ZQDBManager::shareDBManager().updateListenBarAnnouncerFollowStateWithAnnouncerId(announcer->aId, kFeedAnnouncerType, 0);
+    } else {
+      ZQDBManager::shareDBManager().deleteAllAnnouncersInListenBarWithType(kFeedAnnouncerType);
+    }
+  });
 }
 
 void ZQListenerDynamicVC::onLoginButton() { checkloginWithVC(this); }

@@ -61,9 +61,19 @@ void ZQMessageEntryView::openMessages() {
   QPointer<ui::ViewController> screen(m_screen);
   checkloginWithVC(m_screen, [screen](bool logged) {
     if (!logged || !screen || !screen->navigationController()) return;
-    ZQMessageCenter::shareMessageCenter().setMessageIsNewUpdate(false);
+    ZQMessageCenter& centre = ZQMessageCenter::shareMessageCenter();
+    centre.setMessageIsNewUpdate(false);
     NotificationCenter::defaultCenter().post(QString::fromLatin1(kZQMessageCenterNotificationHasNewUnreadMessage));
-    screen->navigationController()->pushViewController(new ZQMsgMyMessageVC(ZQMsgMyMessageVC::LettersPage), true);
+    // The page with something unread: letters, then notices, then comments.
+    qint64 page = ZQMsgMyMessageVC::LettersPage;
+    if (centre.unreadChatSession() <= 0) {
+      if (centre.unreadSystemNotice() > 0) {
+        page = ZQMsgMyMessageVC::NoticesPage;
+      } else if (centre.unreadCommentNotice() > 0) {
+        page = ZQMsgMyMessageVC::CommentsPage;
+      }
+    }
+    screen->navigationController()->pushViewController(new ZQMsgMyMessageVC(page), true);
   });
 }
 

@@ -78,6 +78,8 @@ void registerMessagesArt() {
       // name              glyph       colour                 w   h   em
       {"chatsenderror",    "error",    QColor(252, 109, 59),  14, 14, 14},
       {"chatsending",      "schedule", QColor(171, 171, 171), 14, 14, 14},
+      // A comment notice whose item is gone.
+      {"gambit_delete_tips", "delete_outline", QColor(135, 135, 135), 16, 16, 16},
   });
 }
 

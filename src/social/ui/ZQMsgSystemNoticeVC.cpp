@@ -5,6 +5,8 @@
 #include "models/ZQSystemNotice.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "social/ZQDataManagerMessage.h"
 #include "social/ZQMessageCenter.h"

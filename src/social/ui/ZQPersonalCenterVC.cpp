@@ -30,6 +30,7 @@
 #include "platform/ui/TableViewHeaderFooterView.h"
 #include "social/ZQFollowManager.h"
 #include "social/ZQMessageCenter.h"
+#include "social/ui/ZQMsgChatSessionDetailVC.h"
 #include "social/ui/ZQReportAnnouncerVC.h"
 #include "social/ui/ZQShareManager.h"
 #include "social/ui/personal/ZQPersonCenterDynamicVC.h"
@@ -684,13 +685,10 @@ void ZQPersonalCenterVC::didClickChatButton() {
   session->userCover = m_announcer->cover;
   session->userNickName = m_announcer->nickName;
   session->createTime = double(QDateTime::currentMSecsSinceEpoch());
-  // The letter conversation screen is not built yet: its page says so, under the
-  // person's name, with a way back.
-  auto* conversation = new ZQBaseVC;
-  conversation->setTitle(m_announcer->nickName);
-  conversation->setNotBuiltYet(true);
-  conversation->associated().set("chatSession", session);
+  auto* conversation = new ZQMsgChatSessionDetailVC;
+  conversation->setChatSession(session);
   if (ui::NavigationController* nav = navigationController()) nav->pushViewController(conversation, true);
+  else delete conversation;
 }
 
 void ZQPersonalCenterVC::moreAction() {

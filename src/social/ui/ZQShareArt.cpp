@@ -44,6 +44,37 @@ void registerShareArt() {
     p.fillRect(r, kGreen);
     ui::IconFont::draw(p, QStringLiteral("headphones"), r, std::min(r.width(), r.height()) * 0.6, art::kWhite);
   });
+  // The share menu's entries: the target's initial or a glyph on a disc of its colour.
+  const struct {
+    const char* name;
+    const char* mark;
+    const char* glyph;
+    QColor colour;
+  } entries[] = {
+      {"share_wechat_moment", nullptr, "camera", QColor(80, 190, 90)},
+      {"share_wechat_friend", "微", nullptr, QColor(46, 186, 76)},
+      {"share_QQFriend", "Q", nullptr, QColor(40, 160, 230)},
+      {"share_QZone", nullptr, "star", QColor(250, 190, 40)},
+      {"share_sina_weibo", "博", nullptr, QColor(230, 40, 50)},
+      {"share_view_reload", nullptr, "refresh", QColor(120, 130, 140)},
+      {"share_copylink", nullptr, "link", QColor(120, 130, 140)},
+  };
+  for (const auto& e : entries) {
+    const QString mark = e.mark ? QString::fromUtf8(e.mark) : QString();
+    const QString glyph = e.glyph ? QString::fromLatin1(e.glyph) : QString();
+    const QColor colour = e.colour;
+    ImageStore::registerDrawing("share", QString::fromLatin1(e.name), QSizeF(54, 54),
+                                [mark, glyph, colour](QPainter& p, const QRectF& r) {
+                                  p.setRenderHint(QPainter::Antialiasing);
+                                  const double side = std::min(r.width(), r.height());
+                                  const QRectF disc(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+                                  p.setPen(Qt::NoPen);
+                                  p.setBrush(colour);
+                                  p.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
+                                  if (!glyph.isEmpty()) ui::IconFont::draw(p, glyph, disc, side * 0.55, art::kWhite);
+                                  if (!mark.isEmpty()) art::drawText(p, disc, mark, side * 0.45, art::kWhite, true);
+                                });
+  }
   const QColor off(200, 200, 200);
   ImageStore::registerDrawing("share", QStringLiteral("xlwb_icon_normalcy"), QSizeF(24, 24),
                               shareArtToggle(QStringLiteral("微"), off));

@@ -5,6 +5,7 @@
 // and then flips the button (toggleFollowButtonState, which writes the record too).
 // Normal style on white pages, clear style on the dark player.
 #include "platform/ui/View.h"
+#include "platform/ui/WeakDelegate.h"
 
 #include <QPointer>
 #include <memory>
@@ -41,8 +42,8 @@ class ZQSingleAnnouncerView : public ui::View {
   // 0: "关注主播" (books), 1: "关注" (programmes); other values change nothing.
   qint64 announcerType() const { return m_announcerType; }
   void setAnnouncerType(qint64 type);
-  void setDelegate(ZQSingleAnnouncerViewDelegate* delegate, QObject* owner = nullptr) { m_delegate.set(delegate, owner); }
-  ZQSingleAnnouncerViewDelegate* delegate() const { return m_delegate.get(); }
+  void setDelegate(ZQSingleAnnouncerViewDelegate* delegate, QObject* owner = nullptr) { m_cardDelegate.set(delegate, owner); }
+  ZQSingleAnnouncerViewDelegate* delegate() const { return m_cardDelegate.get(); }
 
   void onFollowBtnTouchUpInside();
   // Flips the button's selected state and writes it into the record's isFollow.
@@ -63,7 +64,7 @@ class ZQSingleAnnouncerView : public ui::View {
 
   bool m_clearStyle = false;
   std::shared_ptr<ZQAnnouncer> m_announcer;
-  ui::WeakDelegate<ZQSingleAnnouncerViewDelegate> m_delegate;
+  ui::WeakDelegate<ZQSingleAnnouncerViewDelegate> m_cardDelegate;
   qint64 m_announcerType = 0;
   ui::Button* m_followBtn = nullptr;
   ui::Label* m_author = nullptr;

@@ -277,13 +277,14 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   EXPECT_TRUE(tabNav()->isNavigationBarHidden());
   shot("13-store-again");
 
-  // ---- a discovery entry and the store's reading entry ----
+  // ---- the discovery tab's listener dynamics and the store's reading entry ----
   ASSERT_TRUE(win->tap(tabs()->customTabbar()->itemAt(2))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("听友动态"), top()->view())); }));
   ASSERT_TRUE(win->tapText(QStringLiteral("听友动态"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(qobject_cast<ZQListenerDynamicVC*>(top()));
   EXPECT_FALSE(tabBarShown());
-  EXPECT_EQ(top()->title(), QStringLiteral("听友动态"));
+  EXPECT_FALSE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), top()->view())));
+  EXPECT_TRUE(waitFor([&] { return qobject_cast<ZQListenerDynamicVC*>(top())->showState() != ZQListenerDynamicVC::ShowLoading; }));
   shot("14-discovery-dynamics");
   goBack();
   EXPECT_TRUE(tabBarShown());

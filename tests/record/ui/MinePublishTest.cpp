@@ -9,9 +9,6 @@
 #include "record/ui/ZQMinePublishVC.h"
 #include "record/ui/ZQRecordArt.h"
 #include "social/ui/personal/ZQPersonalCenterMyProgramVC.h"
-#include "widgets/ui/status/ZQErrorView.h"
-#include "widgets/ui/status/ZQLoadingWaitingView.h"
-#include "widgets/ui/status/ZQRefreshTailView.h"
 #include "social/ui/ZQShareArt.h"
 #include "support/ArtTestSupport.h"
 #include "support/TestSupport.h"
@@ -27,7 +24,7 @@ class MinePublishTest : public RecordUiTest {
     auto* page = ZQMinePublishVC::initWithSegmentIndex(index);
     showPushed(page);
     driver->runUntil([&] {
-      return !page->myPublishProgramVC()->programList().isEmpty() && !page->myPublishBookVC()->programList().isEmpty();
+      return !page->myPublishProgramVC()->items().isEmpty() && !page->myPublishBookVC()->items().isEmpty();
     });
     driver->settle();
     return page;
@@ -40,11 +37,11 @@ TEST_F(MinePublishTest, OpensOnTheGivenSegmentWithBothListsInPlace) {
   const double width = page->view()->bounds().width();
   EXPECT_EQ(page->scrollView()->contentOffset().x(), width);
   EXPECT_EQ(page->scrollView()->frame().top(), 64 + 38);
-  EXPECT_EQ(page->myPublishProgramVC()->contentType(), 1);
-  EXPECT_EQ(page->myPublishBookVC()->contentType(), 0);
-  EXPECT_EQ(page->myPublishBookVC()->curId(), 3001);
+  EXPECT_EQ(page->myPublishProgramVC()->publishType(), 1);
+  EXPECT_EQ(page->myPublishBookVC()->publishType(), 0);
+  EXPECT_EQ(page->myPublishBookVC()->publishUser(), 3001);
   EXPECT_EQ(page->myPublishBookVC()->view()->frame().x(), width);
-  EXPECT_FALSE(page->myPublishBookVC()->programList().isEmpty());
+  EXPECT_FALSE(page->myPublishBookVC()->items().isEmpty());
   EXPECT_TRUE(driver->findByText(QStringLiteral("青石街旧事")));
   save(QStringLiteral("mine-publish-books"));
 
@@ -82,7 +79,7 @@ TEST_F(MinePublishTest, SwipesSettleOnAPageAndVerticalScrollingKeepsTheSegment) 
 
 TEST_F(MinePublishTest, AFailedListShowsItsErrorView) {
   failNext(QStringLiteral("/zzharu/snsresource/getBookList.action"), QStringLiteral("status=500"));
-  auto* list = new ZQPersonalCenterMyProgramVC(3001, 0);
+  auto* list = ZQPersonalCenterMyProgramVC::initWithPublishUser(3001, 0);
   showPushed(list);
   ASSERT_TRUE(driver->runUntil([&] { return !list->errorView()->isHidden(); }));
   EXPECT_TRUE(list->tableView()->isHidden());

@@ -10,7 +10,7 @@
 
 #include "RecordUiSupport.h"
 #include "data/ZQDBManager.h"
-#include "models/ZQListenerGroupDynamic.h"
+#include "models/ZQLGDynamicFrame.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Timer.h"

@@ -35,7 +35,6 @@ const QString kFollowPath = QStringLiteral("/zzharu/snsresource/addFollower.acti
 class AnnouncerChooserTest : public SocialUiTest {
  protected:
   void SetUp() override {
-    saved = Device::profile();
     SocialUiTest::SetUp();
     auto& db = ZQDBManager::shareDBManager().dbOperation();
     db.modifyRecordBySqlString(ZQStatement("delete from Follow"));
@@ -47,15 +46,6 @@ class AnnouncerChooserTest : public SocialUiTest {
     NotificationCenter::defaultCenter().removeObserver(this_, QString::fromLatin1(kNotifyGuideEnterApp));
     delete this_;
     SocialUiTest::TearDown();
-    Device::setProfile(saved);
-  }
-  void useProfile(const DeviceProfile& profile) {
-    ui::ViewController::setRootViewController(window.get(), nullptr);
-    driver->settle();
-    Device::setProfile(profile);
-    window = std::make_unique<ui::Window>();
-    window->makeKeyAndVisible();
-    driver->settle();
   }
   // The page as the root of the window, its recommendations answered.
   ZQRecommendAnnVC* open() {
@@ -83,7 +73,6 @@ class AnnouncerChooserTest : public SocialUiTest {
   }
   QObject* this_ = new QObject;
   int entered = 0;
-  DeviceProfile saved;
 };
 
 TEST_F(AnnouncerChooserTest, TheLayoutFollowsTheScreenClass) {

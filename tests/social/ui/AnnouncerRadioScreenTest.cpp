@@ -39,22 +39,6 @@ const QString kNoNetwork = QStringLiteral("无可用网络，请检查您的网�
 
 class AnnouncerRadioScreenTest : public SocialUiTest {
  protected:
-  void SetUp() override {
-    saved = Device::profile();
-    SocialUiTest::SetUp();
-  }
-  void TearDown() override {
-    SocialUiTest::TearDown();
-    Device::setProfile(saved);
-  }
-  void useProfile(const DeviceProfile& profile) {
-    ui::ViewController::setRootViewController(window.get(), nullptr);
-    driver->settle();
-    Device::setProfile(profile);
-    window = std::make_unique<ui::Window>();
-    window->makeKeyAndVisible();
-    driver->settle();
-  }
   // The batch's lines: `anns` announcers and `pros` programmes in each list.
   void scriptBatch(int anns, int pros) {
     failNext(kAnnouncersPath, contentRule(replyWithList(announcers(4001, anns))));
@@ -86,7 +70,6 @@ class AnnouncerRadioScreenTest : public SocialUiTest {
     return out;
   }
   bool tipShows(const QString& text) { return driver->findByText(text) != nullptr; }
-  DeviceProfile saved;
 };
 
 TEST_F(AnnouncerRadioScreenTest, StatesSetTheBarAndTheFadeFollowsTheOffset) {
@@ -180,7 +163,7 @@ TEST_F(AnnouncerRadioScreenTest, TheStripShowsUpToTenBadgesAndHidesTheRestOnARel
                         {true, 3, 3, 768}, {true, 10, 10, 834}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count + (c.tablet ? 100 : 0));
-    useProfile(c.tablet ? tablet : saved);
+    useProfile(c.tablet ? tablet : savedProfile);
     failNext(kAnnouncersPath, contentRule(replyWithList(announcers(4001, c.count))));
     ZQAnnouncerRadioVC* screen = open();
     ASSERT_TRUE(driver->cellAt(screen->contentTV(), {0, 1}));
@@ -206,6 +189,24 @@ TEST_F(AnnouncerRadioScreenTest, TheStripShowsUpToTenBadgesAndHidesTheRestOnARel
       EXPECT_EQ(screen->annScrollV()->contentSize().width(), 375);
     }
   }
+}
+
+TEST_F(AnnouncerRadioScreenTest, AStaleCacheAnswersFirstAndTheServerAfter) {
+  failNext(kAnnouncersPath, contentRule(replyWithList(announcers(4001, 3))));
+  open();
+  // A day later the stored page shows at once and the server's answer replaces it.
+  driver->advance(86400 * 1000 + 1000);
+  failNext(kRadioGatewayPath, QStringLiteral("delay=600"));
+  failNext(kAnnouncersPath, contentRule(replyWithList(announcers(5001, 11))));
+  auto* screen = new ZQAnnouncerRadioVC;
+  showPushed(screen);
+  EXPECT_EQ(screen->viewShowType(), 1);
+  ASSERT_TRUE(driver->cellAt(screen->contentTV(), {0, 1}));
+  EXPECT_EQ(shownBadges(screen).size(), 3);
+  EXPECT_EQ(shownBadges(screen).at(0)->announcer()->aId, 4001);
+  settleLoad();
+  EXPECT_EQ(shownBadges(screen).size(), 10);
+  EXPECT_EQ(shownBadges(screen).at(0)->announcer()->aId, 5001);
 }
 
 TEST_F(AnnouncerRadioScreenTest, PullingDownBeyondThirtyPointsReloadsWithTheIndicator) {

@@ -13,11 +13,15 @@
 #include "data/ZQDBOperation.h"
 #include "data/ZQSql.h"
 #include "models/ZQAnnouncer.h"
+#include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/image/ImageDownloader.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -44,31 +48,13 @@ const QString kUsersPath = QStringLiteral("/zzharu/snsresource/getRecommendUsers
 const QString kFollowPath = QStringLiteral("/zzharu/snsresource/addFollower.action");
 const QString kNoNetwork = QStringLiteral("无可用网络，请检查您的网络");
 
-// A reply of `count` announcers from `first` on; `followed` ids come followed.
-QString usersReply(qint64 first, int count, const QList<qint64>& followed = {}) {
-  QJsonArray list;
-  for (int i = 0; i < count; ++i) {
-    const qint64 id = first + i;
-    list.append(QJsonObject{{"userId", id},
-                            {"nickName", QStringLiteral("主播%1").arg(id)},
-                            {"desc", QStringLiteral("简介%1").arg(id)},
-                            {"isFollow", followed.contains(id) ? 1 : 0}});
-  }
-  return QString::fromUtf8(QJsonDocument(QJsonObject{{"status", 0}, {"list", list}}).toJson(QJsonDocument::Compact));
-}
-
 class HotAnnouncerScreenTest : public SocialUiTest {
  protected:
   void SetUp() override {
-    saved = Device::profile();
     SocialUiTest::SetUp();
     auto& db = ZQDBManager::shareDBManager().dbOperation();
     db.modifyRecordBySqlString(ZQStatement("delete from Follow"));
     db.modifyRecordBySqlString(ZQStatement("delete from Announcers"));
-  }
-  void TearDown() override {
-    SocialUiTest::TearDown();
-    Device::setProfile(saved);
   }
   ZQHotAnnouncerVC* open() {
     auto* screen = new ZQHotAnnouncerVC;
@@ -116,15 +102,6 @@ class HotAnnouncerScreenTest : public SocialUiTest {
   }
   bool tipShows(const QString& text) { return driver->findByText(text) != nullptr; }
   static QString titleOf(ZQAnnouncerListCell* row) { return row->followButton()->titleForState(ui::StateNormal); }
-  void useProfile(const DeviceProfile& profile) {
-    ui::ViewController::setRootViewController(window.get(), nullptr);
-    driver->settle();
-    Device::setProfile(profile);
-    window = std::make_unique<ui::Window>();
-    window->makeKeyAndVisible();
-    driver->settle();
-  }
-  DeviceProfile saved;
 };
 
 TEST_F(HotAnnouncerScreenTest, EachTriggerAsksTheServerOrTheStoredListsAsItsChainSays) {
@@ -188,7 +165,7 @@ TEST_F(HotAnnouncerScreenTest, EachTriggerAsksTheServerOrTheStoredListsAsItsChai
 
   // A login change: only the recommended list, of the new user (nothing stored for it).
   from = usersSent();
-  answerNext(kUsersPath, usersReply(7001, 9));
+  answerNext(kUsersPath, recommendedUsersReply(7001, 9));
   becomeUser(3002);
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kLoginUserChangeNotice));
   ASSERT_TRUE(driver->runUntil([&] { return screen->recommendAnnouncers().size() == 9; }));
@@ -230,10 +207,10 @@ TEST_F(HotAnnouncerScreenTest, GridsTakeTheFirstEightAndTheListTheRest) {
     int listRows;   // section 2
     int firstGrid;  // badges
   };
-  for (const Case& c : {Case{20, 13, 8}, Case{8, 1, 8}, Case{7, 0, 0}, Case{0, 0, 0}, Case{50, 43, 8}}) {
+  for (const Case& c : {Case{20, 13, 8}, Case{8, 1, 8}, Case{7, 0, 0}, Case{0, 0, 0}, Case{30, 23, 8}}) {
     SCOPED_TRACE(c.recommended);
     ZQDBManager::shareDBManager().dbOperation().modifyRecordBySqlString(ZQStatement("delete from Announcers"));
-    answerNext(kUsersPath, usersReply(5001, c.recommended));
+    answerNext(kUsersPath, recommendedUsersReply(5001, c.recommended));
     ZQHotAnnouncerVC* screen = open();
     ui::TableView* table = screen->tableView();
     ASSERT_EQ(table->numberOfSections(), 3);
@@ -271,12 +248,17 @@ TEST_F(HotAnnouncerScreenTest, AShortListLeavesAReusedGridRowEmpty) {
   ZQHotAnnouncerVC* screen = open();
   ASSERT_EQ(screen->recentAnnouncers().size(), 7);
   ui::TableView* table = screen->tableView();
-  // Scroll the first grid out so that its row is reused for the second.
-  table->setContentOffset(QPointF(0, 260));
+  ui::TableViewCell* first = driver->cellAt(table, {0, 1});
+  ASSERT_EQ(driver->findAll<ZQAnnouncerView>(first->contentView()).size(), 8);
+  // Scroll the first grid out, so that its row is reused for the second.
+  table->setContentOffset(QPointF(0, 300));
   driver->settle();
   ui::TableViewCell* second = driver->cellAt(table, {1, 1});
   ASSERT_TRUE(second);
   EXPECT_TRUE(driver->findAll<ZQAnnouncerView>(second->contentView()).isEmpty());
+  // Whichever row the table hands back: the short list empties it.
+  screen->configureRecentAnnouncersCell(first);
+  EXPECT_TRUE(driver->findAll<ZQAnnouncerView>(first->contentView()).isEmpty());
   EXPECT_EQ(table->rectForRowAtIndexPath({1, 1}).height(), 205);
   table->setContentOffset(QPointF(0, 0));
   driver->settle();
@@ -284,7 +266,7 @@ TEST_F(HotAnnouncerScreenTest, AShortListLeavesAReusedGridRowEmpty) {
 }
 
 TEST_F(HotAnnouncerScreenTest, LoadMoreAppendsAfterTheLastAndPullsMarkTheFooter) {
-  answerNext(kUsersPath, usersReply(5001, 18));
+  answerNext(kUsersPath, recommendedUsersReply(5001, 18));
   ZQHotAnnouncerVC* screen = open();
   struct Page {
     int count;
@@ -295,7 +277,7 @@ TEST_F(HotAnnouncerScreenTest, LoadMoreAppendsAfterTheLastAndPullsMarkTheFooter)
     SCOPED_TRACE(p.count);
     const qint64 last = screen->recommendAnnouncers().last()->aId;
     footerOf(screen)->resetNoMoreData();
-    answerNext(kUsersPath, usersReply(6001 + total, p.count));
+    answerNext(kUsersPath, recommendedUsersReply(6001 + total, p.count));
     nextPage(screen);
     EXPECT_TRUE(hasParams(lastParams(kUsersPath), {{"opType", "H"}, {"referId", last}, {"size", 20}, {"type", 1},
                                                    {"needAlbum", 1}, {"needFollow", 1}}));
@@ -322,7 +304,7 @@ TEST_F(HotAnnouncerScreenTest, LoadMoreAppendsAfterTheLastAndPullsMarkTheFooter)
   for (const auto& [count, after] : {std::pair{17, Footer::NoMoreData}, std::pair{18, Footer::Idle},
                                      std::pair{8, Footer::NoMoreData}, std::pair{7, Footer::Idle}}) {
     SCOPED_TRACE(count);
-    answerNext(kUsersPath, usersReply(5001, count));
+    answerNext(kUsersPath, recommendedUsersReply(5001, count));
     pull(screen);
     EXPECT_EQ(screen->recommendAnnouncers().size(), count);
     EXPECT_EQ(footerOf(screen)->state(), after);
@@ -331,7 +313,7 @@ TEST_F(HotAnnouncerScreenTest, LoadMoreAppendsAfterTheLastAndPullsMarkTheFooter)
 
 TEST_F(HotAnnouncerScreenTest, FollowAndUnfollowFromTheListRows) {
   // Rows: 5009 not followed, 5010 followed, 4666 (refused by the service), 5012 followed.
-  QJsonObject reply = QJsonDocument::fromJson(usersReply(5001, 12, {5010, 5012}).toUtf8()).object();
+  QJsonObject reply = QJsonDocument::fromJson(recommendedUsersReply(5001, 12, {5010, 5012}).toUtf8()).object();
   QJsonArray list = reply.value("list").toArray();
   QJsonObject refused = list.at(10).toObject();
   refused.insert("userId", 4666);
@@ -407,7 +389,7 @@ TEST_F(HotAnnouncerScreenTest, FollowAndUnfollowFromTheListRows) {
 }
 
 TEST_F(HotAnnouncerScreenTest, AFollowChangeElsewhereReplacesOnlyTheRecommendedEntry) {
-  answerNext(kUsersPath, usersReply(5001, 10));
+  answerNext(kUsersPath, recommendedUsersReply(5001, 10));
   ZQHotAnnouncerVC* screen = open();
   const auto post = [](const std::shared_ptr<ZQAnnouncer>& a) {
     NotificationCenter::defaultCenter().post(
@@ -474,6 +456,39 @@ TEST_F(HotAnnouncerScreenTest, TheSearchBarRowsAndBadgesOpenTheirScreensAndBackL
   EXPECT_NE(nav->topViewController(), screen);
 }
 
+TEST_F(HotAnnouncerScreenTest, TheDemoUserSeesTheCatalogueAnnouncers) {
+  auto user = std::make_shared<ZQUser>();
+  user->userId = 2001;
+  user->token = QStringLiteral("demo-user-token-2001");
+  ZQUserManager::shareUserManager().setActiveUser(user);
+  ZQHotAnnouncerVC* screen = open();
+  ASSERT_EQ(screen->recommendAnnouncers().size(), 8);
+  QStringList names;
+  for (ZQAnnouncerView* badge : badgesOf(screen, 0)) names << badge->nickLabel()->text();
+  EXPECT_EQ(names, QStringList({"阿福", "南风", "小满", "白露", "林溪", "老周", "陈墨", "青禾"}));
+  EXPECT_EQ(badgesOf(screen, 1).at(0)->nickLabel()->text(), QStringLiteral("青禾"));
+  EXPECT_EQ(screen->tableView()->numberOfRowsInSection(2), 1);
+  // The page after the last is empty.
+  nextPage(screen);
+  EXPECT_TRUE(hasParams(lastParams(kUsersPath), {{"referId", 3005}}));
+  EXPECT_EQ(footerOf(screen)->state(), Footer::NoMoreData);
+  EXPECT_EQ(screen->recommendAnnouncers().size(), 8);
+  // Once the avatars asked for have come (and faded in).
+  EXPECT_TRUE(spinUntil([&] {
+    driver->settle();
+    for (const QJsonValue& r : control(*service, QStringLiteral("/_test/received")).value("list").toArray()) {
+      const QString path = r.toObject().value("path").toString();
+      const QUrl url(service->baseUrl() + path);
+      if (path.startsWith(QStringLiteral("/files/images/")) && !ImageDownloader::shared().isCached(url) &&
+          !ImageDownloader::shared().isFailed(url))
+        return false;
+    }
+    return HttpClient::shared().operationCount() == 0;
+  }));
+  driver->advance(1000);
+  save(QStringLiteral("hot_announcers_demo_375"));
+}
+
 TEST_F(HotAnnouncerScreenTest, HostileListsAndLongNamesShowWithoutHarm) {
   useProfile(DeviceProfile::phone320x568());
   // Fifty announcers for this user, the first three named by 1,000 characters.
@@ -491,7 +506,7 @@ TEST_F(HotAnnouncerScreenTest, HostileListsAndLongNamesShowWithoutHarm) {
   pull(screen);
   EXPECT_EQ(table->numberOfRowsInSection(2), std::max(0, int(screen->recommendAnnouncers().size()) - 7));
   table->setContentOffset(QPointF(0, 0));
-  answerNext(kUsersPath, usersReply(5001, 20));
+  answerNext(kUsersPath, recommendedUsersReply(5001, 20));
   pull(screen);
   save(QStringLiteral("hot_announcers_320"));
 }

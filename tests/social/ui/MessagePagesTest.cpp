@@ -5,7 +5,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "SocialUiSupport.h"
+#include "MessagesUiSupport.h"
 #include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQChatSession.h"
@@ -22,6 +22,10 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 #include "social/ZQMessageCenter.h"
+#include "app/ui/ZQBaseVC.h"
+#include "platform/ui/Button.h"
+#include "social/ui/ZQMessageEntryView.h"
+#include "social/ui/ZQMessageSettingVC.h"
 #include "social/ui/ZQMsgChatSessionDetailVC.h"
 #include "social/ui/ZQMsgMyMessageVC.h"
 #include "social/ui/ZQMsgNoticeDetailVC.h"
@@ -40,27 +44,9 @@ const QString kSystem = QStringLiteral("/zzharu/notify/getSystemNotify.action");
 const QString kDelete = QStringLiteral("/zzharu/notify/deleteLetter.action");
 constexpr qint64 kMe = 2001;
 
-class MessagePagesTest : public SocialUiTest {
+class MessagePagesTest : public MessagesUiTest {
  protected:
-  void SetUp() override {
-    SocialUiTest::SetUp();
-    becomeUser(kMe);
-    ZQMessageCenter::shareMessageCenter().resetState();
-  }
-  void TearDown() override {
-    ZQMessageCenter::shareMessageCenter().resetState();
-    spinUntilNoRequestInFlight();
-    SocialUiTest::TearDown();
-  }
   static ZQDBManager& db() { return ZQDBManager::shareDBManager(); }
-  void settleAll() {
-    for (int round = 0; round < 4; ++round) {
-      driver->settle();
-      drainMainQueue();
-      EXPECT_TRUE(spinUntilNoRequestInFlight());
-    }
-    driver->settle();
-  }
   static void storeSessions(int count, qint64 unreadOfFirst = 0) {
     ZQList<ZQChatSession> list;
     for (int i = 0; i < count; ++i) {
@@ -313,7 +299,37 @@ TEST_F(MessagePagesTest, BadgesFollowTheCentresCounts) {
   storeNotices(12, 12);
   ZQMessageCenter::shareMessageCenter().setUnreadSystemNotice(12);
   EXPECT_EQ(badge(screen, 1), 12);
-  EXPECT_EQ(badge(screen, 2), 0);
+  EXPECT_EQ(badge(screen, 2), db().getUnreadCommentCountWithActiveUserId(kMe));
+}
+
+TEST_F(MessagePagesTest, TheAccountScreensEntryShowsTheCountAndOpensMessagesAndSettings) {
+  auto* screen = new ZQBaseVC;
+  showPushed(screen);
+  auto* entry = new ZQMessageEntryView(screen, QRectF(0, 200, 375, ZQMessageEntryView::kHeight));
+  screen->view()->addSubview(entry);
+  ZQMessageCenter::shareMessageCenter().setUnreadCommentNotice(4);
+  EXPECT_EQ(entry->messagesButton()->currentTitle(), QStringLiteral("我的消息（4）"));
+  ZQMessageCenter::shareMessageCenter().setMessageIsNewUpdate(true);
+  ASSERT_TRUE(driver->tap(entry->messagesButton()));
+  settleAll();
+  // Opened on the page with something unread: the comments.
+  auto* opened = qobject_cast<ZQMsgMyMessageVC*>(nav->topViewController());
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->defaultSegmentIndex(), ZQMsgMyMessageVC::CommentsPage);
+  EXPECT_FALSE(ZQMessageCenter::shareMessageCenter().messageIsNewUpdate());
+  nav->popViewController(false);
+  settleAll();
+  ASSERT_TRUE(driver->tap(entry->settingsButton()));
+  settleAll();
+  EXPECT_TRUE(qobject_cast<ZQMessageSettingVC*>(nav->topViewController()));
+  nav->popViewController(false);
+  settleAll();
+  // A visitor is asked to log in first.
+  becomeUser(-10000);
+  entry->refresh();
+  EXPECT_EQ(entry->messagesButton()->currentTitle(), QStringLiteral("我的消息"));
+  ASSERT_TRUE(driver->tap(entry->messagesButton()));
+  EXPECT_EQ(login->presented, 1);
 }
 
 // ---- the notices page ----
@@ -421,19 +437,7 @@ TEST_F(MessagePagesTest, HostileNoticesAndSessions) {
 
 // ---- pictures ----
 
-class MessagePagesPngTest : public MessagePagesTest, public ::testing::WithParamInterface<double> {
- protected:
-  void SetUp() override {
-    saved = Device::profile();
-    Device::setProfile(GetParam() > 320 ? DeviceProfile::phone375x667() : DeviceProfile::phone320x568());
-    MessagePagesTest::SetUp();
-  }
-  void TearDown() override {
-    MessagePagesTest::TearDown();
-    Device::setProfile(saved);
-  }
-  DeviceProfile saved;
-};
+using MessagePagesPngTest = AtPhoneWidth<MessagePagesTest>;
 
 TEST_P(MessagePagesPngTest, LettersPageStates) {
   allowancesUsed();

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "SocialUiSupport.h"
+#include "MessagesUiSupport.h"
 #include "account/ZQUserManager.h"
 #include "app/ui/ZQTBViewController.h"
 #include "app/ui/ZQTabbar.h"
@@ -53,23 +53,8 @@ const QString kDelete = QStringLiteral("/zzharu/notify/deleteLetter.action");
 const QString kEdit = QStringLiteral("/zzharu/userclient/ClientEditUser.action");
 constexpr qint64 kMe = 2001;
 
-class MessageScreensTest : public SocialUiTest {
+class MessageScreensTest : public MessagesUiTest {
  protected:
-  void SetUp() override {
-    SocialUiTest::SetUp();
-    becomeUser(kMe);
-    ZQMessageCenter::shareMessageCenter().resetState();
-  }
-  void TearDown() override {
-    ZQMessageCenter::shareMessageCenter().resetState();
-    spinUntilNoRequestInFlight();
-    if (fixed) ui::TextMetrics::install(nullptr);
-    SocialUiTest::TearDown();
-  }
-  void useFixedMetrics() {
-    ui::TextMetrics::install(std::make_shared<ui::FixedMetrics>());
-    fixed = true;
-  }
   static ZQDBManager& db() { return ZQDBManager::shareDBManager(); }
   static std::shared_ptr<ZQChatSession> session(qint64 other, qint64 unread = 0) {
     auto s = std::make_shared<ZQChatSession>();
@@ -96,15 +81,6 @@ class MessageScreensTest : public SocialUiTest {
     return chat;
   }
   // Waits until every request has been answered and what they queued has run.
-  void settleAll() {
-    // Requests start from queued work and answer into more: a few rounds of each.
-    for (int round = 0; round < 4; ++round) {
-      driver->settle();
-      drainMainQueue();
-      EXPECT_TRUE(spinUntilNoRequestInFlight());
-    }
-    driver->settle();
-  }
   static QList<qint64> shownIds(ZQMsgChatSessionDetailVC* chat) {
     QList<qint64> out;
     for (const auto& m : chat->chats()) out.append(m->msgId);
@@ -115,7 +91,6 @@ class MessageScreensTest : public SocialUiTest {
     EXPECT_FALSE(path.isEmpty()) << name.toStdString();
     return path;
   }
-  bool fixed = false;
 };
 
 // ---- conversation ----
@@ -680,19 +655,7 @@ TEST(MessagesArt, TheTableDrawsEveryPicture) {
 
 // ---- pictures ----
 
-class MessageScreensPngTest : public MessageScreensTest, public ::testing::WithParamInterface<double> {
- protected:
-  void SetUp() override {
-    saved = Device::profile();
-    Device::setProfile(GetParam() > 320 ? DeviceProfile::phone375x667() : DeviceProfile::phone320x568());
-    MessageScreensTest::SetUp();
-  }
-  void TearDown() override {
-    MessageScreensTest::TearDown();
-    Device::setProfile(saved);
-  }
-  DeviceProfile saved;
-};
+using MessageScreensPngTest = AtPhoneWidth<MessageScreensTest>;
 
 TEST_P(MessageScreensPngTest, Conversation) {
   // Times shown and hidden, both bubble kinds, a wrapped letter, one sending, one failed.

@@ -34,8 +34,8 @@ ZQMineItemCell::ZQMineItemCell(Style style, const QString& reuseIdentifier, QObj
   m_title->setTextColor(blackTextColor());
   m_desc = new ui::Label;
   m_desc->setBackgroundColor(Qt::transparent);
-  m_desc->setFont(ui::TextMetrics::shared().font(14));
-  m_desc->setTextColor(grayTextColor_ababab());
+  m_desc->setFont(defaultDescFont());
+  m_desc->setTextColor(defaultDescColor());
   m_desc->setTextAlignment(ui::TextAlignment::Right);
   m_line = new ui::View;
   m_line->setFrame(QRectF(0, 0, w, 0.5));
@@ -51,6 +51,10 @@ ZQMineItemCell::ZQMineItemCell(Style style, const QString& reuseIdentifier, QObj
     addSubview(v);
   }
 }
+
+QFont ZQMineItemCell::defaultDescFont() { return ui::TextMetrics::shared().font(14); }
+
+QColor ZQMineItemCell::defaultDescColor() { return grayTextColor_ababab(); }
 
 void ZQMineItemCell::setWholeBottomLine(bool whole) {
   m_wholeBottomLine = whole;

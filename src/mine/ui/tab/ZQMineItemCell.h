@@ -5,6 +5,9 @@
 // bottom hairline under the title, or from x 0 with the whole bottom line.
 #include "platform/ui/TableViewCell.h"
 
+#include <QColor>
+#include <QFont>
+
 namespace zq {
 
 namespace ui {
@@ -29,6 +32,10 @@ class ZQMineItemCell : public ui::TableViewCell {
   ui::View* bottomLine() const { return m_line; }
   bool wholeBottomLine() const { return m_wholeBottomLine; }
   void setWholeBottomLine(bool whole);
+  // The description's font and colour as the row makes them (a list that restyles a
+  // reused row goes back to these).
+  static QFont defaultDescFont();
+  static QColor defaultDescColor();
 
   // The icon takes the image's size, 13 points from the left edge, centred vertically.
   void adjustIconFrameWithImg(const ui::Image& image);

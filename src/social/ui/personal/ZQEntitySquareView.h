@@ -1,6 +1,7 @@
 #pragma once
 // One square of a panel of items: the item's cover and name, in a white box with a hairline
 // border; a tap tells the delegate.
+#include "models/ZQBaseModel.h"
 #include "platform/ui/View.h"
 
 #include <QPointer>

@@ -6,33 +6,19 @@
 #include "account/ZQUserManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
-#include "models/ZQAnnouncer.h"
 #include "models/ZQBook.h"
 #include "models/ZQDynamic.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
-#include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/personal/ZQDynamicDetailVC.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
-#include "widgets/ui/status/ZQErrorView.h"
-#include "widgets/ui/status/ZQLoadingWaitingView.h"
-#include "widgets/ui/status/ZQRefresh.h"
-#include "widgets/ui/status/ZQRefreshFooter.h"
 
 namespace zq {
 
 namespace {
 const QString kDynamicTabGone = QStringLiteral("该资源不存在或已被删除");
 const QString kDynamicTabDetail = QStringLiteral("通过动态可以查看使用墨鲸听书的历程");
-
-ZQErrorView* dynamicTabStateView(ui::View* parent, const QString& message, const QString& detail) {
-  ZQErrorView* v = ZQErrorView::errorViewWithErrorMessage(message, detail);
-  v->setCenter(QPointF(v->center().x(), 100));
-  v->setHidden(true);
-  parent->addSubview(v);
-  return v;
-}
 }  // namespace
 
 ZQPersonCenterDynamicVC::ZQPersonCenterDynamicVC(QObject* parent) : ZQPersonalCenterChildVC(parent) {}
@@ -41,18 +27,10 @@ ZQPersonCenterDynamicVC::~ZQPersonCenterDynamicVC() { NotificationCenter::defaul
 
 void ZQPersonCenterDynamicVC::viewDidLoad() {
   ZQPersonalCenterChildVC::viewDidLoad();
-  m_loadingWaitingView = new ZQLoadingWaitingView(QRectF(0, 0, view()->bounds().width(), 300));
-  m_loadingWaitingView->setBackgroundColor(myTableView()->backgroundColor());
-  m_loadingWaitingView->setHidden(true);
-  view()->addSubview(m_loadingWaitingView);
   QPointer<ZQPersonCenterDynamicVC> self(this);
-  m_errorView = dynamicTabStateView(view(), QString(), QString());
-  m_errorView->setReloadBtnTitle(QString(), [self] {
+  addStateViews(QStringLiteral("登录后查看我的动态"), kDynamicTabDetail, QStringLiteral("暂时没有动态"), kDynamicTabDetail, [self] {
     if (self) self->loadDynamicDataWithReferId(0, kPageSize);
   });
-  m_errorView->reloadButton()->setHidden(false);
-  m_noLoginView = dynamicTabStateView(view(), QStringLiteral("登录后查看我的动态"), kDynamicTabDetail);
-  m_noDataView = dynamicTabStateView(view(), QStringLiteral("暂时没有动态"), kDynamicTabDetail);
   NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("notificationDeleteDynamic"), nullptr,
                                                   [this](const Notification& n) { handleDynamicDelete(n); });
 }
@@ -60,15 +38,6 @@ void ZQPersonCenterDynamicVC::viewDidLoad() {
 void ZQPersonCenterDynamicVC::viewWillAppear(bool animated) {
   ZQPersonalCenterChildVC::viewWillAppear(animated);
   if (ui::NavigationController* nav = navigationController()) nav->setNavigationBarHidden(true);
-}
-
-void ZQPersonCenterDynamicVC::setMyTableViewRefreshTailView() {
-  QPointer<ZQPersonCenterDynamicVC> self(this);
-  zq_addGifFooterWithRefreshingBlock(myTableView(), [self] {
-    if (!self || self->loadingMoreDataType() != 2) return;
-    self->setNeedUpdateDataSource(true);
-    self->requestDataSource();
-  });
 }
 
 QList<std::shared_ptr<ZQDynamic>> ZQPersonCenterDynamicVC::dynamics() const {
@@ -89,19 +58,8 @@ void ZQPersonCenterDynamicVC::requestDataSource() {
   loadDynamicDataWithReferId(last ? last->dy_id : 0, kPageSize);
 }
 
-void ZQPersonCenterDynamicVC::showContentWithType(int type) {
-  if (!isViewLoaded()) view();
-  m_content = type;
-  myTableView()->setHidden(type != ContentList);
-  m_loadingWaitingView->setHidden(type != ContentLoading);
-  m_errorView->setHidden(type != ContentError);
-  m_noLoginView->setHidden(type != ContentNoLogin);
-  m_noDataView->setHidden(type != ContentNoData);
-}
-
 void ZQPersonCenterDynamicVC::loadDynamicDataWithReferId(qint64 referId, qint64 pageSize) {
-  ZQPersonalCenterVC* centre = superVC();
-  const qint64 userId = centre && centre->curAnnouncer() ? centre->curAnnouncer()->aId : kAnonymousUserId;
+  const qint64 userId = personId();
   if (userId == kAnonymousUserId) {
     showContentWithType(ContentNoLogin);
     return;
@@ -110,7 +68,7 @@ void ZQPersonCenterDynamicVC::loadDynamicDataWithReferId(qint64 referId, qint64 
   QPointer<ZQPersonCenterDynamicVC> self(this);
   auto api = ZQGetDynamicListApi::initDynamicListApiWithType(3, userId, pageSize, referId, QStringLiteral("T"));
   api->startWithProcessedCompletionBlockWithSuccess(
-      [self, referId](ZQRequest& request) {
+      [self, referId, pageSize](ZQRequest& request) {
         if (!self) return;
         const auto page = static_cast<ZQGetDynamicListApi&>(request).dynamicList.value_or(ZQList<ZQDynamic>());
         if (!page.isEmpty()) {
@@ -120,33 +78,11 @@ void ZQPersonCenterDynamicVC::loadDynamicDataWithReferId(qint64 referId, qint64 
           }
           for (const auto& d : page) self->dataSourceArray().append(QVariant::fromValue(d));
           self->myTableView()->reloadData();
-        } else {
-          self->setLoadingMoreDataType(1);
         }
-        self->setNeedUpdateDataSource(false);
-        self->showContentWithType(self->dataSourceArray().isEmpty() ? ContentNoData : ContentList);
-        if (ZQRefreshFooter* f = footer(self->myTableView())) {
-          f->endRefreshing();
-          if (page.size() > 9) {
-            f->resetNoMoreData();
-            self->setLoadingMoreDataType(2);
-          } else {
-            f->endRefreshingWithNoMoreData();
-            self->setLoadingMoreDataType(1);
-          }
-        }
+        self->finishPage(page.size(), pageSize);
       },
       [self](ZQRequest& request) {
-        if (!self) return;
-        ZQRefreshFooter* f = footer(self->myTableView());
-        if (f) f->endRefreshing();
-        if (!self->dataSourceArray().isEmpty()) {
-          if (f) f->resetNoMoreData();
-          const ZQErrorPtr error = request.error() ? request.error() : ZQError::defaultNetworkError();
-          ZQTranslucenceView::showTipsWithTitle(error->errorMessage(), QString());
-        } else {
-          self->showContentWithType(ContentError);
-        }
+        if (self) self->failPage(request);
       });
 }
 
@@ -166,17 +102,7 @@ double ZQPersonCenterDynamicVC::calculateCellHeightWithIndexRow(int row) {
 }
 
 ui::TableViewCell* ZQPersonCenterDynamicVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  if (path.row == 0) {
-    const QString id = QStringLiteral("gap");
-    ui::TableViewCell* cell = table->dequeueReusableCell(id);
-    if (!cell) {
-      cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, id);
-      cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    }
-    cell->setBackgroundColor(view()->backgroundColor());
-    cell->contentView()->setBackgroundColor(view()->backgroundColor());
-    return cell;
-  }
+  if (path.row == 0) return gapCell(table);
   const QString id = QStringLiteral("commentCell");
   auto* cell = static_cast<ZQMsgCommentCell*>(table->dequeueReusableCell(id));
   if (!cell) {

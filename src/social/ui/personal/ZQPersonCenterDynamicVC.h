@@ -10,15 +10,12 @@
 namespace zq {
 
 class ZQDynamic;
-class ZQErrorView;
-class ZQLoadingWaitingView;
 struct Notification;
 
 class ZQPersonCenterDynamicVC : public ZQPersonalCenterChildVC, public ZQMsgCommentCellDelegate {
   Q_OBJECT
  public:
   static constexpr qint64 kPageSize = 10;
-  enum Content { ContentList = 0, ContentLoading = 1, ContentError = 2, ContentNoLogin = 3, ContentNoData = 4 };
 
   explicit ZQPersonCenterDynamicVC(QObject* parent = nullptr);
   ~ZQPersonCenterDynamicVC() override;
@@ -27,18 +24,10 @@ class ZQPersonCenterDynamicVC : public ZQPersonalCenterChildVC, public ZQMsgComm
   void viewWillAppear(bool animated) override;
 
   void requestDataSource() override;
-  void setMyTableViewRefreshTailView() override;
   void loadDynamicDataWithReferId(qint64 referId, qint64 pageSize);
-  void showContentWithType(int type);
-  int contentType() const { return m_content; }
   QList<std::shared_ptr<ZQDynamic>> dynamics() const;
   double calculateCellHeightWithIndexRow(int row);
   void handleDynamicDelete(const Notification& notification);
-
-  ZQLoadingWaitingView* loadingWaitingView() const { return m_loadingWaitingView; }
-  ZQErrorView* errorView() const { return m_errorView; }
-  ZQErrorView* noLoginView() const { return m_noLoginView; }
-  ZQErrorView* noDataView() const { return m_noDataView; }
 
   int numberOfRowsInSection(ui::TableView*, int) override;
   double heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath& path) override {
@@ -53,12 +42,7 @@ class ZQPersonCenterDynamicVC : public ZQPersonalCenterChildVC, public ZQMsgComm
  private:
   std::shared_ptr<ZQDynamic> dynamicAt(int index) const;
 
-  ZQLoadingWaitingView* m_loadingWaitingView = nullptr;
-  ZQErrorView* m_errorView = nullptr;
-  ZQErrorView* m_noLoginView = nullptr;
-  ZQErrorView* m_noDataView = nullptr;
   QHash<int, double> m_cellHeightDic;
-  int m_content = -1;
 };
 
 }  // namespace zq

@@ -6,7 +6,9 @@
 // book or programme count.
 #include "app/ui/ZQBaseEntityListVC.h"
 #include "models/ZQBaseModel.h"
-#include "widgets/ui/status/ZQRefreshBaseView.h"
+#include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
+#include "widgets/ui/status/ZQRefreshTailView.h"
 
 #include "API/ZQError.h"
 
@@ -28,6 +30,12 @@ class ZQPersonalCenterMyProgramVC : public ZQBaseEntityListVC, public ZQRefreshV
   explicit ZQPersonalCenterMyProgramVC(QObject* parent = nullptr);
   // For the user's own publish page, which hides the bar itself.
   ZQPersonalCenterMyProgramVC(qint64 userId, qint64 publishType, QObject* parent = nullptr);
+  static ZQPersonalCenterMyProgramVC* initWithPublishUser(qint64 userId, qint64 publishType) {
+    return new ZQPersonalCenterMyProgramVC(userId, publishType);
+  }
+  qint64 publishUser() const { return m_curId; }
+  qint64 publishType() const { return m_contentType; }
+  const ZQList<ZQBaseModel>& items() const { return m_programList; }
 
   qint64 curId() const { return m_curId; }
   void setCurId(qint64 id) { m_curId = id; }

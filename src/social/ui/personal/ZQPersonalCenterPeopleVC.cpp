@@ -9,66 +9,35 @@
 #include "models/ZQAnnouncer.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Device.h"
-#include "platform/foundation/Dispatch.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
-#include "social/ZQFollowManager.h"
 #include "social/ui/ZQPersonalCenterVC.h"
-#include "widgets/ui/dialogs/ZQAlertView.h"
+#include "social/ui/personal/ZQAnnouncerFollowFlow.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
-#include "widgets/ui/status/ZQErrorView.h"
-#include "widgets/ui/status/ZQLoadingWaitingView.h"
-#include "widgets/ui/status/ZQRefresh.h"
-#include "widgets/ui/status/ZQRefreshFooter.h"
 
 namespace zq {
 
-namespace {
-ZQErrorView* peopleStateView(ui::View* parent, const QString& message, const QString& detail) {
-  ZQErrorView* v = ZQErrorView::errorViewWithErrorMessage(message, detail);
-  v->setCenter(QPointF(v->center().x(), 100));
-  v->setHidden(true);
-  parent->addSubview(v);
-  return v;
-}
-}  // namespace
 
 ZQPersonalCenterPeopleVC::ZQPersonalCenterPeopleVC(bool fans, QObject* parent)
     : ZQPersonalCenterChildVC(parent), m_fans(fans) {}
 
 void ZQPersonalCenterPeopleVC::viewDidLoad() {
   ZQPersonalCenterChildVC::viewDidLoad();
-  m_loadingWaitingView = new ZQLoadingWaitingView(QRectF(0, 0, view()->bounds().width(), 300));
-  m_loadingWaitingView->setBackgroundColor(myTableView()->backgroundColor());
-  m_loadingWaitingView->setHidden(true);
-  view()->addSubview(m_loadingWaitingView);
   QPointer<ZQPersonalCenterPeopleVC> self(this);
-  m_errorView = peopleStateView(view(), QString(), QString());
-  m_errorView->setReloadBtnTitle(QString(), [self] {
-    if (self) self->requestDataSource();
-  });
-  m_errorView->reloadButton()->setHidden(false);
   const QString fansDetail = QStringLiteral("关注其他听众可以一起交流好听的书");
   const QString followDetail = QStringLiteral("关注主播可以订阅主播的最新发布动态");
-  m_noLoginView = peopleStateView(view(), m_fans ? QStringLiteral("登录后查看我的粉丝") : QStringLiteral("登录后查看我关注的人"),
-                                  m_fans ? fansDetail : followDetail);
-  m_noDataView = peopleStateView(view(), m_fans ? QStringLiteral("暂时没有粉丝") : QStringLiteral("暂时没有关注的人"),
-                                 m_fans ? fansDetail : followDetail);
+  addStateViews(m_fans ? QStringLiteral("登录后查看我的粉丝") : QStringLiteral("登录后查看我关注的人"),
+                m_fans ? fansDetail : followDetail,
+                m_fans ? QStringLiteral("暂时没有粉丝") : QStringLiteral("暂时没有关注的人"), m_fans ? fansDetail : followDetail,
+                [self] {
+                  if (self) self->requestDataSource();
+                });
 }
 
 void ZQPersonalCenterPeopleVC::viewWillAppear(bool animated) {
   ZQPersonalCenterChildVC::viewWillAppear(animated);
   if (ui::NavigationController* nav = navigationController()) nav->setNavigationBarHidden(true);
-}
-
-void ZQPersonalCenterPeopleVC::setMyTableViewRefreshTailView() {
-  QPointer<ZQPersonalCenterPeopleVC> self(this);
-  zq_addGifFooterWithRefreshingBlock(myTableView(), [self] {
-    if (!self || self->loadingMoreDataType() != 2) return;
-    self->setNeedUpdateDataSource(true);
-    self->requestDataSource();
-  });
 }
 
 ZQList<ZQAnnouncer> ZQPersonalCenterPeopleVC::people() const {
@@ -107,19 +76,8 @@ void ZQPersonalCenterPeopleVC::requestDataSource() {
   loadPeopleWithReferId(last ? last->aReferId : 0, kPageSize);
 }
 
-void ZQPersonalCenterPeopleVC::showContentWithType(int type) {
-  if (!isViewLoaded()) view();
-  m_content = type;
-  myTableView()->setHidden(type != ContentList);
-  m_loadingWaitingView->setHidden(type != ContentLoading);
-  m_errorView->setHidden(type != ContentError);
-  m_noLoginView->setHidden(type != ContentNoLogin);
-  m_noDataView->setHidden(type != ContentNoData);
-}
-
 void ZQPersonalCenterPeopleVC::loadPeopleWithReferId(qint64 referId, qint64 pageSize) {
-  ZQPersonalCenterVC* centre = superVC();
-  const qint64 userId = centre && centre->curAnnouncer() ? centre->curAnnouncer()->aId : kAnonymousUserId;
+  const qint64 userId = personId();
   if (userId == kAnonymousUserId) {
     showContentWithType(ContentNoLogin);
     return;
@@ -132,44 +90,23 @@ void ZQPersonalCenterPeopleVC::loadPeopleWithReferId(qint64 referId, qint64 page
                                                                      {QStringLiteral("fans"), m_fans ? 1 : 0}});
   QPointer<ZQPersonalCenterPeopleVC> self(this);
   api->startWithProcessedCompletionBlockWithSuccess(
-      [self, referId](ZQRequest& request) {
+      [self, referId, pageSize](ZQRequest& request) {
         if (!self) return;
         const auto page =
             ZQAnnouncer::getAnnouncerListWithData(request.responseJSONObject().value_or(QJsonValue())).value_or(ZQList<ZQAnnouncer>());
         if (!page.isEmpty()) {
           if (referId == 0) self->dataSourceArray().clear();
           for (const auto& a : page) self->dataSourceArray().append(QVariant::fromValue(a));
-        } else {
-          self->setLoadingMoreDataType(1);
-          if (!self->m_fans && referId == 0) self->dataSourceArray().clear();
+        } else if (!self->m_fans && referId == 0) {
+          self->dataSourceArray().clear();
         }
         self->pageLoaded(referId, page);
         if (!page.isEmpty()) self->myTableView()->reloadData();
-        self->setNeedUpdateDataSource(false);
-        self->showContentWithType(self->dataSourceArray().isEmpty() ? ContentNoData : ContentList);
-        if (ZQRefreshFooter* f = footer(self->myTableView())) {
-          f->endRefreshing();
-          if (page.size() > 19) {
-            f->resetNoMoreData();
-            self->setLoadingMoreDataType(2);
-          } else {
-            f->endRefreshingWithNoMoreData();
-            self->setLoadingMoreDataType(1);
-          }
-        }
+        self->finishPage(page.size(), pageSize);
         self->pageFinished();
       },
       [self](ZQRequest& request) {
-        if (!self) return;
-        ZQRefreshFooter* f = footer(self->myTableView());
-        if (f) f->endRefreshing();
-        if (!self->dataSourceArray().isEmpty()) {
-          if (f) f->resetNoMoreData();
-          const ZQErrorPtr error = request.error() ? request.error() : ZQError::defaultNetworkError();
-          ZQTranslucenceView::showTipsWithTitle(error->errorMessage(), QString());
-        } else {
-          self->showContentWithType(ContentError);
-        }
+        if (self) self->failPage(request);
       });
 }
 
@@ -183,17 +120,7 @@ double ZQPersonalCenterPeopleVC::heightForRowAtIndexPath(ui::TableView*, const u
 }
 
 ui::TableViewCell* ZQPersonalCenterPeopleVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  if (path.row == 0) {
-    const QString id = QStringLiteral("gap");
-    ui::TableViewCell* cell = table->dequeueReusableCell(id);
-    if (!cell) {
-      cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, id);
-      cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    }
-    cell->setBackgroundColor(view()->backgroundColor());
-    cell->contentView()->setBackgroundColor(view()->backgroundColor());
-    return cell;
-  }
+  if (path.row == 0) return gapCell(table);
   if (path.row == 1) {
     const QString id = QStringLiteral("followNumberCell");
     ui::TableViewCell* cell = table->dequeueReusableCell(id);
@@ -255,47 +182,9 @@ void ZQPersonalCenterPeopleVC::didTapFollowImageWithCell(const std::shared_ptr<Z
     return;
   }
   QPointer<ZQPersonalCenterPeopleVC> self(this);
-  QPointer<ZQAnnouncerListCell> row(cell);
-  // The button changes at once; a refusal puts the record and the button back and says why.
-  auto restore = [row, announcer](qint64 previous, const ZQErrorPtr& error) {
-    announcer->isFollow = previous;
-    if (row && row->cellData() == announcer) row->setFollowState(previous);
-    if (error) ZQTranslucenceView::showTipsWithTitle(error->errorMessage(), QString());
-  };
-  if (announcer->isFollow == 1) {
-    if (cell) cell->setFollowState(1);
-    ZQFollowManager::shareFollowManager().followAnnouncer(
-        announcer,
-        [self, announcer] {
-          dispatchMain([self, announcer] {
-            ZQTranslucenceView::showTipsWithTitle(QStringLiteral("关注成功"), QString());
-            if (self) self->followAccepted(announcer);
-          });
-        },
-        [restore](const ZQErrorPtr& error) { restore(0, error); });
-  } else if (announcer->isFollow == 0) {
-    auto* alert = new ZQAlertView(
-        QStringLiteral("取消关注"), QStringLiteral("确定取消关注？"), {QStringLiteral("取消"), QStringLiteral("确定")},
-        [self, row, announcer, restore](qint64 index) {
-          if (index != 1) {
-            // Kept: the record follows still, as the row shows.
-            announcer->isFollow = 1;
-            return;
-          }
-          if (row) row->setFollowState(0);
-          ZQFollowManager::shareFollowManager().cancelFollowAnnouncer(
-              announcer,
-              [self, announcer] {
-                dispatchMain([self, announcer] {
-                  ZQTranslucenceView::showTipsWithTitle(QStringLiteral("取消关注"), QString());
-                  if (self) self->followAccepted(announcer);
-                });
-              },
-              [restore](const ZQErrorPtr& error) { restore(1, error); });
-        });
-    auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
-    overlay->showView(alert, 0);
-  }
+  followAnnouncerFromRow(announcer, cell, [self, announcer](bool) {
+    if (self) self->followAccepted(announcer);
+  });
 }
 
 }  // namespace zq

@@ -2,38 +2,28 @@
 // The shared design of a personal centre's fans and follows pages: a count row, then the
 // users twenty a page, each with a follow button; a row or its avatar opens that user's
 // centre. The two pages differ in the few points their own classes answer.
+#include "models/ZQBaseModel.h"
 #include "social/ui/ZQAnnouncerListCell.h"
 #include "social/ui/personal/ZQPersonalCenterChildVC.h"
 
 namespace zq {
 
 class ZQAnnouncer;
-class ZQErrorView;
-class ZQLoadingWaitingView;
 
 class ZQPersonalCenterPeopleVC : public ZQPersonalCenterChildVC, public ZQAnnouncerListCellDelegate {
   Q_OBJECT
  public:
   static constexpr qint64 kPageSize = 20;
-  enum Content { ContentList = 0, ContentLoading = 1, ContentError = 2, ContentNoLogin = 3, ContentNoData = 4 };
 
   explicit ZQPersonalCenterPeopleVC(bool fans, QObject* parent = nullptr);
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
   void requestDataSource() override;
-  void setMyTableViewRefreshTailView() override;
-  void showContentWithType(int type);
-  int contentType() const { return m_content; }
   ZQList<ZQAnnouncer> people() const;
   // The count row's text for this centre.
   QString countText() const;
   bool isOwnList() const;
-
-  ZQLoadingWaitingView* loadingWaitingView() const { return m_loadingWaitingView; }
-  ZQErrorView* errorView() const { return m_errorView; }
-  ZQErrorView* noLoginView() const { return m_noLoginView; }
-  ZQErrorView* noDataView() const { return m_noDataView; }
 
   int numberOfRowsInSection(ui::TableView*, int) override;
   double heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath& path) override;
@@ -60,11 +50,6 @@ class ZQPersonalCenterPeopleVC : public ZQPersonalCenterChildVC, public ZQAnnoun
   void openCentre(const std::shared_ptr<ZQAnnouncer>& person);
 
   bool m_fans = false;
-  ZQLoadingWaitingView* m_loadingWaitingView = nullptr;
-  ZQErrorView* m_errorView = nullptr;
-  ZQErrorView* m_noLoginView = nullptr;
-  ZQErrorView* m_noDataView = nullptr;
-  int m_content = -1;
 };
 
 }  // namespace zq

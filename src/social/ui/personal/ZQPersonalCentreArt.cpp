@@ -32,18 +32,10 @@ void registerPersonalCentreArt() {
       {"downward_more",       "keyboard_arrow_down", kWhite, 42, 20, 22},
       {"personage_message",   "mail_outline",        letter, 20, 20, 18},
       {"add",                 "add",                 kWhite, 18, 18, 18},
+      // The verified mark at the avatar's corner: a white "V"-like check on an orange disc.
+      {"dv_icon",             "done",                kWhite, 18, 18, 12, ui::Backing::Circle, verify},
       // The feed's hint above its recommendations.
       {"remind_icon",         "info_outline",        QColor(243, 156, 17), 44, 44, 40},
-  });
-  // The verified mark at the avatar's corner: an orange disc with a white rim and a "V".
-  ImageStore::registerDrawing("personal", QStringLiteral("dv_icon"), QSizeF(18, 18), [verify](QPainter& p, const QRectF& r) {
-    p.setRenderHint(QPainter::Antialiasing);
-    const double side = std::min(r.width(), r.height());
-    const QRectF disc(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-    p.setPen(QPen(kWhite, std::max(1.0, side / 10)));
-    p.setBrush(verify);
-    p.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
-    drawText(p, disc, QStringLiteral("V"), side * 0.62, kWhite, true);
   });
   // The head's background until the person's picture arrives: a deep sea-green wash with
   // soft light circles, shown blurred and darkened under the avatar.

@@ -19,6 +19,7 @@
 #include "social/ZQFollowManager.h"
 #include "social/ZQMessageCenter.h"
 #include "social/ui/ZQPersonalCenterVC.h"
+#include "social/ui/ZQMsgChatSessionDetailVC.h"
 #include "social/ui/ZQReportAnnouncerVC.h"
 #include "social/ui/ZQShareManager.h"
 #include "social/ui/personal/ZQPersonCenterDynamicVC.h"
@@ -383,14 +384,14 @@ TEST_F(PersonalCentreScreenTest, TheLetterOpensTheConversationPageWithTheSession
   const double before = double(QDateTime::currentMSecsSinceEpoch());
   driver->tap(centre->chatButton());
   driver->settle();
-  auto* page = qobject_cast<ZQBaseVC*>(nav->topViewController());
-  ASSERT_TRUE(page && page != centre);
-  EXPECT_TRUE(page->isNotBuiltYet());
-  const auto* session = page->associated().get<std::shared_ptr<ZQChatSession>>("chatSession");
-  ASSERT_TRUE(session && *session);
-  EXPECT_EQ((*session)->userId, 3007);
-  EXPECT_EQ((*session)->userNickName, QStringLiteral("小满"));
-  EXPECT_GE((*session)->createTime, before);
+  auto* page = qobject_cast<ZQMsgChatSessionDetailVC*>(nav->topViewController());
+  ASSERT_TRUE(page);
+  const auto session = page->chatSession();
+  ASSERT_TRUE(session);
+  EXPECT_EQ(session->userId, 3007);
+  EXPECT_EQ(session->userNickName, QStringLiteral("小满"));
+  // Now in milliseconds, as the conversation list keeps its sessions.
+  EXPECT_GE(session->createTime, before);
   save(QStringLiteral("personal_centre_letter_375"));
   EXPECT_TRUE(driver->tapAccessibilityLabel(QStringLiteral("返回按钮"))) << driver->lastFailure().toStdString();
   driver->settle();

@@ -141,9 +141,10 @@ TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
   const struct {
     int row;
     QString title;
-  } entries[] = {{1, "听友动态"}, {2, "热门主播"}, {6, "听友会"}, {7, "听友会"}};
-  // Built: the listener dynamics and the hot announcers.
-  const QList<int> built{1, 2};
+  } entries[] = {{1, "听友动态"}, {2, "热门主播"}, {6, "听友会"}, {7, "夜读会"}};
+  // Built: the listener dynamics, the hot announcers and a group's main screen (titled
+  // with the group's name once it has loaded).
+  const QList<int> built{1, 2, 7};
   for (const auto& e : entries) {
     SCOPED_TRACE(e.row);
     ui::TableViewCell* cell = driver->cellAt(screen->tableView(), {0, e.row});
@@ -152,10 +153,10 @@ TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
     ASSERT_EQ(nav->viewControllers().size(), 2);
     ui::View* page = nav->topViewController()->view();
     // The bar with its title and the back item; a page not built yet says so.
-    EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(e.title, page)));
+    EXPECT_TRUE(driver->runUntil([&] { return driver->isVisibleOnScreen(driver->findByText(e.title, page)); }));
     EXPECT_EQ(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), page)), !built.contains(e.row));
     if (e.row == 1) {
-      EXPECT_FALSE(save(QStringLiteral("discovery-dynamics-not-built.png")).isEmpty());
+      EXPECT_FALSE(save(QStringLiteral("discovery-dynamics.png")).isEmpty());
     }
     ASSERT_TRUE(driver->tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), page))) << driver->lastFailure().toStdString();
     EXPECT_EQ(nav->viewControllers().size(), 1);
