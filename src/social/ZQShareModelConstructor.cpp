@@ -10,6 +10,7 @@
 #include "models/ZQBookDetail.h"
 #include "models/ZQListenCollectionDetail.h"
 #include "models/ZQListenerGroupDetail.h"
+#include "models/ZQLGDynamicFrame.h"
 #include "models/ZQListenerGroupDynamic.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"

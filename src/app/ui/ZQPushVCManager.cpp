@@ -8,7 +8,7 @@
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "mine/ui/ZQAccountVC.h"
-#include "mine/ui/ZQStandingListVC.h"
+#include "pay/ui/ZQStandingListVC.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQBook.h"
 #include "models/ZQCategory.h"

@@ -13,7 +13,7 @@
 #include "pay/ui/ZQPointsArt.h"
 #include "support/ArtTestSupport.h"
 #include "mine/ui/ZQHelpAndFeedBackVC.h"
-#include "mine/ui/ZQStandingListVC.h"
+#include "pay/ui/ZQStandingListVC.h"
 #include "mine/ui/tab/ZQMineItemCell.h"
 #include "pay/ui/MoneyScreensSupport.h"
 #include "pay/ui/ZQAnnouncerRewardRecordVC.h"

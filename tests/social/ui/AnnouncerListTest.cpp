@@ -255,7 +255,7 @@ TEST_F(AnnouncerListTest, UnfollowAsksFirstAndCancelKeepsTheFollow) {
   const Case cases[] = {
       {"confirmed", QStringLiteral("确定"), QString(), QStringLiteral("加关注"), 0, QStringLiteral("取消关注")},
       {"cancelled", QStringLiteral("取消"), QString(), QStringLiteral("已关注"), 1, QString()},
-      {"refused", QStringLiteral("确定"), QStringLiteral("code=9"), QStringLiteral("已关注"), 1,
+      {"refused", QStringLiteral("确定"), QStringLiteral("code=9&delay=600"), QStringLiteral("已关注"), 1,
        QStringLiteral("操作失败")},
   };
   for (const Case& c : cases) {

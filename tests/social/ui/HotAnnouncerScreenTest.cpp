@@ -350,7 +350,7 @@ TEST_F(HotAnnouncerScreenTest, FollowAndUnfollowFromTheListRows) {
   };
   const Case cases[] = {
       {"cancelled", 1, QStringLiteral("取消"), {}, QStringLiteral("已关注"), 1, 0},
-      {"refused", 3, QStringLiteral("确定"), QStringLiteral("code=9"), QStringLiteral("已关注"), 1, 1},
+      {"refused", 3, QStringLiteral("确定"), QStringLiteral("code=9&delay=600"), QStringLiteral("已关注"), 1, 1},
       {"confirmed", 1, QStringLiteral("确定"), {}, QStringLiteral("加关注"), 0, 1},
   };
   for (const Case& c : cases) {

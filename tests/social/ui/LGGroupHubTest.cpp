@@ -448,6 +448,7 @@ TEST_F(LGGroupHub, HeaderMarksNameBoxAndJoinLooks) {
   header->layoutSubviews();
   EXPECT_DOUBLE_EQ(header->titleBGView()->frame().height(), 70);
   EXPECT_LE(header->titleLab()->frame().width(), w - 54);
+  saveGroups(QStringLiteral("header_long_name_375"), header);
   group->role = 1;
   header->setGroupDetail(group);
   EXPECT_TRUE(header->joinButton()->isHidden());

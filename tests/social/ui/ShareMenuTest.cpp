@@ -6,6 +6,9 @@
 
 #include "SocialUiSupport.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQListenerGroupDetail.h"
+#include "models/ZQListenerGroupDynamic.h"
+#include "models/ZQSection.h"
 #include "platform/foundation/ServiceRegistry.h"
 #include "platform/outside/FakeQQ.h"
 #include "platform/outside/FakeWeChat.h"
@@ -302,6 +305,28 @@ TEST_F(ShareMenuTest, WebMenusCopyTheLinkAndRefreshTheLatestPage) {
   // The web-page report names its link.
   shareBook();
   EXPECT_FALSE(Dispatcher::currentMenu()->items().contains(QStringLiteral("复制链接")));
+}
+
+TEST_F(ShareMenuTest, ThePagesHandOverTheirContentForms) {
+  auto& share = ZQShareManager::defaultShareManeger();
+  auto chapter = std::make_shared<ZQSection>();
+  share.shareSoloPlayerWithInfo(xiyou(), chapter, 4);
+  driver->settle();
+  const ZQShareContent& track = Dispatcher::currentContent();
+  ASSERT_EQ(track.list.size(), 4u);
+  EXPECT_EQ(track.listKind(), 3);
+  EXPECT_EQ(track.numberAt(2), 4);
+  EXPECT_EQ(track.recordAt<ZQSection>(1), chapter);
+  Dispatcher::dismissMenu();
+  driver->settle();
+  auto group = std::make_shared<ZQListenerGroupDetail>();
+  share.shareListenerGroupTopicWithListenerGroup(group, std::make_shared<ZQListenerGroupDynamic>());
+  driver->settle();
+  const ZQShareContent& post = Dispatcher::currentContent();
+  ASSERT_EQ(post.list.size(), 3u);
+  EXPECT_EQ(post.listKind(), 2);
+  EXPECT_EQ(post.recordAt<ZQListenerGroupDetail>(0), group);
+  EXPECT_EQ(ZQShareModelConstructor::shareModelWithModel(post).modelType, ZQShareModel::kPost);
 }
 
 TEST(ShareMessages, ARecordWithoutAThumbnailSendsNoPictureAndUnknownPlatformsFlag32) {

@@ -48,6 +48,13 @@ class SocialUiTest : public ActionTest {
   void answerNext(const QString& path, const QString& body) {
     failNext(path, QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(body)));
   }
+  // As answerNext, with the reply held back at the service for a moment, so that what the
+  // screen shows at once can be checked before the reply lands (on a loaded machine an
+  // immediate refusal can land inside the tap's own settling).
+  void answerNextHeld(const QString& path, const QString& body) {
+    failNext(path, QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(body)) +
+                       QStringLiteral("&delay=600"));
+  }
   // Saves the screen (or `view`) as <name>.png under the output folder's "social".
   QString save(const QString& name, ui::View* view = nullptr);
   // An own collection stored locally with `items` live items of its own.

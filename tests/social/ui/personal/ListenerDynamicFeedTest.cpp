@@ -316,7 +316,7 @@ TEST_F(ListenerDynamicFeedTest, RecommendedAnnouncersOpenFollowAndUnfollow) {
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("关注成功")); }));
   EXPECT_TRUE(ZQDBManager::shareDBManager().queryAllAnnouncersWithType(4).isEmpty());
   // A refused unfollow puts the button and the record back.
-  answerNext(kFollow, QStringLiteral(R"({"status": 7, "msg": "稍后再试"})"));
+  answerNextHeld(kFollow, QStringLiteral(R"({"status": 7, "msg": "稍后再试"})"));
   row->didClickFollowButton();
   driver->settle();
   driver->tapText(QStringLiteral("确定"));

@@ -319,7 +319,7 @@ TEST_F(PersonalCentrePagesTest, FollowFromTheFansListIsAnnouncedTwiceAndARefusal
   driver->settle();
   EXPECT_EQ(sent(kFollow), before);
   EXPECT_EQ(person->isFollow, 1);
-  answerNext(kFollow, QStringLiteral(R"({"status": 6, "msg": "操作太频繁"})"));
+  answerNextHeld(kFollow, QStringLiteral(R"({"status": 6, "msg": "操作太频繁"})"));
   row->didClickFollowButton();
   driver->settle();
   driver->tapText(QStringLiteral("确定"));

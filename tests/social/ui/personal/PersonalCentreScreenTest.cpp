@@ -349,7 +349,7 @@ TEST_F(PersonalCentreScreenTest, FollowingShowsTheLookOfTheLetterSettingAndUnfol
 
 TEST_F(PersonalCentreScreenTest, ARefusedFollowPutsTheLookBackAndSaysWhy) {
   VC* centre = openLoaded(3005, QStringLiteral("青禾"));
-  answerNext(kFollow, QStringLiteral(R"({"status": 5, "msg": "关注失败了"})"));
+  answerNextHeld(kFollow, QStringLiteral(R"({"status": 5, "msg": "关注失败了"})"));
   driver->tap(centre->followButton());
   driver->settle();
   EXPECT_EQ(followTitle(centre), QStringLiteral("已关注"));  // at once

@@ -1,5 +1,6 @@
 #pragma once
-// The points page: view type 0 opens its points-exchange segment, 1 its task list.
+// The points page: view type 0 opens its task list, 1 its points-exchange segment. Not
+// built yet: the base screen's page with its bar and way back.
 #include "app/ui/ZQBaseVC.h"
 
 namespace zq {
