@@ -317,6 +317,24 @@ std::shared_ptr<ZQPlayHistory> ZQUserManager::getPlayHistoryWithEntityId(qint64 
   return ZQDBManager::shareDBManager().queryPlayHistoryDataWithEntityId(entityId, entityType);
 }
 
+QList<std::shared_ptr<ZQPlayHistory>> ZQUserManager::getUserPlayHistoryListFromLocalWithRecordCount(
+    qint64 count) const {
+  return ZQDBManager::shareDBManager().queryUserPlayHistorysWithRecordCount(count);
+}
+
+bool ZQUserManager::deleteHistoryWithEntityId(qint64 entityId, qint64 entityType) const {
+  return ZQDBManager::shareDBManager().deleteHistoryWithEntityId(entityId, entityType);
+}
+
+bool ZQUserManager::checkPlayAudioIsFromLocal(qint64 entityId, qint64 entityType, qint64 audioId) const {
+  return ZQDBManager::shareDBManager().checkAudioIsLocal(entityId, entityType, audioId);
+}
+
+bool ZQUserManager::checkHistoryRecordNeedSync() const {
+  if (token().isEmpty() || activeUserId() == kAnonymousUserId) return false;
+  return nowSeconds() - UserDefaults::standard().doubleForKey(kHistoryTimeKey) > 86400;
+}
+
 void ZQUserManager::transformWithPlayHistory(const ZQPlayHistory* history,
                                              const PlayEntityCompletion& completion) const {
   if (!completion) return;

@@ -9,6 +9,7 @@
 // uses. Work that belongs to later layers (device registration, strategy checks, the
 // collection and history syncs, cache cleaning) is reached through ZQSessionServices,
 // which those layers install at start-up. Main thread, except token() and activeUserId().
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -129,6 +130,17 @@ class ZQUserManager {
   // The stored listening position of one book (type 4) or programme (type 2); none when
   // nothing of it has been played.
   std::shared_ptr<ZQPlayHistory> getPlayHistoryWithEntityId(qint64 entityId, qint64 entityType) const;
+  // The newest `count` history rows that are not marked deleted, newest first.
+  QList<std::shared_ptr<ZQPlayHistory>> getUserPlayHistoryListFromLocalWithRecordCount(qint64 count) const;
+  // Deletes the row of one book or programme: a row received from the service is marked
+  // deleted (state -1, its deletion is sent by the next upload), a row of this device only
+  // is removed. Answers whether the database took it.
+  bool deleteHistoryWithEntityId(qint64 entityId, qint64 entityType) const;
+  // Whether that chapter or audio is downloaded completely.
+  bool checkPlayAudioIsFromLocal(qint64 entityId, qint64 entityType, qint64 audioId) const;
+  // Whether the daily history upload is due: a stored token, a logged-in user and more
+  // than a day since the last completed upload ("RecordHistoryUpDateTime").
+  bool checkHistoryRecordNeedSync() const;
 
   // Forgets the in-memory session, as a process restart would; the stored state stays.
   void forgetInMemorySession();

@@ -155,6 +155,10 @@ class ZQDBManager {
   ZQList<ZQPlayHistory> queryUserPlayHistorysWithUpdateState(qint64 updateState);
   bool deleteHistoryWithEntityId(qint64 entityId, qint64 entityType);
   bool batchDeleteHistoryWithRecordState(qint64 recordState);
+  // Removes, in one transaction, the rows of `sent` (by book or programme) that are still in
+  // `recordState` with the update time they had when read: a row saved again meanwhile, and
+  // any row not in the list, stays.
+  bool deleteSentHistorys(const ZQList<ZQPlayHistory>& sent, qint64 recordState);
   bool deleteAlLocallHistoryData();
   bool updateHistoryEnterType(qint64 enterType, qint64 entityId, qint64 entityType);
   void refreshBookUpdateStateWithEntityId(qint64 entityId, qint64 entityType);

@@ -135,6 +135,12 @@ bool ZQDBManager::savePlayHistorys(const ZQList<ZQPlayHistory>& histories) {
         break;
       }
     }
+    // A row of this device took its id from the database; a received id may be the same
+    // number. The pending row moves to a free id instead of being replaced by another book.
+    statements.append(ZQStatement(
+        "update HistoryPlay set h_id = (select max(h_id) from HistoryPlay) + 1 where h_id = ? and "
+        "h_recordState = 0 and not (h_entityId = ? and h_entityType = ?)",
+        {h->historyId, h->entityId, h->entityType}));
     statements.append(ZQStatement(
         "insert or replace into HistoryPlay (h_id, h_entityId, h_entityType, h_cover, h_title, h_entityState, "
         "h_announcer, h_author, h_countAudio, h_audioId, h_audioIndex, h_playProgress, h_playEnterType, "
@@ -199,6 +205,18 @@ bool ZQDBManager::deleteHistoryWithEntityId(qint64 entityId, qint64 entityType) 
 bool ZQDBManager::batchDeleteHistoryWithRecordState(qint64 recordState) {
   return dbOperation().modifyRecordBySqlString(
       ZQStatement("delete from HistoryPlay where h_recordState = ?", {recordState}));
+}
+
+bool ZQDBManager::deleteSentHistorys(const ZQList<ZQPlayHistory>& sent, qint64 recordState) {
+  QList<ZQStatement> statements;
+  for (const auto& h : sent) {
+    if (!h) continue;
+    statements.append(ZQStatement("delete from HistoryPlay where h_entityId = ? and h_entityType = ? and "
+                                  "h_recordState = ? and h_updateTime = ?",
+                                  {h->entityId, h->entityType, recordState, h->updateTime}));
+  }
+  if (statements.isEmpty()) return true;
+  return dbOperation().transationModifyRecordBySqlStrs(statements);
 }
 
 bool ZQDBManager::deleteAlLocallHistoryData() {

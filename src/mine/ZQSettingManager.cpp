@@ -51,6 +51,15 @@ bool ZQSettingManager::copyTemplateIfMissing() {
   return files::atomicWrite(path, *bytes);
 }
 
+QString ZQSettingManager::getPreferencePlistFilePath() {
+  copyTemplateIfMissing();
+  return preferencesPath();
+}
+
+QString ZQSettingManager::recieveMsgKeyForUser(qint64 userId) {
+  return QStringLiteral("%1_%2").arg(userId).arg(QStringLiteral("is_recieve_msg"));
+}
+
 QString ZQSettingManager::preferencesPath() {
   return QDir(Paths::documents()).filePath(QStringLiteral("Preferences.plist"));
 }
@@ -59,19 +68,20 @@ bool ZQSettingManager::getBoolValueByKey(const QString& key) const {
   return readPreferences(preferencesPath()).value(key).toBool();
 }
 
-bool ZQSettingManager::setBoolValue(bool value, const QString& key) {
-  const QString path = preferencesPath();
-  QVariantMap preferences = readPreferences(path);
-  preferences.insert(key, value);
-  files::makeDir(Paths::documents());
-  return plist::writeFile(path, preferences);
-}
+bool ZQSettingManager::setBoolValue(bool value, const QString& key) { return writeValue(key, value); }
 
 bool ZQSettingManager::setNotificationBannerCloseValidTime(const QDateTime& time, const QString& key) {
+  if (!time.isValid()) return false;
+  return writeValue(key, time);
+}
+
+bool ZQSettingManager::writeValue(const QString& key, const QVariant& value) {
   const QString path = preferencesPath();
+  // The file is made from the template only at the start (or under a new root): a file
+  // that went away meanwhile takes no writes.
+  if (!QFile::exists(path)) return false;
   QVariantMap preferences = readPreferences(path);
-  preferences.insert(key, time);
-  files::makeDir(Paths::documents());
+  preferences.insert(key, value);
   return plist::writeFile(path, preferences);
 }
 

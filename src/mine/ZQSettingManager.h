@@ -3,9 +3,12 @@
 // folder. Every read reads the file afresh; every write reads the whole file, sets the one
 // value and writes the file back atomically. A missing key (or an unreadable file) reads
 // NO. When there is no file at the manager's creation, or under a new root, the template
-// among the resources is copied in (the fresh installation's values).
+// among the resources is copied in (the fresh installation's values). A file removed while
+// the process runs reads NO and takes no writes until the next start copies the template
+// again; a damaged file reads NO and is replaced by the next write.
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 
 namespace zq {
 
@@ -46,11 +49,21 @@ class ZQSettingManager {
   QDateTime getNotificationCloseValidtimeForKey(const QString& key) const;
 
   static QString preferencesPath();
+  // The same path, after copying the template there when no file is there yet (a failed
+  // copy is not reported).
+  static QString getPreferencePlistFilePath();
   // Copies the template when there is no preference file; answers whether it copied.
   static bool copyTemplateIfMissing();
 
+  // The per-user switch of the in-app bar announcing new letters and notices, kept under
+  // "<user id>_is_recieve_msg" (the anonymous user has its own).
+  static QString recieveMsgKeyForUser(qint64 userId);
+  bool isRecieveMsgForUser(qint64 userId) const { return getBoolValueByKey(recieveMsgKeyForUser(userId)); }
+  bool setRecieveMsg(bool on, qint64 userId) { return setBoolValue(on, recieveMsgKeyForUser(userId)); }
+
  private:
   ZQSettingManager();
+  bool writeValue(const QString& key, const QVariant& value);
   bool m_isHiddenAds = false;
 };
 

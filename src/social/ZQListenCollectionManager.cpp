@@ -20,7 +20,7 @@
 #include "models/ZQListenCollectionDetail.h"
 #include "models/ZQUser.h"
 #include "social/ZQCollectionRows.h"
-#include "social/ZQRunSignedApi.h"
+#include "API/ZQRunSignedApi.h"
 #include "social/ZQUserCollectionSync.h"
 
 namespace zq {

@@ -20,7 +20,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "models/ZQListenCollection.h"
 #include "social/ZQListenCollectionManager.h"
-#include "social/ZQRunSignedApi.h"
+#include "API/ZQRunSignedApi.h"
 #include "social/ZQCollectionRows.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQProgramme.h"

@@ -12,6 +12,7 @@
 #include "account/ZQUDIDTools.h"
 #include "account/ZQUserManager.h"
 #include "account/requests/ZQAccountOperations.h"
+#include "account/requests/ZQPlayHistorySync.h"
 #include "account/ui/login/ZQLoginViewController.h"
 #include "account/ui/security/ZQSocialBindingVC.h"
 #include "ads/ZQAdsManager.h"
@@ -138,6 +139,7 @@ void ZQAppDelegate::installStartupWiring() {
   // the first launch after an upgrade.
   ZQAccountOperations::installSessionServices();
   ZQUserCollectionSync::installSessionServices();
+  ZQPlayHistorySync::installSessionServices();
   {
     ZQSessionServices services = ZQUserManager::shareUserManager().services();
     services.cleanAfterUpgrade = cleanAfterUpgrade;

@@ -25,6 +25,7 @@
 #include "mine/ui/ZQAccountHeaderView.h"
 #include "mine/ui/ZQAccountIndicateView.h"
 #include "mine/ui/ZQHelpAndFeedBackVC.h"
+#include "mine/ui/settings/ZQSettingVC.h"
 #include "pay/ui/ZQStandingListVC.h"
 #include "mine/ui/tab/ZQMineItemCell.h"
 #include "models/ReplyReading.h"
@@ -534,7 +535,7 @@ void ZQAccountVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexP
       break;
     }
     case kAboutRow: pushNotBuiltYet(QStringLiteral("关于我们")); break;
-    case kSettingsRow: pushNotBuiltYet(QStringLiteral("设置")); break;
+    case kSettingsRow: push(new ZQSettingVC); break;
     default: break;
   }
 }

@@ -2,41 +2,51 @@
 
 #include <QPointer>
 
+#include "mine/ui/ZQMineArt.h"
+#include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 
 namespace zq {
 
 namespace {
-const QColor kTitleColor(51, 51, 51);
-const QColor kMoreColor(153, 153, 153);
-constexpr double kMoreWidth = 60;
+const QColor kMoreHeaderGrey(135, 135, 135);
+const QColor kMoreHeaderBorder(171, 171, 171);
 }  // namespace
 
 ZQMoreHeaderCell::ZQMoreHeaderCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
+  registerMineArt();
+  const DeviceProfile& screen = Device::profile();
+  const double w = screen.width;
   m_title = new ui::Label;
-  m_title->setFont(ui::TextMetrics::shared().font(15, true));
-  m_title->setTextColor(kTitleColor);
+  m_title->setFrame(QRectF(12, 20, w - 70, 14));
   m_title->setBackgroundColor(Qt::transparent);
+  m_title->setTextColor(kMoreHeaderGrey);
+  m_title->setFont(ui::TextMetrics::shared().font(13));
   m_more = new ui::Button(ui::Button::Type::Custom);
+  m_more->setFrame(QRectF(w - 50, 15, 40, 20));
   m_more->setTitle(QStringLiteral("更多"));
-  m_more->setTitleColor(kMoreColor);
-  m_more->titleLabel()->setFont(ui::TextMetrics::shared().font(13));
+  m_more->titleLabel()->setFont(ui::TextMetrics::shared().font(10));
+  m_more->setTitleColor(kMoreHeaderGrey);
+  m_more->layer().setCornerRadius(10);
+  m_more->layer().setBorderWidth(2 / screen.scale);
+  m_more->layer().setBorderColor(kMoreHeaderBorder);
+  m_more->setHidden(true);
   QPointer<ZQMoreHeaderCell> self(this);
   m_more->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self && self->delegate()) self->delegate()->moreBtnTouch(self, self->m_more);
   });
+  m_badge = new ui::ImageView(ui::ImageStore::named(QStringLiteral("tips_bg")));
+  m_badge->setFrame(QRectF(w - 20, 16, 8, 8));
+  m_badge->setHidden(true);
   contentView()->addSubview(m_title);
   contentView()->addSubview(m_more);
-}
-
-void ZQMoreHeaderCell::layoutSubviews() {
-  ui::TableViewCell::layoutSubviews();
-  const QRectF b = contentView()->bounds();
-  m_title->setFrame(QRectF(12, 0, b.width() - kMoreWidth - 24, b.height()));
-  m_more->setFrame(QRectF(b.width() - kMoreWidth - 4, 0, kMoreWidth, b.height()));
+  contentView()->addSubview(m_badge);
 }
 
 }  // namespace zq

@@ -1,11 +1,14 @@
 #pragma once
-// A list's block header row: a title at the left and a "更多" button at the right, which
-// reports to the row's delegate.
+// A list's block header row: a grey title at the left, a small pill-shaped "更多" button at
+// the right, which reports to the row's delegate, and a small badge picture at the
+// button's upper right corner. The button and the badge start hidden and stay as the last
+// caller left them, so a caller that shows them sets both on every use.
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/WeakDelegate.h"
 
 namespace zq::ui {
 class Button;
+class ImageView;
 class Label;
 }  // namespace zq::ui
 
@@ -28,14 +31,14 @@ class ZQMoreHeaderCell : public ui::TableViewCell {
 
   ui::Label* titleLabel() const { return m_title; }
   ui::Button* moreButton() const { return m_more; }
+  ui::ImageView* badgeImgV() const { return m_badge; }
   ZQMoreHeaderCellDelegate* delegate() const { return m_delegate.get(); }
   void setDelegate(ZQMoreHeaderCellDelegate* delegate, QObject* owner) { m_delegate.set(delegate, owner); }
-
-  void layoutSubviews() override;
 
  private:
   ui::Label* m_title = nullptr;
   ui::Button* m_more = nullptr;
+  ui::ImageView* m_badge = nullptr;
   ui::WeakDelegate<ZQMoreHeaderCellDelegate> m_delegate;
 };
 

@@ -12,11 +12,14 @@ namespace zq {
 namespace {
 constexpr double kLine = 0.5;
 constexpr double kArrowW = 8, kArrowH = 13;
-constexpr double kSubTitleW = 160;
+constexpr double kTitleRoom = 90;
+constexpr double kGroupTitleTop = 16;
+constexpr double kGroupTitleW = 220;
+constexpr double kSubTitleGap = 10;
 const QColor kLineColor(228, 228, 233);
 const QColor kTitleRowText(0x66, 0x66, 0x66);
 const QColor kTitleRowBackground(0xEF, 0xEF, 0xF4);
-const QColor kSubTitleColor(0x99, 0x99, 0x99);
+const QColor kSubTitleColor(113, 113, 113);
 
 ui::View* makeLine(ui::View* parent) {
   auto* line = new ui::View;
@@ -38,7 +41,7 @@ ZQSettingCell::ZQSettingCell(Style style, const QString& reuseIdentifier, qint64
   content->addSubview(m_title);
   m_subTitle = new ui::Label;
   m_subTitle->setBackgroundColor(Qt::transparent);
-  m_subTitle->setFont(ui::TextMetrics::shared().font(14));
+  m_subTitle->setFont(ui::TextMetrics::shared().font(16));
   m_subTitle->setTextColor(kSubTitleColor);
   m_subTitle->setTextAlignment(ui::TextAlignment::Right);
   content->addSubview(m_subTitle);
@@ -58,11 +61,18 @@ ZQSettingCell::ZQSettingCell(Style style, const QString& reuseIdentifier, qint64
   m_bottomPart = makeLine(content);
 }
 
-void ZQSettingCell::configureCellWithTitle(const QString& title) { m_title->setText(title); }
+void ZQSettingCell::cleanLines() {
+  for (ui::View* line : {m_topWhole, m_topPart, m_bottomWhole, m_bottomPart}) line->setHidden(true);
+}
+
+void ZQSettingCell::configureCellWithTitle(const QString& title) {
+  cleanLines();
+  m_title->setText(title);
+}
 
 void ZQSettingCell::configureCellWithTitle(const QString& title, const QString& subTitle) {
   configureCellWithTitle(title);
-  m_subTitle->setText(subTitle);
+  if (!subTitle.isNull()) m_subTitle->setText(subTitle);
   setNeedsLayout();
 }
 
@@ -76,12 +86,19 @@ void ZQSettingCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
   const QRectF b = contentView()->bounds();
   const double w = b.width(), h = b.height();
-  // The title takes the sub-title's room only when there is a sub-title.
-  const double subTitleRoom = m_subTitle->text().isEmpty() ? 0 : kSubTitleW;
-  m_title->setFrame(QRectF(kInset, 0, w - 2 * kInset - subTitleRoom, h));
+  if (m_type == 1) {
+    m_title->setFrame(QRectF(kInset, kGroupTitleTop, kGroupTitleW, h - kGroupTitleTop));
+    m_title->setTextColor(kTitleRowText);
+  } else {
+    // The background stays the one set at creation or by the list (a spacer row takes
+    // the table's).
+    m_title->setFrame(QRectF(kInset, 0, w - kTitleRoom, h));
+  }
   m_into->setFrame(QRectF(w - kInset - kArrowW, (h - kArrowH) / 2, kArrowW, kArrowH));
-  const double subRight = m_into->isHidden() ? w - kInset : m_into->frame().left() - 8;
-  m_subTitle->setFrame(QRectF(subRight - kSubTitleW, 0, kSubTitleW, h));
+  // The value text is as wide as its text and ends 10 left of the arrow (hidden or not), so
+  // a long one grows leftwards, over the title if need be.
+  const double valueW = ui::TextMetrics::shared().singleLineSize(m_subTitle->text(), m_subTitle->font()).width();
+  m_subTitle->setFrame(QRectF(m_into->frame().left() - kSubTitleGap - valueW, 0, valueW, h));
   m_topWhole->setFrame(QRectF(0, 0, w, kLine));
   m_topPart->setFrame(QRectF(kInset, 0, w - kInset, kLine));
   m_bottomWhole->setFrame(QRectF(0, h - kLine, w, kLine));

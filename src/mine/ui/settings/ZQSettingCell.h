@@ -2,7 +2,7 @@
 // A row of the settings lists. Type 0 is an ordinary row: a title, a right-aligned
 // sub-title and a right arrow. Type 1 is a group title row: a grey title on a light grey
 // background. Every row owns four separators (full-width and inset, at the top and at the
-// bottom), all hidden until the list shows them.
+// bottom), all hidden until the list shows them; setting a title hides them again.
 #include "platform/ui/TableViewCell.h"
 
 namespace zq {
@@ -30,9 +30,12 @@ class ZQSettingCell : public ui::TableViewCell {
   ui::ImageView* addionalImage() const { return m_addionalImage; }
   void setAddionalImage(ui::ImageView* image) { m_addionalImage = image; }
 
+  // Both hide the four lines first: a list sets its lines after the title.
   void configureCellWithTitle(const QString& title);
-  // The sub-title shows `subTitle` when one is given; otherwise it is emptied.
+  // The value text takes `subTitle` when one is given (a null text is none): a reused row
+  // keeps its previous value text otherwise.
   void configureCellWithTitle(const QString& title, const QString& subTitle);
+  void cleanLines();
   void showTopPartLine(bool show);
   void showTopWholeLine(bool show);
   void showBottomWholeLine(bool show);

@@ -1,7 +1,12 @@
 #pragma once
-// An item row of the account lists: an icon at the left, a title, a description at the
-// right and a bottom separator.
+// An item row of the account lists: an icon at the left, the title as wide as its text, a
+// right-aligned description after it that keeps 33 points free at the right edge, where
+// the arrow sits, a "new" badge 10 after the title (hidden until a caller shows it) and a
+// bottom hairline under the title, or from x 0 with the whole bottom line.
 #include "platform/ui/TableViewCell.h"
+
+#include <QColor>
+#include <QFont>
 
 namespace zq {
 
@@ -22,18 +27,19 @@ class ZQMineItemCell : public ui::TableViewCell {
   ui::Label* settingTitle() const { return m_title; }
   ui::Label* descLabel() const { return m_desc; }
   ui::ImageView* leftImageView() const { return m_icon; }
-  ui::View* bottomLine() const { return m_line; }
-  // The small mark after the title: "new", or a count; hidden at creation.
+  ui::ImageView* rightImageView() const { return m_arrow; }
   ZQBadge* itemNewIcon() const { return m_newIcon; }
-  // The subtitle's font and colour as the cell makes them.
+  ui::View* bottomLine() const { return m_line; }
+  bool wholeBottomLine() const { return m_wholeBottomLine; }
+  void setWholeBottomLine(bool whole);
+  // The description's font and colour as the row makes them (a list that restyles a
+  // reused row goes back to these).
   static QFont defaultDescFont();
   static QColor defaultDescColor();
 
   // The icon takes the image's size, 13 points from the left edge, centred vertically.
   void adjustIconFrameWithImg(const ui::Image& image);
   void setShowLine(bool show);
-  // The line across the whole width, or inset under the title (the default).
-  void setWholeBottomLine(bool whole);
 
   void layoutSubviews() override;
 
@@ -41,10 +47,10 @@ class ZQMineItemCell : public ui::TableViewCell {
   ui::Label* m_title = nullptr;
   ui::Label* m_desc = nullptr;
   ui::ImageView* m_icon = nullptr;
-  ui::View* m_line = nullptr;
+  ui::ImageView* m_arrow = nullptr;
   ZQBadge* m_newIcon = nullptr;
-  bool m_wholeLine = false;
-  QSizeF m_iconSize;
+  ui::View* m_line = nullptr;
+  bool m_wholeBottomLine = false;
 };
 
 }  // namespace zq

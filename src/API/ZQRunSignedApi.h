@@ -1,8 +1,8 @@
 #pragma once
 // A request of the parameter-signing kind (GET) signed for one user: the agent's parameters,
 // with the token captured when the work started in place of the stored one and the
-// signature taken again over them. Collection work that outlives a change of user thereby
-// never sends anything under the new user's token.
+// signature taken again over them. Work that outlives a change of user (the collection and
+// history syncs) thereby never sends anything under the new user's token.
 #include <QString>
 #include <QVariantMap>
 #include <optional>
