@@ -1031,14 +1031,22 @@ CatalogueService::Reply CatalogueService::recentListens(const Params& p) const {
     if (pr.announcer == userId) {
       list.append(QJsonObject{{QStringLiteral("entityType"), 2},
                               {QStringLiteral("id"), pr.id},
+                              {QStringLiteral("entityId"), pr.id},
+                              {QStringLiteral("nickName"), personName(pr.announcer)},
                               {QStringLiteral("name"), pr.name},
                               {QStringLiteral("cover"), catalogueCover(QStringLiteral("programmes"), pr.id)}});
     }
   }
   for (const Book& b : m_catalogue.books) {
     if (b.announcer == userId) {
-      list.append(QJsonObject{{QStringLiteral("entityType"), 0},
+      // Recent listens carry the player's entity codes: 4 a book.
+      const QJsonObject row = bookRow(b);
+      list.append(QJsonObject{{QStringLiteral("entityType"), 4},
                               {QStringLiteral("id"), b.id},
+                              {QStringLiteral("entityId"), b.id},
+                              {QStringLiteral("announcer"), personName(b.announcer)},
+                              {QStringLiteral("payType"), row.value(QLatin1String("payType"))},
+                              {QStringLiteral("strategy"), row.value(QLatin1String("strategy"))},
                               {QStringLiteral("name"), b.name},
                               {QStringLiteral("cover"), catalogueCover(QStringLiteral("books"), b.id)}});
     }
@@ -1092,7 +1100,12 @@ CatalogueService::Reply CatalogueService::announcerWorks(const Params& p, bool b
   QJsonArray list;
   if (books) {
     for (const Book& b : m_catalogue.books) {
-      if (b.announcer == userId) list.append(bookRow(b));
+      if (b.announcer != userId) continue;
+      // A person's published books name their id and title as the published-book list reads them.
+      QJsonObject row = bookRow(b);
+      row.insert(QStringLiteral("bookId"), b.id);
+      row.insert(QStringLiteral("bookName"), b.name);
+      list.append(row);
     }
   } else {
     for (const Programme& pr : m_catalogue.programmes) {

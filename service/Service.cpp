@@ -297,6 +297,10 @@ std::string Service::listenerOf(const httplib::Request& req) const {
 
 std::string Service::expand(std::string text) const {
   text = replaceAll(std::move(text), "${BASE_URL}", "http://127.0.0.1:" + std::to_string(m_port));
+  // The quoted token keeps the fixture itself valid JSON.
+  const std::string nextId = "\"${NEXT_ID}\"";
+  for (size_t at = text.find(nextId); at != std::string::npos; at = text.find(nextId, at))
+    text.replace(at, nextId.size(), std::to_string(m_nextId++));
   for (const auto& listener : m_extra) {
     std::string upper = listener->name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -232,6 +232,8 @@ class Service {
   std::mutex m_storeMutex;
   std::deque<StoredFile> m_stored;
   std::atomic<long long> m_nextFileId{7001};
+  // "${NEXT_ID}" (in its quotes) in a fixture: a new number on every use (ids the service hands out).
+  mutable std::atomic<long long> m_nextId{900001};
   int m_port = -1;
   std::vector<std::unique_ptr<Listener>> m_extra;
   enum class BidReply { Normal, Malformed, Empty };

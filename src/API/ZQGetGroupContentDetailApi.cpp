@@ -2,7 +2,7 @@
 
 #include <QJsonObject>
 
-#include "models/ZQListenerGroupDynamic.h"
+#include "models/ZQLGDynamicFrame.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #include "API/ZQSearchGroupContentApi.h"
 
-#include "models/ZQListenerGroupDynamic.h"
+#include "models/ZQLGDynamicFrame.h"
 
 namespace zq {
 

@@ -84,7 +84,7 @@ void zq_setImageWithURL(ui::ImageView* view, const QString& url, const ui::Image
                         });
 }
 
-void circleImageViewWithBorderWidth(ui::ImageView* view, double borderWidth) {
+void circleImageViewWithBorderWidth(ui::View* view, double borderWidth) {
   if (!view) return;
   ui::Layer& layer = view->layer();
   layer.setCornerRadius(view->frame().width() / 2);

@@ -18,6 +18,7 @@
 
 namespace zq::ui {
 class ImageView;
+class View;
 class Button;
 }  // namespace zq::ui
 
@@ -50,8 +51,9 @@ void zq_setNotAutoSetImageWithURL(ui::ImageView* view, const QString& url, const
 // placeholder shows only after a failure, the completion gets the downloader's address.
 void zq_setImageWithURLProcessCompleted(ui::ImageView* view, const QString& url, const ui::Image& placeholder,
                                         ZQWebImageCompletion processCompleted);
-// Corner radius half the frame width, a white border of `borderWidth`, clipping.
-void circleImageViewWithBorderWidth(ui::ImageView* view, double borderWidth);
+// Corner radius half the frame width (round while the view is square), a white border of
+// `borderWidth`, clipping; a later size change keeps the radius.
+void circleImageViewWithBorderWidth(ui::View* view, double borderWidth);
 
 // Buttons: the downloader sets the image (or background image) of the state.
 void zq_setImageWithURLStr(ui::Button* button, const QString& url, ui::ControlStates state,

@@ -65,23 +65,6 @@ std::shared_ptr<ZQDynamic> dynamicFromEntry(const QJsonObject& o) {
   return d;
 }
 
-QJsonObject groupDetailEntry(const ZQListenerGroupDetail& g) {
-  return QJsonObject{
-      {QStringLiteral("groupId"), g.groupId},
-      {QStringLiteral("groupName"), g.groupName},
-      {QStringLiteral("cover"), g.cover},
-      {QStringLiteral("typeName"), g.typeName},
-      {QStringLiteral("userCount"), g.userCount},
-      {QStringLiteral("recommentCount"), g.recommentCount},
-      {QStringLiteral("audioCount"), g.audioCount},
-      {QStringLiteral("createTime"), g.createTime},
-      {QStringLiteral("entryType"), qint64(g.entryType)},
-      {QStringLiteral("description"), g.groupDesc},
-      {QStringLiteral("role"), qint64(g.role)},
-      {QStringLiteral("contentCount"), g.topicCount},
-  };
-}
-
 QString orEmpty(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
 QJsonObject recommendEntry(const ZQRecommend& r) {
@@ -224,6 +207,18 @@ void ZQCacheHelper::deleteDynamicsWithUserId(qint64 userId) {
   ZQKeyValueStoreHelper::store()->deleteObjectById(QString::number(userId), name(kDynamicTable));
 }
 
+void ZQCacheHelper::deleteSingleDynamicWithUserId(qint64 userId, qint64 dynamicId) {
+  const auto store = ZQKeyValueStoreHelper::store();
+  const QString key = QString::number(userId);
+  const auto item = store->getKeyValueItemById(key, name(kDynamicTable));
+  if (!item) return;
+  QJsonArray kept;
+  for (const QJsonValue& entry : item->itemObject.toArray()) {
+    if (qint64(entry.toObject().value(QLatin1String("contentId")).toDouble()) != dynamicId) kept.append(entry);
+  }
+  store->putObject(kept, key, name(kDynamicTable));
+}
+
 // ---- Listener-group detail ----
 
 void ZQCacheHelper::createListenerGroupDetailTable() {
@@ -239,7 +234,15 @@ void ZQCacheHelper::cacheListenerGroupDetail(const ZQListenerGroupDetail* detail
   const auto store = ZQKeyValueStoreHelper::store();
   const QString key = listenerGroupDetailKey(detail->groupId);
   store->deleteObjectById(key, name(kGroupDetailTable));
-  store->putObject(groupDetailEntry(*detail), key, name(kGroupDetailTable));
+  store->putObject(*ZQListenerGroupDetail::convertToDictWithGroupDetail(detail), key, name(kGroupDetailTable));
+}
+
+std::shared_ptr<ZQListenerGroupDetail> ZQCacheHelper::getListenerGroupDetailWithGroupID(qint64 groupId) {
+  const auto store = ZQKeyValueStoreHelper::store();
+  store->createTableWithName(name(kGroupDetailTable));
+  const auto item = store->getKeyValueItemById(listenerGroupDetailKey(groupId), name(kGroupDetailTable));
+  if (!item || item->createdSeconds == 0 || validateTime(item->createdSeconds, 86400)) return nullptr;
+  return ZQListenerGroupDetail::listenerGroupDetailWithDict(item->itemObject);
 }
 
 void ZQCacheHelper::deleteListenerGroupDetailWithGroupId(qint64 groupId) {

@@ -37,12 +37,16 @@ class ZQCacheHelper {
   // also nothing when that row was written 7200 seconds ago or more, or was expired.
   static ZQOptionalList<ZQDynamic> getDynamicsWithUserId(qint64 userId, bool checkDate);
   static void deleteDynamicsWithUserId(qint64 userId);
+  // Drops one dynamic (by id) from the user's stored list; the list's stamp is renewed.
+  static void deleteSingleDynamicWithUserId(qint64 userId, qint64 dynamicId);
 
   // ---- Listener-group detail ----
   static void createListenerGroupDetailTable();
   // Replaces the group's row; nothing without a detail.
   static void cacheListenerGroupDetail(const ZQListenerGroupDetail* detail);
   static void deleteListenerGroupDetailWithGroupId(qint64 groupId);
+  // The stored group while its entry is younger than a day; nothing otherwise.
+  static std::shared_ptr<ZQListenerGroupDetail> getListenerGroupDetailWithGroupID(qint64 groupId);
   // "listener_group_detail_id<id>_key".
   static QString listenerGroupDetailKey(qint64 groupId);
 

@@ -233,6 +233,8 @@ class ZQDBManager {
   bool batchUpdateCommentsMsgs(const ZQOptionalList<ZQCommentNotice>& notices);
   bool deleteAllCommentMsgs();
   bool batchUpdateReadStatusOfComments();
+  // Marks one stored comment notice of the active user read.
+  bool updateUnreadState(const ZQCommentNotice& notice);
   qint64 getUnreadCommentCountWithActiveUserId(qint64 activeUserId);
 
   ZQList<ZQSystemNotice> getSysMsgsWithMsgId(qint64 referenceId, qint64 pageSize);

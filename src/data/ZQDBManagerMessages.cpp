@@ -26,7 +26,9 @@ std::shared_ptr<ZQChatMessageDetail> letterFromRow(const ZQResultSet& rs) {
   m->readState = rs.longLongForColumn("csd_state");
   m->createTime = rs.doubleForColumn("csd_createTime");
   m->sendOk = rs.longLongForColumn("csd_sendOk");
-  m->sendId = QString::number(rs.longLongForColumn("csd_sendId"));
+  m->sendId = rs.longLongForColumn("csd_sendId");
+  // A pending letter read back stays pending: its resend must not store it as confirmed.
+  m->fake = rs.longLongForColumn("csd_fake") != 0 ? 1 : 0;
   return m;
 }
 
@@ -204,7 +206,7 @@ void ZQDBManager::insertMsgChatDetailListWithChats(const ZQList<ZQChatMessageDet
         "csd_otherUserCover, csd_senderId, csd_content, csd_state, csd_createTime, csd_sendOk, csd_fake, "
         "csd_sendId, csd_activeUserId) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {m->msgId, m->otherUserId, textOrEmpty(m->otherUserNick), textOrEmpty(m->otherUserCover), m->senderId,
-         textOrEmpty(m->content), m->readState, m->createTime, m->sendOk, m->fake ? 1 : 0, m->sendId.toLongLong(),
+         textOrEmpty(m->content), m->readState, m->createTime, m->sendOk, m->fake ? 1 : 0, m->sendId,
          activeUserId}));
   }
   if (!statements.isEmpty()) dbOperation().transationModifyRecordBySqlStrs(statements);
@@ -213,13 +215,17 @@ void ZQDBManager::insertMsgChatDetailListWithChats(const ZQList<ZQChatMessageDet
 void ZQDBManager::updateOneChatMessage(const ZQChatMessageDetail& letter, qint64 activeUserId) {
   // Only a letter still waiting for its answer has a send number; 0 would match every
   // letter of the chat and fold them all into one.
-  const qint64 sendId = letter.sendId.toLongLong();
+  const qint64 sendId = letter.sendId;
   if (sendId <= 0) return;
-  // "or replace": a copy of the confirmed letter fetched meanwhile under the same id gives way.
+  // The row keeps its send number until the letter is confirmed, so that a failed letter's
+  // resend finds it again. "or replace": a copy of the confirmed letter fetched meanwhile
+  // under the same id gives way.
+  const bool confirmed = letter.fake == 0;
   dbOperation().modifyRecordBySqlString(
       ZQStatement("update or replace ChatSessionDetail set csd_msgId = ?, csd_sendOk = ?, csd_fake = ?, "
-                  "csd_sendId = 0 where csd_otherUserId = ? and csd_activeUserId = ? and csd_sendId = ?",
-                  {letter.msgId, letter.sendOk, letter.fake ? 1 : 0, letter.otherUserId, activeUserId, sendId}));
+                  "csd_sendId = ? where csd_otherUserId = ? and csd_activeUserId = ? and csd_sendId = ?",
+                  {letter.msgId, letter.sendOk, letter.fake ? 1 : 0, confirmed ? qint64(0) : sendId,
+                   letter.otherUserId, activeUserId, sendId}));
 }
 
 void ZQDBManager::deleteMsgOneChatDetailWithOtherUserId(qint64 otherUserId, qint64 msgId, qint64 activeUserId) {
@@ -281,6 +287,11 @@ bool ZQDBManager::deleteAllCommentMsgs() {
 bool ZQDBManager::batchUpdateReadStatusOfComments() {
   return dbOperation().modifyRecordBySqlString(
       ZQStatement("update CommentNotice set cn_state = 1 where cn_userId = ? and cn_state = 0", {activeUserId()}));
+}
+
+bool ZQDBManager::updateUnreadState(const ZQCommentNotice& notice) {
+  return dbOperation().modifyRecordBySqlString(ZQStatement(
+      "update CommentNotice set cn_state = 1 where cn_msgId = ? and cn_userId = ?", {notice.msgId, activeUserId()}));
 }
 
 qint64 ZQDBManager::getUnreadCommentCountWithActiveUserId(qint64 activeUserId) {

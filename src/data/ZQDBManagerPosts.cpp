@@ -5,7 +5,7 @@
 #include "data/ZQDBRows.h"
 #include "data/ZQResultSet.h"
 #include "models/ZQAudio.h"
-#include "models/ZQListenerGroupDynamic.h"
+#include "models/ZQLGDynamicFrame.h"
 #include "models/ZQRChapter.h"
 #include "models/ZQUser.h"
 
@@ -49,6 +49,8 @@ std::shared_ptr<ZQListenerGroupDynamic> ownPost(const ZQUser* owner, double crea
   post->contentType = 0;
   post->contentSource = contentSource;
   post->showRepublish = true;
+  post->checkLink();
+  post->prepareTexts();
   return post;
 }
 

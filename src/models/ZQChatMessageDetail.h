@@ -17,12 +17,15 @@ class ZQChatMessageDetail : public ZQBaseModel {
   QString content;
   double createTime = 0;  // milliseconds since 1970
   qint64 readState = 0;
-  QString sendId;
+  // Local send number of a letter the service has not confirmed yet (one above the
+  // chat's highest); 0 once it is confirmed.
+  qint64 sendId = 0;
   qint64 sendOk = 0;  // 1 being sent, 0 sent, -1 sending failed
+  // The laid-out size of `content`, measured once by the conversation screen.
   double contentStrWidth = 0;
   double contentStrHeight = 0;
-  bool fake = false;
-  QString displayCreateTime;
+  qint64 fake = 0;  // 1 while the letter exists only on this device
+  qint64 displayCreateTime = 0;  // 0 not decided yet, 1 the time shows above it, 2 it does not
 
   // No result unless the reply is an object whose "msgList" is a non-empty array; every
   // letter carries the other party given once beside the list.

@@ -1,6 +1,11 @@
 #include "models/ZQCommentNotice.h"
 
+#include <QJsonDocument>
+
+#include "base/Date.h"
 #include "models/ReplyList.h"
+#include "models/ReplyReading.h"
+#include "models/ZQComment.h"
 
 namespace zq {
 
@@ -42,6 +47,66 @@ ZQOptionalList<ZQCommentNotice> ZQCommentNotice::getCommentNoticeListWithDataSou
     n.extInfo = meaningfulText(o, L("extInfo"));
     if (!n.extInfo.isNull()) n.extInfo.replace(u'\'', u'"');
   });
+}
+
+bool ZQCommentNotice::checkRemove() const {
+  return entityName.isEmpty() || entityName == QLatin1String("<null>");
+}
+
+std::optional<QJsonObject> ZQCommentNotice::analyseJsonWithString(const QString& text) {
+  if (text.isEmpty()) return std::nullopt;
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
+  return document.object();
+}
+
+QString ZQCommentNotice::collectionFolderInfo() const {
+  const auto info = analyseJsonWithString(extInfo);
+  if (!info) return QString();
+  const qint64 entityCount = read::int64(*info, L("entityCount"));
+  const qint64 collectCount = read::int64(*info, L("collectCount"));
+  const qint64 lastTime = read::int64(*info, L("lastTime")) / 1000;  // whole seconds
+  return QStringLiteral("书籍: %1    被收藏: %2    更新: %3")
+      .arg(entityCount)
+      .arg(collectCount)
+      .arg(autoBeforeTimeStringFormatFromSeconds(double(lastTime)));
+}
+
+QString ZQCommentNotice::dynamicReasonInfo(const QString& activeNickName) const {
+  const auto info = analyseJsonWithString(extInfo);
+  if (!info) return QString();
+  const QString reason = getDynamicReasonWithContentType(read::int64(*info, L("contentType")),
+                                                         read::int64(*info, L("srcEntityType")));
+  if (reason.isEmpty()) return QString();
+  return activeNickName + reason;
+}
+
+QString ZQCommentNotice::getDynamicReasonWithContentType(qint64 contentType, qint64 entityType) {
+  const bool book = entityType == 4;
+  switch (contentType) {
+    case 2: return QStringLiteral(" 创建了节目");
+    case 3: return QStringLiteral(" 更新了节目");
+    case 5: return QStringLiteral(" 发布了新书");
+    case 6: return QStringLiteral(" 更新了书籍");
+    case 11: return book ? QStringLiteral(" 评论了书籍") : QStringLiteral(" 评论了节目");
+    case 12: return book ? QStringLiteral(" 收藏了书籍") : QStringLiteral(" 收藏了节目");
+    case 13: return book ? QStringLiteral(" 分享了书籍") : QStringLiteral(" 分享了节目");
+    default: return QString();
+  }
+}
+
+std::shared_ptr<ZQComment> ZQCommentNotice::commentModel() const {
+  auto comment = std::make_shared<ZQComment>();
+  comment->cId = commentId;
+  comment->cContent = content;
+  comment->cNickName = userNickName;
+  comment->cLastModify = createTime;
+  comment->cCover = userCover;
+  comment->cUserId = userId;
+  comment->isV = isV;
+  comment->isMember = isMember;
+  return comment;
 }
 
 }  // namespace zq

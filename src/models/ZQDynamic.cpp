@@ -1,6 +1,7 @@
 #include "models/ZQDynamic.h"
 
 #include "models/ReplyList.h"
+#include "models/ZQAnnouncer.h"
 
 namespace zq {
 
@@ -8,24 +9,63 @@ namespace {
 using L = QLatin1String;
 }
 
+QString ZQDynamic::guardedText(const QJsonValue& value) {
+  return value.isString() ? value.toString() : QStringLiteral("");
+}
+
+void ZQDynamic::fillFromObject(const QJsonObject& o) {
+  dy_id = read::int64(o, L("contentId"));
+  dy_userId = read::int64(o, L("userId"));
+  setDy_nickName(o.value(L("userNick")));
+  dy_userCover = read::text(o, L("userCover"));
+  contentType = read::int64(o, L("contentType"));
+  setDy_des(o.value(L("description")));
+  dy_createTime = read::real(o, L("createTime"));
+  dy_commentCount = read::int64(o, L("commentCount"));
+  dy_entityId = read::int64(o, L("entityId"));
+  dy_entityType = read::int64(o, L("entityType"));
+  setDy_entityName(o.value(L("entityName")));
+  setDy_entityCover(o.value(L("entityCover")));
+  setDy_entityAnnouncer(o.value(L("announcer")));
+  entitySource = read::int64(o, L("source"));
+  dy_flag = read::int64(o, L("flag"));
+}
+
+std::shared_ptr<ZQDynamic> ZQDynamic::dynamicWithDictinoary(const QJsonValue& value) {
+  auto d = std::make_shared<ZQDynamic>();
+  if (value.isObject()) d->fillFromObject(value.toObject());
+  return d;
+}
+
 ZQOptionalList<ZQDynamic> ZQDynamic::getDynamicsWithData(const QJsonValue& reply) {
-  return read::listOrNoneForNonObject<ZQDynamic>(reply, [](ZQDynamic& d, const QJsonObject& o) {
-    d.dy_id = read::int64(o, L("contentId"));
-    d.dy_userId = read::int64(o, L("userId"));
-    d.dy_nickName = read::text(o, L("userNick"));
-    d.dy_userCover = read::text(o, L("userCover"));
-    d.contentType = read::int64(o, L("contentType"));
-    d.dy_des = read::text(o, L("description"));
-    d.dy_createTime = read::real(o, L("createTime"));
-    d.dy_commentCount = read::int64(o, L("commentCount"));
-    d.dy_entityId = read::int64(o, L("entityId"));
-    d.dy_entityType = read::int64(o, L("entityType"));
-    d.dy_entityName = read::text(o, L("entityName"));
-    d.dy_entityCover = read::text(o, L("entityCover"));
-    d.dy_entityAnnouncer = read::text(o, L("announcer"));
-    d.entitySource = read::int64(o, L("source"));
-    d.dy_flag = read::int64(o, L("flag"));
-  });
+  return read::listOrNoneForNonObject<ZQDynamic>(reply,
+                                                 [](ZQDynamic& d, const QJsonObject& o) { d.fillFromObject(o); });
+}
+
+std::optional<QString> ZQDynamic::getCommentSummary() const {
+  const bool book = dy_entityType == 4;
+  switch (contentType) {
+    case 2: return QStringLiteral(" 创建了节目");
+    case 3: return QStringLiteral(" 更新了节目");
+    case 5: return QStringLiteral(" 发布了新书");
+    case 6: return QStringLiteral(" 更新了书籍");
+    case 11: return book ? QStringLiteral(" 评论了书籍") : QStringLiteral(" 评论了节目");
+    case 12: return book ? QStringLiteral(" 收藏了书籍") : QStringLiteral(" 收藏了节目");
+    case 13: return book ? QStringLiteral(" 分享了书籍") : QStringLiteral(" 分享了节目");
+    default: return std::nullopt;
+  }
+}
+
+bool ZQDynamic::isVerifyDynamicsUser() const {
+  ZQAnnouncer author;
+  author.flag = dy_flag;
+  return author.isVerifyAnnouncer();
+}
+
+bool ZQDynamic::isMemberDynamicsUser() const {
+  ZQAnnouncer author;
+  author.flag = dy_flag;
+  return author.isMemberAnnouncer();
 }
 
 }  // namespace zq

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <optional>
 
 namespace zq {
 
@@ -25,6 +26,9 @@ class ZQListenerGroupDetail : public ZQBaseModel {
 
   // A group from its object; none for a value that is not an object or an empty object.
   static std::shared_ptr<ZQListenerGroupDetail> listenerGroupDetailWithDict(const QJsonValue& dict);
+  // The stored form of every group cache: the twelve keys of the reply, an absent text
+  // as JSON null; none for no group. Reading it back gives an equal group.
+  static std::optional<QJsonObject> convertToDictWithGroupDetail(const ZQListenerGroupDetail* detail);
   // No result for a value that is not an object; otherwise at most one group.
   static ZQOptionalList<ZQListenerGroupDetail> getListenerGroupDetailWithData(const QJsonValue& group);
 };

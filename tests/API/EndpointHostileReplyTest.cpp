@@ -60,7 +60,7 @@
 #include "models/ZQDynamic.h"
 #include "models/ZQEntity.h"
 #include "models/ZQListenerGroupDetail.h"
-#include "models/ZQListenerGroupDynamic.h"
+#include "models/ZQLGDynamicFrame.h"
 #include "models/ZQListenerGroupMember.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQRanking.h"

@@ -368,7 +368,7 @@ TEST_F(Case, ReturnLinkStoresOnlyWhatTheServiceConfirms) {
       ASSERT_TRUE(spinUntil([&] { return received(kQuery).size() == 1; }));
     }
     drainMainQueue();
-    spinUntil([] { return false; }, 200);
+    EXPECT_TRUE(spinUntilQuiet());
     EXPECT_EQ(received(kQuery).size(), row.queried ? 1 : 0);
     EXPECT_EQ(QFile::exists(ZQFFOrderStore::filePath()), row.orderAfter);
     EXPECT_EQ(ZQProxyManager::shareManager().isProxyOn(), row.proxyAfter);

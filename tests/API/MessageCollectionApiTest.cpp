@@ -116,15 +116,16 @@ TEST_F(MessageCollectionApiTest, NoticeAndLetterListsBecomeRecords) {
        std::vector<std::shared_ptr<ZQRequest>>{sessions, letters, comments, system}) {
     ASSERT_TRUE(run(api).succeeded) << api->pathUrl().toStdString();
   }
-  ASSERT_TRUE(sessions->letterList && sessions->letterList->size() == 2);
+  ASSERT_TRUE(sessions->letterList && sessions->letterList->size() == 10);
   EXPECT_EQ(sessions->letterList->at(0)->userNickName, "白露");
   EXPECT_EQ(sessions->letterList->at(1)->userId, 3002);
-  ASSERT_TRUE(letters->messageList && letters->messageList->size() == 2);
-  EXPECT_EQ(letters->messageList->at(1)->content, "新的一章录好了");
-  ASSERT_TRUE(comments->commentNotifyList && comments->commentNotifyList->size() == 1);
+  ASSERT_TRUE(letters->messageList && letters->messageList->size() == 10);
+  EXPECT_EQ(letters->messageList->at(0)->msgId, 7135);
+  EXPECT_EQ(letters->messageList->at(0)->otherUserNick, "白露");
+  ASSERT_TRUE(comments->commentNotifyList && comments->commentNotifyList->size() == 10);
   EXPECT_EQ(comments->commentNotifyList->at(0)->entityName, "青石街旧事");
-  ASSERT_TRUE(system->systemMsgList && system->systemMsgList->size() == 1);
-  EXPECT_EQ(system->systemMsgList->at(0)->content, "欢迎来到听书世界");
+  ASSERT_TRUE(system->systemMsgList && system->systemMsgList->size() == 15);
+  EXPECT_EQ(system->systemMsgList->at(0)->content, "欢迎来到墨鲸听书，新人福利已放入钱包");
 }
 
 TEST_F(MessageCollectionApiTest, CountsAndIdsAreReadWithAbsentKeysAsZero) {
@@ -145,7 +146,11 @@ TEST_F(MessageCollectionApiTest, CountsAndIdsAreReadWithAbsentKeysAsZero) {
 
   auto letter = std::make_shared<ZQAddLetterApi>(P{{"userId", 3001}, {"content", "你好"}});
   ASSERT_TRUE(run(letter).succeeded);
-  EXPECT_EQ(letter->msgId, 7003);
+  EXPECT_GT(letter->msgId, 0);
+  // Every letter gets an id of its own.
+  auto next = std::make_shared<ZQAddLetterApi>(P{{"userId", 3001}, {"content", "再见"}});
+  ASSERT_TRUE(run(next).succeeded);
+  EXPECT_GT(next->msgId, letter->msgId);
 }
 
 TEST_F(MessageCollectionApiTest, FoldersHoldingAnEntityBecomeCollections) {

@@ -41,7 +41,7 @@
 #include "models/ZQBookDetail.h"
 #include "models/ZQDynamic.h"
 #include "models/ZQListenerGroupDetail.h"
-#include "models/ZQListenerGroupDynamic.h"
+#include "models/ZQLGDynamicFrame.h"
 #include "models/ZQListenerGroupMember.h"
 #include "models/ZQProgramme.h"
 
@@ -292,7 +292,7 @@ TEST_F(SocialGroupSearchApiTest, DynamicsAndAnnouncersBecomeRecords) {
   auto users = ZQGetRecommendUserApi::initRecommendUserWithOpenType(QStringLiteral("H"), 0, 20, 1, 1, 1);
   ASSERT_TRUE(run(dynamics).succeeded);
   ASSERT_TRUE(run(users).succeeded);
-  ASSERT_TRUE(dynamics->dynamicList && dynamics->dynamicList->size() == 1);
+  ASSERT_TRUE(dynamics->dynamicList && dynamics->dynamicList->size() == 4);
   EXPECT_EQ(dynamics->dynamicList->first()->dy_entityName, "青石街旧事");
   // The first page of the recommended announcers (a fixture of that request: twenty
   // records, paged further by "referId").

@@ -32,7 +32,7 @@ class MessageTables : public TablesTest {
     m->otherUserId = otherUser;
     m->msgId = msgId;
     m->fake = fake;
-    m->sendId = QString::number(sendId);
+    m->sendId = sendId;
     m->sendOk = fake ? 1 : 0;
     m->senderId = fake ? kOwner : otherUser;
     m->content = QStringLiteral("letter '%1'").arg(msgId);
@@ -155,9 +155,9 @@ TEST_F(MessageTables, LocalLettersNeverTakeAServerId) {
   const auto first = writeLocal(7);
   const auto second = writeLocal(7);
   EXPECT_EQ(first->msgId, -1);
-  EXPECT_EQ(first->sendId, QStringLiteral("1"));
+  EXPECT_EQ(first->sendId, 1);
   EXPECT_EQ(second->msgId, -2);
-  EXPECT_EQ(second->sendId, QStringLiteral("2"));
+  EXPECT_EQ(second->sendId, 2);
 
   // A chat holding server letters 100..200 only: the next local letter is still below zero.
   ZQList<ZQChatMessageDetail> real;
@@ -214,24 +214,31 @@ TEST_F(MessageTables, ServerAnswerUpdatesOnlyItsChatsLetter) {
   EXPECT_EQ(db().queryMsgCachedMessageCountOfOtherUserId(7, kOwner), 1);
   const auto confirmed = db().queryMsgLastestChatDetailWithOtherUserId(7, 10, kOwner);
   ASSERT_EQ(ids(confirmed), (QList<qint64>{300}));
-  EXPECT_EQ(confirmed->front()->sendId, QStringLiteral("0"));
+  EXPECT_EQ(confirmed->front()->sendId, 0);
   EXPECT_EQ(confirmed->front()->senderId, kOwner);
   EXPECT_EQ(ids(db().queryMsgChatDetailSendWithOtherUserId(8, kOwner)), (QList<qint64>{-1}));
-  EXPECT_EQ(db().queryMsgChatDetailSendWithOtherUserId(8, kOwner)->front()->sendId, QStringLiteral("1"));
+  EXPECT_EQ(db().queryMsgChatDetailSendWithOtherUserId(8, kOwner)->front()->sendId, 1);
 
-  // Failed: stays local with send number 0.
+  // Failed: stays local and keeps its send number, so that its resend finds the row; it
+  // reads back as pending.
   b->sendOk = -1;
   db().updateOneChatMessage(*b, kOwner);
   const auto failed = db().queryMsgChatDetailSendWithOtherUserId(8, kOwner);
   ASSERT_EQ(failed->size(), 1);
   EXPECT_EQ(failed->front()->sendOk, -1);
-  EXPECT_EQ(failed->front()->sendId, QStringLiteral("0"));
+  EXPECT_EQ(failed->front()->sendId, 1);
+  EXPECT_EQ(failed->front()->fake, 1);
+  // Its resend is accepted without an id: still pending, still numbered.
+  b->sendOk = 0;
+  db().updateOneChatMessage(*b, kOwner);
+  EXPECT_EQ(db().queryMsgChatDetailSendWithOtherUserId(8, kOwner)->front()->sendId, 1);
+  EXPECT_EQ(db().queryMsgChatDetailSendWithOtherUserId(8, kOwner)->front()->sendOk, 0);
 
   // An answer for a letter that no longer waits (send number 0) touches nothing: it would
   // otherwise match every letter of the chat.
   db().insertMsgChatDetailListWithChats({letter(8, 400), letter(8, 401)}, kOwner);
   b->msgId = 500;
-  b->sendId = QStringLiteral("0");
+  b->sendId = 0;
   db().updateOneChatMessage(*b, kOwner);
   EXPECT_EQ(db().queryMsgCachedMessageCountOfOtherUserId(8, kOwner), 3);
   EXPECT_EQ(ids(db().queryMsgLastestChatDetailWithOtherUserId(8, 10, kOwner)), (QList<qint64>{401, 400}));

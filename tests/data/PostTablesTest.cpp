@@ -4,7 +4,7 @@
 
 #include "data/ZQSql.h"
 #include "models/ZQAudio.h"
-#include "models/ZQListenerGroupDynamic.h"
+#include "models/ZQLGDynamicFrame.h"
 #include "models/ZQRChapter.h"
 
 namespace zq {
@@ -79,7 +79,11 @@ TEST_F(PostTables, ImagePostsKeepTheirTextAndFile) {
   EXPECT_EQ(back->dynamicDesc, post.dynamicDescForDetail);
   EXPECT_EQ(back->imageFilePath, post.imageFilePath);
   EXPECT_EQ(back->contentSource, 17u);
-  EXPECT_FALSE(back->entity);
+  // No attachment: an entity without a name; the texts are ready for both modes.
+  ASSERT_TRUE(back->entity);
+  EXPECT_TRUE(back->entity->entityName.isNull());
+  EXPECT_EQ(back->dynamicDescForDetail, post.dynamicDescForDetail);
+  EXPECT_EQ(back->attributiesForDetail.size(), 1);
   EXPECT_TRUE(back->showRepublish);
   EXPECT_TRUE(db().queryAllNonePostImageTopicWithGroupId(8).isEmpty());
   ASSERT_TRUE(db().deleteImageTopicWithFilePath(post.imageFilePath));

@@ -87,19 +87,23 @@ class CountingWriter : public ZQDownloadFileWriter {
   QFile m_file;
 };
 
-// A writer stuck on a slow disk: its first write waits for the gate.
+// A writer stuck on a slow disk: its first write waits for the gate. `left`, when given,
+// is set once a write that waited has returned.
 class HeldWriter : public CountingWriter {
  public:
-  HeldWriter(std::shared_ptr<Log> log, std::shared_ptr<std::atomic<bool>> g, std::shared_ptr<std::atomic<bool>> e)
-      : CountingWriter(std::move(log), -1, false), m_gate(std::move(g)), m_entered(std::move(e)) {}
+  HeldWriter(std::shared_ptr<Log> log, std::shared_ptr<std::atomic<bool>> g, std::shared_ptr<std::atomic<bool>> e,
+             std::shared_ptr<std::atomic<bool>> left = nullptr)
+      : CountingWriter(std::move(log), -1, false), m_gate(std::move(g)), m_entered(std::move(e)), m_left(std::move(left)) {}
   bool write(const QByteArray& data) override {
     *m_entered = true;
     while (!m_gate->load()) std::this_thread::yield();
-    return CountingWriter::write(data);
+    const bool written = CountingWriter::write(data);
+    if (m_left) *m_left = true;
+    return written;
   }
 
  private:
-  std::shared_ptr<std::atomic<bool>> m_gate, m_entered;
+  std::shared_ptr<std::atomic<bool>> m_gate, m_entered, m_left;
 };
 
 class Transfer : public DownloadTest {
@@ -213,8 +217,10 @@ TEST_F(Transfer, ADeletedJobStopsReportsNothingAndLosesItsFile) {
 TEST_F(Transfer, PauseAndDeleteReturnWhileAWriteIsHeldOnTheDisk) {
   auto gate = std::make_shared<std::atomic<bool>>(false);
   auto entered = std::make_shared<std::atomic<bool>>(false);
-  ZQDownloadTask::setFileWriterFactory(
-      [gate, entered] { return std::make_unique<HeldWriter>(std::make_shared<CountingWriter::Log>(), gate, entered); });
+  auto left = std::make_shared<std::atomic<bool>>(false);
+  ZQDownloadTask::setFileWriterFactory([gate, entered, left] {
+    return std::make_unique<HeldWriter>(std::make_shared<CountingWriter::Log>(), gate, entered, left);
+  });
   const auto job = start(fileUrl(kBigFile));
   ASSERT_TRUE(spinUntil([&] { return entered->load(); }));
   std::atomic<int> done{0};
@@ -230,7 +236,8 @@ TEST_F(Transfer, PauseAndDeleteReturnWhileAWriteIsHeldOnTheDisk) {
   caller.join();
   EXPECT_EQ(returned, 2) << "pause/delete waited for the held write";
   // The write that was held lands in the removed file, never in a new one.
-  spinUntil([] { return false; }, 300);
+  ASSERT_TRUE(spinUntil([&] { return left->load(); }));
+  EXPECT_TRUE(spinUntilQuiet());
   EXPECT_FALSE(QFileInfo::exists(target));
   EXPECT_EQ(ZQDownloadTask::shareManager().downLoadingModelForTaskId("1,1,4"), nullptr);
   EXPECT_EQ(std::count(recorder.states.begin(), recorder.states.end(), ZQDownloadModel::Finished), 0);

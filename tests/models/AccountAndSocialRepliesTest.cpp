@@ -8,7 +8,7 @@
 #include "models/ZQConsumption.h"
 #include "models/ZQDynamic.h"
 #include "models/ZQListenerGroupDetail.h"
-#include "models/ZQListenerGroupDynamic.h"
+#include "models/ZQLGDynamicFrame.h"
 #include "models/ZQPlayHistory.h"
 #include "models/ZQReadBook.h"
 #include "models/ZQStrategy.h"

@@ -63,6 +63,19 @@ bool spinUntilBackgroundWorkDone(int timeoutMs) {
       timeoutMs);
 }
 
+bool spinUntilQuiet(int timeoutMs) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  int quietRounds = 0;
+  return spinUntil(
+      [&] {
+        drainMainQueue();
+        const bool quiet = HttpClient::shared().operationCount() == 0 && pool->waitForDone(0);
+        quietRounds = quiet ? quietRounds + 1 : 0;
+        return quietRounds >= 2;
+      },
+      timeoutMs);
+}
+
 void drainMainQueue() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();

@@ -40,6 +40,10 @@ bool spinUntilNoRequestInFlight(int timeoutMs = 20000);
 // posted to the main thread has run (pictures decoded or blurred off the main thread);
 // false when that takes longer than `timeoutMs`.
 bool spinUntilBackgroundWorkDone(int timeoutMs = 20000);
+// Runs the event loop until nothing is left that could still deliver: no request in flight,
+// no background task, and the main thread's posted work run, twice in a row (a handled reply
+// may send the next request). A test checks that "nothing more arrives" after this.
+bool spinUntilQuiet(int timeoutMs = 20000);
 // Runs the event loop for the posted work of this turn (no waiting).
 void drainMainQueue();
 // A port on 127.0.0.1 where nothing listens (one that was free a moment ago).

@@ -3,7 +3,7 @@
 #include "app/ui/ZQScreenHooks.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
-#include "reader/ui/ZQRLoadingView.h"
+#include "reader/framework/ui/views/ZQRLoadingView.h"
 
 #include <QPointer>
 

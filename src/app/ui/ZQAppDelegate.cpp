@@ -66,6 +66,7 @@
 #include "pay/ui/ZQRewardViewController.h"
 #include "pay/ui/ZQVipMemberPresenter.h"
 #include "social/ZQMessageCenter.h"
+#include "social/ui/ZQNotificationBarView.h"
 #include "social/ZQUserCollectionSync.h"
 #include "social/ui/ZQLGShareManager.h"
 #include "social/ui/ZQShareManager.h"
@@ -222,6 +223,7 @@ void ZQAppDelegate::installStartupWiring() {
   setCoinPurchasePresenter(std::make_shared<ZQRRechargePresenter>());
   setRewardPresenter(std::make_shared<ZQRewardVCPresenter>());
   ZQLoginViewController::installLoginPresenter();
+  ZQNotificationBarView::installPresenter();
 }
 
 // ---- launch ----

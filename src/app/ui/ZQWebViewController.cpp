@@ -276,13 +276,10 @@ void ZQWebViewController::shareItemClick() {
   }
   const QString title = m_webView ? m_webView->evaluateScript(QStringLiteral("document.title")) : QString();
   const QString address = m_webView ? m_webView->requestUrl().toString() : QString();
-  auto* adapter = new ZQShareReloadActionAdapter;
+  if (address.isEmpty()) return;
+  auto* adapter = ZQShareAdapter::create<ZQShareReloadActionAdapter>();
   adapter->setActionDelegate(this, this);
-  if (address.isEmpty()) {
-    delete adapter;
-    return;
-  }
-  ZQShareNewManager::showShareMenuInWebviewWithShareContent({address, title, 1}, {adapter});
+  ZQShareNewManager::showShareMenuInWebviewWithShareContent(ZQShareContent::webPage(address, title), {adapter});
 }
 
 void ZQWebViewController::shareActionReload(ZQShareReloadActionAdapter*) {

@@ -21,7 +21,7 @@ namespace zq {
 
 class ZQErrorView;
 
-class ZQWebViewController : public ZQBaseVC, public web::WebViewDelegate, public ZQShareActionReloadDelegate {
+class ZQWebViewController : public ZQBaseVC, public web::WebViewDelegate, public ZQShareReloadActionAdapterDelegate {
   Q_OBJECT
  public:
   // Sets the start address; the share button is on.

@@ -87,11 +87,6 @@ void ZQLProgrammeDetailAndCommentVC::markPresented() {
   if (m_ownerVC) m_ownerVC->setDidPresentVC(true);
 }
 
-bool ZQLProgrammeDetailAndCommentVC::checkUserIsAdmin() {
-  const std::shared_ptr<ZQUser> user = ZQUserManager::shareUserManager().activeUser();
-  return user && user->userId != kAnonymousUserId && user->isTrueOfUserStateType(kAdminStateMask);
-}
-
 // ---- view ----
 
 void ZQLProgrammeDetailAndCommentVC::viewDidLoad() {
@@ -255,7 +250,7 @@ void ZQLProgrammeDetailAndCommentVC::getCollectionSuccess() {
 }
 
 void ZQLProgrammeDetailAndCommentVC::changeUserSuccess() {
-  if (!checkUserIsAdmin() && m_clickFeedbackBtn) {
+  if (!ZQCommentHelper::checkUserIsAdmin() && m_clickFeedbackBtn) {
     m_clickFeedbackBtn = false;
     markPresented();
     openFeedback(false);
@@ -339,7 +334,7 @@ ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::toolsCellWithIndexPath(ui::Ta
   auto* cell = table->dequeueReusableCell<ZQBookShareTabCell>(kLProgrammeDetailAndCommentVCShareCellId, p);
   if (!cell) return nullptr;
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->changeReportStauts(checkUserIsAdmin());
+  cell->changeReportStauts(ZQCommentHelper::checkUserIsAdmin());
   if (m_vcModel) {
     cell->setupCellMark(m_vcModel->isMarked());
     const std::shared_ptr<ZQProgramme> p = programme();
@@ -481,7 +476,7 @@ void ZQLProgrammeDetailAndCommentVC::onReport(ZQBookShareTabCell* cell) {
     return;
   }
   QPointer<ZQBookShareTabCell> row(cell);
-  if (checkUserIsAdmin()) {
+  if (ZQCommentHelper::checkUserIsAdmin()) {
     if (m_adminIsReport) {
       sendBlockState(kUnblockState, row);
       return;

@@ -32,7 +32,6 @@ class ZQLProgrammeDetailAndCommentVC : public ZQBaseVC, public ui::TableViewData
   // Display states of changeShowViewWithOpton.
   enum Option { OptionLoading = 0, OptionContent = 1, OptionError = 2 };
   static constexpr qint64 kEntityType = 2;
-  static constexpr qint64 kAdminStateMask = 8;
 
   explicit ZQLProgrammeDetailAndCommentVC(std::shared_ptr<ZQProgramme> programme, QObject* parent = nullptr);
   ~ZQLProgrammeDetailAndCommentVC() override;
@@ -53,8 +52,6 @@ class ZQLProgrammeDetailAndCommentVC : public ZQBaseVC, public ui::TableViewData
   void refreshRecommendData();
   void getCollectionSuccess();
   void changeUserSuccess();
-  // A user other than the anonymous one whose state carries the administrator bit.
-  static bool checkUserIsAdmin();
 
   bool descCellSpreadOut() const { return m_descCellSpreadOut; }
   qint64 curRecommendIndex() const { return m_curRecommendIndex; }

@@ -30,7 +30,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Touch.h"
-#include "reader/ui/ZQRLoadingView.h"
+#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/ui/ZQRPopPayItemCell.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -325,11 +325,8 @@ void ZQPurchaseViewController::layoutPanel() {
 
   const double top = m_closing ? b.height() : b.height() - y;
   m_backView->setFrame(QRectF(0, top, w, y));
+  // The loading strip keeps itself centred across the panel.
   m_loadingView->setFrame(m_backView->frame());
-  if (m_subLoadingView) {
-    m_subLoadingView->setFrame(QRectF((w - ZQRLoadingView::kWidth) / 2, (y - ZQRLoadingView::kHeight) / 2,
-                                      ZQRLoadingView::kWidth, ZQRLoadingView::kHeight));
-  }
 }
 
 // ---- loading ----

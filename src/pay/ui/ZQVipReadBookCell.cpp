@@ -11,7 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
-#include "reader/ZQRTagColorManager.h"
+#include "reader/framework/appearance/ZQRTagColorManager.h"
 #include "widgets/ui/rows/RowDescription.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 

@@ -73,7 +73,7 @@ bool FakeWeibo::sendMessageRequest(const WeiboMessage& message, const std::optio
   m_messages.push_back(message);
   m_calls.push_back({QStringLiteral("sendMessageRequest"),
                      {message.text, message.imageData.size(), auth ? auth->scope : QVariant()}});
-  if (m_appKey.isEmpty()) return false;
+  if (m_appKey.isEmpty() || !m_installed) return false;
   if (m_prompt) ask(WeiboResponse::Kind::Message);
   return true;
 }

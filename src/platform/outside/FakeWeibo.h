@@ -16,11 +16,13 @@ class StandinPrompt;
 class FakeWeibo final : public WeiboApi {
  public:
   bool registerApp(const QString& appKey) override;
+  bool isInstalled() const override { return m_installed; }
   bool sendAuthorizeRequest(const WeiboAuthorizeRequest& request) override;
   bool sendMessageRequest(const WeiboMessage& message, const std::optional<WeiboAuthorizeRequest>& auth) override;
   bool handleOpenUrl(const QUrl& url, WeiboDelegate* delegate) override;
 
   // Test controls. `fields` supplies everything but the kind and status.
+  void setInstalled(bool installed) { m_installed = installed; }
   const std::vector<StandinCall>& calls() const { return m_calls; }
   const std::vector<WeiboMessage>& sentMessages() const { return m_messages; }
   void respondAuthorize(int statusCode, const WeiboResponse& fields = {});
@@ -34,6 +36,7 @@ class FakeWeibo final : public WeiboApi {
   void ask(WeiboResponse::Kind kind);
 
   QString m_appKey;
+  bool m_installed = true;
   std::vector<WeiboMessage> m_messages;
   std::vector<StandinCall> m_calls;
   std::shared_ptr<StandinPrompt> m_prompt;

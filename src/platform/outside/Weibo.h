@@ -47,6 +47,8 @@ class WeiboApi {
  public:
   virtual ~WeiboApi() = default;
   virtual bool registerApp(const QString& appKey) = 0;
+  // Whether the Weibo app is on the device.
+  virtual bool isInstalled() const = 0;
   virtual bool sendAuthorizeRequest(const WeiboAuthorizeRequest& request) = 0;
   virtual bool sendMessageRequest(const WeiboMessage& message, const std::optional<WeiboAuthorizeRequest>& auth) = 0;
   virtual bool handleOpenUrl(const QUrl& url, WeiboDelegate* delegate) = 0;

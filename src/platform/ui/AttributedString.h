@@ -18,7 +18,8 @@ class View;
 
 enum class LineBreakMode { WordWrap, CharWrap, Clip, TruncateHead, TruncateTail, TruncateMiddle };
 enum class TextAlignment { Left, Center, Right, Justified, Natural };
-enum class UnderlineStyle { None, Single, Thick, Double };
+// Dotted: one line drawn as a row of dots.
+enum class UnderlineStyle { None, Single, Thick, Double, Dotted };
 
 struct ParagraphStyle {
   double lineSpacing = 0;

@@ -612,6 +612,10 @@ QFont fontForDevice(const QFont& f, const QPainter& p, double kern) {
 void strokeDecoration(QPainter& p, UnderlineStyle style, const QColor& color, double x, double w, double y, double size) {
   if (style == UnderlineStyle::None) return;
   const double thick = std::max(0.5, size / 14.0) * (style == UnderlineStyle::Thick ? 2 : 1);
+  if (style == UnderlineStyle::Dotted) {
+    for (double dx = 0; dx < w; dx += thick * 2) p.fillRect(QRectF(x + dx, y, std::min(thick, w - dx), thick), color);
+    return;
+  }
   p.fillRect(QRectF(x, y, w, thick), color);
   if (style == UnderlineStyle::Double) p.fillRect(QRectF(x, y + thick * 2, w, thick), color);
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "social/ZQDataManagerAnnouncer.h"
 #include "social/ZQFollowManager.h"
+#include "social/ui/ZQAnnouncerRowFollow.h"
 #include "social/ui/ZQAnnouncerRowParts.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "tracking/ZQUserTrackManager.h"
@@ -241,68 +242,18 @@ void ZQAnnouncerListVC::didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell* cell)
   if (cell) openPersonalCentre(cell->cellData());
 }
 
-bool ZQAnnouncerListVC::rowShows(const QPointer<ZQAnnouncerListCell>& cell,
-                                 const std::shared_ptr<ZQAnnouncer>& announcer) {
-  return cell && cell->cellData() == announcer;
-}
-
 void ZQAnnouncerListVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>& announcer,
                                                   ZQAnnouncerListCell* cell) {
-  if (!checkloginWithVC(this) || !announcer || !cell) return;
-  QPointer<ZQAnnouncerListCell> row(cell);
-  auto& follows = ZQFollowManager::shareFollowManager();
-  if (announcer->isFollow == 1) {
-    cell->setFollowState(1);
-    follows.followAnnouncer(
-        announcer, [] { dispatchMain([] { ZQTranslucenceView::showTipsWithTitle(QStringLiteral("关注成功"), QString()); }); },
-        [row, announcer](const ZQErrorPtr& error) {
-          ZQTranslucenceView::showTipsWithTitle(error->errorMessage(), QString());
-          announcer->isFollow = 0;
-          if (rowShows(row, announcer)) row->setFollowState(0);
-        });
-  } else if (announcer->isFollow == 0) {
-    auto* alert = new ZQAlertView(
-        QStringLiteral("取消关注"), QStringLiteral("确定取消关注？"), {QStringLiteral("取消"), QStringLiteral("确定")},
-        [row, announcer](qint64 index) {
-          if (index != 1) {
-            // Kept: the record follows again, as the row still shows.
-            announcer->isFollow = 1;
-            return;
-          }
-          if (rowShows(row, announcer)) row->setFollowState(0);
-          ZQFollowManager::shareFollowManager().cancelFollowAnnouncer(
-              announcer,
-              [] { dispatchMain([] { ZQTranslucenceView::showTipsWithTitle(QStringLiteral("取消关注"), QString()); }); },
-              [row, announcer](const ZQErrorPtr& error) {
-                ZQTranslucenceView::showTipsWithTitle(error->errorMessage(), QString());
-                announcer->isFollow = 1;
-                if (rowShows(row, announcer)) row->setFollowState(1);
-              });
-        });
-    auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
-    overlay->showView(alert, 0);
-  }
+  followFromAnnouncerRow(this, announcer, cell, QStringLiteral("取消关注"));
 }
 
 void ZQAnnouncerListVC::handlePersonCenterFollowStateChange(const Notification& notification) {
-  if (!notification.userInfo) return;
-  const auto changed = notification.userInfo->value(QString::fromLatin1(kNotificationAnnouncerFollowStateChange))
-                           .value<std::shared_ptr<ZQAnnouncer>>();
-  if (!changed) return;
-  const auto at = std::find_if(m_announcerList.cbegin(), m_announcerList.cend(),
-                               [&](const std::shared_ptr<ZQAnnouncer>& a) { return a && a->aId == changed->aId; });
-  if (at == m_announcerList.cend()) return;
+  const auto changed = announcerOfFollowNotification(notification);
+  if (!replacingFirstAnnouncer(m_announcerList, changed)) return;
   QPointer<ZQAnnouncerListVC> self(this);
   dispatchMain([self, changed] {
     if (!self) return;
-    ZQList<ZQAnnouncer> list = self->m_announcerList;
-    for (auto& a : list) {
-      if (a && a->aId == changed->aId) {
-        a = changed;
-        break;
-      }
-    }
-    self->m_announcerList = list;
+    if (auto list = replacingFirstAnnouncer(self->m_announcerList, changed)) self->m_announcerList = *list;
     self->tableView()->reloadData();
   });
 }

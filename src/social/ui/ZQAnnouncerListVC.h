@@ -66,8 +66,6 @@ class ZQAnnouncerListVC : public ZQBaseEntityListVC, public ZQRefreshViewDelegat
   void loadFirstPage();
   void openPersonalCentre(const std::shared_ptr<ZQAnnouncer>& announcer);
   std::shared_ptr<ZQAnnouncer> recordAtRow(int row) const;
-  // The row still shows `announcer`: a reply may come after the row was reused.
-  static bool rowShows(const QPointer<ZQAnnouncerListCell>& cell, const std::shared_ptr<ZQAnnouncer>& announcer);
 
   qint64 m_viewType = 0;
   ZQList<ZQAnnouncer> m_announcerList;

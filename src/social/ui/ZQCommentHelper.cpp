@@ -381,8 +381,6 @@ ZQBookWriteCommentCell* ZQCommentHelper::writeCommentCellWithIndexPath(ui::Table
   return cell;
 }
 
-void ZQCommentHelper::didselectWriteComment() { checkloginWithVC(m_controller.data()); }
-
 double ZQCommentHelper::cellHeightForIndexPath(const ui::IndexPath& indexPath) const {
   if (const auto c = commentForIndexRow(indexPath.row)) return ZQCommentListCell::heightWithCommentData(c);
   return rowPlan().heightWithoutComment(indexPath.row);
@@ -404,6 +402,13 @@ ui::TableViewCell* ZQCommentHelper::normalCommentCellWithIndexPath(ui::TableView
     cell->setJumpVC(m_controller);
     cell->setClearStyle(m_clearStyle);
     cell->setupCommentData(comment);
+    QPointer<ZQCommentHelper> self(this);
+    cell->setHeadTouchBlock([self](const std::shared_ptr<ZQComment>& c) {
+      if (self) self->openAuthorOfComment(c);
+    });
+    cell->setAtAnnouncerTouchBlock([self](const std::shared_ptr<ZQComment>& c) {
+      if (self) self->openReplyUserOfComment(c);
+    });
     const qsizetype good = plan.good;
     if (good >= kCommentHelperHotShown && !plan.hasComment(row + 1)) {
       cell->bottomLine()->setHidden(true);
@@ -426,10 +431,6 @@ ui::TableViewCell* ZQCommentHelper::normalCommentCellWithIndexPath(ui::TableView
   head->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   head->setClearStyle(m_clearStyle);
   return head;
-}
-
-void ZQCommentHelper::didSelectCellForIndexPath(const ui::IndexPath& indexPath) {
-  if (m_table) m_table->deselectRowAtIndexPath(indexPath, true);
 }
 
 // ---- what the section follows ----

@@ -10,6 +10,7 @@
 // follows nothing. The section is a driver owned by its host, not a view.
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -31,6 +32,9 @@ namespace zq {
 
 class ZQComment;
 class ZQBookWriteCommentCell;
+class ZQNewActionSheet;
+class ZQTranslucenceView;
+class ZQWriteCommentView;
 struct Notification;
 
 // Which row of a comment section shows what, from the section's type, its numbers of hot
@@ -153,11 +157,48 @@ class ZQCommentHelper : public QObject, public ZQCommentTableFooterDelegate {
   ui::TableViewCell* normalCommentCellWithIndexPath(ui::TableView* tableView, const ui::IndexPath& indexPath);
   // The write row (also a row of the player's own table), showing the running count.
   ZQBookWriteCommentCell* writeCommentCellWithIndexPath(ui::TableView* tableView, const ui::IndexPath& indexPath);
-  // Writing starts after the login check.
+  // Opens the write panel over the key window after the login check; a second tap while
+  // it is open does nothing.
   void didselectWriteComment();
   // "我来发表第%@条评论" with max(total + 1, 1).
   static QString writeCommentText(qint64 total);
   QString writeBarText() const { return writeCommentText(totalCommentCount()); }
+
+  // ---- row actions ----
+  // The active user is logged in and has the administrator bit.
+  static bool checkUserIsAdmin();
+  // "查看对话" is offered for a comment that answers someone, has an id and stands
+  // outside a conversation.
+  static bool conversationAllowed(const ZQComment& comment, bool forceNoDialogue);
+  // The action sheet's entries, in order. A user who is not logged in is "another user".
+  static QStringList actionTitles(bool admin, bool own, bool conversationAllowed);
+  void didSelectNormalComment(const ui::IndexPath& indexPath);
+  // A sheet for a comment with an id; for one without, the row is deselected at once.
+  void showCommentActionViewAtIndexPath(const ui::IndexPath& indexPath);
+  // Reports the comment (an administrator's "拉黑" sends the same report).
+  void informComment(const std::shared_ptr<ZQComment>& comment);
+  // Deletes on the service (the local tip comment only here), then from the lists.
+  void deleteComment(const std::shared_ptr<ZQComment>& comment, const ui::IndexPath& indexPath);
+  // In the player: through the tab bar controller, the host dismissed; else pushed on
+  // the host's stack.
+  void pushToViewController(ui::ViewController* screen);
+  // The person of a comment's avatar, and of its reply name.
+  void openAuthorOfComment(const std::shared_ptr<ZQComment>& comment);
+  void openReplyUserOfComment(const std::shared_ptr<ZQComment>& comment);
+  std::optional<ui::IndexPath> selectedIndexPath() const { return m_selectedIndexPath; }
+  // The sheet on screen, if any.
+  ZQNewActionSheet* actionSheet() const;
+
+  // ---- writing ----
+  // One of the 50 newest play-history rows of state 0 is of this entity id (any type).
+  static bool isEntityIdInHistoryRecord(qint64 entityId);
+  ZQWriteCommentView* writeCommentView() const;
+  ZQTranslucenceView* emojiAlertTranView() const;
+  // The local copy of a comment the service has just taken from the active user: its
+  // name, cover and V mark, a member for any fee type but 0, dated now.
+  static std::shared_ptr<ZQComment> postedCommentOfActiveUser(const QString& text, qint64 stars, qint64 commentId);
+  // The panel's send: the emoji alert, or the panel closed and the comment submitted.
+  void sendWrittenComment(const QString& text, qint64 stars);
 
   // ---- what the section follows ----
   void handleReplySuccess(const Notification& notification);
@@ -175,6 +216,9 @@ class ZQCommentHelper : public QObject, public ZQCommentTableFooterDelegate {
   void setTableFooter(ui::View* view);
   void reloadTable();
   void storeTotal();
+  void removeCommentLocally(const ZQComment& deleted);
+  void commentSubmitted(const QString& text, qint64 stars, qint64 commentId, qint64 addPoint);
+  void deselectRow(const std::optional<ui::IndexPath>& indexPath);
 
   QPointer<ui::ViewController> m_controller;
   QPointer<ui::TableView> m_table;
@@ -194,6 +238,10 @@ class ZQCommentHelper : public QObject, public ZQCommentTableFooterDelegate {
   std::optional<qint64> m_replyId;
   int m_section = -1;
   bool m_goodCommentsLoaded = false;
+  std::optional<ui::IndexPath> m_selectedIndexPath;
+  QPointer<ZQNewActionSheet> m_actionSheet;
+  QPointer<ZQWriteCommentView> m_writeCommentView;
+  QPointer<ZQTranslucenceView> m_emojiAlertTranView;
 };
 
 }  // namespace zq

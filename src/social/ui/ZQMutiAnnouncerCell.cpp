@@ -1,78 +1,228 @@
 #include "social/ui/ZQMutiAnnouncerCell.h"
 
-#include <QVariantList>
-
-#include "base/ImageWebCache.h"
+#include "API/ZQNetManager.h"
+#include "account/CheckAccountLogin.h"
+#include "account/ZQUserManager.h"
+#include "app/ui/ZQTBViewController.h"
 #include "data/ZQDBManager.h"
+#include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQAnnouncer.h"
-#include "platform/ui/ImageStore.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextMetrics.h"
-#include "social/ui/ZQListenCollectionArt.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "player/ui/ZQPlaySoloVC.h"
+#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
+#include "social/ZQFollowManager.h"
+#include "social/ui/ZQAnnouncerScreensArt.h"
+#include "social/ui/ZQPersonalCenterVC.h"
+#include "widgets/ui/banners/ZQPageControl.h"
+#include "widgets/ui/dialogs/ZQAlertView.h"
+#include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
 
 namespace {
-constexpr double kItemWidth = 120;
-constexpr double kMutiAnnouncerCellAvatar = 40;
+const QString kMutiAnnouncerNoNetwork = QStringLiteral("无可用网络，请检查您的网络！");
+constexpr qint64 kMutiAnnouncerBookEntity = 4, kMutiAnnouncerProgrammeEntity = 2;
+
+// An id given as a number or as digit text; none for anything else.
+std::optional<qint64> mutiAnnouncerIdValue(const QVariant& id) {
+  bool ok = false;
+  qint64 value = 0;
+  if (id.typeId() == QMetaType::QString || id.typeId() == QMetaType::QByteArray) {
+    const QString text = id.toString().trimmed();
+    value = text.toLongLong(&ok);
+  } else if (id.canConvert<qint64>()) {
+    value = id.toLongLong(&ok);
+  }
+  if (!ok) return std::nullopt;
+  return value;
+}
+
+void mutiAnnouncerFailureTip(const ZQErrorPtr& error) {
+  if (ZQNetManager::networkIsAvailable())
+    ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString(), QString());
+  else
+    ZQTranslucenceView::showTipsWithTitle(kMutiAnnouncerNoNetwork, QStringLiteral("wifi_home"));
+}
 }  // namespace
 
 ZQMutiAnnouncerCell::ZQMutiAnnouncerCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
-  registerListenCollectionArt();
-  contentView()->setBackgroundColor(Qt::white);
+  registerAnnouncerScreensArt();
+  m_cellFrame = QRectF(0, 0, Device::profile().width, kPagedCardHeight);
+  m_cycleView = new XLCycleScrollView(m_cellFrame);
+  if (ZQPageControl* dots = m_cycleView->pageControl()) {
+    dots->setImagePageStateNormal(ui::Image());
+    dots->setImagePageStateHighlight(ui::Image());
+    dots->setPageIndicatorTintColor(QColor(31, 31, 31, int(0.2 * 255)));
+    dots->setCurrentPageIndicatorTintColor(QColor(243, 159, 25));
+  }
+  m_cycleView->stopTimer();
+  m_cycleView->setEnableAutoScroll(false);
+  m_cycleView->setDataource(this, this);
+  m_cycleView->setDelegate(this, this);
+  contentView()->addSubview(m_cycleView);
+  setClearStyle(false);
+  NotificationCenter::defaultCenter().addObserver(
+      this, QString::fromLatin1(FollowManagerNotificationFollowStateDidChange), nullptr,
+      [this](const Notification& n) { handleFollowStateChangedNotification(n); });
+}
+
+ZQMutiAnnouncerCell::~ZQMutiAnnouncerCell() {
+  NotificationCenter::defaultCenter().removeObserver(this,
+                                                     QString::fromLatin1(FollowManagerNotificationFollowStateDidChange));
+  if (m_cycleView) m_cycleView->stopTimer();
 }
 
 void ZQMutiAnnouncerCell::setClearStyle(bool clear) {
-  m_clear = clear;
+  m_clearStyle = clear;
   const QColor back = clear ? QColor(Qt::transparent) : QColor(Qt::white);
   setBackgroundColor(back);
   contentView()->setBackgroundColor(back);
-  for (ui::View* item : m_items)
-    for (ui::View* sub : item->subviews())
-      if (auto* label = qobject_cast<ui::Label*>(sub)) label->setTextColor(clear ? QColor(Qt::white) : QColor(Qt::black));
 }
 
 void ZQMutiAnnouncerCell::setAnnouncerIds(const QList<qint64>& ids) {
-  m_announcerIds = ids;
-  for (ui::View* item : m_items) {
-    item->removeFromSuperview();
-    item->deleteLater();
-  }
-  m_items.clear();
   QVariantList list;
   for (qint64 id : ids) list.append(id);
-  const ZQList<ZQAnnouncer> announcers =
-      ZQDBManager::shareDBManager().queryAnnouncersDetailWithIds(list).value_or(ZQList<ZQAnnouncer>());
-  double x = 12;
-  for (const auto& announcer : announcers) {
-    if (!announcer) continue;
-    auto* item = new ui::View(QRectF(x, 10, kItemWidth, kMutiAnnouncerCellAvatar));
-    auto* avatar = new ui::ImageView;
-    avatar->setFrame(QRectF(0, 0, kMutiAnnouncerCellAvatar, kMutiAnnouncerCellAvatar));
-    zq_setAvatorWithURL(avatar, announcer->cover, ui::ImageStore::named(QStringLiteral("loading_cover")));
-    item->addSubview(avatar);
-    auto* name = new ui::Label;
-    name->setFrame(QRectF(kMutiAnnouncerCellAvatar + 8, 10, kItemWidth - kMutiAnnouncerCellAvatar - 8, 20));
-    name->setFont(ui::TextMetrics::shared().font(13));
-    name->setText(announcer->nickName);
-    name->setTextColor(m_clear ? QColor(Qt::white) : QColor(Qt::black));
-    item->addSubview(name);
-    contentView()->addSubview(item);
-    m_items.append(item);
-    x += kItemWidth;
-  }
+  setAnnouncerIds(list);
 }
 
-QStringList ZQMutiAnnouncerCell::shownNames() const {
-  QStringList names;
-  for (ui::View* item : m_items) {
-    for (ui::View* sub : item->subviews()) {
-      if (auto* label = qobject_cast<ui::Label*>(sub)) names << label->text();
+void ZQMutiAnnouncerCell::setAnnouncerIds(const QVariantList& ids) {
+  m_announcerIds = ids;
+  if (!ids.isEmpty()) reloadFromStore();
+}
+
+void ZQMutiAnnouncerCell::reloadFromStore() {
+  // The store reads ids as numbers: text that is not one is left out of the query.
+  QVariantList numbers;
+  for (const QVariant& id : std::as_const(m_announcerIds))
+    if (const auto value = mutiAnnouncerIdValue(id)) numbers.append(*value);
+  setAnnouncers(ZQDBManager::shareDBManager().queryAnnouncersDetailWithIds(numbers).value_or(ZQList<ZQAnnouncer>()));
+}
+
+ZQList<ZQAnnouncer> ZQMutiAnnouncerCell::announcersRangedByAnnoouncerIds(const ZQList<ZQAnnouncer>& announcers,
+                                                                        const QVariantList& ids) {
+  ZQList<ZQAnnouncer> ordered;
+  QList<bool> taken(announcers.size(), false);
+  for (const QVariant& id : ids) {
+    const auto value = mutiAnnouncerIdValue(id);
+    if (!value) continue;
+    for (qsizetype i = 0; i < announcers.size(); ++i) {
+      if (taken[i] || !announcers[i] || announcers[i]->aId != *value) continue;
+      taken[i] = true;
+      ordered.append(announcers[i]);
+      break;
     }
   }
-  return names;
+  return ordered;
+}
+
+void ZQMutiAnnouncerCell::setAnnouncers(const ZQList<ZQAnnouncer>& records) {
+  m_announcers = announcersRangedByAnnoouncerIds(records, m_announcerIds);
+  if (!m_cycleView) return;
+  const bool paged = records.size() > 1;
+  m_cycleView->scrollView()->setScrollEnabled(paged);
+  m_cellFrame = QRectF(0, 0, bounds().width() > 0 ? bounds().width() : Device::profile().width,
+                       paged ? kPagedCardHeight : kSingleCardHeight);
+  m_cycleView->reloadData();
+  // After the reload, which counts the dots anew.
+  m_cycleView->pageControl()->setHidden(!paged);
+}
+
+qint64 ZQMutiAnnouncerCell::numberOfPages() { return m_announcers.size(); }
+
+ui::View* ZQMutiAnnouncerCell::pageAtIndex(qint64 index) {
+  auto* card = new ZQSingleAnnouncerView(m_cellFrame);
+  card->bindAnnouncerData(index >= 0 && index < m_announcers.size() ? m_announcers.at(index) : nullptr);
+  card->setDelegate(this, this);
+  card->setClearStyle(m_clearStyle);
+  handleAnnouncerTypeWithAnnouncerView(card);
+  return card;
+}
+
+std::optional<qint64> ZQMutiAnnouncerCell::announcerTypeForHost(ui::ViewController* host, qint64 playingEntityType) {
+  if (qobject_cast<ZQLProgrammeDetailVC*>(host)) return 1;
+  if (qobject_cast<ZQPlaySoloVC*>(host)) {
+    if (playingEntityType == kMutiAnnouncerBookEntity) return 0;
+    if (playingEntityType == kMutiAnnouncerProgrammeEntity) return 1;
+  }
+  return std::nullopt;
+}
+
+void ZQMutiAnnouncerCell::handleAnnouncerTypeWithAnnouncerView(ZQSingleAnnouncerView* view) {
+  // The play manager is asked only on the player: other hosts must not make it.
+  const bool player = qobject_cast<ZQPlaySoloVC*>(m_jumpVC.data()) != nullptr;
+  const qint64 playing = player ? ZQAudioPlayManager::shareInstance().apm_entityType() : 0;
+  if (const auto type = announcerTypeForHost(m_jumpVC, playing)) view->setAnnouncerType(*type);
+}
+
+void ZQMutiAnnouncerCell::tellDidPresent(ui::ViewController* host) {
+  if (auto* aware = dynamic_cast<ZQDidPresentAware*>(host)) aware->setDidPresentVC(true);
+}
+
+void ZQMutiAnnouncerCell::didClickPage(XLCycleScrollView*, qint64 index) {
+  if (index < 0 || index >= m_announcers.size() || !m_jumpVC) return;
+  auto* centre = new ZQPersonalCenterVC(1);
+  centre->setCurAnnouncer(m_announcers.at(index));
+  if (m_clearStyle) {
+    // From the player: it goes down and the tab bar's stack opens the centre.
+    if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->dismissSoloPlayerVCAndPushVC(centre);
+    else centre->deleteLater();
+    m_jumpVC->dismissViewController(true, [] {
+      if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->setDisplayedSoloPlayVC(nullptr);
+    });
+  } else if (ui::NavigationController* nav = m_jumpVC->navigationController()) {
+    nav->pushViewController(centre, true);
+  } else {
+    centre->deleteLater();
+    return;
+  }
+  tellDidPresent(m_jumpVC);
+}
+
+void ZQMutiAnnouncerCell::followButtonDidTouchInAnnouncerView(ZQSingleAnnouncerView* view,
+                                                               const std::shared_ptr<ZQAnnouncer>& announcer) {
+  if (!view || !announcer) return;
+  if (ZQUserManager::shareUserManager().activeUserId() == kAnonymousUserId) {
+    // The login check tells the host it presented.
+    checkloginWithVC(m_jumpVC.data());
+    return;
+  }
+  if (!ZQNetManager::networkIsAvailable()) {
+    ZQTranslucenceView::showTipsWithTitle(kMutiAnnouncerNoNetwork, QStringLiteral("wifi_home"));
+    return;
+  }
+  QPointer<ZQSingleAnnouncerView> card(view);
+  if (announcer->isFollow == 1) {
+    auto* alert = new ZQAlertView(
+        QStringLiteral("提示"), QStringLiteral("是否确定取消关注?"), {QStringLiteral("取消"), QStringLiteral("确定")},
+        [card, announcer](qint64 index) {
+          if (index != 1) return;
+          ZQFollowManager::shareFollowManager().cancelFollowAnnouncer(
+              announcer,
+              [card] {
+                ZQTranslucenceView::showTipsWithTitle(QStringLiteral("取消关注成功"), QString());
+                if (card) card->toggleFollowButtonState();
+              },
+              mutiAnnouncerFailureTip);
+        });
+    auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
+    overlay->showView(alert, 0);
+    return;
+  }
+  ZQFollowManager::shareFollowManager().followAnnouncer(
+      announcer,
+      [card] {
+        ZQTranslucenceView::showTipsWithTitle(QStringLiteral("关注成功"), QString());
+        if (card) card->toggleFollowButtonState();
+      },
+      mutiAnnouncerFailureTip);
+}
+
+void ZQMutiAnnouncerCell::handleFollowStateChangedNotification(const Notification&) {
+  if (!m_announcerIds.isEmpty()) reloadFromStore();
 }
 
 }  // namespace zq

@@ -1,29 +1,163 @@
 #pragma once
-// A person's centre: type 1 is another person's page (set with the person).
+// A person's centre: the head (avatar, name, marks, signature, the follow and letter
+// buttons), a bar of four tabs (home, dynamics, follows, fans) and the four pages side by
+// side in a paging container, all inside one outer table. The outer table scrolls until
+// the head reaches its pin point; then a bar with the person's name fades in and the
+// pages scroll. The same screen is the active user's own centre (a shorter head, no
+// follow or letter button, no report item).
 #include "app/ui/ZQBaseVC.h"
+#include "mine/ui/tab/ZQMineHeadView.h"
+#include "platform/ui/TableView.h"
+#include "widgets/ui/segments/ZQSegement.h"
 
+#include <QPointer>
 #include <memory>
+
+namespace zq::ui {
+class Button;
+class Label;
+}  // namespace zq::ui
 
 namespace zq {
 
 class ZQAnnouncer;
+class ZQPersonalCenterChildVC;
+class ZQPersonalCenterMainPageVC;
+class ZQPersonCenterDynamicVC;
+class ZQPersonalCenterFollowVC;
+class ZQPersonalCenterFansVC;
+class ZQScrollView;
+struct Notification;
 
-class ZQPersonalCenterVC : public ZQBaseVC {
+class ZQPersonalCenterVC : public ZQBaseVC,
+                           public ui::TableViewDataSource,
+                           public ui::TableViewDelegate,
+                           public ZQSegementDelegate,
+                           public ZQMineHeadViewDelegate {
   Q_OBJECT
  public:
-  explicit ZQPersonalCenterVC(qint64 type, QObject* parent = nullptr);
+  enum Tab { TabHome = 0, TabDynamics = 1, TabFollows = 2, TabFans = 3 };
+  static const QStringList& tabTitles();
+
+  // Type 1 is the only page type: a four-tab centre for any person.
+  explicit ZQPersonalCenterVC(qint64 type = 1, QObject* parent = nullptr);
+  ~ZQPersonalCenterVC() override;
 
   qint64 type() const { return m_type; }
+  qint64 mainPageType() const { return m_type; }
+  // The person shown: aId is required; the name and cover show until the person's
+  // information arrives, which is then written into this record.
   std::shared_ptr<ZQAnnouncer> curAnnouncer() const { return m_announcer; }
   void setCurAnnouncer(std::shared_ptr<ZQAnnouncer> announcer) { m_announcer = std::move(announcer); }
-  // The follow state shown is written back to the stored announcer when the page loads.
+  int selectedIndex() const { return m_selectedIndex; }
+  // Before the push: the tab to open on.
+  void setSelectedIndex(int index) { m_selectedIndex = qBound(0, index, 3); }
+  // Before the push: the new fans the caller knows of (read once, on the own centre).
+  qint64 newFansCount() const { return m_newFansCount; }
+  void setNewFansCount(qint64 count) { m_newFansCount = count; }
+  bool isLogin() const { return m_isLogin; }
+  void checkoutLoginState();
+  // Kept for the callers that set them; the screen does not read them (the follow
+  // manager stores every accepted follow change itself).
+  qint64 enterWay() const { return m_enterWay; }
+  void setEnterWay(qint64 way) { m_enterWay = way; }
   bool needUpdateDBFollowState() const { return m_needUpdateDBFollowState; }
   void setNeedUpdateDBFollowState(bool on) { m_needUpdateDBFollowState = on; }
+  // The page shows the active user (a logged-in one).
+  bool isOwnCentre() const;
+
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+
+  // Views (made on first use).
+  ui::TableView* contentTableView();
+  ZQMineHeadView* headView();
+  ZQSegement* segement();
+  ZQScrollView* segmentContainerView();
+  ui::View* navBar();
+  ui::Label* navBarLabel() const { return m_navBarLabel; }
+  ui::Button* backButton() const { return m_backButton; }
+  ui::Button* followButton() const { return m_followButton; }
+  ui::Button* chatButton() const { return m_chatButton; }
+  ui::Button* shareButton() const { return m_shareButton; }
+  double attentionY() const { return m_attentionY; }
+  double segmentHeight() const;
+
+  ZQPersonalCenterChildVC* page(int index) const;
+  ZQPersonalCenterMainPageVC* mainPage() const;
+  ZQPersonCenterDynamicVC* dynamicPage() const;
+  ZQPersonalCenterFollowVC* followPage() const;
+  ZQPersonalCenterFansVC* fansPage() const;
+
+  // Scrolling between the outer table and the pages.
+  void refreshScrollViewProperty(bool enable);
+  void swipSelfView();
+  // The current pin point of the outer table.
+  double pinPoint() const;
+
+  // Actions.
+  void setFollowState(qint64 state);
+  void didClickFollowButton();
+  void didClickChatButton();
+  void moreAction();
+  void didClickBackButton();
+  bool checkLogin();
+  void hideFansBadgeWithCount(int count);
+
+  // Outer table.
+  int numberOfRowsInSection(ui::TableView*, int) override { return 1; }
+  ui::TableViewCell* cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) override;
+  double heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath&) override;
+  double heightForHeaderInSection(ui::TableView*, int) override { return segmentHeight(); }
+  // The bar inside a reusable header, which the table keeps while it is out of sight.
+  ui::View* viewForHeaderInSection(ui::TableView*, int) override;
+  bool shouldHighlightRowAtIndexPath(ui::TableView*, const ui::IndexPath&) override { return false; }
+  void scrollViewDidScroll(ui::ScrollView* scrollView) override;
+  void scrollViewDidEndDecelerating(ui::ScrollView* scrollView) override;
+
+  void segement(ZQSegement* segement, int index, bool animated) override;
+  void headViewClickPictureDidFinish(ZQMineHeadView*) override {}
+  void headViewClickLoginDidFinish(ZQMineHeadView*) override;
+  void headViewClickRegisterDidFinish(ZQMineHeadView*) override;
 
  private:
-  qint64 m_type = 0;
+  void initActionButtons();
+  void createPages();
+  void requestAnnouncerInfo();
+  void updateAnnouncerInfo();
+  void updatePersonalCenterInfo();
+  void handleUserLoginChange();
+  void handleNewFansNotification(const Notification& notification);
+  void setupChildVCWithScrollEnable(bool pinned);
+  void refreshHeadView(bool expanding, const QRectF& frame);
+  void selectPage(int index, bool fromSwipe);
+  void fadeNavBar(double alpha, double seconds);
+  void presentLogin();
+
+  qint64 m_type = 1;
   std::shared_ptr<ZQAnnouncer> m_announcer;
+  int m_selectedIndex = 0;
+  qint64 m_newFansCount = 0;
+  bool m_isLogin = false;
+  qint64 m_enterWay = 0;
   bool m_needUpdateDBFollowState = false;
+  double m_attentionY = 0;
+  bool m_settling = false;
+
+  QPointer<ui::TableView> m_contentTableView;
+  QPointer<ZQMineHeadView> m_headView;
+  QPointer<ZQSegement> m_segement;
+  QPointer<ui::View> m_segmentHeader;
+  QPointer<ZQScrollView> m_segmentContainerView;
+  QPointer<ui::View> m_navBar;
+  ui::Label* m_navBarLabel = nullptr;
+  ui::Button* m_backButton = nullptr;
+  ui::Button* m_followButton = nullptr;
+  ui::Button* m_chatButton = nullptr;
+  ui::Button* m_shareButton = nullptr;
+  QList<QPointer<ZQPersonalCenterChildVC>> m_pages;
 };
 
 }  // namespace zq

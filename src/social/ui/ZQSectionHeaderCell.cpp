@@ -1,42 +1,74 @@
 #include "social/ui/ZQSectionHeaderCell.h"
 
 #include "app/ZQThemeColor.h"
-#include "platform/ui/Button.h"
+#include "platform/foundation/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "social/ui/groups/ZQLGSortButton.h"
 
 namespace zq {
 
+namespace {
+constexpr double kSectionHeaderToggleWidth = 48;
+constexpr double kSectionHeaderToggleGap = 10;
+}  // namespace
+
 ZQSectionHeaderCell::ZQSectionHeaderCell(Style style, const QString& reuseIdentifier, QObject* parent)
+    : ZQSectionHeaderCell(style, reuseIdentifier, QStringLiteral("全部帖子"), true, parent) {}
+
+ZQSectionHeaderCell::ZQSectionHeaderCell(Style style, const QString& reuseIdentifier, const QString& title,
+                                         bool withButtons, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
-  auto& metrics = ui::TextMetrics::shared();
-  m_title = new ui::Label;
-  m_title->setFont(metrics.font(16));
-  m_title->setTextColor(blackTextColor());
-  m_button = new ui::Button;
-  m_button->setTitle(QStringLiteral("更多"));
-  m_button->titleLabel()->setFont(metrics.font(13));
-  m_button->setTitleColor(QColor(153, 153, 153));
-  m_button->addTarget(this, ui::TouchUpInside, [this](ui::Control*) {
-    if (m_tap) m_tap();
-  });
-  contentView()->addSubview(m_title);
-  contentView()->addSubview(m_button);
-  contentView()->setBackgroundColor(QColor(238, 238, 238));
+  const QColor grey(238, 238, 238);
+  setBackgroundColor(grey);
+  contentView()->setBackgroundColor(grey);
+  setSelectionStyle(SelectionStyle::None);
+  const double w = Device::profile().width;
+
+  auto* label = new ui::Label;
+  label->setFrame(QRectF(12, 20, 200, 12));
+  label->setBackgroundColor(Qt::transparent);
+  label->setFont(ui::TextMetrics::shared().font(12));
+  label->setTextColor(blackTextColor());
+  label->setText(title);
+  contentView()->addSubview(label);
+  m_titleLabel = label;
+
+  if (!withButtons) return;
+  const double hotX = w - kSectionHeaderToggleGap - kSectionHeaderToggleWidth;
+  auto* hot = new ZQLGSortButton(QRectF(hotX, 14, kSectionHeaderToggleWidth, 24));
+  hot->setTitle(QStringLiteral("热门"));
+  auto* newest = new ZQLGSortButton(
+      QRectF(hotX - kSectionHeaderToggleGap - kSectionHeaderToggleWidth, 14, kSectionHeaderToggleWidth, 24));
+  newest->setTitle(QStringLiteral("最新"));
+  for (ZQLGSortButton* b : {hot, newest}) {
+    b->addTarget(this, ui::TouchUpInside, [this, b](ui::Control*) { buttonClick(b); });
+    contentView()->addSubview(b);
+  }
+  m_hotestBtn = hot;
+  m_newestBtn = newest;
 }
 
-void ZQSectionHeaderCell::setTitle(const QString& title) {
-  m_title->setText(title);
-  setNeedsLayout();
+void ZQSectionHeaderCell::setSortType(quint64 sortType) {
+  m_sortType = sortType;
+  if (!m_hotestBtn || !m_newestBtn || sortType > kSortHottest) return;
+  m_hotestBtn->setSelected(sortType == kSortHottest);
+  m_newestBtn->setSelected(sortType == kSortNewest);
 }
 
-void ZQSectionHeaderCell::setButtonHidden(bool hidden) { m_button->setHidden(hidden); }
+void ZQSectionHeaderCell::setButtonHidden(bool hidden) {
+  m_buttonHidden = hidden;
+  if (m_hotestBtn) m_hotestBtn->setHidden(hidden);
+  if (m_newestBtn) m_newestBtn->setHidden(hidden);
+}
 
-void ZQSectionHeaderCell::layoutSubviews() {
-  ui::TableViewCell::layoutSubviews();
-  const QRectF b = contentView()->bounds();
-  m_title->setFrame(QRectF(15, 0, b.width() - 90, b.height()));
-  m_button->setFrame(QRectF(b.width() - 65, 0, 50, b.height()));
+void ZQSectionHeaderCell::buttonClick(ZQLGSortButton* button) {
+  if (button->isSelected()) return;
+  const bool newest = button == m_newestBtn;
+  m_newestBtn->setSelected(newest);
+  m_hotestBtn->setSelected(!newest);
+  // The owner records the order it is told; sortType stays as the owner last set it.
+  if (m_changeBlock) m_changeBlock(newest ? kSortNewest : kSortHottest);
 }
 
 }  // namespace zq

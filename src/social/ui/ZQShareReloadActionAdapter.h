@@ -1,39 +1,39 @@
 #pragma once
-// The "refresh" entry of a web page's share menu: choosing it calls the action delegate's
-// shareActionReload with the adapter, while the delegate lives.
-#include <QObject>
+// The "刷新" entry of an in-app web page's share menu: calls the action delegate (the
+// page) with the adapter, while the delegate lives. Each page makes one and hands it in as
+// an extra adapter; the dispatcher keeps the first and passes later pages on to it.
 #include <QPointer>
-#include <QString>
+
+#include "social/ZQShareAdapter.h"
 
 namespace zq {
 
 class ZQShareReloadActionAdapter;
 
-class ZQShareActionReloadDelegate {
+class ZQShareReloadActionAdapterDelegate {
  public:
-  virtual ~ZQShareActionReloadDelegate() = default;
+  virtual ~ZQShareReloadActionAdapterDelegate() = default;
   virtual void shareActionReload(ZQShareReloadActionAdapter* adapter) = 0;
 };
 
-class ZQShareReloadActionAdapter : public QObject {
+class ZQShareReloadActionAdapter : public ZQShareAdapter {
   Q_OBJECT
  public:
-  explicit ZQShareReloadActionAdapter(QObject* parent = nullptr) : QObject(parent) {}
+  using ZQShareAdapter::ZQShareAdapter;
+  void initializeAdapter() override;
+  ZQShareFeature::Action actionForFeature(const QString& name) override;
+  void copySomePropertFrom(ZQShareAdapter* other) override;
 
-  QString title() const { return QStringLiteral("刷新"); }
   // `owner` is the delegate's QObject: once it is gone the entry calls nothing.
-  void setActionDelegate(ZQShareActionReloadDelegate* delegate, QObject* owner) {
+  void setActionDelegate(ZQShareReloadActionAdapterDelegate* delegate, QObject* owner) {
     m_delegate = delegate;
     m_owner = owner;
   }
-  ZQShareActionReloadDelegate* actionDelegate() const { return m_owner ? m_delegate : nullptr; }
-  // The entry was chosen.
-  void perform() {
-    if (auto* d = actionDelegate()) d->shareActionReload(this);
-  }
+  ZQShareReloadActionAdapterDelegate* actionDelegate() const { return m_owner ? m_delegate : nullptr; }
+  void shareActionReload(const ZQShareContent& content);
 
  private:
-  ZQShareActionReloadDelegate* m_delegate = nullptr;
+  ZQShareReloadActionAdapterDelegate* m_delegate = nullptr;
   QPointer<QObject> m_owner;
 };
 

@@ -276,7 +276,8 @@ TEST_F(DelegateTest, PlatformReturnsReachTheOpenScreenOrAreDropped) {
   tabNav->popToRootViewController(false);
   driver->settle();
   ASSERT_TRUE(spinUntil([&] { return delegate->loginVC() == nullptr; }));
-  weibo->respondMessage(WeiboResponse::kSuccess);
+  // (An authorisation: message answers belong to the share adapters once a menu was shown.)
+  weibo->respondAuthorize(WeiboResponse::kSuccess);
   ASSERT_TRUE(spinUntil([] { return ZQLGShareManager::shareManager().lastSinaResponse().has_value(); }));
   // A WeChat pay response ends the pending payment.
   bool paid = false;

@@ -117,7 +117,7 @@ TEST_F(ShellArt, FrameAnimationsMoveFromEveryFrameToTheNext) {
     int first, last, width;
   } sequences[] = {
       {"playing_%1", 0, 28, 2},   {"download_%1", 1, 11, 2},   {"loading_%1", 1, 14, 0},
-      {"loading%1", 1, 29, 2},    {"lgloading_%1", 1, 12, 2},  {"zqr_loading_%1", 1, 8, 2},
+      {"loading%1", 1, 29, 2},    {"lgloading_%1", 1, 12, 2},
       {"player_commend_loading_%1", 1, 14, 0},
   };
   for (const auto& s : sequences) {

@@ -10,7 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
-#include "reader/ui/ZQRLoadingView.h"
+#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
@@ -232,8 +232,9 @@ TEST_F(ScreenTest, LoadingViewHidesTheNamedContentWhileShown) {
   nav->setNavigationBarHidden(true);
   zqr_onlyShowLoadingView(screen);
   ZQRLoadingView* loading = zqr_loadingView(screen);
+  driver->settle();
   EXPECT_FALSE(loading->isHidden());
-  EXPECT_TRUE(loading->animationView()->isAnimating());
+  EXPECT_TRUE(loading->loadingAnimation()->isAnimating());
   EXPECT_EQ(loading->title(), QStringLiteral("努力加载中..."));
   EXPECT_EQ(loading->center(), QPointF(187.5, 333.5));
   EXPECT_TRUE(screen->list->isHidden());
@@ -242,7 +243,7 @@ TEST_F(ScreenTest, LoadingViewHidesTheNamedContentWhileShown) {
   screen->nestedBar->setHidden(true);
   zqr_hideLoadingView(screen);
   EXPECT_TRUE(loading->isHidden());
-  EXPECT_FALSE(loading->animationView()->isAnimating());
+  EXPECT_FALSE(loading->loadingAnimation()->isAnimating());
   EXPECT_FALSE(screen->list->isHidden());
   EXPECT_FALSE(screen->nestedBar->isHidden());  // made visible all the same
 
@@ -251,9 +252,10 @@ TEST_F(ScreenTest, LoadingViewHidesTheNamedContentWhileShown) {
   zqr_onlyShowLoadingView(screen);
   EXPECT_EQ(loading->title(), QStringLiteral("正在获取评论"));
   EXPECT_EQ(loading->messageLabel()->textColor(), QColor(Qt::red));
-  const double imageY = loading->animationView()->frame().y();
   zqr_onlyShowLoadingViewWithCenterTopMargin(screen, 30);
-  EXPECT_EQ(loading->animationView()->frame().y(), imageY + 30);
+  driver->settle();
+  EXPECT_EQ(loading->center(), QPointF(187.5, 333.5 + 30)) << "the strip's centre 30 points below the host's";
+  EXPECT_EQ(loading->frame().width(), 375);
 }
 
 TEST_F(ScreenTest, LoadingViewIsMadeHiddenInTheHostOfTheFirstCall) {
@@ -271,10 +273,12 @@ TEST_F(ScreenTest, LoadingViewIsMadeHiddenInTheHostOfTheFirstCall) {
   other->view()->addSubview(host);
   setLoadingContentView(other, host);
   zqr_onlyShowLoadingView(other);
+  driver->settle();
   EXPECT_EQ(zqr_loadingView(other)->superview(), host);
   EXPECT_EQ(zqr_loadingView(other)->center(), QPointF(100, 50));
   setLoadingContentView(other, other->view());  // later hosts do not move it
   zqr_onlyShowLoadingView(other);
+  driver->settle();
   EXPECT_EQ(zqr_loadingView(other)->superview(), host);
 }
 

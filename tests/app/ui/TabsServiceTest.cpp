@@ -22,6 +22,9 @@
 #include "player/ui/ZQTabbarPlayItem.h"
 #include "support/TestSupport.h"
 
+#include "mine/ui/ZQAccountVC.h"
+#include "platform/foundation/UserDefaults.h"
+
 namespace zq::test::tabs_service_test {
 namespace {
 
@@ -38,6 +41,8 @@ class TabsServiceTest : public ApiTest {
     FakeStreamEngine::installFactory();
     AudioSession::install(std::make_shared<FakeAudioSession>());
     ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+    // The account tab's first-use guide, which covers the window, has been seen.
+    UserDefaults::standard().setBool(true, QString::fromLatin1(kAccountViewIndicateViewDidShow));
     ImageCache::shared().clearMemory();
     manager = std::make_unique<ZQAudioPlayManager>();
     setScreensPlayManager(manager.get());

@@ -25,11 +25,19 @@
 
 #include <atomic>
 
+#include "mine/ui/ZQAccountVC.h"
+#include "platform/foundation/UserDefaults.h"
+
 namespace zq::test {
 namespace {
 
 class TabsTest : public TabShellTest {
  protected:
+  void SetUp() override {
+    TabShellTest::SetUp();
+    // The account tab's first-use guide, which covers the window, has been seen.
+    UserDefaults::standard().setBool(true, QString::fromLatin1(kAccountViewIndicateViewDidShow));
+  }
   void TearDown() override {
     ZQUserManager::shareUserManager().forgetInMemorySession();
     TabShellTest::TearDown();

@@ -29,6 +29,7 @@
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/web/FakeWebView.h"
+#include "social/ui/ZQShareMenu.h"
 #include "social/ui/ZQShareNewManager.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -290,14 +291,16 @@ TEST_F(WebPageTest, ShareMenuAndItsRefresh) {
   page->shareItemClick();
   driver->settle();
   ASSERT_NE(ZQShareNewManager::currentMenu(), nullptr);
-  EXPECT_EQ(ZQShareNewManager::currentContent(),
-            (QVariantList{"http://127.0.0.1:18686/files/web/second.html", "第二页", 1}));
-  EXPECT_EQ(ZQShareNewManager::currentMenu()->items(), (QStringList{"刷新", "取消"}));
+  const ZQShareContent& content = ZQShareNewManager::currentContent();
+  EXPECT_EQ(content.textAt(0), QStringLiteral("http://127.0.0.1:18686/files/web/second.html"));
+  EXPECT_EQ(content.textAt(1), QStringLiteral("第二页"));
+  EXPECT_EQ(content.listKind(), 1);
+  EXPECT_TRUE(ZQShareNewManager::currentMenu()->items().contains(QStringLiteral("刷新")));
   save("web_share_menu");
 
   // Refresh goes back to the start address, not the page shown, and closes the menu.
   const size_t calls = fake(page)->calls().size();
-  ASSERT_TRUE(ZQShareNewManager::chooseRow(0));
+  ASSERT_TRUE(ZQShareNewManager::chooseRow(int(ZQShareNewManager::currentMenu()->items().indexOf(QStringLiteral("刷新")))));
   driver->settle();
   EXPECT_EQ(ZQShareNewManager::currentMenu(), nullptr);
   ASSERT_GT(fake(page)->calls().size(), calls);

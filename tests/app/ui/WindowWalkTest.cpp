@@ -41,7 +41,8 @@
 #include "player/ui/ZQPlayNaviBar.h"
 #include "player/ui/ZQPlaySoloVC.h"
 #include "player/ui/ZQSlider.h"
-#include "reader/ui/ZQRHomeViewController.h"
+#include "platform/ui/SegmentedControl.h"
+#include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "search/ui/ZQNewSearchViewController.h"
 #include "social/ui/ZQListenerDynamicVC.h"
 #include "store/ui/ZQAllOnlineViewController.h"
@@ -102,10 +103,11 @@ class WindowWalk : public ApiTest {
   static ui::NavigationController* tabNav() { return tabs()->currentSelectedNavigationController(); }
   static ui::ViewController* top() { return tabNav()->topViewController(); }
   bool tabBarShown() const { return tabs()->isTabbarShow() && tabs()->customTabbar()->frame().bottom() <= 667; }
-  // Taps the back item of the screen on top of the tab and checks it is gone.
-  void goBack() {
+  // Taps the back item of the screen on top of the tab (in `bar` when given) and checks it
+  // is gone.
+  void goBack(ui::View* bar = nullptr) {
     const int depth = int(tabNav()->viewControllers().size());
-    ui::View* back = driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), top()->view());
+    ui::View* back = driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), bar ? bar : top()->view());
     if (!back) back = driver->findByAccessibilityLabel(QStringLiteral("取消搜索"), top()->view());
     ASSERT_TRUE(back) << "no way back from " << top()->metaObject()->className();
     // A tip or progress panel over the screen goes by itself first.
@@ -259,9 +261,10 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   ASSERT_TRUE(win->tapText(QStringLiteral("登录"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return qobject_cast<ZQRewardViewController*>(top()) != nullptr; }));
   EXPECT_EQ(ZQUserManager::shareUserManager().activeUser()->account, "demo");
-  // The tip page is not built yet: its bar, title and line, and a way back.
+  // The tip page: its bar and title, the amounts and the tip button, and a way back.
   EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("打赏鼓励"), top()->view())));
-  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), top()->view())));
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("请选择打赏金额"), top()->view())));
+  EXPECT_TRUE(driver->isVisibleOnScreen(qobject_cast<ZQRewardViewController*>(top())->rewardButton()));
   shot("12-tip-page");
 
   // ---- back out of every pushed screen ----
@@ -274,23 +277,27 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   EXPECT_TRUE(tabNav()->isNavigationBarHidden());
   shot("13-store-again");
 
-  // ---- screens not built yet: a discovery entry and the store's reading entry ----
+  // ---- the discovery tab's listener dynamics and the store's reading entry ----
   ASSERT_TRUE(win->tap(tabs()->customTabbar()->itemAt(2))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("听友动态"), top()->view())); }));
   ASSERT_TRUE(win->tapText(QStringLiteral("听友动态"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(qobject_cast<ZQListenerDynamicVC*>(top()));
   EXPECT_FALSE(tabBarShown());
-  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), top()->view())));
+  EXPECT_FALSE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), top()->view())));
+  EXPECT_TRUE(waitFor([&] { return qobject_cast<ZQListenerDynamicVC*>(top())->showState() != ZQListenerDynamicVC::ShowLoading; }));
   shot("14-discovery-dynamics");
   goBack();
   EXPECT_TRUE(tabBarShown());
   ASSERT_TRUE(win->tap(tabs()->customTabbar()->itemAt(0))) << win->lastFailure().toStdString();
   ASSERT_EQ(top(), store);
   ASSERT_TRUE(win->tapText(QStringLiteral("阅读"))) << win->lastFailure().toStdString();
-  ASSERT_TRUE(qobject_cast<ZQRHomeViewController*>(top()));
-  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("墨鲸读书"), top()->view())));
+  auto* reading = qobject_cast<ZQRHomeViewController*>(top());
+  ASSERT_TRUE(reading);
+  // The reader home with its shelf and store segments in its own bar.
+  EXPECT_TRUE(driver->isVisibleOnScreen(reading->segmentedControl()));
+  EXPECT_EQ(reading->segmentedControl()->titleForSegment(1), QStringLiteral("书城"));
   shot("15-store-reading");
-  goBack();
+  goBack(reading->zqrNavigationBar());
   EXPECT_EQ(top(), store);
   EXPECT_TRUE(tabBarShown());
 }

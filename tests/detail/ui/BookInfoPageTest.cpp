@@ -56,6 +56,7 @@
 #include "social/ui/ZQEntityInFolderVC.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQShareManager.h"
+#include "social/ui/ZQShareNewManager.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
@@ -413,6 +414,10 @@ TEST_F(BookInfoPageTest, ToolsRowTipShareAndLinks) {
   ASSERT_TRUE(driver->tap(bar->buttonShare()));
   EXPECT_EQ(ZQShareManager::defaultShareManeger().popFromView(), bar->buttonShare());
   EXPECT_EQ(ZQShareManager::defaultShareManeger().sharedContent(), page->ownVM()->detail());
+  // The menu opened over the page; closed again for the steps below.
+  EXPECT_TRUE(ZQShareNewManager::currentMenu());
+  ZQShareNewManager::dismissMenu();
+  driver->settle();
 
   // Links of the description reach the platform's opener.
   auto* desc = dynamic_cast<ZQBookDescCell*>(showRow({Page::SectionDesc, 0}));

@@ -90,7 +90,7 @@ class ProgrammeAudioListModelTest : public ActionTest {
         });
     EXPECT_TRUE(spinUntil([&] { return d->lists.size() + d->failureCalls >= expected; }, 10000));
     // Nothing more arrives afterwards.
-    spinUntil([] { return false; }, 200);
+    EXPECT_TRUE(spinUntilQuiet());
     return *d;
   }
   qsizetype requests() const { return received(kAudiosPath).size(); }
@@ -284,7 +284,7 @@ TEST_F(ProgrammeAudioListModelTest, AutoPlayStartsOnceAfterTheFirstNonEmptyDeliv
   EXPECT_EQ(d.lists.size(), 2);
   EXPECT_EQ(m->autoPlayingAudio, nullptr);
   ASSERT_TRUE(spinUntil([&] { return manager->apm_curPlayItem() != nullptr; }, 10000));
-  spinUntil([] { return false; }, 300);
+  EXPECT_TRUE(spinUntilQuiet());
   const std::shared_ptr<ZQPlayItem> item = manager->apm_curPlayItem();
   EXPECT_EQ(item->albumId(), kFive);
   EXPECT_EQ(item->section, 1);

@@ -467,7 +467,7 @@ TEST_F(ProgrammeAudioListScreenTest, PlayHistoryOrFirstStartsExactlyOnePlay) {
     page->vcModel()->playHistoryOrFirst = true;
     page->viewWillAppear(false);
     ASSERT_TRUE(spinUntil([&] { driver->settle(); return manager->apm_subEntityId().get() == c.expectedAudio; }, 10000));
-    spinUntil([] { return false; }, 300);
+    EXPECT_TRUE(spinUntilQuiet());
     EXPECT_FALSE(page->vcModel()->playHistoryOrFirst);
     EXPECT_EQ(page->vcModel()->autoPlayingAudio, nullptr);
     EXPECT_EQ(engines.size(), 1u);

@@ -85,7 +85,7 @@ class ProgrammeDetailModelTest : public ActionTest {
           o->order << QStringLiteral("f");
         });
     EXPECT_TRUE(spinUntil([&] { return o->successes + o->failures.size() >= expected; }, 10000));
-    spinUntil([] { return false; }, 200);  // and nothing more arrives
+    EXPECT_TRUE(spinUntilQuiet());  // and nothing more arrives
     return *o;
   }
   qsizetype requests() const { return received(kDetailPath).size(); }
@@ -203,7 +203,7 @@ TEST_F(ProgrammeDetailModelTest, ReplyWithoutUserEmptiesTheIdsButKeepsTheAnnounc
   ASSERT_TRUE(m->announcers);
   EXPECT_EQ(m->announcers->first()->nickName, QStringLiteral("存着的主播"));
   EXPECT_TRUE(m->programme->announcerIds.isEmpty());
-  spinUntil([] { return false; }, 100);
+  EXPECT_TRUE(spinUntilQuiet());
   const auto row = ZQDBManager::shareDBManager().queryProgrammeDetailWithId(kNoUser);
   ASSERT_TRUE(row);
   EXPECT_FALSE(row->announcerIds.contains(3001)) << "stored without the uploader";

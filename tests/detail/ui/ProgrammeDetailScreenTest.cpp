@@ -58,6 +58,7 @@
 #include "social/ui/ZQChooseListenCollectionView.h"
 #include "social/ui/ZQCreateListenCollectionVC.h"
 #include "social/ui/ZQShareManager.h"
+#include "social/ui/ZQShareNewManager.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/status/ErrorView.h"
@@ -696,6 +697,10 @@ TEST_F(ProgrammeDetailScreenTest, ShareAndTipUseTheFacadeAndTheGate) {
   ASSERT_TRUE(driver->tap(tools()->buttonShare()));
   EXPECT_EQ(ZQShareManager::defaultShareManeger().sharedContent(), screen->programme());
   EXPECT_EQ(ZQShareManager::defaultShareManeger().popFromView(), tools()->buttonShare());
+  // The menu opened over the page; closed again for the steps below.
+  EXPECT_TRUE(ZQShareNewManager::currentMenu());
+  ZQShareNewManager::dismissMenu();
+  driver->settle();
 
   ASSERT_TRUE(driver->tap(tools()->buttonGood()));
   driver->settle();

@@ -314,7 +314,8 @@ TEST_F(SectionListScreenTest, TheFirstLoadFollowsThePlayerAndAHeaderPullKeepsThe
   ASSERT_TRUE(spinUntil([&] { return manager->apm_subEntityIndex() == 137 && manager->apm_curPlayItem(); }, 10000));
   open(kLong);
   // The book screen's own loading may deliver its first page again; let it finish.
-  spinUntil([&] { driver->settle(); return false; }, 1500);
+  EXPECT_TRUE(spinUntilQuiet());
+  driver->settle();
   const qsizetype before = received(kPagePath).size();
   // A refresh of the book's chapters loads the list around the playing chapter.
   post(kPurchaseDidFinishRefreshSections);

@@ -6,7 +6,9 @@
 
 #include <map>
 
+#include "pay/ui/ZQRewardArt.h"
 #include "pay/ui/ZQVipRights.h"
+#include "support/ArtTestSupport.h"
 #include "pay/ui/ZQVipZoneArt.h"
 #include "platform/ui/IconFont.h"
 #include "platform/ui/ImageStore.h"
@@ -72,6 +74,24 @@ TEST(PayArt, EveryIconHasItsGlyphAndTheScreensNamesAreDrawnHere) {
   }
   for (const QString& line : ImageStore::conflicts())
     EXPECT_FALSE(line.contains(QLatin1String(" pay"))) << line.toStdString();
+}
+
+}  // namespace
+}  // namespace zq::test
+
+namespace zq::test {
+namespace {
+
+// The tipping screens' table: every picture shows, none is drawn by another table.
+TEST(PayArt, TippingTableDrawsEveryName) {
+  registerRewardArt();
+  expectArtTableDrawn(QStringLiteral("reward"));
+  for (const char* name : {"pic_reward_encourage_bg", "icon_edit_white_reward_encourage", "icon_reward_succeed_popup",
+                           "icon_reward_failure_tips", "view_money_reward_encourage", "icon_more_list_reward_encourage",
+                           "avatar-default", "pic_popup_bg_reward_encourage", "icon_close_popup_reward_encourage",
+                           "userphoto_dv_icon", "new_member_icon", "default_head"}) {
+    EXPECT_FALSE(ImageStore::named(QString::fromLatin1(name)).isNull()) << name;
+  }
 }
 
 }  // namespace

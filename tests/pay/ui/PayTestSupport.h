@@ -93,6 +93,19 @@ class PayTest : public ActionTest {
     ZQUserManager::shareUserManager().setActiveUser(user);
     ZQUserManager::shareUserManager().setActiveUserChange(true);
   }
+  // A new window and root screen at the profile's size, routed by the app delegate.
+  void useProfile(const DeviceProfile& profile) {
+    ui::ViewController::setRootViewController(window.get(), nullptr);
+    driver->settle();
+    Device::setProfile(profile);
+    window = std::make_unique<ui::Window>();
+    mainVC = new ZQAppMainVC();
+    mainVC->tabBarVC()->setViewControllers({new ui::NavigationController(new ZQBaseVC())});
+    ui::ViewController::setRootViewController(window.get(), mainVC);
+    window->makeKeyAndVisible();
+    delegate->setMainVC(mainVC);
+    driver->settle();
+  }
   // Renders the screen into the test-output folder.
   QString save(const QString& name) {
     driver->settle();

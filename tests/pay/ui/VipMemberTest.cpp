@@ -146,18 +146,6 @@ class VipMemberTest : public PayTest {
     user->userId = kAnonymous;
     ZQUserManager::shareUserManager().setActiveUser(user);
   }
-  void useProfile(const DeviceProfile& profile) {
-    ui::ViewController::setRootViewController(window.get(), nullptr);
-    driver->settle();
-    Device::setProfile(profile);
-    window = std::make_unique<ui::Window>();
-    mainVC = new ZQAppMainVC();
-    mainVC->tabBarVC()->setViewControllers({new ui::NavigationController(new ZQBaseVC())});
-    ui::ViewController::setRootViewController(window.get(), mainVC);
-    window->makeKeyAndVisible();
-    delegate->setMainVC(mainVC);
-    driver->settle();
-  }
 };
 
 // ---- the view model ----

@@ -37,17 +37,6 @@ class VipTipsTest : public PayTest {
   bool shown(const QPointer<ZQVipChapterTipVC>& tip) const {
     return tip && tip->parentViewController() == host() && tip->view()->superview() == host()->view();
   }
-  void useProfile(const DeviceProfile& profile) {
-    ui::ViewController::setRootViewController(window.get(), nullptr);
-    driver->settle();
-    Device::setProfile(profile);
-    window = std::make_unique<ui::Window>();
-    mainVC = new ZQAppMainVC();
-    mainVC->tabBarVC()->setViewControllers({new ui::NavigationController(new ZQBaseVC())});
-    ui::ViewController::setRootViewController(window.get(), mainVC);
-    window->makeKeyAndVisible();
-    driver->settle();
-  }
 };
 
 TEST_F(VipTipsTest, KindsWidthsAndTheConfirmButton) {

@@ -60,17 +60,6 @@ class VipViewsTest : public PayTest {
     PayTest::TearDown();
   }
   // A new window of the profile (the sheet reads the screen when it loads).
-  void useProfile(const DeviceProfile& profile) {
-    ui::ViewController::setRootViewController(window.get(), nullptr);
-    driver->settle();
-    Device::setProfile(profile);
-    window = std::make_unique<ui::Window>();
-    mainVC = new ZQAppMainVC();
-    mainVC->tabBarVC()->setViewControllers({new ui::NavigationController(new ZQBaseVC())});
-    ui::ViewController::setRootViewController(window.get(), mainVC);
-    window->makeKeyAndVisible();
-    driver->settle();
-  }
   static QRectF onScreen(const ui::View* v) { return v->convertRectTo(v->bounds(), nullptr); }
   std::shared_ptr<ui::FixedMetrics> metrics;
 };

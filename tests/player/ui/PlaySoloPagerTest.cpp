@@ -53,6 +53,7 @@
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/ZQShareManager.h"
+#include "social/ui/ZQShareNewManager.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/banners/ZQPageControlDotGuideV.h"
 #include "base/ImageWebCache.h"
@@ -398,9 +399,15 @@ TEST_F(PlaySoloPagerTest, MoreMenuTagsAndHandOffs) {
   ASSERT_TRUE(driver->tap(solo->naviBar()->share()));
   EXPECT_EQ(ZQShareManager::defaultShareManeger().popFromView(), solo->naviBar()->share());
   EXPECT_EQ(ZQShareManager::defaultShareManeger().sharedType(), 4);
+  // The menu opened over the page; closed again for the steps below.
+  EXPECT_TRUE(ZQShareNewManager::currentMenu());
+  ZQShareNewManager::dismissMenu();
+  driver->settle();
   Device::setProfile(DeviceProfile::phone375x667());
   ASSERT_TRUE(driver->tap(solo->naviBar()->share()));
   EXPECT_EQ(ZQShareManager::defaultShareManeger().popFromView(), solo->view());
+  ZQShareNewManager::dismissMenu();
+  driver->settle();
 
   // The reader opens on the view model's id, whatever the text page passes; the pager closes.
   solo->pushVC(solo->textVC(), 1);

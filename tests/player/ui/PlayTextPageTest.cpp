@@ -19,7 +19,7 @@
 #include "player/ui/ZQPlayTextVC.h"
 #include "player/ui/ZQPlayTextVM.h"
 #include "reader/ZQRBookHistoryInfo.h"
-#include "reader/ui/ZQRLoadingView.h"
+#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 

@@ -20,7 +20,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 #include "player/ui/ZQPlayerCommentVC.h"
-#include "reader/ui/ZQRLoadingView.h"
+#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "social/ui/ZQBookWriteCommentCell.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "widgets/ui/status/ErrorView.h"

@@ -36,18 +36,8 @@ using Footer = ZQRefreshFooter::State;
 const QString kUsersPath = QStringLiteral("/zzharu/snsresource/getRecommendUsers.action");
 const QString kFollowPath = QStringLiteral("/zzharu/snsresource/addFollower.action");
 
-// A reply of `count` announcers from `first` on; `followed` ids come followed.
 QString page(qint64 first, int count, const QList<qint64>& followed = {}) {
-  QJsonArray list;
-  for (int i = 0; i < count; ++i) {
-    const qint64 id = first + i;
-    list.append(QJsonObject{{"userId", id},
-                            {"nickName", QStringLiteral("主播%1").arg(id)},
-                            {"desc", QStringLiteral("简介%1").arg(id)},
-                            {"albumName", i % 2 ? QJsonValue(QStringLiteral("节目%1").arg(id)) : QJsonValue()},
-                            {"isFollow", followed.contains(id) ? 1 : 0}});
-  }
-  return QString::fromUtf8(QJsonDocument(QJsonObject{{"status", 0}, {"list", list}}).toJson(QJsonDocument::Compact));
+  return recommendedUsersReply(first, count, followed);
 }
 
 class AnnouncerListTest : public SocialUiTest {
@@ -265,7 +255,7 @@ TEST_F(AnnouncerListTest, UnfollowAsksFirstAndCancelKeepsTheFollow) {
   const Case cases[] = {
       {"confirmed", QStringLiteral("确定"), QString(), QStringLiteral("加关注"), 0, QStringLiteral("取消关注")},
       {"cancelled", QStringLiteral("取消"), QString(), QStringLiteral("已关注"), 1, QString()},
-      {"refused", QStringLiteral("确定"), QStringLiteral("code=9"), QStringLiteral("已关注"), 1,
+      {"refused", QStringLiteral("确定"), QStringLiteral("code=9&delay=600"), QStringLiteral("已关注"), 1,
        QStringLiteral("操作失败")},
   };
   for (const Case& c : cases) {

@@ -24,24 +24,7 @@ constexpr qint64 kRefusedUser = 4666;
 
 class AnnouncerPagesTest : public SocialUiTest {
  protected:
-  void SetUp() override {
-    saved = Device::profile();
-    SocialUiTest::SetUp();
-  }
-  void TearDown() override {
-    SocialUiTest::TearDown();
-    Device::setProfile(saved);
-  }
-  void useProfile(const DeviceProfile& profile) {
-    ui::ViewController::setRootViewController(window.get(), nullptr);
-    driver->settle();
-    Device::setProfile(profile);
-    window = std::make_unique<ui::Window>();
-    window->makeKeyAndVisible();
-    driver->settle();
-  }
   bool tipShows(const QString& text) { return driver->findByText(text) != nullptr; }
-  DeviceProfile saved;
 };
 
 // The views of a page's content of one class, top to bottom.
@@ -113,7 +96,7 @@ TEST_F(AnnouncerPagesTest, TheVerificationPageIsLaidOutFromItsTextsAndOnlyGoesBa
   EXPECT_GT(headingBottom[320], headingBottom[375]);
 
   // Before system 6.0 the bottom text is plain.
-  DeviceProfile old = saved;
+  DeviceProfile old = savedProfile;
   old.systemVersion = QStringLiteral("5.1");
   useProfile(old);
   auto* page = new ZQApplyVerifyVC;

@@ -1,5 +1,9 @@
 #include "SocialUiSupport.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "account/ZQUserManager.h"
 #include "app/ui/ZQBaseVC.h"
 #include "data/ZQDBManager.h"
@@ -17,6 +21,7 @@
 namespace zq::test {
 
 void SocialUiTest::SetUp() {
+  savedProfile = Device::profile();
   ActionTest::SetUp();
   ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
   ZQListenCollectionManager::cleanCollectioinsTable();
@@ -41,6 +46,29 @@ void SocialUiTest::TearDown() {
   setLoginPresenter(nullptr);
   ZQUserManager::shareUserManager().forgetInMemorySession();
   ActionTest::TearDown();
+  Device::setProfile(savedProfile);
+}
+
+void SocialUiTest::useProfile(const DeviceProfile& profile) {
+  ui::ViewController::setRootViewController(window.get(), nullptr);
+  driver->settle();
+  Device::setProfile(profile);
+  window = std::make_unique<ui::Window>();
+  window->makeKeyAndVisible();
+  driver->settle();
+}
+
+QString recommendedUsersReply(qint64 first, int count, const QList<qint64>& followed) {
+  QJsonArray list;
+  for (int i = 0; i < count; ++i) {
+    const qint64 id = first + i;
+    list.append(QJsonObject{{"userId", id},
+                            {"nickName", QStringLiteral("主播%1").arg(id)},
+                            {"desc", QStringLiteral("简介%1").arg(id)},
+                            {"albumName", i % 2 ? QJsonValue(QStringLiteral("节目%1").arg(id)) : QJsonValue()},
+                            {"isFollow", followed.contains(id) ? 1 : 0}});
+  }
+  return QString::fromUtf8(QJsonDocument(QJsonObject{{"status", 0}, {"list", list}}).toJson(QJsonDocument::Compact));
 }
 
 void SocialUiTest::becomeUser(qint64 id) {

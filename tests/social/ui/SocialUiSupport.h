@@ -9,6 +9,7 @@
 #include "ApiTestSupport.h"
 #include "account/CheckAccountLogin.h"
 #include "models/ZQBaseModel.h"
+#include "platform/foundation/Device.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Window.h"
 
@@ -28,17 +29,31 @@ class RecordingLogin : public ZQLoginPresenter {
   void presentLoginFrom(QObject*, std::function<void(bool)>) override { ++presented; }
 };
 
+// A recommended-announcer reply of `count` announcers from `first` on ("主播<id>",
+// "简介<id>", every second one with a latest programme "节目<id>"); `followed` ids come
+// followed.
+QString recommendedUsersReply(qint64 first, int count, const QList<qint64>& followed = {});
+
 class SocialUiTest : public ActionTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
   static void becomeUser(qint64 id);
+  // A new window of the profile's size; the test's profile goes back at tear-down.
+  void useProfile(const DeviceProfile& profile);
   // A navigation controller in the window with a plain first screen, `top` pushed on it.
   ui::NavigationController* showPushed(ui::ViewController* top);
   // Replaces the next reply of `path` with `body`.
   void answerNext(const QString& path, const QString& body) {
     failNext(path, QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(body)));
+  }
+  // As answerNext, with the reply held back at the service for a moment, so that what the
+  // screen shows at once can be checked before the reply lands (on a loaded machine an
+  // immediate refusal can land inside the tap's own settling).
+  void answerNextHeld(const QString& path, const QString& body) {
+    failNext(path, QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(body)) +
+                       QStringLiteral("&delay=600"));
   }
   // Saves the screen (or `view`) as <name>.png under the output folder's "social".
   QString save(const QString& name, ui::View* view = nullptr);
@@ -53,6 +68,7 @@ class SocialUiTest : public ActionTest {
   std::unique_ptr<ui::Window> window;
   ui::NavigationController* nav = nullptr;
   std::shared_ptr<RecordingLogin> login;
+  DeviceProfile savedProfile;
 };
 
 }  // namespace zq::test

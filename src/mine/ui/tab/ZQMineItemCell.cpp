@@ -5,6 +5,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/controls/ZQBadge.h"
 
 #include <algorithm>
 
@@ -29,12 +30,25 @@ ZQMineItemCell::ZQMineItemCell(Style style, const QString& reuseIdentifier, QObj
   content->addSubview(m_title);
   m_desc = new ui::Label;
   m_desc->setBackgroundColor(Qt::transparent);
-  m_desc->setFont(ui::TextMetrics::shared().font(14));
+  m_desc->setFont(defaultDescFont());
   m_desc->setTextAlignment(ui::TextAlignment::Right);
   content->addSubview(m_desc);
   m_line = new ui::View;
   m_line->setBackgroundColor(QColor(228, 228, 233));
   content->addSubview(m_line);
+  m_newIcon = new ZQBadge(QPointF(0, 0), 11);
+  m_newIcon->setBadgeStr(QStringLiteral("new"));
+  m_newIcon->setHidden(true);
+  content->addSubview(m_newIcon);
+}
+
+QFont ZQMineItemCell::defaultDescFont() { return ui::TextMetrics::shared().font(14); }
+
+QColor ZQMineItemCell::defaultDescColor() { return ui::Label().textColor(); }
+
+void ZQMineItemCell::setWholeBottomLine(bool whole) {
+  m_wholeLine = whole;
+  setNeedsLayout();
 }
 
 void ZQMineItemCell::adjustIconFrameWithImg(const ui::Image& image) {
@@ -50,9 +64,17 @@ void ZQMineItemCell::layoutSubviews() {
   const double w = b.width(), h = b.height();
   m_icon->setFrame(QRectF(kIconLeft, (h - m_iconSize.height()) / 2, m_iconSize.width(), m_iconSize.height()));
   const double titleX = kIconLeft + m_iconSize.width() + kTitleGap;
-  m_desc->setFrame(QRectF(w - kRight - kDescW, 0, kDescW, h));
+  // The subtitle may take what the title's text leaves, never less than its usual width.
+  const double titleText = std::ceil(ui::TextMetrics::shared().singleLineSize(m_title->text(), m_title->font()).width());
+  const double descW = std::max(kDescW, w - kRight - (titleX + titleText + 12));
+  m_desc->setFrame(QRectF(w - kRight - descW, 0, descW, h));
   m_title->setFrame(QRectF(titleX, 0, std::max(0.0, m_desc->frame().left() - titleX), h));
-  m_line->setFrame(QRectF(kIconLeft, h - 0.5, w - kIconLeft, 0.5));
+  const double lineX = m_wholeLine ? 0 : kIconLeft;
+  m_line->setFrame(QRectF(lineX, h - 0.5, w - lineX, 0.5));
+  // The mark just after the title's text.
+  const QRectF mark = m_newIcon->frame();
+  m_newIcon->setFrame(QRectF(std::min(titleX + titleText + 6, m_desc->frame().left()), (h - mark.height()) / 2,
+                             mark.width(), mark.height()));
 }
 
 }  // namespace zq

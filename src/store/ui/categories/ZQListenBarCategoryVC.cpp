@@ -9,6 +9,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
 #include "social/ui/ZQAnnouncerRadioVC.h"
+#include "platform/ui/Label.h"
 #include "social/ui/ZQSectionHeaderCell.h"
 #include "store/ui/categories/ZQCategoryNotOpenCollectionView.h"
 #include "store/ui/categories/ZQLBSubCategoryVC.h"
@@ -123,8 +124,8 @@ ui::TableViewCell* ZQListenBarCategoryVC::cellForRowAtIndexPath(ui::TableView* t
   }
   if (path.row == groups) {
     auto* cell = static_cast<ZQSectionHeaderCell*>(table->dequeueReusableCell(kHeaderCellId));
-    if (!cell) cell = new ZQSectionHeaderCell(ui::TableViewCell::Style::Default, kHeaderCellId);
-    cell->setTitle(QStringLiteral("其他"));
+    if (!cell) cell = new ZQSectionHeaderCell(ui::TableViewCell::Style::Default, kHeaderCellId, QStringLiteral("其他"), false);
+    cell->titleLabel()->setText(QStringLiteral("其他"));
     cell->setButtonHidden(true);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     return cell;

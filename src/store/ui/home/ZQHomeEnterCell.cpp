@@ -1,7 +1,7 @@
 #include "store/ui/home/ZQHomeEnterCell.h"
 
 #include "models/ZQEntity.h"
-#include "reader/ui/ZQRAlignButton.h"
+#include "reader/framework/ui/views/ZQRAlignButton.h"
 #include "store/ui/ZQStoreArt.h"
 
 #include <QPointer>

@@ -3,8 +3,8 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Window.h"
-#include "reader/ui/PopDialog.h"
-#include "reader/ui/ZQRPopDialogView.h"
+#include "reader/framework/ui/views/PopDialog.h"
+#include "reader/framework/ui/views/ZQRPopDialogView.h"
 
 #include <QPointer>
 

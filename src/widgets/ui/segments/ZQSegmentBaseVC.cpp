@@ -53,6 +53,7 @@ void ZQSegmentBaseVC::swipSelfView(ui::GestureRecognizer* recognizer) {
 void ZQSegmentBaseVC::refreshViewFrame(const QRectF& frame) {
   view()->setFrame(frame);
   myTableView()->setFrame(view()->bounds());
+  setMyTableViewRefreshTailView();
 }
 
 ui::TableViewCell* ZQSegmentBaseVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath&) {

@@ -34,6 +34,7 @@ class ZQSegmentBaseVC : public ZQBaseVC, public ui::TableViewDataSource, public 
 
   void addSwipeGesture();
   void swipSelfView(ui::GestureRecognizer* recognizer);
+  // Sets the frame, fits the table, then lets the page add its load-more footer.
   void refreshViewFrame(const QRectF& frame);
 
   // Hooks for the pages; they do nothing here.

@@ -65,7 +65,8 @@ TEST_F(SocialLoginTest, QQFailedLoginFetchesTheProfile) {
   qq->queueUserInfo(100030, {});
   qq->respondLogin("qq-token", "qq-open");
   ASSERT_TRUE(driver->runUntil([&] { return !received(kThirdLogin).isEmpty(); }));
-  driver->runUntil([&] { return false; }, 300);
+  EXPECT_TRUE(spinUntilQuiet());
+  driver->settle();
   EXPECT_EQ(loginNav()->topViewController(), login);
   EXPECT_FALSE(ui::ProgressHud::isVisible());
 
@@ -115,7 +116,8 @@ TEST_F(SocialLoginTest, QQAuthorisationEndsThatSendNothing) {
   qq->respondNoNetwork();
   qq->respondLogin("", "qq-open");       // no token
   qq->respondLogin("qq-token", "");      // no open id: no HUD either
-  driver->runUntil([&] { return false; }, 300);
+  EXPECT_TRUE(spinUntilQuiet());
+  driver->settle();
   EXPECT_TRUE(received(kThirdLogin).isEmpty());
   EXPECT_FALSE(ui::ProgressHud::isVisible());
   EXPECT_TRUE(notices.isEmpty());
@@ -186,7 +188,8 @@ TEST_F(SocialLoginTest, WeChatRepliesThatCannotLogIn) {
     wechat->respondAuth("code");
     ASSERT_TRUE(driver->runUntil([&] { return received(kToken).size() > before && !login->wxConnection().isInFlight(); }));
   }
-  driver->runUntil([&] { return false; }, 200);
+  EXPECT_TRUE(spinUntilQuiet());
+  driver->settle();
   EXPECT_TRUE(received(kThirdLogin).isEmpty());
   EXPECT_TRUE(notices.isEmpty());
   EXPECT_EQ(loginNav()->topViewController(), login);
@@ -201,7 +204,8 @@ TEST_F(SocialLoginTest, EveryLiveLoginScreenFetchesTheProfileAndACodeWithoutOneG
   ASSERT_TRUE(driver->runUntil([&] { return gateAnswers.size() == 1; }));
   // Each screen logged in with its profile; both replies land before going on.
   ASSERT_TRUE(driver->runUntil([&] { return received(kThirdLogin).size() == 2; }));
-  driver->runUntil([] { return false; }, 300);
+  EXPECT_TRUE(spinUntilQuiet());
+  driver->settle();
   delete second;
   driver->settle();
   ASSERT_EQ(delegate->loginVC(), nullptr);
@@ -222,7 +226,8 @@ TEST_F(SocialLoginTest, WeiboLogin) {
   EXPECT_EQ(weibo->calls().back().name, "sendAuthorizeRequest");
   EXPECT_EQ(weibo->calls().back().arguments.value(0).toString(), Config::value("weibo.redirectUri"));
   weibo->respondAuthorize(WeiboResponse::kUserCancel);
-  driver->runUntil([&] { return false; }, 200);
+  EXPECT_TRUE(spinUntilQuiet());
+  driver->settle();
   EXPECT_FALSE(ui::ProgressHud::isVisible());
   weibo->respondAuthorize(-3);
   ASSERT_TRUE(hudShows("登录失败"));

@@ -104,7 +104,8 @@ TEST_F(AvatarTest, PickCropUploadRefreshAndRedrawTenSecondsLater) {
   // The refresh makes the fetched user active as soon as it arrives; the cached picture's
   // file is removed on a worker thread after that.
   EXPECT_TRUE(driver->runUntil([&] { return !cache.checkImageCacheWithUrl(cover); })) << "the cached avatar is removed";
-  driver->runUntil([] { return false; }, 200);
+  EXPECT_TRUE(spinUntilQuiet());
+  driver->settle();
   EXPECT_TRUE(ui::ProgressHud::isVisible());
   EXPECT_EQ(avatarView(), before.data());
 
@@ -181,7 +182,8 @@ TEST_F(AvatarTest, EditorClosedMidChainStillEndsTheHud) {
   ASSERT_TRUE(driver->runUntil([&] { return gone.isNull(); }));
   ASSERT_TRUE(receivedCount(kUserInfoPath, 1));
   ASSERT_TRUE(driver->runUntil([&] { return active()->point == 120; }));
-  driver->runUntil([] { return false; }, 200);
+  EXPECT_TRUE(spinUntilQuiet());
+  driver->settle();
   driver->advance(ZQPersonalInfoVC::kAvatarRedrawDelayMs);
   EXPECT_TRUE(driver->runUntil([] { return !ui::ProgressHud::isVisible(); }));
 }

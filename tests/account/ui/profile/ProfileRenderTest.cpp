@@ -29,7 +29,8 @@ TEST_F(ProfileRenderTest, EveryScreenAtBothWidths) {
     profileUser();
     ZQPersonalInfoVC* editor = openEditor();
     // The avatar comes from the service.
-    driver->runUntil([] { return false; }, 500);
+    EXPECT_TRUE(spinUntilQuiet());
+  driver->settle();
     savePng("profile_editor" + w);
 
     ASSERT_TRUE(driver->tap(row(editor, 7)));

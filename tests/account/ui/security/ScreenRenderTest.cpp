@@ -40,7 +40,8 @@ TEST_F(ScreenRenderTest, EveryScreenAtBothWidths) {
     for (const auto& [name, make] : screens) {
       SCOPED_TRACE(name.toStdString() + " " + width.toStdString());
       ui::ViewController* screen = push(make());
-      driver->runUntil([] { return false; }, 300);
+      EXPECT_TRUE(spinUntilQuiet());
+  driver->settle();
       EXPECT_EQ(top(), screen);
       savePng(name + "_" + width);
       nav()->popToRootViewController(false);

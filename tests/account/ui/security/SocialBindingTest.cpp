@@ -26,7 +26,8 @@ class SocialBindingTest : public SecurityTest {
     signIn(userId, state);
     auto* screen = push(new ZQSocialBindingVC);
     EXPECT_TRUE(receivedCount(kUserInfo, 1));
-    driver->runUntil([] { return false; }, 200);
+    EXPECT_TRUE(spinUntilQuiet());
+  driver->settle();
     driver->settle();
     return screen;
   }
@@ -236,7 +237,8 @@ TEST_F(SocialBindingTest, PlatformFailuresAreToldAndNothingIsBound) {
   tapRow(screen, 0);
   wechat->respondAuth("code-2");
   ASSERT_TRUE(receivedCount(QStringLiteral("/sns/oauth2/access_token"), 2));
-  driver->runUntil([] { return false; }, 300);
+  EXPECT_TRUE(spinUntilQuiet());
+  driver->settle();
   EXPECT_FALSE(ui::ProgressHud::isVisible());
 
   tapRow(screen, 1);
@@ -285,7 +287,8 @@ TEST_F(SocialBindingTest, HostileRepliesLeaveTheRowsStanding) {
   signIn(3004, 160);
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kZQMyAccoutInfoChangedNotification));
   ASSERT_TRUE(receivedCount(kExtra, 1));
-  driver->runUntil([] { return false; }, 200);
+  EXPECT_TRUE(spinUntilQuiet());
+  driver->settle();
   EXPECT_EQ(desc(screen, 0), QString());
   EXPECT_EQ(desc(screen, 1), QString());
   EXPECT_EQ(desc(screen, 2), "未绑定");

@@ -5,7 +5,7 @@
 #include "ReaderScreenSupport.h"
 #include "reader/framework/ui/navigation/ZQRNavigationController.h"
 #include "reader/framework/ui/navigation/ZQRNormalViewControllerModel.h"
-#include "reader/ui/ZQRHomeViewController.h"
+#include "reader/framework/ui/home/ZQRHomeViewController.h"
 
 namespace zq::test::reader_screen {
 namespace {

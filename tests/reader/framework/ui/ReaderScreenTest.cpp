@@ -17,7 +17,7 @@
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/network/ZQRApiError.h"
 #include "reader/framework/ui/navigation/ZQRNavigationController.h"
-#include "reader/ui/ZQRLoadingView.h"
+#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"

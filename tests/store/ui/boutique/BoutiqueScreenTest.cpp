@@ -434,9 +434,7 @@ TEST_F(BoutiqueScreenTest, AHeldBackCoverNeverReplacesTheNewerBackground) {
   }));
   // The held cover arrives and is blurred, or is dropped: the background stays red.
   ASSERT_TRUE(spinUntil([&] { return received("/files/images/cover-1_600x600.bmp").size() >= 1; }));
-  spinUntil([] { return false; }, 1800);
-  QThreadPool::globalInstance()->waitForDone();
-  drainMainQueue();
+  ASSERT_TRUE(spinUntilQuiet());
   driver->settle();
   const QImage pixels = blur->image().pixels();
   const QColor middle = pixels.pixelColor(pixels.width() / 2, pixels.height() / 2);

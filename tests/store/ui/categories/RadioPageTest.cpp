@@ -303,12 +303,13 @@ TEST_F(RadioPageTest, HostShowsTheGridAndATileOpensTheRadioCategoryScreen) {
   ui::NavigationController* nav = showPushed(host);
   ASSERT_TRUE(idle());
   driver->settle();
-  ASSERT_TRUE(host->categoryView());
-  EXPECT_EQ(host->tableView()->numberOfRowsInSection(0), 2);
-  auto* title = qobject_cast<ui::Label*>(host->categoryView()->tileAt(1)->viewWithTag(10002));
+  ASSERT_TRUE(host->radioCategoryV());
+  // The programme title and the two hottest programmes.
+  EXPECT_EQ(host->contentTV()->numberOfRowsInSection(1), 3);
+  auto* title = qobject_cast<ui::Label*>(host->radioCategoryV()->tileAt(1)->viewWithTag(10002));
   EXPECT_EQ(title->text(), QStringLiteral("脱口秀"));
   save(QStringLiteral("radio_host_375"));
-  ASSERT_TRUE(driver->tap(host->categoryView()->tileAt(1)));
+  ASSERT_TRUE(driver->tap(host->radioCategoryV()->tileAt(1)));
   driver->settle();
   auto* screen = qobject_cast<ZQSubRadioCategoryVC*>(nav->topViewController());
   ASSERT_TRUE(screen);
@@ -322,7 +323,7 @@ TEST_F(RadioPageTest, HostRendersAt320) {
   showPushed(host);
   ASSERT_TRUE(idle());
   driver->settle();
-  EXPECT_DOUBLE_EQ(host->categoryView()->frame().height(), 320 * 0.8);
+  EXPECT_DOUBLE_EQ(host->radioCategoryV()->frame().height(), 320 * 0.8);
   save(QStringLiteral("radio_host_320"));
 }
 

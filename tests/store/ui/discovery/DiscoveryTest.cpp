@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
+#include "social/ui/ZQListenerDynamicVC.h"
+
 #include "CategoryTestSupport.h"
 #include "app/ZQOnlineParams.h"
 #include "models/ZQBook.h"
@@ -15,7 +17,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
 #include "app/ui/ZQBaseVC.h"
-#include "reader/ui/ZQRHomeViewController.h"
+#include "platform/ui/SegmentedControl.h"
+#include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "social/ui/ZQAllListenerGroupVCModel.h"
 #include "social/ui/ZQDiscoveryVCModel.h"
 #include "social/ui/ZQPersonCenterActivityVC.h"
@@ -111,9 +114,25 @@ TEST_F(DiscoveryTest, ReadingEntryOpensTheReaderSetsTheKeyAndHidesTheBadge) {
   EXPECT_TRUE(dynamics->badgeNew()->isHidden());
   screen->didSelectRowAtIndexPath(screen->tableView(), {0, 4});
   driver->settle();
-  EXPECT_TRUE(qobject_cast<ZQRHomeViewController*>(screen->navigationController()->topViewController()));
+  auto* home = qobject_cast<ZQRHomeViewController*>(screen->navigationController()->topViewController());
+  ASSERT_TRUE(home);
   EXPECT_TRUE(UserDefaults::standard().boolForKey("DiscoverBadgeShowKey"));
   EXPECT_TRUE(reading->badgeNew()->isHidden());
+  // The reader home: its two segments in its own bar, and the way back.
+  ASSERT_TRUE(home->segmentedControl());
+  EXPECT_EQ(home->segmentedControl()->titleForSegment(0), QStringLiteral("书架"));
+  EXPECT_EQ(home->segmentedControl()->titleForSegment(1), QStringLiteral("书城"));
+  ASSERT_TRUE(driver->tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), home->zqrNavigationBar())))
+      << driver->lastFailure().toStdString();
+  EXPECT_EQ(screen->navigationController()->topViewController(), screen);
+  screen->navigationController()->popToRootViewController(false);
+  driver->settle();
+  // The dynamics row opens the listener dynamics.
+  screen->didSelectRowAtIndexPath(screen->tableView(), {0, 1});
+  driver->settle();
+  auto* feed = qobject_cast<ZQListenerDynamicVC*>(screen->navigationController()->topViewController());
+  ASSERT_TRUE(feed);
+  EXPECT_EQ(feed->title(), QStringLiteral("听友动态"));
 }
 
 TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
@@ -122,7 +141,10 @@ TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
   const struct {
     int row;
     QString title;
-  } entries[] = {{1, "听友动态"}, {2, "热门主播"}, {4, "墨鲸读书"}, {6, "听友会"}, {7, "听友会"}};
+  } entries[] = {{1, "听友动态"}, {2, "热门主播"}, {6, "听友会"}, {7, "夜读会"}};
+  // Built: the listener dynamics, the hot announcers and a group's main screen (titled
+  // with the group's name once it has loaded).
+  const QList<int> built{1, 2, 7};
   for (const auto& e : entries) {
     SCOPED_TRACE(e.row);
     ui::TableViewCell* cell = driver->cellAt(screen->tableView(), {0, e.row});
@@ -130,11 +152,11 @@ TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
     ui::NavigationController* nav = screen->navigationController();
     ASSERT_EQ(nav->viewControllers().size(), 2);
     ui::View* page = nav->topViewController()->view();
-    // Not built yet: the bar with its title, the line saying so, and the back item.
-    EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(e.title, page)));
-    EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), page)));
+    // The bar with its title and the back item; a page not built yet says so.
+    EXPECT_TRUE(driver->runUntil([&] { return driver->isVisibleOnScreen(driver->findByText(e.title, page)); }));
+    EXPECT_EQ(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), page)), !built.contains(e.row));
     if (e.row == 1) {
-      EXPECT_FALSE(save(QStringLiteral("discovery-dynamics-not-built.png")).isEmpty());
+      EXPECT_FALSE(save(QStringLiteral("discovery-dynamics.png")).isEmpty());
     }
     ASSERT_TRUE(driver->tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), page))) << driver->lastFailure().toStdString();
     EXPECT_EQ(nav->viewControllers().size(), 1);

@@ -19,7 +19,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
-#include "reader/ui/ZQRAlignButton.h"
+#include "reader/framework/ui/views/ZQRAlignButton.h"
 #include "store/ZQDataManagerStore.h"
 #include "store/ui/ZQAllOnlineViewController.h"
 #include "store/ui/home/ZQHomeEnterCell.h"

@@ -3,8 +3,11 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
-#include "reader/ui/PopDialog.h"
-#include "reader/ui/ZQRPopDialogView.h"
+#include "reader/framework/ui/views/PopDialog.h"
+#include "platform/ui/Label.h"
+#include "reader/framework/base/ZQRCommand.h"
+#include "reader/framework/ui/views/ZQRPopDialogItem.h"
+#include "reader/framework/ui/views/ZQRPopDialogView.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/dialogs/ZQDialogImageView.h"
 #include "widgets/ui/dialogs/ZQPopDialogVC.h"
@@ -20,10 +23,15 @@ class PopUpTest : public DialogTest {};
 TEST_F(PopUpTest, TheMenuLayerFadesInAtTheTopRightAndAnyTapRemovesIt) {
   show();
   std::unique_ptr<ZQPopDialogVC> vc(ZQPopDialogVC::popDialogVC());
-  std::vector<int> chosen;
-  QPointer<ZQRPopDialogView> menu = new ZQRPopDialogView({{QStringLiteral("zqr_menu_share"), QStringLiteral("积分规则")},
-                                                          {QStringLiteral("zqr_menu_detail"), QStringLiteral("兑换记录")}});
-  menu->setItemHandler([&](int i) { chosen.push_back(i); });
+  std::vector<qint64> chosen;
+  QPointer<ZQRPopDialogView> menu = new ZQRPopDialogView(
+      QRectF(0, 0, 140, 110), {ZQRPopDialogItem::dialogItemWithImageName(QStringLiteral("read-share-day"), QStringLiteral("积分规则")),
+                               ZQRPopDialogItem::dialogItemWithImageName(QStringLiteral("examine-day"), QStringLiteral("兑换记录"))});
+  menu->setDidClickItemCommand(ZQRCommand::initWithConsumeHandler([&](const QVariant& index, ZQRCommand::Completion done) {
+    chosen.push_back(index.toLongLong());
+    done({}, QVariant());
+  }));
+  menu->setDefaultAppearance();
   vc->show(menu);
   driver->settle();
   ui::View* layer = vc->view();
@@ -72,7 +80,7 @@ TEST_F(PopUpTest, MenuPositionsAndTheDefaultMenu) {
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(zqr_dialogView(&owner), made);
   ASSERT_EQ(made->items().size(), 2);
-  EXPECT_EQ(made->items()[0].title, QStringLiteral("分享本书"));
+  EXPECT_EQ(made->items()[0]->title()->text(), QStringLiteral("分享书籍"));
 }
 
 TEST_F(PopUpTest, ThePictureCarriesItsCloseButtonOnTheCorner) {

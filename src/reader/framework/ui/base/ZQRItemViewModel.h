@@ -41,3 +41,6 @@ class ZQRItemViewModel : public ZQRCellModel {
 };
 
 }  // namespace zq
+
+#include <QMetaType>
+Q_DECLARE_METATYPE(std::shared_ptr<zq::ZQRItemViewModel>)

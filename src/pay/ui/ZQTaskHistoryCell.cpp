@@ -1,0 +1,33 @@
+#include "pay/ui/ZQTaskHistoryCell.h"
+
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
+
+namespace zq {
+
+ZQTaskHistoryCell::ZQTaskHistoryCell(Style style, const QString& reuseIdentifier) : TableViewCell(style, reuseIdentifier) {
+  const ui::TextMetrics& metrics = ui::TextMetrics::shared();
+  auto make = [&](double size, const QColor& colour) {
+    auto* label = new ui::Label;
+    label->setFont(metrics.font(size));
+    label->setTextColor(colour);
+    contentView()->addSubview(label);
+    return label;
+  };
+  m_title = make(16, QColor(31, 31, 31));
+  m_time = make(12, QColor(135, 135, 135));
+  m_content = make(12, QColor(245, 178, 90));
+  m_content->setTextAlignment(ui::TextAlignment::Right);
+  setSelectionStyle(SelectionStyle::None);
+}
+
+void ZQTaskHistoryCell::layoutSubviews() {
+  TableViewCell::layoutSubviews();
+  const QRectF b = contentView()->bounds();
+  const double contentW = 110;
+  m_content->setFrame(QRectF(b.width() - 15 - contentW, 0, contentW, b.height()));
+  m_title->setFrame(QRectF(15, 12, std::max(0.0, b.width() - 30 - contentW - 10), 20));
+  m_time->setFrame(QRectF(15, 37, std::max(0.0, b.width() - 30 - contentW - 10), 14));
+}
+
+}  // namespace zq

@@ -1,0 +1,88 @@
+#include "social/ui/ZQAnnouncerRowFollow.h"
+
+#include "account/CheckAccountLogin.h"
+#include "models/ZQAnnouncer.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "social/ZQFollowManager.h"
+#include "social/ui/ZQAnnouncerListCell.h"
+#include "widgets/ui/dialogs/ZQAlertView.h"
+#include "widgets/ui/dialogs/ZQTranslucenceView.h"
+
+#include <QPointer>
+
+namespace zq {
+
+namespace {
+// The row still shows `announcer`: a reply may come after the row was reused.
+bool announcerRowShows(const QPointer<ZQAnnouncerListCell>& cell, const std::shared_ptr<ZQAnnouncer>& announcer) {
+  return cell && cell->cellData() == announcer;
+}
+
+void announcerRowErrorTip(const ZQErrorPtr& error) {
+  ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString(), QString());
+}
+}  // namespace
+
+void followFromAnnouncerRow(QObject* screen, const std::shared_ptr<ZQAnnouncer>& announcer, ZQAnnouncerListCell* cell,
+                            const QString& unfollowedTip) {
+  if (!checkloginWithVC(screen) || !announcer || !cell) return;
+  QPointer<ZQAnnouncerListCell> row(cell);
+  if (announcer->isFollow == 1) {
+    cell->setFollowState(1);
+    ZQFollowManager::shareFollowManager().followAnnouncer(
+        announcer,
+        [] { dispatchMain([] { ZQTranslucenceView::showTipsWithTitle(QStringLiteral("关注成功"), QString()); }); },
+        [row, announcer](const ZQErrorPtr& error) {
+          announcerRowErrorTip(error);
+          announcer->isFollow = 0;
+          if (announcerRowShows(row, announcer)) row->setFollowState(0);
+        });
+    return;
+  }
+  if (announcer->isFollow != 0) return;
+  auto* alert = new ZQAlertView(
+      QStringLiteral("取消关注"), QStringLiteral("确定取消关注？"), {QStringLiteral("取消"), QStringLiteral("确定")},
+      [row, announcer, unfollowedTip](qint64 index) {
+        if (index != 1) {
+          // Kept: the record follows again, as the row still shows.
+          announcer->isFollow = 1;
+          return;
+        }
+        if (announcerRowShows(row, announcer)) row->setFollowState(0);
+        ZQFollowManager::shareFollowManager().cancelFollowAnnouncer(
+            announcer,
+            [unfollowedTip] {
+              dispatchMain([unfollowedTip] { ZQTranslucenceView::showTipsWithTitle(unfollowedTip, QString()); });
+            },
+            [row, announcer](const ZQErrorPtr& error) {
+              announcerRowErrorTip(error);
+              announcer->isFollow = 1;
+              if (announcerRowShows(row, announcer)) row->setFollowState(1);
+            });
+      });
+  auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
+  overlay->showView(alert, 0);
+}
+
+std::shared_ptr<ZQAnnouncer> announcerOfFollowNotification(const Notification& notification) {
+  if (!notification.userInfo) return nullptr;
+  return notification.userInfo->value(QString::fromLatin1(kNotificationAnnouncerFollowStateChange))
+      .value<std::shared_ptr<ZQAnnouncer>>();
+}
+
+std::optional<ZQList<ZQAnnouncer>> replacingFirstAnnouncer(const ZQList<ZQAnnouncer>& list,
+                                                          const std::shared_ptr<ZQAnnouncer>& changed) {
+  if (!changed) return std::nullopt;
+  ZQList<ZQAnnouncer> copy = list;
+  for (auto& a : copy) {
+    if (a && a->aId == changed->aId) {
+      a = changed;
+      return copy;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace zq

@@ -1,0 +1,78 @@
+#pragma once
+// The common base of a group main screen's sub-pages (posts, recommendations, recordings,
+// members): a table screen with a display state that switches between content, error,
+// loading and empty rows, the hooks the group main screen calls on any sub-page, and the
+// routine that updates the like state of a visible post.
+#include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
+#include "widgets/ui/status/ZQRefreshTailView.h"
+#include "models/ZQBaseModel.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/ViewController.h"
+
+#include <QPointer>
+#include <functional>
+
+namespace zq {
+
+class ZQErrorView;
+class ZQLGDynamicFrame;
+class ZQListenerGroupDynamic;
+class ZQListenerGroupDetail;
+class ZQLoadingWaitingView;
+class ZQRefreshTailView;
+
+class ZQLGBaseVC : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
+  Q_OBJECT
+ public:
+  enum : quint64 { kViewContent = 0, kViewError = 1, kViewLoading = 2, kViewEmpty = 3 };
+
+  explicit ZQLGBaseVC(QObject* parent = nullptr);
+  ~ZQLGBaseVC() override;
+
+  ui::TableView* tableView();
+  quint64 viewType() const { return m_viewType; }
+  // 0 shows the load-more footer; 1, 2 and 3 hide it and show the loading view for 2 only;
+  // any value reloads the table.
+  virtual void setViewType(quint64 viewType);
+
+  ZQRefreshTailView* refreshFooterView() const { return m_refreshFooterView; }
+  void setRefreshFooterView(ZQRefreshTailView* view) { m_refreshFooterView = view; }
+  ZQLoadingWaitingView* waitingView() const { return m_waitingView; }
+  void setWaitingView(ZQLoadingWaitingView* view) { m_waitingView = view; }
+  ZQErrorView* errorView() const { return m_errorView; }
+  void setErrorView(ZQErrorView* view) { m_errorView = view; }
+  ZQErrorView* emptyView() const { return m_emptyView; }
+  void setEmptyView(ZQErrorView* view) { m_emptyView = view; }
+
+  // The first visible post row of `contentId`: its like shown on or off, the post's like
+  // mark and count changed (never below 0), and the row laid out again. Nothing for a
+  // post on no visible row.
+  void refreshLikeStatusWithTopicId(qint64 contentId, bool addOne);
+
+  // Hooks of the group main screen; the base does nothing.
+  virtual void setGroupDetail(const std::shared_ptr<ZQListenerGroupDetail>&) {}
+  virtual void reloadDataWithCompletion(std::function<void()>) {}
+  virtual void reloadDataWithPostFailedDynamics(const ZQList<ZQLGDynamicFrame>&, std::function<void()>) {}
+  virtual void reloadDataWithPostFailedDynamics(const ZQList<ZQLGDynamicFrame>&) {}
+  virtual void refreshCollectionStatusWithEntityId(qint64, bool) {}
+  virtual void deleteDynamicWithDynamic(const std::shared_ptr<ZQListenerGroupDynamic>&) {}
+  virtual void addFootRefresh() {}
+
+  void loadView() override;
+  void viewDidLoad() override;
+  void viewDidAppear(bool animated) override;
+
+  int numberOfRowsInSection(ui::TableView*, int) override { return 0; }
+  ui::TableViewCell* cellForRowAtIndexPath(ui::TableView*, const ui::IndexPath&) override { return nullptr; }
+
+ private:
+  QPointer<ui::TableView> m_tableView;
+  quint64 m_viewType = kViewContent;
+  QPointer<ZQRefreshTailView> m_refreshFooterView;
+  QPointer<ZQLoadingWaitingView> m_waitingView;
+  QPointer<ZQErrorView> m_errorView;
+  QPointer<ZQErrorView> m_emptyView;
+};
+
+}  // namespace zq

@@ -1,0 +1,419 @@
+#include "social/ui/groups/ZQLGMainPageVC.h"
+
+#include "API/ZQGetGroupContentListApi.h"
+#include "API/ZQNetManager.h"
+#include "data/ZQDBManager.h"
+#include "models/ZQLGDynamicFrame.h"
+#include "models/ZQListenerGroupDetail.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "social/ZQLGDynamicSortManager.h"
+#include "social/ui/ZQListenerGroupTopVC.h"
+#include "social/ui/ZQSectionHeaderCell.h"
+#include "social/ui/groups/ZQLGTopCell.h"
+#include "social/ui/groups/ZQLGTopicViewController.h"
+#include "widgets/ui/controls/ZQFullScreenImageView.h"
+#include "widgets/ui/dialogs/ZQTranslucenceView.h"
+#include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
+#include "widgets/ui/status/ZQRefresh.h"
+#include "widgets/ui/status/ZQRefreshFooter.h"
+
+namespace zq {
+
+namespace {
+
+const QColor kLGMainPageGrey(238, 238, 238);
+const QString kLGMainPageHeaderId = QStringLiteral("ListenerGroupAllTopicCell");
+const QString kLGMainPagePostId = QStringLiteral("ListenerGroupDynamicCell");
+const QString kLGMainPageTopId = QStringLiteral("ZQLGTopCell");
+constexpr double kLGMainPageStatusInset = 82;
+
+double lgMainPageStatusHeight() { return Device::profile().height - 109; }
+
+void lgMainPageNetworkTip() {
+  ZQTranslucenceView::showTipsWithTitle(QStringLiteral("无可用网络，请检查您的网络!"), QStringLiteral("wifi_home"));
+}
+
+}  // namespace
+
+ZQLGMainPageVC::ZQLGMainPageVC(QObject* parent) : ZQLGBaseVC(parent) {}
+
+ZQListenerGroupTopVC* ZQLGMainPageVC::groupScreen() const {
+  return qobject_cast<ZQListenerGroupTopVC*>(parentViewController());
+}
+
+void ZQLGMainPageVC::viewDidLoad() {
+  ZQLGBaseVC::viewDidLoad();
+  m_curType = kTypeNewest;
+  ui::TableView* table = tableView();
+  table->setBackgroundColor(kLGMainPageGrey);
+  const QRectF frame(0, 0, Device::profile().width, lgMainPageStatusHeight());
+  QPointer<ZQLGMainPageVC> self(this);
+  auto* error = ZQErrorView::errorNoImageViewWithFrame(frame);
+  error->setErrorMessage(QStringLiteral("网络连接失败"), QStringLiteral("无法连接到网络，请检查当前网络设置"));
+  error->setReloadBtnTitle(QStringLiteral("重新加载"), [self] {
+    if (!self) return;
+    if (self->m_groupDetail)
+      self->loadDynamicListDataWithType(self->m_curType, nullptr);
+    else
+      NotificationCenter::defaultCenter().post(QStringLiteral("ZQReloadGroupDetailNotification"));
+  });
+  error->reloadButton()->setHidden(false);
+  error->setBackgroundColor(kLGMainPageGrey);
+  error->setCenter(QPointF(error->center().x(), error->frame().height() / 2 + kLGMainPageStatusInset));
+  setErrorView(error);
+  auto* waiting = ZQLoadingWaitingView::initLGWaitingViewWithFrame(frame);
+  waiting->setBackgroundColor(kLGMainPageGrey);
+  setWaitingView(waiting);
+  auto* empty = ZQErrorView::errorNoImageViewWithFrame(frame);
+  empty->setErrorMessage(QStringLiteral("听友会内还没有人发表帖子，来个沙发吧"), QString());
+  empty->reloadButton()->setHidden(true);
+  empty->setBackgroundColor(kLGMainPageGrey);
+  empty->setCenter(QPointF(empty->center().x(), empty->frame().height() / 2 + kLGMainPageStatusInset));
+  setEmptyView(empty);
+}
+
+void ZQLGMainPageVC::addFootRefresh() {
+  if (m_footerInstalled) return;
+  m_footerInstalled = true;
+  QPointer<ZQLGMainPageVC> self(this);
+  zq_addGifFooterWithRefreshingBlock(tableView(), [self] {
+    if (!self) return;
+    if (ZQNetManager::getNetworkStatus() != 0) {
+      self->loadMoreDynamicDataWithLocate(false);
+      return;
+    }
+    dispatchMain([self] {
+      if (!self) return;
+      if (ZQRefreshFooter* f = footer(self->tableView())) f->endRefreshing();
+      lgMainPageNetworkTip();
+    });
+  });
+  if (viewType() != kViewContent)
+    if (ZQRefreshFooter* f = footer(tableView())) f->setHidden(true);
+}
+
+void ZQLGMainPageVC::setGroupDetail(const std::shared_ptr<ZQListenerGroupDetail>& detail) {
+  m_groupDetail = detail;
+  if (m_curType != kTypeNewest && m_curType != kTypeHottest) m_curType = kTypeNewest;
+  loadDynamicListDataWithType(m_curType, nullptr);
+}
+
+void ZQLGMainPageVC::reloadDataWithCompletion(std::function<void()> completion) {
+  loadDynamicListDataWithType(m_curType, [completion](const std::shared_ptr<const ZQError>&) {
+    if (completion) completion();
+  });
+}
+
+void ZQLGMainPageVC::reloadDataWithErrorCompletion(Completion completion) {
+  loadDynamicListDataWithType(m_curType, std::move(completion));
+}
+
+void ZQLGMainPageVC::setDynamicList(const std::optional<ZQList<ZQLGDynamicFrame>>& list) {
+  if (list) {
+    m_dynamicList = *list;
+    if (m_curType == kTypeNewest) m_dynamicListByTime = *list;
+    if (m_curType == kTypeHottest) m_dynamicListByHot = *list;
+    return;
+  }
+  if (m_curType != kTypeNewest && m_curType != kTypeHottest) return;
+  const ZQList<ZQLGDynamicFrame>& stored = m_curType == kTypeNewest ? m_dynamicListByTime : m_dynamicListByHot;
+  const ZQList<ZQLGDynamicFrame> failed = checkFailedItem();
+  m_dynamicList = failed.isEmpty() ? stored : ZQLGDynamicSortManager::shareManager().insertPostFailedItems(failed, stored);
+}
+
+ZQList<ZQLGDynamicFrame> ZQLGMainPageVC::checkFailedItem() const {
+  if (!m_groupDetail) return {};
+  auto& db = ZQDBManager::shareDBManager();
+  return db.queryAllNonePostRecordingAudiosWithGroupId(m_groupDetail->groupId) +
+         db.queryAllNonePostImageTopicWithGroupId(m_groupDetail->groupId);
+}
+
+void ZQLGMainPageVC::checkTopItem() {
+  if (m_curType != kTypeNewest) return;
+  ZQList<ZQLGDynamicFrame> top, rest;
+  for (const auto& f : m_dynamicList) {
+    const auto& d = f ? f->dynamic() : nullptr;
+    const bool pinnedWithText = d && d->contentType == ZQListenerGroupDynamic::kContentPinned && !d->dynamicDesc.isEmpty();
+    (pinnedWithText ? top : rest).append(f);
+  }
+  m_topDynamicList = top;
+  setDynamicList(rest);
+}
+
+void ZQLGMainPageVC::loadDynamicListDataWithType(quint64 type, Completion completion) {
+  if (m_dynamicList.isEmpty() || viewType() == kViewError) setViewType(kViewLoading);
+  auto api = ZQGetGroupContentListApi::initListenerGroupDynamicListApiWithType(
+      qint64(type), 1, m_groupDetail ? m_groupDetail->groupId : 0, kFirstPageSize, 0, 0, QStringLiteral("H"));
+  QPointer<ZQLGMainPageVC> self(this);
+  api->startWithProcessedCompletionBlockWithSuccess(
+      [self, completion](ZQRequest& request) {
+        if (!self) return;
+        ZQList<ZQLGDynamicFrame> page;
+        for (const auto& f : static_cast<ZQGetGroupContentListApi&>(request).contentList.value_or(ZQList<ZQLGDynamicFrame>()))
+          if (f && f->dynamic()) page.append(f);
+        if (!page.isEmpty()) {
+          self->setDynamicList(page);
+          const ZQList<ZQLGDynamicFrame> failed = self->checkFailedItem();
+          if (!failed.isEmpty())
+            self->setDynamicList(ZQLGDynamicSortManager::shareManager().insertPostFailedItems(failed, self->m_dynamicList));
+          self->checkTopItem();
+          self->setViewType(kViewContent);
+          if (ZQRefreshFooter* f = footer(self->tableView())) {
+            if (page.size() == kFirstPageSize)
+              f->resetNoMoreData();
+            else
+              f->endRefreshingWithNoMoreData();
+          }
+        } else {
+          self->setViewType(kViewEmpty);
+        }
+        if (completion) completion(nullptr);
+      },
+      [self, completion](ZQRequest& request) {
+        if (!self) return;
+        const ZQErrorPtr error = request.error() ? request.error() : ZQError::defaultNetworkError();
+        if (completion) completion(error);
+        if (self && self->m_dynamicList.isEmpty()) self->setViewType(kViewError);
+      });
+}
+
+void ZQLGMainPageVC::loadMoreDynamicDataWithLocate(bool locate) {
+  const auto last = m_dynamicList.isEmpty() ? nullptr : m_dynamicList.last();
+  const auto& d = last ? last->dynamic() : nullptr;
+  auto api = ZQGetGroupContentListApi::initListenerGroupDynamicListApiWithType(
+      qint64(m_curType), d ? qint64(d->contentType) : 0, m_groupDetail ? m_groupDetail->groupId : 0, kNextPageSize,
+      d ? d->contentId : 0, d && d->entity ? d->entity->likeCount.get() : 0, QStringLiteral("T"));
+  QPointer<ZQLGMainPageVC> self(this);
+  api->startWithProcessedCompletionBlockWithSuccess(
+      [self, locate](ZQRequest& request) {
+        if (!self) return;
+        ZQList<ZQLGDynamicFrame> page;
+        for (const auto& f : static_cast<ZQGetGroupContentListApi&>(request).contentList.value_or(ZQList<ZQLGDynamicFrame>()))
+          if (f && f->dynamic()) page.append(f);
+        self->setDynamicList(ZQLGDynamicSortManager::shareManager().reorderDynamicListWithNewItems(page, self->m_dynamicList));
+        self->tableView()->reloadData();
+        if (ZQRefreshFooter* f = footer(self->tableView())) {
+          f->endRefreshing();
+          if (page.size() < kNextPageSize)
+            f->endRefreshingWithNoMoreData();
+          else
+            f->resetNoMoreData();
+        }
+        // A page that brings no post ends the search: a group of pinned posts only would
+        // otherwise be asked without end.
+        if (locate && !page.isEmpty()) self->locateToNewestDynamicWithDownFailedItem(true);
+      },
+      [self](ZQRequest&) {
+        dispatchMain([self] {
+          if (!self) return;
+          if (ZQRefreshFooter* f = footer(self->tableView())) f->endRefreshing();
+        });
+      });
+}
+
+void ZQLGMainPageVC::changeSortType(quint64 sortType) {
+  m_curType = sortType == ZQSectionHeaderCell::kSortHottest ? kTypeHottest : kTypeNewest;
+  if (ZQNetManager::getNetworkStatus() != 0)
+    loadDynamicListDataWithType(m_curType, nullptr);
+  else
+    lgMainPageNetworkTip();
+}
+
+void ZQLGMainPageVC::reloadDataWithPostFailedDynamics(const ZQList<ZQLGDynamicFrame>& failed,
+                                                      std::function<void()> completion) {
+  if (m_curType == kTypeHottest) {
+    m_curType = kTypeNewest;
+    QPointer<ZQLGMainPageVC> self(this);
+    loadDynamicListDataWithType(m_curType, [self, completion](const std::shared_ptr<const ZQError>& error) {
+      if (self && error) {
+        self->setDynamicList(std::nullopt);
+        self->setViewType(self->m_dynamicList.isEmpty() ? kViewEmpty : kViewContent);
+      }
+      if (completion) completion();
+    });
+    return;
+  }
+  if (m_curType != kTypeNewest) return;
+  setDynamicList(ZQLGDynamicSortManager::shareManager().insertPostFailedItems(failed, m_dynamicList));
+  tableView()->reloadData();
+  if (completion) completion();
+}
+
+void ZQLGMainPageVC::deleteDynamicWithDynamic(const std::shared_ptr<ZQListenerGroupDynamic>& dynamic) {
+  ZQList<ZQLGDynamicFrame> copy = m_dynamicList;
+  if (dynamic) {
+    for (qsizetype i = 0; i < copy.size(); ++i) {
+      const auto& d = copy.at(i) ? copy.at(i)->dynamic() : nullptr;
+      if (d && d->contentId == dynamic->contentId) {
+        copy.removeAt(i);
+        break;
+      }
+    }
+  }
+  if (copy.size() < 10) {
+    reloadDataWithCompletion(nullptr);
+    return;
+  }
+  setDynamicList(copy);
+  setViewType(copy.isEmpty() ? kViewEmpty : kViewContent);
+}
+
+void ZQLGMainPageVC::locateToNewestDynamicWithDownFailedItem(bool skipFailed) {
+  for (qsizetype i = 0; i < m_dynamicList.size(); ++i) {
+    const auto& d = m_dynamicList.at(i)->dynamic();
+    if (d && d->contentType == ZQListenerGroupDynamic::kContentNormal && (!skipFailed || !d->showRepublish)) {
+      locateDynamicWithRow(int(i) + 1);
+      return;
+    }
+  }
+  if (m_dynamicList.isEmpty()) return;
+  const auto& last = m_dynamicList.last()->dynamic();
+  if (last && last->contentType == ZQListenerGroupDynamic::kContentPinned) loadMoreDynamicDataWithLocate(true);
+}
+
+void ZQLGMainPageVC::locateDynamicWithRow(int row) {
+  ui::TableView* table = tableView();
+  table->reloadData();
+  const QRectF rect = table->rectForRowAtIndexPath({postsSection(), row});
+  const double maxOffset = std::max(0.0, table->contentSize().height() - table->bounds().height());
+  const double y = std::clamp(rect.center().y() - table->bounds().height() / 2, 0.0, maxOffset);
+  table->setContentOffset(QPointF(0, y), false);
+}
+
+// ---- table ----
+
+int ZQLGMainPageVC::numberOfSectionsInTableView(ui::TableView*) { return m_topDynamicList.isEmpty() ? 1 : 2; }
+
+int ZQLGMainPageVC::numberOfRowsInSection(ui::TableView*, int section) {
+  if (section < postsSection()) return 1 + int(m_topDynamicList.size());
+  if (viewType() != kViewContent) return 1;
+  return 1 + int(m_dynamicList.size());
+}
+
+double ZQLGMainPageVC::heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath& path) {
+  if (path.section < postsSection()) return path.row == 0 ? 10 : ZQLGTopCell::kHeight;
+  if (viewType() != kViewContent) return lgMainPageStatusHeight();
+  if (path.row == 0) return ZQSectionHeaderCell::kPostsHeaderHeight;
+  return m_dynamicList.at(path.row - 1)->cellHeight;
+}
+
+ui::TableViewCell* ZQLGMainPageVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
+  if (path.section < postsSection()) {
+    if (path.row == 0) {
+      auto* blank = new ui::TableViewCell(ui::TableViewCell::Style::Default, QStringLiteral("blankCell"));
+      auto* band = new ui::View;
+      band->setFrame(QRectF(0, 0, Device::profile().width, 10));
+      band->setBackgroundColor(kLGMainPageGrey);
+      blank->contentView()->addSubview(band);
+      blank->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+      return blank;
+    }
+    auto* cell = static_cast<ZQLGTopCell*>(table->dequeueReusableCell(kLGMainPageTopId));
+    if (!cell) cell = new ZQLGTopCell(ui::TableViewCell::Style::Default, kLGMainPageTopId);
+    cell->setDynamic(m_topDynamicList.at(path.row - 1)->dynamic());
+    cell->contentView()->setBackgroundColor(Qt::white);
+    return cell;
+  }
+  if (viewType() != kViewContent) {
+    auto* info = new ui::TableViewCell(ui::TableViewCell::Style::Default, QStringLiteral("InfoViewCell"));
+    info->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+    info->contentView()->setBackgroundColor(kLGMainPageGrey);
+    ui::View* status = viewType() == kViewError     ? static_cast<ui::View*>(errorView())
+                       : viewType() == kViewLoading ? static_cast<ui::View*>(waitingView())
+                                                    : static_cast<ui::View*>(emptyView());
+    if (status) info->contentView()->addSubview(status);
+    return info;
+  }
+  if (path.row == 0) {
+    auto* header = static_cast<ZQSectionHeaderCell*>(table->dequeueReusableCell(kLGMainPageHeaderId));
+    if (!header) header = new ZQSectionHeaderCell(ui::TableViewCell::Style::Default, kLGMainPageHeaderId);
+    header->titleLabel()->setText(QStringLiteral("全部帖子"));
+    header->setButtonHidden(false);
+    QPointer<ZQLGMainPageVC> self(this);
+    header->setChangeBlock([self](quint64 sortType) {
+      if (self) self->changeSortType(sortType);
+    });
+    header->setSortType(m_curType == kTypeHottest ? ZQSectionHeaderCell::kSortHottest : ZQSectionHeaderCell::kSortNewest);
+    return header;
+  }
+  auto* cell = static_cast<ZQLGDynamicCell*>(table->dequeueReusableCell(kLGMainPagePostId));
+  if (!cell) cell = new ZQLGDynamicCell(ui::TableViewCell::Style::Default, kLGMainPagePostId);
+  cell->setDelegate(this, this);
+  cell->setRoleType(m_groupDetail ? m_groupDetail->role : 0);
+  cell->setShowTopIcon(m_curType == kTypeNewest);
+  cell->setDynamicFrame(m_dynamicList.at(path.row - 1));
+  return cell;
+}
+
+void ZQLGMainPageVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
+  table->deselectRowAtIndexPath(path, false);
+  if (viewType() != kViewContent) return;
+  ui::TableViewCell* c = table->cellForRowAtIndexPath(path);
+  if (auto* cell = qobject_cast<ZQLGDynamicCell*>(c)) {
+    if (path.row < 1 || path.row > m_dynamicList.size()) return;
+    const auto post = m_dynamicList.at(path.row - 1)->dynamic();
+    if (post->entity->entityName.isNull() && !cell->noEntityView()->isHidden()) {
+      ZQTranslucenceView::showTipsWithTitle(QStringLiteral("该资源不存在或已被删除"));
+      return;
+    }
+    if (auto* screen = groupScreen()) screen->subViewControllerDidSelectedRowWithDynamic(this, post);
+  } else if (auto* top = qobject_cast<ZQLGTopCell*>(c)) {
+    const auto post = top->dynamic();
+    if (!post) return;
+    if (post->entity->entityName.isNull() && post->contentSource == ZQListenerGroupDynamic::kSourceRecommendation) {
+      ZQTranslucenceView::showTipsWithTitle(QStringLiteral("该资源不存在或已被删除"));
+      return;
+    }
+    if (auto* screen = groupScreen()) screen->subViewControllerDidSelectedRowWithDynamic(this, post);
+  }
+}
+
+void ZQLGMainPageVC::scrollViewDidScroll(ui::ScrollView*) {
+  if (auto* screen = groupScreen()) screen->subViewControllerDidScroll(this);
+}
+
+void ZQLGMainPageVC::scrollViewDidEndDecelerating(ui::ScrollView*) {
+  if (auto* screen = groupScreen()) screen->subViewControllerDidEndDecelerating(this);
+}
+
+// ---- post rows ----
+
+void ZQLGMainPageVC::LGDynamicCell_didClickEntiyView(ZQLGDynamicCell*, const std::shared_ptr<ZQListenerGroupDynamic>& post) {
+  if (auto* screen = groupScreen()) screen->subViewControllerDidClickEntityView(this, post);
+}
+
+void ZQLGMainPageVC::LGDynamicCell_didClickEntityCover(ZQLGDynamicCell*,
+                                                       const std::shared_ptr<ZQListenerGroupDynamic>& post) {
+  if (auto* screen = groupScreen()) screen->subViewControllerDidClickEntityCover(this, post);
+}
+
+void ZQLGMainPageVC::LGDynamicCell_didClickActionCell(ZQLGDynamicCell* cell, ZQLGActionCell*, quint64 actionType) {
+  if (auto* screen = groupScreen()) screen->subViewControllerDidClickActionCell(this, cell, actionType);
+}
+
+void ZQLGMainPageVC::LGDynamicCell_didClickContentImage(ZQLGDynamicCell* cell,
+                                                        const std::shared_ptr<ZQListenerGroupDynamic>& post) {
+  ZQFullScreenImageView::showWithDynamic(post, cell->contentImage()->image());
+}
+
+void ZQLGMainPageVC::LGDynamicCell_didClickLinkWithUrl(ZQLGDynamicCell*, const QString& address) {
+  // This page opens topics only; every other address does nothing here.
+  const ZQPostLinkTarget target = classifyPostLink(address);
+  if (target.kind != ZQPostLinkTarget::Kind::Topic) return;
+  auto* screen = groupScreen();
+  auto* topics = new ZQLGTopicViewController(m_groupDetail, target.keyword);
+  if (screen) screen->setDidClickBackItem(false);
+  ui::NavigationController* nav = screen ? screen->navigationController() : navigationController();
+  if (nav)
+    nav->pushViewController(topics, true);
+  else
+    delete topics;
+}
+
+}  // namespace zq

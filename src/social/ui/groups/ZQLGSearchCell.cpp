@@ -1,0 +1,62 @@
+#include "social/ui/groups/ZQLGSearchCell.h"
+
+#include "app/ZQTools.h"
+#include "platform/foundation/Device.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/TextMetrics.h"
+#include "social/ui/groups/ZQGroupsArt.h"
+
+namespace zq {
+
+namespace {
+const QColor kLGSearchCellLine(228, 228, 234);
+const QColor kLGSearchCellPrompt(194, 194, 194);
+constexpr double kLGSearchCellBoxHeight = 32;
+}  // namespace
+
+ZQLGSearchCell::ZQLGSearchCell(Style style, const QString& reuseIdentifier, QObject* parent)
+    : ui::TableViewCell(style, reuseIdentifier, parent) {
+  registerGroupsArt();
+  setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(Qt::white);
+  setSelectionStyle(SelectionStyle::None);
+  setupSubViewsLayout();
+}
+
+void ZQLGSearchCell::setupSubViewsLayout() {
+  const double s = Device::profile().width;
+  auto* box = new ui::View;
+  box->setFrame(QRectF(20, 10, s - 40, kLGSearchCellBoxHeight));
+  box->setBackgroundColor(Qt::transparent);
+  box->layer().setBorderColor(kLGSearchCellLine);
+  box->layer().setBorderWidth(ZQTools::lineWidthBaseDevice());
+  contentView()->addSubview(box);
+  m_bgView = box;
+
+  auto* icon = new ui::ImageView(ui::ImageStore::named(QStringLiteral("member_search_icon")));
+  icon->setFrame(QRectF(10, (kLGSearchCellBoxHeight - 11) / 2, 11, 11));
+  box->addSubview(icon);
+  m_leftIcon = icon;
+
+  auto* title = new ui::Label;
+  const double x = icon->frame().right() + 10;
+  title->setFrame(QRectF(x, 0, (s - 40) - x - 50, kLGSearchCellBoxHeight));
+  title->setText(QStringLiteral("搜索成员及动态"));
+  title->setFont(ui::TextMetrics::shared().font(12));
+  title->setTextColor(kLGSearchCellPrompt);
+  title->setBackgroundColor(Qt::transparent);
+  box->addSubview(title);
+  m_titleLabel = title;
+
+  // The line runs from 14 pt in, as wide as the screen.
+  auto* line = new ui::View;
+  line->setFrame(QRectF(14, box->frame().bottom() + 20 - 1, s, 0.5));
+  line->setBackgroundColor(kLGSearchCellLine);
+  contentView()->addSubview(line);
+  m_bottomLine = line;
+}
+
+}  // namespace zq

@@ -1,0 +1,90 @@
+#include "social/ui/groups/ZQListenerGroupPlayBar.h"
+
+#include "app/ZQThemeColor.h"
+#include "platform/foundation/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
+#include "player/ui/ZQSlider.h"
+#include "social/ui/groups/ZQGroupsArt.h"
+
+namespace zq {
+
+namespace {
+const QColor kLGPlayBarLine(228, 228, 234);
+constexpr double kLGPlayBarButtonWidth = 49;
+}  // namespace
+
+ZQListenerGroupPlayBar::ZQListenerGroupPlayBar(const QRectF& frame, QObject* parent) : ui::View(parent) {
+  registerGroupsArt();
+  setFrame(frame);
+  setBackgroundColor(Qt::white);
+  const double w = Device::profile().width;
+  const double h = frame.height();
+
+  m_progressSlider = new ZQSlider(QRectF(10, 3, w - 69, 20));
+  m_progressSlider->setTrackProgressColor(QColor(254, 125, 24));
+  m_progressSlider->setTrackBufferedColor(QColor(255, 211, 176));
+  m_progressSlider->setTrackBackgroundColor(QColor(208, 208, 208));
+  m_progressSlider->setThumbImage(ui::ImageStore::named(QStringLiteral("slider_thumb")));
+  m_progressSlider->setSliderTrackHeight(2);
+  m_progressSlider->setTouchChangeValueEnable(true);
+  m_progressSlider->setProgressValue(0);
+  m_progressSlider->addTarget(this, ui::TouchDown, [this](ui::Control*) { onSliderTouchDown(); });
+  m_progressSlider->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { onSliderTouchUpInside(); });
+  addSubview(m_progressSlider);
+
+  m_audioTitle = new ui::Label;
+  m_audioTitle->setFrame(QRectF(10, 24, 251, 15));
+  m_audioTitle->setFont(ui::TextMetrics::shared().font(13));
+  m_audioTitle->setTextColor(blackTextColor());
+  m_audioTitle->setBackgroundColor(Qt::white);
+  addSubview(m_audioTitle);
+
+  const double sliderWidth = m_progressSlider->frame().width();
+  m_playButton = new ui::Button(ui::Button::Type::Custom);
+  m_playButton->setFrame(QRectF(sliderWidth + 20, 0, kLGPlayBarButtonWidth, h));
+  setButtonImages(true);
+  m_playButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { onPlayButton(); });
+  addSubview(m_playButton);
+
+  auto* separator = new ui::View;
+  separator->setFrame(QRectF(sliderWidth + 18, 0, 0.5, h));
+  separator->setBackgroundColor(kLGPlayBarLine);
+  addSubview(separator);
+  auto* top = new ui::View;
+  top->setFrame(QRectF(0, 0, frame.width(), 0.5));
+  top->setBackgroundColor(kLGPlayBarLine);
+  addSubview(top);
+}
+
+void ZQListenerGroupPlayBar::setButtonImages(bool stop) {
+  const QString base = stop ? QStringLiteral("LG_stop_icon") : QStringLiteral("LG_play_icon");
+  m_playButton->setImage(ui::ImageStore::named(base), ui::StateNormal);
+  m_playButton->setImage(ui::ImageStore::named(base + QStringLiteral("_hover")), ui::StateHighlighted);
+}
+
+void ZQListenerGroupPlayBar::resetPlayButtons() { setButtonImages(m_isPlaying); }
+
+void ZQListenerGroupPlayBar::setToZero() {
+  m_progressSlider->setProgressValue(0);
+  m_isPlaying = false;
+  resetPlayButtons();
+}
+
+void ZQListenerGroupPlayBar::onPlayButton() {
+  m_isPlaying = !m_isPlaying;
+  resetPlayButtons();
+  if (auto* d = m_delegate.get()) d->listenerGroupAudioPlayOrPause(this);
+}
+
+void ZQListenerGroupPlayBar::onSliderTouchDown() {
+  if (auto* d = m_delegate.get()) d->listenerGroupAudioPlayTouchDownSlider(this);
+}
+
+void ZQListenerGroupPlayBar::onSliderTouchUpInside() {
+  if (auto* d = m_delegate.get()) d->listenerGroupAudioToggleToPlayTime(this);
+}
+
+}  // namespace zq

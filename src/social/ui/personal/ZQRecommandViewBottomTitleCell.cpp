@@ -1,0 +1,50 @@
+#include "social/ui/personal/ZQRecommandViewBottomTitleCell.h"
+
+#include "app/ZQTools.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMetrics.h"
+
+namespace zq {
+
+namespace {
+const QColor kBottomTitleGrey(238, 238, 238);
+const QColor kBottomTitleLine(228, 228, 234);
+}  // namespace
+
+ZQRecommandViewBottomTitleCell::ZQRecommandViewBottomTitleCell(Style style, const QString& reuseIdentifier,
+                                                               QObject* parent)
+    : ui::TableViewCell(style, reuseIdentifier, parent) {
+  const double w = frame().width();
+  const double pixel = ZQTools::lineWidthBaseDevice();
+  m_titleLabel = new ui::Label;
+  m_titleLabel->setFrame(QRectF(0, 0, w, kHeight));
+  m_titleLabel->setBackgroundColor(Qt::white);
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(13));
+  m_titleLabel->setTextColor(QColor(0x66, 0x66, 0x66));
+  m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
+  contentView()->addSubview(m_titleLabel);
+  m_topLine = new ui::View(QRectF(0, 0, w, pixel));
+  m_topLine->setBackgroundColor(kBottomTitleLine);
+  contentView()->addSubview(m_topLine);
+  m_bottomLine = new ui::View(QRectF(0, 35.5, w, pixel));
+  m_bottomLine->setBackgroundColor(kBottomTitleLine);
+  contentView()->addSubview(m_bottomLine);
+  setClipsToBounds(true);
+  contentView()->setClipsToBounds(true);
+}
+
+void ZQRecommandViewBottomTitleCell::setItemTitle(const QString& title) { m_titleLabel->setText(title); }
+
+void ZQRecommandViewBottomTitleCell::layoutSubviews() {
+  setBackgroundColor(kBottomTitleGrey);
+  if (backgroundView()) backgroundView()->setBackgroundColor(kBottomTitleGrey);
+  const double w = frame().width();
+  for (ui::View* v : {static_cast<ui::View*>(m_titleLabel), m_bottomLine, m_topLine}) {
+    QRectF f = v->frame();
+    f.setWidth(w);
+    v->setFrame(f);
+  }
+  ui::TableViewCell::layoutSubviews();
+}
+
+}  // namespace zq
