@@ -31,12 +31,10 @@ bool ImageDownloader::isCached(const QUrl& url) const {
 
 std::shared_ptr<ImageLoad> ImageDownloader::load(const QUrl& url, ImageLoadOptions options, Completion completion) {
   auto handle = std::make_shared<ImageLoad>();
-  // An answer known at once is still given on a later main turn, as a posted task: a list
-  // of rows without picture addresses asks for one each, and a timer object apiece
-  // (registered with the event loop, kept in its sorted list) cost far more than the row.
-  auto later = [handle, completion](const QImage& image, const std::optional<NetError>& error, ImageCacheType type,
-                                    const QUrl& u) {
-    dispatchMain([=] {
+  // An answer known at once is still given on a later main turn.
+  auto later = [this, handle, completion](const QImage& image, const std::optional<NetError>& error,
+                                          ImageCacheType type, const QUrl& u) {
+    answerSoon([=] {
       if (!handle->isCancelled() && completion) completion(image, error, type, u);
     });
   };
@@ -139,6 +137,21 @@ void ImageDownloader::finishFetch(const QString& urlText, const QImage& image, c
   for (const auto& waiter : node.mapped()) {
     if (!waiter.load->isCancelled() && waiter.completion) waiter.completion(image, error, ImageCacheType::None, url);
   }
+}
+
+void ImageDownloader::answerSoon(std::function<void()> answer) {
+  // A list of rows without picture addresses asks for one answer each: they are given
+  // together, by one posted task a turn, not by a timer object or a posted task apiece
+  // (each post wakes the event loop through a system call).
+  m_soon.push_back(std::move(answer));
+  if (m_soon.size() > 1) return;  // the turn is asked for already
+  std::weak_ptr<bool> alive = m_alive;
+  dispatchMain([this, alive] {
+    if (!alive.lock()) return;
+    std::vector<std::function<void()>> due;
+    due.swap(m_soon);
+    for (const auto& answer : due) answer();
+  });
 }
 
 void ImageDownloader::setImage(QObject* target, int slot, const QString& address, const QImage& placeholder,

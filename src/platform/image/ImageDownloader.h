@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/net/NetError.h"
 
@@ -93,6 +94,9 @@ class ImageDownloader {
   std::map<std::pair<const QObject*, int>, std::shared_ptr<ImageLoad>> m_bound;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
   int m_transferCount = 0;
+  // Answers known at once, given together on the next main turn.
+  std::vector<std::function<void()>> m_soon;
+  void answerSoon(std::function<void()> answer);
 };
 
 }  // namespace zq
