@@ -312,7 +312,7 @@ TEST_F(AccountTabTest, DailySignIn) {
   ASSERT_EQ(sign->signState(), 0);
   EXPECT_TRUE(sign->isUserInteractionEnabled());
   // A failure: the HUD comes and goes, the button stays unsigned.
-  failNext(kTask, "code=1");
+  failNext(kTask, "code=1&delay=600");  // held, so the HUD is seen before the refusal lands
   ASSERT_TRUE(driver->tap(sign));
   EXPECT_EQ(ui::ProgressHud::text(), "正在签到");
   settleRequests();
