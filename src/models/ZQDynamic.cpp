@@ -2,6 +2,7 @@
 
 #include "models/ReplyList.h"
 #include "models/ZQAnnouncer.h"
+#include "models/ZQCommentNotice.h"
 
 namespace zq {
 
@@ -43,17 +44,10 @@ ZQOptionalList<ZQDynamic> ZQDynamic::getDynamicsWithData(const QJsonValue& reply
 }
 
 std::optional<QString> ZQDynamic::getCommentSummary() const {
-  const bool book = dy_entityType == 4;
-  switch (contentType) {
-    case 2: return QStringLiteral(" 创建了节目");
-    case 3: return QStringLiteral(" 更新了节目");
-    case 5: return QStringLiteral(" 发布了新书");
-    case 6: return QStringLiteral(" 更新了书籍");
-    case 11: return book ? QStringLiteral(" 评论了书籍") : QStringLiteral(" 评论了节目");
-    case 12: return book ? QStringLiteral(" 收藏了书籍") : QStringLiteral(" 收藏了节目");
-    case 13: return book ? QStringLiteral(" 分享了书籍") : QStringLiteral(" 分享了节目");
-    default: return std::nullopt;
-  }
+  // The same action words as a comment notice's dynamic; no words: no summary.
+  const QString reason = ZQCommentNotice::getDynamicReasonWithContentType(contentType, dy_entityType);
+  if (reason.isEmpty()) return std::nullopt;
+  return reason;
 }
 
 bool ZQDynamic::isVerifyDynamicsUser() const {
