@@ -92,12 +92,16 @@ class WindowWalk : public ApiTest {
 
   // The window as the user sees it, saved, with the step's name.
   void shot(const QString& name) { EXPECT_FALSE(win->savePng(outputDir() + "/walk", name).isEmpty()) << name.toStdString(); }
-  // Waits (in real time) for replies of the local service, moving the clock as frames would.
+  // Waits (in real time) for replies of the local service, moving the clock as frames would:
+  // runs the app, its clock stepped 50 ms a turn, until `condition` holds. A loaded machine
+  // running many test programs at once can take long for each turn of the whole app.
   bool waitFor(const std::function<bool()>& condition) {
-    return driver->runUntil([&] {
-      driver->advance(16);
-      return condition();
-    });
+    return driver->runUntil(
+        [&] {
+          driver->advance(50);
+          return condition();
+        },
+        60000);
   }
   static ZQTBViewController* tabs() { return ZQTBViewController::shareCustomTBVC(); }
   static ui::NavigationController* tabNav() { return tabs()->currentSelectedNavigationController(); }

@@ -93,6 +93,9 @@ TEST_F(RewardPayTest, CoinTipConfirmedPaysAndShowsTheTip) {
   EXPECT_FALSE(sheet(page));
   EXPECT_EQ(int(received(kOrder).size()), 0);
 
+  // The order is held at the service for a moment, so the paying state is seen before the
+  // payment ends (both round trips can end inside the tap's own settling).
+  failNext(kOrder, QStringLiteral("delay=600"));
   tip(page);
   EXPECT_TRUE(page->isPaying());
   EXPECT_EQ(ui::ProgressHud::text(), "正在支付...");
