@@ -553,7 +553,11 @@ TEST_F(NotificationBarTest, TapsOpenTheFittingPageOnce) {
     qint64 page;
   } cases[] = {{true, true, 0}, {false, true, 1}, {false, false, 0}};
   for (const auto& c : cases) {
-    if (!c.storedNotice) db().batchUpdateReadStatus();
+    if (!c.storedNotice) {
+      // The notices page of the case before may still be storing the service's notices.
+      EXPECT_TRUE(spinUntilQuiet());
+      db().batchUpdateReadStatus();
+    }
     centre.setShowLetterNotificationBar(c.letters);
     centre.setMessageIsNewUpdate(true);
     ZQMessageCenter::showNotificationBarWithMessage(QStringLiteral("通知"));
