@@ -26,14 +26,19 @@ void announcerRowErrorTip(const ZQErrorPtr& error) {
 }  // namespace
 
 void followFromAnnouncerRow(QObject* screen, const std::shared_ptr<ZQAnnouncer>& announcer, ZQAnnouncerListCell* cell,
-                            const QString& unfollowedTip) {
+                            const QString& unfollowedTip, std::function<void(bool unfollowed)> accepted) {
   if (!checkloginWithVC(screen) || !announcer || !cell) return;
   QPointer<ZQAnnouncerListCell> row(cell);
   if (announcer->isFollow == 1) {
     cell->setFollowState(1);
     ZQFollowManager::shareFollowManager().followAnnouncer(
         announcer,
-        [] { dispatchMain([] { ZQTranslucenceView::showTipsWithTitle(QStringLiteral("关注成功"), QString()); }); },
+        [accepted] {
+          dispatchMain([accepted] {
+            ZQTranslucenceView::showTipsWithTitle(QStringLiteral("关注成功"), QString());
+            if (accepted) accepted(false);
+          });
+        },
         [row, announcer](const ZQErrorPtr& error) {
           announcerRowErrorTip(error);
           announcer->isFollow = 0;
@@ -44,7 +49,7 @@ void followFromAnnouncerRow(QObject* screen, const std::shared_ptr<ZQAnnouncer>&
   if (announcer->isFollow != 0) return;
   auto* alert = new ZQAlertView(
       QStringLiteral("取消关注"), QStringLiteral("确定取消关注？"), {QStringLiteral("取消"), QStringLiteral("确定")},
-      [row, announcer, unfollowedTip](qint64 index) {
+      [row, announcer, unfollowedTip, accepted](qint64 index) {
         if (index != 1) {
           // Kept: the record follows again, as the row still shows.
           announcer->isFollow = 1;
@@ -53,8 +58,11 @@ void followFromAnnouncerRow(QObject* screen, const std::shared_ptr<ZQAnnouncer>&
         if (announcerRowShows(row, announcer)) row->setFollowState(0);
         ZQFollowManager::shareFollowManager().cancelFollowAnnouncer(
             announcer,
-            [unfollowedTip] {
-              dispatchMain([unfollowedTip] { ZQTranslucenceView::showTipsWithTitle(unfollowedTip, QString()); });
+            [unfollowedTip, accepted] {
+              dispatchMain([unfollowedTip, accepted] {
+                ZQTranslucenceView::showTipsWithTitle(unfollowedTip, QString());
+                if (accepted) accepted(true);
+              });
             },
             [row, announcer](const ZQErrorPtr& error) {
               announcerRowErrorTip(error);

@@ -7,6 +7,7 @@
 #include "models/ZQBaseModel.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -17,9 +18,10 @@ struct Notification;
 class ZQAnnouncer;
 class ZQAnnouncerListCell;
 
-// `screen` runs the login check; `unfollowedTip` is shown once an unfollow is accepted.
+// `screen` runs the login check; `unfollowedTip` is shown once an unfollow is accepted;
+// `accepted`, when given, runs after the tip (with whether it was an unfollow).
 void followFromAnnouncerRow(QObject* screen, const std::shared_ptr<ZQAnnouncer>& announcer, ZQAnnouncerListCell* cell,
-                            const QString& unfollowedTip);
+                            const QString& unfollowedTip, std::function<void(bool unfollowed)> accepted = nullptr);
 // The record a follow-state notice carries, or none.
 std::shared_ptr<ZQAnnouncer> announcerOfFollowNotification(const Notification& notification);
 // `list` with its first record of the changed record's aId replaced by it; none when no

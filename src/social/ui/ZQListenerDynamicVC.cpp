@@ -32,7 +32,7 @@
 #include "social/ZQDataManagerAnnouncer.h"
 #include "social/ui/ZQAnnouncerListVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
-#include "social/ui/personal/ZQAnnouncerFollowFlow.h"
+#include "social/ui/ZQAnnouncerRowFollow.h"
 #include "social/ui/personal/ZQDynamicDetailVC.h"
 #include "social/ui/personal/ZQPersonalCentreArt.h"
 #include "social/ui/personal/ZQRecommandViewBottomTitleCell.h"
@@ -707,7 +707,7 @@ void ZQListenerDynamicVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnno
   if (!announcer) return;
   // An accepted unfollow marks the stored recommended row; an accepted follow drops the
   // stored recommended announcers, so the next cached read asks the service again.
-  followAnnouncerFromRow(announcer, cell, [announcer](bool unfollowed) {
+  followFromAnnouncerRow(this, announcer, cell, QStringLiteral("取消关注"), [announcer](bool unfollowed) {
     if (unfollowed) {
       ZQDBManager::shareDBManager().updateListenBarAnnouncerFollowStateWithAnnouncerId(announcer->aId, kFeedAnnouncerType, 0);
     } else {

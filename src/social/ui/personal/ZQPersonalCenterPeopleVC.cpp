@@ -13,7 +13,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQPersonalCenterVC.h"
-#include "social/ui/personal/ZQAnnouncerFollowFlow.h"
+#include "social/ui/ZQAnnouncerRowFollow.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
@@ -182,7 +182,7 @@ void ZQPersonalCenterPeopleVC::didTapFollowImageWithCell(const std::shared_ptr<Z
     return;
   }
   QPointer<ZQPersonalCenterPeopleVC> self(this);
-  followAnnouncerFromRow(announcer, cell, [self, announcer](bool) {
+  followFromAnnouncerRow(this, announcer, cell, QStringLiteral("取消关注"), [self, announcer](bool) {
     if (self) self->followAccepted(announcer);
   });
 }
