@@ -72,6 +72,11 @@ void ZQSquareListCell::setDataSource(const std::shared_ptr<ZQBaseModel>& data) {
 
 void ZQSquareListCell::setShowBottomLine(bool show) { m_bottomLine->setHidden(!show); }
 
+void ZQSquareListCell::setBottomLineFromEdge(bool fromEdge) {
+  m_lineFromEdge = fromEdge;
+  setNeedsLayout();
+}
+
 void ZQSquareListCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
   const QRectF b = contentView()->bounds();
@@ -87,7 +92,7 @@ void ZQSquareListCell::layoutSubviews() {
   m_infoLabel2->setFrame(QRectF(x2, top + 24, std::max(0.0, x + width - x2), 15));
   m_descLabel->setFrame(QRectF(x, top + 45, width, 15));
   const double line = ZQTools::lineWidthBaseDevice();
-  m_bottomLine->setFrame(QRectF(x, b.height() - line, Device::profile().width, line));
+  m_bottomLine->setFrame(QRectF(m_lineFromEdge ? 0 : x, b.height() - line, Device::profile().width, line));
 }
 
 }  // namespace zq

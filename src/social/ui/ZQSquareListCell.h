@@ -33,6 +33,8 @@ class ZQSquareListCell : public ui::TableViewCell {
   // The group shown (none when the record is not a group).
   std::shared_ptr<ZQListenerGroupDetail> group() const;
   void setShowBottomLine(bool show);
+  // The line from the left edge (the last row of a list) instead of from the name.
+  void setBottomLineFromEdge(bool fromEdge);
 
   ui::ImageView* coverImage() const { return m_coverImage; }
   ui::Label* titleLabel() const { return m_titleLabel; }
@@ -51,6 +53,7 @@ class ZQSquareListCell : public ui::TableViewCell {
   QPointer<ui::Label> m_infoLabel2;
   QPointer<ui::Label> m_descLabel;
   ui::View* m_bottomLine = nullptr;
+  bool m_lineFromEdge = false;
 };
 
 }  // namespace zq
