@@ -5,6 +5,9 @@
 // folder's "social/groups".
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include "SocialUiSupport.h"
 #include "account/ZQUserManager.h"
 #include "models/ZQAnnouncer.h"
@@ -230,8 +233,18 @@ TEST_F(LGMembersTabTest, PresidentsMenuDismissesAppointsAndRemoves) {
   ASSERT_TRUE(driver->tapText(QStringLiteral("确定")));
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("已经将陈墨移出听友会")); }));
   EXPECT_TRUE(hasParams(lastParams(kChange), {{"userId", 3004}, {"opType", 5}}));
-  ASSERT_TRUE(driver->runUntil([&] { return sent(kUsers) == pages + 1; }));
-  EXPECT_TRUE(hasParams(lastParams(kUsers), {{"referId", 0}, {"opType", "H"}}));
+  // The first page again (a footer in view may have asked for the next one too).
+  ASSERT_TRUE(driver->runUntil([&] {
+    const QJsonArray asked = received(kUsers);
+    for (qsizetype i = pages; i < asked.size(); ++i) {
+      const QJsonObject r = asked[i].toObject();
+      if (r.value("query").toObject().value("opType").toString() == "H" ||
+          r.value("form").toObject().value("opType").toString() == "H") {
+        return true;
+      }
+    }
+    return false;
+  }));
   EXPECT_EQ(group->groupDetail()->userCount, count - 1);
   // The view item opens the member page; a tap outside only closes the menu.
   menu = tapMember(page, 2);
