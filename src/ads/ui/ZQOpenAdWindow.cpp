@@ -153,7 +153,8 @@ void ZQOpenAdWindow::enterNextView() {
 void ZQOpenAdWindow::enterViewWithOpenAd(const std::shared_ptr<ZQLaunchAd>& ad) {
   if (m_left) return;
   m_left = true;
-  m_stayTimer.cancel();
+  // A stay still pending after a tap only clears the manual mark when it fires; a new show
+  // cancels it.
   const quint64 show = m_show;
   // The block runs before the fade, so the next screen is prepared under the fading window.
   if (m_enterBlock) m_enterBlock(ad);
