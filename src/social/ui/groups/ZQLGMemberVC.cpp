@@ -17,6 +17,7 @@
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "social/ui/groups/ZQGroupMembersArt.h"
 #include "social/ui/groups/ZQLGGroupInfoCell.h"
+#include "social/ui/groups/ZQLGListSupport.h"
 #include "social/ui/groups/ZQLGMemberListCell.h"
 #include "social/ui/groups/ZQLGMemberRoles.h"
 #include "social/ui/groups/ZQLGSearchCell.h"
@@ -36,10 +37,7 @@ namespace {
 const QColor kLGMemberGrey(238, 238, 238);
 const QString kLGMemberHeaderId = QStringLiteral("RecommendSectionHeaderCell");
 const QString kLGMemberBlankId = QStringLiteral("LGBlankCellIdentifier");
-const QString kLGMemberNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
 constexpr double kLGMemberHeaderHeight = 44, kLGMemberRowHeight = 62, kLGMemberInfoPadding = 28;
-
-void lgMemberNoNetworkTip() { ZQTranslucenceView::showTipsWithTitle(kLGMemberNoNetwork, QStringLiteral("wifi_home")); }
 
 void lgMemberTip(const QString& text) { ZQTranslucenceView::showTipsWithTitle(text, QString()); }
 
@@ -92,13 +90,8 @@ void ZQLGMemberVC::setupUI() {
   waiting->setParent(this);
   setWaitingView(waiting);
   // A first page that fails with no member held shows why, with a way to try again.
-  ZQErrorView* error = ZQErrorView::errorViewWithFrame(stateFrame);
-  error->setFrame(stateFrame);
-  error->setBackgroundColor(kLGMemberGrey);
-  error->setErrorMessage(QStringLiteral("网络连接失败"), QStringLiteral("无法连接到网络，请检查当前网络设置"));
-  error->setReloadButtonTitie(QStringLiteral("重新加载"));
   QPointer<ZQLGMemberVC> self(this);
-  error->setButtonTouchEventBlock([self] {
+  ZQErrorView* error = lgNetworkErrorView(stateFrame, [self] {
     if (self) self->loadListenerGroupMemberListWithCompletion(nullptr);
   });
   error->setParent(this);
@@ -173,7 +166,7 @@ void ZQLGMemberVC::loadMoreMembers() {
     dispatchMain([self] {
       if (!self) return;
       if (ZQRefreshFooter* f = footer(self->tableView())) f->endRefreshing();
-      lgMemberNoNetworkTip();
+      lgShowNoNetworkTip();
     });
     return;
   }
@@ -298,9 +291,7 @@ void ZQLGMemberVC::pushFromGroupScreen(ui::ViewController* screen) {
   ui::ViewController* parent = parentViewController();
   // The group screen treats the push as being covered, not left.
   if (auto* group = qobject_cast<ZQListenerGroupTopVC*>(parent)) group->setDidClickBackItem(false);
-  ui::NavigationController* nav = parent ? parent->navigationController() : nullptr;
-  if (!nav) nav = navigationController();
-  if (nav) nav->pushViewController(screen, true);
+  if (ui::NavigationController* nav = lgHostNavigation(this)) nav->pushViewController(screen, true);
   else delete screen;
 }
 
@@ -378,7 +369,7 @@ void ZQLGMemberVC::changeMember(const std::shared_ptr<ZQListenerGroupMember>& me
 }
 
 void ZQLGMemberVC::setupVicePresidentWithMember(const std::shared_ptr<ZQListenerGroupMember>& member, bool isCancel) {
-  if (!ZQNetManager::networkIsAvailable()) return lgMemberNoNetworkTip();
+  if (!ZQNetManager::networkIsAvailable()) return lgShowNoNetworkTip();
   QPointer<ZQLGMemberVC> self(this);
   if (isCancel) {
     changeMember(member, 4, [self, member] {
@@ -399,7 +390,7 @@ void ZQLGMemberVC::setupVicePresidentWithMember(const std::shared_ptr<ZQListener
 }
 
 void ZQLGMemberVC::removeFromGroupWithMember(const std::shared_ptr<ZQListenerGroupMember>& member) {
-  if (!ZQNetManager::networkIsAvailable()) return lgMemberNoNetworkTip();
+  if (!ZQNetManager::networkIsAvailable()) return lgShowNoNetworkTip();
   QPointer<ZQLGMemberVC> self(this);
   lgMemberConfirm(QStringLiteral("提示"), QStringLiteral("被移出后的成员不能再加入听友会,确定把该用户移出听友会?"),
                   [self, member] {
@@ -414,7 +405,7 @@ void ZQLGMemberVC::removeFromGroupWithMember(const std::shared_ptr<ZQListenerGro
 }
 
 void ZQLGMemberVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>&, ZQAnnouncerListCell* cell) {
-  if (!ZQNetManager::networkIsAvailable()) return lgMemberNoNetworkTip();
+  if (!ZQNetManager::networkIsAvailable()) return lgShowNoNetworkTip();
   auto* row = qobject_cast<ZQLGMemberListCell*>(cell);
   if (!row || !row->member()) return;
   followFromAnnouncerRow(this, row->member(), row, QStringLiteral("取消关注"));
