@@ -360,5 +360,31 @@ TEST_F(LGMembersTabTest, MenuBelowARowNearTheTopOfThePage) {
   save(QStringLiteral("groups/members_menu_below"));
 }
 
+TEST_F(LGMembersTabTest, AThousandMembersWithOddFieldsAndLongNames) {
+  // Group 609's first page: 1,000 members, three of them with 1,000-character names or
+  // fields of the wrong type, among elements that are not members at all.
+  auto* page = new ZQLGMemberVC;
+  showPushed(page);
+  auto detail = std::make_shared<ZQListenerGroupDetail>();
+  detail->groupId = 609;
+  detail->role = 1;
+  detail->groupName = QString(1000, QChar(u'名'));
+  detail->groupDesc = QString(1000, QChar(u'介'));
+  page->setGroupDetail(detail);
+  ASSERT_TRUE(driver->runUntil([&] { return page->memberData().size() >= 1000; }));
+  driver->settle();
+  ui::TableView* table = page->tableView();
+  // The long introduction takes as many lines as it needs; the long name is cut to the row.
+  EXPECT_GT(page->heightForRowAtIndexPath(table, {0, 4}), 200);
+  ZQLGMemberListCell* longName = row(page, 0);
+  ASSERT_TRUE(longName);
+  EXPECT_LE(longName->announcerNameLabel()->frame().width(), Device::profile().width - 120);
+  EXPECT_TRUE(row(page, 1)->roleIcon()->isHidden() || row(page, 1)->member()->memberType == 2);
+  const int last = table->numberOfRowsInSection(1) - 1;
+  ASSERT_TRUE(driver->cellAt(table, {1, last}));
+  driver->settle();
+  EXPECT_TRUE(driver->runUntil([&] { return footer(table)->state() != ZQRefreshFooter::State::Refreshing; }));
+}
+
 }  // namespace
 }  // namespace zq::test::lg_members_tab_test
