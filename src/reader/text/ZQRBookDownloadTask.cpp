@@ -59,10 +59,8 @@ Observation ZQRBookDownloadTask::observeDownloadProgress(QObject* owner, std::fu
 
 void ZQRBookDownloadTask::reportError(const ZQRError& error) {
   if (pauseReason() == ZQRBookDownloadPausedByNetwork) return;
-  std::weak_ptr<ZQRBookDownloadTask> weak = weak_from_this();
-  dispatchAfter(500, [weak, error] {
-    auto task = weak.lock();
-    if (!task) return;
+  // The report keeps the task alive until its delegate has heard it.
+  dispatchAfter(500, [task = shared_from_this(), error] {
     if (auto* delegate = task->delegate()) delegate->zqrBookDownloadTask(task, error);
   });
 }

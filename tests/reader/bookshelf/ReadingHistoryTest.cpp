@@ -1,6 +1,8 @@
 // The reading history: the cap of 20 with one upload of the remaining list, saves that
 // upload nothing but write the shelf's progress, deletions that close up the numbers,
 // the cover update, the upload's wire form and its failures.
+#include <set>
+
 #include "ShelfTestSupport.h"
 #include "reader/bookshelf/ZQRHistorySyncApi.h"
 
@@ -48,7 +50,13 @@ TEST_F(ReadingHistory, TheTwentyFirstBookEvictsTheOldestAndUploadsTheTwentyLeft)
   EXPECT_EQ(ZQRBookHistoryInfo::bookHistoryInfoCount(), 20);
   EXPECT_FALSE(ZQRBookHistoryInfo::isAddedBookHistoryInfoForBookId(1));
 
-  const QJsonArray items = sentItems(kHistoryPath);
+  // The uploads run side by side: find the one the 21st book started.
+  QJsonArray items;
+  for (const auto& request : received(kHistoryPath)) {
+    const QString list = request.toObject()["form"].toObject()["list"].toString();
+    const QJsonArray sent = QJsonDocument::fromJson(list.toUtf8()).object()["list"].toArray();
+    if (!sent.isEmpty() && sent[0].toObject()["bookId"].toInteger() == 21) items = sent;
+  }
   ASSERT_EQ(items.size(), 20);
   const QJsonObject newest = items[0].toObject();
   EXPECT_EQ(newest["entityType"].toInt(), 10);
@@ -102,8 +110,14 @@ TEST_F(ReadingHistory, DeletionsCloseUpTheNumbersAndClearContentOfBooksOffTheShe
   ZQRBookHistoryInfo::deleteBookHistoryInfoForSequence(1);
   EXPECT_EQ(historyIds(), (QList<qint64>{5, 2}));
   EXPECT_EQ(historySequences(), (QList<qint64>{2, 1}));
+  // Each deletion uploaded the list it left (the replies may come back in any order).
   ASSERT_TRUE(spinUntil([&] { return received(kHistoryPath).size() == 3; }));
-  EXPECT_EQ(sentItems(kHistoryPath).size(), 2);
+  std::multiset<qsizetype> sizes;
+  for (const auto& request : received(kHistoryPath)) {
+    const QString list = request.toObject()["form"].toObject()["list"].toString();
+    sizes.insert(QJsonDocument::fromJson(list.toUtf8()).object()["list"].toArray().size());
+  }
+  EXPECT_EQ(sizes, (std::multiset<qsizetype>{4, 3, 2}));
 
   // A save after the deletions is the newest again; an emptied history reads empty.
   ZQRBookHistoryInfo::addStoreBookHistoryInfo(entry(1));

@@ -42,11 +42,12 @@ void ZQRBookShelfCurrentVM::setDownloadTask(const std::shared_ptr<ZQRBookDownloa
   setDownloadProgress(task->downloadProgress());
   // The task changes on its own thread; its values are taken here on the main thread, and
   // only while it is still this book's task.
+  // (A task's last news may arrive after the downloader has let it go: it is compared by
+  // identity, not by being alive.)
   QPointer<ZQRBookShelfCurrentVM> self(this);
   std::weak_ptr<ZQRBookDownloadTask> weakTask = task;
   const auto current = [self, weakTask] {
-    const auto t = weakTask.lock();
-    return self && t && self->m_downloadTask.lock() == t;
+    return self && !self->m_downloadTask.owner_before(weakTask) && !weakTask.owner_before(self->m_downloadTask);
   };
   m_taskObservations << task->observeDownloadProgress(
       nullptr,
