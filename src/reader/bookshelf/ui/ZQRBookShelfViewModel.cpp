@@ -12,6 +12,14 @@
 
 namespace zq {
 
+void ZQRBookShelfViewModel::initialize() {
+  ZQRViewModel::initialize();
+  setShouldRequestRemoteDataOnFirstViewWillAppear(false);
+  setShouldEnableErrorView(false);
+  setShouldEnableLoadingView(false);
+  setShouldCustomLeftBarButtonItem(false);
+}
+
 const std::shared_ptr<ZQRBookShelfHistroyVM>& ZQRBookShelfViewModel::bookShelfHistoryVM() {
   if (!m_bookShelfHistoryVM) {
     m_bookShelfHistoryVM = ZQRViewModel::create<ZQRBookShelfHistroyVM>(services());

@@ -85,6 +85,12 @@ class ZQRBookShelfViewModel : public ZQRViewModel, public ZQRBookDownloadTaskDel
 
   void zqrBookDownloadTask(const std::shared_ptr<ZQRBookDownloadTask>& task, const ZQRError& error) override;
 
+ protected:
+  // The screen refreshes at every appearance through its own command and shows its own
+  // loading, empty and error views: the base's automatic fetch, error view and back item
+  // are off.
+  void initialize() override;
+
  private:
   using Completion = ZQRCommand::Completion;
   std::shared_ptr<ZQRCommand> makeCommand(void (ZQRBookShelfViewModel::*handler)(const QVariant&, Completion));
