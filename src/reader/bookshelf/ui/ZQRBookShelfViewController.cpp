@@ -54,6 +54,7 @@ ZQRBookShelfViewController::ZQRBookShelfViewController(std::shared_ptr<ZQRBookSh
 }
 
 ZQRBookShelfViewController::~ZQRBookShelfViewController() {
+  m_refreshObservation.cancel();
   for (auto& o : m_observations) o.cancel();
   // The edit-mode bar lives on the window: it leaves with the screen.
   if (m_customEditBar) {
@@ -114,7 +115,7 @@ void ZQRBookShelfViewController::setupBackGround() {
   view()->addSubview(m_headerRefreshView);
   view()->sendSubviewToBack(m_headerRefreshView);
   QPointer<ZQRBookShelfViewController> self(this);
-  m_observations << m_headerRefreshView->refreshState().observe(this, [self](const quint64& state, const quint64&) {
+  m_refreshObservation = m_headerRefreshView->refreshState().observe(this, [self](const quint64& state, const quint64&) {
     if (!self || state != ZQRHeaderRefreshView::Refreshing) return;
     const auto vm = self->model();
     if (vm->bookShelfType().get() == ZQRShelfTypeAll)

@@ -126,6 +126,8 @@ class ZQRBookShelfViewController : public ZQRViewController,
   QPointer<ui::View> m_customEditBar;
   ui::Button* m_selectAllButton = nullptr;
   ui::Button* m_finishEditButton = nullptr;
+  Observation m_refreshObservation;
+  // Those of bindViewModel, made again at every binding.
   QList<Observation> m_observations;
 };
 

@@ -60,6 +60,8 @@ void ZQREditView::setupSubviews() {
       m_deleteButton->leftAnchor().constraintEqualTo(leftAnchor()),
       m_deleteButton->bottomAnchor().constraintEqualTo(bottomAnchor()),
       m_deleteButton->topAnchor().constraintEqualTo(m_topLine->bottomAnchor()),
+      // Half the bar less half the line: with the download button as wide, they share it.
+      m_deleteButton->widthAnchor().constraintEqualTo(widthAnchor(), 0.5, -hairline / 2),
       m_middleLine->topAnchor().constraintEqualTo(m_topLine->bottomAnchor(), kZQREditViewMiddleLineInset),
       m_middleLine->bottomAnchor().constraintEqualTo(bottomAnchor(), -kZQREditViewMiddleLineInset),
       m_middleLine->leftAnchor().constraintEqualTo(m_deleteButton->rightAnchor()),
