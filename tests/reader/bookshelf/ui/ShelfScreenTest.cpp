@@ -444,6 +444,10 @@ TEST_F(ShelfScreen, PullingDownStretchesTheBackgroundAndRefreshes) {
   driver->settle();
   EXPECT_EQ(shelf->headerRefreshView()->refreshStateValue(), 2u);
   save("shelf-pulled");
+  // While it refreshes a long press enters no edit mode.
+  shelf->zqrBookShelfCurrentCellDidLongPress(cellAt(shelf, 0), nullptr);
+  shelf->zqrBookShelfHistoryHeaderDidLongPressInSuperView(header(), nullptr);
+  EXPECT_FALSE(shelf->model()->isEditMode());
   grid->setContentOffset(QPointF(0, 0));
   shelf->scrollViewDidEndDecelerating(grid);
   EXPECT_FALSE(home->zqrNavigationBar()->isHidden());
