@@ -4,7 +4,10 @@
 #include <set>
 
 #include "ShelfTestSupport.h"
+#include "platform/foundation/SerialQueue.h"
 #include "reader/bookshelf/ZQRHistorySyncApi.h"
+
+#include <atomic>
 
 namespace zq::test::reading_history {
 namespace {
@@ -171,3 +174,56 @@ TEST_F(ReadingHistory, TheUploadOfAnEmptyHistoryAndItsFailures) {
 
 }  // namespace
 }  // namespace zq::test::reading_history
+
+namespace zq::test::reading_history_threads {
+namespace {
+
+using namespace shelf;
+class ReadingHistoryThreads : public ShelfTest {};
+
+// Page turns save from a background queue while the shelf merges and reads on the main
+// thread: every save lands, nothing waits for ever, the shelf rows keep their progress.
+TEST_F(ReadingHistoryThreads, SavesFromAQueueBesideMergesAndListReads) {
+  for (qint64 id = 1; id <= 8; ++id) putRow(3000 + id, 2, id);
+  ZQRBookHistoryInfo::bookHistoryInfoCount();
+  SerialQueue pages(QStringLiteral("test.pages"));
+  std::atomic<int> saved{0};
+  for (int turn = 1; turn <= 40; ++turn) {
+    pages.async([turn, &saved] {
+      auto entry = std::make_shared<ZQRBookHistoryInfo>();
+      entry->bookId = 3000 + (turn % 8) + 1;
+      entry->chapterSection = turn;
+      entry->totalSection = 200;
+      ZQRBookHistoryInfo::addBookHistoryInfo(entry);
+      ++saved;
+    });
+  }
+  int lists = 0;
+  while (saved.load() < 40) {
+    QList<ZQRShelfBookInfoPtr> merge;
+    for (qint64 id = 1; id <= 8; ++id) {
+      auto record = std::make_shared<ZQRShelfBookInfo>();
+      record->collectionId = id;
+      record->bookId = 3000 + id;
+      record->name = QStringLiteral("合并%1").arg(id);
+      merge << record;
+    }
+    ZQRBookShelfStoreHelper::mergeBookInfoList(merge);
+    ZQRBookShelfStoreHelper::getBookShelfList([&](const QList<ZQRShelfBookInfoPtr>& books) {
+      EXPECT_EQ(books.size(), 8);
+      ++lists;
+    });
+    drainMainQueue();
+  }
+  pages.waitIdle();
+  ASSERT_TRUE(spinUntil([&] { return lists > 0; }));
+  EXPECT_EQ(ZQRBookHistoryInfo::bookHistoryInfoCount(), 8);
+  EXPECT_EQ(rows().size(), 8u);
+  // The last save of each book wrote its progress: turns 33 … 40.
+  for (int turn = 33; turn <= 40; ++turn)
+    EXPECT_EQ(row(3000 + (turn % 8) + 1)->readInfo, QStringLiteral("%1/200").arg(turn));
+  ASSERT_TRUE(spinUntilQuiet());
+}
+
+}  // namespace
+}  // namespace zq::test::reading_history_threads
