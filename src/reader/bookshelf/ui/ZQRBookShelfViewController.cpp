@@ -288,30 +288,30 @@ void ZQRBookShelfViewController::bindViewModel() {
     if (self && self->m_headerRefreshView) self->m_headerRefreshView->endRefresh();
   };
 
-  m_observations << vm->synchronizeBookCommand()->result().observe(this, [self, endRefresh](const ZQRCommand::Result& r, const ZQRCommand::Result&) {
-    if (!self || !r) return;
-    if (!r->error.isError()) {
-      self->reloadGrid();
-      endRefresh();
-      return;
-    }
-    self->showFailureTip(r->content);
-    self->model()->getLocalShelfBookCommand()->execute();
-  });
+  // A remote refresh: the grid and the spinner on success; on failure a tip and then
+  // `fallback` (the local data).
+  const auto remoteResult = [self, endRefresh](std::function<void()> fallback) {
+    return [self, endRefresh, fallback](const ZQRCommand::Result& r, const ZQRCommand::Result&) {
+      if (!self || !r) return;
+      if (!r->error.isError()) {
+        self->reloadGrid();
+        endRefresh();
+        return;
+      }
+      self->showFailureTip(r->content);
+      fallback();
+    };
+  };
+  m_observations << vm->synchronizeBookCommand()->result().observe(this, remoteResult([self] {
+    if (self) self->model()->getLocalShelfBookCommand()->execute();
+  }));
+  m_observations << vm->getBoughtBookCommand()->result().observe(this, remoteResult([self] {
+    if (self && !ZQRBoughtBookStoreHelper::getBookInfoList().isEmpty()) self->model()->getLocalBoughtBookCommand()->execute();
+  }));
   m_observations << vm->getLocalShelfBookCommand()->result().observe(this, [self, endRefresh](const ZQRCommand::Result& r, const ZQRCommand::Result&) {
     if (!self || !r) return;
     self->reloadGrid();
     endRefresh();
-  });
-  m_observations << vm->getBoughtBookCommand()->result().observe(this, [self, endRefresh](const ZQRCommand::Result& r, const ZQRCommand::Result&) {
-    if (!self || !r) return;
-    if (!r->error.isError()) {
-      self->reloadGrid();
-      endRefresh();
-      return;
-    }
-    self->showFailureTip(r->content);
-    if (!ZQRBoughtBookStoreHelper::getBookInfoList().isEmpty()) self->model()->getLocalBoughtBookCommand()->execute();
   });
   m_observations << vm->boughtCellVMs().observe(
       this, [self](const auto&, const auto&) {

@@ -14,6 +14,7 @@
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/text/ZQRBookDownloader.h"
+#include "support/ReaderWindowSupport.h"
 
 namespace zq::test::shelf {
 
@@ -21,28 +22,13 @@ class ShelfScreenTest : public ShelfTest {
  protected:
   void SetUp() override {
     ShelfTest::SetUp();
-    driver = std::make_unique<ui::UiDriver>();
-    window = std::make_unique<ui::Window>();
-    services = std::make_unique<ZQRViewModelServicesImpl>();
-    stacks = std::make_unique<ZQRBookStoreNavigationControllerStacks>(services.get());
-    stacks->setWindow(window.get());
-    root = new ui::ViewController;
-    nav = new ui::NavigationController(root);
-    ui::ViewController::setRootViewController(window.get(), nav);
-    window->makeKeyAndVisible();
-    driver->settle();
-    stacks->pushNavigationController(nav);
+    openReaderWindow(driver, window, services, stacks, root, nav);
   }
   void TearDown() override {
     ZQRBookDownloader::shareDownloader().waitUntilIdle();
     ZQRBookDownloader::shareDownloader().setChapterRunner(nullptr);
     ZQRBookDownloader::shareDownloader().removeAllTasks();
-    if (window) ui::ViewController::setRootViewController(window.get(), nullptr);
-    driver->settle();
-    window.reset();
-    driver->settle();
-    stacks.reset();
-    services.reset();
+    closeReaderWindow(*driver, window, services, stacks);
     spinUntilQuiet();
     driver.reset();
     drainMainQueue();
