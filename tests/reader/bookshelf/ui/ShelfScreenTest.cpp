@@ -279,6 +279,14 @@ TEST_F(ShelfScreen, TheBoughtViewLoggedOutEmptyAndFailing) {
   EXPECT_EQ(cellAt(shelf, 0)->bookNameLB()->text(), "已购之书");
   EXPECT_TRUE(cellAt(shelf, 0)->stateLabel()->isHidden());
   save("shelf-bought-books");
+  // A pull-down in the bought view fetches the list again.
+  const int fetches = int(received(kBoughtPath).size());
+  replaceNextBody(*service, kBoughtPath,
+                  R"({"status":0,"list":[{"id":301,"name":"已购之书","cover":"http://127.0.0.1:1/none.png"}]})");
+  shelf->headerRefreshView()->refreshState().set(ZQRHeaderRefreshView::Refreshing);
+  settleShelf(shelf);
+  EXPECT_EQ(int(received(kBoughtPath).size()), fetches + 1);
+  EXPECT_EQ(shelf->headerRefreshView()->refreshStateValue(), 0u);  // the result ended the refresh
   // A long press in the bought view: only the title and "完成" on the edit-mode bar.
   ASSERT_TRUE(driver->longPress(cellAt(shelf, 0)));
   driver->settle();
