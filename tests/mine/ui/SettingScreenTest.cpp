@@ -121,7 +121,7 @@ TEST_F(SettingScreenTest, AnonymousRowsAskForTheLoginAndOthersPush) {
   };
   EXPECT_TRUE(pushes(5).startsWith(QStringLiteral("zq::ZQPlaySettingVC")));
   EXPECT_TRUE(pushes(6).startsWith(QStringLiteral("zq::ZQDownloadSettingVC")));
-  EXPECT_EQ(pushes(10), QStringLiteral("zq::ZQBaseVC 免费求书"));
+  EXPECT_EQ(pushes(10), QStringLiteral("zq::ZQGetBookforFreeVC 免费求书"));
 }
 
 TEST_F(SettingScreenTest, ALoggedInUserIsRefreshedAndSeesItsBindings) {
