@@ -233,8 +233,7 @@ TEST_F(ProblemReportTest, AWholeProgrammeIsSentAsAllWithItsOwnKind) {
   EXPECT_TRUE(section->wholeSelectButton()->isSelected());
   ASSERT_TRUE(driver->tap(form->textView()));
   ASSERT_TRUE(driver->type(QStringLiteral("第三期没有声音")));
-  driver->pressReturn();
-  ASSERT_TRUE(driver->tap(section->wholeLabel()));  // off the text view: the keyboard goes
+  window->endEditing(true);
   saveMine(QStringLiteral("report-form.png"));
   submit(form);
   ASSERT_TRUE(driver->runUntil([&] { return nav->topViewController() != form; }));
