@@ -1,7 +1,7 @@
 #include "mine/ui/help/ZQQFAViewController.h"
 
 #include <QPointer>
-#include <QtMath>
+#include <limits>
 
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQNavigationBarItem.h"
@@ -85,8 +85,10 @@ double ZQQFAViewController::heightForRowAtIndexPath(ui::TableView*, const ui::In
   const double width = view()->bounds().width() - 20;
   const double h = ui::TextMetrics::shared()
                        .boundingRect(ui::AttributedString(textOf(indexPath.section, "answer"), attributes),
-                                     QSizeF(width, kMaxAnswerHeight), ui::LineBreakMode::WordWrap)
+                                     QSizeF(width, std::numeric_limits<double>::infinity()),
+                                     ui::LineBreakMode::WordWrap)
                        .height();
+  // A taller answer is shown only as far as its row reaches.
   return std::min(h, kMaxAnswerHeight) + kQFAAnswerPadding;
 }
 
