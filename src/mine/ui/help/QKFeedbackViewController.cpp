@@ -254,11 +254,11 @@ void QKFeedbackViewController::keyboardWillShow(const Notification& notification
       [self](bool) {
         if (self) self->scrollToBottom();
       });
-  if (!m_tap->view()) view()->addGestureRecognizer(m_tap);
+  if (m_tap && !m_tap->view()) view()->addGestureRecognizer(m_tap);
 }
 
 void QKFeedbackViewController::keyboardWillHide(const Notification& notification) {
-  if (!m_tap->view()) return;  // the keyboard was not this page's
+  if (!m_tap || !m_tap->view()) return;  // the keyboard was not this page's
   const QVariantMap info = notification.userInfo.value_or(QVariantMap());
   const double duration = info.value(QString::fromLatin1(ui::kKeyboardAnimationDurationUserInfoKey)).toDouble();
   const double v = view()->bounds().height(), t = m_toolBar->frame().height();

@@ -3,6 +3,7 @@
 // staff, kept by the analytics service's feedback facility, and a tool bar to write to
 // them. A sent message carries a block of user and device information after its text;
 // shown messages are cut at that block.
+#include <QPointer>
 #include <QVariantList>
 
 #include "app/ui/ZQBaseVC.h"
@@ -81,7 +82,7 @@ class QKFeedbackViewController : public ZQBaseVC,
   ui::TableView* m_tableView = nullptr;
   ui::View* m_toolBar = nullptr;
   ui::Button* m_sendButton = nullptr;
-  ui::TapGestureRecognizer* m_tap = nullptr;
+  QPointer<ui::TapGestureRecognizer> m_tap;  // held by the view while it is attached
   QVariantList m_feedbackData;
   QString m_appkey;
   QString m_contactInfo;
