@@ -75,9 +75,9 @@ TEST_F(PointsApiTest, ChangedFieldsAreSentOnTheNextStart) {
 TEST_F(PointsApiTest, RepliesBecomeRecords) {
   auto missions = std::make_shared<ZQMissionListApi>();
   ASSERT_TRUE(run(missions).succeeded);
-  ASSERT_EQ(missions->groups.size(), 1);
+  ASSERT_EQ(missions->groups.size(), 2);
   EXPECT_EQ(missions->groups[0]->groupName, "每日任务");
-  ASSERT_EQ(missions->groups[0]->missions.size(), 2);
+  ASSERT_EQ(missions->groups[0]->missions.size(), 5);
   const ZQMissionSingle& ad = *missions->groups[0]->missions[1];
   EXPECT_EQ(ad.missionId, 9);
   EXPECT_EQ(ad.integral, 2);
