@@ -77,7 +77,7 @@ TEST_F(PointsApiTest, RepliesBecomeRecords) {
   ASSERT_TRUE(run(missions).succeeded);
   ASSERT_EQ(missions->groups.size(), 2);
   EXPECT_EQ(missions->groups[0]->groupName, "每日任务");
-  ASSERT_EQ(missions->groups[0]->missions.size(), 5);
+  ASSERT_EQ(missions->groups[0]->missions.size(), 6);
   const ZQMissionSingle& ad = *missions->groups[0]->missions[1];
   EXPECT_EQ(ad.missionId, 9);
   EXPECT_EQ(ad.integral, 2);
