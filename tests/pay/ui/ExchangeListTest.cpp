@@ -96,9 +96,12 @@ TEST_F(ExchangeListTest, TheBalanceChoosesThePopUpAndClosingSendsNothing) {
   ASSERT_TRUE(driver->tap(hud->message()));
   driver->settle();
   EXPECT_EQ(tipHUD(), hud);
+  QPointer<ZQExchangeTipHUD> closed(hud);
   ASSERT_TRUE(driver->tap(hud->dialog()->closeButton())) << driver->lastFailure().toStdString();
   driver->settle();
   EXPECT_FALSE(tipHUD());
+  // Nobody kept it: once faded out it is gone.
+  EXPECT_TRUE(spinUntil([&] { return closed.isNull(); }, 10000));
 
   // One point short: the other pop-up; a tap outside the dialog closes it.
   setBalance(page, 299);

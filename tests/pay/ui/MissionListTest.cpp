@@ -132,6 +132,9 @@ TEST_F(MissionListTest, EachMissionOpensItsScreenBehindTheLoginAndNetworkChecks)
   EXPECT_TRUE(ad->urlStr().contains("?from=app&imei:"));
   EXPECT_TRUE(ad->urlStr().contains("&tovu_uid=-10000&tovu_ua=userAgent"));
   ASSERT_TRUE(spinUntil([&] { return served("/pages/mission-stat") == pings + 1; }, 10000));
+  // The web page's showing is counted as an ad of type 11 named by the mission.
+  ASSERT_TRUE(spinUntil([&] { return !received("/upload/clickAdvert").isEmpty(); }, 10000));
+  EXPECT_TRUE(hasParams(lastParams("/upload/clickAdvert"), {{"id", "13"}, {"type", "11"}, {"op", "3"}}));
   EXPECT_EQ(presented(page), nullptr);
 }
 
