@@ -86,10 +86,10 @@ TEST_F(PointsApiTest, RepliesBecomeRecords) {
 
   auto goods = std::make_shared<ZQExchangeListApi>();
   ASSERT_TRUE(run(goods).succeeded);
-  ASSERT_EQ(goods->groups.size(), 1);
-  ASSERT_EQ(goods->groups[0]->items.size(), 1);
-  EXPECT_EQ(goods->groups[0]->items[0]->itemId, 501);
-  EXPECT_EQ(goods->groups[0]->items[0]->point, 100);
+  ASSERT_EQ(goods->groups.size(), 2);
+  ASSERT_EQ(goods->groups[1]->items.size(), 3);
+  EXPECT_EQ(goods->groups[1]->items[0]->itemId, 501);
+  EXPECT_EQ(goods->groups[1]->items[0]->point, 100);
 
   auto history = std::make_shared<ZQTaskHistoryApi>();
   history->type = 1;
