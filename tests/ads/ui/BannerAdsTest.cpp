@@ -29,7 +29,15 @@ namespace {
 
 class BannerAdsTest : public ::testing::Test {
  protected:
+  // A signed-in listener who is no member (the user manager keeps its last user across tests).
+  static void listener() {
+    auto user = std::make_shared<ZQUser>();
+    user->userId = 5;
+    user->feeType = 0;
+    ZQUserManager::shareUserManager().setActiveUser(user);
+  }
   void SetUp() override {
+    listener();
     network = std::make_shared<FakeNetworkInfo>();
     NetworkInfo::install(network);
     networks = std::make_shared<FakeAdNetworks>();
@@ -46,7 +54,7 @@ class BannerAdsTest : public ::testing::Test {
     UserDefaults::standard().setDate(clock->now().addDays(-30), QStringLiteral("InstallDate"));
   }
   void TearDown() override {
-    ZQUserManager::shareUserManager().setActiveUser(nullptr);
+    listener();
     ZQAdsManager::resetForTesting();
     ZQOnlineParams::setSource(nullptr);
     ServiceRegistry::install<Analytics>(nullptr);
