@@ -15,7 +15,7 @@
 #include "account/requests/ZQPlayHistorySync.h"
 #include "account/ui/login/ZQLoginViewController.h"
 #include "account/ui/security/ZQSocialBindingVC.h"
-#include "ads/ZQAdsManager.h"
+#include "ads/ui/ZQAdsManager.h"
 #include "ads/ZQOpenAdManager.h"
 #include "app/ZQHotPatchManager.h"
 #include "app/ZQOnlineParams.h"
