@@ -23,6 +23,7 @@
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Device.h"
+#include "platform/foundation/MemoryPolicy.h"
 #include "platform/foundation/Paths.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/ServiceSetup.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[i], "--rounds")) rounds = std::max(3, std::atoi(argv[++i]));
     else if (!std::strcmp(argv[i], "--allowed-growth")) allowedGrowth = std::atof(argv[++i]);
   }
+  memory::mapLargeBlocksApart();  // as the app's own start does
   Device::setProfile(DeviceProfile::phone375x667());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
