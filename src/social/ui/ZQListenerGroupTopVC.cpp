@@ -219,7 +219,7 @@ void ZQListenerGroupTopVC::setupUI() {
 void ZQListenerGroupTopVC::setupSubViewControllers() {
   QList<ZQLGBaseVC*> pages{new ZQLGMainPageVC, new ZQLGRecommendTopicVC, new ZQLGSoundVC, new ZQLGMemberVC};
   for (ZQLGBaseVC* page : pages) addChildViewController(page);
-  static_cast<ZQLGMemberVC*>(pages.at(kLGTopMembers))->setMemberVCDelegate(this);
+  static_cast<ZQLGMemberVC*>(pages.at(kLGTopMembers))->setMemberVCDelegate(this, this);
   m_subViewControllers = pages;
 }
 
@@ -950,7 +950,7 @@ void ZQListenerGroupTopVC::memeberStateChange(const Notification& n) {
   updateSegmentBarTitles();
 }
 
-void ZQListenerGroupTopVC::LGMemberVC_removeMember(ZQLGMemberVC*) {
+void ZQListenerGroupTopVC::LGMemberVC_removeMember(ZQLGMemberVC*, const std::shared_ptr<ZQListenerGroupMember>&) {
   if (!m_groupDetail) return;
   m_groupDetail->userCount = std::max<qint64>(0, m_groupDetail->userCount - 1);
   updateSegmentBarTitles();

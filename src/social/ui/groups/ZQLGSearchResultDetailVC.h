@@ -14,6 +14,10 @@ class ZQLGMemberListCell;
 class ZQListenerGroupDetail;
 class ZQListenerGroupMember;
 
+// Posted after a member's office changed or a member was removed on the member's page
+// (a removal carries {"delete": 1}); the group screen and its members page reload.
+inline constexpr const char* kLGMemberStatusChangeNotice = "LGMemberStatusChangeNotice";
+
 class ZQLGSearchResultDetailVC : public ZQBaseVC {
   Q_OBJECT
  public:
