@@ -39,6 +39,7 @@
 #include "record/ui/ZQRecordingVC.h"
 #include "social/ZQLGNotifications.h"
 #include "social/ui/ZQLGDynamicDetailVC.h"
+#include "social/ui/groups/ZQLGPostKindPageVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/ZQShareManager.h"
 #include "social/ui/groups/ZQGroupsArt.h"

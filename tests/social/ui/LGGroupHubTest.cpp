@@ -156,7 +156,7 @@ TEST_F(LGGroupHub, OpeningShowsTheGroupItsCountsAndItsPosts) {
     ASSERT_EQ(posts->topDynamicList().size(), 1);
     EXPECT_EQ(posts->topDynamicList().first()->dynamic()->contentId, 7000);
     EXPECT_EQ(posts->dynamicList().size(), 19);
-    EXPECT_TRUE(hasParams(lastParams(kContent), {{"type", "1"}, {"contentType", "1"}, {"groupId", "601"},
+    EXPECT_TRUE(hasParams(lastParamsWith(kContent, "type", "1"), {{"type", "1"}, {"contentType", "1"}, {"groupId", "601"},
                                                  {"size", "20"}, {"referId", "0"}, {"opType", "H"}}));
     EXPECT_EQ(posts->tableView()->numberOfSections(), 2);
     EXPECT_TRUE(qobject_cast<ZQLGTopCell*>(driver->cellAt(posts->tableView(), {0, 1})));
@@ -393,8 +393,9 @@ TEST_F(LGGroupHub, DeletionsAndMemberNoticesChangeCounts) {
   ASSERT_TRUE(postsShown(screen));
   ZQLGMainPageVC* posts = screen->mainPage();
   const int requests = arrived(kContent);
-  // 19 rows: deleting one leaves 18, no request.
-  auto gone = posts->dynamicList().at(3)->dynamic();
+  // 19 rows: deleting a text post (only this page holds one) leaves 18, no request.
+  auto gone = posts->dynamicList().at(4)->dynamic();
+  ASSERT_EQ(gone->contentSource, ZQListenerGroupDynamic::kSourceTopic);
   NotificationCenter::defaultCenter().post(QStringLiteral("notificationDeleteDynamic"), nullptr,
                                            QVariantMap{{"delLGDynamic", lgDynamicVariant(gone)}});
   EXPECT_EQ(posts->dynamicList().size(), 18);
