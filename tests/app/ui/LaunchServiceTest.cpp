@@ -16,6 +16,10 @@
 #include "app/ui/ZQBaseVC.h"
 #include "app/ui/ZQNavigationBarItem.h"
 #include "app/ui/ZQTBViewController.h"
+#include "models/ZQListenerGroupDynamic.h"
+#include "social/ui/ZQLGDynamicDetailVC.h"
+#include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "data/ZQKeyValueStore.h"
@@ -156,6 +160,43 @@ class WiringServiceTest : public ActionTest {
   }
   std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
 };
+
+// A listener-group post named by an app link, against the demo service.
+class GroupPostLinkTest : public DelegateServiceTest {
+ protected:
+  void SetUp() override {
+    DelegateServiceTest::SetUp();
+    service = sharedService();
+    ASSERT_NE(service, nullptr);
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
+    startRoles(host, host, host);
+    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+  }
+  LocalService* service = nullptr;
+};
+
+TEST_F(GroupPostLinkTest, APostLinkOpensThePostDetailByIdAndASecondReplacesIt) {
+  ASSERT_TRUE(driver.openUrl(QStringLiteral("dunecast://bookstore?id=7301&entityType=5")));
+  ZQLGDynamicDetailVC* detail = nullptr;
+  ASSERT_TRUE(driver.runUntil([&] {
+    detail = qobject_cast<ZQLGDynamicDetailVC*>(tabNav->topViewController());
+    return detail && detail->curLGDynamic() && !detail->tableView()->isHidden();
+  }));
+  EXPECT_EQ(detail->curContentId(), 7301);
+  EXPECT_EQ(detail->curLGDynamic()->userNick, "白露");
+  EXPECT_EQ(tabNav->viewControllers().size(), 2);
+  // A second post link closes the detail on top before it opens its own.
+  QPointer<ZQLGDynamicDetailVC> first(detail);
+  ASSERT_TRUE(driver.openUrl(QStringLiteral("dunecast://bookstore?id=7998&entityType=5")));
+  driver.settle();
+  EXPECT_EQ(tabNav->viewControllers().size(), 1);
+  driver.advance(1000);
+  ASSERT_TRUE(driver.runUntil([&] {
+    auto* top = qobject_cast<ZQLGDynamicDetailVC*>(tabNav->topViewController());
+    return top && top != first && !top->noDataView()->isHidden();
+  }));
+  EXPECT_EQ(tabNav->viewControllers().size(), 2);
+}
 
 TEST_F(WiringServiceTest, ARequestsCheckEventReachesTheAnalyticsStandIn) {
   auto request = std::make_shared<ZQGetBookByIdsApi>(QVariantMap{{"bookIds", "101"}});
