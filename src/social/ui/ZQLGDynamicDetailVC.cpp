@@ -83,21 +83,8 @@ void ZQLGDynamicDetailVC::setCurLGDynamic(std::shared_ptr<ZQListenerGroupDynamic
 
 void ZQLGDynamicDetailVC::viewDidLoad() {
   ZQBaseEntityListVC::viewDidLoad();
-  view()->setBackgroundColor(kLGDetailGrey);
-  addCustomNavigationBar(this);
-  setVCTitle(this, title());
+  addDetailBarAndTable(kLGDetailGrey);
   QPointer<ZQLGDynamicDetailVC> self(this);
-  setBackBarButtonItemWithTarget(this, this, [self] {
-    if (self && self->navigationController()) self->navigationController()->popViewController(true);
-  });
-  addRightNavigationPlayingBarItemForFrame(this, QRectF(0, 0, 50, 40));
-  ui::TableView* table = tableView();
-  const double bar = customBarHeight();
-  const QRectF b = view()->bounds();
-  table->setFrame(QRectF(0, bar, b.width(), b.height() - bar));
-  table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table->setShowsVerticalScrollIndicator(false);
-  table->setBackgroundColor(view()->backgroundColor());
   NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("LoginUserChangeNotice"), nullptr,
                                                   [self](const Notification&) {
                                                     if (self) self->tableView()->reloadData();

@@ -90,7 +90,8 @@ class DelegateServiceTest : public ApiTest {
   ui::NavigationController* tabNav = nullptr;
 };
 
-class LinkPlaysTest : public DelegateServiceTest {
+// The same against the demo service, with the database.
+class DemoServiceTest : public DelegateServiceTest {
  protected:
   void SetUp() override {
     DelegateServiceTest::SetUp();
@@ -98,9 +99,20 @@ class LinkPlaysTest : public DelegateServiceTest {
     ASSERT_NE(service, nullptr);
     const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
     startRoles(host, host, host);
+    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+  }
+  LocalService* service = nullptr;
+};
+
+using GroupPostLinkTest = DemoServiceTest;
+
+class LinkPlaysTest : public DemoServiceTest {
+ protected:
+  void SetUp() override {
+    DemoServiceTest::SetUp();
+    if (HasFatalFailure()) return;
     FakeStreamEngine::installFactory(&engines);
     AudioSession::install(std::make_shared<FakeAudioSession>());
-    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
     manager = std::make_unique<ZQAudioPlayManager>();
     setScreensPlayManager(manager.get());
   }
@@ -109,9 +121,8 @@ class LinkPlaysTest : public DelegateServiceTest {
     manager.reset();
     drainMainQueue();
     StreamEngine::setFactory(nullptr);
-    DelegateServiceTest::TearDown();
+    DemoServiceTest::TearDown();
   }
-  LocalService* service = nullptr;
   std::vector<FakeStreamEngine*> engines;  // the fake plays only when told to
   std::unique_ptr<ZQAudioPlayManager> manager;
 };
@@ -144,37 +155,6 @@ TEST_F(LinkPlaysTest, ChapterLinkPlaysThatChapterOfADemoBookEndToEnd) {
   EXPECT_EQ(tabNav->viewControllers().size(), 1);
 }
 
-// The start-up wiring against the local service, on this test's fresh root.
-class WiringServiceTest : public ActionTest {
- protected:
-  void SetUp() override {
-    ActionTest::SetUp();
-    ServiceRegistry::install<Analytics>(analytics);
-    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
-    ZQAppDelegate::installStartupWiring();
-  }
-  void TearDown() override {
-    ZQTools::forgetAppLaunchStateForTesting();
-    ServiceRegistry::install<Analytics>(nullptr);
-    ActionTest::TearDown();
-  }
-  std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
-};
-
-// A listener-group post named by an app link, against the demo service.
-class GroupPostLinkTest : public DelegateServiceTest {
- protected:
-  void SetUp() override {
-    DelegateServiceTest::SetUp();
-    service = sharedService();
-    ASSERT_NE(service, nullptr);
-    const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
-    startRoles(host, host, host);
-    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
-  }
-  LocalService* service = nullptr;
-};
-
 TEST_F(GroupPostLinkTest, APostLinkOpensThePostDetailByIdAndASecondReplacesIt) {
   ASSERT_TRUE(driver.openUrl(QStringLiteral("dunecast://bookstore?id=7301&entityType=5")));
   ZQLGDynamicDetailVC* detail = nullptr;
@@ -197,6 +177,23 @@ TEST_F(GroupPostLinkTest, APostLinkOpensThePostDetailByIdAndASecondReplacesIt) {
   }));
   EXPECT_EQ(tabNav->viewControllers().size(), 2);
 }
+
+// The start-up wiring against the local service, on this test's fresh root.
+class WiringServiceTest : public ActionTest {
+ protected:
+  void SetUp() override {
+    ActionTest::SetUp();
+    ServiceRegistry::install<Analytics>(analytics);
+    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+    ZQAppDelegate::installStartupWiring();
+  }
+  void TearDown() override {
+    ZQTools::forgetAppLaunchStateForTesting();
+    ServiceRegistry::install<Analytics>(nullptr);
+    ActionTest::TearDown();
+  }
+  std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+};
 
 TEST_F(WiringServiceTest, ARequestsCheckEventReachesTheAnalyticsStandIn) {
   auto request = std::make_shared<ZQGetBookByIdsApi>(QVariantMap{{"bookIds", "101"}});

@@ -105,17 +105,6 @@ class LGGroupHub : public SocialUiTest {
   bool postsShown(ZQListenerGroupTopVC* s) {
     return driver->runUntil([&] { return s->mainPage()->viewType() != ZQLGBaseVC::kViewLoading; });
   }
-  QString saveGroups(const QString& name, ui::View* view = nullptr) {
-    driver->settle();
-    return driver->savePng(outputDir() + QStringLiteral("/social/groups"), name, view);
-  }
-  // The tip shows, then goes after its time, uncovering what lay under it.
-  bool tipShown(const QString& text) {
-    const bool shown = driver->runUntil([&] { return driver->findByText(text) != nullptr; });
-    driver->advance(5000);
-    driver->settle();
-    return shown;
-  }
   static std::shared_ptr<ZQListenerGroupDynamic> postOf(qint64 id) {
     auto p = std::make_shared<ZQListenerGroupDynamic>();
     p->contentId = id;

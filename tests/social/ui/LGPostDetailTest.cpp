@@ -37,6 +37,7 @@
 #include "social/ui/ZQShareManager.h"
 #include "social/ui/groups/ZQLGActionCell.h"
 #include "social/ui/groups/ZQLGDynamicCell.h"
+#include "social/ui/groups/ZQLGLikeManager.h"
 #include "social/ui/groups/ZQLGPostKindPageVC.h"
 #include "social/ui/groups/ZQLGRectButton.h"
 #include "social/ui/groups/ZQLGTopicViewController.h"
@@ -56,15 +57,7 @@ const QString kReport = QStringLiteral("/zzharu/interactclient/AddReport.action"
 const QString kComments = QStringLiteral("/zzharu/interactclient/GetBookComment.action");
 const QString kContent = QStringLiteral("/zzharu/group/getGroupContentList.action");
 
-// Keeps every post of one notice while it lives.
-class Notices : public QObject {
- public:
-  explicit Notices(const QString& name) {
-    NotificationCenter::defaultCenter().addObserver(this, name, nullptr,
-                                                   [this](const Notification& n) { seen.append(n); });
-  }
-  QList<Notification> seen;
-};
+using Notices = NoticeRecorder;
 
 std::shared_ptr<ZQListenerGroupDynamic> postOf(QJsonObject o) {
   const QJsonObject defaults{{"contentId", 7501}, {"groupId", 601},     {"userId", 3003},  {"userNick", "秋水"},
@@ -82,10 +75,6 @@ std::shared_ptr<ZQListenerGroupDetail> groupWithRole(quint64 role) {
 
 class LGPostDetail : public SocialUiTest {
  protected:
-  void TearDown() override {
-    SocialUiTest::TearDown();
-    Device::setProfile(DeviceProfile::phone375x667());
-  }
   ZQLGDynamicDetailVC* openWith(const std::shared_ptr<ZQListenerGroupDynamic>& post,
                                 const std::shared_ptr<ZQListenerGroupDetail>& group) {
     auto* detail = ZQLGDynamicDetailVC::initWithLGDynamic(post);
@@ -103,17 +92,6 @@ class LGPostDetail : public SocialUiTest {
   }
   ZQLGDynamicCell* cellOf(ZQLGDynamicDetailVC* d) {
     return qobject_cast<ZQLGDynamicCell*>(driver->cellAt(d->tableView(), {0, 0}));
-  }
-  QString saveGroups(const QString& name, ui::View* view = nullptr) {
-    driver->settle();
-    return driver->savePng(outputDir() + QStringLiteral("/social/groups"), name, view);
-  }
-  // The tip shows, then goes after its time.
-  bool tipShown(const QString& text) {
-    const bool shown = driver->runUntil([&] { return driver->findByText(text) != nullptr; });
-    driver->advance(5000);
-    driver->settle();
-    return shown;
   }
   static void signInAs(qint64 id, qint64 state) {
     auto user = std::make_shared<ZQUser>();
@@ -401,6 +379,8 @@ TEST_F(LGPostDetail, LikesSetAndClearTheMarkAndCountInPlainDigits) {
   auto* detail = openWith(post, groupWithRole(3));
   ASSERT_TRUE(postShown(detail));
   ZQLGActionCell* bar = cellOf(detail)->actionCell();
+  // One like runs at a time in the whole app: none of an earlier test may still run.
+  ASSERT_TRUE(driver->runUntil([] { return ZQLGLikeManager::shareManager().isFinished(); }));
   Notices likes(QStringLiteral("LGLikeActionNotification"));
   ASSERT_TRUE(driver->tap(bar->likeButton()));
   ASSERT_TRUE(driver->runUntil([&] { return likes.seen.size() == 1; }));

@@ -44,14 +44,7 @@ const QString kContent = QStringLiteral("/zzharu/group/getGroupContentList.actio
 const QString kSearch = QStringLiteral("/zzharu/search/groupContent.action");
 const QString kLike = QStringLiteral("/zzharu/snsresource/snsAddLike.action");
 
-class Notices : public QObject {
- public:
-  explicit Notices(const QString& name) {
-    NotificationCenter::defaultCenter().addObserver(this, name, nullptr,
-                                                   [this](const Notification& n) { seen.append(n); });
-  }
-  QList<Notification> seen;
-};
+using Notices = NoticeRecorder;
 
 // Kept short: scripted replies travel in a request's query.
 QJsonObject postJson(qint64 id, QJsonObject o = {}) {
@@ -80,20 +73,6 @@ std::shared_ptr<ZQListenerGroupDetail> group601() {
 
 class LGPostLists : public SocialUiTest {
  protected:
-  void TearDown() override {
-    SocialUiTest::TearDown();
-    Device::setProfile(DeviceProfile::phone375x667());
-  }
-  QString saveGroups(const QString& name, ui::View* view = nullptr) {
-    driver->settle();
-    return driver->savePng(outputDir() + QStringLiteral("/social/groups"), name, view);
-  }
-  bool tipShown(const QString& text) {
-    const bool shown = driver->runUntil([&] { return driver->findByText(text) != nullptr; });
-    driver->advance(5000);
-    driver->settle();
-    return shown;
-  }
   // A page on its own (its parent is a navigation controller), showing the first page
   // the service gives.
   ZQLGPostKindPageVC* openPage(bool recordings, const QString& firstPage) {

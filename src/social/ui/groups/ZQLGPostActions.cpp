@@ -40,20 +40,18 @@ bool lgCellShowsNoEntity(const ZQLGDynamicCell* cell) {
 
 void lgShowEntityGoneTip() { ZQTranslucenceView::showTipsWithTitle(QStringLiteral("该资源不存在或已被删除")); }
 
-void lgOpenEntityOfPost(ui::NavigationController* nav, const std::shared_ptr<ZQListenerGroupDynamic>& post) {
-  if (!post || !post->entity) return;
-  const ZQLGDynamicEntity& e = *post->entity;
-  ui::ViewController* screen = nullptr;
+ui::ViewController* lgEntityScreenOfPost(const ZQListenerGroupDynamic& post) {
+  if (!post.entity) return nullptr;
+  const ZQLGDynamicEntity& e = *post.entity;
   if (e.entityType == 4) {
-    if (auto detail = ZQDataManager::shareDataManger().getOneBookDetailInfoWithBookId(e.entityId)) {
-      screen = new ZQBBookDetailVC(detail);
-    } else {
-      auto book = std::make_shared<ZQBook>();
-      book->bId = e.entityId;
-      book->name = e.entityName;
-      screen = new ZQBBookDetailVC(book);
-    }
-  } else if (e.entityType == 2) {
+    if (auto detail = ZQDataManager::shareDataManger().getOneBookDetailInfoWithBookId(e.entityId))
+      return new ZQBBookDetailVC(detail);
+    auto book = std::make_shared<ZQBook>();
+    book->bId = e.entityId;
+    book->name = e.entityName;
+    return new ZQBBookDetailVC(book);
+  }
+  if (e.entityType == 2) {
     auto programme = ZQDBManager::shareDBManager().queryProgrammeDetailWithId(e.entityId);
     if (!programme) {
       programme = std::make_shared<ZQProgramme>();
@@ -61,12 +59,19 @@ void lgOpenEntityOfPost(ui::NavigationController* nav, const std::shared_ptr<ZQL
       programme->name = e.entityName;
     }
     programme->nickName = e.announcer;
-    screen = new ZQLProgrammeDetailVC(programme);
-  } else if (e.entityType == 1) {
+    return new ZQLProgrammeDetailVC(programme);
+  }
+  return nullptr;
+}
+
+void lgOpenEntityOfPost(ui::NavigationController* nav, const std::shared_ptr<ZQListenerGroupDynamic>& post) {
+  if (!post || !post->entity) return;
+  if (post->entity->entityType == 1) {
     NotificationCenter::defaultCenter().post(QStringLiteral("willPlayRecoringAudio"), nullptr,
                                              QVariantMap{{QStringLiteral("audio"), QVariant::fromValue(post->entity)}});
     return;
   }
+  ui::ViewController* screen = lgEntityScreenOfPost(*post);
   if (!screen) return;
   if (nav)
     nav->pushViewController(screen, true);

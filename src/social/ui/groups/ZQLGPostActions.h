@@ -35,6 +35,10 @@ bool lgCellShowsNoEntity(const ZQLGDynamicCell* cell);
 // "该资源不存在或已被删除".
 void lgShowEntityGoneTip();
 
+// The screen of a post's book (entity type 4: the stored detail, else a book made of the id
+// and name) or programme (2: the stored programme, else one made of the id and name; its
+// announcer the entity's); none for other types.
+ui::ViewController* lgEntityScreenOfPost(const ZQListenerGroupDynamic& post);
 // A book (entity type 4) opens the stored detail, else a book made of the id and name; a
 // programme (2) the stored programme, else one made of the id and name, its announcer the
 // entity's; a recording (1) posts "willPlayRecoringAudio" with the entity. Screens are

@@ -28,18 +28,6 @@ namespace {
 const QColor kLGPostKindGrey(238, 238, 238);
 const QString kLGPostKindHeaderId = QStringLiteral("ListenerGroupAllTopicCell");
 const QString kLGPostKindPostId = QStringLiteral("ListenerGroupDynamicCell");
-constexpr double kLGPostKindStatusInset = 82;
-
-void lgPostKindNetworkTip() {
-  ZQTranslucenceView::showTipsWithTitle(QStringLiteral("无可用网络，请检查您的网络!"), QStringLiteral("wifi_home"));
-}
-
-ZQList<ZQLGDynamicFrame> lgPostKindPosts(ZQRequest& request) {
-  ZQList<ZQLGDynamicFrame> page;
-  for (const auto& f : static_cast<ZQGetGroupContentListApi&>(request).contentList.value_or(ZQList<ZQLGDynamicFrame>()))
-    if (f && f->dynamic()) page.append(f);
-  return page;
-}
 
 }  // namespace
 
@@ -60,49 +48,26 @@ ZQListenerGroupTopVC* ZQLGPostKindPageVC::groupScreen() const {
   return qobject_cast<ZQListenerGroupTopVC*>(parentViewController());
 }
 
-double ZQLGPostKindPageVC::statusRowHeight() const { return Device::profile().height - 44 - 20 - 45; }
-
 void ZQLGPostKindPageVC::viewDidLoad() {
   ZQLGBaseVC::viewDidLoad();
   ui::TableView* table = tableView();
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   table->setBackgroundColor(kLGPostKindGrey);
   m_curType = m_kind.newestType;
-  const QRectF frame(0, 0, Device::profile().width, statusRowHeight());
   QPointer<ZQLGPostKindPageVC> self(this);
-  auto* error = ZQErrorView::errorNoImageViewWithFrame(frame);
-  error->setErrorMessage(QStringLiteral("网络连接失败"), QStringLiteral("无法连接到网络，请检查当前网络设置"));
-  error->setReloadBtnTitle(QStringLiteral("重新加载"), [self] {
-    if (!self) return;
-    if (self->m_groupDetail)
-      self->loadSoundDynamicWithSortType(self->m_curType, nullptr);
-    else
-      NotificationCenter::defaultCenter().post(QStringLiteral("ZQReloadGroupDetailNotification"));
+  setupPostsStatusViews(m_kind.emptyText, [self] {
+    if (!self) return true;
+    if (!self->m_groupDetail) return false;
+    self->loadSoundDynamicWithSortType(self->m_curType, nullptr);
+    return true;
   });
-  error->reloadButton()->setHidden(false);
-  error->setBackgroundColor(kLGPostKindGrey);
-  error->setCenter(QPointF(error->center().x(), error->frame().height() / 2 + kLGPostKindStatusInset));
-  setErrorView(error);
-  auto* waiting = ZQLoadingWaitingView::initLGWaitingViewWithFrame(frame);
-  waiting->setBackgroundColor(kLGPostKindGrey);
-  setWaitingView(waiting);
-  auto* empty = ZQErrorView::errorNoImageViewWithFrame(frame);
-  empty->setErrorMessage(m_kind.emptyText, QString());
-  empty->reloadButton()->setHidden(true);
-  empty->setBackgroundColor(kLGPostKindGrey);
-  empty->setCenter(QPointF(empty->center().x(), empty->frame().height() / 2 + kLGPostKindStatusInset));
-  setEmptyView(empty);
 }
 
 void ZQLGPostKindPageVC::addFootRefresh() {
-  if (m_footerInstalled) return;
-  m_footerInstalled = true;
   QPointer<ZQLGPostKindPageVC> self(this);
-  zq_addGifFooterWithRefreshingBlock(tableView(), [self] {
+  addFootRefreshOnce([self] {
     if (self) self->loadMoreData();
   });
-  if (viewType() != kViewContent)
-    if (ZQRefreshFooter* f = footer(tableView())) f->setHidden(true);
 }
 
 void ZQLGPostKindPageVC::setGroupDetail(const std::shared_ptr<ZQListenerGroupDetail>& detail) {
@@ -123,23 +88,16 @@ void ZQLGPostKindPageVC::reloadDataWithErrorCompletion(Completion completion) {
 
 void ZQLGPostKindPageVC::loadSoundDynamicWithSortType(quint64 sortType, Completion completion) {
   if (m_list.isEmpty() || viewType() == kViewError) setViewType(kViewLoading);
-  auto api = ZQGetGroupContentListApi::initListenerGroupDynamicListApiWithType(
-      qint64(sortType), 1, m_groupDetail ? m_groupDetail->groupId : 0, kFirstPageSize, 0, 0, QStringLiteral("H"));
+  auto api = postsPageRequest(sortType, m_groupDetail ? m_groupDetail->groupId : 0);
   QPointer<ZQLGPostKindPageVC> self(this);
   api->startWithProcessedCompletionBlockWithSuccess(
       [self, completion](ZQRequest& request) {
         if (!self) return;
-        const ZQList<ZQLGDynamicFrame> page = lgPostKindPosts(request);
+        const ZQList<ZQLGDynamicFrame> page = postsOfReply(request);
         if (!page.isEmpty()) {
           self->m_list = page;
           self->setViewType(kViewContent);
-          if (ZQRefreshFooter* f = footer(self->tableView())) {
-            // Only a full first page promises more.
-            if (page.size() == kFirstPageSize)
-              f->resetNoMoreData();
-            else
-              f->endRefreshingWithNoMoreData();
-          }
+          self->footerAfterFirstPage(page.size());
         } else {
           self->setViewType(kViewEmpty);
         }
@@ -159,19 +117,15 @@ void ZQLGPostKindPageVC::loadMoreData() {
     dispatchMain([self] {
       if (!self) return;
       if (ZQRefreshFooter* f = footer(self->tableView())) f->endRefreshing();
-      lgPostKindNetworkTip();
+      showNetworkTip();
     });
     return;
   }
-  const auto last = m_list.isEmpty() ? nullptr : m_list.last();
-  const auto& d = last ? last->dynamic() : nullptr;
-  auto api = ZQGetGroupContentListApi::initListenerGroupDynamicListApiWithType(
-      qint64(m_curType), d ? qint64(d->contentType) : 0, m_groupDetail ? m_groupDetail->groupId : 0, kNextPageSize,
-      d ? d->contentId : 0, d && d->entity ? d->entity->likeCount.get() : 0, QStringLiteral("T"));
+  auto api = postsPageRequest(m_curType, m_groupDetail ? m_groupDetail->groupId : 0, &m_list);
   api->startWithProcessedCompletionBlockWithSuccess(
       [self](ZQRequest& request) {
         if (!self) return;
-        const ZQList<ZQLGDynamicFrame> page = lgPostKindPosts(request);
+        const ZQList<ZQLGDynamicFrame> page = postsOfReply(request);
         const auto& sorter = ZQLGDynamicSortManager::shareManager();
         if (!self->m_kind.mergeNextPages)
           self->m_list = self->m_list + page;
@@ -179,17 +133,11 @@ void ZQLGPostKindPageVC::loadMoreData() {
           self->m_list = sorter.reorderSoundDynamicListWithNewItems(page, self->m_list);
         else
           self->m_list = sorter.reorderDynamicListWithNewItems(page, self->m_list);
-        const bool more = page.size() >= kNextPageSize;
-        dispatchMain([self, more] {
+        const qsizetype count = page.size();
+        dispatchMain([self, count] {
           if (!self) return;
           self->tableView()->reloadData();
-          if (ZQRefreshFooter* f = footer(self->tableView())) {
-            f->endRefreshing();
-            if (more)
-              f->resetNoMoreData();
-            else
-              f->endRefreshingWithNoMoreData();
-          }
+          self->footerAfterNextPage(count);
         });
       },
       [self](ZQRequest&) {
@@ -203,23 +151,14 @@ void ZQLGPostKindPageVC::loadMoreData() {
 void ZQLGPostKindPageVC::changeSortType(quint64 sortIndex) {
   m_curType = sortIndex == ZQSectionHeaderCell::kSortHottest ? m_kind.hotType : m_kind.newestType;
   if (ZQNetManager::getNetworkStatus() == 0) {
-    lgPostKindNetworkTip();
+    showNetworkTip();
     return;
   }
   loadSoundDynamicWithSortType(m_curType, nullptr);
 }
 
 void ZQLGPostKindPageVC::deleteDynamicWithDynamic(const std::shared_ptr<ZQListenerGroupDynamic>& dynamic) {
-  ZQList<ZQLGDynamicFrame> copy = m_list;
-  if (dynamic) {
-    for (qsizetype i = 0; i < copy.size(); ++i) {
-      const auto& d = copy.at(i) ? copy.at(i)->dynamic() : nullptr;
-      if (d && d->contentId == dynamic->contentId) {
-        copy.removeAt(i);
-        break;
-      }
-    }
-  }
+  const ZQList<ZQLGDynamicFrame> copy = listWithoutDynamic(m_list, dynamic);
   if (copy.size() < 10) {
     reloadDataWithCompletion(nullptr);
     return;
@@ -235,7 +174,7 @@ int ZQLGPostKindPageVC::numberOfRowsInSection(ui::TableView*, int) {
 }
 
 double ZQLGPostKindPageVC::heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath& path) {
-  if (viewType() != kViewContent) return statusRowHeight();
+  if (viewType() != kViewContent) return postsStatusHeight();
   if (path.row == 0) return ZQSectionHeaderCell::kPostsHeaderHeight;
   return path.row <= m_list.size() ? m_list.at(path.row - 1)->cellHeight : 0;
 }
@@ -243,14 +182,7 @@ double ZQLGPostKindPageVC::heightForRowAtIndexPath(ui::TableView*, const ui::Ind
 ui::TableViewCell* ZQLGPostKindPageVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
   if (viewType() != kViewContent) {
     table->setTableHeaderView(nullptr);
-    auto* info = new ui::TableViewCell(ui::TableViewCell::Style::Default, QStringLiteral("InfoViewCell"));
-    info->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    info->contentView()->setBackgroundColor(kLGPostKindGrey);
-    ui::View* status = viewType() == kViewError     ? static_cast<ui::View*>(errorView())
-                       : viewType() == kViewLoading ? static_cast<ui::View*>(waitingView())
-                                                    : static_cast<ui::View*>(emptyView());
-    if (status) info->contentView()->addSubview(status);
-    return info;
+    return postsStatusCell();
   }
   if (path.row == 0) {
     auto* header = static_cast<ZQSectionHeaderCell*>(table->dequeueReusableCell(kLGPostKindHeaderId));

@@ -34,8 +34,6 @@ struct ZQLGPostKind {
 class ZQLGPostKindPageVC : public ZQLGBaseVC, public ZQLGDynamicCellDelegate {
   Q_OBJECT
  public:
-  static constexpr int kFirstPageSize = 20;
-  static constexpr int kNextPageSize = 10;
   using Completion = std::function<void(const std::shared_ptr<const ZQError>& error)>;
 
   explicit ZQLGPostKindPageVC(const ZQLGPostKind& kind, QObject* parent = nullptr);
@@ -74,13 +72,11 @@ class ZQLGPostKindPageVC : public ZQLGBaseVC, public ZQLGDynamicCellDelegate {
 
  private:
   ZQListenerGroupTopVC* groupScreen() const;
-  double statusRowHeight() const;
 
   const ZQLGPostKind m_kind;
   std::shared_ptr<ZQListenerGroupDetail> m_groupDetail;
   quint64 m_curType = 0;
   ZQList<ZQLGDynamicFrame> m_list;
-  bool m_footerInstalled = false;
 };
 
 // Recommendation posts.
