@@ -81,37 +81,46 @@ void ZQLGBaseVC::showNetworkTip() {
   ZQTranslucenceView::showTipsWithTitle(QStringLiteral("无可用网络，请检查您的网络!"), QStringLiteral("wifi_home"));
 }
 
-void ZQLGBaseVC::setupPostsStatusViews(const QString& emptyText, std::function<bool()> reloadWithGroup) {
-  const QRectF frame(0, 0, Device::profile().width, postsStatusHeight());
-  auto* error = ZQErrorView::errorNoImageViewWithFrame(frame);
-  error->setErrorMessage(QStringLiteral("网络连接失败"), QStringLiteral("无法连接到网络，请检查当前网络设置"));
-  error->setReloadBtnTitle(QStringLiteral("重新加载"), [reload = std::move(reloadWithGroup)] {
-    if (!reload || !reload()) NotificationCenter::defaultCenter().post(QStringLiteral("ZQReloadGroupDetailNotification"));
-  });
-  error->reloadButton()->setHidden(false);
-  error->setBackgroundColor(kLGBasePostsGrey);
-  error->setCenter(QPointF(error->center().x(), error->frame().height() / 2 + kLGBaseStatusInset));
-  setErrorView(error);
-  auto* waiting = ZQLoadingWaitingView::initLGWaitingViewWithFrame(frame);
-  waiting->setBackgroundColor(kLGBasePostsGrey);
-  setWaitingView(waiting);
-  auto* empty = ZQErrorView::errorNoImageViewWithFrame(frame);
-  empty->setErrorMessage(emptyText, QString());
-  empty->reloadButton()->setHidden(true);
-  empty->setBackgroundColor(kLGBasePostsGrey);
-  empty->setCenter(QPointF(empty->center().x(), empty->frame().height() / 2 + kLGBaseStatusInset));
-  setEmptyView(empty);
+ZQLGStatusViews lgMakeStatusViews(const QRectF& frame, const QString& emptyText, std::function<void()> reload) {
+  ZQLGStatusViews views;
+  views.error = ZQErrorView::errorNoImageViewWithFrame(frame);
+  views.error->setErrorMessage(QStringLiteral("网络连接失败"), QStringLiteral("无法连接到网络，请检查当前网络设置"));
+  views.error->setReloadBtnTitle(QStringLiteral("重新加载"), std::move(reload));
+  views.error->reloadButton()->setHidden(false);
+  views.error->setBackgroundColor(kLGBasePostsGrey);
+  views.waiting = ZQLoadingWaitingView::initLGWaitingViewWithFrame(frame);
+  views.waiting->setBackgroundColor(kLGBasePostsGrey);
+  views.empty = ZQErrorView::errorNoImageViewWithFrame(frame);
+  views.empty->setErrorMessage(emptyText, QString());
+  views.empty->reloadButton()->setHidden(true);
+  views.empty->setBackgroundColor(kLGBasePostsGrey);
+  return views;
 }
 
-ui::TableViewCell* ZQLGBaseVC::postsStatusCell() {
+ui::TableViewCell* lgStatusRowCell(ui::View* status) {
   auto* info = new ui::TableViewCell(ui::TableViewCell::Style::Default, QStringLiteral("InfoViewCell"));
   info->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   info->contentView()->setBackgroundColor(kLGBasePostsGrey);
-  ui::View* status = m_viewType == kViewError     ? static_cast<ui::View*>(m_errorView.data())
-                     : m_viewType == kViewLoading ? static_cast<ui::View*>(m_waitingView.data())
-                                                  : static_cast<ui::View*>(m_emptyView.data());
   if (status) info->contentView()->addSubview(status);
   return info;
+}
+
+void ZQLGBaseVC::setupPostsStatusViews(const QString& emptyText, std::function<bool()> reloadWithGroup) {
+  const ZQLGStatusViews views = lgMakeStatusViews(
+      QRectF(0, 0, Device::profile().width, postsStatusHeight()), emptyText, [reload = std::move(reloadWithGroup)] {
+        if (!reload || !reload()) NotificationCenter::defaultCenter().post(QStringLiteral("ZQReloadGroupDetailNotification"));
+      });
+  for (ZQErrorView* v : {views.error, views.empty})
+    v->setCenter(QPointF(v->center().x(), v->frame().height() / 2 + kLGBaseStatusInset));
+  setErrorView(views.error);
+  setWaitingView(views.waiting);
+  setEmptyView(views.empty);
+}
+
+ui::TableViewCell* ZQLGBaseVC::postsStatusCell() {
+  return lgStatusRowCell(m_viewType == kViewError     ? static_cast<ui::View*>(m_errorView.data())
+                         : m_viewType == kViewLoading ? static_cast<ui::View*>(m_waitingView.data())
+                                                      : static_cast<ui::View*>(m_emptyView.data()));
 }
 
 void ZQLGBaseVC::addFootRefreshOnce(std::function<void()> block) {

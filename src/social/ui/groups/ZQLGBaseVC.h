@@ -24,6 +24,18 @@ class ZQListenerGroupDetail;
 class ZQLoadingWaitingView;
 class ZQRefreshTailView;
 
+// The three status views of a list of posts, grey, of `frame`'s size: the error view with
+// "网络连接失败" and its "重新加载" button running `reload`, the group loading view, and the
+// empty view with `emptyText` and no button.
+struct ZQLGStatusViews {
+  ZQErrorView* error = nullptr;
+  ZQLoadingWaitingView* waiting = nullptr;
+  ZQErrorView* empty = nullptr;
+};
+ZQLGStatusViews lgMakeStatusViews(const QRectF& frame, const QString& emptyText, std::function<void()> reload);
+// A status row: a new grey cell "InfoViewCell", without selection, holding `status`.
+ui::TableViewCell* lgStatusRowCell(ui::View* status);
+
 class ZQLGBaseVC : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
   Q_OBJECT
  public:
