@@ -39,6 +39,8 @@
 #include "record/ui/ZQRecordingVC.h"
 #include "social/ZQLGNotifications.h"
 #include "social/ui/ZQLGDynamicDetailVC.h"
+#include "social/ui/groups/ZQLGPostActions.h"
+#include "social/ui/groups/ZQLGPostKindPageVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/ZQShareManager.h"
 #include "social/ui/groups/ZQGroupsArt.h"
@@ -688,30 +690,15 @@ void ZQListenerGroupTopVC::pushScreen(ui::ViewController* screen) {
 void ZQListenerGroupTopVC::subViewControllerDidClickEntityCover(ZQLGBaseVC*,
                                                                const std::shared_ptr<ZQListenerGroupDynamic>& post) {
   if (!post || !post->entity) return;
-  const ZQLGDynamicEntity& e = *post->entity;
-  if (e.entityType == 4) {
-    if (auto detail = ZQDataManager::shareDataManger().getOneBookDetailInfoWithBookId(e.entityId)) {
-      pushScreen(new ZQBBookDetailVC(detail));
-    } else {
-      auto book = std::make_shared<ZQBook>();
-      book->bId = e.entityId;
-      book->name = e.entityName;
-      pushScreen(new ZQBBookDetailVC(book));
-    }
-  } else if (e.entityType == 2) {
-    auto programme = ZQDBManager::shareDBManager().queryProgrammeDetailWithId(e.entityId);
-    if (!programme) {
-      programme = std::make_shared<ZQProgramme>();
-      programme->pId = e.entityId;
-      programme->name = e.entityName;
-    }
-    programme->nickName = e.announcer;
-    auto* screen = new ZQLProgrammeDetailVC(programme);
-    if (ZQLProgrammeContentListVC* list = screen->contentListVC()) list->setIsEnterFromListenerGroup(true);
-    pushScreen(screen);
-  } else if (e.entityType == 1) {
+  if (post->entity->entityType == 1) {
     playAudioEntity(post->entity);
+    return;
   }
+  ui::ViewController* screen = lgEntityScreenOfPost(*post);
+  if (!screen) return;
+  if (auto* programme = qobject_cast<ZQLProgrammeDetailVC*>(screen))
+    if (ZQLProgrammeContentListVC* list = programme->contentListVC()) list->setIsEnterFromListenerGroup(true);
+  pushScreen(screen);
 }
 
 void ZQListenerGroupTopVC::subViewControllerDidClickEntityView(ZQLGBaseVC* page,
