@@ -62,18 +62,23 @@ QStringList LGComposerTest::postImageFiles() {
   return QDir(postImageFolder()).entryList(QDir::Files, QDir::Name);
 }
 
-void LGComposerTest::storeHistory(qint64 entityId, qint64 type, const QString& title, double updateTime) {
-  auto h = std::make_shared<ZQPlayHistory>();
-  h->entityId = entityId;
-  h->entityType = type;
-  h->title = title;
-  h->cover = QStringLiteral("http://127.0.0.1:1/covers/%1.png").arg(entityId);
-  h->author = QStringLiteral("上传者%1").arg(entityId);
-  h->announcer = QStringLiteral("主播%1").arg(entityId);
-  h->audioId = entityId * 10;
-  h->audioIndex = 1;
-  h->updateTime = updateTime;
-  EXPECT_TRUE(ZQDBManager::shareDBManager().savePlayHistorys({h}));
+void LGComposerTest::storeHistory(const QList<HistoryRow>& rows) {
+  ZQList<ZQPlayHistory> list;
+  for (const HistoryRow& r : rows) {
+    auto h = std::make_shared<ZQPlayHistory>();
+    h->historyId = r.entityId;
+    h->entityId = r.entityId;
+    h->entityType = r.type;
+    h->title = r.title;
+    h->cover = QStringLiteral("http://127.0.0.1:1/covers/%1.png").arg(r.entityId);
+    h->author = QStringLiteral("上传者%1").arg(r.entityId);
+    h->announcer = QStringLiteral("主播%1").arg(r.entityId);
+    h->audioId = r.entityId * 10;
+    h->audioIndex = 1;
+    h->updateTime = r.updateTime;
+    list.append(h);
+  }
+  EXPECT_TRUE(ZQDBManager::shareDBManager().savePlayHistorys(list));
 }
 
 int LGComposerTest::storedRows(qint64 groupId) {

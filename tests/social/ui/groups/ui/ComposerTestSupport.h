@@ -41,8 +41,13 @@ class LGComposerTest : public SocialUiTest {
   static QString writePicture(const QString& name, const QSize& size = QSize(80, 60));
   static QString postImageFolder();
   static QStringList postImageFiles();
-  // A history row of a book (type 4) or programme (type 2), newest last.
-  static void storeHistory(qint64 entityId, qint64 type, const QString& title, double updateTime);
+  // History rows of books (type 4) and programmes (type 2), stored together.
+  struct HistoryRow {
+    qint64 entityId, type;
+    QString title;
+    double updateTime;
+  };
+  static void storeHistory(const QList<HistoryRow>& rows);
   static int storedRows(qint64 groupId);
 
   // The tip shows (then its time passes so that it goes).
