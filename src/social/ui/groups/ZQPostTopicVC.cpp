@@ -139,6 +139,8 @@ void ZQPostTopicVC::textViewDidChange(ui::TextView* textView) {
     textView->setText(commentTextCutToLimit(text, kMaxLength));
     const qsizetype left = std::max<qsizetype>(0, kMaxLength - textView->text().size());
     m_lengthLabel->setText(QStringLiteral("%1/%2").arg(left).arg(kMaxLength));
+    // A paste into the empty editor must not leave the hint over the text.
+    m_placeholderLabel->setHidden(!textView->text().isEmpty());
     textView->resignFirstResponder();
     ZQTranslucenceView::showTipsWithTitle(QStringLiteral("帖子超过限定长度！"));
     return;

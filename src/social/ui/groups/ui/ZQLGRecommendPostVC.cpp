@@ -186,6 +186,8 @@ void ZQLGRecommendPostVC::textViewDidChange(ui::TextView* textView) {
     // Cut where no character is split; the counter follows what is left.
     textView->setText(commentTextCutToLimit(text, kMaxLength));
     showCounter();
+    // A paste into the empty reason must not leave the hint over the text.
+    m_placeholderLabel->setHidden(!textView->text().isEmpty());
     textView->resignFirstResponder();
     ZQTranslucenceView::showTipsWithTitle(QStringLiteral("帖子超过限定长度！"));
     return;

@@ -113,6 +113,7 @@ TEST_F(PostTopicComposerTest, CounterCutCompositionAndReturnKey) {
   ASSERT_TRUE(driver->clear());
   ASSERT_TRUE(driver->paste(QString(10000, QChar(0x202E)) + QChar(0) + QString(50, QChar(0x0301))));
   EXPECT_EQ(composer->textView()->text().size(), 1000);
+  EXPECT_TRUE(composer->placeholderLabel()->isHidden()) << "no hint over the pasted text";
   saveGroups(QStringLiteral("post_composer_hostile_375"));
 }
 
@@ -190,6 +191,7 @@ TEST_F(PostTopicComposerTest, ThumbnailSizesAndTheSavedJpegAtBothScreenClasses) 
     EXPECT_EQ(saved.size(), QSize(640, 480));
     EXPECT_TRUE(QFileInfo(thumb->imagePath()).fileName().endsWith(QStringLiteral(".jpg")));
     EXPECT_EQ(QFileInfo(thumb->imagePath()).absolutePath(), postImageFolder());
+    if (composer->textView()->isFirstResponder()) driver->pressReturn();
     saveGroups(QString::fromLatin1(c.png));
   }
 }

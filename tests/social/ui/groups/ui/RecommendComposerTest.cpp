@@ -83,15 +83,14 @@ class RecommendComposerTest : public LGComposerTest {
 };
 
 TEST_F(RecommendComposerTest, PickerListsBooksAndProgrammesOrSaysThereIsNothing) {
-  useProfile(DeviceProfile::phone320x568());
   ZQLGRecommendListVC* empty = openPicker();
   EXPECT_FALSE(empty->historyListView()->nothingHintView()->isHidden());
   EXPECT_TRUE(driver->findByText(QStringLiteral("没有可推荐的内容")));
   EXPECT_TRUE(driver->findByText(QStringLiteral("你还没有在墨鲸听书收听过书籍或节目哦")));
   EXPECT_TRUE(driver->findByText(QStringLiteral("推荐好书给听友")));
-  saveGroups(QStringLiteral("recommend_picker_empty_320"));
+  saveGroups(QStringLiteral("recommend_picker_empty_375"));
 
-  useProfile(DeviceProfile::phone375x667());
+  useProfile(DeviceProfile::phone320x568());
   ZQLGRecommendPostVC* composer = composerWithBook();
   ASSERT_TRUE(composer);
   ASSERT_TRUE(composer->playHistory());
@@ -99,12 +98,12 @@ TEST_F(RecommendComposerTest, PickerListsBooksAndProgrammesOrSaysThereIsNothing)
   EXPECT_EQ(composer->curGroupId(), 605);
   EXPECT_EQ(composer->selectView()->titleLabel()->text(), QStringLiteral("青石街"));
   EXPECT_EQ(composer->selectView()->announcerLabel()->text(), QStringLiteral("主播：主播101"));
-  saveGroups(QStringLiteral("recommend_composer_filled_375"));
+  saveGroups(QStringLiteral("recommend_composer_filled_320"));
   nav->popViewController(false);
   auto* picker = top<ZQLGRecommendListVC>();
   ASSERT_TRUE(picker);
   EXPECT_EQ(picker->historyListView()->playHistorys().size(), 2);
-  saveGroups(QStringLiteral("recommend_picker_rows_375"));
+  saveGroups(QStringLiteral("recommend_picker_rows_320"));
   ASSERT_TRUE(recommendRow(picker, 1));
   auto* programme = top<ZQLGRecommendPostVC>();
   ASSERT_TRUE(programme);
@@ -157,6 +156,7 @@ TEST_F(RecommendComposerTest, ReasonChecksCounterCutAndComposition) {
   EXPECT_EQ(c->textView()->text().size(), 168);
   EXPECT_EQ(c->lengthLabel()->text(), QStringLiteral("0/168"));
   EXPECT_FALSE(c->textView()->isFirstResponder());
+  EXPECT_TRUE(c->placeholderLabel()->isHidden()) << "no hint over the pasted text";
   saveGroups(QStringLiteral("recommend_composer_full_375"));
   // Return closes the keyboard and inserts nothing.
   ASSERT_TRUE(setReason(c, QStringLiteral("好书")));
