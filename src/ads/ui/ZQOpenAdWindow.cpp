@@ -1,6 +1,7 @@
 #include "ads/ui/ZQOpenAdWindow.h"
 
 #include "account/ZQUserManager.h"
+#include "ads/ZQOpenAdManager.h"
 #include "app/ZQTools.h"
 #include "app/ui/ZQTabArt.h"
 #include "base/DeviceAddition.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/ViewController.h"
+#include "tracking/report/ZQStatisticsManager.h"
 
 #include <QPointer>
 
@@ -129,6 +131,11 @@ void ZQOpenAdWindow::setup() {
 }
 
 void ZQOpenAdWindow::prepareShowOpenAd(const std::shared_ptr<ZQLaunchAd>& ad, EnterBlock enterBlock) {
+  // A new show: whatever an earlier one still has pending no longer acts.
+  ++m_show;
+  m_stayTimer.cancel();
+  m_manualLeave = false;
+  m_left = false;
   m_enterBlock = std::move(enterBlock);
   if (m_bgImgView->image().isNull()) m_bgImgView->setImage(ui::ImageStore::named(launchPicture(currentResolution())));
   if (activeUserIsVip()) {
@@ -159,19 +166,28 @@ void ZQOpenAdWindow::refreshViewShowWithAd(const std::shared_ptr<ZQLaunchAd>& ad
   } else {
     m_enterBtn->removeFromSuperview();
   }
-  UserDefaults::standard().setDate(Clock::current()->now(), QStringLiteral("ShowLaunchAdImageIntervalKey"));
+  ZQOpenAdManager::shareInstance().statisticsWithType(1, ad);
+  UserDefaults::standard().setDate(Clock::current()->now(), QString::fromLatin1(kShowLaunchAdImageIntervalKey));
   UserDefaults::standard().synchronize();
   m_jumpBtn->setHidden(false);
 }
 
 void ZQOpenAdWindow::beginCountdownOpenAdShowTime() {
+  if (m_left) return;
   if (!m_curShowAd) {
     enterNextView();
     return;
   }
+  scheduleStay(saturatedMul(m_curShowAd->adStayTime(), 1000));
+}
+
+void ZQOpenAdWindow::scheduleStay(qint64 ms) {
+  // A repeated countdown restarts the stay of the same show rather than adding a timer.
+  m_stayTimer.cancel();
   QPointer<ZQOpenAdWindow> self(this);
-  dispatchAfter(saturatedMul(m_curShowAd->adStayTime(), 1000), [self] {
-    if (self) self->enterNextView();
+  const quint64 show = m_show;
+  m_stayTimer = dispatchAfter(ms, [self, show] {
+    if (self && self->m_show == show) self->enterNextView();
   });
 }
 
@@ -184,12 +200,18 @@ void ZQOpenAdWindow::enterNextView() {
 }
 
 void ZQOpenAdWindow::enterViewWithOpenAd(const std::shared_ptr<ZQLaunchAd>& ad) {
+  if (m_left) return;
+  m_left = true;
+  m_stayTimer.cancel();
+  const quint64 show = m_show;
+  // The block runs before the fade, so the next screen is prepared under the fading window.
   if (m_enterBlock) m_enterBlock(ad);
   QPointer<ZQOpenAdWindow> self(this);
   ui::Animator::animate(
       0.3, [this] { setAlpha(0); },
-      [self](bool) {
-        if (!self) return;
+      [self, show](bool) {
+        // A show that began during the fade keeps the window.
+        if (!self || self->m_show != show) return;
         self->m_jumpBtn->setHidden(false);
         self->close();
       });
@@ -204,12 +226,15 @@ void ZQOpenAdWindow::close() {
 }
 
 void ZQOpenAdWindow::jumpBtnTouch() {
+  if (m_left) return;
   m_manualLeave = true;
   enterViewWithOpenAd(nullptr);
 }
 
 void ZQOpenAdWindow::enterBtnTouch() {
+  if (m_left) return;
   m_manualLeave = true;
+  ZQStatisticsManager::shareManager().statisticsWithType(2, m_curShowAd);
   enterViewWithOpenAd(m_curShowAd);
 }
 
