@@ -17,10 +17,10 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
 #include "record/ui/ZQRecordManager.h"
-#include "social/Comment.h"
 #include "social/ui/ZQLGShareManager.h"
 #include "social/ui/ZQShareBar.h"
 #include "social/ui/groups/ui/ZQLGComposerArt.h"
+#include "social/ui/groups/ui/ZQLGComposerEditor.h"
 #include "social/ui/groups/ui/ZQPostTopicManager.h"
 #include "social/ui/groups/ui/ZQSelectImageView.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
@@ -30,16 +30,9 @@
 namespace zq {
 
 namespace {
-const QColor kPostTopicGrey(135, 135, 135);
-const QColor kPostTopicHint(177, 177, 177);
 const QColor kPostTopicLine(204, 204, 204);
 constexpr qint64 kPostTopicCheckType = 0;
 constexpr qint64 kPostTopicTextType = 3;
-
-QString postTopicErrorText(const ZQRequest& request) {
-  const ZQErrorPtr error = request.error() ? request.error() : ZQError::errorWithRequest(request);
-  return error ? error->errorMessage() : QString();
-}
 }  // namespace
 
 ZQPostTopicVC::ZQPostTopicVC(QObject* parent) : ZQBaseVC(parent) { setTitle(QStringLiteral("发表帖子")); }
@@ -66,33 +59,12 @@ void ZQPostTopicVC::setupUI() {
   const double W = view()->bounds().width();
   const double screenWidth = Device::profile().screenSize().width();
 
-  auto* background = new ui::View(QRectF(0, y0, W, 160));
-  background->setBackgroundColor(Qt::white);
-  view()->addSubview(background);
-
-  m_textView = new ui::TextView;
-  m_textView->setFrame(QRectF(0, y0, W, 140));
-  m_textView->setBackgroundColor(Qt::white);
-  m_textView->setFont(ui::TextMetrics::shared().font(15));
-  m_textView->setReturnKeyType(ui::TextView::ReturnKey::Done);
-  m_textView->setDelegate(this, this);
-  view()->addSubview(m_textView);
-
-  m_lengthLabel = new ui::Label(QStringLiteral("%1/%2").arg(kMaxLength).arg(kMaxLength));
-  m_lengthLabel->setFrame(QRectF(screenWidth - 94, y0 + 142, 82, 12));
-  m_lengthLabel->setFont(ui::TextMetrics::shared().font(12));
-  m_lengthLabel->setTextColor(kPostTopicGrey);
-  m_lengthLabel->setTextAlignment(ui::TextAlignment::Right);
-  m_lengthLabel->setBackgroundColor(Qt::transparent);
-  view()->addSubview(m_lengthLabel);
-
-  m_placeholderLabel = new ui::Label(QStringLiteral("说点什么吧..."));
-  m_placeholderLabel->setFrame(QRectF(10, 10, 140, 15));
-  m_placeholderLabel->setFont(ui::TextMetrics::shared().font(14));
-  m_placeholderLabel->setTextColor(kPostTopicHint);
-  m_placeholderLabel->setBackgroundColor(Qt::transparent);
-  m_placeholderLabel->setUserInteractionEnabled(false);
-  m_textView->addSubview(m_placeholderLabel);
+  m_editor = ZQLGComposerEditor::make(view(), this, this, y0, W, QRectF(screenWidth - 94, y0 + 142, 82, 12),
+                                      Qt::transparent, QStringLiteral("说点什么吧..."), kMaxLength);
+  m_textView = m_editor.textView;
+  m_lengthLabel = m_editor.lengthLabel;
+  m_placeholderLabel = m_editor.placeholderLabel;
+  ui::View* background = m_editor.panel;
 
   m_bottomLine = new ui::View(QRectF(0, 159.5, screenWidth, 0.5));
   m_bottomLine->setBackgroundColor(kPostTopicLine);
@@ -103,15 +75,7 @@ void ZQPostTopicVC::setupUI() {
   m_shareBar->imageButton()->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->imageButtonClick();
   });
-  m_shareBar->sinaShareButton()->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
-    if (self) self->sinaShareButtonClick();
-  });
-  m_shareBar->qqShareButton()->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
-    if (self) self->qqShareButtonClick();
-  });
-  view()->addSubview(m_shareBar);
-  // The composer is the editor's delegate first; the bar then stands in and passes on.
-  m_shareBar->setTextView(m_textView);
+  m_editor.attachShareBar(this, m_shareBar);
 }
 
 void ZQPostTopicVC::viewDidAppear(bool animated) {
@@ -119,43 +83,16 @@ void ZQPostTopicVC::viewDidAppear(bool animated) {
   m_textView->becomeFirstResponder();
 }
 
-void ZQPostTopicVC::endEditingInView() {
-  if (ui::Window* window = view()->window()) {
-    window->endEditing(true);
-  } else if (m_textView->isFirstResponder()) {
-    m_textView->resignFirstResponder();
-  }
-}
+void ZQPostTopicVC::endEditingInView() { m_editor.endEditing(view()); }
 
 // ---- typing ----
 
-void ZQPostTopicVC::textViewDidChange(ui::TextView* textView) {
-  const QString text = textView->text();
-  const qsizetype remaining = std::max<qsizetype>(0, kMaxLength - text.size());
-  m_lengthLabel->setText(QStringLiteral("%1/%2").arg(remaining).arg(kMaxLength));
-  if (text.size() > kMaxLength) {
-    if (textView->markedTextRange().first >= 0) return;  // wait for the composition to end
-    // Cut where no character is split, then count again.
-    textView->setText(commentTextCutToLimit(text, kMaxLength));
-    const qsizetype left = std::max<qsizetype>(0, kMaxLength - textView->text().size());
-    m_lengthLabel->setText(QStringLiteral("%1/%2").arg(left).arg(kMaxLength));
-    // A paste into the empty editor must not leave the hint over the text.
-    m_placeholderLabel->setHidden(!textView->text().isEmpty());
-    textView->resignFirstResponder();
-    ZQTranslucenceView::showTipsWithTitle(QStringLiteral("帖子超过限定长度！"));
-    return;
-  }
-  m_placeholderLabel->setHidden(!text.isEmpty());
-}
+void ZQPostTopicVC::textViewDidChange(ui::TextView*) { m_editor.textDidChange(); }
 
 void ZQPostTopicVC::textViewDidEndEditing(ui::TextView* textView) { m_topicContent = textView->text(); }
 
 bool ZQPostTopicVC::textViewShouldChangeText(ui::TextView* textView, int, int, const QString& replacement) {
-  if (replacement == QLatin1String("\n")) {
-    textView->resignFirstResponder();
-    return false;
-  }
-  return true;
+  return ZQLGComposerEditor::shouldChangeText(textView, replacement);
 }
 
 // ---- publishing ----
@@ -203,18 +140,21 @@ void ZQPostTopicVC::postTextTopic() {
         ZQTranslucenceView::showTipsWithTitle(QStringLiteral("发布成功"));
         ui::ProgressHud::dismiss();
         dispatchMain([] { NotificationCenter::defaultCenter().post(QString::fromLatin1(kPostTopicDoneNotification)); });
-        const auto json = request.responseJSONObject();
-        const QJsonObject reply = json && json->isObject() ? json->toObject() : QJsonObject();
-        ZQPostTopicManager::shareManager().shareToThirdPartyWithObj(reply, shareIndex);
+        ZQPostTopicManager::shareManager().shareToThirdPartyWithObj(lgComposerReplyObject(request), shareIndex);
         if (!self) return;
         if (ui::NavigationController* nav = self->navigationController()) nav->popViewController(true);
         self->m_finished = true;
       },
-      [self](ZQRequest& request) {
-        ZQTranslucenceView::showTipsWithTitle(postTopicErrorText(request));
-        ui::ProgressHud::dismiss();
-        if (self) self->m_finished = true;
-      });
+      failureHandler());
+}
+
+ZQRequest::Completion ZQPostTopicVC::failureHandler() {
+  QPointer<ZQPostTopicVC> self(this);
+  return [self](ZQRequest& request) {
+    ZQTranslucenceView::showTipsWithTitle(lgComposerErrorText(request));
+    ui::ProgressHud::dismiss();
+    if (self) self->m_finished = true;
+  };
 }
 
 void ZQPostTopicVC::postTopicWithImage() {
@@ -243,26 +183,16 @@ void ZQPostTopicVC::postTopicWithImage() {
         if (ui::NavigationController* nav = self->navigationController()) nav->popViewController(true);
         self->m_finished = true;
       },
-      [self](ZQRequest& request) {
-        ZQTranslucenceView::showTipsWithTitle(postTopicErrorText(request));
-        ui::ProgressHud::dismiss();
-        if (self) self->m_finished = true;
-      });
+      failureHandler());
 }
 
 void ZQPostTopicVC::shareToThirdPartyWithObj(const QJsonObject& reply) {
   ZQPostTopicManager::shareManager().shareToThirdPartyWithObj(reply, m_shareBar->shareIndex());
 }
 
-void ZQPostTopicVC::sinaShareButtonClick() {
-  endEditingInView();
-  ZQLGShareManager::shareManager().shareToSinaWithPostVC(this, m_shareBar->sinaShareButton());
-}
+void ZQPostTopicVC::sinaShareButtonClick() { m_editor.toggleShare(this, m_shareBar, true); }
 
-void ZQPostTopicVC::qqShareButtonClick() {
-  endEditingInView();
-  ZQLGShareManager::shareManager().shareToTencentWithPostVC(this, m_shareBar->qqShareButton());
-}
+void ZQPostTopicVC::qqShareButtonClick() { m_editor.toggleShare(this, m_shareBar, false); }
 
 // ---- the picture ----
 

@@ -9,8 +9,10 @@
 #include <QString>
 
 #include "app/ui/ZQBaseVC.h"
+#include "API/ZQRequest.h"
 #include "platform/device/ImagePicker.h"
 #include "platform/ui/TextView.h"
+#include "social/ui/groups/ui/ZQLGComposerEditor.h"
 #include "social/ui/groups/ui/ZQSelectImageView.h"
 
 namespace zq::ui {
@@ -68,10 +70,13 @@ class ZQPostTopicVC : public ZQBaseVC, public ui::TextViewDelegate, public Image
   void postTopicWithImage();
   void postTextTopic();
   void endEditingInView();
+  // Tip, HUD away, guard released: the end of a refused request.
+  ZQRequest::Completion failureHandler();
 
   qint64 m_curGroupId = 0;
   bool m_finished = false;
   QString m_topicContent;
+  ZQLGComposerEditor m_editor;
   ui::TextView* m_textView = nullptr;
   ui::Label* m_lengthLabel = nullptr;
   ui::Label* m_placeholderLabel = nullptr;

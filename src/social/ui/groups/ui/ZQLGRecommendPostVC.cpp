@@ -23,6 +23,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
 #include "social/Comment.h"
+#include "social/ui/groups/ui/ZQLGComposerEditor.h"
 #include "social/ui/ZQLGShareManager.h"
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "social/ui/ZQShareBar.h"
@@ -37,15 +38,8 @@
 namespace zq {
 
 namespace {
-const QColor kRecommendPostGrey(135, 135, 135);
-const QColor kRecommendPostHint(177, 177, 177);
 const QString kRecommendBannedWords = QStringLiteral("小组推荐听单名称有非法词：");
 constexpr qint64 kRecommendPostTextType = 3;
-
-QString recommendPostErrorText(const ZQRequest& request) {
-  const ZQErrorPtr error = request.error() ? request.error() : ZQError::errorWithRequest(request);
-  return error ? error->errorMessage() : QString();
-}
 
 QString recommendReasonKey() { return QString::fromLatin1(kLGRecommendReasonCacheKey); }
 
@@ -97,34 +91,11 @@ void ZQLGRecommendPostVC::setupUI() {
   const double W = view()->bounds().width();
   const double screenWidth = Device::profile().screenSize().width();
 
-  auto* panel = new ui::View(QRectF(0, H, W, 160));
-  panel->setBackgroundColor(Qt::white);
-  view()->addSubview(panel);
-
-  m_textView = new ui::TextView;
-  m_textView->setFrame(QRectF(0, H, W, 140));
-  m_textView->setBackgroundColor(Qt::white);
-  m_textView->setFont(ui::TextMetrics::shared().font(15));
-  m_textView->setReturnKeyType(ui::TextView::ReturnKey::Done);
-  m_textView->setDelegate(this, this);
-  view()->addSubview(m_textView);
-
-  m_lengthLabel = new ui::Label;
-  m_lengthLabel->setFrame(QRectF(screenWidth - 74, H + 142, 62, 12));
-  m_lengthLabel->setFont(ui::TextMetrics::shared().font(12));
-  m_lengthLabel->setTextColor(kRecommendPostGrey);
-  m_lengthLabel->setBackgroundColor(Qt::white);
-  m_lengthLabel->setTextAlignment(ui::TextAlignment::Right);
-  view()->addSubview(m_lengthLabel);
-  showCounter();
-
-  m_placeholderLabel = new ui::Label(QStringLiteral("请输入推荐理由..."));
-  m_placeholderLabel->setFrame(QRectF(10, 10, 140, 15));
-  m_placeholderLabel->setFont(ui::TextMetrics::shared().font(14));
-  m_placeholderLabel->setTextColor(kRecommendPostHint);
-  m_placeholderLabel->setBackgroundColor(Qt::transparent);
-  m_placeholderLabel->setUserInteractionEnabled(false);
-  m_textView->addSubview(m_placeholderLabel);
+  m_editor = ZQLGComposerEditor::make(view(), this, this, H, W, QRectF(screenWidth - 74, H + 142, 62, 12), Qt::white,
+                                      QStringLiteral("请输入推荐理由..."), kMaxLength);
+  m_textView = m_editor.textView;
+  m_lengthLabel = m_editor.lengthLabel;
+  m_placeholderLabel = m_editor.placeholderLabel;
 
   QPointer<ZQLGRecommendPostVC> self(this);
   m_selectView = new ZQLGRecommendSelectView(QRectF(0, H + 160, screenWidth, 100));
@@ -144,15 +115,7 @@ void ZQLGRecommendPostVC::setupUI() {
   m_shareBar = new ZQShareBar(QRectF(0, m_selectView->frame().bottom() + 10, screenWidth, 42));
   m_shareBar->imageButton()->setHidden(true);
   m_shareBar->setNeedsLayout();
-  m_shareBar->sinaShareButton()->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
-    if (self) self->sinaShareButtonClick();
-  });
-  m_shareBar->qqShareButton()->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
-    if (self) self->qqShareButtonClick();
-  });
-  view()->addSubview(m_shareBar);
-  // The composer is the reason's delegate first; the bar then stands in and passes on.
-  m_shareBar->setTextView(m_textView);
+  m_editor.attachShareBar(this, m_shareBar);
 
   auto* hide = new ui::TapGestureRecognizer;
   hide->setCancelsTouchesInView(false);
@@ -168,48 +131,18 @@ void ZQLGRecommendPostVC::restoreReason() {
   // A stored text longer than a reason may be keeps what a reason can hold.
   m_textView->setText(commentTextCutToLimit(saved, kMaxLength));
   m_placeholderLabel->setHidden(true);
-  showCounter();
-}
-
-void ZQLGRecommendPostVC::showCounter() {
-  const qsizetype length = m_textView ? m_textView->text().size() : 0;
-  const qsizetype remaining = std::max<qsizetype>(0, kMaxLength - length);
-  m_lengthLabel->setText(QStringLiteral("%1/%2").arg(remaining).arg(kMaxLength));
+  m_editor.showCounter();
 }
 
 // ---- typing ----
 
-void ZQLGRecommendPostVC::textViewDidChange(ui::TextView* textView) {
-  showCounter();
-  const QString text = textView->text();
-  if (text.size() > kMaxLength && textView->markedTextRange().first < 0) {
-    // Cut where no character is split; the counter follows what is left.
-    textView->setText(commentTextCutToLimit(text, kMaxLength));
-    showCounter();
-    // A paste into the empty reason must not leave the hint over the text.
-    m_placeholderLabel->setHidden(!textView->text().isEmpty());
-    textView->resignFirstResponder();
-    ZQTranslucenceView::showTipsWithTitle(QStringLiteral("帖子超过限定长度！"));
-    return;
-  }
-  m_placeholderLabel->setHidden(!text.isEmpty());
-}
+void ZQLGRecommendPostVC::textViewDidChange(ui::TextView*) { m_editor.textDidChange(); }
 
 bool ZQLGRecommendPostVC::textViewShouldChangeText(ui::TextView* textView, int, int, const QString& replacement) {
-  if (replacement == QLatin1String("\n")) {
-    textView->resignFirstResponder();
-    return false;
-  }
-  return true;
+  return ZQLGComposerEditor::shouldChangeText(textView, replacement);
 }
 
-void ZQLGRecommendPostVC::hideKeyBoard() {
-  if (ui::Window* window = view()->window()) {
-    window->endEditing(true);
-  } else if (m_textView->isFirstResponder()) {
-    m_textView->resignFirstResponder();
-  }
-}
+void ZQLGRecommendPostVC::hideKeyBoard() { m_editor.endEditing(view()); }
 
 // ---- the card ----
 
@@ -280,32 +213,7 @@ void ZQLGRecommendPostVC::publishRecommendation() {
                            {QStringLiteral("entityType"), m_playHistory->entityType},
                            {QStringLiteral("entityId"), m_playHistory->entityId},
                            {QStringLiteral("description"), m_textView->text()}};
-  auto api = std::make_shared<ZQAddGroupRecommendApi>(params);
-  QPointer<ZQLGRecommendPostVC> self(this);
-  api->startWithProcessedCompletionBlockWithSuccess(
-      [self](ZQRequest& request) {
-        ZQTranslucenceView::showTipsWithTitle(QStringLiteral("发布成功"));
-        ui::ProgressHud::dismiss();
-        if (!self) return;
-        self->resetLastTopic();
-        dispatchMain(
-            [] { NotificationCenter::defaultCenter().post(QString::fromLatin1(kPostRecommendTopicDoneNotification)); });
-        const auto json = request.responseJSONObject();
-        const QJsonObject reply = json && json->isObject() ? json->toObject() : QJsonObject();
-        const auto data = read::object(reply.value(QStringLiteral("data")));
-        self->shareToThirdPartyWithContentID(data ? ZQPostTopicManager::contentIdOfReply(*data) : 0);
-        self->backToLGMainPage();
-        if (self) self->m_finished = true;
-      },
-      [self](ZQRequest& request) {
-        QString message = recommendPostErrorText(request);
-        if (message.startsWith(kRecommendBannedWords)) message = QStringLiteral("推荐理由含有敏感词，请修改后重新发布");
-        ZQTranslucenceView::showTipsWithTitle(message);
-        ui::ProgressHud::dismiss();
-        if (!self) return;
-        self->resetLastTopic();
-        self->m_finished = true;
-      });
+  startPublish(std::make_shared<ZQAddGroupRecommendApi>(params), true);
 }
 
 void ZQLGRecommendPostVC::publishTextOnly() {
@@ -314,23 +222,34 @@ void ZQLGRecommendPostVC::publishTextOnly() {
   const QVariantMap params{{QStringLiteral("desc"), m_textView->text()},
                            {QStringLiteral("groupId"), m_curGroupId},
                            {QStringLiteral("type"), kRecommendPostTextType}};
-  auto api = std::make_shared<ZQAddGroupAudioApi>(params);
+  startPublish(std::make_shared<ZQAddGroupAudioApi>(params), false);
+}
+
+// Both publications end alike; a recommendation names its post under "data" and has its
+// banned-word refusal reworded.
+void ZQLGRecommendPostVC::startPublish(const std::shared_ptr<ZQRequest>& api, bool recommendation) {
   QPointer<ZQLGRecommendPostVC> self(this);
   api->startWithProcessedCompletionBlockWithSuccess(
-      [self](ZQRequest& request) {
+      [self, recommendation](ZQRequest& request) {
         ZQTranslucenceView::showTipsWithTitle(QStringLiteral("发布成功"));
         ui::ProgressHud::dismiss();
         if (!self) return;
         self->resetLastTopic();
-        dispatchMain([] { NotificationCenter::defaultCenter().post(QString::fromLatin1(kPostTopicDoneNotification)); });
-        const auto json = request.responseJSONObject();
-        const QJsonObject reply = json && json->isObject() ? json->toObject() : QJsonObject();
-        self->shareToThirdPartyWithContentID(ZQPostTopicManager::contentIdOfReply(reply));
+        const QString done =
+            QString::fromLatin1(recommendation ? kPostRecommendTopicDoneNotification : kPostTopicDoneNotification);
+        dispatchMain([done] { NotificationCenter::defaultCenter().post(done); });
+        const QJsonObject reply = lgComposerReplyObject(request);
+        const auto data = recommendation ? read::object(reply.value(QStringLiteral("data"))) : reply;
+        self->shareToThirdPartyWithContentID(data ? ZQPostTopicManager::contentIdOfReply(*data) : 0);
         self->backToLGMainPage();
         if (self) self->m_finished = true;
       },
-      [self](ZQRequest& request) {
-        ZQTranslucenceView::showTipsWithTitle(recommendPostErrorText(request));
+      [self, recommendation](ZQRequest& request) {
+        QString message = lgComposerErrorText(request);
+        if (recommendation && message.startsWith(kRecommendBannedWords)) {
+          message = QStringLiteral("推荐理由含有敏感词，请修改后重新发布");
+        }
+        ZQTranslucenceView::showTipsWithTitle(message);
         ui::ProgressHud::dismiss();
         if (!self) return;
         self->resetLastTopic();
@@ -364,14 +283,8 @@ void ZQLGRecommendPostVC::backToLGMainPage() {
 
 // ---- sharing ----
 
-void ZQLGRecommendPostVC::sinaShareButtonClick() {
-  hideKeyBoard();
-  ZQLGShareManager::shareManager().shareToSinaWithPostVC(this, m_shareBar->sinaShareButton());
-}
+void ZQLGRecommendPostVC::sinaShareButtonClick() { m_editor.toggleShare(this, m_shareBar, true); }
 
-void ZQLGRecommendPostVC::qqShareButtonClick() {
-  hideKeyBoard();
-  ZQLGShareManager::shareManager().shareToTencentWithPostVC(this, m_shareBar->qqShareButton());
-}
+void ZQLGRecommendPostVC::qqShareButtonClick() { m_editor.toggleShare(this, m_shareBar, false); }
 
 }  // namespace zq

@@ -10,6 +10,7 @@
 
 #include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TextView.h"
+#include "social/ui/groups/ui/ZQLGComposerEditor.h"
 
 namespace zq::ui {
 class Label;
@@ -19,6 +20,7 @@ namespace zq {
 
 class ZQLGRecommendSelectView;
 class ZQPlayHistory;
+class ZQRequest;
 class ZQShareBar;
 
 inline constexpr const char* kLGRecommendReasonCacheKey = "LGRecommendListendReasonCache";
@@ -66,14 +68,15 @@ class ZQLGRecommendPostVC : public ZQBaseVC, public ui::TextViewDelegate {
   void setupNavBar();
   void setupUI();
   void restoreReason();
-  void showCounter();
   void askToDelete();
   void publishRecommendation();
   void publishTextOnly();
+  void startPublish(const std::shared_ptr<ZQRequest>& api, bool recommendation);
 
   qint64 m_curGroupId = 0;
   bool m_finished = false;
   std::shared_ptr<ZQPlayHistory> m_playHistory;
+  ZQLGComposerEditor m_editor;
   ui::TextView* m_textView = nullptr;
   ui::Label* m_lengthLabel = nullptr;
   ui::Label* m_placeholderLabel = nullptr;

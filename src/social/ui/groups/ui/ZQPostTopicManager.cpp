@@ -124,17 +124,7 @@ void ZQPostTopicManager::saveImageTopicToLocalWithGroupID(qint64 groupId, const 
 
 void ZQPostTopicManager::postPubilshImageTopicNoticeWithContent(const QString& content, const QString& filePath,
                                                                 qint64, bool resutl, bool republish) {
-  auto dynamic = std::make_shared<ZQListenerGroupDynamic>();
-  if (const auto user = ZQUserManager::shareUserManager().activeUser()) {
-    dynamic->userId = user->userId;
-    dynamic->userNick = user->nickname;
-    dynamic->userCover = user->cover;
-  }
-  dynamic->userRoleType = 0;
-  dynamic->createTime = double(Clock::current()->now().toMSecsSinceEpoch());
-  dynamic->contentType = ZQListenerGroupDynamic::kContentNormal;
-  dynamic->contentSource = ZQListenerGroupDynamic::kSourceTopic;
-  dynamic->dynamicDesc = content;
+  auto dynamic = localPostOfActiveUser(ZQListenerGroupDynamic::kSourceTopic, content);
   dynamic->imageFilePath = filePath;
   dynamic->entity = nullptr;
   dynamic->checkLink();
@@ -146,6 +136,22 @@ void ZQPostTopicManager::postPubilshImageTopicNoticeWithContent(const QString& c
       QString::fromLatin1(resutl ? kPostImageTopicSuccessNotification : kPostImageTopicFailedNotification), nullptr,
       QVariantMap{{QStringLiteral("imageTopicFrame"), QVariant::fromValue(frame)},
                   {QStringLiteral("republish"), republish}});
+}
+
+std::shared_ptr<ZQListenerGroupDynamic> ZQPostTopicManager::localPostOfActiveUser(quint64 contentSource,
+                                                                                 const QString& desc) {
+  auto dynamic = std::make_shared<ZQListenerGroupDynamic>();
+  if (const auto user = ZQUserManager::shareUserManager().activeUser()) {
+    dynamic->userId = user->userId;
+    dynamic->userNick = user->nickname;
+    dynamic->userCover = user->cover;
+  }
+  dynamic->userRoleType = 0;
+  dynamic->createTime = double(Clock::current()->now().toMSecsSinceEpoch());
+  dynamic->contentType = ZQListenerGroupDynamic::kContentNormal;
+  dynamic->contentSource = contentSource;
+  dynamic->dynamicDesc = desc;
+  return dynamic;
 }
 
 qint64 ZQPostTopicManager::contentIdOfReply(const QJsonObject& reply) {

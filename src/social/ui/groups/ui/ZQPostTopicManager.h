@@ -11,8 +11,11 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <memory>
 
 namespace zq {
+
+class ZQListenerGroupDynamic;
 
 inline constexpr const char* kPostImageTopicSuccessNotification = "PostImageTopicSuccessNotification";
 inline constexpr const char* kPostImageTopicFailedNotification = "PostImageTopicFailedNotification";
@@ -38,6 +41,9 @@ class ZQPostTopicManager : public QObject {
   // The post id of an add-post reply ("contentId", a number or a decimal text); 0 when it
   // is missing, unreadable or not positive.
   static qint64 contentIdOfReply(const QJsonObject& reply);
+  // A post of the active user made here (now, an ordinary post of `contentSource`), as
+  // the publishers announce it.
+  static std::shared_ptr<ZQListenerGroupDynamic> localPostOfActiveUser(quint64 contentSource, const QString& desc);
   // Whether a publication of `filePath` is under way. Main thread.
   bool isPublishing(const QString& filePath) const { return m_inFlight.contains(filePath); }
 
