@@ -165,6 +165,20 @@ TEST_F(RecommendComposerTest, ReasonChecksCounterCutAndComposition) {
   EXPECT_FALSE(c->textView()->isFirstResponder());
 }
 
+TEST_F(RecommendComposerTest, TheSavedReasonStartsAComposerOfAnyGroupAndOutlivesLeaving) {
+  UserDefaults::standard().setString(QStringLiteral("别的小组里写的"), kReasonKey);
+  auto* c = new ZQLGRecommendPostVC;
+  c->setCurGroupId(606);
+  showPushed(c);
+  EXPECT_EQ(c->textView()->text(), QStringLiteral("别的小组里写的"));
+  EXPECT_EQ(c->lengthLabel()->text(), QStringLiteral("161/168"));
+  EXPECT_TRUE(c->placeholderLabel()->isHidden());
+  QPointer<ZQLGRecommendPostVC> guard(c);
+  nav->popViewController(true);
+  ASSERT_TRUE(driver->runUntil([&] { return !guard; }));
+  EXPECT_EQ(UserDefaults::standard().stringForKey(kReasonKey), QStringLiteral("别的小组里写的"));
+}
+
 TEST_F(RecommendComposerTest, TextOnlyPathSendsOnceAndReturnsToTheGroup) {
   ZQListenerGroupTopVC* group = openGroup(605);
   auto* c = new ZQLGRecommendPostVC;
