@@ -299,27 +299,42 @@ TEST_F(RecommendComposerTest, PicturePostFromTheGroupScreenAndItsRepublishBar) {
   ZQListenerGroupTopVC* group = openGroup(605);
   ASSERT_TRUE(driver->runUntil([&] { return group->mainPage()->viewType() != ZQLGBaseVC::kViewLoading; }));
 
-  // "+" → "发帖", a picture, a failing upload.
-  ASSERT_TRUE(driver->tap(group->postView()->postButton())) << driver->lastFailure().toStdString();
-  ASSERT_TRUE(driver->tap(group->postView()->topicButton())) << driver->lastFailure().toStdString();
-  auto* composer = top<ZQPostTopicVC>();
-  ASSERT_TRUE(composer);
-  ASSERT_TRUE(driver->type(QStringLiteral("湖边")));
-  driver->pressReturn();
-  ASSERT_TRUE(driver->tap(composer->shareBar()->imageButton()));
-  driver->settle();
-  ASSERT_TRUE(driver->tapText(QStringLiteral("从手机相册选择")));
-  driver->settle();
-  ASSERT_TRUE(imagePicker(composer) && imagePicker(composer)->pickImageAt(0));
-  driver->settle();
-  ASSERT_TRUE(composer->selectImage());
-  const QString path = composer->selectImage()->imagePath();
-  failNext(kLGStorePath, QStringLiteral("status=500&body=empty"));
-  if (composer->textView()->isFirstResponder()) driver->pressReturn();
-  ASSERT_TRUE(driver->tapText(QStringLiteral("发布")));
+  // "+" → "发帖", a text and the album's picture, "发布"; the picture's path.
+  const auto postWithPicture = [&](const QString& text) -> QString {
+    if (!driver->tap(group->postView()->postButton()) || !driver->tap(group->postView()->topicButton())) return {};
+    auto* composer = top<ZQPostTopicVC>();
+    if (!composer || !driver->type(text)) return {};
+    driver->pressReturn();
+    if (!driver->tap(composer->shareBar()->imageButton())) return {};
+    driver->settle();
+    if (!driver->tapText(QStringLiteral("从手机相册选择"))) return {};
+    driver->settle();
+    if (!imagePicker(composer) || !imagePicker(composer)->pickImageAt(0)) return {};
+    driver->settle();
+    if (!composer->selectImage()) return {};
+    const QString picked = composer->selectImage()->imagePath();
+    if (composer->textView()->isFirstResponder()) driver->pressReturn();
+    return driver->tapText(QStringLiteral("发布")) ? picked : QString();
+  };
+
+  // A post that goes through: the posts page reloads.
+  int contentLoads = arrived(kLGContentPath);
+  ASSERT_FALSE(postWithPicture(QStringLiteral("晴天")).isEmpty()) << driver->lastFailure().toStdString();
   ASSERT_TRUE(noticeCount(1));
-  EXPECT_EQ(notices.first().name, QString::fromLatin1(kPostImageTopicFailedNotification));
-  EXPECT_EQ(notices.first().storedRows, 1);
+  EXPECT_EQ(notices.first().name, QString::fromLatin1(kPostImageTopicSuccessNotification));
+  EXPECT_FALSE(notices.first().republish);
+  EXPECT_EQ(nav->topViewController(), group);
+  EXPECT_TRUE(driver->runUntil([&] { return arrived(kLGContentPath) > contentLoads; })) << "the posts page reloads";
+  driver->advance(5000);
+  driver->settle();
+
+  // A failing upload.
+  failNext(kLGStorePath, QStringLiteral("status=500&body=empty"));
+  const QString path = postWithPicture(QStringLiteral("湖边"));
+  ASSERT_FALSE(path.isEmpty()) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(noticeCount(2));
+  EXPECT_EQ(notices.at(1).name, QString::fromLatin1(kPostImageTopicFailedNotification));
+  EXPECT_EQ(notices.at(1).storedRows, 1);
   EXPECT_EQ(nav->topViewController(), group);
 
   // The failed post shows with its republish bar; its tap publishes it.
@@ -332,12 +347,12 @@ TEST_F(RecommendComposerTest, PicturePostFromTheGroupScreenAndItsRepublishBar) {
     return failed != nullptr;
   }));
   saveGroups(QStringLiteral("group_failed_picture_post_375"));
-  const int contentLoads = arrived(kLGContentPath);
+  contentLoads = arrived(kLGContentPath);
   ASSERT_TRUE(driver->tap(failed->republishBtn())) << driver->lastFailure().toStdString();
-  ASSERT_TRUE(noticeCount(2));
-  EXPECT_EQ(notices.at(1).name, QString::fromLatin1(kPostImageTopicSuccessNotification));
-  EXPECT_TRUE(notices.at(1).republish);
-  EXPECT_EQ(notices.at(1).storedRows, 0);
+  ASSERT_TRUE(noticeCount(3));
+  EXPECT_EQ(notices.at(2).name, QString::fromLatin1(kPostImageTopicSuccessNotification));
+  EXPECT_TRUE(notices.at(2).republish);
+  EXPECT_EQ(notices.at(2).storedRows, 0);
   EXPECT_FALSE(QFileInfo::exists(path));
   EXPECT_TRUE(hasParams(lastParams(kLGAddPostPath), {{"type", 3}, {"groupId", 605}, {"desc", "湖边"}}));
   EXPECT_TRUE(driver->runUntil([&] { return arrived(kLGContentPath) > contentLoads; })) << "the posts page reloads";
