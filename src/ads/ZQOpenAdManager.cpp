@@ -27,6 +27,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QUrl>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcOpenAds, "zq.ads.open")
 
@@ -39,8 +40,10 @@ constexpr double kDefaultShowInterval = 3600;
 constexpr qint64 kPartnerAdType = 1001;
 constexpr qint64 kDelayedPassMs = 60 * 1000;
 
-std::unique_ptr<ZQOpenAdManager>& sharedManager() {
-  static std::unique_ptr<ZQOpenAdManager> manager;
+// Lives to the end of the process and is never torn down at exit (its picture writer's
+// thread must not be joined after the application object is gone); tests end it early.
+ZQOpenAdManager*& sharedManager() {
+  static ZQOpenAdManager* manager = nullptr;
   return manager;
 }
 
@@ -94,15 +97,15 @@ QString pictureAddress(const ZQLaunchAd& ad) {
 
 ZQOpenAdManager& ZQOpenAdManager::shareInstance() {
   auto& manager = sharedManager();
-  if (!manager) manager.reset(new ZQOpenAdManager);
+  if (!manager) manager = new ZQOpenAdManager;
   return *manager;
 }
 
-void ZQOpenAdManager::releaseSharedInstance() { sharedManager().reset(); }
+void ZQOpenAdManager::releaseSharedInstance() { delete std::exchange(sharedManager(), nullptr); }
 
 void ZQOpenAdManager::setStatisticsReporter(StatisticsReporter r) { reporter() = std::move(r); }
 
-ZQOpenAdManager::ZQOpenAdManager() : m_writer(std::make_unique<SerialQueue>(QStringLiteral("launch-ad-pictures"))) {
+ZQOpenAdManager::ZQOpenAdManager() {
   readShowInterval();
   auto& defaults = UserDefaults::standard();
   defaults.setDate(distantPast(), key(kShowLaunchAdImageIntervalKey));
@@ -128,7 +131,9 @@ void ZQOpenAdManager::readFetchInterval() {
   if (perDay != 0) m_openAdGetDataInteral = static_cast<double>((24 / perDay) * 3600);
 }
 
-void ZQOpenAdManager::waitForPictureWrites() { m_writer->waitIdle(); }
+void ZQOpenAdManager::waitForPictureWrites() {
+  if (m_writer) m_writer->waitIdle();
+}
 
 // ---------------------------------------------------------------------------- marks
 
@@ -390,6 +395,7 @@ bool ZQOpenAdManager::dowloadAdImgWithLaunchAd(const std::shared_ptr<ZQLaunchAd>
     return false;
   }
   const QString name = ad->adIcon;
+  if (!m_writer) m_writer = std::make_unique<SerialQueue>(QStringLiteral("launch-ad-pictures"));
   SerialQueue* writer = m_writer.get();
   std::weak_ptr<bool> alive = m_alive;
   auto load = ImageDownloader::shared().load(

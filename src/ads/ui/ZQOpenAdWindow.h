@@ -7,9 +7,9 @@
 // and hides. One per process.
 //
 // Every prepareShowOpenAd starts a show of its own: its stay timer, its taps and its fade
-// act only while it is the current show, it leaves exactly once, and leaving cancels its
-// pending stay timer, so a second countdown or a show inside an earlier show's stay never
-// runs the block twice.
+// act only while it is the current show, it leaves exactly once, and a new show cancels
+// the previous one's pending stay, so a second countdown or a show inside an earlier
+// show's stay never runs the block twice.
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/Window.h"
 
