@@ -20,18 +20,4 @@ class ZQLGPlaceholderPageVC : public ZQLGBaseVC {
   std::shared_ptr<ZQListenerGroupDetail> m_groupDetail;
 };
 
-// Recommendation posts.
-class ZQLGRecommendTopicVC : public ZQLGPlaceholderPageVC {
-  Q_OBJECT
- public:
-  using ZQLGPlaceholderPageVC::ZQLGPlaceholderPageVC;
-};
-
-// Recording posts.
-class ZQLGSoundVC : public ZQLGPlaceholderPageVC {
-  Q_OBJECT
- public:
-  using ZQLGPlaceholderPageVC::ZQLGPlaceholderPageVC;
-};
-
 }  // namespace zq
