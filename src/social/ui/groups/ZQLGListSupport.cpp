@@ -3,6 +3,7 @@
 #include "API/ZQNetManager.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
+#include "social/ui/groups/ZQLGBaseVC.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -12,12 +13,8 @@
 
 namespace zq {
 
-void lgShowNoNetworkTip() {
-  ZQTranslucenceView::showTipsWithTitle(QStringLiteral("无可用网络，请检查您的网络!"), QStringLiteral("wifi_home"));
-}
-
 void lgShowFailureTip(const ZQErrorPtr& error) {
-  if (!ZQNetManager::networkIsAvailable()) return lgShowNoNetworkTip();
+  if (!ZQNetManager::networkIsAvailable()) return ZQLGBaseVC::showNetworkTip();
   ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString(), QString());
 }
 
@@ -39,7 +36,7 @@ void lgAddPullToRefresh(ui::ScrollView* list, std::function<void()> reload) {
       if (reload) reload();
       return;
     }
-    lgShowNoNetworkTip();
+    ZQLGBaseVC::showNetworkTip();
     if (ZQRefreshHeader* h = guard ? header(guard) : nullptr) h->endRefreshing();
   });
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What the group list pages share: the no-network tip, the tip for a failed load, the
-// "网络连接失败" view with its reload button, the pull-to-refresh that asks only with a
-// network, and the navigation stack a page pushes on.
+// What the group list pages share: the tip for a failed load, the "网络连接失败" view with
+// its picture and reload button, the pull-to-refresh that asks only with a network, and
+// the navigation stack a page pushes on. (The no-network tip is ZQLGBaseVC's.)
 #include "API/ZQError.h"
 
 #include <QRectF>
@@ -17,8 +17,6 @@ namespace zq {
 
 class ZQErrorView;
 
-// "无可用网络，请检查您的网络!" with the "wifi_home" icon.
-void lgShowNoNetworkTip();
 // With a network the error's message without icon; without one the no-network tip.
 void lgShowFailureTip(const ZQErrorPtr& error);
 // "网络连接失败" / "无法连接到网络，请检查当前网络设置" with "重新加载" running `reload`, at

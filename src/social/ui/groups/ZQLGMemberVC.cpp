@@ -17,6 +17,7 @@
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "social/ui/groups/ZQGroupMembersArt.h"
 #include "social/ui/groups/ZQLGGroupInfoCell.h"
+#include "social/ui/groups/ZQLGBaseVC.h"
 #include "social/ui/groups/ZQLGListSupport.h"
 #include "social/ui/groups/ZQLGMemberListCell.h"
 #include "social/ui/groups/ZQLGMemberRoles.h"
@@ -166,7 +167,7 @@ void ZQLGMemberVC::loadMoreMembers() {
     dispatchMain([self] {
       if (!self) return;
       if (ZQRefreshFooter* f = footer(self->tableView())) f->endRefreshing();
-      lgShowNoNetworkTip();
+      ZQLGBaseVC::showNetworkTip();
     });
     return;
   }
@@ -215,17 +216,6 @@ double ZQLGMemberVC::heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath
   return kLGMemberRowHeight;
 }
 
-ui::TableViewCell* ZQLGMemberVC::stateCell(ui::View* content) {
-  auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, QString());
-  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->contentView()->setBackgroundColor(kLGMemberGrey);
-  if (content) {
-    content->setHidden(false);
-    cell->contentView()->addSubview(content);
-  }
-  return cell;
-}
-
 ui::TableViewCell* ZQLGMemberVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
   const auto header = [table](const QString& title) {
     auto* cell = qobject_cast<ZQRecommendSectionHeaderCell*>(table->dequeueReusableCell(kLGMemberHeaderId));
@@ -251,8 +241,11 @@ ui::TableViewCell* ZQLGMemberVC::cellForRowAtIndexPath(ui::TableView* table, con
     if (path.row == 1 || path.row == 3) cell->adjectBottomWithHeight(heightForRowAtIndexPath(table, path));
     return cell;
   }
-  if (viewType() == kViewError) return stateCell(errorView());
-  if (viewType() != kViewContent) return stateCell(waitingView());
+  if (viewType() != kViewContent) {
+    ui::View* state = viewType() == kViewError ? static_cast<ui::View*>(errorView()) : waitingView();
+    if (state) state->setHidden(false);
+    return lgStatusRowCell(state);
+  }
   if (path.row == 0) return header(QStringLiteral("听友会成员"));
   if (path.row == 1) {
     auto* cell = qobject_cast<ZQLGSearchCell*>(table->dequeueReusableCell(QString::fromLatin1(ZQLGSearchCell::kIdentifier)));
@@ -369,7 +362,7 @@ void ZQLGMemberVC::changeMember(const std::shared_ptr<ZQListenerGroupMember>& me
 }
 
 void ZQLGMemberVC::setupVicePresidentWithMember(const std::shared_ptr<ZQListenerGroupMember>& member, bool isCancel) {
-  if (!ZQNetManager::networkIsAvailable()) return lgShowNoNetworkTip();
+  if (!ZQNetManager::networkIsAvailable()) return ZQLGBaseVC::showNetworkTip();
   QPointer<ZQLGMemberVC> self(this);
   if (isCancel) {
     changeMember(member, 4, [self, member] {
@@ -390,7 +383,7 @@ void ZQLGMemberVC::setupVicePresidentWithMember(const std::shared_ptr<ZQListener
 }
 
 void ZQLGMemberVC::removeFromGroupWithMember(const std::shared_ptr<ZQListenerGroupMember>& member) {
-  if (!ZQNetManager::networkIsAvailable()) return lgShowNoNetworkTip();
+  if (!ZQNetManager::networkIsAvailable()) return ZQLGBaseVC::showNetworkTip();
   QPointer<ZQLGMemberVC> self(this);
   lgMemberConfirm(QStringLiteral("提示"), QStringLiteral("被移出后的成员不能再加入听友会,确定把该用户移出听友会?"),
                   [self, member] {
@@ -404,8 +397,11 @@ void ZQLGMemberVC::removeFromGroupWithMember(const std::shared_ptr<ZQListenerGro
                   });
 }
 
-void ZQLGMemberVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>&, ZQAnnouncerListCell* cell) {
-  if (!ZQNetManager::networkIsAvailable()) return lgShowNoNetworkTip();
+void ZQLGMemberVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>& announcer, ZQAnnouncerListCell* cell) {
+  if (!ZQNetManager::networkIsAvailable()) {
+    putBackAskedFollowState(announcer);
+    return ZQLGBaseVC::showNetworkTip();
+  }
   auto* row = qobject_cast<ZQLGMemberListCell*>(cell);
   if (!row || !row->member()) return;
   followFromAnnouncerRow(this, row->member(), row, QStringLiteral("取消关注"));

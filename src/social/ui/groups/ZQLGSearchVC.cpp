@@ -21,6 +21,7 @@
 #include "social/ui/ZQAnnouncerRowFollow.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/groups/ZQGroupMembersArt.h"
+#include "social/ui/groups/ZQLGBaseVC.h"
 #include "social/ui/groups/ZQLGListSupport.h"
 #include "social/ui/groups/ZQLGMemberListCell.h"
 #include "social/ui/groups/ZQLGSearchResultDetailVC.h"
@@ -206,7 +207,7 @@ void ZQLGSearchVC::beginSearch() {
       [self](ZQRequest&) {
         if (!self) return;
         self->setViewType(kFailed);
-        lgShowNoNetworkTip();
+        ZQLGBaseVC::showNetworkTip();
       });
 }
 
@@ -237,7 +238,7 @@ void ZQLGSearchVC::loadNextPage() {
       [self](ZQRequest&) {
         if (!self) return;
         if (ZQRefreshFooter* f = footer(self->m_tableView)) f->endRefreshing();
-        lgShowNoNetworkTip();
+        ZQLGBaseVC::showNetworkTip();
       });
 }
 
@@ -298,8 +299,11 @@ void ZQLGSearchVC::didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell* cell) {
   else delete centre;
 }
 
-void ZQLGSearchVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>&, ZQAnnouncerListCell* cell) {
-  if (!ZQNetManager::networkIsAvailable()) return lgShowNoNetworkTip();
+void ZQLGSearchVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>& announcer, ZQAnnouncerListCell* cell) {
+  if (!ZQNetManager::networkIsAvailable()) {
+    putBackAskedFollowState(announcer);
+    return ZQLGBaseVC::showNetworkTip();
+  }
   auto* row = qobject_cast<ZQLGMemberListCell*>(cell);
   if (!row || !row->member()) return;
   followFromAnnouncerRow(this, row->member(), row, QStringLiteral("取消关注"));

@@ -312,6 +312,8 @@ TEST_F(LGMembersTabTest, FollowingFromTheRowsAndTheNoticesThePageHears) {
   row(page, 3)->didClickFollowButton();
   driver->settle();
   EXPECT_EQ(sent(kFollow), follows);
+  // Nothing was asked, so the record keeps what it had.
+  EXPECT_EQ(page->memberData()[3]->isFollow, 0);
   network->setDetail(2);
 
   // A follow made elsewhere copies its follow state into the first member of that id.
