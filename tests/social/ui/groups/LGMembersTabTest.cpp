@@ -160,6 +160,13 @@ TEST_F(LGMembersTabTest, AnEmptyGroupAndAFailedFirstPageWithItsReload) {
   ASSERT_TRUE(page->errorView());
   EXPECT_TRUE(driver->findByText(QStringLiteral("网络连接失败"), page->view()));
   save(QStringLiteral("groups/members_tab_error"));
+  // The state views outlive the rows that held them.
+  page->setViewType(ZQLGBaseVC::kViewLoading);
+  driver->settle();
+  page->setViewType(ZQLGBaseVC::kViewError);
+  driver->settle();
+  ASSERT_TRUE(page->errorView() && page->waitingView());
+  EXPECT_TRUE(driver->isVisibleOnScreen(page->errorView()->reloadButton()));
   ASSERT_TRUE(driver->tap(page->errorView()->reloadButton()));
   ASSERT_TRUE(driver->runUntil([&] { return page->memberData().size() == 4; }));
   EXPECT_EQ(page->viewType(), ZQLGBaseVC::kViewContent);
