@@ -183,6 +183,16 @@ TEST_F(LGMemberSearchTest, PagesOneTwoThreeThenANewSearchStartsAtOne) {
   EXPECT_EQ(page->searchResults().size(), 2);
 }
 
+TEST_F(LGMemberSearchTest, ResultsOnANarrowScreen) {
+  useProfile(DeviceProfile::phone320x568());
+  ZQLGSearchVC* page = openSearch();
+  EXPECT_EQ(page->searchBar()->frame().width(), 320 - 60);
+  search(page, QStringLiteral("听友"));
+  ASSERT_TRUE(driver->runUntil([&] { return settled(page); }));
+  EXPECT_EQ(rows(page), 11);
+  save(QStringLiteral("groups/member_search_results_320"));
+}
+
 TEST_F(LGMemberSearchTest, FollowsFromRowsAndTheNoticesOfFollowsElsewhere) {
   ZQLGSearchVC* page = openSearch();
   search(page, QStringLiteral("老"));

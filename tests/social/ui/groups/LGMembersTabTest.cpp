@@ -126,6 +126,19 @@ TEST_F(LGMembersTabTest, InformationAndMemberRowsThenPagingToTheEnd) {
   EXPECT_EQ(sent(kUsers), before);
 }
 
+TEST_F(LGMembersTabTest, NarrowScreenKeepsTheRowsToItsWidth) {
+  useProfile(DeviceProfile::phone320x568());
+  ZQLGMemberVC* page = showMembersTab(openMembers());
+  scrollToMembers(page);
+  ZQLGMemberListCell* vice = row(page, 1);
+  ASSERT_TRUE(vice);
+  EXPECT_EQ(vice->roleIcon()->frame(), QRectF(290, 0, 30, 13));
+  auto* info = qobject_cast<ZQLGGroupInfoCell*>(driver->cellAt(page->tableView(), {0, 4}));
+  ASSERT_TRUE(info);
+  EXPECT_DOUBLE_EQ(info->infoLabel()->frame().width(), 320 - 136);
+  save(QStringLiteral("groups/members_tab_320"));
+}
+
 TEST_F(LGMembersTabTest, TabletAsksTwentyThenTen) {
   useProfile(DeviceProfile::tablet768x1024());
   ZQLGMemberVC* page = openMembers(20);
