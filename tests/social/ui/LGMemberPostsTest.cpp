@@ -175,6 +175,7 @@ TEST_F(LGMemberPosts, PostsOpenLikeOneAtATimeAndEveryDeletionOrLikeReloads) {
   NoticeRecorder likes(QStringLiteral("LGLikeActionNotification"));
   failNext(kLike, QStringLiteral("delay=300"));
   const int loads = arrived(kContent);
+  const int likesSent = arrived(kLike);
   ZQLGActionCell* bar = postCell(page, 2)->actionCell();
   ASSERT_TRUE(driver->tap(bar->likeButton()));
   // A second tap meanwhile is refused by the like manager.
@@ -186,7 +187,7 @@ TEST_F(LGMemberPosts, PostsOpenLikeOneAtATimeAndEveryDeletionOrLikeReloads) {
   EXPECT_TRUE(bar->likeButton()->isSelected());
   EXPECT_TRUE(bar->likeButton()->imageView()->layer().hasAnimations());
   ASSERT_TRUE(driver->runUntil([&] { return arrived(kContent) > loads; }));
-  EXPECT_EQ(arrived(kLike), 1);
+  EXPECT_EQ(arrived(kLike), likesSent + 1);
   // A deletion anywhere reloads the first page too.
   const int before = arrived(kContent);
   NotificationCenter::defaultCenter().post(QStringLiteral("notificationDeleteDynamic"));
