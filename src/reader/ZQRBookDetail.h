@@ -13,6 +13,8 @@ class ZQRBookDetail : public ZQBaseModel {
   QString name;
   QString author;
   QString cover;
+  qint64 payType = 0;    // 0: free
+  QString freeSections;  // the book's free chapters; empty when none
 };
 
 }  // namespace zq

@@ -54,6 +54,9 @@
 #include "social/ui/groups/ZQListenerGroupPostView.h"
 #include "social/ui/groups/ZQListenerGroupTopVCModel.h"
 #include "social/ui/groups/ZQPostTopicVC.h"
+#include "social/ui/groups/ui/ZQPostTopicManager.h"
+#include "social/ui/ZQLGShareManager.h"
+#include "platform/foundation/UserDefaults.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -221,7 +224,7 @@ void ZQListenerGroupTopVC::setupUI() {
 void ZQListenerGroupTopVC::setupSubViewControllers() {
   QList<ZQLGBaseVC*> pages{new ZQLGMainPageVC, new ZQLGRecommendTopicVC, new ZQLGSoundVC, new ZQLGMemberVC};
   for (ZQLGBaseVC* page : pages) addChildViewController(page);
-  static_cast<ZQLGMemberVC*>(pages.at(kLGTopMembers))->setMemberVCDelegate(this);
+  static_cast<ZQLGMemberVC*>(pages.at(kLGTopMembers))->setMemberVCDelegate(this, this);
   m_subViewControllers = pages;
 }
 
@@ -895,8 +898,9 @@ void ZQListenerGroupTopVC::republishButtonClick(const Notification& n) {
   const auto post = cell && cell->dynamicFrame() ? cell->dynamicFrame()->dynamic() : nullptr;
   if (!post) return;
   if (post->contentSource == ZQListenerGroupDynamic::kSourceTopic) {
-    // The picture post publisher is not built yet.
-    ZQTranslucenceView::showTipsWithTitle(ZQBaseVC::notBuiltYetText());
+    const qint64 shareIndex = UserDefaults::standard().integerForKey(QString::fromLatin1(kShareTopicIndexKey));
+    ZQPostTopicManager::shareManager().postRecordingWithContent(post->dynamicDescForDetail, groupId(),
+                                                                post->imageFilePath, shareIndex, true);
     return;
   }
   const ZQLGDynamicEntity& e = *post->entity;
@@ -937,7 +941,7 @@ void ZQListenerGroupTopVC::memeberStateChange(const Notification& n) {
   updateSegmentBarTitles();
 }
 
-void ZQListenerGroupTopVC::LGMemberVC_removeMember(ZQLGMemberVC*) {
+void ZQListenerGroupTopVC::LGMemberVC_removeMember(ZQLGMemberVC*, const std::shared_ptr<ZQListenerGroupMember>&) {
   if (!m_groupDetail) return;
   m_groupDetail->userCount = std::max<qint64>(0, m_groupDetail->userCount - 1);
   updateSegmentBarTitles();

@@ -31,7 +31,7 @@
 #include "platform/outside/Analytics.h"
 #include "platform/outside/FakeAnalytics.h"
 #include "platform/web/FakeWebView.h"
-#include "reader/ZQRBookHistoryInfo.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/ui/ZQRAuthorBooksVC.h"

@@ -30,6 +30,10 @@ class ZQListenerGroupDynamic;
 class ZQListenerGroupMember;
 class ZQLoadingWaitingView;
 
+// Posted after a member's office changed or a member was removed on the member's page
+// (a removal carries {"delete": 1}); the group screen and its members page reload.
+inline constexpr const char* kLGMemberStatusChangeNotice = "LGMemberStatusChangeNotice";
+
 class ZQLGSearchResultDetailVC : public ZQBaseVC,
                                  public ui::TableViewDataSource,
                                  public ui::TableViewDelegate,

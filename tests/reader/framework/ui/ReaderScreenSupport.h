@@ -24,6 +24,7 @@
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRRouter.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
+#include "support/ReaderWindowSupport.h"
 #include "support/TestSupport.h"
 
 namespace zq::test::reader_screen {
@@ -108,25 +109,10 @@ class ReaderScreenTest : public ::testing::Test {
     manager = std::make_unique<ZQAudioPlayManager>();
     manager->apm_state().set(1);  // playing: the now-playing button shows and turns
     setScreensPlayManager(manager.get());
-    driver = std::make_unique<ui::UiDriver>();
-    window = std::make_unique<ui::Window>();
-    services = std::make_unique<ZQRViewModelServicesImpl>();
-    stacks = std::make_unique<ZQRBookStoreNavigationControllerStacks>(services.get());
-    stacks->setWindow(window.get());
-    root = new ui::ViewController;
-    nav = new ui::NavigationController(root);
-    ui::ViewController::setRootViewController(window.get(), nav);
-    window->makeKeyAndVisible();
-    driver->settle();
-    stacks->pushNavigationController(nav);
+    openReaderWindow(driver, window, services, stacks, root, nav);
   }
   void TearDown() override {
-    if (window) ui::ViewController::setRootViewController(window.get(), nullptr);
-    driver->settle();
-    window.reset();
-    driver->settle();
-    stacks.reset();
-    services.reset();
+    closeReaderWindow(*driver, window, services, stacks);
     driver.reset();
     setScreensPlayManager(nullptr);
     manager.reset();

@@ -1,0 +1,48 @@
+#pragma once
+// The process-wide downloader of whole reader books: one task at a time, in the order
+// they were added, on a serial queue of its own. What a task does with a book is the
+// chapter runner's: the text pipeline installs it; without one a task finds nothing to
+// download and fails with error 101.
+// (The least of the text pipeline the shelf needs; the pipeline completes it.)
+#include <QList>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "reader/framework/base/ZQRError.h"
+#include "reader/text/ZQRBookDownloadTask.h"
+
+namespace zq {
+
+class SerialQueue;
+
+class ZQRBookDownloader {
+ public:
+  // Runs one task on the downloader's thread (setting its progress as chapters finish);
+  // answers the failure, or none when the book is done or the task was paused.
+  using ChapterRunner = std::function<std::optional<ZQRError>(const std::shared_ptr<ZQRBookDownloadTask>& task)>;
+
+  static ZQRBookDownloader& shareDownloader();
+
+  void addTask(const std::shared_ptr<ZQRBookDownloadTask>& task);
+  // The first task of the book still waiting or running; none otherwise.
+  std::shared_ptr<ZQRBookDownloadTask> downloadTaskWithBookId(qint64 bookId) const;
+
+  void setChapterRunner(ChapterRunner runner);
+  // Waits until every task added so far has run (tests).
+  void waitUntilIdle();
+  // Drops every task that has not started (tests).
+  void removeAllTasks();
+
+ private:
+  ZQRBookDownloader();
+  void run(const std::shared_ptr<ZQRBookDownloadTask>& task);
+
+  mutable std::mutex m_mutex;
+  QList<std::shared_ptr<ZQRBookDownloadTask>> m_tasks;
+  ChapterRunner m_runner;
+  std::unique_ptr<SerialQueue> m_queue;
+};
+
+}  // namespace zq
