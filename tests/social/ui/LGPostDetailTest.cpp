@@ -529,6 +529,10 @@ TEST_F(LGPostDetail, TheAttachedItemThePictureAndLinksOpenOnlyWhatTheyMay) {
   auto* web = qobject_cast<ZQWebViewController*>(nav->topViewController());
   ASSERT_TRUE(web);
   EXPECT_EQ(web->urlStr(), converToWebViewUrl(page));
+  auto* fake = qobject_cast<web::FakeWebView*>(web->webView());
+  ASSERT_TRUE(fake);
+  ASSERT_TRUE(driver->runUntil([&] { return fake->requestUrl().isValid(); }));
+  EXPECT_EQ(fake->requestUrl().host(), "127.0.0.7");
   nav->popViewController(false);
   driver->settle();
   const QStringList hostiles = {QStringLiteral("javascript:alert(1)"), QStringLiteral("file:///etc/passwd"), QStringLiteral("lgtopic://"),
