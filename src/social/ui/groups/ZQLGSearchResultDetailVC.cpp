@@ -133,6 +133,8 @@ void ZQLGSearchResultDetailVC::viewWillAppear(bool animated) {
 
 void ZQLGSearchResultDetailVC::setViewType(quint64 viewType) {
   m_viewType = viewType;
+  // As on the group's pages, "load more" is offered under posts only.
+  if (ZQRefreshFooter* f = m_tableView ? footer(m_tableView) : nullptr) f->setHidden(viewType != kViewContent);
   if (m_tableView) m_tableView->reloadData();
 }
 
