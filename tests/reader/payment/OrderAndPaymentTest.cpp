@@ -8,23 +8,13 @@
 #include "reader/payment/ZQRPaymentCoinPayApi.h"
 #include "reader/payment/ZQRPaymentOrderApi.h"
 #include "reader/payment/ZQRPaymentSerialParser.h"
+#include "PaymentTestSupport.h"
 
 namespace zq::test::reader_orders {
 namespace {
 
-QJsonValue json(const char* text) { return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0); }
-
-// A gateway reply with one part per (name, result) pair; a null result leaves the part
-// without one.
-QJsonValue gateway(std::initializer_list<std::pair<const char*, const char*>> parts) {
-  QJsonArray list;
-  for (const auto& [name, result] : parts) {
-    QJsonObject part{{QStringLiteral("name"), QString::fromUtf8(name)}};
-    if (result) part.insert(QStringLiteral("result"), QString::fromUtf8(result));
-    list.append(part);
-  }
-  return QJsonObject{{QStringLiteral("status"), 0}, {QStringLiteral("list"), list}};
-}
+using payment::json;
+const auto gateway = payment::gatewayReply;
 
 constexpr const char* kOrderName = "/zzharu/tradeclient/order.action?id=1&type=25";
 constexpr const char* kPayName = "/zzharu/tradeclient/coinPay.action?outOrderNo=x&totalFee=0";
