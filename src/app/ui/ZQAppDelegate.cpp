@@ -65,7 +65,7 @@
 #include "reader/framework/network/ZQRRequest.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
-#include "reader/ui/ZQRRechargePresenter.h"
+#include "reader/payment/ui/ZQRRechargePresenter.h"
 #include "pay/ui/ZQRewardViewController.h"
 #include "pay/ui/ZQVipMemberPresenter.h"
 #include "social/ZQMessageCenter.h"

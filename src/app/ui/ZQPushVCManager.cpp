@@ -31,7 +31,7 @@
 #include "reader/ui/ZQRHomeAuthorTopVC.h"
 #include "reader/ui/ZQRHomeBookFolderVM.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
-#include "reader/ui/ZQRRechargeVM.h"
+#include "reader/payment/ui/ZQRRechargeVM.h"
 #include "reader/ui/ZQRScrollPageContainerVM.h"
 #include "reader/ui/ZQRSubCategoryVM.h"
 #include "social/ui/ZQAnnouncerRadioVC.h"

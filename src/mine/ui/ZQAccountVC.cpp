@@ -53,7 +53,7 @@
 #include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
-#include "reader/ui/ZQRRechargeVC.h"
+#include "reader/payment/ui/ZQRRechargeVC.h"
 #include "search/ui/ZQNewSearchViewController.h"
 #include "social/ZQMessageCenter.h"
 #include "social/ui/ZQMsgMyMessageVC.h"

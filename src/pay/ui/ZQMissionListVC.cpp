@@ -31,8 +31,8 @@
 #include "platform/ui/ProgressHud.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
-#include "reader/ui/ZQRRechargeVC.h"
-#include "reader/ui/ZQRRechargeVM.h"
+#include "reader/payment/ui/ZQRRechargeVC.h"
+#include "reader/payment/ui/ZQRRechargeVM.h"
 #include "tracking/report/ZQStatisticsManager.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 

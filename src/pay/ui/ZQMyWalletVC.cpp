@@ -16,7 +16,7 @@
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
-#include "reader/ui/ZQRRechargeVM.h"
+#include "reader/payment/ui/ZQRRechargeVM.h"
 #include "widgets/ui/controls/VerticallyAlignedLabel.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"

@@ -31,7 +31,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Touch.h"
 #include "reader/framework/ui/views/ZQRLoadingView.h"
-#include "reader/ui/ZQRPopPayItemCell.h"
+#include "reader/payment/ui/ZQRPopPayItemCell.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 

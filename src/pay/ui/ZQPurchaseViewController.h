@@ -9,7 +9,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/CollectionView.h"
-#include "reader/ui/ZQRPopChooseCountView.h"
+#include "reader/payment/ui/ZQRPopChooseCountView.h"
 
 #include <QPointer>
 #include <functional>

@@ -16,8 +16,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "reader/framework/ui/views/ZQRLoadingView.h"
-#include "reader/ui/ZQRPopChooseCountView.h"
-#include "reader/ui/ZQRPopPayItemCell.h"
+#include "reader/payment/ui/ZQRPopChooseCountView.h"
+#include "reader/payment/ui/ZQRPopPayItemCell.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 
 namespace zq::test::purchase_sheet_test {

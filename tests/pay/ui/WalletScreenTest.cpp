@@ -12,7 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableViewCell.h"
-#include "reader/ui/ZQRRechargeVM.h"
+#include "reader/payment/ui/ZQRRechargeVM.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 
 namespace zq::test {

@@ -1,4 +1,4 @@
-#include "reader/ui/ZQRPopPayItemCell.h"
+#include "reader/payment/ui/ZQRPopPayItemCell.h"
 
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"

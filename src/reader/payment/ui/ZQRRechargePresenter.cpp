@@ -1,10 +1,10 @@
-#include "reader/ui/ZQRRechargePresenter.h"
+#include "reader/payment/ui/ZQRRechargePresenter.h"
 
 #include "app/ui/ZQAppDelegate.h"
 #include "platform/ui/NavigationController.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
-#include "reader/ui/ZQRRechargeVC.h"
+#include "reader/payment/ui/ZQRRechargeVC.h"
 
 namespace zq {
 

@@ -1,4 +1,4 @@
-#include "reader/ui/ZQRPopChooseCountView.h"
+#include "reader/payment/ui/ZQRPopChooseCountView.h"
 
 #include <limits>
 
