@@ -50,9 +50,15 @@ void ZQRRechargeVC::viewDidLoad() {
   hidePlayingButton();
   if (ui::NavigationItem* item = zqrNavigationItem()) {
     QPointer<ZQRRechargeVC> self(this);
-    auto* records = new ui::BarButtonItem(QStringLiteral("消费记录"), [self](ui::BarButtonItem*) {
+    auto* button = new ui::Button;
+    button->setTitle(QStringLiteral("消费记录"));
+    button->setTitleColor(Qt::white);
+    button->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
+    button->setFrame(QRectF(0, 0, 70, 30));
+    button->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
       if (self) self->payRecordBtn();
     });
+    auto* records = new ui::BarButtonItem(button);
     QList<ui::BarButtonItem*> items = item->rightBarButtonItems();
     items.prepend(records);
     item->setRightBarButtonItems(items);

@@ -261,7 +261,6 @@ TEST_F(RechargeScreenTest, RowsBalanceAndNotes) {
   EXPECT_TRUE(ZQRRechargeVC::notesText().startsWith("1.兑换关系：人民币1元=10墨鲸币；"));
   EXPECT_EQ(ZQRRechargeVC::helpAddress(), Config::value("host.mobileWeb") + "/h5/help/71");
   EXPECT_TRUE(driver->findAllByText("我的余额（墨鲸币）").size() == 1);
-  useProfile(DeviceProfile::phone375x667());
   save("recharge-375");
 }
 
@@ -271,38 +270,57 @@ TEST_F(RechargeScreenTest, TheServiceBalanceWithGrouping) {
   EXPECT_EQ(screen->coinLabel()->text(), "1,234");
 }
 
-TEST_F(RechargeScreenTest, APurchaseAddsTheCoinsAtOnce) {
+TEST_F(RechargeScreenTest, APurchaseAddsTheCoinsAtOnceThenTheServiceBalanceFollows) {
   setPacks({pack(60, "6")});
-  ZQUserManager::shareUserManager().updateUserCoin(5);
-  failNext(kUserInfoPath);
+  becomeUser(3141);
   ZQRRechargeVC* screen = open();
-  // The refresh after the purchase fails too: the shown balance is the local one.
-  failNext(kUserInfoPath);
+  ASSERT_EQ(screen->coinLabel()->text(), "1,234");
+  const int refreshes = arrived(kUserInfoPath);
+  // Bought while the screen is open: the refresh brings the service's balance back.
   store->queuePayment(FakeStore::Outcome::charged());
   ASSERT_TRUE(driver->tap(priceButton(screen, 0)));
   ASSERT_TRUE(spinUntil([&] {
     driver->settle();
-    return screen->coinLabel()->text() == "65";
+    return arrived(kUserInfoPath) > refreshes && HttpClient::shared().operationCount() == 0;
   }));
-  EXPECT_EQ(ZQUserManager::shareUserManager().activeUser()->coin, 65);
-  ASSERT_FALSE(store->calls().empty());
+  settleRequests();
+  EXPECT_EQ(screen->coinLabel()->text(), "1,234");
   QStringList paid;
   for (const auto& call : store->calls())
     if (call.name == "addPayment") paid << call.arguments.value(0).toString();
   EXPECT_EQ(paid, QStringList{"dunecast.coin.60"});
 
-  // Cancelled: nothing changes.
-  failNext(kUserInfoPath);
-  store->queuePayment(FakeStore::Outcome::cancelled());
+  // Bought, and the screen closed before the answer: the coins still count at once.
+  ASSERT_TRUE(driver->tapText(QStringLiteral("知道了")));
+  driver->settle();
+  store->queuePayment(FakeStore::Outcome::charged());
   ASSERT_TRUE(driver->tap(priceButton(screen, 0)));
+  nav()->popViewController(false);
+  driver->settle();
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return ZQUserManager::shareUserManager().activeUser()->coin > 1234;
+  }));
+  EXPECT_EQ(ZQUserManager::shareUserManager().activeUser()->coin, 1294);
+
+  // Cancelled: nothing changes.
+  ASSERT_TRUE(driver->tapText(QStringLiteral("知道了")));
+  ZQRRechargeVC* again = open();
+  store->queuePayment(FakeStore::Outcome::cancelled());
+  ASSERT_TRUE(driver->tap(priceButton(again, 0)));
   settleRequests();
-  EXPECT_EQ(ZQUserManager::shareUserManager().activeUser()->coin, 65);
+  EXPECT_EQ(ZQUserManager::shareUserManager().activeUser()->coin, 1234);
+  EXPECT_EQ(again->coinLabel()->text(), "1,234");
+  useProfile(DeviceProfile::phone320x568());
+  auto* small = new ZQRRechargeVC(ZQRViewModel::create<ZQRRechargeVM>(nullptr));
+  push(small);
+  save("recharge-320");
 }
 
 TEST_F(RechargeScreenTest, ALoginChangeClosesTheScreenAndTheRecordsAboveIt) {
   const int base = int(nav()->viewControllers().size());
-  ZQRRechargeVC* screen = open();
-  screen->payRecordBtn();
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(driver->tapText(QStringLiteral("消费记录")));
   driver->settle();
   ASSERT_TRUE(qobject_cast<ZQPayRecordsVC*>(top()));
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kLoginUserChangeNotice));
@@ -317,7 +335,7 @@ TEST_F(RechargeScreenTest, ALoginChangeClosesTheScreenAndTheRecordsAboveIt) {
 
 TEST_F(RechargeScreenTest, TheHelpLinkOpensTheHelpPage) {
   ZQRRechargeVC* screen = open();
-  screen->onTouchHelp();
+  ASSERT_TRUE(driver->tap(screen->helpLabel()));
   driver->settle();
   auto* web = qobject_cast<ZQWebViewController*>(top());
   ASSERT_TRUE(web);
