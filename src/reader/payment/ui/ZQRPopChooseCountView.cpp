@@ -2,7 +2,10 @@
 
 #include <limits>
 
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
@@ -15,6 +18,8 @@ namespace zq {
 namespace {
 constexpr double kBoxWidth = 280;
 constexpr double kBoxHeight = 200;
+// The panel's bottom stays this far above the keyboard.
+constexpr double kKeyboardGap = 20;
 const QColor kDim(0, 0, 0, 102);
 const QColor kText(0x1f, 0x1f, 0x1f);
 const QColor kGrey(0x87, 0x87, 0x87);
@@ -35,6 +40,34 @@ ui::Label* label(const QString& text, double size, const QColor& color) {
 
 ZQRPopChooseCountView::ZQRPopChooseCountView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   build();
+  auto& center = NotificationCenter::defaultCenter();
+  center.addObserver(this, QString::fromLatin1(ui::kKeyboardWillShowNotification), nullptr,
+                     [this](const Notification& n) { onKeyboardNotification(n.userInfo, true); });
+  center.addObserver(this, QString::fromLatin1(ui::kKeyboardWillHideNotification), nullptr,
+                     [this](const Notification& n) { onKeyboardNotification(n.userInfo, false); });
+}
+
+ZQRPopChooseCountView::~ZQRPopChooseCountView() { NotificationCenter::defaultCenter().removeObserver(this); }
+
+void ZQRPopChooseCountView::onKeyboardNotification(const std::optional<QVariantMap>& info, bool shows) {
+  // Without the keyboard's frame, duration and curve there is nothing to follow.
+  if (!info || !m_box || !window()) return;
+  const QVariant endValue = info->value(QLatin1String(ui::kKeyboardFrameEndUserInfoKey));
+  const QVariant durationValue = info->value(QLatin1String(ui::kKeyboardAnimationDurationUserInfoKey));
+  const QVariant curveValue = info->value(QLatin1String(ui::kKeyboardAnimationCurveUserInfoKey));
+  if (!endValue.isValid() || !durationValue.isValid() || !curveValue.isValid()) return;
+  const QRectF end = convertRectFrom(endValue.toRectF(), nullptr);
+  const double duration = durationValue.toDouble();
+  const unsigned curve = curveValue.toUInt();
+  const QRectF b = bounds();
+  QPointer<ui::View> box(m_box);
+  ui::Animator::animate(duration, 0, ui::AnimationOptions::fromCurveBits(curve << 16), [box, end, b, shows] {
+    if (!box) return;
+    QRectF f = box->frame();
+    if (shows) f.moveBottom(end.top() - kKeyboardGap);
+    else f.moveCenter(QPointF(f.center().x(), b.center().y()));
+    box->setFrame(f);
+  });
 }
 
 ZQRPopChooseCountView* ZQRPopChooseCountView::shared() { return g_shared; }
@@ -46,8 +79,7 @@ ZQRPopChooseCountView* ZQRPopChooseCountView::popChooseCountViewInView(ui::View*
     view->addSubview(g_shared);
   }
   const QRectF b = g_shared->bounds();
-  g_shared->m_box->setFrame(
-      QRectF((b.width() - kBoxWidth) / 2, (b.height() - kBoxHeight) / 2 - 60, kBoxWidth, kBoxHeight));
+  g_shared->m_box->setFrame(QRectF((b.width() - kBoxWidth) / 2, (b.height() - kBoxHeight) / 2, kBoxWidth, kBoxHeight));
   return g_shared;
 }
 
@@ -122,10 +154,14 @@ void ZQRPopChooseCountView::show() {
   self->m_remainLabel->setText(QStringLiteral("%1章").arg(self->m_remainCount));
   self->setAlpha(0);
   QPointer<ZQRPopChooseCountView> weak(self);
-  ui::Animator::animate(kFadeSeconds, [self] { self->setAlpha(1); },
-                        [weak](bool) {
-                          if (weak && !weak->m_closing) weak->m_textField->becomeFirstResponder();
-                        });
+  // On the next turn, so that a host may show the dialog while it still sets it up.
+  dispatchMain([weak] {
+    if (!weak || weak->m_closing) return;
+    ui::Animator::animate(kFadeSeconds, [weak] { if (weak) weak->setAlpha(1); },
+                          [weak](bool) {
+                            if (weak && !weak->m_closing) weak->m_textField->becomeFirstResponder();
+                          });
+  });
 }
 
 void ZQRPopChooseCountView::dismiss() {
@@ -139,24 +175,37 @@ void ZQRPopChooseCountView::close() {
   // Released now: the next opening makes a new dialog even while this one fades.
   if (g_shared == this) g_shared = nullptr;
   QPointer<ZQRPopChooseCountView> weak(this);
-  ui::Animator::animate(kFadeSeconds, [this] { setAlpha(0); },
-                        [weak](bool) {
-                          if (!weak) return;
-                          weak->removeFromSuperview();
-                          weak->deleteLater();
-                        });
+  dispatchMain([weak] {
+    if (!weak) return;
+    ui::Animator::animate(kFadeSeconds, [weak] { if (weak) weak->setAlpha(0); },
+                          [weak](bool) {
+                            if (!weak) return;
+                            weak->removeFromSuperview();
+                            weak->deleteLater();
+                          });
+  });
 }
 
 qint64 ZQRPopChooseCountView::countOfText(const QString& text) {
-  const QString t = text.trimmed();
+  // As C reads an integer: leading blanks, an optional sign, then the leading digits;
+  // a value beyond the integer's range is held at its bound.
+  qsizetype i = 0;
+  while (i < text.size() && text.at(i).isSpace()) ++i;
+  bool negative = false;
+  if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
+    negative = text.at(i) == QLatin1Char('-');
+    ++i;
+  }
   qint64 value = 0;
-  for (const QChar c : t) {
+  for (; i < text.size(); ++i) {
+    const QChar c = text.at(i);
     if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
     const int digit = c.unicode() - '0';
-    if (value > (std::numeric_limits<qint64>::max() - digit) / 10) return std::numeric_limits<qint64>::max();
+    if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
+      return negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
     value = value * 10 + digit;
   }
-  return value;
+  return negative ? -value : value;
 }
 
 void ZQRPopChooseCountView::confirmClicked() {

@@ -7,6 +7,8 @@
 #include "platform/ui/View.h"
 
 #include <QPointer>
+#include <QVariantMap>
+#include <optional>
 
 namespace zq::ui {
 class Button;
@@ -49,9 +51,10 @@ class ZQRPopChooseCountView : public ui::View {
   ui::Button* cancelButton() const { return m_cancel; }
   ui::Button* closeButton() const { return m_close; }
 
-  // The integer value of a field text: its leading digits (none read as 0), held at the
-  // largest 64-bit value when there are too many.
+  // The integer value of a field text as C reads one: blanks, an optional sign, the
+  // leading digits (none read as 0), held at the 64-bit bounds when there are too many.
   static qint64 countOfText(const QString& text);
+  ~ZQRPopChooseCountView() override;
 
   void confirmClicked();
   void touchesBegan(const ui::TouchSet& touches, ui::TouchEvent* event) override;
@@ -60,6 +63,8 @@ class ZQRPopChooseCountView : public ui::View {
   explicit ZQRPopChooseCountView(const QRectF& frame, QObject* parent = nullptr);
   void build();
   void close();
+  // Keeps the panel 20 points above the keyboard while it shows, centred once it hides.
+  void onKeyboardNotification(const std::optional<QVariantMap>& info, bool shows);
 
   ZQRPopChooseCountViewDelegate* m_delegate = nullptr;
   qint64 m_remainCount = 0;
