@@ -122,6 +122,7 @@
 //       route (pages and files included), oldest first; at most the last 1000.
 #include "CatalogueService.h"
 #include "Faults.h"
+#include "ReaderBooks.h"
 #include "Signature.h"
 
 #include <QJsonObject>
@@ -151,6 +152,8 @@ struct ServiceOptions {
   std::string signKey;
   std::filesystem::path pages;
   std::optional<demo::Catalogue> catalogue;  // none: fixtures only
+  // The client's RSA public key, which wraps the keys of the reader's chapter texts.
+  std::string readerTextPublicKey;
 };
 
 class Service {
@@ -218,6 +221,7 @@ class Service {
 
   ServiceOptions m_options;
   std::unique_ptr<CatalogueService> m_catalogue;
+  std::unique_ptr<ReaderBooks> m_readerBooks;
   std::unique_ptr<httplib::Server> m_server;
   FaultTable m_faults;
   std::mutex m_uploadsMutex;

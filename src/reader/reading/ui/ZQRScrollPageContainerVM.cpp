@@ -1,7 +1,7 @@
-#include "reader/ui/ZQRScrollPageContainerVM.h"
+#include "reader/reading/ui/ZQRScrollPageContainerVM.h"
 
 #include "reader/framework/ui/navigation/ZQRRouter.h"
-#include "reader/ui/ZQRScrollPageContainerVC.h"
+#include "reader/reading/ui/ZQRScrollPageContainerVC.h"
 
 namespace zq {
 

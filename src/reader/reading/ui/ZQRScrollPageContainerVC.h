@@ -1,7 +1,7 @@
 #pragma once
 // The screen over ZQRScrollPageContainerVM.
 #include "reader/framework/ui/base/ZQRViewController.h"
-#include "reader/ui/ZQRScrollPageContainerVM.h"
+#include "reader/reading/ui/ZQRScrollPageContainerVM.h"
 
 namespace zq {
 
