@@ -63,6 +63,7 @@
 #include "reader/framework/network/ZQRRequest.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
+#include "reader/reading/ZQRReaderServices.h"
 #include "reader/ui/ZQRRechargePresenter.h"
 #include "pay/ui/ZQRewardViewController.h"
 #include "pay/ui/ZQVipMemberPresenter.h"
@@ -146,6 +147,7 @@ void ZQAppDelegate::installStartupWiring() {
     services.coverUpdateAfterUpgrade = [] { ZQDataManager::shareDataManger().getCoverForDownLoadAndRecordWhenDatabaseUpdate(); };
     ZQUserManager::shareUserManager().setServices(std::move(services));
   }
+  ZQRReaderServices::install();
 
   // The data facade's requests.
   ZQDataManager::shareDataManger().setBookCoversRequester([](const QVariantMap& params, auto completion) {
