@@ -141,7 +141,11 @@ ZQRBookDownloader::~ZQRBookDownloader() {
     std::lock_guard lock(m_mutex);
     for (const auto& t : m_tasks) t->pauseDownloadByReason(ZQRBookDownloadTask::kPausedByUser);
   }
-  m_queue->waitIdle();
+  {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return !m_running; });
+  }
+  m_queue.reset();
 }
 
 ZQRBookDownloader& ZQRBookDownloader::shareDownloader() {
@@ -179,6 +183,7 @@ void ZQRBookDownloader::runTasks() {
     task->run();
     std::lock_guard lock(m_mutex);
     m_running = false;
+    m_idle.notify_all();
     m_tasks.removeOne(task);
   }
 }

@@ -152,7 +152,14 @@ ZQRReadDataPrepareQueue::~ZQRReadDataPrepareQueue() {
     std::lock_guard lock(m_mutex);
     for (const auto& e : m_stack) e->job.dropped->store(true);
   }
-  m_queue->waitIdle();
+  waitIdle();
+  // Drain turns still posted run now, while the stack and its lock still exist.
+  m_queue.reset();
+}
+
+std::shared_ptr<ZQRReadDataPrepareQueue> ZQRReadDataPrepareQueue::shared() {
+  static const std::shared_ptr<ZQRReadDataPrepareQueue> queue = std::make_shared<ZQRReadDataPrepareQueue>();
+  return queue;
 }
 
 void ZQRReadDataPrepareQueue::submit(ZQRPrepareJob job, QPointer<QObject> receiver, Deliver deliver) {

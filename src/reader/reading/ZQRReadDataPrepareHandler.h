@@ -84,7 +84,10 @@ class ZQRReadDataPrepareHandler {
 class ZQRReadDataPrepareQueue {
  public:
   ZQRReadDataPrepareQueue();
+  // Waits for the job running, if any.
   ~ZQRReadDataPrepareQueue();
+  // The reading screens' queue, for the whole process.
+  static std::shared_ptr<ZQRReadDataPrepareQueue> shared();
 
   using Deliver = std::function<void(const ZQRPrepareOutcome& outcome)>;
   // `deliver` runs on the main thread while `receiver` lives.
