@@ -6,7 +6,7 @@
 //   - a picture of every book, programme, topic, collection, category and person (drawn
 //     with its name), again cached by what it shows and linked under every size tail;
 //   - the short tones, covers and banners that test fixtures name (tone-440.mp3,
-//     cover-1.bmp, ...).
+//     cover-1.bmp, ...), and the open-screen ad's pictures (ad/splash_1080x1530.png, ...).
 //   zq_demo_files OUTPUT_DIR CATALOGUE_JSON
 // The output is the same on every run, so a build can compare it. The last file written is
 // OUTPUT_DIR/catalogue.stamp.
@@ -443,6 +443,29 @@ bool writePictures(const fs::path& root, const Catalogue& c) {
   return true;
 }
 
+// The open-screen ad's picture at the two sizes the app asks for by screen class (and the
+// plain address), and a file under a picture's name that holds no picture.
+bool writeAdPictures(const fs::path& root) {
+  const struct {
+    const char* name;
+    int width, height;
+  } sizes[] = {{"splash.png", 640, 765}, {"splash_640x765.png", 640, 765}, {"splash_1080x1530.png", 1080, 1530}};
+  for (const auto& size : sizes) {
+    const Drawing d{QStringLiteral("ad"), 301, QStringLiteral("新书上架"), QStringLiteral("墨鲸听书 · 开屏推荐"),
+                    QSize(size.width, size.height), Drawing::Shape::Cover};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!draw(d).save(&buffer, "PNG")) return false;
+    if (!writeFile(root / "ad" / size.name, std::vector<unsigned char>(png.begin(), png.end()))) return false;
+  }
+  const std::string text = "this is not a picture\n";
+  for (const char* name : {"broken.png", "broken_640x765.png", "broken_1080x1530.png"}) {
+    if (!writeFile(root / "ad" / name, std::vector<unsigned char>(text.begin(), text.end()))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -472,6 +495,10 @@ int main(int argc, char** argv) {
   }
   if (!writePictures(root, *catalogue)) {
     std::fprintf(stderr, "zq_demo_files: cannot write the catalogue's pictures in %s\n", root.c_str());
+    return 1;
+  }
+  if (!writeAdPictures(root)) {
+    std::fprintf(stderr, "zq_demo_files: cannot write the ad pictures in %s\n", root.c_str());
     return 1;
   }
   if (!writeFile(root / "catalogue.stamp", {'o', 'k', '\n'})) return 1;

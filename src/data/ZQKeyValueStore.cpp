@@ -121,7 +121,7 @@ QString ZQKeyValueStore::getStringById(const QString& objectId, const QString& t
 }
 
 QList<ZQKeyValueItem> ZQKeyValueStore::getAllItemsFromTable(const QString& tableName) {
-  const auto query = ZQStatement::onTable("SELECT id, json, createdTime FROM %T", tableName);
+  const auto query = ZQStatement::onTable("SELECT id, json, createdTime FROM %T ORDER BY rowid", tableName);
   QList<ZQKeyValueItem> items;
   if (!query.isValid()) return items;
   m_queue->inDatabase([&](ZQDatabase& db) {

@@ -56,8 +56,8 @@ class ZQKeyValueStore {
   std::optional<QJsonValue> getObjectById(const QString& objectId, const QString& tableName);
   // Element 0 of the stored array when it is a text; a null QString otherwise.
   QString getStringById(const QString& objectId, const QString& tableName);
-  // Every row in the table's natural order; a row whose text is not JSON keeps its raw
-  // text as its value.
+  // Every row in the order it was put (a replaced row counts as put last); a row whose
+  // text is not JSON keeps its raw text as its value.
   QList<ZQKeyValueItem> getAllItemsFromTable(const QString& tableName);
 
   void deleteObjectById(const QString& objectId, const QString& tableName);

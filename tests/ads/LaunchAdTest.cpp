@@ -99,7 +99,7 @@ TEST(LaunchAdTest, BannerListLifetimeComesFromTheCacheTimeParameter) {
       {4, "{}", 0},  // readable, but no entry: always expired
       {5, R"({"Other":600})", 0},
       {4, R"({"AdBanner":"soon"})", 0},
-      {4, "[600]", 0},
+      {4, "[600]", 14400},  // JSON, but not an object
       {4, std::nullopt, 14400},
       {4, "{AdBanner:600", 14400},  // not JSON
       {4, "", 14400},

@@ -48,6 +48,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <variant>
@@ -345,16 +346,20 @@ int drawHome(QPainter& p, const HomeRecords& page, const HomeArt& art, double wi
     y += 10;
     ++rows;
   };
-  // Entry buttons.
+  // Entry buttons: five of the width less 10 points a side, each its 36-point picture
+  // centred across (on a whole point) 12 points from the top and its 12-point-high title
+  // at 0.7 of the 80-point height.
   p.fillRect(QRectF(0, y, width, 80), white);
   const QString names[] = {QStringLiteral("节目"), QStringLiteral("精品"), page.third, QStringLiteral("阅读"),
                            QStringLiteral("听单")};
   p.setFont(art.small);
-  p.setPen(dark);
+  p.setPen(QColor(79, 79, 79));
+  const double entryWidth = (width - 20) / 5;
   for (int i = 0; i < 5; ++i) {
-    const double x = 10 + 71 * i;
-    (i == 2 ? ui::ImageStore::named(page.thirdCover) : art.entries[i]).draw(p, QRectF(x + 35.5 - 18, y + 12, 36, 36));
-    p.drawText(QRectF(x, y + 56, 71, 24), Qt::AlignCenter, names[i]);
+    const double x = 10 + entryWidth * i;
+    (i == 2 ? ui::ImageStore::named(page.thirdCover) : art.entries[i])
+        .draw(p, QRectF(x + std::ceil((entryWidth - 36) / 2), y + 12, 36, 36));
+    p.drawText(QRectF(x, y + 0.7 * 80, entryWidth, 12), Qt::AlignCenter, names[i]);
   }
   y += 80;
   ++rows;

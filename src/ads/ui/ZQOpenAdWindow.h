@@ -2,8 +2,15 @@
 // The full-screen window of the open-screen ad: the launch picture with the ad area over
 // it (picture, "跳过", the "广告" tag and, for an ad with a title, the enter bar). It
 // decides nothing about which ad shows: the app shell hands one in. It hides the ad from
-// VIP members, stays the ad's stay time, and on leaving runs the shell's block (with the
-// ad when the user opened it), then fades out over 0.3 s and hides. One per process.
+// VIP members, counts the show and the click, stays the ad's stay time, and on leaving
+// runs the shell's block (with the ad when the user opened it), then fades out over 0.3 s
+// and hides. One per process.
+//
+// Every prepareShowOpenAd starts a show of its own: its stay timer, its taps and its fade
+// act only while it is the current show, it leaves exactly once, and a new show cancels
+// the previous one's pending stay, so a second countdown or a show inside an earlier
+// show's stay never runs the block twice.
+#include "platform/foundation/Dispatch.h"
 #include "platform/ui/Window.h"
 
 #include <functional>
@@ -44,7 +51,10 @@ class ZQOpenAdWindow : public ui::Window {
   void adImgVSingleTap();
 
   std::shared_ptr<ZQLaunchAd> curShowAd() const { return m_curShowAd; }
+  // Whether the user left the current show by hand (skip, enter bar or ad picture).
   bool isMauTouchEnterBtn() const { return m_manualLeave; }
+  // Whether the current show has left (its block ran); a new show clears it.
+  bool hasLeftCurrentShow() const { return m_left; }
   // The launch picture's view; its picture is set by the first prepareShowOpenAd.
   ui::ImageView* bgImgView() const { return m_bgImgView; }
   ui::View* lanuchAdView() const { return m_adView; }
@@ -55,8 +65,12 @@ class ZQOpenAdWindow : public ui::Window {
 
  private:
   void setup();
+  void scheduleStay(qint64 ms);
 
   bool m_manualLeave = false;
+  bool m_left = false;
+  quint64 m_show = 0;  // the current show; a timer or fade of an earlier one does nothing
+  DispatchHandle m_stayTimer;
   ui::ViewController* m_rootV = nullptr;
   ui::ImageView* m_bgImgView = nullptr;
   ui::View* m_adView = nullptr;

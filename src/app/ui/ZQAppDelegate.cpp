@@ -251,6 +251,10 @@ bool ZQAppDelegate::didFinishLaunching(const QVariantMap&) {
   ZQMessageCenter::shareMessageCenter().initMessageUnreadCount();   // 12
   ZQNewDownloadManager::sharedDownloadManager().recreateAllDownloadMissionsCompletion(nullptr);  // 13
   registerAdSdkAdapters();                                          // 14
+  // The open-screen ads report their shows through the statistics dispatcher.
+  ZQOpenAdManager::setStatisticsReporter([](qint64 type, const std::shared_ptr<ZQLaunchAd>& ad) {
+    ZQStatisticsManager::shareManager().statisticsWithType(type, ad);
+  });
   ZQThirdPlatformManager::registerAllThirdPlatformKey();            // 15
   m_qqOAuth = &QQApi::shared();                                     // 16
   m_qqOAuth->setupOAuth(qqAppId(), this);

@@ -1,13 +1,6 @@
 #include "social/ui/ZQCommentActionsView.h"
 
-#include "platform/foundation/Application.h"
-#include "platform/foundation/Device.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/GestureRecognizer.h"
-#include "platform/ui/ImageStore.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Window.h"
 #include "social/ui/ZQCommentArt.h"
 
 namespace zq {
@@ -15,14 +8,12 @@ namespace zq {
 namespace {
 constexpr double kActionsBarGap = 0.5;
 constexpr double kActionsBarTitleShift = 9;
-constexpr double kActionsBarTitleSize = 15;
 }  // namespace
 
 ZQCommentActionsView::ZQCommentActionsView(const QRectF& frame, qint64 showType, qint64 direction, Click clickComplete,
                                            QObject* parent)
-    : ui::View(frame, parent), m_showType(showType), m_direction(direction), m_completeClick(std::move(clickComplete)) {
+    : ZQPopoverButtonBar(frame, std::move(clickComplete), parent), m_showType(showType), m_direction(direction) {
   registerCommentArt();
-  setBackgroundColor(Qt::transparent);
   const bool down = direction == 1;
   const double d = down ? 0 : kActionsBarTitleShift;
   const auto pick = [down](const char* below, const char* above) {
@@ -50,77 +41,18 @@ ZQCommentActionsView::ZQCommentActionsView(const QRectF& frame, qint64 showType,
     m_deleteButton = addActionButton(QStringLiteral("删除"), kDeleteTag, QRectF(0, 0, 150, 49),
                                      pick("comment", "comment_up"), pick("comment_hover", "comment_up_hover"), true);
   }
-  QPointer<ZQCommentActionsView> self(this);
-  NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kApplicationDidEnterBackgroundNotification),
-                                                  nullptr, [self](const Notification& n) {
-                                                    if (self) self->didEnterBackground(n);
-                                                  });
-}
-
-ZQCommentActionsView::~ZQCommentActionsView() {
-  NotificationCenter::defaultCenter().removeObserver(this);
-  if (m_backView) m_backView->deleteLater();
 }
 
 ui::Button* ZQCommentActionsView::addActionButton(const QString& title, qint64 tag, const QRectF& frame,
                                                   const QString& normal, const QString& highlighted, bool insetTitle) {
-  auto* button = new ui::Button(ui::Button::Type::Custom);
-  button->setFrame(frame);
-  button->setTag(int(tag));
-  button->setTitle(title);
-  button->setTitleColor(Qt::white);
-  QFont font = button->titleLabel()->font();
-  font.setPointSizeF(kActionsBarTitleSize);
-  button->titleLabel()->setFont(font);
-  button->setBackgroundImage(ui::ImageStore::named(normal));
-  button->setBackgroundImage(ui::ImageStore::named(highlighted), ui::StateHighlighted);
-  if (insetTitle) {
-    // The title keeps to the bubble's body, away from the pointer.
-    ui::EdgeInsets insets = button->titleEdgeInsets();
-    insets.top += m_direction == 1 ? -kActionsBarTitleShift : kActionsBarTitleShift;
-    button->setTitleEdgeInsets(insets);
-  }
-  QPointer<ZQCommentActionsView> self(this);
-  button->addTarget(this, ui::TouchUpInside, [self](ui::Control* sender) {
-    if (self) self->didClickButton(qobject_cast<ui::Button*>(sender));
-  });
-  addSubview(button);
+  ui::Button* button = addBarButton(title, tag, frame, normal, highlighted);
+  // The title keeps to the bubble's body, away from the pointer.
+  if (insetTitle) shiftTitle(button, m_direction == 1 ? -kActionsBarTitleShift : kActionsBarTitleShift);
   return button;
 }
 
-void ZQCommentActionsView::show() {
-  ui::Window* window = ui::Window::keyWindow();
-  if (!window) return;
-  if (!m_backView) {
-    m_backView = new ui::View(QRectF(QPointF(0, 0), Device::profile().screenSize()));
-    m_backView->setBackgroundColor(Qt::transparent);
-    auto* tap = new ui::TapGestureRecognizer;
-    QPointer<ZQCommentActionsView> self(this);
-    tap->addTarget([self](ui::GestureRecognizer*) {
-      if (self) self->tapView();
-    });
-    m_backView->addGestureRecognizer(tap);
-  }
-  window->addSubview(m_backView);
-  window->addSubview(this);
-}
-
-void ZQCommentActionsView::dismiss() {
+void ZQCommentActionsView::barWillDismiss() {
   if (ZQCommentActionsViewDelegate* d = delegate()) d->commentActionViewDidDismiss(this);
-  if (m_backView) m_backView->removeFromSuperview();
-  removeFromSuperview();
 }
-
-void ZQCommentActionsView::didClickButton(ui::Button* button) {
-  if (!button || !m_completeClick) return;
-  const Click click = m_completeClick;
-  QPointer<ZQCommentActionsView> self(this);
-  click(button->tag());
-  if (self) dismiss();
-}
-
-void ZQCommentActionsView::tapView() { dismiss(); }
-
-void ZQCommentActionsView::didEnterBackground(const Notification&) { dismiss(); }
 
 }  // namespace zq

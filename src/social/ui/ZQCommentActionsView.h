@@ -4,11 +4,8 @@
 // type 1 "回复", "举报"; any other type "删除" alone. `show` puts it on the key window
 // over a clear catcher; a tap on the catcher, the app entering the background, or a tap
 // on a button that reports to a block closes it and tells the delegate.
-#include "platform/ui/View.h"
 #include "platform/ui/WeakDelegate.h"
-
-#include <QPointer>
-#include <functional>
+#include "widgets/ui/dialogs/ZQPopoverButtonBar.h"
 
 namespace zq::ui {
 class Button;
@@ -17,7 +14,6 @@ class Button;
 namespace zq {
 
 class ZQCommentActionsView;
-struct Notification;
 
 class ZQCommentActionsViewDelegate {
  public:
@@ -25,16 +21,13 @@ class ZQCommentActionsViewDelegate {
   virtual void commentActionViewDidDismiss(ZQCommentActionsView* view) = 0;
 };
 
-class ZQCommentActionsView : public ui::View {
+class ZQCommentActionsView : public ZQPopoverButtonBar {
   Q_OBJECT
  public:
   enum Tag { kReplyTag = 0, kInformTag = 1, kDeleteTag = 2 };
-  using Click = std::function<void(qint64 tag)>;
-
   // `frame` in the key window's coordinates.
   ZQCommentActionsView(const QRectF& frame, qint64 showType, qint64 direction, Click clickComplete,
                        QObject* parent = nullptr);
-  ~ZQCommentActionsView() override;
 
   qint64 showType() const { return m_showType; }
   qint64 direction() const { return m_direction; }
@@ -44,16 +37,11 @@ class ZQCommentActionsView : public ui::View {
   ui::Button* replyButton() const { return m_replyButton; }
   ui::Button* informButton() const { return m_informButton; }
   ui::Button* deleteButton() const { return m_deleteButton; }
-  ui::View* backView() const { return m_backView; }
-  const Click& completeClick() const { return m_completeClick; }
 
-  void show();
-  void dismiss();
-  void didClickButton(ui::Button* button);
+ protected:
+  void barWillDismiss() override;
 
  private:
-  void tapView();
-  void didEnterBackground(const Notification&);
   ui::Button* addActionButton(const QString& title, qint64 tag, const QRectF& frame, const QString& normal,
                               const QString& highlighted, bool insetTitle);
 
@@ -63,8 +51,6 @@ class ZQCommentActionsView : public ui::View {
   ui::Button* m_replyButton = nullptr;
   ui::Button* m_informButton = nullptr;
   ui::Button* m_deleteButton = nullptr;
-  QPointer<ui::View> m_backView;
-  Click m_completeClick;
 };
 
 }  // namespace zq

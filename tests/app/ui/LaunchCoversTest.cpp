@@ -249,6 +249,27 @@ TEST_F(LaunchCoversTest, AdWindowStaysItsTimeAndHandsOverWhatTheUserChose) {
   driver->settle();
   ASSERT_EQ(handed.size(), 1);
   EXPECT_EQ(handed[0], ad);
+
+  // Repeated countdowns, and a show begun inside an earlier show's stay, leave once per show.
+  handed.clear();
+  driver->advance(5000);
+  w->prepareShowOpenAd(ad, block);
+  w->beginCountdownOpenAdShowTime();
+  driver->advance(1000);
+  w->beginCountdownOpenAdShowTime();
+  driver->advance(2000);
+  w->prepareShowOpenAd(makeAd(4, QString(), 2), block);  // 3 s into the first stay
+  w->beginCountdownOpenAdShowTime();
+  driver->advance(2000);  // the first show's stays would have run out here
+  EXPECT_TRUE(handed.isEmpty());
+  EXPECT_FALSE(w->isHidden());
+  driver->advance(2000);
+  driver->settle();
+  EXPECT_EQ(handed.size(), 1);
+  driver->advance(10000);
+  driver->settle();
+  EXPECT_EQ(handed.size(), 1);
+  EXPECT_TRUE(w->isHidden());
 }
 
 TEST_F(LaunchCoversTest, AdWindowShowsNothingToVipMembersAndLeavesAtOnce) {

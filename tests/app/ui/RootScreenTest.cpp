@@ -2,6 +2,7 @@
 // hand-off to the tabs, the player's launch hook, playback-failure alerts and the daily
 // online-parameter refresh.
 #include "TabShellSupport.h"
+#include "support/OpenAdFixture.h"
 #include "ads/ZQOpenAdManager.h"
 #include "ads/ui/ZQOpenAdWindow.h"
 #include "app/ui/ZQAppMainVC.h"
@@ -31,7 +32,8 @@ class RootScreenTest : public TabShellTest {
   void TearDown() override {
     if (window) ui::ViewController::setRootViewController(window.get(), nullptr);
     if (driver) driver->settle();
-    ZQOpenAdManager::shareInstance().setCurrentShowOpenAd(nullptr);
+    clearStoredOpenAds();
+    ZQOpenAdManager::releaseSharedInstance();
     ZQLaunchGuideWindow::releaseSharedInstance();
     ZQOpenAdWindow::releaseSharedInstance();
     ZQPushVCManager::setRecording(false);
@@ -50,11 +52,12 @@ class RootScreenTest : public TabShellTest {
     driver->settle();
     return root;
   }
-  static std::shared_ptr<ZQLaunchAd> ad(qint64 stay) {
-    auto a = std::make_shared<ZQLaunchAd>();
-    a->adName = QStringLiteral("会员日");
-    a->adAction = 1;
-    a->setAdStayTime(stay);
+  static ZQLaunchAd ad(qint64 stay) {
+    ZQLaunchAd a;
+    a.adName = QStringLiteral("会员日");
+    a.adId = QStringLiteral("901");
+    a.adAction = 1;
+    a.setAdStayTime(stay);
     return a;
   }
   bool tabsShown() const { return root->tabBarVC()->isViewLoaded() && root->tabBarVC()->view()->superview(); }
@@ -119,11 +122,12 @@ TEST_F(RootScreenTest, AdPollShowsALateAdOrGivesUpAfterFiveTicks) {
     EXPECT_TRUE(tabsShown());  // under the ad window
     w->observeHidden(root, [&entered](bool hidden) { entered += hidden; });
     for (int tick = 1; tick <= 5 && !entered; ++tick) {
-      if (tick == c.adAtTick) ZQOpenAdManager::shareInstance().setCurrentShowOpenAd(ad(2));
+      if (tick == c.adAtTick) storeShowableOpenAd(ad(2));
       driver->advance(1000);
       driver->settle();
       if (c.adAtTick && tick == c.adAtTick) {
-        EXPECT_EQ(w->curShowAd(), ZQOpenAdManager::shareInstance().currentShowOpenAd());
+        ASSERT_TRUE(w->curShowAd());
+        EXPECT_EQ(w->curShowAd()->adId, "901");
         EXPECT_EQ(ZQAppMainVC::adPollCount(), c.adAtTick);
         break;
       }
@@ -142,7 +146,7 @@ TEST_F(RootScreenTest, AdPollShowsALateAdOrGivesUpAfterFiveTicks) {
     }
     ui::ViewController::setRootViewController(window.get(), nullptr);
     driver->settle();
-    ZQOpenAdManager::shareInstance().setCurrentShowOpenAd(nullptr);
+    clearStoredOpenAds();
     ZQOpenAdWindow::releaseSharedInstance();
     ZQLaunchGuideWindow::releaseSharedInstance();
   }
@@ -150,7 +154,7 @@ TEST_F(RootScreenTest, AdPollShowsALateAdOrGivesUpAfterFiveTicks) {
 
 TEST_F(RootScreenTest, OpenedAdIsRoutedAndAPendingLinkIsOpenedOnceAfterASkip) {
   ZQPushVCManager::setRecording(true);
-  ZQOpenAdManager::shareInstance().setCurrentShowOpenAd(ad(3));
+  storeShowableOpenAd(ad(3));
   launch(3);
   ZQOpenAdWindow* w = ZQOpenAdWindow::shareInstance();
   ASSERT_TRUE(driver->tap(w->lanuchAdImgV()));

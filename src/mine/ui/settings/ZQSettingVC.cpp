@@ -15,6 +15,7 @@
 #include "app/ui/ZQTBViewController.h"
 #include "data/ZQDataManager.h"
 #include "download/ui/ZQDownloadSettingVC.h"
+#include "mine/ui/settings/ZQGetBookforFreeVC.h"
 #include "mine/ui/settings/ZQSettingCell.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Device.h"
@@ -223,14 +224,7 @@ void ZQSettingVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexP
     case Play: next = new ZQPlaySettingVC; break;
     case Download: next = new ZQDownloadSettingVC; break;
     case Message: next = new ZQMessageSettingVC; break;
-    case Ask: {
-      // The book request form's page.
-      auto* ask = new ZQBaseVC;
-      ask->setTitle(QStringLiteral("免费求书"));
-      ask->setNotBuiltYet(true);
-      next = ask;
-      break;
-    }
+    case Ask: next = new ZQGetBookforFreeVC; break;
     case ClearCache: showClearCacheSheet(); return;
     default: return;
   }

@@ -1,0 +1,86 @@
+#include "ads/ui/ZQOpenAdLook.h"
+
+#include "account/ZQUserManager.h"
+#include "app/ZQTools.h"
+#include "app/ui/ZQTabArt.h"
+#include "base/DeviceAddition.h"
+#include "models/ZQLaunchAd.h"
+#include "models/ZQUser.h"
+#include "platform/foundation/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/TextMetrics.h"
+
+namespace zq::openad {
+
+bool activeUserIsVip() {
+  const auto user = ZQUserManager::shareUserManager().activeUser();
+  return user && user->feeType == 3;
+}
+
+QString launchPictureName(int screenClass) {
+  static const char* const names[] = {"launch3_ad_bg", "launch4_ad_bg", "launch5_ad_bg", "launch6_ad_bg",
+                                      "launch6p_ad_bg", "launchIpad2_ad_bg", "launchIpad3_ad_bg"};
+  if (screenClass < 1 || screenClass > 7) return {};
+  return QString::fromLatin1(names[screenClass - 1]);
+}
+
+ui::Image launchPicture() {
+  registerTabArt();
+  const QString name = launchPictureName(currentResolution());
+  return name.isEmpty() ? ui::Image() : ui::ImageStore::named(name);
+}
+
+ui::Button* makeRoundTextButton(const QString& text, double width) {
+  auto* button = new ui::Button(ui::Button::Type::Custom);
+  button->setFrame(QRectF(width - 56, 20, 36, 36));
+  button->setBackgroundColor(Qt::transparent);
+  auto* label = new ui::Label(text);
+  label->setFrame(QRectF(0, 0, 36, 36));
+  label->layer().setCornerRadius(18);
+  label->setClipsToBounds(true);
+  label->setBackgroundColor(Qt::black);
+  label->setAlpha(0.7);
+  label->setTextColor(Qt::white);
+  label->setFont(ui::TextMetrics::shared().font(14));
+  label->setTextAlignment(ui::TextAlignment::Center);
+  label->setUserInteractionEnabled(false);
+  button->addSubview(label);
+  return button;
+}
+
+ui::Label* makeTagLabel() {
+  auto* tag = new ui::Label(QStringLiteral("广告"));
+  tag->setFrame(QRectF(0, 0, 40, 18));
+  tag->setTextColor(Qt::white);
+  tag->setBackgroundColor(Qt::black);
+  tag->setAlpha(0.7);
+  tag->setFont(ui::TextMetrics::shared().font(11));
+  tag->setTextAlignment(ui::TextAlignment::Center);
+  return tag;
+}
+
+ui::Button* makeEnterBar(QObject* owner, double width, double areaHeight) {
+  auto* bar = new ui::Button(ui::Button::Type::Custom, owner);
+  bar->setFrame(QRectF(0, areaHeight - 34, width, 34));
+  bar->setBackgroundColor(QColor(0, 0, 0, 102));
+  bar->setTitleColor(Qt::white);
+  bar->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
+  return bar;
+}
+
+void fillAdArea(const ZQLaunchAd* ad, ui::ImageView* picture, ui::View* area, ui::Button* enterBar) {
+  const QImage cached = ad ? ZQTools::getLaunchAdWithCover(ad->adIcon) : QImage();
+  picture->setImage(cached.isNull() ? ui::Image() : ui::Image(cached, Device::profile().scale));
+  if (ad && !ad->adTitle.isEmpty()) {
+    enterBar->setTitle(ad->adTitle);
+    if (enterBar->superview() != area) area->addSubview(enterBar);
+  } else {
+    enterBar->removeFromSuperview();
+  }
+}
+
+}  // namespace zq::openad
