@@ -149,8 +149,9 @@ ZQRBookDownloader::~ZQRBookDownloader() {
 }
 
 ZQRBookDownloader& ZQRBookDownloader::shareDownloader() {
-  static ZQRBookDownloader downloader;
-  return downloader;
+  // For the process's life: its queue cannot stop once the application object is gone.
+  static ZQRBookDownloader* downloader = new ZQRBookDownloader;
+  return *downloader;
 }
 
 void ZQRBookDownloader::addTask(const std::shared_ptr<ZQRBookDownloadTask>& task) {

@@ -158,8 +158,9 @@ ZQRReadDataPrepareQueue::~ZQRReadDataPrepareQueue() {
 }
 
 std::shared_ptr<ZQRReadDataPrepareQueue> ZQRReadDataPrepareQueue::shared() {
-  static const std::shared_ptr<ZQRReadDataPrepareQueue> queue = std::make_shared<ZQRReadDataPrepareQueue>();
-  return queue;
+  // For the process's life: a queue cannot stop once the application object is gone.
+  static const auto* queue = new std::shared_ptr<ZQRReadDataPrepareQueue>(std::make_shared<ZQRReadDataPrepareQueue>());
+  return *queue;
 }
 
 void ZQRReadDataPrepareQueue::submit(ZQRPrepareJob job, QPointer<QObject> receiver, Deliver deliver) {

@@ -41,8 +41,9 @@ void ZQRReadStorageHelper::setHooks(ZQRReadStorageHooks hooks) {
 }
 
 SerialQueue& ZQRReadStorageHelper::queue() {
-  static SerialQueue q(QStringLiteral("ZQRReadStorage"));
-  return q;
+  // For the process's life: a queue cannot stop once the application object is gone.
+  static SerialQueue* q = new SerialQueue(QStringLiteral("ZQRReadStorage"));
+  return *q;
 }
 
 QString ZQRReadStorageHelper::cacheRoot() { return Paths::documents() + QStringLiteral("/ReadCache"); }

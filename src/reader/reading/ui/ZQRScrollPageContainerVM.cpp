@@ -13,6 +13,7 @@
 #include "reader/reading/ZQRReadingConstants.h"
 #include "reader/reading/ui/ZQRReadDisplayCell.h"
 #include "reader/reading/ui/ZQRScrollPageContainerVC.h"
+#include "reader/text/ZQRBookDetailApi.h"
 #include "reader/text/ZQRChapterListApi.h"
 #include "reader/text/ZQRChapterStore.h"
 
@@ -79,8 +80,30 @@ void ZQRScrollPageContainerVM::fetchLocalData(const QVariant&, ZQRCommand::Compl
   if (completion) completion({}, QVariant());
 }
 
+void ZQRScrollPageContainerVM::requestDetail() {
+  if (m_bookDetail && m_bookDetail->dataValid()) return;
+  auto api = std::make_shared<ZQRBookDetailApi>(m_bookId);
+  auto parser = std::make_shared<ZQRBookDetailParser>();
+  std::weak_ptr<ZQRViewModel> weak = weak_from_this();
+  api->startWithParse(
+      parser,
+      [weak, parser](ZQRRequest&) {
+        auto self = std::static_pointer_cast<ZQRScrollPageContainerVM>(weak.lock());
+        const auto detail = parser->detail();
+        if (!self || !detail || detail->bookId != self->m_bookId) return;
+        detail->saveBookDetailToDB();
+        // The book's own automatic-purchase flag lives in its own table.
+        self->m_bookDetail = ZQRBookDetail::readBookDetailFromDBWithID(self->m_bookId);
+        if (!self->m_bookDetail) self->m_bookDetail = detail;
+        if (self->m_title.isEmpty()) self->m_title = detail->name;
+        self->bump();
+      },
+      [](ZQRRequest&) {});
+}
+
 void ZQRScrollPageContainerVM::fetchRemoteData(const QVariant& input, ZQRCommand::Completion completion) {
   ZQRViewModel::fetchRemoteData(input, completion);
+  requestDetail();
   const qint64 stored = ZQRChapterStore::readChapterCountFromDBWithBookId(m_bookId);
   const bool fresh = stored > 0 && Clock::current()->nowSeconds() -
                                            ZQRChapterStore::newestInsertTimeOfBookId(m_bookId) <= kCatalogueLifetime;

@@ -89,6 +89,8 @@ class ZQRScrollPageContainerVM : public ZQRViewModel {
 
  private:
   void openCatalogue();
+  // The book's detail from the service unless a fresh one is stored.
+  void requestDetail();
   void bump();
   void applyStyles();
   void chapterPrepared(qsizetype index);

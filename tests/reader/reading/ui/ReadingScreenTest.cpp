@@ -25,15 +25,20 @@
 #include "reader/framework/appearance/ZQRUIAppearance.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
+#include "reader/framework/ui/views/PopDialog.h"
 #include "reader/framework/ui/views/ZQRNaviBar.h"
+#include "reader/framework/ui/views/ZQRPopDialogItem.h"
+#include "reader/framework/ui/views/ZQRPopDialogView.h"
 #include "reader/reading/ui/CTDisplayView.h"
 #include "reader/reading/ui/ZQRChapterListVC.h"
 #include "reader/reading/ui/ZQRReadBottomToolBar.h"
 #include "reader/reading/ui/ZQRReadStyleSettingView.h"
 #include "reader/reading/ui/ZQRReadTextDisplayVC.h"
 #include "reader/reading/ui/ZQRScrollPageContainerVC.h"
+#include "reader/text/ZQRBookDetail.h"
 #include "reader/text/ZQRChapterStore.h"
 #include "reader/reading/ui/ZQRReadingArt.h"
+#include "reader/ui/ZQRBookDetailVC.h"
 #include "support/ArtTestSupport.h"
 
 namespace zq::test::reading_screen_test {
@@ -225,6 +230,29 @@ TEST_F(ReadingScreen, UnpaidChapterShowsTheUnpaidErrorAndTheCatalogueRoundTrip) 
   ASSERT_TRUE(pageShows(screen));
   EXPECT_EQ(screen->model()->chapterIndex(), 1);
   EXPECT_TRUE(shownText(screen).startsWith(QStringLiteral("第二章")));
+}
+
+TEST_F(ReadingScreen, MenuOpensTheBookDetailAndTheArrivingDetailNamesTheBook) {
+  // No title given: the book's detail names it, and is stored.
+  auto* screen = open({{"bookId", 501}, {"openChapterSection", 1}});
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen));
+  EXPECT_TRUE(driver->runUntil([&] { return screen->naviBar()->titleLabel()->text() == QStringLiteral("灯下读"); }));
+  const auto stored = ZQRBookDetail::readBookDetailFromDBWithID(501);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->author, QStringLiteral("周屿"));
+  ASSERT_TRUE(driver->tapAt(zone(1)));
+  ASSERT_TRUE(driver->tap(screen->naviBar()->moreButton()));
+  driver->settle();
+  EXPECT_TRUE(zqr_isDialogShown(screen));
+  save("menu");
+  ASSERT_TRUE(driver->tap(zqr_dialogView(screen)->items().at(1))) << driver->lastFailure().toStdString();
+  EXPECT_TRUE(driver->runUntil([&] { return nav->topViewController() != screen; }));
+  EXPECT_TRUE(qobject_cast<ZQRBookDetailVC*>(nav->topViewController()));
+  nav->popViewController(false);
+  driver->settle();
+  EXPECT_EQ(nav->topViewController(), screen);
+  EXPECT_FALSE(zqr_isDialogShown(screen));
 }
 
 TEST_F(ReadingScreen, StylePanelChangesSizeSkinAndNight) {
