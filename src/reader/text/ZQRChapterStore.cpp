@@ -15,23 +15,14 @@ namespace {
 
 ZQDBOperation& zqrChapterDb() { return ZQDBManager::shareDBManager().dbOperation(); }
 
-std::shared_ptr<ZQRChapter> zqrChapterFromRow(const ZQResultSet& rs) {
-  auto c = std::make_shared<ZQRChapter>();
-  c->chapterId = rs.longLongForColumn("cl_chapterId");
-  c->serverSection = rs.longLongForColumn("cl_section");
-  c->section = rs.longLongForColumn("cl_modelSection");
-  c->bookId = rs.longLongForColumn("cl_bookId");
-  c->price = rs.longLongForColumn("cl_price");
-  c->wordCount = rs.longLongForColumn("cl_wordCount");
-  c->readStatus = rs.longLongForColumn("cl_readStatus");
-  c->payType = rs.longLongForColumn("cl_payType");
-  c->bought = rs.longLongForColumn("cl_buyState");
-  c->title = rs.stringForColumn("cl_title");
-  c->contentURL = rs.stringForColumn("cl_contentURL");
-  c->updateTime = rs.doubleForColumn("cl_updateTime");
-  c->getPathTime = rs.doubleForColumn("cl_getPathTime");
-  c->attchContent = rs.stringForColumn("cl_attachContent");
-  return c;
+// Rows become chapters through the database core's own row reader.
+ZQList<ZQRChapter> zqrChapters(const ZQStatement& query) {
+  return ZQDBManager::shareDBManager().queryReadChapterWithSQL(query);
+}
+
+std::shared_ptr<ZQRChapter> zqrChapter(const ZQStatement& query) {
+  const ZQList<ZQRChapter> list = zqrChapters(query);
+  return list.isEmpty() ? nullptr : list.first();
 }
 
 QVariant zqrChapterText(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
@@ -40,14 +31,18 @@ QVariant zqrChapterText(const QString& s) { return s.isNull() ? QVariant(QString
 
 void ZQRChapterStore::setPropertyValueFromDict(ZQRChapter& c, const QJsonObject& dict) {
   using namespace zqrjson;
-  if (dict.contains(QLatin1String("resId"))) c.chapterId = integerOf(dict.value(QLatin1String("resId")));
-  else if (dict.contains(QLatin1String("id"))) c.chapterId = integerOf(dict.value(QLatin1String("id")));
+  if (dict.contains(QLatin1String("resId")))
+    c.chapterId = integerOf(dict.value(QLatin1String("resId")));
+  else if (dict.contains(QLatin1String("id")))
+    c.chapterId = integerOf(dict.value(QLatin1String("id")));
   if (dict.contains(QLatin1String("section"))) {
     c.serverSection = integerOf(dict.value(QLatin1String("section")));
     c.section = c.serverSection;
   }
-  if (dict.contains(QLatin1String("name"))) c.title = textOf(dict.value(QLatin1String("name")));
-  else if (dict.contains(QLatin1String("resName"))) c.title = textOf(dict.value(QLatin1String("resName")));
+  if (dict.contains(QLatin1String("name")))
+    c.title = textOf(dict.value(QLatin1String("name")));
+  else if (dict.contains(QLatin1String("resName")))
+    c.title = textOf(dict.value(QLatin1String("resName")));
   if (dict.contains(QLatin1String("updateTime"))) {
     const double ms = doubleOf(dict.value(QLatin1String("updateTime")));
     if (ms > 0) c.updateTime = ms / 1000.0;
@@ -59,63 +54,55 @@ void ZQRChapterStore::setPropertyValueFromDict(ZQRChapter& c, const QJsonObject&
 }
 
 qint64 ZQRChapterStore::readChapterCountFromDBWithBookId(qint64 bookId) {
-  return dbrows::firstInt(zqrChapterDb(), ZQStatement("select count(*) from ReadChapterList where cl_bookId = ?", {bookId}))
+  return dbrows::firstInt(zqrChapterDb(),
+                          ZQStatement("select count(*) from ReadChapterList where cl_bookId = ?", {bookId}))
       .value_or(0);
 }
 
 ZQList<ZQRChapter> ZQRChapterStore::readChaptersFromDBOfBookId(qint64 bookId, bool descend) {
-  return dbrows::readList<ZQRChapter>(
-      zqrChapterDb(),
-      descend ? ZQStatement("select * from ReadChapterList where cl_bookId = ? order by cl_modelSection desc", {bookId})
-              : ZQStatement("select * from ReadChapterList where cl_bookId = ? order by cl_modelSection asc", {bookId}),
-      zqrChapterFromRow);
+  return zqrChapters(
+      descend
+          ? ZQStatement("select * from ReadChapterList where cl_bookId = ? order by cl_modelSection desc", {bookId})
+          : ZQStatement("select * from ReadChapterList where cl_bookId = ? order by cl_modelSection asc", {bookId}));
 }
 
 std::shared_ptr<ZQRChapter> ZQRChapterStore::readChapterFromDBOfChapterId(qint64 chapterId) {
-  return dbrows::readOne<ZQRChapter>(
-      zqrChapterDb(), ZQStatement("select * from ReadChapterList where cl_chapterId = ?", {chapterId}), zqrChapterFromRow);
+  return zqrChapter(ZQStatement("select * from ReadChapterList where cl_chapterId = ?", {chapterId}));
 }
 
 std::shared_ptr<ZQRChapter> ZQRChapterStore::readChapterFromDBOfBookId(qint64 bookId, qint64 section) {
-  return dbrows::readOne<ZQRChapter>(
-      zqrChapterDb(),
-      ZQStatement("select * from ReadChapterList where cl_bookId = ? and cl_modelSection = ?", {bookId, section}),
-      zqrChapterFromRow);
+  return zqrChapter(
+      ZQStatement("select * from ReadChapterList where cl_bookId = ? and cl_modelSection = ?", {bookId, section}));
 }
 
 std::shared_ptr<ZQRChapter> ZQRChapterStore::queryFirstReadChapterWithBookId(qint64 bookId) {
-  return dbrows::readOne<ZQRChapter>(
-      zqrChapterDb(),
-      ZQStatement("select * from ReadChapterList where cl_bookId = ? order by cl_modelSection asc limit 1", {bookId}),
-      zqrChapterFromRow);
+  return zqrChapter(
+      ZQStatement("select * from ReadChapterList where cl_bookId = ? order by cl_modelSection asc limit 1", {bookId}));
 }
 
 std::shared_ptr<ZQRChapter> ZQRChapterStore::queryLastReadChapterWithBookId(qint64 bookId) {
-  return dbrows::readOne<ZQRChapter>(
-      zqrChapterDb(),
-      ZQStatement("select * from ReadChapterList where cl_bookId = ? order by cl_modelSection desc limit 1", {bookId}),
-      zqrChapterFromRow);
+  return zqrChapter(
+      ZQStatement("select * from ReadChapterList where cl_bookId = ? order by cl_modelSection desc limit 1", {bookId}));
 }
 
 ZQList<ZQRChapter> ZQRChapterStore::readAllNeedPayChapterFromDBOfBookId(qint64 bookId, qint64 fromSection) {
-  return dbrows::readList<ZQRChapter>(
-      zqrChapterDb(),
+  return zqrChapters(
       ZQStatement("select * from ReadChapterList where cl_bookId = ? and cl_payType = 1 and cl_buyState = 0 "
                   "and cl_modelSection >= ? order by cl_modelSection asc",
-                  {bookId, fromSection}),
-      zqrChapterFromRow);
+                  {bookId, fromSection}));
 }
 
 qint64 ZQRChapterStore::purchasedChapterCountOfBookId(qint64 bookId) {
-  return dbrows::firstInt(zqrChapterDb(),
-                          ZQStatement("select count(*) from ReadChapterList where cl_bookId = ? and cl_buyState != 0",
-                                      {bookId}))
+  return dbrows::firstInt(
+             zqrChapterDb(),
+             ZQStatement("select count(*) from ReadChapterList where cl_bookId = ? and cl_buyState != 0", {bookId}))
       .value_or(0);
 }
 
 double ZQRChapterStore::newestInsertTimeOfBookId(qint64 bookId) {
-  return dbrows::firstDouble(zqrChapterDb(),
-                             ZQStatement("select max(cl_insertDBTime) from ReadChapterList where cl_bookId = ?", {bookId}))
+  return dbrows::firstDouble(
+             zqrChapterDb(),
+             ZQStatement("select max(cl_insertDBTime) from ReadChapterList where cl_bookId = ?", {bookId}))
       .value_or(0);
 }
 
@@ -136,9 +123,9 @@ bool ZQRChapterStore::saveChaptersIntoDB(const ZQList<ZQRChapter>& chapters) {
               "insert into ReadChapterList (cl_chapterId, cl_modelSection, cl_section, cl_bookId, cl_price, "
               "cl_wordCount, cl_readStatus, cl_payType, cl_buyState, cl_title, cl_contentURL, cl_updateTime, "
               "cl_insertDBTime, cl_getPathTime, cl_attachContent) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              {c->chapterId, c->section, c->serverSection, c->bookId, c->price, c->wordCount, c->readStatus,
-               c->payType, c->bought, zqrChapterText(c->title), zqrChapterText(c->contentURL), c->updateTime, now,
-               c->getPathTime, zqrChapterText(c->attchContent)}))) {
+              {c->chapterId, c->section, c->serverSection, c->bookId, c->price, c->wordCount, c->readStatus, c->payType,
+               c->bought, zqrChapterText(c->title), zqrChapterText(c->contentURL), c->updateTime, now, c->getPathTime,
+               zqrChapterText(c->attchContent)}))) {
         rollback = true;
         return;
       }
@@ -151,8 +138,9 @@ bool ZQRChapterStore::updateChapterBuyState(qint64 buyState, qint64 bookId, cons
   if (!queue) return false;
   return queue->inTransaction([&](ZQDatabase& db, bool& rollback) {
     for (qint64 s : serverSections) {
-      if (!db.executeUpdate(ZQStatement(
-              "update ReadChapterList set cl_buyState = ? where cl_bookId = ? and cl_section = ?", {buyState, bookId, s}))) {
+      if (!db.executeUpdate(
+              ZQStatement("update ReadChapterList set cl_buyState = ? where cl_bookId = ? and cl_section = ?",
+                          {buyState, bookId, s}))) {
         rollback = true;
         return;
       }
@@ -165,7 +153,8 @@ bool ZQRChapterStore::updateAllChapterBuyState(qint64 buyState, qint64 bookId) {
       ZQStatement("update ReadChapterList set cl_buyState = ? where cl_bookId = ?", {buyState, bookId}));
 }
 
-bool ZQRChapterStore::updateChapterSourcePath(qint64 chapterId, const QString& url, const QString& attach, double time) {
+bool ZQRChapterStore::updateChapterSourcePath(qint64 chapterId, const QString& url, const QString& attach,
+                                              double time) {
   return zqrChapterDb().modifyRecordBySqlString(ZQStatement(
       "update ReadChapterList set cl_contentURL = ?, cl_attachContent = ?, cl_getPathTime = ? where cl_chapterId = ?",
       {zqrChapterText(url), zqrChapterText(attach), time, chapterId}));

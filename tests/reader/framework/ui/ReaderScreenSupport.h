@@ -24,6 +24,7 @@
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRRouter.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
+#include "reader/framework/ui/ReaderWindow.h"
 #include "support/TestSupport.h"
 
 namespace zq::test::reader_screen {
@@ -108,26 +109,17 @@ class ReaderScreenTest : public ::testing::Test {
     manager = std::make_unique<ZQAudioPlayManager>();
     manager->apm_state().set(1);  // playing: the now-playing button shows and turns
     setScreensPlayManager(manager.get());
-    driver = std::make_unique<ui::UiDriver>();
-    window = std::make_unique<ui::Window>();
     services = std::make_unique<ZQRViewModelServicesImpl>();
-    stacks = std::make_unique<ZQRBookStoreNavigationControllerStacks>(services.get());
-    stacks->setWindow(window.get());
-    root = new ui::ViewController;
-    nav = new ui::NavigationController(root);
-    ui::ViewController::setRootViewController(window.get(), nav);
-    window->makeKeyAndVisible();
-    driver->settle();
-    stacks->pushNavigationController(nav);
+    screen.open(services.get());
+    driver = screen.driver.get();
+    window = screen.window.get();
+    stacks = screen.stacks.get();
+    root = screen.root;
+    nav = screen.nav;
   }
   void TearDown() override {
-    if (window) ui::ViewController::setRootViewController(window.get(), nullptr);
-    driver->settle();
-    window.reset();
-    driver->settle();
-    stacks.reset();
+    screen.close();
     services.reset();
-    driver.reset();
     setScreensPlayManager(nullptr);
     manager.reset();
     drainMainQueue();
@@ -151,10 +143,11 @@ class ReaderScreenTest : public ::testing::Test {
 
   std::shared_ptr<FakeNetworkInfo> network;
   std::unique_ptr<ZQAudioPlayManager> manager;
-  std::unique_ptr<ui::UiDriver> driver;
-  std::unique_ptr<ui::Window> window;
   std::unique_ptr<ZQRViewModelServicesImpl> services;
-  std::unique_ptr<ZQRBookStoreNavigationControllerStacks> stacks;
+  ReaderWindow screen;
+  ui::UiDriver* driver = nullptr;
+  ui::Window* window = nullptr;
+  ZQRBookStoreNavigationControllerStacks* stacks = nullptr;
   ui::ViewController* root = nullptr;
   ui::NavigationController* nav = nullptr;
 };

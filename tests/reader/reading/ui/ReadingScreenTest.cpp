@@ -39,6 +39,7 @@
 #include "reader/text/ZQRChapterStore.h"
 #include "reader/reading/ui/ZQRReadingArt.h"
 #include "reader/ui/ZQRBookDetailVC.h"
+#include "reader/framework/ui/ReaderWindow.h"
 #include "support/ArtTestSupport.h"
 
 namespace zq::test::reading_screen_test {
@@ -61,33 +62,19 @@ class ReadingScreen : public ActionTest {
     services = std::make_unique<ZQRViewModelServicesImpl>();
     rebuild(DeviceProfile::phone375x667());
   }
-  // A fresh window of `profile` with a navigation controller over a plain screen.
+  // A fresh window of `profile`.
   void rebuild(const DeviceProfile& profile) {
-    if (window) ui::ViewController::setRootViewController(window.get(), nullptr);
-    if (driver) driver->settle();
-    window.reset();
-    stacks.reset();
-    driver.reset();
+    readerWindow.close();
     Device::setProfile(profile);
-    driver = std::make_unique<ui::UiDriver>();
-    window = std::make_unique<ui::Window>();
-    stacks = std::make_unique<ZQRBookStoreNavigationControllerStacks>(services.get());
-    stacks->setWindow(window.get());
-    root = new ui::ViewController;
-    nav = new ui::NavigationController(root);
-    ui::ViewController::setRootViewController(window.get(), nav);
-    window->makeKeyAndVisible();
-    driver->settle();
-    stacks->pushNavigationController(nav);
+    readerWindow.open(services.get());
+    driver = readerWindow.driver.get();
+    window = readerWindow.window.get();
+    root = readerWindow.root;
+    nav = readerWindow.nav;
   }
   void TearDown() override {
-    if (window) ui::ViewController::setRootViewController(window.get(), nullptr);
-    driver->settle();
-    window.reset();
-    driver->settle();
-    stacks.reset();
+    readerWindow.close();
     services.reset();
-    driver.reset();
     drainMainQueue();
     StreamEngine::setFactory(nullptr);
     ZQRBookHistoryInfo::resetStore();
@@ -113,10 +100,10 @@ class ReadingScreen : public ActionTest {
     EXPECT_FALSE(driver->savePng(outputDir() + "/reader-reading", name).isEmpty()) << name.toStdString();
   }
 
-  std::unique_ptr<ui::UiDriver> driver;
-  std::unique_ptr<ui::Window> window;
   std::unique_ptr<ZQRViewModelServicesImpl> services;
-  std::unique_ptr<ZQRBookStoreNavigationControllerStacks> stacks;
+  ReaderWindow readerWindow;
+  ui::UiDriver* driver = nullptr;
+  ui::Window* window = nullptr;
   ui::ViewController* root = nullptr;
   ui::NavigationController* nav = nullptr;
 };
