@@ -152,6 +152,7 @@ CatalogueService::CatalogueService(Catalogue catalogue, const std::filesystem::p
   }
   for (const Person& p : m_catalogue.people) {
     if (!p.token.isEmpty()) m_wallets[p.token.toStdString()] = {p.coins, p.tickets};
+    if (!p.token.isEmpty()) m_points[p.token.toStdString()].balance = p.points;
   }
   const auto reader = [this](Reply (CatalogueService::*f)(const Params&) const) {
     return Handler([this, f](const Params& p) { return (this->*f)(p); });
@@ -203,6 +204,10 @@ CatalogueService::CatalogueService(Catalogue catalogue, const std::filesystem::p
       {"tradeclient/chargeTypeBookList", reader(&CatalogueService::paidZoneBooks)},
       {"tradeclient/getBuyBookList", reader(&CatalogueService::boughtBooks)},
       {"gateway/entityPath", reader(&CatalogueService::sectionPaths)},
+      {"integral/swapList", reader(&CatalogueService::pointGoods)},
+      {"integral/pointSwap", writer(&CatalogueService::pointSwap)},
+      {"integral/pointRecordList", reader(&CatalogueService::pointRecords)},
+      {"userclient/userExtInfo", reader(&CatalogueService::extraInfo)},
   };
 }
 

@@ -10,7 +10,9 @@
 // (read once at start); lengths are the catalogue's seconds, which the build encoded.
 //
 // State of one run, kept in memory only: the chapters each account bought (order, then
-// coin payment) and the coins and tickets left. A new run starts again from the catalogue.
+// coin payment) and the coins and tickets left; the points each account has left after
+// its exchanges, and those exchanges (CataloguePoints.cpp). A new run starts again from
+// the catalogue.
 //
 // A request the catalogue does not answer (another action, an id it does not hold) is left
 // to the fixtures: answer() gives nothing.
@@ -127,6 +129,11 @@ class CatalogueService {
   Reply paidZoneBooks(const Params& p) const;
   Reply boughtBooks(const Params& p) const;
   Reply sectionPaths(const Params& p) const;
+  // Points of the demo accounts: the goods, an exchange, the redeem records, the balance.
+  Reply pointGoods(const Params& p) const;
+  Reply pointSwap(const Params& p);
+  Reply pointRecords(const Params& p) const;
+  Reply extraInfo(const Params& p) const;
 
   demo::Catalogue m_catalogue;
   std::map<QString, qint64> m_sizes;  // generated file → bytes
@@ -137,6 +144,18 @@ class CatalogueService {
   std::map<std::string, Wallet> m_wallets;
   std::map<std::string, Order> m_orders;      // order number → order
   std::map<std::string, std::string> m_outOrders;  // the app's order number → the order's
+  struct Redeemed {
+    qint64 id = 0;
+    QString name;
+    qint64 point = 0;
+    qint64 time = 0;  // ms since 1970
+  };
+  struct PointsAccount {
+    qint64 balance = 0;
+    std::vector<Redeemed> redeemed;  // oldest first
+    std::set<std::string> requests;  // "reqId"s already answered
+  };
+  std::map<std::string, PointsAccount> m_points;  // token → its points
   qint64 m_nextOrder = 1;
 };
 

@@ -351,6 +351,7 @@ void Service::route(httplib::Server& server) {
     res.status = 200;
     res.set_content(*text, "text/plain");
   }));
+  server.Get(R"(/h5/help/([A-Za-z0-9_-]+))", wrap([this](const auto& req, auto& res) { helpPage(req, res); }));
   server.Post("/upload/roadmap", wrap([this](const auto& req, auto& res) { upload(req, res, false); }));
   server.Post("/upload/playAndDown", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));
   server.Post("/upload/clickAdvert", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));
@@ -604,6 +605,19 @@ void Service::page(const httplib::Request& req, httplib::Response& res) {
   }
   res.status = 200;
   res.set_content(expand(*text), contentTypeFor(name));
+}
+
+void Service::helpPage(const httplib::Request& req, httplib::Response& res) {
+  record(req, {}, {}, false);  // tests read the token and device the page was asked with
+  const std::string name = req.matches[1];
+  const auto text = !m_options.pages.empty() ? readFile(m_options.pages / "help" / (name + ".html"), kMaxBody)
+                                             : std::nullopt;
+  if (!text) {
+    reply(res, 404, envelope(404, "no help page " + name));
+    return;
+  }
+  res.status = 200;
+  res.set_content(expand(*text), "text/html; charset=utf-8");
 }
 
 void Service::file(const httplib::Request& req, httplib::Response& res) {

@@ -59,6 +59,10 @@
 //       recorded like an upload (path "/lb/api/sumaro", "body" in Base64).
 //   GET|HEAD /pages/<name>
 //       The test pages of service/pages/ (HTML), "${...}" replaced as in fixtures.
+//   GET /h5/help/<name>
+//       The mobile site's help centre: service/pages/help/<name>.html ("index" and the
+//       articles it opens), "${...}" replaced as in fixtures; recorded as received, query
+//       included.
 //   GET /sns/oauth2/access_token, GET /sns/userinfo
 //       The WeChat OAuth endpoints: the fixture sns/access_token[.<key>-<value>…].json or
 //       sns/userinfo[…].json, keyed on the query like an action (e.g. code-denied). Not
@@ -202,6 +206,7 @@ class Service {
   void recordLine(const httplib::Request& req, const std::string& line);
   void file(const httplib::Request& req, httplib::Response& res);
   void page(const httplib::Request& req, httplib::Response& res);
+  void helpPage(const httplib::Request& req, httplib::Response& res);
   void upload(const httplib::Request& req, httplib::Response& res, bool signedRequest);
   void record(const httplib::Request& req, const std::string& body, const std::string& encoding, bool unpacked);
   void fail(const httplib::Request& req, httplib::Response& res);

@@ -5,6 +5,7 @@
 #include "base/Swizzling.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Device.h"
+#include "platform/foundation/MemoryPolicy.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/Random.h"
 #include "platform/media/DesktopMediaBridge.h"
@@ -60,6 +61,7 @@ void quitOnTerminationSignals(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zq::memory::mapLargeBlocksApart();
   zq::files::createOwnerOnly();  // the app's files are its user's alone
   // The web engine refuses to start its sandbox as root; as root it runs without one.
   if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))

@@ -1,10 +1,13 @@
 // Start to the first frame written: the app started headless with --first-frame, against a
-// minimal Qt program that opens a window of the same size, draws the same title and
-// writes a PNG of the same size (bench/startup/floor). Two cases of the app: a first start
-// (a fresh root each time: the database and settings are created) and a normal start (a
-// root that an earlier start left, as every later launch finds it). Each iteration starts
-// one process and is timed until the process reports the PNG written on its output; the
-// wait for its exit is not timed. The ratios of the medians are printed.
+// minimal Qt program that opens a window of the same size, draws the same first frame with
+// QPainter and writes a PNG of the same size (bench/startup/floor). Two cases of the app: a
+// first start (a fresh root each time: the database and settings are created; the frame is
+// the first-run guide) and a normal start (a root that an earlier start left, as every
+// later launch finds it; the frame is the launch cover), each against the floor drawing its
+// frame. Before timing, each pair's two PNGs are compared (the same picture, as writing a
+// gradient costs the PNG writer far more than a flat colour). Each iteration starts one
+// process and is timed until the process reports the PNG written on its output; the wait
+// for its exit is not timed. The ratios of the medians are printed.
 // Beside the wall time, which follows the machine's load, each start's CPU time is taken
 // twice: up to the first frame (the run time of the process's threads, read from
 // /proc/<pid>/task/*/schedstat when the frame is reported; the starts end no thread
@@ -27,6 +30,9 @@
 #include <vector>
 
 #include "support/RatioReporter.h"
+#include "support/SameScreen.h"
+
+#include <QImage>
 
 namespace {
 
@@ -67,12 +73,15 @@ std::map<std::string, std::vector<std::vector<CpuTimes>>> g_cpu;
 // Starts `program` once and returns the seconds until it reported the PNG written, or a
 // negative number (with the reason in the state) when it failed. `cpu` gets its CPU times.
 // `root` is the app's root folder (empty for the floor).
-double startOnce(benchmark::State& state, const QString& program, const QString& root, CpuTimes* cpu = nullptr) {
+// `frame` is the floor's picture ("guide" or "cover"). With `kept` the PNG is read back
+// into it.
+double startOnce(benchmark::State* state, const QString& program, const QString& root, CpuTimes* cpu = nullptr,
+                 const char* frame = "guide", QImage* kept = nullptr) {
   QTemporaryDir pngDir;
   const QString png = pngDir.filePath(QStringLiteral("first.png"));
-  const QStringList args = !root.isEmpty()
-                               ? QStringList{QStringLiteral("--root"), root, QStringLiteral("--first-frame"), png}
-                               : QStringList{png};
+  QStringList args;
+  if (!root.isEmpty()) args << QStringLiteral("--root") << root << QStringLiteral("--first-frame") << png;
+  else args << png << QString::fromLatin1(frame);
   QProcess process;
   process.setProcessEnvironment(childEnvironment());
   process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -95,30 +104,30 @@ double startOnce(benchmark::State& state, const QString& program, const QString&
   const bool finished = process.waitForFinished(30000);
   if (cpu) *cpu = {toFirstFrame, reapedChildrenCpuSeconds() - reapedBefore};
   if (seconds < 0 || !finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-    state.SkipWithError("the program failed");
+    if (state) state->SkipWithError("the program failed");
     return -1;
   }
   if (QFileInfo(png).size() <= 0) {
-    state.SkipWithError("no PNG written");
+    if (state) state->SkipWithError("no PNG written");
     return -1;
   }
+  if (kept) *kept = QImage(png);
   return seconds;
 }
 
-enum class Start { Floor, First, Normal };
+enum class Start { GuideFloor, CoverFloor, First, Normal };
 
 void run(benchmark::State& state, const char* name, const QString& program, Start start) {
   // The normal start's root is made by one untimed start before the timed ones.
   QTemporaryDir warmRoot;
-  if (start == Start::Normal && startOnce(state, program, warmRoot.path()) < 0) return;
+  if (start == Start::Normal && startOnce(&state, program, warmRoot.path()) < 0) return;
   std::vector<CpuTimes>& cpu = g_cpu[name].emplace_back();
+  const bool floor = start == Start::GuideFloor || start == Start::CoverFloor;
   for (auto _ : state) {
     QTemporaryDir freshRoot;
-    const QString root = start == Start::Floor    ? QString()
-                         : start == Start::First ? freshRoot.path()
-                                                 : warmRoot.path();
+    const QString root = floor ? QString() : start == Start::First ? freshRoot.path() : warmRoot.path();
     CpuTimes times;
-    const double seconds = startOnce(state, program, root, &times);
+    const double seconds = startOnce(&state, program, root, &times, start == Start::CoverFloor ? "cover" : "guide");
     if (seconds < 0) break;
     cpu.push_back(times);
     state.SetIterationTime(seconds);
@@ -131,8 +140,33 @@ BENCHMARK(BM_FirstStart_App)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 void BM_NormalStart_App(benchmark::State& state) { run(state, "BM_NormalStart_App", QStringLiteral(ZQ_APP_BINARY), Start::Normal); }
 BENCHMARK(BM_NormalStart_App)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
 
-void BM_ColdStart_Floor(benchmark::State& state) { run(state, "BM_ColdStart_Floor", QStringLiteral(ZQ_FLOOR_BINARY), Start::Floor); }
-BENCHMARK(BM_ColdStart_Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
+void BM_FirstStart_Floor(benchmark::State& state) {
+  run(state, "BM_FirstStart_Floor", QStringLiteral(ZQ_FLOOR_BINARY), Start::GuideFloor);
+}
+BENCHMARK(BM_FirstStart_Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
+
+void BM_NormalStart_Floor(benchmark::State& state) {
+  run(state, "BM_NormalStart_Floor", QStringLiteral(ZQ_FLOOR_BINARY), Start::CoverFloor);
+}
+BENCHMARK(BM_NormalStart_Floor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(5);
+
+// Both pairs write the same picture: the app's first frame of each start and its floor's.
+bool sameFrames() {
+  QTemporaryDir fresh, warm;
+  QImage first, normal, guide, cover;
+  const QString app = QStringLiteral(ZQ_APP_BINARY), floor = QStringLiteral(ZQ_FLOOR_BINARY);
+  if (startOnce(nullptr, app, fresh.path(), nullptr, "guide", &first) < 0 ||
+      startOnce(nullptr, app, warm.path()) < 0 ||  // leaves the root a later start finds
+      startOnce(nullptr, app, warm.path(), nullptr, "guide", &normal) < 0 ||
+      startOnce(nullptr, floor, QString(), nullptr, "guide", &guide) < 0 ||
+      startOnce(nullptr, floor, QString(), nullptr, "cover", &cover) < 0) {
+    std::fprintf(stderr, "a start failed\n");
+    return false;
+  }
+  const bool a = zq::bench::sameScreen("first start: the first-run guide", first, guide);
+  const bool b = zq::bench::sameScreen("normal start: the launch cover", normal, cover);
+  return a && b;
+}
 
 double median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -155,7 +189,8 @@ std::vector<double> repetitionMedians(const std::string& name, double CpuTimes::
 // "<name> CPU time <what>, ratio (app / minimal Qt program): median m, repetitions lo to hi".
 void printCpuRatio(const std::string& name, const char* what, double CpuTimes::*field) {
   const std::vector<double> ours = repetitionMedians(name, field);
-  const std::vector<double> floor = repetitionMedians("BM_ColdStart_Floor", field);
+  const std::string floorName = name.substr(0, name.rfind('_')) + "_Floor";
+  const std::vector<double> floor = repetitionMedians(floorName, field);
   const double a = median(ours), b = median(floor);
   if (a <= 0 || b <= 0) return;
   std::vector<double> ratios;
@@ -171,6 +206,10 @@ void printCpuRatio(const std::string& name, const char* what, double CpuTimes::*
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  if (!sameFrames()) {
+    std::fprintf(stderr, "a floor did not write the same first frame: its ratio would not compare like with like\n");
+    return 1;
+  }
   // The repetitions of the app and of the floor run interleaved, so that a change in the
   // machine's load during the run falls on both sides alike (a flag given overrides it).
   std::vector<char*> args(argv, argv + argc);
@@ -180,11 +219,11 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&count, args.data());
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double floor = reporter.time("BM_ColdStart_Floor");
   for (const char* name : {"BM_FirstStart_App", "BM_NormalStart_App"}) {
-    const double ours = reporter.time(name);
+    const std::string floorName = std::string(name).substr(0, std::string(name).rfind('_')) + "_Floor";
+    const double ours = reporter.time(name), floor = reporter.time(floorName);
     if (ours > 0 && floor > 0) {
-      const auto [low, high] = reporter.range(name, "BM_ColdStart_Floor");
+      const auto [low, high] = reporter.range(name, floorName);
       std::printf("%s to the first frame, ratio (app / minimal Qt program): median %.2f, repetitions %.2f to %.2f "
                   "(%.1f ms / %.1f ms)\n",
                   name + 3, ours / floor, low, high, ours, floor);

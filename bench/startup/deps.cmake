@@ -3,4 +3,4 @@ target_compile_definitions(${target} PRIVATE
   ZQ_APP_BINARY="$<TARGET_FILE:dunecast>"
   ZQ_FLOOR_BINARY="$<TARGET_FILE:bench_startup_floor>")
 add_dependencies(${target} dunecast bench_startup_floor)
-set(ZQ_BENCH_DEPS Qt6::Core)
+set(ZQ_BENCH_DEPS Qt6::Gui)

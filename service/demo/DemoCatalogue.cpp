@@ -311,6 +311,8 @@ std::optional<Catalogue> Catalogue::load(const QString& path, QString* error) {
       p.coins = o.value(QLatin1String("coins")).toDouble();
       p.tickets = o.value(QLatin1String("tickets")).toInteger();
       p.vip = o.value(QLatin1String("vip")).toBool();
+      p.points = o.value(QLatin1String("points")).toInteger();
+      p.extInfo = o.value(QLatin1String("extInfo")).toObject();
       if (o.contains(QLatin1String("collected"))) p.collected = reader.ids(o.value(QLatin1String("collected")), p.name);
       c.people.push_back(std::move(p));
     }
@@ -416,6 +418,7 @@ std::optional<Catalogue> Catalogue::load(const QString& path, QString* error) {
   }
   c.premiumPicks = reader.ids(root.value(QLatin1String("premiumPicks")), QStringLiteral("premium picks"));
   for (const QJsonValue& v : root.value(QLatin1String("keywords")).toArray()) c.keywords.push_back(v.toString());
+  c.pointGoods = root.value(QLatin1String("pointGoods")).toArray();
 
   if (reader.ok()) demoCheck(c, reader);
   if (!reader.ok()) {

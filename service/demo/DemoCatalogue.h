@@ -8,6 +8,8 @@
 //
 // Everything a list shows is derived from the records here: a list names its books by
 // id, and the service builds every row from the book itself.
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 
 #include <map>
@@ -68,6 +70,8 @@ struct Person {
   qint64 tickets = 0;  // fen
   bool vip = false;
   std::vector<qint64> collected;  // other people's listen collections this account collected
+  qint64 points = 0;      // demo accounts: the points balance a run starts from
+  QJsonObject extInfo;    // demo accounts: the rest of their extra information
 };
 
 struct Category {
@@ -163,6 +167,7 @@ struct Catalogue {
   std::vector<Channel> channels;
   std::vector<qint64> premiumPicks;
   std::vector<QString> keywords;
+  QJsonArray pointGoods;  // what points buy: groups {"typeName","subList":[items]}, as served
 
   const Book* book(qint64 id) const;
   const Programme* programme(qint64 id) const;

@@ -140,7 +140,7 @@ QString ZQProxyManager::MD5DigestToNSStringWithStr(const QString& text) { return
 
 QString ZQProxyManager::authorizationString(const ZQProxyParams& p) {
   if (p.appKey.isEmpty() || p.appSecret.isEmpty()) return QString();
-  const qint64 ms = Clock::current()->now().toMSecsSinceEpoch() + p.clockOffsetMs;
+  const qint64 ms = Clock::current()->nowMs() + p.clockOffsetMs;
   const qint64 seconds = qint64(std::floor(double(ms) / 1000.0));
   // The value depends only on the credentials and the second: every address rewritten in
   // the same second on this thread reuses it.
@@ -172,11 +172,9 @@ QString ZQProxyManager::freeUrlWithOriginUrl(const ZQProxyParams& p, const QStri
   // The origin is percent-encoded whole, so its own "&", "#" or "=" stay inside "url=".
   const QString authorization = authorizationString(p);
   const QByteArray origin = QUrl::toPercentEncoding(originUrl);
-  QString out;
-  out.reserve(7 + p.proxyUrl.size() + 6 + authorization.size() + 5 + origin.size());
-  out.append(QLatin1String("http://")).append(p.proxyUrl).append(QLatin1String("/?xyz=")).append(authorization);
-  out.append(QLatin1String("&url=")).append(QLatin1String(origin));
-  return out;
+  // Built in one piece: one allocation, the encoded origin widened as it is copied.
+  return QLatin1String("http://") % p.proxyUrl % QLatin1String("/?xyz=") % authorization % QLatin1String("&url=") %
+         QLatin1String(origin);
 }
 
 QString ZQProxyManager::freeUrlWithOriginUrl(const QString& originUrl) const {

@@ -249,6 +249,47 @@ void ZQCacheHelper::deleteListenerGroupDetailWithGroupId(qint64 groupId) {
   ZQKeyValueStoreHelper::store()->deleteObjectById(listenerGroupDetailKey(groupId), name(kGroupDetailTable));
 }
 
+// ---- Listener-group lists ----
+
+void ZQCacheHelper::createListenerGroupsTable() {
+  ZQKeyValueStoreHelper::store()->createTableWithName(name(kListenerGroupsTable));
+}
+
+ZQOptionalList<ZQListenerGroupDetail> ZQCacheHelper::getListenerGroups(const QString& recordId, bool ignoreExpire) {
+  const auto store = ZQKeyValueStoreHelper::store();
+  store->createTableWithName(name(kListenerGroupsTable));
+  const auto item = store->getKeyValueItemById(recordId, name(kListenerGroupsTable));
+  if (!ignoreExpire && !ZQKeyValueStoreHelper::shareKeyValueStoreHelper().checkCacheValid(item, kListenerGroupsLifetime)) {
+    return std::nullopt;
+  }
+  ZQList<ZQListenerGroupDetail> groups;
+  if (!item || !item->itemObject.isArray()) return groups;
+  const QJsonArray stored = item->itemObject.toArray();
+  for (const QJsonValue& entry : stored) {
+    if (auto group = ZQListenerGroupDetail::listenerGroupDetailWithDict(entry)) groups.append(group);
+  }
+  return groups;
+}
+
+void ZQCacheHelper::cacheListenerGroups(const ZQList<ZQListenerGroupDetail>& groups, const QString& recordId) {
+  QJsonArray stored;
+  for (const auto& group : groups) {
+    if (const auto dict = ZQListenerGroupDetail::convertToDictWithGroupDetail(group.get())) stored.append(*dict);
+  }
+  const auto store = ZQKeyValueStoreHelper::store();
+  store->createTableWithName(name(kListenerGroupsTable));
+  store->deleteObjectById(recordId, name(kListenerGroupsTable));
+  store->putObject(stored, recordId, name(kListenerGroupsTable));
+}
+
+void ZQCacheHelper::deleteListenerGroups(const QString& recordId) {
+  ZQKeyValueStoreHelper::store()->deleteObjectById(recordId, name(kListenerGroupsTable));
+}
+
+void ZQCacheHelper::expireListenerGroups(const QString& recordId) {
+  ZQKeyValueStoreHelper::store()->cleanDataCrateTimeWithId(recordId, name(kListenerGroupsTable));
+}
+
 // ---- Clearing and expiring ----
 
 void ZQCacheHelper::cleanBookCityRankingData() {

@@ -50,6 +50,27 @@ class ZQCacheHelper {
   // "listener_group_detail_id<id>_key".
   static QString listenerGroupDetailKey(qint64 groupId);
 
+  // ---- Listener-group lists ----
+  // The records of "listener_groups_cache_table": lists of group dictionaries in the form
+  // convertToDictWithGroupDetail gives, fresh for a day.
+  static constexpr const char* kRecommendGroupsKey = "recommend_listener_group_cache_key";
+  static constexpr const char* kHotGroupsKey = "hot_listener_group_cache_key";
+  static constexpr const char* kMyGroupsByActiveKey = "my_listener_groups_sort_by_active_cache_key";
+  static constexpr const char* kQuickGroupsKey = "quick_listener_groups_cache_key";
+  static constexpr const char* kMyGroupsKey = "my_listener_groups_cache_key";
+  static constexpr double kListenerGroupsLifetime = 86400;
+  static void createListenerGroupsTable();
+  // The record's groups, in stored order, skipping entries that give no group (a value
+  // that is not a list gives none). Unless `ignoreExpire`, a record that is not fresh by
+  // the store's rule (ZQKeyValueStoreHelper::checkCacheValid) gives nothing; a missing
+  // record read past that rule (ignored, or offline) gives an empty list.
+  static ZQOptionalList<ZQListenerGroupDetail> getListenerGroups(const QString& recordId, bool ignoreExpire);
+  // Deletes the record, then stores the list under it (so its time is now).
+  static void cacheListenerGroups(const ZQList<ZQListenerGroupDetail>& groups, const QString& recordId);
+  static void deleteListenerGroups(const QString& recordId);
+  // Keeps the record but makes it never fresh again.
+  static void expireListenerGroups(const QString& recordId);
+
   // ---- Book-city recommendations ----
   // Empties the table, then stores each record's stored form under its position × 10.
   static void cacheBookCityRecommendData(const ZQList<ZQRecommend>& recommends);

@@ -75,9 +75,9 @@ TEST_F(PointsApiTest, ChangedFieldsAreSentOnTheNextStart) {
 TEST_F(PointsApiTest, RepliesBecomeRecords) {
   auto missions = std::make_shared<ZQMissionListApi>();
   ASSERT_TRUE(run(missions).succeeded);
-  ASSERT_EQ(missions->groups.size(), 1);
+  ASSERT_EQ(missions->groups.size(), 2);
   EXPECT_EQ(missions->groups[0]->groupName, "每日任务");
-  ASSERT_EQ(missions->groups[0]->missions.size(), 2);
+  ASSERT_EQ(missions->groups[0]->missions.size(), 6);
   const ZQMissionSingle& ad = *missions->groups[0]->missions[1];
   EXPECT_EQ(ad.missionId, 9);
   EXPECT_EQ(ad.integral, 2);
@@ -86,10 +86,10 @@ TEST_F(PointsApiTest, RepliesBecomeRecords) {
 
   auto goods = std::make_shared<ZQExchangeListApi>();
   ASSERT_TRUE(run(goods).succeeded);
-  ASSERT_EQ(goods->groups.size(), 1);
-  ASSERT_EQ(goods->groups[0]->items.size(), 1);
-  EXPECT_EQ(goods->groups[0]->items[0]->itemId, 501);
-  EXPECT_EQ(goods->groups[0]->items[0]->point, 100);
+  ASSERT_EQ(goods->groups.size(), 2);
+  ASSERT_EQ(goods->groups[1]->items.size(), 3);
+  EXPECT_EQ(goods->groups[1]->items[0]->itemId, 501);
+  EXPECT_EQ(goods->groups[1]->items[0]->point, 100);
 
   auto history = std::make_shared<ZQTaskHistoryApi>();
   history->type = 1;

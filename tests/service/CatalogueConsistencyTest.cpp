@@ -492,6 +492,48 @@ TEST_F(CatalogueConsistency, BoughtChaptersPlayForTheBuyerAndThePriceListsThem) 
   EXPECT_TRUE(listed) << "the book is among the bought books";
 }
 
+TEST_F(CatalogueConsistency, AnExchangeSpendsTheAccountsPointsOnceAndIsListedAsARedeemRecord) {
+  const auto balance = [&](const QString& token) {
+    return call("userclient/userExtInfo", {{"type", "0"}, {"token", token}}).value("data").toObject().value("point").toInteger(-1);
+  };
+  const auto swap = [&](const QString& id, const QString& point, const QString& reqId) {
+    return call("integral/pointSwap", {{"id", id}, {"point", point}, {"reqId", reqId}, {"token", kDemoToken}});
+  };
+  const auto redeemed = [&](const QString& token) {
+    return list(call("integral/pointRecordList", {{"type", "2"}, {"pageNum", "1"}, {"pageSize", "20"}, {"token", token}}));
+  };
+  const qint64 start = balance(kDemoToken);
+  ASSERT_EQ(start, 460);
+  // The goods are the catalogue's, priced as they are exchanged.
+  qint64 price = -1;
+  for (const QJsonValue& group : list(call("integral/swapList", {{"token", kDemoToken}}))) {
+    for (const QJsonValue& item : group.toObject().value("subList").toArray()) {
+      if (item.toObject().value("name").toString() == "7天VIP") price = item.toObject().value("point").toInteger();
+    }
+  }
+  ASSERT_EQ(price, 300);
+  // Refused: an unknown item, a stale price; neither spends anything.
+  EXPECT_NE(swap("999", "300", "r0").value("status").toInt(), 0);
+  EXPECT_NE(swap("601", "299", "r0").value("status").toInt(), 0);
+  EXPECT_EQ(balance(kDemoToken), start);
+  // Spent once, even when the same exchange is sent again.
+  EXPECT_EQ(swap("601", "300", "r1").value("status").toInt(-1), 0);
+  EXPECT_EQ(swap("601", "300", "r1").value("status").toInt(-1), 0);
+  EXPECT_EQ(balance(kDemoToken), start - 300);
+  // What the balance cannot pay is refused.
+  const QJsonObject dear = swap("602", "1000", "r2");
+  EXPECT_NE(dear.value("status").toInt(), 0);
+  EXPECT_EQ(dear.value("msg").toString(), "积分不足");
+  EXPECT_EQ(balance(kDemoToken), start - 300);
+  const QJsonArray records = redeemed(kDemoToken);
+  ASSERT_EQ(records.size(), 1);
+  EXPECT_EQ(records[0].toObject().value("entityName").toString(), "7天VIP");
+  EXPECT_EQ(records[0].toObject().value("point").toInteger(), 300);
+  // Another account's points and records are its own.
+  EXPECT_EQ(balance(kOtherToken), 40);
+  EXPECT_TRUE(redeemed(kOtherToken).isEmpty());
+}
+
 TEST(CatalogueFile, AReferenceToNoRecordStopsTheServiceWithTheFault) {
   QFile source(QStringLiteral(ZQ_DEMO_CATALOGUE_FILE));
   ASSERT_TRUE(source.open(QIODevice::ReadOnly));

@@ -161,3 +161,26 @@ TEST_F(OutsideRoutes, CloudStoreKeepsTheFileUnderItsKeyAndAnswersBothFileIdForms
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OutsideRoutes, TheHelpCentrePagesAreServedByNameAndRecordedWithTheirQuery) {
+  const HttpReply index = client.get("/h5/help/index?token=tok%2B1&imei=YWJj");
+  ASSERT_EQ(index.status, 200);
+  EXPECT_TRUE(index.body.contains("TiqMoJS.jumpToHelp"));
+  EXPECT_TRUE(QString::fromUtf8(index.body).contains(QStringLiteral("帮助中心")));
+  const HttpReply article = client.get("/h5/help/download?token=t&imei=i");
+  ASSERT_EQ(article.status, 200);
+  EXPECT_TRUE(QString::fromUtf8(article.body).contains(QStringLiteral("如何下载有声书")));
+  // Only plain names: no other folder, no file of another kind.
+  for (const char* target : {"/h5/help/nothing", "/h5/help/..%2Fpages%2Foutside", "/h5/help/index.html",
+                             "/h5/help/%2E%2E/outside"}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(client.get(target).status, 404);
+  }
+  const QJsonArray received = client.get("/_test/received?path=%2Fh5%2Fhelp%2Findex").json().value("list").toArray();
+  ASSERT_EQ(received.size(), 1);
+  EXPECT_EQ(received[0].toObject().value("query").toObject().value("token"), "tok+1");
+}
+
+}  // namespace

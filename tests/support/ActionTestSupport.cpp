@@ -79,6 +79,17 @@ QVariantMap ActionTestSupport::lastParams(const QString& path) const {
   return params;
 }
 
+QVariantMap ActionTestSupport::lastParamsWith(const QString& path, const QString& key, const QString& value) const {
+  const QJsonArray list = received(path);
+  for (auto it = list.end(); it != list.begin();) {
+    const QJsonObject one = (--it)->toObject();
+    QVariantMap params = one.value(QLatin1String("query")).toObject().toVariantMap();
+    params.insert(one.value(QLatin1String("form")).toObject().toVariantMap());
+    if (params.value(key).toString() == value) return params;
+  }
+  return {};
+}
+
 void ActionTestSupport::failNext(const QString& path, const QString& query) const {
   control(*service, QStringLiteral("/_test/fail?path=") + path + QStringLiteral("&times=1&") + query);
 }

@@ -28,6 +28,8 @@ class ActionTestSupport {
   int arrived(const QString& path) const;
   // The query and form parameters of the last request of `path` (empty when none came).
   QVariantMap lastParams(const QString& path) const;
+  // The same of the last request of `path` whose `key` was `value` (compared as text).
+  QVariantMap lastParamsWith(const QString& path, const QString& key, const QString& value) const;
   // Makes the next request to `path` end as `query` says (a /_test/fail rule, once).
   void failNext(const QString& path, const QString& query = QStringLiteral("status=500")) const;
   // `expected` ⊆ `actual`, compared as texts; reports every difference.

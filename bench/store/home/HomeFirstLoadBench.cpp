@@ -126,6 +126,16 @@ int visibleRows(ZQListenBarRecommendVC& page) { return int(page.contentTV()->vis
 
 int g_ourRows = -1;
 
+// One timed first load: the page opened (both entries read, parsed and composed) and its
+// first frame drawn. Each side's timed work is one function of its own, which an
+// instruction count (callgrind's --toggle-collect) can take apart from the untimed work
+// around it.
+[[gnu::noinline]] ZQListenBarRecommendVC* firstLoad(QImage* frame) {
+  auto* page = new ZQListenBarRecommendVC;
+  *frame = ui::renderView(page->view(), kScale, true);
+  return page;
+}
+
 void BM_Home_FirstLoadFromCache(benchmark::State& state) {
   const Root& r = root();
   if (!r.error.isEmpty()) {
@@ -133,9 +143,8 @@ void BM_Home_FirstLoadFromCache(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    auto* page = new ZQListenBarRecommendVC;
-    ui::View* view = page->view();  // loads the page: both entries read, parsed and composed
-    const QImage frame = ui::renderView(view, kScale, true);
+    QImage frame;
+    ZQListenBarRecommendVC* page = firstLoad(&frame);
     const ZQListenBarRecommendVM& vm = *page->vcModel();
     // Built from the cache: the demo page's 7 sections and two picks, rows on screen.
     if (vm.recommends().size() != 7 || vm.perDayRecommends().size() != 2 || vm.recommendBanners().isEmpty() ||
@@ -447,13 +456,18 @@ QImage floorHome(FloorReader& reader, const Root& r, const HomeArt& art, int* ro
   return frame;
 }
 
+// The floor's timed work, as firstLoad() is ours.
+[[gnu::noinline]] QImage floorFirstLoad(FloorReader& reader, const Root& r, const HomeArt& art, int* rows) {
+  return floorHome(reader, r, art, rows);
+}
+
 void BM_Home_BareFloor(benchmark::State& state) {
   const Root& r = root();
   FloorReader reader;
   const HomeArt art;
   for (auto _ : state) {
     int rows = 0;
-    const QImage frame = floorHome(reader, r, art, &rows);
+    const QImage frame = floorFirstLoad(reader, r, art, &rows);
     if (rows < 0) {
       state.SkipWithError("the stored entries were not read");
       break;
@@ -476,10 +490,13 @@ struct LoadedHome {
   ZQListenBarRecommendVC* page;
 };
 
+// The pair's timed frames, one function each (as firstLoad()).
+[[gnu::noinline]] QImage viewLayerFrame(LoadedHome& home) { return home.frame(); }
+
 void BM_HomeFrame_ViewLayer(benchmark::State& state) {
   root();
   LoadedHome home;
-  for (auto _ : state) benchmark::DoNotOptimize(home.frame().constBits());
+  for (auto _ : state) benchmark::DoNotOptimize(viewLayerFrame(home).constBits());
 }
 
 QImage paintedHome(const ZQListenBarRecommendVM& vm, const HomeArt& art) {
@@ -492,11 +509,15 @@ QImage paintedHome(const ZQListenBarRecommendVM& vm, const HomeArt& art) {
   return frame;
 }
 
+[[gnu::noinline]] QImage paintedFrame(const ZQListenBarRecommendVM& vm, const HomeArt& art) {
+  return paintedHome(vm, art);
+}
+
 void BM_HomeFrame_BareQt(benchmark::State& state) {
   root();
   LoadedHome home;
   const HomeArt art;
-  for (auto _ : state) benchmark::DoNotOptimize(paintedHome(*home.page->vcModel(), art).constBits());
+  for (auto _ : state) benchmark::DoNotOptimize(paintedFrame(*home.page->vcModel(), art).constBits());
 }
 
 // Both pairs draw the same screen.

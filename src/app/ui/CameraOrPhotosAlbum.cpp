@@ -19,15 +19,24 @@ const std::string kLibrary = "assetsLibrary";
 const std::string kForwarder = "imagePickerForwarder";
 constexpr int kLimitScaleRatio = 5;
 
-// Hands the picker's answers to the picker operations of one screen.
+// Hands the picker's answers to the picker operations of one screen, or to the screen
+// itself when it takes the picked picture as it is (it is then the picker's delegate).
 class PickerForwarder final : public QObject, public ImagePickerDelegate {
  public:
   explicit PickerForwarder(ui::ViewController* screen) : QObject(screen), m_screen(screen) {}
   void imagePickerDidFinishPicking(ImagePicker* picker, const ImagePickerInfo& info) override {
-    if (m_screen) imagePickerControllerDidFinishPickingMediaWithInfo(m_screen, picker, info);
+    if (auto* own = dynamic_cast<ImagePickerDelegate*>(m_screen.data())) {
+      own->imagePickerDidFinishPicking(picker, info);
+    } else if (m_screen) {
+      imagePickerControllerDidFinishPickingMediaWithInfo(m_screen, picker, info);
+    }
   }
   void imagePickerDidCancel(ImagePicker* picker) override {
-    if (m_screen) imagePickerControllerDidCancel(m_screen, picker);
+    if (auto* own = dynamic_cast<ImagePickerDelegate*>(m_screen.data())) {
+      own->imagePickerDidCancel(picker);
+    } else if (m_screen) {
+      imagePickerControllerDidCancel(m_screen, picker);
+    }
   }
 
  private:

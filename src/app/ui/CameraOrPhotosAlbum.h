@@ -30,7 +30,9 @@ PhotoLibrary* assetsLibrary(ui::ViewController* vc);
 void setAssetsLibrary(ui::ViewController* vc, PhotoLibrary* library);
 
 // Each returns whether the picker was shown: false when the source is unavailable or a
-// screen is missing. `delegate` is the screen whose picker operations below run.
+// screen is missing. `delegate` is the screen whose picker operations below run; a
+// delegate screen that is an ImagePickerDelegate gets the picker's answers itself (no
+// crop step).
 bool showCameraControllerFromViewController(ui::ViewController* vc, ui::ViewController* presenting,
                                             ui::ViewController* delegate);
 bool showMediaBrowserFromViewController(ui::ViewController* vc, ui::ViewController* presenting,

@@ -15,7 +15,7 @@
 #include "account/requests/ZQPlayHistorySync.h"
 #include "account/ui/login/ZQLoginViewController.h"
 #include "account/ui/security/ZQSocialBindingVC.h"
-#include "ads/ZQAdsManager.h"
+#include "ads/ui/ZQAdsManager.h"
 #include "ads/ZQOpenAdManager.h"
 #include "app/ZQHotPatchManager.h"
 #include "app/ZQOnlineParams.h"
@@ -27,6 +27,7 @@
 #include "base/InternalNullExtention.h"
 #include "data/ZQCacheHelper.h"
 #include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
 #include "data/ZQDataManager.h"
 #include "data/ZQImageCacheManager.h"
 #include "data/ZQKeyValueStoreHelper.h"
@@ -59,6 +60,7 @@
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
+#include "reader/bookshelf/ZQRBoughtBookStoreHelper.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/network/ZQRRequest.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
@@ -147,6 +149,9 @@ void ZQAppDelegate::installStartupWiring() {
     services.coverUpdateAfterUpgrade = [] { ZQDataManager::shareDataManger().getCoverForDownLoadAndRecordWhenDatabaseUpdate(); };
     ZQUserManager::shareUserManager().setServices(std::move(services));
   }
+  // Step 21 of the main database's migration adds the bought-book table's stamp column.
+  ZQDBManager::shareDBManager().dbOperation().setBoughtBookStoreMigration(
+      [] { return ZQRBoughtBookStoreHelper::updateBoughtBookStoreTableToVersion1(); });
   ZQRReaderServices::install();
 
   // The data facade's requests.

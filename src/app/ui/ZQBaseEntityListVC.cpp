@@ -1,8 +1,11 @@
 #include "app/ui/ZQBaseEntityListVC.h"
 
+#include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQColorSetting.h"
+#include "app/ui/ZQNavigationBarItem.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -24,6 +27,24 @@ void ZQBaseEntityListVC::viewDidLoad() {
   addEmptyView();
   addLoadingWaitingView();
   addNoDataView();
+}
+
+void ZQBaseEntityListVC::addDetailBarAndTable(const QColor& background) {
+  view()->setBackgroundColor(background);
+  addCustomNavigationBar(this);
+  setVCTitle(this, title());
+  QPointer<ZQBaseEntityListVC> self(this);
+  setBackBarButtonItemWithTarget(this, this, [self] {
+    if (self && self->navigationController()) self->navigationController()->popViewController(true);
+  });
+  addRightNavigationPlayingBarItemForFrame(this, QRectF(0, 0, 50, 40));
+  ui::TableView* table = tableView();
+  const double bar = customBarHeight();
+  const QRectF b = view()->bounds();
+  table->setFrame(QRectF(0, bar, b.width(), b.height() - bar));
+  table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+  table->setShowsVerticalScrollIndicator(false);
+  table->setBackgroundColor(background);
 }
 
 ui::TableView* ZQBaseEntityListVC::tableView() {

@@ -16,6 +16,10 @@ class ZQBaseEntityListVC : public ZQBaseVC, public ui::TableViewDataSource, publ
   explicit ZQBaseEntityListVC(QObject* parent = nullptr);
 
   void viewDidLoad() override;
+  // A detail screen's frame: the view in `background`, the custom bar with the screen's
+  // title, a back item that pops and the now-playing button, and the table filling the
+  // view below the bar, without separators or scroll indicator, in the same colour.
+  void addDetailBarAndTable(const QColor& background);
 
   // Created on first use over the screen's whole view.
   ui::TableView* tableView();

@@ -21,7 +21,7 @@
 #include "pay/ui/ZQVipMemberVC.h"
 #include "platform/foundation/Application.h"
 #include "platform/ui/NavigationController.h"
-#include "reader/ZQRBookHistoryInfo.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRRouter.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"

@@ -24,6 +24,7 @@
 #include "mine/ui/ZQAccountArt.h"
 #include "mine/ui/ZQAccountHeaderView.h"
 #include "mine/ui/ZQAccountIndicateView.h"
+#include "mine/ui/ZQAboutUsVC.h"
 #include "mine/ui/ZQHelpAndFeedBackVC.h"
 #include "mine/ui/settings/ZQSettingVC.h"
 #include "pay/ui/ZQStandingListVC.h"
@@ -534,7 +535,7 @@ void ZQAccountVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexP
       UrlOpener::open(QUrl::fromEncoded(QUrl::toPercentEncoding(address, ":/?&=%")));
       break;
     }
-    case kAboutRow: pushNotBuiltYet(QStringLiteral("关于我们")); break;
+    case kAboutRow: push(new ZQAboutUsVC); break;
     case kSettingsRow: push(new ZQSettingVC); break;
     default: break;
   }
@@ -545,13 +546,6 @@ void ZQAccountVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexP
 void ZQAccountVC::push(ui::ViewController* vc) {
   if (ui::NavigationController* nav = navigationController()) nav->pushViewController(vc, true);
   else delete vc;
-}
-
-void ZQAccountVC::pushNotBuiltYet(const QString& title) {
-  auto* page = new ZQBaseVC;
-  page->setTitle(title);
-  page->setNotBuiltYet(true);
-  push(page);
 }
 
 void ZQAccountVC::presentLoginVC() {

@@ -121,7 +121,6 @@ class ZQAccountVC : public ZQBaseVC,
   void handleFeedbackCheck(const Notification& notification);
   void push(ui::ViewController* vc);
   // A screen that another part of the app builds, not there yet: the base screen's page.
-  void pushNotBuiltYet(const QString& title);
   void showAnnouncerGuideIfNeeded();
   void removeAnnouncerGuide();
 

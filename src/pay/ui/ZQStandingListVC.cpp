@@ -194,6 +194,9 @@ void ZQStandingListVC::createCommands() {
       dispatchMain([self] {
         if (!self || !self->m_dialogVC) return;
         self->m_dialogVC->dismiss();
+        // It fades out on its own; it goes when the menu opens again or with the page.
+        if (self->m_closedDialogVC) self->m_closedDialogVC->deleteLater();
+        self->m_closedDialogVC = self->m_dialogVC;
         self->m_dialogVC = nullptr;
       });
     }
@@ -348,8 +351,9 @@ void ZQStandingListVC::onNaviMoreButtonTap() {
        ZQRPopDialogItem::dialogItemWithImageName(QStringLiteral("icon_more_integral_rules"), QStringLiteral("积分规则"))});
   menu->setDefaultAppearance();
   menu->setDidClickItemCommand(m_moreItemCommand);
-  // A menu left over from an earlier opening goes with its controller.
+  // Menus left over from earlier openings go with their controllers.
   if (m_dialogVC) m_dialogVC->deleteLater();
+  if (m_closedDialogVC) m_closedDialogVC->deleteLater();
   m_dialogVC = ZQPopDialogVC::popDialogVC();
   m_dialogVC->setParent(this);
   m_dialogVC->show(menu);

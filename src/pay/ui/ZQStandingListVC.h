@@ -105,6 +105,7 @@ class ZQStandingListVC : public ZQBaseVC,
   QPointer<ZQExchangeListVC> m_exchangeListVC;
   std::shared_ptr<ZQRCommand> m_moreItemCommand;
   QPointer<ZQPopDialogVC> m_dialogVC;
+  QPointer<ZQPopDialogVC> m_closedDialogVC;  // the last one closed by a choice, fading out
   QPointer<ZQErrorView> m_errorView;
   QPointer<ZQLoadingWaitingView> m_loadingView;
   QPointer<ui::Button> m_moreButton;

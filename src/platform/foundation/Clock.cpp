@@ -15,7 +15,7 @@ std::mutex g_clockMutex;
 std::shared_ptr<Clock> g_clock;
 }  // namespace
 
-double Clock::nowSeconds() const { return now().toMSecsSinceEpoch() / 1000.0; }
+double Clock::nowSeconds() const { return nowMs() / 1000.0; }
 
 std::shared_ptr<Clock> Clock::current() {
   std::lock_guard lock(g_clockMutex);
@@ -56,6 +56,8 @@ SystemClock::~SystemClock() {
 }
 
 QDateTime SystemClock::now() const { return QDateTime::currentDateTimeUtc(); }
+
+qint64 SystemClock::nowMs() const { return QDateTime::currentMSecsSinceEpoch(); }
 
 qint64 SystemClock::mediaTimeMs() const { return d->monotonic.elapsed(); }
 
@@ -109,11 +111,16 @@ void SystemClock::cancel(quint64 id) {
 
 // ---- VirtualClock -----------------------------------------------------------------
 
-VirtualClock::VirtualClock(QDateTime start) : m_start(start.toUTC()) {}
+VirtualClock::VirtualClock(QDateTime start) : m_start(start.toUTC()), m_startMs(m_start.toMSecsSinceEpoch()) {}
 
 QDateTime VirtualClock::now() const {
   std::lock_guard lock(m_mutex);
   return m_start.addMSecs(m_elapsedMs + m_wallOffsetMs);
+}
+
+qint64 VirtualClock::nowMs() const {
+  std::lock_guard lock(m_mutex);
+  return m_startMs + m_elapsedMs + m_wallOffsetMs;
 }
 
 qint64 VirtualClock::mediaTimeMs() const {

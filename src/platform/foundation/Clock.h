@@ -17,6 +17,8 @@ class Clock {
 
   // Wall time in UTC.
   virtual QDateTime now() const = 0;
+  // The same as milliseconds since 1970, without making a date (a tenth of the cost).
+  virtual qint64 nowMs() const { return now().toMSecsSinceEpoch(); }
   // Seconds since 1970 with millisecond precision.
   double nowSeconds() const;
   // Monotonic milliseconds, for animations and durations.
@@ -38,6 +40,7 @@ class SystemClock final : public Clock {
   SystemClock();
   ~SystemClock() override;
   QDateTime now() const override;
+  qint64 nowMs() const override;
   qint64 mediaTimeMs() const override;
   quint64 schedule(qint64 delayMs, Task task) override;
   void cancel(quint64 id) override;
@@ -55,6 +58,7 @@ class VirtualClock final : public Clock {
  public:
   explicit VirtualClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC));
   QDateTime now() const override;
+  qint64 nowMs() const override;
   qint64 mediaTimeMs() const override;
   quint64 schedule(qint64 delayMs, Task task) override;
   void cancel(quint64 id) override;
@@ -71,6 +75,7 @@ class VirtualClock final : public Clock {
  private:
   mutable std::mutex m_mutex;
   QDateTime m_start;
+  qint64 m_startMs = 0;  // m_start since 1970
   qint64 m_wallOffsetMs = 0;
   qint64 m_elapsedMs = 0;
   quint64 m_nextId = 1;

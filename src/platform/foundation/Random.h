@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide random source; tests seed it for repeatable runs.
 #include <QtGlobal>
+#include <initializer_list>
 
 namespace zq {
 
@@ -12,6 +13,9 @@ class Random {
   static void seed(quint64 seed);
   // Seeds from the system's entropy.
   static void seedRandomly();
+  // The next next32() calls answer these values, in order, before the generator resumes
+  // (tests that must script exact draws).
+  static void scriptNext32(std::initializer_list<quint32> values);
 };
 
 }  // namespace zq

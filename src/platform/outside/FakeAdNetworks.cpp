@@ -1,5 +1,7 @@
 #include "platform/outside/FakeAdNetworks.h"
 
+#include <utility>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -191,8 +193,19 @@ void FakeAdNetworks::bannerLoad(FakeBannerView* banner) {
   }
 }
 
+void FakeAdNetworks::releaseHeldNativeLoads() {
+  m_holdNative = false;
+  for (const auto& held : std::exchange(m_heldNative, {})) {
+    if (const auto ad = held.lock()) nativeLoad(ad.get());
+  }
+}
+
 void FakeAdNetworks::nativeLoad(FakeNativeAd* ad) {
   const std::weak_ptr<FakeNativeAd> self = ad->m_self;
+  if (m_holdNative) {
+    m_heldNative.push_back(self);
+    return;
+  }
   if (!m_native.empty()) {
     const auto [ok, payload] = m_native.front();
     m_native.pop_front();

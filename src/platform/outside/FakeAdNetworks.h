@@ -77,6 +77,10 @@ class FakeAdNetworks final : public AdNetworks {
   // The next native loads: content text, or a failure message.
   void queueNativeContent(const QByteArray& json) { m_native.push_back({true, json}); }
   void queueNativeFailure(const QString& error) { m_native.push_back({false, error.toUtf8()}); }
+  // While held, native loads wait; releasing answers each waiting load as it would have been.
+  void holdNativeLoads(bool hold) { m_holdNative = hold; }
+  int heldNativeLoads() const { return static_cast<int>(m_heldNative.size()); }
+  void releaseHeldNativeLoads();
   static QByteArray demoNativeContent();
 
   void setPrompt(std::shared_ptr<StandinPrompt> prompt) { m_prompt = std::move(prompt); }
@@ -93,6 +97,8 @@ class FakeAdNetworks final : public AdNetworks {
   std::vector<QPointer<FakeBannerView>> m_banners;
   std::map<QString, int> m_loadCounts;
   std::deque<std::pair<bool, QByteArray>> m_native;
+  bool m_holdNative = false;
+  std::vector<std::weak_ptr<FakeNativeAd>> m_heldNative;
   std::shared_ptr<StandinPrompt> m_prompt;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

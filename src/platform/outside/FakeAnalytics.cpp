@@ -17,6 +17,18 @@ Q_LOGGING_CATEGORY(lcAnalytics, "zq.analytics")
 
 namespace zq {
 
+namespace {
+// The stand-in is what a running app reports to (services.analytics "standin"): it keeps
+// the most recent records only, or a long session's every page view and tap would stay
+// in memory. When the record passes kFakeAnalyticsKept, its oldest quarter goes.
+constexpr size_t kFakeAnalyticsKept = 4096;
+template <typename T>
+void recordRecent(std::vector<T>& records, T&& record) {
+  if (records.size() >= kFakeAnalyticsKept) records.erase(records.begin(), records.begin() + kFakeAnalyticsKept / 4);
+  records.push_back(std::move(record));
+}
+}  // namespace
+
 Analytics& Analytics::shared() {
   const auto service = ServiceRegistry::getOrInstall<Analytics>([] { return std::make_shared<FakeAnalytics>(); });
   return *service;  // the registry keeps it alive
@@ -47,32 +59,32 @@ void FakeAnalytics::loadParameters() {
 void FakeAnalytics::start(const QString& appKey, int reportPolicy, const QString& channel) {
   // The key is a secret of the service: only its length is ever shown.
   qCDebug(lcAnalytics) << "start, key length" << appKey.size() << "policy" << reportPolicy << "channel" << channel;
-  m_calls.push_back({QStringLiteral("start"), {appKey, reportPolicy, channel}});
+  recordRecent(m_calls, Call{QStringLiteral("start"), {appKey, reportPolicy, channel}});
 }
 
 void FakeAnalytics::setAppVersion(const QString& version) {
-  m_calls.push_back({QStringLiteral("setAppVersion"), {version}});
+  recordRecent(m_calls, Call{QStringLiteral("setAppVersion"), {version}});
 }
 
 void FakeAnalytics::event(const QString& id) { event(id, {}); }
 
 void FakeAnalytics::event(const QString& id, const QVariantMap& attributes) {
   qCDebug(lcAnalytics) << "event" << id << attributes;
-  m_events.push_back({EventRecord::Plain, id, attributes, Clock::current()->mediaTimeMs()});
+  recordRecent(m_events, EventRecord{EventRecord::Plain, id, attributes, Clock::current()->mediaTimeMs()});
 }
 
 void FakeAnalytics::beginEvent(const QString& id) {
   qCDebug(lcAnalytics) << "begin" << id;
-  m_events.push_back({EventRecord::Begin, id, {}, Clock::current()->mediaTimeMs()});
+  recordRecent(m_events, EventRecord{EventRecord::Begin, id, {}, Clock::current()->mediaTimeMs()});
 }
 
 void FakeAnalytics::endEvent(const QString& id) {
   qCDebug(lcAnalytics) << "end" << id;
-  m_events.push_back({EventRecord::End, id, {}, Clock::current()->mediaTimeMs()});
+  recordRecent(m_events, EventRecord{EventRecord::End, id, {}, Clock::current()->mediaTimeMs()});
 }
 
 void FakeAnalytics::updateOnlineConfig() {
-  m_calls.push_back({QStringLiteral("updateOnlineConfig"), {}});
+  recordRecent(m_calls, Call{QStringLiteral("updateOnlineConfig"), {}});
   m_refreshPending = true;
   std::weak_ptr<bool> alive = m_alive;
   dispatchMain([this, alive] {
@@ -109,7 +121,7 @@ void FakeAnalytics::saveConversation(const QVariantList& list) const {
 QVariantList FakeAnalytics::conversation() const { return m_cachedConversation; }
 
 void FakeAnalytics::setupFeedback(const QString& appKey, FeedbackDelegate* delegate) {
-  m_calls.push_back({QStringLiteral("setupFeedback"), {appKey.size()}});
+  recordRecent(m_calls, Call{QStringLiteral("setupFeedback"), {appKey.size()}});
   m_delegate = delegate;
   const auto data = files::readAll(conversationPath());
   // A damaged file reads as an empty conversation; the next post rewrites it.
@@ -141,7 +153,7 @@ void FakeAnalytics::decide(std::deque<QString>& scripted, const QString& questio
 }
 
 void FakeAnalytics::fetch() {
-  m_calls.push_back({QStringLiteral("fetch"), {}});
+  recordRecent(m_calls, Call{QStringLiteral("fetch"), {}});
   decide(m_fetchFailures, QStringLiteral("analytics.fetch"), [this](const std::optional<QString>& error) {
     if (!error) {
       const auto data = files::readAll(conversationPath());
@@ -152,7 +164,7 @@ void FakeAnalytics::fetch() {
 }
 
 void FakeAnalytics::post(const QVariantMap& record) {
-  m_calls.push_back({QStringLiteral("post"), {record}});
+  recordRecent(m_calls, Call{QStringLiteral("post"), {record}});
   decide(m_postFailures, QStringLiteral("analytics.post"), [this, record](const std::optional<QString>& error) {
     if (!error) {
       const auto data = files::readAll(conversationPath());
@@ -180,7 +192,7 @@ void FakeAnalytics::injectStaffReply(const QString& content) {
 }
 
 void FakeAnalytics::checkNewReplies(const QString& appKey) {
-  m_calls.push_back({QStringLiteral("checkNewReplies"), {appKey.size()}});
+  recordRecent(m_calls, Call{QStringLiteral("checkNewReplies"), {appKey.size()}});
   std::weak_ptr<bool> alive = m_alive;
   if (m_checkFailures > 0 || !m_prompt) {
     const bool failed = m_checkFailures > 0;

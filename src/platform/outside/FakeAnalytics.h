@@ -47,7 +47,7 @@ class FakeAnalytics final : public Analytics {
   void post(const QVariantMap& record) override;
   void checkNewReplies(const QString& appKey) override;
 
-  // Test controls.
+  // Test controls. The records hold the most recent few thousand events and calls.
   const std::vector<EventRecord>& events() const { return m_events; }
   const std::vector<Call>& calls() const { return m_calls; }
   // Overrides a parameter (none removes it), applied from the next refresh on.

@@ -356,6 +356,30 @@ void fillBackground(QPainter& p, const QRectF& rect, const QColor& color) {
   p.fillRect(rect, color);
 }
 
+// Whether a subview drawn after `view`'s background hides all of it: a square, opaque,
+// untransformed subview whose frame holds `view`'s bounds, which lie on whole device
+// pixels (so the cover fills each of those pixels fully and alone). The rows of a list
+// and their content views, a page and the table filling it, each fill the same pixels
+// again; the hidden fill is left out. Not inside a path clip, whose soft edge blends each
+// fill once more, nor under a subview that reads its backdrop or is drawn apart.
+bool backgroundHiddenBySubview(QPainter& p, View* view, const QRectF& b) {
+  if (t_renderPathClips > 0 || p.opacity() < 1 || view->subviews().isEmpty()) return false;
+  const QTransform t = p.combinedTransform();
+  if (t.type() > QTransform::TxScale) return false;
+  const QRectF d = t.mapRect(b);
+  const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+  if (!whole(d.left()) || !whole(d.top()) || !whole(d.right()) || !whole(d.bottom())) return false;
+  for (View* sub : view->subviews()) {
+    if (sub->isHidden() || sub->alpha() < 1 || sub->hasViewAnimations() || !sub->transform().isIdentity() ||
+        sub->wantsBackdrop())
+      continue;
+    const Layer& S = sub->layer();
+    if (S.cornerRadius() > 0 || S.maskLayer || S.maskPath || sub->backgroundColor().alpha() < 255) continue;
+    if (sub->frame().contains(b)) return true;
+  }
+  return false;
+}
+
 // `visible`, when given, is the part of `view`'s coordinates that the clips of the views
 // above it let through: a subview drawn wholly outside it shows nothing and is skipped.
 void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* maskClip, const QRectF* visible) {
@@ -382,7 +406,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
                                                : view->backgroundColor();
   if (bg.alpha() > 0) {
     if (L.cornerRadius() > 0) p.fillPath(shape, bg);
-    else fillBackground(p, b, bg);
+    else if (!backgroundHiddenBySubview(p, view, b)) fillBackground(p, b, bg);
   }
   if (clips) {
     p.save();

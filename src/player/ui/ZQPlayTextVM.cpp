@@ -6,7 +6,7 @@
 
 #include "API/ZQAudioTextApi.h"
 #include "data/ZQSimpleDBCache.h"
-#include "reader/ZQRBookHistoryInfo.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/text/ZQREncryptHelper.h"
 #include "reader/text/ZQRResourcePathApi.h"
 

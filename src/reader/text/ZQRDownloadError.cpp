@@ -11,7 +11,7 @@ ZQRError ZQRDownloadError::downloadErrorWithCode(qint64 code, const QString& msg
     case kNothingToDownloadCode: text = QStringLiteral("没有可下载的章节了"); break;
     default: text = msg.isEmpty() ? QStringLiteral("获取章节内容失败") : msg; break;
   }
-  return ZQRError{QString::fromLatin1(kZQRDownloadErrorDomain), code, text, QString()};
+  return ZQRError{kZQRDownloadErrorDomain, code, text, QString()};
 }
 
 }  // namespace zq

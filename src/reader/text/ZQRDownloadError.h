@@ -7,7 +7,7 @@
 
 namespace zq {
 
-inline constexpr const char* kZQRDownloadErrorDomain = "com.zzharu.read.download.error";
+inline const QString kZQRDownloadErrorDomain = QStringLiteral("com.zzharu.read.download.error");
 
 class ZQRDownloadError {
  public:

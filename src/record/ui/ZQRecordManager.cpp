@@ -11,7 +11,6 @@
 #include "API/ZQGetUploadTokenApi.h"
 #include "API/ZQHTTPClient.h"
 #include "API/ZQHTTPParam.h"
-#include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQLGDynamicFrame.h"
 #include "models/ZQAudio.h"
@@ -27,6 +26,7 @@
 #include "platform/media/RecorderInput.h"
 #include "platform/media/SimplePlayer.h"
 #include "social/ui/ZQLGShareManager.h"
+#include "social/ui/groups/ui/ZQPostTopicManager.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -370,17 +370,7 @@ void ZQRecordManager::postPubilshAudioNoticeWithTitle(const QString& title, cons
 
 void ZQRecordManager::postNotice(const QString& title, const QString& content, qint64 groupId, qint64 fileId,
                                  const QString& path, qint64 seconds, bool result, bool republish) {
-  auto dynamic = std::make_shared<ZQListenerGroupDynamic>();
-  if (const auto user = ZQUserManager::shareUserManager().activeUser()) {
-    dynamic->userId = user->userId;
-    dynamic->userNick = user->nickname;
-    dynamic->userCover = user->cover;
-  }
-  dynamic->userRoleType = 0;
-  dynamic->createTime = double(Clock::current()->now().toMSecsSinceEpoch());
-  dynamic->contentType = 0;
-  dynamic->contentSource = 1;
-  dynamic->dynamicDesc = content;
+  auto dynamic = ZQPostTopicManager::localPostOfActiveUser(ZQListenerGroupDynamic::kSourceRecording, content);
   dynamic->groupID = groupId;
   auto entity = std::make_shared<ZQLGDynamicEntity>();
   entity->playUrl = path;

@@ -567,7 +567,7 @@ void ZQListenCollectionDetailVC::adViewRequestFail(ui::View*) {
     return;
   }
   ++m_adFailCount;
-  if (auto* banner = createAdView(this, view(), adHostFrame(), this, this)) banner->loadAd();
+  if (auto* banner = createAdView(this, view(), adHostFrame(), this, this)) banner->showAd();
 }
 
 void ZQListenCollectionDetailVC::adViewNeedHide(ui::View*) {

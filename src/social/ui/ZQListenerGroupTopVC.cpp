@@ -39,6 +39,8 @@
 #include "record/ui/ZQRecordingVC.h"
 #include "social/ZQLGNotifications.h"
 #include "social/ui/ZQLGDynamicDetailVC.h"
+#include "social/ui/groups/ZQLGPostActions.h"
+#include "social/ui/groups/ZQLGPostKindPageVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/ZQShareManager.h"
 #include "social/ui/groups/ZQGroupsArt.h"
@@ -52,6 +54,9 @@
 #include "social/ui/groups/ZQListenerGroupPostView.h"
 #include "social/ui/groups/ZQListenerGroupTopVCModel.h"
 #include "social/ui/groups/ZQPostTopicVC.h"
+#include "social/ui/groups/ui/ZQPostTopicManager.h"
+#include "social/ui/ZQLGShareManager.h"
+#include "platform/foundation/UserDefaults.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -219,7 +224,7 @@ void ZQListenerGroupTopVC::setupUI() {
 void ZQListenerGroupTopVC::setupSubViewControllers() {
   QList<ZQLGBaseVC*> pages{new ZQLGMainPageVC, new ZQLGRecommendTopicVC, new ZQLGSoundVC, new ZQLGMemberVC};
   for (ZQLGBaseVC* page : pages) addChildViewController(page);
-  static_cast<ZQLGMemberVC*>(pages.at(kLGTopMembers))->setMemberVCDelegate(this);
+  static_cast<ZQLGMemberVC*>(pages.at(kLGTopMembers))->setMemberVCDelegate(this, this);
   m_subViewControllers = pages;
 }
 
@@ -688,30 +693,15 @@ void ZQListenerGroupTopVC::pushScreen(ui::ViewController* screen) {
 void ZQListenerGroupTopVC::subViewControllerDidClickEntityCover(ZQLGBaseVC*,
                                                                const std::shared_ptr<ZQListenerGroupDynamic>& post) {
   if (!post || !post->entity) return;
-  const ZQLGDynamicEntity& e = *post->entity;
-  if (e.entityType == 4) {
-    if (auto detail = ZQDataManager::shareDataManger().getOneBookDetailInfoWithBookId(e.entityId)) {
-      pushScreen(new ZQBBookDetailVC(detail));
-    } else {
-      auto book = std::make_shared<ZQBook>();
-      book->bId = e.entityId;
-      book->name = e.entityName;
-      pushScreen(new ZQBBookDetailVC(book));
-    }
-  } else if (e.entityType == 2) {
-    auto programme = ZQDBManager::shareDBManager().queryProgrammeDetailWithId(e.entityId);
-    if (!programme) {
-      programme = std::make_shared<ZQProgramme>();
-      programme->pId = e.entityId;
-      programme->name = e.entityName;
-    }
-    programme->nickName = e.announcer;
-    auto* screen = new ZQLProgrammeDetailVC(programme);
-    if (ZQLProgrammeContentListVC* list = screen->contentListVC()) list->setIsEnterFromListenerGroup(true);
-    pushScreen(screen);
-  } else if (e.entityType == 1) {
+  if (post->entity->entityType == 1) {
     playAudioEntity(post->entity);
+    return;
   }
+  ui::ViewController* screen = lgEntityScreenOfPost(*post);
+  if (!screen) return;
+  if (auto* programme = qobject_cast<ZQLProgrammeDetailVC*>(screen))
+    if (ZQLProgrammeContentListVC* list = programme->contentListVC()) list->setIsEnterFromListenerGroup(true);
+  pushScreen(screen);
 }
 
 void ZQListenerGroupTopVC::subViewControllerDidClickEntityView(ZQLGBaseVC* page,
@@ -908,8 +898,9 @@ void ZQListenerGroupTopVC::republishButtonClick(const Notification& n) {
   const auto post = cell && cell->dynamicFrame() ? cell->dynamicFrame()->dynamic() : nullptr;
   if (!post) return;
   if (post->contentSource == ZQListenerGroupDynamic::kSourceTopic) {
-    // The picture post publisher is not built yet.
-    ZQTranslucenceView::showTipsWithTitle(ZQBaseVC::notBuiltYetText());
+    const qint64 shareIndex = UserDefaults::standard().integerForKey(QString::fromLatin1(kShareTopicIndexKey));
+    ZQPostTopicManager::shareManager().postRecordingWithContent(post->dynamicDescForDetail, groupId(),
+                                                                post->imageFilePath, shareIndex, true);
     return;
   }
   const ZQLGDynamicEntity& e = *post->entity;
@@ -950,7 +941,7 @@ void ZQListenerGroupTopVC::memeberStateChange(const Notification& n) {
   updateSegmentBarTitles();
 }
 
-void ZQListenerGroupTopVC::LGMemberVC_removeMember(ZQLGMemberVC*) {
+void ZQListenerGroupTopVC::LGMemberVC_removeMember(ZQLGMemberVC*, const std::shared_ptr<ZQListenerGroupMember>&) {
   if (!m_groupDetail) return;
   m_groupDetail->userCount = std::max<qint64>(0, m_groupDetail->userCount - 1);
   updateSegmentBarTitles();

@@ -8,6 +8,7 @@
 #include "app/ui/ZQBaseVC.h"
 #include "platform/ui/ScrollView.h"
 #include "social/ui/groups/ZQLGHeaderView.h"
+#include "social/ui/groups/ZQLGMemberVC.h"
 #include "social/ui/groups/ZQLGPlaceholderPageVC.h"
 #include "social/ui/groups/ZQListenerGroupPlayBar.h"
 #include "social/ui/groups/ZQListenerGroupPostView.h"
@@ -117,7 +118,7 @@ class ZQListenerGroupTopVC : public ZQBaseVC,
   void scrollViewDidEndDragging(ui::ScrollView* scrollView, bool decelerate) override;
   void scrollViewDidEndDecelerating(ui::ScrollView* scrollView) override;
   void segement(ZQSegement* segement, int index, bool animated) override;
-  void LGMemberVC_removeMember(ZQLGMemberVC*) override;
+  void LGMemberVC_removeMember(ZQLGMemberVC*, const std::shared_ptr<ZQListenerGroupMember>&) override;
 
  private:
   void setupUI();

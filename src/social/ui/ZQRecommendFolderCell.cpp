@@ -7,7 +7,6 @@
 #include "base/ImageWebCache.h"
 #include "models/ZQListenCollection.h"
 #include "platform/foundation/Device.h"
-#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -17,7 +16,6 @@
 namespace zq {
 
 namespace {
-const QColor kBackground(238, 238, 238);
 constexpr double kCoverRatio = 254.0 / 180.0;
 
 ui::Image scaled(const ui::Image& image, const QSizeF& size) {
@@ -26,53 +24,21 @@ ui::Image scaled(const ui::Image& image, const QSizeF& size) {
 }
 }  // namespace
 
-double ZQRecommendFolderCell::tileWidth() { return (Device::profile().width - 32) / 3; }
-
-double ZQRecommendFolderCell::rowHeight() { return (tileWidth() + ZQRecommendGroupItem::kTitleHeight) * 2 + kRowGap; }
-
 QString ZQRecommendFolderCell::tileCoverUrl(const QString& cover) {
   if (!cover.contains(QLatin1String("bookpic"))) return cover;
   return ZQTools::getNewImageUrlWithTail(QStringLiteral("180x254"), cover);
 }
 
 ZQRecommendFolderCell::ZQRecommendFolderCell(Style style, const QString& reuseIdentifier, QObject* parent)
-    : ui::TableViewCell(style, reuseIdentifier, parent) {
+    : ZQRecommendTileGridCell(style, reuseIdentifier, 1, parent) {
   registerListenCollectionArt();
-  setBackgroundColor(kBackground);
-  contentView()->setBackgroundColor(kBackground);
-  m_itemW = tileWidth();
-  for (int i = 0; i < kTileCount; ++i) {
-    auto* item = new ZQRecommendGroupItem(QRectF(0, 0, m_itemW, m_itemW + ZQRecommendGroupItem::kTitleHeight), 1);
-    item->setTag(kFirstTag + i);
-    item->setUserInteractionEnabled(true);
-    QPointer<ZQRecommendFolderCell> self(this);
-    auto* tap = new ui::TapGestureRecognizer(item);
-    tap->addTarget([self, i](ui::GestureRecognizer*) {
-      if (self) self->tapItem(kFirstTag + i);
-    });
-    item->addGestureRecognizer(tap);
-    addSubview(item);
-    m_items.append(item);
-  }
-}
-
-void ZQRecommendFolderCell::layoutSubviews() {
-  ui::TableViewCell::layoutSubviews();
-  for (int i = 0; i < m_items.size(); ++i) {
-    ZQRecommendGroupItem* item = m_items.at(i);
-    const int row = i / 3;
-    const int column = i % 3;
-    QRectF f = item->frame();
-    f.moveTo(kGap + column * (m_itemW + kGap), row * (f.height() + kRowGap));
-    item->setFrame(f);
-  }
 }
 
 void ZQRecommendFolderCell::setDataSource(const ZQList<ZQListenCollection>& collections) {
   if (collections.size() < kTileCount) return;
   m_dataSource = collections;
   for (int i = 0; i < kTileCount; ++i) {
-    ZQRecommendGroupItem* item = m_items.at(i);
+    ZQRecommendGroupItem* item = items().at(i);
     const auto& collection = collections.at(i);
     const double w = item->frame().width();
     const QSizeF size(w, w * kCoverRatio);

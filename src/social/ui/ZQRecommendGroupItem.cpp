@@ -1,47 +1,64 @@
 #include "social/ui/ZQRecommendGroupItem.h"
 
+#include "app/ZQThemeColor.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 
+#include <algorithm>
+
 namespace zq {
 
 namespace {
-const QColor kRecommendGroupItemTitleColor(51, 51, 51);
-constexpr double kTitleTop = 5;
+const QColor kRecommendGroupItemLineColor(228, 228, 234);
+constexpr double kRecommendGroupItemTitleTop = 6, kRecommendGroupItemTitleInset = 5,
+                 kRecommendGroupItemTitleBox = 37;
 }  // namespace
 
-ZQRecommendGroupItem::ZQRecommendGroupItem(const QRectF& frame, qint64 type, QObject* parent)
-    : ui::View(parent), m_type(type) {
+ZQRecommendGroupItem::ZQRecommendGroupItem(const QRectF& frame, qint64 type, QObject* parent) : ui::View(parent) {
   setFrame(frame);
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(Qt::white);
+  setClipsToBounds(true);
+  m_coverView = new ui::View;
+  m_coverView->setClipsToBounds(true);
   m_cover = new ui::ImageView;
-  m_cover->setContentMode(ui::ContentMode::ScaleAspectFill);
-  m_cover->setClipsToBounds(true);
+  m_coverView->addSubview(m_cover);
   m_title = new ui::Label;
-  m_title->setFont(ui::TextMetrics::shared().font(12));
-  m_title->setTextColor(kRecommendGroupItemTitleColor);
+  m_title->setFont(ui::TextMetrics::shared().font(15));
+  m_title->setTextColor(blackTextColor());
   m_title->setNumberOfLines(2);
-  m_title->setBackgroundColor(Qt::transparent);
-  addSubview(m_cover);
+  m_title->setBackgroundColor(Qt::white);
+  m_bottomLine = new ui::View;
+  m_bottomLine->setBackgroundColor(kRecommendGroupItemLineColor);
+  addSubview(m_coverView);
   addSubview(m_title);
+  addSubview(m_bottomLine);
+  setType(type);
   layoutSubviews();
+}
+
+void ZQRecommendGroupItem::setType(qint64 type) {
+  m_type = type;
+  m_cover->setContentMode(type == 0 ? ui::ContentMode::ScaleToFill : ui::ContentMode::Top);
+  setNeedsLayout();
 }
 
 void ZQRecommendGroupItem::sizeTitleToFit() {
   const double w = frame().width();
-  const double coverH = std::max(0.0, frame().height() - kTitleHeight);
-  m_title->setFrame(QRectF(0, coverH + kTitleTop, w, kTitleHeight - kTitleTop));
-  const QSizeF fit = m_title->sizeThatFits(QSizeF(w, kTitleHeight - kTitleTop));
-  m_title->setFrame(QRectF(0, coverH + kTitleTop, w, std::min(fit.height(), kTitleHeight - kTitleTop)));
+  const double width = std::max(0.0, w - 2 * kRecommendGroupItemTitleInset);
+  // The label draws from its top: its frame is as high as its lines.
+  const QSizeF fit = m_title->sizeThatFits(QSizeF(width, kRecommendGroupItemTitleBox));
+  m_title->setFrame(QRectF(kRecommendGroupItemTitleInset, w + kRecommendGroupItemTitleTop, width,
+                           std::min(fit.height(), kRecommendGroupItemTitleBox)));
 }
 
 void ZQRecommendGroupItem::layoutSubviews() {
   ui::View::layoutSubviews();
-  const double w = frame().width();
-  const double coverH = std::max(0.0, frame().height() - kTitleHeight);
-  m_cover->setFrame(QRectF(0, 0, w, coverH));
+  const double w = frame().width(), h = frame().height();
+  m_coverView->setFrame(QRectF(0, 0, w, w));
+  m_cover->setFrame(QRectF(0, 0, w, w));
   sizeTitleToFit();
+  m_bottomLine->setFrame(QRectF(0, h - 1, w, 1));
 }
 
 }  // namespace zq

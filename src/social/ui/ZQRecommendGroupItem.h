@@ -1,6 +1,7 @@
 #pragma once
-// A tile of a recommendation grid: a cover over a title of up to two lines. Type 1 shows a
-// listen collection.
+// A tile of a recommendation grid: a square cover with a title of up to two lines under
+// it and a hairline along its bottom. Type 0 (a group) stretches the cover to the square;
+// any other type (1, a listen collection) draws it at its own size, centred at the top.
 #include "platform/ui/View.h"
 
 namespace zq::ui {
@@ -13,21 +14,27 @@ namespace zq {
 class ZQRecommendGroupItem : public ui::View {
   Q_OBJECT
  public:
+  // The part of the tile under the square cover.
   static constexpr double kTitleHeight = 47;
   ZQRecommendGroupItem(const QRectF& frame, qint64 type, QObject* parent = nullptr);
 
   qint64 type() const { return m_type; }
+  void setType(qint64 type);
+  ui::View* coverView() const { return m_coverView; }
   ui::ImageView* coverImageView() const { return m_cover; }
   ui::Label* titleLabel() const { return m_title; }
-  // Sizes the title to its text, within the tile's width and two lines.
+  ui::View* bottomLine() const { return m_bottomLine; }
+  // Sizes the title to its text: 6 points under the cover, 5 in from the sides, two lines.
   void sizeTitleToFit();
 
   void layoutSubviews() override;
 
  private:
   qint64 m_type = 0;
+  ui::View* m_coverView = nullptr;
   ui::ImageView* m_cover = nullptr;
   ui::Label* m_title = nullptr;
+  ui::View* m_bottomLine = nullptr;
 };
 
 }  // namespace zq

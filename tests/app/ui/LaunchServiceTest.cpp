@@ -16,6 +16,10 @@
 #include "app/ui/ZQBaseVC.h"
 #include "app/ui/ZQNavigationBarItem.h"
 #include "app/ui/ZQTBViewController.h"
+#include "models/ZQListenerGroupDynamic.h"
+#include "social/ui/ZQLGDynamicDetailVC.h"
+#include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "data/ZQKeyValueStore.h"
@@ -86,7 +90,8 @@ class DelegateServiceTest : public ApiTest {
   ui::NavigationController* tabNav = nullptr;
 };
 
-class LinkPlaysTest : public DelegateServiceTest {
+// The same against the demo service, with the database.
+class DemoServiceTest : public DelegateServiceTest {
  protected:
   void SetUp() override {
     DelegateServiceTest::SetUp();
@@ -94,9 +99,20 @@ class LinkPlaysTest : public DelegateServiceTest {
     ASSERT_NE(service, nullptr);
     const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
     startRoles(host, host, host);
+    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+  }
+  LocalService* service = nullptr;
+};
+
+using GroupPostLinkTest = DemoServiceTest;
+
+class LinkPlaysTest : public DemoServiceTest {
+ protected:
+  void SetUp() override {
+    DemoServiceTest::SetUp();
+    if (HasFatalFailure()) return;
     FakeStreamEngine::installFactory(&engines);
     AudioSession::install(std::make_shared<FakeAudioSession>());
-    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
     manager = std::make_unique<ZQAudioPlayManager>();
     setScreensPlayManager(manager.get());
   }
@@ -105,9 +121,8 @@ class LinkPlaysTest : public DelegateServiceTest {
     manager.reset();
     drainMainQueue();
     StreamEngine::setFactory(nullptr);
-    DelegateServiceTest::TearDown();
+    DemoServiceTest::TearDown();
   }
-  LocalService* service = nullptr;
   std::vector<FakeStreamEngine*> engines;  // the fake plays only when told to
   std::unique_ptr<ZQAudioPlayManager> manager;
 };
@@ -138,6 +153,29 @@ TEST_F(LinkPlaysTest, ChapterLinkPlaysThatChapterOfADemoBookEndToEnd) {
   // Playing at once opens no page: the tab's stack is as it was.
   driver.settle();
   EXPECT_EQ(tabNav->viewControllers().size(), 1);
+}
+
+TEST_F(GroupPostLinkTest, APostLinkOpensThePostDetailByIdAndASecondReplacesIt) {
+  ASSERT_TRUE(driver.openUrl(QStringLiteral("dunecast://bookstore?id=7301&entityType=5")));
+  ZQLGDynamicDetailVC* detail = nullptr;
+  ASSERT_TRUE(driver.runUntil([&] {
+    detail = qobject_cast<ZQLGDynamicDetailVC*>(tabNav->topViewController());
+    return detail && detail->curLGDynamic() && !detail->tableView()->isHidden();
+  }));
+  EXPECT_EQ(detail->curContentId(), 7301);
+  EXPECT_EQ(detail->curLGDynamic()->userNick, "白露");
+  EXPECT_EQ(tabNav->viewControllers().size(), 2);
+  // A second post link closes the detail on top before it opens its own.
+  QPointer<ZQLGDynamicDetailVC> first(detail);
+  ASSERT_TRUE(driver.openUrl(QStringLiteral("dunecast://bookstore?id=7998&entityType=5")));
+  driver.settle();
+  EXPECT_EQ(tabNav->viewControllers().size(), 1);
+  driver.advance(1000);
+  ASSERT_TRUE(driver.runUntil([&] {
+    auto* top = qobject_cast<ZQLGDynamicDetailVC*>(tabNav->topViewController());
+    return top && top != first && !top->noDataView()->isHidden();
+  }));
+  EXPECT_EQ(tabNav->viewControllers().size(), 2);
 }
 
 // The start-up wiring against the local service, on this test's fresh root.

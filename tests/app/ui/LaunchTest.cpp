@@ -35,6 +35,7 @@
 #include "platform/outside/FakeQQ.h"
 #include "platform/outside/FakeWeChat.h"
 #include "platform/outside/FakeWeibo.h"
+#include "platform/web/FakeWebView.h"
 #include "platform/ui/ProgressHud.h"
 #include "social/ui/ZQLGShareManager.h"
 #include "tracking/ZQUserTrackManager.h"
@@ -358,6 +359,8 @@ TEST_F(DelegateTest, BackgroundTaskHeldUntilForegroundOrExpiry) {
 }
 
 TEST_F(DelegateTest, FeedbackAlertOncePerRunLeadsToTheFeedbackPage) {
+  // The feedback page's screen holds the help centre's web view: the fake engine's here.
+  web::FakeWebView::installFactory();
   delegate->umengTrack();
   auto post = [](std::optional<QVariantMap> info) {
     NotificationCenter::defaultCenter().post(kFeedbackCheckFinishedNotification, nullptr, info);
@@ -377,8 +380,9 @@ TEST_F(DelegateTest, FeedbackAlertOncePerRunLeadsToTheFeedbackPage) {
   driver->settle();
   auto* help = qobject_cast<ZQHelpAndFeedBackVC*>(tabNav->topViewController());
   ASSERT_NE(help, nullptr);
-  EXPECT_EQ(help->defaultSegmentSelectedIndex(), 1u);
+  EXPECT_EQ(help->curSelectTabIndex(), 1);
   EXPECT_EQ(driver->findByText("回复提醒"), nullptr);
+  web::WebView::setFactory(nullptr);
 }
 
 class NarrowDelegateTest : public DelegateTest {

@@ -31,7 +31,7 @@
 #include "platform/outside/Analytics.h"
 #include "platform/outside/FakeAnalytics.h"
 #include "platform/web/FakeWebView.h"
-#include "reader/ZQRBookHistoryInfo.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/ui/ZQRAuthorBooksVC.h"
@@ -389,7 +389,13 @@ TEST_F(RouterTest, ThreeArgumentDispatchAlwaysAnimatesAndDetailPushReportsNothin
   EXPECT_TRUE(ZQPushVCManager::record().last().pushAnimated);
   driver->settle();
 
-  const size_t before = analytics->events().size();
+  // The screens' own ad loads count their events; the push itself reports nothing.
+  const auto pushEvents = [this] {
+    size_t n = 0;
+    for (const auto& e : analytics->events()) n += e.id != QLatin1String("sum_nativeAd");
+    return n;
+  };
+  const size_t before = pushEvents();
   ZQPushVCManager::pushToBookOrPragramDetialVCWithNav(nav, entity(3, "36"), 1);
   driver->settle();
   EXPECT_EQ(nav->viewControllers().size(), 2);
@@ -398,7 +404,7 @@ TEST_F(RouterTest, ThreeArgumentDispatchAlwaysAnimatesAndDetailPushReportsNothin
   auto* detail = qobject_cast<ZQLProgrammeDetailVC*>(nav->topViewController());
   ASSERT_NE(detail, nullptr);
   EXPECT_EQ(detail->viewIndex(), 1);
-  EXPECT_EQ(analytics->events().size(), before);
+  EXPECT_EQ(pushEvents(), before);
 }
 
 TEST_F(RouterTest, RechargeAndTicketsWhileLoggedOutGoToTheAccountTab) {

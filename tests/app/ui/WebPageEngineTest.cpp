@@ -180,7 +180,7 @@ TEST_F(WebPageEngineTest, BridgeOperationsRunTheirHandlers) {
   ASSERT_TRUE(until([] { return !ui::ProgressHud::isVisible(); }));
   run(screen, "document.getElementById('contact').click()");
   ASSERT_TRUE(until([&] { return qobject_cast<ZQHelpAndFeedBackVC*>(nav->topViewController()) != nullptr; }));
-  EXPECT_EQ(static_cast<ZQHelpAndFeedBackVC*>(nav->topViewController())->defaultSegmentSelectedIndex(), 1u);
+  EXPECT_EQ(static_cast<ZQHelpAndFeedBackVC*>(nav->topViewController())->curSelectTabIndex(), 1);
 }
 
 TEST_F(WebPageEngineTest, TwoWebViewsRunTheirOwnHandlers) {

@@ -380,7 +380,7 @@ TEST_F(WebPageTest, BridgeHandlersRunOnServicePagesOnly) {
   driver->settle();
   auto* help = qobject_cast<ZQHelpAndFeedBackVC*>(nav->topViewController());
   ASSERT_NE(help, nullptr);
-  EXPECT_EQ(help->defaultSegmentSelectedIndex(), 1u);
+  EXPECT_EQ(help->curSelectTabIndex(), 1);
   help->setDefaultSegmentSelectedIndex(0);
   auto* second = open();
   ASSERT_TRUE(fake(second)->finishLoad(QStringLiteral("二")));
@@ -389,7 +389,7 @@ TEST_F(WebPageTest, BridgeHandlersRunOnServicePagesOnly) {
   driver->settle();
   EXPECT_EQ(nav->topViewController(), help);
   EXPECT_EQ(int(nav->viewControllers().size()), depth - 1);
-  EXPECT_EQ(help->defaultSegmentSelectedIndex(), 1u);
+  EXPECT_EQ(help->curSelectTabIndex(), 1);
 
   // A page outside the service's hosts gets nothing, and its calls run nothing.
   nav->popToViewController(page, false);

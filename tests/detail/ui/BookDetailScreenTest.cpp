@@ -43,6 +43,7 @@
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
 #include <QUrl>
+#include "support/BannerAdsFixture.h"
 
 namespace zq::test::book_detail_screen_test {
 namespace {
@@ -323,6 +324,7 @@ TEST_F(BookDetailScreenTest, ChapterPageFailuresByCode) {
 }
 
 TEST_F(BookDetailScreenTest, SegmentTapsAndSwipesRecordOneTrackEachAndMoveTheBanner) {
+  ScopedBannerAds banners;
   open(kAscending);
   ASSERT_TRUE(waitForTitle(QStringLiteral("雾港来信")));
   EXPECT_EQ(tracks, QList<int>{24});  // appeared on page 0

@@ -55,6 +55,7 @@
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
+#include "support/BannerAdsFixture.h"
 
 namespace zq::test::programme_audio_list_screen_test {
 namespace {
@@ -872,6 +873,7 @@ TEST_F(ProgrammeAudioListScreenTest, OrderBarReordersOnlyItsOwnPageAndClosesOnEv
 }
 
 TEST_F(ProgrammeAudioListScreenTest, NarrowScreenAndLargeScreenRenderings) {
+  ScopedBannerAds banners;
   show(DeviceProfile::phone320x568());
   ZQLProgrammeContentListVC* page = open(kHundredTwenty, 120);
   auto p = page->vcModel()->programme;

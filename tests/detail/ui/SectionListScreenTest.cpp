@@ -52,6 +52,7 @@
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
 #include "widgets/ui/status/ZQRefreshHeader.h"
+#include "support/BannerAdsFixture.h"
 
 namespace zq::test::section_list_screen_test {
 namespace {
@@ -792,6 +793,7 @@ TEST_F(SectionListScreenTest, ALoginChangeReloadsAPaidBooksStalePagesOnlyAndSect
 // ---- banner ----
 
 TEST_F(SectionListScreenTest, TheBannerShortensTheTableRetriesTenTimesAndGoesForMembersOrWhenAdsAreOff) {
+  ScopedBannerAds banners;
   open(kAscending);
   const double h = list()->view()->bounds().height();
   ui::View* banner = list()->adView();
@@ -834,7 +836,11 @@ TEST_F(SectionListScreenTest, TheBannerShortensTheTableRetriesTenTimesAndGoesFor
   EXPECT_EQ(list()->adView(), nullptr);
   EXPECT_EQ(table()->frame(), QRectF(0, 43, 375, h - 43));
 
-  // Activation makes a new hidden banner; resigning removes it only when ads are off.
+  // A member gets no new banner on activation; a listener gets a hidden one, which
+  // resigning removes only when ads are off.
+  post(kApplicationDidBecomeActiveNotification);
+  EXPECT_EQ(list()->adView(), nullptr);
+  setMember(false);
   post(kApplicationDidBecomeActiveNotification);
   ASSERT_NE(list()->adView(), nullptr);
   post(kApplicationWillResignActiveNotification);

@@ -12,6 +12,7 @@
 #include "mine/ui/ZQAccountVC.h"
 #include "pay/ui/ZQPointsArt.h"
 #include "support/ArtTestSupport.h"
+#include "mine/ui/ZQAboutUsVC.h"
 #include "mine/ui/ZQHelpAndFeedBackVC.h"
 #include "pay/ui/ZQStandingListVC.h"
 #include "mine/ui/tab/ZQMineItemCell.h"
@@ -247,7 +248,7 @@ TEST_F(AccountTabTest, EveryRowOpensItsScreen) {
       {"我的积分", [](ui::ViewController* v) { return qobject_cast<ZQStandingListVC*>(v) != nullptr; }},
       {"听友打赏", [](ui::ViewController* v) { return qobject_cast<ZQAnnouncerRewardRecordVC*>(v) != nullptr; }},
       {"帮助反馈", [](ui::ViewController* v) { return qobject_cast<ZQHelpAndFeedBackVC*>(v) != nullptr; }},
-      {"关于我们", [](ui::ViewController* v) { return v && v->title() == "关于我们"; }},
+      {"关于我们", [](ui::ViewController* v) { return qobject_cast<ZQAboutUsVC*>(v) != nullptr; }},
       {"设置", [](ui::ViewController* v) { return v && v->title() == "设置"; }},
       {"我的钱包", [](ui::ViewController* v) { return v && !qobject_cast<ZQAccountVC*>(v); }},
   };

@@ -6,6 +6,7 @@
 #include "data/ZQSql.h"
 #include "models/ZQUser.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/web/FakeWebView.h"
 #include "support/TestSupport.h"
 
 namespace zq::test {
@@ -17,6 +18,13 @@ void MineUiTest::SetUp() {
   db.dbOperation().modifyRecordBySqlString(ZQStatement("delete from Download"));
   ZQUserManager::shareUserManager().setServices({});
   becomeMineUser(2001);
+  // The help pages show their web view on the fake engine; the one engine test sets its own.
+  web::FakeWebView::installFactory();
+}
+
+void MineUiTest::TearDown() {
+  web::WebView::setFactory(nullptr);
+  SocialUiTest::TearDown();
 }
 
 void MineUiTest::becomeMineUser(qint64 id, bool announcer, quint64 bbCount) {

@@ -15,6 +15,7 @@ namespace zq::test {
 class MineUiTest : public SocialUiTest {
  protected:
   void SetUp() override;
+  void TearDown() override;
 
   // Makes a user with these counts the active one (an announcer when `announcer`).
   static void becomeMineUser(qint64 id, bool announcer = false, quint64 bbCount = 0);

@@ -121,7 +121,7 @@ TEST_F(SettingScreenTest, AnonymousRowsAskForTheLoginAndOthersPush) {
   };
   EXPECT_TRUE(pushes(5).startsWith(QStringLiteral("zq::ZQPlaySettingVC")));
   EXPECT_TRUE(pushes(6).startsWith(QStringLiteral("zq::ZQDownloadSettingVC")));
-  EXPECT_EQ(pushes(10), QStringLiteral("zq::ZQBaseVC 免费求书"));
+  EXPECT_EQ(pushes(10), QStringLiteral("zq::ZQGetBookforFreeVC 免费求书"));
 }
 
 TEST_F(SettingScreenTest, ALoggedInUserIsRefreshedAndSeesItsBindings) {
@@ -156,6 +156,36 @@ TEST_F(SettingScreenTest, ARefreshAnsweredAfterASwitchIsDropped) {
   EXPECT_EQ(ZQUserManager::shareUserManager().activeUserId(), 2002);
   EXPECT_EQ(ZQUserManager::shareUserManager().activeUser()->nickname, QStringLiteral("小鲸鱼"));
   EXPECT_TRUE(ZQUserManager::shareUserManager().activeUser()->account.isEmpty());
+}
+
+TEST_F(SettingScreenTest, AUserReplyOfTheWrongShapeOrOfAnotherUserIsDropped) {
+  struct Case {
+    QString reply;
+    bool dropped;
+  };
+  const QList<Case> cases = {
+      {QStringLiteral("[1,2,3]"), true},
+      {QStringLiteral("{\"status\":0,\"nickname\":\"无名\"}"), true},  // no id: it would read as user 0
+      {QStringLiteral("{\"status\":0,\"userId\":3001,\"nickname\":\"别人\",\"userState\":[1]}"), true},
+      // The same user with a value of the wrong type: taken, the value read as empty.
+      {QStringLiteral("{\"status\":0,\"userId\":\"2001\",\"nickname\":{\"a\":1}}"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply.toStdString());
+    becomeMineUser(2001);
+    answerNext(kUserInfo, c.reply);
+    const int before = arrived(kUserInfo);
+    auto* screen = open();
+    ASSERT_TRUE(spinUntil([&] { return arrived(kUserInfo) == before + 1; }));
+    ASSERT_TRUE(spinUntilQuiet());
+    driver->settle();
+    const auto user = ZQUserManager::shareUserManager().activeUser();
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->userId, 2001);
+    EXPECT_EQ(user->token, QStringLiteral("tok-2001"));
+    EXPECT_EQ(user->nickname, c.dropped ? QStringLiteral("小鲸鱼") : QString());
+    EXPECT_FALSE(screen->stateButton()->isHidden());
+  }
 }
 
 TEST_F(SettingScreenTest, ClearingTheCacheAsksFirst) {

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "pay/ui/ZQMissionsArt.h"
 #include "pay/ui/ZQRewardArt.h"
 #include "pay/ui/ZQVipRights.h"
 #include "support/ArtTestSupport.h"
@@ -90,6 +91,17 @@ TEST(PayArt, TippingTableDrawsEveryName) {
                            "icon_reward_failure_tips", "view_money_reward_encourage", "icon_more_list_reward_encourage",
                            "avatar-default", "pic_popup_bg_reward_encourage", "icon_close_popup_reward_encourage",
                            "userphoto_dv_icon", "new_member_icon", "default_head"}) {
+    EXPECT_FALSE(ImageStore::named(QString::fromLatin1(name)).isNull()) << name;
+  }
+}
+
+// The points page's table, and the pictures it takes from the other tables.
+TEST(PayArt, MissionsTableDrawsEveryName) {
+  registerMissionsArt();
+  expectArtTableDrawn(QStringLiteral("missions"));
+  for (const char* name : {"more-dot-day", "icon_more_points_record", "icon_redeem_redeem_u", "icon_more_integral_rules",
+                           "icon_redeem_task_list_u", "icon_redeem_task_list_p", "icon_redeem_redeem_p",
+                           "icon_redeem_ticket", "pic_popup_bg_reward_encourage", "icon_close_popup_reward_encourage"}) {
     EXPECT_FALSE(ImageStore::named(QString::fromLatin1(name)).isNull()) << name;
   }
 }

@@ -37,6 +37,20 @@ TEST(FakeAnalytics, EventsAreRecordedInOrderWithTimedPairs) {
   EXPECT_EQ(analytics.calls().front().arguments.at(2), "91");
 }
 
+// A long session's events do not pile up: the record keeps the most recent ones, in order.
+TEST(FakeAnalytics, TheRecordKeepsTheMostRecentEventsOfALongSession) {
+  FakeAnalytics analytics;
+  constexpr int kSent = 20000;
+  for (int i = 0; i < kSent; ++i) analytics.event(QStringLiteral("page"), {{"n", i}});
+  const auto& e = analytics.events();
+  ASSERT_FALSE(e.empty());
+  EXPECT_LE(e.size(), 4096u);
+  EXPECT_GE(e.size(), 3072u);
+  EXPECT_EQ(e.back().attributes.value("n").toInt(), kSent - 1);
+  for (size_t i = 1; i < e.size(); ++i)
+    ASSERT_EQ(e[i].attributes.value("n").toInt(), e[i - 1].attributes.value("n").toInt() + 1) << i;
+}
+
 TEST(FakeAnalytics, OnlineParametersComeFromTheResourceAndRefreshOnALaterTurn) {
   FakeAnalytics analytics;
   EXPECT_EQ(analytics.configParam("HotPatchUpdateTime"), "21600");

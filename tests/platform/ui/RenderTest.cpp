@@ -163,6 +163,66 @@ TEST(Render, OpaqueRendersStartWhiteOthersClear) {
   }
 }
 
+// A red view under a green subview over a white page, at scale 2: where the subview hides
+// the red fill wholly it may be left out, but not where any of it shows (a subview that is
+// translucent, rounded, turned, hidden, smaller or drawn apart), and not on a view off the
+// pixel grid, whose edge pixels blend both fills.
+TEST(Render, ABackgroundShowsWhereverItsCoveringSubviewLetsItThrough) {
+  struct Case {
+    const char* name;
+    std::function<void(View&)> change;
+    QPoint probe;   // device pixel
+    QColor expected;
+  };
+  const QColor green(0, 200, 0), red(Qt::red);
+  const Case cases[] = {
+      {"opaque cover", [](View&) {}, {20, 10}, green},
+      {"translucent colour", [](View& c) { c.setBackgroundColor(QColor(0, 200, 0, 128)); }, {20, 10},
+       QColor(127, 100, 0)},
+      {"group alpha", [](View& c) { c.setAlpha(0.5); }, {20, 10}, QColor(127, 100, 0)},
+      {"rounded corners", [](View& c) { c.layer().setCornerRadius(5); }, {0, 0}, red},
+      {"turned", [](View& c) { c.setTransform(QTransform().rotate(30)); }, {0, 0}, red},
+      {"hidden", [](View& c) { c.setHidden(true); }, {20, 10}, red},
+      {"smaller", [](View& c) { c.setFrame(QRectF(0, 0, 20, 5)); }, {20, 15}, red},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    View canvas(QRectF(0, 0, 30, 20));
+    canvas.setBackgroundColor(Qt::white);
+    auto* parent = new View(QRectF(0, 0, 20, 10));
+    parent->setBackgroundColor(red);
+    auto* cover = new View(QRectF(0, 0, 20, 10));
+    cover->setBackgroundColor(green);
+    parent->addSubview(cover);
+    canvas.addSubview(parent);
+    c.change(*cover);
+    const QColor seen = at(renderView(&canvas, 2), c.probe.x(), c.probe.y());
+    EXPECT_NEAR(seen.red(), c.expected.red(), 2);
+    EXPECT_NEAR(seen.green(), c.expected.green(), 2);
+    EXPECT_NEAR(seen.blue(), c.expected.blue(), 2);
+  }
+  // Off the pixel grid: the row the edge half covers blends the red and then the green
+  // fill over the white page, as both are drawn.
+  View canvas(QRectF(0, 0, 30, 20));
+  canvas.setBackgroundColor(Qt::white);
+  auto* parent = new View(QRectF(0, 0.25, 20, 10));
+  parent->setBackgroundColor(red);
+  auto* cover = new View(parent->bounds());
+  cover->setBackgroundColor(green);
+  parent->addSubview(cover);
+  canvas.addSubview(parent);
+  QImage both(60, 40, QImage::Format_ARGB32_Premultiplied);
+  both.fill(Qt::white);
+  {
+    QPainter p(&both);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(2, 2);
+    p.fillRect(QRectF(0, 0.25, 20, 10), red);
+    p.fillRect(QRectF(0, 0.25, 20, 10), green);
+  }
+  EXPECT_EQ(at(renderView(&canvas, 2), 5, 0), at(both, 5, 0));
+}
+
 TEST(Render, AHalfPointHairlineIsOnePixelAtScaleTwo) {
   View canvas(QRectF(0, 0, 20, 20));
   canvas.setBackgroundColor(Qt::white);

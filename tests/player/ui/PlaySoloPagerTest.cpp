@@ -49,7 +49,7 @@
 #include "player/ui/ZQPlayTextVM.h"
 #include "player/ui/ZQPlayerCommentVC.h"
 #include "platform/outside/Analytics.h"
-#include "reader/ZQRBookHistoryInfo.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/ZQShareManager.h"

@@ -18,7 +18,7 @@
 #include "platform/ui/Window.h"
 #include "player/ui/ZQPlayTextVC.h"
 #include "player/ui/ZQPlayTextVM.h"
-#include "reader/ZQRBookHistoryInfo.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"

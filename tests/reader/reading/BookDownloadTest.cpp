@@ -11,7 +11,8 @@
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "platform/foundation/Clock.h"
-#include "reader/reading/ZQRBookDownloader.h"
+#include "reader/reading/ZQRBookDownloadRunner.h"
+#include "reader/text/ZQRBookDownloader.h"
 #include "reader/text/ZQRDownloadError.h"
 #include "reader/text/ZQRDownloadStoreHelper.h"
 #include "reader/text/ZQRReadStorageHelper.h"
@@ -21,7 +22,9 @@ namespace {
 
 struct Delegate : ZQRBookDownloadTaskDelegate {
   QList<qint64> codes;
-  void zqrBookDownloadTask(ZQRBookDownloadTask&, const ZQRError& error) override { codes.append(error.code); }
+  void zqrBookDownloadTask(const std::shared_ptr<ZQRBookDownloadTask>&, const ZQRError& error) override {
+    codes.append(error.code);
+  }
 };
 
 class ReaderBookDownload : public ActionTest {
@@ -31,40 +34,51 @@ class ReaderBookDownload : public ActionTest {
     clock->setNow(QDateTime::currentDateTimeUtc());
     ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
     ZQUserManager::shareUserManager().setToken(QStringLiteral("demo-user-token-2001"));
-    ZQRBookDownloadTask::setDownloadableCountSink([this](qint64 book, qint64 count) {
+    ZQRBookDownloadRunner::setDownloadableCountSink([this](qint64 book, qint64 count) {
       std::lock_guard lock(mutex);
       counts.append({book, count});
     });
+    ZQRBookDownloader::shareDownloader().setChapterRunner(
+        [](const std::shared_ptr<ZQRBookDownloadTask>& task) { return ZQRBookDownloadRunner::run(task); });
   }
   void TearDown() override {
-    ZQRBookDownloadTask::setDownloadableCountSink(nullptr);
+    ZQRBookDownloader::shareDownloader().waitUntilIdle();
+    ZQRBookDownloader::shareDownloader().removeAllTasks();
+    ZQRBookDownloader::shareDownloader().setChapterRunner(nullptr);
+    ZQRBookDownloadRunner::setDownloadableCountSink(nullptr);
     ActionTest::TearDown();
   }
+  ZQRBookDownloader& downloader = ZQRBookDownloader::shareDownloader();
   std::mutex mutex;
   QList<QPair<qint64, qint64>> counts;
   ScopedVirtualClock clock;
 };
 
 TEST_F(ReaderBookDownload, DownloadsWhatTheUserMayAndReportsProgress) {
-  ZQRBookDownloader downloader;
   auto task = ZQRBookDownloadTask::initWithBookId(501);
   QList<qint64> statuses;
   QList<double> progress;
   std::mutex seen;
-  task->downloadStatus().observe(nullptr, [&](const qint64& s, const qint64&) {
-    std::lock_guard lock(seen);
-    statuses.append(s);
-  });
-  task->downloadProgress().observe(nullptr, [&](const double& p, const double&) {
-    std::lock_guard lock(seen);
-    progress.append(p);
-  });
-  EXPECT_EQ(task->status(), ZQRBookDownloadTask::kWaiting);
+  task->observeDownloadStatus(
+      nullptr,
+      [&](qint64 s) {
+        std::lock_guard lock(seen);
+        statuses.append(s);
+      },
+      false);
+  task->observeDownloadProgress(
+      nullptr,
+      [&](double p) {
+        std::lock_guard lock(seen);
+        progress.append(p);
+      },
+      false);
+  EXPECT_EQ(task->downloadStatus(), ZQRBookDownloadWaiting);
   downloader.addTask(task);
-  downloader.waitIdle();
+  downloader.waitUntilIdle();
   // 1 to 6 are readable by the demo account (3 free, 3 bought).
   EXPECT_EQ(counts, (QList<QPair<qint64, qint64>>{{501, 6}}));
-  EXPECT_EQ(statuses, (QList<qint64>{ZQRBookDownloadTask::kFinished}));  // never 2
+  EXPECT_EQ(statuses, (QList<qint64>{ZQRBookDownloadFinished}));  // never 2
   ASSERT_EQ(progress.size(), 6);
   EXPECT_DOUBLE_EQ(progress.first(), 1.0 / 6);
   EXPECT_DOUBLE_EQ(progress.last(), 1.0);
@@ -75,7 +89,6 @@ TEST_F(ReaderBookDownload, DownloadsWhatTheUserMayAndReportsProgress) {
 }
 
 TEST_F(ReaderBookDownload, PausesErrorsAndOneTaskAtATime) {
-  ZQRBookDownloader downloader;
   auto delegate = std::make_shared<Delegate>();
   // A task held at the service so the next one waits in the queue behind it.
   failNext(QStringLiteral("/zzharu/read/bookResources.action"), QStringLiteral("delay=400"));
@@ -86,25 +99,25 @@ TEST_F(ReaderBookDownload, PausesErrorsAndOneTaskAtATime) {
   EXPECT_EQ(downloader.downloadTaskWithBookId(502), first);
   EXPECT_EQ(downloader.downloadTaskWithBookId(501), second);
   // A paused task leaves the queue, and drops its progress to 0 when it stops.
-  first->pauseDownloadByReason(ZQRBookDownloadTask::kPausedByUser);
-  EXPECT_EQ(first->status(), ZQRBookDownloadTask::kPaused);
+  first->pauseDownloadByReason(ZQRBookDownloadPausedByUser);
+  EXPECT_EQ(first->downloadStatus(), ZQRBookDownloadPaused);
   EXPECT_FALSE(downloader.downloadTaskWithBookId(502));
-  downloader.waitIdle();
-  EXPECT_EQ(first->progress(), 0);
+  downloader.waitUntilIdle();
+  EXPECT_EQ(first->downloadProgress(), 0);
   EXPECT_EQ(ZQRDownloadStoreHelper::downloadedCountWithBookId(502), 0);
-  EXPECT_EQ(second->status(), ZQRBookDownloadTask::kFinished);
+  EXPECT_EQ(second->downloadStatus(), ZQRBookDownloadFinished);
 
   // Nothing downloadable: 101, on the main thread 0.5 s later.
   ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-nobody"));
   QDir(ZQRReadStorageHelper::cacheRoot()).removeRecursively();
   ZQRDownloadStoreHelper::deleteAll();
   auto none = ZQRBookDownloadTask::initWithBookId(501);
-  none->setDelegate(delegate);
+  none->setDelegate(delegate.get());
   failNext(QStringLiteral("/zzharu/gateway/entityPath.action"),
            QStringLiteral("content=") + QString::fromLatin1(QUrl::toPercentEncoding(
                                             R"({"status":0,"list":[{"id":501001,"section":1,"type":0,"path":""}]})")));
   downloader.addTask(none);
-  downloader.waitIdle();
+  downloader.waitUntilIdle();
   drainMainQueue();
   EXPECT_TRUE(delegate->codes.isEmpty());
   clock->advance(499);
@@ -118,24 +131,24 @@ TEST_F(ReaderBookDownload, PausesErrorsAndOneTaskAtATime) {
   delegate->codes.clear();
   failNext(QStringLiteral("/readtext/501/501001"), QStringLiteral("status=500"));
   auto broken = ZQRBookDownloadTask::initWithBookId(501);
-  broken->setDelegate(delegate);
+  broken->setDelegate(delegate.get());
   downloader.addTask(broken);
-  downloader.waitIdle();
+  downloader.waitUntilIdle();
   clock->advance(500);
   EXPECT_TRUE(spinUntil([&] { return delegate->codes == QList<qint64>{ZQRDownloadError::kNetworkCode}; }));
   EXPECT_FALSE(ZQRReadStorageHelper::hasChapterText(501, 501001));
   EXPECT_EQ(ZQRDownloadStoreHelper::downloadedCountWithBookId(501), 0);
-  EXPECT_NE(broken->status(), ZQRBookDownloadTask::kFinished);
+  EXPECT_NE(broken->downloadStatus(), ZQRBookDownloadFinished);
 
   // Paused by a network change: no error reaches the delegate.
   delegate->codes.clear();
   failNext(QStringLiteral("/readtext/501/501001"), QStringLiteral("status=500"));
   auto network = ZQRBookDownloadTask::initWithBookId(501);
-  network->setDelegate(delegate);
+  network->setDelegate(delegate.get());
   failNext(QStringLiteral("/zzharu/read/bookResources.action"), QStringLiteral("delay=300"));
   downloader.addTask(network);
-  network->pauseDownloadByReason(ZQRBookDownloadTask::kPausedByNetwork);
-  downloader.waitIdle();
+  network->pauseDownloadByReason(ZQRBookDownloadPausedByNetwork);
+  downloader.waitUntilIdle();
   clock->advance(1000);
   drainMainQueue();
   EXPECT_TRUE(delegate->codes.isEmpty());
@@ -148,11 +161,10 @@ TEST_F(ReaderBookDownload, AFailingWriteLeavesNoFileOrRow) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   auto delegate = std::make_shared<Delegate>();
-  ZQRBookDownloader downloader;
   auto task = ZQRBookDownloadTask::initWithBookId(502);
-  task->setDelegate(delegate);
+  task->setDelegate(delegate.get());
   downloader.addTask(task);
-  downloader.waitIdle();
+  downloader.waitUntilIdle();
   clock->advance(500);
   EXPECT_TRUE(spinUntil([&] { return delegate->codes == QList<qint64>{ZQRDownloadError::kStoreCode}; }));
   EXPECT_EQ(ZQRDownloadStoreHelper::downloadedCountWithBookId(502), 0);

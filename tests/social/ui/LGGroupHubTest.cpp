@@ -105,17 +105,6 @@ class LGGroupHub : public SocialUiTest {
   bool postsShown(ZQListenerGroupTopVC* s) {
     return driver->runUntil([&] { return s->mainPage()->viewType() != ZQLGBaseVC::kViewLoading; });
   }
-  QString saveGroups(const QString& name, ui::View* view = nullptr) {
-    driver->settle();
-    return driver->savePng(outputDir() + QStringLiteral("/social/groups"), name, view);
-  }
-  // The tip shows, then goes after its time, uncovering what lay under it.
-  bool tipShown(const QString& text) {
-    const bool shown = driver->runUntil([&] { return driver->findByText(text) != nullptr; });
-    driver->advance(5000);
-    driver->settle();
-    return shown;
-  }
   static std::shared_ptr<ZQListenerGroupDynamic> postOf(qint64 id) {
     auto p = std::make_shared<ZQListenerGroupDynamic>();
     p->contentId = id;
@@ -156,7 +145,7 @@ TEST_F(LGGroupHub, OpeningShowsTheGroupItsCountsAndItsPosts) {
     ASSERT_EQ(posts->topDynamicList().size(), 1);
     EXPECT_EQ(posts->topDynamicList().first()->dynamic()->contentId, 7000);
     EXPECT_EQ(posts->dynamicList().size(), 19);
-    EXPECT_TRUE(hasParams(lastParams(kContent), {{"type", "1"}, {"contentType", "1"}, {"groupId", "601"},
+    EXPECT_TRUE(hasParams(lastParamsWith(kContent, "type", "1"), {{"type", "1"}, {"contentType", "1"}, {"groupId", "601"},
                                                  {"size", "20"}, {"referId", "0"}, {"opType", "H"}}));
     EXPECT_EQ(posts->tableView()->numberOfSections(), 2);
     EXPECT_TRUE(qobject_cast<ZQLGTopCell*>(driver->cellAt(posts->tableView(), {0, 1})));
@@ -393,8 +382,9 @@ TEST_F(LGGroupHub, DeletionsAndMemberNoticesChangeCounts) {
   ASSERT_TRUE(postsShown(screen));
   ZQLGMainPageVC* posts = screen->mainPage();
   const int requests = arrived(kContent);
-  // 19 rows: deleting one leaves 18, no request.
-  auto gone = posts->dynamicList().at(3)->dynamic();
+  // 19 rows: deleting a text post (only this page holds one) leaves 18, no request.
+  auto gone = posts->dynamicList().at(4)->dynamic();
+  ASSERT_EQ(gone->contentSource, ZQListenerGroupDynamic::kSourceTopic);
   NotificationCenter::defaultCenter().post(QStringLiteral("notificationDeleteDynamic"), nullptr,
                                            QVariantMap{{"delLGDynamic", lgDynamicVariant(gone)}});
   EXPECT_EQ(posts->dynamicList().size(), 18);

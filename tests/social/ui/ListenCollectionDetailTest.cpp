@@ -35,6 +35,7 @@
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
+#include "support/BannerAdsFixture.h"
 
 namespace zq::test::listen_collection_detail_test {
 namespace {
@@ -420,6 +421,7 @@ TEST_F(ListenCollectionDetailTest, LoginChangePopsOnlyForAnotherUserAndNoticesRe
 }
 
 TEST_F(ListenCollectionDetailTest, BannerPlacementRetriesAndHidingForMembersOnly) {
+  ScopedBannerAds banners;
   VC* page = openOther(3201);
   const double viewH = page->view()->bounds().height();
   auto* banner = adView(page);

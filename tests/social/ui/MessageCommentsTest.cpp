@@ -13,6 +13,7 @@
 #include "models/ZQCommentNotice.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQUser.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"

@@ -93,6 +93,22 @@ QString SocialUiTest::save(const QString& name, ui::View* view) {
   return driver->savePng(outputDir() + QStringLiteral("/social"), name, view);
 }
 
+QString SocialUiTest::saveGroups(const QString& name, ui::View* view) {
+  driver->settle();
+  return driver->savePng(outputDir() + QStringLiteral("/social/groups"), name, view);
+}
+
+bool SocialUiTest::tipShown(const QString& text) {
+  const bool shown = driver->runUntil([&] { return driver->findByText(text) != nullptr; });
+  driver->advance(5000);
+  driver->settle();
+  return shown;
+}
+
+NoticeRecorder::NoticeRecorder(const QString& name) {
+  NotificationCenter::defaultCenter().addObserver(this, name, nullptr, [this](const Notification& n) { seen.append(n); });
+}
+
 std::shared_ptr<ZQListenCollection> SocialUiTest::storeOwnFolder(qint64 folderId, const QString& name, int items,
                                                                  qint64 backFolderType) {
   auto c = std::make_shared<ZQListenCollection>();

@@ -10,6 +10,7 @@
 #include "account/CheckAccountLogin.h"
 #include "models/ZQBaseModel.h"
 #include "platform/foundation/Device.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/Window.h"
 
@@ -34,6 +35,13 @@ class RecordingLogin : public ZQLoginPresenter {
 // followed.
 QString recommendedUsersReply(qint64 first, int count, const QList<qint64>& followed = {});
 
+// Keeps every post of one notice (default centre) while it lives.
+class NoticeRecorder : public QObject {
+ public:
+  explicit NoticeRecorder(const QString& name);
+  QList<Notification> seen;
+};
+
 class SocialUiTest : public ActionTest {
  protected:
   void SetUp() override;
@@ -50,6 +58,10 @@ class SocialUiTest : public ActionTest {
   }
   // Saves the screen (or `view`) as <name>.png under the output folder's "social".
   QString save(const QString& name, ui::View* view = nullptr);
+  // The same under "social/groups".
+  QString saveGroups(const QString& name, ui::View* view = nullptr);
+  // The tip shows, then goes after its time, uncovering what lay under it.
+  bool tipShown(const QString& text);
   // An own collection stored locally with `items` live items of its own.
   static std::shared_ptr<ZQListenCollection> storeOwnFolder(qint64 folderId, const QString& name, int items,
                                                             qint64 backFolderType = 0);

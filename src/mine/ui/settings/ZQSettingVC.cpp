@@ -147,7 +147,9 @@ void ZQSettingVC::freshUserInfo() {
         auto user = ZQUser::getUserWithDatasource(request.responseJSONObject().value_or(QJsonValue()));
         auto& session = ZQUserManager::shareUserManager();
         const auto active = session.activeUser();
-        if (!user || !active || id != session.activeUserId()) return;
+        // A record of someone else (or of nobody: a reply without "userId") is dropped too,
+        // so a stray reply never switches the session to another id under the old token.
+        if (!user || !active || id != session.activeUserId() || user->userId != id) return;
         user->bookCount = active->bookCount;
         user->token = active->token;
         session.setActiveUser(user);

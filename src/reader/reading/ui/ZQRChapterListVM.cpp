@@ -1,7 +1,7 @@
 #include "reader/reading/ui/ZQRChapterListVM.h"
 
 #include "platform/foundation/Clock.h"
-#include "reader/ZQRBookHistoryInfo.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
 #include "reader/framework/ui/navigation/ZQRRouter.h"
 #include "reader/payment/ZQRPriceListCache.h"
@@ -106,7 +106,7 @@ void ZQRChapterListVM::readChapter(const std::shared_ptr<ZQRChapter>& chapter) {
     info->name = old->name;
     info->cover = old->cover;
   }
-  ZQRBookHistoryInfo::addStoreBookHistoryInfo(info);
+  ZQRBookHistoryInfo::addBookHistoryInfo(info);
   if (auto* s = services()) {
     s->pushViewModel(ZQRViewModel::create<ZQRScrollPageContainerVM>(
                          s, QVariantMap{{QStringLiteral("bookId"), bookId()},

@@ -5,7 +5,8 @@
 #include "account/ZQUserManager.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/SerialQueue.h"
-#include "reader/ZQRBookHistoryInfo.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
+#include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/framework/appearance/ZQRPreferanceManager.h"
 #include "reader/framework/appearance/ZQRUIAppearance.h"
 #include "reader/framework/ui/navigation/ZQRRouter.h"
@@ -96,6 +97,7 @@ void ZQRScrollPageContainerVM::requestDetail() {
         self->m_bookDetail = ZQRBookDetail::readBookDetailFromDBWithID(self->m_bookId);
         if (!self->m_bookDetail) self->m_bookDetail = detail;
         if (self->m_title.isEmpty()) self->m_title = detail->name;
+        ZQRBookHistoryInfo::updateBookHistoryCover(detail->cover, self->m_bookId);
         self->bump();
       },
       [](ZQRRequest&) {});
@@ -154,7 +156,11 @@ void ZQRScrollPageContainerVM::openCatalogue() {
   }
   const qsizetype index = m_windows->indexOfSection(m_opened ? m_windows->catalogue().value(chapterIndex())->section
                                                              : m_openSection);
-  if (!m_opened) m_pendingPage = m_openPage;
+  if (!m_opened) {
+    m_pendingPage = m_openPage;
+    // Opened: the shelf's news mark of the book is seen.
+    ZQRBookShelfStoreHelper::resetUpdateStateWithBookId(m_bookId);
+  }
   m_opened = true;
   m_page = 0;
   m_windows->moveTo(index);
@@ -247,7 +253,7 @@ void ZQRScrollPageContainerVM::jumpToSpecialChapterWithSection(qint64 section, q
   info->chapterSection = chapter->section;
   info->chapterPageOffset = std::max<qint64>(0, page);
   info->totalSection = m_windows->chapterCount();
-  m_historyQueue->async([info] { ZQRBookHistoryInfo::addStoreBookHistoryInfo(info); });
+  m_historyQueue->async([info] { ZQRBookHistoryInfo::addBookHistoryInfo(info); });
   bump();
 }
 
@@ -309,7 +315,7 @@ void ZQRScrollPageContainerVM::saveHistory() {
   info->chapterSection = chapter->section;
   info->chapterPageOffset = m_page;
   info->totalSection = m_windows->chapterCount();
-  m_historyQueue->async([info] { ZQRBookHistoryInfo::addStoreBookHistoryInfo(info); });
+  m_historyQueue->async([info] { ZQRBookHistoryInfo::addBookHistoryInfo(info); });
 }
 
 void ZQRScrollPageContainerVM::waitForHistory() { m_historyQueue->waitIdle(); }

@@ -31,7 +31,7 @@ void registerGroupsArt() {
     using ui::ImageStore;
     using ui::kCapsule;
     using namespace art;
-    const QColor grey(171, 171, 171), pale(194, 194, 194), tip(135, 135, 135), mark(243, 156, 17),
+    const QColor grey(171, 171, 171), pale(194, 194, 194), mark(243, 156, 17),
         voice(120, 170, 220);
     ImageStore::registerIcons("groups", {
         // name                          glyph                  colour           w   h   em  backing
@@ -40,7 +40,6 @@ void registerGroupsArt() {
         {"dynamic_list_comment",         "chat_bubble_outline", grey,            20, 20, 17},
         {"report_icon",                  "outlined_flag",       grey,            20, 20, 18},
         {"member_search_icon",           "search",              pale,            11, 11, 12},
-        {"gambit_delete_tips",           "error_outline",       tip,             16, 16, 15},
         {"tacitly_voice",                "mic",                 kWhite,          60, 60, 32, Backing::Rounded, voice, 4},
         {"play_btn_small",               "play_circle_outline", kWhite,          28, 28, 28},
         {"top",                          "vertical_align_top",  kWhite,          16, 16, 13, Backing::Rounded, mark, 3},

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "API/ZQGetGroupContentListApi.h"
 #include "models/ZQLGDynamicFrame.h"
 #include "platform/foundation/Device.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "social/ui/groups/ZQLGDynamicCell.h"
+#include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -14,6 +17,11 @@
 #include "widgets/ui/status/ZQRefreshTailView.h"
 
 namespace zq {
+
+namespace {
+const QColor kLGBasePostsGrey(238, 238, 238);
+constexpr double kLGBaseStatusInset = 82;
+}  // namespace
 
 ZQLGBaseVC::ZQLGBaseVC(QObject* parent) : ui::ViewController(parent) {}
 
@@ -65,6 +73,114 @@ void ZQLGBaseVC::setViewType(quint64 viewType) {
     if (m_waitingView) m_waitingView->setHidden(viewType != kViewLoading);
   }
   if (m_tableView) m_tableView->reloadData();
+}
+
+double ZQLGBaseVC::postsStatusHeight() { return Device::profile().height - 44 - 20 - 45; }
+
+void ZQLGBaseVC::showNetworkTip() {
+  ZQTranslucenceView::showTipsWithTitle(QStringLiteral("无可用网络，请检查您的网络!"), QStringLiteral("wifi_home"));
+}
+
+ZQLGStatusViews lgMakeStatusViews(const QRectF& frame, const QString& emptyText, std::function<void()> reload) {
+  ZQLGStatusViews views;
+  views.error = ZQErrorView::errorNoImageViewWithFrame(frame);
+  views.error->setErrorMessage(QStringLiteral("网络连接失败"), QStringLiteral("无法连接到网络，请检查当前网络设置"));
+  views.error->setReloadBtnTitle(QStringLiteral("重新加载"), std::move(reload));
+  views.error->reloadButton()->setHidden(false);
+  views.error->setBackgroundColor(kLGBasePostsGrey);
+  views.waiting = ZQLoadingWaitingView::initLGWaitingViewWithFrame(frame);
+  views.waiting->setBackgroundColor(kLGBasePostsGrey);
+  views.empty = ZQErrorView::errorNoImageViewWithFrame(frame);
+  views.empty->setErrorMessage(emptyText, QString());
+  views.empty->reloadButton()->setHidden(true);
+  views.empty->setBackgroundColor(kLGBasePostsGrey);
+  return views;
+}
+
+ui::TableViewCell* lgStatusRowCell(ui::View* status) {
+  auto* info = new ui::TableViewCell(ui::TableViewCell::Style::Default, QStringLiteral("InfoViewCell"));
+  info->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
+  info->contentView()->setBackgroundColor(kLGBasePostsGrey);
+  if (status) info->contentView()->addSubview(status);
+  return info;
+}
+
+void ZQLGBaseVC::setupPostsStatusViews(const QString& emptyText, std::function<bool()> reloadWithGroup) {
+  const ZQLGStatusViews views = lgMakeStatusViews(
+      QRectF(0, 0, Device::profile().width, postsStatusHeight()), emptyText, [reload = std::move(reloadWithGroup)] {
+        if (!reload || !reload()) NotificationCenter::defaultCenter().post(QStringLiteral("ZQReloadGroupDetailNotification"));
+      });
+  for (ZQErrorView* v : {views.error, views.empty})
+    v->setCenter(QPointF(v->center().x(), v->frame().height() / 2 + kLGBaseStatusInset));
+  setErrorView(views.error);
+  setWaitingView(views.waiting);
+  setEmptyView(views.empty);
+}
+
+ui::TableViewCell* ZQLGBaseVC::postsStatusCell() {
+  return lgStatusRowCell(m_viewType == kViewError     ? static_cast<ui::View*>(m_errorView.data())
+                         : m_viewType == kViewLoading ? static_cast<ui::View*>(m_waitingView.data())
+                                                      : static_cast<ui::View*>(m_emptyView.data()));
+}
+
+void ZQLGBaseVC::addFootRefreshOnce(std::function<void()> block) {
+  if (m_footerAdded) return;
+  m_footerAdded = true;
+  zq_addGifFooterWithRefreshingBlock(tableView(), std::move(block));
+  if (m_viewType != kViewContent)
+    if (ZQRefreshFooter* f = footer(tableView())) f->setHidden(true);
+}
+
+ZQList<ZQLGDynamicFrame> ZQLGBaseVC::listWithoutDynamic(const ZQList<ZQLGDynamicFrame>& list,
+                                                        const std::shared_ptr<ZQListenerGroupDynamic>& dynamic) {
+  ZQList<ZQLGDynamicFrame> copy = list;
+  if (!dynamic) return copy;
+  for (qsizetype i = 0; i < copy.size(); ++i) {
+    const auto& d = copy.at(i) ? copy.at(i)->dynamic() : nullptr;
+    if (d && d->contentId == dynamic->contentId) {
+      copy.removeAt(i);
+      break;
+    }
+  }
+  return copy;
+}
+
+std::shared_ptr<ZQGetGroupContentListApi> ZQLGBaseVC::postsPageRequest(quint64 type, qint64 groupId,
+                                                                      const ZQList<ZQLGDynamicFrame>* after) {
+  if (!after)
+    return ZQGetGroupContentListApi::initListenerGroupDynamicListApiWithType(qint64(type), 1, groupId,
+                                                                           kPostsFirstPageSize, 0, 0, QStringLiteral("H"));
+  const auto last = after->isEmpty() ? nullptr : after->last();
+  const auto& d = last ? last->dynamic() : nullptr;
+  return ZQGetGroupContentListApi::initListenerGroupDynamicListApiWithType(
+      qint64(type), d ? qint64(d->contentType) : 0, groupId, kPostsNextPageSize, d ? d->contentId : 0,
+      d && d->entity ? d->entity->likeCount.get() : 0, QStringLiteral("T"));
+}
+
+ZQList<ZQLGDynamicFrame> ZQLGBaseVC::postsOfReply(ZQRequest& request) {
+  ZQList<ZQLGDynamicFrame> page;
+  for (const auto& f : static_cast<ZQGetGroupContentListApi&>(request).contentList.value_or(ZQList<ZQLGDynamicFrame>()))
+    if (f && f->dynamic()) page.append(f);
+  return page;
+}
+
+void ZQLGBaseVC::footerAfterFirstPage(qsizetype count) {
+  ZQRefreshFooter* f = footer(tableView());
+  if (!f) return;
+  if (count == kPostsFirstPageSize)
+    f->resetNoMoreData();
+  else
+    f->endRefreshingWithNoMoreData();
+}
+
+void ZQLGBaseVC::footerAfterNextPage(qsizetype count) {
+  ZQRefreshFooter* f = footer(tableView());
+  if (!f) return;
+  f->endRefreshing();
+  if (count >= kPostsNextPageSize)
+    f->resetNoMoreData();
+  else
+    f->endRefreshingWithNoMoreData();
 }
 
 void ZQLGBaseVC::refreshLikeStatusWithTopicId(qint64 contentId, bool addOne) {

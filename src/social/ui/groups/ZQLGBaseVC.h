@@ -16,11 +16,25 @@
 namespace zq {
 
 class ZQErrorView;
+class ZQGetGroupContentListApi;
 class ZQLGDynamicFrame;
+class ZQRequest;
 class ZQListenerGroupDynamic;
 class ZQListenerGroupDetail;
 class ZQLoadingWaitingView;
 class ZQRefreshTailView;
+
+// The three status views of a list of posts, grey, of `frame`'s size: the error view with
+// "网络连接失败" and its "重新加载" button running `reload`, the group loading view, and the
+// empty view with `emptyText` and no button.
+struct ZQLGStatusViews {
+  ZQErrorView* error = nullptr;
+  ZQLoadingWaitingView* waiting = nullptr;
+  ZQErrorView* empty = nullptr;
+};
+ZQLGStatusViews lgMakeStatusViews(const QRectF& frame, const QString& emptyText, std::function<void()> reload);
+// A status row: a new grey cell "InfoViewCell", without selection, holding `status`.
+ui::TableViewCell* lgStatusRowCell(ui::View* status);
 
 class ZQLGBaseVC : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
   Q_OBJECT
@@ -59,6 +73,35 @@ class ZQLGBaseVC : public ui::ViewController, public ui::TableViewDataSource, pu
   virtual void deleteDynamicWithDynamic(const std::shared_ptr<ZQListenerGroupDynamic>&) {}
   virtual void addFootRefresh() {}
 
+  // ---- what the pages of posts share ----
+  // Their status row's height: the page area under the bars.
+  static double postsStatusHeight();
+  // The error view (its button runs `reloadWithGroup`, which answers NO when the page has
+  // no group yet; "ZQReloadGroupDetailNotification" then asks the group screen for it),
+  // the loading view and the empty view with `emptyText`, all grey, of the status row's size.
+  void setupPostsStatusViews(const QString& emptyText, std::function<bool()> reloadWithGroup);
+  // The one row of a state other than content, holding that state's view.
+  ui::TableViewCell* postsStatusCell();
+  // The load-more footer running `block`, added once; hidden while no content shows.
+  void addFootRefreshOnce(std::function<void()> block);
+  // `list` without the first layout of the post's id.
+  static ZQList<ZQLGDynamicFrame> listWithoutDynamic(const ZQList<ZQLGDynamicFrame>& list,
+                                                     const std::shared_ptr<ZQListenerGroupDynamic>& dynamic);
+  // A page of the group content list: the first (20 posts, "H"), or with `after` the one
+  // after its last post (10 posts, "T", with that post's kind, id and likes).
+  static constexpr int kPostsFirstPageSize = 20;
+  static constexpr int kPostsNextPageSize = 10;
+  static std::shared_ptr<ZQGetGroupContentListApi> postsPageRequest(quint64 type, qint64 groupId,
+                                                                    const ZQList<ZQLGDynamicFrame>* after = nullptr);
+  // The posts of its reply (layouts without a post left out).
+  static ZQList<ZQLGDynamicFrame> postsOfReply(ZQRequest& request);
+  // The footer after a first page of `count` (more only after exactly 20), and after a
+  // next page (it stops; more after 10 or more).
+  void footerAfterFirstPage(qsizetype count);
+  void footerAfterNextPage(qsizetype count);
+  // "无可用网络，请检查您的网络!" with the icon "wifi_home".
+  static void showNetworkTip();
+
   void loadView() override;
   void viewDidLoad() override;
   void viewDidAppear(bool animated) override;
@@ -73,6 +116,7 @@ class ZQLGBaseVC : public ui::ViewController, public ui::TableViewDataSource, pu
   QPointer<ZQLoadingWaitingView> m_waitingView;
   QPointer<ZQErrorView> m_errorView;
   QPointer<ZQErrorView> m_emptyView;
+  bool m_footerAdded = false;
 };
 
 }  // namespace zq

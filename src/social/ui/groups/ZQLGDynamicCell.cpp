@@ -18,6 +18,7 @@
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ZQLGNotifications.h"
+#include "social/ui/ZQMessagesArt.h"
 #include "social/ui/groups/ZQGroupsArt.h"
 #include "social/ui/groups/ZQLGRectButton.h"
 
@@ -119,6 +120,7 @@ QString lgDynamicCellOrUnknown(const QString& announcer) {
 ZQLGDynamicCell::ZQLGDynamicCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerGroupsArt();
+  registerMessagesArt();  // the deleted-post mark is the messages table's
   setSelectionStyle(SelectionStyle::None);
   setBackgroundColor(Qt::white);
   ui::View* content = contentView();

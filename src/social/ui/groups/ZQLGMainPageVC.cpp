@@ -31,13 +31,6 @@ const QColor kLGMainPageGrey(238, 238, 238);
 const QString kLGMainPageHeaderId = QStringLiteral("ListenerGroupAllTopicCell");
 const QString kLGMainPagePostId = QStringLiteral("ListenerGroupDynamicCell");
 const QString kLGMainPageTopId = QStringLiteral("ZQLGTopCell");
-constexpr double kLGMainPageStatusInset = 82;
-
-double lgMainPageStatusHeight() { return Device::profile().height - 109; }
-
-void lgMainPageNetworkTip() {
-  ZQTranslucenceView::showTipsWithTitle(QStringLiteral("无可用网络，请检查您的网络!"), QStringLiteral("wifi_home"));
-}
 
 }  // namespace
 
@@ -52,37 +45,18 @@ void ZQLGMainPageVC::viewDidLoad() {
   m_curType = kTypeNewest;
   ui::TableView* table = tableView();
   table->setBackgroundColor(kLGMainPageGrey);
-  const QRectF frame(0, 0, Device::profile().width, lgMainPageStatusHeight());
   QPointer<ZQLGMainPageVC> self(this);
-  auto* error = ZQErrorView::errorNoImageViewWithFrame(frame);
-  error->setErrorMessage(QStringLiteral("网络连接失败"), QStringLiteral("无法连接到网络，请检查当前网络设置"));
-  error->setReloadBtnTitle(QStringLiteral("重新加载"), [self] {
-    if (!self) return;
-    if (self->m_groupDetail)
-      self->loadDynamicListDataWithType(self->m_curType, nullptr);
-    else
-      NotificationCenter::defaultCenter().post(QStringLiteral("ZQReloadGroupDetailNotification"));
+  setupPostsStatusViews(QStringLiteral("听友会内还没有人发表帖子，来个沙发吧"), [self] {
+    if (!self) return true;
+    if (!self->m_groupDetail) return false;
+    self->loadDynamicListDataWithType(self->m_curType, nullptr);
+    return true;
   });
-  error->reloadButton()->setHidden(false);
-  error->setBackgroundColor(kLGMainPageGrey);
-  error->setCenter(QPointF(error->center().x(), error->frame().height() / 2 + kLGMainPageStatusInset));
-  setErrorView(error);
-  auto* waiting = ZQLoadingWaitingView::initLGWaitingViewWithFrame(frame);
-  waiting->setBackgroundColor(kLGMainPageGrey);
-  setWaitingView(waiting);
-  auto* empty = ZQErrorView::errorNoImageViewWithFrame(frame);
-  empty->setErrorMessage(QStringLiteral("听友会内还没有人发表帖子，来个沙发吧"), QString());
-  empty->reloadButton()->setHidden(true);
-  empty->setBackgroundColor(kLGMainPageGrey);
-  empty->setCenter(QPointF(empty->center().x(), empty->frame().height() / 2 + kLGMainPageStatusInset));
-  setEmptyView(empty);
 }
 
 void ZQLGMainPageVC::addFootRefresh() {
-  if (m_footerInstalled) return;
-  m_footerInstalled = true;
   QPointer<ZQLGMainPageVC> self(this);
-  zq_addGifFooterWithRefreshingBlock(tableView(), [self] {
+  addFootRefreshOnce([self] {
     if (!self) return;
     if (ZQNetManager::getNetworkStatus() != 0) {
       self->loadMoreDynamicDataWithLocate(false);
@@ -91,11 +65,9 @@ void ZQLGMainPageVC::addFootRefresh() {
     dispatchMain([self] {
       if (!self) return;
       if (ZQRefreshFooter* f = footer(self->tableView())) f->endRefreshing();
-      lgMainPageNetworkTip();
+      showNetworkTip();
     });
   });
-  if (viewType() != kViewContent)
-    if (ZQRefreshFooter* f = footer(tableView())) f->setHidden(true);
 }
 
 void ZQLGMainPageVC::setGroupDetail(const std::shared_ptr<ZQListenerGroupDetail>& detail) {
@@ -148,15 +120,12 @@ void ZQLGMainPageVC::checkTopItem() {
 
 void ZQLGMainPageVC::loadDynamicListDataWithType(quint64 type, Completion completion) {
   if (m_dynamicList.isEmpty() || viewType() == kViewError) setViewType(kViewLoading);
-  auto api = ZQGetGroupContentListApi::initListenerGroupDynamicListApiWithType(
-      qint64(type), 1, m_groupDetail ? m_groupDetail->groupId : 0, kFirstPageSize, 0, 0, QStringLiteral("H"));
+  auto api = postsPageRequest(type, m_groupDetail ? m_groupDetail->groupId : 0);
   QPointer<ZQLGMainPageVC> self(this);
   api->startWithProcessedCompletionBlockWithSuccess(
       [self, completion](ZQRequest& request) {
         if (!self) return;
-        ZQList<ZQLGDynamicFrame> page;
-        for (const auto& f : static_cast<ZQGetGroupContentListApi&>(request).contentList.value_or(ZQList<ZQLGDynamicFrame>()))
-          if (f && f->dynamic()) page.append(f);
+        const ZQList<ZQLGDynamicFrame> page = postsOfReply(request);
         if (!page.isEmpty()) {
           self->setDynamicList(page);
           const ZQList<ZQLGDynamicFrame> failed = self->checkFailedItem();
@@ -164,12 +133,7 @@ void ZQLGMainPageVC::loadDynamicListDataWithType(quint64 type, Completion comple
             self->setDynamicList(ZQLGDynamicSortManager::shareManager().insertPostFailedItems(failed, self->m_dynamicList));
           self->checkTopItem();
           self->setViewType(kViewContent);
-          if (ZQRefreshFooter* f = footer(self->tableView())) {
-            if (page.size() == kFirstPageSize)
-              f->resetNoMoreData();
-            else
-              f->endRefreshingWithNoMoreData();
-          }
+          self->footerAfterFirstPage(page.size());
         } else {
           self->setViewType(kViewEmpty);
         }
@@ -184,27 +148,15 @@ void ZQLGMainPageVC::loadDynamicListDataWithType(quint64 type, Completion comple
 }
 
 void ZQLGMainPageVC::loadMoreDynamicDataWithLocate(bool locate) {
-  const auto last = m_dynamicList.isEmpty() ? nullptr : m_dynamicList.last();
-  const auto& d = last ? last->dynamic() : nullptr;
-  auto api = ZQGetGroupContentListApi::initListenerGroupDynamicListApiWithType(
-      qint64(m_curType), d ? qint64(d->contentType) : 0, m_groupDetail ? m_groupDetail->groupId : 0, kNextPageSize,
-      d ? d->contentId : 0, d && d->entity ? d->entity->likeCount.get() : 0, QStringLiteral("T"));
+  auto api = postsPageRequest(m_curType, m_groupDetail ? m_groupDetail->groupId : 0, &m_dynamicList);
   QPointer<ZQLGMainPageVC> self(this);
   api->startWithProcessedCompletionBlockWithSuccess(
       [self, locate](ZQRequest& request) {
         if (!self) return;
-        ZQList<ZQLGDynamicFrame> page;
-        for (const auto& f : static_cast<ZQGetGroupContentListApi&>(request).contentList.value_or(ZQList<ZQLGDynamicFrame>()))
-          if (f && f->dynamic()) page.append(f);
+        const ZQList<ZQLGDynamicFrame> page = postsOfReply(request);
         self->setDynamicList(ZQLGDynamicSortManager::shareManager().reorderDynamicListWithNewItems(page, self->m_dynamicList));
         self->tableView()->reloadData();
-        if (ZQRefreshFooter* f = footer(self->tableView())) {
-          f->endRefreshing();
-          if (page.size() < kNextPageSize)
-            f->endRefreshingWithNoMoreData();
-          else
-            f->resetNoMoreData();
-        }
+        self->footerAfterNextPage(page.size());
         // A page that brings no post ends the search: a group of pinned posts only would
         // otherwise be asked without end.
         if (locate && !page.isEmpty()) self->locateToNewestDynamicWithDownFailedItem(true);
@@ -222,7 +174,7 @@ void ZQLGMainPageVC::changeSortType(quint64 sortType) {
   if (ZQNetManager::getNetworkStatus() != 0)
     loadDynamicListDataWithType(m_curType, nullptr);
   else
-    lgMainPageNetworkTip();
+    showNetworkTip();
 }
 
 void ZQLGMainPageVC::reloadDataWithPostFailedDynamics(const ZQList<ZQLGDynamicFrame>& failed,
@@ -246,16 +198,7 @@ void ZQLGMainPageVC::reloadDataWithPostFailedDynamics(const ZQList<ZQLGDynamicFr
 }
 
 void ZQLGMainPageVC::deleteDynamicWithDynamic(const std::shared_ptr<ZQListenerGroupDynamic>& dynamic) {
-  ZQList<ZQLGDynamicFrame> copy = m_dynamicList;
-  if (dynamic) {
-    for (qsizetype i = 0; i < copy.size(); ++i) {
-      const auto& d = copy.at(i) ? copy.at(i)->dynamic() : nullptr;
-      if (d && d->contentId == dynamic->contentId) {
-        copy.removeAt(i);
-        break;
-      }
-    }
-  }
+  const ZQList<ZQLGDynamicFrame> copy = listWithoutDynamic(m_dynamicList, dynamic);
   if (copy.size() < 10) {
     reloadDataWithCompletion(nullptr);
     return;
@@ -298,7 +241,7 @@ int ZQLGMainPageVC::numberOfRowsInSection(ui::TableView*, int section) {
 
 double ZQLGMainPageVC::heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath& path) {
   if (path.section < postsSection()) return path.row == 0 ? 10 : ZQLGTopCell::kHeight;
-  if (viewType() != kViewContent) return lgMainPageStatusHeight();
+  if (viewType() != kViewContent) return postsStatusHeight();
   if (path.row == 0) return ZQSectionHeaderCell::kPostsHeaderHeight;
   return m_dynamicList.at(path.row - 1)->cellHeight;
 }
@@ -320,16 +263,7 @@ ui::TableViewCell* ZQLGMainPageVC::cellForRowAtIndexPath(ui::TableView* table, c
     cell->contentView()->setBackgroundColor(Qt::white);
     return cell;
   }
-  if (viewType() != kViewContent) {
-    auto* info = new ui::TableViewCell(ui::TableViewCell::Style::Default, QStringLiteral("InfoViewCell"));
-    info->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    info->contentView()->setBackgroundColor(kLGMainPageGrey);
-    ui::View* status = viewType() == kViewError     ? static_cast<ui::View*>(errorView())
-                       : viewType() == kViewLoading ? static_cast<ui::View*>(waitingView())
-                                                    : static_cast<ui::View*>(emptyView());
-    if (status) info->contentView()->addSubview(status);
-    return info;
-  }
+  if (viewType() != kViewContent) return postsStatusCell();
   if (path.row == 0) {
     auto* header = static_cast<ZQSectionHeaderCell*>(table->dequeueReusableCell(kLGMainPageHeaderId));
     if (!header) header = new ZQSectionHeaderCell(ui::TableViewCell::Style::Default, kLGMainPageHeaderId);

@@ -17,8 +17,8 @@ class ZQLGMainPageVC : public ZQLGBaseVC, public ZQLGDynamicCellDelegate {
   Q_OBJECT
  public:
   enum : quint64 { kTypeNewest = 1, kTypeHottest = 6 };
-  static constexpr int kFirstPageSize = 20;
-  static constexpr int kNextPageSize = 10;
+  static constexpr int kFirstPageSize = kPostsFirstPageSize;
+  static constexpr int kNextPageSize = kPostsNextPageSize;
   using Completion = std::function<void(const std::shared_ptr<const ZQError>& error)>;
 
   explicit ZQLGMainPageVC(QObject* parent = nullptr);
@@ -71,7 +71,6 @@ class ZQLGMainPageVC : public ZQLGBaseVC, public ZQLGDynamicCellDelegate {
   ZQList<ZQLGDynamicFrame> m_topDynamicList;
   ZQList<ZQLGDynamicFrame> m_dynamicListByTime;
   ZQList<ZQLGDynamicFrame> m_dynamicListByHot;
-  bool m_footerInstalled = false;
 };
 
 }  // namespace zq

@@ -20,38 +20,4 @@ class ZQLGPlaceholderPageVC : public ZQLGBaseVC {
   std::shared_ptr<ZQListenerGroupDetail> m_groupDetail;
 };
 
-// Recommendation posts.
-class ZQLGRecommendTopicVC : public ZQLGPlaceholderPageVC {
-  Q_OBJECT
- public:
-  using ZQLGPlaceholderPageVC::ZQLGPlaceholderPageVC;
-};
-
-// Recording posts.
-class ZQLGSoundVC : public ZQLGPlaceholderPageVC {
-  Q_OBJECT
- public:
-  using ZQLGPlaceholderPageVC::ZQLGPlaceholderPageVC;
-};
-
-class ZQLGMemberVC;
-class ZQLGMemberVCDelegate {
- public:
-  virtual ~ZQLGMemberVCDelegate() = default;
-  // A member was removed from the members page (it posts no notice of its own).
-  virtual void LGMemberVC_removeMember(ZQLGMemberVC*) {}
-};
-
-// Members and the group's information.
-class ZQLGMemberVC : public ZQLGPlaceholderPageVC {
-  Q_OBJECT
- public:
-  using ZQLGPlaceholderPageVC::ZQLGPlaceholderPageVC;
-  ZQLGMemberVCDelegate* memberVCDelegate() const { return m_delegate; }
-  void setMemberVCDelegate(ZQLGMemberVCDelegate* delegate) { m_delegate = delegate; }
-
- private:
-  ZQLGMemberVCDelegate* m_delegate = nullptr;
-};
-
 }  // namespace zq

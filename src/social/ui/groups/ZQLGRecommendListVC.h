@@ -1,8 +1,12 @@
 #pragma once
-// The picker of a book or programme to recommend in a group; the page is not built yet.
+// "推荐好书给听友": the picker of a book or programme to recommend in a group, from the
+// user's recent listens. A row's "推荐" button opens the recommendation composer with
+// that record; a tap on the row itself goes on listening, as everywhere else.
 #include "app/ui/ZQBaseVC.h"
 
 namespace zq {
+
+class ZQHistoryListView;
 
 class ZQLGRecommendListVC : public ZQBaseVC {
   Q_OBJECT
@@ -11,9 +15,16 @@ class ZQLGRecommendListVC : public ZQBaseVC {
 
   qint64 curGroupId() const { return m_curGroupId; }
   void setCurGroupId(qint64 groupId) { m_curGroupId = groupId; }
+  ZQHistoryListView* historyListView() const { return m_historyListView; }
+
+  void viewDidLoad() override;
 
  private:
+  void setupNavBar();
+  void setupUI();
+
   qint64 m_curGroupId = 0;
+  ZQHistoryListView* m_historyListView = nullptr;
 };
 
 }  // namespace zq

@@ -1,51 +1,139 @@
 #include "social/ui/groups/ZQLGSearchResultDetailVC.h"
 
+#include <QVariantMap>
+
+#include "API/ZQAddOrDeleteGroupUserApi.h"
+#include "API/ZQGetGroupContentListApi.h"
+#include "API/ZQNetManager.h"
+#include "account/CheckAccountLogin.h"
+#include "account/ZQUserManager.h"
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQNavigationBarItem.h"
+#include "models/ZQLGDynamicFrame.h"
 #include "models/ZQListenerGroupDetail.h"
 #include "models/ZQListenerGroupMember.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/TextMetrics.h"
+#include "social/ZQFollowManager.h"
+#include "social/ui/ZQAnnouncerRowFollow.h"
+#include "social/ui/ZQLGDynamicDetailVC.h"
 #include "social/ui/ZQListenerGroupTopVC.h"
+#include "social/ui/ZQPersonalCenterVC.h"
+#include "social/ui/ZQSectionHeaderCell.h"
+#include "social/ui/groups/ZQLGActionCell.h"
+#include "social/ui/groups/ZQLGBaseVC.h"
 #include "social/ui/groups/ZQLGMemberListCell.h"
+#include "social/ui/groups/ZQLGMemberRoles.h"
+#include "social/ui/groups/ZQLGPostActions.h"
+#include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/controls/ZQFullScreenImageView.h"
+#include "widgets/ui/dialogs/ZQAlertView.h"
+#include "widgets/ui/dialogs/ZQTranslucenceView.h"
+#include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
+#include "widgets/ui/status/ZQRefresh.h"
+#include "widgets/ui/status/ZQRefreshFooter.h"
 
 namespace zq {
 
 namespace {
+
 constexpr double kLGSearchResultDetailRowHeight = 62;
+constexpr double kLGSearchResultDetailHeaderHeight = 44;
 const QColor kLGSearchResultDetailBackground(238, 238, 238);
+const QString kLGSearchResultDetailMemberId = QStringLiteral("LGSearchMemberCell");
+const QString kLGSearchResultDetailHeaderId = QStringLiteral("ListenerGroupAllTopicCell");
+const QString kLGSearchResultDetailPostId = QStringLiteral("ListenerGroupDynamicCell");
+constexpr double kLGSearchResultDetailMenuWidth = 285;
+constexpr double kLGSearchResultDetailMenuHeight = 45;
+
+void lgSearchResultDetailTip(const QString& text) { ZQTranslucenceView::showTipsWithTitle(text, QString()); }
+
+void lgSearchResultDetailAlert(const QString& message, std::function<void()> confirmed) {
+  auto* alert = new ZQAlertView(QStringLiteral("提示"), message, {QStringLiteral("取消"), QStringLiteral("确定")},
+                                [confirmed = std::move(confirmed)](qint64 index) {
+                                  if (index == 1 && confirmed) confirmed();
+                                });
+  auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
+  overlay->showView(alert, 0);
+}
+
 }  // namespace
 
 ZQLGSearchResultDetailVC::ZQLGSearchResultDetailVC(QObject* parent) : ZQBaseVC(parent) {
   setTitle(QStringLiteral("搜索成员"));
 }
 
+ZQLGSearchResultDetailVC::~ZQLGSearchResultDetailVC() { NotificationCenter::defaultCenter().removeObserver(this); }
+
+qint64 ZQLGSearchResultDetailVC::groupId() const { return m_curGroup ? m_curGroup->groupId : 0; }
+
+// ---- set-up ----
+
 void ZQLGSearchResultDetailVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   view()->setBackgroundColor(kLGSearchResultDetailBackground);
   addCustomNavigationBar(this);
   setVCTitle(this, title());
-  setBackBarButtonItemWithTarget(this, this, [this] { onBackBarButtonItem(); });
+  QPointer<ZQLGSearchResultDetailVC> self(this);
+  setBackBarButtonItemWithTarget(this, this, [self] {
+    if (self) self->onBackBarButtonItem();
+  });
   const double top = customNavigationBar(this)->frame().height();
-  const double width = view()->bounds().width();
+  const DeviceProfile& d = Device::profile();
+  auto* table = new ui::TableView(ui::TableView::Style::Plain);
+  table->setFrame(QRectF(0, top, d.width, d.height - top));
+  table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+  table->setBackgroundColor(kLGSearchResultDetailBackground);
+  table->setDataSource(this, this);
+  table->setDelegate(this, this);
+  view()->addSubview(table);
+  m_tableView = table;
+  setupStatusViews();
+  zq_addGifFooterWithRefreshingBlock(table, [self] {
+    if (self) self->loadMoreData();
+  });
+  bringNavigationBarToFront(this);
 
-  auto* cell = new ZQLGMemberListCell(ui::TableViewCell::Style::Default, QStringLiteral("LGSearchMemberCell"));
-  cell->setFrame(QRectF(0, top, width, kLGSearchResultDetailRowHeight));
-  cell->setType(2);
-  if (m_member) cell->setMember(m_member);
-  view()->addSubview(cell);
-  m_memberCell = cell;
+  auto& center = NotificationCenter::defaultCenter();
+  center.addObserver(this, QString::fromLatin1(FollowManagerNotificationFollowStateDidChange), nullptr,
+                     [self](const Notification& n) {
+                       if (self) self->handlePersonCenterFollowStateChange(n);
+                     });
+  for (const char* name : {"notificationDeleteDynamic", "LGLikeActionNotification"})
+    center.addObserver(this, QString::fromLatin1(name), nullptr, [self](const Notification&) {
+      if (self) self->loadData();
+    });
+  loadData();
+}
 
-  // The member's posts come below the row.
-  auto* note = new ui::Label;
-  note->setFrame(QRectF(0, top + kLGSearchResultDetailRowHeight + 40, width, 20));
-  note->setFont(ui::TextMetrics::shared().font(14));
-  note->setTextColor(QColor(135, 135, 135));
-  note->setTextAlignment(ui::TextAlignment::Center);
-  note->setText(notBuiltYetText());
-  view()->addSubview(note);
+void ZQLGSearchResultDetailVC::setupStatusViews() {
+  const DeviceProfile& d = Device::profile();
+  QPointer<ZQLGSearchResultDetailVC> self(this);
+  const ZQLGStatusViews views = lgMakeStatusViews(QRectF(0, 0, d.width, d.height - 109),
+                                                  QStringLiteral("这位成员还没有在本听友会发过话，太懒啦！"), [self] {
+                                                    if (self) self->loadData();
+                                                  });
+  views.empty->setCenter(QPointF(views.empty->center().x(), (d.height - 116) / 2));
+  m_errorView = views.error;
+  m_waitingView = views.waiting;
+  m_emptyView = views.empty;
+}
+
+void ZQLGSearchResultDetailVC::viewWillAppear(bool animated) {
+  ZQBaseVC::viewWillAppear(animated);
+  pageTrackingState(this).trackingParams = QVariantList{groupId()};
+}
+
+void ZQLGSearchResultDetailVC::setViewType(quint64 viewType) {
+  m_viewType = viewType;
+  if (m_tableView) m_tableView->reloadData();
 }
 
 void ZQLGSearchResultDetailVC::onBackBarButtonItem() {
@@ -60,6 +148,350 @@ void ZQLGSearchResultDetailVC::onBackBarButtonItem() {
     }
   }
   nav->popViewController(true);
+}
+
+bool ZQLGSearchResultDetailVC::checkLogin() { return checkloginWithVC(this); }
+
+// ---- loading ----
+
+void ZQLGSearchResultDetailVC::loadData() {
+  const QVariantMap params{{QStringLiteral("type"), 100},
+                           {QStringLiteral("contentType"), 1},
+                           {QStringLiteral("groupId"), groupId()},
+                           {QStringLiteral("userId"), m_member ? m_member->aId : 0},
+                           {QStringLiteral("size"), kPageSize},
+                           {QStringLiteral("referId"), 0},
+                           {QStringLiteral("opType"), QStringLiteral("H")}};
+  if (m_viewType == kViewError || m_topicData.isEmpty()) setViewType(kViewLoading);
+  auto api = std::make_shared<ZQGetGroupContentListApi>(params);
+  QPointer<ZQLGSearchResultDetailVC> self(this);
+  api->startWithProcessedCompletionBlockWithSuccess(
+      [self](ZQRequest& request) {
+        if (!self) return;
+        const ZQList<ZQLGDynamicFrame> page = ZQLGBaseVC::postsOfReply(request);
+        if (page.isEmpty()) {
+          self->setViewType(kViewEmpty);
+          return;
+        }
+        self->m_topicData = page;
+        if (ZQRefreshFooter* f = footer(self->m_tableView)) {
+          if (page.size() < kPageSize)
+            f->endRefreshingWithNoMoreData();
+          else
+            f->resetNoMoreData();
+        }
+        self->setViewType(kViewContent);
+      },
+      [self](ZQRequest&) {
+        if (self && self->m_topicData.isEmpty()) self->setViewType(kViewError);
+      });
+}
+
+void ZQLGSearchResultDetailVC::loadMoreData() {
+  QPointer<ZQLGSearchResultDetailVC> self(this);
+  if (ZQNetManager::getNetworkStatus() == 0) {
+    dispatchMain([self] {
+      if (!self) return;
+      if (ZQRefreshFooter* f = footer(self->m_tableView)) f->endRefreshing();
+      ZQLGBaseVC::showNetworkTip();
+    });
+    return;
+  }
+  const auto last = m_topicData.isEmpty() ? nullptr : m_topicData.last()->dynamic();
+  const QVariantMap params{{QStringLiteral("type"), 100},
+                           {QStringLiteral("contentType"), last ? qint64(last->contentType) : 0},
+                           {QStringLiteral("groupId"), groupId()},
+                           {QStringLiteral("userId"), m_member ? m_member->aId : 0},
+                           {QStringLiteral("size"), kPageSize},
+                           {QStringLiteral("referId"), last ? last->contentId : 0},
+                           {QStringLiteral("opType"), QStringLiteral("T")}};
+  auto api = std::make_shared<ZQGetGroupContentListApi>(params);
+  api->startWithProcessedCompletionBlockWithSuccess(
+      [self](ZQRequest& request) {
+        if (!self) return;
+        const ZQList<ZQLGDynamicFrame> page = ZQLGBaseVC::postsOfReply(request);
+        ZQRefreshFooter* f = footer(self->m_tableView);
+        if (f) f->endRefreshing();
+        if (page.isEmpty()) {
+          if (f) f->endRefreshingWithNoMoreData();
+          return;
+        }
+        self->m_topicData = self->m_topicData + page;
+        if (f) {
+          if (page.size() < kPageSize)
+            f->endRefreshingWithNoMoreData();
+          else
+            f->resetNoMoreData();
+        }
+        self->setViewType(kViewContent);
+      },
+      [self](ZQRequest&) {
+        if (!self) return;
+        ZQRefreshFooter* f = footer(self->m_tableView);
+        if (f) f->endRefreshing();
+        if (self->m_topicData.isEmpty())
+          self->setViewType(kViewError);
+        else if (f)
+          f->endRefreshingWithNoMoreData();
+      });
+}
+
+// ---- table ----
+
+int ZQLGSearchResultDetailVC::numberOfRowsInSection(ui::TableView*, int) {
+  return m_viewType != kViewContent ? 2 : 2 + int(m_topicData.size());
+}
+
+double ZQLGSearchResultDetailVC::heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath& path) {
+  if (path.row == 0) return kLGSearchResultDetailRowHeight;
+  if (path.row == 1) return m_viewType == kViewContent ? kLGSearchResultDetailHeaderHeight : Device::profile().height - 160;
+  const int i = path.row - 2;
+  return i < m_topicData.size() ? m_topicData.at(i)->cellHeight : 0;
+}
+
+ui::TableViewCell* ZQLGSearchResultDetailVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
+  if (path.row == 0) {
+    auto* cell = qobject_cast<ZQLGMemberListCell*>(table->dequeueReusableCell(kLGSearchResultDetailMemberId));
+    if (!cell) cell = new ZQLGMemberListCell(ui::TableViewCell::Style::Default, kLGSearchResultDetailMemberId);
+    cell->setType(2);
+    cell->setMember(m_member);
+    cell->setCellDelegate(this, this);
+    m_memberCell = cell;
+    return cell;
+  }
+  if (path.row == 1) {
+    if (m_viewType != kViewContent) {
+      ui::View* status = m_viewType == kViewError     ? static_cast<ui::View*>(m_errorView.data())
+                         : m_viewType == kViewLoading ? static_cast<ui::View*>(m_waitingView.data())
+                                                      : static_cast<ui::View*>(m_emptyView.data());
+      return lgStatusRowCell(status);
+    }
+    auto* header = qobject_cast<ZQSectionHeaderCell*>(table->dequeueReusableCell(kLGSearchResultDetailHeaderId));
+    if (!header) header = new ZQSectionHeaderCell(ui::TableViewCell::Style::Default, kLGSearchResultDetailHeaderId);
+    header->titleLabel()->setText(QStringLiteral("%1的帖子").arg(m_member ? m_member->nickName : QString()));
+    header->setButtonHidden(true);
+    return header;
+  }
+  auto* cell = qobject_cast<ZQLGDynamicCell*>(table->dequeueReusableCell(kLGSearchResultDetailPostId));
+  if (!cell) cell = new ZQLGDynamicCell(ui::TableViewCell::Style::Default, kLGSearchResultDetailPostId);
+  cell->setDelegate(this, this);
+  cell->setShowTopIcon(false);
+  cell->setDynamicFrame(m_topicData.at(path.row - 2));
+  cell->recommendIcon()->setHidden(true);
+  return cell;
+}
+
+void ZQLGSearchResultDetailVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
+  table->deselectRowAtIndexPath(path, true);
+  if (path.row == 0) {
+    handleSelectMemberWithIndexPath(path);
+    return;
+  }
+  auto* cell = qobject_cast<ZQLGDynamicCell*>(table->cellForRowAtIndexPath(path));
+  if (!cell || !cell->dynamicFrame()) return;
+  const auto post = cell->dynamicFrame()->dynamic();
+  if (lgPostEntityNameIsNull(post) && lgCellShowsNoEntity(cell)) {
+    lgShowEntityGoneTip();
+    return;
+  }
+  openDetail(post);
+}
+
+void ZQLGSearchResultDetailVC::openDetail(const std::shared_ptr<ZQListenerGroupDynamic>& post) {
+  if (!post || !navigationController()) return;
+  ZQLGDynamicDetailVC* detail = ZQLGDynamicDetailVC::initWithLGDynamic(post);
+  detail->setCurCroup(m_curGroup);
+  navigationController()->pushViewController(detail, true);
+}
+
+// ---- post rows ----
+
+void ZQLGSearchResultDetailVC::LGDynamicCell_didClickEntiyView(ZQLGDynamicCell* cell,
+                                                               const std::shared_ptr<ZQListenerGroupDynamic>& post) {
+  if (lgPostEntityNameIsEmpty(post)) {
+    lgShowEntityGoneTip();
+    return;
+  }
+  LGDynamicCell_didClickEntityCover(cell, post);
+}
+
+void ZQLGSearchResultDetailVC::LGDynamicCell_didClickEntityCover(ZQLGDynamicCell*,
+                                                                 const std::shared_ptr<ZQListenerGroupDynamic>& post) {
+  lgOpenEntityOfPost(navigationController(), post);
+}
+
+void ZQLGSearchResultDetailVC::LGDynamicCell_didClickActionCell(ZQLGDynamicCell* cell, ZQLGActionCell* bar,
+                                                                quint64 actionType) {
+  if (!cell || !cell->dynamicFrame()) return;
+  const auto post = cell->dynamicFrame()->dynamic();
+  if (lgPostEntityNameIsEmpty(post) && lgCellShowsNoEntity(cell)) {
+    lgShowEntityGoneTip();
+    return;
+  }
+  if (actionType == ZQLGDynamicCell::kActionLike)
+    likeActionWithTopic(post, bar);
+  else if (actionType == ZQLGDynamicCell::kActionMiddle)
+    openDetail(post);
+  else if (actionType == ZQLGDynamicCell::kActionShare)
+    lgSharePost(m_curGroup, post, bar->shareButton());
+}
+
+void ZQLGSearchResultDetailVC::likeActionWithTopic(const std::shared_ptr<ZQListenerGroupDynamic>& topic,
+                                                   ZQLGActionCell* bar) {
+  QPointer<ZQLGSearchResultDetailVC> self(this);
+  QPointer<ZQLGActionCell> barRef(bar);
+  lgLikePost(this, topic, bar, [self, barRef, topic](bool like) {
+    if (barRef) {
+      barRef->likeButton()->setSelected(like);
+      barRef->addAnimation();
+    }
+    lgPostLikeNotice(self, topic, like);
+  });
+}
+
+void ZQLGSearchResultDetailVC::LGDynamicCell_didClickContentImage(ZQLGDynamicCell* cell,
+                                                                  const std::shared_ptr<ZQListenerGroupDynamic>& post) {
+  ZQFullScreenImageView::showWithDynamic(post, cell->contentImage()->image());
+}
+
+void ZQLGSearchResultDetailVC::LGDynamicCell_didClickLinkWithUrl(ZQLGDynamicCell*, const QString& address) {
+  // Only topics open here.
+  const ZQPostLinkTarget target = classifyPostLink(address);
+  if (target.kind != ZQPostLinkTarget::Kind::Topic) return;
+  lgPushTopicList(navigationController(), m_curGroup, target.keyword);
+}
+
+// ---- the member row ----
+
+void ZQLGSearchResultDetailVC::didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell* cell) {
+  if (!cell || !cell->cellData() || !navigationController()) return;
+  auto* centre = new ZQPersonalCenterVC(1);
+  centre->setCurAnnouncer(cell->cellData());
+  navigationController()->pushViewController(centre, true);
+}
+
+void ZQLGSearchResultDetailVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>& record,
+                                                         ZQAnnouncerListCell* cell) {
+  if (ZQNetManager::getNetworkStatus() == 0) {
+    // The row wrote the asked state into the record; nothing is asked, so it goes back.
+    if (record && ZQUserManager::shareUserManager().clientIsLogin() && (record->isFollow == 0 || record->isFollow == 1))
+      record->isFollow = 1 - record->isFollow;
+    ZQLGBaseVC::showNetworkTip();
+    return;
+  }
+  // A refusal puts back both the record and the row, and says why.
+  followFromAnnouncerRow(this, record, cell, QStringLiteral("取消关注"));
+}
+
+void ZQLGSearchResultDetailVC::handlePersonCenterFollowStateChange(const Notification& notification) {
+  const std::shared_ptr<ZQAnnouncer> changed = announcerOfFollowNotification(notification);
+  if (!changed || !m_member || changed->aId != m_member->aId) return;
+  if (auto member = std::dynamic_pointer_cast<ZQListenerGroupMember>(changed))
+    m_member = member;
+  else
+    // A plain announcer record (from a personal centre) carries no office: only its state.
+    m_member->isFollow = changed->isFollow;
+  if (m_tableView) m_tableView->reloadData();
+}
+
+void ZQLGSearchResultDetailVC::handleSelectMemberWithIndexPath(const ui::IndexPath& path) {
+  const auto member = m_member;
+  if (!member) return;
+  const bool own = member->aId == ZQUserManager::shareUserManager().activeUserId();
+  const ZQLGMemberMenuKind kind = lgMemberMenuKind(m_curGroup ? m_curGroup->role : 0, member->memberType, own);
+  if (kind == ZQLGMemberMenuKind::None) {
+    showMemeberDetailWithMember(member);
+    return;
+  }
+  showMenuViewAtIndexPath(path, lgMemberMenuItems(kind, QStringLiteral("查看主页")));
+}
+
+void ZQLGSearchResultDetailVC::showMenuViewAtIndexPath(const ui::IndexPath& path, const QStringList& items) {
+  if (!m_tableView) return;
+  const double rowTop = m_tableView->rectForRowAtIndexPath(path).top();
+  const QRectF frame((Device::profile().width - kLGSearchResultDetailMenuWidth) / 2,
+                     rowTop - m_tableView->contentOffset().y() + 45 + 50, kLGSearchResultDetailMenuWidth,
+                     kLGSearchResultDetailMenuHeight);
+  QPointer<ZQLGSearchResultDetailVC> self(this);
+  const auto member = m_member;
+  const qsizetype count = items.size();
+  auto* menu = new ZQLGMenuView(frame, items, 0, [self, member, count](qint64 index) {
+    if (!self || !member) return;
+    switch (lgMemberMenuAction(int(count), index, member->memberType)) {
+      case ZQLGMemberAction::Remove: self->removeFromGroupWithMember(member); break;
+      case ZQLGMemberAction::Appoint: self->setupVicePresidentWithMember(member, false); break;
+      case ZQLGMemberAction::Dismiss: self->setupVicePresidentWithMember(member, true); break;
+      case ZQLGMemberAction::View: self->showMemeberDetailWithMember(member); break;
+    }
+  });
+  menu->setDelegate(this, this);
+  m_menuView = menu;
+  menu->show();
+}
+
+void ZQLGSearchResultDetailVC::showMemeberDetailWithMember(const std::shared_ptr<ZQListenerGroupMember>&) {
+  if (!navigationController()) return;
+  auto* centre = new ZQPersonalCenterVC(1);
+  centre->setCurAnnouncer(m_member);
+  navigationController()->pushViewController(centre, true);
+}
+
+void ZQLGSearchResultDetailVC::sendMemberChange(const std::shared_ptr<ZQListenerGroupMember>& member, int opType,
+                                                std::function<void()> accepted) {
+  auto api = std::make_shared<ZQAddOrDeleteGroupUserApi>(QVariantMap{{QStringLiteral("groupId"), groupId()},
+                                                                     {QStringLiteral("userId"), member->aId},
+                                                                     {QStringLiteral("opType"), opType}});
+  api->startWithProcessedCompletionBlockWithSuccess(
+      [member, accepted = std::move(accepted)](ZQRequest&) {
+        if (accepted) accepted();
+      },
+      [member](ZQRequest& request) {
+        const ZQErrorPtr error = request.error() ? request.error() : ZQError::defaultNetworkError();
+        lgSearchResultDetailTip(error->errorMessage());
+      });
+}
+
+void ZQLGSearchResultDetailVC::setupVicePresidentWithMember(const std::shared_ptr<ZQListenerGroupMember>& member,
+                                                            bool isCancel) {
+  if (!member) return;
+  if (ZQNetManager::getNetworkStatus() == 0) {
+    ZQLGBaseVC::showNetworkTip();
+    return;
+  }
+  QPointer<ZQLGSearchResultDetailVC> self(this);
+  auto changed = [self, member, isCancel] {
+    lgSearchResultDetailTip(isCancel ? QStringLiteral("已取消设置副会长") : QStringLiteral("副会长设置成功"));
+    member->memberType = isCancel ? 3 : 2;
+    if (self && self->m_tableView) self->m_tableView->reloadData();
+    NotificationCenter::defaultCenter().post(QStringLiteral("LGMemberStatusChangeNotice"));
+  };
+  if (isCancel) {
+    sendMemberChange(member, 4, changed);
+    return;
+  }
+  lgSearchResultDetailAlert(QStringLiteral("确定把该用户设为副会长?"), [self, member, changed] {
+    if (self) self->sendMemberChange(member, 3, changed);
+  });
+}
+
+void ZQLGSearchResultDetailVC::removeFromGroupWithMember(const std::shared_ptr<ZQListenerGroupMember>& member) {
+  if (!member) return;
+  if (ZQNetManager::getNetworkStatus() == 0) {
+    ZQLGBaseVC::showNetworkTip();
+    return;
+  }
+  QPointer<ZQLGSearchResultDetailVC> self(this);
+  lgSearchResultDetailAlert(QStringLiteral("被移出后的成员不能再加入听友会,确定把该用户移出听友会?"), [self, member] {
+    if (!self) return;
+    self->sendMemberChange(member, 5, [member] {
+      lgSearchResultDetailTip(QStringLiteral("已经将%1移出听友会").arg(member->nickName));
+      NotificationCenter::defaultCenter().post(QStringLiteral("LGMemberStatusChangeNotice"), nullptr,
+                                               QVariantMap{{QStringLiteral("delete"), 1}});
+    });
+    // The page closes at once, before the service answers.
+    self->setAutoPush(true);
+    self->onBackBarButtonItem();
+  });
 }
 
 }  // namespace zq

@@ -56,21 +56,8 @@ double ZQDynamicDetailVC::headHeightForText(const QString& raw) {
 
 void ZQDynamicDetailVC::viewDidLoad() {
   ZQBaseEntityListVC::viewDidLoad();
-  view()->setBackgroundColor(kDetailScreenGrey);
-  addCustomNavigationBar(this);
-  setVCTitle(this, title());
-  QPointer<ZQDynamicDetailVC> self(this);
-  setBackBarButtonItemWithTarget(this, this, [self] {
-    if (self && self->navigationController()) self->navigationController()->popViewController(true);
-  });
-  addRightNavigationPlayingBarItemForFrame(this, QRectF(0, 0, 50, 40));
+  addDetailBarAndTable(kDetailScreenGrey);
   ui::TableView* table = tableView();
-  const double bar = customBarHeight();
-  const QRectF b = view()->bounds();
-  table->setFrame(QRectF(0, bar, b.width(), b.height() - bar));
-  table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table->setShowsVerticalScrollIndicator(false);
-  table->setBackgroundColor(kDetailScreenGrey);
   setUpheadWithDynamic();
   m_commentHelper = new ZQCommentHelper(this, table, kCommentEntityType, shownId(), this);
   bringNavigationBarToFront(this);

@@ -257,7 +257,7 @@ ui::TableViewCell* ZQSubCategoryRecommendVC::cellForRowAtIndexPath(ui::TableView
   }
   if (kind == ZQCategoryRecommendPageVM::kGroup) {
     auto* cell = static_cast<ZQSquareListCell*>(table->dequeueReusableCell(kGroupId, path));
-    cell->setGroup(pageViewModel() ? pageViewModel()->recommendGroup() : nullptr);
+    cell->setDataSource(pageViewModel() ? pageViewModel()->recommendGroup() : nullptr);
     cell->setShowBottomLine(false);
     return cell;
   }

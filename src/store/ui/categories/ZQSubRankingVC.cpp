@@ -175,7 +175,7 @@ void ZQSubRankingVC::adViewReceiveAd(ui::View* banner) {
 void ZQSubRankingVC::adViewRequestFail(ui::View*) {
   if (!shouldRetryListBanner(m_countFailLoadBannerAds)) return;
   createAdView(this, view(), bannerFrame(), this, this);
-  if (auto* banner = qobject_cast<ZQBannerAdView*>(zq::adView(this))) banner->loadAd();
+  if (ZQAdsSDK* banner = zq::adView(this)) banner->showAd();
 }
 
 void ZQSubRankingVC::adViewNeedHide(ui::View*) {

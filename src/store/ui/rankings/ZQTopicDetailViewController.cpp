@@ -312,7 +312,7 @@ void ZQTopicDetailViewController::adViewReceiveAd(ui::View* banner) {
 void ZQTopicDetailViewController::adViewRequestFail(ui::View*) {
   if (!shouldRetryListBanner(m_countFailLoadBannerAds)) return;
   createAdView(this, view(), bannerFrame(), this, this);
-  if (auto* banner = qobject_cast<ZQBannerAdView*>(zq::adView(this))) banner->loadAd();
+  if (ZQAdsSDK* banner = zq::adView(this)) banner->showAd();
 }
 
 void ZQTopicDetailViewController::adViewNeedHide(ui::View*) {

@@ -63,8 +63,6 @@ ZQRecommendSectionHeaderCell::ZQRecommendSectionHeaderCell(Style style, const QS
   m_bottomLine->setBackgroundColor(kRecommendSectionHeaderCellLineColor);
   m_bottomLine->setHidden(true);
   contentView()->addSubview(m_bottomLine);
-
-  buildRankControls();
 }
 
 void ZQRecommendSectionHeaderCell::buildRankControls() {
@@ -97,6 +95,7 @@ void ZQRecommendSectionHeaderCell::buildRankControls() {
 }
 
 void ZQRecommendSectionHeaderCell::placeRankControls() {
+  if (!m_totalButton) return;
   const QRectF content = contentView()->bounds();
   const double centreY = content.height() / 2;
   // Right to left, each 13 points left of its neighbour and centred on the same line.
@@ -126,6 +125,11 @@ void ZQRecommendSectionHeaderCell::setShowBottomLine(bool on) {
 }
 
 void ZQRecommendSectionHeaderCell::setupRankButtonsWithShow(bool show) {
+  // Most sections never show them: they are made the first time they are shown.
+  if (!m_totalButton) {
+    if (!show) return;
+    buildRankControls();
+  }
   for (ui::View* v : {static_cast<ui::View*>(m_totalButton), static_cast<ui::View*>(m_monthButton),
                       static_cast<ui::View*>(m_weekButton), m_leftLine, m_rightLine})
     v->setHidden(!show);

@@ -38,6 +38,7 @@ class ZQRecommendSectionHeaderCell : public ui::TableViewCell {
   ui::Label* titleLabel() const { return m_titleLabel; }
   ui::Label* subTitle() const { return m_subTitle; }
   ui::View* bottomLine() const { return m_bottomLine; }
+  // The rank-period controls exist once setupRankButtonsWithShow(true) has been called.
   ui::Button* totalButton() const { return m_totalButton; }
   ui::Button* monthButton() const { return m_monthButton; }
   ui::Button* weekButton() const { return m_weekButton; }

@@ -122,7 +122,7 @@ TEST_F(NavigationStacks, ResetMakesTheScreenTheWindowsRootAndTheOnlyController) 
   const auto list = stacks->navigationControllers();
   ASSERT_EQ(list.size(), 1);
   EXPECT_TRUE(qobject_cast<ZQRNavigationController*>(list[0]));
-  EXPECT_EQ(ui::ViewController::rootViewController(window), list[0]);
+  EXPECT_EQ(ui::ViewController::rootViewController(window.get()), list[0]);
   EXPECT_TRUE(dynamic_cast<TestReaderVC*>(list[0]->topViewController()));
   nav = nullptr;  // the old root goes with the reset
 }

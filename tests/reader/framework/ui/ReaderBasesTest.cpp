@@ -18,7 +18,7 @@
 #include "platform/ui/TableView.h"
 #include "data/ZQDBQueue.h"
 #include "data/ZQDatabase.h"
-#include "reader/ZQRBookHistoryInfo.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/bookshelf/ui/ZQRBookShelfViewController.h"
 #include "reader/framework/appearance/ZQRUIAppearance.h"
@@ -91,7 +91,7 @@ class ReaderBases : public ReaderScreenTest {
 
 void putBookOnShelf() {
   ZQRBookShelfStoreHelper::bookShelfInfoCount();  // makes the table
-  ZQDBQueue queue(ZQRBookHistoryInfo::BookShelfStorePath(), QStringLiteral("test.shelf"));
+  ZQDBQueue queue(ZQRBookShelfStoreHelper::BookShelfStorePath(), QStringLiteral("test.shelf"));
   queue.inDatabase([](ZQDatabase& db) {
     ASSERT_TRUE(db.executeUpdate(ZQStatement("INSERT INTO BookShelfStoreTable (bookId, name, operateState) VALUES (?, ?, 1)",
                                              {2001, QStringLiteral("海风与灯塔")})));
@@ -132,7 +132,7 @@ TEST_F(ReaderBases, TheHomeOpensOnTheChildItsEnterTypeNamesAndShowsSearchOnlyOve
     nav->popToRootViewController(false);
     driver->settle();
     if (c.bookOnShelf) {
-      ZQDBQueue queue(ZQRBookHistoryInfo::BookShelfStorePath(), QStringLiteral("test.shelf"));
+      ZQDBQueue queue(ZQRBookShelfStoreHelper::BookShelfStorePath(), QStringLiteral("test.shelf"));
       queue.inDatabase([](ZQDatabase& db) { db.executeUpdate(ZQStatement("DELETE FROM BookShelfStoreTable")); });
     }
   }

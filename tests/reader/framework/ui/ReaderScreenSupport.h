@@ -24,7 +24,7 @@
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRRouter.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
-#include "reader/framework/ui/ReaderWindow.h"
+#include "support/ReaderWindowSupport.h"
 #include "support/TestSupport.h"
 
 namespace zq::test::reader_screen {
@@ -109,17 +109,11 @@ class ReaderScreenTest : public ::testing::Test {
     manager = std::make_unique<ZQAudioPlayManager>();
     manager->apm_state().set(1);  // playing: the now-playing button shows and turns
     setScreensPlayManager(manager.get());
-    services = std::make_unique<ZQRViewModelServicesImpl>();
-    screen.open(services.get());
-    driver = screen.driver.get();
-    window = screen.window.get();
-    stacks = screen.stacks.get();
-    root = screen.root;
-    nav = screen.nav;
+    openReaderWindow(driver, window, services, stacks, root, nav);
   }
   void TearDown() override {
-    screen.close();
-    services.reset();
+    closeReaderWindow(*driver, window, services, stacks);
+    driver.reset();
     setScreensPlayManager(nullptr);
     manager.reset();
     drainMainQueue();
@@ -143,11 +137,10 @@ class ReaderScreenTest : public ::testing::Test {
 
   std::shared_ptr<FakeNetworkInfo> network;
   std::unique_ptr<ZQAudioPlayManager> manager;
+  std::unique_ptr<ui::UiDriver> driver;
+  std::unique_ptr<ui::Window> window;
   std::unique_ptr<ZQRViewModelServicesImpl> services;
-  ReaderWindow screen;
-  ui::UiDriver* driver = nullptr;
-  ui::Window* window = nullptr;
-  ZQRBookStoreNavigationControllerStacks* stacks = nullptr;
+  std::unique_ptr<ZQRBookStoreNavigationControllerStacks> stacks;
   ui::ViewController* root = nullptr;
   ui::NavigationController* nav = nullptr;
 };

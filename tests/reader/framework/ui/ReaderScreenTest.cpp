@@ -305,7 +305,7 @@ TEST_F(ReaderScreens, ABarWithTheGlobalLook) {
   second->navigationItem()->setRightBarButtonItem(
       new ui::BarButtonItem(QStringLiteral("完成"), [](ui::BarButtonItem*) {}, second));
   auto* themed = new ui::NavigationController(first);
-  ui::ViewController::setRootViewController(window, themed);
+  ui::ViewController::setRootViewController(window.get(), themed);
   nav = nullptr;  // the earlier root goes
   themed->pushViewController(second, false);
   driver->settle();

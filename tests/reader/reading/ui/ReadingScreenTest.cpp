@@ -20,7 +20,7 @@
 #include "platform/ui/Switch.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
-#include "reader/ZQRBookHistoryInfo.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/framework/appearance/ZQRPreferanceManager.h"
 #include "reader/framework/appearance/ZQRUIAppearance.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
@@ -39,7 +39,7 @@
 #include "reader/text/ZQRChapterStore.h"
 #include "reader/reading/ui/ZQRReadingArt.h"
 #include "reader/ui/ZQRBookDetailVC.h"
-#include "reader/framework/ui/ReaderWindow.h"
+#include "support/ReaderWindowSupport.h"
 #include "support/ArtTestSupport.h"
 
 namespace zq::test::reading_screen_test {
@@ -59,22 +59,18 @@ class ReadingScreen : public ActionTest {
     ZQRUIAppearance::defaultAppearance().setVisibleMode(0);
     ZQRUIAppearance::defaultAppearance().setStyleIndex(0);
     ZQRPreferanceManager::setReaderDisplayTextSize(18);
-    services = std::make_unique<ZQRViewModelServicesImpl>();
     rebuild(DeviceProfile::phone375x667());
   }
   // A fresh window of `profile`.
   void rebuild(const DeviceProfile& profile) {
-    readerWindow.close();
+    if (driver) closeReaderWindow(*driver, window, services, stacks);
+    driver.reset();
     Device::setProfile(profile);
-    readerWindow.open(services.get());
-    driver = readerWindow.driver.get();
-    window = readerWindow.window.get();
-    root = readerWindow.root;
-    nav = readerWindow.nav;
+    openReaderWindow(driver, window, services, stacks, root, nav);
   }
   void TearDown() override {
-    readerWindow.close();
-    services.reset();
+    closeReaderWindow(*driver, window, services, stacks);
+    driver.reset();
     drainMainQueue();
     StreamEngine::setFactory(nullptr);
     ZQRBookHistoryInfo::resetStore();
@@ -100,10 +96,10 @@ class ReadingScreen : public ActionTest {
     EXPECT_FALSE(driver->savePng(outputDir() + "/reader-reading", name).isEmpty()) << name.toStdString();
   }
 
+  std::unique_ptr<ui::UiDriver> driver;
+  std::unique_ptr<ui::Window> window;
   std::unique_ptr<ZQRViewModelServicesImpl> services;
-  ReaderWindow readerWindow;
-  ui::UiDriver* driver = nullptr;
-  ui::Window* window = nullptr;
+  std::unique_ptr<ZQRBookStoreNavigationControllerStacks> stacks;
   ui::ViewController* root = nullptr;
   ui::NavigationController* nav = nullptr;
 };

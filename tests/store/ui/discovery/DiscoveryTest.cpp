@@ -205,15 +205,20 @@ TEST_F(DiscoveryTest, GroupNotificationsJoinQuitAndIgnoreForeignRefreshes) {
                                            QVariantMap{{"JoinGroup", false}, {"GroupDetail", QVariant::fromValue(group)}});
   EXPECT_NE(screen->vcModel()->quickGroups().first()->groupId, 900);
   EXPECT_EQ(rows(screen), before);
+  // The all-groups model's notice rebuilds the quick groups (from the fresh stored lists,
+  // so without a request); anybody else's is ignored.
   const auto asked = received(kGatewayPath).size();
+  const auto quick = screen->vcModel()->quickGroups();
+  screen->vcModel()->setQuickGroups({});
   QObject stranger;
   NotificationCenter::defaultCenter().post(kZQRefreshGroupListVCNotification, &stranger);
   EXPECT_TRUE(idle());
-  EXPECT_EQ(received(kGatewayPath).size(), asked);
+  EXPECT_TRUE(screen->vcModel()->quickGroups().isEmpty());
   ZQAllListenerGroupVCModel sender;
   NotificationCenter::defaultCenter().post(kZQRefreshGroupListVCNotification, &sender);
   EXPECT_TRUE(idle());
-  EXPECT_EQ(received(kGatewayPath).size(), asked + 1);
+  EXPECT_EQ(screen->vcModel()->quickGroups().size(), quick.size());
+  EXPECT_EQ(received(kGatewayPath).size(), asked);
 }
 
 TEST_F(DiscoveryTest, LastRowAndRowsAboveABandShowTheWholeLine) {

@@ -21,6 +21,7 @@
 #include "platform/ui/TableView.h"
 #include "reader/framework/ui/views/ZQRAlignButton.h"
 #include "store/ZQDataManagerStore.h"
+#include "ads/ui/ZQSliderADVC.h"
 #include "store/ui/ZQAllOnlineViewController.h"
 #include "store/ui/home/ZQHomeEnterCell.h"
 #include "store/ui/home/ZQListenBarRecommendVC.h"
@@ -221,7 +222,9 @@ TEST_F(HomeScreensTest, TabSwitchesByTapAndSwipeAndOnlySwipesTellTheRecommendPag
   ZQAllOnlineViewController* tab = openTab();
   ASSERT_TRUE(tab->mainContentScrollView());
   ASSERT_TRUE(tab->recommendVC());
-  EXPECT_EQ(tab->childViewControllers().size(), 4);
+  // The four pages, and the slide-in ad panel (the tab stands without a root screen here).
+  EXPECT_EQ(tab->childViewControllers().size(), 5);
+  EXPECT_TRUE(tab->childViewControllers().contains(static_cast<ui::ViewController*>(tab->sliderAdvVC())));
   ASSERT_TRUE(driver->tapText(QStringLiteral("榜单")));
   driver->settle();
   EXPECT_EQ(tab->segement()->selectedIndex(), 2);

@@ -10,6 +10,7 @@
 #include "RadioTestSupport.h"
 #include "account/ZQUserManager.h"
 #include "ads/ui/ZQScreenAds.h"
+#include "support/BannerAdsFixture.h"
 #include "base/DeviceAddition.h"
 #include "data/ZQDataManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
@@ -297,11 +298,12 @@ TEST_F(RankingScreensTest, PeriodicScreenLoadsOnlyThePeriodsItShows) {
 }
 
 TEST_F(RankingScreensTest, TheBannerTakesRoomUntilAVipHideAndRetriesTenTimes) {
+  ScopedBannerAds banners;
   setScreen(320, 568);
   ZQSubRankingVC* screen = openPeriodic(11, 0);
   const double N = 64, S = 40;
   ASSERT_DOUBLE_EQ(screen->view()->bounds().height(), 568);
-  auto* banner = qobject_cast<ZQBannerAdView*>(adView(screen));
+  ZQAdsSDK* banner = adView(screen);
   ASSERT_TRUE(banner);
   banner->setFrame(QRectF(0, 0, 320, 50));
   screen->adViewReceiveAd(banner);

@@ -5,6 +5,8 @@
 #include "SegmentBarTestSupport.h"
 #include "UiTestFixture.h"
 #include "ads/ui/ZQNativeAdsManager.h"
+#include "platform/foundation/ServiceRegistry.h"
+#include "platform/outside/FakeAdNetworks.h"
 #include "platform/foundation/Config.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/Button.h"
@@ -246,6 +248,10 @@ TEST_F(SegmentBarScreenTest, NativeAdsOnlyAwayFromTheFirstPage) {
   driver->settle();
   EXPECT_TRUE(ads.recordedCalls().isEmpty()) << ads.recordedCalls().join(' ').toStdString();
 
+  // The network answers the page's load only when the test lets it.
+  auto networks = std::make_shared<FakeAdNetworks>();
+  ServiceRegistry::install<AdNetworks>(networks);
+  networks->holdNativeLoads(true);
   screen->setSelectIndex(2);
   driver->settle();
   nav->pushViewController(new ViewController, false);
@@ -264,9 +270,11 @@ TEST_F(SegmentBarScreenTest, NativeAdsOnlyAwayFromTheFirstPage) {
   auto* recording = dynamic_cast<zq::test::RecordingPageScreen*>(shown);
   ASSERT_TRUE(recording);
   const int before = recording->rowQueries;
-  ads.nativeAdDidArrive();
+  ASSERT_EQ(networks->heldNativeLoads(), 1);
+  networks->releaseHeldNativeLoads();
   driver->settle();
   EXPECT_GT(recording->rowQueries, before);
+  ServiceRegistry::install<AdNetworks>(nullptr);
 
   // Back at the first page the next appearance asks for nothing.
   screen->setSelectIndex(0);

@@ -10,7 +10,7 @@
 #include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/framework/ui/base/MRCSegmentedControlItem.h"
-#include "reader/ZQRBookHistoryInfo.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/store/ui/ZQRBookStoreViewController.h"
 #include "reader/ui/ZQReaderArt.h"
 

@@ -1,0 +1,157 @@
+// A bounded walk of the app's screens for its memory: the app launched headless against
+// the local service (its demo catalogue), then round after round every tab shown and drawn
+// once its requests are answered, and on the first tab a book's detail pushed, drawn and
+// popped. After each round (its
+// deferred deletions and posted work run) the resident set is read from /proc/self/status
+// and printed with the round's number, so growth shows as a rising column.
+//
+// The walk fails (exit status 1) when the resident set keeps growing: the mean of the
+// last third of the rounds may lie at most --allowed-growth MB (default 2) above the mean
+// of the middle third (the first third is the warm-up: caches filling to their bounds).
+//
+//   bench_app_walk [--rounds N] [--allowed-growth MB]      (default 30 rounds)
+#include "support/FrameDump.h"
+#include "support/MainLoopTurn.h"
+#include "support/ServiceProcess.h"
+#include "app/ZQTools.h"
+#include "app/ui/ZQAppDelegate.h"
+#include "app/ui/ZQLaunchGuideWindow.h"
+#include "app/ui/ZQTBViewController.h"
+#include "ads/ui/ZQOpenAdWindow.h"
+#include "detail/ui/ZQBBookDetailVC.h"
+#include "models/ZQBook.h"
+#include "platform/foundation/Application.h"
+#include "platform/foundation/Config.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/MemoryPolicy.h"
+#include "platform/foundation/Paths.h"
+#include "platform/net/HttpClient.h"
+#include "platform/services/ServiceSetup.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Render.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+using namespace zq;
+
+// The resident set now, in MB (VmRSS), or -1.
+double residentMb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+  return -1;
+}
+
+double mean(const std::vector<double>& v, size_t from, size_t to) {
+  return std::accumulate(v.begin() + long(from), v.begin() + long(to), 0.0) / double(to - from);
+}
+
+// What a user's turn shows: the screen drawn as the window shows it, once the requests it
+// made have been answered.
+// With ZQ_BENCH_FRAMES naming a folder, the first round's screens are kept there.
+void drawScreen(ui::UiDriver& driver, int round, const QString& name) {
+  driver.runUntil([] { return HttpClient::shared().operationCount() == 0; }, 10000);
+  driver.settle();
+  const QImage screen = ui::renderScreen(Device::profile().scale);
+  if (round == 1) bench::keepFrame(qPrintable(QStringLiteral("walk-") + name), screen);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int rounds = 30;
+  double allowedGrowth = 2;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (!std::strcmp(argv[i], "--rounds")) rounds = std::max(3, std::atoi(argv[++i]));
+    else if (!std::strcmp(argv[i], "--allowed-growth")) allowedGrowth = std::atof(argv[++i]);
+  }
+  memory::mapLargeBlocksApart();  // as the app's own start does
+  Device::setProfile(DeviceProfile::phone375x667());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir root(QDir::tempPath() + QStringLiteral("/zq-walk-XXXXXX"));
+  Paths::setRoot(root.path());
+
+  bench::ServiceProcess service;
+  if (!service.isRunning()) {
+    std::fprintf(stderr, "the local service did not start\n");
+    return 1;
+  }
+  const QString host = QStringLiteral("127.0.0.1:%1").arg(service.port());
+  for (const char* key : {"host.read", "host.default", "host.log", "host.furtherApi"})
+    Config::set(QLatin1String(key), host);
+  ServiceSetup::installFromConfig();
+
+  ui::UiDriver driver;
+  ZQAppDelegate delegate;
+  Application::shared().setDelegate(&delegate);
+  Application::shared().finishLaunching();
+  Application::shared().becomeActive();
+  driver.settle();
+  // The launch's first-run guide and open-screen cover go, as a user passes them.
+  ZQLaunchGuideWindow::shareInstance()->hideGuideViews();
+  if (!driver.runUntil([] { return ZQOpenAdWindow::shareInstance()->isHidden(); }, 30000)) {
+    std::fprintf(stderr, "the launch cover did not leave\n");
+    return 1;
+  }
+  ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC();
+  if (!tabs) {
+    std::fprintf(stderr, "the launch showed no tabs\n");
+    return 1;
+  }
+  const int tabCount = int(tabs->viewControllers().size());
+  auto book = std::make_shared<ZQBook>();
+  book->bId = 101;  // a book of the demo catalogue
+  book->name = QStringLiteral("青石街旧事");
+
+  std::vector<double> resident;
+  std::printf("round  resident MB   (%d tabs, a book's detail pushed and popped each round)\n", tabCount);
+  for (int round = 1; round <= rounds; ++round) {
+    for (int tab = 0; tab < tabCount; ++tab) {
+      tabs->setSelectedIndex(tab);
+      ui::NavigationController* nav = tabs->currentSelectedNavigationController();
+      driver.runUntil([&] { return nav && nav->topViewController() && nav->topViewController()->isViewLoaded(); }, 5000);
+      driver.settle();
+      drawScreen(driver, round, QStringLiteral("tab-%1").arg(tab));
+      if (tab == 0 && nav) {
+        auto* detail = new ZQBBookDetailVC(book);
+        nav->pushViewController(detail, false);
+        driver.runUntil([&] { return detail->isViewLoaded(); }, 5000);
+        driver.settle();
+        drawScreen(driver, round, QStringLiteral("book"));
+        nav->popViewController(false);
+        driver.settle();
+      }
+    }
+    bench::mainLoopTurn();
+    driver.settle();
+    resident.push_back(residentMb());
+    std::printf("%5d  %8.1f\n", round, resident.back());
+    std::fflush(stdout);
+  }
+  const size_t third = resident.size() / 3;
+  const double middle = mean(resident, third, 2 * third), last = mean(resident, 2 * third, resident.size());
+  std::printf("resident MB: first round %.1f, middle third %.1f, last third %.1f (growth %.1f, allowed %.1f)\n",
+              resident.front(), middle, last, last - middle, allowedGrowth);
+
+  tabs = nullptr;
+  Application::shared().setDelegate(nullptr);
+  ZQLaunchGuideWindow::releaseSharedInstance();
+  ZQOpenAdWindow::releaseSharedInstance();
+  driver.settle();
+  if (last - middle > allowedGrowth) {
+    std::printf("the resident set grew over the walk\n");
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,44 @@
+#include "reader/bookshelf/ui/ZQRLoginView.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/TextMetrics.h"
+
+namespace zq {
+
+namespace {
+const QColor kZQRLoginViewTextColor(170, 170, 170);  // the platform's light grey
+const QColor kZQRLoginViewButtonColor(0xf3, 0x9c, 0x11);
+}  // namespace
+
+ZQRLoginView::ZQRLoginView(const QRectF& frame, QObject* parent) : ui::View(parent) {
+  setFrame(frame);
+  m_infoLabel = new ui::Label;
+  m_infoLabel->setText(QStringLiteral("登录后才能看到已购书籍哦"));
+  m_infoLabel->setFont(ui::TextMetrics::shared().font(15));
+  m_infoLabel->setTextColor(kZQRLoginViewTextColor);
+  m_infoLabel->setTextAlignment(ui::TextAlignment::Center);
+  m_infoLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
+  addSubview(m_infoLabel);
+
+  m_loginButton = new ui::Button(ui::Button::Type::Custom);
+  m_loginButton->setTitle(QStringLiteral("登录"), ui::StateNormal);
+  m_loginButton->setTitleColor(Qt::white, ui::StateNormal);
+  m_loginButton->setBackgroundColor(kZQRLoginViewButtonColor);
+  m_loginButton->layer().setCornerRadius(2);
+  m_loginButton->setTranslatesAutoresizingMaskIntoConstraints(false);
+  addSubview(m_loginButton);
+
+  ui::LayoutConstraint::activate({
+      m_infoLabel->leftAnchor().constraintEqualTo(leftAnchor()),
+      m_infoLabel->rightAnchor().constraintEqualTo(rightAnchor()),
+      m_infoLabel->topAnchor().constraintEqualTo(topAnchor()),
+      m_loginButton->topAnchor().constraintEqualTo(m_infoLabel->bottomAnchor(), 14),
+      m_loginButton->centerXAnchor().constraintEqualTo(centerXAnchor()),
+      m_loginButton->widthAnchor().constraintEqualToConstant(167),
+      m_loginButton->heightAnchor().constraintEqualToConstant(34),
+  });
+}
+
+}  // namespace zq
