@@ -20,7 +20,11 @@
 #include "platform/ui/Switch.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
+#include "data/ZQDBQueue.h"
+#include "data/ZQDatabase.h"
+#include "data/ZQResultSet.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
+#include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/framework/appearance/ZQRPreferanceManager.h"
 #include "reader/framework/appearance/ZQRUIAppearance.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
@@ -52,6 +56,7 @@ class ReadingScreen : public ActionTest {
     ZQUserManager::shareUserManager().setToken(QStringLiteral("demo-user-token-2001"));
     ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
     ZQRBookHistoryInfo::resetStore();
+    ZQRBookShelfStoreHelper::resetStore();
     registerScreenArt();
     FakeStreamEngine::installFactory();
     AudioSession::install(std::make_shared<FakeAudioSession>());
@@ -160,6 +165,33 @@ TEST_F(ReadingScreen, OpensWithoutHistoryTurnsAcrossChaptersAndSavesThePosition)
   ASSERT_TRUE(driver->tapAt(zone(1)));
   ASSERT_TRUE(driver->tap(screen->naviBar()->backButton()));
   EXPECT_TRUE(driver->runUntil([&] { return nav->topViewController() == root; }));
+}
+
+TEST_F(ReadingScreen, OpeningClearsTheShelfsUpdateMarkAndTurnsWriteItsReadProgress) {
+  auto detail = std::make_shared<ZQRBookDetail>();
+  detail->bookId = 502;
+  detail->name = QStringLiteral("江声夜渡");
+  ZQRBookShelfStoreHelper::storeShelfBookWithDetail(detail);
+  ZQRBookShelfStoreHelper::dbQueue()->inDatabase([](ZQDatabase& db) {
+    db.executeUpdate(ZQStatement("update BookShelfStoreTable set updateState = 1 where bookId = 502"));
+  });
+  const auto updateState = [] {
+    qint64 state = -1;
+    ZQRBookShelfStoreHelper::dbQueue()->inDatabase([&](ZQDatabase& db) {
+      auto rs = db.executeQuery(ZQStatement("select updateState from BookShelfStoreTable where bookId = 502"));
+      if (rs && rs->next()) state = rs->longLongForColumn(0);
+    });
+    return state;
+  };
+  ASSERT_EQ(updateState(), 1);
+  auto* screen = open({{"bookId", 502}, {"openChapterSection", 12}});
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen));
+  EXPECT_EQ(updateState(), 0);
+  ASSERT_TRUE(screen->model()->turnToNextPage());
+  screen->model()->waitForHistory();
+  EXPECT_EQ(ZQRBookShelfStoreHelper::getReadedInfoForBookId(502), QStringLiteral("12/120"));
+  EXPECT_EQ(ZQRBookHistoryInfo::getBookHistoryInfoForBookId(502)->chapterSection, 12);
 }
 
 TEST_F(ReadingScreen, OpensAtTheHistoryPositionAndJumps) {
