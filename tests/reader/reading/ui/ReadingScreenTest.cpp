@@ -41,6 +41,7 @@
 #include "reader/reading/ui/ZQRScrollPageContainerVC.h"
 #include "reader/text/ZQRBookDetail.h"
 #include "reader/text/ZQRChapterStore.h"
+#include "reader/reading/ui/ZQRReaderPromptCell.h"
 #include "reader/reading/ui/ZQRReadingArt.h"
 #include "reader/ui/ZQRBookDetailVC.h"
 #include "support/ReaderWindowSupport.h"
@@ -366,6 +367,37 @@ TEST_F(ReadingScreen, PagesInEverySkinByDayAndNightAtThreeSizesAndTwoScreens) {
       driver->settle();
     }
   }
+}
+
+struct PromptDelegate : ZQRReaderPromptCellDelegate {
+  int returns = 0;
+  void clickReturnButtonInEndPage() override { ++returns; }
+};
+
+TEST_F(ReadingScreen, UnavailablePromptInDayNightAndTheDetailVariant) {
+  const ZQRReaderPromptCellType type = ZQRReaderPromptCellType::bookUnavailable();
+  EXPECT_EQ(type.msgTitle, QStringLiteral("已下架"));
+  EXPECT_EQ(type.msgSubTitle, QStringLiteral("非常抱歉，这本书已经下架啦～"));
+  EXPECT_EQ(type.buttonTitles, QStringList{QStringLiteral("返回")});
+  EXPECT_EQ(type.actions, QList<int>{0});
+  auto* page = new ui::ViewController;
+  nav->pushViewController(page, false);
+  driver->settle();
+  auto* cell = new ZQRReaderPromptCell(page->view()->bounds(), page->view());
+  page->view()->addSubview(cell);
+  PromptDelegate delegate;
+  cell->setDelegate(&delegate);
+  cell->setType(type);
+  ASSERT_EQ(cell->buttons().size(), 1);
+  EXPECT_EQ(cell->buttons().first()->tag(), 0);
+  EXPECT_TRUE(cell->relatedLabel()->isHidden());  // no related-books grid
+  for (qint64 mode : {0, 1, 2}) {
+    cell->setVisibleMode(mode);
+    save(QStringLiteral("prompt-unavailable-mode%1").arg(mode));
+  }
+  EXPECT_EQ(cell->contentView()->backgroundColor(), QColor(Qt::white));  // mode 2
+  ASSERT_TRUE(driver->tap(cell->buttons().first()));
+  EXPECT_EQ(delegate.returns, 1);
 }
 
 TEST(ReadingArt, EveryNameIsDrawn) {
