@@ -10,6 +10,7 @@
 #include "data/ZQKeyValueStore.h"
 #include "data/ZQKeyValueStoreHelper.h"
 #include "data/ZQSimpleDBCache.h"
+#include "models/ReplyReading.h"
 #include "models/ZQLaunchAd.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
@@ -195,11 +196,23 @@ std::shared_ptr<ZQLaunchAd> ZQOpenAdManager::currentShowOpenAd() {
 }
 
 bool ZQOpenAdManager::checkAdIsValid(const std::shared_ptr<ZQLaunchAd>& ad) {
-  if (!ad || ad->adIcon.isEmpty()) return false;
-  const bool present = ZQTools::checkCoverIsExistInLocal(ad->adIcon);
+  if (!ad) return false;
+  return checkAdIsValid(ad->adIcon, ad->adShowStartTime, ad->adShowEndTime, ad->adType);
+}
+
+bool ZQOpenAdManager::checkAdIsValid(const QJsonObject& dic) {
+  // The fields as the record reads them (ZQLaunchAd::getLaunchAdWithDic).
+  const QLatin1String type("type");
+  return checkAdIsValid(read::text(dic, QLatin1String("icon")), read::real(dic, QLatin1String("startTime")),
+                        read::real(dic, QLatin1String("endTime")), dic.contains(type) ? read::int64(dic, type) : 0);
+}
+
+bool ZQOpenAdManager::checkAdIsValid(const QString& icon, double startMs, double endMs, qint64 type) {
+  if (icon.isEmpty()) return false;
+  const bool present = ZQTools::checkCoverIsExistInLocal(icon);
   const double nowMs = nowSeconds() * 1000;
-  const bool outside = ad->adShowEndTime < nowMs || ad->adShowStartTime > nowMs;
-  if (!outside && ad->adType != kPartnerAdType) m_hasSumaroAdData = true;
+  const bool outside = endMs < nowMs || startMs > nowMs;
+  if (!outside && type != kPartnerAdType) m_hasSumaroAdData = true;
   return present && !outside;
 }
 
@@ -213,11 +226,11 @@ std::shared_ptr<ZQLaunchAd> ZQOpenAdManager::curShowAdFromCache() {
   quint64 j = static_cast<quint64>(defaults.integerForKey(key(kNextAppLaunchShowAdOrderKey)));
   if (j >= static_cast<quint64>(items.size())) j = 0;
   quint64 i = 0;
-  std::shared_ptr<ZQLaunchAd> result;
+  // The walk reads only what the validity test needs; the record is made for the pick.
+  const ZQKeyValueItem* picked = nullptr;
   for (const ZQKeyValueItem& item : items) {
-    const auto ad = item.itemObject.isObject() ? ZQLaunchAd::getLaunchAdWithDic(item.itemObject.toObject()) : nullptr;
-    if (checkAdIsValid(ad)) {
-      result = ad;
+    if (item.itemObject.isObject() && checkAdIsValid(item.itemObject.toObject())) {
+      picked = &item;
       if (i == j) break;
       ++i;
     } else {
@@ -225,6 +238,7 @@ std::shared_ptr<ZQLaunchAd> ZQOpenAdManager::curShowAdFromCache() {
       ++i;
     }
   }
+  std::shared_ptr<ZQLaunchAd> result = picked ? ZQLaunchAd::getLaunchAdWithDic(picked->itemObject.toObject()) : nullptr;
   if (result) {
     defaults.setInteger(static_cast<qint64>(j + 1), key(kNextAppLaunchShowAdOrderKey));
     defaults.synchronize();

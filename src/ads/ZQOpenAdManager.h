@@ -11,6 +11,9 @@
 #include <memory>
 #include <vector>
 
+#include <QJsonObject>
+#include <QString>
+
 #include "models/ZQBaseModel.h"
 
 namespace zq {
@@ -88,6 +91,8 @@ class ZQOpenAdManager {
   ZQList<ZQLaunchAd> partnerAdsFromCache() const;
   std::shared_ptr<ZQLaunchAd> curShowAdFromToutiaoCache();
   bool checkAdIsValid(const std::shared_ptr<ZQLaunchAd>& ad);
+  bool checkAdIsValid(const QJsonObject& dic);
+  bool checkAdIsValid(const QString& icon, double startMs, double endMs, qint64 type);
   void downloadSumaroAdIcon();
   void downloadToutiaoAdIcon();
   void getNextLaunchAppIcon();

@@ -46,6 +46,12 @@ constexpr double kLGDetailNameGap = 5;
 
 void lgDetailTip(const QString& text) { ZQTranslucenceView::showTipsWithTitle(text, QString()); }
 
+// The detail writes its like count in plain digits ("赞" for none), on every drawing of the
+// row as after a like, so a reload of the table does not turn 10001 into "1.0万".
+void lgDetailShowLikes(ZQLGActionCell* bar, qint64 count) {
+  bar->likeButton()->setTitle(count == 0 ? QStringLiteral("赞") : QString::number(count));
+}
+
 QString lgDetailErrorText(ZQRequest& request) {
   const ZQErrorPtr error = request.error() ? request.error() : ZQError::defaultNetworkError();
   return error->errorMessage();
@@ -200,6 +206,7 @@ ui::TableViewCell* ZQLGDynamicDetailVC::cellForRowAtIndexPath(ui::TableView* tab
     cell->actionCell()->setType(ZQLGActionCell::kTypeDetail);
     cell->setRoleType(m_curCroup ? m_curCroup->role : 0);
     cell->setDynamicFrame(m_detailFrame);
+    lgDetailShowLikes(cell->actionCell(), m_curLGDynamic->entity->likeCount.get());
     decideOfficerButtons(cell);
     m_postCell = cell;
     return cell;
@@ -442,8 +449,7 @@ void ZQLGDynamicDetailVC::ZQLGActionCell_didClickLikeButtonWithDynamic(ZQLGActio
     }
     if (barRef) {
       barRef->likeButton()->setSelected(like);
-      const qint64 count = e.likeCount.get();
-      barRef->likeButton()->setTitle(count == 0 ? QStringLiteral("赞") : QString::number(count));
+      lgDetailShowLikes(barRef, e.likeCount.get());
     }
     lgPostLikeNotice(self, post, like);
   });

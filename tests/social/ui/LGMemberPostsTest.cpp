@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QVariantMap>
 
 #include "SocialUiSupport.h"
@@ -152,6 +153,7 @@ TEST_F(LGMemberPosts, RowsPagesAndStates) {
   ASSERT_TRUE(settled(quiet));
   EXPECT_EQ(quiet->viewType(), ZQLGSearchResultDetailVC::kViewEmpty);
   EXPECT_TRUE(driver->findByText(QStringLiteral("这位成员还没有在本听友会发过话，太懒啦！")));
+  EXPECT_TRUE(footer(quiet->tableView())->isHidden()) << "no load-more under nothing";
   saveGroups(QStringLiteral("member_posts_empty_375"));
   failNext(kContent, QStringLiteral("code=1"));
   auto* failed = open(memberOf(3003, 3), 3);
@@ -175,7 +177,16 @@ TEST_F(LGMemberPosts, PostsOpenLikeOneAtATimeAndEveryDeletionOrLikeReloads) {
   NoticeRecorder likes(QStringLiteral("LGLikeActionNotification"));
   failNext(kLike, QStringLiteral("delay=300"));
   const int loads = arrived(kContent);
-  ZQLGActionCell* bar = postCell(page, 2)->actionCell();
+  const int likesSent = arrived(kLike);
+  QPointer<ZQLGActionCell> bar = postCell(page, 2)->actionCell();
+  // The button's look when the notice goes out (the reload it starts redraws the rows).
+  bool selectedAtNotice = false, poppedAtNotice = false;
+  QObject watcher;
+  NotificationCenter::defaultCenter().addObserver(&watcher, QStringLiteral("LGLikeActionNotification"), nullptr,
+                                                  [&](const Notification&) {
+                                                    selectedAtNotice = bar && bar->likeButton()->isSelected();
+                                                    poppedAtNotice = bar && bar->likeButton()->imageView()->layer().hasAnimations();
+                                                  });
   ASSERT_TRUE(driver->tap(bar->likeButton()));
   // A second tap meanwhile is refused by the like manager.
   ASSERT_TRUE(driver->tap(postCell(page, 3)->actionCell()->likeButton()));
@@ -183,10 +194,10 @@ TEST_F(LGMemberPosts, PostsOpenLikeOneAtATimeAndEveryDeletionOrLikeReloads) {
   ASSERT_TRUE(driver->runUntil([&] { return likes.seen.size() == 1; }));
   EXPECT_EQ(likes.seen.first().object, page);
   EXPECT_TRUE(likes.seen.first().userInfo->value("LikeMode").toBool());
-  EXPECT_TRUE(bar->likeButton()->isSelected());
-  EXPECT_TRUE(bar->likeButton()->imageView()->layer().hasAnimations());
+  EXPECT_TRUE(selectedAtNotice);
+  EXPECT_TRUE(poppedAtNotice);
   ASSERT_TRUE(driver->runUntil([&] { return arrived(kContent) > loads; }));
-  EXPECT_EQ(arrived(kLike), 1);
+  EXPECT_EQ(arrived(kLike), likesSent + 1);
   // A deletion anywhere reloads the first page too.
   const int before = arrived(kContent);
   NotificationCenter::defaultCenter().post(QStringLiteral("notificationDeleteDynamic"));

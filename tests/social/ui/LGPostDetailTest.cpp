@@ -379,12 +379,18 @@ TEST_F(LGPostDetail, LikesSetAndClearTheMarkAndCountInPlainDigits) {
   auto* detail = openWith(post, groupWithRole(3));
   ASSERT_TRUE(postShown(detail));
   ZQLGActionCell* bar = cellOf(detail)->actionCell();
+  EXPECT_EQ(bar->likeButton()->currentTitle(), "10000") << "plain digits here";
   // One like runs at a time in the whole app: none of an earlier test may still run.
   ASSERT_TRUE(driver->runUntil([] { return ZQLGLikeManager::shareManager().isFinished(); }));
   Notices likes(QStringLiteral("LGLikeActionNotification"));
   ASSERT_TRUE(driver->tap(bar->likeButton()));
   ASSERT_TRUE(driver->runUntil([&] { return likes.seen.size() == 1; }));
   EXPECT_TRUE(hasParams(lastParams(kLike), {{"entityId", "7501"}, {"entityType", "6"}, {"opType", "0"}}));
+  EXPECT_EQ(bar->likeButton()->currentTitle(), "10001");
+  // Also after the table is drawn again (the comments arriving do that).
+  detail->tableView()->reloadData();
+  driver->settle();
+  bar = cellOf(detail)->actionCell();
   EXPECT_EQ(bar->likeButton()->currentTitle(), "10001");
   EXPECT_TRUE(bar->likeButton()->isSelected());
   EXPECT_EQ(post->entity->entityFlag.get(), 0x18);
@@ -523,6 +529,10 @@ TEST_F(LGPostDetail, TheAttachedItemThePictureAndLinksOpenOnlyWhatTheyMay) {
   auto* web = qobject_cast<ZQWebViewController*>(nav->topViewController());
   ASSERT_TRUE(web);
   EXPECT_EQ(web->urlStr(), converToWebViewUrl(page));
+  auto* fake = qobject_cast<web::FakeWebView*>(web->webView());
+  ASSERT_TRUE(fake);
+  ASSERT_TRUE(driver->runUntil([&] { return fake->requestUrl().isValid(); }));
+  EXPECT_EQ(fake->requestUrl().host(), "127.0.0.7");
   nav->popViewController(false);
   driver->settle();
   const QStringList hostiles = {QStringLiteral("javascript:alert(1)"), QStringLiteral("file:///etc/passwd"), QStringLiteral("lgtopic://"),

@@ -133,6 +133,8 @@ void ZQLGSearchResultDetailVC::viewWillAppear(bool animated) {
 
 void ZQLGSearchResultDetailVC::setViewType(quint64 viewType) {
   m_viewType = viewType;
+  // As on the group's pages, "load more" is offered under posts only.
+  if (ZQRefreshFooter* f = m_tableView ? footer(m_tableView) : nullptr) f->setHidden(viewType != kViewContent);
   if (m_tableView) m_tableView->reloadData();
 }
 
@@ -154,14 +156,18 @@ bool ZQLGSearchResultDetailVC::checkLogin() { return checkloginWithVC(this); }
 
 // ---- loading ----
 
+QVariantMap ZQLGSearchResultDetailVC::postsParams(qint64 contentType, qint64 referId, const QString& opType) const {
+  return {{QStringLiteral("type"), 100},
+          {QStringLiteral("contentType"), contentType},
+          {QStringLiteral("groupId"), groupId()},
+          {QStringLiteral("userId"), m_member ? m_member->aId : 0},
+          {QStringLiteral("size"), kPageSize},
+          {QStringLiteral("referId"), referId},
+          {QStringLiteral("opType"), opType}};
+}
+
 void ZQLGSearchResultDetailVC::loadData() {
-  const QVariantMap params{{QStringLiteral("type"), 100},
-                           {QStringLiteral("contentType"), 1},
-                           {QStringLiteral("groupId"), groupId()},
-                           {QStringLiteral("userId"), m_member ? m_member->aId : 0},
-                           {QStringLiteral("size"), kPageSize},
-                           {QStringLiteral("referId"), 0},
-                           {QStringLiteral("opType"), QStringLiteral("H")}};
+  const QVariantMap params = postsParams(1, 0, QStringLiteral("H"));
   if (m_viewType == kViewError || m_topicData.isEmpty()) setViewType(kViewLoading);
   auto api = std::make_shared<ZQGetGroupContentListApi>(params);
   QPointer<ZQLGSearchResultDetailVC> self(this);
@@ -198,13 +204,8 @@ void ZQLGSearchResultDetailVC::loadMoreData() {
     return;
   }
   const auto last = m_topicData.isEmpty() ? nullptr : m_topicData.last()->dynamic();
-  const QVariantMap params{{QStringLiteral("type"), 100},
-                           {QStringLiteral("contentType"), last ? qint64(last->contentType) : 0},
-                           {QStringLiteral("groupId"), groupId()},
-                           {QStringLiteral("userId"), m_member ? m_member->aId : 0},
-                           {QStringLiteral("size"), kPageSize},
-                           {QStringLiteral("referId"), last ? last->contentId : 0},
-                           {QStringLiteral("opType"), QStringLiteral("T")}};
+  const QVariantMap params =
+      postsParams(last ? qint64(last->contentType) : 0, last ? last->contentId : 0, QStringLiteral("T"));
   auto api = std::make_shared<ZQGetGroupContentListApi>(params);
   api->startWithProcessedCompletionBlockWithSuccess(
       [self](ZQRequest& request) {
@@ -287,78 +288,7 @@ void ZQLGSearchResultDetailVC::didSelectRowAtIndexPath(ui::TableView* table, con
     handleSelectMemberWithIndexPath(path);
     return;
   }
-  auto* cell = qobject_cast<ZQLGDynamicCell*>(table->cellForRowAtIndexPath(path));
-  if (!cell || !cell->dynamicFrame()) return;
-  const auto post = cell->dynamicFrame()->dynamic();
-  if (lgPostEntityNameIsNull(post) && lgCellShowsNoEntity(cell)) {
-    lgShowEntityGoneTip();
-    return;
-  }
-  openDetail(post);
-}
-
-void ZQLGSearchResultDetailVC::openDetail(const std::shared_ptr<ZQListenerGroupDynamic>& post) {
-  if (!post || !navigationController()) return;
-  ZQLGDynamicDetailVC* detail = ZQLGDynamicDetailVC::initWithLGDynamic(post);
-  detail->setCurCroup(m_curGroup);
-  navigationController()->pushViewController(detail, true);
-}
-
-// ---- post rows ----
-
-void ZQLGSearchResultDetailVC::LGDynamicCell_didClickEntiyView(ZQLGDynamicCell* cell,
-                                                               const std::shared_ptr<ZQListenerGroupDynamic>& post) {
-  if (lgPostEntityNameIsEmpty(post)) {
-    lgShowEntityGoneTip();
-    return;
-  }
-  LGDynamicCell_didClickEntityCover(cell, post);
-}
-
-void ZQLGSearchResultDetailVC::LGDynamicCell_didClickEntityCover(ZQLGDynamicCell*,
-                                                                 const std::shared_ptr<ZQListenerGroupDynamic>& post) {
-  lgOpenEntityOfPost(navigationController(), post);
-}
-
-void ZQLGSearchResultDetailVC::LGDynamicCell_didClickActionCell(ZQLGDynamicCell* cell, ZQLGActionCell* bar,
-                                                                quint64 actionType) {
-  if (!cell || !cell->dynamicFrame()) return;
-  const auto post = cell->dynamicFrame()->dynamic();
-  if (lgPostEntityNameIsEmpty(post) && lgCellShowsNoEntity(cell)) {
-    lgShowEntityGoneTip();
-    return;
-  }
-  if (actionType == ZQLGDynamicCell::kActionLike)
-    likeActionWithTopic(post, bar);
-  else if (actionType == ZQLGDynamicCell::kActionMiddle)
-    openDetail(post);
-  else if (actionType == ZQLGDynamicCell::kActionShare)
-    lgSharePost(m_curGroup, post, bar->shareButton());
-}
-
-void ZQLGSearchResultDetailVC::likeActionWithTopic(const std::shared_ptr<ZQListenerGroupDynamic>& topic,
-                                                   ZQLGActionCell* bar) {
-  QPointer<ZQLGSearchResultDetailVC> self(this);
-  QPointer<ZQLGActionCell> barRef(bar);
-  lgLikePost(this, topic, bar, [self, barRef, topic](bool like) {
-    if (barRef) {
-      barRef->likeButton()->setSelected(like);
-      barRef->addAnimation();
-    }
-    lgPostLikeNotice(self, topic, like);
-  });
-}
-
-void ZQLGSearchResultDetailVC::LGDynamicCell_didClickContentImage(ZQLGDynamicCell* cell,
-                                                                  const std::shared_ptr<ZQListenerGroupDynamic>& post) {
-  ZQFullScreenImageView::showWithDynamic(post, cell->contentImage()->image());
-}
-
-void ZQLGSearchResultDetailVC::LGDynamicCell_didClickLinkWithUrl(ZQLGDynamicCell*, const QString& address) {
-  // Only topics open here.
-  const ZQPostLinkTarget target = classifyPostLink(address);
-  if (target.kind != ZQPostLinkTarget::Kind::Topic) return;
-  lgPushTopicList(navigationController(), m_curGroup, target.keyword);
+  didSelectPostCell(qobject_cast<ZQLGDynamicCell*>(table->cellForRowAtIndexPath(path)));
 }
 
 // ---- the member row ----
@@ -373,9 +303,7 @@ void ZQLGSearchResultDetailVC::didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell
 void ZQLGSearchResultDetailVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>& record,
                                                          ZQAnnouncerListCell* cell) {
   if (ZQNetManager::getNetworkStatus() == 0) {
-    // The row wrote the asked state into the record; nothing is asked, so it goes back.
-    if (record && ZQUserManager::shareUserManager().clientIsLogin() && (record->isFollow == 0 || record->isFollow == 1))
-      record->isFollow = 1 - record->isFollow;
+    putBackAskedFollowState(record);
     ZQLGBaseVC::showNetworkTip();
     return;
   }

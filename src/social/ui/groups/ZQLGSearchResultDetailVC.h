@@ -10,11 +10,12 @@
 #include "models/ZQBaseModel.h"
 #include "platform/ui/TableView.h"
 #include "social/ui/ZQAnnouncerListCell.h"
-#include "social/ui/groups/ZQLGDynamicCell.h"
+#include "social/ui/groups/ZQLGPostRows.h"
 #include "social/ui/groups/ZQLGMenuView.h"
 
 #include <QPointer>
 #include <QStringList>
+#include <QVariantMap>
 #include <memory>
 
 namespace zq {
@@ -36,7 +37,7 @@ inline constexpr const char* kLGMemberStatusChangeNotice = "LGMemberStatusChange
 class ZQLGSearchResultDetailVC : public ZQBaseVC,
                                  public ui::TableViewDataSource,
                                  public ui::TableViewDelegate,
-                                 public ZQLGDynamicCellDelegate,
+                                 public ZQLGPostRows,
                                  public ZQAnnouncerListCellDelegate,
                                  public ZQLGMenuViewDelegate {
   Q_OBJECT
@@ -71,7 +72,6 @@ class ZQLGSearchResultDetailVC : public ZQBaseVC,
   void loadMoreData();
   void onBackBarButtonItem();
   bool checkLogin();
-  void likeActionWithTopic(const std::shared_ptr<ZQListenerGroupDynamic>& topic, ZQLGActionCell* bar);
 
   // ---- the member row's officer actions ----
   void handleSelectMemberWithIndexPath(const ui::IndexPath& path);
@@ -89,22 +89,21 @@ class ZQLGSearchResultDetailVC : public ZQBaseVC,
   ui::TableViewCell* cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) override;
   void didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) override;
 
-  void LGDynamicCell_didClickEntiyView(ZQLGDynamicCell*, const std::shared_ptr<ZQListenerGroupDynamic>&) override;
-  void LGDynamicCell_didClickEntityCover(ZQLGDynamicCell*, const std::shared_ptr<ZQListenerGroupDynamic>&) override;
-  void LGDynamicCell_didClickActionCell(ZQLGDynamicCell*, ZQLGActionCell*, quint64 actionType) override;
-  void LGDynamicCell_didClickContentImage(ZQLGDynamicCell*, const std::shared_ptr<ZQListenerGroupDynamic>&) override;
-  void LGDynamicCell_didClickLinkWithUrl(ZQLGDynamicCell*, const QString& address) override;
-
   void didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>& record, ZQAnnouncerListCell* cell) override;
   void didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell* cell) override;
 
+ protected:
+  ui::ViewController* postRowsScreen() override { return this; }
+  std::shared_ptr<ZQListenerGroupDetail> postRowsGroup() const override { return m_curGroup; }
+
  private:
   void setupStatusViews();
-  void openDetail(const std::shared_ptr<ZQListenerGroupDynamic>& post);
   void handlePersonCenterFollowStateChange(const Notification& notification);
   void sendMemberChange(const std::shared_ptr<ZQListenerGroupMember>& member, int opType,
                         std::function<void()> accepted);
   qint64 groupId() const;
+  // The member's posts: "type" 100 with the group, the member and the page size.
+  QVariantMap postsParams(qint64 contentType, qint64 referId, const QString& opType) const;
 
   std::shared_ptr<ZQListenerGroupMember> m_member;
   std::shared_ptr<ZQListenerGroupDetail> m_curGroup;

@@ -183,78 +183,7 @@ ui::TableViewCell* ZQLGTopicViewController::cellForRowAtIndexPath(ui::TableView*
 
 void ZQLGTopicViewController::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
   table->deselectRowAtIndexPath(path, true);
-  auto* cell = qobject_cast<ZQLGDynamicCell*>(table->cellForRowAtIndexPath(path));
-  if (!cell || !cell->dynamicFrame()) return;
-  const auto post = cell->dynamicFrame()->dynamic();
-  if (lgPostEntityNameIsNull(post) && lgCellShowsNoEntity(cell)) {
-    lgShowEntityGoneTip();
-    return;
-  }
-  openDetail(post);
-}
-
-void ZQLGTopicViewController::openDetail(const std::shared_ptr<ZQListenerGroupDynamic>& post) {
-  if (!post || !navigationController()) return;
-  ZQLGDynamicDetailVC* detail = ZQLGDynamicDetailVC::initWithLGDynamic(post);
-  detail->setCurCroup(groupDetail());
-  navigationController()->pushViewController(detail, true);
-}
-
-// ---- post rows ----
-
-void ZQLGTopicViewController::LGDynamicCell_didClickEntiyView(ZQLGDynamicCell* cell,
-                                                              const std::shared_ptr<ZQListenerGroupDynamic>& post) {
-  if (lgPostEntityNameIsEmpty(post)) {
-    lgShowEntityGoneTip();
-    return;
-  }
-  LGDynamicCell_didClickEntityCover(cell, post);
-}
-
-void ZQLGTopicViewController::LGDynamicCell_didClickEntityCover(ZQLGDynamicCell*,
-                                                                const std::shared_ptr<ZQListenerGroupDynamic>& post) {
-  lgOpenEntityOfPost(navigationController(), post);
-}
-
-void ZQLGTopicViewController::LGDynamicCell_didClickActionCell(ZQLGDynamicCell* cell, ZQLGActionCell* bar,
-                                                               quint64 actionType) {
-  if (!cell || !cell->dynamicFrame()) return;
-  const auto post = cell->dynamicFrame()->dynamic();
-  if (lgPostEntityNameIsEmpty(post) && lgCellShowsNoEntity(cell)) {
-    lgShowEntityGoneTip();
-    return;
-  }
-  if (actionType == ZQLGDynamicCell::kActionLike)
-    likeActionWithTopic(post, bar);
-  else if (actionType == ZQLGDynamicCell::kActionMiddle)
-    openDetail(post);
-  else if (actionType == ZQLGDynamicCell::kActionShare)
-    lgSharePost(groupDetail(), post, bar->shareButton());
-}
-
-void ZQLGTopicViewController::likeActionWithTopic(const std::shared_ptr<ZQListenerGroupDynamic>& topic,
-                                                  ZQLGActionCell* bar) {
-  QPointer<ZQLGTopicViewController> self(this);
-  QPointer<ZQLGActionCell> barRef(bar);
-  lgLikePost(this, topic, bar, [self, barRef, topic](bool like) {
-    if (barRef) {
-      barRef->likeButton()->setSelected(like);
-      barRef->addAnimation();
-    }
-    lgPostLikeNotice(self, topic, like);
-  });
-}
-
-void ZQLGTopicViewController::LGDynamicCell_didClickContentImage(ZQLGDynamicCell* cell,
-                                                                 const std::shared_ptr<ZQListenerGroupDynamic>& post) {
-  ZQFullScreenImageView::showWithDynamic(post, cell->contentImage()->image());
-}
-
-void ZQLGTopicViewController::LGDynamicCell_didClickLinkWithUrl(ZQLGDynamicCell*, const QString& address) {
-  // Only topics open here.
-  const ZQPostLinkTarget target = classifyPostLink(address);
-  if (target.kind != ZQPostLinkTarget::Kind::Topic) return;
-  lgPushTopicList(navigationController(), groupDetail(), target.keyword);
+  didSelectPostCell(qobject_cast<ZQLGDynamicCell*>(table->cellForRowAtIndexPath(path)));
 }
 
 }  // namespace zq

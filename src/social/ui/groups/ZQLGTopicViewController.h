@@ -5,7 +5,7 @@
 // attached book or programme, its recording (played by the group screen below), like,
 // share, the picture and further topics.
 #include "app/ui/ZQBaseEntityListVC.h"
-#include "social/ui/groups/ZQLGDynamicCell.h"
+#include "social/ui/groups/ZQLGPostRows.h"
 #include "social/ui/groups/ZQLGTopicVCModel.h"
 
 #include <memory>
@@ -16,7 +16,7 @@ class ZQLGActionCell;
 class ZQListenerGroupDetail;
 class ZQListenerGroupDynamic;
 
-class ZQLGTopicViewController : public ZQBaseEntityListVC, public ZQLGDynamicCellDelegate {
+class ZQLGTopicViewController : public ZQBaseEntityListVC, public ZQLGPostRows {
   Q_OBJECT
  public:
   explicit ZQLGTopicViewController(QObject* parent = nullptr);
@@ -31,7 +31,6 @@ class ZQLGTopicViewController : public ZQBaseEntityListVC, public ZQLGDynamicCel
   void requestData();
   void requestMoreData();
   void changeSortType(quint64 sortType);
-  void likeActionWithTopic(const std::shared_ptr<ZQListenerGroupDynamic>& topic, ZQLGActionCell* bar);
   bool checkLogin();
   void didBackBarButonItem();
 
@@ -43,15 +42,12 @@ class ZQLGTopicViewController : public ZQBaseEntityListVC, public ZQLGDynamicCel
   ui::TableViewCell* cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) override;
   void didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) override;
 
-  void LGDynamicCell_didClickEntiyView(ZQLGDynamicCell*, const std::shared_ptr<ZQListenerGroupDynamic>&) override;
-  void LGDynamicCell_didClickEntityCover(ZQLGDynamicCell*, const std::shared_ptr<ZQListenerGroupDynamic>&) override;
-  void LGDynamicCell_didClickActionCell(ZQLGDynamicCell*, ZQLGActionCell*, quint64 actionType) override;
-  void LGDynamicCell_didClickContentImage(ZQLGDynamicCell*, const std::shared_ptr<ZQListenerGroupDynamic>&) override;
-  void LGDynamicCell_didClickLinkWithUrl(ZQLGDynamicCell*, const QString& address) override;
+ protected:
+  ui::ViewController* postRowsScreen() override { return this; }
+  std::shared_ptr<ZQListenerGroupDetail> postRowsGroup() const override { return groupDetail(); }
 
  private:
   void configurateUI();
-  void openDetail(const std::shared_ptr<ZQListenerGroupDynamic>& post);
 
   ZQLGTopicVCModel* m_vcModel = nullptr;
 };
