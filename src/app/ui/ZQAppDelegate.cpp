@@ -65,6 +65,7 @@
 #include "reader/framework/network/ZQRRequest.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
+#include "reader/reading/ZQRReaderServices.h"
 #include "reader/ui/ZQRRechargePresenter.h"
 #include "pay/ui/ZQRewardViewController.h"
 #include "pay/ui/ZQVipMemberPresenter.h"
@@ -152,6 +153,7 @@ void ZQAppDelegate::installStartupWiring() {
   // (registered without opening the database, whose existence marks an upgrade).
   ZQDBOperation::setDefaultBoughtBookStoreMigration(
       [] { return ZQRBoughtBookStoreHelper::updateBoughtBookStoreTableToVersion1(); });
+  ZQRReaderServices::install();
 
   // The data facade's requests.
   ZQDataManager::shareDataManger().setBookCoversRequester([](const QVariantMap& params, auto completion) {
