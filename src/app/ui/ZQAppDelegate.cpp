@@ -66,6 +66,7 @@
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/payment/ui/ZQRRechargePresenter.h"
+#include "reader/reading/ZQRReaderServices.h"
 #include "pay/ui/ZQRewardViewController.h"
 #include "pay/ui/ZQVipMemberPresenter.h"
 #include "social/ZQMessageCenter.h"
@@ -148,9 +149,11 @@ void ZQAppDelegate::installStartupWiring() {
     services.coverUpdateAfterUpgrade = [] { ZQDataManager::shareDataManger().getCoverForDownLoadAndRecordWhenDatabaseUpdate(); };
     ZQUserManager::shareUserManager().setServices(std::move(services));
   }
-  // Step 21 of the main database's migration adds the bought-book table's stamp column.
-  ZQDBManager::shareDBManager().dbOperation().setBoughtBookStoreMigration(
+  // Step 21 of the main database's migration adds the bought-book table's stamp column
+  // (registered without opening the database, whose existence marks an upgrade).
+  ZQDBOperation::setDefaultBoughtBookStoreMigration(
       [] { return ZQRBoughtBookStoreHelper::updateBoughtBookStoreTableToVersion1(); });
+  ZQRReaderServices::install();
 
   // The data facade's requests.
   ZQDataManager::shareDataManger().setBookCoversRequester([](const QVariantMap& params, auto completion) {
