@@ -2,7 +2,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <atomic>
 #include <gtest/gtest.h>
+
+#include "ApiTestSupport.h"
+#include "account/ZQUserManager.h"
+#include "platform/foundation/SerialQueue.h"
+#include "reader/payment/ZQRAutoPurchase.h"
 
 #include "reader/payment/ZQRAutoPaymentSerailParser.h"
 #include "PaymentTestSupport.h"
@@ -77,3 +83,44 @@ TEST(ReaderAutoPurchase, OutcomeByParts) {
 
 }  // namespace
 }  // namespace zq::test::reader_auto_purchase
+
+namespace zq::test::reader_auto_purchase_service {
+namespace {
+
+class ReaderAutoPurchaseCall : public ActionTest {
+ protected:
+  // The purchase of chapter 9 of book 503, on a queue's thread as the preparation sends it.
+  ZQRAutoPurchaseResult buyChapterNine() {
+    ZQRAutoPurchaseResult result;
+    std::atomic<bool> done{false};
+    SerialQueue queue(QStringLiteral("test.autoPurchase"));
+    queue.async([&] {
+      auto path = std::make_shared<ZQRResourcePathApi>(503, 10, 1, QList<qint64>{9, 9}, QStringLiteral("1"), 1);
+      result = zqrAutoPurchaseChapter(503, 2001, 9, path);
+      done = true;
+    });
+    EXPECT_TRUE(spinUntil([&] { return done.load(); }));
+    return result;
+  }
+};
+
+TEST_F(ReaderAutoPurchaseCall, BuysOrIsRefusedForAShortBalance) {
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rpay-100-0"));
+  const ZQRAutoPurchaseResult bought = buyChapterNine();
+  EXPECT_FALSE(bought.error);
+  EXPECT_TRUE(hasParams(lastParams("/zzharu/tradeclient/order.action"),
+                        {{"type", 30}, {"opType", 3}, {"id", 503}, {"items", "9"}, {"num", 1}, {"totalFee", 0}}));
+  EXPECT_TRUE(hasParams(lastParams("/zzharu/tradeclient/coinPay.action"), {{"totalFee", 0}, {"orderNo", ""}}));
+  EXPECT_TRUE(bought.balances.hasBalance);
+  EXPECT_DOUBLE_EQ(bought.balances.balance, 8.5);  // 10 coins less the chapter's 15 fen
+
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rpay-3-0"));
+  const ZQRAutoPurchaseResult refused = buyChapterNine();
+  ASSERT_TRUE(refused.error);
+  EXPECT_EQ(refused.error->code, 45);
+  EXPECT_EQ(refused.error->domain, "com.zzharu.read.request.coinpay");
+  EXPECT_EQ(refused.errorInfo.value("balance").toDouble(), 0.3);
+}
+
+}  // namespace
+}  // namespace zq::test::reader_auto_purchase_service
