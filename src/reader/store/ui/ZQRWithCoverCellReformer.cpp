@@ -15,6 +15,19 @@ void withCoverPutText(QVariantMap& row, const char* key, const QString& value) {
 
 std::optional<QVariantMap> ZQRWithCoverCellReformer::reformerDataWithModle(
     const std::shared_ptr<const ZQRModel>& model) const {
+  if (const auto ranked = std::dynamic_pointer_cast<const ZQRRankingBook>(model)) {
+    QVariantMap row;
+    withCoverPutText(row, "title", ranked->name);
+    withCoverPutText(row, "author", ranked->author);
+    withCoverPutText(row, "category", ranked->type);
+    withCoverPutText(row, "desc", ranked->desc);
+    withCoverPutText(row, "cover", ranked->cover);
+    row.insert(QStringLiteral("state"), ranked->contentState);
+    row.insert(QStringLiteral("entityId"), ranked->bookId);
+    row.insert(QStringLiteral("readers"), ranked->readers);
+    withCoverPutText(row, "adTags", ranked->adTags);
+    return row;
+  }
   const auto found = std::dynamic_pointer_cast<const ZQRSearchResultBook>(model);
   if (!found) return std::nullopt;
   QVariantMap row;
@@ -45,20 +58,8 @@ std::optional<QVariantMap> ZQRWithCoverCellReformer::reformerDataWithModle(
   return row;
 }
 
-std::optional<QVariantMap> ZQRWithCoverCellReformer::reformerDataWithModle(
-    const std::shared_ptr<const ZQRRankingBook>& model) const {
-  if (!model) return std::nullopt;
-  QVariantMap row;
-  withCoverPutText(row, "title", model->name);
-  withCoverPutText(row, "author", model->author);
-  withCoverPutText(row, "category", model->type);
-  withCoverPutText(row, "desc", model->desc);
-  withCoverPutText(row, "cover", model->cover);
-  row.insert(QStringLiteral("state"), model->contentState);
-  row.insert(QStringLiteral("entityId"), model->bookId);
-  row.insert(QStringLiteral("readers"), model->readers);
-  withCoverPutText(row, "adTags", model->adTags);
-  return row;
+std::optional<QVariantMap> ZQRWithCoverCellReformer::reformerDataWithModle(const ZQRStoreBook& book) const {
+  return std::visit([this](const auto& record) { return reformerDataWithModle(record); }, book);
 }
 
 }  // namespace zq

@@ -2,24 +2,23 @@
 // A reader book of any list kind as the dictionary of a book row with its cover: "title",
 // "author", "category", "desc", "cover", "state", "readers", "adTags" and "entityId",
 // each only when the record has a value for it. A recommended book, a ranking book and a
-// found book give rows; any other record none.
+// found book give rows, tested in that order; any other record none.
 #include <QVariantMap>
 #include <memory>
 #include <optional>
 
 #include "reader/framework/ui/base/ZQRReformer.h"
+#include "reader/store/ZQRStoreBook.h"
 
 namespace zq {
 
-class ZQBaseModel;
-class ZQRRankingBook;
 
 class ZQRWithCoverCellReformer : public ZQRReformer {
  public:
   std::optional<QVariantMap> reformerDataWithModle(const std::shared_ptr<const ZQRModel>& model) const override;
   // The main app's recommended-book record.
   std::optional<QVariantMap> reformerDataWithModle(const std::shared_ptr<const ZQBaseModel>& model) const;
-  std::optional<QVariantMap> reformerDataWithModle(const std::shared_ptr<const ZQRRankingBook>& model) const;
+  std::optional<QVariantMap> reformerDataWithModle(const ZQRStoreBook& book) const;
 };
 
 }  // namespace zq

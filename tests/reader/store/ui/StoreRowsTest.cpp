@@ -99,7 +99,7 @@ TEST_F(StoreRows, TheCoverRowReformerKnowsItsRecordKinds) {
   EXPECT_FALSE(rec->contains("cover"));
 
   auto ranked = ZQRRankingBook::initWithDictionary(json(R"({"id": 3000000000, "state": 2, "typeName": "悬疑"})"));
-  const auto rank = reformer.reformerDataWithModle(std::shared_ptr<const ZQRRankingBook>(ranked));
+  const auto rank = reformer.reformerDataWithModle(ZQRStoreBook(std::shared_ptr<const ZQRModel>(ranked)));
   ASSERT_TRUE(rank.has_value());
   EXPECT_EQ(rank->value("entityId").toLongLong(), 3000000000LL);
   EXPECT_EQ(rank->value("category").toString(), "悬疑");
@@ -259,6 +259,8 @@ struct LabelCase {
   int neighbour;           // 1, 2, 3; 0: the content view's right edge
 };
 
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+
 class RecommendRowLabels : public StoreRows, public ::testing::WithParamInterface<LabelCase> {
  protected:
   void SetUp() override {
@@ -368,6 +370,16 @@ TEST_F(StoreRows, TheEntryRowRunsItsCommandWithTheTag) {
   EXPECT_EQ(ran, (QList<qint64>{103, 101}));
   EXPECT_EQ(cell->selectionStyle(), ui::TableViewCell::SelectionStyle::None);
 }
+
+}  // namespace
+}  // namespace zq::test::store_rows
+
+namespace zq {
+void PrintTo(const DeviceProfile& p, std::ostream* os) { *os << p.width << "x" << p.height << "@" << p.scale; }
+}  // namespace zq
+
+namespace zq::test::store_rows {
+namespace {
 
 class SectionRows : public StoreRows, public ::testing::WithParamInterface<DeviceProfile> {
  protected:
