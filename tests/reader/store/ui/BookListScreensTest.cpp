@@ -35,10 +35,9 @@ ZQRStoreBook found(qint64 id, const QString& name) {
 
 class BookListScreens : public ::testing::Test {
  protected:
-  void SetUp() override { openReaderWindow(driver, window, services, stacks, root, nav); }
+  void SetUp() override { host.open(); }
   void TearDown() override {
-    closeReaderWindow(*driver, window, services, stacks);
-    driver.reset();
+    host.close();
   }
   std::shared_ptr<ZQRGeneralBookListVM> listModel() {
     auto vm = ZQRViewModel::create<ZQRGeneralBookListVM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()));
@@ -62,12 +61,10 @@ class BookListScreens : public ::testing::Test {
     return marks;
   }
 
-  std::unique_ptr<ui::UiDriver> driver;
-  std::unique_ptr<ui::Window> window;
-  std::unique_ptr<ZQRViewModelServicesImpl> services;
-  std::unique_ptr<ZQRBookStoreNavigationControllerStacks> stacks;
-  ui::ViewController* root = nullptr;
-  ui::NavigationController* nav = nullptr;
+  ReaderWindow host;
+  std::unique_ptr<ui::UiDriver>& driver = host.driver;
+  std::unique_ptr<ZQRViewModelServicesImpl>& services = host.services;
+  ui::NavigationController*& nav = host.nav;
 };
 
 TEST_F(BookListScreens, RowsMirrorTheBooksAndOnlyTheLastIsMarked) {

@@ -28,12 +28,11 @@ class RecommendMoreList : public ActionTest {
  protected:
   void SetUp() override {
     ActionTest::SetUp();
-    openReaderWindow(driver, window, services, stacks, root, nav);
+    host.open();
     ZQSimpleDBCache::shareSimpleDBCache().deleteCache();
   }
   void TearDown() override {
-    closeReaderWindow(*driver, window, services, stacks);
-    driver.reset();
+    host.close();
     ActionTest::TearDown();
   }
   std::shared_ptr<ZQRRecommendMoreListVM> model(qint64 type) {
@@ -65,12 +64,10 @@ class RecommendMoreList : public ActionTest {
     driver->settle();
   }
 
-  std::unique_ptr<ui::UiDriver> driver;
-  std::unique_ptr<ui::Window> window;
-  std::unique_ptr<ZQRViewModelServicesImpl> services;
-  std::unique_ptr<ZQRBookStoreNavigationControllerStacks> stacks;
-  ui::ViewController* root = nullptr;
-  ui::NavigationController* nav = nullptr;
+  ReaderWindow host;
+  std::unique_ptr<ui::UiDriver>& driver = host.driver;
+  std::unique_ptr<ZQRViewModelServicesImpl>& services = host.services;
+  ui::NavigationController*& nav = host.nav;
 };
 
 TEST(RecommendParsers, SortIntoSlotsAndKeepTheLimitedFreeOnes) {
