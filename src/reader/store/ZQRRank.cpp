@@ -2,15 +2,15 @@
 
 #include <QJsonArray>
 
-#include "reader/store/ZQRStoreRecordFields.h"
+#include "reader/book/ZQRRecordFields.h"
 
 namespace zq {
 
 void ZQRRankItem::setPropertyValueFromDict(const QJsonObject& dict) {
   using L = QLatin1String;
-  rstore::copyInteger(dict, L("id"), bookId);
-  rstore::copyText(dict, L("name"), name);
-  rstore::copyText(dict, L("cover"), cover);
+  rrecord::copyInteger(dict, L("id"), bookId);
+  rrecord::copyText(dict, L("name"), name);
+  rrecord::copyText(dict, L("cover"), cover);
 }
 
 void ZQRRank::initialize() {
@@ -22,12 +22,12 @@ void ZQRRank::initialize() {
 
 void ZQRRank::setPropertyValueFromDict(const QJsonObject& dict) {
   using L = QLatin1String;
-  rstore::copyInteger(dict, L("rankId"), rankId);
-  rstore::copyInteger(dict, L("rankType"), type);
-  rstore::copyText(dict, L("name"), name);
-  rstore::copyText(dict, L("desc"), desc);
-  rstore::copyInteger(dict, L("bookCount"), bookCounts);
-  rstore::copyText(dict, L("cover"), cover);
+  rrecord::copyInteger(dict, L("rankId"), rankId);
+  rrecord::copyInteger(dict, L("rankType"), type);
+  rrecord::copyText(dict, L("name"), name);
+  rrecord::copyText(dict, L("desc"), desc);
+  rrecord::copyInteger(dict, L("bookCount"), bookCounts);
+  rrecord::copyText(dict, L("cover"), cover);
   QList<ZQRRankItemPtr> items;
   const QJsonValue list = dict.value(L("bookList"));
   if (list.isArray()) {

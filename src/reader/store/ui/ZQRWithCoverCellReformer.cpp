@@ -1,6 +1,7 @@
 #include "reader/store/ui/ZQRWithCoverCellReformer.h"
 
 #include "models/ZQRRecommendBook.h"
+#include "reader/book/ZQRBookOfCategory.h"
 #include "reader/store/ZQRRankingBook.h"
 #include "reader/store/ZQRSearchResultBook.h"
 
@@ -36,7 +37,27 @@ QVariantMap withCoverListedRow(const Book& book) {
 
 std::optional<QVariantMap> ZQRWithCoverCellReformer::reformerDataWithModle(
     const std::shared_ptr<const ZQRModel>& model) const {
+  if (const auto info = std::dynamic_pointer_cast<const ZQRBookInfo>(model)) {
+    // A summary has no cover: its row shows the placeholder.
+    QVariantMap row;
+    withCoverPutText(row, "title", info->title);
+    withCoverPutText(row, "author", info->author);
+    withCoverPutText(row, "category", info->bookType);
+    withCoverPutText(row, "desc", info->bookDesc);
+    row.insert(QStringLiteral("state"), info->bookStatus);
+    if (info->bookId) row.insert(QStringLiteral("entityId"), *info->bookId);
+    return row;
+  }
   if (const auto ranked = std::dynamic_pointer_cast<const ZQRRankingBook>(model)) return withCoverListedRow(*ranked);
+  if (const auto listed = std::dynamic_pointer_cast<const ZQRBookOfCategory>(model)) {
+    const auto text = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
+    QVariantMap row{{QStringLiteral("title"), text(listed->title)},   {QStringLiteral("author"), text(listed->author)},
+                    {QStringLiteral("category"), text(listed->type)}, {QStringLiteral("desc"), text(listed->desc)},
+                    {QStringLiteral("cover"), text(listed->cover)},   {QStringLiteral("state"), listed->bookState},
+                    {QStringLiteral("entityId"), listed->bookId},     {QStringLiteral("readers"), listed->readers}};
+    withCoverPutText(row, "adTags", listed->adTags);
+    return row;
+  }
   const auto found = std::dynamic_pointer_cast<const ZQRSearchResultBook>(model);
   if (!found) return std::nullopt;
   return withCoverFoundRow(*found);

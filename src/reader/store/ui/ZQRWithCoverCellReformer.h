@@ -1,8 +1,9 @@
 #pragma once
 // A reader book of any list kind as the dictionary of a book row with its cover: "title",
 // "author", "category", "desc", "cover", "state", "readers", "adTags" and "entityId",
-// each only when the record has a value for it. A recommended book, a ranking book and a
-// found book give rows, tested in that order; any other record none.
+// each only when the record has a value for it. A book summary, a recommended book, a
+// ranking book, a category's book and a found book give rows, tested in that order (a
+// category's book gives its absent texts as ""); any other record none.
 #include <QVariantMap>
 #include <memory>
 #include <optional>

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include "models/ZQRRecommendBook.h"
+#include "reader/book/ZQRBookOfCategory.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
@@ -113,6 +114,33 @@ TEST_F(StoreRows, TheCoverRowReformerKnowsItsRecordKinds) {
   EXPECT_EQ(found->value("author").toString(), "林默");
   EXPECT_FALSE(found->contains("readers"));
   EXPECT_FALSE(found->contains("adTags"));
+
+  // A book summary has no cover, readers or tags; its id only when it holds one.
+  auto info = std::make_shared<ZQRBookInfo>();
+  info->title = QStringLiteral("夜航");
+  info->bookType = QStringLiteral("散文");
+  info->bookStatus = 2;
+  const auto summary = reformer.reformerDataWithModle(std::static_pointer_cast<const ZQRModel>(info));
+  ASSERT_TRUE(summary.has_value());
+  EXPECT_EQ(summary->value("category").toString(), "散文");
+  EXPECT_EQ(summary->value("state").toULongLong(), 2u);
+  EXPECT_FALSE(summary->contains("cover"));
+  EXPECT_FALSE(summary->contains("entityId"));
+  EXPECT_FALSE(summary->contains("author"));
+
+  // A category's book gives its absent texts as "", so a row without category begins " | ".
+  auto listed = std::make_shared<ZQRBookOfCategory>();
+  listed->setPropertyValueFromDict(json(R"({"id": 8, "author": "林默", "readers": 3})"));
+  const auto categoryRow = reformer.reformerDataWithModle(std::static_pointer_cast<const ZQRModel>(listed));
+  ASSERT_TRUE(categoryRow.has_value());
+  EXPECT_EQ(categoryRow->value("category").toString(), "");
+  EXPECT_TRUE(categoryRow->contains("cover"));
+  EXPECT_FALSE(categoryRow->contains("adTags"));
+  auto* cell = new ZQRWithCoverBookCell;
+  cell->setFrame(QRectF(0, 0, 375, 133));
+  root->addSubview(cell);
+  cell->bindViewModel(ZQRWithCoverBookItemVM::initWithDict(*categoryRow));
+  EXPECT_EQ(cell->category()->text(), " | 林默 著");
 
   // Other records give none, through either entry.
   EXPECT_FALSE(reformer.reformerDataWithModle(std::make_shared<const ZQRModel>()).has_value());
