@@ -4,9 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "API/ZQReplyValues.h"
+#include "reader/book/ZQRListStatus.h"
 #include "base/InternalNullExtention.h"
-#include "reader/framework/network/ZQRApiError.h"
 #include "reader/framework/network/ZQRGatewayParallelApi.h"
 
 namespace zq {
@@ -66,14 +65,7 @@ QVariantList ZQRRankBookListParser::rankingBooks(const QJsonArray& list) {
 
 bool ZQRRankBookListParser::parseWithAPI(const ZQRRequest& api) {
   const QJsonObject reply = replyOf(api).toObject();
-  const QJsonValue status = reply.value(QLatin1String("status"));
-  if (status.isUndefined()) return false;
-  const qint64 code = replyInteger(status).value_or(-1);
-  if (code != 0) {
-    setError(ZQRApiError::errorWithCode(
-        code, code == 2 ? QStringLiteral("资源不存在或已下线") : replyText(reply.value(QLatin1String("msg")))));
-    return false;
-  }
+  if (!zqrAcceptListStatus(reply, *this)) return false;
   const auto* own = dynamic_cast<const ZQRRankBookListApi*>(&api);
   if (!own) return true;
   rankId = own->rankId;

@@ -6,7 +6,9 @@
 #include <QJsonObject>
 
 #include "models/ZQRRecommendBook.h"
+#include "reader/book/ZQRAuthor.h"
 #include "reader/book/ZQRBookOfCategory.h"
+#include "reader/book/ui/ZQRAuthorCell.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
@@ -362,6 +364,36 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"nothing", DeviceProfile::phone414x736(), 0, std::nullopt, nullptr, nullptr, nullptr, {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StoreRows, TheAuthorRowShowsOnlyAuthorsWithTheirLevelTag) {
+  auto* cell = host<ZQRAuthorCell>(ZQRAuthorCell::kHeight);
+  ZQRTagColorManager::shareInstance().setAuthorTagColorDict({{QStringLiteral("大神"), QStringLiteral("#E6A23C")}});
+  cell->setDataSource(ZQRAuthor::initWithDictionary(QJsonObject{{"name", "林默"}, {"level", "大神"}, {"description", "悬疑"}}));
+  driver->settle();
+  EXPECT_EQ(cell->title()->text(), "林默");
+  EXPECT_EQ(cell->desc()->text(), "悬疑");
+  EXPECT_FALSE(cell->tagView()->isHidden());
+  EXPECT_EQ(cell->tagView()->title(), "大神");
+  EXPECT_EQ(cell->tagView()->backgroundColor(), QColor(0xE6, 0xA2, 0x3C));
+  EXPECT_DOUBLE_EQ(cell->tagView()->frame().right(), cell->cover()->frame().right());
+  EXPECT_DOUBLE_EQ(cell->tagView()->frame().bottom(), cell->cover()->frame().bottom());
+  cell->setDataSource(nullptr);
+  EXPECT_EQ(cell->title()->text(), "林默") << "nothing but an author changes the row";
+  cell->setDataSource(ZQRAuthor::initWithDictionary(QJsonObject{{"name", "白露"}}));
+  EXPECT_TRUE(cell->tagView()->isHidden());
+  EXPECT_EQ(cell->desc()->text(), "");
+  cell->setShowWholeBottomLine(true);
+  cell->setShowWholeBottomLine(false);
+  cell->setShowWholeBottomLine(true);
+  driver->settle();
+  EXPECT_DOUBLE_EQ(cell->bottomLine()->frame().x(), 0);
+  int lefts = 0;
+  for (const auto& c : cell->bottomLine()->constraints())
+    if (c->firstAttribute() == ui::LayoutAttribute::Left) ++lefts;
+  EXPECT_EQ(lefts, 1);
+  EXPECT_EQ(cell->selectionStyle(), ui::TableViewCell::SelectionStyle::None);
+  ZQRTagColorManager::shareInstance().reset();
+}
+
 TEST_F(StoreRows, RecommendSectionHeightFollowsItsContent) {
   class Content : public ZQRViewModel {
    public:
@@ -466,6 +498,10 @@ TEST_P(RowPictures, SavesTheRows) {
   auto* footer = host<ZQRSectionFooterCell>(50, 303);
   footer->titleLabel()->setText(QStringLiteral("进入热书频道"));
   host<ZQRBookStoreNavCell>(92, 360);
+  auto* author = host<ZQRAuthorCell>(ZQRAuthorCell::kHeight, 452);
+  author->setDataSource(ZQRAuthor::initWithDictionary(
+      QJsonObject{{"name", "林默"}, {"level", "大神"}, {"description", "悬疑推理作家，著有《海上灯塔》"}}));
+  author->setShowWholeBottomLine(true);
   save(QStringLiteral("rows-%1").arg(GetParam().screenSize().width()));
 }
 
