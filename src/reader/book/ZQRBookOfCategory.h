@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "reader/framework/base/ZQRModel.h"
 
@@ -21,22 +22,6 @@ class ZQRBookOfCategory : public ZQRModel {
   QString type;  // the book's category
 
   void setPropertyValueFromDict(const QJsonObject& dict) override;
-};
-
-// A book summary with its reading progress; filled by its owner, never from a reply.
-class ZQRBookInfo : public ZQRModel {
- public:
-  quint64 bookStatus = 0;
-  std::optional<qint64> bookId;
-  QString title;
-  QString author;
-  QString bookType;
-  QString bookDesc;
-  QString coverPath;
-  std::optional<qint64> freeChapter;
-  std::optional<qint64> totalChapter;
-  std::optional<qint64> lastChapter;
-  std::optional<qint64> lastOffsetInChapter;
 };
 
 }  // namespace zq

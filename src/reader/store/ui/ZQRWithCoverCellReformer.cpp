@@ -1,6 +1,7 @@
 #include "reader/store/ui/ZQRWithCoverCellReformer.h"
 
 #include "models/ZQRRecommendBook.h"
+#include "reader/book/ZQRBookInfo.h"
 #include "reader/book/ZQRBookOfCategory.h"
 #include "reader/store/ZQRRankingBook.h"
 #include "reader/store/ZQRSearchResultBook.h"

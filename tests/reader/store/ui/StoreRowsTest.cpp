@@ -7,6 +7,7 @@
 
 #include "models/ZQRRecommendBook.h"
 #include "reader/book/ZQRAuthor.h"
+#include "reader/book/ZQRBookInfo.h"
 #include "reader/book/ZQRBookOfCategory.h"
 #include "reader/book/ui/ZQRAuthorCell.h"
 #include "platform/foundation/Device.h"
