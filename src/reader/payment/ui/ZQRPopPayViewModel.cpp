@@ -492,7 +492,7 @@ QString ZQRPopPayViewModel::chapterTitlePaymentStart() const {
 
 void ZQRPopPayViewModel::sendPaymentRequestToRemoteWithIndexPath(const ui::IndexPath& indexPath,
                                                                  PaymentCallback callBackBlock) {
-  const auto detail = m_bookDetail ? m_bookDetail : workingDetail();
+  const auto detail = workingDetail();
   const bool whole = detail && detail->totalPrice != 0;
   qint64 type = kZQROrderTypeWholeBook;
   qint64 num = 1;
