@@ -30,7 +30,7 @@
 #include "reader/text/ZQRBookDetail.h"
 #include "reader/text/ZQRChapterListApi.h"
 #include "reader/text/ZQRChapterStore.h"
-#include "reader/ui/ZQRRechargeVM.h"
+#include "reader/payment/ui/ZQRRechargeVM.h"
 
 Q_DECLARE_METATYPE(std::shared_ptr<zq::ZQUser>)
 
