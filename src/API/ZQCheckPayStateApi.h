@@ -12,6 +12,10 @@ class ZQCheckPayStateApi : public ZQParamsApi {
   }
 
   QString requestUrl() const override;
+
+  // Whether a reply says the order is settled: "data"."orderState" reads as 1 (a number
+  // or the text of one).
+  static bool orderIsSettled(const QJsonValue& reply);
 };
 
 }  // namespace zq

@@ -480,14 +480,7 @@ void ZQPurchase::refreshFailureTradeNoState(const TradeList& given) {
       state->startWithProcessedCompletionBlockWithSuccess(
           [this, trade, generation, confirm](ZQRequest& request) {
             if (!alive(generation)) return;
-            const QJsonValue value = request.responseJSONObject()
-                                         .value_or(QJsonValue())
-                                         .toObject()
-                                         .value(QLatin1String("data"))
-                                         .toObject()
-                                         .value(QLatin1String("orderState"));
-            const QString text = value.isDouble() ? QString::number(value.toDouble(), 'f', 0) : value.toString();
-            if (leadingInteger(text, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()) == 1) {
+            if (ZQCheckPayStateApi::orderIsSettled(request.responseJSONObject().value_or(QJsonValue()))) {
               trade->tradeStatus = ZQTradeOrder::kSucceeded;
               m_recordTradeOrderChange = true;
               return;

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "API/ZQCheckPayStateApi.h"
 #include "API/ZQCreatePayOrderApi.h"
@@ -12,7 +11,6 @@
 #include "API/ZQPayAuthenticationApi.h"
 #include "account/ZQUserManager.h"
 #include "account/requests/ZQAccountOperations.h"
-#include "base/InternalNullExtention.h"
 #include "models/ZQStrategy.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/SecureStore.h"
@@ -60,17 +58,6 @@ void rechargeForgetStoredTrade(qint64 user, const QString& orderNo) {
   if (stored.size() != before) rechargeWriteTrades(user, stored);
 }
 
-// "data"."orderState" of a payment-state reply is 1 when the order is settled.
-bool rechargeOrderSettled(ZQRequest& request) {
-  const QJsonValue value = request.responseJSONObject()
-                               .value_or(QJsonValue())
-                               .toObject()
-                               .value(QLatin1String("data"))
-                               .toObject()
-                               .value(QLatin1String("orderState"));
-  const QString text = value.isDouble() ? QString::number(value.toDouble(), 'f', 0) : value.toString();
-  return leadingInteger(text, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()) == 1;
-}
 
 }  // namespace
 
@@ -149,7 +136,7 @@ void ZQRRechargeVM::settle(const ZQTradeOrderPtr& trade) {
   };
   ZQCheckPayStateApi::initWithOrder(orderNo)->startWithProcessedCompletionBlockWithSuccess(
       [forget, orderNo, receipt](ZQRequest& request) {
-        if (rechargeOrderSettled(request)) return forget();
+        if (ZQCheckPayStateApi::orderIsSettled(request.responseJSONObject().value_or(QJsonValue()))) return forget();
         // Paid at the store but not credited: the receipt goes again.
         if (receipt.isEmpty()) return;
         ZQPayAuthenticationApi::initPayV3WithResultType(kValidate, orderNo, receipt)
