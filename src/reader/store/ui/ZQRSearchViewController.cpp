@@ -95,6 +95,7 @@ void ZQRSearchViewController::viewDidLoad() {
 
   const double width = view()->bounds().width();
   m_loadingWaitingView = new ZQLoadingWaitingView(QRectF(0, 0, width, kZQRSearchStatusHeight));
+  m_loadingWaitingView->setBackgroundColor(kZQRSearchBackground);  // no band across the list's grey
   m_loadingWaitingView->setHidden(true);
   view()->addSubview(m_loadingWaitingView);
 
@@ -177,7 +178,8 @@ void ZQRSearchViewController::resultArrived(const ZQRCommand::Result& result) {
     m_searchResultTable->setHidden(false);
     m_searchResultTable->reloadData();
     m_emptySearchView->setHidden(true);
-    m_loadingWaitingView->setHidden(true);
+    m_loadingWaitingView->setBackgroundColor(kZQRSearchBackground);  // no band across the list's grey
+  m_loadingWaitingView->setHidden(true);
     m_errorView->setHidden(true);
     return;
   }

@@ -123,7 +123,10 @@ TEST_F(ReaderSearch, OpensWithoutARequestAndPagesTwentyThenNineteen) {
   vm->searchCommand()->executing().observe(screen, [&](const bool& on, const bool&) {
     if (on) seen << state();
   }, int(ObserveOption::EveryAssignment));
+  failNext(kSearchPath, QStringLiteral("delay=300"));  // held long enough to picture it
   searchFor(QStringLiteral("书海"));
+  EXPECT_EQ(state(), "loading");
+  save("search-375-loading");
   settle();
   ASSERT_FALSE(seen.isEmpty());
   EXPECT_EQ(seen.first(), "loading");
