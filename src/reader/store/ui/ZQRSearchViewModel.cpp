@@ -118,7 +118,8 @@ void ZQRSearchViewModel::addSearchItemVMsWithBooks(const std::optional<QList<ZQR
     const ZQRWithCoverCellReformer reformer;
     for (qsizetype i = 0; i < books->size(); ++i) {
       const ZQRSearchResultBookPtr& book = books->at(i);
-      auto item = ZQRSearchResultItemVM::initWithDict(reformer.reformerDataWithModle(book).value_or(QVariantMap()));
+      const std::shared_ptr<const ZQRModel> record = book;
+      auto item = ZQRSearchResultItemVM::initWithDict(reformer.reformerDataWithModle(record).value_or(QVariantMap()));
       item->searchBook = book;
       item->setIsLastOne(i == books->size() - 1);
       rows.append(item);
