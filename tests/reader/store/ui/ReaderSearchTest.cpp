@@ -41,22 +41,21 @@ class ReaderSearch : public ActionTest {
  protected:
   void SetUp() override {
     ActionTest::SetUp();
-    openReaderWindow(driver, window, services, stacks, root, nav);
+    rw.open();
   }
   void TearDown() override {
-    closeReaderWindow(*driver, window, services, stacks);
+    rw.close();
     spinUntilQuiet();
-    driver.reset();
     drainMainQueue();
     Device::setProfile(DeviceProfile::phone375x667());
     ActionTest::TearDown();
   }
 
   ZQRSearchViewController* open() {
-    vm = ZQRViewModel::create<ZQRSearchViewModel>(services.get());
-    services->pushViewModel(vm, false);
-    driver->settle();
-    screen = qobject_cast<ZQRSearchViewController*>(nav->topViewController());
+    vm = ZQRViewModel::create<ZQRSearchViewModel>(rw.services.get());
+    rw.services->pushViewModel(vm, false);
+    rw.driver->settle();
+    screen = qobject_cast<ZQRSearchViewController*>(rw.nav->topViewController());
     EXPECT_TRUE(screen);
     return screen;
   }
@@ -66,11 +65,11 @@ class ReaderSearch : public ActionTest {
     screen->searchBarSearchButtonClicked(screen->searchBar());
   }
   void settle() {
-    EXPECT_TRUE(driver->runUntil([&] {
-      driver->settle();
+    EXPECT_TRUE(rw.driver->runUntil([&] {
+      rw.driver->settle();
       return !vm->searchCommand()->isExecuting();
     }));
-    driver->settle();
+    rw.driver->settle();
   }
   // Which of the list (with rows) and the three status views shows.
   QString state() const {
@@ -89,20 +88,15 @@ class ReaderSearch : public ActionTest {
     return out;
   }
   bool tipShows(const QString& text) const {
-    ui::View* view = driver->findByText(text);
-    return view && driver->isVisibleOnScreen(view);
+    ui::View* view = rw.driver->findByText(text);
+    return view && rw.driver->isVisibleOnScreen(view);
   }
   void save(const QString& name) {
-    driver->settle();
-    EXPECT_FALSE(driver->savePng(outputDir() + "/reader-search", name).isEmpty()) << name.toStdString();
+    rw.driver->settle();
+    EXPECT_FALSE(rw.driver->savePng(outputDir() + "/reader-search", name).isEmpty()) << name.toStdString();
   }
 
-  std::unique_ptr<ui::UiDriver> driver;
-  std::unique_ptr<ui::Window> window;
-  std::unique_ptr<ZQRViewModelServicesImpl> services;
-  std::unique_ptr<ZQRBookStoreNavigationControllerStacks> stacks;
-  ui::ViewController* root = nullptr;
-  ui::NavigationController* nav = nullptr;
+  ReaderWindow rw;
   std::shared_ptr<ZQRSearchViewModel> vm;
   ZQRSearchViewController* screen = nullptr;
 };
@@ -110,7 +104,7 @@ class ReaderSearch : public ActionTest {
 TEST_F(ReaderSearch, OpensWithoutARequestAndPagesTwentyThenNineteen) {
   ASSERT_TRUE(open());
   const int before = arrived(kSearchPath);
-  driver->settle();
+  rw.driver->settle();
   EXPECT_EQ(arrived(kSearchPath), before);
   EXPECT_EQ(state(), "");
   EXPECT_FALSE(screen->searchResultTable()->isHidden());
@@ -137,7 +131,7 @@ TEST_F(ReaderSearch, OpensWithoutARequestAndPagesTwentyThenNineteen) {
   EXPECT_EQ(state(), "list");
   EXPECT_EQ(lastFlags(), QList<qint64>{19});
   EXPECT_EQ(screen->footer()->state(), ZQRefreshFooter::State::Idle);
-  auto* first = qobject_cast<ZQRWithCoverBookCell*>(driver->cellAt(screen->searchResultTable(), ui::IndexPath(0, 0)));
+  auto* first = qobject_cast<ZQRWithCoverBookCell*>(rw.driver->cellAt(screen->searchResultTable(), ui::IndexPath(0, 0)));
   ASSERT_TRUE(first);
   EXPECT_EQ(first->title()->text(), "书海拾贝·卷1");
   save("search-375-rows");
@@ -145,7 +139,7 @@ TEST_F(ReaderSearch, OpensWithoutARequestAndPagesTwentyThenNineteen) {
   // The end of the list loads page 2 of the same keyword: no keyword goes as input.
   screen->footer()->beginRefreshing();
   settle();
-  EXPECT_TRUE(driver->runUntil([&] { driver->settle(); return vm->rowCount() == 39; }));
+  EXPECT_TRUE(rw.driver->runUntil([&] { rw.driver->settle(); return vm->rowCount() == 39; }));
   EXPECT_TRUE(hasParams(lastParams(kSearchPath), {{"keyWord", "书海"}, {"p", 2}}));
   EXPECT_TRUE(vm->isLoadAll().get());
   EXPECT_EQ(vm->latestPage(), 3);
@@ -191,7 +185,7 @@ TEST_F(ReaderSearch, EmptyResultAndFailingStatusesAreToldApart) {
     } else {
       save("search-375-empty");
     }
-    driver->advance(5000);
+    rw.driver->advance(5000);
   }
   const auto result = vm->searchCommand()->result().get();
   ASSERT_TRUE(result && result->error.error());
@@ -205,9 +199,9 @@ TEST_F(ReaderSearch, RetryStartsAgainAndAFailedFurtherPageIsAskedAgain) {
   searchFor(QStringLiteral("书海"));
   settle();
   EXPECT_EQ(state(), "error");
-  driver->advance(5000);
+  rw.driver->advance(5000);
   const int beforeRetry = arrived(kSearchPath);
-  ASSERT_TRUE(driver->tap(screen->errorView()->reloadButton())) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(rw.driver->tap(screen->errorView()->reloadButton())) << rw.driver->lastFailure().toStdString();
   settle();
   EXPECT_EQ(arrived(kSearchPath), beforeRetry + 1);
   EXPECT_EQ(state(), "list");
@@ -218,18 +212,18 @@ TEST_F(ReaderSearch, RetryStartsAgainAndAFailedFurtherPageIsAskedAgain) {
   failNext(kSearchPath, QStringLiteral("code=5"));
   screen->footer()->beginRefreshing();
   settle();
-  EXPECT_TRUE(driver->runUntil([&] { driver->settle(); return !screen->footer()->isRefreshing(); }));
+  EXPECT_TRUE(rw.driver->runUntil([&] { rw.driver->settle(); return !screen->footer()->isRefreshing(); }));
   EXPECT_EQ(vm->rowCount(), 20);
   EXPECT_EQ(vm->latestPage(), 2);
   EXPECT_EQ(state(), "list");
-  driver->advance(5000);
+  rw.driver->advance(5000);
   screen->footer()->beginRefreshing();
   settle();
-  EXPECT_TRUE(driver->runUntil([&] { driver->settle(); return vm->rowCount() == 39; }));
+  EXPECT_TRUE(rw.driver->runUntil([&] { rw.driver->settle(); return vm->rowCount() == 39; }));
   EXPECT_TRUE(hasParams(lastParams(kSearchPath), {{"p", 2}}));
 
   // A failure without network gives the no-network tip instead of the error's text.
-  driver->advance(5000);
+  rw.driver->advance(5000);
   failNext(kSearchPath, QStringLiteral("code=5"));
   network->setStatus(NetworkInfo::NotReachable);
   searchFor(QStringLiteral("书海"));
@@ -247,7 +241,7 @@ TEST_F(ReaderSearch, ANewKeywordReplacesTheSearchInFlight) {
   vm->searchCommand()->execute();
   settle();
   spinUntilQuiet();
-  driver->settle();
+  rw.driver->settle();
   EXPECT_EQ(vm->rowCount(), 20);
   EXPECT_EQ(vm->keyWords(), "书海");
   EXPECT_EQ(state(), "list");
@@ -258,19 +252,19 @@ TEST_F(ReaderSearch, ATapOpensTheBookAndCancelLeaves) {
   ASSERT_TRUE(open());
   searchFor(QStringLiteral("书海"));
   settle();
-  ui::TableViewCell* cell = driver->cellAt(screen->searchResultTable(), ui::IndexPath(0, 2));
+  ui::TableViewCell* cell = rw.driver->cellAt(screen->searchResultTable(), ui::IndexPath(0, 2));
   ASSERT_TRUE(cell);
-  ASSERT_TRUE(driver->tap(cell)) << driver->lastFailure().toStdString();
-  driver->settle();
-  auto* detail = dynamic_cast<ZQRViewController*>(nav->topViewController());
+  ASSERT_TRUE(rw.driver->tap(cell)) << rw.driver->lastFailure().toStdString();
+  rw.driver->settle();
+  auto* detail = dynamic_cast<ZQRViewController*>(rw.nav->topViewController());
   ASSERT_TRUE(detail && detail->viewModel());
   EXPECT_EQ(detail->viewModel()->className(), "ZQRBookDetailVM");
   EXPECT_EQ(detail->viewModel()->params().value(kZQRDataIdKey).toLongLong(), 522);
-  services->popViewModelAnimated(false);
-  driver->settle();
-  ASSERT_EQ(nav->topViewController(), screen);
-  ASSERT_TRUE(driver->tap(screen->cancelButton())) << driver->lastFailure().toStdString();
-  EXPECT_TRUE(driver->runUntil([&] { driver->settle(); return nav->topViewController() == root; }));
+  rw.services->popViewModelAnimated(false);
+  rw.driver->settle();
+  ASSERT_EQ(rw.nav->topViewController(), screen);
+  ASSERT_TRUE(rw.driver->tap(screen->cancelButton())) << rw.driver->lastFailure().toStdString();
+  EXPECT_TRUE(rw.driver->runUntil([&] { rw.driver->settle(); return rw.nav->topViewController() == rw.root; }));
 }
 
 TEST_F(ReaderSearch, KeywordsReachTheServiceAsTyped) {
@@ -303,7 +297,7 @@ TEST_F(ReaderSearch, HostileListEntriesAreSkippedOrKeptAsFarAsTheyRead) {
 
 TEST_F(ReaderSearch, NarrowScreenAndArt) {
   Device::setProfile(DeviceProfile::phone320x568());
-  window->setFrame(QRectF(QPointF(0, 0), Device::profile().screenSize()));
+  rw.window->setFrame(QRectF(QPointF(0, 0), Device::profile().screenSize()));
   ASSERT_TRUE(open());
   searchFor(QStringLiteral("书海"));
   settle();
