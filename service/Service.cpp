@@ -219,6 +219,9 @@ std::optional<std::string> Service::actionReply(const std::string& service, cons
   size_t pairs = 0;
   const auto fixture = findFixture(m_options.fixtures, service, action, params, &pairs);
   if (fixture && pairs > 0) return readFile(*fixture, kMaxBody);
+  if (auto reply = m_readerPayments.answer(service, action, params)) {
+    return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
+  }
   if (m_catalogue) {
     if (auto text = m_catalogue->answer(service, action, params)) return text;
   }

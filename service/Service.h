@@ -8,7 +8,8 @@
 //       form POST, the body parameters, percent-decoded ("+" is taken as itself). A missing or wrong "sc" (or a parameter sent twice)
 //       is answered with HTTP 200 and {"status":1,"msg":"签名校验失败"}. Otherwise the reply
 //       is, in this order: a fixture keyed by the request's parameters (it scripts this very
-//       request, see Fixtures.h); the demo catalogue's answer, for the catalogue's reads and
+//       request, see Fixtures.h); the reader's paid demo books and their orders
+//       (ReaderPayments.h); the demo catalogue's answer, for the catalogue's reads and
 //       purchases of the records it holds (CatalogueService.h); the plain fixture
 //       <Action>.json. In its text "${BASE_URL}" becomes
 //       "http://127.0.0.1:<port>", so addresses of files point back at this service, and
@@ -126,6 +127,7 @@
 //       route (pages and files included), oldest first; at most the last 1000.
 #include "CatalogueService.h"
 #include "Faults.h"
+#include "ReaderPayments.h"
 #include "Signature.h"
 
 #include <QJsonObject>
@@ -223,6 +225,7 @@ class Service {
 
   ServiceOptions m_options;
   std::unique_ptr<CatalogueService> m_catalogue;
+  ReaderPayments m_readerPayments;  // the reader's paid demo books and their purchases
   std::unique_ptr<httplib::Server> m_server;
   FaultTable m_faults;
   std::mutex m_uploadsMutex;

@@ -13,9 +13,30 @@ bool holds(const QJsonObject& o, QLatin1String key) {
 }
 }  // namespace
 
+void ZQRRecommendBook::initialize() {
+  bookId = 0;
+  resType = 0;
+  name = QStringLiteral("");
+  cover = QStringLiteral("");
+  author = QStringLiteral("");
+  type = QStringLiteral("");
+  desc = QStringLiteral("");
+  contentState = 0;
+  readers = 0;
+}
+
+std::shared_ptr<ZQRRecommendBook> ZQRRecommendBook::initWithDictionary(const QJsonObject& dict) {
+  auto book = std::make_shared<ZQRRecommendBook>();
+  book->initialize();
+  book->setPropertyValueFromDict(dict);
+  return book;
+}
+
 void ZQRRecommendBook::setPropertyValueFromDict(const QJsonObject& dict) {
   const auto setText = [&](QString& field, QLatin1String key) {
-    if (holds(dict, key)) field = read::textOrNumber(dict, key);
+    if (!holds(dict, key)) return;
+    const QString text = read::textOrNumber(dict, key);
+    if (!text.isNull()) field = text;
   };
   const auto setInteger = [&](qint64& field, QLatin1String key) {
     if (holds(dict, key)) field = read::int64(dict, key);

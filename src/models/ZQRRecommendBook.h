@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <memory>
 
 #include "models/ZQBaseModel.h"
 
@@ -23,8 +24,17 @@ class ZQRRecommendBook : public ZQBaseModel {
   qint64 readers = 0;
   QString adTags;
 
-  // Writes only the fields whose keys hold a value.
+  // Defaults: integers 0, the name, cover, author, type and description texts empty (not
+  // absent); priKey and adTags stay absent.
+  void initialize();
+  // Defaults, then the keys present. A record made blank and filled by
+  // setPropertyValueFromDict alone keeps absent texts absent.
+  static std::shared_ptr<ZQRRecommendBook> initWithDictionary(const QJsonObject& dict);
+  // Writes only the fields whose keys hold a value of a kind that reads as the field's;
+  // anything else leaves the field as it was.
   void setPropertyValueFromDict(const QJsonObject& dict);
+  // Seconds for which a stored record counts as fresh: one day, as for the reader's records.
+  static double validTime() { return 86400; }
   // One blank record per object element, filled from it, in order; none when that gives none.
   static ZQOptionalList<ZQRRecommendBook> recommendBooksWithDicts(const QJsonArray& dicts);
 };

@@ -311,10 +311,11 @@ TEST_F(SocialGroupSearchApiTest, GroupRepliesBecomeRecords) {
        std::vector<std::shared_ptr<ZQRequest>>{mine, hot, detail, posts, post, members}) {
     ASSERT_TRUE(run(api).succeeded) << api->pathUrl().toStdString();
   }
-  ASSERT_EQ(mine->groupList.size(), 2);
-  EXPECT_EQ(mine->groupList[0]->groupId, 501);
-  ASSERT_EQ(hot->groupList.size(), 2);
-  EXPECT_EQ(hot->groupList[0]->groupId, 502);
+  ASSERT_EQ(mine->groupList.size(), 10);  // the first page of the demo user's groups by activity
+  EXPECT_EQ(mine->groupList[0]->groupId, 731);
+  EXPECT_EQ(mine->groupList[0]->groupName, "夜读会");
+  ASSERT_EQ(hot->groupList.size(), 10);  // the first page of the hot groups
+  EXPECT_EQ(hot->groupList[0]->groupId, 711);
   ASSERT_NE(detail->groupDetail, nullptr);
   EXPECT_EQ(detail->groupDetail->groupId, 501);
   EXPECT_EQ(detail->groupDetail->groupName, "夜读会");

@@ -1,6 +1,7 @@
 #include "social/ui/ZQAnnouncerRowFollow.h"
 
 #include "account/CheckAccountLogin.h"
+#include "account/ZQUserManager.h"
 #include "models/ZQAnnouncer.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
@@ -72,6 +73,11 @@ void followFromAnnouncerRow(QObject* screen, const std::shared_ptr<ZQAnnouncer>&
       });
   auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
   overlay->showView(alert, 0);
+}
+
+void putBackAskedFollowState(const std::shared_ptr<ZQAnnouncer>& announcer) {
+  if (!announcer || !ZQUserManager::shareUserManager().clientIsLogin()) return;
+  if (announcer->isFollow == 0 || announcer->isFollow == 1) announcer->isFollow = 1 - announcer->isFollow;
 }
 
 std::shared_ptr<ZQAnnouncer> announcerOfFollowNotification(const Notification& notification) {

@@ -22,6 +22,9 @@ class ZQAnnouncerListCell;
 // `accepted`, when given, runs after the tip (with whether it was an unfollow).
 void followFromAnnouncerRow(QObject* screen, const std::shared_ptr<ZQAnnouncer>& announcer, ZQAnnouncerListCell* cell,
                             const QString& unfollowedTip, std::function<void(bool unfollowed)> accepted = nullptr);
+// A tap that asks nothing (no network): the state the row wrote into the record of a
+// logged-in user goes back.
+void putBackAskedFollowState(const std::shared_ptr<ZQAnnouncer>& announcer);
 // The record a follow-state notice carries, or none.
 std::shared_ptr<ZQAnnouncer> announcerOfFollowNotification(const Notification& notification);
 // `list` with its first record of the changed record's aId replaced by it; none when no

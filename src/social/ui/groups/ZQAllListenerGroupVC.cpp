@@ -10,6 +10,7 @@
 #include "social/ui/ZQSectionHeaderCell.h"
 #include "social/ui/ZQSquareListCell.h"
 #include "social/ui/groups/ZQGroupMembersArt.h"
+#include "social/ui/groups/ZQLGListSupport.h"
 #include "social/ui/groups/ZQRecommendGroupCell.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -28,7 +29,6 @@ constexpr double kAllListenerGroupBars = 44 + 38 + 20;
 const QString kAllListenerGroupHeaderId = QStringLiteral("sectionHeaderCell");
 const QString kAllListenerGroupGroupId = QStringLiteral("groupCell");
 const QString kAllListenerGroupBlankId = QStringLiteral("blankCell");
-const QString kAllListenerGroupNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
 }  // namespace
 
 ZQAllListenerGroupVC::ZQAllListenerGroupVC(QObject* parent) : ZQBaseVC(parent) { registerGroupMembersArt(); }
@@ -57,16 +57,10 @@ ui::TableView* ZQAllListenerGroupVC::tableView() {
 ZQErrorView* ZQAllListenerGroupVC::errorView() {
   if (!m_errorView) {
     const QRectF list = tableView()->frame();
-    m_errorView = ZQErrorView::errorViewWithFrame(QRectF(0, 0, list.width(), list.height() - 20));
-    m_errorView->setFrame(QRectF(0, 0, list.width(), list.height() - 20));
-    m_errorView->setBackgroundColor(kAllListenerGroupGrey);
-    m_errorView->setErrorMessage(QStringLiteral("网络连接失败"), QStringLiteral("无法连接到网络，请检查当前网络设置"));
-    m_errorView->setReloadButtonTitie(QStringLiteral("重新加载"));
     QPointer<ZQAllListenerGroupVC> self(this);
-    m_errorView->setButtonTouchEventBlock([self] {
+    m_errorView = lgNetworkErrorView(QRectF(0, 0, list.width(), list.height() - 20), [self] {
       if (self) self->loadDataWithIgnoreCache(true);
     });
-    m_errorView->setHidden(true);
   }
   return m_errorView;
 }
@@ -114,14 +108,8 @@ void ZQAllListenerGroupVC::addRefresh() {
   zq_addGifFooterWithRefreshingBlock(tableView(), [self] {
     if (self) self->loadMoreData();
   });
-  zq_addLegendHeaderWithRefreshingBlock(tableView(), [self] {
-    if (!self) return;
-    if (ZQNetManager::networkIsAvailable()) {
-      self->loadDataWithIgnoreCache(true);
-      return;
-    }
-    ZQTranslucenceView::showTipsWithTitle(kAllListenerGroupNoNetwork, QStringLiteral("wifi_home"));
-    if (ZQRefreshHeader* h = header(self->tableView())) h->endRefreshing();
+  lgAddPullToRefresh(tableView(), [self] {
+    if (self) self->loadDataWithIgnoreCache(true);
   });
 }
 
@@ -152,14 +140,6 @@ ZQList<ZQListenerGroupDetail> ZQAllListenerGroupVC::recommendList() const {
                    : ZQList<ZQListenerGroupDetail>{};
 }
 
-void ZQAllListenerGroupVC::showFailureTip(const ZQErrorPtr& error) const {
-  if (ZQNetManager::networkIsAvailable()) {
-    ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString(), QString());
-  } else {
-    ZQTranslucenceView::showTipsWithTitle(kAllListenerGroupNoNetwork, QStringLiteral("wifi_home"));
-  }
-}
-
 void ZQAllListenerGroupVC::loadDataWithIgnoreCache(bool ignoreCache) {
   // A refresh over a shown list keeps the list on screen.
   if (hotList().isEmpty()) setShowType(kLoading);
@@ -177,7 +157,7 @@ void ZQAllListenerGroupVC::loadDataWithIgnoreCache(bool ignoreCache) {
       },
       [self](const ZQErrorPtr& error, ZQAllListenerGroupVCModel*) {
         if (!self) return;
-        self->showFailureTip(error);
+        lgShowFailureTip(error);
         if (ZQRefreshHeader* h = header(self->tableView())) h->endRefreshing();
         self->setShowType(kError);
       },
@@ -198,7 +178,7 @@ void ZQAllListenerGroupVC::loadMoreData() {
       },
       [self](const ZQErrorPtr& error, ZQAllListenerGroupVCModel*) {
         if (!self) return;
-        self->showFailureTip(error);
+        lgShowFailureTip(error);
         if (ZQRefreshFooter* f = footer(self->tableView())) f->endRefreshing();
       });
 }
@@ -208,10 +188,7 @@ void ZQAllListenerGroupVC::pushToListenerGroupTopVCWithDetail(const std::shared_
   if (!group) return;
   auto* page = new ZQListenerGroupTopVC(group->groupId);
   page->view()->setBackgroundColor(Qt::white);
-  // The parent screen's stack (this page's own when it stands alone).
-  ui::NavigationController* nav = parentViewController() ? parentViewController()->navigationController() : nullptr;
-  if (!nav) nav = navigationController();
-  if (nav) nav->pushViewController(page, true);
+  if (ui::NavigationController* nav = lgHostNavigation(this)) nav->pushViewController(page, true);
   else delete page;
 }
 

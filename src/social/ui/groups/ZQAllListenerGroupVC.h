@@ -53,7 +53,6 @@ class ZQAllListenerGroupVC : public ZQBaseVC, public ui::TableViewDataSource, pu
  private:
   void setupUI();
   void addRefresh();
-  void showFailureTip(const ZQErrorPtr& error) const;
   ZQList<ZQListenerGroupDetail> hotList() const;
   ZQList<ZQListenerGroupDetail> recommendList() const;
 

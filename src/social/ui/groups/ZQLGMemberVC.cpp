@@ -17,6 +17,8 @@
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "social/ui/groups/ZQGroupMembersArt.h"
 #include "social/ui/groups/ZQLGGroupInfoCell.h"
+#include "social/ui/groups/ZQLGBaseVC.h"
+#include "social/ui/groups/ZQLGListSupport.h"
 #include "social/ui/groups/ZQLGMemberListCell.h"
 #include "social/ui/groups/ZQLGMemberRoles.h"
 #include "social/ui/groups/ZQLGSearchCell.h"
@@ -36,10 +38,7 @@ namespace {
 const QColor kLGMemberGrey(238, 238, 238);
 const QString kLGMemberHeaderId = QStringLiteral("RecommendSectionHeaderCell");
 const QString kLGMemberBlankId = QStringLiteral("LGBlankCellIdentifier");
-const QString kLGMemberNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
 constexpr double kLGMemberHeaderHeight = 44, kLGMemberRowHeight = 62, kLGMemberInfoPadding = 28;
-
-void lgMemberNoNetworkTip() { ZQTranslucenceView::showTipsWithTitle(kLGMemberNoNetwork, QStringLiteral("wifi_home")); }
 
 void lgMemberTip(const QString& text) { ZQTranslucenceView::showTipsWithTitle(text, QString()); }
 
@@ -92,13 +91,8 @@ void ZQLGMemberVC::setupUI() {
   waiting->setParent(this);
   setWaitingView(waiting);
   // A first page that fails with no member held shows why, with a way to try again.
-  ZQErrorView* error = ZQErrorView::errorViewWithFrame(stateFrame);
-  error->setFrame(stateFrame);
-  error->setBackgroundColor(kLGMemberGrey);
-  error->setErrorMessage(QStringLiteral("网络连接失败"), QStringLiteral("无法连接到网络，请检查当前网络设置"));
-  error->setReloadButtonTitie(QStringLiteral("重新加载"));
   QPointer<ZQLGMemberVC> self(this);
-  error->setButtonTouchEventBlock([self] {
+  ZQErrorView* error = lgNetworkErrorView(stateFrame, [self] {
     if (self) self->loadListenerGroupMemberListWithCompletion(nullptr);
   });
   error->setParent(this);
@@ -173,7 +167,7 @@ void ZQLGMemberVC::loadMoreMembers() {
     dispatchMain([self] {
       if (!self) return;
       if (ZQRefreshFooter* f = footer(self->tableView())) f->endRefreshing();
-      lgMemberNoNetworkTip();
+      ZQLGBaseVC::showNetworkTip();
     });
     return;
   }
@@ -222,17 +216,6 @@ double ZQLGMemberVC::heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath
   return kLGMemberRowHeight;
 }
 
-ui::TableViewCell* ZQLGMemberVC::stateCell(ui::View* content) {
-  auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, QString());
-  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->contentView()->setBackgroundColor(kLGMemberGrey);
-  if (content) {
-    content->setHidden(false);
-    cell->contentView()->addSubview(content);
-  }
-  return cell;
-}
-
 ui::TableViewCell* ZQLGMemberVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
   const auto header = [table](const QString& title) {
     auto* cell = qobject_cast<ZQRecommendSectionHeaderCell*>(table->dequeueReusableCell(kLGMemberHeaderId));
@@ -258,8 +241,11 @@ ui::TableViewCell* ZQLGMemberVC::cellForRowAtIndexPath(ui::TableView* table, con
     if (path.row == 1 || path.row == 3) cell->adjectBottomWithHeight(heightForRowAtIndexPath(table, path));
     return cell;
   }
-  if (viewType() == kViewError) return stateCell(errorView());
-  if (viewType() != kViewContent) return stateCell(waitingView());
+  if (viewType() != kViewContent) {
+    ui::View* state = viewType() == kViewError ? static_cast<ui::View*>(errorView()) : waitingView();
+    if (state) state->setHidden(false);
+    return lgStatusRowCell(state);
+  }
   if (path.row == 0) return header(QStringLiteral("听友会成员"));
   if (path.row == 1) {
     auto* cell = qobject_cast<ZQLGSearchCell*>(table->dequeueReusableCell(QString::fromLatin1(ZQLGSearchCell::kIdentifier)));
@@ -298,9 +284,7 @@ void ZQLGMemberVC::pushFromGroupScreen(ui::ViewController* screen) {
   ui::ViewController* parent = parentViewController();
   // The group screen treats the push as being covered, not left.
   if (auto* group = qobject_cast<ZQListenerGroupTopVC*>(parent)) group->setDidClickBackItem(false);
-  ui::NavigationController* nav = parent ? parent->navigationController() : nullptr;
-  if (!nav) nav = navigationController();
-  if (nav) nav->pushViewController(screen, true);
+  if (ui::NavigationController* nav = lgHostNavigation(this)) nav->pushViewController(screen, true);
   else delete screen;
 }
 
@@ -378,7 +362,7 @@ void ZQLGMemberVC::changeMember(const std::shared_ptr<ZQListenerGroupMember>& me
 }
 
 void ZQLGMemberVC::setupVicePresidentWithMember(const std::shared_ptr<ZQListenerGroupMember>& member, bool isCancel) {
-  if (!ZQNetManager::networkIsAvailable()) return lgMemberNoNetworkTip();
+  if (!ZQNetManager::networkIsAvailable()) return ZQLGBaseVC::showNetworkTip();
   QPointer<ZQLGMemberVC> self(this);
   if (isCancel) {
     changeMember(member, 4, [self, member] {
@@ -399,7 +383,7 @@ void ZQLGMemberVC::setupVicePresidentWithMember(const std::shared_ptr<ZQListener
 }
 
 void ZQLGMemberVC::removeFromGroupWithMember(const std::shared_ptr<ZQListenerGroupMember>& member) {
-  if (!ZQNetManager::networkIsAvailable()) return lgMemberNoNetworkTip();
+  if (!ZQNetManager::networkIsAvailable()) return ZQLGBaseVC::showNetworkTip();
   QPointer<ZQLGMemberVC> self(this);
   lgMemberConfirm(QStringLiteral("提示"), QStringLiteral("被移出后的成员不能再加入听友会,确定把该用户移出听友会?"),
                   [self, member] {
@@ -413,8 +397,11 @@ void ZQLGMemberVC::removeFromGroupWithMember(const std::shared_ptr<ZQListenerGro
                   });
 }
 
-void ZQLGMemberVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>&, ZQAnnouncerListCell* cell) {
-  if (!ZQNetManager::networkIsAvailable()) return lgMemberNoNetworkTip();
+void ZQLGMemberVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>& announcer, ZQAnnouncerListCell* cell) {
+  if (!ZQNetManager::networkIsAvailable()) {
+    putBackAskedFollowState(announcer);
+    return ZQLGBaseVC::showNetworkTip();
+  }
   auto* row = qobject_cast<ZQLGMemberListCell*>(cell);
   if (!row || !row->member()) return;
   followFromAnnouncerRow(this, row->member(), row, QStringLiteral("取消关注"));

@@ -84,7 +84,6 @@ class ZQLGMemberVC : public ZQLGBaseVC, public ZQAnnouncerListCellDelegate, publ
                     std::function<void()> accepted);
   void handleFollowStateChange(const std::shared_ptr<ZQAnnouncer>& announcer);
   double stateRowHeight() const;
-  ui::TableViewCell* stateCell(ui::View* content);
 
   std::shared_ptr<ZQListenerGroupDetail> m_groupDetail;
   ui::WeakDelegate<ZQLGMemberVCDelegate> m_delegate;

@@ -303,9 +303,7 @@ void ZQLGSearchResultDetailVC::didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell
 void ZQLGSearchResultDetailVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>& record,
                                                          ZQAnnouncerListCell* cell) {
   if (ZQNetManager::getNetworkStatus() == 0) {
-    // The row wrote the asked state into the record; nothing is asked, so it goes back.
-    if (record && ZQUserManager::shareUserManager().clientIsLogin() && (record->isFollow == 0 || record->isFollow == 1))
-      record->isFollow = 1 - record->isFollow;
+    putBackAskedFollowState(record);
     ZQLGBaseVC::showNetworkTip();
     return;
   }

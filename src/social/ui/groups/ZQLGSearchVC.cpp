@@ -21,6 +21,8 @@
 #include "social/ui/ZQAnnouncerRowFollow.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/groups/ZQGroupMembersArt.h"
+#include "social/ui/groups/ZQLGBaseVC.h"
+#include "social/ui/groups/ZQLGListSupport.h"
 #include "social/ui/groups/ZQLGMemberListCell.h"
 #include "social/ui/groups/ZQLGSearchResultDetailVC.h"
 #include "tracking/ZQTrackableViewController.h"
@@ -35,10 +37,7 @@ namespace zq {
 namespace {
 const QColor kLGSearchGrey(238, 238, 238);
 const QColor kLGSearchHeaderGrey(245, 245, 245);
-const QString kLGSearchNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
 const QString kLGSearchMemberId = QStringLiteral("LGSearchMemberCell");
-
-void lgSearchNoNetworkTip() { ZQTranslucenceView::showTipsWithTitle(kLGSearchNoNetwork, QStringLiteral("wifi_home")); }
 
 // "hasNext" of a reply: any value but 0 means more pages.
 bool lgSearchHasNext(const ZQRequest& request) {
@@ -112,13 +111,12 @@ void ZQLGSearchVC::setupNavBar() {
   setRightBarButtonItemWithTitle(this, QStringLiteral("取消"), this, [this] { cancelSearch(); });
 
   const QRectF stateFrame(0, 0, b.width(), contentHeight);
-  auto* error = ZQErrorView::errorViewWithFrame(stateFrame);
-  error->setReloadButtonTitie(QStringLiteral("重新加载"));
-  error->setErrorMessage(QStringLiteral("网络连接失败"), QStringLiteral("无法连接到网络，请检查当前网络设置"));
   QPointer<ZQLGSearchVC> self(this);
-  error->setButtonTouchEventBlock([self] {
+  auto* error = lgNetworkErrorView(stateFrame, [self] {
     if (self) self->beginSearch();
   });
+  // The factory's height (280) with its centre at half the content's.
+  error->setFrame(QRectF(0, 0, b.width(), 280));
   error->setCenter(QPointF(error->center().x(), contentHeight / 2));
   error->setHidden(true);
   view()->addSubview(error);
@@ -148,6 +146,8 @@ void ZQLGSearchVC::addRefreshFooterView() {
 
 void ZQLGSearchVC::setViewType(quint64 viewType) {
   m_viewType = viewType;
+  // The load-more footer belongs to a list of results only.
+  if (ZQRefreshFooter* f = m_tableView ? footer(m_tableView) : nullptr) f->setHidden(viewType != kResults);
   if (viewType <= kIdle) {
     if (m_waitingView) m_waitingView->setHidden(viewType != kLoading);
     if (m_errorView) m_errorView->setHidden(viewType != kFailed);
@@ -207,7 +207,7 @@ void ZQLGSearchVC::beginSearch() {
       [self](ZQRequest&) {
         if (!self) return;
         self->setViewType(kFailed);
-        lgSearchNoNetworkTip();
+        ZQLGBaseVC::showNetworkTip();
       });
 }
 
@@ -238,7 +238,7 @@ void ZQLGSearchVC::loadNextPage() {
       [self](ZQRequest&) {
         if (!self) return;
         if (ZQRefreshFooter* f = footer(self->m_tableView)) f->endRefreshing();
-        lgSearchNoNetworkTip();
+        ZQLGBaseVC::showNetworkTip();
       });
 }
 
@@ -299,8 +299,11 @@ void ZQLGSearchVC::didTapAnnouncerAvatarWithCell(ZQAnnouncerListCell* cell) {
   else delete centre;
 }
 
-void ZQLGSearchVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>&, ZQAnnouncerListCell* cell) {
-  if (!ZQNetManager::networkIsAvailable()) return lgSearchNoNetworkTip();
+void ZQLGSearchVC::didTapFollowImageWithCell(const std::shared_ptr<ZQAnnouncer>& announcer, ZQAnnouncerListCell* cell) {
+  if (!ZQNetManager::networkIsAvailable()) {
+    putBackAskedFollowState(announcer);
+    return ZQLGBaseVC::showNetworkTip();
+  }
   auto* row = qobject_cast<ZQLGMemberListCell*>(cell);
   if (!row || !row->member()) return;
   followFromAnnouncerRow(this, row->member(), row, QStringLiteral("取消关注"));

@@ -13,6 +13,7 @@
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "social/ui/ZQSquareListCell.h"
 #include "social/ui/groups/ZQGroupMembersArt.h"
+#include "social/ui/groups/ZQLGListSupport.h"
 #include "social/ui/groups/ZQMyListenerGroupVCModel.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -27,7 +28,6 @@ namespace {
 const QColor kMyListenerGroupGrey(238, 238, 238);
 // The bars above the page: the navigation bar, the screen's segment bar and the status bar.
 constexpr double kMyListenerGroupBars = 44 + 38 + 20;
-const QString kMyListenerGroupNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
 }  // namespace
 
 ZQMyListenerGroupVC::ZQMyListenerGroupVC(QObject* parent) : ZQBaseVC(parent) { registerGroupMembersArt(); }
@@ -70,16 +70,10 @@ ZQErrorView* ZQMyListenerGroupVC::makeStateView(const QString& message, const QS
 
 ZQErrorView* ZQMyListenerGroupVC::activityErrorV() {
   if (!m_activityErrorV) {
-    m_activityErrorV = ZQErrorView::errorViewWithFrame(QRectF(0, 0, view()->bounds().width(), view()->bounds().height() - 20));
-    m_activityErrorV->setFrame(QRectF(0, 0, view()->bounds().width(), view()->bounds().height() - 20));
-    m_activityErrorV->setBackgroundColor(kMyListenerGroupGrey);
-    m_activityErrorV->setErrorMessage(QStringLiteral("网络连接失败"), QStringLiteral("无法连接到网络，请检查当前网络设置"));
-    m_activityErrorV->setReloadButtonTitie(QStringLiteral("重新加载"));
     QPointer<ZQMyListenerGroupVC> self(this);
-    m_activityErrorV->setButtonTouchEventBlock([self] {
+    m_activityErrorV = lgNetworkErrorView(QRectF(0, 0, view()->bounds().width(), view()->bounds().height() - 20), [self] {
       if (self) self->loadDataWithIgnoreCache(true);
     });
-    m_activityErrorV->setHidden(true);
     view()->addSubview(m_activityErrorV);
   }
   return m_activityErrorV;
@@ -129,14 +123,8 @@ void ZQMyListenerGroupVC::viewDidLoad() {
   view()->setBackgroundColor(ZQTools::getGlobalBackgroundColor());
   view()->addSubview(activityTV());
   QPointer<ZQMyListenerGroupVC> self(this);
-  zq_addLegendHeaderWithRefreshingBlock(activityTV(), [self] {
-    if (!self) return;
-    if (ZQNetManager::networkIsAvailable()) {
-      self->loadDataWithIgnoreCache(true);
-      return;
-    }
-    ZQTranslucenceView::showTipsWithTitle(kMyListenerGroupNoNetwork, QStringLiteral("wifi_home"));
-    if (ZQRefreshHeader* h = header(self->activityTV())) h->endRefreshing();
+  lgAddPullToRefresh(activityTV(), [self] {
+    if (self) self->loadDataWithIgnoreCache(true);
   });
   zq_addGifFooterWithRefreshingBlock(activityTV(), [self] {
     if (self) self->loadMoreData();
@@ -150,14 +138,6 @@ void ZQMyListenerGroupVC::viewDidLoad() {
 void ZQMyListenerGroupVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
-}
-
-void ZQMyListenerGroupVC::showFailureTip(const ZQErrorPtr& error) const {
-  if (ZQNetManager::networkIsAvailable()) {
-    ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString(), QString());
-  } else {
-    ZQTranslucenceView::showTipsWithTitle(kMyListenerGroupNoNetwork, QStringLiteral("wifi_home"));
-  }
 }
 
 void ZQMyListenerGroupVC::loadDataWithIgnoreCache(bool ignoreCache) {
@@ -187,7 +167,7 @@ void ZQMyListenerGroupVC::loadDataWithIgnoreCache(bool ignoreCache) {
       },
       [self](const ZQErrorPtr& error, ZQMyListenerGroupVCModel*) {
         if (!self) return;
-        self->showFailureTip(error);
+        lgShowFailureTip(error);
         if (ZQRefreshHeader* h = header(self->activityTV())) h->endRefreshing();
         self->setViewShowType(kError);
       },
@@ -208,7 +188,7 @@ void ZQMyListenerGroupVC::loadMoreData() {
       },
       [self](const ZQErrorPtr& error, ZQMyListenerGroupVCModel*) {
         if (!self) return;
-        self->showFailureTip(error);
+        lgShowFailureTip(error);
         if (ZQRefreshFooter* f = footer(self->activityTV())) f->endRefreshing();
       });
 }
@@ -242,10 +222,7 @@ void ZQMyListenerGroupVC::didSelectRowAtIndexPath(ui::TableView* table, const ui
   if (path.row >= 0 && path.row < groups.size()) {
     auto* page = new ZQListenerGroupTopVC(groups.at(path.row)->groupId);
     page->view()->setBackgroundColor(Qt::white);
-    // The parent screen's stack (this page's own when it stands alone).
-    ui::NavigationController* nav = parentViewController() ? parentViewController()->navigationController() : nullptr;
-    if (!nav) nav = navigationController();
-    if (nav) nav->pushViewController(page, true);
+    if (ui::NavigationController* nav = lgHostNavigation(this)) nav->pushViewController(page, true);
     else delete page;
   }
   table->deselectRowAtIndexPath(path, true);

@@ -50,7 +50,6 @@ class ZQMyListenerGroupVC : public ZQBaseVC, public ui::TableViewDataSource, pub
 
  private:
   void loginSuccess();
-  void showFailureTip(const ZQErrorPtr& error) const;
   ZQErrorView* makeStateView(const QString& message, const QString& detail);
 
   QPointer<ZQMyListenerGroupVCModel> m_vcModel;

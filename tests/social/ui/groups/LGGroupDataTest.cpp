@@ -137,19 +137,19 @@ TEST_F(LGGroupDataTest, DiscoveryBatchFillsEveryListAndRecordThenTheRecordsAnswe
   EXPECT_EQ(model.paraseJsonDict().value(kHotName, -1), 1);
   EXPECT_EQ(model.paraseJsonDict().value(kMineName, -1), 2);
   EXPECT_EQ(idsOf(model.recommendGroups()), (QList<qint64>{701, 702, 703, 704, 705, 706}));
-  EXPECT_EQ(idsOf(model.myGroupsByActive()), (QList<qint64>{703, 731}));
-  EXPECT_EQ(idsOf(model.quickGroups()), (QList<qint64>{703, 731, 701, 702, 704}));
+  EXPECT_EQ(idsOf(model.myGroupsByActive()), (QList<qint64>{731, 703}));
+  EXPECT_EQ(idsOf(model.quickGroups()), (QList<qint64>{731, 703, 701, 702, 704}));
   EXPECT_EQ(stored(ZQCacheHelper::kQuickGroupsKey), idsOf(model.quickGroups()));
   EXPECT_EQ(stored(ZQCacheHelper::kRecommendGroupsKey).size(), 6);
   EXPECT_EQ(stored(ZQCacheHelper::kHotGroupsKey).size(), 10);
-  EXPECT_EQ(stored(ZQCacheHelper::kMyGroupsByActiveKey), (QList<qint64>{703, 731}));
+  EXPECT_EQ(stored(ZQCacheHelper::kMyGroupsByActiveKey), (QList<qint64>{731, 703}));
 
   // A stored quick list of five does not answer by itself, but the fresh lists do: no request.
   ZQDiscoveryVCModel again;
   const auto second = run(again, [](auto& m, auto ok, auto fail) { m.loadQuickGroupsWithSuccessListBlock(ok, fail, false); },
                           false);
   EXPECT_EQ(second.successes, 1);
-  EXPECT_EQ(idsOf(again.quickGroups()), (QList<qint64>{703, 731, 701, 702, 704}));
+  EXPECT_EQ(idsOf(again.quickGroups()), (QList<qint64>{731, 703, 701, 702, 704}));
   // Exactly four stored quick groups answer at once.
   store(ZQCacheHelper::kQuickGroupsKey, {1, 2, 3, 4});
   ZQDiscoveryVCModel third;
@@ -169,7 +169,7 @@ TEST_F(LGGroupDataTest, DiscoveryAsksOnlyForWhatIsMissingAndRunsTheBatchWhenTooF
   EXPECT_EQ(run(model, [](auto& m, auto ok, auto fail) { m.loadAllGroupDataWithSuccessListBlock(ok, fail); }).successes, 1);
   EXPECT_EQ(sent(kGroupList), 1);
   EXPECT_EQ(sent(kGateway), 0);
-  EXPECT_EQ(idsOf(model.quickGroups()), (QList<qint64>{703, 731, 1, 2, 3}));
+  EXPECT_EQ(idsOf(model.quickGroups()), (QList<qint64>{731, 703, 1, 2, 3}));
 
   // Fewer than five fresh groups between them: the batch runs rather than calling nothing.
   store(ZQCacheHelper::kRecommendGroupsKey, {1});

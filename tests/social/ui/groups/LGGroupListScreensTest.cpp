@@ -384,5 +384,22 @@ TEST_F(LGGroupListScreensTest, MyGroupsStatesAcrossLoginsFailuresAndAnEmptyList)
   EXPECT_EQ(qobject_cast<ZQListenerGroupTopVC*>(nav->topViewController())->groupId(), 732);
 }
 
+TEST_F(LGGroupListScreensTest, BothPagesOnANarrowScreen) {
+  useProfile(DeviceProfile::phone320x568());
+  auto* screen = openScreen();
+  ZQAllListenerGroupVC* page = allPage(screen);
+  ASSERT_EQ(page->showType(), ZQAllListenerGroupVC::kBoth);
+  auto* grid = qobject_cast<ZQRecommendGroupCell*>(driver->cellAt(page->tableView(), {0, 1}));
+  ASSERT_TRUE(grid);
+  EXPECT_DOUBLE_EQ(grid->items()[0]->frame().width(), 96);
+  EXPECT_EQ(screen->segement()->frame().width(), 320);
+  save(QStringLiteral("groups/listener_groups_all_320"));
+  ASSERT_TRUE(driver->tapText(QStringLiteral("我的听友会")));
+  ASSERT_TRUE(driver->runUntil([&] { return screen->myActivityVC()->viewShowType() == ZQMyListenerGroupVC::kList; }));
+  driver->settle();
+  EXPECT_EQ(screen->activityScrollV()->contentOffset().x(), 320);
+  save(QStringLiteral("groups/listener_groups_mine_320"));
+}
+
 }  // namespace
 }  // namespace zq::test::lg_group_list_screens_test

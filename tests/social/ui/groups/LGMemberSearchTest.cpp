@@ -90,6 +90,7 @@ TEST_F(LGMemberSearchTest, IdleEmptyKeywordNoResultAndFailure) {
   ASSERT_TRUE(driver->runUntil([&] { return settled(page); }));
   EXPECT_EQ(page->viewType(), ZQLGSearchVC::kFailed);
   EXPECT_FALSE(page->errorView()->isHidden());
+  EXPECT_TRUE(footer(page->tableView())->isHidden());
   EXPECT_TRUE(tipShows(QStringLiteral("无可用网络，请检查您的网络!")));
   save(QStringLiteral("groups/member_search_error"));
   // The keyword goes as typed, spaces and all.
@@ -163,6 +164,9 @@ TEST_F(LGMemberSearchTest, PagesOneTwoThreeThenANewSearchStartsAtOne) {
   EXPECT_TRUE(hasParams(lastParams(kSearch), {{"keyWord", "老"}, {"pageNum", 1}}));
   EXPECT_EQ(page->curPage(), 1);
   EXPECT_EQ(page->searchResults().size(), 2);
+  // Its "hasNext" 0 ends the list at once.
+  EXPECT_EQ(footer(table)->state(), ZQRefreshFooter::State::NoMoreData);
+  EXPECT_FALSE(footer(table)->isHidden());
   // A row opens the member's page, back one screen.
   page->didSelectRowAtIndexPath(table, {0, 1});
   driver->settle();
@@ -177,6 +181,16 @@ TEST_F(LGMemberSearchTest, PagesOneTwoThreeThenANewSearchStartsAtOne) {
   page->loadNextPage();
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("无可用网络，请检查您的网络!")); }));
   EXPECT_EQ(page->searchResults().size(), 2);
+}
+
+TEST_F(LGMemberSearchTest, ResultsOnANarrowScreen) {
+  useProfile(DeviceProfile::phone320x568());
+  ZQLGSearchVC* page = openSearch();
+  EXPECT_EQ(page->searchBar()->frame().width(), 320 - 60);
+  search(page, QStringLiteral("听友"));
+  ASSERT_TRUE(driver->runUntil([&] { return settled(page); }));
+  EXPECT_EQ(rows(page), 11);
+  save(QStringLiteral("groups/member_search_results_320"));
 }
 
 TEST_F(LGMemberSearchTest, FollowsFromRowsAndTheNoticesOfFollowsElsewhere) {

@@ -126,6 +126,19 @@ TEST_F(LGMembersTabTest, InformationAndMemberRowsThenPagingToTheEnd) {
   EXPECT_EQ(sent(kUsers), before);
 }
 
+TEST_F(LGMembersTabTest, NarrowScreenKeepsTheRowsToItsWidth) {
+  useProfile(DeviceProfile::phone320x568());
+  ZQLGMemberVC* page = showMembersTab(openMembers());
+  scrollToMembers(page);
+  ZQLGMemberListCell* vice = row(page, 1);
+  ASSERT_TRUE(vice);
+  EXPECT_EQ(vice->roleIcon()->frame(), QRectF(290, 0, 30, 13));
+  auto* info = qobject_cast<ZQLGGroupInfoCell*>(driver->cellAt(page->tableView(), {0, 4}));
+  ASSERT_TRUE(info);
+  EXPECT_DOUBLE_EQ(info->infoLabel()->frame().width(), 320 - 136);
+  save(QStringLiteral("groups/members_tab_320"));
+}
+
 TEST_F(LGMembersTabTest, TabletAsksTwentyThenTen) {
   useProfile(DeviceProfile::tablet768x1024());
   ZQLGMemberVC* page = openMembers(20);
@@ -160,6 +173,13 @@ TEST_F(LGMembersTabTest, AnEmptyGroupAndAFailedFirstPageWithItsReload) {
   ASSERT_TRUE(page->errorView());
   EXPECT_TRUE(driver->findByText(QStringLiteral("网络连接失败"), page->view()));
   save(QStringLiteral("groups/members_tab_error"));
+  // The state views outlive the rows that held them.
+  page->setViewType(ZQLGBaseVC::kViewLoading);
+  driver->settle();
+  page->setViewType(ZQLGBaseVC::kViewError);
+  driver->settle();
+  ASSERT_TRUE(page->errorView() && page->waitingView());
+  EXPECT_TRUE(driver->isVisibleOnScreen(page->errorView()->reloadButton()));
   ASSERT_TRUE(driver->tap(page->errorView()->reloadButton()));
   ASSERT_TRUE(driver->runUntil([&] { return page->memberData().size() == 4; }));
   EXPECT_EQ(page->viewType(), ZQLGBaseVC::kViewContent);
@@ -312,6 +332,8 @@ TEST_F(LGMembersTabTest, FollowingFromTheRowsAndTheNoticesThePageHears) {
   row(page, 3)->didClickFollowButton();
   driver->settle();
   EXPECT_EQ(sent(kFollow), follows);
+  // Nothing was asked, so the record keeps what it had.
+  EXPECT_EQ(page->memberData()[3]->isFollow, 0);
   network->setDetail(2);
 
   // A follow made elsewhere copies its follow state into the first member of that id.
@@ -358,6 +380,32 @@ TEST_F(LGMembersTabTest, MenuBelowARowNearTheTopOfThePage) {
   EXPECT_EQ(menu->direction(), 0);
   EXPECT_GT(menu->frame().y(), second.y() - table->contentOffset().y());
   save(QStringLiteral("groups/members_menu_below"));
+}
+
+TEST_F(LGMembersTabTest, AThousandMembersWithOddFieldsAndLongNames) {
+  // Group 609's first page: 1,000 members, three of them with 1,000-character names or
+  // fields of the wrong type, among elements that are not members at all.
+  auto* page = new ZQLGMemberVC;
+  showPushed(page);
+  auto detail = std::make_shared<ZQListenerGroupDetail>();
+  detail->groupId = 609;
+  detail->role = 1;
+  detail->groupName = QString(1000, QChar(u'名'));
+  detail->groupDesc = QString(1000, QChar(u'介'));
+  page->setGroupDetail(detail);
+  ASSERT_TRUE(driver->runUntil([&] { return page->memberData().size() >= 1000; }));
+  driver->settle();
+  ui::TableView* table = page->tableView();
+  // The long introduction takes as many lines as it needs; the long name is cut to the row.
+  EXPECT_GT(page->heightForRowAtIndexPath(table, {0, 4}), 200);
+  ZQLGMemberListCell* longName = row(page, 0);
+  ASSERT_TRUE(longName);
+  EXPECT_LE(longName->announcerNameLabel()->frame().width(), Device::profile().width - 120);
+  EXPECT_TRUE(row(page, 1)->roleIcon()->isHidden() || row(page, 1)->member()->memberType == 2);
+  const int last = table->numberOfRowsInSection(1) - 1;
+  ASSERT_TRUE(driver->cellAt(table, {1, last}));
+  driver->settle();
+  EXPECT_TRUE(driver->runUntil([&] { return footer(table)->state() != ZQRefreshFooter::State::Refreshing; }));
 }
 
 }  // namespace

@@ -142,9 +142,9 @@ TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
     int row;
     QString title;
   } entries[] = {{1, "听友动态"}, {2, "热门主播"}, {6, "听友会"}, {7, "夜读会"}};
-  // Built: the listener dynamics, the hot announcers and a group's main screen (titled
-  // with the group's name once it has loaded).
-  const QList<int> built{1, 2, 7};
+  // Built: the listener dynamics, the hot announcers, the listener-groups screen and a
+  // group's main screen (titled with the group's name once it has loaded).
+  const QList<int> built{1, 2, 6, 7};
   for (const auto& e : entries) {
     SCOPED_TRACE(e.row);
     ui::TableViewCell* cell = driver->cellAt(screen->tableView(), {0, e.row});

@@ -1,0 +1,247 @@
+#include "ReaderPayments.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringList>
+#include <cstdlib>
+
+namespace zqs {
+
+namespace {
+
+constexpr qint64 kPayChapterBook = 503;
+constexpr qint64 kPayWholeBook = 504;
+constexpr qint64 kPayFreeBook = 505;
+constexpr qint64 kPayWholePrice = 990;
+constexpr qint64 kPayMemberPlan = 12;
+constexpr qint64 kPayOtherPlan = 13;
+
+const std::string& payParam(const Params& params, const std::string& key) {
+  static const std::string empty;
+  const auto it = params.find(key);
+  return it == params.end() ? empty : it->second;
+}
+
+std::optional<qint64> payNumber(const Params& params, const std::string& key) {
+  const std::string& text = payParam(params, key);
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  const long long value = std::strtoll(text.c_str(), &end, 10);
+  if (!end || *end != '\0') return std::nullopt;
+  return value;
+}
+
+int payChapterCount(qint64 book) {
+  switch (book) {
+    case kPayChapterBook: return 300;
+    case kPayWholeBook: return 20;
+    case kPayFreeBook: return 40;
+    default: return 0;
+  }
+}
+
+bool payIsPaid(qint64 book, int section) { return book == kPayChapterBook && section > 5; }
+
+qint64 payPrice(qint64 book, int section) {
+  if (!payIsPaid(book, section)) return 0;
+  if (section == 6) return 10;
+  if (section == 7) return 12;
+  if (section == 8) return 0;
+  return 15;
+}
+
+qint64 payChapterId(qint64 book, int section) { return book * 1000 + section; }
+
+QJsonObject payEnvelope(int status, const QString& msg) {
+  return QJsonObject{{QStringLiteral("status"), status}, {QStringLiteral("msg"), msg}};
+}
+
+// "1-3,7,9-10" (bare or in brackets); none for anything else.
+std::optional<std::vector<int>> payItems(QString text) {
+  if (text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'))) text = text.mid(1, text.size() - 2);
+  std::vector<int> out;
+  for (const QString& run : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QStringList ends = run.split(QLatin1Char('-'));
+    bool ok1 = false, ok2 = false;
+    const int from = ends.value(0).toInt(&ok1);
+    const int to = ends.size() == 2 ? ends.value(1).toInt(&ok2) : from;
+    if (!ok1 || (ends.size() == 2 && !ok2) || ends.size() > 2 || to < from || to - from > 100000) return std::nullopt;
+    for (int s = from; s <= to; ++s) out.push_back(s);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<QJsonObject> ReaderPayments::answer(const std::string& service, const std::string& action,
+                                                  const Params& params) {
+  if (service == "read" && action == "bookResources") return chapters(params);
+  if (service == "read" && action == "bookPrice") return prices(params);
+  if (service == "tradeclient" && action == "order") return order(params);
+  if (service == "tradeclient" && action == "coinPay") return coinPay(params);
+  return std::nullopt;
+}
+
+ReaderPayments::Wallet& ReaderPayments::wallet(const std::string& token) {
+  auto it = m_wallets.find(token);
+  if (it != m_wallets.end()) return it->second;
+  Wallet start;
+  const QStringList parts = QString::fromStdString(token).split(QLatin1Char('-'));
+  if (parts.size() == 4 && parts.at(0) == QLatin1String("tok") && parts.at(1) == QLatin1String("rpay")) {
+    start.coinTenths = std::max<qint64>(0, parts.at(2).toLongLong());
+    start.tickets = std::max<qint64>(0, parts.at(3).toLongLong());
+  }
+  return m_wallets.emplace(token, start).first->second;
+}
+
+bool ReaderPayments::owns(const std::string& token, qint64 book, int section) const {
+  const auto user = m_bought.find(token);
+  if (user == m_bought.end()) return false;
+  const auto sections = user->second.find(book);
+  return sections != user->second.end() && sections->second.count(section) > 0;
+}
+
+std::optional<QJsonObject> ReaderPayments::chapters(const Params& params) {
+  const qint64 book = payNumber(params, "bookId").value_or(0);
+  const int count = payChapterCount(book);
+  if (count == 0) return std::nullopt;
+  const std::string& token = payParam(params, "token");
+  std::lock_guard lock(m_mutex);
+  const bool whole = m_wholeBooks[token].count(book) > 0;
+  QJsonArray list;
+  for (int s = 1; s <= count; ++s) {
+    list.append(QJsonObject{{QStringLiteral("resId"), payChapterId(book, s)},
+                            {QStringLiteral("section"), s},
+                            {QStringLiteral("name"), QStringLiteral("第%1章").arg(s)},
+                            {QStringLiteral("updateTime"), 1765000000000.0 + s * 60000.0},
+                            {QStringLiteral("price"), payPrice(book, s)},
+                            {QStringLiteral("payType"), payIsPaid(book, s) ? 1 : 0},
+                            {QStringLiteral("isBuy"), whole || owns(token, book, s) ? 1 : 0},
+                            {QStringLiteral("words"), 1800}});
+  }
+  QJsonObject reply = payEnvelope(0, QStringLiteral("成功"));
+  reply.insert(QStringLiteral("list"), list);
+  return reply;
+}
+
+std::optional<QJsonObject> ReaderPayments::prices(const Params& params) const {
+  QString ids = QString::fromStdString(payParam(params, "bookIds"));
+  ids.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+  const qint64 book = ids.split(QLatin1Char(',')).value(0).toLongLong();
+  if (payChapterCount(book) == 0) return std::nullopt;
+  QJsonObject reply = payEnvelope(0, QStringLiteral("成功"));
+  if (book == kPayFreeBook) {
+    reply.insert(QStringLiteral("list"), QJsonArray{QJsonObject{{QStringLiteral("bookId"), book},
+                                                                {QStringLiteral("allPrice"), 0},
+                                                                {QStringLiteral("wordsPrice"), 0}}});
+    return reply;
+  }
+  QJsonArray resList;
+  QJsonArray discounts;
+  if (book == kPayChapterBook) {
+    for (int s = 1; s <= payChapterCount(book); ++s) {
+      resList.append(QJsonObject{{QStringLiteral("resId"), payChapterId(book, s)},
+                                 {QStringLiteral("resPrice"), payPrice(book, s)}});
+    }
+    discounts.append(QJsonObject{{QStringLiteral("id"), kPayMemberPlan},
+                                 {QStringLiteral("type"), 11},
+                                 {QStringLiteral("name"), QStringLiteral("会员八折")},
+                                 {QStringLiteral("value"), QStringLiteral("0.8")}});
+    discounts.append(QJsonObject{{QStringLiteral("id"), kPayOtherPlan},
+                                 {QStringLiteral("type"), 0},
+                                 {QStringLiteral("name"), QStringLiteral("限时优惠")},
+                                 {QStringLiteral("value"), QJsonValue::Null}});
+  }
+  reply.insert(QStringLiteral("list"),
+               QJsonArray{QJsonObject{{QStringLiteral("bookId"), book},
+                                      {QStringLiteral("allPrice"), book == kPayWholeBook ? kPayWholePrice : 0},
+                                      {QStringLiteral("wordsPrice"), book == kPayChapterBook ? 5 : 0},
+                                      {QStringLiteral("resList"), resList},
+                                      {QStringLiteral("discounts"), discounts}}});
+  return reply;
+}
+
+std::optional<QJsonObject> ReaderPayments::order(const Params& params) {
+  const qint64 type = payNumber(params, "type").value_or(0);
+  const qint64 book = payNumber(params, "id").value_or(0);
+  if ((type != 24 && type != 25 && type != 30) || payChapterCount(book) == 0) return std::nullopt;
+  const std::string& token = payParam(params, "token");
+  if (token.empty()) return payEnvelope(1, QStringLiteral("请先登录"));
+  const std::string& outOrderNo = payParam(params, "outOrderNo");
+  if (outOrderNo.empty()) return payEnvelope(2, QStringLiteral("参数错误"));
+  const auto items = payItems(QString::fromStdString(payParam(params, "items")));
+  const auto num = payNumber(params, "num");
+  const auto total = payNumber(params, "totalFee");
+  if (!items || !num || !total) return payEnvelope(2, QStringLiteral("参数错误"));
+
+  std::lock_guard lock(m_mutex);
+  Order made{token, book, type, {}, 0, false};
+  if (type == 24) {
+    if (book != kPayWholeBook || *items != std::vector<int>{static_cast<int>(book)} || *num != 1) {
+      return payEnvelope(3, QStringLiteral("商品信息不匹配"));
+    }
+    if (m_wholeBooks[token].count(book)) return payEnvelope(6, QStringLiteral("存在已购商品"));
+    made.total = kPayWholePrice;
+  } else {
+    if (items->empty() || static_cast<qint64>(items->size()) != *num) return payEnvelope(2, QStringLiteral("参数错误"));
+    for (int s : *items) {
+      if (s < 1 || s > payChapterCount(book) || !payIsPaid(book, s)) return payEnvelope(3, QStringLiteral("商品信息不匹配"));
+      if (owns(token, book, s)) return payEnvelope(6, QStringLiteral("存在已购商品"));
+      made.total += payPrice(book, s);
+    }
+    made.sections = *items;
+  }
+  // The client names the plan it applied; only a usable plan of this book reduces the total.
+  qint64 expected = made.total;
+  const QJsonObject attach = QJsonDocument::fromJson(QByteArray::fromStdString(payParam(params, "attach"))).object();
+  const QJsonArray plans = attach.value(QStringLiteral("discountIds")).toArray();
+  if (book == kPayChapterBook && plans.size() == 1 && plans.at(0).toInteger() == kPayMemberPlan) {
+    expected = made.total * 8 / 10;
+  } else if (!plans.isEmpty()) {
+    return payEnvelope(3, QStringLiteral("商品信息不匹配"));
+  }
+  // The automatic purchase sends no total: the service prices the chapter.
+  if (type == 30) {
+    if (made.sections.size() != 1) return payEnvelope(2, QStringLiteral("参数错误"));
+  } else if (*total != expected) {
+    return payEnvelope(4, QStringLiteral("总价不匹配"));
+  }
+  made.total = type == 30 ? made.total : expected;
+  m_orders[outOrderNo] = made;
+  QJsonObject reply = payEnvelope(0, QStringLiteral("成功"));
+  reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("orderNo"), QString::fromStdString("R" + outOrderNo)}});
+  return reply;
+}
+
+std::optional<QJsonObject> ReaderPayments::coinPay(const Params& params) {
+  std::lock_guard lock(m_mutex);
+  const auto it = m_orders.find(payParam(params, "outOrderNo"));
+  if (it == m_orders.end()) return std::nullopt;  // not a reader order: the fixtures answer
+  Order& order = it->second;
+  if (order.paid) return payEnvelope(8, QStringLiteral("已经购买过了"));
+  Wallet& purse = wallet(order.token);
+  const qint64 fromTickets = std::min(purse.tickets, order.total);
+  const qint64 fromCoins = order.total - fromTickets;  // fen; a coin is 10 fen, a tenth 1 fen
+  const qint64 asked = payNumber(params, "totalFee").value_or(-1);
+  if (order.type != 30 && asked != fromCoins) return payEnvelope(3, QStringLiteral("商品价格已变动"));
+  if (fromCoins > purse.coinTenths) {
+    QJsonObject refused = payEnvelope(5, QStringLiteral("墨鲸币余额不足"));
+    refused.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("coin"), purse.coinTenths / 10.0},
+                                                       {QStringLiteral("ticketBalance"), purse.tickets}});
+    return refused;
+  }
+  purse.tickets -= fromTickets;
+  purse.coinTenths -= fromCoins;
+  order.paid = true;
+  if (order.type == 24) {
+    m_wholeBooks[order.token].insert(order.book);
+  } else {
+    m_bought[order.token][order.book].insert(order.sections.begin(), order.sections.end());
+  }
+  QJsonObject reply = payEnvelope(0, QStringLiteral("成功"));
+  reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("coin"), purse.coinTenths / 10.0},
+                                                   {QStringLiteral("ticketBalance"), purse.tickets}});
+  return reply;
+}
+
+}  // namespace zqs

@@ -1,0 +1,69 @@
+#pragma once
+// The reader's paid demo books and their purchases: the books' catalogues and price lists,
+// the reader's orders (type 24 whole book, 25 chapters, 30 one chapter bought while
+// reading) and their coin payments, with the balances the service keeps per session.
+//
+//   503 墨海拾遗  300 chapters sold by chapter: 1–5 free; 6 costs 10 fen, 7 costs 12, 8 is
+//                 paid at 0, the rest 15 each. Plans: id 12, type 11 (members), "0.8";
+//                 id 13, type 0, no value (it applies to nobody).
+//   504 听潮集    sold whole for 990 fen (20 chapters, no chapter prices, no plan).
+//   505 晨钟      40 free chapters: no price at all.
+//
+// An order is refused with status 4 when "totalFee" is not the items' sum (or that sum
+// times the factor of a plan of the book named in "attach", cut to whole fen), 6 when an
+// item is bought already, 3 when an item is no paid chapter of the book, 2 when "num" is
+// not the number of items, 1 without a session. Its payment takes the tickets first and
+// the coins the rest (at 10 coins a yuan): status 5 when the coins fall short, 7 for an
+// unknown order, 8 for one paid already. Other statuses are scripted with /_test/fail.
+//
+// Balances: a session token "tok-rpay-<coin tenths>-<ticket fen>" starts with those (e.g.
+// tok-rpay-200-50: 20 coins and 50 fen of tickets); any other token with none. They and
+// the chapters bought stay known until the service stops.
+#include "Signature.h"
+
+#include <QJsonObject>
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zqs {
+
+class ReaderPayments {
+ public:
+  // The reply to /zzharu/<service>/<action>.action, or nothing when it is not about a book
+  // or an order of these.
+  std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params);
+
+ private:
+  struct Wallet {
+    qint64 coinTenths = 0;
+    qint64 tickets = 0;  // fen
+  };
+  struct Order {
+    std::string token;
+    qint64 book = 0;
+    qint64 type = 0;
+    std::vector<int> sections;
+    qint64 total = 0;  // fen
+    bool paid = false;
+  };
+
+  std::optional<QJsonObject> chapters(const Params& params);
+  std::optional<QJsonObject> prices(const Params& params) const;
+  std::optional<QJsonObject> order(const Params& params);
+  std::optional<QJsonObject> coinPay(const Params& params);
+  Wallet& wallet(const std::string& token);
+  bool owns(const std::string& token, qint64 book, int section) const;
+
+  std::mutex m_mutex;
+  std::map<std::string, Wallet> m_wallets;
+  std::map<std::string, std::map<qint64, std::set<int>>> m_bought;  // token → book → sections
+  std::map<std::string, std::set<qint64>> m_wholeBooks;            // token → books bought whole
+  std::map<std::string, Order> m_orders;                           // client order number → order
+};
+
+}  // namespace zqs

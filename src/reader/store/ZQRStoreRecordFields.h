@@ -1,0 +1,30 @@
+#pragma once
+// How the store's book records copy one reply member into a field: only when the member
+// holds a value, and only a value that reads as the field's kind (a text, or a number kept
+// as its decimal text; an integer from a number or a numeric text). A null, an object or
+// a list under a key leaves the field as it was.
+#include <QJsonObject>
+#include <QString>
+
+#include "base/InternalNullExtention.h"
+#include "models/ReplyReading.h"
+
+namespace zq::rstore {
+
+inline bool holdsValue(const QJsonObject& dict, QLatin1String key) {
+  const QJsonValue v = dict.value(key);
+  return !v.isUndefined() && !v.isNull();
+}
+
+inline void copyText(const QJsonObject& dict, QLatin1String key, QString& field) {
+  if (!holdsValue(dict, key)) return;
+  const QString text = read::textOrNumber(dict, key);
+  if (!text.isNull()) field = text;
+}
+
+inline void copyInteger(const QJsonObject& dict, QLatin1String key, qint64& field) {
+  const QJsonValue v = dict.value(key);
+  if (v.isDouble() || v.isString()) field = ReplyValue(v).longLongValue();
+}
+
+}  // namespace zq::rstore

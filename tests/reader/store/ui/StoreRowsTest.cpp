@@ -1,0 +1,436 @@
+// The store's book rows and section rows through the test driver: what the reformers give
+// for each record kind, the category lines, badges, readers and tags of the cover row, the
+// recommended-book row's label table at the three phone widths, the section and entry
+// rows, reuse, hostile texts, and the pictures.
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "models/ZQRRecommendBook.h"
+#include "platform/foundation/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/RichLabel.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/UiTestFixture.h"
+#include "reader/framework/appearance/ZQRTagColorManager.h"
+#include "reader/framework/base/ZQRCommand.h"
+#include "reader/framework/ui/base/ZQRViewModel.h"
+#include "reader/framework/ui/views/ZQRPaddingLabel.h"
+#include "reader/store/ZQRRankingBook.h"
+#include "reader/store/ZQRSearchResultBook.h"
+#include "reader/store/ui/ZQRBookStoreNavCell.h"
+#include "reader/store/ui/ZQRBookStoreRecommendBookCell.h"
+#include "reader/store/ui/ZQRBookStoreRecommendBookReformer.h"
+#include "reader/store/ui/ZQRBookStoreRecommendBookVM.h"
+#include "reader/store/ui/ZQRBookStoreRecommendItemVM.h"
+#include "reader/store/ui/ZQRSectionFooterCell.h"
+#include "reader/store/ui/ZQRSectionHeaderCell.h"
+#include "reader/store/ui/ZQRStoreArt.h"
+#include "reader/store/ui/ZQRWithCoverBookCell.h"
+#include "reader/store/ui/ZQRWithCoverBookItemVM.h"
+#include "reader/store/ui/ZQRWithCoverCellReformer.h"
+#include "support/ArtTestSupport.h"
+#include "widgets/ui/rows/ZQRTagView.h"
+
+namespace zq::test::store_rows {
+namespace {
+
+using ui::test::UiTest;
+
+QJsonObject json(const char* text) { return QJsonDocument::fromJson(QByteArray(text)).object(); }
+
+std::shared_ptr<ZQRRecommendBook> recommended(const char* text) {
+  auto book = std::make_shared<ZQRRecommendBook>();
+  book->setPropertyValueFromDict(json(text));
+  return book;
+}
+
+QString badge(const ui::ImageView* view) {
+  if (view->isHidden()) return QString();
+  for (const char* name : {"serialize", "finish"})
+    if (view->image() == ui::ImageStore::named(QString::fromLatin1(name))) return QString::fromLatin1(name);
+  return QStringLiteral("?");
+}
+
+class StoreRows : public UiTest {
+ protected:
+  void SetUp() override {
+    Device::setProfile(profile);
+    UiTest::SetUp();
+  }
+  void TearDown() override {
+    UiTest::TearDown();
+    ui::TextMetrics::install(nullptr);
+    Device::setProfile(DeviceProfile::phone375x667());
+  }
+  template <class Cell>
+  Cell* host(double height, double y = 20) {
+    auto* cell = new Cell;
+    cell->setFrame(QRectF(0, y, root->bounds().width(), height));
+    root->addSubview(cell);
+    driver->settle();
+    return cell;
+  }
+  void save(const QString& name) {
+    driver->settle();
+    EXPECT_FALSE(driver->savePng(outputDir() + "/reader-store", name).isEmpty()) << name.toStdString();
+  }
+  DeviceProfile profile = DeviceProfile::phone375x667();
+};
+
+TEST_F(StoreRows, TheStoreArtTableDrawsEveryPicture) {
+  registerReaderStoreArt();
+  expectArtTableDrawn(QStringLiteral("readerstore"));
+}
+
+TEST_F(StoreRows, TheCoverRowReformerKnowsItsRecordKinds) {
+  const ZQRWithCoverCellReformer reformer;
+  const auto rec = reformer.reformerDataWithModle(std::static_pointer_cast<const ZQBaseModel>(
+      recommended(R"({"id": "12", "name": "夜航", "readers": 5, "adTags": "限免"})")));
+  ASSERT_TRUE(rec.has_value());
+  EXPECT_EQ(rec->value("entityId").toLongLong(), 12);
+  EXPECT_EQ(rec->value("title").toString(), "夜航");
+  EXPECT_EQ(rec->value("readers").toLongLong(), 5);
+  EXPECT_FALSE(rec->contains("author")) << "a text the blank record lacks is left out";
+  EXPECT_FALSE(rec->contains("cover"));
+
+  auto ranked = ZQRRankingBook::initWithDictionary(json(R"({"id": 3000000000, "state": 2, "typeName": "悬疑"})"));
+  const auto rank = reformer.reformerDataWithModle(std::shared_ptr<const ZQRRankingBook>(ranked));
+  ASSERT_TRUE(rank.has_value());
+  EXPECT_EQ(rank->value("entityId").toLongLong(), 3000000000LL);
+  EXPECT_EQ(rank->value("category").toString(), "悬疑");
+  EXPECT_EQ(rank->value("state").toLongLong(), 2);
+  EXPECT_TRUE(rank->contains("title")) << "made with defaults: empty, not absent";
+  EXPECT_FALSE(rank->contains("adTags"));
+
+  const auto found = reformer.reformerDataWithModle(std::static_pointer_cast<const ZQRModel>(
+      ZQRSearchResultBook::searchBookWithDict(json(R"({"id": 7, "author": "林默"})"))));
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->value("author").toString(), "林默");
+  EXPECT_FALSE(found->contains("readers"));
+  EXPECT_FALSE(found->contains("adTags"));
+
+  // Other records give none, through either entry.
+  EXPECT_FALSE(reformer.reformerDataWithModle(std::make_shared<const ZQRModel>()).has_value());
+  EXPECT_FALSE(reformer.reformerDataWithModle(std::make_shared<const ZQBaseModel>()).has_value());
+
+  // The store home's reformer writes every text, absent ones as "".
+  const ZQRBookStoreRecommendBookReformer home;
+  const auto row = home.reformerDataWithModle(std::static_pointer_cast<const ZQBaseModel>(recommended(R"({"id": 4})")));
+  ASSERT_TRUE(row.has_value());
+  EXPECT_EQ(row->size(), 8);
+  EXPECT_EQ(row->value("adTags").toString(), "");
+  EXPECT_TRUE(row->contains("Category"));
+  EXPECT_FALSE(home.reformerDataWithModle(std::make_shared<const ZQBaseModel>()).has_value());
+}
+
+TEST_F(StoreRows, TheCoverRowShowsCategoryLinesBadgesAndReaders) {
+  auto* cell = host<ZQRWithCoverBookCell>(133);
+  struct Case {
+    const char* name;
+    QVariantMap data;
+    const char* line;
+    const char* lineWithout;
+    const char* badge;
+    const char* readers;
+  };
+  const Case cases[] = {
+      {"two authors, two categories",
+       {{"author", "甲，乙"}, {"category", "都市,言情"}, {"state", 1}, {"readers", 10000}}, "都市 | 甲等 著", "甲等 著",
+       "serialize", "1万人读"},
+      {"no author", {{"category", "悬疑"}, {"state", 2}, {"readers", 100000000}}, "悬疑", "悬疑", "finish", "1亿人读"},
+      {"empty category", {{"author", "林默"}, {"category", ""}, {"state", 3}, {"readers", 56789}}, " | 林默 著",
+       "林默 著", "serialize", "6万人读"},
+      {"no category key", {{"author", "林默"}, {"state", 4}, {"readers", 0}}, "林默 著", "林默 著", "", ""},
+      {"nothing at all", {}, "", "", "", ""},
+      {"negative readers, state 0", {{"category", "科幻"}, {"state", 0}, {"readers", -5}}, "科幻", "科幻", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cell->bindViewModel(ZQRWithCoverBookItemVM::initWithDict(c.data));
+    EXPECT_EQ(cell->category()->text(), QString::fromUtf8(c.line));
+    EXPECT_EQ(badge(cell->state()), QString::fromUtf8(c.badge));
+    EXPECT_EQ(cell->readersLabel()->text(), QString::fromUtf8(c.readers));
+    cell->categoryLabelShowOrNot(true);
+    EXPECT_EQ(cell->category()->text(), QString::fromUtf8(c.line));
+    cell->categoryLabelShowOrNot(false);
+    EXPECT_EQ(cell->category()->text(), QString::fromUtf8(c.lineWithout));
+  }
+  EXPECT_DOUBLE_EQ(ZQRWithCoverBookCell::heightForViewModel(nullptr), 133);
+  EXPECT_DOUBLE_EQ(ZQRWithCoverBookItemVM().cellHeight(), 133);
+
+  cell->bindViewModel(ZQRWithCoverBookItemVM::initWithDict({{"desc", " 第一章\u3000开始 "}}));
+  EXPECT_EQ(cell->desc()->text(), "第一章开始");
+}
+
+TEST_F(StoreRows, TitleWidthsBesideATagAndWithout) {
+  ui::TextMetrics::install(std::make_shared<ui::FixedMetrics>());
+  auto* cell = host<ZQRWithCoverBookCell>(133);
+  const QString longTitle(30, QChar(u'书'));
+  cell->bindViewModel(ZQRWithCoverBookItemVM::initWithDict({{"title", longTitle}}));
+  driver->settle();
+  const double W = cell->contentView()->bounds().width();
+  const double x = cell->title()->frame().x();
+  EXPECT_DOUBLE_EQ(x, 12 + 75 + 12);
+  EXPECT_TRUE(cell->tagView()->isHidden());
+  EXPECT_DOUBLE_EQ(cell->title()->preferredMaxLayoutWidth(), W - x - 2);
+  EXPECT_DOUBLE_EQ(cell->title()->frame().width(), W - x - 2);
+  EXPECT_EQ(cell->title()->lineBreakMode(), ui::LineBreakMode::TruncateTail);
+
+  ZQRTagColorManager::shareInstance().setBookTagColorDict({{QStringLiteral("限免"), QStringLiteral("#FF6600")}});
+  cell->bindViewModel(ZQRWithCoverBookItemVM::initWithDict({{"title", longTitle}, {"adTags", "限免,新书"}}));
+  driver->settle();
+  EXPECT_FALSE(cell->tagView()->isHidden());
+  EXPECT_EQ(cell->tagView()->title(), "限免");
+  EXPECT_EQ(cell->tagView()->backgroundColor(), QColor(0xFF, 0x66, 0x00));
+  EXPECT_DOUBLE_EQ(cell->title()->preferredMaxLayoutWidth(), W - x - 38);
+  EXPECT_DOUBLE_EQ(cell->title()->frame().width(), W - x - 38);
+  EXPECT_EQ(cell->title()->lineBreakMode(), ui::LineBreakMode::WordWrap);
+  EXPECT_DOUBLE_EQ(cell->tagView()->frame().x(), cell->title()->frame().right() + 3);
+
+  // A short title is as wide as its text, with the tag right behind it.
+  cell->bindViewModel(ZQRWithCoverBookItemVM::initWithDict({{"title", "夜航"}, {"adTags", "新书"}}));
+  driver->settle();
+  EXPECT_DOUBLE_EQ(cell->title()->frame().width(), 34);
+  EXPECT_DOUBLE_EQ(cell->tagView()->frame().x(), x + 34 + 3);
+  ZQRTagColorManager::shareInstance().reset();
+}
+
+TEST_F(StoreRows, TheSeparatorKeepsOneLeftEdge) {
+  auto* cell = host<ZQRWithCoverBookCell>(133);
+  const auto leftConstraints = [cell] {
+    int n = 0;
+    for (const auto& c : cell->bottomLine()->constraints())
+      if (c->firstAttribute() == ui::LayoutAttribute::Left) ++n;
+    return n;
+  };
+  cell->showWholeBottomLine(true);
+  cell->showWholeBottomLine(false);
+  cell->showWholeBottomLine(true);
+  driver->settle();
+  EXPECT_EQ(leftConstraints(), 1);
+  EXPECT_DOUBLE_EQ(cell->bottomLine()->frame().x(), 0);
+  cell->showWholeBottomLine(false);
+  driver->settle();
+  EXPECT_EQ(leftConstraints(), 1);
+  EXPECT_DOUBLE_EQ(cell->bottomLine()->frame().x(), 99);
+  EXPECT_DOUBLE_EQ(cell->bottomLine()->frame().height(), 0.5);
+}
+
+TEST_F(StoreRows, HostileTextsLeaveNothingOfTheLastBook) {
+  auto* cell = host<ZQRWithCoverBookCell>(133);
+  cell->bindViewModel(ZQRWithCoverBookItemVM::initWithDict(
+      {{"title", "上一本"}, {"author", "白露"}, {"category", "都市"}, {"adTags", "限免"}, {"state", 1}, {"readers", 9}}));
+  const QVariantMap hostile{{"title", QString(10000, QChar(u'长'))},
+                            {"desc", "<b>粗</b>&amp;"},
+                            {"adTags", ",,,"},
+                            {"readers", std::numeric_limits<qint64>::max()},
+                            {"cover", QVariantList{1, 2}},
+                            {"state", QVariantMap{{"x", 1}}}};
+  cell->bindViewModel(ZQRWithCoverBookItemVM::initWithDict(hostile));
+  driver->settle();
+  EXPECT_EQ(cell->title()->text().size(), 10000);
+  EXPECT_LE(cell->title()->frame().right(), cell->contentView()->bounds().width());
+  EXPECT_EQ(cell->category()->text(), "");
+  EXPECT_EQ(cell->desc()->text(), "<b>粗</b>&amp;");
+  EXPECT_FALSE(cell->tagView()->isHidden());
+  EXPECT_EQ(cell->tagView()->title(), "");
+  EXPECT_EQ(badge(cell->state()), "");
+  EXPECT_TRUE(cell->readersLabel()->text().endsWith("亿人读"));
+  cell->bindViewModel(nullptr);
+  EXPECT_EQ(cell->title()->text(), "");
+  EXPECT_TRUE(cell->tagView()->isHidden());
+}
+
+// The recommended-book row's labels by readers, categories and screen width.
+struct LabelCase {
+  const char* name;
+  DeviceProfile profile;
+  qint64 readers;
+  std::optional<QString> category;
+  const char* first;  // nullptr: hidden
+  const char* second;
+  const char* third;
+  QList<QColor> colours;  // of the shown labels, left to right
+  int neighbour;           // 1, 2, 3; 0: the content view's right edge
+};
+
+class RecommendRowLabels : public StoreRows, public ::testing::WithParamInterface<LabelCase> {
+ protected:
+  void SetUp() override {
+    profile = GetParam().profile;
+    StoreRows::SetUp();
+  }
+};
+
+const QColor kFirst(0xA3, 0xB8, 0xCC), kSecond(0x9F, 0x9F, 0x9F), kReaders(0xF5, 0xAB, 0x44);
+
+TEST_P(RecommendRowLabels, ShowsTheLabelsOfItsCase) {
+  const LabelCase& c = GetParam();
+  auto* cell = host<ZQRBookStoreRecommendBookCell>(133);
+  // A book with every label first, so that the case shows what a reused row keeps.
+  cell->bindViewModel(ZQRBookStoreRecommendBookVM::initWithDict(
+      {{"Category", "甲,乙,丙"}, {"readers", 99}, {"Author", "前一位"}, {"adTags", "限免"}}));
+  QVariantMap data{{"readers", c.readers}, {"Author", "林默，白露"}, {"Title", "夜航"}};
+  if (c.category) data.insert("Category", *c.category);
+  cell->bindViewModel(ZQRBookStoreRecommendBookVM::initWithDict(data));
+  driver->settle();
+  EXPECT_EQ(cell->authorLabel()->text(), "林默");
+  EXPECT_TRUE(cell->tagView()->isHidden());
+  ZQRPaddingLabel* labels[] = {cell->firstLabel(), cell->secondLabel(), cell->thirdLabel()};
+  const char* texts[] = {c.first, c.second, c.third};
+  QList<QColor> shown;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(labels[i]->isHidden(), texts[i] == nullptr);
+    if (!texts[i]) continue;
+    EXPECT_EQ(labels[i]->text(), QString::fromUtf8(texts[i]));
+    EXPECT_EQ(labels[i]->layer().borderColor(), labels[i]->textColor());
+    shown << labels[i]->textColor();
+  }
+  EXPECT_EQ(shown, c.colours);
+  const auto& bind = cell->authorLabelRightConstraint();
+  ASSERT_TRUE(bind);
+  EXPECT_TRUE(bind->isActive());
+  int rights = 0;
+  for (const auto& k : cell->authorLabel()->constraints())
+    if (k->firstAttribute() == ui::LayoutAttribute::Right || k->firstAttribute() == ui::LayoutAttribute::Trailing) ++rights;
+  EXPECT_EQ(rights, 1) << "the binding is replaced, never stacked";
+  if (c.neighbour) {
+    ui::View* v = labels[c.neighbour - 1];
+    EXPECT_EQ(bind->secondItem(), v);
+    EXPECT_DOUBLE_EQ(bind->constant(), -10);
+    EXPECT_DOUBLE_EQ(cell->authorLabel()->frame().right(), v->frame().x() - 10);
+  } else {
+    EXPECT_DOUBLE_EQ(cell->authorLabel()->frame().right(), cell->contentView()->bounds().width() - 12);
+  }
+  // The shown labels are packed against the right margin.
+  EXPECT_DOUBLE_EQ(cell->thirdLabel()->frame().right(), cell->contentView()->bounds().width() - 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecommendRowLabels,
+    ::testing::Values(
+        LabelCase{"wide_two_categories", DeviceProfile::phone414x736(), 12345, QStringLiteral("都市,言情,职场"), "都市",
+                  "言情", "1万人读", {kFirst, kSecond, kReaders}, 1},
+        LabelCase{"narrow_two_categories", DeviceProfile::phone375x667(), 12345, QStringLiteral("都市,言情,职场"),
+                  nullptr, "都市", "1万人读", {kFirst, kReaders}, 2},
+        LabelCase{"small_one_category", DeviceProfile::phone320x568(), 9999, QStringLiteral("都市"), nullptr, "都市",
+                  "9999人读", {kFirst, kReaders}, 2},
+        LabelCase{"readers_only", DeviceProfile::phone414x736(), 123456789, std::nullopt, nullptr, nullptr, "1亿人读",
+                  {kReaders}, 3},
+        LabelCase{"no_readers_two_categories", DeviceProfile::phone375x667(), 0, QStringLiteral("悬疑,推理"), nullptr,
+                  "悬疑", "推理", {kFirst, kSecond}, 2},
+        LabelCase{"no_readers_one_category", DeviceProfile::phone320x568(), -3, QStringLiteral("悬疑"), nullptr, nullptr,
+                  "悬疑", {kFirst}, 3},
+        LabelCase{"empty_category_text", DeviceProfile::phone375x667(), 7, QStringLiteral(""), nullptr, "", "7人读",
+                  {kFirst, kReaders}, 2},
+        LabelCase{"nothing", DeviceProfile::phone414x736(), 0, std::nullopt, nullptr, nullptr, nullptr, {}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreRows, RecommendSectionHeightFollowsItsContent) {
+  class Content : public ZQRViewModel {
+   public:
+    using ZQRViewModel::ZQRViewModel;
+    double h = 0;
+    double heightAsSubView() const override { return h; }
+  };
+  auto content = ZQRViewModel::create<Content>(static_cast<ZQRViewModelServiceProtocol*>(nullptr));
+  content->h = 399;
+  auto item = ZQRBookStoreRecommendItemVM::initWithSubViewModel(content);
+  EXPECT_EQ(item->subViewModel(), content);
+  EXPECT_DOUBLE_EQ(item->sectionHeight(), 499);
+  content->h = 0;
+  EXPECT_DOUBLE_EQ(item->sectionHeight(), 0);
+  auto stranger = ZQRBookStoreRecommendItemVM::initWithSubViewModel(std::make_shared<QObject>());
+  EXPECT_FALSE(stranger->subViewModel());
+  EXPECT_DOUBLE_EQ(stranger->sectionHeight(), 0);
+}
+
+TEST_F(StoreRows, TheEntryRowRunsItsCommandWithTheTag) {
+  auto* cell = host<ZQRBookStoreNavCell>(ZQRBookStoreNavCell::heightForViewModel());
+  EXPECT_DOUBLE_EQ(ZQRBookStoreNavCell::heightForViewModel(ZQRItemViewModel::initWithDict({})), 92);
+  auto* third = qobject_cast<ui::Button*>(cell->contentView()->viewWithTag(103));
+  ASSERT_TRUE(third);
+  EXPECT_FALSE(third->imageForState(ui::StateNormal).isNull());
+  EXPECT_TRUE(driver->tap(third)) << "a tap before the command is set does nothing";
+  QList<qint64> ran;
+  cell->setClickButtonCommand(ZQRCommand::initWithConsumeHandler([&ran](const QVariant& input, auto done) {
+    ran << input.toLongLong();
+    done({}, {});
+  }));
+  EXPECT_TRUE(driver->tap(third));
+  EXPECT_TRUE(driver->tap(cell->contentView()->viewWithTag(101)));
+  EXPECT_EQ(ran, (QList<qint64>{103, 101}));
+  EXPECT_EQ(cell->selectionStyle(), ui::TableViewCell::SelectionStyle::None);
+}
+
+class SectionRows : public StoreRows, public ::testing::WithParamInterface<DeviceProfile> {
+ protected:
+  void SetUp() override {
+    profile = GetParam();
+    StoreRows::SetUp();
+  }
+};
+
+TEST_P(SectionRows, HeaderAndFooterKeepTheirHeightsAndHairline) {
+  EXPECT_DOUBLE_EQ(ZQRSectionHeaderCell::heightForViewModel(nullptr), 37);
+  EXPECT_DOUBLE_EQ(ZQRSectionFooterCell::heightForViewModel(nullptr), 50);
+  auto* header = host<ZQRSectionHeaderCell>(37);
+  auto* footer = host<ZQRSectionFooterCell>(50, 60);
+  header->titleLabel()->setText(QStringLiteral("热门书籍"));
+  header->iconImage()->setImage(ui::ImageStore::named(QStringLiteral("hotbook")));
+  footer->titleLabel()->setText(QStringLiteral("进入热书频道"));
+  driver->settle();
+  const double px = 1.0 / GetParam().scale;
+  EXPECT_DOUBLE_EQ(footer->bottomLineHeight()->constant(), px);
+  EXPECT_DOUBLE_EQ(footer->bottomLine()->frame().height(), px);
+  EXPECT_DOUBLE_EQ(footer->bottomLine()->frame().bottom(), 50);
+  EXPECT_EQ(header->selectionStyle(), ui::TableViewCell::SelectionStyle::None);
+  EXPECT_EQ(footer->selectionStyle(), ui::TableViewCell::SelectionStyle::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SectionRows,
+                         ::testing::Values(DeviceProfile::phone375x667(), DeviceProfile::phone414x736()));
+
+// Pictures of the rows at the small and large phone, for looking at.
+class RowPictures : public StoreRows, public ::testing::WithParamInterface<DeviceProfile> {
+ protected:
+  void SetUp() override {
+    profile = GetParam();
+    StoreRows::SetUp();
+  }
+};
+
+TEST_P(RowPictures, SavesTheRows) {
+  root->setBackgroundColor(QColor(240, 240, 240));
+  ZQRTagColorManager::shareInstance().reset();
+  auto* header = host<ZQRSectionHeaderCell>(37, 0);
+  header->titleLabel()->setText(QStringLiteral("热门书籍"));
+  header->iconImage()->setImage(ui::ImageStore::named(QStringLiteral("hotbook")));
+  auto* cover = host<ZQRWithCoverBookCell>(133, 37);
+  cover->bindViewModel(ZQRWithCoverBookItemVM::initWithDict(
+      {{"title", "长夜航行者的最后一封信与海上的灯塔"}, {"author", "林默，白露"}, {"category", "悬疑,推理"},
+       {"desc", "一 位守塔人在风暴夜收到一封\u3000来自十年前的信，信里写着他从未去过的港口。"},
+       {"state", 1}, {"readers", 56789}, {"adTags", "限免,新书"}}));
+  cover->categoryLabelShowOrNot(true);
+  cover->showWholeBottomLine(false);
+  auto* row = host<ZQRBookStoreRecommendBookCell>(133, 170);
+  row->bindViewModel(ZQRBookStoreRecommendBookVM::initWithDict(
+      {{"Title", "城南旧事新编"}, {"Author", "白露"}, {"Category", "都市,言情,职场"}, {"readers", 12345},
+       {"Desc", "老城区的一条巷子里，住着几户人家和他们说不完的故事。"}, {"adTags", ""}}));
+  auto* footer = host<ZQRSectionFooterCell>(50, 303);
+  footer->titleLabel()->setText(QStringLiteral("进入热书频道"));
+  host<ZQRBookStoreNavCell>(92, 360);
+  save(QStringLiteral("rows-%1").arg(GetParam().screenSize().width()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, RowPictures,
+                         ::testing::Values(DeviceProfile::phone320x568(), DeviceProfile::phone414x736()));
+
+}  // namespace
+}  // namespace zq::test::store_rows
