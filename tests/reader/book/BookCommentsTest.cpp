@@ -323,6 +323,32 @@ TEST_F(BookCommentService, AddCommentOutcomesByReplyStatus) {
   }
 }
 
+TEST_F(BookCommentService, PagesAndANewCommentOfTheDemoBook) {
+  const auto page = [&](qint64 operation) {
+    auto api = std::make_shared<ZQRBookCommentListApi>();
+    api->bookId = 7001;
+    api->opertaionType = operation;
+    auto parser = std::make_shared<ZQRBookCommentListParser>();
+    EXPECT_TRUE(send(api, parser)->succeeded);
+    return parser;
+  };
+  const auto hot = page(0);
+  ASSERT_TRUE(hot->comments);
+  EXPECT_EQ(idsOf(*hot->comments), (QList<qint64>{700101, 700102}));
+  EXPECT_EQ(hot->comments->first()->cNickName, "白露");
+  EXPECT_EQ(hot->comments->first()->isMember, 1);
+  const auto newest = page(1);
+  ASSERT_TRUE(newest->comments);
+  EXPECT_EQ(idsOf(*newest->comments), (QList<qint64>{700105, 700104, 700103}));
+  EXPECT_EQ(newest->comments->at(1)->replyNickname, "白露");
+  EXPECT_EQ(newest->comments->at(1)->cLastModify, "2026-12-18 09:05:00");
+
+  auto parser = std::make_shared<ZQRAddBookCommentParser>();
+  EXPECT_TRUE(send(newComment(), parser)->succeeded);
+  EXPECT_EQ(parser->commentId, 700106);
+  EXPECT_EQ(parser->point, 3);
+}
+
 struct ActionKind {
   QString path;
   std::function<std::shared_ptr<ZQRRequest>()> request;
