@@ -1,8 +1,9 @@
 #include "reader/book/ui/ZQRCommentCell.h"
 
+#include "reader/book/ui/ZQRBookDetailArt.h"
+
 #include "base/Date.h"
 #include "base/ImageWebCache.h"
-#include "pay/ui/ZQRewardArt.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Button.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
-#include "social/ui/ZQListenCollectionArt.h"
 
 namespace zq {
 
@@ -41,13 +41,13 @@ std::optional<QVariantMap> ZQRCommentCellReformer::reformerDataWithModle(const s
 }
 
 ui::Image ZQRCommentCellItemVM::placeholderImage() {
-  registerRewardArt();
+  registerBookDetailArt();
   return ui::ImageStore::named(QStringLiteral("avatar-default"));
 }
 
 ZQRCommentCell::ZQRCommentCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ZQRBaseTableViewCell(style, reuseIdentifier, parent) {
-  registerListenCollectionArt();
+  registerBookDetailArt();
   ui::View* host = contentView();
   host->setBackgroundColor(zqrColorEEEEEE());
   setSelectionStyle(SelectionStyle::None);
