@@ -1,2 +1,2 @@
-# The reader store's records, parsers and requests.
-set(ZQ_TEST_DEPS zq_reader)
+# The reader store's records, parsers and requests (against the local service).
+set(ZQ_TEST_DEPS zq_reader zq_test_api_support)
