@@ -138,6 +138,8 @@ void ZQRReadCommentVC::dismiss() {
           self->willMoveToParentViewController(nullptr);
           self->removeFromParentViewController();
         }
+        // Every opening makes a new composer; a closed one goes.
+        self->deleteLater();
       });
 }
 
