@@ -1,2 +1,3 @@
-# The reader store's records, parsers and requests.
-set(ZQ_TEST_DEPS zq_reader)
+# The reader store's records, parsers and requests; the requests against the local service
+# with the request layer's test set-up.
+set(ZQ_TEST_DEPS zq_reader zq_test_api_support)
