@@ -280,7 +280,8 @@ TEST_F(ProblemReportTest, ChecksRunInOrderAndARefusalKeepsTheForm) {
   EXPECT_EQ(arrived(kReport), before);
   // 200 pass; the service refuses this time and the form keeps everything.
   form->textView()->setText(QString(200, QChar(0x5B57)));
-  failNext(kReport, QStringLiteral("code=7"));
+  // The refusal is held at the service so the form is seen sending before it lands.
+  failNext(kReport, QStringLiteral("code=7&delay=600"));
   submit(form);
   EXPECT_TRUE(form->isSendingFeedback());
   submit(form);  // ignored while the first is on its way
