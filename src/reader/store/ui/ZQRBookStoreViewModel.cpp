@@ -123,7 +123,7 @@ void ZQRBookStoreViewModel::push(const std::shared_ptr<ZQRViewModel>& viewModel)
   if (services()) services()->pushViewModel(viewModel, true);
 }
 
-std::optional<QList<ZQRRecommendBookPtr>> ZQRBookStoreViewModel::bannerWithBook(const ZQRRecommendGroups& groups) {
+ZQOptionalList<ZQRRecommendBook> ZQRBookStoreViewModel::bannerWithBook(const QList<ZQList<ZQRRecommendBook>>& groups) {
   for (const auto& group : groups)
     if (!group.isEmpty() && group.first() && group.first()->resType == kZQRBookStoreBannerType) return group;
   return std::nullopt;

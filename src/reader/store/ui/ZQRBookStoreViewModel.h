@@ -14,9 +14,6 @@
 
 namespace zq {
 
-using ZQRRecommendBookPtr = std::shared_ptr<ZQRRecommendBook>;
-// The recommendation reply sorted into its slots, one group per slot in the order 15–19.
-using ZQRRecommendGroups = QList<QList<ZQRRecommendBookPtr>>;
 
 class ZQRBookStoreViewModel : public ZQRTableViewModel {
   Q_OBJECT
@@ -26,9 +23,9 @@ class ZQRBookStoreViewModel : public ZQRTableViewModel {
   QString className() const override { return QString::fromLatin1(kClassName); }
 
   // The banner's books, in reply order; none when the reply had no banner slot.
-  Observable<std::optional<QList<ZQRRecommendBookPtr>>>& bannerBooks() { return m_bannerBooks; }
-  const std::optional<QList<ZQRRecommendBookPtr>>& bannerBooksValue() const { return m_bannerBooks.get(); }
-  void setBannerBooks(const std::optional<QList<ZQRRecommendBookPtr>>& books) { m_bannerBooks.set(books); }
+  Observable<ZQOptionalList<ZQRRecommendBook>>& bannerBooks() { return m_bannerBooks; }
+  const ZQOptionalList<ZQRRecommendBook>& bannerBooksValue() const { return m_bannerBooks.get(); }
+  void setBannerBooks(const ZQOptionalList<ZQRRecommendBook>& books) { m_bannerBooks.set(books); }
 
   // Input: the page index (number). Opens the book's detail for an index inside the banner
   // whose book has an id above 0.
@@ -45,8 +42,9 @@ class ZQRBookStoreViewModel : public ZQRTableViewModel {
   const std::shared_ptr<ZQRCommand>& didMoreAuthorCommand() const { return m_didMoreAuthorCommand; }
   void setDidMoreAuthorCommand(std::shared_ptr<ZQRCommand> command) { m_didMoreAuthorCommand = std::move(command); }
 
-  // The first group whose first book is of slot 15; none without one.
-  static std::optional<QList<ZQRRecommendBookPtr>> bannerWithBook(const ZQRRecommendGroups& groups);
+  // The first of the slot groups (the recommendation reply sorted into slots 15–19) whose
+  // first book is of slot 15; none without one.
+  static ZQOptionalList<ZQRRecommendBook> bannerWithBook(const QList<ZQList<ZQRRecommendBook>>& groups);
   // Section title, "more" text and title icon of slots 16–19; empty for any other.
   static QString setTypeNameWithResType(qint64 resType);
   static QString setMoreButtonNameWithResType(qint64 resType);
@@ -62,7 +60,7 @@ class ZQRBookStoreViewModel : public ZQRTableViewModel {
  private:
   void push(const std::shared_ptr<ZQRViewModel>& viewModel);
 
-  Observable<std::optional<QList<ZQRRecommendBookPtr>>> m_bannerBooks;
+  Observable<ZQOptionalList<ZQRRecommendBook>> m_bannerBooks;
   std::shared_ptr<ZQRCommand> m_didClickBannerCommand;
   std::shared_ptr<ZQRCommand> m_didClickNavBtnCommand;
   std::shared_ptr<ZQRCommand> m_didClickBookCommand;

@@ -69,7 +69,7 @@ TEST_F(StoreHomeCommands, EntriesByTag) {
 }
 
 TEST_F(StoreHomeCommands, BannerOpensOnlyABookInsideTheList) {
-  vm->setBannerBooks(QList<ZQRRecommendBookPtr>{book(7001, 15), book(0, 15)});
+  vm->setBannerBooks(ZQList<ZQRRecommendBook>{book(7001, 15), book(0, 15)});
   EXPECT_EQ(run(vm->didClickBannerCommand(), 0), page("ZQRBookDetailVM", {{"dataId", 7001}}));
   for (const int index : {1, 2, -1}) {
     SCOPED_TRACE(index);
@@ -132,7 +132,7 @@ TEST(StoreHomeSlots, NamesAndTheBannerSlot) {
     EXPECT_EQ(ZQRBookStoreViewModel::setMoreButtonNameWithResType(c.type), QString::fromUtf8(c.more));
     EXPECT_EQ(ZQRBookStoreViewModel::setSectionIconNameWithResType(c.type), QString::fromUtf8(c.icon));
   }
-  const auto banner = QList<ZQRRecommendBookPtr>{book(1, 15), book(2, 15)};
+  const auto banner = ZQList<ZQRRecommendBook>{book(1, 15), book(2, 15)};
   const auto found = ZQRBookStoreViewModel::bannerWithBook({{}, {book(3, 16)}, banner});
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(*found, banner);
