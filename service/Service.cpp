@@ -211,6 +211,7 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
     m_catalogue = std::make_unique<CatalogueService>(std::move(*m_options.catalogue), m_options.files);
     m_options.catalogue.reset();
   }
+  m_readerBooks = std::make_unique<ReaderBooks>(m_options.readerTextPublicKey);
   route(*m_server);
 }
 
@@ -224,6 +225,9 @@ std::optional<std::string> Service::actionReply(const std::string& service, cons
   }
   if (m_catalogue) {
     if (auto text = m_catalogue->answer(service, action, params)) return text;
+  }
+  if (auto reply = m_readerBooks->answer(service, action, params)) {
+    return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
   }
   return fixture ? readFile(*fixture, kMaxBody) : std::nullopt;
 }
@@ -337,6 +341,19 @@ void Service::route(httplib::Server& server) {
   server.Post(R"(/zzharu/([^/]+)/([^/]+)\.action)", actionHandler);
   server.Get(R"(/files/(.+))", wrap([this](const auto& req, auto& res) { file(req, res); }));
   server.Get(R"(/pages/(.+))", wrap([this](const auto& req, auto& res) { page(req, res); }));
+  server.Get(R"(/readtext/(\d{1,12})/(\d{1,15}))", wrap([this](const auto& req, auto& res) {
+    record(req, {}, {}, false);
+    // "?oversize" answers 10 MB, more than any chapter text may have.
+    const auto text = req.has_param("oversize")
+                          ? std::optional<std::string>(std::string(10u << 20, 'A'))
+                          : m_readerBooks->encryptedText(std::stoll(req.matches[1]), std::stoll(req.matches[2]));
+    if (!text) {
+      reply(res, 404, envelope(404, "no text " + req.path));
+      return;
+    }
+    res.status = 200;
+    res.set_content(*text, "text/plain");
+  }));
   server.Get(R"(/h5/help/([A-Za-z0-9_-]+))", wrap([this](const auto& req, auto& res) { helpPage(req, res); }));
   server.Post("/upload/roadmap", wrap([this](const auto& req, auto& res) { upload(req, res, false); }));
   server.Post("/upload/playAndDown", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));

@@ -127,6 +127,7 @@
 //       route (pages and files included), oldest first; at most the last 1000.
 #include "CatalogueService.h"
 #include "Faults.h"
+#include "ReaderBooks.h"
 #include "ReaderPayments.h"
 #include "Signature.h"
 
@@ -157,6 +158,8 @@ struct ServiceOptions {
   std::string signKey;
   std::filesystem::path pages;
   std::optional<demo::Catalogue> catalogue;  // none: fixtures only
+  // The client's RSA public key, which wraps the keys of the reader's chapter texts.
+  std::string readerTextPublicKey;
 };
 
 class Service {
@@ -225,6 +228,7 @@ class Service {
 
   ServiceOptions m_options;
   std::unique_ptr<CatalogueService> m_catalogue;
+  std::unique_ptr<ReaderBooks> m_readerBooks;
   ReaderPayments m_readerPayments;  // the reader's paid demo books and their purchases
   std::unique_ptr<httplib::Server> m_server;
   FaultTable m_faults;

@@ -49,7 +49,7 @@ bool parseListener(const std::string& text, ExtraListener& out) {
 
 int main(int argc, char** argv) {
   int port = 18686;
-  zqs::ServiceOptions options{ZQ_SERVICE_FIXTURES, ZQ_SERVICE_FILES, {}, ZQ_SERVICE_PAGES, std::nullopt};
+  zqs::ServiceOptions options{ZQ_SERVICE_FIXTURES, ZQ_SERVICE_FILES, {}, ZQ_SERVICE_PAGES, std::nullopt, {}};
   std::string config = ZQ_SERVICE_CONFIG;
   std::string catalogue = ZQ_SERVICE_CATALOGUE;
   std::vector<ExtraListener> extra;
@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
     }
   }
   options.signKey = zqs::loadSignKey(config);
+  options.readerTextPublicKey = zqs::loadConfigValue(config, "reader.textPublicKey");
   if (options.signKey.empty()) {
     std::fprintf(stderr, "zq_service: no signing key (api.signKey in %s or ZQCONF_API_SIGNKEY)\n", config.c_str());
     return 1;

@@ -17,7 +17,7 @@
 #include "models/ZQTopic.h"
 #include "platform/foundation/Config.h"
 #include "platform/ui/ImageStore.h"
-#include "reader/ZQRBookDetail.h"
+#include "reader/text/ZQRBookDetail.h"
 
 namespace zq {
 

@@ -8,6 +8,7 @@
 #include "models/ZQUser.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -61,6 +62,23 @@ ui::Label* makeTagLabel() {
   tag->setFont(ui::TextMetrics::shared().font(11));
   tag->setTextAlignment(ui::TextAlignment::Center);
   return tag;
+}
+
+AdArea makeAdArea(ui::View* parent, const QRectF& frame, std::function<void()> onTap) {
+  AdArea made;
+  made.area = new ui::View;
+  made.area->setFrame(frame);
+  parent->addSubview(made.area);
+  made.picture = new ui::ImageView;
+  made.picture->setFrame(made.area->bounds());
+  made.picture->setUserInteractionEnabled(true);
+  auto* tap = new ui::TapGestureRecognizer(made.picture);
+  tap->addTarget([onTap = std::move(onTap)](ui::GestureRecognizer* g) {
+    if (g->state() == ui::GestureState::Ended && onTap) onTap();
+  });
+  made.picture->addGestureRecognizer(tap);
+  made.area->addSubview(made.picture);
+  return made;
 }
 
 ui::Button* makeEnterBar(QObject* owner, double width, double areaHeight) {

@@ -2,7 +2,9 @@
 // The pieces the open-screen ad window and the slide-in ad panel share: the launch
 // background picture by screen class, the round text button in the top right corner
 // ("跳过", "关闭"), the "广告" tag, and the enter bar at the foot of the ad area.
+#include <QRectF>
 #include <QString>
+#include <functional>
 
 class QObject;
 
@@ -31,6 +33,13 @@ ui::Image launchPicture();
 ui::Button* makeRoundTextButton(const QString& text, double width);
 // "广告", white on black (alpha 0.7), 40 × 18 in the top left corner.
 ui::Label* makeTagLabel();
+// The ad area at `frame` in `parent`, holding the ad picture (as large as the area), whose
+// single tap runs `onTap`.
+struct AdArea {
+  ui::View* area = nullptr;
+  ui::ImageView* picture = nullptr;
+};
+AdArea makeAdArea(ui::View* parent, const QRectF& frame, std::function<void()> onTap);
 // The enter bar: full width, 34 high at the foot of an ad area of `areaHeight`, black at
 // alpha 0.4 with a white title in system font 15. Owned by `owner` until it is shown.
 ui::Button* makeEnterBar(QObject* owner, double width, double areaHeight);

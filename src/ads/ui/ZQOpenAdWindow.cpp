@@ -60,19 +60,10 @@ void ZQOpenAdWindow::setup() {
   m_bgImgView->setFrame(b);
   root->addSubview(m_bgImgView);
 
-  m_adView = new ui::View;
-  m_adView->setFrame(QRectF(b.x(), b.y(), b.width(), 0.84 * b.height()));
-  root->addSubview(m_adView);
-
-  m_adImgV = new ui::ImageView;
-  m_adImgV->setFrame(m_adView->bounds());
-  m_adImgV->setUserInteractionEnabled(true);
-  auto* tap = new ui::TapGestureRecognizer(m_adImgV);
-  tap->addTarget([this](ui::GestureRecognizer* g) {
-    if (g->state() == ui::GestureState::Ended) adImgVSingleTap();
-  });
-  m_adImgV->addGestureRecognizer(tap);
-  m_adView->addSubview(m_adImgV);
+  const openad::AdArea area =
+      openad::makeAdArea(root, QRectF(b.x(), b.y(), b.width(), 0.84 * b.height()), [this] { adImgVSingleTap(); });
+  m_adView = area.area;
+  m_adImgV = area.picture;
 
   const double W = b.width();
   m_jumpBtn = openad::makeRoundTextButton(QStringLiteral("跳过"), W);

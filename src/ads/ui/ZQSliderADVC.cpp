@@ -101,18 +101,10 @@ void ZQSliderADVC::setup() {
   m_bgImgView->setImage(openad::launchPicture());
   m_contentView->addSubview(m_bgImgView);
 
-  m_adView = new ui::View;
-  m_adView->setFrame(QRectF(b.x(), b.y(), b.width(), 0.84 * H));
-  m_contentView->addSubview(m_adView);
-  m_adImgV = new ui::ImageView;
-  m_adImgV->setFrame(m_adView->bounds());
-  m_adImgV->setUserInteractionEnabled(true);
-  auto* tap = new ui::TapGestureRecognizer(m_adImgV);
-  tap->addTarget([this](ui::GestureRecognizer* g) {
-    if (g->state() == ui::GestureState::Ended) adImgVSingleTap();
-  });
-  m_adImgV->addGestureRecognizer(tap);
-  m_adView->addSubview(m_adImgV);
+  const openad::AdArea area =
+      openad::makeAdArea(m_contentView, QRectF(b.x(), b.y(), b.width(), 0.84 * H), [this] { adImgVSingleTap(); });
+  m_adView = area.area;
+  m_adImgV = area.picture;
 
   m_closeBtn = openad::makeRoundTextButton(QStringLiteral("关闭"), W);
   m_closeBtn->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { closeBtnTouch(); });

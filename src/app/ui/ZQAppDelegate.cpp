@@ -65,6 +65,7 @@
 #include "reader/framework/network/ZQRRequest.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
+#include "reader/reading/ZQRReaderServices.h"
 #include "reader/ui/ZQRRechargePresenter.h"
 #include "pay/ui/ZQRewardViewController.h"
 #include "pay/ui/ZQVipMemberPresenter.h"
@@ -151,6 +152,7 @@ void ZQAppDelegate::installStartupWiring() {
   // Step 21 of the main database's migration adds the bought-book table's stamp column.
   ZQDBManager::shareDBManager().dbOperation().setBoughtBookStoreMigration(
       [] { return ZQRBoughtBookStoreHelper::updateBoughtBookStoreTableToVersion1(); });
+  ZQRReaderServices::install();
 
   // The data facade's requests.
   ZQDataManager::shareDataManger().setBookCoversRequester([](const QVariantMap& params, auto completion) {

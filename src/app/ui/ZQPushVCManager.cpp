@@ -32,7 +32,7 @@
 #include "reader/ui/ZQRHomeBookFolderVM.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/ui/ZQRRechargeVM.h"
-#include "reader/ui/ZQRScrollPageContainerVM.h"
+#include "reader/reading/ui/ZQRScrollPageContainerVM.h"
 #include "reader/ui/ZQRSubCategoryVM.h"
 #include "social/ui/ZQAnnouncerRadioVC.h"
 #include "social/ui/ZQHotAnnouncerVC.h"

@@ -7,8 +7,8 @@
 #include "API/ZQAudioTextApi.h"
 #include "data/ZQSimpleDBCache.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
-#include "reader/ZQREncryptHelper.h"
-#include "reader/ZQRResourcePathApi.h"
+#include "reader/text/ZQREncryptHelper.h"
+#include "reader/text/ZQRResourcePathApi.h"
 
 namespace zq {
 

@@ -15,7 +15,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/SerialQueue.h"
-#include "reader/ZQRBookDetail.h"
+#include "reader/text/ZQRBookDetail.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/bookshelf/ZQRBookShelfDBQueue.h"
 #include "reader/bookshelf/ZQRBookShelfSyncApi.h"

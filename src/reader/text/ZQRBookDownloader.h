@@ -1,10 +1,13 @@
 #pragma once
 // The process-wide downloader of whole reader books: one task at a time, in the order
-// they were added, on a serial queue of its own. What a task does with a book is the
-// chapter runner's: the text pipeline installs it; without one a task finds nothing to
-// download and fails with error 101.
-// (The least of the text pipeline the shelf needs; the pipeline completes it.)
+// they were added, on a serial queue of its own; a paused task leaves the queue (the
+// running one when it stops). What a task does with a book is the chapter runner's: the
+// reading pipeline installs it at start-up; without one a task finds nothing to download
+// and fails with error 101. A runner waits for its replies in a nested event loop of the
+// queue's thread, which may run a later posted turn: that turn returns at once and the
+// running one goes on, so tasks never overlap.
 #include <QList>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -37,9 +40,11 @@ class ZQRBookDownloader {
 
  private:
   ZQRBookDownloader();
-  void run(const std::shared_ptr<ZQRBookDownloadTask>& task);
+  void runTasks();
 
   mutable std::mutex m_mutex;
+  std::condition_variable m_idle;
+  bool m_running = false;
   QList<std::shared_ptr<ZQRBookDownloadTask>> m_tasks;
   ChapterRunner m_runner;
   std::unique_ptr<SerialQueue> m_queue;

@@ -1,14 +1,20 @@
 #pragma once
-// The reader's whole-book download records in the main database (table ReadBookDownload).
-// (The least of the text pipeline the shelf needs; the pipeline completes it.)
+// Which chapters of a reader book have their text downloaded: ReadBookDownload, one row per
+// (book, chapter), written only after the chapter's text file.
+#include <QList>
 #include <QtGlobal>
 
 namespace zq {
 
 class ZQRDownloadStoreHelper {
  public:
-  // The number of the book's downloaded chapters; 0 when none.
+  ZQRDownloadStoreHelper() = delete;
   static qint64 downloadedCountWithBookId(qint64 bookId);
+  static bool isDownloaded(qint64 bookId, qint64 chapterId);
+  static bool addDownloadedChapter(qint64 bookId, qint64 chapterId);
+  static QList<qint64> downloadedBookIds();
+  static bool deleteBook(qint64 bookId);
+  static bool deleteAll();
 };
 
 }  // namespace zq

@@ -16,17 +16,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
+#include "AdTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace zq::test {
 namespace {
 
-void member(qint64 feeType) {
-  auto user = std::make_shared<ZQUser>();
-  user->userId = 14;
-  user->feeType = feeType;
-  ZQUserManager::shareUserManager().setActiveUser(user);
-}
+void member(qint64 feeType) { signInWithFeeType(feeType); }
 
 // A picture as an ad would bring: a warm band with a book shape.
 QImage adPicture() {

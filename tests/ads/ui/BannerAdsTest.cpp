@@ -22,28 +22,16 @@
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "AdTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace zq::test {
 namespace {
 
-class BannerAdsTest : public ::testing::Test {
+class BannerAdsTest : public AdNetworkTest {
  protected:
-  // A signed-in listener who is no member (the user manager keeps its last user across tests).
-  static void listener() {
-    auto user = std::make_shared<ZQUser>();
-    user->userId = 5;
-    user->feeType = 0;
-    ZQUserManager::shareUserManager().setActiveUser(user);
-  }
   void SetUp() override {
-    listener();
-    network = std::make_shared<FakeNetworkInfo>();
-    NetworkInfo::install(network);
-    networks = std::make_shared<FakeAdNetworks>();
-    ServiceRegistry::install<AdNetworks>(networks);
-    analytics = std::make_shared<FakeAnalytics>();
-    ServiceRegistry::install<Analytics>(analytics);
+    AdNetworkTest::SetUp();
     ZQOnlineParams::setSource([this](const QString& key) -> std::optional<QString> {
       const auto found = params.find(key);
       if (found == params.end()) return std::nullopt;
@@ -54,12 +42,9 @@ class BannerAdsTest : public ::testing::Test {
     UserDefaults::standard().setDate(clock->now().addDays(-30), QStringLiteral("InstallDate"));
   }
   void TearDown() override {
-    listener();
     ZQAdsManager::resetForTesting();
     ZQOnlineParams::setSource(nullptr);
-    ServiceRegistry::install<Analytics>(nullptr);
-    ServiceRegistry::install<AdNetworks>(nullptr);
-    NetworkInfo::install(nullptr);
+    AdNetworkTest::TearDown();
   }
   // A configuration of one entry for `version` with the given networks and weights.
   static QString config(const QString& version, const QString& confs, int adstype = 0) {
@@ -82,17 +67,9 @@ class BannerAdsTest : public ::testing::Test {
     }
     return counts;
   }
-  void becomeVip(bool vip) {
-    auto user = std::make_shared<ZQUser>();
-    user->userId = 77;
-    user->feeType = vip ? 3 : 0;
-    ZQUserManager::shareUserManager().setActiveUser(user);
-  }
+  static void becomeVip(bool vip) { signInWithFeeType(vip ? 3 : 0); }
 
   ScopedVirtualClock clock;
-  std::shared_ptr<FakeNetworkInfo> network;
-  std::shared_ptr<FakeAdNetworks> networks;
-  std::shared_ptr<FakeAnalytics> analytics;
   std::map<QString, QString> params;
 };
 

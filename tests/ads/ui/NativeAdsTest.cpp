@@ -20,28 +20,16 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
+#include "AdTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace zq::test {
 namespace {
 
-class NativeAdsTest : public ::testing::Test {
+class NativeAdsTest : public AdNetworkTest {
  protected:
-  // A signed-in listener who is no member (the user manager keeps its last user across tests).
-  static void listener() {
-    auto user = std::make_shared<ZQUser>();
-    user->userId = 5;
-    user->feeType = 0;
-    ZQUserManager::shareUserManager().setActiveUser(user);
-  }
   void SetUp() override {
-    listener();
-    network = std::make_shared<FakeNetworkInfo>();
-    NetworkInfo::install(network);
-    networks = std::make_shared<FakeAdNetworks>();
-    ServiceRegistry::install<AdNetworks>(networks);
-    analytics = std::make_shared<FakeAnalytics>();
-    ServiceRegistry::install<Analytics>(analytics);
+    AdNetworkTest::SetUp();
     ads().resetForTesting();
     UserDefaults::standard().removeObjectForKey(QStringLiteral("InstallDate"));
     UrlOpener::clearRecord();
@@ -49,10 +37,7 @@ class NativeAdsTest : public ::testing::Test {
   }
   void TearDown() override {
     ads().resetForTesting();
-    listener();
-    ServiceRegistry::install<Analytics>(nullptr);
-    ServiceRegistry::install<AdNetworks>(nullptr);
-    NetworkInfo::install(nullptr);
+    AdNetworkTest::TearDown();
   }
   static ZQNativeAdsManager& ads() { return ZQNativeAdsManager::shareNativeAdsManager(); }
   int loads() const {
@@ -86,9 +71,6 @@ class NativeAdsTest : public ::testing::Test {
   }
 
   ScopedVirtualClock clock;
-  std::shared_ptr<FakeNetworkInfo> network;
-  std::shared_ptr<FakeAdNetworks> networks;
-  std::shared_ptr<FakeAnalytics> analytics;
 };
 
 TEST_F(NativeAdsTest, LoadsOnlyOnWiFiForListenersAfterTheFreePeriod) {
@@ -101,10 +83,7 @@ TEST_F(NativeAdsTest, LoadsOnlyOnWiFiForListenersAfterTheFreePeriod) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     network->setDetail(c.detail);
-    auto user = std::make_shared<ZQUser>();
-    user->userId = 5;
-    user->feeType = c.vip ? 3 : 0;
-    ZQUserManager::shareUserManager().setActiveUser(user);
+    signInWithFeeType(c.vip ? 3 : 0);
     const int before = loads();
     int called = 0;
     ads().registerWillShowNativeAdWithPlacement(ZQNativeAdsManager::defaultPlacement());

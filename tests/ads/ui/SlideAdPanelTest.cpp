@@ -15,6 +15,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "AdTestSupport.h"
 #include "support/OpenAdFixture.h"
 #include "support/TestSupport.h"
 
@@ -54,12 +55,7 @@ class SlideAdPanelTest : public ::testing::Test {
     clearStoredOpenAds();
     listener(0);
   }
-  static void listener(qint64 feeType) {
-    auto user = std::make_shared<ZQUser>();
-    user->userId = 12;
-    user->feeType = feeType;
-    ZQUserManager::shareUserManager().setActiveUser(user);
-  }
+  static void listener(qint64 feeType) { signInWithFeeType(feeType); }
   static ZQLaunchAd ad(const QString& id, const QString& title = QStringLiteral("立即查看"), qint64 type = 3) {
     ZQLaunchAd a;
     a.adId = id;

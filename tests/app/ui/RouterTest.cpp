@@ -42,7 +42,7 @@
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/ui/ZQRRechargePresenter.h"
 #include "reader/ui/ZQRRechargeVC.h"
-#include "reader/ui/ZQRScrollPageContainerVC.h"
+#include "reader/reading/ui/ZQRScrollPageContainerVC.h"
 #include "reader/ui/ZQRSubCategoryVC.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQListenerGroupTopVC.h"

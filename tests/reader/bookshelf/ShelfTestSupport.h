@@ -16,7 +16,7 @@
 #include "data/ZQDBQueue.h"
 #include "data/ZQDatabase.h"
 #include "data/ZQResultSet.h"
-#include "reader/ZQRBookDetail.h"
+#include "reader/text/ZQRBookDetail.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/bookshelf/ZQRBoughtBookStoreHelper.h"

@@ -19,7 +19,7 @@
 #include "models/ZQTopic.h"
 #include "platform/image/ImageCache.h"
 #include "platform/ui/ImageStore.h"
-#include "reader/ZQRBookDetail.h"
+#include "reader/text/ZQRBookDetail.h"
 #include "social/ZQShareModelConstructor.h"
 #include "social/ui/ZQShareArt.h"
 #include "support/TestSupport.h"

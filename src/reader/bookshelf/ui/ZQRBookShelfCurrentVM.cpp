@@ -8,7 +8,7 @@
 #include "reader/text/ZQRBookDownloadTask.h"
 #include "reader/text/ZQRDownloadStoreHelper.h"
 #include "reader/ui/ZQRBookDetailVM.h"
-#include "reader/ui/ZQRScrollPageContainerVM.h"
+#include "reader/reading/ui/ZQRScrollPageContainerVM.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #include "reader/bookshelf/ui/ZQRBookShelfHistroyVM.h"
 
 #include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
-#include "reader/ui/ZQRScrollPageContainerVM.h"
+#include "reader/reading/ui/ZQRScrollPageContainerVM.h"
 
 namespace zq {
 

@@ -1,9 +1,10 @@
-#include "reader/ZQRResourcePathApi.h"
+#include "reader/text/ZQRResourcePathApi.h"
 
 #include <QJsonObject>
 #include <QStringList>
 
 #include "reader/framework/network/ZQRApiError.h"
+#include "reader/text/ZQRJson.h"
 
 namespace zq {
 
@@ -31,8 +32,27 @@ bool ZQRResourcePathParser::parseWithAPI(const ZQRRequest& api) {
   return dynamic_cast<const ZQRResourcePathApi*>(&api) && parseWithJSONObject(replyOf(api));
 }
 
+ZQRSourcePath ZQRSourcePath::fromDict(const QJsonObject& dict) {
+  using namespace zqrjson;
+  ZQRSourcePath p;
+  p.chapterId = integerOf(dict.value(QLatin1String("id")));
+  p.section = integerOf(dict.value(QLatin1String("section")));
+  p.url = textOf(dict.value(QLatin1String("path")));
+  p.attach = textOf(dict.value(QLatin1String("attach")));
+  p.type = integerOf(dict.value(QLatin1String("type")));
+  p.key = textOf(dict.value(QLatin1String("key")));
+  return p;
+}
+
+std::optional<ZQRSourcePath> ZQRResourcePathParser::sourcePathAtIndex(qsizetype index) const {
+  if (index < 0 || index >= m_paths.size()) return std::nullopt;
+  return m_paths.at(index);
+}
+
 bool ZQRResourcePathParser::parseWithJSONObject(const QJsonValue& reply) {
   m_list = QJsonArray();
+  m_paths.clear();
+  setDatas({});
   if (!ZQRBaseParser::parseWithJSONObject(reply)) return false;
   const QJsonValue list = reply.toObject().value(QStringLiteral("list"));
   if (list.isUndefined() || list.isNull()) return true;
@@ -41,6 +61,13 @@ bool ZQRResourcePathParser::parseWithJSONObject(const QJsonValue& reply) {
     return false;
   }
   m_list = list.toArray();
+  QVariantList datas;
+  for (const QJsonValue& v : m_list) {
+    if (!v.isObject()) continue;
+    m_paths.append(ZQRSourcePath::fromDict(v.toObject()));
+    datas.append(v.toObject().toVariantMap());
+  }
+  setDatas(datas);
   return true;
 }
 

@@ -2,6 +2,7 @@
 // The source paths of some chapters of a reader entity, and the parser of its reply. Each
 // record of the reply's "list" carries, among other fields, "attach" (text).
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 
 #include "reader/framework/network/ZQRRequest.h"
@@ -29,15 +30,34 @@ class ZQRResourcePathApi : public ZQRRequest {
   qint64 m_operationType;
 };
 
-// Accepts a reply object whose "list", when present, is an array; keeps that array.
+// One chapter's text source: where its text lies ("path", empty or null when the chapter is
+// not available to the user), its free preview ("attach"), the kind ("type") and the wrapped
+// key of the text ("key": the text's DES key encrypted for this client, Base64).
+struct ZQRSourcePath {
+  qint64 chapterId = 0;  // "id"
+  qint64 section = 0;    // "section"
+  QString url;
+  QString attach;
+  qint64 type = 0;
+  QString key;
+
+  static ZQRSourcePath fromDict(const QJsonObject& dict);
+};
+
+// Accepts a reply object whose "list", when present, is an array; keeps that array and its
+// records (`sourcePaths`; entries that are not objects are skipped).
 class ZQRResourcePathParser : public ZQRBaseParser {
  public:
   bool parseWithAPI(const ZQRRequest& api) override;
   bool parseWithJSONObject(const QJsonValue& reply) override;
   const QJsonArray& list() const { return m_list; }
+  const QList<ZQRSourcePath>& sourcePaths() const { return m_paths; }
+  // The record at `index`, none when the index is not below the count.
+  std::optional<ZQRSourcePath> sourcePathAtIndex(qsizetype index) const;
 
  private:
   QJsonArray m_list;
+  QList<ZQRSourcePath> m_paths;
 };
 
 }  // namespace zq

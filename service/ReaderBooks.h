@@ -1,0 +1,47 @@
+#pragma once
+// The reader's demo books: their details, catalogues, prices and chapter source paths, and
+// the chapter texts themselves, made from the books' ids (the same text every run) and
+// encrypted as the service sends them: DES (ECB, PKCS#7) with a key of the chapter's own,
+// Base64, that key wrapped with the client's RSA public key ("reader.textPublicKey" of the
+// app's configuration).
+//
+//   501 灯下读   30 chapters: 1–3 free, 4–30 sold at 12 fen each; the demo account owns 4–6.
+//   502 江声夜渡 120 chapters, free to read; 101–120 may not be downloaded.
+#include "Signature.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace zqs {
+
+class ReaderBooks {
+ public:
+  explicit ReaderBooks(std::string publicKey);
+
+  // The reply to /zzharu/<service>/<action>.action, or nothing when it is not for a demo book.
+  std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params) const;
+  // The body of /readtext/<book>/<chapter>: the encrypted text; nothing for an unknown chapter.
+  std::optional<std::string> encryptedText(qint64 bookId, qint64 chapterId) const;
+
+  // The plain text and title of a chapter (tests compare what the client decrypted).
+  static QString chapterText(qint64 bookId, int section);
+  static QString chapterTitle(qint64 bookId, int section);
+  static QString chapterKey(qint64 chapterId);
+  static qint64 chapterId(qint64 bookId, int section) { return bookId * 1000 + section; }
+  static int chapterCount(qint64 bookId);
+
+ private:
+  std::optional<QJsonObject> detail(const Params& params) const;
+  std::optional<QJsonObject> chapters(const Params& params) const;
+  std::optional<QJsonObject> prices(const Params& params) const;
+  std::optional<QJsonObject> paths(const Params& params) const;
+
+  std::string m_publicKey;
+};
+
+// The value of `key` in the app's configuration file; empty when absent.
+std::string loadConfigValue(const std::string& configFile, const std::string& key);
+
+}  // namespace zqs

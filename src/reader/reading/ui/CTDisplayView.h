@@ -1,0 +1,36 @@
+#pragma once
+// Draws one page of a chapter: the page's lines, laid out as the pagination laid them
+// (only that page's paragraphs are laid out again), in the title's and the body's colours.
+// `setContent` sets the text and the page, `render` lays it out in the view's bounds; the
+// view draws what `render` laid out when it is redrawn.
+#include <QColor>
+#include <QList>
+
+#include "platform/ui/View.h"
+#include "reader/text/ZQRStyledText.h"
+#include "reader/text/ZQRTextPaginator.h"
+
+namespace zq {
+
+class CTDisplayView : public ui::View {
+  Q_OBJECT
+ public:
+  explicit CTDisplayView(const QRectF& frame = QRectF(), QObject* parent = nullptr);
+
+  void setContent(const ZQRStyledText& text, const ZQRPageRange& page);
+  void setColors(const QColor& title, const QColor& body);
+  void render();
+  const QList<ZQRPlacedLine>& lines() const { return m_lines; }
+  QString visibleText() const override;
+
+  void drawRect(QPainter& painter, const QRectF& rect) override;
+
+ private:
+  ZQRStyledText m_text;
+  ZQRPageRange m_page;
+  QList<ZQRPlacedLine> m_lines;
+  QColor m_title;
+  QColor m_body;
+};
+
+}  // namespace zq

@@ -1,0 +1,120 @@
+#include "reader/reading/ui/ZQRChapterListVM.h"
+
+#include "platform/foundation/Clock.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
+#include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
+#include "reader/framework/ui/navigation/ZQRRouter.h"
+#include "reader/payment/ZQRPriceListCache.h"
+#include "reader/reading/ui/ZQRChapterListVC.h"
+#include "reader/reading/ui/ZQRScrollPageContainerVM.h"
+#include "reader/text/ZQRChapterListApi.h"
+#include "reader/text/ZQRChapterStore.h"
+
+namespace zq {
+
+namespace {
+constexpr double kZQRChapterRowHeight = 48;
+}  // namespace
+
+void ZQRChapterListVM::initialize() {
+  ZQRTableViewModel::initialize();
+  setShouldRequestRemoteDataOnViewDidLoad(true);
+  ZQRRouter::shareInstance().bindViewControllerClass<ZQRChapterListVC, ZQRChapterListVM>(className());
+  std::weak_ptr<ZQRViewModel> weak = weak_from_this();
+  setDidSelectCommand(ZQRCommand::initWithConsumeHandler([weak](const QVariant& input, ZQRCommand::Completion done) {
+    auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock());
+    const auto row = input.value<std::shared_ptr<ZQRItemViewModel>>();
+    if (self && row) self->readChapter(row->data().value(QStringLiteral("chapter")).value<std::shared_ptr<ZQRChapter>>());
+    done({}, QVariant());
+  }));
+}
+
+qint64 ZQRChapterListVM::bookId() const { return params().value(kZQRDataIdKey).toLongLong(); }
+
+void ZQRChapterListVM::loadRows() {
+  m_chapters = ZQRChapterStore::readChaptersFromDBOfBookId(bookId(), false);
+  const auto history = ZQRBookHistoryInfo::getBookHistoryInfoForBookId(bookId());
+  m_readingChapterId = history ? history->chapterId : 0;
+  ZQRTableSection rows;
+  rows.reserve(m_chapters.size());
+  for (const auto& c : m_chapters) {
+    auto row = ZQRItemViewModel::initWithDict(
+        {{QStringLiteral("chapter"), QVariant::fromValue(c)},
+         {QStringLiteral("title"), c->title},
+         {QStringLiteral("reading"), c->chapterId == m_readingChapterId},
+         {QStringLiteral("locked"), c->payType == 1 && c->bought == 0}});
+    row->setCellHeight(kZQRChapterRowHeight);
+    rows.append(row);
+  }
+  if (!rows.isEmpty()) rows.last()->setIsLastOne(true);
+  setDataSource(rows.isEmpty() ? ZQRTableDataSource() : ZQRTableDataSource{rows});
+  setDataEmpty(rows.isEmpty());
+}
+
+void ZQRChapterListVM::fetchLocalData(const QVariant&, ZQRCommand::Completion completion) {
+  loadRows();
+  if (completion) completion({}, QVariant());
+}
+
+void ZQRChapterListVM::fetchRemoteData(const QVariant& input, ZQRCommand::Completion completion) {
+  ZQRTableViewModel::fetchRemoteData(input, completion);
+  const bool fresh = ZQRChapterStore::readChapterCountFromDBWithBookId(bookId()) > 0 &&
+                     Clock::current()->nowSeconds() - ZQRChapterStore::newestInsertTimeOfBookId(bookId()) <=
+                         ZQRScrollPageContainerVM::kCatalogueLifetime;
+  if (fresh && !forceGetRemoteData()) {
+    loadRows();
+    completion({}, QVariant());
+    return;
+  }
+  auto api = ZQRChapterListApi::initWithBookId(bookId());
+  auto parser = std::make_shared<ZQRChapterListParser>(bookId());
+  std::weak_ptr<ZQRViewModel> weak = weak_from_this();
+  api->startWithParse(
+      parser,
+      [weak, parser, completion](ZQRRequest&) {
+        auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock());
+        if (!self) return;
+        ZQRChapterStore::saveChaptersIntoDB(parser->chapters());
+        ZQRPriceListCache::deletePriceListOfBook(self->bookId());
+        self->loadRows();
+        self->fetchDataSuccess();
+        completion({}, QVariant());
+      },
+      [weak, completion](ZQRRequest& request) {
+        auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock());
+        if (!self) return;
+        self->loadRows();
+        self->setError(request.error());
+        self->fetchDataFailure();
+        completion(ZQRCommandError(request.error()), QVariant());
+      });
+}
+
+void ZQRChapterListVM::readChapter(const std::shared_ptr<ZQRChapter>& chapter) {
+  if (!chapter) return;
+  if (m_popToReadVCCommand) {
+    m_popToReadVCCommand->execute(QVariantList{QVariant(bookId()), QVariant::fromValue(chapter)});
+    return;
+  }
+  auto info = std::make_shared<ZQRBookHistoryInfo>();
+  info->bookId = bookId();
+  info->chapterId = chapter->chapterId;
+  info->chapterSection = chapter->section;
+  info->chapterPageOffset = 0;
+  info->totalSection = m_chapters.size();
+  if (const auto old = ZQRBookHistoryInfo::getBookHistoryInfoForBookId(bookId())) {
+    info->name = old->name;
+    info->cover = old->cover;
+  }
+  ZQRBookHistoryInfo::addBookHistoryInfo(info);
+  if (auto* s = services()) {
+    s->pushViewModel(ZQRViewModel::create<ZQRScrollPageContainerVM>(
+                         s, QVariantMap{{QStringLiteral("bookId"), bookId()},
+                                        {QStringLiteral("openChapterSection"), chapter->section},
+                                        {QStringLiteral("openChapterPageOffset"), 0},
+                                        {QStringLiteral("bookTitle"), info->name}}),
+                     true);
+  }
+}
+
+}  // namespace zq

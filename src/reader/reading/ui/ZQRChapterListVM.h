@@ -1,0 +1,46 @@
+#pragma once
+// The catalogue of a reader book ("dataId"): its chapters in order, the chapter of the
+// reading history marked as the one being read. The stored catalogue serves while it is
+// fresh; otherwise (or when forced) it is fetched and stored, and the book's price list
+// forgotten. Choosing a chapter runs `popToReadVCCommand` with (book id, chapter) when it
+// is set (the catalogue was opened from a reading screen); otherwise it opens a reading
+// screen at the chapter's first page and saves that position.
+#include "models/ZQBaseModel.h"
+#include "models/ZQRChapter.h"
+#include "reader/framework/ui/base/ZQRTableViewModel.h"
+
+namespace zq {
+
+class ZQRChapterListVM : public ZQRTableViewModel {
+  Q_OBJECT
+ public:
+  static constexpr const char* kClassName = "ZQRChapterListVM";
+  using ZQRTableViewModel::ZQRTableViewModel;
+  QString className() const override { return QString::fromLatin1(kClassName); }
+
+  qint64 bookId() const;
+  const std::shared_ptr<ZQRCommand>& popToReadVCCommand() const { return m_popToReadVCCommand; }
+  void setPopToReadVCCommand(std::shared_ptr<ZQRCommand> command) { m_popToReadVCCommand = std::move(command); }
+  // The colour variant of the screen: 1 night, 2 inside the book detail page, else day.
+  qint64 readingVisibleMode() const { return m_visibleMode; }
+  void setReadingVisibleMode(qint64 mode) { m_visibleMode = mode; }
+  const ZQList<ZQRChapter>& chapters() const { return m_chapters; }
+  qint64 readingChapterId() const { return m_readingChapterId; }
+  // Runs what choosing `chapter` does.
+  void readChapter(const std::shared_ptr<ZQRChapter>& chapter);
+
+  void fetchRemoteData(const QVariant& input, ZQRCommand::Completion completion) override;
+  void fetchLocalData(const QVariant& input, ZQRCommand::Completion completion) override;
+
+ protected:
+  void initialize() override;
+
+ private:
+  void loadRows();
+  std::shared_ptr<ZQRCommand> m_popToReadVCCommand;
+  qint64 m_visibleMode = 0;
+  ZQList<ZQRChapter> m_chapters;
+  qint64 m_readingChapterId = 0;
+};
+
+}  // namespace zq

@@ -1,0 +1,45 @@
+#pragma once
+// A text page of the reading screen: exactly one of the loading view (0), the text (1),
+// the buy view (2) and the error view (3) shows. An unpaid chapter shows the error view
+// with the unpaid text until the purchase views exist.
+#include <functional>
+
+#include "reader/reading/ui/ZQRReadPageVC.h"
+
+namespace zq::ui {
+class Label;
+class ImageView;
+}  // namespace zq::ui
+
+namespace zq {
+
+class CTDisplayView;
+class ZQRLoadingView;
+
+class ZQRReadTextDisplayVC : public ZQRReadPageVC {
+  Q_OBJECT
+ public:
+  enum SubviewType { Loading = 0, Text = 1, Buy = 2, Error = 3 };
+  using ZQRReadPageVC::ZQRReadPageVC;
+
+  void viewDidLoad() override;
+  void viewWillLayoutSubviews() override;
+  void setupData(std::shared_ptr<ZQRPageDataHolder> data) override;
+  void setupAppearance() override;
+  void showSubviewByType(int type);
+  int shownType() const { return m_shown; }
+
+  CTDisplayView* displayView() const { return m_display; }
+  ui::Label* errorLabel() const { return m_errorLabel; }
+
+ private:
+  CTDisplayView* m_display = nullptr;
+  ZQRLoadingView* m_loading = nullptr;
+  ui::View* m_errorView = nullptr;
+  ui::ImageView* m_errorIcon = nullptr;
+  ui::Label* m_errorLabel = nullptr;
+  ui::Label* m_chapterLabel = nullptr;
+  int m_shown = -1;
+};
+
+}  // namespace zq

@@ -1,0 +1,3 @@
+#include "reader/text/ZQRTextLog.h"
+
+Q_LOGGING_CATEGORY(lcReaderText, "zq.reader.text")

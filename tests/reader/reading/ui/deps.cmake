@@ -1,0 +1,2 @@
+# The reading screens through the test driver against the local service.
+set(ZQ_TEST_DEPS zq_platform_testing zq_test_api_support zq_reader)
