@@ -1,7 +1,9 @@
 // Book lists against the local service: a page asked for alone and carried in the store
-// home's parallel gateway, and a reply without its list failing the page.
+// home's parallel gateway, the home's four lines answered, and a reply without its list
+// failing the page.
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -58,6 +60,52 @@ TEST_F(BookFolderService, APageComesAloneOrInTheGateway) {
                         {{"type", "-1"}, {"p", "1"}, {"s", "3"}}));
   EXPECT_EQ(carriedParser->folders().size(), 2);
   ASSERT_EQ(batch->datas().size(), 1);
+}
+
+// A carried call of any path whose parser keeps the reply's "list".
+class LineApi : public ZQRRequest {
+ public:
+  LineApi(QString path, QVariantMap arguments) : m_path(std::move(path)), m_arguments(std::move(arguments)) {}
+  QString roughUrl() const override { return m_path; }
+  std::optional<QVariantMap> roughArgument() const override { return m_arguments; }
+
+ private:
+  QString m_path;
+  QVariantMap m_arguments;
+};
+
+class LineParser : public ZQRBaseParser {
+ public:
+  bool parseWithJSONObject(const QJsonValue& reply) override {
+    if (!ZQRBaseParser::parseWithJSONObject(reply)) return false;
+    setDatas(reply.toObject().value(QLatin1String("list")).toArray().toVariantList());
+    return true;
+  }
+};
+
+TEST_F(BookFolderService, TheStoreHomeBatchIsAnsweredLineByLine) {
+  QList<std::shared_ptr<ZQRRequest>> lines;
+  auto line = [&](const char* path, QVariantMap arguments) {
+    auto api = std::make_shared<LineApi>(QString::fromLatin1(path), std::move(arguments));
+    api->setParser(std::make_shared<LineParser>());
+    lines << api;
+  };
+  line("/zzharu/read/bookRecommendList.action", {{"types", "[15,16,17,18,19]"}, {"ids", ""}, {"size", 20}, {"p", 0}});
+  line("/zzharu/read/rankingsList.action", {{"rankTypes", "-1"}, {"size", 3}});
+  auto folders = ZQRBookFolderListApi::initWithType(-1, 1, 3);
+  folders->setParser(std::make_shared<ZQRBookFolderParser>());
+  lines << folders;
+  line("/zzharu/read/authorList.action", {{"id", -1}, {"pageSize", 20}, {"referId", 0}});
+  const auto batch = ZQRBatchOperationParser::initWithRequests(lines);
+  ASSERT_TRUE(run(ZQRGatewayParallelApi::initWithRequests(lines), batch).succeeded);
+  ASSERT_EQ(batch->datas().size(), 4);
+  // Every slot of the home, rankings with and without books, two lists and five authors.
+  QSet<int> slots;
+  for (const QVariant& book : batch->datas()[0].toList()) slots << book.toMap().value("reType").toInt();
+  EXPECT_EQ(slots, (QSet<int>{15, 16, 17, 18, 19}));
+  EXPECT_EQ(batch->datas()[1].toList().size(), 3);
+  EXPECT_EQ(batch->datas()[2].toList().size(), 2);
+  EXPECT_EQ(batch->datas()[3].toList().size(), 5);
 }
 
 TEST_F(BookFolderService, AReplyWithoutItsListFailsThePage) {
