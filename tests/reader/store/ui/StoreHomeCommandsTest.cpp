@@ -7,20 +7,12 @@
 #include "reader/store/ui/ZQRBookStoreRecommendItemVM.h"
 #include "reader/store/ui/ZQRBookStoreViewModel.h"
 #include "reader/store/ui/ZQRHomeBookRecommandItemVM.h"
+#include "support/RecordingReaderServices.h"
 
 namespace zq::test::store_home_commands {
 namespace {
 
-class RecordingServices : public ZQRViewModelServiceProtocol {
- public:
-  std::vector<std::shared_ptr<ZQRViewModel>> pushed;
-  void pushViewModel(const std::shared_ptr<ZQRViewModel>& viewModel, bool) override { pushed.push_back(viewModel); }
-  void popViewModelAnimated(bool) override {}
-  void popToRootViewModelAnimated(bool) override {}
-  void presentViewModel(const std::shared_ptr<ZQRViewModel>&, bool, std::function<void()>) override {}
-  void dismissViewModelAnimated(bool, std::function<void()>) override {}
-  void resetRootViewModel(const std::shared_ptr<ZQRViewModel>&) override {}
-};
+using RecordingServices = RecordingReaderServices;
 
 QVariant item(std::shared_ptr<ZQRItemViewModel> vm) { return QVariant::fromValue(std::move(vm)); }
 
