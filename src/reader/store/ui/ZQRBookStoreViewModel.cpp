@@ -11,8 +11,8 @@
 #include "reader/store/ui/ZQRBookStoreRecommendItemVM.h"
 #include "reader/store/ui/ZQRHomeBookRecommandItemVM.h"
 #include "reader/ui/ZQRBookDetailVM.h"
-#include "reader/ui/ZQRBookFolderBooksVM.h"
-#include "reader/ui/ZQRHomeBookFolderVM.h"
+#include "reader/book/ui/ZQRBookFolderBooksVM.h"
+#include "reader/store/ui/ZQRHomeBookFolderVM.h"
 #include "reader/ui/ZQRSubCategoryVM.h"
 
 namespace zq {

@@ -2,6 +2,8 @@
 // open nothing; the slot names and the banner's slot.
 #include <gtest/gtest.h>
 
+#include "data/ZQSimpleDBCache.h"
+#include "reader/book/ui/ZQRBookFolderBooksVM.h"
 #include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
 #include "reader/store/ui/ZQRBookStoreRecommendBookVM.h"
 #include "reader/store/ui/ZQRBookStoreRecommendItemVM.h"
@@ -106,6 +108,28 @@ TEST_F(StoreHomeCommands, MoreAndHeadBySectionKind) {
             page("ZQRBookFolderBooksVM", {{"dataId", 31}, {"viewModelTitle", "夜读书单"}}));
   EXPECT_EQ(run(vm->didClickHeadViewCommand(), item(section(0, 0, "无号"))), std::nullopt);
   EXPECT_EQ(run(vm->didClickHeadViewCommand(), item(slot(17))), std::nullopt);
+}
+
+TEST_F(StoreHomeCommands, EachBookListOpenedKeepsItsOwnCache) {
+  auto head = [&](qint64 id) {
+    auto s = ZQRHomeBookRecommandItemVM::initWithSubViewModel(nullptr);
+    s->bookId = id;
+    s->bookName = QStringLiteral("夜读书单");
+    services.pushed.clear();
+    vm->didClickHeadViewCommand()->execute(item(s));
+    EXPECT_EQ(services.pushed.size(), 1u);
+    return services.pushed.empty() ? nullptr : std::dynamic_pointer_cast<ZQRBookFolderBooksVM>(services.pushed[0]);
+  };
+  const auto first = head(31);
+  const auto second = head(32);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->bookFolderId(), 31);
+  EXPECT_EQ(first->cacheKey(), ZQSimpleDBCache::buildCacheKeyWithSeed(QStringLiteral("ZQRBookFolderBooksVM_id31")));
+  EXPECT_NE(first->cacheKey(), second->cacheKey());
+  EXPECT_EQ(first->titleText(), "夜读书单");
+  // Opened by the router without an id: the list 0.
+  EXPECT_EQ(ZQRViewModel::create<ZQRBookFolderBooksVM>(&services)->cacheKey(),
+            ZQSimpleDBCache::buildCacheKeyWithSeed(QStringLiteral("ZQRBookFolderBooksVM_id0")));
 }
 
 TEST(StoreHomeSlots, NamesAndTheBannerSlot) {
