@@ -196,12 +196,30 @@ QString ZQProxyManager::originUrlWithFreeUrl(const QString& freeUrl) {
   return QUrl::fromPercentEncoding(origin.toUtf8());
 }
 
+namespace {
+// The interception asks canHandle and then proxyUrl of the same address: its encoded text
+// is made once. The last address read on this thread is kept with its text; a copy of
+// the address shares its data, so the same data means the same address (the kept copy
+// holds the data, which therefore cannot be freed and reused for another one).
+const QString& zqFreeFlowEncodedText(const QUrl& url) {
+  thread_local struct {
+    QUrl url;
+    QString text;
+  } last;
+  if (const_cast<QUrl&>(url).data_ptr() != last.url.data_ptr()) {
+    last.url = url;
+    last.text = url.toString(QUrl::FullyEncoded);
+  }
+  return last.text;
+}
+}  // namespace
+
 bool ZQFreeFlowUrlProtocol::canHandle(const QUrl& url) const {
   auto& manager = ZQProxyManager::shareManager();
   if (!manager.isProxyOn()) return false;
   const auto p = manager.params();
   if (!p->complete()) return false;
-  const QString text = url.toString(QUrl::FullyEncoded);
+  const QString text = zqFreeFlowEncodedText(url);
   // Streams and downloads build the proxy form themselves.
   if (isProxyForm(*p, text)) return false;
   return ZQProxyManager::checkFreeFlowWithUrl(*p, text);
@@ -209,7 +227,7 @@ bool ZQFreeFlowUrlProtocol::canHandle(const QUrl& url) const {
 
 QUrl ZQFreeFlowUrlProtocol::proxyUrl(const QUrl& url) const {
   const auto p = ZQProxyManager::shareManager().params();
-  return QUrl(ZQProxyManager::freeUrlWithOriginUrl(*p, url.toString(QUrl::FullyEncoded)), QUrl::TolerantMode);
+  return QUrl(ZQProxyManager::freeUrlWithOriginUrl(*p, zqFreeFlowEncodedText(url)), QUrl::TolerantMode);
 }
 
 ZQProxyManager& ZQProxyManager::shareManager() {

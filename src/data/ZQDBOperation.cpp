@@ -1,5 +1,7 @@
 #include "data/ZQDBOperation.h"
 
+#include <mutex>
+
 #include "data/ZQDBQueue.h"
 #include "data/ZQDBSchema.h"
 #include "data/ZQDataLog.h"
@@ -198,6 +200,19 @@ void ZQDBOperation::setBoughtBookStoreMigration(
   m_boughtBookStore = std::move(migration);
 }
 
+namespace {
+std::mutex g_zqDBOperationDefaultsMutex;
+ZQDBMigration::BoughtBookStoreMigration& zqDBOperationDefaultBoughtBookStore() {
+  static ZQDBMigration::BoughtBookStoreMigration migration;
+  return migration;
+}
+}  // namespace
+
+void ZQDBOperation::setDefaultBoughtBookStoreMigration(ZQDBMigration::BoughtBookStoreMigration migration) {
+  std::lock_guard lock(g_zqDBOperationDefaultsMutex);
+  zqDBOperationDefaultBoughtBookStore() = std::move(migration);
+}
+
 bool ZQDBOperation::createOrUpdateDatabase() {
   if (const QString problem = damage(); !problem.isEmpty()) {
     const QString aside = moveAside();
@@ -220,7 +235,12 @@ bool ZQDBOperation::createOrUpdateDatabase() {
   bool result = false;
   m_update->inDatabase([&](ZQDatabase& db) {
     if (checkDBFileExists() && checkTableCount(db) != 0) {
-      result = ZQDBMigration(db, m_boughtBookStore).updateTable();
+      ZQDBMigration::BoughtBookStoreMigration boughtBookStore = m_boughtBookStore;
+      if (!boughtBookStore) {
+        std::lock_guard lock(g_zqDBOperationDefaultsMutex);
+        boughtBookStore = zqDBOperationDefaultBoughtBookStore();
+      }
+      result = ZQDBMigration(db, boughtBookStore).updateTable();
     } else {
       // All or nothing: a creation cut short leaves an empty file, which the next start
       // builds again.

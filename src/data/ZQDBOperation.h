@@ -52,6 +52,10 @@ class ZQDBOperation {
   void closeCleanly();
   // Registered at start-up by the reader's bought-book store (migration step 21).
   void setBoughtBookStoreMigration(ZQDBMigration::BoughtBookStoreMigration migration);
+  // The same for every database that has none of its own, registered without opening one:
+  // the launch tells a first install from an upgrade by whether the database file exists,
+  // so the start-up wiring must not create it.
+  static void setDefaultBoughtBookStoreMigration(ZQDBMigration::BoughtBookStoreMigration migration);
 
   // One data-changing statement, in SQLite's automatic transaction.
   bool modifyRecordBySqlString(const ZQStatement& statement);

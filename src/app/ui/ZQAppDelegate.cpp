@@ -149,8 +149,9 @@ void ZQAppDelegate::installStartupWiring() {
     services.coverUpdateAfterUpgrade = [] { ZQDataManager::shareDataManger().getCoverForDownLoadAndRecordWhenDatabaseUpdate(); };
     ZQUserManager::shareUserManager().setServices(std::move(services));
   }
-  // Step 21 of the main database's migration adds the bought-book table's stamp column.
-  ZQDBManager::shareDBManager().dbOperation().setBoughtBookStoreMigration(
+  // Step 21 of the main database's migration adds the bought-book table's stamp column
+  // (registered without opening the database, whose existence marks an upgrade).
+  ZQDBOperation::setDefaultBoughtBookStoreMigration(
       [] { return ZQRBoughtBookStoreHelper::updateBoughtBookStoreTableToVersion1(); });
   ZQRReaderServices::install();
 

@@ -6,6 +6,7 @@
 #include "account/ui/login/ZQLoginViewController.h"
 #include "ads/ui/ZQOpenAdWindow.h"
 #include "app/ZQStrategyStore.h"
+#include "app/ZQTools.h"
 #include "app/ui/ZQAppDelegate.h"
 #include "app/ui/ZQAppMainVC.h"
 #include "app/ui/ZQLaunchGuideWindow.h"
@@ -417,6 +418,18 @@ TEST_F(DelegateTest, TerminationPostsAndMarksAndStopsObserving) {
                                            QVariantMap{{"newReplies", QVariantList{"a"}}});
   driver->settle();
   EXPECT_EQ(driver->findByText("回复提醒"), nullptr);
+}
+
+// The launch tells a first install from an upgrade by whether the database file exists
+// (and shows the upgrade guide and clean-up for the latter): the wiring creates none.
+TEST(StartupWiring, LeavesAFreshRootWithoutADatabase) {
+  ASSERT_FALSE(QFileInfo::exists(ZQDBOperation::defaultDBFilePath()));
+  ZQAppDelegate::installStartupWiring();
+  EXPECT_FALSE(QFileInfo::exists(ZQDBOperation::defaultDBFilePath()));
+  ZQTools::forgetAppLaunchStateForTesting();
+  ZQTools::setAppLaunchState();
+  EXPECT_EQ(ZQTools::getCurAppLaunchState(), ZQAppLaunchStateFreshInstall);
+  ZQTools::forgetAppLaunchStateForTesting();
 }
 
 TEST(StartupWiring, StrategiesReachTheCacheLifetime) {
