@@ -2,6 +2,7 @@
 // the arguments of a page request.
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include "reader/book/ZQRBookFolderListApi.h"
@@ -78,6 +79,26 @@ TEST(BookFolders, ParserAcceptanceTable) {
     else
       EXPECT_EQ(parser.folders().size(), c.folders);
   }
+}
+
+TEST(BookFolders, HostileRepliesParseWithoutLoss) {
+  // Many lists with nulls everywhere, counts far beyond 64 bits, ids as text, markup names.
+  QJsonArray lists;
+  for (int i = 0; i < 5000; ++i) {
+    lists.append(QJsonObject{{"id", QString::number(i + 1)}, {"name", "<b>书单</b>\u0000"}, {"desc", QJsonValue()},
+                             {"bookCounts", 1e300}, {"cover", QJsonArray{1}},
+                             {"list", QJsonArray{QJsonValue(), QJsonObject{{"id", -5}, {"name", QJsonObject{}}}}}});
+  }
+  ZQRBookFolderParser parser;
+  ASSERT_TRUE(parser.parseWithJSONObject(QJsonObject{{"list", lists}}));
+  const auto folders = parser.folders();
+  ASSERT_EQ(folders.size(), 5000);
+  EXPECT_EQ(folders.last()->bookFolderId, 5000);
+  EXPECT_TRUE(folders.first()->desc.isNull());
+  EXPECT_TRUE(folders.first()->cover.isNull());
+  ASSERT_EQ(folders.first()->bookList->size(), 1);
+  EXPECT_EQ(folders.first()->bookList->first()->bookId, -5);
+  EXPECT_TRUE(folders.first()->bookList->first()->name.isNull());
 }
 
 TEST(BookFolders, RequestOfAnotherKindIsAcceptedUnparsed) {
