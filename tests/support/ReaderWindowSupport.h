@@ -41,4 +41,22 @@ inline void closeReaderWindow(ui::UiDriver& driver, std::unique_ptr<ui::Window>&
   services.reset();
 }
 
+// The window, driver, services and navigation controller of one reader screen test, opened
+// and closed together.
+struct ReaderWindow {
+  void open() { openReaderWindow(driver, window, services, stacks, root, nav); }
+  void close() {
+    if (!driver) return;
+    closeReaderWindow(*driver, window, services, stacks);
+    driver.reset();
+  }
+
+  std::unique_ptr<ui::UiDriver> driver;
+  std::unique_ptr<ui::Window> window;
+  std::unique_ptr<ZQRViewModelServicesImpl> services;
+  std::unique_ptr<ZQRBookStoreNavigationControllerStacks> stacks;
+  ui::ViewController* root = nullptr;
+  ui::NavigationController* nav = nullptr;
+};
+
 }  // namespace zq::test

@@ -2,7 +2,7 @@
 
 #include <QJsonArray>
 
-#include "reader/store/ZQRStoreRecordFields.h"
+#include "reader/book/ZQRRecordFields.h"
 
 namespace zq {
 
@@ -16,11 +16,11 @@ void ZQRBookFolder::initialize() {
 
 void ZQRBookFolder::setPropertyValueFromDict(const QJsonObject& dict) {
   using L = QLatin1String;
-  rstore::copyText(dict, L("cover"), cover);
-  rstore::copyText(dict, L("name"), name);
-  rstore::copyText(dict, L("desc"), desc);
-  rstore::copyInteger(dict, L("bookCounts"), bookCounts);
-  rstore::copyInteger(dict, L("id"), bookFolderId);
+  rrecord::copyText(dict, L("cover"), cover);
+  rrecord::copyText(dict, L("name"), name);
+  rrecord::copyText(dict, L("desc"), desc);
+  rrecord::copyInteger(dict, L("bookCounts"), bookCounts);
+  rrecord::copyInteger(dict, L("id"), bookFolderId);
   QList<ZQRBookFolderItemPtr> books;
   for (const QJsonValue& entry : dict.value(L("list")).toArray()) {
     if (!entry.isObject()) continue;

@@ -1,14 +1,14 @@
 #include "reader/book/ZQRBookFolderItem.h"
 
-#include "reader/store/ZQRStoreRecordFields.h"
+#include "reader/book/ZQRRecordFields.h"
 
 namespace zq {
 
 void ZQRBookFolderItem::setPropertyValueFromDict(const QJsonObject& dict) {
   using L = QLatin1String;
-  rstore::copyInteger(dict, L("id"), bookId);
-  rstore::copyText(dict, L("name"), name);
-  rstore::copyText(dict, L("cover"), cover);
+  rrecord::copyInteger(dict, L("id"), bookId);
+  rrecord::copyText(dict, L("name"), name);
+  rrecord::copyText(dict, L("cover"), cover);
 }
 
 }  // namespace zq

@@ -1,6 +1,6 @@
 #include "reader/store/ZQRRankingBook.h"
 
-#include "reader/store/ZQRStoreRecordFields.h"
+#include "reader/book/ZQRRecordFields.h"
 
 namespace zq {
 
@@ -18,16 +18,16 @@ void ZQRRankingBook::initialize() {
 
 void ZQRRankingBook::setPropertyValueFromDict(const QJsonObject& dict) {
   using L = QLatin1String;
-  rstore::copyInteger(dict, L("id"), bookId);
-  rstore::copyInteger(dict, L("state"), contentState);
-  rstore::copyText(dict, L("name"), name);
-  rstore::copyText(dict, L("author"), author);
-  rstore::copyText(dict, L("typeName"), type);
-  rstore::copyText(dict, L("cover"), cover);
-  rstore::copyText(dict, L("desc"), desc);
-  rstore::copyInteger(dict, L("showOrder"), showOdrder);
-  rstore::copyInteger(dict, L("readers"), readers);
-  rstore::copyText(dict, L("adTags"), adTags);
+  rrecord::copyInteger(dict, L("id"), bookId);
+  rrecord::copyInteger(dict, L("state"), contentState);
+  rrecord::copyText(dict, L("name"), name);
+  rrecord::copyText(dict, L("author"), author);
+  rrecord::copyText(dict, L("typeName"), type);
+  rrecord::copyText(dict, L("cover"), cover);
+  rrecord::copyText(dict, L("desc"), desc);
+  rrecord::copyInteger(dict, L("showOrder"), showOdrder);
+  rrecord::copyInteger(dict, L("readers"), readers);
+  rrecord::copyText(dict, L("adTags"), adTags);
 }
 
 std::shared_ptr<ZQRRankingBook> ZQRRankingBook::initWithDictionary(const QJsonObject& dict) {

@@ -9,7 +9,7 @@
 
 namespace zq {
 
-class ZQRRankingBook : public ZQRManualConvertProtocol {
+class ZQRRankingBook : public ZQRModel {
  public:
   qint64 bookId = 0;        // "id"
   qint64 contentState = 0;  // "state"

@@ -1,19 +1,19 @@
 #include "reader/store/ZQRSearchResultBook.h"
 
-#include "reader/store/ZQRStoreRecordFields.h"
+#include "reader/book/ZQRRecordFields.h"
 
 namespace zq {
 
 void ZQRSearchResultBook::setPropertyValueFromDict(const QJsonObject& dict) {
   if (dict.isEmpty()) return;
   using L = QLatin1String;
-  rstore::copyText(dict, L("name"), name);
-  rstore::copyText(dict, L("cover"), cover);
-  rstore::copyText(dict, L("author"), author);
-  rstore::copyText(dict, L("type"), type);
-  rstore::copyText(dict, L("desc"), desc);
-  rstore::copyInteger(dict, L("id"), bookId);
-  rstore::copyInteger(dict, L("contentState"), contentState);
+  rrecord::copyText(dict, L("name"), name);
+  rrecord::copyText(dict, L("cover"), cover);
+  rrecord::copyText(dict, L("author"), author);
+  rrecord::copyText(dict, L("type"), type);
+  rrecord::copyText(dict, L("desc"), desc);
+  rrecord::copyInteger(dict, L("id"), bookId);
+  rrecord::copyInteger(dict, L("contentState"), contentState);
 }
 
 std::shared_ptr<ZQRSearchResultBook> ZQRSearchResultBook::initWithDictionary(const QJsonObject& dict) {

@@ -1,3 +1,2 @@
-# The reader store's records, parsers and requests; the requests against the local service
-# with the request layer's test set-up.
+# The reader store's records, parsers and requests (against the local service).
 set(ZQ_TEST_DEPS zq_reader zq_test_api_support)

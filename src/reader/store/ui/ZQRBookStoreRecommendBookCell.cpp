@@ -50,7 +50,6 @@ void ZQRBookStoreRecommendBookCell::buildLayout() {
   content->setBackgroundColor(Qt::white);
   m_coverImage = new ui::ImageView;
   m_coverImage->setFrame(QRectF(kRecommendRowCoverX, kRecommendRowCoverY, kRecommendRowCoverW, kRecommendRowCoverH));
-  m_coverImage->setContentMode(ui::ContentMode::ScaleAspectFill);
   content->addSubview(m_coverImage);
   m_descLabel = new ui::Label;
   m_descLabel->setFont(metrics.font(13));

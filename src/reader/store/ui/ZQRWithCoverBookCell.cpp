@@ -35,7 +35,6 @@ ZQRWithCoverBookCell::ZQRWithCoverBookCell(Style style, const QString& reuseIden
   contentView()->setBackgroundColor(Qt::white);
   m_bookCover = new ui::ImageView;
   m_bookCover->setFrame(QRectF(kWithCoverCoverX, kWithCoverCoverY, kWithCoverCoverW, kWithCoverCoverH));
-  m_bookCover->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_state = new ui::ImageView;
   m_state->setFrame(QRectF(kWithCoverCoverX, kWithCoverCoverY, kWithCoverStateW, kWithCoverStateH));
   m_state->setHidden(true);

@@ -6,6 +6,10 @@
 #include <QJsonObject>
 
 #include "models/ZQRRecommendBook.h"
+#include "reader/book/ZQRAuthor.h"
+#include "reader/book/ZQRBookInfo.h"
+#include "reader/book/ZQRBookOfCategory.h"
+#include "reader/book/ui/ZQRAuthorCell.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
@@ -99,7 +103,7 @@ TEST_F(StoreRows, TheCoverRowReformerKnowsItsRecordKinds) {
   EXPECT_FALSE(rec->contains("cover"));
 
   auto ranked = ZQRRankingBook::initWithDictionary(json(R"({"id": 3000000000, "state": 2, "typeName": "悬疑"})"));
-  const auto rank = reformer.reformerDataWithModle(std::shared_ptr<const ZQRRankingBook>(ranked));
+  const auto rank = reformer.reformerDataWithModle(ZQRStoreBook(std::shared_ptr<const ZQRModel>(ranked)));
   ASSERT_TRUE(rank.has_value());
   EXPECT_EQ(rank->value("entityId").toLongLong(), 3000000000LL);
   EXPECT_EQ(rank->value("category").toString(), "悬疑");
@@ -113,6 +117,33 @@ TEST_F(StoreRows, TheCoverRowReformerKnowsItsRecordKinds) {
   EXPECT_EQ(found->value("author").toString(), "林默");
   EXPECT_FALSE(found->contains("readers"));
   EXPECT_FALSE(found->contains("adTags"));
+
+  // A book summary has no cover, readers or tags; its id only when it holds one.
+  auto info = std::make_shared<ZQRBookInfo>();
+  info->title = QStringLiteral("夜航");
+  info->bookType = QStringLiteral("散文");
+  info->bookStatus = 2;
+  const auto summary = reformer.reformerDataWithModle(std::static_pointer_cast<const ZQRModel>(info));
+  ASSERT_TRUE(summary.has_value());
+  EXPECT_EQ(summary->value("category").toString(), "散文");
+  EXPECT_EQ(summary->value("state").toULongLong(), 2u);
+  EXPECT_FALSE(summary->contains("cover"));
+  EXPECT_FALSE(summary->contains("entityId"));
+  EXPECT_FALSE(summary->contains("author"));
+
+  // A category's book gives its absent texts as "", so a row without category begins " | ".
+  auto listed = std::make_shared<ZQRBookOfCategory>();
+  listed->setPropertyValueFromDict(json(R"({"id": 8, "author": "林默", "readers": 3})"));
+  const auto categoryRow = reformer.reformerDataWithModle(std::static_pointer_cast<const ZQRModel>(listed));
+  ASSERT_TRUE(categoryRow.has_value());
+  EXPECT_EQ(categoryRow->value("category").toString(), "");
+  EXPECT_TRUE(categoryRow->contains("cover"));
+  EXPECT_FALSE(categoryRow->contains("adTags"));
+  auto* cell = new ZQRWithCoverBookCell;
+  cell->setFrame(QRectF(0, 0, 375, 133));
+  root->addSubview(cell);
+  cell->bindViewModel(ZQRWithCoverBookItemVM::initWithDict(*categoryRow));
+  EXPECT_EQ(cell->category()->text(), " | 林默 著");
 
   // Other records give none, through either entry.
   EXPECT_FALSE(reformer.reformerDataWithModle(std::make_shared<const ZQRModel>()).has_value());
@@ -259,6 +290,8 @@ struct LabelCase {
   int neighbour;           // 1, 2, 3; 0: the content view's right edge
 };
 
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+
 class RecommendRowLabels : public StoreRows, public ::testing::WithParamInterface<LabelCase> {
  protected:
   void SetUp() override {
@@ -332,6 +365,36 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"nothing", DeviceProfile::phone414x736(), 0, std::nullopt, nullptr, nullptr, nullptr, {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StoreRows, TheAuthorRowShowsOnlyAuthorsWithTheirLevelTag) {
+  auto* cell = host<ZQRAuthorCell>(ZQRAuthorCell::kHeight);
+  ZQRTagColorManager::shareInstance().setAuthorTagColorDict({{QStringLiteral("大神"), QStringLiteral("#E6A23C")}});
+  cell->setDataSource(ZQRAuthor::initWithDictionary(QJsonObject{{"name", "林默"}, {"level", "大神"}, {"description", "悬疑"}}));
+  driver->settle();
+  EXPECT_EQ(cell->title()->text(), "林默");
+  EXPECT_EQ(cell->desc()->text(), "悬疑");
+  EXPECT_FALSE(cell->tagView()->isHidden());
+  EXPECT_EQ(cell->tagView()->title(), "大神");
+  EXPECT_EQ(cell->tagView()->backgroundColor(), QColor(0xE6, 0xA2, 0x3C));
+  EXPECT_DOUBLE_EQ(cell->tagView()->frame().right(), cell->cover()->frame().right());
+  EXPECT_DOUBLE_EQ(cell->tagView()->frame().bottom(), cell->cover()->frame().bottom());
+  cell->setDataSource(nullptr);
+  EXPECT_EQ(cell->title()->text(), "林默") << "nothing but an author changes the row";
+  cell->setDataSource(ZQRAuthor::initWithDictionary(QJsonObject{{"name", "白露"}}));
+  EXPECT_TRUE(cell->tagView()->isHidden());
+  EXPECT_EQ(cell->desc()->text(), "");
+  cell->setShowWholeBottomLine(true);
+  cell->setShowWholeBottomLine(false);
+  cell->setShowWholeBottomLine(true);
+  driver->settle();
+  EXPECT_DOUBLE_EQ(cell->bottomLine()->frame().x(), 0);
+  int lefts = 0;
+  for (const auto& c : cell->bottomLine()->constraints())
+    if (c->firstAttribute() == ui::LayoutAttribute::Left) ++lefts;
+  EXPECT_EQ(lefts, 1);
+  EXPECT_EQ(cell->selectionStyle(), ui::TableViewCell::SelectionStyle::None);
+  ZQRTagColorManager::shareInstance().reset();
+}
+
 TEST_F(StoreRows, RecommendSectionHeightFollowsItsContent) {
   class Content : public ZQRViewModel {
    public:
@@ -368,6 +431,16 @@ TEST_F(StoreRows, TheEntryRowRunsItsCommandWithTheTag) {
   EXPECT_EQ(ran, (QList<qint64>{103, 101}));
   EXPECT_EQ(cell->selectionStyle(), ui::TableViewCell::SelectionStyle::None);
 }
+
+}  // namespace
+}  // namespace zq::test::store_rows
+
+namespace zq {
+void PrintTo(const DeviceProfile& p, std::ostream* os) { *os << p.width << "x" << p.height << "@" << p.scale; }
+}  // namespace zq
+
+namespace zq::test::store_rows {
+namespace {
 
 class SectionRows : public StoreRows, public ::testing::WithParamInterface<DeviceProfile> {
  protected:
@@ -426,6 +499,10 @@ TEST_P(RowPictures, SavesTheRows) {
   auto* footer = host<ZQRSectionFooterCell>(50, 303);
   footer->titleLabel()->setText(QStringLiteral("进入热书频道"));
   host<ZQRBookStoreNavCell>(92, 360);
+  auto* author = host<ZQRAuthorCell>(ZQRAuthorCell::kHeight, 452);
+  author->setDataSource(ZQRAuthor::initWithDictionary(
+      QJsonObject{{"name", "林默"}, {"level", "大神"}, {"description", "悬疑推理作家，著有《海上灯塔》"}}));
+  author->setShowWholeBottomLine(true);
   save(QStringLiteral("rows-%1").arg(GetParam().screenSize().width()));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// How the store's book records copy one reply member into a field: only when the member
+// How the reader's book records copy one reply member into a field: only when the member
 // holds a value, and only a value that reads as the field's kind (a text, or a number kept
 // as its decimal text; an integer from a number or a numeric text). A null, an object or
 // a list under a key leaves the field as it was.
@@ -9,7 +9,7 @@
 #include "base/InternalNullExtention.h"
 #include "models/ReplyReading.h"
 
-namespace zq::rstore {
+namespace zq::rrecord {
 
 inline bool holdsValue(const QJsonObject& dict, QLatin1String key) {
   const QJsonValue v = dict.value(key);
@@ -27,4 +27,4 @@ inline void copyInteger(const QJsonObject& dict, QLatin1String key, qint64& fiel
   if (v.isDouble() || v.isString()) field = ReplyValue(v).longLongValue();
 }
 
-}  // namespace zq::rstore
+}  // namespace zq::rrecord
