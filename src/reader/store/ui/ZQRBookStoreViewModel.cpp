@@ -10,6 +10,7 @@
 #include "reader/store/ui/ZQRBookStoreRecommendBookVM.h"
 #include "reader/store/ui/ZQRBookStoreRecommendItemVM.h"
 #include "reader/store/ui/ZQRHomeBookRecommandItemVM.h"
+#include "reader/store/ui/ZQRRecommendMoreListVM.h"
 #include "reader/ui/ZQRBookDetailVM.h"
 #include "reader/book/ui/ZQRBookFolderBooksVM.h"
 #include "reader/store/ui/ZQRHomeBookFolderVM.h"
@@ -96,9 +97,14 @@ void ZQRBookStoreViewModel::initialize() {
     if (!vm) return;
     const auto item = zqrBookStoreItemOf(input);
     if (const auto recommend = std::dynamic_pointer_cast<ZQRBookStoreRecommendItemVM>(item)) {
-      // The other slots' "more" lists come with the recommendation lists.
-      if (recommend->type == kZQRBookStoreFreeType)
+      if (recommend->type == kZQRBookStoreFreeType) {
         vm->push(ZQRViewModel::create<ZQRBookStoreDiscountVM>(vm->services(), zqrBookStoreTitled(QStringLiteral("限时免费"))));
+      } else {
+        vm->push(ZQRViewModel::create<ZQRRecommendMoreListVM>(
+            vm->services(), QVariantMap{{QStringLiteral("listTypeValue"), recommend->type},
+                                        {QStringLiteral("listTypeName"), recommend->itemName},
+                                        {kZQRViewModelTitleKey, recommend->itemName}}));
+      }
     } else if (const auto section = std::dynamic_pointer_cast<ZQRHomeBookRecommandItemVM>(item)) {
       if (section->itemVMType == 0)
         vm->push(ZQRViewModel::create<ZQRHomeBookFolderVM>(vm->services(), zqrBookStoreTitled(QStringLiteral("书单"))));

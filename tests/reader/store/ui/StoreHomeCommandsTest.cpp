@@ -97,6 +97,10 @@ TEST_F(StoreHomeCommands, MoreAndHeadBySectionKind) {
     return s;
   };
   EXPECT_EQ(run(vm->didClickMoreCommand(), item(slot(18))), page("ZQRBookStoreDiscountVM", {{"viewModelTitle", "限时免费"}}));
+  auto hot = slot(17);
+  hot->itemName = QStringLiteral("热书推荐");
+  EXPECT_EQ(run(vm->didClickMoreCommand(), item(hot)),
+            page("ZQRRecommendMoreListVM", {{"listTypeValue", 17}, {"listTypeName", "热书推荐"}, {"viewModelTitle", "热书推荐"}}));
   EXPECT_EQ(run(vm->didClickMoreCommand(), item(section(0, 31, "夜读书单"))),
             page("ZQRHomeBookFolderVM", {{"viewModelTitle", "书单"}}));
   EXPECT_EQ(run(vm->didClickMoreCommand(), item(section(1, 2, "畅销榜"))), page("ZQRBookStoreRankVM", {{"viewModelTitle", "排行榜"}}));

@@ -1,0 +1,118 @@
+// One ranking's books against the local service: the first page in the generic list with
+// its cache per ranking, the next page asked from the last book's show order, and a refused
+// ranking failing with the service's text.
+#include "ApiTestSupport.h"
+#include "data/ZQSimpleDBCache.h"
+#include "platform/testing/UiDriver.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/RichLabel.h"
+#include "platform/ui/TableView.h"
+#include "reader/store/ui/ZQRBookStoreRankBooksVC.h"
+#include "reader/store/ui/ZQRGeneralBookListVC.h"
+#include "reader/store/ui/ZQRGeneralBookListVM.h"
+#include "reader/store/ui/ZQRWithCoverBookCell.h"
+#include "support/ReaderWindowSupport.h"
+
+namespace zq::test::rank_books {
+namespace {
+
+const QString kItemsPath = QStringLiteral("/zzharu/read/rankingsItemList.action");
+
+class RankBooks : public ActionTest {
+ protected:
+  void SetUp() override {
+    ActionTest::SetUp();
+    host.open();
+    ZQSimpleDBCache::shareSimpleDBCache().deleteCache();
+  }
+  void TearDown() override {
+    host.close();
+    ActionTest::TearDown();
+  }
+  std::shared_ptr<ZQRBookStoreRankBooksVM> model(qint64 rankId) {
+    return ZQRViewModel::create<ZQRBookStoreRankBooksVM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()),
+                                                         QVariantMap{{"dataId", rankId}, {"viewModelTitle", "畅销榜"}});
+  }
+  ZQRBookStoreRankBooksVC* open(const std::shared_ptr<ZQRBookStoreRankBooksVM>& vm) {
+    services->pushViewModel(vm, false);
+    driver->settle();
+    auto* screen = qobject_cast<ZQRBookStoreRankBooksVC*>(nav->topViewController());
+    EXPECT_TRUE(screen);
+    EXPECT_TRUE(driver->runUntil([&] { return !vm->requestRemoteDataCommand()->isExecuting(); }));
+    driver->settle();
+    return screen;
+  }
+  QStringList titles(ZQRBookStoreRankBooksVC* screen) {
+    ui::TableView* table = screen->bookListVC()->tableView();
+    QStringList shown;
+    const int rows = table->numberOfSections() ? table->numberOfRowsInSection(0) : 0;
+    for (int i = 0; i < rows; ++i) {
+      auto* cell = qobject_cast<ZQRWithCoverBookCell*>(driver->cellAt(table, ui::IndexPath(0, i)));
+      shown << (cell ? cell->title()->text() : QStringLiteral("?"));
+    }
+    return shown;
+  }
+  void closeTop() {
+    nav->popViewController(false);
+    driver->settle();
+  }
+
+  ReaderWindow host;
+  std::unique_ptr<ui::UiDriver>& driver = host.driver;
+  std::unique_ptr<ZQRViewModelServicesImpl>& services = host.services;
+  ui::NavigationController*& nav = host.nav;
+};
+
+TEST_F(RankBooks, FirstPageCachedPerRankingAndTheNextFromTheLastShowOrder) {
+  auto vm = model(901);
+  EXPECT_EQ(vm->cacheKey(), ZQSimpleDBCache::buildCacheKeyWithSeed("ZQRBookStoreRankBooksVM_901"));
+  EXPECT_NE(vm->cacheKey(), model(902)->cacheKey());
+  auto* screen = open(vm);
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(arrived(kItemsPath), 1);
+  EXPECT_TRUE(hasParams(lastParams(kItemsPath), {{"rankId", "901"}, {"referId", "0"}, {"size", "20"}}));
+  const QStringList three{"海上灯塔", "城南旧事新编", "星海拾遗"};
+  EXPECT_EQ(titles(screen), three);
+  EXPECT_TRUE(vm->bookListVM()->isLoadAll().get()) << "fewer than 20 books";
+  EXPECT_EQ(screen->title(), "畅销榜");
+  driver->savePng(outputDir() + "/reader-store", "rank-books");
+
+  // The next page starts after the last book held; its books are appended.
+  vm->bookListVM()->tableViewPullUpCommand()->execute();
+  EXPECT_TRUE(driver->runUntil([&] { return arrived(kItemsPath) == 2 && !vm->bookListVM()->tableViewPullUpCommand()->isExecuting(); }));
+  EXPECT_TRUE(hasParams(lastParams(kItemsPath), {{"rankId", "901"}, {"referId", "30"}}));
+  EXPECT_EQ(vm->datas().size(), 6);
+  closeTop();
+
+  // Within the day the ranking opens from its cache without asking.
+  driver->advance(86400 * 1000LL - 1000);
+  auto again = model(901);
+  auto* second = open(again);
+  EXPECT_EQ(arrived(kItemsPath), 2);
+  EXPECT_EQ(titles(second), three);
+}
+
+TEST_F(RankBooks, ARefusedRankingFailsWithTheServiceText) {
+  auto vm = model(902);
+  open(vm);
+  const auto result = vm->requestRemoteDataCommand()->result().get();
+  ASSERT_TRUE(result);
+  ASSERT_TRUE(result->error.error());
+  EXPECT_EQ(result->error.error()->code, 2);
+  EXPECT_EQ(result->error.error()->description, "资源不存在或已下线");
+  EXPECT_TRUE(vm->isDataEmpty());
+  EXPECT_TRUE(ZQSimpleDBCache::shareSimpleDBCache().selectJsonValueWithKey(vm->cacheKey()).isNull());
+
+  // A transport failure fails too, with an error value, and keeps the rows.
+  auto shown = model(901);
+  open(shown);
+  failNext(kItemsPath);
+  shown->requestRemoteDataCommand()->execute(QVariantMap{{"forceGetRemoteData", 1}});
+  EXPECT_TRUE(driver->runUntil([&] { return !shown->requestRemoteDataCommand()->isExecuting(); }));
+  ASSERT_TRUE(shown->requestRemoteDataCommand()->result().get());
+  EXPECT_TRUE(shown->requestRemoteDataCommand()->result().get()->error.isError());
+  EXPECT_EQ(shown->datas().size(), 3);
+}
+
+}  // namespace
+}  // namespace zq::test::rank_books
