@@ -1,6 +1,10 @@
 // One ranking's books against the local service: the first page in the generic list with
 // its cache per ranking, the next page asked from the last book's show order, and a refused
 // ranking failing with the service's text.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+
 #include "ApiTestSupport.h"
 #include "data/ZQSimpleDBCache.h"
 #include "platform/testing/UiDriver.h"
@@ -52,6 +56,23 @@ class RankBooks : public ActionTest {
     }
     return shown;
   }
+  // The next reply of the ranking's books (a ranking the service has no file for, so the
+  // reply is scripted with its status): `count` books whose show orders follow `from`.
+  void answerNextPage(int from, int count) {
+    const char* names[] = {"海上灯塔", "城南旧事新编", "星海拾遗", "雪夜行", "纸上山河"};
+    QJsonArray list;
+    for (int i = 1; i <= count; ++i)
+      list.append(QJsonObject{{"id", 7100 + (from + i - 1) % 5 + 1}, {"name", names[(from + i - 1) % 5]}, {"showOrder", from + i}});
+    const QByteArray body = QJsonDocument(QJsonObject{{"status", 0}, {"list", list}}).toJson(QJsonDocument::Compact);
+    failNext(kItemsPath, "status=200&content=" + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(body))));
+  }
+  void pullUp(const std::shared_ptr<ZQRBookStoreRankBooksVM>& vm) {
+    const int before = arrived(kItemsPath);
+    vm->bookListVM()->tableViewPullUpCommand()->execute();
+    EXPECT_TRUE(driver->runUntil([&] {
+      return arrived(kItemsPath) == before + 1 && !vm->bookListVM()->tableViewPullUpCommand()->isExecuting();
+    }));
+  }
   void closeTop() {
     nav->popViewController(false);
     driver->settle();
@@ -90,6 +111,39 @@ TEST_F(RankBooks, FirstPageCachedPerRankingAndTheNextFromTheLastShowOrder) {
   auto* second = open(again);
   EXPECT_EQ(arrived(kItemsPath), 2);
   EXPECT_EQ(titles(second), three);
+}
+
+TEST_F(RankBooks, PagesOf45And20BooksAskFromEachLastShowOrder) {
+  struct Case {
+    int total;
+    QList<int> pages;        // books per reply
+    QList<int> referIds;     // asked for each reply
+    QList<bool> loadAll;     // after each reply
+  };
+  const Case cases[] = {{45, {20, 20, 5}, {0, 20, 40}, {false, false, true}}, {20, {20, 0}, {0, 20}, {false, true}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    ZQSimpleDBCache::shareSimpleDBCache().deleteCache();
+    answerNextPage(0, c.pages[0]);
+    auto vm = model(904);
+    open(vm);
+    const auto first = vm->requestRemoteDataCommand()->result().get();
+    ASSERT_TRUE(first);
+    ASSERT_FALSE(first->error.isError()) << (first->error.error() ? first->error.error()->description.toStdString() : "status");
+    int held = 0;
+    for (int i = 0; i < c.pages.size(); ++i) {
+      if (i > 0) {
+        answerNextPage(held, c.pages[i]);
+        pullUp(vm);
+      }
+      held += c.pages[i];
+      EXPECT_TRUE(hasParams(lastParams(kItemsPath), {{"rankId", "904"}, {"referId", QString::number(c.referIds[i])}}));
+      EXPECT_EQ(vm->datas().size(), held);
+      EXPECT_EQ(vm->bookListVM()->isLoadAll().get(), c.loadAll[i]);
+    }
+    EXPECT_EQ(held, c.total);
+    closeTop();
+  }
 }
 
 TEST_F(RankBooks, ARefusedRankingFailsWithTheServiceText) {
