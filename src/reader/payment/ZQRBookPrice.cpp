@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QStringList>
+#include <cmath>
 
 #include "reader/framework/network/ZQRApiError.h"
 #include "reader/text/ZQRJson.h"
@@ -15,7 +16,35 @@ void ZQRDiscountPlan::setPropertyValueFromDict(const QJsonObject& dict) {
   if (dict.contains(QLatin1String("type"))) planType = integerOf(dict.value(QLatin1String("type")));
   if (dict.contains(QLatin1String("name"))) planName = textOf(dict.value(QLatin1String("name")));
   const QJsonValue value = dict.value(QLatin1String("value"));
-  if (value.isString() && !value.toString().isEmpty()) planValue = value.toString().toDouble();
+  // A decimal text, or a number (read as the text it prints as).
+  QString text;
+  if (value.isString()) text = value.toString().trimmed();
+  if (value.isDouble() && std::isfinite(value.toDouble())) text = QString::number(value.toDouble(), 'g', 15);
+  if (text.isEmpty()) return;
+  bool ok = false;
+  const double parsed = text.toDouble(&ok);
+  if (!ok || !std::isfinite(parsed)) return;
+  planValue = parsed;
+  planValueText = text;
+}
+
+std::optional<money::Fraction> ZQRDiscountPlan::factor() const {
+  const auto fraction = money::parseDecimal(planValueText);
+  if (!fraction || fraction->num <= 0) return std::nullopt;
+  return fraction;
+}
+
+bool ZQRBookPrice::pricesAreSound(const QJsonObject& dict) {
+  const auto sound = [](const QJsonValue& v) {
+    if (v.isUndefined() || v.isNull()) return true;
+    const std::optional<qint64> fen = replyInteger(v);
+    return fen && *fen >= 0 && *fen <= kMaxPrice;
+  };
+  if (!sound(dict.value(QLatin1String("allPrice"))) || !sound(dict.value(QLatin1String("wordsPrice")))) return false;
+  for (const QJsonValue& v : dict.value(QLatin1String("resList")).toArray()) {
+    if (!sound(v.toObject().value(QLatin1String("resPrice")))) return false;
+  }
+  return true;
 }
 
 void ZQRBookPrice::setPropertyValueFromDict(const QJsonObject& dict) {
@@ -27,7 +56,9 @@ void ZQRBookPrice::setPropertyValueFromDict(const QJsonObject& dict) {
   resDict.clear();
   for (const QJsonValue& v : dict.value(QLatin1String("resList")).toArray()) {
     const QJsonObject o = v.toObject();
-    resDict.insert(QString::number(integerOf(o.value(QLatin1String("resId")))), integerOf(o.value(QLatin1String("resPrice"))));
+    const std::optional<qint64> id = replyInteger(o.value(QLatin1String("resId")));
+    if (!id) continue;  // no chapter to price
+    resDict.insert(QString::number(*id), integerOf(o.value(QLatin1String("resPrice"))));
   }
   discountPlans.clear();
   for (const QJsonValue& v : dict.value(QLatin1String("discounts")).toArray()) {
@@ -79,19 +110,20 @@ bool ZQRBookPriceParser::parseBusinessStatus(qint64 status) {
     setError(ZQRApiError::errorArgumentWrong());
     return false;
   }
-  return true;
+  return !error();
 }
 
 bool ZQRBookPriceParser::parseWithJSONObject(const QJsonValue& reply) {
-  const QJsonObject object = reply.toObject();
-  bool verdict = ZQRBaseParser::parseWithJSONObject(reply);
-  if (object.contains(QLatin1String("status"))) {
-    if (const auto status = replyInteger(object.value(QLatin1String("status")))) {
-      verdict = parseBusinessStatus(*status) && verdict;
+  // The envelope, with the statuses of this action.
+  const bool verdict = ZQRBaseParser::parseWithJSONObject(reply);
+  const QJsonArray list = reply.toObject().value(QLatin1String("list")).toArray();
+  if (list.isEmpty()) return false;
+  for (const QJsonValue& v : list) {
+    if (!v.isNull() && !ZQRBookPrice::pricesAreSound(v.toObject())) {
+      setError(ZQRApiError::errorSystemException());
+      return false;
     }
   }
-  const QJsonArray list = object.value(QLatin1String("list")).toArray();
-  if (list.isEmpty()) return false;
   m_prices.clear();
   QVariantList datas;
   for (const QJsonValue& v : list) {

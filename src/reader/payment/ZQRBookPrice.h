@@ -1,6 +1,9 @@
 #pragma once
-// A reader book's prices (whole book, rate by words, each chapter's price, discounts), the
-// price request "/zzharu/read/bookPrice.action" and its parser.
+// A reader book's prices, in whole fen as the service sends them: the whole book's, the
+// rate by words (not 0 for a book sold by chapter), each chapter's (keyed by the chapter id
+// in decimal) and the discount plans. The price request "/zzharu/read/bookPrice.action"
+// and its parser, which refuses a reply holding a price no book has (negative, or beyond
+// any real price), so nothing of it is kept.
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -8,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/Money.h"
 #include "reader/framework/base/ZQRModel.h"
 #include "reader/framework/network/ZQRRequest.h"
 
@@ -16,10 +20,17 @@ namespace zq {
 class ZQRDiscountPlan : public ZQRModel {
  public:
   qint64 planId = 0;
-  qint64 planType = 0;  // 11: the VIP member discount
+  qint64 planType = 0;  // 11: the VIP member discount; 0: everybody else's
   QString planName;
-  double planValue = 0;  // price factor
+  double planValue = 0;   // price factor: 0.8 takes a fifth off
+  QString planValueText;  // the factor as the reply wrote it, for exact sums
   void setPropertyValueFromDict(const QJsonObject& dict) override;
+
+  // The factor as an exact fraction; none when it is not above 0 (absent, empty, null,
+  // unreadable, negative).
+  std::optional<money::Fraction> factor() const;
+  // Only a plan with a factor above 0 prices anything.
+  bool isUsable() const { return factor().has_value(); }
 };
 
 class ZQRBookPrice : public ZQRModel {
@@ -34,6 +45,11 @@ class ZQRBookPrice : public ZQRModel {
   std::optional<ZQRDiscountPlan> discountPlanWithType(qint64 type) const;
   // The chapter's price, none when the record does not list it.
   std::optional<qint64> priceOfChapter(qint64 chapterId) const;
+
+  // The most a price may be, in fen (a hundred million yuan).
+  static constexpr qint64 kMaxPrice = 10'000'000'000;
+  // True when every price of `dict` (a price object) is a whole number from 0 to kMaxPrice.
+  static bool pricesAreSound(const QJsonObject& dict);
 };
 
 class ZQRBookPriceApi : public ZQRRequest {

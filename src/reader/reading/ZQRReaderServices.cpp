@@ -5,8 +5,12 @@
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/bookshelf/ZQRBoughtBookStoreHelper.h"
+#include "reader/payment/ZQRAutoPurchase.h"
 #include "reader/payment/ZQRPriceListCache.h"
 #include "reader/reading/ZQRBookDownloadRunner.h"
+#include "reader/reading/ZQRReadDataPrepareHandler.h"
+#include "reader/reading/ZQRReadingConstants.h"
+#include "reader/text/ZQREncryptHelper.h"
 #include "reader/text/ZQRBookDownloader.h"
 #include "reader/text/ZQRReadStorageHelper.h"
 
@@ -32,6 +36,23 @@ void ZQRReaderServices::install() {
   });
   ZQRBookDownloader::shareDownloader().setChapterRunner(
       [](const std::shared_ptr<ZQRBookDownloadTask>& task) { return ZQRBookDownloadRunner::run(task); });
+
+  // A book read with automatic purchase on buys each chapter it is about to show; the
+  // balances the payment reported become the user's.
+  ZQRReadDataPrepareHandler::setAutoPurchaseStep(
+      [](const ZQRPrepareJob& job, std::optional<ZQRError>* error) -> std::optional<ZQRSourcePath> {
+        const qint64 section = job.chapter.serverSection;
+        auto path = std::make_shared<ZQRResourcePathApi>(job.bookId, kZQRReaderEntityType, kZQRReaderSectionType,
+                                                         QList<qint64>{section, section},
+                                                         ZQREncryptHelper::securityVersion(), kZQRReadOperationType);
+        const ZQRAutoPurchaseResult result = zqrAutoPurchaseChapter(job.bookId, job.userId, section, std::move(path));
+        if (result.error) {
+          if (error) *error = result.error;
+          return std::nullopt;
+        }
+        zqrApplyReportedBalances(job.userId, result.balances);
+        return result.sourcePath;
+      });
 
   ZQSessionServices services = ZQUserManager::shareUserManager().services();
   services.readerUserChange = [](qint64 oldUserId, qint64 newUserId) {

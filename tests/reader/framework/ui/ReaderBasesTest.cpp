@@ -168,8 +168,11 @@ TEST_F(ReaderBases, HomeSegmentsAddBookAndSearchWalk) {
     ASSERT_TRUE(driver->tap(home->searchButton())) << driver->lastFailure().toStdString();
     auto* search = qobject_cast<ZQRSearchViewController*>(nav->topViewController());
     ASSERT_TRUE(search);
-    ASSERT_TRUE(driver->tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), search->zqrNavigationBar())));
-    EXPECT_EQ(nav->topViewController(), home);
+    ASSERT_TRUE(driver->tap(search->cancelButton())) << driver->lastFailure().toStdString();
+    EXPECT_TRUE(driver->runUntil([&] {
+      driver->settle();
+      return nav->topViewController() == home;
+    }));
     nav->popToRootViewController(false);
     driver->settle();
   }
