@@ -5,57 +5,26 @@
 #include <QJsonDocument>
 #include <QUrl>
 
-#include "ApiTestSupport.h"
-#include "data/ZQSimpleDBCache.h"
-#include "platform/testing/UiDriver.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/RichLabel.h"
-#include "platform/ui/TableView.h"
+#include "StoreListTestSupport.h"
 #include "reader/store/ui/ZQRBookStoreRankBooksVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
-#include "reader/store/ui/ZQRWithCoverBookCell.h"
-#include "support/ReaderWindowSupport.h"
 
 namespace zq::test::rank_books {
 namespace {
 
 const QString kItemsPath = QStringLiteral("/zzharu/read/rankingsItemList.action");
 
-class RankBooks : public ActionTest {
+class RankBooks : public StoreListTest {
  protected:
-  void SetUp() override {
-    ActionTest::SetUp();
-    host.open();
-    ZQSimpleDBCache::shareSimpleDBCache().deleteCache();
-  }
-  void TearDown() override {
-    host.close();
-    ActionTest::TearDown();
-  }
   std::shared_ptr<ZQRBookStoreRankBooksVM> model(qint64 rankId) {
     return ZQRViewModel::create<ZQRBookStoreRankBooksVM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()),
                                                          QVariantMap{{"dataId", rankId}, {"viewModelTitle", "畅销榜"}});
   }
   ZQRBookStoreRankBooksVC* open(const std::shared_ptr<ZQRBookStoreRankBooksVM>& vm) {
-    services->pushViewModel(vm, false);
-    driver->settle();
-    auto* screen = qobject_cast<ZQRBookStoreRankBooksVC*>(nav->topViewController());
-    EXPECT_TRUE(screen);
-    EXPECT_TRUE(driver->runUntil([&] { return !vm->requestRemoteDataCommand()->isExecuting(); }));
-    driver->settle();
-    return screen;
+    return StoreListTest::open<ZQRBookStoreRankBooksVC>(vm);
   }
-  QStringList titles(ZQRBookStoreRankBooksVC* screen) {
-    ui::TableView* table = screen->bookListVC()->tableView();
-    QStringList shown;
-    const int rows = table->numberOfSections() ? table->numberOfRowsInSection(0) : 0;
-    for (int i = 0; i < rows; ++i) {
-      auto* cell = qobject_cast<ZQRWithCoverBookCell*>(driver->cellAt(table, ui::IndexPath(0, i)));
-      shown << (cell ? cell->title()->text() : QStringLiteral("?"));
-    }
-    return shown;
-  }
+  QStringList titles(ZQRBookStoreRankBooksVC* screen) { return StoreListTest::titles(screen->bookListVC()->tableView()); }
   // The next reply of the ranking's books (a ranking the service has no file for, so the
   // reply is scripted with its status): `count` books whose show orders follow `from`.
   void answerNextPage(int from, int count) {
@@ -73,15 +42,6 @@ class RankBooks : public ActionTest {
       return arrived(kItemsPath) == before + 1 && !vm->bookListVM()->tableViewPullUpCommand()->isExecuting();
     }));
   }
-  void closeTop() {
-    nav->popViewController(false);
-    driver->settle();
-  }
-
-  ReaderWindow host;
-  std::unique_ptr<ui::UiDriver>& driver = host.driver;
-  std::unique_ptr<ZQRViewModelServicesImpl>& services = host.services;
-  ui::NavigationController*& nav = host.nav;
 };
 
 TEST_F(RankBooks, FirstPageCachedPerRankingAndTheNextFromTheLastShowOrder) {
