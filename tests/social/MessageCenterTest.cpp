@@ -124,6 +124,9 @@ TEST_F(MessageCenterTest, APollPostsInItsOrderAndSetsTheServersLetterCount) {
   centre().setUnreadChatSession(2);
   posted.clear();
   answerCounts(0, 0, 5, 7);
+  // The session load that follows is held at the service, so the counts are seen before
+  // it recounts them (it raced on a loaded machine).
+  failNext(kSessions, QStringLiteral("delay=600&times=1"));
   qint64 atComplete = -1;
   centre().getUnreadMessageFromServerComplete([&](ZQMessageCenter& c) {
     atComplete = c.unreadChatSession();

@@ -41,6 +41,8 @@ class TextView : public ScrollView {
   Q_OBJECT
  public:
   enum class ReturnKey { Default, Done, Next, Send, Search, Go };
+  // The look of the keyboard this view brings up.
+  enum class KeyboardAppearance { Default, Dark };
 
   explicit TextView(QObject* parent = nullptr);
 
@@ -69,6 +71,8 @@ class TextView : public ScrollView {
   void setSelectable(bool on) { m_selectable = on; }
   ReturnKey returnKeyType() const { return m_returnKey; }
   void setReturnKeyType(ReturnKey key) { m_returnKey = key; }
+  KeyboardAppearance keyboardAppearance() const { return m_keyboardAppearance; }
+  void setKeyboardAppearance(KeyboardAppearance appearance) { m_keyboardAppearance = appearance; }
   bool isEditing() const { return isFirstResponder(); }
 
   // Selection in UTF-16 units; a change tells the delegate.
@@ -127,6 +131,7 @@ class TextView : public ScrollView {
   bool m_editable = true;
   bool m_selectable = true;
   ReturnKey m_returnKey = ReturnKey::Default;
+  KeyboardAppearance m_keyboardAppearance = KeyboardAppearance::Default;
   int m_selStart = 0, m_selLength = 0;
   int m_markStart = -1, m_markLength = 0;
   bool m_hostEditor = false;

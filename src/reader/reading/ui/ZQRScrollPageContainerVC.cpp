@@ -17,7 +17,7 @@
 #include "reader/reading/ui/ZQRReadTextDisplayVC.h"
 #include "reader/reading/ui/ZQRReadingArt.h"
 #include "reader/ui/ZQRBookDetailVM.h"
-#include "reader/ui/ZQRReadCommentVM.h"
+#include "reader/book/ui/ZQRReadCommentVC.h"
 #include "social/ui/ZQShareManager.h"
 
 namespace zq {
@@ -300,11 +300,14 @@ void ZQRScrollPageContainerVC::openCatalogue() {
 }
 
 void ZQRScrollPageContainerVC::writeComment() {
+  // A new composer on every opening: a closed one keeps no text.
   const auto vm = model();
-  if (auto* services = vm->services()) {
-    services->pushViewModel(ZQRViewModel::create<ZQRReadCommentVM>(services, QVariantMap{{kZQRDataIdKey, vm->bookId()}}),
-                            true);
-  }
+  auto comment = std::make_shared<ZQRReadCommentVM>();
+  comment->bookId = vm->bookId();
+  comment->bookDetail = vm->bookDetail();
+  comment->isDarkStyle = ZQRUIAppearance::defaultAppearance().visibleMode() == 1;
+  auto* composer = new ZQRReadCommentVC(comment, this);
+  composer->show();
 }
 
 void ZQRScrollPageContainerVC::menuItemChosen(int index) {
