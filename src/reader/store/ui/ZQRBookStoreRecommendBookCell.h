@@ -6,7 +6,12 @@
 #include <QPointer>
 #include <memory>
 
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RichLabel.h"
 #include "reader/framework/ui/base/ZQRBaseTableViewCell.h"
+#include "reader/framework/ui/views/ZQRPaddingLabel.h"
+#include "widgets/ui/rows/ZQRTagView.h"
 #include "reader/store/ui/ZQRStoreRowParts.h"
 
 namespace zq {

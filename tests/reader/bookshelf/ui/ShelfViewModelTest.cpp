@@ -15,22 +15,14 @@
 #include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
 #include "reader/text/ZQRBookDownloader.h"
 #include "reader/text/ZQRDownloadError.h"
+#include "support/RecordingReaderServices.h"
 
 namespace zq::test::shelf_view_model {
 namespace {
 
 using namespace shelf;
 
-class RecordingServices : public ZQRViewModelServiceProtocol {
- public:
-  std::vector<std::shared_ptr<ZQRViewModel>> pushed;
-  void pushViewModel(const std::shared_ptr<ZQRViewModel>& viewModel, bool) override { pushed.push_back(viewModel); }
-  void popViewModelAnimated(bool) override {}
-  void popToRootViewModelAnimated(bool) override {}
-  void presentViewModel(const std::shared_ptr<ZQRViewModel>&, bool, std::function<void()>) override {}
-  void dismissViewModelAnimated(bool, std::function<void()>) override {}
-  void resetRootViewModel(const std::shared_ptr<ZQRViewModel>&) override {}
-};
+using RecordingServices = RecordingReaderServices;
 
 // A chapter runner that holds every task until released, then finishes it or fails it.
 class HeldRunner {

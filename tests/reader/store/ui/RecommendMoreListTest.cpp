@@ -1,7 +1,7 @@
 // The "more" list of one recommendation slot against the local service: the slot's books
 // in the generic list, the day-long cache (no request within it, one after it and on a
 // pull-down), a failure that keeps the rows, an empty slot, and a tap that opens the book.
-#include "ApiTestSupport.h"
+#include "StoreListTestSupport.h"
 #include "data/ZQSimpleDBCache.h"
 #include "platform/foundation/Clock.h"
 #include "platform/testing/UiDriver.h"
@@ -24,17 +24,8 @@ namespace {
 
 const QString kRecommendPath = QStringLiteral("/zzharu/read/bookRecommendList.action");
 
-class RecommendMoreList : public ActionTest {
+class RecommendMoreList : public StoreListTest {
  protected:
-  void SetUp() override {
-    ActionTest::SetUp();
-    host.open();
-    ZQSimpleDBCache::shareSimpleDBCache().deleteCache();
-  }
-  void TearDown() override {
-    host.close();
-    ActionTest::TearDown();
-  }
   std::shared_ptr<ZQRRecommendMoreListVM> model(qint64 type) {
     return ZQRViewModel::create<ZQRRecommendMoreListVM>(
         static_cast<ZQRViewModelServiceProtocol*>(services.get()),
@@ -42,32 +33,9 @@ class RecommendMoreList : public ActionTest {
   }
   // Opens the list through the router, as the store home does, and waits for its load.
   ZQRGeneralBookListVC* open(const std::shared_ptr<ZQRRecommendMoreListVM>& vm) {
-    services->pushViewModel(vm, false);
-    driver->settle();
-    auto* screen = qobject_cast<ZQRGeneralBookListVC*>(nav->topViewController());
-    EXPECT_TRUE(screen);
-    EXPECT_TRUE(driver->runUntil([&] { return !vm->requestRemoteDataCommand()->isExecuting(); }));
-    driver->settle();
-    return screen;
+    return StoreListTest::open<ZQRGeneralBookListVC>(vm);
   }
-  QStringList titles(ZQRGeneralBookListVC* screen) {
-    QStringList shown;
-    const int rows = screen->tableView()->numberOfSections() ? screen->tableView()->numberOfRowsInSection(0) : 0;
-    for (int i = 0; i < rows; ++i) {
-      auto* cell = qobject_cast<ZQRWithCoverBookCell*>(driver->cellAt(screen->tableView(), ui::IndexPath(0, i)));
-      shown << (cell ? cell->title()->text() : QStringLiteral("?"));
-    }
-    return shown;
-  }
-  void closeTop() {
-    nav->popViewController(false);
-    driver->settle();
-  }
-
-  ReaderWindow host;
-  std::unique_ptr<ui::UiDriver>& driver = host.driver;
-  std::unique_ptr<ZQRViewModelServicesImpl>& services = host.services;
-  ui::NavigationController*& nav = host.nav;
+  QStringList titles(ZQRGeneralBookListVC* screen) { return StoreListTest::titles(screen->tableView()); }
 };
 
 TEST(RecommendParsers, SortIntoSlotsAndKeepTheLimitedFreeOnes) {

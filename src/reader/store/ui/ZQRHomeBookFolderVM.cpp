@@ -1,7 +1,7 @@
-#include "reader/ui/ZQRHomeBookFolderVM.h"
+#include "reader/store/ui/ZQRHomeBookFolderVM.h"
 
 #include "reader/framework/ui/navigation/ZQRRouter.h"
-#include "reader/ui/ZQRHomeBookFolderVC.h"
+#include "reader/store/ui/ZQRHomeBookFolderVC.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The screen over ZQRHomeBookFolderVM.
 #include "reader/framework/ui/base/ZQRViewController.h"
-#include "reader/ui/ZQRHomeBookFolderVM.h"
+#include "reader/store/ui/ZQRHomeBookFolderVM.h"
 
 namespace zq {
 

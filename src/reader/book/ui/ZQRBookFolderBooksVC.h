@@ -1,7 +1,7 @@
 #pragma once
 // The screen over ZQRBookFolderBooksVM.
 #include "reader/framework/ui/base/ZQRViewController.h"
-#include "reader/ui/ZQRBookFolderBooksVM.h"
+#include "reader/book/ui/ZQRBookFolderBooksVM.h"
 
 namespace zq {
 

@@ -1,0 +1,21 @@
+#include "reader/book/ui/ZQRBookFolderBooksVM.h"
+
+#include "data/ZQSimpleDBCache.h"
+#include "reader/book/ui/ZQRBookFolderBooksVC.h"
+#include "reader/framework/ui/navigation/ZQRRouter.h"
+
+namespace zq {
+
+ZQRBookFolderBooksVM::ZQRBookFolderBooksVM(Token token, ZQRViewModelServiceProtocol* services, const QVariantMap& params)
+    : ZQRViewModel(token, services, params), m_bookFolderId(params.value(kZQRDataIdKey).toLongLong()) {}
+
+void ZQRBookFolderBooksVM::initialize() {
+  ZQRViewModel::initialize();
+  ZQRRouter::shareInstance().bindViewControllerClass<ZQRBookFolderBooksVC, ZQRBookFolderBooksVM>(className());
+}
+
+QString ZQRBookFolderBooksVM::cacheKey() const {
+  return ZQSimpleDBCache::buildCacheKeyWithSeed(QStringLiteral("%1_id%2").arg(className()).arg(m_bookFolderId));
+}
+
+}  // namespace zq
