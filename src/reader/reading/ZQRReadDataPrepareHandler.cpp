@@ -1,5 +1,6 @@
 #include "reader/reading/ZQRReadDataPrepareHandler.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -148,19 +149,34 @@ ZQRReadDataPrepareQueue::ZQRReadDataPrepareQueue()
       m_work([](const ZQRPrepareJob& job) { return ZQRReadDataPrepareHandler(job).startPrepareData(); }) {}
 
 ZQRReadDataPrepareQueue::~ZQRReadDataPrepareQueue() {
-  {
-    std::lock_guard lock(m_mutex);
-    for (const auto& e : m_stack) e->job.dropped->store(true);
-  }
-  waitIdle();
+  stopAll();
   // Drain turns still posted run now, while the stack and its lock still exist.
   m_queue.reset();
 }
 
 std::shared_ptr<ZQRReadDataPrepareQueue> ZQRReadDataPrepareQueue::shared() {
-  // For the process's life: a queue cannot stop once the application object is gone.
-  static const auto* queue = new std::shared_ptr<ZQRReadDataPrepareQueue>(std::make_shared<ZQRReadDataPrepareQueue>());
+  // For the process's life: a queue cannot stop once the application object is gone, so
+  // its work is stopped when the application is about to quit (a job laying out text
+  // while the fonts go would crash).
+  static const auto* queue = [] {
+    auto* made = new std::shared_ptr<ZQRReadDataPrepareQueue>(std::make_shared<ZQRReadDataPrepareQueue>());
+    if (auto* app = QCoreApplication::instance()) {
+      std::weak_ptr<ZQRReadDataPrepareQueue> weak = *made;
+      QObject::connect(app, &QCoreApplication::aboutToQuit, app, [weak] {
+        if (const auto q = weak.lock()) q->stopAll();
+      });
+    }
+    return made;
+  }();
   return *queue;
+}
+
+void ZQRReadDataPrepareQueue::stopAll() {
+  {
+    std::lock_guard lock(m_mutex);
+    for (const auto& e : m_stack) e->job.dropped->store(true);
+  }
+  waitIdle();
 }
 
 void ZQRReadDataPrepareQueue::submit(ZQRPrepareJob job, QPointer<QObject> receiver, Deliver deliver) {

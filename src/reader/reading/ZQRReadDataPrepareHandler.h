@@ -94,6 +94,10 @@ class ZQRReadDataPrepareQueue {
   void submit(ZQRPrepareJob job, QPointer<QObject> receiver, Deliver deliver);
   // Waits until every submitted job has run or been skipped (tests).
   void waitIdle();
+  // Skips every job not yet started and waits for the running one: nothing is left
+  // laying out text when the application object goes. Run when the application is about
+  // to quit; tests run it after each screen test.
+  void stopAll();
   SerialQueue& serialQueue() { return *m_queue; }
 
   // The work a job does; replaced by tests that script jobs.

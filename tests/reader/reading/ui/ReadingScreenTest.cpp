@@ -23,6 +23,7 @@
 #include "data/ZQDBQueue.h"
 #include "data/ZQDatabase.h"
 #include "data/ZQResultSet.h"
+#include "reader/reading/ZQRReadDataPrepareHandler.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/framework/appearance/ZQRPreferanceManager.h"
@@ -77,6 +78,8 @@ class ReadingScreen : public ActionTest {
   void TearDown() override {
     closeReaderWindow(*driver, window, services, stacks);
     driver.reset();
+    // A chapter still being laid out must not outlive the test program's application.
+    ZQRReadDataPrepareQueue::shared()->stopAll();
     drainMainQueue();
     StreamEngine::setFactory(nullptr);
     ZQRBookHistoryInfo::resetStore();
