@@ -339,7 +339,9 @@ TEST_F(LGGroupListScreensTest, MyGroupsStatesAcrossLoginsFailuresAndAnEmptyList)
   save(QStringLiteral("groups/my_groups_list"));
   EXPECT_EQ(received(kGroupList).size(), 1);
   // Scrolling to the last row brings the footer into view, which loads the next page;
-  // the last row's line then runs from the left edge.
+  // the last row's line then runs from the left edge. The page is held at the service so
+  // the row is seen while it is still the last (it raced on a fast machine).
+  failNext(kGroupList, QStringLiteral("delay=600&times=1"));
   auto* last = qobject_cast<ZQSquareListCell*>(driver->cellAt(mine->activityTV(), {0, 9}));
   ASSERT_TRUE(last);
   EXPECT_DOUBLE_EQ(last->bottomLine()->frame().x(), 0);
