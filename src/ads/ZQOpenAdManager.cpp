@@ -72,9 +72,15 @@ qint64 onlineInteger(const char* name) {
   return text ? text->trimmed().toLongLong() : 0;
 }
 
+// The store of the current root with the own-ad table made, once per opened store (the
+// launch path asks for it on every pick). Main thread.
 std::shared_ptr<ZQKeyValueStore> adStore() {
+  static std::weak_ptr<ZQKeyValueStore> made;
   auto store = ZQKeyValueStoreHelper::store();
-  if (store) store->createTableWithName(key(kLaunchAdTable));
+  if (store && made.lock() != store) {
+    store->createTableWithName(key(kLaunchAdTable));
+    made = store;
+  }
   return store;
 }
 
