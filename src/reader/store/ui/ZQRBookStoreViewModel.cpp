@@ -1,6 +1,18 @@
 #include "reader/store/ui/ZQRBookStoreViewModel.h"
 
 #include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+#include "data/ZQSimpleDBCache.h"
+#include "reader/book/ZQRAuthorListApi.h"
+#include "reader/book/ZQRBookFolderListApi.h"
+#include "reader/framework/network/ZQRBatchOperationParser.h"
+#include "reader/framework/network/ZQRGatewayParallelApi.h"
+#include "reader/store/ZQRRankListApi.h"
+#include "reader/store/ZQRRecommendBookListApi.h"
+#include "reader/store/ui/ZQRFirstBookWithCoverListVM.h"
 
 #include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
 #include "reader/store/ui/ZQRBookStoreCategoryVM.h"
@@ -19,7 +31,6 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kZQRBookStoreBannerType = 15;
 constexpr qint64 kZQRBookStoreFreeType = 18;
 
 // The item view model a command was run with (rows and sections travel as item view models).
@@ -36,6 +47,21 @@ std::optional<qint64> zqrBookStoreNumberOf(const QVariant& input) {
 }
 
 QVariantMap zqrBookStoreTitled(const QString& title) { return {{kZQRViewModelTitleKey, title}}; }
+
+// The batch's parser, clearing the four calls' results before it reads a reply, so that a
+// call that fails this time never yields what an earlier reply gave it.
+class ZQRBookStoreBatchParser : public ZQRBatchOperationParser {
+ public:
+  using ZQRBatchOperationParser::ZQRBatchOperationParser;
+  bool parseWithJSONObject(const QJsonValue& reply) override {
+    for (const auto& request : requests()) {
+      if (!request || !request->parser()) continue;
+      request->parser()->setDatas({});
+      request->parser()->setError(std::nullopt);
+    }
+    return ZQRBatchOperationParser::parseWithJSONObject(reply);
+  }
+};
 }  // namespace
 
 void ZQRBookStoreViewModel::initialize() {
@@ -125,14 +151,113 @@ void ZQRBookStoreViewModel::initialize() {
   });
 }
 
+const QList<std::shared_ptr<ZQRRequest>>& ZQRBookStoreViewModel::roughtApi() {
+  if (!m_roughtApi.isEmpty()) return m_roughtApi;
+  auto recommend = ZQRRecommendBookListApi::initWithTypes(QStringLiteral("[15,16,17,18,19]"), QStringLiteral(""), 20);
+  recommend->setParser(std::make_shared<ZQRRecommendBookListParser>());
+  auto ranks = ZQRRankListApi::initWithRankType(QStringLiteral("-1"), 3);
+  ranks->setParser(std::make_shared<ZQRRankListParser>());
+  auto folders = ZQRBookFolderListApi::initWithType(-1, 1, 3);
+  folders->setParser(std::make_shared<ZQRBookFolderParser>());
+  auto authors = std::make_shared<ZQRAuthorListApi>();
+  authors->type = -1;
+  authors->pageSize = 20;
+  authors->setParser(std::make_shared<ZQRAuthorParser>());
+  m_roughtApi = {recommend, ranks, folders, authors};
+  return m_roughtApi;
+}
+
+ZQRBookStoreHomeResults ZQRBookStoreViewModel::parsedResults() {
+  const auto& api = roughtApi();
+  const auto datas = [&api](int i) {
+    const auto& parser = api.at(i)->parser();
+    return parser ? parser->datas() : QVariantList();
+  };
+  return ZQRBookStoreHomeResults::fromDatas(datas(0), datas(1), datas(2), datas(3));
+}
+
+bool ZQRBookStoreViewModel::parseReply(const QJsonValue& reply) {
+  ZQRBookStoreBatchParser parser(roughtApi());
+  return parser.parseWithJSONObject(reply);
+}
+
+void ZQRBookStoreViewModel::fetchLocalData(const QVariant& input, ZQRCommand::Completion completion) {
+  ZQRTableViewModel::fetchLocalData(input, std::move(completion));
+  const QString cached = ZQSimpleDBCache::shareSimpleDBCache().selectJsonValueWithKey(cacheKey());
+  if (cached.isEmpty()) return;
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(cached.toUtf8(), &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) return;
+  if (parseReply(document.object())) refreshDataSource(parsedResults());
+}
+
+void ZQRBookStoreViewModel::fetchRemoteData(const QVariant& input, ZQRCommand::Completion completion) {
+  ZQRTableViewModel::fetchRemoteData(input, completion);
+  if (!forceGetRemoteData() && checkCacheValid()) {
+    // Nothing is asked: the command ends here, and the screen shows what it has.
+    if (completion) completion({}, QVariant());
+    return;
+  }
+  auto parser = std::make_shared<ZQRBookStoreBatchParser>(roughtApi());
+  auto gateway = ZQRGatewayParallelApi::initWithRequests(roughtApi());
+  QPointer<ZQRBookStoreViewModel> self(this);
+  const QString key = cacheKey();
+  gateway->startWithParse(
+      parser,
+      [self, completion, key, gateway](ZQRRequest& request) {
+        if (self) self->refreshDataSource(self->parsedResults());
+        const QJsonValue reply = request.responseJSONObject().value_or(QJsonValue());
+        ZQSimpleDBCache::shareSimpleDBCache().cacheWithKey(
+            key, QString::fromUtf8(QJsonDocument(reply.toObject()).toJson(QJsonDocument::Compact)));
+        if (self) self->fetchDataSuccess();
+        if (completion) completion({}, QVariant());
+      },
+      [self, completion, gateway](ZQRRequest& request) {
+        if (self) self->fetchDataFailure();
+        if (completion) completion(ZQRCommandError::status(request.responseStatusCode()), QVariant());
+      });
+}
+
+void ZQRBookStoreViewModel::refreshDataSource(const ZQRBookStoreHomeResults& results) {
+  setDataSource(dataSourceWithBooks(results));
+  if (dataSourceValue().isEmpty()) setDataEmpty(true);
+  setBannerBooks(bannerWithBook(results.groups));
+}
+
+ZQRTableDataSource ZQRBookStoreViewModel::dataSourceWithBooks(const ZQRBookStoreHomeResults& results) {
+  ZQRTableDataSource sections;
+  for (const auto& section : ZQRBookStoreHomeSections::sectionsWithResults(results))
+    if (auto item = sectionItem(section)) sections.append(ZQRTableSection{item});
+  if (sections.isEmpty()) setDataEmpty(true);
+  return sections;
+}
+
+std::shared_ptr<ZQRItemViewModel> ZQRBookStoreViewModel::sectionItem(const ZQRBookStoreHomeSection& section) {
+  using Kind = ZQRBookStoreHomeSection::Kind;
+  switch (section.kind) {
+    case Kind::CoverList: {
+      auto books = ZQRViewModel::create<ZQRFirstBookWithCoverListVM>(services());
+      books->setDidSelectCommand(m_didClickBookCommand);
+      books->setBooks(section.books);
+      auto item = ZQRBookStoreRecommendItemVM::initWithSubViewModel(books);
+      item->itemName = setTypeNameWithResType(section.resType);
+      item->moreName = setMoreButtonNameWithResType(section.resType);
+      item->itemIcon = setSectionIconNameWithResType(section.resType);
+      item->type = section.resType;
+      item->didClickMoreButtonCommand = m_didClickMoreCommand;
+      return item;
+    }
+    default:
+      return nullptr;
+  }
+}
+
 void ZQRBookStoreViewModel::push(const std::shared_ptr<ZQRViewModel>& viewModel) {
   if (services()) services()->pushViewModel(viewModel, true);
 }
 
 ZQOptionalList<ZQRRecommendBook> ZQRBookStoreViewModel::bannerWithBook(const QList<ZQList<ZQRRecommendBook>>& groups) {
-  for (const auto& group : groups)
-    if (!group.isEmpty() && group.first() && group.first()->resType == kZQRBookStoreBannerType) return group;
-  return std::nullopt;
+  return ZQRBookStoreHomeSections::bannerBooks(groups);
 }
 
 QString ZQRBookStoreViewModel::setTypeNameWithResType(qint64 resType) {
