@@ -9,6 +9,8 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "reader/book/ui/ZQRBookCollectionVM.h"
+#include "reader/book/ui/ZQRBookRecommendGridItemCell.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/ui/views/ZQRHeaderRefreshView.h"
 #include "reader/store/ZQRRecommendBookListApi.h"
@@ -42,6 +44,12 @@ double storeHomeScreenWidth() { return Device::profile().width; }
 std::shared_ptr<ZQRFirstBookWithCoverListVM> storeHomeCoverList(const std::shared_ptr<ZQRItemViewModel>& section) {
   const auto item = std::dynamic_pointer_cast<ZQRBookStoreRecommendItemVM>(section);
   return item ? std::dynamic_pointer_cast<ZQRFirstBookWithCoverListVM>(item->subViewModel()) : nullptr;
+}
+
+// The section, when it shows its books (or authors) as a grid.
+std::shared_ptr<ZQRBookStoreRecommendItemVM> storeHomeGridSection(const std::shared_ptr<ZQRItemViewModel>& section) {
+  const auto item = std::dynamic_pointer_cast<ZQRBookStoreRecommendItemVM>(section);
+  return item && std::dynamic_pointer_cast<ZQRBookCollectionVM>(item->subViewModel()) ? item : nullptr;
 }
 
 ZQRTableSection storeHomeBookRows(const std::shared_ptr<ZQRFirstBookWithCoverListVM>& list) {
@@ -85,6 +93,7 @@ void ZQRBookStoreViewController::createContentView() {
   table->registerCellClass<ZQRSectionHeaderCell>(ZQRSectionHeaderCell::cellIdentifier());
   table->registerCellClass<ZQRBookStoreRecommendBookCell>(ZQRBookStoreRecommendBookCell::cellIdentifier());
   table->registerCellClass<ZQRSectionFooterCell>(ZQRSectionFooterCell::cellIdentifier());
+  table->registerCellClass<ZQRBookRecommendGridItemCell>(ZQRBookRecommendGridItemCell::cellIdentifier());
   bindHome();
 }
 
@@ -273,6 +282,15 @@ ui::TableViewCell* ZQRBookStoreViewController::cellForRowAtIndexPath(ui::TableVi
     }
     return cell;
   }
+  if (storeHomeGridSection(section)) {
+    auto* grid = qobject_cast<ZQRBookRecommendGridItemCell*>(
+        dequeueReusableCellWithIdentifier(table, ZQRBookRecommendGridItemCell::cellIdentifier(), indexPath));
+    if (grid) {
+      configureCell(grid, indexPath, section);
+      grid->bindViewModel(section);
+    }
+    return grid;
+  }
   ui::TableViewCell* cell = dequeueReusableCellWithIdentifier(table, ZQRBaseTableViewCell::cellIdentifier(), indexPath);
   configureCell(cell, indexPath, section);
   return cell;
@@ -285,6 +303,8 @@ double ZQRBookStoreViewController::heightForRowAtIndexPath(ui::TableView*, const
     if (indexPath.row == 0) return kStoreHomeHeaderHeight;
     return indexPath.row > storeHomeBookRows(list).size() ? kStoreHomeFooterHeight : kStoreHomeBookHeight;
   }
+  if (const auto grid = storeHomeGridSection(section)) return grid->sectionHeight();
+  if (const auto list = std::dynamic_pointer_cast<ZQRHomeBookRecommandItemVM>(section)) return list->rowHeight();
   return kUnknownRowHeight;
 }
 

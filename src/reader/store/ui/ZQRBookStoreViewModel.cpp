@@ -8,6 +8,8 @@
 #include "data/ZQSimpleDBCache.h"
 #include "reader/book/ZQRAuthorListApi.h"
 #include "reader/book/ZQRBookFolderListApi.h"
+#include "reader/book/ui/ZQRBookCollectionItemVM.h"
+#include "reader/book/ui/ZQRBookCollectionVM.h"
 #include "reader/framework/network/ZQRBatchOperationParser.h"
 #include "reader/framework/network/ZQRGatewayParallelApi.h"
 #include "reader/store/ZQRRankListApi.h"
@@ -23,6 +25,7 @@
 #include "reader/store/ui/ZQRBookStoreRecommendItemVM.h"
 #include "reader/store/ui/ZQRHomeBookRecommandItemVM.h"
 #include "reader/store/ui/ZQRRecommendMoreListVM.h"
+#include "reader/ui/ZQRAuthorBooksVM.h"
 #include "reader/ui/ZQRBookDetailVM.h"
 #include "reader/book/ui/ZQRBookFolderBooksVM.h"
 #include "reader/store/ui/ZQRHomeBookFolderVM.h"
@@ -47,6 +50,19 @@ std::optional<qint64> zqrBookStoreNumberOf(const QVariant& input) {
 }
 
 QVariantMap zqrBookStoreTitled(const QString& title) { return {{kZQRViewModelTitleKey, title}}; }
+
+template <class T>
+ZQRStoreBooks zqrBookStoreGridBooks(const QList<std::shared_ptr<T>>& records) {
+  ZQRStoreBooks books;
+  for (const auto& record : records) {
+    if (!record) continue;
+    if constexpr (std::is_base_of_v<ZQRModel, T>)
+      books.append(ZQRStoreBook(std::static_pointer_cast<const ZQRModel>(record)));
+    else
+      books.append(ZQRStoreBook(std::static_pointer_cast<const ZQBaseModel>(record)));
+  }
+  return books;
+}
 
 // The batch's parser, clearing the four calls' results before it reads a reply, so that a
 // call that fails this time never yields what an earlier reply gave it.
@@ -111,9 +127,11 @@ void ZQRBookStoreViewModel::initialize() {
 
   m_didClickBookCommand = ZQRCommand::initWithConsumeHandler([self](const QVariant& input, auto) {
     const auto vm = self();
-    const auto row = std::dynamic_pointer_cast<ZQRBookStoreRecommendBookVM>(zqrBookStoreItemOf(input));
-    if (!vm || !row) return;
-    const qint64 bookId = row->data().value(QStringLiteral("entityId")).toLongLong();
+    const auto item = zqrBookStoreItemOf(input);
+    const bool bookItem = std::dynamic_pointer_cast<ZQRBookStoreRecommendBookVM>(item) ||
+                          std::dynamic_pointer_cast<ZQRBookCollectionItemVM>(item);
+    if (!vm || !bookItem) return;
+    const qint64 bookId = item->data().value(QStringLiteral("entityId")).toLongLong();
     if (bookId <= 0) return;
     vm->push(ZQRViewModel::create<ZQRBookDetailVM>(vm->services(), QVariantMap{{kZQRDataIdKey, bookId}}));
   });
@@ -137,6 +155,17 @@ void ZQRBookStoreViewModel::initialize() {
       else
         vm->push(ZQRViewModel::create<ZQRBookStoreRankVM>(vm->services(), zqrBookStoreTitled(QStringLiteral("排行榜"))));
     }
+  });
+
+  m_didClickAuthorItemCommand = ZQRCommand::initWithConsumeHandler([self](const QVariant& input, auto) {
+    const auto vm = self();
+    const auto author = std::dynamic_pointer_cast<ZQRAuthorCollectionItemVM>(zqrBookStoreItemOf(input));
+    if (!vm || !author) return;
+    const qint64 authorId = author->data().value(QStringLiteral("entityId")).toLongLong();
+    if (authorId <= 0) return;
+    const QString name = author->data().value(QStringLiteral("title")).toString();
+    vm->push(ZQRViewModel::create<ZQRAuthorBooksVM>(
+        vm->services(), QVariantMap{{kZQRViewModelTitleKey, QStringLiteral("%1作品").arg(name)}, {kZQRDataIdKey, authorId}}));
   });
 
   m_didClickHeadViewCommand = ZQRCommand::initWithConsumeHandler([self](const QVariant& input, auto) {
@@ -247,9 +276,44 @@ std::shared_ptr<ZQRItemViewModel> ZQRBookStoreViewModel::sectionItem(const ZQRBo
       item->didClickMoreButtonCommand = m_didClickMoreCommand;
       return item;
     }
-    default:
-      return nullptr;
+    case Kind::Grid:
+    case Kind::AuthorColumn: {
+      const bool authors = section.kind == Kind::AuthorColumn;
+      auto grid = ZQRViewModel::create<ZQRBookCollectionVM>(services());
+      grid->setDidClickCommand(authors ? m_didClickAuthorItemCommand : m_didClickBookCommand);
+      if (authors) grid->setType(1);
+      grid->setBooks(authors ? zqrBookStoreGridBooks(section.authors) : zqrBookStoreGridBooks(section.books));
+      auto item = ZQRBookStoreRecommendItemVM::initWithSubViewModel(grid);
+      item->itemName = authors ? QStringLiteral("作者专栏") : setTypeNameWithResType(section.resType);
+      item->moreName = authors ? QStringLiteral("进入作者专栏") : setMoreButtonNameWithResType(section.resType);
+      item->itemIcon = authors ? QStringLiteral("icon_hot_author_list_bookstore") : setSectionIconNameWithResType(section.resType);
+      item->type = authors ? 0 : section.resType;
+      item->didClickMoreButtonCommand = authors ? m_didMoreAuthorCommand : m_didClickMoreCommand;
+      return item;
+    }
+    case Kind::Ranking:
+    case Kind::BookList: {
+      const bool ranking = section.kind == Kind::Ranking;
+      auto grid = ZQRViewModel::create<ZQRBookCollectionVM>(services());
+      grid->setDidClickCommand(m_didClickBookCommand);
+      if (ranking)
+        grid->setBooks(zqrBookStoreGridBooks(section.rank->bookList.value_or(QList<ZQRRankItemPtr>())));
+      else
+        grid->setBooks(zqrBookStoreGridBooks(section.folder->bookList.value_or(QList<ZQRBookFolderItemPtr>())));
+      auto item = ZQRHomeBookRecommandItemVM::initWithSubViewModel(grid);
+      item->bookName = ranking ? section.rank->name : section.folder->name;
+      item->bookDesc = ranking ? section.rank->desc : section.folder->desc;
+      item->bookNum = QString::number(ranking ? section.rank->bookCounts : section.folder->bookCounts);
+      item->bookId = ranking ? section.rank->rankId : section.folder->bookFolderId;
+      item->moreName = ranking ? QStringLiteral("更多排行") : QStringLiteral("更多书单");
+      item->rankType = ranking ? section.rank->type : 0;
+      item->itemVMType = ranking ? 1 : 0;
+      item->didClickMoreButtonCommand = m_didClickMoreCommand;
+      item->didHeadViewCommand = m_didClickHeadViewCommand;
+      return item;
+    }
   }
+  return nullptr;
 }
 
 void ZQRBookStoreViewModel::push(const std::shared_ptr<ZQRViewModel>& viewModel) {

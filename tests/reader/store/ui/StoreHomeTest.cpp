@@ -36,6 +36,8 @@ namespace zq::test::store_home {
 namespace {
 
 const QString kGatewayPath = QStringLiteral("/zzharu/gateway/batchOperation.action");
+// A refused batch; a 5xx would also move the app to its fallback host, which tests lack.
+const QString kRefused = QStringLiteral("status=404");
 const QStringList kCompleteHome{"热书推荐", "畅销榜", "新书榜", "新书抢鲜", "夜读书单", "限时免费", "作者专栏", "听友推荐"};
 
 // The names of the home's sections, in order.
@@ -111,9 +113,10 @@ class StoreHome : public StoreListTest {
 };
 
 TEST_F(StoreHome, ShowsTheBatchOfFourCallsAndKeepsItForADay) {
+  const int start = arrived(kGatewayPath);
   auto* store = openHome();
   ASSERT_TRUE(store);
-  EXPECT_EQ(arrived(kGatewayPath), 1);
+  EXPECT_EQ(arrived(kGatewayPath), start + 1);
   EXPECT_TRUE(hasParams(lastParams("/zzharu/read/bookRecommendList.action"),
                         {{"types", "[15,16,17,18,19]"}, {"ids", ""}, {"size", "20"}, {"p", "0"}}));
   EXPECT_TRUE(hasParams(lastParams("/zzharu/read/rankingsList.action"), {{"rankTypes", "-1"}, {"size", "3"}}));
@@ -145,16 +148,16 @@ TEST_F(StoreHome, ShowsTheBatchOfFourCallsAndKeepsItForADay) {
   openHome(false);
   EXPECT_EQ(outline(*vm), kCompleteHome);
   EXPECT_FALSE(vm->requestRemoteDataCommand()->isExecuting()) << "a fetch that asks nothing ends at once";
-  EXPECT_EQ(arrived(kGatewayPath), 1);
+  EXPECT_EQ(arrived(kGatewayPath), start + 1);
   // A pull-down always asks.
   forceFetch();
-  EXPECT_EQ(arrived(kGatewayPath), 2);
+  EXPECT_EQ(arrived(kGatewayPath), start + 2);
   closeHome();
 
   // A day and a second after the last reply the first appearance asks again.
   driver->advance(86401 * 1000LL);
   openHome();
-  EXPECT_EQ(arrived(kGatewayPath), 3);
+  EXPECT_EQ(arrived(kGatewayPath), start + 3);
 }
 
 TEST_F(StoreHome, ACoverListSectionAndTheTapsOfTheHome) {
@@ -236,10 +239,10 @@ TEST_F(StoreHome, AFailedSubCallLeavesTheOthersAndOrderDoesNotMatter) {
   EXPECT_EQ(outline(*vm), kCompleteHome);
 
   // A failed refresh keeps the home.
-  failNext(kGatewayPath);
+  failNext(kGatewayPath, kRefused);
   forceFetch();
   ASSERT_TRUE(lastResult());
-  EXPECT_EQ(lastResult()->error.statusNumber(), 500);
+  EXPECT_EQ(lastResult()->error.statusNumber(), 404);
   EXPECT_EQ(outline(*vm), kCompleteHome);
   EXPECT_FALSE(errorView(store));
 }
@@ -249,7 +252,7 @@ TEST_F(StoreHome, ErrorAndEmptyStatesAndAnUnreadableCache) {
     SCOPED_TRACE(profile.height);
     Device::setProfile(profile);
     ZQSimpleDBCache::shareSimpleDBCache().deleteCache();
-    failNext(kGatewayPath);
+    failNext(kGatewayPath, kRefused);
     auto* store = openHome();
     ASSERT_TRUE(store);
     EXPECT_TRUE(vm->dataSourceValue().isEmpty());
@@ -264,6 +267,8 @@ TEST_F(StoreHome, ErrorAndEmptyStatesAndAnUnreadableCache) {
     // The retry asks again and shows the home.
     ASSERT_TRUE(driver->tap(error->reloadButton())) << driver->lastFailure().toStdString();
     waitForFetchEnd();
+    ASSERT_TRUE(lastResult());
+    EXPECT_FALSE(lastResult()->error.isError()) << lastResult()->error.statusNumber().value_or(-1);
     EXPECT_EQ(outline(*vm), kCompleteHome);
     EXPECT_FALSE(errorView(store));
     closeHome();
@@ -307,7 +312,8 @@ TEST_F(StoreHome, APullEndsOnlyWithTheReplyInAndTheFingerUp) {
   ui::TableView* table = store->tableView();
   ZQRHeaderRefreshView* header = store->headerRefreshView();
   const QList<ui::View*> pagesBefore = store->cycleView()->curViews();
-  failNext(kGatewayPath, "delay=600&times=1");
+  const int asked = arrived(kGatewayPath);
+  failNext(kGatewayPath, "delay=600");
   // The finger pulls the list down past the refresh depth and stays down.
   store->scrollViewWillBeginDragging(table);
   table->setContentOffset(QPointF(0, -70));
@@ -317,7 +323,7 @@ TEST_F(StoreHome, APullEndsOnlyWithTheReplyInAndTheFingerUp) {
   EXPECT_TRUE(vm->requestRemoteDataCommand()->isExecuting());
   save("store-home-pulled");
   waitForFetchEnd();
-  EXPECT_EQ(arrived(kGatewayPath), 2);
+  EXPECT_EQ(arrived(kGatewayPath), asked + 1);
   EXPECT_EQ(header->refreshStateValue(), 2u) << "the finger is still down";
   EXPECT_EQ(store->cycleView()->curViews(), pagesBefore) << "no banner reload while refreshing";
   // The finger lifts and the list settles: the refresh ends and the banner reloads.
