@@ -15,6 +15,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
+#include "reader/book/ui/ZQRBookRecommendGridItemCell.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/framework/ui/home/ZQRHomeViewModel.h"
 #include "reader/framework/ui/views/ZQRHeaderRefreshView.h"
@@ -206,6 +207,13 @@ TEST_F(StoreHome, ACoverListSectionAndTheTapsOfTheHome) {
   ASSERT_TRUE(std::dynamic_pointer_cast<ZQRBookDetailVM>(topModel()));
   EXPECT_EQ(topModel()->params().value("dataId").toLongLong(), 7101);
   back();
+  // The limited-free grid and the author column are grid rows of their sections' heights.
+  for (const int index : {6, 7}) {
+    auto* grid = qobject_cast<ZQRBookRecommendGridItemCell*>(driver->cellAt(table, ui::IndexPath(index, 0)));
+    ASSERT_TRUE(grid) << index;
+    EXPECT_DOUBLE_EQ(grid->frame().height(), grid->sectionViewModel()->sectionHeight());
+  }
+  save("store-home-grids");
   // The "more" of "听友推荐" (the last section) opens the recommendation list of slot 19.
   const int friends = table->numberOfSections() - 1;
   const int more = table->numberOfRowsInSection(friends) - 1;
