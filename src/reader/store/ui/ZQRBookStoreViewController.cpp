@@ -20,6 +20,7 @@
 #include "reader/store/ui/ZQRCycleItemView.h"
 #include "reader/store/ui/ZQRCycleView.h"
 #include "reader/store/ui/ZQRFirstBookWithCoverListVM.h"
+#include "reader/store/ui/ZQRHomeBookRecommandItemCell.h"
 #include "reader/store/ui/ZQRHomeBookRecommandItemVM.h"
 #include "reader/store/ui/ZQRSectionFooterCell.h"
 #include "reader/store/ui/ZQRSectionHeaderCell.h"
@@ -94,6 +95,7 @@ void ZQRBookStoreViewController::createContentView() {
   table->registerCellClass<ZQRBookStoreRecommendBookCell>(ZQRBookStoreRecommendBookCell::cellIdentifier());
   table->registerCellClass<ZQRSectionFooterCell>(ZQRSectionFooterCell::cellIdentifier());
   table->registerCellClass<ZQRBookRecommendGridItemCell>(ZQRBookRecommendGridItemCell::cellIdentifier());
+  table->registerCellClass<ZQRHomeBookRecommandItemCell>(ZQRHomeBookRecommandItemCell::cellIdentifier());
   bindHome();
 }
 
@@ -290,6 +292,15 @@ ui::TableViewCell* ZQRBookStoreViewController::cellForRowAtIndexPath(ui::TableVi
       grid->bindViewModel(section);
     }
     return grid;
+  }
+  if (std::dynamic_pointer_cast<ZQRHomeBookRecommandItemVM>(section)) {
+    auto* list = qobject_cast<ZQRHomeBookRecommandItemCell*>(
+        dequeueReusableCellWithIdentifier(table, ZQRHomeBookRecommandItemCell::cellIdentifier(), indexPath));
+    if (list) {
+      configureCell(list, indexPath, section);
+      list->bindViewModel(section);
+    }
+    return list;
   }
   ui::TableViewCell* cell = dequeueReusableCellWithIdentifier(table, ZQRBaseTableViewCell::cellIdentifier(), indexPath);
   configureCell(cell, indexPath, section);

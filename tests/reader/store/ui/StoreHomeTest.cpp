@@ -29,7 +29,9 @@
 #include "reader/store/ui/ZQRRecommendMoreListVM.h"
 #include "reader/store/ui/ZQRSectionFooterCell.h"
 #include "reader/store/ui/ZQRSectionHeaderCell.h"
+#include "reader/store/ui/ZQRHomeBookRecommandItemCell.h"
 #include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/ui/ZQRHomeAuthorTopVC.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
@@ -214,6 +216,47 @@ TEST_F(StoreHome, ACoverListSectionAndTheTapsOfTheHome) {
     EXPECT_DOUBLE_EQ(grid->frame().height(), grid->sectionViewModel()->sectionHeight());
   }
   save("store-home-grids");
+  // A book of the limited-free grid opens its detail; an author their books; the author
+  // column's "more" the author column page, pushed on the reader's own stack.
+  auto* freeRow = qobject_cast<ZQRBookRecommendGridItemCell*>(driver->cellAt(table, ui::IndexPath(6, 0)));
+  ASSERT_TRUE(freeRow);
+  EXPECT_TRUE(driver->tap(freeRow->bookCollectionVC()->collectionView()->cellForItemAtIndexPath({0, 1})))
+      << driver->lastFailure().toStdString();
+  driver->settle();
+  ASSERT_TRUE(std::dynamic_pointer_cast<ZQRBookDetailVM>(topModel()));
+  EXPECT_EQ(topModel()->params().value("dataId").toLongLong(), 501);
+  back();
+  auto* authorRow = qobject_cast<ZQRBookRecommendGridItemCell*>(driver->cellAt(table, ui::IndexPath(7, 0)));
+  ASSERT_TRUE(authorRow);
+  EXPECT_TRUE(driver->tap(authorRow->bookCollectionVC()->collectionView()->cellForItemAtIndexPath({0, 0})))
+      << driver->lastFailure().toStdString();
+  driver->settle();
+  ASSERT_TRUE(topModel());
+  EXPECT_EQ(topModel()->className(), "ZQRAuthorBooksVM");
+  EXPECT_EQ(topModel()->titleText(), "林默作品");
+  back();
+  authorRow = qobject_cast<ZQRBookRecommendGridItemCell*>(driver->cellAt(table, ui::IndexPath(7, 0)));
+  EXPECT_TRUE(driver->tap(authorRow->moreView())) << driver->lastFailure().toStdString();
+  driver->settle();
+  EXPECT_TRUE(qobject_cast<ZQRHomeAuthorTopVC*>(nav->topViewController()));
+  back();
+  // A ranking's head opens its books, its "more" the ranking list.
+  auto* ranking = qobject_cast<ZQRHomeBookRecommandItemCell*>(driver->cellAt(table, ui::IndexPath(2, 0)));
+  ASSERT_TRUE(ranking);
+  EXPECT_DOUBLE_EQ(ranking->frame().height(), ranking->sectionViewModel()->rowHeight());
+  save("store-home-ranking");
+  EXPECT_TRUE(driver->tap(ranking->headView())) << driver->lastFailure().toStdString();
+  driver->settle();
+  ASSERT_TRUE(topModel());
+  EXPECT_EQ(topModel()->className(), "ZQRBookStoreRankBooksVM");
+  EXPECT_EQ(topModel()->params().value("dataId").toLongLong(), 901);
+  back();
+  ranking = qobject_cast<ZQRHomeBookRecommandItemCell*>(driver->cellAt(table, ui::IndexPath(2, 0)));
+  EXPECT_TRUE(driver->tap(ranking->moreView())) << driver->lastFailure().toStdString();
+  driver->settle();
+  ASSERT_TRUE(topModel());
+  EXPECT_EQ(topModel()->className(), "ZQRBookStoreRankVM");
+  back();
   // The "more" of "听友推荐" (the last section) opens the recommendation list of slot 19.
   const int friends = table->numberOfSections() - 1;
   const int more = table->numberOfRowsInSection(friends) - 1;
