@@ -14,6 +14,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "account/ZQUserManager.h"
 #include "platform/ui/NavigationBar.h"
 #include "reader/book/ui/ZQRBookRecommendGridItemCell.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
@@ -276,25 +277,39 @@ TEST_F(StoreHome, AFailedSubCallLeavesTheOthersAndOrderDoesNotMatter) {
   EXPECT_FALSE(lastResult()->error.isError());
   EXPECT_EQ(outline(*vm), (QStringList{"热书推荐", "新书抢鲜", "夜读书单", "限时免费", "作者专栏", "听友推荐"}));
 
-  // The same four results listed backwards give the same home.
-  forceFetch();
-  EXPECT_EQ(outline(*vm), kCompleteHome);
-  QJsonObject reply =
+  // Four small results listed backwards, beside a name of no operation and a result that
+  // is no JSON: each section still comes from its own operation's result.
+  const QJsonArray entries =
       QJsonDocument::fromJson(ZQSimpleDBCache::shareSimpleDBCache().selectJsonValueWithKey("ZQRBookStoreViewModel").toUtf8())
-          .object();
-  QJsonArray reversed;
-  for (const QJsonValue& entry : reply.value("list").toArray()) reversed.prepend(entry);
-  reply.insert("list", reversed);
-  replaceNextBody(*service, kGatewayPath, QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
+          .object()
+          .value("list")
+          .toArray();
+  ASSERT_EQ(entries.size(), 4);
+  const auto text = [](const QJsonObject& o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); };
+  const QJsonObject results[4] = {
+      {{"status", 0}, {"list", QJsonArray{QJsonObject{{"id", 1}, {"reType", 17}, {"name", "甲"}},
+                                          QJsonObject{{"id", 2}, {"reType", 16}, {"name", "乙"}}}}},
+      {{"status", 0}, {"list", QJsonArray{QJsonObject{{"rankId", 5}, {"name", "丙榜"}, {"bookList", QJsonArray{QJsonObject{{"id", 3}}}}}}}},
+      {{"status", 0}, {"list", QJsonArray{QJsonObject{{"id", 6}, {"name", "丁单"}, {"list", QJsonArray{QJsonObject{{"id", 4}}}}}}}},
+      {{"status", 0}, {"list", QJsonArray{QJsonObject{{"userId", 1}}, QJsonObject{{"userId", 2}}, QJsonObject{{"userId", 3}},
+                                          QJsonObject{{"userId", 4}}}}},
+  };
+  QJsonArray backwards{QJsonObject{{"name", "/zzharu/read/nothing.action?a=1"}, {"result", text(results[0])}}};
+  for (int i = 3; i >= 0; --i)
+    backwards.append(QJsonObject{{"name", entries.at(i).toObject().value("name")}, {"result", text(results[i])}});
+  backwards.append(QJsonObject{{"name", entries.at(1).toObject().value("name")}, {"result", "不是JSON"}});
+  const QString reply = text(QJsonObject{{"status", 0}, {"list", backwards}});
+  ASSERT_LT(reply.toUtf8().size(), 8000) << "a replaced body travels as a form";
+  replaceNextBody(*service, kGatewayPath, reply);
   forceFetch();
-  EXPECT_EQ(outline(*vm), kCompleteHome);
+  EXPECT_EQ(outline(*vm), (QStringList{"热书推荐", "丙榜", "新书抢鲜", "丁单", "作者专栏"}));
 
   // A failed refresh keeps the home.
   failNext(kGatewayPath, kRefused);
   forceFetch();
   ASSERT_TRUE(lastResult());
   EXPECT_EQ(lastResult()->error.statusNumber(), 404);
-  EXPECT_EQ(outline(*vm), kCompleteHome);
+  EXPECT_EQ(outline(*vm), (QStringList{"热书推荐", "丙榜", "新书抢鲜", "丁单", "作者专栏"}));
   EXPECT_FALSE(errorView(store));
 }
 
@@ -394,6 +409,42 @@ TEST_F(StoreHome, APullEndsOnlyWithTheReplyInAndTheFingerUp) {
   EXPECT_TRUE(bar->isHidden());
   table->setContentOffset(QPointF(0, 0));
   EXPECT_FALSE(bar->isHidden());
+}
+
+TEST_F(StoreHome, HostileResultsCrashNothing) {
+  Device::setProfile(DeviceProfile::phone320x568());
+  // This session's four results (service/fixtures/read/*.token-tok-rhome-hostile.json):
+  // nulls, numbers and objects where records and lists belong, a 10,000-character title,
+  // markup, tags of commas, huge and negative counts, and 1,000 rankings.
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rhome-hostile"));
+  auto* store = openHome();
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(lastResult());
+  EXPECT_FALSE(lastResult()->error.isError());
+  const QStringList names = outline(*vm);
+  // The hot slot, the rankings with books, and the free slot of the book whose slot came as text.
+  ASSERT_EQ(names.size(), 1 + 1000 + 1);
+  EXPECT_EQ(names.first(), "热书推荐");
+  EXPECT_EQ(names.at(1000), "榜999");
+  EXPECT_EQ(names.last(), "限时免费");
+  ui::TableView* table = store->tableView();
+  EXPECT_EQ(table->numberOfSections(), 1003);
+  EXPECT_TRUE(qobject_cast<ZQRBookStoreRecommendBookCell*>(driver->cellAt(table, ui::IndexPath(1, 1))));
+  EXPECT_TRUE(qobject_cast<ZQRHomeBookRecommandItemCell*>(driver->cellAt(table, ui::IndexPath(1001, 0))));
+  EXPECT_TRUE(qobject_cast<ZQRBookRecommendGridItemCell*>(driver->cellAt(table, ui::IndexPath(1002, 0))));
+  ASSERT_TRUE(vm->bannerBooksValue());
+  EXPECT_EQ(vm->bannerBooksValue()->size(), 1);
+  table->setContentOffset(QPointF(0, 0));
+  save("store-home-hostile-320");
+}
+
+TEST_F(StoreHome, TheHomeAt320) {
+  Device::setProfile(DeviceProfile::phone320x568());
+  auto* store = openHome();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(outline(*vm), kCompleteHome);
+  EXPECT_DOUBLE_EQ(store->cycleView()->frame().width(), 320);
+  save("store-home-320");
 }
 
 TEST_F(StoreHome, TheBannerShrinksOntoItsLastPage) {
