@@ -15,7 +15,9 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "account/ZQUserManager.h"
+#include "app/ui/LoadingView.h"
 #include "platform/ui/NavigationBar.h"
+#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/book/ui/ZQRBookRecommendGridItemCell.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/framework/ui/home/ZQRHomeViewModel.h"
@@ -409,6 +411,22 @@ TEST_F(StoreHome, APullEndsOnlyWithTheReplyInAndTheFingerUp) {
   EXPECT_TRUE(bar->isHidden());
   table->setContentOffset(QPointF(0, 0));
   EXPECT_FALSE(bar->isHidden());
+}
+
+TEST_F(StoreHome, TheLoadingViewShowsWhileAnEmptyHomeLoads) {
+  failNext(kGatewayPath, "delay=600");
+  auto* store = openHome(false);
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(vm->requestRemoteDataCommand()->isExecuting());
+  ZQRLoadingView* loading = zqr_loadingView(store);
+  ASSERT_TRUE(loading);
+  EXPECT_TRUE(driver->isVisibleOnScreen(loading));
+  EXPECT_EQ(loading->superview(), store->tableView());
+  EXPECT_TRUE(driver->isVisibleOnScreen(store->tableView())) << "nothing is hidden while it loads";
+  save("store-home-loading");
+  waitForFetchEnd();
+  EXPECT_FALSE(driver->isVisibleOnScreen(loading));
+  EXPECT_EQ(outline(*vm), kCompleteHome);
 }
 
 TEST_F(StoreHome, HostileResultsCrashNothing) {
