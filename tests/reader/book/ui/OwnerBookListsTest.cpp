@@ -2,9 +2,6 @@
 // book-list request with its own list kind, shows its cached first page without asking
 // again within the day, pages on by the cached ids, opens a tapped book, and shows a
 // failure as a tip over the rows it keeps. An author's rows never name the author.
-#include <QJsonDocument>
-
-#include "platform/foundation/Device.h"
 #include "platform/ui/Label.h"
 #include "reader/book/ui/ZQRAuthorBooksVC.h"
 #include "reader/book/ui/ZQRBookFolderBooksVC.h"
@@ -18,42 +15,17 @@ namespace {
 
 const QString kBookListPath = QStringLiteral("/zzharu/read/bookList.action");
 
-QString idsText(int from, int to) {
-  QStringList ids;
-  for (int id = from; id <= to; ++id) ids << QString::number(id);
-  return QStringLiteral("[%1]").arg(ids.join(QLatin1Char(',')));
-}
-
 class OwnerBookLists : public StoreListTest {
  protected:
-  void TearDown() override {
-    StoreListTest::TearDown();
-    Device::setProfile(DeviceProfile::phone375x667());
-  }
   template <class VM>
   std::shared_ptr<VM> model(const QVariantMap& params) {
     return ZQRViewModel::create<VM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()), params);
   }
   ZQRBookListHostVC* open(const std::shared_ptr<ZQRViewModel>& vm) { return StoreListTest::open<ZQRBookListHostVC>(vm); }
   static ui::TableView* table(ZQRBookListHostVC* screen) { return screen->bookListVC()->tableView(); }
-  // The rows' titles, read from the list's rows (walking the cells would scroll to the end
-  // and load the next page).
-  static QStringList titles(const std::shared_ptr<ZQRCategoryBookHostVM>& vm) {
-    QStringList shown;
-    for (const auto& item : vm->bookListVM()->dataSourceValue().value(0)) shown << item->data().value("title").toString();
-    return shown;
-  }
-  void pullUp(const std::shared_ptr<ZQRCategoryBookHostVM>& vm) {
-    const int before = arrived(kBookListPath);
-    vm->bookListVM()->tableViewPullUpCommand()->execute();
-    EXPECT_TRUE(driver->runUntil([&] {
-      return arrived(kBookListPath) == before + 1 && !vm->bookListVM()->tableViewPullUpCommand()->isExecuting();
-    }));
-    driver->settle();
-  }
-  static QString cached(const QString& seed) {
-    return ZQSimpleDBCache::shareSimpleDBCache().selectJsonValueWithKey(ZQSimpleDBCache::buildCacheKeyWithSeed(seed));
-  }
+  void pullUp(const std::shared_ptr<ZQRCategoryBookHostVM>& vm) { StoreListTest::pullUp(vm->bookListVM(), kBookListPath); }
+  static QStringList titles(const std::shared_ptr<ZQRCategoryBookHostVM>& vm) { return rowTitles(vm->bookListVM()); }
+  static QString cached(const QString& seed) { return cachedUnderSeed(seed); }
 };
 
 TEST_F(OwnerBookLists, AnAuthorsBooksComeFromTheCacheAndNeverNameTheAuthor) {
@@ -81,7 +53,7 @@ TEST_F(OwnerBookLists, AnAuthorsBooksComeFromTheCacheAndNeverNameTheAuthor) {
   EXPECT_EQ(arrived(kBookListPath), 1);
   EXPECT_EQ(table(second)->numberOfRowsInSection(0), 20);
   pullUp(again);
-  EXPECT_TRUE(hasParams(lastParams(kBookListPath), {{"tId", 8101}, {"pt", 38}, {"ids", idsText(820, 829)}, {"p", 1}}));
+  EXPECT_TRUE(hasParams(lastParams(kBookListPath), {{"tId", 8101}, {"pt", 38}, {"ids", idList(820, 829)}, {"p", 1}}));
   EXPECT_EQ(table(second)->numberOfRowsInSection(0), 30);
   EXPECT_EQ(titles(again).last(), "终点站");
   for (const auto& book : again->datas()) EXPECT_TRUE(book->author.isEmpty()) << book->title.toStdString();
