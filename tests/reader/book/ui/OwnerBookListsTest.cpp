@@ -135,7 +135,7 @@ TEST_F(OwnerBookLists, ABookListsBooksCacheOnlyAPageWithBooks) {
   EXPECT_EQ(table(second)->numberOfRowsInSection(0), 2);
 }
 
-TEST_F(OwnerBookLists, NarrowScreens) {
+TEST_F(OwnerBookLists, NarrowScreensAndTheWayBack) {
   host.close();
   Device::setProfile(DeviceProfile::phone320x568());
   host.open();
@@ -147,6 +147,12 @@ TEST_F(OwnerBookLists, NarrowScreens) {
   auto* listScreen = open(list);
   EXPECT_EQ(table(listScreen)->numberOfRowsInSection(0), 2);
   driver->savePng(outputDir() + "/reader-book", "book-list-books-320");
+
+  // The bar's back button leads back to the author's books.
+  ASSERT_FALSE(listScreen->zqrNavigationBar()->leftItemViews().isEmpty());
+  ASSERT_TRUE(driver->tap(listScreen->zqrNavigationBar()->leftItemViews().first())) << driver->lastFailure().toStdString();
+  driver->settle();
+  EXPECT_EQ(nav->topViewController(), authorScreen);
 }
 
 }  // namespace
