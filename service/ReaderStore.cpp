@@ -80,7 +80,6 @@ std::optional<QJsonObject> ReaderStore::answer(const std::string& service, const
     if (action == "rankingsList") return rankings(params);
     if (action == "rankingsItemList") return rankingBooks(params);
     if (action == "bookList") return bookList(params);
-    if (action == "bookFolderList") return folders(params);
     if (action == "authorList") return authorList(params);
     if (action == "bookInfo") return detail(params);
     if (action == "bookResources") return chapters(params);
@@ -244,29 +243,6 @@ std::optional<QJsonObject> ReaderStore::bookList(const Params& params) const {
   std::vector<qint64> ids;
   for (const demo::ReaderBook* b : books) ids.push_back(b->id);
   return pagedById(ids, params, "p", "s", 0);
-}
-
-std::optional<QJsonObject> ReaderStore::folders(const Params& params) const {
-  const qint64 page = std::max<qint64>(1, storeNumber(params, "p", 1));
-  const qint64 size = storeSize(params, "s", 10);
-  QJsonArray list;
-  for (qint64 i = (page - 1) * size; i < qint64(m_catalogue.folders.size()) && i < page * size; ++i) {
-    const demo::ReaderFolder& f = m_catalogue.folders[size_t(i)];
-    QJsonArray items;
-    for (qint64 id : f.books) {
-      if (const demo::ReaderBook* b = m_catalogue.book(id))
-        items.append(QJsonObject{{QStringLiteral("id"), b->id},
-                                 {QStringLiteral("name"), b->name},
-                                 {QStringLiteral("cover"), storePicture(QStringLiteral("books"), b->id)}});
-    }
-    list.append(QJsonObject{{QStringLiteral("id"), f.id},
-                            {QStringLiteral("name"), f.name},
-                            {QStringLiteral("desc"), f.desc},
-                            {QStringLiteral("cover"), storePicture(QStringLiteral("folders"), f.id)},
-                            {QStringLiteral("bookCounts"), qint64(f.books.size())},
-                            {QStringLiteral("list"), items}});
-  }
-  return storeList(list);
 }
 
 std::optional<QJsonObject> ReaderStore::authorList(const Params& params) const {

@@ -1,8 +1,7 @@
 #pragma once
 // The reader's store, answered from the reader catalogue (service/demo/reader.json): the
 // recommendation slots by type, page and ids, the rankings and their books by show order,
-// the books of a category, a book list or an author (paged by id list), the book lists,
-// the authors, the related books of a book, the book search, and the details and
+// the books of a category, a book list or an author (paged by id list), the authors, the related books of a book, the book search, and the details and
 // catalogues of the store's books. Every row is built from the book itself, so a list and
 // the detail it opens always agree.
 //
@@ -39,7 +38,6 @@ class ReaderStore {
   std::optional<QJsonObject> rankings(const Params& params) const;
   std::optional<QJsonObject> rankingBooks(const Params& params) const;
   std::optional<QJsonObject> bookList(const Params& params) const;
-  std::optional<QJsonObject> folders(const Params& params) const;
   std::optional<QJsonObject> authorList(const Params& params) const;
   std::optional<QJsonObject> related(const Params& params) const;
   std::optional<QJsonObject> search(const Params& params) const;

@@ -98,12 +98,11 @@ TEST_F(ReaderStore, EveryListNamesBooksThatOpenWithTheirCovers) {
   }
   EXPECT_EQ(types, (QSet<int>{2, 3}));
 
-  for (const QJsonValue& v : list(call("read/bookFolderList", {{"type", "1"}, {"p", "1"}, {"s", "10"}}))) {
-    const QJsonObject folder = v.toObject();
-    const QJsonObject books = call("read/bookList", {{"tId", QString::number(folder.value("id").toInteger())}, {"pt", "37"},
-                                                     {"ids", ""}, {"p", "1"}, {"s", "20"}, {"cs", "0"}, {"sort", "1"}});
-    EXPECT_EQ(folder.value("bookCounts").toInteger(), books.value("idList").toArray().size());
-  }
+  // A book list's books (the list's own page is the book-list fixtures').
+  const QJsonObject folder = call("read/bookList", {{"tId", "631"}, {"pt", "37"}, {"ids", ""}, {"p", "1"}, {"s", "20"},
+                                                    {"cs", "0"}, {"sort", "1"}});
+  EXPECT_EQ(folder.value("idList").toArray().size(), 6);
+  for (const QJsonValue& v : list(folder)) expectOpens(v.toObject(), "book list");
   const QJsonArray found = list(call("search/readBook", {{"keyWord", "灯塔"}, {"p", "1"}, {"s", "20"}}));
   ASSERT_FALSE(found.isEmpty());
   for (const QJsonValue& v : found) EXPECT_TRUE(v.toObject().value("name").toString().contains("灯塔"));

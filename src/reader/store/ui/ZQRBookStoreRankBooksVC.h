@@ -20,6 +20,8 @@ class ZQRBookStoreRankBooksVC : public ZQRViewController {
 
   void viewDidLoad() override;
   void viewWillLayoutSubviews() override;
+  // The embedded list shows them.
+  void addErrorViewAndEmptyView() override {}
 
  private:
   void commandsSettled();
