@@ -27,6 +27,8 @@ ZQRBookCoverName::ZQRBookCoverName(QObject* parent) : ui::View(parent) {
   setBackgroundColor(Qt::transparent);
   m_bookCover = new ui::ImageView;
   m_bookCover->setContentMode(ui::ContentMode::ScaleAspectFill);
+  // A cover of another shape is cut to the cover's frame, not drawn over its neighbours.
+  m_bookCover->setClipsToBounds(true);
   m_topRankImage = new ui::ImageView;
   m_bookTitle = new ui::Label;
   m_bookTitle->setFont(metrics.font(13));
