@@ -6,6 +6,8 @@
 
 #include "StoreListTestSupport.h"
 #include "account/ZQUserManager.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
 #include "reader/store/ui/ZQRBookStoreDiscountVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
@@ -160,6 +162,24 @@ TEST_F(DiscountList, TheCachedFirstPageOpensWithoutAskingAndGoesOnFromItsTwentyF
   EXPECT_EQ(titles(screen), QStringList{"缓存的书"});
   pullUp(third);
   EXPECT_TRUE(hasParams(sent(), {{"ids", idRun(21, 30)}, {"p", "1"}}));
+}
+
+TEST_F(DiscountList, TheDemoStoreGivesFortyFiveLimitedFreeBooks) {
+  // Any other session reads the demo store: its first page of the slot and all its ids.
+  auto vm = model();
+  auto* screen = open(vm);
+  ASSERT_EQ(rowCount(screen), 20);
+  EXPECT_EQ(vm->pageHelper().totalIds().size(), 25);
+  for (const auto& book : vm->datas()) {
+    EXPECT_FALSE(book->adTags.contains("限免")) << book->name.toStdString();
+    EXPECT_TRUE(book->cover.contains("/files/images/reader/books/")) << book->cover.toStdString();
+  }
+  auto* first = qobject_cast<ZQRWithCoverBookCell*>(driver->cellAt(screen->bookListVC()->tableView(), ui::IndexPath(0, 0)));
+  ASSERT_TRUE(first);
+  const ui::Image loading = ui::ImageStore::named(QStringLiteral("loading_cover"));
+  EXPECT_TRUE(driver->runUntil([&] { return first->bookCover()->image() != loading; }));
+  driver->settle();
+  driver->savePng(outputDir() + "/reader-store", "discount-list-demo");
 }
 
 TEST_F(DiscountList, ATapOpensTheBookDetailWithItsId) {
