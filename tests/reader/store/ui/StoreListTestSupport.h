@@ -8,6 +8,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TableView.h"
+#include "reader/framework/ui/base/ZQRViewModel.h"
 #include "reader/store/ui/ZQRWithCoverBookCell.h"
 #include "support/ReaderWindowSupport.h"
 
