@@ -426,8 +426,7 @@ TEST_F(AuthorColumn, ATapOpensTheAuthorsBooksAndBackReturns) {
 }
 
 TEST_F(AuthorColumn, NarrowScreen) {
-  Device::setProfile(DeviceProfile::phone320x568());
-  host.window->setFrame(QRectF(QPointF(0, 0), Device::profile().screenSize()));
+  useProfile(DeviceProfile::phone320x568());
   ZQRHomeAuthorTopVC* column = openColumn();
   ZQRHomeAuthorChildVC* screen = screenOf(column, pageOf(*authorVM(column), 0));
   ASSERT_TRUE(screen);

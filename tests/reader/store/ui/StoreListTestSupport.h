@@ -1,9 +1,11 @@
 #pragma once
 // A reader window against the local service for the store's list screens: a fresh JSON
 // cache per test, opening a view model's screen through the services and waiting for its
-// load, the titles of the rows a list shows, and closing the top screen.
+// load, the titles of the rows a list shows, closing the top screen, and a narrower phone
+// for one test.
 #include "ApiTestSupport.h"
 #include "data/ZQSimpleDBCache.h"
+#include "platform/foundation/Device.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RichLabel.h"
@@ -23,6 +25,7 @@ class StoreListTest : public ActionTest {
   }
   void TearDown() override {
     host.close();
+    if (m_profileBefore) Device::setProfile(*m_profileBefore);
     ActionTest::TearDown();
   }
   // Pushes the view model's screen as the store does and waits until its first load ends.
@@ -49,8 +52,15 @@ class StoreListTest : public ActionTest {
     nav->popViewController(false);
     driver->settle();
   }
+  // Puts the window on `profile` for the rest of the test; TearDown puts the profile back.
+  void useProfile(const DeviceProfile& profile) {
+    if (!m_profileBefore) m_profileBefore = Device::profile();
+    Device::setProfile(profile);
+    host.window->setFrame(QRectF(QPointF(0, 0), Device::profile().screenSize()));
+  }
 
   ReaderWindow host;
+  std::optional<DeviceProfile> m_profileBefore;
   std::unique_ptr<ui::UiDriver>& driver = host.driver;
   std::unique_ptr<ZQRViewModelServicesImpl>& services = host.services;
   ui::NavigationController*& nav = host.nav;
