@@ -1020,6 +1020,11 @@ void Service::reset(httplib::Response& res) {
     std::lock_guard lock(m_storeMutex);
     m_stored.clear();
   }
+  {
+    // Each test counts the requests that reached the service from its own start.
+    std::lock_guard lock(m_requestLogMutex);
+    m_requestLog.clear();
+  }
   // Held requests are let go only after the records are cleared, so what they record on
   // their way out stays listed.
   m_faults.reset();

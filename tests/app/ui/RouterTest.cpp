@@ -34,7 +34,7 @@
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
-#include "reader/ui/ZQRAuthorBooksVC.h"
+#include "reader/book/ui/ZQRAuthorBooksVC.h"
 #include "reader/ui/ZQRBookDetailVC.h"
 #include "reader/book/ui/ZQRBookFolderBooksVC.h"
 #include "reader/store/ui/ZQRHomeAuthorTopVC.h"

@@ -7,11 +7,13 @@
 namespace zq {
 
 ZQRBookFolderBooksVM::ZQRBookFolderBooksVM(Token token, ZQRViewModelServiceProtocol* services, const QVariantMap& params)
-    : ZQRViewModel(token, services, params), m_bookFolderId(params.value(kZQRDataIdKey).toLongLong()) {}
+    : ZQRCategoryBookHostVM(token, services, params), m_bookFolderId(params.value(kZQRDataIdKey).toLongLong()) {}
 
 void ZQRBookFolderBooksVM::initialize() {
-  ZQRViewModel::initialize();
+  ZQRCategoryBookHostVM::initialize();
   ZQRRouter::shareInstance().bindViewControllerClass<ZQRBookFolderBooksVC, ZQRBookFolderBooksVM>(className());
+  setShouldRequestRemoteDataOnFirstViewWillAppear(true);
+  setShouldRequestRemoteDataOnViewDidLoad(false);
 }
 
 QString ZQRBookFolderBooksVM::cacheKey() const {

@@ -10,7 +10,7 @@
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/store/ui/ZQSubAuthorChildVM.h"
-#include "reader/ui/ZQRAuthorBooksVM.h"
+#include "reader/book/ui/ZQRAuthorBooksVM.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQListPageStates.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A reader window against the local service for the store's list screens: a fresh JSON
 // cache per test, opening a view model's screen through the services and waiting for its
-// load, the titles of the rows a list shows, closing the top screen, and a narrower phone
-// for one test.
+// load, the titles of the rows a list shows, tips on screen, closing the top screen, and a
+// narrower phone for one test.
 #include "ApiTestSupport.h"
 #include "data/ZQSimpleDBCache.h"
 #include "platform/foundation/Device.h"
@@ -47,6 +47,11 @@ class StoreListTest : public ActionTest {
       shown << (cell ? cell->title()->text() : QStringLiteral("?"));
     }
     return shown;
+  }
+  // A transient tip (or any text) with this text is on screen.
+  bool tipShows(const QString& text) const {
+    ui::View* view = driver->findByText(text);
+    return view && driver->isVisibleOnScreen(view);
   }
   void closeTop() {
     nav->popViewController(false);
