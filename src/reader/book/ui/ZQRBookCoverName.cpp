@@ -26,7 +26,6 @@ ZQRBookCoverName::ZQRBookCoverName(QObject* parent) : ui::View(parent) {
   auto& metrics = ui::TextMetrics::shared();
   setBackgroundColor(Qt::transparent);
   m_bookCover = new ui::ImageView;
-  m_bookCover->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_topRankImage = new ui::ImageView;
   m_bookTitle = new ui::Label;
   m_bookTitle->setFont(metrics.font(13));
