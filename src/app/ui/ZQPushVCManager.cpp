@@ -28,7 +28,7 @@
 #include "reader/book/ui/ZQRAuthorBooksVM.h"
 #include "reader/ui/ZQRBookDetailVM.h"
 #include "reader/book/ui/ZQRBookFolderBooksVM.h"
-#include "reader/ui/ZQRHomeAuthorTopVC.h"
+#include "reader/store/ui/ZQRHomeAuthorTopVC.h"
 #include "reader/store/ui/ZQRHomeBookFolderVM.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/payment/ui/ZQRRechargeVM.h"

@@ -37,7 +37,7 @@
 #include "reader/book/ui/ZQRAuthorBooksVC.h"
 #include "reader/ui/ZQRBookDetailVC.h"
 #include "reader/book/ui/ZQRBookFolderBooksVC.h"
-#include "reader/ui/ZQRHomeAuthorTopVC.h"
+#include "reader/store/ui/ZQRHomeAuthorTopVC.h"
 #include "reader/store/ui/ZQRHomeBookFolderVC.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/payment/ui/ZQRRechargePresenter.h"

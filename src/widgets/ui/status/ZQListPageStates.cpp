@@ -1,4 +1,4 @@
-#include "pay/ui/ZQVipListPage.h"
+#include "widgets/ui/status/ZQListPageStates.h"
 
 #include "API/ZQNetManager.h"
 #include "app/ui/ZQBaseEntityListVC.h"
@@ -21,7 +21,7 @@ void endRefreshing(ui::TableView* table) {
 }
 }  // namespace
 
-void vipListLoadSucceeded(ZQBaseEntityListVC* page, ui::TableView* table, bool empty, bool hasMoreData) {
+void listPageLoadSucceeded(ZQBaseEntityListVC* page, ui::TableView* table, bool empty, bool hasMoreData) {
   page->showEntityViewWithOption(empty ? 3 : 1);
   endRefreshing(table);
   if (ZQRefreshFooter* f = footer(table)) {
@@ -31,7 +31,7 @@ void vipListLoadSucceeded(ZQBaseEntityListVC* page, ui::TableView* table, bool e
   table->reloadData();
 }
 
-void vipListLoadFailed(ZQBaseEntityListVC* page, ui::TableView* table, const ZQErrorPtr& error, bool empty) {
+void listPageLoadFailed(ZQBaseEntityListVC* page, ui::TableView* table, const ZQErrorPtr& error, bool empty) {
   if (ZQNetManager::getNetworkStatus() != 0)
     ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : ZQError::defaultNetworkErrorMessage());
   else
@@ -40,12 +40,12 @@ void vipListLoadFailed(ZQBaseEntityListVC* page, ui::TableView* table, const ZQE
   endRefreshing(table);
 }
 
-void addVipListRefresh(ui::TableView* table, std::function<void()> more, std::function<void()> refresh) {
+void addListPageRefresh(ui::TableView* table, std::function<void()> more, std::function<void()> refresh) {
   zq_addGifFooterWithRefreshingBlock(table, std::move(more));
   zq_addLegendHeaderWithRefreshingBlock(table, std::move(refresh));
 }
 
-void setupVipListEmptyView(ZQErrorView* empty, double viewHeight, std::function<void()> retry) {
+void setupListPageEmptyView(ZQErrorView* empty, double viewHeight, std::function<void()> retry) {
   if (!empty) return;
   empty->setErrorMessage(QStringLiteral("获取数据失败"), QStringLiteral("请检查移动或WIFI网络，或去阅读已下载的内容"));
   empty->reloadButton()->setHidden(false);

@@ -1,6 +1,6 @@
 #pragma once
-// The reader store's author home: a segment-bar paging screen over its page set.
-#include "reader/ui/ZQRHomeAuthorVM.h"
+// The store's author column: the segment-bar paging screen over the author categories.
+#include "reader/store/ui/ZQRHomeAuthorVM.h"
 #include "widgets/ui/segments/ZQSegmentBarVC.h"
 
 namespace zq {
