@@ -190,10 +190,13 @@ TEST_F(BookInfoTabScreen, AStoredCopyServesAStaleOneIsFetchedAndAPullDownForces)
   ASSERT_TRUE(w.driver->runUntil([&] { return arrived(kInfoPath) == before + 2 && loaded(); }));
   w.driver->settle();
   EXPECT_EQ(screen->tableHeader()->title()->text(), "听潮集");
+  // No comments yet: the section ends in its empty footer.
+  ASSERT_TRUE(w.driver->runUntil([&] { return table()->tableFooterView() == screen->commentHelper()->footerView(); }));
   savePicture("info-tab-whole-375");
   Device::setProfile(DeviceProfile::phone320x568());
   open(7002);
-  ASSERT_TRUE(w.driver->runUntil([&] { return loaded(); }));
+  ASSERT_TRUE(w.driver->runUntil(
+      [&] { return loaded() && table()->tableFooterView() == screen->commentHelper()->footerView(); }));
   savePicture("info-tab-whole-320");
 }
 
