@@ -278,6 +278,18 @@ TEST_F(BookInfoTabScreen, ShelfReadingAndTheAudiobookRow) {
   ASSERT_TRUE(reading);
   EXPECT_EQ(reading->viewModel()->params().value("openChapterSection").toLongLong(), 2);
   EXPECT_EQ(reading->viewModel()->params().value("openChapterPageOffset").toLongLong(), 3);
+  ZQRReadDataPrepareQueue::shared()->stopAll();
+  w.nav->popViewController(false);
+  w.driver->settle();
+
+  // The same book on a narrow screen, from the stored copy.
+  const int before = arrived(kInfoPath);
+  Device::setProfile(DeviceProfile::phone320x568());
+  open(7001);
+  ASSERT_TRUE(w.driver->runUntil([&] { return loaded(); }));
+  EXPECT_EQ(arrived(kInfoPath), before);
+  EXPECT_EQ(screen->tableHeader()->beginReading()->currentTitle(), "继续阅读");
+  savePicture("info-tab-continued-320");
 }
 
 TEST_F(BookInfoTabScreen, AWrittenCommentGoesFirstAndTheCountRises) {
