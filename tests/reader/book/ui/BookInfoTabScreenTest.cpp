@@ -386,6 +386,21 @@ TEST_F(BookInfoTabScreen, AnUnknownBookShowsTheEmptyStateAndTheTabStillHasItsRow
   savePicture("info-tab-unknown-375");
 }
 
+TEST_F(BookInfoTabScreen, ATabClosedWhileItsDetailIsOnTheWayIgnoresTheLateReply) {
+  const int before = arrived(kInfoPath);
+  failNext(kInfoPath, "delay=600&times=1");
+  open(7002);
+  ASSERT_TRUE(w.driver->runUntil([&] { return arrived(kInfoPath) == before + 1; }));
+  std::weak_ptr<ZQRBookInfoCommentVM> weak = vm;
+  vm.reset();
+  w.nav->popViewController(false);
+  w.driver->settle();
+  ASSERT_TRUE(w.driver->runUntil([&] { return !screen && weak.expired(); }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
+  w.driver->settle();
+  EXPECT_FALSE(ZQRBookDetail::readBookDetailFromDBWithID(7002));  // nobody took the reply
+}
+
 TEST_F(BookInfoTabScreen, AHostileBookShowsAndItsLongDescriptionFoldsOutAndBack) {
   open(7098);
   ASSERT_TRUE(w.driver->runUntil([&] { return loaded(); }));
