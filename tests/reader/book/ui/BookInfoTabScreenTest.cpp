@@ -114,7 +114,7 @@ class BookInfoTabScreen : public BookInfoTabTest {
 TEST_F(BookInfoTabScreen, TheLoadingViewThenTheBookItsRowsAndItsCommentsWithPaging) {
   const int before = arrived(kInfoPath);
   // The reply is held at the service, so the loading view is seen before it comes.
-  control(*service, QStringLiteral("/_test/fail?times=1&delay=600&status=200&path=") + kInfoPath +
+  control(*service, QStringLiteral("/_test/fail?times=1&delay=3000&status=200&path=") + kInfoPath +
                         QStringLiteral("&content=") +
                         QString::fromLatin1(QUrl::toPercentEncoding(freeBookReply(2 * 24 * kHourMs + 3 * kHourMs))));
   open(7001);
@@ -388,7 +388,7 @@ TEST_F(BookInfoTabScreen, AnUnknownBookShowsTheEmptyStateAndTheTabStillHasItsRow
 
 TEST_F(BookInfoTabScreen, ATabClosedWhileItsDetailIsOnTheWayIgnoresTheLateReply) {
   const int before = arrived(kInfoPath);
-  failNext(kInfoPath, "delay=600&times=1");
+  failNext(kInfoPath, "delay=3000&times=1");
   open(7002);
   ASSERT_TRUE(w.driver->runUntil([&] { return arrived(kInfoPath) == before + 1; }));
   std::weak_ptr<ZQRBookInfoCommentVM> weak = vm;
