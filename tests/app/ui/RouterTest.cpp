@@ -35,7 +35,7 @@
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/ui/ZQRAuthorBooksVC.h"
-#include "reader/ui/ZQRBookDetailVC.h"
+#include "reader/book/ui/ZQRBookDetailVC.h"
 #include "reader/book/ui/ZQRBookFolderBooksVC.h"
 #include "reader/ui/ZQRHomeAuthorTopVC.h"
 #include "reader/store/ui/ZQRHomeBookFolderVC.h"

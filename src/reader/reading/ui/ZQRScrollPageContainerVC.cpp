@@ -16,7 +16,7 @@
 #include "reader/reading/ui/ZQRReadStyleSettingView.h"
 #include "reader/reading/ui/ZQRReadTextDisplayVC.h"
 #include "reader/reading/ui/ZQRReadingArt.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/book/ui/ZQRReadCommentVC.h"
 #include "social/ui/ZQShareManager.h"
 

@@ -11,7 +11,7 @@
 #include "reader/store/ui/ZQRBookStoreRecommendItemVM.h"
 #include "reader/store/ui/ZQRHomeBookRecommandItemVM.h"
 #include "reader/store/ui/ZQRRecommendMoreListVM.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/book/ui/ZQRBookFolderBooksVM.h"
 #include "reader/store/ui/ZQRHomeBookFolderVM.h"
 #include "reader/ui/ZQRSubCategoryVM.h"

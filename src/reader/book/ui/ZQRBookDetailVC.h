@@ -1,7 +1,7 @@
 #pragma once
 // The screen over ZQRBookDetailVM.
 #include "reader/framework/ui/base/ZQRViewController.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 
 #include "reader/framework/ui/navigation/ZQRRouter.h"
-#include "reader/ui/ZQRBookDetailVC.h"
+#include "reader/book/ui/ZQRBookDetailVC.h"
 
 namespace zq {
 
