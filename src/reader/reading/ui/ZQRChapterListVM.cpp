@@ -1,6 +1,7 @@
 #include "reader/reading/ui/ZQRChapterListVM.h"
 
 #include "platform/foundation/Clock.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
 #include "reader/framework/ui/navigation/ZQRRouter.h"
@@ -66,12 +67,15 @@ void ZQRChapterListVM::fetchRemoteData(const QVariant& input, ZQRCommand::Comple
     completion({}, QVariant());
     return;
   }
+  const QVariantMap options = input.toMap();
+  const bool refreshDetail =
+      !options.contains(kZQRNeedRefreshBookDetailKey) || options.value(kZQRNeedRefreshBookDetailKey).toBool();
   auto api = ZQRChapterListApi::initWithBookId(bookId());
   auto parser = std::make_shared<ZQRChapterListParser>(bookId());
   std::weak_ptr<ZQRViewModel> weak = weak_from_this();
   api->startWithParse(
       parser,
-      [weak, parser, completion](ZQRRequest&) {
+      [weak, parser, completion, refreshDetail](ZQRRequest&) {
         auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock());
         if (!self) return;
         ZQRChapterStore::saveChaptersIntoDB(parser->chapters());
@@ -79,6 +83,9 @@ void ZQRChapterListVM::fetchRemoteData(const QVariant& input, ZQRCommand::Comple
         self->loadRows();
         self->fetchDataSuccess();
         completion({}, QVariant());
+        if (!refreshDetail) return;
+        if (const auto page = std::dynamic_pointer_cast<ZQRBookDetailVM>(self->parentViewModel()))
+          page->refreshBookDetailByForce(false);
       },
       [weak, completion](ZQRRequest& request) {
         auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock());

@@ -1,0 +1,369 @@
+// The reader book detail page through the test driver against the local service: its
+// parameters and tabs, the bar and paging area, switching tabs by title and by swipe,
+// the way back, the refresh relay counted at the service, a login reloading the tabs,
+// and the return to the reading screen that opened it; its pictures at 375 and 320.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include "ApiTestSupport.h"
+#include "account/ZQUserManager.h"
+#include "app/ui/ZQScreenArt.h"
+#include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
+#include "models/ZQUser.h"
+#include "platform/foundation/Device.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/media/AudioSession.h"
+#include "platform/media/FakeStreamEngine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "reader/book/ui/ZQRBookDetailVC.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
+#include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
+#include "reader/framework/appearance/ZQRUIAppearance.h"
+#include "reader/framework/ui/navigation/ZQRRouter.h"
+#include "reader/framework/ui/views/PopDialog.h"
+#include "reader/framework/ui/views/ZQRNaviBar.h"
+#include "reader/framework/ui/views/ZQRPopDialogItem.h"
+#include "reader/framework/ui/views/ZQRPopDialogView.h"
+#include "reader/reading/ZQRReadDataPrepareHandler.h"
+#include "reader/reading/ui/ZQRChapterListVC.h"
+#include "reader/reading/ui/ZQRChapterListVM.h"
+#include "reader/reading/ui/ZQRReadTextDisplayVC.h"
+#include "reader/reading/ui/ZQRScrollPageContainerVC.h"
+#include "reader/text/ZQRChapterStore.h"
+#include "support/ReaderWindowSupport.h"
+#include "support/RecordingReaderServices.h"
+#include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/segments/ZQScrollView.h"
+
+namespace zq::test::book_detail_page {
+namespace {
+
+const QString kChaptersPath = QStringLiteral("/zzharu/read/bookResources.action");
+const QString kDetailPath = QStringLiteral("/zzharu/read/bookInfo.action");
+
+class BookDetailPage : public ActionTest {
+ protected:
+  void SetUp() override {
+    ActionTest::SetUp();
+    ZQUserManager::shareUserManager().setToken(QStringLiteral("demo-user-token-2001"));
+    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+    ZQRBookHistoryInfo::resetStore();
+    ZQRBookShelfStoreHelper::resetStore();
+    registerScreenArt();
+    FakeStreamEngine::installFactory();
+    AudioSession::install(std::make_shared<FakeAudioSession>());
+    ZQRUIAppearance::defaultAppearance().setVisibleMode(0);
+    w.open();
+  }
+  void TearDown() override {
+    w.close();
+    ZQRReadDataPrepareQueue::shared()->stopAll();
+    drainMainQueue();
+    StreamEngine::setFactory(nullptr);
+    ZQRBookHistoryInfo::resetStore();
+    Device::setProfile(DeviceProfile::phone375x667());
+    ActionTest::TearDown();
+  }
+  void reopen(const DeviceProfile& profile) {
+    w.close();
+    Device::setProfile(profile);
+    w.open();
+  }
+  // The page of `bookId` pushed as a list row pushes it.
+  ZQRBookDetailVC* openFromList(const QVariant& bookId) {
+    w.services->pushViewModel(ZQRViewModel::create<ZQRBookDetailVM>(w.services.get(), QVariantMap{{kZQRDataIdKey, bookId}}),
+                              true);
+    w.driver->settle();
+    return qobject_cast<ZQRBookDetailVC*>(w.nav->topViewController());
+  }
+  ZQRChapterListVC* catalogue(ZQRBookDetailVC* page) const {
+    for (ui::ViewController* tab : page->viewControllers())
+      if (auto* list = qobject_cast<ZQRChapterListVC*>(tab)) return list;
+    return nullptr;
+  }
+  bool catalogueLoaded(ZQRBookDetailVC* page, qsizetype chapters) {
+    return w.driver->runUntil([&] {
+      auto* list = catalogue(page);
+      return list && list->model()->chapters().size() == chapters && !list->model()->requestRemoteDataCommand()->isExecuting();
+    });
+  }
+  QString save(const QString& name) {
+    w.driver->settle();
+    const QString path = w.driver->savePng(outputDir() + "/reader-book-detail", name);
+    EXPECT_FALSE(path.isEmpty()) << name.toStdString();
+    return path;
+  }
+
+  ReaderWindow w;
+};
+
+TEST_F(BookDetailPage, ParametersGiveTheBookTheEnterTypeAndTheTabs) {
+  RecordingReaderServices services;
+  struct Case {
+    QVariantMap params;
+    qint64 bookId;
+    qint64 enterType;
+  };
+  const QList<Case> cases{
+      {{{"dataId", 7601}}, 7601, 0},
+      {{{"dataId", "7602"}, {"viewModelTitle", "别的标题"}}, 7602, 0},
+      {{{"dataId", 7601}, {"readBookDetailVMEnterType", 1}}, 7601, 1},
+      {{{"dataId", "七"}}, 0, 0},  // not a number: book 0, as with no id at all
+      {{}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QJsonDocument(QJsonObject::fromVariantMap(c.params)).toJson(QJsonDocument::Compact).toStdString());
+    const auto vm = ZQRViewModel::create<ZQRBookDetailVM>(&services, c.params);
+    EXPECT_EQ(vm->bookId(), c.bookId);
+    EXPECT_EQ(vm->enterType(), c.enterType);
+    EXPECT_EQ(vm->titleText(), QStringLiteral("书籍详情"));
+    EXPECT_FALSE(vm->loading().get());
+    ASSERT_EQ(vm->viewModels().size(), 1);
+    const auto list = vm->chapterListViewModel();
+    EXPECT_EQ(vm->viewModels().last(), list);
+    EXPECT_EQ(list->titleText(), QStringLiteral("目录列表"));
+    EXPECT_EQ(list->bookId(), c.bookId);
+    EXPECT_EQ(list->parentViewModel(), vm);
+    // Only a page opened from the reading screen goes back to it.
+    EXPECT_EQ(bool(list->popToReadVCCommand()), c.enterType == 1);
+    // The page is paired with its screen.
+    auto* screen = qobject_cast<ZQRBookDetailVC*>(ZQRRouter::shareInstance().viewControllerForViewModel(vm));
+    ASSERT_TRUE(screen);
+    delete screen;
+  }
+}
+
+TEST_F(BookDetailPage, OpensFromAListSwitchesTabsAndGoesBack) {
+  auto* page = openFromList(7601);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->zqrTitle(), QStringLiteral("书籍详情"));
+  ZQSegement* bar = page->segmentedControl();
+  ZQScrollView* pager = page->scrollView();
+  ASSERT_TRUE(bar && pager);
+  ASSERT_TRUE(catalogueLoaded(page, 8));
+  w.driver->settle();
+
+  // Bar below the reader's bar, the paging area below it to the bottom, every tab screen a
+  // page of its size, without its own bar, tracked with the book id.
+  const QRectF view = page->view()->bounds();
+  EXPECT_EQ(bar->frame(), QRectF(0, 64, view.width(), 40));
+  EXPECT_EQ(pager->frame(), QRectF(0, 104, view.width(), view.height() - 104));
+  EXPECT_TRUE(pager->isPagingEnabled());
+  EXPECT_FALSE(pager->delaysContentTouches());
+  EXPECT_EQ(pager->contentSize(), QSizeF(view.width() * page->viewControllers().size(), pager->frame().height()));
+  for (ui::ViewController* tab : page->viewControllers()) {
+    EXPECT_EQ(tab->parentViewController(), page);
+    EXPECT_EQ(tab->view()->frame().size(), pager->frame().size());
+    EXPECT_TRUE(static_cast<ZQRBaseViewController*>(tab)->hideZqrNavigationBar());
+    EXPECT_EQ(pageTrackingState(tab).trackingParams, QVariant(QVariantList{QVariant(qint64(7601))}));
+  }
+  ZQRChapterListVC* list = catalogue(page);
+  EXPECT_EQ(list->visible(), 2);
+  EXPECT_EQ(list->tableView()->contentInset().top, 0);  // nothing over its first row
+  EXPECT_EQ(bar->titles().size(), page->viewControllers().size());
+  EXPECT_EQ(bar->hotAreas().last()->titleForState(ui::StateNormal), QStringLiteral("目录列表"));
+  EXPECT_EQ(bar->selectedIndex(), 0);
+  EXPECT_EQ(pager->contentOffset(), QPointF(0, 0));
+  EXPECT_TRUE(w.driver->isVisibleOnScreen(w.driver->findByText(QStringLiteral("第一章 起锚"), page->view())));
+  save("catalogue-375");
+
+  // Back leaves the page.
+  ASSERT_TRUE(w.driver->tap(page->zqrNavigationItem()->leftBarButtonItems().last()->customView()))
+      << w.driver->lastFailure().toStdString();
+  EXPECT_TRUE(w.driver->runUntil([&] { return w.nav->topViewController() == w.root; }));
+}
+
+TEST_F(BookDetailPage, ASettledSwipeSelectsTheTitleOfTheTabInView) {
+  auto* page = openFromList(7601);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(catalogueLoaded(page, 8));
+  ZQSegement* bar = page->segmentedControl();
+  ZQScrollView* pager = page->scrollView();
+  const double width = pager->frame().width();
+  // A settled offset past the tabs still selects an existing title.
+  pager->setContentOffset(QPointF(width * 5, 0));
+  page->scrollViewDidEndDecelerating(pager);
+  EXPECT_EQ(bar->selectedIndex(), bar->itemCount() - 1);
+  // A title chosen from code scrolls to its tab.
+  bar->setSelectedIndex(0);
+  w.driver->settle();
+  EXPECT_EQ(pager->contentOffset().x(), 0);
+  page->jumpToDetailOrChapterListWithItemType(0);
+  EXPECT_EQ(bar->selectedIndex(), 0);
+  EXPECT_EQ(pager->contentOffset().x(), 0);
+}
+
+TEST_F(BookDetailPage, ALoginReloadsTheTabsFromTheServiceALogoutNothing) {
+  auto* page = openFromList(7601);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(catalogueLoaded(page, 8));
+  const int before = arrived(kChaptersPath);
+
+  auto& users = ZQUserManager::shareUserManager();
+  auto anonymous = std::make_shared<ZQUser>();
+  anonymous->userId = kAnonymousUserId;
+  users.setActiveUser(anonymous);
+  NotificationCenter::defaultCenter().post(QString::fromLatin1(kLoginUserChangeNotice));
+  w.driver->settle();
+  EXPECT_FALSE(catalogue(page)->model()->requestRemoteDataCommand()->isExecuting());
+  EXPECT_EQ(arrived(kChaptersPath), before);
+
+  auto user = std::make_shared<ZQUser>();
+  user->userId = 2001;
+  user->token = QStringLiteral("demo-user-token-2001");
+  users.setActiveUser(user);
+  NotificationCenter::defaultCenter().post(QString::fromLatin1(kLoginUserChangeNotice));
+  // The stored catalogue is fresh, yet the login fetches it again.
+  ASSERT_TRUE(w.driver->runUntil([&] { return arrived(kChaptersPath) == before + 1; }));
+  ASSERT_TRUE(catalogueLoaded(page, 8));
+  w.driver->settle();
+  EXPECT_EQ(arrived(kChaptersPath), before + 1);
+}
+
+TEST_F(BookDetailPage, AForcedCatalogueRefreshFetchesOnceAndAnUnforcedOneOnlyWhatIsStale) {
+  auto* page = openFromList(7601);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(catalogueLoaded(page, 8));
+  const auto vm = page->model();
+  const int before = arrived(kChaptersPath);
+  vm->refreshChapterListByForce(false);  // fresh: the store serves
+  w.driver->settle();
+  EXPECT_EQ(arrived(kChaptersPath), before);
+  vm->refreshChapterListByForce(true);
+  ASSERT_TRUE(w.driver->runUntil([&] { return arrived(kChaptersPath) == before + 1; }));
+  ASSERT_TRUE(catalogueLoaded(page, 8));
+  w.driver->settle();
+  EXPECT_EQ(arrived(kChaptersPath), before + 1);
+  EXPECT_TRUE(hasParams(lastParams(kChaptersPath), {{"bookId", 7601}}));
+}
+
+// ---- from the reading screen ----
+
+class BookDetailFromReading : public BookDetailPage {
+ protected:
+  ZQRScrollPageContainerVC* openReading(qint64 section) {
+    w.services->pushViewModel(
+        ZQRViewModel::create<ZQRScrollPageContainerVM>(
+            w.services.get(), QVariantMap{{"bookId", 502}, {"openChapterSection", section}, {"bookTitle", "江声夜渡"}}),
+        false);
+    w.driver->settle();
+    auto* reading = qobject_cast<ZQRScrollPageContainerVC*>(w.nav->topViewController());
+    EXPECT_TRUE(reading);
+    if (!reading) return nullptr;
+    EXPECT_TRUE(w.driver->runUntil([&] { return reading->pageVC()->shownType() == ZQRReadTextDisplayVC::Text; }));
+    return reading;
+  }
+  // The page as the reading screen's menu opens it.
+  ZQRBookDetailVC* openDetail(ZQRScrollPageContainerVC* reading) {
+    reading->model()->waitForHistory();
+    w.services->pushViewModel(
+        ZQRViewModel::create<ZQRBookDetailVM>(
+            w.services.get(), QVariantMap{{kZQRDataIdKey, 502},
+                                          {kZQRReadBookDetailVMEnterTypeKey, 1},
+                                          {kZQRCurretnReadPageVCKey, QVariant::fromValue(static_cast<QObject*>(reading))}}),
+        true);
+    w.driver->settle();
+    auto* page = qobject_cast<ZQRBookDetailVC*>(w.nav->topViewController());
+    EXPECT_TRUE(page);
+    if (page) {
+      EXPECT_TRUE(catalogueLoaded(page, 120));
+    }
+    return page;
+  }
+  // Taps the catalogue row of `title` (scrolled into view first).
+  bool tapChapter(ZQRBookDetailVC* page, int section) {
+    ui::TableView* table = catalogue(page)->tableView();
+    table->scrollToRowAtIndexPath(ui::IndexPath(0, section - 1), ui::TableViewScrollPosition::Middle, false);
+    w.driver->settle();
+    return w.driver->tap(w.driver->cellAt(table, ui::IndexPath(0, section - 1)));
+  }
+};
+
+TEST_F(BookDetailFromReading, TheMenuOpensThePageOnTheReadingScreenAndAChapterGoesBackThere) {
+  auto* reading = openReading(1);
+  ASSERT_TRUE(reading);
+  const auto rvm = reading->model();
+  // The reading screen's own menu entry opens the page with itself as the way back.
+  reading->showTopAndBottomBar();
+  w.driver->settle();
+  ASSERT_TRUE(w.driver->tap(reading->naviBar()->moreButton()));
+  w.driver->settle();
+  ASSERT_TRUE(zqr_isDialogShown(reading));
+  ASSERT_TRUE(w.driver->tap(zqr_dialogView(reading)->items().at(1))) << w.driver->lastFailure().toStdString();
+  ASSERT_TRUE(w.driver->runUntil([&] { return qobject_cast<ZQRBookDetailVC*>(w.nav->topViewController()); }));
+  auto* page = qobject_cast<ZQRBookDetailVC*>(w.nav->topViewController());
+  EXPECT_EQ(page->model()->enterType(), 1);
+  EXPECT_EQ(page->model()->curPageContainerVC(), reading);
+  ASSERT_TRUE(catalogueLoaded(page, 120));
+  save("catalogue-from-reading-375");
+
+  // Another chapter: the reading screen shows its first page and the page closes.
+  ASSERT_TRUE(tapChapter(page, 5)) << w.driver->lastFailure().toStdString();
+  ASSERT_TRUE(w.driver->runUntil([&] { return w.nav->topViewController() == reading; }));
+  ASSERT_TRUE(w.driver->runUntil([&] { return rvm->chapterIndex() == 4 && rvm->pageIndex() == 0; }));
+  EXPECT_EQ(w.nav->viewControllers().size(), 2);  // no second reading screen
+}
+
+TEST_F(BookDetailFromReading, TheHistorysChapterOrNoChapterOnlyCloses) {
+  auto* reading = openReading(3);
+  ASSERT_TRUE(reading);
+  const auto rvm = reading->model();
+  ASSERT_TRUE(rvm->turnToNextPage());
+  ASSERT_TRUE(w.driver->runUntil([&] { return rvm->pageIndex() == 1; }));
+
+  // The chapter the history points to; then the begin-or-continue button (no input);
+  // then "下一章" without a next chapter (the pair without a chapter).
+  for (int step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step);
+    auto* page = openDetail(reading);
+    ASSERT_TRUE(page);
+    const auto back = page->model()->chapterListViewModel()->popToReadVCCommand();
+    ASSERT_TRUE(back);
+    if (step == 0) {
+      ASSERT_TRUE(tapChapter(page, 3));
+    } else if (step == 1) {
+      back->execute();
+    } else {
+      back->execute(QVariantList{QVariant(qint64(502)), QVariant()});
+    }
+    ASSERT_TRUE(w.driver->runUntil([&] { return w.nav->topViewController() == reading; }));
+    w.driver->settle();
+    EXPECT_EQ(rvm->chapterIndex(), 2);
+    EXPECT_EQ(rvm->pageIndex(), 1);
+  }
+}
+
+TEST_F(BookDetailFromReading, AReadingScreenGoneMeanwhileOnlyClosesThePage) {
+  auto* reading = openReading(2);
+  ASSERT_TRUE(reading);
+  auto* page = openDetail(reading);
+  ASSERT_TRUE(page);
+  const auto vm = page->model();
+  // The reading screen leaves the stack while the page stays.
+  QList<ui::ViewController*> stack = w.nav->viewControllers();
+  stack.removeAll(reading);
+  w.nav->setViewControllers(stack, false);
+  w.driver->settle();
+  ASSERT_TRUE(w.driver->runUntil([&] { return vm->curPageContainerVC() == nullptr; }));
+  ASSERT_TRUE(tapChapter(page, 9));
+  EXPECT_TRUE(w.driver->runUntil([&] { return w.nav->topViewController() == w.root; }));
+}
+
+TEST_F(BookDetailPage, PicturesAt320) {
+  reopen(DeviceProfile::phone320x568());
+  auto* page = openFromList(7601);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(catalogueLoaded(page, 8));
+  EXPECT_EQ(page->segmentedControl()->frame().width(), 320);
+  EXPECT_EQ(page->scrollView()->frame().width(), 320);
+  save("catalogue-320");
+}
+
+}  // namespace
+}  // namespace zq::test::book_detail_page
