@@ -59,15 +59,20 @@ void ZQRChapterListVM::fetchLocalData(const QVariant&, ZQRCommand::Completion co
 
 void ZQRChapterListVM::fetchRemoteData(const QVariant& input, ZQRCommand::Completion completion) {
   ZQRTableViewModel::fetchRemoteData(input, completion);
+  // Forcing holds for the run that asks for it only: inside a book's detail page an
+  // unforced run follows every fetched list (through the details' refresh), so a force
+  // that stayed would fetch the list again and again.
+  const QVariantMap options = input.toMap();
+  const bool force = options.value(kZQRForceGetRemoteDataKey).toBool();
+  setForceGetRemoteData(force);
   const bool fresh = ZQRChapterStore::readChapterCountFromDBWithBookId(bookId()) > 0 &&
                      Clock::current()->nowSeconds() - ZQRChapterStore::newestInsertTimeOfBookId(bookId()) <=
                          ZQRScrollPageContainerVM::kCatalogueLifetime;
-  if (fresh && !forceGetRemoteData()) {
+  if (fresh && !force) {
     loadRows();
     completion({}, QVariant());
     return;
   }
-  const QVariantMap options = input.toMap();
   const bool refreshDetail =
       !options.contains(kZQRNeedRefreshBookDetailKey) || options.value(kZQRNeedRefreshBookDetailKey).toBool();
   auto api = ZQRChapterListApi::initWithBookId(bookId());
