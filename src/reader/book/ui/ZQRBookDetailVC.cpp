@@ -35,8 +35,19 @@ void ZQRBookDetailVC::createContentView() {
   ui::View* root = view();
   const ui::EdgeInsets insets = contentInsets();
 
+  // The tab screens, each without its own bar, tracked with the book.
+  const QVariant tracking = QVariantList{QVariant(vm->bookId())};
+  QList<ui::ViewController*> tabs;
+  for (const auto& tab : vm->viewModels()) {
+    ZQRViewController* screen = makeTabScreen(tab);
+    if (!screen) continue;
+    pageTrackingState(screen).trackingParams = tracking;
+    screen->setHideZqrNavigationBar(true);
+    tabs << screen;
+  }
+
   // The titles come from the tabs' view models (initialize).
-  m_segmentedControl = ZQSegement::segmentedWithTitles(QStringList(vm->viewModels().size(), QString()));
+  m_segmentedControl = ZQSegement::segmentedWithTitles(QStringList(tabs.size(), QString()));
   m_segmentedControl->setDelegate(this, this);
   // A title tap moves to its tab with an animation.
   m_segmentedControl->setSelectedAnimate(true);
@@ -58,20 +69,6 @@ void ZQRBookDetailVC::createContentView() {
   m_scrollView->leadingAnchor().constraintEqualTo(root->leadingAnchor())->setActive(true);
   m_scrollView->trailingAnchor().constraintEqualTo(root->trailingAnchor())->setActive(true);
 
-  const QVariant tracking = QVariantList{QVariant(vm->bookId())};
-  QList<ui::ViewController*> tabs;
-  for (const auto& tab : vm->viewModels()) {
-    ZQRViewController* screen = nullptr;
-    if (const auto catalogue = std::dynamic_pointer_cast<ZQRChapterListVM>(tab)) {
-      auto* list = new ZQRChapterListVC(catalogue);
-      list->setVisible(kZQRBookDetailCatalogueVisible);
-      screen = list;
-    }
-    if (!screen) continue;
-    pageTrackingState(screen).trackingParams = tracking;
-    screen->setHideZqrNavigationBar(true);
-    tabs << screen;
-  }
   setViewControllers(tabs);
 
   QList<ui::View*> pages;
@@ -93,8 +90,18 @@ void ZQRBookDetailVC::setViewControllers(const QList<ui::ViewController*>& viewC
 
 void ZQRBookDetailVC::initialize() {
   if (!m_segmentedControl) return;
-  const auto& tabs = model()->viewModels();
-  for (int i = 0; i < tabs.size(); ++i) m_segmentedControl->changeTitle(tabs.at(i)->titleText(), i);
+  for (int i = 0; i < m_viewControllers.size(); ++i)
+    if (auto* tab = qobject_cast<ZQRViewController*>(m_viewControllers.at(i)))
+      m_segmentedControl->changeTitle(tab->viewModel()->titleText(), i);
+}
+
+ZQRViewController* ZQRBookDetailVC::makeTabScreen(const std::shared_ptr<ZQRViewModel>& tab) {
+  if (const auto catalogue = std::dynamic_pointer_cast<ZQRChapterListVM>(tab)) {
+    auto* list = new ZQRChapterListVC(catalogue);
+    list->setVisible(kZQRBookDetailCatalogueVisible);
+    return list;
+  }
+  return nullptr;
 }
 
 void ZQRBookDetailVC::segement(ZQSegement*, int index, bool animated) {
@@ -111,8 +118,15 @@ void ZQRBookDetailVC::scrollViewDidEndDecelerating(ui::ScrollView* scrollView) {
   m_segmentedControl->setSelectedIndex(std::isfinite(page) && count > 0 ? int(std::clamp(page, 0.0, count - 1.0)) : 0);
 }
 
+int ZQRBookDetailVC::indexOfTab(const std::shared_ptr<ZQRViewModel>& tab) const {
+  for (int i = 0; i < m_viewControllers.size(); ++i)
+    if (auto* screen = qobject_cast<ZQRViewController*>(m_viewControllers.at(i)); screen && screen->viewModel() == tab)
+      return i;
+  return -1;
+}
+
 void ZQRBookDetailVC::jumpToDetailOrChapterListWithItemType(qint64 itemType) {
-  if (!m_scrollView || !m_segmentedControl) return;
+  if (!m_scrollView || !m_segmentedControl || itemType < 0 || itemType >= m_viewControllers.size()) return;
   QRectF bounds = m_scrollView->bounds();
   bounds.moveLeft(itemType * bounds.width());
   m_scrollView->scrollRectToVisible(bounds, false);
@@ -142,6 +156,13 @@ void ZQRBookDetailVC::viewDidLoad() {
         if (self) self->updateLoadingView();
       },
       int(ObserveOption::Initial) | int(ObserveOption::EveryAssignment));
+
+  // The book cover and the summary's catalogue button show the catalogue at once.
+  vm->detailViewModel()->setDidClickedBookCoverCommand(
+      ZQRCommand::initWithConsumeHandler([self](const QVariant&, ZQRCommand::Completion done) {
+        if (self) self->jumpToDetailOrChapterListWithItemType(self->indexOfTab(self->model()->chapterListViewModel()));
+        done({}, QVariant());
+      }));
 
   NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kLoginUserChangeNotice), nullptr,
                                                   [self](const Notification&) {

@@ -46,6 +46,10 @@ class ZQRBookDetailVC : public ZQRViewController, public ZQSegementDelegate, pub
 
  private:
   void initialize();
+  // The screen of one tab; null for a tab without one.
+  ZQRViewController* makeTabScreen(const std::shared_ptr<ZQRViewModel>& tab);
+  // The index of the tab screen of `tab`; -1 when it has none.
+  int indexOfTab(const std::shared_ptr<ZQRViewModel>& tab) const;
   void updateLoadingView();
   void reloadTabsAfterLogin();
 

@@ -14,6 +14,7 @@ namespace zq {
 namespace {
 const QString kZQRBookDetailTitle = QStringLiteral("书籍详情");
 const QString kZQRBookDetailChapterListTitle = QStringLiteral("目录列表");
+const QString kZQRBookDetailInfoTitle = QStringLiteral("详情•评论");
 }  // namespace
 
 ZQRBookDetailVM::ZQRBookDetailVM(Token token, ZQRViewModelServiceProtocol* services, const QVariantMap& params)
@@ -24,8 +25,9 @@ ZQRBookDetailVM::ZQRBookDetailVM(Token token, ZQRViewModelServiceProtocol* servi
     m_enterType = params.value(kZQRReadBookDetailVMEnterTypeKey).toLongLong();
   if (params.contains(kZQRCurretnReadPageVCKey))
     m_curPageContainerVC = qobject_cast<ZQRScrollPageContainerVC*>(params.value(kZQRCurretnReadPageVCKey).value<QObject*>());
-  // The page itself fetches nothing: its tabs do.
+  // The page itself fetches nothing: its tabs do, and the page's loading view follows them.
   setShouldRequestRemoteDataOnFirstViewWillAppear(false);
+  setShouldFetchLocalDataOnViewDidLoad(false);
 }
 
 void ZQRBookDetailVM::initialize() {
@@ -33,37 +35,36 @@ void ZQRBookDetailVM::initialize() {
   ZQRRouter::shareInstance().bindViewControllerClass<ZQRBookDetailVC, ZQRBookDetailVM>(className());
   m_chapterList = ZQRViewModel::create<ZQRChapterListVM>(
       services(), QVariantMap{{kZQRViewModelTitleKey, kZQRBookDetailChapterListTitle}, {kZQRDataIdKey, m_bookId}});
-  if (m_enterType == kEnterFromReading) m_chapterList->setPopToReadVCCommand(popToReadCommand());
+  m_detail = ZQRViewModel::create<ZQRBookInfoCommentVM>(
+      services(), QVariantMap{{kZQRViewModelTitleKey, kZQRBookDetailInfoTitle}, {kZQRDataIdKey, m_bookId}});
+  if (m_enterType == kEnterFromReading) {
+    // One command serves both tabs.
+    const auto back = popToReadCommand();
+    m_detail->setPopToReadVCCommand(back);
+    m_chapterList->setPopToReadVCCommand(back);
+  }
   const auto self = shared_from_this();
   m_chapterList->setParentViewModel(self);
-  m_viewModels = {m_chapterList};
+  m_detail->setParentViewModel(self);
+  m_viewModels = {m_detail, m_chapterList};
 }
 
 ZQRScrollPageContainerVC* ZQRBookDetailVM::curPageContainerVC() const {
   return qobject_cast<ZQRScrollPageContainerVC*>(m_curPageContainerVC.data());
 }
 
-std::shared_ptr<ZQRViewModel> ZQRBookDetailVM::detailViewModel() const { return nullptr; }
+bool ZQRBookDetailVM::isDataEmpty() const { return m_detail->isDataEmpty(); }
 
-bool ZQRBookDetailVM::isDataEmpty() const {
-  const auto detail = detailViewModel();
-  return detail ? detail->isDataEmpty() : false;
-}
-
-void ZQRBookDetailVM::reloadBookInfo() {
-  if (const auto detail = detailViewModel()) detail->fetchLocalData(QVariant(), nullptr);
-}
+void ZQRBookDetailVM::reloadBookInfo() { m_detail->fetchLocalData(QVariant(), nullptr); }
 
 void ZQRBookDetailVM::reloadChapterList() { m_chapterList->fetchLocalData(QVariant(), nullptr); }
 
 void ZQRBookDetailVM::refreshBookDetailByForce(bool force) {
-  const auto detail = detailViewModel();
-  if (!detail) return;
   if (force) {
-    detail->requestRemoteDataCommand()->execute(QVariantMap{{kZQRForceGetRemoteDataKey, 1}});
+    m_detail->requestRemoteDataCommand()->execute(QVariantMap{{kZQRForceGetRemoteDataKey, 1}});
   } else {
-    detail->requestLocalDataCommand()->execute();
-    detail->requestRemoteDataCommand()->execute();
+    m_detail->requestLocalDataCommand()->execute();
+    m_detail->requestRemoteDataCommand()->execute();
   }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/foundation/Observable.h"
+#include "reader/book/ui/ZQRBookInfoCommentVM.h"
 #include "reader/framework/ui/base/ZQRViewModel.h"
 
 namespace zq {
@@ -21,7 +22,7 @@ class ZQRScrollPageContainerVC;
 inline const QString kZQRReadBookDetailVMEnterTypeKey = QStringLiteral("readBookDetailVMEnterType");
 inline const QString kZQRCurretnReadPageVCKey = QStringLiteral("kCurretnReadPageVC");
 
-class ZQRBookDetailVM : public ZQRViewModel {
+class ZQRBookDetailVM : public ZQRViewModel, public ZQRBookDetailTabParent {
   Q_OBJECT
  public:
   static constexpr const char* kClassName = "ZQRBookDetailVM";
@@ -37,6 +38,7 @@ class ZQRBookDetailVM : public ZQRViewModel {
   ZQRScrollPageContainerVC* curPageContainerVC() const;
   // The tabs in tab order.
   const QList<std::shared_ptr<ZQRViewModel>>& viewModels() const { return m_viewModels; }
+  const std::shared_ptr<ZQRBookInfoCommentVM>& detailViewModel() const { return m_detail; }
   const std::shared_ptr<ZQRChapterListVM>& chapterListViewModel() const { return m_chapterList; }
   // True while a tab's remote fetch runs (the latest report of either tab wins).
   Observable<bool>& loading() { return m_loading; }
@@ -51,7 +53,7 @@ class ZQRBookDetailVM : public ZQRViewModel {
   // reads its store, then fetches only what is stale. A forced catalogue refresh does not
   // ask for the details back.
   void refreshBookDetailByForce(bool force);
-  void refreshChapterListByForce(bool force);
+  void refreshChapterListByForce(bool force) override;
 
   // A new command going back to the reading screen. Its input is nothing, or the pair
   // (book id, chapter or none): a chapter other than the one of the book's reading history
@@ -63,13 +65,12 @@ class ZQRBookDetailVM : public ZQRViewModel {
 
  private:
   void returnToReading(const QVariant& input);
-  // The tab of the book's details and comments, when the page has one.
-  std::shared_ptr<ZQRViewModel> detailViewModel() const;
 
   qint64 m_bookId = 0;
   qint64 m_enterType = 0;
   QPointer<QObject> m_curPageContainerVC;  // a ZQRScrollPageContainerVC
   QList<std::shared_ptr<ZQRViewModel>> m_viewModels;
+  std::shared_ptr<ZQRBookInfoCommentVM> m_detail;
   std::shared_ptr<ZQRChapterListVM> m_chapterList;
   Observable<bool> m_loading{false};
 };

@@ -9,6 +9,7 @@
 
 #include "ApiTestSupport.h"
 #include "account/ZQUserManager.h"
+#include "app/ui/LoadingView.h"
 #include "app/ui/ZQScreenArt.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
@@ -27,6 +28,7 @@
 #include "reader/framework/appearance/ZQRUIAppearance.h"
 #include "reader/framework/ui/navigation/ZQRRouter.h"
 #include "reader/framework/ui/views/PopDialog.h"
+#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/framework/ui/views/ZQRNaviBar.h"
 #include "reader/framework/ui/views/ZQRPopDialogItem.h"
 #include "reader/framework/ui/views/ZQRPopDialogView.h"
@@ -35,6 +37,7 @@
 #include "reader/reading/ui/ZQRChapterListVM.h"
 #include "reader/reading/ui/ZQRReadTextDisplayVC.h"
 #include "reader/reading/ui/ZQRScrollPageContainerVC.h"
+#include "reader/text/ZQRBookDetail.h"
 #include "reader/text/ZQRChapterStore.h"
 #include "support/ReaderWindowSupport.h"
 #include "support/RecordingReaderServices.h"
@@ -100,6 +103,24 @@ class BookDetailPage : public ActionTest {
     return path;
   }
 
+  // Until neither tab fetches, then the calls that may follow have had their turn.
+  bool idle(const std::shared_ptr<ZQRBookDetailVM>& vm) {
+    const bool done = w.driver->runUntil([&] {
+      return !vm->detailViewModel()->requestRemoteDataCommand()->isExecuting() &&
+             !vm->chapterListViewModel()->requestRemoteDataCommand()->isExecuting();
+    });
+    w.driver->settle();
+    return done;
+  }
+  struct Counts {
+    int details, chapters;
+    bool operator==(const Counts&) const = default;
+  };
+  Counts counts() const { return {arrived(kDetailPath), arrived(kChaptersPath)}; }
+  Counts plus(const Counts& base, int details, int chapters) const {
+    return {base.details + details, base.chapters + chapters};
+  }
+
   ReaderWindow w;
 };
 
@@ -124,14 +145,21 @@ TEST_F(BookDetailPage, ParametersGiveTheBookTheEnterTypeAndTheTabs) {
     EXPECT_EQ(vm->enterType(), c.enterType);
     EXPECT_EQ(vm->titleText(), QStringLiteral("书籍详情"));
     EXPECT_FALSE(vm->loading().get());
-    ASSERT_EQ(vm->viewModels().size(), 1);
+    // The tabs in order, each with the page as parent.
+    const auto info = vm->detailViewModel();
     const auto list = vm->chapterListViewModel();
-    EXPECT_EQ(vm->viewModels().last(), list);
+    ASSERT_EQ(vm->viewModels(), (QList<std::shared_ptr<ZQRViewModel>>{info, list}));
+    EXPECT_EQ(info->titleText(), QStringLiteral("详情•评论"));
     EXPECT_EQ(list->titleText(), QStringLiteral("目录列表"));
+    EXPECT_EQ(info->bookId(), c.bookId);
     EXPECT_EQ(list->bookId(), c.bookId);
+    EXPECT_EQ(info->parentViewModel(), vm);
     EXPECT_EQ(list->parentViewModel(), vm);
-    // Only a page opened from the reading screen goes back to it.
+    // The page is empty while the detail tab is.
+    EXPECT_TRUE(vm->isDataEmpty());
+    // Only a page opened from the reading screen goes back to it, with one command for both tabs.
     EXPECT_EQ(bool(list->popToReadVCCommand()), c.enterType == 1);
+    EXPECT_EQ(info->popToReadVCCommand(), list->popToReadVCCommand());
     // The page is paired with its screen.
     auto* screen = qobject_cast<ZQRBookDetailVC*>(ZQRRouter::shareInstance().viewControllerForViewModel(vm));
     ASSERT_TRUE(screen);
@@ -173,6 +201,14 @@ TEST_F(BookDetailPage, OpensFromAListSwitchesTabsAndGoesBack) {
   EXPECT_TRUE(w.driver->isVisibleOnScreen(w.driver->findByText(QStringLiteral("第一章 起锚"), page->view())));
   save("catalogue-375");
 
+  // The detail tab's cover (and the summary's catalogue button) shows the catalogue at once.
+  const int catalogueIndex = int(page->viewControllers().indexOf(list));
+  ASSERT_GE(catalogueIndex, 0);
+  page->model()->detailViewModel()->didClickedBookCoverCommand()->execute();
+  EXPECT_EQ(bar->selectedIndex(), catalogueIndex);
+  EXPECT_EQ(pager->contentOffset().x(), catalogueIndex * pager->frame().width());
+  EXPECT_FALSE(page->model()->detailViewModel()->didClickedBookCoverCommand()->isExecuting());
+
   // Back leaves the page.
   ASSERT_TRUE(w.driver->tap(page->zqrNavigationItem()->leftBarButtonItems().last()->customView()))
       << w.driver->lastFailure().toStdString();
@@ -199,31 +235,72 @@ TEST_F(BookDetailPage, ASettledSwipeSelectsTheTitleOfTheTabInView) {
   EXPECT_EQ(pager->contentOffset().x(), 0);
 }
 
-TEST_F(BookDetailPage, ALoginReloadsTheTabsFromTheServiceALogoutNothing) {
+TEST_F(BookDetailPage, TheLoadingViewShowsAloneOnlyWhileAFetchRunsIntoAnEmptyDetail) {
+  // Nothing stored: the catalogue's first fetch is held while the page shows only the
+  // loading view.
+  failNext(kChaptersPath, QStringLiteral("delay=600&times=1"));
+  auto* page = openFromList(7603);
+  ASSERT_TRUE(page);
+  const auto vm = page->model();
+  ZQRLoadingView* loading = zqr_loadingView(page);
+  EXPECT_TRUE(vm->loading().get());
+  EXPECT_TRUE(vm->isDataEmpty());
+  EXPECT_TRUE(w.driver->isVisibleOnScreen(loading));
+  EXPECT_TRUE(page->segmentedControl()->isHidden());
+  EXPECT_TRUE(page->scrollView()->isHidden());
+  save("loading-375");
+  ASSERT_TRUE(idle(vm));
+  EXPECT_FALSE(vm->loading().get());
+  EXPECT_FALSE(vm->isDataEmpty());
+  EXPECT_FALSE(w.driver->isVisibleOnScreen(loading));
+  EXPECT_FALSE(page->segmentedControl()->isHidden());
+  EXPECT_FALSE(page->scrollView()->isHidden());
+
+  // With the book shown, a catalogue reload keeps the page's content in view.
+  failNext(kChaptersPath, QStringLiteral("delay=600&times=1"));
+  vm->refreshChapterListByForce(true);
+  EXPECT_TRUE(vm->loading().get());
+  EXPECT_FALSE(w.driver->isVisibleOnScreen(loading));
+  EXPECT_FALSE(page->scrollView()->isHidden());
+  ASSERT_TRUE(idle(vm));
+}
+
+TEST_F(BookDetailPage, ALoginReloadsTheTabsFromTheServiceDetailFirstALogoutNothing) {
   auto* page = openFromList(7601);
   ASSERT_TRUE(page);
+  const auto vm = page->model();
   ASSERT_TRUE(catalogueLoaded(page, 8));
-  const int before = arrived(kChaptersPath);
+  ASSERT_TRUE(idle(vm));
+  Counts before = counts();
 
   auto& users = ZQUserManager::shareUserManager();
   auto anonymous = std::make_shared<ZQUser>();
   anonymous->userId = kAnonymousUserId;
   users.setActiveUser(anonymous);
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kLoginUserChangeNotice));
-  w.driver->settle();
-  EXPECT_FALSE(catalogue(page)->model()->requestRemoteDataCommand()->isExecuting());
-  EXPECT_EQ(arrived(kChaptersPath), before);
+  ASSERT_TRUE(idle(vm));
+  EXPECT_EQ(counts(), before);
 
+  // Which tab started first: the catalogue's start sees whether the detail's has begun.
+  bool detailFirst = false;
+  Observation order = vm->chapterListViewModel()->requestRemoteDataCommand()->executing().observe(
+      nullptr, [&](const bool& executing, const bool&) {
+        if (executing) detailFirst = vm->detailViewModel()->requestRemoteDataCommand()->isExecuting();
+      });
   auto user = std::make_shared<ZQUser>();
   user->userId = 2001;
   user->token = QStringLiteral("demo-user-token-2001");
   users.setActiveUser(user);
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kLoginUserChangeNotice));
-  // The stored catalogue is fresh, yet the login fetches it again.
-  ASSERT_TRUE(w.driver->runUntil([&] { return arrived(kChaptersPath) == before + 1; }));
-  ASSERT_TRUE(catalogueLoaded(page, 8));
+  ASSERT_TRUE(idle(vm));
+  // Both were fresh, yet both came from the service, and the relay came to rest.
+  const Counts after = counts();
+  EXPECT_GE(after.details, before.details + 1);
+  EXPECT_GE(after.chapters, before.chapters + 1);
+  EXPECT_TRUE(detailFirst);
   w.driver->settle();
-  EXPECT_EQ(arrived(kChaptersPath), before + 1);
+  EXPECT_EQ(counts(), after);
+  order.cancel();
 }
 
 TEST_F(BookDetailPage, AForcedCatalogueRefreshFetchesOnceAndAnUnforcedOneOnlyWhatIsStale) {
@@ -241,6 +318,67 @@ TEST_F(BookDetailPage, AForcedCatalogueRefreshFetchesOnceAndAnUnforcedOneOnlyWha
   w.driver->settle();
   EXPECT_EQ(arrived(kChaptersPath), before + 1);
   EXPECT_TRUE(hasParams(lastParams(kChaptersPath), {{"bookId", 7601}}));
+}
+
+// ---- the refresh relay, counted at the service ----
+
+class BookDetailRelay : public BookDetailPage {
+ protected:
+  std::shared_ptr<ZQRBookDetailVM> page(qint64 bookId) {
+    return ZQRViewModel::create<ZQRBookDetailVM>(&recording, QVariantMap{{kZQRDataIdKey, bookId}});
+  }
+  static void storeDetail(qint64 bookId) {
+    auto d = std::make_shared<ZQRBookDetail>();
+    d->bookId = bookId;
+    d->name = QStringLiteral("潮间带笔记");
+    ASSERT_TRUE(d->saveBookDetailToDB());
+  }
+
+  RecordingReaderServices recording;
+};
+
+TEST_F(BookDetailRelay, AForcedDetailForcesTheCatalogueOnceWithoutBouncingBack) {
+  storeDetail(7601);
+  const auto vm = page(7601);
+  const Counts before = counts();
+  vm->refreshBookDetailByForce(true);
+  ASSERT_TRUE(idle(vm));
+  EXPECT_EQ(counts(), plus(before, 1, 1));
+  EXPECT_EQ(vm->detailViewModel()->bookDetail()->refId, 101);  // the service's copy
+  EXPECT_EQ(vm->chapterListViewModel()->chapters().size(), 8);
+}
+
+TEST_F(BookDetailRelay, AnUnforcedDetailWithAValidCopyFetchesNothingWhenTheCatalogueIsFresh) {
+  storeDetail(7601);
+  const auto vm = page(7601);
+  vm->refreshChapterListByForce(true);  // makes the catalogue fresh
+  ASSERT_TRUE(idle(vm));
+  EXPECT_FALSE(vm->detailViewModel()->bookDetail());  // a forced catalogue asks nothing back
+  const Counts before = counts();
+  vm->refreshBookDetailByForce(false);
+  ASSERT_TRUE(idle(vm));
+  EXPECT_EQ(counts(), before);
+  EXPECT_TRUE(vm->detailViewModel()->bookDetail());  // the stored copy
+}
+
+TEST_F(BookDetailRelay, AStaleCatalogueFetchesAndAsksOnceForAnUnforcedDetail) {
+  // A valid stored detail: the catalogue's fetch refreshes the detail tab from its store.
+  storeDetail(7601);
+  auto vm = page(7601);
+  Counts before = counts();
+  vm->refreshChapterListByForce(false);
+  ASSERT_TRUE(idle(vm));
+  EXPECT_EQ(counts(), plus(before, 0, 1));
+  ASSERT_TRUE(vm->detailViewModel()->bookDetail());
+  EXPECT_EQ(vm->detailViewModel()->bookDetail()->name, QStringLiteral("潮间带笔记"));
+
+  // No stored detail: that refresh fetches it, which forces the catalogue once more.
+  vm = page(7602);
+  before = counts();
+  vm->refreshChapterListByForce(false);
+  ASSERT_TRUE(idle(vm));
+  EXPECT_EQ(counts(), plus(before, 1, 2));
+  EXPECT_EQ(vm->detailViewModel()->bookDetail()->totalPrice, 300);
 }
 
 // ---- from the reading screen ----
