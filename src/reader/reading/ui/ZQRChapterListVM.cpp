@@ -8,6 +8,7 @@
 #include "reader/payment/ZQRPriceListCache.h"
 #include "reader/reading/ui/ZQRChapterListVC.h"
 #include "reader/reading/ui/ZQRScrollPageContainerVM.h"
+#include "reader/text/ZQRBookDetailApi.h"
 #include "reader/text/ZQRChapterListApi.h"
 #include "reader/text/ZQRChapterStore.h"
 
@@ -75,6 +76,32 @@ void ZQRChapterListVM::fetchRemoteData(const QVariant& input, ZQRCommand::Comple
   }
   const bool refreshDetail =
       !options.contains(kZQRNeedRefreshBookDetailKey) || options.value(kZQRNeedRefreshBookDetailKey).toBool();
+  // A retry after an error fetches the book's detail first when none is stored.
+  if (options.value(kZQRFetchRemoteDataByErrorKey).toBool() && !ZQRBookDetail::readBookDetailFromDBWithID(bookId())) {
+    auto api = std::make_shared<ZQRBookDetailApi>(bookId());
+    auto parser = std::make_shared<ZQRBookDetailParser>();
+    std::weak_ptr<ZQRViewModel> weak = weak_from_this();
+    api->startWithParse(
+        parser,
+        [weak, parser, completion, refreshDetail](ZQRRequest&) {
+          auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock());
+          if (!self) return;
+          if (const auto detail = parser->detail()) detail->saveBookDetailToDB();
+          self->fetchChapterList(completion, refreshDetail);
+        },
+        [weak, completion](ZQRRequest& request) {
+          auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock());
+          if (!self) return;
+          self->setError(request.error());
+          self->fetchDataFailure();
+          completion(ZQRCommandError(request.error()), QVariant());
+        });
+    return;
+  }
+  fetchChapterList(completion, refreshDetail);
+}
+
+void ZQRChapterListVM::fetchChapterList(const ZQRCommand::Completion& completion, bool refreshDetail) {
   auto api = ZQRChapterListApi::initWithBookId(bookId());
   auto parser = std::make_shared<ZQRChapterListParser>(bookId());
   std::weak_ptr<ZQRViewModel> weak = weak_from_this();

@@ -7,6 +7,8 @@
 // screen at the chapter's first page and saves that position. Inside a book's detail page
 // (its parent view model) a chapter list fetched from the service asks the page to refresh
 // the book's details, unless the fetch was started with "kNeedRefreshBookDetailKey" false.
+// A retry after an error ("fetchRemoteDataByError") fetches the book's detail first when
+// none is stored.
 #include "models/ZQBaseModel.h"
 #include "models/ZQRChapter.h"
 #include "reader/framework/ui/base/ZQRTableViewModel.h"
@@ -43,6 +45,9 @@ class ZQRChapterListVM : public ZQRTableViewModel {
 
  private:
   void loadRows();
+  // The list from the service, stored; then, unless `refreshDetail` is false, the page
+  // holding the catalogue refreshes the book's details.
+  void fetchChapterList(const ZQRCommand::Completion& completion, bool refreshDetail);
   std::shared_ptr<ZQRCommand> m_popToReadVCCommand;
   qint64 m_visibleMode = 0;
   ZQList<ZQRChapter> m_chapters;

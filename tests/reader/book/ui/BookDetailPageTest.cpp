@@ -381,6 +381,36 @@ TEST_F(BookDetailRelay, AStaleCatalogueFetchesAndAsksOnceForAnUnforcedDetail) {
   EXPECT_EQ(vm->detailViewModel()->bookDetail()->totalPrice, 300);
 }
 
+TEST_F(BookDetailRelay, TheCataloguesRetryFetchesAMissingDetailFirst) {
+  const auto vm = page(7602);
+  const auto list = vm->chapterListViewModel();
+  const QVariantMap retry{{"forceGetRemoteData", true}, {"fetchRemoteDataByError", true}};
+  // The detail fails: the retry ends with that failure and fetches no chapters.
+  replaceNextBody(*service, kDetailPath, QStringLiteral(R"({"status": 2, "msg": "资源不存在或已下线"})"));
+  Counts before = counts();
+  list->requestRemoteDataCommand()->execute(retry);
+  ASSERT_TRUE(idle(vm));
+  EXPECT_EQ(counts(), plus(before, 1, 0));
+  ASSERT_TRUE(list->requestRemoteDataCommand()->result().get());
+  EXPECT_TRUE(list->requestRemoteDataCommand()->result().get()->error.isError());
+  EXPECT_FALSE(ZQRBookDetail::readBookDetailFromDBWithID(7602));
+  // Then it is stored before the chapters come.
+  list->requestRemoteDataCommand()->execute(retry);
+
+  ASSERT_TRUE(w.driver->runUntil([&] { return list->chapters().size() == 6; }));
+  ASSERT_TRUE(idle(vm));
+  const auto stored = ZQRBookDetail::readBookDetailFromDBWithID(7602);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->totalPrice, 300);
+  // With a detail stored, a retry goes straight to the chapters.
+  before = counts();
+  vm->detailViewModel()->setParentViewModel(nullptr);  // no relay: only the catalogue's own requests count
+  list->setParentViewModel(nullptr);
+  list->requestRemoteDataCommand()->execute(retry);
+  ASSERT_TRUE(idle(vm));
+  EXPECT_EQ(counts(), plus(before, 0, 1));
+}
+
 // ---- from the reading screen ----
 
 class BookDetailFromReading : public BookDetailPage {
