@@ -4,16 +4,12 @@
 // and the tab's comment rows.
 #include <gtest/gtest.h>
 
-#include "ApiTestSupport.h"
-#include "account/ZQUserManager.h"
+#include "BookInfoTabTestSupport.h"
+
 #include "app/ui/ZQWebViewController.h"
-#include "data/ZQDBManager.h"
-#include "data/ZQDBOperation.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "reader/book/ui/ZQRBookInfoCommentVM.h"
 #include "reader/book/ui/ZQRCommentCell.h"
-#include "reader/bookshelf/ZQRBookHistoryInfo.h"
-#include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/framework/ui/navigation/ZQRNormalViewControllerModel.h"
 #include "reader/reading/ui/ZQRScrollPageContainerVM.h"
 #include "reader/text/ZQRBookDetail.h"
@@ -25,7 +21,7 @@
 namespace zq::test::book_info_tab_model {
 namespace {
 
-const QString kInfoPath = QStringLiteral("/zzharu/read/bookInfo.action");
+const QString kInfoPath = kBookInfoTabInfoPath;
 
 // The detail page as the tab sees it: it only notes the catalogue refreshes asked of it.
 class PageStandIn : public ZQRViewModel, public ZQRBookDetailTabParent {
@@ -35,34 +31,17 @@ class PageStandIn : public ZQRViewModel, public ZQRBookDetailTabParent {
   QList<bool> refreshes;
 };
 
-class BookInfoTabModel : public ActionTest {
+class BookInfoTabModel : public BookInfoTabTest {
  protected:
   void SetUp() override {
-    ActionTest::SetUp();
-    ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rtab"));
-    ZQRBookHistoryInfo::resetStore();
-    ZQRBookShelfStoreHelper::resetStore();
-    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+    BookInfoTabTest::SetUp();
     page = ZQRViewModel::create<PageStandIn>(&services);
-  }
-  void TearDown() override {
-    spinUntilNoRequestInFlight();
-    NotificationCenter::defaultCenter().removeObserver(&observer);
-    ZQRBookHistoryInfo::resetStore();
-    ZQRBookShelfStoreHelper::resetStore();
-    ActionTest::TearDown();
   }
   std::shared_ptr<ZQRBookInfoCommentVM> tab(qint64 bookId = 7001) {
     auto vm = ZQRViewModel::create<ZQRBookInfoCommentVM>(
         &services, QVariantMap{{"dataId", bookId}, {"viewModelTitle", QStringLiteral("详情•评论")}});
     vm->setParentViewModel(page);
     return vm;
-  }
-  // Runs a command and waits for its end; its result.
-  static ZQRCommandResult run(const std::shared_ptr<ZQRCommand>& command, const QVariant& input = QVariant()) {
-    command->execute(input);
-    EXPECT_TRUE(spinUntil([&] { return !command->isExecuting(); }));
-    return command->result().get() ? *command->result().get() : ZQRCommandResult{};
   }
   static std::shared_ptr<ZQRBookDetail> storedBook(qint64 bookId, const QString& name) {
     auto d = std::make_shared<ZQRBookDetail>();
@@ -107,7 +86,6 @@ class BookInfoTabModel : public ActionTest {
 
   RecordingReaderServices services;
   std::shared_ptr<PageStandIn> page;
-  QObject observer;
 };
 
 TEST_F(BookInfoTabModel, TheLocalLoadReadsTheTablesTheHistoryAndTheShelf) {
