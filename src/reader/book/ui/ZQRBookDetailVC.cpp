@@ -7,6 +7,7 @@
 #include "base/ScrollViewLayout.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/LayoutConstraint.h"
+#include "reader/book/ui/ZQRBookInfoCommentVC.h"
 #include "reader/reading/ui/ZQRChapterListVC.h"
 #include "reader/reading/ui/ZQRChapterListVM.h"
 #include "tracking/ZQTrackableViewController.h"
@@ -96,6 +97,7 @@ void ZQRBookDetailVC::initialize() {
 }
 
 ZQRViewController* ZQRBookDetailVC::makeTabScreen(const std::shared_ptr<ZQRViewModel>& tab) {
+  if (const auto info = std::dynamic_pointer_cast<ZQRBookInfoCommentVM>(tab)) return new ZQRBookInfoCommentVC(info);
   if (const auto catalogue = std::dynamic_pointer_cast<ZQRChapterListVM>(tab)) {
     auto* list = new ZQRChapterListVC(catalogue);
     list->setVisible(kZQRBookDetailCatalogueVisible);

@@ -22,6 +22,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "reader/book/ui/ZQRBookDetailVC.h"
+#include "reader/book/ui/ZQRBookInfoCommentVC.h"
 #include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
@@ -96,6 +97,18 @@ class BookDetailPage : public ActionTest {
       return list && list->model()->chapters().size() == chapters && !list->model()->requestRemoteDataCommand()->isExecuting();
     });
   }
+  // The book in the detail tab and the catalogue's `chapters` rows, every fetch ended.
+  bool shown(ZQRBookDetailVC* page, qsizetype chapters) {
+    return catalogueLoaded(page, chapters) && w.driver->runUntil([&] { return !page->model()->isDataEmpty(); }) &&
+           idle(page->model());
+  }
+  bool visibleText(ZQRBookDetailVC* page, const QString& text) const {
+    for (ui::View* v : w.driver->findAllByText(text, page->view()))
+      if (w.driver->isVisibleOnScreen(v)) return true;
+    return false;
+  }
+  // The detail tab's books and comments (7001 with comments, in its free period).
+  static void useTabFixtures() { ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rtab")); }
   QString save(const QString& name) {
     w.driver->settle();
     const QString path = w.driver->savePng(outputDir() + "/reader-book-detail", name);
@@ -168,46 +181,74 @@ TEST_F(BookDetailPage, ParametersGiveTheBookTheEnterTypeAndTheTabs) {
 }
 
 TEST_F(BookDetailPage, OpensFromAListSwitchesTabsAndGoesBack) {
-  auto* page = openFromList(7601);
+  useTabFixtures();
+  auto* page = openFromList(7001);
   ASSERT_TRUE(page);
   EXPECT_EQ(page->zqrTitle(), QStringLiteral("书籍详情"));
   ZQSegement* bar = page->segmentedControl();
   ZQScrollView* pager = page->scrollView();
   ASSERT_TRUE(bar && pager);
-  ASSERT_TRUE(catalogueLoaded(page, 8));
-  w.driver->settle();
+  ASSERT_TRUE(shown(page, 2));
 
-  // Bar below the reader's bar, the paging area below it to the bottom, every tab screen a
-  // page of its size, without its own bar, tracked with the book id.
+  // Bar below the reader's bar, the paging area below it to the bottom, the two tab
+  // screens side by side, each a page of its size, without its own bar, tracked with the
+  // book id.
   const QRectF view = page->view()->bounds();
   EXPECT_EQ(bar->frame(), QRectF(0, 64, view.width(), 40));
   EXPECT_EQ(pager->frame(), QRectF(0, 104, view.width(), view.height() - 104));
   EXPECT_TRUE(pager->isPagingEnabled());
   EXPECT_FALSE(pager->delaysContentTouches());
-  EXPECT_EQ(pager->contentSize(), QSizeF(view.width() * page->viewControllers().size(), pager->frame().height()));
-  for (ui::ViewController* tab : page->viewControllers()) {
+  EXPECT_EQ(pager->contentSize(), QSizeF(view.width() * 2, pager->frame().height()));
+  ASSERT_EQ(page->viewControllers().size(), 2);
+  ZQRBookInfoCommentVC* info = qobject_cast<ZQRBookInfoCommentVC*>(page->viewControllers().at(0));
+  ZQRChapterListVC* list = qobject_cast<ZQRChapterListVC*>(page->viewControllers().at(1));
+  ASSERT_TRUE(info && list);
+  EXPECT_EQ(info->viewModel(), page->model()->detailViewModel());
+  EXPECT_EQ(list->viewModel(), page->model()->chapterListViewModel());
+  for (int i = 0; i < 2; ++i) {
+    ui::ViewController* tab = page->viewControllers().at(i);
     EXPECT_EQ(tab->parentViewController(), page);
-    EXPECT_EQ(tab->view()->frame().size(), pager->frame().size());
+    EXPECT_EQ(tab->view()->frame(), QRectF(QPointF(i * view.width(), 0), pager->frame().size()));
     EXPECT_TRUE(static_cast<ZQRBaseViewController*>(tab)->hideZqrNavigationBar());
-    EXPECT_EQ(pageTrackingState(tab).trackingParams, QVariant(QVariantList{QVariant(qint64(7601))}));
+    EXPECT_EQ(pageTrackingState(tab).trackingParams, QVariant(QVariantList{QVariant(qint64(7001))}));
   }
-  ZQRChapterListVC* list = catalogue(page);
   EXPECT_EQ(list->visible(), 2);
   EXPECT_EQ(list->tableView()->contentInset().top, 0);  // nothing over its first row
-  EXPECT_EQ(bar->titles().size(), page->viewControllers().size());
-  EXPECT_EQ(bar->hotAreas().last()->titleForState(ui::StateNormal), QStringLiteral("目录列表"));
+  // Opened on the detail tab.
+  EXPECT_EQ(bar->hotAreas().at(0)->titleForState(ui::StateNormal), QStringLiteral("详情•评论"));
+  EXPECT_EQ(bar->hotAreas().at(1)->titleForState(ui::StateNormal), QStringLiteral("目录列表"));
   EXPECT_EQ(bar->selectedIndex(), 0);
   EXPECT_EQ(pager->contentOffset(), QPointF(0, 0));
-  EXPECT_TRUE(w.driver->isVisibleOnScreen(w.driver->findByText(QStringLiteral("第一章 起锚"), page->view())));
+  EXPECT_TRUE(visibleText(page, QStringLiteral("雾港夜航")));
+  EXPECT_FALSE(w.driver->isVisibleOnScreen(list->tableView()));
+  save("detail-375");
+
+  // A title tap scrolls to its tab; a swipe back selects the first title once it settles.
+  ASSERT_TRUE(w.driver->tap(bar->hotAreas().at(1)));
+  ASSERT_TRUE(w.driver->runUntil([&] { return pager->contentOffset().x() == view.width(); }));
+  EXPECT_EQ(bar->selectedIndex(), 1);
+  EXPECT_TRUE(w.driver->isVisibleOnScreen(list->tableView()));
+  EXPECT_FALSE(w.driver->isVisibleOnScreen(info->tableView()));
   save("catalogue-375");
+  const QRectF area = pager->convertRectTo(pager->bounds(), nullptr);
+  w.driver->swipe(QPointF(area.left() + 60, area.center().y()), QPointF(view.width() * 0.7, 0));
+  ASSERT_TRUE(w.driver->runUntil([&] { return pager->contentOffset().x() == 0 && bar->selectedIndex() == 0; }));
+  EXPECT_TRUE(visibleText(page, QStringLiteral("雾港夜航")));
 
   // The detail tab's cover (and the summary's catalogue button) shows the catalogue at once.
-  const int catalogueIndex = int(page->viewControllers().indexOf(list));
-  ASSERT_GE(catalogueIndex, 0);
   page->model()->detailViewModel()->didClickedBookCoverCommand()->execute();
-  EXPECT_EQ(bar->selectedIndex(), catalogueIndex);
-  EXPECT_EQ(pager->contentOffset().x(), catalogueIndex * pager->frame().width());
+  EXPECT_EQ(bar->selectedIndex(), 1);
+  EXPECT_EQ(pager->contentOffset().x(), view.width());
   EXPECT_FALSE(page->model()->detailViewModel()->didClickedBookCoverCommand()->isExecuting());
+  page->jumpToDetailOrChapterListWithItemType(0);
+  EXPECT_EQ(bar->selectedIndex(), 0);
+  EXPECT_EQ(pager->contentOffset().x(), 0);
+  // An index past the tabs moves nothing; a settled offset past them selects the last.
+  page->jumpToDetailOrChapterListWithItemType(5);
+  EXPECT_EQ(bar->selectedIndex(), 0);
+  pager->setContentOffset(QPointF(view.width() * 5, 0));
+  page->scrollViewDidEndDecelerating(pager);
+  EXPECT_EQ(bar->selectedIndex(), 1);
 
   // Back leaves the page.
   ASSERT_TRUE(w.driver->tap(page->zqrNavigationItem()->leftBarButtonItems().last()->customView()))
@@ -215,37 +256,20 @@ TEST_F(BookDetailPage, OpensFromAListSwitchesTabsAndGoesBack) {
   EXPECT_TRUE(w.driver->runUntil([&] { return w.nav->topViewController() == w.root; }));
 }
 
-TEST_F(BookDetailPage, ASettledSwipeSelectsTheTitleOfTheTabInView) {
-  auto* page = openFromList(7601);
-  ASSERT_TRUE(page);
-  ASSERT_TRUE(catalogueLoaded(page, 8));
-  ZQSegement* bar = page->segmentedControl();
-  ZQScrollView* pager = page->scrollView();
-  const double width = pager->frame().width();
-  // A settled offset past the tabs still selects an existing title.
-  pager->setContentOffset(QPointF(width * 5, 0));
-  page->scrollViewDidEndDecelerating(pager);
-  EXPECT_EQ(bar->selectedIndex(), bar->itemCount() - 1);
-  // A title chosen from code scrolls to its tab.
-  bar->setSelectedIndex(0);
-  w.driver->settle();
-  EXPECT_EQ(pager->contentOffset().x(), 0);
-  page->jumpToDetailOrChapterListWithItemType(0);
-  EXPECT_EQ(bar->selectedIndex(), 0);
-  EXPECT_EQ(pager->contentOffset().x(), 0);
-}
-
 TEST_F(BookDetailPage, TheLoadingViewShowsAloneOnlyWhileAFetchRunsIntoAnEmptyDetail) {
-  // Nothing stored: the catalogue's first fetch is held while the page shows only the
-  // loading view.
-  failNext(kChaptersPath, QStringLiteral("delay=600&times=1"));
-  auto* page = openFromList(7603);
+  // Nothing stored: pushed without animation, the page is on screen with both tabs'
+  // first fetches under way before any reply can be taken in, and shows only the loading
+  // view.
+  auto vm = ZQRViewModel::create<ZQRBookDetailVM>(w.services.get(), QVariantMap{{kZQRDataIdKey, 7603}});
+  w.services->pushViewModel(vm, false);
+  auto* page = qobject_cast<ZQRBookDetailVC*>(w.nav->topViewController());
   ASSERT_TRUE(page);
-  const auto vm = page->model();
   ZQRLoadingView* loading = zqr_loadingView(page);
+  EXPECT_TRUE(vm->detailViewModel()->requestRemoteDataCommand()->isExecuting());
+  EXPECT_TRUE(vm->chapterListViewModel()->requestRemoteDataCommand()->isExecuting());
   EXPECT_TRUE(vm->loading().get());
   EXPECT_TRUE(vm->isDataEmpty());
-  EXPECT_TRUE(w.driver->isVisibleOnScreen(loading));
+  EXPECT_FALSE(loading->isHidden());
   EXPECT_TRUE(page->segmentedControl()->isHidden());
   EXPECT_TRUE(page->scrollView()->isHidden());
   save("loading-375");
@@ -262,6 +286,30 @@ TEST_F(BookDetailPage, TheLoadingViewShowsAloneOnlyWhileAFetchRunsIntoAnEmptyDet
   EXPECT_TRUE(vm->loading().get());
   EXPECT_FALSE(w.driver->isVisibleOnScreen(loading));
   EXPECT_FALSE(page->scrollView()->isHidden());
+  ASSERT_TRUE(idle(vm));
+
+  // A fetch that ends hides the loading view even while the page is still empty: here the
+  // service refuses the detail. What the page shows is taken as the refusal ends.
+  w.nav->popViewController(false);
+  w.driver->settle();
+  replaceNextBody(*service, kDetailPath, QStringLiteral(R"({"status": 2, "msg": "资源不存在或已下线"})"));
+  vm = ZQRViewModel::create<ZQRBookDetailVM>(w.services.get(), QVariantMap{{kZQRDataIdKey, 7602}});
+  w.services->pushViewModel(vm, false);
+  // Observed after the page's own observer, so the page has taken the end in first.
+  struct Seen {
+    bool taken = false, empty = false, loading = true, viewShown = true;
+  } seen;
+  Observation refusal = vm->detailViewModel()->requestRemoteDataCommand()->executing().observe(
+      nullptr, [&](const bool& executing, const bool&) {
+        if (executing || seen.taken) return;
+        auto* shown = qobject_cast<ZQRBookDetailVC*>(w.nav->topViewController());
+        seen = {true, vm->isDataEmpty(), vm->loading().get(), shown && !zqr_loadingView(shown)->isHidden()};
+      });
+  ASSERT_TRUE(w.driver->runUntil([&] { return seen.taken; }));
+  refusal.cancel();
+  EXPECT_TRUE(seen.empty);
+  EXPECT_FALSE(seen.loading);
+  EXPECT_FALSE(seen.viewShown);
   ASSERT_TRUE(idle(vm));
 }
 
@@ -446,6 +494,9 @@ class BookDetailFromReading : public BookDetailPage {
   }
   // Taps the catalogue row of `title` (scrolled into view first).
   bool tapChapter(ZQRBookDetailVC* page, int section) {
+    // The catalogue's title brings its tab into view.
+    if (!w.driver->tap(page->segmentedControl()->hotAreas().at(1))) return false;
+    if (!w.driver->runUntil([&] { return page->scrollView()->contentOffset().x() > 0; })) return false;
     ui::TableView* table = catalogue(page)->tableView();
     table->scrollToRowAtIndexPath(ui::IndexPath(0, section - 1), ui::TableViewScrollPosition::Middle, false);
     w.driver->settle();
@@ -485,20 +536,22 @@ TEST_F(BookDetailFromReading, TheHistorysChapterOrNoChapterOnlyCloses) {
   ASSERT_TRUE(rvm->turnToNextPage());
   ASSERT_TRUE(w.driver->runUntil([&] { return rvm->pageIndex() == 1; }));
 
-  // The chapter the history points to; then the begin-or-continue button (no input);
-  // then "下一章" without a next chapter (the pair without a chapter).
+  // The chapter the history points to; then the detail tab's begin-or-continue button (no
+  // input); then its "下一章" without a next chapter (the pair without a chapter).
   for (int step = 0; step < 3; ++step) {
     SCOPED_TRACE(step);
     auto* page = openDetail(reading);
     ASSERT_TRUE(page);
     const auto back = page->model()->chapterListViewModel()->popToReadVCCommand();
     ASSERT_TRUE(back);
+    const auto info = page->model()->detailViewModel();
+    EXPECT_EQ(info->popToReadVCCommand(), back);
     if (step == 0) {
       ASSERT_TRUE(tapChapter(page, 3));
     } else if (step == 1) {
-      back->execute();
+      info->didClickedBeginReadCommand()->execute();
     } else {
-      back->execute(QVariantList{QVariant(qint64(502)), QVariant()});
+      info->readChapterCommand()->execute(QVariant());
     }
     ASSERT_TRUE(w.driver->runUntil([&] { return w.nav->topViewController() == reading; }));
     w.driver->settle();
@@ -523,13 +576,20 @@ TEST_F(BookDetailFromReading, AReadingScreenGoneMeanwhileOnlyClosesThePage) {
   EXPECT_TRUE(w.driver->runUntil([&] { return w.nav->topViewController() == w.root; }));
 }
 
-TEST_F(BookDetailPage, PicturesAt320) {
+TEST_F(BookDetailPage, BothTabsAt320) {
   reopen(DeviceProfile::phone320x568());
-  auto* page = openFromList(7601);
+  useTabFixtures();
+  auto* page = openFromList(7001);
   ASSERT_TRUE(page);
-  ASSERT_TRUE(catalogueLoaded(page, 8));
+  ASSERT_TRUE(shown(page, 2));
   EXPECT_EQ(page->segmentedControl()->frame().width(), 320);
-  EXPECT_EQ(page->scrollView()->frame().width(), 320);
+  EXPECT_EQ(page->scrollView()->frame(), QRectF(0, 104, 320, 568 - 104));
+  EXPECT_EQ(page->scrollView()->contentSize().width(), 640);
+  EXPECT_TRUE(visibleText(page, QStringLiteral("雾港夜航")));
+  save("detail-320");
+  ASSERT_TRUE(w.driver->tap(page->segmentedControl()->hotAreas().at(1)));
+  ASSERT_TRUE(w.driver->runUntil([&] { return page->scrollView()->contentOffset().x() == 320; }));
+  EXPECT_TRUE(w.driver->isVisibleOnScreen(catalogue(page)->tableView()));
   save("catalogue-320");
 }
 
