@@ -10,7 +10,7 @@
 #include "reader/store/ui/ZQRBookStoreDiscountVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
 #include "reader/store/ui/ZQRWithCoverBookItemVM.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 
 namespace zq {
 

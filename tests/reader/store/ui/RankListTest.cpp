@@ -13,7 +13,7 @@
 #include "reader/store/ui/ZQRBookStoreRankBooksVM.h"
 #include "reader/store/ui/ZQRBookStoreRankCell.h"
 #include "reader/store/ui/ZQRBookStoreRankVC.h"
-#include "reader/ui/ZQRHomeAuthorTopVC.h"
+#include "reader/store/ui/ZQRHomeAuthorTopVC.h"
 
 namespace zq::test::rank_list {
 namespace {
