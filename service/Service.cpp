@@ -212,6 +212,11 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
     m_options.catalogue.reset();
   }
   m_readerBooks = std::make_unique<ReaderBooks>(m_options.readerTextPublicKey);
+  m_readerPayments.setTexts(m_readerBooks.get());
+  if (m_catalogue) {
+    CatalogueService* catalogue = m_catalogue.get();
+    m_readerPayments.setStartingBalance([catalogue](const std::string& token) { return catalogue->startingBalance(token); });
+  }
   route(*m_server);
 }
 
