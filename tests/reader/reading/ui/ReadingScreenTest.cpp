@@ -42,6 +42,7 @@
 #include "reader/reading/ui/ZQRScrollPageContainerVC.h"
 #include "reader/text/ZQRBookDetail.h"
 #include "reader/text/ZQRChapterStore.h"
+#include "reader/payment/ui/ZQRReaderBuyCell.h"
 #include "reader/reading/ui/ZQRReaderPromptCell.h"
 #include "reader/reading/ui/ZQRReadingArt.h"
 #include "reader/ui/ZQRBookDetailVC.h"
@@ -228,11 +229,16 @@ TEST_F(ReadingScreen, OpensAtTheHistoryPositionAndJumps) {
   EXPECT_EQ(far->model()->chapterIndex(), 119);
 }
 
-TEST_F(ReadingScreen, UnpaidChapterShowsTheUnpaidErrorAndTheCatalogueRoundTrip) {
+TEST_F(ReadingScreen, UnpaidChapterShowsTheBuyViewAndTheCatalogueRoundTrip) {
   auto* screen = open({{"bookId", 501}, {"openChapterSection", 8}});
   ASSERT_TRUE(screen);
-  ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Error));
-  EXPECT_EQ(screen->pageVC()->errorLabel()->text(), QStringLiteral("未购买"));
+  ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
+  // The chapter's price from its price record; nobody is logged in, so the button buys.
+  ZQRReaderBuyCell* buy = screen->pageVC()->buyView();
+  EXPECT_FALSE(buy->isHidden());
+  EXPECT_EQ(buy->priceLabel()->text(), QStringLiteral("本章价格：1.2墨鲸币"));
+  EXPECT_EQ(buy->buyButton()->currentTitle(), QStringLiteral("我要购买"));
+  EXPECT_FALSE(buy->displayView()->visibleText().isEmpty());
   save("unpaid");
 
   // The catalogue from the tool bar: the chapter being read in the reading colour; a
@@ -287,22 +293,25 @@ TEST_F(ReadingScreen, StylePanelChangesSizeSkinAndNight) {
   EXPECT_EQ(panel->sizeLabel()->text(), "18");
   save("style-panel");
 
-  // Larger text: more pages; the first character shown stays on screen.
+  // Larger text: more pages; each step keeps the first character shown on screen.
   ASSERT_TRUE(vm->turnToNextPage());
   ASSERT_TRUE(driver->runUntil([&] { return !shownText(screen).isEmpty(); }));
   const qsizetype pagesAt18 = vm->currentHolder()->pages.size();
-  const qsizetype shown = vm->currentHolder()->pages.at(vm->pageIndex()).start;
-  for (int i = 0; i < 5; ++i) ASSERT_TRUE(driver->tap(panel->biggerButton()));
+  for (int i = 0; i < 5; ++i) {
+    const qsizetype shown = vm->currentHolder()->pages.at(vm->pageIndex()).start;
+    ASSERT_TRUE(driver->tap(panel->biggerButton()));
+    const double size = 20 + 2 * i;
+    ASSERT_TRUE(driver->runUntil([&] {
+      const auto h = vm->currentHolder();
+      return h && h->hasText() && h->text.bodyStyle.fontSize == size;
+    }));
+    const auto page = vm->currentHolder()->pages.at(vm->pageIndex());
+    EXPECT_LE(page.start, shown) << size;
+    EXPECT_GT(page.start + page.length, shown) << size;
+  }
   EXPECT_EQ(ZQRPreferanceManager::readerDisplayTextSize(), 28);
   EXPECT_FALSE(panel->biggerButton()->isEnabled());
-  ASSERT_TRUE(driver->runUntil([&] {
-    const auto h = vm->currentHolder();
-    return h && h->hasText() && h->text.bodyStyle.fontSize == 28;
-  }));
   EXPECT_GT(vm->currentHolder()->pages.size(), pagesAt18);
-  const auto page = vm->currentHolder()->pages.at(vm->pageIndex());
-  EXPECT_LE(page.start, shown);
-  EXPECT_GT(page.start + page.length, shown);
   for (int i = 0; i < 7; ++i) driver->tap(panel->smallerButton());
   EXPECT_EQ(ZQRPreferanceManager::readerDisplayTextSize(), 14);
   EXPECT_FALSE(panel->smallerButton()->isEnabled());
