@@ -138,7 +138,7 @@ void ZQRScrollPageContainerVC::viewDidLoad() {
     // Everything the overlay holds closes at once.
     const QRectF b = view()->bounds();
     m_stylePanel->setFrame(QRectF(0, b.height(), b.width(), ZQRReadStyleSettingView::kHeight));
-    m_loginConfirmView->setFrame(QRectF(0, b.height(), b.width(), ZQRPayLoginConfirm::kHeight));
+    m_loginConfirmView->setFrame(QRectF(0, b.height(), b.width(), m_loginConfirmView->frame().height()));
     m_popPayView->setFrame(QRectF(0, b.height(), b.width(), m_popPayView->frame().height()));
     m_popPayView->dismiss();
     m_curPopoverView = nullptr;
@@ -186,15 +186,19 @@ void ZQRScrollPageContainerVC::viewWillLayoutSubviews() {
   const double panelY = m_curPopoverView == m_stylePanel ? bounds.height() - ZQRReadStyleSettingView::kHeight
                                                          : bounds.height();
   m_stylePanel->setFrame(QRectF(0, panelY, bounds.width(), ZQRReadStyleSettingView::kHeight));
-  const double loginY = m_curPopoverView == m_loginConfirmView ? bounds.height() - ZQRPayLoginConfirm::kHeight
-                                                                : bounds.height();
-  m_loginConfirmView->setFrame(QRectF(0, loginY, bounds.width(), ZQRPayLoginConfirm::kHeight));
+  m_loginConfirmView->setFrame(QRectF(0, m_loginConfirmView->frame().y(), bounds.width(), m_loginConfirmView->frame().height()));
+  const double loginHeight = m_loginConfirmView->fittingHeight();
+  const double loginY = m_curPopoverView == m_loginConfirmView ? bounds.height() - loginHeight : bounds.height();
+  m_loginConfirmView->setFrame(QRectF(0, loginY, bounds.width(), loginHeight));
   const double sheetHeight = m_popPayView->frame().height();
   const double sheetY = m_curPopoverView == m_popPayView ? bounds.height() - sheetHeight : bounds.height();
   m_popPayView->setFrame(QRectF(0, sheetY, bounds.width(), sheetHeight));
   view()->bringSubviewToFront(m_naviBar);
   view()->bringSubviewToFront(m_toolBar);
   view()->bringSubviewToFront(m_grayView);
+  // The count dialog stands over the sheet that opened it.
+  if (ZQRPopChooseCountView* dialog = ZQRPopChooseCountView::shared(); dialog && dialog->superview() == view())
+    view()->bringSubviewToFront(dialog);
 }
 
 void ZQRScrollPageContainerVC::refreshPage() {
@@ -523,8 +527,10 @@ void ZQRScrollPageContainerVC::showPayLoginView() {
   m_curPopoverView = m_loginConfirmView;
   hideTopAndBottomBar();
   const QRectF b = view()->bounds();
-  m_loginConfirmView->setFrame(QRectF(0, b.height(), b.width(), ZQRPayLoginConfirm::kHeight));
-  slide(m_loginConfirmView, b.height() - ZQRPayLoginConfirm::kHeight);
+  m_loginConfirmView->setFrame(QRectF(0, b.height(), b.width(), m_loginConfirmView->frame().height()));
+  const double height = m_loginConfirmView->fittingHeight();
+  m_loginConfirmView->setFrame(QRectF(0, b.height(), b.width(), height));
+  slide(m_loginConfirmView, b.height() - height);
 }
 
 void ZQRScrollPageContainerVC::hidePopPayView(std::function<void()> completion) {
