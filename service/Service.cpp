@@ -216,6 +216,11 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
     m_readerStore = std::make_unique<ReaderStore>(std::move(*m_options.readerCatalogue));
     m_options.readerCatalogue.reset();
   }
+  m_readerPayments.setTexts(m_readerBooks.get());
+  if (m_catalogue) {
+    CatalogueService* catalogue = m_catalogue.get();
+    m_readerPayments.setStartingBalance([catalogue](const std::string& token) { return catalogue->startingBalance(token); });
+  }
   route(*m_server);
 }
 
