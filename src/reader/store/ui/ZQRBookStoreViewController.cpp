@@ -25,7 +25,7 @@
 #include "reader/store/ui/ZQRSectionFooterCell.h"
 #include "reader/store/ui/ZQRSectionHeaderCell.h"
 #include "reader/store/ui/ZQRStoreArt.h"
-#include "reader/ui/ZQRHomeAuthorTopVC.h"
+#include "reader/store/ui/ZQRHomeAuthorTopVC.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 

@@ -33,8 +33,8 @@
 #include "reader/store/ui/ZQRSectionFooterCell.h"
 #include "reader/store/ui/ZQRSectionHeaderCell.h"
 #include "reader/store/ui/ZQRHomeBookRecommandItemCell.h"
-#include "reader/ui/ZQRBookDetailVM.h"
-#include "reader/ui/ZQRHomeAuthorTopVC.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
+#include "reader/store/ui/ZQRHomeAuthorTopVC.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
