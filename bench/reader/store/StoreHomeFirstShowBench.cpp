@@ -50,10 +50,10 @@ constexpr int kHomeSections = 8;
 
 // The fixtures answering the home's four calls, in the batch's order.
 constexpr const char* kHomeFixtures[] = {
-    "read/bookRecommendList.types-[15,16,17,18,19].json",
-    "read/rankingsList.rankTypes--1.json",
-    "read/bookFolderList.json",
-    "read/authorList.id--1.json",
+    "read/bookRecommendList.types-[15,16,17,18,19].token-tok-rhome.json",
+    "read/rankingsList.rankTypes--1.token-tok-rhome.json",
+    "read/bookFolderList.type--1.token-tok-rhome.json",
+    "read/authorList.id--1.token-tok-rhome.json",
 };
 
 QString fixture(const char* name) {
