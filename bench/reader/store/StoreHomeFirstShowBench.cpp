@@ -380,18 +380,12 @@ BENCHMARK(BM_StoreHome_BareFloor)->Unit(benchmark::kMicrosecond)->Repetitions(9)
 }  // namespace
 
 int main(int argc, char** argv) {
-  zq::Device::setProfile(zq::DeviceProfile::phone375x667());
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  if (!root().error.isEmpty()) {
-    std::fprintf(stderr, "%s\n", qPrintable(root().error));
-    return 1;
-  }
-  if (!sameHome()) {
-    std::fprintf(stderr, "a side did not draw the home from the stored reply\n");
-    return 1;
-  }
-  return zq::bench::runAndCompare(argc, argv,
-                                  {{"reader store home first show from cache / bare sqlite3 + QJsonDocument + QPainter",
-                                    "BM_StoreHome_FirstShowFromCache", "BM_StoreHome_BareFloor"}});
+  return zq::bench::runCheckedViewBenchmarks(
+      argc, argv,
+      [] {
+        if (!root().error.isEmpty()) return root().error;
+        return sameHome() ? QString() : QStringLiteral("a side did not draw the home from the stored reply");
+      },
+      {{"reader store home first show from cache / bare sqlite3 + QJsonDocument + QPainter",
+        "BM_StoreHome_FirstShowFromCache", "BM_StoreHome_BareFloor"}});
 }
