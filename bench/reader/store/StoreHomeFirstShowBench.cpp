@@ -10,6 +10,7 @@
 // The stored reply is made from the local service's fixtures of the home's four calls,
 // their addresses emptied so that no picture is fetched during the run.
 #include "support/CacheEntryReader.h"
+#include "support/FirstShowLoop.h"
 #include "support/FloorFrame.h"
 #include "support/FrameDump.h"
 #include "support/MainLoopTurn.h"
@@ -105,27 +106,8 @@ bool builtFromCache(ZQRBookStoreViewController& screen) {
 }
 
 void BM_StoreHome_FirstShowFromCache(benchmark::State& state) {
-  const Root& r = root();
-  if (!r.error.isEmpty()) {
-    state.SkipWithError(r.error.toStdString().c_str());
-    return;
-  }
-  for (auto _ : state) {
-    QImage frame;
-    ZQRBookStoreViewController* screen = firstShow(&frame);
-    if (!builtFromCache(*screen)) {
-      state.SkipWithError("the home was not built from the cache");
-      delete screen;
-      break;
-    }
-    benchmark::DoNotOptimize(frame.constBits());
-    // Closing the screen is not part of its first show; the main loop's turn after it
-    // lets its deferred deletions and picture requests end, untimed.
-    state.PauseTiming();
-    delete screen;
-    bench::mainLoopTurn();
-    state.ResumeTiming();
-  }
+  bench::timeFirstShows<ZQRBookStoreViewController>(state, root().error, firstShow, builtFromCache,
+                                                    "the home was not built from the cache");
 }
 
 // ---- the floor ----
@@ -220,11 +202,6 @@ struct FloorArt {
   const QFont label = ui::TextMetrics::shared().font(10);
 };
 
-double lineHeight(const QPainter& p, const QFont& font) {
-  const QFontMetricsF m(font, p.device());
-  return m.ascent() + m.descent();
-}
-
 // Draws the visible rows from the top until the screen is full; returns the book rows drawn.
 int drawHome(QPainter& p, const FloorHome& home, const FloorArt& art, double width, double height) {
   const QColor grey(0xee, 0xee, 0xee), dark(31, 31, 31), light(153, 153, 153), author(135, 135, 135);
@@ -238,7 +215,7 @@ int drawHome(QPainter& p, const FloorHome& home, const FloorArt& art, double wid
     art.backdrop.draw(p, back);
     art.cover.draw(p, QRectF(back.topLeft(), QSizeF(84.5, 116.5)));
     const double textWidth = back.left() - 20 - 15;
-    const double title = lineHeight(p, art.bannerTitle), authorLine = lineHeight(p, art.small);
+    const double title = bench::floorLineHeight(p, art.bannerTitle), authorLine = bench::floorLineHeight(p, art.small);
     const double block = title + 8 + 18 + 12 + 0.5 + 5 + authorLine;
     double top = back.top() + 116.5 / 2 - block / 2;
     p.setPen(Qt::white);
@@ -294,7 +271,7 @@ int drawHome(QPainter& p, const FloorHome& home, const FloorArt& art, double wid
     p.setFont(art.bookDesc);
     // The description on one line, cut with an ellipsis.
     const QFontMetricsF descMetrics(art.bookDesc, p.device());
-    p.drawText(QRectF(99, y + 44, width - 99 - 12, lineHeight(p, art.bookDesc)), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(99, y + 44, width - 99 - 12, bench::floorLineHeight(p, art.bookDesc)), Qt::AlignLeft | Qt::AlignVCenter,
                descMetrics.elidedText(book.desc, Qt::ElideRight, width - 99 - 12));
     p.setPen(author);
     p.setFont(art.small);
