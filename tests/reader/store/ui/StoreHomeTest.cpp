@@ -392,8 +392,10 @@ TEST_F(StoreHome, APullEndsOnlyWithTheReplyInAndTheFingerUp) {
   const QList<ui::View*> pagesBefore = store->cycleView()->curViews();
   const int asked = arrived(kGatewayPath);
   failNext(kGatewayPath, "delay=600");
+  EXPECT_TRUE(store->cycleView()->timer()) << "the banner pages by itself once shown";
   // The finger pulls the list down past the refresh depth and stays down.
   store->scrollViewWillBeginDragging(table);
+  EXPECT_FALSE(store->cycleView()->timer()) << "a drag stops it";
   table->setContentOffset(QPointF(0, -70));
   driver->advance(ZQRHeaderRefreshView::kFlipMs);
   driver->settle();
@@ -409,6 +411,7 @@ TEST_F(StoreHome, APullEndsOnlyWithTheReplyInAndTheFingerUp) {
   store->scrollViewDidEndDecelerating(table);
   driver->settle();
   EXPECT_EQ(header->refreshStateValue(), 0u);
+  EXPECT_TRUE(store->cycleView()->timer());
   EXPECT_NE(store->cycleView()->curViews(), pagesBefore);
   EXPECT_EQ(bannerTitles(store->cycleView()), (QStringList{"雾港夜航", "海上灯塔", "星海拾遗"}));
 
