@@ -60,9 +60,19 @@ TEST_F(OwnerBookLists, AnAuthorsBooksComeFromTheCacheAndNeverNameTheAuthor) {
   for (const auto& item : again->bookListVM()->dataSourceValue().value(0))
     EXPECT_TRUE(item->data().value("author").toString().isEmpty());
 
+  // With the ids used up the next page goes by number; a failed one is asked again.
+  failNext(kBookListPath, "code=5");
+  pullUp(again);
+  EXPECT_TRUE(hasParams(lastParams(kBookListPath), {{"ids", ""}, {"p", 2}}));
+  EXPECT_FALSE(again->bookListVM()->isLoadAll().get());
+  pullUp(again);
+  EXPECT_TRUE(hasParams(lastParams(kBookListPath), {{"ids", ""}, {"p", 2}}));
+  EXPECT_TRUE(again->bookListVM()->isLoadAll().get());
+  EXPECT_EQ(table(second)->numberOfRowsInSection(0), 30);
+
   // A pull-down asks the first page again; a tap opens the book.
   driver->pullToRefresh(table(second), 120);
-  EXPECT_TRUE(driver->runUntil([&] { return arrived(kBookListPath) == 3 && !again->requestRemoteDataCommand()->isExecuting(); }));
+  EXPECT_TRUE(driver->runUntil([&] { return arrived(kBookListPath) == 5 && !again->requestRemoteDataCommand()->isExecuting(); }));
   driver->settle();
   EXPECT_TRUE(hasParams(lastParams(kBookListPath), {{"ids", ""}, {"p", 1}}));
   EXPECT_EQ(table(second)->numberOfRowsInSection(0), 20);
