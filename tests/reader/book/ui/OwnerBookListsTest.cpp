@@ -107,7 +107,10 @@ TEST_F(OwnerBookLists, AnAuthorWithoutAnIdOrOneTheServiceRefuses) {
 TEST_F(OwnerBookLists, ABookListsBooksCacheOnlyAPageWithBooks) {
   auto vm = model<ZQRBookFolderBooksVM>({{"dataId", 31}, {"viewModelTitle", "夜读书单"}});
   EXPECT_EQ(vm->cacheKey(), ZQSimpleDBCache::buildCacheKeyWithSeed("ZQRBookFolderBooksVM_id31"));
+  // A fresh entry that cannot be read shows nothing and does not stop the request.
+  ZQSimpleDBCache::shareSimpleDBCache().cacheWithKey(vm->cacheKey(), QStringLiteral("{\"list\": [断"));
   auto* screen = open(vm);
+  EXPECT_EQ(arrived(kBookListPath), 1);
   ASSERT_TRUE(qobject_cast<ZQRBookFolderBooksVC*>(screen));
   EXPECT_TRUE(hasParams(lastParams(kBookListPath),
                         {{"tId", 31}, {"pt", 37}, {"ids", ""}, {"p", 1}, {"s", 20}, {"cs", 1}, {"sort", 1}}));
