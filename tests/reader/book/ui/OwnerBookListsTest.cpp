@@ -8,7 +8,7 @@
 #include "reader/store/ui/StoreListTestSupport.h"
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
-#include "reader/ui/ZQRBookDetailVC.h"
+#include "reader/book/ui/ZQRBookDetailVC.h"
 
 namespace zq::test::owner_book_lists {
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 // A reader window against the local service for the store's list screens: a fresh JSON
 // cache per test, opening a view model's screen through the services and waiting for its
-// load, the titles of the rows a list shows, its pull-up, cached pages, tips on screen, and
-// closing the top screen; the default phone again after each test.
+// load, the titles of the rows a list shows, its pull-up, cached pages, tips on screen,
+// closing the top screen, and a narrower phone for one test; the phone from before the test
+// (else the default one) again after each test.
 #include "ApiTestSupport.h"
 #include "data/ZQSimpleDBCache.h"
 #include "platform/foundation/Device.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TableView.h"
+#include "reader/framework/ui/base/ZQRViewModel.h"
 #include "reader/framework/ui/base/ZQRTableViewModel.h"
 #include "reader/store/ui/ZQRWithCoverBookCell.h"
 #include "support/ReaderWindowSupport.h"
@@ -25,7 +27,7 @@ class StoreListTest : public ActionTest {
   }
   void TearDown() override {
     host.close();
-    Device::setProfile(DeviceProfile::phone375x667());
+    Device::setProfile(m_profileBefore ? *m_profileBefore : DeviceProfile::phone375x667());
     ActionTest::TearDown();
   }
   // Pushes the view model's screen as the store does and waits until its first load ends.
@@ -82,8 +84,15 @@ class StoreListTest : public ActionTest {
     nav->popViewController(false);
     driver->settle();
   }
+  // Puts the window on `profile` for the rest of the test; TearDown puts the profile back.
+  void useProfile(const DeviceProfile& profile) {
+    if (!m_profileBefore) m_profileBefore = Device::profile();
+    Device::setProfile(profile);
+    host.window->setFrame(QRectF(QPointF(0, 0), Device::profile().screenSize()));
+  }
 
   ReaderWindow host;
+  std::optional<DeviceProfile> m_profileBefore;
   std::unique_ptr<ui::UiDriver>& driver = host.driver;
   std::unique_ptr<ZQRViewModelServicesImpl>& services = host.services;
   ui::NavigationController*& nav = host.nav;
