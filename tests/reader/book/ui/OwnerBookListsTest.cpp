@@ -2,6 +2,7 @@
 // book-list request with its own list kind, shows its cached first page without asking
 // again within the day, pages on by the cached ids, opens a tapped book, and shows a
 // failure as a tip over the rows it keeps. An author's rows never name the author.
+#include "account/ZQUserManager.h"
 #include "platform/ui/Label.h"
 #include "reader/book/ui/ZQRAuthorBooksVC.h"
 #include "reader/book/ui/ZQRBookFolderBooksVC.h"
@@ -17,6 +18,12 @@ const QString kBookListPath = QStringLiteral("/zzharu/read/bookList.action");
 
 class OwnerBookLists : public StoreListTest {
  protected:
+  // The lists this test pages through answer under a token of its own, so that the
+  // demo catalogue's channels and authors stay as `./run` shows them.
+  void SetUp() override {
+    StoreListTest::SetUp();
+    ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rcatbook"));
+  }
   template <class VM>
   std::shared_ptr<VM> model(const QVariantMap& params) {
     return ZQRViewModel::create<VM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()), params);
