@@ -9,20 +9,11 @@
 
 namespace zq {
 
-namespace {
-const QColor kZQRBookStoreRankBooksBackground(0xEE, 0xEE, 0xEE);
-}  // namespace
-
 void ZQRBookStoreRankBooksVC::viewDidLoad() {
   ZQRViewController::viewDidLoad();
   const auto vm = model();
   if (!vm) return;
-  m_bookListVC = new ZQRGeneralBookListVC(vm->bookListVM(), this);
-  addChildViewController(m_bookListVC);
-  view()->addSubview(m_bookListVC->view());
-  m_bookListVC->view()->setFrame(view()->bounds());
-  m_bookListVC->didMoveToParentViewController(this);
-  if (m_bookListVC->tableView()) m_bookListVC->tableView()->setBackgroundColor(kZQRBookStoreRankBooksBackground);
+  m_bookListVC = ZQRGeneralBookListVC::embedIn(this, vm->bookListVM());
 
   QPointer<ZQRBookStoreRankBooksVC> self(this);
   auto settled = [self](const bool& executing, const bool&) {

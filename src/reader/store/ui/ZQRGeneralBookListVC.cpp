@@ -9,6 +9,20 @@
 
 namespace zq {
 
+namespace {
+const QColor kZQRGeneralBookListHostBackground(0xEE, 0xEE, 0xEE);
+}  // namespace
+
+ZQRGeneralBookListVC* ZQRGeneralBookListVC::embedIn(ui::ViewController* host, std::shared_ptr<ZQRTableViewModel> viewModel) {
+  auto* list = new ZQRGeneralBookListVC(std::move(viewModel), host);
+  host->addChildViewController(list);
+  host->view()->addSubview(list->view());
+  list->view()->setFrame(host->view()->bounds());
+  list->didMoveToParentViewController(host);
+  if (list->tableView()) list->tableView()->setBackgroundColor(kZQRGeneralBookListHostBackground);
+  return list;
+}
+
 void ZQRGeneralBookListVC::loadWithViewModel(std::shared_ptr<ZQRViewModel> viewModel) {
   ZQRTableViewController::loadWithViewModel(std::move(viewModel));
   if (tableView()) tableView()->reloadData();

@@ -41,6 +41,9 @@ class ZQRGeneralBookListVM : public ZQRTableViewModel, public ZQRLoadAllOffering
 
   // None for no books; otherwise one section of cover rows, the last marked as such.
   static ZQRTableDataSource dataSourceWithBooks(const ZQRStoreBooks& books);
+  // The selection command of a host's list: a tapped cover row opens that book's detail
+  // ({"dataId": its "entityId"}) through `services`; any other input opens nothing.
+  static std::shared_ptr<ZQRCommand> openBookDetailCommand(ZQRViewModelServiceProtocol* services);
   bool isDataEmpty() const override { return m_books.get().isEmpty(); }
 
  protected:
