@@ -3,7 +3,6 @@
 // a day (a fresh cache completes the fetch at once, with nothing asked).
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QUrl>
 
 #include "StoreListTestSupport.h"
 #include "account/ZQUserManager.h"
@@ -156,6 +155,31 @@ TEST_F(RankList, AFreshCacheCompletesWithoutAskingAndAFailedRefreshKeepsTheRows)
   EXPECT_TRUE(again->requestRemoteDataCommand()->result().get()->error.isError());
   EXPECT_EQ(arrived(kListPath), start + 2);
   EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), 4);
+}
+
+TEST_F(RankList, HostileRepliesShowWhatCanBeShown) {
+  // A thousand rankings after nulls and wrong kinds, with huge numbers and covers that are
+  // not text (the session's fixture, rankingsList.*.token-tok-rranks-many.json).
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rranks-many"));
+  auto vm = model();
+  auto* screen = open(vm);
+  ASSERT_EQ(screen->tableView()->numberOfRowsInSection(0), 1000);
+  ZQRBookStoreRankCell* cell = row(screen, 0);
+  ASSERT_TRUE(cell);
+  // A null entry keeps its place, nameless; markup stays text.
+  EXPECT_EQ(shownNames(cell), (QStringList{"1 ", "2 <b>书</b>"}));
+  EXPECT_EQ(vm->rankingsValue().last()->bookList->first()->name, "书999");
+  closeTop();
+
+  // A reply that is no JSON: the request fails, nothing is cached, the empty list offers a retry.
+  ZQSimpleDBCache::shareSimpleDBCache().deleteCache();
+  failNext(kListPath, "status=200&body=malformed");
+  auto broken = model();
+  auto* empty = open(broken);
+  ASSERT_TRUE(broken->requestRemoteDataCommand()->result().get());
+  EXPECT_TRUE(broken->requestRemoteDataCommand()->result().get()->error.isError());
+  EXPECT_EQ(empty->tableView()->numberOfRowsInSection(0), 0);
+  EXPECT_TRUE(ZQSimpleDBCache::shareSimpleDBCache().selectJsonValueWithKey("ZQRBookStoreRankVM").isNull());
 }
 
 }  // namespace
