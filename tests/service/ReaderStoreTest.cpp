@@ -142,6 +142,29 @@ TEST_F(ReaderStore, ARankingPagesByShowOrderAndAnAuthorRankingHasNoBooks) {
   EXPECT_EQ(call("read/rankingsItemList", {{"rankId", "614"}, {"referId", "0"}, {"size", "20"}}).value("status").toInt(), 2);
 }
 
+TEST_F(ReaderStore, TheCategoryTreeHoldsEveryBooksCategoryAndOddParamsAnswerPlainly) {
+  // Root, first level, categories: every book's category is a leaf that lists the book.
+  const QJsonArray groups = list(call("bookclient/ClientGetBookType", {{"fid", "5000"}, {"open", "3"}}));
+  ASSERT_GE(groups.size(), 2);
+  QSet<qint64> leaves;
+  for (const QJsonValue& g : groups) {
+    const QJsonArray subs = g.toObject().value("subList").toArray();
+    EXPECT_EQ(g.toObject().value("size").toInt(), subs.size());
+    for (const QJsonValue& c : subs) leaves << c.toObject().value("id").toInteger();
+  }
+  const QJsonArray mystery = list(call("read/bookList", {{"tId", "5101"}, {"pt", "0"}, {"ids", ""}, {"p", "1"}, {"s", "20"},
+                                                         {"cs", "0"}, {"sort", "1"}}));
+  ASSERT_FALSE(mystery.isEmpty());
+  for (const QJsonValue& b : mystery) EXPECT_EQ(b.toObject().value("typeId").toInteger(), 5101);
+  EXPECT_TRUE(leaves.contains(5101));
+  // Junk ids, a page size past any number and types that are no list answer without a crash.
+  const QJsonObject junk = call("read/bookRecommendList", {{"types", "[[18"}, {"size", "99999999999999999999"},
+                                                           {"ids", "[abc,,-1,7106]"}, {"p", "x"}});
+  EXPECT_EQ(junk.value("status").toInt(), 0);
+  EXPECT_EQ(ids(list(junk)), QList<qint64>{7106});
+  EXPECT_TRUE(list(call("read/bookRecommendList", {{"types", "[18]"}, {"size", "-5"}, {"p", "1"}})).isEmpty());
+}
+
 TEST_F(ReaderStore, ACatalogueNamingWhatItLacksIsRefusedAtStart) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
