@@ -7,9 +7,12 @@
 #include "StoreListTestSupport.h"
 #include "account/ZQUserManager.h"
 #include "platform/foundation/Device.h"
+#include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "reader/store/ui/ZQRBookStoreRankBooksVC.h"
 #include "reader/store/ui/ZQRBookStoreRankBooksVM.h"
+#include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRBookStoreRankCell.h"
 #include "reader/store/ui/ZQRBookStoreRankVC.h"
 #include "reader/ui/ZQRHomeAuthorTopVC.h"
@@ -155,6 +158,39 @@ TEST_F(RankList, AFreshCacheCompletesWithoutAskingAndAFailedRefreshKeepsTheRows)
   EXPECT_TRUE(again->requestRemoteDataCommand()->result().get()->error.isError());
   EXPECT_EQ(arrived(kListPath), start + 2);
   EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), 4);
+}
+
+TEST_F(RankList, TheDemoStoresRankingsOpenTheirBooks) {
+  // Any other session reads the demo store: its book rankings and its author ranking.
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-1"));
+  auto vm = model();
+  auto* screen = open(vm);
+  ASSERT_EQ(screen->tableView()->numberOfRowsInSection(0), 5);
+  ZQRBookStoreRankCell* first = row(screen, 0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(shownNames(first).size(), 3);
+  const ui::Image placeholder = ui::ImageStore::named(QStringLiteral("square_default"));
+  EXPECT_TRUE(driver->runUntil([&] { return first->coverImage()->image() != placeholder; }));
+  driver->settle();
+  driver->savePng(outputDir() + "/reader-store", "rank-list-demo");
+
+  // The first ranking's books: its first page of 20, in rank order.
+  EXPECT_TRUE(driver->tap(first));
+  driver->settle();
+  auto* books = qobject_cast<ZQRViewController*>(nav->topViewController());
+  ASSERT_TRUE(books && books != screen);
+  const auto booksModel = std::dynamic_pointer_cast<ZQRBookStoreRankBooksVM>(books->viewModel());
+  ASSERT_TRUE(booksModel);
+  EXPECT_TRUE(driver->runUntil([&] { return booksModel->datas().size() == 20; }));
+  EXPECT_EQ(booksModel->datas().first()->name, first->firstTitleLabel()->text().section(' ', 1));
+  auto* listed = qobject_cast<ZQRBookStoreRankBooksVC*>(books);
+  ASSERT_TRUE(listed);
+  auto* top = qobject_cast<ZQRWithCoverBookCell*>(driver->cellAt(listed->bookListVC()->tableView(), ui::IndexPath(0, 0)));
+  ASSERT_TRUE(top);
+  const ui::Image loading = ui::ImageStore::named(QStringLiteral("loading_cover"));
+  EXPECT_TRUE(driver->runUntil([&] { return top->bookCover()->image() != loading; }));
+  driver->settle();
+  driver->savePng(outputDir() + "/reader-store", "rank-books-demo");
 }
 
 TEST_F(RankList, HostileRepliesShowWhatCanBeShown) {
