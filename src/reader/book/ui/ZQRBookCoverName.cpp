@@ -26,9 +26,6 @@ ZQRBookCoverName::ZQRBookCoverName(QObject* parent) : ui::View(parent) {
   auto& metrics = ui::TextMetrics::shared();
   setBackgroundColor(Qt::transparent);
   m_bookCover = new ui::ImageView;
-  m_bookCover->setContentMode(ui::ContentMode::ScaleAspectFill);
-  // A cover of another shape is cut to the cover's frame, not drawn over its neighbours.
-  m_bookCover->setClipsToBounds(true);
   m_topRankImage = new ui::ImageView;
   m_bookTitle = new ui::Label;
   m_bookTitle->setFont(metrics.font(13));

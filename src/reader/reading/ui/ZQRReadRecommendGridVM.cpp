@@ -6,7 +6,7 @@
 #include "reader/book/ui/ZQRBookCollectionVM.h"
 #include "reader/framework/ui/base/ZQRItemViewModel.h"
 #include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 
 namespace zq {
 

@@ -8,8 +8,8 @@
 #include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
 #include "reader/store/ui/ZQRBookStoreRankBooksVM.h"
 #include "reader/store/ui/ZQRBookStoreRankCell.h"
-#include "reader/ui/ZQRHomeAuthorTopVC.h"
-#include "reader/ui/ZQRHomeAuthorVM.h"
+#include "reader/store/ui/ZQRHomeAuthorTopVC.h"
+#include "reader/store/ui/ZQRHomeAuthorVM.h"
 
 namespace zq {
 

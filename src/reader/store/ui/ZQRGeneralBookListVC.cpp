@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
 #include "reader/store/ui/ZQRWithCoverBookCell.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -9,17 +10,13 @@
 
 namespace zq {
 
-namespace {
-const QColor kZQRGeneralBookListHostBackground(0xEE, 0xEE, 0xEE);
-}  // namespace
-
 ZQRGeneralBookListVC* ZQRGeneralBookListVC::embedIn(ui::ViewController* host, std::shared_ptr<ZQRTableViewModel> viewModel) {
   auto* list = new ZQRGeneralBookListVC(std::move(viewModel), host);
   host->addChildViewController(list);
   host->view()->addSubview(list->view());
   list->view()->setFrame(host->view()->bounds());
   list->didMoveToParentViewController(host);
-  if (list->tableView()) list->tableView()->setBackgroundColor(kZQRGeneralBookListHostBackground);
+  if (list->tableView()) list->tableView()->setBackgroundColor(zqrColorEEEEEE());
   return list;
 }
 
@@ -50,18 +47,6 @@ void ZQRGeneralBookListVC::viewDidLoad() {
                                     if (self) self->applyLoadAll(all);
                                   }),
                                   int(ObserveOption::Initial));
-  }
-}
-
-void ZQRGeneralBookListVC::applyLoadAll(bool all) {
-  ZQRefreshFooter* more = footer(tableView());
-  if (!more) return;
-  if (all) {
-    more->setRefreshEnabled(false);
-    more->endRefreshingWithNoMoreData();
-  } else {
-    more->setRefreshEnabled(true);
-    more->resetNoMoreData();
   }
 }
 

@@ -11,7 +11,7 @@
 #include "reader/store/ui/ZQRBookStoreDiscountVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
 namespace zq::test::discount_list {

@@ -15,7 +15,7 @@
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRBookStoreRankCell.h"
 #include "reader/store/ui/ZQRBookStoreRankVC.h"
-#include "reader/ui/ZQRHomeAuthorTopVC.h"
+#include "reader/store/ui/ZQRHomeAuthorTopVC.h"
 
 namespace zq::test::rank_list {
 namespace {

@@ -18,7 +18,7 @@
 #include "reader/framework/ui/home/ZQRHomeViewModel.h"
 #include "reader/reading/ui/ZQRReadRecommendGridVM.h"
 #include "reader/store/ui/ZQRBookUnavailableVC.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 
 namespace zq::test::unavailable_page {
 namespace {
