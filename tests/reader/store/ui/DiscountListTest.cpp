@@ -201,6 +201,17 @@ TEST_F(DiscountList, HostileRepliesShowWhatCanBeShown) {
   EXPECT_EQ(vm->datas().first()->adTags, ",,,");
   EXPECT_TRUE(vm->pageHelper().totalIds().isEmpty());
   ASSERT_TRUE(driver->cellAt(screen->bookListVC()->tableView(), ui::IndexPath(0, 0)));
+  closeTop();
+
+  // A refused first page with nothing cached: the list's error view with its retry.
+  ZQSimpleDBCache::shareSimpleDBCache().deleteCache();
+  failNext(kListPath, "code=7");
+  auto refused = model();
+  auto* empty = open(refused);
+  EXPECT_EQ(rowCount(empty), 0);
+  EXPECT_FALSE(refused->bookListVM()->isLoadAll().get());
+  EXPECT_TRUE(driver->findByText(QStringLiteral("获取数据失败"), empty->view()));
+  driver->savePng(outputDir() + "/reader-store", "discount-list-error");
 }
 
 TEST_F(DiscountList, ATapOpensTheBookDetailWithItsId) {

@@ -216,6 +216,8 @@ TEST_F(RankList, HostileRepliesShowWhatCanBeShown) {
   EXPECT_TRUE(broken->requestRemoteDataCommand()->result().get()->error.isError());
   EXPECT_EQ(empty->tableView()->numberOfRowsInSection(0), 0);
   EXPECT_TRUE(ZQSimpleDBCache::shareSimpleDBCache().selectJsonValueWithKey("ZQRBookStoreRankVM").isNull());
+  EXPECT_TRUE(driver->findByText(QStringLiteral("获取数据失败"), empty->view())) << "the server-error view";
+  driver->savePng(outputDir() + "/reader-store", "rank-list-error");
 }
 
 }  // namespace
