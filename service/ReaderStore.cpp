@@ -321,8 +321,7 @@ std::optional<QJsonObject> ReaderStore::search(const Params& params) const {
         (category && category->name.contains(word, Qt::CaseInsensitive)))
       found.push_back(&b);
   }
-  // A word the store does not know is left to the fixtures.
-  if (found.empty()) return std::nullopt;
+  // A word the store does not know finds nothing (an empty page).
   QJsonArray list;
   for (qint64 i = (page - 1) * size; i < qint64(found.size()) && i < page * size; ++i) list.append(bookRow(*found[size_t(i)]));
   return storeList(list);

@@ -100,6 +100,9 @@ TEST_F(ReaderStore, EveryListNamesBooksThatOpenWithTheirCovers) {
   const QJsonArray found = list(call("search/readBook", {{"keyWord", "灯塔"}, {"p", "1"}, {"s", "20"}}));
   ASSERT_FALSE(found.isEmpty());
   for (const QJsonValue& v : found) EXPECT_TRUE(v.toObject().value("name").toString().contains("灯塔"));
+  const QJsonObject none = call("search/readBook", {{"keyWord", "没有这本书的词"}, {"p", "1"}, {"s", "20"}});
+  EXPECT_EQ(none.value("status").toInt(), 0);
+  EXPECT_TRUE(list(none).isEmpty());
   const QJsonArray related = list(call("bookclient/getRecommendByEntity", {{"type", "19"}, {"id", "7101"}, {"size", "8"}}));
   ASSERT_FALSE(related.isEmpty());
   EXPECT_LE(related.size(), 8);
