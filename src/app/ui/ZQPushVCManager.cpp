@@ -26,7 +26,7 @@
 #include "reader/framework/ui/navigation/ZQRRouter.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/book/ui/ZQRAuthorBooksVM.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/book/ui/ZQRBookFolderBooksVM.h"
 #include "reader/store/ui/ZQRHomeAuthorTopVC.h"
 #include "reader/store/ui/ZQRHomeBookFolderVM.h"

@@ -35,7 +35,7 @@
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/book/ui/ZQRAuthorBooksVC.h"
-#include "reader/ui/ZQRBookDetailVC.h"
+#include "reader/book/ui/ZQRBookDetailVC.h"
 #include "reader/book/ui/ZQRBookFolderBooksVC.h"
 #include "reader/store/ui/ZQRHomeAuthorTopVC.h"
 #include "reader/store/ui/ZQRHomeBookFolderVC.h"

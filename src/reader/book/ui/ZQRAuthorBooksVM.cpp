@@ -12,8 +12,6 @@ ZQRAuthorBooksVM::ZQRAuthorBooksVM(Token token, ZQRViewModelServiceProtocol* ser
 void ZQRAuthorBooksVM::initialize() {
   ZQRCategoryBookHostVM::initialize();
   ZQRRouter::shareInstance().bindViewControllerClass<ZQRAuthorBooksVC, ZQRAuthorBooksVM>(className());
-  setShouldRequestRemoteDataOnFirstViewWillAppear(true);
-  setShouldRequestRemoteDataOnViewDidLoad(false);
 }
 
 QString ZQRAuthorBooksVM::cacheKey() const {

@@ -22,8 +22,8 @@ class ZQRAuthorBooksVM : public ZQRCategoryBookHostVM {
   std::shared_ptr<ZQRGeneralBookListVM> dataSourceWithBooks(const QList<ZQRBookOfCategoryPtr>& books) override;
 
  protected:
-  // Pairs the class with ZQRAuthorBooksVC in the reader's router; the first page loads
-  // when the screen first appears.
+  // Pairs the class with ZQRAuthorBooksVC in the reader's router (the first page loads
+  // when the screen first appears, the base's way).
   void initialize() override;
   Query bookQuery() const override { return {m_authorID, kListType, 0, 1}; }
 

@@ -12,8 +12,6 @@ ZQRBookFolderBooksVM::ZQRBookFolderBooksVM(Token token, ZQRViewModelServiceProto
 void ZQRBookFolderBooksVM::initialize() {
   ZQRCategoryBookHostVM::initialize();
   ZQRRouter::shareInstance().bindViewControllerClass<ZQRBookFolderBooksVC, ZQRBookFolderBooksVM>(className());
-  setShouldRequestRemoteDataOnFirstViewWillAppear(true);
-  setShouldRequestRemoteDataOnViewDidLoad(false);
 }
 
 QString ZQRBookFolderBooksVM::cacheKey() const {

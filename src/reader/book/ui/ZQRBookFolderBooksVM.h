@@ -19,8 +19,8 @@ class ZQRBookFolderBooksVM : public ZQRCategoryBookHostVM {
   QString cacheKey() const override;
 
  protected:
-  // Pairs the class with ZQRBookFolderBooksVC in the reader's router; the first page loads
-  // when the screen first appears.
+  // Pairs the class with ZQRBookFolderBooksVC in the reader's router (the first page loads
+  // when the screen first appears, the base's way).
   void initialize() override;
   // A book list's books are asked with state 1 ("cs") and the hot order, as the service
   // expects for book lists.

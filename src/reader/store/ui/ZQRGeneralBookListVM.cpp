@@ -5,7 +5,7 @@
 #include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
 #include "reader/store/ui/ZQRWithCoverBookItemVM.h"
 #include "reader/store/ui/ZQRWithCoverCellReformer.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 
 namespace zq {
 

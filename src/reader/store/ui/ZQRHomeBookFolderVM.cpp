@@ -12,7 +12,7 @@
 #include "reader/framework/ui/navigation/ZQRRouter.h"
 #include "reader/store/ui/ZQRHomeBookFolderVC.h"
 #include "reader/store/ui/ZQRHomeBookRecommandItemVM.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 
 namespace zq {
 

@@ -2,58 +2,30 @@
 // book-list request with its own list kind, shows its cached first page without asking
 // again within the day, pages on by the cached ids, opens a tapped book, and shows a
 // failure as a tip over the rows it keeps. An author's rows never name the author.
-#include <QJsonDocument>
-
-#include "platform/foundation/Device.h"
 #include "platform/ui/Label.h"
 #include "reader/book/ui/ZQRAuthorBooksVC.h"
 #include "reader/book/ui/ZQRBookFolderBooksVC.h"
 #include "reader/store/ui/StoreListTestSupport.h"
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
-#include "reader/ui/ZQRBookDetailVC.h"
+#include "reader/book/ui/ZQRBookDetailVC.h"
 
 namespace zq::test::owner_book_lists {
 namespace {
 
 const QString kBookListPath = QStringLiteral("/zzharu/read/bookList.action");
 
-QString idsText(int from, int to) {
-  QStringList ids;
-  for (int id = from; id <= to; ++id) ids << QString::number(id);
-  return QStringLiteral("[%1]").arg(ids.join(QLatin1Char(',')));
-}
-
 class OwnerBookLists : public StoreListTest {
  protected:
-  void TearDown() override {
-    StoreListTest::TearDown();
-    Device::setProfile(DeviceProfile::phone375x667());
-  }
   template <class VM>
   std::shared_ptr<VM> model(const QVariantMap& params) {
     return ZQRViewModel::create<VM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()), params);
   }
   ZQRBookListHostVC* open(const std::shared_ptr<ZQRViewModel>& vm) { return StoreListTest::open<ZQRBookListHostVC>(vm); }
   static ui::TableView* table(ZQRBookListHostVC* screen) { return screen->bookListVC()->tableView(); }
-  // The rows' titles, read from the list's rows (walking the cells would scroll to the end
-  // and load the next page).
-  static QStringList titles(const std::shared_ptr<ZQRCategoryBookHostVM>& vm) {
-    QStringList shown;
-    for (const auto& item : vm->bookListVM()->dataSourceValue().value(0)) shown << item->data().value("title").toString();
-    return shown;
-  }
-  void pullUp(const std::shared_ptr<ZQRCategoryBookHostVM>& vm) {
-    const int before = arrived(kBookListPath);
-    vm->bookListVM()->tableViewPullUpCommand()->execute();
-    EXPECT_TRUE(driver->runUntil([&] {
-      return arrived(kBookListPath) == before + 1 && !vm->bookListVM()->tableViewPullUpCommand()->isExecuting();
-    }));
-    driver->settle();
-  }
-  static QString cached(const QString& seed) {
-    return ZQSimpleDBCache::shareSimpleDBCache().selectJsonValueWithKey(ZQSimpleDBCache::buildCacheKeyWithSeed(seed));
-  }
+  void pullUp(const std::shared_ptr<ZQRCategoryBookHostVM>& vm) { StoreListTest::pullUp(vm->bookListVM(), kBookListPath); }
+  static QStringList titles(const std::shared_ptr<ZQRCategoryBookHostVM>& vm) { return rowTitles(vm->bookListVM()); }
+  static QString cached(const QString& seed) { return cachedUnderSeed(seed); }
 };
 
 TEST_F(OwnerBookLists, AnAuthorsBooksComeFromTheCacheAndNeverNameTheAuthor) {
@@ -81,7 +53,7 @@ TEST_F(OwnerBookLists, AnAuthorsBooksComeFromTheCacheAndNeverNameTheAuthor) {
   EXPECT_EQ(arrived(kBookListPath), 1);
   EXPECT_EQ(table(second)->numberOfRowsInSection(0), 20);
   pullUp(again);
-  EXPECT_TRUE(hasParams(lastParams(kBookListPath), {{"tId", 8101}, {"pt", 38}, {"ids", idsText(820, 829)}, {"p", 1}}));
+  EXPECT_TRUE(hasParams(lastParams(kBookListPath), {{"tId", 8101}, {"pt", 38}, {"ids", idList(820, 829)}, {"p", 1}}));
   EXPECT_EQ(table(second)->numberOfRowsInSection(0), 30);
   EXPECT_EQ(titles(again).last(), "终点站");
   for (const auto& book : again->datas()) EXPECT_TRUE(book->author.isEmpty()) << book->title.toStdString();
@@ -163,7 +135,7 @@ TEST_F(OwnerBookLists, ABookListsBooksCacheOnlyAPageWithBooks) {
   EXPECT_EQ(table(second)->numberOfRowsInSection(0), 2);
 }
 
-TEST_F(OwnerBookLists, NarrowScreens) {
+TEST_F(OwnerBookLists, NarrowScreensAndTheWayBack) {
   host.close();
   Device::setProfile(DeviceProfile::phone320x568());
   host.open();
@@ -175,6 +147,12 @@ TEST_F(OwnerBookLists, NarrowScreens) {
   auto* listScreen = open(list);
   EXPECT_EQ(table(listScreen)->numberOfRowsInSection(0), 2);
   driver->savePng(outputDir() + "/reader-book", "book-list-books-320");
+
+  // The bar's back button leads back to the author's books.
+  ASSERT_FALSE(listScreen->zqrNavigationBar()->leftItemViews().isEmpty());
+  ASSERT_TRUE(driver->tap(listScreen->zqrNavigationBar()->leftItemViews().first())) << driver->lastFailure().toStdString();
+  driver->settle();
+  EXPECT_EQ(nav->topViewController(), authorScreen);
 }
 
 }  // namespace

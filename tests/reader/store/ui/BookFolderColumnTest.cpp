@@ -22,7 +22,7 @@
 #include "reader/store/ui/ZQRHomeBookFolderVM.h"
 #include "reader/store/ui/ZQRHomeBookRecommandItemCell.h"
 #include "reader/store/ui/ZQRHomeBookRecommandItemVM.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
 

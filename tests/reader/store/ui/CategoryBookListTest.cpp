@@ -14,7 +14,7 @@
 #include "reader/store/ui/ZQRCategoryBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
-#include "reader/ui/ZQRBookDetailVC.h"
+#include "reader/book/ui/ZQRBookDetailVC.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -25,18 +25,8 @@ namespace {
 
 const QString kBookListPath = QStringLiteral("/zzharu/read/bookList.action");
 
-QString idsText(int from, int to) {
-  QStringList ids;
-  for (int id = from; id <= to; ++id) ids << QString::number(id);
-  return QStringLiteral("[%1]").arg(ids.join(QLatin1Char(',')));
-}
-
 class CategoryBookList : public StoreListTest {
  protected:
-  void TearDown() override {
-    StoreListTest::TearDown();
-    Device::setProfile(DeviceProfile::phone375x667());
-  }
   std::shared_ptr<ZQRCategoryBookListVM> model(quint64 kind, qint64 id) {
     return ZQRViewModel::create<ZQRCategoryBookListVM>(
         static_cast<ZQRViewModelServiceProtocol*>(services.get()),
@@ -46,12 +36,9 @@ class CategoryBookList : public StoreListTest {
     return StoreListTest::open<ZQRCategoryBookListVC>(vm);
   }
   ui::TableView* table(ZQRCategoryBookListVC* screen) { return screen->bookListVC()->tableView(); }
-  // The titles of the rows the list holds (read from its rows' data: walking the cells would
-  // scroll the list to its end and load the next page).
+  // The titles of the rows the list holds; the table shows as many.
   QStringList titles(ZQRCategoryBookListVC* screen) {
-    QStringList shown;
-    for (const auto& item : screen->model()->bookListVM()->dataSourceValue().value(0))
-      shown << item->data().value("title").toString();
+    const QStringList shown = rowTitles(screen->model()->bookListVM());
     const int rows = table(screen)->numberOfSections() ? table(screen)->numberOfRowsInSection(0) : 0;
     EXPECT_EQ(rows, shown.size()) << "the table shows what the list holds";
     return shown;
@@ -61,21 +48,12 @@ class CategoryBookList : public StoreListTest {
         [&] { return arrived(kBookListPath) == requests && !vm->requestRemoteDataCommand()->isExecuting(); }));
     driver->settle();
   }
-  void pullUp(const std::shared_ptr<ZQRCategoryBookListVM>& vm) {
-    const int before = arrived(kBookListPath);
-    vm->bookListVM()->tableViewPullUpCommand()->execute();
-    EXPECT_TRUE(driver->runUntil([&] {
-      return arrived(kBookListPath) == before + 1 && !vm->bookListVM()->tableViewPullUpCommand()->isExecuting();
-    }));
-    driver->settle();
-  }
+  void pullUp(const std::shared_ptr<ZQRCategoryBookListVM>& vm) { StoreListTest::pullUp(vm->bookListVM(), kBookListPath); }
   static const ZQRError* failure(const std::shared_ptr<ZQRCommand>& command) {
     const auto result = command->result().get();
     return result ? result->error.error() : nullptr;
   }
-  static QString cached(const QString& seed) {
-    return ZQSimpleDBCache::shareSimpleDBCache().selectJsonValueWithKey(ZQSimpleDBCache::buildCacheKeyWithSeed(seed));
-  }
+  static QString cached(const QString& seed) { return cachedUnderSeed(seed); }
 };
 
 TEST_F(CategoryBookList, PagesThroughTheServerIdsAndOpensATappedBook) {
@@ -105,7 +83,7 @@ TEST_F(CategoryBookList, PagesThroughTheServerIdsAndOpensATappedBook) {
     int p, datas, rows;
     bool loadAll;
   };
-  const Page pages[] = {{idsText(720, 739), 1, 20, 40, false}, {idsText(740, 744), 1, 5, 45, false}, {"", 2, 0, 45, true}};
+  const Page pages[] = {{idList(720, 739), 1, 20, 40, false}, {idList(740, 744), 1, 5, 45, false}, {"", 2, 0, 45, true}};
   for (const Page& page : pages) {
     SCOPED_TRACE(page.ids.toStdString());
     pullUp(vm);

@@ -1,8 +1,9 @@
 #pragma once
 // A reader window against the local service for the store's list screens: a fresh JSON
 // cache per test, opening a view model's screen through the services and waiting for its
-// load, the titles of the rows a list shows, tips on screen, closing the top screen, and a
-// narrower phone for one test.
+// load, the titles of the rows a list shows, its pull-up, cached pages, tips on screen,
+// closing the top screen, and a narrower phone for one test; the phone from before the test
+// (else the default one) again after each test.
 #include "ApiTestSupport.h"
 #include "data/ZQSimpleDBCache.h"
 #include "platform/foundation/Device.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TableView.h"
 #include "reader/framework/ui/base/ZQRViewModel.h"
+#include "reader/framework/ui/base/ZQRTableViewModel.h"
 #include "reader/store/ui/ZQRWithCoverBookCell.h"
 #include "support/ReaderWindowSupport.h"
 
@@ -25,7 +27,7 @@ class StoreListTest : public ActionTest {
   }
   void TearDown() override {
     host.close();
-    if (m_profileBefore) Device::setProfile(*m_profileBefore);
+    Device::setProfile(m_profileBefore ? *m_profileBefore : DeviceProfile::phone375x667());
     ActionTest::TearDown();
   }
   // Pushes the view model's screen as the store does and waits until its first load ends.
@@ -47,6 +49,31 @@ class StoreListTest : public ActionTest {
       shown << (cell ? cell->title()->text() : QStringLiteral("?"));
     }
     return shown;
+  }
+  // The titles a list holds, read from its rows' data (walking the cells would scroll a long
+  // list to its end and load its next page).
+  static QStringList rowTitles(const std::shared_ptr<ZQRTableViewModel>& list) {
+    QStringList shown;
+    for (const auto& item : list->dataSourceValue().value(0)) shown << item->data().value("title").toString();
+    return shown;
+  }
+  // Runs the list's pull-up and waits for its one request to `path` and the end of the run.
+  void pullUp(const std::shared_ptr<ZQRTableViewModel>& list, const QString& path) {
+    const int before = arrived(path);
+    list->tableViewPullUpCommand()->execute();
+    EXPECT_TRUE(driver->runUntil(
+        [&] { return arrived(path) == before + 1 && !list->tableViewPullUpCommand()->isExecuting(); }));
+    driver->settle();
+  }
+  // "[from,...,to]", as the page helper sends ids.
+  static QString idList(int from, int to) {
+    QStringList ids;
+    for (int id = from; id <= to; ++id) ids << QString::number(id);
+    return QStringLiteral("[%1]").arg(ids.join(QLatin1Char(',')));
+  }
+  // The cached text under the key of `seed`; null when none.
+  static QString cachedUnderSeed(const QString& seed) {
+    return ZQSimpleDBCache::shareSimpleDBCache().selectJsonValueWithKey(ZQSimpleDBCache::buildCacheKeyWithSeed(seed));
   }
   // A transient tip (or any text) with this text is on screen.
   bool tipShows(const QString& text) const {
