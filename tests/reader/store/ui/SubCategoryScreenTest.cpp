@@ -54,9 +54,8 @@ class SubCategoryScreen : public StoreListTest {
   // Opens the screen and waits until the embedded list has its first page too.
   ZQRSubCategoryVC* show(const std::shared_ptr<ZQRSubCategoryVM>& vm) {
     auto* screen = open<ZQRSubCategoryVC>(vm);
-    EXPECT_TRUE(driver->runUntil([&] {
-      return !vm->subListVM()->requestRemoteDataCommand()->isExecuting();
-    }));
+    const auto& books = vm->subListVM()->requestRemoteDataCommand();
+    EXPECT_TRUE(driver->runUntil([&] { return books->result().get() && !books->isExecuting(); }));
     driver->settle();
     return screen;
   }
@@ -310,7 +309,7 @@ TEST_F(SubCategoryScreen, FailuresAndOddRepliesBuildNoPanelAndLoseNothing) {
   auto stored = model(0, 5100, QStringLiteral("男生"));
   ZQSimpleDBCache::shareSimpleDBCache().cacheWithKey(stored->cacheKey(), R"({"status":0,"list":7})");
   const int trees = sent(kTreePath);
-  screen = show(stored);
+  screen = open<ZQRSubCategoryVC>(stored);
   EXPECT_EQ(sent(kTreePath), trees);
   EXPECT_FALSE(stored->requestRemoteDataCommand()->isExecuting());
   EXPECT_FALSE(screen->filterView());
@@ -336,7 +335,7 @@ TEST_F(SubCategoryScreen, FailuresAndOddRepliesBuildNoPanelAndLoseNothing) {
   // A kind 1 reply with no parent: no sub-categories, the empty state.
   replaceNextBody(*service, kTreePath, R"({"status":0,"list":[]})");
   auto orphan = model(1, 5999, QStringLiteral("孤儿"));
-  show(orphan);
+  open<ZQRSubCategoryVC>(orphan);
   EXPECT_TRUE(orphan->isDataEmpty());
   EXPECT_EQ(orphan->titleText(), "孤儿");
 }
