@@ -1,4 +1,2 @@
-# The reader store's rows, the cover-and-name grid and the store home (screen tier).
+# The reader store's rows and the cover-and-name grid (screen tier).
 set(ZQ_BENCH_DEPS zq_ui)
-# The home's stored reply is made from the local service's fixtures of the home's four calls.
-target_compile_definitions(${target} PRIVATE ZQ_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/service/fixtures")
