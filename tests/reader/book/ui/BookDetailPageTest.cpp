@@ -56,21 +56,12 @@ class BookDetailPage : public ActionTest {
   void SetUp() override {
     ActionTest::SetUp();
     ZQUserManager::shareUserManager().setToken(QStringLiteral("demo-user-token-2001"));
-    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
-    ZQRBookHistoryInfo::resetStore();
-    ZQRBookShelfStoreHelper::resetStore();
-    registerScreenArt();
-    FakeStreamEngine::installFactory();
-    AudioSession::install(std::make_shared<FakeAudioSession>());
-    ZQRUIAppearance::defaultAppearance().setVisibleMode(0);
+    setUpReadingScreens();
     w.open();
   }
   void TearDown() override {
     w.close();
-    ZQRReadDataPrepareQueue::shared()->stopAll();
-    drainMainQueue();
-    StreamEngine::setFactory(nullptr);
-    ZQRBookHistoryInfo::resetStore();
+    tearDownReadingScreens();
     Device::setProfile(DeviceProfile::phone375x667());
     ActionTest::TearDown();
   }
