@@ -466,6 +466,12 @@ const Person* CatalogueService::account(const std::string& token) const {
   return nullptr;
 }
 
+std::optional<std::pair<double, qint64>> CatalogueService::startingBalance(const std::string& token) const {
+  const Person* p = account(token);
+  if (!p) return std::nullopt;
+  return std::make_pair(p->coins, p->tickets);
+}
+
 std::vector<int> CatalogueService::bought(const std::string& token, qint64 bookId) const {
   std::lock_guard lock(m_mutex);
   const auto user = m_bought.find(token);

@@ -43,6 +43,9 @@ class CatalogueService {
   // The size of a generated file, 0 when it is missing.
   qint64 fileSize(const QString& relativePath) const;
 
+  // A demo account's coins and tickets (fen) as the catalogue starts it, by its token.
+  std::optional<std::pair<double, qint64>> startingBalance(const std::string& token) const;
+
  private:
   struct Wallet {
     double coins = 0;

@@ -152,6 +152,10 @@ ReaderBooks::ReaderBooks(std::string publicKey) : m_publicKey(std::move(publicKe
 int ReaderBooks::chapterCount(qint64 bookId) {
   if (bookId == kLampBook) return 30;
   if (bookId == kRiverBook) return 120;
+  // The paid books (ReaderPayments.h).
+  if (bookId == 503) return 300;
+  if (bookId == 504) return 20;
+  if (bookId == 505) return 40;
   return 0;
 }
 
@@ -275,36 +279,44 @@ std::optional<QJsonObject> ReaderBooks::paths(const Params& params) const {
   const bool download = readerNumber(params, "type") == 3;
   QJsonArray list;
   for (int s = from; s <= to; ++s) {
-    const qint64 cid = chapterId(id, s);
-    QJsonObject path{{QStringLiteral("id"), cid}, {QStringLiteral("section"), s}};
     const bool readable = !isPaid(id, s) || ownsChapter(params, id, s);
-    if (!readable) {
-      // Not the user's: no address, the free preview instead.
-      const QStringList paragraphs = chapterText(id, s).split(QLatin1Char('\n'));
-      path.insert(QStringLiteral("type"), 0);
-      path.insert(QStringLiteral("path"), QString());
-      path.insert(QStringLiteral("attach"), paragraphs.mid(0, 2).join(QLatin1Char('\n')));
-    } else if (download && id == kRiverBook && s > kRiverDownloadable) {
+    if (readable && download && id == kRiverBook && s > kRiverDownloadable) {
+      QJsonObject path{{QStringLiteral("id"), chapterId(id, s)}, {QStringLiteral("section"), s}};
       path.insert(QStringLiteral("type"), 2);
       path.insert(QStringLiteral("path"), QJsonValue::Null);
       path.insert(QStringLiteral("attach"), QString());
+      list.append(path);
     } else {
-      const auto wrapped = readerRsaWrap(chapterKey(cid).toUtf8(), m_publicKey);
-      path.insert(QStringLiteral("type"), 1);
-      path.insert(QStringLiteral("path"), QStringLiteral("${BASE_URL}/readtext/%1/%2").arg(id).arg(cid));
-      path.insert(QStringLiteral("attach"), QString());
-      path.insert(QStringLiteral("key"), wrapped ? QString::fromLatin1(wrapped->toBase64()) : QString());
+      list.append(pathEntry(id, s, readable));
     }
-    list.append(path);
   }
   QJsonObject reply = readerEnvelope(0, QStringLiteral("成功"));
   reply.insert(QStringLiteral("list"), list);
   return reply;
 }
 
+QJsonObject ReaderBooks::pathEntry(qint64 bookId, int section, bool readable) const {
+  const qint64 cid = chapterId(bookId, section);
+  QJsonObject path{{QStringLiteral("id"), cid}, {QStringLiteral("section"), section}};
+  if (!readable) {
+    // Not the user's: no address, the free preview instead.
+    const QStringList paragraphs = chapterText(bookId, section).split(QLatin1Char('\n'));
+    path.insert(QStringLiteral("type"), 0);
+    path.insert(QStringLiteral("path"), QString());
+    path.insert(QStringLiteral("attach"), paragraphs.mid(0, 2).join(QLatin1Char('\n')));
+    return path;
+  }
+  const auto wrapped = readerRsaWrap(chapterKey(cid).toUtf8(), m_publicKey);
+  path.insert(QStringLiteral("type"), 1);
+  path.insert(QStringLiteral("path"), QStringLiteral("${BASE_URL}/readtext/%1/%2").arg(bookId).arg(cid));
+  path.insert(QStringLiteral("attach"), QString());
+  path.insert(QStringLiteral("key"), wrapped ? QString::fromLatin1(wrapped->toBase64()) : QString());
+  return path;
+}
+
 std::optional<std::string> ReaderBooks::encryptedText(qint64 bookId, qint64 cid) const {
   const int section = static_cast<int>(cid - bookId * 1000);
-  if (!isReaderBook(bookId) || section < 1 || section > chapterCount(bookId)) return std::nullopt;
+  if (chapterCount(bookId) == 0 || section < 1 || section > chapterCount(bookId)) return std::nullopt;
   const auto cipher = readerDesEncrypt(chapterText(bookId, section).toUtf8(), chapterKey(cid).toUtf8());
   if (!cipher) return std::nullopt;
   return cipher->toBase64().toStdString();

@@ -7,6 +7,9 @@
 //
 //   501 灯下读   30 chapters: 1–3 free, 4–30 sold at 12 fen each; the demo account owns 4–6.
 //   502 江声夜渡 120 chapters, free to read; 101–120 may not be downloaded.
+//
+// The paid books of ReaderPayments.h (503 to 505) take their texts and source paths from
+// here too; which of their chapters a session may read is that file's business.
 #include "Signature.h"
 
 #include <QJsonObject>
@@ -30,7 +33,11 @@ class ReaderBooks {
   static QString chapterTitle(qint64 bookId, int section);
   static QString chapterKey(qint64 chapterId);
   static qint64 chapterId(qint64 bookId, int section) { return bookId * 1000 + section; }
+  // The chapters of a book that has texts here (the paid books' included); 0 for another.
   static int chapterCount(qint64 bookId);
+  // One entry of a source-path reply: the text's address and wrapped key when `readable`,
+  // else no address and the chapter's first two paragraphs as its free preview.
+  QJsonObject pathEntry(qint64 bookId, int section, bool readable) const;
 
  private:
   std::optional<QJsonObject> detail(const Params& params) const;

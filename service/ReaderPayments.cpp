@@ -1,5 +1,7 @@
 #include "ReaderPayments.h"
 
+#include "ReaderBooks.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringList>
@@ -40,10 +42,11 @@ int payChapterCount(qint64 book) {
   }
 }
 
-bool payIsPaid(qint64 book, int section) { return book == kPayChapterBook && section > 5; }
+// Every chapter of the book sold whole is paid, though none is sold by itself.
+bool payIsPaid(qint64 book, int section) { return (book == kPayChapterBook && section > 5) || book == kPayWholeBook; }
 
 qint64 payPrice(qint64 book, int section) {
-  if (!payIsPaid(book, section)) return 0;
+  if (book != kPayChapterBook || !payIsPaid(book, section)) return 0;
   if (section == 6) return 10;
   if (section == 7) return 12;
   if (section == 8) return 0;
@@ -75,8 +78,10 @@ std::optional<std::vector<int>> payItems(QString text) {
 
 std::optional<QJsonObject> ReaderPayments::answer(const std::string& service, const std::string& action,
                                                   const Params& params) {
+  if (service == "read" && action == "bookInfo") return detail(params);
   if (service == "read" && action == "bookResources") return chapters(params);
   if (service == "read" && action == "bookPrice") return prices(params);
+  if (service == "gateway" && action == "entityPath") return paths(params);
   if (service == "tradeclient" && action == "order") return order(params);
   if (service == "tradeclient" && action == "coinPay") return coinPay(params);
   return std::nullopt;
@@ -86,6 +91,12 @@ ReaderPayments::Wallet& ReaderPayments::wallet(const std::string& token) {
   auto it = m_wallets.find(token);
   if (it != m_wallets.end()) return it->second;
   Wallet start;
+  if (m_startingBalance) {
+    if (const auto balance = m_startingBalance(token)) {
+      start.coinTenths = std::max<qint64>(0, static_cast<qint64>(std::llround(balance->first * 10)));
+      start.tickets = std::max<qint64>(0, balance->second);
+    }
+  }
   const QStringList parts = QString::fromStdString(token).split(QLatin1Char('-'));
   if (parts.size() == 4 && parts.at(0) == QLatin1String("tok") && parts.at(1) == QLatin1String("rpay")) {
     start.coinTenths = std::max<qint64>(0, parts.at(2).toLongLong());
@@ -99,6 +110,69 @@ bool ReaderPayments::owns(const std::string& token, qint64 book, int section) co
   if (user == m_bought.end()) return false;
   const auto sections = user->second.find(book);
   return sections != user->second.end() && sections->second.count(section) > 0;
+}
+
+std::optional<QJsonObject> ReaderPayments::detail(const Params& params) {
+  const qint64 book = payNumber(params, "bookId").value_or(0);
+  const int count = payChapterCount(book);
+  if (count == 0) return std::nullopt;
+  const std::string& token = payParam(params, "token");
+  bool whole = false;
+  {
+    std::lock_guard lock(m_mutex);
+    whole = m_wholeBooks[token].count(book) > 0;
+  }
+  const bool byChapter = book == kPayChapterBook;
+  const bool sold = book == kPayWholeBook;
+  const QString name = byChapter ? QStringLiteral("墨海拾遗") : sold ? QStringLiteral("听潮集") : QStringLiteral("晨钟");
+  QJsonObject data{{QStringLiteral("id"), book},
+                   {QStringLiteral("name"), name},
+                   {QStringLiteral("author"), byChapter ? QStringLiteral("沈砚") : sold ? QStringLiteral("海生") : QStringLiteral("林钟")},
+                   {QStringLiteral("type"), byChapter ? QStringLiteral("随笔") : sold ? QStringLiteral("诗集") : QStringLiteral("散文")},
+                   {QStringLiteral("cover"), QStringLiteral("${BASE_URL}/files/images/cover-%1.bmp").arg(book - 498)},
+                   {QStringLiteral("desc"), byChapter ? QStringLiteral("三百篇读书札记，前五篇免费。")
+                                            : sold     ? QStringLiteral("二十首写给海的诗，整本出售。")
+                                                       : QStringLiteral("四十个清晨的短章，免费阅读。")},
+                   {QStringLiteral("contentState"), 2},
+                   {QStringLiteral("sections"), count},
+                   {QStringLiteral("payType"), book == kPayFreeBook ? 0 : 1},
+                   {QStringLiteral("wordsPrice"), byChapter ? 5 : 0},
+                   {QStringLiteral("allPrice"), sold ? kPayWholePrice : 0},
+                   {QStringLiteral("readers"), 300},
+                   {QStringLiteral("commentCount"), 0},
+                   {QStringLiteral("words"), count * 1800},
+                   {QStringLiteral("isBuy"), whole ? 1 : 0},
+                   {QStringLiteral("refId"), 0},
+                   {QStringLiteral("freeSections"), byChapter ? QStringLiteral("1-5") : QString()}};
+  QJsonObject reply = payEnvelope(0, QStringLiteral("成功"));
+  reply.insert(QStringLiteral("data"), data);
+  return reply;
+}
+
+std::optional<QJsonObject> ReaderPayments::paths(const Params& params) {
+  const qint64 book = payNumber(params, "entityId").value_or(0);
+  const int count = payChapterCount(book);
+  if (count == 0 || !m_texts) return std::nullopt;
+  QString sections = QString::fromStdString(payParam(params, "sections"));
+  sections.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+  const QStringList numbers = sections.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  if (numbers.isEmpty() || numbers.size() > 2) return payEnvelope(3, QStringLiteral("参数错误"));
+  const int from = numbers.first().toInt();
+  const int to = numbers.last().toInt();
+  if (from < 1 || to < from || to > count || to - from >= 200) return payEnvelope(3, QStringLiteral("参数错误"));
+  const std::string& token = payParam(params, "token");
+  QJsonArray list;
+  {
+    std::lock_guard lock(m_mutex);
+    const bool whole = m_wholeBooks[token].count(book) > 0;
+    for (int s = from; s <= to; ++s) {
+      const bool paid = payIsPaid(book, s);
+      list.append(m_texts->pathEntry(book, s, !paid || whole || owns(token, book, s)));
+    }
+  }
+  QJsonObject reply = payEnvelope(0, QStringLiteral("成功"));
+  reply.insert(QStringLiteral("list"), list);
+  return reply;
 }
 
 std::optional<QJsonObject> ReaderPayments::chapters(const Params& params) {
@@ -185,7 +259,8 @@ std::optional<QJsonObject> ReaderPayments::order(const Params& params) {
   } else {
     if (items->empty() || static_cast<qint64>(items->size()) != *num) return payEnvelope(2, QStringLiteral("参数错误"));
     for (int s : *items) {
-      if (s < 1 || s > payChapterCount(book) || !payIsPaid(book, s)) return payEnvelope(3, QStringLiteral("商品信息不匹配"));
+      if (book != kPayChapterBook || s < 1 || s > payChapterCount(book) || !payIsPaid(book, s))
+        return payEnvelope(3, QStringLiteral("商品信息不匹配"));
       if (owns(token, book, s)) return payEnvelope(6, QStringLiteral("存在已购商品"));
       made.total += payPrice(book, s);
     }

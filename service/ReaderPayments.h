@@ -6,7 +6,8 @@
 //   503 墨海拾遗  300 chapters sold by chapter: 1–5 free; 6 costs 10 fen, 7 costs 12, 8 is
 //                 paid at 0, the rest 15 each. Plans: id 12, type 11 (members), "0.8";
 //                 id 13, type 0, no value (it applies to nobody).
-//   504 听潮集    sold whole for 990 fen (20 chapters, no chapter prices, no plan).
+//   504 听潮集    sold whole for 990 fen (20 chapters, each paid, none sold by itself;
+//                 no chapter prices, no plan).
 //   505 晨钟      40 free chapters: no price at all.
 //
 // An order is refused with status 4 when "totalFee" is not the items' sum (or that sum
@@ -17,12 +18,18 @@
 // unknown order, 8 for one paid already. Other statuses are scripted with /_test/fail.
 //
 // Balances: a session token "tok-rpay-<coin tenths>-<ticket fen>" starts with those (e.g.
-// tok-rpay-200-50: 20 coins and 50 fen of tickets); any other token with none. They and
-// the chapters bought stay known until the service stops.
+// tok-rpay-200-50: 20 coins and 50 fen of tickets); a demo account's token with the
+// account's balance (the catalogue's, when one is given); any other token with none. They
+// and the chapters bought stay known until the service stops.
+//
+// The books' details and source paths are answered here too: a free chapter, or one the
+// session bought, has its text (ReaderBooks.h); another paid chapter has none and its first
+// two paragraphs as the free preview.
 #include "Signature.h"
 
 #include <QJsonObject>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -32,8 +39,16 @@
 
 namespace zqs {
 
+class ReaderBooks;
+
 class ReaderPayments {
  public:
+  // Coins and tickets (fen) a token starts with, when it is a demo account's.
+  using StartingBalance = std::function<std::optional<std::pair<double, qint64>>(const std::string& token)>;
+  void setStartingBalance(StartingBalance lookup) { m_startingBalance = std::move(lookup); }
+  // Where the chapters' texts and source paths come from; without it no path is answered.
+  void setTexts(const ReaderBooks* texts) { m_texts = texts; }
+
   // The reply to /zzharu/<service>/<action>.action, or nothing when it is not about a book
   // or an order of these.
   std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params);
@@ -52,6 +67,8 @@ class ReaderPayments {
     bool paid = false;
   };
 
+  std::optional<QJsonObject> detail(const Params& params);
+  std::optional<QJsonObject> paths(const Params& params);
   std::optional<QJsonObject> chapters(const Params& params);
   std::optional<QJsonObject> prices(const Params& params) const;
   std::optional<QJsonObject> order(const Params& params);
@@ -59,6 +76,8 @@ class ReaderPayments {
   Wallet& wallet(const std::string& token);
   bool owns(const std::string& token, qint64 book, int section) const;
 
+  StartingBalance m_startingBalance;
+  const ReaderBooks* m_texts = nullptr;
   std::mutex m_mutex;
   std::map<std::string, Wallet> m_wallets;
   std::map<std::string, std::map<qint64, std::set<int>>> m_bought;  // token → book → sections

@@ -78,6 +78,16 @@ void ZQRPayLoginConfirm::layoutSubviews() {
   }
 }
 
+double ZQRPayLoginConfirm::fittingHeight() {
+  configureUIWithSelfTheme();
+  const double msgWidth = bounds().width() - 2 * kLoginConfirmMsgInset;
+  const double msgHeight =
+      std::max(kLoginConfirmMsgHeight, std::ceil(m_msgLabel->sizeThatFits(QSizeF(msgWidth, 1000)).height()));
+  const double content = kLoginConfirmTitleTop + kLoginConfirmTitleHeight + kLoginConfirmMsgGap + msgHeight +
+                         kLoginConfirmLoginGap + 3 * kLoginConfirmButtonHeight + 3 * kLoginConfirmButtonGap;
+  return std::max(kHeight, content);
+}
+
 void ZQRPayLoginConfirm::configureUIWithSelfTheme() {
   const ZQRUIAppearance& look = ZQRUIAppearance::defaultAppearance();
   const QColor background = look.readToolBarBGColor();

@@ -17,6 +17,9 @@ class ZQRPayLoginConfirm : public ui::View {
  public:
   // The height its owner gives it.
   static constexpr double kHeight = 280;
+  // kHeight, or more when the message needs more lines at this width (a narrow screen
+  // or a large font), so that the last button is never cut off.
+  double fittingHeight();
 
   explicit ZQRPayLoginConfirm(const QRectF& frame = QRectF(), QObject* parent = nullptr);
 

@@ -12,30 +12,38 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Touch.h"
+#include "platform/ui/ImageStore.h"
+#include "reader/framework/appearance/ZQRUIAppearance.h"
+#include "reader/payment/ui/ZQRPaymentArt.h"
+#include "widgets/ui/dialogs/ZQDialogImageView.h"
 
 namespace zq {
 
 namespace {
-constexpr double kBoxWidth = 280;
-constexpr double kBoxHeight = 200;
+// The panel: a picture of 302 × 203 points centred in the overlay.
+constexpr double kBoxWidth = 302;
+constexpr double kBoxHeight = 203;
+constexpr double kTitleBand = 45;
+constexpr double kRowGap = 20;
+constexpr double kRowHeight = 16;
+constexpr double kRowLeft = 20;
+constexpr double kTipWidth = 95;
+constexpr double kTipGap = 13;
+constexpr double kSecondRowGap = 24;
+constexpr double kFieldHeight = 40;
+constexpr double kFieldRight = 20;
+constexpr double kButtonsGap = 28;
+constexpr double kButtonLeft = 21;
+constexpr double kButtonGap = 10;
+constexpr double kButtonWidth = 125;
+constexpr double kButtonHeight = 40;
 // The panel's bottom stays this far above the keyboard.
 constexpr double kKeyboardGap = 20;
 const QColor kDim(0, 0, 0, 102);
-const QColor kText(0x1f, 0x1f, 0x1f);
-const QColor kGrey(0x87, 0x87, 0x87);
-const QColor kOrange(0xf3, 0x9c, 0x11);
-const QColor kLine(0xd0, 0xd0, 0xd0);
 
 QPointer<ZQRPopChooseCountView> g_shared;
 
 QFont font(double size) { return ui::TextMetrics::shared().font(size); }
-
-ui::Label* label(const QString& text, double size, const QColor& color) {
-  auto* l = new ui::Label(text);
-  l->setFont(font(size));
-  l->setTextColor(color);
-  return l;
-}
 }  // namespace
 
 ZQRPopChooseCountView::ZQRPopChooseCountView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
@@ -84,68 +92,92 @@ ZQRPopChooseCountView* ZQRPopChooseCountView::popChooseCountViewInView(ui::View*
 }
 
 void ZQRPopChooseCountView::build() {
+  registerReaderPaymentArt();
   setBackgroundColor(kDim);
-  m_box = new ui::View(QRectF(0, 0, kBoxWidth, kBoxHeight));
-  m_box->setBackgroundColor(Qt::white);
-  m_box->layer().setCornerRadius(6);
-  m_box->setClipsToBounds(true);
+  auto* dialog = new ZQDialogImageView(QRectF(0, 0, kBoxWidth, kBoxHeight));
+  m_box = dialog;
+  m_picture = dialog;
   addSubview(m_box);
 
-  auto* title = label(QStringLiteral("自定义购买章节"), 16, kText);
-  title->setTextAlignment(ui::TextAlignment::Center);
-  title->setFrame(QRectF(0, 14, kBoxWidth, 24));
-  m_box->addSubview(title);
+  m_title = new ui::Label(QStringLiteral("自定义购买章节"));
+  m_title->setTextAlignment(ui::TextAlignment::Center);
+  m_title->setFont(font(16));
+  m_title->setFrame(QRectF(0, 0, kBoxWidth, kTitleBand));
+  m_box->addSubview(m_title);
+  m_line = new ui::View(QRectF(0, kTitleBand, kBoxWidth, 0.5));
+  m_box->addSubview(m_line);
 
-  m_close = new ui::Button(ui::Button::Type::Custom);
-  m_close->setTitle(QStringLiteral("×"));
-  m_close->setTitleColor(kGrey);
-  m_close->titleLabel()->setFont(font(20));
-  m_close->setFrame(QRectF(kBoxWidth - 40, 6, 36, 36));
+  m_close = dialog->closeButton();
   m_close->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { close(); });
-  m_box->addSubview(m_close);
 
-  auto* remainTip = label(QStringLiteral("剩余章节数:"), 14, kGrey);
-  remainTip->setFrame(QRectF(24, 56, 90, 30));
-  m_box->addSubview(remainTip);
-  m_remainLabel = label(QString(), 14, kText);
-  m_remainLabel->setFrame(QRectF(118, 56, 138, 30));
+  const double firstRow = kTitleBand + 0.5 + kRowGap;
+  m_remainTip = new ui::Label(QStringLiteral("剩余章节数:"));
+  m_remainTip->setFrame(QRectF(kRowLeft, firstRow, kTipWidth, kRowHeight));
+  m_box->addSubview(m_remainTip);
+  const double valueX = kRowLeft + kTipWidth + kTipGap;
+  m_remainLabel = new ui::Label;
+  m_remainLabel->setFrame(QRectF(valueX, firstRow, kBoxWidth - valueX, kRowHeight));
   m_box->addSubview(m_remainLabel);
 
-  auto* countTip = label(QStringLiteral("购买章节数:"), 14, kGrey);
-  countTip->setFrame(QRectF(24, 96, 90, 30));
-  m_box->addSubview(countTip);
+  const double secondRow = firstRow + kRowHeight + kSecondRowGap;
+  m_payTip = new ui::Label(QStringLiteral("购买章节数:"));
+  m_payTip->setFrame(QRectF(kRowLeft, secondRow, kTipWidth, kRowHeight));
+  m_box->addSubview(m_payTip);
   m_textField = new ui::TextField;
   m_textField->setFont(font(14));
-  m_textField->setTextColor(kText);
+  m_textField->setBackgroundColor(Qt::transparent);
   m_textField->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
-  m_textField->setFrame(QRectF(118, 96, 138, 30));
-  m_textField->layer().setBorderWidth(1);
-  m_textField->layer().setBorderColor(kLine);
-  m_textField->layer().setCornerRadius(3);
+  m_textField->setFrame(QRectF(valueX, secondRow + kRowHeight / 2 - kFieldHeight / 2, kBoxWidth - kFieldRight - valueX,
+                               kFieldHeight));
   m_box->addSubview(m_textField);
 
-  auto* line = new ui::View(QRectF(0, kBoxHeight - 48, kBoxWidth, 1));
-  line->setBackgroundColor(kLine);
-  m_box->addSubview(line);
-  auto* divider = new ui::View(QRectF(kBoxWidth / 2, kBoxHeight - 47, 1, 47));
-  divider->setBackgroundColor(kLine);
-  m_box->addSubview(divider);
-
+  const double buttonsTop = secondRow + kRowHeight + kButtonsGap;
   m_cancel = new ui::Button(ui::Button::Type::Custom);
   m_cancel->setTitle(QStringLiteral("取消"));
-  m_cancel->setTitleColor(kGrey);
-  m_cancel->titleLabel()->setFont(font(16));
-  m_cancel->setFrame(QRectF(0, kBoxHeight - 47, kBoxWidth / 2, 47));
+  m_cancel->setFrame(QRectF(kButtonLeft, buttonsTop, kButtonWidth, kButtonHeight));
   m_cancel->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { close(); });
   m_box->addSubview(m_cancel);
-
   m_confirm = new ui::Button(ui::Button::Type::Custom);
   m_confirm->setTitle(QStringLiteral("确定"));
-  m_confirm->setTitleColor(kOrange);
-  m_confirm->titleLabel()->setFont(font(16));
-  m_confirm->setFrame(QRectF(kBoxWidth / 2 + 1, kBoxHeight - 47, kBoxWidth / 2 - 1, 47));
+  m_confirm->setFrame(QRectF(kButtonLeft + kButtonWidth + kButtonGap, buttonsTop, kButtonWidth, kButtonHeight));
   m_confirm->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { confirmClicked(); });
   m_box->addSubview(m_confirm);
+  setupAppearance();
+}
+
+void ZQRPopChooseCountView::setupAppearance() {
+  const ZQRUIAppearance& look = ZQRUIAppearance::defaultAppearance();
+  const bool night = look.visibleMode() == 1;
+  m_picture->setImage(ui::ImageStore::named(night ? QStringLiteral("pic_popup_bg_reward_encourage_night")
+                                                  : QStringLiteral("pic_popup_bg_reward_encourage")));
+  m_close->setImage(ui::ImageStore::named(night ? QStringLiteral("icon_close_popup_reward_encourage_night")
+                                                : QStringLiteral("icon_close_popup_reward_encourage")),
+                    ui::StateNormal);
+  const QColor text = look.readPayViewSubTitle().fColor;
+  for (ui::Label* label : {m_title, m_remainTip, m_remainLabel, m_payTip}) label->setTextColor(text);
+  m_textField->setTextColor(text);
+  m_textField->layer().setBorderWidth(1);
+  m_textField->layer().setCornerRadius(4);
+  m_textField->layer().setBorderColor(night ? QColor(68, 68, 68) : QColor(204, 204, 204));
+  // The placeholder takes the field's font, system 14.
+  m_textField->setPlaceholder(QStringLiteral("请输入要购买的章节数"));
+  m_textField->setPlaceholderColor(night ? QColor(79, 79, 79) : QColor(177, 177, 177));
+  m_line->setBackgroundColor(night ? QColor(37, 37, 37) : QColor(228, 228, 234));
+
+  const ZQRStyle pay = look.readerPayButton();
+  const double radius = double(pay.cornerRadius);
+  m_cancel->titleLabel()->setFont(font(15));
+  m_cancel->setTitleColor(pay.bgColor);
+  m_cancel->setBackgroundColor(Qt::transparent);
+  m_cancel->layer().setBorderWidth(1);
+  m_cancel->layer().setBorderColor(pay.bgColor);
+  m_cancel->layer().setCornerRadius(radius);
+  m_confirm->titleLabel()->setFont(font(15));
+  m_confirm->setTitleColor(pay.fColor);
+  m_confirm->setBackgroundColor(pay.bgColor);
+  m_confirm->layer().setCornerRadius(radius);
+  m_confirm->setClipsToBounds(true);
+  m_cancel->setClipsToBounds(true);
 }
 
 void ZQRPopChooseCountView::show() {
@@ -212,7 +244,7 @@ void ZQRPopChooseCountView::confirmClicked() {
   if (m_closing) return;
   m_textField->resignFirstResponder();
   const qint64 n = countOfText(m_textField->text());
-  ZQRPopChooseCountViewDelegate* delegate = m_delegate;
+  ZQRPopChooseCountViewDelegate* delegate = m_delegate.get();
   if (n >= 1 && n <= m_remainCount) {
     close();
     if (delegate) delegate->popChooseDidFinishChosenCount(n);

@@ -5,6 +5,7 @@
 // out-of-range count and stays; "取消", the close button and a tap outside the box close
 // it without a call. One shared instance at a time, released when it closes.
 #include "platform/ui/View.h"
+#include "platform/ui/WeakDelegate.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -12,6 +13,7 @@
 
 namespace zq::ui {
 class Button;
+class ImageView;
 class Label;
 class TextField;
 }  // namespace zq::ui
@@ -40,12 +42,16 @@ class ZQRPopChooseCountView : public ui::View {
   // Fades out, removes and releases the shared dialog; the keyboard goes down.
   static void dismiss();
 
-  ZQRPopChooseCountViewDelegate* delegate() const { return m_delegate; }
-  void setDelegate(ZQRPopChooseCountViewDelegate* delegate) { m_delegate = delegate; }
+  ZQRPopChooseCountViewDelegate* delegate() const { return m_delegate.get(); }
+  // Not owned; with `owner` it reads as null once the owner is gone.
+  void setDelegate(ZQRPopChooseCountViewDelegate* delegate, QObject* owner = nullptr) { m_delegate.set(delegate, owner); }
   qint64 remainCount() const { return m_remainCount; }
   void setRemainCount(qint64 count) { m_remainCount = count; }
   ui::TextField* textField() const { return m_textField; }
+  // The panel: a 302 × 203 picture with its close button.
   ui::View* boxView() const { return m_box; }
+  ui::Label* titleLabel() const { return m_title; }
+  ui::View* separator() const { return m_line; }
   ui::Label* remainLabel() const { return m_remainLabel; }
   ui::Button* confirmButton() const { return m_confirm; }
   ui::Button* cancelButton() const { return m_cancel; }
@@ -57,6 +63,8 @@ class ZQRPopChooseCountView : public ui::View {
   ~ZQRPopChooseCountView() override;
 
   void confirmClicked();
+  // The day or night colours and pictures of the reader's look.
+  void setupAppearance();
   void touchesBegan(const ui::TouchSet& touches, ui::TouchEvent* event) override;
 
  private:
@@ -66,9 +74,14 @@ class ZQRPopChooseCountView : public ui::View {
   // Keeps the panel 20 points above the keyboard while it shows, centred once it hides.
   void onKeyboardNotification(const std::optional<QVariantMap>& info, bool shows);
 
-  ZQRPopChooseCountViewDelegate* m_delegate = nullptr;
+  ui::WeakDelegate<ZQRPopChooseCountViewDelegate> m_delegate;
   qint64 m_remainCount = 0;
   ui::View* m_box = nullptr;
+  ui::ImageView* m_picture = nullptr;
+  ui::Label* m_title = nullptr;
+  ui::View* m_line = nullptr;
+  ui::Label* m_remainTip = nullptr;
+  ui::Label* m_payTip = nullptr;
   ui::Label* m_remainLabel = nullptr;
   ui::TextField* m_textField = nullptr;
   ui::Button* m_confirm = nullptr;

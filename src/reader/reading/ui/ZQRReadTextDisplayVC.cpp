@@ -1,11 +1,13 @@
 #include "reader/reading/ui/ZQRReadTextDisplayVC.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "reader/framework/appearance/ZQRUIAppearance.h"
 #include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/payment/ZQRPaymentError.h"
+#include "reader/payment/ui/ZQRReaderBuyCell.h"
 #include "reader/reading/ui/CTDisplayView.h"
 #include "reader/reading/ui/ZQRReadDisplayCell.h"
 #include "reader/reading/ui/ZQRReadingArt.h"
@@ -36,6 +38,9 @@ void ZQRReadTextDisplayVC::viewDidLoad() {
   m_errorLabel->setNumberOfLines(0);
   m_errorView->addSubview(m_errorLabel);
   root->addSubview(m_errorView);
+  m_buyView = new ZQRReaderBuyCell(root->bounds());
+  m_buyView->buyButton()->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { clickBuyButton(); });
+  root->addSubview(m_buyView);
   setupAppearance();
   showSubviewByType(Loading);
 }
@@ -48,13 +53,17 @@ void ZQRReadTextDisplayVC::viewWillLayoutSubviews() {
                                kZQRReadTextDisplayErrorWidth, 140));
   m_errorIcon->setFrame(QRectF((kZQRReadTextDisplayErrorWidth - 48) / 2, 0, 48, 48));
   m_errorLabel->setFrame(QRectF(0, 58, kZQRReadTextDisplayErrorWidth, 80));
+  m_buyView->setFrame(view()->bounds());
   if (m_shown == Text) m_display->render();
 }
 
 void ZQRReadTextDisplayVC::showSubviewByType(int type) {
   m_shown = type;
   m_display->setHidden(type != Text);
-  m_errorView->setHidden(type != Error && type != Buy);
+  m_errorView->setHidden(type != Error);
+  m_buyView->setHidden(type != Buy);
+  // The chapter's title stands on the text pages; the buy view's preview has its own.
+  m_chapterLabel->setHidden(type == Buy);
   if (type == Loading) {
     m_loading->show();
   } else {
@@ -83,14 +92,22 @@ void ZQRReadTextDisplayVC::setupData(std::shared_ptr<ZQRPageDataHolder> data) {
     showSubviewByType(Text);
     return;
   }
+  // A paid chapter not bought: its preview came with the unpaid answer, or an automatic
+  // purchase of it failed. Any other failure is a loading error.
   const bool unpaid = chapter->error && chapter->error->code == ZQRPaymentError::kUnpaymentCode;
-  if (unpaid) {
-    // The purchase views are not built yet: the unpaid text stands on the error view.
-    m_errorLabel->setText(chapter->error->description);
-  } else {
-    m_errorLabel->setText((chapter->error ? chapter->error->description : QStringLiteral("获取章节内容失败")) +
-                          QStringLiteral("\n轻触屏幕重试"));
+  const bool purchaseFailed = chapter->payError.has_value();
+  if (data->feeTpye() == 1 && !data->bought() && (unpaid || purchaseFailed)) {
+    m_buyView->setChapterData(chapter);
+    m_buyView->setupAppearance();
+    m_buyView->setupData();
+    m_buyView->setContent(chapter->attachContent);
+    // The coin balance fell short when the chapter was bought automatically.
+    if (chapter->payError && chapter->payError->code == 45) m_buyView->setupBuyButtonBalanceEnough(false);
+    showSubviewByType(Buy);
+    return;
   }
+  m_errorLabel->setText((chapter->error ? chapter->error->description : QStringLiteral("获取章节内容失败")) +
+                        QStringLiteral("\n轻触屏幕重试"));
   showSubviewByType(Error);
 }
 
@@ -105,6 +122,11 @@ void ZQRReadTextDisplayVC::setupAppearance() {
   const ZQRStyle info = look.readerAttachmentInfoTitleStyle();
   m_chapterLabel->setTextColor(info.fColor);
   if (info.font) m_chapterLabel->setFont(*info.font);
+  m_buyView->setupAppearance();
+}
+
+void ZQRReadTextDisplayVC::clickBuyButton() {
+  if (m_delegate) m_delegate->clickBuyButton(ui::IndexPath(int(chapterIndex()), int(pageNumber())), m_buyView->balanceEnough());
 }
 
 }  // namespace zq

@@ -1,8 +1,11 @@
 #pragma once
 // A text page of the reading screen: exactly one of the loading view (0), the text (1),
-// the buy view (2) and the error view (3) shows. An unpaid chapter shows the error view
-// with the unpaid text until the purchase views exist.
+// the buy view (2) and the error view (3) shows. A paid chapter the reader has not bought
+// shows the buy view (its free preview, price and balances); its button goes to the
+// delegate with the page's position.
 #include <functional>
+
+#include "platform/ui/IndexPath.h"
 
 #include "reader/reading/ui/ZQRReadPageVC.h"
 
@@ -15,6 +18,15 @@ namespace zq {
 
 class CTDisplayView;
 class ZQRLoadingView;
+class ZQRReaderBuyCell;
+
+class ZQRReadTextDisplayVCDelegate {
+ public:
+  virtual ~ZQRReadTextDisplayVCDelegate() = default;
+  // The buy view's button: row the page number, section the chapter index, and whether
+  // the balances cover the price (or nobody is logged in).
+  virtual void clickBuyButton(const ui::IndexPath& indexPath, bool balanceEnough) = 0;
+};
 
 class ZQRReadTextDisplayVC : public ZQRReadPageVC {
   Q_OBJECT
@@ -31,8 +43,14 @@ class ZQRReadTextDisplayVC : public ZQRReadPageVC {
 
   CTDisplayView* displayView() const { return m_display; }
   ui::Label* errorLabel() const { return m_errorLabel; }
+  ZQRReaderBuyCell* buyView() const { return m_buyView; }
+  ZQRReadTextDisplayVCDelegate* delegate() const { return m_delegate; }
+  void setDelegate(ZQRReadTextDisplayVCDelegate* delegate) { m_delegate = delegate; }
+  void clickBuyButton();
 
  private:
+  ZQRReadTextDisplayVCDelegate* m_delegate = nullptr;
+  ZQRReaderBuyCell* m_buyView = nullptr;
   CTDisplayView* m_display = nullptr;
   ZQRLoadingView* m_loading = nullptr;
   ui::View* m_errorView = nullptr;

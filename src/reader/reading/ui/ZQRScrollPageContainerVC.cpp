@@ -10,7 +10,16 @@
 #include "reader/framework/ui/views/PopDialog.h"
 #include "reader/framework/ui/views/ZQRNaviBar.h"
 #include "reader/framework/ui/views/ZQRPopDialogView.h"
+#include "account/ZQUserManager.h"
+#include "app/ZQStrategyStore.h"
+#include "API/ZQNetManager.h"
+#include "platform/ui/ProgressHud.h"
+#include "reader/payment/BuyHelper.h"
 #include "reader/payment/ZQRPaymentError.h"
+#include "reader/payment/ui/ZQRPayLoginConfirm.h"
+#include "reader/payment/ui/ZQRPopPayView.h"
+#include "reader/text/ZQRChapterStore.h"
+#include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "reader/reading/ui/ZQRChapterListVM.h"
 #include "reader/reading/ui/ZQRReadBottomToolBar.h"
 #include "reader/reading/ui/ZQRReadStyleSettingView.h"
@@ -25,6 +34,8 @@ namespace zq {
 namespace {
 constexpr double kZQRReadingAnimation = 0.25;
 const QColor kZQRReadingGray(0x1F, 0x1F, 0x1F, 77);  // #1F1F1F at 0.3
+const QString kZQRReadingNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
+constexpr qint64 kZQRReadingSessionEnded = 481;
 }  // namespace
 
 ZQRScrollPageContainerVC::ZQRScrollPageContainerVC(std::shared_ptr<ZQRScrollPageContainerVM> viewModel,
@@ -108,7 +119,7 @@ void ZQRScrollPageContainerVC::viewDidLoad() {
         break;
       case ZQRReadBottomToolBar::Style: showStylePanel(); break;
       case ZQRReadBottomToolBar::Comment: writeComment(); break;
-      case ZQRReadBottomToolBar::Purse: break;  // the purse sheet belongs to the purchase screens
+      case ZQRReadBottomToolBar::Purse: m_showPopPayViewCommand->execute(); break;
     }
   };
   root->addSubview(m_toolBar);
@@ -124,7 +135,12 @@ void ZQRScrollPageContainerVC::viewDidLoad() {
   };
   grayTap->addTarget([this](ui::GestureRecognizer* g) {
     if (g->state() != ui::GestureState::Ended) return;
-    m_stylePanel->setFrame(QRectF(0, view()->bounds().height(), view()->bounds().width(), ZQRReadStyleSettingView::kHeight));
+    // Everything the overlay holds closes at once.
+    const QRectF b = view()->bounds();
+    m_stylePanel->setFrame(QRectF(0, b.height(), b.width(), ZQRReadStyleSettingView::kHeight));
+    m_loginConfirmView->setFrame(QRectF(0, b.height(), b.width(), m_loginConfirmView->frame().height()));
+    m_popPayView->setFrame(QRectF(0, b.height(), b.width(), m_popPayView->frame().height()));
+    m_popPayView->dismiss();
     m_curPopoverView = nullptr;
     m_grayView->setAlpha(0);
     m_grayView->setHidden(true);
@@ -149,6 +165,8 @@ void ZQRScrollPageContainerVC::viewDidLoad() {
     if (auto vm = weak.lock()) vm->saveAutoBuyPerference(on);
   };
   m_grayView->addSubview(m_stylePanel);
+  createPurchaseViews();
+  m_page->setDelegate(this);
 
   m_revision = model()->displayRevision().observe(this, [this](const int&, const int&) { refreshPage(); });
   hideTopAndBottomBar();
@@ -168,9 +186,19 @@ void ZQRScrollPageContainerVC::viewWillLayoutSubviews() {
   const double panelY = m_curPopoverView == m_stylePanel ? bounds.height() - ZQRReadStyleSettingView::kHeight
                                                          : bounds.height();
   m_stylePanel->setFrame(QRectF(0, panelY, bounds.width(), ZQRReadStyleSettingView::kHeight));
+  m_loginConfirmView->setFrame(QRectF(0, m_loginConfirmView->frame().y(), bounds.width(), m_loginConfirmView->frame().height()));
+  const double loginHeight = m_loginConfirmView->fittingHeight();
+  const double loginY = m_curPopoverView == m_loginConfirmView ? bounds.height() - loginHeight : bounds.height();
+  m_loginConfirmView->setFrame(QRectF(0, loginY, bounds.width(), loginHeight));
+  const double sheetHeight = m_popPayView->frame().height();
+  const double sheetY = m_curPopoverView == m_popPayView ? bounds.height() - sheetHeight : bounds.height();
+  m_popPayView->setFrame(QRectF(0, sheetY, bounds.width(), sheetHeight));
   view()->bringSubviewToFront(m_naviBar);
   view()->bringSubviewToFront(m_toolBar);
   view()->bringSubviewToFront(m_grayView);
+  // The count dialog stands over the sheet that opened it.
+  if (ZQRPopChooseCountView* dialog = ZQRPopChooseCountView::shared(); dialog && dialog->superview() == view())
+    view()->bringSubviewToFront(dialog);
 }
 
 void ZQRScrollPageContainerVC::refreshPage() {
@@ -214,8 +242,9 @@ void ZQRScrollPageContainerVC::showTopAndBottomBar() {
   m_barsShown = true;
   m_naviBar->setHidden(false);
   m_toolBar->setHidden(false);
-  // The purse sheet is the purchase screens'; until they exist the item stays off.
-  m_toolBar->togglePurseItemEnable(false);
+  // Nothing is left to buy of a book bought whole.
+  model()->judgeTradeState();
+  m_toolBar->togglePurseItemEnable(model()->tradeState() != ZQRTradeStateBookBought);
   setNeedsStatusBarAppearanceUpdate();
 }
 
@@ -269,6 +298,8 @@ void ZQRScrollPageContainerVC::setupAppearance() {
   m_naviBar->setupAppearance();
   m_toolBar->setupAppearance();
   m_stylePanel->setupAppearance();
+  m_popPayView->setNeedsLayout();
+  m_loginConfirmView->setNeedsLayout();
   if (ZQRPopDialogView* menu = zqr_dialogView(this)) menu->setupAppearance();
   setNeedsStatusBarAppearanceUpdate();
   refreshPage();
@@ -329,6 +360,238 @@ void ZQRScrollPageContainerVC::menuItemChosen(int index) {
                                     {kZQRCurretnReadPageVCKey, QVariant::fromValue(static_cast<QObject*>(this))}}),
           true);
     }
+  }
+}
+
+// ---- purchases ----
+
+void ZQRScrollPageContainerVC::createPurchaseViews() {
+  const QRectF b = view()->bounds();
+  m_loginConfirmView = new ZQRPayLoginConfirm(QRectF(0, b.height(), b.width(), ZQRPayLoginConfirm::kHeight), m_grayView);
+  m_loginConfirmView->login()->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { clickLoginConfirmLoginButton(); });
+  m_loginConfirmView->guest()->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { clickLoginConfirmGuestButton(); });
+  m_loginConfirmView->cancel()->addTarget(this, ui::TouchUpInside,
+                                          [this](ui::Control*) { clickLoginConfirmCancelButton(); });
+  m_grayView->addSubview(m_loginConfirmView);
+  m_popPayView = new ZQRPopPayView(QRectF(0, b.height(), b.width(), 0), m_grayView);
+  m_grayView->addSubview(m_popPayView);
+
+  const std::weak_ptr<ZQRPopPayViewModel> pay = model()->popPayViewModel();
+  QPointer<ZQRScrollPageContainerVC> self(this);
+  const auto closeSheet = [self] {
+    if (self) self->hidePopPayView([self] { if (self) self->hideGrayView(); });
+  };
+  m_popPayView->setJumpToRechargeCommand(ZQRCommand::initWithConsumeHandler([pay, closeSheet](const QVariant&, auto done) {
+    if (const auto vm = pay.lock()) vm->didClickedRechargeCommand()->execute();
+    closeSheet();
+    done({}, QVariant());
+  }));
+  m_popPayView->setJumpToVIPMemberVCCommand(
+      ZQRCommand::initWithConsumeHandler([pay, closeSheet](const QVariant&, auto done) {
+        if (const auto vm = pay.lock()) vm->didClickedToBeVIPCommand()->execute();
+        closeSheet();
+        done({}, QVariant());
+      }));
+  m_popPayView->setJumpToPayCommand(ZQRCommand::initWithConsumeHandler([pay, closeSheet](const QVariant&, auto done) {
+    closeSheet();
+    if (const auto vm = pay.lock()) vm->sendPayRequestCommand()->execute();
+    done({}, QVariant());
+  }));
+  m_popPayView->setAutoBuyButtonTapCommand(ZQRCommand::initWithConsumeHandler([](const QVariant& input, auto done) {
+    if (input.toBool()) ZQTranslucenceView::showTipsWithTitle(QStringLiteral("可以在阅读器设置中取消自动购买"));
+    done({}, QVariant());
+  }));
+  m_popPayView->setSelectPayItemCommand(ZQRCommand::initWithConsumeHandler([self, pay](const QVariant& input, auto done) {
+    const auto vm = pay.lock();
+    const ui::IndexPath p = input.value<ui::IndexPath>();
+    const ZQRPayItemPtr item = vm ? vm->dataSources().get().value(p.section).value(p.row) : nullptr;
+    if (self && vm && item) {
+      if (item->action & ZQRPayItem::kActionCustom) self->showChooseCountView(*item);
+      if (item->action & ZQRPayItem::kActionBuy) {
+        vm->setSelectedIndexPath(p);
+        self->m_popPayView->reloadData();
+      }
+    }
+    done({}, QVariant());
+  }));
+  if (const auto vm = pay.lock()) {
+    m_payObservation = vm->sendPayRequestCommand()->executing().observe(this, [self](const bool& now, const bool&) {
+      if (self) self->payRequestExecutingChanged(now);
+    });
+  }
+
+  m_showPopPayViewCommand = ZQRCommand::initWithConsumeHandler([self](const QVariant&, auto done) {
+    done({}, QVariant());
+    if (!self) return;
+    const auto vm = self->model();
+    const auto pay = vm->popPayViewModel();
+    if (ZQNetManager::getNetworkStatus() == 0) {
+      ZQTranslucenceView::showTipsWithTitle(kZQRReadingNoNetwork, QStringLiteral("wifi_home"));
+      return;
+    }
+    const auto holder = vm->currentHolder();
+    pay->setCurChapter(holder ? ZQRChapterStore::readChapterFromDBOfChapterId(holder->chapterId()) : nullptr);
+    if (!ZQUserManager::shareUserManager().clientIsLogin()) {
+      self->showPayLoginView();
+      return;
+    }
+    const auto stored = ZQRBookDetail::readBookDetailFromDBWithID(vm->bookId());
+    if (stored && stored->totalPrice > 0) {
+      if (stored->buyState != 0) {
+        ZQTranslucenceView::showTipsWithTitle(QStringLiteral("您已购买本书"));
+        return;
+      }
+    } else if (ZQRChapterStore::readChapterCountFromDBWithBookId(vm->bookId()) == 0 || !vm->bookDetail()) {
+      ZQTranslucenceView::showTipsWithTitle(QStringLiteral("获取数据失败,请重新获取"));
+      return;
+    } else if (ZQRChapterStore::readAllNeedPayChapterFromDBOfBookId(vm->bookId(), pay->curChapter() ? pay->curChapter()->section : 0)
+                   .isEmpty()) {
+      ZQTranslucenceView::showTipsWithTitle(QStringLiteral("您已购买后面全部已出章节,请等待最新更新章节"));
+      return;
+    }
+    self->showPopPayView();
+    self->showGrayView();
+  });
+}
+
+void ZQRScrollPageContainerVC::payRequestExecutingChanged(bool executing) {
+  if (executing) {
+    ui::ProgressHud::show(QStringLiteral("正在支付..."), ui::ProgressHud::MaskType::Clear);
+    return;
+  }
+  const auto pay = model()->popPayViewModel();
+  const ZQRCommand::Result result = pay->sendPayRequestCommand()->result().get();
+  const ZQRError* error = result ? result->error.error() : nullptr;
+  if (error || (result && result->error.isError())) {
+    const QString text = error ? error->description : QStringLiteral("支付失败");
+    if (error && error->code == kZQRReadingSessionEnded) ZQTranslucenceView::showTipsWithTitle(text);
+    ui::ProgressHud::showError(text);
+    return;
+  }
+  ui::ProgressHud::showSuccess(QStringLiteral("支付成功"));
+  model()->saveAutoBuyPerference(m_popPayView->isAutoBuy());
+}
+
+void ZQRScrollPageContainerVC::slide(ui::View* panel, double y, std::function<void()> completion) {
+  QPointer<ui::View> target(panel);
+  ui::Animator::animate(
+      kZQRReadingAnimation,
+      [target, y] {
+        if (!target) return;
+        QRectF f = target->frame();
+        f.moveTop(y);
+        target->setFrame(f);
+      },
+      [completion](bool) {
+        if (completion) completion();
+      });
+}
+
+void ZQRScrollPageContainerVC::showPopPayView() {
+  const auto vm = model();
+  const auto pay = vm->popPayViewModel();
+  m_popPayView->setupAutoBuyCheckboxDefault(ZQRPopPayView::defaultAutoPaymentCheckBox() || vm->autoBuy());
+  pay->setBookDetail(vm->bookDetail());
+  pay->setUiDelegate(this, this);
+  m_popPayView->bindViewModel(pay);
+  pay->calculatePriceCommand()->execute();
+  hideTopAndBottomBar();
+  m_curPopoverView = m_popPayView;
+  const double h = view()->bounds().height();
+  m_popPayView->setFrame(QRectF(0, h, view()->bounds().width(), m_popPayView->frame().height()));
+  slide(m_popPayView, h - m_popPayView->frame().height());
+}
+
+void ZQRScrollPageContainerVC::showPopPayViewThenLoginAsGuest() {
+  const auto vm = model();
+  const auto pay = vm->popPayViewModel();
+  pay->setBookDetail(vm->bookDetail());
+  pay->setUiDelegate(this, this);
+  m_popPayView->bindViewModel(pay);
+  pay->guestLogingCommand()->execute();
+  hideTopAndBottomBar();
+  m_curPopoverView = m_popPayView;
+  const double h = view()->bounds().height();
+  m_popPayView->setFrame(QRectF(0, h, view()->bounds().width(), m_popPayView->frame().height()));
+  slide(m_popPayView, h - m_popPayView->frame().height());
+}
+
+void ZQRScrollPageContainerVC::showPayLoginView() {
+  const ZQStrategyList strategies =
+      ZQStrategyStore::shareStrategyStore().quaryStrategyWithStrategyMark(QStringLiteral("appstoreBuyRegister"));
+  const qint64 guests = !strategies.isEmpty() && strategies.first() ? strategies.first()->incDecValue.trimmed().toLongLong() : 0;
+  if (guests == 0) {
+    hideTopAndBottomBar();
+    checkUserLogined();
+    return;
+  }
+  showGrayView();
+  m_curPopoverView = m_loginConfirmView;
+  hideTopAndBottomBar();
+  const QRectF b = view()->bounds();
+  m_loginConfirmView->setFrame(QRectF(0, b.height(), b.width(), m_loginConfirmView->frame().height()));
+  const double height = m_loginConfirmView->fittingHeight();
+  m_loginConfirmView->setFrame(QRectF(0, b.height(), b.width(), height));
+  slide(m_loginConfirmView, b.height() - height);
+}
+
+void ZQRScrollPageContainerVC::hidePopPayView(std::function<void()> completion) {
+  if (m_curPopoverView == m_popPayView) m_curPopoverView = nullptr;
+  slide(m_popPayView, view()->bounds().height(), std::move(completion));
+}
+
+void ZQRScrollPageContainerVC::hidePayLoginView(std::function<void()> completion) {
+  if (m_curPopoverView == m_loginConfirmView) m_curPopoverView = nullptr;
+  slide(m_loginConfirmView, view()->bounds().height(), std::move(completion));
+}
+
+void ZQRScrollPageContainerVC::clickLoginConfirmLoginButton() {
+  checkUserLogined();
+  QPointer<ZQRScrollPageContainerVC> self(this);
+  hidePayLoginView([self] { if (self) self->hideGrayView(); });
+}
+
+void ZQRScrollPageContainerVC::clickLoginConfirmGuestButton() {
+  QPointer<ZQRScrollPageContainerVC> self(this);
+  hidePayLoginView([self] { if (self) self->showPopPayViewThenLoginAsGuest(); });
+}
+
+void ZQRScrollPageContainerVC::clickLoginConfirmCancelButton() {
+  QPointer<ZQRScrollPageContainerVC> self(this);
+  hidePayLoginView([self] { if (self) self->hideGrayView(); });
+}
+
+void ZQRScrollPageContainerVC::showChooseCountView(const ZQRPayItem& item) {
+  ZQRPopChooseCountView* dialog = ZQRPopChooseCountView::popChooseCountViewInView(view());
+  if (item.payCount != 0) dialog->textField()->setText(QString::number(item.payCount));
+  dialog->setDelegate(this, this);
+  dialog->setRemainCount(model()->popPayViewModel()->remainChapterCount());
+  ZQRPopChooseCountView::show();
+}
+
+void ZQRScrollPageContainerVC::hideChooseCountView() { ZQRPopChooseCountView::dismiss(); }
+
+void ZQRScrollPageContainerVC::popChooseDidFinishChosenCount(qint64 count) {
+  model()->popPayViewModel()->changeCustomItmTextWithCount(count);
+  m_popPayView->reloadData();
+}
+
+void ZQRScrollPageContainerVC::inputCountOutOfRange(qint64 count) {
+  ZQTranslucenceView::showTipsWithTitle(count == 0 ? QStringLiteral("输入章节数不能为0")
+                                                   : QStringLiteral("输入章节数超出范围"));
+}
+
+void ZQRScrollPageContainerVC::popPayViewDidUpdateChapters() { model()->requestLocalDataCommand()->execute(); }
+
+void ZQRScrollPageContainerVC::popPayViewFeeTypeChanged() { model()->requestLocalDataCommand()->execute(); }
+
+void ZQRScrollPageContainerVC::clickBuyButton(const ui::IndexPath&, bool balanceEnough) {
+  const auto holder = model()->currentHolder();
+  const bool payFailed = holder && holder->payError.has_value();
+  if ((!payFailed && balanceEnough) || !ZQUserManager::shareUserManager().clientIsLogin()) {
+    m_showPopPayViewCommand->execute();
+  } else if (const auto& recharge = m_popPayView->jumpToRechargeCommand()) {
+    recharge->execute(true);
   }
 }
 

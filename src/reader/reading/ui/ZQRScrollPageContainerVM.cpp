@@ -10,7 +10,9 @@
 #include "reader/framework/appearance/ZQRPreferanceManager.h"
 #include "reader/framework/appearance/ZQRUIAppearance.h"
 #include "reader/framework/ui/navigation/ZQRRouter.h"
+#include "reader/payment/BuyHelper.h"
 #include "reader/payment/ZQRPriceListCache.h"
+#include "reader/payment/ui/ZQRPopPayViewModel.h"
 #include "reader/reading/ZQRReadingConstants.h"
 #include "reader/reading/ui/ZQRReadDisplayCell.h"
 #include "reader/reading/ui/ZQRScrollPageContainerVC.h"
@@ -51,6 +53,7 @@ void ZQRScrollPageContainerVM::initialize() {
   ZQRViewModel::initialize();
   setShouldRequestRemoteDataOnViewDidLoad(true);
   ZQRRouter::shareInstance().bindViewControllerClass<ZQRScrollPageContainerVC, ZQRScrollPageContainerVM>(className());
+  m_popPayViewModel = ZQRViewModel::create<ZQRPopPayViewModel>(services(), QVariantMap{{kZQRDataIdKey, m_bookId}});
   applyStyles();
 }
 
@@ -78,8 +81,17 @@ void ZQRScrollPageContainerVM::applyStyles() {
 void ZQRScrollPageContainerVM::bump() { m_displayRevision.set(m_displayRevision.get() + 1); }
 
 void ZQRScrollPageContainerVM::fetchLocalData(const QVariant&, ZQRCommand::Completion completion) {
+  if (m_opened) {
+    // Bought chapters (or a book turned free): the catalogue and the windows again.
+    if (const auto stored = ZQRBookDetail::readBookDetailFromDBWithID(m_bookId)) m_bookDetail = stored;
+    m_windows->setPurchaseContext(autoBuy(), ZQUserManager::shareUserManager().activeUserId());
+    m_windows->reloadFromTables();
+    bump();
+  }
   if (completion) completion({}, QVariant());
 }
+
+void ZQRScrollPageContainerVM::judgeTradeState() { m_tradeState = judgeTradeStateWithBookId(m_bookId); }
 
 void ZQRScrollPageContainerVM::requestDetail() {
   if (m_bookDetail && m_bookDetail->dataValid()) return;

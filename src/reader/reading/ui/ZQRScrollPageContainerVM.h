@@ -17,6 +17,7 @@
 namespace zq {
 
 class SerialQueue;
+class ZQRPopPayViewModel;
 
 class ZQRScrollPageContainerVM : public ZQRViewModel {
   Q_OBJECT
@@ -61,6 +62,11 @@ class ZQRScrollPageContainerVM : public ZQRViewModel {
   void toggleNight();
 
   // ---- purchases ----
+  // The purchase sheet's model of the book ("dataId" the book), kept while it is open.
+  const std::shared_ptr<ZQRPopPayViewModel>& popPayViewModel() const { return m_popPayViewModel; }
+  // What is left to buy of the book, from the tables (0 no detail … 4 bought whole).
+  qint32 tradeState() const { return m_tradeState; }
+  void judgeTradeState();
   void saveAutoBuyPerference(bool autoBuy);
   bool autoBuy() const { return m_bookDetail && m_bookDetail->autoBuy; }
   // An empty method: the unavailable page is not pushed from here.
@@ -78,6 +84,7 @@ class ZQRScrollPageContainerVM : public ZQRViewModel {
   Observable<int>& displayRevision() { return m_displayRevision; }
 
   void fetchRemoteData(const QVariant& input, ZQRCommand::Completion completion) override;
+  // The chapter windows read again from the tables (after a purchase).
   void fetchLocalData(const QVariant& input, ZQRCommand::Completion completion) override;
   bool isDataEmpty() const override { return m_windows->chapterCount() == 0; }
 
@@ -101,6 +108,8 @@ class ZQRScrollPageContainerVM : public ZQRViewModel {
   qint64 m_openPage = 0;
   bool m_forceCatalogue = false;
   std::shared_ptr<ZQRBookDetail> m_bookDetail;
+  std::shared_ptr<ZQRPopPayViewModel> m_popPayViewModel;
+  qint32 m_tradeState = 0;
   std::shared_ptr<ZQRReadDataPrepareQueue> m_queue;
   ZQRChapterWindows* m_windows = nullptr;
   std::unique_ptr<SerialQueue> m_historyQueue;

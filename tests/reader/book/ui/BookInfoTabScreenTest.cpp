@@ -114,7 +114,7 @@ class BookInfoTabScreen : public BookInfoTabTest {
 TEST_F(BookInfoTabScreen, TheLoadingViewThenTheBookItsRowsAndItsCommentsWithPaging) {
   const int before = arrived(kInfoPath);
   // The reply is held at the service, so the loading view is seen before it comes.
-  control(*service, QStringLiteral("/_test/fail?times=1&delay=600&status=200&path=") + kInfoPath +
+  control(*service, QStringLiteral("/_test/fail?times=1&delay=3000&status=200&path=") + kInfoPath +
                         QStringLiteral("&content=") +
                         QString::fromLatin1(QUrl::toPercentEncoding(freeBookReply(2 * 24 * kHourMs + 3 * kHourMs))));
   open(7001);
@@ -278,6 +278,18 @@ TEST_F(BookInfoTabScreen, ShelfReadingAndTheAudiobookRow) {
   ASSERT_TRUE(reading);
   EXPECT_EQ(reading->viewModel()->params().value("openChapterSection").toLongLong(), 2);
   EXPECT_EQ(reading->viewModel()->params().value("openChapterPageOffset").toLongLong(), 3);
+  ZQRReadDataPrepareQueue::shared()->stopAll();
+  w.nav->popViewController(false);
+  w.driver->settle();
+
+  // The same book on a narrow screen, from the stored copy.
+  const int before = arrived(kInfoPath);
+  Device::setProfile(DeviceProfile::phone320x568());
+  open(7001);
+  ASSERT_TRUE(w.driver->runUntil([&] { return loaded(); }));
+  EXPECT_EQ(arrived(kInfoPath), before);
+  EXPECT_EQ(screen->tableHeader()->beginReading()->currentTitle(), "继续阅读");
+  savePicture("info-tab-continued-320");
 }
 
 TEST_F(BookInfoTabScreen, AWrittenCommentGoesFirstAndTheCountRises) {
@@ -372,6 +384,21 @@ TEST_F(BookInfoTabScreen, AnUnknownBookShowsTheEmptyStateAndTheTabStillHasItsRow
   EXPECT_EQ(table()->numberOfRowsInSection(ZQRBookInfoCommentVC::SectionInfo), 2);
   EXPECT_TRUE(screen->commentHelper());
   savePicture("info-tab-unknown-375");
+}
+
+TEST_F(BookInfoTabScreen, ATabClosedWhileItsDetailIsOnTheWayIgnoresTheLateReply) {
+  const int before = arrived(kInfoPath);
+  failNext(kInfoPath, "delay=3000&times=1");
+  open(7002);
+  ASSERT_TRUE(w.driver->runUntil([&] { return arrived(kInfoPath) == before + 1; }));
+  std::weak_ptr<ZQRBookInfoCommentVM> weak = vm;
+  vm.reset();
+  w.nav->popViewController(false);
+  w.driver->settle();
+  ASSERT_TRUE(w.driver->runUntil([&] { return !screen && weak.expired(); }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
+  w.driver->settle();
+  EXPECT_FALSE(ZQRBookDetail::readBookDetailFromDBWithID(7002));  // nobody took the reply
 }
 
 TEST_F(BookInfoTabScreen, AHostileBookShowsAndItsLongDescriptionFoldsOutAndBack) {

@@ -24,6 +24,7 @@
 #include "data/ZQDatabase.h"
 #include "data/ZQResultSet.h"
 #include "reader/reading/ZQRReadDataPrepareHandler.h"
+#include "reader/reading/ZQRReaderServices.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/framework/appearance/ZQRPreferanceManager.h"
@@ -42,6 +43,19 @@
 #include "reader/reading/ui/ZQRScrollPageContainerVC.h"
 #include "reader/text/ZQRBookDetail.h"
 #include "reader/text/ZQRChapterStore.h"
+#include "app/ZQStrategyStore.h"
+#include "models/ZQUser.h"
+#include "platform/ui/ProgressHud.h"
+#include "platform/ui/TextField.h"
+#include "reader/framework/base/ZQRCommand.h"
+#include "reader/payment/ui/ZQRPayLoginConfirm.h"
+#include "reader/payment/ui/ZQRPopChooseCountView.h"
+#include "reader/payment/ui/ZQRPopPayItemCell.h"
+#include "reader/payment/ui/ZQRPopPayView.h"
+#include "reader/payment/ui/ZQRPopPayViewModel.h"
+#include "reader/payment/ui/ZQRRechargeVC.h"
+#include "reader/payment/ui/ZQRReaderBuyCell.h"
+#include "widgets/ui/controls/ZQChangeImagePositionButton.h"
 #include "reader/reading/ui/ZQRReaderPromptCell.h"
 #include "reader/reading/ui/ZQRReadingArt.h"
 #include "reader/book/ui/ZQRBookDetailVC.h"
@@ -219,11 +233,16 @@ TEST_F(ReadingScreen, OpensAtTheHistoryPositionAndJumps) {
   EXPECT_EQ(far->model()->chapterIndex(), 119);
 }
 
-TEST_F(ReadingScreen, UnpaidChapterShowsTheUnpaidErrorAndTheCatalogueRoundTrip) {
+TEST_F(ReadingScreen, UnpaidChapterShowsTheBuyViewAndTheCatalogueRoundTrip) {
   auto* screen = open({{"bookId", 501}, {"openChapterSection", 8}});
   ASSERT_TRUE(screen);
-  ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Error));
-  EXPECT_EQ(screen->pageVC()->errorLabel()->text(), QStringLiteral("未购买"));
+  ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
+  // The chapter's price from its price record; nobody is logged in, so the button buys.
+  ZQRReaderBuyCell* buy = screen->pageVC()->buyView();
+  EXPECT_FALSE(buy->isHidden());
+  EXPECT_EQ(buy->priceLabel()->text(), QStringLiteral("本章价格：1.2墨鲸币"));
+  EXPECT_EQ(buy->buyButton()->currentTitle(), QStringLiteral("我要购买"));
+  EXPECT_FALSE(buy->displayView()->visibleText().isEmpty());
   save("unpaid");
 
   // The catalogue from the tool bar: the chapter being read in the reading colour; a
@@ -278,22 +297,25 @@ TEST_F(ReadingScreen, StylePanelChangesSizeSkinAndNight) {
   EXPECT_EQ(panel->sizeLabel()->text(), "18");
   save("style-panel");
 
-  // Larger text: more pages; the first character shown stays on screen.
+  // Larger text: more pages; each step keeps the first character shown on screen.
   ASSERT_TRUE(vm->turnToNextPage());
   ASSERT_TRUE(driver->runUntil([&] { return !shownText(screen).isEmpty(); }));
   const qsizetype pagesAt18 = vm->currentHolder()->pages.size();
-  const qsizetype shown = vm->currentHolder()->pages.at(vm->pageIndex()).start;
-  for (int i = 0; i < 5; ++i) ASSERT_TRUE(driver->tap(panel->biggerButton()));
+  for (int i = 0; i < 5; ++i) {
+    const qsizetype shown = vm->currentHolder()->pages.at(vm->pageIndex()).start;
+    ASSERT_TRUE(driver->tap(panel->biggerButton()));
+    const double size = 20 + 2 * i;
+    ASSERT_TRUE(driver->runUntil([&] {
+      const auto h = vm->currentHolder();
+      return h && h->hasText() && h->text.bodyStyle.fontSize == size;
+    }));
+    const auto page = vm->currentHolder()->pages.at(vm->pageIndex());
+    EXPECT_LE(page.start, shown) << size;
+    EXPECT_GT(page.start + page.length, shown) << size;
+  }
   EXPECT_EQ(ZQRPreferanceManager::readerDisplayTextSize(), 28);
   EXPECT_FALSE(panel->biggerButton()->isEnabled());
-  ASSERT_TRUE(driver->runUntil([&] {
-    const auto h = vm->currentHolder();
-    return h && h->hasText() && h->text.bodyStyle.fontSize == 28;
-  }));
   EXPECT_GT(vm->currentHolder()->pages.size(), pagesAt18);
-  const auto page = vm->currentHolder()->pages.at(vm->pageIndex());
-  EXPECT_LE(page.start, shown);
-  EXPECT_GT(page.start + page.length, shown);
   for (int i = 0; i < 7; ++i) driver->tap(panel->smallerButton());
   EXPECT_EQ(ZQRPreferanceManager::readerDisplayTextSize(), 14);
   EXPECT_FALSE(panel->smallerButton()->isEnabled());
@@ -392,6 +414,330 @@ TEST_F(ReadingScreen, UnavailablePromptInDayNightAndTheDetailVariant) {
   EXPECT_EQ(cell->contentView()->backgroundColor(), QColor(Qt::white));  // mode 2
   ASSERT_TRUE(driver->tap(cell->buttons().first()));
   EXPECT_EQ(delegate.returns, 1);
+}
+
+// Buying from the reading screen against the local service's paid books: 503 sells
+// chapters 6 to 300 (6 costs 10 fen, 7 12, 8 0, the rest 15), 504 is sold whole for 990.
+class ReadingPurchase : public ReadingScreen {
+ protected:
+  void SetUp() override {
+    ReadingScreen::SetUp();
+    ui::ProgressHud::setObserver([this](const ui::ProgressHud::Change& change) {
+      if (change.shown) hud << change.text;
+    });
+  }
+  void TearDown() override {
+    ui::ProgressHud::setObserver({});
+    ui::ProgressHud::dismiss();
+    ReadingScreen::TearDown();
+  }
+  // A reader whose balances the service and the app agree on: coins in tenths, tickets in
+  // fen. The service keeps what a token bought while it runs, so each test has its own.
+  static void login(qint64 coinTenths, quint64 tickets) {
+    auto& users = ZQUserManager::shareUserManager();
+    users.setToken(QStringLiteral("tok-rpay-%1-%2").arg(coinTenths).arg(tickets));
+    auto user = std::make_shared<ZQUser>();
+    user->userId = 4001;
+    user->coin = double(coinTenths) / 10;
+    user->ticketBalance = tickets;
+    user->token = users.token();
+    users.setActiveUser(user);
+  }
+  static void guestsMayBuy(const char* value) {
+    auto s = std::make_shared<ZQStrategy>();
+    s->strategyMark = QStringLiteral("appstoreBuyRegister");
+    s->incDecValue = QString::fromLatin1(value);
+    ASSERT_TRUE(ZQStrategyStore::shareStrategyStore().saveWithStrategies({s}, 5));
+  }
+  ZQRReaderBuyCell* buyView(ZQRScrollPageContainerVC* screen) { return screen->pageVC()->buyView(); }
+  // Until the sheet is up with its options.
+  bool sheetReady(ZQRScrollPageContainerVC* screen) {
+    return driver->runUntil([&] {
+      const auto vm = screen->model()->popPayViewModel();
+      return screen->curPopoverView() == screen->popPayView() && !vm->calculating().get() &&
+             !vm->dataSources().get().isEmpty();
+    });
+  }
+  ui::View* option(ZQRScrollPageContainerVC* screen, const QString& title) {
+    ZQRPopPayView* sheet = screen->popPayView();
+    const auto rows = screen->model()->popPayViewModel()->dataSources().get().value(0);
+    for (int i = 0; i < rows.size(); ++i)
+      if (rows.at(i)->title == title) return sheet->collectionView()->cellForItemAtIndexPath(ui::IndexPath(0, i));
+    return nullptr;
+  }
+  QStringList optionTitles(ZQRScrollPageContainerVC* screen) {
+    QStringList out;
+    for (const auto& item : screen->model()->popPayViewModel()->dataSources().get().value(0)) out << item->title;
+    return out;
+  }
+  bool tipShows(const QString& text) {
+    return driver->runUntil([&] { return driver->findByText(text) != nullptr; });
+  }
+
+  QStringList hud;
+};
+
+TEST_F(ReadingPurchase, BuyViewSheetAndAPaymentThatOpensTheChapter) {
+  login(5000, 0);
+  auto* screen = open({{"bookId", 503}, {"openChapterSection", 6}});
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
+  ZQRReaderBuyCell* buy = buyView(screen);
+  EXPECT_EQ(buy->msgTitle()->text(), "本章收费，购买后可以继续阅读");
+  EXPECT_EQ(buy->priceLabel()->text(), "本章价格：1墨鲸币");
+  EXPECT_EQ(buy->blanceText()->text(), "我的余额：500墨鲸币 0元听读券");
+  EXPECT_EQ(buy->buyButton()->currentTitle(), "我要购买");
+  EXPECT_FALSE(buy->displayView()->visibleText().isEmpty());  // the free preview
+  save("buy-view-day-375");
+  screen->model()->toggleNight();
+  screen->setupAppearance();
+  EXPECT_EQ(buy->backgroundColor(), ZQRUIAppearance::defaultAppearance().readerBGColor());
+  EXPECT_EQ(buy->blanceText()->textColor(), QColor(187, 187, 187));
+  save("buy-view-night-375");
+  screen->model()->toggleNight();
+  screen->setupAppearance();
+
+  // The button raises the sheet over the overlay; the options start at the chapter read.
+  ASSERT_TRUE(driver->tap(buy->buyButton()));
+  ASSERT_TRUE(sheetReady(screen));
+  ZQRPopPayView* sheet = screen->popPayView();
+  EXPECT_FALSE(screen->grayView()->isHidden());
+  EXPECT_EQ(screen->grayView()->alpha(), 1);
+  EXPECT_EQ(sheet->frame().bottom(), screen->view()->bounds().height());
+  EXPECT_EQ(sheet->title()->attributedText().text(), "第6章");
+  EXPECT_EQ(optionTitles(screen), (QStringList{"购买本章", "后10章", "后50章", "自定义"}));
+  EXPECT_FALSE(sheet->isAutoBuy());
+  save("sheet-over-page-375");
+
+  // Ticking the box tips once; the choice of ten chapters prices them (10+12+0+7×15).
+  ASSERT_TRUE(driver->tap(sheet->autoBuyButton()));
+  EXPECT_TRUE(tipShows("可以在阅读器设置中取消自动购买"));
+  ASSERT_TRUE(driver->tap(option(screen, "后10章")));
+  EXPECT_EQ(screen->model()->popPayViewModel()->selectedIndexPath().get(), ui::IndexPath(0, 1));
+  EXPECT_EQ(sheet->amountLabel()->attributedText().text(), "12.7墨鲸币");
+  // Taps on the sheet and inside the grid keep it open.
+  ASSERT_TRUE(driver->tap(sheet->balanceTipLabel()));
+  EXPECT_EQ(screen->curPopoverView(), sheet);
+
+  ASSERT_TRUE(driver->tap(sheet->payButton()));
+  ASSERT_TRUE(driver->runUntil([&] { return hud.contains("支付成功"); }));
+  EXPECT_EQ(hud.indexOf("正在支付..."), hud.indexOf("支付成功") - 1);
+  EXPECT_EQ(sheet->frame().top(), screen->view()->bounds().height());
+  EXPECT_TRUE(driver->runUntil([&] { return screen->grayView()->isHidden(); }));
+  // The chapter windows read the bought chapters again: the chapter opens.
+  ASSERT_TRUE(pageShows(screen));
+  EXPECT_EQ(screen->model()->chapterIndex(), 5);
+  EXPECT_EQ(ZQUserManager::shareUserManager().activeUser()->coin, 487.3);
+  EXPECT_TRUE(ZQRBookDetail::readBookDetailFromDBWithID(503)->autoBuy);
+  EXPECT_EQ(ZQRChapterStore::readAllNeedPayChapterFromDBOfBookId(503, 6).first()->section, 16);
+}
+
+TEST_F(ReadingPurchase, ShortBalancesGoToTheRecharge) {
+  // Half a coin for a one-coin chapter: the buy view itself recharges.
+  login(5, 0);
+  auto* screen = open({{"bookId", 503}, {"openChapterSection", 6}});
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
+  EXPECT_EQ(buyView(screen)->buyButton()->currentTitle(), "余额不足，去充值");
+  EXPECT_FALSE(buyView(screen)->balanceEnough());
+  save("buy-view-short-375");
+  ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
+  ASSERT_TRUE(driver->runUntil([&] { return qobject_cast<ZQRRechargeVC*>(nav->topViewController()); }));
+  nav->popViewController(false);
+  driver->settle();
+  ASSERT_EQ(nav->topViewController(), screen);
+  EXPECT_TRUE(screen->grayView()->isHidden());
+
+  // Fifteen coins buy ten chapters but not fifty: the sheet's button recharges and closes.
+  login(150, 0);
+  screen->setupAppearance();
+  ASSERT_TRUE(driver->runUntil([&] { return buyView(screen)->buyButton()->currentTitle() == "我要购买"; }));
+  ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
+  ASSERT_TRUE(sheetReady(screen));
+  ZQRPopPayView* sheet = screen->popPayView();
+  ASSERT_TRUE(driver->tap(option(screen, "后50章")));
+  EXPECT_EQ(sheet->payButton()->currentTitle(), "余额不足，去充值");
+  ASSERT_TRUE(driver->tap(sheet->payButton()));
+  ASSERT_TRUE(driver->runUntil([&] { return qobject_cast<ZQRRechargeVC*>(nav->topViewController()); }));
+  EXPECT_NE(screen->curPopoverView(), sheet);
+  EXPECT_EQ(sheet->frame().top(), screen->view()->bounds().height());
+}
+
+TEST_F(ReadingPurchase, AFailedAutomaticPurchaseShowsTheShortBalance) {
+  // The book buys each chapter as it comes; with no coins the service refuses.
+  ZQRReaderServices::install();
+  login(0, 0);
+  auto detail = std::make_shared<ZQRBookDetail>();
+  detail->bookId = 503;
+  detail->name = QStringLiteral("墨海拾遗");
+  detail->saveBookDetailToDB();
+  ASSERT_TRUE(detail->saveAutoBuyToDB(true));
+  auto* screen = open({{"bookId", 503}, {"openChapterSection", 6}});
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
+  const auto holder = screen->model()->currentHolder();
+  ASSERT_TRUE(holder->payError);
+  EXPECT_EQ(holder->payError->code, 45);
+  EXPECT_EQ(buyView(screen)->buyButton()->currentTitle(), "余额不足，去充值");
+  ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
+  EXPECT_TRUE(driver->runUntil([&] { return qobject_cast<ZQRRechargeVC*>(nav->topViewController()); }));
+}
+
+TEST_F(ReadingPurchase, CustomCountTheOverlayAndAMalformedReply) {
+  login(5001, 0);
+  auto* screen = open({{"bookId", 503}, {"openChapterSection", 6}});
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
+  ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
+  ASSERT_TRUE(sheetReady(screen));
+  ZQRPopPayView* sheet = screen->popPayView();
+  const auto vm = screen->model()->popPayViewModel();
+
+  // "自定义" asks for a count and moves no selection by itself.
+  ASSERT_TRUE(driver->tap(option(screen, "自定义")));
+  ZQRPopChooseCountView* dialog = nullptr;
+  ASSERT_TRUE(driver->runUntil([&] {
+    dialog = ZQRPopChooseCountView::shared();
+    return dialog && dialog->alpha() == 1;
+  }));
+  EXPECT_EQ(vm->selectedIndexPath().get(), ui::IndexPath(0, 0));
+  EXPECT_EQ(dialog->remainLabel()->text(), "295章");
+  save("count-dialog-375");
+  const struct {
+    const char* text;
+    const char* tip;
+  } refused[] = {{"0", "输入章节数不能为0"}, {"", "输入章节数不能为0"}, {"296", "输入章节数超出范围"}};
+  for (const auto& r : refused) {
+    dialog->textField()->setText(QString::fromLatin1(r.text));
+    ASSERT_TRUE(driver->tap(dialog->confirmButton())) << driver->lastFailure().toStdString();
+    EXPECT_TRUE(tipShows(QString::fromUtf8(r.tip))) << r.text;
+    EXPECT_EQ(ZQRPopChooseCountView::shared(), dialog);
+  }
+  dialog->textField()->setText("30");
+  ASSERT_TRUE(driver->tap(dialog->confirmButton()));
+  ASSERT_TRUE(driver->runUntil([&] { return !ZQRPopChooseCountView::shared(); }));
+  EXPECT_EQ(optionTitles(screen).last(), "后30章");
+  EXPECT_EQ(vm->selectedIndexPath().get(), ui::IndexPath(0, 3));
+  EXPECT_EQ(sheet->amountLabel()->attributedText().text(), "42.7墨鲸币");  // 10+12+0+27×15
+  // Again: the dialog comes pre-filled with the chosen count.
+  ASSERT_TRUE(driver->tap(option(screen, "后30章")));
+  ASSERT_TRUE(driver->runUntil([&] { return ZQRPopChooseCountView::shared() != nullptr; }));
+  EXPECT_EQ(ZQRPopChooseCountView::shared()->textField()->text(), "30");
+  ASSERT_TRUE(driver->tap(ZQRPopChooseCountView::shared()->cancelButton()));
+  ASSERT_TRUE(driver->runUntil([&] { return driver->findAll<ZQRPopChooseCountView>().isEmpty(); }));
+
+  // A tap on the overlay above the sheet closes it all; the book's flag stays as it was.
+  ASSERT_TRUE(driver->tap(sheet->autoBuyButton()));
+  ASSERT_TRUE(driver->tapAt(QPointF(180, 60)));
+  EXPECT_FALSE(screen->curPopoverView());
+  EXPECT_TRUE(screen->grayView()->isHidden());
+  EXPECT_EQ(sheet->frame().top(), screen->view()->bounds().height());
+  EXPECT_FALSE(screen->model()->autoBuy());
+
+  // A payment whose reply cannot be read ends in an error message, the flag untouched.
+  ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
+  ASSERT_TRUE(sheetReady(screen));
+  ASSERT_TRUE(driver->tap(sheet->autoBuyButton()));
+  failNext("/zzharu/gateway/serialOperation.action", "content=%7B%22status%22%3A0%2C%22list%22%3A%22x%22%7D");
+  ASSERT_TRUE(driver->tap(sheet->payButton()));
+  ASSERT_TRUE(driver->runUntil([&] { return hud.size() >= 2 && hud.first() == "正在支付..."; }));
+  EXPECT_EQ(ui::ProgressHud::kind(), ui::ProgressHud::Kind::Error);
+  EXPECT_FALSE(hud.contains("支付成功"));
+  EXPECT_FALSE(ZQRBookDetail::readBookDetailFromDBWithID(503)->autoBuy);
+  EXPECT_EQ(screen->model()->currentHolder()->bought(), false);
+}
+
+TEST_F(ReadingPurchase, TheBookSoldWholeAndThePurse) {
+  login(5002, 0);
+  auto* screen = open({{"bookId", 504}, {"openChapterSection", 1}});
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
+  EXPECT_EQ(buyView(screen)->msgTitle()->text(), "本书收费，购买后可以继续阅读");
+  EXPECT_EQ(buyView(screen)->priceLabel()->text(), "整本价格：99墨鲸币");
+  // The purse opens the same sheet.
+  ASSERT_TRUE(driver->tapAt(zone(1)));
+  ASSERT_TRUE(driver->runUntil([&] { return screen->model()->bookDetail() != nullptr; }));
+  ASSERT_TRUE(driver->tap(screen->toolBar()->itemButton(ZQRReadBottomToolBar::Purse)));
+  ASSERT_TRUE(sheetReady(screen));
+  ZQRPopPayView* sheet = screen->popPayView();
+  EXPECT_EQ(sheet->frame().height(), 282);
+  EXPECT_EQ(sheet->title()->attributedText().text(), "整本购买本书");
+  EXPECT_FALSE(screen->barsShown());
+  save("sheet-whole-375");
+  ASSERT_TRUE(driver->tap(sheet->payButton()));
+  ASSERT_TRUE(driver->runUntil([&] { return hud.contains("支付成功"); }));
+  ASSERT_TRUE(pageShows(screen));
+  EXPECT_EQ(ZQRBookDetail::readBookDetailFromDBWithID(504)->buyState, 1);
+  ui::ProgressHud::dismiss();  // the success message blocks touches while it shows
+  // Bought whole: nothing left for the purse, and asking again says so.
+  ASSERT_TRUE(driver->tapAt(zone(1)));
+  EXPECT_FALSE(screen->toolBar()->itemButton(ZQRReadBottomToolBar::Purse)->isEnabled());
+  screen->showPopPayViewCommand()->execute();
+  EXPECT_TRUE(tipShows("您已购买本书"));
+}
+
+TEST_F(ReadingPurchase, NobodyLoggedInLoginOrGuest) {
+  ZQUserManager::shareUserManager().forgetInMemorySession();
+  ZQUserManager::shareUserManager().setToken(QString());
+  ASSERT_FALSE(ZQUserManager::shareUserManager().clientIsLogin());
+  // Guests may not buy: the login screen at once.
+  auto* screen = open({{"bookId", 503}, {"openChapterSection", 6}});
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
+  EXPECT_EQ(buyView(screen)->buyButton()->currentTitle(), "我要购买");
+  ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
+  EXPECT_TRUE(driver->runUntil([&] {
+    driver->settle();
+    return nav->presentedViewController() != nullptr;
+  }));
+  EXPECT_NE(screen->curPopoverView(), screen->loginConfirmView());
+  nav->dismissViewController(false);
+  driver->settle();
+
+  // They may: the panel, its three ways out.
+  guestsMayBuy("1");
+  for (const bool night : {false, true}) {
+    if (night) rebuild(DeviceProfile::phone320x568());
+    ZQRUIAppearance::defaultAppearance().setVisibleMode(night ? 1 : 0);
+    auto* s = night ? open({{"bookId", 503}, {"openChapterSection", 6}}) : screen;
+    ASSERT_TRUE(pageShows(s, ZQRReadTextDisplayVC::Buy));
+    ASSERT_TRUE(driver->tap(buyView(s)->buyButton()));
+    ASSERT_TRUE(driver->runUntil([&] { return s->curPopoverView() == s->loginConfirmView(); }));
+    EXPECT_EQ(s->loginConfirmView()->frame().bottom(), s->view()->bounds().height());
+    // At least 280 points, and room for the last button whatever the message takes.
+    EXPECT_GE(s->loginConfirmView()->frame().height(), ZQRPayLoginConfirm::kHeight);
+    EXPECT_LE(s->loginConfirmView()->cancel()->frame().bottom(), s->loginConfirmView()->bounds().height());
+    EXPECT_EQ(s->loginConfirmView()->backgroundColor(), ZQRUIAppearance::defaultAppearance().readToolBarBGColor());
+    save(night ? "login-panel-night-320" : "login-panel-day-375");
+    if (!night) {
+      // Cancel leaves the page as it was.
+      ASSERT_TRUE(driver->tap(s->loginConfirmView()->cancel()));
+      EXPECT_TRUE(driver->runUntil([&] { return s->grayView()->isHidden(); }));
+      EXPECT_EQ(s->loginConfirmView()->frame().top(), s->view()->bounds().height());
+      // Log in: the login screen, the panel down; the purchase does not resume.
+      ASSERT_TRUE(driver->tap(buyView(s)->buyButton()));
+      ASSERT_TRUE(driver->runUntil([&] { return s->curPopoverView() == s->loginConfirmView(); }));
+      ASSERT_TRUE(driver->tap(s->loginConfirmView()->login()));
+      EXPECT_TRUE(driver->runUntil([&] {
+        driver->settle();
+        return nav->presentedViewController() != nullptr;
+      }));
+      EXPECT_TRUE(driver->runUntil([&] { return s->grayView()->isHidden(); }));
+      EXPECT_NE(s->curPopoverView(), s->popPayView());
+      nav->dismissViewController(false);
+      driver->settle();
+    }
+  }
+  // Guest: the sheet over the still visible overlay, calculating until the guest is in and
+  // the prices have come.
+  ZQRUIAppearance::defaultAppearance().setVisibleMode(0);
+  auto* guest = qobject_cast<ZQRScrollPageContainerVC*>(nav->topViewController());
+  ASSERT_TRUE(guest);
+  ASSERT_TRUE(driver->tap(guest->loginConfirmView()->guest()));
+  ASSERT_TRUE(sheetReady(guest));
+  EXPECT_TRUE(ZQUserManager::shareUserManager().clientIsLogin());
+  EXPECT_FALSE(guest->grayView()->isHidden());
+  EXPECT_EQ(optionTitles(guest).first(), "购买本章");
 }
 
 TEST(ReadingArt, EveryNameIsDrawn) {

@@ -110,6 +110,18 @@ void ZQRTableViewController::addPullUpCommandErrorTips() {
   });
 }
 
+void ZQRTableViewController::applyLoadAll(bool all) {
+  ZQRefreshFooter* more = footer(m_tableView);
+  if (!more) return;
+  if (all) {
+    more->setRefreshEnabled(false);
+    more->endRefreshingWithNoMoreData();
+  } else {
+    more->setRefreshEnabled(true);
+    more->resetNoMoreData();
+  }
+}
+
 void ZQRTableViewController::bindViewModel() {
   ZQRViewController::bindViewModel();
   m_dataSourceObservation.cancel();
