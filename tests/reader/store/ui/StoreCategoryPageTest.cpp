@@ -15,6 +15,7 @@
 #include "reader/store/ui/ZQRCategorySectionFooter.h"
 #include "reader/store/ui/ZQRCategorySectionHeader.h"
 #include "reader/store/ui/ZQRSmallCoverCategoryCell.h"
+#include "reader/store/ui/ZQRSmallCoverCategoryItemVM.h"
 #include "reader/ui/ZQRSubCategoryVC.h"
 #include "reader/ui/ZQRSubCategoryVM.h"
 
