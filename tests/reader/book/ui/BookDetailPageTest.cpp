@@ -342,6 +342,23 @@ TEST_F(BookDetailPage, ALoginReloadsTheTabsFromTheServiceDetailFirstALogoutNothi
   order.cancel();
 }
 
+TEST_F(BookDetailPage, APullDownOnTheDetailTabFetchesBothTabsOnce) {
+  useTabFixtures();
+  auto* page = openFromList(7001);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(shown(page, 2));
+  auto* info = qobject_cast<ZQRBookInfoCommentVC*>(page->viewControllers().at(0));
+  ASSERT_TRUE(info);
+  const Counts before = counts();
+  w.driver->pullToRefresh(info->tableView(), 120);
+  ASSERT_TRUE(w.driver->runUntil([&] { return counts().details == before.details + 1; }));
+  ASSERT_TRUE(idle(page->model()));
+  // The forced detail forces the catalogue once, which asks nothing back.
+  EXPECT_EQ(counts(), plus(before, 1, 1));
+  w.driver->settle();
+  EXPECT_EQ(counts(), plus(before, 1, 1));
+}
+
 TEST_F(BookDetailPage, AForcedCatalogueRefreshFetchesOnceAndAnUnforcedOneOnlyWhatIsStale) {
   auto* page = openFromList(7601);
   ASSERT_TRUE(page);
