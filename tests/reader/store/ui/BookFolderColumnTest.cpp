@@ -123,6 +123,11 @@ TEST_F(BookFolderColumn, ShowsEachListsHeadOverItsGrid) {
   ASSERT_TRUE(booksModel);
   EXPECT_EQ(booksModel->bookFolderId(), 41);
   EXPECT_EQ(booksModel->titleText(), "夜里读的书");
+  // The list's own fetch ends (the service has no page for it) and its tip goes before the
+  // list closes, so nothing of it lies over the rows tapped next.
+  ASSERT_TRUE(driver->runUntil([&] { return !booksModel->requestRemoteDataCommand()->isExecuting(); }));
+  driver->advance(3000);
+  driver->settle();
   closeTop();
 
   // A book with id 0 and a head with id 0 open nothing.
