@@ -528,7 +528,7 @@ TEST_F(BookDetailFromReading, TheMenuOpensThePageOnTheReadingScreenAndAChapterGo
   EXPECT_EQ(page->model()->enterType(), 1);
   EXPECT_EQ(page->model()->curPageContainerVC(), reading);
   ASSERT_TRUE(catalogueLoaded(page, 120));
-  save("catalogue-from-reading-375");
+  save("from-reading-375");
 
   // Another chapter: the reading screen shows its first page and the page closes.
   ASSERT_TRUE(tapChapter(page, 5)) << w.driver->lastFailure().toStdString();
