@@ -70,14 +70,8 @@ class ReadingScreen : public ActionTest {
   void SetUp() override {
     ActionTest::SetUp();
     ZQUserManager::shareUserManager().setToken(QStringLiteral("demo-user-token-2001"));
-    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
-    ZQRBookHistoryInfo::resetStore();
-    ZQRBookShelfStoreHelper::resetStore();
-    registerScreenArt();
-    FakeStreamEngine::installFactory();
-    AudioSession::install(std::make_shared<FakeAudioSession>());
+    setUpReadingScreens();
     // Day, skin 0, size 18.
-    ZQRUIAppearance::defaultAppearance().setVisibleMode(0);
     ZQRUIAppearance::defaultAppearance().setStyleIndex(0);
     ZQRPreferanceManager::setReaderDisplayTextSize(18);
     rebuild(DeviceProfile::phone375x667());
@@ -93,10 +87,7 @@ class ReadingScreen : public ActionTest {
     closeReaderWindow(*driver, window, services, stacks);
     driver.reset();
     // A chapter still being laid out must not outlive the test program's application.
-    ZQRReadDataPrepareQueue::shared()->stopAll();
-    drainMainQueue();
-    StreamEngine::setFactory(nullptr);
-    ZQRBookHistoryInfo::resetStore();
+    tearDownReadingScreens();
     Device::setProfile(DeviceProfile::phone375x667());
     ActionTest::TearDown();
   }
