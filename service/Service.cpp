@@ -212,6 +212,10 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
     m_options.catalogue.reset();
   }
   m_readerBooks = std::make_unique<ReaderBooks>(m_options.readerTextPublicKey);
+  if (m_options.readerCatalogue) {
+    m_readerStore = std::make_unique<ReaderStore>(std::move(*m_options.readerCatalogue));
+    m_options.readerCatalogue.reset();
+  }
   m_readerPayments.setTexts(m_readerBooks.get());
   if (m_catalogue) {
     CatalogueService* catalogue = m_catalogue.get();
@@ -227,6 +231,11 @@ std::optional<std::string> Service::actionReply(const std::string& service, cons
   if (fixture && pairs > 0) return readFile(*fixture, kMaxBody);
   if (auto reply = m_readerPayments.answer(service, action, params)) {
     return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
+  }
+  if (m_readerStore) {
+    if (auto reply = m_readerStore->answer(service, action, params)) {
+      return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
+    }
   }
   if (m_catalogue) {
     if (auto text = m_catalogue->answer(service, action, params)) return text;
@@ -1024,6 +1033,11 @@ void Service::reset(httplib::Response& res) {
   {
     std::lock_guard lock(m_storeMutex);
     m_stored.clear();
+  }
+  {
+    // Each test counts the requests that reached the service from its own start.
+    std::lock_guard lock(m_requestLogMutex);
+    m_requestLog.clear();
   }
   // Held requests are let go only after the records are cleared, so what they record on
   // their way out stays listed.

@@ -9,7 +9,7 @@
 //       is answered with HTTP 200 and {"status":1,"msg":"签名校验失败"}. Otherwise the reply
 //       is, in this order: a fixture keyed by the request's parameters (it scripts this very
 //       request, see Fixtures.h); the reader's paid demo books and their orders
-//       (ReaderPayments.h); the demo catalogue's answer, for the catalogue's reads and
+//       (ReaderPayments.h); the reader's store lists (ReaderStore.h); the demo catalogue's answer, for the catalogue's reads and
 //       purchases of the records it holds (CatalogueService.h); the plain fixture
 //       <Action>.json. In its text "${BASE_URL}" becomes
 //       "http://127.0.0.1:<port>", so addresses of files point back at this service, and
@@ -129,6 +129,7 @@
 #include "Faults.h"
 #include "ReaderBooks.h"
 #include "ReaderPayments.h"
+#include "ReaderStore.h"
 #include "Signature.h"
 
 #include <QJsonObject>
@@ -160,6 +161,7 @@ struct ServiceOptions {
   std::optional<demo::Catalogue> catalogue;  // none: fixtures only
   // The client's RSA public key, which wraps the keys of the reader's chapter texts.
   std::string readerTextPublicKey;
+  std::optional<demo::ReaderCatalogue> readerCatalogue;  // the reader's store; none: fixtures only
 };
 
 class Service {
@@ -229,6 +231,7 @@ class Service {
   ServiceOptions m_options;
   std::unique_ptr<CatalogueService> m_catalogue;
   std::unique_ptr<ReaderBooks> m_readerBooks;
+  std::unique_ptr<ReaderStore> m_readerStore;  // the reader's store lists (ReaderStore.h)
   ReaderPayments m_readerPayments;  // the reader's paid demo books and their purchases
   std::unique_ptr<httplib::Server> m_server;
   FaultTable m_faults;

@@ -1,11 +1,12 @@
 // The local service: a small HTTP server on 127.0.0.1 that stands in for the audio
 // service when running the app on one machine and in end-to-end tests (routes: Service.h).
 //   zq_service [--port N] [--fixtures DIR] [--files DIR] [--pages DIR] [--config FILE]
-//              [--catalogue FILE] [--listen NAME=ADDRESS[:PORT]]...
+//              [--catalogue FILE] [--reader-catalogue FILE] [--listen NAME=ADDRESS[:PORT]]...
 // Port 0 takes any free port; the chosen one is printed as "listening on 127.0.0.1:N".
 // Each --listen also answers on a further loopback address (port 0 or none: any free
 // port), printed as "listening as NAME on ADDRESS:PORT" before that last line.
-// The fixtures, the catalogue (--catalogue "": none) and the files default to the demo
+// The fixtures, the catalogue (--catalogue "": none, and no reader catalogue either), the
+// reader's store catalogue (--reader-catalogue "": none) and the files default to the demo
 // catalogue of the build, whose generated files the build wrote; the signing key is
 // "api.signKey" of the app's configuration file (ZQCONF_API_SIGNKEY overrides it).
 #include "Service.h"
@@ -49,9 +50,10 @@ bool parseListener(const std::string& text, ExtraListener& out) {
 
 int main(int argc, char** argv) {
   int port = 18686;
-  zqs::ServiceOptions options{ZQ_SERVICE_FIXTURES, ZQ_SERVICE_FILES, {}, ZQ_SERVICE_PAGES, std::nullopt, {}};
+  zqs::ServiceOptions options{ZQ_SERVICE_FIXTURES, ZQ_SERVICE_FILES, {}, ZQ_SERVICE_PAGES, std::nullopt, {}, std::nullopt};
   std::string config = ZQ_SERVICE_CONFIG;
   std::string catalogue = ZQ_SERVICE_CATALOGUE;
+  std::string readerCatalogue = ZQ_SERVICE_READER_CATALOGUE;
   std::vector<ExtraListener> extra;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
@@ -70,6 +72,8 @@ int main(int argc, char** argv) {
       config = argv[++i];
     } else if (std::strcmp(argv[i], "--catalogue") == 0 && hasValue) {
       catalogue = argv[++i];
+    } else if (std::strcmp(argv[i], "--reader-catalogue") == 0 && hasValue) {
+      readerCatalogue = argv[++i];
     } else if (std::strcmp(argv[i], "--listen") == 0 && hasValue) {
       ExtraListener listener;
       if (!parseListener(argv[++i], listener)) {
@@ -80,7 +84,7 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: zq_service [--port N] [--fixtures DIR] [--files DIR] [--pages DIR] [--config FILE]"
-                   " [--catalogue FILE] [--listen NAME=ADDRESS[:PORT]]...\n");
+                   " [--catalogue FILE] [--reader-catalogue FILE] [--listen NAME=ADDRESS[:PORT]]...\n");
       return 2;
     }
   }
@@ -96,6 +100,13 @@ int main(int argc, char** argv) {
     if (!options.catalogue) {
       std::fprintf(stderr, "zq_service: %s\n", qPrintable(error));
       return 1;
+    }
+    if (!readerCatalogue.empty()) {
+      options.readerCatalogue = zqs::demo::ReaderCatalogue::load(QString::fromStdString(readerCatalogue), &error);
+      if (!options.readerCatalogue) {
+        std::fprintf(stderr, "zq_service: %s\n", qPrintable(error));
+        return 1;
+      }
     }
   }
   std::signal(SIGPIPE, SIG_IGN);

@@ -7,10 +7,12 @@
 //     with its name), again cached by what it shows and linked under every size tail;
 //   - the short tones, covers and banners that test fixtures name (tone-440.mp3,
 //     cover-1.bmp, ...), and the open-screen ad's pictures (ad/splash_1080x1530.png, ...).
-//   zq_demo_files OUTPUT_DIR CATALOGUE_JSON
+//   - a picture of every book, ranking, book list and author of the reader's store;
+//   zq_demo_files OUTPUT_DIR CATALOGUE_JSON [READER_CATALOGUE_JSON]
 // The output is the same on every run, so a build can compare it. The last file written is
 // OUTPUT_DIR/catalogue.stamp.
 #include "DemoCatalogue.h"
+#include "ReaderCatalogue.h"
 
 #include <lame/lame.h>
 
@@ -364,7 +366,7 @@ QImage draw(const Drawing& d) {
 }
 
 // Every picture of the world, drawn once per content and linked under each size tail.
-bool writePictures(const fs::path& root, const Catalogue& c) {
+bool writePictures(const fs::path& root, const Catalogue& c, const ReaderCatalogue* reader) {
   std::vector<Drawing> drawings;
   const auto personName = [&](qint64 id) {
     const Person* p = c.person(id);
@@ -406,8 +408,26 @@ bool writePictures(const fs::path& root, const Catalogue& c) {
     drawings.push_back({QStringLiteral("people"), person.id, person.name, QString(), QSize(160, 160), Drawing::Shape::Round});
   }
 
+  if (reader) {
+    // The reader's store: folders below "reader/", so readerPicturePath names the same files.
+    for (const ReaderBook& b : reader->books) {
+      drawings.push_back({QStringLiteral("reader/books"), b.id, b.name, reader->authorNames(b) + QStringLiteral(" 著"),
+                          QSize(360, 480), Drawing::Shape::Cover});
+    }
+    for (const ReaderRanking& r : reader->rankings) {
+      drawings.push_back({QStringLiteral("reader/rankings"), r.id, r.name, r.desc, QSize(300, 300), Drawing::Shape::Square});
+    }
+    for (const ReaderFolder& f : reader->folders) {
+      drawings.push_back({QStringLiteral("reader/folders"), f.id, f.name, f.desc, QSize(300, 300), Drawing::Shape::Square});
+    }
+    for (const ReaderAuthor& a : reader->authors) {
+      drawings.push_back({QStringLiteral("reader/authors"), a.id, a.name, QString(), QSize(160, 160), Drawing::Shape::Round});
+    }
+  }
+
   std::error_code error;
-  for (const char* folder : {"books", "programmes", "topics", "collections", "categories", "channels", "people", "banners"}) {
+  for (const char* folder : {"books", "programmes", "topics", "collections", "categories", "channels", "people", "banners",
+                             "reader"}) {
     fs::remove_all(root / "images" / folder, error);
   }
   int drawn = 0;
@@ -469,8 +489,8 @@ bool writeAdPictures(const fs::path& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: zq_demo_files OUTPUT_DIR CATALOGUE_JSON\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: zq_demo_files OUTPUT_DIR CATALOGUE_JSON [READER_CATALOGUE_JSON]\n");
     return 2;
   }
   // Text is drawn with the system's fonts; no window is ever shown.
@@ -485,6 +505,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zq_demo_files: %s\n", qPrintable(error));
     return 1;
   }
+  std::optional<ReaderCatalogue> reader;
+  if (argc == 4) {
+    reader = ReaderCatalogue::load(QString::fromLocal8Bit(argv[3]), &error);
+    if (!reader) {
+      std::fprintf(stderr, "zq_demo_files: %s\n", qPrintable(error));
+      return 1;
+    }
+  }
   if (!writeFixtureFiles(root)) {
     std::fprintf(stderr, "zq_demo_files: cannot write the fixture files in %s\n", root.c_str());
     return 1;
@@ -493,7 +521,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zq_demo_files: cannot write the catalogue's audio in %s\n", root.c_str());
     return 1;
   }
-  if (!writePictures(root, *catalogue)) {
+  if (!writePictures(root, *catalogue, reader ? &*reader : nullptr)) {
     std::fprintf(stderr, "zq_demo_files: cannot write the catalogue's pictures in %s\n", root.c_str());
     return 1;
   }

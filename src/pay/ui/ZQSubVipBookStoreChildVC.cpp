@@ -4,7 +4,7 @@
 #include "models/ZQBook.h"
 #include "pay/ui/ZQSubVipBookStoreChildVM.h"
 #include "pay/ui/ZQVipBookListCell.h"
-#include "pay/ui/ZQVipListPage.h"
+#include "widgets/ui/status/ZQListPageStates.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -35,8 +35,8 @@ void ZQSubVipBookStoreChildVC::viewDidLoad() {
   };
   errorView()->reloadButton()->setHidden(false);
   errorView()->setButtonTouchEventBlock([load] { load(true); });
-  setupVipListEmptyView(emptyView(), view()->bounds().height(), [load] { load(true); });
-  addVipListRefresh(tableView(), [load] { load(false); }, [load] { load(true); });
+  setupListPageEmptyView(emptyView(), view()->bounds().height(), [load] { load(true); });
+  addListPageRefresh(tableView(), [load] { load(false); }, [load] { load(true); });
 }
 
 void ZQSubVipBookStoreChildVC::setViewModel(ZQSegBarBaseChildVM* viewModel) {
@@ -57,11 +57,11 @@ void ZQSubVipBookStoreChildVC::requestDataIgnoreCache(bool ignoreCache) {
   vm->loadDataWithSuccessBlock(
       [self, model, current](const QVariant&) {
         if (!current()) return;
-        vipListLoadSucceeded(self, self->tableView(), model->vipBookList().isEmpty(), model->hasMoreData());
+        listPageLoadSucceeded(self, self->tableView(), model->vipBookList().isEmpty(), model->hasMoreData());
       },
       [self, model, current](const ZQErrorPtr& error) {
         if (!current()) return;
-        vipListLoadFailed(self, self->tableView(), error, model->vipBookList().isEmpty());
+        listPageLoadFailed(self, self->tableView(), error, model->vipBookList().isEmpty());
       },
       ignoreCache);
 }

@@ -3,7 +3,7 @@
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQNavigationBarItem.h"
 #include "app/ui/ZQTBViewController.h"
-#include "pay/ui/ZQVipListPage.h"
+#include "widgets/ui/status/ZQListPageStates.h"
 #include "pay/ui/ZQVipListVM.h"
 #include "pay/ui/ZQVipZoneArt.h"
 #include "platform/ui/NavigationBar.h"
@@ -46,10 +46,10 @@ void ZQVipListVC::viewDidLoad() {
     self->m_listViewModel->setIsFirstPage(firstPage);
     self->requestDataIgnoreCache(true);
   };
-  addVipListRefresh(table, [load] { load(false); }, [load] { load(true); });
+  addListPageRefresh(table, [load] { load(false); }, [load] { load(true); });
   requestDataIgnoreCache(false);
   if (errorView()) errorView()->setButtonTouchEventBlock([load] { load(true); });
-  setupVipListEmptyView(emptyView(), b.height(), [load] { load(true); });
+  setupListPageEmptyView(emptyView(), b.height(), [load] { load(true); });
 }
 
 void ZQVipListVC::viewWillAppear(bool animated) {
@@ -63,12 +63,12 @@ void ZQVipListVC::requestDataIgnoreCache(bool ignoreCache) {
   m_listViewModel->loadDataWithSuccessBlock(
       [self](const QVariant&) {
         if (!self) return;
-        vipListLoadSucceeded(self, self->tableView(), self->m_listViewModel->rowCount() == 0,
+        listPageLoadSucceeded(self, self->tableView(), self->m_listViewModel->rowCount() == 0,
                              self->m_listViewModel->hasMoreData());
       },
       [self](const ZQErrorPtr& error) {
         if (!self) return;
-        vipListLoadFailed(self, self->tableView(), error, self->m_listViewModel->rowCount() == 0);
+        listPageLoadFailed(self, self->tableView(), error, self->m_listViewModel->rowCount() == 0);
       },
       ignoreCache);
 }

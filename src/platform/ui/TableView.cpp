@@ -653,8 +653,10 @@ void TableView::tileSupplementary(bool header) {
     if (!v) {
       v = makeSupplementary(s, header);
       if (!v) continue;
-      if (header)
-        if (TableViewDelegate* d = tableDelegate()) d->willDisplayHeaderView(this, v, s);
+      if (TableViewDelegate* d = tableDelegate()) {
+        if (header) d->willDisplayHeaderView(this, v, s);
+        else d->willDisplayFooterView(this, v, s);
+      }
     }
     if (it != map.end()) map.erase(it);
     if (v->superview() != this) addSubview(v);

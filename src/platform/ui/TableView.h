@@ -66,7 +66,9 @@ class TableViewDelegate : public ScrollViewDelegate {
   virtual View* viewForFooterInSection(TableView*, int) { return nullptr; }
   virtual void willDisplayCell(TableView*, TableViewCell*, const IndexPath&) {}
   virtual void didEndDisplayingCell(TableView*, TableViewCell*, const IndexPath&) {}
+  // Once each time a section's header (footer) view comes into sight.
   virtual void willDisplayHeaderView(TableView*, View*, int) {}
+  virtual void willDisplayFooterView(TableView*, View*, int) {}
   // Another path redirects the selection; std::nullopt refuses it.
   virtual std::optional<IndexPath> willSelectRowAtIndexPath(TableView*, const IndexPath& p) { return p; }
   virtual void didSelectRowAtIndexPath(TableView*, const IndexPath&) {}

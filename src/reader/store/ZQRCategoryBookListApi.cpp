@@ -27,7 +27,9 @@ bool ZQRCategoryBookListParser::parseWithAPI(const ZQRRequest& api) {
   const std::optional<qint64> status = replyInteger(statusValue);
   if (!status) return false;
   if (*status != 0) {
-    const QString msg = *status == 2 ? kZQRResourceGoneText : reply.value(QLatin1String("msg")).toString();
+    QString msg = *status == 2 ? kZQRResourceGoneText : reply.value(QLatin1String("msg")).toString();
+    // A refusal always says something.
+    if (msg.isEmpty()) msg = kZQRBookListNoText;
     setError(ZQRApiError::errorWithCode(*status, msg));
     return false;
   }

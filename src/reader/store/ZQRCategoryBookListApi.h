@@ -3,6 +3,7 @@
 // parser: the page's books and the ids of the whole list. The common page helper fills
 // in the page and, past the first page, the ids.
 #include <QList>
+#include <QMetaType>
 #include <memory>
 
 #include "reader/book/ZQRBookOfCategory.h"
@@ -26,7 +27,8 @@ class ZQRCategoryBookListApi : public ZQRRequest, public ZQRPagingDataApiProtoco
 
 class ZQRCategoryBookListParser : public ZQRBaseParser, public ZQRPagingDataParserProtocol {
  public:
-  // A non-zero status leaves its error (status 2 always "资源不存在或已下线") and refuses;
+  // A non-zero status leaves its error (status 2 always "资源不存在或已下线", no "msg"
+  // "获取数据失败") and refuses;
   // status 0 reads the reply when the request is a category book list.
   bool parseWithAPI(const ZQRRequest& api) override;
   // Also a cached reply: the "idList" into ids, and the page's books when "list" has any
@@ -40,5 +42,9 @@ class ZQRCategoryBookListParser : public ZQRBaseParser, public ZQRPagingDataPars
 };
 
 inline const QString kZQRResourceGoneText = QStringLiteral("资源不存在或已下线");
+// A refusal without a "msg".
+inline const QString kZQRBookListNoText = QStringLiteral("获取数据失败");
 
 }  // namespace zq
+
+Q_DECLARE_METATYPE(std::shared_ptr<zq::ZQRCategoryBookListApi>)

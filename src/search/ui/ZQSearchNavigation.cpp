@@ -7,7 +7,7 @@
 #include "platform/ui/NavigationController.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 

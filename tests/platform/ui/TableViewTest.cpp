@@ -204,6 +204,51 @@ TEST_F(Tables, PlainHeadersStickAtTheTopAndLeaveWithTheirSection) {
   }
 }
 
+// Section views of their own, and a record of each one the table announced.
+class SectionViewModel : public Model {
+ public:
+  QStringList shown;
+  double heightForHeaderInSection(TableView*, int) override { return 20; }
+  double heightForFooterInSection(TableView*, int) override { return 10; }
+  View* viewForHeaderInSection(TableView*, int s) override { return named(QStringLiteral("H%1").arg(s)); }
+  View* viewForFooterInSection(TableView*, int s) override { return named(QStringLiteral("F%1").arg(s)); }
+  void willDisplayHeaderView(TableView*, View* v, int s) override { shown << QStringLiteral("header %1 %2").arg(s).arg(v->objectName()); }
+  void willDisplayFooterView(TableView*, View* v, int s) override { shown << QStringLiteral("footer %1 %2").arg(s).arg(v->objectName()); }
+
+ private:
+  static View* named(const QString& name) {
+    auto* v = new View;
+    v->setObjectName(name);
+    return v;
+  }
+};
+
+TEST_F(Tables, HeadersAndFootersAreAnnouncedEachTimeTheyComeIntoSight) {
+  SectionViewModel sectionModel;
+  sectionModel.sections = {rows(10), rows(10), rows(10)};
+  sectionModel.height = [](const IndexPath&) { return 44.0; };
+  table = new TableView(TableView::Style::Grouped);
+  table->setFrame(QRectF(0, 0, 320, 540));
+  table->registerCellClass("row", [](const QString& id) { return new TableViewCell(TableViewCell::Style::Default, id); });
+  table->setDataSource(&sectionModel);
+  table->setDelegate(&sectionModel);
+  root->addSubview(table);
+  driver->settle();
+  // Below the grouped top spacing, section 0 ends at 505; section 1's header lies under it.
+  EXPECT_EQ(sectionModel.shown, QStringList({"header 0 H0", "header 1 H1", "footer 0 F0"}));
+  // Scrolled to the end and back: each view that came into sight again is announced again.
+  sectionModel.shown.clear();
+  table->setContentOffset(QPointF(0, table->contentSize().height() - 540));
+  driver->settle();
+  table->setContentOffset(QPointF(0, 0));
+  driver->settle();
+  EXPECT_EQ(sectionModel.shown.count("footer 2 F2"), 1);
+  EXPECT_EQ(sectionModel.shown.count("footer 0 F0"), 1);
+  EXPECT_EQ(sectionModel.shown.count("header 0 H0"), 1);
+  table->setDataSource(nullptr);
+  table->setDelegate(nullptr);
+}
+
 TEST_F(Tables, GroupedTablesNeverStickTreatZeroAsDefaultAndLeaveTheTopBlankWithoutAHeaderView) {
   model.sections = {rows(3), rows(3)};
   model.headerHeight = 0;

@@ -1,4 +1,5 @@
-// The catalogue and source-path requests against the local service, hostile catalogues,
+// The book detail request of fixture books and hostile details, the catalogue and
+// source-path requests against the local service, hostile catalogues,
 // and every demo chapter fetched and decrypted as the reading screen does it.
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +10,7 @@
 #include "ApiTestSupport.h"
 #include "account/ZQUserManager.h"
 #include "platform/foundation/SerialQueue.h"
+#include "reader/text/ZQRBookDetailApi.h"
 #include "reader/text/ZQRChapterListApi.h"
 #include "reader/text/ZQRChapterTextFetcher.h"
 #include "reader/text/ZQRDownloadError.h"
@@ -145,6 +147,90 @@ TEST_F(ReaderTextRequest, EveryDemoChapterDecrypts) {
     EXPECT_EQ(decrypted + unpaid, count);
     EXPECT_EQ(unpaid, book == 501 ? 24 : 0);  // 7 to 30 are not the demo account's
   }
+}
+
+// Sends the detail request of `bookId`; the parsed detail, or none when it failed.
+std::optional<std::shared_ptr<ZQRBookDetail>> fetchBookDetail(qint64 bookId) {
+  auto api = std::make_shared<ZQRBookDetailApi>(bookId);
+  auto parser = std::make_shared<ZQRBookDetailParser>();
+  bool done = false, ok = false;
+  api->startWithParse(parser, [&](ZQRRequest&) { done = ok = true; }, [&](ZQRRequest&) { done = true; });
+  if (!spinUntil([&] { return done; }) || !ok) return std::nullopt;
+  EXPECT_LE(parser->datas().size(), 1);
+  return parser->detail();
+}
+
+TEST_F(ReaderTextRequest, BookDetailsOfFixtureBooks) {
+  EXPECT_EQ(ZQRBookDetailApi(42).roughArgument(), (QVariantMap{{"bookId", 42}}));
+
+  // By chapter, in its free period, with an audiobook of its own.
+  const auto free = fetchBookDetail(7601);
+  ASSERT_TRUE(free && *free);
+  EXPECT_TRUE(hasParams(lastParams(QStringLiteral("/zzharu/read/bookInfo.action")), {{"bookId", "7601"}}));
+  const ZQRBookDetail& d = **free;
+  EXPECT_EQ(d.bookId, 7601);
+  EXPECT_EQ(d.name, QStringLiteral("潮间带笔记"));
+  EXPECT_EQ(d.refId, 101);
+  EXPECT_EQ(d.wordPrice, 5);
+  EXPECT_EQ(d.freeSections, QStringLiteral("1-3"));
+  EXPECT_EQ(d.freeEndTime, 4102444800000.0);
+  ASSERT_TRUE(d.firstChapter && d.lastChapter);
+  EXPECT_EQ(d.firstChapter->section, 1);
+  EXPECT_EQ(d.lastChapter->section, 8);
+
+  // Sold whole.
+  const auto whole = fetchBookDetail(7602);
+  ASSERT_TRUE(whole && *whole);
+  EXPECT_EQ((*whole)->totalPrice, 300);
+  EXPECT_EQ((*whole)->wordPrice, 0);
+  EXPECT_EQ((*whole)->refId, 0);
+
+  // One chapter in "resList": neither first nor last.
+  const auto single = fetchBookDetail(7603);
+  ASSERT_TRUE(single && *single);
+  EXPECT_FALSE((*single)->firstChapter);
+  EXPECT_FALSE((*single)->lastChapter);
+
+  // An unknown book fails.
+  EXPECT_FALSE(fetchBookDetail(7699));
+}
+
+TEST_F(ReaderTextRequest, HostileBookDetailsAreReadSafely) {
+  const QString path = QStringLiteral("/zzharu/read/bookInfo.action");
+  struct Case {
+    const char* name;
+    QJsonValue data;  // undefined: no "data"
+    bool detail;
+  };
+  const QList<Case> cases{
+      {"no data", QJsonValue(QJsonValue::Undefined), false},
+      {"data not an object", QJsonValue(QStringLiteral("书")), false},
+      {"wrong kinds",
+       QJsonObject{{"id", "7601"}, {"name", 5}, {"cover", QJsonValue::Null}, {"resList", "1,2"},
+                   {"freeEndTime", "明天"}, {"sections", QJsonArray{1}}, {"words", 1e30}, {"readers", -5}},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QJsonObject reply{{"status", 0}, {"msg", "成功"}};
+    if (!c.data.isUndefined()) reply.insert("data", c.data);
+    replaceNextBody(*service, path, QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
+    const auto got = fetchBookDetail(7601);
+    ASSERT_TRUE(got);  // the envelope is good: a success, with or without a book
+    EXPECT_EQ(bool(*got), c.detail);
+    if (!*got) continue;
+    const ZQRBookDetail& d = **got;
+    EXPECT_EQ(d.bookId, 7601);
+    EXPECT_TRUE(d.cover.isEmpty());
+    EXPECT_FALSE(d.firstChapter);
+    EXPECT_EQ(d.readerCount, -5);
+  }
+  // A description too long to script at the service, read by the parser as a reply.
+  ZQRBookDetailParser parser;
+  const QString longDesc(10000, QChar(0x6d77));
+  EXPECT_TRUE(parser.parseWithJSONObject(QJsonObject{{"status", 0}, {"data", QJsonObject{{"id", 7601}, {"desc", longDesc}}}}));
+  ASSERT_TRUE(parser.detail());
+  EXPECT_EQ(parser.detail()->desc, longDesc);
 }
 
 TEST_F(ReaderTextRequest, BadTextSourcesGiveErrors) {

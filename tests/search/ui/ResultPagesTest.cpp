@@ -22,7 +22,7 @@
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Application.h"
-#include "reader/ui/ZQRBookDetailVC.h"
+#include "reader/book/ui/ZQRBookDetailVC.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "search/ZQSearchHistoryManager.h"

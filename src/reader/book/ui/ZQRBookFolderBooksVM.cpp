@@ -7,10 +7,10 @@
 namespace zq {
 
 ZQRBookFolderBooksVM::ZQRBookFolderBooksVM(Token token, ZQRViewModelServiceProtocol* services, const QVariantMap& params)
-    : ZQRViewModel(token, services, params), m_bookFolderId(params.value(kZQRDataIdKey).toLongLong()) {}
+    : ZQRCategoryBookHostVM(token, services, params), m_bookFolderId(params.value(kZQRDataIdKey).toLongLong()) {}
 
 void ZQRBookFolderBooksVM::initialize() {
-  ZQRViewModel::initialize();
+  ZQRCategoryBookHostVM::initialize();
   ZQRRouter::shareInstance().bindViewControllerClass<ZQRBookFolderBooksVC, ZQRBookFolderBooksVM>(className());
 }
 

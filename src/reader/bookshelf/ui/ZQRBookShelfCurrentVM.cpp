@@ -7,7 +7,7 @@
 #include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
 #include "reader/text/ZQRBookDownloadTask.h"
 #include "reader/text/ZQRDownloadStoreHelper.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/reading/ui/ZQRScrollPageContainerVM.h"
 
 namespace zq {

@@ -1,12 +1,14 @@
 #include "reader/reading/ui/ZQRChapterListVM.h"
 
 #include "platform/foundation/Clock.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
 #include "reader/framework/ui/navigation/ZQRRouter.h"
 #include "reader/payment/ZQRPriceListCache.h"
 #include "reader/reading/ui/ZQRChapterListVC.h"
 #include "reader/reading/ui/ZQRScrollPageContainerVM.h"
+#include "reader/text/ZQRBookDetailApi.h"
 #include "reader/text/ZQRChapterListApi.h"
 #include "reader/text/ZQRChapterStore.h"
 
@@ -58,20 +60,54 @@ void ZQRChapterListVM::fetchLocalData(const QVariant&, ZQRCommand::Completion co
 
 void ZQRChapterListVM::fetchRemoteData(const QVariant& input, ZQRCommand::Completion completion) {
   ZQRTableViewModel::fetchRemoteData(input, completion);
+  // Forcing holds for the run that asks for it only: inside a book's detail page an
+  // unforced run follows every fetched list (through the details' refresh), so a force
+  // that stayed would fetch the list again and again.
+  const QVariantMap options = input.toMap();
+  const bool force = options.value(kZQRForceGetRemoteDataKey).toBool();
+  setForceGetRemoteData(force);
   const bool fresh = ZQRChapterStore::readChapterCountFromDBWithBookId(bookId()) > 0 &&
                      Clock::current()->nowSeconds() - ZQRChapterStore::newestInsertTimeOfBookId(bookId()) <=
                          ZQRScrollPageContainerVM::kCatalogueLifetime;
-  if (fresh && !forceGetRemoteData()) {
+  if (fresh && !force) {
     loadRows();
     completion({}, QVariant());
     return;
   }
+  const bool refreshDetail =
+      !options.contains(kZQRNeedRefreshBookDetailKey) || options.value(kZQRNeedRefreshBookDetailKey).toBool();
+  // A retry after an error fetches the book's detail first when none is stored.
+  if (options.value(kZQRFetchRemoteDataByErrorKey).toBool() && !ZQRBookDetail::readBookDetailFromDBWithID(bookId())) {
+    auto api = std::make_shared<ZQRBookDetailApi>(bookId());
+    auto parser = std::make_shared<ZQRBookDetailParser>();
+    std::weak_ptr<ZQRViewModel> weak = weak_from_this();
+    api->startWithParse(
+        parser,
+        [weak, parser, completion, refreshDetail](ZQRRequest&) {
+          auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock());
+          if (!self) return;
+          if (const auto detail = parser->detail()) detail->saveBookDetailToDB();
+          self->fetchChapterList(completion, refreshDetail);
+        },
+        [weak, completion](ZQRRequest& request) {
+          auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock());
+          if (!self) return;
+          self->setError(request.error());
+          self->fetchDataFailure();
+          completion(ZQRCommandError(request.error()), QVariant());
+        });
+    return;
+  }
+  fetchChapterList(completion, refreshDetail);
+}
+
+void ZQRChapterListVM::fetchChapterList(const ZQRCommand::Completion& completion, bool refreshDetail) {
   auto api = ZQRChapterListApi::initWithBookId(bookId());
   auto parser = std::make_shared<ZQRChapterListParser>(bookId());
   std::weak_ptr<ZQRViewModel> weak = weak_from_this();
   api->startWithParse(
       parser,
-      [weak, parser, completion](ZQRRequest&) {
+      [weak, parser, completion, refreshDetail](ZQRRequest&) {
         auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock());
         if (!self) return;
         ZQRChapterStore::saveChaptersIntoDB(parser->chapters());
@@ -79,6 +115,9 @@ void ZQRChapterListVM::fetchRemoteData(const QVariant& input, ZQRCommand::Comple
         self->loadRows();
         self->fetchDataSuccess();
         completion({}, QVariant());
+        if (!refreshDetail) return;
+        if (const auto page = std::dynamic_pointer_cast<ZQRBookDetailVM>(self->parentViewModel()))
+          page->refreshBookDetailByForce(false);
       },
       [weak, completion](ZQRRequest& request) {
         auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock());

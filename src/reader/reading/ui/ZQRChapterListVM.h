@@ -4,12 +4,20 @@
 // fresh; otherwise (or when forced) it is fetched and stored, and the book's price list
 // forgotten. Choosing a chapter runs `popToReadVCCommand` with (book id, chapter) when it
 // is set (the catalogue was opened from a reading screen); otherwise it opens a reading
-// screen at the chapter's first page and saves that position.
+// screen at the chapter's first page and saves that position. Inside a book's detail page
+// (its parent view model) a chapter list fetched from the service asks the page to refresh
+// the book's details, unless the fetch was started with "kNeedRefreshBookDetailKey" false.
+// A retry after an error ("fetchRemoteDataByError") fetches the book's detail first when
+// none is stored.
 #include "models/ZQBaseModel.h"
 #include "models/ZQRChapter.h"
 #include "reader/framework/ui/base/ZQRTableViewModel.h"
 
 namespace zq {
+
+// Input key of the remote-data command: false keeps a fetched list from refreshing the
+// details of the page the catalogue is in (a missing key counts as true).
+inline const QString kZQRNeedRefreshBookDetailKey = QStringLiteral("kNeedRefreshBookDetailKey");
 
 class ZQRChapterListVM : public ZQRTableViewModel {
   Q_OBJECT
@@ -37,6 +45,9 @@ class ZQRChapterListVM : public ZQRTableViewModel {
 
  private:
   void loadRows();
+  // The list from the service, stored; then, unless `refreshDetail` is false, the page
+  // holding the catalogue refreshes the book's details.
+  void fetchChapterList(const ZQRCommand::Completion& completion, bool refreshDetail);
   std::shared_ptr<ZQRCommand> m_popToReadVCCommand;
   qint64 m_visibleMode = 0;
   ZQList<ZQRChapter> m_chapters;

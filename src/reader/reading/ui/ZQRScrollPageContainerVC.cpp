@@ -25,7 +25,7 @@
 #include "reader/reading/ui/ZQRReadStyleSettingView.h"
 #include "reader/reading/ui/ZQRReadTextDisplayVC.h"
 #include "reader/reading/ui/ZQRReadingArt.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/book/ui/ZQRReadCommentVC.h"
 #include "social/ui/ZQShareManager.h"
 
@@ -354,8 +354,10 @@ void ZQRScrollPageContainerVC::menuItemChosen(int index) {
   } else if (index == 1) {
     if (auto* services = vm->services()) {
       services->pushViewModel(
-          ZQRViewModel::create<ZQRBookDetailVM>(services, QVariantMap{{kZQRDataIdKey, vm->bookId()},
-                                                                      {QStringLiteral("readBookDetailVMEnterType"), 1}}),
+          ZQRViewModel::create<ZQRBookDetailVM>(
+              services, QVariantMap{{kZQRDataIdKey, vm->bookId()},
+                                    {kZQRReadBookDetailVMEnterTypeKey, ZQRBookDetailVM::kEnterFromReading},
+                                    {kZQRCurretnReadPageVCKey, QVariant::fromValue(static_cast<QObject*>(this))}}),
           true);
     }
   }

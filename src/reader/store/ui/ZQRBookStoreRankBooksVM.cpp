@@ -4,13 +4,10 @@
 #include <QPointer>
 
 #include "data/ZQSimpleDBCache.h"
-#include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
 #include "reader/framework/ui/navigation/ZQRRouter.h"
 #include "reader/store/ZQRRankListApi.h"
 #include "reader/store/ui/ZQRBookStoreRankBooksVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
-#include "reader/store/ui/ZQRWithCoverBookItemVM.h"
-#include "reader/ui/ZQRBookDetailVM.h"
 
 namespace zq {
 
@@ -43,13 +40,7 @@ void ZQRBookStoreRankBooksVM::initialize() {
   ZQRRouter::shareInstance().bindViewControllerClass<ZQRBookStoreRankBooksVC, ZQRBookStoreRankBooksVM>(className());
   setShouldRequestRemoteDataOnViewDidLoad(false);
   setShouldRequestRemoteDataOnFirstViewWillAppear(true);
-  ZQRViewModelServiceProtocol* navigation = services();
-  m_didSelectCommand = ZQRCommand::initWithConsumeHandler([navigation](const QVariant& input, auto) {
-    const auto row = std::dynamic_pointer_cast<ZQRWithCoverBookItemVM>(input.value<std::shared_ptr<ZQRItemViewModel>>());
-    if (!row || !navigation) return;
-    const QVariantMap params{{kZQRDataIdKey, row->data().value(QStringLiteral("entityId")).toLongLong()}};
-    navigation->pushViewModel(ZQRViewModel::create<ZQRBookDetailVM>(navigation, params), true);
-  });
+  m_didSelectCommand = ZQRGeneralBookListVM::openBookDetailCommand(services());
   m_bookListVM->setShouldPullToRefresh(true);
   m_bookListVM->setRequestRemoteDataCommand(requestRemoteDataCommand());
   m_bookListVM->setDidSelectCommand(m_didSelectCommand);

@@ -8,12 +8,11 @@
 
 #include "reader/framework/ui/base/ZQRViewModel.h"
 #include "reader/store/ZQRRankingBook.h"
+#include "reader/store/ui/ZQRGeneralBookListVM.h"
 
 namespace zq {
 
-class ZQRGeneralBookListVM;
-
-class ZQRBookStoreRankBooksVM : public ZQRViewModel {
+class ZQRBookStoreRankBooksVM : public ZQRViewModel, public ZQRBookListHosting {
   Q_OBJECT
  public:
   static constexpr const char* kClassName = "ZQRBookStoreRankBooksVM";
@@ -21,7 +20,7 @@ class ZQRBookStoreRankBooksVM : public ZQRViewModel {
   ZQRBookStoreRankBooksVM(Token token, ZQRViewModelServiceProtocol* services, const QVariantMap& params = {});
   QString className() const override { return QString::fromLatin1(kClassName); }
 
-  const std::shared_ptr<ZQRGeneralBookListVM>& bookListVM() const { return m_bookListVM; }
+  const std::shared_ptr<ZQRGeneralBookListVM>& bookListVM() const override { return m_bookListVM; }
   const std::shared_ptr<ZQRCommand>& didSelectCommand() const { return m_didSelectCommand; }
   const QList<ZQRRankingBookPtr>& datas() const { return m_datas; }
   qint64 rankId() const { return m_rankId; }

@@ -39,18 +39,6 @@ void ZQRGeneralBookListVC::viewDidLoad() {
   }
 }
 
-void ZQRGeneralBookListVC::applyLoadAll(bool all) {
-  ZQRefreshFooter* more = footer(tableView());
-  if (!more) return;
-  if (all) {
-    more->setRefreshEnabled(false);
-    more->endRefreshingWithNoMoreData();
-  } else {
-    more->setRefreshEnabled(true);
-    more->resetNoMoreData();
-  }
-}
-
 ui::TableViewCell* ZQRGeneralBookListVC::dequeueReusableCellWithIdentifier(ui::TableView* table, const QString&,
                                                                            const ui::IndexPath& indexPath) {
   return table->dequeueReusableCell(ZQRWithCoverBookCell::cellIdentifier(), indexPath);

@@ -22,9 +22,6 @@ class ZQRGeneralBookListVC : public ZQRTableViewController {
                                                        const ui::IndexPath& indexPath) override;
   void configureCell(ui::TableViewCell* cell, const ui::IndexPath& indexPath,
                      const std::shared_ptr<ZQRItemViewModel>& object) override;
-
- private:
-  void applyLoadAll(bool all);
 };
 
 }  // namespace zq

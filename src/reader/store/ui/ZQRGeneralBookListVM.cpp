@@ -2,8 +2,10 @@
 
 #include <QPointer>
 
+#include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
 #include "reader/store/ui/ZQRWithCoverBookItemVM.h"
 #include "reader/store/ui/ZQRWithCoverCellReformer.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 
 namespace zq {
 
@@ -15,6 +17,15 @@ ZQRTableDataSource ZQRGeneralBookListVM::dataSourceWithBooks(const ZQRStoreBooks
     rows.append(ZQRWithCoverBookItemVM::initWithDict(reformer.reformerDataWithModle(book).value_or(QVariantMap())));
   rows.last()->setIsLastOne(true);
   return {rows};
+}
+
+std::shared_ptr<ZQRCommand> ZQRGeneralBookListVM::openBookDetailCommand(ZQRViewModelServiceProtocol* services) {
+  return ZQRCommand::initWithConsumeHandler([services](const QVariant& input, auto) {
+    const auto row = std::dynamic_pointer_cast<ZQRWithCoverBookItemVM>(input.value<std::shared_ptr<ZQRItemViewModel>>());
+    if (!row || !services) return;
+    const QVariantMap params{{kZQRDataIdKey, row->data().value(QStringLiteral("entityId")).toLongLong()}};
+    services->pushViewModel(ZQRViewModel::create<ZQRBookDetailVM>(services, params), true);
+  });
 }
 
 void ZQRGeneralBookListVM::initialize() {

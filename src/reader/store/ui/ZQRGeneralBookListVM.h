@@ -24,6 +24,15 @@ class ZQRCategoryLabelOffering {
   virtual bool isShowCategoryLabel() const = 0;
 };
 
+class ZQRGeneralBookListVM;
+
+// A view model that hosts the list: it loads the books and hands the list its commands.
+class ZQRBookListHosting {
+ public:
+  virtual ~ZQRBookListHosting() = default;
+  virtual const std::shared_ptr<ZQRGeneralBookListVM>& bookListVM() const = 0;
+};
+
 class ZQRGeneralBookListVM : public ZQRTableViewModel, public ZQRLoadAllOffering, public ZQRCategoryLabelOffering {
   Q_OBJECT
  public:
@@ -42,6 +51,10 @@ class ZQRGeneralBookListVM : public ZQRTableViewModel, public ZQRLoadAllOffering
   // None for no books; otherwise one section of cover rows, the last marked as such.
   static ZQRTableDataSource dataSourceWithBooks(const ZQRStoreBooks& books);
   bool isDataEmpty() const override { return m_books.get().isEmpty(); }
+
+  // The select command a host hands the list: a tapped cover row opens its book's detail
+  // page ("dataId" the row's "entityId") through `services`; any other item is ignored.
+  static std::shared_ptr<ZQRCommand> openBookDetailCommand(ZQRViewModelServiceProtocol* services);
 
  protected:
   void initialize() override;

@@ -9,7 +9,7 @@
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRWithCoverBookItemVM.h"
 #include "reader/store/ui/ZQRWithCoverCellReformer.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 
 namespace zq {
 

@@ -5,7 +5,7 @@
 #include "reader/store/ZQRReaderSearchApi.h"
 #include "reader/store/ui/ZQRSearchViewController.h"
 #include "reader/store/ui/ZQRWithCoverCellReformer.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 
 namespace zq {
 

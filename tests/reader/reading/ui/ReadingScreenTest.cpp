@@ -58,7 +58,7 @@
 #include "widgets/ui/controls/ZQChangeImagePositionButton.h"
 #include "reader/reading/ui/ZQRReaderPromptCell.h"
 #include "reader/reading/ui/ZQRReadingArt.h"
-#include "reader/ui/ZQRBookDetailVC.h"
+#include "reader/book/ui/ZQRBookDetailVC.h"
 #include "support/ReaderWindowSupport.h"
 #include "support/ArtTestSupport.h"
 

@@ -16,7 +16,7 @@
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRRecommendMoreListVM.h"
 #include "reader/store/ui/ZQRWithCoverBookCell.h"
-#include "reader/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 #include "support/ReaderWindowSupport.h"
 
 namespace zq::test::recommend_more {

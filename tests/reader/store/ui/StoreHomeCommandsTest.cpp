@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ZQSimpleDBCache.h"
+#include "reader/book/ui/ZQRBookCollectionItemVM.h"
 #include "reader/book/ui/ZQRBookFolderBooksVM.h"
 #include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
 #include "reader/store/ui/ZQRBookStoreRecommendBookVM.h"
@@ -78,9 +79,25 @@ TEST_F(StoreHomeCommands, BookRowsOpenTheirDetail) {
             page("ZQRBookDetailVM", {{"dataId", 501}}));
   EXPECT_EQ(run(vm->didClickBookCommand(), item(ZQRBookStoreRecommendBookVM::initWithDict({{"entityId", 0}}))),
             std::nullopt);
-  // Another kind of item, or no item.
+  // A book of a grid opens its detail too.
+  EXPECT_EQ(run(vm->didClickBookCommand(), item(ZQRBookCollectionItemVM::initWithDict({{"entityId", "7104"}}))),
+            page("ZQRBookDetailVM", {{"dataId", 7104}}));
+  // Another kind of item (an author included), or no item.
   EXPECT_EQ(run(vm->didClickBookCommand(), item(ZQRItemViewModel::initWithDict({{"entityId", 501}}))), std::nullopt);
+  EXPECT_EQ(run(vm->didClickBookCommand(), item(ZQRAuthorCollectionItemVM::initWithDict({{"entityId", 401}}))),
+            std::nullopt);
   EXPECT_EQ(run(vm->didClickBookCommand(), QVariant()), std::nullopt);
+}
+
+TEST_F(StoreHomeCommands, AnAuthorOpensTheirBooks) {
+  EXPECT_EQ(run(vm->didClickAuthorItemCommand(),
+                item(ZQRAuthorCollectionItemVM::initWithDict({{"entityId", 401}, {"title", "林默"}}))),
+            page("ZQRAuthorBooksVM", {{"viewModelTitle", "林默作品"}, {"dataId", 401}}));
+  EXPECT_EQ(run(vm->didClickAuthorItemCommand(),
+                item(ZQRAuthorCollectionItemVM::initWithDict({{"entityId", 0}, {"title", "无号"}}))),
+            std::nullopt);
+  EXPECT_EQ(run(vm->didClickAuthorItemCommand(), item(ZQRBookCollectionItemVM::initWithDict({{"entityId", 401}}))),
+            std::nullopt);
 }
 
 TEST_F(StoreHomeCommands, MoreAndHeadBySectionKind) {

@@ -45,8 +45,10 @@ void ZQRTableViewController::loadView() {
 
 void ZQRTableViewController::createContentView() {
   ZQRViewController::createContentView();
-  m_tableView->setContentInset(ui::EdgeInsets{kZqrNavigationBarHeight, 0, 0, 0});
-  m_tableView->setContentOffset(QPointF(0, -kZqrNavigationBarHeight));
+  // A screen shown without its bar (a page inside another screen) has nothing over its top.
+  const double barHeight = hideZqrNavigationBar() ? 0 : kZqrNavigationBarHeight;
+  m_tableView->setContentInset(ui::EdgeInsets{barHeight, 0, 0, 0});
+  m_tableView->setContentOffset(QPointF(0, -barHeight));
   m_tableView->setDelaysContentTouches(false);
   m_tableView->registerCellClass<ZQRBaseTableViewCell>(ZQRBaseTableViewCell::cellIdentifier());
   m_tableView->setBackgroundColor(zqrColorEEEEEE());
@@ -106,6 +108,18 @@ void ZQRTableViewController::addPullUpCommandErrorTips() {
     const bool noNetwork = ZQNetManager::getNetworkStatus() == 0;
     ZQTranslucenceView::showTipsWithTitle(noNetwork ? kZQRTableNoNetworkTip : kZQRTableServerTip, kZQRTableTipIcon);
   });
+}
+
+void ZQRTableViewController::applyLoadAll(bool all) {
+  ZQRefreshFooter* more = footer(m_tableView);
+  if (!more) return;
+  if (all) {
+    more->setRefreshEnabled(false);
+    more->endRefreshingWithNoMoreData();
+  } else {
+    more->setRefreshEnabled(true);
+    more->resetNoMoreData();
+  }
 }
 
 void ZQRTableViewController::bindViewModel() {

@@ -57,6 +57,11 @@ class ZQRTableViewController : public ZQRViewController,
   // Right after a pull-to-refresh has started the remote-data command.
   virtual void pullDownRefreshFinished() {}
 
+ protected:
+  // Everything loaded: the load-more footer is off and says so; otherwise it is on again
+  // with its no-more state cleared. Nothing without a footer.
+  void applyLoadAll(bool all);
+
  private:
   std::shared_ptr<ZQRItemViewModel> objectAt(const ui::IndexPath& indexPath) const;
 

@@ -48,8 +48,9 @@ class ZQRViewController : public ZQRBaseViewController,
 
   // The title follows the view model's title; run after every view load.
   void bindViewModel() override;
-  // Installs the observers of the error and empty states (by viewDidLoad).
-  void addErrorViewAndEmptyView();
+  // Installs the observers of the error and empty states (by viewDidLoad); a screen that
+  // shows its failures otherwise makes it do nothing.
+  virtual void addErrorViewAndEmptyView();
   // True when a user is logged in; otherwise presents the login screen through the
   // services and answers false.
   bool checkUserLogined();

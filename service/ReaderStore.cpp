@@ -1,0 +1,344 @@
+#include "ReaderStore.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+namespace zqs {
+
+namespace {
+
+constexpr qint64 kStoreMaxPage = 100;  // the most rows one reply carries
+
+const std::string& storeParam(const Params& params, const std::string& key) {
+  static const std::string empty;
+  const auto it = params.find(key);
+  return it == params.end() ? empty : it->second;
+}
+
+// The integer value of a parameter; `fallback` when absent or not a number.
+qint64 storeNumber(const Params& params, const std::string& key, qint64 fallback) {
+  const std::string& text = storeParam(params, key);
+  if (text.empty()) return fallback;
+  char* end = nullptr;
+  const long long value = std::strtoll(text.c_str(), &end, 10);
+  return end && *end == '\0' ? value : fallback;
+}
+
+qint64 storeSize(const Params& params, const std::string& key, qint64 fallback) {
+  return std::clamp<qint64>(storeNumber(params, key, fallback), 0, kStoreMaxPage);
+}
+
+// "[12,15,31]", "12,15" or "[]": the numbers in order; anything else is passed over.
+std::vector<qint64> storeIds(const std::string& text) {
+  std::vector<qint64> out;
+  for (const QString& piece : QString::fromStdString(text).split(QRegularExpression(QStringLiteral("[\\[\\],]")),
+                                                                 Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const qint64 id = piece.trimmed().toLongLong(&ok);
+    if (ok) out.push_back(id);
+  }
+  return out;
+}
+
+QJsonObject storeEnvelope(int status, const QString& msg) {
+  return QJsonObject{{QStringLiteral("status"), status}, {QStringLiteral("msg"), msg}};
+}
+
+QJsonObject storeList(const QJsonArray& list) {
+  QJsonObject reply = storeEnvelope(0, QStringLiteral("成功"));
+  reply.insert(QStringLiteral("list"), list);
+  return reply;
+}
+
+QString storePicture(const QString& kind, qint64 id) {
+  return QStringLiteral("${BASE_URL}/files/") + demo::readerPicturePath(kind, id);
+}
+
+QJsonArray storeIdArray(const std::vector<qint64>& ids) {
+  QJsonArray out;
+  for (qint64 id : ids) out.append(id);
+  return out;
+}
+
+// Books 501–505 keep their details and chapters with the reading and payment stand-ins.
+bool storeKeepsDetail(qint64 id) { return id < 501 || id > 505; }
+
+constexpr int kStoreChapters = 12;
+
+}  // namespace
+
+ReaderStore::ReaderStore(demo::ReaderCatalogue catalogue) : m_catalogue(std::move(catalogue)) {}
+
+std::optional<QJsonObject> ReaderStore::answer(const std::string& service, const std::string& action,
+                                               const Params& params) const {
+  if (service == "read") {
+    if (action == "bookRecommendList") return recommended(params);
+    if (action == "rankingsList") return rankings(params);
+    if (action == "rankingsItemList") return rankingBooks(params);
+    if (action == "bookList") return bookList(params);
+    if (action == "authorList") return authorList(params);
+    if (action == "bookInfo") return detail(params);
+    if (action == "bookResources") return chapters(params);
+  }
+  if (service == "bookclient" && action == "getRecommendByEntity") return related(params);
+  if (service == "search" && action == "readBook") return search(params);
+  return std::nullopt;
+}
+
+QJsonObject ReaderStore::bookRow(const demo::ReaderBook& b, int resType) const {
+  const demo::ReaderCategory* category = m_catalogue.category(b.category);
+  const QString type = category ? category->name : QString();
+  QJsonObject row{{QStringLiteral("id"), b.id},
+                  {QStringLiteral("name"), b.name},
+                  {QStringLiteral("author"), m_catalogue.authorNames(b)},
+                  {QStringLiteral("cover"), storePicture(QStringLiteral("books"), b.id)},
+                  {QStringLiteral("desc"), b.desc},
+                  {QStringLiteral("type"), type},
+                  {QStringLiteral("typeName"), type},
+                  {QStringLiteral("typeId"), b.category},
+                  {QStringLiteral("contentState"), b.state},
+                  {QStringLiteral("state"), b.state},
+                  {QStringLiteral("readers"), b.readers},
+                  {QStringLiteral("adTags"), b.tags}};
+  if (resType) row.insert(QStringLiteral("reType"), resType);
+  return row;
+}
+
+QJsonObject ReaderStore::pagedById(const std::vector<qint64>& ids, const Params& params, const char* pageKey,
+                                   const char* sizeKey, int resType) const {
+  QJsonArray list;
+  std::vector<qint64> block;
+  const std::vector<qint64> asked = storeIds(storeParam(params, "ids"));
+  if (!asked.empty()) {
+    for (qint64 id : asked) {
+      if (std::find(ids.begin(), ids.end(), id) == ids.end()) continue;
+      if (const demo::ReaderBook* b = m_catalogue.book(id)) list.append(bookRow(*b, resType));
+    }
+  } else if (storeNumber(params, pageKey, 1) <= 1) {
+    // The first page: its books and the ids of the whole list.
+    const qint64 size = storeSize(params, sizeKey, 20);
+    for (size_t i = 0; i < ids.size() && qint64(i) < size; ++i) {
+      if (const demo::ReaderBook* b = m_catalogue.book(ids[i])) list.append(bookRow(*b, resType));
+    }
+    block = ids;
+  }
+  QJsonObject reply = storeList(list);
+  reply.insert(QStringLiteral("idList"), storeIdArray(block));
+  return reply;
+}
+
+std::optional<QJsonObject> ReaderStore::recommended(const Params& params) const {
+  // "[15,16]" or "15,16": the slots asked for, in that order.
+  const std::vector<qint64> types = storeIds(storeParam(params, "types"));
+  if (types.empty()) return std::nullopt;
+  const qint64 size = storeSize(params, "size", 20);
+  const std::vector<qint64> asked = storeIds(storeParam(params, "ids"));
+  QJsonArray list;
+  std::vector<qint64> block;
+  for (qint64 type : types) {
+    const auto slot = m_catalogue.slots.find(int(type));
+    if (slot == m_catalogue.slots.end()) continue;
+    const std::vector<qint64>& ids = slot->second;
+    if (!asked.empty()) {
+      for (qint64 id : asked) {
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) continue;
+        if (const demo::ReaderBook* b = m_catalogue.book(id)) list.append(bookRow(*b, int(type)));
+      }
+      continue;
+    }
+    if (storeNumber(params, "p", 0) > 1) continue;  // one block per slot: later pages are empty
+    for (size_t i = 0; i < ids.size() && qint64(i) < size; ++i) {
+      if (const demo::ReaderBook* b = m_catalogue.book(ids[i])) list.append(bookRow(*b, int(type)));
+    }
+    block.insert(block.end(), ids.begin(), ids.end());
+  }
+  QJsonObject reply = storeList(list);
+  reply.insert(QStringLiteral("idList"), storeIdArray(block));
+  return reply;
+}
+
+std::optional<QJsonObject> ReaderStore::rankings(const Params& params) const {
+  // "2,3", "-1" (every ranking) or one type.
+  const std::vector<qint64> types = storeIds(storeParam(params, "rankTypes"));
+  const bool all = types.empty() || std::find(types.begin(), types.end(), -1) != types.end();
+  const qint64 size = storeSize(params, "size", 3);
+  QJsonArray list;
+  for (const demo::ReaderRanking& r : m_catalogue.rankings) {
+    if (!all && std::find(types.begin(), types.end(), r.type) == types.end()) continue;
+    QJsonArray entries;
+    for (size_t i = 0; i < r.entries.size() && qint64(i) < size; ++i) {
+      if (r.type == 3) {
+        if (const demo::ReaderAuthor* a = m_catalogue.author(r.entries[i]))
+          entries.append(QJsonObject{{QStringLiteral("id"), a->id},
+                                     {QStringLiteral("name"), a->name},
+                                     {QStringLiteral("cover"), storePicture(QStringLiteral("authors"), a->id)}});
+      } else if (const demo::ReaderBook* b = m_catalogue.book(r.entries[i])) {
+        entries.append(QJsonObject{{QStringLiteral("id"), b->id},
+                                   {QStringLiteral("name"), b->name},
+                                   {QStringLiteral("cover"), storePicture(QStringLiteral("books"), b->id)}});
+      }
+    }
+    list.append(QJsonObject{{QStringLiteral("rankId"), r.id},
+                            {QStringLiteral("rankType"), r.type},
+                            {QStringLiteral("name"), r.name},
+                            {QStringLiteral("desc"), r.desc},
+                            {QStringLiteral("cover"), storePicture(QStringLiteral("rankings"), r.id)},
+                            {QStringLiteral("bookCount"), qint64(r.entries.size())},
+                            {QStringLiteral("bookList"), entries}});
+  }
+  return storeList(list);
+}
+
+std::optional<QJsonObject> ReaderStore::rankingBooks(const Params& params) const {
+  const demo::ReaderRanking* r = m_catalogue.ranking(storeNumber(params, "rankId", 0));
+  if (!r) return std::nullopt;
+  if (r->type != 2) return storeEnvelope(2, QStringLiteral("资源不存在或已下线"));
+  // A book's show order is its place times ten; a page starts after "referId".
+  const qint64 referId = storeNumber(params, "referId", 0);
+  const qint64 size = storeSize(params, "size", 20);
+  QJsonArray list;
+  for (size_t i = 0; i < r->entries.size() && list.size() < size; ++i) {
+    const qint64 order = qint64(i + 1) * 10;
+    if (order <= referId) continue;
+    if (const demo::ReaderBook* b = m_catalogue.book(r->entries[i])) {
+      QJsonObject row = bookRow(*b);
+      row.insert(QStringLiteral("showOrder"), order);
+      list.append(row);
+    }
+  }
+  return storeList(list);
+}
+
+std::optional<QJsonObject> ReaderStore::bookList(const Params& params) const {
+  const qint64 id = storeNumber(params, "tId", 0);
+  std::vector<const demo::ReaderBook*> books;
+  if (storeNumber(params, "pt", 0) == 37) {
+    const demo::ReaderFolder* f = m_catalogue.folder(id);
+    if (!f) return std::nullopt;
+    for (qint64 b : f->books) books.push_back(m_catalogue.book(b));
+  } else if (m_catalogue.category(id)) {
+    for (const demo::ReaderBook& b : m_catalogue.books) {
+      if (b.category == id) books.push_back(&b);
+    }
+  } else if (m_catalogue.author(id)) {
+    for (const demo::ReaderBook& b : m_catalogue.books) {
+      if (std::find(b.authors.begin(), b.authors.end(), id) != b.authors.end()) books.push_back(&b);
+    }
+  } else {
+    return std::nullopt;
+  }
+  // "cs": 1 serialising (states 1 and 3), 2 finished; "sort": 1 most read first, 2 newest first.
+  const qint64 state = storeNumber(params, "cs", 0);
+  std::erase_if(books, [state](const demo::ReaderBook* b) {
+    return !b || (state == 1 && b->state == 2) || (state == 2 && b->state != 2);
+  });
+  if (storeNumber(params, "sort", 1) == 2)
+    std::stable_sort(books.begin(), books.end(), [](auto* a, auto* b) { return a->id > b->id; });
+  else
+    std::stable_sort(books.begin(), books.end(), [](auto* a, auto* b) { return a->readers > b->readers; });
+  std::vector<qint64> ids;
+  for (const demo::ReaderBook* b : books) ids.push_back(b->id);
+  return pagedById(ids, params, "p", "s", 0);
+}
+
+std::optional<QJsonObject> ReaderStore::authorList(const Params& params) const {
+  // Every author kind lists the same authors; "showOrder" is the place times ten.
+  const qint64 referId = storeNumber(params, "referId", 0);
+  const qint64 size = storeSize(params, "pageSize", 20);
+  QJsonArray list;
+  for (size_t i = 0; i < m_catalogue.authors.size() && list.size() < size; ++i) {
+    const qint64 order = qint64(i + 1) * 10;
+    if (order <= referId) continue;
+    const demo::ReaderAuthor& a = m_catalogue.authors[i];
+    list.append(QJsonObject{{QStringLiteral("userId"), a.id},
+                            {QStringLiteral("name"), a.name},
+                            {QStringLiteral("cover"), storePicture(QStringLiteral("authors"), a.id)},
+                            {QStringLiteral("level"), a.level},
+                            {QStringLiteral("description"), a.desc},
+                            {QStringLiteral("showOrder"), order}});
+  }
+  return storeList(list);
+}
+
+std::optional<QJsonObject> ReaderStore::related(const Params& params) const {
+  // Type 19 is a reader book; other types belong to the audio catalogue.
+  if (storeNumber(params, "type", 0) != 19) return std::nullopt;
+  const demo::ReaderBook* book = m_catalogue.book(storeNumber(params, "id", 0));
+  if (!book) return std::nullopt;
+  const qint64 size = storeSize(params, "size", 8);
+  std::vector<const demo::ReaderBook*> order;
+  for (const demo::ReaderBook& b : m_catalogue.books) {
+    if (b.id != book->id && b.category == book->category) order.push_back(&b);
+  }
+  for (const demo::ReaderBook& b : m_catalogue.books) {
+    if (b.id == book->id || b.category == book->category) continue;
+    const bool sameAuthor = std::find_first_of(b.authors.begin(), b.authors.end(), book->authors.begin(),
+                                               book->authors.end()) != b.authors.end();
+    if (sameAuthor) order.push_back(&b);
+  }
+  QJsonArray list;
+  for (size_t i = 0; i < order.size() && qint64(i) < size; ++i) list.append(bookRow(*order[i]));
+  return storeList(list);
+}
+
+std::optional<QJsonObject> ReaderStore::search(const Params& params) const {
+  // Any part of a name, an author or a category; 20 to a page from "p" 1.
+  const QString word = QString::fromStdString(storeParam(params, "keyWord")).trimmed();
+  if (word.isEmpty()) return std::nullopt;
+  const qint64 page = std::max<qint64>(1, storeNumber(params, "p", 1));
+  const qint64 size = storeSize(params, "s", 20);
+  std::vector<const demo::ReaderBook*> found;
+  for (const demo::ReaderBook& b : m_catalogue.books) {
+    const demo::ReaderCategory* category = m_catalogue.category(b.category);
+    if (b.name.contains(word, Qt::CaseInsensitive) || m_catalogue.authorNames(b).contains(word, Qt::CaseInsensitive) ||
+        (category && category->name.contains(word, Qt::CaseInsensitive)))
+      found.push_back(&b);
+  }
+  // A word the store does not know is left to the fixtures.
+  if (found.empty()) return std::nullopt;
+  QJsonArray list;
+  for (qint64 i = (page - 1) * size; i < qint64(found.size()) && i < page * size; ++i) list.append(bookRow(*found[size_t(i)]));
+  return storeList(list);
+}
+
+std::optional<QJsonObject> ReaderStore::detail(const Params& params) const {
+  const qint64 id = storeNumber(params, "bookId", 0);
+  const demo::ReaderBook* b = storeKeepsDetail(id) ? m_catalogue.book(id) : nullptr;
+  if (!b) return std::nullopt;
+  QJsonObject data = bookRow(*b);
+  data.insert(QStringLiteral("sections"), kStoreChapters);
+  data.insert(QStringLiteral("payType"), 0);
+  data.insert(QStringLiteral("wordsPrice"), 0);
+  data.insert(QStringLiteral("allPrice"), 0);
+  data.insert(QStringLiteral("commentCount"), 0);
+  data.insert(QStringLiteral("words"), kStoreChapters * 1800);
+  data.insert(QStringLiteral("isBuy"), 0);
+  data.insert(QStringLiteral("refId"), 0);
+  data.insert(QStringLiteral("freeSections"), QString());
+  QJsonObject reply = storeEnvelope(0, QStringLiteral("成功"));
+  reply.insert(QStringLiteral("data"), data);
+  return reply;
+}
+
+std::optional<QJsonObject> ReaderStore::chapters(const Params& params) const {
+  const qint64 id = storeNumber(params, "bookId", 0);
+  if (!storeKeepsDetail(id) || !m_catalogue.book(id)) return std::nullopt;
+  QJsonArray list;
+  for (int s = 1; s <= kStoreChapters; ++s) {
+    list.append(QJsonObject{{QStringLiteral("resId"), id * 1000 + s},
+                            {QStringLiteral("section"), s},
+                            {QStringLiteral("name"), QStringLiteral("第%1章").arg(s)},
+                            {QStringLiteral("updateTime"), 1765000000000.0 + s * 86400000.0},
+                            {QStringLiteral("price"), 0},
+                            {QStringLiteral("payType"), 0},
+                            {QStringLiteral("isBuy"), 0},
+                            {QStringLiteral("words"), 1800}});
+  }
+  return storeList(list);
+}
+
+}  // namespace zqs

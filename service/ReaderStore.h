@@ -1,0 +1,53 @@
+#pragma once
+// The reader's store, answered from the reader catalogue (service/demo/reader.json): the
+// recommendation slots by type, page and ids, the rankings and their books by show order,
+// the books of a category, a book list or an author (paged by id list), the authors, the related books of a book, the book search, and the details and
+// catalogues of the store's books. Every row is built from the book itself, so a list and
+// the detail it opens always agree.
+//
+// Lists paged by id answer as the store's lists expect: page 1 carries the first page's
+// books and the ids of the whole list, a request with "ids" exactly those books (in the
+// order asked, unknown ids left out), and a later page without ids an empty page with no
+// ids, which ends the list.
+//
+// Books 501–505 keep their details, chapters and prices where they are (ReaderBooks.h,
+// ReaderPayments.h); here they appear in the lists only. A request the store does not
+// answer (another action, an id it does not hold) is left to the fixtures.
+#include "ReaderCatalogue.h"
+#include "Signature.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <optional>
+#include <string>
+
+namespace zqs {
+
+class ReaderStore {
+ public:
+  explicit ReaderStore(demo::ReaderCatalogue catalogue);
+
+  std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params) const;
+
+  // A book as every store list shows it (the keys of all the store's book records).
+  QJsonObject bookRow(const demo::ReaderBook& book, int resType = 0) const;
+
+ private:
+  std::optional<QJsonObject> recommended(const Params& params) const;
+  std::optional<QJsonObject> rankings(const Params& params) const;
+  std::optional<QJsonObject> rankingBooks(const Params& params) const;
+  std::optional<QJsonObject> bookList(const Params& params) const;
+  std::optional<QJsonObject> authorList(const Params& params) const;
+  std::optional<QJsonObject> related(const Params& params) const;
+  std::optional<QJsonObject> search(const Params& params) const;
+  std::optional<QJsonObject> detail(const Params& params) const;
+  std::optional<QJsonObject> chapters(const Params& params) const;
+  // A list paged by id (see above), its rows marked with `resType` when it is not 0.
+  QJsonObject pagedById(const std::vector<qint64>& ids, const Params& params, const char* pageKey, const char* sizeKey,
+                        int resType) const;
+
+  demo::ReaderCatalogue m_catalogue;
+};
+
+}  // namespace zqs

@@ -1,0 +1,79 @@
+#pragma once
+// The reader's store world, read from service/demo/reader.json: the store's books with
+// their authors, categories, states, reader counts and tags, the recommendation slots
+// (15 banner, 16 new, 17 hot, 18 limited-time free, 19 listeners' picks), the rankings
+// (type 2 books, type 3 authors) and the book lists. The service builds the store's
+// replies from it (ReaderStore.h) and the build draws a cover for every book, ranking,
+// book list and author (make_demo_files.cpp); both name the pictures through
+// readerPicturePath, so they always agree.
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace zqs::demo {
+
+struct ReaderAuthor {
+  qint64 id = 0;
+  QString name;
+  QString level;
+  QString desc;
+};
+
+struct ReaderCategory {
+  qint64 id = 0;
+  QString name;
+};
+
+struct ReaderBook {
+  qint64 id = 0;
+  QString name;
+  std::vector<qint64> authors;  // in the order the book names them
+  qint64 category = 0;
+  int state = 1;  // 1 serialising, 2 finished, 3 serialising (shown with its badge)
+  qint64 readers = 0;
+  QString tags;  // "限免,新书": comma-separated
+  QString desc;
+};
+
+struct ReaderRanking {
+  qint64 id = 0;
+  int type = 2;  // 2 books, 3 authors
+  QString name;
+  QString desc;
+  std::vector<qint64> entries;  // books, or authors for type 3, in rank order
+};
+
+struct ReaderFolder {
+  qint64 id = 0;
+  QString name;
+  QString desc;
+  std::vector<qint64> books;
+};
+
+struct ReaderCatalogue {
+  std::vector<ReaderCategory> categories;
+  std::vector<ReaderAuthor> authors;
+  std::vector<ReaderBook> books;
+  std::map<int, std::vector<qint64>> slots;  // recommendation type → books
+  std::vector<ReaderRanking> rankings;
+  std::vector<ReaderFolder> folders;
+
+  const ReaderBook* book(qint64 id) const;
+  const ReaderAuthor* author(qint64 id) const;
+  const ReaderCategory* category(qint64 id) const;
+  const ReaderRanking* ranking(qint64 id) const;
+  const ReaderFolder* folder(qint64 id) const;
+  // The authors' names joined by "，" (the service's separator).
+  QString authorNames(const ReaderBook& book) const;
+
+  // Reads and checks the file: ids unique, every reference naming a record. On a fault,
+  // nullopt and `error` says what is wrong.
+  static std::optional<ReaderCatalogue> load(const QString& path, QString* error);
+};
+
+// "images/reader/<kind>/<id>.png", kind "books", "rankings", "folders" or "authors".
+QString readerPicturePath(const QString& kind, qint64 id);
+
+}  // namespace zqs::demo

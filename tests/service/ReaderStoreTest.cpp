@@ -1,0 +1,167 @@
+// The reader's store as the local service builds it from service/demo/reader.json: every
+// list names books that open under the same name with a drawn cover, the limited-free slot
+// pages by page and by ids to its end, a ranking pages by show order, and a catalogue that
+// names what it does not hold is refused at start.
+#include "ServiceClient.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace zq::test;
+
+namespace reader_store {
+
+class ReaderStore : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { s_service = std::make_unique<LocalService>(); }
+  static void TearDownTestSuite() { s_service.reset(); }
+  void SetUp() override {
+    ASSERT_TRUE(s_service->isRunning());
+    client = std::make_unique<ServiceClient>(*s_service);
+  }
+
+  QJsonObject call(const QString& action, Pairs pairs) {
+    std::sort(pairs.begin(), pairs.end());
+    QStringList canonical;
+    for (const auto& [key, value] : pairs) canonical << key + '=' + value;
+    const QString path = QStringLiteral("/zzharu/") + action + QStringLiteral(".action");
+    Pairs sent = pairs;
+    sent.append({QStringLiteral("sc"), signatureOf(path + '?' + canonical.join('&'), signKey())});
+    const HttpReply reply = client->get(path.toUtf8() + '?' + formEncode(sent));
+    EXPECT_EQ(reply.status, 200) << action.toStdString();
+    return reply.json();
+  }
+  static QJsonArray list(const QJsonObject& reply) { return reply.value(QStringLiteral("list")).toArray(); }
+  static QList<qint64> ids(const QJsonArray& array, const char* key = "id") {
+    QList<qint64> out;
+    for (const QJsonValue& v : array) out << (v.isObject() ? v.toObject().value(key).toInteger() : v.toInteger());
+    return out;
+  }
+  static QString idText(const QList<qint64>& list) {
+    QStringList parts;
+    for (qint64 id : list) parts << QString::number(id);
+    return '[' + parts.join(',') + ']';
+  }
+  // The book opens under the name the list gave it, and its cover is a file the service serves.
+  void expectOpens(const QJsonObject& row, const QString& where) {
+    SCOPED_TRACE(where.toStdString() + " " + std::to_string(row.value("id").toInteger()));
+    const qint64 id = row.value("id").toInteger();
+    const QString cover = row.value("cover").toString();
+    ASSERT_TRUE(cover.startsWith("${BASE_URL}/files/") || cover.startsWith(s_service->baseUrl())) << cover.toStdString();
+    const QString file = cover.mid(cover.indexOf("/files/"));
+    EXPECT_EQ(client->head(file.toUtf8()).status, 200) << file.toStdString();
+    if (id >= 501 && id <= 505) return;  // their details are the reading and payment stand-ins'
+    const QJsonObject detail = call("read/bookInfo", {{"bookId", QString::number(id)}});
+    EXPECT_EQ(detail.value("data").toObject().value("name").toString(), row.value("name").toString());
+    EXPECT_FALSE(row.value("author").toString().isEmpty());
+  }
+
+  static std::unique_ptr<LocalService> s_service;
+  std::unique_ptr<ServiceClient> client;
+};
+
+std::unique_ptr<LocalService> ReaderStore::s_service;
+
+TEST_F(ReaderStore, EveryListNamesBooksThatOpenWithTheirCovers) {
+  // (The bracketed form of these types is a test's fixture.)
+  const QJsonObject home = call("read/bookRecommendList", {{"types", "15,16,17,18,19"}, {"size", "6"}, {"p", "1"}});
+  ASSERT_EQ(home.value("status").toInt(), 0);
+  QSet<int> slots;
+  for (const QJsonValue& v : list(home)) {
+    slots << v.toObject().value("reType").toInt();
+    expectOpens(v.toObject(), "home");
+  }
+  EXPECT_EQ(slots, (QSet<int>{15, 16, 17, 18, 19}));
+
+  const QJsonArray rankings = list(call("read/rankingsList", {{"rankTypes", "2,3"}, {"size", "3"}}));
+  ASSERT_GE(rankings.size(), 2);
+  QSet<int> types;
+  for (const QJsonValue& v : rankings) {
+    const QJsonObject ranking = v.toObject();
+    types << ranking.value("rankType").toInt();
+    EXPECT_EQ(ranking.value("bookList").toArray().size(), 3);
+    if (ranking.value("rankType").toInt() != 2) continue;
+    const QJsonArray books = list(call("read/rankingsItemList", {{"rankId", QString::number(ranking.value("rankId").toInteger())},
+                                                                  {"referId", "0"}, {"size", "20"}}));
+    ASSERT_FALSE(books.isEmpty());
+    // The ranking's short list is the start of its books.
+    EXPECT_EQ(ids(ranking.value("bookList").toArray()), ids(books).mid(0, 3));
+    for (const QJsonValue& b : books) expectOpens(b.toObject(), ranking.value("name").toString());
+  }
+  EXPECT_EQ(types, (QSet<int>{2, 3}));
+
+  // A book list's books (the list's own page is the book-list fixtures').
+  const QJsonObject folder = call("read/bookList", {{"tId", "631"}, {"pt", "37"}, {"ids", ""}, {"p", "1"}, {"s", "20"},
+                                                    {"cs", "0"}, {"sort", "1"}});
+  EXPECT_EQ(folder.value("idList").toArray().size(), 6);
+  for (const QJsonValue& v : list(folder)) expectOpens(v.toObject(), "book list");
+  const QJsonArray found = list(call("search/readBook", {{"keyWord", "灯塔"}, {"p", "1"}, {"s", "20"}}));
+  ASSERT_FALSE(found.isEmpty());
+  for (const QJsonValue& v : found) EXPECT_TRUE(v.toObject().value("name").toString().contains("灯塔"));
+  const QJsonArray related = list(call("bookclient/getRecommendByEntity", {{"type", "19"}, {"id", "7101"}, {"size", "8"}}));
+  ASSERT_FALSE(related.isEmpty());
+  EXPECT_LE(related.size(), 8);
+  EXPECT_FALSE(ids(related).contains(7101));
+  for (const QJsonValue& v : related) expectOpens(v.toObject(), "related");
+}
+
+TEST_F(ReaderStore, TheLimitedFreeSlotPagesByPageAndIdsToItsEnd) {
+  const QJsonObject first = call("read/bookRecommendList", {{"types", "[18]"}, {"size", "20"}, {"p", "1"}});
+  const QList<qint64> all = ids(first.value("idList").toArray());
+  ASSERT_EQ(all.size(), 45);
+  EXPECT_EQ(ids(list(first)), all.mid(0, 20));
+  QList<qint64> shown = ids(list(first));
+  for (const QList<qint64>& asked : {all.mid(20, 20), all.mid(40)}) {
+    const QJsonObject more = call("read/bookRecommendList", {{"types", "[18]"}, {"size", "20"}, {"p", "1"}, {"ids", idText(asked)}});
+    EXPECT_EQ(ids(list(more)), asked);
+    for (const QJsonValue& v : list(more)) EXPECT_EQ(v.toObject().value("reType").toInt(), 18);
+    shown += ids(list(more));
+  }
+  EXPECT_EQ(shown, all);
+  const QJsonObject end = call("read/bookRecommendList", {{"types", "[18]"}, {"size", "20"}, {"p", "2"}});
+  EXPECT_EQ(end.value("status").toInt(), 0);
+  EXPECT_TRUE(list(end).isEmpty());
+  EXPECT_TRUE(end.value("idList").toArray().isEmpty());
+}
+
+TEST_F(ReaderStore, ARankingPagesByShowOrderAndAnAuthorRankingHasNoBooks) {
+  QList<qint64> held;
+  qint64 referId = 0;
+  QList<int> pages;
+  for (;;) {
+    const QJsonArray page = list(call("read/rankingsItemList", {{"rankId", "611"}, {"referId", QString::number(referId)}, {"size", "20"}}));
+    pages << int(page.size());
+    held += ids(page);
+    if (page.size() < 20) break;
+    referId = page.last().toObject().value("showOrder").toInteger();
+  }
+  EXPECT_EQ(pages, (QList<int>{20, 20, 5}));
+  EXPECT_EQ(QSet<qint64>(held.begin(), held.end()).size(), 45);
+  EXPECT_EQ(call("read/rankingsItemList", {{"rankId", "614"}, {"referId", "0"}, {"size", "20"}}).value("status").toInt(), 2);
+}
+
+TEST_F(ReaderStore, ACatalogueNamingWhatItLacksIsRefusedAtStart) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("reader.json");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"categories":[{"id":1,"name":"悬疑"}],"authors":[{"id":2,"name":"林默"}],
+                 "books":[{"id":3,"name":"书","authors":[2],"category":1}],"slots":{"18":[3,4]}})");
+  file.close();
+  QProcess service;
+  service.start(QStringLiteral(ZQ_SERVICE_PROGRAM), {"--port", "0", "--reader-catalogue", path});
+  ASSERT_TRUE(service.waitForFinished(20000));
+  EXPECT_NE(service.exitCode(), 0);
+  EXPECT_TRUE(service.readAllStandardError().contains("slot 18 names no book 4"));
+}
+
+}  // namespace reader_store
