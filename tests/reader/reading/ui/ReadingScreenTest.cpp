@@ -53,6 +53,7 @@
 #include "reader/payment/ui/ZQRPopPayItemCell.h"
 #include "reader/payment/ui/ZQRPopPayView.h"
 #include "reader/payment/ui/ZQRPopPayViewModel.h"
+#include "pay/ui/ZQVipMemberVC.h"
 #include "reader/payment/ui/ZQRRechargeVC.h"
 #include "reader/payment/ui/ZQRReaderBuyCell.h"
 #include "widgets/ui/controls/ZQChangeImagePositionButton.h"
@@ -654,6 +655,41 @@ TEST_F(ReadingPurchase, CustomCountTheOverlayAndAMalformedReply) {
   EXPECT_FALSE(hud.contains("支付成功"));
   EXPECT_FALSE(ZQRBookDetail::readBookDetailFromDBWithID(503)->autoBuy);
   EXPECT_EQ(screen->model()->currentHolder()->bought(), false);
+
+  // The discount button opens the membership page as the sheet goes down.
+  ui::ProgressHud::dismiss();
+  ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
+  ASSERT_TRUE(sheetReady(screen));
+  ASSERT_FALSE(sheet->discountButton()->isHidden());
+  ASSERT_TRUE(driver->tap(sheet->discountButton()));
+  EXPECT_TRUE(driver->runUntil([&] { return qobject_cast<ZQVipMemberVC*>(nav->topViewController()); }));
+  EXPECT_EQ(sheet->frame().top(), screen->view()->bounds().height());
+}
+
+TEST_F(ReadingPurchase, TheViewsOnTheSmallScreenByNight) {
+  rebuild(DeviceProfile::phone320x568());
+  login(5003, 0);
+  auto* screen = open({{"bookId", 503}, {"openChapterSection", 6}});
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
+  save("buy-view-day-320");
+  screen->model()->toggleNight();
+  screen->setupAppearance();
+  save("buy-view-night-320");
+  ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
+  ASSERT_TRUE(sheetReady(screen));
+  EXPECT_EQ(screen->popPayView()->frame().height(), 404);
+  EXPECT_EQ(screen->popPayView()->backgroundColor(), ZQRUIAppearance::defaultAppearance().readToolBarBGColor());
+  save("sheet-over-page-night-320");
+  ASSERT_TRUE(driver->tap(option(screen, "自定义")));
+  ASSERT_TRUE(driver->runUntil([&] {
+    const auto* d = ZQRPopChooseCountView::shared();
+    return d && d->alpha() == 1;
+  }));
+  ZQRPopChooseCountView* dialog = ZQRPopChooseCountView::shared();
+  EXPECT_EQ(dialog->boxView()->frame().size(), QSizeF(302, 203));
+  EXPECT_EQ(dialog->textField()->textColor(), ZQRUIAppearance::defaultAppearance().readPayViewSubTitle().fColor);
+  save("count-dialog-night-320");
 }
 
 TEST_F(ReadingPurchase, TheBookSoldWholeAndThePurse) {
