@@ -3,6 +3,7 @@
 // 0 ignored), the catalogue round trip, the style panel, no network and retry, leaving
 // mid-preparation; and its pictures.
 #include <QDir>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include "ApiTestSupport.h"
@@ -540,6 +541,16 @@ TEST_F(ReadingPurchase, BuyViewSheetAndAPaymentThatOpensTheChapter) {
   EXPECT_EQ(ZQUserManager::shareUserManager().activeUser()->coin, 487.3);
   EXPECT_TRUE(ZQRBookDetail::readBookDetailFromDBWithID(503)->autoBuy);
   EXPECT_EQ(ZQRChapterStore::readAllNeedPayChapterFromDBOfBookId(503, 6).first()->section, 16);
+
+  // From the purse: the box now opens ticked (the book's own flag), the options from
+  // the first chapter still unbought.
+  ui::ProgressHud::dismiss();
+  ASSERT_TRUE(driver->tapAt(zone(1)));
+  ASSERT_TRUE(driver->tap(screen->toolBar()->itemButton(ZQRReadBottomToolBar::Purse)));
+  ASSERT_TRUE(sheetReady(screen));
+  EXPECT_TRUE(sheet->isAutoBuy());
+  EXPECT_EQ(sheet->title()->attributedText().text(), "第16章");
+  EXPECT_EQ(optionTitles(screen).first(), "后10章");
 }
 
 TEST_F(ReadingPurchase, ShortBalancesGoToTheRecharge) {
@@ -574,8 +585,14 @@ TEST_F(ReadingPurchase, ShortBalancesGoToTheRecharge) {
 }
 
 TEST_F(ReadingPurchase, AFailedAutomaticPurchaseShowsTheShortBalance) {
-  // The book buys each chapter as it comes; with no coins the service refuses.
+  // The book buys each chapter as it comes; with no coins the service refuses. (The
+  // reader's services as the app installs them; the test puts the session's back.)
+  const ZQSessionServices session = ZQUserManager::shareUserManager().services();
   ZQRReaderServices::install();
+  const auto restore = qScopeGuard([session] {
+    ZQRReadDataPrepareHandler::setAutoPurchaseStep(nullptr);
+    ZQUserManager::shareUserManager().setServices(session);
+  });
   login(0, 0);
   auto detail = std::make_shared<ZQRBookDetail>();
   detail->bookId = 503;
