@@ -742,19 +742,22 @@ TEST_F(ReadingPurchase, NobodyLoggedInLoginOrGuest) {
   ZQUserManager::shareUserManager().forgetInMemorySession();
   ZQUserManager::shareUserManager().setToken(QString());
   ASSERT_FALSE(ZQUserManager::shareUserManager().clientIsLogin());
-  // Guests may not buy: the login screen at once.
+  // Guests may not buy (no strategy, or 0): the login screen at once.
   auto* screen = open({{"bookId", 503}, {"openChapterSection", 6}});
   ASSERT_TRUE(screen);
   ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
   EXPECT_EQ(buyView(screen)->buyButton()->currentTitle(), "我要购买");
-  ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
-  EXPECT_TRUE(driver->runUntil([&] {
+  for (const char* value : {"", "0"}) {
+    if (*value) guestsMayBuy(value);
+    ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
+    EXPECT_TRUE(driver->runUntil([&] {
+      driver->settle();
+      return nav->presentedViewController() != nullptr;
+    })) << value;
+    EXPECT_NE(screen->curPopoverView(), screen->loginConfirmView());
+    nav->dismissViewController(false);
     driver->settle();
-    return nav->presentedViewController() != nullptr;
-  }));
-  EXPECT_NE(screen->curPopoverView(), screen->loginConfirmView());
-  nav->dismissViewController(false);
-  driver->settle();
+  }
 
   // They may: the panel, its three ways out.
   guestsMayBuy("1");
