@@ -58,6 +58,7 @@
 #include "reader/payment/ui/ZQRRechargeVC.h"
 #include "reader/payment/ui/ZQRReaderBuyCell.h"
 #include "widgets/ui/controls/ZQChangeImagePositionButton.h"
+#include "widgets/ui/dialogs/ZQTipsView.h"
 #include "reader/reading/ui/ZQRReaderPromptCell.h"
 #include "reader/reading/ui/ZQRReadingArt.h"
 #include "reader/book/ui/ZQRBookDetailVC.h"
@@ -484,6 +485,12 @@ class ReadingPurchase : public ReadingScreen {
   bool tipShows(const QString& text) {
     return driver->runUntil([&] { return driver->findByText(text) != nullptr; });
   }
+  // A tip lies over the sheet's pay button while it shows: taken away here rather than
+  // waited for.
+  void clearTips() {
+    for (ZQTipsView* tip : driver->findAll<ZQTipsView>()) tip->remove();
+    driver->settle();
+  }
 
   QStringList hud;
 };
@@ -523,6 +530,7 @@ TEST_F(ReadingPurchase, BuyViewSheetAndAPaymentThatOpensTheChapter) {
   // Ticking the box tips once; the choice of ten chapters prices them (10+12+0+7×15).
   ASSERT_TRUE(driver->tap(sheet->autoBuyButton()));
   EXPECT_TRUE(tipShows("可以在阅读器设置中取消自动购买"));
+  clearTips();
   ASSERT_TRUE(driver->tap(option(screen, "后10章")));
   EXPECT_EQ(screen->model()->popPayViewModel()->selectedIndexPath().get(), ui::IndexPath(0, 1));
   EXPECT_EQ(sheet->amountLabel()->attributedText().text(), "12.7墨鲸币");
@@ -530,7 +538,7 @@ TEST_F(ReadingPurchase, BuyViewSheetAndAPaymentThatOpensTheChapter) {
   ASSERT_TRUE(driver->tap(sheet->balanceTipLabel()));
   EXPECT_EQ(screen->curPopoverView(), sheet);
 
-  ASSERT_TRUE(driver->tap(sheet->payButton()));
+  ASSERT_TRUE(driver->tap(sheet->payButton())) << driver->lastFailure().toStdString();
   ASSERT_TRUE(driver->runUntil([&] { return hud.contains("支付成功"); }));
   EXPECT_EQ(hud.indexOf("正在支付..."), hud.indexOf("支付成功") - 1);
   EXPECT_EQ(sheet->frame().top(), screen->view()->bounds().height());
@@ -665,6 +673,7 @@ TEST_F(ReadingPurchase, CustomCountTheOverlayAndAMalformedReply) {
   ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
   ASSERT_TRUE(sheetReady(screen));
   ASSERT_TRUE(driver->tap(sheet->autoBuyButton()));
+  clearTips();
   failNext("/zzharu/gateway/serialOperation.action", "content=%7B%22status%22%3A0%2C%22list%22%3A%22x%22%7D");
   ASSERT_TRUE(driver->tap(sheet->payButton()));
   ASSERT_TRUE(driver->runUntil([&] { return hud.size() >= 2 && hud.first() == "正在支付..."; }));
