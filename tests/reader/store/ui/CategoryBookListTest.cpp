@@ -84,13 +84,21 @@ TEST_F(CategoryBookList, PagesThroughTheServerIdsAndOpensATappedBook) {
   EXPECT_TRUE(screen->zqrNavigationBar() && !screen->zqrNavigationBar()->isHidden()) << "pushed alone it keeps its bar";
   driver->savePng(outputDir() + "/reader-store", "category-book-list-375");
 
-  // The 45 ids: 20 by ids, 5 by ids, then the next page number, which brings nothing.
+  // The 45 ids: 20 by ids (a second pull-up meanwhile asks nothing more), 5 by ids, then
+  // the next page number, which brings nothing.
+  const auto& more = vm->bookListVM()->tableViewPullUpCommand();
+  more->execute();
+  more->execute();
+  EXPECT_TRUE(driver->runUntil([&] { return table(screen)->numberOfRowsInSection(0) == 40; }));
+  driver->settle();
+  EXPECT_EQ(arrived(kBookListPath), 2);
+  EXPECT_TRUE(hasParams(lastParams(kBookListPath), {{"ids", idList(720, 739)}, {"p", 1}}));
   struct Page {
     QString ids;
     int p, datas, rows;
     bool loadAll;
   };
-  const Page pages[] = {{idList(720, 739), 1, 20, 40, false}, {idList(740, 744), 1, 5, 45, false}, {"", 2, 0, 45, true}};
+  const Page pages[] = {{idList(740, 744), 1, 5, 45, false}, {"", 2, 0, 45, true}};
   for (const Page& page : pages) {
     SCOPED_TRACE(page.ids.toStdString());
     pullUp(vm);
