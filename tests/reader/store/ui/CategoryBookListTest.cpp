@@ -10,7 +10,9 @@
 #include "account/ZQUserManager.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageView.h"
+#include "app/ui/LoadingView.h"
 #include "platform/ui/Label.h"
+#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/store/ZQRCategoryBookListApi.h"
 #include "reader/store/ui/ZQRCategoryBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
@@ -300,6 +302,25 @@ TEST_F(CategoryBookList, FailuresShowATextOnlyErrorViewPlacedForTheWidth) {
   EXPECT_EQ(failure(shown->requestRemoteDataCommand())->description, "维护中");
   EXPECT_EQ(titles(screen).size(), 20);
   EXPECT_EQ(cached("ZQRCategoryBookListVM_9110_1_0_0"), page);
+}
+
+TEST_F(CategoryBookList, WhileTheFirstPageIsOnItsWayTheLoadingViewShowsAlone) {
+  failNext(kBookListPath, "delay=600&times=1");
+  auto vm = model(0, 9110);
+  services->pushViewModel(vm, false);
+  driver->settle();
+  auto* screen = qobject_cast<ZQRCategoryBookListVC*>(nav->topViewController());
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(vm->requestRemoteDataCommand()->isExecuting());
+  ZQRLoadingView* loading = zqr_loadingView(screen);
+  EXPECT_FALSE(loading->isHidden());
+  EXPECT_TRUE(screen->bookListVC()->view()->isHidden());
+  driver->savePng(outputDir() + "/reader-store", "category-book-list-loading");
+  EXPECT_TRUE(driver->runUntil([&] { return !vm->requestRemoteDataCommand()->isExecuting(); }));
+  driver->settle();
+  EXPECT_TRUE(loading->isHidden());
+  EXPECT_FALSE(screen->bookListVC()->view()->isHidden());
+  EXPECT_EQ(titles(screen).size(), 20);
 }
 
 TEST_F(CategoryBookList, EmbeddedItHasNoBarAndItsListStartsAtItsTop) {
