@@ -33,7 +33,7 @@
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/payment/ui/ZQRRechargeVM.h"
 #include "reader/reading/ui/ZQRScrollPageContainerVM.h"
-#include "reader/ui/ZQRSubCategoryVM.h"
+#include "reader/store/ui/ZQRSubCategoryVM.h"
 #include "social/ui/ZQAnnouncerRadioVC.h"
 #include "social/ui/ZQHotAnnouncerVC.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"

@@ -43,7 +43,7 @@
 #include "reader/payment/ui/ZQRRechargePresenter.h"
 #include "reader/payment/ui/ZQRRechargeVC.h"
 #include "reader/reading/ui/ZQRScrollPageContainerVC.h"
-#include "reader/ui/ZQRSubCategoryVC.h"
+#include "reader/store/ui/ZQRSubCategoryVC.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"

@@ -10,7 +10,7 @@
 #include "reader/store/ui/ZQRBookStoreCategoryVC.h"
 #include "reader/store/ui/ZQRSmallCoverCategoryItemVM.h"
 #include "reader/store/ui/ZQRSmallCoverCategoryReformer.h"
-#include "reader/ui/ZQRSubCategoryVM.h"
+#include "reader/store/ui/ZQRSubCategoryVM.h"
 
 namespace zq {
 

@@ -29,7 +29,7 @@
 #include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/book/ui/ZQRBookFolderBooksVM.h"
 #include "reader/store/ui/ZQRHomeBookFolderVM.h"
-#include "reader/ui/ZQRSubCategoryVM.h"
+#include "reader/store/ui/ZQRSubCategoryVM.h"
 
 namespace zq {
 

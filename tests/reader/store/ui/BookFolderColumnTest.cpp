@@ -123,7 +123,12 @@ TEST_F(BookFolderColumn, ShowsEachListsHeadOverItsGrid) {
   ASSERT_TRUE(booksModel);
   EXPECT_EQ(booksModel->bookFolderId(), 41);
   EXPECT_EQ(booksModel->titleText(), "夜里读的书");
+  // The opened list's load ends (here with a tip: no books for it) and its tip goes before
+  // the taps below, which it would otherwise cover on a slow run.
+  EXPECT_TRUE(driver->runUntil([&] { return !booksModel->requestRemoteDataCommand()->isExecuting(); }));
   closeTop();
+  driver->advance(5000);
+  driver->settle();
 
   // A book with id 0 and a head with id 0 open nothing.
   auto* zeroBook = cell->bookCollectionVC()->collectionView()->cellForItemAtIndexPath({0, 4});
@@ -134,7 +139,15 @@ TEST_F(BookFolderColumn, ShowsEachListsHeadOverItsGrid) {
   auto* nameless = row(screen, 2);
   ASSERT_TRUE(nameless);
   EXPECT_EQ(nameless->bookName()->text(), "无号书单");
-  EXPECT_TRUE(driver->tap(nameless->headView()));
+  // The detail opened above may still be showing a tip of its own request over the list:
+  // the head is tapped once it is uncovered.
+  EXPECT_TRUE(driver->runUntil([&] {
+    driver->advance(500);
+    driver->settle();
+    QPointF point;
+    return driver->whyNotTappable(nameless->headView(), &point).isEmpty();
+  }));
+  EXPECT_TRUE(driver->tap(nameless->headView())) << driver->lastFailure().toStdString();
   driver->settle();
   EXPECT_EQ(nav->topViewController(), screen);
 }

@@ -16,8 +16,8 @@
 #include "reader/store/ui/ZQRCategorySectionHeader.h"
 #include "reader/store/ui/ZQRSmallCoverCategoryCell.h"
 #include "reader/store/ui/ZQRSmallCoverCategoryItemVM.h"
-#include "reader/ui/ZQRSubCategoryVC.h"
-#include "reader/ui/ZQRSubCategoryVM.h"
+#include "reader/store/ui/ZQRSubCategoryVC.h"
+#include "reader/store/ui/ZQRSubCategoryVM.h"
 
 namespace zq::test::store_category_page {
 namespace {
