@@ -146,10 +146,11 @@ void ZQRCategoryBookHostVM::fetchRemoteData(const QVariant& input, ZQRCommand::C
 }
 
 void ZQRCategoryBookHostVM::requestNextPage(ZQRCommand::Completion completion) {
-  // A second pull-up while one is on its way replaces it.
-  InFlight earlier = std::exchange(m_nextPage, {});
-  if (earlier.request) earlier.request->stop();
-  if (earlier.completion) earlier.completion({}, QVariant());
+  // A pull-up while a further page is on its way ends at once: that page is the one it asks.
+  if (m_nextPage.request) {
+    completion({}, QVariant());
+    return;
+  }
   auto api = makeRequest();
   m_nextPage = {api, completion};
   std::weak_ptr<ZQRViewModel> weak = weak_from_this();

@@ -8,7 +8,8 @@
 //
 // A new first page takes over from any page still on its way: that request stops, a first
 // page's run is left to the new one and a further page's run ends with nothing, so a late
-// answer of an earlier list never lands in the one shown now.
+// answer of an earlier list never lands in the one shown now. A pull-up while a further
+// page is on its way ends at once with nothing.
 #include <QList>
 #include <memory>
 

@@ -10,7 +10,9 @@
 #include "account/ZQUserManager.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageView.h"
+#include "app/ui/LoadingView.h"
 #include "platform/ui/Label.h"
+#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/store/ZQRCategoryBookListApi.h"
 #include "reader/store/ui/ZQRCategoryBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
@@ -84,13 +86,21 @@ TEST_F(CategoryBookList, PagesThroughTheServerIdsAndOpensATappedBook) {
   EXPECT_TRUE(screen->zqrNavigationBar() && !screen->zqrNavigationBar()->isHidden()) << "pushed alone it keeps its bar";
   driver->savePng(outputDir() + "/reader-store", "category-book-list-375");
 
-  // The 45 ids: 20 by ids, 5 by ids, then the next page number, which brings nothing.
+  // The 45 ids: 20 by ids (a second pull-up meanwhile asks nothing more), 5 by ids, then
+  // the next page number, which brings nothing.
+  const auto& more = vm->bookListVM()->tableViewPullUpCommand();
+  more->execute();
+  more->execute();
+  EXPECT_TRUE(driver->runUntil([&] { return table(screen)->numberOfRowsInSection(0) == 40; }));
+  driver->settle();
+  EXPECT_EQ(arrived(kBookListPath), 2);
+  EXPECT_TRUE(hasParams(lastParams(kBookListPath), {{"ids", idList(720, 739)}, {"p", 1}}));
   struct Page {
     QString ids;
     int p, datas, rows;
     bool loadAll;
   };
-  const Page pages[] = {{idList(720, 739), 1, 20, 40, false}, {idList(740, 744), 1, 5, 45, false}, {"", 2, 0, 45, true}};
+  const Page pages[] = {{idList(740, 744), 1, 5, 45, false}, {"", 2, 0, 45, true}};
   for (const Page& page : pages) {
     SCOPED_TRACE(page.ids.toStdString());
     pullUp(vm);
@@ -292,6 +302,25 @@ TEST_F(CategoryBookList, FailuresShowATextOnlyErrorViewPlacedForTheWidth) {
   EXPECT_EQ(failure(shown->requestRemoteDataCommand())->description, "维护中");
   EXPECT_EQ(titles(screen).size(), 20);
   EXPECT_EQ(cached("ZQRCategoryBookListVM_9110_1_0_0"), page);
+}
+
+TEST_F(CategoryBookList, WhileTheFirstPageIsOnItsWayTheLoadingViewShowsAlone) {
+  failNext(kBookListPath, "delay=600&times=1");
+  auto vm = model(0, 9110);
+  services->pushViewModel(vm, false);
+  driver->settle();
+  auto* screen = qobject_cast<ZQRCategoryBookListVC*>(nav->topViewController());
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(vm->requestRemoteDataCommand()->isExecuting());
+  ZQRLoadingView* loading = zqr_loadingView(screen);
+  EXPECT_FALSE(loading->isHidden());
+  EXPECT_TRUE(screen->bookListVC()->view()->isHidden());
+  driver->savePng(outputDir() + "/reader-store", "category-book-list-loading");
+  EXPECT_TRUE(driver->runUntil([&] { return !vm->requestRemoteDataCommand()->isExecuting(); }));
+  driver->settle();
+  EXPECT_TRUE(loading->isHidden());
+  EXPECT_FALSE(screen->bookListVC()->view()->isHidden());
+  EXPECT_EQ(titles(screen).size(), 20);
 }
 
 TEST_F(CategoryBookList, EmbeddedItHasNoBarAndItsListStartsAtItsTop) {
