@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 
 #include "StoreListTestSupport.h"
+#include "account/ZQUserManager.h"
 #include "app/ui/ZQAppDelegate.h"
 #include "data/ZQSimpleDBCache.h"
 #include "models/ZQCategory.h"
@@ -42,6 +43,11 @@ struct Calls {
 
 class AuthorColumn : public StoreListTest {
  protected:
+  void SetUp() override {
+    StoreListTest::SetUp();
+    // The authors of the column's categories are kept under this session.
+    ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-authors"));
+  }
   void TearDown() override {
     if (app) Application::shared().setDelegate(nullptr);
     StoreListTest::TearDown();
