@@ -431,6 +431,26 @@ TEST_F(AuthorColumn, ATapOpensTheAuthorsBooksAndBackReturns) {
   EXPECT_EQ(nav->topViewController(), column);
 }
 
+TEST_F(AuthorColumn, TheDemoStoresAuthorsFillTheColumn) {
+  // The session ./run has: the authors of the store's demo world on every page.
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-1"));
+  ZQRHomeAuthorTopVC* column = openColumn();
+  ZQSubAuthorChildVM* page = pageOf(*authorVM(column), 0);
+  ZQRHomeAuthorChildVC* screen = screenOf(column, page);
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(page->authorList().size(), 12);
+  EXPECT_TRUE(page->hasMoreData());
+  // The next page goes on after the last author: none are left.
+  page->setIsFirstPage(false);
+  screen->requestDataIgnoreCache(true);
+  ASSERT_TRUE(driver->runUntil([&] { return !page->isDoingRequest(); }));
+  EXPECT_TRUE(hasParams(lastParams(kAuthorPath), {{"pageSize", 20}, {"referId", 120}}));
+  EXPECT_EQ(page->authorList().size(), 12);
+  EXPECT_FALSE(page->hasMoreData());
+  screen->tableView()->setContentOffset(QPointF(0, 0));
+  save(QStringLiteral("column-demo"));
+}
+
 TEST_F(AuthorColumn, NarrowScreen) {
   useProfile(DeviceProfile::phone320x568());
   ZQRHomeAuthorTopVC* column = openColumn();

@@ -10,6 +10,8 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Label.h"
 #include "reader/store/ui/ZQRCategoryBookListVC.h"
+#include "reader/store/ui/ZQRBookStoreCategoryVC.h"
+#include "reader/store/ui/ZQRBookStoreCategoryVM.h"
 #include "reader/store/ui/ZQRCategoryBookListVM.h"
 #include "reader/store/ui/ZQRFilterSelectView.h"
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
@@ -346,6 +348,33 @@ TEST_F(SubCategoryScreen, FailuresAndOddRepliesBuildNoPanelAndLoseNothing) {
   open<ZQRSubCategoryVC>(orphan);
   EXPECT_TRUE(orphan->isDataEmpty());
   EXPECT_EQ(orphan->titleText(), "孤儿");
+}
+
+TEST_F(SubCategoryScreen, TheDemoStoresCategoriesLeadToItsBooks) {
+  // The session ./run has: the tree and the books of the store's demo world.
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-1"));
+  auto page = ZQRViewModel::create<ZQRBookStoreCategoryVM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()),
+                                                           QVariantMap{{kZQRViewModelTitleKey, QStringLiteral("分类")}});
+  auto* categories = open<ZQRBookStoreCategoryVC>(page);
+  ASSERT_TRUE(categories);
+  ASSERT_EQ(categories->tableView()->numberOfSections(), 2);
+  EXPECT_EQ(page->sectionTitles(), QStringList({"男生", "女生"}));
+  ui::TableViewCell* first = driver->cellAt(categories->tableView(), {0, 0});
+  ASSERT_TRUE(first && driver->tap(first)) << driver->lastFailure().toStdString();
+  driver->settle();
+  auto* screen = qobject_cast<ZQRSubCategoryVC*>(nav->topViewController());
+  ASSERT_TRUE(screen);
+  const auto& books = screen->model()->subListVM()->requestRemoteDataCommand();
+  ASSERT_TRUE(driver->runUntil([&] { return books->result().get() && !books->isExecuting(); }));
+  driver->settle();
+  EXPECT_EQ(firstRow(screen), QStringList({"全部", "悬疑", "科幻"}));
+  EXPECT_EQ(screen->zqrTitle(), "悬疑");
+  EXPECT_EQ(bookTitles(screen).size(), 8);
+  scrollTo(screen, 0);  // reading the rows scrolled through them
+  save("sub-category-demo");
+  choose(screen, 0, QStringLiteral("科幻"));
+  EXPECT_EQ(bookTitles(screen).size(), 6);
+  EXPECT_EQ(screen->headerView()->titleLabel()->text(), "科幻·热门");
 }
 
 TEST_F(SubCategoryScreen, NarrowScreen) {
