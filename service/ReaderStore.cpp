@@ -85,6 +85,7 @@ std::optional<QJsonObject> ReaderStore::answer(const std::string& service, const
     if (action == "bookResources") return chapters(params);
   }
   if (service == "bookclient" && action == "getRecommendByEntity") return related(params);
+  if (service == "bookclient" && action == "ClientGetBookType") return categories(params);
   if (service == "search" && action == "readBook") return search(params);
   return std::nullopt;
 }
@@ -287,6 +288,28 @@ std::optional<QJsonObject> ReaderStore::related(const Params& params) const {
   return storeList(list);
 }
 
+QJsonObject ReaderStore::categoryRow(const demo::ReaderCategory& category) const {
+  QJsonArray subList;
+  const auto below = m_catalogue.children(category.id);
+  for (const demo::ReaderCategory* sub : below) subList.append(categoryRow(*sub));
+  return QJsonObject{{QStringLiteral("id"), category.id},
+                     {QStringLiteral("name"), category.name},
+                     {QStringLiteral("desc"), category.desc},
+                     {QStringLiteral("cover"), storePicture(QStringLiteral("categories"), category.id)},
+                     {QStringLiteral("size"), qint64(below.size())},
+                     {QStringLiteral("subList"), subList}};
+}
+
+std::optional<QJsonObject> ReaderStore::categories(const Params& params) const {
+  // The children of the root or of a category, "fid" or "sid", each with its whole subtree;
+  // other ids are the audio catalogue's.
+  const qint64 id = storeNumber(params, storeParam(params, "fid").empty() ? "sid" : "fid", -1);
+  if (id != demo::kReaderCategoryRoot && !m_catalogue.category(id)) return std::nullopt;
+  QJsonArray list;
+  for (const demo::ReaderCategory* c : m_catalogue.children(id)) list.append(categoryRow(*c));
+  return storeList(list);
+}
+
 std::optional<QJsonObject> ReaderStore::search(const Params& params) const {
   // Any part of a name, an author or a category; 20 to a page from "p" 1.
   const QString word = QString::fromStdString(storeParam(params, "keyWord")).trimmed();
@@ -300,8 +323,7 @@ std::optional<QJsonObject> ReaderStore::search(const Params& params) const {
         (category && category->name.contains(word, Qt::CaseInsensitive)))
       found.push_back(&b);
   }
-  // A word the store does not know is left to the fixtures.
-  if (found.empty()) return std::nullopt;
+  // A word the store does not know finds nothing (an empty page).
   QJsonArray list;
   for (qint64 i = (page - 1) * size; i < qint64(found.size()) && i < page * size; ++i) list.append(bookRow(*found[size_t(i)]));
   return storeList(list);

@@ -1,7 +1,8 @@
 #pragma once
 // The reader's store, answered from the reader catalogue (service/demo/reader.json): the
 // recommendation slots by type, page and ids, the rankings and their books by show order,
-// the books of a category, a book list or an author (paged by id list), the authors, the related books of a book, the book search, and the details and
+// the category tree, the books of a category, a book list or an author (paged by id
+// list), the authors, the related books of a book, the book search, and the details and
 // catalogues of the store's books. Every row is built from the book itself, so a list and
 // the detail it opens always agree.
 //
@@ -40,6 +41,8 @@ class ReaderStore {
   std::optional<QJsonObject> bookList(const Params& params) const;
   std::optional<QJsonObject> authorList(const Params& params) const;
   std::optional<QJsonObject> related(const Params& params) const;
+  std::optional<QJsonObject> categories(const Params& params) const;
+  QJsonObject categoryRow(const demo::ReaderCategory& category) const;
   std::optional<QJsonObject> search(const Params& params) const;
   std::optional<QJsonObject> detail(const Params& params) const;
   std::optional<QJsonObject> chapters(const Params& params) const;

@@ -3,6 +3,9 @@
 // point of font size is a point, as in the frames; at 96 the floor's text would be a
 // third larger than the screen's), `size` points at `scale` device pixels each.
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QImage>
 #include <QSizeF>
 
@@ -17,6 +20,13 @@ inline QImage floorFrame(const QSizeF& size, double scale, const QColor& fill = 
   image.setDotsPerMeterY(2835);
   image.fill(fill);
   return image;
+}
+
+// A line's height as the view layer's labels take it: ascent and descent at the picture's
+// 72 dots an inch.
+inline double floorLineHeight(const QPainter& p, const QFont& font) {
+  const QFontMetricsF m(font, p.device());
+  return m.ascent() + m.descent();
 }
 
 }  // namespace zq::bench

@@ -3,9 +3,13 @@
 // command line, then each comparison's median ratio and its range over repetitions.
 #include "support/RatioReporter.h"
 
+#include "platform/foundation/Device.h"
+
 #include <QApplication>
+#include <QString>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 
 namespace zq::bench {
@@ -34,6 +38,21 @@ inline int runAndCompare(int argc, char** argv, std::initializer_list<Comparison
 inline int runViewBenchmarks(int argc, char** argv, std::initializer_list<Comparison> comparisons) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  return runAndCompare(argc, argv, comparisons);
+}
+
+// The main of a view benchmark whose sides are first checked (that they build and draw
+// what they should): the default phone, a headless application, `check` (a text says
+// what is wrong and ends the run with 1), then the benchmarks and the comparisons.
+inline int runCheckedViewBenchmarks(int argc, char** argv, const std::function<QString()>& check,
+                                    std::initializer_list<Comparison> comparisons) {
+  Device::setProfile(DeviceProfile::phone375x667());
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (const QString problem = check(); !problem.isEmpty()) {
+    std::fprintf(stderr, "%s\n", qPrintable(problem));
+    return 1;
+  }
   return runAndCompare(argc, argv, comparisons);
 }
 

@@ -34,6 +34,14 @@ const ReaderCategory* ReaderCatalogue::category(qint64 id) const { return reader
 const ReaderRanking* ReaderCatalogue::ranking(qint64 id) const { return readerFind(rankings, id); }
 const ReaderFolder* ReaderCatalogue::folder(qint64 id) const { return readerFind(folders, id); }
 
+std::vector<const ReaderCategory*> ReaderCatalogue::children(qint64 parent) const {
+  std::vector<const ReaderCategory*> out;
+  for (const ReaderCategory& c : categories) {
+    if (c.parent == parent) out.push_back(&c);
+  }
+  return out;
+}
+
 QString ReaderCatalogue::authorNames(const ReaderBook& b) const {
   QStringList names;
   for (qint64 id : b.authors) {
@@ -57,7 +65,9 @@ std::optional<ReaderCatalogue> ReaderCatalogue::load(const QString& path, QStrin
   ReaderCatalogue c;
   for (const QJsonValue& v : root.value(QLatin1String("categories")).toArray()) {
     const QJsonObject o = v.toObject();
-    c.categories.push_back({o.value(QLatin1String("id")).toInteger(), o.value(QLatin1String("name")).toString()});
+    c.categories.push_back({o.value(QLatin1String("id")).toInteger(),
+                            o.value(QLatin1String("parent")).toInteger(kReaderCategoryRoot),
+                            o.value(QLatin1String("name")).toString(), o.value(QLatin1String("desc")).toString()});
   }
   for (const QJsonValue& v : root.value(QLatin1String("authors")).toArray()) {
     const QJsonObject o = v.toObject();
@@ -108,6 +118,10 @@ std::optional<ReaderCatalogue> ReaderCatalogue::load(const QString& path, QStrin
   if (qint64 id = unique(c.books)) return fail(QStringLiteral("reader book %1 twice or not positive").arg(id));
   if (qint64 id = unique(c.rankings)) return fail(QStringLiteral("reader ranking %1 twice or not positive").arg(id));
   if (qint64 id = unique(c.folders)) return fail(QStringLiteral("reader book list %1 twice or not positive").arg(id));
+  for (const ReaderCategory& cat : c.categories) {
+    if (cat.id == kReaderCategoryRoot || (cat.parent != kReaderCategoryRoot && !c.category(cat.parent)))
+      return fail(QStringLiteral("reader category %1 below no category %2").arg(cat.id).arg(cat.parent));
+  }
   for (const ReaderBook& b : c.books) {
     if (b.name.isEmpty() || b.authors.empty()) return fail(QStringLiteral("reader book %1 without name or author").arg(b.id));
     for (qint64 a : b.authors) {

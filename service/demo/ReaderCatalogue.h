@@ -21,9 +21,15 @@ struct ReaderAuthor {
   QString desc;
 };
 
+// The store's category tree hangs below the root kReaderCategoryRoot: its first level
+// (男生, 女生, ...) and, below each, the categories the books belong to.
+inline constexpr qint64 kReaderCategoryRoot = 5000;
+
 struct ReaderCategory {
   qint64 id = 0;
+  qint64 parent = kReaderCategoryRoot;
   QString name;
+  QString desc;
 };
 
 struct ReaderBook {
@@ -63,6 +69,8 @@ struct ReaderCatalogue {
   const ReaderBook* book(qint64 id) const;
   const ReaderAuthor* author(qint64 id) const;
   const ReaderCategory* category(qint64 id) const;
+  // The categories right below `parent` (the root included), in file order.
+  std::vector<const ReaderCategory*> children(qint64 parent) const;
   const ReaderRanking* ranking(qint64 id) const;
   const ReaderFolder* folder(qint64 id) const;
   // The authors' names joined by "，" (the service's separator).
@@ -73,7 +81,7 @@ struct ReaderCatalogue {
   static std::optional<ReaderCatalogue> load(const QString& path, QString* error);
 };
 
-// "images/reader/<kind>/<id>.png", kind "books", "rankings", "folders" or "authors".
+// "images/reader/<kind>/<id>.png", kind "books", "rankings", "folders", "authors" or "categories".
 QString readerPicturePath(const QString& kind, qint64 id);
 
 }  // namespace zqs::demo

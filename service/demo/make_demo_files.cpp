@@ -420,6 +420,10 @@ bool writePictures(const fs::path& root, const Catalogue& c, const ReaderCatalog
     for (const ReaderFolder& f : reader->folders) {
       drawings.push_back({QStringLiteral("reader/folders"), f.id, f.name, f.desc, QSize(300, 300), Drawing::Shape::Square});
     }
+    for (const ReaderCategory& cat : reader->categories) {
+      drawings.push_back({QStringLiteral("reader/categories"), cat.id, cat.name, QString(), QSize(160, 160),
+                          Drawing::Shape::Square});
+    }
     for (const ReaderAuthor& a : reader->authors) {
       drawings.push_back({QStringLiteral("reader/authors"), a.id, a.name, QString(), QSize(160, 160), Drawing::Shape::Round});
     }

@@ -71,14 +71,8 @@ class CatalogueConsistency : public testing::Test {
   }
 
   // A signed GET of an action; the reply object.
-  QJsonObject call(const QString& action, Pairs pairs) {
-    std::sort(pairs.begin(), pairs.end());
-    QStringList canonical;
-    for (const auto& [key, value] : pairs) canonical << key + '=' + value;
-    const QString path = QStringLiteral("/zzharu/") + action + QStringLiteral(".action");
-    Pairs sent = pairs;
-    sent.append({QStringLiteral("sc"), signatureOf(path + '?' + canonical.join('&'), signKey())});
-    const HttpReply reply = client->get(path.toUtf8() + '?' + formEncode(sent));
+  QJsonObject call(const QString& action, const Pairs& pairs) {
+    const HttpReply reply = client->signedGet(action, pairs);
     EXPECT_EQ(reply.status, 200) << action.toStdString();
     return reply.json();
   }

@@ -28,14 +28,8 @@ class ReaderStore : public testing::Test {
     client = std::make_unique<ServiceClient>(*s_service);
   }
 
-  QJsonObject call(const QString& action, Pairs pairs) {
-    std::sort(pairs.begin(), pairs.end());
-    QStringList canonical;
-    for (const auto& [key, value] : pairs) canonical << key + '=' + value;
-    const QString path = QStringLiteral("/zzharu/") + action + QStringLiteral(".action");
-    Pairs sent = pairs;
-    sent.append({QStringLiteral("sc"), signatureOf(path + '?' + canonical.join('&'), signKey())});
-    const HttpReply reply = client->get(path.toUtf8() + '?' + formEncode(sent));
+  QJsonObject call(const QString& action, const Pairs& pairs) {
+    const HttpReply reply = client->signedGet(action, pairs);
     EXPECT_EQ(reply.status, 200) << action.toStdString();
     return reply.json();
   }
@@ -106,6 +100,9 @@ TEST_F(ReaderStore, EveryListNamesBooksThatOpenWithTheirCovers) {
   const QJsonArray found = list(call("search/readBook", {{"keyWord", "灯塔"}, {"p", "1"}, {"s", "20"}}));
   ASSERT_FALSE(found.isEmpty());
   for (const QJsonValue& v : found) EXPECT_TRUE(v.toObject().value("name").toString().contains("灯塔"));
+  const QJsonObject none = call("search/readBook", {{"keyWord", "没有这本书的词"}, {"p", "1"}, {"s", "20"}});
+  EXPECT_EQ(none.value("status").toInt(), 0);
+  EXPECT_TRUE(list(none).isEmpty());
   const QJsonArray related = list(call("bookclient/getRecommendByEntity", {{"type", "19"}, {"id", "7101"}, {"size", "8"}}));
   ASSERT_FALSE(related.isEmpty());
   EXPECT_LE(related.size(), 8);
@@ -146,6 +143,29 @@ TEST_F(ReaderStore, ARankingPagesByShowOrderAndAnAuthorRankingHasNoBooks) {
   EXPECT_EQ(pages, (QList<int>{20, 20, 5}));
   EXPECT_EQ(QSet<qint64>(held.begin(), held.end()).size(), 45);
   EXPECT_EQ(call("read/rankingsItemList", {{"rankId", "614"}, {"referId", "0"}, {"size", "20"}}).value("status").toInt(), 2);
+}
+
+TEST_F(ReaderStore, TheCategoryTreeHoldsEveryBooksCategoryAndOddParamsAnswerPlainly) {
+  // Root, first level, categories: every book's category is a leaf that lists the book.
+  const QJsonArray groups = list(call("bookclient/ClientGetBookType", {{"fid", "5000"}, {"open", "3"}}));
+  ASSERT_GE(groups.size(), 2);
+  QSet<qint64> leaves;
+  for (const QJsonValue& g : groups) {
+    const QJsonArray subs = g.toObject().value("subList").toArray();
+    EXPECT_EQ(g.toObject().value("size").toInt(), subs.size());
+    for (const QJsonValue& c : subs) leaves << c.toObject().value("id").toInteger();
+  }
+  const QJsonArray mystery = list(call("read/bookList", {{"tId", "5101"}, {"pt", "0"}, {"ids", ""}, {"p", "1"}, {"s", "20"},
+                                                         {"cs", "0"}, {"sort", "1"}}));
+  ASSERT_FALSE(mystery.isEmpty());
+  for (const QJsonValue& b : mystery) EXPECT_EQ(b.toObject().value("typeId").toInteger(), 5101);
+  EXPECT_TRUE(leaves.contains(5101));
+  // Junk ids, a page size past any number and types that are no list answer without a crash.
+  const QJsonObject junk = call("read/bookRecommendList", {{"types", "[[18"}, {"size", "99999999999999999999"},
+                                                           {"ids", "[abc,,-1,7106]"}, {"p", "x"}});
+  EXPECT_EQ(junk.value("status").toInt(), 0);
+  EXPECT_EQ(ids(list(junk)), QList<qint64>{7106});
+  EXPECT_TRUE(list(call("read/bookRecommendList", {{"types", "[18]"}, {"size", "-5"}, {"p", "1"}})).isEmpty());
 }
 
 TEST_F(ReaderStore, ACatalogueNamingWhatItLacksIsRefusedAtStart) {

@@ -1,5 +1,7 @@
 #include "ServiceClient.h"
 
+#include <algorithm>
+
 #include "platform/foundation/Config.h"
 #include "support/TestSupport.h"
 
@@ -73,6 +75,16 @@ HttpReply ServiceClient::post(const QByteArray& target, const QByteArray& body, 
   QNetworkRequest req = request(target, headers);
   req.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
   return wait(m_network->post(req, body));
+}
+
+HttpReply ServiceClient::signedGet(const QString& action, Pairs pairs) {
+  std::sort(pairs.begin(), pairs.end());
+  QStringList canonical;
+  for (const auto& [key, value] : pairs) canonical << key + '=' + value;
+  const QString path = QStringLiteral("/zzharu/") + action + QStringLiteral(".action");
+  Pairs sent = pairs;
+  sent.append({QStringLiteral("sc"), signatureOf(path + '?' + canonical.join('&'), signKey())});
+  return get(path.toUtf8() + '?' + formEncode(sent));
 }
 
 HttpReply ServiceClient::fail(const Pairs& rule) { return get("/_test/fail?" + formEncode(rule)); }

@@ -48,6 +48,8 @@ class ServiceClient {
   HttpReply post(const QByteArray& target, const QByteArray& body,
                  const QByteArray& contentType = "application/x-www-form-urlencoded",
                  const Headers& headers = {});
+  // A GET of /zzharu/<action>.action with `pairs`, signed as the app signs it.
+  HttpReply signedGet(const QString& action, Pairs pairs);
   // Sets a failure rule; the pairs are the parameters of /_test/fail.
   HttpReply fail(const Pairs& rule);
 

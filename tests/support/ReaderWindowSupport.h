@@ -4,11 +4,23 @@
 // list, for the reader's screen tests.
 #include <memory>
 
+#include <gtest/gtest.h>
+
+#include "app/ui/ZQScreenArt.h"
+#include "data/ZQDBManager.h"
+#include "data/ZQDBOperation.h"
+#include "platform/media/AudioSession.h"
+#include "platform/media/FakeStreamEngine.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
+#include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
+#include "reader/framework/appearance/ZQRUIAppearance.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
+#include "reader/reading/ZQRReadDataPrepareHandler.h"
+#include "support/TestSupport.h"
 
 namespace zq::test {
 
@@ -39,6 +51,28 @@ inline void closeReaderWindow(ui::UiDriver& driver, std::unique_ptr<ui::Window>&
   driver.settle();
   stacks.reset();
   services.reset();
+}
+
+// What a test of the reading screen (or a screen that opens it) starts from: the database,
+// an empty reading history and shelf, the screens' art, stand-in playback for the bar's
+// now-playing button, day colours.
+inline void setUpReadingScreens() {
+  ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
+  ZQRBookHistoryInfo::resetStore();
+  ZQRBookShelfStoreHelper::resetStore();
+  registerScreenArt();
+  FakeStreamEngine::installFactory();
+  AudioSession::install(std::make_shared<FakeAudioSession>());
+  ZQRUIAppearance::defaultAppearance().setVisibleMode(0);
+}
+
+// After the window is closed: no chapter is still being laid out, playback is plain again,
+// the history forgotten.
+inline void tearDownReadingScreens() {
+  ZQRReadDataPrepareQueue::shared()->stopAll();
+  drainMainQueue();
+  StreamEngine::setFactory(nullptr);
+  ZQRBookHistoryInfo::resetStore();
 }
 
 // The window, driver, services and navigation controller of one reader screen test, opened

@@ -13,6 +13,7 @@
 //
 // Both entries are seeded from the local service's demo catalogue replies, and both pairs
 // first draw the same screen.
+#include "support/CacheEntryReader.h"
 #include "support/FloorFrame.h"
 #include "support/FrameDump.h"
 #include "support/MainLoopTurn.h"
@@ -193,28 +194,9 @@ HomeItem itemOf(const QJsonObject& o) {
   return {QString::number(o.value("id").toInteger()), o.value("name").toString(), o.value("cover").toString()};
 }
 
-QJsonObject storedObject(const QByteArray& stored) {
-  const QJsonDocument document = QJsonDocument::fromJson(stored);
-  QJsonValue value = document.isArray() ? document.array().at(0) : QJsonValue(document.object());
-  if (value.isString()) value = QJsonDocument::fromJson(value.toString().toUtf8()).object();
-  return value.toObject();
-}
-
 // The two stored entries, read through one connection and statement.
 class FloorReader {
  public:
-  FloorReader() {
-    sqlite3_open_v2(ZQDBOperation::defaultDBFilePath().toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
-    const QByteArray sql = QByteArray("select json from ") + ZQSimpleDBCache::kTableName + " where id = ?";
-    sqlite3_prepare_v2(m_db, sql.constData(), -1, &m_statement, nullptr);
-  }
-  ~FloorReader() {
-    sqlite3_finalize(m_statement);
-    sqlite3_close(m_db);
-  }
-  FloorReader(const FloorReader&) = delete;
-  FloorReader& operator=(const FloorReader&) = delete;
-
   HomeRecords read(const Root& r) {
     const QJsonArray ads = storedObject(entry(r.adKey)).value("list").toArray();
     const QJsonArray items = storedObject(entry(r.pageKey)).value("list").toArray();
@@ -257,15 +239,9 @@ class FloorReader {
   }
 
  private:
-  QByteArray entry(const QString& key) {
-    const QByteArray k = key.toUtf8();
-    sqlite3_reset(m_statement);
-    sqlite3_bind_text(m_statement, 1, k.constData(), int(k.size()), SQLITE_STATIC);
-    if (sqlite3_step(m_statement) != SQLITE_ROW) return {};
-    return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, 0)), sqlite3_column_bytes(m_statement, 0));
-  }
-  sqlite3* m_db = nullptr;
-  sqlite3_stmt* m_statement = nullptr;
+  QByteArray entry(const QString& key) { return m_entries.entry(key); }
+  static QJsonObject storedObject(const QByteArray& stored) { return bench::CacheEntryReader::storedObject(stored); }
+  bench::CacheEntryReader m_entries;
 };
 
 // The same records taken from the page's model.

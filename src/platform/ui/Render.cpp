@@ -11,7 +11,10 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QHash>
+#include <QList>
 #include <QFileInfo>
 #include <QPainter>
 #include <QTimeZone>
@@ -157,6 +160,56 @@ void blur(QImage& img, int radius) {
   else boxPasses<false>(bits, stride, w, h, r);
 }
 
+// Blurred shadows drawn before, by what they look like: the shape as it falls on the
+// device pixels of its picture, the colour and the blur. Rows that are drawn again and
+// again (every cover of a list has the same shadow) blur each look once. Bounded; the
+// oldest look goes first.
+class ShadowCache {
+ public:
+  static constexpr qsizetype kBudgetBytes = 16 << 20;
+  static constexpr int kMaxEntries = 256;
+
+  static QByteArray keyOf(const QPainterPath& devicePath, const QSize& size, const QColor& color, int blurPx) {
+    QByteArray key;
+    key.reserve(32 + devicePath.elementCount() * int(sizeof(double) * 2 + 1));
+    const auto put = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
+    put(size.width());
+    put(size.height());
+    put(color.rgba64());
+    put(blurPx);
+    put(int(devicePath.fillRule()));
+    for (int i = 0; i < devicePath.elementCount(); ++i) {
+      const QPainterPath::Element e = devicePath.elementAt(i);
+      key.append(char(e.type));
+      put(e.x);
+      put(e.y);
+    }
+    return key;
+  }
+  const QImage* find(const QByteArray& key) const {
+    const auto it = m_images.constFind(key);
+    return it == m_images.constEnd() ? nullptr : &it.value();
+  }
+  void insert(const QByteArray& key, const QImage& image) {
+    const qsizetype bytes = image.sizeInBytes();
+    if (bytes > kBudgetBytes / 4) return;
+    while (!m_order.isEmpty() && (m_bytes + bytes > kBudgetBytes || m_order.size() >= kMaxEntries)) {
+      m_bytes -= m_images.value(m_order.first()).sizeInBytes();
+      m_images.remove(m_order.takeFirst());
+    }
+    m_images.insert(key, image);
+    m_order.append(key);
+    m_bytes += bytes;
+  }
+
+ private:
+  QHash<QByteArray, QImage> m_images;
+  QList<QByteArray> m_order;
+  qsizetype m_bytes = 0;
+};
+
+thread_local ShadowCache t_shadowCache;
+
 void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape) {
   QColor color = L.shadowColor();
   color.setAlphaF(float(color.alphaF() * std::clamp(L.shadowOpacity(), 0.0, 1.0)));
@@ -168,17 +221,32 @@ void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape) {
   const QRect deviceRect = t.map(moved).boundingRect().toAlignedRect().adjusted(-2 * blurPx - 2, -2 * blurPx - 2,
                                                                                2 * blurPx + 2, 2 * blurPx + 2);
   if (deviceRect.isEmpty() || deviceRect.width() > 8000 || deviceRect.height() > 8000) return;
-  QImage img = newImage(deviceRect.width(), deviceRect.height());
-  {
-    QPainter sp(&img);
-    setupPainter(sp);
-    sp.setTransform(t * QTransform::fromTranslate(-deviceRect.x(), -deviceRect.y()));
-    sp.fillPath(moved, color);
+  const QTransform toPicture = t * QTransform::fromTranslate(-deviceRect.x(), -deviceRect.y());
+  const QByteArray key = ShadowCache::keyOf(toPicture.map(moved), deviceRect.size(), color, blurPx);
+  const QImage* img = t_shadowCache.find(key);
+  if (!img) {
+    QImage fresh = newImage(deviceRect.width(), deviceRect.height());
+    {
+      QPainter sp(&fresh);
+      setupPainter(sp);
+      sp.setTransform(toPicture);
+      sp.fillPath(moved, color);
+    }
+    blur(fresh, blurPx);
+    t_shadowCache.insert(key, fresh);
+    img = t_shadowCache.find(key);
+    if (!img) {
+      // Too large to keep: drawn once from the fresh picture.
+      p.save();
+      p.resetTransform();
+      p.drawImage(deviceRect.topLeft(), fresh);
+      p.restore();
+      return;
+    }
   }
-  blur(img, blurPx);
   p.save();
   p.resetTransform();
-  p.drawImage(deviceRect.topLeft(), img);
+  p.drawImage(deviceRect.topLeft(), *img);
   p.restore();
 }
 

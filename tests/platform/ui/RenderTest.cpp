@@ -291,6 +291,57 @@ TEST(Render, MaskPathAndShadow) {
   EXPECT_EQ(at(img, 90, 40), QColor(Qt::white));
 }
 
+// Shadows are blurred once per look and kept: a shadow of the same look elsewhere shows
+// the same pixels in its own place, and a shadow of another colour, blur or size never
+// shows a kept one.
+TEST(Render, KeptShadowsAreReusedOnlyForTheSameLook) {
+  const auto shadowed = [](View& canvas, const QRectF& frame, const QColor& color, double radius) {
+    auto* card = new View(frame);
+    card->setBackgroundColor(Qt::white);
+    card->layer().setShadowColor(color);
+    card->layer().setShadowOpacity(1);
+    card->layer().setShadowOffset(QSizeF(0, 3));
+    card->layer().setShadowRadius(radius);
+    canvas.addSubview(card);
+  };
+  View twice(QRectF(0, 0, 100, 40));
+  shadowed(twice, QRectF(10, 5, 20, 20), Qt::red, 2);
+  shadowed(twice, QRectF(60, 5, 20, 20), Qt::red, 2);
+  const QImage both = renderView(&twice, 2);
+  EXPECT_EQ(both.copy(0, 0, 100, 80), both.copy(100, 0, 100, 80)) << "the same look in two places";
+  EXPECT_GT(at(both, 40, 57).red(), 100);
+
+  struct Case {
+    const char* name;
+    QRectF frame;
+    QColor color;
+    double radius;
+  };
+  const Case cases[] = {
+      {"another colour", QRectF(10, 5, 20, 20), Qt::blue, 2},
+      {"a wider blur", QRectF(10, 5, 20, 20), Qt::red, 6},
+      {"another size", QRectF(10, 5, 26, 20), Qt::red, 2},
+      {"half a point over", QRectF(10.25, 5, 20, 20), Qt::red, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    View kept(QRectF(0, 0, 50, 40));
+    shadowed(kept, QRectF(10, 5, 20, 20), Qt::red, 2);
+    View other(QRectF(0, 0, 50, 40));
+    shadowed(other, c.frame, c.color, c.radius);
+    const QImage a = renderView(&kept, 2), b = renderView(&other, 2);
+    EXPECT_NE(a, b);
+  }
+  View blue(QRectF(0, 0, 50, 40));
+  shadowed(blue, QRectF(10, 5, 20, 20), Qt::blue, 2);
+  const QColor below = at(renderView(&blue, 2), 40, 57);
+  EXPECT_GT(below.blue(), 100);
+  EXPECT_EQ(below.red(), 0);
+  View wide(QRectF(0, 0, 50, 40));
+  shadowed(wide, QRectF(10, 5, 20, 20), Qt::red, 6);
+  EXPECT_GT(at(renderView(&wide, 2), 40, 70).alpha(), at(both, 40, 70).alpha()) << "the wider blur reaches further";
+}
+
 TEST(Render, HiddenViewsAndSublayersInOrder) {
   View canvas(QRectF(0, 0, 10, 10));
   canvas.setBackgroundColor(Qt::white);

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "account/ZQUserManager.h"
+
 #include "ApiTestSupport.h"
 #include "reader/book/ZQRBookFolderListApi.h"
 #include "reader/framework/network/ZQRBatchOperationParser.h"
@@ -84,6 +86,9 @@ class LineParser : public ZQRBaseParser {
 };
 
 TEST_F(BookFolderService, TheStoreHomeBatchIsAnsweredLineByLine) {
+  // The home's own fixtures (*.token-tok-rhome.json); without the token the reader
+  // catalogue answers these lines.
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rhome"));
   QList<std::shared_ptr<ZQRRequest>> lines;
   auto line = [&](const char* path, QVariantMap arguments) {
     auto api = std::make_shared<LineApi>(QString::fromLatin1(path), std::move(arguments));

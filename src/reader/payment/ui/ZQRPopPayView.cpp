@@ -111,7 +111,7 @@ void ZQRPopPayView::awakeFromNib() {
   addSubview(m_collectionView);
   m_line = new ui::View;
   addSubview(m_line);
-  m_tipLabel = popPayLabel(QStringLiteral("选择起始章节后的章节数量，点击“自定义”可输入章节数"), 11);
+  m_tipLabel = popPayLabel(QStringLiteral("选择要购买的章节数，自起始章节往后计算"), 11);
   addSubview(m_tipLabel);
 
   m_priceTipLabel = popPayLabel(QStringLiteral("价格："), 14);
@@ -351,6 +351,7 @@ void ZQRPopPayView::setupDiscountButton() {
   const bool shown = vm && vm->haveDiscountPlan() && vm->isBalanceEnough() && !vm->isOnSale();
   if (!shown) {
     m_discountButton->setHidden(true);
+    placeContent();
     return;
   }
   const ZQRStyle style = ZQRUIAppearance::defaultAppearance().readPayViewDiscountLabelToBeVip();
@@ -413,14 +414,24 @@ void ZQRPopPayView::placeContent() {
   const double vipWidth = std::ceil(m_vipAmountLabel->sizeThatFits(QSizeF(w, kPopPayViewLineHeight)).width());
   m_vipAmountLabel->setFrame(QRectF(valueX, y, vipWidth, kPopPayViewLineHeight));
   // The become-VIP button at the right of the amount's row (it never shows beside a
-  // member price, which is the only long amount).
+  // member price, the only long amount); where its line does not fit there (a narrow
+  // screen) it takes a row of its own under the member price.
   const double amountWidth = std::ceil(m_amountLabel->sizeThatFits(QSizeF(w, kPopPayViewAmountHeight)).width());
-  const QFont discountFont = m_discountButton->titleLabel()->font();
-  const double discountText =
-      std::ceil(ui::TextMetrics::shared().singleLineSize(m_discountButton->currentTitle(), discountFont).width());
-  const double discountWidth = std::max(0.0, std::min(discountText + 5 + 12, w - valueX - amountWidth - 2 * kPopPayViewSide));
-  m_discountButton->setFrame(QRectF(w - kPopPayViewSide - discountWidth, y - kPopPayViewAmountHeight / 2 - 12, discountWidth, 24));
-  y += kPopPayViewLineHeight + kPopPayViewGap;
+  const double discountWidth = std::ceil(ui::TextMetrics::shared()
+                                             .singleLineSize(m_discountButton->currentTitle(),
+                                                             m_discountButton->titleLabel()->font())
+                                             .width()) + 5 + 12;
+  const double besideAmount = w - valueX - amountWidth - 2 * kPopPayViewSide;
+  if (discountWidth <= besideAmount || m_discountButton->isHidden()) {
+    const double width = std::max(0.0, std::min(discountWidth, besideAmount));
+    m_discountButton->setFrame(QRectF(w - kPopPayViewSide - width, y - kPopPayViewAmountHeight / 2 - 12, width, 24));
+    y += kPopPayViewLineHeight + kPopPayViewGap;
+  } else {
+    y += kPopPayViewLineHeight;
+    const double width = std::min(discountWidth, w - valueX - kPopPayViewSide);
+    m_discountButton->setFrame(QRectF(valueX, y, width, kPopPayViewLineHeight + 4));
+    y += kPopPayViewLineHeight + 4 + kPopPayViewGap;
+  }
   m_balanceTipLabel->setFrame(QRectF(kPopPayViewSide, y, kPopPayViewCaptionWidth, kPopPayViewLineHeight + 4));
   const double balanceWidth = std::ceil(m_balanceLabel->sizeThatFits(QSizeF(w, kPopPayViewLineHeight)).width());
   m_balanceLabel->setFrame(QRectF(valueX, y, balanceWidth, kPopPayViewLineHeight + 4));

@@ -78,46 +78,25 @@ void ZQRChapterListVM::fetchRemoteData(const QVariant& input, ZQRCommand::Comple
       !options.contains(kZQRNeedRefreshBookDetailKey) || options.value(kZQRNeedRefreshBookDetailKey).toBool();
   // A retry after an error fetches the book's detail first when none is stored.
   if (options.value(kZQRFetchRemoteDataByErrorKey).toBool() && !ZQRBookDetail::readBookDetailFromDBWithID(bookId())) {
-    auto api = std::make_shared<ZQRBookDetailApi>(bookId());
     auto parser = std::make_shared<ZQRBookDetailParser>();
-    std::weak_ptr<ZQRViewModel> weak = weak_from_this();
-    api->startWithParse(
-        parser,
-        [weak, parser, completion, refreshDetail](ZQRRequest&) {
-          auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock());
-          if (!self) return;
-          if (const auto detail = parser->detail()) detail->saveBookDetailToDB();
-          self->fetchChapterList(completion, refreshDetail);
-        },
-        [weak, completion](ZQRRequest& request) {
-          auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock());
-          if (!self) return;
-          self->setError(request.error());
-          self->fetchDataFailure();
-          completion(ZQRCommandError(request.error()), QVariant());
-        });
+    startFetch(std::make_shared<ZQRBookDetailApi>(bookId()), parser, completion,
+               [parser, completion, refreshDetail](ZQRChapterListVM& self) {
+                 if (const auto detail = parser->detail()) detail->saveBookDetailToDB();
+                 self.fetchChapterList(completion, refreshDetail);
+               });
     return;
   }
   fetchChapterList(completion, refreshDetail);
 }
 
-void ZQRChapterListVM::fetchChapterList(const ZQRCommand::Completion& completion, bool refreshDetail) {
-  auto api = ZQRChapterListApi::initWithBookId(bookId());
-  auto parser = std::make_shared<ZQRChapterListParser>(bookId());
+void ZQRChapterListVM::startFetch(const std::shared_ptr<ZQRRequest>& api, std::shared_ptr<ZQRParseProtocol> parser,
+                                  const ZQRCommand::Completion& completion,
+                                  std::function<void(ZQRChapterListVM&)> succeeded) {
   std::weak_ptr<ZQRViewModel> weak = weak_from_this();
   api->startWithParse(
-      parser,
-      [weak, parser, completion, refreshDetail](ZQRRequest&) {
-        auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock());
-        if (!self) return;
-        ZQRChapterStore::saveChaptersIntoDB(parser->chapters());
-        ZQRPriceListCache::deletePriceListOfBook(self->bookId());
-        self->loadRows();
-        self->fetchDataSuccess();
-        completion({}, QVariant());
-        if (!refreshDetail) return;
-        if (const auto page = std::dynamic_pointer_cast<ZQRBookDetailVM>(self->parentViewModel()))
-          page->refreshBookDetailByForce(false);
+      std::move(parser),
+      [weak, succeeded](ZQRRequest&) {
+        if (auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock())) succeeded(*self);
       },
       [weak, completion](ZQRRequest& request) {
         auto self = std::static_pointer_cast<ZQRChapterListVM>(weak.lock());
@@ -127,6 +106,21 @@ void ZQRChapterListVM::fetchChapterList(const ZQRCommand::Completion& completion
         self->fetchDataFailure();
         completion(ZQRCommandError(request.error()), QVariant());
       });
+}
+
+void ZQRChapterListVM::fetchChapterList(const ZQRCommand::Completion& completion, bool refreshDetail) {
+  auto parser = std::make_shared<ZQRChapterListParser>(bookId());
+  startFetch(ZQRChapterListApi::initWithBookId(bookId()), parser, completion,
+             [parser, completion, refreshDetail](ZQRChapterListVM& self) {
+               ZQRChapterStore::saveChaptersIntoDB(parser->chapters());
+               ZQRPriceListCache::deletePriceListOfBook(self.bookId());
+               self.loadRows();
+               self.fetchDataSuccess();
+               completion({}, QVariant());
+               if (!refreshDetail) return;
+               if (const auto page = std::dynamic_pointer_cast<ZQRBookDetailVM>(self.parentViewModel()))
+                 page->refreshBookDetailByForce(false);
+             });
 }
 
 void ZQRChapterListVM::readChapter(const std::shared_ptr<ZQRChapter>& chapter) {

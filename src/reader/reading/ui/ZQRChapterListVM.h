@@ -11,6 +11,7 @@
 // none is stored.
 #include "models/ZQBaseModel.h"
 #include "models/ZQRChapter.h"
+#include "reader/framework/network/ZQRRequest.h"
 #include "reader/framework/ui/base/ZQRTableViewModel.h"
 
 namespace zq {
@@ -48,6 +49,10 @@ class ZQRChapterListVM : public ZQRTableViewModel {
   // The list from the service, stored; then, unless `refreshDetail` is false, the page
   // holding the catalogue refreshes the book's details.
   void fetchChapterList(const ZQRCommand::Completion& completion, bool refreshDetail);
+  // Sends `api`; `succeeded` runs while the view model lives, a failure shows the stored
+  // rows and completes with the request's error.
+  void startFetch(const std::shared_ptr<ZQRRequest>& api, std::shared_ptr<ZQRParseProtocol> parser,
+                  const ZQRCommand::Completion& completion, std::function<void(ZQRChapterListVM&)> succeeded);
   std::shared_ptr<ZQRCommand> m_popToReadVCCommand;
   qint64 m_visibleMode = 0;
   ZQList<ZQRChapter> m_chapters;

@@ -2,8 +2,6 @@
 
 #include <QPointer>
 
-#include "platform/ui/TableView.h"
-#include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -19,12 +17,7 @@ void ZQRBookListHostVC::viewDidLoad() {
   ZQRViewController::viewDidLoad();
   const auto list = hostedList();
   if (!list) return;
-  m_bookListVC = new ZQRGeneralBookListVC(list, this);
-  addChildViewController(m_bookListVC);
-  view()->addSubview(m_bookListVC->view());
-  m_bookListVC->view()->setFrame(view()->bounds());
-  m_bookListVC->didMoveToParentViewController(this);
-  if (m_bookListVC->tableView()) m_bookListVC->tableView()->setBackgroundColor(zqrColorEEEEEE());
+  m_bookListVC = ZQRGeneralBookListVC::embedIn(this, list);
 
   QPointer<ZQRBookListHostVC> self(this);
   auto settled = [self](const bool& executing, const bool&) {

@@ -8,20 +8,11 @@
 
 namespace zq {
 
-namespace {
-const QColor kZQRBookStoreDiscountBackground(0xEE, 0xEE, 0xEE);
-}  // namespace
-
 void ZQRBookStoreDiscountVC::viewDidLoad() {
   ZQRViewController::viewDidLoad();
   const auto vm = model();
   if (!vm) return;
-  m_bookListVC = new ZQRGeneralBookListVC(vm->bookListVM(), this);
-  addChildViewController(m_bookListVC);
-  view()->addSubview(m_bookListVC->view());
-  m_bookListVC->view()->setFrame(view()->bounds());
-  m_bookListVC->didMoveToParentViewController(this);
-  if (m_bookListVC->tableView()) m_bookListVC->tableView()->setBackgroundColor(kZQRBookStoreDiscountBackground);
+  m_bookListVC = ZQRGeneralBookListVC::embedIn(this, vm->bookListVM());
 
   QPointer<ZQRBookStoreDiscountVC> self(this);
   vm->bookListVM()->books().observe(this, [self](const ZQRStoreBooks&, const ZQRStoreBooks&) {

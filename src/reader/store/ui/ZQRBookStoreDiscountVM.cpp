@@ -4,13 +4,10 @@
 #include <QPointer>
 
 #include "data/ZQSimpleDBCache.h"
-#include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
 #include "reader/framework/ui/navigation/ZQRRouter.h"
 #include "reader/store/ZQRRecommendBookListApi.h"
 #include "reader/store/ui/ZQRBookStoreDiscountVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
-#include "reader/store/ui/ZQRWithCoverBookItemVM.h"
-#include "reader/book/ui/ZQRBookDetailVM.h"
 
 namespace zq {
 
@@ -36,13 +33,7 @@ void ZQRBookStoreDiscountVM::initialize() {
   setShouldRequestRemoteDataOnViewDidLoad(false);
   setShouldRequestRemoteDataOnFirstViewWillAppear(true);
   m_datas.clear();
-  ZQRViewModelServiceProtocol* navigation = services();
-  m_didSelectCommand = ZQRCommand::initWithConsumeHandler([navigation](const QVariant& input, auto) {
-    const auto row = std::dynamic_pointer_cast<ZQRWithCoverBookItemVM>(input.value<std::shared_ptr<ZQRItemViewModel>>());
-    if (!row || !navigation) return;
-    const QVariantMap params{{kZQRDataIdKey, row->data().value(QStringLiteral("entityId")).toLongLong()}};
-    navigation->pushViewModel(ZQRViewModel::create<ZQRBookDetailVM>(navigation, params), true);
-  });
+  m_didSelectCommand = ZQRGeneralBookListVM::openBookDetailCommand(services());
   m_bookListVM->setShouldPullToRefresh(true);
   m_bookListVM->setRequestRemoteDataCommand(requestRemoteDataCommand());
   m_bookListVM->setDidSelectCommand(m_didSelectCommand);

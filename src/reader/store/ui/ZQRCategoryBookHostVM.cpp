@@ -76,10 +76,14 @@ void ZQRCategoryBookHostVM::show(const QList<ZQRBookOfCategoryPtr>& books, bool 
 
 void ZQRCategoryBookHostVM::fetchLocalData(const QVariant& input, ZQRCommand::Completion completion) {
   ZQRViewModel::fetchLocalData(input, completion);
-  const QString cached = ZQSimpleDBCache::shareSimpleDBCache().selectJsonValueWithKey(cacheKey());
+  const QString key = cacheKey();
+  m_readableCacheKey.clear();
+  const QString cached = ZQSimpleDBCache::shareSimpleDBCache().selectJsonValueWithKey(key);
   if (cached.isNull()) return;
+  const QJsonDocument reply = QJsonDocument::fromJson(cached.toUtf8());
   ZQRCategoryBookListParser parser;
-  if (!parser.parseWithJSONObject(QJsonDocument::fromJson(cached.toUtf8()).object())) return;
+  if (!reply.isObject() || !parser.parseWithJSONObject(reply.object())) return;
+  m_readableCacheKey = key;
   show(zqrCategoryBookHostBooks(parser), true);
   pageHelper().excludeCacheDataIdsWithTotalIds(parser.ids);
 }
@@ -106,7 +110,8 @@ void ZQRCategoryBookHostVM::supersede() {
 void ZQRCategoryBookHostVM::fetchRemoteData(const QVariant& input, ZQRCommand::Completion completion) {
   ZQRViewModel::fetchRemoteData(input, completion);
   supersede();
-  if (!forceGetRemoteData() && checkCacheValid()) {
+  // A fresh entry that could not be read is no page to keep.
+  if (!forceGetRemoteData() && checkCacheValid() && m_readableCacheKey == cacheKey()) {
     completion({}, QVariant());
     return;
   }
@@ -133,6 +138,7 @@ void ZQRCategoryBookHostVM::fetchRemoteData(const QVariant& input, ZQRCommand::C
           const QJsonValue reply = request->responseJSONObject().value_or(QJsonValue());
           ZQSimpleDBCache::shareSimpleDBCache().cacheWithKey(
               key, QString::fromUtf8(QJsonDocument(reply.toObject()).toJson(QJsonDocument::Compact)));
+          self->m_readableCacheKey = key;
         }
         self->fetchDataSuccess();
         done({}, QVariant::fromValue(request));

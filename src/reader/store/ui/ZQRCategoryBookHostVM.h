@@ -57,8 +57,8 @@ class ZQRCategoryBookHostVM : public ZQRViewModel, public ZQRBookListHosting {
   // The cached first page, whatever its age; nothing when none is cached or it does not
   // parse. The completion is not called.
   void fetchLocalData(const QVariant& input, ZQRCommand::Completion completion) override;
-  // The first page, unless the cache is fresh and the fetch not forced (then it completes
-  // at once with nothing). A failure completes with the reader error ("获取数据失败" when
+  // The first page, unless the fetch is not forced and the cache holds a fresh entry the
+  // last local fetch could read (then it completes at once with nothing). A failure completes with the reader error ("获取数据失败" when
   // it has no text) and keeps the books and the cache.
   void fetchRemoteData(const QVariant& input, ZQRCommand::Completion completion) override;
 
@@ -87,6 +87,8 @@ class ZQRCategoryBookHostVM : public ZQRViewModel, public ZQRBookListHosting {
   // Every book the list shows, in order.
   QList<ZQRBookOfCategoryPtr> m_allBooks;
   std::unique_ptr<ZQRCommonPageHelper> m_pageHelper;
+  // The key whose cached page the last local fetch read and showed.
+  QString m_readableCacheKey;
   InFlight m_firstPage;
   InFlight m_nextPage;
 };

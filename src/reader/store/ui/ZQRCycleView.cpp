@@ -7,6 +7,8 @@ namespace zq {
 void ZQRCycleView::reloadDataWithStopPage(qint64 page) {
   setCurrentPage(int(page));
   reloadData();
+  // The dots' place depends on how many pages there are now.
+  setNeedsLayout();
 }
 
 void ZQRCycleView::layoutSubviews() {

@@ -2,12 +2,23 @@
 
 #include <QPointer>
 
+#include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
 #include "reader/store/ui/ZQRWithCoverBookCell.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
 
 namespace zq {
+
+ZQRGeneralBookListVC* ZQRGeneralBookListVC::embedIn(ui::ViewController* host, std::shared_ptr<ZQRTableViewModel> viewModel) {
+  auto* list = new ZQRGeneralBookListVC(std::move(viewModel), host);
+  host->addChildViewController(list);
+  host->view()->addSubview(list->view());
+  list->view()->setFrame(host->view()->bounds());
+  list->didMoveToParentViewController(host);
+  if (list->tableView()) list->tableView()->setBackgroundColor(zqrColorEEEEEE());
+  return list;
+}
 
 void ZQRGeneralBookListVC::loadWithViewModel(std::shared_ptr<ZQRViewModel> viewModel) {
   ZQRTableViewController::loadWithViewModel(std::move(viewModel));

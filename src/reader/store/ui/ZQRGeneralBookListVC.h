@@ -14,6 +14,10 @@ class ZQRGeneralBookListVC : public ZQRTableViewController {
       : ZQRTableViewController(std::move(viewModel), parent) {}
   QString className() const override { return QString::fromLatin1(kClassName); }
 
+  // A host screen's list over `viewModel`: a child screen of `host` whose view fills the
+  // host's view, its table on the store's grey. The host keeps its frame in step.
+  static ZQRGeneralBookListVC* embedIn(ui::ViewController* host, std::shared_ptr<ZQRTableViewModel> viewModel);
+
   // Replaces the view model, then reloads the table.
   void loadWithViewModel(std::shared_ptr<ZQRViewModel> viewModel) override;
 

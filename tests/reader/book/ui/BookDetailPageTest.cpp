@@ -56,21 +56,12 @@ class BookDetailPage : public ActionTest {
   void SetUp() override {
     ActionTest::SetUp();
     ZQUserManager::shareUserManager().setToken(QStringLiteral("demo-user-token-2001"));
-    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
-    ZQRBookHistoryInfo::resetStore();
-    ZQRBookShelfStoreHelper::resetStore();
-    registerScreenArt();
-    FakeStreamEngine::installFactory();
-    AudioSession::install(std::make_shared<FakeAudioSession>());
-    ZQRUIAppearance::defaultAppearance().setVisibleMode(0);
+    setUpReadingScreens();
     w.open();
   }
   void TearDown() override {
     w.close();
-    ZQRReadDataPrepareQueue::shared()->stopAll();
-    drainMainQueue();
-    StreamEngine::setFactory(nullptr);
-    ZQRBookHistoryInfo::resetStore();
+    tearDownReadingScreens();
     Device::setProfile(DeviceProfile::phone375x667());
     ActionTest::TearDown();
   }
@@ -351,6 +342,23 @@ TEST_F(BookDetailPage, ALoginReloadsTheTabsFromTheServiceDetailFirstALogoutNothi
   order.cancel();
 }
 
+TEST_F(BookDetailPage, APullDownOnTheDetailTabFetchesBothTabsOnce) {
+  useTabFixtures();
+  auto* page = openFromList(7001);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(shown(page, 2));
+  auto* info = qobject_cast<ZQRBookInfoCommentVC*>(page->viewControllers().at(0));
+  ASSERT_TRUE(info);
+  const Counts before = counts();
+  w.driver->pullToRefresh(info->tableView(), 120);
+  ASSERT_TRUE(w.driver->runUntil([&] { return counts().details == before.details + 1; }));
+  ASSERT_TRUE(idle(page->model()));
+  // The forced detail forces the catalogue once, which asks nothing back.
+  EXPECT_EQ(counts(), plus(before, 1, 1));
+  w.driver->settle();
+  EXPECT_EQ(counts(), plus(before, 1, 1));
+}
+
 TEST_F(BookDetailPage, AForcedCatalogueRefreshFetchesOnceAndAnUnforcedOneOnlyWhatIsStale) {
   auto* page = openFromList(7601);
   ASSERT_TRUE(page);
@@ -520,7 +528,7 @@ TEST_F(BookDetailFromReading, TheMenuOpensThePageOnTheReadingScreenAndAChapterGo
   EXPECT_EQ(page->model()->enterType(), 1);
   EXPECT_EQ(page->model()->curPageContainerVC(), reading);
   ASSERT_TRUE(catalogueLoaded(page, 120));
-  save("catalogue-from-reading-375");
+  save("from-reading-375");
 
   // Another chapter: the reading screen shows its first page and the page closes.
   ASSERT_TRUE(tapChapter(page, 5)) << w.driver->lastFailure().toStdString();

@@ -154,6 +154,13 @@ TEST_F(BookInfoTabScreen, TheLoadingViewThenTheBookItsRowsAndItsCommentsWithPagi
   ASSERT_TRUE(w.driver->runUntil([&] { return commentsShown(23); }));
   EXPECT_EQ(lastParams(kCommentsPath).value("referId").toString(), "701021");
   EXPECT_EQ(arrived(kInfoPath), before + 1);
+
+  // A comment row opens the section's action sheet.
+  auto* commentRow = w.driver->cellAt(table(), {ZQRBookInfoCommentVC::SectionComments, 0});
+  ASSERT_TRUE(commentRow);
+  ASSERT_TRUE(w.driver->tap(commentRow->contentView())) << w.driver->lastFailure().toStdString();
+  w.driver->settle();
+  EXPECT_TRUE(screen->commentHelper()->actionSheet());
 }
 
 TEST_F(BookInfoTabScreen, AStoredCopyServesAStaleOneIsFetchedAndAPullDownForces) {

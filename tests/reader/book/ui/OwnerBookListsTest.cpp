@@ -2,6 +2,7 @@
 // book-list request with its own list kind, shows its cached first page without asking
 // again within the day, pages on by the cached ids, opens a tapped book, and shows a
 // failure as a tip over the rows it keeps. An author's rows never name the author.
+#include "account/ZQUserManager.h"
 #include "platform/ui/Label.h"
 #include "reader/book/ui/ZQRAuthorBooksVC.h"
 #include "reader/book/ui/ZQRBookFolderBooksVC.h"
@@ -17,6 +18,12 @@ const QString kBookListPath = QStringLiteral("/zzharu/read/bookList.action");
 
 class OwnerBookLists : public StoreListTest {
  protected:
+  // The lists this test pages through answer under a token of its own, so that the
+  // demo catalogue's channels and authors stay as `./run` shows them.
+  void SetUp() override {
+    StoreListTest::SetUp();
+    ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rcatbook"));
+  }
   template <class VM>
   std::shared_ptr<VM> model(const QVariantMap& params) {
     return ZQRViewModel::create<VM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()), params);
@@ -60,9 +67,19 @@ TEST_F(OwnerBookLists, AnAuthorsBooksComeFromTheCacheAndNeverNameTheAuthor) {
   for (const auto& item : again->bookListVM()->dataSourceValue().value(0))
     EXPECT_TRUE(item->data().value("author").toString().isEmpty());
 
+  // With the ids used up the next page goes by number; a failed one is asked again.
+  failNext(kBookListPath, "code=5");
+  pullUp(again);
+  EXPECT_TRUE(hasParams(lastParams(kBookListPath), {{"ids", ""}, {"p", 2}}));
+  EXPECT_FALSE(again->bookListVM()->isLoadAll().get());
+  pullUp(again);
+  EXPECT_TRUE(hasParams(lastParams(kBookListPath), {{"ids", ""}, {"p", 2}}));
+  EXPECT_TRUE(again->bookListVM()->isLoadAll().get());
+  EXPECT_EQ(table(second)->numberOfRowsInSection(0), 30);
+
   // A pull-down asks the first page again; a tap opens the book.
   driver->pullToRefresh(table(second), 120);
-  EXPECT_TRUE(driver->runUntil([&] { return arrived(kBookListPath) == 3 && !again->requestRemoteDataCommand()->isExecuting(); }));
+  EXPECT_TRUE(driver->runUntil([&] { return arrived(kBookListPath) == 5 && !again->requestRemoteDataCommand()->isExecuting(); }));
   driver->settle();
   EXPECT_TRUE(hasParams(lastParams(kBookListPath), {{"ids", ""}, {"p", 1}}));
   EXPECT_EQ(table(second)->numberOfRowsInSection(0), 20);
@@ -97,7 +114,10 @@ TEST_F(OwnerBookLists, AnAuthorWithoutAnIdOrOneTheServiceRefuses) {
 TEST_F(OwnerBookLists, ABookListsBooksCacheOnlyAPageWithBooks) {
   auto vm = model<ZQRBookFolderBooksVM>({{"dataId", 31}, {"viewModelTitle", "夜读书单"}});
   EXPECT_EQ(vm->cacheKey(), ZQSimpleDBCache::buildCacheKeyWithSeed("ZQRBookFolderBooksVM_id31"));
+  // A fresh entry that cannot be read shows nothing and does not stop the request.
+  ZQSimpleDBCache::shareSimpleDBCache().cacheWithKey(vm->cacheKey(), QStringLiteral("{\"list\": [断"));
   auto* screen = open(vm);
+  EXPECT_EQ(arrived(kBookListPath), 1);
   ASSERT_TRUE(qobject_cast<ZQRBookFolderBooksVC*>(screen));
   EXPECT_TRUE(hasParams(lastParams(kBookListPath),
                         {{"tId", 31}, {"pt", 37}, {"ids", ""}, {"p", 1}, {"s", 20}, {"cs", 1}, {"sort", 1}}));

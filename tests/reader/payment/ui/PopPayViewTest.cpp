@@ -165,6 +165,10 @@ TEST_F(PopPayViewTest, PriceTextsAtTwoRatios) {
     setRatio(QString::fromLatin1(c.ratio));
     EXPECT_EQ(ZQRPopPayView::stringOfPrice(c.fen), QString::fromLatin1(c.text)) << c.ratio << " " << c.fen;
   }
+  // The explanation writes the rate there is.
+  setRatio("100");
+  becomeReader(0, 100, 0);
+  EXPECT_TRUE(open(chapterBook(30, 15, {}))->desc()->text().startsWith("1.兑换关系：人民币1元＝100墨鲸币；"));
   setRatio("10");
   // The number at 30 points in the title's colour, the coin name at 15.
   const ui::AttributedString plain = ZQRPopPayView::attributeAmountWithPrice(1235, false, 1235);

@@ -3,6 +3,7 @@
 // 0 ignored), the catalogue round trip, the style panel, no network and retry, leaving
 // mid-preparation; and its pictures.
 #include <QDir>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include "ApiTestSupport.h"
@@ -53,9 +54,11 @@
 #include "reader/payment/ui/ZQRPopPayItemCell.h"
 #include "reader/payment/ui/ZQRPopPayView.h"
 #include "reader/payment/ui/ZQRPopPayViewModel.h"
+#include "pay/ui/ZQVipMemberVC.h"
 #include "reader/payment/ui/ZQRRechargeVC.h"
 #include "reader/payment/ui/ZQRReaderBuyCell.h"
 #include "widgets/ui/controls/ZQChangeImagePositionButton.h"
+#include "widgets/ui/dialogs/ZQTipsView.h"
 #include "reader/reading/ui/ZQRReaderPromptCell.h"
 #include "reader/reading/ui/ZQRReadingArt.h"
 #include "reader/book/ui/ZQRBookDetailVC.h"
@@ -70,14 +73,8 @@ class ReadingScreen : public ActionTest {
   void SetUp() override {
     ActionTest::SetUp();
     ZQUserManager::shareUserManager().setToken(QStringLiteral("demo-user-token-2001"));
-    ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
-    ZQRBookHistoryInfo::resetStore();
-    ZQRBookShelfStoreHelper::resetStore();
-    registerScreenArt();
-    FakeStreamEngine::installFactory();
-    AudioSession::install(std::make_shared<FakeAudioSession>());
+    setUpReadingScreens();
     // Day, skin 0, size 18.
-    ZQRUIAppearance::defaultAppearance().setVisibleMode(0);
     ZQRUIAppearance::defaultAppearance().setStyleIndex(0);
     ZQRPreferanceManager::setReaderDisplayTextSize(18);
     rebuild(DeviceProfile::phone375x667());
@@ -93,10 +90,7 @@ class ReadingScreen : public ActionTest {
     closeReaderWindow(*driver, window, services, stacks);
     driver.reset();
     // A chapter still being laid out must not outlive the test program's application.
-    ZQRReadDataPrepareQueue::shared()->stopAll();
-    drainMainQueue();
-    StreamEngine::setFactory(nullptr);
-    ZQRBookHistoryInfo::resetStore();
+    tearDownReadingScreens();
     Device::setProfile(DeviceProfile::phone375x667());
     ActionTest::TearDown();
   }
@@ -482,6 +476,12 @@ class ReadingPurchase : public ReadingScreen {
   bool tipShows(const QString& text) {
     return driver->runUntil([&] { return driver->findByText(text) != nullptr; });
   }
+  // A tip lies over the sheet's pay button while it shows: taken away here rather than
+  // waited for.
+  void clearTips() {
+    for (ZQTipsView* tip : driver->findAll<ZQTipsView>()) tip->remove();
+    driver->settle();
+  }
 
   QStringList hud;
 };
@@ -521,6 +521,7 @@ TEST_F(ReadingPurchase, BuyViewSheetAndAPaymentThatOpensTheChapter) {
   // Ticking the box tips once; the choice of ten chapters prices them (10+12+0+7×15).
   ASSERT_TRUE(driver->tap(sheet->autoBuyButton()));
   EXPECT_TRUE(tipShows("可以在阅读器设置中取消自动购买"));
+  clearTips();
   ASSERT_TRUE(driver->tap(option(screen, "后10章")));
   EXPECT_EQ(screen->model()->popPayViewModel()->selectedIndexPath().get(), ui::IndexPath(0, 1));
   EXPECT_EQ(sheet->amountLabel()->attributedText().text(), "12.7墨鲸币");
@@ -528,7 +529,7 @@ TEST_F(ReadingPurchase, BuyViewSheetAndAPaymentThatOpensTheChapter) {
   ASSERT_TRUE(driver->tap(sheet->balanceTipLabel()));
   EXPECT_EQ(screen->curPopoverView(), sheet);
 
-  ASSERT_TRUE(driver->tap(sheet->payButton()));
+  ASSERT_TRUE(driver->tap(sheet->payButton())) << driver->lastFailure().toStdString();
   ASSERT_TRUE(driver->runUntil([&] { return hud.contains("支付成功"); }));
   EXPECT_EQ(hud.indexOf("正在支付..."), hud.indexOf("支付成功") - 1);
   EXPECT_EQ(sheet->frame().top(), screen->view()->bounds().height());
@@ -539,6 +540,16 @@ TEST_F(ReadingPurchase, BuyViewSheetAndAPaymentThatOpensTheChapter) {
   EXPECT_EQ(ZQUserManager::shareUserManager().activeUser()->coin, 487.3);
   EXPECT_TRUE(ZQRBookDetail::readBookDetailFromDBWithID(503)->autoBuy);
   EXPECT_EQ(ZQRChapterStore::readAllNeedPayChapterFromDBOfBookId(503, 6).first()->section, 16);
+
+  // From the purse: the box now opens ticked (the book's own flag), the options from
+  // the first chapter still unbought.
+  ui::ProgressHud::dismiss();
+  ASSERT_TRUE(driver->tapAt(zone(1)));
+  ASSERT_TRUE(driver->tap(screen->toolBar()->itemButton(ZQRReadBottomToolBar::Purse)));
+  ASSERT_TRUE(sheetReady(screen));
+  EXPECT_TRUE(sheet->isAutoBuy());
+  EXPECT_EQ(sheet->title()->attributedText().text(), "第16章");
+  EXPECT_EQ(optionTitles(screen).first(), "后10章");
 }
 
 TEST_F(ReadingPurchase, ShortBalancesGoToTheRecharge) {
@@ -573,8 +584,14 @@ TEST_F(ReadingPurchase, ShortBalancesGoToTheRecharge) {
 }
 
 TEST_F(ReadingPurchase, AFailedAutomaticPurchaseShowsTheShortBalance) {
-  // The book buys each chapter as it comes; with no coins the service refuses.
+  // The book buys each chapter as it comes; with no coins the service refuses. (The
+  // reader's services as the app installs them; the test puts the session's back.)
+  const ZQSessionServices session = ZQUserManager::shareUserManager().services();
   ZQRReaderServices::install();
+  const auto restore = qScopeGuard([session] {
+    ZQRReadDataPrepareHandler::setAutoPurchaseStep(nullptr);
+    ZQUserManager::shareUserManager().setServices(session);
+  });
   login(0, 0);
   auto detail = std::make_shared<ZQRBookDetail>();
   detail->bookId = 503;
@@ -647,6 +664,7 @@ TEST_F(ReadingPurchase, CustomCountTheOverlayAndAMalformedReply) {
   ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
   ASSERT_TRUE(sheetReady(screen));
   ASSERT_TRUE(driver->tap(sheet->autoBuyButton()));
+  clearTips();
   failNext("/zzharu/gateway/serialOperation.action", "content=%7B%22status%22%3A0%2C%22list%22%3A%22x%22%7D");
   ASSERT_TRUE(driver->tap(sheet->payButton()));
   ASSERT_TRUE(driver->runUntil([&] { return hud.size() >= 2 && hud.first() == "正在支付..."; }));
@@ -654,6 +672,41 @@ TEST_F(ReadingPurchase, CustomCountTheOverlayAndAMalformedReply) {
   EXPECT_FALSE(hud.contains("支付成功"));
   EXPECT_FALSE(ZQRBookDetail::readBookDetailFromDBWithID(503)->autoBuy);
   EXPECT_EQ(screen->model()->currentHolder()->bought(), false);
+
+  // The discount button opens the membership page as the sheet goes down.
+  ui::ProgressHud::dismiss();
+  ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
+  ASSERT_TRUE(sheetReady(screen));
+  ASSERT_FALSE(sheet->discountButton()->isHidden());
+  ASSERT_TRUE(driver->tap(sheet->discountButton()));
+  EXPECT_TRUE(driver->runUntil([&] { return qobject_cast<ZQVipMemberVC*>(nav->topViewController()); }));
+  EXPECT_EQ(sheet->frame().top(), screen->view()->bounds().height());
+}
+
+TEST_F(ReadingPurchase, TheViewsOnTheSmallScreenByNight) {
+  rebuild(DeviceProfile::phone320x568());
+  login(5003, 0);
+  auto* screen = open({{"bookId", 503}, {"openChapterSection", 6}});
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
+  save("buy-view-day-320");
+  screen->model()->toggleNight();
+  screen->setupAppearance();
+  save("buy-view-night-320");
+  ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
+  ASSERT_TRUE(sheetReady(screen));
+  EXPECT_EQ(screen->popPayView()->frame().height(), 404);
+  EXPECT_EQ(screen->popPayView()->backgroundColor(), ZQRUIAppearance::defaultAppearance().readToolBarBGColor());
+  save("sheet-over-page-night-320");
+  ASSERT_TRUE(driver->tap(option(screen, "自定义")));
+  ASSERT_TRUE(driver->runUntil([&] {
+    const auto* d = ZQRPopChooseCountView::shared();
+    return d && d->alpha() == 1;
+  }));
+  ZQRPopChooseCountView* dialog = ZQRPopChooseCountView::shared();
+  EXPECT_EQ(dialog->boxView()->frame().size(), QSizeF(302, 203));
+  EXPECT_EQ(dialog->textField()->textColor(), ZQRUIAppearance::defaultAppearance().readPayViewSubTitle().fColor);
+  save("count-dialog-night-320");
 }
 
 TEST_F(ReadingPurchase, TheBookSoldWholeAndThePurse) {
@@ -689,19 +742,22 @@ TEST_F(ReadingPurchase, NobodyLoggedInLoginOrGuest) {
   ZQUserManager::shareUserManager().forgetInMemorySession();
   ZQUserManager::shareUserManager().setToken(QString());
   ASSERT_FALSE(ZQUserManager::shareUserManager().clientIsLogin());
-  // Guests may not buy: the login screen at once.
+  // Guests may not buy (no strategy, or 0): the login screen at once.
   auto* screen = open({{"bookId", 503}, {"openChapterSection", 6}});
   ASSERT_TRUE(screen);
   ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
   EXPECT_EQ(buyView(screen)->buyButton()->currentTitle(), "我要购买");
-  ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
-  EXPECT_TRUE(driver->runUntil([&] {
+  for (const char* value : {"", "0"}) {
+    if (*value) guestsMayBuy(value);
+    ASSERT_TRUE(driver->tap(buyView(screen)->buyButton()));
+    EXPECT_TRUE(driver->runUntil([&] {
+      driver->settle();
+      return nav->presentedViewController() != nullptr;
+    })) << value;
+    EXPECT_NE(screen->curPopoverView(), screen->loginConfirmView());
+    nav->dismissViewController(false);
     driver->settle();
-    return nav->presentedViewController() != nullptr;
-  }));
-  EXPECT_NE(screen->curPopoverView(), screen->loginConfirmView());
-  nav->dismissViewController(false);
-  driver->settle();
+  }
 
   // They may: the panel, its three ways out.
   guestsMayBuy("1");

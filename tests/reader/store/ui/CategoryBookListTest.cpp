@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "StoreListTestSupport.h"
+#include "account/ZQUserManager.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -27,6 +28,12 @@ const QString kBookListPath = QStringLiteral("/zzharu/read/bookList.action");
 
 class CategoryBookList : public StoreListTest {
  protected:
+  // The lists this test pages through answer under a token of its own, so that the
+  // demo catalogue's channels and authors stay as `./run` shows them.
+  void SetUp() override {
+    StoreListTest::SetUp();
+    ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rcatbook"));
+  }
   std::shared_ptr<ZQRCategoryBookListVM> model(quint64 kind, qint64 id) {
     return ZQRViewModel::create<ZQRCategoryBookListVM>(
         static_cast<ZQRViewModelServiceProtocol*>(services.get()),

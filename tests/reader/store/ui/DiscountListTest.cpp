@@ -182,6 +182,38 @@ TEST_F(DiscountList, TheDemoStoreGivesFortyFiveLimitedFreeBooks) {
   driver->savePng(outputDir() + "/reader-store", "discount-list-demo");
 }
 
+TEST_F(DiscountList, HostileRepliesShowWhatCanBeShown) {
+  session("tok-rfree");
+  // Nulls and wrong kinds in the list, an id list of junk: the two readable books show (a
+  // slot given as numeric text counts) and nothing is left to fetch by id.
+  const QJsonObject reply{{"status", 0},
+                          {"idList", QJsonArray{QJsonValue(), "x", QJsonObject{}, 1e300}},
+                          {"list", QJsonArray{QJsonValue(), 3, "y",
+                                              QJsonObject{{"id", "7301"}, {"reType", 18}, {"name", QString(3000, 'a')},
+                                                          {"adTags", ",,,"}, {"readers", -5}},
+                                              QJsonObject{{"id", 7302}, {"reType", "18"}, {"adTags", QJsonArray{}}}}}};
+  replaceNextBody(*service, kListPath, QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
+  auto vm = model();
+  auto* screen = open(vm);
+  ASSERT_TRUE(screen);
+  ASSERT_EQ(rowCount(screen), 2);
+  EXPECT_EQ(vm->datas().first()->bookId, 7301);
+  EXPECT_EQ(vm->datas().first()->adTags, ",,,");
+  EXPECT_TRUE(vm->pageHelper().totalIds().isEmpty());
+  ASSERT_TRUE(driver->cellAt(screen->bookListVC()->tableView(), ui::IndexPath(0, 0)));
+  closeTop();
+
+  // A refused first page with nothing cached: the list's error view with its retry.
+  ZQSimpleDBCache::shareSimpleDBCache().deleteCache();
+  failNext(kListPath, "code=7");
+  auto refused = model();
+  auto* empty = open(refused);
+  EXPECT_EQ(rowCount(empty), 0);
+  EXPECT_FALSE(refused->bookListVM()->isLoadAll().get());
+  EXPECT_TRUE(driver->findByText(QStringLiteral("获取数据失败"), empty->view()));
+  driver->savePng(outputDir() + "/reader-store", "discount-list-error");
+}
+
 TEST_F(DiscountList, ATapOpensTheBookDetailWithItsId) {
   session("tok-rfree");
   auto* screen = open(model());

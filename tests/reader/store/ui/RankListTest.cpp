@@ -3,14 +3,16 @@
 // a day (a fresh cache completes the fetch at once, with nothing asked).
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QUrl>
 
 #include "StoreListTestSupport.h"
 #include "account/ZQUserManager.h"
 #include "platform/foundation/Device.h"
+#include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "reader/store/ui/ZQRBookStoreRankBooksVC.h"
 #include "reader/store/ui/ZQRBookStoreRankBooksVM.h"
+#include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRBookStoreRankCell.h"
 #include "reader/store/ui/ZQRBookStoreRankVC.h"
 #include "reader/store/ui/ZQRHomeAuthorTopVC.h"
@@ -156,6 +158,66 @@ TEST_F(RankList, AFreshCacheCompletesWithoutAskingAndAFailedRefreshKeepsTheRows)
   EXPECT_TRUE(again->requestRemoteDataCommand()->result().get()->error.isError());
   EXPECT_EQ(arrived(kListPath), start + 2);
   EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), 4);
+}
+
+TEST_F(RankList, TheDemoStoresRankingsOpenTheirBooks) {
+  // Any other session reads the demo store: its book rankings and its author ranking.
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-1"));
+  auto vm = model();
+  auto* screen = open(vm);
+  ASSERT_EQ(screen->tableView()->numberOfRowsInSection(0), 5);
+  ZQRBookStoreRankCell* first = row(screen, 0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(shownNames(first).size(), 3);
+  const ui::Image placeholder = ui::ImageStore::named(QStringLiteral("square_default"));
+  EXPECT_TRUE(driver->runUntil([&] { return first->coverImage()->image() != placeholder; }));
+  driver->settle();
+  driver->savePng(outputDir() + "/reader-store", "rank-list-demo");
+
+  // The first ranking's books: its first page of 20, in rank order.
+  EXPECT_TRUE(driver->tap(first));
+  driver->settle();
+  auto* books = qobject_cast<ZQRViewController*>(nav->topViewController());
+  ASSERT_TRUE(books && books != screen);
+  const auto booksModel = std::dynamic_pointer_cast<ZQRBookStoreRankBooksVM>(books->viewModel());
+  ASSERT_TRUE(booksModel);
+  EXPECT_TRUE(driver->runUntil([&] { return booksModel->datas().size() == 20; }));
+  EXPECT_EQ(booksModel->datas().first()->name, first->firstTitleLabel()->text().section(' ', 1));
+  auto* listed = qobject_cast<ZQRBookStoreRankBooksVC*>(books);
+  ASSERT_TRUE(listed);
+  auto* top = qobject_cast<ZQRWithCoverBookCell*>(driver->cellAt(listed->bookListVC()->tableView(), ui::IndexPath(0, 0)));
+  ASSERT_TRUE(top);
+  const ui::Image loading = ui::ImageStore::named(QStringLiteral("loading_cover"));
+  EXPECT_TRUE(driver->runUntil([&] { return top->bookCover()->image() != loading; }));
+  driver->settle();
+  driver->savePng(outputDir() + "/reader-store", "rank-books-demo");
+}
+
+TEST_F(RankList, HostileRepliesShowWhatCanBeShown) {
+  // A thousand rankings after nulls and wrong kinds, with huge numbers and covers that are
+  // not text (the session's fixture, rankingsList.*.token-tok-rranks-many.json).
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rranks-many"));
+  auto vm = model();
+  auto* screen = open(vm);
+  ASSERT_EQ(screen->tableView()->numberOfRowsInSection(0), 1000);
+  ZQRBookStoreRankCell* cell = row(screen, 0);
+  ASSERT_TRUE(cell);
+  // A null entry keeps its place, nameless; markup stays text.
+  EXPECT_EQ(shownNames(cell), (QStringList{"1 ", "2 <b>书</b>"}));
+  EXPECT_EQ(vm->rankingsValue().last()->bookList->first()->name, "书999");
+  closeTop();
+
+  // A reply that is no JSON: the request fails, nothing is cached, the empty list offers a retry.
+  ZQSimpleDBCache::shareSimpleDBCache().deleteCache();
+  failNext(kListPath, "status=200&body=malformed");
+  auto broken = model();
+  auto* empty = open(broken);
+  ASSERT_TRUE(broken->requestRemoteDataCommand()->result().get());
+  EXPECT_TRUE(broken->requestRemoteDataCommand()->result().get()->error.isError());
+  EXPECT_EQ(empty->tableView()->numberOfRowsInSection(0), 0);
+  EXPECT_TRUE(ZQSimpleDBCache::shareSimpleDBCache().selectJsonValueWithKey("ZQRBookStoreRankVM").isNull());
+  EXPECT_TRUE(driver->findByText(QStringLiteral("获取数据失败"), empty->view())) << "the server-error view";
+  driver->savePng(outputDir() + "/reader-store", "rank-list-error");
 }
 
 }  // namespace

@@ -144,6 +144,9 @@ TEST_F(StoreBanner, AShrunkListReloadsOnTheChosenPage) {
   source.books = source.books.mid(0, 2);
   banner->reloadDataWithStopPage(1);
   EXPECT_EQ(banner->currentPage(), 1);
+  driver->settle();
+  EXPECT_DOUBLE_EQ(banner->pageControl()->frame().x() + banner->pageControl()->dotRect(0).x(), 20)
+      << "the dots move for the new count";
   EXPECT_EQ(pageTitles(banner), (QStringList{"第0本", "第1本", "第0本"}));
   EXPECT_EQ(banner->pageControl()->numberOfPages(), 2);
   EXPECT_EQ(banner->pageControl()->currentPage(), 1);

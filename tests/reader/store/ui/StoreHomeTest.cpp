@@ -15,7 +15,9 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "account/ZQUserManager.h"
+#include "app/ui/LoadingView.h"
 #include "platform/ui/NavigationBar.h"
+#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/book/ui/ZQRBookRecommendGridItemCell.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/framework/ui/home/ZQRHomeViewModel.h"
@@ -33,6 +35,7 @@
 #include "reader/store/ui/ZQRHomeBookRecommandItemCell.h"
 #include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/store/ui/ZQRHomeAuthorTopVC.h"
+#include "widgets/ui/banners/ZQPageControl.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
@@ -68,6 +71,12 @@ QStringList bannerTitles(const ZQRCycleView* banner) {
 
 class StoreHome : public StoreListTest {
  protected:
+  // The home's replies of this session (service/fixtures/read/*.token-tok-rhome.json);
+  // without the token the reader catalogue answers them, as in ./run.
+  void SetUp() override {
+    StoreListTest::SetUp();
+    ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rhome"));
+  }
   void TearDown() override {
     Device::setProfile(DeviceProfile::phone375x667());
     StoreListTest::TearDown();
@@ -134,6 +143,9 @@ TEST_F(StoreHome, ShowsTheBatchOfFourCallsAndKeepsItForADay) {
   EXPECT_EQ(vm->bannerBooksValue()->size(), 3);
   EXPECT_FALSE(store->cycleView()->isHidden());
   EXPECT_EQ(bannerTitles(store->cycleView()), (QStringList{"雾港夜航", "海上灯塔", "星海拾遗"}));
+  const ZQPageControl* dots = store->cycleView()->pageControl();
+  EXPECT_EQ(dots->numberOfPages(), 3);
+  EXPECT_DOUBLE_EQ(dots->frame().x() + dots->dotRect(0).x(), 20);
   EXPECT_TRUE(driver->runUntil([&] {
     driver->settle();
     auto* row = qobject_cast<ZQRBookStoreRecommendBookCell*>(driver->cellAt(table, ui::IndexPath(1, 1)));
@@ -411,6 +423,22 @@ TEST_F(StoreHome, APullEndsOnlyWithTheReplyInAndTheFingerUp) {
   EXPECT_FALSE(bar->isHidden());
 }
 
+TEST_F(StoreHome, TheLoadingViewShowsWhileAnEmptyHomeLoads) {
+  failNext(kGatewayPath, "delay=600");
+  auto* store = openHome(false);
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(vm->requestRemoteDataCommand()->isExecuting());
+  ZQRLoadingView* loading = zqr_loadingView(store);
+  ASSERT_TRUE(loading);
+  EXPECT_TRUE(driver->isVisibleOnScreen(loading));
+  EXPECT_EQ(loading->superview(), store->tableView());
+  EXPECT_TRUE(driver->isVisibleOnScreen(store->tableView())) << "nothing is hidden while it loads";
+  save("store-home-loading");
+  waitForFetchEnd();
+  EXPECT_FALSE(driver->isVisibleOnScreen(loading));
+  EXPECT_EQ(outline(*vm), kCompleteHome);
+}
+
 TEST_F(StoreHome, HostileResultsCrashNothing) {
   Device::setProfile(DeviceProfile::phone320x568());
   // This session's four results (service/fixtures/read/*.token-tok-rhome-hostile.json):
@@ -436,6 +464,34 @@ TEST_F(StoreHome, HostileResultsCrashNothing) {
   EXPECT_EQ(vm->bannerBooksValue()->size(), 1);
   table->setContentOffset(QPointF(0, 0));
   save("store-home-hostile-320");
+}
+
+TEST_F(StoreHome, TheDemoStoreOfTheReaderCatalogue) {
+  // As ./run shows it: no session of its own, the reader catalogue answers the batch.
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rhome-demo"));
+  auto* store = openHome();
+  ASSERT_TRUE(store);
+  ASSERT_TRUE(lastResult());
+  EXPECT_FALSE(lastResult()->error.isError());
+  const QStringList names = outline(*vm);
+  qInfo().noquote() << "demo store sections:" << names.join(QStringLiteral(" / "));
+  ASSERT_GE(names.size(), 5);
+  EXPECT_EQ(names.first(), "热书推荐");
+  EXPECT_TRUE(names.contains("新书抢鲜"));
+  EXPECT_TRUE(names.contains("限时免费"));
+  EXPECT_TRUE(names.contains("听友推荐"));
+  ASSERT_TRUE(vm->bannerBooksValue());
+  EXPECT_FALSE(vm->bannerBooksValue()->isEmpty());
+  ui::TableView* table = store->tableView();
+  EXPECT_TRUE(driver->runUntil([&] {
+    driver->settle();
+    auto* row = qobject_cast<ZQRBookStoreRecommendBookCell*>(driver->cellAt(table, ui::IndexPath(1, 1)));
+    return row && row->coverImage()->image() != ui::ImageStore::named(QStringLiteral("loading_cover"));
+  }));
+  table->setContentOffset(QPointF(0, 0));
+  save("store-home-demo");
+  driver->cellAt(table, ui::IndexPath(table->numberOfSections() - 3, 0));
+  save("store-home-demo-lower");
 }
 
 TEST_F(StoreHome, TheHomeAt320) {
