@@ -10,8 +10,6 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Label.h"
 #include "reader/store/ui/ZQRCategoryBookListVC.h"
-#include "reader/store/ui/ZQRBookStoreCategoryVC.h"
-#include "reader/store/ui/ZQRBookStoreCategoryVM.h"
 #include "reader/store/ui/ZQRCategoryBookListVM.h"
 #include "reader/store/ui/ZQRFilterSelectView.h"
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
@@ -351,30 +349,23 @@ TEST_F(SubCategoryScreen, FailuresAndOddRepliesBuildNoPanelAndLoseNothing) {
 }
 
 TEST_F(SubCategoryScreen, TheDemoStoresCategoriesLeadToItsBooks) {
-  // The session ./run has: the tree and the books of the store's demo world.
+  // The session ./run has: the categories and books of the store's demo world, here its
+  // boys' group opened as a category link opens it.
   ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-1"));
-  auto page = ZQRViewModel::create<ZQRBookStoreCategoryVM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()),
-                                                           QVariantMap{{kZQRViewModelTitleKey, QStringLiteral("分类")}});
-  auto* categories = open<ZQRBookStoreCategoryVC>(page);
-  ASSERT_TRUE(categories);
-  ASSERT_EQ(categories->tableView()->numberOfSections(), 2);
-  EXPECT_EQ(page->sectionTitles(), QStringList({"男生", "女生"}));
-  ui::TableViewCell* first = driver->cellAt(categories->tableView(), {0, 0});
-  ASSERT_TRUE(first && driver->tap(first)) << driver->lastFailure().toStdString();
-  driver->settle();
-  auto* screen = qobject_cast<ZQRSubCategoryVC*>(nav->topViewController());
+  auto vm = model(0, 5001, QStringLiteral("男生"));
+  ZQRSubCategoryVC* screen = show(vm);
   ASSERT_TRUE(screen);
-  const auto& books = screen->model()->subListVM()->requestRemoteDataCommand();
-  ASSERT_TRUE(driver->runUntil([&] { return books->result().get() && !books->isExecuting(); }));
-  driver->settle();
-  EXPECT_EQ(firstRow(screen), QStringList({"全部", "悬疑", "科幻"}));
-  EXPECT_EQ(screen->zqrTitle(), "悬疑");
+  EXPECT_TRUE(hasParams(lastParams(kTreePath), {{"fid", 5001}, {"open", 1}}));
+  EXPECT_EQ(firstRow(screen), QStringList({"全部", "悬疑", "科幻", "玄幻", "武侠", "历史"}));
+  choose(screen, 0, QStringLiteral("悬疑"));
+  EXPECT_TRUE(hasParams(lastParamsWith(kBooksPath, "p", "1"), {{"tId", 5101}, {"pt", 0}}));
   EXPECT_EQ(bookTitles(screen).size(), 8);
   scrollTo(screen, 0);  // reading the rows scrolled through them
   save("sub-category-demo");
-  choose(screen, 0, QStringLiteral("科幻"));
-  EXPECT_EQ(bookTitles(screen).size(), 6);
-  EXPECT_EQ(screen->headerView()->titleLabel()->text(), "科幻·热门");
+  EXPECT_EQ(screen->headerView()->titleLabel()->text(), "悬疑·热门");
+  choose(screen, 1, QStringLiteral("完结"));
+  ASSERT_FALSE(vm->subListVM()->datas().isEmpty());
+  for (const auto& book : vm->subListVM()->datas()) EXPECT_EQ(book->bookState, 2);
 }
 
 TEST_F(SubCategoryScreen, NarrowScreen) {
