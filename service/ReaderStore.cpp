@@ -249,7 +249,9 @@ std::optional<QJsonObject> ReaderStore::bookList(const Params& params) const {
 std::optional<QJsonObject> ReaderStore::authorList(const Params& params) const {
   // Every author kind lists the same authors; "showOrder" is the place times ten.
   const qint64 referId = storeNumber(params, "referId", 0);
-  const qint64 size = storeSize(params, "pageSize", 20);
+  // The author column's first page asks for 0: the service's own page of 20.
+  qint64 size = storeSize(params, "pageSize", 20);
+  if (size == 0) size = 20;
   QJsonArray list;
   for (size_t i = 0; i < m_catalogue.authors.size() && list.size() < size; ++i) {
     const qint64 order = qint64(i + 1) * 10;

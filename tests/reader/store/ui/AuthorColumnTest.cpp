@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 
 #include "StoreListTestSupport.h"
+#include "account/ZQUserManager.h"
 #include "app/ui/ZQAppDelegate.h"
 #include "data/ZQSimpleDBCache.h"
 #include "models/ZQCategory.h"
@@ -42,6 +43,11 @@ struct Calls {
 
 class AuthorColumn : public StoreListTest {
  protected:
+  void SetUp() override {
+    StoreListTest::SetUp();
+    // The authors of the column's categories are kept under this session.
+    ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-authors"));
+  }
   void TearDown() override {
     if (app) Application::shared().setDelegate(nullptr);
     StoreListTest::TearDown();
@@ -423,6 +429,26 @@ TEST_F(AuthorColumn, ATapOpensTheAuthorsBooksAndBackReturns) {
   nav->popViewController(false);
   driver->settle();
   EXPECT_EQ(nav->topViewController(), column);
+}
+
+TEST_F(AuthorColumn, TheDemoStoresAuthorsFillTheColumn) {
+  // The session ./run has: the authors of the store's demo world on every page.
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-1"));
+  ZQRHomeAuthorTopVC* column = openColumn();
+  ZQSubAuthorChildVM* page = pageOf(*authorVM(column), 0);
+  ZQRHomeAuthorChildVC* screen = screenOf(column, page);
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(page->authorList().size(), 12);
+  EXPECT_TRUE(page->hasMoreData());
+  // The next page goes on after the last author: none are left.
+  page->setIsFirstPage(false);
+  screen->requestDataIgnoreCache(true);
+  ASSERT_TRUE(driver->runUntil([&] { return !page->isDoingRequest(); }));
+  EXPECT_TRUE(hasParams(lastParams(kAuthorPath), {{"pageSize", 20}, {"referId", 120}}));
+  EXPECT_EQ(page->authorList().size(), 12);
+  EXPECT_FALSE(page->hasMoreData());
+  screen->tableView()->setContentOffset(QPointF(0, 0));
+  save(QStringLiteral("column-demo"));
 }
 
 TEST_F(AuthorColumn, NarrowScreen) {

@@ -45,6 +45,14 @@ class SubCategoryScreen : public StoreListTest {
   }
   // Requests of `path` in this test.
   int sent(const QString& path) { return arrived(path) - before[path]; }
+  // First pages of book lists asked in this test (a list may also ask for more on its own
+  // when its end comes into sight).
+  int firstPages() {
+    int count = 0;
+    for (const auto& entry : received(kBooksPath))
+      if (entry.toObject().value("query").toObject().value("p").toString() == "1") ++count;
+    return count;
+  }
   std::shared_ptr<ZQRSubCategoryVM> model(quint64 kind, qint64 id, const QString& title,
                                           const QList<ZQRCategoryPtr>& removeData = {}) {
     QVariantMap params{{kZQRViewModelTypeKey, kind}, {kZQRDataIdKey, id}, {kZQRViewModelTitleKey, title}};
@@ -132,7 +140,7 @@ TEST_F(SubCategoryScreen, EachOpenerAsksForItsSubCategoriesOrNot) {
     SCOPED_TRACE(c.name);
     ZQSimpleDBCache::shareSimpleDBCache().deleteCache();
     const int trees = sent(kTreePath) + sent(kChannelPath);
-    const int books = sent(kBooksPath);
+    const int books = firstPages();
     const QString title = c.kind == 1 ? QStringLiteral("玄幻") : QString::fromUtf8(c.navTitle);
     auto vm = model(c.kind, c.id, title,
                     c.removeData ? QList<ZQRCategoryPtr>{category(5111, "东方玄幻"), category(5112, "异世大陆")}
@@ -152,8 +160,8 @@ TEST_F(SubCategoryScreen, EachOpenerAsksForItsSubCategoriesOrNot) {
     EXPECT_TRUE(screen->isFolded());
     // One first page: for a sub-category still under its own id, the selection that
     // follows changing nothing the list reloads for.
-    EXPECT_EQ(sent(kBooksPath) - books, 1);
-    EXPECT_TRUE(hasParams(lastParams(kBooksPath), c.books));
+    EXPECT_EQ(firstPages() - books, 1);
+    EXPECT_TRUE(hasParams(lastParamsWith(kBooksPath, "p", "1"), c.books));
     if (c.kind == 1) {
       EXPECT_EQ(screen->filterView()->selectViews().at(0)->selectIndex(), 1);
       EXPECT_EQ(vm->categoryId(), 5100);
@@ -192,12 +200,12 @@ TEST_F(SubCategoryScreen, FiltersRetargetTheBookListAndNameTheChoice) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.button);
-    const int books = sent(kBooksPath);
+    const int books = firstPages();
     choose(screen, step.row, QString::fromUtf8(step.button));
     // Each choice changes one value the list reloads for: one first page.
-    EXPECT_EQ(sent(kBooksPath) - books, step.books.isEmpty() ? 0 : 1);
+    EXPECT_EQ(firstPages() - books, step.books.isEmpty() ? 0 : 1);
     if (!step.books.isEmpty()) {
-      EXPECT_TRUE(hasParams(lastParams(kBooksPath), step.books));
+      EXPECT_TRUE(hasParams(lastParamsWith(kBooksPath, "p", "1"), step.books));
     }
     EXPECT_EQ(vm->subListVM()->categoryId().get(), step.tId);
     EXPECT_EQ(screen->headerView()->titleLabel()->text(), QString::fromUtf8(step.header));
@@ -338,6 +346,26 @@ TEST_F(SubCategoryScreen, FailuresAndOddRepliesBuildNoPanelAndLoseNothing) {
   open<ZQRSubCategoryVC>(orphan);
   EXPECT_TRUE(orphan->isDataEmpty());
   EXPECT_EQ(orphan->titleText(), "孤儿");
+}
+
+TEST_F(SubCategoryScreen, TheDemoStoresCategoriesLeadToItsBooks) {
+  // The session ./run has: the categories and books of the store's demo world, here its
+  // boys' group opened as a category link opens it.
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-1"));
+  auto vm = model(0, 5001, QStringLiteral("男生"));
+  ZQRSubCategoryVC* screen = show(vm);
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(hasParams(lastParams(kTreePath), {{"fid", 5001}, {"open", 1}}));
+  EXPECT_EQ(firstRow(screen), QStringList({"全部", "悬疑", "科幻", "玄幻", "武侠", "历史"}));
+  choose(screen, 0, QStringLiteral("悬疑"));
+  EXPECT_TRUE(hasParams(lastParamsWith(kBooksPath, "p", "1"), {{"tId", 5101}, {"pt", 0}}));
+  EXPECT_EQ(bookTitles(screen).size(), 8);
+  scrollTo(screen, 0);  // reading the rows scrolled through them
+  save("sub-category-demo");
+  EXPECT_EQ(screen->headerView()->titleLabel()->text(), "悬疑·热门");
+  choose(screen, 1, QStringLiteral("完结"));
+  ASSERT_FALSE(vm->subListVM()->datas().isEmpty());
+  for (const auto& book : vm->subListVM()->datas()) EXPECT_EQ(book->bookState, 2);
 }
 
 TEST_F(SubCategoryScreen, NarrowScreen) {
