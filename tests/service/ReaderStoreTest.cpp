@@ -155,11 +155,11 @@ TEST_F(ReaderStore, TheCategoryTreeHoldsEveryBooksCategoryAndOddParamsAnswerPlai
     EXPECT_EQ(g.toObject().value("size").toInt(), subs.size());
     for (const QJsonValue& c : subs) leaves << c.toObject().value("id").toInteger();
   }
-  const QJsonArray mystery = list(call("read/bookList", {{"tId", "5101"}, {"pt", "0"}, {"ids", ""}, {"p", "1"}, {"s", "20"},
+  const QJsonArray mystery = list(call("read/bookList", {{"tId", "5401"}, {"pt", "0"}, {"ids", ""}, {"p", "1"}, {"s", "20"},
                                                          {"cs", "0"}, {"sort", "1"}}));
   ASSERT_FALSE(mystery.isEmpty());
-  for (const QJsonValue& b : mystery) EXPECT_EQ(b.toObject().value("typeId").toInteger(), 5101);
-  EXPECT_TRUE(leaves.contains(5101));
+  for (const QJsonValue& b : mystery) EXPECT_EQ(b.toObject().value("typeId").toInteger(), 5401);
+  EXPECT_TRUE(leaves.contains(5401));
   // Junk ids, a page size past any number and types that are no list answer without a crash.
   const QJsonObject junk = call("read/bookRecommendList", {{"types", "[[18"}, {"size", "99999999999999999999"},
                                                            {"ids", "[abc,,-1,7106]"}, {"p", "x"}});
