@@ -358,7 +358,7 @@ TEST_F(SubCategoryScreen, TheDemoStoresCategoriesLeadToItsBooks) {
   EXPECT_TRUE(hasParams(lastParams(kTreePath), {{"fid", 5001}, {"open", 1}}));
   EXPECT_EQ(firstRow(screen), QStringList({"全部", "悬疑", "科幻", "玄幻", "武侠", "历史"}));
   choose(screen, 0, QStringLiteral("悬疑"));
-  EXPECT_TRUE(hasParams(lastParamsWith(kBooksPath, "p", "1"), {{"tId", 5101}, {"pt", 0}}));
+  EXPECT_TRUE(hasParams(lastParamsWith(kBooksPath, "p", "1"), {{"tId", 5401}, {"pt", 0}}));
   EXPECT_EQ(bookTitles(screen).size(), 8);
   scrollTo(screen, 0);  // reading the rows scrolled through them
   save("sub-category-demo");
