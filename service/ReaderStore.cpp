@@ -68,6 +68,9 @@ QJsonArray storeIdArray(const std::vector<qint64>& ids) {
 bool storeKeepsDetail(qint64 id) { return id < 501 || id > 505; }
 
 constexpr int kStoreChapters = 12;
+// The groups below the root that the boys' and girls' channels show.
+constexpr qint64 kStoreBoysGroup = 5001;
+constexpr qint64 kStoreGirlsGroup = 5002;
 
 }  // namespace
 
@@ -216,9 +219,12 @@ std::optional<QJsonObject> ReaderStore::rankingBooks(const Params& params) const
 }
 
 std::optional<QJsonObject> ReaderStore::bookList(const Params& params) const {
-  const qint64 id = storeNumber(params, "tId", 0);
+  qint64 id = storeNumber(params, "tId", 0);
+  const qint64 kind = storeNumber(params, "pt", 0);
+  // The boys' (29) and girls' (30) channels list their whole group when no category is chosen.
+  if (id == -1 && (kind == 29 || kind == 30)) id = kind == 29 ? kStoreBoysGroup : kStoreGirlsGroup;
   std::vector<const demo::ReaderBook*> books;
-  if (storeNumber(params, "pt", 0) == 37) {
+  if (kind == 37) {
     const demo::ReaderFolder* f = m_catalogue.folder(id);
     if (!f) return std::nullopt;
     for (qint64 b : f->books) books.push_back(m_catalogue.book(b));
@@ -242,7 +248,9 @@ std::optional<QJsonObject> ReaderStore::bookList(const Params& params) const {
     return std::nullopt;
   }
   // "cs": 1 serialising (states 1 and 3), 2 finished; "sort": 1 most read first, 2 newest first.
-  const qint64 state = storeNumber(params, "cs", 0);
+  // A book list is asked with "cs" 1 and holds its books whatever their state, as its
+  // count says.
+  const qint64 state = kind == 37 ? 0 : storeNumber(params, "cs", 0);
   std::erase_if(books, [state](const demo::ReaderBook* b) {
     return !b || (state == 1 && b->state == 2) || (state == 2 && b->state != 2);
   });
