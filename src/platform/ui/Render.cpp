@@ -210,7 +210,26 @@ class ShadowCache {
 
 thread_local ShadowCache t_shadowCache;
 
-void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape) {
+// Draws `img` with its top left at the device point `at`, leaving out `hole` (device
+// pixels the caller will cover with opaque pixels right after): the bands above and below
+// it and the parts left and right of it.
+void drawImageAround(QPainter& p, const QPoint& at, const QImage& img, const QRect& hole) {
+  const QRect inImage = hole.translated(-at) & img.rect();
+  if (inImage.isEmpty()) {
+    p.drawImage(at, img);
+    return;
+  }
+  const int w = img.width(), h = img.height();
+  const QRect parts[] = {QRect(0, 0, w, inImage.top()), QRect(0, inImage.bottom() + 1, w, h - inImage.bottom() - 1),
+                         QRect(0, inImage.top(), inImage.left(), inImage.height()),
+                         QRect(inImage.right() + 1, inImage.top(), w - inImage.right() - 1, inImage.height())};
+  for (const QRect& part : parts)
+    if (!part.isEmpty()) p.drawImage(at + part.topLeft(), img, part);
+}
+
+// `covered` (the shadowed view's coordinates, may be empty): what the view draws opaque
+// over its shadow right after it; the shadow's pixels there are not drawn.
+void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape, const QRectF& covered = QRectF()) {
   QColor color = L.shadowColor();
   color.setAlphaF(float(color.alphaF() * std::clamp(L.shadowOpacity(), 0.0, 1.0)));
   if (color.alpha() == 0) return;
@@ -244,9 +263,19 @@ void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape) {
       return;
     }
   }
+  // The device pixels wholly inside the covered rect, less one at each edge (an edge
+  // pixel of a scaled picture may be blended).
+  QRect hole;
+  if (!covered.isEmpty() && t.type() <= QTransform::TxScale && p.opacity() >= 1 &&
+      p.compositionMode() == QPainter::CompositionMode_SourceOver) {
+    const QRectF d = t.mapRect(covered);
+    hole = QRect(QPoint(int(std::ceil(d.left())) + 1, int(std::ceil(d.top())) + 1),
+                 QPoint(int(std::floor(d.right())) - 2, int(std::floor(d.bottom())) - 2));
+  }
   p.save();
   p.resetTransform();
-  p.drawImage(deviceRect.topLeft(), *img);
+  if (hole.isValid()) drawImageAround(p, deviceRect.topLeft(), *img, hole);
+  else p.drawImage(deviceRect.topLeft(), *img);
   p.restore();
 }
 
@@ -468,7 +497,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
     p.setClipPath(*maskClip, Qt::IntersectClip);
     ++t_renderPathClips;
   } else if (L.shadowOpacity() > 0 && !clips) {
-    drawShadow(p, L, L.shadowPath() ? *L.shadowPath() : shape);
+    drawShadow(p, L, L.shadowPath() ? *L.shadowPath() : shape, view->opaqueContentRect(p, b));
   }
   const QColor bg = view->hasViewAnimations() ? view->presentationValue(QStringLiteral("backgroundColor")).value<QColor>()
                                                : view->backgroundColor();
