@@ -227,6 +227,26 @@ void drawImageAround(QPainter& p, const QPoint& at, const QImage& img, const QRe
     if (!part.isEmpty()) p.drawImage(at + part.topLeft(), img, part);
 }
 
+// The part of a blurred shadow that holds any colour, with its place in the whole picture
+// as the image's offset: the rest is clear and would blend to nothing at every draw.
+QImage trimmedShadow(const QImage& img) {
+  int top = img.height(), bottom = -1, left = img.width(), right = -1;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    int x0 = 0;
+    while (x0 < img.width() && qAlpha(row[x0]) == 0) ++x0;
+    if (x0 == img.width()) continue;
+    int x1 = img.width() - 1;
+    while (qAlpha(row[x1]) == 0) --x1;
+    top = std::min(top, y), bottom = y;
+    left = std::min(left, x0), right = std::max(right, x1);
+  }
+  if (bottom < 0) return QImage();
+  QImage out = img.copy(left, top, right - left + 1, bottom - top + 1);
+  out.setOffset(QPoint(left, top));
+  return out;
+}
+
 // `covered` (the shadowed view's coordinates, may be empty): what the view draws opaque
 // over its shadow right after it; the shadow's pixels there are not drawn.
 void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape, const QRectF& covered = QRectF()) {
@@ -252,17 +272,19 @@ void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape, const QR
       sp.fillPath(moved, color);
     }
     blur(fresh, blurPx);
+    fresh = trimmedShadow(fresh);
     t_shadowCache.insert(key, fresh);
     img = t_shadowCache.find(key);
     if (!img) {
       // Too large to keep: drawn once from the fresh picture.
       p.save();
       p.resetTransform();
-      p.drawImage(deviceRect.topLeft(), fresh);
+      p.drawImage(deviceRect.topLeft() + fresh.offset(), fresh);
       p.restore();
       return;
     }
   }
+  if (img->isNull()) return;
   // The device pixels wholly inside the covered rect, less one at each edge (an edge
   // pixel of a scaled picture may be blended).
   QRect hole;
@@ -274,8 +296,9 @@ void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape, const QR
   }
   p.save();
   p.resetTransform();
-  if (hole.isValid()) drawImageAround(p, deviceRect.topLeft(), *img, hole);
-  else p.drawImage(deviceRect.topLeft(), *img);
+  const QPoint at = deviceRect.topLeft() + img->offset();
+  if (hole.isValid()) drawImageAround(p, at, *img, hole);
+  else p.drawImage(at, *img);
   p.restore();
 }
 
