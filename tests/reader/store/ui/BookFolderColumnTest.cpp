@@ -4,6 +4,7 @@
 // and heads (ids above 0 only) and the way back; the store home's section cell with its
 // "more" row; pictures.
 #include "StoreListTestSupport.h"
+#include "widgets/ui/dialogs/ZQTipsView.h"
 #include "account/ZQUserManager.h"
 #include "data/ZQSimpleDBCache.h"
 #include "platform/ui/CollectionView.h"
@@ -123,12 +124,20 @@ TEST_F(BookFolderColumn, ShowsEachListsHeadOverItsGrid) {
   ASSERT_TRUE(booksModel);
   EXPECT_EQ(booksModel->bookFolderId(), 41);
   EXPECT_EQ(booksModel->titleText(), "夜里读的书");
-  // The opened list's load ends (here with a tip: no books for it) and its tip goes before
-  // the taps below, which it would otherwise cover on a slow run.
-  EXPECT_TRUE(driver->runUntil([&] { return !booksModel->requestRemoteDataCommand()->isExecuting(); }));
+  // The opened list's load ends (it starts when the screen appears, so "not executing" alone
+  // can hold before it began) and any tip it left goes before the taps below, which the tip
+  // would otherwise cover on a slow run.
+  EXPECT_TRUE(driver->runUntil([&] {
+    return booksModel->requestRemoteDataCommand()->result().get() && !booksModel->requestRemoteDataCommand()->isExecuting();
+  }));
   closeTop();
-  driver->advance(5000);
-  driver->settle();
+  EXPECT_TRUE(driver->runUntil([&] {
+    driver->advance(1000);
+    driver->settle();
+    for (ZQTipsView* tip : driver->findAll<ZQTipsView>())
+      if (driver->isVisibleOnScreen(tip)) return false;
+    return true;
+  }));
 
   // A book with id 0 and a head with id 0 open nothing.
   auto* zeroBook = cell->bookCollectionVC()->collectionView()->cellForItemAtIndexPath({0, 4});
