@@ -418,8 +418,10 @@ TEST_F(AuthorColumn, ATapOpensTheAuthorsBooksAndBackReturns) {
   ZQRHomeAuthorTopVC* column = openColumn();
   ZQRHomeAuthorChildVC* screen = screenOf(column, pageOf(*authorVM(column), 0));
   ASSERT_TRUE(screen);
-  ui::TableViewCell* cell = driver->cellAt(screen->tableView(), {0, 0});
-  ASSERT_TRUE(cell && driver->tap(cell)) << driver->lastFailure().toStdString();
+  // On a loaded machine the page can look idle before its first request began: wait for its row.
+  ui::TableViewCell* cell = nullptr;
+  ASSERT_TRUE(driver->runUntil([&] { return (cell = driver->cellAt(screen->tableView(), {0, 0})) != nullptr; }));
+  ASSERT_TRUE(driver->tap(cell)) << driver->lastFailure().toStdString();
   driver->settle();
   auto* books = qobject_cast<ZQRAuthorBooksVC*>(nav->topViewController());
   ASSERT_TRUE(books);
