@@ -3,7 +3,7 @@
 // error or empty view, and each page leads back to the home.
 #include <QSet>
 
-#include "StoreListTestSupport.h"
+#include "StoreHomeTestSupport.h"
 #include "account/ZQUserManager.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
@@ -32,27 +32,11 @@
 namespace zq::test::store_demo_world {
 namespace {
 
-class StoreDemoWorld : public StoreListTest {
+class StoreDemoWorld : public StoreHomeTestBase {
  protected:
   void SetUp() override {
-    StoreListTest::SetUp();
+    StoreHomeTestBase::SetUp();
     ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-1"));
-  }
-
-  // The reader home opened on its store page, the store's first fetch ended.
-  ZQRBookStoreViewController* openHome() {
-    auto homeModel = ZQRViewModel::create<ZQRHomeViewModel>(services.get());
-    homeModel->setEnterType(2);
-    home = new ZQRHomeViewController(homeModel);
-    nav->pushViewController(home, false);
-    driver->settle();
-    auto* store = qobject_cast<ZQRBookStoreViewController*>(home->currentViewController());
-    EXPECT_TRUE(store);
-    if (!store) return nullptr;
-    vm = store->model();
-    EXPECT_TRUE(driver->runUntil([&] { return !vm->requestRemoteDataCommand()->isExecuting(); }));
-    driver->settle();
-    return store;
   }
 
   // The table section of the home's section named `name` (the entries' row is section 0);
@@ -129,8 +113,6 @@ class StoreDemoWorld : public StoreListTest {
     return nullptr;
   }
 
-  ZQRHomeViewController* home = nullptr;
-  std::shared_ptr<ZQRBookStoreViewModel> vm;
 };
 
 TEST_F(StoreDemoWorld, TheStorePageAndEveryPageItOpensShowTheDemoWorld) {

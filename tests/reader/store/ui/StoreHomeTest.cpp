@@ -7,7 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "StoreListTestSupport.h"
+#include "StoreHomeTestSupport.h"
 #include "base/DeviceAddition.h"
 #include "data/ZQSimpleDBCache.h"
 #include "platform/foundation/Device.h"
@@ -69,35 +69,17 @@ QStringList bannerTitles(const ZQRCycleView* banner) {
   return titles;
 }
 
-class StoreHome : public StoreListTest {
+class StoreHome : public StoreHomeTestBase {
  protected:
   // The home's replies of this session (service/fixtures/read/*.token-tok-rhome.json);
   // without the token the reader catalogue answers them, as in ./run.
   void SetUp() override {
-    StoreListTest::SetUp();
+    StoreHomeTestBase::SetUp();
     ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rhome"));
   }
   void TearDown() override {
     Device::setProfile(DeviceProfile::phone375x667());
-    StoreListTest::TearDown();
-  }
-  // The reader home opened on the store, its first fetch ended.
-  ZQRBookStoreViewController* openHome(bool waitForFetch = true) {
-    auto homeModel = ZQRViewModel::create<ZQRHomeViewModel>(services.get());
-    homeModel->setEnterType(2);
-    home = new ZQRHomeViewController(homeModel);
-    nav->pushViewController(home, false);
-    driver->settle();
-    auto* store = qobject_cast<ZQRBookStoreViewController*>(home->currentViewController());
-    EXPECT_TRUE(store);
-    if (!store) return nullptr;
-    vm = store->model();
-    if (waitForFetch) waitForFetchEnd();
-    return store;
-  }
-  void waitForFetchEnd() {
-    EXPECT_TRUE(driver->runUntil([&] { return !vm->requestRemoteDataCommand()->isExecuting(); }));
-    driver->settle();
+    StoreHomeTestBase::TearDown();
   }
   void closeHome() {
     nav->popToRootViewController(false);
@@ -121,8 +103,6 @@ class StoreHome : public StoreListTest {
     EXPECT_FALSE(driver->savePng(outputDir() + "/reader-store", name).isEmpty());
   }
 
-  ZQRHomeViewController* home = nullptr;
-  std::shared_ptr<ZQRBookStoreViewModel> vm;
 };
 
 TEST_F(StoreHome, ShowsTheBatchOfFourCallsAndKeepsItForADay) {
