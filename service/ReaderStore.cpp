@@ -80,6 +80,7 @@ std::optional<QJsonObject> ReaderStore::answer(const std::string& service, const
     if (action == "rankingsList") return rankings(params);
     if (action == "rankingsItemList") return rankingBooks(params);
     if (action == "bookList") return bookList(params);
+    if (action == "bookFolderList") return folders(params);
     if (action == "authorList") return authorList(params);
     if (action == "bookInfo") return detail(params);
     if (action == "bookResources") return chapters(params);
@@ -222,8 +223,16 @@ std::optional<QJsonObject> ReaderStore::bookList(const Params& params) const {
     if (!f) return std::nullopt;
     for (qint64 b : f->books) books.push_back(m_catalogue.book(b));
   } else if (m_catalogue.category(id)) {
+    // A category lists its own books and those of its sub-categories (the walk up is
+    // bounded, so a file whose parents go round in a circle cannot hang it).
     for (const demo::ReaderBook& b : m_catalogue.books) {
-      if (b.category == id) books.push_back(&b);
+      size_t steps = m_catalogue.categories.size();
+      for (const demo::ReaderCategory* c = m_catalogue.category(b.category); c && steps > 0;
+           c = m_catalogue.category(c->parent), --steps) {
+        if (c->id != id) continue;
+        books.push_back(&b);
+        break;
+      }
     }
   } else if (m_catalogue.author(id)) {
     for (const demo::ReaderBook& b : m_catalogue.books) {
@@ -244,6 +253,28 @@ std::optional<QJsonObject> ReaderStore::bookList(const Params& params) const {
   std::vector<qint64> ids;
   for (const demo::ReaderBook* b : books) ids.push_back(b->id);
   return pagedById(ids, params, "p", "s", 0);
+}
+
+std::optional<QJsonObject> ReaderStore::folders(const Params& params) const {
+  // The book lists in file order, "s" to a page from "p" 1, each with its books; the home
+  // ("type" -1) and the book-list column (1) page the same lists.
+  const qint64 page = std::clamp<qint64>(storeNumber(params, "p", 1), 1, 1 << 20);
+  const qint64 size = storeSize(params, "s", 20);
+  QJsonArray list;
+  for (qint64 i = (page - 1) * size; i < qint64(m_catalogue.folders.size()) && i < page * size; ++i) {
+    const demo::ReaderFolder& f = m_catalogue.folders[size_t(i)];
+    QJsonArray books;
+    for (qint64 id : f.books) {
+      if (const demo::ReaderBook* b = m_catalogue.book(id)) books.append(bookRow(*b));
+    }
+    list.append(QJsonObject{{QStringLiteral("id"), f.id},
+                            {QStringLiteral("name"), f.name},
+                            {QStringLiteral("desc"), f.desc},
+                            {QStringLiteral("cover"), storePicture(QStringLiteral("folders"), f.id)},
+                            {QStringLiteral("bookCounts"), books.size()},
+                            {QStringLiteral("list"), books}});
+  }
+  return storeList(list);
 }
 
 std::optional<QJsonObject> ReaderStore::authorList(const Params& params) const {

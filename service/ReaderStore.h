@@ -1,10 +1,10 @@
 #pragma once
 // The reader's store, answered from the reader catalogue (service/demo/reader.json): the
 // recommendation slots by type, page and ids, the rankings and their books by show order,
-// the category tree, the books of a category, a book list or an author (paged by id
-// list), the authors, the related books of a book, the book search, and the details and
-// catalogues of the store's books. Every row is built from the book itself, so a list and
-// the detail it opens always agree.
+// the category tree, the book lists, the books of a category (its sub-categories'
+// included), a book list or an author (paged by id list), the authors, the related books
+// of a book, the book search, and the details and catalogues of the store's books. Every
+// row is built from the book itself, so a list and the detail it opens always agree.
 //
 // Lists paged by id answer as the store's lists expect: page 1 carries the first page's
 // books and the ids of the whole list, a request with "ids" exactly those books (in the
@@ -39,6 +39,7 @@ class ReaderStore {
   std::optional<QJsonObject> rankings(const Params& params) const;
   std::optional<QJsonObject> rankingBooks(const Params& params) const;
   std::optional<QJsonObject> bookList(const Params& params) const;
+  std::optional<QJsonObject> folders(const Params& params) const;
   std::optional<QJsonObject> authorList(const Params& params) const;
   std::optional<QJsonObject> related(const Params& params) const;
   std::optional<QJsonObject> categories(const Params& params) const;

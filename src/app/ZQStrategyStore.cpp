@@ -10,7 +10,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QHash>
 #include <algorithm>
+#include <mutex>
 
 Q_LOGGING_CATEGORY(lcStrategyStore, "zq.app.strategy")
 
@@ -145,13 +147,34 @@ ZQStrategyList ZQStrategyStore::quaryStrategyWithStrategyMark(const QString& mar
 }
 
 ZQStrategyList ZQStrategyStore::readBuiltInList(const QString& fileName) {
-  const auto bytes = files::readAll(Paths::resource(QStringLiteral("strategies/") + fileName));
+  // The resources are read-only: each file is parsed once (per resources folder) and its
+  // records handed out as copies, so a caller that edits one changes nothing for the next.
+  // Rows look their tag colours up here at every bind.
+  static std::mutex mutex;
+  static QHash<QString, ZQStrategyList> parsed;
+  constexpr qsizetype kMaxParsedFiles = 8;
+  const QString path = Paths::resource(QStringLiteral("strategies/") + fileName);
+  const auto copies = [](const ZQStrategyList& list) {
+    ZQStrategyList out;
+    out.reserve(list.size());
+    for (const auto& s : list) out.append(std::make_shared<ZQStrategy>(*s));
+    return out;
+  };
+  {
+    std::lock_guard lock(mutex);
+    if (const auto it = parsed.constFind(path); it != parsed.constEnd()) return copies(*it);
+  }
+  const auto bytes = files::readAll(path);
   const QJsonDocument doc = bytes ? QJsonDocument::fromJson(*bytes) : QJsonDocument();
   if (!doc.isArray()) {
     qCWarning(lcStrategyStore).noquote() << "built-in list" << fileName << "is missing or unreadable";
     return {};
   }
-  return strategiesFromArray(doc.array());
+  ZQStrategyList list = strategiesFromArray(doc.array());
+  std::lock_guard lock(mutex);
+  if (parsed.size() >= kMaxParsedFiles) parsed.clear();
+  parsed.insert(path, list);
+  return copies(list);
 }
 
 }  // namespace zq

@@ -41,7 +41,8 @@ class ZQStrategyStore {
   ZQStrategyList quaryStrategyWithStrategyMark(const QString& mark, const QString& typeStr);
 
   // A built-in list of strategies (a JSON array of five-key objects) from the resources'
-  // "strategies" folder; empty when missing or unreadable.
+  // "strategies" folder; empty when missing or unreadable. A file is parsed once and kept
+  // (the resources never change while the app runs); every call gets its own records.
   static ZQStrategyList readBuiltInList(const QString& fileName);
 
   static constexpr const char* kTableName = "STRATEGY_TABLE";

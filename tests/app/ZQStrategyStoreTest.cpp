@@ -50,6 +50,14 @@ TEST(ZQStrategyStore, DefaultsStandInOnlyWhereTheServerDeliveredNothing) {
   // Defaults keep file order (not reordered by quantity).
   EXPECT_EQ(values(store().quaryStrategyLocalWithStrategyMark("IOS_RECHARGE_COIN")), (QStringList{"6", "30", "98"}));
   EXPECT_TRUE(store().quaryStrategyServerAndLocalWithStrategyMark("unknownMark").isEmpty());
+
+  // The built-in file is read once; a caller that edits the records it was given changes
+  // nothing for the next caller.
+  const ZQStrategyList first = store().quaryStrategyLocalWithStrategyMark("RewardNum");
+  ASSERT_EQ(first.size(), 1);
+  first.first()->incDecValue = QStringLiteral("edited");
+  EXPECT_EQ(values(store().quaryStrategyLocalWithStrategyMark("RewardNum")), QStringList{"5,10,50,100,500"});
+  EXPECT_EQ(values(ZQStrategyStore::readBuiltInList(QStringLiteral("no-such-list.json"))), QStringList{});
 }
 
 TEST(ZQStrategyStore, SavingReplacesTheWholeRowOfTheType) {

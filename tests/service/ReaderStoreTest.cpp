@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QProcess>
 #include <QSet>
@@ -92,10 +93,19 @@ TEST_F(ReaderStore, EveryListNamesBooksThatOpenWithTheirCovers) {
   }
   EXPECT_EQ(types, (QSet<int>{2, 3}));
 
-  // A book list's books (the list's own page is the book-list fixtures').
+  // The book lists, the home's three and the column's pages, and one list's books.
+  const QJsonArray lists = list(call("read/bookFolderList", {{"type", "-1"}, {"p", "1"}, {"s", "3"}}));
+  ASSERT_EQ(lists.size(), 3);
+  EXPECT_EQ(lists.at(0).toObject().value("id").toInteger(), 631);
+  for (const QJsonValue& v : lists.at(0).toObject().value("list").toArray()) expectOpens(v.toObject(), "book list head");
+  const QJsonArray second = list(call("read/bookFolderList", {{"type", "1"}, {"p", "2"}, {"s", "3"}}));
+  ASSERT_FALSE(second.isEmpty());
+  EXPECT_NE(second.at(0).toObject().value("id"), lists.at(0).toObject().value("id"));
+  EXPECT_TRUE(list(call("read/bookFolderList", {{"type", "1"}, {"p", "99999999999999"}, {"s", "20"}})).isEmpty());
   const QJsonObject folder = call("read/bookList", {{"tId", "631"}, {"pt", "37"}, {"ids", ""}, {"p", "1"}, {"s", "20"},
                                                     {"cs", "0"}, {"sort", "1"}});
   EXPECT_EQ(folder.value("idList").toArray().size(), 6);
+  EXPECT_EQ(lists.at(0).toObject().value("bookCounts").toInt(), 6);
   for (const QJsonValue& v : list(folder)) expectOpens(v.toObject(), "book list");
   const QJsonArray found = list(call("search/readBook", {{"keyWord", "灯塔"}, {"p", "1"}, {"s", "20"}}));
   ASSERT_FALSE(found.isEmpty());
@@ -146,20 +156,44 @@ TEST_F(ReaderStore, ARankingPagesByShowOrderAndAnAuthorRankingHasNoBooks) {
 }
 
 TEST_F(ReaderStore, TheCategoryTreeHoldsEveryBooksCategoryAndOddParamsAnswerPlainly) {
-  // Root, first level, categories: every book's category is a leaf that lists the book.
+  // Root, groups, categories, sub-categories: a category lists its own books and those of
+  // its sub-categories, a sub-category only its own.
   const QJsonArray groups = list(call("bookclient/ClientGetBookType", {{"fid", "5000"}, {"open", "3"}}));
   ASSERT_GE(groups.size(), 2);
-  QSet<qint64> leaves;
+  QHash<qint64, QSet<qint64>> below;  // category -> its sub-categories
   for (const QJsonValue& g : groups) {
     const QJsonArray subs = g.toObject().value("subList").toArray();
     EXPECT_EQ(g.toObject().value("size").toInt(), subs.size());
-    for (const QJsonValue& c : subs) leaves << c.toObject().value("id").toInteger();
+    for (const QJsonValue& c : subs) {
+      QSet<qint64>& third = below[c.toObject().value("id").toInteger()];
+      for (const QJsonValue& t : c.toObject().value("subList").toArray()) third << t.toObject().value("id").toInteger();
+    }
   }
-  const QJsonArray mystery = list(call("read/bookList", {{"tId", "5401"}, {"pt", "0"}, {"ids", ""}, {"p", "1"}, {"s", "20"},
-                                                         {"cs", "0"}, {"sort", "1"}}));
+  ASSERT_TRUE(below.contains(5401));
+  ASSERT_FALSE(below[5401].isEmpty()) << "the category page lists only categories with sub-categories";
+  auto books = [this](qint64 category) {
+    return list(call("read/bookList", {{"tId", QString::number(category)}, {"pt", "0"}, {"ids", ""}, {"p", "1"},
+                                       {"s", "20"}, {"cs", "0"}, {"sort", "1"}}));
+  };
+  const QJsonArray mystery = books(5401);
   ASSERT_FALSE(mystery.isEmpty());
-  for (const QJsonValue& b : mystery) EXPECT_EQ(b.toObject().value("typeId").toInteger(), 5401);
-  EXPECT_TRUE(leaves.contains(5401));
+  QSet<qint64> fromSubs;
+  for (const QJsonValue& b : mystery) {
+    const qint64 type = b.toObject().value("typeId").toInteger();
+    EXPECT_TRUE(type == 5401 || below[5401].contains(type)) << type;
+  }
+  for (qint64 sub : below[5401]) {
+    const QJsonArray own = books(sub);
+    EXPECT_FALSE(own.isEmpty()) << sub;
+    for (const QJsonValue& b : own) {
+      EXPECT_EQ(b.toObject().value("typeId").toInteger(), sub);
+      fromSubs << b.toObject().value("id").toInteger();
+    }
+  }
+  const QList<qint64> mysteryIds = ids(mystery);
+  EXPECT_EQ(QSet<qint64>(mysteryIds.begin(), mysteryIds.end()), fromSubs) << "悬疑's books all sit in its sub-categories";
+  // The sub-category screen asks for one category's children by "fid".
+  EXPECT_EQ(ids(list(call("bookclient/ClientGetBookType", {{"fid", "5401"}, {"open", "1"}}))).size(), below[5401].size());
   // Junk ids, a page size past any number and types that are no list answer without a crash.
   const QJsonObject junk = call("read/bookRecommendList", {{"types", "[[18"}, {"size", "99999999999999999999"},
                                                            {"ids", "[abc,,-1,7106]"}, {"p", "x"}});

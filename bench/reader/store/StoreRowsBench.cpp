@@ -4,7 +4,8 @@
 // and five labels at fixed frames given the same texts (the floor); and a page of the
 // book-list column, 20 rows each with its head over an 8-book cover-and-name grid, bound,
 // laid out and drawn 50 times, against a plain cell with the head's three labels and
-// eight covers with their titles at fixed frames (the floor).
+// the covers with their titles that the row shows (two lines of three) at fixed frames
+// (the floor). Before timing, both sides are checked to show the same texts and covers.
 #include "support/MainLoopTurn.h"
 #include "support/RowCanvas.h"
 #include "support/ViewBenchMain.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RichLabel.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/book/ZQRBookFolderItem.h"
@@ -23,6 +25,11 @@
 #include "reader/store/ui/ZQRWithCoverBookCell.h"
 #include "reader/store/ui/ZQRWithCoverBookItemVM.h"
 #include "reader/store/ui/ZQRWithCoverCellReformer.h"
+#include "reader/book/ui/ZQRBookCollectionCell.h"
+#include "reader/book/ui/ZQRBookCollectionVC.h"
+#include "reader/book/ui/ZQRBookCoverName.h"
+#include "platform/ui/CollectionView.h"
+#include "widgets/ui/rows/ZQRTagView.h"
 #include "widgets/ui/ZQCommonArt.h"
 
 #include <benchmark/benchmark.h>
@@ -34,7 +41,7 @@ using namespace zq;
 using namespace zq::ui;
 
 constexpr int kCoverRows = 1000;
-constexpr int kPageRows = 20, kPagePasses = 50, kGridItems = 8;
+constexpr int kPageRows = 20, kPagePasses = 50, kGridItems = 8, kGridShown = 6;
 constexpr double kWidth = 375, kScale = 2, kCoverRowHeight = 133;
 
 QString descText(int n) {
@@ -109,18 +116,28 @@ struct PlainCoverCell {
   }
 };
 
-void BM_CoverRows_Floor(benchmark::State& state) {
-  registerCommonArt();
-  const auto items = coverItems();
+// What a cover row shows of each item: title, tag, category line, description, readers.
+std::vector<QStringList> coverTexts(const std::vector<std::shared_ptr<ZQRItemViewModel>>& items) {
   std::vector<QStringList> texts;
   for (const auto& item : items) {
     const QVariantMap& d = item->data();
+    const QStringList authors = d.value("author").toString().split(QStringLiteral("，"));
     texts.push_back({d.value("title").toString(), d.value("adTags").toString().section(',', 0, 0),
-                     QStringLiteral("%1 | %2 著").arg(d.value("category").toString().section(',', 0, 0),
-                                                      d.value("author").toString().section(QStringLiteral("，"), 0, 0)),
+                     QStringLiteral("%1 | %2%3 著")
+                         .arg(d.value("category").toString().section(',', 0, 0), authors.first(),
+                              authors.size() > 1 ? QStringLiteral("等") : QString()),
                      d.value("desc").toString(),
-                     QStringLiteral("%1人读").arg(formatStringWithNumber(d.value("readers").toLongLong(), false))});
+                     d.value("readers").toLongLong() < 1
+                         ? QString()
+                         : QStringLiteral("%1人读").arg(formatStringWithNumber(d.value("readers").toLongLong(), false))});
   }
+  return texts;
+}
+
+void BM_CoverRows_Floor(benchmark::State& state) {
+  registerCommonArt();
+  const auto items = coverItems();
+  const std::vector<QStringList> texts = coverTexts(items);
   const Image cover = ImageStore::named("loading_cover"), badge = ImageStore::named("serialize");
   PlainCoverCell plain;
   bench::RowCanvas canvas(kWidth, kCoverRowHeight, kScale);
@@ -157,8 +174,7 @@ std::vector<PageRow> pageRows() {
   return out;
 }
 
-void BM_GridPage_Ours(benchmark::State& state) {
-  registerCommonArt();
+std::vector<std::shared_ptr<ZQRHomeFolderGridItemVM>> gridRows() {
   std::vector<std::shared_ptr<ZQRHomeFolderGridItemVM>> rows;
   for (const PageRow& r : pageRows()) {
     auto grid = ZQRViewModel::create<ZQRBookCollectionVM>(static_cast<ZQRViewModelServiceProtocol*>(nullptr));
@@ -176,6 +192,12 @@ void BM_GridPage_Ours(benchmark::State& state) {
     row->bookNum = r.count;
     rows.push_back(row);
   }
+  return rows;
+}
+
+void BM_GridPage_Ours(benchmark::State& state) {
+  registerCommonArt();
+  const auto rows = gridRows();
   const double height = rows.front()->rowHeight();
   ZQRHomeBookFolderItemCell cell;
   cell.setFrame(QRectF(0, 0, kWidth, height));
@@ -214,7 +236,7 @@ struct PlainGridCell {
     }
     const auto m = ZQRBookCollectionMetrics::forWidth(kWidth);
     const double itemH = m.bookHeight(false);
-    for (int i = 0; i < kGridItems; ++i) {
+    for (int i = 0; i < kGridShown; ++i) {
       const double x = m.inset + (i % 3) * (m.itemWidth + m.gap), y = 77 + (i / 3) * itemH;
       auto* cover = new ImageView;
       cover->setFrame(QRectF(x, y, m.itemWidth, m.coverHeight));
@@ -244,7 +266,7 @@ void BM_GridPage_Floor(benchmark::State& state) {
         plain.head[0]->setText(row.name);
         plain.head[1]->setText(row.count);
         plain.head[2]->setText(row.desc);
-        for (int i = 0; i < kGridItems; ++i) {
+        for (int i = 0; i < kGridShown; ++i) {
           plain.titles[i]->setText(row.titles[i]);
           plain.covers[i]->setImage(cover);
         }
@@ -260,6 +282,52 @@ void BM_GridPage_Floor(benchmark::State& state) {
   state.counters["row_height"] = height;
 }
 
+// Both sides show the same: every cover row's texts and cover as the floor's, and every
+// grid row's head and the titles and covers of the items it shows.
+QString checkSides() {
+  registerCommonArt();
+  const auto items = coverItems();
+  const auto texts = coverTexts(items);
+  const QString cover = QStringLiteral("loading_cover");
+  ZQRWithCoverBookCell cell;
+  cell.setFrame(QRectF(0, 0, kWidth, kCoverRowHeight));
+  for (size_t r = 0; r < items.size(); ++r) {
+    cell.bindViewModel(items[r]);
+    cell.layoutIfNeeded();
+    const QStringList shown = {cell.title()->text(), cell.tagView()->isHidden() ? QString() : cell.tagView()->title(),
+                               cell.category()->text(), cell.desc()->text(), cell.readersLabel()->text()};
+    if (shown != texts[r])
+      return QStringLiteral("cover row %1 shows %2, the floor %3").arg(r).arg(shown.join('/'), texts[r].join('/'));
+    if (cell.bookCover()->image().name() != cover) return QStringLiteral("cover row %1 shows another cover").arg(r);
+  }
+  const auto page = pageRows();
+  const auto rows = gridRows();
+  ZQRHomeBookFolderItemCell grid;
+  grid.setFrame(QRectF(0, 0, kWidth, rows.front()->rowHeight()));
+  for (size_t r = 0; r < rows.size(); ++r) {
+    grid.bindViewModel(rows[r]);
+    grid.layoutIfNeeded();
+    const QStringList head = {grid.bookName()->text(), grid.bookNum()->text(), grid.bookDesc()->text()};
+    if (head != QStringList{page[r].name, page[r].count, page[r].desc})
+      return QStringLiteral("grid row %1 shows the head %2").arg(r).arg(head.join('/'));
+    QStringList titles;
+    for (ui::CollectionViewCell* c : grid.bookCollectionVC()->collectionView()->visibleCells()) {
+      auto* item = qobject_cast<ZQRBookCollectionCell*>(c);
+      if (!item || item->isHidden()) continue;
+      if (item->coverNameView()->bookCover()->image().name() != cover)
+        return QStringLiteral("grid row %1 shows another cover").arg(r);
+      titles << item->coverNameView()->bookTitle()->text();
+    }
+    titles.sort();
+    QStringList expected = page[r].titles.mid(0, kGridShown);
+    expected.sort();
+    if (titles != expected)
+      return QStringLiteral("grid row %1 shows %2, the floor %3").arg(r).arg(titles.join('/'), expected.join('/'));
+  }
+  bench::mainLoopTurn();
+  return {};
+}
+
 BENCHMARK(BM_CoverRows_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoverRows_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridPage_Ours)->Unit(benchmark::kMillisecond);
@@ -268,8 +336,7 @@ BENCHMARK(BM_GridPage_Floor)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  zq::Device::setProfile(zq::DeviceProfile::phone375x667());
-  return zq::bench::runViewBenchmarks(argc, argv,
+  return zq::bench::runCheckedViewBenchmarks(argc, argv, checkSides,
                                       {{"cover rows / plain cells", "BM_CoverRows_Ours", "BM_CoverRows_Floor"},
                                        {"book-list grid page / plain cells", "BM_GridPage_Ours", "BM_GridPage_Floor"}});
 }

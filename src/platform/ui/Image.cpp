@@ -25,8 +25,34 @@ struct Image::Vector {
   // The pixels of the last few draws at sizes of their own, the latest first: a list's
   // rows of two kinds show one picture at two sizes, one after the other.
   static constexpr size_t kSizesKept = 4;
-  std::vector<QImage> kept;
+  struct Kept {
+    QImage pixels;
+    bool opaque = false;  // every pixel fully opaque
+  };
+  std::vector<Kept> kept;
 };
+
+namespace {
+bool imageAllOpaque(const QImage& img) {
+  if (!img.hasAlphaChannel()) return true;
+  if (img.format() != QImage::Format_ARGB32_Premultiplied) return false;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x)
+      if (qAlpha(row[x]) != 255) return false;
+  }
+  return true;
+}
+
+// The device pixels of drawn art at `rect` under the painter's transform, or an empty
+// size where it is painted straight through the transform.
+QSize vectorPixelSize(const QPainter& p, const QRectF& rect) {
+  const QTransform t = p.worldTransform();
+  if (p.viewTransformEnabled() || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) return {};
+  const QRectF device = t.mapRect(rect);
+  return QSize(std::max(1, int(std::ceil(device.width() - 1e-6))), std::max(1, int(std::ceil(device.height() - 1e-6))));
+}
+}  // namespace
 
 Image::Image(const QImage& pixels, double scale, Orientation orientation)
     : m_pixels(pixels), m_scale(scale > 0 ? scale : 1), m_orientation(orientation) {}
@@ -190,8 +216,7 @@ bool Image::drawVector(QPainter& p, const QRectF& rect) const {
     paintStraight(p, rect);
     return true;
   }
-  const QRectF device = t.mapRect(rect);
-  const QSize px(std::max(1, int(std::ceil(device.width() - 1e-6))), std::max(1, int(std::ceil(device.height() - 1e-6))));
+  const QSize px = vectorPixelSize(p, rect);
   if (px.width() > 4096 || px.height() > 4096) return false;
   if (qint64(px.width()) * px.height() > kLargestKeptPixels) {
     paintStraight(p, rect);
@@ -200,8 +225,9 @@ bool Image::drawVector(QPainter& p, const QRectF& rect) const {
   QImage frame;
   {
     std::lock_guard<std::mutex> guard(m_vector->lock);
-    std::vector<QImage>& kept = m_vector->kept;
-    const auto found = std::find_if(kept.begin(), kept.end(), [&](const QImage& k) { return k.size() == px; });
+    std::vector<Vector::Kept>& kept = m_vector->kept;
+    const auto found =
+        std::find_if(kept.begin(), kept.end(), [&](const Vector::Kept& k) { return k.pixels.size() == px; });
     if (found != kept.end()) {
       std::rotate(kept.begin(), found, found + 1);
     } else {
@@ -213,26 +239,44 @@ bool Image::drawVector(QPainter& p, const QRectF& rect) const {
       m_vector->paint(ip, QRectF(QPointF(0, 0), rect.size()));
       ip.end();
       if (kept.size() == Vector::kSizesKept) kept.pop_back();
-      kept.insert(kept.begin(), img);
+      const bool opaque = imageAllOpaque(img);
+      kept.insert(kept.begin(), Vector::Kept{img, opaque});
     }
-    frame = kept.front();
+    frame = kept.front().pixels;
   }
   if (!drawUnscaled(p, rect, frame)) p.drawImage(rect, frame);
   return true;
 }
 
+bool Image::drawsAsVector(const QRectF& rect) const {
+  // Drawn art at a size other than its own is drawn again at that size.
+  if (!m_vector || m_orientation != Orientation::Up) return false;
+  const QSizeF own = size();
+  const bool painted = m_deferred && m_deferred->painted;
+  const bool large = qint64(pixelSize().width()) * pixelSize().height() > kLargestKeptPixels;
+  return std::abs(own.width() - rect.width()) > 1e-6 || std::abs(own.height() - rect.height()) > 1e-6 ||
+         (large && !painted);
+}
+
+bool Image::coversOpaquely(const QPainter& p, const QRectF& rect) const {
+  if (isNull() || rect.isEmpty() || m_caps != EdgeInsets()) return false;
+  if (drawsAsVector(rect)) {
+    // Known once the art has been drawn at this size.
+    const QSize px = vectorPixelSize(p, rect);
+    if (px.isEmpty()) return false;
+    std::lock_guard<std::mutex> guard(m_vector->lock);
+    for (const Vector::Kept& k : m_vector->kept)
+      if (k.pixels.size() == px) return k.opaque;
+    return false;
+  }
+  // Pixels not painted yet are not looked at for this.
+  if (m_deferred && !m_deferred->painted) return false;
+  return !pixels().hasAlphaChannel();
+}
+
 void Image::draw(QPainter& p, const QRectF& rect) const {
   if (isNull() || rect.isEmpty()) return;
-  // Drawn art at a size other than its own is drawn again at that size.
-  if (m_vector && m_orientation == Orientation::Up) {
-    const QSizeF own = size();
-    const bool painted = m_deferred && m_deferred->painted;
-    const bool large = qint64(pixelSize().width()) * pixelSize().height() > kLargestKeptPixels;
-    if ((std::abs(own.width() - rect.width()) > 1e-6 || std::abs(own.height() - rect.height()) > 1e-6 ||
-         (large && !painted)) &&
-        drawVector(p, rect))
-      return;
-  }
+  if (drawsAsVector(rect) && drawVector(p, rect)) return;
   const QImage src = uprightPixels();
   const EdgeInsets c = m_caps;
   if (c == EdgeInsets()) {

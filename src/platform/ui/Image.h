@@ -57,6 +57,10 @@ class Image {
   // Draws into `rect` (points): whole when there are no cap insets, else in nine parts
   // with the middle stretched or tiled.
   void draw(QPainter& painter, const QRectF& rect) const;
+  // Whether draw(painter, rect) is known to paint every device pixel that lies wholly
+  // inside `rect` fully opaque: pixels without an alpha channel, or drawn art at a size
+  // it keeps whose pixels all came out opaque. False when not known.
+  bool coversOpaquely(const QPainter& painter, const QRectF& rect) const;
 
   // Same pixels (one deferred image and its copies are equal before they are painted),
   // scale, cap insets and orientation.
@@ -67,6 +71,8 @@ class Image {
   struct Vector;
   QSize pixelSize() const;
   bool drawVector(QPainter& painter, const QRectF& rect) const;
+  // Whether draw() of `rect` takes the drawn-art path (painted at that size).
+  bool drawsAsVector(const QRectF& rect) const;
   void paintStraight(QPainter& painter, const QRectF& rect) const;
 
   QImage m_pixels;

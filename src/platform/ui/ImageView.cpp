@@ -78,11 +78,25 @@ QSizeF ImageView::intrinsicContentSize() const {
 
 QSizeF ImageView::sizeThatFits(const QSizeF&) const { return m_image.isNull() ? bounds().size() : m_image.size(); }
 
+namespace {
+const Image& imageViewShown(const Image& image, const Image& highlighted, bool isHighlighted, const QList<Image>& frames,
+                            int frame) {
+  if (frame >= 0) return frames[frame];
+  if (isHighlighted && !highlighted.isNull()) return highlighted;
+  return image;
+}
+}  // namespace
+
+QRectF ImageView::opaqueContentRect(const QPainter& p, const QRectF& rect) const {
+  const Image& shown = imageViewShown(m_image, m_highlightedImage, m_highlighted, m_frames, currentFrame());
+  if (shown.isNull() || shown.capInsets() != EdgeInsets()) return {};
+  const QRectF target = contentModeRect(contentMode(), shown.size(), rect);
+  // Dimming darkens what the picture drew and keeps it opaque.
+  return shown.coversOpaquely(p, target) ? target : QRectF();
+}
+
 void ImageView::drawRect(QPainter& p, const QRectF& rect) {
-  Image shown = m_image;
-  if (m_highlighted && !m_highlightedImage.isNull()) shown = m_highlightedImage;
-  const int frame = currentFrame();
-  if (frame >= 0) shown = m_frames[frame];
+  const Image shown = imageViewShown(m_image, m_highlightedImage, m_highlighted, m_frames, currentFrame());
   if (shown.isNull()) return;
   const QRectF target = shown.capInsets() == EdgeInsets() ? contentModeRect(contentMode(), shown.size(), rect) : rect;
   p.save();

@@ -38,6 +38,7 @@ class ImageView : public View {
   QSizeF intrinsicContentSize() const override;
   QSizeF sizeThatFits(const QSizeF& size) const override;
   void drawRect(QPainter& painter, const QRectF& rect) override;
+  QRectF opaqueContentRect(const QPainter& painter, const QRectF& bounds) const override;
   bool isAccessibilityElement() const override;
   AccessibilityTraits accessibilityTraits() const override;
 

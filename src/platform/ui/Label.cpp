@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -12,6 +13,18 @@ namespace zq::ui {
 
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Whether the text's lines stand where they are whatever width it is laid out at (as long
+// as none wraps): lines are shifted by the room a width leaves when centred or
+// right-aligned, and a tail indent from the leading edge depends on the width.
+bool labelLayoutIsWidthFree(const AttributedString& text, TextAlignment labelAlignment) {
+  const auto shifts = [](TextAlignment a) { return a == TextAlignment::Center || a == TextAlignment::Right; };
+  for (const auto& run : text.runs()) {
+    const auto& ps = run.attributes.paragraph;
+    if (ps ? shifts(ps->alignment) || ps->tailIndent > 0 : shifts(labelAlignment)) return false;
+  }
+  return true;
+}
 }
 
 Label::Label(QObject* parent) : View(parent), m_font(TextMetrics::shared().font(17)) {
@@ -115,6 +128,22 @@ TextLayout Label::layoutFor(double width, double height, int lines) const {
     if (c.layout && c.generation == m_generation && c.metrics == metrics && c.width == width && c.height == height &&
         c.lines == lines)
       return *c.layout;
+  // A row measures its labels first (unbounded, or at their width) and then draws them in
+  // the frames it gave them: a layout made without a height limit that nothing cut and
+  // that fits the frame (or is one line) is the frame's layout too. One made at an unbounded width serves
+  // any width it fits when every line starts at the left edge whatever the width.
+  const auto unbounded = [](double side) { return side <= 0 || std::isinf(side); };
+  for (const CachedLayout& c : m_cache) {
+    if (!c.layout || c.generation != m_generation || c.metrics != metrics || c.lines != lines || !unbounded(c.height) ||
+        c.layout->truncated)
+      continue;
+    // A height limit drops the lines below it, never the first.
+    if (!unbounded(height) && c.layout->lines.size() > 1 && c.layout->size.height() > height) continue;
+    if (c.width == width) return *c.layout;
+    if (unbounded(c.width) && !unbounded(width) && c.layout->size.width() <= width &&
+        labelLayoutIsWidthFree(displayText(), m_alignment))
+      return *c.layout;
+  }
   CachedLayout& slot = m_cache[m_nextSlot];
   m_nextSlot = (m_nextSlot + 1) % int(std::size(m_cache));
   slot = CachedLayout{std::make_shared<TextLayout>(computeLayout(width, height, lines)), m_generation, metrics, width,

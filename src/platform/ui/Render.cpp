@@ -210,7 +210,46 @@ class ShadowCache {
 
 thread_local ShadowCache t_shadowCache;
 
-void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape) {
+// Draws `img` with its top left at the device point `at`, leaving out `hole` (device
+// pixels the caller will cover with opaque pixels right after): the bands above and below
+// it and the parts left and right of it.
+void drawImageAround(QPainter& p, const QPoint& at, const QImage& img, const QRect& hole) {
+  const QRect inImage = hole.translated(-at) & img.rect();
+  if (inImage.isEmpty()) {
+    p.drawImage(at, img);
+    return;
+  }
+  const int w = img.width(), h = img.height();
+  const QRect parts[] = {QRect(0, 0, w, inImage.top()), QRect(0, inImage.bottom() + 1, w, h - inImage.bottom() - 1),
+                         QRect(0, inImage.top(), inImage.left(), inImage.height()),
+                         QRect(inImage.right() + 1, inImage.top(), w - inImage.right() - 1, inImage.height())};
+  for (const QRect& part : parts)
+    if (!part.isEmpty()) p.drawImage(at + part.topLeft(), img, part);
+}
+
+// The part of a blurred shadow that holds any colour, with its place in the whole picture
+// as the image's offset: the rest is clear and would blend to nothing at every draw.
+QImage trimmedShadow(const QImage& img) {
+  int top = img.height(), bottom = -1, left = img.width(), right = -1;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    int x0 = 0;
+    while (x0 < img.width() && qAlpha(row[x0]) == 0) ++x0;
+    if (x0 == img.width()) continue;
+    int x1 = img.width() - 1;
+    while (qAlpha(row[x1]) == 0) --x1;
+    top = std::min(top, y), bottom = y;
+    left = std::min(left, x0), right = std::max(right, x1);
+  }
+  if (bottom < 0) return QImage();
+  QImage out = img.copy(left, top, right - left + 1, bottom - top + 1);
+  out.setOffset(QPoint(left, top));
+  return out;
+}
+
+// `covered` (the shadowed view's coordinates, may be empty): what the view draws opaque
+// over its shadow right after it; the shadow's pixels there are not drawn.
+void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape, const QRectF& covered = QRectF()) {
   QColor color = L.shadowColor();
   color.setAlphaF(float(color.alphaF() * std::clamp(L.shadowOpacity(), 0.0, 1.0)));
   if (color.alpha() == 0) return;
@@ -233,20 +272,33 @@ void drawShadow(QPainter& p, const Layer& L, const QPainterPath& shape) {
       sp.fillPath(moved, color);
     }
     blur(fresh, blurPx);
+    fresh = trimmedShadow(fresh);
     t_shadowCache.insert(key, fresh);
     img = t_shadowCache.find(key);
     if (!img) {
       // Too large to keep: drawn once from the fresh picture.
       p.save();
       p.resetTransform();
-      p.drawImage(deviceRect.topLeft(), fresh);
+      p.drawImage(deviceRect.topLeft() + fresh.offset(), fresh);
       p.restore();
       return;
     }
   }
+  if (img->isNull()) return;
+  // The device pixels wholly inside the covered rect, less one at each edge (an edge
+  // pixel of a scaled picture may be blended).
+  QRect hole;
+  if (!covered.isEmpty() && t.type() <= QTransform::TxScale && p.opacity() >= 1 &&
+      p.compositionMode() == QPainter::CompositionMode_SourceOver) {
+    const QRectF d = t.mapRect(covered);
+    hole = QRect(QPoint(int(std::ceil(d.left())) + 1, int(std::ceil(d.top())) + 1),
+                 QPoint(int(std::floor(d.right())) - 2, int(std::floor(d.bottom())) - 2));
+  }
   p.save();
   p.resetTransform();
-  p.drawImage(deviceRect.topLeft(), *img);
+  const QPoint at = deviceRect.topLeft() + img->offset();
+  if (hole.isValid()) drawImageAround(p, at, *img, hole);
+  else p.drawImage(at, *img);
   p.restore();
 }
 
@@ -468,7 +520,7 @@ void drawContents(QPainter& p, View* view, const QRectF& b, const QPainterPath* 
     p.setClipPath(*maskClip, Qt::IntersectClip);
     ++t_renderPathClips;
   } else if (L.shadowOpacity() > 0 && !clips) {
-    drawShadow(p, L, L.shadowPath() ? *L.shadowPath() : shape);
+    drawShadow(p, L, L.shadowPath() ? *L.shadowPath() : shape, view->opaqueContentRect(p, b));
   }
   const QColor bg = view->hasViewAnimations() ? view->presentationValue(QStringLiteral("backgroundColor")).value<QColor>()
                                                : view->backgroundColor();

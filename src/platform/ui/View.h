@@ -123,6 +123,15 @@ class View : public Responder {
   virtual bool wantsBackdrop() const { return false; }
   // Custom drawing in bounds coordinates; setNeedsDisplay asks for a redraw.
   virtual void drawRect(QPainter& painter, const QRectF& rect);
+  // A rect (bounds coordinates) that drawRect, drawn now with `painter` into `bounds`, is
+  // sure to cover with fully opaque pixels; the renderer leaves out what the view's own
+  // shadow would draw there. Empty when not known (the default). A subclass that draws
+  // otherwise than its base says so here too.
+  virtual QRectF opaqueContentRect(const QPainter& painter, const QRectF& bounds) const {
+    Q_UNUSED(painter);
+    Q_UNUSED(bounds);
+    return {};
+  }
   // Drawing over the subviews (below the border), e.g. scroll indicators.
   virtual void drawOverlay(QPainter& painter, const QRectF& rect) {
     Q_UNUSED(painter);

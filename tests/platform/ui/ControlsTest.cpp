@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/Render.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Slider.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/TextMetrics.h"
 
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 namespace zq::ui::test {
 namespace {
@@ -200,6 +203,57 @@ TEST_F(Controls, LabelSizesFromTheMetricsAndCentresVertically) {
   parent.layoutIfNeeded();
   child->setText("x");
   EXPECT_TRUE(parent.needsLayout());
+}
+
+// A label measured first (as rows do before they set its frame) draws in its frame what a
+// label never measured draws: a measured layout serves the frame only where it is the
+// frame's layout too.
+TEST_F(Controls, AMeasuredLabelDrawsWhatAFreshOneDraws) {
+  const QString text = QStringLiteral("一二三 四五");
+  struct Case {
+    const char* name;
+    int lines;
+    QRectF frame;
+    std::function<void(Label&)> setUp;
+  };
+  const auto centredParagraph = [&text](Label& l) {
+    ParagraphStyle ps;
+    ps.alignment = TextAlignment::Center;
+    TextAttributes a;
+    a.font = l.font();
+    a.paragraph = ps;
+    l.setAttributedText(AttributedString(text, a));
+  };
+  const Case cases[] = {
+      {"one line, room to spare", 1, QRectF(2, 2, 90, 14), [](Label&) {}},
+      {"one line in a frame lower than the line", 1, QRectF(2, 2, 90, 8), [](Label&) {}},
+      {"centred", 1, QRectF(2, 2, 90, 14), [](Label& l) { l.setTextAlignment(TextAlignment::Center); }},
+      {"right-aligned", 1, QRectF(2, 2, 90, 14), [](Label& l) { l.setTextAlignment(TextAlignment::Right); }},
+      {"a centred paragraph", 1, QRectF(2, 2, 90, 14), centredParagraph},
+      {"wider than its frame", 1, QRectF(2, 2, 40, 14),
+       [](Label& l) { l.setLineBreakMode(LineBreakMode::TruncateTail); }},
+      {"two lines, frame lower than the text", 2, QRectF(2, 2, 35, 14),
+       [](Label& l) { l.setLineBreakMode(LineBreakMode::TruncateTail); }},
+      {"two lines at their width", 2, QRectF(2, 2, 35, 30), [](Label&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto scene = [&](bool measure) {
+      auto canvas = std::make_unique<View>(QRectF(0, 0, 100, 40));
+      auto* l = new Label(text);
+      l->setFont(TextMetrics::shared().font(10));
+      l->setNumberOfLines(c.lines);
+      c.setUp(*l);
+      canvas->addSubview(l);
+      if (measure) {
+        l->intrinsicContentSize();
+        l->sizeThatFits(QSizeF(c.frame.width(), 0));
+      }
+      l->setFrame(c.frame);
+      return renderView(canvas.get(), 2);
+    };
+    EXPECT_EQ(scene(true), scene(false));
+  }
 }
 
 TEST_F(Controls, SwitchSendsValueChangedOnlyForTheUser) {

@@ -342,6 +342,76 @@ TEST(Render, KeptShadowsAreReusedOnlyForTheSameLook) {
   EXPECT_GT(at(renderView(&wide, 2), 40, 70).alpha(), at(both, 40, 70).alpha()) << "the wider blur reaches further";
 }
 
+// A picture that covers its view opaquely hides the middle of the view's shadow: the
+// shadow is not drawn there, and every picture shows exactly what the whole shadow under
+// it shows (a view that claims nothing draws the whole shadow).
+class RenderUnclaimedImageView : public ImageView {
+ public:
+  using ImageView::ImageView;
+  QRectF opaqueContentRect(const QPainter&, const QRectF&) const override { return {}; }
+};
+
+TEST(Render, APictureCoveringItsViewOpaquelyLooksTheSameOverItsShadow) {
+  const auto art = [](bool withHole) {
+    return Image::vector(QSizeF(21, 28), 2, [withHole](QPainter& p, const QRectF& r) {
+      p.fillRect(r, QColor(40, 120, 200));
+      p.fillRect(QRectF(r.x() + 3, r.y() + 4, r.width() / 2, r.height() / 3), QColor(230, 200, 60));
+      if (withHole) {
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillRect(QRectF(r.center(), QSizeF(3, 3)), Qt::transparent);
+      }
+    });
+  };
+  QImage rgb(30, 30, QImage::Format_RGB32);
+  rgb.fill(QColor(200, 60, 60));
+  struct Case {
+    const char* name;
+    Image image;
+    ContentMode mode;
+    double alpha;
+    bool claims;  // the view says its middle is covered (after a first frame)
+  };
+  const Case cases[] = {
+      {"drawn art filling the view", art(false), ContentMode::ScaleToFill, 1, true},
+      {"drawn art fitted inside", art(false), ContentMode::ScaleAspectFit, 1, true},
+      {"drawn art filled beyond", art(false), ContentMode::ScaleAspectFill, 1, true},
+      {"drawn art with a clear spot", art(true), ContentMode::ScaleToFill, 1, false},
+      {"pixels without alpha", Image(rgb, 2), ContentMode::ScaleToFill, 1, true},
+      {"a translucent view", art(false), ContentMode::ScaleToFill, 0.5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto scene = [&c](ImageView* cover) {
+      auto canvas = std::make_unique<View>(QRectF(0, 0, 60, 70));
+      canvas->setBackgroundColor(QColor(250, 250, 240));
+      cover->setFrame(QRectF(10.3, 6.6, 30.5, 40.25));
+      cover->setImage(c.image);
+      cover->setContentMode(c.mode);
+      cover->setAlpha(c.alpha);
+      cover->layer().setShadowOpacity(0.6);
+      cover->layer().setShadowOffset(QSizeF(0, 3));
+      cover->layer().setShadowRadius(1.2);
+      QPainterPath path;
+      path.addRect(cover->bounds());
+      cover->layer().setShadowPath(path);
+      canvas->addSubview(cover);
+      return canvas;
+    };
+    auto* cover = new ImageView;
+    const auto ours = scene(cover);
+    const auto whole = scene(new RenderUnclaimedImageView);
+    const QImage first = renderView(ours.get(), 2);
+    const QImage second = renderView(ours.get(), 2);
+    QImage probe(120, 140, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&probe);
+    painter.scale(2, 2);
+    EXPECT_EQ(!cover->opaqueContentRect(painter, cover->bounds()).isEmpty(), c.claims);
+    const QImage reference = renderView(whole.get(), 2);
+    EXPECT_EQ(first, reference);
+    EXPECT_EQ(second, reference);
+  }
+}
+
 TEST(Render, HiddenViewsAndSublayersInOrder) {
   View canvas(QRectF(0, 0, 10, 10));
   canvas.setBackgroundColor(Qt::white);

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 
 #include "ApiTestSupport.h"
+#include "account/ZQUserManager.h"
 #include "reader/book/ZQRAuthorListApi.h"
 
 namespace zq::test::authors {
@@ -25,7 +26,14 @@ TEST(Authors, DefaultsOnlyThroughInitWithDictionary) {
   EXPECT_EQ(parser.datas().size(), 2);
 }
 
-class AuthorRequests : public ActionTest {};
+class AuthorRequests : public ActionTest {
+ protected:
+  // The author kinds' fixtures answer this session only; without it the store's demo world does.
+  void SetUp() override {
+    ActionTest::SetUp();
+    ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-authorlist"));
+  }
+};
 
 TEST_F(AuthorRequests, APageOfAuthorsAndTheRefusals) {
   const QString path = QStringLiteral("/zzharu/read/authorList.action");

@@ -41,6 +41,9 @@ class BookFolderService : public ActionTest {
 };
 
 TEST_F(BookFolderService, APageComesAloneOrInTheGateway) {
+  // This test's fixture (bookFolderList.token-tok-rfolders.json); without the token the
+  // reader catalogue answers the lists.
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rfolders"));
   const auto alone = ZQRBookFolderListApi::initWithType(1, 2, 20);
   const auto parser = std::make_shared<ZQRBookFolderParser>();
   ASSERT_TRUE(run(alone, parser).succeeded);

@@ -139,14 +139,6 @@ TEST_F(BookFolderColumn, ShowsEachListsHeadOverItsGrid) {
   auto* nameless = row(screen, 2);
   ASSERT_TRUE(nameless);
   EXPECT_EQ(nameless->bookName()->text(), "无号书单");
-  // The detail opened above may still be showing a tip of its own request over the list:
-  // the head is tapped once it is uncovered.
-  EXPECT_TRUE(driver->runUntil([&] {
-    driver->advance(500);
-    driver->settle();
-    QPointF point;
-    return driver->whyNotTappable(nameless->headView(), &point).isEmpty();
-  }));
   EXPECT_TRUE(driver->tap(nameless->headView())) << driver->lastFailure().toStdString();
   driver->settle();
   EXPECT_EQ(nav->topViewController(), screen);

@@ -2,6 +2,7 @@
 // in the generic list, the day-long cache (no request within it, one after it and on a
 // pull-down), a failure that keeps the rows, an empty slot, and a tap that opens the book.
 #include "StoreListTestSupport.h"
+#include "account/ZQUserManager.h"
 #include "data/ZQSimpleDBCache.h"
 #include "platform/foundation/Clock.h"
 #include "platform/testing/UiDriver.h"
@@ -26,6 +27,11 @@ const QString kRecommendPath = QStringLiteral("/zzharu/read/bookRecommendList.ac
 
 class RecommendMoreList : public StoreListTest {
  protected:
+  // The slots' fixtures answer this session only; without it the store's demo world does.
+  void SetUp() override {
+    StoreListTest::SetUp();
+    ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rmore"));
+  }
   std::shared_ptr<ZQRRecommendMoreListVM> model(qint64 type) {
     return ZQRViewModel::create<ZQRRecommendMoreListVM>(
         static_cast<ZQRViewModelServiceProtocol*>(services.get()),
