@@ -6,6 +6,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Paths.h"
 
+#include <QJsonArray>
 #include <cmath>
 
 namespace zq {
@@ -33,6 +34,7 @@ ZQSimpleDBCache::ZQSimpleDBCache() {
     std::shared_ptr<ZQKeyValueStore> old;
     std::lock_guard lock(m_mutex);
     old.swap(m_store);
+    changed();
   });
   store();
 }
@@ -53,24 +55,49 @@ QString ZQSimpleDBCache::buildCacheKeyWithSeed(const QString& seed) {
 
 void ZQSimpleDBCache::cacheWithKey(const QString& key, const QString& value) {
   store()->putString(value, key, table());
+  changed();
 }
 
-QString ZQSimpleDBCache::selectJsonValueWithKey(const QString& key) { return store()->getStringById(key, table()); }
+QString ZQSimpleDBCache::selectJsonValueWithKey(const QString& key, double* createdSeconds) {
+  if (!createdSeconds) return store()->getStringById(key, table());
+  const auto item = store()->getKeyValueItemById(key, table());
+  if (!item || !item->itemObject.isArray()) return {};
+  const QJsonValue first = item->itemObject.toArray().at(0);
+  if (!first.isString()) return {};
+  *createdSeconds = item->createdSeconds;
+  return first.toString();
+}
 
-void ZQSimpleDBCache::deleteCacheWithKey(const QString& key) { store()->deleteObjectById(key, table()); }
+void ZQSimpleDBCache::deleteCacheWithKey(const QString& key) {
+  store()->deleteObjectById(key, table());
+  changed();
+}
 
-void ZQSimpleDBCache::deleteCache() { store()->clearTable(table()); }
+void ZQSimpleDBCache::deleteCache() {
+  store()->clearTable(table());
+  changed();
+}
 
-void ZQSimpleDBCache::markCacheExpiredWithKey(const QString& key) { store()->cleanDataCrateTimeWithId(key, table()); }
+void ZQSimpleDBCache::markCacheExpiredWithKey(const QString& key) {
+  store()->cleanDataCrateTimeWithId(key, table());
+  changed();
+}
 
-void ZQSimpleDBCache::markCacheExpired() { store()->modifyTableDataCrateTimeToClearCache(table()); }
+void ZQSimpleDBCache::markCacheExpired() {
+  store()->modifyTableDataCrateTimeToClearCache(table());
+  changed();
+}
 
 bool ZQSimpleDBCache::checkCacheIsExpiredWithKey(const QString& key, double cachTime) {
   // Only the row's time is read: callers have just read the value itself, and a second
   // parse of a large reply would double the cost of showing it.
   const auto created = store()->getCreatedSecondsById(key, table());
   if (!created) return true;
-  const double age = Clock::current()->nowSeconds() - *created;
+  return isExpiredCreatedSeconds(*created, cachTime);
+}
+
+bool ZQSimpleDBCache::isExpiredCreatedSeconds(double createdSeconds, double cachTime) {
+  const double age = Clock::current()->nowSeconds() - createdSeconds;
   return age > cachTime;
 }
 

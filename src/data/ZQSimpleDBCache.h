@@ -4,6 +4,7 @@
 // one-element array. It also gives the lifetime of cached book details and section pages,
 // which the server sets through the "resRefresh" strategy.
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,8 +31,9 @@ class ZQSimpleDBCache {
 
   // Stores the JSON text under the key (createdTime = now). Nothing for a null key or text.
   void cacheWithKey(const QString& key, const QString& value);
-  // The JSON text stored last under the key; a null text when none.
-  QString selectJsonValueWithKey(const QString& key);
+  // The JSON text stored last under the key; a null text when none. With `createdSeconds`,
+  // the row's time (seconds since 1970) goes there when a text is found.
+  QString selectJsonValueWithKey(const QString& key, double* createdSeconds = nullptr);
   void deleteCacheWithKey(const QString& key);
   // Deletes every row.
   void deleteCache();
@@ -41,6 +43,12 @@ class ZQSimpleDBCache {
   // True when the key has no row or its row is older than `cachTime` seconds; a row
   // exactly that old is still valid. Judged on the row's time alone: the value is not read.
   bool checkCacheIsExpiredWithKey(const QString& key, double cachTime);
+  // The same judgement of a row time read before (from selectJsonValueWithKey).
+  static bool isExpiredCreatedSeconds(double createdSeconds, double cachTime);
+  // Grows after every change made through this cache (a write, a deletion, an expiry) and
+  // when the root changes: a row time read after it had one value still holds while it
+  // keeps that value.
+  quint64 changeCount() const { return m_changes.load(); }
 
   // The strategy store lives above this library; the app registers a provider that gives
   // the value ("incDecValue") of the first stored strategy of a mark, nothing when the
@@ -53,8 +61,11 @@ class ZQSimpleDBCache {
  private:
   ZQSimpleDBCache();
 
+  void changed() { ++m_changes; }
+
   std::mutex m_mutex;
   std::shared_ptr<ZQKeyValueStore> m_store;
+  std::atomic<quint64> m_changes{0};
 };
 
 }  // namespace zq

@@ -3,6 +3,9 @@
 // network.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -255,6 +258,44 @@ TEST_F(SimpleCacheTest, FreshnessIsJudgedOnTheRowTimeWithoutItsValue) {
   EXPECT_FALSE(cache.checkCacheIsExpiredWithKey("k", 100));
   clock->advance(100'001);
   EXPECT_TRUE(cache.checkCacheIsExpiredWithKey("k", 100));
+}
+
+// A value read with its row's time: the time judged later gives what the row gives, and
+// every kind of change through the cache moves the change count on.
+TEST_F(SimpleCacheTest, ValueReadWithItsRowTimeAndChangesCounted) {
+  cache.cacheWithKey("k", R"({"a":1})");
+  double created = -1;
+  EXPECT_EQ(cache.selectJsonValueWithKey("k", &created), QStringLiteral(R"({"a":1})"));
+  EXPECT_EQ(created, now());
+  clock->advance(100'000);
+  EXPECT_EQ(ZQSimpleDBCache::isExpiredCreatedSeconds(created, 100), cache.checkCacheIsExpiredWithKey("k", 100));
+  clock->advance(1);
+  EXPECT_TRUE(ZQSimpleDBCache::isExpiredCreatedSeconds(created, 100));
+  EXPECT_TRUE(cache.checkCacheIsExpiredWithKey("k", 100));
+
+  created = -1;
+  EXPECT_TRUE(cache.selectJsonValueWithKey("missing", &created).isNull());
+  RawDb raw(ZQDBOperation::defaultDBFilePath());
+  ASSERT_TRUE(raw.exec(QStringLiteral("update KeyValueStore set json = '[\"{broken' where id = 'k'")));
+  EXPECT_TRUE(cache.selectJsonValueWithKey("k", &created).isNull());
+  EXPECT_EQ(created, -1);  // no text, no time
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"write", [&] { cache.cacheWithKey("j", "[]"); }},
+      {"expire one", [&] { cache.markCacheExpiredWithKey("j"); }},
+      {"expire all", [&] { cache.markCacheExpired(); }},
+      {"delete one", [&] { cache.deleteCacheWithKey("j"); }},
+      {"delete all", [&] { cache.deleteCache(); }},
+  };
+  for (const auto& [name, change] : changes) {
+    const quint64 before = cache.changeCount();
+    change();
+    EXPECT_GT(cache.changeCount(), before) << name;
+  }
+  const quint64 before = cache.changeCount();
+  cache.selectJsonValueWithKey("j", &created);
+  cache.checkCacheIsExpiredWithKey("j", 100);
+  EXPECT_EQ(cache.changeCount(), before);  // reading changes nothing
 }
 
 TEST_F(SimpleCacheTest, NullKeyStoresAndFindsNothing) {

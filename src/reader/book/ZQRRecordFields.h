@@ -8,6 +8,7 @@
 
 #include "base/InternalNullExtention.h"
 #include "models/ReplyReading.h"
+#include "platform/foundation/ValueText.h"
 
 namespace zq::rrecord {
 
@@ -16,9 +17,14 @@ inline bool holdsValue(const QJsonObject& dict, QLatin1String key) {
   return !v.isUndefined() && !v.isNull();
 }
 
+// One lookup of the member: a record copies several fields of every book of a page.
 inline void copyText(const QJsonObject& dict, QLatin1String key, QString& field) {
-  if (!holdsValue(dict, key)) return;
-  const QString text = read::textOrNumber(dict, key);
+  const QJsonValue v = dict.value(key);
+  QString text;
+  if (v.isString())
+    text = v.toString();
+  else if (v.isDouble() || v.isBool())
+    text = canonicalValueText(v.toVariant());
   if (!text.isNull()) field = text;
 }
 

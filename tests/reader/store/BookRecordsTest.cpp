@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 
 #include "models/ZQRRecommendBook.h"
+#include "reader/book/ZQRBookOfCategory.h"
 #include "reader/store/ZQRRankingBook.h"
 #include "reader/store/ZQRSearchResultBook.h"
 
@@ -102,6 +103,21 @@ TEST(StoreBookRecords, WrongKindsLeaveFieldsAlone) {
   EXPECT_EQ(found.bookId, 4);
   EXPECT_EQ(found.contentState, 6);  // a Boolean is no state
   EXPECT_TRUE(found.cover.isNull());
+
+  // A category's book keeps what it held under a null, a list or an object, reads a number
+  // or a Boolean as its text.
+  ZQRBookOfCategory listed;
+  listed.title = "旧名";
+  listed.cover = "old.png";
+  listed.author = "旧作者";
+  listed.type = "悬疑";
+  listed.setPropertyValueFromDict(
+      json(R"({"name": null, "cover": ["a"], "author": {"a": 1}, "desc": 42, "type": true})"));
+  EXPECT_EQ(listed.title, "旧名");
+  EXPECT_EQ(listed.cover, "old.png");
+  EXPECT_EQ(listed.author, "旧作者");
+  EXPECT_EQ(listed.desc, "42");
+  EXPECT_EQ(listed.type, "1");
 }
 
 }  // namespace

@@ -78,12 +78,17 @@ void ZQRCategoryBookHostVM::fetchLocalData(const QVariant& input, ZQRCommand::Co
   ZQRViewModel::fetchLocalData(input, completion);
   const QString key = cacheKey();
   m_readableCacheKey.clear();
-  const QString cached = ZQSimpleDBCache::shareSimpleDBCache().selectJsonValueWithKey(key);
+  ZQSimpleDBCache& cache = ZQSimpleDBCache::shareSimpleDBCache();
+  const quint64 changes = cache.changeCount();
+  double created = 0;
+  const QString cached = cache.selectJsonValueWithKey(key, &created);
   if (cached.isNull()) return;
   const QJsonDocument reply = QJsonDocument::fromJson(cached.toUtf8());
   ZQRCategoryBookListParser parser;
   if (!reply.isObject() || !parser.parseWithJSONObject(reply.object())) return;
   m_readableCacheKey = key;
+  m_readableCreated = created;
+  m_readableChanges = changes;
   show(zqrCategoryBookHostBooks(parser), true);
   pageHelper().excludeCacheDataIdsWithTotalIds(parser.ids);
 }
@@ -110,15 +115,15 @@ void ZQRCategoryBookHostVM::supersede() {
 void ZQRCategoryBookHostVM::fetchRemoteData(const QVariant& input, ZQRCommand::Completion completion) {
   ZQRViewModel::fetchRemoteData(input, completion);
   supersede();
+  const QString key = cacheKey();
   // A fresh entry that could not be read is no page to keep.
-  if (!forceGetRemoteData() && checkCacheValid() && m_readableCacheKey == cacheKey()) {
+  if (!forceGetRemoteData() && m_readableCacheKey == key && readableCacheIsFresh()) {
     completion({}, QVariant());
     return;
   }
   auto api = makeRequest();
   m_firstPage = {api, completion};
   std::weak_ptr<ZQRViewModel> weak = weak_from_this();
-  const QString key = cacheKey();
   pageHelper().requestDataWithApi<ZQRCategoryBookListApi, ZQRCategoryBookListParser>(
       api, std::make_shared<ZQRCategoryBookListParser>(), true,
       [weak, key](bool noMore, const std::optional<ZQRError>& error, const std::shared_ptr<ZQRCategoryBookListApi>& request,
@@ -139,10 +144,18 @@ void ZQRCategoryBookHostVM::fetchRemoteData(const QVariant& input, ZQRCommand::C
           ZQSimpleDBCache::shareSimpleDBCache().cacheWithKey(
               key, QString::fromUtf8(QJsonDocument(reply.toObject()).toJson(QJsonDocument::Compact)));
           self->m_readableCacheKey = key;
+          self->m_readableChanges.reset();
         }
         self->fetchDataSuccess();
         done({}, QVariant::fromValue(request));
       });
+}
+
+bool ZQRCategoryBookHostVM::readableCacheIsFresh() const {
+  // The row's time the local fetch read holds while nothing has changed the cache since.
+  if (m_readableChanges && *m_readableChanges == ZQSimpleDBCache::shareSimpleDBCache().changeCount())
+    return !ZQSimpleDBCache::isExpiredCreatedSeconds(m_readableCreated, cacheTime());
+  return checkCacheValid();
 }
 
 void ZQRCategoryBookHostVM::requestNextPage(ZQRCommand::Completion completion) {

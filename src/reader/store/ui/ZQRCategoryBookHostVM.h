@@ -12,6 +12,7 @@
 // page is on its way ends at once with nothing.
 #include <QList>
 #include <memory>
+#include <optional>
 
 #include "platform/foundation/Observable.h"
 #include "reader/book/ZQRBookOfCategory.h"
@@ -88,8 +89,14 @@ class ZQRCategoryBookHostVM : public ZQRViewModel, public ZQRBookListHosting {
   // Every book the list shows, in order.
   QList<ZQRBookOfCategoryPtr> m_allBooks;
   std::unique_ptr<ZQRCommonPageHelper> m_pageHelper;
-  // The key whose cached page the last local fetch read and showed.
+  // Whether the entry of m_readableCacheKey is still fresh.
+  bool readableCacheIsFresh() const;
+
+  // The key whose cached page the last local fetch read and showed, with the row's time
+  // and the cache's change count when it was read (none once the cache was written here).
   QString m_readableCacheKey;
+  double m_readableCreated = 0;
+  std::optional<quint64> m_readableChanges;
   InFlight m_firstPage;
   InFlight m_nextPage;
 };

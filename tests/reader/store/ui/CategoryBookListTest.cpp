@@ -8,6 +8,7 @@
 
 #include "StoreListTestSupport.h"
 #include "account/ZQUserManager.h"
+#include "data/ZQSimpleDBCache.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageView.h"
 #include "app/ui/LoadingView.h"
@@ -220,6 +221,17 @@ TEST_F(CategoryBookList, ACachedFilterShowsWithoutARequestUntilAPullDownOrADayLa
   vm->setSort(1);
   EXPECT_EQ(titles(screen).size(), 20);
   waitRemote(vm, 4);
+  EXPECT_TRUE(hasParams(lastParams(kBookListPath), {{"sort", 1}}));
+
+  // A fresh entry shown from the cache and expired after it was read asks on the next fetch.
+  vm->setSort(2);
+  waitRemote(vm, 5);
+  vm->setSort(1);
+  driver->settle();
+  EXPECT_EQ(arrived(kBookListPath), 5);
+  ZQSimpleDBCache::shareSimpleDBCache().markCacheExpired();
+  vm->requestRemoteDataCommand()->execute(QVariantMap{{kZQRForceGetRemoteDataKey, false}});
+  waitRemote(vm, 6);
   EXPECT_TRUE(hasParams(lastParams(kBookListPath), {{"sort", 1}}));
 }
 

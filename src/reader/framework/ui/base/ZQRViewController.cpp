@@ -170,7 +170,9 @@ void ZQRViewController::handleRemoteResult(const ZQRCommandResult& result) {
   zqr_hideErrorView(host);
   zqr_hideLoadingView(this);
   const bool failed = result.error.isError();
-  const bool noNetwork = ZQNetManager::getNetworkStatus() == 0;
+  // Asked only when a failure is shown: reading the network's state is not free, and a
+  // success on a full list (every cached page shown) needs none of it.
+  const auto noNetwork = [] { return ZQNetManager::getNetworkStatus() == 0; };
   QPointer<ZQRViewController> self(this);
   const RefreshBlock retry = [self] {
     if (self) self->retryAfterError(true);
@@ -178,12 +180,12 @@ void ZQRViewController::handleRemoteResult(const ZQRCommandResult& result) {
   if (m_viewModel->isDataEmpty()) {
     if (!failed)
       zqr_showErrorViewWithInsetsForNoDataWithRefreshBlock(host, errorViewInsets(), retry);
-    else if (noNetwork)
+    else if (noNetwork())
       zqr_showErrorViewWithInsetsForNoInternetWithRefreshBlock(host, errorViewInsets(), retry);
     else
       zqr_showErrorViewWithInsetsForServerErrorWithRefreshBlock(host, errorViewInsets(), retry);
   } else if (failed) {
-    ZQTranslucenceView::showTipsWithTitle(noNetwork ? kZQRViewControllerNoNetworkTip : kZQRViewControllerServerTip,
+    ZQTranslucenceView::showTipsWithTitle(noNetwork() ? kZQRViewControllerNoNetworkTip : kZQRViewControllerServerTip,
                                           kZQRViewControllerTipIcon);
   }
   handleCustomErrorView();
