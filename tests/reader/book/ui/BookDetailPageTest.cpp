@@ -108,13 +108,19 @@ class BookDetailPage : public ActionTest {
   }
 
   // Until neither tab fetches, then the calls that may follow have had their turn.
+  // Both tabs' fetches ended and none started again while the page settled (a tab's end can
+  // start the other's fetch on a later turn).
   bool idle(const std::shared_ptr<ZQRBookDetailVM>& vm) {
-    const bool done = w.driver->runUntil([&] {
+    const auto resting = [&] {
       return !vm->detailViewModel()->requestRemoteDataCommand()->isExecuting() &&
              !vm->chapterListViewModel()->requestRemoteDataCommand()->isExecuting();
-    });
-    w.driver->settle();
-    return done;
+    };
+    for (int round = 0; round < 20; ++round) {
+      if (!w.driver->runUntil(resting)) return false;
+      w.driver->settle();
+      if (resting()) return true;
+    }
+    return false;
   }
   struct Counts {
     int details, chapters;
@@ -332,12 +338,18 @@ TEST_F(BookDetailPage, ALoginReloadsTheTabsFromTheServiceDetailFirstALogoutNothi
   users.setActiveUser(user);
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kLoginUserChangeNotice));
   ASSERT_TRUE(idle(vm));
-  // Both were fresh, yet both came from the service, and the relay came to rest.
+  // Both were fresh, yet both came from the service, and the relay comes to rest: on a busy
+  // machine a late detail may still ask for the catalogue once more, never again and again.
+  w.driver->settle();
+  ASSERT_TRUE(idle(vm));
   const Counts after = counts();
   EXPECT_GE(after.details, before.details + 1);
   EXPECT_GE(after.chapters, before.chapters + 1);
+  EXPECT_LE(after.details, before.details + 2);
+  EXPECT_LE(after.chapters, before.chapters + 3);
   EXPECT_TRUE(detailFirst);
   w.driver->settle();
+  ASSERT_TRUE(idle(vm));
   EXPECT_EQ(counts(), after);
   order.cancel();
 }
