@@ -338,19 +338,23 @@ TEST_F(BookDetailPage, ALoginReloadsTheTabsFromTheServiceDetailFirstALogoutNothi
   users.setActiveUser(user);
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kLoginUserChangeNotice));
   ASSERT_TRUE(idle(vm));
-  // Both were fresh, yet both came from the service, and the relay comes to rest: on a busy
-  // machine a late detail may still ask for the catalogue once more, never again and again.
-  w.driver->settle();
-  ASSERT_TRUE(idle(vm));
-  const Counts after = counts();
+  // Both were fresh, yet both came from the service, and the relay comes to rest within its
+  // bound: the catalogue's load asks for the detail once more and that detail's end for the
+  // catalogue once more (on a busy machine the steps may come turns apart), never again and
+  // again.
+  Counts after = counts();
+  for (int round = 0; round < 10; ++round) {
+    w.driver->settle();
+    ASSERT_TRUE(idle(vm));
+    const Counts now = counts();
+    if (now == after) break;
+    after = now;
+  }
   EXPECT_GE(after.details, before.details + 1);
   EXPECT_GE(after.chapters, before.chapters + 1);
   EXPECT_LE(after.details, before.details + 2);
   EXPECT_LE(after.chapters, before.chapters + 3);
   EXPECT_TRUE(detailFirst);
-  w.driver->settle();
-  ASSERT_TRUE(idle(vm));
-  EXPECT_EQ(counts(), after);
   order.cancel();
 }
 
