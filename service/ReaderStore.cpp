@@ -368,6 +368,22 @@ std::optional<QJsonObject> ReaderStore::search(const Params& params) const {
   return storeList(list);
 }
 
+namespace {
+
+// Chapter `section` of a store book: free, 1,800 words, a day after the one before.
+QJsonObject storeChapter(qint64 bookId, int section) {
+  return QJsonObject{{QStringLiteral("resId"), bookId * 1000 + section},
+                     {QStringLiteral("section"), section},
+                     {QStringLiteral("name"), QStringLiteral("第%1章").arg(section)},
+                     {QStringLiteral("updateTime"), 1765000000000.0 + section * 86400000.0},
+                     {QStringLiteral("price"), 0},
+                     {QStringLiteral("payType"), 0},
+                     {QStringLiteral("isBuy"), 0},
+                     {QStringLiteral("words"), 1800}};
+}
+
+}  // namespace
+
 std::optional<QJsonObject> ReaderStore::detail(const Params& params) const {
   const qint64 id = storeNumber(params, "bookId", 0);
   const demo::ReaderBook* b = storeKeepsDetail(id) ? m_catalogue.book(id) : nullptr;
@@ -382,6 +398,9 @@ std::optional<QJsonObject> ReaderStore::detail(const Params& params) const {
   data.insert(QStringLiteral("isBuy"), 0);
   data.insert(QStringLiteral("refId"), 0);
   data.insert(QStringLiteral("freeSections"), QString());
+  data.insert(QStringLiteral("orgName"), QStringLiteral("墨鲸文学"));
+  // The first and the newest chapter, as the detail page shows them.
+  data.insert(QStringLiteral("resList"), QJsonArray{storeChapter(id, 1), storeChapter(id, kStoreChapters)});
   QJsonObject reply = storeEnvelope(0, QStringLiteral("成功"));
   reply.insert(QStringLiteral("data"), data);
   return reply;
@@ -391,16 +410,7 @@ std::optional<QJsonObject> ReaderStore::chapters(const Params& params) const {
   const qint64 id = storeNumber(params, "bookId", 0);
   if (!storeKeepsDetail(id) || !m_catalogue.book(id)) return std::nullopt;
   QJsonArray list;
-  for (int s = 1; s <= kStoreChapters; ++s) {
-    list.append(QJsonObject{{QStringLiteral("resId"), id * 1000 + s},
-                            {QStringLiteral("section"), s},
-                            {QStringLiteral("name"), QStringLiteral("第%1章").arg(s)},
-                            {QStringLiteral("updateTime"), 1765000000000.0 + s * 86400000.0},
-                            {QStringLiteral("price"), 0},
-                            {QStringLiteral("payType"), 0},
-                            {QStringLiteral("isBuy"), 0},
-                            {QStringLiteral("words"), 1800}});
-  }
+  for (int s = 1; s <= kStoreChapters; ++s) list.append(storeChapter(id, s));
   return storeList(list);
 }
 

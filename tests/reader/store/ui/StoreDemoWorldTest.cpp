@@ -16,6 +16,7 @@
 #include "reader/framework/ui/base/ZQRTableViewController.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/framework/ui/home/ZQRHomeViewModel.h"
+#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/store/ui/ZQRBookStoreNavCell.h"
 #include "reader/store/ui/ZQRBookStoreRankBooksVM.h"
 #include "reader/store/ui/ZQRBookStoreRecommendBookCell.h"
@@ -88,9 +89,15 @@ class StoreDemoWorld : public StoreHomeTestBase {
           return false;
         }
       }
+      for (auto* loading : driver->findAll<ZQRLoadingView>()) {
+        if (driver->isVisibleOnScreen(loading)) {
+          waiting = QStringLiteral("the loading view");
+          return false;
+        }
+      }
       return true;
     });
-    EXPECT_TRUE(arrived) << name.toStdString() << ": a cover still shows its placeholder " << waiting.toStdString();
+    EXPECT_TRUE(arrived) << name.toStdString() << ": still waiting for " << waiting.toStdString();
     for (auto* error : driver->findAll<ZQErrorView>()) EXPECT_FALSE(driver->isVisibleOnScreen(error)) << name.toStdString();
     for (auto* none : driver->findAll<ZQNothingHintView>()) EXPECT_FALSE(driver->isVisibleOnScreen(none)) << name.toStdString();
     EXPECT_FALSE(driver->savePng(outputDir() + "/reader-store", name).isEmpty());
