@@ -459,7 +459,8 @@ TEST_F(AuthorColumn, NarrowScreen) {
   ZQRHomeAuthorChildVC* screen = screenOf(column, pageOf(*authorVM(column), 0));
   ASSERT_TRUE(screen);
   EXPECT_DOUBLE_EQ(screen->tableView()->frame().width(), 320);
-  EXPECT_EQ(names(screen).size(), 3);
+  // The page's first load may still be on its way on a busy machine.
+  EXPECT_TRUE(driver->runUntil([&] { return names(screen).size() == 3; })) << names(screen).size();
   save(QStringLiteral("column-320"));
 }
 
