@@ -12,14 +12,9 @@ using namespace demo;
 
 namespace {
 
-std::string pointsParam(const Params& params, const char* key) {
-  const auto it = params.find(key);
-  return it == params.end() ? std::string() : it->second;
-}
-
 std::optional<qint64> pointsNumber(const Params& params, const char* key) {
   bool ok = false;
-  const qint64 value = QString::fromStdString(pointsParam(params, key)).toLongLong(&ok);
+  const qint64 value = QString::fromStdString(paramValue(params, key)).toLongLong(&ok);
   return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
@@ -30,14 +25,14 @@ QJsonObject pointsEnvelope(int status = 0, const QString& msg = QStringLiteral("
 }  // namespace
 
 CatalogueService::Reply CatalogueService::pointGoods(const Params& p) const {
-  if (!account(pointsParam(p, "token"))) return std::nullopt;
+  if (!account(paramValue(p, "token"))) return std::nullopt;
   QJsonObject reply = pointsEnvelope();
   reply.insert(QStringLiteral("list"), m_catalogue.pointGoods);
   return reply;
 }
 
 CatalogueService::Reply CatalogueService::pointSwap(const Params& p) {
-  const std::string token = pointsParam(p, "token");
+  const std::string token = paramValue(p, "token");
   if (!account(token)) return std::nullopt;
   const std::optional<qint64> id = pointsNumber(p, "id");
   const std::optional<qint64> price = pointsNumber(p, "point");
@@ -52,7 +47,7 @@ CatalogueService::Reply CatalogueService::pointSwap(const Params& p) {
   if (!price || *price != cost) return pointsEnvelope(2, QStringLiteral("兑换所需积分已变更，请刷新后重试"));
   std::lock_guard lock(m_mutex);
   PointsAccount& points = m_points[token];
-  const std::string request = pointsParam(p, "reqId");
+  const std::string request = paramValue(p, "reqId");
   // The same exchange sent again is answered as before and spends nothing more.
   if (!request.empty() && points.requests.count(request)) return pointsEnvelope(0, QStringLiteral("兑换成功"));
   if (points.balance < cost) return pointsEnvelope(3, QStringLiteral("积分不足"));
@@ -64,9 +59,9 @@ CatalogueService::Reply CatalogueService::pointSwap(const Params& p) {
 }
 
 CatalogueService::Reply CatalogueService::pointRecords(const Params& p) const {
-  const std::string token = pointsParam(p, "token");
+  const std::string token = paramValue(p, "token");
   // Only the redeem records are the run's; what the account earned is the fixtures'.
-  if (!account(token) || pointsParam(p, "type") != "2") return std::nullopt;
+  if (!account(token) || paramValue(p, "type") != "2") return std::nullopt;
   const qint64 page = std::max<qint64>(1, pointsNumber(p, "pageNum").value_or(1));
   const qint64 size = std::clamp<qint64>(pointsNumber(p, "pageSize").value_or(20), 1, 100);
   QJsonArray list;
@@ -91,7 +86,7 @@ CatalogueService::Reply CatalogueService::pointRecords(const Params& p) const {
 }
 
 CatalogueService::Reply CatalogueService::extraInfo(const Params& p) const {
-  const std::string token = pointsParam(p, "token");
+  const std::string token = paramValue(p, "token");
   const Person* user = account(token);
   // Type 1 (the social bindings) is the fixtures'.
   if (!user || pointsNumber(p, "type").value_or(0) != 0) return std::nullopt;

@@ -32,15 +32,10 @@ enum CatalogueRoute : int {
   kRoutePaidCategory = 35,
 };
 
-std::string catalogueParam(const Params& params, const char* key) {
-  const auto it = params.find(key);
-  return it == params.end() ? std::string() : it->second;
-}
-
 bool catalogueHas(const Params& params, const char* key) { return params.count(key) != 0; }
 
 qint64 catalogueNumber(const Params& params, const char* key, qint64 fallback) {
-  const std::string text = catalogueParam(params, key);
+  const std::string text = paramValue(params, key);
   bool ok = false;
   const qint64 value = QString::fromStdString(text).toLongLong(&ok);
   return ok ? value : fallback;
@@ -61,7 +56,7 @@ std::vector<qint64> catalogueIds(const std::string& text) {
 
 // A later page of a list paged by id names its books in "ids"; the first page sends none
 // (or an empty text).
-bool catalogueHasIds(const Params& params) { return !catalogueIds(catalogueParam(params, "ids")).empty(); }
+bool catalogueHasIds(const Params& params) { return !catalogueIds(paramValue(params, "ids")).empty(); }
 
 QString catalogueCover(const QString& folder, qint64 id) { return kCatalogueFiles + picturePath(folder, id); }
 
@@ -527,7 +522,7 @@ QJsonObject CatalogueService::pagedBooks(const std::vector<qint64>& ids, const P
   QJsonObject reply = catalogueEnvelope();
   std::vector<qint64> shown;
   if (catalogueHasIds(params)) {
-    shown = catalogueIds(catalogueParam(params, "ids"));
+    shown = catalogueIds(paramValue(params, "ids"));
   } else {
     shown = cataloguePage(ids, catalogueNumber(params, pageKey, 1), catalogueNumber(params, sizeKey, 20));
     QJsonArray all;
@@ -575,7 +570,7 @@ CatalogueService::Reply CatalogueService::bookResource(const Params& p) const {
   std::vector<const Track*> chapters;
   for (const Track& t : b->chapters) chapters.push_back(&t);
   if (catalogueNumber(p, "sortType", 0) != 0) std::reverse(chapters.begin(), chapters.end());
-  const std::string token = catalogueParam(p, "token");
+  const std::string token = paramValue(p, "token");
   QJsonArray list;
   const qint64 page = catalogueNumber(p, "pageNum", 1);  // from 1: page 0 holds nothing
   for (const Track* t : page < 1 ? std::vector<const Track*>() : cataloguePage(chapters, page, catalogueNumber(p, "pageSize", 50))) {
@@ -594,7 +589,7 @@ CatalogueService::Reply CatalogueService::resourceDetail(const Params& p) const 
 
 CatalogueService::Reply CatalogueService::booksByIds(const Params& p) const {
   QJsonArray list;
-  for (qint64 id : catalogueIds(catalogueParam(p, "bookIds"))) {
+  for (qint64 id : catalogueIds(paramValue(p, "bookIds"))) {
     if (const Book* b = m_catalogue.book(id)) list.append(bookRow(*b));
   }
   if (list.isEmpty()) return std::nullopt;
@@ -602,7 +597,7 @@ CatalogueService::Reply CatalogueService::booksByIds(const Params& p) const {
 }
 
 CatalogueService::Reply CatalogueService::bookSearch(const Params& p) const {
-  const QString words = QString::fromStdString(catalogueParam(p, "keyWord"));
+  const QString words = QString::fromStdString(paramValue(p, "keyWord"));
   std::vector<qint64> found;
   for (const Book& b : m_catalogue.books) {
     if (catalogueMatches(words, {b.name, b.author, personName(b.announcer), categoryName(b.category)})) found.push_back(b.id);
@@ -792,7 +787,7 @@ CatalogueService::Reply CatalogueService::categoryBooks(const Params& p) const {
   std::vector<qint64> ids;
   if (catalogueHasIds(p)) {
     // Later pages name their books; every one must be a book of the world.
-    for (qint64 id : catalogueIds(catalogueParam(p, "ids"))) {
+    for (qint64 id : catalogueIds(paramValue(p, "ids"))) {
       if (!m_catalogue.book(id)) return std::nullopt;
     }
     return pagedBooks({}, p, "p", "dsize", true);
@@ -945,7 +940,7 @@ CatalogueService::Reply CatalogueService::channels(const Params& p) const {
 
 CatalogueService::Reply CatalogueService::premiumPicks(const Params& p) const {
   if (catalogueHasIds(p)) {
-    for (qint64 id : catalogueIds(catalogueParam(p, "ids"))) {
+    for (qint64 id : catalogueIds(paramValue(p, "ids"))) {
       if (!m_catalogue.book(id)) return std::nullopt;
     }
   }
@@ -1014,7 +1009,7 @@ CatalogueService::Reply CatalogueService::businessAdverts() const {
 }
 
 CatalogueService::Reply CatalogueService::collectedBooks(const Params& p) const {
-  const Person* user = account(catalogueParam(p, "token"));
+  const Person* user = account(paramValue(p, "token"));
   if (!user) return std::nullopt;
   // The books of the account's own collections, numbered as the collections list them.
   QJsonArray list;
@@ -1146,7 +1141,7 @@ CatalogueService::Reply CatalogueService::recommendAnnouncers(const Params& p) c
 // ---- Search ---------------------------------------------------------------------------------
 
 CatalogueService::Reply CatalogueService::searchProgrammes(const Params& p) const {
-  const QString words = QString::fromStdString(catalogueParam(p, "keyWord"));
+  const QString words = QString::fromStdString(paramValue(p, "keyWord"));
   std::vector<const Programme*> found;
   for (const Programme& pr : m_catalogue.programmes) {
     if (catalogueMatches(words, {pr.name, personName(pr.announcer), categoryName(pr.category)})) found.push_back(&pr);
@@ -1155,7 +1150,7 @@ CatalogueService::Reply CatalogueService::searchProgrammes(const Params& p) cons
 }
 
 CatalogueService::Reply CatalogueService::searchAnnouncers(const Params& p) const {
-  const QString words = QString::fromStdString(catalogueParam(p, "keyWord"));
+  const QString words = QString::fromStdString(paramValue(p, "keyWord"));
   // An announcer is found by the name, or by the names of what the announcer reads.
   std::vector<const Person*> found;
   for (const Person& person : m_catalogue.people) {
@@ -1173,7 +1168,7 @@ CatalogueService::Reply CatalogueService::searchAnnouncers(const Params& p) cons
 }
 
 CatalogueService::Reply CatalogueService::searchCollections(const Params& p) const {
-  const QString words = QString::fromStdString(catalogueParam(p, "keyWord"));
+  const QString words = QString::fromStdString(paramValue(p, "keyWord"));
   std::vector<const Collection*> found;
   for (const Collection& c : m_catalogue.collections) {
     if (!c.byDefault && catalogueMatches(words, {c.name, personName(c.owner)})) found.push_back(&c);
@@ -1191,7 +1186,7 @@ CatalogueService::Reply CatalogueService::recommendCollections(const Params& p) 
   if (catalogueNumber(p, "type", 1) == 3) {
     std::stable_sort(all.begin(), all.end(), [](const Collection* a, const Collection* b) { return a->collects > b->collects; });
   }
-  const qint64 referId = catalogueParam(p, "opType") == "H" ? 0 : catalogueNumber(p, "referId", 0);
+  const qint64 referId = paramValue(p, "opType") == "H" ? 0 : catalogueNumber(p, "referId", 0);
   QJsonArray list;
   for (const Collection* c : catalogueAfter(all, referId, catalogueNumber(p, "size", 20), [](const Collection* c) { return c->id; })) {
     list.append(collectionRow(*c));
@@ -1247,7 +1242,7 @@ CatalogueService::Reply CatalogueService::collectionEntities(const Params& p) co
     row.insert(QStringLiteral("updateState"), 0);
     rows.push_back(row);
   }
-  const qint64 referId = catalogueParam(p, "opType") == "H" ? 0 : catalogueNumber(p, "referId", 0);
+  const qint64 referId = paramValue(p, "opType") == "H" ? 0 : catalogueNumber(p, "referId", 0);
   QJsonObject reply = catalogueEnvelope();
   reply.insert(QStringLiteral("list"), catalogueArray(catalogueAfter(rows, referId, catalogueNumber(p, "pageSize", 20), [](const QJsonObject& row) {
                  return row.value(QStringLiteral("collectionId")).toInteger();
@@ -1256,10 +1251,10 @@ CatalogueService::Reply CatalogueService::collectionEntities(const Params& p) co
 }
 
 CatalogueService::Reply CatalogueService::ownCollections(const Params& p) const {
-  const bool collected = catalogueParam(p, "__action") == "getCollectionFolders";
+  const bool collected = paramValue(p, "__action") == "getCollectionFolders";
   const Person* user = catalogueHas(p, "userId") && catalogueNumber(p, "userId", 0) > 0
                            ? m_catalogue.person(catalogueNumber(p, "userId", 0))
-                           : account(catalogueParam(p, "token"));
+                           : account(paramValue(p, "token"));
   if (!user) return std::nullopt;
   QJsonArray list;
   qint64 n = 0;
@@ -1304,7 +1299,7 @@ CatalogueService::Reply CatalogueService::price(const Params& p) const {
   reply.insert(QStringLiteral("payType"), 2);
   reply.insert(QStringLiteral("price"), b->price);
   reply.insert(QStringLiteral("frees"), b->frees);
-  const QString buys = rangeText(bought(catalogueParam(p, "token"), b->id));
+  const QString buys = rangeText(bought(paramValue(p, "token"), b->id));
   if (!buys.isEmpty()) reply.insert(QStringLiteral("buys"), buys);
   if (b->discount > 0) {
     reply.insert(QStringLiteral("discounts"),
@@ -1320,11 +1315,11 @@ CatalogueService::Reply CatalogueService::order(const Params& p) {
   const qint64 type = catalogueNumber(p, "type", 0);
   const Book* b = m_catalogue.book(catalogueNumber(p, "id", 0));
   if (!b || (type != 26 && type != 27)) return std::nullopt;  // recharges and others: the fixtures
-  const std::string token = catalogueParam(p, "token");
+  const std::string token = paramValue(p, "token");
   if (!account(token)) return catalogueEnvelope(1, QStringLiteral("请先登录"));
   if (b->pay == Pay::Free) return catalogueEnvelope(4, QStringLiteral("商品已下线"));
   if (type == 26) return catalogueEnvelope(4, QStringLiteral("本书按章节购买，请重新选择"));
-  const std::vector<int> sections = rangeIndexes(QString::fromStdString(catalogueParam(p, "items")));
+  const std::vector<int> sections = rangeIndexes(QString::fromStdString(paramValue(p, "items")));
   const std::vector<int> mine = bought(token, b->id);
   if (sections.empty()) return catalogueEnvelope(4, QStringLiteral("请选择购买的章节"));
   for (int s : sections) {
@@ -1341,7 +1336,7 @@ CatalogueService::Reply CatalogueService::order(const Params& p) {
   std::lock_guard lock(m_mutex);
   const std::string number = QStringLiteral("S%1%2").arg(b->id).arg(m_nextOrder++, 6, 10, QLatin1Char('0')).toStdString();
   m_orders[number] = {token, b->id, sections, total, false};
-  m_outOrders[catalogueParam(p, "outOrderNo")] = number;
+  m_outOrders[paramValue(p, "outOrderNo")] = number;
   QJsonObject reply = catalogueEnvelope();
   reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("orderNo"), QString::fromStdString(number)}});
   return reply;
@@ -1349,9 +1344,9 @@ CatalogueService::Reply CatalogueService::order(const Params& p) {
 
 CatalogueService::Reply CatalogueService::coinPay(const Params& p) {
   std::lock_guard lock(m_mutex);
-  std::string number = catalogueParam(p, "orderNo");
+  std::string number = paramValue(p, "orderNo");
   if (number.empty()) {
-    const auto out = m_outOrders.find(catalogueParam(p, "outOrderNo"));
+    const auto out = m_outOrders.find(paramValue(p, "outOrderNo"));
     if (out != m_outOrders.end()) number = out->second;
   }
   const auto it = m_orders.find(number);
@@ -1375,7 +1370,7 @@ CatalogueService::Reply CatalogueService::coinPay(const Params& p) {
 
 CatalogueService::Reply CatalogueService::paidZoneBooks(const Params& p) const {
   if (catalogueHasIds(p)) {
-    for (qint64 id : catalogueIds(catalogueParam(p, "ids"))) {
+    for (qint64 id : catalogueIds(paramValue(p, "ids"))) {
       if (!m_catalogue.book(id)) return std::nullopt;
     }
     return pagedBooks({}, p, "p", "s", true);
@@ -1386,7 +1381,7 @@ CatalogueService::Reply CatalogueService::paidZoneBooks(const Params& p) const {
 }
 
 CatalogueService::Reply CatalogueService::boughtBooks(const Params& p) const {
-  const std::string token = catalogueParam(p, "token");
+  const std::string token = paramValue(p, "token");
   if (!account(token)) return std::nullopt;
   std::vector<qint64> books;
   {
@@ -1413,10 +1408,10 @@ CatalogueService::Reply CatalogueService::boughtBooks(const Params& p) const {
 CatalogueService::Reply CatalogueService::sectionPaths(const Params& p) const {
   const Book* b = m_catalogue.book(catalogueNumber(p, "entityId", 0));
   if (!b) return std::nullopt;
-  const std::string token = catalogueParam(p, "token");
+  const std::string token = paramValue(p, "token");
   const Person* user = account(token);
   QJsonArray list;
-  for (qint64 id : catalogueIds(catalogueParam(p, "sections"))) {
+  for (qint64 id : catalogueIds(paramValue(p, "sections"))) {
     const auto chapter = std::find_if(b->chapters.begin(), b->chapters.end(), [&](const Track& t) { return t.id == id; });
     if (chapter == b->chapters.end()) continue;
     if (!playable(*b, *chapter, token)) {

@@ -27,20 +27,14 @@ constexpr int kLampPrice = 12;
 constexpr int kRiverDownloadable = 100;
 const char* const kDemoToken = "demo-user-token-2001";
 
-const std::string& readerParam(const Params& params, const std::string& key) {
-  static const std::string empty;
-  const auto it = params.find(key);
-  return it == params.end() ? empty : it->second;
-}
-
 qint64 readerNumber(const Params& params, const std::string& key) {
-  return std::strtoll(readerParam(params, key).c_str(), nullptr, 10);
+  return std::strtoll(paramValue(params, key).c_str(), nullptr, 10);
 }
 
 bool isReaderBook(qint64 id) { return id == kLampBook || id == kRiverBook; }
 
 bool ownsChapter(const Params& params, qint64 bookId, int section) {
-  return bookId == kLampBook && readerParam(params, "token") == kDemoToken && section >= kLampOwnedFrom &&
+  return bookId == kLampBook && paramValue(params, "token") == kDemoToken && section >= kLampOwnedFrom &&
          section <= kLampOwnedTo;
 }
 
@@ -244,7 +238,7 @@ std::optional<QJsonObject> ReaderBooks::chapters(const Params& params) const {
 }
 
 std::optional<QJsonObject> ReaderBooks::prices(const Params& params) const {
-  QString ids = QString::fromStdString(readerParam(params, "bookIds"));
+  QString ids = QString::fromStdString(paramValue(params, "bookIds"));
   ids.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
   const qint64 id = ids.split(QLatin1Char(',')).value(0).toLongLong();
   if (!isReaderBook(id)) return std::nullopt;
@@ -266,8 +260,8 @@ std::optional<QJsonObject> ReaderBooks::prices(const Params& params) const {
 std::optional<QJsonObject> ReaderBooks::paths(const Params& params) const {
   const qint64 id = readerNumber(params, "entityId");
   if (!isReaderBook(id)) return std::nullopt;
-  if (readerParam(params, "version") != "1") return readerEnvelope(3, QStringLiteral("不支持的版本"));
-  QString sections = QString::fromStdString(readerParam(params, "sections"));
+  if (paramValue(params, "version") != "1") return readerEnvelope(3, QStringLiteral("不支持的版本"));
+  QString sections = QString::fromStdString(paramValue(params, "sections"));
   sections.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
   const QStringList numbers = sections.split(QLatin1Char(','), Qt::SkipEmptyParts);
   if (numbers.isEmpty() || numbers.size() > 2) return readerEnvelope(3, QStringLiteral("参数错误"));

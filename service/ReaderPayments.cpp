@@ -18,14 +18,8 @@ constexpr qint64 kPayWholePrice = 990;
 constexpr qint64 kPayMemberPlan = 12;
 constexpr qint64 kPayOtherPlan = 13;
 
-const std::string& payParam(const Params& params, const std::string& key) {
-  static const std::string empty;
-  const auto it = params.find(key);
-  return it == params.end() ? empty : it->second;
-}
-
 std::optional<qint64> payNumber(const Params& params, const std::string& key) {
-  const std::string& text = payParam(params, key);
+  const std::string& text = paramValue(params, key);
   if (text.empty()) return std::nullopt;
   char* end = nullptr;
   const long long value = std::strtoll(text.c_str(), &end, 10);
@@ -116,7 +110,7 @@ std::optional<QJsonObject> ReaderPayments::detail(const Params& params) {
   const qint64 book = payNumber(params, "bookId").value_or(0);
   const int count = payChapterCount(book);
   if (count == 0) return std::nullopt;
-  const std::string& token = payParam(params, "token");
+  const std::string& token = paramValue(params, "token");
   bool whole = false;
   {
     std::lock_guard lock(m_mutex);
@@ -153,14 +147,14 @@ std::optional<QJsonObject> ReaderPayments::paths(const Params& params) {
   const qint64 book = payNumber(params, "entityId").value_or(0);
   const int count = payChapterCount(book);
   if (count == 0 || !m_texts) return std::nullopt;
-  QString sections = QString::fromStdString(payParam(params, "sections"));
+  QString sections = QString::fromStdString(paramValue(params, "sections"));
   sections.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
   const QStringList numbers = sections.split(QLatin1Char(','), Qt::SkipEmptyParts);
   if (numbers.isEmpty() || numbers.size() > 2) return payEnvelope(3, QStringLiteral("参数错误"));
   const int from = numbers.first().toInt();
   const int to = numbers.last().toInt();
   if (from < 1 || to < from || to > count || to - from >= 200) return payEnvelope(3, QStringLiteral("参数错误"));
-  const std::string& token = payParam(params, "token");
+  const std::string& token = paramValue(params, "token");
   QJsonArray list;
   {
     std::lock_guard lock(m_mutex);
@@ -179,7 +173,7 @@ std::optional<QJsonObject> ReaderPayments::chapters(const Params& params) {
   const qint64 book = payNumber(params, "bookId").value_or(0);
   const int count = payChapterCount(book);
   if (count == 0) return std::nullopt;
-  const std::string& token = payParam(params, "token");
+  const std::string& token = paramValue(params, "token");
   std::lock_guard lock(m_mutex);
   const bool whole = m_wholeBooks[token].count(book) > 0;
   QJsonArray list;
@@ -199,7 +193,7 @@ std::optional<QJsonObject> ReaderPayments::chapters(const Params& params) {
 }
 
 std::optional<QJsonObject> ReaderPayments::prices(const Params& params) const {
-  QString ids = QString::fromStdString(payParam(params, "bookIds"));
+  QString ids = QString::fromStdString(paramValue(params, "bookIds"));
   ids.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
   const qint64 book = ids.split(QLatin1Char(',')).value(0).toLongLong();
   if (payChapterCount(book) == 0) return std::nullopt;
@@ -239,11 +233,11 @@ std::optional<QJsonObject> ReaderPayments::order(const Params& params) {
   const qint64 type = payNumber(params, "type").value_or(0);
   const qint64 book = payNumber(params, "id").value_or(0);
   if ((type != 24 && type != 25 && type != 30) || payChapterCount(book) == 0) return std::nullopt;
-  const std::string& token = payParam(params, "token");
+  const std::string& token = paramValue(params, "token");
   if (token.empty()) return payEnvelope(1, QStringLiteral("请先登录"));
-  const std::string& outOrderNo = payParam(params, "outOrderNo");
+  const std::string& outOrderNo = paramValue(params, "outOrderNo");
   if (outOrderNo.empty()) return payEnvelope(2, QStringLiteral("参数错误"));
-  const auto items = payItems(QString::fromStdString(payParam(params, "items")));
+  const auto items = payItems(QString::fromStdString(paramValue(params, "items")));
   const auto num = payNumber(params, "num");
   const auto total = payNumber(params, "totalFee");
   if (!items || !num || !total) return payEnvelope(2, QStringLiteral("参数错误"));
@@ -268,7 +262,7 @@ std::optional<QJsonObject> ReaderPayments::order(const Params& params) {
   }
   // The client names the plan it applied; only a usable plan of this book reduces the total.
   qint64 expected = made.total;
-  const QJsonObject attach = QJsonDocument::fromJson(QByteArray::fromStdString(payParam(params, "attach"))).object();
+  const QJsonObject attach = QJsonDocument::fromJson(QByteArray::fromStdString(paramValue(params, "attach"))).object();
   const QJsonArray plans = attach.value(QStringLiteral("discountIds")).toArray();
   if (book == kPayChapterBook && plans.size() == 1 && plans.at(0).toInteger() == kPayMemberPlan) {
     expected = made.total * 8 / 10;
@@ -290,7 +284,7 @@ std::optional<QJsonObject> ReaderPayments::order(const Params& params) {
 
 std::optional<QJsonObject> ReaderPayments::coinPay(const Params& params) {
   std::lock_guard lock(m_mutex);
-  const auto it = m_orders.find(payParam(params, "outOrderNo"));
+  const auto it = m_orders.find(paramValue(params, "outOrderNo"));
   if (it == m_orders.end()) return std::nullopt;  // not a reader order: the fixtures answer
   Order& order = it->second;
   if (order.paid) return payEnvelope(8, QStringLiteral("已经购买过了"));

@@ -13,15 +13,9 @@ namespace {
 
 constexpr qint64 kStoreMaxPage = 100;  // the most rows one reply carries
 
-const std::string& storeParam(const Params& params, const std::string& key) {
-  static const std::string empty;
-  const auto it = params.find(key);
-  return it == params.end() ? empty : it->second;
-}
-
 // The integer value of a parameter; `fallback` when absent or not a number.
 qint64 storeNumber(const Params& params, const std::string& key, qint64 fallback) {
-  const std::string& text = storeParam(params, key);
+  const std::string& text = paramValue(params, key);
   if (text.empty()) return fallback;
   char* end = nullptr;
   const long long value = std::strtoll(text.c_str(), &end, 10);
@@ -117,7 +111,7 @@ QJsonObject ReaderStore::pagedById(const std::vector<qint64>& ids, const Params&
                                    const char* sizeKey, int resType) const {
   QJsonArray list;
   std::vector<qint64> block;
-  const std::vector<qint64> asked = storeIds(storeParam(params, "ids"));
+  const std::vector<qint64> asked = storeIds(paramValue(params, "ids"));
   if (!asked.empty()) {
     for (qint64 id : asked) {
       if (std::find(ids.begin(), ids.end(), id) == ids.end()) continue;
@@ -138,10 +132,10 @@ QJsonObject ReaderStore::pagedById(const std::vector<qint64>& ids, const Params&
 
 std::optional<QJsonObject> ReaderStore::recommended(const Params& params) const {
   // "[15,16]" or "15,16": the slots asked for, in that order.
-  const std::vector<qint64> types = storeIds(storeParam(params, "types"));
+  const std::vector<qint64> types = storeIds(paramValue(params, "types"));
   if (types.empty()) return std::nullopt;
   const qint64 size = storeSize(params, "size", 20);
-  const std::vector<qint64> asked = storeIds(storeParam(params, "ids"));
+  const std::vector<qint64> asked = storeIds(paramValue(params, "ids"));
   QJsonArray list;
   std::vector<qint64> block;
   for (qint64 type : types) {
@@ -168,7 +162,7 @@ std::optional<QJsonObject> ReaderStore::recommended(const Params& params) const 
 
 std::optional<QJsonObject> ReaderStore::rankings(const Params& params) const {
   // "2,3", "-1" (every ranking) or one type.
-  const std::vector<qint64> types = storeIds(storeParam(params, "rankTypes"));
+  const std::vector<qint64> types = storeIds(paramValue(params, "rankTypes"));
   const bool all = types.empty() || std::find(types.begin(), types.end(), -1) != types.end();
   const qint64 size = storeSize(params, "size", 3);
   QJsonArray list;
@@ -342,7 +336,7 @@ QJsonObject ReaderStore::categoryRow(const demo::ReaderCategory& category) const
 std::optional<QJsonObject> ReaderStore::categories(const Params& params) const {
   // The children of the root or of a category, "fid" or "sid", each with its whole subtree;
   // other ids are the audio catalogue's.
-  const qint64 id = storeNumber(params, storeParam(params, "fid").empty() ? "sid" : "fid", -1);
+  const qint64 id = storeNumber(params, paramValue(params, "fid").empty() ? "sid" : "fid", -1);
   if (id != demo::kReaderCategoryRoot && !m_catalogue.category(id)) return std::nullopt;
   QJsonArray list;
   for (const demo::ReaderCategory* c : m_catalogue.children(id)) list.append(categoryRow(*c));
@@ -351,7 +345,7 @@ std::optional<QJsonObject> ReaderStore::categories(const Params& params) const {
 
 std::optional<QJsonObject> ReaderStore::search(const Params& params) const {
   // Any part of a name, an author or a category; 20 to a page from "p" 1.
-  const QString word = QString::fromStdString(storeParam(params, "keyWord")).trimmed();
+  const QString word = QString::fromStdString(paramValue(params, "keyWord")).trimmed();
   if (word.isEmpty()) return std::nullopt;
   const qint64 page = std::max<qint64>(1, storeNumber(params, "p", 1));
   const qint64 size = storeSize(params, "s", 20);

@@ -193,12 +193,6 @@ std::optional<int> toInt(const std::string& text, int low, int high) {
   return static_cast<int>(value);
 }
 
-const std::string& first(const Params& params, const std::string& key) {
-  static const std::string none;
-  auto it = params.find(key);
-  return it == params.end() ? none : it->second;
-}
-
 }  // namespace
 
 struct Service::Upload {
@@ -504,7 +498,7 @@ void Service::action(const httplib::Request& req, httplib::Response& res) {
 }
 
 void Service::gateway(const httplib::Request& req, httplib::Response& res, const Params& params, bool serial) {
-  const auto lines = parseOperations(first(params, "operations"));
+  const auto lines = parseOperations(paramValue(params, "operations"));
   if (!lines) {
     reply(res, 400, envelope(400, "operations must be a JSON array of 1 to " + std::to_string(kMaxGatewayLines) +
                                       " operation lines"));
@@ -512,7 +506,7 @@ void Service::gateway(const httplib::Request& req, httplib::Response& res, const
   }
   bool failFast = serial;
   if (serial && params.count("type")) {
-    const std::string type = first(params, "type");
+    const std::string type = paramValue(params, "type");
     if (type == "serial") failFast = false;
     // The reader sends the fail-fast type as "serail_fail_fast".
     else if (type != "serial_fail_fast" && type != "serail_fail_fast") {
@@ -728,7 +722,7 @@ void Service::record(const httplib::Request& req, const std::string& body, const
 
 void Service::fail(const httplib::Request& req, httplib::Response& res) {
   const Params params = allParams(req);
-  const std::string path = first(params, "path");
+  const std::string path = paramValue(params, "path");
   if (path != "*" && (path.empty() || path.front() != '/' || startsWith(path, "/_test/"))) {
     reply(res, 400, envelope(1, "path must be a request path or *"));
     return;
@@ -737,23 +731,23 @@ void Service::fail(const httplib::Request& req, httplib::Response& res) {
   std::string problem;
   const auto intParam = [&](const char* key, int low, int high, int& out) {
     if (!params.count(key)) return;
-    if (auto value = toInt(first(params, key), low, high)) out = *value;
+    if (auto value = toInt(paramValue(params, key), low, high)) out = *value;
     else problem = std::string("bad ") + key;
   };
   intParam("status", 100, 999, fault.status);
   intParam("delay", 0, 600000, fault.delayMs);
   intParam("times", 1, 1000000, fault.times);
   if (params.count("code")) {
-    if (auto value = toInt(first(params, "code"), -999999, 999999)) fault.code = *value;
+    if (auto value = toInt(paramValue(params, "code"), -999999, 999999)) fault.code = *value;
     else problem = "bad code";
   }
   if (params.count("drop")) {
-    const std::string drop = first(params, "drop");
+    const std::string drop = paramValue(params, "drop");
     if (drop == "1" || drop == "true") fault.drop = true;
     else if (drop != "0" && drop != "false") problem = "bad drop";
   }
   if (params.count("body")) {
-    const std::string body = first(params, "body");
+    const std::string body = paramValue(params, "body");
     if (body == "empty") fault.body = Fault::Body::Empty;
     else if (body == "malformed") fault.body = Fault::Body::Malformed;
     else if (body == "truncated") fault.body = Fault::Body::Truncated;
@@ -761,13 +755,13 @@ void Service::fail(const httplib::Request& req, httplib::Response& res) {
     else if (body != "normal") problem = "bad body";
   }
   if (params.count("sc")) {
-    const std::string sc = first(params, "sc");
+    const std::string sc = paramValue(params, "sc");
     if (sc == "good") fault.signature = Fault::ReplySignature::Good;
     else if (sc == "bad") fault.signature = Fault::ReplySignature::Bad;
     else problem = "bad sc";
   }
-  if (params.count("content")) fault.content = first(params, "content");
-  if (params.count("date")) fault.date = first(params, "date");
+  if (params.count("content")) fault.content = paramValue(params, "content");
+  if (params.count("date")) fault.date = paramValue(params, "date");
   if (!problem.empty()) {
     reply(res, 400, envelope(1, problem));
     return;
@@ -779,7 +773,7 @@ void Service::fail(const httplib::Request& req, httplib::Response& res) {
 void Service::received(const httplib::Request& req, httplib::Response& res) {
   const Params params = allParams(req);
   const bool filtered = params.count("path") != 0;
-  const std::string path = first(params, "path");
+  const std::string path = paramValue(params, "path");
   QJsonArray list;
   {
     std::lock_guard lock(m_uploadsMutex);
@@ -838,7 +832,7 @@ void Service::bid(const httplib::Request& req, httplib::Response& res) {
 }
 
 void Service::bidControl(const httplib::Request& req, httplib::Response& res) {
-  const std::string choice = first(allParams(req), "reply");
+  const std::string choice = paramValue(allParams(req), "reply");
   if (choice == "normal") {
     m_bidReply = BidReply::Normal;
   } else if (choice == "malformed") {
@@ -886,7 +880,7 @@ void Service::proxy(const httplib::Request& req, httplib::Response& res) {
     reply(res, 404, envelope(404, "no route for " + req.path));
     return;
   }
-  const std::string credentials = httplib::detail::decode_url(first(parseQuery(query.substr(0, urlAt)), "xyz"), false);
+  const std::string credentials = httplib::detail::decode_url(paramValue(parseQuery(query.substr(0, urlAt)), "xyz"), false);
   const std::string origin = httplib::detail::decode_url(query.substr(urlAt + 4), false);
 
   // key:time:digest, the digest being MD5("key:secret:time") for a known pair.

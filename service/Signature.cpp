@@ -10,6 +10,12 @@
 
 namespace zqs {
 
+const std::string& paramValue(const Params& params, const std::string& key) {
+  static const std::string none;
+  const auto it = params.find(key);
+  return it == params.end() ? none : it->second;
+}
+
 std::string md5Hex(const std::string& bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;

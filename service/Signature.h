@@ -9,6 +9,9 @@ namespace zqs {
 
 using Params = std::multimap<std::string, std::string>;
 
+// The first value of `key` in `params`, empty when it was not sent.
+const std::string& paramValue(const Params& params, const std::string& key);
+
 std::string md5Hex(const std::string& bytes);
 std::string canonicalString(const std::string& path, const Params& params);
 
