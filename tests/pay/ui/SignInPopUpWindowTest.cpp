@@ -1,13 +1,14 @@
 // The daily sign-in pop-up has a window of its own that becomes key while it shows. Once
 // it has been closed through the real window host, the pop-ups that go on the key window
 // (the settings' clear-cache sheet, a tip, the post composer's picture sheet) must find the
-// app's window again and show there.
+// app's window again and show there, and the desktop's keyboard must type into its fields.
 #include "PointsTestSupport.h"
 #include "mine/ui/settings/ZQSettingVC.h"
 #include "pay/ui/ZQDailySignVC.h"
 #include "pay/ui/ZQMissionRightAccessoryButtonCell.h"
 #include "platform/testing/WindowDriver.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TextView.h"
 #include "social/ui/ZQShareBar.h"
 #include "social/ui/groups/ZQPostTopicVC.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
@@ -69,6 +70,13 @@ TEST_F(SignInPopUpWindow, SheetsTipsAndThePictureSheetShowAfterThePopUpIsClosed)
   ASSERT_TRUE(win.tap(composer->shareBar()->imageButton())) << win.lastFailure().toStdString();
   EXPECT_TRUE(showsOnAppWindow(QStringLiteral("从手机相册选择")));
   win.savePng(outputDir(), QStringLiteral("picture-sheet-after-sign-in"));
+  ASSERT_TRUE(win.tapText(QStringLiteral("取消"))) << win.lastFailure().toStdString();
+
+  // The desktop's keyboard types into the composer: its editor lies over the text of the
+  // key window.
+  ASSERT_TRUE(win.tap(composer->textView())) << win.lastFailure().toStdString();
+  win.typeKeys(QStringLiteral("abc"));
+  EXPECT_EQ(composer->textView()->text(), QStringLiteral("abc"));
 }
 
 }  // namespace
