@@ -462,6 +462,11 @@ const Person* CatalogueService::account(const std::string& token) const {
   return nullptr;
 }
 
+qint64 CatalogueService::accountId(const std::string& token) const {
+  const Person* p = account(token);
+  return p ? p->id : 0;
+}
+
 std::vector<int> CatalogueService::bought(const std::string& token, qint64 bookId) const {
   std::lock_guard lock(m_mutex);
   const auto user = m_bought.find(token);

@@ -46,6 +46,9 @@ class CatalogueService {
   // The size of a generated file, 0 when it is missing.
   qint64 fileSize(const QString& relativePath) const;
 
+  // The id of the demo account a token belongs to; 0 for a token of no account.
+  qint64 accountId(const std::string& token) const;
+
  private:
   struct Order {
     std::string token;

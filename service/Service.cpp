@@ -214,6 +214,10 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
   m_readerBooks->setBought([this](const std::string& token, qint64 book, int section) {
     return m_readerPayments.bought(token, book, section);
   });
+  if (m_catalogue && m_readerStore) {
+    CatalogueService* catalogue = m_catalogue.get();
+    m_readerStore->setAccountOf([catalogue](const std::string& token) { return catalogue->accountId(token); });
+  }
   route(*m_server);
 }
 
