@@ -259,7 +259,6 @@ void ZQAccountVC::registerNotification() {
   // The membership line (开通/续费) and the header's member mark follow the balances.
   on(kUserBalanceChangeNotice, [this](const Notification&) {
     headerView()->updateHeader();
-    setupData();
     tableView()->reloadData();
   });
   on(kAccountNewFans, [this](const Notification& n) {
