@@ -441,7 +441,7 @@ TEST_F(SessionWalk, EveryScreenAgreesWithEveryStep) {
   auto* records = new ZQPayRecordsVC;
   push(records);
   save("session-consumption-records");
-  records->segement(records->recordSegment(), 1, false);
+  ASSERT_TRUE(driver->tapText(QStringLiteral("充值记录")));
   settleRequests();
   save("session-recharge-records");
   pop();
