@@ -19,6 +19,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
@@ -457,6 +458,16 @@ TEST_F(LGGroupHub, HeaderMarksNameBoxAndJoinLooks) {
   EXPECT_DOUBLE_EQ(header->titleBGView()->frame().height(), 70);
   EXPECT_LE(header->titleLab()->frame().width(), w - 54);
   saveGroups(QStringLiteral("header_long_name_375"), header);
+  // The join face carries its white "+" in the left third, left of the label.
+  const QImage face = ui::ImageStore::named(QStringLiteral("lg_join")).uprightPixels();
+  ASSERT_FALSE(face.isNull());
+  int markPixels = 0;
+  for (int y = 0; y < face.height(); ++y)
+    for (int x = 0; x < face.width() / 3; ++x) {
+      const QColor c = face.pixelColor(x, y);
+      if (c.alpha() > 200 && c.red() > 220 && c.green() > 220 && c.blue() > 220) ++markPixels;
+    }
+  EXPECT_GT(markPixels, 30);
   group->role = 1;
   header->setGroupDetail(group);
   EXPECT_TRUE(header->joinButton()->isHidden());

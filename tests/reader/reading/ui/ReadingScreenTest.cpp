@@ -139,10 +139,17 @@ TEST_F(ReadingScreen, OpensWithoutHistoryTurnsAcrossChaptersAndSavesThePosition)
   ASSERT_TRUE(driver->tapAt(zone(0)));
   EXPECT_TRUE(driver->runUntil([&] { return vm->pageIndex() == 0 && shownText(screen) == first; }));
   EXPECT_FALSE(screen->barsShown());
+  CTDisplayView* display = screen->pageVC()->displayView();
+  const QRectF pageFrame = display->frame();
+  const QImage page = driver->render(display);
   ASSERT_TRUE(driver->tapAt(zone(1)));
   EXPECT_TRUE(screen->barsShown());
   EXPECT_FALSE(screen->naviBar()->isHidden());
   EXPECT_FALSE(screen->toolBar()->isHidden());
+  // The bars lie over the page: its text keeps its frame and its lines.
+  EXPECT_EQ(screen->pageVC()->displayView(), display);
+  EXPECT_EQ(display->frame(), pageFrame);
+  EXPECT_TRUE(driver->render(display) == page);
   save("bars");
   ASSERT_TRUE(driver->tapAt(zone(1)));
   EXPECT_FALSE(screen->barsShown());
