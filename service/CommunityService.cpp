@@ -467,13 +467,20 @@ CommunityService::Reply CommunityService::comments(const Params& p) const {
   const qint64 size = communityPageSize(p, "pageSize");
   const qint64 referId = firstPage(p) ? 0 : communityNumber(p, "referId", 0);
   if (replyId != 0) {
-    // The replies of one comment, oldest first.
+    // The conversation under one comment: its replies, newest first, and the comment itself last.
     const auto c = std::find_if(m_world.comments.begin(), m_world.comments.end(), [&](const Comment& x) { return x.id == replyId; });
     if (c == m_world.comments.end()) return std::nullopt;
-    std::vector<const CommentReply*> all;
-    for (const CommentReply& r : c->replies) all.push_back(&r);
+    std::vector<QJsonObject> rows;
+    for (auto r = c->replies.rbegin(); r != c->replies.rend(); ++r) rows.push_back(replyRow(*r, viewer));
+    rows.push_back(commentRow(*c, viewer));
+    std::vector<const QJsonObject*> all;
+    for (const QJsonObject& row : rows) all.push_back(&row);
     QJsonArray list;
-    for (const CommentReply* r : communityAfter(all, referId, size, [](const CommentReply& x) { return x.id; })) list.append(replyRow(*r, viewer));
+    for (const QJsonObject* row : communityAfter(all, referId, size, [](const QJsonObject& x) {
+           return x.value(QStringLiteral("commentId")).toInteger();
+         })) {
+      list.append(*row);
+    }
     return communityList(list);
   }
   if (!holds(type, id)) return std::nullopt;

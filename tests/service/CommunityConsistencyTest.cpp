@@ -133,8 +133,11 @@ TEST_F(CommunityConsistency, EveryPersonOpensUnderOneNameAvatarAndCountsFromEver
                                         "commentId", "list", "pageSize")) {
       const QJsonObject o = v.toObject();
       see(o.value("userId").toInteger(), o.value("nickName").toString(), o.value("cover").toString(), "comments of a book");
-      for (const QJsonValue& r : allPages("interactclient/GetBookComment", {{"replyId", text(o.value("commentId"))}}, "commentId",
-                                          "list", "pageSize")) {
+      QJsonArray conversation = allPages("interactclient/GetBookComment", {{"replyId", text(o.value("commentId"))}}, "commentId", "list", "pageSize");
+      ASSERT_FALSE(conversation.isEmpty());
+      EXPECT_EQ(conversation.last().toObject().value("commentId").toInteger(), o.value("commentId").toInteger());  // the comment itself, last
+      conversation.removeLast();
+      for (const QJsonValue& r : conversation) {
         see(r.toObject().value("userId").toInteger(), r.toObject().value("nickName").toString(),
             r.toObject().value("cover").toString(), "replies");
         see(r.toObject().value("replyUserId").toInteger(), r.toObject().value("replyNickName").toString(), QString(),
@@ -281,7 +284,9 @@ TEST_F(CommunityConsistency, EveryCommentListHoldsItsOwnEntitysCommentsAndCounts
       if (e.type == "4" || e.type == "2" || e.type == "10") {
         EXPECT_GE(c.value("commentStar").toInt(), 1) << where;
       }
-      const QJsonArray replies = allPages("interactclient/GetBookComment", {{"replyId", QString::number(id)}}, "commentId", "list", "pageSize");
+      QJsonArray replies = allPages("interactclient/GetBookComment", {{"replyId", QString::number(id)}}, "commentId", "list", "pageSize");
+      ASSERT_FALSE(replies.isEmpty()) << where;
+      replies.removeLast();  // the comment itself
       EXPECT_EQ(c.value("replyCount").toInt(), replies.size()) << where;
       for (const QJsonValue& r : replies) EXPECT_TRUE(owner.emplace(r.toObject().value("commentId").toInteger(), where).second) << where;
     }
@@ -330,12 +335,13 @@ TEST(CommunityWrites, WhatTheDemoAccountWritesIsShownAtOnceWhereItBelongs) {
                                                                {"commentContent", "同感"}, {"commentStar", "0"}});
   ASSERT_EQ(reply.value("status").toInt(-1), 0);
   const QJsonArray replies = first("interactclient/GetBookComment", {{"replyId", otherId}});
-  ASSERT_FALSE(replies.isEmpty());
-  EXPECT_EQ(replies.last().toObject().value("commentContent").toString(), QStringLiteral("同感"));
-  EXPECT_EQ(replies.last().toObject().value("replyNickName").toString(), other.value("nickName").toString());
+  ASSERT_GE(replies.size(), 2);
+  EXPECT_EQ(replies.first().toObject().value("commentContent").toString(), QStringLiteral("同感"));  // newest first
+  EXPECT_EQ(replies.first().toObject().value("replyNickName").toString(), other.value("nickName").toString());
+  EXPECT_EQ(text(replies.last().toObject().value("commentId")), otherId);
   const QJsonArray again = first("interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "102"}});
   for (const QJsonValue& v : again) {
-    if (text(v.toObject().value("commentId")) == otherId) EXPECT_EQ(v.toObject().value("replyCount").toInt(), replies.size());
+    if (text(v.toObject().value("commentId")) == otherId) EXPECT_EQ(v.toObject().value("replyCount").toInt(), replies.size() - 1);
   }
 
   // Refused writes leave the world as it was.

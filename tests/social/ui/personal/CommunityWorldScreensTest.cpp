@@ -2,8 +2,9 @@
 // them: a book's comments, 白露's page and its tabs, the dynamics feed, a listener group's
 // main page, members and a post, the letters and a conversation, and the mine tab. Each
 // shows the world's people under their names and drawn avatars; a comment written on a
-// book shows at once, with its stars, and a reply in its thread. The screens are rendered
+// book shows at once, with its stars, and a reply in its conversation. The screens are rendered
 // to build/.../test-output/social/world/.
+#include <QRegularExpression>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "social/ZQDataManagerComment.h"
+#include "social/ui/ZQCommentDialogueVC.h"
+#include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQLGDynamicDetailVC.h"
 #include "social/ui/ZQListenerDynamicVC.h"
 #include "social/ui/ZQListenerGroupTopVC.h"
@@ -129,6 +132,23 @@ TEST_F(CommunityWorldScreens, ABooksCommentsAreItsOwnAndAWrittenOneShowsWithItsS
   EXPECT_EQ(first.first()->cContent, QStringLiteral("第七章的望远镜那段真好"));
   EXPECT_EQ(first.first()->cStarCount, 4);
   EXPECT_EQ(first.first()->cNickName, QStringLiteral("小鲸鱼"));
+
+  // A reply to a listener's comment shows in that comment's conversation.
+  const std::shared_ptr<ZQComment> answered = newest.first();
+  bool replied = false;
+  submitCommentWithEntityId(105, -1, QStringLiteral("同感，我也听哭了"), 5, QStringLiteral("小鲸鱼"), 4, answered->cId, 0,
+                            [&](qint64, qint64) { replied = true; }, nullptr);
+  ASSERT_TRUE(driver->runUntil([&] { return replied; }));
+  auto* dialogue = new ZQCommentDialogueVC;
+  dialogue->setEntityId(105);
+  dialogue->setEntityType(4);
+  dialogue->setReplyId(answered->cId);
+  showPushed(dialogue);
+  // "@<whom it answers> <text>".
+  EXPECT_TRUE(driver->runUntil([&] {
+    return !driver->findAllByText(QRegularExpression(QStringLiteral("^@%1 同感，我也听哭了$").arg(answered->cNickName))).isEmpty();
+  }));
+  shot(QStringLiteral("book-105-reply.png"));
 }
 
 TEST_F(CommunityWorldScreens, BaiLusPageShowsHerAndHerTabsHerWorksAndDynamics) {
