@@ -53,6 +53,12 @@ class CatalogueService {
   // The id of the demo account a token belongs to; 0 for a token of no account.
   qint64 accountId(const std::string& token) const;
 
+  // The addresses of the mobile web site's pages the catalogue holds ("webPages"), and the
+  // page at one of them as HTML (the tile's picture, the title and the paragraphs, in the
+  // style of the site's other pages), or nothing for another address.
+  std::vector<std::string> webPagePaths() const;
+  std::optional<std::string> webPage(const std::string& path) const;
+
  private:
   struct Wallet {
     double coins = 0;

@@ -400,6 +400,22 @@ void Service::route(httplib::Server& server) {
     res.set_content(*text, "text/plain");
   }));
   server.Get(R"(/h5/help/([A-Za-z0-9_-]+))", wrap([this](const auto& req, auto& res) { helpPage(req, res); }));
+  if (m_catalogue) {
+    // The catalogue's pages of the mobile web site (letters, digits, "/", "-" and "_" only:
+    // each address is its own route pattern).
+    for (const std::string& path : m_catalogue->webPagePaths()) {
+      server.Get(path, wrap([this](const httplib::Request& req, httplib::Response& res) {
+        record(req, {}, {}, false);
+        const auto text = m_catalogue->webPage(req.path);
+        if (!text) {
+          reply(res, 404, envelope(404, "no page " + req.path));
+          return;
+        }
+        res.status = 200;
+        res.set_content(expand(*text), "text/html; charset=utf-8");
+      }));
+    }
+  }
   server.Post("/upload/roadmap", wrap([this](const auto& req, auto& res) { upload(req, res, false); }));
   server.Post("/upload/playAndDown", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));
   server.Post("/upload/clickAdvert", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));

@@ -67,6 +67,10 @@
 //       The mobile site's help centre: service/pages/help/<name>.html ("index" and the
 //       articles it opens), "${...}" replaced as in fixtures; recorded as received, query
 //       included.
+//   GET <a page address of the catalogue's "webPages"> (e.g. /about/anchor/index)
+//       The mobile site's pages the app links to (the discovery tab's tiles): the page's
+//       title, line and paragraphs under the tile's picture (/files/images/<picture>, drawn
+//       by the build), as HTML. Recorded as received, query included.
 //   GET /sns/oauth2/access_token, GET /sns/userinfo
 //       The WeChat OAuth endpoints: the fixture sns/access_token[.<key>-<value>…].json or
 //       sns/userinfo[…].json, keyed on the query like an action (e.g. code-denied). Not

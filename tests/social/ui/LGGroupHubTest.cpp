@@ -41,6 +41,8 @@
 #include "social/ui/groups/ZQLGJoinButton.h"
 #include "social/ui/groups/ZQLGLikeManager.h"
 #include "social/ui/groups/ZQLGMainPageVC.h"
+#include "widgets/ui/status/ZQRefreshFooter.h"
+#include "widgets/ui/status/ZQRefresh.h"
 #include "social/ui/groups/ZQLGScrollLinkage.h"
 #include "social/ui/groups/ZQLGTopCell.h"
 #include "social/ui/groups/ZQListenerGroupPostView.h"
@@ -211,6 +213,22 @@ TEST_F(LGGroupHub, MissingGroupAndFailedLoadsWithAndWithoutCache) {
   EXPECT_FALSE(bare->shareBtn()->isHidden());
   EXPECT_FALSE(bare->postView()->postButton()->isHidden());
   saveGroups(QStringLiteral("hub_offline_375"));
+}
+
+TEST_F(LGGroupHub, AFirstPageThatArrivesBeforeThePostsPageShowsStillEndsItsFooter) {
+  // The group page hands its posts page the group as it opens, so the first page may
+  // arrive before the page shows and installs its footer. 19 posts: nothing more to load.
+  auto* posts = new ZQLGMainPageVC;
+  auto group = std::make_shared<ZQListenerGroupDetail>();
+  group->groupId = 604;
+  posts->setGroupDetail(group);
+  ASSERT_TRUE(driver->runUntil([&] { return posts->viewType() == ZQLGBaseVC::kViewContent && !posts->dynamicList().isEmpty(); }));
+  ASSERT_EQ(posts->dynamicList().size(), 19);
+  showPushed(posts);
+  ZQRefreshFooter* more = footer(posts->tableView());
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->state(), ZQRefreshFooter::State::NoMoreData);
+  EXPECT_EQ(more->stateLabel()->text(), QStringLiteral("没有更多了"));
 }
 
 TEST_F(LGGroupHub, JoiningAndLeaving) {
