@@ -52,7 +52,7 @@ bool parseListener(const std::string& text, ExtraListener& out) {
 
 int main(int argc, char** argv) {
   int port = 18686;
-  zqs::ServiceOptions options{ZQ_SERVICE_FIXTURES, ZQ_SERVICE_FILES, {}, ZQ_SERVICE_PAGES, std::nullopt, {}, std::nullopt};
+  zqs::ServiceOptions options{ZQ_SERVICE_FIXTURES, ZQ_SERVICE_FILES, {}, ZQ_SERVICE_PAGES, std::nullopt, {}, std::nullopt, std::nullopt};
   std::string config = ZQ_SERVICE_CONFIG;
   std::string catalogue = ZQ_SERVICE_CATALOGUE;
   std::string readerCatalogue = ZQ_SERVICE_READER_CATALOGUE;

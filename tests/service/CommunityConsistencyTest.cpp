@@ -273,8 +273,12 @@ TEST_F(CommunityConsistency, EveryCommentListHoldsItsOwnEntitysCommentsAndCounts
     const std::string where = "entity " + e.type.toStdString() + "/" + std::to_string(e.id);
     const QJsonArray comments = allPages("interactclient/GetBookComment", {{"entityType", e.type}, {"entityId", QString::number(e.id)}},
                                          "commentId", "list", "pageSize");
-    if (e.type != "5") EXPECT_GE(comments.size(), 2) << where;
-    if (e.count >= 0) EXPECT_EQ(e.count, comments.size()) << where;
+    if (e.type != "5") {
+      EXPECT_GE(comments.size(), 2) << where;
+    }
+    if (e.count >= 0) {
+      EXPECT_EQ(e.count, comments.size()) << where;
+    }
     QStringList these;
     for (const QJsonValue& v : comments) {
       const QJsonObject c = v.toObject();
@@ -291,7 +295,9 @@ TEST_F(CommunityConsistency, EveryCommentListHoldsItsOwnEntitysCommentsAndCounts
       for (const QJsonValue& r : replies) EXPECT_TRUE(owner.emplace(r.toObject().value("commentId").toInteger(), where).second) << where;
     }
     these.sort();
-    if (!these.isEmpty()) EXPECT_TRUE(texts.insert(these.join('|')).second) << where << ": the same comments as another entity";
+    if (!these.isEmpty()) {
+      EXPECT_TRUE(texts.insert(these.join('|')).second) << where << ": the same comments as another entity";
+    }
   }
   // A chapter's comments are its book's, on that chapter.
   const QJsonArray chapter = listOf(call("interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "105"}, {"subEntityId", "10501"},
@@ -341,7 +347,9 @@ TEST(CommunityWrites, WhatTheDemoAccountWritesIsShownAtOnceWhereItBelongs) {
   EXPECT_EQ(text(replies.last().toObject().value("commentId")), otherId);
   const QJsonArray again = first("interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "102"}});
   for (const QJsonValue& v : again) {
-    if (text(v.toObject().value("commentId")) == otherId) EXPECT_EQ(v.toObject().value("replyCount").toInt(), replies.size() - 1);
+    if (text(v.toObject().value("commentId")) == otherId) {
+      EXPECT_EQ(v.toObject().value("replyCount").toInt(), replies.size() - 1);
+    }
   }
 
   // Refused writes leave the world as it was.
