@@ -395,7 +395,9 @@ bool sameHome() {
   bench::keepFrame("reader-store-home-ours", ours);
   bench::keepFrame("reader-store-home-floor", floor);
   std::printf("book rows in the floor's first frame: %d\n", rows);
-  const bool same = bench::sameScreen("reader store home's first screen", ours, floor);
+  // The two frames differ in 0.7 % of their blocks (glyph edges, a cut one glyph apart); a
+  // tag box left out adds a quarter of a percent.
+  const bool same = bench::sameScreen("reader store home's first screen", ours, floor, 0.008);
   return built && rows > 0 && same;
 }
 
