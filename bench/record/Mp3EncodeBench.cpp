@@ -50,7 +50,7 @@ QTemporaryDir& scratch() {
   return dir;
 }
 
-bool encodeOurs(const QString& path) {
+[[gnu::noinline]] bool encodeOurs(const QString& path) {
   zq::ZQMp3Encoder encoder(path);
   if (!encoder.createFileWithRecorder(nullptr)) return false;
   for (const QByteArray& block : blocks())
@@ -58,7 +58,7 @@ bool encodeOurs(const QString& path) {
   return encoder.completeWriteWithRecorder(nullptr, false);
 }
 
-bool encodeFloor(const QString& path) {
+[[gnu::noinline]] bool encodeFloor(const QString& path) {
   lame_global_flags* lame = lame_init();
   if (!lame) return false;
   lame_set_num_channels(lame, 1);

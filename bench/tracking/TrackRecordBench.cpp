@@ -57,7 +57,7 @@ void BM_ApiRecord_Ours(benchmark::State& state) {
   }
 }
 
-void floorApiRecord(FloorTracker& floor, const QString& url, qint64 interval, qint64 http, qint64 status) {
+[[gnu::noinline]] void floorApiRecord(FloorTracker& floor, const QString& url, qint64 interval, qint64 http, qint64 status) {
   if (!floor.recording()) return;
   quint64 h = 0;
   for (const QChar c : url) h = h * 31u + c.unicode();
@@ -69,7 +69,7 @@ void floorApiRecord(FloorTracker& floor, const QString& url, qint64 interval, qi
                QString::number(interval) + bar + QString::number(http) + bar + QString::number(status));
 }
 
-void floorPageRecord(FloorTracker& floor, const QString& mark, const QVariantList& params) {
+[[gnu::noinline]] void floorPageRecord(FloorTracker& floor, const QString& mark, const QVariantList& params) {
   if (!floor.recording()) return;
   QStringList parts;
   for (const QVariant& p : params) parts << p.toString();

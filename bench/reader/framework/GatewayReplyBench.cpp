@@ -79,7 +79,7 @@ const Fixture& fixture() {
 }
 
 // Ours: the books of each carried result, in the reply's order.
-QVariantList oursRead(const Fixture& f) {
+[[gnu::noinline]] QVariantList oursRead(const Fixture& f) {
   std::optional<QJsonValue> reply;
   zq::decodeJsonBody(f.body, zq::JsonMode::Container, &reply);
   auto parser = zq::ZQRBatchOperationParser::initWithRequests(f.requests);
@@ -96,7 +96,7 @@ void BM_GatewayReply_Ours(benchmark::State& state) {
 }
 
 // The floor: the same books into the same lists, with QJsonDocument.
-QVariantList floorRead(const Fixture& f) {
+[[gnu::noinline]] QVariantList floorRead(const Fixture& f) {
   const QJsonObject outer = QJsonDocument::fromJson(f.body).object();
   if (outer.value(QLatin1String("status")).toInteger(-1) != 0) return {};
   const QJsonArray entries = outer.value(QLatin1String("list")).toArray();

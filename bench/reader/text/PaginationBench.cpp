@@ -91,7 +91,7 @@ ZQRParagraphStyle bodyStyle() {
 
 // ---- ours ----
 
-QList<ZQRPageRange> oursPaginate() {
+[[gnu::noinline]] QList<ZQRPageRange> oursPaginate() {
   const ZQRStyledText text = ZQRStyledText::make(kTitle, chapterBody(), titleStyle(), bodyStyle());
   return ZQRTextPaginator::paginate(text, kPageBox);
 }
@@ -196,7 +196,7 @@ void floorPlace(const FloorChapter& chapter, const FloorStyle& title, const Floo
   }
 }
 
-QList<ZQRPageRange> floorPaginate(const FloorStyle& title, const FloorStyle& body) {
+[[gnu::noinline]] QList<ZQRPageRange> floorPaginate(const FloorStyle& title, const FloorStyle& body) {
   const FloorChapter chapter = floorChapter(kTitle, chapterBody());
   QList<ZQRPageRange> pages;
   floorPlace(chapter, title, body, 0, 0, [&](const FloorParagraph& p, const QTextLine& line, double, bool newPage) {
@@ -227,7 +227,7 @@ const QList<ZQRPageRange>& chapterPages() {
 const QColor kInk(0x33, 0x33, 0x33);
 
 // The next page set on the page view, laid out and drawn.
-QImage oursTurn(CTDisplayView& view, int page) {
+[[gnu::noinline]] QImage oursTurn(CTDisplayView& view, int page) {
   view.setContent(styledChapter(), chapterPages().at(page));
   view.render();
   return ui::renderView(&view, kScale, false);
@@ -247,7 +247,7 @@ void BM_PageTurn_Ours(benchmark::State& state) {
 // The page's paragraphs from the one holding its start (laid out once more to find the
 // line the page starts with), laid out with QTextLayout, and the page's lines drawn where
 // the placing rules put them.
-QImage floorTurn(const FloorChapter& chapter, const FloorStyle& title, const FloorStyle& body, const ZQRPageRange& page) {
+[[gnu::noinline]] QImage floorTurn(const FloorChapter& chapter, const FloorStyle& title, const FloorStyle& body, const ZQRPageRange& page) {
   QImage frame(int(kPageBox.width() * kScale), int(kPageBox.height() * kScale), QImage::Format_ARGB32_Premultiplied);
   frame.fill(Qt::transparent);
   QPainter painter(&frame);

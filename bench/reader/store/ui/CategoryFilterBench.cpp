@@ -101,8 +101,12 @@ void BM_FilterSwitch_Ours(benchmark::State& state) {
       break;
     }
   }
-  // Compared on the hot order's page.
-  if (sort != 1) vm->setSort(1);
+  // Compared on the hot order's page, shown as the loop shows it.
+  if (sort != 1) {
+    vm->setSort(1);
+    table->layoutIfNeeded();
+    bench::mainLoopTurn();
+  }
   g_ourTitles.clear();
   for (const auto& book : vm->datas()) g_ourTitles << book->title;
   g_visibleRows = int(table->visibleCells().size());

@@ -45,7 +45,7 @@ ZQList<ZQComment> comments() {
   return list;
 }
 
-double rowHeights(const ZQList<ZQComment>& list) {
+[[gnu::noinline]] double rowHeights(const ZQList<ZQComment>& list) {
   double total = 0;
   for (const auto& c : list) total += ZQCommentListCell::heightWithCommentData(c);
   return total;
@@ -137,14 +137,19 @@ QList<QString> shownTexts(const ZQList<ZQComment>& list) {
   return texts;
 }
 
+[[gnu::noinline]] double floorRowHeights(const ZQList<ZQComment>& list, const QList<QString>& texts, const FloorRows& rows) {
+  double total = 0;
+  for (qsizetype i = 0; i < texts.size(); ++i) total += rows.height(*list.at(i), texts.at(i));
+  return total;
+}
+
 void BM_CommentHeights_QTextLayoutFloor(benchmark::State& state) {
   const auto list = comments();
   const QList<QString> texts = shownTexts(list);
   const FloorRows rows;
   double total = 0;
   for (auto _ : state) {
-    total = 0;
-    for (qsizetype i = 0; i < texts.size(); ++i) total += rows.height(*list.at(i), texts.at(i));
+    total = floorRowHeights(list, texts, rows);
     benchmark::DoNotOptimize(total);
   }
   state.counters["height"] = total;
