@@ -11,6 +11,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QGlyphRun>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <benchmark/benchmark.h>
 
@@ -120,7 +122,8 @@ struct FloorStyle {
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setAlignment(s.justify ? Qt::AlignJustify : Qt::AlignLeft);
+    // Lines are laid out ragged and justified when drawn (floorJustified).
+    option.setAlignment(Qt::AlignLeft);
     option.setUseDesignMetrics(true);
   }
   ZQRParagraphStyle style;
@@ -168,7 +171,7 @@ std::unique_ptr<QTextLayout> floorLayout(const FloorParagraph& p, const FloorSty
 }
 
 // Places the lines from paragraph `first`, line `firstLine` on; `visit(paragraph, line, y,
-// newPage)` answers false to stop.
+// newPage, last)` (`last`: the paragraph's last line) answers false to stop.
 template <typename Visit>
 void floorPlace(const FloorChapter& chapter, const FloorStyle& title, const FloorStyle& body, size_t first,
                 int firstLine, Visit visit) {
@@ -188,7 +191,7 @@ void floorPlace(const FloorChapter& chapter, const FloorStyle& title, const Floo
       }
       if (newPage) before = 0;
       y += before;
-      if (!visit(p, line, y, newPage)) return;
+      if (!visit(p, line, y, newPage, li == layout->lineCount() - 1)) return;
       y += line.height();
       pageHasLine = true;
     }
@@ -199,7 +202,7 @@ void floorPlace(const FloorChapter& chapter, const FloorStyle& title, const Floo
 [[gnu::noinline]] QList<ZQRPageRange> floorPaginate(const FloorStyle& title, const FloorStyle& body) {
   const FloorChapter chapter = floorChapter(kTitle, chapterBody());
   QList<ZQRPageRange> pages;
-  floorPlace(chapter, title, body, 0, 0, [&](const FloorParagraph& p, const QTextLine& line, double, bool newPage) {
+  floorPlace(chapter, title, body, 0, 0, [&](const FloorParagraph& p, const QTextLine& line, double, bool newPage, bool) {
     const qsizetype start = p.start + line.textStart();
     if (newPage) pages.append({start, 0});
     pages.last().length = start + line.textLength() - pages.last().start;
@@ -214,6 +217,56 @@ void BM_Paginate100k_Floor(benchmark::State& state) {
 }
 
 // ---- a page turn ----
+
+// Characters set on the em grid (ideographs, kana, hangul, full-width forms, the
+// punctuation of Chinese text, emoji).
+bool floorIsWide(char32_t c) {
+  return (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) ||
+         (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x20000 && c <= 0x3FFFF) || c == 0x2014 || c == 0x2026 ||
+         (c >= 0x2018 && c <= 0x201D);
+}
+
+// A justified line's glyphs, as a typesetter opens a mixed line: the slack in equal shares
+// into each gap beside a wide character and each space between words (a line with fewer
+// than two such places stays ragged).
+QList<QGlyphRun> floorJustified(const QTextLine& line, const QString& text) {
+  const int from = line.textStart();
+  int end = from + line.textLength();
+  while (end > from && text.at(end - 1).isSpace() && text.at(end - 1) != QChar(0x3000)) --end;
+  const double slack = line.width() - line.naturalTextWidth();
+  if (slack <= 0.01 || end <= from) return line.glyphRuns();
+  QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text.constData() + from, end - from);
+  QList<int> starts;
+  for (qsizetype at = 0; at >= 0 && at < end - from; at = clusters.toNextBoundary()) starts.append(from + int(at));
+  const auto first = [&](int at) -> char32_t {
+    const QChar c = text.at(at);
+    if (c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+      return QChar::surrogateToUcs4(c, text.at(at + 1));
+    return c.unicode();
+  };
+  const auto space = [](char32_t c) { return c != 0x3000 && QChar::isSpace(c); };
+  QList<int> opens;
+  for (qsizetype i = 1; i < starts.size(); ++i) {
+    const char32_t before = first(starts.at(i - 1)), after = first(starts.at(i));
+    if (space(before) || (!space(after) && (floorIsWide(before) || floorIsWide(after)))) opens.append(starts.at(i));
+  }
+  if (opens.size() < 2) return line.glyphRuns();
+  const double share = slack / double(opens.size());
+  QList<QGlyphRun> runs;
+  int segment = from;
+  for (qsizetype i = 0; i <= opens.size(); ++i) {
+    const int segmentEnd = i < opens.size() ? opens.at(i) : end;
+    for (QGlyphRun run : line.glyphRuns(segment, segmentEnd - segment)) {
+      QList<QPointF> positions = run.positions();
+      for (QPointF& at : positions) at.rx() += share * double(i);
+      run.setPositions(positions);
+      runs.append(run);
+    }
+    segment = segmentEnd;
+  }
+  return runs;
+}
 
 const ZQRStyledText& styledChapter() {
   static const ZQRStyledText text = ZQRStyledText::make(kTitle, chapterBody(), titleStyle(), bodyStyle());
@@ -267,10 +320,12 @@ void BM_PageTurn_Ours(benchmark::State& state) {
   const qsizetype end = page.start + page.length;
   bool drawing = false;
   floorPlace(chapter, title, body, first, firstLine,
-             [&](const FloorParagraph& p, const QTextLine& line, double y, bool newPage) {
+             [&](const FloorParagraph& p, const QTextLine& line, double y, bool newPage, bool last) {
                if (p.start + line.textStart() >= end || (newPage && drawing)) return false;
                drawing = true;
-               line.draw(&painter, QPointF(0, y) - line.position());
+               const QList<QGlyphRun> runs =
+                   !p.title && body.style.justify && !last ? floorJustified(line, p.text) : line.glyphRuns();
+               for (const QGlyphRun& run : runs) painter.drawGlyphRun(QPointF(0, y) - line.position(), run);
                return true;
              });
   painter.end();
