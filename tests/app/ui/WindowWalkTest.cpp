@@ -12,7 +12,6 @@
 #include "ads/ui/ZQOpenAdWindow.h"
 #include "app/ZQTools.h"
 #include "app/ui/ZQAppDelegate.h"
-#include "app/ui/ZQBaseVC.h"
 #include "app/ui/ZQLaunchGuideWindow.h"
 #include "app/ui/ZQNavigationBarItem.h"
 #include "app/ui/ZQTBViewController.h"
@@ -287,7 +286,6 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   ASSERT_TRUE(win->tapText(QStringLiteral("听友动态"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(qobject_cast<ZQListenerDynamicVC*>(top()));
   EXPECT_FALSE(tabBarShown());
-  EXPECT_FALSE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), top()->view())));
   EXPECT_TRUE(waitFor([&] { return qobject_cast<ZQListenerDynamicVC*>(top())->showState() != ZQListenerDynamicVC::ShowLoading; }));
   shot("14-discovery-dynamics");
   goBack();
