@@ -17,7 +17,6 @@
 #include <QList>
 #include <QFileInfo>
 #include <QPainter>
-#include <QTimeZone>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -719,18 +718,25 @@ bool coversScreen(const Window* w, const QRectF& screen) {
 }
 }  // namespace
 
-void drawScreen(QPainter& p, bool withStatusBar) {
-  const QList<Window*> stacked = Window::stackedWindows();
+namespace {
+// The windows the screen shows, bottom first: from the topmost one that covers it.
+QList<Window*> shownWindows() {
+  QList<Window*> stacked = Window::stackedWindows();
   const auto& profile = Device::profile();
   const QRectF screen(0, 0, profile.width, profile.height);
-  qsizetype first = 0;
   for (qsizetype i = stacked.size() - 1; i > 0; --i)
-    if (coversScreen(stacked.at(i), screen)) {
-      first = i;
-      break;
-    }
-  for (qsizetype i = first; i < stacked.size(); ++i) {
-    Window* w = stacked.at(i);
+    if (coversScreen(stacked.at(i), screen)) return stacked.mid(i);
+  return stacked;
+}
+}  // namespace
+
+void layoutScreen() {
+  for (Window* w : shownWindows()) w->layoutIfNeeded();
+}
+
+void drawScreen(QPainter& p, bool withStatusBar) {
+  const QList<Window*> stacked = Window::stackedWindows();
+  for (Window* w : shownWindows()) {
     w->layoutIfNeeded();
     drawViewTree(p, w);
   }
@@ -741,8 +747,7 @@ void drawScreen(QPainter& p, bool withStatusBar) {
     if (StatusBar::inCall()) p.fillRect(bar, QColor(76, 217, 100));
     auto& metrics = TextMetrics::shared();
     const QFont font = metrics.font(12, true);
-    const QDateTime now = Clock::current()->now().toTimeZone(QTimeZone(Device::profile().timeZone.toUtf8()));
-    const QString time = now.toString(QStringLiteral("HH:mm"));
+    const QString time = StatusBar::timeText();
     const QSizeF size = metrics.singleLineSize(time, font);
     metrics.drawText(p, time, font, ink,
                      QPointF((bar.width() - size.width()) / 2, bar.bottom() - 20 + (20 - size.height()) / 2));
@@ -755,9 +760,9 @@ void drawScreen(QPainter& p, bool withStatusBar) {
   }
 }
 
-QImage renderScreen(double scale, bool withStatusBar) {
+QImage renderScreen(double scale, bool withStatusBar, const QColor& ground) {
   const auto& profile = Device::profile();
-  QImage img = newImage(int(std::ceil(profile.width * scale)), int(std::ceil(profile.height * scale)), Qt::black);
+  QImage img = newImage(int(std::ceil(profile.width * scale)), int(std::ceil(profile.height * scale)), ground);
   QPainter p(&img);
   setupPainter(p);
   p.scale(scale, scale);
