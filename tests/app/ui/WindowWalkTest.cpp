@@ -2,7 +2,8 @@
 // mouse, a touch screen and the keyboard: the launch and first-run guide, the store's
 // segments, search by tap, a book, a chapter played and downloaded, the player and a seek
 // by dragging its thumb, a login by tapping the fields and typing, the tip page, the
-// screens not built yet, and back out of every pushed screen. The full launch runs against
+// discovery tab's dynamics and the store's reading entry, and back out of every pushed
+// screen. The full launch runs against
 // the local service with the fake stream engine; timed animations run on the virtual
 // clock. Each step checks what the screen shows and saves the window's PNG under "walk".
 #include "ApiTestSupport.h"
