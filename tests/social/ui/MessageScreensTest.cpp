@@ -679,7 +679,7 @@ TEST_P(MessageScreensPngTest, Conversation) {
   auto* chat = open(session(3001));
   settleAll();
   // One being sent: its fetch is held while the picture is taken.
-  failNext(kDetail, QStringLiteral("delay=2000"));
+  holdNext(kDetail);
   chat->sendChatMessageToServer(QStringLiteral("这一封还在路上"));
   chat->input()->resignFirstResponder();
   driver->settle();
@@ -687,6 +687,7 @@ TEST_P(MessageScreensPngTest, Conversation) {
   ASSERT_EQ(chat->chats().back()->sendOk, 1);
   const QImage image(shot(QStringLiteral("conversation")));
   EXPECT_EQ(image.width(), int(GetParam() * Device::profile().scale));
+  release(kDetail);
   settleAll();
 
   // The menu open on a highlighted bubble.
