@@ -132,8 +132,8 @@ QJsonObject catalogueFound(const std::vector<const T*>& found, const Params& par
 
 }  // namespace
 
-CatalogueService::CatalogueService(Catalogue catalogue, const std::filesystem::path& files)
-    : m_catalogue(std::move(catalogue)) {
+CatalogueService::CatalogueService(Catalogue catalogue, const std::filesystem::path& files, Ledger& ledger)
+    : m_catalogue(std::move(catalogue)), m_ledger(ledger) {
   std::error_code error;
   const auto sizeOf = [&](const QString& relative) {
     const auto size = std::filesystem::file_size(files / relative.toStdString(), error);
@@ -146,8 +146,9 @@ CatalogueService::CatalogueService(Catalogue catalogue, const std::filesystem::p
     for (const Track& t : p.audios) sizeOf(programmeAudioPath(p.id, t.id));
   }
   for (const Person& p : m_catalogue.people) {
-    if (!p.token.isEmpty()) m_wallets[p.token.toStdString()] = {p.coins, p.tickets};
-    if (!p.token.isEmpty()) m_points[p.token.toStdString()].balance = p.points;
+    if (!p.token.isEmpty()) {
+      m_ledger.open(p.token.toStdString(), p.id, {std::llround(p.coins * 10), p.tickets, p.points});
+    }
   }
   const auto reader = [this](Reply (CatalogueService::*f)(const Params&) const) {
     return Handler([this, f](const Params& p) { return (this->*f)(p); });
@@ -464,12 +465,6 @@ const Person* CatalogueService::account(const std::string& token) const {
 qint64 CatalogueService::accountId(const std::string& token) const {
   const Person* p = account(token);
   return p ? p->id : 0;
-}
-
-std::optional<std::pair<double, qint64>> CatalogueService::startingBalance(const std::string& token) const {
-  const Person* p = account(token);
-  if (!p) return std::nullopt;
-  return std::make_pair(p->coins, p->tickets);
 }
 
 std::vector<int> CatalogueService::bought(const std::string& token, qint64 bookId) const {
@@ -1348,7 +1343,7 @@ CatalogueService::Reply CatalogueService::order(const Params& p) {
 }
 
 CatalogueService::Reply CatalogueService::coinPay(const Params& p) {
-  std::lock_guard lock(m_mutex);
+  std::unique_lock lock(m_mutex);
   std::string number = paramValue(p, "orderNo");
   if (number.empty()) {
     const auto out = m_outOrders.find(paramValue(p, "outOrderNo"));
@@ -1358,18 +1353,27 @@ CatalogueService::Reply CatalogueService::coinPay(const Params& p) {
   if (it == m_orders.end()) return std::nullopt;  // not an order of the catalogue's books
   Order& order = it->second;
   if (order.paid) return catalogueEnvelope(4, QStringLiteral("订单已支付"));
-  Wallet& wallet = m_wallets[order.token];
-  // Tickets (fen) pay first; the coins the app asks for pay the rest.
-  const double coins = static_cast<double>(std::max<qint64>(0, catalogueNumber(p, "totalFee", 0)));
-  if (coins > wallet.coins + 1e-9) return catalogueEnvelope(5, QStringLiteral("墨鲸币余额不足"));
-  wallet.tickets -= std::min<qint64>(wallet.tickets, order.total);
-  wallet.coins = std::round((wallet.coins - coins) * 10.0) / 10.0;
   order.paid = true;
-  std::set<int>& mine = m_bought[order.token][order.book];
-  mine.insert(order.sections.begin(), order.sections.end());
+  const Order taken = order;
+  lock.unlock();
+  // Tickets pay first, the coins the rest.
+  const Book* b = m_catalogue.book(taken.book);
+  const QString chapters = taken.sections.size() == 1 ? QStringLiteral("第%1章").arg(taken.sections.front())
+                                                      : QStringLiteral("%1章").arg(taken.sections.size());
+  const QString remark = QStringLiteral("购买《%1》%2").arg(b ? b->name : QString(), chapters);
+  if (!m_ledger.pay(taken.token, taken.total, true, b ? b->name : QString(), remark)) {
+    lock.lock();
+    m_orders[number].paid = false;
+    return catalogueEnvelope(5, QStringLiteral("墨鲸币余额不足"));
+  }
+  lock.lock();
+  std::set<int>& mine = m_bought[taken.token][taken.book];
+  mine.insert(taken.sections.begin(), taken.sections.end());
+  lock.unlock();
+  const Ledger::Balance left = m_ledger.balance(taken.token);
   QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("data"),
-               QJsonObject{{QStringLiteral("coin"), wallet.coins}, {QStringLiteral("ticketBalance"), wallet.tickets}});
+  reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("coin"), static_cast<double>(left.coinTenths) / 10.0},
+                                                   {QStringLiteral("ticketBalance"), left.tickets}});
   return reply;
 }
 

@@ -202,7 +202,7 @@ struct Service::Upload {
 
 Service::Service(ServiceOptions options) : m_options(std::move(options)), m_server(makeServer()) {
   if (m_options.catalogue) {
-    m_catalogue = std::make_unique<CatalogueService>(std::move(*m_options.catalogue), m_options.files);
+    m_catalogue = std::make_unique<CatalogueService>(std::move(*m_options.catalogue), m_options.files, m_ledger);
     m_options.catalogue.reset();
   }
   m_readerBooks = std::make_unique<ReaderBooks>(m_options.readerTextPublicKey);
@@ -211,16 +211,38 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
     m_options.readerCatalogue.reset();
   }
   m_readerPayments.setTexts(m_readerBooks.get());
-  if (m_catalogue) {
+  m_readerBooks->setBought([this](const std::string& token, qint64 book, int section) {
+    return m_readerPayments.bought(token, book, section);
+  });
+  if (m_catalogue && m_readerStore) {
     CatalogueService* catalogue = m_catalogue.get();
-    m_readerPayments.setStartingBalance([catalogue](const std::string& token) { return catalogue->startingBalance(token); });
-    if (m_readerStore) m_readerStore->setAccountOf([catalogue](const std::string& token) { return catalogue->accountId(token); });
+    m_readerStore->setAccountOf([catalogue](const std::string& token) { return catalogue->accountId(token); });
   }
   route(*m_server);
 }
 
 std::optional<std::string> Service::actionReply(const std::string& service, const std::string& action,
                                                 const Params& params) {
+  std::optional<std::string> text = plainActionReply(service, action, params);
+  // What a reply says about a demo account's balance, points or sign-in is the account
+  // book's, whoever answered it.
+  if (!text || !Ledger::amends(service, action)) return text;
+  QJsonParseError error{};
+  QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(*text), &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) return text;
+  QJsonObject reply = document.object();
+  const QJsonObject before = reply;
+  m_ledger.amend(service, action, params, reply);
+  if (reply == before) return text;
+  return QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString();
+}
+
+std::optional<std::string> Service::plainActionReply(const std::string& service, const std::string& action,
+                                                     const Params& params) {
+  // A demo account's money and points are the run's, before any fixture.
+  if (auto reply = m_ledger.answer(service, action, params)) {
+    return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
+  }
   size_t pairs = 0;
   const auto fixture = findFixture(m_options.fixtures, service, action, params, &pairs);
   if (fixture && pairs > 0) return readFile(*fixture, kMaxBody);
@@ -364,6 +386,22 @@ void Service::route(httplib::Server& server) {
     res.set_content(*text, "text/plain");
   }));
   server.Get(R"(/h5/help/([A-Za-z0-9_-]+))", wrap([this](const auto& req, auto& res) { helpPage(req, res); }));
+  if (m_catalogue) {
+    // The catalogue's pages of the mobile web site (letters, digits, "/", "-" and "_" only:
+    // each address is its own route pattern).
+    for (const std::string& path : m_catalogue->webPagePaths()) {
+      server.Get(path, wrap([this](const httplib::Request& req, httplib::Response& res) {
+        record(req, {}, {}, false);
+        const auto text = m_catalogue->webPage(req.path);
+        if (!text) {
+          reply(res, 404, envelope(404, "no page " + req.path));
+          return;
+        }
+        res.status = 200;
+        res.set_content(expand(*text), "text/html; charset=utf-8");
+      }));
+    }
+  }
   server.Post("/upload/roadmap", wrap([this](const auto& req, auto& res) { upload(req, res, false); }));
   server.Post("/upload/playAndDown", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));
   server.Post("/upload/clickAdvert", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));

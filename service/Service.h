@@ -64,6 +64,10 @@
 //       The mobile site's help centre: service/pages/help/<name>.html ("index" and the
 //       articles it opens), "${...}" replaced as in fixtures; recorded as received, query
 //       included.
+//   GET <a page address of the catalogue's "webPages"> (e.g. /about/anchor/index)
+//       The mobile site's pages the app links to (the discovery tab's tiles): the page's
+//       title, line and paragraphs under the tile's picture (/files/images/<picture>, drawn
+//       by the build), as HTML. Recorded as received, query included.
 //   GET /sns/oauth2/access_token, GET /sns/userinfo
 //       The WeChat OAuth endpoints: the fixture sns/access_token[.<key>-<value>…].json or
 //       sns/userinfo[…].json, keyed on the query like an action (e.g. code-denied). Not
@@ -133,6 +137,7 @@
 //       route (pages and files included), oldest first; at most the last 1000.
 #include "CatalogueService.h"
 #include "Faults.h"
+#include "Ledger.h"
 #include "ReaderBooks.h"
 #include "ReaderPayments.h"
 #include "ReaderStore.h"
@@ -206,6 +211,7 @@ class Service {
   // The reply text of an action (before "${...}" is replaced), or none when neither a
   // fixture nor the catalogue answers it.
   std::optional<std::string> actionReply(const std::string& service, const std::string& action, const Params& params);
+  std::optional<std::string> plainActionReply(const std::string& service, const std::string& action, const Params& params);
   void serve(const httplib::Request& req, httplib::Response& res, const Handler& handler);
   void action(const httplib::Request& req, httplib::Response& res);
   void gateway(const httplib::Request& req, httplib::Response& res, const Params& params, bool serial);
@@ -236,10 +242,11 @@ class Service {
   bool refuseUnsigned(const std::string& path, const Params& params, httplib::Response& res) const;
 
   ServiceOptions m_options;
+  Ledger m_ledger;  // the run's coins, tickets, points and their records (Ledger.h)
   std::unique_ptr<CatalogueService> m_catalogue;
   std::unique_ptr<ReaderBooks> m_readerBooks;
   std::unique_ptr<ReaderStore> m_readerStore;  // the reader's store lists (ReaderStore.h)
-  ReaderPayments m_readerPayments;  // the reader's paid demo books and their purchases
+  ReaderPayments m_readerPayments{m_ledger};  // the reader's paid demo books and their purchases
   std::unique_ptr<httplib::Server> m_server;
   FaultTable m_faults;
   std::mutex m_uploadsMutex;

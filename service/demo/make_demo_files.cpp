@@ -8,6 +8,7 @@
 //   - the short tones, covers and banners that test fixtures name (tone-440.mp3,
 //     cover-1.bmp, ...), and the open-screen ad's pictures (ad/splash_1080x1530.png, ...).
 //   - a picture of every book, ranking, book list and author of the reader's store;
+//   - the tile picture of each of the catalogue's web pages (images/<picture>);
 //   zq_demo_files OUTPUT_DIR CATALOGUE_JSON [READER_CATALOGUE_JSON]
 // The output is the same on every run, so a build can compare it. The last file written is
 // OUTPUT_DIR/catalogue.stamp.
@@ -467,6 +468,23 @@ bool writePictures(const fs::path& root, const Catalogue& c, const ReaderCatalog
   return true;
 }
 
+// The picture of each tile that opens one of the catalogue's web pages, under the file
+// name the app asks the image host for (two to one, as the tiles are).
+bool writeWebPagePictures(const fs::path& root, const Catalogue& c) {
+  for (size_t i = 0; i < c.webPages.size(); ++i) {
+    const WebPage& page = c.webPages[i];
+    const Drawing d{QStringLiteral("web"), static_cast<qint64>(i + 1), page.title, page.line, QSize(352, 176),
+                    Drawing::Shape::Wide};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!draw(d).save(&buffer, "PNG")) return false;
+    if (!writeFile(root / "images" / page.picture.toStdString(), std::vector<unsigned char>(png.begin(), png.end())))
+      return false;
+  }
+  return true;
+}
+
 // The open-screen ad's picture at the two sizes the app asks for by screen class (and the
 // plain address), and a file under a picture's name that holds no picture.
 bool writeAdPictures(const fs::path& root) {
@@ -527,6 +545,10 @@ int main(int argc, char** argv) {
   }
   if (!writePictures(root, *catalogue, reader ? &*reader : nullptr)) {
     std::fprintf(stderr, "zq_demo_files: cannot write the catalogue's pictures in %s\n", root.c_str());
+    return 1;
+  }
+  if (!writeWebPagePictures(root, *catalogue)) {
+    std::fprintf(stderr, "zq_demo_files: cannot write the web pages' pictures in %s\n", root.c_str());
     return 1;
   }
   if (!writeAdPictures(root)) {

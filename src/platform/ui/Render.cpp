@@ -736,11 +736,19 @@ void layoutScreen() {
 
 void drawScreen(QPainter& p, bool withStatusBar) {
   const QList<Window*> stacked = Window::stackedWindows();
-  for (Window* w : shownWindows()) {
-    w->layoutIfNeeded();
-    drawViewTree(p, w);
-  }
-  if (const Keyboard* keyboard = Keyboard::existing()) keyboard->draw(p);
+  const QList<Window*> shown = shownWindows();
+  // The status bar lies over the windows below its level and under those at or above it
+  // (an alert, the in-app notification bar's window while it shows).
+  qsizetype aboveBar = 0;
+  while (aboveBar < shown.size() && shown.at(aboveBar)->windowLevel() < kWindowLevelStatusBar) ++aboveBar;
+  auto drawWindows = [&](qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i) {
+      Window* w = shown.at(i);
+      w->layoutIfNeeded();
+      drawViewTree(p, w);
+    }
+  };
+  drawWindows(0, aboveBar);
   if (withStatusBar && !StatusBar::isHidden()) {
     const QRectF bar = StatusBar::frame();
     const QColor ink = shownStatusBarStyle(stacked) == StatusBarStyle::Light ? Qt::white : Qt::black;
@@ -758,6 +766,8 @@ void drawScreen(QPainter& p, bool withStatusBar) {
     p.drawRoundedRect(battery, 2, 2);
     p.fillRect(battery.adjusted(2, 2, -6, -2), ink);
   }
+  drawWindows(aboveBar, shown.size());
+  if (const Keyboard* keyboard = Keyboard::existing()) keyboard->draw(p);
 }
 
 QImage renderScreen(double scale, bool withStatusBar, const QColor& ground) {
