@@ -16,7 +16,7 @@ using namespace demo;
 namespace {
 
 const QString kCatalogueFiles = QStringLiteral("${BASE_URL}/files/");
-constexpr int kCatalogueCommentCount = 2;  // the comment fixture lists two comments for every entity
+constexpr int kCatalogueCommentCount = 2;  // without the community: the comment fixture lists two for every entity
 constexpr qint64 kCatalogueDefaultDiscountId = 11;
 
 // Route types of the entities the app opens (the router's table).
@@ -250,7 +250,7 @@ QJsonObject CatalogueService::bookRow(const Book& b) const {
       {QStringLiteral("state"), b.state},
       {QStringLiteral("sort"), b.sort},
       {QStringLiteral("sections"), static_cast<int>(b.chapters.size())},
-      {QStringLiteral("commentCount"), kCatalogueCommentCount},
+      {QStringLiteral("commentCount"), commentCount(4, b.id)},
       {QStringLiteral("lastUpdateTime"), QString(b.update + QStringLiteral(" 20:00:00"))},
       {QStringLiteral("updateState"), 0},
       {QStringLiteral("typeName"), category},
@@ -291,20 +291,35 @@ QJsonObject CatalogueService::programmeRow(const Programme& p) const {
       {QStringLiteral("typeName"), categoryName(p.category)},
       {QStringLiteral("description"), p.desc},
       {QStringLiteral("desc"), p.desc},
-      {QStringLiteral("commentCount"), kCatalogueCommentCount},
+      {QStringLiteral("commentCount"), commentCount(2, p.id)},
       {QStringLiteral("updateTime"), catalogueMillis(p.update)},
       {QStringLiteral("rewarded"), 1},
   };
 }
 
+int CatalogueService::commentCount(int entityType, qint64 id) const {
+  return m_commentCount ? m_commentCount(entityType, id) : kCatalogueCommentCount;
+}
+
+void CatalogueService::setCommunityCounts(std::function<int(int, qint64)> comments, std::function<int(qint64)> fans) {
+  m_commentCount = std::move(comments);
+  m_fanCount = std::move(fans);
+}
+
 QJsonObject CatalogueService::personRow(const Person& p) const {
+  int books = 0;
+  int programmes = 0;
+  for (const Book& b : m_catalogue.books) books += b.announcer == p.id ? 1 : 0;
+  for (const Programme& pr : m_catalogue.programmes) programmes += pr.announcer == p.id ? 1 : 0;
   return QJsonObject{
       {QStringLiteral("userId"), p.id},
       {QStringLiteral("id"), p.id},
       {QStringLiteral("nickName"), p.name},
       {QStringLiteral("cover"), catalogueCover(QStringLiteral("people"), p.id)},
       {QStringLiteral("desc"), p.desc},
-      {QStringLiteral("followerCount"), p.followers},
+      {QStringLiteral("followerCount"), m_fanCount ? m_fanCount(p.id) : p.followers},
+      {QStringLiteral("bookCount"), books},
+      {QStringLiteral("ablumnCount"), programmes},
       {QStringLiteral("flag"), p.announcer ? 32768 : 0},
       {QStringLiteral("isFollow"), 0},
   };
@@ -339,7 +354,7 @@ QJsonObject CatalogueService::collectionRow(const Collection& c) const {
       {QStringLiteral("entityCount"), static_cast<int>(c.items.size())},
       {QStringLiteral("collectCount"), c.collects},
       {QStringLiteral("collectionCount"), c.collects},
-      {QStringLiteral("commentCount"), kCatalogueCommentCount},
+      {QStringLiteral("commentCount"), commentCount(7, c.id)},
       {QStringLiteral("referId"), c.id},
       {QStringLiteral("updateTime"), catalogueMillis(QStringLiteral("2026-12-01")) + c.id * 1000},
       {QStringLiteral("folderType"), c.byDefault ? 1 : 0},
@@ -1132,7 +1147,8 @@ CatalogueService::Reply CatalogueService::recommendAnnouncers(const Params& p) c
     const Person* person = m_catalogue.person(pr->announcer);
     if (std::find(people.begin(), people.end(), person) == people.end()) people.push_back(person);
   }
-  std::stable_sort(people.begin(), people.end(), [](const Person* a, const Person* b) { return a->followers > b->followers; });
+  const auto fans = [this](const Person* p) { return m_fanCount ? m_fanCount(p->id) : p->followers; };
+  std::stable_sort(people.begin(), people.end(), [&](const Person* a, const Person* b) { return fans(a) > fans(b); });
   QJsonArray list;
   for (const Person* person : cataloguePage(people, 1, catalogueNumber(p, "size", 10))) list.append(personRow(*person));
   return catalogueList(list);
@@ -1237,7 +1253,7 @@ CatalogueService::Reply CatalogueService::collectionEntities(const Params& p) co
     }
     row.insert(QStringLiteral("collectionId"), collectionId);
     row.insert(QStringLiteral("entityId"), r.id);
-    row.insert(QStringLiteral("commentCount"), kCatalogueCommentCount);
+    row.insert(QStringLiteral("commentCount"), commentCount(r.kind == Ref::Kind::Book ? 4 : 2, r.id));
     row.insert(QStringLiteral("collectTime"), catalogueMillis(QStringLiteral("2026-12-01")) + collectionId);
     row.insert(QStringLiteral("updateState"), 0);
     rows.push_back(row);

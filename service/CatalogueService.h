@@ -46,6 +46,11 @@ class CatalogueService {
   // The size of a generated file, 0 when it is missing.
   qint64 fileSize(const QString& relativePath) const;
 
+  // With the demo community: the comment count of an entity (type 4 book, 2 programme,
+  // 7 collection) and the fan count of a person, which the rows show instead of the
+  // catalogue's own figures. Called from any of the service's threads.
+  void setCommunityCounts(std::function<int(int, qint64)> comments, std::function<int(qint64)> fans);
+
   // The id of the demo account a token belongs to; 0 for a token of no account.
   qint64 accountId(const std::string& token) const;
 
@@ -83,6 +88,7 @@ class CatalogueService {
   QString refName(const demo::Ref& ref) const;
   QString categoryName(qint64 id) const;
   QString personName(qint64 id) const;
+  int commentCount(int entityType, qint64 id) const;
 
   // Lists paged by id: the first page carries the ids of the whole list.
   QJsonObject pagedBooks(const std::vector<qint64>& ids, const Params& params, const char* pageKey,
@@ -147,6 +153,8 @@ class CatalogueService {
   Ledger& m_ledger;
   std::map<QString, qint64> m_sizes;  // generated file → bytes
   std::map<std::string, Handler> m_handlers;  // "<service>/<action>" → its reply
+  std::function<int(int, qint64)> m_commentCount;  // the community's counts, when it is loaded
+  std::function<int(qint64)> m_fanCount;
 
   mutable std::mutex m_mutex;  // the run's state below
   std::map<std::string, std::map<qint64, std::set<int>>> m_bought;  // token → book → sections

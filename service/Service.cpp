@@ -201,9 +201,24 @@ struct Service::Upload {
 };
 
 Service::Service(ServiceOptions options) : m_options(std::move(options)), m_server(makeServer()) {
+  if (m_options.catalogue && m_options.community) {
+    std::map<qint64, QString> readerBooks;
+    if (m_options.readerCatalogue) {
+      for (const demo::ReaderBook& b : m_options.readerCatalogue->books) readerBooks[b.id] = b.name;
+    }
+    m_community = std::make_unique<CommunityService>(*m_options.catalogue, std::move(*m_options.community),
+                                                     std::move(readerBooks));
+    m_options.community.reset();
+  }
   if (m_options.catalogue) {
     m_catalogue = std::make_unique<CatalogueService>(std::move(*m_options.catalogue), m_options.files, m_ledger);
     m_options.catalogue.reset();
+    if (m_community) {
+      CommunityService* community = m_community.get();
+      m_catalogue->setCommunityCounts(
+          [community](int type, qint64 id) { return community->commentCount(type, id); },
+          [community](qint64 person) { return community->fanCount(person); });
+    }
   }
   m_readerBooks = std::make_unique<ReaderBooks>(m_options.readerTextPublicKey);
   if (m_options.readerCatalogue) {
@@ -245,6 +260,24 @@ std::optional<std::string> Service::plainActionReply(const std::string& service,
   }
   size_t pairs = 0;
   const auto fixture = findFixture(m_options.fixtures, service, action, params, &pairs);
+  const auto json = [](const QJsonObject& reply) { return QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString(); };
+  if (m_community) {
+    // A test that scripts the community does so under a session token of its own (not one
+    // of the demo world's, which `./run` sends).
+    const std::string name = fixture ? fixture->filename().string() : std::string();
+    const bool ownToken = pairs > 0 && name.find(".token-") != std::string::npos && name.find(".token-demo-") == std::string::npos;
+    if (ownToken) return readFile(*fixture, kMaxBody);
+    if (auto reply = m_community->answer(service, action, params)) {
+      // An account's own record: the catalogue's balance over the community's person.
+      if (m_catalogue && action == "ClientGetUserInfo") {
+        if (auto text = m_catalogue->answer(service, action, params)) {
+          const QJsonObject own = QJsonDocument::fromJson(QByteArray::fromStdString(*text)).object();
+          for (auto it = own.begin(); it != own.end(); ++it) reply->insert(it.key(), it.value());
+        }
+      }
+      return json(*reply);
+    }
+  }
   if (fixture && pairs > 0) return readFile(*fixture, kMaxBody);
   if (auto reply = m_readerPayments.answer(service, action, params)) {
     return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
@@ -256,6 +289,9 @@ std::optional<std::string> Service::plainActionReply(const std::string& service,
   }
   if (m_catalogue) {
     if (auto text = m_catalogue->answer(service, action, params)) return text;
+  }
+  if (m_community) {
+    if (auto reply = m_community->answerAfterCatalogue(service, action, params)) return json(*reply);
   }
   if (auto reply = m_readerBooks->answer(service, action, params)) {
     return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();

@@ -8,9 +8,12 @@
 //       form POST, the body parameters, percent-decoded ("+" is taken as itself). A missing or wrong "sc" (or a parameter sent twice)
 //       is answered with HTTP 200 and {"status":1,"msg":"签名校验失败"}. Otherwise the reply
 //       is, in this order: a fixture keyed by the request's parameters (it scripts this very
-//       request, see Fixtures.h); the reader's paid demo books and their orders
+//       request, see Fixtures.h) — with the demo community loaded, only one keyed by a
+//       session token of a test's own comes before the community's answer
+//       (CommunityService.h), the other keyed fixtures after it; the reader's paid demo books and their orders
 //       (ReaderPayments.h); the reader's store lists (ReaderStore.h); the demo catalogue's answer, for the catalogue's reads and
-//       purchases of the records it holds (CatalogueService.h); the plain fixture
+//       purchases of the records it holds (CatalogueService.h); the community's points records
+//       and missions where the catalogue does not answer them; the plain fixture
 //       <Action>.json. In its text "${BASE_URL}" becomes
 //       "http://127.0.0.1:<port>", so addresses of files point back at this service, and
 //       "${<NAME>_BASE_URL}" the address of the further listener <name> (see listenAlso),
@@ -136,6 +139,7 @@
 //       {"status":0,"list":[{"path","listener","userAgent"},...]}: every request served by a
 //       route (pages and files included), oldest first; at most the last 1000.
 #include "CatalogueService.h"
+#include "CommunityService.h"
 #include "Faults.h"
 #include "Ledger.h"
 #include "ReaderBooks.h"
@@ -173,6 +177,7 @@ struct ServiceOptions {
   // The client's RSA public key, which wraps the keys of the reader's chapter texts.
   std::string readerTextPublicKey;
   std::optional<demo::ReaderCatalogue> readerCatalogue;  // the reader's store; none: fixtures only
+  std::optional<demo::Community> community;  // the community of the catalogue's world; none: fixtures only
 };
 
 class Service {
@@ -244,6 +249,7 @@ class Service {
   ServiceOptions m_options;
   Ledger m_ledger;  // the run's coins, tickets, points and their records (Ledger.h)
   std::unique_ptr<CatalogueService> m_catalogue;
+  std::unique_ptr<CommunityService> m_community;
   std::unique_ptr<ReaderBooks> m_readerBooks;
   std::unique_ptr<ReaderStore> m_readerStore;  // the reader's store lists (ReaderStore.h)
   ReaderPayments m_readerPayments{m_ledger};  // the reader's paid demo books and their purchases

@@ -35,6 +35,7 @@
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/ui/Button.h"
+#include "widgets/ui/dialogs/ZQAlertView.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Label.h"
 #include "reader/payment/ui/ZQRPopPayItemCell.h"
@@ -352,6 +353,18 @@ TEST_F(SessionWalk, EveryScreenAgreesWithEveryStep) {
   ASSERT_EQ(player.apm_state().get(), quint64(APM_StateError));
   ASSERT_TRUE(player.apm_error());
   EXPECT_EQ(player.apm_error()->errorMessage, "成为会员才能抢先听");
+  // With the player screen not shown, the app says why; the user reads it and closes it.
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return !driver->findAll<ZQAlertView>().isEmpty();
+  }));
+  ZQAlertView* refusal = driver->findAll<ZQAlertView>().last();
+  EXPECT_TRUE(driver->findByText(QStringLiteral("成为会员才能抢先听"), refusal));
+  ASSERT_TRUE(driver->tap(driver->findByText(QStringLiteral("确定"), refusal))) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return driver->findAll<ZQAlertView>().isEmpty();
+  }));
   // The stream of the refused chapter (its file is 10504.mp3), asked to play.
   const auto chapterPlays = [this] {
     for (FakeStreamEngine* e : engines) {
