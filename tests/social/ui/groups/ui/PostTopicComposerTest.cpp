@@ -137,11 +137,10 @@ TEST_F(PostTopicComposerTest, ChecksBeforeSendingAndOneRequestForTwoTaps) {
   EXPECT_TRUE(composer->finished());
 
   // Spaces pass; the second tap while the first runs sends nothing.
-  holdNext(kLGAddPostPath);
+  failNext(kLGAddPostPath, QStringLiteral("delay=300"));
   ASSERT_TRUE(tapPost());
   EXPECT_FALSE(composer->finished());
   composer->onPostButton();
-  release(kLGAddPostPath);
   QPointer<ZQPostTopicVC> guard(composer);
   ASSERT_TRUE(driver->runUntil([&] { return !guard; })) << "the screen closes after the text post";
   EXPECT_EQ(arrived(kLGAddPostPath), before + 1);
