@@ -36,7 +36,9 @@
 #include "social/ui/groups/ZQLGMenuView.h"
 #include "social/ui/groups/ZQLGSearchResultDetailVC.h"
 #include "social/ui/groups/ZQLGTopicViewController.h"
+#include "social/ui/groups/ZQListenerGroupPostView.h"
 #include "support/TestSupport.h"
+#include "widgets/ui/dialogs/ZQTipsView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -96,6 +98,23 @@ class LGMemberPosts : public SocialUiTest {
   }
   ZQLGDynamicCell* postCell(ZQLGSearchResultDetailVC* page, int row) {
     return qobject_cast<ZQLGDynamicCell*>(driver->cellAt(page->tableView(), {0, row}));
+  }
+  // The tip showing `text` lies over `below` where the two meet: its dark bar is drawn over
+  // the view, which shows through only dimmed.
+  void expectTipDrawnOver(const QString& text, ui::View* below) {
+    ui::View* tip = driver->findByText(text);
+    while (tip && !qobject_cast<ZQTipsView*>(tip)) tip = tip->superview();
+    ASSERT_TRUE(tip);
+    const QRectF meet = tip->convertRectTo(tip->bounds(), nullptr) & below->convertRectTo(below->bounds(), nullptr);
+    ASSERT_FALSE(meet.isEmpty()) << "the tip and the view do not meet";
+    const QImage with = driver->render();
+    tip->setHidden(true);
+    const QImage without = driver->render();
+    tip->setHidden(false);
+    const double scale = with.width() / Device::profile().width;
+    const QPoint at = (meet.center() * scale).toPoint();
+    EXPECT_LT(qGray(with.pixel(at)), qGray(without.pixel(at)) / 2)
+        << "the view is drawn over the tip at " << at.x() << "," << at.y();
   }
 };
 
@@ -345,8 +364,10 @@ TEST_F(LGMemberPosts, APresidentAppointsDismissesAndRemovesAMemberOverTheGroupSc
     ZQLGMenuView* menu = page->menuView();
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->items(), (QStringList{"移出听友会", "设为副会长", "查看主页"}));
-    const double rowTop = page->tableView()->rectForRowAtIndexPath({0, 0}).top();
-    EXPECT_EQ(menu->frame(), QRectF((w - 285) / 2, rowTop - page->tableView()->contentOffset().y() + 95, 285, 45));
+    // Under the row, its pointer up on the row's bottom edge, hiding none of the row.
+    const QRectF row = page->tableView()->convertRectTo(page->tableView()->rectForRowAtIndexPath({0, 0}), nullptr);
+    EXPECT_EQ(menu->direction(), 0);
+    EXPECT_EQ(menu->frame(), QRectF((w - 285) / 2, row.bottom(), 285, 45));
     saveGroups(QStringLiteral("member_menu_appoint_%1").arg(int(w)));
     ASSERT_TRUE(driver->tap(menu->middleButton()));
     EXPECT_TRUE(driver->findByText(QStringLiteral("确定把该用户设为副会长?")));
@@ -410,6 +431,7 @@ TEST_F(LGMemberPosts, APresidentAppointsDismissesAndRemovesAMemberOverTheGroupSc
     ASSERT_TRUE(driver->tapText(QStringLiteral("确定")));
     ASSERT_TRUE(driver->runUntil([&] { return driver->findByText(QStringLiteral("无权操作")) != nullptr; }));
     EXPECT_EQ(nav->topViewController(), group);
+    expectTipDrawnOver(QStringLiteral("无权操作"), group->postView()->postButton());
     saveGroups(QStringLiteral("member_removal_refused_%1").arg(int(w)));
     driver->advance(5000);
     EXPECT_EQ(changes.seen.size(), 3);

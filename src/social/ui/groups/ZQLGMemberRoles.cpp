@@ -50,4 +50,11 @@ ZQLGMenuPlacement lgMemberMenuPlacement(double top, double rowHeight, double pag
   return {1, pageHeight / 2};
 }
 
+std::optional<ZQLGMenuPlacement> lgMenuBesideRow(const QRectF& row, const QRectF& area, double menuHeight) {
+  if (row.bottom() <= area.top() || row.top() >= area.bottom()) return std::nullopt;
+  if (row.top() - menuHeight >= area.top()) return ZQLGMenuPlacement{1, row.top() - menuHeight};
+  if (row.bottom() + menuHeight <= area.bottom()) return ZQLGMenuPlacement{0, row.bottom()};
+  return std::nullopt;
+}
+
 }  // namespace zq

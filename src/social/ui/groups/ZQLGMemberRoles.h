@@ -3,8 +3,11 @@
 // menu: the menu a tap offers for the viewer's role, the member's office and whether
 // the row is the viewer's own; the action behind a tapped menu item; and where the members
 // page puts the menu above or below the tapped row.
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace zq {
 
@@ -42,5 +45,11 @@ struct ZQLGMenuPlacement {
 // `top` is the row's top in the page (T), `rowHeight` its height and `pageHeight` the
 // page's height (H).
 ZQLGMenuPlacement lgMemberMenuPlacement(double top, double rowHeight, double pageHeight);
+
+// A menu `menuHeight` high beside a row so that it hides none of the row, all in window
+// coordinates (`y` too): above the row, pointing down at its top edge, when the visible area
+// `area` has room there; else below it, pointing up at its bottom edge. Nothing when the row
+// is out of sight or neither side has room; the lists then fall back on the placement above.
+std::optional<ZQLGMenuPlacement> lgMenuBesideRow(const QRectF& row, const QRectF& area, double menuHeight);
 
 }  // namespace zq

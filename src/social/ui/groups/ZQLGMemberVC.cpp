@@ -331,8 +331,15 @@ void ZQLGMemberVC::showMenuViewAtIndexPath(const ui::IndexPath& path, const QStr
   ui::ViewController* parent = parentViewController();
   const ui::View* host = parent ? parent->view() : view();
   const double top = table->convertPointTo(row.topLeft(), host).y() - row.height();
-  const ZQLGMenuPlacement place = lgMemberMenuPlacement(top, row.height(), view()->bounds().height());
-  const QRectF frame((Device::profile().width - kMenuWidth) / 2, place.y + 64, kMenuWidth, kMenuHeight);
+  ZQLGMenuPlacement place = lgMemberMenuPlacement(top, row.height(), view()->bounds().height());
+  place.y += 64;
+  // The menu goes beside the row it acts on, never over it, where the visible part of the
+  // page leaves room.
+  const QRectF screen(QPointF(0, 0), Device::profile().screenSize());
+  if (const auto beside = lgMenuBesideRow(table->convertRectTo(row, nullptr),
+                                          view()->convertRectTo(view()->bounds(), nullptr) & screen, kMenuHeight))
+    place = *beside;
+  const QRectF frame((Device::profile().width - kMenuWidth) / 2, place.y, kMenuWidth, kMenuHeight);
   QPointer<ZQLGMemberVC> self(this);
   auto* menu = new ZQLGMenuView(frame, items, place.direction, [self, items, member](qint64 index) {
     if (!self || !member) return;

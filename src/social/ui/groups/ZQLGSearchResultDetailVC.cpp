@@ -336,14 +336,22 @@ void ZQLGSearchResultDetailVC::handleSelectMemberWithIndexPath(const ui::IndexPa
 
 void ZQLGSearchResultDetailVC::showMenuViewAtIndexPath(const ui::IndexPath& path, const QStringList& items) {
   if (!m_tableView) return;
-  const double rowTop = m_tableView->rectForRowAtIndexPath(path).top();
-  const QRectF frame((Device::profile().width - kLGSearchResultDetailMenuWidth) / 2,
-                     rowTop - m_tableView->contentOffset().y() + 45 + 50, kLGSearchResultDetailMenuWidth,
-                     kLGSearchResultDetailMenuHeight);
+  const QRectF row = m_tableView->rectForRowAtIndexPath(path);
+  // Beside the member row, never over it: under it, as the row heads the list, unless the
+  // list is pulled down far enough to leave room above.
+  ZQLGMenuPlacement place{0, row.top() - m_tableView->contentOffset().y() + 45 + 50};
+  const QRectF screen(QPointF(0, 0), Device::profile().screenSize());
+  if (const auto beside =
+          lgMenuBesideRow(m_tableView->convertRectTo(row, nullptr),
+                          m_tableView->convertRectTo(m_tableView->bounds(), nullptr) & screen,
+                          kLGSearchResultDetailMenuHeight))
+    place = *beside;
+  const QRectF frame((Device::profile().width - kLGSearchResultDetailMenuWidth) / 2, place.y,
+                     kLGSearchResultDetailMenuWidth, kLGSearchResultDetailMenuHeight);
   QPointer<ZQLGSearchResultDetailVC> self(this);
   const auto member = m_member;
   const qsizetype count = items.size();
-  auto* menu = new ZQLGMenuView(frame, items, 0, [self, member, count](qint64 index) {
+  auto* menu = new ZQLGMenuView(frame, items, place.direction, [self, member, count](qint64 index) {
     if (!self || !member) return;
     switch (lgMemberMenuAction(int(count), index, member->memberType)) {
       case ZQLGMemberAction::Remove: self->removeFromGroupWithMember(member); break;

@@ -102,6 +102,27 @@ TEST(LGMemberRoles, MenuPlacementAboveOrBelowTheRow) {
   EXPECT_EQ(lgMemberMenuPlacement(-5, 62, 70), (ZQLGMenuPlacement{1, -93}));
 }
 
+TEST(LGMemberRoles, MenuBesideTheRowHidesNoneOfIt) {
+  const QRectF area(0, 104, 375, 563);  // the visible page, in window coordinates
+  const struct {
+    double rowTop;
+    std::optional<ZQLGMenuPlacement> want;
+  } cases[] = {
+      {300, ZQLGMenuPlacement{1, 255}},  // room above: pointer down on the row's top edge
+      {149, ZQLGMenuPlacement{1, 104}},  // just room above
+      {148, ZQLGMenuPlacement{0, 210}},  // no room above: pointer up on the bottom edge
+      {60, ZQLGMenuPlacement{0, 122}},   // the row half under the area's top
+      {560, ZQLGMenuPlacement{1, 515}},  // at the bottom: above
+      {42, std::nullopt},                // the row wholly above the area
+      {667, std::nullopt},               // below it
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(lgMenuBesideRow(QRectF(0, c.rowTop, 375, 62), area, 45), c.want) << c.rowTop;
+  }
+  // A row as tall as the area leaves no room on either side.
+  EXPECT_EQ(lgMenuBesideRow(QRectF(0, 104, 375, 563), area, 45), std::nullopt);
+}
+
 TEST(LGMembersArt, TableDrawsEveryName) {
   registerGroupMembersArt();
   expectArtTableDrawn(QStringLiteral("lgmembers"));

@@ -211,10 +211,11 @@ TEST_F(LGMembersTabTest, PresidentsMenuDismissesAppointsAndRemoves) {
   ZQLGMenuView* menu = tapMember(page, 1);
   ASSERT_TRUE(menu);
   EXPECT_EQ(menu->items(), (QStringList{"移出听友会", "取消副会长", "查看详情"}));
-  // With room above the row the menu hangs over it, its pointer on the row's top part.
+  // With room above the row the menu stands over the row before it, its pointer down on
+  // the row's top edge: the row it acts on stays in sight.
   const double rowTop = row(page, 1)->convertPointTo(QPointF(0, 0), window.get()).y();
   EXPECT_EQ(menu->direction(), 1);
-  EXPECT_DOUBLE_EQ(menu->frame().y(), rowTop - 62 - 26 + 64);
+  EXPECT_DOUBLE_EQ(menu->frame().bottom(), rowTop);
   save(QStringLiteral("groups/members_menu_above"));
   ASSERT_TRUE(driver->tap(menu->middleButton()));
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("已取消设置副会长")); }));
@@ -378,7 +379,7 @@ TEST_F(LGMembersTabTest, MenuBelowARowNearTheTopOfThePage) {
   ZQLGMenuView* menu = tapMember(page, 1);
   ASSERT_TRUE(menu);
   EXPECT_EQ(menu->direction(), 0);
-  EXPECT_GT(menu->frame().y(), second.y() - table->contentOffset().y());
+  EXPECT_DOUBLE_EQ(menu->frame().y(), row(page, 1)->convertRectTo(row(page, 1)->bounds(), window.get()).bottom());
   save(QStringLiteral("groups/members_menu_below"));
 }
 
