@@ -10,6 +10,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <cmath>
+#include <limits>
 
 namespace zq {
 
@@ -91,7 +93,17 @@ std::optional<qint64> ZQLikeManager::likeCountForTopicId(qint64 topicId) const {
   if (!stored) return std::nullopt;
   const QJsonValue count = stored->toObject().value(QLatin1String("likeCount"));
   if (!count.isDouble()) return std::nullopt;
-  return count.toInteger(qint64(count.toDouble()));
+  // Integers come back exact; a count that went through a double is cut to whole likes and
+  // held inside qint64 (2^63 - 1 comes back from a double as 2^63).
+  constexpr qint64 kNone = std::numeric_limits<qint64>::min();
+  qint64 value = count.toInteger(kNone);
+  if (value == kNone) {
+    const double d = std::floor(count.toDouble());
+    if (!std::isfinite(d)) return std::nullopt;
+    value = d >= 0x1p63 ? std::numeric_limits<qint64>::max() : d < -0x1p63 ? kNone : qint64(d);
+  }
+  if (value < 0) return std::nullopt;  // not a count
+  return value;
 }
 
 void ZQLikeManager::likeEntity(const std::shared_ptr<ZQBaseModel>& entity, bool likeType, qint64 entityType,
