@@ -32,7 +32,8 @@ struct ZQLGStatusViews {
   ZQLoadingWaitingView* waiting = nullptr;
   ZQErrorView* empty = nullptr;
 };
-ZQLGStatusViews lgMakeStatusViews(const QRectF& frame, const QString& emptyText, std::function<void()> reload);
+ZQLGStatusViews lgMakeStatusViews(const QRectF& frame, const QString& emptyText, std::function<void()> reload,
+                                  QObject* owner);
 // A status row: a new grey cell "InfoViewCell", without selection, holding `status`.
 ui::TableViewCell* lgStatusRowCell(ui::View* status);
 
