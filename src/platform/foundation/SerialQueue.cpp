@@ -35,10 +35,11 @@ QueueRegistry& registry() {
 struct DrainLatch {
   std::mutex mutex;
   std::condition_variable done;
-  int left = 0;
+  std::atomic<int> left{1};  // held by the pass itself until every marker is posted
   void countDown() {
+    if (left.fetch_sub(1) != 1) return;
     std::lock_guard lock(mutex);
-    if (--left == 0) done.notify_all();
+    done.notify_all();
   }
 };
 
@@ -115,18 +116,9 @@ int SerialQueue::drainAll() {
     auto latch = std::make_shared<DrainLatch>();
     {
       std::lock_guard lock(registry().mutex);
-      {
-        // Held by this pass until every marker is posted; a posted marker may count down
-        // while the next is counted in.
-        std::lock_guard count(latch->mutex);
-        latch->left = 1;
-      }
       for (SerialQueue* queue : registry().queues) {
         if (queue->isCurrent()) continue;
-        {
-          std::lock_guard count(latch->mutex);
-          ++latch->left;
-        }
+        latch->left.fetch_add(1);
         auto mark = std::make_shared<DrainMark>();
         mark->latch = latch;
         postTask(queue->d->worker, [mark = std::move(mark)] {});
@@ -134,14 +126,14 @@ int SerialQueue::drainAll() {
     }
     latch->countDown();
     std::unique_lock lock(latch->mutex);
-    while (latch->left > 0) {
+    while (latch->left.load() > 0) {
       if (onMain) {
         lock.unlock();
         QCoreApplication::sendPostedEvents();
         lock.lock();
-        latch->done.wait_for(lock, std::chrono::milliseconds(5), [&] { return latch->left == 0; });
+        latch->done.wait_for(lock, std::chrono::milliseconds(5), [&] { return latch->left.load() == 0; });
       } else {
-        latch->done.wait(lock, [&] { return latch->left == 0; });
+        latch->done.wait(lock, [&] { return latch->left.load() == 0; });
       }
     }
     lock.unlock();
