@@ -461,6 +461,11 @@ const Person* CatalogueService::account(const std::string& token) const {
   return nullptr;
 }
 
+qint64 CatalogueService::accountId(const std::string& token) const {
+  const Person* p = account(token);
+  return p ? p->id : 0;
+}
+
 std::optional<std::pair<double, qint64>> CatalogueService::startingBalance(const std::string& token) const {
   const Person* p = account(token);
   if (!p) return std::nullopt;

@@ -45,6 +45,8 @@ class CatalogueService {
 
   // A demo account's coins and tickets (fen) as the catalogue starts it, by its token.
   std::optional<std::pair<double, qint64>> startingBalance(const std::string& token) const;
+  // The id of the demo account a token belongs to; 0 for a token of no account.
+  qint64 accountId(const std::string& token) const;
 
  private:
   struct Wallet {

@@ -1,5 +1,7 @@
 #include "ReaderBooks.h"
 
+#include "ReaderCatalogue.h"
+
 #include <openssl/evp.h>
 #include <openssl/provider.h>
 #include <openssl/x509.h>
@@ -199,7 +201,7 @@ std::optional<QJsonObject> ReaderBooks::detail(const Params& params) const {
                    {QStringLiteral("name"), lamp ? QStringLiteral("灯下读") : QStringLiteral("江声夜渡")},
                    {QStringLiteral("author"), lamp ? QStringLiteral("周屿") : QStringLiteral("林川")},
                    {QStringLiteral("type"), lamp ? QStringLiteral("散文") : QStringLiteral("小说")},
-                   {QStringLiteral("cover"), QStringLiteral("${BASE_URL}/files/images/cover-%1.bmp").arg(lamp ? 3 : 4)},
+                   {QStringLiteral("cover"), QString(QStringLiteral("${BASE_URL}/files/") + demo::readerPicturePath(QStringLiteral("books"), id))},
                    {QStringLiteral("desc"), lamp ? QStringLiteral("短文集，灯下的三十个夜晚。")
                                                  : QStringLiteral("一条江，一百二十个渡口的故事。")},
                    {QStringLiteral("contentState"), lamp ? 2 : 1},

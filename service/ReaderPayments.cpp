@@ -1,6 +1,7 @@
 #include "ReaderPayments.h"
 
 #include "ReaderBooks.h"
+#include "ReaderCatalogue.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -121,9 +122,9 @@ std::optional<QJsonObject> ReaderPayments::detail(const Params& params) {
   const QString name = byChapter ? QStringLiteral("墨海拾遗") : sold ? QStringLiteral("听潮集") : QStringLiteral("晨钟");
   QJsonObject data{{QStringLiteral("id"), book},
                    {QStringLiteral("name"), name},
-                   {QStringLiteral("author"), byChapter ? QStringLiteral("沈砚") : sold ? QStringLiteral("海生") : QStringLiteral("林钟")},
+                   {QStringLiteral("author"), byChapter ? QStringLiteral("陈墨") : sold ? QStringLiteral("青禾") : QStringLiteral("许南")},
                    {QStringLiteral("type"), byChapter ? QStringLiteral("随笔") : sold ? QStringLiteral("诗集") : QStringLiteral("散文")},
-                   {QStringLiteral("cover"), QStringLiteral("${BASE_URL}/files/images/cover-%1.bmp").arg(book - 498)},
+                   {QStringLiteral("cover"), QString(QStringLiteral("${BASE_URL}/files/") + demo::readerPicturePath(QStringLiteral("books"), book))},
                    {QStringLiteral("desc"), byChapter ? QStringLiteral("三百篇读书札记，前五篇免费。")
                                             : sold     ? QStringLiteral("二十首写给海的诗，整本出售。")
                                                        : QStringLiteral("四十个清晨的短章，免费阅读。")},

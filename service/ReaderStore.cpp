@@ -1,5 +1,6 @@
 #include "ReaderStore.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -62,13 +63,22 @@ QJsonArray storeIdArray(const std::vector<qint64>& ids) {
 bool storeKeepsDetail(qint64 id) { return id < 501 || id > 505; }
 
 constexpr int kStoreChapters = 12;
+constexpr int kStoreLimitedFreeSlot = 18;
 // The groups below the root that the boys' and girls' channels show.
 constexpr qint64 kStoreBoysGroup = 5001;
 constexpr qint64 kStoreGirlsGroup = 5002;
 
 }  // namespace
 
-ReaderStore::ReaderStore(demo::ReaderCatalogue catalogue) : m_catalogue(std::move(catalogue)) {}
+ReaderStore::ReaderStore(demo::ReaderCatalogue catalogue)
+    : m_catalogue(std::move(catalogue)),
+      m_freeEndMs(QDateTime::currentMSecsSinceEpoch() + qint64(m_catalogue.freeDays) * 24 * 3600 * 1000) {}
+
+bool ReaderStore::isLimitedFree(qint64 bookId) const {
+  const auto slot = m_catalogue.slots.find(kStoreLimitedFreeSlot);
+  return m_catalogue.freeDays > 0 && slot != m_catalogue.slots.end() &&
+         std::find(slot->second.begin(), slot->second.end(), bookId) != slot->second.end();
+}
 
 std::optional<QJsonObject> ReaderStore::answer(const std::string& service, const std::string& action,
                                                const Params& params) const {
@@ -83,6 +93,7 @@ std::optional<QJsonObject> ReaderStore::answer(const std::string& service, const
     if (action == "bookResources") return chapters(params);
   }
   if (service == "bookclient" && action == "getRecommendByEntity") return related(params);
+  if (service == "bookclient" && action == "getCollections") return shelf(params);
   if (service == "bookclient" && action == "ClientGetBookType") return categories(params);
   if (service == "search" && action == "readBook") return search(params);
   return std::nullopt;
@@ -384,9 +395,12 @@ std::optional<QJsonObject> ReaderStore::detail(const Params& params) const {
   if (!b) return std::nullopt;
   QJsonObject data = bookRow(*b);
   data.insert(QStringLiteral("sections"), kStoreChapters);
-  data.insert(QStringLiteral("payType"), 0);
-  data.insert(QStringLiteral("wordsPrice"), 0);
-  data.insert(QStringLiteral("allPrice"), 0);
+  // Its price as the store's world gives it; a limited-free book also names the end of its
+  // free period.
+  data.insert(QStringLiteral("payType"), b->allPrice > 0 || b->wordsPrice > 0 ? 1 : 0);
+  data.insert(QStringLiteral("wordsPrice"), b->wordsPrice);
+  data.insert(QStringLiteral("allPrice"), b->allPrice);
+  if (isLimitedFree(id)) data.insert(QStringLiteral("freeEndTime"), double(m_freeEndMs));
   data.insert(QStringLiteral("commentCount"), 0);
   data.insert(QStringLiteral("words"), kStoreChapters * 1800);
   data.insert(QStringLiteral("isBuy"), 0);
@@ -398,6 +412,28 @@ std::optional<QJsonObject> ReaderStore::detail(const Params& params) const {
   QJsonObject reply = storeEnvelope(0, QStringLiteral("成功"));
   reply.insert(QStringLiteral("data"), data);
   return reply;
+}
+
+std::optional<QJsonObject> ReaderStore::shelf(const Params& params) const {
+  const qint64 user = m_accountOf ? m_accountOf(paramValue(params, "token")) : 0;
+  const auto books = m_catalogue.shelves.find(user);
+  if (user == 0 || books == m_catalogue.shelves.end()) return std::nullopt;
+  // Newest first, a day apart; the count of downloadable chapters is left to the reader
+  // (-1, as for a book added on the device).
+  const QDateTime newest = QDateTime::fromString(QStringLiteral("2026-12-18 20:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  QJsonArray list;
+  for (size_t i = 0; i < books->second.size(); ++i) {
+    const demo::ReaderBook* b = m_catalogue.book(books->second[i]);
+    list.append(QJsonObject{{QStringLiteral("collectionId"), user * 1000 + qint64(i) + 1},
+                            {QStringLiteral("id"), b->id},
+                            {QStringLiteral("name"), b->name},
+                            {QStringLiteral("cover"), storePicture(QStringLiteral("books"), b->id)},
+                            {QStringLiteral("updateState"), 0},
+                            {QStringLiteral("createTime"),
+                             newest.addDays(-qint64(i)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                            {QStringLiteral("downCount"), -1}});
+  }
+  return storeList(list);
 }
 
 std::optional<QJsonObject> ReaderStore::chapters(const Params& params) const {

@@ -3,16 +3,21 @@
 // recommendation slots by type, page and ids, the rankings and their books by show order,
 // the category tree, the book lists, the books of a category (its sub-categories'
 // included), a book list or an author (paged by id list), the authors, the related books
-// of a book, the book search, and the details and catalogues of the store's books. Every
-// row is built from the book itself, so a list and the detail it opens always agree.
+// of a book, the book search, and the details (with their prices, and the end of the free
+// period of a limited-free book, days from the service's start) and catalogues of the
+// store's books. Every row is built from the book itself, so a list and the detail it
+// opens always agree.
 //
 // Lists paged by id answer as the store's lists expect: page 1 carries the first page's
 // books and the ids of the whole list, a request with "ids" exactly those books (in the
 // order asked, unknown ids left out), and a later page without ids an empty page with no
 // ids, which ends the list.
 //
+// The shelf of a demo account (the collections of its token) holds the books the catalogue
+// puts there, under their names and covers.
+//
 // Books 501–505 keep their details, chapters and prices where they are (ReaderBooks.h,
-// ReaderPayments.h); here they appear in the lists only. A request the store does not
+// ReaderPayments.h); here they appear in the lists and shelves only. A request the store does not
 // answer (another action, an id it does not hold) is left to the fixtures.
 #include "ReaderCatalogue.h"
 #include "Signature.h"
@@ -20,6 +25,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +36,10 @@ class ReaderStore {
   explicit ReaderStore(demo::ReaderCatalogue catalogue);
 
   std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params) const;
+
+  // How the store knows whose shelf a token's request asks for: the id of the demo account
+  // the token belongs to, 0 for none. Without it no shelf is answered.
+  void setAccountOf(std::function<qint64(const std::string& token)> accountOf) { m_accountOf = std::move(accountOf); }
 
   // A book as every store list shows it (the keys of all the store's book records).
   QJsonObject bookRow(const demo::ReaderBook& book, int resType = 0) const;
@@ -47,11 +57,17 @@ class ReaderStore {
   std::optional<QJsonObject> search(const Params& params) const;
   std::optional<QJsonObject> detail(const Params& params) const;
   std::optional<QJsonObject> chapters(const Params& params) const;
+  std::optional<QJsonObject> shelf(const Params& params) const;
   // A list paged by id (see above), its rows marked with `resType` when it is not 0.
   QJsonObject pagedById(const std::vector<qint64>& ids, const Params& params, const char* pageKey, const char* sizeKey,
                         int resType) const;
 
+  // Whether the book is in the limited-free slot while the catalogue gives a free period.
+  bool isLimitedFree(qint64 bookId) const;
+
   demo::ReaderCatalogue m_catalogue;
+  qint64 m_freeEndMs = 0;  // the end of the limited-free books' free period, ms since 1970
+  std::function<qint64(const std::string&)> m_accountOf;
 };
 
 }  // namespace zqs

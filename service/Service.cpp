@@ -214,6 +214,7 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
   if (m_catalogue) {
     CatalogueService* catalogue = m_catalogue.get();
     m_readerPayments.setStartingBalance([catalogue](const std::string& token) { return catalogue->startingBalance(token); });
+    if (m_readerStore) m_readerStore->setAccountOf([catalogue](const std::string& token) { return catalogue->accountId(token); });
   }
   route(*m_server);
 }

@@ -85,8 +85,12 @@ std::optional<ReaderCatalogue> ReaderCatalogue::load(const QString& path, QStrin
     b.readers = o.value(QLatin1String("readers")).toInteger();
     b.tags = o.value(QLatin1String("tags")).toString();
     b.desc = o.value(QLatin1String("desc")).toString();
+    b.allPrice = o.value(QLatin1String("allPrice")).toInteger();
+    b.wordsPrice = o.value(QLatin1String("wordsPrice")).toInteger();
     c.books.push_back(b);
   }
+  c.freeDays = root.value(QLatin1String("freeDays")).toInt();
+  if (c.freeDays < 0) return fail(QStringLiteral("a free period of %1 days").arg(c.freeDays));
   const QJsonObject slots = root.value(QLatin1String("slots")).toObject();
   for (auto it = slots.begin(); it != slots.end(); ++it) c.slots[it.key().toInt()] = readerIds(it.value());
   for (const QJsonValue& v : root.value(QLatin1String("rankings")).toArray()) {
@@ -103,6 +107,11 @@ std::optional<ReaderCatalogue> ReaderCatalogue::load(const QString& path, QStrin
     const QJsonObject o = v.toObject();
     c.folders.push_back({o.value(QLatin1String("id")).toInteger(), o.value(QLatin1String("name")).toString(),
                          o.value(QLatin1String("desc")).toString(), readerIds(o.value(QLatin1String("books")))});
+  }
+
+  for (const QJsonValue& v : root.value(QLatin1String("shelves")).toArray()) {
+    const QJsonObject o = v.toObject();
+    c.shelves[o.value(QLatin1String("user")).toInteger()] = readerIds(o.value(QLatin1String("books")));
   }
 
   // Every id once per kind, every reference to a record.
@@ -128,6 +137,11 @@ std::optional<ReaderCatalogue> ReaderCatalogue::load(const QString& path, QStrin
       if (!c.author(a)) return fail(QStringLiteral("reader book %1 names no author %2").arg(b.id).arg(a));
     }
     if (!c.category(b.category)) return fail(QStringLiteral("reader book %1 in no category %2").arg(b.id).arg(b.category));
+    if (b.allPrice < 0 || b.wordsPrice < 0 || (b.allPrice > 0 && b.wordsPrice > 0))
+      return fail(QStringLiteral("reader book %1 priced %2 whole and %3 by words: one price, not negative")
+                      .arg(b.id)
+                      .arg(b.allPrice)
+                      .arg(b.wordsPrice));
   }
   for (const auto& [type, ids] : c.slots) {
     for (qint64 id : ids) {
@@ -143,6 +157,11 @@ std::optional<ReaderCatalogue> ReaderCatalogue::load(const QString& path, QStrin
   for (const ReaderFolder& f : c.folders) {
     for (qint64 id : f.books) {
       if (!c.book(id)) return fail(QStringLiteral("book list %1 names no book %2").arg(f.id).arg(id));
+    }
+  }
+  for (const auto& [user, ids] : c.shelves) {
+    for (qint64 id : ids) {
+      if (!c.book(id)) return fail(QStringLiteral("the shelf of %1 names no book %2").arg(user).arg(id));
     }
   }
   return c;

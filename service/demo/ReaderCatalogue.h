@@ -1,8 +1,9 @@
 #pragma once
 // The reader's store world, read from service/demo/reader.json: the store's books with
 // their authors, categories, states, reader counts and tags, the recommendation slots
-// (15 banner, 16 new, 17 hot, 18 limited-time free, 19 listeners' picks), the rankings
-// (type 2 books, type 3 authors) and the book lists. The service builds the store's
+// (15 banner, 16 new, 17 hot, 18 limited-time free, 19 listeners' picks) and how many days
+// the limited-time free books read free, the books' prices, the rankings
+// (type 2 books, type 3 authors), the book lists and the demo accounts' shelves. The service builds the store's
 // replies from it (ReaderStore.h) and the build draws a cover for every book, ranking,
 // book list and author (make_demo_files.cpp); both name the pictures through
 // readerPicturePath, so they always agree.
@@ -41,6 +42,10 @@ struct ReaderBook {
   qint64 readers = 0;
   QString tags;  // "限免,新书": comma-separated
   QString desc;
+  // The price in fen: of the whole book when it is sold whole, per thousand words when it
+  // is sold by the chapter; both 0 for a free book.
+  qint64 allPrice = 0;
+  qint64 wordsPrice = 0;
 };
 
 struct ReaderRanking {
@@ -65,6 +70,8 @@ struct ReaderCatalogue {
   std::map<int, std::vector<qint64>> slots;  // recommendation type → books
   std::vector<ReaderRanking> rankings;
   std::vector<ReaderFolder> folders;
+  int freeDays = 0;  // how long the books of the limited-free slot read free from the service's start
+  std::map<qint64, std::vector<qint64>> shelves;  // a demo account's id → the books on its shelf, newest first
 
   const ReaderBook* book(qint64 id) const;
   const ReaderAuthor* author(qint64 id) const;

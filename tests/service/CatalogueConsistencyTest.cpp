@@ -2,7 +2,8 @@
 // categories, radio, zones, VIP, premium picks, topics, search, listen collections) names
 // entities that open under the same name, counts match the lists they stand for, every
 // chapter's file has the size and length the chapter list states, every paid chapter is
-// priced by its own book, and what an account buys plays for that account.
+// priced by its own book, a business advert opens the item it is shown as, and what an
+// account buys plays for that account.
 #include "ServiceClient.h"
 #include "support/TestSupport.h"
 
@@ -348,6 +349,22 @@ TEST_F(CatalogueConsistency, EveryListedEntityOpensUnderItsOwnName) {
   walkAndOpen();
   EXPECT_GE(books.size(), 20);
   EXPECT_GE(programmes.size(), 10);
+}
+
+TEST_F(CatalogueConsistency, ABusinessAdvertOpensTheItemWhoseNameItShows) {
+  // The home's third entry shows a business section under its first item's name and opens
+  // the section itself: both must be the same page.
+  const QJsonArray sections = list(call("advertclient/getBizAdvertList", {}));
+  ASSERT_FALSE(sections.isEmpty());
+  for (const QJsonValue& v : sections) {
+    const QJsonObject section = v.toObject();
+    const QJsonArray items = section.value("list").toArray();
+    ASSERT_FALSE(items.isEmpty());
+    const QJsonObject first = items.at(0).toObject();
+    SCOPED_TRACE(first.value("name").toString().toStdString());
+    EXPECT_EQ(section.value("publishType").toInt(), first.value("publishType").toInt());
+    EXPECT_EQ(text(section.value("url")), text(first.value("url")));
+  }
 }
 
 TEST_F(CatalogueConsistency, SearchFindsEveryBookByItsNameByAWordOfItAndByItsAnnouncer) {

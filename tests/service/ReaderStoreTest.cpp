@@ -1,10 +1,13 @@
 // The reader's store as the local service builds it from service/demo/reader.json: every
-// list names books that open under the same name with a drawn cover, the limited-free slot
-// pages by page and by ids to its end, a ranking pages by show order, and a catalogue that
-// names what it does not hold is refused at start.
+// list and the demo account's shelf name books that open under the same name, author and
+// drawn cover, every store book names its price (a limited-free one the end of its free
+// period), the limited-free slot pages by page and by ids to its end, a ranking pages by
+// show order, and a catalogue that names what it does not hold, or prices a book twice, is
+// refused at start.
 #include "ServiceClient.h"
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -45,18 +48,24 @@ class ReaderStore : public testing::Test {
     for (qint64 id : list) parts << QString::number(id);
     return '[' + parts.join(',') + ']';
   }
-  // The book opens under the name the list gave it, and its cover is a file the service serves.
-  void expectOpens(const QJsonObject& row, const QString& where) {
+  // The book opens under the name, author (a shelf names none) and drawn cover the list gave
+  // it (books 501–505 too, whose details are the reading and payment stand-ins'), and its
+  // cover is a file the service serves.
+  void expectOpens(const QJsonObject& row, const QString& where, bool namesAuthor = true) {
     SCOPED_TRACE(where.toStdString() + " " + std::to_string(row.value("id").toInteger()));
     const qint64 id = row.value("id").toInteger();
     const QString cover = row.value("cover").toString();
     ASSERT_TRUE(cover.startsWith("${BASE_URL}/files/") || cover.startsWith(s_service->baseUrl())) << cover.toStdString();
+    EXPECT_TRUE(cover.endsWith(QStringLiteral("/files/images/reader/books/%1.png").arg(id))) << cover.toStdString();
     const QString file = cover.mid(cover.indexOf("/files/"));
     EXPECT_EQ(client->head(file.toUtf8()).status, 200) << file.toStdString();
-    if (id >= 501 && id <= 505) return;  // their details are the reading and payment stand-ins'
-    const QJsonObject detail = call("read/bookInfo", {{"bookId", QString::number(id)}});
-    EXPECT_EQ(detail.value("data").toObject().value("name").toString(), row.value("name").toString());
-    EXPECT_FALSE(row.value("author").toString().isEmpty());
+    const QJsonObject detail = call("read/bookInfo", {{"bookId", QString::number(id)}}).value("data").toObject();
+    EXPECT_EQ(detail.value("name").toString(), row.value("name").toString());
+    if (namesAuthor) {
+      EXPECT_FALSE(row.value("author").toString().isEmpty());
+      EXPECT_EQ(detail.value("author").toString(), row.value("author").toString());
+    }
+    EXPECT_EQ(detail.value("cover").toString(), cover);
   }
 
   static std::unique_ptr<LocalService> s_service;
@@ -139,6 +148,52 @@ TEST_F(ReaderStore, TheLimitedFreeSlotPagesByPageAndIdsToItsEnd) {
   EXPECT_TRUE(end.value("idList").toArray().isEmpty());
 }
 
+TEST_F(ReaderStore, EveryStoreBookNamesItsPriceAndALimitedFreeOneTheEndOfItsFreePeriod) {
+  const QSet<qint64> free = [&] {
+    const QList<qint64> all = ids(call("read/bookRecommendList", {{"types", "[18]"}, {"size", "20"}, {"p", "1"}}).value("idList").toArray());
+    return QSet<qint64>(all.begin(), all.end());
+  }();
+  ASSERT_EQ(free.size(), 45);
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  // The store's books by id (the ranking of every book), 501–505 left to their stand-ins.
+  QList<qint64> books;
+  for (qint64 id = 7101; id <= 7155; ++id) books << id;
+  for (qint64 id : books) {
+    SCOPED_TRACE(id);
+    const QJsonObject detail = call("read/bookInfo", {{"bookId", QString::number(id)}}).value("data").toObject();
+    ASSERT_FALSE(detail.isEmpty());
+    const qint64 whole = detail.value("allPrice").toInteger(), words = detail.value("wordsPrice").toInteger();
+    // Sold whole or by the chapter, never both, and so not free.
+    EXPECT_NE(whole > 0, words > 0) << whole << " " << words;
+    EXPECT_EQ(detail.value("payType").toInt(), 1);
+    if (free.contains(id)) {
+      // Read free for a week from the service's start.
+      const double end = detail.value("freeEndTime").toDouble();
+      EXPECT_GT(end, double(now + 6LL * 24 * 3600 * 1000));
+      EXPECT_LE(end, double(now + 7LL * 24 * 3600 * 1000));
+    } else {
+      EXPECT_FALSE(detail.contains("freeEndTime"));
+    }
+  }
+  // As the world file gives them: 海上灯塔 sold whole, 夜航船 by the chapter.
+  EXPECT_EQ(call("read/bookInfo", {{"bookId", "7101"}}).value("data").toObject().value("allPrice").toInteger(), 990);
+  EXPECT_EQ(call("read/bookInfo", {{"bookId", "7155"}}).value("data").toObject().value("wordsPrice").toInteger(), 3);
+}
+
+TEST_F(ReaderStore, TheDemoAccountsShelfHoldsStoreBooksThatOpenWithTheirCovers) {
+  const QJsonObject shelf = call("bookclient/getCollections", {{"token", "demo-user-token-2001"}});
+  EXPECT_EQ(ids(list(shelf)), (QList<qint64>{501, 502, 503, 504, 7101}));
+  QSet<qint64> collections;
+  for (const QJsonValue& v : list(shelf)) {
+    expectOpens(v.toObject(), "shelf", false);
+    collections << v.toObject().value("collectionId").toInteger();
+  }
+  EXPECT_EQ(collections.size(), 5);
+  // An account without a shelf, or no account, has an empty one.
+  for (const char* token : {"demo-user-token-2002", "no-such-token"})
+    EXPECT_TRUE(list(call("bookclient/getCollections", {{"token", token}})).isEmpty()) << token;
+}
+
 TEST_F(ReaderStore, ARankingPagesByShowOrderAndAnAuthorRankingHasNoBooks) {
   QList<qint64> held;
   qint64 referId = 0;
@@ -203,19 +258,36 @@ TEST_F(ReaderStore, TheCategoryTreeHoldsEveryBooksCategoryAndOddParamsAnswerPlai
 }
 
 TEST_F(ReaderStore, ACatalogueNamingWhatItLacksIsRefusedAtStart) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath("reader.json");
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(R"({"categories":[{"id":1,"name":"悬疑"}],"authors":[{"id":2,"name":"林默"}],
-                 "books":[{"id":3,"name":"书","authors":[2],"category":1}],"slots":{"18":[3,4]}})");
-  file.close();
-  QProcess service;
-  service.start(QStringLiteral(ZQ_SERVICE_PROGRAM), {"--port", "0", "--reader-catalogue", path});
-  ASSERT_TRUE(service.waitForFinished(20000));
-  EXPECT_NE(service.exitCode(), 0);
-  EXPECT_TRUE(service.readAllStandardError().contains("slot 18 names no book 4"));
+  struct Case {
+    const char* book;
+    const char* slots;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"("id":3,"name":"书","authors":[2],"category":1)", R"({"18":[3,4]})", "slot 18 names no book 4"},
+      {R"("id":3,"name":"书","authors":[2],"category":1,"allPrice":990,"wordsPrice":5)", "{}",
+       "reader book 3 priced 990 whole and 5 by words"},
+      {R"("id":3,"name":"书","authors":[2],"category":1,"wordsPrice":-5)", "{}", "reader book 3 priced 0 whole and -5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("reader.json");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(R"({"categories":[{"id":1,"name":"悬疑"}],"authors":[{"id":2,"name":"林默"}],
+                                 "books":[{%1}],"slots":%2})")
+                   .arg(QString::fromUtf8(c.book), QString::fromUtf8(c.slots))
+                   .toUtf8());
+    file.close();
+    QProcess service;
+    service.start(QStringLiteral(ZQ_SERVICE_PROGRAM), {"--port", "0", "--reader-catalogue", path});
+    ASSERT_TRUE(service.waitForFinished(20000));
+    EXPECT_NE(service.exitCode(), 0);
+    const QByteArray error = service.readAllStandardError();
+    EXPECT_TRUE(error.contains(c.error)) << error.toStdString();
+  }
 }
 
 }  // namespace reader_store

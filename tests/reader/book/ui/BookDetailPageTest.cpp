@@ -19,6 +19,7 @@
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "reader/book/ui/ZQRBookDetailVC.h"
@@ -100,8 +101,14 @@ class BookDetailPage : public ActionTest {
   }
   // The detail tab's books and comments (7001 with comments, in its free period).
   static void useTabFixtures() { ZQUserManager::shareUserManager().setToken(QStringLiteral("tok-rtab")); }
+  // Saves the window once the covers on it have arrived (no loading placeholder left).
   QString save(const QString& name) {
-    w.driver->settle();
+    EXPECT_TRUE(w.driver->runUntil([&] {
+      w.driver->settle();
+      for (ui::ImageView* image : w.driver->findAll<ui::ImageView>())
+        if (w.driver->isVisibleOnScreen(image) && image->image().name() == QStringLiteral("loading_cover")) return false;
+      return true;
+    })) << name.toStdString() << ": a cover never arrived";
     const QString path = w.driver->savePng(outputDir() + "/reader-book-detail", name);
     EXPECT_FALSE(path.isEmpty()) << name.toStdString();
     return path;

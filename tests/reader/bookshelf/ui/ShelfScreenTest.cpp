@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "ShelfScreenSupport.h"
+#include "account/ZQUserManager.h"
 #include "base/DeviceAddition.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
@@ -17,6 +18,8 @@
 #include "reader/bookshelf/ui/ZQREditView.h"
 #include "reader/bookshelf/ui/ZQRLoginView.h"
 #include "reader/framework/ui/views/ZQRHeaderRefreshView.h"
+#include "reader/reading/ui/ZQRReadTextDisplayVC.h"
+#include "reader/reading/ui/ZQRScrollPageContainerVC.h"
 #include "reader/text/ZQRDownloadError.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -104,6 +107,49 @@ TEST_F(ShelfScreen, TheFirstAppearanceSynchronisesAndShowsMixedBooksAtThreeWidth
     nav->popToRootViewController(false);
     driver->settle();
   }
+}
+
+TEST_F(ShelfScreen, TheDemoAccountsShelfAndRecentReadingShowTheirBooksDrawnCovers) {
+  ZQUserManager::shareUserManager().setToken(QStringLiteral("demo-user-token-2001"));
+  logIn();
+  auto* shelf = openShelf();
+  ASSERT_TRUE(shelf);
+  // The reader world's shelf of the account, and the add-book card.
+  ASSERT_EQ(items(shelf), 6);
+  QStringList names;
+  for (int i = 0; i < 5; ++i) names << cellAt(shelf, i)->bookNameLB()->text();
+  EXPECT_EQ(names, QStringList({"灯下读", "江声夜渡", "墨海拾遗", "听潮集", "海上灯塔"}));
+
+  // Reading one of them puts it on the recent-reading strip.
+  ASSERT_TRUE(driver->tap(cellAt(shelf, 1)->bookCoverIV())) << driver->lastFailure().toStdString();
+  auto* reading = qobject_cast<ZQRScrollPageContainerVC*>(nav->topViewController());
+  ASSERT_TRUE(reading);
+  ASSERT_TRUE(driver->runUntil([&] { return reading->pageVC()->shownType() == ZQRReadTextDisplayVC::Text; }));
+  reading->model()->waitForHistory();
+  nav->popViewController(false);
+  driver->settle();
+  settleShelf(shelf);
+  auto* strip = header();
+  ASSERT_TRUE(strip);
+  ASSERT_TRUE(driver->runUntil([&] { return strip->bookItemViews().size() == 1; }));
+  const auto& recent = strip->bookItemViews().first()->itemViewModel()->historyBookInfo();
+  ASSERT_TRUE(recent);
+  EXPECT_EQ(recent->bookId, 502);
+  EXPECT_TRUE(recent->cover.endsWith(QStringLiteral("/files/images/reader/books/502.png"))) << recent->cover.toStdString();
+
+  // Every cover arrives: the drawn picture of its book, no placeholder left.
+  QString waiting;
+  EXPECT_TRUE(driver->runUntil([&] {
+    driver->settle();
+    for (ui::ImageView* image : driver->findAll<ui::ImageView>(shelf->view())) {
+      if (driver->isVisibleOnScreen(image) && image->image().name() == QStringLiteral("loading_cover")) {
+        waiting = image->image().name();
+        return false;
+      }
+    }
+    return true;
+  })) << waiting.toStdString();
+  save(QStringLiteral("shelf-demo-375"));
 }
 
 TEST_F(ShelfScreen, AnEmptyShelfShowsOnlyTheAddBookCardWhichOpensTheStore) {

@@ -1,17 +1,20 @@
 // The reader home's store page in the session ./run has: every section and every page it
-// opens shows the store's demo world (service/demo/reader.json), with drawn covers and no
-// error or empty view, and each page leads back to the home.
+// opens shows the store's demo world (service/demo/reader.json), with drawn covers, the
+// books' prices and no error or empty view, and each page leads back to the home.
 #include <QSet>
 
 #include "StoreHomeTestSupport.h"
 #include "account/ZQUserManager.h"
 #include "platform/ui/ImageStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TableView.h"
 #include "reader/book/ui/ZQRBookCollectionVC.h"
 #include "reader/book/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookInfoHeaderView.h"
 #include "reader/book/ui/ZQRBookRecommendGridItemCell.h"
 #include "reader/framework/ui/base/ZQRTableViewController.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
@@ -110,6 +113,18 @@ class StoreDemoWorld : public StoreHomeTestBase {
     EXPECT_EQ(nav->topViewController(), to);
   }
 
+  // The book detail header on screen; null when none shows.
+  ZQRBookInfoHeaderView* header() const {
+    ZQRBookInfoHeaderView* shown = nullptr;
+    driver->runUntil([&] {
+      driver->settle();
+      for (auto* h : driver->findAll<ZQRBookInfoHeaderView>())
+        if (driver->isVisibleOnScreen(h) && !h->title()->text().isEmpty()) shown = h;
+      return shown != nullptr;
+    });
+    return shown;
+  }
+
   // The first row of the first table on `screen`.
   ui::View* firstRow(ui::ViewController* screen) {
     if (!screen) return nullptr;
@@ -187,12 +202,23 @@ TEST_F(StoreDemoWorld, TheStorePageAndEveryPageItOpensShowTheDemoWorld) {
     back(home);
   }
 
-  // 限免: the limited-free list.
+  // 限免: the limited-free list; its books read free for a while, their price struck through.
   ui::ViewController* free = enter(entry(105), home);
   ASSERT_TRUE(free && modelOf(free));
   EXPECT_EQ(modelOf(free)->className(), "ZQRBookStoreDiscountVM");
   EXPECT_TRUE(firstRow(free));
   look(QStringLiteral("demo-store-limited-free"));
+  ui::ViewController* freeBook = enter(firstRow(free), free);
+  ASSERT_TRUE(freeBook);
+  ZQRBookInfoHeaderView* freeHeader = header();
+  ASSERT_TRUE(freeHeader);
+  EXPECT_TRUE(freeHeader->price()->text().startsWith(QStringLiteral("价格："))) << freeHeader->price()->text().toStdString();
+  EXPECT_TRUE(freeHeader->price()->text().endsWith(QStringLiteral("墨鲸币／千字"))) << freeHeader->price()->text().toStdString();
+  EXPECT_TRUE(freeHeader->freeTimeEndLabel()->text().startsWith(QStringLiteral("限免还剩")));
+  EXPECT_FALSE(freeHeader->freeTimeEndLabel()->isHidden());
+  EXPECT_EQ(freeHeader->beginReading()->titleForState(ui::StateNormal), QStringLiteral("免费阅读"));
+  look(QStringLiteral("demo-store-limited-free-detail"));
+  back(free);
   back(home);
 
   // A book row: the book's detail page.
@@ -200,6 +226,11 @@ TEST_F(StoreDemoWorld, TheStorePageAndEveryPageItOpensShowTheDemoWorld) {
   ASSERT_TRUE(detail && modelOf(detail));
   ASSERT_TRUE(std::dynamic_pointer_cast<ZQRBookDetailVM>(modelOf(detail)));
   EXPECT_EQ(modelOf(detail)->params().value("dataId").toLongLong(), 7101);
+  // Its price as the store's world gives it: 海上灯塔 is sold whole.
+  ZQRBookInfoHeaderView* bookHeader = header();
+  ASSERT_TRUE(bookHeader);
+  EXPECT_EQ(bookHeader->price()->text(), QStringLiteral("价格：99墨鲸币"));
+  EXPECT_TRUE(bookHeader->freeTimeEndLabel()->isHidden());
   look(QStringLiteral("demo-store-book-detail"));
   back(home);
 

@@ -1,7 +1,8 @@
 // A new user's first walk through the store on the local service's demo catalogue: every
-// daily pick and every item of the home page's sections opens the book or programme it
-// names, and searching for a name, a word of a name or an announcer finds the book.
-// The screens are rendered to build/.../test-output/demo-walk/.
+// daily pick, the business advert among the entries and every item of the home page's
+// sections open the book or programme they name, and searching for a name, a word of a
+// name or an announcer finds the book. The screens are rendered to
+// build/.../test-output/demo-walk/.
 #include <gtest/gtest.h>
 
 #include "CategoryTestSupport.h"
@@ -111,6 +112,11 @@ TEST_F(DemoWalkTest, EveryDailyPickAndSectionItemOpensWhatItNames) {
   EXPECT_EQ(pickProgramme->et_name, QStringLiteral("夜读时间"));
   EXPECT_EQ(openedName(nav, pickBook, QStringLiteral("2-daily-pick-book.png")), pickBook->et_name);
   EXPECT_EQ(openedName(nav, pickProgramme, QStringLiteral("3-daily-pick-programme.png")), pickProgramme->et_name);
+
+  // The third entry, a business advert under its item's name, opens that item.
+  const auto advert = page->entryEntities().at(2);
+  EXPECT_EQ(advert->et_name, QStringLiteral("周末读诗会"));
+  EXPECT_EQ(openedName(nav, advert, QStringLiteral("3-entry-advert.png")), advert->et_name);
 
   // Every book and programme of every section.
   int opened = 0;
