@@ -94,16 +94,16 @@ std::optional<qint64> ZQLikeManager::likeCountForTopicId(qint64 topicId) const {
   const QJsonValue count = stored->toObject().value(QLatin1String("likeCount"));
   if (!count.isDouble()) return std::nullopt;
   // Integers come back exact; a count that went through a double is cut to whole likes and
-  // held inside qint64 (2^63 - 1 comes back from a double as 2^63).
-  constexpr qint64 kNone = std::numeric_limits<qint64>::min();
-  qint64 value = count.toInteger(kNone);
-  if (value == kNone) {
-    const double d = std::floor(count.toDouble());
-    if (!std::isfinite(d)) return std::nullopt;
-    value = d >= 0x1p63 ? std::numeric_limits<qint64>::max() : d < -0x1p63 ? kNone : qint64(d);
-  }
-  if (value < 0) return std::nullopt;  // not a count
-  return value;
+  // held inside qint64 (2^63 - 1 comes back from a double as 2^63). The stored count is
+  // the service's, shown as it is, a negative one too.
+  constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+  const qint64 exact = count.toInteger(kMin);
+  if (exact != kMin) return exact;
+  const double d = std::trunc(count.toDouble());
+  if (!std::isfinite(d)) return std::nullopt;
+  if (d >= 0x1p63) return std::numeric_limits<qint64>::max();
+  if (d <= -0x1p63) return kMin;
+  return qint64(d);
 }
 
 void ZQLikeManager::likeEntity(const std::shared_ptr<ZQBaseModel>& entity, bool likeType, qint64 entityType,

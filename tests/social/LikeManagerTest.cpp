@@ -156,8 +156,8 @@ TEST_F(LikeManagerTest, StoredCountsAtTheEdgesReadBackWithinRange) {
       {"2^63 - 1 as a double", QJsonValue(double(max)), max},
       {"1e300", QJsonValue(1e300), max},
       {"a fraction", QJsonValue(12.75), 12},
-      {"a negative", QJsonValue(-3), std::nullopt},
-      {"-1e300", QJsonValue(-1e300), std::nullopt},
+      {"a negative", QJsonValue(-3), -3},
+      {"-1e300", QJsonValue(-1e300), std::numeric_limits<qint64>::min()},
       {"a string", QJsonValue(QStringLiteral("12")), std::nullopt},
   };
   for (const auto& c : cases) {
