@@ -1,7 +1,7 @@
 // The points of the demo accounts: the goods points buy (the catalogue's "pointGoods"),
-// an exchange that spends the account's points and is kept as a redeem record, the redeem
-// records twenty a page, newest first, and the balance in the extra information. Other
-// tokens are left to the fixtures.
+// an exchange that spends the account's points (the account book's, Ledger.h) and is kept
+// as a redeem record, the redeem records twenty a page, newest first, and the balance and
+// sign-in state in the extra information. Other tokens are left to the fixtures.
 #include "CatalogueService.h"
 
 #include <QDateTime>
@@ -50,8 +50,7 @@ CatalogueService::Reply CatalogueService::pointSwap(const Params& p) {
   const std::string request = paramValue(p, "reqId");
   // The same exchange sent again is answered as before and spends nothing more.
   if (!request.empty() && points.requests.count(request)) return pointsEnvelope(0, QStringLiteral("兑换成功"));
-  if (points.balance < cost) return pointsEnvelope(3, QStringLiteral("积分不足"));
-  points.balance -= cost;
+  if (!m_ledger.spendPoints(token, cost)) return pointsEnvelope(3, QStringLiteral("积分不足"));
   if (!request.empty()) points.requests.insert(request);
   points.redeemed.push_back({item.value(QLatin1String("id")).toInteger(), item.value(QLatin1String("name")).toString(), cost,
                              QDateTime::currentMSecsSinceEpoch()});
@@ -91,11 +90,9 @@ CatalogueService::Reply CatalogueService::extraInfo(const Params& p) const {
   // Type 1 (the social bindings) is the fixtures'.
   if (!user || pointsNumber(p, "type").value_or(0) != 0) return std::nullopt;
   QJsonObject data = user->extInfo;
-  {
-    std::lock_guard lock(m_mutex);
-    const auto it = m_points.find(token);
-    data.insert(QStringLiteral("point"), it == m_points.end() ? user->points : it->second.balance);
-  }
+  const Ledger::Balance balance = m_ledger.balance(token);
+  data.insert(QStringLiteral("point"), balance.points);
+  data.insert(QStringLiteral("sign"), m_ledger.signedToday(token) ? 1 : 0);
   QJsonObject reply = pointsEnvelope();
   reply.insert(QStringLiteral("data"), data);
   return reply;

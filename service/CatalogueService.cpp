@@ -16,7 +16,7 @@ using namespace demo;
 namespace {
 
 const QString kCatalogueFiles = QStringLiteral("${BASE_URL}/files/");
-constexpr int kCatalogueCommentCount = 2;  // the comment fixture lists two comments for every entity
+constexpr int kCatalogueCommentCount = 2;  // without the community: the comment fixture lists two for every entity
 constexpr qint64 kCatalogueDefaultDiscountId = 11;
 
 // Route types of the entities the app opens (the router's table).
@@ -132,8 +132,8 @@ QJsonObject catalogueFound(const std::vector<const T*>& found, const Params& par
 
 }  // namespace
 
-CatalogueService::CatalogueService(Catalogue catalogue, const std::filesystem::path& files)
-    : m_catalogue(std::move(catalogue)) {
+CatalogueService::CatalogueService(Catalogue catalogue, const std::filesystem::path& files, Ledger& ledger)
+    : m_catalogue(std::move(catalogue)), m_ledger(ledger) {
   std::error_code error;
   const auto sizeOf = [&](const QString& relative) {
     const auto size = std::filesystem::file_size(files / relative.toStdString(), error);
@@ -146,8 +146,9 @@ CatalogueService::CatalogueService(Catalogue catalogue, const std::filesystem::p
     for (const Track& t : p.audios) sizeOf(programmeAudioPath(p.id, t.id));
   }
   for (const Person& p : m_catalogue.people) {
-    if (!p.token.isEmpty()) m_wallets[p.token.toStdString()] = {p.coins, p.tickets};
-    if (!p.token.isEmpty()) m_points[p.token.toStdString()].balance = p.points;
+    if (!p.token.isEmpty()) {
+      m_ledger.open(p.token.toStdString(), p.id, {std::llround(p.coins * 10), p.tickets, p.points});
+    }
   }
   const auto reader = [this](Reply (CatalogueService::*f)(const Params&) const) {
     return Handler([this, f](const Params& p) { return (this->*f)(p); });
@@ -249,7 +250,7 @@ QJsonObject CatalogueService::bookRow(const Book& b) const {
       {QStringLiteral("state"), b.state},
       {QStringLiteral("sort"), b.sort},
       {QStringLiteral("sections"), static_cast<int>(b.chapters.size())},
-      {QStringLiteral("commentCount"), kCatalogueCommentCount},
+      {QStringLiteral("commentCount"), commentCount(4, b.id)},
       {QStringLiteral("lastUpdateTime"), QString(b.update + QStringLiteral(" 20:00:00"))},
       {QStringLiteral("updateState"), 0},
       {QStringLiteral("typeName"), category},
@@ -290,20 +291,35 @@ QJsonObject CatalogueService::programmeRow(const Programme& p) const {
       {QStringLiteral("typeName"), categoryName(p.category)},
       {QStringLiteral("description"), p.desc},
       {QStringLiteral("desc"), p.desc},
-      {QStringLiteral("commentCount"), kCatalogueCommentCount},
+      {QStringLiteral("commentCount"), commentCount(2, p.id)},
       {QStringLiteral("updateTime"), catalogueMillis(p.update)},
       {QStringLiteral("rewarded"), 1},
   };
 }
 
+int CatalogueService::commentCount(int entityType, qint64 id) const {
+  return m_commentCount ? m_commentCount(entityType, id) : kCatalogueCommentCount;
+}
+
+void CatalogueService::setCommunityCounts(std::function<int(int, qint64)> comments, std::function<int(qint64)> fans) {
+  m_commentCount = std::move(comments);
+  m_fanCount = std::move(fans);
+}
+
 QJsonObject CatalogueService::personRow(const Person& p) const {
+  int books = 0;
+  int programmes = 0;
+  for (const Book& b : m_catalogue.books) books += b.announcer == p.id ? 1 : 0;
+  for (const Programme& pr : m_catalogue.programmes) programmes += pr.announcer == p.id ? 1 : 0;
   return QJsonObject{
       {QStringLiteral("userId"), p.id},
       {QStringLiteral("id"), p.id},
       {QStringLiteral("nickName"), p.name},
       {QStringLiteral("cover"), catalogueCover(QStringLiteral("people"), p.id)},
       {QStringLiteral("desc"), p.desc},
-      {QStringLiteral("followerCount"), p.followers},
+      {QStringLiteral("followerCount"), m_fanCount ? m_fanCount(p.id) : p.followers},
+      {QStringLiteral("bookCount"), books},
+      {QStringLiteral("ablumnCount"), programmes},
       {QStringLiteral("flag"), p.announcer ? 32768 : 0},
       {QStringLiteral("isFollow"), 0},
   };
@@ -338,7 +354,7 @@ QJsonObject CatalogueService::collectionRow(const Collection& c) const {
       {QStringLiteral("entityCount"), static_cast<int>(c.items.size())},
       {QStringLiteral("collectCount"), c.collects},
       {QStringLiteral("collectionCount"), c.collects},
-      {QStringLiteral("commentCount"), kCatalogueCommentCount},
+      {QStringLiteral("commentCount"), commentCount(7, c.id)},
       {QStringLiteral("referId"), c.id},
       {QStringLiteral("updateTime"), catalogueMillis(QStringLiteral("2026-12-01")) + c.id * 1000},
       {QStringLiteral("folderType"), c.byDefault ? 1 : 0},
@@ -464,12 +480,6 @@ const Person* CatalogueService::account(const std::string& token) const {
 qint64 CatalogueService::accountId(const std::string& token) const {
   const Person* p = account(token);
   return p ? p->id : 0;
-}
-
-std::optional<std::pair<double, qint64>> CatalogueService::startingBalance(const std::string& token) const {
-  const Person* p = account(token);
-  if (!p) return std::nullopt;
-  return std::make_pair(p->coins, p->tickets);
 }
 
 std::vector<int> CatalogueService::bought(const std::string& token, qint64 bookId) const {
@@ -1137,7 +1147,8 @@ CatalogueService::Reply CatalogueService::recommendAnnouncers(const Params& p) c
     const Person* person = m_catalogue.person(pr->announcer);
     if (std::find(people.begin(), people.end(), person) == people.end()) people.push_back(person);
   }
-  std::stable_sort(people.begin(), people.end(), [](const Person* a, const Person* b) { return a->followers > b->followers; });
+  const auto fans = [this](const Person* p) { return m_fanCount ? m_fanCount(p->id) : p->followers; };
+  std::stable_sort(people.begin(), people.end(), [&](const Person* a, const Person* b) { return fans(a) > fans(b); });
   QJsonArray list;
   for (const Person* person : cataloguePage(people, 1, catalogueNumber(p, "size", 10))) list.append(personRow(*person));
   return catalogueList(list);
@@ -1242,7 +1253,7 @@ CatalogueService::Reply CatalogueService::collectionEntities(const Params& p) co
     }
     row.insert(QStringLiteral("collectionId"), collectionId);
     row.insert(QStringLiteral("entityId"), r.id);
-    row.insert(QStringLiteral("commentCount"), kCatalogueCommentCount);
+    row.insert(QStringLiteral("commentCount"), commentCount(r.kind == Ref::Kind::Book ? 4 : 2, r.id));
     row.insert(QStringLiteral("collectTime"), catalogueMillis(QStringLiteral("2026-12-01")) + collectionId);
     row.insert(QStringLiteral("updateState"), 0);
     rows.push_back(row);
@@ -1348,7 +1359,7 @@ CatalogueService::Reply CatalogueService::order(const Params& p) {
 }
 
 CatalogueService::Reply CatalogueService::coinPay(const Params& p) {
-  std::lock_guard lock(m_mutex);
+  std::unique_lock lock(m_mutex);
   std::string number = paramValue(p, "orderNo");
   if (number.empty()) {
     const auto out = m_outOrders.find(paramValue(p, "outOrderNo"));
@@ -1358,18 +1369,27 @@ CatalogueService::Reply CatalogueService::coinPay(const Params& p) {
   if (it == m_orders.end()) return std::nullopt;  // not an order of the catalogue's books
   Order& order = it->second;
   if (order.paid) return catalogueEnvelope(4, QStringLiteral("订单已支付"));
-  Wallet& wallet = m_wallets[order.token];
-  // Tickets (fen) pay first; the coins the app asks for pay the rest.
-  const double coins = static_cast<double>(std::max<qint64>(0, catalogueNumber(p, "totalFee", 0)));
-  if (coins > wallet.coins + 1e-9) return catalogueEnvelope(5, QStringLiteral("墨鲸币余额不足"));
-  wallet.tickets -= std::min<qint64>(wallet.tickets, order.total);
-  wallet.coins = std::round((wallet.coins - coins) * 10.0) / 10.0;
   order.paid = true;
-  std::set<int>& mine = m_bought[order.token][order.book];
-  mine.insert(order.sections.begin(), order.sections.end());
+  const Order taken = order;
+  lock.unlock();
+  // Tickets pay first, the coins the rest.
+  const Book* b = m_catalogue.book(taken.book);
+  const QString chapters = taken.sections.size() == 1 ? QStringLiteral("第%1章").arg(taken.sections.front())
+                                                      : QStringLiteral("%1章").arg(taken.sections.size());
+  const QString remark = QStringLiteral("购买《%1》%2").arg(b ? b->name : QString(), chapters);
+  if (!m_ledger.pay(taken.token, taken.total, true, b ? b->name : QString(), remark)) {
+    lock.lock();
+    m_orders[number].paid = false;
+    return catalogueEnvelope(5, QStringLiteral("墨鲸币余额不足"));
+  }
+  lock.lock();
+  std::set<int>& mine = m_bought[taken.token][taken.book];
+  mine.insert(taken.sections.begin(), taken.sections.end());
+  lock.unlock();
+  const Ledger::Balance left = m_ledger.balance(taken.token);
   QJsonObject reply = catalogueEnvelope();
-  reply.insert(QStringLiteral("data"),
-               QJsonObject{{QStringLiteral("coin"), wallet.coins}, {QStringLiteral("ticketBalance"), wallet.tickets}});
+  reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("coin"), static_cast<double>(left.coinTenths) / 10.0},
+                                                   {QStringLiteral("ticketBalance"), left.tickets}});
   return reply;
 }
 

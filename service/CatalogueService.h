@@ -10,13 +10,15 @@
 // (read once at start); lengths are the catalogue's seconds, which the build encoded.
 //
 // State of one run, kept in memory only: the chapters each account bought (order, then
-// coin payment) and the coins and tickets left; the points each account has left after
-// its exchanges, and those exchanges (CataloguePoints.cpp). A new run starts again from
-// the catalogue.
+// coin payment) and the exchanges of points (CataloguePoints.cpp). The coins, tickets and
+// points themselves, and the records of what changed them, are the run's account book
+// (Ledger.h), where the catalogue's demo accounts are opened with their starting balances.
+// A new run starts again from the catalogue.
 //
 // A request the catalogue does not answer (another action, an id it does not hold) is left
 // to the fixtures: answer() gives nothing.
 #include "DemoCatalogue.h"
+#include "Ledger.h"
 #include "Signature.h"
 
 #include <QJsonArray>
@@ -34,7 +36,8 @@ namespace zqs {
 
 class CatalogueService {
  public:
-  CatalogueService(demo::Catalogue catalogue, const std::filesystem::path& files);
+  // `ledger` outlives the service.
+  CatalogueService(demo::Catalogue catalogue, const std::filesystem::path& files, Ledger& ledger);
 
   // The reply (JSON text with "${BASE_URL}" in addresses) to /zzharu/<service>/<action>.action
   // with `params`, or nothing when the catalogue does not answer it.
@@ -43,16 +46,21 @@ class CatalogueService {
   // The size of a generated file, 0 when it is missing.
   qint64 fileSize(const QString& relativePath) const;
 
-  // A demo account's coins and tickets (fen) as the catalogue starts it, by its token.
-  std::optional<std::pair<double, qint64>> startingBalance(const std::string& token) const;
+  // With the demo community: the comment count of an entity (type 4 book, 2 programme,
+  // 7 collection) and the fan count of a person, which the rows show instead of the
+  // catalogue's own figures. Called from any of the service's threads.
+  void setCommunityCounts(std::function<int(int, qint64)> comments, std::function<int(qint64)> fans);
+
   // The id of the demo account a token belongs to; 0 for a token of no account.
   qint64 accountId(const std::string& token) const;
 
+  // The addresses of the mobile web site's pages the catalogue holds ("webPages"), and the
+  // page at one of them as HTML (the tile's picture, the title and the paragraphs, in the
+  // style of the site's other pages), or nothing for another address.
+  std::vector<std::string> webPagePaths() const;
+  std::optional<std::string> webPage(const std::string& path) const;
+
  private:
-  struct Wallet {
-    double coins = 0;
-    qint64 tickets = 0;
-  };
   struct Order {
     std::string token;
     qint64 book = 0;
@@ -80,6 +88,7 @@ class CatalogueService {
   QString refName(const demo::Ref& ref) const;
   QString categoryName(qint64 id) const;
   QString personName(qint64 id) const;
+  int commentCount(int entityType, qint64 id) const;
 
   // Lists paged by id: the first page carries the ids of the whole list.
   QJsonObject pagedBooks(const std::vector<qint64>& ids, const Params& params, const char* pageKey,
@@ -141,12 +150,14 @@ class CatalogueService {
   Reply extraInfo(const Params& p) const;
 
   demo::Catalogue m_catalogue;
+  Ledger& m_ledger;
   std::map<QString, qint64> m_sizes;  // generated file → bytes
   std::map<std::string, Handler> m_handlers;  // "<service>/<action>" → its reply
+  std::function<int(int, qint64)> m_commentCount;  // the community's counts, when it is loaded
+  std::function<int(qint64)> m_fanCount;
 
   mutable std::mutex m_mutex;  // the run's state below
   std::map<std::string, std::map<qint64, std::set<int>>> m_bought;  // token → book → sections
-  std::map<std::string, Wallet> m_wallets;
   std::map<std::string, Order> m_orders;      // order number → order
   std::map<std::string, std::string> m_outOrders;  // the app's order number → the order's
   struct Redeemed {
@@ -156,7 +167,6 @@ class CatalogueService {
     qint64 time = 0;  // ms since 1970
   };
   struct PointsAccount {
-    qint64 balance = 0;
     std::vector<Redeemed> redeemed;  // oldest first
     std::set<std::string> requests;  // "reqId"s already answered
   };

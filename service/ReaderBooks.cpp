@@ -35,11 +35,6 @@ qint64 readerNumber(const Params& params, const std::string& key) {
 
 bool isReaderBook(qint64 id) { return id == kLampBook || id == kRiverBook; }
 
-bool ownsChapter(const Params& params, qint64 bookId, int section) {
-  return bookId == kLampBook && paramValue(params, "token") == kDemoToken && section >= kLampOwnedFrom &&
-         section <= kLampOwnedTo;
-}
-
 bool isPaid(qint64 bookId, int section) { return bookId == kLampBook && section > kLampFree; }
 
 QJsonObject readerEnvelope(int status, const QString& msg) {
@@ -184,6 +179,15 @@ QString ReaderBooks::chapterKey(qint64 chapterId) {
           .left(8));
 }
 
+bool ReaderBooks::ownedFromStart(const std::string& token, qint64 bookId, int section) {
+  return bookId == kLampBook && token == kDemoToken && section >= kLampOwnedFrom && section <= kLampOwnedTo;
+}
+
+bool ReaderBooks::owns(const Params& params, qint64 bookId, int section) const {
+  const std::string& token = paramValue(params, "token");
+  return ownedFromStart(token, bookId, section) || (bookId == kLampBook && m_bought && m_bought(token, bookId, section));
+}
+
 std::optional<QJsonObject> ReaderBooks::answer(const std::string& service, const std::string& action,
                                                const Params& params) const {
   if (service == "read" && action == "bookInfo") return detail(params);
@@ -231,7 +235,7 @@ std::optional<QJsonObject> ReaderBooks::chapters(const Params& params) const {
                             {QStringLiteral("updateTime"), 1765000000000.0 + s * 86400000.0},
                             {QStringLiteral("price"), isPaid(id, s) ? kLampPrice : 0},
                             {QStringLiteral("payType"), isPaid(id, s) ? 1 : 0},
-                            {QStringLiteral("isBuy"), ownsChapter(params, id, s) ? 1 : 0},
+                            {QStringLiteral("isBuy"), owns(params, id, s) ? 1 : 0},
                             {QStringLiteral("words"), static_cast<int>(chapterText(id, s).size())}});
   }
   QJsonObject reply = readerEnvelope(0, QStringLiteral("成功"));
@@ -275,7 +279,7 @@ std::optional<QJsonObject> ReaderBooks::paths(const Params& params) const {
   const bool download = readerNumber(params, "type") == 3;
   QJsonArray list;
   for (int s = from; s <= to; ++s) {
-    const bool readable = !isPaid(id, s) || ownsChapter(params, id, s);
+    const bool readable = !isPaid(id, s) || owns(params, id, s);
     if (readable && download && id == kRiverBook && s > kRiverDownloadable) {
       QJsonObject path{{QStringLiteral("id"), chapterId(id, s)}, {QStringLiteral("section"), s}};
       path.insert(QStringLiteral("type"), 2);

@@ -5,7 +5,9 @@
 // Base64, that key wrapped with the client's RSA public key ("reader.textPublicKey" of the
 // app's configuration).
 //
-//   501 灯下读   30 chapters: 1–3 free, 4–30 sold at 12 fen each; the demo account owns 4–6.
+//   501 灯下读   30 chapters: 1–3 free, 4–30 sold at 12 fen each; the demo account owns 4–6
+//                from the start, and a chapter bought during the run (ReaderPayments.h)
+//                is readable from then on.
 //   502 江声夜渡 120 chapters, free to read; 101–120 may not be downloaded.
 //
 // The paid books of ReaderPayments.h (503 to 505) take their texts and source paths from
@@ -14,6 +16,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +25,11 @@ namespace zqs {
 class ReaderBooks {
  public:
   explicit ReaderBooks(std::string publicKey);
+  // Whether a session bought a chapter of 501 during the run.
+  using Bought = std::function<bool(const std::string& token, qint64 bookId, int section)>;
+  void setBought(Bought bought) { m_bought = std::move(bought); }
+  // The chapters of 501 an account holds before it buys any.
+  static bool ownedFromStart(const std::string& token, qint64 bookId, int section);
 
   // The reply to /zzharu/<service>/<action>.action, or nothing when it is not for a demo book.
   std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params) const;
@@ -45,7 +53,10 @@ class ReaderBooks {
   std::optional<QJsonObject> prices(const Params& params) const;
   std::optional<QJsonObject> paths(const Params& params) const;
 
+  bool owns(const Params& params, qint64 bookId, int section) const;
+
   std::string m_publicKey;
+  Bought m_bought;
 };
 
 // The value of `key` in the app's configuration file; empty when absent.

@@ -1,5 +1,6 @@
 #include "ReaderPayments.h"
 
+#include "Ledger.h"
 #include "ReaderBooks.h"
 #include "ReaderCatalogue.h"
 
@@ -12,6 +13,9 @@ namespace zqs {
 
 namespace {
 
+constexpr qint64 kPayLampBook = 501;
+constexpr qint64 kPayLampFree = 3;
+constexpr qint64 kPayLampPrice = 12;
 constexpr qint64 kPayChapterBook = 503;
 constexpr qint64 kPayWholeBook = 504;
 constexpr qint64 kPayFreeBook = 505;
@@ -38,9 +42,15 @@ int payChapterCount(qint64 book) {
 }
 
 // Every chapter of the book sold whole is paid, though none is sold by itself.
-bool payIsPaid(qint64 book, int section) { return (book == kPayChapterBook && section > 5) || book == kPayWholeBook; }
+bool payIsPaid(qint64 book, int section) {
+  return (book == kPayChapterBook && section > 5) || book == kPayWholeBook || (book == kPayLampBook && section > kPayLampFree);
+}
+
+// The books whose chapters are sold one by one.
+bool paySellsChapters(qint64 book) { return book == kPayChapterBook || book == kPayLampBook; }
 
 qint64 payPrice(qint64 book, int section) {
+  if (book == kPayLampBook) return payIsPaid(book, section) ? kPayLampPrice : 0;
   if (book != kPayChapterBook || !payIsPaid(book, section)) return 0;
   if (section == 6) return 10;
   if (section == 7) return 12;
@@ -82,22 +92,9 @@ std::optional<QJsonObject> ReaderPayments::answer(const std::string& service, co
   return std::nullopt;
 }
 
-ReaderPayments::Wallet& ReaderPayments::wallet(const std::string& token) {
-  auto it = m_wallets.find(token);
-  if (it != m_wallets.end()) return it->second;
-  Wallet start;
-  if (m_startingBalance) {
-    if (const auto balance = m_startingBalance(token)) {
-      start.coinTenths = std::max<qint64>(0, static_cast<qint64>(std::llround(balance->first * 10)));
-      start.tickets = std::max<qint64>(0, balance->second);
-    }
-  }
-  const QStringList parts = QString::fromStdString(token).split(QLatin1Char('-'));
-  if (parts.size() == 4 && parts.at(0) == QLatin1String("tok") && parts.at(1) == QLatin1String("rpay")) {
-    start.coinTenths = std::max<qint64>(0, parts.at(2).toLongLong());
-    start.tickets = std::max<qint64>(0, parts.at(3).toLongLong());
-  }
-  return m_wallets.emplace(token, start).first->second;
+bool ReaderPayments::bought(const std::string& token, qint64 book, int section) {
+  std::lock_guard lock(m_mutex);
+  return m_wholeBooks[token].count(book) > 0 || owns(token, book, section);
 }
 
 bool ReaderPayments::owns(const std::string& token, qint64 book, int section) const {
@@ -233,7 +230,7 @@ std::optional<QJsonObject> ReaderPayments::prices(const Params& params) const {
 std::optional<QJsonObject> ReaderPayments::order(const Params& params) {
   const qint64 type = payNumber(params, "type").value_or(0);
   const qint64 book = payNumber(params, "id").value_or(0);
-  if ((type != 24 && type != 25 && type != 30) || payChapterCount(book) == 0) return std::nullopt;
+  if ((type != 24 && type != 25 && type != 30) || (payChapterCount(book) == 0 && book != kPayLampBook)) return std::nullopt;
   const std::string& token = paramValue(params, "token");
   if (token.empty()) return payEnvelope(1, QStringLiteral("请先登录"));
   const std::string& outOrderNo = paramValue(params, "outOrderNo");
@@ -254,9 +251,11 @@ std::optional<QJsonObject> ReaderPayments::order(const Params& params) {
   } else {
     if (items->empty() || static_cast<qint64>(items->size()) != *num) return payEnvelope(2, QStringLiteral("参数错误"));
     for (int s : *items) {
-      if (book != kPayChapterBook || s < 1 || s > payChapterCount(book) || !payIsPaid(book, s))
+      const int count = book == kPayLampBook ? ReaderBooks::chapterCount(book) : payChapterCount(book);
+      if (!paySellsChapters(book) || s < 1 || s > count || !payIsPaid(book, s))
         return payEnvelope(3, QStringLiteral("商品信息不匹配"));
-      if (owns(token, book, s)) return payEnvelope(6, QStringLiteral("存在已购商品"));
+      if (owns(token, book, s) || (book == kPayLampBook && ReaderBooks::ownedFromStart(token, book, s)))
+        return payEnvelope(6, QStringLiteral("存在已购商品"));
       made.total += payPrice(book, s);
     }
     made.sections = *items;
@@ -284,24 +283,30 @@ std::optional<QJsonObject> ReaderPayments::order(const Params& params) {
 }
 
 std::optional<QJsonObject> ReaderPayments::coinPay(const Params& params) {
-  std::lock_guard lock(m_mutex);
+  std::unique_lock lock(m_mutex);
   const auto it = m_orders.find(paramValue(params, "outOrderNo"));
   if (it == m_orders.end()) return std::nullopt;  // not a reader order: the fixtures answer
   Order& order = it->second;
   if (order.paid) return payEnvelope(8, QStringLiteral("已经购买过了"));
-  Wallet& purse = wallet(order.token);
-  const qint64 fromTickets = std::min(purse.tickets, order.total);
-  const qint64 fromCoins = order.total - fromTickets;  // fen; a coin is 10 fen, a tenth 1 fen
+  // Tickets first, the coins the rest; a coin is 10 fen, a tenth 1 fen.
+  const Ledger::Paid due = m_ledger.split(order.token, order.total);
   const qint64 asked = payNumber(params, "totalFee").value_or(-1);
-  if (order.type != 30 && asked != fromCoins) return payEnvelope(3, QStringLiteral("商品价格已变动"));
-  if (fromCoins > purse.coinTenths) {
+  const auto balances = [this](const std::string& token) {
+    const Ledger::Balance b = m_ledger.balance(token);
+    return QJsonObject{{QStringLiteral("coin"), b.coinTenths / 10.0}, {QStringLiteral("ticketBalance"), b.tickets}};
+  };
+  if (order.type != 30 && asked != due.fromCoins) return payEnvelope(3, QStringLiteral("商品价格已变动"));
+  const QString name = order.book == kPayLampBook ? QStringLiteral("灯下读")
+                       : order.book == kPayChapterBook ? QStringLiteral("墨海拾遗")
+                                                       : QStringLiteral("听潮集");
+  const QString what = order.type == 24 ? QString()
+                       : order.sections.size() == 1 ? QStringLiteral("第%1章").arg(order.sections.front())
+                                                    : QStringLiteral("%1章").arg(order.sections.size());
+  if (!m_ledger.pay(order.token, order.total, true, name, QStringLiteral("购买《%1》%2").arg(name, what))) {
     QJsonObject refused = payEnvelope(5, QStringLiteral("墨鲸币余额不足"));
-    refused.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("coin"), purse.coinTenths / 10.0},
-                                                       {QStringLiteral("ticketBalance"), purse.tickets}});
+    refused.insert(QStringLiteral("data"), balances(order.token));
     return refused;
   }
-  purse.tickets -= fromTickets;
-  purse.coinTenths -= fromCoins;
   order.paid = true;
   if (order.type == 24) {
     m_wholeBooks[order.token].insert(order.book);
@@ -309,8 +314,7 @@ std::optional<QJsonObject> ReaderPayments::coinPay(const Params& params) {
     m_bought[order.token][order.book].insert(order.sections.begin(), order.sections.end());
   }
   QJsonObject reply = payEnvelope(0, QStringLiteral("成功"));
-  reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("coin"), purse.coinTenths / 10.0},
-                                                   {QStringLiteral("ticketBalance"), purse.tickets}});
+  reply.insert(QStringLiteral("data"), balances(order.token));
   return reply;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The reader's paid demo books and their purchases: the books' catalogues and price lists,
 // the reader's orders (type 24 whole book, 25 chapters, 30 one chapter bought while
-// reading) and their coin payments, with the balances the service keeps per session.
+// reading) and their payments, from the balances of the run's account book (Ledger.h).
 //
+//   501 灯下读    its details and texts are ReaderBooks.h's; its chapters 4–30 (12 fen
+//                 each) are bought here, and the chapters bought stay readable there.
 //   503 墨海拾遗  300 chapters sold by chapter: 1–5 free; 6 costs 10 fen, 7 costs 12, 8 is
 //                 paid at 0, the rest 15 each. Plans: id 12, type 11 (members), "0.8";
 //                 id 13, type 0, no value (it applies to nobody).
@@ -17,10 +19,10 @@
 // the coins the rest (at 10 coins a yuan): status 5 when the coins fall short, 7 for an
 // unknown order, 8 for one paid already. Other statuses are scripted with /_test/fail.
 //
-// Balances: a session token "tok-rpay-<coin tenths>-<ticket fen>" starts with those (e.g.
-// tok-rpay-200-50: 20 coins and 50 fen of tickets); a demo account's token with the
-// account's balance (the catalogue's, when one is given); any other token with none. They
-// and the chapters bought stay known until the service stops.
+// Balances are the account book's: a session token "tok-rpay-<coin tenths>-<ticket fen>"
+// starts with those (e.g. tok-rpay-200-50: 20 coins and 50 fen of tickets); a demo
+// account's token with the account's balance; any other token with none. They and the
+// chapters bought stay known until the service stops.
 //
 // The books' details and source paths are answered here too: a free chapter, or one the
 // session bought, has its text (ReaderBooks.h); another paid chapter has none and its first
@@ -39,25 +41,23 @@
 
 namespace zqs {
 
+class Ledger;
 class ReaderBooks;
 
 class ReaderPayments {
  public:
-  // Coins and tickets (fen) a token starts with, when it is a demo account's.
-  using StartingBalance = std::function<std::optional<std::pair<double, qint64>>(const std::string& token)>;
-  void setStartingBalance(StartingBalance lookup) { m_startingBalance = std::move(lookup); }
+  // `ledger` outlives this.
+  explicit ReaderPayments(Ledger& ledger) : m_ledger(ledger) {}
   // Where the chapters' texts and source paths come from; without it no path is answered.
   void setTexts(const ReaderBooks* texts) { m_texts = texts; }
 
   // The reply to /zzharu/<service>/<action>.action, or nothing when it is not about a book
   // or an order of these.
   std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params);
+  // Whether the session bought that chapter (or its whole book) during the run.
+  bool bought(const std::string& token, qint64 book, int section);
 
  private:
-  struct Wallet {
-    qint64 coinTenths = 0;
-    qint64 tickets = 0;  // fen
-  };
   struct Order {
     std::string token;
     qint64 book = 0;
@@ -73,13 +73,11 @@ class ReaderPayments {
   std::optional<QJsonObject> prices(const Params& params) const;
   std::optional<QJsonObject> order(const Params& params);
   std::optional<QJsonObject> coinPay(const Params& params);
-  Wallet& wallet(const std::string& token);
   bool owns(const std::string& token, qint64 book, int section) const;
 
-  StartingBalance m_startingBalance;
+  Ledger& m_ledger;
   const ReaderBooks* m_texts = nullptr;
   std::mutex m_mutex;
-  std::map<std::string, Wallet> m_wallets;
   std::map<std::string, std::map<qint64, std::set<int>>> m_bought;  // token → book → sections
   std::map<std::string, std::set<qint64>> m_wholeBooks;            // token → books bought whole
   std::map<std::string, Order> m_orders;                           // client order number → order

@@ -201,9 +201,24 @@ struct Service::Upload {
 };
 
 Service::Service(ServiceOptions options) : m_options(std::move(options)), m_server(makeServer()) {
+  if (m_options.catalogue && m_options.community) {
+    std::map<qint64, QString> readerBooks;
+    if (m_options.readerCatalogue) {
+      for (const demo::ReaderBook& b : m_options.readerCatalogue->books) readerBooks[b.id] = b.name;
+    }
+    m_community = std::make_unique<CommunityService>(*m_options.catalogue, std::move(*m_options.community),
+                                                     std::move(readerBooks));
+    m_options.community.reset();
+  }
   if (m_options.catalogue) {
-    m_catalogue = std::make_unique<CatalogueService>(std::move(*m_options.catalogue), m_options.files);
+    m_catalogue = std::make_unique<CatalogueService>(std::move(*m_options.catalogue), m_options.files, m_ledger);
     m_options.catalogue.reset();
+    if (m_community) {
+      CommunityService* community = m_community.get();
+      m_catalogue->setCommunityCounts(
+          [community](int type, qint64 id) { return community->commentCount(type, id); },
+          [community](qint64 person) { return community->fanCount(person); });
+    }
   }
   m_readerBooks = std::make_unique<ReaderBooks>(m_options.readerTextPublicKey);
   if (m_options.readerCatalogue) {
@@ -211,18 +226,58 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
     m_options.readerCatalogue.reset();
   }
   m_readerPayments.setTexts(m_readerBooks.get());
-  if (m_catalogue) {
+  m_readerBooks->setBought([this](const std::string& token, qint64 book, int section) {
+    return m_readerPayments.bought(token, book, section);
+  });
+  if (m_catalogue && m_readerStore) {
     CatalogueService* catalogue = m_catalogue.get();
-    m_readerPayments.setStartingBalance([catalogue](const std::string& token) { return catalogue->startingBalance(token); });
-    if (m_readerStore) m_readerStore->setAccountOf([catalogue](const std::string& token) { return catalogue->accountId(token); });
+    m_readerStore->setAccountOf([catalogue](const std::string& token) { return catalogue->accountId(token); });
   }
   route(*m_server);
 }
 
 std::optional<std::string> Service::actionReply(const std::string& service, const std::string& action,
                                                 const Params& params) {
+  std::optional<std::string> text = plainActionReply(service, action, params);
+  // What a reply says about a demo account's balance, points or sign-in is the account
+  // book's, whoever answered it.
+  if (!text || !Ledger::amends(service, action)) return text;
+  QJsonParseError error{};
+  QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(*text), &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) return text;
+  QJsonObject reply = document.object();
+  const QJsonObject before = reply;
+  m_ledger.amend(service, action, params, reply);
+  if (reply == before) return text;
+  return QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString();
+}
+
+std::optional<std::string> Service::plainActionReply(const std::string& service, const std::string& action,
+                                                     const Params& params) {
+  // A demo account's money and points are the run's, before any fixture.
+  if (auto reply = m_ledger.answer(service, action, params)) {
+    return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
+  }
   size_t pairs = 0;
   const auto fixture = findFixture(m_options.fixtures, service, action, params, &pairs);
+  const auto json = [](const QJsonObject& reply) { return QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString(); };
+  if (m_community) {
+    // A test that scripts the community does so under a session token of its own (not one
+    // of the demo world's, which `./run` sends).
+    const std::string name = fixture ? fixture->filename().string() : std::string();
+    const bool ownToken = pairs > 0 && name.find(".token-") != std::string::npos && name.find(".token-demo-") == std::string::npos;
+    if (ownToken) return readFile(*fixture, kMaxBody);
+    if (auto reply = m_community->answer(service, action, params)) {
+      // An account's own record: the catalogue's balance over the community's person.
+      if (m_catalogue && action == "ClientGetUserInfo") {
+        if (auto text = m_catalogue->answer(service, action, params)) {
+          const QJsonObject own = QJsonDocument::fromJson(QByteArray::fromStdString(*text)).object();
+          for (auto it = own.begin(); it != own.end(); ++it) reply->insert(it.key(), it.value());
+        }
+      }
+      return json(*reply);
+    }
+  }
   if (fixture && pairs > 0) return readFile(*fixture, kMaxBody);
   if (auto reply = m_readerPayments.answer(service, action, params)) {
     return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
@@ -234,6 +289,9 @@ std::optional<std::string> Service::actionReply(const std::string& service, cons
   }
   if (m_catalogue) {
     if (auto text = m_catalogue->answer(service, action, params)) return text;
+  }
+  if (m_community) {
+    if (auto reply = m_community->answerAfterCatalogue(service, action, params)) return json(*reply);
   }
   if (auto reply = m_readerBooks->answer(service, action, params)) {
     return QJsonDocument(*reply).toJson(QJsonDocument::Compact).toStdString();
@@ -364,6 +422,22 @@ void Service::route(httplib::Server& server) {
     res.set_content(*text, "text/plain");
   }));
   server.Get(R"(/h5/help/([A-Za-z0-9_-]+))", wrap([this](const auto& req, auto& res) { helpPage(req, res); }));
+  if (m_catalogue) {
+    // The catalogue's pages of the mobile web site (letters, digits, "/", "-" and "_" only:
+    // each address is its own route pattern).
+    for (const std::string& path : m_catalogue->webPagePaths()) {
+      server.Get(path, wrap([this](const httplib::Request& req, httplib::Response& res) {
+        record(req, {}, {}, false);
+        const auto text = m_catalogue->webPage(req.path);
+        if (!text) {
+          reply(res, 404, envelope(404, "no page " + req.path));
+          return;
+        }
+        res.status = 200;
+        res.set_content(expand(*text), "text/html; charset=utf-8");
+      }));
+    }
+  }
   server.Post("/upload/roadmap", wrap([this](const auto& req, auto& res) { upload(req, res, false); }));
   server.Post("/upload/playAndDown", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));
   server.Post("/upload/clickAdvert", wrap([this](const auto& req, auto& res) { upload(req, res, true); }));

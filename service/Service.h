@@ -8,9 +8,12 @@
 //       form POST, the body parameters, percent-decoded ("+" is taken as itself). A missing or wrong "sc" (or a parameter sent twice)
 //       is answered with HTTP 200 and {"status":1,"msg":"签名校验失败"}. Otherwise the reply
 //       is, in this order: a fixture keyed by the request's parameters (it scripts this very
-//       request, see Fixtures.h); the reader's paid demo books and their orders
+//       request, see Fixtures.h) — with the demo community loaded, only one keyed by a
+//       session token of a test's own comes before the community's answer
+//       (CommunityService.h), the other keyed fixtures after it; the reader's paid demo books and their orders
 //       (ReaderPayments.h); the reader's store lists (ReaderStore.h); the demo catalogue's answer, for the catalogue's reads and
-//       purchases of the records it holds (CatalogueService.h); the plain fixture
+//       purchases of the records it holds (CatalogueService.h); the community's points records
+//       and missions where the catalogue does not answer them; the plain fixture
 //       <Action>.json. In its text "${BASE_URL}" becomes
 //       "http://127.0.0.1:<port>", so addresses of files point back at this service, and
 //       "${<NAME>_BASE_URL}" the address of the further listener <name> (see listenAlso),
@@ -64,6 +67,10 @@
 //       The mobile site's help centre: service/pages/help/<name>.html ("index" and the
 //       articles it opens), "${...}" replaced as in fixtures; recorded as received, query
 //       included.
+//   GET <a page address of the catalogue's "webPages"> (e.g. /about/anchor/index)
+//       The mobile site's pages the app links to (the discovery tab's tiles): the page's
+//       title, line and paragraphs under the tile's picture (/files/images/<picture>, drawn
+//       by the build), as HTML. Recorded as received, query included.
 //   GET /sns/oauth2/access_token, GET /sns/userinfo
 //       The WeChat OAuth endpoints: the fixture sns/access_token[.<key>-<value>…].json or
 //       sns/userinfo[…].json, keyed on the query like an action (e.g. code-denied). Not
@@ -128,7 +135,9 @@
 //       {"status":0,"list":[{"path","listener","userAgent"},...]}: every request served by a
 //       route (pages and files included), oldest first; at most the last 1000.
 #include "CatalogueService.h"
+#include "CommunityService.h"
 #include "Faults.h"
+#include "Ledger.h"
 #include "ReaderBooks.h"
 #include "ReaderPayments.h"
 #include "ReaderStore.h"
@@ -164,6 +173,7 @@ struct ServiceOptions {
   // The client's RSA public key, which wraps the keys of the reader's chapter texts.
   std::string readerTextPublicKey;
   std::optional<demo::ReaderCatalogue> readerCatalogue;  // the reader's store; none: fixtures only
+  std::optional<demo::Community> community;  // the community of the catalogue's world; none: fixtures only
 };
 
 class Service {
@@ -202,6 +212,7 @@ class Service {
   // The reply text of an action (before "${...}" is replaced), or none when neither a
   // fixture nor the catalogue answers it.
   std::optional<std::string> actionReply(const std::string& service, const std::string& action, const Params& params);
+  std::optional<std::string> plainActionReply(const std::string& service, const std::string& action, const Params& params);
   void serve(const httplib::Request& req, httplib::Response& res, const Handler& handler);
   void action(const httplib::Request& req, httplib::Response& res);
   void gateway(const httplib::Request& req, httplib::Response& res, const Params& params, bool serial);
@@ -231,10 +242,12 @@ class Service {
   bool refuseUnsigned(const std::string& path, const Params& params, httplib::Response& res) const;
 
   ServiceOptions m_options;
+  Ledger m_ledger;  // the run's coins, tickets, points and their records (Ledger.h)
   std::unique_ptr<CatalogueService> m_catalogue;
+  std::unique_ptr<CommunityService> m_community;
   std::unique_ptr<ReaderBooks> m_readerBooks;
   std::unique_ptr<ReaderStore> m_readerStore;  // the reader's store lists (ReaderStore.h)
-  ReaderPayments m_readerPayments;  // the reader's paid demo books and their purchases
+  ReaderPayments m_readerPayments{m_ledger};  // the reader's paid demo books and their purchases
   std::unique_ptr<httplib::Server> m_server;
   FaultTable m_faults;
   std::mutex m_uploadsMutex;

@@ -1,13 +1,15 @@
 // The local service: a small HTTP server on 127.0.0.1 that stands in for the audio
 // service when running the app on one machine and in end-to-end tests (routes: Service.h).
 //   zq_service [--port N] [--fixtures DIR] [--files DIR] [--pages DIR] [--config FILE]
-//              [--catalogue FILE] [--reader-catalogue FILE] [--listen NAME=ADDRESS[:PORT]]...
+//              [--catalogue FILE] [--reader-catalogue FILE] [--community FILE]
+//              [--listen NAME=ADDRESS[:PORT]]...
 // Port 0 takes any free port; the chosen one is printed as "listening on 127.0.0.1:N".
 // Each --listen also answers on a further loopback address (port 0 or none: any free
 // port), printed as "listening as NAME on ADDRESS:PORT" before that last line.
 // The fixtures, the catalogue (--catalogue "": none, and no reader catalogue either), the
-// reader's store catalogue (--reader-catalogue "": none) and the files default to the demo
-// catalogue of the build, whose generated files the build wrote; the signing key is
+// reader's store catalogue (--reader-catalogue "": none), the community of the catalogue's
+// world (--community "": none, and the fixtures answer the community) and the files default
+// to the demo catalogue of the build, whose generated files the build wrote; the signing key is
 // "api.signKey" of the app's configuration file (ZQCONF_API_SIGNKEY overrides it).
 #include "Service.h"
 
@@ -50,10 +52,11 @@ bool parseListener(const std::string& text, ExtraListener& out) {
 
 int main(int argc, char** argv) {
   int port = 18686;
-  zqs::ServiceOptions options{ZQ_SERVICE_FIXTURES, ZQ_SERVICE_FILES, {}, ZQ_SERVICE_PAGES, std::nullopt, {}, std::nullopt};
+  zqs::ServiceOptions options{ZQ_SERVICE_FIXTURES, ZQ_SERVICE_FILES, {}, ZQ_SERVICE_PAGES, std::nullopt, {}, std::nullopt, std::nullopt};
   std::string config = ZQ_SERVICE_CONFIG;
   std::string catalogue = ZQ_SERVICE_CATALOGUE;
   std::string readerCatalogue = ZQ_SERVICE_READER_CATALOGUE;
+  std::string community = ZQ_SERVICE_COMMUNITY;
   std::vector<ExtraListener> extra;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
@@ -74,6 +77,8 @@ int main(int argc, char** argv) {
       catalogue = argv[++i];
     } else if (std::strcmp(argv[i], "--reader-catalogue") == 0 && hasValue) {
       readerCatalogue = argv[++i];
+    } else if (std::strcmp(argv[i], "--community") == 0 && hasValue) {
+      community = argv[++i];
     } else if (std::strcmp(argv[i], "--listen") == 0 && hasValue) {
       ExtraListener listener;
       if (!parseListener(argv[++i], listener)) {
@@ -84,7 +89,7 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: zq_service [--port N] [--fixtures DIR] [--files DIR] [--pages DIR] [--config FILE]"
-                   " [--catalogue FILE] [--reader-catalogue FILE] [--listen NAME=ADDRESS[:PORT]]...\n");
+                   " [--catalogue FILE] [--reader-catalogue FILE] [--community FILE] [--listen NAME=ADDRESS[:PORT]]...\n");
       return 2;
     }
   }
@@ -104,6 +109,14 @@ int main(int argc, char** argv) {
     if (!readerCatalogue.empty()) {
       options.readerCatalogue = zqs::demo::ReaderCatalogue::load(QString::fromStdString(readerCatalogue), &error);
       if (!options.readerCatalogue) {
+        std::fprintf(stderr, "zq_service: %s\n", qPrintable(error));
+        return 1;
+      }
+    }
+    if (!community.empty()) {
+      options.community = zqs::demo::Community::load(QString::fromStdString(community), *options.catalogue,
+                                                     options.readerCatalogue ? &*options.readerCatalogue : nullptr, &error);
+      if (!options.community) {
         std::fprintf(stderr, "zq_service: %s\n", qPrintable(error));
         return 1;
       }

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -281,6 +282,11 @@ const Channel* Catalogue::channel(int type) const {
   return it == channels.end() ? nullptr : &*it;
 }
 
+const WebPage* Catalogue::webPage(const QString& path) const {
+  const auto it = std::find_if(webPages.begin(), webPages.end(), [&path](const WebPage& p) { return p.path == path; });
+  return it == webPages.end() ? nullptr : &*it;
+}
+
 std::optional<Catalogue> Catalogue::load(const QString& path, QString* error) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
@@ -419,6 +425,22 @@ std::optional<Catalogue> Catalogue::load(const QString& path, QString* error) {
   c.premiumPicks = reader.ids(root.value(QLatin1String("premiumPicks")), QStringLiteral("premium picks"));
   for (const QJsonValue& v : root.value(QLatin1String("keywords")).toArray()) c.keywords.push_back(v.toString());
   c.pointGoods = root.value(QLatin1String("pointGoods")).toArray();
+  static const QRegularExpression pagePath(QStringLiteral("^(/[A-Za-z0-9_-]+)+$"));
+  static const QRegularExpression pictureName(QStringLiteral("^[A-Za-z0-9_-]+\\.png$"));
+  for (const QJsonValue& v : root.value(QLatin1String("webPages")).toArray()) {
+    const QJsonObject o = v.toObject();
+    WebPage page;
+    page.path = reader.text(o, "path", QStringLiteral("web pages"));
+    page.picture = reader.text(o, "picture", QStringLiteral("web pages"));
+    page.title = reader.text(o, "title", QStringLiteral("web pages"));
+    page.line = reader.text(o, "line", QStringLiteral("web pages"), false);
+    for (const QJsonValue& line : o.value(QLatin1String("paragraphs")).toArray()) page.paragraphs.push_back(line.toString());
+    if (!pagePath.match(page.path).hasMatch()) reader.fail(QStringLiteral("web pages: \"%1\" is no page address").arg(page.path));
+    if (!pictureName.match(page.picture).hasMatch())
+      reader.fail(QStringLiteral("web pages: \"%1\" is no picture file name").arg(page.picture));
+    if (c.webPage(page.path)) reader.fail(QStringLiteral("web pages: \"%1\" twice").arg(page.path));
+    c.webPages.push_back(std::move(page));
+  }
 
   if (reader.ok()) demoCheck(c, reader);
   if (!reader.ok()) {

@@ -144,6 +144,17 @@ struct Channel {
   QString name;
 };
 
+// A page of the service's mobile web site that the app links to (the discovery tab's
+// picture tiles): its address, the tile picture that leads to it (a file name under
+// images/, drawn by the build with the title and line) and the page's paragraphs.
+struct WebPage {
+  QString path;  // "/about/anchor/index": letters, digits, "/", "-" and "_"
+  QString picture;
+  QString title;
+  QString line;
+  std::vector<QString> paragraphs;
+};
+
 struct Catalogue {
   std::vector<Person> people;
   std::vector<Category> categories;
@@ -168,6 +179,7 @@ struct Catalogue {
   std::vector<qint64> premiumPicks;
   std::vector<QString> keywords;
   QJsonArray pointGoods;  // what points buy: groups {"typeName","subList":[items]}, as served
+  std::vector<WebPage> webPages;
 
   const Book* book(qint64 id) const;
   const Programme* programme(qint64 id) const;
@@ -178,6 +190,7 @@ struct Catalogue {
   const Collection* collection(qint64 id) const;
   const BookGroup* paidCategory(qint64 id) const;
   const Channel* channel(int type) const;
+  const WebPage* webPage(const QString& path) const;
 
   // Reads and checks the file: every reference must name a record of the world. On a
   // fault, nullopt and `error` says what is wrong.

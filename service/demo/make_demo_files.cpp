@@ -8,10 +8,14 @@
 //   - the short tones, covers and banners that test fixtures name (tone-440.mp3,
 //     cover-1.bmp, ...), and the open-screen ad's pictures (ad/splash_1080x1530.png, ...).
 //   - a picture of every book, ranking, book list and author of the reader's store;
-//   zq_demo_files OUTPUT_DIR CATALOGUE_JSON [READER_CATALOGUE_JSON]
+//   - the tile picture of each of the catalogue's web pages (images/<picture>);
+//   - a cover of every listener group of the community (the people's avatars are the
+//     catalogue's person pictures, drawn round);
+//   zq_demo_files OUTPUT_DIR CATALOGUE_JSON [READER_CATALOGUE_JSON [COMMUNITY_JSON]]
 // The output is the same on every run, so a build can compare it. The last file written is
 // OUTPUT_DIR/catalogue.stamp.
 #include "DemoCatalogue.h"
+#include "DemoCommunity.h"
 #include "ReaderCatalogue.h"
 
 #include <lame/lame.h>
@@ -366,7 +370,7 @@ QImage draw(const Drawing& d) {
 }
 
 // Every picture of the world, drawn once per content and linked under each size tail.
-bool writePictures(const fs::path& root, const Catalogue& c, const ReaderCatalogue* reader) {
+bool writePictures(const fs::path& root, const Catalogue& c, const ReaderCatalogue* reader, const Community* community) {
   std::vector<Drawing> drawings;
   const auto personName = [&](qint64 id) {
     const Person* p = c.person(id);
@@ -429,9 +433,16 @@ bool writePictures(const fs::path& root, const Catalogue& c, const ReaderCatalog
     }
   }
 
+  if (community) {
+    // The listener groups: a square cover under the group's name and category.
+    for (const Group& g : community->groups) {
+      drawings.push_back({QStringLiteral("groups"), g.id, g.name, g.type, QSize(480, 480), Drawing::Shape::Square});
+    }
+  }
+
   std::error_code error;
   for (const char* folder : {"books", "programmes", "topics", "collections", "categories", "channels", "people", "banners",
-                             "reader"}) {
+                             "reader", "groups"}) {
     fs::remove_all(root / "images" / folder, error);
   }
   int drawn = 0;
@@ -467,6 +478,23 @@ bool writePictures(const fs::path& root, const Catalogue& c, const ReaderCatalog
   return true;
 }
 
+// The picture of each tile that opens one of the catalogue's web pages, under the file
+// name the app asks the image host for (two to one, as the tiles are).
+bool writeWebPagePictures(const fs::path& root, const Catalogue& c) {
+  for (size_t i = 0; i < c.webPages.size(); ++i) {
+    const WebPage& page = c.webPages[i];
+    const Drawing d{QStringLiteral("web"), static_cast<qint64>(i + 1), page.title, page.line, QSize(352, 176),
+                    Drawing::Shape::Wide};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!draw(d).save(&buffer, "PNG")) return false;
+    if (!writeFile(root / "images" / page.picture.toStdString(), std::vector<unsigned char>(png.begin(), png.end())))
+      return false;
+  }
+  return true;
+}
+
 // The open-screen ad's picture at the two sizes the app asks for by screen class (and the
 // plain address), and a file under a picture's name that holds no picture.
 bool writeAdPictures(const fs::path& root) {
@@ -493,8 +521,8 @@ bool writeAdPictures(const fs::path& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: zq_demo_files OUTPUT_DIR CATALOGUE_JSON [READER_CATALOGUE_JSON]\n");
+  if (argc < 3 || argc > 5) {
+    std::fprintf(stderr, "usage: zq_demo_files OUTPUT_DIR CATALOGUE_JSON [READER_CATALOGUE_JSON [COMMUNITY_JSON]]\n");
     return 2;
   }
   // Text is drawn with the system's fonts; no window is ever shown.
@@ -510,9 +538,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::optional<ReaderCatalogue> reader;
-  if (argc == 4) {
+  if (argc >= 4) {
     reader = ReaderCatalogue::load(QString::fromLocal8Bit(argv[3]), &error);
     if (!reader) {
+      std::fprintf(stderr, "zq_demo_files: %s\n", qPrintable(error));
+      return 1;
+    }
+  }
+  std::optional<Community> community;
+  if (argc == 5) {
+    community = Community::load(QString::fromLocal8Bit(argv[4]), *catalogue, reader ? &*reader : nullptr, &error);
+    if (!community) {
       std::fprintf(stderr, "zq_demo_files: %s\n", qPrintable(error));
       return 1;
     }
@@ -525,8 +561,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zq_demo_files: cannot write the catalogue's audio in %s\n", root.c_str());
     return 1;
   }
-  if (!writePictures(root, *catalogue, reader ? &*reader : nullptr)) {
+  if (!writePictures(root, *catalogue, reader ? &*reader : nullptr, community ? &*community : nullptr)) {
     std::fprintf(stderr, "zq_demo_files: cannot write the catalogue's pictures in %s\n", root.c_str());
+    return 1;
+  }
+  if (!writeWebPagePictures(root, *catalogue)) {
+    std::fprintf(stderr, "zq_demo_files: cannot write the web pages' pictures in %s\n", root.c_str());
     return 1;
   }
   if (!writeAdPictures(root)) {

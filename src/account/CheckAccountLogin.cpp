@@ -106,11 +106,12 @@ double coinConvertFromServerCurrency(double fen) {
 }
 
 void modifyCurrentUserCoin(float fen) {
-  const auto user = ZQUserManager::shareUserManager().activeUser();
+  ZQUserManager& users = ZQUserManager::shareUserManager();
+  const auto user = users.activeUser();
   if (!user) return;
   // Summed in tenths so that repeated additions do not drift.
   const qint64 tenths = qint64(std::llround(user->coin * 10.0)) + qint64(std::llround(coinConvertFromServerCurrency(fen) * 10.0));
-  user->coin = money::tenthsToDouble(tenths);
+  users.updateUserCoin(money::tenthsToDouble(tenths));
 }
 
 }  // namespace zq

@@ -14,7 +14,9 @@
 #include "platform/foundation/SecureStore.h"
 #include "platform/foundation/UserDefaults.h"
 
+#include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace zq {
 namespace {
@@ -139,6 +141,20 @@ void ZQUserManager::setActiveUser(std::shared_ptr<ZQUser> user, bool tokenIsNull
   m_preUserId = oldId;
   if (m_services.readerUserChange && oldId != user->userId) m_services.readerUserChange(oldId, user->userId);
 
+  // A fresh record of the same user (a refreshed profile) may bring other balances; a
+  // change of user brings the new user's.
+  bool balancesChanged = !old || old->userId != user->userId;
+  const bool sameUser = old && old->userId == user->userId;
+  // The points figure of the points page is the user record's points until a points reply
+  // says otherwise; a fresh record of the same user without them keeps the one shown.
+  if (old != user && user->newPoint == 0) user->newPoint = user->point != 0 ? user->point : sameUser ? old->newPoint : 0;
+  if (sameUser && old != user) {
+    balancesChanged = old->coin != user->coin || old->ticketBalance != user->ticketBalance ||
+                      old->newPoint != user->newPoint || old->feeType != user->feeType ||
+                      old->timeRemaining != user->timeRemaining;
+  } else if (old == user) {
+    balancesChanged = false;
+  }
   if (user->userId == oldId) {
     std::lock_guard lock(m_mutex);
     m_activeUser = user;
@@ -177,6 +193,7 @@ void ZQUserManager::setActiveUser(std::shared_ptr<ZQUser> user, bool tokenIsNull
   db.modifyUser(*user, 1);
   defaults.setDouble(nowSeconds(), kPersonCenterTimeKey);
   defaults.synchronize();
+  if (balancesChanged) post(kUserBalanceChangeNotice);
 }
 
 void ZQUserManager::setActiveUserChange(bool changed) {
@@ -265,11 +282,45 @@ bool ZQUserManager::checkPersonCenterNeedGetUserInfo() const {
   return nowSeconds() - last > kProfilePeriodSeconds;
 }
 
-void ZQUserManager::updateUserCoin(double coin) {
+void ZQUserManager::updateUserBalance(const ZQBalanceChange& change) {
   const auto user = activeUser();
   if (!user) return;
-  user->coin = coin;
+  bool changed = false;
+  const auto set = [&changed](auto& field, const auto& value) {
+    if (!value) return;
+    using Field = std::remove_reference_t<decltype(field)>;
+    const Field next = Field(*value);
+    if (field == next) return;
+    field = next;
+    changed = true;
+  };
+  if (change.coin && std::isfinite(*change.coin)) set(user->coin, std::optional<double>(std::max(0.0, *change.coin)));
+  if (change.tickets) set(user->ticketBalance, std::optional<quint64>(quint64(std::max<qint64>(0, *change.tickets))));
+  if (change.points) {
+    const qint64 points = std::max<qint64>(0, *change.points);
+    set(user->newPoint, std::optional<qint64>(points));
+    set(user->point, std::optional<qint64>(points));
+  }
+  set(user->feeType, change.feeType);
+  set(user->timeRemaining, change.timeRemaining);
+  // The row keeps the figures (the 1800-second profile period starts again).
   setActiveUser(user);
+  if (changed) post(kUserBalanceChangeNotice);
+}
+
+void ZQUserManager::updateUserCoin(double coin) { updateUserBalance(ZQBalanceChange().withCoin(coin)); }
+
+void ZQUserManager::updateUserTickets(qint64 fen) { updateUserBalance(ZQBalanceChange().withTickets(fen)); }
+
+void ZQUserManager::updateUserPoints(qint64 points) { updateUserBalance(ZQBalanceChange().withPoints(points)); }
+
+void ZQUserManager::addUserPoints(qint64 points) {
+  const auto user = activeUser();
+  if (!user) return;
+  const qint64 now = user->newPoint;
+  const qint64 next = points > 0 && now > std::numeric_limits<qint64>::max() - points ? std::numeric_limits<qint64>::max()
+                                                                                       : now + points;
+  updateUserPoints(next);
 }
 
 std::pair<qint64, qint64> ZQUserManager::coinRatioFraction() const {

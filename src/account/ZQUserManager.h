@@ -37,6 +37,23 @@ inline constexpr const char* kLocalBookUpdateStateChangeNotification = "LocalBoo
 inline constexpr const char* kPurchaseDidFinishOnePuchaseAction = "kZQPurchaseDidFinishOnePuchaseAction";
 inline constexpr const char* kPurchaseDidFinishRefreshSections = "kZQPurchaseDidFinishRefreshSections";
 inline constexpr const char* kApplicationDidBecomeActiveNotice = "notifyApplicationDidBecomeActive";
+// The active user's coins, tickets, points or membership changed (no object, no user
+// information): every screen that shows one of them shows the active user's figure anew.
+inline constexpr const char* kUserBalanceChangeNotice = "UserBalanceChangeNotice";
+
+// A change of the active user's balances; the figures left empty stay as they are.
+struct ZQBalanceChange {
+  std::optional<double> coin;       // coins
+  std::optional<qint64> tickets;    // fen
+  std::optional<qint64> points;     // the points balance (`newPoint` and `point`)
+  std::optional<qint64> feeType;    // 3 = member
+  std::optional<qint64> timeRemaining;
+
+  ZQBalanceChange& withCoin(double value) { coin = value; return *this; }
+  ZQBalanceChange& withTickets(qint64 value) { tickets = value; return *this; }
+  ZQBalanceChange& withPoints(qint64 value) { points = value; return *this; }
+  ZQBalanceChange& withFeeType(qint64 value) { feeType = value; return *this; }
+};
 
 // What the session asks of the layers above it. Every member may be left empty.
 struct ZQSessionServices {
@@ -106,7 +123,15 @@ class ZQUserManager {
   void logout(const std::function<void()>& afterSwitch = {}, const std::function<void()>& beforeAnnounce = {});
 
   bool checkPersonCenterNeedGetUserInfo() const;
+  // Every change of the active user's coins, tickets, points and membership is written
+  // here: the figures are set on the active user, its row is kept and, when a figure
+  // changed, "UserBalanceChangeNotice" is posted once.
+  void updateUserBalance(const ZQBalanceChange& change);
   void updateUserCoin(double coin);
+  void updateUserTickets(qint64 fen);
+  void updateUserPoints(qint64 points);
+  // Adds (or with a negative count takes) points; the balance stays at 0 or above.
+  void addUserPoints(qint64 points);
   double ratioCoinToRMB() const;
   // The coin ratio as an exact fraction (coins per yuan).
   std::pair<qint64, qint64> coinRatioFraction() const;

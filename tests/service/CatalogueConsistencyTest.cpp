@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -543,6 +544,38 @@ TEST_F(CatalogueConsistency, AnExchangeSpendsTheAccountsPointsOnceAndIsListedAsA
   // Another account's points and records are its own.
   EXPECT_EQ(balance(kOtherToken), 40);
   EXPECT_TRUE(redeemed(kOtherToken).isEmpty());
+}
+
+TEST_F(CatalogueConsistency, TheDiscoveryTilesOpenTheirPagesAndShowDrawnPictures) {
+  const QByteArray base = "http://127.0.0.1:" + QByteArray::number(s_service->port());
+  const struct {
+    const char* target;  // as the tile opens it
+    const char* picture;
+    QString title;
+  } tiles[] = {
+      {"/about/anchor/index?source=download-header-footer-search&dozlyref=app&embed=app", "expore_anchor_upload.png",
+       QStringLiteral("主播招募")},
+      {"/about/anchor/raise?source=download-header-footer-search", "default_anchor_recruit.png",
+       QStringLiteral("主播扶持计划")},
+  };
+  for (const auto& tile : tiles) {
+    SCOPED_TRACE(tile.target);
+    const HttpReply page = client->get(tile.target);
+    ASSERT_EQ(page.status, 200);
+    EXPECT_TRUE(page.header("Content-Type").startsWith("text/html"));
+    const QString html = QString::fromUtf8(page.body);
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>%1-墨鲸听书</title>").arg(tile.title)));
+    EXPECT_TRUE(html.contains(QString::fromLatin1(base + "/files/images/" + tile.picture))) << "the tile's picture heads the page";
+    const HttpReply picture = client->get("/files/images/" + QByteArray(tile.picture));
+    ASSERT_EQ(picture.status, 200);
+    const QImage image = QImage::fromData(picture.body, "PNG");
+    EXPECT_EQ(image.size(), QSize(352, 176)) << "two to one, as the tile";
+    EXPECT_NE(image.pixelColor(20, 20), image.pixelColor(330, 160)) << "drawn, not a flat placeholder";
+  }
+  for (const char* other : {"/about/anchor/other", "/about/anchor/index/more", "/about/anchor"}) {
+    SCOPED_TRACE(other);
+    EXPECT_EQ(client->get(other).status, 404);
+  }
 }
 
 TEST(CatalogueFile, AReferenceToNoRecordStopsTheServiceWithTheFault) {

@@ -1,5 +1,6 @@
-set(ZQ_TEST_DEPS Qt6::Network ZLIB::ZLIB)
+set(ZQ_TEST_DEPS Qt6::Network Qt6::Gui ZLIB::ZLIB)
 target_compile_definitions(${target} PRIVATE
   ZQ_SERVICE_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/service/fixtures"
   ZQ_DEMO_CATALOGUE_FILE="${PROJECT_SOURCE_DIR}/service/demo/catalogue.json"
+  ZQ_DEMO_COMMUNITY_FILE="${PROJECT_SOURCE_DIR}/service/demo/community.json"
   ZQ_SERVICE_PROGRAM="$<TARGET_FILE:zq_service>")

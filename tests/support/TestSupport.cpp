@@ -150,7 +150,11 @@ LocalService::LocalService(const QStringList& args, const QList<Listener>& liste
     listen << QStringLiteral("--listen") << QStringLiteral("%1=%2").arg(QLatin1String(known.name), QLatin1String(known.address));
   }
   m_process->setProgram(QStringLiteral(ZQ_SERVICE_BINARY));
-  m_process->setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + listen + args);
+  // The community's screens are tested against fixtures; a test of the demo community asks
+  // for it with "--community FILE".
+  QStringList own = args;
+  if (!own.contains(QStringLiteral("--community"))) own << QStringLiteral("--community") << QString();
+  m_process->setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + listen + own);
   m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   endWithThisProgram(*m_process);
   m_process->start();

@@ -94,7 +94,8 @@ class LocalService {
   // layer's built-in fall-back addresses (127.0.0.2 to 127.0.0.4).
   enum class Listener { Carrier, Proxy, Page };  // 127.0.0.5, 127.0.0.6, 127.0.0.7
 
-  // `args` are passed to the service after its port.
+  // `args` are passed to the service after its port. Unless they name one with
+  // "--community FILE", the service starts without the demo community.
   explicit LocalService(const QStringList& args = {}, const QList<Listener>& listeners = {});
   ~LocalService();
   // True when the service and every listener asked for are up.

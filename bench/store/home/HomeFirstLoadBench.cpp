@@ -69,7 +69,8 @@ QString fixture(const char* name) {
     QString error;
     auto records = zqs::demo::Catalogue::load(QStringLiteral(ZQ_DEMO_CATALOGUE), &error);
     if (!records) std::fprintf(stderr, "%s\n", qPrintable(error));
-    return records ? new zqs::CatalogueService(std::move(*records), std::filesystem::path()) : nullptr;
+    static zqs::Ledger ledger;
+    return records ? new zqs::CatalogueService(std::move(*records), std::filesystem::path(), ledger) : nullptr;
   }();
   const QString path = QLatin1String(name);
   QStringList parts = path.section(QLatin1Char('/'), 1).chopped(5).split(QLatin1Char('.'));

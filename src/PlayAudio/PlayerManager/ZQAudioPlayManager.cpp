@@ -10,6 +10,7 @@
 #include "PlayAudio/PlayerManager/ZQAPMDataSource.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayBuyer.h"
+#include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
 #include "mine/ZQSettingManager.h"
 #include "models/ZQBookDetail.h"
@@ -106,6 +107,25 @@ ZQAudioPlayManager::ZQAudioPlayManager(std::unique_ptr<ZQAudioListPlayer> player
     return true;
   }();
   Q_UNUSED(remoteHandlerInstalled);
+  NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kPurchaseDidFinishOnePuchaseAction), nullptr,
+                                                  [this](const Notification& n) {
+                                                    onPurchaseFinished(n.userInfo.value_or(QVariantMap()));
+                                                  });
+}
+
+void ZQAudioPlayManager::onPurchaseFinished(const QVariantMap& info) {
+  if (info.value(QStringLiteral("purchaseErrCode")).toLongLong() != 0) return;
+  if (m_state.get() != APM_StateError || !m_error) return;
+  if (m_error->amp_errorCode != ZQAPMError::NotBought && m_error->amp_errorCode != ZQAPMError::MembersOnly) return;
+  if (m_entityType != kBookEntity || info.value(QStringLiteral("bookId")).toLongLong() != m_entityId) return;
+  bool covered = info.value(QStringLiteral("purchaseType")).toLongLong() == 0;
+  for (const QVariant& index : info.value(QStringLiteral("sectionIndexs")).toList()) {
+    covered = covered || index.toLongLong() == m_subEntityIndex;
+  }
+  if (!covered) return;
+  m_error.reset();
+  m_errAttachInfo.clear();
+  playSelectedAfterCheck(true);
 }
 
 ZQAudioPlayManager::~ZQAudioPlayManager() {

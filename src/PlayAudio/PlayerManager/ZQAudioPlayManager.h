@@ -217,6 +217,9 @@ class ZQAudioPlayManager : public QObject,
   void followPlayingListPlayer();
   bool playLastHistoryEntry();
   bool playSelectedAfterCheck(bool loadingFirst);
+  // A finished purchase ("kZQPurchaseDidFinishOnePuchaseAction"): the current chapter,
+  // refused as not bought, plays once the purchase covers it.
+  void onPurchaseFinished(const QVariantMap& info);
   void onNextPage(bool playNow, const std::shared_ptr<ZQBaseModel>& album,
                   const QList<std::shared_ptr<ZQBaseModel>>& list);
   void onPreviousPage(const std::shared_ptr<ZQBaseModel>& album, const QList<std::shared_ptr<ZQBaseModel>>& list);

@@ -161,11 +161,8 @@ void ZQOpenAdWindow::enterViewWithOpenAd(const std::shared_ptr<ZQLaunchAd>& ad) 
 }
 
 void ZQOpenAdWindow::close() {
-  resignKey();
+  // The topmost window left becomes key.
   setWindowHidden(true);
-  // As the system does, the topmost window left becomes key.
-  if (!ui::Window::keyWindow())
-    if (const QList<ui::Window*> stacked = ui::Window::stackedWindows(); !stacked.isEmpty()) stacked.last()->makeKey();
 }
 
 void ZQOpenAdWindow::jumpBtnTouch() {

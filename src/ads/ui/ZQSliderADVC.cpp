@@ -116,8 +116,10 @@ void ZQSliderADVC::setup() {
 
 void ZQSliderADVC::prepareShowOpenAd() {
   m_curShowAd = ZQOpenAdManager::shareInstance().currentShowOpenAd();
+  // A partner's ad shows its picture like any other: the panel counts a show when it
+  // opens, so what it counts must be seen.
   openad::fillAdArea(m_curShowAd.get(), m_adImgV, m_adView, m_enterBtn);
-  m_adView->setHidden(m_curShowAd && m_curShowAd->adType == 1001);
+  m_adView->setHidden(false);
 }
 
 void ZQSliderADVC::panDetected(ui::PanGestureRecognizer* recognizer) {

@@ -53,12 +53,8 @@ void ZQLaunchGuideWindow::hideGuideViews() {
       },
       [self](bool) {
         if (!self) return;
-        self->resignKey();
+        // The topmost window left becomes key.
         self->setWindowHidden(true);
-        // As the system does, the topmost window left becomes key.
-        if (!ui::Window::keyWindow())
-          if (const QList<ui::Window*> stacked = ui::Window::stackedWindows(); !stacked.isEmpty())
-            stacked.last()->makeKey();
         if (ZQLaunchGuideWindowDelegate* d = self->delegate()) d->didHideGuideWindow(self);
       });
 }

@@ -1733,10 +1733,18 @@ void ZQBookSectionListVC::showAlterViewAndStartBatchDownloadFrom(qint64 start, q
   // The model outlives the screen if need be: the worker copies the states into it.
   const std::shared_ptr<ZQBookSectionListVM> vm = m_vm;
   dispatchBackground(QueuePriority::Default, [self, vm, detail, start, end] {
+    // The range's paid chapters not bought are left out by the queue: the user hears how many.
+    qint64 unbought = 0;
+    if (detail)
+      for (const auto& record : ZQDBManager::shareDBManager().queryAllCouldBeDownloadAudioByEntityId(
+               detail->bId, kBookSectionListVCBookPlayerType, start)) {
+        const auto* section = dynamic_cast<const ZQSection*>(record.get());
+        if (section && section->section <= end && section->payType != 0 && section->hasBuy == 0) ++unbought;
+      }
     ZQNewDownloadManager::sharedDownloadManager().addNewBatchDownloadMissionWithBook(
-        detail, start, end, [self, vm](const std::optional<ZQList<ZQBaseModel>>& queued) {
+        detail, start, end, [self, vm, unbought](const std::optional<ZQList<ZQBaseModel>>& queued) {
           const ZQList<ZQBaseModel> records = queued.value_or(ZQList<ZQBaseModel>());
-          dispatchBackground(QueuePriority::Default, [self, vm, records] {
+          dispatchBackground(QueuePriority::Default, [self, vm, records, unbought] {
             for (const auto& record : records) {
               const auto* source = dynamic_cast<const ZQSection*>(record.get());
               if (!source) continue;
@@ -1750,7 +1758,7 @@ void ZQBookSectionListVC::showAlterViewAndStartBatchDownloadFrom(qint64 start, q
               });
             }
             const bool any = !records.isEmpty();
-            dispatchMain([self, any] {
+            dispatchMain([self, any, unbought] {
               if (!self) {
                 ui::ProgressHud::dismiss();
                 return;
@@ -1759,6 +1767,9 @@ void ZQBookSectionListVC::showAlterViewAndStartBatchDownloadFrom(qint64 start, q
               if (any) self->m_table->reloadData();
               self->endBatchOverlay();
               if (!any) ZQTranslucenceView::showTipsWithTitle(QStringLiteral("所选章节不可下载！"));
+              else if (unbought > 0)
+                ZQTranslucenceView::showTipsWithTitle(
+                    QStringLiteral("已加入下载列表，%1章付费章节未购买，未下载").arg(unbought));
             });
           });
         });

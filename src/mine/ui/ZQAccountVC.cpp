@@ -256,6 +256,11 @@ void ZQAccountVC::registerNotification() {
     setupData();
     tableView()->reloadData();
   });
+  // The membership line (开通/续费) and the header's member mark follow the balances.
+  on(kUserBalanceChangeNotice, [this](const Notification&) {
+    headerView()->updateHeader();
+    tableView()->reloadData();
+  });
   on(kAccountNewFans, [this](const Notification& n) {
     const QVariantMap info = n.userInfo.value_or(QVariantMap());
     headerView()->fansButton()->setBadgeCount(info.value(QString::fromLatin1(kAccountNewFansCountKey)).toLongLong());
@@ -634,9 +639,11 @@ void ZQAccountVC::doDailySignTask() {
   QPointer<ZQAccountVC> self(this);
   api->startWithProcessedCompletionBlockWithSuccess(
       [self](ZQRequest& request) {
+        const auto& result = static_cast<ZQUserFinishTaskApi&>(request).taskResult;
+        // The points the sign-in earned count at once, on every screen that shows them.
+        if (result && result->point > 0) ZQUserManager::shareUserManager().addUserPoints(result->point);
         if (self) {
           ZQDailySignVC* popup = ZQDailySignVC::dailySignVC();
-          const auto& result = static_cast<ZQUserFinishTaskApi&>(request).taskResult;
           popup->setupData(result ? result->attchDict : QMap<QString, QString>());
           popup->showInDelegateVC(self.data(), self.data());
           self->headerView()->signButton()->setSignState(1);

@@ -224,8 +224,9 @@ void ZQMyWalletVC::showOutcome(int row, bool success) {
   auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
   auto* alert = new ZQAlertView(QString(), message, {QStringLiteral("知道了")}, [success, coins](qint64) {
     if (!success) return;
-    // Raised in memory only: the next fetch of the user brings the stored figure.
-    if (auto user = ZQUserManager::shareUserManager().activeUser()) user->coin += double(coins);
+    // Raised at once and announced; the next fetch of the user brings the service's figure.
+    ZQUserManager& users = ZQUserManager::shareUserManager();
+    if (auto user = users.activeUser()) users.updateUserCoin(user->coin + double(coins));
   });
   overlay->showView(alert, 0);
   if (success) fetchUserInfo();

@@ -90,8 +90,9 @@ void ZQPointsChildVC::scrollViewDidScroll(ui::ScrollView* scrollView) {
 }
 
 void ZQPointsChildVC::changeDisplayedPoints(qint64 points, bool spent) {
-  if (const std::shared_ptr<ZQUser> user = ZQUserManager::shareUserManager().activeUser()) {
-    user->newPoint = pointsChildSaturating(user->newPoint, points, spent);
+  ZQUserManager& users = ZQUserManager::shareUserManager();
+  if (const std::shared_ptr<ZQUser> user = users.activeUser()) {
+    users.updateUserPoints(pointsChildSaturating(user->newPoint, points, spent));
   }
   if (ZQPointsBalanceHolder* holder = balanceHolder()) holder->updateUI();
 }

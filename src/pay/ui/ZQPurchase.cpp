@@ -292,7 +292,7 @@ void ZQPurchase::IAPSuccessWithTradeOrder(const RunPtr& run) {
       run->strategy->type == kMembershipOrderType || run->trade->productId.startsWith(kMembershipPrefix);
   ZQUserManager& session = ZQUserManager::shareUserManager();
   if (auto user = session.activeUser()) {
-    if (membership) user->feeType = ZQUser::kFeeTypeVip;
+    if (membership) session.updateUserBalance(ZQBalanceChange().withFeeType(ZQUser::kFeeTypeVip));
     ZQDBManager::shareDBManager().modifyUser(*user, 0);
   }
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kZQPaySuccessNotification));

@@ -184,6 +184,12 @@ void ZQPurchaseViewController::viewDidLoad() {
   productViewShowWithOption(1);
   layoutPanel();
   initBookPriceData();
+  // Balances, and whether they cover the price, follow every change while the sheet shows.
+  QPointer<ZQPurchaseViewController> self(this);
+  NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kUserBalanceChangeNotice), nullptr,
+                                                  [self](const Notification&) {
+                                                    if (self && !self->m_closing) self->reloadData();
+                                                  });
 }
 
 void ZQPurchaseViewController::buildViews() {

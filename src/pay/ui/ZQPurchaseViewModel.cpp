@@ -335,9 +335,9 @@ void ZQPurchaseViewModel::handlePurchaseReply(const std::shared_ptr<ZQListenBuyM
     m_bookPrice->updateWithFinishBuyModel(choice->isBuyWholeBook, choice->sectionIndexs);
     db.saveOneBookPriceInfoToDatabase(*m_bookPrice);
     postZQPurchaseDidFinishOnePuchaseActionNotification(choice, olderPrice, m_bookPrice->entityId, nullptr);
-    if (const auto user = activeUser()) {
-      user->ticketBalance = quint64(std::max<qint64>(0, ticket));
-      user->coin = coin;
+    if (activeUser()) {
+      ZQUserManager::shareUserManager().updateUserBalance(
+          ZQBalanceChange().withCoin(coin).withTickets(std::max<qint64>(0, ticket)));
     }
     if (success) success(choice->sectionIndexs, this);
     return;

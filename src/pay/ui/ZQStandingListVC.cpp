@@ -94,6 +94,10 @@ void ZQStandingListVC::viewDidLoad() {
                                                   [self](const Notification&) {
                                                     if (self) self->anotherUserLoginNotification();
                                                   });
+  NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kUserBalanceChangeNotice), nullptr,
+                                                  [self](const Notification&) {
+                                                    if (self) self->updateUI();
+                                                  });
   setPlayingButtonAlwaysRight(this, false);
 }
 
@@ -240,10 +244,7 @@ void ZQStandingListVC::loadUserExtralInfo() {
         if (!self) return;
         const std::shared_ptr<ZQUserExtralInfo> info = static_cast<ZQUserExtralInfoApi&>(request).extralInfo;
         ZQUserManager& users = ZQUserManager::shareUserManager();
-        if (const std::shared_ptr<ZQUser> user = users.activeUser(); user && info) {
-          user->newPoint = info->point;
-          users.updateUserInfoInDB();
-        }
+        if (users.activeUser() && info) users.updateUserPoints(info->point);
         self->updateUI();
       },
       [self](ZQRequest&) {

@@ -11,6 +11,7 @@
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUDIDTools.h"
 #include "account/ZQUserManager.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQColorSetting.h"
 #include "app/ui/ZQNavigationBarItem.h"
@@ -129,6 +130,10 @@ void ZQTicketVC::viewDidLoad() {
     if (self) self->requestData();
   });
   setupBalance();
+  NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kUserBalanceChangeNotice), nullptr,
+                                                  [self](const Notification&) {
+                                                    if (self) self->setupBalance();
+                                                  });
 }
 
 void ZQTicketVC::viewWillAppear(bool animated) {

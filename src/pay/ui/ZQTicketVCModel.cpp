@@ -8,15 +8,9 @@
 #include "API/ZQError.h"
 #include "API/ZQTicketListApi.h"
 #include "account/ZQUserManager.h"
-#include "data/ZQDBManager.h"
 #include "models/ZQUser.h"
 
 namespace zq {
-
-namespace {
-// The user's row is inserted or replaced whole.
-constexpr qint64 kInsertOrReplaceUser = 1;
-}  // namespace
 
 const QList<std::shared_ptr<ZQTicketListApi>>& ZQTicketVCModel::apiArray() {
   if (m_apiArray.isEmpty()) {
@@ -114,10 +108,8 @@ qint64 ZQTicketVCModel::ticketBalance() const {
 }
 
 void ZQTicketVCModel::setTicketBalance(qint64 balance) {
-  const auto user = ZQUserManager::shareUserManager().activeUser();
-  if (!user) return;
-  user->ticketBalance = quint64(std::max<qint64>(0, balance));
-  ZQDBManager::shareDBManager().modifyUser(*user, kInsertOrReplaceUser);
+  // Kept with the user's row and announced, so that every screen shows the new balance.
+  ZQUserManager::shareUserManager().updateUserTickets(std::max<qint64>(0, balance));
 }
 
 }  // namespace zq

@@ -237,8 +237,15 @@ void ZQVipMemberVC::buyPackage(ZQVipMemberCell* cell) {
   const QPointer<ZQVipMemberVC> self(this);
   ZQPurchase::sharePurchase().purchaseWithStrategy(package, [self, package](qint64 status) {
     if (!self || status != 0) return;
-    // In memory only: the refresh that the purchase notice started replaces the record.
-    if (const auto user = ZQUserManager::shareUserManager().activeUser()) ZQVipMemberVM::addPurchasedDays(*user, *package);
+    // Announced at once; the refresh that the purchase notice started replaces the record.
+    ZQUserManager& users = ZQUserManager::shareUserManager();
+    if (const auto user = users.activeUser()) {
+      ZQUser bought = *user;
+      ZQVipMemberVM::addPurchasedDays(bought, *package);
+      ZQBalanceChange change;
+      change.timeRemaining = bought.timeRemaining;
+      users.updateUserBalance(change);
+    }
     self->contentTV()->reloadData();
   });
 }

@@ -4,10 +4,16 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/ServiceRegistry.h"
 #include "platform/foundation/StandinPrompt.h"
+#include "platform/foundation/Device.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
@@ -17,9 +23,31 @@ namespace zq {
 namespace {
 
 const QColor kStripColor(0xEE, 0xEE, 0xEE);
-const QColor kBorderColor(0xCC, 0xCC, 0xCC);
-const QColor kTextColor(0x99, 0x99, 0x99);
-constexpr double kFontSize = 13;
+constexpr double kFontSize = 15;
+
+// The demo advert a stand-in banner shows under its text, drawn as the demo catalogue's
+// pictures are: a gradient of the network's hue with soft waves.
+ui::Image demoBannerPicture(const QString& network, const QSizeF& points) {
+  const int hue = int(qHash(network) % 360);
+  return ui::Image::vector(points, Device::profile().scale, [hue](QPainter& p, const QRectF& r) {
+    QLinearGradient gradient(r.topLeft(), r.topRight());
+    gradient.setColorAt(0, QColor::fromHsv(hue, 110, 225));
+    gradient.setColorAt(1, QColor::fromHsv((hue + 35) % 360, 190, 150));
+    p.fillRect(r, gradient);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 46));
+    for (int k = 0; k < 2; ++k) {
+      QPainterPath wave;
+      const double y = r.top() + r.height() * (0.55 + 0.2 * k);
+      wave.moveTo(r.left(), y);
+      for (double x = 0; x <= r.width(); x += r.width() / 48)
+        wave.lineTo(r.left() + x, y + std::sin(x / r.width() * 6.28 * 3 + k) * r.height() * 0.08);
+      wave.lineTo(r.right(), r.bottom());
+      wave.lineTo(r.left(), r.bottom());
+      p.drawPath(wave);
+    }
+  });
+}
 
 }  // namespace
 
@@ -84,13 +112,17 @@ FakeBannerView::FakeBannerView(FakeAdNetworks* owner, const QString& network, co
       m_network(network),
       m_unitId(unitId) {
   setBackgroundColor(kStripColor);
-  layer().setBorderWidth(0.5);
-  layer().setBorderColor(kBorderColor);
+  setClipsToBounds(true);
+  auto* picture = new ui::ImageView(demoBannerPicture(network, QSizeF(frame.width(), kHeight)));
+  picture->setFrame(QRectF(0, 0, frame.width(), kHeight));
+  picture->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
+  addSubview(picture);
   m_label = new ui::Label();
   m_label->setFrame(QRectF(0, 0, frame.width(), kHeight));
+  m_label->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
   m_label->setTextAlignment(ui::TextAlignment::Center);
-  m_label->setFont(ui::TextMetrics::shared().font(kFontSize));
-  m_label->setTextColor(kTextColor);
+  m_label->setFont(ui::TextMetrics::shared().font(kFontSize, ui::FontWeight::Medium));
+  m_label->setTextColor(Qt::white);
   m_label->setText(StandinPrompt::text(QStringLiteral("ads.placeholder")).arg(network));
   addSubview(m_label);
   // Hidden until an ad arrives, as a network's banner is.

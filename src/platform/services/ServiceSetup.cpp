@@ -47,6 +47,17 @@ void installStandin(const QString& value) {
   ServiceRegistry::install<Interface>(fake);
 }
 
+// The stand-in of an outside app (WeChat, QQ, Weibo). Plain, no such app is on this
+// machine: sharing and logins through it say it is not installed, as on a phone without
+// it. Interactive, it plays an installed app whose answers the developer picks.
+template <typename Interface, typename Fake>
+void installOutsideApp(const QString& value) {
+  auto fake = std::make_shared<Fake>();
+  if (value == kInteractive) fake->setPrompt(std::make_shared<AlertStandinPrompt>());
+  else fake->setInstalled(false);
+  ServiceRegistry::install<Interface>(fake);
+}
+
 struct Installer {
   ServiceSetup::Service service;
   std::function<void(const QString& value)> install;
@@ -102,9 +113,9 @@ const QList<Installer>& installers() {
          PhotoLibrary::install(library);
        }},
       {{QStringLiteral("store"), {kStandin, kInteractive}}, installStandin<Store, FakeStore>},
-      {{QStringLiteral("wechat"), {kStandin, kInteractive}}, installStandin<WeChatApi, FakeWeChat>},
-      {{QStringLiteral("qq"), {kStandin, kInteractive}}, installStandin<QQApi, FakeQQ>},
-      {{QStringLiteral("weibo"), {kStandin, kInteractive}}, installStandin<WeiboApi, FakeWeibo>},
+      {{QStringLiteral("wechat"), {kStandin, kInteractive}}, installOutsideApp<WeChatApi, FakeWeChat>},
+      {{QStringLiteral("qq"), {kStandin, kInteractive}}, installOutsideApp<QQApi, FakeQQ>},
+      {{QStringLiteral("weibo"), {kStandin, kInteractive}}, installOutsideApp<WeiboApi, FakeWeibo>},
       {{QStringLiteral("alipay"), {kStandin, kInteractive}}, installStandin<AlipayApi, FakeAlipay>},
       {{QStringLiteral("ads"), {kStandin, kInteractive}}, installStandin<AdNetworks, FakeAdNetworks>},
   };

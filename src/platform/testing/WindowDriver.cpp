@@ -131,15 +131,16 @@ QWidget* WindowDriver::focusWidget() const {
 void WindowDriver::typeKeys(const QString& text) {
   settle();
   for (const QChar c : text) {
-    // Key events go to the focused widget of the active window, as the desktop sends them;
-    // a character no key makes comes from the input method as a commit.
-    QWidget* target = focusWidget() ? focusWidget() : m_host.get();
+    // Key events go to the host's window, as the desktop sends them to the window that has
+    // the focus, and Qt hands them to that window's focused widget; a character no key
+    // makes comes from the input method as a commit to the window's focus object.
     if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
-      QTest::keyClick(target, char(c.unicode()));
+      QTest::keyClick(m_host->windowHandle(), char(c.unicode()));
     } else {
       QInputMethodEvent commit;
       commit.setCommitString(QString(c));
-      QCoreApplication::sendEvent(target, &commit);
+      QObject* target = m_host->windowHandle()->focusObject();
+      QCoreApplication::sendEvent(target ? target : m_host.get(), &commit);
     }
     m_driver.settle();
   }
@@ -148,8 +149,7 @@ void WindowDriver::typeKeys(const QString& text) {
 
 void WindowDriver::pressKey(int key) {
   settle();
-  QWidget* target = focusWidget() ? focusWidget() : m_host.get();
-  QTest::keyClick(target, Qt::Key(key));
+  QTest::keyClick(m_host->windowHandle(), Qt::Key(key));
   pause();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/Layer.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace zq::ui {
@@ -101,10 +102,27 @@ void ImageView::drawRect(QPainter& p, const QRectF& rect) {
   const QRectF target = shown.capInsets() == EdgeInsets() ? contentModeRect(contentMode(), shown.size(), rect) : rect;
   p.save();
   if (clipsToBounds()) p.setClipRect(rect, Qt::IntersectClip);
-  shown.draw(p, target);
-  if (m_dimmed) {
-    p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    p.fillRect(target, QColor(0, 0, 0, 90));
+  if (!m_dimmed || target.isEmpty()) {
+    shown.draw(p, target);
+  } else {
+    // Darkens the picture's own pixels only: drawn on a layer of its own, so that what lies
+    // under its clear parts keeps its colour.
+    const QTransform t = p.worldTransform();
+    const double scale = std::max(std::hypot(t.m11(), t.m12()), 0.01);
+    const QSize pixels(std::max(1, int(std::ceil(target.width() * scale))),
+                       std::max(1, int(std::ceil(target.height() * scale))));
+    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+      QPainter lp(&layer);
+      lp.setRenderHints(p.renderHints());
+      lp.scale(pixels.width() / target.width(), pixels.height() / target.height());
+      lp.translate(-target.topLeft());
+      shown.draw(lp, target);
+      lp.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+      lp.fillRect(target, QColor(0, 0, 0, 90));
+    }
+    p.drawImage(target, layer);
   }
   p.restore();
 }

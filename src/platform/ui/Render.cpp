@@ -729,12 +729,18 @@ void drawScreen(QPainter& p, bool withStatusBar) {
       first = i;
       break;
     }
-  for (qsizetype i = first; i < stacked.size(); ++i) {
-    Window* w = stacked.at(i);
-    w->layoutIfNeeded();
-    drawViewTree(p, w);
-  }
-  if (const Keyboard* keyboard = Keyboard::existing()) keyboard->draw(p);
+  // The status bar lies over the windows below its level and under those at or above it
+  // (an alert, the in-app notification bar's window while it shows).
+  qsizetype aboveBar = first;
+  while (aboveBar < stacked.size() && stacked.at(aboveBar)->windowLevel() < kWindowLevelStatusBar) ++aboveBar;
+  auto drawWindows = [&](qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i) {
+      Window* w = stacked.at(i);
+      w->layoutIfNeeded();
+      drawViewTree(p, w);
+    }
+  };
+  drawWindows(first, aboveBar);
   if (withStatusBar && !StatusBar::isHidden()) {
     const QRectF bar = StatusBar::frame();
     const QColor ink = shownStatusBarStyle(stacked) == StatusBarStyle::Light ? Qt::white : Qt::black;
@@ -753,6 +759,8 @@ void drawScreen(QPainter& p, bool withStatusBar) {
     p.drawRoundedRect(battery, 2, 2);
     p.fillRect(battery.adjusted(2, 2, -6, -2), ink);
   }
+  drawWindows(aboveBar, stacked.size());
+  if (const Keyboard* keyboard = Keyboard::existing()) keyboard->draw(p);
 }
 
 QImage renderScreen(double scale, bool withStatusBar) {

@@ -263,9 +263,12 @@ void TextField::drawRect(QPainter& p, const QRectF& rect) {
   auto& m = TextMetrics::shared();
   const QRectF tr = textRectForBounds(rect);
   const bool showPlaceholder = m_text.isEmpty();
+  const bool dots = m_secure && !showPlaceholder;
   const QString shown = showPlaceholder ? m_placeholder : (m_secure ? QString(m_text.size(), QChar(0x2022)) : m_text);
+  // The text font's bullet is as wide as an ideograph: hidden text draws its dots smaller.
+  const QFont font = dots ? secureDotsFont(m_font) : m_font;
   const QColor color = showPlaceholder ? m_placeholderColor : m_textColor;
-  const QSizeF size = m.singleLineSize(shown, m_font);
+  const QSizeF size = m.singleLineSize(shown, font);
   const bool editing = isEditing();
   const bool fits = size.width() <= tr.width() + 1e-6;
   TextLayout layout;
@@ -273,7 +276,7 @@ void TextField::drawRect(QPainter& p, const QRectF& rect) {
   if (!editing && !fits) {
     // Not being edited, text that does not fit ends with "…" at a character boundary.
     TextAttributes a;
-    a.font = m_font;
+    a.font = font;
     a.color = color;
     TextLayoutOptions o;
     o.maxSize = QSizeF(tr.width(), std::numeric_limits<double>::infinity());
@@ -287,7 +290,7 @@ void TextField::drawRect(QPainter& p, const QRectF& rect) {
   else if (m_alignment == TextAlignment::Right) x = tr.right() - width;
   // The caret after the selection start; while editing, text wider than the field moves
   // under it so that the caret stays in view.
-  double cx = x + m.advance(shown.left(showPlaceholder ? 0 : m_selStart), m_font, 0);
+  double cx = x + m.advance(shown.left(showPlaceholder ? 0 : m_selStart), font, 0);
   if (editing && !fits) {
     if (cx > tr.right() - kTextFieldCaretWidth) x -= cx - (tr.right() - kTextFieldCaretWidth);
     else if (cx < tr.x()) x += tr.x() - cx;
@@ -302,13 +305,14 @@ void TextField::drawRect(QPainter& p, const QRectF& rect) {
   }
   const double y = tr.y() + (tr.height() - size.height()) / 2;
   if (!layout.lines.isEmpty()) m.draw(p, layout, QPointF(x, y), color);
-  else if (!shown.isEmpty()) m.drawText(p, shown, m_font, color, QPointF(x, y));
+  else if (!shown.isEmpty()) m.drawText(p, shown, font, color, QPointF(x, y));
   if (editing) {
     // Before the first character, else just after the character before it.
     const bool atStart = showPlaceholder || m_selStart == 0;
-    p.fillRect(QRectF(atStart ? cx - kTextFieldCaretWidth : cx, y, kTextFieldCaretWidth,
-                      std::max(size.height(), m.lineHeight(m_font))),
-               tintColor());
+    // Beside the smaller dots the caret keeps the text font's height, centred as text is.
+    const double caretHeight = dots ? m.lineHeight(m_font) : std::max(size.height(), m.lineHeight(m_font));
+    const double caretY = dots ? tr.y() + (tr.height() - caretHeight) / 2 : y;
+    p.fillRect(QRectF(atStart ? cx - kTextFieldCaretWidth : cx, caretY, kTextFieldCaretWidth, caretHeight), tintColor());
   }
   p.restore();
   if (clearButtonVisible()) {
@@ -321,6 +325,12 @@ void TextField::drawRect(QPainter& p, const QRectF& rect) {
     p.drawLine(x2.topLeft(), x2.bottomRight());
     p.drawLine(x2.topRight(), x2.bottomLeft());
   }
+}
+
+QFont TextField::secureDotsFont(const QFont& font) {
+  QFont dots = font;
+  dots.setPointSizeF(font.pointSizeF() * 0.6);
+  return dots;
 }
 
 void TextField::endTracking(Touch* touch, TouchEvent*) {

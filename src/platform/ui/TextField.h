@@ -64,6 +64,9 @@ class TextField : public Control {
   void setClearButtonMode(ViewMode mode);
   bool isSecureTextEntry() const { return m_secure; }
   void setSecureTextEntry(bool on);
+  // The font hidden text draws its dots in: the text font's bullet is as wide as an
+  // ideograph, so the dots take a smaller size of it.
+  static QFont secureDotsFont(const QFont& font);
   KeyboardType keyboardType() const { return m_keyboard; }
   void setKeyboardType(KeyboardType type) { m_keyboard = type; }
   ReturnKey returnKeyType() const { return m_returnKey; }

@@ -72,6 +72,20 @@ void TextView::setTextContainerInset(const EdgeInsets& inset) {
   setNeedsDisplay();
 }
 
+void TextView::setLineFragmentPadding(double padding) {
+  if (m_lineFragmentPadding == padding) return;
+  m_lineFragmentPadding = padding;
+  updateContentSize();
+  setNeedsDisplay();
+}
+
+QRectF TextView::textRect() const {
+  const QRectF b = bounds();
+  const double left = m_inset.left + m_lineFragmentPadding;
+  const double width = std::max(0.0, b.width() - left - m_inset.right - m_lineFragmentPadding);
+  return QRectF(left, m_inset.top, width, std::max(0.0, b.height() - m_inset.top - m_inset.bottom));
+}
+
 void TextView::setEditable(bool on) {
   m_editable = on;
   if (!on && isFirstResponder()) resignFirstResponder();
@@ -157,7 +171,7 @@ void TextView::setLineSpacing(double spacing) {
 }
 
 void TextView::updateContentSize() {
-  const double width = std::max(0.0, bounds().width() - m_inset.left - m_inset.right);
+  const double width = textRect().width();
   auto& m = TextMetrics::shared();
   // An empty text (or one ending in a new line) still holds a line for the cursor.
   QString measured = m_text;
@@ -180,7 +194,7 @@ void TextView::layoutSubviews() {
 QRectF TextView::rectForRange(int start, int length) const {
   const int s = std::clamp(start, 0, int(m_text.size()));
   const int e = std::clamp(s + std::max(0, length), s, int(m_text.size()));
-  const double width = std::max(0.0, bounds().width() - m_inset.left - m_inset.right);
+  const double width = textRect().width();
   auto& m = TextMetrics::shared();
   const double lh = m.lineHeight(m_font) + m_lineSpacing;
   const auto lines = m.lineRanges(m_text, m_font, width);
@@ -196,7 +210,7 @@ QRectF TextView::rectForRange(int start, int length) const {
   };
   const int first = lines.isEmpty() ? 0 : lineOf(s);
   const int last = lines.isEmpty() ? 0 : lineOf(e);
-  double x = m_inset.left;
+  double x = textRect().left();
   if (first < lines.size()) x += m.advance(m_text.mid(lines[first].first, s - lines[first].first), m_font, 0);
   return QRectF(x, m_inset.top + first * lh, first == last ? 0 : width, (last - first + 1) * lh);
 }
@@ -245,7 +259,7 @@ void TextView::touchesEnded(const TouchSet& touches, TouchEvent* event) {
 void TextView::drawRect(QPainter& p, const QRectF& rect) {
   ScrollView::drawRect(p, rect);
   auto& m = TextMetrics::shared();
-  const double width = std::max(0.0, bounds().width() - m_inset.left - m_inset.right);
+  const double width = textRect().width();
   TextAttributes attrs;
   attrs.font = m_font;
   attrs.color = m_textColor;
@@ -254,10 +268,10 @@ void TextView::drawRect(QPainter& p, const QRectF& rect) {
   options.maxSize = QSizeF(width, std::numeric_limits<double>::infinity());
   if (m_hostEditor) return;
   if (m_attributed && !m_attributed->isEmpty()) {
-    m.draw(p, m.layout(*m_attributed, options), QPointF(m_inset.left, m_inset.top), m_textColor);
+    m.draw(p, m.layout(*m_attributed, options), textRect().topLeft(), m_textColor);
     return;
   }
-  if (!m_text.isEmpty()) m.draw(p, m.layout(AttributedString(m_text, attrs), options), QPointF(m_inset.left, m_inset.top), m_textColor);
+  if (!m_text.isEmpty()) m.draw(p, m.layout(AttributedString(m_text, attrs), options), textRect().topLeft(), m_textColor);
   if (isEditing()) {
     const QRectF caret = rectForRange(m_selStart, 0);
     p.fillRect(QRectF(caret.x(), caret.y(), 2, m.lineHeight(m_font)), tintColor());

@@ -65,6 +65,13 @@ class TextView : public ScrollView {
   void setLineSpacing(double spacing);
   EdgeInsets textContainerInset() const { return m_inset; }
   void setTextContainerInset(const EdgeInsets& inset);
+  // The text container's own margin at the start and end of every line, inside the inset
+  // (5 points unless set): a view with zero insets still keeps its text off its edges.
+  double lineFragmentPadding() const { return m_lineFragmentPadding; }
+  void setLineFragmentPadding(double padding);
+  // Where the text lies in the view's content: the bounds less the inset and, at the
+  // left and right, the line fragment padding.
+  QRectF textRect() const;
   bool isEditable() const { return m_editable; }
   void setEditable(bool on);
   bool isSelectable() const { return m_selectable; }
@@ -128,6 +135,7 @@ class TextView : public ScrollView {
   double m_lineSpacing = 0;
   QColor m_textColor = Qt::black;
   EdgeInsets m_inset{8, 0, 8, 0};
+  double m_lineFragmentPadding = 5;
   bool m_editable = true;
   bool m_selectable = true;
   ReturnKey m_returnKey = ReturnKey::Default;

@@ -42,6 +42,13 @@ std::function<void()>& displayHandler() {
 }
 quint64 g_showCounter = 0;
 
+// As the system does when the key window goes (hidden or deleted): the topmost visible
+// window left becomes key, so pop-ups, tips and the keyboard find the window the user sees.
+void passKeyToTopmostWindow() {
+  if (keyWindowRef()) return;
+  if (const QList<Window*> stacked = Window::stackedWindows(); !stacked.isEmpty()) stacked.last()->makeKey();
+}
+
 double windowNowSeconds() { return double(Clock::current()->mediaTimeMs()) / 1000.0; }
 
 // One finger down, with what has been delivered to its view so far.
@@ -128,7 +135,10 @@ Window::Window(QObject* parent) : View(parent) {
 Window::~Window() {
   windows().removeAll(this);
   windows().removeAll(QPointer<Window>());
-  if (keyWindowRef() == this) keyWindowRef() = nullptr;
+  if (keyWindowRef() == this) {
+    keyWindowRef() = nullptr;
+    passKeyToTopmostWindow();
+  }
   for (auto& [id, at] : activeTouches())
     if (at.touch->window == this) at.touch->view = nullptr;
 }
@@ -142,6 +152,10 @@ void Window::setWindowHidden(bool hidden) {
   if (hidden == isHidden()) return;
   if (!hidden) m_showOrder = ++g_showCounter;
   setHidden(hidden);
+  if (hidden && keyWindowRef() == this) {
+    keyWindowRef() = nullptr;
+    passKeyToTopmostWindow();
+  }
   auto observers = m_hiddenObservers;
   for (auto& [owner, fn] : observers)
     if (owner) fn(hidden);

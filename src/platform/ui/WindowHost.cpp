@@ -228,7 +228,8 @@ void WindowHost::placeEditor() {
   }
   const QRectF r = m_field->convertRectTo(m_field->textRectForBounds(m_field->bounds()), nullptr);
   m_editor->setGeometry(r.toAlignedRect());
-  QFont f = m_field->font();
+  // Hidden text shows the field's own small dots, not the font's ideograph-wide ones.
+  QFont f = m_field->isSecureTextEntry() ? TextField::secureDotsFont(m_field->font()) : m_field->font();
   // Widget fonts are in the screen's points; ours are in view points at 72 dpi.
   f.setPointSizeF(f.pointSizeF() * 72.0 / logicalDpiY());
   m_editor->setFont(f);
@@ -344,10 +345,8 @@ bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
 
 void WindowHost::placeTextEditor() {
   if (!m_textView || !m_textEditor) return;
-  const EdgeInsets in = m_textView->textContainerInset();
   const QRectF b = m_textView->bounds();
-  const QRectF textRect(b.x() + in.left, b.y() + in.top, std::max(0.0, b.width() - in.left - in.right),
-                        std::max(0.0, b.height() - in.top - in.bottom));
+  const QRectF textRect = m_textView->textRect().translated(b.topLeft());
   m_textEditor->setGeometry(m_textView->convertRectTo(textRect, nullptr).toAlignedRect());
   QFont f = m_textView->font();
   f.setPointSizeF(f.pointSizeF() * 72.0 / logicalDpiY());

@@ -41,9 +41,10 @@ void zqrApplyReportedBalances(qint64 userId, const ZQRReportedBalances& balances
     auto& manager = ZQUserManager::shareUserManager();
     const auto user = manager.activeUser();
     if (!user || user->userId != userId) return;
-    if (balances.hasBalance) user->coin = balances.balance;
-    if (balances.hasTicket) user->ticketBalance = quint64(balances.ticket);
-    manager.updateUserInfoInDB();
+    ZQBalanceChange change;
+    if (balances.hasBalance) change.coin = balances.balance;
+    if (balances.hasTicket) change.tickets = qint64(std::clamp(balances.ticket, 0.0, 9.0e15));
+    manager.updateUserBalance(change);
     NotificationCenter::defaultCenter().post(QString::fromLatin1(kUserInfoChangeNotice));
   });
 }

@@ -85,7 +85,8 @@ ZQRRun zqrLayoutRun(const ZQRStyledText& text, const ZQRParagraph& p, qsizetype 
   run.layout = std::make_unique<QTextLayout>(text.text.mid(from, end - from), zqrFontOf(style), zqrPointDevice());
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  option.setAlignment(style.justify ? Qt::AlignJustify : Qt::AlignLeft);
+  // Justified lines are spread by zqrJustifiedRuns; the breaks do not depend on it.
+  option.setAlignment(Qt::AlignLeft);
   option.setUseDesignMetrics(true);
   run.layout->setTextOption(option);
   run.layout->setCacheEnabled(true);
@@ -107,6 +108,60 @@ ZQRRun zqrLayoutRun(const ZQRStyledText& text, const ZQRParagraph& p, qsizetype 
   }
   if (run.next >= paragraphEnd) run.endsParagraph = true;
   return run;
+}
+
+// Characters set on the em grid (ideographs, kana, hangul, full-width forms and the
+// punctuation of Chinese text, emoji): a line may open up on either side of them.
+bool zqrIsWide(char32_t c) {
+  return (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) ||
+         (c >= 0x1F300 && c <= 0x1FAFF) || (c >= 0x20000 && c <= 0x3FFFF) || c == 0x2014 || c == 0x2026 ||
+         (c >= 0x2018 && c <= 0x201D);
+}
+
+// The glyphs of a justified line. The slack goes, in equal shares, into the places where a
+// typesetter opens a mixed line: each gap beside a wide character and each space between
+// words; letters of a Latin word stay together. A line with fewer than two such places (a
+// lone space between two long words) stays ragged rather than tear one gap open.
+QList<QGlyphRun> zqrJustifiedRuns(const QTextLine& line, const QString& text) {
+  const int from = line.textStart();
+  int end = from + line.textLength();
+  while (end > from && text.at(end - 1).isSpace() && text.at(end - 1) != QChar(0x3000)) --end;
+  const double slack = line.width() - line.naturalTextWidth();
+  if (slack <= 0.01 || end <= from) return line.glyphRuns();
+  // Grapheme cluster starts of the line's text, then the places that open.
+  QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text.constData() + from, end - from);
+  QList<int> starts;
+  for (qsizetype at = 0; at >= 0 && at < end - from; at = clusters.toNextBoundary()) starts.append(from + int(at));
+  auto firstOf = [&](int at) -> char32_t {
+    const QChar c = text.at(at);
+    if (c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+      return QChar::surrogateToUcs4(c, text.at(at + 1));
+    return c.unicode();
+  };
+  auto isSpace = [](char32_t c) { return c != 0x3000 && QChar::isSpace(c); };
+  QList<int> opens;  // the cluster starts before which the line opens
+  for (qsizetype i = 1; i < starts.size(); ++i) {
+    const char32_t before = firstOf(int(starts.at(i - 1))), after = firstOf(int(starts.at(i)));
+    if (isSpace(before) || (!isSpace(after) && (zqrIsWide(before) || zqrIsWide(after)))) opens.append(starts.at(i));
+  }
+  if (opens.size() < 2) return line.glyphRuns();
+  const double share = slack / double(opens.size());
+  QList<QGlyphRun> runs;
+  int segmentStart = from;
+  for (qsizetype i = 0; i <= opens.size(); ++i) {
+    const int segmentEnd = i < opens.size() ? opens.at(i) : end;
+    for (QGlyphRun run : line.glyphRuns(segmentStart, segmentEnd - segmentStart)) {
+      if (i > 0) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions) p.rx() += share * double(i);
+        run.setPositions(positions);
+      }
+      runs.append(run);
+    }
+    segmentStart = segmentEnd;
+  }
+  return runs;
 }
 
 // Walks the lines from offset `from` (a paragraph's start or a line's start, inside
@@ -148,7 +203,8 @@ void zqrWalk(const ZQRStyledText& text, const QSizeF& size, qsizetype first, qsi
         placed.lastOfParagraph = run.endsParagraph && li == run.lines - 1;
         if (withGlyphs) {
           line.setPosition(QPointF(0, 0));
-          placed.glyphRuns = line.glyphRuns();
+          placed.glyphRuns = style.justify && !placed.lastOfParagraph ? zqrJustifiedRuns(line, run.layout->text())
+                                                                    : line.glyphRuns();
         }
         y += line.height();
         pageHasLine = true;

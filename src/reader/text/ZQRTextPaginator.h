@@ -7,9 +7,9 @@
 // its last line and the next starts there), so a line costs the same in a paragraph of
 // any length: breaks between ideographs, Latin words kept whole unless longer than a
 // line, never inside a grapheme; every line but a paragraph's last is justified when the
-// style says so. Lines are placed by hand: the
-// spacing between lines, before and after paragraphs; no line spans two pages, and the
-// spacing before a paragraph is dropped at a page's top. Hinting is off and design metrics
+// style says so. Lines are placed by hand: the spacing between lines, before and after
+// paragraphs; no line spans two pages, and the spacing before a paragraph is dropped at a
+// page's top. Hinting is off and design metrics
 // on, so pages are the same in every process.
 //
 // Reentrant: each call builds its own fonts and layouts; call it from any thread.

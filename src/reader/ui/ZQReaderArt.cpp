@@ -1,5 +1,6 @@
 #include "reader/ui/ZQReaderArt.h"
 
+#include "app/ui/ZQScreenArt.h"
 #include "platform/ui/ImageStore.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/status/ZQStatusArt.h"
@@ -59,8 +60,10 @@ void registerReaderArt() {
   if (done) return;
   done = true;
   registerCommonArt();
-  // The loading view's frames ("loading01" …) are the status table's.
+  // The loading view's frames ("loading01" …) are the status table's; the bar's day back
+  // button ("back_icon", "back_click") the screens' own.
   registerStatusArt();
+  registerScreenArt();
   using ui::ImageStore;
   const QColor night(153, 153, 153);
   const QColor menuDay(51, 51, 51);

@@ -363,6 +363,7 @@ void ZQCommentHelper::commentSubmitted(const QString& text, qint64 stars, qint64
   reloadTable();
   scrollToNewComment();
   postCommentNotification(QString::fromLatin1(kReplySuccessNotification), comment, m_entityId, m_entityType);
+  if (addPoint > 0) ZQUserManager::shareUserManager().addUserPoints(addPoint);
   ui::ProgressHud::showSuccess(addPoint != 0 ? QStringLiteral("评论成功\n积分+%1").arg(addPoint)
                                              : QStringLiteral("评论成功"));
 }

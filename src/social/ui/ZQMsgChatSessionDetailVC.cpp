@@ -171,6 +171,9 @@ void ZQMsgChatSessionDetailVC::setupViews() {
   zq_addGifFooterWithRefreshingBlock(m_chatTable, [self] {
     if (self) self->loadNewerFromFooter();
   });
+  // Newer letters may still come (a reply, a send): under the newest letter the footer
+  // says nothing once it has stopped asking.
+  if (ZQRefreshFooter* more = footer(m_chatTable)) more->setTitle(QString(), ZQRefreshFooter::State::NoMoreData);
   zq_addLegendHeaderWithRefreshingBlock(m_chatTable, [self] {
     if (self) self->loadOlderChatDetailMessage();
   });

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <algorithm>
 
+#include "account/ZQUserManager.h"
 #include "API/ZQThirdPartShareApi.h"
 #include "platform/foundation/Clock.h"
 #include "platform/ui/AlertController.h"
@@ -255,6 +256,7 @@ void ZQShareNewManager::shareActionSuccess(ZQShareAdapter* adapter) {
   sendThirdShareRequestWithShareModel(
       adapter->curShareModel(),
       [](qint64 points) {
+        if (points > 0) ZQUserManager::shareUserManager().addUserPoints(points);
         ui::ProgressHud::showSuccess(points > 0 ? QStringLiteral("分享成功积分+%1").arg(points)
                                                 : QStringLiteral("分享成功"));
       },

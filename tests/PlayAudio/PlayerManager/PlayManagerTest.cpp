@@ -183,6 +183,47 @@ TEST_F(PlayManagerTest, AMoveOntoAnUnboughtChapterIsRefusedByMembership) {
   ZQUserManager::shareUserManager().forgetInMemorySession();
 }
 
+// The purchase sheet opened by the refusal ends in a purchase: the chapter bought plays at
+// once; a purchase of other chapters, another book's or a failed one leaves the refusal.
+TEST_F(PlayManagerTest, TheRefusedChapterPlaysOnceAPurchaseCoversIt) {
+  paidSections = {6};
+  auto user = std::make_shared<ZQUser>();
+  user->userId = 2001;
+  ZQUserManager::shareUserManager().setActiveUser(user);
+  startAndPlay(5);
+  ASSERT_FALSE(manager->apm_next());
+  ASSERT_EQ(errorCode(), ZQAPMError::MembersOnly);
+  const auto purchased = [](qint64 book, QVariantList sections, qint64 errorCode) {
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(kPurchaseDidFinishOnePuchaseAction), nullptr,
+                                             QVariantMap{{QStringLiteral("bookId"), book},
+                                                         {QStringLiteral("purchaseErrCode"), errorCode},
+                                                         {QStringLiteral("purchaseType"), 1},
+                                                         {QStringLiteral("sectionIndexs"), sections}});
+  };
+  const auto plays = [this] {
+    int n = 0;
+    for (FakeStreamEngine* e : engines) n += int(e->calls().count(QStringLiteral("play")));
+    return n;
+  };
+  const int playsBefore = plays();
+  purchased(kBookId, {7, 8}, 0);
+  purchased(kBookId + 1, {6}, 0);
+  purchased(kBookId, {6}, 20);
+  EXPECT_EQ(manager->apm_state().get(), APM_StateError);
+  EXPECT_EQ(plays(), playsBefore);
+  // As the purchase does: the chapter is marked bought, then the purchase is announced.
+  ASSERT_TRUE(ZQDBManager::shareDBManager().updateBookSectionBuyStatus(1, kBookId, {6}));
+  states.clear();
+  purchased(kBookId, {6}, 0);
+  EXPECT_EQ(manager->apm_subEntityIndex(), 6);
+  EXPECT_EQ(states, (std::vector<quint64>{APM_StateLoading}));
+  EXPECT_FALSE(manager->apm_error());
+  EXPECT_GT(plays(), playsBefore);
+  reachPlaying(100000);
+  EXPECT_EQ(manager->apm_state().get(), APM_StatePlay);
+  ZQUserManager::shareUserManager().forgetInMemorySession();
+}
+
 TEST_F(PlayManagerTest, TheEndOfTheListByNetwork) {
   bookChapters = 3;
   struct Case {

@@ -1,6 +1,6 @@
 // The slide-in ad panel through real drags of the test driver: the open and close table
 // by distance and speed, clamping, the ad read afresh for drags from closed, members'
-// drags ignored, enter and close, and a partner ad's hidden area.
+// drags ignored, enter and close, and a partner ad shown like the others.
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -165,10 +165,15 @@ TEST_F(SlideAdPanelTest, WithoutAnAdOrWithAPartnerAd) {
   driver->advance(400);
   driver->settle();
 
-  storeShowableOpenAd(ad("P", QString(), 1001));
+  ZQLaunchAd partner = ad("P", QString(), 1001);
+  partner.adName = QStringLiteral("合作伙伴推荐");
+  storeShowableOpenAd(partner);
   drag(2, 0.9 * W(), 2000);
   ASSERT_TRUE(panel->curShowAd());
-  EXPECT_TRUE(panel->lanuchAdView()->isHidden());
+  // The partner's ad is seen, as the show counted for it says.
+  EXPECT_FALSE(panel->lanuchAdView()->isHidden());
+  EXPECT_FALSE(panel->lanuchAdImgV()->image().isNull());
+  EXPECT_EQ(panel->enterBtn()->superview(), nullptr) << "no title, no enter bar";
   EXPECT_FALSE(panel->closeBtn()->isHidden());
   EXPECT_EQ(shows.size(), 1u);
   driver->savePng(outputDir() + QStringLiteral("/ads"), QStringLiteral("slide-panel-partner.png"));

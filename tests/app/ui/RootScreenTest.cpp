@@ -76,7 +76,7 @@ TEST_F(RootScreenTest, FreshInstallShowsTheGuideAndItsButtonRevealsTheTabs) {
   EXPECT_FALSE(guide->isHidden());
   EXPECT_EQ(root->guideWindow(), guide);
   EXPECT_FALSE(tabsShown());
-  EXPECT_LT(statusTextContrast(), -60) << "dark status text on the light guide";
+  EXPECT_LT(std::abs(statusTextContrast()), 30) << "the guide's window, above the alert level, covers the status bar";
   shot(QStringLiteral("root-fresh-guide.png"));
   ui::ScrollView* pager = guide->guideVC()->contentSrcollView();
   driver->dragTo(pager, QPointF(pager->contentSize().width() - 375, 0));

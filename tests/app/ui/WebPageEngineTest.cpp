@@ -22,6 +22,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/ProgressView.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/web/WebView.h"
 
 #include <QJsonArray>
@@ -134,6 +135,28 @@ TEST_F(WebPageEngineTest, PageLoadsWithTheAppsUserAgentAndTitle) {
     return false;
   }));
   save("web_engine_page");
+  // The page names no font: its text draws in the app's family, not the engine's serif.
+  const QString family = ui::FontTextMetrics::family();
+  ASSERT_FALSE(family.isEmpty());
+  const QStringList widths =
+      run(screen, QStringLiteral("(function () {"
+                                 "  function width(family) {"
+                                 "    var s = document.createElement('span');"
+                                 "    s.textContent = 'Moon River, 1958';"
+                                 "    if (family) s.style.fontFamily = family;"
+                                 "    document.body.appendChild(s);"
+                                 "    var w = s.getBoundingClientRect().width;"
+                                 "    s.remove();"
+                                 "    return w;"
+                                 "  }"
+                                 "  return [width(''), width('\"%1\"'), width('serif')].join(',');"
+                                 "})()")
+                      .arg(family))
+          .toString()
+          .split(QLatin1Char(','));
+  ASSERT_EQ(widths.size(), 3);
+  EXPECT_EQ(widths.at(0), widths.at(1)) << "unstyled text measures as the app's family";
+  EXPECT_NE(widths.at(0), widths.at(2)) << "and not as the serif face";
 
   QString agent;
   for (const auto& entry : requestLog())

@@ -9,6 +9,8 @@
 #include <QNetworkReply>
 #include <QUrl>
 
+#include "platform/outside/FakeAdNetworks.h"
+#include "ads/ui/ZQAdsSDK.h"
 #include "ApiTestSupport.h"
 #include "DetailTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
@@ -893,6 +895,11 @@ TEST_F(ProgrammeAudioListScreenTest, NarrowScreenAndLargeScreenRenderings) {
   const double h = page->view()->bounds().height();
   EXPECT_EQ(banner->frame(), QRectF(0, h - banner->frame().height(), 320, banner->frame().height()));
   EXPECT_EQ(table(page)->frame().height(), h - banner->frame().height() - 43);
+  auto* network = qobject_cast<FakeBannerView*>(qobject_cast<ZQAdsSDK*>(banner)->bannerView());
+  ASSERT_TRUE(network);
+  network->fireReceived();  // the network's answer: the stand-in banner shows its advert
+  driver->settle();
+  EXPECT_TRUE(driver->isVisibleOnScreen(network));
   png(QStringLiteral("list-banner-320"));
   // Eleven failures in a row: ten new banners, then the count starts again.
   int made = 0;

@@ -1198,6 +1198,21 @@ TEST_F(SectionDownloadTest, TheQuotaEndingMidFlowTakesTheOverlayAwayAndUnqueueab
   EXPECT_EQ(status(17), 0);
 }
 
+TEST_F(SectionDownloadTest, ARangeWithUnboughtPaidChaptersQueuesTheRestAndSaysHowManyWereLeftOut) {
+  open(kThirty);
+  holdTransfers();
+  // Paid chapters in a range of free ones: the free ones are queued and the user hears how
+  // many paid ones were left out.
+  submitRange(QStringLiteral("14"), QStringLiteral("20"));
+  const QString leftOut = QStringLiteral("已加入下载列表，3章付费章节未购买，未下载");
+  ASSERT_TRUE(batchDone([&] { return tipShown(leftOut); }));
+  EXPECT_EQ(storedRows(kThirty), 4);
+  EXPECT_EQ(status(14), 0);
+  EXPECT_EQ(status(17), 1);
+  driver->advance(3000);
+  EXPECT_FALSE(tipShown(leftOut));
+}
+
 TEST_F(SectionDownloadTest, AllDownloadedOffersNothingAndPauseAllAndResumeAllFollowTheQueue) {
   for (qint64 s = 1; s <= 30; ++s) storeDownload(kThirty, s, 4);
   open(kThirty);

@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include "platform/outside/FakeAdNetworks.h"
+#include "ads/ui/ZQAdsSDK.h"
 #include "ApiTestSupport.h"
 #include "DetailTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
@@ -806,7 +808,12 @@ TEST_F(SectionListScreenTest, TheBannerShortensTheTableRetriesTenTimesAndGoesFor
   EXPECT_FALSE(banner->isHidden());
   EXPECT_EQ(banner->frame(), QRectF(0, h - 48, 375, 48));
   EXPECT_EQ(table()->frame(), QRectF(0, 43, 375, h - 48 - 43));
-  banner->setBackgroundColor(QColor(250, 210, 120));
+  // The network's answer: the stand-in banner shows its advert.
+  auto* network = qobject_cast<FakeBannerView*>(qobject_cast<ZQAdsSDK*>(banner)->bannerView());
+  ASSERT_TRUE(network);
+  network->fireReceived();
+  driver->settle();
+  EXPECT_TRUE(driver->isVisibleOnScreen(network));
   png(QStringLiteral("list-banner"), list()->view());
 
   // Ten failures each leave a new hidden banner; the eleventh leaves the failed one.

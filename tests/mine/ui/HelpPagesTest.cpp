@@ -107,6 +107,17 @@ TEST_F(HelpPagesTest, TheDefaultPageIsShownWithoutAnimationAndLargerIndexesAreIg
   }
 }
 
+TEST_F(HelpPagesTest, TheFeedbackPageKeepsItsToolBarAtTheBottomOfItsPage) {
+  auto* screen = open(1, true);
+  QKFeedbackViewController* feedback = screen->feedBackVC();
+  const QRectF page = feedback->view()->bounds();
+  EXPECT_EQ(page.size(), QSizeF(pageWidth(screen), 667 - 64 - 40));
+  EXPECT_EQ(feedback->toolBar()->frame(), QRectF(0, page.height() - 44, page.width(), 44));
+  EXPECT_EQ(feedback->tableView()->frame(), QRectF(0, 0, page.width(), page.height() - 44));
+  EXPECT_TRUE(driver->isVisibleOnScreen(feedback->textField()));
+  EXPECT_TRUE(driver->findByText(QStringLiteral("发送")));
+}
+
 TEST_F(HelpPagesTest, TitlesAndSwipesKeepEachOtherInStep) {
   auto* screen = open();
   const double w = pageWidth(screen);

@@ -30,6 +30,7 @@ TEST_F(MineScreensPngTest, TheTabAnonymousAndEmptyThenForAnAnnouncer) {
   tab->viewWillAppear(false);
   EXPECT_FALSE(saveMine(QStringLiteral("mine-tab-anonymous.png")).isEmpty());
   EXPECT_EQ(tab->contentTV()->numberOfRowsInSection(1), 0);
+  EXPECT_FALSE(driver->findByText(QStringLiteral("最近收听"))) << "a section without items has no header either";
   EXPECT_TRUE(driver->findByText(QStringLiteral("我的下载")));
 
   becomeMineUser(3001, true, 7);
@@ -45,6 +46,15 @@ TEST_F(MineScreensPngTest, TheTabAnonymousAndEmptyThenForAnAnnouncer) {
   tab->viewWillAppear(false);
   driver->settle();
   EXPECT_FALSE(saveMine(QStringLiteral("mine-tab-announcer.png")).isEmpty());
+  // The collections' header comes with its rows: scrolled up, both show under it.
+  EXPECT_EQ(tab->contentTV()->numberOfRowsInSection(2), 3);
+  tab->contentTV()->scrollToRowAtIndexPath(ui::IndexPath(2, 2), ui::TableViewScrollPosition::Bottom, false);
+  driver->settle();
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("我创建的听单"))));
+  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("睡前听"))));
+  EXPECT_FALSE(saveMine(QStringLiteral("mine-tab-announcer-collections.png")).isEmpty());
+  tab->contentTV()->scrollToRowAtIndexPath(ui::IndexPath(0, 0), ui::TableViewScrollPosition::Top, false);
+  driver->settle();
   EXPECT_TRUE(driver->findByText(QStringLiteral("我发布的书籍")));
   EXPECT_TRUE(driver->findByText(QStringLiteral("我购买的书籍")));
   EXPECT_EQ(tab->contentTV()->numberOfRowsInSection(1), 4);

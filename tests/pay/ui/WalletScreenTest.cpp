@@ -110,11 +110,18 @@ TEST_F(WalletScreenTest, SuccessShowsTheAlertAndRaisesCoinsOnlyWhenAcknowledged)
 
   EXPECT_DOUBLE_EQ(coins(), 20);
   save("wallet_success");
+  int announced = 0;
+  QObject listener;
+  NotificationCenter::defaultCenter().addObserver(&listener, QString::fromLatin1(kUserBalanceChangeNotice), nullptr,
+                                                  [&announced](const Notification&) { ++announced; });
   ASSERT_TRUE(driver->tapText(QStringLiteral("知道了")));
   driver->settle();
   EXPECT_DOUBLE_EQ(coins(), 1000);
+  // Raised through the user manager: kept with the user's row and announced to the screens.
   const auto row = ZQDBManager::shareDBManager().queryUserWithUserId(3001);
-  EXPECT_TRUE(!row || row->coin != 1000) << "the raised coins are not stored";
+  ASSERT_TRUE(row);
+  EXPECT_DOUBLE_EQ(row->coin, 1000);
+  EXPECT_EQ(announced, 1);
   EXPECT_TRUE(alertMessages().isEmpty());
   EXPECT_FALSE(driver->findByText(QStringLiteral("1000")));
 }

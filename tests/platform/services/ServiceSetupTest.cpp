@@ -122,6 +122,22 @@ TEST_F(ServiceSetupTest, EveryOfferedValueInstallsWhatItNames) {
   }
 }
 
+TEST_F(ServiceSetupTest, ThePlainOutsideAppStandInsAreNotInstalledAndTheInteractiveOnesAre) {
+  const std::map<QString, std::function<bool()>> installed = {
+      {"wechat", [] { return WeChatApi::shared().isInstalled(); }},
+      {"qq", [] { return QQApi::shared().isInstalled(); }},
+      {"weibo", [] { return WeiboApi::shared().isInstalled(); }},
+  };
+  for (const auto& [service, isInstalled] : installed) {
+    for (const QString value : {"standin", "interactive"}) {
+      SCOPED_TRACE(qPrintable(service + "=" + value));
+      Config::set(key(service), value);
+      ServiceSetup::installFromConfig();
+      EXPECT_EQ(isInstalled(), value == "interactive");
+    }
+  }
+}
+
 TEST_F(ServiceSetupTest, AnUnknownValueIsLoggedAndTheDefaultKept) {
   static QStringList criticals;
   criticals.clear();

@@ -120,6 +120,32 @@ TEST_F(Controls, ButtonStatesFallBack) {
   EXPECT_EQ(b.accessibilityLabel(), "both");
 }
 
+// A disabled button darkens its picture, and only the picture: its clear parts show the
+// colour beneath as it is.
+TEST_F(Controls, ADisabledButtonDarkensOnlyItsPicturesOwnPixels) {
+  QImage dot(20, 20, QImage::Format_ARGB32_Premultiplied);
+  dot.fill(Qt::transparent);
+  for (int y = 8; y < 12; ++y)
+    for (int x = 8; x < 12; ++x) dot.setPixelColor(x, y, Qt::white);
+  auto* under = new View(QRectF(0, 0, 40, 40));
+  under->setBackgroundColor(QColor(200, 40, 40));
+  root->addSubview(under);
+  auto* button = new Button(Button::Type::Custom);
+  button->setFrame(QRectF(10, 10, 20, 20));
+  button->setImage(Image(dot, 1));
+  under->addSubview(button);
+  button->setEnabled(false);
+  driver->settle();
+  const QImage shot = renderView(under, 1);
+  EXPECT_EQ(shot.pixelColor(12, 12), QColor(200, 40, 40)) << "the clear corner of the picture";
+  const QColor centre = shot.pixelColor(20, 20);
+  EXPECT_LT(centre.red(), 230);
+  EXPECT_GT(centre.red(), 120) << "the picture's own pixels, darkened";
+  button->setEnabled(true);
+  driver->settle();
+  EXPECT_EQ(renderView(under, 1).pixelColor(20, 20), QColor(Qt::white));
+}
+
 TEST_F(Controls, ButtonLayoutRuleWithTheImageAboveTheTitle) {
   ImageStore::registerPlaceholder("icon", QSizeF(30, 30));
   Button b;

@@ -913,6 +913,60 @@ TEST_F(UiTest, TheCaretStaysOffTheTextAndInView) {
   EXPECT_LE(caretColumns.last(), 120 * 2);
 }
 
+// Hidden text shows small dots, not the text font's bullet, which is as wide as an
+// ideograph; the caret keeps the font's height beside them.
+TEST_F(UiTest, HiddenTextShowsSmallDots) {
+  auto* field = new TextField;
+  field->setFont(TextMetrics::shared().font(16));
+  field->setSecureTextEntry(true);
+  field->setText(QStringLiteral("secret"));
+  field->setFrame(QRectF(10, 100, 200, 40));
+  root->addSubview(field);
+  driver->settle();
+  const QList<int> ink = inkedColumns(renderView(field, 2));
+  ASSERT_FALSE(ink.isEmpty());
+  const double wide = (ink.last() - ink.first() + 1) / 2.0;
+  EXPECT_LT(wide, 6 * 16 * 0.6) << "six dots, each well narrower than an ideograph";
+  EXPECT_GT(wide, 6 * 16 * 0.25);
+  int rows = 0;  // rows holding a dot's ink
+  const QImage shot = renderView(field, 2);
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (qAlpha(shot.pixel(x, y)) > 60 && qGray(shot.pixel(x, y)) < 200) {
+        ++rows;
+        break;
+      }
+  EXPECT_LT(rows / 2.0, 16 * 0.4) << "and are no taller";
+}
+
+// A window at or above the status bar's level lies over it (the in-app notification bar,
+// an alert); the status bar lies over the windows below that level.
+TEST_F(UiTest, TheStatusBarLiesBetweenTheWindowsBelowItsLevelAndThoseAbove) {
+  root->setBackgroundColor(Qt::white);
+  driver->settle();
+  const auto statusBarInk = [&] {
+    const QImage shot = driver->render(nullptr, 1);
+    int dark = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (qGray(shot.pixel(x, y)) < 128) ++dark;
+    return dark;
+  };
+  ASSERT_GT(statusBarInk(), 20) << "the clock and battery in black over the white screen";
+  Window over;
+  over.setFrame(QRectF(0, 0, 375, 667));
+  over.setBackgroundColor(Qt::transparent);
+  auto* bar = new View(QRectF(0, 0, 375, 64));
+  bar->setBackgroundColor(Qt::white);
+  over.addSubview(bar);
+  over.setWindowHidden(false);
+  driver->settle();
+  EXPECT_GT(statusBarInk(), 20) << "a normal window lies under the status bar";
+  over.setWindowLevel(kWindowLevelAlert);
+  driver->settle();
+  EXPECT_EQ(statusBarInk(), 0) << "at the alert level the window's bar covers it";
+}
+
 // A view that counts how often it is drawn.
 class CountingView : public View {
  public:

@@ -165,6 +165,54 @@ TEST_F(TextViews, ContentSizeFollowsTheTextAndScrollsToRange) {
   EXPECT_EQ(tv->contentOffset().y(), 0);
 }
 
+// The leftmost and rightmost columns holding ink in `image` (-1, -1 when blank).
+std::pair<int, int> inkColumns(const QImage& image) {
+  int left = -1, right = -1;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      if (qGray(image.pixel(x, y)) < 128) {
+        if (left < 0) left = x;
+        right = x;
+        break;
+      }
+  return {left, right};
+}
+
+TEST_F(TextViews, TextKeepsTheLineFragmentPaddingInsideTheInsetWhenDrawnMeasuredAndPlaced) {
+  auto* tv = new TextView;
+  tv->setFrame(QRectF(0, 0, 200, 120));
+  tv->setBackgroundColor(Qt::white);
+  tv->setFont(TextMetrics::shared().font(16));
+  tv->setTextContainerInset(EdgeInsets{});
+  root->addSubview(tv);
+  const QString text = QString(QStringLiteral("灯")).repeated(30);
+  tv->setText(text);
+  EXPECT_EQ(tv->lineFragmentPadding(), 5);
+  EXPECT_EQ(tv->textRect(), QRectF(5, 0, 190, 120));
+  EXPECT_DOUBLE_EQ(tv->rectForRange(0, 0).x(), 5) << "a zero inset still keeps the padding";
+  // Lines break at the padded width: 190 points hold 11 ideographs of 16 points, not 12.
+  EXPECT_GT(tv->rectForRange(11, 0).y(), tv->rectForRange(10, 0).y());
+  EXPECT_EQ(tv->rectForRange(11, 0).x(), 5);
+  auto [left, right] = inkColumns(driver->render(tv, 1));
+  EXPECT_GE(left, 5);
+  EXPECT_LE(left, 7);
+  EXPECT_LE(right, 195);
+
+  tv->setTextContainerInset(EdgeInsets{8, 10, 8, 10});
+  EXPECT_EQ(tv->textRect(), QRectF(15, 8, 170, 104));
+  EXPECT_DOUBLE_EQ(tv->rectForRange(0, 0).x(), 15);
+  std::tie(left, right) = inkColumns(driver->render(tv, 1));
+  EXPECT_GE(left, 15);
+  EXPECT_LE(left, 17);
+  EXPECT_LE(right, 185);
+
+  tv->setTextContainerInset(EdgeInsets{});
+  tv->setLineFragmentPadding(0);
+  EXPECT_DOUBLE_EQ(tv->rectForRange(0, 0).x(), 0);
+  std::tie(left, right) = inkColumns(driver->render(tv, 1));
+  EXPECT_LE(left, 2) << "without padding the text starts at the edge";
+}
+
 TEST_F(TextViews, LineSpacingSpreadsTheLinesAndTheirRanges) {
   auto* tv = new TextView;
   tv->setFrame(QRectF(0, 0, 200, 60));

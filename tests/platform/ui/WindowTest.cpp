@@ -165,7 +165,7 @@ TEST_F(Windows, TheHostLaysAPlainTextEditorOverTheFocusedTextViewAndEditsGoThrou
   EXPECT_TRUE(editor->isVisible());
   EXPECT_TRUE(view->isHostEditorActive());
   EXPECT_EQ(editor->toPlainText(), "ab");
-  EXPECT_EQ(editor->geometry(), QRect(20, 508, 300, 44)) << "over the text inside the container inset";
+  EXPECT_EQ(editor->geometry(), QRect(25, 508, 290, 44)) << "over the text inside the container inset and padding";
 
   auto key = [&](int k, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QImage>
 #include <QWebEngineView>
+#include <QWindow>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -16,6 +17,9 @@
 #include "platform/net/NetworkInfo.h"
 #include "platform/net/UrlInterceptor.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/testing/WindowDriver.h"
+#include "platform/ui/HostedWidgets.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowHost.h"
@@ -376,6 +380,34 @@ TEST_F(WebViewTest, OnAWindowHostTheEngineLiesOverTheViewUnlessSomethingCoversIt
   ASSERT_TRUE(test::spinUntil([&] { return !engine->isVisible(); }));
   delete view;  // the engine goes with its view, not with the host
   EXPECT_TRUE(host.findChildren<QWebEngineView*>().isEmpty());
+}
+
+TEST_F(WebViewTest, AfterAPageTheKeyboardStillTypesIntoTheAppsFields) {
+  ui::UiDriver driver;
+  ui::WindowDriver win(driver);
+  auto* field = new ui::TextField;
+  field->setFrame(QRectF(20, 20, 335, 36));
+  root->addSubview(field);
+  ASSERT_TRUE(win.tap(field)) << win.lastFailure().toStdString();
+  win.typeKeys(QStringLiteral("ab"));
+  ASSERT_EQ(field->text(), QStringLiteral("ab"));
+  field->resignFirstResponder();
+
+  // A page over the lower part of the window, then back: the view and its engine go.
+  Recorder r;
+  auto* view = makeView(&r);
+  view->setFrame(QRectF(0, 100, 375, 567));
+  ASSERT_TRUE(loadAndWait(view, r, page(QStringLiteral("smoke.html"))));
+  ASSERT_TRUE(test::spinUntil([&] { return ui::HostedWidgets::isShownByHost(view); }));
+  win.click(QPointF(187, 300));  // the user touches the page
+  delete view;
+  driver.settle();
+
+  ASSERT_TRUE(win.tap(field)) << win.lastFailure().toStdString();
+  win.typeKeys(QStringLiteral("cd"));
+  EXPECT_EQ(field->text(), QStringLiteral("abcd"));
+  win.pressKey(Qt::Key_Backspace);
+  EXPECT_EQ(field->text(), QStringLiteral("abc"));
 }
 
 }  // namespace

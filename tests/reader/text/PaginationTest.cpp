@@ -150,6 +150,78 @@ TEST(ReaderPagination, JustifiedIdeographsReachTheRightEdge) {
   }
 }
 
+// A drawn line's glyphs in order, each with the room it takes beyond its own advance.
+struct PlacedGlyph {
+  double x = 0, advance = 0;
+};
+QList<PlacedGlyph> glyphsOf(const ZQRPlacedLine& line) {
+  QList<PlacedGlyph> glyphs;
+  for (const QGlyphRun& run : line.glyphRuns) {
+    const QList<QPointF> positions = run.positions();
+    const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(run.glyphIndexes());
+    for (qsizetype i = 0; i < positions.size(); ++i) glyphs.append({positions.at(i).x(), advances.value(i).x()});
+  }
+  std::sort(glyphs.begin(), glyphs.end(), [](const PlacedGlyph& a, const PlacedGlyph& b) { return a.x < b.x; });
+  return glyphs;
+}
+double rightOf(const QList<PlacedGlyph>& glyphs) {
+  double right = 0;
+  for (const PlacedGlyph& g : glyphs) right = std::max(right, g.x + g.advance);
+  return right;
+}
+
+TEST(ReaderPagination, JustifiedLinesSpreadTheirSlackAndKeepWordsWhole) {
+  // Mixed lines: the slack is shared by the gaps beside the ideographs and the spaces; the
+  // letters of "Moon" and "River" keep their natural spacing.
+  const QString mixed = QString(QStringLiteral("她哼着老歌 Moon River，把旧信折好放回抽屉里，")).repeated(6);
+  const ZQRStyledText text = styled(mixed, 18, QString());
+  const QList<ZQRPageRange> pages = ZQRTextPaginator::paginate(text, kFrame);
+  int mixedLines = 0;
+  for (const ZQRPlacedLine& line : ZQRTextPaginator::linesOfPage(text, kFrame, pages.first(), true)) {
+    const QString shown = text.text.mid(line.start, line.length);
+    if (line.lastOfParagraph || !shown.contains(QStringLiteral(" Moon River"))) continue;
+    SCOPED_TRACE(shown.toStdString());
+    ++mixedLines;
+    const QList<PlacedGlyph> glyphs = glyphsOf(line);
+    const double slack = line.width - line.naturalWidth;
+    ASSERT_GT(slack, 1.0);
+    EXPECT_NEAR(rightOf(glyphs), kFrame.width(), 1.0) << "the line still ends at the right edge";
+    double widest = 0;
+    int together = 0;  // neighbours with no extra room between them
+    for (qsizetype i = 1; i < glyphs.size(); ++i) {
+      const double extra = glyphs.at(i).x - glyphs.at(i - 1).x - glyphs.at(i - 1).advance;
+      widest = std::max(widest, extra);
+      if (std::abs(extra) < 0.01) ++together;
+    }
+    EXPECT_LT(widest, slack / 4) << "no one gap takes the slack";
+    EXPECT_GE(together, 7) << "the letters of the two words (3 + 4 pairs) stay together";
+  }
+  EXPECT_GE(mixedLines, 2);
+
+  // Latin lines with a lone space between two long words stay ragged; with more spaces
+  // the slack goes into the spaces.
+  const QSizeF narrow(250, 400);
+  for (const auto& [body, ragged] : {std::pair{QStringLiteral("Moonlight extraordinarily ").repeated(6), true},
+                                     std::pair{QStringLiteral("a moon and a river ").repeated(12), false}}) {
+    SCOPED_TRACE(body.toStdString());
+    const ZQRStyledText latin = styled(body.trimmed(), 18, QString());
+    const QList<ZQRPlacedLine> lines =
+        ZQRTextPaginator::linesOfPage(latin, narrow, ZQRTextPaginator::paginate(latin, narrow).first(), true);
+    ASSERT_GE(lines.size(), 3);
+    for (const ZQRPlacedLine& line : lines) {
+      if (line.lastOfParagraph) continue;
+      const double right = rightOf(glyphsOf(line));
+      if (ragged) {
+        EXPECT_EQ(latin.text.mid(line.start, line.length).trimmed().count(QLatin1Char(' ')), 1);
+        EXPECT_LT(right, line.naturalWidth + 6) << "natural spacing (a trailing space at most)";
+        EXPECT_LT(right, narrow.width() - 5);
+      } else {
+        EXPECT_NEAR(right, narrow.width(), 1.0);
+      }
+    }
+  }
+}
+
 TEST(ReaderPagination, HardCases) {
   struct Case {
     const char* name;

@@ -19,6 +19,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
@@ -42,6 +43,8 @@
 #include "social/ui/groups/ZQLGJoinButton.h"
 #include "social/ui/groups/ZQLGLikeManager.h"
 #include "social/ui/groups/ZQLGMainPageVC.h"
+#include "widgets/ui/status/ZQRefreshFooter.h"
+#include "widgets/ui/status/ZQRefresh.h"
 #include "social/ui/groups/ZQLGScrollLinkage.h"
 #include "social/ui/groups/ZQLGTopCell.h"
 #include "social/ui/groups/ZQListenerGroupPostView.h"
@@ -212,6 +215,22 @@ TEST_F(LGGroupHub, MissingGroupAndFailedLoadsWithAndWithoutCache) {
   EXPECT_FALSE(bare->shareBtn()->isHidden());
   EXPECT_FALSE(bare->postView()->postButton()->isHidden());
   saveGroups(QStringLiteral("hub_offline_375"));
+}
+
+TEST_F(LGGroupHub, AFirstPageThatArrivesBeforeThePostsPageShowsStillEndsItsFooter) {
+  // The group page hands its posts page the group as it opens, so the first page may
+  // arrive before the page shows and installs its footer. 19 posts: nothing more to load.
+  auto* posts = new ZQLGMainPageVC;
+  auto group = std::make_shared<ZQListenerGroupDetail>();
+  group->groupId = 604;
+  posts->setGroupDetail(group);
+  ASSERT_TRUE(driver->runUntil([&] { return posts->viewType() == ZQLGBaseVC::kViewContent && !posts->dynamicList().isEmpty(); }));
+  ASSERT_EQ(posts->dynamicList().size(), 19);
+  showPushed(posts);
+  ZQRefreshFooter* more = footer(posts->tableView());
+  ASSERT_TRUE(more);
+  EXPECT_EQ(more->state(), ZQRefreshFooter::State::NoMoreData);
+  EXPECT_EQ(more->stateLabel()->text(), QStringLiteral("没有更多了"));
 }
 
 TEST_F(LGGroupHub, JoiningAndLeaving) {
@@ -440,6 +459,16 @@ TEST_F(LGGroupHub, HeaderMarksNameBoxAndJoinLooks) {
   EXPECT_DOUBLE_EQ(header->titleBGView()->frame().height(), 70);
   EXPECT_LE(header->titleLab()->frame().width(), w - 54);
   saveGroups(QStringLiteral("header_long_name_375"), header);
+  // The join face carries its white "+" in the left third, left of the label.
+  const QImage face = ui::ImageStore::named(QStringLiteral("lg_join")).uprightPixels();
+  ASSERT_FALSE(face.isNull());
+  int markPixels = 0;
+  for (int y = 0; y < face.height(); ++y)
+    for (int x = 0; x < face.width() / 3; ++x) {
+      const QColor c = face.pixelColor(x, y);
+      if (c.alpha() > 200 && c.red() > 220 && c.green() > 220 && c.blue() > 220) ++markPixels;
+    }
+  EXPECT_GT(markPixels, 30);
   group->role = 1;
   header->setGroupDetail(group);
   EXPECT_TRUE(header->joinButton()->isHidden());

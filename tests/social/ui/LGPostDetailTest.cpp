@@ -35,6 +35,8 @@
 #include "social/ui/ZQLGDynamicDetailVC.h"
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "social/ui/ZQShareManager.h"
+#include "social/ui/ZQShareMenu.h"
+#include "social/ui/ZQShareNewManager.h"
 #include "social/ui/groups/ZQLGActionCell.h"
 #include "social/ui/groups/ZQLGDynamicCell.h"
 #include "social/ui/groups/ZQLGLikeManager.h"
@@ -75,6 +77,10 @@ std::shared_ptr<ZQListenerGroupDetail> groupWithRole(quint64 role) {
 
 class LGPostDetail : public SocialUiTest {
  protected:
+  void TearDown() override {
+    ZQShareNewManager::resetForTesting();
+    SocialUiTest::TearDown();
+  }
   ZQLGDynamicDetailVC* openWith(const std::shared_ptr<ZQListenerGroupDynamic>& post,
                                 const std::shared_ptr<ZQListenerGroupDetail>& group) {
     auto* detail = ZQLGDynamicDetailVC::initWithLGDynamic(post);
@@ -450,6 +456,7 @@ TEST_F(LGPostDetail, ReportNeedsALoginAndShareWaitsForTheGroup) {
 
   // The group is still on its way (the tips took their time on the virtual clock only):
   // a share tap shares nothing and asks for no second group.
+  ZQShareManager::registerShareSDK();  // the app's share targets, as its launch registers them
   ZQShareManager& share = ZQShareManager::defaultShareManeger();
   ASSERT_TRUE(detail->isLoadingGroup());
   ASSERT_TRUE(driver->tap(bar->shareButton()));
@@ -460,6 +467,10 @@ TEST_F(LGPostDetail, ReportNeedsALoginAndShareWaitsForTheGroup) {
   EXPECT_EQ(share.sharedContent(), detail->curLGDynamic());
   EXPECT_EQ(share.popFromView(), bar->shareButton());
   driver->settle();
+  ASSERT_TRUE(ZQShareNewManager::currentMenu());
+  EXPECT_EQ(ZQShareNewManager::currentMenu()->items(),
+            (QStringList{QStringLiteral("朋友圈"), QStringLiteral("微信好友"), QStringLiteral("QQ好友"),
+                         QStringLiteral("QQ空间"), QStringLiteral("新浪微博")}));
   saveGroups(QStringLiteral("detail_share_375"));
 }
 

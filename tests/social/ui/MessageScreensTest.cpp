@@ -7,6 +7,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "widgets/ui/status/ZQRefresh.h"
+#include "widgets/ui/status/ZQRefreshFooter.h"
 #include "MessagesUiSupport.h"
 #include "account/ZQUserManager.h"
 #include "app/ui/ZQTBViewController.h"
@@ -685,6 +687,10 @@ TEST_P(MessageScreensPngTest, Conversation) {
   driver->settle();
   chat->chatTable()->scrollToRowAtIndexPath({0, int(chat->chats().size()) - 1}, ui::TableViewScrollPosition::Bottom, false);
   ASSERT_EQ(chat->chats().back()->sendOk, 1);
+  // The unread letters' fetch brought fewer than a page: the footer asks no more, silently.
+  ASSERT_TRUE(footer(chat->chatTable()));
+  EXPECT_EQ(footer(chat->chatTable())->state(), ZQRefreshFooter::State::NoMoreData);
+  EXPECT_EQ(driver->findByText(QStringLiteral("没有更多了")), nullptr);
   const QImage image(shot(QStringLiteral("conversation")));
   EXPECT_EQ(image.width(), int(GetParam() * Device::profile().scale));
   settleAll();

@@ -75,6 +75,9 @@ void QKFeedbackViewController::viewDidLoad() {
   m_tableView->setBackgroundColor(Qt::white);
   m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   m_tableView->setFrame(QRectF(0, 0, bounds.width(), bounds.height() - kToolBarHeight));
+  // The creator places the view after it has loaded (the help screen gives it one page of
+  // its scroll view): the table takes the new size and the tool bar stays at the bottom.
+  m_tableView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
   m_tableView->registerCellClass(kFeedbackLeftCell, [](const QString& id) -> ui::TableViewCell* {
     return new QKFeedbackTableViewCellLeft(id);
   });
@@ -87,8 +90,10 @@ void QKFeedbackViewController::viewDidLoad() {
   // The tool bar: a white bar with a hairline at its top.
   m_toolBar = new ui::View(QRectF(0, bounds.height() - kToolBarHeight, bounds.width(), kToolBarHeight));
   m_toolBar->setBackgroundColor(Qt::white);
+  m_toolBar->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleTopMargin);
   auto* rule = new ui::View(QRectF(0, 0, bounds.width(), 1 / Device::profile().scale));
   rule->setBackgroundColor(kFeedbackFieldBorder);
+  rule->setAutoresizingMask(ui::FlexibleWidth);
   m_toolBar->addSubview(rule);
   view()->addSubview(m_toolBar);
   setupToolbar();
@@ -103,6 +108,7 @@ void QKFeedbackViewController::setupToolbar() {
   m_sendButton = new ui::Button(ui::Button::Type::Custom);
   // 256 of a 320-point bar: the button keeps its distance to the right edge.
   m_sendButton->setFrame(QRectF(w - 320 + 256, 7, 57, 30));
+  m_sendButton->setAutoresizingMask(ui::FlexibleLeftMargin);
   m_sendButton->setBackgroundColor(kFeedbackSendColor);
   m_sendButton->layer().setCornerRadius(3);
   m_sendButton->setTitle(ui::localizedSystemString(QStringLiteral("发送")));
@@ -119,6 +125,7 @@ void QKFeedbackViewController::setupToolbar() {
 void QKFeedbackViewController::setupTextField() {
   m_textField = new ui::TextField;
   m_textField->setFrame(QRectF(6, 7, m_toolBar->bounds().width() - 74, 30));
+  m_textField->setAutoresizingMask(ui::FlexibleWidth);
   m_textField->setBackgroundColor(Qt::white);
   m_textField->setTextAlignment(ui::TextAlignment::Left);
   m_textField->setFont(ui::TextMetrics::shared().font(14));

@@ -4,12 +4,14 @@
 #include <QString>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <deque>
 #include <mutex>
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/UrlInterceptor.h"
+#include "platform/ui/TextMetrics.h"
 
 namespace zq::web {
 
@@ -72,6 +74,12 @@ Session& session() {
     made.interceptor = new ProxyInterceptor;
     made.interceptor->setParent(made.profile);
     made.profile->setUrlRequestInterceptor(made.interceptor);
+    // Pages that name no font of their own draw in the app's family, as its screens do.
+    if (const QString family = ui::FontTextMetrics::family(); !family.isEmpty()) {
+      QWebEngineSettings* settings = made.profile->settings();
+      settings->setFontFamily(QWebEngineSettings::StandardFont, family);
+      settings->setFontFamily(QWebEngineSettings::SansSerifFont, family);
+    }
     return made;
   }();
   return s;

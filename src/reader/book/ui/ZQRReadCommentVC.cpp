@@ -1,5 +1,6 @@
 #include "reader/book/ui/ZQRReadCommentVC.h"
 
+#include "account/ZQUserManager.h"
 #include "API/ZQNetManager.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Animation.h"
@@ -246,6 +247,7 @@ void ZQRReadCommentVC::showResult(const ZQRCommand::Result& result) {
     return;
   }
   const qint64 point = result->content.toMap().value(QStringLiteral("point")).toLongLong();
+  if (point > 0) ZQUserManager::shareUserManager().addUserPoints(point);
   ui::ProgressHud::showSuccess(point != 0 ? QStringLiteral("评论成功\n积分+%1").arg(point) : QStringLiteral("评论成功"));
 }
 

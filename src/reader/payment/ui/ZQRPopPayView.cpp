@@ -198,6 +198,14 @@ void ZQRPopPayView::bindViewModel(std::shared_ptr<ZQRPopPayViewModel> viewModel)
         if (self) self->reloadData();
       },
       initial);
+  // The balances, and whether they cover the price, follow every change while the sheet shows.
+  NotificationCenter::defaultCenter().removeObserver(this, QString::fromLatin1(kUserBalanceChangeNotice));
+  NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kUserBalanceChangeNotice), nullptr,
+                                                  [self](const Notification&) {
+                                                    if (!self) return;
+                                                    self->setupAmountLabelText();
+                                                    self->setupPayButton();
+                                                  });
 }
 
 void ZQRPopPayView::calculatingChanged(bool calculating) {

@@ -554,9 +554,10 @@ void ZQRPopPayViewModel::purchaseSucceeded(qint64 type, const QList<qint64>& ite
   auto& manager = ZQUserManager::shareUserManager();
   const ZQRReportedBalances& balances = parser.balances();
   if (const auto user = manager.activeUser()) {
-    if (balances.hasBalance) user->coin = balances.balance;
-    if (balances.hasTicket) user->ticketBalance = quint64(balances.ticket);
-    manager.updateUserInfoInDB();
+    ZQBalanceChange change;
+    if (balances.hasBalance) change.coin = balances.balance;
+    if (balances.hasTicket) change.tickets = qint64(std::clamp(balances.ticket, 0.0, 9.0e15));
+    manager.updateUserBalance(change);
     if (!balances.hasBalance || !balances.hasTicket) {
       const qint64 userId = user->userId;
       auto refresh = std::make_shared<ZQUserInfoApi>(QVariantMap{{QStringLiteral("userId"), userId}});
@@ -567,9 +568,8 @@ void ZQRPopPayViewModel::purchaseSucceeded(qint64 type, const QList<qint64>& ite
             auto& users = ZQUserManager::shareUserManager();
             const auto active = users.activeUser();
             if (!fresh || !active || active->userId != userId || fresh->userId != userId) return;
-            active->coin = fresh->coin;
-            active->ticketBalance = fresh->ticketBalance;
-            users.updateUserInfoInDB();
+            const qint64 tickets = qint64(std::min<quint64>(fresh->ticketBalance, quint64(1) << 53));
+            users.updateUserBalance(ZQBalanceChange().withCoin(fresh->coin).withTickets(tickets));
             NotificationCenter::defaultCenter().post(QString::fromLatin1(kUserInfoChangeNotice));
           },
           [refresh](ZQRequest&) {});

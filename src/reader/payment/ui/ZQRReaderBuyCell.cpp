@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "account/ZQUserManager.h"
+#include <QPointer>
 #include "base/FormatNumber.h"
 #include "base/ImageAddition.h"
 #include "base/Money.h"
@@ -52,6 +53,12 @@ ZQRReaderBuyCell::ZQRReaderBuyCell(const QRectF& frame, QObject* parent) : ui::C
   setFrame(frame);
   createContentView();
   setupAppearance();
+  // The balance line and the buy button follow every change of the balances.
+  QPointer<ZQRReaderBuyCell> self(this);
+  NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kUserBalanceChangeNotice), nullptr,
+                                                  [self](const Notification&) {
+                                                    if (self) self->setupData();
+                                                  });
 }
 
 void ZQRReaderBuyCell::createContentView() {

@@ -73,6 +73,10 @@ void ZQRRechargeVC::viewDidLoad() {
                                                   [self](const Notification&) {
                                                     if (self) self->handleSuccessPurchase();
                                                   });
+  NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kUserBalanceChangeNotice), nullptr,
+                                                  [self](const Notification&) {
+                                                    if (self) self->showCoin();
+                                                  });
 }
 
 void ZQRRechargeVC::viewWillAppear(bool animated) {

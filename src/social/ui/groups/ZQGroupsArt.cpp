@@ -48,18 +48,27 @@ void registerGroupsArt() {
         {"LG_stop_icon",                 "pause_circle_outline", kGreen,         30, 30, 30},
         {"LG_stop_icon_hover",           "pause_circle_outline", pressed(kGreen), 30, 30, 30},
     });
-    // The confirm row's button when it cannot be pressed; the header's join button (green
-    // to join, translucent once joined); the post menu's entries.
+    // The confirm row's button when it cannot be pressed; the header's joined button
+    // (translucent); the post menu's entries.
     ImageStore::registerFaces("groups", {
         // name                    w    h   fill                       radius    border
         {"ensure_disable_button",  296, 44, disabled(kGreen),          4},
-        {"lg_join",                82,  32, kGreen,                    kCapsule},
         {"lg_join2",               82,  32, QColor(0, 0, 0, 90),       kCapsule, QColor(255, 255, 255, 200)},
         {"popup_bg",               49,  49, QColor(37, 191, 160, 235), kCapsule},
     });
     ImageStore::registerIcons("groups", {
         // name        glyph  colour  w   h   em  backing
         {"post_icon",  "add", kWhite, 49, 49, 30, Backing::Circle, QColor(243, 120, 60)},
+    });
+    // The join button's face: a green capsule with a "+" in its left third, where the
+    // button's label leaves room for it.
+    ImageStore::registerDrawing("groups", QStringLiteral("lg_join"), QSizeF(82, 32), [](QPainter& p, const QRectF& r) {
+      QPainterPath capsule;
+      capsule.addRoundedRect(r, r.height() / 2, r.height() / 2);
+      p.fillPath(capsule, kGreen);
+      const double third = r.width() / 3;
+      const QRectF mark(r.left() + third * 0.72 - r.height() / 2, r.top(), r.height(), r.height());
+      ui::IconFont::draw(p, QStringLiteral("add"), mark, r.height() * 0.56, kWhite);
     });
     // A group's cover before it arrives: a soft green band with a faint group mark.
     ImageStore::registerDrawing("groups", QStringLiteral("load_photo"), QSizeF(375, 375), [](QPainter& p, const QRectF& r) {

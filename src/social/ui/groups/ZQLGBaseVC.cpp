@@ -133,8 +133,10 @@ void ZQLGBaseVC::addFootRefreshOnce(std::function<void()> block) {
   if (m_footerAdded) return;
   m_footerAdded = true;
   zq_addGifFooterWithRefreshingBlock(tableView(), std::move(block));
-  if (m_viewType != kViewContent)
-    if (ZQRefreshFooter* f = footer(tableView())) f->setHidden(true);
+  if (ZQRefreshFooter* f = footer(tableView())) {
+    if (m_noMoreData) f->endRefreshingWithNoMoreData();
+    if (m_viewType != kViewContent) f->setHidden(true);
+  }
 }
 
 ZQList<ZQLGDynamicFrame> ZQLGBaseVC::listWithoutDynamic(const ZQList<ZQLGDynamicFrame>& list,
@@ -171,22 +173,24 @@ ZQList<ZQLGDynamicFrame> ZQLGBaseVC::postsOfReply(ZQRequest& request) {
 }
 
 void ZQLGBaseVC::footerAfterFirstPage(qsizetype count) {
+  m_noMoreData = count != kPostsFirstPageSize;
   ZQRefreshFooter* f = footer(tableView());
   if (!f) return;
-  if (count == kPostsFirstPageSize)
-    f->resetNoMoreData();
-  else
+  if (m_noMoreData)
     f->endRefreshingWithNoMoreData();
+  else
+    f->resetNoMoreData();
 }
 
 void ZQLGBaseVC::footerAfterNextPage(qsizetype count) {
+  m_noMoreData = count < kPostsNextPageSize;
   ZQRefreshFooter* f = footer(tableView());
   if (!f) return;
   f->endRefreshing();
-  if (count >= kPostsNextPageSize)
-    f->resetNoMoreData();
-  else
+  if (m_noMoreData)
     f->endRefreshingWithNoMoreData();
+  else
+    f->resetNoMoreData();
 }
 
 void ZQLGBaseVC::refreshLikeStatusWithTopicId(qint64 contentId, bool addOne) {

@@ -97,7 +97,8 @@ class ZQLGBaseVC : public ui::ViewController, public ui::TableViewDataSource, pu
   // The posts of its reply (layouts without a post left out).
   static ZQList<ZQLGDynamicFrame> postsOfReply(ZQRequest& request);
   // The footer after a first page of `count` (more only after exactly 20), and after a
-  // next page (it stops; more after 10 or more).
+  // next page (it stops; more after 10 or more). A page that comes before the footer is
+  // installed (the page is given its group before it shows) sets the footer it gets.
   void footerAfterFirstPage(qsizetype count);
   void footerAfterNextPage(qsizetype count);
   // "无可用网络，请检查您的网络!" with the icon "wifi_home".
@@ -118,6 +119,7 @@ class ZQLGBaseVC : public ui::ViewController, public ui::TableViewDataSource, pu
   QPointer<ZQErrorView> m_errorView;
   QPointer<ZQErrorView> m_emptyView;
   bool m_footerAdded = false;
+  bool m_noMoreData = false;  // what the last page said
 };
 
 }  // namespace zq

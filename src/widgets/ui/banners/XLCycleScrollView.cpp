@@ -90,6 +90,7 @@ void XLCycleScrollView::loadData() {
     m_scrollView->addSubview(page);
   }
   m_scrollView->setContentOffset(QPointF(m_scrollView->frame().width(), 0), false);
+  m_shownPage = currentPage();
 }
 
 void XLCycleScrollView::setViewContent(ui::View* view, qint64 index) {
@@ -129,6 +130,17 @@ void XLCycleScrollView::scrollViewDidScroll(ui::ScrollView* scrollView) {
   if (x <= 0) {
     m_currentPage.set(int(validPageValue(currentPage() - 1)));
     loadData();
+  }
+  // The page that fills most of the view: the neighbour once the move is past the middle.
+  if (width > 0 && !m_curViews.isEmpty()) {
+    const double slot = std::floor(scrollView->contentOffset().x() / width + 0.5);
+    const qint64 shown = slot <= 0   ? validPageValue(currentPage() - 1)
+                         : slot >= 2 ? validPageValue(currentPage() + 1)
+                                     : qint64(currentPage());
+    if (shown != m_shownPage) {
+      m_shownPage = shown;
+      if (XLCycleScrollViewDelegate* d = delegate()) d->didShowPage(this, shown);
+    }
   }
   if (settling && !scrollView->isDecelerating()) scrollViewDidEndDecelerating(scrollView);
 }

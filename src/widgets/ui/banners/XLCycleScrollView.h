@@ -32,6 +32,12 @@ class XLCycleScrollViewDelegate {
     Q_UNUSED(csView);
     Q_UNUSED(index);
   }
+  // While the pages move, the page that fills most of the carousel changed (the current
+  // page changes only when a move has reached the next slot).
+  virtual void didShowPage(XLCycleScrollView* csView, qint64 index) {
+    Q_UNUSED(csView);
+    Q_UNUSED(index);
+  }
 };
 
 class XLCycleScrollView : public ui::View, public ui::ScrollViewDelegate {
@@ -90,6 +96,7 @@ class XLCycleScrollView : public ui::View, public ui::ScrollViewDelegate {
   ZQPageControl* m_pageControl = nullptr;
   qint64 m_totalPages = 0;
   Observable<int> m_currentPage{0};
+  qint64 m_shownPage = 0;  // the page filling most of the view, as last told
   QList<ui::View*> m_curViews;
   bool m_enableAutoScroll = true;
   ui::WeakDelegate<XLCycleScrollViewDatasource> m_datasource;

@@ -101,6 +101,11 @@ void ZQCycleView::updateTagButtonWithIndex(qint64 index) {
   // Pages are asked for as previous, current, next: the last ask names the current page.
   qint64 j = index - 1;
   if (j < 0) j = count - 1;
+  showTagForEntry(j);
+}
+
+void ZQCycleView::showTagForEntry(qint64 j) {
+  if (j < 0 || j >= m_imagesInfoArray.size()) return;
   const auto& entry = m_imagesInfoArray.at(j);
   const qint64 type = entry ? entry->et_type : -1;
   const QString word = entry ? ZQPushVCManager::typeNameWithType(type).value_or(QString()) : QString();
@@ -115,6 +120,8 @@ void ZQCycleView::updateTagButtonWithIndex(qint64 index) {
     m_typeTagBtn->setHidden(true);
   }
 }
+
+void ZQCycleView::didShowPage(XLCycleScrollView*, qint64 index) { showTagForEntry(index); }
 
 void ZQCycleView::didClickPage(XLCycleScrollView*, qint64 index) {
   if (ZQCycleViewDelegate* d = delegate()) d->didSelectView(this, index);

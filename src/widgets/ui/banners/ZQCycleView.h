@@ -62,6 +62,8 @@ class ZQCycleView : public ui::View, public XLCycleScrollViewDatasource, public 
   qint64 numberOfPages() override;
   ui::View* pageAtIndex(qint64 index) override;
   void didClickPage(XLCycleScrollView* csView, qint64 index) override;
+  // The tag follows the slide the user sees, also while the slides move.
+  void didShowPage(XLCycleScrollView* csView, qint64 index) override;
 
   // One button for the screen reader: the entity at the current page.
   bool isAccessibilityElement() const override { return true; }
@@ -70,6 +72,7 @@ class ZQCycleView : public ui::View, public XLCycleScrollViewDatasource, public 
 
  private:
   void updateTagButtonWithIndex(qint64 index);
+  void showTagForEntry(qint64 entry);
 
   bool m_showTypeTag = false;
   bool m_autoScrolling = false;

@@ -97,9 +97,10 @@ TEST_F(AvatarTest, PickCropUploadRefreshAndRedrawTenSecondsLater) {
   ASSERT_TRUE(receivedCount(kUserInfoPath, 1));
   EXPECT_EQ(lastParams(kUserInfoPath).value("userId").toString(), "2001");
 
-  // The refreshed user is active and stored; the redraw waits for the clock.
-  ASSERT_TRUE(driver->runUntil([&] { return active()->point == 120; }));
-  EXPECT_EQ(storedRow(2001)->point, 120);
+  // The refreshed user is active and stored, with the account's points as the service
+  // keeps them; the redraw waits for the clock.
+  ASSERT_TRUE(driver->runUntil([&] { return active()->point == 460; }));
+  EXPECT_EQ(storedRow(2001)->point, 460);
   EXPECT_EQ(active()->token, "demo-user-token-2001");
   // The refresh makes the fetched user active as soon as it arrives; the cached picture's
   // file is removed on a worker thread after that.
@@ -181,7 +182,7 @@ TEST_F(AvatarTest, EditorClosedMidChainStillEndsTheHud) {
   driver->settle();
   ASSERT_TRUE(driver->runUntil([&] { return gone.isNull(); }));
   ASSERT_TRUE(receivedCount(kUserInfoPath, 1));
-  ASSERT_TRUE(driver->runUntil([&] { return active()->point == 120; }));
+  ASSERT_TRUE(driver->runUntil([&] { return active()->point == 460; }));
   EXPECT_TRUE(spinUntilQuiet());
   driver->settle();
   driver->advance(ZQPersonalInfoVC::kAvatarRedrawDelayMs);

@@ -482,27 +482,43 @@ TEST_F(ReaderBases, TheReadingBarNarrowsItsTitleForTheNowPlayingItemAndTakesDayA
     nav->popToRootViewController(false);
     driver->settle();
   }
-  auto* bar = new ZQRNaviBar(QRectF(0, 0, 375, 64));
-  bar->titleLabel()->setText(QStringLiteral("海风与灯塔"));
-  host(bar);
-  const struct {
-    qint64 mode;
-    QColor background, title;
-    const char* back;
-    const char* more;
-  } looks[] = {{1, QColor(0x25, 0x25, 0x25), QColor(0xBB, 0xBB, 0xBB), "back-gray", "more-dot-night"},
-               {0, QColor(0x25, 0xBF, 0xA0), QColor(0xFF, 0xFF, 0xFF), "back_icon", "more-dot-day"}};
-  for (const auto& look : looks) {
-    ZQRUIAppearance::defaultAppearance().setVisibleMode(look.mode);
-    bar->setupAppearance();
+  // The looks, at both widths: nothing of the host covers the bar.
+  for (const DeviceProfile& profile : {DeviceProfile::phone375x667(), DeviceProfile::phone320x568()}) {
+    Device::setProfile(profile);
+    const int width = int(profile.width);
+    auto* bar = new ZQRNaviBar(QRectF(0, 0, profile.width, 64));
+    bar->titleLabel()->setText(QStringLiteral("海风与灯塔"));
+    host(bar);
+    // The reading screen hides the navigation bar under its own, as here.
+    nav->setNavigationBarHidden(true, false);
     driver->settle();
-    EXPECT_EQ(bar->backgroundColor(), look.background);
-    EXPECT_EQ(bar->titleLabel()->textColor(), look.title);
-    EXPECT_EQ(bar->titleLabel()->text(), QStringLiteral("海风与灯塔"));
-    EXPECT_EQ(bar->backButton()->imageForState(ui::StateNormal), ui::ImageStore::named(QString::fromLatin1(look.back)));
-    EXPECT_EQ(bar->moreButton()->imageForState(ui::StateNormal), ui::ImageStore::named(QString::fromLatin1(look.more)));
-    EXPECT_EQ(bar->backButton()->imageForState(ui::StateHighlighted), ui::ImageStore::named(QStringLiteral("back_click")));
-    savePicture(look.mode ? QStringLiteral("reader-bar-night") : QStringLiteral("reader-bar-day"));
+    const struct {
+      qint64 mode;
+      QColor background, title;
+      const char* back;
+      const char* more;
+    } looks[] = {{1, QColor(0x25, 0x25, 0x25), QColor(0xBB, 0xBB, 0xBB), "back-gray", "more-dot-night"},
+                 {0, QColor(0x25, 0xBF, 0xA0), QColor(0xFF, 0xFF, 0xFF), "back_icon", "more-dot-day"}};
+    for (const auto& look : looks) {
+      SCOPED_TRACE(look.back);
+      ZQRUIAppearance::defaultAppearance().setVisibleMode(look.mode);
+      bar->setupAppearance();
+      driver->settle();
+      EXPECT_EQ(bar->backgroundColor(), look.background);
+      EXPECT_EQ(driver->render(nullptr, 1).pixelColor(70, 30), look.background) << "nothing covers the bar";
+      EXPECT_EQ(bar->titleLabel()->textColor(), look.title);
+      EXPECT_EQ(bar->titleLabel()->text(), QStringLiteral("海风与灯塔"));
+      EXPECT_EQ(bar->backButton()->imageForState(ui::StateNormal), ui::ImageStore::named(QString::fromLatin1(look.back)));
+      EXPECT_FALSE(bar->backButton()->imageForState(ui::StateNormal).isNull());
+      EXPECT_EQ(bar->moreButton()->imageForState(ui::StateNormal), ui::ImageStore::named(QString::fromLatin1(look.more)));
+      EXPECT_EQ(bar->backButton()->imageForState(ui::StateHighlighted), ui::ImageStore::named(QStringLiteral("back_click")));
+      EXPECT_TRUE(driver->isVisibleOnScreen(bar->moreButton()));
+      const QString name = look.mode ? QStringLiteral("reader-bar-night") : QStringLiteral("reader-bar-day");
+      savePicture(width == 375 ? name : name + QStringLiteral("-320"));
+    }
+    nav->setNavigationBarHidden(false, false);
+    nav->popToRootViewController(false);
+    driver->settle();
   }
 }
 

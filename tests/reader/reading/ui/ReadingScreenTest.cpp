@@ -139,10 +139,17 @@ TEST_F(ReadingScreen, OpensWithoutHistoryTurnsAcrossChaptersAndSavesThePosition)
   ASSERT_TRUE(driver->tapAt(zone(0)));
   EXPECT_TRUE(driver->runUntil([&] { return vm->pageIndex() == 0 && shownText(screen) == first; }));
   EXPECT_FALSE(screen->barsShown());
+  CTDisplayView* display = screen->pageVC()->displayView();
+  const QRectF pageFrame = display->frame();
+  const QImage page = driver->render(display);
   ASSERT_TRUE(driver->tapAt(zone(1)));
   EXPECT_TRUE(screen->barsShown());
   EXPECT_FALSE(screen->naviBar()->isHidden());
   EXPECT_FALSE(screen->toolBar()->isHidden());
+  // The bars lie over the page: its text keeps its frame and its lines.
+  EXPECT_EQ(screen->pageVC()->displayView(), display);
+  EXPECT_EQ(display->frame(), pageFrame);
+  EXPECT_TRUE(driver->render(display) == page);
   save("bars");
   ASSERT_TRUE(driver->tapAt(zone(1)));
   EXPECT_FALSE(screen->barsShown());
@@ -550,6 +557,33 @@ TEST_F(ReadingPurchase, BuyViewSheetAndAPaymentThatOpensTheChapter) {
   EXPECT_TRUE(sheet->isAutoBuy());
   EXPECT_EQ(sheet->title()->attributedText().text(), "第16章");
   EXPECT_EQ(optionTitles(screen).first(), "后10章");
+}
+
+// 灯下读 sells its chapters from the fourth at 12 fen: the chapter bought opens with its
+// text, the balances the sheet reported are every screen's, and the buy view's line
+// follows them.
+TEST_F(ReadingPurchase, AChapterOfTheLampBookBoughtOpensWithItsText) {
+  login(500, 0);
+  auto* screen = open({{"bookId", 501}, {"openChapterSection", 7}});
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(pageShows(screen, ZQRReadTextDisplayVC::Buy));
+  ZQRReaderBuyCell* buy = buyView(screen);
+  EXPECT_EQ(buy->blanceText()->text(), "我的余额：50墨鲸币 0元听读券");
+  ASSERT_TRUE(driver->tap(buy->buyButton()));
+  ASSERT_TRUE(sheetReady(screen));
+  ASSERT_TRUE(driver->tap(option(screen, "购买本章")));
+  int announced = 0;
+  QObject listener;
+  NotificationCenter::defaultCenter().addObserver(&listener, QString::fromLatin1(kUserBalanceChangeNotice), nullptr,
+                                                  [&announced](const Notification&) { ++announced; });
+  ASSERT_TRUE(driver->tap(screen->popPayView()->payButton())) << driver->lastFailure().toStdString();
+  ASSERT_TRUE(driver->runUntil([&] { return hud.contains("支付成功"); }));
+  ASSERT_TRUE(pageShows(screen)) << "the bought chapter reads, not 未购买";
+  EXPECT_EQ(screen->model()->chapterIndex(), 6);
+  EXPECT_TRUE(shownText(screen).startsWith(QStringLiteral("第七章"))) << shownText(screen).toStdString();
+  EXPECT_DOUBLE_EQ(ZQUserManager::shareUserManager().activeUser()->coin, 48.8);
+  EXPECT_EQ(announced, 1);
+  save("lamp-chapter-bought-375");
 }
 
 TEST_F(ReadingPurchase, ShortBalancesGoToTheRecharge) {

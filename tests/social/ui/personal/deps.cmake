@@ -3,3 +3,5 @@
 set(ZQ_TEST_DEPS zq_test_api_support zq_platform_testing)
 target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/social/ui/SocialUiSupport.cpp")
 target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/social/ui")
+# The screens of the demo community run against a service started with its file.
+target_compile_definitions(${target} PRIVATE ZQ_DEMO_COMMUNITY_FILE="${PROJECT_SOURCE_DIR}/service/demo/community.json")

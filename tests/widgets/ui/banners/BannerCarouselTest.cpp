@@ -266,5 +266,27 @@ TEST_F(Banner, TypeTagNamesTheCurrentEntity) {
   EXPECT_TRUE(banner->typeTagBtn()->isHidden());
 }
 
+TEST_F(Banner, TypeTagFollowsTheSlideThatFillsTheBannerWhileTheSlidesMove) {
+  auto* banner = new ZQCycleView(QRectF(0, 0, kW, kH));
+  root->addSubview(banner);
+  banner->setShowTypeTag(true);
+  banner->setImagesInfoArray({entity(0, "青石街旧事"), entity(9, "夜读会"), entity(7, "春日活动")});
+  banner->setContents();
+  ScrollView* slides = banner->scrollCycleView()->scrollView();
+  const auto tag = [&] { return banner->typeTagBtn()->titleForState(StateNormal); };
+  ASSERT_EQ(tag(), "书籍");
+  // Forward, as the advance timer moves: the next slide's word once it fills most of the view,
+  // before the carousel's page changes at the end of the move.
+  struct Step { double offset; int page; QString word; };
+  for (const Step& step : {Step{kW * 1.4, 0, "书籍"}, Step{kW * 1.6, 0, "听友会"}, Step{kW * 1.99, 0, "听友会"},
+                           Step{kW * 2, 1, "听友会"}, Step{kW * 0.6, 1, "听友会"}, Step{kW * 0.4, 1, "书籍"},
+                           Step{kW * 0.6, 1, "听友会"}, Step{kW * 1.7, 1, "广告"}}) {
+    SCOPED_TRACE(step.offset);
+    slides->setContentOffset(QPointF(step.offset, 0));
+    EXPECT_EQ(banner->scrollCycleView()->currentPage(), step.page);
+    EXPECT_EQ(tag(), step.word);
+  }
+}
+
 }  // namespace
 }  // namespace zq::ui::test

@@ -1,0 +1,112 @@
+#pragma once
+// The community's reads, answered from the demo community (service/demo/community.json)
+// and the people and works of the demo catalogue: users' pages, follows and fans,
+// dynamics, comments and their replies, listener groups with their members and posts,
+// letters, comment and system notices, tips, missions and the points history.
+//
+// Every person is shown by one row builder, with the catalogue's name and drawn avatar,
+// and every count is the length of the list it stands for: a person's fans are the people
+// who follow them, a group's members and posts are its lists, an entity's comment count
+// is the length of its comment list. So a listener opens under the same name, avatar and
+// counts from every list that shows them.
+//
+// State of one run, kept in memory only: what the demo accounts write (comments, replies,
+// posts, letters), whom they follow, what they like and which groups they join or leave
+// goes into the world at once and is answered by every later read; a new run starts again
+// from the file.
+//
+// A request it does not answer (another action, an entity the world does not hold) is left
+// to the catalogue and the fixtures: answer() gives nothing.
+#include "DemoCatalogue.h"
+#include "DemoCommunity.h"
+#include "Signature.h"
+
+#include <QJsonObject>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace zqs {
+
+class CommunityService {
+ public:
+  // `readerBooks`: the ids and names of the reader's books (comments of type 10).
+  CommunityService(demo::Catalogue catalogue, demo::Community community, std::map<qint64, QString> readerBooks);
+
+  // The reply to /zzharu/<service>/<action>.action, or nothing when the community does not
+  // answer it. answerAfterCatalogue() holds the actions whose state the catalogue keeps when
+  // it answers them (the points records and missions): asked only when it does not.
+  std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params);
+  std::optional<QJsonObject> answerAfterCatalogue(const std::string& service, const std::string& action,
+                                                  const Params& params) const;
+
+  // Counts the catalogue's rows show: the comments of an entity, the fans of a person.
+  int commentCount(int entityType, qint64 entityId) const;
+  int fanCount(qint64 person) const;
+
+ private:
+  using Reply = std::optional<QJsonObject>;
+
+  // Called with m_mutex held.
+  const demo::Person* account(const Params& p) const;
+  QJsonObject personRow(const demo::Person& person, const demo::Person* viewer) const;
+  QJsonObject userInfo(const demo::Person& person, const demo::Person* viewer) const;
+  QJsonObject commentRow(const demo::Comment& c, const demo::Person* viewer) const;
+  QJsonObject replyRow(const demo::CommentReply& r, const demo::Person* viewer) const;
+  QJsonObject dynamicRow(const demo::Dynamic& d) const;
+  QJsonObject groupRow(const demo::Group& g, const demo::Person* viewer) const;
+  QJsonObject postRow(const demo::Post& p) const;
+  QJsonObject entityFields(int type, qint64 id) const;
+  bool holds(int entityType, qint64 entityId) const;
+  std::vector<qint64> fansOf(qint64 person) const;
+  bool follows(qint64 who, qint64 whom) const;
+  int groupRole(const demo::Group& g, qint64 person) const;
+  int commentsOf(int entityType, qint64 entityId) const;
+  QString name(qint64 person) const;
+  QString avatar(qint64 person) const;
+  QString recentListen(qint64 person) const;
+
+  Reply userInfo(const Params& p) const;
+  Reply following(const Params& p) const;
+  Reply recommendedAnnouncers(const Params& p) const;
+  Reply listenersWorks(const Params& p) const;
+  Reply follow(const Params& p);
+  Reply dynamics(const Params& p) const;
+  Reply dynamicDetail(const Params& p) const;
+  Reply like(const Params& p);
+  Reply comments(const Params& p) const;
+  Reply addComment(const Params& p);
+  Reply deleteComment(const Params& p);
+  Reply groups(const Params& p) const;
+  Reply recommendGroups(const Params& p) const;
+  Reply groupDetail(const Params& p) const;
+  Reply posts(const Params& p) const;
+  Reply postDetail(const Params& p) const;
+  Reply members(const Params& p) const;
+  Reply joinOrLeave(const Params& p);
+  Reply addPost(const Params& p);
+  Reply letterSessions(const Params& p) const;
+  Reply letters(const Params& p) const;
+  Reply addLetter(const Params& p);
+  Reply commentNotices(const Params& p) const;
+  Reply systemNotices(const Params& p) const;
+  Reply unread(const Params& p) const;
+  Reply tips(const Params& p) const;
+
+  using Handler = std::function<Reply(CommunityService&, const Params&)>;
+
+  demo::Catalogue m_catalogue;
+  std::map<qint64, QString> m_readerBooks;
+  std::map<std::string, Handler> m_handlers;
+
+  mutable std::mutex m_mutex;  // the world below changes with what the demo accounts write
+  demo::Community m_world;
+  std::set<std::pair<qint64, qint64>> m_likedComments;  // (person, comment or reply id)
+  qint64 m_nextId = 990001;
+};
+
+}  // namespace zqs

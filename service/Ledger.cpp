@@ -1,0 +1,408 @@
+#include "Ledger.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zqs {
+
+namespace {
+
+constexpr qint64 kLedgerRechargeType = 5;
+constexpr qint64 kLedgerBookTipType = 28;
+constexpr qint64 kLedgerProgrammeTipType = 29;
+constexpr qint64 kLedgerSignTask = 6;
+constexpr qint64 kLedgerSignPoints = 5;
+constexpr int kLedgerSignPublishType = 47;
+// A demo account's ticket stays valid for the whole of the year after the run's.
+const qint64 kLedgerTicketDeadline =
+    QDateTime(QDate(QDate::currentDate().year() + 1, 12, 31), QTime(23, 59, 59)).toMSecsSinceEpoch();
+
+QJsonObject ledgerEnvelope(int status = 0, const QString& msg = QStringLiteral("成功")) {
+  return QJsonObject{{QStringLiteral("status"), status}, {QStringLiteral("msg"), msg}};
+}
+
+std::optional<qint64> ledgerNumber(const Params& params, const char* key) {
+  const std::string& text = paramValue(params, key);
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  const long long value = std::strtoll(text.c_str(), &end, 10);
+  if (!end || *end != '\0') return std::nullopt;
+  return value;
+}
+
+qint64 ledgerNow() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// Page `page` (from 1) of `size` of a list kept oldest first, newest first.
+template <typename T, typename Row>
+QJsonArray ledgerNewestPage(const std::vector<T>& all, qint64 page, qint64 size, Row row) {
+  QJsonArray list;
+  const qint64 total = static_cast<qint64>(all.size());
+  page = std::max<qint64>(page, 1);
+  size = std::clamp<qint64>(size, 1, 100);
+  for (qint64 i = (page - 1) * size; i < std::min(total, page * size); ++i) list.append(row(all[static_cast<size_t>(total - 1 - i)]));
+  return list;
+}
+
+}  // namespace
+
+void Ledger::open(const std::string& token, qint64 userId, const Balance& start) {
+  std::lock_guard lock(m_mutex);
+  Account& a = m_accounts[token];
+  a = Account{};
+  a.demo = true;
+  a.userId = userId;
+  a.coinTenths = std::max<qint64>(0, start.coinTenths);
+  a.points = std::max<qint64>(0, start.points);
+  if (start.tickets > 0) {
+    a.tickets.push_back({userId * 100 + 1, start.tickets, start.tickets, kLedgerTicketDeadline, QStringLiteral("新用户礼包")});
+  }
+}
+
+bool Ledger::isAccount(const std::string& token) const {
+  std::lock_guard lock(m_mutex);
+  const auto it = m_accounts.find(token);
+  return it != m_accounts.end() && it->second.demo;
+}
+
+Ledger::Account& Ledger::account(const std::string& token) {
+  const auto it = m_accounts.find(token);
+  if (it != m_accounts.end()) return it->second;
+  Account a;
+  const QStringList parts = QString::fromStdString(token).split(QLatin1Char('-'));
+  if (parts.size() == 4 && parts.at(0) == QLatin1String("tok") && parts.at(1) == QLatin1String("rpay")) {
+    a.coinTenths = std::max<qint64>(0, parts.at(2).toLongLong());
+    const qint64 tickets = std::max<qint64>(0, parts.at(3).toLongLong());
+    if (tickets > 0) a.tickets.push_back({1, tickets, tickets, kLedgerTicketDeadline, QStringLiteral("新用户礼包")});
+  }
+  return m_accounts.emplace(token, std::move(a)).first->second;
+}
+
+qint64 Ledger::ticketTotal(const Account& a) {
+  qint64 sum = 0;
+  for (const Ticket& t : a.tickets) sum += t.balance;
+  return sum;
+}
+
+Ledger::Balance Ledger::balance(const std::string& token) {
+  std::lock_guard lock(m_mutex);
+  const Account& a = account(token);
+  return {a.coinTenths, ticketTotal(a), a.points};
+}
+
+Ledger::Paid Ledger::split(const std::string& token, qint64 fen) {
+  std::lock_guard lock(m_mutex);
+  const qint64 tickets = std::min(ticketTotal(account(token)), std::max<qint64>(0, fen));
+  return {tickets, std::max<qint64>(0, fen) - tickets};
+}
+
+std::optional<Ledger::Paid> Ledger::pay(const std::string& token, qint64 fen, bool ticketsFirst, const QString& name,
+                                        const QString& remark) {
+  std::lock_guard lock(m_mutex);
+  Account& a = account(token);
+  fen = std::max<qint64>(0, fen);
+  Paid paid;
+  paid.fromTickets = ticketsFirst ? std::min(ticketTotal(a), fen) : 0;
+  paid.fromCoins = fen - paid.fromTickets;
+  if (paid.fromCoins > a.coinTenths) return std::nullopt;
+  // The ticket that ends first is spent first.
+  std::vector<Ticket*> order;
+  for (Ticket& t : a.tickets) order.push_back(&t);
+  std::stable_sort(order.begin(), order.end(), [](const Ticket* x, const Ticket* y) { return x->deadline < y->deadline; });
+  qint64 left = paid.fromTickets;
+  for (Ticket* t : order) {
+    const qint64 take = std::min(t->balance, left);
+    t->balance -= take;
+    left -= take;
+  }
+  a.coinTenths -= paid.fromCoins;
+  a.consumptions.push_back({nextOrderNo('C'), name, remark, paid.fromCoins, fen, QStringLiteral("coin"), 1, ledgerNow()});
+  return paid;
+}
+
+void Ledger::award(const std::string& token, qint64 points, const QString& name) {
+  if (points <= 0) return;
+  std::lock_guard lock(m_mutex);
+  Account& a = account(token);
+  a.points += points;
+  a.earned.push_back({m_nextRecord++, name, points, ledgerNow()});
+}
+
+bool Ledger::spendPoints(const std::string& token, qint64 points) {
+  std::lock_guard lock(m_mutex);
+  Account& a = account(token);
+  if (points < 0 || a.points < points) return false;
+  a.points -= points;
+  return true;
+}
+
+bool Ledger::signedToday(const std::string& token) {
+  std::lock_guard lock(m_mutex);
+  return account(token).signedDays.count(QDate::currentDate().toJulianDay()) > 0;
+}
+
+std::string Ledger::nextOrderNo(char kind) {
+  return kind + QStringLiteral("%1%2").arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))).arg(m_nextOrder++, 6, 10, QLatin1Char('0')).toStdString();
+}
+
+void Ledger::putBalance(const Account& a, QJsonObject& user) {
+  user.insert(QStringLiteral("fcoin"), static_cast<double>(a.coinTenths) / 10.0);
+  user.insert(QStringLiteral("ticketBalance"), ticketTotal(a));
+  user.insert(QStringLiteral("point"), a.points);
+}
+
+// ---- Actions ---------------------------------------------------------------------------
+
+std::optional<QJsonObject> Ledger::answer(const std::string& service, const std::string& action, const Params& params) {
+  const std::string& token = paramValue(params, "token");
+  if (!isAccount(token)) return std::nullopt;
+  if (service == "tradeclient" && action == "order") {
+    const qint64 type = ledgerNumber(params, "type").value_or(0);
+    if (type != kLedgerRechargeType && type != kLedgerBookTipType && type != kLedgerProgrammeTipType) return std::nullopt;
+    const std::optional<qint64> fen = ledgerNumber(params, "totalFee");
+    const std::optional<qint64> num = ledgerNumber(params, "num");
+    if (!fen || *fen <= 0 || *fen > 100000000) return ledgerEnvelope(2, QStringLiteral("参数错误"));
+    Pending pending{type, *fen, 0, QString(), false};
+    if (type == kLedgerRechargeType) {
+      if (!num || *num <= 0 || *num > 10000000) return ledgerEnvelope(2, QStringLiteral("参数错误"));
+      pending.coins = *num;
+      pending.name = QStringLiteral("充值%1墨鲸币").arg(*num);
+    } else {
+      pending.name = QStringLiteral("打赏%1墨鲸币").arg(QString::number(static_cast<double>(*fen) / 10.0));
+    }
+    std::lock_guard lock(m_mutex);
+    Account& a = account(token);
+    const std::string number = nextOrderNo(type == kLedgerRechargeType ? 'R' : 'T');
+    a.orders[number] = pending;
+    const std::string& outOrderNo = paramValue(params, "outOrderNo");
+    if (!outOrderNo.empty()) a.outOrders[outOrderNo] = number;
+    if (type == kLedgerRechargeType) {
+      a.recharges.push_back({number, QStringLiteral("墨鲸币充值"), pending.name, *fen, *fen, QStringLiteral("appstore"), 0, ledgerNow()});
+    }
+    QJsonObject reply = ledgerEnvelope();
+    reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("orderNo"), QString::fromStdString(number)}});
+    return reply;
+  }
+  if (service == "tradeclient" && action == "ClientNotifyAppstore") {
+    const std::string& number = paramValue(params, "orderNo");
+    std::lock_guard lock(m_mutex);
+    Account& a = account(token);
+    const auto it = a.orders.find(number);
+    if (it == a.orders.end() || it->second.type != kLedgerRechargeType) return std::nullopt;
+    if (ledgerNumber(params, "resultType").value_or(0) != 0) {
+      // A report of a failed store payment closes the recharge.
+      for (Record& r : a.recharges) {
+        if (r.orderNo == number && r.status == 0) r.status = 2;
+      }
+      return ledgerEnvelope();
+    }
+    if (it->second.done) return ledgerEnvelope(8, QStringLiteral("订单已处理"));
+    if (paramValue(params, "appParams").empty()) return ledgerEnvelope(3, QStringLiteral("支付凭证无效"));
+    it->second.done = true;
+    a.coinTenths += it->second.coins * 10;
+    for (Record& r : a.recharges) {
+      if (r.orderNo == number) {
+        r.status = 1;
+        r.time = ledgerNow();
+      }
+    }
+    QJsonObject reply = ledgerEnvelope();
+    reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("orderNo"), QString::fromStdString(number)},
+                                                     {QStringLiteral("coin"), static_cast<double>(a.coinTenths) / 10.0}});
+    return reply;
+  }
+  if (service == "tradeclient" && action == "coinPay") {
+    std::string number;
+    Pending tip;
+    {
+      std::lock_guard lock(m_mutex);
+      Account& a = account(token);
+      number = paramValue(params, "orderNo");
+      if (number.empty()) {
+        const auto out = a.outOrders.find(paramValue(params, "outOrderNo"));
+        if (out != a.outOrders.end()) number = out->second;
+      }
+      const auto it = a.orders.find(number);
+      if (it == a.orders.end() || it->second.type == kLedgerRechargeType) return std::nullopt;
+      if (it->second.done) return ledgerEnvelope(8, QStringLiteral("订单已支付"));
+      it->second.done = true;
+      tip = it->second;
+    }
+    if (!pay(token, tip.fen, false, tip.name, tip.name)) {
+      std::lock_guard lock(m_mutex);
+      account(token).orders[number].done = false;
+      return ledgerEnvelope(5, QStringLiteral("墨鲸币余额不足"));
+    }
+    const Balance now = balance(token);
+    QJsonObject reply = ledgerEnvelope();
+    reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("coin"), static_cast<double>(now.coinTenths) / 10.0},
+                                                     {QStringLiteral("ticketBalance"), now.tickets}});
+    return reply;
+  }
+  if (service == "tradeclient" && action == "getOrderList") {
+    std::lock_guard lock(m_mutex);
+    return records(account(token), params);
+  }
+  if (service == "tradeclient" && action == "ticketList") {
+    std::lock_guard lock(m_mutex);
+    return ticketList(account(token), params);
+  }
+  if (service == "integral" && action == "taskEvent") {
+    if (ledgerNumber(params, "taskId").value_or(0) != kLedgerSignTask) return std::nullopt;
+    return signIn(token);
+  }
+  if (service == "integral" && action == "pointRecordList") {
+    if (ledgerNumber(params, "type").value_or(0) != 1) return std::nullopt;
+    std::lock_guard lock(m_mutex);
+    return earnedList(account(token), params);
+  }
+  return std::nullopt;
+}
+
+QJsonObject Ledger::signIn(const std::string& token) {
+  const QDate today = QDate::currentDate();
+  std::lock_guard lock(m_mutex);
+  Account& a = account(token);
+  if (a.signedDays.count(today.toJulianDay())) return ledgerEnvelope(2, QStringLiteral("今天已经签到过了"));
+  a.signedDays.insert(today.toJulianDay());
+  a.points += kLedgerSignPoints;
+  a.earned.push_back({m_nextRecord++, QStringLiteral("每日签到"), kLedgerSignPoints, ledgerNow()});
+  // This week's signed days (1 = Monday) and the days signed in a row up to today.
+  QStringList week;
+  const qint64 monday = today.toJulianDay() - (today.dayOfWeek() - 1);
+  for (qint64 day = monday; day <= today.toJulianDay(); ++day) {
+    if (a.signedDays.count(day)) week << QString::number(day - monday + 1);
+  }
+  int streak = 0;
+  for (qint64 day = today.toJulianDay(); a.signedDays.count(day); --day) ++streak;
+  const QString attach = QStringLiteral("signDesc=连续签到%1天;signedDesc=签到成功，积分+%2;signNum=本周已签到%3天;giftCover=;week=%4;weekNum=%5")
+                             .arg(streak)
+                             .arg(kLedgerSignPoints)
+                             .arg(week.size())
+                             .arg(today.dayOfWeek())
+                             .arg(week.join(QLatin1Char(',')));
+  QJsonObject reply = ledgerEnvelope();
+  reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("point"), kLedgerSignPoints},
+                                                   {QStringLiteral("state"), 1},
+                                                   {QStringLiteral("showWords"), QStringLiteral("签到成功")},
+                                                   {QStringLiteral("attach"), attach}});
+  return reply;
+}
+
+QJsonObject Ledger::records(const Account& a, const Params& params) const {
+  const qint64 type = ledgerNumber(params, "type").value_or(0);
+  const std::vector<Record>& all = type == 1 ? a.recharges : a.consumptions;
+  QJsonObject reply = ledgerEnvelope();
+  if (type != 1 && type != 2) {
+    reply.insert(QStringLiteral("list"), QJsonArray());
+    return reply;
+  }
+  reply.insert(QStringLiteral("list"),
+               ledgerNewestPage(all, ledgerNumber(params, "pageNum").value_or(1), ledgerNumber(params, "pageSize").value_or(20),
+                                [](const Record& r) {
+                                  return QJsonObject{{QStringLiteral("orderNo"), QString::fromStdString(r.orderNo)},
+                                                     {QStringLiteral("name"), r.name},
+                                                     {QStringLiteral("remark"), r.remark},
+                                                     {QStringLiteral("totalFee"), r.totalFee},
+                                                     {QStringLiteral("discountTotalFee"), r.discountTotalFee},
+                                                     {QStringLiteral("payType"), r.payType},
+                                                     {QStringLiteral("status"), r.status},
+                                                     {QStringLiteral("createTime"), r.time}};
+                                }));
+  return reply;
+}
+
+QJsonObject Ledger::ticketList(const Account& a, const Params& params) const {
+  const qint64 kind = ledgerNumber(params, "t").value_or(0);
+  const qint64 page = ledgerNumber(params, "pageNum").value_or(1);
+  QJsonArray list;
+  // List 1 holds what can still be spent, list 3 what is spent; nothing waits to be claimed.
+  if (page <= 1) {
+    for (const Ticket& t : a.tickets) {
+      const bool left = t.balance > 0;
+      if ((kind == 1 && left) || (kind == 3 && !left)) {
+        const int status = !left ? 7 : t.balance == t.face ? 1 : 2;
+        list.append(QJsonObject{{QStringLiteral("id"), t.id},
+                                {QStringLiteral("balance"), t.balance},
+                                {QStringLiteral("faceValue"), t.face},
+                                {QStringLiteral("deadlineTime"), t.deadline},
+                                {QStringLiteral("sourceName"), t.source},
+                                {QStringLiteral("status"), status},
+                                {QStringLiteral("helpUrl"), QStringLiteral("${BASE_URL}/help/ticket")}});
+      }
+    }
+  }
+  QJsonObject reply = ledgerEnvelope();
+  reply.insert(QStringLiteral("list"), list);
+  return reply;
+}
+
+QJsonObject Ledger::earnedList(const Account& a, const Params& params) const {
+  QJsonObject reply = ledgerEnvelope();
+  reply.insert(QStringLiteral("list"),
+               ledgerNewestPage(a.earned, ledgerNumber(params, "pageNum").value_or(1), ledgerNumber(params, "pageSize").value_or(20),
+                                [](const Earned& e) {
+                                  return QJsonObject{{QStringLiteral("id"), e.id},
+                                                     {QStringLiteral("entityName"), e.name},
+                                                     {QStringLiteral("point"), e.point},
+                                                     {QStringLiteral("createTime"), e.time}};
+                                }));
+  return reply;
+}
+
+// ---- Replies brought up to date ---------------------------------------------------------
+
+bool Ledger::amends(const std::string& service, const std::string& action) {
+  return (service == "usercenter" && action == "ClientLogon") || (service == "userclient" && action == "ClientGetUserInfo") ||
+         (service == "userclient" && action == "userExtInfo") || (service == "integral" && action == "taskList") ||
+         (service == "interactclient" && action == "AddComment");
+}
+
+void Ledger::amend(const std::string& service, const std::string& action, const Params& params, QJsonObject& reply) {
+  if (reply.value(QLatin1String("status")).toInt(-1) != 0) return;
+  std::string token = paramValue(params, "token");
+  if (service == "usercenter" && action == "ClientLogon") token = reply.value(QLatin1String("token")).toString().toStdString();
+  if (!isAccount(token)) return;
+  std::lock_guard lock(m_mutex);
+  Account& a = account(token);
+  if (service == "usercenter" && action == "ClientLogon") {
+    putBalance(a, reply);
+  } else if (service == "userclient" && action == "ClientGetUserInfo") {
+    // Another user's page keeps its own figures.
+    if (reply.value(QLatin1String("userId")).toInteger() == a.userId) putBalance(a, reply);
+  } else if (service == "userclient" && action == "userExtInfo") {
+    if (!reply.contains(QLatin1String("data")) || ledgerNumber(params, "type").value_or(0) != 0) return;
+    QJsonObject data = reply.value(QLatin1String("data")).toObject();
+    data.insert(QStringLiteral("point"), a.points);
+    data.insert(QStringLiteral("sign"), a.signedDays.count(QDate::currentDate().toJulianDay()) ? 1 : 0);
+    reply.insert(QStringLiteral("data"), data);
+  } else if (service == "integral" && action == "taskList") {
+    const bool signedIn = a.signedDays.count(QDate::currentDate().toJulianDay()) > 0;
+    QJsonArray groups = reply.value(QLatin1String("list")).toArray();
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+      QJsonObject group = groups.at(g).toObject();
+      QJsonArray missions = group.value(QLatin1String("subList")).toArray();
+      for (qsizetype m = 0; m < missions.size(); ++m) {
+        QJsonObject mission = missions.at(m).toObject();
+        if (mission.value(QLatin1String("publishType")).toInt() != kLedgerSignPublishType) continue;
+        mission.insert(QStringLiteral("state"), signedIn ? 2 : 0);
+        mission.insert(QStringLiteral("showWords"), signedIn ? QStringLiteral("已签到") : QStringLiteral("签到"));
+        missions.replace(m, mission);
+      }
+      group.insert(QStringLiteral("subList"), missions);
+      groups.replace(g, group);
+    }
+    reply.insert(QStringLiteral("list"), groups);
+  } else if (service == "interactclient" && action == "AddComment") {
+    const qint64 points = reply.value(QLatin1String("addPoint")).toInteger();
+    if (points > 0) {
+      a.points += points;
+      a.earned.push_back({m_nextRecord++, QStringLiteral("发表评论"), points, ledgerNow()});
+    }
+  }
+}
+
+}  // namespace zqs

@@ -1,0 +1,142 @@
+#pragma once
+// The run's account book: for every session token it serves, the coins, listening tickets
+// and points the account holds, and every change of them with its record: recharges,
+// purchases (chapters of audiobooks and of the reader's books, by tickets first and coins
+// for the rest), tips, sign-ins and point awards. The balance the replies give, the
+// records pages (recharges, consumption, tickets, points earned) and the sign-in state are
+// all read from here, so every screen that asks agrees with what the run did.
+//
+// Money: tickets and prices are fen; coins are kept in tenths, and at the service's ratio
+// of 10 coins a yuan a tenth of a coin is worth a fen, so a price in fen is also the coin
+// tenths it costs.
+//
+// Accounts: a demo account of the catalogue (registered with `open`) starts with the
+// catalogue's coins, tickets and points; `tok-rpay-<coin tenths>-<ticket fen>` starts with
+// those; any other token with nothing. A demo account's tickets are one ticket of their
+// whole value. Nothing is kept beyond the run.
+//
+// The actions the book answers for a demo account (answer) and the replies it brings up to
+// date (amend) are listed at those functions. Thread-safe.
+#include "Signature.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QString>
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zqs {
+
+class Ledger {
+ public:
+  struct Balance {
+    qint64 coinTenths = 0;
+    qint64 tickets = 0;  // fen
+    qint64 points = 0;
+  };
+  // What one payment took.
+  struct Paid {
+    qint64 fromTickets = 0;  // fen
+    qint64 fromCoins = 0;    // coin tenths (= fen)
+  };
+
+  // A demo account: its id, and what it starts with.
+  void open(const std::string& token, qint64 userId, const Balance& start);
+  bool isAccount(const std::string& token) const;
+
+  Balance balance(const std::string& token);
+  // Takes `fen` for `remark`: the tickets first, the coins the rest (`ticketsFirst`), or
+  // the coins alone. Nothing when the coins fall short; nothing is taken then.
+  std::optional<Paid> pay(const std::string& token, qint64 fen, bool ticketsFirst, const QString& name,
+                          const QString& remark);
+  // What a payment of `fen` would take from tickets and coins, without taking it.
+  Paid split(const std::string& token, qint64 fen);
+  // Points earned (a positive count) for `name`; kept as a record of the points history.
+  void award(const std::string& token, qint64 points, const QString& name);
+  // Spends points; false (and nothing spent) when the account has fewer.
+  bool spendPoints(const std::string& token, qint64 points);
+  bool signedToday(const std::string& token);
+
+  // /zzharu/<service>/<action>.action for a demo account, or nothing:
+  //   tradeclient/order type 5 (a coin recharge: "num" coins for "totalFee" fen, waiting for
+  //     payment) and types 28 and 29 (a tip of "totalFee" fen), ClientNotifyAppstore (the
+  //     store's receipt completes a recharge), coinPay of a tip (coins only);
+  //   tradeclient/getOrderList (type 1 recharges, 2 consumption; newest first, "pageNum",
+  //     "pageSize"), ticketList ("t" 1 usable, 2 granted, 3 spent or expired);
+  //   integral/taskEvent of the daily sign-in (taskId 6: 5 points once a day, the week's
+  //     signed days), pointRecordList type 1 (points earned, newest first).
+  std::optional<QJsonObject> answer(const std::string& service, const std::string& action, const Params& params);
+  // Brings a reply about a demo account up to date with the book: the user records of a
+  // login or a user-information reply (coins, tickets, points), the extra information
+  // (points, sign-in state), the task list (the sign-in mission's state) and a comment's
+  // award (points added).
+  void amend(const std::string& service, const std::string& action, const Params& params, QJsonObject& reply);
+  // Whether amend may change a reply of that action.
+  static bool amends(const std::string& service, const std::string& action);
+
+ private:
+  struct Record {
+    std::string orderNo;
+    QString name;
+    QString remark;
+    qint64 totalFee = 0;          // recharge: fen paid; consumption: fen paid in coins
+    qint64 discountTotalFee = 0;  // fen the whole purchase cost
+    QString payType;
+    int status = 0;
+    qint64 time = 0;  // ms since 1970
+  };
+  struct Ticket {
+    qint64 id = 0;
+    qint64 face = 0;
+    qint64 balance = 0;
+    qint64 deadline = 0;
+    QString source;
+  };
+  struct Earned {
+    qint64 id = 0;
+    QString name;
+    qint64 point = 0;
+    qint64 time = 0;
+  };
+  struct Pending {
+    qint64 type = 0;   // 5 recharge, 28/29 tip
+    qint64 fen = 0;
+    qint64 coins = 0;  // a recharge's coins
+    QString name;
+    bool done = false;
+  };
+  struct Account {
+    bool demo = false;
+    qint64 userId = 0;
+    qint64 coinTenths = 0;
+    qint64 points = 0;
+    std::vector<Ticket> tickets;
+    std::vector<Record> recharges;     // oldest first
+    std::vector<Record> consumptions;  // oldest first
+    std::vector<Earned> earned;        // oldest first
+    std::set<qint64> signedDays;       // julian days
+    std::map<std::string, Pending> orders;          // order number → order
+    std::map<std::string, std::string> outOrders;   // the app's order number → the order's
+  };
+
+  Account& account(const std::string& token);  // m_mutex held
+  static qint64 ticketTotal(const Account& a);
+  std::string nextOrderNo(char kind);
+  QJsonObject signIn(const std::string& token);
+  QJsonObject records(const Account& a, const Params& params) const;
+  QJsonObject ticketList(const Account& a, const Params& params) const;
+  QJsonObject earnedList(const Account& a, const Params& params) const;
+  static void putBalance(const Account& a, QJsonObject& user);
+
+  mutable std::mutex m_mutex;
+  std::map<std::string, Account> m_accounts;
+  qint64 m_nextOrder = 1;
+  qint64 m_nextRecord = 1;
+};
+
+}  // namespace zqs

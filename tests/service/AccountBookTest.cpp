@@ -1,0 +1,232 @@
+// The run's account book as the app meets it: a recharge, purchases of audiobook and reader
+// chapters (tickets first, coins the rest), a tip, the daily sign-in and a comment's points
+// change the balance that every reply gives (login, user information, extra information,
+// the payment replies), and each is listed where the app looks for it (the recharge and
+// consumption records, the tickets, the points history, the task list). A chapter of the
+// reader's 灯下读 bought during the run reads from then on.
+#include "ServiceClient.h"
+#include "support/TestSupport.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace zq::test;
+
+namespace account_book {
+
+const QString kDemo = QStringLiteral("demo-user-token-2001");
+const QString kOther = QStringLiteral("demo-user-token-2002");
+
+class AccountBook : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { s_service = std::make_unique<LocalService>(); }
+  static void TearDownTestSuite() { s_service.reset(); }
+  void SetUp() override {
+    ASSERT_TRUE(s_service->isRunning());
+    client = std::make_unique<ServiceClient>(*s_service);
+  }
+
+  QJsonObject call(const QString& action, Pairs pairs, const QString& token = kDemo) {
+    pairs.append({QStringLiteral("token"), token});
+    const HttpReply reply = client->signedGet(action, pairs);
+    EXPECT_EQ(reply.status, 200) << action.toStdString();
+    return reply.json();
+  }
+  static QJsonArray list(const QJsonObject& reply) { return reply.value(QStringLiteral("list")).toArray(); }
+
+  struct Figures {
+    double coins = -1;
+    qint64 tickets = -1;
+    qint64 points = -1;
+  };
+  // What the login reply, the user's own information and the extra information say.
+  Figures login() {
+    const QJsonObject user = call("usercenter/ClientLogon", {{"account", "demo"}, {"pwd", "secret"}}, QString());
+    return {user.value("fcoin").toDouble(-1), user.value("ticketBalance").toInteger(-1), user.value("point").toInteger(-1)};
+  }
+  Figures userInfo() {
+    const QJsonObject user = call("userclient/ClientGetUserInfo", {{"userId", "2001"}});
+    return {user.value("fcoin").toDouble(-1), user.value("ticketBalance").toInteger(-1), user.value("point").toInteger(-1)};
+  }
+  qint64 extraPoints() { return call("userclient/userExtInfo", {{"type", "0"}}).value("data").toObject().value("point").toInteger(-1); }
+  qint64 signState() { return call("userclient/userExtInfo", {{"type", "0"}}).value("data").toObject().value("sign").toInteger(-1); }
+  // The usable tickets' balances, summed as the tickets screen sums them.
+  qint64 ticketSum() {
+    qint64 sum = 0;
+    for (const QJsonValue& t : list(call("tradeclient/ticketList", {{"t", "1"}, {"pageNum", "1"}, {"pageSize", "100"}}))) {
+      const int status = t.toObject().value("status").toInt();
+      if (status == 1 || status == 2) sum += t.toObject().value("balance").toInteger();
+    }
+    return sum;
+  }
+  QJsonArray records(int type) {
+    return list(call("tradeclient/getOrderList", {{"type", QString::number(type)}, {"pageNum", "1"}, {"pageSize", "20"}}));
+  }
+  void expectEverywhere(double coins, qint64 tickets, qint64 points, const char* step) {
+    SCOPED_TRACE(step);
+    const Figures a = login();
+    const Figures b = userInfo();
+    EXPECT_DOUBLE_EQ(a.coins, coins);
+    EXPECT_DOUBLE_EQ(b.coins, coins);
+    EXPECT_EQ(a.tickets, tickets);
+    EXPECT_EQ(b.tickets, tickets);
+    EXPECT_EQ(ticketSum(), tickets) << "the ticket list agrees with the balance";
+    EXPECT_EQ(a.points, points);
+    EXPECT_EQ(b.points, points);
+    EXPECT_EQ(extraPoints(), points);
+  }
+  // A recharge as the app makes it: the order, then the store's receipt.
+  QJsonObject recharge(int coins) {
+    const QJsonObject order = call("tradeclient/order", {{"outOrderNo", "R-" + QString::number(coins)}, {"type", "5"},
+                                                         {"num", QString::number(coins)}, {"totalFee", QString::number(coins * 10)}});
+    EXPECT_EQ(order.value("status").toInt(-1), 0);
+    return call("tradeclient/ClientNotifyAppstore", {{"resultType", "0"},
+                                                     {"orderNo", order.value("data").toObject().value("orderNo").toString()},
+                                                     {"appParams", "cmVjZWlwdA=="}});
+  }
+
+  static std::unique_ptr<LocalService> s_service;
+  std::unique_ptr<ServiceClient> client;
+};
+
+std::unique_ptr<LocalService> AccountBook::s_service;
+
+TEST_F(AccountBook, EveryChangeOfTheRunIsTheBalanceOfEveryReplyAndIsListed) {
+  expectEverywhere(88, 500, 460, "at the start");
+  EXPECT_EQ(signState(), 0) << "nobody signed in yet today";
+  EXPECT_TRUE(records(1).isEmpty());
+  EXPECT_TRUE(records(2).isEmpty());
+
+  // A recharge of 60 coins: the balance, and a record that it succeeded.
+  const QJsonObject credited = recharge(60);
+  ASSERT_EQ(credited.value("status").toInt(-1), 0);
+  EXPECT_DOUBLE_EQ(credited.value("data").toObject().value("coin").toDouble(), 148);
+  expectEverywhere(148, 500, 460, "after the recharge");
+  ASSERT_EQ(records(1).size(), 1);
+  EXPECT_EQ(records(1)[0].toObject().value("status").toInt(), 1);
+  EXPECT_EQ(records(1)[0].toObject().value("totalFee").toInteger(), 600);
+  EXPECT_EQ(records(1)[0].toObject().value("remark").toString(), "充值60墨鲸币");
+  // The same receipt again credits nothing more.
+  const QString number = records(1)[0].toObject().value("orderNo").toString();
+  EXPECT_NE(call("tradeclient/ClientNotifyAppstore", {{"resultType", "0"}, {"orderNo", number}, {"appParams", "x"}}).value("status").toInt(), 0);
+  expectEverywhere(148, 500, 460, "after the receipt sent twice");
+
+  // A chapter of an audiobook: the tickets pay it.
+  QString section;
+  for (const QJsonValue& c : list(call("bookclient/ClientGetBookResource", {{"bookId", "105"}, {"pageNum", "1"}, {"pageSize", "50"}}))) {
+    if (section.isEmpty() && c.toObject().value("payType").toInt() != 0) section = QString::number(c.toObject().value("section").toInt());
+  }
+  ASSERT_FALSE(section.isEmpty());
+  const qint64 fee = call("tradeclient/entityPrice", {{"entityType", "1"}, {"entityId", "105"}}).value("price").toInteger();
+  ASSERT_GT(fee, 0);
+  const QJsonObject order = call("tradeclient/order", {{"outOrderNo", "O-1"}, {"type", "27"}, {"id", "105"}, {"opType", "3"},
+                                                       {"items", section}, {"num", "0"}, {"totalFee", QString::number(fee)}, {"attach", ""}});
+  ASSERT_EQ(order.value("status").toInt(-1), 0) << order.value("msg").toString().toStdString();
+  const QJsonObject paid = call("tradeclient/coinPay", {{"outOrderNo", "O-1"}, {"orderNo", ""}, {"totalFee", "0"}});
+  ASSERT_EQ(paid.value("status").toInt(-1), 0);
+  EXPECT_EQ(paid.value("data").toObject().value("ticketBalance").toInteger(), 500 - fee);
+  EXPECT_DOUBLE_EQ(paid.value("data").toObject().value("coin").toDouble(), 148);
+  expectEverywhere(148, 500 - fee, 460, "after a chapter paid by tickets");
+  ASSERT_EQ(records(2).size(), 1);
+  EXPECT_EQ(records(2)[0].toObject().value("discountTotalFee").toInteger(), fee);
+  EXPECT_EQ(records(2)[0].toObject().value("totalFee").toInteger(), 0) << "nothing of it in coins";
+
+  // A tip of 50 coins (500 fen) is paid in coins only.
+  const QJsonObject tip = call("tradeclient/order", {{"outOrderNo", "T-1"}, {"type", "29"}, {"id", "201"}, {"totalFee", "500"}});
+  ASSERT_EQ(tip.value("status").toInt(-1), 0);
+  const QJsonObject tipPaid = call("tradeclient/coinPay", {{"outOrderNo", "T-1"}, {"orderNo", ""}, {"totalFee", "500"}});
+  ASSERT_EQ(tipPaid.value("status").toInt(-1), 0);
+  EXPECT_DOUBLE_EQ(tipPaid.value("data").toObject().value("coin").toDouble(), 98);
+  expectEverywhere(98, 500 - fee, 460, "after the tip");
+  EXPECT_EQ(records(2).size(), 2);
+  EXPECT_EQ(records(2)[0].toObject().value("discountTotalFee").toInteger(), 500) << "newest first";
+
+  // 51 reader chapters of 墨海拾遗 (757 fen): the tickets first, the coins the rest.
+  const qint64 fromCoins = 757 - (500 - fee);
+  const QJsonObject readerOrder = call("tradeclient/order", {{"outOrderNo", "RO-1"}, {"type", "25"}, {"id", "503"},
+                                                             {"items", "6-7,9-57"}, {"num", "51"}, {"totalFee", "757"}});
+  ASSERT_EQ(readerOrder.value("status").toInt(-1), 0) << readerOrder.value("msg").toString().toStdString();
+  const QJsonObject readerPaid = call("tradeclient/coinPay", {{"outOrderNo", "RO-1"}, {"orderNo", ""}, {"totalFee", QString::number(fromCoins)}});
+  ASSERT_EQ(readerPaid.value("status").toInt(-1), 0) << readerPaid.value("msg").toString().toStdString();
+  const double coinsLeft = double(980 - fromCoins) / 10.0;
+  expectEverywhere(coinsLeft, 0, 460, "after reader chapters paid partly by tickets");
+  EXPECT_EQ(list(call("tradeclient/ticketList", {{"t", "3"}, {"pageNum", "1"}})).size(), 1) << "the spent ticket";
+  EXPECT_EQ(records(2)[0].toObject().value("totalFee").toInteger(), fromCoins);
+  EXPECT_EQ(records(2)[0].toObject().value("discountTotalFee").toInteger(), 757);
+
+  // The daily sign-in: once a day, five points, today ticked in the week.
+  const QJsonObject signedIn = call("integral/taskEvent", {{"taskId", "6"}, {"reqId", "1"}});
+  ASSERT_EQ(signedIn.value("status").toInt(-1), 0);
+  const QString attach = signedIn.value("data").toObject().value("attach").toString();
+  const int today = QDate::currentDate().dayOfWeek();
+  EXPECT_TRUE(attach.contains(QStringLiteral("week=%1;").arg(today))) << attach.toStdString();
+  EXPECT_TRUE(attach.endsWith(QStringLiteral("weekNum=%1").arg(today))) << attach.toStdString();
+  EXPECT_EQ(signState(), 1);
+  expectEverywhere(coinsLeft, 0, 465, "after the sign-in");
+  EXPECT_NE(call("integral/taskEvent", {{"taskId", "6"}, {"reqId", "2"}}).value("status").toInt(), 0) << "not twice a day";
+  expectEverywhere(coinsLeft, 0, 465, "after a second sign-in");
+  bool signMissionDone = false;
+  for (const QJsonValue& group : list(call("integral/taskList", {}))) {
+    for (const QJsonValue& m : group.toObject().value("subList").toArray()) {
+      if (m.toObject().value("publishType").toInt() == 47) signMissionDone = m.toObject().value("state").toInt() == 2;
+    }
+  }
+  EXPECT_TRUE(signMissionDone) << "the task list's sign-in is done";
+
+  // A comment's points.
+  const QJsonObject comment = call("interactclient/AddComment", {{"entityType", "4"}, {"entityId", "105"}, {"content", "好听"}});
+  ASSERT_EQ(comment.value("status").toInt(-1), 0);
+  const qint64 award = comment.value("addPoint").toInteger();
+  expectEverywhere(coinsLeft, 0, 465 + award, "after a comment");
+  const QJsonArray earned = list(call("integral/pointRecordList", {{"type", "1"}, {"pageNum", "1"}, {"pageSize", "20"}}));
+  ASSERT_EQ(earned.size(), award > 0 ? 2 : 1);
+  EXPECT_EQ(earned.last().toObject().value("entityName").toString(), "每日签到");
+  EXPECT_EQ(earned.last().toObject().value("point").toInteger(), 5);
+
+  // Another account's figures are its own.
+  EXPECT_EQ(call("userclient/userExtInfo", {{"type", "0"}}, kOther).value("data").toObject().value("point").toInteger(), 40);
+}
+
+TEST_F(AccountBook, ACoinPaymentTheCoinsCannotCoverTakesNothing) {
+  const QJsonObject tip = call("tradeclient/order", {{"outOrderNo", "T-2"}, {"type", "28"}, {"id", "105"}, {"totalFee", "5000"}});
+  ASSERT_EQ(tip.value("status").toInt(-1), 0);
+  const QJsonObject refused = call("tradeclient/coinPay", {{"outOrderNo", "T-2"}, {"orderNo", ""}, {"totalFee", "5000"}});
+  EXPECT_EQ(refused.value("status").toInt(), 5);
+  expectEverywhere(88, 500, 460, "after a refused tip");
+  EXPECT_TRUE(records(2).isEmpty());
+  // Hostile amounts are refused before anything is kept.
+  EXPECT_NE(call("tradeclient/order", {{"outOrderNo", "T-3"}, {"type", "28"}, {"id", "105"}, {"totalFee", "-5"}}).value("status").toInt(), 0);
+  EXPECT_NE(call("tradeclient/order", {{"outOrderNo", "R-3"}, {"type", "5"}, {"num", "x"}, {"totalFee", "600"}}).value("status").toInt(), 0);
+}
+
+TEST_F(AccountBook, AChapterOfTheLampBookBoughtDuringTheRunReads) {
+  const auto path = [&](int section) {
+    const QJsonObject reply = call("gateway/entityPath", {{"entityType", "3"}, {"entityId", "501"}, {"version", "1"},
+                                                          {"type", "1"}, {"sections", QStringLiteral("[%1]").arg(section)}});
+    return list(reply).at(0).toObject();
+  };
+  EXPECT_EQ(path(7).value("type").toInt(), 0) << "not bought: the preview";
+  EXPECT_EQ(path(5).value("type").toInt(), 1) << "owned from the start";
+  // Owned chapters are not sold again; an unowned one is.
+  EXPECT_EQ(call("tradeclient/order", {{"outOrderNo", "L-0"}, {"type", "25"}, {"id", "501"}, {"items", "5"}, {"num", "1"},
+                                       {"totalFee", "12"}}).value("status").toInt(), 6);
+  ASSERT_EQ(call("tradeclient/order", {{"outOrderNo", "L-1"}, {"type", "25"}, {"id", "501"}, {"items", "7"}, {"num", "1"},
+                                       {"totalFee", "12"}}).value("status").toInt(-1), 0);
+  ASSERT_EQ(call("tradeclient/coinPay", {{"outOrderNo", "L-1"}, {"orderNo", ""}, {"totalFee", "0"}}).value("status").toInt(-1), 0);
+  EXPECT_EQ(path(7).value("type").toInt(), 1) << "bought: its text";
+  EXPECT_FALSE(path(7).value("path").toString().isEmpty());
+  bool listedBought = false;
+  for (const QJsonValue& c : list(call("read/bookResources", {{"bookId", "501"}}))) {
+    if (c.toObject().value("section").toInt() == 7) listedBought = c.toObject().value("isBuy").toInt() == 1;
+  }
+  EXPECT_TRUE(listedBought);
+  EXPECT_EQ(path(7).value("type").toInt(), 1);
+  EXPECT_EQ(userInfo().tickets, 488) << "the tickets paid it";
+  // Another account has still not bought it.
+  EXPECT_EQ(list(call("gateway/entityPath", {{"entityType", "3"}, {"entityId", "501"}, {"version", "1"}, {"type", "1"},
+                                              {"sections", "[7]"}}, kOther)).at(0).toObject().value("type").toInt(), 0);
+}
+
+}  // namespace account_book

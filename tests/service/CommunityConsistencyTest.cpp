@@ -1,0 +1,436 @@
+// The demo community as the app meets it: every person any list shows (comments, replies,
+// fans and follows, group members, posts, dynamics, letters, tips, search) opens under the
+// same name, avatar and counts; every group and post opens under its name with counts
+// that are its lists' lengths; every comment list holds its own entity's comments; every
+// avatar and picture is a drawn file the service serves; what the demo account writes is
+// answered at once by every list it belongs to.
+#include "ServiceClient.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+using namespace zq::test;
+
+namespace community_consistency {
+
+const QString kDemoToken = QStringLiteral("demo-user-token-2001");
+const QString kCommunity = QStringLiteral(ZQ_DEMO_COMMUNITY_FILE);
+
+QJsonArray listOf(const QJsonObject& reply, const char* key = "list") { return reply.value(QLatin1String(key)).toArray(); }
+QString text(const QJsonValue& v) { return v.isString() ? v.toString() : QString::number(v.toInteger()); }
+
+// A person as one row of a list shows them.
+struct Shown {
+  qint64 id = 0;
+  QString name;
+  QString avatar;
+  int fans = -1;  // -1: the row shows no fan count
+  QString where;
+};
+
+class CommunityConsistency : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    s_service = std::make_unique<LocalService>(QStringList{QStringLiteral("--community"), kCommunity});
+  }
+  static void TearDownTestSuite() { s_service.reset(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(s_service->isRunning());
+    client = std::make_unique<ServiceClient>(*s_service);
+  }
+
+  QJsonObject call(const QString& action, Pairs pairs, const QString& token = kDemoToken) {
+    if (!token.isEmpty()) pairs.append({QStringLiteral("token"), token});
+    const HttpReply reply = client->signedGet(action, pairs);
+    EXPECT_EQ(reply.status, 200) << action.toStdString();
+    return reply.json();
+  }
+
+  // Every page of a list paged by the id of its last row (`idKey`), `opType` H then T.
+  QJsonArray allPages(const QString& action, const Pairs& pairs, const QString& idKey, const char* listKey = "list",
+                      const QString& sizeKey = QStringLiteral("size")) {
+    QJsonArray all;
+    QString referId = QStringLiteral("0");
+    for (int page = 0; page < 100; ++page) {
+      Pairs p = pairs;
+      p.append({{QStringLiteral("opType"), page == 0 ? QStringLiteral("H") : QStringLiteral("T")},
+                {QStringLiteral("referId"), referId},
+                {sizeKey, QStringLiteral("3")}});
+      const QJsonArray more = listOf(call(action, p), listKey);
+      for (const QJsonValue& v : more) all.append(v);
+      if (more.size() < 3) break;
+      referId = text(more.last().toObject().value(idKey));
+    }
+    return all;
+  }
+
+  void see(qint64 id, const QString& name, const QString& avatar, const QString& where, int fans = -1) {
+    shown.push_back({id, name, avatar, fans, where});
+  }
+
+  // The picture at `url` is a PNG the service serves.
+  void expectPicture(const QString& url, const std::string& where) {
+    ASSERT_TRUE(url.startsWith(s_service->baseUrl() + "/files/")) << where << ": " << url.toStdString();
+    if (pictures.contains(url)) return;
+    pictures.insert(url);
+    const HttpReply reply = client->get(url.mid(s_service->baseUrl().size()).toUtf8());
+    EXPECT_EQ(reply.status, 200) << where << ": " << url.toStdString();
+    EXPECT_TRUE(reply.body.startsWith("\x89PNG")) << where << ": " << url.toStdString();
+  }
+
+  static std::unique_ptr<LocalService> s_service;
+  std::unique_ptr<ServiceClient> client;
+  std::vector<Shown> shown;
+  QSet<QString> pictures;
+};
+
+std::unique_ptr<LocalService> CommunityConsistency::s_service;
+
+const qint64 kBooks[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120};
+const qint64 kProgrammes[] = {201, 202, 203, 204, 205, 206, 207, 208, 209, 210};
+const qint64 kPeople[] = {2001, 2002, 4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011,
+                          4012, 4013, 4014, 3001, 3002, 3003, 3004, 3005, 3006, 3007, 3008};
+
+TEST_F(CommunityConsistency, EveryPersonOpensUnderOneNameAvatarAndCountsFromEveryList) {
+  // People as the lists show them: fans and follows, comments and replies, group members
+  // and posts, dynamics, letters, tips, search and recommendations.
+  for (qint64 person : kPeople) {
+    for (const char* fans : {"0", "1"}) {
+      for (const QJsonValue& v : allPages("snsresource/getUserFollowing", {{"userId", QString::number(person)}, {"fans", fans}}, "id")) {
+        const QJsonObject o = v.toObject();
+        see(o.value("userId").toInteger(), o.value("nickName").toString(), o.value("cover").toString(),
+            QStringLiteral("following of %1").arg(person), o.value("followerCount").toInt(-1));
+      }
+    }
+  }
+  for (const QJsonValue& g : listOf(call("group/getGroupList", {{"type", "3"}, {"id", "0"}}))) {
+    const QString id = text(g.toObject().value("groupId"));
+    for (const QJsonValue& v : allPages("group/getGroupUserList", {{"groupId", id}}, "activeTime")) {
+      see(v.toObject().value("userId").toInteger(), v.toObject().value("nickName").toString(),
+          v.toObject().value("headPic").toString(), "members of " + id, v.toObject().value("followerCount").toInt(-1));
+    }
+    for (const QJsonValue& v : allPages("group/getGroupContentList", {{"groupId", id}, {"type", "0"}}, "contentId")) {
+      see(v.toObject().value("userId").toInteger(), v.toObject().value("userNick").toString(),
+          v.toObject().value("userCover").toString(), "posts of " + id);
+    }
+  }
+  for (const char* type : {"1", "2"}) {
+    for (const QJsonValue& v : allPages("snsresource/getDynamicList", {{"type", type}, {"userId", "2001"}}, "contentId")) {
+      see(v.toObject().value("userId").toInteger(), v.toObject().value("userNick").toString(),
+          v.toObject().value("userCover").toString(), QStringLiteral("dynamics ") + type);
+    }
+  }
+  for (const qint64 book : {101, 105, 113}) {
+    for (const QJsonValue& v : allPages("interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", QString::number(book)}},
+                                        "commentId", "list", "pageSize")) {
+      const QJsonObject o = v.toObject();
+      see(o.value("userId").toInteger(), o.value("nickName").toString(), o.value("cover").toString(), "comments of a book");
+      QJsonArray conversation = allPages("interactclient/GetBookComment", {{"replyId", text(o.value("commentId"))}}, "commentId", "list", "pageSize");
+      ASSERT_FALSE(conversation.isEmpty());
+      EXPECT_EQ(conversation.last().toObject().value("commentId").toInteger(), o.value("commentId").toInteger());  // the comment itself, last
+      conversation.removeLast();
+      for (const QJsonValue& r : conversation) {
+        see(r.toObject().value("userId").toInteger(), r.toObject().value("nickName").toString(),
+            r.toObject().value("cover").toString(), "replies");
+        see(r.toObject().value("replyUserId").toInteger(), r.toObject().value("replyNickName").toString(), QString(),
+            "the one a reply answers");
+      }
+    }
+  }
+  for (const QJsonValue& v : allPages("notify/getLetterNotify", {}, "msgId")) {
+    see(v.toObject().value("userId").toInteger(), v.toObject().value("userNick").toString(),
+        v.toObject().value("userCover").toString(), "letters");
+  }
+  for (const QJsonValue& v : listOf(call("tradeclient/rewardList", {{"entityType", "4"}, {"entityId", "101"}, {"referId", "0"}, {"pageSize", "50"}}))) {
+    see(v.toObject().value("userId").toInteger(), v.toObject().value("userName").toString(),
+        v.toObject().value("cover").toString(), "tips");
+  }
+  for (const QJsonValue& v : listOf(call("search/searchAnnouncer", {{"keyWord", "白露"}, {"pageNum", "1"}, {"pageSize", "20"}}))) {
+    see(v.toObject().value("userId").toInteger(), v.toObject().value("nickName").toString(),
+        v.toObject().value("cover").toString(), "search", v.toObject().value("followerCount").toInt(-1));
+  }
+  ASSERT_GT(shown.size(), 300u);
+
+  // Each person once: their page, their lists and their avatar.
+  std::map<qint64, QJsonObject> pages;
+  QSet<qint64> seen;
+  for (const Shown& s : shown) {
+    const std::string where = s.where.toStdString() + ": " + std::to_string(s.id);
+    if (!pages.count(s.id)) {
+      const QJsonObject page = call("userclient/ClientGetUserInfo", {{"userId", QString::number(s.id)}});
+      ASSERT_EQ(page.value("status").toInt(-1), 0) << where;
+      pages[s.id] = page;
+      const QString id = QString::number(s.id);
+      EXPECT_EQ(page.value("fansCount").toInt(), allPages("snsresource/getUserFollowing", {{"userId", id}, {"fans", "1"}}, "id").size()) << where;
+      EXPECT_EQ(page.value("attentionCount").toInt(), allPages("snsresource/getUserFollowing", {{"userId", id}, {"fans", "0"}}, "id").size()) << where;
+      EXPECT_EQ(page.value("bookCount").toInt(), listOf(call("snsresource/getBookList", {{"userId", id}, {"referId", "0"}})).size()) << where;
+      EXPECT_FALSE(page.value("nickname").toString().isEmpty()) << where;
+      expectPicture(page.value("cover").toString(), where);
+    }
+    const QJsonObject& page = pages[s.id];
+    EXPECT_EQ(s.name, page.value("nickname").toString()) << where;
+    if (!s.avatar.isNull()) {
+      EXPECT_EQ(s.avatar, page.value("cover").toString()) << where;
+    }
+    if (s.fans >= 0) {
+      EXPECT_EQ(s.fans, page.value("fansCount").toInt()) << where;
+    }
+    seen.insert(s.id);
+  }
+  for (qint64 person : kPeople) EXPECT_TRUE(seen.contains(person)) << person << " is shown by no list";
+}
+
+TEST_F(CommunityConsistency, BaiLuOpensAsHerselfWithHerWorksAndOnlyHerDynamics) {
+  const QJsonObject page = call("userclient/ClientGetUserInfo", {{"userId", "3001"}});
+  EXPECT_EQ(page.value("nickname").toString(), QStringLiteral("白露"));
+  EXPECT_EQ(page.value("description").toString(), QStringLiteral("声音温柔的讲述者，爱读城市与海。"));
+  EXPECT_TRUE(page.value("cover").toString().endsWith("/files/images/people/3001.png"));
+  EXPECT_EQ(page.value("bookCount").toInt(), 3);
+  EXPECT_EQ(page.value("ablumnCount").toInt(), 1);
+  const QJsonArray dynamics = allPages("snsresource/getDynamicList", {{"type", "3"}, {"userId", "3001"}}, "contentId");
+  ASSERT_FALSE(dynamics.isEmpty());
+  for (const QJsonValue& d : dynamics) EXPECT_EQ(d.toObject().value("userId").toInteger(), 3001);
+  const QJsonArray found = listOf(call("search/searchAnnouncer", {{"keyWord", "白露"}, {"pageNum", "1"}, {"pageSize", "20"}}));
+  ASSERT_EQ(found.size(), 1);
+  EXPECT_EQ(found.first().toObject().value("bookCount").toInt(), 3);
+  EXPECT_EQ(found.first().toObject().value("ablumnCount").toInt(), 1);
+}
+
+TEST_F(CommunityConsistency, EveryGroupAndPostOpensUnderItsNameWithCountsOfItsLists) {
+  QJsonArray groups = listOf(call("group/getGroupList", {{"type", "3"}, {"id", "0"}}));
+  ASSERT_GE(groups.size(), 4);
+  for (const QJsonValue& v : listOf(call("group/getRecommendList", {{"type", "2"}, {"size", "10"}, {"referId", "0"}, {"opType", "H"}}))) groups.append(v);
+  for (const QJsonValue& v : listOf(call("group/getGroupList", {{"type", "2"}, {"size", "10"}, {"referId", "0"}, {"opType", "H"}}))) groups.append(v);
+  for (const QJsonValue& v : groups) {
+    const QJsonObject row = v.toObject();
+    const QString id = text(row.value("groupId"));
+    const std::string where = "group " + id.toStdString();
+    const QJsonObject detail = call("group/getGroupDetail", {{"groupId", id}}).value("data").toObject();
+    EXPECT_EQ(detail.value("groupName").toString(), row.value("groupName").toString()) << where;
+    EXPECT_EQ(detail.value("cover").toString(), row.value("cover").toString()) << where;
+    expectPicture(detail.value("cover").toString(), where);
+    EXPECT_GT(detail.value("createTime").toInteger(), QDateTime(QDate(2020, 1, 1), QTime()).toMSecsSinceEpoch()) << where;
+    const QJsonArray members = allPages("group/getGroupUserList", {{"groupId", id}}, "activeTime");
+    EXPECT_EQ(detail.value("userCount").toInt(), members.size()) << where;
+    EXPECT_EQ(row.value("userCount").toInt(), members.size()) << where;
+    QSet<qint64> memberIds;
+    for (const QJsonValue& m : members) memberIds.insert(m.toObject().value("userId").toInteger());
+    const QJsonArray posts = allPages("group/getGroupContentList", {{"groupId", id}, {"type", "0"}}, "contentId");
+    EXPECT_EQ(detail.value("contentCount").toInt(), posts.size()) << where;
+    int recommended = 0;
+    for (const QJsonValue& pv : posts) {
+      const QJsonObject post = pv.toObject();
+      const QString pid = text(post.value("contentId"));
+      EXPECT_EQ(post.value("groupId").toInteger(), id.toLongLong()) << where;
+      EXPECT_TRUE(memberIds.contains(post.value("userId").toInteger())) << where << " post " << pid.toStdString();
+      const QJsonObject opened = call("group/getGroupContentDetail", {{"contentId", pid}}).value("data").toObject();
+      EXPECT_EQ(opened.value("contentId").toInteger(), pid.toLongLong());
+      EXPECT_EQ(opened.value("description").toString(), post.value("description").toString());
+      EXPECT_EQ(opened.value("userNick").toString(), post.value("userNick").toString());
+      EXPECT_EQ(opened.value("likeCount").toInt(), post.value("likeCount").toInt());
+      const QJsonArray comments = allPages("interactclient/GetBookComment", {{"entityType", "6"}, {"entityId", pid}}, "commentId", "list", "pageSize");
+      EXPECT_EQ(post.value("commentCount").toInt(), comments.size()) << "post " << pid.toStdString();
+      if (post.contains("topicPic")) expectPicture(post.value("topicPic").toString(), "post " + pid.toStdString());
+      recommended += post.contains("entityName") ? 1 : 0;
+    }
+    EXPECT_EQ(detail.value("recommentCount").toInt(), recommended) << where;
+    EXPECT_EQ(allPages("group/getGroupContentList", {{"groupId", id}, {"type", "5"}}, "contentId").size(), recommended) << where;
+    // The first post of the main page is the pinned one.
+    ASSERT_FALSE(posts.isEmpty()) << where;
+    EXPECT_EQ(posts.first().toObject().value("contentType").toInt(), 1) << where;
+  }
+}
+
+TEST_F(CommunityConsistency, EveryCommentListHoldsItsOwnEntitysCommentsAndCountsThem) {
+  struct Entity {
+    QString type;
+    qint64 id;
+    int count;  // what the entity's own record says; -1: none to compare
+  };
+  std::vector<Entity> entities;
+  for (qint64 b : kBooks) {
+    entities.push_back({"4", b, call("bookclient/ClientGetBookDetail", {{"id", QString::number(b)}}).value("commentCount").toInt(-1)});
+  }
+  for (qint64 p : kProgrammes) {
+    entities.push_back({"2", p, call("snsresource/getAblumnDetail", {{"id", QString::number(p)}}).value("ablumn").toObject().value("commentCount").toInt(-1)});
+  }
+  for (const QJsonValue& d : allPages("snsresource/getDynamicList", {{"type", "1"}}, "contentId")) {
+    entities.push_back({"5", d.toObject().value("contentId").toInteger(), d.toObject().value("commentCount").toInt()});
+  }
+  for (qint64 r : {501, 502, 503, 7101, 7155}) entities.push_back({"10", r, -1});
+
+  std::map<qint64, std::string> owner;  // comment id → its entity
+  std::set<QString> texts;
+  for (const Entity& e : entities) {
+    const std::string where = "entity " + e.type.toStdString() + "/" + std::to_string(e.id);
+    const QJsonArray comments = allPages("interactclient/GetBookComment", {{"entityType", e.type}, {"entityId", QString::number(e.id)}},
+                                         "commentId", "list", "pageSize");
+    if (e.type != "5") {
+      EXPECT_GE(comments.size(), 2) << where;
+    }
+    if (e.count >= 0) {
+      EXPECT_EQ(e.count, comments.size()) << where;
+    }
+    QStringList these;
+    for (const QJsonValue& v : comments) {
+      const QJsonObject c = v.toObject();
+      const qint64 id = c.value("commentId").toInteger();
+      EXPECT_TRUE(owner.emplace(id, where).second) << where << ": comment " << id << " is also " << owner[id];
+      these << c.value("commentContent").toString();
+      if (e.type == "4" || e.type == "2" || e.type == "10") {
+        EXPECT_GE(c.value("commentStar").toInt(), 1) << where;
+      }
+      QJsonArray replies = allPages("interactclient/GetBookComment", {{"replyId", QString::number(id)}}, "commentId", "list", "pageSize");
+      ASSERT_FALSE(replies.isEmpty()) << where;
+      replies.removeLast();  // the comment itself
+      EXPECT_EQ(c.value("replyCount").toInt(), replies.size()) << where;
+      for (const QJsonValue& r : replies) EXPECT_TRUE(owner.emplace(r.toObject().value("commentId").toInteger(), where).second) << where;
+    }
+    these.sort();
+    if (!these.isEmpty()) {
+      EXPECT_TRUE(texts.insert(these.join('|')).second) << where << ": the same comments as another entity";
+    }
+  }
+  // A chapter's comments are its book's, on that chapter.
+  const QJsonArray chapter = listOf(call("interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "105"}, {"subEntityId", "10501"},
+                                                                         {"opType", "H"}, {"referId", "0"}, {"pageSize", "20"}}));
+  ASSERT_FALSE(chapter.isEmpty());
+  for (const QJsonValue& v : chapter) {
+    EXPECT_EQ(v.toObject().value("subEntityId").toInteger(), 10501);
+    EXPECT_EQ(owner[v.toObject().value("commentId").toInteger()], "entity 4/105");
+  }
+}
+
+TEST(CommunityWrites, WhatTheDemoAccountWritesIsShownAtOnceWhereItBelongs) {
+  LocalService service({QStringLiteral("--community"), kCommunity});
+  ASSERT_TRUE(service.isRunning());
+  ServiceClient client(service);
+  const auto call = [&](const QString& action, Pairs pairs, const QString& token = kDemoToken) {
+    if (!token.isEmpty()) pairs.append({QStringLiteral("token"), token});
+    return client.signedGet(action, pairs).json();
+  };
+  const auto first = [&](const QString& action, Pairs pairs, const char* key = "list") {
+    pairs.append({{"opType", "H"}, {"referId", "0"}, {"size", "20"}, {"pageSize", "20"}});
+    return listOf(call(action, pairs), key);
+  };
+  const int before = call("bookclient/ClientGetBookDetail", {{"id", "101"}}).value("commentCount").toInt();
+
+  // A comment with stars: first in its book's list, counted by the book.
+  const QJsonObject added = call("interactclient/AddComment", {{"srcEntityId", "101"}, {"entityType", "4"}, {"commentContent", "老街的雨声录得真好"},
+                                                               {"commentStar", "4"}, {"nickName", "小鲸鱼"}, {"type", "0"}});
+  ASSERT_EQ(added.value("status").toInt(-1), 0);
+  QJsonObject top = first("interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "101"}}).first().toObject();
+  EXPECT_EQ(top.value("commentId").toInteger(), added.value("commentId").toInteger());
+  EXPECT_EQ(top.value("commentContent").toString(), QStringLiteral("老街的雨声录得真好"));
+  EXPECT_EQ(top.value("commentStar").toInt(), 4);
+  EXPECT_EQ(top.value("nickName").toString(), QStringLiteral("小鲸鱼"));
+  EXPECT_EQ(call("bookclient/ClientGetBookDetail", {{"id", "101"}}).value("commentCount").toInt(), before + 1);
+
+  // A reply to another listener's comment: in its replies, counted, naming whom it answers.
+  const QJsonObject other = first("interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "102"}}).first().toObject();
+  const QString otherId = text(other.value("commentId"));
+  const QJsonObject reply = call("interactclient/AddComment", {{"srcEntityId", "102"}, {"entityType", "4"}, {"fatherId", otherId},
+                                                               {"commentContent", "同感"}, {"commentStar", "0"}});
+  ASSERT_EQ(reply.value("status").toInt(-1), 0);
+  const QJsonArray replies = first("interactclient/GetBookComment", {{"replyId", otherId}});
+  ASSERT_GE(replies.size(), 2);
+  EXPECT_EQ(replies.first().toObject().value("commentContent").toString(), QStringLiteral("同感"));  // newest first
+  EXPECT_EQ(replies.first().toObject().value("replyNickName").toString(), other.value("nickName").toString());
+  EXPECT_EQ(text(replies.last().toObject().value("commentId")), otherId);
+  const QJsonArray again = first("interactclient/GetBookComment", {{"entityType", "4"}, {"entityId", "102"}});
+  for (const QJsonValue& v : again) {
+    if (text(v.toObject().value("commentId")) == otherId) {
+      EXPECT_EQ(v.toObject().value("replyCount").toInt(), replies.size() - 1);
+    }
+  }
+
+  // Refused writes leave the world as it was.
+  EXPECT_EQ(call("interactclient/AddComment", {{"srcEntityId", "101"}, {"entityType", "4"}, {"commentContent", "   "}}).value("status").toInt(), 1);
+  EXPECT_EQ(call("interactclient/AddComment", {{"srcEntityId", "101"}, {"entityType", "4"}, {"commentContent", "无名"}}, QString()).value("status").toInt(), 1);
+  EXPECT_EQ(call("bookclient/ClientGetBookDetail", {{"id", "101"}}).value("commentCount").toInt(), before + 1);
+
+  // A follow: the announcer's fans and the account's follows, and the page's counts.
+  const int fans = call("userclient/ClientGetUserInfo", {{"userId", "3002"}}).value("fansCount").toInt();
+  ASSERT_EQ(call("snsresource/addFollower", {{"userIds", "3002"}, {"type", "1"}}).value("status").toInt(-1), 0);
+  const QJsonObject page = call("userclient/ClientGetUserInfo", {{"userId", "3002"}});
+  EXPECT_EQ(page.value("fansCount").toInt(), fans + 1);
+  EXPECT_EQ(page.value("isFollow").toInt(), 1);
+  EXPECT_EQ(first("snsresource/getUserFollowing", {{"userId", "2001"}, {"fans", "0"}}).first().toObject().value("userId").toInteger(), 3002);
+  ASSERT_EQ(call("snsresource/addFollower", {{"userIds", "3002"}, {"type", "2"}}).value("status").toInt(-1), 0);
+  EXPECT_EQ(call("userclient/ClientGetUserInfo", {{"userId", "3002"}}).value("fansCount").toInt(), fans);
+
+  // Joining a group and posting in it.
+  const int members = call("group/getGroupDetail", {{"groupId", "1102"}}).value("data").toObject().value("userCount").toInt();
+  ASSERT_EQ(call("group/addGroupAudio", {{"groupId", "1102"}, {"type", "3"}, {"description", "还没加入就发帖"}}).value("status").toInt(), 1);
+  ASSERT_EQ(call("group/addOrDeleteGroupUser", {{"groupId", "1102"}, {"opType", "1"}, {"userId", "2001"}}).value("status").toInt(-1), 0);
+  const QJsonObject joined = call("group/getGroupDetail", {{"groupId", "1102"}}).value("data").toObject();
+  EXPECT_EQ(joined.value("userCount").toInt(), members + 1);
+  EXPECT_EQ(joined.value("role").toInt(), 3);
+  bool listed = false;
+  for (const QJsonValue& g : first("group/getGroupList", {{"type", "2"}})) listed = listed || g.toObject().value("groupId").toInteger() == 1102;
+  EXPECT_TRUE(listed);
+  const QJsonObject post = call("group/addGroupAudio", {{"groupId", "1102"}, {"type", "3"}, {"description", "今晚我猜船长"}});
+  ASSERT_EQ(post.value("status").toInt(-1), 0);
+  const QJsonArray posts = first("group/getGroupContentList", {{"groupId", "1102"}, {"type", "0"}});
+  ASSERT_GE(posts.size(), 2);
+  EXPECT_EQ(posts.at(1).toObject().value("description").toString(), QStringLiteral("今晚我猜船长"));  // below the pinned one
+  int count = 0;
+  QString referId = QStringLiteral("0");
+  for (int page = 0; page < 50; ++page) {
+    const QJsonArray more = listOf(call("group/getGroupContentList", {{"groupId", "1102"}, {"type", "0"}, {"size", "4"}, {"referId", referId},
+                                                                      {"opType", page == 0 ? "H" : "T"}}));
+    count += more.size();
+    if (more.size() < 4) break;
+    referId = text(more.last().toObject().value("contentId"));
+  }
+  EXPECT_EQ(call("group/getGroupDetail", {{"groupId", "1102"}}).value("data").toObject().value("contentCount").toInt(), count);
+
+  // Liking it.
+  const QString postId = text(post.value("data").toObject().value("contentId"));
+  ASSERT_EQ(call("snsresource/snsAddLike", {{"entityType", "6"}, {"entityId", postId}, {"opType", "0"}}).value("status").toInt(-1), 0);
+  EXPECT_EQ(call("group/getGroupContentDetail", {{"contentId", postId}}).value("data").toObject().value("likeCount").toInt(), 1);
+
+  // A letter: first in the conversation and the conversation first in the list.
+  ASSERT_EQ(call("notify/addLetter", {{"userId", "4006"}, {"content", "今晚九点见"}}).value("status").toInt(-1), 0);
+  const QJsonObject letters = call("notify/getLetterDetail", {{"userId", "4006"}, {"opType", "H"}, {"referId", "0"}, {"size", "10"}});
+  EXPECT_EQ(letters.value("otherUserNick").toString(), QStringLiteral("木子"));
+  EXPECT_EQ(listOf(letters, "msgList").first().toObject().value("content").toString(), QStringLiteral("今晚九点见"));
+  EXPECT_EQ(listOf(letters, "msgList").first().toObject().value("userId").toInteger(), 2001);
+  const QJsonObject session = first("notify/getLetterNotify", {}).first().toObject();
+  EXPECT_EQ(session.value("userId").toInteger(), 4006);
+  EXPECT_EQ(session.value("content").toString(), QStringLiteral("今晚九点见"));
+}
+
+TEST(CommunityFile, ACommunityNamingSomeoneTheCatalogueLacksIsRefusedAtStart) {
+  QFile file(kCommunity);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+  QJsonArray groups = root.value("groups").toArray();
+  QJsonObject group = groups.first().toObject();
+  QJsonArray members = group.value("members").toArray();
+  members.append(9999);
+  group.insert("members", members);
+  groups.replace(0, group);
+  root.insert("groups", groups);
+  const QString path = testRoot() + QStringLiteral("/broken-community.json");
+  QFile broken(path);
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write(QJsonDocument(root).toJson());
+  broken.close();
+
+  QProcess service;
+  service.start(QStringLiteral(ZQ_SERVICE_PROGRAM), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--community"), path});
+  ASSERT_TRUE(spinUntil([&] { return service.state() == QProcess::NotRunning; }, 20000));
+  EXPECT_EQ(service.exitCode(), 1);
+  EXPECT_TRUE(service.readAllStandardError().contains("9999 is no person of the catalogue"));
+}
+
+}  // namespace community_consistency

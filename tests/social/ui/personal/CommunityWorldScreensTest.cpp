@@ -1,0 +1,231 @@
+// The community screens on the local service's demo community, as the demo account meets
+// them: a book's comments, 白露's page and its tabs, the dynamics feed, a listener group's
+// main page, members and a post, the letters and a conversation, and the mine tab. Each
+// shows the world's people under their names and drawn avatars; a comment written on a
+// book shows at once, with its stars, and a reply in its conversation. The screens are rendered
+// to build/.../test-output/social/world/.
+#include <QRegularExpression>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "SocialUiSupport.h"
+#include "API/ZQGetGroupDetailApi.h"
+#include "account/ZQUserManager.h"
+#include "detail/ui/ZQBBookDetailVC.h"
+#include "mine/ui/ZQMineVC.h"
+#include "models/ZQAnnouncer.h"
+#include "models/ZQBookDetail.h"
+#include "models/ZQChatSession.h"
+#include "models/ZQComment.h"
+#include "models/ZQListenerGroupDetail.h"
+#include "models/ZQUser.h"
+#include "platform/image/ImageDownloader.h"
+#include "platform/net/HttpClient.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "social/ZQDataManagerComment.h"
+#include "social/ui/ZQCommentDialogueVC.h"
+#include "social/ui/ZQCommentHelper.h"
+#include "social/ui/ZQLGDynamicDetailVC.h"
+#include "social/ui/ZQListenerDynamicVC.h"
+#include "social/ui/ZQListenerGroupTopVC.h"
+#include "social/ui/ZQMsgChatSessionDetailVC.h"
+#include "social/ui/ZQMsgMyMessageVC.h"
+#include "social/ui/ZQPersonalCenterVC.h"
+#include "social/ui/groups/ZQLGMemberVC.h"
+#include "social/ui/personal/ZQPersonalCenterMainPageVC.h"
+#include "support/ActionTestSupport.h"
+#include "support/TestSupport.h"
+
+namespace zq::test::community_world_screens_test {
+namespace {
+
+class CommunityWorldScreens : public SocialUiTest {
+ protected:
+  static void SetUpTestSuite() {
+    s_world = std::make_unique<LocalService>(QStringList{QStringLiteral("--community"), QStringLiteral(ZQ_DEMO_COMMUNITY_FILE)});
+  }
+  static void TearDownTestSuite() { s_world.reset(); }
+
+  void SetUp() override {
+    SocialUiTest::SetUp();
+    ASSERT_TRUE(s_world->isRunning());
+    service = s_world.get();
+    const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
+    startRoles(host, host, host);
+    // The demo account, logged in.
+    auto user = std::make_shared<ZQUser>();
+    user->userId = 2001;
+    user->nickname = QStringLiteral("小鲸鱼");
+    user->token = QStringLiteral("demo-user-token-2001");
+    user->cover = service->baseUrl() + QStringLiteral("/files/images/people/2001.png");  // as the login reply gives it
+    ZQUserManager::shareUserManager().setActiveUser(user);
+    ZQUserManager::shareUserManager().setActiveUserChange(true);
+    ZQUserManager::shareUserManager().setToken(user->token);
+  }
+
+  // True once every picture asked of the service so far is decoded or has failed.
+  bool picturesArrived() const {
+    for (const QJsonValue& r : control(*service, QStringLiteral("/_test/requests")).value("list").toArray()) {
+      const QString path = r.toObject().value("path").toString();
+      if (!path.startsWith(QStringLiteral("/files/images/"))) continue;
+      const QUrl url(service->baseUrl() + path);
+      if (!ImageDownloader::shared().isCached(url) && !ImageDownloader::shared().isFailed(url)) return false;
+    }
+    return true;
+  }
+  // The window once its requests are answered and its pictures have arrived and faded in.
+  QString shot(const QString& name) {
+    EXPECT_TRUE(driver->runUntil([&] { return HttpClient::shared().operationCount() == 0 && picturesArrived(); }));
+    driver->advance(1000);
+    driver->settle();
+    const QString path = driver->savePng(outputDir() + QStringLiteral("/social/world"), name);
+    EXPECT_FALSE(path.isEmpty());
+    return path;
+  }
+  bool shows(const QString& text) { return driver->runUntil([&] { return driver->findByText(text) != nullptr; }); }
+
+  static std::unique_ptr<LocalService> s_world;
+};
+
+std::unique_ptr<LocalService> CommunityWorldScreens::s_world;
+
+TEST_F(CommunityWorldScreens, ABooksCommentsAreItsOwnAndAWrittenOneShowsWithItsStars) {
+  auto detail = std::make_shared<ZQBookDetail>();
+  detail->bId = 105;
+  auto* book = new ZQBBookDetailVC(detail);
+  showPushed(book);
+  ASSERT_TRUE(driver->runUntil([&] { return book->bookDetail() && book->bookDetail()->sections > 0; }));
+  // The newest comment of the book, as the service lists it, under its writer's name.
+  bool listed = false;
+  ZQList<ZQComment> newest;
+  getBookCommentListWithOpType(QStringLiteral("H"), 0, 20, 4, 105, [&](const ZQList<ZQComment>& page) {
+    newest = page;
+    listed = true;
+  }, nullptr);
+  ASSERT_TRUE(driver->runUntil([&] { return listed; }));
+  ASSERT_GE(newest.size(), 3);
+  EXPECT_TRUE(shows(newest.first()->cNickName));
+  // Down to the comments.
+  ui::TableView* longest = nullptr;
+  for (ui::TableView* table : driver->findAll<ui::TableView>()) {
+    if (!longest || table->contentSize().height() > longest->contentSize().height()) longest = table;
+  }
+  ASSERT_TRUE(longest);
+  longest->setContentOffset(QPointF(0, std::max(0.0, longest->contentSize().height() - longest->frame().height())));
+  driver->settle();
+  shot(QStringLiteral("book-105-comments.png"));
+
+  // A comment written now: first in the list, with its four stars.
+  bool sent = false;
+  submitCommentWithEntityId(105, -1, QStringLiteral("第七章的望远镜那段真好"), 4, QStringLiteral("小鲸鱼"), 4, -1, 0,
+                            [&](qint64, qint64) { sent = true; }, nullptr);
+  ASSERT_TRUE(driver->runUntil([&] { return sent; }));
+  bool loaded = false;
+  ZQList<ZQComment> first;
+  getBookCommentListWithOpType(QStringLiteral("H"), 0, 20, 4, 105, [&](const ZQList<ZQComment>& page) {
+    first = page;
+    loaded = true;
+  }, nullptr);
+  ASSERT_TRUE(driver->runUntil([&] { return loaded; }));
+  ASSERT_FALSE(first.isEmpty());
+  EXPECT_EQ(first.first()->cContent, QStringLiteral("第七章的望远镜那段真好"));
+  EXPECT_EQ(first.first()->cStarCount, 4);
+  EXPECT_EQ(first.first()->cNickName, QStringLiteral("小鲸鱼"));
+
+  // A reply to a listener's comment shows in that comment's conversation.
+  const std::shared_ptr<ZQComment> answered = newest.first();
+  bool replied = false;
+  submitCommentWithEntityId(105, -1, QStringLiteral("同感，我也听哭了"), 5, QStringLiteral("小鲸鱼"), 4, answered->cId, 0,
+                            [&](qint64, qint64) { replied = true; }, nullptr);
+  ASSERT_TRUE(driver->runUntil([&] { return replied; }));
+  auto* dialogue = new ZQCommentDialogueVC;
+  dialogue->setEntityId(105);
+  dialogue->setEntityType(4);
+  dialogue->setReplyId(answered->cId);
+  showPushed(dialogue);
+  // "@<whom it answers> <text>".
+  EXPECT_TRUE(driver->runUntil([&] {
+    return !driver->findAllByText(QRegularExpression(QStringLiteral("^@%1 同感，我也听哭了$").arg(answered->cNickName))).isEmpty();
+  }));
+  shot(QStringLiteral("book-105-reply.png"));
+}
+
+TEST_F(CommunityWorldScreens, BaiLusPageShowsHerAndHerTabsHerWorksAndDynamics) {
+  const char* names[] = {"bailu-home.png", "bailu-dynamics.png", "bailu-follows.png", "bailu-fans.png"};
+  for (int tab = 0; tab < 4; ++tab) {
+    auto person = std::make_shared<ZQAnnouncer>();
+    person->aId = 3001;
+    person->nickName = QStringLiteral("白露");
+    auto* centre = new ZQPersonalCenterVC(1);
+    centre->setCurAnnouncer(person);
+    centre->setSelectedIndex(tab);
+    showPushed(centre);
+    ASSERT_TRUE(driver->runUntil([&] { return centre->curAnnouncer()->desc == QStringLiteral("声音温柔的讲述者，爱读城市与海。"); }));
+    EXPECT_EQ(centre->curAnnouncer()->nickName, QStringLiteral("白露"));
+    EXPECT_TRUE(centre->curAnnouncer()->cover.endsWith(QStringLiteral("/files/images/people/3001.png")));
+    if (tab == 0) {
+      ASSERT_TRUE(driver->runUntil([&] { return centre->mainPage()->displayState() != ZQPersonalCenterMainPageVC::StateLoading; }));
+      EXPECT_TRUE(shows(QStringLiteral("海风与灯塔")));
+    }
+    shot(QString::fromLatin1(names[tab]));
+  }
+}
+
+TEST_F(CommunityWorldScreens, TheDynamicsFeedTheLettersAndAConversation) {
+  auto* feed = new ZQListenerDynamicVC;
+  showPushed(feed);
+  ASSERT_TRUE(driver->runUntil([&] { return feed->showState() != ZQListenerDynamicVC::ShowLoading; }));
+  shot(QStringLiteral("dynamics-feed.png"));
+
+  auto* letters = new ZQMsgMyMessageVC(ZQMsgMyMessageVC::LettersPage);
+  showPushed(letters);
+  EXPECT_TRUE(shows(QStringLiteral("白露")));
+  EXPECT_TRUE(shows(QStringLiteral("木子")));
+  shot(QStringLiteral("letters.png"));
+
+  auto session = std::make_shared<ZQChatSession>();
+  session->userId = 3001;
+  session->userNickName = QStringLiteral("白露");
+  auto* chat = new ZQMsgChatSessionDetailVC;
+  chat->setChatSession(session);
+  showPushed(chat);
+  ASSERT_TRUE(driver->runUntil([&] { return chat->chats().size() == 5; }));
+  shot(QStringLiteral("letters-bailu.png"));
+}
+
+TEST_F(CommunityWorldScreens, AGroupsMainPageMembersAndAPost) {
+  auto* group = new ZQListenerGroupTopVC(1101);
+  showPushed(group);
+  EXPECT_TRUE(shows(QStringLiteral("夜读会")));
+  shot(QStringLiteral("group-1101.png"));
+
+  // The members' page with the group as the service describes it.
+  auto described = ZQGetGroupDetailApi::initWithGroupId(1101);
+  ASSERT_TRUE(run(described).succeeded);
+  const auto detail = described->groupDetail;
+  ASSERT_TRUE(detail);
+  auto* members = new ZQLGMemberVC;
+  showPushed(members);
+  members->setGroupDetail(detail);
+  EXPECT_TRUE(shows(QStringLiteral("2025-03-14")));
+  EXPECT_TRUE(shows(QStringLiteral("白露")));
+  shot(QStringLiteral("group-1101-members.png"));
+
+  auto* post = new ZQLGDynamicDetailVC(7404);
+  showPushed(post);
+  ASSERT_TRUE(driver->runUntil([&] { return post->postCell() != nullptr && !post->tableView()->isHidden(); }));
+  shot(QStringLiteral("group-post-7404.png"));
+}
+
+TEST_F(CommunityWorldScreens, TheMineTabShowsTheAccountUnderItsNameAndAvatar) {
+  auto* tab = new ZQMineVC;
+  auto* root = new ui::NavigationController(tab);
+  ui::ViewController::setRootViewController(window.get(), root);
+  tab->viewWillAppear(false);
+  EXPECT_TRUE(shows(QStringLiteral("我的下载")));
+  shot(QStringLiteral("mine-tab.png"));
+}
+
+}  // namespace
+}  // namespace zq::test::community_world_screens_test
