@@ -840,6 +840,7 @@ void Service::fail(const httplib::Request& req, httplib::Response& res) {
     else problem = "bad sc";
   }
   if (params.count("content")) fault.content = paramValue(params, "content");
+  if (req.method == "POST" && !isForm(req) && !req.body.empty()) fault.content = req.body;
   if (params.count("date")) fault.date = paramValue(params, "date");
   if (!problem.empty()) {
     reply(res, 400, envelope(1, problem));

@@ -118,7 +118,9 @@
 //       adds a reply "sc" header that matches the body (good) or not (bad). "times" limits
 //       the rule to that
 //       many requests; without it the rule holds until /_test/reset. A new rule for a path
-//       replaces the old one.
+//       replaces the old one. A POST whose body is not a form (any other content type)
+//       gives "content" as its whole body, the other parameters in the query: the HTTP
+//       library refuses form bodies past 8 KB.
 //   /_test/bid?reply=normal|malformed|empty
 //       What the bid service answers from now on: the fixture, the fixture cut in half (no
 //       decoder accepts it), or a valid response without ads.

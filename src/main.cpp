@@ -8,6 +8,7 @@
 #include "platform/foundation/MemoryPolicy.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/Random.h"
+#include "platform/foundation/SerialQueue.h"
 #include "platform/media/DesktopMediaBridge.h"
 #include "platform/media/NowPlaying.h"
 #include "platform/services/ServiceSetup.h"
@@ -103,6 +104,12 @@ int main(int argc, char** argv) {
   // The launch sequence runs in the delegate: the services, the stored user, the window
   // and its root screen.
   zq::ZQAppDelegate delegate;
+  // However the run ends, the background queues (pictures, caches, the database's writes)
+  // finish what they were given while the delegate and the application object still exist,
+  // before main returns and the statics go.
+  struct DrainQueuesAtEnd {
+    ~DrainQueuesAtEnd() { zq::SerialQueue::drainAll(); }
+  } drainQueuesAtEnd;
   application.setDelegate(&delegate);
   application.finishLaunching();
 

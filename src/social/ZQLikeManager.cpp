@@ -10,6 +10,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <cmath>
+#include <limits>
 
 namespace zq {
 
@@ -91,7 +93,17 @@ std::optional<qint64> ZQLikeManager::likeCountForTopicId(qint64 topicId) const {
   if (!stored) return std::nullopt;
   const QJsonValue count = stored->toObject().value(QLatin1String("likeCount"));
   if (!count.isDouble()) return std::nullopt;
-  return count.toInteger(qint64(count.toDouble()));
+  // Integers come back exact; a count that went through a double is cut to whole likes and
+  // held inside qint64 (2^63 - 1 comes back from a double as 2^63). The stored count is
+  // the service's, shown as it is, a negative one too.
+  constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+  const qint64 exact = count.toInteger(kMin);
+  if (exact != kMin) return exact;
+  const double d = std::trunc(count.toDouble());
+  if (!std::isfinite(d)) return std::nullopt;
+  if (d >= 0x1p63) return std::numeric_limits<qint64>::max();
+  if (d <= -0x1p63) return kMin;
+  return qint64(d);
 }
 
 void ZQLikeManager::likeEntity(const std::shared_ptr<ZQBaseModel>& entity, bool likeType, qint64 entityType,

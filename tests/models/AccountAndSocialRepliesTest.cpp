@@ -295,4 +295,20 @@ TEST(GroupReplyTest, GroupDetailPostsAndEbookSearch) {
   EXPECT_FALSE(ZQReadBook::getSearchReadBookListWithDatasource(json("{}")));
 }
 
+// A page of 10,000 group posts, each with a link in its text, is read whole and in order.
+TEST(GroupReplyTest, TenThousandPosts) {
+  QJsonArray posts;
+  for (int i = 0; i < 10'000; ++i) {
+    posts.append(QJsonObject{{"contentId", i + 1}, {"userNick", "u"}, {"groupId", 9},
+                             {"description", QStringLiteral("灯下 http://x.y/%1 她把旧信折好").arg(i)}});
+  }
+  const auto frames = ZQListenerGroupDynamic::getListenerGroupDynamicListWithData(
+      QJsonDocument::fromJson(QJsonDocument(QJsonObject{{"list", posts}}).toJson()).object());
+  ASSERT_TRUE(frames);
+  ASSERT_EQ(frames->size(), 10'000);
+  ASSERT_TRUE(frames->at(9'999)->dynamic());
+  EXPECT_EQ(frames->at(9'999)->dynamic()->contentId, 10'000);
+  EXPECT_EQ(frames->at(9'999)->dynamic()->groupID, 9);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // Price and ticket records, the points records, listen collections, premium picks, the VIP
 // book lists and the item form of categories: their readings from reply objects.
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -340,6 +342,22 @@ TEST(DoTaskResultTest, AlwaysARecordFromTheReplysData) {
     EXPECT_TRUE(empty->showText.isNull());
     EXPECT_TRUE(empty->attchDict.isEmpty());
   }
+}
+
+// A reply of 10,000 missions in one group, each with its attachment, is read whole.
+TEST(PointsListsTest, TenThousandMissions) {
+  QJsonArray missions;
+  for (int i = 0; i < 10'000; ++i) {
+    missions.append(QJsonObject{{"id", i}, {"point", i % 7}, {"name", QStringLiteral("任务%1").arg(i)},
+                                {"attach", QStringLiteral(R"({"openUrl":"http://o/%1","openParam":1})").arg(i)}});
+  }
+  const QJsonObject reply{{"status", 0}, {"list", QJsonArray{QJsonObject{{"typeName", "每日任务"}, {"subList", missions}}}}};
+  const auto groups = ZQMissionGroup::parseObjectsFromJSON(QJsonDocument::fromJson(QJsonDocument(reply).toJson()).object());
+  ASSERT_EQ(groups.size(), 1);
+  ASSERT_EQ(groups[0]->missions.size(), 10'000);
+  EXPECT_EQ(groups[0]->missions[9'999]->missionId, 9'999);
+  EXPECT_EQ(groups[0]->missions[9'999]->integral, 9'999 % 7);
+  EXPECT_EQ(groups[0]->missions[9'999]->openUrl, "http://o/9999");
 }
 
 TEST(PointsListsTest, MissionsExchangeGoodsAndPointRecords) {

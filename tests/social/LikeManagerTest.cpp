@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 #include "ApiTestSupport.h"
 #include "account/ZQUserManager.h"
@@ -138,6 +140,35 @@ TEST_F(LikeManagerTest, TopicIdsBeyondADoublesPrecisionStayApart) {
   EXPECT_TRUE(likes().isCachedlikeEntity(topic(big)));
   likes().cacheTopicId(big, std::numeric_limits<qint64>::max());
   EXPECT_EQ(likes().likeCountForTopicId(big), std::numeric_limits<qint64>::max());
+}
+
+// Counts at the edges of what a stored record can hold, written as a reply would leave them.
+TEST_F(LikeManagerTest, StoredCountsAtTheEdgesReadBackWithinRange) {
+  const qint64 max = std::numeric_limits<qint64>::max();
+  const struct {
+    const char* name;
+    QJsonValue stored;
+    std::optional<qint64> expected;
+  } cases[] = {
+      {"zero", QJsonValue(0), 0},
+      {"2^53 + 1", QJsonValue((qint64(1) << 53) + 1), (qint64(1) << 53) + 1},
+      {"2^63 - 1", QJsonValue(max), max},
+      {"2^63 - 1 as a double", QJsonValue(double(max)), max},
+      {"1e300", QJsonValue(1e300), max},
+      {"a fraction", QJsonValue(12.75), 12},
+      {"a negative", QJsonValue(-3), -3},
+      {"-1e300", QJsonValue(-1e300), std::numeric_limits<qint64>::min()},
+      {"a string", QJsonValue(QStringLiteral("12")), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    likes().cacheDataWithJsonObject(QJsonObject{{QStringLiteral("likeCount"), c.stored}},
+                                    ZQLikeManager::likeCountKey(900));
+    EXPECT_EQ(likes().likeCountForTopicId(900), c.expected);
+  }
+  likes().cacheTopicId(901, max);
+  EXPECT_EQ(likes().likeCountForTopicId(901), max);
+  EXPECT_EQ(likes().likeCountForTopicId(902), std::nullopt);
 }
 
 TEST_F(LikeManagerTest, ARefusalReachesTheFailureBlockAndKeepsTheRecord) {

@@ -48,10 +48,22 @@ QJsonObject control(const LocalService& service, const QString& pathAndQuery) {
 void replaceNextBody(const LocalService& service, const QString& path, const QString& body) {
   HttpRequest request;
   request.baseUrl = service.baseUrl();
-  request.path = QStringLiteral("/_test/fail");
   request.method = HttpMethod::Post;
-  request.arguments = {{QStringLiteral("path"), path}, {QStringLiteral("times"), 1}, {QStringLiteral("status"), 200},
-                       {QStringLiteral("content"), body}};
+  if (body.isEmpty()) {
+    request.path = QStringLiteral("/_test/fail");
+    request.arguments = {{QStringLiteral("path"), path}, {QStringLiteral("times"), 1}, {QStringLiteral("status"), 200},
+                         {QStringLiteral("content"), body}};
+  } else {
+    // The parameters in the query, the content as the raw body: the service's HTTP library
+    // refuses a form body past 8 KB.
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("path"), path);
+    query.addQueryItem(QStringLiteral("times"), QStringLiteral("1"));
+    query.addQueryItem(QStringLiteral("status"), QStringLiteral("200"));
+    request.path = QStringLiteral("/_test/fail?") + query.toString(QUrl::FullyEncoded);
+    request.body = body.toUtf8();
+    request.contentType = "application/json";
+  }
   sendControl(std::move(request));
 }
 

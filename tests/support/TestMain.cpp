@@ -6,6 +6,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/Random.h"
+#include "platform/foundation/SerialQueue.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -116,6 +117,8 @@ int main(int argc, char** argv) {
   makeProgramFolder();
   testing::UnitTest::GetInstance()->listeners().Append(new PerTestEnvironment);
   const int result = RUN_ALL_TESTS();
+  // Writers a test left running (a launch-ad picture, a cache entry) end before the statics.
+  zq::SerialQueue::drainAll();
   removeProgramFolder();
   return result;
 }

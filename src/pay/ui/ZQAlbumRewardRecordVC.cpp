@@ -137,7 +137,10 @@ double ZQAlbumRewardRecordVC::heightForRowAtIndexPath(ui::TableView* table, cons
   if (path.row < 0 || path.row >= m_rewardRecords.size()) return 0;
   const std::shared_ptr<ZQRewardRecord>& record = m_rewardRecords.at(path.row);
   if (auto it = m_heights.constFind(record.get()); it != m_heights.constEnd()) return *it;
-  if (!m_template) m_template = new ZQRewardRecordEntityCell(ui::TableViewCell::Style::Default, QString::fromLatin1(kReuseId));
+  if (!m_template) {
+    m_template = new ZQRewardRecordEntityCell(ui::TableViewCell::Style::Default, QString::fromLatin1(kReuseId));
+    m_template->setParent(this);  // measures only, never shown: the screen owns it
+  }
   const double h = rewardRecordFittedHeight(m_template, table, record);
   m_heights.insert(record.get(), h);
   return h;

@@ -257,7 +257,10 @@ double ZQAnnouncerRewardRecordVC::heightForRowAtIndexPath(ui::TableView* table, 
   const bool relative = !period || period->countName != kAnnouncerRecordDatesPeriod;
   const QPair<const ZQRewardRecord*, bool> key(record.get(), relative);
   if (auto it = m_heights.constFind(key); it != m_heights.constEnd()) return *it;
-  if (!m_template) m_template = new ZQRewardRecordCell(ui::TableViewCell::Style::Default, QString::fromLatin1(kReuseId));
+  if (!m_template) {
+    m_template = new ZQRewardRecordCell(ui::TableViewCell::Style::Default, QString::fromLatin1(kReuseId));
+    m_template->setParent(this);  // measures only, never shown: the screen owns it
+  }
   m_template->setNeedFormatTime(relative);
   const double h = rewardRecordFittedHeight(m_template, table, record);
   m_heights.insert(key, h);

@@ -23,10 +23,18 @@
 namespace zq {
 
 namespace {
-std::mutex g_pathsMutex;
-QString g_root;
-std::vector<std::function<void()>> g_rootListeners;
-std::function<qint64(const QString&)> g_freeSpace;
+// The root and what hangs on it. Never destroyed: a background writer (a picture being
+// saved, a database write) may still ask for a folder while the process's statics go.
+struct PathsState {
+  std::mutex mutex;
+  QString root;
+  std::vector<std::function<void()>> rootListeners;
+  std::function<qint64(const QString&)> freeSpace;
+};
+PathsState& pathsState() {
+  static PathsState* state = new PathsState;
+  return *state;
+}
 constexpr const char* kSkipBackupAttr = "user.skip-backup";
 
 constexpr QFileDevice::Permissions kOwnerOnlyFolder =
@@ -48,30 +56,30 @@ QString ensured(const QString& path) {
 }  // namespace
 
 QString Paths::root() {
-  std::lock_guard lock(g_pathsMutex);
-  if (g_root.isEmpty()) {
+  std::lock_guard lock(pathsState().mutex);
+  if (pathsState().root.isEmpty()) {
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     QString name = QCoreApplication::applicationName();
     if (name.isEmpty()) name = QStringLiteral("app");
-    g_root = base + '/' + name;
+    pathsState().root = base + '/' + name;
   }
-  return g_root;
+  return pathsState().root;
 }
 
 void Paths::setRoot(const QString& root) {
   std::vector<std::function<void()>> listeners;
   {
-    std::lock_guard lock(g_pathsMutex);
-    g_root = QDir(root).absolutePath();
-    listeners = g_rootListeners;
+    std::lock_guard lock(pathsState().mutex);
+    pathsState().root = QDir(root).absolutePath();
+    listeners = pathsState().rootListeners;
   }
   makeOwnerOnlyPath(root);
   for (auto& fn : listeners) fn();
 }
 
 void Paths::onRootChanged(std::function<void()> fn) {
-  std::lock_guard lock(g_pathsMutex);
-  g_rootListeners.push_back(std::move(fn));
+  std::lock_guard lock(pathsState().mutex);
+  pathsState().rootListeners.push_back(std::move(fn));
 }
 
 QString Paths::documents() { return ensured(root() + QStringLiteral("/Documents")); }
@@ -136,8 +144,8 @@ bool isSkipBackup(const QString& path) {
 qint64 freeSpaceMB(const QString& path) {
   std::function<qint64(const QString&)> source;
   {
-    std::lock_guard lock(g_pathsMutex);
-    source = g_freeSpace;
+    std::lock_guard lock(pathsState().mutex);
+    source = pathsState().freeSpace;
   }
   if (source) return source(path);
   QStorageInfo info(path);
@@ -146,8 +154,8 @@ qint64 freeSpaceMB(const QString& path) {
 }
 
 void setFreeSpaceSource(std::function<qint64(const QString&)> source) {
-  std::lock_guard lock(g_pathsMutex);
-  g_freeSpace = std::move(source);
+  std::lock_guard lock(pathsState().mutex);
+  pathsState().freeSpace = std::move(source);
 }
 
 QString safeFileName(const QString& text) {

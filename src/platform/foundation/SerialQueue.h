@@ -44,6 +44,14 @@ class SerialQueue {
   QObject* context() const;
   QThread* thread() const;
 
+  // Waits until every queue of the process has run what was queued on it so far, and
+  // what those tasks queued on other queues meanwhile, and until the background pool
+  // (dispatchBackground) is idle. The process's end calls it before
+  // main returns, so that no writer still runs while the statics go. On the main thread
+  // it keeps running the main thread's posted tasks while it waits (a task may wait for
+  // one of them). Answers the number of passes it took.
+  static int drainAll();
+
  private:
   struct Impl;
   QString m_name;

@@ -25,7 +25,41 @@ bool labelLayoutIsWidthFree(const AttributedString& text, TextAlignment labelAli
   }
   return true;
 }
+
+double fontSizeOf(const QFont& font) {
+  const double size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+  return size > 0 ? size : 1;
 }
+
+// The most of a text that a frame of `width` × `height` (or of `lines` lines) can show, or
+// -1 when the frame does not bound it: the lines that fit, each at least half the smallest
+// font's size high, of characters at least a tenth of it wide. A longer text is cut there
+// before it is laid out, so a label handed a megabyte lays out what its frame shows.
+qsizetype labelShownLengthBound(const AttributedString& text, const QFont& base, double width, double height,
+                                int lines) {
+  if (!(width > 0) || std::isinf(width) || ((!(height > 0) || std::isinf(height)) && lines <= 0)) return -1;
+  double smallest = fontSizeOf(base);
+  for (const auto& run : text.runs()) {
+    if (run.attributes.font) smallest = std::min(smallest, fontSizeOf(*run.attributes.font));
+  }
+  double fit = lines > 0 ? lines : kInf;
+  if (height > 0 && !std::isinf(height)) fit = std::min(fit, std::ceil(height / (smallest / 2)) + 1);
+  const double perLine = std::ceil(width / (smallest / 10)) + 8;
+  const double bound = fit * perLine + 64;
+  return bound < double(text.length()) ? qsizetype(bound) : -1;
+}
+
+// `length` moved back to the start of the character it falls in (a surrogate pair or a
+// base with its marks stays whole).
+qsizetype characterStartAtOrBefore(const QString& text, qsizetype length) {
+  for (int back = 0; back < 32 && length > 1; ++back) {
+    const QChar at = text.at(length);
+    if (!at.isLowSurrogate() && !at.isMark() && at.category() != QChar::Other_Format) break;
+    --length;
+  }
+  return length;
+}
+}  // namespace
 
 Label::Label(QObject* parent) : View(parent), m_font(TextMetrics::shared().font(17)) {
   setUserInteractionEnabled(false);
@@ -160,18 +194,24 @@ TextLayout Label::computeLayout(double width, double height, int lines) const {
   ParagraphStyle ps;
   ps.alignment = m_alignment;
   ps.lineBreakMode = m_breakMode;
+  qsizetype shown = labelShownLengthBound(s, m_font, width, height, lines);
+  if (shown >= 0) shown = characterStartAtOrBefore(s.text(), shown);
   AttributedString filled;
   for (const auto& run : s.runs()) {
+    if (shown >= 0 && run.start >= shown) break;
     TextAttributes a = base;
     a.merge(run.attributes);
     if (!run.attributes.paragraph) a.paragraph = ps;
-    filled.append(s.text().mid(run.start, run.length), a);
+    const qsizetype length = shown >= 0 ? std::min<qsizetype>(run.length, shown - run.start) : run.length;
+    filled.append(s.text().mid(run.start, length), a);
   }
   TextLayoutOptions o;
   o.maxSize = QSizeF(width > 0 ? width : kInf, height > 0 ? height : kInf);
   o.lineBreak = m_breakMode;
   o.maxLines = lines;
-  return TextMetrics::shared().layout(filled, o);
+  TextLayout layout = TextMetrics::shared().layout(filled, o);
+  if (shown >= 0) layout.truncated = true;
+  return layout;
 }
 
 QRectF Label::textRectForBounds(const QRectF& b, int lines) const {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace zq::ui {
 
@@ -57,8 +58,28 @@ QRectF PageControl::dotRect(int index) const {
   return QRectF(x0 + index * (kDot + kGap), b.y() + (b.height() - kDot) / 2, kDot, kDot);
 }
 
-void PageControl::drawRect(QPainter& p, const QRectF&) {
-  for (int i = 0; i < m_pages; ++i) drawDot(p, dotRect(i), i, i == m_displayed);
+void PageControl::drawRect(QPainter& p, const QRectF& rect) {
+  // Only the dots inside the bounds and the rect being drawn: thousands of pages put most
+  // of their dots far outside the control (a picture dot may stand out of its rect by a
+  // dot's width on each side, so those just outside count too).
+  // Only the horizontal extent counts: dots may stand above or below a low control.
+  double left = bounds().left(), right = bounds().right();
+  if (rect.width() > 0) {
+    left = std::max(left, rect.left());
+    right = std::min(right, rect.right());
+  }
+  if (p.hasClipping()) {
+    const QRectF clip = p.clipBoundingRect();
+    left = std::max(left, clip.left());
+    right = std::min(right, clip.right());
+  }
+  if (m_pages <= 0 || right < left) return;
+  const double x0 = dotRect(0).x();
+  const double pitch = kDot + kGap;
+  const double lastIndex = m_pages - 1;
+  const int first = int(std::clamp(std::ceil((left - x0 - 2 * kDot) / pitch), 0.0, lastIndex));
+  const int last = int(std::clamp(std::floor((right - x0 + kDot) / pitch), 0.0, lastIndex));
+  for (int i = first; i <= last; ++i) drawDot(p, dotRect(i), i, i == m_displayed);
 }
 
 void PageControl::drawDot(QPainter& p, const QRectF& rect, int, bool current) {

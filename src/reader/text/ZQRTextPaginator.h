@@ -1,12 +1,15 @@
 #pragma once
 // Pages of a styled chapter text. One function lays the text out into a frame and gives
-// the pages as UTF-16 ranges of whole lines; the same walk, started at a page, gives the
-// lines of that page for drawing (only that page's paragraphs are laid out again, which
-// gives the same lines). One QTextLayout per paragraph: breaks between ideographs, Latin
-// words kept whole unless longer than a line, never inside a grapheme; every line but a
-// paragraph's last is justified when the style says so. Lines are placed by hand: the
-// spacing between lines, before and after paragraphs; no line spans two pages, and the
-// spacing before a paragraph is dropped at a page's top. Hinting is off and design metrics
+// the pages as UTF-16 ranges of whole lines; the same walk, started at a page's first
+// line, gives the lines of that page for drawing (only what the page shows is laid out
+// again, which gives the same lines). A paragraph is laid out in bounded runs (a few
+// thousand units, cut at a grapheme boundary; a run that stops inside the paragraph drops
+// its last line and the next starts there), so a line costs the same in a paragraph of
+// any length: breaks between ideographs, Latin words kept whole unless longer than a
+// line, never inside a grapheme; every line but a paragraph's last is justified when the
+// style says so. Lines are placed by hand: the spacing between lines, before and after
+// paragraphs; no line spans two pages, and the spacing before a paragraph is dropped at a
+// page's top. Hinting is off and design metrics
 // on, so pages are the same in every process.
 //
 // Reentrant: each call builds its own fonts and layouts; call it from any thread.
@@ -55,9 +58,12 @@ class ZQRTextPaginator {
 
   // How many times paginate has laid a whole text out (tests of the page file).
   static int layoutCount() { return s_layouts.load(); }
+  // How many UTF-16 units all calls have handed to text layouts so far (the work done).
+  static qint64 laidOutLength() { return s_laidOut.load(); }
 
  private:
   static std::atomic<int> s_layouts;
+  static std::atomic<qint64> s_laidOut;
 };
 
 }  // namespace zq

@@ -86,6 +86,7 @@ void ZQNotificationBarView::show() {
     if (!bar || bar == this) continue;
     bar->m_replaced = true;
     bar->removeFromSuperview();
+    bar->deleteLater();  // out of the window nothing owns it; its pending steps see it gone
   }
   window->addSubview(this);
   if (window->windowLevel() != ui::kWindowLevelAlert) window->setWindowLevel(ui::kWindowLevelAlert);

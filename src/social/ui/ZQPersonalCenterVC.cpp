@@ -120,7 +120,8 @@ ZQMineHeadView* ZQPersonalCenterVC::headView() {
   if (m_headView) return m_headView;
   // The own centre is known by the person alone here: the head's height is fixed once.
   const double h = isOwnCentre() ? ZQMineHeadView::kOwnHeadHeight : ZQMineHeadView::kOtherHeadHeight;
-  auto* head = new ZQMineHeadView(QRectF(0, 0, view()->frame().width(), h));
+  // Owned by the screen until the table takes it as its header.
+  auto* head = new ZQMineHeadView(QRectF(0, 0, view()->frame().width(), h), this);
   head->setDelegate(this, this);
   head->setBackgroundColor(Qt::white);
   head->setupShowContentWithUser(nullptr, 2);

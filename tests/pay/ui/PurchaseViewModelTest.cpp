@@ -230,8 +230,10 @@ TEST_F(PurchaseViewModelTest, AmountsAndBalancesAtTwoCoinRatios) {
                               std::to_string(c.coin) + " tickets " + std::to_string(c.tickets);
     EXPECT_DOUBLE_EQ(vm->amount(), 79.2) << label;
     EXPECT_EQ(vm->isBalanceEnough(), c.enough) << label;
-    EXPECT_EQ(vm->orderTotalForBuyModel(*vm->selectedBuyModel()), c.orderTotal) << label;
-    EXPECT_EQ(vm->coinPaymentDueForBuyModel(*vm->selectedBuyModel()), c.due) << label;
+    const auto selected = vm->selectedBuyModel();
+    ASSERT_TRUE(selected) << label;
+    EXPECT_EQ(vm->orderTotalForBuyModel(*selected), c.orderTotal) << label;
+    EXPECT_EQ(vm->coinPaymentDueForBuyModel(*selected), c.due) << label;
   }
   // Tickets 5 fen and a price of 127.5 fen at ratio 10: 12.25 coins due, 12 sent.
   setRatio("10");
@@ -491,6 +493,7 @@ TEST_F(PurchaseViewModelTest, FailedCallsAndHostileReplies) {
   const auto abc = loaded(5909, 2);
   ASSERT_FALSE(abc->buyModels().isEmpty());
   EXPECT_EQ(abc->amount(), 50);  // "abc" is no factor
+  ASSERT_TRUE(abc->selectedBuyModel());
   EXPECT_EQ(abc->orderTotalForBuyModel(*abc->selectedBuyModel()), 50);
   EXPECT_EQ(abc->discountText(), "会员价");
 

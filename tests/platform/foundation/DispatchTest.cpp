@@ -72,6 +72,30 @@ TEST(SerialQueue, DestructionRunsQueuedTasksFirst) {
   EXPECT_EQ(ran.load(), 20);
 }
 
+// What the end of a process waits for: work handed from queue to queue, and a task that
+// waits for the main thread, which keeps serving it while it drains.
+TEST(SerialQueue, DrainAllWaitsForWorkHandedOnAndServesTheMainThread) {
+  SerialQueue first(QStringLiteral("pictures"));
+  SerialQueue second(QStringLiteral("db.write"));
+  std::atomic<bool> gate{false};
+  std::atomic<int> written{0};
+  std::atomic<bool> mainServed{false};
+  first.async([&] {
+    while (!gate.load()) QThread::yieldCurrentThread();
+    second.async([&] {
+      dispatchMainSync([&] { mainServed = isMainThread(); });
+      ++written;
+    });
+  });
+  // The gate opens on the main thread, once the drain waits there: the hand-on comes
+  // after the first pass began.
+  dispatchMain([&] { gate = true; });
+  const int passes = SerialQueue::drainAll();
+  EXPECT_EQ(written.load(), 1);
+  EXPECT_TRUE(mainServed);
+  EXPECT_GE(passes, 2);
+}
+
 TEST(VirtualClockTimers, DispatchAfterAndTimersRunInTimeOrder) {
   test::ScopedVirtualClock clock;
   const QDateTime start = clock->now();

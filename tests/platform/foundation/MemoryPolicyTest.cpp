@@ -16,6 +16,10 @@ namespace {
 
 #if defined(__GLIBC__)
 TEST(MemoryPolicy, ALargeBlockIsMappedApartEvenAfterALargerOneWasFreed) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizer's allocator takes malloc's place: mallopt has nothing to set and "
+                  "mallinfo2 counts no mapped block";
+#endif
   memory::mapLargeBlocksApart();
   // Without the fixed threshold, freeing a 4 MB mapped block raises it past 4 MB and the
   // next 256 KB block comes from the heap.

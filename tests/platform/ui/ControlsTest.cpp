@@ -18,6 +18,7 @@
 #include "platform/ui/TextMetrics.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -334,6 +335,63 @@ TEST_F(Controls, PageControlTapsAndDefersItsDisplay) {
   driver->tapAt(QPointF(300, 118));  // already last
   EXPECT_EQ(seen, (QList<int>{1, 2}));
   EXPECT_EQ(PageControl::sizeForNumberOfPages(3), QSizeF(39, 37));
+}
+
+// Thousands of pages put nearly all their dots outside the control: only those in view
+// are drawn, the current one among them when it is in view.
+TEST_F(Controls, APageControlOfThousandsOfPagesDrawsTheDotsInView) {
+  class CountingPageControl : public PageControl {
+   public:
+    QList<int> drawn;
+
+   protected:
+    void drawDot(QPainter& painter, const QRectF& rect, int index, bool current) override {
+      drawn << index;
+      PageControl::drawDot(painter, rect, index, current);
+    }
+  };
+  CountingPageControl pc;
+  pc.setFrame(QRectF(0, 0, 100, 37));
+  for (const int pages : {3, 10'000, 2'000'000'000}) {
+    SCOPED_TRACE(pages);
+    pc.setNumberOfPages(pages);
+    pc.setCurrentPage(pages / 2);
+    pc.drawn.clear();
+    renderView(&pc, 1);
+    ASSERT_FALSE(pc.drawn.isEmpty());
+    EXPECT_LE(pc.drawn.size(), std::min(pages, 100 / 16 + 4));
+    EXPECT_TRUE(pc.drawn.contains(pages / 2));
+    for (const int index : std::as_const(pc.drawn)) {
+      const QRectF dot = pc.dotRect(index);
+      EXPECT_TRUE(dot.adjusted(-16, 0, 16, 0).intersects(pc.bounds())) << index;
+    }
+  }
+}
+
+// A label given a megabyte lays out what its frame can show, not the megabyte; the
+// beginning it shows is the text's own.
+TEST_F(Controls, ALabelOfAMegabyteLaysOutWhatItsFrameShows) {
+  class OpenLabel : public Label {
+   public:
+    using Label::Label;
+    using Label::layoutFor;
+  };
+  const QString huge = QString(QStringLiteral("灯下的纸页被夜风轻轻掀起")).repeated(90'000);
+  OpenLabel label(huge);
+  label.setFont(TextMetrics::shared().font(14));
+  for (const int lines : {1, 2, 0}) {
+    SCOPED_TRACE(lines);
+    label.setNumberOfLines(lines);
+    label.setLineBreakMode(LineBreakMode::TruncateTail);
+    const TextLayout layout = label.layoutFor(200, lines ? 0 : 300, lines);
+    EXPECT_LE(layout.source.length(), 10'000);
+    EXPECT_TRUE(layout.truncated);
+    ASSERT_FALSE(layout.lines.isEmpty());
+    EXPECT_EQ(layout.lines.first().start, 0);
+    EXPECT_TRUE(huge.startsWith(layout.source.text()));
+  }
+  // Unbounded, the whole text is measured (a size to fit asks for it).
+  EXPECT_EQ(label.layoutFor(0, 0, 0).source.length(), huge.size());
 }
 
 TEST_F(Controls, SegmentedControlSelectsByTapWithCustomWidths) {

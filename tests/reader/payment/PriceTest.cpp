@@ -102,6 +102,31 @@ TEST(ReaderPrices, PriceReplies) {
   }
 }
 
+// Replies of 10,000 books and of one book of 10,000 chapters are read whole.
+TEST(ReaderPrices, TenThousandElementReplies) {
+  QJsonArray books;
+  for (int i = 0; i < 10'000; ++i) {
+    books.append(QJsonObject{{"bookId", i + 1}, {"allPrice", 10}, {"wordsPrice", 5},
+                             {"resList", QJsonArray{QJsonObject{{"resId", i}, {"resPrice", i % 100}}}},
+                             {"discounts", QJsonArray{QJsonObject{{"id", 1}, {"type", 11}, {"value", "0.8"}}}}});
+  }
+  ZQRBookPriceParser manyBooks;
+  EXPECT_TRUE(manyBooks.parseWithJSONObject(json(QJsonDocument(QJsonObject{{"status", 0}, {"list", books}}).toJson())));
+  ASSERT_EQ(manyBooks.datas().size(), 10'000);
+  ASSERT_TRUE(manyBooks.priceAtIndex(9'999));
+  EXPECT_EQ(manyBooks.priceAtIndex(9'999)->bookId, 10'000);
+  EXPECT_EQ(manyBooks.priceAtIndex(9'999)->priceOfChapter(9'999), 99);
+
+  QJsonArray chapters;
+  for (int i = 0; i < 10'000; ++i) chapters.append(QJsonObject{{"resId", i}, {"resPrice", i % 100}});
+  ZQRBookPriceParser oneBook;
+  EXPECT_TRUE(oneBook.parseWithJSONObject(json(QJsonDocument(
+      QJsonObject{{"status", 0}, {"list", QJsonArray{QJsonObject{{"bookId", 7}, {"resList", chapters}}}}}).toJson())));
+  ASSERT_TRUE(oneBook.priceAtIndex(0));
+  EXPECT_EQ(oneBook.priceAtIndex(0)->resDict.size(), 10'000);
+  EXPECT_EQ(oneBook.priceAtIndex(0)->priceOfChapter(4'321), 21);
+}
+
 TEST(ReaderPrices, CombinedReplies) {
   struct Case {
     const char* label;

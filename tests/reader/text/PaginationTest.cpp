@@ -50,9 +50,10 @@ QString randomText(QRandomGenerator& random, int paragraphs) {
 }
 
 // Pages cover every paragraph character in order, start on line starts and keep their
-// lines inside the frame.
-void expectSoundPages(const ZQRStyledText& text, const QSizeF& frame) {
-  const QList<ZQRPageRange> pages = ZQRTextPaginator::paginate(text, frame);
+// lines inside the frame (the lines of every `stride`-th page and of the last are laid out
+// again and checked).
+void expectSoundPages(const ZQRStyledText& text, const QSizeF& frame, const QList<ZQRPageRange>& pages,
+                      qsizetype stride = 1, double widthSlack = 0.5) {
   ASSERT_FALSE(pages.isEmpty());
   qsizetype next = 0;
   for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -60,6 +61,8 @@ void expectSoundPages(const ZQRStyledText& text, const QSizeF& frame) {
     EXPECT_GE(page.start, next) << "page " << i;
     // Only the paragraph separator may lie between two pages.
     EXPECT_EQ(text.text.mid(next, page.start - next).count(QLatin1Char('\n')), page.start - next) << "page " << i;
+    next = page.start + page.length;
+    if (i % stride != 0 && i != pages.size() - 1) continue;
     const QList<ZQRPlacedLine> lines = ZQRTextPaginator::linesOfPage(text, frame, page, false);
     ASSERT_FALSE(lines.isEmpty() && page.length > 0) << "page " << i;
     qsizetype covered = page.start;
@@ -70,14 +73,17 @@ void expectSoundPages(const ZQRStyledText& text, const QSizeF& frame) {
       if (lines.size() > 1 || line.height <= frame.height()) {
         EXPECT_LE(line.position.y() + line.height, frame.height() + 0.001) << "page " << i;
       }
-      EXPECT_LE(line.naturalWidth, frame.width() + 0.5);
+      EXPECT_LE(line.naturalWidth, frame.width() + widthSlack) << "page " << i << " line at " << line.start;
     }
     if (!lines.isEmpty()) {
       EXPECT_EQ(covered, page.start + page.length) << "page " << i;
     }
-    next = page.start + page.length;
   }
   EXPECT_EQ(next, text.text.size());
+}
+
+void expectSoundPages(const ZQRStyledText& text, const QSizeF& frame) {
+  expectSoundPages(text, frame, ZQRTextPaginator::paginate(text, frame));
 }
 
 QByteArray digestOf(const QList<ZQRPageRange>& pages) {
@@ -249,6 +255,54 @@ TEST(ReaderPagination, HardCases) {
       const QChar first = emoji.text.at(line.start);
       EXPECT_FALSE(first.isLowSurrogate());
       EXPECT_NE(emoji.text.mid(line.start, 2), QStringLiteral("🏽"));
+    }
+  }
+}
+
+// Texts a server could send that once took minutes: the work of paginating grows with the
+// text (at most twice its length goes through layouts), and laying out one page again for
+// drawing costs what the page shows plus at most two bounded runs, wherever it stands.
+TEST(ReaderPagination, HostileTextsCostInProportion) {
+  QRandomGenerator random(120);
+  QString controls;
+  for (int i = 0; i < 200000; ++i) {
+    const int kind = int(random.bounded(6));
+    if (kind == 0) controls += QChar(char16_t(0xD800 + random.bounded(0x400)));  // a lone surrogate
+    else if (kind == 1) controls += QChar(char16_t(1 + random.bounded(31)));     // C0 controls but \n
+    else if (kind == 2) controls += QChar(char16_t(0x200B + random.bounded(5)));  // zero widths, joiners
+    else if (kind == 3) controls += QChar(char16_t(0x0301));                      // a combining mark
+    else controls += QLatin1Char('b');
+  }
+  controls.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  QString normal;
+  while (normal.toUtf8().size() < 5'000'000) normal += randomText(random, 400) + QLatin1Char('\n');
+  struct Case {
+    const char* name;
+    QString body;
+    double widthSlack;
+  };
+  // The text layout keeps a joiner with an unpaired surrogate beside it whole, drawn as
+  // boxes: such a line may stand out of the frame by less than a character.
+  const Case cases[] = {
+      {"a 1 MiB Latin run", QString(1 << 20, QLatin1Char('a')), 0.5},
+      {"a 1 MB ideograph line", QString(QStringLiteral("灯下的纸页被夜风轻轻掀起")).repeated(333334 / 12), 0.5},
+      {"control characters with lone surrogates", controls, 18},
+      {"5 MB of normal text", normal, 0.5},
+  };
+  constexpr qint64 kTwoRuns = 2 * 4096;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ZQRStyledText text = styled(c.body, 18, QString());
+    const qint64 before = ZQRTextPaginator::laidOutLength();
+    const QList<ZQRPageRange> pages = ZQRTextPaginator::paginate(text, kFrame);
+    EXPECT_LE(ZQRTextPaginator::laidOutLength() - before, 2 * text.text.size() + kTwoRuns);
+    ASSERT_GT(pages.size(), 10);
+    expectSoundPages(text, kFrame, pages, pages.size() / 25, c.widthSlack);
+    for (const qsizetype i : {qsizetype(0), pages.size() / 2, pages.size() - 1}) {
+      const qint64 start = ZQRTextPaginator::laidOutLength();
+      const QList<ZQRPlacedLine> lines = ZQRTextPaginator::linesOfPage(text, kFrame, pages.at(i), true);
+      EXPECT_FALSE(lines.isEmpty()) << "page " << i;
+      EXPECT_LE(ZQRTextPaginator::laidOutLength() - start, pages.at(i).length + kTwoRuns) << "page " << i;
     }
   }
 }

@@ -30,6 +30,7 @@
 #include "social/ui/groups/ZQListenerGroupPlayBar.h"
 #include "social/ui/groups/ZQListenerGroupTopVCModel.h"
 #include <QCoreApplication>
+#include <QPointer>
 #include <QDir>
 #include <QFile>
 #include "detail/ui/ZQBBookDetailVC.h"
@@ -611,10 +612,13 @@ TEST_F(LGGroupHub, RecordingPlaysInTheGroupsOwnPlayer) {
   // Leaving by the back button stops it.
   ASSERT_TRUE(driver->tap(bar->playButton()));
   EXPECT_TRUE(screen->vcModel()->isPlaying());
+  // The popped screen goes with its model; the stop comes while it leaves.
+  QPointer<ZQListenerGroupTopVCModel> model = screen->vcModel();
   nav->popViewController(false);
+  ASSERT_TRUE(model) << "the model outlives the leaving screen's disappearance";
+  EXPECT_FALSE(model->isPlaying());
+  EXPECT_FALSE(model->isTiming());
   driver->settle();
-  EXPECT_FALSE(screen->vcModel()->isPlaying());
-  EXPECT_FALSE(screen->vcModel()->isTiming());
   SimplePlayer::setFactory(nullptr);
 }
 

@@ -84,23 +84,27 @@ ZQMineHeadView::ZQMineHeadView(const QRectF& frame, QObject* parent) : ui::View(
   m_tagsLabel->setNumberOfLines(1);
 
   m_desBtn = new ui::Button;
+  m_desBtn->setParent(this);  // the head keeps it while it is not shown
   m_desBtn->setFrame(QRectF(w / 2 - 21, 167, 42, 20));
   m_desBtn->setImage(mineHeadImage("downward_more"));
   m_desBtn->setAccessibilityLabel(QStringLiteral("展开简介"));
 
   // The signed-out controls (the personal centre never shows them).
   m_descriptionLabel = new ui::Label;
+  m_descriptionLabel->setParent(this);  // kept by the head while it is not shown
   m_descriptionLabel->setFrame(QRectF(0, 118, w, 16));
   m_descriptionLabel->setFont(mineHeadFont(13));
   m_descriptionLabel->setTextColor(Qt::white);
   m_descriptionLabel->setTextAlignment(ui::TextAlignment::Center);
   m_loginButton = new ui::Button;
+  m_loginButton->setParent(this);  // kept by the head while it is not shown
   m_loginButton->setFrame(QRectF(w / 2 - 90, 145, 80, 30));
   m_loginButton->setTitle(QStringLiteral("登录"));
   m_loginButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self && self->m_delegate && self->m_delegateOwner) self->m_delegate->headViewClickLoginDidFinish(self);
   });
   m_registerButton = new ui::Button;
+  m_registerButton->setParent(this);  // kept by the head while it is not shown
   m_registerButton->setFrame(QRectF(w / 2 + 10, 145, 80, 30));
   m_registerButton->setTitle(QStringLiteral("注册"));
   m_registerButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
@@ -191,8 +195,12 @@ void ZQMineHeadView::setupShowContentWithUser(const std::shared_ptr<ZQBaseModel>
     QString oneLine = a.desc;
     oneLine.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
     const bool expandable = sizeForSignatureTitle(oneLine, m_tagsLabel->font(), true).width() > 0.8 * w;
-    if (expandable) addSubview(m_desBtn);
-    else m_desBtn->removeFromSuperview();
+    if (expandable) {
+      addSubview(m_desBtn);
+    } else {
+      m_desBtn->removeFromSuperview();
+      m_desBtn->setParent(this);
+    }
     m_verifyIcon->setHidden(!a.isVerifyAnnouncer());
     pictureUrl = a.cover;
   }

@@ -10,8 +10,14 @@ CTDisplayView::CTDisplayView(const QRectF& frame, QObject* parent) : ui::View(fr
 }
 
 void CTDisplayView::setContent(const ZQRStyledText& text, const ZQRPageRange& page) {
+  // The same text (shared, not copied) in the same look on the same page keeps its lines.
+  const bool same = text.text.constData() == m_text.text.constData() && text.text.size() == m_text.text.size() &&
+                    text.paragraphs.size() == m_text.paragraphs.size() && text.titleStyle == m_text.titleStyle &&
+                    text.bodyStyle == m_text.bodyStyle && page == m_page;
+  if (same) return;
   m_text = text;
   m_page = page;
+  m_laidOut.reset();
 }
 
 void CTDisplayView::setColors(const QColor& title, const QColor& body) {
@@ -21,7 +27,10 @@ void CTDisplayView::setColors(const QColor& title, const QColor& body) {
 }
 
 void CTDisplayView::render() {
-  m_lines = ZQRTextPaginator::linesOfPage(m_text, bounds().size(), m_page, true);
+  const QSizeF size = bounds().size();
+  if (m_laidOut && *m_laidOut == size) return;
+  m_lines = ZQRTextPaginator::linesOfPage(m_text, size, m_page, true);
+  m_laidOut = size;
   setNeedsDisplay();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Draws one page of a chapter: the page's lines, laid out as the pagination laid them
-// (only that page's paragraphs are laid out again), in the title's and the body's colours.
-// `setContent` sets the text and the page, `render` lays it out in the view's bounds; the
-// view draws what `render` laid out when it is redrawn.
+// (only what the page shows is laid out again), in the title's and the body's colours.
+// `setContent` sets the text and the page, `render` lays the page out in the view's
+// bounds, once for a content and size; drawing only draws the lines `render` kept.
 #include <QColor>
 #include <QList>
+#include <optional>
 
 #include "platform/ui/View.h"
 #include "reader/text/ZQRStyledText.h"
@@ -29,6 +30,7 @@ class CTDisplayView : public ui::View {
   ZQRStyledText m_text;
   ZQRPageRange m_page;
   QList<ZQRPlacedLine> m_lines;
+  std::optional<QSizeF> m_laidOut;  // the size m_lines were laid out at
   QColor m_title;
   QColor m_body;
 };

@@ -81,7 +81,8 @@ void ZQLGBaseVC::showNetworkTip() {
   ZQTranslucenceView::showTipsWithTitle(QStringLiteral("无可用网络，请检查您的网络!"), QStringLiteral("wifi_home"));
 }
 
-ZQLGStatusViews lgMakeStatusViews(const QRectF& frame, const QString& emptyText, std::function<void()> reload) {
+ZQLGStatusViews lgMakeStatusViews(const QRectF& frame, const QString& emptyText, std::function<void()> reload,
+                                  QObject* owner) {
   ZQLGStatusViews views;
   views.error = ZQErrorView::errorNoImageViewWithFrame(frame);
   views.error->setErrorMessage(QStringLiteral("网络连接失败"), QStringLiteral("无法连接到网络，请检查当前网络设置"));
@@ -94,6 +95,10 @@ ZQLGStatusViews lgMakeStatusViews(const QRectF& frame, const QString& emptyText,
   views.empty->setErrorMessage(emptyText, QString());
   views.empty->reloadButton()->setHidden(true);
   views.empty->setBackgroundColor(kLGBasePostsGrey);
+  // Owned by the screen until a status row shows one (the row's cell takes it then).
+  for (ui::View* v : {static_cast<ui::View*>(views.error), static_cast<ui::View*>(views.waiting),
+                      static_cast<ui::View*>(views.empty)})
+    v->setParent(owner);
   return views;
 }
 
@@ -109,7 +114,8 @@ void ZQLGBaseVC::setupPostsStatusViews(const QString& emptyText, std::function<b
   const ZQLGStatusViews views = lgMakeStatusViews(
       QRectF(0, 0, Device::profile().width, postsStatusHeight()), emptyText, [reload = std::move(reloadWithGroup)] {
         if (!reload || !reload()) NotificationCenter::defaultCenter().post(QStringLiteral("ZQReloadGroupDetailNotification"));
-      });
+      },
+      this);
   for (ZQErrorView* v : {views.error, views.empty})
     v->setCenter(QPointF(v->center().x(), v->frame().height() / 2 + kLGBaseStatusInset));
   setErrorView(views.error);

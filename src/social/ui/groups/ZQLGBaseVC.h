@@ -32,7 +32,8 @@ struct ZQLGStatusViews {
   ZQLoadingWaitingView* waiting = nullptr;
   ZQErrorView* empty = nullptr;
 };
-ZQLGStatusViews lgMakeStatusViews(const QRectF& frame, const QString& emptyText, std::function<void()> reload);
+ZQLGStatusViews lgMakeStatusViews(const QRectF& frame, const QString& emptyText, std::function<void()> reload,
+                                  QObject* owner);
 // A status row: a new grey cell "InfoViewCell", without selection, holding `status`.
 ui::TableViewCell* lgStatusRowCell(ui::View* status);
 
@@ -51,13 +52,13 @@ class ZQLGBaseVC : public ui::ViewController, public ui::TableViewDataSource, pu
   virtual void setViewType(quint64 viewType);
 
   ZQRefreshTailView* refreshFooterView() const { return m_refreshFooterView; }
-  void setRefreshFooterView(ZQRefreshTailView* view) { m_refreshFooterView = view; }
+  void setRefreshFooterView(ZQRefreshTailView* view) { m_refreshFooterView = adopt(view); }
   ZQLoadingWaitingView* waitingView() const { return m_waitingView; }
-  void setWaitingView(ZQLoadingWaitingView* view) { m_waitingView = view; }
+  void setWaitingView(ZQLoadingWaitingView* view) { m_waitingView = adopt(view); }
   ZQErrorView* errorView() const { return m_errorView; }
-  void setErrorView(ZQErrorView* view) { m_errorView = view; }
+  void setErrorView(ZQErrorView* view) { m_errorView = adopt(view); }
   ZQErrorView* emptyView() const { return m_emptyView; }
-  void setEmptyView(ZQErrorView* view) { m_emptyView = view; }
+  void setEmptyView(ZQErrorView* view) { m_emptyView = adopt(view); }
 
   // The first visible post row of `contentId`: its like shown on or off, the post's like
   // mark and count changed (never below 0), and the row laid out again. Nothing for a
@@ -114,6 +115,12 @@ class ZQLGBaseVC : public ui::ViewController, public ui::TableViewDataSource, pu
   QPointer<ui::TableView> m_tableView;
   quint64 m_viewType = kViewContent;
   QPointer<ZQRefreshTailView> m_refreshFooterView;
+  // A view handed over without an owner is the screen's until something shows it.
+  template <class T>
+  T* adopt(T* view) {
+    if (view && !view->parent()) view->setParent(this);
+    return view;
+  }
   QPointer<ZQLoadingWaitingView> m_waitingView;
   QPointer<ZQErrorView> m_errorView;
   QPointer<ZQErrorView> m_emptyView;

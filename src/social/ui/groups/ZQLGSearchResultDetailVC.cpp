@@ -119,7 +119,8 @@ void ZQLGSearchResultDetailVC::setupStatusViews() {
   const ZQLGStatusViews views = lgMakeStatusViews(QRectF(0, 0, d.width, d.height - 109),
                                                   QStringLiteral("这位成员还没有在本听友会发过话，太懒啦！"), [self] {
                                                     if (self) self->loadData();
-                                                  });
+                                                  },
+                                                  this);
   views.empty->setCenter(QPointF(views.empty->center().x(), (d.height - 116) / 2));
   m_errorView = views.error;
   m_waitingView = views.waiting;

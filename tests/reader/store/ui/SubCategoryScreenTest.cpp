@@ -163,6 +163,9 @@ TEST_F(SubCategoryScreen, EachOpenerAsksForItsSubCategoriesOrNot) {
     EXPECT_EQ(firstPages() - books, 1);
     EXPECT_TRUE(hasParams(lastParamsWith(kBooksPath, "p", "1"), c.books));
     if (c.kind == 1) {
+      ASSERT_TRUE(screen->filterView());
+      ASSERT_FALSE(screen->filterView()->selectViews().isEmpty());
+      ASSERT_TRUE(screen->filterView()->selectViews().at(0));
       EXPECT_EQ(screen->filterView()->selectViews().at(0)->selectIndex(), 1);
       EXPECT_EQ(vm->categoryId(), 5100);
       EXPECT_EQ(vm->subListVM()->listType(), 0u);
@@ -292,6 +295,9 @@ TEST_F(SubCategoryScreen, ACachedReplyIsUsedWithinTheDayUnderTheOpeningId) {
       // The parent takes over from the cache as it did from the reply.
       EXPECT_EQ(again->titleText(), "男生");
       EXPECT_EQ(again->categoryId(), 5100);
+      ASSERT_TRUE(screen->filterView());
+      ASSERT_FALSE(screen->filterView()->selectViews().isEmpty());
+      ASSERT_TRUE(screen->filterView()->selectViews().at(0));
       EXPECT_EQ(screen->filterView()->selectViews().at(0)->selectIndex(), 1);
     }
     // A pull-down of the list reloads the books, not the sub-categories.

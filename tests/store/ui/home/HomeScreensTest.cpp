@@ -2,6 +2,7 @@
 // heights, the entry buttons, taps to the router, page switching, the review prompt and
 // the notice strip (its fetch, text, link, marquee and timing).
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "reader/framework/ui/views/ZQRAlignButton.h"
@@ -27,6 +29,9 @@
 #include "store/ui/home/ZQListenBarRecommendVC.h"
 #include "store/ui/home/ZQListenBarRecommendVM.h"
 #include "store/ui/home/ZQSeprateAdsCell.h"
+#include "widgets/ui/banners/XLCycleScrollView.h"
+#include "widgets/ui/banners/ZQCycleView.h"
+#include "widgets/ui/banners/ZQPageControl.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 
 using namespace zq;
@@ -35,6 +40,8 @@ using namespace zq::test;
 namespace {
 
 const QString kNoticePath = QStringLiteral("/zzharu/notify/GetValidNotify.action");
+const QString kBannerPath = QStringLiteral("/zzharu/bookclient/ClientGetTopicByType.action");
+const QString kDailyPicksPath = QStringLiteral("/zzharu/bookclient/getRecommend.action");
 
 QJsonObject noticeList(const QJsonArray& entries) { return QJsonObject{{"status", 0}, {"list", entries}}; }
 QJsonObject entry(const char* title, const char* content) {
@@ -194,6 +201,43 @@ TEST_F(HomeScreensTest, RecommendPageRowsAt375) {
   EXPECT_EQ(titles, QStringList({"节目", "精品", "山海经讲读", "阅读", "听单"}));
   EXPECT_EQ(page->entryEntities().at(2)->et_type, 14);
   EXPECT_FALSE(driver->savePng(outputDir() + "/home", "recommend_page_375.png").isEmpty());
+}
+
+// A reply of 10,000 banners, the first and a daily pick named by a megabyte of text: the
+// page shows them, its dots are those in view, and frames keep coming.
+TEST_F(HomeScreensTest, TenThousandBannersAndAMegabyteTitleShowWhatIsInView) {
+  setScreen(375, 667);
+  const QString huge = QString(QStringLiteral("夜风掀起纸页")).repeated(60'000);  // over 1 MB of UTF-8
+  QJsonArray banners;
+  for (int i = 0; i < 10'000; ++i) {
+    banners.append(QJsonObject{{"url", QString::number(1000 + i)},
+                               {"name", i == 0 ? huge : QStringLiteral("横幅 %1").arg(i)},
+                               {"cover", QString()},
+                               {"publishType", 7},
+                               {"sort", i + 1}});
+  }
+  replaceNextBody(*service, kBannerPath,
+                  QString::fromUtf8(QJsonDocument(QJsonObject{{"status", 0}, {"list", banners}}).toJson()));
+  const QJsonArray picks{QJsonObject{{"url", "201"}, {"name", huge}, {"reason", huge}, {"type", 1}, {"cover", QString()}}};
+  replaceNextBody(*service, kDailyPicksPath,
+                  QString::fromUtf8(QJsonDocument(QJsonObject{{"status", 0}, {"list", picks}}).toJson()));
+  ZQListenBarRecommendVC* page = openRecommend();
+  ZQCycleView* cycle = page->bannerCycleV();
+  ASSERT_EQ(cycle->imagesInfoArray().size(), 10'001);  // and the home page's own ad
+  ASSERT_TRUE(cycle->scrollCycleView());
+  ui::PageControl* dots = cycle->scrollCycleView()->pageControl();
+  ASSERT_TRUE(dots);
+  EXPECT_EQ(dots->numberOfPages(), 10'001);
+  EXPECT_LE(dots->frame().width(), 375);
+  EXPECT_FALSE(save(QStringLiteral("home_ten_thousand_banners.png")).isEmpty());
+  // Frames go on: the banner turns on its timer and the page scrolls.
+  const int first = dots->currentPage();
+  driver->advance(10'000);
+  driver->settle();
+  EXPECT_NE(dots->currentPage(), first);
+  page->contentTV()->setContentOffset(QPointF(0, 200));
+  driver->settle();
+  EXPECT_FALSE(driver->render(nullptr, 1).isNull());
 }
 
 TEST_F(HomeScreensTest, TapsGoToTheRouterWithTheirStatisticsKinds) {
