@@ -268,8 +268,10 @@ TEST_F(RewardPayTest, ServiceFailuresAndTheirTexts) {
 TEST_F(RewardPayTest, NoNetworkWhenTheFailureArrives) {
   storePayType(1);
   auto* page = openReward(4, 5970);
+  holdNext(kOrder);  // the refusal comes back only once the network is gone
   ASSERT_TRUE(driver->tap(page->rewardButton()));
   network->setStatus(NetworkInfo::NotReachable);
+  release(kOrder);
   ASSERT_TRUE(waitForOutcome(page));
   EXPECT_EQ(shownTip().first, "无可用网络，请检查您的网络!");
 }
