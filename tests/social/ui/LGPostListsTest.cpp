@@ -188,7 +188,8 @@ TEST_F(LGPostLists, BothPagesPageSortMergeAndDeleteByTheirOwnRules) {
     page->reloadDataWithCompletion(nullptr);
     ASSERT_TRUE(driver->runUntil([&] { return page->viewType() == ZQLGBaseVC::kViewEmpty; }));
     EXPECT_EQ(page->tableView()->numberOfRowsInSection(0), 1);
-    EXPECT_TRUE(driver->findByText(QString::fromUtf8(c.empty)));
+    // The row comes with the table's next layout pass.
+    EXPECT_TRUE(driver->runUntil([&] { return driver->findByText(QString::fromUtf8(c.empty)) != nullptr; }));
     // A failed refresh of a page with posts (the old list is kept) shows nothing new.
     failNext(kContent, QStringLiteral("code=1"));
     std::optional<bool> failedWithError;
