@@ -25,14 +25,7 @@ QJsonObject ledgerEnvelope(int status = 0, const QString& msg = QStringLiteral("
   return QJsonObject{{QStringLiteral("status"), status}, {QStringLiteral("msg"), msg}};
 }
 
-std::optional<qint64> ledgerNumber(const Params& params, const char* key) {
-  const std::string& text = paramValue(params, key);
-  if (text.empty()) return std::nullopt;
-  char* end = nullptr;
-  const long long value = std::strtoll(text.c_str(), &end, 10);
-  if (!end || *end != '\0') return std::nullopt;
-  return value;
-}
+std::optional<qint64> ledgerNumber(const Params& params, const char* key) { return paramInteger(params, key); }
 
 qint64 ledgerNow() { return QDateTime::currentMSecsSinceEpoch(); }
 

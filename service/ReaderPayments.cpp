@@ -23,14 +23,7 @@ constexpr qint64 kPayWholePrice = 990;
 constexpr qint64 kPayMemberPlan = 12;
 constexpr qint64 kPayOtherPlan = 13;
 
-std::optional<qint64> payNumber(const Params& params, const std::string& key) {
-  const std::string& text = paramValue(params, key);
-  if (text.empty()) return std::nullopt;
-  char* end = nullptr;
-  const long long value = std::strtoll(text.c_str(), &end, 10);
-  if (!end || *end != '\0') return std::nullopt;
-  return value;
-}
+std::optional<qint64> payNumber(const Params& params, const std::string& key) { return paramInteger(params, key); }
 
 int payChapterCount(qint64 book) {
   switch (book) {

@@ -16,11 +16,7 @@ constexpr qint64 kStoreMaxPage = 100;  // the most rows one reply carries
 
 // The integer value of a parameter; `fallback` when absent or not a number.
 qint64 storeNumber(const Params& params, const std::string& key, qint64 fallback) {
-  const std::string& text = paramValue(params, key);
-  if (text.empty()) return fallback;
-  char* end = nullptr;
-  const long long value = std::strtoll(text.c_str(), &end, 10);
-  return end && *end == '\0' ? value : fallback;
+  return paramInteger(params, key).value_or(fallback);
 }
 
 qint64 storeSize(const Params& params, const std::string& key, qint64 fallback) {

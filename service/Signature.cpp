@@ -16,6 +16,15 @@ const std::string& paramValue(const Params& params, const std::string& key) {
   return it == params.end() ? none : it->second;
 }
 
+std::optional<long long> paramInteger(const Params& params, const std::string& key) {
+  const std::string& text = paramValue(params, key);
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  const long long value = std::strtoll(text.c_str(), &end, 10);
+  if (!end || *end != '\0') return std::nullopt;
+  return value;
+}
+
 std::string md5Hex(const std::string& bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;

@@ -3,6 +3,7 @@
 // every received parameter except "sc" as key=value, keys in ascending byte order, joined
 // by "&", nothing escaped) followed by the signing key, MD5, 32 lower-case hex digits.
 #include <map>
+#include <optional>
 #include <string>
 
 namespace zqs {
@@ -11,6 +12,9 @@ using Params = std::multimap<std::string, std::string>;
 
 // The first value of `key` in `params`, empty when it was not sent.
 const std::string& paramValue(const Params& params, const std::string& key);
+// The first value of `key` as a whole decimal integer; nothing when it was not sent or is
+// not one.
+std::optional<long long> paramInteger(const Params& params, const std::string& key);
 
 std::string md5Hex(const std::string& bytes);
 std::string canonicalString(const std::string& path, const Params& params);

@@ -287,7 +287,7 @@ const WebPage* Catalogue::webPage(const QString& path) const {
   return it == webPages.end() ? nullptr : &*it;
 }
 
-std::optional<Catalogue> Catalogue::load(const QString& path, QString* error) {
+std::optional<QJsonObject> readWorldFile(const QString& path, QString* error) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     if (error) *error = QStringLiteral("cannot read %1").arg(path);
@@ -299,7 +299,13 @@ std::optional<Catalogue> Catalogue::load(const QString& path, QString* error) {
     if (error) *error = QStringLiteral("%1: %2").arg(path, parseError.errorString());
     return std::nullopt;
   }
-  const QJsonObject root = document.object();
+  return document.object();
+}
+
+std::optional<Catalogue> Catalogue::load(const QString& path, QString* error) {
+  const std::optional<QJsonObject> file = readWorldFile(path, error);
+  if (!file) return std::nullopt;
+  const QJsonObject& root = *file;
   DemoReader reader;
   Catalogue c;
 

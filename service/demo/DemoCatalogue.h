@@ -197,6 +197,10 @@ struct Catalogue {
   static std::optional<Catalogue> load(const QString& path, QString* error);
 };
 
+// The object a demo world's JSON file holds; on a fault, nullopt and `error` says what is
+// wrong (the file cannot be read, or is not a JSON object).
+std::optional<QJsonObject> readWorldFile(const QString& path, QString* error);
+
 // Section-range text ("1-3,5") to 1-based indexes, ascending; and back.
 std::vector<int> rangeIndexes(const QString& text);
 QString rangeText(const std::vector<int>& indexes);

@@ -114,18 +114,9 @@ const Dynamic* Community::dynamic(qint64 id) const { return communityFind(dynami
 
 std::optional<Community> Community::load(const QString& path, const Catalogue& catalogue, const ReaderCatalogue* reader,
                                          QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = QStringLiteral("%1: cannot be read").arg(path);
-    return std::nullopt;
-  }
-  QJsonParseError parseError;
-  const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-  if (!document.isObject()) {
-    if (error) *error = QStringLiteral("%1: %2").arg(path, parseError.errorString());
-    return std::nullopt;
-  }
-  const QJsonObject root = document.object();
+  const std::optional<QJsonObject> file = readWorldFile(path, error);
+  if (!file) return std::nullopt;
+  const QJsonObject& root = *file;
   CommunityReader in(catalogue, reader);
   Community c;
 

@@ -1,5 +1,7 @@
 #include "ReaderCatalogue.h"
 
+#include "DemoCatalogue.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,12 +57,10 @@ std::optional<ReaderCatalogue> ReaderCatalogue::load(const QString& path, QStrin
     if (error) *error = text;
     return std::optional<ReaderCatalogue>();
   };
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read %1").arg(path));
-  QJsonParseError parseError;
-  const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-  if (!document.isObject()) return fail(QStringLiteral("%1: %2").arg(path, parseError.errorString()));
-  const QJsonObject root = document.object();
+  QString readError;
+  const std::optional<QJsonObject> file = readWorldFile(path, &readError);
+  if (!file) return fail(readError);
+  const QJsonObject& root = *file;
 
   ReaderCatalogue c;
   for (const QJsonValue& v : root.value(QLatin1String("categories")).toArray()) {
