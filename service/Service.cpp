@@ -471,6 +471,7 @@ void Service::route(httplib::Server& server) {
   };
   control("/_test/fail", [this](const auto& req, auto& res) { fail(req, res); });
   control("/_test/reset", [this](const auto&, auto& res) { reset(res); });
+  control("/_test/release", [this](const auto& req, auto& res) { release(req, res); });
   control("/_test/received", [this](const auto& req, auto& res) { received(req, res); });
   control("/_test/requests", [this](const auto&, auto& res) { requests(res); });
   control("/_test/bid", [this](const auto& req, auto& res) { bidControl(req, res); });
@@ -494,7 +495,7 @@ void Service::serve(const httplib::Request& req, httplib::Response& res, const H
     while (m_requestLog.size() > kMaxUploads) m_requestLog.pop_front();
   }
   const std::optional<Fault> fault = m_faults.take(req.path);
-  if (fault && fault->delayMs > 0) m_faults.wait(*fault);
+  if (fault && (fault->delayMs > 0 || fault->hold)) m_faults.wait(*fault);
   if (fault && fault->drop) {
     dropConnection(req);
     res.status = 500;
@@ -635,7 +636,7 @@ void Service::gateway(const httplib::Request& req, httplib::Response& res, const
 
 Service::LineAnswer Service::answerLine(const std::string& line, std::optional<Fault> fault, const Params& common) {
   const OperationLine operation = splitOperationLine(line);
-  if (fault && fault->delayMs > 0) m_faults.wait(*fault);
+  if (fault && (fault->delayMs > 0 || fault->hold)) m_faults.wait(*fault);
   if (fault && fault->drop) return {std::nullopt, true};
   std::string text;
   if (fault && fault->content) {
@@ -822,11 +823,14 @@ void Service::fail(const httplib::Request& req, httplib::Response& res) {
     if (auto value = toInt(paramValue(params, "code"), -999999, 999999)) fault.code = *value;
     else problem = "bad code";
   }
-  if (params.count("drop")) {
-    const std::string drop = paramValue(params, "drop");
-    if (drop == "1" || drop == "true") fault.drop = true;
-    else if (drop != "0" && drop != "false") problem = "bad drop";
-  }
+  const auto flagParam = [&](const char* key, bool& out) {
+    if (!params.count(key)) return;
+    const std::string value = paramValue(params, key);
+    if (value == "1" || value == "true") out = true;
+    else if (value != "0" && value != "false") problem = std::string("bad ") + key;
+  };
+  flagParam("drop", fault.drop);
+  flagParam("hold", fault.hold);
   if (params.count("body")) {
     const std::string body = paramValue(params, "body");
     if (body == "empty") fault.body = Fault::Body::Empty;
@@ -848,6 +852,17 @@ void Service::fail(const httplib::Request& req, httplib::Response& res) {
     return;
   }
   m_faults.set(path, fault);
+  reply(res, 200, envelope(0, "ok"));
+}
+
+void Service::release(const httplib::Request& req, httplib::Response& res) {
+  const Params params = allParams(req);
+  const std::string path = params.count("path") ? paramValue(params, "path") : std::string();
+  if (params.count("path") && path.empty()) {
+    reply(res, 400, envelope(1, "path must be a request path or *"));
+    return;
+  }
+  m_faults.release(path);
   reply(res, 200, envelope(0, "ok"));
 }
 

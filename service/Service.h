@@ -34,8 +34,8 @@
 //       type) stops after the first refused line (a reply that is not a JSON object with
 //       "status" 0): the lines after it get an item with their name and no "result".
 //       A line that names no fixture is answered {"status":404,...} and counts as refused.
-//       A /_test/fail rule set on exactly a line's path applies to that line: "delay" waits
-//       before answering it (lines side by side wait together), "code" C (or "status" N)
+//       A /_test/fail rule set on exactly a line's path applies to that line: "delay" and
+//       "hold" wait before answering it (lines side by side wait together), "code" C (or "status" N)
 //       refuses it with {"status":C,"msg":"操作失败"}, "content" becomes its result, "body" empties,
 //       replaces or halves its result, "drop" leaves it without a result; "times" counts
 //       lines. Each line that runs is recorded as received after the gateway request:
@@ -102,11 +102,13 @@
 //   recorded request names the listener it came in on ("listener": "" for 127.0.0.1).
 //
 // Control routes for tests (GET or POST, parameters in the query or a form body)
-//   /_test/fail?path=P[&status=N][&code=C][&delay=MS][&drop=1][&body=empty|malformed|truncated|short]
+//   /_test/fail?path=P[&status=N][&code=C][&delay=MS][&hold=1][&drop=1][&body=empty|malformed|truncated|short]
 //              [&content=TEXT][&date=TEXT][&sc=good|bad][&times=N]
 //       From now on requests to path P ("*": every path outside /_test/) are answered with
 //       HTTP status N, refused by the service with {"status":C,"msg":"操作失败"} (code),
-//       after a delay of MS milliseconds, by closing the connection without a
+//       after a delay of MS milliseconds, once the test lets it go (hold: the request
+//       waits for /_test/release or /_test/reset, then meets the rest of the rule and
+//       any delay; at most ten minutes), by closing the connection without a
 //       reply (drop), with an empty body, a body that is not JSON (malformed), or the reply
 //       headers and half of the body before the connection closes (truncated), or half of
 //       the body with headers that agree with it (short: a 206 names the shorter range,
@@ -120,9 +122,13 @@
 //   /_test/bid?reply=normal|malformed|empty
 //       What the bid service answers from now on: the fixture, the fixture cut in half (no
 //       decoder accepts it), or a valid response without ads.
+//   /_test/release[?path=P]
+//       Lets go the requests held by the rule on path P (every rule without P), and the
+//       rule holds no request after them; its other faults stay. A release that comes
+//       before the held request arrives is kept by the rule.
 //   /_test/reset
 //       Forgets every rule and every recorded upload, sets the bid reply back to normal,
-//       and ends running delays at once.
+//       and ends running delays and holds at once.
 //   /_test/received[?path=P]
 //       {"status":0,"list":[...]}: the recorded uploads and action requests (of path P),
 //       oldest first, each
@@ -229,6 +235,7 @@ class Service {
   // The request log: path, listener and user agent of each request served, newest last.
   void requests(httplib::Response& res);
   void reset(httplib::Response& res);
+  void release(const httplib::Request& req, httplib::Response& res);
   void bid(const httplib::Request& req, httplib::Response& res);
   void bidControl(const httplib::Request& req, httplib::Response& res);
   void outsideFixture(const httplib::Request& req, httplib::Response& res, const std::string& folder,

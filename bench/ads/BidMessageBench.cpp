@@ -7,6 +7,8 @@
 #include <QList>
 #include <QMap>
 #include <benchmark/benchmark.h>
+
+#include "support/RatioReporter.h"
 #include <cstdio>
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
@@ -301,7 +303,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
       QString floorName = it.key();
       floorName.replace(floorName.size() - 5, 5, QStringLiteral("_Floor"));
       if (m_times.contains(floorName) && m_times[floorName] > 0)
+      {
         std::printf("%s: %.2fx the floor\n", qPrintable(it.key()), it.value() / m_times[floorName]);
+        QString label = it.key();
+        label.chop(5);
+        zq::bench::reportPair(label.mid(3).toStdString() + " (CPU time)", it.value() / m_times[floorName], 1.2);
+      }
     }
   }
 

@@ -1,8 +1,9 @@
 // Building and signing a request beside the bare floor: the same canonical string and MD5
 // written directly with Qt. The signed argument's floor does the same work as the app:
-// the filtered paths looked through, the serial raised and every hundredth one's
-// reservation written to a file (atomically, as the app does), the token, device id,
-// network type and signature. Both sides first give the same argument for the same
+// the filtered paths looked through, the serial raised and, halfway through each hundred,
+// the next hundred's reservation written to a file (atomically, on a writer thread of its
+// own, as the app does, waiting for it only when a serial would run past what is on disk),
+// the token, device id, network type and signature. Both sides first give the same argument for the same
 // serial. Each *_Ours is compared with its *_Floor in one run; the ratios are printed at
 // the end.
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 
 #include "API/ZQBaseUrlManager.h"
@@ -27,6 +29,8 @@
 #include "tracking/ZQUserTrackManager.h"
 #include "support/RatioReporter.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -87,8 +91,10 @@ void BM_SignedArgument_Ours(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(api->requestArgument());
 }
 // The floor's request numbering: the paths that are not numbered, the serial, and the
-// file that keeps the reservation.
+// file that keeps the reservation, written by one thread of its own.
 struct FloorSerial {
+  FloorSerial() { writer.setMaxThreadCount(1); }
+  ~FloorSerial() { writer.waitForDone(); }
   const QStringList filtered{QStringLiteral("/zzharu/bookclient/ClientAddConllection.action"),
                              QStringLiteral("/zzharu/bookclient/ClientGetConllectionBooks.action"),
                              QStringLiteral("/zzharu/bookclient/ClientAddRecentListen.action"),
@@ -100,7 +106,9 @@ struct FloorSerial {
                              QStringLiteral("/upload/roadmap")};
   const QString file = zq::Paths::documents() + QStringLiteral("/floor_serial");
   std::mutex lock;
-  qint64 serial = 0;
+  qint64 serial = 0, requested = 0;
+  std::atomic<qint64> onDisk{0};
+  QThreadPool writer;
 };
 
 QVariantMap floorArgument(FloorSerial& numbering, const QString& key) {
@@ -112,10 +120,17 @@ QVariantMap floorArgument(FloorSerial& numbering, const QString& key) {
     std::lock_guard lock(numbering.lock);
     const qint64 serial = ++numbering.serial;
     params.insert("q", serial);
-    if (serial % 100 == 0) {
-      QSaveFile file(numbering.file);
-      if (file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(serial + 100)) > 0) file.commit();
+    if (serial > 0 && serial % 100 == 50) {
+      const qint64 value = serial + 150;
+      numbering.requested = value;
+      numbering.writer.start([&numbering, value] {
+        QSaveFile file(numbering.file);
+        if (file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(value)) > 0 && file.commit())
+          numbering.onDisk = std::max(numbering.onDisk.load(), value);
+      });
     }
+    if (serial - 100 > numbering.onDisk.load() && numbering.requested > numbering.onDisk.load())
+      numbering.writer.waitForDone();
   }
   const QString token = zq::ZQUserManager::shareUserManager().token();
   if (!token.isEmpty()) params.insert("token", token);
@@ -180,7 +195,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const char* name : {"Signature", "SignedArgument"}) reporter.printMedianAndRange(name);
+  reporter.printAllMedianAndRange();
   benchmark::Shutdown();
   return 0;
 }

@@ -24,9 +24,13 @@
 
 #include "base/ImageBlur.h"
 #include "platform/foundation/Device.h"
+#include "support/FloorBlur.h"
 #include "support/RatioReporter.h"
 
 namespace {
+
+using zq::bench::directThreePasses;
+using zq::bench::saturateDirect;
 
 const QColor kTint = QColor::fromRgbF(0.04f, 0.04f, 0.04f, 0.5f);
 
@@ -38,71 +42,6 @@ QImage cover() {
     for (int x = 0; x < 600; ++x) line[x] = qRgb((x * 3 + rng.bounded(40)) & 0xFF, (y * 2) & 0xFF, rng.bounded(256));
   }
   return image;
-}
-
-// One horizontal box pass along every row, in place, edges extended.
-void rowPass(QImage& image, int box) {
-  const int w = image.width(), half = box / 2;
-  std::vector<quint32> copy(size_t(w), 0);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-    std::copy(line, line + w, copy.begin());
-    int sum[4] = {0, 0, 0, 0};
-    auto add = [&](quint32 p, int sign) {
-      for (int c = 0; c < 4; ++c) sum[c] += sign * int((p >> (8 * c)) & 0xFF);
-    };
-    for (int k = -half; k <= half; ++k) add(copy[size_t(std::clamp(k, 0, w - 1))], 1);
-    for (int x = 0; x < w; ++x) {
-      quint32 out = 0;
-      for (int c = 0; c < 4; ++c) out |= quint32((sum[c] + box / 2) / box) << (8 * c);
-      line[x] = out;
-      add(copy[size_t(std::max(x - half, 0))], -1);
-      add(copy[size_t(std::min(x + half + 1, w - 1))], 1);
-    }
-  }
-}
-
-// One vertical box pass, in place: the image is read row by row, each column keeping its
-// own running sums over a copy of the source rows.
-void columnPass(QImage& image, int box) {
-  const int w = image.width(), h = image.height(), half = box / 2;
-  const QImage source = image.copy();
-  std::vector<int> sum(size_t(w) * 4, 0);
-  auto row = [&](int y) { return reinterpret_cast<const quint32*>(source.constScanLine(std::clamp(y, 0, h - 1))); };
-  auto add = [&](const quint32* line, int sign) {
-    for (int x = 0; x < w; ++x)
-      for (int c = 0; c < 4; ++c) sum[size_t(x) * 4 + size_t(c)] += sign * int((line[x] >> (8 * c)) & 0xFF);
-  };
-  for (int k = -half; k <= half; ++k) add(row(k), 1);
-  for (int y = 0; y < h; ++y) {
-    auto* out = reinterpret_cast<quint32*>(image.scanLine(y));
-    for (int x = 0; x < w; ++x) {
-      quint32 p = 0;
-      for (int c = 0; c < 4; ++c) p |= quint32((sum[size_t(x) * 4 + size_t(c)] + box / 2) / box) << (8 * c);
-      out[x] = p;
-    }
-    add(row(y - half), -1);
-    add(row(y + half + 1), 1);
-  }
-}
-
-void directThreePasses(QImage& image, int box) {
-  for (int pass = 0; pass < 3; ++pass) rowPass(image, box);
-  for (int pass = 0; pass < 3; ++pass) columnPass(image, box);
-}
-
-void saturateDirect(QImage& image, double factor) {
-  const int s = int(std::lround(factor * 256));
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const quint32 p = line[x];
-      const int a = int(p >> 24), r = int((p >> 16) & 0xFF), g = int((p >> 8) & 0xFF), b = int(p & 0xFF);
-      const int luma = (54 * r + 183 * g + 19 * b + 128) >> 8;
-      auto c = [&](int v) { return quint32(std::clamp(luma + ((s * (v - luma) + 128) >> 8), 0, a)); };
-      line[x] = quint32(a) << 24 | c(r) << 16 | c(g) << 8 | c(b);
-    }
-  }
 }
 
 void saturateDouble(QImage& image, double factor) {
@@ -197,13 +136,19 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto ratio = [&](const char* what, const char* ours, const char* floor) {
+  // `pair`: against a floor (the other comparisons are for reading only).
+  auto ratio = [&](const char* what, const char* ours, const char* floor, bool pair = true) {
     const double a = reporter.time(ours), b = reporter.time(floor);
-    if (a > 0 && b > 0) std::printf("%s: %.2f (%.3f ms / %.3f ms)\n", what, a / b, a, b);
+    if (a <= 0 || b <= 0) return;
+    std::printf("%s: %.2f (%.3f ms / %.3f ms)\n", what, a / b, a, b);
+    const auto [low, high] = reporter.range(ours, floor);
+    if (pair) zq::bench::reportPair(what, a / b, zq::bench::kTimeAim, low, high);
   };
   ratio("cover blur ratio (ours / direct Qt chain)", "BM_CoverBlur_Ours", "BM_CoverBlur_Floor");
-  ratio("cover blur against the full-resolution blur", "BM_CoverBlur_Ours", "BM_CoverBlur_FullResolution");
+  ratio("cover blur against the full-resolution blur", "BM_CoverBlur_Ours", "BM_CoverBlur_FullResolution", false);
   ratio("box passes ratio (ours / direct)", "BM_BoxPasses_Ours", "BM_BoxPasses_Floor");
+  // The codecs (CodecsBench.cpp) pair by name.
+  for (const char* name : {"Base64Encode", "Base64Decode", "MD5", "DesDecrypt"}) reporter.printMedianAndRange(name);
   benchmark::Shutdown();
   return 0;
 }

@@ -12,7 +12,9 @@
 // twice: up to the first frame (the run time of the process's threads, read from
 // /proc/<pid>/task/*/schedstat when the frame is reported; the starts end no thread
 // before it) and for the whole run up to its exit (the child's rusage, as `perf stat`
-// counts it). Their ratios are printed as well.
+// counts it). Their ratios are printed as well, and so is the ratio of the peak resident
+// memory at the first frame (the process's high-water mark, /proc/<pid>/status VmHWM, read
+// when it reports the frame).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -62,9 +64,19 @@ double reapedChildrenCpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The peak resident memory of `pid` so far, in MiB (0 when it cannot be read).
+double peakResidentMiB(qint64 pid) {
+  QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : file.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+  return 0;
+}
+
 struct CpuTimes {
   double toFirstFrame = 0;
   double wholeRun = 0;
+  double peakMiB = 0;  // at the first frame
 };
 
 // Per benchmark, per repetition: the CPU seconds of each start.
@@ -92,17 +104,18 @@ double startOnce(benchmark::State* state, const QString& program, const QString&
   process.start(program, args);
   QByteArray out;
   double seconds = -1;
-  double toFirstFrame = 0;
+  double toFirstFrame = 0, peak = 0;
   while (process.waitForReadyRead(30000)) {
     out += process.readAllStandardOutput();
     if (out.contains("written")) {
       seconds = double(timer.nsecsElapsed()) / 1e9;
       toFirstFrame = threadsCpuSeconds(process.processId());
+      peak = peakResidentMiB(process.processId());
       break;
     }
   }
   const bool finished = process.waitForFinished(30000);
-  if (cpu) *cpu = {toFirstFrame, reapedChildrenCpuSeconds() - reapedBefore};
+  if (cpu) *cpu = {toFirstFrame, reapedChildrenCpuSeconds() - reapedBefore, peak};
   if (seconds < 0 || !finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
     if (state) state->SkipWithError("the program failed");
     return -1;
@@ -202,6 +215,17 @@ void printCpuRatio(const std::string& name, const char* what, double CpuTimes::*
               name.c_str() + 3, what, a / b, *low, *high, a * 1e3, b * 1e3);
 }
 
+// "<name> peak resident memory at the first frame: ours MiB / floor MiB", and its pair.
+void printPeakRatio(const std::string& name) {
+  const std::string floorName = name.substr(0, name.rfind('_')) + "_Floor";
+  const double a = median(repetitionMedians(name, &CpuTimes::peakMiB));
+  const double b = median(repetitionMedians(floorName, &CpuTimes::peakMiB));
+  if (a <= 0 || b <= 0) return;
+  std::printf("%s peak resident memory at the first frame: %.1f MiB / %.1f MiB, ratio %.2f\n", name.c_str() + 3, a, b,
+              a / b);
+  zq::bench::reportPair(name.substr(3) + " peak memory at the first frame", a / b, 1.6);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,11 +251,14 @@ int main(int argc, char** argv) {
       std::printf("%s to the first frame, ratio (app / minimal Qt program): median %.2f, repetitions %.2f to %.2f "
                   "(%.1f ms / %.1f ms)\n",
                   name + 3, ours / floor, low, high, ours, floor);
+      // A process start carries the app's libraries and its database: its own aim.
+      zq::bench::reportPair(std::string(name + 3) + " to the first frame", ours / floor, 1.5, low, high);
     }
   }
   for (const char* name : {"BM_FirstStart_App", "BM_NormalStart_App"}) {
     printCpuRatio(name, "to the first frame", &CpuTimes::toFirstFrame);
     printCpuRatio(name, "of the whole run", &CpuTimes::wholeRun);
+    printPeakRatio(name);
   }
   benchmark::Shutdown();
   return 0;

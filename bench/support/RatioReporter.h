@@ -3,6 +3,8 @@
 // of its repetitions when they are asked for, else its run. A program reads the times of
 // its own code and of the floor after the run to print their ratio, and with range() the
 // lowest and highest ratio of one repetition to the same repetition of the floor.
+// Every pair a program compares is also reported on one line of its own (reportPair), which
+// scripts/bench gathers from all the programs into one table.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,19 @@
 #include <vector>
 
 namespace zq::bench {
+
+// The aim of a time ratio (ours / floor); a few pairs have their own (passed to reportPair).
+constexpr double kTimeAim = 1.3;
+// A throughput pair (ours at least 0.95 of the floor's speed), as a time ratio.
+constexpr double kThroughputAim = 1 / 0.95;
+
+// "@pair<TAB>label<TAB>ratio<TAB>aim<TAB>low<TAB>high": one pair's time ratio (ours / floor)
+// and its aim, with the lowest and highest ratio over repetitions (0 when there were none).
+inline void reportPair(const std::string& label, double ratio, double aim = kTimeAim, double low = 0,
+                       double high = 0) {
+  std::printf("@pair\t%s\t%.3f\t%.3f\t%.3f\t%.3f\n", label.c_str(), ratio, aim, low, high);
+  std::fflush(stdout);
+}
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -35,19 +50,42 @@ class RatioReporter : public benchmark::ConsoleReporter {
     auto it = m_singles.find(name);
     return it == m_singles.end() ? 0.0 : it->second;
   }
-  // Prints "label: ours/floor" when both ran.
-  void printRatio(const char* label, const std::string& ours, const std::string& floor) const {
+  // Prints "label: ours/floor" and its pair line when both ran.
+  void printRatio(const char* label, const std::string& ours, const std::string& floor, double aim = kTimeAim) const {
     const double a = time(ours), b = time(floor);
-    if (a > 0 && b > 0) std::printf("%s: %.3f\n", label, a / b);
+    if (a <= 0 || b <= 0) return;
+    std::printf("%s: %.3f\n", label, a / b);
+    const auto [low, high] = range(ours, floor);
+    reportPair(label, a / b, aim, low, high);
+  }
+  // The pair line alone, when both ran.
+  void reportRatio(const std::string& label, const std::string& ours, const std::string& floor,
+                   double aim = kTimeAim) const {
+    const double a = time(ours), b = time(floor);
+    if (a <= 0 || b <= 0) return;
+    const auto [low, high] = range(ours, floor);
+    reportPair(label, a / b, aim, low, high);
   }
   // For the pair BM_<name>_Ours / BM_<name>_Floor: "<name> time ratio (ours / floor):
   // median m, range lo-hi", when both ran.
-  void printMedianAndRange(const std::string& name) const {
+  void printMedianAndRange(const std::string& name, double aim = kTimeAim) const {
     const std::string ours = "BM_" + name + "_Ours", floor = "BM_" + name + "_Floor";
     const double a = time(ours), b = time(floor);
     const auto [low, high] = range(ours, floor);
-    if (a > 0 && b > 0)
-      std::printf("%s time ratio (ours / floor): median %.2f, range %.2f-%.2f\n", name.c_str(), a / b, low, high);
+    if (a <= 0 || b <= 0) return;
+    std::printf("%s time ratio (ours / floor): median %.2f, range %.2f-%.2f\n", name.c_str(), a / b, low, high);
+    reportPair(name, a / b, aim, low, high);
+  }
+  // printMedianAndRange for every BM_<name>_Ours that ran beside a BM_<name>_Floor.
+  void printAllMedianAndRange(double aim = kTimeAim) const {
+    const std::string suffix = "_Ours";
+    for (const auto& [name, times] : m_repetitions) {
+      if (name.size() <= 3 + suffix.size() || name.compare(0, 3, "BM_") != 0 ||
+          name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        continue;
+      const std::string base = name.substr(3, name.size() - 3 - suffix.size());
+      if (m_repetitions.count("BM_" + base + "_Floor")) printMedianAndRange(base, aim);
+    }
   }
   // {0, 0} when either did not run.
   std::pair<double, double> range(const std::string& ours, const std::string& floor) const {

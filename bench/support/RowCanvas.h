@@ -17,6 +17,15 @@ struct RowCanvas {
     painter.scale(scale, scale);
     ui::drawViewTree(painter, row);
   }
+  // A row that sits inside a list (its frame far down the list's content): drawn at the
+  // canvas's top left.
+  void drawPlaced(ui::View* row) {
+    if (!row) return;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(row->transformToSuperview(true).inverted() * QTransform::fromScale(scale, scale));
+    ui::drawViewTree(painter, row);
+  }
   QImage image;
   double scale;
 };

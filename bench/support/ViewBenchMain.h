@@ -18,6 +18,7 @@ struct Comparison {
   const char* label;
   const char* ours;
   const char* floor;
+  double aim = kTimeAim;
 };
 
 // Runs the benchmarks given on the command line (the application already made) and
@@ -27,7 +28,7 @@ inline int runAndCompare(int argc, char** argv, std::initializer_list<Comparison
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const Comparison& c : comparisons) {
-    reporter.printRatio(c.label, c.ours, c.floor);
+    reporter.printRatio(c.label, c.ours, c.floor, c.aim);
     const auto [lo, hi] = reporter.range(c.ours, c.floor);
     if (hi > 0) std::printf("%s: range over repetitions: %.3f to %.3f\n", c.label, lo, hi);
   }

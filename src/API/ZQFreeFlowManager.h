@@ -46,7 +46,6 @@ class ZQFFOrderStore {
 };
 
 class ZQFreeFlowManager : public QObject {
-  Q_OBJECT
  public:
   using Completion = std::function<void()>;
   using Failure = std::function<void(const ZQErrorPtr&)>;

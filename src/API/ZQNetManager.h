@@ -22,7 +22,6 @@ enum ZQNetworkDetailStatus {
 enum ZQCarrierType : unsigned { ZQCarrierChinaMobile = 0, ZQCarrierChinaUnicom = 1, ZQCarrierChinaTelecom = 2, ZQCarrierOther = 3 };
 
 class ZQNetManager : public QObject {
-  Q_OBJECT
  public:
   // Created on first use (on the main thread): installs the SIM-change callback, which
   // posts "ZQSIMCardChangedNotification" on the main thread with the manager as object.

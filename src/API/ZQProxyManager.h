@@ -51,7 +51,6 @@ class ZQFreeFlowUrlProtocol : public UrlInterceptor {
 };
 
 class ZQProxyManager : public QObject {
-  Q_OBJECT
  public:
   static ZQProxyManager& shareManager();
 

@@ -16,7 +16,6 @@ namespace zq {
 inline constexpr const char* kZQVersionUpdateNotification = "ZQVersionUpdate";
 
 class ZQStrategyManager : public QObject {
-  Q_OBJECT
  public:
   static ZQStrategyManager& shareStrategyManager();
   ~ZQStrategyManager() override;

@@ -102,6 +102,38 @@ BlurPlan planBlur(int fullBox) {
 // bottom edges may be partial).
 void averageDown(const QImage& image, int factor, std::vector<quint32>& out, int sw, int sh) {
   const int w = image.width(), h = image.height();
+  if (factor <= 16) {
+    // A block holds at most 256 pixels, so each component's sum fits in 16 bits: red and
+    // blue are summed in one word and alpha and green in another, two components an add.
+    std::vector<quint32> pairs(size_t(sw) * 2);
+    for (int sy = 0; sy < sh; ++sy) {
+      std::fill(pairs.begin(), pairs.end(), 0);
+      const int y0 = sy * factor, y1 = std::min(h, y0 + factor);
+      for (int y = y0; y < y1; ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        for (int sx = 0, x = 0; sx < sw; ++sx) {
+          quint32 rb = 0, ag = 0;
+          const int xe = std::min(w, x + factor);
+          for (; x < xe; ++x) {
+            const quint32 p = line[x];
+            rb += p & 0xFF00FF;
+            ag += (p >> 8) & 0xFF00FF;
+          }
+          pairs[size_t(sx) * 2] += rb;
+          pairs[size_t(sx) * 2 + 1] += ag;
+        }
+      }
+      const int rows = y1 - y0;
+      for (int sx = 0; sx < sw; ++sx) {
+        const quint32 n = quint32(rows * (std::min(w, (sx + 1) * factor) - sx * factor));
+        const quint32 rb = pairs[size_t(sx) * 2], ag = pairs[size_t(sx) * 2 + 1];
+        const quint32 a = ag >> 16, r = rb >> 16, g = ag & 0xFFFF, b = rb & 0xFFFF;
+        out[size_t(sy) * size_t(sw) + size_t(sx)] = ((a + n / 2) / n) << 24 | ((r + n / 2) / n) << 16 |
+                                                    ((g + n / 2) / n) << 8 | ((b + n / 2) / n);
+      }
+    }
+    return;
+  }
   std::vector<quint32> sums(size_t(sw) * 4);
   for (int sy = 0; sy < sh; ++sy) {
     std::fill(sums.begin(), sums.end(), 0);

@@ -21,7 +21,6 @@
 namespace zq {
 
 class ZQDisasterRecoveryManager : public QObject {
-  Q_OBJECT
  public:
   // The stored server strategies' values (`incDecValue`) for a mark, in the store's
   // order: of the mark's registered type when `type` is empty, else of that type. The

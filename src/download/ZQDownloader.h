@@ -28,7 +28,6 @@ class ZQNewDownloadManagerDelegate;
 class Timer;
 
 class ZQDownloader : public QObject, public ZQDownloadDelegate {
-  Q_OBJECT
  public:
   static ZQDownloader& sharedDownloadManager();
 

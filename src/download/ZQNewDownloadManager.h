@@ -28,7 +28,6 @@ class ZQProgrammeAudio;
 class ZQDownloadItem;
 
 class ZQNewDownloadManager : public QObject, public ZQNewDownloadManagerDelegate {
-  Q_OBJECT
  public:
   // The sources that were queued, or none when nothing could be queued.
   using AddCompletion = std::function<void(const std::optional<ZQList<ZQBaseModel>>&)>;

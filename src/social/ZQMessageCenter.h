@@ -52,7 +52,6 @@ class ZQNotificationBarPresenter {
 void setNotificationBarPresenter(std::shared_ptr<ZQNotificationBarPresenter> presenter);
 
 class ZQMessageCenter : public QObject {
-  Q_OBJECT
  public:
   static constexpr qint64 kPollingIntervalSeconds = 10800;
   static constexpr double kDueSeconds = 1800;

@@ -48,7 +48,6 @@ class ZQShareAdapterDelegate {
 };
 
 class ZQShareAdapter : public QObject {
-  Q_OBJECT
  public:
   // Makes an adapter of `T` with its features built.
   template <typename T>
@@ -109,7 +108,6 @@ class ZQShareAdapter : public QObject {
 // platform code, the send; an answer is reported only while a share of the adapter's own
 // is waiting for one, and only once.
 class ZQPlatformShareAdapter : public ZQShareAdapter {
-  Q_OBJECT
  public:
   using ZQShareAdapter::ZQShareAdapter;
   virtual bool checkAppIsInstalled() const = 0;

@@ -142,10 +142,12 @@ TEST_F(WeChatExchangeTest, RepliesThatAreNoObjectEndSilently) {
 TEST_F(WeChatExchangeTest, ANewExchangeCancelsTheOneInFlight) {
   ZQWeChatOAuthExchange oauth;
   QStringList replies;
-  failNext("/sns/oauth2/access_token", "delay=1500");
+  holdNext("/sns/oauth2/access_token");
   oauth.getAccessTokenWithCode("first", [&](const QJsonObject&) { replies << "first"; });
   oauth.getUserInfoWithAccessToken("t", "o", [&](const QJsonObject&) { replies << "second"; });
   ASSERT_TRUE(spinUntil([&] { return !oauth.isInFlight(); }));
+  release("/sns/oauth2/access_token");
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   drainMainQueue();
   EXPECT_EQ(replies, QStringList{"second"});
 }

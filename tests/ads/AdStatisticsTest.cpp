@@ -155,12 +155,13 @@ TEST_F(AdStatisticsTest, BatchRemovesExactlyTheRecordsItSent) {
   statistics->storeStatisticsWithDict(ZQLaunchAdsStatistics::paramsWithLaunchAd(*makeAd("n1", 4), 1, 4));
   UserDefaults::standard().removeObjectForKey(kLaunchAdsStatisticsUploadKey);  // only the launch list is due
 
-  control(*service, "/_test/fail?path=/upload/clickAdvert&delay=300&times=1");
+  control(*service, "/_test/fail?path=/upload/clickAdvert&hold=1&times=1");
   statistics->applicationDidBecomeActive();
   ASSERT_TRUE(statistics->isBatchUploading());
   // Stored while the batch is out, and a second trigger meanwhile.
   statistics->storeStatisticsWithDict(ZQLaunchAdsStatistics::paramsWithLaunchAd(*makeAd("l2", 3), 3, 3));
   NotificationCenter::defaultCenter().post(kApplicationDidBecomeActiveNotification);
+  control(*service, "/_test/release?path=/upload/clickAdvert");
   ASSERT_TRUE(idle());
   EXPECT_FALSE(statistics->isBatchUploading());
 

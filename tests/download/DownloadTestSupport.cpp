@@ -110,6 +110,12 @@ void DownloadTest::failFile(const QString& name, const QString& query) const {
   control(*service, QStringLiteral("/_test/fail?") + q.toString(QUrl::FullyEncoded) + '&' + query);
 }
 
+void DownloadTest::releaseFile(const QString& name) const {
+  QUrlQuery q;
+  q.addQueryItem(QStringLiteral("path"), QStringLiteral("/files/") + name);
+  control(*service, QStringLiteral("/_test/release?") + q.toString(QUrl::FullyEncoded));
+}
+
 int DownloadTest::receivedCount(const QString& path) const {
   QUrlQuery q;
   q.addQueryItem(QStringLiteral("path"), path);

@@ -34,6 +34,8 @@ class DownloadTest : public ApiTest {
   qint64 sourceSize(const QString& name) const;
   // A /_test/fail rule on the file's path, e.g. "status=401&times=1".
   void failFile(const QString& name, const QString& query) const;
+  // Lets go what a hold=1 rule of failFile(name, …) holds.
+  void releaseFile(const QString& name) const;
   // Requests of `path` that the service recorded.
   int receivedCount(const QString& path) const;
   LocalService* service = nullptr;

@@ -259,7 +259,7 @@ TEST_F(Manager, AFullDiskFailsThatDownloadRemovesItsFileAndTheQueueGoesOn) {
 }
 
 TEST_F(Manager, LosingTheNetworkPausesEverythingAndResumingCompletes) {
-  failFile(kBigFile, "delay=1500&times=1");
+  failFile(kBigFile, "hold=1&times=1");
   add(fileChapter(1011, 1, kBigFile));
   add(fileChapter(1012, 2, kTextFile));
   ASSERT_TRUE(spinUntil([] { return !ZQDownloadTask::shareManager().downloadingModels().isEmpty(); }));
@@ -269,6 +269,7 @@ TEST_F(Manager, LosingTheNetworkPausesEverythingAndResumingCompletes) {
   network->fireChange();
   ASSERT_TRUE(spinUntil([&] { return std::count(states.begin(), states.end(), 3) == 1; }));
   ZQNewDownloadManager::setTipsPresenter(nullptr);
+  releaseFile(kBigFile);
   EXPECT_EQ(tips, QStringList{"网络环境发生改变，暂停下载！"});  // chapter 1012 was waiting
   EXPECT_EQ(notices.count(ZQDownloadManagerNotificationAutoPauseAllUncompleteMission), 2);
   EXPECT_EQ(db().queryAudioDownloadStatusWithByAudioId(1011, 4), 3);
@@ -287,7 +288,7 @@ TEST_F(Manager, LosingTheNetworkPausesEverythingAndResumingCompletes) {
 }
 
 TEST_F(Manager, DeletingWorksInAnyStateAndTheQueueMovesOn) {
-  failFile(kBigFile, "delay=1500&times=1");
+  failFile(kBigFile, "hold=1&times=1");
   add(fileChapter(1011, 1, kBigFile));
   add(fileChapter(1012, 2, kTextFile));
   add(fileChapter(1013, 3, kChapterAudio));
@@ -298,6 +299,7 @@ TEST_F(Manager, DeletingWorksInAnyStateAndTheQueueMovesOn) {
   EXPECT_EQ(db().queryAudioDownloadStatusWithByAudioId(1012, 4), 0);
   manager().deleteOneDownloadTask(0, [&](const QString& m) { message = m; });  // running
   EXPECT_EQ(message, "删除成功");
+  releaseFile(kBigFile);
   EXPECT_EQ(db().queryAudioDownloadStatusWithByAudioId(1011, 4), 0);
   ASSERT_TRUE(waitStatus(1013, 4));
   EXPECT_FALSE(QFileInfo::exists(localFile(1011)));
@@ -307,11 +309,12 @@ TEST_F(Manager, DeletingWorksInAnyStateAndTheQueueMovesOn) {
 }
 
 TEST_F(Manager, QueuedOrFinishedChaptersAreNotQueuedAgain) {
-  failFile(kTextFile, "delay=500&times=1");
+  failFile(kTextFile, "hold=1&times=1");
   const auto section = fileChapter(1011, 1, kTextFile);
   ASSERT_EQ(add(section)->size(), 1);
   EXPECT_EQ(add(section)->size(), 0);
   EXPECT_EQ(queue().taskArray().size(), 1);
+  releaseFile(kTextFile);
   ASSERT_TRUE(waitStatus(1011, 4));
   EXPECT_EQ(add(section)->size(), 0);
   EXPECT_TRUE(queue().taskArray().isEmpty());

@@ -197,11 +197,12 @@ TEST_F(Transfer, MissingBytesOrFailedWritesEndFailedNeverFinished) {
 }
 
 TEST_F(Transfer, ADeletedJobStopsReportsNothingAndLosesItsFile) {
-  failFile(kBigFile, "delay=2000&times=1");
+  failFile(kBigFile, "hold=1&times=1");
   prefill("partial");
   const auto doomed = start(fileUrl(kBigFile), "1,1,4");
   ASSERT_TRUE(spinUntil([&] { return !ZQDownloadTask::shareManager().downloadingModels().isEmpty(); }));
   ZQDownloadTask::shareManager().deleteTaskWithDownloadModel(doomed);
+  releaseFile(kBigFile);
   EXPECT_FALSE(QFileInfo::exists(target));
   EXPECT_TRUE(ZQDownloadTask::shareManager().downloadingModels().isEmpty());
   EXPECT_EQ(ZQDownloadTask::shareManager().downLoadingModelForTaskId("1,1,4"), nullptr);
@@ -260,7 +261,7 @@ TEST_F(Transfer, BytesQueuedBehindAPauseAreNotWrittenAndTheJobEndsPaused) {
 }
 
 TEST_F(Transfer, ASecondJobWaitsWhileOneRuns) {
-  failFile(kBigFile, "delay=1000&times=1");
+  failFile(kBigFile, "hold=1&times=1");
   const auto first = start(fileUrl(kBigFile), "1,1,4");
   auto second = ZQDownloadModel::initWithString(fileUrl(kTextFile), Paths::documents() + "/second.bin");
   second->setTaskId("2,1,4");
@@ -270,6 +271,7 @@ TEST_F(Transfer, ASecondJobWaitsWhileOneRuns) {
   EXPECT_EQ(second->state(), ZQDownloadModel::Waiting);
   EXPECT_EQ(recorder.states, std::vector<qint64>({ZQDownloadModel::Waiting, ZQDownloadModel::Waiting}));
   EXPECT_FALSE(QFileInfo::exists(Paths::documents() + "/second.bin"));
+  releaseFile(kBigFile);
   ASSERT_TRUE(spinUntil([&] { return recorder.last() == ZQDownloadModel::Finished; }, 20000));
 }
 

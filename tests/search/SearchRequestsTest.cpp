@@ -1,6 +1,5 @@
 // The search requests against the local service: what each search type sends, what the
 // blocks receive, and a newer combined search silencing the one before it.
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -149,19 +148,21 @@ TEST_F(SearchRequestsTest, CombinedSearchCarriesFixedFirstPagesInFlagOrder) {
 
 TEST_F(SearchRequestsTest, ANewerCombinedSearchSilencesTheOlderOne) {
   // The first search's announcer line is held back, so its whole reply comes late.
-  failNext(kAnnouncers, QStringLiteral("delay=1500"));
+  holdNext(kAnnouncers);
   const auto first = search(QStringLiteral("星海"), 5);
   std::weak_ptr<ZQAllSearchApi> firstApi = currentAllSearchApi();
   ASSERT_FALSE(firstApi.expired());
-  QElapsedTimer clock;
-  clock.start();
+  // The first search's line is the one held: it has reached the service before the second.
+  ASSERT_TRUE(spinUntil([&] { return received(kAnnouncers).size() == 1; }));
   const auto second = search(QStringLiteral("夜"), 5);
   EXPECT_NE(currentAllSearchApi(), firstApi.lock());
 
   ASSERT_TRUE(spinUntil([&] { return second->done(); }));
   EXPECT_EQ(second->finishes, 1);
-  // Past the time the held-back reply comes in: nobody hears it.
-  spinUntil([&] { return clock.elapsed() > 2500; }, 4000);
+  // Once the held-back reply has come in and been handled: nobody hears it.
+  release(kAnnouncers);
+  ASSERT_TRUE(spinUntil([&] { return received(kAnnouncers).size() == 2; }));
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
   drainMainQueue();
   EXPECT_FALSE(first->done());
   EXPECT_EQ(second->finishes, 1);

@@ -117,6 +117,45 @@ TEST_F(FailureInjectionTest, DelayedReplyWaitsWhileOthersGoOnAndResetEndsTheWait
   EXPECT_TRUE(isNormalDetail(client.get(detailTarget())));
 }
 
+TEST_F(FailureInjectionTest, HeldReplyWaitsForItsOwnReleaseThenMeetsTheRestOfItsRule) {
+  const QByteArray tone = "/files/audio/tone-440.mp3";
+  ASSERT_EQ(client.fail({{"path", kPath}, {"hold", "1"}, {"status", "503"}}).status, 200);
+  ASSERT_EQ(client.fail({{"path", QString::fromLatin1(tone)}, {"hold", "1"}}).status, 200);
+  QNetworkReply* held = client.startGet(detailTarget());
+  QNetworkReply* heldTone = client.startGet(tone);
+  // Another path's release, and requests that no rule holds, leave it waiting.
+  EXPECT_EQ(client.get("/_test/release?path=" + tone).status, 200);
+  const HttpReply toneLate = client.wait(heldTone);
+  ASSERT_TRUE(toneLate.finished);
+  EXPECT_EQ(toneLate.status, 200);
+  EXPECT_EQ(client.get("/files/audio/tone-523.mp3").status, 200);
+  EXPECT_FALSE(held->isFinished());
+  // Its own release lets it go with the rest of its rule, and the rule holds no one after.
+  EXPECT_EQ(client.get("/_test/release?path=" + kPath.toUtf8()).status, 200);
+  const HttpReply late = client.wait(held);
+  ASSERT_TRUE(late.finished);
+  EXPECT_EQ(late.status, 503);
+  EXPECT_EQ(client.get(detailTarget()).status, 503);
+  EXPECT_EQ(client.get("/_test/reset").status, 200);
+
+  // A release that comes before the held request arrives is kept; a release without a
+  // path lets every rule go.
+  ASSERT_EQ(client.fail({{"path", kPath}, {"hold", "1"}, {"times", "1"}}).status, 200);
+  ASSERT_EQ(client.fail({{"path", QString::fromLatin1(tone)}, {"hold", "1"}}).status, 200);
+  EXPECT_EQ(client.get("/_test/release").status, 200);
+  EXPECT_TRUE(isNormalDetail(client.get(detailTarget())));
+  EXPECT_EQ(client.get(tone).status, 200);
+
+  // The end of the test (a reset) lets a held request go too.
+  ASSERT_EQ(client.fail({{"path", kPath}, {"hold", "1"}}).status, 200);
+  QNetworkReply* forgotten = client.startGet(detailTarget());
+  EXPECT_EQ(client.get(tone).status, 200);
+  EXPECT_EQ(client.get("/_test/reset").status, 200);
+  const HttpReply freed = client.wait(forgotten);
+  ASSERT_TRUE(freed.finished);
+  EXPECT_TRUE(isNormalDetail(freed));
+}
+
 TEST_F(FailureInjectionTest, ExactPathRuleWinsOverTheWildcard) {
   ASSERT_EQ(client.fail({{"path", "*"}, {"status", "503"}}).status, 200);
   ASSERT_EQ(client.fail({{"path", "/files/audio/tone-440.mp3"}, {"status", "500"}}).status, 200);
@@ -140,6 +179,7 @@ TEST_F(FailureInjectionTest, MalformedRulesAreRefused) {
       {{"path", kPath}, {"body", "garbled"}},
       {{"path", kPath}, {"sc", "maybe"}},
       {{"path", kPath}, {"drop", "yes"}},
+      {{"path", kPath}, {"hold", "later"}},
       {{"path", kPath}, {"code", "1e3"}},
   };
   for (const auto& rule : rules) {

@@ -184,14 +184,13 @@ TEST_F(GatewayTest, AFailureRuleOnACarriedPathHitsThatLineOnly) {
   EXPECT_TRUE(serial[1].second.isNull());
 }
 
-TEST_F(GatewayTest, ADelayedLineHoldsTheCallUntilReleased) {
-  // The rule's delay would hold the reply for ten minutes; a reset ends it, and the call
-  // is answered in full.
-  ASSERT_EQ(client->fail({{"path", "/zzharu/shop/Order.action"}, {"delay", "600000"}}).status, 200);
+TEST_F(GatewayTest, AHeldLineHoldsTheCallUntilReleased) {
+  // The rule holds the line until its release, and the call is answered in full.
+  ASSERT_EQ(client->fail({{"path", "/zzharu/shop/Order.action"}, {"hold", "1"}}).status, 200);
   QNetworkReply* pending = client->startGet(getTarget(kParallel, {"/zzharu/shop/Order.action", "/zzharu/pay/Pay.action"}));
   ASSERT_TRUE(spinUntil([&] { return received("/zzharu/shop/Order.action").size() == 1; }));
   EXPECT_FALSE(pending->isFinished());
-  client->get("/_test/reset");
+  EXPECT_EQ(client->get("/_test/release?path=/zzharu/shop/Order.action").status, 200);
   const auto list = items(client->wait(pending));
   ASSERT_EQ(list.size(), 2);
   EXPECT_EQ(list[0].second.toObject().value("which").toString(), "order");

@@ -155,7 +155,7 @@ TEST_F(CollectionSyncTest, ARunOfTheOldUserNeverUsesTheNewUsersTokenOrRows) {
   ASSERT_TRUE(db.saveCollection(*item(102, 4, 601)));
 
   // A daily run of the demo user whose first upload is answered only after the switch.
-  failNext(kUpload, QStringLiteral("delay=600000"));
+  failNext(kUpload, QStringLiteral("hold=1"));
   std::optional<std::pair<bool, qint64>> finished;
   const int sent = arrived(kUpload);
   ZQUserCollectionSync::syncUserCollection([&](bool ok, qint64 userId) { finished = {ok, userId}; });

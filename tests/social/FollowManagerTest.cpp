@@ -256,10 +256,11 @@ TEST_F(FollowManagerTest, WithoutNetworkOrLoginNothingIsSent) {
 TEST_F(FollowManagerTest, AReplyAfterAChangeOfUserChangesNoStoreAndPostsNothing) {
   storeInLists(4105);
   auto first = ZQUserManager::shareUserManager().activeUser();
-  failNext(kFollowPath, QStringLiteral("delay=1500"));
+  holdNext(kFollowPath);
   auto calls = follow(announcer(4105, 1), false);
   ASSERT_TRUE(spinUntil([&] { return followsArrived() == 1; }));
   auto second = becomeUser(3002, 9);
+  release(kFollowPath);
   ASSERT_TRUE(spinUntil([&] { return calls->done(); }));
   drainMainQueue();
   EXPECT_EQ(calls->successes, 1);  // the caller still hears the acceptance
@@ -275,12 +276,13 @@ TEST_F(FollowManagerTest, ABatchWritesItsRowsForItsSenderOnlyOnceAccepted) {
   // Accepted, with a 64-bit id, while the user changes on the way.
   const qint64 big = 9007199254740993;  // beyond the exact range of a double
   manager().setFollowInfoUpdate(false);
-  failNext(kFollowPath, QStringLiteral("delay=1200"));
+  holdNext(kFollowPath);
   auto calls = batch({announcer(12, -1), nullptr, announcer(34, 2), announcer(big)});
   EXPECT_EQ(followRow(12, 3001), std::nullopt);  // nothing before the reply
   ASSERT_TRUE(spinUntil([&] { return followsArrived() == 1; }));
   EXPECT_EQ(followRow(12, 3001), std::nullopt);
   becomeUser(3002, 0);
+  release(kFollowPath);
   ASSERT_TRUE(spinUntil([&] { return calls->done(); }));
   EXPECT_EQ(calls->successes, 1);
   EXPECT_TRUE(hasParams(lastParams(kFollowPath),

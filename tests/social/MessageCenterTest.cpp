@@ -126,7 +126,7 @@ TEST_F(MessageCenterTest, APollPostsInItsOrderAndSetsTheServersLetterCount) {
   answerCounts(0, 0, 5, 7);
   // The session load that follows is held at the service, so the counts are seen before
   // it recounts them (it raced on a loaded machine).
-  failNext(kSessions, QStringLiteral("delay=600&times=1"));
+  holdNext(kSessions);
   qint64 atComplete = -1;
   centre().getUnreadMessageFromServerComplete([&](ZQMessageCenter& c) {
     atComplete = c.unreadChatSession();
@@ -146,6 +146,7 @@ TEST_F(MessageCenterTest, APollPostsInItsOrderAndSetsTheServersLetterCount) {
   EXPECT_EQ(centre().unreadChatSession(), 5);
   EXPECT_TRUE(centre().messageIsNewUpdate());
   EXPECT_TRUE(centre().showLetterNotificationBar());
+  release(kSessions);
   settle();
   // The session load then recounts from the sessions (2 + 1 + 0 + 0 + 3) and announces.
   EXPECT_EQ(centre().unreadChatSession(), 6);

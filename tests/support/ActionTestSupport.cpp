@@ -94,6 +94,14 @@ void ActionTestSupport::failNext(const QString& path, const QString& query) cons
   control(*service, QStringLiteral("/_test/fail?path=") + path + QStringLiteral("&times=1&") + query);
 }
 
+void ActionTestSupport::holdNext(const QString& path, const QString& query) const {
+  failNext(path, query.isEmpty() ? QStringLiteral("hold=1") : QStringLiteral("hold=1&") + query);
+}
+
+void ActionTestSupport::release(const QString& path) const {
+  control(*service, path.isEmpty() ? QStringLiteral("/_test/release") : QStringLiteral("/_test/release?path=") + path);
+}
+
 ::testing::AssertionResult ActionTestSupport::hasParams(const QVariantMap& actual, const QVariantMap& expected) {
   QStringList problems;
   for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {

@@ -32,6 +32,12 @@ class ActionTestSupport {
   QVariantMap lastParamsWith(const QString& path, const QString& key, const QString& value) const;
   // Makes the next request to `path` end as `query` says (a /_test/fail rule, once).
   void failNext(const QString& path, const QString& query = QStringLiteral("status=500")) const;
+  // Holds the next reply to `path` at the service (ended as `query` says, when given) until
+  // release(path) or the end of the test, so that the test sees the screen before it.
+  void holdNext(const QString& path, const QString& query = QString()) const;
+  // Lets go what the rule on `path` holds (every hold when empty); a release that comes
+  // before the request is kept.
+  void release(const QString& path = QString()) const;
   // `expected` ⊆ `actual`, compared as texts; reports every difference.
   static ::testing::AssertionResult hasParams(const QVariantMap& actual, const QVariantMap& expected);
 

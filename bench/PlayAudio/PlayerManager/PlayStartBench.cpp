@@ -173,9 +173,13 @@ int main(int argc, char** argv) {
   for (const char* source : names) {
     const double ours = reporter.time(std::string("BM_ListPlayerPlaySection_") + source);
     const double floor = reporter.time(std::string("BM_QtPlayerFloor_") + source);
-    if (ours > 0 && floor > 0)
+    if (ours > 0 && floor > 0) {
       std::printf("play-to-first-position ratio, %s (list player / QMediaPlayer): %.2f (%.1f ms / %.1f ms)\n", source,
                   ours / floor, ours, floor);
+      const auto [low, high] = reporter.range(std::string("BM_ListPlayerPlaySection_") + source,
+                                              std::string("BM_QtPlayerFloor_") + source);
+      zq::bench::reportPair(std::string("play to first position, ") + source, ours / floor, zq::bench::kTimeAim, low, high);
+    }
   }
   benchmark::Shutdown();
   service.terminate();

@@ -1,9 +1,10 @@
 // A push and pop of a base screen carrying the now-playing item (which follows the
 // player, with a play history in the database, on every appearance) and a content tree
-// of 200 views, beside the same push and pop of a bare controller with the same tree and
-// a bar built by hand (its colour, title, back button and now-playing picture, shown when
-// a bare query finds a play history on each appearance). Both sides first show the same
-// screen.
+// of 200 views, each followed by the frame the window then shows; beside the same two
+// frames drawn directly with QPainter (the floor): the pushed screen (its bar's colour,
+// shadow line, title, back arrow and now-playing picture, shown when a bare sqlite3 query
+// finds a play history, and the 180 chapter labels cut to their width), then the screen
+// under it. Both sides first draw the same two frames.
 #include "support/FrameDump.h"
 #include "support/NavigationStage.h"
 #include "support/SameScreen.h"
@@ -26,9 +27,14 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "support/FloorFrame.h"
 #include "support/RatioReporter.h"
+#include "platform/foundation/Device.h"
+#include "platform/ui/Render.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -97,77 +103,85 @@ HistoryQuery& historyQuery() {
   return query;
 }
 
-class BareScreen : public ui::ViewController {
- public:
-  void viewDidLoad() override {
-    // The page's grey, the bar's green with its shadow line, the back arrow inset in its
-    // button and the now-playing picture at its own size in the middle of its place.
-    view()->setBackgroundColor(QColor(238, 238, 238));
-    addContentTree(view());
-    auto* bar = new ui::View(QRectF(0, 0, 375, 64));
-    bar->setBackgroundColor(QColor(27, 188, 155));
-    auto* shadow = new ui::View(QRectF(0, 63.5, 375, 0.5));
-    shadow->setBackgroundColor(QColor(0, 0, 0, 77));
-    auto* title = new ui::Label(QStringLiteral("章节"));
-    title->setFrame(QRectF(62.5, 20, 250, 44));
-    title->setTextColor(Qt::white);
-    title->setFont(ui::TextMetrics::shared().font(18, true));
-    title->setTextAlignment(ui::TextAlignment::Center);
-    auto* back = new ui::Button(ui::Button::Type::Custom);
-    back->setFrame(QRectF(1, 22, 40, 40));
-    back->setImage(ui::ImageStore::named(QStringLiteral("back_icon")));
-    back->setImageEdgeInsets(ui::EdgeInsets{8, 10, 8, 17});
-    m_playing = new ui::ImageView(ui::ImageStore::named(QStringLiteral("playing_01")));
-    m_playing->setFrame(QRectF(336, 24, 36, 36));
-    m_playing->setContentMode(ui::ContentMode::Center);
-    for (ui::View* v : {shadow, static_cast<ui::View*>(title), static_cast<ui::View*>(back), static_cast<ui::View*>(m_playing)})
-      bar->addSubview(v);
-    view()->addSubview(bar);
-  }
-  void viewWillAppear(bool animated) override {
-    ui::ViewController::viewWillAppear(animated);
-    m_playing->setHidden(!historyQuery().any());
-  }
-
- private:
-  ui::ImageView* m_playing = nullptr;
-};
-
 // Both sides run without the navigation controller's own bar, as base screens do.
 struct Stage : zq::bench::NavigationStage {
   Stage() : NavigationStage(true) {}
-  void pushAndPop(ui::ViewController* screen) {
+  // The pushed screen's frame and the frame after the pop.
+  std::pair<QImage, QImage> pushAndPop(ui::ViewController* screen) {
     nav->pushViewController(screen, false);
     driver.settle();
+    QImage pushed = ui::renderScreen(kScale, false);
     nav->popViewController(false);
     driver.settle();
+    return {std::move(pushed), ui::renderScreen(kScale, false)};
   }
+  static constexpr double kScale = 2;
 };
 
-// Both sides show the same screen once pushed.
-bool sameScreen() {
-  QImage ours, floor;
-  for (const bool base : {true, false}) {
-    Stage stage;
-    ui::ViewController* screen = base ? static_cast<ui::ViewController*>(new ContentScreen) : new BareScreen;
-    stage.nav->pushViewController(screen, false);
-    stage.driver.settle();
-    (base ? ours : floor) = stage.driver.render(nullptr, 2);
+// The floor's two frames: what the pushed screen shows, and the screen under it.
+struct FloorScreens {
+  std::pair<QImage, QImage> pushAndPop() {
+    const QSizeF size(Device::profile().width, Device::profile().height);
+    QImage pushed = bench::floorFrame(size, Stage::kScale, QColor(238, 238, 238));
+    {
+      QPainter p(&pushed);
+      p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+      p.scale(Stage::kScale, Stage::kScale);
+      p.setFont(label);
+      p.setPen(Qt::black);
+      const QFontMetricsF metrics(label, p.device());
+      for (int row = 0; row < 20; ++row)
+        for (int i = 0; i < 9; ++i)
+          p.drawText(QRectF(i * 41, 64 + row * 30, 40, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(QStringLiteral("第%1章").arg(row * 9 + i), Qt::ElideRight, 40));
+      p.fillRect(QRectF(0, 0, 375, 64), QColor(27, 188, 155));
+      p.fillRect(QRectF(0, 63.5, 375, 0.5), QColor(0, 0, 0, 77));
+      p.setPen(Qt::white);
+      p.setFont(title);
+      p.drawText(QRectF(62.5, 20, 250, 44), Qt::AlignCenter, QStringLiteral("章节"));
+      // The arrow at its own size in the middle of its button, moved by half its insets.
+      const QSizeF arrow = back.size();
+      back.draw(p, QRectF(QPointF(1 + 20 - arrow.width() / 2 - 3.5, 22 + 20 - arrow.height() / 2), arrow));
+      if (historyQuery().any()) {
+        const QSizeF own = playing.size();
+        playing.draw(p, QRectF(QPointF(336 + 18 - own.width() / 2, 24 + 18 - own.height() / 2), own));
+      }
+    }
+    return {std::move(pushed), bench::floorFrame(size, Stage::kScale, under)};
   }
-  zq::bench::keepFrame("push-pop-ours", ours);
-  zq::bench::keepFrame("push-pop-floor", floor);
-  return zq::bench::sameScreen("pushed screens", ours, floor);
+  const QFont label = ui::TextMetrics::shared().font(17);
+  const QFont title = ui::TextMetrics::shared().font(18, true);
+  const ui::Image back = ui::ImageStore::named(QStringLiteral("back_icon"));
+  const ui::Image playing = ui::ImageStore::named(QStringLiteral("playing_01"));
+  QColor under = Qt::white;  // the root screen's colour, read from ours's frame
+};
+
+QColor g_under = Qt::white;  // the screen under the pushed one
+
+// Both sides draw the same two frames.
+bool sameScreen() {
+  Stage stage;
+  const auto [pushed, popped] = stage.pushAndPop(new ContentScreen);
+  FloorScreens floor;
+  floor.under = g_under = popped.pixelColor(popped.width() / 2, popped.height() / 2);
+  const auto [floorPushed, floorPopped] = floor.pushAndPop();
+  zq::bench::keepFrame("push-pop-ours", pushed);
+  zq::bench::keepFrame("push-pop-floor", floorPushed);
+  const bool a = zq::bench::sameScreen("pushed screens", pushed, floorPushed, 0.005);
+  const bool b = zq::bench::sameScreen("screens after the pop", popped, floorPopped, 0.005);
+  return a && b;
 }
 
 void BM_PushPop_BaseScreen(benchmark::State& state) {
   Stage stage;
-  for (auto _ : state) stage.pushAndPop(new ContentScreen);
+  for (auto _ : state) benchmark::DoNotOptimize(stage.pushAndPop(new ContentScreen).second.constBits());
 }
 BENCHMARK(BM_PushPop_BaseScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_PushPop_Floor(benchmark::State& state) {
-  Stage stage;
-  for (auto _ : state) stage.pushAndPop(new BareScreen);
+  FloorScreens floor;
+  floor.under = g_under;
+  for (auto _ : state) benchmark::DoNotOptimize(floor.pushAndPop().second.constBits());
 }
 BENCHMARK(BM_PushPop_Floor)->Unit(benchmark::kMicrosecond);
 
@@ -197,7 +211,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("base screen push and pop / bare controller", "BM_PushPop_BaseScreen", "BM_PushPop_Floor");
+  reporter.printRatio("base screen push and pop, each frame drawn / QPainter", "BM_PushPop_BaseScreen", "BM_PushPop_Floor");
   benchmark::Shutdown();
   setScreensPlayManager(nullptr);
   manager.reset();

@@ -9,6 +9,10 @@
 // last third of the rounds may lie at most --allowed-growth MB (default 2) above the mean
 // of the middle third (the first third is the warm-up: caches filling to their bounds).
 //
+// The peak resident memory on the home page (the first tab drawn in the first round) is
+// also compared with the peak of the minimal Qt program that draws the app's first frame
+// (bench/startup/floor), started beside the walk.
+//
 //   bench_app_walk [--rounds N] [--allowed-growth MB]      (default 30 rounds)
 #include "support/FrameDump.h"
 #include "support/MainLoopTurn.h"
@@ -31,8 +35,11 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Render.h"
 
+#include "support/RatioReporter.h"
+
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
@@ -50,6 +57,36 @@ double residentMb() {
   for (const QByteArray& line : status.readAll().split('\n'))
     if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
   return -1;
+}
+
+// The peak resident set of `pid` so far, in MB (VmHWM), or -1.
+double peakMb(const QString& pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+  return -1;
+}
+
+// The minimal Qt program's peak once it has written its first frame, or -1.
+double floorPeakMb() {
+  QTemporaryDir dir;
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(ZQ_FLOOR_BINARY), {dir.filePath(QStringLiteral("first.png")), QStringLiteral("guide")});
+  QByteArray out;
+  double peak = -1;
+  while (process.waitForReadyRead(30000)) {
+    out += process.readAllStandardOutput();
+    if (out.contains("written")) {
+      peak = peakMb(QString::number(process.processId()));
+      break;
+    }
+  }
+  process.waitForFinished(30000);
+  return peak;
 }
 
 double mean(const std::vector<double>& v, size_t from, size_t to) {
@@ -115,6 +152,7 @@ int main(int argc, char** argv) {
   book->name = QStringLiteral("青石街旧事");
 
   std::vector<double> resident;
+  double homePeak = -1;
   std::printf("round  resident MB   (%d tabs, a book's detail pushed and popped each round)\n", tabCount);
   for (int round = 1; round <= rounds; ++round) {
     for (int tab = 0; tab < tabCount; ++tab) {
@@ -123,6 +161,7 @@ int main(int argc, char** argv) {
       driver.runUntil([&] { return nav && nav->topViewController() && nav->topViewController()->isViewLoaded(); }, 5000);
       driver.settle();
       drawScreen(driver, round, QStringLiteral("tab-%1").arg(tab));
+      if (round == 1 && tab == 0) homePeak = peakMb(QStringLiteral("self"));
       if (tab == 0 && nav) {
         auto* detail = new ZQBBookDetailVC(book);
         nav->pushViewController(detail, false);
@@ -143,6 +182,11 @@ int main(int argc, char** argv) {
   const double middle = mean(resident, third, 2 * third), last = mean(resident, 2 * third, resident.size());
   std::printf("resident MB: first round %.1f, middle third %.1f, last third %.1f (growth %.1f, allowed %.1f)\n",
               resident.front(), middle, last, last - middle, allowedGrowth);
+  if (const double floor = floorPeakMb(); homePeak > 0 && floor > 0) {
+    std::printf("peak resident MB on the home page %.1f, the minimal Qt program's at its first frame %.1f\n", homePeak,
+                floor);
+    bench::reportPair("peak memory on the home page / minimal Qt program", homePeak / floor, 2.0);
+  }
 
   tabs = nullptr;
   Application::shared().setDelegate(nullptr);

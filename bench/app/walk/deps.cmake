@@ -2,3 +2,6 @@
 set(ZQ_BENCH_DEPS zq_ui zq_app zq_platform_testing zq_platform_services)
 target_compile_definitions(${target} PRIVATE ZQ_SERVICE_BINARY="$<TARGET_FILE:zq_service>")
 add_dependencies(${target} zq_service)
+# The minimal Qt program whose peak memory the home page's is compared with.
+target_compile_definitions(${target} PRIVATE ZQ_FLOOR_BINARY="$<TARGET_FILE:bench_startup_floor>")
+add_dependencies(${target} bench_startup_floor)

@@ -1,12 +1,16 @@
 // Downloads on the chapter list page. Progress: one progress event of the download
 // manager for a chapter of a 500-row list, until that row is drawn again, against one bare
-// sqlite3 lookup of the chapter's download row and the row drawn with QPainter. Batch
+// sqlite3 lookup of the chapter's download row and the same row drawn with QPainter (both
+// rows first drawn alike at three points of the download). Batch
 // delete: 200 checked downloaded chapters deleted in one go (on the main thread, while the
 // user waits), against the same statements run bare through sqlite3 for each chapter (its
 // book looked up, its chapter row's file cleared and its download row deleted in one
 // transaction, the book's downloads counted) and the same files removed. Both sides
 // first leave the same rows and files.
+#include "support/FloorFrame.h"
+#include "support/FrameDump.h"
 #include "support/NavigationStage.h"
+#include "support/SameScreen.h"
 #include "support/RowCanvas.h"
 #include "support/ViewBenchMain.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
@@ -39,6 +43,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -120,63 +125,116 @@ Stage& stage() {
   return *s;
 }
 
-void BM_Progress_List(benchmark::State& state) {
-  Stage& s = stage();
+// The chapter row of the progress events, scrolled to the middle of the shown 500.
+struct ProgressRow {
+  explicit ProgressRow(Stage& s) : stage(s) {
+    for (int i = 1; i <= kRows; ++i) all << makeSection(i);
+    s.show(all);
+    storeDownload(s.detail, all[kRow], 2);
+    s.list->tableView()->scrollToRowAtIndexPath(ui::IndexPath(0, kRow), ui::TableViewScrollPosition::Middle, false);
+    s.stage.driver.settle();
+  }
+  // One progress event, until the row is drawn again.
+  void event(double progress) {
+    stage.list->downloadTaskProgressValueDidChanged(all[kRow]->sId, progress, 4);
+    QCoreApplication::sendPostedEvents();  // the posted row reload
+    stage.list->tableView()->layoutIfNeeded();
+    canvas.drawPlaced(stage.list->tableView()->cellForRowAtIndexPath(ui::IndexPath(0, kRow)));
+  }
+  Stage& stage;
   ZQList<ZQSection> all;
-  for (int i = 1; i <= kRows; ++i) all << makeSection(i);
-  s.show(all);
-  storeDownload(s.detail, all[kRow], 2);
-  s.list->tableView()->scrollToRowAtIndexPath(ui::IndexPath(0, kRow), ui::TableViewScrollPosition::Middle, false);
-  s.stage.driver.settle();
-  bench::RowCanvas canvas(kWidth, ZQBookSectionListVC::kRowHeight, kScale);
-  const qint64 id = all[kRow]->sId;
+  bench::RowCanvas canvas{kWidth, ZQBookSectionListVC::kRowHeight, kScale};
+};
+
+void BM_Progress_List(benchmark::State& state) {
+  ProgressRow row(stage());
   int n = 0;
   for (auto _ : state) {
-    s.list->downloadTaskProgressValueDidChanged(id, (n++ % 1000) / 1000.0, 4);
-    QCoreApplication::sendPostedEvents();  // the posted row reload
-    s.list->tableView()->layoutIfNeeded();
-    canvas.draw(s.list->tableView()->cellForRowAtIndexPath(ui::IndexPath(0, kRow)));
-    benchmark::DoNotOptimize(canvas.image.constBits());
+    row.event((n++ % 1000) / 1000.0);
+    benchmark::DoNotOptimize(row.canvas.image.constBits());
   }
 }
 
-void BM_Progress_Floor(benchmark::State& state) {
-  stage();
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(ZQDBOperation::defaultDBFilePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, "select d_entityId from Download where d_audioId = ? and d_entityType = ?", -1, &st, nullptr);
-  static const QFont nameFont = ui::TextMetrics::shared().font(16);
-  static const QFont sizeFont = ui::TextMetrics::shared().font(12);
-  const std::shared_ptr<ZQSection> s = makeSection(kRow + 1);
-  QImage image(int(kWidth * kScale), int(ZQBookSectionListVC::kRowHeight * kScale), QImage::Format_ARGB32_Premultiplied);
-  int n = 0;
-  for (auto _ : state) {
+// The floor's row of a downloading chapter: its name, the percentage, the stop icon with
+// the progress ring round it, and the line under it, drawn with QPainter.
+struct FloorProgressRow {
+  FloorProgressRow() {
+    sqlite3_open_v2(ZQDBOperation::defaultDBFilePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_prepare_v2(db, "select d_entityId from Download where d_audioId = ? and d_entityType = ?", -1, &st, nullptr);
+  }
+  ~FloorProgressRow() {
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+  FloorProgressRow(const FloorProgressRow&) = delete;
+  FloorProgressRow& operator=(const FloorProgressRow&) = delete;
+
+  void event(const ZQSection& s, double progress) {
     sqlite3_reset(st);
-    sqlite3_bind_int64(st, 1, s->sId);
+    sqlite3_bind_int64(st, 1, s.sId);
     sqlite3_bind_int64(st, 2, 4);
     qint64 entity = 0;
     if (sqlite3_step(st) == SQLITE_ROW) entity = sqlite3_column_int64(st, 0);
     benchmark::DoNotOptimize(entity);
-    const double progress = (n++ % 1000) / 1000.0;
+    const double h = ZQBookSectionListVC::kRowHeight;
+    const QRectF icon(kWidth - 36, (h - 22) / 2, 22, 22);
+    image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     painter.scale(kScale, kScale);
-    painter.fillRect(QRectF(0, 0, kWidth, ZQBookSectionListVC::kRowHeight), Qt::white);
     painter.setFont(nameFont);
     painter.setPen(QColor(31, 31, 31));
-    painter.drawText(QRectF(10, 14, kWidth - 100, 18), Qt::AlignLeft | Qt::AlignVCenter, s->name);
+    painter.drawText(QRectF(10, (h - 18) / 2 - 2, kWidth - 100, 18), Qt::AlignLeft | Qt::AlignVCenter, s.name);
+    stop.draw(painter, icon);
+    if (progress > 0 && progress < 1) {
+      QPen ring(QColor(54, 204, 178), 2);
+      ring.setCapStyle(Qt::FlatCap);
+      painter.setPen(ring);
+      painter.drawArc(icon, 90 * 16, -int(std::lround(progress * 360 * 16)));
+    }
+    const QRectF status(icon.left() - 40, (h - 17) / 2, 40, 17);
+    painter.fillRect(status, Qt::white);
     painter.setFont(sizeFont);
     painter.setPen(QColor(135, 135, 135));
-    painter.drawText(QRectF(kWidth - 76, 16.5, 40, 17), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1%").arg(int(progress * 100)));
-    painter.setPen(QPen(QColor(37, 191, 160), 2));
-    painter.drawArc(QRectF(kWidth - 36, 14, 22, 22), 90 * 16, -int(progress * 360 * 16));
-    painter.end();
-    benchmark::DoNotOptimize(image.constBits());
+    painter.drawText(status, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1%").arg(int(progress * 100)));
+    painter.fillRect(QRectF(10, h - 0.5, kWidth - 10, 0.5), QColor(228, 228, 234));
   }
-  sqlite3_finalize(st);
-  sqlite3_close(db);
+
+  sqlite3* db = nullptr;
+  sqlite3_stmt* st = nullptr;
+  const QFont nameFont = ui::TextMetrics::shared().font(16);
+  const QFont sizeFont = ui::TextMetrics::shared().font(12);
+  const ui::Image stop = ui::ImageStore::named(QStringLiteral("download_stop_cycle"));
+  QImage image = bench::floorFrame(QSizeF(kWidth, ZQBookSectionListVC::kRowHeight), kScale);
+};
+
+void BM_Progress_Floor(benchmark::State& state) {
+  stage();
+  FloorProgressRow row;
+  // The chapter of ours's row.
+  const std::shared_ptr<ZQSection> s = makeSection(kRow + 1);
+  int n = 0;
+  for (auto _ : state) {
+    row.event(*s, (n++ % 1000) / 1000.0);
+    benchmark::DoNotOptimize(row.image.constBits());
+  }
+}
+
+// Both sides draw the same row at a few points of the download.
+bool sameProgressRows() {
+  ProgressRow ours(stage());
+  FloorProgressRow floor;
+  bool same = true;
+  for (const double progress : {0.05, 0.375, 0.9}) {
+    ours.event(progress);
+    floor.event(*ours.all[kRow], progress);
+    const QString label = QStringLiteral("progress row at %1%").arg(int(progress * 100));
+    bench::keepFrame(qPrintable(label + QStringLiteral("-ours")), ours.canvas.image);
+    bench::keepFrame(qPrintable(label + QStringLiteral("-floor")), floor.image);
+    // Drawn alike to the pixel: a ring or a text left out is a fraction of a percent.
+    same = bench::sameScreen(qPrintable(label), ours.canvas.image, floor.image, 0.002) && same;
+  }
+  return same;
 }
 
 // 200 downloaded chapters checked among 201 shown (the one left keeps the screen open).
@@ -331,6 +389,11 @@ int main(int argc, char** argv) {
   zq::Device::setProfile(zq::DeviceProfile::phone375x667());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The progress rows first: the deletion leaves the list showing downloads only.
+  if (!sameProgressRows()) {
+    std::fprintf(stderr, "the floor did not draw the same row: the ratio would not compare like with like\n");
+    return 1;
+  }
   if (!sameDeletion()) {
     std::fprintf(stderr, "the two sides did not delete alike: the ratio would not compare like with like\n");
     return 1;

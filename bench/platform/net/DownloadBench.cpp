@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
   if (ours > 0 && floor > 0) {
     std::printf("download time ratio (DownloadSession / curl): median %.2f, range %.2f-%.2f\n", ours / floor, low,
                 high);
+    zq::bench::reportPair("download, DownloadSession / curl (time)", ours / floor, zq::bench::kThroughputAim, low, high);
   }
   curl_global_cleanup();
   benchmark::Shutdown();

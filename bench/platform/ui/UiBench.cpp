@@ -189,6 +189,7 @@ int main(int argc, char** argv) {
       {"rounded clipped covers / QPainter clip path", "BM_RoundedCovers_Ours", "BM_RoundedCovers_Floor"},
       {"chapter list frame, rounded cover / plain cover", "BM_ChapterListFrame_RoundedCover",
        "BM_ChapterListFrame_PlainCover"},
+      {"table scroll frame / QPainter", "BM_TableScrollFrame_Ours", "BM_TableScrollFrame_Floor"},
   };
   for (const auto& pair : pairs) reporter.printRatio(pair.label, pair.ours, pair.floor);
   benchmark::Shutdown();

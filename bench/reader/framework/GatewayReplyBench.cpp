@@ -1,7 +1,9 @@
 // A parallel gateway reply of four carried results (about 200 KB, like the store home's)
 // read into the carried requests' parsers: the reply's bytes decoded as the HTTP client
 // does, the batch parser splitting it and each list parser taking its books; beside the
-// bare floor, QJsonDocument parsing the outer reply and each inner result text.
+// bare floor, QJsonDocument parsing the outer reply and each inner result text, checking
+// each envelope's status and taking each list's books into the same lists. Before timing,
+// both sides must hand back the same books in the same order.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -76,32 +78,67 @@ const Fixture& fixture() {
   return f;
 }
 
+// Ours: the books of each carried result, in the reply's order.
+[[gnu::noinline]] QVariantList oursRead(const Fixture& f) {
+  std::optional<QJsonValue> reply;
+  zq::decodeJsonBody(f.body, zq::JsonMode::Container, &reply);
+  auto parser = zq::ZQRBatchOperationParser::initWithRequests(f.requests);
+  if (!parser->parseWithJSONObject(reply.value_or(QJsonValue()))) return {};
+  return parser->datas();
+}
+
 void BM_GatewayReply_Ours(benchmark::State& state) {
   const Fixture& f = fixture();
   for (auto _ : state) {
-    std::optional<QJsonValue> reply;
-    zq::decodeJsonBody(f.body, zq::JsonMode::Container, &reply);
-    auto parser = zq::ZQRBatchOperationParser::initWithRequests(f.requests);
-    benchmark::DoNotOptimize(parser->parseWithJSONObject(reply.value_or(QJsonValue())));
-    benchmark::DoNotOptimize(parser->datas().size());
+    benchmark::DoNotOptimize(oursRead(f).size());
   }
   state.SetBytesProcessed(state.iterations() * f.body.size());
 }
 
+// The floor: the same books into the same lists, with QJsonDocument.
+[[gnu::noinline]] QVariantList floorRead(const Fixture& f) {
+  const QJsonObject outer = QJsonDocument::fromJson(f.body).object();
+  if (outer.value(QLatin1String("status")).toInteger(-1) != 0) return {};
+  const QJsonArray entries = outer.value(QLatin1String("list")).toArray();
+  QVariantList collected;
+  for (const QJsonValue& entry : entries) {
+    const QJsonObject inner =
+        QJsonDocument::fromJson(entry.toObject().value(QLatin1String("result")).toString().toUtf8()).object();
+    if (inner.value(QLatin1String("status")).toInteger(-1) != 0) continue;
+    const QJsonArray list = inner.value(QLatin1String("list")).toArray();
+    QVariantList books;
+    books.reserve(list.size());
+    for (const QJsonValue& book : list) books.append(QVariant::fromValue(book.toObject()));
+    collected.append(QVariant(books));
+  }
+  return collected;
+}
+
 void BM_GatewayReply_Floor(benchmark::State& state) {
   const Fixture& f = fixture();
-  for (auto _ : state) {
-    const QJsonDocument outer = QJsonDocument::fromJson(f.body);
-    const QJsonArray entries = outer.object().value(QLatin1String("list")).toArray();
-    qsizetype books = 0;
-    for (const QJsonValue& entry : entries) {
-      const QJsonDocument inner =
-          QJsonDocument::fromJson(entry.toObject().value(QLatin1String("result")).toString().toUtf8());
-      books += inner.object().value(QLatin1String("list")).toArray().size();
-    }
-    benchmark::DoNotOptimize(books);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(floorRead(f).size());
   state.SetBytesProcessed(state.iterations() * f.body.size());
+}
+
+// The lists of books as one JSON array of arrays.
+QJsonArray asJson(const QVariantList& lists) {
+  QJsonArray out;
+  for (const QVariant& list : lists) {
+    QJsonArray books;
+    for (const QVariant& book : list.toList()) books.append(book.value<QJsonObject>());
+    out.append(books);
+  }
+  return out;
+}
+
+bool sameBooks() {
+  const QJsonArray ours = asJson(oursRead(fixture())), floor = asJson(floorRead(fixture()));
+  qsizetype books = 0;
+  for (const QJsonValue& list : ours) books += list.toArray().size();
+  std::printf("books read: ours %lld in %lld lists, floor %lld lists, %s\n", static_cast<long long>(books),
+              static_cast<long long>(ours.size()), static_cast<long long>(floor.size()),
+              ours == floor ? "the same" : "different");
+  return ours.size() == kSections && books == kSections * kBooksPerSection && ours == floor;
 }
 
 BENCHMARK(BM_GatewayReply_Ours)->Repetitions(9)->Unit(benchmark::kMicrosecond);
@@ -111,6 +148,10 @@ BENCHMARK(BM_GatewayReply_Floor)->Repetitions(9)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   std::printf("gateway reply: %lld bytes, %d carried results\n", static_cast<long long>(fixture().body.size()), kSections);
+  if (!sameBooks()) {
+    std::fprintf(stderr, "the two sides read different books: the ratio would not compare like with like\n");
+    return 1;
+  }
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -34,7 +34,6 @@ enum ALPState : int {
 using AudioTrackList = QList<std::shared_ptr<AudioTrack>>;
 
 class ZQAudioListPlayer : public QObject {
-  Q_OBJECT
  public:
   // Index of no track in the array.
   static constexpr int kNotFound = -1;

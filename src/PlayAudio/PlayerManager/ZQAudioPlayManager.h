@@ -58,7 +58,6 @@ class ZQAudioPlayManager : public QObject,
                            public AudioPlayManager,
                            public AudioPlayCurrent,
                            public AudioPlaySleepDelegate {
-  Q_OBJECT
  public:
   // Asks whether online listening is allowed now and answers through the callback (the
   // tab bar's network check); the callback may never be called.

@@ -38,7 +38,6 @@ class ZQAppDelegate : public QObject,
                       public QQApiDelegate,
                       public QQSessionDelegate,
                       public WeiboDelegate {
-  Q_OBJECT
  public:
   explicit ZQAppDelegate(QObject* parent = nullptr);
   ~ZQAppDelegate() override;

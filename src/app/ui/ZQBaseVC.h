@@ -39,22 +39,8 @@ class ZQBaseVC : public ui::ViewController, public ZQAdaptsIOSSeven {
   // Gives every control below `view` exclusive touch (see the free function).
   static void setExclusiveTouchForButtons(ui::View* view);
 
-  // A screen whose page is not built yet marks itself so (before its view loads): it then
-  // shows the app's bar with its title, a back item (a close item when it was presented
-  // by itself) and one line saying the page is not available yet, so it never leaves the
-  // user stuck.
-  void setNotBuiltYet(bool on) { m_notBuiltYet = on; }
-  bool isNotBuiltYet() const { return m_notBuiltYet; }
-  // The line such a screen shows.
-  static QString notBuiltYetText();
-
  private:
-  void buildNotBuiltYetPage();
-  void placeNotBuiltYetLeftItem();
   bool m_showNavigationBar = false;
-  bool m_notBuiltYet = false;
-  bool m_notBuiltYetClose = false;  // the left item closes (the screen was presented)
-  bool m_notBuiltYetItemPlaced = false;
 };
 
 }  // namespace zq

@@ -12,7 +12,6 @@ namespace zq {
 class ZQError;
 
 class ZQBaseVCModel : public QObject {
-  Q_OBJECT
  public:
   using Success = std::function<void(const QVariant& data)>;
   using Failure = std::function<void(const std::shared_ptr<const ZQError>& error)>;

@@ -23,7 +23,6 @@ class ZQProgramme;
 class ZQProgrammeAudio;
 
 class ZQLProgrammeContentListVCModel : public ZQBaseVCModel {
-  Q_OBJECT
  public:
   using ListSuccess =
       std::function<void(const ZQOptionalList<ZQProgrammeAudio>& list, ZQLProgrammeContentListVCModel* model)>;

@@ -29,7 +29,6 @@ class ZQListenCollection;
 class ZQProgramme;
 
 class ZQLProgrammeDetailAndCommentVCModel : public ZQBaseVCModel {
-  Q_OBJECT
  public:
   static constexpr qint64 kEntityType = 2;
   static constexpr qint64 kRecommendSize = 6;

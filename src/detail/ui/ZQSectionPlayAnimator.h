@@ -16,7 +16,6 @@ class View;
 namespace zq {
 
 class ZQSectionPlayAnimator : public QObject {
-  Q_OBJECT
  public:
   static constexpr const char* kFlightKey = "flight";
   static constexpr const char* kWaveKey = "wave";

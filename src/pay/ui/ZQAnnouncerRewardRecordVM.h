@@ -15,7 +15,6 @@
 namespace zq {
 
 class ZQAnnouncerRewardRecordVM : public ZQBaseVCModel {
-  Q_OBJECT
  public:
   static constexpr quint64 kPageSize = 20;
   using Failure = std::function<void(const ZQErrorPtr& error)>;

@@ -23,7 +23,6 @@
 namespace zq {
 
 class ZQPurchaseViewModel : public ZQBaseVCModel, public std::enable_shared_from_this<ZQPurchaseViewModel> {
-  Q_OBJECT
  public:
   using Success = std::function<void()>;
   using Failure = std::function<void(const ZQErrorPtr& error)>;

@@ -17,7 +17,6 @@ namespace zq {
 inline constexpr const char* kRewardPayTypeDefaultsKey = "DuneCastRewardPayType";
 
 class ZQRewardViewModel : public ZQBaseVCModel {
-  Q_OBJECT
  public:
   enum PayType : qint64 { kPayTypeWeChat = 0, kPayTypeAlipay = 1, kPayTypeCoin = 2 };
   using Success = std::function<void()>;

@@ -16,7 +16,6 @@ class ZQError;
 class ZQTicketListApi;
 
 class ZQTicketVCModel : public ZQBaseVCModel {
-  Q_OBJECT
  public:
   using DoneBlock = std::function<void(ZQTicketVCModel*)>;
   using FailBlock = std::function<void(const std::shared_ptr<const ZQError>&, ZQTicketVCModel*)>;

@@ -13,7 +13,6 @@ namespace zq {
 class ZQCustomCategory;
 
 class ZQVipBookVM : public ZQVipListVM {
-  Q_OBJECT
  public:
   explicit ZQVipBookVM(qint64 vipBookType, QObject* parent = nullptr);
 

@@ -12,7 +12,6 @@
 namespace zq {
 
 class ZQVipListVM : public ZQBaseVCModel, public ObjectCache {
-  Q_OBJECT
  public:
   explicit ZQVipListVM(QObject* parent = nullptr) : ZQBaseVCModel(parent) {}
 

@@ -20,7 +20,6 @@ inline constexpr const char* kAudioSessionPortBluetoothA2DP = "BluetoothA2DPOutp
 inline constexpr const char* kAudioSessionPortBuiltInSpeaker = "Speaker";
 
 class AudioSession : public QObject {
-  Q_OBJECT
  public:
   enum class Category { Playback, PlayAndRecord };
 
@@ -45,7 +44,6 @@ class AudioSession : public QObject {
 // becomes an "old device unavailable" route change, its port type guessed from the
 // device's description.
 class FakeAudioSession final : public AudioSession {
-  Q_OBJECT
  public:
   FakeAudioSession();
   ~FakeAudioSession() override;

@@ -19,7 +19,6 @@ inline constexpr const char* kRadioAccessTechnologyGPRS = "CTRadioAccessTechnolo
 inline constexpr const char* kRadioAccessTechnologyWCDMA = "CTRadioAccessTechnologyWCDMA";
 
 class NetworkInfo : public QObject {
-  Q_OBJECT
  public:
   enum Status { NotReachable = 0, ReachableViaWWAN = 1, ReachableViaWiFi = 2 };
 
@@ -56,7 +55,6 @@ class NetworkInfo : public QObject {
 // the configuration ("telephony.radio", "telephony.mcc", "telephony.mnc",
 // "net.interface.en0", "net.interface.pdp_ip0").
 class QtNetworkInfo final : public NetworkInfo {
-  Q_OBJECT
  public:
   QtNetworkInfo();
   Status status() const override;
@@ -70,7 +68,6 @@ class QtNetworkInfo final : public NetworkInfo {
 };
 
 class FakeNetworkInfo final : public NetworkInfo {
-  Q_OBJECT
  public:
   Status status() const override { return m_status; }
   bool isCellular() const override { return m_cellular; }

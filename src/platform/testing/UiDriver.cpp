@@ -643,9 +643,32 @@ QImage UiDriver::render(View* view, double scale) const {
   return view ? renderView(view, s, false) : renderScreen(s, true);
 }
 
+UiDriver::PictureTime::PictureTime() { StatusBar::setFixedTimeText(QString::fromLatin1(kPictureTime)); }
+UiDriver::PictureTime::~PictureTime() { StatusBar::setFixedTimeText(QString()); }
+
+QImage UiDriver::picture(View* view) const {
+  const PictureTime fixedTime;
+  // Where no window draws, the screen's picture is white, as a cell's is.
+  const QImage drawn = view ? render(view) : renderScreen(Device::profile().scale, true, Qt::white);
+  QColor ground = Qt::white;
+  for (View* v = view ? view->superview() : nullptr; v; v = v->superview())
+    if (v->backgroundColor().isValid() && v->backgroundColor().alpha() == 255) {
+      ground = v->backgroundColor();
+      break;
+    }
+  QImage out(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+  out.setDotsPerMeterX(drawn.dotsPerMeterX());
+  out.setDotsPerMeterY(drawn.dotsPerMeterY());
+  out.fill(ground);
+  QPainter p(&out);
+  p.drawImage(0, 0, drawn);
+  p.end();
+  return out;
+}
+
 QString UiDriver::savePng(const QString& folder, const QString& name, View* view) const {
   const QString path = QDir(folder).filePath(name.endsWith(QLatin1String(".png")) ? name : name + QStringLiteral(".png"));
-  return ui::savePng(render(view), path) ? path : QString();
+  return ui::savePng(picture(view), path) ? path : QString();
 }
 
 QString UiDriver::dumpTree(View* root) const {

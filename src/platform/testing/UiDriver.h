@@ -148,8 +148,21 @@ class UiDriver {
 
   // ---- output ----
   QImage render(View* view = nullptr, double scale = 0) const;  // the screen when null
-  // Saves into `folder` (created); returns the file path, or "" on failure.
+  // Saves picture(view) into `folder` (created); returns the file path, or "" on failure.
   QString savePng(const QString& folder, const QString& name, View* view = nullptr) const;
+  // What savePng saves: the screen (or `view`) as render() draws it, with the status bar
+  // at kPictureTime whatever the clock says, on an opaque ground: the nearest opaque
+  // background of a view it lies in (the screen's), white when it lies in none (a cell
+  // alone, or a screen where no window draws).
+  QImage picture(View* view = nullptr) const;
+  static constexpr const char* kPictureTime = "9:41";
+  // The status bar shows kPictureTime while one lives (pictures taken another way).
+  struct PictureTime {
+    PictureTime();
+    ~PictureTime();
+    PictureTime(const PictureTime&) = delete;
+    PictureTime& operator=(const PictureTime&) = delete;
+  };
   QString dumpTree(View* root = nullptr) const;
 
   // ---- reference checks ----

@@ -167,6 +167,7 @@ QImage WindowDriver::grab() const {
 QString WindowDriver::savePng(const QString& folder, const QString& name) const {
   const QString path = QDir(folder).filePath(name.endsWith(QLatin1String(".png")) ? name : name + QStringLiteral(".png"));
   QDir().mkpath(folder);
+  const UiDriver::PictureTime fixedTime;
   return ui::savePng(grab(), path) ? path : QString();
 }
 

@@ -17,7 +17,6 @@ class View;
 enum class GestureState { Possible, Began, Changed, Ended, Cancelled, Failed };
 
 class GestureRecognizer : public QObject {
-  Q_OBJECT
  public:
   explicit GestureRecognizer(QObject* parent = nullptr);
   ~GestureRecognizer() override;
@@ -109,7 +108,6 @@ class TapGestureRecognizer : public GestureRecognizer {
 };
 
 class LongPressGestureRecognizer : public GestureRecognizer {
-  Q_OBJECT
  public:
   using GestureRecognizer::GestureRecognizer;
   double minimumPressDuration = 0.5;  // seconds
@@ -175,7 +173,6 @@ class SwipeGestureRecognizer : public GestureRecognizer {
 // Two fingers: scale is the distance between them over the distance when the pinch
 // began (1 at the start, reset by setting it); velocity in scale per second.
 class PinchGestureRecognizer : public GestureRecognizer {
-  Q_OBJECT
  public:
   using GestureRecognizer::GestureRecognizer;
   double scale() const { return m_scale; }

@@ -33,7 +33,6 @@ inline constexpr const char* kKeyboardAnimationDurationUserInfoKey = "UIKeyboard
 inline constexpr const char* kKeyboardAnimationCurveUserInfoKey = "UIKeyboardAnimationCurveUserInfoKey";
 
 class Keyboard : public QObject {
-  Q_OBJECT
  public:
   static constexpr double kDuration = 0.25;
   static constexpr int kCurve = 7;

@@ -17,7 +17,6 @@
 #include <QList>
 #include <QFileInfo>
 #include <QPainter>
-#include <QTimeZone>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -719,36 +718,44 @@ bool coversScreen(const Window* w, const QRectF& screen) {
 }
 }  // namespace
 
-void drawScreen(QPainter& p, bool withStatusBar) {
-  const QList<Window*> stacked = Window::stackedWindows();
+namespace {
+// The windows the screen shows, bottom first: from the topmost one that covers it.
+QList<Window*> shownWindows() {
+  QList<Window*> stacked = Window::stackedWindows();
   const auto& profile = Device::profile();
   const QRectF screen(0, 0, profile.width, profile.height);
-  qsizetype first = 0;
   for (qsizetype i = stacked.size() - 1; i > 0; --i)
-    if (coversScreen(stacked.at(i), screen)) {
-      first = i;
-      break;
-    }
+    if (coversScreen(stacked.at(i), screen)) return stacked.mid(i);
+  return stacked;
+}
+}  // namespace
+
+void layoutScreen() {
+  for (Window* w : shownWindows()) w->layoutIfNeeded();
+}
+
+void drawScreen(QPainter& p, bool withStatusBar) {
+  const QList<Window*> stacked = Window::stackedWindows();
+  const QList<Window*> shown = shownWindows();
   // The status bar lies over the windows below its level and under those at or above it
   // (an alert, the in-app notification bar's window while it shows).
-  qsizetype aboveBar = first;
-  while (aboveBar < stacked.size() && stacked.at(aboveBar)->windowLevel() < kWindowLevelStatusBar) ++aboveBar;
+  qsizetype aboveBar = 0;
+  while (aboveBar < shown.size() && shown.at(aboveBar)->windowLevel() < kWindowLevelStatusBar) ++aboveBar;
   auto drawWindows = [&](qsizetype from, qsizetype to) {
     for (qsizetype i = from; i < to; ++i) {
-      Window* w = stacked.at(i);
+      Window* w = shown.at(i);
       w->layoutIfNeeded();
       drawViewTree(p, w);
     }
   };
-  drawWindows(first, aboveBar);
+  drawWindows(0, aboveBar);
   if (withStatusBar && !StatusBar::isHidden()) {
     const QRectF bar = StatusBar::frame();
     const QColor ink = shownStatusBarStyle(stacked) == StatusBarStyle::Light ? Qt::white : Qt::black;
     if (StatusBar::inCall()) p.fillRect(bar, QColor(76, 217, 100));
     auto& metrics = TextMetrics::shared();
     const QFont font = metrics.font(12, true);
-    const QDateTime now = Clock::current()->now().toTimeZone(QTimeZone(Device::profile().timeZone.toUtf8()));
-    const QString time = now.toString(QStringLiteral("HH:mm"));
+    const QString time = StatusBar::timeText();
     const QSizeF size = metrics.singleLineSize(time, font);
     metrics.drawText(p, time, font, ink,
                      QPointF((bar.width() - size.width()) / 2, bar.bottom() - 20 + (20 - size.height()) / 2));
@@ -759,13 +766,13 @@ void drawScreen(QPainter& p, bool withStatusBar) {
     p.drawRoundedRect(battery, 2, 2);
     p.fillRect(battery.adjusted(2, 2, -6, -2), ink);
   }
-  drawWindows(aboveBar, stacked.size());
+  drawWindows(aboveBar, shown.size());
   if (const Keyboard* keyboard = Keyboard::existing()) keyboard->draw(p);
 }
 
-QImage renderScreen(double scale, bool withStatusBar) {
+QImage renderScreen(double scale, bool withStatusBar, const QColor& ground) {
   const auto& profile = Device::profile();
-  QImage img = newImage(int(std::ceil(profile.width * scale)), int(std::ceil(profile.height * scale)), Qt::black);
+  QImage img = newImage(int(std::ceil(profile.width * scale)), int(std::ceil(profile.height * scale)), ground);
   QPainter p(&img);
   setupPainter(p);
   p.scale(scale, scale);

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing the view tree with QPainter at a pixel scale: one view (and its subtree), or
 // the whole screen with every visible window (and the status bar), headless or on screen.
+#include <QColor>
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -19,10 +20,13 @@ void drawViewTree(QPainter& painter, View* view);
 QImage renderView(View* view, double scale, bool opaque = false);
 // The view's bounds drawn into an image of `size` points (the snapshot helper).
 QImage snapshot(View* view, const QSizeF& size, double scale, bool opaque);
-// Every visible window by level, as the screen shows it; the status bar optionally.
-QImage renderScreen(double scale, bool withStatusBar = true);
+// Every visible window by level, as the screen shows it, over `ground` where no window
+// draws; the status bar optionally.
+QImage renderScreen(double scale, bool withStatusBar = true, const QColor& ground = Qt::black);
 // Draws the screen into `painter`, which maps points to the device.
 void drawScreen(QPainter& painter, bool withStatusBar);
+// Lays out the windows drawScreen draws, without drawing them.
+void layoutScreen();
 bool savePng(const QImage& image, const QString& path);
 // Blurs `image` in place (an approximately Gaussian blur of `radius` pixels).
 void blurImage(QImage& image, int radius);

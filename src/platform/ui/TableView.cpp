@@ -13,6 +13,8 @@
 #include "platform/ui/TextMetrics.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace zq::ui {
 
@@ -760,8 +762,10 @@ void TableView::applyUpdates(const UpdateBatch& b) {
       sectionMap[size_t(os)] = ns++;
     }
   }
-  // Rows: per surviving section, old rows not deleted matched with new rows not inserted.
-  std::map<IndexPath, IndexPath> rowMap;
+  // Rows: per surviving section, old rows not deleted matched with new rows not inserted
+  // (the new row of each old one, -1 when it goes; a list per old section, as a batch of
+  // one reloaded row in a long list runs on every download progress event).
+  std::vector<std::vector<int>> rowMap(static_cast<size_t>(oldSections));
   QSet<IndexPath> reloaded;  // new paths whose cells are asked again
   for (int os = 0; os < oldSections; ++os) {
     const int ns = sectionMap[size_t(os)];
@@ -783,15 +787,25 @@ void TableView::applyUpdates(const UpdateBatch& b) {
     if (newRows != oldRows - int(del.size()) + int(ins.size()))
       return fullReloadAfterMisuse(QStringLiteral("section %1 has %2 rows, not %3 - %4 + %5")
                                        .arg(ns).arg(newRows).arg(oldRows).arg(del.size()).arg(ins.size()));
+    std::vector<int>& rows = rowMap[size_t(os)];
+    rows.assign(size_t(oldRows), -1);
     int nr = 0;
     for (int r = 0; r < oldRows; ++r) {
-      if (del.contains(r)) continue;
-      while (ins.contains(nr)) ++nr;
-      rowMap.emplace(IndexPath(os, r), IndexPath(ns, nr));
-      if (rel.contains(r)) reloaded.insert(IndexPath(ns, nr));
+      if (!del.isEmpty() && del.contains(r)) continue;
+      while (!ins.isEmpty() && ins.contains(nr)) ++nr;
+      rows[size_t(r)] = nr;
+      if (!rel.isEmpty() && rel.contains(r)) reloaded.insert(IndexPath(ns, nr));
       ++nr;
     }
   }
+  // The new path of an old row that stays (none for a deleted one, or one of a deleted or
+  // reloaded section).
+  const auto newPathOf = [&](const IndexPath& old) -> std::optional<IndexPath> {
+    if (old.section < 0 || old.section >= oldSections) return std::nullopt;
+    const std::vector<int>& rows = rowMap[size_t(old.section)];
+    if (old.row < 0 || old.row >= int(rows.size()) || rows[size_t(old.row)] < 0) return std::nullopt;
+    return IndexPath(sectionMap[size_t(old.section)], rows[size_t(old.row)]);
+  };
   for (const IndexPath& p : b.insertRows)
     if (p.section < 0 || p.section >= newSections) return fullReloadAfterMisuse(QStringLiteral("insert names missing section %1").arg(p.section));
 
@@ -805,15 +819,15 @@ void TableView::applyUpdates(const UpdateBatch& b) {
   std::map<IndexPath, TableViewCell*> moved;
   std::vector<std::pair<TableViewCell*, TableViewRowAnimation>> leaving;
   for (auto& [p, cell] : m_visible) {
-    auto it = rowMap.find(p);
-    if (it != rowMap.end() && !reloaded.contains(it->second)) {
-      moved.emplace(it->second, cell);
+    const std::optional<IndexPath> fresh = newPathOf(p);
+    if (fresh && !reloaded.contains(*fresh)) {
+      moved.emplace(*fresh, cell);
       continue;
     }
     TableViewRowAnimation a = TableViewRowAnimation::None;
     if (delS.contains(p.section)) a = animationOf(b.deleteSectionsAnimation, p.section);
     else if (relS.contains(p.section)) a = animationOf(b.reloadSectionsAnimation, p.section);
-    else if (it == rowMap.end()) a = animationOf(b.deleteRowsAnimation, p);
+    else if (!fresh) a = animationOf(b.deleteRowsAnimation, p);
     else a = animationOf(b.reloadRowsAnimation, p);
     if (a == TableViewRowAnimation::None) enqueueCell(cell, p, true);
     else {
@@ -830,8 +844,9 @@ void TableView::applyUpdates(const UpdateBatch& b) {
   m_appearing.clear();
   for (const auto& [p, a] : b.insertRowsAnimation)
     if (!insS.contains(p.section)) m_appearing[p] = normalizedRowAnimation(a);
-  for (const auto& [old, fresh] : rowMap)
-    if (reloaded.contains(fresh)) m_appearing[fresh] = animationOf(b.reloadRowsAnimation, old);
+  for (const IndexPath& old : b.reloadRows)
+    if (const auto fresh = newPathOf(old); fresh && reloaded.contains(*fresh))
+      m_appearing[*fresh] = animationOf(b.reloadRowsAnimation, old);
   for (int os = 0; os < oldSections; ++os) {
     const int ns = sectionMap[size_t(os)];
     if (ns < 0 || !relS.contains(os)) continue;
@@ -844,10 +859,8 @@ void TableView::applyUpdates(const UpdateBatch& b) {
   }
   std::erase_if(m_appearing, [](const auto& e) { return e.second == TableViewRowAnimation::None; });
   QSet<IndexPath> selected;
-  for (const IndexPath& p : std::as_const(m_selected)) {
-    auto it = rowMap.find(p);
-    if (it != rowMap.end()) selected.insert(it->second);
-  }
+  for (const IndexPath& p : std::as_const(m_selected))
+    if (const auto fresh = newPathOf(p)) selected.insert(*fresh);
   m_selected = selected;
   for (auto* map : {&m_headers, &m_footers}) {
     std::map<int, View*> next;
@@ -861,9 +874,8 @@ void TableView::applyUpdates(const UpdateBatch& b) {
 
   // Measured heights move with their rows; reloaded and new rows are measured again.
   std::map<IndexPath, double> measured;
-  for (const auto& [old, fresh] : rowMap)
-    if (!reloaded.contains(fresh))
-      if (auto it = m_measured.find(old); it != m_measured.end()) measured.emplace(fresh, it->second);
+  for (const auto& [old, height] : m_measured)
+    if (const auto fresh = newPathOf(old); fresh && !reloaded.contains(*fresh)) measured.emplace(*fresh, height);
   m_measured.swap(measured);
   rebuildModel(true);
   // An empty pair animates the new heights; a batch all of None moves rows at once.

@@ -6,6 +6,8 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Keyboard.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -471,6 +473,7 @@ struct StatusBarState {
   StatusBar::Style style = StatusBar::Style::Default;
   bool hidden = false;
   bool inCall = false;
+  QString fixedTime;
 } g_statusBar;
 }  // namespace
 
@@ -491,5 +494,11 @@ void StatusBar::setInCall(bool inCall) {
   Window::requestDisplay();
 }
 QRectF StatusBar::frame() { return QRectF(0, 0, Device::profile().width, height()); }
+QString StatusBar::timeText() {
+  if (!g_statusBar.fixedTime.isEmpty()) return g_statusBar.fixedTime;
+  const QDateTime now = Clock::current()->now().toTimeZone(QTimeZone(Device::profile().timeZone.toUtf8()));
+  return now.toString(QStringLiteral("HH:mm"));
+}
+void StatusBar::setFixedTimeText(const QString& text) { g_statusBar.fixedTime = text; }
 
 }  // namespace zq::ui

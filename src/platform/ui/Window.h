@@ -110,6 +110,11 @@ class StatusBar {
   static bool inCall();
   static void setInCall(bool inCall);
   static QRectF frame();
+  // The time the bar shows: the clock's, in the device's time zone, unless a fixed text
+  // is set (pictures saved by tests show one time whenever they are taken); "" clears it.
+  // A new text shows from the next drawing on.
+  static QString timeText();
+  static void setFixedTimeText(const QString& text);
 };
 
 }  // namespace zq::ui

@@ -1,6 +1,7 @@
 #include "platform/ui/WindowHost.h"
 
 #include "platform/foundation/Device.h"
+#include "platform/foundation/Timer.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/FirstFrame.h"
 #include "platform/ui/HostedWidgets.h"
@@ -59,20 +60,25 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   setMouseTracking(false);
   setAttribute(Qt::WA_AcceptTouchEvents);
   Window::setDisplayRequestHandler([self = QPointer<WindowHost>(this)] {
-    if (self) self->update();
+    if (self) self->requestFrame();
   });
   Window::addFirstResponderHook(this, [this](Window*, Responder*) { followFirstResponder(); });
   // The keyboard service follows first responders from launch, so its notices are
   // posted before any screen asks for the keyboard.
   Keyboard::shared();
-  // While anything animates, redraw at 60 Hz; the editor follows its field's frame.
-  m_frameTimer = new QTimer(this);
-  m_frameTimer->setInterval(16);
-  connect(m_frameTimer, &QTimer::timeout, this, [this] {
-    if (Animator::hasRunningAnimations()) update();
-    followViews();
-  });
-  m_frameTimer->start();
+  // Frames at 60 Hz: one draws the screen when something asked for it or anything
+  // animates, and the editor follows its field's frame. The frames run on the process
+  // clock: under a test's clock they come as the test moves it, so a window that shows
+  // nothing new is quiet, however long the machine takes. What asks for a drawing is laid
+  // out at once (requestFrame), clock or not.
+  m_frameTimer = Timer::scheduled(
+      16, true,
+      [self = QPointer<WindowHost>(this)](Timer&) {
+        if (!self) return;
+        if (std::exchange(self->m_frameWanted, false) || Animator::hasRunningAnimations()) self->update();
+        self->followViews();
+      },
+      TimerMode::Common);
   // Widgets that views show in their place (web pages) are laid over their frames.
   HostedWidgets::setHost(this);
   m_wheelEnd = new QTimer(this);
@@ -82,9 +88,25 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
 }
 
 WindowHost::~WindowHost() {
+  m_frameTimer->invalidate();
   // The widgets belong to their views: they leave before the host deletes its children.
   if (HostedWidgets::host() == this) HostedWidgets::setHost(nullptr);
   Window::setDisplayRequestHandler({});
+}
+
+void WindowHost::requestFrame() {
+  m_frameWanted = true;
+  // The first frame is drawn at once: the launch's deferred work waits for it.
+  if (!m_drawn) update();
+  if (m_layoutPosted) return;
+  m_layoutPosted = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        m_layoutPosted = false;
+        layoutScreen();
+      },
+      Qt::QueuedConnection);
 }
 
 void WindowHost::followViews() {
@@ -136,6 +158,7 @@ void WindowHost::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawImage(QPointF(0, 0), screen);
   p.end();
+  m_drawn = true;
   // The launch's deferred work starts once the user has something to look at.
   FirstFrame::markShown();
 }

@@ -15,6 +15,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTimer;
 
+namespace zq {
+class Timer;
+}
+
 namespace zq::ui {
 
 class ScrollView;
@@ -30,6 +34,9 @@ class WindowHost : public QWidget {
   // What each frame does while the host runs: the editors and hosted widgets follow the
   // views they lie over.
   void followViews();
+  // A view changed: the screen is laid out on the next turn of the event loop and drawn
+  // at the next frame.
+  void requestFrame();
 
  protected:
   bool event(QEvent* event) override;
@@ -52,11 +59,14 @@ class WindowHost : public QWidget {
   QPointer<TextField> m_field;
   QPlainTextEdit* m_textEditor = nullptr;
   QPointer<TextView> m_textView;
-  QTimer* m_frameTimer = nullptr;
+  std::shared_ptr<Timer> m_frameTimer;
   QTimer* m_wheelEnd = nullptr;
   QPointer<ScrollView> m_wheelTarget;
   QPointF m_wheelTranslation;
   QSet<int> m_touchFingers;     // touch-screen fingers down
+  bool m_frameWanted = false;   // the next frame draws the screen
+  bool m_drawn = false;         // a frame has been drawn
+  bool m_layoutPosted = false;  // a layout of the screen waits on the event loop
   bool m_updating = false;      // the editor is being set from the model
   bool m_applyingEdit = false;  // the editor's change is going into the model
   bool m_forwardingInput = false;  // an input-method event is on its way to the editor

@@ -67,7 +67,6 @@ struct ZQCommentRowPlan {
 };
 
 class ZQCommentHelper : public QObject, public ZQCommentTableFooterDelegate {
-  Q_OBJECT
  public:
   // The id of a tip comment made on this device, never stored on the service.
   static constexpr qint64 kLocalTipCommentId = std::numeric_limits<qint64>::max();

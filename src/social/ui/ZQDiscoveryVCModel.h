@@ -19,7 +19,6 @@ class ZQListenerGroupDetail;
 inline constexpr const char* kZQLGJoinGroupNotification = "ZQLGJoinGroupNotification";
 
 class ZQDiscoveryVCModel : public ZQBaseVCModel {
-  Q_OBJECT
  public:
   using ListSuccess = std::function<void(const ZQList<ZQListenerGroupDetail>& list, ZQDiscoveryVCModel* model)>;
   using Failure = std::function<void(const ZQErrorPtr& error, ZQDiscoveryVCModel* model)>;

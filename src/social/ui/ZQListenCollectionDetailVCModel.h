@@ -20,7 +20,6 @@ class ZQListenCollection;
 class ZQListenCollectionDetail;
 
 class ZQListenCollectionDetailVCModel : public QObject {
-  Q_OBJECT
  public:
   enum ShowType { ShowInitial = 0, ShowItems = 1, ShowLoading = 2, ShowFailed = 3, ShowEmpty = 4, ShowNotFound = 5 };
   // What the page does with its load-more footer.

@@ -16,7 +16,6 @@ namespace zq {
 class ZQListenCollection;
 
 class ZQListenFolderListVCModel : public QObject {
-  Q_OBJECT
  public:
   enum class Source { LocalCollected, CreatedFolders, CollectedFolders, PublicFolders };
   struct PageRequest {

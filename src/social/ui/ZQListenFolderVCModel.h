@@ -16,7 +16,6 @@ namespace zq {
 class ZQListenCollection;
 
 class ZQListenFolderVCModel : public QObject {
-  Q_OBJECT
  public:
   // A null error: the lists are ready.
   using Completion = std::function<void(const ZQErrorPtr& error)>;

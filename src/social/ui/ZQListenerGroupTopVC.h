@@ -9,7 +9,6 @@
 #include "platform/ui/ScrollView.h"
 #include "social/ui/groups/ZQLGHeaderView.h"
 #include "social/ui/groups/ZQLGMemberVC.h"
-#include "social/ui/groups/ZQLGPlaceholderPageVC.h"
 #include "social/ui/groups/ZQListenerGroupPlayBar.h"
 #include "social/ui/groups/ZQListenerGroupPostView.h"
 #include "widgets/ui/status/ZQErrorView.h"

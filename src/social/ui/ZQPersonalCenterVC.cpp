@@ -1,6 +1,5 @@
 #include "social/ui/ZQPersonalCenterVC.h"
 
-#include <QDateTime>
 #include <QVariantMap>
 
 #include "API/ZQNetManager.h"
@@ -14,6 +13,7 @@
 #include "models/ZQAnnouncer.h"
 #include "models/ZQChatSession.h"
 #include "models/ZQUser.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -684,7 +684,7 @@ void ZQPersonalCenterVC::didClickChatButton() {
   session->userId = m_announcer->aId;
   session->userCover = m_announcer->cover;
   session->userNickName = m_announcer->nickName;
-  session->createTime = double(QDateTime::currentMSecsSinceEpoch());
+  session->createTime = double(Clock::current()->nowMs());
   auto* conversation = new ZQMsgChatSessionDetailVC;
   conversation->setChatSession(session);
   if (ui::NavigationController* nav = navigationController()) nav->pushViewController(conversation, true);

@@ -20,7 +20,6 @@ class ZQShareMenu;
 class ZQShareReloadActionAdapter;
 
 class ZQShareNewManager : public QObject, public ZQShareAdapterDelegate {
-  Q_OBJECT
  public:
   using Factory = std::function<ZQShareAdapter*()>;
 

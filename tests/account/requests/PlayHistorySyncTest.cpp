@@ -219,7 +219,7 @@ TEST_F(PlayHistorySyncTest, OnlyTheRowsSentAndUnchangedSinceAreRemoved) {
   storeRow(2, 102, 4, 0, 5002);
   storeRow(3, 201, 2, 0, 5003);
   const int before = arrived(kUpload);
-  failNext(kUpload, QStringLiteral("delay=600000"));
+  failNext(kUpload, QStringLiteral("hold=1"));
   std::optional<bool> result;
   ZQPlayHistorySync::syncUserPlayHistory([&](bool ok) { result = ok; });
   ASSERT_TRUE(spinUntil([&] { return arrived(kUpload) == before + 1; }));
@@ -359,7 +359,7 @@ TEST_F(PlayHistorySyncTest, ARunOfTheOldUserKeepsItsTokenAndLeavesTheNewUsersRow
   storeRow(11, 101, 4, 0, 2000);
   // The old user's run: its upload is answered only after the switch.
   const int before = arrived(kUpload);
-  failNext(kUpload, QStringLiteral("delay=600000"));
+  failNext(kUpload, QStringLiteral("hold=1"));
   std::optional<bool> result;
   ZQPlayHistorySync::syncUserPlayHistory([&](bool ok) { result = ok; });
   ASSERT_TRUE(spinUntil([&] { return arrived(kUpload) == before + 1; }));

@@ -216,11 +216,12 @@ TEST_F(SessionFlowTest, ServerCodes481And482EndTheSession) {
 TEST_F(SessionFlowTest, AnEndedSessionReplyArrivingAfterASwitchLeavesTheNewUserLoggedIn) {
   launchRegistered();
   ASSERT_NE(login(QStringLiteral("demo")), nullptr);
-  failNext(kUserInfo, QStringLiteral("status=481&delay=800"));
+  holdNext(kUserInfo, QStringLiteral("status=481"));
   ZQErrorPtr error;
   ops().getUserInfoWithUserId(2001, nullptr, [&](const ZQErrorPtr& e) { error = e; });
   ASSERT_NE(login(QStringLiteral("reader")), nullptr);
   notices.clear();
+  release(kUserInfo);
   ASSERT_TRUE(spinUntil([&] { return error != nullptr; }));
   EXPECT_EQ(error->errorCode(), 481);
   drainMainQueue();
@@ -261,9 +262,10 @@ TEST_F(SessionFlowTest, TheSessionSurvivesARestartWithoutRegisteringAgain) {
 
 TEST_F(SessionFlowTest, ALateRegistrationReplyLeavesTheLoggedInUserAlone) {
   watchRegistration();
-  failNext(kAutoRegister, QStringLiteral("delay=800"));
+  holdNext(kAutoRegister);
   session().initActiveUser();
   ASSERT_NE(login(QStringLiteral("demo")), nullptr);
+  release(kAutoRegister);
   ASSERT_TRUE(spinUntil([&] { return *registrationsEnded == 1; }));
   EXPECT_EQ(session().activeUserId(), 2001);
   EXPECT_EQ(session().token(), "demo-user-token-2001");

@@ -143,34 +143,6 @@ TEST_F(ScreenTest, ExclusiveTouchReachesControlsButNotTheirInsides) {
   for (const auto& c : cases) EXPECT_EQ(c.view->isExclusiveTouch(), c.exclusive) << c.name;
 }
 
-TEST_F(ScreenTest, AScreenNotBuiltYetShowsItsBarAndTitleAndGoesBackPushedOrClosesPresented) {
-  auto* home = new ZQBaseVC;
-  show(home);
-  // Pushed: the back item leads back.
-  auto* pushed = new ZQBaseVC;
-  pushed->setTitle(QStringLiteral("热门主播"));
-  pushed->setNotBuiltYet(true);
-  nav->pushViewController(pushed, false);
-  driver->settle();
-  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("热门主播"), pushed->view())));
-  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), pushed->view())));
-  EXPECT_EQ(driver->findByText(QStringLiteral("关闭"), pushed->view()), nullptr);
-  ASSERT_TRUE(driver->tap(driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), pushed->view())))
-      << driver->lastFailure().toStdString();
-  EXPECT_EQ(nav->viewControllers().size(), 1);
-  // Presented on its own: the close item ends the presentation.
-  auto* presented = new ZQBaseVC;
-  presented->setTitle(QStringLiteral("打赏鼓励"));
-  presented->setNotBuiltYet(true);
-  home->presentViewController(new ui::NavigationController(presented), false);
-  driver->settle();
-  EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("打赏鼓励"), presented->view())));
-  EXPECT_EQ(driver->findByAccessibilityLabel(QStringLiteral("返回按钮"), presented->view()), nullptr);
-  save(QStringLiteral("not-built-presented.png"));
-  ASSERT_TRUE(driver->tapText(QStringLiteral("关闭"))) << driver->lastFailure().toStdString();
-  EXPECT_EQ(home->presentedViewController(), nullptr);
-}
-
 TEST(BaseViewModel, LoadsNothingAndAnswersNo) {
   ZQBaseVCModel model;
   int calls = 0;

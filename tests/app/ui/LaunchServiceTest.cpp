@@ -299,7 +299,7 @@ TEST_F(DelegateDownloadTest, ANetworkChangeWithAWaitingDownloadShowsTheDialogsTi
 
 TEST_F(DelegateDownloadTest, BackgroundWithARunningDownloadChecksEveryThreeSecondsAndKeepsItsTask) {
   // The file's reply is held back, so the download runs all through the background.
-  control(*service, "/_test/fail?path=/files/audio/tone-523.mp3&delay=60000");
+  control(*service, "/_test/fail?path=/files/audio/tone-523.mp3&hold=1");
   auto item = std::make_shared<ZQDownloadItem>();
   item->dId = 1013;
   item->entityType = 4;

@@ -6,7 +6,6 @@
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
 #include "app/ui/ZQAppDelegate.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/Button.h"
 #include "app/ui/ZQPushVCManager.h"
 #include "app/ui/ZQTabbar.h"
@@ -306,13 +305,8 @@ TEST_F(RouterTest, EveryRouteTypeOpensItsScreenBuiltFromTheEntity) {
     routed.removeAll(QStringLiteral("sum_SubjectShow="));
     EXPECT_EQ(routed, QStringList{QStringLiteral("sum_ClickBanner=【%1】%2").arg(c.typeName, name)});
     driver->settle();
-    // No destination leaves the user stuck: a screen not built yet says so under its bar
-    // and title, and every screen has a back item on screen that leads back.
-    if (auto* base = qobject_cast<ZQBaseVC*>(pushed); base && base->isNotBuiltYet()) {
-      EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), pushed->view())));
-      EXPECT_FALSE(pushed->title().isEmpty());
-      EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(pushed->title(), pushed->view())));
-    }
+    // No destination leaves the user stuck: every screen has a back item on screen that
+    // leads back.
     // The back item: a labelled one the finger reaches, or the button at the bar's left end.
     ui::View* back = nullptr;
     QPointF at;

@@ -11,6 +11,7 @@
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "models/ZQPlayHistory.h"
+#include "platform/foundation/Device.h"
 #include "platform/image/ImageCache.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/Window.h"
 #include "player/ui/ZQTabbarPlayItem.h"
 #include "support/TestSupport.h"
+
+#include <QRegularExpression>
 
 #include "mine/ui/ZQAccountVC.h"
 #include "platform/foundation/UserDefaults.h"
@@ -115,6 +118,48 @@ TEST_F(TabsServiceTest, WalkingTheFourTabs) {
         driver.savePng(outputDir() + QStringLiteral("/tabs"), QStringLiteral("walk-tab%1.png").arg(step.index));
     EXPECT_FALSE(png.isEmpty());
   }
+}
+
+// Each tab as the demo world fills it, with the badges and the centre button, at both
+// sizes: the pictures show the loaded screens, not a failure to reach a service.
+TEST_F(TabsServiceTest, EachTabRenderedWithBadgesAndTheCentreButton) {
+  auto history = std::make_shared<ZQPlayHistory>();
+  history->entityId = kDemoBook;
+  history->entityType = 4;
+  history->audioIndex = 1;
+  history->updateTime = 1700000000;
+  history->setCover(service->baseUrl() + QStringLiteral("/files/images/cover-1.bmp"));
+  ASSERT_TRUE(ZQDBManager::shareDBManager().savePlayHistorys({history}));
+  for (const DeviceProfile& profile : {DeviceProfile::phone375x667(), DeviceProfile::phone320x568()}) {
+    Device::setProfile(profile);
+    window = std::make_unique<ui::Window>();
+    auto* tabs = new ZQTBViewController;
+    ui::ViewController::setRootViewController(window.get(), tabs);
+    window->makeKeyAndVisible();
+    driver.settle();
+    ZQTabbar* bar = tabs->customTabbar();
+    ASSERT_NE(bar, nullptr);
+    bar->showBadgeWithItemIndex(1);
+    bar->showBadgeWithItemIndex(3);
+    const QString size = QStringLiteral("%1x%2").arg(profile.width).arg(profile.height);
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_TRUE(driver.tap(bar->itemAt(i))) << driver.lastFailure().toStdString();
+      ASSERT_TRUE(spinUntilNoRequestInFlight());
+      driver.settle();
+      for (ui::View* failure : driver.findAllByText(QRegularExpression(QStringLiteral("无法连接|失败|错误"))))
+        EXPECT_FALSE(driver.isVisibleOnScreen(failure)) << i << ": " << failure->visibleText().toStdString();
+      EXPECT_FALSE(driver.savePng(outputDir() + QStringLiteral("/tabs"), QStringLiteral("tab%1-%2.png").arg(i).arg(size)).isEmpty());
+    }
+    manager->apm_state().set(APM_StatePlay);
+    driver.advance(2000);
+    EXPECT_FALSE(driver.savePng(outputDir() + QStringLiteral("/tabs"), QStringLiteral("centre-turning-%1.png").arg(size)).isEmpty());
+    ui::ViewController::setRootViewController(window.get(), nullptr);
+    driver.settle();
+    window.reset();
+    driver.settle();
+    manager->apm_state().set(APM_StatePause);
+  }
+  Device::setProfile(DeviceProfile::phone375x667());
 }
 
 }  // namespace

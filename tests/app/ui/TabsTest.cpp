@@ -440,25 +440,5 @@ TEST_F(TabsTest, TheScreensOfTheTabsAndThePlayerShowLightStatusText) {
   manager->apm_state().set(APM_StatePause);
 }
 
-TEST_F(TabsTest, EachTabRenderedWithBadgesAndTheCentreButton) {
-  for (const DeviceProfile& profile : {DeviceProfile::phone375x667(), DeviceProfile::phone320x568()}) {
-    addHistory(77);
-    showTabs(profile);
-    bar()->showBadgeWithItemIndex(1);
-    bar()->showBadgeWithItemIndex(3);
-    const QString size = QStringLiteral("%1x%2").arg(profile.width).arg(profile.height);
-    for (int i = 0; i < 4; ++i) {
-      ASSERT_TRUE(driver->tap(bar()->itemAt(i)));
-      shot(QStringLiteral("tab%1-%2.png").arg(i).arg(size));
-    }
-    manager->apm_state().set(APM_StatePlay);
-    driver->advance(2000);
-    shot(QStringLiteral("centre-turning-%1.png").arg(size));
-    ui::ViewController::setRootViewController(window.get(), nullptr);
-    driver->settle();
-    manager->apm_state().set(APM_StatePause);
-  }
-}
-
 }  // namespace
 }  // namespace zq::test

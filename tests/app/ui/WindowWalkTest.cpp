@@ -2,7 +2,8 @@
 // mouse, a touch screen and the keyboard: the launch and first-run guide, the store's
 // segments, search by tap, a book, a chapter played and downloaded, the player and a seek
 // by dragging its thumb, a login by tapping the fields and typing, the tip page, the
-// screens not built yet, and back out of every pushed screen. The full launch runs against
+// discovery tab's dynamics and the store's reading entry, and back out of every pushed
+// screen. The full launch runs against
 // the local service with the fake stream engine; timed animations run on the virtual
 // clock. Each step checks what the screen shows and saves the window's PNG under "walk".
 #include "ApiTestSupport.h"
@@ -12,7 +13,6 @@
 #include "ads/ui/ZQOpenAdWindow.h"
 #include "app/ZQTools.h"
 #include "app/ui/ZQAppDelegate.h"
-#include "app/ui/ZQBaseVC.h"
 #include "app/ui/ZQLaunchGuideWindow.h"
 #include "app/ui/ZQNavigationBarItem.h"
 #include "app/ui/ZQTBViewController.h"
@@ -287,7 +287,6 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   ASSERT_TRUE(win->tapText(QStringLiteral("听友动态"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(qobject_cast<ZQListenerDynamicVC*>(top()));
   EXPECT_FALSE(tabBarShown());
-  EXPECT_FALSE(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), top()->view())));
   EXPECT_TRUE(waitFor([&] { return qobject_cast<ZQListenerDynamicVC*>(top())->showState() != ZQListenerDynamicVC::ShowLoading; }));
   shot("14-discovery-dynamics");
   goBack();

@@ -167,12 +167,13 @@ class BookDetailScreenTest : public ActionTest {
 };
 
 TEST_F(BookDetailScreenTest, NothingStoredShowsLoadingThenBothPagesAndTheTitle) {
-  control(*service, QStringLiteral("/_test/fail?path=%1&times=1&delay=1500").arg(kDetailPath));
+  holdNext(kDetailPath);
   open(kAscending);
   EXPECT_TRUE(visible(screen->loadingWaitingView()));
   EXPECT_EQ(list()->displayOption(), 0);
   EXPECT_TRUE(screen->titleLabel()->text().isEmpty());
   png(QStringLiteral("screen-loading"));
+  release(kDetailPath);
 
   ASSERT_TRUE(waitForTitle(QStringLiteral("雾港来信")));
   EXPECT_FALSE(visible(screen->loadingWaitingView()));
@@ -194,12 +195,15 @@ TEST_F(BookDetailScreenTest, NothingStoredShowsLoadingThenBothPagesAndTheTitle) 
 
 TEST_F(BookDetailScreenTest, AStaleStoredRowShowsAtOnceThenTheServersWithOnePageRequestPerDelivery) {
   storeDetail(kAscending, QStringLiteral("旧的书名"), 0, QString());  // no rating: never fresh
-  // The server's detail comes late enough that the stored row is seen first, however
-  // loaded the machine; the first page reply waits until after it, so each delivery asks.
-  control(*service, QStringLiteral("/_test/fail?path=%1&times=1&delay=800").arg(kDetailPath));
-  control(*service, QStringLiteral("/_test/fail?path=%1&times=1&delay=1600").arg(kPagePath));
+  // The server's detail is held until the stored row has been seen; the first page reply
+  // is held until after the detail, so each delivery asks.
+  holdNext(kDetailPath);
+  holdNext(kPagePath);
   open(kAscending);
   EXPECT_EQ(screen->bookInfoAndCommentVC()->nameLabel()->text().trimmed(), QStringLiteral("旧的书名"));
+  release(kDetailPath);
+  ASSERT_TRUE(spinUntil([&] { return received(kDetailPath).size() == 1; }, 10000));
+  release(kPagePath);
   ASSERT_TRUE(spinUntil([&] { return received(kPagePath).size() == 2 && list()->displayOption() == 1; }, 10000));
   EXPECT_EQ(received(kDetailPath).size(), 1);
   ASSERT_TRUE(waitForTitle(QStringLiteral("雾港来信")));

@@ -260,7 +260,7 @@ class ProgrammeAudioListScreenTest : public ActionTest {
   // refused write fails the task, and a failed task may already have left the queue.
   void holdTransfers() const {
     for (const char* tone : {"440", "523", "659", "784"})
-      control(*service, QStringLiteral("/_test/fail?path=/files/audio/tone-%1.mp3&delay=600000&times=1000000")
+      control(*service, QStringLiteral("/_test/fail?path=/files/audio/tone-%1.mp3&hold=1&times=1000000")
                             .arg(QLatin1String(tone)));
   }
 

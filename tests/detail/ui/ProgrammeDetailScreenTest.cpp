@@ -82,7 +82,6 @@ constexpr qint64 kHuge = 5408;
 constexpr qint64 kFiveAudios = 5302;  // five audios, the default detail
 const QString kMissingText = QStringLiteral("该资源不存在或已被删除");
 
-QString delayed(int ms) { return QStringLiteral("delay=%1").arg(ms); }
 // A reply refused by the service with `status` (an HTTP failure would move the client to
 // its backup host).
 QString refused(int status) {
@@ -285,7 +284,7 @@ TEST_F(ProgrammeDetailScreenTest, LoadingViewEndsOnlyWhenDetailAndListHaveBothEn
                {"list answers last", kNine, QStringLiteral("午后茶话"), &kAudiosPath}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    failNext(*c.slowPath, delayed(1500));
+    holdNext(*c.slowPath);
     push(c.id);
     // Both pages ignore touches and the loading view hides the pager and the bar.
     EXPECT_TRUE(screen->scrollView()->isHidden());
@@ -299,6 +298,7 @@ TEST_F(ProgrammeDetailScreenTest, LoadingViewEndsOnlyWhenDetailAndListHaveBothEn
     driver->settle();
     EXPECT_TRUE(screen->scrollView()->isHidden()) << "one of the two has not ended yet";
     EXPECT_FALSE(screen->contentListVC()->view()->isUserInteractionEnabled());
+    release(*c.slowPath);
     ASSERT_TRUE(spinUntil([&] { driver->settle(); return ready(); }, 10000));
     EXPECT_FALSE(shown(QStringLiteral("努力加载中...")));
     EXPECT_TRUE(page()->view()->isUserInteractionEnabled());
@@ -320,11 +320,12 @@ TEST_F(ProgrammeDetailScreenTest, StaleStoredDetailShowsAtOnceThenTheServerOneWi
   ASSERT_TRUE(ZQDBManager::shareDBManager().insertAnnouncerDetailWith(uploader));
   driver->advance(1801 * 1000);
   const qsizetype before = received(kDetailPath).size();
-  failNext(kDetailPath, delayed(800));
+  holdNext(kDetailPath);
   push(kFive);
   // The stored copy is shown inside the push.
   EXPECT_EQ(screen->navTitleLabel()->text(), QStringLiteral("存着的节目"));
   EXPECT_EQ(page()->infoView()->author()->text(), QStringLiteral("上传：存着的主播"));
+  release(kDetailPath);
   ASSERT_TRUE(spinUntil([&] { return screen->navTitleLabel()->text() == QStringLiteral("夜航电台"); }, 10000));
   EXPECT_EQ(page()->infoView()->author()->text(), QStringLiteral("上传：白露"));
   EXPECT_EQ(received(kDetailPath).size(), before + 1);
@@ -380,9 +381,10 @@ TEST_F(ProgrammeDetailScreenTest, FailureShowsTheNetworkMessageAndRefreshRepeats
     if (c.status == NetworkInfo::NotReachable) png(QStringLiteral("error-375"));
     network->setStatus(NetworkInfo::ReachableViaWiFi);
     const qsizetype before = received(kDetailPath).size();
-    failNext(kDetailPath, delayed(600));
+    holdNext(kDetailPath);
     ASSERT_TRUE(driver->tap(error->reloadButton())) << driver->lastFailure().toStdString();
     EXPECT_TRUE(shown(QStringLiteral("努力加载中...")));
+    release(kDetailPath);
     ASSERT_TRUE(spinUntil([&] { driver->settle(); return ready(); }, 10000));
     EXPECT_EQ(received(kDetailPath).size(), before + 1);
     EXPECT_FALSE(shown(c.message));
@@ -406,10 +408,11 @@ TEST_F(ProgrammeDetailScreenTest, LoadingAndBarPngs) {
     // Nothing stored from the width before: the detail comes from the service.
     ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().modifyRecordBySqlString(
         ZQStatement("delete from ProgrammeDetail where pd_id = ?", {kFive})));
-    failNext(kDetailPath, delayed(1500));
+    holdNext(kDetailPath);
     push(kFive);
     EXPECT_TRUE(shown(QStringLiteral("努力加载中...")));
     png(QStringLiteral("loading-") + w);
+    release(kDetailPath);
     ASSERT_TRUE(spinUntil([&] { driver->settle(); return ready(); }, 10000));
     png(QStringLiteral("detail-bar-") + w);
     storeDownload(kFive, 540101, 1);

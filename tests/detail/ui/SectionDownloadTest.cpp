@@ -308,7 +308,7 @@ class SectionDownloadTest : public ActionTest {
   // Holds every transfer of the demo audio until the test ends (the service's reset lets
   // them go), so queued chapters stay queued.
   void holdTransfers() const {
-    control(*service, QStringLiteral("/_test/fail?path=/files/audio/tone-440.mp3&delay=600000&times=1000000"));
+    control(*service, QStringLiteral("/_test/fail?path=/files/audio/tone-440.mp3&hold=1&times=1000000"));
   }
   // Waits for `reached`, then for the blocking overlay to be gone.
   bool batchDone(const std::function<bool()>& reached) {

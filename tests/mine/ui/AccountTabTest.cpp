@@ -313,9 +313,10 @@ TEST_F(AccountTabTest, DailySignIn) {
   ASSERT_EQ(sign->signState(), 0);
   EXPECT_TRUE(sign->isUserInteractionEnabled());
   // A failure: the HUD comes and goes, the button stays unsigned.
-  failNext(kTask, "code=1&delay=600");  // held, so the HUD is seen before the refusal lands
+  holdNext(kTask, "code=1");  // held, so the HUD is seen before the refusal lands
   ASSERT_TRUE(driver->tap(sign));
   EXPECT_EQ(ui::ProgressHud::text(), "正在签到");
+  release(kTask);
   settleRequests();
   EXPECT_FALSE(ui::ProgressHud::isVisible());
   EXPECT_EQ(sign->signState(), 0);

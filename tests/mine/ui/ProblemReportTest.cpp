@@ -281,10 +281,11 @@ TEST_F(ProblemReportTest, ChecksRunInOrderAndARefusalKeepsTheForm) {
   // 200 pass; the service refuses this time and the form keeps everything.
   form->textView()->setText(QString(200, QChar(0x5B57)));
   // The refusal is held at the service so the form is seen sending before it lands.
-  failNext(kReport, QStringLiteral("code=7&delay=600"));
+  holdNext(kReport, QStringLiteral("code=7"));
   submit(form);
   EXPECT_TRUE(form->isSendingFeedback());
   submit(form);  // ignored while the first is on its way
+  release(kReport);
   ASSERT_TRUE(driver->runUntil([&] { return driver->findByText(QStringLiteral("提交失败，请稍后重试")) != nullptr; }));
   EXPECT_EQ(arrived(kReport), before + 1);
   EXPECT_FALSE(form->isSendingFeedback());

@@ -146,7 +146,7 @@ TEST_F(SettingScreenTest, ALoggedInUserIsRefreshedAndSeesItsBindings) {
 }
 
 TEST_F(SettingScreenTest, ARefreshAnsweredAfterASwitchIsDropped) {
-  failNext(kUserInfo, QStringLiteral("delay=600000"));
+  failNext(kUserInfo, QStringLiteral("hold=1"));
   const int before = arrived(kUserInfo);
   open();
   ASSERT_TRUE(spinUntil([&] { return arrived(kUserInfo) == before + 1; }));

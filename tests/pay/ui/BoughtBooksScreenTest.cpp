@@ -100,9 +100,10 @@ TEST_F(BoughtBooksScreenTest, EmptyAndFailedFirstPages) {
   EXPECT_FALSE(screen->errorView()->isHidden());
   network->setStatus(FakeNetworkInfo::ReachableViaWiFi);
   // Held back, so that the loading state can be seen.
-  failNext(kBooksPath, QStringLiteral("delay=500"));
+  holdNext(kBooksPath);
   ASSERT_TRUE(driver->tap(screen->errorView()->reloadButton()));
   EXPECT_FALSE(screen->loadingWaitingView()->isHidden());
+  release(kBooksPath);
   settleRequests();
   EXPECT_TRUE(hasParams(lastParams(kBooksPath), {{"p", "1"}}));
   EXPECT_EQ(screen->buyBookList().size(), 20);

@@ -54,7 +54,7 @@ TEST_F(MissionListTest, AClaimAddsTheEarnedPointsToTheBalanceAtOnce) {
   auto* page = openPage();
   ASSERT_EQ(figure(page), "125");
   const int lists = count(kTaskList);
-  failNext(kTaskList, "delay=800");  // the reload after the report is held, so the raised balance is seen first
+  holdNext(kTaskList);  // the reload after the report is held, so the raised balance is seen first
   act(page, {0, 1});
   ASSERT_TRUE(spinUntil([] { return ui::ProgressHud::isVisible() && ui::ProgressHud::kind() == ui::ProgressHud::Kind::Success; }, 10000));
   EXPECT_EQ(ui::ProgressHud::text(), "点击广告\n积分+5");
@@ -66,6 +66,7 @@ TEST_F(MissionListTest, AClaimAddsTheEarnedPointsToTheBalanceAtOnce) {
   const qint64 reqId = sent.value("reqId").toLongLong();
   EXPECT_EQ(reqId % 1000, 0) << "whole seconds times 1000";
   EXPECT_LT(std::llabs(reqId / 1000 - qint64(Clock::current()->nowSeconds())), 5);
+  release(kTaskList);
   settleRequests();
   EXPECT_EQ(count(kTaskList), lists + 1) << "the list reloads after the report";
   // A claim the service refuses: the error HUD, nothing added.
@@ -171,9 +172,10 @@ TEST_F(MissionListTest, TheTimedPageCreditsTheMissionAfterFiveSeconds) {
 TEST_F(MissionListTest, TheDailySignInShowsThePopUpAndReloadsTheListsAgainWhenItCloses) {
   auto* page = openPage();
   const int lists = count(kTaskList);
-  failNext(kTaskEvent, "delay=600");  // held, so the spinner is seen
+  holdNext(kTaskEvent);  // held, so the spinner is seen
   act(page, {0, 0});
   EXPECT_EQ(ui::ProgressHud::text(), "正在签到");
+  release(kTaskEvent);
   settleRequests();
   ZQDailySignVC* popup = signPopUp();
   ASSERT_TRUE(popup);
@@ -279,10 +281,11 @@ TEST_F(MissionListTest, OddMissionsLoadAndActWithoutHarm) {
   backTo(page);
   // Points added to a balance at the top of the range stay in range.
   user()->newPoint = std::numeric_limits<qint64>::max() - 1;
-  failNext(kTaskList, "delay=800");  // the balance is read before the reload refreshes it
+  holdNext(kTaskList);  // the balance is read before the reload refreshes it
   act(page, {0, 0});
   ASSERT_TRUE(spinUntil([] { return ui::ProgressHud::isVisible() && ui::ProgressHud::kind() == ui::ProgressHud::Kind::Success; }, 10000));
   EXPECT_EQ(user()->newPoint, std::numeric_limits<qint64>::max());
+  release(kTaskList);
   settleRequests();
 }
 

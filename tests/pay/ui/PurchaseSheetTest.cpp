@@ -355,7 +355,7 @@ TEST_F(PurchaseSheetTest, PurchaseThroughTheSheet) {
 TEST_F(PurchaseSheetTest, FailedAndEmptyLoadsCloseAfterOneSecond) {
   setUser(0, 500, 0);
   // Loading: the panel with its animation, while the price is held back.
-  failNext(kPrice, QStringLiteral("delay=1500"));
+  holdNext(kPrice);
   auto* s = new ZQPurchaseViewController(kByChapter, 1, QStringLiteral("第1章"));
   s->showInViewController(host);
   driver->settle();
@@ -368,6 +368,7 @@ TEST_F(PurchaseSheetTest, FailedAndEmptyLoadsCloseAfterOneSecond) {
   ASSERT_TRUE(driver->tap(s->loadingView()));
   driver->settle();
   EXPECT_EQ(sheet(), s);
+  release(kPrice);
   ASSERT_TRUE(spinUntil([&] {
     driver->settle();
     return s->loadingView()->isHidden();

@@ -93,12 +93,13 @@ TEST_F(RewardPayTest, CoinTipConfirmedPaysAndShowsTheTip) {
   EXPECT_FALSE(sheet(page));
   EXPECT_EQ(int(received(kOrder).size()), 0);
 
-  // The order is held at the service for a moment, so the paying state is seen before the
-  // payment ends (both round trips can end inside the tap's own settling).
-  failNext(kOrder, QStringLiteral("delay=600"));
+  // The order is held at the service, so the paying state is seen before the payment ends
+  // (both round trips can end inside the tap's own settling).
+  holdNext(kOrder);
   tip(page);
   EXPECT_TRUE(page->isPaying());
   EXPECT_EQ(ui::ProgressHud::text(), "正在支付...");
+  release(kOrder);
   ASSERT_TRUE(waitForOutcome(page));
   const QVariantMap order = lastParams(kOrder);
   EXPECT_TRUE(hasParams(order, {{"type", "28"}, {"id", "101"}, {"totalFee", "200"}, {"items", ""}}));

@@ -369,10 +369,13 @@ TEST_F(RewardRecordsTest, AlbumFirstPageEmptyOrFailed) {
   page = new ZQAlbumRewardRecordVC(kBook, 4);
   push(page);
   EXPECT_EQ(page->showType(), ZQAlbumRewardRecordVC::kShowError);
-  // The reload button loads the first page again, showing the loading state meanwhile.
+  // The reload button loads the first page again, showing the loading state meanwhile
+  // (the reply is held until the picture is taken).
+  holdNext(kList);
   page->errorView()->onButtonTouchUpInSideEvent();
   EXPECT_EQ(page->showType(), ZQAlbumRewardRecordVC::kShowLoading);
   save("reward-album-loading-375");
+  release(kList);
   settleRequests();
   EXPECT_EQ(page->showType(), ZQAlbumRewardRecordVC::kShowContent);
   EXPECT_EQ(lastParams(kList).value("referId").toString(), "0");

@@ -200,10 +200,11 @@ TEST_F(TicketScreenTest, ClaimingMovesTheCardToUsableAndRaisesTheStoredBalance) 
   ASSERT_FALSE(claimable->rewardButton()->isHidden());
   EXPECT_EQ(claimable->dateLab()->text(), "尚未领取");
   // Held back, so the reply cannot land while the tap settles.
-  failNext(kClaimPath, QStringLiteral("delay=400"));
+  holdNext(kClaimPath);
   ASSERT_TRUE(driver->tap(claimable->rewardButton()));
   EXPECT_EQ(ui::ProgressHud::text(), "正在领取...");
   EXPECT_EQ(ui::ProgressHud::maskType(), ui::ProgressHud::MaskType::Clear);
+  release(kClaimPath);
   settleRequests();
 
   EXPECT_EQ(lastParams(kClaimPath).value("id").toString(), "52");
@@ -234,9 +235,11 @@ TEST_F(TicketScreenTest, FailedOrLateClaimsLeaveCardAndBalance) {
   EXPECT_EQ(storedBalance(), 250u);
 
   // The list was replaced while the claim ran: the success text shows, nothing changes.
-  failNext(kClaimPath, QStringLiteral("delay=400"));
+  holdNext(kClaimPath);
   screen->exchageTickctWithDataSource(ticket);
   screen->requestData();
+  ASSERT_TRUE(spinUntil([&] { return screen->vcModel()->tickets() && screen->vcModel()->tickets()->size() > 1 && screen->vcModel()->tickets()->at(1) != ticket; }));
+  release(kClaimPath);
   settleRequests();
   EXPECT_EQ(ui::ProgressHud::text(), "领取成功");
   EXPECT_EQ(storedBalance(), 250u);

@@ -340,10 +340,11 @@ TEST_F(VipMemberTest, MembershipRefresh) {
   EXPECT_EQ(notices, QStringList{"notice after 1 answers"});
 
   // Another user logs in while the request runs: the reply is dropped, still YES.
-  failNext(kUserInfo, "delay=800");
+  holdNext(kUserInfo);
   vm.refreshUserStateCallback([&](bool ok) { answers << ok; });
-  ASSERT_TRUE(spinUntil([&] { return received(kUserInfo).size() == 2; }));
+  ASSERT_TRUE(spinUntil([&] { return arrived(kUserInfo) == 2; }));
   becomeUser(kNonMember);
+  release(kUserInfo);
   ASSERT_TRUE(spinUntil([&] { return answers.size() == 2; }));
   EXPECT_EQ(answers.last(), true);
   EXPECT_EQ(active()->userId, kNonMember);
@@ -541,7 +542,7 @@ TEST_F(VipMemberTest, BuyingAddsTheDaysAtOnceThenTheServiceDecides) {
 
   // A payment: the purchase notice starts the refresh (held back here), the result adds
   // 90 / 30 × 31 days at once, then the service's record replaces the user.
-  failNext(kUserInfo, "delay=3000");
+  holdNext(kUserInfo);
   ASSERT_TRUE(driver->tap(packageRow(page, 1)->rightBtn()));
   ASSERT_TRUE(spinUntil([&] {
     driver->settle();
@@ -549,6 +550,7 @@ TEST_F(VipMemberTest, BuyingAddsTheDaysAtOnceThenTheServiceDecides) {
   }));
   EXPECT_EQ(active()->timeRemaining, 98);
   EXPECT_EQ(active()->feeType, 3);
+  release(kUserInfo);
   ASSERT_TRUE(spinUntil([&] {
     driver->settle();
     return card(page)->subTitleL()->text() == "您的VIP会员将在5天后到期";

@@ -134,6 +134,41 @@ TEST_F(Driver, DragsAdvancesTimeAndSavesPngs) {
   EXPECT_EQ(part.size(), QSize(1125, 132));
 }
 
+TEST_F(Driver, SavedPicturesLieOnAnOpaqueGroundAndShowOneTimeWhateverTheClockSays) {
+  const QString folder = zq::test::outputDir() + "/driver";
+  // A cell alone, with no background of its own: white around its content.
+  View cell(QRectF(0, 0, 100, 40));
+  auto* mark = new View(QRectF(10, 10, 20, 20));
+  mark->setBackgroundColor(Qt::red);
+  cell.addSubview(mark);
+  const QImage alone(driver->savePng(folder, "picture-cell-alone", &cell));
+  ASSERT_FALSE(alone.isNull());
+  EXPECT_EQ(alone.pixelColor(3, 3), QColor(Qt::white));
+  EXPECT_EQ(alone.pixelColor(40, 40), QColor(Qt::red));
+  EXPECT_EQ(driver->render(&cell).pixelColor(3, 3).alpha(), 0) << "the render itself keeps its transparency";
+  // A view in a screen: the screen's background around it.
+  root->setBackgroundColor(QColor(240, 240, 240));
+  auto* panel = new View(QRectF(0, 300, 200, 100));
+  root->addSubview(panel);
+  const QImage inScreen(driver->savePng(folder, "picture-in-screen", panel));
+  ASSERT_FALSE(inScreen.isNull());
+  EXPECT_EQ(inScreen.pixelColor(30, 30), QColor(240, 240, 240));
+
+  // The screen at two times of day: the same picture; a render still shows the clock.
+  driver->clock().setNow(QDateTime(QDate(2026, 3, 1), QTime(4, 0), Qt::UTC));
+  const QImage morning = driver->picture();
+  const QImage renderedMorning = driver->render();
+  driver->clock().setNow(QDateTime(QDate(2026, 3, 1), QTime(9, 38), Qt::UTC));
+  EXPECT_TRUE(driver->picture() == morning);
+  EXPECT_FALSE(driver->render() == renderedMorning);
+  for (const QImage& image : {morning, driver->picture(), QImage(driver->savePng(folder, "picture-screen"))})
+    EXPECT_EQ(image.pixelColor(5, 100).alpha(), 255);
+  // Where no window draws, the picture is white (the screen's render black).
+  root->setBackgroundColor(Qt::transparent);
+  EXPECT_EQ(driver->picture().pixelColor(5, 1000), QColor(Qt::white));
+  EXPECT_EQ(driver->render().pixelColor(5, 1000), QColor(Qt::black));
+}
+
 TEST_F(Driver, FindsByShortClassNamesTypesAndTextPatterns) {
   EXPECT_EQ(driver->findAllByClass("Button"), driver->findAllByClass("zq::ui::Button"));
   EXPECT_EQ(driver->findAllByClass("Button").size(), 3);

@@ -190,5 +190,58 @@ TEST_F(WindowDriverTest, APositionXAnimationMovesTheTextAcrossTheScreen) {
   EXPECT_NE(win->grab(), before) << "the host shows the text moved";
 }
 
+// Counts the host's paintings.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QObject* host) { host->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
+// A view that counts its layouts.
+class CountingView : public View {
+ public:
+  using View::View;
+  void layoutSubviews() override {
+    View::layoutSubviews();
+    ++layouts;
+  }
+  int layouts = 0;
+};
+
+TEST_F(WindowDriverTest, FramesComeWithTheTestClockAndLayoutsWithoutIt) {
+  auto* label = new Label(QStringLiteral("一条滚动通知"));
+  label->setFrame(QRectF(0, 500, 200, 36));
+  root->addSubview(label);
+  auto move = LayerAnimation::basic(QStringLiteral("position.x"));
+  move->fromValue = 100;
+  move->toValue = 300;
+  move->duration = 10;
+  label->layer().addAnimation(move, QStringLiteral("marquee"));
+  PaintCounter counter(&win->host());
+  // While something animates and the clock stands still, the window is quiet: a settle
+  // ends, and no frame is drawn however long the machine takes.
+  EXPECT_TRUE(driver->settle());
+  const int quiet = counter.paints;
+  EXPECT_TRUE(driver->settle());
+  EXPECT_EQ(counter.paints, quiet);
+  // One frame's time on the clock draws a frame.
+  driver->advance(16);
+  EXPECT_TRUE(driver->settle());
+  EXPECT_GT(counter.paints, quiet);
+  // A view that asks for a layout is laid out on the next turn, the clock standing still.
+  auto* box = new CountingView(QRectF(0, 100, 100, 100));
+  root->addSubview(box);
+  EXPECT_TRUE(driver->settle());
+  const int layouts = box->layouts;
+  box->setNeedsLayout();
+  Window::requestDisplay();
+  EXPECT_TRUE(driver->settle());
+  EXPECT_EQ(box->layouts, layouts + 1);
+}
+
 }  // namespace
 }  // namespace zq::ui::window_driver_test

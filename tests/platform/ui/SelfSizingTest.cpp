@@ -170,6 +170,39 @@ TEST_F(SelfSizing, MeasuredHeightsAreKeptWhileScrollingAndMeasuredAgainAfterARel
   EXPECT_EQ(misuseCount(), 0);
 }
 
+TEST_F(SelfSizing, MeasuredHeightsMoveWithTheirRowsThroughInsertsAndDeletes) {
+  Comments model;
+  TableView* table = makeTable(&model, 80);
+  // Down and back: the rows shown down there are measured, and are off screen again.
+  driver->dragTo(table, QPointF(0, 1500));
+  const QList<IndexPath> shown = table->indexPathsForVisibleRows();
+  ASSERT_GE(shown.size(), 3);
+  const int far = shown.at(1).row;
+  driver->dragTo(table, QPointF(0, 0));
+  const double measured = table->rectForRowAtIndexPath({0, far}).height();
+  const double next = table->rectForRowAtIndexPath({0, far + 1}).height();
+  ASSERT_NE(measured, 80) << "the row was shown";
+  ASSERT_NE(next, 80);
+  ASSERT_FALSE(table->cellForRowAtIndexPath({0, far}));
+  // Two rows come in above it: it keeps its height two rows down; a row never shown stays
+  // at the estimate.
+  model.count = 202;
+  table->insertRows({{0, 0}, {0, 1}}, TableViewRowAnimation::None);
+  driver->settle();
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, far + 2}).height(), measured);
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, 201}).height(), 80) << "never shown";
+  // One of them goes again, and a reloaded row far down keeps nothing of its old height.
+  model.count = 201;
+  table->beginUpdates();
+  table->deleteRows({{0, 0}}, TableViewRowAnimation::None);
+  table->reloadRows({{0, far + 2}}, TableViewRowAnimation::None);
+  table->endUpdates();
+  driver->settle();
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, far + 1}).height(), 80) << "reloaded off screen: measured anew when shown";
+  EXPECT_EQ(table->rectForRowAtIndexPath({0, far + 2}).height(), next);
+  EXPECT_EQ(misuseCount(), 0);
+}
+
 TEST_F(SelfSizing, ScrollingUpIntoUnmeasuredRowsKeepsWhatShowsInPlace) {
   Comments model;
   TableView* table = makeTable(&model, 80);

@@ -206,13 +206,14 @@ TEST_F(PlayMainServiceTest, StaleStoredDetailIsFetchedAndTheTipButtonFollowsIt) 
     stored->name = QStringLiteral("旧名");
     stored->bookReward = 1;
     ASSERT_TRUE(ZQDBManager::shareDBManager().saveBookDetailInfoToDatabase(*stored));
-    // The server's detail is held back, so the page shows the stored one first however
-    // loaded the machine; a held request is listed only once it is answered.
-    failNext(kDetailPath, QStringLiteral("delay=1500&times=2"));
+    // The server's detail is held back, so the page shows the stored one first; a held
+    // request is listed only once it is answered.
+    failNext(kDetailPath, QStringLiteral("hold=1&times=2"));
     const int asked = int(received(kDetailPath).size());
     loadBook(c.bookId, false);
     ZQPlayMainVC* page = open();
     EXPECT_FALSE(page->rewardButton()->isHidden()) << "the stored detail offers tipping";
+    release(kDetailPath);
     ASSERT_TRUE(spinUntil([&] { return received(kDetailPath).size() > asked; }));
     ASSERT_TRUE(spinUntil([&] { return page->rewardButton()->isHidden() == c.hidden; }));
     driver->settle();
@@ -238,11 +239,12 @@ TEST_F(PlayMainServiceTest, OfflineAlertOnlyWhileTheDetailRefreshFindsThePageVis
     ASSERT_TRUE(spinUntil([&] { return !engines.empty() && engines.back()->calls().contains(QStringLiteral("play")); }));
     engines.back()->emitState(StreamState::Playing);
     ASSERT_TRUE(spinUntil([&] { return manager->apm_state().get() == APM_StatePlay; }));
-    failNext(kDetailPath, visible ? QStringLiteral("code=20") : QStringLiteral("code=20&delay=400"));
+    failNext(kDetailPath, visible ? QStringLiteral("code=20") : QStringLiteral("code=20&hold=1"));
     open();
     if (!visible) {
       nav->pushViewController(new ZQSleepModeSettingVC, false);
       driver->settle();
+      release(kDetailPath);
     }
     ASSERT_TRUE(spinUntil([&] { return manager->apm_state().get() == APM_StatePause; })) << "code 20 pauses";
     driver->settle();
@@ -260,12 +262,13 @@ TEST_F(PlayMainServiceTest, OfflineAlertOnlyWhileTheDetailRefreshFindsThePageVis
 
 TEST_F(PlayMainServiceTest, ASlowEarlierCoverNeverReplacesTheNewerOne) {
   useFakeEngine();
-  control(*service, QStringLiteral("/_test/fail?path=/files/images/cover-1.bmp&delay=1500&times=1"));
+  control(*service, QStringLiteral("/_test/fail?path=/files/images/cover-1.bmp&hold=1&times=1"));
   startProgramme({picture(1), picture(2), QString()}, 701);
   open();
   ASSERT_TRUE(manager->apm_next());  // to 702 while 701's cover is held back
   ASSERT_TRUE(spinUntil([&] { return !coverView()->image().isNull(); }, 20000));
   const qint64 newer = coverView()->image().pixels().cacheKey();
+  control(*service, QStringLiteral("/_test/release?path=/files/images/cover-1.bmp"));
   waitForTransfer(picture(1));
   EXPECT_EQ(coverView()->image().pixels().cacheKey(), newer) << "the held-back cover came late and was dropped";
   EXPECT_EQ(host->page->currentCoverUrlStr(), picture(2));
@@ -273,12 +276,13 @@ TEST_F(PlayMainServiceTest, ASlowEarlierCoverNeverReplacesTheNewerOne) {
 
 TEST_F(PlayMainServiceTest, SkipToATrackWithoutACoverWhileTheEarlierOneStillLoads) {
   useFakeEngine();
-  control(*service, QStringLiteral("/_test/fail?path=/files/images/cover-1.bmp&delay=1000&times=1"));
+  control(*service, QStringLiteral("/_test/fail?path=/files/images/cover-1.bmp&hold=1&times=1"));
   startProgramme({picture(1), QString()}, 701);
   open();
   ASSERT_TRUE(manager->apm_next());
   EXPECT_TRUE(coverView()->image().isNull());
   EXPECT_TRUE(host->page->currentCoverUrlStr().isEmpty());
+  control(*service, QStringLiteral("/_test/release?path=/files/images/cover-1.bmp"));
   waitForTransfer(picture(1));
   EXPECT_TRUE(coverView()->image().isNull()) << "a cover of the earlier track must not come back";
 }
@@ -288,9 +292,10 @@ TEST_F(PlayMainServiceTest, CachedCoverIsSetWithoutTheCrossFadeAndAFailureClears
   const QString hostile = service->baseUrl() + QStringLiteral("/files/images/no such 封面 %1.bmp").arg(tag);
   // The play list loads the track's artwork too; held back, it cannot land in the cache
   // before the page asks for the same picture.
-  control(*service, QStringLiteral("/_test/fail?path=/files/images/cover-2.bmp&delay=1500&times=1"));
+  control(*service, QStringLiteral("/_test/fail?path=/files/images/cover-2.bmp&hold=1&times=1"));
   startProgramme({picture(2), QString(), hostile, picture(2)}, 701);
   open(ui::UiDriver::AnimationMode::Stepped);
+  control(*service, QStringLiteral("/_test/release?path=/files/images/cover-2.bmp"));
   // From the network: the new picture fades in over 2 s.
   ASSERT_TRUE(spinUntil([&] { return !coverView()->image().isNull(); }, 20000));
   ASSERT_TRUE(coverView()->animationState().transition);

@@ -219,7 +219,7 @@ TEST_F(PlayMainVMTest, Code20PausesPlaybackBeforeTheFailureAndOtherCodesDoNot) {
 
 TEST_F(PlayMainVMTest, AnAnswerForABookNoLongerPlayingIsDropped) {
   load(kBook);
-  control(*service, QStringLiteral("/_test/fail?path=%1&delay=20000").arg(kDetailPath));
+  control(*service, QStringLiteral("/_test/fail?path=%1&hold=1").arg(kDetailPath));
   ZQPlayMainVM vm;
   Calls calls;
   refresh(vm, calls);

@@ -426,11 +426,12 @@ TEST_F(PlaySoloPagerTest, BackgroundShowsOnlyTheNewestCover) {
   auto shown = [&] { return bg->image().pixels(); };
   EXPECT_EQ(shown(), fallback);  // the chapters carry no cover
   // The first cover is held back by the service until after the second has come.
-  control(*service, QStringLiteral("/_test/fail?path=/files/images/cover-1.bmp&delay=1500&times=1"));
+  control(*service, QStringLiteral("/_test/fail?path=/files/images/cover-1.bmp&hold=1&times=1"));
   solo->updateCoverWithUrl(picture(1));
   solo->updateCoverWithUrl(picture(2));
   ASSERT_TRUE(spinUntil([&] { return shown() != fallback; }, 20000));
   const QImage newer = shown();
+  control(*service, QStringLiteral("/_test/release?path=/files/images/cover-1.bmp"));
   waitForTransfer(picture(1));
   EXPECT_EQ(shown(), newer) << "the held-back cover came late and was dropped";
   EXPECT_EQ(solo->coverUrlStr(), picture(2));

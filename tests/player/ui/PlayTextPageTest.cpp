@@ -265,12 +265,14 @@ TEST_F(PlayTextPageTest, FailuresOfferAReloadThatLoadsTheChapterAgain) {
 
 TEST_F(PlayTextPageTest, ALateReplyForAnEarlierChapterIsCachedUnderItsOwnKeyButNotShown) {
   ZQPlayTextVC* p = open();
-  control(*service, QStringLiteral("/_test/fail?path=%1&status=200&delay=1500&times=1").arg(kTextPath));
+  control(*service, QStringLiteral("/_test/fail?path=%1&status=200&hold=1&times=1").arg(kTextPath));
+  const int asked = arrived(kTextPath);
   p->loadTextWithTextType(1, 1011);
-  ASSERT_TRUE(spinUntil([&] { return requests(kTextPath, QStringLiteral("id"), QStringLiteral("1011")) == 1; }));
+  ASSERT_TRUE(spinUntil([&] { return arrived(kTextPath) == asked + 1; }));  // 1011's request, held
   p->loadTextWithTextType(1, 1012);
   waitLoaded();
   EXPECT_TRUE(p->textView()->text().contains(QStringLiteral("第二章")));
+  control(*service, QStringLiteral("/_test/release?path=") + kTextPath);
   // The held reply arrives later: stored for its own chapter, the page unchanged.
   ASSERT_TRUE(spinUntil([] { return !storedText(QStringLiteral("ZQPlayTextVM_sectionID1011")).isEmpty(); }));
   drainMainQueue();
@@ -407,10 +409,11 @@ TEST_F(PlayTextPageTest, EBookErrorStateHasReloadAndReadButtonsSideBySide) {
 TEST_F(PlayTextPageTest, LoadingStateIsShownWhileTheReplyIsHeld) {
   for (const DeviceProfile& profile : {DeviceProfile::phone320x568(), DeviceProfile::phone375x667()}) {
     ZQPlayTextVC* p = open(profile);
-    control(*service, QStringLiteral("/_test/fail?path=%1&status=200&delay=800&times=1").arg(kTextPath));
+    control(*service, QStringLiteral("/_test/fail?path=%1&status=200&hold=1&times=1").arg(kTextPath));
     p->loadTextWithTextType(1, 1013);
     EXPECT_TRUE(loadingShown());
     shot(QStringLiteral("text-page-loading-%1").arg(int(profile.width)));
+    control(*service, QStringLiteral("/_test/release?path=") + kTextPath);
     waitLoaded();
     shot(QStringLiteral("text-page-text-%1").arg(int(profile.width)));
     TearDown();

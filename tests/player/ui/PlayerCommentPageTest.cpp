@@ -234,11 +234,12 @@ TEST_F(PlayerCommentPageTest, FailuresOfferARetry) {
     shot(QStringLiteral("comments-page-offline-%1").arg(int(profile.width)));
 
     network->setStatus(NetworkInfo::ReachableViaWiFi);
-    control(*service, QStringLiteral("/_test/fail?path=%1&status=200&delay=600&times=1").arg(kCommentPath));
+    control(*service, QStringLiteral("/_test/fail?path=%1&status=200&hold=1&times=1").arg(kCommentPath));
     ASSERT_TRUE(driver->tap(retry));
     EXPECT_TRUE(loadingShown());
     EXPECT_EQ(zqr_loadingView(p)->title(), QStringLiteral("正在加载评论"));
     EXPECT_TRUE(p->tableView()->isHidden());
+    control(*service, QStringLiteral("/_test/release?path=") + kCommentPath);
     ASSERT_TRUE(spinUntil([&] { return !loadingShown(); }));
     driver->settle();
     EXPECT_EQ(hint(), QString());

@@ -91,7 +91,7 @@ TEST_F(ReaderBookDownload, DownloadsWhatTheUserMayAndReportsProgress) {
 TEST_F(ReaderBookDownload, PausesErrorsAndOneTaskAtATime) {
   auto delegate = std::make_shared<Delegate>();
   // A task held at the service so the next one waits in the queue behind it.
-  failNext(QStringLiteral("/zzharu/read/bookResources.action"), QStringLiteral("delay=400"));
+  holdNext(QStringLiteral("/zzharu/read/bookResources.action"));
   auto first = ZQRBookDownloadTask::initWithBookId(502);
   auto second = ZQRBookDownloadTask::initWithBookId(501);
   downloader.addTask(first);
@@ -102,6 +102,7 @@ TEST_F(ReaderBookDownload, PausesErrorsAndOneTaskAtATime) {
   first->pauseDownloadByReason(ZQRBookDownloadPausedByUser);
   EXPECT_EQ(first->downloadStatus(), ZQRBookDownloadPaused);
   EXPECT_FALSE(downloader.downloadTaskWithBookId(502));
+  release(QStringLiteral("/zzharu/read/bookResources.action"));
   downloader.waitUntilIdle();
   EXPECT_EQ(first->downloadProgress(), 0);
   EXPECT_EQ(ZQRDownloadStoreHelper::downloadedCountWithBookId(502), 0);
@@ -145,9 +146,10 @@ TEST_F(ReaderBookDownload, PausesErrorsAndOneTaskAtATime) {
   failNext(QStringLiteral("/readtext/501/501001"), QStringLiteral("status=500"));
   auto network = ZQRBookDownloadTask::initWithBookId(501);
   network->setDelegate(delegate.get());
-  failNext(QStringLiteral("/zzharu/read/bookResources.action"), QStringLiteral("delay=300"));
+  holdNext(QStringLiteral("/zzharu/read/bookResources.action"));
   downloader.addTask(network);
   network->pauseDownloadByReason(ZQRBookDownloadPausedByNetwork);
+  release(QStringLiteral("/zzharu/read/bookResources.action"));
   downloader.waitUntilIdle();
   clock->advance(1000);
   drainMainQueue();

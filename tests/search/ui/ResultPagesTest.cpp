@@ -1,7 +1,6 @@
 // The result pages against the local service: paging to an empty page, failures of the
 // first and of later pages, late replies dropped, the all-results sections with their
 // counts and bottom rows, the container's switching, and the instant rows.
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -155,16 +154,19 @@ TEST_F(ResultPagesTest, NothingFoundShowsTheEmptyView) {
 
 TEST_F(ResultPagesTest, ALateReplyOfAnEarlierKeywordIsDropped) {
   auto* page = showPage<ZQAnnouncerSearchResultVC>();
-  failNext(kAnnouncers, QStringLiteral("delay=1200"));
+  holdNext(kAnnouncers);
+  const int before = arrived(kAnnouncers);
   page->requestDataWithSearchKey(QStringLiteral("夜"), 1, 20);  // held back
+  ASSERT_TRUE(spinUntil([&] { return arrived(kAnnouncers) == before + 1; }));
   page->requestDataWithSearchKey(QStringLiteral("星海"), 1, 20);
   ASSERT_TRUE(settledOn(page, 2));
   ASSERT_EQ(page->resultArray().size(), 1);
-  // Wait for the held-back reply to have come in and been dropped.
+  // Let the held-back reply come in, and wait until it has been handled (and dropped).
+  release(kAnnouncers);
   ASSERT_TRUE(spinUntil([&] { return received(kAnnouncers).size() == 2; }));
-  QElapsedTimer t;
-  t.start();
-  spinUntil([&] { return t.elapsed() > 1800; }, 3000);
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
+  drainMainQueue();
+  driver->settle();
   ASSERT_EQ(page->resultArray().size(), 1);
   EXPECT_EQ(std::dynamic_pointer_cast<ZQAnnouncer>(page->resultArray().first())->nickName, "老周");
 }

@@ -212,9 +212,10 @@ TEST_F(AnnouncerCardRowTest, FollowPathsChangeTheButtonOnlyOnSuccess) {
 
   // An accepted follow: the tip and the button; the notice rebuilds the cards from the store.
   ZQSingleAnnouncerView* first = cardOf(row);
-  failNext(kFollowPath, QStringLiteral("delay=300"));
+  holdNext(kFollowPath);
   ASSERT_TRUE(driver->tap(first->followBtn()));
   EXPECT_FALSE(first->followBtn()->isSelected());  // not before the answer
+  release(kFollowPath);
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("关注成功")); }));
   EXPECT_TRUE(hasParams(lastParams(kFollowPath), {{"userIds", "3002"}, {"type", 1}}));
   ASSERT_TRUE(driver->runUntil([&] { return cardOf(row) != first; }));

@@ -181,15 +181,20 @@ TEST_F(AnnouncerChooserTest, AStoredCopyAnswersAFailureAndAnEarlyEnterSendsNothi
   EXPECT_EQ(batchSince(before), ids(4101, 7));
 
   // "进入收听" before the answer: no request, the page asks to close.
-  failNext(usersPath, QStringLiteral("delay=600"));
+  holdNext(usersPath);
   auto* early = new ZQRecommendAnnVC;
   ui::ViewController::setRootViewController(window.get(), early);
   driver->settle();
   EXPECT_FALSE(early->recomendAnnView()->attentedAnnouncerArray());
   before = int(received(kFollowPath).size());
   const int enteredBefore = entered;
-  enter(early);
+  ASSERT_TRUE(driver->tap(early->recomendAnnView()->enterButton())) << driver->lastFailure().toStdString();
+  driver->settle();
   EXPECT_EQ(entered, enteredBefore + 1);
+  // The answer, once let go, sends nothing either.
+  release(usersPath);
+  ASSERT_TRUE(spinUntilNoRequestInFlight());
+  driver->settle();
   EXPECT_EQ(int(received(kFollowPath).size()), before);
 }
 

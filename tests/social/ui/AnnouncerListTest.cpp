@@ -191,9 +191,10 @@ TEST_F(AnnouncerListTest, AFailedFirstPageShowsTheErrorStateWhoseButtonLoadsAgai
   EXPECT_TRUE(list->tableView()->isHidden());
   EXPECT_TRUE(tipShows(QStringLiteral("操作失败")));
   EXPECT_TRUE(list->announcerList().isEmpty());
-  failNext(kUsersPath, QStringLiteral("delay=800"));
+  holdNext(kUsersPath);
   ASSERT_TRUE(driver->tap(list->errorView()->reloadButton())) << driver->lastFailure().toStdString();
   EXPECT_FALSE(list->loadingWaitingView()->isHidden());
+  release(kUsersPath);
   ASSERT_TRUE(driver->runUntil([&] { return !list->tableView()->isHidden(); }));
   EXPECT_TRUE(list->errorView()->isHidden());
   EXPECT_EQ(list->announcerList().size(), 20);
@@ -204,13 +205,14 @@ TEST_F(AnnouncerListTest, FollowFromARowAtOnceWithItsTipOnceAcceptedAndBackOnARe
   ZQAnnouncerListCell* row = rowOf(list, 0);
   const auto record = list->announcerList().at(0);
   ASSERT_EQ(record->isFollow, 0);
-  failNext(kFollowPath, QStringLiteral("delay=600"));
+  holdNext(kFollowPath);
   ASSERT_TRUE(driver->tap(row->followButton())) << driver->lastFailure().toStdString();
   EXPECT_EQ(titleOf(row), QStringLiteral("已关注"));  // at once
   EXPECT_EQ(record->isFollow, 1);
   drainMainQueue();
   driver->settle();
   EXPECT_FALSE(tipShows(QStringLiteral("关注成功")));  // not before the service accepts
+  release(kFollowPath);
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("关注成功")); }));
   EXPECT_TRUE(hasParams(lastParams(kFollowPath), {{"userIds", "4001"}, {"type", 1}}));
   EXPECT_EQ(followRow(4001), 1);
@@ -220,9 +222,10 @@ TEST_F(AnnouncerListTest, FollowFromARowAtOnceWithItsTipOnceAcceptedAndBackOnARe
   // Refused: the row and the record go back, and only the error's tip shows.
   ZQAnnouncerListCell* third = rowOf(list, 2);
   const auto refused = list->announcerList().at(2);
-  failNext(kFollowPath, QStringLiteral("code=9&delay=600"));
+  holdNext(kFollowPath, QStringLiteral("code=9"));
   ASSERT_TRUE(driver->tap(third->followButton()));
   EXPECT_EQ(titleOf(third), QStringLiteral("已关注"));
+  release(kFollowPath);
   // The first follow's tip may still show: a tip replaces it once this one is answered.
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("操作失败")); }));
   driver->settle();
@@ -255,7 +258,7 @@ TEST_F(AnnouncerListTest, UnfollowAsksFirstAndCancelKeepsTheFollow) {
   const Case cases[] = {
       {"confirmed", QStringLiteral("确定"), QString(), QStringLiteral("加关注"), 0, QStringLiteral("取消关注")},
       {"cancelled", QStringLiteral("取消"), QString(), QStringLiteral("已关注"), 1, QString()},
-      {"refused", QStringLiteral("确定"), QStringLiteral("code=9&delay=600"), QStringLiteral("已关注"), 1,
+      {"refused", QStringLiteral("确定"), QStringLiteral("code=9&hold=1"), QStringLiteral("已关注"), 1,
        QStringLiteral("操作失败")},
   };
   for (const Case& c : cases) {
@@ -276,6 +279,7 @@ TEST_F(AnnouncerListTest, UnfollowAsksFirstAndCancelKeepsTheFollow) {
     ASSERT_TRUE(driver->tapText(c.button)) << driver->lastFailure().toStdString();
     if (c.button == QStringLiteral("确定")) {
       EXPECT_EQ(titleOf(row), QStringLiteral("加关注"));  // at once
+      if (!c.rule.isEmpty()) release(kFollowPath);
       ASSERT_TRUE(driver->runUntil([&] { return tipShows(c.tip); }));
       EXPECT_TRUE(hasParams(lastParams(kFollowPath), {{"userIds", "5002"}, {"type", 2}}));
     }

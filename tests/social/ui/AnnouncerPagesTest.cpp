@@ -150,9 +150,10 @@ TEST_F(AnnouncerPagesTest, AReportNeedsAReasonAndSendsItsTypeForTheUser) {
   EXPECT_FALSE(last->bottomWholeLine()->isHidden());
   EXPECT_FALSE(qobject_cast<ZQSettingCell*>(driver->cellAt(table, {0, 3}))->bottomPartLine()->isHidden());
 
-  failNext(kReportPath, QStringLiteral("delay=600"));
+  holdNext(kReportPath);
   ASSERT_TRUE(driver->tapText(QStringLiteral("提交"))) << driver->lastFailure().toStdString();
   EXPECT_TRUE(ui::ProgressHud::isVisible());
+  release(kReportPath);
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("举报已提交")); }));
   EXPECT_FALSE(ui::ProgressHud::isVisible());
   EXPECT_TRUE(hasParams(lastParams(kReportPath), {{"entityId", 4321}, {"entityType", 4}, {"type", 14}}));
@@ -192,11 +193,12 @@ TEST_F(AnnouncerPagesTest, ARefusedReportKeepsTheScreenAndAReplyAfterLeavingStil
   auto* late = new ZQReportAnnouncerVC(4322);
   showPushed(late);
   late->didSelectRowAtIndexPath(late->tableView(), {0, 2});
-  failNext(kReportPath, QStringLiteral("delay=600"));
+  holdNext(kReportPath);
   late->didClickRightButtomItem();
   ASSERT_TRUE(driver->tapAccessibilityLabel(QStringLiteral("返回按钮"))) << driver->lastFailure().toStdString();
   driver->settle();
   EXPECT_EQ(nav->viewControllers().size(), 1);
+  release(kReportPath);
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("举报已提交")); }));
   EXPECT_FALSE(ui::ProgressHud::isVisible());
   EXPECT_EQ(nav->viewControllers().size(), 1);

@@ -73,7 +73,7 @@ class AnnouncerRadioScreenTest : public SocialUiTest {
 };
 
 TEST_F(AnnouncerRadioScreenTest, StatesSetTheBarAndTheFadeFollowsTheOffset) {
-  failNext(kRadioGatewayPath, QStringLiteral("delay=600"));
+  holdNext(kRadioGatewayPath);
   auto* screen = new ZQAnnouncerRadioVC;
   showPushed(screen);
   // Loading: state 2, an opaque bar over the loading view.
@@ -84,6 +84,7 @@ TEST_F(AnnouncerRadioScreenTest, StatesSetTheBarAndTheFadeFollowsTheOffset) {
   EXPECT_EQ(screen->navBarV()->frame(), QRectF(0, 20, 375, 44));
   EXPECT_EQ(screen->navBarBgV()->frame(), QRectF(0, -20, 375, 64));
   save(QStringLiteral("radio_loading_375"));
+  release(kRadioGatewayPath);
   settleLoad();
   EXPECT_EQ(screen->viewShowType(), 1);
   EXPECT_FALSE(screen->contentTV()->isHidden());
@@ -196,7 +197,7 @@ TEST_F(AnnouncerRadioScreenTest, AStaleCacheAnswersFirstAndTheServerAfter) {
   open();
   // A day later the stored page shows at once and the server's answer replaces it.
   driver->advance(86400 * 1000 + 1000);
-  failNext(kRadioGatewayPath, QStringLiteral("delay=600"));
+  holdNext(kRadioGatewayPath);
   failNext(kAnnouncersPath, contentRule(replyWithList(announcers(5001, 11))));
   auto* screen = new ZQAnnouncerRadioVC;
   showPushed(screen);
@@ -204,6 +205,7 @@ TEST_F(AnnouncerRadioScreenTest, AStaleCacheAnswersFirstAndTheServerAfter) {
   ASSERT_TRUE(driver->cellAt(screen->contentTV(), {0, 1}));
   EXPECT_EQ(shownBadges(screen).size(), 3);
   EXPECT_EQ(shownBadges(screen).at(0)->announcer()->aId, 4001);
+  release(kRadioGatewayPath);
   settleLoad();
   EXPECT_EQ(shownBadges(screen).size(), 10);
   EXPECT_EQ(shownBadges(screen).at(0)->announcer()->aId, 5001);
@@ -218,12 +220,13 @@ TEST_F(AnnouncerRadioScreenTest, PullingDownBeyondThirtyPointsReloadsWithTheIndi
   EXPECT_EQ(int(received(kRadioGatewayPath).size()), batches);
   EXPECT_TRUE(screen->loadingView()->isHidden());
 
-  failNext(kRadioGatewayPath, QStringLiteral("delay=400"));
+  holdNext(kRadioGatewayPath);
   screen->contentTV()->setContentOffset(QPointF(0, -31));
   screen->scrollViewWillBeginDecelerating(screen->contentTV());
   EXPECT_FALSE(screen->loadingView()->isHidden());
   EXPECT_EQ(screen->viewShowType(), 1);  // the content stays meanwhile
   save(QStringLiteral("radio_pulled_375"));
+  release(kRadioGatewayPath);
   settleLoad();
   EXPECT_EQ(int(received(kRadioGatewayPath).size()), batches + 1);
   // The indicator goes two seconds after the answer.

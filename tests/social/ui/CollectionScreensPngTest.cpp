@@ -71,7 +71,7 @@ class CollectionScreensPngTest : public SocialUiTest, public ::testing::WithPara
 };
 
 TEST_P(CollectionScreensPngTest, DetailPageOfAnotherUserInEveryState) {
-  failNext(kDetails, QStringLiteral("delay=3000"));
+  holdNext(kDetails);
   auto record = std::make_shared<ZQListenCollection>();
   record->folderId = 3201;
   auto* loading = new VC(record);
@@ -79,6 +79,7 @@ TEST_P(CollectionScreensPngTest, DetailPageOfAnotherUserInEveryState) {
   showPushed(loading);
   EXPECT_EQ(loading->model().viewShowType.get(), Model::ShowLoading);
   shot(QStringLiteral("detail-other-loading"));
+  release(kDetails);
 
   VC* page = openOther(3201);
   EXPECT_EQ(page->model().viewShowType.get(), Model::ShowItems);

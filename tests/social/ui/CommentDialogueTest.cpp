@@ -69,15 +69,17 @@ class CommentDialogueTest : public CommentUiTest {
   void tapReload(ZQCommentDialogueVC* screen) {
     ASSERT_TRUE(driver->tap(zqr_ErrorView(screen->view())->reloadButton())) << driver->lastFailure().toStdString();
   }
-  // Holds the next list reply a little, so that the loading state can be seen.
-  void holdNext() { failNext(kList, QStringLiteral("delay=300")); }
+  // Holds the next list reply until releaseList(), so that the loading state can be seen.
+  void holdList() { holdNext(kList); }
+  void releaseList() { release(kList); }
 };
 
 TEST_F(CommentDialogueTest, TheConversationLoadsItsChainUnderItsOwnBar) {
-  holdNext();
+  holdList();
   ZQCommentDialogueVC* dialogue = openDialogue(kChain);
   EXPECT_TRUE(loadingShown(dialogue));
   EXPECT_EQ(dialogue->zqr_needHiddenViews(), QList<ui::View*>{dialogue->tableView()});
+  releaseList();
   ZQCommentHelper* helper = dialogue->commentHelper();
   ASSERT_TRUE(spinUntil([&] { return helper->comments().size() == 3; }));
   ASSERT_TRUE(settled(helper));
@@ -112,10 +114,11 @@ TEST_F(CommentDialogueTest, AnEmptyAndAFailedConversationOfferAReload) {
   ASSERT_TRUE(spinUntil([&] { return errorShown(dialogue, QStringLiteral("数据为空，请重新加载")); }));
   EXPECT_EQ(zqr_ErrorView(dialogue->view())->superview()->frame().top(), 64);
   // A reload hides the state first and shows the loading view again.
-  holdNext();
+  holdList();
   tapReload(dialogue);
   EXPECT_FALSE(driver->isVisibleOnScreen(zqr_ErrorView(dialogue->view())));
   EXPECT_TRUE(loadingShown(dialogue));
+  releaseList();
   ASSERT_TRUE(spinUntil([&] { return errorShown(dialogue, QStringLiteral("数据为空，请重新加载")); }));
 
   failNext(kList, QStringLiteral("code=1"));
@@ -144,13 +147,14 @@ TEST_F(CommentDialogueTest, AGivenCommentIsShownAloneAndALateAnswerChangesNothin
   EXPECT_TRUE(listShown(dialogue));
 
   // Closed while its (failing) page is on its way.
-  failNext(kList, QStringLiteral("code=1&delay=300"));
+  holdNext(kList, QStringLiteral("code=1"));
   QPointer<ZQCommentDialogueVC> late = openDialogue(kChain);
   ASSERT_TRUE(spinUntil([&] { return arrived(kList) == before + 1; }));
   nav->popViewController(false);
   driver->settle();
   ui::ViewController::setRootViewController(window.get(), nullptr);
   driver->settle();
+  releaseList();
   ASSERT_TRUE(spinUntilNoRequestInFlight());
   drainMainQueue();
   EXPECT_FALSE(driver->findByText(QStringLiteral("评论加载失败,请稍候重试")));

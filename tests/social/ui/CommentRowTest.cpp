@@ -297,11 +297,12 @@ TEST_F(CommentRowTest, ARefusedLikePutsTheCommentAndEveryRowBack) {
   ZQCommentListCell* a = row(hot, 80);
   ZQCommentListCell* b = row(newest, 200);
   // The refusal is held at the service, so the state at once is seen before it lands.
-  failNext(kLike, QStringLiteral("code=1&delay=400"));
+  holdNext(kLike, QStringLiteral("code=1"));
   ASSERT_TRUE(tapLike(a));
   // At once: liked in both rows.
   EXPECT_TRUE(a->likeButton()->isSelected());
   EXPECT_EQ(count(b), QStringLiteral("12346"));
+  release(kLike);
   // Refused: both back as they were, and the service's message as a tip.
   ASSERT_TRUE(spinUntil([&] { return !a->likeButton()->isSelected(); }));
   driver->settle();
@@ -317,9 +318,10 @@ TEST_F(CommentRowTest, ARefusedLikePutsTheCommentAndEveryRowBack) {
   // A refused withdrawal puts the like back.
   hot->isLike = 1;
   a->setupCommentData(hot);
-  failNext(kLike, QStringLiteral("code=1&delay=400"));
+  holdNext(kLike, QStringLiteral("code=1"));
   ASSERT_TRUE(tapLike(a));
   EXPECT_FALSE(a->likeButton()->isSelected());
+  release(kLike);
   ASSERT_TRUE(spinUntil([&] { return a->likeButton()->isSelected(); }));
   EXPECT_EQ(hot->likeCounts, 12345);
 }

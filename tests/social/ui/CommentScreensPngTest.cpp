@@ -104,9 +104,10 @@ TEST_P(CommentScreensPngTest, TheConversationInEachStateAndTheHotCommentsPage) {
     showPushed(dialogue);
     return dialogue;
   };
-  failNext(kList, QStringLiteral("delay=300"));
+  holdNext(kList);
   ZQCommentDialogueVC* dialogue = open(kChain);
   save(name("dialogue-loading"));
+  release(kList);
   ASSERT_TRUE(spinUntil([&] { return dialogue->commentHelper()->comments().size() == 3; }));
   ASSERT_TRUE(settled(dialogue->commentHelper()));
   save(name("dialogue-list"));

@@ -180,12 +180,13 @@ TEST_F(CreateListenCollectionScreenTest, CancelStillDeliversTheRunningResult) {
   screen->setCreateResult([&](const std::shared_ptr<ZQListenCollection>&) { ++calls; });
   // The service holds the reply, so that "取消" is tapped while the request runs (a quick
   // reply would close the screen first).
-  failNext(kAddFolder, QStringLiteral("delay=1500"));
+  holdNext(kAddFolder);
   screen->createWithName(QStringLiteral("路上"));
   ASSERT_TRUE(driver->tapText(QStringLiteral("取消"))) << driver->lastFailure().toStdString();
   EXPECT_EQ(calls, 0) << "the reply is still held";
   driver->settle();
   EXPECT_NE(nav->topViewController(), screen);
+  release(kAddFolder);
   ASSERT_TRUE(spinUntil([&] { return calls == 1; }));
   EXPECT_EQ(ui::ProgressHud::text(), QStringLiteral("已成功添加到路上"));
 }

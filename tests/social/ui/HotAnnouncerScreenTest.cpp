@@ -183,11 +183,12 @@ TEST_F(HotAnnouncerScreenTest, AFailedChainShowsTheErrorViewWithoutDataAndKeepsT
   save(QStringLiteral("hot_announcers_failed_375"));
 
   // The retry shows the loading view first, then the lists.
-  failNext(kUsersPath, QStringLiteral("delay=600"));
+  holdNext(kUsersPath);
   ASSERT_TRUE(driver->tap(screen->errorView()->reloadButton())) << driver->lastFailure().toStdString();
   EXPECT_FALSE(screen->loadingWaitingView()->isHidden());
   EXPECT_TRUE(screen->errorView()->isHidden());
   save(QStringLiteral("hot_announcers_loading_375"));
+  release(kUsersPath);
   ASSERT_TRUE(driver->runUntil([&] { return !screen->tableView()->isHidden(); }));
   ASSERT_TRUE(spinUntilNoRequestInFlight());
   EXPECT_EQ(screen->recentAnnouncers().size(), 10);
@@ -326,10 +327,11 @@ TEST_F(HotAnnouncerScreenTest, FollowAndUnfollowFromTheListRows) {
   driver->settle();
 
   // Accepted follow: the row at once, the tip once the service accepts.
-  failNext(kFollowPath, QStringLiteral("delay=400"));
+  holdNext(kFollowPath);
   ASSERT_TRUE(driver->tap(listRow(screen, 0)->followButton())) << driver->lastFailure().toStdString();
   EXPECT_EQ(titleOf(listRow(screen, 0)), QStringLiteral("已关注"));
   EXPECT_FALSE(tipShows(QStringLiteral("关注成功")));
+  release(kFollowPath);
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("关注成功")); }));
   EXPECT_TRUE(hasParams(lastParams(kFollowPath), {{"userIds", "5009"}, {"type", 1}}));
   EXPECT_EQ(record(0)->isFollow, 1);
@@ -350,7 +352,7 @@ TEST_F(HotAnnouncerScreenTest, FollowAndUnfollowFromTheListRows) {
   };
   const Case cases[] = {
       {"cancelled", 1, QStringLiteral("取消"), {}, QStringLiteral("已关注"), 1, 0},
-      {"refused", 3, QStringLiteral("确定"), QStringLiteral("code=9&delay=600"), QStringLiteral("已关注"), 1, 1},
+      {"refused", 3, QStringLiteral("确定"), QStringLiteral("code=9&hold=1"), QStringLiteral("已关注"), 1, 1},
       {"confirmed", 1, QStringLiteral("确定"), {}, QStringLiteral("加关注"), 0, 1},
   };
   for (const Case& c : cases) {
@@ -363,6 +365,7 @@ TEST_F(HotAnnouncerScreenTest, FollowAndUnfollowFromTheListRows) {
     ASSERT_TRUE(alert);
     EXPECT_TRUE(driver->findByText(QStringLiteral("确定取消关注？"), alert));
     ASSERT_TRUE(driver->tapText(c.button)) << driver->lastFailure().toStdString();
+    if (!c.rule.isEmpty()) release(kFollowPath);
     ASSERT_TRUE(spinUntilNoRequestInFlight());
     driver->settle();
     if (c.button == QStringLiteral("确定")) {

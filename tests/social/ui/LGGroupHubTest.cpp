@@ -119,7 +119,7 @@ class LGGroupHub : public SocialUiTest {
 TEST_F(LGGroupHub, OpeningShowsTheGroupItsCountsAndItsPosts) {
   for (double w : {320.0, 375.0}) {
     Device::setProfile(w == 320 ? DeviceProfile::phone320x568() : DeviceProfile::phone375x667());
-    failNext(kDetail, QStringLiteral("delay=300"));
+    holdNext(kDetail);
     auto* screen = open(601);
     // Before the reply: the waiting view, no share button, the bare titles, no "+".
     EXPECT_FALSE(screen->waitingView()->isHidden());
@@ -129,6 +129,7 @@ TEST_F(LGGroupHub, OpeningShowsTheGroupItsCountsAndItsPosts) {
     EXPECT_TRUE(screen->postView()->postButton()->isHidden());
     EXPECT_EQ(screen->segTabBar()->frame(), QRectF(0, 232, w, 40));
     EXPECT_EQ(screen->contentScrollView()->frame(), QRectF(0, 252, w, Device::profile().height - 104));
+    release(kDetail);
     ASSERT_TRUE(loaded(screen));
     EXPECT_EQ(screen->navBarTitleLab()->text(), "晨读会");
     EXPECT_FALSE(screen->shareBtn()->isHidden());
@@ -426,12 +427,13 @@ TEST_F(LGGroupHub, DeletionsAndMemberNoticesChangeCounts) {
 
 TEST_F(LGGroupHub, LikesRunOneAtATimeAndFailuresSaySo) {
   auto& likes = ZQLGLikeManager::shareManager();
-  failNext(kLike, QStringLiteral("delay=400"));
+  holdNext(kLike);
   QStringList seen;
   likes.handleLikeActionWithLike(true, postOf(1), [&](const ZQErrorPtr& e) { seen << (e ? "error" : "ok"); });
   EXPECT_FALSE(likes.isFinished());
   likes.handleLikeActionWithLike(true, postOf(2), [&](const ZQErrorPtr&) { seen << "second"; });
   EXPECT_TRUE(tipShown(QStringLiteral("正在处理，请稍后")));
+  release(kLike);
   ASSERT_TRUE(driver->runUntil([&] { return likes.isFinished(); }));
   EXPECT_EQ(seen, QStringList{"ok"});
   EXPECT_TRUE(hasParams(lastParams(kLike), {{"entityId", "1"}, {"entityType", "6"}, {"opType", "0"}}));

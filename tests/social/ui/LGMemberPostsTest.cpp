@@ -175,7 +175,7 @@ TEST_F(LGMemberPosts, PostsOpenLikeOneAtATimeAndEveryDeletionOrLikeReloads) {
   ASSERT_TRUE(driver->runUntil([] { return ZQLGLikeManager::shareManager().isFinished(); }));
   // A like turns the button on with its pop, then the page asks for its first page again.
   NoticeRecorder likes(QStringLiteral("LGLikeActionNotification"));
-  failNext(kLike, QStringLiteral("delay=300"));
+  holdNext(kLike);
   const int loads = arrived(kContent);
   const int likesSent = arrived(kLike);
   QPointer<ZQLGActionCell> bar = postCell(page, 2)->actionCell();
@@ -191,6 +191,7 @@ TEST_F(LGMemberPosts, PostsOpenLikeOneAtATimeAndEveryDeletionOrLikeReloads) {
   // A second tap meanwhile is refused by the like manager.
   ASSERT_TRUE(driver->tap(postCell(page, 3)->actionCell()->likeButton()));
   EXPECT_TRUE(driver->runUntil([&] { return driver->findByText(QStringLiteral("正在处理，请稍后")) != nullptr; }));
+  release(kLike);
   ASSERT_TRUE(driver->runUntil([&] { return likes.seen.size() == 1; }));
   EXPECT_EQ(likes.seen.first().object, page);
   EXPECT_TRUE(likes.seen.first().userInfo->value("LikeMode").toBool());
@@ -385,13 +386,14 @@ TEST_F(LGMemberPosts, APresidentAppointsDismissesAndRemovesAMemberOverTheGroupSc
     ASSERT_TRUE(driver->tapText(QStringLiteral("取消")));
     driver->settle();
     EXPECT_EQ(arrived(kMembers), sent);
-    failNext(kMembers, QStringLiteral("delay=300"));
+    holdNext(kMembers);
     page->didSelectRowAtIndexPath(page->tableView(), {0, 0});
     ASSERT_TRUE(driver->tap(page->menuView()->leftButton()));
     ASSERT_TRUE(driver->tapText(QStringLiteral("确定")));
     driver->settle();
     EXPECT_EQ(nav->topViewController(), group);
     EXPECT_EQ(changes.seen.size(), 2) << "not yet answered";
+    release(kMembers);
     // (The personal centre opened above has refreshed the shared record's name.)
     EXPECT_TRUE(tipShown(QStringLiteral("已经将%1移出听友会").arg(member->nickName)));
     EXPECT_TRUE(hasParams(lastParams(kMembers), {{"opType", "5"}, {"userId", "3003"}}));

@@ -437,7 +437,7 @@ TEST_F(LGPostDetail, LikesSetAndClearTheMarkAndCountInPlainDigits) {
 
 TEST_F(LGPostDetail, ReportNeedsALoginAndShareWaitsForTheGroup) {
   becomeUser(kAnonymousUserId);
-  failNext(kGroupDetail, QStringLiteral("delay=400"));
+  holdNext(kGroupDetail);
   const int groups = arrived(kGroupDetail);
   auto* detail = openById(7301);
   ASSERT_TRUE(postShown(detail));
@@ -454,14 +454,15 @@ TEST_F(LGPostDetail, ReportNeedsALoginAndShareWaitsForTheGroup) {
   ASSERT_TRUE(driver->tap(bar->middleButton()));
   EXPECT_TRUE(tipShown(QStringLiteral("举报过于频繁")));
 
-  // The group is still on its way (the tips took their time on the virtual clock only):
-  // a share tap shares nothing and asks for no second group.
+  // The group is still on its way (held at the service): a share tap shares nothing and
+  // asks for no second group.
   ZQShareManager::registerShareSDK();  // the app's share targets, as its launch registers them
   ZQShareManager& share = ZQShareManager::defaultShareManeger();
   ASSERT_TRUE(detail->isLoadingGroup());
   ASSERT_TRUE(driver->tap(bar->shareButton()));
   EXPECT_NE(share.sharedContent(), detail->curLGDynamic());
   EXPECT_EQ(arrived(kGroupDetail), groups + 1);
+  release(kGroupDetail);
   ASSERT_TRUE(driver->runUntil([&] { return detail->curGroup() != nullptr; }));
   ASSERT_TRUE(driver->tap(bar->shareButton()));
   EXPECT_EQ(share.sharedContent(), detail->curLGDynamic());
@@ -565,7 +566,7 @@ TEST_F(LGPostDetail, TheAttachedItemThePictureAndLinksOpenOnlyWhatTheyMay) {
 }
 
 TEST_F(LGPostDetail, ATopicOnAScreenOpenedByIdBeforeItsGroupCarriesTheGroupId) {
-  failNext(kGroupDetail, QStringLiteral("delay=400"));
+  holdNext(kGroupDetail);
   auto* detail = openById(7301);
   ASSERT_TRUE(postShown(detail));
   ASSERT_FALSE(detail->curGroup());
@@ -576,6 +577,7 @@ TEST_F(LGPostDetail, ATopicOnAScreenOpenedByIdBeforeItsGroupCarriesTheGroupId) {
   ASSERT_TRUE(topics->groupDetail());
   EXPECT_EQ(topics->groupDetail()->groupId, 601);
   EXPECT_TRUE(topics->groupDetail()->groupName.isEmpty());
+  release(kGroupDetail);
   ASSERT_TRUE(driver->runUntil([&] { return arrived(QStringLiteral("/zzharu/search/groupContent.action")) > 0; }));
   EXPECT_TRUE(hasParams(lastParams(QStringLiteral("/zzharu/search/groupContent.action")), {{"groupId", "601"}}));
 }

@@ -267,10 +267,12 @@ TEST_F(LGPostRows, EveryKindOfPostInBothModesAndWidths) {
 
       driver->dragTo(page->tableView(), QPointF(0, 0));
       driver->runUntil([&] { return !row(page, 3)->contentImage()->image().isNull(); });
+      // The page has no bar of its own here: its list alone is pictured, not run under the
+      // status bar.
       const QString name = QStringLiteral("posts_%1_%2").arg(detail ? "detail" : "list").arg(int(w));
-      saveGroups(name + "_top");
+      saveGroups(name + "_top", page->tableView());
       driver->dragTo(page->tableView(), QPointF(0, page->tableView()->contentSize().height() - page->tableView()->bounds().height()));
-      saveGroups(name + "_bottom");
+      saveGroups(name + "_bottom", page->tableView());
       ui::ViewController::setRootViewController(window.get(), nullptr);
       driver->settle();
     }

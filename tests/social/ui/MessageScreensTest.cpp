@@ -681,7 +681,7 @@ TEST_P(MessageScreensPngTest, Conversation) {
   auto* chat = open(session(3001));
   settleAll();
   // One being sent: its fetch is held while the picture is taken.
-  failNext(kDetail, QStringLiteral("delay=2000"));
+  holdNext(kDetail);
   chat->sendChatMessageToServer(QStringLiteral("这一封还在路上"));
   chat->input()->resignFirstResponder();
   driver->settle();
@@ -693,6 +693,7 @@ TEST_P(MessageScreensPngTest, Conversation) {
   EXPECT_EQ(driver->findByText(QStringLiteral("没有更多了")), nullptr);
   const QImage image(shot(QStringLiteral("conversation")));
   EXPECT_EQ(image.width(), int(GetParam() * Device::profile().scale));
+  release(kDetail);
   settleAll();
 
   // The menu open on a highlighted bubble.

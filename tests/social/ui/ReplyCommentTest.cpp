@@ -251,10 +251,11 @@ TEST_F(ReplyCommentTest, SendIsIgnoredWhileAReplyIsOnItsWayAndAFailureAllowsItAg
   const int before = arrived(kAdd);
   ZQReplyCommentVC* reply = openReply();
   ASSERT_TRUE(driver->type(QStringLiteral("第二遍")));
-  failNext(kAdd, QStringLiteral("code=9&delay=600"));  // held, so the second tap meets the first in flight
+  holdNext(kAdd, QStringLiteral("code=9"));  // held, so the second tap meets the first in flight
   tapSend();
   EXPECT_TRUE(reply->isSending());
   tapSend();
+  release(kAdd);
   EXPECT_TRUE(tipShown(QStringLiteral("操作失败")));
   EXPECT_FALSE(reply->isSending());
   EXPECT_EQ(arrived(kAdd), before + 1);
@@ -262,9 +263,10 @@ TEST_F(ReplyCommentTest, SendIsIgnoredWhileAReplyIsOnItsWayAndAFailureAllowsItAg
   EXPECT_EQ(reply->textView()->text(), QStringLiteral("第二遍"));
 
   // Again, held by the service while "发送" is tapped twice more.
-  failNext(kAdd, QStringLiteral("delay=300"));
+  holdNext(kAdd);
   tapSend();
   tapSend();
+  release(kAdd);
   ASSERT_TRUE(spinUntil([&] { return top() != reply; }));
   drainMainQueue();
   EXPECT_EQ(arrived(kAdd), before + 2);

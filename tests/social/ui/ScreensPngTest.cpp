@@ -268,11 +268,12 @@ TEST_P(ScreensPngTest, ListPagesOfKindsFourAndFive) {
   showPushed(failed);
   ASSERT_TRUE(spinUntil([&] { return failed->viewShowType.get() == ZQListenFolderListVC::ShowError; }));
   shot(QStringLiteral("list-5-error"));
-  failNext(kRecommend, QStringLiteral("delay=3000"));
+  holdNext(kRecommend);
   auto* loading = new ZQListenFolderListVC(5);
   showPushed(loading);
   EXPECT_EQ(loading->viewShowType.get(), ZQListenFolderListVC::ShowLoading);
   shot(QStringLiteral("list-5-loading"));
+  release(kRecommend);
 }
 
 TEST_P(ScreensPngTest, CollectionRowsOfEveryOriginAndTheIndicator) {

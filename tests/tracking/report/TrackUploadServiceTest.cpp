@@ -134,11 +134,12 @@ TEST_F(TrackUploadServiceTest, EveryReplyWithoutAcceptanceKeepsTheRecords) {
 }
 
 TEST_F(TrackUploadServiceTest, RecordsAddedDuringAnUploadSurviveIt) {
-  control(*service, "/_test/fail?path=/upload/roadmap&delay=400&times=1");
+  control(*service, "/_test/fail?path=/upload/roadmap&hold=1&times=1");
   ZQUserTrackManager::updateUserTrackWithViewMark(QStringLiteral("first"));
   tracker().uploadCurrentBehaviour();
   ASSERT_TRUE(spinUntil([] { return HttpClient::shared().runningCount() == 1; }));
   ZQUserTrackManager::updateUserTrackWithViewMark(QStringLiteral("second"));
+  control(*service, "/_test/release?path=/upload/roadmap");
   ASSERT_TRUE(spinUntilNoRequestInFlight(10000));
   EXPECT_TRUE(tracker().originalTrackString().startsWith("second|"));
   tracker().uploadCurrentBehaviour();

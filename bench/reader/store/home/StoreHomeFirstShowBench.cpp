@@ -5,17 +5,23 @@
 // and a statement made once, as the app's are), parses the reply and its four result
 // texts with QJsonDocument into plain records, composes the same sections and draws the
 // same visible rows (the refresh header's picture, the banner page, the entry row, the
-// first section's title and book rows) with QPainter, with the same pictures and fonts.
+// first section's title and book rows with their tag boxes) with QPainter, with the same
+// pictures and fonts. The header's picture is the default backdrop scaled to the screen's
+// width and blurred, once per first show on both sides (the floor's blur written directly
+// on QImage). Before timing, both first frames must be the same screen.
 //
 // The stored reply is made from the local service's fixtures of the home's four calls,
 // their addresses emptied so that no picture is fetched during the run.
 #include "support/CacheEntryReader.h"
 #include "support/FirstShowLoop.h"
+#include "support/FloorBlur.h"
 #include "support/FloorFrame.h"
 #include "support/FrameDump.h"
 #include "support/MainLoopTurn.h"
 #include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
+#include "base/BlurCover.h"
+#include "base/ImageBlur.h"
 #include "data/ZQSimpleDBCache.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Paths.h"
@@ -24,6 +30,7 @@
 #include "platform/ui/Render.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
+#include "reader/framework/appearance/ZQRTagColorManager.h"
 #include "reader/framework/network/ZQRBatchOperationParser.h"
 #include "reader/framework/ui/views/ZQRHeaderRefreshView.h"
 #include "reader/store/ui/ZQRBookStoreViewController.h"
@@ -37,9 +44,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -177,13 +187,9 @@ FloorHome readHome(bench::CacheEntryReader& reader, const Root& r) {
 }
 
 // The pictures and fonts the first screen shows (a floor keeps them as ours keeps its
-// image cache); the header's picture blurred once, as a bare page would keep it.
+// image cache).
 struct FloorArt {
-  FloorArt() {
-    ZQRHeaderRefreshView header(QRectF(0, 0, Device::profile().width, ZQRBookStoreViewController::kRefreshHeaderHeight));
-    headerPicture = ui::renderView(&header, kScale, false);
-  }
-  QImage headerPicture;
+  const QImage headerSource = ui::ImageStore::named(QStringLiteral("background@2x.jpg")).uprightPixels();
   const ui::Image backdrop = ui::ImageStore::named(QStringLiteral("defaultbook"));
   const ui::Image cover = ui::ImageStore::named(QStringLiteral("loading_cover"));
   const ui::Image dot = ui::ImageStore::named(QStringLiteral("page_index_gray"));
@@ -202,11 +208,32 @@ struct FloorArt {
   const QFont label = ui::TextMetrics::shared().font(10);
 };
 
+// The header's picture: the backdrop scaled to the screen's width, blurred and tinted.
+QImage floorHeaderPicture(const FloorArt& art, double width) {
+  const int w = int(std::lround(width * kScale));
+  const int h = int(std::lround(double(art.headerSource.height()) * w / art.headerSource.width()));
+  const QImage scaled = art.headerSource.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return bench::floorCoverBlur(scaled, blurBoxSize(coverBlurRadius() * kScale), kDefaultSaturationDeltaFactor,
+                               QColor::fromRgbF(0.04f, 0.04f, 0.04f, 0.5f));
+}
+
 // Draws the visible rows from the top until the screen is full; returns the book rows drawn.
 int drawHome(QPainter& p, const FloorHome& home, const FloorArt& art, double width, double height) {
   const QColor grey(0xee, 0xee, 0xee), dark(31, 31, 31), light(153, 153, 153), author(135, 135, 135);
   p.fillRect(QRectF(0, 0, width, height), grey);
-  p.drawImage(QRectF(0, 0, width, ZQRBookStoreViewController::kRefreshHeaderHeight), art.headerPicture);
+  {
+    // Filling the header's frame, centred, cut at its edges.
+    const QImage header = floorHeaderPicture(art, width);
+    const QRectF frame(0, 0, width, ZQRBookStoreViewController::kRefreshHeaderHeight);
+    const QSizeF points(header.width() / kScale, header.height() / kScale);
+    const double fill = std::max(frame.width() / points.width(), frame.height() / points.height());
+    const QSizeF shown = points * fill;
+    p.save();
+    p.setClipRect(frame);
+    p.drawImage(QRectF(QPointF((frame.width() - shown.width()) / 2, (frame.height() - shown.height()) / 2), shown), header);
+    p.restore();
+  }
   // The banner page of the first book, under the 64-point bar's place.
   double y = 64;
   if (!home.banner.isEmpty()) {
@@ -245,8 +272,8 @@ int drawHome(QPainter& p, const FloorHome& home, const FloorArt& art, double wid
   p.setPen(QColor(85, 85, 85));
   for (int i = 0; i < 5; ++i) {
     const QRectF button(gap + i * (56 + gap), y + 11, 56, 70);
-    // The picture centred in the upper 0.7 less 7 points, the title in the lower 0.3.
-    art.entries[i].draw(p, QRectF(button.center().x() - 22, button.top() - 1, 44, 44));
+    // The picture in the upper 0.7 less 7 points (42 × 42), the title in the lower 0.3.
+    art.entries[i].draw(p, QRectF(button.center().x() - 21, button.top(), 42, 42));
     p.drawText(QRectF(button.left(), button.top() + 49, 56, 21), Qt::AlignCenter, names[i]);
   }
   y += 92;
@@ -255,33 +282,54 @@ int drawHome(QPainter& p, const FloorHome& home, const FloorArt& art, double wid
   // The first section: its title row, then its book rows while the screen has room.
   const FloorSection& first = home.sections.first();
   p.fillRect(QRectF(0, y, width, 37), Qt::white);
-  art.hot.draw(p, QRectF(12, y + (37 - 18) / 2 + 4, 18, 18));
+  art.hot.draw(p, QRectF(12, y + (37 - 18) / 2 + 3.5, 18, 18));
   p.setPen(dark);
   p.setFont(art.sectionTitle);
-  p.drawText(QRectF(36, y + (37 - 18) / 2 + 2, width - 48, 22), Qt::AlignLeft | Qt::AlignVCenter, first.name);
+  p.drawText(QRectF(36, y + (37 - 18) / 2 + 1.5, width - 48, 22), Qt::AlignLeft | Qt::AlignVCenter, first.name);
   y += 37;
   for (const FloorBook& book : first.books) {
     if (y >= height) break;
     p.fillRect(QRectF(0, y, width, 133), Qt::white);
+    // The cover's shadow (3 points down, a fifth of black), then the cover.
+    p.fillRect(QRectF(12, y + 16 + 3, 75, 100), QColor(0, 0, 0, 51));
     art.cover.draw(p, QRectF(12, y + 16, 75, 100));
     p.setPen(dark);
     p.setFont(art.bookTitle);
-    p.drawText(QRectF(99, y + 18, width - 99 - 12, 17), Qt::AlignLeft | Qt::AlignVCenter, book.name);
+    const double titleWidth =
+        std::min(width - 99 - (book.tags.isEmpty() ? 2 : 38), QFontMetricsF(art.bookTitle, p.device()).horizontalAdvance(book.name));
+    p.drawText(QRectF(99, y + 18, titleWidth, 17), Qt::AlignLeft | Qt::AlignVCenter, book.name);
+    if (!book.tags.isEmpty()) {
+      // The first tag in a rounded box of its colour after the title.
+      const QString tag = book.tags.section(QLatin1Char(','), 0, 0);
+      const QRectF box(99 + titleWidth + 3, y + 18, 28, 17);
+      QPainterPath rounded;
+      rounded.addRoundedRect(box, 4, 4);
+      p.fillPath(rounded, ZQRTagColorManager::shareInstance().bookTagColorForString(tag).value_or(
+                              ZQRTagColorManager::defaultColor()));
+      p.setPen(Qt::white);
+      p.setFont(art.label);
+      p.drawText(box, Qt::AlignCenter, tag);
+    }
     p.setPen(light);
     p.setFont(art.bookDesc);
-    // The description on one line, cut with an ellipsis.
+    // The description in a box of at most 40 points: two lines 5 points apart do not fit in
+    // it, so a text longer than a line shows its first line cut with an ellipsis, in the
+    // middle of the box.
     const QFontMetricsF descMetrics(art.bookDesc, p.device());
-    p.drawText(QRectF(99, y + 44, width - 99 - 12, bench::floorLineHeight(p, art.bookDesc)), Qt::AlignLeft | Qt::AlignVCenter,
-               descMetrics.elidedText(book.desc, Qt::ElideRight, width - 99 - 12));
+    const double descLine = bench::floorLineHeight(p, art.bookDesc), descWidth = width - 99 - 12;
+    const double descBox =
+        descMetrics.horizontalAdvance(book.desc) > descWidth ? std::min(2 * descLine + 5, 40.0) : descLine;
+    p.drawText(QRectF(99, y + 44 + (descBox - descLine) / 2, descWidth, descLine), Qt::AlignLeft | Qt::AlignVCenter,
+               descMetrics.elidedText(book.desc, Qt::ElideRight, descWidth));
     p.setPen(author);
     p.setFont(art.small);
     p.drawText(QRectF(99, y + 116 - 17, 120, 17), Qt::AlignLeft | Qt::AlignVCenter, book.author);
     p.setFont(art.label);
-    const QString readers = book.readers >= 10000 ? QStringLiteral("%1万人读").arg(book.readers / 10000)
+    const QString readers = book.readers >= 10000 ? QString::asprintf("%.0f", double(book.readers) / 10000) + QStringLiteral("万人读")
                                                   : QStringLiteral("%1人读").arg(book.readers);
     const double w = QFontMetricsF(art.label, p.device()).horizontalAdvance(readers) + 4;
     const QRectF tag(width - 12 - w, y + 116 - 17, w, 17);
-    p.setPen(QColor(0xF5, 0xAB, 0x44));
+    p.setPen(QPen(QColor(0xF5, 0xAB, 0x44), 0.5));
     p.drawRoundedRect(tag, 2, 2);
     p.drawText(tag, Qt::AlignCenter, readers);
     // The first category beside it.
@@ -289,7 +337,7 @@ int drawHome(QPainter& p, const FloorHome& home, const FloorArt& art, double wid
     if (!category.isEmpty()) {
       const double cw = QFontMetricsF(art.label, p.device()).horizontalAdvance(category) + 4;
       const QRectF box(tag.left() - 5 - cw, tag.top(), cw, 17);
-      p.setPen(QColor(0xA3, 0xB8, 0xCC));
+      p.setPen(QPen(QColor(0xA3, 0xB8, 0xCC), 0.5));
       p.drawRoundedRect(box, 2, 2);
       p.drawText(box, Qt::AlignCenter, category);
     }
@@ -347,8 +395,10 @@ bool sameHome() {
   bench::keepFrame("reader-store-home-ours", ours);
   bench::keepFrame("reader-store-home-floor", floor);
   std::printf("book rows in the floor's first frame: %d\n", rows);
-  bench::sameScreen("reader store home's first screen", ours, floor);
-  return built && rows > 0;
+  // The two frames differ in 0.7 % of their blocks (glyph edges, a cut one glyph apart); a
+  // tag box left out adds a quarter of a percent.
+  const bool same = bench::sameScreen("reader store home's first screen", ours, floor, 0.008);
+  return built && rows > 0 && same;
 }
 
 BENCHMARK(BM_StoreHome_FirstShowFromCache)->Unit(benchmark::kMicrosecond)->Repetitions(9);
@@ -361,7 +411,9 @@ int main(int argc, char** argv) {
       argc, argv,
       [] {
         if (!root().error.isEmpty()) return root().error;
-        return sameHome() ? QString() : QStringLiteral("a side did not draw the home from the stored reply");
+        return sameHome() ? QString()
+                          : QStringLiteral("a side did not draw the home from the stored reply, or the two first "
+                                           "frames differ: the ratio would not compare like with like");
       },
       {{"reader store home first show from cache / bare sqlite3 + QJsonDocument + QPainter",
         "BM_StoreHome_FirstShowFromCache", "BM_StoreHome_BareFloor"}});

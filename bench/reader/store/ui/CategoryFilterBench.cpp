@@ -1,9 +1,17 @@
 // Switching a category's book list to an order whose first page is cached, as a tap on a
 // filter does: the list empties, the new filter's key is made (MD5), its cached reply is
 // read and parsed into 20 book records, the 20 rows are rebuilt and the shown table
-// reloads; the fresh cache means no request. Beside the bare floor: the same entry read
-// through sqlite3 and parsed with QJsonDocument. Both sides must read the same 20 books.
+// reloads and lays its rows out, and a turn of the main loop; the fresh cache means no
+// request. Beside the bare floor, the same visible work done directly with Qt: the key
+// made with QCryptographicHash, the entry read through sqlite3, parsed with QJsonDocument
+// into 20 records of every field the rows show, the 20 rows' texts composed (title, tag,
+// category and author line, description, readers), the rows on screen laid out with
+// QTextLayout as they show (title on one line, description in two lines 5 points apart,
+// cut at the end) and a turn of the event loop. Both sides must read the same 20 books.
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QTextLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,11 +21,13 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "base/FormatNumber.h"
 #include "data/ZQDBOperation.h"
 #include "data/ZQSimpleDBCache.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Paths.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TextMetrics.h"
 #include "reader/store/ui/ZQRCategoryBookListVC.h"
 #include "reader/store/ui/ZQRCategoryBookListVM.h"
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
@@ -68,6 +78,8 @@ void cacheBothOrders() {
 }
 
 QStringList g_ourTitles, g_floorTitles;
+// The rows on screen (ours lays out what its table shows; the floor as many).
+int g_visibleRows = 0;
 
 void BM_FilterSwitch_Ours(benchmark::State& state) {
   bench::NavigationStage stage(true);
@@ -89,14 +101,63 @@ void BM_FilterSwitch_Ours(benchmark::State& state) {
       break;
     }
   }
-  // Compared on the hot order's page.
-  if (sort != 1) vm->setSort(1);
+  // Compared on the hot order's page, shown as the loop shows it.
+  if (sort != 1) {
+    vm->setSort(1);
+    table->layoutIfNeeded();
+    bench::mainLoopTurn();
+  }
   g_ourTitles.clear();
   for (const auto& book : vm->datas()) g_ourTitles << book->title;
+  g_visibleRows = int(table->visibleCells().size());
   if (table->numberOfSections() != 1 || table->numberOfRowsInSection(0) != kBooks)
     state.SkipWithError("the table does not show the 20 rows");
   state.SetItemsProcessed(state.iterations() * kBooks);
 }
+
+// The floor's record of a book: every field the row shows.
+struct FloorBook {
+  qint64 id = 0, state = 0, readers = 0;
+  QString name, author, desc, cover, tags, category;
+};
+
+// A paint device of the view layer's resolution, to lay text out on.
+QPaintDevice* pointDevice() {
+  static QImage device = [] {
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    return image;
+  }();
+  return &device;
+}
+
+// Lays `text` out at `width` in at most `lines` lines `spacing` apart; the height.
+double floorLayOut(const QString& text, const QFont& font, double width, int lines, double spacing) {
+  QTextLayout layout(text, font, pointDevice());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setUseDesignMetrics(true);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  double y = 0;
+  for (int n = 0; n < lines; ++n) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(width);
+    if (n > 0) y += spacing;
+    line.setPosition(QPointF(0, y));
+    y += line.ascent() + line.descent();
+  }
+  layout.endLayout();
+  return y;
+}
+
+struct FloorFonts {
+  const QFont title = ui::TextMetrics::shared().font(17);
+  const QFont small = ui::TextMetrics::shared().font(12);
+  const QFont desc = ui::TextMetrics::shared().font(13);
+};
 
 void BM_FilterSwitch_BareFloor(benchmark::State& state) {
   sqlite3* db = nullptr;
@@ -108,29 +169,64 @@ void BM_FilterSwitch_BareFloor(benchmark::State& state) {
     sqlite3_close_v2(db);
     return;
   }
-  const QByteArray keys[2] = {ZQSimpleDBCache::buildCacheKeyWithSeed(seedOf(1)).toUtf8(),
-                              ZQSimpleDBCache::buildCacheKeyWithSeed(seedOf(2)).toUtf8()};
-  QStringList titles;
-  const auto read = [&](int which) {
+  const FloorFonts fonts;
+  const double textWidth = Device::profile().width - 99 - 12;
+  std::vector<FloorBook> books;
+  QStringList rows;  // the rows' texts: title, tag, category and author line, description, readers
+  const auto show = [&](quint64 sort) {
+    const QByteArray key =
+        QCryptographicHash::hash((QStringLiteral("kv") + seedOf(sort) + QStringLiteral("store")).toUtf8(),
+                                 QCryptographicHash::Md5)
+            .toHex();
+    books.clear();
+    rows.clear();
     sqlite3_reset(stmt);
-    sqlite3_bind_text(stmt, 1, keys[which].constData(), int(keys[which].size()), SQLITE_STATIC);
-    titles.clear();
+    sqlite3_bind_text(stmt, 1, key.constData(), int(key.size()), SQLITE_STATIC);
     if (sqlite3_step(stmt) != SQLITE_ROW) return;
     const QByteArray row(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), sqlite3_column_bytes(stmt, 0));
     const QString text = QJsonDocument::fromJson(row).array().at(0).toString();
     const QJsonObject reply = QJsonDocument::fromJson(text.toUtf8()).object();
-    for (const QJsonValue& book : reply.value(QLatin1String("list")).toArray())
-      titles << book.toObject().value(QLatin1String("name")).toString();
+    if (reply.value(QLatin1String("status")).toInteger(-1) != 0) return;
+    for (const QJsonValue& value : reply.value(QLatin1String("list")).toArray()) {
+      const QJsonObject o = value.toObject();
+      books.push_back({o.value(QLatin1String("id")).toInteger(), o.value(QLatin1String("contentState")).toInteger(),
+                       o.value(QLatin1String("readers")).toInteger(), o.value(QLatin1String("name")).toString(),
+                       o.value(QLatin1String("author")).toString(), o.value(QLatin1String("desc")).toString(),
+                       o.value(QLatin1String("cover")).toString(), o.value(QLatin1String("adTags")).toString(),
+                       o.value(QLatin1String("type")).toString()});
+    }
+    // The rows' texts, and the rows on screen laid out.
+    int shown = 0;
+    for (const FloorBook& b : books) {
+      const QString readers = b.readers < 1 ? QString() : QString::number(b.readers);
+      const QStringList authors = b.author.split(QStringLiteral("，"));
+      const QString line = QStringLiteral("%1 | %2 著").arg(b.category.section(QLatin1Char(','), 0, 0),
+                                                           authors.first() + (authors.size() >= 2 ? QStringLiteral("等") : QString()));
+      QString desc = b.desc;
+      desc.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+      rows << b.name + QLatin1Char('|') + b.tags.section(QLatin1Char(','), 0, 0) + QLatin1Char('|') + line +
+                  QLatin1Char('|') + desc + QLatin1Char('|') + readers;
+      if (shown++ >= g_visibleRows) continue;
+      double height = floorLayOut(b.name, fonts.title, textWidth - (b.tags.isEmpty() ? 0 : 40), 1, 0);
+      height += floorLayOut(line, fonts.small, textWidth, 1, 0);
+      height += floorLayOut(desc, fonts.desc, textWidth, 2, 5);
+      height += floorLayOut(QStringLiteral("%1人读").arg(formatStringWithNumber(b.readers, false)), fonts.small,
+                            textWidth, 1, 0);
+      benchmark::DoNotOptimize(height);
+    }
   };
-  int which = 0;
+  quint64 sort = 1;
   for (auto _ : state) {
-    which = 1 - which;
-    read(which);
-    benchmark::DoNotOptimize(titles.data());
+    sort = sort == 1 ? 2 : 1;
+    show(sort);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(rows.data());
   }
   // Compared on the hot order's page.
-  read(0);
-  g_floorTitles = titles;
+  show(1);
+  g_floorTitles.clear();
+  for (const FloorBook& b : books) g_floorTitles << b.name;
   sqlite3_finalize(stmt);
   sqlite3_close_v2(db);
   state.SetItemsProcessed(state.iterations() * kBooks);
@@ -155,7 +251,8 @@ int main(int argc, char** argv) {
                               3);
   bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (g_ourTitles.size() != kBooks || g_ourTitles != g_floorTitles) {
+  std::printf("rows on screen: %d\n", g_visibleRows);
+  if (g_ourTitles.size() != kBooks || g_ourTitles != g_floorTitles || g_visibleRows < 1) {
     std::fprintf(stderr, "the two sides read different books (%lld against %lld)\n", qint64(g_ourTitles.size()),
                  qint64(g_floorTitles.size()));
     return 1;

@@ -2,15 +2,20 @@
 // comments of mixed length (one line, 168 characters, with "\n", replies with their
 // "@name " prefix), cold (the text layout cache cleared each time) and warm (as a second
 // reload finds them); against bare QTextLayouts of the same displayed texts, font, line
-// spacing and width (the floor).
+// spacing and width, measured as the view layer measures (72 dots an inch, design metrics;
+// the floor). Before timing, both sides must give every row the same height.
 #include "models/ZQComment.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQCommentListCell.h"
 #include "support/ViewBenchMain.h"
 
+#include <QImage>
 #include <QTextLayout>
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -40,7 +45,7 @@ ZQList<ZQComment> comments() {
   return list;
 }
 
-double rowHeights(const ZQList<ZQComment>& list) {
+[[gnu::noinline]] double rowHeights(const ZQList<ZQComment>& list) {
   double total = 0;
   for (const auto& c : list) total += ZQCommentListCell::heightWithCommentData(c);
   return total;
@@ -67,46 +72,105 @@ void BM_CommentHeights_Warm(benchmark::State& state) {
   state.counters["height"] = total;
 }
 
-// One QTextLayout per comment of the text the row shows, wrapped at the row's text width,
-// its lines spaced as the row sizes them.
+// A paint device of the view layer's resolution, to measure on.
+const QImage& device72() {
+  static const QImage device = [] {
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    return image;
+  }();
+  return device;
+}
+
+// The floor's row: the comment's text laid out once on one unbounded line (does it need
+// more than one?), then the shown text wrapped at the row's text width, its lines spaced
+// as the row spaces several lines.
+struct FloorRows {
+  FloorRows() {
+    font = ui::TextMetrics::shared().font(14);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+  }
+  double naturalWidth(const QString& text) const {
+    QTextLayout layout(text, font, &device72());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    double width = 0;
+    if (line.isValid()) {
+      line.setNumColumns(int(text.size()));
+      width = line.naturalTextWidth();
+    }
+    layout.endLayout();
+    return width;
+  }
+  double height(const ZQComment& comment, const QString& shown) const {
+    const bool several = comment.cContent.contains(QLatin1Char('\n')) || naturalWidth(comment.cContent) > width;
+    const double spacing = several ? 5 : 0;
+    QString text = shown;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font, &device72());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      if (lines++ > 0) y += spacing;
+      line.setPosition(QPointF(0, y));
+      // ascent + descent unrounded (height() rounds up to whole points).
+      y += line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    return 60.5 + y + 10 + 0.5;
+  }
+  const double width = Device::profile().width - 41 - 3 * 10;
+  QFont font;
+  QTextOption option;
+};
+
+// The shown texts, as the rows show them (the reply's "@name " prefix).
+QList<QString> shownTexts(const ZQList<ZQComment>& list) {
+  QList<QString> texts;
+  for (const auto& c : list) texts.append(ZQCommentListCell::formatContentWithComment(c));
+  return texts;
+}
+
+[[gnu::noinline]] double floorRowHeights(const ZQList<ZQComment>& list, const QList<QString>& texts, const FloorRows& rows) {
+  double total = 0;
+  for (qsizetype i = 0; i < texts.size(); ++i) total += rows.height(*list.at(i), texts.at(i));
+  return total;
+}
+
 void BM_CommentHeights_QTextLayoutFloor(benchmark::State& state) {
   const auto list = comments();
-  const double width = Device::profile().width - 71;
-  // The app measures a point as a pixel; QTextLayout would scale points by the screen.
-  QFont font = ui::TextMetrics::shared().font(14);
-  font.setPixelSize(14);
-  QList<QString> texts;
-  QList<double> spacing;
-  for (const auto& c : list) {
-    texts.append(ZQCommentListCell::formatContentWithComment(c));
-    const bool several = c->cContent.contains(QLatin1Char('\n')) || c->cContent.size() > 21;
-    spacing.append(several ? 5 : 0);
-  }
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  const QList<QString> texts = shownTexts(list);
+  const FloorRows rows;
   double total = 0;
   for (auto _ : state) {
-    total = 0;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-      QString text = texts.at(i);
-      text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-      QTextLayout layout(text, font);
-      layout.setTextOption(option);
-      layout.beginLayout();
-      double y = 0;
-      int lines = 0;
-      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (lines++ > 0) y += spacing.at(i);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-      }
-      layout.endLayout();
-      total += 60.5 + y + 10.5;
-    }
+    total = floorRowHeights(list, texts, rows);
     benchmark::DoNotOptimize(total);
   }
   state.counters["height"] = total;
+}
+
+// Every row the same height on both sides (to a hundredth of a point).
+bool sameHeights() {
+  const auto list = comments();
+  const QList<QString> texts = shownTexts(list);
+  const FloorRows rows;
+  ui::TextMetrics::shared().clearCache();
+  double ours = 0, floor = 0;
+  int differing = 0;
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    const double a = ZQCommentListCell::heightWithCommentData(list.at(i)), b = rows.height(*list.at(i), texts.at(i));
+    ours += a, floor += b;
+    if (std::abs(a - b) > 0.01 && differing++ < 3)
+      std::printf("comment %lld: ours %.2f, floor %.2f\n", static_cast<long long>(i), a, b);
+  }
+  std::printf("comment heights: ours %.2f in total, floor %.2f; %d rows differ\n", ours, floor, differing);
+  return differing == 0;
 }
 
 BENCHMARK(BM_CommentHeights_Cold)->Unit(benchmark::kMillisecond);
@@ -117,7 +181,13 @@ BENCHMARK(BM_CommentHeights_QTextLayoutFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   zq::Device::setProfile(zq::DeviceProfile::phone375x667());
-  return zq::bench::runViewBenchmarks(
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (!sameHeights()) {
+    std::fprintf(stderr, "the floor did not give the same heights: the ratio would not compare like with like\n");
+    return 1;
+  }
+  return zq::bench::runAndCompare(
       argc, argv,
       {{"comment heights, cold / QTextLayout", "BM_CommentHeights_Cold", "BM_CommentHeights_QTextLayoutFloor"},
        {"comment heights, warm / QTextLayout", "BM_CommentHeights_Warm", "BM_CommentHeights_QTextLayoutFloor"}});

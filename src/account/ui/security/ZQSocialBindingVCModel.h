@@ -27,7 +27,6 @@ class ZQSocial : public ZQBaseModel {
 };
 
 class ZQSocialBindingVCModel : public ZQBaseVCModel {
-  Q_OBJECT
  public:
   using Loaded = std::function<void(ZQSocialBindingVCModel* model)>;
   using LoadFailed = std::function<void(const std::shared_ptr<const ZQError>& error, ZQSocialBindingVCModel* model)>;

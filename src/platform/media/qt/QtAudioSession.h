@@ -8,7 +8,6 @@ class QMediaDevices;
 namespace zq {
 
 class QtAudioSession final : public AudioSession {
-  Q_OBJECT
  public:
   QtAudioSession();
   bool setCategory(Category category, QString* error) override;

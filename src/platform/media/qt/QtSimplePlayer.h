@@ -8,7 +8,6 @@ class QAudioOutput;
 namespace zq {
 
 class QtSimplePlayer final : public QObject, public SimplePlayer {
-  Q_OBJECT
  public:
   explicit QtSimplePlayer(const QUrl& url);
   ~QtSimplePlayer() override;

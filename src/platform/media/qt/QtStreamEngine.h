@@ -14,7 +14,6 @@ class QAudioOutput;
 namespace zq {
 
 class QtStreamEngine final : public QObject, public StreamEngine {
-  Q_OBJECT
  public:
   explicit QtStreamEngine(const StreamEngineConfiguration& configuration);
   ~QtStreamEngine() override;

@@ -28,7 +28,6 @@ class ZQRCategoryBookListParser;
 using ZQRBookOfCategoryPtr = std::shared_ptr<ZQRBookOfCategory>;
 
 class ZQRCategoryBookHostVM : public ZQRViewModel, public ZQRBookListHosting {
-  Q_OBJECT
  public:
   static constexpr qint64 kPageSize = 20;
   // What one request asks for.

@@ -90,6 +90,8 @@ void ZQRSearchViewController::viewDidLoad() {
   m_footer = zq_addGifFooterWithRefreshingBlock(m_searchResultTable, [self] {
     if (self) self->model()->searchCommand()->execute();
   });
+  // Before any search the list is empty: no footer line under it.
+  m_footer->setHidden(vm->rowCount() == 0);
   vm->isLoadAll().observe(
       this, [self](const bool& all, const bool&) { if (self) self->loadAllChanged(all); }, every);
 

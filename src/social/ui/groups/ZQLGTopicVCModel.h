@@ -15,7 +15,6 @@ class ZQLGDynamicFrame;
 class ZQListenerGroupDetail;
 
 class ZQLGTopicVCModel : public ZQBaseVCModel {
-  Q_OBJECT
  public:
   static constexpr qint64 kPageSize = 10;
   // The service numbers its result pages from 1.

@@ -15,7 +15,6 @@ class ZQListenerGroupDetail;
 class Timer;
 
 class ZQListenerGroupTopVCModel : public ZQBaseVCModel {
-  Q_OBJECT
  public:
   using ListSuccess = std::function<void(const ZQList<ZQListenerGroupDetail>& list, ZQListenerGroupTopVCModel* model)>;
   using ListFailure = std::function<void(const std::shared_ptr<const ZQError>& error, ZQListenerGroupTopVCModel* model)>;

@@ -14,7 +14,6 @@ namespace zq {
 class ZQListenerGroupDetail;
 
 class ZQMyListenerGroupVCModel : public ZQBaseVCModel {
-  Q_OBJECT
  public:
   using ListSuccess = std::function<void(const ZQList<ZQListenerGroupDetail>& list, ZQMyListenerGroupVCModel* model)>;
   using Failure = std::function<void(const ZQErrorPtr& error, ZQMyListenerGroupVCModel* model)>;

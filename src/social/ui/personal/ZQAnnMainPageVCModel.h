@@ -20,7 +20,6 @@ namespace zq {
 class ZQRequest;
 
 class ZQAnnMainPageVCModel : public QObject {
-  Q_OBJECT
  public:
   enum Call { CreatedCollections = 0, CollectedCollections = 1, PublishedBooks = 2, UploadedProgrammes = 3, RecentListens = 4 };
   static const QStringList& sectionTitles();  // by call

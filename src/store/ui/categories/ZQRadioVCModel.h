@@ -22,7 +22,6 @@ class ZQProgramme;
 class ZQRadioCategory;
 
 class ZQRadioVCModel : public QObject {
-  Q_OBJECT
  public:
   // (page of programmes or nothing, error or nothing); see the operations for which.
   using Block = std::function<void(const std::optional<ZQList<ZQProgramme>>& data,

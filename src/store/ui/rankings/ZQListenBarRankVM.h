@@ -19,7 +19,6 @@ class ZQRecommend;
 class ZQRequest;
 
 class ZQListenBarRankVM : public ZQBaseVCModel, public ObjectCache {
-  Q_OBJECT
  public:
   // The recommend types of the profile lists.
   static constexpr qint64 kBoyType = 5;

@@ -13,7 +13,6 @@ namespace zq {
 class ZQTopic;
 
 class ZQTopicListVCModel : public ZQBaseVCModel, public ObjectCache {
-  Q_OBJECT
  public:
   static constexpr qint64 kPageSize = 50;
   using ListBlock = std::function<void(const ZQList<ZQTopic>& topics)>;

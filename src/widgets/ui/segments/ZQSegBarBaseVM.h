@@ -16,7 +16,6 @@ class ZQSegBarBaseChildVM;
 inline const QString kSegmentBarCollectionItemId = QStringLiteral("ZQSegmentBarCollectionItemId");
 
 class ZQSegBarBaseVM : public ZQBaseVCModel {
-  Q_OBJECT
  public:
   explicit ZQSegBarBaseVM(QObject* parent = nullptr) : ZQBaseVCModel(parent) {}
 

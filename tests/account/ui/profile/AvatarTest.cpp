@@ -78,7 +78,7 @@ TEST_F(AvatarTest, PickCropUploadRefreshAndRedrawTenSecondsLater) {
   // The page may load the avatar again when it reloads its rows as the picker closes; once
   // the cached copy is gone that load goes to the network. Holding it back keeps the
   // removal observable below.
-  failNext(QUrl(cover).path(), QStringLiteral("delay=3000"));
+  holdNext(QUrl(cover).path());
   ZQImagePickerEditor* crop = pickAndCrop();
   ASSERT_NE(crop, nullptr);
   // The sheet is gone once a source was chosen.
@@ -105,6 +105,7 @@ TEST_F(AvatarTest, PickCropUploadRefreshAndRedrawTenSecondsLater) {
   // The refresh makes the fetched user active as soon as it arrives; the cached picture's
   // file is removed on a worker thread after that.
   EXPECT_TRUE(driver->runUntil([&] { return !cache.checkImageCacheWithUrl(cover); })) << "the cached avatar is removed";
+  release(QUrl(cover).path());
   EXPECT_TRUE(spinUntilQuiet());
   driver->settle();
   EXPECT_TRUE(ui::ProgressHud::isVisible());

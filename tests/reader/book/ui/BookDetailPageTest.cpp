@@ -285,11 +285,12 @@ TEST_F(BookDetailPage, TheLoadingViewShowsAloneOnlyWhileAFetchRunsIntoAnEmptyDet
   EXPECT_FALSE(page->scrollView()->isHidden());
 
   // With the book shown, a catalogue reload keeps the page's content in view.
-  failNext(kChaptersPath, QStringLiteral("delay=600&times=1"));
+  holdNext(kChaptersPath);
   vm->refreshChapterListByForce(true);
   EXPECT_TRUE(vm->loading().get());
   EXPECT_FALSE(w.driver->isVisibleOnScreen(loading));
   EXPECT_FALSE(page->scrollView()->isHidden());
+  release(kChaptersPath);
   ASSERT_TRUE(idle(vm));
 
   // A fetch that ends hides the loading view even while the page is still empty: here the

@@ -114,13 +114,14 @@ class BookInfoTabScreen : public BookInfoTabTest {
 TEST_F(BookInfoTabScreen, TheLoadingViewThenTheBookItsRowsAndItsCommentsWithPaging) {
   const int before = arrived(kInfoPath);
   // The reply is held at the service, so the loading view is seen before it comes.
-  control(*service, QStringLiteral("/_test/fail?times=1&delay=3000&status=200&path=") + kInfoPath +
+  control(*service, QStringLiteral("/_test/fail?times=1&hold=1&status=200&path=") + kInfoPath +
                         QStringLiteral("&content=") +
                         QString::fromLatin1(QUrl::toPercentEncoding(freeBookReply(2 * 24 * kHourMs + 3 * kHourMs))));
   open(7001);
   // Until the first fetch ends only the loading view shows.
   EXPECT_TRUE(vm->requestRemoteDataCommand()->isExecuting());
   EXPECT_TRUE(table()->isHidden());
+  release(kInfoPath);
   ASSERT_TRUE(w.driver->runUntil([&] { return loaded() && commentsShown(20); }));
   w.driver->settle();
   EXPECT_EQ(arrived(kInfoPath), before + 1);
@@ -395,7 +396,7 @@ TEST_F(BookInfoTabScreen, AnUnknownBookShowsTheEmptyStateAndTheTabStillHasItsRow
 
 TEST_F(BookInfoTabScreen, ATabClosedWhileItsDetailIsOnTheWayIgnoresTheLateReply) {
   const int before = arrived(kInfoPath);
-  failNext(kInfoPath, "delay=3000&times=1");
+  holdNext(kInfoPath);
   open(7002);
   ASSERT_TRUE(w.driver->runUntil([&] { return arrived(kInfoPath) == before + 1; }));
   std::weak_ptr<ZQRBookInfoCommentVM> weak = vm;
@@ -403,6 +404,7 @@ TEST_F(BookInfoTabScreen, ATabClosedWhileItsDetailIsOnTheWayIgnoresTheLateReply)
   w.nav->popViewController(false);
   w.driver->settle();
   ASSERT_TRUE(w.driver->runUntil([&] { return !screen && weak.expired(); }));
+  release(kInfoPath);
   ASSERT_TRUE(spinUntilNoRequestInFlight());
   w.driver->settle();
   EXPECT_FALSE(ZQRBookDetail::readBookDetailFromDBWithID(7002));  // nobody took the reply

@@ -324,6 +324,9 @@ TEST_F(ShelfScreen, TheBoughtViewLoggedOutEmptyAndFailing) {
   EXPECT_FALSE(shows("获取数据失败"));
   EXPECT_EQ(cellAt(shelf, 0)->bookNameLB()->text(), "已购之书");
   EXPECT_TRUE(cellAt(shelf, 0)->stateLabel()->isHidden());
+  // The refusal's tip has gone by the time the books are pictured.
+  driver->advance(5000);
+  driver->settle();
   save("shelf-bought-books");
   // A pull-down in the bought view fetches the list again.
   const int fetches = int(received(kBoughtPath).size());

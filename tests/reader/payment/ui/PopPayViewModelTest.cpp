@@ -476,14 +476,14 @@ TEST_F(PopPay, GuestLogin) {
 
   // Cancelling stops the request under way.
   const QString registerPath = QStringLiteral("/zzharu/usercenter/appstoreBuyRegister.action");
-  control(*service, "/_test/fail?path=" + registerPath + "&delay=5000&times=1");
+  control(*service, "/_test/fail?path=" + registerPath + "&hold=1&times=1");
   const int registrations = arrived(registerPath);
   vm->guestLogingCommand()->execute();
   ASSERT_TRUE(spinUntil([&] { return arrived(registerPath) > registrations; }));
   vm->guestLogingCommand()->cancel();
   const int gateways = arrived(kGatewayPath);
   ZQSimpleDBCache::shareSimpleDBCache().deleteCacheWithKey(vm->cacheKey());
-  control(*service, "/_test/fail?path=" + kGatewayPath + "&delay=5000&times=1");
+  control(*service, "/_test/fail?path=" + kGatewayPath + "&hold=1&times=1");
   vm->calculatePriceCommand()->execute();
   ASSERT_TRUE(spinUntil([&] { return arrived(kGatewayPath) > gateways; }));
   vm->calculatePriceCommand()->cancel();

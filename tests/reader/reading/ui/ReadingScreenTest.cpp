@@ -360,13 +360,14 @@ TEST_F(ReadingScreen, NoNetworkThenRetryAndLeavingMidPreparation) {
   driver->settle();
 
   // Leaving while the chapter is being prepared: the late outcome lands nowhere.
-  control(*service, "/_test/fail?path=/zzharu/gateway/batchOperation.action&times=3&delay=300");
+  control(*service, "/_test/fail?path=/zzharu/gateway/batchOperation.action&times=3&hold=1");
   auto* leaving = open({{"bookId", 502}, {"openChapterSection", 40}});
   ASSERT_TRUE(leaving);
   EXPECT_EQ(leaving->pageVC()->shownType(), ZQRReadTextDisplayVC::Loading);
   save("loading");
   nav->popToRootViewController(false);
   driver->settle();
+  control(*service, "/_test/release?path=/zzharu/gateway/batchOperation.action");
   EXPECT_TRUE(spinUntilQuiet());
   EXPECT_EQ(nav->topViewController(), root);
 }

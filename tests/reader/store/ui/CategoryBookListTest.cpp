@@ -181,11 +181,12 @@ TEST_F(CategoryBookList, FiltersReloadOncePerRealChangeAndALateAnswerIsDropped) 
 
   // Two changes one after the other: two reloads, each with the values of its moment. The
   // first one's answer is held at the service and, coming late, changes nothing.
-  failNext(kBookListPath, "delay=600&times=1");
+  holdNext(kBookListPath);
   vm->setState(2);
   EXPECT_TRUE(driver->runUntil([&] { return arrived(kBookListPath) == 4; }));
   vm->setCategoryId(9111);
   waitRemote(vm, 5);
+  release(kBookListPath);
   EXPECT_TRUE(hasParams(lastParamsWith(kBookListPath, "tId", "9111"), {{"cs", 2}, {"sort", 2}}));
   EXPECT_TRUE(driver->runUntil([&] { return received(kBookListPath).size() == 5; }));
   driver->settle();
@@ -317,7 +318,7 @@ TEST_F(CategoryBookList, FailuresShowATextOnlyErrorViewPlacedForTheWidth) {
 }
 
 TEST_F(CategoryBookList, WhileTheFirstPageIsOnItsWayTheLoadingViewShowsAlone) {
-  failNext(kBookListPath, "delay=600&times=1");
+  holdNext(kBookListPath);
   auto vm = model(0, 9110);
   services->pushViewModel(vm, false);
   driver->settle();
@@ -328,6 +329,7 @@ TEST_F(CategoryBookList, WhileTheFirstPageIsOnItsWayTheLoadingViewShowsAlone) {
   EXPECT_FALSE(loading->isHidden());
   EXPECT_TRUE(screen->bookListVC()->view()->isHidden());
   driver->savePng(outputDir() + "/reader-store", "category-book-list-loading");
+  release(kBookListPath);
   EXPECT_TRUE(driver->runUntil([&] { return !vm->requestRemoteDataCommand()->isExecuting(); }));
   driver->settle();
   EXPECT_TRUE(loading->isHidden());

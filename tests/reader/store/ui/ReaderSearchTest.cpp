@@ -110,6 +110,7 @@ TEST_F(ReaderSearch, OpensWithoutARequestAndPagesTwentyThenNineteen) {
   EXPECT_FALSE(screen->searchResultTable()->isHidden());
   EXPECT_FALSE(vm->searchItemVMs().has_value());
   EXPECT_EQ(screen->footer()->state(), ZQRefreshFooter::State::NoMoreData);
+  EXPECT_TRUE(screen->footer()->isHidden()) << "no \"没有更多了\" before any search";
   save("search-375-idle");
 
   // The state while the first page is on its way: the list gives way to the loading view.
@@ -117,10 +118,11 @@ TEST_F(ReaderSearch, OpensWithoutARequestAndPagesTwentyThenNineteen) {
   vm->searchCommand()->executing().observe(screen, [&](const bool& on, const bool&) {
     if (on) seen << state();
   }, int(ObserveOption::EveryAssignment));
-  failNext(kSearchPath, QStringLiteral("delay=300"));  // held long enough to picture it
+  holdNext(kSearchPath);  // held until it has been pictured
   searchFor(QStringLiteral("书海"));
   EXPECT_EQ(state(), "loading");
   save("search-375-loading");
+  release(kSearchPath);
   settle();
   ASSERT_FALSE(seen.isEmpty());
   EXPECT_EQ(seen.first(), "loading");

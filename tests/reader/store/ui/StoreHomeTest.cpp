@@ -371,7 +371,7 @@ TEST_F(StoreHome, APullEndsOnlyWithTheReplyInAndTheFingerUp) {
   ZQRHeaderRefreshView* header = store->headerRefreshView();
   const QList<ui::View*> pagesBefore = store->cycleView()->curViews();
   const int asked = arrived(kGatewayPath);
-  failNext(kGatewayPath, "delay=600");
+  holdNext(kGatewayPath);
   EXPECT_TRUE(store->cycleView()->timer()) << "the banner pages by itself once shown";
   // The finger pulls the list down past the refresh depth and stays down.
   store->scrollViewWillBeginDragging(table);
@@ -382,6 +382,7 @@ TEST_F(StoreHome, APullEndsOnlyWithTheReplyInAndTheFingerUp) {
   ASSERT_EQ(header->refreshStateValue(), 2u);
   EXPECT_TRUE(vm->requestRemoteDataCommand()->isExecuting());
   save("store-home-pulled");
+  release(kGatewayPath);
   waitForFetchEnd();
   EXPECT_EQ(arrived(kGatewayPath), asked + 1);
   EXPECT_EQ(header->refreshStateValue(), 2u) << "the finger is still down";
@@ -407,7 +408,7 @@ TEST_F(StoreHome, APullEndsOnlyWithTheReplyInAndTheFingerUp) {
 }
 
 TEST_F(StoreHome, TheLoadingViewShowsWhileAnEmptyHomeLoads) {
-  failNext(kGatewayPath, "delay=600");
+  holdNext(kGatewayPath);
   auto* store = openHome(false);
   ASSERT_TRUE(store);
   ASSERT_TRUE(vm->requestRemoteDataCommand()->isExecuting());
@@ -417,6 +418,7 @@ TEST_F(StoreHome, TheLoadingViewShowsWhileAnEmptyHomeLoads) {
   EXPECT_EQ(loading->superview(), store->tableView());
   EXPECT_TRUE(driver->isVisibleOnScreen(store->tableView())) << "nothing is hidden while it loads";
   save("store-home-loading");
+  release(kGatewayPath);
   waitForFetchEnd();
   EXPECT_FALSE(driver->isVisibleOnScreen(loading));
   EXPECT_EQ(outline(*vm), kCompleteHome);

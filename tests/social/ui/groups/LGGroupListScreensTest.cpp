@@ -258,7 +258,7 @@ TEST_F(LGGroupListScreensTest, AllGroupsOtherShowTypesAndTheNoticeAfterTheRows) 
 }
 
 TEST_F(LGGroupListScreensTest, AllGroupsLoadingThenFreshRecordsAnswerAtOnce) {
-  failNext(kGateway, QStringLiteral("delay=600000"));
+  failNext(kGateway, QStringLiteral("hold=1"));
   auto* screen = openScreen();
   ZQAllListenerGroupVC* page = screen->allActivityVC();
   driver->settle();
@@ -341,10 +341,11 @@ TEST_F(LGGroupListScreensTest, MyGroupsStatesAcrossLoginsFailuresAndAnEmptyList)
   // Scrolling to the last row brings the footer into view, which loads the next page;
   // the last row's line then runs from the left edge. The page is held at the service so
   // the row is seen while it is still the last (it raced on a fast machine).
-  failNext(kGroupList, QStringLiteral("delay=600&times=1"));
+  holdNext(kGroupList);
   auto* last = qobject_cast<ZQSquareListCell*>(driver->cellAt(mine->activityTV(), {0, 9}));
   ASSERT_TRUE(last);
   EXPECT_DOUBLE_EQ(last->bottomLine()->frame().x(), 0);
+  release(kGroupList);
   ASSERT_TRUE(driver->runUntil([&] { return mine->vcModel()->myGroups().size() == 12; }));
   driver->settle();
   EXPECT_EQ(rows(mine->activityTV()), 12);
@@ -357,6 +358,8 @@ TEST_F(LGGroupListScreensTest, MyGroupsStatesAcrossLoginsFailuresAndAnEmptyList)
   mine->loadDataWithIgnoreCache(true);
   ASSERT_TRUE(driver->runUntil([&] { return mine->viewShowType() == ZQMyListenerGroupVC::kError; }));
   save(QStringLiteral("groups/my_groups_error"));
+  // The refusal's tip goes before the next state is pictured.
+  EXPECT_TRUE(tipShown(QStringLiteral("操作失败")));
   // An empty first page: the empty view, and the stored list stays.
   answerNext(kGroupList, QStringLiteral("{\"status\":0,\"list\":[]}"));
   ASSERT_TRUE(driver->tap(mine->activityErrorV()->reloadButton()));
@@ -364,7 +367,7 @@ TEST_F(LGGroupListScreensTest, MyGroupsStatesAcrossLoginsFailuresAndAnEmptyList)
   EXPECT_TRUE(driver->findByText(QStringLiteral("还没有加入任何听友会"), mine->view()));
   save(QStringLiteral("groups/my_groups_empty"));
   // Loading while nothing is shown.
-  failNext(kGroupList, QStringLiteral("delay=600000"));
+  failNext(kGroupList, QStringLiteral("hold=1"));
   mine->loadDataWithIgnoreCache(true);
   driver->settle();
   EXPECT_EQ(mine->viewShowType(), ZQMyListenerGroupVC::kLoading);

@@ -112,7 +112,7 @@ TEST_F(LGMemberSearchTest, IdleEmptyKeywordNoResultAndFailure) {
 
 TEST_F(LGMemberSearchTest, ASingleResultOpensItsPageAndBackReturnsToTheGroup) {
   ZQLGSearchVC* page = openSearch();
-  failNext(kSearch, QStringLiteral("delay=600000"));
+  failNext(kSearch, QStringLiteral("hold=1"));
   search(page, QStringLiteral("南风"));
   driver->settle();
   EXPECT_FALSE(page->waitingView()->isHidden());

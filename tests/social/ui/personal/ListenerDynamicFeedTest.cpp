@@ -176,10 +176,11 @@ TEST_F(ListenerDynamicFeedTest, TheCacheAnswersWhileFreshAndWhenTheServiceFails)
 
   // At 7200 s the list is asked for again, under the loading view.
   clock->advance(7200 * 1000);
-  failNext(kDynamics, QStringLiteral("delay=300"));
+  holdNext(kDynamics);
   auto* again = new Feed;
   showPushed(again);
   EXPECT_EQ(again->showState(), Feed::ShowLoading);
+  release(kDynamics);
   ASSERT_TRUE(driver->runUntil([&] { return again->showState() == Feed::ShowTable && again->dynamicList().size() == 10; }));
   EXPECT_EQ(sent(kDynamics), 1);
 
@@ -211,10 +212,11 @@ TEST_F(ListenerDynamicFeedTest, ALoginChangeLoadsTheOtherListAndALateReplyShowsN
   // The followed list asked for 3001 comes after the logout: it is stored, not shown.
   becomeUser(3001);
   ZQCacheHelper::deleteDynamicsWithUserId(3001);
-  failNext(kDynamics, QStringLiteral("delay=300"));
+  holdNext(kDynamics);
   feed->loadFollowersDynamicsWithLoading(false, false);
   ASSERT_TRUE(driver->runUntil([&] { return sent(kDynamics) == 3; }));
   logOut();
+  release(kDynamics);
   ASSERT_TRUE(driver->runUntil([&] { return ZQCacheHelper::getDynamicsWithUserId(3001, false).has_value(); }));
   driver->settle();
   EXPECT_EQ(feed->viewType.get(), Feed::HottestAnnouncers);
@@ -317,14 +319,15 @@ TEST_F(ListenerDynamicFeedTest, RecommendedAnnouncersOpenFollowAndUnfollow) {
   ASSERT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("关注成功")); }));
   EXPECT_TRUE(ZQDBManager::shareDBManager().queryAllAnnouncersWithType(4).isEmpty());
   // A refused unfollow puts the button and the record back.
-  // Held a little, so that the button's change shows before the refusal comes.
-  failNext(kFollow, QStringLiteral("delay=300&content=") +
+  // Held, so that the button's change shows before the refusal comes.
+  holdNext(kFollow, QStringLiteral("content=") +
                         QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral(R"({"status": 7, "msg": "稍后再试"})"))));
   row->didClickFollowButton();
   driver->settle();
   driver->tapText(QStringLiteral("确定"));
   driver->settle();
   EXPECT_EQ(row->followButton()->titleForState(ui::StateNormal), QStringLiteral("加关注"));
+  release(kFollow);
   ASSERT_TRUE(driver->runUntil([&] { return a->isFollow == 1; }));
   // The tip may wait behind the one before it.
   EXPECT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("稍后再试")); }));

@@ -251,7 +251,7 @@ TEST_F(PersonalCentrePagesTest, TheOwnFollowsPageSyncsTheFollowCountAndClearsThe
   me->attentionCount = 3;
   me->fansCount = 12345;
   ZQFollowManager::shareFollowManager().setFollowInfoUpdate(true);
-  centre->segement(centre->segement(), VC::TabFollows, false);
+  ASSERT_TRUE(driver->tap(centre->segement()->hotAreas().value(VC::TabFollows))) << driver->lastFailure().toStdString();
   ZQPersonalCenterFollowVC* follows = centre->followPage();
   waitForContent(follows);
   EXPECT_EQ(follows->people().size(), 12);
@@ -281,7 +281,7 @@ TEST_F(PersonalCentrePagesTest, AnEmptyFirstPageEmptiesTheFollowsButKeepsTheFans
   EXPECT_EQ(fans->people().size(), 20);
   EXPECT_EQ(fans->contentType(), People::ContentList);
 
-  centre->segement(centre->segement(), VC::TabFollows, false);
+  ASSERT_TRUE(driver->tap(centre->segement()->hotAreas().value(VC::TabFollows))) << driver->lastFailure().toStdString();
   ZQPersonalCenterFollowVC* follows = centre->followPage();
   waitForContent(follows);
   ASSERT_EQ(follows->people().size(), 12);
@@ -320,14 +320,15 @@ TEST_F(PersonalCentrePagesTest, FollowFromTheFansListIsAnnouncedTwiceAndARefusal
   driver->settle();
   EXPECT_EQ(sent(kFollow), before);
   EXPECT_EQ(person->isFollow, 1);
-  // Held a little, so that the button's change shows before the refusal comes.
-  failNext(kFollow, QStringLiteral("delay=300&content=") +
+  // Held, so that the button's change shows before the refusal comes.
+  holdNext(kFollow, QStringLiteral("content=") +
                         QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral(R"({"status": 6, "msg": "操作太频繁"})"))));
   row->didClickFollowButton();
   driver->settle();
   driver->tapText(QStringLiteral("确定"));
   driver->settle();
   EXPECT_EQ(row->followButton()->titleForState(ui::StateNormal), QStringLiteral("加关注"));
+  release(kFollow);
   ASSERT_TRUE(driver->runUntil([&] { return person->isFollow == 1; }));
   // The tip may wait behind the one before it.
   EXPECT_TRUE(driver->runUntil([&] { return tipShows(QStringLiteral("操作太频繁")); }));

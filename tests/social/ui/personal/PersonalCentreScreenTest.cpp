@@ -10,6 +10,7 @@
 #include "models/ZQAnnouncer.h"
 #include "models/ZQChatSession.h"
 #include "models/ZQUser.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/NetworkInfo.h"
@@ -350,12 +351,13 @@ TEST_F(PersonalCentreScreenTest, FollowingShowsTheLookOfTheLetterSettingAndUnfol
 
 TEST_F(PersonalCentreScreenTest, ARefusedFollowPutsTheLookBackAndSaysWhy) {
   VC* centre = openLoaded(3005, QStringLiteral("青禾"));
-  // Held a little, so that the look's change shows before the refusal comes.
-  failNext(kFollow, QStringLiteral("delay=300&content=") +
+  // Held, so that the look's change shows before the refusal comes.
+  holdNext(kFollow, QStringLiteral("content=") +
                         QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral(R"({"status": 5, "msg": "关注失败了"})"))));
   driver->tap(centre->followButton());
   driver->settle();
   EXPECT_EQ(followTitle(centre), QStringLiteral("已关注"));  // at once
+  release(kFollow);
   ASSERT_TRUE(driver->runUntil([&] { return followTitle(centre) == QStringLiteral(" 关注"); }));
   EXPECT_EQ(centre->curAnnouncer()->isFollow, 0);
   EXPECT_TRUE(centre->chatButton()->isHidden());
@@ -384,7 +386,7 @@ TEST_F(PersonalCentreScreenTest, FollowWithoutNetworkOrLoginSendsNothing) {
 TEST_F(PersonalCentreScreenTest, TheLetterOpensTheConversationPageWithTheSession) {
   VC* centre = openLoaded(3007, QStringLiteral("小满"));
   ASSERT_FALSE(centre->chatButton()->isHidden()) << "followed without the letter bit: the letter button shows";
-  const double before = double(QDateTime::currentMSecsSinceEpoch());
+  const double before = double(Clock::current()->nowMs());
   driver->tap(centre->chatButton());
   driver->settle();
   auto* page = qobject_cast<ZQMsgChatSessionDetailVC*>(nav->topViewController());
@@ -462,11 +464,12 @@ TEST_F(PersonalCentreScreenTest, ALoginChangeEmptiesThePagesAndReloadsOnlyTheSel
 }
 
 TEST_F(PersonalCentreScreenTest, AnOwnInformationReplyAfterALogoutReinstatesNobody) {
-  failNext(kUserInfo, QStringLiteral("delay=400"));
+  holdNext(kUserInfo);
   VC* centre = open(3001, QStringLiteral("我"));
   ASSERT_TRUE(driver->runUntil([&] { return sent(kUserInfo) == 1; }));
   ZQUserManager::shareUserManager().forgetInMemorySession();
   becomeUser(kAnonymousUserId);
+  release(kUserInfo);
   waitForHome(centre);
   EXPECT_EQ(ZQUserManager::shareUserManager().activeUserId(), kAnonymousUserId);
   const auto stored = ZQDBManager::shareDBManager().queryUserWithUserId(3001);

@@ -77,7 +77,7 @@ TEST_F(BoutiquePngTest, EveryStateAtEveryPhoneSize) {
     // The first visit loads the first page (held back: the loading state under the
     // introduction); later ones take it from the store at once.
     const bool first = profile.height == 480;
-    if (first) control(*service, QStringLiteral("/_test/fail?path=%1&times=1&delay=1000").arg(kBoutiquePath));
+    if (first) control(*service, QStringLiteral("/_test/fail?path=%1&times=1&hold=1").arg(kBoutiquePath));
     ZQBoutiqueViewController* screen = open(false);
     ASSERT_NE(screen, nullptr);
     if (first) {
@@ -87,6 +87,7 @@ TEST_F(BoutiquePngTest, EveryStateAtEveryPhoneSize) {
       saveAndCheck("loading");
       screen->introducePageView()->setHidden(false);
       screen->indicatePageView()->setHidden(false);
+      control(*service, QStringLiteral("/_test/release?path=") + kBoutiquePath);
     }
     ASSERT_TRUE(idle());
     ASSERT_EQ(screen->pictureVC()->dataSource().size(), 20);

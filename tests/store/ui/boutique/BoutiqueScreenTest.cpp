@@ -326,7 +326,7 @@ TEST_F(BoutiqueScreenTest, AfterAListDragPictureModeOpensAtTheTopVisibleRow) {
 
 TEST_F(BoutiqueScreenTest, SwitchingDuringALoadOrWithNothingLoaded) {
   skipAids();
-  control(*service, QStringLiteral("/_test/fail?path=%1&times=1&delay=1200").arg(kBoutiquePath));
+  control(*service, QStringLiteral("/_test/fail?path=%1&times=1&hold=1").arg(kBoutiquePath));
   ZQBoutiqueViewController* screen = open(false);
   ASSERT_NE(screen, nullptr);
   const qsizetype marksBefore = marks().size();
@@ -338,6 +338,7 @@ TEST_F(BoutiqueScreenTest, SwitchingDuringALoadOrWithNothingLoaded) {
   EXPECT_FALSE(UserDefaults::standard().contains(kBoutiqueViewDisplayMode));
   EXPECT_EQ(marks().size(), marksBefore);
   // The load still reaches both modes; the hidden cards are not told.
+  control(*service, QStringLiteral("/_test/release?path=") + kBoutiquePath);
   ASSERT_TRUE(idle());
   EXPECT_EQ(screen->normalVC()->dataSource().size(), 20);
   EXPECT_EQ(screen->normalVC()->tableView()->numberOfRowsInSection(0), 20);
@@ -346,12 +347,13 @@ TEST_F(BoutiqueScreenTest, SwitchingDuringALoadOrWithNothingLoaded) {
   // A switch while the next load runs happens at once; that load reaches both modes too.
   ASSERT_TRUE(driver->tap(screen->switchBtn()));
   driver->settle();
-  control(*service, QStringLiteral("/_test/fail?path=%1&times=1&delay=800").arg(kBoutiquePath));
+  control(*service, QStringLiteral("/_test/fail?path=%1&times=1&hold=1").arg(kBoutiquePath));
   ASSERT_NE(driver->cellAt(cards(screen), ui::IndexPath{0, 19}), nullptr);
   driver->settle();  // the last card's request goes out
   ASSERT_TRUE(driver->tap(screen->switchBtn()));
   driver->settle();
   EXPECT_FALSE(screen->normalVC()->view()->isHidden());
+  control(*service, QStringLiteral("/_test/release?path=") + kBoutiquePath);
   ASSERT_TRUE(idle());
   EXPECT_EQ(screen->normalVC()->tableView()->numberOfRowsInSection(0), 40);
   EXPECT_EQ(screen->pictureVC()->dataSource().size(), 40);

@@ -204,13 +204,14 @@ TEST_F(RadioCategoryScreenTest, NextPagesStayWithTheKindTheyWereAskedFor) {
   ASSERT_EQ(vm->hottestRecommendPros().size(), 2);
 
   // A hottest page is on its way when the user switches to the newest list.
-  failNext(kProgrammesPath, contentRule(replyWithList(programmes(501, 20))) + "&delay=400");
+  holdNext(kProgrammesPath, contentRule(replyWithList(programmes(501, 20))));
   page->refreshRecommendProgrammeDataSource();
   EXPECT_TRUE(vm->isDoingRequest());
   page->refreshRecommendProgrammeDataSource();  // refused while the first runs
   ASSERT_TRUE(page->newestBtn());
   ASSERT_TRUE(driver->tap(page->newestBtn()));
   EXPECT_EQ(vm->recommendProType(), 2);
+  release(kProgrammesPath);
   ASSERT_TRUE(idle());
   driver->settle();
   EXPECT_TRUE(hasParams(lastParams(kProgrammesPath), {{"referId", 202}, {"type", 1}, {"typeId", 1001}}));

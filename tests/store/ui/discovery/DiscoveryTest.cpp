@@ -16,7 +16,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/SegmentedControl.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "social/ui/ZQAllListenerGroupVCModel.h"
@@ -142,9 +141,8 @@ TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
     int row;
     QString title;
   } entries[] = {{1, "听友动态"}, {2, "热门主播"}, {6, "听友会"}, {7, "夜读会"}};
-  // Built: the listener dynamics, the hot announcers, the listener-groups screen and a
-  // group's main screen (titled with the group's name once it has loaded).
-  const QList<int> built{1, 2, 6, 7};
+  // The listener dynamics, the hot announcers, the listener-groups screen and a group's
+  // main screen (titled with the group's name once it has loaded).
   for (const auto& e : entries) {
     SCOPED_TRACE(e.row);
     ui::TableViewCell* cell = driver->cellAt(screen->tableView(), {0, e.row});
@@ -152,9 +150,8 @@ TEST_F(DiscoveryTest, EveryEntryOpensAScreenWithItsBarTitleAndAWayBack) {
     ui::NavigationController* nav = screen->navigationController();
     ASSERT_EQ(nav->viewControllers().size(), 2);
     ui::View* page = nav->topViewController()->view();
-    // The bar with its title and the back item; a page not built yet says so.
+    // The bar with its title and the back item.
     EXPECT_TRUE(driver->runUntil([&] { return driver->isVisibleOnScreen(driver->findByText(e.title, page)); }));
-    EXPECT_EQ(driver->isVisibleOnScreen(driver->findByText(ZQBaseVC::notBuiltYetText(), page)), !built.contains(e.row));
     if (e.row == 1) {
       EXPECT_FALSE(save(QStringLiteral("discovery-dynamics.png")).isEmpty());
     }

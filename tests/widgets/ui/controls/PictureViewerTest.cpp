@@ -214,7 +214,7 @@ TEST_F(PictureViewer, LocalFilesShowWithoutARequest) {
 }
 
 TEST_F(PictureViewer, ATapWhileLoadingClosesItAndTheLateReplyChangesNothing) {
-  failNext(kPictureAction, "delay=400");
+  holdNext(kPictureAction);
   QPointer<ZQFullScreenImageView> viewer = ZQFullScreenImageView::showWithAnnounce(announcer(8), thumbnail());
   ASSERT_TRUE(spinUntil([&] {
     driver->settle();
@@ -225,7 +225,8 @@ TEST_F(PictureViewer, ATapWhileLoadingClosesItAndTheLateReplyChangesNothing) {
   driver->settle();
   EXPECT_FALSE(viewer && viewer->superview());
   const int transfers = ImageDownloader::shared().transferCount();
-  // The service holds the reply back: wait until it has come in and been handled.
+  // The service holds the reply back until now: wait until it has come in and been handled.
+  release(kPictureAction);
   ASSERT_TRUE(spinUntil([&] {
     return !received(kPictureAction).isEmpty() && HttpClient::shared().operationCount() == 0;
   }));

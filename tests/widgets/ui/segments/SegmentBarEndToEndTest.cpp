@@ -179,7 +179,7 @@ TEST_F(SegmentBarEndToEnd, AFailedLoadShowsTheEmptyViewAndItsRetryBuildsThePages
 }
 
 TEST_F(SegmentBarEndToEnd, APageReboundBeforeItsBooksArriveDropsThem) {
-  failNext(kBookListPath, "delay=600");
+  holdNext(kBookListPath);
   open();
   ASSERT_TRUE(spinUntil([&] {
     driver->settle();
@@ -193,6 +193,7 @@ TEST_F(SegmentBarEndToEnd, APageReboundBeforeItsBooksArriveDropsThem) {
   page(1)->setActive(true);
   page(1)->setDelegate(shown);
   shown->setViewModel(page(1));
+  release(kBookListPath);
   ASSERT_TRUE(spinUntil([&] {
     driver->settle();
     return page(0)->answers > 0 && page(1)->answers > 0;

@@ -119,14 +119,6 @@ void ZQRViewController::bindViewModel() {
       int(ObserveOption::Initial));
 }
 
-void ZQRViewController::markNotBuiltYet(const QString& defaultTitle) {
-  if (m_viewModel->titleText().isEmpty() && !defaultTitle.isEmpty()) m_viewModel->setTitle(defaultTitle);
-  setTitle(m_viewModel->titleText());
-  // The reader's own bar stays; the base screen only adds its line.
-  setHideCustomNaviBar(this, true);
-  setNotBuiltYet(true);
-}
-
 void ZQRViewController::createContentView() {
   if (!m_viewModel->shouldCustomLeftBarButtonItem() || !zqrNavigationItem()) return;
   ui::BarButtonItem* back = customBackButtonItem(this);

@@ -69,12 +69,6 @@ class ZQRViewController : public ZQRBaseViewController,
   // Whether the automatic remote fetch has run (it runs at most once per screen).
   bool hasRequestedRemoteData() const { return m_remoteTriggered; }
 
- protected:
-  // For a screen whose page is not built yet: it shows its title (`defaultTitle` when the
-  // view model brings none) in its own bar with the back button, and the base screen's
-  // line saying the page is not open yet.
-  void markNotBuiltYet(const QString& defaultTitle = QString());
-
  private:
   enum class RemoteTrigger { None, ViewDidLoad, FirstViewWillAppear };
   static void installLifeCycleHooks();

@@ -67,6 +67,7 @@ ZQRHeaderRefreshView::ZQRHeaderRefreshView(const QRectF& frame, QObject* parent)
   m_backgroundImage->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
   addSubview(m_backgroundImage);
   blurImage(m_backgroundImage, defaultBackgroundImage(), false);
+  m_showsDefaultBackground = true;
 
   m_arrowImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("down")));
   m_arrowImage->setContentMode(ui::ContentMode::Center);
@@ -101,10 +102,14 @@ ui::Image ZQRHeaderRefreshView::defaultBackgroundImage() {
 }
 
 void ZQRHeaderRefreshView::changeBackgroundImageWithImageUrl(const QString& url, bool animated) {
-  if (!url.isEmpty())
+  if (!url.isEmpty()) {
+    m_showsDefaultBackground = false;
     zqr_loadBlurImageWithUrl(m_backgroundImage, url, animated);
-  else
+  } else if (!m_showsDefaultBackground) {
+    // Blurring the picture costs more than the rest of the store home's first show.
     blurImage(m_backgroundImage, defaultBackgroundImage(), animated);
+    m_showsDefaultBackground = true;
+  }
 }
 
 void ZQRHeaderRefreshView::changeAlphaAndFrameWithScrollView(ui::ScrollView* scrollView,

@@ -74,7 +74,7 @@ class ZQRHeaderRefreshView : public ui::View {
   void changeAlphaAndFrameWithScrollView(ui::ScrollView* scrollView, const QList<QObject*>& handleViews);
   void endRefresh();
   // A URL: the picture loads it blurred (cross-faded over 1 s when animated); none: the
-  // default picture blurred.
+  // default picture blurred (kept when it already shows: it is the same picture).
   void changeBackgroundImageWithImageUrl(const QString& url, bool animated);
   // The app's background picture at the screen's width.
   static ui::Image defaultBackgroundImage();
@@ -95,6 +95,7 @@ class ZQRHeaderRefreshView : public ui::View {
   QRectF m_restFrame;
   bool m_stretchVertical = false;
   ui::ImageView* m_backgroundImage = nullptr;
+  bool m_showsDefaultBackground = false;  // the default picture blurred, no URL asked for since
   ui::ImageView* m_arrowImage = nullptr;
   ui::ActivityIndicatorView* m_loadingView = nullptr;
   std::shared_ptr<ui::LayoutConstraint> m_arrowTopConstraint;

@@ -9,7 +9,6 @@
 namespace zq {
 
 class ZQRTapUpDownGestureRecognizer : public ui::GestureRecognizer {
-  Q_OBJECT
  public:
   using TouchDown = std::function<void(ZQRTapUpDownGestureRecognizer*, const ui::TouchSet&, ui::TouchEvent*)>;
   using TouchUp = std::function<void(ZQRTapUpDownGestureRecognizer*, const ui::TouchSet&, ui::TouchEvent*, bool inside)>;

@@ -250,13 +250,14 @@ TEST_F(PostTopicComposerTest, ThePicturePathChecksHandsOnAndClosesBeforeTheUploa
   const QString path = composer->selectImage()->imagePath();
   const int adds = arrived(kLGAddPostPath);
   ASSERT_TRUE(driver->type(QStringLiteral("窗外的雨")));
-  failNext(kLGStorePath, QStringLiteral("delay=400"));
+  holdNext(kLGStorePath);
   const int stored = arrived(kLGStorePath);
   ASSERT_TRUE(tapPost());
   ASSERT_TRUE(driver->runUntil([&] { return !begun.isEmpty(); }));
   EXPECT_TRUE(driver->runUntil([&] { return nav->viewControllers().size() == 1; }));
   EXPECT_TRUE(QFileInfo::exists(path)) << "the publisher holds the file now";
   EXPECT_EQ(received(kLGStorePath).size(), 0) << "the upload is still under way";
+  release(kLGStorePath);
   ASSERT_TRUE(noticeCount(1));
   EXPECT_EQ(notices.first().name, QString::fromLatin1(kPostImageTopicSuccessNotification));
   EXPECT_EQ(arrived(kLGStorePath), stored + 1);

@@ -126,12 +126,14 @@ TEST_F(PostTopicManagerTest, CallsRunSideBySideAndARepeatedCallIsIgnored) {
   const QString second = writePicture(QStringLiteral("b.jpg"));
   const int tokens = arrived(kLGTokenPath), adds = arrived(kLGAddPostPath);
   const int uploads = arrived(kLGStorePath);
-  failNext(kLGStorePath, QStringLiteral("delay=1500"));
+  holdNext(kLGStorePath);
   publisher.postRecordingWithContent(QStringLiteral("慢的"), 601, first, 0, false);
   publisher.postRecordingWithContent(QStringLiteral("慢的"), 601, first, 0, false);  // a second tap
   // The first upload is held at the store while the second post goes through.
   ASSERT_TRUE(driver->runUntil([&] { return arrived(kLGStorePath) == uploads + 1; }));
   publisher.postRecordingWithContent(QStringLiteral("快的"), 601, second, 0, false);
+  ASSERT_TRUE(noticeCount(1));
+  release(kLGStorePath);
   ASSERT_TRUE(noticeCount(2));
   driver->settle();
   EXPECT_EQ(notices.size(), 2);

@@ -187,12 +187,13 @@ TEST_F(RecommendComposerTest, TextOnlyPathSendsOnceAndReturnsToTheGroup) {
   driver->settle();
   const int before = arrived(kLGAddPostPath);
   ASSERT_TRUE(setReason(c, QStringLiteral("只想说一句")));
-  failNext(kLGAddPostPath, QStringLiteral("delay=300"));
+  holdNext(kLGAddPostPath);
   ASSERT_TRUE(tapPublish());
   ASSERT_TRUE(driver->tapText(QStringLiteral("继续发送")));
   EXPECT_FALSE(c->finished());
   ASSERT_TRUE(tapPublish());
   ASSERT_TRUE(driver->tapText(QStringLiteral("继续发送")));
+  release(kLGAddPostPath);
   EXPECT_TRUE(driver->runUntil([&] { return nav->topViewController() == group; }));
   EXPECT_EQ(arrived(kLGAddPostPath), before + 1);
   EXPECT_TRUE(hasParams(lastParams(kLGAddPostPath), {{"type", 3}, {"groupId", 605}, {"desc", "只想说一句"}}));
