@@ -306,7 +306,9 @@ void CatalogueService::setCommunityCounts(std::function<int(int, qint64)> commen
   m_fanCount = std::move(fans);
 }
 
-QJsonObject CatalogueService::personRow(const Person& p) const {
+void CatalogueService::setCommunityFollows(std::function<bool(qint64, qint64)> follows) { m_follows = std::move(follows); }
+
+QJsonObject CatalogueService::personRow(const Person& p, qint64 viewer) const {
   int books = 0;
   int programmes = 0;
   for (const Book& b : m_catalogue.books) books += b.announcer == p.id ? 1 : 0;
@@ -321,7 +323,7 @@ QJsonObject CatalogueService::personRow(const Person& p) const {
       {QStringLiteral("bookCount"), books},
       {QStringLiteral("ablumnCount"), programmes},
       {QStringLiteral("flag"), p.announcer ? 32768 : 0},
-      {QStringLiteral("isFollow"), 0},
+      {QStringLiteral("isFollow"), viewer != 0 && m_follows && m_follows(viewer, p.id) ? 1 : 0},
   };
 }
 
@@ -574,7 +576,7 @@ CatalogueService::Reply CatalogueService::bookDetail(const Params& p) const {
   reply.insert(QStringLiteral("rewarded"), 1);
   reply.insert(QStringLiteral("refId"), 0);
   if (const Person* announcer = m_catalogue.person(b->announcer)) {
-    reply.insert(QStringLiteral("users"), QJsonArray{personRow(*announcer)});
+    reply.insert(QStringLiteral("users"), QJsonArray{personRow(*announcer, accountId(paramValue(p, "token")))});
   }
   return reply;
 }
@@ -1082,7 +1084,9 @@ CatalogueService::Reply CatalogueService::programmeDetail(const Params& p) const
   if (!pr) return std::nullopt;
   QJsonObject reply = catalogueEnvelope();
   reply.insert(QStringLiteral("ablumn"), programmeRow(*pr));
-  if (const Person* announcer = m_catalogue.person(pr->announcer)) reply.insert(QStringLiteral("user"), personRow(*announcer));
+  if (const Person* announcer = m_catalogue.person(pr->announcer)) {
+    reply.insert(QStringLiteral("user"), personRow(*announcer, accountId(paramValue(p, "token"))));
+  }
   return reply;
 }
 
@@ -1150,7 +1154,8 @@ CatalogueService::Reply CatalogueService::recommendAnnouncers(const Params& p) c
   const auto fans = [this](const Person* p) { return m_fanCount ? m_fanCount(p->id) : p->followers; };
   std::stable_sort(people.begin(), people.end(), [&](const Person* a, const Person* b) { return fans(a) > fans(b); });
   QJsonArray list;
-  for (const Person* person : cataloguePage(people, 1, catalogueNumber(p, "size", 10))) list.append(personRow(*person));
+  const qint64 viewer = accountId(paramValue(p, "token"));
+  for (const Person* person : cataloguePage(people, 1, catalogueNumber(p, "size", 10))) list.append(personRow(*person, viewer));
   return catalogueList(list);
 }
 
@@ -1180,7 +1185,8 @@ CatalogueService::Reply CatalogueService::searchAnnouncers(const Params& p) cons
     }
     if (catalogueMatches(words, texts)) found.push_back(&person);
   }
-  return catalogueFound(found, p, [this](const Person& person) { return personRow(person); });
+  const qint64 viewer = accountId(paramValue(p, "token"));
+  return catalogueFound(found, p, [this, viewer](const Person& person) { return personRow(person, viewer); });
 }
 
 CatalogueService::Reply CatalogueService::searchCollections(const Params& p) const {

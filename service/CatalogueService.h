@@ -50,6 +50,9 @@ class CatalogueService {
   // 7 collection) and the fan count of a person, which the rows show instead of the
   // catalogue's own figures. Called from any of the service's threads.
   void setCommunityCounts(std::function<int(int, qint64)> comments, std::function<int(qint64)> fans);
+  // With the demo community: whether one person follows another, which the announcer of a
+  // book or programme and the announcer lists show to the account that asks.
+  void setCommunityFollows(std::function<bool(qint64 who, qint64 whom)> follows);
 
   // The id of the demo account a token belongs to; 0 for a token of no account.
   qint64 accountId(const std::string& token) const;
@@ -76,7 +79,8 @@ class CatalogueService {
   QJsonObject bookRow(const demo::Book& book) const;
   QJsonObject bookEntity(const demo::Book& book) const;
   QJsonObject programmeRow(const demo::Programme& programme) const;
-  QJsonObject personRow(const demo::Person& person) const;
+  // `viewer`: the account asking (0 for none), whose follow the row shows.
+  QJsonObject personRow(const demo::Person& person, qint64 viewer = 0) const;
   QJsonObject topicRow(const demo::Topic& topic) const;
   QJsonObject collectionRow(const demo::Collection& collection) const;
   QJsonObject chapterRow(const demo::Book& book, const demo::Track& chapter, const std::string& token) const;
@@ -155,6 +159,7 @@ class CatalogueService {
   std::map<std::string, Handler> m_handlers;  // "<service>/<action>" → its reply
   std::function<int(int, qint64)> m_commentCount;  // the community's counts, when it is loaded
   std::function<int(qint64)> m_fanCount;
+  std::function<bool(qint64, qint64)> m_follows;
 
   mutable std::mutex m_mutex;  // the run's state below
   std::map<std::string, std::map<qint64, std::set<int>>> m_bought;  // token → book → sections

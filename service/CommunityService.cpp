@@ -202,6 +202,11 @@ std::vector<qint64> CommunityService::fansOf(qint64 person) const {
   return fans;
 }
 
+bool CommunityService::isFollowing(qint64 who, qint64 whom) const {
+  std::lock_guard lock(m_mutex);
+  return follows(who, whom);
+}
+
 bool CommunityService::follows(qint64 who, qint64 whom) const {
   const auto it = m_world.follows.find(who);
   return it != m_world.follows.end() && std::find(it->second.begin(), it->second.end(), whom) != it->second.end();
@@ -1034,6 +1039,21 @@ CommunityService::Reply CommunityService::unread(const Params& p) const {
   QJsonObject reply = communityEnvelope();
   for (const char* key : {"systemCount", "commentCount", "letterCount", "followCount"}) reply.insert(QLatin1String(key), 0);
   return reply;
+}
+
+void CommunityService::addTip(int entityType, qint64 entityId, qint64 user, qint64 fen, const QString& message) {
+  if (fen <= 0) return;
+  std::lock_guard lock(m_mutex);
+  if (!holds(entityType, entityId) || !m_catalogue.person(user)) return;
+  demo::Tip tip;
+  tip.id = m_nextId++;
+  tip.entityType = entityType;
+  tip.entityId = entityId;
+  tip.user = user;
+  tip.amount = fen;
+  tip.message = message;
+  tip.time = QDateTime::currentDateTimeUtc();
+  m_world.tips.push_back(std::move(tip));
 }
 
 CommunityService::Reply CommunityService::tips(const Params& p) const {

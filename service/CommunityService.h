@@ -47,6 +47,12 @@ class CommunityService {
   // Counts the catalogue's rows show: the comments of an entity, the fans of a person.
   int commentCount(int entityType, qint64 entityId) const;
   int fanCount(qint64 person) const;
+  // Whether `who` follows `whom` now (the follows of the file and of the run).
+  bool isFollowing(qint64 who, qint64 whom) const;
+
+  // A tip the account book took from `user`: it joins the entity's tipping records (and its
+  // announcer's) for the rest of the run. Nothing for an entity the world does not hold.
+  void addTip(int entityType, qint64 entityId, qint64 user, qint64 fen, const QString& message);
 
  private:
   using Reply = std::optional<QJsonObject>;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QStringList>
 
 #include <algorithm>
@@ -29,6 +30,13 @@ std::optional<qint64> ledgerNumber(const Params& params, const char* key) { retu
 
 qint64 ledgerNow() { return QDateTime::currentMSecsSinceEpoch(); }
 
+// The message of a tip order: its "attach" is a JSON object with "leaveMsg", or empty.
+QString tipMessage(const std::string& attach) {
+  if (attach.empty()) return QString();
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(attach));
+  return document.isObject() ? document.object().value(QStringLiteral("leaveMsg")).toString().left(200) : QString();
+}
+
 // Page `page` (from 1) of `size` of a list kept oldest first, newest first.
 template <typename T, typename Row>
 QJsonArray ledgerNewestPage(const std::vector<T>& all, qint64 page, qint64 size, Row row) {
@@ -41,6 +49,11 @@ QJsonArray ledgerNewestPage(const std::vector<T>& all, qint64 page, qint64 size,
 }
 
 }  // namespace
+
+void Ledger::setOnTip(std::function<void(const Tipped&)> onTip) {
+  std::lock_guard lock(m_mutex);
+  m_onTip = std::move(onTip);
+}
 
 void Ledger::open(const std::string& token, qint64 userId, const Balance& start) {
   std::lock_guard lock(m_mutex);
@@ -158,13 +171,15 @@ std::optional<QJsonObject> Ledger::answer(const std::string& service, const std:
     const std::optional<qint64> fen = ledgerNumber(params, "totalFee");
     const std::optional<qint64> num = ledgerNumber(params, "num");
     if (!fen || *fen <= 0 || *fen > 100000000) return ledgerEnvelope(2, QStringLiteral("参数错误"));
-    Pending pending{type, *fen, 0, QString(), false};
+    Pending pending{type, *fen, 0, QString(), false, 0, QString()};
     if (type == kLedgerRechargeType) {
       if (!num || *num <= 0 || *num > 10000000) return ledgerEnvelope(2, QStringLiteral("参数错误"));
       pending.coins = *num;
       pending.name = QStringLiteral("充值%1墨鲸币").arg(*num);
     } else {
       pending.name = QStringLiteral("打赏%1墨鲸币").arg(QString::number(static_cast<double>(*fen) / 10.0));
+      pending.entityId = ledgerNumber(params, "id").value_or(0);
+      pending.message = tipMessage(paramValue(params, "attach"));
     }
     std::lock_guard lock(m_mutex);
     Account& a = account(token);
@@ -229,6 +244,14 @@ std::optional<QJsonObject> Ledger::answer(const std::string& service, const std:
       account(token).orders[number].done = false;
       return ledgerEnvelope(5, QStringLiteral("墨鲸币余额不足"));
     }
+    std::function<void(const Tipped&)> onTip;
+    qint64 userId = 0;
+    {
+      std::lock_guard lock(m_mutex);
+      onTip = m_onTip;
+      userId = account(token).userId;
+    }
+    if (onTip) onTip(Tipped{userId, tip.type, tip.entityId, tip.fen, tip.message});
     const Balance now = balance(token);
     QJsonObject reply = ledgerEnvelope();
     reply.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("coin"), static_cast<double>(now.coinTenths) / 10.0},

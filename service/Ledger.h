@@ -23,6 +23,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
+
 #include <map>
 #include <mutex>
 #include <optional>
@@ -79,6 +81,17 @@ class Ledger {
   // Whether amend may change a reply of that action.
   static bool amends(const std::string& service, const std::string& action);
 
+  // A tip paid in coins: who gave it, to which book (order type 28) or programme (29), how
+  // many fen and with what message. Told once, after the coins are taken (outside the lock).
+  struct Tipped {
+    qint64 userId = 0;
+    qint64 orderType = 0;
+    qint64 entityId = 0;
+    qint64 fen = 0;
+    QString message;
+  };
+  void setOnTip(std::function<void(const Tipped&)> onTip);
+
  private:
   struct Record {
     std::string orderNo;
@@ -109,6 +122,8 @@ class Ledger {
     qint64 coins = 0;  // a recharge's coins
     QString name;
     bool done = false;
+    qint64 entityId = 0;  // a tip's book or programme
+    QString message;      // a tip's message
   };
   struct Account {
     bool demo = false;
@@ -135,6 +150,7 @@ class Ledger {
 
   mutable std::mutex m_mutex;
   std::map<std::string, Account> m_accounts;
+  std::function<void(const Tipped&)> m_onTip;
   qint64 m_nextOrder = 1;
   qint64 m_nextRecord = 1;
 };

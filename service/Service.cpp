@@ -218,6 +218,12 @@ Service::Service(ServiceOptions options) : m_options(std::move(options)), m_serv
       m_catalogue->setCommunityCounts(
           [community](int type, qint64 id) { return community->commentCount(type, id); },
           [community](qint64 person) { return community->fanCount(person); });
+      m_catalogue->setCommunityFollows([community](qint64 who, qint64 whom) { return community->isFollowing(who, whom); });
+      // A tip the account book takes is one of the community's tipping records.
+      m_ledger.setOnTip([community](const Ledger::Tipped& t) {
+        const int type = t.orderType == 29 ? demo::entity::kProgramme : demo::entity::kBook;
+        community->addTip(type, t.entityId, t.userId, t.fen, t.message);
+      });
     }
   }
   m_readerBooks = std::make_unique<ReaderBooks>(m_options.readerTextPublicKey);

@@ -357,15 +357,25 @@ TEST(CommunityWrites, WhatTheDemoAccountWritesIsShownAtOnceWhereItBelongs) {
   EXPECT_EQ(call("interactclient/AddComment", {{"srcEntityId", "101"}, {"entityType", "4"}, {"commentContent", "无名"}}, QString()).value("status").toInt(), 1);
   EXPECT_EQ(call("bookclient/ClientGetBookDetail", {{"id", "101"}}).value("commentCount").toInt(), before + 1);
 
-  // A follow: the announcer's fans and the account's follows, and the page's counts.
+  // A follow: the announcer's fans and the account's follows, and the page's counts; the
+  // announcer row of the announcer's book says the same as the page.
+  const auto bookAnnouncerFollowed = [&](const QString& token) {
+    return call("bookclient/ClientGetBookDetail", {{"id", "102"}}, token).value("users").toArray().first().toObject().value("isFollow").toInt(-1);
+  };
+  EXPECT_EQ(bookAnnouncerFollowed(kDemoToken), 0);
   const int fans = call("userclient/ClientGetUserInfo", {{"userId", "3002"}}).value("fansCount").toInt();
   ASSERT_EQ(call("snsresource/addFollower", {{"userIds", "3002"}, {"type", "1"}}).value("status").toInt(-1), 0);
   const QJsonObject page = call("userclient/ClientGetUserInfo", {{"userId", "3002"}});
   EXPECT_EQ(page.value("fansCount").toInt(), fans + 1);
   EXPECT_EQ(page.value("isFollow").toInt(), 1);
+  EXPECT_EQ(bookAnnouncerFollowed(kDemoToken), 1);
+  EXPECT_EQ(bookAnnouncerFollowed(QString()), 0) << "nobody logged in follows nobody";
   EXPECT_EQ(first("snsresource/getUserFollowing", {{"userId", "2001"}, {"fans", "0"}}).first().toObject().value("userId").toInteger(), 3002);
   ASSERT_EQ(call("snsresource/addFollower", {{"userIds", "3002"}, {"type", "2"}}).value("status").toInt(-1), 0);
   EXPECT_EQ(call("userclient/ClientGetUserInfo", {{"userId", "3002"}}).value("fansCount").toInt(), fans);
+  EXPECT_EQ(bookAnnouncerFollowed(kDemoToken), 0);
+  // 白露, whom the demo account follows in the file, is followed on her book's page too.
+  EXPECT_EQ(call("bookclient/ClientGetBookDetail", {{"id", "101"}}).value("users").toArray().first().toObject().value("isFollow").toInt(-1), 1);
 
   // Joining a group and posting in it.
   const int members = call("group/getGroupDetail", {{"groupId", "1102"}}).value("data").toObject().value("userCount").toInt();
@@ -407,6 +417,56 @@ TEST(CommunityWrites, WhatTheDemoAccountWritesIsShownAtOnceWhereItBelongs) {
   const QJsonObject session = first("notify/getLetterNotify", {}).first().toObject();
   EXPECT_EQ(session.value("userId").toInteger(), 4006);
   EXPECT_EQ(session.value("content").toString(), QStringLiteral("今晚九点见"));
+}
+
+TEST(CommunityWrites, ATipTheAccountBookTakesIsTheNewestOfItsWorksTippingRecords) {
+  LocalService service({QStringLiteral("--community"), kCommunity});
+  ASSERT_TRUE(service.isRunning());
+  ServiceClient client(service);
+  const auto call = [&](const QString& action, Pairs pairs) {
+    pairs.append({QStringLiteral("token"), kDemoToken});
+    return client.signedGet(action, pairs).json();
+  };
+  const auto records = [&](const char* type, const char* id) {
+    return listOf(call("tradeclient/rewardList", {{"entityType", type}, {"entityId", id}, {"referId", "0"}, {"pageSize", "50"}}));
+  };
+  struct Case {
+    const char* orderType;
+    const char* entityType;
+    const char* entityId;
+    const char* fen;
+    const char* attach;
+    QString message;
+    bool paid;
+  };
+  const Case cases[] = {
+      {"28", "4", "101", "300", R"({"leaveMsg":"雨声真好"})", QStringLiteral("雨声真好"), true},
+      {"29", "2", "201", "100", "", QString(), true},
+      {"28", "4", "102", "50000", "", QString(), false},  // more than the 88 coins: no tip
+      {"28", "4", "999999", "10", "", QString(), true},    // a book the world lacks: paid, listed nowhere
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("tip to ") + c.entityType + "/" + c.entityId);
+    const QJsonArray before = records(c.entityType, c.entityId);
+    const QString out = QStringLiteral("TIP-%1").arg(++n);
+    ASSERT_EQ(call("tradeclient/order", {{"outOrderNo", out}, {"type", c.orderType}, {"id", c.entityId}, {"totalFee", c.fen}, {"attach", c.attach}})
+                  .value("status").toInt(-1), 0);
+    const QJsonObject paid = call("tradeclient/coinPay", {{"outOrderNo", out}, {"orderNo", ""}, {"totalFee", c.fen}});
+    EXPECT_EQ(paid.value("status").toInt(-1) == 0, c.paid) << paid.value("msg").toString().toStdString();
+    const QJsonArray after = records(c.entityType, c.entityId);
+    if (!c.paid || QByteArray(c.entityId) == "999999") {
+      EXPECT_EQ(after.size(), before.size());
+      continue;
+    }
+    ASSERT_EQ(after.size(), before.size() + 1);
+    const QJsonObject top = after.first().toObject();
+    EXPECT_EQ(top.value("userId").toInteger(), 2001);
+    EXPECT_EQ(top.value("userName").toString(), QStringLiteral("小鲸鱼"));
+    EXPECT_FALSE(top.value("cover").toString().isEmpty());
+    EXPECT_EQ(text(top.value("amount")), QString::fromLatin1(c.fen));
+    EXPECT_EQ(top.value("leaveMsg").toString(), c.message);
+  }
 }
 
 TEST(CommunityFile, ACommunityNamingSomeoneTheCatalogueLacksIsRefusedAtStart) {

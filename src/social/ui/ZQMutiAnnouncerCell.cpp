@@ -124,8 +124,10 @@ void ZQMutiAnnouncerCell::setAnnouncers(const ZQList<ZQAnnouncer>& records) {
   if (!m_cycleView) return;
   const bool paged = records.size() > 1;
   m_cycleView->scrollView()->setScrollEnabled(paged);
-  m_cellFrame = QRectF(0, 0, bounds().width() > 0 ? bounds().width() : Device::profile().width,
-                       paged ? kPagedCardHeight : kSingleCardHeight);
+  // A card is one page of the cycle view, whose width it takes: the row may not have been
+  // given its table's width yet when it is filled.
+  const qreal width = m_cycleView->bounds().width();
+  m_cellFrame = QRectF(0, 0, width > 0 ? width : Device::profile().width, paged ? kPagedCardHeight : kSingleCardHeight);
   m_cycleView->reloadData();
   // After the reload, which counts the dots anew.
   m_cycleView->pageControl()->setHidden(!paged);

@@ -1,6 +1,6 @@
 // One user's session against the local service, step by step as a user takes it: log in
 // as demo, sign in, recharge, buy chapters with tickets and with coins (the chapter the
-// player was refused plays at once), tip an announcer, write a comment. After each step
+// player was refused plays at once), tip an announcer, write a comment and a reply to it. After each step
 // every screen that shows a balance, points or a record is opened, and what each shows is
 // checked against the step and against the others; what they showed is printed per step.
 #include <gtest/gtest.h>
@@ -437,15 +437,37 @@ TEST_F(SessionWalk, EveryScreenAgreesWithEveryStep) {
 
   // ---- a comment earns points ----
   qint64 awarded = -1;
+  qint64 commentId = -1;
   submitCommentWithEntityId(105, QStringLiteral("讲得真好"), 5, user()->nickname, 4, -1, 0,
-                            [&](qint64, qint64 addPoint) { awarded = addPoint; }, [&](const ZQErrorPtr&) {});
+                            [&](qint64 id, qint64 addPoint) {
+                              commentId = id;
+                              awarded = addPoint;
+                            },
+                            [&](const ZQErrorPtr&) {});
   ASSERT_TRUE(spinUntil([&] {
     settleRequests();
     return awarded >= 0;
   }));
+  ASSERT_GT(commentId, 0);
   ZQUserManager::shareUserManager().addUserPoints(awarded);
   seen = expectShown("commented", "95.8", "0", 465 + awarded, true);
   EXPECT_EQ(seen.earned.first(), QStringLiteral("发表评论 +%1").arg(awarded));
+
+  // ---- a reply to that comment earns its points too ----
+  qint64 replyAwarded = -1;
+  submitCommentWithEntityId(105, QStringLiteral("同感"), 0, user()->nickname, 4, commentId, 0,
+                            [&](qint64, qint64 addPoint) { replyAwarded = addPoint; }, [&](const ZQErrorPtr&) {});
+  ASSERT_TRUE(spinUntil([&] {
+    settleRequests();
+    return replyAwarded >= 0;
+  }));
+  EXPECT_TRUE(hasParams(lastParams(QStringLiteral("/zzharu/interactclient/AddComment.action")),
+                        {{QStringLiteral("fatherId"), commentId}, {QStringLiteral("commentContent"), QStringLiteral("同感")}}));
+  ZQUserManager::shareUserManager().addUserPoints(replyAwarded);
+  seen = expectShown("replied", "95.8", "0", 465 + awarded + replyAwarded, true);
+  ASSERT_GE(seen.earned.size(), 3);
+  EXPECT_EQ(seen.earned.first(), QStringLiteral("发表评论 +%1").arg(replyAwarded));
+  EXPECT_EQ(seen.earned.at(1), QStringLiteral("发表评论 +%1").arg(awarded));
 
   // The wallet and the records after the session.
   push(new ZQRRechargeVC(ZQRViewModel::create<ZQRRechargeVM>(nullptr)));

@@ -146,6 +146,23 @@ TEST_F(AnnouncerCardRowTest, TheCardTypeComesFromTheHostAndWhatPlays) {
   EXPECT_EQ(card.announcerType(), 1);
 }
 
+TEST_F(AnnouncerCardRowTest, ACardFilledBeforeTheRowHasItsWidthSpansTheWholeRow) {
+  // A detail screen fills its row as the table makes it, before the table gives it its width.
+  auto* host = new ZQBaseVC;
+  showPushed(host);
+  auto* row = new ZQMutiAnnouncerCell(ui::TableViewCell::Style::Default, QStringLiteral("identityAnnouncerCell"));
+  row->setJumpVC(host);
+  row->setAnnouncerIds(QVariantList{3002});
+  row->setFrame(QRectF(0, 100, Device::profile().width, 60));
+  host->view()->addSubview(row);
+  driver->settle();
+  ZQSingleAnnouncerView* card = cardOf(row);
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->frame().width(), row->cycleView()->bounds().width());
+  EXPECT_EQ(card->frame().x(), row->cycleView()->scrollView()->contentOffset().x()) << "the card stands in the row's view";
+  EXPECT_EQ(card->avatar()->frame(), QRectF(12, 11, 40, 40));
+}
+
 TEST_F(AnnouncerCardRowTest, OneCardStandsStillAndSeveralPageWithDots) {
   auto* host = new ZQBaseVC;
   showPushed(host);
