@@ -14,23 +14,7 @@ namespace zqs::demo {
 namespace {
 
 // Reading stops at the first fault; `fault` keeps its text.
-struct DemoReader {
-  QString fault;
-
-  bool ok() const { return fault.isEmpty(); }
-  void fail(const QString& text) {
-    if (fault.isEmpty()) fault = text;
-  }
-
-  qint64 id(const QJsonObject& o, const char* key, const QString& where) {
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble() || v.toDouble() != static_cast<double>(v.toInteger())) {
-      fail(where + QStringLiteral(": \"%1\" must be a whole number").arg(QLatin1String(key)));
-      return 0;
-    }
-    return v.toInteger();
-  }
-
+struct DemoReader : WorldReader {
   QString text(const QJsonObject& o, const char* key, const QString& where, bool required = true) {
     const QJsonValue v = o.value(QLatin1String(key));
     if (v.isString() && (!required || !v.toString().isEmpty())) return v.toString();

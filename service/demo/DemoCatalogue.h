@@ -197,6 +197,25 @@ struct Catalogue {
   static std::optional<Catalogue> load(const QString& path, QString* error);
 };
 
+// Reads the fields of a demo world's records; reading stops at the first fault, which
+// `fault` keeps, naming where it is.
+struct WorldReader {
+  QString fault;
+
+  bool ok() const { return fault.isEmpty(); }
+  void fail(const QString& text) {
+    if (fault.isEmpty()) fault = text;
+  }
+  qint64 id(const QJsonObject& o, const char* key, const QString& where) {
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (!v.isDouble() || v.toDouble() != static_cast<double>(v.toInteger())) {
+      fail(where + QStringLiteral(": \"%1\" must be a whole number").arg(QLatin1String(key)));
+      return 0;
+    }
+    return v.toInteger();
+  }
+};
+
 // The object a demo world's JSON file holds; on a fault, nullopt and `error` says what is
 // wrong (the file cannot be read, or is not a JSON object).
 std::optional<QJsonObject> readWorldFile(const QString& path, QString* error);

@@ -14,24 +14,9 @@ namespace zqs::demo {
 namespace {
 
 // Reads records and notes the first fault, naming where it is.
-class CommunityReader {
+class CommunityReader : public WorldReader {
  public:
   CommunityReader(const Catalogue& catalogue, const ReaderCatalogue* reader) : m_catalogue(catalogue), m_reader(reader) {}
-
-  QString fault;
-
-  void fail(const QString& text) {
-    if (fault.isEmpty()) fault = text;
-  }
-
-  qint64 id(const QJsonObject& o, const char* key, const QString& where) {
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (!v.isDouble() || v.toDouble() != static_cast<double>(v.toInteger())) {
-      fail(where + QStringLiteral(": \"%1\" must be a whole number").arg(QLatin1String(key)));
-      return 0;
-    }
-    return v.toInteger();
-  }
 
   QString text(const QJsonObject& o, const char* key, const QString& where) {
     const QJsonValue v = o.value(QLatin1String(key));
