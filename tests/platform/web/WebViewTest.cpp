@@ -4,8 +4,11 @@
 // and the page drawn by the view layer's rendering.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QImage>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWindow>
 #include <memory>
@@ -25,6 +28,7 @@
 #include "platform/ui/WindowHost.h"
 #include "platform/ui/Window.h"
 #include "platform/web/qt/QtWebView.h"
+#include "support/ActionTestSupport.h"
 #include "support/TestSupport.h"
 
 using namespace zq;
@@ -52,9 +56,10 @@ struct Recorder : WebViewDelegate {
   }
 };
 
-class WebViewTest : public ::testing::Test {
+class WebViewTest : public ::testing::Test, public test::ActionTestSupport {
  protected:
   void SetUp() override {
+    ActionTestSupport::service = &this->service;
     // This program links the engine itself: WebView reaches it as the web module would.
     installQtWebEngine();
     ASSERT_TRUE(service.isRunning());
@@ -152,15 +157,37 @@ TEST_F(WebViewTest, AServicePageCallsEveryGlobalInOrderAndIsDrawnWithItsChineseT
 // is torn down, and the answer must not reach the delegate: the delegate may be half
 // destroyed itself (the screen that owns both).
 TEST_F(WebViewTest, AViewDeletedAsItsLoadEndsTellsItsDelegateNothingMore) {
+  // Right after its load the page blocks on a request the service holds, so the title read
+  // stays owed until the release.
+  const QString wait = QStringLiteral("/files/web/busy-wait.txt");
+  holdNext(wait);
   Recorder r;
   auto* view = makeView(&r);
+  QWebEngineView* engine = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* e = qobject_cast<QWebEngineView*>(w)) engine = e;
+  ASSERT_NE(engine, nullptr);
+  // The view is deleted on the turn after the engine reports the load's end: the view has
+  // asked for the title by then (it heard the report first), and the answer, which takes
+  // a trip to the page, comes later still.
+  QStringList atDeletion;
+  bool deleted = false;
+  QObject::connect(engine->page(), &QWebEnginePage::loadingChanged, qApp, [&](const QWebEngineLoadingInfo& info) {
+    if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus) return;
+    QMetaObject::invokeMethod(qApp, [&] {
+      if (deleted) return;
+      atDeletion = r.events;
+      delete view;
+      deleted = true;
+    }, Qt::QueuedConnection);
+  });
   view->load(page("busy.html"));
-  // The page is busy right after its load, so the title read is still owed here.
-  ASSERT_TRUE(test::spinUntil([&] { return r.events.contains("start") && !view->isLoading(); }));
-  ASSERT_EQ(r.finishes + r.failures, 0);
-  const QStringList before = r.events;
-  delete view;
-  EXPECT_EQ(r.events, before);
+  ASSERT_TRUE(test::spinUntil([&] { return deleted; }));
+  EXPECT_EQ(atDeletion, (QStringList{"should 5 /files/web/busy.html", "start"}));
+  // Whatever the torn-down page still answers, on this turn or later ones, reaches nobody.
+  release(wait);
+  ASSERT_TRUE(test::spinUntil([&] { return !received(wait).isEmpty() || arrived(wait) == 0; }));
+  EXPECT_EQ(r.events, atDeletion);
 }
 
 TEST_F(WebViewTest, AForeignPageGetsNoGlobalsAndItsCallsAreDropped) {
