@@ -127,7 +127,7 @@ bool ZQAdsManager::couldShowAd() {
   const double age = std::abs(installed.msecsTo(Clock::current()->now()) / 1000.0);
   if (age < settings().adFreePeriod) return false;
   const auto user = ZQUserManager::shareUserManager().activeUser();
-  return !(user && user->feeType == 3);
+  return !(user && user->isVipMember());
 }
 
 std::optional<QString> ZQAdsManager::getSDKRandomWeightKey() const {

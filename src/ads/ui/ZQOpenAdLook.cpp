@@ -19,7 +19,7 @@ namespace zq::openad {
 
 bool activeUserIsVip() {
   const auto user = ZQUserManager::shareUserManager().activeUser();
-  return user && user->feeType == 3;
+  return user && user->isVipMember();
 }
 
 QString launchPictureName(int screenClass) {

@@ -13,7 +13,9 @@
 #include "detail/ui/ZQBookSectionListVM.h"
 #include "download/ui/ZQDownloadVC.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQSection.h"
+#include "models/ZQServerCode.h"
 #include "pay/ui/ZQPurchaseViewModel.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -50,9 +52,6 @@ constexpr double kPlayingRightInset = 4;
 constexpr double kWideTitle = 210;
 constexpr double kNarrowTitle = 160;
 constexpr double kShownItemWidth = 40;
-constexpr qint64 kBookPlayerType = 4;
-constexpr qint64 kNoNetworkCode = 10;
-constexpr qint64 kMissingCode = 20;
 constexpr qint64 kGoneCode = 1;
 
 ZQBBookDetailVC::TrackObserver& trackObserver() {
@@ -300,10 +299,10 @@ void ZQBBookDetailVC::onSectionsDelivered(const QList<std::shared_ptr<ZQSection>
 
 void ZQBBookDetailVC::onSectionsFailed(const ZQErrorPtr& error) {
   const qint64 code = error ? error->errorCode() : 0;
-  if (code != kNoNetworkCode && error) ZQTranslucenceView::showTipsWithTitle(error->errorMessage(), QString());
+  if (code != ZQErrorCodeNoNetwork && error) ZQTranslucenceView::showTipsWithTitle(error->errorMessage(), QString());
   setupNavTitle();
   showLoading(false);
-  m_listVC->changeSectionlistDisplayWithOption(code == kMissingCode ? 4 : 3);
+  m_listVC->changeSectionlistDisplayWithOption(code == ZQErrorCodeOffShelf ? 4 : 3);
 }
 
 void ZQBBookDetailVC::onDetailFailed(const ZQErrorPtr& error) {
@@ -490,7 +489,7 @@ void ZQBBookDetailVC::evaluateDownloadItem(bool knownDownloading) {
     m_downloadBarItem->setHidden(false);
     m_downloadBarItem->runAnimation(true);
   } else {
-    const bool waiting = ZQDBManager::shareDBManager().queryNotDownloadedWithByEntityId(bookId(), kBookPlayerType);
+    const bool waiting = ZQDBManager::shareDBManager().queryNotDownloadedWithByEntityId(bookId(), ZQPlayerEntityBook);
     m_downloadBarItem->runAnimation(false);
     m_downloadBarItem->setHidden(!waiting);
   }

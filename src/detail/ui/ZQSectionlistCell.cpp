@@ -3,6 +3,7 @@
 #include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "detail/ui/ZQDetailArt.h"
+#include "models/ZQDownloadState.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
 #include "platform/foundation/Device.h"
@@ -73,17 +74,17 @@ ZQSectionDownloadDisplay sectionDownloadDisplay(qint64 state, qint64 sizeBytes, 
   ZQSectionDownloadDisplay d;
   d.known = true;
   switch (state) {
-    case 0:
+    case ZQDownloadStateNone:
       d.icon = stateZeroIcon;
       d.text = ZQSectionlistCell::transformedValue(sizeBytes);
       break;
-    case 1:
+    case ZQDownloadStateWaiting:
       d.icon = kStopIcon;
       d.ringVisible = true;
       d.text = QStringLiteral("等待");
       break;
-    case 2:
-    case 5: {
+    case ZQDownloadStateDownloading:
+    case ZQDownloadStateRenewingUrl: {
       d.icon = kStopIcon;
       d.ringVisible = true;
       // Truncated toward zero as an integer conversion does; a value that is not a
@@ -93,11 +94,11 @@ ZQSectionDownloadDisplay sectionDownloadDisplay(qint64 state, qint64 sizeBytes, 
       d.text = QStringLiteral("%1%").arg(whole);
       break;
     }
-    case 3:
+    case ZQDownloadStatePaused:
       d.icon = kContinueIcon;
       d.text = QStringLiteral("继续");
       break;
-    case 4:
+    case ZQDownloadStateFinished:
       d.icon = kDeleteIcon;
       d.text = ZQSectionlistCell::transformedValue(sizeBytes);
       break;
@@ -156,7 +157,7 @@ ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier
   m_bottomLine->setBackgroundColor(kSectionlistCellLineColor);
   contentView()->addSubview(m_bottomLine);
 
-  changeDownloadStatusTo(0);
+  changeDownloadStatusTo(ZQDownloadStateNone);
 }
 
 void ZQSectionlistCell::setFrame(const QRectF& frame) {
@@ -222,7 +223,7 @@ void ZQSectionlistCell::setDownloadStatus(qint64 state) {
 
 void ZQSectionlistCell::changeDownloadStatusTo(qint64 state) {
   QString zeroIcon = kStartIcon;
-  if (state == 0) {
+  if (state == ZQDownloadStateNone) {
     if (ZQSection* s = asSection(m_data)) {
       MaybeLock lock(m_recordLock);
       zeroIcon = sectionDownloadIconName(s->hasBuy, s->payType, s->strategy, m_disableDownloadBtn);
@@ -239,9 +240,9 @@ void ZQSectionlistCell::updateDownloadDisplayProgressValue(double value) {
   if (value > 0 && value < 1) {
     setRingProgress(value);
     storeRecordProgress(value);
-    setDownloadStatus(2);
+    setDownloadStatus(ZQDownloadStateDownloading);
   } else if (value >= 1) {
-    setDownloadStatus(4);
+    setDownloadStatus(ZQDownloadStateFinished);
   } else {
     // Also a value that is not a number: nothing is known of the progress.
     setRingProgress(0);
@@ -279,24 +280,24 @@ void ZQSectionlistCell::onDownloadControlButtonClicked() {
     return;
   }
   switch (m_downloadStatus) {
-    case 0:
+    case ZQDownloadStateNone:
       if (m_disableDownloadBtn)
         ZQTranslucenceView::showTipsWithTitle(QStringLiteral("该书籍应版权方要求暂不提供下载"));
       else if (d)
         d->addDownloadTaskToDownloadManager(this, path);
       break;
-    case 1:
-    case 2:
+    case ZQDownloadStateWaiting:
+    case ZQDownloadStateDownloading:
       if (d) d->pauseDownloadTask(this, path);
       break;
-    case 3:
+    case ZQDownloadStatePaused:
       if (d) d->continueDownloadTask(this, path);
       break;
-    case 4:
+    case ZQDownloadStateFinished:
       if (d) d->deleteDownloadFromFileSystem(this, path);
       break;
     default:
-      break;  // 5 waits for a new address: nothing to do yet
+      break;  // a new address is on its way: nothing to do yet
   }
 }
 

@@ -6,6 +6,7 @@
 #include "detail/ui/ZQSectionlistCell.h"
 #include "download/ui/ZQDownloadArt.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQDownloadState.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
@@ -98,12 +99,12 @@ void ZQDownloadMissionCell::showPercentage(double progress) {
 
 void ZQDownloadMissionCell::setDownloadStatus(qint64 status) {
   m_downloadStatus = status;
-  if (status == 1 || status == 2) {
+  if (status == ZQDownloadStateWaiting || status == ZQDownloadStateDownloading) {
     m_controlBtn->setBackgroundImage(ui::ImageStore::named(QStringLiteral("download_rect_pause")));
     m_controlBtn->setBackgroundImage(ui::ImageStore::named(QStringLiteral("download_rect_pause_highlight")),
                                      ui::StateHighlighted);
     m_controlBtn->setTitle(QStringLiteral("暂停"));
-  } else if (status == 3) {
+  } else if (status == ZQDownloadStatePaused) {
     m_controlBtn->setBackgroundImage(ui::ImageStore::named(QStringLiteral("download_continue")));
     m_controlBtn->setBackgroundImage(ui::ImageStore::named(QStringLiteral("download_continue_highlight")),
                                      ui::StateHighlighted);
@@ -138,22 +139,22 @@ void ZQDownloadMissionCell::controlTapped() {
   const ui::IndexPath path = table ? table->indexPathForCell(this) : ui::IndexPath();
   ZQCellDownloadDelegate* d = delegate();
   switch (m_downloadStatus) {
-    case 0: {
+    case ZQDownloadStateNone: {
       // The pause look only; the status stays until the list says otherwise.
       const qint64 status = m_downloadStatus;
-      setDownloadStatus(1);
+      setDownloadStatus(ZQDownloadStateWaiting);
       m_downloadStatus = status;
       if (d) d->addDownloadTaskToDownloadManager(this, path);
       break;
     }
-    case 1:
-    case 2:
+    case ZQDownloadStateWaiting:
+    case ZQDownloadStateDownloading:
       if (d) d->pauseDownloadTask(this, path);
       break;
-    case 3:
+    case ZQDownloadStatePaused:
       if (d) d->continueDownloadTask(this, path);
       break;
-    case 4:
+    case ZQDownloadStateFinished:
       if (d) d->deleteDownloadFromFileSystem(this, path);
       break;
     default:

@@ -12,6 +12,7 @@
 #include "download/ui/ZQDownloadMissionCell.h"
 #include "download/ui/ZQDownloadVC.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQDownloadState.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -39,7 +40,7 @@ ZQNewDownloadManager& manager() { return ZQNewDownloadManager::sharedDownloadMan
 // The queue paused the record (it failed, or the user paused it) after the event was sent:
 // a late start or progress event must not show it downloading again.
 bool wasGivenUp(const ZQDownloadItem& item) {
-  return ZQDownloader::sharedDownloadManager().downloadStatusForTaskId(item.dId, item.entityType) == 3;
+  return ZQDownloader::sharedDownloadManager().downloadStatusForTaskId(item.dId, item.entityType) == ZQDownloadStatePaused;
 }
 
 bool sameRecord(const ZQDownloadItem& a, const ZQDownloadItem& b) {
@@ -180,7 +181,7 @@ ui::TableViewCell* ZQDownloadingListView::cellForRowAtIndexPath(ui::TableView* t
   }
   cell->setDownloadStatus(item->downloadStatus);
   // A download given up says why (a broken file, the network) until it is continued.
-  cell->setFailureText(item->downloadStatus == 3 ? manager().failureOfDownload(item->dId, item->entityType) : QString());
+  cell->setFailureText(item->downloadStatus == ZQDownloadStatePaused ? manager().failureOfDownload(item->dId, item->entityType) : QString());
   return cell;
 }
 
@@ -247,7 +248,7 @@ void ZQDownloadingListView::didClickDelete() {
 }
 
 void ZQDownloadingListView::didClickPause() {
-  if (!anyRowWithStatus({1, 2})) return;
+  if (!anyRowWithStatus({ZQDownloadStateWaiting, ZQDownloadStateDownloading})) return;
   if (!m_downloadingTableView->isEditing()) m_downloadingTableView->reloadData();
   manager().pauseAllDownloadMission(nullptr);
   ZQTranslucenceView::showTipsWithTitle(QStringLiteral("暂停下载"), QString());
@@ -258,7 +259,7 @@ void ZQDownloadingListView::didClickStart() {
     m_downloadingTableView->setEditing(false, true);
     m_downloadingTableView->reloadData();
   }
-  if (!anyRowWithStatus({3})) return;
+  if (!anyRowWithStatus({ZQDownloadStatePaused})) return;
   checkNetworkIsAllowDownload(m_ownerVC, [](bool allowed) {
     if (allowed) manager().resumeAllDownloadMission(nullptr);
   });
@@ -275,7 +276,7 @@ void ZQDownloadingListView::startEdit() {
 void ZQDownloadingListView::endEdit() {
   if (!m_downloadingTableView->isEditing()) return;
   m_downloadingTableView->setEditing(false, true);
-  if (!anyRowWithStatus({3})) return;
+  if (!anyRowWithStatus({ZQDownloadStatePaused})) return;
   QPointer<ZQDownloadingListView> self(this);
   checkNetworkIsAllowDownload(m_ownerVC, [self](bool allowed) {
     if (!allowed) return;
@@ -290,7 +291,7 @@ void ZQDownloadingListView::endEdit() {
 void ZQDownloadingListView::pauseDownloadTask(ui::TableViewCell*, const ui::IndexPath& indexPath) {
   const auto item = itemAt(indexPath.row);
   if (!item) return;
-  item->downloadStatus = 3;
+  item->downloadStatus = ZQDownloadStatePaused;
   manager().pauseOneDownloadMissionByEntityId(item->dId, item->entityType);
   m_downloadingTableView->reloadData();
 }
@@ -301,7 +302,7 @@ void ZQDownloadingListView::continueDownloadTask(ui::TableViewCell*, const ui::I
   QPointer<ZQDownloadingListView> self(this);
   checkNetworkIsAllowDownload(m_ownerVC, [self, item](bool allowed) {
     if (!allowed || !self) return;
-    item->downloadStatus = 1;
+    item->downloadStatus = ZQDownloadStateWaiting;
     item->downloadProgress =
         ZQDBManager::shareDBManager().queryDownloadProgressFromDatabaseByAudioId(item->dId, item->entityType);
     manager().continueOneDownloadMission(item->dId, item->entityType);
@@ -330,7 +331,7 @@ void ZQDownloadingListView::downloadTaskProgressValueDidChanged(qint64 id, doubl
   for (const auto& item : m_downloadingList) {
     if (item->dId != id || item->entityType != entityType) continue;
     if (wasGivenUp(*item)) continue;
-    item->downloadStatus = 2;
+    item->downloadStatus = ZQDownloadStateDownloading;
     item->downloadProgress = progress;
     reloadRowLater(item);
   }
@@ -345,7 +346,7 @@ void ZQDownloadingListView::changeSectionToStartDownload(qint64 id) {
     if (item->dId != id) continue;
     if (running && running->dId == id && running->entityType != item->entityType) continue;
     if (wasGivenUp(*item)) continue;
-    item->downloadStatus = 2;
+    item->downloadStatus = ZQDownloadStateDownloading;
     reloadRowLater(item);
     break;
   }
@@ -356,7 +357,7 @@ void ZQDownloadingListView::changeSectionToFinishStatus(qint64 id) {
   if (!m_isShowed) return;
   for (const auto& item : m_downloadingList) {
     if (item->dId != id) continue;
-    item->downloadStatus = 4;
+    item->downloadStatus = ZQDownloadStateFinished;
     break;
   }
   getDownloadingList();
@@ -367,7 +368,7 @@ void ZQDownloadingListView::downloadTaskWithId(qint64 id, const std::shared_ptr<
   if (error) ZQTranslucenceView::showTipsWithTitle(error->errorMessage());
   for (const auto& item : m_downloadingList) {
     if (item->dId != id) continue;
-    item->downloadStatus = 3;
+    item->downloadStatus = ZQDownloadStatePaused;
     break;
   }
   m_downloadingTableView->reloadData();

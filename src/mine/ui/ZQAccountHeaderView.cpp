@@ -19,7 +19,6 @@ namespace {
 const QColor kAccountHeaderGreen(27, 188, 155);
 constexpr double kAccountHeaderBand = 120;
 constexpr double kAccountHeaderAvatar = 60;
-constexpr qint64 kAccountHeaderMemberFee = 3;
 }  // namespace
 
 ZQAccountHeaderView::ZQAccountHeaderView(double width, QObject* parent)
@@ -116,7 +115,7 @@ void ZQAccountHeaderView::setupUIWithUser(const std::shared_ptr<ZQUser>& user) {
   if (in) {
     m_nameLabel->setText(user->nickname);
     m_vipIcon->setHidden(user->isV == 0);
-    m_memberIcon->setHidden(user->feeType != kAccountHeaderMemberFee);
+    m_memberIcon->setHidden(!user->isVipMember());
     zq_setImageWithURL(m_coverImage, user->cover, ui::ImageStore::named(QStringLiteral("default_head")));
   } else {
     m_vipIcon->setHidden(true);

@@ -75,7 +75,6 @@ const char* const kAccountTryNewVersion = "try_newVersion_enter";
 const char* const kAccountNewFans = "ZQMessageCenterNotificationNewFansNotification";
 const char* const kAccountNewFansRead = "ZQNotifacationNewFansHasRead";
 const char* const kAccountNewFansCountKey = "kNoticeUnreadFansNoticeCountKey";
-constexpr qint64 kAccountRenewFee = 2;
 constexpr quint64 kAccountUnicom = 1;
 
 QString accountEscaped(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
@@ -143,7 +142,7 @@ bool ZQAccountVC::isLogin() const { return ZQUserManager::shareUserManager().act
 
 QString ZQAccountVC::vipStateString() const {
   const std::shared_ptr<ZQUser> user = accountLoggedInUser();
-  return user && user->feeType > kAccountRenewFee ? QStringLiteral("续费") : QStringLiteral("开通");
+  return user && user->feeType >= ZQUser::kFeeTypeVip ? QStringLiteral("续费") : QStringLiteral("开通");
 }
 
 // ---- building ----

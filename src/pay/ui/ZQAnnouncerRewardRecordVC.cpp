@@ -6,6 +6,7 @@
 #include "app/ui/ZQNavigationBarItem.h"
 #include "app/ui/ZQTBViewController.h"
 #include "app/ui/ZQWebViewController.h"
+#include "models/ZQServerCode.h"
 #include "pay/ui/ZQRewardRecordScreens.h"
 #include "platform/foundation/Config.h"
 #include "platform/ui/Button.h"
@@ -30,7 +31,6 @@ const QColor kAnnouncerRecordOrange(243, 156, 17);
 const QString kAnnouncerRecordNetworkMessage = QStringLiteral("网络连接失败");
 const QString kAnnouncerRecordNetworkDetail = QStringLiteral("无法连接到网络,请检查当前网络设置");
 const QString kAnnouncerRecordDatesPeriod = QStringLiteral("3天前");
-constexpr qint64 kAnnouncerRecordLoggedElsewhere = 481;
 }  // namespace
 
 ZQAnnouncerRewardRecordVC::ZQAnnouncerRewardRecordVC(QObject* parent) : ZQBaseVC(parent) {
@@ -192,7 +192,7 @@ void ZQAnnouncerRewardRecordVC::loadDataWhenViewDidLoad() {
       [self](const ZQErrorPtr& error) {
         if (!self) return;
         ZQErrorView* errorView = self->errorView();
-        if (error && error->errorCode() == kAnnouncerRecordLoggedElsewhere) {
+        if (error && error->errorCode() == ZQErrorCodeLoggedInElsewhere) {
           ZQTranslucenceView::showTipsWithTitle(error->errorMessage());
           errorView->setErrorMessage(QStringLiteral("您的帐号已在别的移动设备登录"), QStringLiteral("请检查帐号密码是否泄露！"));
           self->whichSubViewShowInSelfViewWithType(kShowError);
@@ -223,7 +223,7 @@ void ZQAnnouncerRewardRecordVC::loadMoreData() {
       },
       [self](const ZQErrorPtr& error) {
         if (!self) return;
-        if (error && error->errorCode() == kAnnouncerRecordLoggedElsewhere) self->setIsLogOut(true);
+        if (error && error->errorCode() == ZQErrorCodeLoggedInElsewhere) self->setIsLogOut(true);
         if (!self) return;
         ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : ZQError::defaultNetworkErrorMessage(),
                                               QString());

@@ -16,6 +16,7 @@
 #include "base/Money.h"
 #include "base/Saturated.h"
 #include "data/ZQDBManager.h"
+#include "models/ZQServerCode.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -275,7 +276,7 @@ void ZQPurchaseViewModel::buyBookSectionsByBuyModel(const std::shared_ptr<ZQList
     return;
   }
   auto order = std::make_shared<ZQListenBookOrderApi>();
-  order->tradeType = choice->isBuyWholeBook ? ZQListenBookOrderApi::kTradeTypeWholeBook : 27;
+  order->tradeType = choice->isBuyWholeBook ? ZQTradeTypeWholeBook : ZQTradeTypeChapters;
   order->productId = m_bookPrice->entityId;
   if (!choice->isBuyWholeBook) order->productItems = ZQListenPriceModel::sectionStrWithIndexs(choice->sectionIndexs);
   order->totalPrice = orderTotalForBuyModel(*choice);
@@ -329,7 +330,7 @@ void ZQPurchaseViewModel::handlePurchaseReply(const std::shared_ptr<ZQListenBuyM
         bookId, [self, error, failure](ZQPurchaseViewModel*) { if (failure) failure(error, self.get()); },
         [self, error, failure](const ZQErrorPtr&, ZQPurchaseViewModel*) { if (failure) failure(error, self.get()); });
   };
-  if (orderCode == 0 && payCode == 0) {
+  if (orderCode == ZQOrderCodeSuccess && payCode == ZQPayCodeSuccess) {
     if (choice->isBuyWholeBook) db.updateWholeBookBuyStatus(1, bookId);
     else db.updateBookSectionBuyStatus(1, bookId, choice->sectionIndexs);
     m_bookPrice->updateWithFinishBuyModel(choice->isBuyWholeBook, choice->sectionIndexs);
@@ -342,9 +343,9 @@ void ZQPurchaseViewModel::handlePurchaseReply(const std::shared_ptr<ZQListenBuyM
     if (success) success(choice->sectionIndexs, this);
     return;
   }
-  if (orderCode == 0) {
+  if (orderCode == ZQOrderCodeSuccess) {
     const ZQErrorPtr error = payError->errorAddMsgWithTovuPayError();
-    if (payCode == 4) {
+    if (payCode == ZQPayCodeProductGone) {
       db.deleteBookPriceWithBookId(bookId);
       postZQPurchaseDidFinishOnePuchaseActionNotification(choice, olderPrice, bookId, error);
       if (failure) failure(error, this);
@@ -353,11 +354,11 @@ void ZQPurchaseViewModel::handlePurchaseReply(const std::shared_ptr<ZQListenBuyM
     }
     return;
   }
-  if (orderCode == 3 || orderCode == 4) {
+  if (orderCode == ZQOrderCodeProductMismatch || orderCode == ZQOrderCodePriceMismatch) {
     reloadThenFail(orderError);
     return;
   }
-  if (orderCode == 7) postZQPurchaseDidFinishOnePuchaseActionNotification(choice, olderPrice, bookId, orderError);
+  if (orderCode == ZQOrderCodeOrderMissing) postZQPurchaseDidFinishOnePuchaseActionNotification(choice, olderPrice, bookId, orderError);
   if (failure) failure(orderError, this);
 }
 

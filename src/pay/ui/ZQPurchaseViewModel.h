@@ -12,6 +12,7 @@
 #include "API/ZQError.h"
 #include "app/ui/ZQBaseVCModel.h"
 #include "models/ZQListenPriceModel.h"
+#include "models/ZQServerCode.h"
 #include "pay/ZQListenBuyModel.h"
 #include "platform/ui/IndexPath.h"
 
@@ -32,7 +33,7 @@ class ZQPurchaseViewModel : public ZQBaseVCModel, public std::enable_shared_from
 
   static constexpr double kCacheLifeSeconds = 86400;
   // Status codes of the order and payment replies that the purchase tells apart.
-  static constexpr qint64 kCodeOffShelf = 20;
+  static constexpr qint64 kCodeOffShelf = ZQOrderCodeOffShelf;
 
   // A view model for the sheet opened on section `index`; its first choice is selected.
   static std::shared_ptr<ZQPurchaseViewModel> initWithIndex(qint64 index);

@@ -11,6 +11,7 @@
 #include "base/Emoji.h"
 #include "base/Saturated.h"
 #include "base/ZQAddition.h"
+#include "models/ZQEntityType.h"
 #include "pay/ZQPayManager.h"
 #include "pay/ui/ZQRewardArt.h"
 #include "pay/ui/ZQRewardUserListView.h"
@@ -48,7 +49,6 @@ const QString kRewardNoCoins = QStringLiteral("墨鲸币余额不足,先去充�
 const QString kRewardNoWeChat = QStringLiteral("你尚未安装微信,请切换其他支付方式进行打赏");
 const QString kRewardCustomTitle = QStringLiteral("自定义");
 constexpr qint64 kRewardMessageLimit = 50;
-constexpr qint64 kRewardBookType = 4;
 
 void rewardVCOn(const std::shared_ptr<ui::LayoutConstraint>& c) { c->setActive(true); }
 
@@ -628,7 +628,7 @@ void ZQRewardViewController::showRewardErrMsgWithOriginalErr(const ZQErrorPtr& e
     ZQTranslucenceView::showNetErrorTips();
     return;
   }
-  const QString word = m_entityType == kRewardBookType ? QStringLiteral("书籍") : QStringLiteral("节目");
+  const QString word = m_entityType == ZQPlayerEntityBook ? QStringLiteral("书籍") : QStringLiteral("节目");
   const QString message = error ? error->errorMessage() : QString();
   const qint64 code = error ? error->errorCode() : 0;
   if (message == QLatin1String(kPayResultNoneMsg)) return;

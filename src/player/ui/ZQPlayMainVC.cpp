@@ -14,9 +14,11 @@
 #include "detail/ui/ZQCollectFlow.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
+#include "models/ZQServerCode.h"
 #include "pay/ui/ZQBecomeVipTipVC.h"
 #include "pay/ui/ZQPurchaseViewController.h"
 #include "pay/ui/ZQQuickVipPayVC.h"
@@ -49,9 +51,6 @@ namespace zq {
 
 namespace {
 
-constexpr qint64 kBook = 4;
-constexpr qint64 kProgramme = 2;
-constexpr qint64 kOfflineCode = 20;
 constexpr qint64 kMemberFeeType = 3;
 
 constexpr double kRowHeight = 50;
@@ -215,7 +214,7 @@ void ZQPlayMainVC::viewDidLoad() {
       [self](const ZQErrorPtr& error) {
         if (!self) return;
         self->updateRewardButton();
-        if (error && error->errorCode() == kOfflineCode && self->m_offLineTipsBlock) self->m_offLineTipsBlock();
+        if (error && error->errorCode() == ZQErrorCodeOffShelf && self->m_offLineTipsBlock) self->m_offLineTipsBlock();
       });
 }
 
@@ -430,12 +429,12 @@ void ZQPlayMainVC::updateCover() {
 void ZQPlayMainVC::updateRewardButton() {
   ZQAudioPlayManager& player = manager();
   bool found = false;
-  if (player.apm_entityType() == kBook) {
+  if (player.apm_entityType() == ZQPlayerEntityBook) {
     const auto detail = ZQPlayMainVM::getCurrentBookDetailForBookId(player.apm_entityId());
     if (!detail) return;
     found = true;
     m_rewardButton->setEnabled(detail->bookReward != 0);
-  } else if (player.apm_entityType() == kProgramme) {
+  } else if (player.apm_entityType() == ZQPlayerEntityProgramme) {
     const auto programme = ZQPlayMainVM::getCurrentProgrammeDetailForProgrammeId(player.apm_entityId());
     if (!programme) return;
     found = true;
@@ -621,8 +620,8 @@ void ZQPlayMainVC::onLikeButtonClicked() {
 void ZQPlayMainVC::zq_addLikeWithBlock(std::function<void(bool)> mark) {
   ZQAudioPlayManager& player = manager();
   const auto entity = player.apm_entity();
-  const bool known = (player.apm_entityType() == kBook && std::dynamic_pointer_cast<ZQBookDetail>(entity)) ||
-                     (player.apm_entityType() == kProgramme && std::dynamic_pointer_cast<ZQProgramme>(entity));
+  const bool known = (player.apm_entityType() == ZQPlayerEntityBook && std::dynamic_pointer_cast<ZQBookDetail>(entity)) ||
+                     (player.apm_entityType() == ZQPlayerEntityProgramme && std::dynamic_pointer_cast<ZQProgramme>(entity));
   if (!known) return;
   ZQCollectHost host;
   host.item = entity;
@@ -640,13 +639,13 @@ void ZQPlayMainVC::onChooseTrackButtonClicked() {
   ZQAudioPlayManager& player = manager();
   const qint64 listType = player.apm_listType();
   ui::ViewController* page = nullptr;
-  if (player.apm_entityType() == kBook) {
+  if (player.apm_entityType() == ZQPlayerEntityBook) {
     auto detail = std::make_shared<ZQBookDetail>();
     detail->bId = player.apm_entityId();
     auto* screen = new ZQBBookDetailVC(detail, listType, nullptr);
     screen->setViewIndex(1);
     page = screen;
-  } else if (player.apm_entityType() == kProgramme) {
+  } else if (player.apm_entityType() == ZQPlayerEntityProgramme) {
     auto programme = std::make_shared<ZQProgramme>();
     programme->pId = player.apm_entityId();
     auto* screen = new ZQLProgrammeDetailVC(programme);

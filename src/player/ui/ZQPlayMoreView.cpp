@@ -1,6 +1,7 @@
 #include "player/ui/ZQPlayMoreView.h"
 
 #include "base/ViewLayout.h"
+#include "models/ZQEntityType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
@@ -26,8 +27,6 @@ const QColor kTitleColor(69, 69, 69);
 const QColor kVolumeOnColor(37, 191, 160);
 const QColor kVolumeOffColor(205, 205, 205);
 
-constexpr qint64 kBookType = 4;
-constexpr qint64 kProgrammeType = 2;
 
 ui::Image playMoreViewNamed(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
 
@@ -132,9 +131,9 @@ void ZQPlayMoreView::setupPlayModeButtonWithState(qint64 state) {
 }
 
 void ZQPlayMoreView::setupDetailButtonWithEntityType(qint64 entityType) {
-  if (entityType == kBookType)
+  if (entityType == ZQPlayerEntityBook)
     m_detailButton->setTitle(QStringLiteral("书籍详情"), ui::StateNormal);
-  else if (entityType == kProgrammeType)
+  else if (entityType == ZQPlayerEntityProgramme)
     m_detailButton->setTitle(QStringLiteral("节目详情"), ui::StateNormal);
 }
 

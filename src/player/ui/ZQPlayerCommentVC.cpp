@@ -6,6 +6,7 @@
 #include "app/ui/LoadingView.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/ImageStore.h"
@@ -25,7 +26,6 @@ const QString kAnnouncerCellId = QStringLiteral("identityAnnouncerCell");
 const QString kLineCellId = QStringLiteral("lineReuseId");
 const ui::EdgeInsets kEmptyInsets{120, 0, 60, 0};
 const ui::EdgeInsets kErrorInsets{60, 0, 60, 0};
-constexpr qint64 kPlayerCommentVCProgrammeType = 2;
 
 ui::TableView* makeTable(int tag) {
   auto* table = new ui::TableView(ui::TableView::Style::Plain);
@@ -97,7 +97,7 @@ void ZQPlayerCommentVC::makeCommentHelper() {
   // no announcers and a count of 0, so that a load always ends.
   qint64 count = 0;
   m_announcerIds.clear();
-  if (m_entityType == kPlayerCommentVCProgrammeType) {
+  if (m_entityType == ZQPlayerEntityProgramme) {
     if (auto programme = ZQDBManager::shareDBManager().queryProgrammeDetailWithId(m_entityId)) {
       m_announcerIds = programme->announcerIds;
       count = programme->commentCount;

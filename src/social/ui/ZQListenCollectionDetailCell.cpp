@@ -6,6 +6,7 @@
 #include "base/FormatNumber.h"
 #include "base/ImageWebCache.h"
 #include "models/ZQCollection.h"
+#include "models/ZQEntityType.h"
 #include "models/vipAndBoutique.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageStore.h"
@@ -18,8 +19,6 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kBook = 4;
-constexpr qint64 kProgramme = 2;
 constexpr double kTitleFitHeight = 18;
 const QColor kListenCollectionDetailCellGrey(135, 135, 135);
 const QColor kListenCollectionDetailCellLineColor(228, 228, 234);
@@ -89,11 +88,11 @@ void ZQListenCollectionDetailCell::setCellDataWithCollection(const std::shared_p
   const ZQCollection& c = collection ? *collection : empty;
   m_title->setText(c.entityTitle);
   m_sections->setText(strippedDescription(c.entityDesc));
-  if (c.entityType == kBook) {
+  if (c.entityType == ZQPlayerEntityBook) {
     m_hot->setText(QStringLiteral("主播：%1").arg(c.announcer));
     m_announcer->setText(QStringLiteral("播放：%1").arg(formatStringWithNumber(c.hot)));
     m_type->setImage(ui::ImageStore::named(QStringLiteral("book_icon")));
-  } else if (c.entityType == kProgramme) {
+  } else if (c.entityType == ZQPlayerEntityProgramme) {
     m_hot->setText(QStringLiteral("%1：%2").arg(QStringLiteral("上传"), c.author));
     m_announcer->setText(QStringLiteral("播放：%1").arg(formatStringWithNumber(c.hot)));
     m_type->setImage(ui::ImageStore::named(QStringLiteral("album_icon")));
@@ -104,7 +103,7 @@ void ZQListenCollectionDetailCell::setCellDataWithCollection(const std::shared_p
   }
   setCoverWithId(c.entityId, c.entityType, c.cover);
 
-  const bool updated = c.updateState == 1 && c.entityType == kBook;
+  const bool updated = c.updateState == 1 && c.entityType == ZQPlayerEntityBook;
   m_update->setHidden(!updated);
   if (updated) {
     const double contentWidth = contentView()->bounds().width() > 0 ? contentView()->bounds().width()

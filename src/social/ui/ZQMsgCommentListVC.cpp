@@ -13,6 +13,7 @@
 #include "models/ZQListenCollectionDetail.h"
 #include "models/ZQListenerGroupDynamic.h"
 #include "models/ZQProgramme.h"
+#include "models/ZQServerCode.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
@@ -36,7 +37,6 @@ namespace zq {
 namespace {
 constexpr double kCommentListBottomInset = 102;
 const QColor kCommentListBackground(245, 245, 245);
-constexpr qint64 kCommentListNoNetwork = 10;
 constexpr qint64 kCommentListAnonymous = -10000;
 
 bool commentListNobody() { return ZQUserManager::shareUserManager().activeUserId() == kCommentListAnonymous; }
@@ -168,7 +168,7 @@ void ZQMsgCommentListVC::getRecentCommentsFromServer() {
       },
       [self, endHeader](const ZQErrorPtr& error) {
         if (!self) return;
-        if (error && error->errorCode() != kCommentListNoNetwork)
+        if (error && error->errorCode() != ZQErrorCodeNoNetwork)
           self->m_noNetworkView->setErrorMessage(error->errorMessage(), QStringLiteral("网络请求失败，请检查您的网络设置是否正确"));
         if (!self->m_commentNotiList.isEmpty()) {
           ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString(), QString());

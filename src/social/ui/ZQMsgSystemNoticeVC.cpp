@@ -2,6 +2,7 @@
 
 #include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
+#include "models/ZQServerCode.h"
 #include "models/ZQSystemNotice.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -24,7 +25,6 @@ namespace zq {
 namespace {
 constexpr double kNoticeListBottomInset = 102;
 const QColor kNoticeListBackground(245, 245, 245);
-constexpr qint64 kNoticeListNoNetwork = 10;
 
 qint64 noticeListUser() { return ZQUserManager::shareUserManager().activeUserId(); }
 }  // namespace
@@ -149,7 +149,7 @@ void ZQMsgSystemNoticeVC::loadSysMsgDataWithReferId(qint64 referId, const QStrin
       },
       [self, head](const ZQErrorPtr& error) {
         if (!self) return;
-        if (error && error->errorCode() != kNoticeListNoNetwork)
+        if (error && error->errorCode() != ZQErrorCodeNoNetwork)
           self->m_errorDataView->setErrorMessage(error->errorMessage(), QStringLiteral("网络请求失败，请检查您的网络设置是否正确"));
         self->showSubViewBaseOnDisplayOption(ErrorShown);
         dispatchMain([self, head] {

@@ -7,6 +7,7 @@
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQAnnouncer.h"
+#include "models/ZQEntityType.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
@@ -24,7 +25,6 @@ namespace zq {
 
 namespace {
 const QString kMutiAnnouncerNoNetwork = QStringLiteral("无可用网络，请检查您的网络！");
-constexpr qint64 kMutiAnnouncerBookEntity = 4, kMutiAnnouncerProgrammeEntity = 2;
 
 // An id given as a number or as digit text; none for anything else.
 std::optional<qint64> mutiAnnouncerIdValue(const QVariant& id) {
@@ -147,8 +147,8 @@ ui::View* ZQMutiAnnouncerCell::pageAtIndex(qint64 index) {
 std::optional<qint64> ZQMutiAnnouncerCell::announcerTypeForHost(ui::ViewController* host, qint64 playingEntityType) {
   if (qobject_cast<ZQLProgrammeDetailVC*>(host)) return 1;
   if (qobject_cast<ZQPlaySoloVC*>(host)) {
-    if (playingEntityType == kMutiAnnouncerBookEntity) return 0;
-    if (playingEntityType == kMutiAnnouncerProgrammeEntity) return 1;
+    if (playingEntityType == ZQPlayerEntityBook) return 0;
+    if (playingEntityType == ZQPlayerEntityProgramme) return 1;
   }
   return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "models/ZQBookDetail.h"
 #include "models/ZQComment.h"
 #include "models/ZQDynamic.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenCollectionDetail.h"
 #include "models/ZQListenerGroupDynamic.h"
 #include "models/ZQProgramme.h"
@@ -36,8 +37,6 @@ constexpr double kReplyCounterTop = 146;
 constexpr double kReplyLineTop = 167.5;
 constexpr qint64 kReplyStars = 5;
 // Entity types of the records that decide a reply's entity.
-constexpr qint64 kReplyBookType = 4;
-constexpr qint64 kReplyProgrammeType = 2;
 constexpr qint64 kReplyDynamicType = 5;
 constexpr qint64 kReplyGroupPostType = 6;
 constexpr qint64 kReplyCollectionType = 7;
@@ -114,10 +113,10 @@ std::optional<QString> ZQReplyCommentVC::refusalOfReply(const QString& text, qin
 void ZQReplyCommentVC::takeEntityFromRecord() {
   if (m_curBook) {
     m_entityId = m_curBook->bId;
-    m_entityType = kReplyBookType;
+    m_entityType = ZQPlayerEntityBook;
   } else if (m_curProgramme) {
     m_entityId = m_curProgramme->pId;
-    m_entityType = kReplyProgrammeType;
+    m_entityType = ZQPlayerEntityProgramme;
   } else if (m_curDynamic) {
     m_entityId = m_curDynamic->dy_id;
     m_entityType = kReplyDynamicType;

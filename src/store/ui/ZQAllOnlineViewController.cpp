@@ -169,7 +169,7 @@ void ZQAllOnlineViewController::viewDidAppear(bool animated) {
     if (self) self->checkNeedPopToAppReview();
   });
   const auto user = ZQUserManager::shareUserManager().activeUser();
-  if (user && user->feeType == ZQUser::kFeeTypeVip && !UserDefaults::standard().contains(kVipGuideKey))
+  if (user && user->isVipMember() && !UserDefaults::standard().contains(kVipGuideKey))
     setupIndicatePage();
   createSliderAdvVC();
 }

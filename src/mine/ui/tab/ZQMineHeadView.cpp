@@ -172,7 +172,7 @@ void ZQMineHeadView::setupShowContentWithUser(const std::shared_ptr<ZQBaseModel>
   if (type == 0 && record) {
     m_showsLoginUser = record->userId == ZQUserManager::shareUserManager().activeUserId();
     zq_setAvatorWithURL(m_pictureView, record->cover, head, false, 2.5);
-    fitName(record->nickname.isNull() ? record->account : record->nickname, record->feeType > 0);
+    fitName(record->nickname.isNull() ? record->account : record->nickname, record->feeType > ZQUser::kFeeTypeNone);
     m_verifyIcon->setHidden(record->isV != 1);
     placeSignature();
     m_tagsLabel->setText(signatureText(record->desrc));

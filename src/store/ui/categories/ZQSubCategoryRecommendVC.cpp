@@ -9,6 +9,7 @@
 #include "models/ZQBookDetail.h"
 #include "models/ZQBoutiqueBook.h"
 #include "models/ZQEntity.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenerGroupDetail.h"
 #include "models/ZQRecommend.h"
 #include "platform/foundation/Device.h"
@@ -41,7 +42,6 @@ constexpr double kSpacerHeight = 10;
 constexpr double kBannerRatio = 174.0 / 375.0;
 const QString kSubCategoryRecommendVCNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
 const QString kBoutiqueName = QStringLiteral("精品优选");
-constexpr qint64 kBoutiqueEntityType = 32;
 constexpr quint64 kBoutiqueStatistics = 5;
 
 double titleRowHeight() { return currentResolution() == 5 ? 52 : 50; }
@@ -238,7 +238,7 @@ ui::TableViewCell* ZQSubCategoryRecommendVC::cellForRowAtIndexPath(ui::TableView
       cell->setRightBtnTapBlock([self](qint64) {
         if (!self) return;
         if (ui::NavigationController* nav = self->navigationController()) nav->pushViewController(new ZQBoutiqueViewController, true);
-        ZQPushVCManager::statisticsToUmengWithType(kBoutiqueEntityType, kBoutiqueName, kBoutiqueStatistics);
+        ZQPushVCManager::statisticsToUmengWithType(ZQRouteBoutiqueStore, kBoutiqueName, kBoutiqueStatistics);
       });
     }
     return cell;

@@ -2,6 +2,7 @@
 
 #include "app/ZQTools.h"
 #include "models/ZQEntity.h"
+#include "models/ZQEntityType.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "store/ui/home/AttachRecommendButton.h"
@@ -12,7 +13,6 @@ namespace {
 const QColor kLineColor(228, 228, 234);
 constexpr double kSeparatorY = 5;
 constexpr double kSeparatorHeight = 30;
-constexpr qint64 kEntityPerson = 4;
 
 double screenWidth() { return Device::profile().width; }
 }  // namespace
@@ -65,7 +65,7 @@ void ZQAttachRecommendCell::setDataSource(const ZQList<ZQEntity>& list) {
   const std::shared_ptr<ZQEntity> first = list.first() ? list.first() : std::make_shared<ZQEntity>();
   auto at = [&list](qint64 i) { return list.at(i) ? list.at(i) : std::make_shared<ZQEntity>(); };
 
-  if (first->et_type == kEntityPerson) {
+  if (first->et_type == ZQRoutePersonCentre) {
     m_rightBtn->setHidden(true);
     m_separatorV_2->setHidden(true);
     if (n == 1) {

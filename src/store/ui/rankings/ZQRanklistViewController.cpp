@@ -180,7 +180,7 @@ void ZQRanklistViewController::adViewRequestFail(ui::View*) {
 
 void ZQRanklistViewController::adViewNeedHide(ui::View*) {
   const std::shared_ptr<ZQUser> user = ZQUserManager::shareUserManager().activeUser();
-  if (!user || user->feeType != 3) return;
+  if (!user || !user->isVipMember()) return;
   hideListBanner(this, view(), zq::adView(this), m_table, navigationHeight());
 }
 

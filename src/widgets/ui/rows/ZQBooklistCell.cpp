@@ -7,6 +7,7 @@
 #include "models/ZQBookDetail.h"
 #include "models/ZQCollection.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenerGroupDetail.h"
 #include "models/ZQPlayHistory.h"
 #include "models/ZQProgramme.h"
@@ -24,8 +25,6 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kEntityBook = 4;
-constexpr qint64 kEntityProgramme = 2;
 
 const QColor kDetailColor(135, 135, 135);  // #878787
 const QColor kCountColor(168, 168, 168);   // #A8A8A8
@@ -322,7 +321,7 @@ void ZQBooklistCell::setupCellDataWithBook(const std::shared_ptr<ZQBook>& book) 
     m_updateImage->setHidden(true);
   }
 
-  setCoverWithId(b.bId, kEntityBook, b.cover());
+  setCoverWithId(b.bId, ZQPlayerEntityBook, b.cover());
   stateImageView()->setHidden(m_cellType == ZQBooklistCellTypeNoCover);
   setupSerialStateImage(b.state);
   setupEntityTypeImage(b.entityType);
@@ -340,7 +339,7 @@ void ZQBooklistCell::setupCellDataWithBookDetail(const std::shared_ptr<ZQBookDet
   setText(m_sectionCountLabel, d.desc().trimmed());
   if (m_updateImage) m_updateImage->setHidden(true);
 
-  setCoverWithId(d.bId, kEntityBook, d.cover());
+  setCoverWithId(d.bId, ZQPlayerEntityBook, d.cover());
   stateImageView()->setHidden(m_cellType == ZQBooklistCellTypeNoCover);
   setupSerialStateImage(d.state);
   layoutIfNeeded();
@@ -352,17 +351,17 @@ void ZQBooklistCell::setupCellDataWithCollect(const std::shared_ptr<ZQCollection
   const ZQCollection& c = collect ? *collect : kNoCollect;
   resetTexts();
   cellTitle()->setText(c.entityTitle);
-  if (c.entityType == kEntityBook) {
+  if (c.entityType == ZQPlayerEntityBook) {
     setText(m_announcerLabel, QStringLiteral("主播：%1").arg(c.announcer));
     setText(m_sectionCountLabel, QStringLiteral("集数：%1").arg(c.audioCount));
     setText(m_hotLabel, QStringLiteral("播放：%1").arg(formatStringWithNumber(c.hot)));
-  } else if (c.entityType == kEntityProgramme) {
+  } else if (c.entityType == ZQPlayerEntityProgramme) {
     setText(m_announcerLabel, QStringLiteral("%1：%2").arg(QStringLiteral("上传"), c.author));
     setText(m_sectionCountLabel, QStringLiteral("声音：%1").arg(c.audioCount));
     setText(m_hotLabel, QStringLiteral("播放：%1").arg(formatStringWithNumber(c.hot)));
   }
   moveTitleBesideEntityMark();
-  if (c.updateState == 1 && c.entityType == kEntityBook) {
+  if (c.updateState == 1 && c.entityType == ZQPlayerEntityBook) {
     if (m_updateImage) m_updateImage->setHidden(false);
     adjustNameLabelWith(c.entityTitle);
   } else {
@@ -379,10 +378,10 @@ void ZQBooklistCell::setupCellDataWithHistory(const std::shared_ptr<ZQPlayHistor
   resetTexts();
   cellTitle()->setText(h.title);
   if (m_cellType == ZQBooklistCellTypeHistory) {
-    if (h.entityType == kEntityProgramme) {
+    if (h.entityType == ZQPlayerEntityProgramme) {
       setText(m_announcerLabel, QStringLiteral("%1：%2").arg(QStringLiteral("上传"), h.author));
       setText(m_sectionCountLabel, QStringLiteral("声音：%1").arg(h.audioCount));
-    } else if (h.entityType == kEntityBook) {
+    } else if (h.entityType == ZQPlayerEntityBook) {
       setText(m_announcerLabel, QStringLiteral("主播：%1").arg(h.announcer));
       setText(m_sectionCountLabel, QStringLiteral("集数：%1").arg(h.audioCount));
     }
@@ -395,7 +394,7 @@ void ZQBooklistCell::setupCellDataWithHistory(const std::shared_ptr<ZQPlayHistor
     if (m_updateImage) m_updateImage->setHidden(true);
   } else {
     cellTitle()->setFrame(QRectF(left, title.y(), m_screenWidth - left - 50, title.height()));
-    if (h.updateState == 1 && h.entityType == kEntityBook) {
+    if (h.updateState == 1 && h.entityType == ZQPlayerEntityBook) {
       layoutIfNeeded();
       if (m_updateImage) m_updateImage->setHidden(false);
       adjustNameLabelWith(h.title);
@@ -413,7 +412,7 @@ void ZQBooklistCell::setupCellDataWithDownload(const std::shared_ptr<ZQDownloadI
   const qint64 entityType = download ? download->entityType : 0;
   qint64 id = 0, sections = 0, downloaded = 0;
   QString name, announcer, cover;
-  if (download && entityType == kEntityBook) {
+  if (download && entityType == ZQPlayerEntityBook) {
     if (auto book = std::dynamic_pointer_cast<ZQBook>(download->belong)) {
       id = book->bId;
       name = book->name;
@@ -422,7 +421,7 @@ void ZQBooklistCell::setupCellDataWithDownload(const std::shared_ptr<ZQDownloadI
       downloaded = book->downloadedSectionCount;
       cover = book->cover();
     }
-  } else if (download && entityType == kEntityProgramme) {
+  } else if (download && entityType == ZQPlayerEntityProgramme) {
     if (auto programme = std::dynamic_pointer_cast<ZQProgramme>(download->belong)) {
       id = programme->pId;
       name = programme->name;
@@ -434,7 +433,7 @@ void ZQBooklistCell::setupCellDataWithDownload(const std::shared_ptr<ZQDownloadI
   }
   cellTitle()->setText(name);
   setText(m_announcerLabel, QStringLiteral("主播：%1").arg(announcer));
-  setText(m_sectionCountLabel, (entityType == kEntityProgramme ? QStringLiteral("声音：%1") : QStringLiteral("集数：%1"))
+  setText(m_sectionCountLabel, (entityType == ZQPlayerEntityProgramme ? QStringLiteral("声音：%1") : QStringLiteral("集数：%1"))
                                    .arg(sections));
   setText(m_downloadedSectionLabel, QStringLiteral("已下载：%1").arg(downloaded));
   moveTitleBesideEntityMark();
@@ -473,7 +472,7 @@ void ZQBooklistCell::setupEntityTypeImage(qint64 entityType) {
   if (m_cellType != ZQBooklistCellTypeCollection && m_cellType != ZQBooklistCellTypeHistory &&
       m_cellType != ZQBooklistCellTypeDownload && m_cellType != ZQBooklistCellTypeHistoryRecommend)
     return;
-  m_entityTypeImage->setImage(picture(entityType == kEntityProgramme ? "album_icon" : "book_icon"));
+  m_entityTypeImage->setImage(picture(entityType == ZQPlayerEntityProgramme ? "album_icon" : "book_icon"));
 }
 
 void ZQBooklistCell::adjustNameLabelWith(const QString& name) {
