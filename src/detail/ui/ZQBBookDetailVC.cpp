@@ -28,6 +28,7 @@
 #include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/status/ErrorView.h"
@@ -43,7 +44,6 @@ const QString kDownloadedListTitle = QStringLiteral("下载章节");
 const QString kDefaultTitle = QStringLiteral("墨鲸听书");
 const QString kMissingText = QStringLiteral("该资源不存在或已被删除");
 const QString kOfflineDetail = QStringLiteral("无法播放在线书籍,可以到下载中收听已下载的书籍");
-const QColor kPagerGrey(238, 238, 238);
 constexpr double kSegmentHeight = 40;
 constexpr double kBarItemTop = 22;
 constexpr double kBarItemHeight = 40;
@@ -145,7 +145,7 @@ void ZQBBookDetailVC::buildNavigationBar() {
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_titleLabel->setTextColor(Qt::white);
   m_titleLabel->setBackgroundColor(Qt::transparent);
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(18, true));
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   m_titleLabel->setUserInteractionEnabled(true);
   auto* tap = new ui::TapGestureRecognizer;
   tap->addTarget([self](ui::GestureRecognizer*) {
@@ -208,7 +208,7 @@ void ZQBBookDetailVC::buildContent() {
   const double h2 = h - kSegmentHeight;
   m_scrollView = new ZQScrollView;
   m_scrollView->setFrame(QRectF(0, barHeight + kSegmentHeight, w, h2));
-  m_scrollView->setBackgroundColor(kPagerGrey);
+  m_scrollView->setBackgroundColor(style::kPageBackground);
   m_scrollView->setShowsHorizontalScrollIndicator(false);
   m_scrollView->setContentSize(QSizeF(2 * w, h2));
   m_scrollView->setPagingEnabled(true);
@@ -335,7 +335,7 @@ void ZQBBookDetailVC::processWithBookOffLine() {
   missing->setHidden(false);
   const QRectF b = view()->bounds();
   missing->setCenter(QPointF(b.width() / 2, b.center().y()));
-  missing->setBackgroundColor(kPagerGrey);
+  missing->setBackgroundColor(style::kPageBackground);
   missing->reloadButton()->setHidden(true);
   missing->setErrorMessage(kMissingText, QString());
   const bool downloadedList = m_listVC->sectionListType().get() == 1;

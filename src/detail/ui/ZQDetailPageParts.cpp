@@ -6,6 +6,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQMutiAnnouncerCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QColor>
 #include <QRectF>
@@ -13,7 +14,6 @@
 namespace zq {
 
 namespace {
-const QColor kSeparatorGrey(238, 238, 238);
 }  // namespace
 
 int restingPagerPage(const ui::ScrollView* pager, double pageWidth) {
@@ -43,7 +43,7 @@ ui::View* detailCommentHeaderView(ZQCommentHelper* helper, int section, int titl
 ui::TableViewCell* detailSeparatorCell(ui::TableView* table, const ui::IndexPath& p, const QString& cellId) {
   ui::TableViewCell* cell = table->dequeueReusableCell(cellId, p);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->contentView()->setBackgroundColor(kSeparatorGrey);
+  cell->contentView()->setBackgroundColor(style::kPageBackground);
   return cell;
 }
 

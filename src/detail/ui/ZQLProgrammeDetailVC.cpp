@@ -33,6 +33,7 @@
 #include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -48,7 +49,6 @@ const QString kLProgrammeDetailVCMissingText = QStringLiteral("该资源不存�
 const QString kServerFailure = QStringLiteral("无法连接服务器,请检查您的网络");
 const QString kNoNetwork = QStringLiteral("无可用网络,请检查您的网络");
 const QString kLProgrammeDetailVCOfflineDetail = QStringLiteral("无法播放在线书籍,可以到下载中收听已下载的书籍");
-const QColor kScreenGrey(238, 238, 238);
 constexpr double kLProgrammeDetailVCSegmentHeight = 40;
 constexpr double kTitleWidth = 280, kTitleHeight = 20;
 constexpr double kDownloadItemWidth = 30, kLProgrammeDetailVCDownloadItemHeight = 34;
@@ -142,7 +142,7 @@ bool ZQLProgrammeDetailVC::isSameVC(ui::ViewController* other) const {
 
 void ZQLProgrammeDetailVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  view()->setBackgroundColor(kScreenGrey);
+  view()->setBackgroundColor(style::kPageBackground);
   initNavigationBar();
   createContentViews();
   registerNotificatoinEvent();
@@ -158,7 +158,7 @@ void ZQLProgrammeDetailVC::initNavigationBar() {
   m_navTitleLabel->setFrame(QRectF(0, 0, kTitleWidth, kTitleHeight));
   m_navTitleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_navTitleLabel->setTextColor(Qt::white);
-  m_navTitleLabel->setFont(ui::TextMetrics::shared().font(18, true));
+  m_navTitleLabel->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   m_navTitleLabel->setBackgroundColor(Qt::transparent);
   m_navTitleLabel->setUserInteractionEnabled(true);
   auto* tap = new ui::TapGestureRecognizer;

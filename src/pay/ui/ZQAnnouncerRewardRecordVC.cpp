@@ -16,6 +16,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -25,9 +26,6 @@
 namespace zq {
 
 namespace {
-const QColor kAnnouncerRecordPeriod(135, 135, 135);
-const QColor kAnnouncerRecordSum(31, 31, 31);
-const QColor kAnnouncerRecordOrange(243, 156, 17);
 const QString kAnnouncerRecordNetworkMessage = QStringLiteral("网络连接失败");
 const QString kAnnouncerRecordNetworkDetail = QStringLiteral("无法连接到网络,请检查当前网络设置");
 const QString kAnnouncerRecordDatesPeriod = QStringLiteral("3天前");
@@ -52,13 +50,13 @@ ui::View* ZQAnnouncerRewardRecordVC::tableHeaderV() {
     m_tableHeaderV->addSubview(green);
     m_totalLabel = new ui::Label;
     m_totalLabel->setFrame(QRectF(0, 34, w, 42.5));
-    m_totalLabel->setFont(ui::TextMetrics::shared().font(36));
+    m_totalLabel->setFont(ui::TextMetrics::shared().font(style::kLargeDisplayFontSize));
     m_totalLabel->setTextColor(Qt::white);
     m_totalLabel->setTextAlignment(ui::TextAlignment::Center);
     m_tableHeaderV->addSubview(m_totalLabel);
     auto* caption = new ui::Label(QStringLiteral("（作品累计被打赏）"));
     caption->setFrame(QRectF(0, 82, w, 14));
-    caption->setFont(ui::TextMetrics::shared().font(14));
+    caption->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
     caption->setTextColor(Qt::white);
     caption->setTextAlignment(ui::TextAlignment::Center);
     m_tableHeaderV->addSubview(caption);
@@ -112,8 +110,8 @@ ZQErrorView* ZQAnnouncerRewardRecordVC::noDataView() {
       }
     });
     ui::Button* help = m_noDataView->reloadButton();
-    help->setTitleColor(kAnnouncerRecordOrange);
-    help->layer().setBorderColor(kAnnouncerRecordOrange);
+    help->setTitleColor(style::kOrange);
+    help->layer().setBorderColor(style::kOrange);
     m_noDataView->setHidden(true);
     contentTV()->addSubview(m_noDataView);
   }
@@ -279,13 +277,13 @@ ui::View* ZQAnnouncerRewardRecordVC::viewForHeaderInSection(ui::TableView*, int 
   header->setBackgroundColor(Qt::white);
   auto* name = new ui::Label(period ? period->countName : QString());
   name->setFrame(QRectF(12, 0, 100, kSectionHeaderHeight));
-  name->setFont(ui::TextMetrics::shared().font(12));
-  name->setTextColor(kAnnouncerRecordPeriod);
+  name->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  name->setTextColor(style::kTextGrey);
   header->addSubview(name);
   auto* sum = new ui::Label;
   sum->setFrame(QRectF(w - 112, 0, 100, kSectionHeaderHeight));
-  sum->setFont(ui::TextMetrics::shared().font(15));
-  sum->setTextColor(kAnnouncerRecordSum);
+  sum->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  sum->setTextColor(style::kTextBlack);
   sum->setTextAlignment(ui::TextAlignment::Right);
   const quint64 amount = period ? period->countAmount : 0;
   sum->setText(amount != 0 ? ZQAnnouncerRewardRecordVM::formatTotalRewardAmount(amount) : QString());

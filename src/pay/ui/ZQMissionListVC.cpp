@@ -34,6 +34,7 @@
 #include "reader/payment/ui/ZQRRechargeVC.h"
 #include "reader/payment/ui/ZQRRechargeVM.h"
 #include "tracking/report/ZQStatisticsManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
@@ -42,9 +43,6 @@ namespace {
 const QString kMissionButtonCellId = QStringLiteral("ZQMissionRightAccessoryButtonCell");
 const QString kMissionDetailCellId = QStringLiteral("ZQMissionRightAccessoryDetailCell");
 const QString kMissionHeaderId = QStringLiteral("ZQMissionSectionHeaderView");
-const QColor kMissionListSeparator(228, 228, 234);
-const QColor kMissionStateToDo(243, 156, 17);
-const QColor kMissionStateOther(171, 171, 171);
 constexpr qint64 kMissionTypeAnonymous = 3;  // may be done logged out; pings its statistic
 constexpr qint64 kMissionStateClaim = 1;
 constexpr qint64 kMissionStateFinished = 2;
@@ -89,7 +87,7 @@ ZQMissionListVC::ZQMissionListVC(QObject* parent) : ZQPointsChildVC(parent) { re
 ZQMissionListVC::~ZQMissionListVC() { stopAdTimer(); }
 
 void ZQMissionListVC::setupTableView(ui::TableView* table) {
-  table->setSeparatorColor(kMissionListSeparator);
+  table->setSeparatorColor(style::kSeparator);
   table->registerCellClass<ZQMissionRightAccessoryButtonCell>(kMissionButtonCellId);
   table->registerCellClass<ZQMissionRightAccessoryDetailCell>(kMissionDetailCellId);
   table->registerHeaderFooterClass<ZQMissionSectionHeaderView>(kMissionHeaderId);
@@ -153,7 +151,7 @@ void ZQMissionListVC::bindDataToCell(const ZQMissionSingle& mission, ZQMissionCe
     button->doActionButton()->setEnabled(true);
   } else if (auto* detail = qobject_cast<ZQMissionRightAccessoryDetailCell*>(cell)) {
     detail->stateText()->setText(mission.showText);
-    detail->stateText()->setTextColor(mission.state == 0 ? kMissionStateToDo : kMissionStateOther);
+    detail->stateText()->setTextColor(mission.state == 0 ? style::kOrange : style::kTextLightGrey);
   }
   cell->setNeedsLayout();
 }

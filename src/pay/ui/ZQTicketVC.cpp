@@ -29,6 +29,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -42,7 +43,6 @@ namespace {
 const QString kWebCellId = QStringLiteral("ticketWebCell");
 const QString kCardCellId = QStringLiteral("ZQTicketExchangeCell");
 const QString kGapCellId = QStringLiteral("identitySeprateCell");
-const QColor kTicketVCGap(238, 238, 238);
 constexpr double kTicketVCHeaderHeight = 109;
 constexpr double kWebRowHeight = 48;
 constexpr double kFirstGap = 15;
@@ -286,7 +286,7 @@ ui::TableViewCell* ZQTicketVC::cellForRowAtIndexPath(ui::TableView* table, const
   if (!cell) {
     cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kGapCellId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->contentView()->setBackgroundColor(kTicketVCGap);
+    cell->contentView()->setBackgroundColor(style::kPageBackground);
   }
   return cell;
 }

@@ -40,6 +40,7 @@
 #include "player/ui/ZQPlaySoloVC.h"
 #include "player/ui/ZQSleepModeSettingVC.h"
 #include "player/ui/ZQSlider.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/ZQAlignHorizontalButton.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -87,7 +88,7 @@ ZQAlignHorizontalButton* rowButton(const QString& title, const char* normal, con
   button->setInnerSpace(kRowButtonInnerSpace);
   button->setKerning(kRowButtonKerning);
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(kRowButtonFont));
-  button->setTitleColor(QColor(232, 232, 232), ui::StateNormal);
+  button->setTitleColor(style::kTextFaintGrey, ui::StateNormal);
   button->setTitleColor(QColor::fromRgbF(232 / 255.0, 232 / 255.0, 232 / 255.0, 0.12), ui::StateDisabled);
   button->setTitle(title, ui::StateNormal);
   button->setImage(playMainVCNamed(normal), ui::StateNormal);

@@ -1,7 +1,6 @@
 #include "player/ui/ZQPlayerCommentVC.h"
 
 #include "API/ZQNetManager.h"
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "app/ui/LoadingView.h"
 #include "data/ZQDBManager.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/TableViewCell.h"
 #include "player/ui/ZQPlayerArt.h"
+#include "player/ui/ZQPlayerStyle.h"
 #include "social/ui/ZQBookWriteCommentCell.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQMutiAnnouncerCell.h"
@@ -219,7 +219,7 @@ ui::TableViewCell* ZQPlayerCommentVC::cellForRowAtIndexPath(ui::TableView* table
     ui::TableViewCell* cell = table->dequeueReusableCell(kLineCellId);
     if (!cell) {
       cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kLineCellId);
-      cell->contentView()->setBackgroundColor(QColor(255, 255, 255, int(0.42 * 255)));
+      cell->contentView()->setBackgroundColor(style::kClearModeWhite);
       cell->setBackgroundColor(Qt::transparent);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     }

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -18,7 +19,7 @@ const QString kAnnouncerFollowedTitle = QStringLiteral("已关注");
 ui::Button* makeAnnouncerFollowButton() {
   registerListenCollectionArt();
   auto* button = new ui::Button(ui::Button::Type::Custom);
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(11));
+  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kMiniFontSize));
   button->setImage(ui::ImageStore::named(QStringLiteral("focus_on_hover")), ui::StateHighlighted);
   setAnnouncerFollowState(button, 0);
   adjustAnnouncerFollowButton(button);
@@ -41,11 +42,11 @@ void setAnnouncerFollowState(ui::Button* button, qint64 state) {
   if (state == 0) {
     button->setTitle(kAnnouncerFollowTitle);
     button->setImage(ui::ImageStore::named(QStringLiteral("focus_on")));
-    button->setTitleColor(QColor(37, 191, 160));
+    button->setTitleColor(style::kThemeGreen);
   } else if (state == 1) {
     button->setTitle(kAnnouncerFollowedTitle);
     button->setImage(ui::ImageStore::named(QStringLiteral("attention_gray")));
-    button->setTitleColor(QColor(171, 171, 171));
+    button->setTitleColor(style::kTextLightGrey);
   }
 }
 

@@ -14,19 +14,18 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
 namespace zq {
 
 namespace {
 constexpr double kTitleFitHeight = 18;
-const QColor kListenCollectionDetailCellGrey(135, 135, 135);
-const QColor kListenCollectionDetailCellLineColor(228, 228, 234);
 
 ui::Label* greyLabel() {
   auto* label = new ui::Label;
-  label->setFont(ui::TextMetrics::shared().font(12));
-  label->setTextColor(kListenCollectionDetailCellGrey);
+  label->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  label->setTextColor(style::kTextGrey);
   return label;
 }
 }  // namespace
@@ -48,7 +47,7 @@ ZQListenCollectionDetailCell::ZQListenCollectionDetailCell(Style style, const QS
   m_update->setFrame(QRectF(0, 11, 20, 20));
   m_update->setHidden(true);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kListenCollectionDetailCellLineColor);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   for (ui::View* v : {static_cast<ui::View*>(m_cover), static_cast<ui::View*>(m_type),
                       static_cast<ui::View*>(m_announcer), static_cast<ui::View*>(m_hot),
                       static_cast<ui::View*>(m_sections), static_cast<ui::View*>(m_edit),
@@ -56,7 +55,7 @@ ZQListenCollectionDetailCell::ZQListenCollectionDetailCell(Style style, const QS
     content->addSubview(v);
   }
   m_title = new ui::Label;
-  m_title->setFont(ui::TextMetrics::shared().font(17));
+  m_title->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   m_title->setTextColor(Qt::black);
   m_title->setBackgroundColor(Qt::transparent);
   m_title->setFrame(QRectF(101, 13, 102, 20));

@@ -25,6 +25,7 @@
 #include "social/ui/ZQMsgMyMessageVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/ZQReplyCommentVC.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/segments/ZQSegement.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -36,7 +37,6 @@ namespace zq {
 
 namespace {
 constexpr double kCommentListBottomInset = 102;
-const QColor kCommentListBackground(245, 245, 245);
 constexpr qint64 kCommentListAnonymous = -10000;
 
 bool commentListNobody() { return ZQUserManager::shareUserManager().activeUserId() == kCommentListAnonymous; }
@@ -52,7 +52,7 @@ void ZQMsgCommentListVC::viewDidLoad() {
   m_commentTable = new ui::TableView;
   m_commentTable->setFrame(QRectF(0, 0, bounds.width(), bounds.height() - kCommentListBottomInset));
   m_commentTable->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_commentTable->setBackgroundColor(kCommentListBackground);
+  m_commentTable->setBackgroundColor(style::kSoftBackground);
   m_commentTable->registerCellClass(QString::fromLatin1(ZQMsgCommentCell::kNoticeReuseIdentifier),
                                     [](const QString& id) -> ui::TableViewCell* {
                                       auto* cell = new ZQMsgCommentCell(ui::TableViewCell::Style::Default, id);

@@ -14,6 +14,7 @@
 #include "social/ui/ZQMsgMyMessageVC.h"
 #include "social/ui/ZQMsgNoticeDetailVC.h"
 #include "social/ui/ZQMsgSystemNoticeCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/segments/ZQSegement.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -24,7 +25,6 @@ namespace zq {
 
 namespace {
 constexpr double kNoticeListBottomInset = 102;
-const QColor kNoticeListBackground(245, 245, 245);
 
 qint64 noticeListUser() { return ZQUserManager::shareUserManager().activeUserId(); }
 }  // namespace
@@ -45,7 +45,7 @@ void ZQMsgSystemNoticeVC::viewDidLoad() {
   m_noticeTable = new ui::TableView;
   m_noticeTable->setFrame(QRectF(0, 0, bounds.width(), bounds.height() - kNoticeListBottomInset));
   m_noticeTable->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_noticeTable->setBackgroundColor(kNoticeListBackground);
+  m_noticeTable->setBackgroundColor(style::kSoftBackground);
   m_noticeTable->registerCellClass(QString::fromLatin1(ZQMsgSystemNoticeCell::kReuseIdentifier),
                                    [](const QString& id) -> ui::TableViewCell* { return new ZQMsgSystemNoticeCell(id); });
   m_noticeTable->setDataSource(this, this);

@@ -21,13 +21,13 @@
 #include "social/ZQCommentNotifications.h"
 #include "social/ZQDataManagerComment.h"
 #include "social/ui/ZQCommentHelper.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
 
 namespace {
-const QColor kReplyGrey(171, 171, 171);
 constexpr double kReplyTextSize = 15;
 constexpr double kReplyCounterSize = 12;
 constexpr double kReplyCounterWidth = 54;
@@ -57,7 +57,7 @@ ui::TextView* ZQReplyCommentVC::textView() {
   m_textView->setDelegate(this, this);
 
   auto* line = new ui::View(QRectF(0, kReplyLineTop, width, 0.5));
-  line->setBackgroundColor(kReplyGrey);
+  line->setBackgroundColor(style::kTextLightGrey);
   m_textView->addSubview(line);
 
   m_lengthLabel = new ui::Label;
@@ -65,7 +65,7 @@ ui::TextView* ZQReplyCommentVC::textView() {
                                  kReplyCounterHeight));
   m_lengthLabel->setBackgroundColor(Qt::transparent);
   m_lengthLabel->setFont(ui::TextMetrics::shared().font(kReplyCounterSize));
-  m_lengthLabel->setTextColor(kReplyGrey);
+  m_lengthLabel->setTextColor(style::kTextLightGrey);
   m_lengthLabel->setTextAlignment(ui::TextAlignment::Right);
   m_lengthLabel->setText(counterText(QString()));
   m_textView->addSubview(m_lengthLabel);

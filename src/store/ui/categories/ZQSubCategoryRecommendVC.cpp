@@ -22,6 +22,7 @@
 #include "store/ui/home/ZQGroupCellItemModel.h"
 #include "store/ui/home/ZQGroupCellItemView.h"
 #include "store/ui/home/ZQGroupCellModel.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/banners/ZQCycleView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
@@ -37,7 +38,6 @@ const QString kGridId = QStringLiteral("GroupCell");
 const QString kGroupId = QStringLiteral("RecommendGroupCell");
 const QString kBlankId = QStringLiteral("blankCell");
 const QString kPlainId = QStringLiteral("plainCell");
-const QColor kSubCategoryRecommendVCGrey238(238, 238, 238);
 constexpr double kSpacerHeight = 10;
 constexpr double kBannerRatio = 174.0 / 375.0;
 const QString kSubCategoryRecommendVCNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
@@ -75,7 +75,7 @@ void ZQSubCategoryRecommendVC::viewDidLoad() {
   addRefresh();
   tableView()->registerCellClass(kGroupId, [](const QString& id) { return new ZQSquareListCell(ui::TableViewCell::Style::Default, id); });
   tableView()->setShowsVerticalScrollIndicator(false);
-  tableView()->setBackgroundColor(kSubCategoryRecommendVCGrey238);
+  tableView()->setBackgroundColor(style::kPageBackground);
   if (pageViewModel()) requestDataIgonreCache(false);
 }
 
@@ -265,7 +265,7 @@ ui::TableViewCell* ZQSubCategoryRecommendVC::cellForRowAtIndexPath(ui::TableView
     ui::TableViewCell* cell = table->dequeueReusableCell(kBlankId);
     if (!cell) cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kBlankId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->contentView()->setBackgroundColor(kSubCategoryRecommendVCGrey238);
+    cell->contentView()->setBackgroundColor(style::kPageBackground);
     return cell;
   }
   ui::TableViewCell* cell = table->dequeueReusableCell(kPlainId);

@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
 #include <algorithm>
@@ -26,9 +27,6 @@ namespace zq {
 
 namespace {
 
-const QColor kDetailColor(135, 135, 135);  // #878787
-const QColor kCountColor(168, 168, 168);   // #A8A8A8
-const QColor kRecommendColor(243, 156, 17);
 constexpr double kDetailFont = 12;
 constexpr double kDetailHeight = 14;
 constexpr double kCountHeight = 19;
@@ -93,7 +91,7 @@ void ZQBooklistCell::buildType() {
 ui::Label* ZQBooklistCell::addDetailLabel(const QRectF& frame) {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(kDetailFont));
-  label->setTextColor(kDetailColor);
+  label->setTextColor(style::kTextGrey);
   label->setBackgroundColor(Qt::transparent);
   label->setFrame(frame);
   contentView()->addSubview(label);
@@ -102,7 +100,7 @@ ui::Label* ZQBooklistCell::addDetailLabel(const QRectF& frame) {
 
 ui::Label* ZQBooklistCell::addCountLabel(const QRectF& frame) {
   ui::Label* label = addDetailLabel(frame);
-  label->setTextColor(kCountColor);
+  label->setTextColor(style::kTextGrey168);
   return label;
 }
 
@@ -216,7 +214,7 @@ void ZQBooklistCell::buildListenerGroup() {
   m_listenerGroupTypeL = addCountLabel(QRectF(left, below, 65, kCountHeight));
   m_listenerGroupCountL = addCountLabel(QRectF(left + 65, below, (W - 66 - 20) / 2, kCountHeight));
   m_listenerGroupDescL = addDetailLabel(QRectF(left, bottomOf(m_listenerGroupTypeL) + 2, W - 66 - 20, kDetailHeight));
-  m_listenerGroupDescL->setFont(ui::TextMetrics::shared().font(13));
+  m_listenerGroupDescL->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_listenerGroupDescL->setLineBreakMode(ui::LineBreakMode::TruncateTail);
 }
 
@@ -229,8 +227,8 @@ void ZQBooklistCell::buildHistoryRecommend() {
 
   auto* button = new ui::Button(ui::Button::Type::Custom);
   button->setTitle(QStringLiteral("推荐"));
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(13));
-  button->setTitleColor(kRecommendColor, ui::StateNormal);
+  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
+  button->setTitleColor(style::kOrange, ui::StateNormal);
   button->setTitleColor(Qt::white, ui::StateHighlighted);
   button->setBackgroundImage(picture("recommend_button"), ui::StateNormal);
   button->setBackgroundImage(picture("recommend_click_button"), ui::StateHighlighted);
