@@ -1,8 +1,8 @@
 #include "detail/ui/ZQSectionlistCell.h"
 
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "detail/ui/ZQDetailArt.h"
+#include "detail/ui/ZQDetailStyle.h"
 #include "models/ZQDownloadState.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
@@ -26,9 +26,6 @@ constexpr double kIconSize = 22;
 constexpr double kRingRadius = 11;
 constexpr double kRingLineWidth = 2;
 constexpr double kButtonWidth = 70;
-const QColor kRingColor(54, 204, 178);
-const QColor kStatusTextColor(135, 135, 135);
-const QColor kSectionlistCellLineColor(228, 228, 234);
 
 const QString kStartIcon = QStringLiteral("download_start_cycle");
 const QString kStopIcon = QStringLiteral("download_stop_cycle");
@@ -117,7 +114,7 @@ ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier
   contentView()->setClipsToBounds(true);
 
   m_nameLabel = new ui::Label;
-  m_nameLabel->setFont(ui::TextMetrics::shared().font(16));
+  m_nameLabel->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_nameLabel->setTextColor(blackTextColor());
   contentView()->addSubview(m_nameLabel);
 
@@ -130,7 +127,7 @@ ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier
   m_progressView->setUserInteractionEnabled(false);
   m_ring = std::make_shared<ui::ShapeLayer>();
   m_ring->fillColor = Qt::transparent;
-  m_ring->strokeColor = kRingColor;
+  m_ring->strokeColor = style::detail::kRing;
   m_ring->lineWidth = kRingLineWidth;
   m_ring->frame = QRectF(0, 0, 2 * kRingRadius, 2 * kRingRadius);
   QPainterPath circle;
@@ -144,8 +141,8 @@ ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier
   contentView()->addSubview(m_progressView);
 
   m_downloadStatusLabel = new ui::Label;
-  m_downloadStatusLabel->setFont(ui::TextMetrics::shared().font(12));
-  m_downloadStatusLabel->setTextColor(kStatusTextColor);
+  m_downloadStatusLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_downloadStatusLabel->setTextColor(style::kTextGrey);
   m_downloadStatusLabel->setBackgroundColor(Qt::white);
   contentView()->addSubview(m_downloadStatusLabel);
 
@@ -154,7 +151,7 @@ ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier
   contentView()->addSubview(m_button);
 
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kSectionlistCellLineColor);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   contentView()->addSubview(m_bottomLine);
 
   changeDownloadStatusTo(ZQDownloadStateNone);
