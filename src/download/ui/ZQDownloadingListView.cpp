@@ -10,6 +10,7 @@
 #include "download/ZQDownloader.h"
 #include "download/ZQNewDownloadManager.h"
 #include "download/ui/ZQDownloadMissionCell.h"
+#include "download/ui/ZQDownloadStyle.h"
 #include "download/ui/ZQDownloadVC.h"
 #include "models/ZQDownloadItem.h"
 #include "models/ZQDownloadState.h"
@@ -29,9 +30,6 @@ namespace zq {
 
 namespace {
 const QString kDownloadingListViewCellId = QStringLiteral("downloadingCellId");
-const QColor kBarBackground(224, 224, 224);
-const QColor kBarLine(194, 184, 183);
-const QColor kButtonColor(243, 156, 17);
 constexpr double kDownloadingListViewButtonHeight = 34;
 constexpr double kButtonTop = 10;
 
@@ -96,9 +94,9 @@ ZQDownloadingListView::~ZQDownloadingListView() {
 void ZQDownloadingListView::setupButtons() {
   const double w = bounds().width();
   m_btnBgView = new ui::View(QRectF(0, m_downloadingTableView->frame().bottom(), w, kBarHeight));
-  m_btnBgView->setBackgroundColor(kBarBackground);
+  m_btnBgView->setBackgroundColor(style::kEditingBar);
   auto* line = new ui::View(QRectF(0, 0, w, 1));
-  line->setBackgroundColor(kBarLine);
+  line->setBackgroundColor(style::kEditingBarLine);
   m_btnBgView->addSubview(line);
   const double b = (w - 60) / 3;
   const auto button = [this, b](double x, const QString& title, void (ZQDownloadingListView::*action)()) {
@@ -106,8 +104,8 @@ void ZQDownloadingListView::setupButtons() {
     btn->setFrame(QRectF(x, kButtonTop, b, kDownloadingListViewButtonHeight));
     btn->setTitle(title);
     btn->setTitleColor(Qt::white);
-    btn->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
-    btn->setBackgroundColor(kButtonColor);
+    btn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::download::kRowTitleFontSize));
+    btn->setBackgroundColor(style::kOrange);
     btn->layer().setCornerRadius(4);
     btn->addTarget(this, ui::TouchUpInside, [this, action](ui::Control*) { (this->*action)(); });
     m_btnBgView->addSubview(btn);
