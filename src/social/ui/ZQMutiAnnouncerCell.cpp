@@ -17,6 +17,7 @@
 #include "social/ZQFollowManager.h"
 #include "social/ui/ZQAnnouncerScreensArt.h"
 #include "social/ui/ZQPersonalCenterVC.h"
+#include "social/ui/ZQSocialStyle.h"
 #include "widgets/ui/banners/ZQPageControl.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -56,8 +57,8 @@ ZQMutiAnnouncerCell::ZQMutiAnnouncerCell(Style style, const QString& reuseIdenti
   if (ZQPageControl* dots = m_cycleView->pageControl()) {
     dots->setImagePageStateNormal(ui::Image());
     dots->setImagePageStateHighlight(ui::Image());
-    dots->setPageIndicatorTintColor(QColor(31, 31, 31, int(0.2 * 255)));
-    dots->setCurrentPageIndicatorTintColor(QColor(243, 159, 25));
+    dots->setPageIndicatorTintColor(style::social::kPageDot);
+    dots->setCurrentPageIndicatorTintColor(style::kLightOrange);
   }
   m_cycleView->stopTimer();
   m_cycleView->setEnableAutoScroll(false);
