@@ -160,12 +160,12 @@ ui::TableViewCell* ZQDownloadingListView::cellForRowAtIndexPath(ui::TableView* t
   if (!item) return cell;
   cell->configure(item);
   switch (item->downloadStatus) {
-    case 1:
-    case 3:
+    case ZQDownloadStateWaiting:
+    case ZQDownloadStatePaused:
       cell->updateDownloadProgress(item->downloadProgress);
       break;
-    case 2:
-    case 5: {
+    case ZQDownloadStateDownloading:
+    case ZQDownloadStateRenewingUrl: {
       // The running transfer may be ahead of the record.
       ZQNewDownloadManager& m = manager();
       if (item->dId == m.downloadingTaskId() && m.progress() >= item->downloadProgress) {
