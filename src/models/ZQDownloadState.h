@@ -14,9 +14,4 @@ enum ZQDownloadState : qint64 {
   ZQDownloadStateRenewingUrl = 5,  // its address expired and a new one is asked for; never stored
 };
 
-// Waiting, downloading or paused: a row of the downloading list.
-inline bool isUnfinishedDownloadState(qint64 state) {
-  return state >= ZQDownloadStateWaiting && state < ZQDownloadStateFinished;
-}
-
 }  // namespace zq

@@ -40,7 +40,6 @@ enum ZQOrderCode : qint64 {
   ZQOrderCodeSuccess = 0,
   ZQOrderCodeProductMismatch = 3,
   ZQOrderCodePriceMismatch = 4,
-  ZQOrderCodeAlreadyBought = 6,
   ZQOrderCodeOrderMissing = 7,
   ZQOrderCodeOffShelf = 20,
 };
@@ -49,7 +48,6 @@ enum ZQOrderCode : qint64 {
 enum ZQPayCode : qint64 {
   ZQPayCodeSuccess = 0,
   ZQPayCodeProductGone = 4,
-  ZQPayCodeBalanceShort = 5,
 };
 
 }  // namespace zq
