@@ -199,7 +199,7 @@ QString check() {
   const QImage floor = Floor().firstShow();
   bench::keepFrame("mine-tab-ours", ours);
   bench::keepFrame("mine-tab-floor", floor);
-  if (!bench::sameScreen("mine tab", ours, floor, 0.0005))
+  if (!bench::sameScreen("mine tab", ours, floor, 0.0002))
     return QStringLiteral("the floor did not draw the same tab: the ratio would not compare like with like");
   return {};
 }
