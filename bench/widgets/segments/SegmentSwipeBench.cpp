@@ -88,7 +88,7 @@ struct Stage {
     window.layoutIfNeeded();
   }
   ~Stage() { pages->setDelegate(nullptr); }
-  QImage frameAt(double x) {
+  [[gnu::noinline]] QImage frameAt(double x) {
     pages->setContentOffset(QPointF(x, 0));
     window.layoutIfNeeded();
     return renderScreen(2, false);

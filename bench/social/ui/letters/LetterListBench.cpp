@@ -77,7 +77,7 @@ struct SessionTable {
     table.setDelegate(&sessions);
     table.reloadData();
   }
-  QImage screenFrom(int first) {
+  [[gnu::noinline]] QImage screenFrom(int first) {
     table.setContentOffset(QPointF(0, first * kRowHeight));
     table.layoutIfNeeded();
     return ui::renderView(&table, kScale, true);
@@ -98,7 +98,7 @@ void BM_LetterList_Scroll(benchmark::State& state) {
 // The floor: the same rows painted straight into the screen's picture.
 class PaintedRows {
  public:
-  QImage screenFrom(int first) const {
+  [[gnu::noinline]] QImage screenFrom(int first) const {
     QImage screen = bench::floorFrame(QSizeF(kWidth, kVisibleRows * kRowHeight), kScale);
     QPainter p(&screen);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
