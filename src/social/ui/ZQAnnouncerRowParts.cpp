@@ -16,7 +16,9 @@ namespace zq {
 namespace {
 const QString kAnnouncerFollowTitle = QStringLiteral("加关注");
 const QString kAnnouncerFollowedTitle = QStringLiteral("已关注");
-const QColor kAnnouncerCardFollowedColor(171, 171, 171);
+// The follow buttons' titles: the list rows' "加关注" and every "已关注".
+const QColor kAnnouncerFollowColor(37, 191, 160);
+const QColor kAnnouncerFollowedColor(171, 171, 171);
 const QColor kAnnouncerCardName(Qt::black);
 const QColor kAnnouncerCardClearName(243, 156, 17);
 const QColor kAnnouncerCardDesc(170, 170, 170);
@@ -47,7 +49,7 @@ void showAnnouncerMarks(const ZQAnnouncer& announcer, ui::ImageView* member, ui:
 
 void styleAnnouncerCardFollowButton(ui::Button* button) {
   button->setTitle(kAnnouncerFollowedTitle, ui::StateSelected);
-  button->setTitleColor(kAnnouncerCardFollowedColor, ui::StateSelected);
+  button->setTitleColor(kAnnouncerFollowedColor, ui::StateSelected);
   button->setImage(ui::ImageStore::named(QStringLiteral("attention_gray")), ui::StateSelected);
 }
 
@@ -84,11 +86,11 @@ void setAnnouncerFollowState(ui::Button* button, qint64 state) {
   if (state == 0) {
     button->setTitle(kAnnouncerFollowTitle);
     button->setImage(ui::ImageStore::named(QStringLiteral("focus_on")));
-    button->setTitleColor(QColor(37, 191, 160));
+    button->setTitleColor(kAnnouncerFollowColor);
   } else if (state == 1) {
     button->setTitle(kAnnouncerFollowedTitle);
     button->setImage(ui::ImageStore::named(QStringLiteral("attention_gray")));
-    button->setTitleColor(QColor(171, 171, 171));
+    button->setTitleColor(kAnnouncerFollowedColor);
   }
 }
 

@@ -22,6 +22,11 @@ class View;
 
 class ZQRTagView;
 
+// The row's colours unless a cell gives its own: the details, the description, the line.
+inline const QColor kBookRowDetailColor{135, 135, 135};
+inline const QColor kBookRowDescColor{171, 171, 171};
+inline const QColor kBookRowLineColor{228, 228, 234};
+
 class ZQBookRow {
  public:
   // How wide the title is.
@@ -57,9 +62,9 @@ class ZQBookRow {
     double descHeight = 0;  // 0: as high as it fits
     double descRightInset = 10;
     int descLines = 2;
-    QColor detailColor{135, 135, 135};
-    QColor descColor{171, 171, 171};
-    QColor lineColor{228, 228, 234};
+    QColor detailColor = kBookRowDetailColor;
+    QColor descColor = kBookRowDescColor;
+    QColor lineColor = kBookRowLineColor;
   };
 
   ZQBookRow() = default;
