@@ -7,6 +7,7 @@ namespace zq::style::social {
 
 inline constexpr QColor kAttentionVeil{0, 0, 0, 153};
 inline constexpr QColor kBufferedTrack{255, 211, 176};
+inline constexpr QColor kCardFollow{49, 190, 161};  // an announcer card's follow title
 inline constexpr QColor kChatBottom{250, 250, 250};
 inline constexpr QColor kClearLine{255, 255, 255, int(0.08 * 255)};
 inline constexpr QColor kClearPressed{255, 255, 255, int(0.15 * 255)};
