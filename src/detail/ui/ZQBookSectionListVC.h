@@ -5,7 +5,6 @@
 // plays a chapter after the purchase, membership and network checks or opens the prompt
 // that stands in the way. A banner may sit at the bottom edge.
 #include "ads/ui/ZQScreenAds.h"
-#include "app/ui/ZQBaseVC.h"
 #include "detail/ui/ZQChooseArea.h"
 #include "detail/ui/ZQListScreenParts.h"
 #include "detail/ui/ZQSectionlistCell.h"
@@ -13,6 +12,7 @@
 #include "models/ZQBaseModel.h"
 #include "platform/foundation/Observable.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QHash>
 #include <QPointer>

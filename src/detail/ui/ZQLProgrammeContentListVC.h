@@ -10,7 +10,6 @@
 // recursive lock guards the audio list against re-entry from those callbacks (pausing a
 // download that has not started reports the pause from inside the pause call).
 #include "ads/ui/ZQScreenAds.h"
-#include "app/ui/ZQBaseVC.h"
 #include "detail/ui/ZQChangeOrderView.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "detail/ui/ZQListScreenParts.h"
@@ -19,6 +18,7 @@
 #include "models/ZQBaseModel.h"
 #include "platform/foundation/Observable.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
 #include <QPointer>

@@ -10,10 +10,10 @@
 // fen × ratio / 100 with the exact coin ratio. Amounts are kept in tenths of a fen and cut
 // toward zero, never rounded up.
 #include "API/ZQError.h"
-#include "app/ui/ZQBaseVCModel.h"
 #include "models/ZQListenPriceModel.h"
 #include "pay/ZQListenBuyModel.h"
 #include "platform/ui/IndexPath.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QList>
 #include <QVariantMap>
