@@ -3,12 +3,12 @@
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "PlayAudio/PlayerManager/ZQBookOriginalData.h"
 #include "PlayAudio/PlayerManager/ZQProgrammeOriginalData.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQServerCode.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 
 #include <QPointer>
 #include <typeindex>

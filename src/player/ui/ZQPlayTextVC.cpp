@@ -1,7 +1,6 @@
 #include "player/ui/ZQPlayTextVC.h"
 
 #include "API/ZQNetManager.h"
-#include "app/ui/LoadingView.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextView.h"
 #include "player/ui/ZQPlayTextVM.h"
+#include "screen/ui/LoadingView.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"

@@ -2,7 +2,6 @@
 
 #include "API/ZQNetManager.h"
 #include "app/ZQTools.h"
-#include "app/ui/LoadingView.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQEntityType.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "player/ui/ZQPlayerArt.h"
 #include "player/ui/ZQPlayerStyle.h"
+#include "screen/ui/LoadingView.h"
 #include "social/ui/ZQBookWriteCommentCell.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQMutiAnnouncerCell.h"

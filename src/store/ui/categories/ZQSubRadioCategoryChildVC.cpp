@@ -4,9 +4,6 @@
 #include "API/ZQNetManager.h"
 #include "account/ZQUserManager.h"
 #include "ads/ui/ZQNativeAdsManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/DeviceAddition.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQAnnouncer.h"
@@ -19,6 +16,9 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQAnnouncerView.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "store/ui/categories/ZQSubRadioCategoryChildVM.h"
@@ -130,7 +130,7 @@ void ZQSubRadioCategoryChildVC::viewWillAppear(bool animated) {
   auto& ads = ZQNativeAdsManager::shareNativeAdsManager();
   ads.registerWillShowNativeAdWithPlacement(nativeAdPlacement());
   reloadNativeAds();
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQSubRadioCategoryChildVC::viewWillDisappear(bool animated) {
