@@ -180,9 +180,9 @@ class PaintedCoverRow {
     const double categoryH = m_smallMetrics.ascent() + m_smallMetrics.descent();
     p.setFont(m_small);
     p.setPen(QColor(135, 135, 135));
-    p.drawText(QRectF(x, 41, textW, categoryH), Qt::AlignLeft | Qt::AlignVCenter, row[2]);
+    p.drawText(QRectF(x, 38, textW, categoryH), Qt::AlignLeft | Qt::AlignVCenter, row[2]);
     // Two lines of the description, the second ending in "…" when more is left.
-    const double descY = 41 + categoryH + 8;
+    const double descY = 38 + categoryH + 3;
     QTextLayout layout(row[3], m_desc, p.device());
     layout.setTextOption(m_option);
     layout.beginLayout();
@@ -192,13 +192,11 @@ class PaintedCoverRow {
     if (second.isValid()) second.setLineWidth(textW);
     layout.endLayout();
     if (first.isValid()) {
-      // The label is at most 40 high: a second line shows only where it fits (5 below the
-      // first); the last line shown ends in "…" when more is left.
+      // Both lines show, the second 5 below the first; the last line ends in "…" when
+      // more is left.
       const double lineH = first.ascent() + first.descent();
-      const double frameH = std::min(second.isValid() ? 2 * lineH + 5 : lineH, 40.0);
-      const bool both = second.isValid() && 2 * lineH + 5 <= frameH + 1e-6;
-      const double blockH = both ? 2 * lineH + 5 : lineH;
-      const double top = descY + (frameH - blockH) / 2;
+      const bool both = second.isValid();
+      const double top = descY;
       const QFontMetricsF& descMetrics = m_descMetrics;
       p.setFont(m_desc);
       p.setPen(QColor(153, 153, 153));
@@ -222,7 +220,7 @@ class PaintedCoverRow {
   const Image m_cover = ImageStore::named("loading_cover"), m_serial = ImageStore::named("serialize"),
               m_finish = ImageStore::named("finish");
   const QFont m_title = TextMetrics::shared().font(17), m_tag = TextMetrics::shared().font(10),
-              m_small = TextMetrics::shared().font(12), m_desc = TextMetrics::shared().font(13);
+              m_small = TextMetrics::shared().font(12), m_desc = TextMetrics::shared().font(12);
   const QImage m_device = bench::floorFrame(QSizeF(1, 1), 1);
   const QFontMetricsF m_titleMetrics{m_title, &m_device}, m_descMetrics{m_desc, &m_device},
       m_smallMetrics{m_small, &m_device};
