@@ -6,17 +6,15 @@
 
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQPushVCManager.h"
-#include "app/ui/ZQWebViewController.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQAttachmentBookPurchaseCell.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQBookDescCell.h"
-#include "detail/ui/ZQDetailPageParts.h"
 #include "detail/ui/ZQBookInfoAndCommentVM.h"
 #include "detail/ui/ZQBookInfoView.h"
 #include "detail/ui/ZQBookShareTabCell.h"
 #include "detail/ui/ZQCollectFlow.h"
+#include "detail/ui/ZQDetailPageParts.h"
 #include "mine/ui/ZQFeedbackVC.h"
 #include "models/ReplyReading.h"
 #include "models/ZQAnnouncer.h"
@@ -30,6 +28,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
+#include "reader/framework/ui/base/ZQMiddleTextCell.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQEntityCell.h"
 #include "social/ui/ZQEntityInFolderVC.h"
@@ -37,7 +37,6 @@
 #include "social/ui/ZQMutiAnnouncerCell.h"
 #include "social/ui/ZQShareManager.h"
 #include "tracking/ZQTrackableViewController.h"
-#include "widgets/ui/rows/ZQMiddleTextCell.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -454,7 +453,7 @@ void ZQBookInfoAndCommentVC::didSelectRowAtIndexPath(ui::TableView* table, const
       const qint64 openType = read::int64(*info, QLatin1String("open_type"));
       if (openType == 0) {
         if (ui::NavigationController* nav = containerNav()) {
-          nav->pushViewController(new ZQWebViewController(link.toString()), true);
+          nav->pushViewController(ZQShell::shared().webScreen(link.toString()), true);
         }
       } else {
         UrlOpener::open(QUrl(link.toString()));
@@ -467,7 +466,7 @@ void ZQBookInfoAndCommentVC::didSelectRowAtIndexPath(ui::TableView* table, const
       auto entity = std::make_shared<ZQEntity>();
       entity->et_type = kEBookRouterType;
       entity->et_id = QString::number(detail->refId);
-      ZQPushVCManager::pushToVCWithNav(containerNav(), entity, 0);
+      ZQShell::shared().pushToVCWithNav(containerNav(), entity, 0);
       return;
     }
     case SectionFolders: {

@@ -5,7 +5,7 @@
 // comment section (title and comments). It switches between content, loading and
 // failure when its container says so; every further screen goes on, or over, the
 // container's navigation stack.
-#include "app/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "detail/ui/ZQInfoCommentTablePart.h"
 #include "platform/ui/TableView.h"
 

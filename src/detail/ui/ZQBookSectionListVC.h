@@ -5,9 +5,12 @@
 // plays a chapter after the purchase, membership and network checks or opens the prompt
 // that stands in the way. A banner may sit at the bottom edge.
 #include "detail/ui/ZQChapterListBaseVC.h"
+#include "ads/ui/ZQScreenAds.h"
 #include "detail/ui/ZQChooseArea.h"
 #include "models/ZQBaseModel.h"
 #include "platform/foundation/Observable.h"
+#include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QHash>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "account/ZQUserManager.h"
 #include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
-#include "app/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "detail/ui/ZQSectionPlayAnimator.h"
 #include "download/DownloadNotifications.h"
 #include "download/ZQNewDownloadManager.h"
@@ -18,7 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 

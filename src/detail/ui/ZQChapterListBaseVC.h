@@ -6,7 +6,7 @@
 // and the banner at the bottom edge. Each list keeps its own records, loading, play rules,
 // range checks and wording, and answers the few questions below.
 #include "ads/ui/ZQScreenAds.h"
-#include "app/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "detail/ui/ZQListScreenParts.h"
 #include "detail/ui/ZQSectionlistCell.h"
 #include "download/ZQNewDownloadManagerDelegate.h"

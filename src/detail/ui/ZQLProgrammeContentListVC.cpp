@@ -2,8 +2,10 @@
 
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/CheckNetwork.h"
-#include "app/ui/ZQNavigationBarItem.h"
+#include "screen/ui/CheckNetwork.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "app/ZQThemeColor.h"
+#include "app/ZQTools.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQDetailArt.h"
 #include "detail/ui/ZQLProgrammeContentListVCModel.h"
@@ -32,6 +34,9 @@
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "widgets/ui/dialogs/ZQAlertView.h"
+#include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 

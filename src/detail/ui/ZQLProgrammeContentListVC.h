@@ -9,11 +9,14 @@
 // replies, alerts and network questions answer there later, holding the page weakly. The
 // recursive lock guards the audio list against re-entry from those callbacks (pausing a
 // download that has not started reports the pause from inside the pause call).
+#include "ads/ui/ZQScreenAds.h"
 #include "detail/ui/ZQChangeOrderView.h"
 #include "detail/ui/ZQChapterListBaseVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQBaseModel.h"
 #include "platform/foundation/Observable.h"
+#include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
 #include <QPointer>

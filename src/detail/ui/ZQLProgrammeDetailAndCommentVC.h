@@ -6,7 +6,7 @@
 // comments). In place of the table it shows a loading view or an error view with a retry.
 // The programme screen runs the first load through this page's model and then tells the
 // page how it went; every further screen goes on the programme screen's stack.
-#include "app/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "detail/ui/ZQInfoCommentTablePart.h"
 #include "platform/ui/TableView.h"
 

@@ -5,16 +5,12 @@
 
 #include <QImage>
 
-#include "app/ui/WebViewUrl.h"
 #include "app/ui/ZQAppDelegate.h"
 #include "app/ui/ZQAppMainVC.h"
 #include "app/ui/ZQFreeFlowVC.h"
-#include "app/ui/ZQJSInteractBridge.h"
 #include "app/ui/ZQPushVCManager.h"
 #include "app/ui/ZQTBViewController.h"
 #include "app/ui/ZQWebViewController.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQBaseVC.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "mine/ui/ZQHelpAndFeedBackVC.h"
 #include "models/ZQBook.h"
@@ -29,6 +25,10 @@
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/web/FakeWebView.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/WebViewUrl.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQJSInteractBridge.h"
 #include "social/ui/ZQShareMenu.h"
 #include "social/ui/ZQShareNewManager.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"

@@ -16,11 +16,11 @@
 #include "reader/book/ui/ZQRCommentCell.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
+#include "reader/framework/ui/base/ZQMiddleTextCell.h"
 #include "reader/text/ZQRBookDetail.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQCommentTableFooter.h"
 #include "tracking/ZQTrackableViewController.h"
-#include "widgets/ui/rows/ZQMiddleTextCell.h"
 #include "widgets/ui/status/ErrorView.h"
 
 namespace zq {

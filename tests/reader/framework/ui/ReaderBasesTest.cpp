@@ -3,6 +3,8 @@
 // labels, the popover menu and the stretchy refresh header.
 #include "ReaderScreenSupport.h"
 
+#include "data/ZQDBQueue.h"
+#include "data/ZQDatabase.h"
 #include "platform/image/ImageCache.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
@@ -16,8 +18,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableView.h"
-#include "data/ZQDBQueue.h"
-#include "data/ZQDatabase.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/bookshelf/ui/ZQRBookShelfViewController.h"
@@ -34,7 +34,6 @@
 #include "reader/framework/ui/views/ZQRAlignHorizontalButton.h"
 #include "reader/framework/ui/views/ZQRAlignVerticalButton.h"
 #include "reader/framework/ui/views/ZQRHeaderRefreshView.h"
-#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/framework/ui/views/ZQRNaviBar.h"
 #include "reader/framework/ui/views/ZQRPaddingLabel.h"
 #include "reader/framework/ui/views/ZQRPopDialogItem.h"
@@ -43,6 +42,7 @@
 #include "reader/framework/ui/views/ZQRTruncateTokenLabel.h"
 #include "reader/store/ui/ZQRBookStoreViewController.h"
 #include "reader/store/ui/ZQRSearchViewController.h"
+#include "widgets/ui/status/ZQRLoadingView.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
 #include "widgets/ui/status/ZQRefreshHeader.h"
