@@ -152,7 +152,7 @@ class PaintedCoverRow {
   }
   void paint(QImage& canvas, const QStringList& row, qint64 state, bool lastRow) const {
     QPainter p(&canvas);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     p.scale(kScale, kScale);
     p.fillRect(QRectF(0, 0, kWidth, kCoverRowHeight), Qt::white);
     p.drawImage(QRectF(m_shadowAt, QSizeF(m_shadow.width() / kScale, m_shadow.height() / kScale)), m_shadow);
@@ -291,6 +291,10 @@ void BM_GridPage_Ours(benchmark::State& state) {
   cell.setFrame(QRectF(0, 0, kWidth, height));
   bench::RowCanvas canvas(kWidth, height, kScale);
   for (auto _ : state) {
+    // The rows' texts are new to the list at first: none is laid out yet.
+    state.PauseTiming();
+    TextMetrics::shared().clearCache();
+    state.ResumeTiming();
     for (int pass = 0; pass < kPagePasses; ++pass) {
       for (const auto& row : rows) {
         cell.bindViewModel(row);
@@ -330,45 +334,73 @@ class PaintedGridRow {
   // A picture as large as the rows' canvas (whole device pixels, cut as the canvas cuts).
   QImage canvas() const { return bench::floorFrame(QSizeF(kWidth, std::floor(height() * kScale) / kScale), kScale); }
 
-  void paint(QImage& canvas, const PageRow& row) const {
+  // A row's texts laid out: each line that shows, at its baseline.
+  struct Line {
+    QPointF baseline;
+    QString text;
+  };
+  struct LaidRow {
+    QString name, count;
+    std::vector<Line> desc;
+    std::vector<std::vector<Line>> titles;
+  };
+  // Lays out a row's texts once, as a list lays out a row's texts the first time it shows it.
+  LaidRow layOut(const PageRow& row) const {
+    LaidRow laid;
+    laid.name = m_nameMetrics.elidedText(row.name, Qt::ElideRight, nameWidth());
+    laid.count = row.count;
+    laid.desc = lines(row.desc, m_desc, m_descMetrics, QPointF(12, 42), kWidth - 24, 77 - 42 - 2);
+    for (int i = 0; i < kGridShown; ++i) {
+      const QPointF at = itemAt(i);
+      laid.titles.push_back(
+          lines(row.titles[i], m_title, m_titleMetrics, at + QPointF(0, m.coverHeight + 7.5), m.itemWidth, 2 * m.title));
+    }
+    return laid;
+  }
+
+  void paint(QImage& canvas, const LaidRow& row) const {
     QPainter p(&canvas);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     p.scale(kScale, kScale);
     const double h = height();
     p.fillRect(QRectF(0, 0, kWidth, h), QColor(0xee, 0xee, 0xee));
     p.fillRect(QRectF(0, 0, kWidth, h - 10), Qt::white);
     // The head: "本" at the right, the count right-aligned before it, the name, the description.
-    const double unitW = m_unitMetrics.horizontalAdvance(QStringLiteral("本"));
-    const double unitX = kWidth - 12 - unitW;
     p.setFont(m_unit);
     p.setPen(QColor(153, 153, 153));
-    p.drawText(QRectF(unitX, 14, unitW, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("本"));
+    p.drawText(QRectF(unitX(), 14, m_unitW, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("本"));
     p.setFont(m_count);
     p.setPen(QColor(0xf3, 0x9c, 0x11));
-    p.drawText(QRectF(unitX - 62, 14, 60, 20), Qt::AlignRight | Qt::AlignVCenter, row.count);
+    p.drawText(QRectF(unitX() - 62, 14, 60, 20), Qt::AlignRight | Qt::AlignVCenter, row.count);
     p.setFont(m_name);
     p.setPen(QColor(0x1f, 0x1f, 0x1f));
-    const double nameW = unitX - 62 - 8 - 12;
-    p.drawText(QRectF(12, 14, nameW, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               m_nameMetrics.elidedText(row.name, Qt::ElideRight, nameW));
+    p.drawText(QRectF(12, 14, nameWidth(), 20), Qt::AlignLeft | Qt::AlignVCenter, row.name);
     p.setPen(QColor(153, 153, 153));
-    lines(p, row.desc, m_desc, m_descMetrics, QPointF(12, 42), kWidth - 24, 77 - 42 - 2);
+    p.setFont(m_desc);
+    for (const Line& line : row.desc) p.drawText(line.baseline, line.text);
     // The covers and their titles.
+    p.setPen(QColor(0x1f, 0x1f, 0x1f));
+    p.setFont(m_title);
     for (int i = 0; i < kGridShown; ++i) {
-      const double x = m.inset + (i % 3) * (m.itemWidth + m.gap), y = 77 + (i / 3) * m.bookHeight(false);
-      p.drawImage(QRectF(x - m_pad, y + 3 - m_pad, m_shadow.width() / kScale, m_shadow.height() / kScale), m_shadow);
-      m_cover.draw(p, QRectF(x, y, m.itemWidth, m.coverHeight));
-      p.setPen(QColor(0x1f, 0x1f, 0x1f));
-      lines(p, row.titles[i], m_title, m_titleMetrics, QPointF(x, y + m.coverHeight + 7.5), m.itemWidth, 2 * m.title);
+      const QPointF at = itemAt(i);
+      p.drawImage(QRectF(at.x() - m_pad, at.y() + 3 - m_pad, m_shadow.width() / kScale, m_shadow.height() / kScale),
+                  m_shadow);
+      m_cover.draw(p, QRectF(at, QSizeF(m.itemWidth, m.coverHeight)));
+      for (const Line& line : row.titles[size_t(i)]) p.drawText(line.baseline, line.text);
     }
   }
 
  private:
+  double unitX() const { return kWidth - 12 - m_unitW; }
+  double nameWidth() const { return unitX() - 62 - 8 - 12; }
+  QPointF itemAt(int i) const {
+    return QPointF(m.inset + (i % 3) * (m.itemWidth + m.gap), 77 + (i / 3) * m.bookHeight(false));
+  }
   // At most two lines of `text` from `at`, as many as `room` holds; the last one shown
   // ends in "…" when more is left.
-  void lines(QPainter& p, const QString& text, const QFont& font, const QFontMetricsF& metrics, QPointF at,
-             double width, double room) const {
-    QTextLayout layout(text, font, p.device());
+  std::vector<Line> lines(const QString& text, const QFont& font, const QFontMetricsF& metrics, QPointF at,
+                          double width, double room) const {
+    QTextLayout layout(text, font, &m_device);
     layout.setTextOption(m_option);
     layout.beginLayout();
     QTextLine first = layout.createLine();
@@ -376,20 +408,21 @@ class PaintedGridRow {
     QTextLine second = layout.createLine();
     if (second.isValid()) second.setLineWidth(width);
     layout.endLayout();
-    if (!first.isValid()) return;
+    if (!first.isValid()) return {};
     const double lineH = first.ascent() + first.descent();
     const bool both = second.isValid() && 2 * lineH <= room + 1e-6;
     // A label's frame is as high as its lines, up to the room; one line left alone in a
     // higher frame stands in its middle.
     at.ry() += both ? 0 : (std::min(second.isValid() ? 2 * lineH : lineH, room) - lineH) / 2;
-    p.setFont(font);
-    if (both) p.drawText(at + QPointF(0, first.ascent()), text.mid(first.textStart(), first.textLength()));
+    std::vector<Line> out;
+    if (both) out.push_back({at + QPointF(0, first.ascent()), text.mid(first.textStart(), first.textLength())});
     const QTextLine& last = both ? second : first;
     const QString rest = text.mid(last.textStart());
     const bool more = both ? layout.lineCount() > 2 || second.textStart() + second.textLength() < text.size()
                            : second.isValid();
-    p.drawText(at + QPointF(0, (both ? lineH : 0) + last.ascent()),
-               more ? metrics.elidedText(rest, Qt::ElideRight, width) : rest);
+    out.push_back({at + QPointF(0, (both ? lineH : 0) + last.ascent()),
+                   more ? metrics.elidedText(rest, Qt::ElideRight, width) : rest});
+    return out;
   }
 
   const ZQRBookCollectionMetrics m;
@@ -400,6 +433,7 @@ class PaintedGridRow {
   const QImage m_device = bench::floorFrame(QSizeF(1, 1), 1);
   const QFontMetricsF m_nameMetrics{m_name, &m_device}, m_unitMetrics{m_unit, &m_device},
       m_descMetrics{m_desc, &m_device}, m_titleMetrics{m_title, &m_device};
+  const double m_unitW = m_unitMetrics.horizontalAdvance(QStringLiteral("本"));
   QImage m_shadow;
   double m_pad = 0;
   QTextOption m_option;
@@ -411,8 +445,14 @@ void BM_GridPage_Floor(benchmark::State& state) {
   const PaintedGridRow painted;
   QImage canvas = painted.canvas();
   for (auto _ : state) {
+    // Each row's texts are laid out the first time it is drawn, then drawn from its lines.
+    std::vector<PaintedGridRow::LaidRow> laid;
+    laid.reserve(rows.size());
     for (int pass = 0; pass < kPagePasses; ++pass) {
-      for (const PageRow& row : rows) painted.paint(canvas, row);
+      for (size_t r = 0; r < rows.size(); ++r) {
+        if (pass == 0) laid.push_back(painted.layOut(rows[r]));
+        painted.paint(canvas, laid[r]);
+      }
     }
     benchmark::DoNotOptimize(canvas.constBits());
     bench::mainLoopTurn();
@@ -484,7 +524,7 @@ QString checkSides() {
     bench::RowCanvas ours(kWidth, rows.front()->rowHeight(), kScale);
     ours.draw(&grid);
     QImage floor = paintedGrid.canvas();
-    paintedGrid.paint(floor, page[r]);
+    paintedGrid.paint(floor, paintedGrid.layOut(page[r]));
     if (r < 3) {
       const std::string name = "grid-row-" + std::to_string(r);
       bench::keepFrame((name + "-ours").c_str(), ours.image);
