@@ -101,15 +101,19 @@ void ZQMissionListVC::loadData() {
   api->startWithProcessedCompletionBlockWithSuccess(
       [self](ZQRequest& request) {
         if (!self) return;
-        self->m_dataSource = static_cast<ZQMissionListApi&>(request).groups;
-        self->tableView()->reloadData();
-        self->syncParentContentSize();
+        self->showGroups(static_cast<ZQMissionListApi&>(request).groups);
         if (ZQPointsBalanceHolder* holder = self->balanceHolder()) holder->loadUserExtralInfo();
         self->callParentVCMethodLoadFinish();
       },
       [self](ZQRequest&) {
         if (self) self->callParentVCMethodLoadErrorOccur();
       });
+}
+
+void ZQMissionListVC::showGroups(ZQList<ZQMissionGroup> groups) {
+  m_dataSource = std::move(groups);
+  tableView()->reloadData();
+  syncParentContentSize();
 }
 
 // ---- table ----

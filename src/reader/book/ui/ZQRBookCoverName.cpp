@@ -104,7 +104,18 @@ void ZQRBookCoverName::layoutSubviews() {
   // The title takes one or two lines of the width it has.
   const double lines = 2 * referHeightInSystemFontSize(style::kFootnoteFontSize);
   const double fitted = qMin(lines, m_bookTitle->sizeThatFits(QSizeF(bounds().width(), lines * 2)).height());
-  if (m_titleHeightCn->constant() != fitted) m_titleHeightCn->setConstant(fitted);
+  if (m_titleHeightCn->constant() != fitted) {
+    m_titleHeightCn->setConstant(fitted);
+    // This pass solved the constraints before the title's height was known: the title and
+    // the author line below it take their places now, as the next solve will give them,
+    // so that no frame shows a title of the last height.
+    QRectF title = m_bookTitle->frame();
+    title.setHeight(fitted);
+    m_bookTitle->setFrame(title);
+    QRectF author = m_autherLabel->frame();
+    author.moveTop(title.bottom() + kBookCoverNameAuthorGap);
+    m_autherLabel->setFrame(author);
+  }
   ui::View::layoutSubviews();
 }
 

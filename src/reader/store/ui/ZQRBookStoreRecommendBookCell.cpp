@@ -202,7 +202,8 @@ void ZQRBookStoreRecommendBookCell::layoutSubviews() {
   zqrStoreFitTitle(m_parts, contentView());
   setupImageCoverShadowWithSetPath(m_coverImage);
   const double textW = qMax(0.0, contentView()->bounds().width() - kRecommendRowTextX - kRecommendRowRightInset);
-  const double descH = qMin(m_descLabel->sizeThatFits(QSizeF(textW, 200)).height(), 40.0);
+  // The label keeps to its two lines itself; the frame is as high as the lines shown.
+  const double descH = m_descLabel->sizeThatFits(QSizeF(textW, 0)).height();
   m_descLabel->setFrame(QRectF(kRecommendRowTextX, kRecommendRowDescTop, textW, descH));
 }
 
