@@ -91,14 +91,16 @@ ui::Button* makeEnterBar(QObject* owner, double width, double areaHeight) {
   return bar;
 }
 
-void fillAdArea(const ZQLaunchAd* ad, ui::ImageView* picture, ui::View* area, ui::Button* enterBar) {
+void fillAdArea(const ZQLaunchAd* ad, ui::ImageView* picture, ui::View* area, ui::Button* enterBar, QObject* owner) {
   const QImage cached = ad ? ZQTools::getLaunchAdWithCover(ad->adIcon) : QImage();
   picture->setImage(cached.isNull() ? ui::Image() : ui::Image(cached, Device::profile().scale));
   if (ad && !ad->adTitle.isEmpty()) {
     enterBar->setTitle(ad->adTitle);
     if (enterBar->superview() != area) area->addSubview(enterBar);
-  } else {
+  } else if (enterBar->superview()) {
+    // Taken out of the view tree it would be nobody's.
     enterBar->removeFromSuperview();
+    enterBar->setParent(owner);
   }
 }
 
