@@ -214,7 +214,9 @@ TEST_F(RechargeTest, AChargeRedeliveredAtStartIsConfirmedUnderTheHud) {
     return !store->unfinishedTransactions().empty();
   }));
   ASSERT_TRUE(pendingPurchase());
-  // A new process: its store delivers the charge again to the model observing it.
+  // A new process: its store delivers the charge again to the model observing it. The
+  // confirmation is held until the hud has been seen.
+  holdNext(kConfirmPath);
   installStore();
   const auto next = ZQRViewModel::create<ZQRRechargeVM>(nullptr);
   ASSERT_TRUE(spinUntil([&] {
@@ -222,6 +224,7 @@ TEST_F(RechargeTest, AChargeRedeliveredAtStartIsConfirmedUnderTheHud) {
     return ui::ProgressHud::isVisible();
   }));
   EXPECT_EQ(ui::ProgressHud::text(), "正在验证支付...");
+  release(kConfirmPath);
   settleRequests();
   EXPECT_FALSE(ui::ProgressHud::isVisible());
   EXPECT_FALSE(pendingPurchase());
