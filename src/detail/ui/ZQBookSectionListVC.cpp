@@ -34,8 +34,11 @@
 #include "mine/ZQSettingManager.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQDownloadState.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQSection.h"
+#include "models/ZQServerCode.h"
 #include "models/ZQUser.h"
 #include "pay/ui/ZQBecomeVipTipVC.h"
 #include "pay/ui/ZQPurchaseViewController.h"
@@ -69,14 +72,8 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kBookSectionListVCBookPlayerType = 4;
-constexpr qint64 kDownloaded = 4;
-constexpr qint64 kBookSectionListVCNoNetworkCode = 10;
-constexpr qint64 kBookSectionListVCMissingCode = 20;
 constexpr int kChangeAreaTag = 100;
 constexpr int kRightButtonTag = 101;
-const QColor kCountColor(135, 135, 135);
-const QColor kBookSectionListVCLineColor(228, 228, 228);
 
 // Only once per run of the app, whatever the stored key says.
 bool g_firstPlayHintChecked = false;
@@ -171,7 +168,7 @@ void ZQBookSectionListVC::createSubviews() {
   m_topView = new ui::View(QRectF(0, 0, w, kTopBarHeight));
   m_topView->setBackgroundColor(Qt::white);
   view()->addSubview(m_topView);
-  addCountLabel(m_topView, 160, kCountColor);
+  addCountLabel(m_topView, 160, style::kTextGrey);
 
   m_btnBatch = addHeaderButton(m_topView, QRectF(w - 85, 0, 80, kTopBarHeight));
   m_btnBatch->setTag(kRightButtonTag);
@@ -184,7 +181,7 @@ void ZQBookSectionListVC::createSubviews() {
     });
   m_btnChange->setTitle(QStringLiteral("选集"));
   m_btnChange->setImage(ui::ImageStore::named(QStringLiteral("changeArea")));
-  addHeaderLine(m_topView, kBookSectionListVCLineColor);
+  addHeaderLine(m_topView, style::kLightBorder);
   addListTable(w, h);
 }
 
@@ -315,7 +312,7 @@ void ZQBookSectionListVC::refreshTotalSectionWithBookDetail(const std::shared_pt
 
 void ZQBookSectionListVC::scrollToCurPlayingSectionWithAnimation(bool animated) {
   const std::shared_ptr<ZQPlayItem> item = screensPlayManager().apm_curPlayItem();
-  if (!item || item->entityType != kBookSectionListVCBookPlayerType) return;
+  if (!item || item->entityType != ZQPlayerEntityBook) return;
   scrollSectionlistBySectionId(item->pId, animated);
 }
 
@@ -327,9 +324,9 @@ void ZQBookSectionListVC::loadSectionlistData() {
   ZQAudioPlayManager& manager = screensPlayManager();
   qint64 start = m_displaySortType != 0 ? detail->sections : 1;
   const std::shared_ptr<ZQPlayItem> item = manager.apm_curPlayItem();
-  const bool thisBookLoaded = manager.isPlaySameAlbumId(detail->bId, kBookSectionListVCBookPlayerType);
+  const bool thisBookLoaded = manager.isPlaySameAlbumId(detail->bId, ZQPlayerEntityBook);
   const std::shared_ptr<ZQSection> autoPlay = m_vm->autoPlaySection();
-  if (item && thisBookLoaded && item->entityType == kBookSectionListVCBookPlayerType) start = item->section;
+  if (item && thisBookLoaded && item->entityType == ZQPlayerEntityBook) start = item->section;
   else if (autoPlay && (!item || !thisBookLoaded)) start = autoPlay->section;
 
   QPointer<ZQBookSectionListVC> self(this);
@@ -349,7 +346,7 @@ void ZQBookSectionListVC::loadSectionlistData() {
         });
         if (const std::shared_ptr<ZQSection> wanted = self->m_vm->autoPlaySection()) {
           const std::shared_ptr<ZQBookDetail> d = self->m_vm->bookDetail();
-          screensPlayManager().apm_playWithEntityId(d->bId, kBookSectionListVCBookPlayerType, wanted->section, self->m_enterListType,
+          screensPlayManager().apm_playWithEntityId(d->bId, ZQPlayerEntityBook, wanted->section, self->m_enterListType,
                                                     wanted->playTime);
           self->m_vm->setAutoPlaySection(nullptr);
         }
@@ -363,10 +360,10 @@ void ZQBookSectionListVC::loadSectionlistData() {
         if (!self) return;
         const qint64 code = error ? error->errorCode() : 0;
         const QString message = error ? error->errorMessage() : QString();
-        if (code == kBookSectionListVCNoNetworkCode) {
+        if (code == ZQErrorCodeNoNetwork) {
           self->errorView()->setErrorMessage(message);
           self->changeSectionlistDisplayWithOption(2);
-        } else if (code == kBookSectionListVCMissingCode) {
+        } else if (code == ZQErrorCodeOffShelf) {
           ZQTranslucenceView::showTipsWithTitle(message, QString());
           self->changeSectionlistDisplayWithOption(4);
         } else {
@@ -493,7 +490,7 @@ void ZQBookSectionListVC::loadRefreshSectionDataWithIndex(qint64 index, qint64 d
         if (!self || !self->m_table) return;
         const qint64 code = error ? error->errorCode() : 0;
         ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString(),
-                                              code == kBookSectionListVCNoNetworkCode ? QStringLiteral("wifi_home") : QString());
+                                              code == ZQErrorCodeNoNetwork ? QStringLiteral("wifi_home") : QString());
         if (ZQRefreshHeader* h = header(self->m_table)) h->endRefreshing();
         if (ZQRefreshFooter* f = footer(self->m_table)) f->endRefreshing();
       });
@@ -557,7 +554,7 @@ void ZQBookSectionListVC::refreshSectionListStatus() {
   ZQDBManager& db = ZQDBManager::shareDBManager();
   m_vm->withSections([&](const ZQList<ZQSection>& list) {
     for (const auto& s : list)
-      if (s) s->downloadStatus = db.queryAudioDownloadStatusWithByAudioId(s->sId, kBookSectionListVCBookPlayerType);
+      if (s) s->downloadStatus = db.queryAudioDownloadStatusWithByAudioId(s->sId, ZQPlayerEntityBook);
   });
   if (m_table) m_table->reloadData();
 }
@@ -582,7 +579,7 @@ ui::TableViewCell* ZQBookSectionListVC::cellForRowAtIndexPath(ui::TableView* tab
     cell->bindSectionData(section);
     cell->setIsHightLighted(false);
     if (!section) return;
-    if (detail && manager.isPlaySameTrackIndex(section->section, detail->bId, kBookSectionListVCBookPlayerType))
+    if (detail && manager.isPlaySameTrackIndex(section->section, detail->bId, ZQPlayerEntityBook))
       cell->setIsHightLighted(true);
     const qint64 state = section->downloadStatus;
     cell->updateDownloadDisplayProgressValue(listRowDownloadProgress(state, section->downloadProgress, section->sId));
@@ -657,7 +654,7 @@ bool ZQBookSectionListVC::isPlayerPlayingWithSection(const ZQSection& section) c
   const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
   if (!detail) return false;
   ZQAudioPlayManager& manager = screensPlayManager();
-  return manager.isPlaySameTrackId(section.sId, detail->bId, kBookSectionListVCBookPlayerType) && manager.isAboutPlay();
+  return manager.isPlaySameTrackId(section.sId, detail->bId, ZQPlayerEntityBook) && manager.isAboutPlay();
 }
 
 void ZQBookSectionListVC::executeAnimationWithTableView(ui::TableView* table, const ui::IndexPath&, qint64 sectionId) {
@@ -672,7 +669,7 @@ void ZQBookSectionListVC::executeAnimationWithTableView(ui::TableView* table, co
   });
   if (row < 0) return;
   const std::shared_ptr<ZQPlayItem> item = screensPlayManager().apm_curPlayItem();
-  if (item && item->pId == sectionId && item->albumId() == detail->bId && item->entityType == kBookSectionListVCBookPlayerType) return;
+  if (item && item->pId == sectionId && item->albumId() == detail->bId && item->entityType == ZQPlayerEntityBook) return;
   animateRowToPlayer(table, row, m_father ? m_father.data() : parentViewController(), true);
 }
 
@@ -683,11 +680,11 @@ void ZQBookSectionListVC::playWithSection(const ZQSection& section) {
   const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
   const qint64 bookId = detail ? detail->bId : section.sBookId;
   ZQAudioPlayManager& manager = screensPlayManager();
-  if (manager.isPlaySameTrackId(section.sId, bookId, kBookSectionListVCBookPlayerType)) {
+  if (manager.isPlaySameTrackId(section.sId, bookId, ZQPlayerEntityBook)) {
     manager.apm_play();
     return;
   }
-  manager.apm_playWithEntityId(bookId, kBookSectionListVCBookPlayerType, section.section, m_enterListType, section.playTime);
+  manager.apm_playWithEntityId(bookId, ZQPlayerEntityBook, section.section, m_enterListType, section.playTime);
   if (m_table) m_table->reloadData();
 }
 
@@ -918,7 +915,7 @@ void ZQBookSectionListVC::refreshRowAfterEvent(qint64 sectionId, qint64 status, 
 
 void ZQBookSectionListVC::changeSectionToStartDownload(qint64 id) { refreshRowAfterEvent(id, 2, std::nullopt); }
 
-void ZQBookSectionListVC::changeSectionToFinishStatus(qint64 id) { refreshRowAfterEvent(id, kDownloaded, 1.0); }
+void ZQBookSectionListVC::changeSectionToFinishStatus(qint64 id) { refreshRowAfterEvent(id, ZQDownloadStateFinished, 1.0); }
 
 void ZQBookSectionListVC::changeSectionToPauseDownload(qint64) { checkFatherDownloadEntry(false); }
 
@@ -930,7 +927,7 @@ void ZQBookSectionListVC::downloadTaskWithId(qint64 id, const std::shared_ptr<co
 
 void ZQBookSectionListVC::downloadTaskProgressValueDidChanged(qint64 id, double progress, qint64 entityType) {
   // Programme audios share the id space of chapters: only chapters are this list's.
-  if (entityType != kBookSectionListVCBookPlayerType) return;
+  if (entityType != ZQPlayerEntityBook) return;
   const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
   if (!detail) return;
   qint64 entityId = 0;
@@ -963,7 +960,7 @@ void ZQBookSectionListVC::addDownloadTaskToDownloadManager(ui::TableViewCell* ce
   });
   const bool member = haveVIP();
   const bool restricted = strategy == 4 || strategy == 8;
-  if (hasBuy == 0 && status != kDownloaded) {
+  if (hasBuy == 0 && status != ZQDownloadStateFinished) {
     if (payType != 0) {
       switch (strategy) {
         case 0:
@@ -1008,7 +1005,7 @@ void ZQBookSectionListVC::addDownloadTaskToDownloadManager(ui::TableViewCell* ce
 void ZQBookSectionListVC::queueOneSection(const std::shared_ptr<ZQSection>& section) {
   const qint64 sId = section->sId;
   m_vm->withSections([&](const ZQList<ZQSection>&) {
-    section->downloadStatus = 1;
+    section->downloadStatus = ZQDownloadStateWaiting;
     section->downloadProgress = 0;
   });
   setSectionState(sId, 1, 0.0);
@@ -1033,7 +1030,7 @@ bool ZQBookSectionListVC::hasPendingSingleAdd() const { return !m_pendingAdds.is
 void ZQBookSectionListVC::restoreStoredState(qint64 sectionId) {
   const std::shared_ptr<ZQBookDetail> detail = m_vm->bookDetail();
   ZQDBManager& db = ZQDBManager::shareDBManager();
-  const qint64 status = db.queryAudioDownloadStatusWithByAudioId(sectionId, kBookSectionListVCBookPlayerType);
+  const qint64 status = db.queryAudioDownloadStatusWithByAudioId(sectionId, ZQPlayerEntityBook);
   const std::shared_ptr<ZQDownloadItem> item = detail ? db.queryDownloadItemWithEntityId(detail->bId, sectionId) : nullptr;
   setSectionState(sectionId, std::max<qint64>(0, status), item ? item->downloadProgress : 0.0);
   reloadRowOfSection(sectionId);
@@ -1092,13 +1089,13 @@ void ZQBookSectionListVC::deleteDownloadFromFileSystem(ui::TableViewCell* cell, 
       QStringLiteral("章节"),
       [self, c] {
         const std::shared_ptr<ZQBookDetail> detail = self ? self->m_vm->bookDetail() : nullptr;
-        return detail && screensPlayManager().isPlaySameTrackId(c->sId, detail->bId, kBookSectionListVCBookPlayerType);
+        return detail && screensPlayManager().isPlaySameTrackId(c->sId, detail->bId, ZQPlayerEntityBook);
       },
       [self, c] {
               const std::shared_ptr<ZQBookDetail> detail = self->m_vm->bookDetail();
               if (!detail) return;
               self->m_vm->withSections([&](const ZQList<ZQSection>&) {
-                c->downloadStatus = 0;
+                c->downloadStatus = ZQDownloadStateNone;
                 c->downloadProgress = 0;
               });
               self->setSectionState(c->sId, 0, 0.0);
@@ -1156,7 +1153,7 @@ bool ZQBookSectionListVC::enableBtnChangeType() {
   const qint64 type = m_sectionListType.get();
   if (type == kOnlineList)
     return !ZQDBManager::shareDBManager()
-                .queryAllDownloadedAudioByEntityId(detail->bId, kBookSectionListVCBookPlayerType, qint64(m_displaySortType))
+                .queryAllDownloadedAudioByEntityId(detail->bId, ZQPlayerEntityBook, qint64(m_displaySortType))
                 .isEmpty();
   if (type == 1) {
     ZQBBookDetailVC* father = bookDetailVC();
@@ -1361,7 +1358,7 @@ void ZQBookSectionListVC::onBatchDeleteSection(std::function<void()> finish) {
       [chosen, detail] {
         ZQAudioPlayManager& player = screensPlayManager();
         for (auto it = chosen.rbegin(); it != chosen.rend(); ++it)
-          if (player.isPlaySameTrackIndex((*it)->section, detail->bId, kBookSectionListVCBookPlayerType)) return true;
+          if (player.isPlaySameTrackIndex((*it)->section, detail->bId, ZQPlayerEntityBook)) return true;
         return false;
       },
       [self, chosen, detail, finish] {
@@ -1386,7 +1383,7 @@ void ZQBookSectionListVC::onBatchDeleteSection(std::function<void()> finish) {
 void ZQBookSectionListVC::markAllTasks(qint64 status) {
   const ZQList<ZQDownloadItem> tasks = ZQDownloader::sharedDownloadManager().taskArray();
   for (const auto& task : tasks) {
-    if (!task || task->entityType != kBookSectionListVCBookPlayerType) continue;
+    if (!task || task->entityType != ZQPlayerEntityBook) continue;
     setSectionState(task->dId, status, task->downloadProgress);
   }
   QPointer<ZQBookSectionListVC> self(this);
@@ -1423,12 +1420,12 @@ void ZQBookSectionListVC::getReadyForBatchDownload() {
   if (!detail) return;
   ZQDBManager& db = ZQDBManager::shareDBManager();
   const qint64 sections = detail->sections;
-  const qint64 last = db.queryDownloadLastAudioIndexWithEntityId(detail->bId, kBookSectionListVCBookPlayerType);
+  const qint64 last = db.queryDownloadLastAudioIndexWithEntityId(detail->bId, ZQPlayerEntityBook);
   const qint64 start = last == sections ? sections : last + 1;
   const qint64 end = getDefaultToSectionWithFromeSection(start);
   int editState = ZQBatchDownloadView::EditFirst | ZQBatchDownloadView::EditLast | ZQBatchDownloadView::DownloadEnabled;
   QString title = QStringLiteral("下载");
-  if (db.queryAllDownloadedAudioByEntityId(detail->bId, kBookSectionListVCBookPlayerType, 0).size() == sections) {
+  if (db.queryAllDownloadedAudioByEntityId(detail->bId, ZQPlayerEntityBook, 0).size() == sections) {
     editState = 0;
     title = QStringLiteral("书籍章节已全部下载");
   }
@@ -1562,7 +1559,7 @@ void ZQBookSectionListVC::showAlterViewAndStartBatchDownloadFrom(qint64 start, q
     qint64 unbought = 0;
     if (detail)
       for (const auto& record : ZQDBManager::shareDBManager().queryAllCouldBeDownloadAudioByEntityId(
-               detail->bId, kBookSectionListVCBookPlayerType, start)) {
+               detail->bId, ZQPlayerEntityBook, start)) {
         const auto* section = dynamic_cast<const ZQSection*>(record.get());
         if (section && section->section <= end && section->payType != 0 && section->hasBuy == 0) ++unbought;
       }

@@ -27,7 +27,6 @@
 namespace zq {
 
 namespace {
-constexpr double kChapterListBaseFontSize = 14;
 const QString kChapterListBaseBatchTitle = QStringLiteral("批量下载");
 }  // namespace
 
@@ -53,7 +52,7 @@ ZQChapterListBaseVC::~ZQChapterListBaseVC() {
 ui::Label* ZQChapterListBaseVC::addCountLabel(ui::View* parent, double width, const QColor& colour) {
   m_countLabel = new ui::Label;
   m_countLabel->setFrame(QRectF(10, 0, width, m_metrics.headerHeight));
-  m_countLabel->setFont(ui::TextMetrics::shared().font(kChapterListBaseFontSize));
+  m_countLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_countLabel->setTextColor(colour);
   m_countLabel->setBackgroundColor(Qt::transparent);
   parent->addSubview(m_countLabel);
@@ -65,7 +64,7 @@ ui::Button* ZQChapterListBaseVC::addHeaderButton(ui::View* parent, const QRectF&
   b->setFrame(frame);
   b->setImageEdgeInsets(ui::EdgeInsets{0, -10, 0, 0});
   b->setTitleColor(blackTextColor());
-  b->titleLabel()->setFont(ui::TextMetrics::shared().font(kChapterListBaseFontSize));
+  b->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   parent->addSubview(b);
   return b;
 }

@@ -17,9 +17,12 @@
 #include "download/ui/ZQBatchDeleteConfirmV.h"
 #include "download/ui/ZQBatchDownloadView.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQDownloadState.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayHistory.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQProgramme.h"
+#include "models/ZQServerCode.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Device.h"
@@ -47,11 +50,6 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kLProgrammeContentListVCProgrammeType = 2;
-constexpr qint64 kLProgrammeContentListVCDownloaded = 4;
-constexpr qint64 kLProgrammeContentListVCNoNetworkCode = 10;
-const QColor kLProgrammeContentListVCCountColor(171, 171, 171);
-const QColor kLProgrammeContentListVCLineColor(228, 228, 228);
 const QString kEmptyMessage = QStringLiteral("节目内暂无可以收听的节目");
 const QString kErrorDetail = QStringLiteral("无法播放在线书籍，可以到下载中收听已下载的书籍");
 const QString kLProgrammeContentListVCBatchTitle = QStringLiteral("批量下载");
@@ -131,8 +129,8 @@ void ZQLProgrammeContentListVC::createContentViews() {
   m_headerView = new ui::View(QRectF(0, 0, w, kHeaderHeight));
   m_headerView->setBackgroundColor(Qt::white);
   view()->addSubview(m_headerView);
-  addHeaderLine(m_headerView, kLProgrammeContentListVCLineColor);
-  addCountLabel(view(), 100, kLProgrammeContentListVCCountColor)->setText(QStringLiteral("共 章"));
+  addHeaderLine(m_headerView, style::kLightBorder);
+  addCountLabel(view(), 100, style::kTextLightGrey)->setText(QStringLiteral("共 章"));
 
   QPointer<ZQLProgrammeContentListVC> self(this);
   m_btnBatch = addHeaderButton(view(), QRectF(w - 85, 0, 80, kHeaderHeight));
@@ -225,7 +223,7 @@ void ZQLProgrammeContentListVC::viewWillAppear(bool animated) {
   if (m_vcModel->playHistoryOrFirst) {
     const std::shared_ptr<ZQProgramme> programme = m_vcModel->programme;
     const std::shared_ptr<ZQPlayHistory> history =
-        programme ? ZQUserManager::shareUserManager().getPlayHistoryWithEntityId(programme->pId, kLProgrammeContentListVCProgrammeType)
+        programme ? ZQUserManager::shareUserManager().getPlayHistoryWithEntityId(programme->pId, ZQPlayerEntityProgramme)
                   : nullptr;
     if (history) {
       ZQUserManager::shareUserManager().transformWithPlayHistory(
@@ -267,7 +265,7 @@ void ZQLProgrammeContentListVC::loadData() {
       [self](const ZQErrorPtr& error, ZQLProgrammeContentListVCModel*) {
         if (!self) return;
         QString message;
-        if (error) message = error->errorCode() == kLProgrammeContentListVCNoNetworkCode ? QStringLiteral("网络连接失败") : error->errorMessage();
+        if (error) message = error->errorCode() == ZQErrorCodeNoNetwork ? QStringLiteral("网络连接失败") : error->errorMessage();
         self->onListFailed(message);
       });
 }
@@ -319,8 +317,8 @@ void ZQLProgrammeContentListVC::refreshAudioListStatus() {
   {
     std::lock_guard<std::recursive_mutex> guard(*m_recursiveLock);
     for (const auto& audio : *m_vcModel->audios) {
-      if (audio && audio->downloadStatus < kLProgrammeContentListVCDownloaded)
-        audio->downloadStatus = db.queryAudioDownloadStatusWithByAudioId(audio->aId, kLProgrammeContentListVCProgrammeType);
+      if (audio && audio->downloadStatus < ZQDownloadStateFinished)
+        audio->downloadStatus = db.queryAudioDownloadStatusWithByAudioId(audio->aId, ZQPlayerEntityProgramme);
     }
   }
   if (m_table) m_table->reloadData();
@@ -397,7 +395,7 @@ qint64 ZQLProgrammeContentListVC::getSelectedAreaIndex() { return m_vcModel->ord
 
 bool ZQLProgrammeContentListVC::enableBtnChangeType() {
   const qint64 pId = m_vcModel->programme ? m_vcModel->programme->pId : 0;
-  const qint64 n = ZQDBManager::shareDBManager().queryAllDownloadedAudioByEntityId(pId, kLProgrammeContentListVCProgrammeType, 0).size();
+  const qint64 n = ZQDBManager::shareDBManager().queryAllDownloadedAudioByEntityId(pId, ZQPlayerEntityProgramme, 0).size();
   switch (m_vcModel->displayListType) {
     case 0:
       return n > 0;
@@ -454,7 +452,7 @@ void ZQLProgrammeContentListVC::dismissChangeOrderView(QObject* object) {
 
 bool ZQLProgrammeContentListVC::isPlayerPlayingWithSection(const ZQProgrammeAudio& audio) const {
   const qint64 pId = m_vcModel->programme ? m_vcModel->programme->pId : 0;
-  return screensPlayManager().isPlaySameTrackId(audio.aId, pId, kLProgrammeContentListVCProgrammeType);
+  return screensPlayManager().isPlaySameTrackId(audio.aId, pId, ZQPlayerEntityProgramme);
 }
 
 void ZQLProgrammeContentListVC::resetFirstPlayHintForTesting() { g_lProgrammeContentListVCFirstPlayHintChecked = false; }
@@ -464,11 +462,11 @@ void ZQLProgrammeContentListVC::playWithSection(const std::shared_ptr<ZQProgramm
   showListFirstPlayHintOnce(g_lProgrammeContentListVCFirstPlayHintChecked);
   ZQAudioPlayManager& manager = screensPlayManager();
   const qint64 pId = m_vcModel->programme->pId;
-  if (manager.isPlaySameTrackId(audio->aId, pId, kLProgrammeContentListVCProgrammeType)) {
+  if (manager.isPlaySameTrackId(audio->aId, pId, ZQPlayerEntityProgramme)) {
     if (!manager.isAboutPlay()) manager.apm_play();
     return;
   }
-  manager.apm_playWithEntityId(pId, kLProgrammeContentListVCProgrammeType, audio->section, m_vcModel->actuallyListType, 0);
+  manager.apm_playWithEntityId(pId, ZQPlayerEntityProgramme, audio->section, m_vcModel->actuallyListType, 0);
   if (m_table) m_table->reloadData();
 }
 
@@ -484,7 +482,7 @@ void ZQLProgrammeContentListVC::executeAnimationWithTableView(ui::TableView* tab
 void ZQLProgrammeContentListVC::scrollToCurPlayingSectionWithAnimation(bool animated) {
   if (!m_vcModel->programme) return;
   ZQAudioPlayManager& manager = screensPlayManager();
-  if (!manager.isPlaySameAlbumId(m_vcModel->programme->pId, kLProgrammeContentListVCProgrammeType)) return;
+  if (!manager.isPlaySameAlbumId(m_vcModel->programme->pId, ZQPlayerEntityProgramme)) return;
   scrollSectionlistBySectionId(manager.apm_subEntityId().get(), animated);
 }
 
@@ -514,7 +512,7 @@ ui::TableViewCell* ZQLProgrammeContentListVC::cellForRowAtIndexPath(ui::TableVie
   const std::shared_ptr<ZQProgrammeAudio> audio = audioAt(path.row);
   cell->bindSectionData(audio);
   if (!audio) return cell;
-  const bool playing = manager.isPlaySameTrackId(audio->aId, pId, kLProgrammeContentListVCProgrammeType);
+  const bool playing = manager.isPlaySameTrackId(audio->aId, pId, ZQPlayerEntityProgramme);
   cell->setPlayStatusType(playing ? int(manager.apm_sectionPlayStatus()) : 0);
   const qint64 state = audio->downloadStatus;
   cell->updateDownloadDisplayProgressValue(listRowDownloadProgress(state, audio->downloadProgress, audio->aId));
@@ -539,7 +537,7 @@ void ZQLProgrammeContentListVC::didSelectRowAtIndexPath(ui::TableView* table, co
     screensPlayManager().apm_togglePlayPause();
     return;
   }
-  if (audio->downloadStatus == kLProgrammeContentListVCDownloaded) {
+  if (audio->downloadStatus == ZQDownloadStateFinished) {
     executeAnimationWithTableView(table, path, audio->aId);
     playWithSection(audio);
     return;
@@ -575,7 +573,7 @@ void ZQLProgrammeContentListVC::addDownloadTaskToDownloadManager(ui::TableViewCe
     if (!audio) return;
     {
       std::lock_guard<std::recursive_mutex> guard(*self->m_recursiveLock);
-      audio->downloadStatus = 1;
+      audio->downloadStatus = ZQDownloadStateWaiting;
       audio->downloadProgress = 0.0;
     }
     if (path.row >= 0) self->reloadRowOfAudio(audio->aId);
@@ -593,8 +591,8 @@ void ZQLProgrammeContentListVC::pauseDownloadTask(ui::TableViewCell* cell, const
   std::lock_guard<std::recursive_mutex> guard(*m_recursiveLock);
   const std::shared_ptr<ZQProgrammeAudio> audio = audioAt(rowOfAudioId(audioId));
   if (!audio) return;
-  audio->downloadStatus = 3;
-  ZQNewDownloadManager::sharedDownloadManager().pauseOneDownloadMissionByEntityId(audioId, kLProgrammeContentListVCProgrammeType);
+  audio->downloadStatus = ZQDownloadStatePaused;
+  ZQNewDownloadManager::sharedDownloadManager().pauseOneDownloadMissionByEntityId(audioId, ZQPlayerEntityProgramme);
   reloadRowOfAudio(audioId);
 }
 
@@ -610,10 +608,10 @@ void ZQLProgrammeContentListVC::continueDownloadTask(ui::TableViewCell* cell, co
     std::lock_guard<std::recursive_mutex> guard(*self->m_recursiveLock);
     const std::shared_ptr<ZQProgrammeAudio> audio = self->audioAt(self->rowOfAudioId(audioId));
     if (!audio) return;
-    audio->downloadStatus = 1;
+    audio->downloadStatus = ZQDownloadStateWaiting;
     audio->downloadProgress =
-        ZQDBManager::shareDBManager().queryDownloadProgressFromDatabaseByAudioId(audioId, kLProgrammeContentListVCProgrammeType);
-    ZQNewDownloadManager::sharedDownloadManager().continueOneDownloadMission(audioId, kLProgrammeContentListVCProgrammeType);
+        ZQDBManager::shareDBManager().queryDownloadProgressFromDatabaseByAudioId(audioId, ZQPlayerEntityProgramme);
+    ZQNewDownloadManager::sharedDownloadManager().continueOneDownloadMission(audioId, ZQPlayerEntityProgramme);
     self->reloadRowOfAudio(audioId);
   });
 }
@@ -632,10 +630,10 @@ void ZQLProgrammeContentListVC::deleteDownloadFromFileSystem(ui::TableViewCell* 
   confirmDeleteDownload(
       QStringLiteral("节目"), [self, audio] { return self && self->isPlayerPlayingWithSection(*audio); },
       [self, audio] {
-        audio->downloadStatus = 0;
+        audio->downloadStatus = ZQDownloadStateNone;
         audio->downloadProgress = 0.0;
         screensPlayManager().deleteIndexIfNeed(audio->section, self->m_vcModel->programme);
-        deleteOneCompleteDownloadMissionFromFileSystemWithEntityId(audio->aId, kLProgrammeContentListVCProgrammeType, [self, audio] {
+        deleteOneCompleteDownloadMissionFromFileSystemWithEntityId(audio->aId, ZQPlayerEntityProgramme, [self, audio] {
           if (!self) return;
           if (self->m_vcModel->displayListType == 0) {
             self->reloadRowOfAudio(audio->aId, ui::TableViewRowAnimation::Automatic);
@@ -659,13 +657,13 @@ void ZQLProgrammeContentListVC::sectionCellCheckStateDidChanged(ui::TableViewCel
 void ZQLProgrammeContentListVC::downloadTaskProgressValueDidChanged(qint64 id, double progress, qint64 entityType) {
   assertMainThread();
   // Chapters share the id space of audios: only programme audios are this list's.
-  if (entityType != kLProgrammeContentListVCProgrammeType || !m_vcModel->programme) return;
+  if (entityType != ZQPlayerEntityProgramme || !m_vcModel->programme) return;
   if (ZQDBManager::shareDBManager().queryEntityIdWithByAudioId(id, entityType) == m_vcModel->programme->pId)
     checkFatherDownloadEntry(true);
   std::lock_guard<std::recursive_mutex> guard(*m_recursiveLock);
   const std::shared_ptr<ZQProgrammeAudio> audio = audioAt(rowOfAudioId(id));
   if (!audio) return;
-  audio->downloadStatus = 2;
+  audio->downloadStatus = ZQDownloadStateDownloading;
   audio->downloadProgress = progress;
   postReloadOfAudio(id);
 }
@@ -673,10 +671,10 @@ void ZQLProgrammeContentListVC::downloadTaskProgressValueDidChanged(qint64 id, d
 void ZQLProgrammeContentListVC::changeSectionToStartDownload(qint64 id) {
   assertMainThread();
   const std::shared_ptr<ZQDownloadItem> running = ZQDownloader::sharedDownloadManager().downloadingItem();
-  if (running && running->dId == id && running->entityType == kLProgrammeContentListVCProgrammeType) {
+  if (running && running->dId == id && running->entityType == ZQPlayerEntityProgramme) {
     std::lock_guard<std::recursive_mutex> guard(*m_recursiveLock);
     if (const std::shared_ptr<ZQProgrammeAudio> audio = audioAt(rowOfAudioId(id))) {
-      audio->downloadStatus = 2;
+      audio->downloadStatus = ZQDownloadStateDownloading;
       postReloadOfAudio(id);
     }
   }
@@ -687,10 +685,10 @@ void ZQLProgrammeContentListVC::changeSectionToFinishStatus(qint64 id) {
   assertMainThread();
   const qint64 pId = m_vcModel->programme ? m_vcModel->programme->pId : 0;
   // The finished download must be this programme's audio, not a chapter with the same id.
-  if (pId != 0 && ZQDBManager::shareDBManager().queryEntityIdWithByAudioId(id, kLProgrammeContentListVCProgrammeType) == pId) {
+  if (pId != 0 && ZQDBManager::shareDBManager().queryEntityIdWithByAudioId(id, ZQPlayerEntityProgramme) == pId) {
     std::lock_guard<std::recursive_mutex> guard(*m_recursiveLock);
     if (const std::shared_ptr<ZQProgrammeAudio> audio = audioAt(rowOfAudioId(id))) {
-      audio->downloadStatus = kLProgrammeContentListVCDownloaded;
+      audio->downloadStatus = ZQDownloadStateFinished;
       audio->downloadProgress = 1.0;
       postReloadOfAudio(id);
     }
@@ -705,7 +703,7 @@ void ZQLProgrammeContentListVC::markAllTasks(qint64 status) {
   {
     std::lock_guard<std::recursive_mutex> guard(*m_recursiveLock);
     for (const auto& task : tasks) {
-      if (!task || task->entityType != kLProgrammeContentListVCProgrammeType) continue;
+      if (!task || task->entityType != ZQPlayerEntityProgramme) continue;
       if (const std::shared_ptr<ZQProgrammeAudio> audio = audioAt(rowOfAudioId(task->dId))) {
         audio->downloadStatus = status;
         audio->downloadProgress = task->downloadProgress;
@@ -736,7 +734,7 @@ void ZQLProgrammeContentListVC::getReadyAllAudiosDownload() {
   const qint64 pId = m_vcModel->programme ? m_vcModel->programme->pId : 0;
   const qint64 sections = m_vcModel->programme ? m_vcModel->programme->sections : 0;
   ZQDBManager& db = ZQDBManager::shareDBManager();
-  const qint64 last = db.queryDownloadLastAudioIndexWithEntityId(pId, kLProgrammeContentListVCProgrammeType);
+  const qint64 last = db.queryDownloadLastAudioIndexWithEntityId(pId, ZQPlayerEntityProgramme);
   qint64 start = last + 1;
   qint64 end = std::min(start + 49, sections);
   if (last == sections) start = end = last;
@@ -746,7 +744,7 @@ void ZQLProgrammeContentListVC::getReadyAllAudiosDownload() {
 void ZQLProgrammeContentListVC::getReadySelectAudiosDownload() {
   const qint64 pId = m_vcModel->programme ? m_vcModel->programme->pId : 0;
   const qint64 sections = m_vcModel->programme ? m_vcModel->programme->sections : 0;
-  const qint64 last = ZQDBManager::shareDBManager().queryDownloadLastAudioIndexWithEntityId(pId, kLProgrammeContentListVCProgrammeType);
+  const qint64 last = ZQDBManager::shareDBManager().queryDownloadLastAudioIndexWithEntityId(pId, ZQPlayerEntityProgramme);
   qint64 start = last + 1;
   qint64 end = std::min(start + 49, sections);
   if (last == sections) start = end = last;
@@ -760,7 +758,7 @@ void ZQLProgrammeContentListVC::getReadySelectAudiosDownload() {
 void ZQLProgrammeContentListVC::openRangeSheet(qint64 start, qint64 end, bool reopened) {
   const qint64 pId = m_vcModel->programme ? m_vcModel->programme->pId : 0;
   const qint64 sections = m_vcModel->programme ? m_vcModel->programme->sections : 0;
-  const qint64 rows = ZQDBManager::shareDBManager().queryAllaudiosCountInDownloadTableWithEntityId(pId, kLProgrammeContentListVCProgrammeType);
+  const qint64 rows = ZQDBManager::shareDBManager().queryAllaudiosCountInDownloadTableWithEntityId(pId, ZQPlayerEntityProgramme);
   int editState = ZQBatchDownloadView::EditFirst | ZQBatchDownloadView::EditLast | ZQBatchDownloadView::DownloadEnabled;
   QString title = QStringLiteral("下载");
   const bool all = rows == sections;
@@ -903,7 +901,7 @@ void ZQLProgrammeContentListVC::onBatchDeleteSureButtonEvent() {
             const std::shared_ptr<ZQProgrammeAudio> audio = model->audios->at(i);
             if (audio) {
               screensPlayManager().deleteIndexIfNeed(audio->section, model->programme);
-              deleteOneCompleteDownloadMissionFromFileSystemWithEntityId(audio->aId, kLProgrammeContentListVCProgrammeType, [] {});
+              deleteOneCompleteDownloadMissionFromFileSystemWithEntityId(audio->aId, ZQPlayerEntityProgramme, [] {});
             }
             model->audios->removeAt(i);
           }
