@@ -21,6 +21,7 @@
 #include "models/ZQBook.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQEntity.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenCollection.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -37,6 +38,7 @@
 #include "social/ui/ZQMutiAnnouncerCell.h"
 #include "social/ui/ZQShareManager.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -45,11 +47,8 @@ namespace zq {
 
 namespace {
 
-const QColor kPageGrey(238, 238, 238);
 constexpr double kHeaderInitialHeight = 140;
-constexpr qint64 kBookEntityType = 4;
 constexpr qint64 kFolderEntityType = 1;
-constexpr qint64 kEBookRouterType = 1001;
 
 const QString kPurchaseCellId = QStringLiteral("identityPurchaseCell");
 const QString kShareCellId = QStringLiteral("identityShareCell");
@@ -104,7 +103,7 @@ void ZQBookInfoAndCommentVC::viewDidLoad() {
   const QRectF b = view()->bounds();
   m_table = new ui::TableView;
   m_table->setFrame(QRectF(0, 0, b.width(), b.height()));
-  m_table->setBackgroundColor(kPageGrey);
+  m_table->setBackgroundColor(style::kPageBackground);
   m_table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   m_table->setDataSource(this, this);
   m_table->setDelegate(this, this);
@@ -130,7 +129,7 @@ void ZQBookInfoAndCommentVC::viewDidLoad() {
   view()->addSubview(m_table);
 
   const auto& detail = m_vm->detail();
-  m_commentHelper = new ZQCommentHelper(m_father, m_table, kBookEntityType, detail ? detail->bId : 0, this);
+  m_commentHelper = new ZQCommentHelper(m_father, m_table, ZQPlayerEntityBook, detail ? detail->bId : 0, this);
   m_commentPart.setCommentHelper(m_commentHelper);
 }
 
@@ -464,7 +463,7 @@ void ZQBookInfoAndCommentVC::didSelectRowAtIndexPath(ui::TableView* table, const
     case SectionDesc: {
       if (p.row != 1 || !detail) return;
       auto entity = std::make_shared<ZQEntity>();
-      entity->et_type = kEBookRouterType;
+      entity->et_type = ZQRouteReadReaderBook;
       entity->et_id = QString::number(detail->refId);
       ZQShell::shared().pushToVCWithNav(containerNav(), entity, 0);
       return;
@@ -504,7 +503,7 @@ void ZQBookInfoAndCommentVC::onToolsItem(int tag, ZQBookShareTabCell* cell) {
   const auto detail = m_vm->detail();
   if (!detail) return;
   if (tag == ZQBookShareTabCell::TagReward) {
-    jumpToRewardVCWithVC(m_father, kBookEntityType, detail->bId);
+    jumpToRewardVCWithVC(m_father, ZQPlayerEntityBook, detail->bId);
     return;
   }
   if (tag == ZQBookShareTabCell::TagFeedback) {

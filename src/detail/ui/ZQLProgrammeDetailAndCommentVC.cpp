@@ -16,6 +16,7 @@
 #include "detail/ui/ZQProgrammeInfoView.h"
 #include "mine/ui/ZQFeedbackVC.h"
 #include "models/ZQAnnouncer.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Config.h"
@@ -29,6 +30,7 @@
 #include "social/ui/ZQEntityCell.h"
 #include "social/ui/ZQMutiAnnouncerCell.h"
 #include "social/ui/ZQShareManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
@@ -39,7 +41,6 @@ namespace zq {
 
 namespace {
 
-const QColor kLProgrammeDetailAndCommentVCPageGrey(238, 238, 238);
 const QString kLProgrammeDetailAndCommentVCShareCellId = QStringLiteral("identityShareCell");
 const QString kLProgrammeDetailAndCommentVCDescCellId = QStringLiteral("kProgramDescCellId");
 const QString kLProgrammeDetailAndCommentVCAnnouncerCellId = QStringLiteral("identityAnnouncerCell");
@@ -100,7 +101,7 @@ void ZQLProgrammeDetailAndCommentVC::viewDidLoad() {
   m_tableView = new ui::TableView;
   m_tableView->setFrame(QRectF(0, 0, b.width(), b.height()));
   m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(kLProgrammeDetailAndCommentVCPageGrey);
+  m_tableView->setBackgroundColor(style::kPageBackground);
   m_tableView->setDataSource(this, this);
   m_tableView->setDelegate(this, this);
   m_infoView = ZQProgrammeInfoView::create();
@@ -130,7 +131,7 @@ void ZQLProgrammeDetailAndCommentVC::viewDidLoad() {
   view()->addSubview(errorView());
 
   const std::shared_ptr<ZQProgramme> p = programme();
-  m_commentHelper = new ZQCommentHelper(parentViewController(), m_tableView, kEntityType, p ? p->pId : 0, this);
+  m_commentHelper = new ZQCommentHelper(parentViewController(), m_tableView, ZQPlayerEntityProgramme, p ? p->pId : 0, this);
   m_commentPart.setCommentHelper(m_commentHelper);
   changeShowViewWithOpton(OptionContent);
   loadRecommendProgramData();
@@ -414,7 +415,7 @@ void ZQLProgrammeDetailAndCommentVC::onToolsItem(int tag, ZQBookShareTabCell* ce
   const std::shared_ptr<ZQProgramme> p = programme();
   if (!p) return;
   if (tag == ZQBookShareTabCell::TagReward) {
-    jumpToRewardVCWithVC(m_ownerVC.data(), kEntityType, p->pId);
+    jumpToRewardVCWithVC(m_ownerVC.data(), ZQPlayerEntityProgramme, p->pId);
     return;
   }
   if (tag == ZQBookShareTabCell::TagFeedback) {
@@ -506,7 +507,7 @@ void ZQLProgrammeDetailAndCommentVC::openFeedback(bool withTracking) {
   auto* feedback = new ZQFeedbackVC;
   if (withTracking) feedback->setTrackingParams(QVariantList{p->pId});
   feedback->setTitle(QStringLiteral("节目纠错"));
-  feedback->setType(kEntityType);
+  feedback->setType(ZQPlayerEntityProgramme);
   feedback->setData(p);
   nav->pushViewController(feedback, true);
 }

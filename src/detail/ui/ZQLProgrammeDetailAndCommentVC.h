@@ -32,7 +32,6 @@ class ZQLProgrammeDetailAndCommentVC : public ZQBaseVC, public ui::TableViewData
   enum Section { SectionTools = 0, SectionDesc, SectionAnnouncer, SectionRecommend, SectionCommentTitle, SectionComments, SectionCount };
   // Display states of changeShowViewWithOpton.
   enum Option { OptionLoading = 0, OptionContent = 1, OptionError = 2 };
-  static constexpr qint64 kEntityType = 2;
 
   explicit ZQLProgrammeDetailAndCommentVC(std::shared_ptr<ZQProgramme> programme, QObject* parent = nullptr);
   ~ZQLProgrammeDetailAndCommentVC() override;
