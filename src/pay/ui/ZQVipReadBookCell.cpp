@@ -11,15 +11,14 @@
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRTagColorManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/RowDescription.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
 namespace zq {
 
 namespace {
-const QColor kReadersColor(243, 156, 17);
 const QString kCategorySeparator = QStringLiteral(" | ");
-constexpr double kVipReadBookCellReadersFont = 12;
 // The title's room less the tag's place beside it, or less 2 without a tag.
 constexpr double kVipReadBookCellTitleLess = 2, kVipReadBookCellTaggedTitleLess = 4 + 2 + 32;
 }  // namespace
@@ -41,13 +40,13 @@ ZQVipReadBookCell::ZQVipReadBookCell(Style style, const QString& reuseIdentifier
   options.secondDetailX = 0;
   options.descGap = 8;
   options.descRightInset = 12;
-  options.lineColor = colorWithHexString(QStringLiteral("e5e4ea"), 1).value_or(QColor(229, 228, 234));
+  options.lineColor = colorWithHexString(QStringLiteral("e5e4ea"), 1).value_or(style::kHairline);
   m_row = ZQBookRow(options);
   m_row.setTitleWidth(ZQBookRow::TitleWidth::Fit);
   m_row.build(contentView());
   m_readersLabel = new ui::Label;
-  m_readersLabel->setFont(ui::TextMetrics::shared().font(kVipReadBookCellReadersFont));
-  m_readersLabel->setTextColor(kReadersColor);
+  m_readersLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_readersLabel->setTextColor(style::kOrange);
   m_readersLabel->setBackgroundColor(Qt::transparent);
   contentView()->addSubview(m_readersLabel);
 }
@@ -83,7 +82,7 @@ void ZQVipReadBookCell::setDataSource(std::shared_ptr<ZQBaseModel> dataSource) {
     const QString first = book->adTags.section(QLatin1Char(','), 0, 0);
     tagView()->setTitle(first);
     const auto color = ZQRTagColorManager::shareInstance().bookTagColorForString(first);
-    tagView()->setBackgroundColor(color.value_or(QColor(Qt::transparent)));
+    tagView()->setBackgroundColor(color.value_or(style::kClear));
     tagView()->setHidden(false);
   }
   m_readersLabel->setText(book->readers < 1 ? QString()

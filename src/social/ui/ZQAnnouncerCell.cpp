@@ -12,6 +12,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQAnnouncerRowParts.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ const ZQAnnouncerRowLayout kAnnouncerCellLayout{QRectF(10, 10, 40, 40), 14,
                                                 QPointF(kAnnouncerCellAuthorX, kAnnouncerCellAuthorY),
                                                 kAnnouncerCellAuthorHeight, 4, 14};
 
-QFont announcerCellAuthorFont() { return ui::TextMetrics::shared().font(15); }
+QFont announcerCellAuthorFont() { return ui::TextMetrics::shared().font(style::kBodyFontSize); }
 
 ui::Label* announcerCellLabel(const QRectF& frame, double size) {
   auto* label = new ui::Label;
@@ -59,18 +60,18 @@ ZQAnnouncerCell* ZQAnnouncerCell::cellFromLayoutResource(const QString& reuseIde
   bg->addSubview(cell->m_verifyImage);
   kAnnouncerCellLayout.placeAvatar(cell->m_avatar, cell->m_verifyImage);
 
-  cell->m_author = announcerCellLabel(QRectF(), 15);
+  cell->m_author = announcerCellLabel(QRectF(), style::kBodyFontSize);
   bg->addSubview(cell->m_author);
   cell->m_memberImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("new_member_icon")));
   cell->m_memberImage->setHidden(true);
   bg->addSubview(cell->m_memberImage);
   kAnnouncerCellLayout.placeName(cell->m_author, cell->m_memberImage, 150, 150);
-  cell->m_desc = announcerCellLabel(QRectF(kAnnouncerCellAuthorX, 33, 150, 17), 12);
+  cell->m_desc = announcerCellLabel(QRectF(kAnnouncerCellAuthorX, 33, 150, 17), style::kCaptionFontSize);
   bg->addSubview(cell->m_desc);
 
   auto* follow = new ui::Button(ui::Button::Type::Custom);
   follow->setFrame(QRectF(width - 60, 15, 56, 30));
-  follow->titleLabel()->setFont(ui::TextMetrics::shared().font(12));
+  follow->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   follow->setTitle(QStringLiteral("加关注"));
   styleAnnouncerCardFollowButton(follow);
   follow->setImageEdgeInsets(ui::EdgeInsets{0, 0, 0, 2});
@@ -133,7 +134,7 @@ void ZQAnnouncerCell::toggleFollowButtonState() {
 
 void ZQAnnouncerCell::setClearStyle(bool clear) {
   m_clearStyle = clear;
-  const QColor background = clear ? QColor(Qt::transparent) : QColor(Qt::white);
+  const QColor background = clear ? style::kClear : style::kWhite;
   setBackgroundColor(background);
   contentView()->setBackgroundColor(background);
   if (m_bgView) m_bgView->setBackgroundColor(background);

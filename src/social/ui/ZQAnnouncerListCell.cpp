@@ -14,6 +14,7 @@
 #include "search/ui/ZQSearchHighlight.h"
 #include "social/ui/ZQAnnouncerRowParts.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <algorithm>
 
@@ -21,10 +22,9 @@ namespace zq {
 
 namespace {
 constexpr double kAnnouncerListCellNameTop = 12, kAnnouncerListCellNameHeight = 16;
-const QColor kAnnouncerListCellLineColor(228, 228, 234);
 const ZQAnnouncerRowLayout kAnnouncerListCellLayout{};
 
-QFont announcerListCellNameFont() { return ui::TextMetrics::shared().font(15); }
+QFont announcerListCellNameFont() { return ui::TextMetrics::shared().font(style::kBodyFontSize); }
 }  // namespace
 
 ZQAnnouncerListCell::ZQAnnouncerListCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -46,7 +46,7 @@ ZQAnnouncerListCell::ZQAnnouncerListCell(Style style, const QString& reuseIdenti
 
   m_announcerNameLabel = new ui::Label;
   m_announcerNameLabel->setFont(announcerListCellNameFont());
-  m_announcerNameLabel->setTextColor(QColor(31, 31, 31));
+  m_announcerNameLabel->setTextColor(style::kTextBlack);
 
   m_memberImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("new_member_icon")));
   m_memberImage->setHidden(true);
@@ -56,8 +56,8 @@ ZQAnnouncerListCell::ZQAnnouncerListCell(Style style, const QString& reuseIdenti
 
   m_announcerDescription = new ui::Label;
   m_announcerDescription->setFrame(QRectF(kNameLeft, 36, screenWidth - 120, 13));
-  m_announcerDescription->setFont(ui::TextMetrics::shared().font(12));
-  m_announcerDescription->setTextColor(QColor(135, 135, 135));
+  m_announcerDescription->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_announcerDescription->setTextColor(style::kTextGrey);
 
   m_followButton = makeAnnouncerFollowButton();
   m_followButton->setFrame(QRectF(screenWidth - 58, 10, 60, 40));
@@ -67,7 +67,7 @@ ZQAnnouncerListCell::ZQAnnouncerListCell(Style style, const QString& reuseIdenti
   m_intoImage->setHidden(true);
 
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kAnnouncerListCellLineColor);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   m_bottomLine->setHidden(true);
 
   for (ui::View* v : std::initializer_list<ui::View*>{m_announcerAvatar, m_verifyIcon, m_announcerNameLabel,

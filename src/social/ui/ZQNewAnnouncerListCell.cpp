@@ -16,6 +16,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQAnnouncerRowParts.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <algorithm>
 
@@ -23,9 +24,8 @@ namespace zq {
 
 namespace {
 constexpr double kNewAnnouncerAvatar = 65;
-const QColor kNewAnnouncerGrey(135, 135, 135);
 
-QFont newAnnouncerNameFont() { return ui::TextMetrics::shared().font(15); }
+QFont newAnnouncerNameFont() { return ui::TextMetrics::shared().font(style::kBodyFontSize); }
 
 ui::Label* newAnnouncerLabel(double size, const QColor& color) {
   auto* label = new ui::Label;
@@ -71,7 +71,7 @@ ZQNewAnnouncerListCell::ZQNewAnnouncerListCell(Style style, const QString& reuse
   newAnnouncerOn(m_verifyIcon->widthAnchor().constraintEqualToConstant(14));
   newAnnouncerOn(m_verifyIcon->heightAnchor().constraintEqualToConstant(14));
 
-  m_announcerNameLabel = newAnnouncerLabel(15, QColor(31, 31, 31));
+  m_announcerNameLabel = newAnnouncerLabel(style::kBodyFontSize, style::kTextBlack);
   content->addSubview(m_announcerNameLabel);
   remakeNameConstraints(false, 0);
 
@@ -90,13 +90,13 @@ ZQNewAnnouncerListCell::ZQNewAnnouncerListCell(Style style, const QString& reuse
   content->addSubview(m_memberNewIcon);
   remakeMemberNewConstraints();
 
-  m_programmeCountLabel = newAnnouncerLabel(12, kNewAnnouncerGrey);
+  m_programmeCountLabel = newAnnouncerLabel(style::kCaptionFontSize, style::kTextGrey);
   m_programmeCountLabel->setText(QStringLiteral(" "));
   content->addSubview(m_programmeCountLabel);
   newAnnouncerOn(m_programmeCountLabel->leftAnchor().constraintEqualTo(m_announcerNameLabel->leftAnchor()));
   newAnnouncerOn(m_programmeCountLabel->topAnchor().constraintEqualTo(m_announcerNameLabel->bottomAnchor(), 9));
 
-  m_fansCountLabel = newAnnouncerLabel(12, kNewAnnouncerGrey);
+  m_fansCountLabel = newAnnouncerLabel(style::kCaptionFontSize, style::kTextGrey);
   m_fansCountLabel->setText(QStringLiteral(" "));
   content->addSubview(m_fansCountLabel);
   newAnnouncerOn(m_fansCountLabel->leftAnchor().constraintEqualTo(m_announcerNameLabel->leftAnchor(), 100));
@@ -104,7 +104,7 @@ ZQNewAnnouncerListCell::ZQNewAnnouncerListCell(Style style, const QString& reuse
 
   // The description runs to the content's right margin in every row, also where the name
   // is narrowed to its text.
-  m_announcerDescription = newAnnouncerLabel(12, kNewAnnouncerGrey);
+  m_announcerDescription = newAnnouncerLabel(style::kCaptionFontSize, style::kTextGrey);
   content->addSubview(m_announcerDescription);
   newAnnouncerOn(m_announcerDescription->leftAnchor().constraintEqualTo(m_announcerNameLabel->leftAnchor()));
   newAnnouncerOn(m_announcerDescription->topAnchor().constraintEqualTo(m_programmeCountLabel->bottomAnchor(), 8));
@@ -121,7 +121,7 @@ ZQNewAnnouncerListCell::ZQNewAnnouncerListCell(Style style, const QString& reuse
   newAnnouncerOn(m_followButton->heightAnchor().constraintEqualToConstant(40));
 
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(QColor(228, 228, 234));
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   m_bottomLine->setTranslatesAutoresizingMaskIntoConstraints(false);
   content->addSubview(m_bottomLine);
   m_bottomLineLeftCn = m_bottomLine->leftAnchor().constraintEqualTo(content->leftAnchor(), kBottomLineLeft);

@@ -11,6 +11,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQAnnouncerRowParts.h"
 #include "social/ui/ZQAnnouncerScreensArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <algorithm>
 
@@ -44,18 +45,18 @@ void ZQSingleAnnouncerView::setupSubviews() {
   m_verifyImage->setImage(ui::ImageStore::named(QStringLiteral("userphoto_dv_icon")));
   addSubview(m_verifyImage);
   m_author = new ui::Label;
-  m_author->setFont(metrics.font(15));
+  m_author->setFont(metrics.font(style::kBodyFontSize));
   m_author->setBackgroundColor(Qt::transparent);
   addSubview(m_author);
   m_memberImage = new ui::ImageView;
   m_memberImage->setImage(ui::ImageStore::named(QStringLiteral("new_member_icon")));
   addSubview(m_memberImage);
   m_desc = new ui::Label;
-  m_desc->setFont(metrics.font(12));
+  m_desc->setFont(metrics.font(style::kCaptionFontSize));
   m_desc->setBackgroundColor(Qt::transparent);
   addSubview(m_desc);
   m_followBtn = new ui::Button(ui::Button::Type::Custom);
-  m_followBtn->titleLabel()->setFont(metrics.font(11));
+  m_followBtn->titleLabel()->setFont(metrics.font(style::kMiniFontSize));
   styleAnnouncerCardFollowButton(m_followBtn);
   QPointer<ZQSingleAnnouncerView> self(this);
   m_followBtn->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
@@ -96,7 +97,7 @@ void ZQSingleAnnouncerView::bindAnnouncerData(const std::shared_ptr<ZQAnnouncer>
 
 void ZQSingleAnnouncerView::setClearStyle(bool clear) {
   m_clearStyle = clear;
-  setBackgroundColor(clear ? QColor(Qt::transparent) : QColor(Qt::white));
+  setBackgroundColor(clear ? style::kClear : style::kWhite);
   setAnnouncerCardClearStyle(clear, m_author, m_desc, m_followBtn);
 }
 
