@@ -39,6 +39,7 @@
 #include "mine/ZQSettingManager.h"
 #include "mine/ui/ZQHelpAndFeedBackVC.h"
 #include "models/FreeFlowUrl.h"
+#include "models/ZQDownloadState.h"
 #include "models/ZQLaunchAd.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQSection.h"
@@ -214,7 +215,7 @@ void ZQAppDelegate::installStartupWiring() {
 
   // Playback from a finished download's file.
   setDownloadedAudioLocator([](qint64 audioId, qint64 entityType) -> std::optional<QString> {
-    if (ZQDBManager::shareDBManager().queryAudioDownloadStatusWithByAudioId(audioId, entityType) != 4) return std::nullopt;
+    if (ZQDBManager::shareDBManager().queryAudioDownloadStatusWithByAudioId(audioId, entityType) != ZQDownloadStateFinished) return std::nullopt;
     const QString path = getDownAudioFilePathWithEntityId(audioId, entityType);
     if (path.isEmpty() || !QFileInfo::exists(path)) return std::nullopt;
     return path;

@@ -23,6 +23,7 @@
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQEntity.h"
+#include "models/ZQEntityType.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/View.h"
@@ -45,7 +46,6 @@ const QString kEntityMarker = QStringLiteral("dunecast://bookstore?");
 constexpr qint64 kPopWaitMs = 1000;
 constexpr qint64 kFreeFlowWaitMs = 1000;
 constexpr unsigned kPartnerCarrier = 1;
-constexpr qint64 kPlayerEntityBook = 4;
 
 qint64 integerOf(const std::optional<QVariantMap>& parameters, const QString& key) {
   if (!parameters) return 0;
@@ -206,7 +206,7 @@ bool ZQAppMainVC::pushSoloPlayerWithDataSource(const std::optional<QVariantMap>&
   const qint64 linkType = integerOf(parameters, QStringLiteral("entityType"));
   ZQAudioPlayManager& player = screensPlayManager();
   if (linkType == 0)
-    player.apm_playWithEntityId(id, kPlayerEntityBook, sonId, 0, 0);
+    player.apm_playWithEntityId(id, ZQPlayerEntityBook, sonId, 0, 0);
   else if (linkType == 1)
     player.apm_playProgrammeWithId(id, sonId);
   else

@@ -3,6 +3,7 @@
 #include "app/ZQTools.h"
 #include "app/ui/ZQLaunchGuideWindow.h"
 #include "app/ui/ZQTabArt.h"
+#include "app/ui/ZQTabStyle.h"
 #include "base/DeviceAddition.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
@@ -22,11 +23,6 @@
 namespace zq {
 
 namespace {
-
-const QColor kFreshTint(37, 191, 160);
-const QColor kFreshDots(207, 232, 227);
-const QColor kFreshCurrentDot(56, 192, 165);
-const QColor kUpgradeDots(255, 255, 255, 153);
 
 bool freshInstall() { return ZQTools::getCurAppLaunchState() == 1; }
 
@@ -82,7 +78,7 @@ void ZQLaunchGuideVC::createScrollView() {
   const QRectF b = view()->bounds();
   m_scroll = new ui::ScrollView;
   m_scroll->setFrame(b);
-  m_scroll->setBackgroundColor(QColor(238, 238, 238));
+  m_scroll->setBackgroundColor(style::kPageBackground);
   m_scroll->setContentSize(QSizeF(b.width() * m_pageCount, b.height()));
   m_scroll->setPagingEnabled(true);
   m_scroll->setShowsHorizontalScrollIndicator(false);
@@ -138,18 +134,18 @@ void ZQLaunchGuideVC::createPageControlView() {
   if (Device::compareSystemVersion(QStringLiteral("7.0")) < 0) centreY -= 15;
   m_pageControl->setFrame(QRectF(0, 0, size.width(), size.height()));
   m_pageControl->setCenter(QPointF(m_scroll->frame().center().x(), centreY));
-  m_pageControl->setPageIndicatorTintColor(fresh ? kFreshDots : kUpgradeDots);
-  m_pageControl->setCurrentPageIndicatorTintColor(fresh ? kFreshCurrentDot : QColor(Qt::white));
+  m_pageControl->setPageIndicatorTintColor(fresh ? style::app::kGuideDots : style::app::kGuideUpgradeDots);
+  m_pageControl->setCurrentPageIndicatorTintColor(fresh ? style::app::kGuideCurrentDot : style::kWhite);
   m_pageControl->setDefersCurrentPageDisplay(true);
   view()->addSubview(m_pageControl);
 }
 
 void ZQLaunchGuideVC::createEnterListenBtn() {
   const QRectF b = view()->bounds();
-  const QColor tint = freshInstall() ? kFreshTint : QColor(Qt::white);
+  const QColor tint = freshInstall() ? style::kThemeGreen : style::kWhite;
   // The screen's own until the last picture takes it (a guide without pictures has none).
   m_enterBtn = new ui::Button(ui::Button::Type::Custom, this);
-  m_enterBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(17));
+  m_enterBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   m_enterBtn->setBackgroundColor(Qt::transparent);
   const double bottom = currentResolution() >= ZQDeviceResolution1136 ? 70 : 50;
   m_enterBtn->setFrame(QRectF((b.width() - 140) / 2, b.height() - bottom, 140, 42));

@@ -13,6 +13,7 @@
 #include "models/ZQCategory.h"
 #include "models/ZQCustomCategory.h"
 #include "models/ZQEntity.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenCollection.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQTopic.h"
@@ -213,27 +214,27 @@ void openListenTabVipPage(ui::NavigationController* nav) {
 // `animated` is forced on for the rows that always animate.
 ui::ViewController* screenForEntity(ui::NavigationController* nav, const ZQEntity& entity, bool& animated) {
   switch (entity.et_type) {
-    case 0: return new ZQBBookDetailVC(ZQBook::convertToBookFromEntity(entity));
-    case 1: return entity.et_id.isEmpty() ? nullptr : new ZQWebViewController(entity.et_id);
-    case 2: return new ZQLProgrammeDetailVC(ZQProgramme::convertToProgramFromEntity(entity));
-    case 3: return topicScreen(entity);
-    case 4: {
+    case ZQRouteBook: return new ZQBBookDetailVC(ZQBook::convertToBookFromEntity(entity));
+    case ZQRouteWebPage: return entity.et_id.isEmpty() ? nullptr : new ZQWebViewController(entity.et_id);
+    case ZQRouteProgramme: return new ZQLProgrammeDetailVC(ZQProgramme::convertToProgramFromEntity(entity));
+    case ZQRouteTopic: return topicScreen(entity);
+    case ZQRoutePersonCentre: {
       auto* screen = new ZQPersonalCenterVC(1);
       screen->setCurAnnouncer(ZQAnnouncer::convertToAnnouncerFromEntity(entity));
       return screen;
     }
-    case 5: return new ZQLBSubCategoryVC(category(entity.idAsInt64(), QString(), 1, 1));
-    case 6: return new ZQAnnouncerRadioVC;
-    case 7:
+    case ZQRouteSubCategory: return new ZQLBSubCategoryVC(category(entity.idAsInt64(), QString(), 1, 1));
+    case ZQRouteAnnouncerRadio: return new ZQAnnouncerRadioVC;
+    case ZQRouteOutsideAddress:
       if (!entity.et_id.isEmpty()) UrlOpener::open(QUrl(entity.et_id));
       return nullptr;
-    case 8: return new ZQLBSubCategoryVC(category(entity.idAsInt64(), QString(), 0, 0));
-    case 9: {
+    case ZQRouteCategory: return new ZQLBSubCategoryVC(category(entity.idAsInt64(), QString(), 0, 0));
+    case ZQRouteListenerGroup: {
       auto* screen = new ZQListenerGroupTopVC(entity.idAsInt64());
       screen->view()->setBackgroundColor(Qt::white);
       return screen;
     }
-    case 13: {
+    case ZQRouteListenCollection: {
       auto collection = std::make_shared<ZQListenCollection>();
       collection->folderId = entity.idAsInt64();
       collection->collectionCover = entity.et_cover;
@@ -242,68 +243,68 @@ ui::ViewController* screenForEntity(ui::NavigationController* nav, const ZQEntit
       screen->setDetailViewType(1);
       return screen;
     }
-    case 14:
+    case ZQRouteRadioCategory:
       return new ZQSubRadioCategoryVC(new ZQSubRadioCategoryVM(ZQRadioCategory::convertToRadioCategoryFromEntity(entity)));
-    case 15: return new ZQTopicListVC;
-    case 16: {
+    case ZQRouteTopicList: return new ZQTopicListVC;
+    case ZQRouteHotAnnouncers: {
       auto* screen = new ZQHotAnnouncerVC;
       screen->setTitle(QStringLiteral("热门主播"));
       return screen;
     }
-    case 17: {
+    case ZQRouteGroupActivity: {
       auto* screen = new ZQPersonCenterActivityVC;
       screen->setTitle(QStringLiteral("听友会"));
       return screen;
     }
-    case 18: return new ZQListenFolderVC;
-    case 19: return readerScreen<ZQRBookDetailVM>(nav, {{kZQRDataIdKey, entity.idAsInt64()}});
-    case 20:
-    case 28: return new ZQLBSubCategoryVC(category(entity.idAsInt64(), entity.et_name, 1, 0));
-    case 21:
-    case 23: {
+    case ZQRouteCollectionFolders: return new ZQListenFolderVC;
+    case ZQRouteReaderBook: return readerScreen<ZQRBookDetailVM>(nav, {{kZQRDataIdKey, entity.idAsInt64()}});
+    case ZQRouteCategoryList:
+    case ZQRouteCategoryOfLink: return new ZQLBSubCategoryVC(category(entity.idAsInt64(), entity.et_name, 1, 0));
+    case ZQRouteReaderHome:
+    case ZQRouteReaderHomeFromLink: {
       registerReaderStack(nav);
       const auto model = ZQRViewModel::create<ZQRHomeViewModel>(readerServices());
-      model->setEnterType(entity.et_type == 21 ? 2 : 1);
+      model->setEnterType(entity.et_type == ZQRouteReaderHome ? 2 : 1);
       auto* screen = new ZQRHomeViewController(model);
       screen->setHidesBottomBarWhenPushed(model->shouldHideBottomBarWhenPush());
       return screen;
     }
-    case 22:
-    case 31: {
+    case ZQRouteReaderSubCategory:
+    case ZQRouteReaderSubCategoryByTag: {
       QVariantMap params = idAndTitle(entity);
-      params.insert(kZQRViewModelTypeKey, entity.et_type == 22 ? 0 : 1);
+      params.insert(kZQRViewModelTypeKey, entity.et_type == ZQRouteReaderSubCategory ? 0 : 1);
       return readerScreen<ZQRSubCategoryVM>(nav, params);
     }
-    case 25:
-    case 26: return new ZQSegmentBarVC(new ZQCopyrightZoneVM(ZQBaseCategory::convertToCategoryWithEntity(entity)));
-    case 27: return new ZQVipMemberVC;
-    case 32: return new ZQBoutiqueViewController;
-    case 34: return new ZQChargeZoneVC(new ZQChargeZoneVM(chargeCategory(6000, 0, 0)));
-    case 35: return new ZQChargeZoneVC(new ZQChargeZoneVM(chargeCategory(entity.idAsInt64(), 1, 1)));
-    case 36:
+    case ZQRouteCopyrightZone:
+    case ZQRouteCopyrightZoneTab: return new ZQSegmentBarVC(new ZQCopyrightZoneVM(ZQBaseCategory::convertToCategoryWithEntity(entity)));
+    case ZQRouteVipMembership: return new ZQVipMemberVC;
+    case ZQRouteBoutiqueStore: return new ZQBoutiqueViewController;
+    case ZQRouteChargeZone: return new ZQChargeZoneVC(new ZQChargeZoneVM(chargeCategory(6000, 0, 0)));
+    case ZQRouteChargeZoneCategory: return new ZQChargeZoneVC(new ZQChargeZoneVM(chargeCategory(entity.idAsInt64(), 1, 1)));
+    case ZQRouteReaderAuthorHome:
       animated = true;
       return new ZQRHomeAuthorTopVC(new ZQRHomeAuthorVM(std::make_shared<ZQBaseCategory>()));
-    case 37:
+    case ZQRouteReaderBookFolders:
       return readerScreen<ZQRHomeBookFolderVM>(nav, {{kZQRViewModelTitleKey, QStringLiteral("书单")}});
-    case 38: return readerScreen<ZQRAuthorBooksVM>(nav, idAndTitle(entity));
-    case 42:
+    case ZQRouteReaderAuthorBooks: return readerScreen<ZQRAuthorBooksVM>(nav, idAndTitle(entity));
+    case ZQRouteReaderRecharge:
       if (!mayOpenAccountPage(nav)) return nullptr;
       animated = true;
       return readerScreen<ZQRRechargeVM>(nav, {});
-    case 44:
-    case 45: {
+    case ZQRoutePointsTasks:
+    case ZQRoutePointsExchange: {
       animated = true;
       auto* screen = new ZQStandingListVC;
-      screen->setViewType(entity.et_type == 44 ? 1 : 0);
+      screen->setViewType(entity.et_type == ZQRoutePointsTasks ? 1 : 0);
       return screen;
     }
-    case 46: openListenTabVipPage(nav); return nullptr;
-    case 50:
+    case ZQRouteListenTabVip: openListenTabVipPage(nav); return nullptr;
+    case ZQRouteListeningTickets:
       if (!mayOpenAccountPage(nav)) return nullptr;
       animated = true;
       return new ZQTicketVC;
-    case 51: return readerScreen<ZQRBookFolderBooksVM>(nav, idAndTitle(entity));
-    case 1001: return readingScreen(nav, entity);
+    case ZQRouteReaderFolderBooks: return readerScreen<ZQRBookFolderBooksVM>(nav, idAndTitle(entity));
+    case ZQRouteReadReaderBook: return readingScreen(nav, entity);
     default: return nullptr;  // 10, 11, 12, 24, 29, 30, 47, 48 and unknown types: the report only
   }
 }
@@ -333,11 +334,11 @@ void ZQPushVCManager::pushToBookOrPragramDetialVCWithNav(ui::NavigationControlle
                                                          const std::shared_ptr<ZQEntity>& entity, int viewIndex) {
   remember(Request::Kind::DetailPush, nav, entity, 0, true, viewIndex);
   if (!entity || !nav) return;
-  if (entity->et_type == 0) {
+  if (entity->et_type == ZQRouteBook) {
     auto* screen = new ZQBBookDetailVC(ZQBook::convertToBookFromEntity(*entity));
     screen->setViewIndex(viewIndex);
     nav->pushViewController(screen, true);
-  } else if (entity->et_type == 2) {
+  } else if (entity->et_type == ZQRouteProgramme) {
     auto* screen = new ZQLProgrammeDetailVC(ZQProgramme::convertToProgramFromEntity(*entity));
     screen->setViewIndex(viewIndex);
     nav->pushViewController(screen, true);

@@ -14,6 +14,7 @@
 #include "mine/ui/ZQAccountVC.h"
 #include "mine/ui/ZQMineVC.h"
 #include "models/ZQEntity.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenCollection.h"
 #include "models/ZQPlayAlbum.h"
 #include "models/ZQPlayHistory.h"
@@ -240,7 +241,7 @@ void ZQTBViewController::dismissSoloPlayerVCAndPushVC(ui::ViewController* page) 
 
 void ZQTBViewController::dismissSoloPlayerVCAndPushToReaderWithBookId(qint64 bookId) {
   auto entity = std::make_shared<ZQEntity>();
-  entity->et_type = 1001;
+  entity->et_type = ZQRouteReadReaderBook;
   entity->et_id = QString::number(bookId);
   ZQPushVCManager::pushToVCWithNav(currentSelectedNavigationController(), entity, 0, false);
 }
@@ -260,7 +261,7 @@ void ZQTBViewController::refreshMineTabbarBadge() {
   const auto recent = ZQDBManager::shareDBManager().queryUserPlayHistorysWithRecordCount(3);
   bool show = false;
   for (const auto& h : recent)
-    if (h && h->entityType == 4 && h->updateState != 0) show = true;
+    if (h && h->entityType == ZQPlayerEntityBook && h->updateState != 0) show = true;
   if (!show && !recent.isEmpty())
     show = UserDefaults::standard().integerForKey(QString::fromLatin1(kMoreHistoryPlayUpdateStateCountKey)) > 0;
   if (!show)
@@ -278,7 +279,7 @@ void ZQTBViewController::onBookUpdateStateChangeNotification(const Notification&
     ZQDBManager::shareDBManager().refreshBookUpdateStateWithEntityId(bookId, 4);
     bool recent = false;
     for (const auto& h : ZQDBManager::shareDBManager().queryUserPlayHistorysWithRecordCount(3))
-      if (h && h->entityId == bookId && h->entityType == 4) recent = true;
+      if (h && h->entityId == bookId && h->entityType == ZQPlayerEntityBook) recent = true;
     if (!recent) {
       UserDefaults& defaults = UserDefaults::standard();
       const QString key = QString::fromLatin1(kMoreHistoryPlayUpdateStateCountKey);

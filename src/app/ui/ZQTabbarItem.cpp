@@ -1,5 +1,7 @@
 #include "app/ui/ZQTabbarItem.h"
 
+#include "app/ui/ZQTabStyle.h"
+
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -12,8 +14,6 @@
 namespace zq {
 
 namespace {
-const QColor kTitleColor(146, 146, 146);
-const QColor kTitleSelectedColor(243, 156, 17);
 }  // namespace
 
 ZQTabbarItem::ZQTabbarItem(const QRectF& frame, const ui::Image& normalImage, const ui::Image& highlightImage,
@@ -38,11 +38,11 @@ ZQTabbarItem::ZQTabbarItem(const QRectF& frame, const ui::Image& normalImage, co
 
   m_itemLabel = new ui::Label(title);
   m_itemLabel->setFrame(QRectF(std::ceil((iw - 50) / 2), 33, 50, 20));
-  m_itemLabel->setFont(ui::TextMetrics::shared().font(10));
+  m_itemLabel->setFont(ui::TextMetrics::shared().font(style::kTinyFontSize));
   m_itemLabel->setTextAlignment(ui::TextAlignment::Center);
   m_itemLabel->setBackgroundColor(Qt::transparent);
-  m_itemLabel->setTextColor(kTitleColor);
-  m_itemLabel->setHighlightedTextColor(kTitleSelectedColor);
+  m_itemLabel->setTextColor(style::app::kTabTitle);
+  m_itemLabel->setHighlightedTextColor(style::kOrange);
   m_itemLabel->setUserInteractionEnabled(false);
   addSubview(m_itemLabel);
 

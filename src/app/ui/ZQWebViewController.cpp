@@ -24,6 +24,7 @@
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQScreenArt.h"
 #include "social/ui/ZQShareNewManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -44,7 +45,6 @@ const QString kCloseImage = QStringLiteral("web_close");
 const QString kShareImage = QStringLiteral("Share");
 const QString kBridgeObject = QStringLiteral("TiqMoJS");
 const QString kUserAgentKey = QStringLiteral("UserAgent");
-const QColor kWebBackground(245, 245, 245);
 constexpr double kProgressHeight = 3;
 
 // The address text with its percent escapes removed (UTF-8); malformed escapes stay as
@@ -141,7 +141,7 @@ void ZQWebViewController::setupUI() {
   // The first web view gives the app's user agent its base; the network text is the one
   // of that moment for the rest of the process.
   if (UserDefaults::standard().stringForKey(kUserAgentKey).isEmpty()) setCustomUserAgentWithWebView(m_webView);
-  m_webView->setBackgroundColor(kWebBackground);
+  m_webView->setBackgroundColor(style::kSoftBackground);
   m_webView->scrollView()->setScrollEnabled(false);
   m_webView->setDelegate(this, this);
   view()->addSubview(m_webView);
@@ -227,7 +227,7 @@ ZQErrorView* ZQWebViewController::errorView() {
     m_errorView->setClipsToBounds(true);
     m_errorView->setErrorMessage(kErrorMessage, kErrorDetail);
     // It lies over the web view: in the web view's colour, not as a panel of its own.
-    m_errorView->setBackgroundColor(kWebBackground);
+    m_errorView->setBackgroundColor(style::kSoftBackground);
     QPointer<ZQWebViewController> self(this);
     m_errorView->setReloadButtonTitie(kReloadTitle);
     m_errorView->setButtonTouchEventBlock([self] {

@@ -8,7 +8,7 @@ namespace zq::style::mine {
 inline constexpr QColor kFeedbackSend{37, 191, 161};
 inline constexpr QColor kFieldBorder{211, 211, 211};
 inline constexpr QColor kHeaderCoverBorder{255, 255, 255, 160};
-inline constexpr QColor kHeaderGreen{27, 188, 155};
+inline constexpr QColor kHeaderGreen = style::kNavigationGreen;
 inline constexpr QColor kHeaderLine{255, 255, 255, 90};
 inline constexpr QColor kHeaderText{255, 255, 255, 210};
 inline constexpr QColor kLightLine{241, 241, 241};

@@ -10,6 +10,7 @@
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "screen/ui/ZQCustomNavigationItem.h"
 #include "screen/ui/ZQScreenHooks.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPointer>
 
@@ -38,7 +39,7 @@ ui::NavigationBar* makeCustomBar(ui::ViewController* vc) {
   bar->setFrame(QRectF(0, 0, Device::profile().width, height));
   bar->setTranslucent(false);
   bar->setBarTintColor(zqrColor1BBC9B());
-  bar->setTitleTextAttributes(ui::TextMetrics::shared().font(18, true), Qt::white);
+  bar->setTitleTextAttributes(ui::TextMetrics::shared().font(style::kTitleFontSize, true), Qt::white);
   return bar;
 }
 
@@ -105,7 +106,7 @@ void setVCTitle(ui::ViewController* vc, const QString& title) {
     label->setFrame(QRectF((screenWidth - width) / 2, offset, width, 44));
     label->setTextColor(Qt::white);
     label->setBackgroundColor(Qt::transparent);
-    label->setFont(ui::TextMetrics::shared().font(18, true));
+    label->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
     label->setTextAlignment(ui::TextAlignment::Center);
     setCustomNavigationBarTitleView(vc, label);
     label->setText(title);

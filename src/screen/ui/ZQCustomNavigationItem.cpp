@@ -4,12 +4,12 @@
 #include "platform/foundation/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
 constexpr double kTitleHeight = 44;
-constexpr double kTitleFontSize = 18;
 
 QList<ui::View*> unwrap(const QList<QPointer<ui::View>>& list) {
   QList<ui::View*> out;
@@ -30,7 +30,7 @@ ZQCustomNavigationItem* ZQCustomNavigationItem::initWithTitle(const QString& tit
 }
 
 const QColor& ZQCustomNavigationItem::backgroundColour() {
-  static const QColor colour(0x1b, 0xbc, 0x9b);
+  static const QColor colour = style::kNavigationGreen;
   return colour;
 }
 
@@ -62,7 +62,7 @@ void ZQCustomNavigationItem::setTitle(const QString& title) {
     label->setFrame(QRectF((screenWidth - width) / 2, top, width, kTitleHeight));
     label->setTextColor(Qt::white);
     label->setBackgroundColor(Qt::transparent);
-    label->setFont(ui::TextMetrics::shared().font(kTitleFontSize, true));
+    label->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
     label->setTextAlignment(ui::TextAlignment::Center);
     label->setText(title);
     label->setCenter(QPointF(screenWidth / 2, top + 22));

@@ -5,6 +5,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 #include "screen/ui/CustomNavigationBar.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -13,8 +14,8 @@ ui::Label* showScreenRole(ui::ViewController* vc, const QString& title, const QS
   addCustomNavigationBar(vc);
   setVCTitle(vc, title);
   auto* line = new ui::Label(role);
-  line->setFont(ui::TextMetrics::shared().font(15));
-  line->setTextColor(QColor(0x87, 0x87, 0x87));
+  line->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  line->setTextColor(style::kTextGrey);
   line->setTextAlignment(ui::TextAlignment::Center);
   line->setNumberOfLines(0);
   const QRectF b = vc->view()->bounds();

@@ -8,6 +8,7 @@
 namespace zq::style {
 
 inline constexpr QColor kThemeGreen{37, 191, 160};  // #25BFA0
+inline constexpr QColor kNavigationGreen{27, 188, 155};  // #1BBC9B, the navigation bars and headers
 inline constexpr QColor kOrange{243, 156, 17};
 inline constexpr QColor kLightOrange{243, 159, 25};
 inline constexpr QColor kWhite{255, 255, 255};
