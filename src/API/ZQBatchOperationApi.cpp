@@ -5,7 +5,7 @@
 #include <QJsonObject>
 
 #include "API/ZQRequestAgent.h"
-#include "base/URLString.h"
+#include "base/GatewayOperations.h"
 
 namespace zq {
 
@@ -26,7 +26,7 @@ std::shared_ptr<ZQBatchOperationApi> ZQBatchOperationApi::batchOperationApiWithS
 }
 
 QString ZQBatchOperationApi::operationText(const ZQRequest& request) {
-  return createEncodeURLStringWithPath(request.requestUrl(), request.requestParams()).value_or(QString());
+  return gatewayOperationLine(request.requestUrl(), request.requestParams(), GatewayValues::Escaped).value_or(QString());
 }
 
 std::optional<QJsonValue> ZQBatchOperationApi::decodedResultOfItem(const QJsonValue& item) {
@@ -60,10 +60,9 @@ QVariantMap ZQBatchOperationApi::requestParams() const {
 }
 
 QString ZQBatchOperationApi::createArgument() const {
-  // Written as a JSON array so that an unusual path or key cannot break the list.
-  QJsonArray operations;
-  for (const auto& api : m_requstAPIs) operations.append(operationText(*api));
-  return QString::fromUtf8(QJsonDocument(operations).toJson(QJsonDocument::Compact));
+  QStringList lines;
+  for (const auto& api : m_requstAPIs) lines.append(operationText(*api));
+  return gatewayOperationsText(lines);
 }
 
 int ZQBatchOperationApi::carriedIndexForItem(int position, const QString& name, QList<bool>& served) const {

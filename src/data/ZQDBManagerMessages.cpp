@@ -3,6 +3,7 @@
 
 #include "data/ZQDBOperation.h"
 #include "data/ZQDBRows.h"
+#include "data/ZQNoticeTable.h"
 #include "data/ZQResultSet.h"
 #include "models/ZQChatMessageDetail.h"
 #include "models/ZQChatSession.h"
@@ -243,114 +244,87 @@ void ZQDBManager::deleteMsgChatDetailWithOtherUserId(qint64 otherUserId, qint64 
 
 // ---- Comment notices ----
 
+namespace {
+
+constexpr ZQNoticeTable kCommentNotices{
+    "select * from CommentNotice where cn_userId = ? order by cn_createTime desc limit ?",
+    "select * from CommentNotice where cn_userId = ? and cn_msgId < ? order by cn_createTime desc limit ?",
+    "delete from CommentNotice where cn_userId = ?",
+    "update CommentNotice set cn_state = 1 where cn_userId = ? and cn_state = 0",
+    "update CommentNotice set cn_state = 1 where cn_msgId = ? and cn_userId = ?",
+    "select count(*) from CommentNotice where cn_userId = ? and cn_state = 0",
+};
+
+constexpr ZQNoticeTable kSystemNotices{
+    "select * from SystemNotice where sn_userId = ? order by sn_msgId desc limit ?",
+    "select * from SystemNotice where sn_userId = ? and sn_msgId < ? order by sn_msgId desc limit ?",
+    "delete from SystemNotice where sn_userId = ?",
+    "update SystemNotice set sn_state = 1 where sn_userId = ? and sn_state = 0",
+    "update SystemNotice set sn_state = 1 where sn_msgId = ? and sn_userId = ?",
+    "select count(*) from SystemNotice where sn_userId = ? and sn_state = 0",
+};
+
+}  // namespace
+
 ZQList<ZQCommentNotice> ZQDBManager::queryCommentMsgListWithId(qint64 referenceId, qint64 size) {
-  if (referenceId == 0) {
-    return readList<ZQCommentNotice>(
-        dbOperation(),
-        ZQStatement("select * from CommentNotice where cn_userId = ? order by cn_createTime desc limit ?",
-                    {activeUserId(), size}),
-        commentFromRow);
-  }
-  return readList<ZQCommentNotice>(dbOperation(),
-                                   ZQStatement("select * from CommentNotice where cn_userId = ? and cn_msgId < ? "
-                                               "order by cn_createTime desc limit ?",
-                                               {activeUserId(), referenceId, size}),
-                                   commentFromRow);
+  return kCommentNotices.page<ZQCommentNotice>(dbOperation(), activeUserId(), referenceId, size, commentFromRow);
 }
 
 bool ZQDBManager::batchUpdateCommentsMsgs(const ZQOptionalList<ZQCommentNotice>& notices) {
-  if (!notices) return false;
   const qint64 owner = activeUserId();
-  QList<ZQStatement> statements;
-  for (const auto& n : *notices) {
-    if (!n) continue;
-    statements.append(ZQStatement(
+  return ZQNoticeTable::upsert<ZQCommentNotice>(dbOperation(), notices, [owner](const ZQCommentNotice& n) {
+    return ZQStatement(
         "insert or replace into CommentNotice (cn_msgId, cn_senderId, cn_senderNick, cn_senderCover, cn_content, "
         "cn_state, cn_createTime, cn_entityId, cn_entityName, cn_entityType, cn_entityCover, cn_commentType, "
         "cn_entityAuthor, cn_entityAnnouncer, cn_commentId, cn_userId, cn_cCommentId, cn_cCommentType, "
         "cn_entitySource, cn_pContent, cn_extInfo, cn_isV, cn_isMember) "
         "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {n->msgId, n->userId, textOrEmpty(n->userNickName), textOrEmpty(n->userCover), textOrEmpty(n->content),
-         n->readState, n->createTime, n->entityId, textOrEmpty(n->entityName), n->entityType,
-         textOrEmpty(n->entityCover), n->commentType, textOrEmpty(n->entityAnthor), textOrEmpty(n->entityAnnouncer),
-         n->commentId, owner, n->cEntityId, n->cEntityType, n->entitySource, textOrEmpty(n->pContent),
-         textOrEmpty(n->extInfo), n->isV, n->isMember}));
-  }
-  if (statements.isEmpty()) return true;
-  return dbOperation().transationModifyRecordBySqlStrs(statements);
+        {n.msgId, n.userId, textOrEmpty(n.userNickName), textOrEmpty(n.userCover), textOrEmpty(n.content),
+         n.readState, n.createTime, n.entityId, textOrEmpty(n.entityName), n.entityType, textOrEmpty(n.entityCover),
+         n.commentType, textOrEmpty(n.entityAnthor), textOrEmpty(n.entityAnnouncer), n.commentId, owner, n.cEntityId,
+         n.cEntityType, n.entitySource, textOrEmpty(n.pContent), textOrEmpty(n.extInfo), n.isV, n.isMember});
+  });
 }
 
-bool ZQDBManager::deleteAllCommentMsgs() {
-  return dbOperation().modifyRecordBySqlString(ZQStatement("delete from CommentNotice where cn_userId = ?", {activeUserId()}));
-}
+bool ZQDBManager::deleteAllCommentMsgs() { return kCommentNotices.removeAll(dbOperation(), activeUserId()); }
 
-bool ZQDBManager::batchUpdateReadStatusOfComments() {
-  return dbOperation().modifyRecordBySqlString(
-      ZQStatement("update CommentNotice set cn_state = 1 where cn_userId = ? and cn_state = 0", {activeUserId()}));
-}
+bool ZQDBManager::batchUpdateReadStatusOfComments() { return kCommentNotices.markAllRead(dbOperation(), activeUserId()); }
 
 bool ZQDBManager::updateUnreadState(const ZQCommentNotice& notice) {
-  return dbOperation().modifyRecordBySqlString(ZQStatement(
-      "update CommentNotice set cn_state = 1 where cn_msgId = ? and cn_userId = ?", {notice.msgId, activeUserId()}));
+  return kCommentNotices.markRead(dbOperation(), notice.msgId, activeUserId());
 }
 
 qint64 ZQDBManager::getUnreadCommentCountWithActiveUserId(qint64 activeUserId) {
-  return firstInt(dbOperation(),
-                  ZQStatement("select count(*) from CommentNotice where cn_userId = ? and cn_state = 0", {activeUserId}))
-      .value_or(0);
+  return kCommentNotices.unreadCount(dbOperation(), activeUserId);
 }
 
 // ---- System notices ----
 
 ZQList<ZQSystemNotice> ZQDBManager::getSysMsgsWithMsgId(qint64 referenceId, qint64 pageSize) {
-  if (referenceId == 0) {
-    return readList<ZQSystemNotice>(
-        dbOperation(),
-        ZQStatement("select * from SystemNotice where sn_userId = ? order by sn_msgId desc limit ?",
-                    {activeUserId(), pageSize}),
-        systemNoticeFromRow);
-  }
-  return readList<ZQSystemNotice>(dbOperation(),
-                                  ZQStatement("select * from SystemNotice where sn_userId = ? and sn_msgId < ? "
-                                              "order by sn_msgId desc limit ?",
-                                              {activeUserId(), referenceId, pageSize}),
-                                  systemNoticeFromRow);
+  return kSystemNotices.page<ZQSystemNotice>(dbOperation(), activeUserId(), referenceId, pageSize, systemNoticeFromRow);
 }
 
 bool ZQDBManager::batchUpdateSysMsgs(const ZQOptionalList<ZQSystemNotice>& notices) {
-  if (!notices) return false;
   const qint64 owner = activeUserId();
-  QList<ZQStatement> statements;
-  for (const auto& n : *notices) {
-    if (!n) continue;
-    statements.append(ZQStatement(
+  return ZQNoticeTable::upsert<ZQSystemNotice>(dbOperation(), notices, [owner](const ZQSystemNotice& n) {
+    return ZQStatement(
         "insert or replace into SystemNotice (sn_msgId, sn_senderId, sn_senderNick, sn_senderCover, sn_content, "
         "sn_state, sn_createTime, sn_userId) values (?, ?, ?, ?, ?, ?, ?, ?)",
-        {n->msgId, n->userId, textOrEmpty(n->userNickName), textOrEmpty(n->userCover), textOrEmpty(n->content),
-         n->readState, n->createTime, owner}));
-  }
-  if (statements.isEmpty()) return true;
-  return dbOperation().transationModifyRecordBySqlStrs(statements);
+        {n.msgId, n.userId, textOrEmpty(n.userNickName), textOrEmpty(n.userCover), textOrEmpty(n.content),
+         n.readState, n.createTime, owner});
+  });
 }
 
-bool ZQDBManager::deleteAllSysMsg() {
-  return dbOperation().modifyRecordBySqlString(ZQStatement("delete from SystemNotice where sn_userId = ?", {activeUserId()}));
-}
+bool ZQDBManager::deleteAllSysMsg() { return kSystemNotices.removeAll(dbOperation(), activeUserId()); }
 
 bool ZQDBManager::updateReadStatus(const ZQSystemNotice& notice) {
-  return dbOperation().modifyRecordBySqlString(ZQStatement(
-      "update SystemNotice set sn_state = 1 where sn_msgId = ? and sn_userId = ?", {notice.msgId, activeUserId()}));
+  return kSystemNotices.markRead(dbOperation(), notice.msgId, activeUserId());
 }
 
-bool ZQDBManager::batchUpdateReadStatus() {
-  return dbOperation().modifyRecordBySqlString(
-      ZQStatement("update SystemNotice set sn_state = 1 where sn_userId = ? and sn_state = 0", {activeUserId()}));
-}
+bool ZQDBManager::batchUpdateReadStatus() { return kSystemNotices.markAllRead(dbOperation(), activeUserId()); }
 
 qint64 ZQDBManager::getUnreadSysMsgCountWithActiveUserId(qint64 activeUserId) {
-  return firstInt(dbOperation(),
-                  ZQStatement("select count(*) from SystemNotice where sn_userId = ? and sn_state = 0", {activeUserId}))
-      .value_or(0);
+  return kSystemNotices.unreadCount(dbOperation(), activeUserId);
 }
 
 }  // namespace zq

@@ -1,9 +1,7 @@
 #pragma once
-// The banner-ad registry (one per process): the adapter of each network by key, the
-// networks and weights that serve the running version (online parameter
-// "Ads_switch_config"), whether a banner may show at all (network, the cellular switch
-// "WWAN_Ad_Switch", the ad-free period "Ads_FreeTime" after installation, VIP members
-// exempt), and a weighted pick of one network for each new banner.
+// The banner-ad registry (one per process): the adapter of each network by key, and a new
+// adapter for a screen of the network that the ads library's choice (ZQBannerAdChoice:
+// the configuration of the running version, the may-show rule, the weighted draw) gives.
 #include <QJsonValue>
 #include <QRectF>
 #include <QString>
@@ -12,6 +10,8 @@
 #include <map>
 #include <optional>
 #include <vector>
+
+#include "ads/ZQBannerAdChoice.h"
 
 namespace zq::ui {
 class ViewController;
@@ -43,8 +43,8 @@ class ZQAdsManager {
   // A new adapter for `screen` (the caller owns it), or none when no banner may or can show.
   ZQAdsSDK* adSDKWithFrame(const QRectF& frame, ui::ViewController* screen);
 
-  const QStringList& weightKeys() const { return m_weightKeys; }
-  const std::vector<double>& weights() const { return m_weights; }
+  const QStringList& weightKeys() const { return ZQBannerAdChoice::shared().weightKeys(); }
+  const std::vector<double>& weights() const { return ZQBannerAdChoice::shared().weights(); }
   static double adFreePeriod();
   static int cellularSwitch();
   // Back to the state of a new process (tests).
@@ -53,15 +53,9 @@ class ZQAdsManager {
  private:
   ZQAdsManager() = default;
   std::map<QString, AdapterFactory> m_sdkClassMap;
-  QStringList m_weightKeys;
-  std::vector<double> m_weights;
 };
 
 // Registers the two networks' adapters with the ads manager (once, at launch).
 void registerAdSdkAdapters();
-
-// Orders dotted version texts part by part, numeric parts as numbers (so "2.10.0" comes
-// after "2.9.0"), a non-numeric part as text; negative, 0 or positive.
-int compareVersionTexts(const QString& a, const QString& b);
 
 }  // namespace zq

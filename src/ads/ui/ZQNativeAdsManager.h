@@ -1,22 +1,16 @@
 #pragma once
-// Native ads: one record per ad placement, the ad of the placement the next list shows
-// loaded (and kept for reuse while it is fresh, unshown and unclicked), the ad row built
-// with the ad list cell, the first show and the first click of each loaded ad reported to
-// the network and to analytics, and the ad's landing page opened on a click. Loads only
-// for listeners who are not VIP members, on Wi-Fi, after the ad-free period.
+// Native ads in the lists: the ad row built with the ad list cell and the lists' calls
+// handed to the ads library's placements (ZQNativeAdPlacements: the record of each
+// placement, the loads and their reuse, the first show and the first click reported, the
+// landing page opened on a click).
 //
 // The row position handed to every list is -1 and the set-up (configInmobi) is not run at
 // launch, so no list shows an ad row; the lists still make every call and the manager
 // answers them, a missing record included. Each call a screen makes is recorded in order.
-#include <QList>
-#include <QPointer>
 #include <QStringList>
-#include <QVariantMap>
 #include <functional>
-#include <map>
-#include <memory>
 
-#include "platform/outside/AdNetworks.h"
+#include "ads/ZQNativeAdPlacements.h"
 
 namespace zq::ui {
 class View;
@@ -27,25 +21,9 @@ struct IndexPath;
 
 namespace zq {
 
-// The record of one placement.
-struct ZQNativeAd {
-  explicit ZQNativeAd(qint64 placement) : siteId(placement) {}
-  // Content, bound view, flags and arrival dropped; the network object let go.
-  void clearNativeAd();
-
-  qint64 siteId = 0;
-  std::shared_ptr<NativeAd> imNative;
-  QVariantMap adDatasource;
-  QPointer<ui::View> bindView;
-  bool isReportShow = false;
-  bool isReportClick = false;
-  bool isRequestSucess = false;
-  double beginEffectiveTime = 0;  // seconds since 1970
-};
-
-class ZQNativeAdsManager : public NativeAdDelegate {
+class ZQNativeAdsManager {
  public:
-  static constexpr double kReuseSeconds = 2400;
+  static constexpr double kReuseSeconds = ZQNativeAdPlacements::kReuseSeconds;
 
   static ZQNativeAdsManager& shareNativeAdsManager();
 
@@ -74,11 +52,11 @@ class ZQNativeAdsManager : public NativeAdDelegate {
   // app when it is a web address.
   void reportAdsClickWithUrl(const QString& url);
 
-  qint64 currentPlacement() const { return m_curPlacementId; }
+  qint64 currentPlacement() const { return ZQNativeAdPlacements::shared().currentPlacement(); }
   // The current placement's record, or null (always so before the set-up).
-  ZQNativeAd* currentRecord();
-  static qint64 defaultPlacement();
-  static double adFreePeriod();
+  ZQNativeAd* currentRecord() { return ZQNativeAdPlacements::shared().currentRecord(); }
+  static qint64 defaultPlacement() { return ZQNativeAdPlacements::defaultPlacement(); }
+  static double adFreePeriod() { return ZQNativeAdPlacements::adFreePeriod(); }
   // Back to a new process's state (tests).
   void resetForTesting();
 
@@ -89,20 +67,7 @@ class ZQNativeAdsManager : public NativeAdDelegate {
 
  private:
   ZQNativeAdsManager() = default;
-  void reLoadNativeAds();
-  void loadNativeAds();
-  bool isShowAd() const;
-  void registerNativeAdDic();
-  void reportShow(ZQNativeAd* record, ui::View* view);
 
-  void nativeAdDidFinishLoading(NativeAd* ad) override;
-  void nativeAdDidFail(NativeAd* ad, const QString& error) override;
-
-  qint64 m_curPlacementId = 0;
-  std::map<qint64, ZQNativeAd> m_nativeAdDic;
-  std::function<void()> m_adSuccessBlock;
-  // The network object of a load for a placement without a record (nothing else holds it).
-  std::shared_ptr<NativeAd> m_unrecordedLoad;
   std::function<qint64(qint64)> m_showOrderProvider;
   QStringList m_calls;
 };

@@ -1,58 +1,19 @@
 #include "pay/ui/ZQPurchaseViewModel.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QLoggingCategory>
 #include <algorithm>
-#include <cmath>
 
-#include "API/ZQBatchOperationApi.h"
-#include "API/ZQListenBookOrderApi.h"
-#include "API/ZQListenBookPriceApi.h"
-#include "API/ZQPaymentCoinPayApi.h"
 #include "account/CheckAccountLogin.h"
-#include "account/ZQUserManager.h"
 #include "base/FormatNumber.h"
 #include "base/Money.h"
-#include "base/Saturated.h"
 #include "data/ZQDBManager.h"
-#include "models/ZQUser.h"
-#include "platform/foundation/Clock.h"
+#include "pay/ZQChapterPurchase.h"
 #include "platform/foundation/NotificationCenter.h"
-
-Q_LOGGING_CATEGORY(lcPurchaseVM, "zq.pay.purchase.vm")
 
 namespace zq {
 
 namespace {
 
 constexpr qint64 kVipFeeType = 3;
-
-money::Fraction coinRatio() {
-  const auto [num, den] = ZQUserManager::shareUserManager().coinRatioFraction();
-  return money::Fraction{num, den};
-}
-
-std::shared_ptr<ZQUser> activeUser() { return ZQUserManager::shareUserManager().activeUser(); }
-
-// The user's coins in thousandths; coins carry at most a decimal or two.
-qint64 coinThousandths(double coin) {
-  if (!std::isfinite(coin)) return 0;
-  return qint64(std::llround(std::clamp(coin, -1.0e12, 1.0e12) * 1000.0));
-}
-
-// Marks the stored chapters of a price reply bought and unbought (books sold whole or by
-// the chapter only).
-void markBoughtSections(const ZQListenPriceModel& price, qint64 bookId) {
-  if (price.payType != 1 && price.payType != 2) return;
-  auto& db = ZQDBManager::shareDBManager();
-  if (price.buySectionIndexs) db.updateBookSectionBuyStatus(1, bookId, *price.buySectionIndexs);
-  if (price.unbuySectionIndexs) db.updateBookSectionBuyStatus(0, bookId, *price.unbuySectionIndexs);
-}
-
-ZQErrorPtr errorOf(const ZQRequest& request) {
-  return request.error() ? request.error() : ZQError::defaultNetworkError();
-}
 
 // The factor × 10 in its shortest decimal form: "0.85" gives 8.5, "0.8" gives 8.
 QString tenfoldFactorText(const money::Fraction& f) {
@@ -101,15 +62,9 @@ qint64 ZQPurchaseViewModel::amountTenths() const {
 
 double ZQPurchaseViewModel::amount() const { return money::tenthsToDouble(amountTenths()); }
 
-qint64 ZQPurchaseViewModel::ticketBalance() {
-  const auto user = activeUser();
-  return user ? qint64(std::min<quint64>(user->ticketBalance, quint64(1) << 52)) : 0;
-}
+qint64 ZQPurchaseViewModel::ticketBalance() { return ZQChapterPurchase::ticketBalance(); }
 
-double ZQPurchaseViewModel::balanceCoin() {
-  const auto user = activeUser();
-  return user ? user->coin : 0;
-}
+double ZQPurchaseViewModel::balanceCoin() { return ZQChapterPurchase::balanceCoin(); }
 
 bool ZQPurchaseViewModel::haveVIP() { return currentUserFeeType() == kVipFeeType; }
 
@@ -119,12 +74,8 @@ bool ZQPurchaseViewModel::haveDiscountPlan() const {
 
 bool ZQPurchaseViewModel::isBalanceEnough() const {
   const auto choice = selectedBuyModel();
-  const qint64 priceTenths = choice && m_bookPrice ? choice->priceTenthsWithListenPriceModel(*m_bookPrice) : 0;
-  const money::Fraction r = coinRatio();
-  // tickets × r / 100 + coins ≥ price × r / 100, all in thousandths of a coin × den.
-  const __int128 have = __int128(ticketBalance()) * r.num * 10 + __int128(coinThousandths(balanceCoin())) * r.den;
-  const __int128 need = __int128(priceTenths) * r.num;
-  return have >= need;
+  return ZQChapterPurchase::isBalanceEnough(
+      choice && m_bookPrice ? choice->priceTenthsWithListenPriceModel(*m_bookPrice) : 0);
 }
 
 QString ZQPurchaseViewModel::discountText() const {
@@ -144,9 +95,7 @@ QString ZQPurchaseViewModel::discountText() const {
 // ---- loading ----
 
 bool ZQPurchaseViewModel::checkBookPriceCacheIsValidWithBook(qint64 bookId) {
-  const double stamp = ZQDBManager::shareDBManager().getBookPriceCacheTimeByBookId(bookId);
-  const double age = Clock::current()->nowSeconds() - stamp;
-  return stamp > 0 && age > 0 && age < kCacheLifeSeconds;
+  return ZQChapterPurchase::isStoredPriceFresh(bookId);
 }
 
 std::shared_ptr<ZQListenPriceModel> ZQPurchaseViewModel::getCachedPriceByBookId(qint64 bookId) {
@@ -168,58 +117,24 @@ void ZQPurchaseViewModel::initBookInfoWithBookId(qint64 bookId) {
 }
 
 void ZQPurchaseViewModel::cachePriceFromServerByBookId(qint64 bookId, Success success, Failure failure) {
-  auto api = std::make_shared<ZQListenBookPriceApi>();
-  api->entityId = bookId;
-  api->startWithProcessedCompletionBlockWithSuccess(
-      [bookId, success](ZQRequest& request) {
-        const std::shared_ptr<ZQListenPriceModel> price = static_cast<ZQListenBookPriceApi&>(request).bookPrice;
-        if (price) {
-          markBoughtSections(*price, bookId);
-          ZQDBManager::shareDBManager().saveOneBookPriceInfoToDatabase(*price);
-        }
-        if (success) success();
-      },
-      [failure](ZQRequest& request) {
-        if (failure) failure(errorOf(request));
-      });
+  ZQChapterPurchase::refreshStoredPrice(bookId, std::move(success), std::move(failure));
 }
 
 void ZQPurchaseViewModel::getPriceFromServerByBookId(qint64 bookId, LoadSuccess success, LoadFailure failure) {
-  auto api = std::make_shared<ZQListenBookPriceApi>();
-  api->entityId = bookId;
   std::weak_ptr<ZQPurchaseViewModel> weak = weak_from_this();
-  api->startWithProcessedCompletionBlockWithSuccess(
-      [weak, bookId, success, failure](ZQRequest& request) {
+  ZQChapterPurchase::loadPriceForChapter(
+      bookId, m_currentIndex,
+      [weak, bookId, success](const std::shared_ptr<ZQListenPriceModel>& price) {
         const auto self = weak.lock();
         if (!self) return;
-        const std::shared_ptr<ZQListenPriceModel> price = static_cast<ZQListenBookPriceApi&>(request).bookPrice;
-        // A price that does not reach the chapter asked about is not this chapter's price:
-        // the load failed, and nothing of it is stored.
-        if (price && (self->m_currentIndex < 1 || self->m_currentIndex > price->sectionCount)) {
-          if (failure) failure(ZQListenBookPriceApi::unusablePriceError(), self.get());
-          return;
-        }
         self->m_bookPrice = price;
-        if (price) {
-          auto& db = ZQDBManager::shareDBManager();
-          markBoughtSections(*price, bookId);
-          if (price->payType == 0) {
-            db.updateWholeBookPayType(0, bookId);
-          } else {
-            const qint64 paid = price->payType == 1 ? 1 : 2;
-            if (price->freeSectionIndexs) db.updateBookSectionPayType(0, bookId, *price->freeSectionIndexs);
-            if (const ZQSectionIndexs all = price->priceModelAllPayIndexs()) db.updateBookSectionPayType(paid, bookId, *all);
-          }
-          db.saveOneBookPriceInfoToDatabase(*price);
-        }
         self->initBookInfoWithBookId(bookId);
         self->postZQPurchaseDidFinishRefreshSectionsNotification();
         if (success) success(self.get());
       },
-      [weak, bookId, failure](ZQRequest& request) {
+      [weak, bookId, failure](const ZQErrorPtr& error) {
         const auto self = weak.lock();
         if (!self) return;
-        const ZQErrorPtr error = errorOf(request);
         if (error->errorCode() == kCodeOffShelf) {
           self->postZQPurchaseDidFinishOnePuchaseActionNotification(nullptr, nullptr, bookId, error);
         }
@@ -255,17 +170,11 @@ void ZQPurchaseViewModel::changeCustomItmTextWithCount(qint64 count) {
 // ---- buying ----
 
 qint64 ZQPurchaseViewModel::orderTotalForBuyModel(const ZQListenBuyModel& choice) const {
-  if (!m_bookPrice) return choice.coinCount;
-  return choice.priceTenthsWithListenPriceModel(*m_bookPrice) / 10;
+  return ZQChapterPurchase::orderTotal(choice, m_bookPrice.get());
 }
 
 qint64 ZQPurchaseViewModel::coinPaymentDueForBuyModel(const ZQListenBuyModel& choice) const {
-  const qint64 priceTenths = m_bookPrice ? choice.priceTenthsWithListenPriceModel(*m_bookPrice) : saturatedMul(choice.coinCount, 10);
-  const money::Fraction r = coinRatio();
-  // (price − tickets) × r / 100 coins, cut toward zero; nothing when the tickets cover it.
-  const __int128 dueScaled = __int128(priceTenths) * r.num - __int128(ticketBalance()) * r.num * 10;
-  if (dueScaled <= 0) return 0;
-  return qint64(dueScaled / (__int128(1000) * r.den));
+  return ZQChapterPurchase::coinPaymentDue(choice, m_bookPrice.get());
 }
 
 void ZQPurchaseViewModel::buyBookSectionsByBuyModel(const std::shared_ptr<ZQListenBuyModel>& choice,
@@ -274,91 +183,23 @@ void ZQPurchaseViewModel::buyBookSectionsByBuyModel(const std::shared_ptr<ZQList
     if (failure) failure(ZQError::errorWithMessage(QStringLiteral("请选择购买的章节"), kZQNoErrorCode), this);
     return;
   }
-  auto order = std::make_shared<ZQListenBookOrderApi>();
-  order->tradeType = choice->isBuyWholeBook ? ZQListenBookOrderApi::kTradeTypeWholeBook : 27;
-  order->productId = m_bookPrice->entityId;
-  if (!choice->isBuyWholeBook) order->productItems = ZQListenPriceModel::sectionStrWithIndexs(choice->sectionIndexs);
-  order->totalPrice = orderTotalForBuyModel(*choice);
-  const std::shared_ptr<ZQListenPriceModel> olderPrice = m_bookPrice->copy();
-  auto pay = std::make_shared<ZQPaymentCoinPayApi>();
-  pay->outOrderNo = order->outOrderNo;
-  pay->totalFee = coinPaymentDueForBuyModel(*choice);
-
-  auto gateway = ZQBatchOperationApi::batchOperationApiWithSerialRequestAPIs({order, pay});
-  gateway->batchOperationSerialType = 0;
   const qint64 bookId = m_bookPrice->entityId;
-  std::weak_ptr<ZQPurchaseViewModel> weak = weak_from_this();
-  std::shared_ptr<ZQPurchaseViewModel> strong = shared_from_this();
-  gateway->startWithProcessedCompletionBlockWithSuccess(
-      [weak, order, pay, choice, olderPrice, bookId, success, failure](ZQRequest& request) {
-        const auto self = weak.lock();
-        if (!self) return;
-        // Each carried call must have its own answer: the order always, the payment once
-        // the order went through. Without one the outcome is unknown, so nothing is marked
-        // and the stored price is dropped for the next load to ask the service.
-        const QJsonArray items = request.responseJSONObject().value_or(QJsonValue()).toObject()
-                                     .value(QLatin1String("list")).toArray();
-        const auto answered = [&items](int i) {
-          return i < items.size() && ZQBatchOperationApi::decodedResultOfItem(items.at(i)).has_value();
-        };
-        if (!answered(0) || (!order->error() && !answered(1))) {
-          qCWarning(lcPurchaseVM) << "the purchase reply lacks the answer of a carried call";
-          ZQDBManager::shareDBManager().deleteBookPriceWithBookId(bookId);
-          if (failure) failure(ZQError::errorWithMessage(QStringLiteral("系统异常"), kZQNoErrorCode), self.get());
-          return;
-        }
-        self->handlePurchaseReply(choice, olderPrice, bookId, order->error(), pay->error(), pay->coin,
-                                  pay->ticketBalance, success, failure);
-      },
-      [strong, failure](ZQRequest& request) {
-        if (failure) failure(errorOf(request), strong.get());
-      });
-}
-
-void ZQPurchaseViewModel::handlePurchaseReply(const std::shared_ptr<ZQListenBuyModel>& choice,
-                                              const std::shared_ptr<ZQListenPriceModel>& olderPrice, qint64 bookId,
-                                              const ZQErrorPtr& orderError, const ZQErrorPtr& payError, double coin,
-                                              qint64 ticket, const BuySuccess& success, const LoadFailure& failure) {
-  auto& db = ZQDBManager::shareDBManager();
-  const qint64 orderCode = orderError ? orderError->errorCode() : 0;
-  const qint64 payCode = payError ? payError->errorCode() : 0;
-  const auto reloadThenFail = [this, bookId, failure](const ZQErrorPtr& error) {
-    ZQDBManager::shareDBManager().deleteBookPriceWithBookId(bookId);
-    std::shared_ptr<ZQPurchaseViewModel> self = shared_from_this();
-    getPriceFromServerByBookId(
-        bookId, [self, error, failure](ZQPurchaseViewModel*) { if (failure) failure(error, self.get()); },
-        [self, error, failure](const ZQErrorPtr&, ZQPurchaseViewModel*) { if (failure) failure(error, self.get()); });
-  };
-  if (orderCode == 0 && payCode == 0) {
-    if (choice->isBuyWholeBook) db.updateWholeBookBuyStatus(1, bookId);
-    else db.updateBookSectionBuyStatus(1, bookId, choice->sectionIndexs);
-    m_bookPrice->updateWithFinishBuyModel(choice->isBuyWholeBook, choice->sectionIndexs);
-    db.saveOneBookPriceInfoToDatabase(*m_bookPrice);
-    postZQPurchaseDidFinishOnePuchaseActionNotification(choice, olderPrice, m_bookPrice->entityId, nullptr);
-    if (activeUser()) {
-      ZQUserManager::shareUserManager().updateUserBalance(
-          ZQBalanceChange().withCoin(coin).withTickets(std::max<qint64>(0, ticket)));
-    }
-    if (success) success(choice->sectionIndexs, this);
-    return;
-  }
-  if (orderCode == 0) {
-    const ZQErrorPtr error = payError->errorAddMsgWithTovuPayError();
-    if (payCode == 4) {
-      db.deleteBookPriceWithBookId(bookId);
-      postZQPurchaseDidFinishOnePuchaseActionNotification(choice, olderPrice, bookId, error);
-      if (failure) failure(error, this);
-    } else {
-      reloadThenFail(error);
-    }
-    return;
-  }
-  if (orderCode == 3 || orderCode == 4) {
-    reloadThenFail(orderError);
-    return;
-  }
-  if (orderCode == 7) postZQPurchaseDidFinishOnePuchaseActionNotification(choice, olderPrice, bookId, orderError);
-  if (failure) failure(orderError, this);
+  std::shared_ptr<ZQPurchaseViewModel> self = shared_from_this();
+  ZQChapterPurchase::buy(m_bookPrice, choice, this,
+                         [self, choice, bookId, success, failure](const ZQErrorPtr& error, bool reloadPrice) {
+                           if (!error) {
+                             if (success) success(choice->sectionIndexs, self.get());
+                           } else if (reloadPrice) {
+                             // The price or the product changed: the sheet gets the new price
+                             // before the listener hears why the purchase failed.
+                             const auto fail = [self, error, failure](auto&&...) {
+                               if (failure) failure(error, self.get());
+                             };
+                             self->getPriceFromServerByBookId(bookId, fail, fail);
+                           } else if (failure) {
+                             failure(error, self.get());
+                           }
+                         });
 }
 
 // ---- notifications ----
@@ -366,32 +207,7 @@ void ZQPurchaseViewModel::handlePurchaseReply(const std::shared_ptr<ZQListenBuyM
 void ZQPurchaseViewModel::postZQPurchaseDidFinishOnePuchaseActionNotification(
     const std::shared_ptr<ZQListenBuyModel>& choice, const std::shared_ptr<ZQListenPriceModel>& olderPrice, qint64 bookId,
     const ZQErrorPtr& error) {
-  QVariantList sections;
-  if (choice) {
-    for (qint64 s : choice->sectionIndexs) sections << s;
-  }
-  const qint64 id = m_bookPrice ? m_bookPrice->entityId : bookId;
-  QVariantMap info{{QStringLiteral("bookId"), id}};
-  if (error) {
-    ZQDBManager::shareDBManager().deleteAllBookSectionWithBookId(bookId);
-    info.insert(QStringLiteral("purchaseErrCode"), 20u);
-    info.insert(QStringLiteral("zqErrorObj"), QVariant::fromValue(error));
-    info.insert(QStringLiteral("purchaseType"), 1u);
-    info.insert(QStringLiteral("sectionIndexs"), sections);
-    info.insert(QStringLiteral("isBuyNewBook"), 0);
-  } else if (choice && choice->isBuyWholeBook) {
-    info.insert(QStringLiteral("purchaseErrCode"), 0u);
-    info.insert(QStringLiteral("purchaseType"), 0u);
-    if (!sections.isEmpty()) info.insert(QStringLiteral("sectionIndexs"), sections);
-    info.insert(QStringLiteral("isBuyNewBook"), 1);
-  } else {
-    const bool hadBought = olderPrice && olderPrice->buySectionIndexs && !olderPrice->buySectionIndexs->isEmpty();
-    info.insert(QStringLiteral("purchaseErrCode"), 0u);
-    info.insert(QStringLiteral("purchaseType"), 1u);
-    info.insert(QStringLiteral("sectionIndexs"), sections);
-    info.insert(QStringLiteral("isBuyNewBook"), hadBought ? 0 : 1);
-  }
-  NotificationCenter::defaultCenter().post(QString::fromLatin1(kPurchaseDidFinishOnePuchaseAction), this, info);
+  ZQChapterPurchase::postPurchaseFinished(this, choice.get(), olderPrice.get(), m_bookPrice.get(), bookId, error);
 }
 
 void ZQPurchaseViewModel::postZQPurchaseDidFinishRefreshSectionsNotification() {

@@ -1,17 +1,14 @@
 #pragma once
-// The logic behind the chapter purchase sheet, for one book and the chapter the listener
-// tapped: the book's price (from the stored row while it is less than a day old, else
-// from the service, keeping the stored chapters and price row in step), the purchase
-// choices and the selected one, the amounts and balances the sheet shows, and the
-// purchase itself: one serial fail-fast gateway call carrying the order and then its coin
-// payment, followed by the bookkeeping of a success or the recovery from a refusal.
-//
-// Money: prices and ticket balances are fen; the user's coin balance is coins; coins are
-// fen × ratio / 100 with the exact coin ratio. Amounts are kept in tenths of a fen and cut
-// toward zero, never rounded up.
+// The chapter purchase sheet's state, for one book and the chapter the listener tapped:
+// the book's price (from the stored row while it is less than a day old, else from the
+// service), the purchase choices and the selected one, and the amounts, balances and
+// discount line the sheet shows. The price loads, the amounts and the purchase with its
+// bookkeeping are the pay library's (ZQChapterPurchase); this model calls them and keeps
+// what the sheet shows in step.
 #include "API/ZQError.h"
 #include "app/ui/ZQBaseVCModel.h"
 #include "models/ZQListenPriceModel.h"
+#include "pay/ZQChapterPurchase.h"
 #include "pay/ZQListenBuyModel.h"
 #include "platform/ui/IndexPath.h"
 
@@ -30,9 +27,8 @@ class ZQPurchaseViewModel : public ZQBaseVCModel, public std::enable_shared_from
   using LoadFailure = std::function<void(const ZQErrorPtr& error, ZQPurchaseViewModel* viewModel)>;
   using BuySuccess = std::function<void(const QList<qint64>& sectionIndexs, ZQPurchaseViewModel* viewModel)>;
 
-  static constexpr double kCacheLifeSeconds = 86400;
-  // Status codes of the order and payment replies that the purchase tells apart.
-  static constexpr qint64 kCodeOffShelf = 20;
+  static constexpr double kCacheLifeSeconds = ZQChapterPurchase::kCacheLifeSeconds;
+  static constexpr qint64 kCodeOffShelf = ZQChapterPurchase::kCodeOffShelf;
 
   // A view model for the sheet opened on section `index`; its first choice is selected.
   static std::shared_ptr<ZQPurchaseViewModel> initWithIndex(qint64 index);
@@ -100,11 +96,6 @@ class ZQPurchaseViewModel : public ZQBaseVCModel, public std::enable_shared_from
   void postZQPurchaseDidFinishRefreshSectionsNotification();
 
  private:
-  void handlePurchaseReply(const std::shared_ptr<ZQListenBuyModel>& choice,
-                           const std::shared_ptr<ZQListenPriceModel>& olderPrice, qint64 bookId, const ZQErrorPtr& orderError,
-                           const ZQErrorPtr& payError, double coin, qint64 ticket, const BuySuccess& success,
-                           const LoadFailure& failure);
-
   double m_rawAmount = 0;
   std::shared_ptr<ZQListenPriceModel> m_bookPrice;
   ZQList<ZQListenBuyModel> m_buyModels;

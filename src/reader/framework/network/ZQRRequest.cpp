@@ -1,7 +1,5 @@
 #include "reader/framework/network/ZQRRequest.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <mutex>
 #include <typeinfo>
@@ -11,11 +9,10 @@
 #include "API/ZQReplyValues.h"
 #include "API/ZQRequestAgent.h"
 #include "account/ZQUserManager.h"
-#include "base/URLString.h"
+#include "base/GatewayOperations.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Log.h"
-#include "platform/foundation/ValueText.h"
 #include "reader/framework/network/ZQRApiError.h"
 #include "reader/framework/network/ZQRUniqueRequestManager.h"
 #include "tracking/ZQUserTrackManager.h"
@@ -28,14 +25,6 @@ std::mutex g_zqrRequestTipMutex;
 std::function<void(const QString&)>& zqrRequestTipPresenter() {
   static std::function<void(const QString&)> presenter;
   return presenter;
-}
-
-// Characters that would make one operation value read back as several parameters.
-bool zqrRequestAddsParameters(const QString& text) {
-  for (const QChar c : text) {
-    if (c == QLatin1Char('&') || c == QLatin1Char('=') || c == QLatin1Char('?') || c == QLatin1Char('#')) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -95,22 +84,19 @@ QString ZQRRequest::actionName(const QString& url) {
 }
 
 std::optional<QString> ZQRRequest::operationTextOfRequest(const ZQRRequest& request) {
-  const QVariantMap arguments = request.roughArgument().value_or(QVariantMap());
-  for (auto it = arguments.cbegin(); it != arguments.cend(); ++it) {
-    if (zqrRequestAddsParameters(canonicalValueText(it.value()))) return std::nullopt;
-  }
-  return createURLStringWithPath(request.requestUrl(), arguments);
+  return gatewayOperationLine(request.requestUrl(), request.roughArgument().value_or(QVariantMap()),
+                              GatewayValues::Plain);
 }
 
 std::optional<QString> ZQRRequest::createArgumentWithRequests(const QList<std::shared_ptr<ZQRRequest>>& requests) {
-  QJsonArray operations;
+  QStringList lines;
   for (const auto& request : requests) {
     if (!request) return std::nullopt;
     const auto text = operationTextOfRequest(*request);
     if (!text) return std::nullopt;
-    operations.append(*text);
+    lines.append(*text);
   }
-  return QString::fromUtf8(QJsonDocument(operations).toJson(QJsonDocument::Compact));
+  return gatewayOperationsText(lines);
 }
 
 bool ZQRRequest::isEqual(const ZQRRequest& other) const {

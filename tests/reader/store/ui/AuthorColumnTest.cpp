@@ -67,9 +67,12 @@ class AuthorColumn : public StoreListTest {
     auto* column = new ZQRHomeAuthorTopVC(new ZQRHomeAuthorVM(std::make_shared<ZQBaseCategory>()));
     nav->pushViewController(column, false);
     driver->settle();
+    // The first page's own load has ended (its authors shown), so a rule a test sets next
+    // meets the request of the page it means.
     EXPECT_TRUE(driver->runUntil([&] {
       ZQSubAuthorChildVM* first = pageOf(*authorVM(column), 0);
-      return !authorVM(column)->viewModels().isEmpty() && first && !first->isDoingRequest();
+      return !authorVM(column)->viewModels().isEmpty() && first && !first->authorList().isEmpty() &&
+             !first->isDoingRequest();
     }));
     driver->settle();
     return column;
