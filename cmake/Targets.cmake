@@ -94,6 +94,10 @@ function(zq_ui_library)
     zq_use_pch(zq_ui library)
     zq_unity(zq_ui)
     set_target_properties(zq_ui PROPERTIES ZQ_MOCS_WITH_PCH ON)
+    # The screens reach the shell through ZQShell (src/screen/ui/), which the shell hands
+    # over during static initialisation (src/app/ui/ZQAppShell.cpp). No screen names the
+    # shell, so its file is kept in every program that links the screens by this symbol.
+    target_link_options(zq_ui INTERFACE "LINKER:--undefined=zq_app_shell_handed_over")
   else()
     add_library(zq_ui INTERFACE)
     target_link_libraries(zq_ui INTERFACE ${ARG_DEPS} zq_platform_ui)

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/ZQScreenArt.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "platform/media/AudioSession.h"
@@ -14,12 +13,13 @@
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/framework/appearance/ZQRUIAppearance.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/reading/ZQRReadDataPrepareHandler.h"
+#include "screen/ui/ZQScreenArt.h"
 #include "support/TestSupport.h"
 
 namespace zq::test {

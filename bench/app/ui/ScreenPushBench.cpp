@@ -5,17 +5,12 @@
 // shadow line, title, back arrow and now-playing picture, shown when a bare sqlite3 query
 // finds a play history, and the 180 chapter labels cut to their width), then the screen
 // under it. Both sides first draw the same two frames.
-#include "support/FrameDump.h"
-#include "support/NavigationStage.h"
-#include "support/SameScreen.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQBaseVC.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "models/ZQPlayHistory.h"
+#include "platform/foundation/Device.h"
 #include "platform/foundation/Paths.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
@@ -24,13 +19,18 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TextMetrics.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/Window.h"
-#include "support/FloorFrame.h"
-#include "support/RatioReporter.h"
-#include "platform/foundation/Device.h"
 #include "platform/ui/Render.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/Window.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "support/FloorFrame.h"
+#include "support/FrameDump.h"
+#include "support/NavigationStage.h"
+#include "support/RatioReporter.h"
+#include "support/SameScreen.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

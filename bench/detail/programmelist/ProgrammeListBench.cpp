@@ -4,15 +4,9 @@
 // parsed with QJsonDocument into plain records, the same statements (prepared once, their
 // columns read by place) run bare through sqlite3 in one transaction, and the same texts
 // drawn with QPainter. Both sides first draw the same rows.
-#include "support/FloorFrame.h"
-#include "support/FrameDump.h"
-#include "support/NavigationStage.h"
-#include "support/SameScreen.h"
-#include "support/ViewBenchMain.h"
 #include "API/ZQProgramAudiosApi.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "detail/ui/ZQLProgrammeContentListVC.h"
@@ -27,6 +21,12 @@
 #include "platform/ui/Render.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "support/FloorFrame.h"
+#include "support/FrameDump.h"
+#include "support/NavigationStage.h"
+#include "support/SameScreen.h"
+#include "support/ViewBenchMain.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,15 +7,8 @@
 // book looked up, its chapter row's file cleared and its download row deleted in one
 // transaction, the book's downloads counted) and the same files removed. Both sides
 // first leave the same rows and files.
-#include "support/FloorFrame.h"
-#include "support/FrameDump.h"
-#include "support/NavigationStage.h"
-#include "support/SameScreen.h"
-#include "support/RowCanvas.h"
-#include "support/ViewBenchMain.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "detail/ui/ZQBookSectionListVC.h"
@@ -33,6 +26,13 @@
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "support/FloorFrame.h"
+#include "support/FrameDump.h"
+#include "support/NavigationStage.h"
+#include "support/RowCanvas.h"
+#include "support/SameScreen.h"
+#include "support/ViewBenchMain.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 

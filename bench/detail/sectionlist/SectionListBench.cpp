@@ -5,14 +5,8 @@
 // and with 20 pages loaded, against the same rows drawn with QPainter; the cost must not
 // grow with the loaded pages. The floor draws the rows into a picture of the view layer's
 // resolution, and both sides first draw the same rows.
-#include "support/FloorFrame.h"
-#include "support/FrameDump.h"
-#include "support/NavigationStage.h"
-#include "support/SameScreen.h"
-#include "support/ViewBenchMain.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "detail/ui/ZQBookSectionListVC.h"
@@ -28,6 +22,12 @@
 #include "platform/ui/Render.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "support/FloorFrame.h"
+#include "support/FrameDump.h"
+#include "support/NavigationStage.h"
+#include "support/SameScreen.h"
+#include "support/ViewBenchMain.h"
 
 #include <QDir>
 #include <QPainter>

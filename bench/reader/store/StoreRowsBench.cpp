@@ -1,12 +1,20 @@
 // Scrolling the reader store's rows: 1,000 cover rows (ranking books with categories,
 // authors, descriptions, readers, tags and serial states, one reused row as a list keeps
-// it) bound, laid out and drawn, against a plain table cell with the same cover, badge
-// and five labels at fixed frames given the same texts (the floor); and a page of the
-// book-list column, 20 rows each with its head over an 8-book cover-and-name grid, bound,
-// laid out and drawn 50 times, against a plain cell with the head's three labels and
-// the covers with their titles that the row shows (two lines of three) at fixed frames
-// (the floor). Before timing, both sides are checked to show the same texts and covers.
+// it) bound, laid out and drawn with their texts new to the text layout (its cache cleared
+// before each pass), against the same rows painted with QPainter and QTextLayout: the
+// cover with its shadow and badge, the title and its tag, the category line, the
+// description cut with "…" and the readers (the floor); and a page of the book-list
+// column, 20 rows each with its head over an 8-book cover-and-name grid, bound, laid out
+// and drawn 50 times, against a plain cell with the head's three labels and the covers
+// with their titles that the row shows (two lines of three) at fixed frames (the floor).
+// Before timing, both sides are checked: the first twelve cover rows (every kind) and the
+// last are drawn alike and every row shows the floor's texts; every grid row shows the
+// same texts and covers.
+#include "support/FloorBlur.h"
+#include "support/FloorFrame.h"
+#include "support/FrameDump.h"
 #include "support/MainLoopTurn.h"
+#include "support/SameScreen.h"
 #include "support/RowCanvas.h"
 #include "support/ViewBenchMain.h"
 #include "base/FormatNumber.h"
@@ -28,11 +36,18 @@
 #include "reader/book/ui/ZQRBookCollectionCell.h"
 #include "reader/book/ui/ZQRBookCollectionVC.h"
 #include "reader/book/ui/ZQRBookCoverName.h"
+#include "reader/framework/appearance/ZQRAppearance.h"
+#include "reader/framework/appearance/ZQRTagColorManager.h"
 #include "platform/ui/CollectionView.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 #include "widgets/ui/ZQCommonArt.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -78,6 +93,10 @@ void BM_CoverRows_Ours(benchmark::State& state) {
   cell.setFrame(QRectF(0, 0, kWidth, kCoverRowHeight));
   bench::RowCanvas canvas(kWidth, kCoverRowHeight, kScale);
   for (auto _ : state) {
+    // The rows' texts are new to the list: none is laid out yet.
+    state.PauseTiming();
+    TextMetrics::shared().clearCache();
+    state.ResumeTiming();
     for (const auto& item : items) {
       cell.bindViewModel(item);
       cell.showWholeBottomLine(item == items.back());
@@ -90,43 +109,19 @@ void BM_CoverRows_Ours(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kCoverRows);
 }
 
-// A plain row with the cover row's views at fixed frames.
-struct PlainCoverCell {
-  TableViewCell cell;
-  ImageView* cover = new ImageView;
-  ImageView* badge = new ImageView;
-  QList<Label*> labels;
-  PlainCoverCell() {
-    cell.setFrame(QRectF(0, 0, kWidth, kCoverRowHeight));
-    cover->setFrame(QRectF(12, 16, 75, 100));
-    badge->setFrame(QRectF(12, 16, 32, 15));
-    cell.contentView()->addSubview(cover);
-    cell.contentView()->addSubview(badge);
-    const std::pair<QRectF, double> frames[] = {{{99, 16, 230, 17}, 17}, {{333, 16, 28, 17}, 12},
-                                                {{99, 41, 264, 14}, 12}, {{99, 63, 264, 36}, 13},
-                                                {{99, 101, 264, 15}, 12}};
-    for (const auto& [frame, size] : frames) {
-      auto* label = new Label;
-      label->setFont(TextMetrics::shared().font(size));
-      label->setNumberOfLines(frame.height() > 20 ? 2 : 1);
-      label->setFrame(frame);
-      cell.contentView()->addSubview(label);
-      labels << label;
-    }
-  }
-};
-
 // What a cover row shows of each item: title, tag, category line, description, readers.
 std::vector<QStringList> coverTexts(const std::vector<std::shared_ptr<ZQRItemViewModel>>& items) {
   std::vector<QStringList> texts;
   for (const auto& item : items) {
     const QVariantMap& d = item->data();
     const QStringList authors = d.value("author").toString().split(QStringLiteral("，"));
+    QString desc = d.value("desc").toString();
+    desc.remove(QLatin1Char(' ')).remove(QChar(0x3000));
     texts.push_back({d.value("title").toString(), d.value("adTags").toString().section(',', 0, 0),
                      QStringLiteral("%1 | %2%3 著")
                          .arg(d.value("category").toString().section(',', 0, 0), authors.first(),
                               authors.size() > 1 ? QStringLiteral("等") : QString()),
-                     d.value("desc").toString(),
+                     desc,
                      d.value("readers").toLongLong() < 1
                          ? QString()
                          : QStringLiteral("%1人读").arg(formatStringWithNumber(d.value("readers").toLongLong(), false))});
@@ -134,23 +129,118 @@ std::vector<QStringList> coverTexts(const std::vector<std::shared_ptr<ZQRItemVie
   return texts;
 }
 
+// The floor's cover row: the cover with its shadow and serial-state badge, the title (and
+// its tag), the category line, two lines of description (the second cut with "…", 5 apart)
+// and the readers, painted with QPainter; the shadow is blurred once, as the view layer
+// keeps one for every cover of a list.
+class PaintedCoverRow {
+ public:
+  PaintedCoverRow() {
+    // The cover's shadow: its rect 3 lower, black at 0.2, three box passes of 3 pixels.
+    const int pad = 8;
+    QImage shadow(int(75 * kScale) + 2 * pad, int(100 * kScale) + 2 * pad, QImage::Format_ARGB32_Premultiplied);
+    shadow.fill(Qt::transparent);
+    {
+      QPainter p(&shadow);
+      p.fillRect(QRectF(pad, pad, 75 * kScale, 100 * kScale), QColor(0, 0, 0, 51));
+    }
+    bench::directThreePasses(shadow, 3);
+    m_shadow = shadow;
+    m_shadowAt = QPointF(12 - pad / kScale, 16 + 3 - pad / kScale);
+    m_option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_option.setUseDesignMetrics(true);
+  }
+  void paint(QImage& canvas, const QStringList& row, qint64 state, bool lastRow) const {
+    QPainter p(&canvas);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    p.scale(kScale, kScale);
+    p.fillRect(QRectF(0, 0, kWidth, kCoverRowHeight), Qt::white);
+    p.drawImage(QRectF(m_shadowAt, QSizeF(m_shadow.width() / kScale, m_shadow.height() / kScale)), m_shadow);
+    m_cover.draw(p, QRectF(12, 16, 75, 100));
+    if (state == 1 || state == 3) m_serial.draw(p, QRectF(12, 16, 32, 15));
+    else if (state == 2) m_finish.draw(p, QRectF(12, 16, 32, 15));
+    const double x = 99, textW = kWidth - x - 12;
+    const QString& tag = row[1];
+    const QFontMetricsF& titleMetrics = m_titleMetrics;
+    const double titleRoom = kWidth - x - (tag.isEmpty() ? 2 : 38);
+    const double titleW = std::min(titleRoom, titleMetrics.horizontalAdvance(row[0]));
+    p.setFont(m_title);
+    p.setPen(QColor(31, 31, 31));
+    p.drawText(QRectF(x, 16, titleW, 17), Qt::AlignLeft | Qt::AlignVCenter,
+               titleMetrics.elidedText(row[0], Qt::ElideRight, titleW + 0.5));
+    if (!tag.isEmpty()) {
+      const QRectF box(x + titleW + 3, 16, 28, 17);
+      QPainterPath rounded;
+      rounded.addRoundedRect(box, 4, 4);
+      p.fillPath(rounded, ZQRTagColorManager::shareInstance().bookTagColorForString(tag).value_or(ZQRTagColorManager::defaultColor()));
+      p.setFont(m_tag);
+      p.setPen(Qt::white);
+      p.drawText(box, Qt::AlignCenter, tag);
+    }
+    const double categoryH = m_smallMetrics.ascent() + m_smallMetrics.descent();
+    p.setFont(m_small);
+    p.setPen(QColor(135, 135, 135));
+    p.drawText(QRectF(x, 41, textW, categoryH), Qt::AlignLeft | Qt::AlignVCenter, row[2]);
+    // Two lines of the description, the second ending in "…" when more is left.
+    const double descY = 41 + categoryH + 8;
+    QTextLayout layout(row[3], m_desc, p.device());
+    layout.setTextOption(m_option);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    if (first.isValid()) first.setLineWidth(textW);
+    QTextLine second = layout.createLine();
+    if (second.isValid()) second.setLineWidth(textW);
+    layout.endLayout();
+    if (first.isValid()) {
+      // The label is at most 40 high: a second line shows only where it fits (5 below the
+      // first); the last line shown ends in "…" when more is left.
+      const double lineH = first.ascent() + first.descent();
+      const double frameH = std::min(second.isValid() ? 2 * lineH + 5 : lineH, 40.0);
+      const bool both = second.isValid() && 2 * lineH + 5 <= frameH + 1e-6;
+      const double blockH = both ? 2 * lineH + 5 : lineH;
+      const double top = descY + (frameH - blockH) / 2;
+      const QFontMetricsF& descMetrics = m_descMetrics;
+      p.setFont(m_desc);
+      p.setPen(QColor(153, 153, 153));
+      const QTextLine& last = both ? second : first;
+      if (both) p.drawText(QPointF(x, top + first.ascent()), row[3].mid(first.textStart(), first.textLength()));
+      const QString rest = row[3].mid(last.textStart());
+      p.drawText(QPointF(x, top + (both ? lineH + 5 : 0) + last.ascent()),
+                 second.isValid() ? descMetrics.elidedText(rest, Qt::ElideRight, textW) : rest);
+    }
+    if (!row[4].isEmpty()) {
+      p.setFont(m_small);
+      p.setPen(QColor(245, 171, 68));
+      p.drawText(QRectF(x, 116 - categoryH, textW, categoryH), Qt::AlignLeft | Qt::AlignVCenter, row[4]);
+    }
+    p.fillRect(QRectF(lastRow ? 0 : x, kCoverRowHeight - 0.5, lastRow ? kWidth : kWidth - x, 0.5), zqrColorE5E4EA());
+    // The row's own separator, as a row outside a table draws it, over the line.
+    p.fillRect(QRectF(15, kCoverRowHeight - 0.5, kWidth - 15, 0.5), QColor(0xc8, 0xc7, 0xcc));
+  }
+
+ private:
+  const Image m_cover = ImageStore::named("loading_cover"), m_serial = ImageStore::named("serialize"),
+              m_finish = ImageStore::named("finish");
+  const QFont m_title = TextMetrics::shared().font(17), m_tag = TextMetrics::shared().font(10),
+              m_small = TextMetrics::shared().font(12), m_desc = TextMetrics::shared().font(13);
+  const QImage m_device = bench::floorFrame(QSizeF(1, 1), 1);
+  const QFontMetricsF m_titleMetrics{m_title, &m_device}, m_descMetrics{m_desc, &m_device},
+      m_smallMetrics{m_small, &m_device};
+  QTextOption m_option;
+  QImage m_shadow;
+  QPointF m_shadowAt;
+};
+
 void BM_CoverRows_Floor(benchmark::State& state) {
   registerCommonArt();
   const auto items = coverItems();
   const std::vector<QStringList> texts = coverTexts(items);
-  const Image cover = ImageStore::named("loading_cover"), badge = ImageStore::named("serialize");
-  PlainCoverCell plain;
-  bench::RowCanvas canvas(kWidth, kCoverRowHeight, kScale);
+  const PaintedCoverRow row;
+  QImage canvas = bench::floorFrame(QSizeF(kWidth, kCoverRowHeight), kScale);
   for (auto _ : state) {
-    for (const QStringList& row : texts) {
-      for (int i = 0; i < plain.labels.size(); ++i) plain.labels[i]->setText(row[i]);
-      plain.cover->setImage(cover);
-      plain.badge->setImage(badge);
-      plain.cell.setNeedsLayout();
-      plain.cell.layoutIfNeeded();
-      canvas.draw(&plain.cell);
-    }
-    benchmark::DoNotOptimize(canvas.image.constBits());
+    for (size_t r = 0; r < texts.size(); ++r)
+      row.paint(canvas, texts[r], items[r]->data().value("state").toLongLong(), r + 1 == texts.size());
+    benchmark::DoNotOptimize(canvas.constBits());
     bench::mainLoopTurn();
   }
   state.SetItemsProcessed(state.iterations() * kCoverRows);
@@ -291,14 +381,30 @@ QString checkSides() {
   const QString cover = QStringLiteral("loading_cover");
   ZQRWithCoverBookCell cell;
   cell.setFrame(QRectF(0, 0, kWidth, kCoverRowHeight));
+  const PaintedCoverRow painted;
   for (size_t r = 0; r < items.size(); ++r) {
     cell.bindViewModel(items[r]);
+    const bool last = r + 1 == items.size();
+    cell.showWholeBottomLine(last);
     cell.layoutIfNeeded();
     const QStringList shown = {cell.title()->text(), cell.tagView()->isHidden() ? QString() : cell.tagView()->title(),
                                cell.category()->text(), cell.desc()->text(), cell.readersLabel()->text()};
     if (shown != texts[r])
       return QStringLiteral("cover row %1 shows %2, the floor %3").arg(r).arg(shown.join('/'), texts[r].join('/'));
-    if (cell.bookCover()->image().name() != cover) return QStringLiteral("cover row %1 shows another cover").arg(r);
+    // Every kind of row (tags, states, authors) and the last one, drawn alike.
+    if (r >= 12 && !last) continue;
+    bench::RowCanvas ours(kWidth, kCoverRowHeight, kScale);
+    ours.draw(&cell);
+    QImage floor = bench::floorFrame(QSizeF(kWidth, kCoverRowHeight), kScale);
+    painted.paint(floor, texts[r], items[r]->data().value("state").toLongLong(), last);
+    if (r < 3) {
+      const std::string name = "cover-row-" + std::to_string(r);
+      bench::keepFrame((name + "-ours").c_str(), ours.image);
+      bench::keepFrame((name + "-floor").c_str(), floor);
+    }
+    const std::string label = "cover row " + std::to_string(r);
+    if (!bench::sameScreen(label.c_str(), ours.image, floor, 0.005))
+      return QStringLiteral("the floor did not draw cover row %1 as ours: the ratio would not compare like with like").arg(r);
   }
   const auto page = pageRows();
   const auto rows = gridRows();
@@ -337,6 +443,6 @@ BENCHMARK(BM_GridPage_Floor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return zq::bench::runCheckedViewBenchmarks(argc, argv, checkSides,
-                                      {{"cover rows / plain cells", "BM_CoverRows_Ours", "BM_CoverRows_Floor"},
+                                      {{"cover rows / QPainter", "BM_CoverRows_Ours", "BM_CoverRows_Floor"},
                                        {"book-list grid page / plain cells", "BM_GridPage_Ours", "BM_GridPage_Floor"}});
 }

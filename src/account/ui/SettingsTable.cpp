@@ -2,12 +2,12 @@
 
 #include "account/ZQUserManager.h"
 #include "account/ui/profile/ZQPersonalInfoVC.h"
-#include "app/ui/CustomNavigationBar.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQUser.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/CustomNavigationBar.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <utility>

@@ -2,7 +2,6 @@
 
 #include "account/ZQUserManager.h"
 #include "app/ZQTools.h"
-#include "app/ui/ZQTabArt.h"
 #include "base/DeviceAddition.h"
 #include "models/ZQLaunchAd.h"
 #include "models/ZQUser.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/ZQScreenArt.h"
 
 namespace zq::openad {
 
@@ -30,7 +30,7 @@ QString launchPictureName(int screenClass) {
 }
 
 ui::Image launchPicture() {
-  registerTabArt();
+  registerScreenArt();
   const QString name = launchPictureName(currentResolution());
   return name.isEmpty() ? ui::Image() : ui::ImageStore::named(name);
 }

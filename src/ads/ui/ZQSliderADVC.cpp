@@ -2,8 +2,6 @@
 
 #include "ads/ZQOpenAdManager.h"
 #include "ads/ui/ZQOpenAdLook.h"
-#include "app/ui/ZQAppMainVC.h"
-#include "app/ui/ZQTBViewController.h"
 #include "models/ZQLaunchAd.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Animation.h"
@@ -11,6 +9,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/View.h"
+#include "screen/ui/ZQShell.h"
 #include "tracking/report/ZQStatisticsManager.h"
 
 #include <algorithm>
@@ -221,9 +220,7 @@ void ZQSliderADVC::adImgVSingleTap() { enterBtnTouch(); }
 void ZQSliderADVC::closeBtnTouch() { hideSlider(); }
 
 void ZQSliderADVC::enterViewWithOpenAd(const std::shared_ptr<ZQLaunchAd>&) {
-  ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC();
-  auto* shell = tabs ? qobject_cast<ZQAppMainVC*>(tabs->parentViewController()) : nullptr;
-  if (shell) shell->enterNextViewWithLaunchAd(m_curShowAd);
+  ZQShell::shared().enterNextViewWithLaunchAd(m_curShowAd);
 }
 
 }  // namespace zq

@@ -11,6 +11,7 @@
 #include "platform/outside/QQ.h"
 #include "platform/outside/WeChat.h"
 #include "platform/outside/Weibo.h"
+#include "screen/ui/ZQShell.h"
 
 #include <QObject>
 #include <QPointer>
@@ -28,7 +29,7 @@ namespace ui {
 class Window;
 }
 
-inline constexpr const char* kNotifyApplicationEnterForeground = "notifyApplicationEnterForeground";
+// "notifyApplicationEnterForeground" is kNotifyApplicationEnterForeground (screen/ui/ZQShell.h).
 inline constexpr const char* kNotifyApplicationWillTerminate = "notifyApplicationWillTerminate";
 // "notifyApplicationDidBecomeActive" is kApplicationDidBecomeActiveNotice (account/ZQUserManager.h).
 

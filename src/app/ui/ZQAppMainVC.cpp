@@ -2,7 +2,6 @@
 
 #include "ads/ZQOpenAdManager.h"
 #include "app/ZQTools.h"
-#include "app/ui/CheckNetwork.h"
 #include "base/ZQObjEnhance.h"
 #include "models/ZQLaunchAd.h"
 #include "platform/foundation/Application.h"
@@ -10,6 +9,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/outside/Analytics.h"
+#include "screen/ui/CheckNetwork.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -17,7 +17,6 @@
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "app/ui/ZQAppDelegate.h"
 #include "app/ui/ZQFreeFlowVC.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "app/ui/ZQPushVCManager.h"
 #include "app/ui/ZQTBViewController.h"
 #include "base/InternalNullExtention.h"
@@ -27,6 +26,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/View.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "social/ui/ZQLGDynamicDetailVC.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQListenerGroupTopVC.h"

@@ -3,7 +3,6 @@
 #include <QUrl>
 
 #include "API/ZQFreeFlowManager.h"
-#include "app/ui/CustomNavigationBar.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebView.h"
+#include "screen/ui/CustomNavigationBar.h"
 #include "widgets/ui/status/ZQRefresh.h"
 
 namespace zq {

@@ -1,13 +1,13 @@
 #include "app/ui/ZQGuideView.h"
 
 #include "API/ZQNetManager.h"
-#include "app/ui/ZQScreenArt.h"
 #include "base/DeviceAddition.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/ZQScreenArt.h"
 
 #include <QtMath>
 

@@ -8,7 +8,6 @@
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "mine/ui/ZQAccountVC.h"
-#include "pay/ui/ZQStandingListVC.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQBook.h"
 #include "models/ZQCategory.h"
@@ -17,23 +16,25 @@
 #include "models/ZQListenCollection.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQTopic.h"
+#include "pay/ui/ZQStandingListVC.h"
 #include "pay/ui/ZQTicketVC.h"
 #include "pay/ui/ZQVipMemberVC.h"
 #include "platform/foundation/Application.h"
 #include "platform/ui/NavigationController.h"
-#include "reader/bookshelf/ZQRBookHistoryInfo.h"
-#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
-#include "reader/framework/ui/navigation/ZQRRouter.h"
-#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/book/ui/ZQRAuthorBooksVM.h"
 #include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/book/ui/ZQRBookFolderBooksVM.h"
-#include "reader/store/ui/ZQRHomeAuthorTopVC.h"
-#include "reader/store/ui/ZQRHomeBookFolderVM.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRRouter.h"
+#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/payment/ui/ZQRRechargeVM.h"
 #include "reader/reading/ui/ZQRScrollPageContainerVM.h"
+#include "reader/store/ui/ZQRHomeAuthorTopVC.h"
+#include "reader/store/ui/ZQRHomeBookFolderVM.h"
 #include "reader/store/ui/ZQRSubCategoryVM.h"
+#include "screen/ui/ZQEntityTypeName.h"
 #include "social/ui/ZQAnnouncerRadioVC.h"
 #include "social/ui/ZQHotAnnouncerVC.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
@@ -358,25 +359,7 @@ void ZQPushVCManager::statisticsToUmengWithType(qint64 type, const QString& name
     ZQStatisticsManager::shareManager().statisticsWithType(*eventType, std::optional<QString>(text));
 }
 
-std::optional<QString> ZQPushVCManager::typeNameWithType(qint64 type) {
-  switch (type) {
-    case 0: case 5: case 8: case 20: return QStringLiteral("书籍");
-    case 1: return QStringLiteral("活动");
-    case 2: case 6: case 14: return QStringLiteral("节目");
-    case 3: case 15: return QStringLiteral("专题");
-    case 4: case 16: return QStringLiteral("主播");
-    case 7: case 12: return QStringLiteral("广告");
-    case 9: case 17: return QStringLiteral("听友会");
-    case 10: case 11: return QStringLiteral("游戏");
-    case 13: case 18: return QStringLiteral("听单");
-    case 19: case 21: case 22: case 23: case 29: case 30: case 31: case 36: case 37: case 38: case 51:
-      return QStringLiteral("读书");
-    case 27: case 46: return QStringLiteral("会员");
-    case 32: case 34: case 35: return QStringLiteral("精品");
-    case 44: case 45: return QStringLiteral("积分");
-    default: return std::nullopt;
-  }
-}
+std::optional<QString> ZQPushVCManager::typeNameWithType(qint64 type) { return zq::typeNameWithType(type); }
 
 void ZQPushVCManager::setRecording(bool on) {
   g_recording = on;

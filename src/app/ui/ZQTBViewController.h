@@ -6,10 +6,10 @@
 // back for first screens, keeps the tabs' badge dots, and raises the app-wide prompts
 // (version reminder, mobile-data and rest alerts, free-data offers). One per process:
 // until its view has loaded there is none to reach, so shareCustomTBVC answers null.
-#include "app/ui/ZQScreenHooks.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/TabBarController.h"
 #include "player/ui/ZQPlaySoloVC.h"
+#include "screen/ui/ZQScreenHooks.h"
 
 #include <QPointer>
 #include <functional>

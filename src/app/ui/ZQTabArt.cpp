@@ -2,6 +2,7 @@
 
 #include "platform/ui/IconFont.h"
 #include "platform/ui/ImageStore.h"
+#include "screen/ui/ZQScreenArt.h"
 #include "widgets/ui/ZQCommonArt.h"
 
 #include <QColor>
@@ -83,29 +84,6 @@ ui::Image::Painter tabArtGuide(int kind, int page) {
   };
 }
 
-// The launch cover: a light gradient with a faint large mark; the app's mark and name sit
-// in the bottom sixth, which the open-screen ad leaves uncovered.
-void tabArtLaunch(QPainter& p, const QRectF& r) {
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(255, 255, 255));
-  g.setColorAt(1, QColor(228, 245, 240));
-  p.fillRect(r, g);
-  const double s = std::clamp(std::min(r.width() / 375, r.height() / 667), 0.7, 1.7);
-  ui::IconFont::draw(p, QStringLiteral("headphones"), QRectF(r.left(), r.top(), r.width(), r.height() * 0.84),
-                     220 * s, QColor(37, 191, 160, 22));
-  const double band = r.height() * 0.16, top = r.bottom() - band;
-  const double mark = std::min(46 * s, band * 0.56), nameSize = mark * 0.52;
-  const double nameWidth = nameSize * 4.3, gap = 10 * s;
-  const double left = r.center().x() - (mark + gap + nameWidth) / 2;
-  const QRectF markRect(left, top + (band - mark) / 2, mark, mark);
-  QPainterPath tile;
-  tile.addRoundedRect(markRect, mark * 0.24, mark * 0.24);
-  p.fillPath(tile, art::kGreen);
-  ui::IconFont::draw(p, QStringLiteral("headphones"), markRect, mark * 0.66, art::kWhite);
-  art::drawText(p, QRectF(markRect.right() + gap, markRect.top(), nameWidth, mark), QStringLiteral("墨鲸听书"), nameSize,
-                art::kText, true);
-}
-
 }  // namespace
 
 void registerTabArt() {
@@ -142,15 +120,8 @@ void registerTabArt() {
         ImageStore::registerDrawing("app",
                                     QStringLiteral("guide%1%2%3.jpg").arg(kind).arg(page).arg(QString::fromLatin1(s.tail)),
                                     QSizeF(s.w, s.h), tabArtGuide(kind, page));
-  // The launch covers by screen class.
-  const struct {
-    const char* name;
-    double w, h;
-  } launches[] = {{"launch3_ad_bg", 320, 480},  {"launch4_ad_bg", 320, 480},  {"launch5_ad_bg", 320, 568},
-                  {"launch6_ad_bg", 375, 667},  {"launch6p_ad_bg", 414, 736}, {"launchIpad2_ad_bg", 768, 1024},
-                  {"launchIpad3_ad_bg", 768, 1024}};
-  for (const auto& l : launches)
-    ImageStore::registerDrawing("app", QString::fromLatin1(l.name), QSizeF(l.w, l.h), tabArtLaunch);
+  // The launch covers under the guide and the open advert are the screen bases' art.
+  registerScreenArt();
 }
 
 }  // namespace zq

@@ -5,9 +5,9 @@
 // pages they run inside the app. App-scheme links in the page open native screens
 // instead of loading. Service pages call "contact", "showDialog:" and "dismissDialog:"
 // through the view's script bridge.
-#include "app/ui/ZQBaseVC.h"
-#include "app/ui/ZQJSInteractBridge.h"
 #include "platform/web/WebView.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQJSInteractBridge.h"
 #include "social/ui/ZQShareReloadActionAdapter.h"
 
 #include <QPointer>

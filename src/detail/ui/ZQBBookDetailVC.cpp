@@ -2,15 +2,12 @@
 
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "PlayAudio/PlayerManager/ZQBookOriginalData.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQBookInfoAndCommentVC.h"
-#include "detail/ui/ZQDetailPageParts.h"
 #include "detail/ui/ZQBookInfoAndCommentVM.h"
 #include "detail/ui/ZQBookSectionListVC.h"
 #include "detail/ui/ZQBookSectionListVM.h"
+#include "detail/ui/ZQDetailPageParts.h"
 #include "download/ui/ZQDownloadVC.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQSection.h"
@@ -23,7 +20,10 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQShell.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -459,7 +459,7 @@ void ZQBBookDetailVC::viewWillAppear(bool animated) {
   for (ZQNavigationBarPlayingButton* item : {m_playingBarItem, m_downloadBarItem})
     if (item) item->setNavigationController(navigationController());
   ui::StatusBar::setHidden(false);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   if (m_didPresent) {
     m_didPresent = false;
   } else {

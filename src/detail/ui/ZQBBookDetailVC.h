@@ -8,8 +8,8 @@
 // item and a download item shown while chapters of the book still download.
 #include "API/ZQError.h"
 #include "account/CheckAccountLogin.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/ScrollView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/segments/ZQSegement.h"
 #include "widgets/ui/status/ZQErrorView.h"
 

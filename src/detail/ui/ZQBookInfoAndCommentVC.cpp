@@ -6,17 +6,15 @@
 
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQPushVCManager.h"
-#include "app/ui/ZQWebViewController.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQAttachmentBookPurchaseCell.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQBookDescCell.h"
-#include "detail/ui/ZQDetailPageParts.h"
 #include "detail/ui/ZQBookInfoAndCommentVM.h"
 #include "detail/ui/ZQBookInfoView.h"
 #include "detail/ui/ZQBookShareTabCell.h"
 #include "detail/ui/ZQCollectFlow.h"
+#include "detail/ui/ZQDetailPageParts.h"
 #include "mine/ui/ZQFeedbackVC.h"
 #include "models/ReplyReading.h"
 #include "models/ZQAnnouncer.h"
@@ -30,6 +28,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
+#include "reader/framework/ui/base/ZQMiddleTextCell.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQEntityCell.h"
 #include "social/ui/ZQEntityInFolderVC.h"
@@ -37,7 +37,6 @@
 #include "social/ui/ZQMutiAnnouncerCell.h"
 #include "social/ui/ZQShareManager.h"
 #include "tracking/ZQTrackableViewController.h"
-#include "widgets/ui/rows/ZQMiddleTextCell.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -132,6 +131,7 @@ void ZQBookInfoAndCommentVC::viewDidLoad() {
 
   const auto& detail = m_vm->detail();
   m_commentHelper = new ZQCommentHelper(m_father, m_table, kBookEntityType, detail ? detail->bId : 0, this);
+  m_commentPart.setCommentHelper(m_commentHelper);
 }
 
 void ZQBookInfoAndCommentVC::viewWillLayoutSubviews() {
@@ -265,16 +265,11 @@ int ZQBookInfoAndCommentVC::numberOfRowsInSection(ui::TableView*, int section) {
       const qsizetype n = m_vm->includeBookFolders().size();
       return n == 0 ? 0 : int(2 + std::min<qsizetype>(n, 2));
     }
-    case SectionRecommend: {
-      const qsizetype n = m_vm->recommendBooks().size();
-      if (n == 0) return 0;
-      const qsizetype d = std::max<qsizetype>(0, n - m_curRecommendIndex);
-      return int(3 + std::min<qsizetype>(d, 2));
-    }
+    case SectionRecommend:
+      return ZQInfoCommentTablePart::recommendRowCount(m_vm->recommendBooks().size(), m_curRecommendIndex);
     case SectionCommentTitle:
-      return m_commentHelper ? m_commentHelper->numbersOfRowsInFirstSection(section) : 0;
     case SectionComments:
-      return m_commentHelper ? m_commentHelper->numbersOfRowsInCommentSection(section) : 0;
+      return m_commentPart.numberOfRows(section);
     default:
       return 0;
   }
@@ -306,18 +301,18 @@ double ZQBookInfoAndCommentVC::heightForRowAtIndexPath(ui::TableView* table, con
     case SectionCommentTitle:
       return 60;
     case SectionComments:
-      return m_commentHelper ? m_commentHelper->cellHeightForIndexPath(p) : 0;
+      return m_commentPart.commentHeight(p);
     default:
       return 0;
   }
 }
 
 double ZQBookInfoAndCommentVC::heightForHeaderInSection(ui::TableView*, int section) {
-  return detailCommentHeaderHeight(m_commentHelper, section, SectionCommentTitle, SectionComments);
+  return m_commentPart.headerHeight(section);
 }
 
 ui::View* ZQBookInfoAndCommentVC::viewForHeaderInSection(ui::TableView*, int section) {
-  return detailCommentHeaderView(m_commentHelper, section, SectionCommentTitle, SectionComments);
+  return m_commentPart.headerView(section);
 }
 
 ui::TableViewCell* ZQBookInfoAndCommentVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& p) {
@@ -343,15 +338,12 @@ ui::TableViewCell* ZQBookInfoAndCommentVC::cellForRowAtIndexPath(ui::TableView* 
     case SectionRecommend:
       if (p.row == 0) return seprateCellWithIndexPath(table, p);
       if (p.row == 1) return titleCellWithIndexPath(table, p, SectionRecommend);
-      if (p.row == numberOfRowsInSection(table, p.section) - 1) {
-        ui::TableViewCell* blank = table->dequeueReusableCell(kBlankCellId, p);
-        blank->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-        return blank;
-      }
+      if (p.row == numberOfRowsInSection(table, p.section) - 1)
+        return ZQInfoCommentTablePart::blankCell(table, p, kBlankCellId);
       return recommendCellWithIndex(table, p);
     case SectionCommentTitle:
     case SectionComments:
-      return m_commentHelper ? m_commentHelper->cellForIndexPath(p) : nullptr;
+      return m_commentPart.cell(p);
     default:
       return nullptr;
   }
@@ -407,30 +399,26 @@ ui::TableViewCell* ZQBookInfoAndCommentVC::announcerCellWithIndex(ui::TableView*
 
 ui::TableViewCell* ZQBookInfoAndCommentVC::titleCellWithIndexPath(ui::TableView* table, const ui::IndexPath& p,
                                                                   int cellType) {
+  QPointer<ZQBookInfoAndCommentVC> self(this);
+  if (cellType != SectionFolders) {
+    const QString title = m_vm->recommendBooks().isEmpty() ? QString() : QStringLiteral("听过此书的人还听过");
+    return ZQInfoCommentTablePart::recommendTitleCell(table, p, kTitleCellId, title, true, [self] {
+      if (self) self->refreshRecommendData();
+    });
+  }
   auto* cell = table->dequeueReusableCell<ZQRecommendSectionHeaderCell>(kTitleCellId, p);
   if (!cell) return nullptr;
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   cell->contentView()->setBackgroundColor(Qt::white);
   cell->setShowBottomLine(false);
   cell->setBottomTitle(true);
-  QPointer<ZQBookInfoAndCommentVC> self(this);
-  if (cellType == SectionFolders) {
-    const qsizetype n = m_vm->includeBookFolders().size();
-    cell->setTitleText(n > 0 ? QStringLiteral("包含此书的听单") : QString());
-    cell->rightButton()->setTitle(QStringLiteral("更多"));
-    cell->rightButton()->setHidden(n < 3);
-    cell->setRightBtnTapBlock([self](qint64) {
-      if (self) self->openFolderList();
-    });
-  } else {
-    const qsizetype n = m_vm->recommendBooks().size();
-    cell->setTitleText(n > 0 ? QStringLiteral("听过此书的人还听过") : QString());
-    cell->rightButton()->setTitle(QStringLiteral("刷新"));
-    cell->rightButton()->setHidden(false);
-    cell->setRightBtnTapBlock([self](qint64) {
-      if (self) self->refreshRecommendData();
-    });
-  }
+  const qsizetype n = m_vm->includeBookFolders().size();
+  cell->setTitleText(n > 0 ? QStringLiteral("包含此书的听单") : QString());
+  cell->rightButton()->setTitle(QStringLiteral("更多"));
+  cell->rightButton()->setHidden(n < 3);
+  cell->setRightBtnTapBlock([self](qint64) {
+    if (self) self->openFolderList();
+  });
   return cell;
 }
 
@@ -445,13 +433,9 @@ ui::TableViewCell* ZQBookInfoAndCommentVC::folderCellWithIndex(ui::TableView* ta
 }
 
 ui::TableViewCell* ZQBookInfoAndCommentVC::recommendCellWithIndex(ui::TableView* table, const ui::IndexPath& p) {
-  auto* cell = table->dequeueReusableCell<ZQEntityCell>(kEntityCellId, p);
-  if (!cell) return nullptr;
-  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->contentView()->setBackgroundColor(Qt::white);
-  cell->setDataSource(m_vm->recommendBooks().value(m_curRecommendIndex + p.row - 2));
-  cell->setBottomLineHidden(p.row == numberOfRowsInSection(table, p.section) - 2);
-  return cell;
+  return ZQInfoCommentTablePart::recommendEntityCell(table, p, kEntityCellId,
+                                                     m_vm->recommendBooks().value(m_curRecommendIndex + p.row - 2),
+                                                     p.row == numberOfRowsInSection(table, p.section) - 2);
 }
 
 // ---- taps ----
@@ -469,7 +453,7 @@ void ZQBookInfoAndCommentVC::didSelectRowAtIndexPath(ui::TableView* table, const
       const qint64 openType = read::int64(*info, QLatin1String("open_type"));
       if (openType == 0) {
         if (ui::NavigationController* nav = containerNav()) {
-          nav->pushViewController(new ZQWebViewController(link.toString()), true);
+          nav->pushViewController(ZQShell::shared().webScreen(link.toString()), true);
         }
       } else {
         UrlOpener::open(QUrl(link.toString()));
@@ -482,7 +466,7 @@ void ZQBookInfoAndCommentVC::didSelectRowAtIndexPath(ui::TableView* table, const
       auto entity = std::make_shared<ZQEntity>();
       entity->et_type = kEBookRouterType;
       entity->et_id = QString::number(detail->refId);
-      ZQPushVCManager::pushToVCWithNav(containerNav(), entity, 0);
+      ZQShell::shared().pushToVCWithNav(containerNav(), entity, 0);
       return;
     }
     case SectionFolders: {
@@ -509,7 +493,7 @@ void ZQBookInfoAndCommentVC::didSelectRowAtIndexPath(ui::TableView* table, const
       return;
     }
     case SectionComments:
-      if (m_commentHelper) m_commentHelper->didSelectCellForIndexPath(p);
+      m_commentPart.didSelect(p);
       return;
     default:
       return;

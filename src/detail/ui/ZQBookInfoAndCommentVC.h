@@ -5,7 +5,8 @@
 // comment section (title and comments). It switches between content, loading and
 // failure when its container says so; every further screen goes on, or over, the
 // container's navigation stack.
-#include "app/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "detail/ui/ZQInfoCommentTablePart.h"
 #include "platform/ui/TableView.h"
 
 #include <QPointer>
@@ -120,6 +121,7 @@ class ZQBookInfoAndCommentVC : public ZQBaseVC, public ui::TableViewDataSource, 
   ZQBookInfoView* m_header = nullptr;
   std::unique_ptr<ZQBookDescCell> m_propertyCell;
   ZQCommentHelper* m_commentHelper = nullptr;
+  ZQInfoCommentTablePart m_commentPart{SectionCommentTitle, SectionComments};
   ZQLoadingWaitingView* m_loadingWaitingView = nullptr;
   ZQErrorView* m_errorView = nullptr;
 };

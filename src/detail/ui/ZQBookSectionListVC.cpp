@@ -2,25 +2,24 @@
 
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "PlayAudio/PlayerManager/ZQBookOriginalData.h"
+#include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
+#include "screen/ui/CheckNetwork.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
-#include "app/ui/CheckNetwork.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "base/Saturated.h"
 #include "data/ZQDBManager.h"
+#include "data/ZQDataManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQBookSectionListVM.h"
+#include "detail/ui/ZQChooseArea.h"
 #include "detail/ui/ZQDetailArt.h"
 #include "detail/ui/ZQSectionPlayAnimator.h"
 #include "detail/ui/ZQSectionTapRule.h"
-#include "account/CheckAccountLogin.h"
-#include "data/ZQDataManager.h"
-#include "detail/ui/ZQChooseArea.h"
 #include "download/DownloadFiles.h"
 #include "download/DownloadNotifications.h"
 #include "download/ZQDownloadCount.h"
-#include "models/ZQDownloadItem.h"
 #include "download/ZQDownloader.h"
 #include "download/ZQNewDownloadManager.h"
 #include "download/ui/CheckDownloadCount.h"
@@ -33,9 +32,9 @@
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
-#include "widgets/ui/dialogs/ZQAlertView.h"
 #include "mine/ZQSettingManager.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQDownloadItem.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQSection.h"
 #include "models/ZQUser.h"
@@ -51,8 +50,9 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -129,7 +129,8 @@ ZQList<ZQSection> withoutRepeats(const ZQList<ZQSection>& page, QSet<qint64>& se
 }  // namespace
 
 ZQBookSectionListVC::ZQBookSectionListVC(std::shared_ptr<ZQBookDetail> detail, QObject* parent)
-    : ZQBaseVC(parent), m_vm(std::make_shared<ZQBookSectionListVM>()) {
+    : ZQChapterListBaseVC({kTopBarHeight, kBannerHeight, kNewBannerHeight, kEditBarHeight}, QStringLiteral("章节"), parent),
+      m_vm(std::make_shared<ZQBookSectionListVM>()) {
   m_vm->setBookDetail(std::move(detail));
 }
 
@@ -137,16 +138,6 @@ ZQBookSectionListVC::~ZQBookSectionListVC() {
   unregisterNotificationEvent();
   // The chooser lives on the window: it must not outlast the list that answers it.
   if (m_chooseAreaView) m_chooseAreaView->dismiss();
-  // The download screen may hold the download manager's delegate by now.
-  ZQNewDownloadManager& downloads = ZQNewDownloadManager::sharedDownloadManager();
-  if (downloads.delegate() == static_cast<ZQNewDownloadManagerDelegate*>(this)) downloads.setDelegate(nullptr);
-  // The table goes before this page does, so it never asks a half-destroyed data source;
-  // when the view tree is gone already it went with it.
-  if (isViewLoaded() && m_table) {
-    m_table->setDelegate(nullptr);
-    m_table->setDataSource(nullptr);
-    delete m_table;
-  }
 }
 
 void ZQBookSectionListVC::setEnterListType(qint64 type) {
@@ -176,51 +167,25 @@ void ZQBookSectionListVC::viewDidLoad() {
 void ZQBookSectionListVC::createSubviews() {
   const double w = view()->bounds().width();
   const double h = view()->bounds().height();
-  const QFont font = ui::TextMetrics::shared().font(14);
 
   m_topView = new ui::View(QRectF(0, 0, w, kTopBarHeight));
   m_topView->setBackgroundColor(Qt::white);
   view()->addSubview(m_topView);
+  addCountLabel(m_topView, 160, kCountColor);
 
-  m_sectionCountLabel = new ui::Label;
-  m_sectionCountLabel->setFrame(QRectF(10, 0, 160, kTopBarHeight));
-  m_sectionCountLabel->setFont(font);
-  m_sectionCountLabel->setTextColor(kCountColor);
-  m_sectionCountLabel->setBackgroundColor(Qt::transparent);
-  m_topView->addSubview(m_sectionCountLabel);
-
-  auto makeButton = [&](const QRectF& frame, int tag) {
-    auto* b = new ui::Button(ui::Button::Type::Custom);
-    b->setFrame(frame);
-    b->setImageEdgeInsets(ui::EdgeInsets{0, -10, 0, 0});
-    b->setTitleColor(blackTextColor());
-    b->titleLabel()->setFont(font);
-    b->setTag(tag);
-    m_topView->addSubview(b);
-    return b;
-  };
-  m_btnRightBtn = makeButton(QRectF(w - 85, 0, 80, kTopBarHeight), kRightButtonTag);
-  m_btnChangeArea = makeButton(QRectF(w - 145, 0, 60, kTopBarHeight), kChangeAreaTag);
+  m_btnBatch = addHeaderButton(m_topView, QRectF(w - 85, 0, 80, kTopBarHeight));
+  m_btnBatch->setTag(kRightButtonTag);
+  m_btnChange = addHeaderButton(m_topView, QRectF(w - 145, 0, 60, kTopBarHeight));
+  m_btnChange->setTag(kChangeAreaTag);
   QPointer<ZQBookSectionListVC> self(this);
-  for (ui::Button* b : {m_btnRightBtn, m_btnChangeArea})
+  for (ui::Button* b : {m_btnBatch, m_btnChange})
     b->addTarget(this, ui::TouchUpInside, [self, b](ui::Control*) {
       if (self) self->onTopButtonTouchEvent(b);
     });
-  m_btnChangeArea->setTitle(QStringLiteral("选集"));
-  m_btnChangeArea->setImage(ui::ImageStore::named(QStringLiteral("changeArea")));
-
-  auto* line = new ui::View(QRectF(0, kTopBarHeight - ZQTools::lineWidthBaseDevice(), w, ZQTools::lineWidthBaseDevice()));
-  line->setBackgroundColor(kBookSectionListVCLineColor);
-  m_topView->addSubview(line);
-
-  m_table = new ui::TableView(ui::TableView::Style::Plain);
-  m_table->setFrame(QRectF(0, kTopBarHeight, w, h));
-  m_table->setRowHeight(kRowHeight);
-  m_table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_table->registerCellClass<ZQSectionlistCell>(QString::fromLatin1(ZQSectionlistCell::kReuseIdentifier));
-  m_table->setDataSource(this, this);
-  m_table->setDelegate(this, this);
-  view()->addSubview(m_table);
+  m_btnChange->setTitle(QStringLiteral("选集"));
+  m_btnChange->setImage(ui::ImageStore::named(QStringLiteral("changeArea")));
+  addHeaderLine(m_topView, kBookSectionListVCLineColor);
+  addListTable(w, h);
 }
 
 ZQLoadingWaitingView* ZQBookSectionListVC::sectionsLoadingView() {
@@ -291,11 +256,6 @@ void ZQBookSectionListVC::viewWillAppear(bool animated) {
   }
 }
 
-void ZQBookSectionListVC::viewDidDisappear(bool animated) {
-  ZQBaseVC::viewDidDisappear(animated);
-  destoryAdsView();
-}
-
 void ZQBookSectionListVC::changeSectionlistDisplayWithOption(qint64 option) {
   if (option < 0 || option > 4) return;
   m_display = option;
@@ -327,8 +287,8 @@ void ZQBookSectionListVC::refreshSectionListWithSections(const ZQList<ZQSection>
   onListReplacedWhileEditing();
   // The downloaded list counts the rows it holds; the book's detail, which set the count
   // before, may have come first.
-  if (m_sectionListType.get() != 0 && m_sectionCountLabel && !(m_table && m_table->isEditing())) {
-    m_sectionCountLabel->setText(QStringLiteral("共%1章节").arg(m_vm->sectionCount()));
+  if (m_sectionListType.get() != 0 && m_countLabel && !(m_table && m_table->isEditing())) {
+    m_countLabel->setText(QStringLiteral("共%1章节").arg(m_vm->sectionCount()));
   }
   if (const std::shared_ptr<ZQSection> wanted = m_vm->autoPlaySection()) {
     playWithSection(*wanted);
@@ -348,9 +308,9 @@ void ZQBookSectionListVC::refreshTotalSectionWithBookDetail(const std::shared_pt
     mine->sort = detail->sort;
   }
   m_displaySortType = quint64(detail->sort);
-  if (!m_sectionCountLabel) return;
+  if (!m_countLabel) return;
   const qint64 count = m_sectionListType.get() != 0 ? m_vm->sectionCount() : detail->sections;
-  m_sectionCountLabel->setText(QStringLiteral("共%1章节").arg(count));
+  m_countLabel->setText(QStringLiteral("共%1章节").arg(count));
 }
 
 void ZQBookSectionListVC::scrollToCurPlayingSectionWithAnimation(bool animated) {
@@ -561,14 +521,14 @@ void ZQBookSectionListVC::changeDisplayListType(qint64 type) {
   m_sectionListType.set(type);
   QPointer<ZQBookSectionListVC> self(this);
   dispatchMain([self] {
-    if (!self || !self->m_btnRightBtn) return;
+    if (!self || !self->m_btnBatch) return;
     const bool downloaded = self->m_sectionListType.get() == 1;
-    self->m_btnRightBtn->setImage(
+    self->m_btnBatch->setImage(
         ui::ImageStore::named(downloaded ? QStringLiteral("trash_all_section") : QStringLiteral("download_all")));
-    self->m_btnRightBtn->setTitle(downloaded ? QStringLiteral("批量删除") : QStringLiteral("批量下载"));
+    self->m_btnBatch->setTitle(downloaded ? QStringLiteral("批量删除") : QStringLiteral("批量下载"));
     const std::shared_ptr<ZQBookDetail> detail = self->m_vm->bookDetail();
     const qint64 count = downloaded ? self->m_vm->sectionCount() : (detail ? detail->sections : 0);
-    self->m_sectionCountLabel->setText(QStringLiteral("共%1章节").arg(count));
+    self->m_countLabel->setText(QStringLiteral("共%1章节").arg(count));
   });
 }
 
@@ -631,16 +591,9 @@ ui::TableViewCell* ZQBookSectionListVC::cellForRowAtIndexPath(ui::TableView* tab
   return cell;
 }
 
-void ZQBookSectionListVC::willDisplayCell(ui::TableView* table, ui::TableViewCell* cell, const ui::IndexPath& path) {
-  if (m_sectionListType.get() != 1 || !table->isEditing()) return;
-  auto* row = qobject_cast<ZQSectionlistCell*>(cell);
-  ObservableList<bool>& flags = selectedIndexPaths();
-  if (row && path.row >= 0 && path.row < flags.size()) row->setCheckState(flags.at(path.row));
-}
+bool ZQBookSectionListVC::showsDownloadedList() const { return m_sectionListType.get() == 1; }
 
-ui::TableViewCellEditingStyle ZQBookSectionListVC::editingStyleForRowAtIndexPath(ui::TableView*, const ui::IndexPath&) {
-  return ui::TableViewCellEditingStyle::None;
-}
+qint64 ZQBookSectionListVC::listItemCount() const { return m_vm->sectionCount(); }
 
 void ZQBookSectionListVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
   table->deselectRowAtIndexPath(path, false);
@@ -720,12 +673,7 @@ void ZQBookSectionListVC::executeAnimationWithTableView(ui::TableView* table, co
   if (row < 0) return;
   const std::shared_ptr<ZQPlayItem> item = screensPlayManager().apm_curPlayItem();
   if (item && item->pId == sectionId && item->albumId() == detail->bId && item->entityType == kBookSectionListVCBookPlayerType) return;
-  ui::ViewController* father = m_father ? m_father.data() : parentViewController();
-  ZQNavigationBarPlayingButton* playing = father ? rightPlayingItem(father) : nullptr;
-  if (!playing || playing->isHidden() || !playing->window()) return;
-  auto* cell = qobject_cast<ZQSectionlistCell*>(table->cellForRowAtIndexPath(ui::IndexPath(0, row)));
-  if (!cell || !m_animator->animatorContainer()) return;
-  m_animator->animateFromCGPoint(cell->convertPointTo(cell->clickPoint(), m_animator->animatorContainer()));
+  animateRowToPlayer(table, row, m_father ? m_father.data() : parentViewController(), true);
 }
 
 void ZQBookSectionListVC::resetFirstPlayHintForTesting() { g_firstPlayHintChecked = false; }
@@ -799,38 +747,9 @@ ZQQuickVipPayVC* ZQBookSectionListVC::showedquickPayVC() const { return m_showed
 
 // ---- banner ----
 
-ui::View* ZQBookSectionListVC::adView() { return zq::adView(this); }
-
-void ZQBookSectionListVC::createAdView() {
-  if (!isViewLoaded()) return;
-  const QRectF b = view()->bounds();
-  zq::createAdView(this, view(), QRectF(0, b.height() - kNewBannerHeight, b.width(), kNewBannerHeight), this, this);
-}
-
 void ZQBookSectionListVC::showAdView() {
   const QRectF b = view()->bounds();
   zq::showAdView(this, view(), QRectF(0, b.height() - kNewBannerHeight, b.width(), kNewBannerHeight), this, this);
-}
-
-void ZQBookSectionListVC::destoryAdsView() { zq::destoryAdsView(this); }
-
-void ZQBookSectionListVC::adViewReceiveAd(ui::View* banner) {
-  placeReceivedListBanner(view(), banner, m_table, kTopBarHeight);
-}
-
-void ZQBookSectionListVC::adViewRequestFail(ui::View*) {
-  if (shouldRetryListBanner(m_countFailLoadBannerAds)) createAdView();
-}
-
-void ZQBookSectionListVC::adViewNeedHide(ui::View* banner) {
-  if (!haveVIP()) return;
-  hideListBanner(this, view(), banner, m_table, kTopBarHeight);
-}
-
-void ZQBookSectionListVC::applicationDidBecomeActive() { createAdView(); }
-
-void ZQBookSectionListVC::applicationWillResignActive() {
-  if (ZQSettingManager::sharedSettingManager().isHiddenAds()) destoryAdsView();
 }
 
 // ---- notifications ----
@@ -848,7 +767,7 @@ void ZQBookSectionListVC::registerNotificatoinEvent() {
   center.addObserver(this, QString::fromLatin1(kLoginUserChangeNotice), nullptr, [self](const Notification&) {
     if (self) self->onAccountDidChangedNotification();
   });
-  observeListAppActivation(this);
+  observeQueueAndBackground();
   const auto on = [&](const char* name, void (ZQBookSectionListVC::*handler)(const Notification&)) {
     center.addObserver(this, QString::fromLatin1(name), nullptr, [self, handler](const Notification& n) {
       if (self) (self.data()->*handler)(n);
@@ -858,24 +777,11 @@ void ZQBookSectionListVC::registerNotificatoinEvent() {
   on(ZQChooseAreaNotificationDidSelectedArea, &ZQBookSectionListVC::onChooseAreaDidSelectedAreaNotification);
   on(ZQChooseAreaNotificationDissmissDoNothing, &ZQBookSectionListVC::onChooseAreaDidSelectedAreaNotification);
   on(ZQChooseAreaNotificationDidSelectedSameArea, &ZQBookSectionListVC::onChooseAreaDidSelectedSameAreaNotification);
-  // Posted from any thread: the handlers lock the list and post their reloads.
-  center.addObserver(this, QString::fromLatin1(ZQDownloadManagerNotificationAutoPauseAllUncompleteMission), nullptr,
-                     [self](const Notification&) {
-                       if (self) self->onAutoPauseAllUnCompleteMission();
-                     });
-  center.addObserver(this, QString::fromLatin1(ZQDownloadManagerNotificationAutoResumeAllUnCompleteMission), nullptr,
-                     [self](const Notification&) {
-                       if (self) self->onAutoResumeAllUnCompleteMission();
-                     });
   center.addObserver(this, QString::fromLatin1(ZQDownloadManagerNotificationLeftCountIsZero), nullptr,
                      [self](const Notification&) {
                        dispatchMain([self] {
                          if (self) self->onLeftCountIsZero();
                        });
-                     });
-  center.addObserver(this, QString::fromLatin1(kApplicationDidEnterBackgroundNotification), nullptr,
-                     [self](const Notification&) {
-                       if (self) self->onDidEnterBackground();
                      });
 }
 
@@ -927,13 +833,6 @@ namespace {
 constexpr int kOnlineList = 0;
 const QString kCantDownTip = QStringLiteral("该书籍应版权方要求暂不提供下载");
 const QString kBatchTitle = QStringLiteral("批量下载");
-
-void showAlert(const QString& title, const QString& message, const QStringList& items,
-               std::function<void(qint64)> completion) {
-  auto* alert = new ZQAlertView(title, message, items, std::move(completion));
-  auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
-  overlay->showView(alert, 0);
-}
 
 std::shared_ptr<ZQSection> rowSection(ui::TableViewCell* cell) {
   auto* row = qobject_cast<ZQSectionlistCell*>(cell);
@@ -990,12 +889,7 @@ bool ZQBookSectionListVC::setSectionState(qint64 sectionId, std::optional<qint64
 }
 
 void ZQBookSectionListVC::reloadRowOfSection(qint64 sectionId, ui::TableViewRowAnimation animation) {
-  if (!m_table) return;
-  const int row = rowOfSectionId(sectionId);
-  if (row < 0 || row >= m_table->numberOfRowsInSection(0)) return;
-  m_table->beginUpdates();
-  m_table->reloadRows({ui::IndexPath(0, row)}, animation);
-  m_table->endUpdates();
+  if (m_table) reloadListRow(rowOfSectionId(sectionId), animation);
 }
 
 void ZQBookSectionListVC::postReloadOfSection(qint64 sectionId) {
@@ -1194,16 +1088,15 @@ void ZQBookSectionListVC::deleteDownloadFromFileSystem(ui::TableViewCell* cell, 
   const std::shared_ptr<ZQSection> c = rowSection(cell);
   if (!c) return;
   QPointer<ZQBookSectionListVC> self(this);
-  showAlert(QStringLiteral("删除确认"), QStringLiteral("确定要删除下载的文件么？"),
-            {QStringLiteral("取消"), QStringLiteral("确定")}, [self, c](qint64 index) {
-              if (!self || index != 1) return;
+  confirmDeleteDownload(
+      QStringLiteral("章节"),
+      [self, c] {
+        const std::shared_ptr<ZQBookDetail> detail = self ? self->m_vm->bookDetail() : nullptr;
+        return detail && screensPlayManager().isPlaySameTrackId(c->sId, detail->bId, kBookSectionListVCBookPlayerType);
+      },
+      [self, c] {
               const std::shared_ptr<ZQBookDetail> detail = self->m_vm->bookDetail();
               if (!detail) return;
-              if (screensPlayManager().isPlaySameTrackId(c->sId, detail->bId, kBookSectionListVCBookPlayerType)) {
-                showAlert(QStringLiteral("提示"), QStringLiteral("正在播放章节不能删除"), {QStringLiteral("确定")},
-                          nullptr);
-                return;
-              }
               self->m_vm->withSections([&](const ZQList<ZQSection>&) {
                 c->downloadStatus = 0;
                 c->downloadProgress = 0;
@@ -1223,7 +1116,7 @@ void ZQBookSectionListVC::deleteDownloadFromFileSystem(ui::TableViewCell* cell, 
                   }
                 });
               });
-            });
+      });
 }
 
 // ---- top bar and range chooser ----
@@ -1394,43 +1287,6 @@ void ZQBookSectionListVC::onDidEnterBackground() {
 
 // ---- edit mode ----
 
-ZQBatchDeleteConfirmV* ZQBookSectionListVC::batchDeleteCancelOrSureView() {
-  if (!m_batchDeleteCancelOrSureView && isViewLoaded()) {
-    QPointer<ZQBookSectionListVC> self(this);
-    m_batchDeleteCancelOrSureView = addListDeleteBar(view(), kEditBarHeight, [self](bool cancelled) {
-      if (!self) return;
-      if (cancelled) self->onBatchDeleteCancelButtonEvent();
-      else self->onBatchDeleteSureButtonEvent();
-    });
-  }
-  return m_batchDeleteCancelOrSureView;
-}
-
-ui::Button* ZQBookSectionListVC::batchDeleteAllSelectBtn() {
-  if (!m_batchDeleteAllSelectBtn && isViewLoaded()) {
-    QPointer<ZQBookSectionListVC> self(this);
-    m_batchDeleteAllSelectBtn = addListSelectAllButton(view(), this, [self](ui::Button* b) {
-      if (self) self->onBatchDeleteAllSelectBtnEvent(b);
-    });
-  }
-  return m_batchDeleteAllSelectBtn;
-}
-
-void ZQBookSectionListVC::showBatchDeleteSureOrCancelView() {
-  toggleListEditBars(this, batchDeleteAllSelectBtn(), batchDeleteCancelOrSureView(), m_table, kTopBarHeight, kEditBarHeight);
-}
-
-void ZQBookSectionListVC::updateSelectedCountDisplay() {
-  if (m_sectionCountLabel) m_sectionCountLabel->setText(QStringLiteral("已选择%1个章节").arg(m_selectedCount));
-  ZQBatchDeleteConfirmV* bar = batchDeleteCancelOrSureView();
-  if (m_selectedCount < 1) {
-    if (m_batchDeleteAllSelectBtn) m_batchDeleteAllSelectBtn->setSelected(false);
-    if (bar) bar->disableDeleteBtn(true);
-  } else if (bar) {
-    bar->disableDeleteBtn(false);
-  }
-}
-
 void ZQBookSectionListVC::onListReplacedWhileEditing() {
   // Flags of a list that is no longer shown would delete chapters the user never checked.
   if (!m_table || !m_table->isEditing()) return;
@@ -1441,8 +1297,7 @@ void ZQBookSectionListVC::onListReplacedWhileEditing() {
 }
 
 void ZQBookSectionListVC::enterEditMode() {
-  m_btnRightBtn->setHidden(true);
-  m_btnChangeArea->setHidden(true);
+  setHeaderButtonsHidden(true);
   showBatchDeleteSureOrCancelView();
   clearSelectedIndexPaths();
   m_selectedCount = 0;
@@ -1456,24 +1311,12 @@ void ZQBookSectionListVC::leaveEditMode() {
   showBatchDeleteSureOrCancelView();
   m_table->setEditing(false);
   m_table->reloadData();
-  m_sectionCountLabel->setText(QStringLiteral("共%1章节").arg(m_vm->sectionCount()));
+  m_countLabel->setText(QStringLiteral("共%1章节").arg(m_vm->sectionCount()));
   m_selectedCount = 0;
 }
 
-void ZQBookSectionListVC::onBatchDeleteAllSelectBtnEvent(ui::Button* button) {
-  if (!button) return;
-  button->setSelected(!button->isSelected());
-  const bool on = button->isSelected();
-  ObservableList<bool>& flags = selectedIndexPaths();
-  for (int i = 0; i < flags.size(); ++i) flags.replace(i, on);
-  m_selectedCount = on ? m_vm->sectionCount() : 0;
-  updateSelectedCountDisplay();
-  m_table->reloadData();
-}
-
 void ZQBookSectionListVC::onBatchDeleteCancelButtonEvent() {
-  m_btnChangeArea->setHidden(false);
-  m_btnRightBtn->setHidden(false);
+  setHeaderButtonsHidden(false);
   leaveEditMode();
 }
 
@@ -1508,40 +1351,34 @@ void ZQBookSectionListVC::onBatchDeleteSection(std::function<void()> finish) {
     return out;
   });
   if (chosen.isEmpty() || !detail) {
-    m_btnChangeArea->setHidden(false);
-    m_btnRightBtn->setHidden(false);
+    setHeaderButtonsHidden(false);
     if (finish) finish();
     return;
   }
   QPointer<ZQBookSectionListVC> self(this);
-  showAlert(QStringLiteral("删除确认"), QStringLiteral("确定要删除选中的章节么？"),
-            {QStringLiteral("取消"), QStringLiteral("确定")}, [self, chosen, detail, finish](qint64 index) {
-              if (!self || index != 1) return;
-              ZQAudioPlayManager& player = screensPlayManager();
-              for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
-                if (player.isPlaySameTrackIndex((*it)->section, detail->bId, kBookSectionListVCBookPlayerType)) {
-                  showAlert(QStringLiteral("提示"), QStringLiteral("正在播放章节不能删除"), {QStringLiteral("确定")},
-                            nullptr);
-                  return;
-                }
-              }
-              self->m_btnChangeArea->setHidden(false);
-              self->m_btnRightBtn->setHidden(false);
-              dispatchMain([] { ui::ProgressHud::show(QStringLiteral("正在删除..."), ui::ProgressHud::MaskType::Black); });
-              for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
-                const std::shared_ptr<ZQSection>& s = *it;
-                player.deleteIndexIfNeed(s->section, detail);
-                deleteOneCompleteDownloadMissionFromFileSystemWithSection(*s, nullptr);
-                self->m_vm->withSections([&](ZQList<ZQSection>& list) { list.removeOne(s); });
-              }
-              self->m_table->reloadData();
-              dispatchMain([] { ui::ProgressHud::showSuccess(QStringLiteral("删除成功")); });
-              if (self->m_vm->sectionCount() == 0) {
-                self->closeAfterLastDownloadedSection();
-                return;
-              }
-              if (finish) finish();
-            });
+  confirmDeleteChecked(
+      QStringLiteral("章节"),
+      [chosen, detail] {
+        ZQAudioPlayManager& player = screensPlayManager();
+        for (auto it = chosen.rbegin(); it != chosen.rend(); ++it)
+          if (player.isPlaySameTrackIndex((*it)->section, detail->bId, kBookSectionListVCBookPlayerType)) return true;
+        return false;
+      },
+      [self, chosen, detail, finish] {
+        ZQAudioPlayManager& player = screensPlayManager();
+        for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
+          const std::shared_ptr<ZQSection>& s = *it;
+          player.deleteIndexIfNeed(s->section, detail);
+          deleteOneCompleteDownloadMissionFromFileSystemWithSection(*s, nullptr);
+          self->m_vm->withSections([&](ZQList<ZQSection>& list) { list.removeOne(s); });
+        }
+        self->m_table->reloadData();
+        if (self->m_vm->sectionCount() == 0) {
+          self->closeAfterLastDownloadedSection();
+          return;
+        }
+        if (finish) finish();
+      });
 }
 
 // ---- pause and resume of the whole queue ----
@@ -1557,10 +1394,6 @@ void ZQBookSectionListVC::markAllTasks(qint64 status) {
     if (self && self->m_table) self->m_table->reloadData();
   });
 }
-
-void ZQBookSectionListVC::onAutoPauseAllUnCompleteMission() { markAllTasks(3); }
-
-void ZQBookSectionListVC::onAutoResumeAllUnCompleteMission() { markAllTasks(1); }
 
 // ---- batch download ----
 
@@ -1624,19 +1457,11 @@ void ZQBookSectionListVC::validThenQueue(qint64 from, qint64 to, qint64 subSecti
 }
 
 bool ZQBookSectionListVC::validate(qint64 from, qint64 to, qint64 subSection, bool callFather) {
-  if (ZQTools::freeDiskSpaceInBytes() < kLowStorageMB) {
-    QPointer<ZQBookSectionListVC> self(this);
-    showAlert(kBatchTitle, QStringLiteral("当前手机存储空间已不足100M，确定继续下载？"),
-              {QStringLiteral("暂不下载"), QStringLiteral("继续下载")},
-              [self, from, to, subSection, callFather](qint64 index) {
-                // Going on despite the warning still takes the range checks and the
-                // user's mobile-data choice.
-                if (!self || index != 1) return;
-                if (self->validRangeChecks(from, to, subSection)) self->askNetworkThenFetch(from, to, callFather);
-              });
-    return false;
-  }
-  return validRangeChecks(from, to, subSection);
+  QPointer<ZQBookSectionListVC> self(this);
+  const bool roomy = passesStorageCheck([self, from, to, subSection, callFather] {
+    if (self && self->validRangeChecks(from, to, subSection)) self->askNetworkThenFetch(from, to, callFather);
+  });
+  return roomy && validRangeChecks(from, to, subSection);
 }
 
 bool ZQBookSectionListVC::validRangeChecks(qint64 from, qint64 to, qint64 subSection) {

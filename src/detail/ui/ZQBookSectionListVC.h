@@ -4,15 +4,13 @@
 // table lists the loaded chapters; pulls at either end bring the neighbouring page; a tap
 // plays a chapter after the purchase, membership and network checks or opens the prompt
 // that stands in the way. A banner may sit at the bottom edge.
+#include "detail/ui/ZQChapterListBaseVC.h"
 #include "ads/ui/ZQScreenAds.h"
-#include "app/ui/ZQBaseVC.h"
 #include "detail/ui/ZQChooseArea.h"
-#include "detail/ui/ZQListScreenParts.h"
-#include "detail/ui/ZQSectionlistCell.h"
-#include "download/ZQNewDownloadManagerDelegate.h"
 #include "models/ZQBaseModel.h"
 #include "platform/foundation/Observable.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QHash>
 #include <QPointer>
@@ -22,15 +20,8 @@
 #include <memory>
 #include <mutex>
 
-namespace zq::ui {
-class Button;
-class Label;
-}  // namespace zq::ui
-
 namespace zq {
 
-class ZQBatchDeleteConfirmV;
-class ZQBatchDownloadView;
 class ZQBBookDetailVC;
 class ZQBookDetail;
 class ZQBookSectionListVM;
@@ -38,27 +29,15 @@ class ZQErrorView;
 class ZQLoadingWaitingView;
 class ZQQuickVipPayVC;
 class ZQSection;
-class ZQSectionPlayAnimator;
 
-class ZQBookSectionListVC : public ZQBaseVC,
-                            public ui::TableViewDataSource,
-                            public ui::TableViewDelegate,
-                            public ZQCellDownloadDelegate,
-                            public ZQNewDownloadManagerDelegate,
-                            public ZQAdsSDKDisplayDelegate,
-                            public ZQChooseAreaDataSource {
+class ZQBookSectionListVC : public ZQChapterListBaseVC, public ZQChooseAreaDataSource {
   Q_OBJECT
  public:
   static constexpr double kTopBarHeight = 43;
-  static constexpr double kRowHeight = 55;
   static constexpr double kBannerHeight = 50;
   static constexpr double kNewBannerHeight = 48;
   static constexpr qint64 kPageSize = 50;
   static constexpr double kEditBarHeight = 54;
-  // Below this many whole megabytes free the batch download warns first.
-  static constexpr qint64 kLowStorageMB = 100;
-  // Members may queue at most this many chapters in one range.
-  static constexpr qint64 kBatchLimit = 100;
   // The user-defaults key that marks the first play's hint as shown (shared with the
   // programme's audio list).
   static constexpr const char* kFirstPlayHintKey = kListFirstPlayHintKey;
@@ -153,15 +132,11 @@ class ZQBookSectionListVC : public ZQBaseVC,
   void onChooseAreaChangeListTypeNotification(const Notification& n);
   void onChooseAreaDidSelectedAreaNotification(const Notification& n);
   void onChooseAreaDidSelectedSameAreaNotification(const Notification& n);
-  void onDidEnterBackground();
-  void showBatchDeleteSureOrCancelView();
-  void onBatchDeleteAllSelectBtnEvent(ui::Button* button);
-  void onBatchDeleteCancelButtonEvent();
-  void onBatchDeleteSureButtonEvent();
+  void onDidEnterBackground() override;
+  void onBatchDeleteCancelButtonEvent() override;
+  void onBatchDeleteSureButtonEvent() override;
   void sectionCellCheckStateDidChanged(ui::TableViewCell* cell, const ui::IndexPath& path, bool checked) override;
   qint64 selectedCount() const { return m_selectedCount; }
-  ZQBatchDeleteConfirmV* batchDeleteCancelOrSureView();
-  ui::Button* batchDeleteAllSelectBtn();
 
   // ---- batch download and delete ----
   void onBatchDownloadButtonClicked(ui::Button* button);
@@ -170,25 +145,12 @@ class ZQBookSectionListVC : public ZQBaseVC,
   bool validFromSection(qint64 from, qint64 to, qint64 subSection);
   ZQBatchDownloadView* showBatchViewWithFromSection(qint64 from, qint64 to, qint64 subSection);
   void showAlterViewAndStartBatchDownloadFrom(qint64 start, qint64 end);
-  // The range dialog opened last, while it is alive.
-  ZQBatchDownloadView* batchDownloadView() const { return m_batchDownloadView; }
   // Whether the blocking overlay of a batch add is up.
   bool isAddingBatch() const { return m_addingBatch; }
   void onBatchDeleteSection(std::function<void()> finish);
-  void onAutoPauseAllUnCompleteMission();
-  void onAutoResumeAllUnCompleteMission();
 
   // ---- banner ----
-  ui::View* adView();
-  void createAdView();
   void showAdView();
-  void destoryAdsView();
-  qint64 countFailLoadBannerAds() const { return m_countFailLoadBannerAds; }
-  void adViewReceiveAd(ui::View* adView) override;
-  void adViewRequestFail(ui::View* adView) override;
-  void adViewNeedHide(ui::View* adView) override;
-  void applicationDidBecomeActive();
-  void applicationWillResignActive();
 
   // ---- notifications ----
   void onPurchaseSuccessNotification(const std::optional<QVariantMap>& userInfo);
@@ -199,28 +161,28 @@ class ZQBookSectionListVC : public ZQBaseVC,
   void setFatherVC(ui::ViewController* father) { m_father = father; }
   void setTrackingParams(const QVariant& params);
 
-  ui::TableView* tableView() const { return m_table; }
   ui::View* topView() const { return m_topView; }
-  ui::Label* sectionCountLabel() const { return m_sectionCountLabel; }
-  ui::Button* btnChangeArea() const { return m_btnChangeArea; }
-  ui::Button* btnRightBtn() const { return m_btnRightBtn; }
+  ui::Label* sectionCountLabel() const { return m_countLabel; }
+  ui::Button* btnChangeArea() const { return m_btnChange; }
+  ui::Button* btnRightBtn() const { return m_btnBatch; }
   ZQErrorView* errorView();
   ZQLoadingWaitingView* sectionsLoadingView();
-  ZQSectionPlayAnimator* animator() const { return m_animator; }
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
-  void viewDidDisappear(bool animated) override;
   void viewWillLayoutSubviews() override;
   void resizeSubviewFrame();
 
   int numberOfRowsInSection(ui::TableView*, int) override;
   ui::TableViewCell* cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) override;
-  void willDisplayCell(ui::TableView* table, ui::TableViewCell* cell, const ui::IndexPath& path) override;
-  ui::TableViewCellEditingStyle editingStyleForRowAtIndexPath(ui::TableView*, const ui::IndexPath&) override;
   void didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) override;
 
  private:
+  bool showsDownloadedList() const override;
+  qint64 listItemCount() const override;
+  ObservableList<bool>& checkFlags() override { return selectedIndexPaths(); }
+  qint64& checkedCount() override { return m_selectedCount; }
+  void markAllTasks(qint64 status) override;
   void createSubviews();
   ZQBBookDetailVC* bookDetailVC() const;
   void checkFatherDownloadEntry(bool knownDownloading);
@@ -236,11 +198,9 @@ class ZQBookSectionListVC : public ZQBaseVC,
   void queueOneSection(const std::shared_ptr<ZQSection>& section);
   void restoreStoredState(qint64 sectionId);
   void onLeftCountIsZero();
-  void markAllTasks(qint64 status);
   void closeAfterLastDownloadedSection();
   void enterEditMode();
   void leaveEditMode();
-  void updateSelectedCountDisplay();
   void observeSelectedIndexPaths();
   void validThenQueue(qint64 from, qint64 to, qint64 subSection, bool callFather);
   bool validate(qint64 from, qint64 to, qint64 subSection, bool callFather);
@@ -265,24 +225,15 @@ class ZQBookSectionListVC : public ZQBaseVC,
   Observable<qint64> m_sectionListType;
   quint64 m_displaySortType = 0;
   qint64 m_display = 1;
-  qint64 m_countFailLoadBannerAds = 0;
   QPointer<ui::ViewController> m_father;
   QPointer<ZQQuickVipPayVC> m_showedquickPayVC;
   std::unique_ptr<ObservableList<bool>> m_selectedIndexPaths;
-  ui::TableView* m_table = nullptr;
   ui::View* m_topView = nullptr;
-  ui::Label* m_sectionCountLabel = nullptr;
-  ui::Button* m_btnChangeArea = nullptr;
-  ui::Button* m_btnRightBtn = nullptr;
   QPointer<ZQErrorView> m_errorView;
   QPointer<ZQLoadingWaitingView> m_loadingView;
-  ZQSectionPlayAnimator* m_animator = nullptr;
   QSizeF m_laidOutSize;
 
   QPointer<ZQChooseArea> m_chooseAreaView;
-  QPointer<ZQBatchDeleteConfirmV> m_batchDeleteCancelOrSureView;
-  QPointer<ui::Button> m_batchDeleteAllSelectBtn;
-  QPointer<ZQBatchDownloadView> m_batchDownloadView;
   qint64 m_selectedCount = 0;
   bool m_selectedObserved = false;
   // Chapters whose add waits for the manager's answer.

@@ -4,7 +4,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
-#include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQMutiAnnouncerCell.h"
 
 #include <QColor>
@@ -24,20 +23,6 @@ int restingPagerPage(const ui::ScrollView* pager, double pageWidth) {
 void scrollPagerToPage(ui::ScrollView* pager, int index, double pageWidth, double height) {
   if (!pager) return;
   pager->scrollRectToVisible(QRectF(index * pageWidth, 0, pageWidth, height), false);
-}
-
-double detailCommentHeaderHeight(ZQCommentHelper* helper, int section, int titleSection, int commentsSection) {
-  if (!helper) return 0;
-  if (section == titleSection) return helper->heightForFirstHeaderInSection(section);
-  if (section == commentsSection) return helper->heightForHeaderInSection(section);
-  return 0;
-}
-
-ui::View* detailCommentHeaderView(ZQCommentHelper* helper, int section, int titleSection, int commentsSection) {
-  if (!helper) return nullptr;
-  if (section == titleSection) return helper->viewForFirstHeaderInSection(section);
-  if (section == commentsSection) return helper->viewForHeaderInSection(section);
-  return nullptr;
 }
 
 ui::TableViewCell* detailSeparatorCell(ui::TableView* table, const ui::IndexPath& p, const QString& cellId) {

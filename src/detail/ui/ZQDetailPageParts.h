@@ -1,8 +1,8 @@
 #pragma once
 // What the two detail pages (a book's, a programme's) do alike: the pager under the title bar
 // that switches between the info page and the list, and in the info page's table the rows
-// both show (separator, description, announcers) and the comment headers. The screens keep
-// their own delegate methods and call these.
+// both show (separator, description, announcers). The screens keep their own delegate
+// methods and call these; the comment sections are ZQInfoCommentTablePart's.
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -13,7 +13,6 @@
 namespace zq {
 
 class ZQBaseModel;
-class ZQCommentHelper;
 
 namespace ui {
 struct IndexPath;
@@ -30,11 +29,6 @@ int restingPagerPage(const ui::ScrollView* pager, double pageWidth);
 
 // Scrolls the pager, without animation, to page `index` (`pageWidth` wide, `height` high).
 void scrollPagerToPage(ui::ScrollView* pager, int index, double pageWidth, double height);
-
-// The header of the comment title section and of the comment section come from `helper`;
-// other sections, and a page without a helper, have none.
-double detailCommentHeaderHeight(ZQCommentHelper* helper, int section, int titleSection, int commentsSection);
-ui::View* detailCommentHeaderView(ZQCommentHelper* helper, int section, int titleSection, int commentsSection);
 
 // A grey separator row.
 ui::TableViewCell* detailSeparatorCell(ui::TableView* table, const ui::IndexPath& p, const QString& cellId);

@@ -2,10 +2,10 @@
 
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/ZQUserManager.h"
+#include "screen/ui/CheckNetwork.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
-#include "app/ui/CheckNetwork.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQDetailArt.h"
 #include "detail/ui/ZQLProgrammeContentListVCModel.h"
@@ -17,7 +17,6 @@
 #include "download/ZQNewDownloadManager.h"
 #include "download/ui/ZQBatchDeleteConfirmV.h"
 #include "download/ui/ZQBatchDownloadView.h"
-#include "mine/ZQSettingManager.h"
 #include "models/ZQDownloadItem.h"
 #include "models/ZQPlayHistory.h"
 #include "models/ZQPlayItem.h"
@@ -34,9 +33,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -76,7 +74,8 @@ class ZQProgrammeListRootView : public ui::View {
 }  // namespace
 
 ZQLProgrammeContentListVC::ZQLProgrammeContentListVC(std::shared_ptr<ZQProgramme> programme, QObject* parent)
-    : ZQBaseVC(parent), m_recursiveLock(std::make_shared<std::recursive_mutex>()) {
+    : ZQChapterListBaseVC({kHeaderHeight, kBannerHeight, kBannerHeight, kDeleteBarHeight}, QStringLiteral("声音"), parent),
+      m_recursiveLock(std::make_shared<std::recursive_mutex>()) {
   m_vcModel = new ZQLProgrammeContentListVCModel(this);
   m_vcModel->programme = std::move(programme);
   m_vcModel->orderType = 1;
@@ -84,17 +83,9 @@ ZQLProgrammeContentListVC::ZQLProgrammeContentListVC(std::shared_ptr<ZQProgramme
 
 ZQLProgrammeContentListVC::~ZQLProgrammeContentListVC() {
   NotificationCenter::defaultCenter().removeObserver(this);
-  // Another programme screen may hold the delegate by now.
-  ZQNewDownloadManager& downloads = ZQNewDownloadManager::sharedDownloadManager();
-  if (downloads.delegate() == static_cast<ZQNewDownloadManagerDelegate*>(this)) downloads.setDelegate(nullptr);
   if (m_changeOrderView) {
     m_changeOrderView->removeFromSuperview();
     delete m_changeOrderView;
-  }
-  if (isViewLoaded() && m_tableView) {
-    m_tableView->setDelegate(nullptr);
-    m_tableView->setDataSource(nullptr);
-    delete m_tableView;
   }
 }
 
@@ -105,7 +96,7 @@ void ZQLProgrammeContentListVC::loadView() {
   root->setBackgroundColor(Qt::white);
   QPointer<ZQLProgrammeContentListVC> self(this);
   root->sizeChanged = [self] {
-    if (!self || !self->m_tableView) return;
+    if (!self || !self->m_table) return;
     self->resizeSubviewFrame();
     self->scrollToCurPlayingSectionWithAnimation(false);
   };
@@ -121,9 +112,9 @@ void ZQLProgrammeContentListVC::viewDidLoad() {
     if (self) self->onSelectedIndexPathsChanged(change);
   });
   screensPlayManager().apm_subEntityId().observe(this, [self](const qint64&, const qint64&) {
-    if (!self || !self->m_tableView) return;
+    if (!self || !self->m_table) return;
     self->scrollToCurPlayingSectionWithAnimation(true);
-    self->m_tableView->reloadData();
+    self->m_table->reloadData();
   });
   ZQNewDownloadManager::sharedDownloadManager().setDelegate(this);
   createContentViews();
@@ -136,58 +127,28 @@ void ZQLProgrammeContentListVC::viewDidLoad() {
 void ZQLProgrammeContentListVC::createContentViews() {
   const double w = view()->bounds().width();
   const double h = view()->bounds().height();
-  const QFont font = ui::TextMetrics::shared().font(14);
 
   m_headerView = new ui::View(QRectF(0, 0, w, kHeaderHeight));
   m_headerView->setBackgroundColor(Qt::white);
   view()->addSubview(m_headerView);
-  const double line = ZQTools::lineWidthBaseDevice();
-  auto* bottomLine = new ui::View(QRectF(0, kHeaderHeight - line, w, line));
-  bottomLine->setBackgroundColor(kLProgrammeContentListVCLineColor);
-  m_headerView->addSubview(bottomLine);
-
-  m_audioCountLabel = new ui::Label;
-  m_audioCountLabel->setFrame(QRectF(10, 0, 100, kHeaderHeight));
-  m_audioCountLabel->setFont(font);
-  m_audioCountLabel->setBackgroundColor(Qt::transparent);
-  m_audioCountLabel->setTextColor(kLProgrammeContentListVCCountColor);
-  m_audioCountLabel->setText(QStringLiteral("共 章"));
-  view()->addSubview(m_audioCountLabel);
+  addHeaderLine(m_headerView, kLProgrammeContentListVCLineColor);
+  addCountLabel(view(), 100, kLProgrammeContentListVCCountColor)->setText(QStringLiteral("共 章"));
 
   QPointer<ZQLProgrammeContentListVC> self(this);
-  m_btnBatch = new ui::Button(ui::Button::Type::Custom);
-  m_btnBatch->setFrame(QRectF(w - 85, 0, 80, kHeaderHeight));
-  m_btnBatch->setImageEdgeInsets(ui::EdgeInsets{0, -10, 0, 0});
-  m_btnBatch->setTitleColor(blackTextColor());
-  m_btnBatch->titleLabel()->setFont(font);
+  m_btnBatch = addHeaderButton(view(), QRectF(w - 85, 0, 80, kHeaderHeight));
   m_btnBatch->setTitle(kLProgrammeContentListVCBatchTitle);
   m_btnBatch->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->onBtnBatchTouchUpInside();
   });
-  view()->addSubview(m_btnBatch);
-
-  m_btnChange = new ui::Button(ui::Button::Type::Custom);
-  m_btnChange->setFrame(QRectF(m_btnBatch->frame().left() - 60, 0, 60, kHeaderHeight));
-  m_btnChange->setTitleColor(blackTextColor());
-  m_btnChange->setImageEdgeInsets(ui::EdgeInsets{0, -10, 0, 0});
-  m_btnChange->titleLabel()->setFont(font);
+  m_btnChange = addHeaderButton(view(), QRectF(m_btnBatch->frame().left() - 60, 0, 60, kHeaderHeight));
   m_btnChange->setTitle(QStringLiteral("排序"));
   m_btnChange->setImage(ui::ImageStore::named(QStringLiteral("order_sequence")));
   m_btnChange->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->onBtnChangeTouchUpInside();
   });
-  view()->addSubview(m_btnChange);
+  addListTable(w, h);
 
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(0, kHeaderHeight, w, h));
-  m_tableView->setRowHeight(kRowHeight);
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->registerCellClass<ZQSectionlistCell>(QString::fromLatin1(ZQSectionlistCell::kReuseIdentifier));
-  m_tableView->setDataSource(this, this);
-  m_tableView->setDelegate(this, this);
-  view()->addSubview(m_tableView);
-
-  m_loadingWaitingView = new ZQLoadingWaitingView(m_tableView->frame().translated(0, -44));
+  m_loadingWaitingView = new ZQLoadingWaitingView(m_table->frame().translated(0, -44));
   m_loadingWaitingView->setHidden(true);
   view()->addSubview(m_loadingWaitingView);
   view()->bringSubviewToFront(m_loadingWaitingView);
@@ -215,19 +176,7 @@ void ZQLProgrammeContentListVC::registerNotificationEvent() {
       if (self && n.object && n.object == self->m_changeOrderView.data()) self->dismissChangeOrderView(n.object);
     });
   }
-  center.addObserver(this, QString::fromLatin1(kApplicationDidEnterBackgroundNotification), nullptr,
-                     [self](const Notification&) {
-                       if (self) self->onDidEnterBackground();
-                     });
-  center.addObserver(this, QString::fromLatin1(ZQDownloadManagerNotificationAutoPauseAllUncompleteMission), nullptr,
-                     [self](const Notification&) {
-                       if (self) self->onAutoPauseAllUnCompleteMission();
-                     });
-  center.addObserver(this, QString::fromLatin1(ZQDownloadManagerNotificationAutoResumeAllUnCompleteMission), nullptr,
-                     [self](const Notification&) {
-                       if (self) self->onAutoResumeAllUnCompleteMission();
-                     });
-  observeListAppActivation(this);
+  observeQueueAndBackground();
 }
 
 ZQErrorView* ZQLProgrammeContentListVC::errorView() {
@@ -240,7 +189,7 @@ ZQErrorView* ZQLProgrammeContentListVC::errorView() {
       if (self) self->loadData();
     });
     view()->addSubview(m_errorView);
-    m_errorView->setCenter(QPointF(m_errorView->center().x(), m_tableView->center().y()));
+    m_errorView->setCenter(QPointF(m_errorView->center().x(), m_table->center().y()));
   }
   return m_errorView;
 }
@@ -251,18 +200,18 @@ ZQErrorView* ZQLProgrammeContentListVC::emptyView() {
     m_emptyView->setErrorMessage(kEmptyMessage, QString());
     m_emptyView->setHidden(true);
     view()->addSubview(m_emptyView);
-    m_emptyView->setCenter(QPointF(m_emptyView->center().x(), m_tableView->center().y()));
+    m_emptyView->setCenter(QPointF(m_emptyView->center().x(), m_table->center().y()));
   }
   return m_emptyView;
 }
 
 void ZQLProgrammeContentListVC::resizeSubviewFrame() {
-  if (!m_tableView) return;
+  if (!m_table) return;
   const QRectF b = view()->bounds();
   const double bannerHeight = layoutListBanner(this, view(), kBannerHeight);
   const bool editing = m_batchDeleteAllSelectBtn && !m_batchDeleteAllSelectBtn->isHidden();
   const double bottom = editing ? kDeleteBarHeight : bannerHeight;
-  m_tableView->setFrame(QRectF(0, kHeaderHeight, b.width(), b.height() - kHeaderHeight - bottom));
+  m_table->setFrame(QRectF(0, kHeaderHeight, b.width(), b.height() - kHeaderHeight - bottom));
   if (m_batchDeleteCancelOrSureView) {
     const double y = editing ? b.height() - kDeleteBarHeight : b.height();
     m_batchDeleteCancelOrSureView->setFrame(QRectF(0, y, b.width(), kDeleteBarHeight));
@@ -291,18 +240,13 @@ void ZQLProgrammeContentListVC::viewWillAppear(bool animated) {
     m_vcModel->playHistoryOrFirst = false;
     loadData();
   }
-  m_tableView->reloadData();
+  m_table->reloadData();
   if (!m_animator) {
     m_animator = new ZQSectionPlayAnimator(this);
     ui::View* container = view()->superview() ? view()->superview()->superview() : nullptr;
     if (!container && m_fatherVC) container = m_fatherVC->view();
     m_animator->setAnimatorContainer(container ? container : view());
   }
-}
-
-void ZQLProgrammeContentListVC::viewDidDisappear(bool animated) {
-  ZQBaseVC::viewDidDisappear(animated);
-  destoryAdsView();
 }
 
 // ---- loading ----
@@ -312,7 +256,7 @@ void ZQLProgrammeContentListVC::loadData() {
   if (!isViewLoaded()) return;
   m_loadingWaitingView->setHidden(false);
   view()->bringSubviewToFront(m_loadingWaitingView);
-  m_tableView->setHidden(true);
+  m_table->setHidden(true);
   if (m_errorView) m_errorView->setHidden(true);
   if (m_emptyView) m_emptyView->setHidden(true);
   QPointer<ZQLProgrammeContentListVC> self(this);
@@ -329,22 +273,22 @@ void ZQLProgrammeContentListVC::loadData() {
 }
 
 void ZQLProgrammeContentListVC::onListDelivered() {
-  if (!m_tableView) return;
+  if (!m_table) return;
   // A list replaced while rows are checked: the marks belonged to the old rows.
-  if (m_tableView->isEditing()) {
+  if (m_table->isEditing()) {
     m_vcModel->resetSelectedIndexPaths();
     m_vcModel->selectedCount = 0;
     m_vcModel->selectedIndexPaths();
   }
-  m_tableView->reloadData();
+  m_table->reloadData();
   updateListCountLabel();
-  if (m_tableView->isEditing()) onSelectedIndexPathsChanged(ListChange<bool>{ChangeKind::Setting, {}, {}, {}});
+  if (m_table->isEditing()) onSelectedIndexPathsChanged(ListChange<bool>{ChangeKind::Setting, {}, {}, {}});
   if (m_vcModel->audioCount() == 0) {
     emptyView()->setHidden(false);
-    m_tableView->setHidden(true);
+    m_table->setHidden(true);
     if (m_errorView) m_errorView->setHidden(true);
   } else {
-    m_tableView->setHidden(false);
+    m_table->setHidden(false);
     if (m_errorView) m_errorView->setHidden(true);
     if (m_emptyView) m_emptyView->setHidden(true);
   }
@@ -353,12 +297,12 @@ void ZQLProgrammeContentListVC::onListDelivered() {
 }
 
 void ZQLProgrammeContentListVC::onListFailed(const QString& message) {
-  if (!m_tableView) return;
+  if (!m_table) return;
   ZQErrorView* error = errorView();
-  error->setCenter(QPointF(m_tableView->center().x(), m_tableView->center().y()));
+  error->setCenter(QPointF(m_table->center().x(), m_table->center().y()));
   error->setHidden(false);
   view()->bringSubviewToFront(error);
-  m_tableView->setHidden(true);
+  m_table->setHidden(true);
   if (m_emptyView) m_emptyView->setHidden(true);
   error->setErrorMessage(message, kErrorDetail);
   m_loadingWaitingView->setHidden(true);
@@ -366,7 +310,7 @@ void ZQLProgrammeContentListVC::onListFailed(const QString& message) {
 }
 
 void ZQLProgrammeContentListVC::refreshContentListTable() {
-  if (m_tableView) m_tableView->reloadData();
+  if (m_table) m_table->reloadData();
 }
 
 void ZQLProgrammeContentListVC::refreshAudioListStatus() {
@@ -379,7 +323,7 @@ void ZQLProgrammeContentListVC::refreshAudioListStatus() {
         audio->downloadStatus = db.queryAudioDownloadStatusWithByAudioId(audio->aId, kLProgrammeContentListVCProgrammeType);
     }
   }
-  if (m_tableView) m_tableView->reloadData();
+  if (m_table) m_table->reloadData();
 }
 
 std::shared_ptr<ZQProgrammeAudio> ZQLProgrammeContentListVC::audioAt(qint64 row) {
@@ -398,12 +342,7 @@ int ZQLProgrammeContentListVC::rowOfAudioId(qint64 audioId) {
 }
 
 void ZQLProgrammeContentListVC::reloadRowOfAudio(qint64 audioId, ui::TableViewRowAnimation animation) {
-  if (!m_tableView) return;
-  const int row = rowOfAudioId(audioId);
-  if (row < 0 || row >= m_tableView->numberOfRowsInSection(0)) return;
-  m_tableView->beginUpdates();
-  m_tableView->reloadRows({ui::IndexPath(0, row)}, animation);
-  m_tableView->endUpdates();
+  if (m_table) reloadListRow(rowOfAudioId(audioId), animation);
 }
 
 void ZQLProgrammeContentListVC::postReloadOfAudio(qint64 audioId) {
@@ -423,7 +362,7 @@ void ZQLProgrammeContentListVC::changeDisplayListType(qint64 type) {
     ZQLProgrammeContentListVCModel* model = self->m_vcModel;
     const bool downloaded = model->displayListType != 0;
     const qint64 count = downloaded ? model->audioCount() : (model->programme ? model->programme->sections : 0);
-    self->m_audioCountLabel->setText(QStringLiteral("共%1个声音").arg(count));
+    self->m_countLabel->setText(QStringLiteral("共%1个声音").arg(count));
     self->m_btnBatch->setImage(
         ui::ImageStore::named(downloaded ? QStringLiteral("trash_all_section") : QStringLiteral("download_all")));
     self->m_btnBatch->setTitle(downloaded ? QStringLiteral("批量删除") : kLProgrammeContentListVCBatchTitle);
@@ -436,7 +375,7 @@ void ZQLProgrammeContentListVC::changeActuallyListType(qint64 type) {
 }
 
 void ZQLProgrammeContentListVC::updateListCountLabel() {
-  if (m_audioCountLabel) m_audioCountLabel->setText(QStringLiteral("共%1个声音").arg(m_vcModel->audioCount()));
+  if (m_countLabel) m_countLabel->setText(QStringLiteral("共%1个声音").arg(m_vcModel->audioCount()));
 }
 
 void ZQLProgrammeContentListVC::onBtnChangeTouchUpInside() {
@@ -494,7 +433,7 @@ void ZQLProgrammeContentListVC::onOrderSelected(QObject* bar, bool hasUserInfo) 
     }
     screensPlayManager().setApm_listSequenceType(m_vcModel->orderType);
   }
-  if (m_tableView) m_tableView->reloadData();
+  if (m_table) m_table->reloadData();
   scrollToCurPlayingSectionWithAnimation(bar == nullptr);
 }
 
@@ -530,7 +469,7 @@ void ZQLProgrammeContentListVC::playWithSection(const std::shared_ptr<ZQProgramm
     return;
   }
   manager.apm_playWithEntityId(pId, kLProgrammeContentListVCProgrammeType, audio->section, m_vcModel->actuallyListType, 0);
-  if (m_tableView) m_tableView->reloadData();
+  if (m_table) m_table->reloadData();
 }
 
 void ZQLProgrammeContentListVC::executeAnimationWithTableView(ui::TableView* table, const ui::IndexPath&,
@@ -539,11 +478,7 @@ void ZQLProgrammeContentListVC::executeAnimationWithTableView(ui::TableView* tab
   const std::shared_ptr<ZQProgrammeAudio> audio = audioAt(rowOfAudioId(audioId));
   if (!audio || isPlayerPlayingWithSection(*audio)) return;
   ui::ViewController* father = m_fatherVC ? static_cast<ui::ViewController*>(m_fatherVC.data()) : parentViewController();
-  ZQNavigationBarPlayingButton* playing = father ? rightPlayingItem(father) : nullptr;
-  if (!playing || playing->isHidden()) return;
-  auto* cell = qobject_cast<ZQSectionlistCell*>(table->cellForRowAtIndexPath(ui::IndexPath(0, rowOfAudioId(audioId))));
-  if (!cell) return;
-  m_animator->animateFromCGPoint(cell->convertPointTo(cell->clickPoint(), m_animator->animatorContainer()));
+  animateRowToPlayer(table, rowOfAudioId(audioId), father, false);
 }
 
 void ZQLProgrammeContentListVC::scrollToCurPlayingSectionWithAnimation(bool animated) {
@@ -554,11 +489,11 @@ void ZQLProgrammeContentListVC::scrollToCurPlayingSectionWithAnimation(bool anim
 }
 
 void ZQLProgrammeContentListVC::scrollSectionlistBySectionId(qint64 audioId, bool animated) {
-  if (!m_tableView) return;
+  if (!m_table) return;
   std::lock_guard<std::recursive_mutex> guard(*m_recursiveLock);
   const int row = rowOfAudioId(audioId);
-  if (row < 0 || row >= m_tableView->numberOfRowsInSection(0)) return;
-  m_tableView->scrollToRowAtIndexPath(ui::IndexPath(0, row), ui::TableViewScrollPosition::Middle, animated);
+  if (row < 0 || row >= m_table->numberOfRowsInSection(0)) return;
+  m_table->scrollToRowAtIndexPath(ui::IndexPath(0, row), ui::TableViewScrollPosition::Middle, animated);
 }
 
 // ---- table ----
@@ -587,18 +522,13 @@ ui::TableViewCell* ZQLProgrammeContentListVC::cellForRowAtIndexPath(ui::TableVie
   return cell;
 }
 
-void ZQLProgrammeContentListVC::willDisplayCell(ui::TableView* table, ui::TableViewCell* cell,
-                                                const ui::IndexPath& path) {
-  if (m_vcModel->displayListType != 1 || !table->isEditing()) return;
-  auto* row = qobject_cast<ZQSectionlistCell*>(cell);
-  const QList<bool>& flags = m_vcModel->selectedIndexPaths().items();
-  if (row && path.row >= 0 && path.row < flags.size()) row->setCheckState(flags.at(path.row));
-}
+bool ZQLProgrammeContentListVC::showsDownloadedList() const { return m_vcModel->displayListType == 1; }
 
-ui::TableViewCellEditingStyle ZQLProgrammeContentListVC::editingStyleForRowAtIndexPath(ui::TableView*,
-                                                                                       const ui::IndexPath&) {
-  return ui::TableViewCellEditingStyle::None;
-}
+qint64 ZQLProgrammeContentListVC::listItemCount() const { return m_vcModel->audioCount(); }
+
+ObservableList<bool>& ZQLProgrammeContentListVC::checkFlags() { return m_vcModel->selectedIndexPaths(); }
+
+qint64& ZQLProgrammeContentListVC::checkedCount() { return m_vcModel->selectedCount; }
 
 void ZQLProgrammeContentListVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
   table->deselectRowAtIndexPath(path, true);
@@ -639,7 +569,7 @@ void ZQLProgrammeContentListVC::addDownloadTaskToDownloadManager(ui::TableViewCe
     if (!self) return;
     if (!allowed) {
       if (weakRow) weakRow->setDownloadStatus(0);
-      if (self->m_tableView) self->m_tableView->reloadData();
+      if (self->m_table) self->m_table->reloadData();
       return;
     }
     if (!audio) return;
@@ -688,13 +618,6 @@ void ZQLProgrammeContentListVC::continueDownloadTask(ui::TableViewCell* cell, co
   });
 }
 
-void ZQLProgrammeContentListVC::showAlert(const QString& title, const QString& message, const QStringList& items,
-                                          std::function<void(qint64)> completion) {
-  auto* alert = new ZQAlertView(title, message, items, std::move(completion));
-  auto* overlay = new ZQTranslucenceView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
-  overlay->showView(alert, 0);
-}
-
 void ZQLProgrammeContentListVC::closeDetailScreenAfterLastDelete() {
   sendNotificationWithName(QString::fromLatin1(ZQDownloadManagerNotificationDeleteAllDownloadedSection),
                            QVariant::fromValue(std::static_pointer_cast<ZQBaseModel>(m_vcModel->programme)));
@@ -706,28 +629,23 @@ void ZQLProgrammeContentListVC::deleteDownloadFromFileSystem(ui::TableViewCell* 
   const std::shared_ptr<ZQProgrammeAudio> audio = row ? std::dynamic_pointer_cast<ZQProgrammeAudio>(row->data()) : nullptr;
   if (!audio) return;
   QPointer<ZQLProgrammeContentListVC> self(this);
-  showAlert(QStringLiteral("删除确认"), QStringLiteral("确定要删除下载的文件么？"),
-            {QStringLiteral("取消"), QStringLiteral("确定")}, [self, audio](qint64 index) {
-              if (!self || index != 1) return;
-              if (self->isPlayerPlayingWithSection(*audio)) {
-                self->showAlert(QStringLiteral("提示"), QStringLiteral("正在播放节目不能删除"), {QStringLiteral("确定")},
-                                nullptr);
-                return;
-              }
-              audio->downloadStatus = 0;
-              audio->downloadProgress = 0.0;
-              screensPlayManager().deleteIndexIfNeed(audio->section, self->m_vcModel->programme);
-              deleteOneCompleteDownloadMissionFromFileSystemWithEntityId(audio->aId, kLProgrammeContentListVCProgrammeType, [self, audio] {
-                if (!self) return;
-                if (self->m_vcModel->displayListType == 0) {
-                  self->reloadRowOfAudio(audio->aId, ui::TableViewRowAnimation::Automatic);
-                } else if (self->m_vcModel->audioCount() == 1) {
-                  self->closeDetailScreenAfterLastDelete();
-                } else {
-                  self->loadData();
-                }
-              });
-            });
+  confirmDeleteDownload(
+      QStringLiteral("节目"), [self, audio] { return self && self->isPlayerPlayingWithSection(*audio); },
+      [self, audio] {
+        audio->downloadStatus = 0;
+        audio->downloadProgress = 0.0;
+        screensPlayManager().deleteIndexIfNeed(audio->section, self->m_vcModel->programme);
+        deleteOneCompleteDownloadMissionFromFileSystemWithEntityId(audio->aId, kLProgrammeContentListVCProgrammeType, [self, audio] {
+          if (!self) return;
+          if (self->m_vcModel->displayListType == 0) {
+            self->reloadRowOfAudio(audio->aId, ui::TableViewRowAnimation::Automatic);
+          } else if (self->m_vcModel->audioCount() == 1) {
+            self->closeDetailScreenAfterLastDelete();
+          } else {
+            self->loadData();
+          }
+        });
+      });
 }
 
 void ZQLProgrammeContentListVC::sectionCellCheckStateDidChanged(ui::TableViewCell*, const ui::IndexPath& path,
@@ -794,11 +712,9 @@ void ZQLProgrammeContentListVC::markAllTasks(qint64 status) {
       }
     }
   }
-  if (m_tableView) m_tableView->reloadData();
+  if (m_table) m_table->reloadData();
 }
 
-void ZQLProgrammeContentListVC::onAutoPauseAllUnCompleteMission() { markAllTasks(3); }
-void ZQLProgrammeContentListVC::onAutoResumeAllUnCompleteMission() { markAllTasks(1); }
 
 // ---- batch download ----
 
@@ -807,14 +723,13 @@ void ZQLProgrammeContentListVC::onBtnBatchTouchUpInside() {
     getReadyAllAudiosDownload();
     return;
   }
-  if (m_tableView->isEditing()) return;
-  m_btnChange->setHidden(true);
-  m_btnBatch->setHidden(true);
+  if (m_table->isEditing()) return;
+  setHeaderButtonsHidden(true);
   m_vcModel->resetSelectedIndexPaths();
   m_vcModel->selectedCount = 0;
   showBatchDeleteSureOrCancelView();
-  m_tableView->setEditing(true);
-  m_tableView->reloadData();
+  m_table->setEditing(true);
+  m_table->reloadData();
 }
 
 void ZQLProgrammeContentListVC::getReadyAllAudiosDownload() {
@@ -879,18 +794,11 @@ void ZQLProgrammeContentListVC::askNetworkAndStartBatch(qint64 from, qint64 to, 
 }
 
 bool ZQLProgrammeContentListVC::validFromSection(qint64 from, qint64 to, qint64) {
-  if (ZQTools::freeDiskSpaceInBytes() < kLowStorageMB) {
-    QPointer<ZQLProgrammeContentListVC> self(this);
-    showAlert(kLProgrammeContentListVCBatchTitle, QStringLiteral("当前手机存储空间已不足100M，确定继续下载？"),
-              {QStringLiteral("暂不下载"), QStringLiteral("继续下载")}, [self, from, to](qint64 index) {
-                // Going on despite the warning still takes the range checks and the
-                // user's mobile-data choice.
-                if (!self || index != 1) return;
-                if (self->validRange(from, to)) self->askNetworkAndStartBatch(from, to, true);
-              });
-    return false;
-  }
-  return validRange(from, to);
+  QPointer<ZQLProgrammeContentListVC> self(this);
+  const bool roomy = passesStorageCheck([self, from, to] {
+    if (self && self->validRange(from, to)) self->askNetworkAndStartBatch(from, to, true);
+  });
+  return roomy && validRange(from, to);
 }
 
 bool ZQLProgrammeContentListVC::validRange(qint64 from, qint64 to) {
@@ -949,104 +857,65 @@ void ZQLProgrammeContentListVC::showAlterViewAndStartBatchDownloadFrom(qint64 st
 
 // ---- batch delete ----
 
-ZQBatchDeleteConfirmV* ZQLProgrammeContentListVC::batchDeleteCancelOrSureView() {
-  if (!m_batchDeleteCancelOrSureView && isViewLoaded()) {
-    QPointer<ZQLProgrammeContentListVC> self(this);
-    m_batchDeleteCancelOrSureView = addListDeleteBar(view(), kDeleteBarHeight, [self](bool cancelled) {
-      if (!self) return;
-      if (cancelled) self->onBatchDeleteCancelButtonEvent();
-      else self->onBatchDeleteSureButtonEvent();
-    });
-  }
-  return m_batchDeleteCancelOrSureView;
-}
-
-ui::Button* ZQLProgrammeContentListVC::batchDeleteAllSelectBtn() {
-  if (!m_batchDeleteAllSelectBtn && isViewLoaded()) {
-    QPointer<ZQLProgrammeContentListVC> self(this);
-    m_batchDeleteAllSelectBtn = addListSelectAllButton(view(), this, [self](ui::Button* b) {
-      if (self) self->onBatchDeleteAllSelectBtnEvent(b);
-    });
-  }
-  return m_batchDeleteAllSelectBtn;
-}
-
-void ZQLProgrammeContentListVC::showBatchDeleteSureOrCancelView() {
-  toggleListEditBars(this, batchDeleteAllSelectBtn(), batchDeleteCancelOrSureView(), m_tableView, kHeaderHeight, kDeleteBarHeight);
-}
-
 void ZQLProgrammeContentListVC::startListEditting() {
-  if (m_tableView && !m_tableView->isEditing()) m_tableView->setEditing(true);
+  if (m_table && !m_table->isEditing()) m_table->setEditing(true);
 }
 
 void ZQLProgrammeContentListVC::endListEditting() {
-  if (m_tableView && m_tableView->isEditing()) onBatchDeleteCancelButtonEvent();
+  if (m_table && m_table->isEditing()) onBatchDeleteCancelButtonEvent();
 }
 
 void ZQLProgrammeContentListVC::onBatchDeleteCancelButtonEvent() {
-  m_btnBatch->setHidden(false);
-  m_btnChange->setHidden(false);
-  if (m_tableView->isEditing()) {
-    m_tableView->setEditing(false);
-    m_tableView->reloadData();
+  setHeaderButtonsHidden(false);
+  if (m_table->isEditing()) {
+    m_table->setEditing(false);
+    m_table->reloadData();
   }
   showBatchDeleteSureOrCancelView();
   m_vcModel->clearSelectedIndexPaths();
   updateListCountLabel();
 }
 
-void ZQLProgrammeContentListVC::onBatchDeleteAllSelectBtnEvent(ui::Button* sender) {
-  if (!sender) return;
-  sender->setSelected(!sender->isSelected());
-  const bool on = sender->isSelected();
-  const int count = int(m_vcModel->audioCount());
-  ObservableList<bool>& flags = m_vcModel->selectedIndexPaths();
-  for (int i = 0; i < count && i < flags.size(); ++i) m_vcModel->replaceObjectInSelectedIndexPathsAtIndex(i, on);
-  m_vcModel->selectedCount = on ? count : 0;
-  m_audioCountLabel->setText(QStringLiteral("已选择%1个声音").arg(m_vcModel->selectedCount));
-  m_tableView->reloadData();
-}
-
 void ZQLProgrammeContentListVC::onBatchDeleteSureButtonEvent() {
   if (!m_vcModel->isSelectedItemNeedDelete()) return;
   QPointer<ZQLProgrammeContentListVC> self(this);
-  showAlert(QStringLiteral("删除确认"), QStringLiteral("确定要删除选中的声音么？"),
-            {QStringLiteral("取消"), QStringLiteral("确定")}, [self](qint64 index) {
-              if (!self || index != 1) return;
-              ZQLProgrammeContentListVCModel* model = self->m_vcModel;
-              const QList<bool> flags = model->selectedIndexPaths().items();
-              const qsizetype n = std::min<qsizetype>(flags.size(), model->audioCount());
-              for (qsizetype i = n - 1; i >= 0; --i) {
-                if (flags[i] && self->isPlayerPlayingWithSection(*model->audios->at(i))) {
-                  self->showAlert(QStringLiteral("提示"), QStringLiteral("正在播放节目不能删除"),
-                                  {QStringLiteral("确定")}, nullptr);
-                  return;
-                }
-              }
-              self->m_btnBatch->setHidden(false);
-              self->m_btnChange->setHidden(false);
-              dispatchMain([] { ui::ProgressHud::show(QStringLiteral("正在删除..."), ui::ProgressHud::MaskType::Black); });
-              {
-                std::lock_guard<std::recursive_mutex> guard(*self->m_recursiveLock);
-                for (qsizetype i = n - 1; i >= 0; --i) {
-                  if (!flags[i]) continue;
-                  const std::shared_ptr<ZQProgrammeAudio> audio = model->audios->at(i);
-                  if (audio) {
-                    screensPlayManager().deleteIndexIfNeed(audio->section, model->programme);
-                    deleteOneCompleteDownloadMissionFromFileSystemWithEntityId(audio->aId, kLProgrammeContentListVCProgrammeType, [] {});
-                  }
-                  model->audios->removeAt(i);
-                }
-              }
-              self->showBatchDeleteSureOrCancelView();
-              self->m_tableView->setEditing(false);
-              // The marks belonged to the rows just removed.
-              model->clearSelectedIndexPaths();
-              self->updateListCountLabel();
-              self->m_tableView->reloadData();
-              dispatchMain([] { ui::ProgressHud::showSuccess(QStringLiteral("删除成功")); });
-              if (model->audioCount() == 0) self->closeDetailScreenAfterLastDelete();
-            });
+  // The flags are read when the user confirms: rows checked then are the ones deleted.
+  const auto checked = [self] {
+    ZQLProgrammeContentListVCModel* model = self->m_vcModel;
+    const QList<bool> flags = model->selectedIndexPaths().items();
+    return std::make_pair(flags, std::min<qsizetype>(flags.size(), model->audioCount()));
+  };
+  confirmDeleteChecked(
+      QStringLiteral("节目"),
+      [self, checked] {
+        const auto [flags, n] = checked();
+        for (qsizetype i = n - 1; i >= 0; --i)
+          if (flags[i] && self->isPlayerPlayingWithSection(*self->m_vcModel->audios->at(i))) return true;
+        return false;
+      },
+      [self, checked] {
+        ZQLProgrammeContentListVCModel* model = self->m_vcModel;
+        const auto [flags, n] = checked();
+        {
+          std::lock_guard<std::recursive_mutex> guard(*self->m_recursiveLock);
+          for (qsizetype i = n - 1; i >= 0; --i) {
+            if (!flags[i]) continue;
+            const std::shared_ptr<ZQProgrammeAudio> audio = model->audios->at(i);
+            if (audio) {
+              screensPlayManager().deleteIndexIfNeed(audio->section, model->programme);
+              deleteOneCompleteDownloadMissionFromFileSystemWithEntityId(audio->aId, kLProgrammeContentListVCProgrammeType, [] {});
+            }
+            model->audios->removeAt(i);
+          }
+        }
+        self->showBatchDeleteSureOrCancelView();
+        self->m_table->setEditing(false);
+        // The marks belonged to the rows just removed.
+        model->clearSelectedIndexPaths();
+        self->updateListCountLabel();
+        self->m_table->reloadData();
+        if (model->audioCount() == 0) self->closeDetailScreenAfterLastDelete();
+      });
 }
 
 void ZQLProgrammeContentListVC::onSelectedIndexPathsChanged(const ListChange<bool>& change) {
@@ -1056,46 +925,7 @@ void ZQLProgrammeContentListVC::onSelectedIndexPathsChanged(const ListChange<boo
     if (o < n) ++m_vcModel->selectedCount;
     else if (n < o) --m_vcModel->selectedCount;
   }
-  if (m_audioCountLabel)
-    m_audioCountLabel->setText(QStringLiteral("已选择%1个声音").arg(m_vcModel->selectedCount));
-  if (m_vcModel->selectedCount < 1) {
-    if (m_batchDeleteAllSelectBtn) m_batchDeleteAllSelectBtn->setSelected(false);
-    if (m_batchDeleteCancelOrSureView) m_batchDeleteCancelOrSureView->disableDeleteBtn(true);
-  } else if (m_batchDeleteCancelOrSureView) {
-    m_batchDeleteCancelOrSureView->disableDeleteBtn(false);
-  }
-}
-
-// ---- banner ----
-
-ui::View* ZQLProgrammeContentListVC::adView() { return zq::adView(this); }
-
-void ZQLProgrammeContentListVC::createAdView() {
-  if (!isViewLoaded()) return;
-  const QRectF b = view()->bounds();
-  zq::createAdView(this, view(), QRectF(0, b.height() - kBannerHeight, b.width(), kBannerHeight), this, this);
-}
-
-void ZQLProgrammeContentListVC::destoryAdsView() { zq::destoryAdsView(this); }
-
-void ZQLProgrammeContentListVC::adViewReceiveAd(ui::View* banner) {
-  placeReceivedListBanner(view(), banner, m_tableView, kHeaderHeight);
-}
-
-void ZQLProgrammeContentListVC::adViewRequestFail(ui::View*) {
-  if (shouldRetryListBanner(m_countFailLoadBannerAds)) createAdView();
-}
-
-void ZQLProgrammeContentListVC::adViewNeedHide(ui::View* banner) {
-  const std::shared_ptr<ZQUser> user = ZQUserManager::shareUserManager().activeUser();
-  if (!user || user->feeType != 3) return;
-  hideListBanner(this, view(), banner, m_tableView, kHeaderHeight);
-}
-
-void ZQLProgrammeContentListVC::applicationDidBecomeActive() { createAdView(); }
-
-void ZQLProgrammeContentListVC::applicationWillResignActive() {
-  if (ZQSettingManager::sharedSettingManager().isHiddenAds()) destoryAdsView();
+  updateSelectedCountDisplay();
 }
 
 }  // namespace zq

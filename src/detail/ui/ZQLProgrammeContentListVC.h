@@ -10,53 +10,34 @@
 // recursive lock guards the audio list against re-entry from those callbacks (pausing a
 // download that has not started reports the pause from inside the pause call).
 #include "ads/ui/ZQScreenAds.h"
-#include "app/ui/ZQBaseVC.h"
 #include "detail/ui/ZQChangeOrderView.h"
+#include "detail/ui/ZQChapterListBaseVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
-#include "detail/ui/ZQListScreenParts.h"
-#include "detail/ui/ZQSectionlistCell.h"
-#include "download/ZQNewDownloadManagerDelegate.h"
 #include "models/ZQBaseModel.h"
 #include "platform/foundation/Observable.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
 #include <QPointer>
 #include <memory>
 #include <mutex>
 
-namespace zq::ui {
-class Button;
-class Label;
-}  // namespace zq::ui
-
 namespace zq {
 
-class ZQBatchDeleteConfirmV;
-class ZQBatchDownloadView;
 class ZQErrorView;
 class ZQLoadingWaitingView;
 class ZQLProgrammeContentListVCModel;
 class ZQLProgrammeDetailVC;
 class ZQProgramme;
 class ZQProgrammeAudio;
-class ZQSectionPlayAnimator;
 
-class ZQLProgrammeContentListVC : public ZQBaseVC,
-                                  public ui::TableViewDataSource,
-                                  public ui::TableViewDelegate,
-                                  public ZQCellDownloadDelegate,
-                                  public ZQChangeOrderViewDataSource,
-                                  public ZQNewDownloadManagerDelegate,
-                                  public ZQAdsSDKDisplayDelegate {
+class ZQLProgrammeContentListVC : public ZQChapterListBaseVC, public ZQChangeOrderViewDataSource {
   Q_OBJECT
  public:
   static constexpr double kHeaderHeight = 43;
-  static constexpr double kRowHeight = 55;
   static constexpr double kBannerHeight = 50;
   static constexpr double kDeleteBarHeight = 54;
-  static constexpr qint64 kBatchLimit = 100;
-  static constexpr qint64 kLowStorageMB = 100;
   static constexpr const char* kLockName = "kZQLProgrammeAudioListLockName";
   // Shared with the chapter list: the first play's hint has been shown on this device.
   static constexpr const char* kFirstPlayHintKey = kListFirstPlayHintKey;
@@ -88,7 +69,7 @@ class ZQLProgrammeContentListVC : public ZQBaseVC,
   void onBtnChangeTouchUpInside();
   bool enableBtnChangeType() override;
   qint64 getSelectedAreaIndex() override;
-  void onDidEnterBackground();
+  void onDidEnterBackground() override;
   // Dismisses `object` when it is an order bar; forgets it when it is this page's.
   void dismissChangeOrderView(QObject* object);
 
@@ -102,10 +83,6 @@ class ZQLProgrammeContentListVC : public ZQBaseVC,
   // A new run of the app as far as the first play's hint is concerned.
   static void resetFirstPlayHintForTesting();
 
-  // ---- queue notices ----
-  void onAutoPauseAllUnCompleteMission();
-  void onAutoResumeAllUnCompleteMission();
-
   // ---- batch download and delete ----
   void onBtnBatchTouchUpInside();
   void getReadyAllAudiosDownload();
@@ -113,45 +90,26 @@ class ZQLProgrammeContentListVC : public ZQBaseVC,
   // The storage warning, then the range checks; true when the batch may start now.
   bool validFromSection(qint64 from, qint64 to, qint64 sub);
   void showAlterViewAndStartBatchDownloadFrom(qint64 start, qint64 end);
-  void onBatchDeleteCancelButtonEvent();
-  void onBatchDeleteAllSelectBtnEvent(ui::Button* sender);
-  void onBatchDeleteSureButtonEvent();
-  void showBatchDeleteSureOrCancelView();
+  void onBatchDeleteCancelButtonEvent() override;
+  void onBatchDeleteSureButtonEvent() override;
   void startListEditting();
   void endListEditting();
   qint64 downloadFromIndex() const { return m_downloadFromIndex; }
 
-  // ---- banner ----
-  ui::View* adView();
-  void createAdView();
-  void destoryAdsView();
-  qint64 countFailLoadBannerAds() const { return m_countFailLoadBannerAds; }
-  void adViewReceiveAd(ui::View* adView) override;
-  void adViewRequestFail(ui::View* adView) override;
-  void adViewNeedHide(ui::View* adView) override;
-  void applicationDidBecomeActive();
-  void applicationWillResignActive();
-
   // ---- views ----
-  ui::TableView* tableView() const { return m_tableView; }
-  ui::Label* audioCountLabel() const { return m_audioCountLabel; }
+  ui::Label* audioCountLabel() const { return m_countLabel; }
   ui::Button* btnChange() const { return m_btnChange; }
   ui::Button* btnBatch() const { return m_btnBatch; }
   ZQChangeOrderView* changeOrderView() const { return m_changeOrderView; }
-  ZQBatchDeleteConfirmV* batchDeleteCancelOrSureView();
-  ui::Button* batchDeleteAllSelectBtn();
   ZQErrorView* errorView();
   ZQErrorView* emptyView();
   ZQLoadingWaitingView* loadingWaitingView() const { return m_loadingWaitingView; }
-  ZQBatchDownloadView* batchDownloadView() const { return m_batchDownloadView; }
-  ZQSectionPlayAnimator* animator() const { return m_animator; }
   // The row of `audioId` in the shown list, or -1.
   int rowOfAudioId(qint64 audioId);
 
   void loadView() override;
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
-  void viewDidDisappear(bool animated) override;
   void resizeSubviewFrame();
 
   // ---- table ----
@@ -159,8 +117,6 @@ class ZQLProgrammeContentListVC : public ZQBaseVC,
   ui::TableViewCell* cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) override;
   double heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath&) override { return kRowHeight; }
   double estimatedHeightForRowAtIndexPath(ui::TableView*, const ui::IndexPath&) override { return kRowHeight; }
-  void willDisplayCell(ui::TableView* table, ui::TableViewCell* cell, const ui::IndexPath& path) override;
-  ui::TableViewCellEditingStyle editingStyleForRowAtIndexPath(ui::TableView*, const ui::IndexPath&) override;
   // Rows keep their place in edit mode: the check mark sits where the download button was.
   bool shouldIndentWhileEditingRowAtIndexPath(ui::TableView*, const ui::IndexPath&) override { return false; }
   void didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) override;
@@ -179,6 +135,11 @@ class ZQLProgrammeContentListVC : public ZQBaseVC,
   void changeSectionToPauseDownload(qint64 id) override;
 
  private:
+  bool showsDownloadedList() const override;
+  qint64 listItemCount() const override;
+  ObservableList<bool>& checkFlags() override;
+  qint64& checkedCount() override;
+  void markAllTasks(qint64 status) override;
   void createContentViews();
   void initializeContentViews();
   void registerNotificationEvent();
@@ -192,13 +153,10 @@ class ZQLProgrammeContentListVC : public ZQBaseVC,
   void reloadRowOfAudio(qint64 audioId, ui::TableViewRowAnimation animation = ui::TableViewRowAnimation::None);
   // Posts that reload to the next turn of the main queue.
   void postReloadOfAudio(qint64 audioId);
-  void markAllTasks(qint64 status);
   // Steps 2–4 of the range check; shows the reason and answers false on a refusal.
   bool validRange(qint64 from, qint64 to);
   void askNetworkAndStartBatch(qint64 from, qint64 to, bool reevaluateEntry);
   void openRangeSheet(qint64 start, qint64 end, bool reopened);
-  void showAlert(const QString& title, const QString& message, const QStringList& items,
-                 std::function<void(qint64)> completion);
   void closeDetailScreenAfterLastDelete();
   void checkFatherDownloadEntry(bool knownDownloading);
 
@@ -206,22 +164,13 @@ class ZQLProgrammeContentListVC : public ZQBaseVC,
   QPointer<ZQLProgrammeDetailVC> m_fatherVC;
   Observable<bool> m_isLoadData;
   bool m_isEnterFromListenerGroup = false;
-  qint64 m_countFailLoadBannerAds = 0;
   qint64 m_downloadFromIndex = 0;
   std::shared_ptr<std::recursive_mutex> m_recursiveLock;
-  ui::TableView* m_tableView = nullptr;
   ui::View* m_headerView = nullptr;
-  ui::Label* m_audioCountLabel = nullptr;
-  ui::Button* m_btnChange = nullptr;
-  ui::Button* m_btnBatch = nullptr;
   QPointer<ZQChangeOrderView> m_changeOrderView;
-  QPointer<ZQBatchDeleteConfirmV> m_batchDeleteCancelOrSureView;
-  QPointer<ui::Button> m_batchDeleteAllSelectBtn;
   QPointer<ZQErrorView> m_errorView;
   QPointer<ZQErrorView> m_emptyView;
   QPointer<ZQLoadingWaitingView> m_loadingWaitingView;
-  QPointer<ZQBatchDownloadView> m_batchDownloadView;
-  ZQSectionPlayAnimator* m_animator = nullptr;
 };
 
 }  // namespace zq

@@ -2,11 +2,11 @@
 
 #include "API/ZQProgramAudiosApi.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQSimpleDBCache.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Clock.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -10,9 +10,9 @@
 // loadDataWithSuccessListBlock returns). Everything runs on the main thread; request
 // callbacks hold the model weakly, so a page closed during a request hears nothing.
 #include "API/ZQError.h"
-#include "app/ui/ZQBaseVCModel.h"
 #include "models/ZQBaseModel.h"
 #include "platform/foundation/Observable.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <functional>
 #include <memory>

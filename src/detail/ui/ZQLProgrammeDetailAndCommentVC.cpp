@@ -131,6 +131,7 @@ void ZQLProgrammeDetailAndCommentVC::viewDidLoad() {
 
   const std::shared_ptr<ZQProgramme> p = programme();
   m_commentHelper = new ZQCommentHelper(parentViewController(), m_tableView, kEntityType, p ? p->pId : 0, this);
+  m_commentPart.setCommentHelper(m_commentHelper);
   changeShowViewWithOpton(OptionContent);
   loadRecommendProgramData();
 }
@@ -267,16 +268,12 @@ int ZQLProgrammeDetailAndCommentVC::numberOfRowsInSection(ui::TableView*, int se
       return 1;
     case SectionAnnouncer:
       return 2;
-    case SectionRecommend: {
-      const qsizetype count = m_vcModel->recommendPrograms ? m_vcModel->recommendPrograms->size() : 0;
-      if (count == 0) return 0;
-      const qsizetype left = std::max<qsizetype>(0, count - m_curRecommendIndex);
-      return int(std::min<qsizetype>(left, 2) + 3);
-    }
+    case SectionRecommend:
+      return ZQInfoCommentTablePart::recommendRowCount(
+          m_vcModel->recommendPrograms ? m_vcModel->recommendPrograms->size() : 0, m_curRecommendIndex);
     case SectionCommentTitle:
-      return m_commentHelper ? m_commentHelper->numbersOfRowsInFirstSection(section) : 0;
     case SectionComments:
-      return m_commentHelper ? m_commentHelper->numbersOfRowsInCommentSection(section) : 0;
+      return m_commentPart.numberOfRows(section);
     default:
       return 0;
   }
@@ -298,18 +295,18 @@ double ZQLProgrammeDetailAndCommentVC::heightForRowAtIndexPath(ui::TableView* ta
       if (p.row == 1) return kRecommendTitleHeight;
       return p.row == numberOfRowsInSection(table, p.section) - 1 ? kBlankHeight : kRecommendRowHeight;
     case SectionComments:
-      return m_commentHelper ? m_commentHelper->cellHeightForIndexPath(p) : 0;
+      return m_commentPart.commentHeight(p);
     default:
       return 0;
   }
 }
 
 double ZQLProgrammeDetailAndCommentVC::heightForHeaderInSection(ui::TableView*, int section) {
-  return detailCommentHeaderHeight(m_commentHelper, section, SectionCommentTitle, SectionComments);
+  return m_commentPart.headerHeight(section);
 }
 
 ui::View* ZQLProgrammeDetailAndCommentVC::viewForHeaderInSection(ui::TableView*, int section) {
-  return detailCommentHeaderView(m_commentHelper, section, SectionCommentTitle, SectionComments);
+  return m_commentPart.headerView(section);
 }
 
 ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& p) {
@@ -324,7 +321,7 @@ ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::cellForRowAtIndexPath(ui::Tab
       return recommendCellWithIndexPath(table, p);
     case SectionCommentTitle:
     case SectionComments:
-      return m_commentHelper ? m_commentHelper->cellForIndexPath(p) : nullptr;
+      return m_commentPart.cell(p);
     default:
       return nullptr;
   }
@@ -375,33 +372,17 @@ ui::TableViewCell* ZQLProgrammeDetailAndCommentVC::recommendCellWithIndexPath(ui
   const int rows = numberOfRowsInSection(table, p.section);
   if (p.row == 0) return seprateCellWithIndexPath(table, p);
   if (p.row == 1) {
-    auto* title = table->dequeueReusableCell<ZQRecommendSectionHeaderCell>(kLProgrammeDetailAndCommentVCTitleCellId, p);
-    if (!title) return nullptr;
-    title->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    title->contentView()->setBackgroundColor(Qt::white);
-    title->setShowBottomLine(false);
-    title->setTitleText(QStringLiteral("听过此节目的人还听过"));
-    title->rightButton()->setTitle(QStringLiteral("刷新"));
-    title->rightButton()->setHidden(false);
     QPointer<ZQLProgrammeDetailAndCommentVC> self(this);
-    title->setRightBtnTapBlock([self](qint64) {
-      if (self) self->refreshRecommendData();
-    });
-    return title;
+    return ZQInfoCommentTablePart::recommendTitleCell(table, p, kLProgrammeDetailAndCommentVCTitleCellId,
+                                                      QStringLiteral("听过此节目的人还听过"), false, [self] {
+                                                        if (self) self->refreshRecommendData();
+                                                      });
   }
-  if (p.row == rows - 1) {
-    ui::TableViewCell* blank = table->dequeueReusableCell(kLProgrammeDetailAndCommentVCBlankCellId, p);
-    blank->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    return blank;
-  }
-  auto* cell = table->dequeueReusableCell<ZQEntityCell>(kLProgrammeDetailAndCommentVCEntityCellId, p);
-  if (!cell) return nullptr;
-  cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->contentView()->setBackgroundColor(Qt::white);
+  if (p.row == rows - 1) return ZQInfoCommentTablePart::blankCell(table, p, kLProgrammeDetailAndCommentVCBlankCellId);
   const qsizetype index = m_curRecommendIndex + p.row - 2;
-  cell->setDataSource(m_vcModel->recommendPrograms ? m_vcModel->recommendPrograms->value(index) : nullptr);
-  cell->setBottomLineHidden(p.row == rows - 2);
-  return cell;
+  return ZQInfoCommentTablePart::recommendEntityCell(
+      table, p, kLProgrammeDetailAndCommentVCEntityCellId,
+      m_vcModel->recommendPrograms ? m_vcModel->recommendPrograms->value(index) : nullptr, p.row == rows - 2);
 }
 
 // ---- taps ----
@@ -422,7 +403,7 @@ void ZQLProgrammeDetailAndCommentVC::didSelectRowAtIndexPath(ui::TableView* tabl
       return;
     }
     case SectionComments:
-      if (m_commentHelper) m_commentHelper->didSelectCellForIndexPath(p);
+      m_commentPart.didSelect(p);
       return;
     default:
       return;

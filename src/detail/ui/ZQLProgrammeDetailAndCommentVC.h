@@ -6,7 +6,8 @@
 // comments). In place of the table it shows a loading view or an error view with a retry.
 // The programme screen runs the first load through this page's model and then tells the
 // page how it went; every further screen goes on the programme screen's stack.
-#include "app/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "detail/ui/ZQInfoCommentTablePart.h"
 #include "platform/ui/TableView.h"
 
 #include <QPointer>
@@ -108,6 +109,7 @@ class ZQLProgrammeDetailAndCommentVC : public ZQBaseVC, public ui::TableViewData
   QPointer<ZQErrorView> m_errorView;
   std::unique_ptr<ZQBookDescCell> m_propertyCell;
   ZQCommentHelper* m_commentHelper = nullptr;
+  ZQInfoCommentTablePart m_commentPart{SectionCommentTitle, SectionComments};
   int m_option = OptionContent;
   bool m_descCellSpreadOut = false;
   qint64 m_curRecommendIndex = 0;

@@ -15,8 +15,8 @@
 // Main thread only; request callbacks hold the model weakly, so a page closed during a
 // request hears nothing.
 #include "API/ZQError.h"
-#include "app/ui/ZQBaseVCModel.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <functional>
 #include <memory>

@@ -2,10 +2,6 @@
 
 #include "API/ZQNetManager.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/LoadingView.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQDetailPageParts.h"
 #include "detail/ui/ZQLProgrammeContentListVC.h"
@@ -27,7 +23,11 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/LoadingView.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQShell.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/segments/ZQScrollView.h"
@@ -410,7 +410,7 @@ void ZQLProgrammeDetailVC::viewWillAppear(bool animated) {
   if (ZQNavigationBarPlayingButton* playing = rightPlayingItem(this)) playing->setNavigationController(navigationController());
   if (m_downloadBarItem) m_downloadBarItem->setNavigationController(navigationController());
   ui::StatusBar::setHidden(false);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   if (m_didPresent) {
     m_didPresent = false;
   } else {

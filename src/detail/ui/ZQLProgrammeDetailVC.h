@@ -8,9 +8,9 @@
 // the programme is gone. List settings given by callers pass through to the list page.
 #include "API/ZQError.h"
 #include "account/CheckAccountLogin.h"
-#include "app/ui/ZQBaseVC.h"
-#include "app/ui/ZQScreenHooks.h"
 #include "platform/ui/ScrollView.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQScreenHooks.h"
 #include "widgets/ui/segments/ZQSegement.h"
 
 #include <QPointer>

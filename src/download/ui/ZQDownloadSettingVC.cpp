@@ -1,10 +1,10 @@
 #include "download/ui/ZQDownloadSettingVC.h"
 
 #include "account/ui/SettingsTable.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "mine/ZQSettingManager.h"
 #include "player/ui/ZQPlaySettingCell.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 
 namespace zq {
 

@@ -2,8 +2,8 @@
 // "下载设置": one switch row that turns downloading only over Wi-Fi on or off. The switch
 // is read from the settings manager each time the row shows and written on every change
 // (which also forgets the remembered answer of the mobile-network download prompt).
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QVariantList>
 

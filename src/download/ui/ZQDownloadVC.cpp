@@ -1,8 +1,5 @@
 #include "download/ui/ZQDownloadVC.h"
 
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "download/DownloadNotifications.h"
 #include "download/ZQNewDownloadManager.h"
 #include "download/ui/ZQDownloadedListView.h"
@@ -12,7 +9,10 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 
 #include <cmath>
@@ -153,7 +153,7 @@ void ZQDownloadVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   scrollView();
   m_downloadingView->setIsShowed(true);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   m_downloadedView->getDownloadedList();
   m_downloadingView->getDownloadingList();
   registerNotificationEvent();

@@ -5,10 +5,10 @@
 // relays edit-mode changes to the downloading page by notification, and refreshes the
 // pages on download notifications. While it is visible the downloading page is the
 // download manager's delegate.
-#include "app/ui/ZQBaseVC.h"
-#include "app/ui/ZQScreenHooks.h"
 #include "platform/ui/ScrollView.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQScreenHooks.h"
 #include "widgets/ui/segments/ZQSegement.h"
 
 #include <QPointer>

@@ -1,7 +1,6 @@
 #include "download/ui/ZQDownloadedListView.h"
 
 #include "app/ZQTools.h"
-#include "app/ui/ZQTBViewController.h"
 #include "data/ZQDataManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
@@ -14,6 +13,7 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -94,9 +94,7 @@ void ZQDownloadedListView::didSelectRowAtIndexPath(ui::TableView* table, const u
     }
   }
   if (detail) {
-    ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC();
-    auto* nav = tabs ? qobject_cast<ui::NavigationController*>(tabs->viewControllers().value(tabs->selectedIndex()))
-                     : nullptr;
+    ui::NavigationController* nav = ZQShell::shared().currentSelectedNavigationController();
     if (nav) {
       nav->pushViewController(detail, true);
     } else {

@@ -2,7 +2,6 @@
 
 #include "API/ZQError.h"
 #include "app/ZQTools.h"
-#include "app/ui/CheckNetwork.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDataManager.h"
 #include "download/DownloadFiles.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/ViewController.h"
+#include "screen/ui/CheckNetwork.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"

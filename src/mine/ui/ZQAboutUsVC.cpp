@@ -7,9 +7,6 @@
 #include "account/ui/SettingsTable.h"
 #include "app/ZQStrategyStore.h"
 #include "app/ZQTools.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/InternalNullExtention.h"
 #include "mine/ui/ZQAboutVCCell.h"
 #include "mine/ui/settings/ZQSettingsArt.h"
@@ -25,6 +22,9 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -55,7 +55,7 @@ void ZQAboutUsVC::viewDidLoad() {
 
 void ZQAboutUsVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQAboutUsVC::setupNavBar() {

@@ -5,8 +5,8 @@
 // service off for the next launch.
 #include <QStringList>
 
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq::ui {
 class Label;

@@ -14,20 +14,13 @@
 #include "account/ui/profile/ZQPersonalInfoVC.h"
 #include "app/ZQOnlineParams.h"
 #include "app/ZQTools.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQAppDelegate.h"
-#include "app/ui/ZQFreeFlowVC.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
-#include "app/ui/ZQWebViewController.h"
 #include "data/ZQDBManager.h"
+#include "mine/ui/ZQAboutUsVC.h"
 #include "mine/ui/ZQAccountArt.h"
 #include "mine/ui/ZQAccountHeaderView.h"
 #include "mine/ui/ZQAccountIndicateView.h"
-#include "mine/ui/ZQAboutUsVC.h"
 #include "mine/ui/ZQHelpAndFeedBackVC.h"
 #include "mine/ui/settings/ZQSettingVC.h"
-#include "pay/ui/ZQStandingListVC.h"
 #include "mine/ui/tab/ZQMineItemCell.h"
 #include "models/ReplyReading.h"
 #include "models/ZQAnnouncer.h"
@@ -35,6 +28,7 @@
 #include "pay/ui/ZQAnnouncerRewardRecordVC.h"
 #include "pay/ui/ZQPurchase.h"
 #include "pay/ui/ZQSignButton.h"
+#include "pay/ui/ZQStandingListVC.h"
 #include "pay/ui/ZQTicketVC.h"
 #include "pay/ui/ZQVipMemberVC.h"
 #include "platform/foundation/Application.h"
@@ -50,10 +44,13 @@
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/payment/ui/ZQRRechargeVC.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQShell.h"
 #include "search/ui/ZQNewSearchViewController.h"
 #include "social/ZQMessageCenter.h"
 #include "social/ui/ZQMsgMyMessageVC.h"
@@ -288,7 +285,7 @@ void ZQAccountVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   headerView()->signButton()->doAnimation();
   if (ui::NavigationController* nav = navigationController()) nav->setNavigationBarHidden(true, false);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->showTabBar();
+  ZQShell::shared().showTabBar();
   m_needUpdateUserInfo = true;
   updateUserInfo();
   updateExtralInfo();
@@ -493,11 +490,11 @@ void ZQAccountVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexP
         presentLoginVC();
         break;
       }
-      ZQAppDelegate* app = ZQAppDelegate::shared();
-      if (app && app->navigationStacks() && navigationController()) {
-        app->navigationStacks()->pushNavigationController(navigationController());
+      ZQShell& shell = ZQShell::shared();
+      if (shell.readerNavigationStacks() && navigationController()) {
+        shell.readerNavigationStacks()->pushNavigationController(navigationController());
       }
-      auto model = ZQRViewModel::create<ZQRRechargeVM>(app ? app->services() : nullptr);
+      auto model = ZQRViewModel::create<ZQRRechargeVM>(shell.readerServices());
       auto* recharge = new ZQRRechargeVC(model);
       if (model->shouldHideBottomBarWhenPush()) recharge->setHidesBottomBarWhenPushed(true);
       push(recharge);
@@ -514,8 +511,7 @@ void ZQAccountVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexP
         UserDefaults& defaults = UserDefaults::standard();
         defaults.setBool(true, QString::fromLatin1(kHideFreeFlowNewFlagKey));
         defaults.synchronize();
-        auto* flow = new ZQFreeFlowVC(kFreeFlowChannel);
-        flow->setShowShareItem(false);
+        auto* flow = ZQShell::shared().freeFlowScreen(kFreeFlowChannel, false);
         push(flow);
       } else {
         auto* alert = new ZQAlertView(QStringLiteral("提示"), QStringLiteral("非联通号码不能开通"), {QStringLiteral("知道了")}, nullptr);
@@ -621,8 +617,7 @@ QString ZQAccountVC::tryNewVersionUrl() const {
 }
 
 void ZQAccountVC::didSelectTryNewVersion() {
-  auto* web = new ZQWebViewController(tryNewVersionUrl());
-  web->setShowShareItem(false);
+  auto* web = ZQShell::shared().webScreen(tryNewVersionUrl(), false);
   push(web);
 }
 

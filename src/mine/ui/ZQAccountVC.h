@@ -9,12 +9,12 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "app/ui/ZQBaseVC.h"
 #include "mine/ui/ZQAccountHeaderView.h"
-#include "pay/ui/ZQDailySignVC.h"
 #include "mine/ui/ZQAccountIndicateView.h"
+#include "pay/ui/ZQDailySignVC.h"
 #include "platform/ui/TableView.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
 
 namespace zq {
 

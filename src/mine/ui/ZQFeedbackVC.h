@@ -2,8 +2,8 @@
 // The problem report on a book (type 1) or a programme (type 2): a reason from the fixed
 // list, the whole item or one chapter (filled from the play history when the item was
 // listened to), and an optional text of at most 200 characters, sent to the service.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QVariant>
 #include <memory>

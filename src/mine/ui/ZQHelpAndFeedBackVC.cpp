@@ -1,11 +1,11 @@
 #include "mine/ui/ZQHelpAndFeedBackVC.h"
 
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "mine/ui/help/QKFeedbackViewController.h"
 #include "mine/ui/help/ZQHelpWebViewVC.h"
 #include "platform/foundation/Config.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 
 namespace zq {
@@ -62,7 +62,7 @@ void ZQHelpAndFeedBackVC::viewDidLoad() {
 
 void ZQHelpAndFeedBackVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQHelpAndFeedBackVC::showPage(int index, bool animated) {

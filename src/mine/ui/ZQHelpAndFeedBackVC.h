@@ -1,8 +1,8 @@
 #pragma once
 // "帮助反馈": the help centre (0) and the feedback conversation (1) side by side in a paging
 // scroll view under a two-title segment bar; swipes and title taps keep each other in step.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/ScrollView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/segments/ZQSegement.h"
 
 namespace zq {

@@ -6,10 +6,6 @@
 #include "API/ZQNetManager.h"
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
-#include "app/ui/ZQTabbar.h"
 #include "base/Date.h"
 #include "download/ui/ZQDownloadVC.h"
 #include "mine/ui/ZQMineArt.h"
@@ -29,8 +25,11 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "record/ui/ZQMinePublishVC.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQShell.h"
 #include "search/ui/ZQNewSearchViewController.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
@@ -131,7 +130,7 @@ void ZQMineVC::viewDidLayoutSubviews() {
 
 void ZQMineVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->showTabBar();
+  ZQShell::shared().showTabBar();
   if (!m_model) return;
   m_model->refreshMineRelativeCount();
   refreshBadgeUpdateState();
@@ -139,13 +138,10 @@ void ZQMineVC::viewWillAppear(bool animated) {
 
 void ZQMineVC::refreshBadgeUpdateState() {
   m_model->refreshIndexPathDic();
-  ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC();
-  if (ZQTabbar* bar = tabs ? tabs->customTabbar() : nullptr) {
-    if (m_model->needShowTabarBadge()) {
-      bar->showBadgeWithItemIndex(1);
-    } else {
-      bar->hideBadgeWithItemIndex(1);
-    }
+  if (m_model->needShowTabarBadge()) {
+    ZQShell::shared().showTabBadge(1);
+  } else {
+    ZQShell::shared().hideTabBadge(1);
   }
   contentTV()->reloadData();
 }

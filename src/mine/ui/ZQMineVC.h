@@ -7,9 +7,9 @@
 // current, refreshes the own collections from the server on a pull and carries the search
 // button in its bar. It brings the custom tab bar back when about to appear, as every
 // first screen of a tab does.
-#include "app/ui/ZQBaseVC.h"
 #include "mine/ui/ZQMoreHeaderCell.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <memory>
 

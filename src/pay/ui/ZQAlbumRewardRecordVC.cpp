@@ -3,10 +3,10 @@
 #include "API/ZQNetManager.h"
 #include "API/ZQRewardRecordApi.h"
 #include "pay/ui/ZQRewardRecordScreens.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -72,7 +72,7 @@ void ZQAlbumRewardRecordVC::viewDidLoad() {
 void ZQAlbumRewardRecordVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   pageTrackingState(this).trackingParams = QVariantList{QVariant::fromValue(m_entityId)};
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQAlbumRewardRecordVC::whichSubViewShowInSelfViewWithType(int type) {

@@ -6,10 +6,10 @@
 #include <QHash>
 #include <QPointer>
 
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQRewardRecord.h"
 #include "pay/ui/ZQRewardRecordCell.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 

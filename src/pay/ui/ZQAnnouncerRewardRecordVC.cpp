@@ -2,10 +2,6 @@
 
 #include "API/ZQNetManager.h"
 #include "account/CheckAccountLogin.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
-#include "app/ui/ZQWebViewController.h"
 #include "pay/ui/ZQRewardRecordScreens.h"
 #include "platform/foundation/Config.h"
 #include "platform/ui/Button.h"
@@ -14,6 +10,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -108,7 +107,7 @@ ZQErrorView* ZQAnnouncerRewardRecordVC::noDataView() {
     QPointer<ZQAnnouncerRewardRecordVC> self(this);
     m_noDataView->setReloadBtnTitle(QStringLiteral("作品不能被打赏？"), [self] {
       if (self && self->navigationController()) {
-        self->navigationController()->pushViewController(new ZQWebViewController(rewardHelpUrl()), true);
+        self->navigationController()->pushViewController(ZQShell::shared().webScreen(rewardHelpUrl()), true);
       }
     });
     ui::Button* help = m_noDataView->reloadButton();
@@ -138,7 +137,7 @@ void ZQAnnouncerRewardRecordVC::viewDidLoad() {
 void ZQAnnouncerRewardRecordVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   pageTrackingState(this).trackingParams = QVariantList{QVariant::fromValue(currentUserId())};
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQAnnouncerRewardRecordVC::viewDidAppear(bool animated) {

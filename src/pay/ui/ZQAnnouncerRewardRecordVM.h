@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "API/ZQError.h"
-#include "app/ui/ZQBaseVCModel.h"
 #include "models/ZQRewardCount.h"
 #include "models/ZQRewardRecord.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 namespace zq {
 

@@ -3,6 +3,7 @@
 // play count, the announcers and two lines of description.
 #include "models/ZQBaseModel.h"
 #include "platform/ui/TableViewCell.h"
+#include "widgets/ui/rows/ZQBookRow.h"
 
 #include <memory>
 
@@ -31,28 +32,21 @@ class ZQBuyBookCell : public ui::TableViewCell {
   // The description without spaces and ideographic spaces.
   static QString strippedDescription(const QString& desc);
 
-  ui::ImageView* coverImage() const { return m_coverImage; }
-  ui::ImageView* stateImage() const { return m_stateImage; }
-  ui::RichLabel* titleLabel() const { return m_titleLabel; }
-  ui::Label* announcerLabel() const { return m_announcerLabel; }
-  ui::Label* popularLabel() const { return m_popularLabel; }
-  ui::Label* descLabel() const { return m_descLabel; }
-  ui::View* bottomLine() const { return m_bottomLine; }
-  ZQRTagView* boutiqueTagView() const { return m_boutiqueTagView; }
+  ui::ImageView* coverImage() const { return m_row.cover(); }
+  ui::ImageView* stateImage() const { return m_row.stateMark(); }
+  ui::RichLabel* titleLabel() const { return m_row.richTitle(); }
+  ui::Label* announcerLabel() const { return m_row.secondDetail(); }
+  ui::Label* popularLabel() const { return m_row.firstDetail(); }
+  ui::Label* descLabel() const { return m_row.desc(); }
+  ui::View* bottomLine() const { return m_row.bottomLine(); }
+  ZQRTagView* boutiqueTagView() const { return m_row.tag(); }
 
   void layoutSubviews() override;
 
  private:
   std::shared_ptr<ZQBaseModel> m_dataSource;
   bool m_showWholeBottomLine = false;
-  ui::ImageView* m_coverImage = nullptr;
-  ui::ImageView* m_stateImage = nullptr;
-  ui::RichLabel* m_titleLabel = nullptr;
-  ui::Label* m_announcerLabel = nullptr;
-  ui::Label* m_popularLabel = nullptr;
-  ui::Label* m_descLabel = nullptr;
-  ui::View* m_bottomLine = nullptr;
-  ZQRTagView* m_boutiqueTagView = nullptr;
+  ZQBookRow m_row;
 };
 
 }  // namespace zq

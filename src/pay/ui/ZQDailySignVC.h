@@ -8,9 +8,9 @@
 #include <QString>
 #include <memory>
 
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/WeakDelegate.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq::ui {
 class Button;

@@ -7,7 +7,6 @@
 #include "API/ZQExchangeStuffApi.h"
 #include "account/ZQUserManager.h"
 #include "account/ui/login/ZQLoginViewController.h"
-#include "app/ui/ZQWebViewController.h"
 #include "base/ImageWebCache.h"
 #include "models/ZQUser.h"
 #include "pay/ui/ZQExchangeTipHUD.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
+#include "screen/ui/ZQShell.h"
 
 namespace zq {
 
@@ -124,8 +124,7 @@ void ZQExchangeListVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::I
   const std::shared_ptr<ZQExchangeItem> item = itemAtIndexPath(path);
   if (!item) return;
   table->deselectRowAtIndexPath(path, true);
-  auto* help = new ZQWebViewController(item->itemDetailUrl);
-  help->setShowShareItem(false);
+  auto* help = ZQShell::shared().webScreen(item->itemDetailUrl, false);
   if (ui::NavigationController* nav = navigationController()) nav->pushViewController(help, true);
   else delete help;
 }

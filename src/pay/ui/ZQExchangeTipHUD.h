@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "app/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq::ui {
 class Button;

@@ -4,8 +4,6 @@
 #include "API/ZQNetManager.h"
 #include "API/ZQUserInfoApi.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQPushVCManager.h"
-#include "app/ui/ZQWebViewController.h"
 #include "base/DeviceAddition.h"
 #include "data/ZQDataManager.h"
 #include "models/ZQCategory.h"
@@ -29,6 +27,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/ZQShell.h"
 #include "store/ui/home/ZQGroupCellItemModel.h"
 #include "store/ui/home/ZQGroupCellItemView.h"
 #include "store/ui/home/ZQGroupCellModel.h"
@@ -354,8 +353,7 @@ void ZQListenBarVipVC::push(ui::ViewController* vc) {
 void ZQListenBarVipVC::didClickBuyVipButton() { push(new ZQVipMemberVC); }
 
 void ZQListenBarVipVC::didTouchVipIconWithWebAddress(const QString& webAddress) {
-  auto* web = new ZQWebViewController(webAddress);
-  web->setShowShareItem(false);
+  auto* web = ZQShell::shared().webScreen(webAddress, false);
   push(web);
 }
 
@@ -364,13 +362,13 @@ void ZQListenBarVipVC::didSelectView(ZQCycleView* cycleView, qint64 index) {
   const auto& entity = cycleView->imagesInfoArray().at(index);
   if (!entity) return;
   entity->et_umCountName = kBannerStatisticName;
-  ZQPushVCManager::pushToVCWithNav(navigation(), entity, 1);
+  ZQShell::shared().pushToVCWithNav(navigation(), entity, 1);
 }
 
 void ZQListenBarVipVC::ZQGroupCellDidSelectItem(ZQGroupCell*, ZQGroupCellItemView* item) {
   if (!item || !item->itemModel()) return;
   auto entity = std::dynamic_pointer_cast<ZQEntity>(item->itemModel()->dataSource());
-  if (entity) ZQPushVCManager::pushToVCWithNav(navigation(), entity, 0);
+  if (entity) ZQShell::shared().pushToVCWithNav(navigation(), entity, 0);
 }
 
 void ZQListenBarVipVC::pushVCWithDataSource(const std::shared_ptr<ZQEntity>& entity) {

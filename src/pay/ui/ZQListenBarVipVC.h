@@ -5,9 +5,9 @@
 // row inviting them to join. Its view model answers from the cache first; each load also
 // refreshes the logged-in user's information. Payments and user changes re-read the
 // membership state without a request.
-#include "app/ui/ZQBaseVC.h"
 #include "pay/ui/ZQVipPrivilegeCell.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "store/ui/home/ZQGroupCell.h"
 #include "widgets/ui/banners/ZQCycleView.h"
 

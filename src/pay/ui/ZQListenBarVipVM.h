@@ -4,9 +4,9 @@
 // object. A load answers from the cache first and asks the server when the cache is
 // missing, stale or ignored; so one load may succeed twice. The results become the banner
 // entities and up to four book sections (types 0 to 3, in that order).
-#include "app/ui/ZQBaseVCModel.h"
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QJsonValue>
 #include <QList>

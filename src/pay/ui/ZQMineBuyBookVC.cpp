@@ -2,13 +2,13 @@
 
 #include "API/ZQBuyBookListApi.h"
 #include "API/ZQNetManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "models/ZQBookDetail.h"
 #include "pay/ui/ZQBuyBookCell.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -79,7 +79,7 @@ void ZQMineBuyBookVC::viewDidLoad() {
 
 void ZQMineBuyBookVC::viewWillAppear(bool animated) {
   ZQBaseEntityListVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQMineBuyBookVC::viewWillLayoutSubviews() {
@@ -164,8 +164,7 @@ void ZQMineBuyBookVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::In
   if (path.row < 0 || path.row >= m_buyBookList.size() || !m_buyBookList.at(path.row)) return;
   auto detail = std::make_shared<ZQBookDetail>();
   detail->bId = m_buyBookList.at(path.row)->pId;
-  ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC();
-  auto* nav = tabs ? qobject_cast<ui::NavigationController*>(tabs->selectedViewController()) : nullptr;
+  ui::NavigationController* nav = ZQShell::shared().currentSelectedNavigationController();
   if (!nav) nav = navigationController();
   if (!nav) return;
   nav->pushViewController(new ZQBBookDetailVC(detail), true);

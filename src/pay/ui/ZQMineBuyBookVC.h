@@ -1,7 +1,7 @@
 #pragma once
 // The books the user bought, twenty a page; a row opens the book's detail screen.
-#include "app/ui/ZQBaseEntityListVC.h"
 #include "models/ZQBuyBook.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 #include "widgets/ui/status/ZQRefreshBaseView.h"
 
 #include "API/ZQError.h"

@@ -15,8 +15,6 @@
 #include "account/ui/profile/ZQPersonalInfoVC.h"
 #include "account/ui/security/ZQAccountSecurityVC.h"
 #include "account/ui/security/ZQSocialBindingVC.h"
-#include "app/ui/ZQAppDelegate.h"
-#include "app/ui/ZQWebViewController.h"
 #include "models/ZQLaunchAd.h"
 #include "pay/ui/ZQDailySignVC.h"
 #include "pay/ui/ZQMissionRightAccessoryDetailCell.h"
@@ -33,6 +31,7 @@
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/payment/ui/ZQRRechargeVC.h"
 #include "reader/payment/ui/ZQRRechargeVM.h"
+#include "screen/ui/ZQShell.h"
 #include "tracking/report/ZQStatisticsManager.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -180,8 +179,7 @@ void ZQMissionListVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::In
     performMission(mission);
     return;
   }
-  auto* help = new ZQWebViewController(mission->detailUrl);
-  help->setShowShareItem(false);
+  auto* help = ZQShell::shared().webScreen(mission->detailUrl, false);
   push(help);
 }
 
@@ -220,11 +218,11 @@ void ZQMissionListVC::performMission(const std::shared_ptr<ZQMissionSingle>& mis
     case kPublishAccountSecurity: push(new ZQAccountSecurityVC); break;
     case kPublishSocialBinding: push(new ZQSocialBindingVC); break;
     case kPublishRecharge: {
-      ZQAppDelegate* app = ZQAppDelegate::shared();
-      if (app && app->navigationStacks() && navigationController()) {
-        app->navigationStacks()->pushNavigationController(navigationController());
+      ZQShell& shell = ZQShell::shared();
+      if (shell.readerNavigationStacks() && navigationController()) {
+        shell.readerNavigationStacks()->pushNavigationController(navigationController());
       }
-      auto model = ZQRViewModel::create<ZQRRechargeVM>(app ? app->services() : nullptr);
+      auto model = ZQRViewModel::create<ZQRRechargeVM>(shell.readerServices());
       push(new ZQRRechargeVC(model));
       break;
     }
@@ -272,7 +270,7 @@ void ZQMissionListVC::doDailySignTaskMission(const std::shared_ptr<ZQMissionSing
 }
 
 void ZQMissionListVC::pushAdWebVCWithMiss(const std::shared_ptr<ZQMissionSingle>& mission) {
-  push(new ZQWebViewController(constructorAdContentUrlWithMission(mission.get())));
+  push(ZQShell::shared().webScreen(constructorAdContentUrlWithMission(mission.get())));
   if (mission->publishType == kPublishTimedAd) startAdTimer();
   auto ad = std::make_shared<ZQLaunchAd>();
   ad->adId = QString::number(mission->missionId);

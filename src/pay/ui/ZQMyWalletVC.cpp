@@ -1,10 +1,6 @@
 #include "pay/ui/ZQMyWalletVC.h"
 
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQAppDelegate.h"
-#include "app/ui/ZQCustomNavBar.h"
-#include "app/ui/ZQNaviBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "models/ZQStrategy.h"
 #include "models/ZQUser.h"
 #include "pay/ui/ZQPayRecordsVC.h"
@@ -17,6 +13,9 @@
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/payment/ui/ZQRRechargeVM.h"
+#include "screen/ui/ZQCustomNavBar.h"
+#include "screen/ui/ZQNaviBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/controls/VerticallyAlignedLabel.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -46,7 +45,7 @@ void ZQMyWalletVC::viewDidLoad() {
 
 void ZQMyWalletVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQMyWalletVC::setupNavBar() {
@@ -203,9 +202,8 @@ void ZQMyWalletVC::purchaseBtn(ui::Button* sender) {
   const auto product = productForRow(row);
   if (!product) return;
   ui::ProgressHud::show(QStringLiteral("正在支付..."), ui::ProgressHud::MaskType::Clear);
-  ZQAppDelegate* app = ZQAppDelegate::shared();
   // The model lives until its purchase ends, whether or not this screen does.
-  auto model = ZQRViewModel::create<ZQRRechargeVM>(app ? app->services() : nullptr);
+  auto model = ZQRViewModel::create<ZQRRechargeVM>(ZQShell::shared().readerServices());
   QPointer<ZQMyWalletVC> self(this);
   // The purchase's blocks hold the model; they are dropped once one of them has run.
   const auto done = [self, model, row](bool ok) {

@@ -2,8 +2,8 @@
 // The wallet: six fixed coin packs, each with a buy button showing its price, the rules
 // below the list and a bar button to the payment records. A purchase runs through a new
 // recharge model; its outcome shows in an alert. No balance is shown.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #pragma once
 // One list of payment records (type 2 consumption, 1 recharge), twenty a page, with its
 // loading view, error view (whose button reloads) and empty prompt in its place.
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQConsumption.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "pay/ui/ZQPayRecordListVC.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 
 namespace zq {
@@ -61,7 +61,7 @@ void ZQPayRecordsVC::viewDidLoad() {
 
 void ZQPayRecordsVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQPayRecordsVC::segement(ZQSegement*, int index, bool animated) {

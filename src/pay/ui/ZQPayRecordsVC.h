@@ -1,9 +1,9 @@
 #pragma once
 // The payment records: consumption and recharge records under one segment bar, as two
 // pages of a paging scroll view. Both lists load as the page opens.
-#include "app/ui/ZQBaseVC.h"
 #include "pay/ui/ZQPayRecordListVC.h"
 #include "platform/ui/ScrollView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/segments/ZQSegement.h"
 

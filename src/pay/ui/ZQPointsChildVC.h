@@ -6,9 +6,9 @@
 // table passed on to the container. The container is held weakly.
 #include <QPointer>
 
-#include "app/ui/ZQBaseVC.h"
 #include "pay/ui/ZQChildVCLoadContentProtocol.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

@@ -12,7 +12,6 @@
 #include "account/ZQUserManager.h"
 #include "account/ui/login/ZQLoginViewController.h"
 #include "app/ZQStrategyStore.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/InternalNullExtention.h"
 #include "base/Money.h"
 #include "data/ZQDBManager.h"
@@ -25,6 +24,8 @@
 #include "platform/outside/Analytics.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
+#include "platform/ui/TabBarController.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -152,7 +153,7 @@ void ZQPurchase::purchaseWithStrategy(const std::shared_ptr<ZQStrategy>& strateg
 }
 
 void ZQPurchase::presentLoginViewController() {
-  ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC();
+  ui::TabBarController* tabs = ZQShell::shared().tabBarController();
   if (!tabs) return;
   // Presentations live on the root of the tab bar controller's tree; the login screen goes
   // over whatever is presented at the moment.

@@ -30,10 +30,10 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Touch.h"
-#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/payment/ui/ZQRPopPayItemCell.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
+#include "widgets/ui/status/ZQRLoadingView.h"
 
 namespace zq {
 

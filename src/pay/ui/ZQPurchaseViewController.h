@@ -5,11 +5,11 @@
 // the chosen chapters through its view model. From it the listener reaches the recharge
 // page, the membership page and the login screen. A failed load or purchase closes it;
 // there is no retry inside the sheet.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/CollectionView.h"
 #include "reader/payment/ui/ZQRPopChooseCountView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 #include <functional>

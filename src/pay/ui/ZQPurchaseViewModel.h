@@ -6,11 +6,11 @@
 // bookkeeping are the pay library's (ZQChapterPurchase); this model calls them and keeps
 // what the sheet shows in step.
 #include "API/ZQError.h"
-#include "app/ui/ZQBaseVCModel.h"
 #include "models/ZQListenPriceModel.h"
 #include "pay/ZQChapterPurchase.h"
 #include "pay/ZQListenBuyModel.h"
 #include "platform/ui/IndexPath.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QList>
 #include <QVariantMap>

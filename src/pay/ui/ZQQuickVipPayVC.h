@@ -11,8 +11,8 @@
 #include <QList>
 #include <QPointer>
 
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQStrategy.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq::ui {
 class Button;

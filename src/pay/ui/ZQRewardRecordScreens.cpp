@@ -1,11 +1,11 @@
 #include "pay/ui/ZQRewardRecordScreens.h"
 
 #include "API/ZQNetManager.h"
-#include "app/ui/CustomNavigationBar.h"
 #include "models/ZQAnnouncer.h"
 #include "pay/ui/ZQRewardRecordCell.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
+#include "screen/ui/CustomNavigationBar.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQRefresh.h"

@@ -5,16 +5,16 @@
 
 #include "API/ZQRewardRecordApi.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/DeviceAddition.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQUser.h"
 #include "pay/ui/ZQAlbumRewardRecordVC.h"
 #include "pay/ui/ZQRewardUserListCell.h"
-#include "player/ui/ZQPlaySoloVC.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
+#include "player/ui/ZQPlaySoloVC.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 
 namespace zq {
@@ -129,12 +129,10 @@ void ZQRewardUserListView::pushToViewController(ui::ViewController* vc) {
   ui::ViewController* jump = m_jumpVC;
   ui::NavigationController* nav = jump ? jump->navigationController() : nullptr;
   if (nav && !nav->viewControllers().isEmpty() && qobject_cast<ZQPlaySoloVC*>(nav->viewControllers().first())) {
-    ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC();
-    if (!tabs) {
+    if (!ZQShell::shared().dismissSoloPlayerVCAndPushVC(vc)) {
       delete vc;
       return;
     }
-    tabs->dismissSoloPlayerVCAndPushVC(vc);
     jump->dismissViewController(true);
     return;
   }

@@ -4,9 +4,6 @@
 #include <limits>
 
 #include "API/ZQNetManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/DeviceAddition.h"
 #include "base/Emoji.h"
 #include "base/Saturated.h"
@@ -30,6 +27,9 @@
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQWriteCommentView.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
@@ -330,7 +330,7 @@ void ZQRewardViewController::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   pageTrackingState(this).trackingParams = QVariantList{QVariant::fromValue(m_entityId)};
   updateRewardMoneyAmount();
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 // ---- amounts ----

@@ -8,11 +8,11 @@
 // open after a tip. The presenter below is how the account gate opens it.
 #include <QPointer>
 
-#include "account/CheckAccountLogin.h"
 #include "API/ZQError.h"
-#include "app/ui/ZQBaseVC.h"
+#include "account/CheckAccountLogin.h"
 #include "pay/ui/ZQRewardViewModel.h"
 #include "platform/ui/TextField.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQWriteCommentView.h"
 
 namespace zq::ui {

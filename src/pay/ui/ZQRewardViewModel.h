@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "API/ZQError.h"
-#include "app/ui/ZQBaseVCModel.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 namespace zq {
 

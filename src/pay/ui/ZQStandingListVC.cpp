@@ -5,16 +5,11 @@
 
 #include "API/ZQUserExtralInfoApi.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
-#include "app/ui/ZQWebViewController.h"
 #include "models/ZQUser.h"
 #include "pay/ui/ZQMissionListVC.h"
 #include "pay/ui/ZQMissionsArt.h"
 #include "pay/ui/ZQMyStandingTopView.h"
 #include "pay/ui/ZQTaskHistoryVC.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -24,9 +19,13 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "reader/framework/base/ZQRCommand.h"
+#include "reader/framework/ui/views/ZQPopDialogVC.h"
 #include "reader/framework/ui/views/ZQRPopDialogItem.h"
 #include "reader/framework/ui/views/ZQRPopDialogView.h"
-#include "widgets/ui/dialogs/ZQPopDialogVC.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/segments/ZQSegementItem.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -212,7 +211,7 @@ void ZQStandingListVC::createCommands() {
 
 void ZQStandingListVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   if (m_missionListVC) m_missionListVC->loadData();
   if (m_exchangeListVC) m_exchangeListVC->loadData();
   loadUserExtralInfo();
@@ -370,8 +369,7 @@ void ZQStandingListVC::pushExchangeHistoryVC() {
 }
 
 void ZQStandingListVC::pushPointsRulesVC() {
-  auto* rules = new ZQWebViewController(Config::value(QStringLiteral("host.mobileWeb")) + QStringLiteral("/h5/help/integral_rule"));
-  rules->setShowShareItem(false);
+  auto* rules = ZQShell::shared().webScreen(Config::value(QStringLiteral("host.mobileWeb")) + QStringLiteral("/h5/help/integral_rule"), false);
   if (ui::NavigationController* nav = navigationController()) nav->pushViewController(rules, true);
   else delete rules;
 }

@@ -7,11 +7,11 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/ui/ZQBaseVC.h"
 #include "pay/ui/ZQChildVCLoadContentProtocol.h"
 #include "pay/ui/ZQDailySignVC.h"
 #include "pay/ui/ZQExchangeListVC.h"
 #include "platform/ui/ScrollView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/segments/ZQTwoItemSegment.h"
 
 namespace zq::ui {

@@ -4,12 +4,12 @@
 #include <QTimeZone>
 
 #include "API/ZQTaskHistoryApi.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "pay/ui/ZQTaskHistoryCell.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
 

@@ -4,9 +4,9 @@
 // button asks for the same page again) and "没有记录" in the list's place.
 #include <QPointer>
 
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQTaskHistory.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 

@@ -11,12 +11,6 @@
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUDIDTools.h"
 #include "account/ZQUserManager.h"
-#include "platform/foundation/NotificationCenter.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQColorSetting.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
-#include "app/ui/ZQWebViewController.h"
 #include "base/FormatNumber.h"
 #include "base/Security.h"
 #include "models/ZQUser.h"
@@ -25,10 +19,15 @@
 #include "pay/ui/ZQTicketVCModel.h"
 #include "pay/ui/ZQTicketWebCell.h"
 #include "platform/foundation/Config.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQColorSetting.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -138,7 +137,7 @@ void ZQTicketVC::viewDidLoad() {
 
 void ZQTicketVC::viewWillAppear(bool animated) {
   ZQBaseEntityListVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   requestData();
 }
 
@@ -322,8 +321,7 @@ void ZQTicketVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPa
   table->deselectRowAtIndexPath(path, false);
   const QString address = linkForRow(path.row);
   if (address.isEmpty()) return;
-  auto* web = new ZQWebViewController(address);
-  web->setShowShareItem(false);
+  auto* web = ZQShell::shared().webScreen(address, false);
   if (ui::NavigationController* nav = navigationController()) nav->pushViewController(web, true);
   else delete web;
 }

@@ -2,8 +2,8 @@
 // The user's listening tickets: a balance header, the exchange row, then one card per
 // ticket, each followed by a grey gap. Pull to reload, scroll to the end for more; a card
 // of a ticket still to be claimed claims it. Opened only for a logged-in user.
-#include "app/ui/ZQBaseEntityListVC.h"
 #include "pay/ui/ZQTicketExchangeCell.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 
 #include <QPointer>
 

@@ -2,8 +2,8 @@
 // The tickets screen's data: the user's three ticket lists in one serial gateway call
 // (list 1, list 2, then the first page of list 3), further pages of list 3, and the
 // user's ticket balance, which lives in the active user's record and row.
-#include "app/ui/ZQBaseVCModel.h"
 #include "models/ZQUserTicket.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QList>
 #include <functional>

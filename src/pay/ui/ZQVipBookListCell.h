@@ -4,6 +4,7 @@
 // that runs the full width on a list's last row. Only a ZQVipBook fills the row; any
 // other record is kept but leaves what the row showed.
 #include "platform/ui/TableViewCell.h"
+#include "widgets/ui/rows/ZQBookRow.h"
 
 #include <memory>
 
@@ -30,13 +31,13 @@ class ZQVipBookListCell : public ui::TableViewCell {
   const std::shared_ptr<ZQBaseModel>& dataSource() const { return m_dataSource; }
   void setDataSource(std::shared_ptr<ZQBaseModel> dataSource);
 
-  ui::RichLabel* titleLabel() const { return m_titleLabel; }
-  ui::Label* announcerLabel() const { return m_announcerLabel; }
-  ui::Label* popularLabel() const { return m_popularLabel; }
-  ui::Label* descLabel() const { return m_descLabel; }
-  ui::ImageView* coverImage() const { return m_coverImage; }
-  ui::ImageView* stateImage() const { return m_stateImage; }
-  ui::View* bottomLine() const { return m_bottomLine; }
+  ui::RichLabel* titleLabel() const { return m_row.richTitle(); }
+  ui::Label* announcerLabel() const { return m_row.secondDetail(); }
+  ui::Label* popularLabel() const { return m_row.firstDetail(); }
+  ui::Label* descLabel() const { return m_row.desc(); }
+  ui::ImageView* coverImage() const { return m_row.cover(); }
+  ui::ImageView* stateImage() const { return m_row.stateMark(); }
+  ui::View* bottomLine() const { return m_row.bottomLine(); }
 
   void layoutSubviews() override;
 
@@ -45,13 +46,7 @@ class ZQVipBookListCell : public ui::TableViewCell {
 
   bool m_showWholeBottomLine = false;
   std::shared_ptr<ZQBaseModel> m_dataSource;
-  ui::RichLabel* m_titleLabel = nullptr;
-  ui::Label* m_announcerLabel = nullptr;
-  ui::Label* m_popularLabel = nullptr;
-  ui::Label* m_descLabel = nullptr;
-  ui::ImageView* m_coverImage = nullptr;
-  ui::ImageView* m_stateImage = nullptr;
-  ui::View* m_bottomLine = nullptr;
+  ZQBookRow m_row;
 };
 
 }  // namespace zq

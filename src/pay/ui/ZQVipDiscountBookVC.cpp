@@ -1,10 +1,10 @@
 #include "pay/ui/ZQVipDiscountBookVC.h"
 
-#include "app/ui/ZQPushVCManager.h"
 #include "models/ZQEntity.h"
 #include "pay/ui/ZQVipDiscountBookVM.h"
 #include "pay/ui/ZQVipReadBookCell.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQShell.h"
 
 namespace zq {
 
@@ -38,7 +38,7 @@ void ZQVipDiscountBookVC::didTapRow(int row) {
   auto entity = std::make_shared<ZQEntity>();
   entity->et_type = kReaderBookType;
   entity->et_id = QString::number(book->bookId);
-  ZQPushVCManager::pushToVCWithNav(navigationController(), entity, 0);
+  ZQShell::shared().pushToVCWithNav(navigationController(), entity, 0);
 }
 
 }  // namespace zq

@@ -1,14 +1,14 @@
 #include "pay/ui/ZQVipListVC.h"
 
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
-#include "widgets/ui/status/ZQListPageStates.h"
 #include "pay/ui/ZQVipListVM.h"
 #include "pay/ui/ZQVipZoneArt.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQListPageStates.h"
 
 #include <QPointer>
 
@@ -54,7 +54,7 @@ void ZQVipListVC::viewDidLoad() {
 
 void ZQVipListVC::viewWillAppear(bool animated) {
   ZQBaseEntityListVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQVipListVC::requestDataIgnoreCache(bool ignoreCache) {

@@ -3,7 +3,7 @@
 // back and now-playing items, one table under it with pull-down refresh and pull-up for
 // more, the loading, empty and error states, and the cached rows first. Subclasses give
 // the title, the row and the tap.
-#include "app/ui/ZQBaseEntityListVC.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 

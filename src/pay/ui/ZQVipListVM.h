@@ -3,8 +3,8 @@
 // the free-read e-books): the cached first page at once, followed by the server's first
 // page when the cache is older than a day; the first page from the server when nothing is
 // cached or the cache is ignored; the next page when the load is not a first-page one.
-#include "app/ui/ZQBaseVCModel.h"
 #include "data/Cache.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QJsonValue>
 #include <optional>

@@ -5,11 +5,6 @@
 #include "account/ZQUDIDTools.h"
 #include "account/ZQUserManager.h"
 #include "account/ui/login/ZQLoginViewController.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQPushVCManager.h"
-#include "app/ui/ZQTBViewController.h"
-#include "app/ui/ZQWebViewController.h"
 #include "app/ZQTools.h"
 #include "base/ZQBase64.h"
 #include "models/ZQEntity.h"
@@ -27,6 +22,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewHeaderFooterView.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
@@ -177,7 +175,7 @@ ZQCycleView* ZQVipMemberVC::bannerCycleV() {
 
 void ZQVipMemberVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (auto* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   const QPointer<ZQVipMemberVC> self(this);
   if (m_ownerVM) {
     m_ownerVM->refreshUserStateCallback([self](bool ok) {
@@ -214,7 +212,7 @@ void ZQVipMemberVC::didSelectView(ZQCycleView*, qint64 index) {
   if (index < 0 || index >= banners.size() || !banners.at(index)) return;
   const auto banner = banners.at(index);
   banner->et_umCountName = QStringLiteral("会员开通");
-  ZQPushVCManager::pushToVCWithNav(navigationController(), banner, 1);
+  ZQShell::shared().pushToVCWithNav(navigationController(), banner, 1);
 }
 
 // ---- cells ----
@@ -266,8 +264,7 @@ void ZQVipMemberVC::presentLogin() {
 void ZQVipMemberVC::openWebPage(const QString& address) {
   ui::NavigationController* nav = navigationController();
   if (!nav || address.isEmpty()) return;
-  auto* web = new ZQWebViewController(address);
-  web->setShowShareItem(false);
+  auto* web = ZQShell::shared().webScreen(address, false);
   nav->pushViewController(web, true);
 }
 

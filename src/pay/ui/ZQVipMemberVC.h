@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/ui/ZQBaseVC.h"
 #include "pay/ui/ZQVipMemberCell.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/banners/ZQCycleView.h"
 
 namespace zq {

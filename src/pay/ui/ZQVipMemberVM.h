@@ -7,9 +7,9 @@
 #include <functional>
 #include <optional>
 
-#include "app/ui/ZQBaseVCModel.h"
 #include "data/Cache.h"
 #include "models/ZQStrategy.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 namespace zq {
 

@@ -6,10 +6,10 @@
 // first page with at least one book is cached, as the whole reply under the owner's key;
 // a cached first page restores the rows and hands its id list to the helper.
 #include "API/ZQError.h"
-#include "app/ui/ZQBaseVCModel.h"
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
 #include "reader/framework/network/ZQRCommonPageHelper.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QJsonValue>
 #include <functional>

@@ -3,6 +3,7 @@
 // book's first tag after it, a category and author line, a description, and the reader
 // count. Only a ZQRRecommendBook fills the row; anything else leaves what it showed.
 #include "platform/ui/TableViewCell.h"
+#include "widgets/ui/rows/ZQBookRow.h"
 
 #include <memory>
 
@@ -34,30 +35,22 @@ class ZQVipReadBookCell : public ui::TableViewCell {
   // The bottom line starts at the row's left edge (YES) or under the title (NO).
   void showWholeBottomLine(bool whole);
 
-  ui::ImageView* bookCover() const { return m_bookCover; }
-  ui::RichLabel* title() const { return m_title; }
-  ui::Label* category() const { return m_category; }
-  ui::Label* desc() const { return m_desc; }
+  ui::ImageView* bookCover() const { return m_row.cover(); }
+  ui::RichLabel* title() const { return m_row.richTitle(); }
+  ui::Label* category() const { return m_row.firstDetail(); }
+  ui::Label* desc() const { return m_row.desc(); }
   ui::Label* readersLabel() const { return m_readersLabel; }
-  ui::ImageView* state() const { return m_state; }
-  ZQRTagView* tagView() const { return m_tagView; }
-  ui::View* bottomLine() const { return m_bottomLine; }
-  bool isWholeBottomLine() const { return m_wholeBottomLine; }
+  ui::ImageView* state() const { return m_row.stateMark(); }
+  ZQRTagView* tagView() const { return m_row.tag(); }
+  ui::View* bottomLine() const { return m_row.bottomLine(); }
+  bool isWholeBottomLine() const { return m_row.wholeBottomLine(); }
 
   void layoutSubviews() override;
 
  private:
   std::shared_ptr<ZQBaseModel> m_dataSource;
-  ui::ImageView* m_bookCover = nullptr;
-  ui::RichLabel* m_title = nullptr;
-  ui::Label* m_category = nullptr;
-  ui::Label* m_desc = nullptr;
+  ZQBookRow m_row;
   ui::Label* m_readersLabel = nullptr;
-  ui::ImageView* m_state = nullptr;
-  ZQRTagView* m_tagView = nullptr;
-  ui::View* m_bottomLine = nullptr;
-  bool m_wholeBottomLine = false;
-  double m_titleMaxWidthLess = 2;
 };
 
 }  // namespace zq

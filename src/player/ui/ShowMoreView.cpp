@@ -1,7 +1,6 @@
 #include "player/ui/ShowMoreView.h"
 
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/SystemAudio.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/ViewController.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 
 #include <QPointer>
 

@@ -3,9 +3,6 @@
 #include "PlayAudio/PlayerManager/ZQAudioPlayBuyer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/CheckAccountLogin.h"
-#include "app/ui/CheckNetwork.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/DeviceAddition.h"
 #include "base/ImageWebCache.h"
 #include "base/ViewLayout.h"
@@ -34,10 +31,13 @@
 #include "player/ui/ZQPlayControlBar.h"
 #include "player/ui/ZQPlayMainVM.h"
 #include "player/ui/ZQPlayRotateCover.h"
-#include "player/ui/ZQPlayerArt.h"
 #include "player/ui/ZQPlaySoloVC.h"
+#include "player/ui/ZQPlayerArt.h"
 #include "player/ui/ZQSleepModeSettingVC.h"
 #include "player/ui/ZQSlider.h"
+#include "screen/ui/CheckNetwork.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/controls/ZQAlignHorizontalButton.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -656,8 +656,7 @@ void ZQPlayMainVC::onChooseTrackButtonClicked() {
   } else {
     return;
   }
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->dismissSoloPlayerVCAndPushVC(page);
-  else delete page;
+  if (!ZQShell::shared().dismissSoloPlayerVCAndPushVC(page)) delete page;
   ui::ViewController* host = hostScreen();
   if (auto* solo = qobject_cast<ZQPlaySoloVC*>(host)) solo->dismissSolo();
   else if (host != this) host->dismissViewController(true);

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "PlayAudio/PlayerManager/AudioPlaySleep.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/foundation/Observable.h"
 #include "player/ui/ZQPlayControlBaseBar.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

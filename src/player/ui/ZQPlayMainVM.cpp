@@ -3,10 +3,10 @@
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "PlayAudio/PlayerManager/ZQBookOriginalData.h"
 #include "PlayAudio/PlayerManager/ZQProgrammeOriginalData.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQProgramme.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 
 #include <QPointer>
 #include <typeindex>

@@ -1,12 +1,12 @@
 #include "player/ui/ZQPlaySettingVC.h"
 
 #include "account/ui/SettingsTable.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "mine/ZQSettingManager.h"
 #include "platform/ui/NavigationController.h"
 #include "player/ui/ZQPlaySettingCell.h"
 #include "player/ui/ZQSleepModeSettingVC.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 
 namespace zq {
 

@@ -2,8 +2,8 @@
 // "播放设置": two switches for preferences the player reads (play the next chapter when one
 // ends; continue the last play at start) and the entry to the sleep-mode screen. The
 // switches read the settings manager each time a row shows and write it on every change.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QVariantList>
 

@@ -6,8 +6,6 @@
 
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/CheckAccountLogin.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/BlurCover.h"
 #include "base/ImageBlur.h"
 #include "base/ImageWebCache.h"
@@ -37,13 +35,15 @@
 #include "player/ui/ZQPlaySoloVM.h"
 #include "player/ui/ZQPlayerArt.h"
 #include "player/ui/ZQPlayerCommentVC.h"
-#include "widgets/ui/segments/ZQScrollTitle.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/ZQShareManager.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "tracking/report/ZQStatisticsManager.h"
 #include "widgets/ui/banners/ZQPageControlDotGuideV.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
+#include "widgets/ui/segments/ZQScrollTitle.h"
 
 namespace zq {
 
@@ -59,8 +59,8 @@ const char kLoadCommentsKey = 0;
 const char* const kPageMarks[] = {"b2", "b1", "b3"};
 
 void forgetMe(ZQPlaySoloVC* page) {
-  ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC();
-  if (tabs && tabs->displayedSoloPlayVC() == page) tabs->setDisplayedSoloPlayVC(nullptr);
+  ZQShell& shell = ZQShell::shared();
+  if (shell.displayedSoloPlayVC() == page) shell.setDisplayedSoloPlayVC(nullptr);
 }
 
 QString dotGuideKey() { return QString::fromLatin1(kPlayerViewContollerDotGuideDisplay); }
@@ -437,8 +437,7 @@ void ZQPlaySoloVC::pushToAnnouncerViewController() {
   announcer->aId = album->artistIds.first();
   auto* centre = new ZQPersonalCenterVC(1);
   centre->setCurAnnouncer(announcer);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->dismissSoloPlayerVCAndPushVC(centre);
-  else delete centre;
+  if (!ZQShell::shared().dismissSoloPlayerVCAndPushVC(centre)) delete centre;
   dismissSoloPlayerVCSelf();
 }
 
@@ -455,15 +454,13 @@ void ZQPlaySoloVC::pushToDetailVC() {
     screen = new ZQLProgrammeDetailVC(programme);
   }
   if (screen) {
-    if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->dismissSoloPlayerVCAndPushVC(screen);
-    else delete screen;
+    if (!ZQShell::shared().dismissSoloPlayerVCAndPushVC(screen)) delete screen;
   }
   dismissSoloPlayerVCSelf();
 }
 
 void ZQPlaySoloVC::pushVC(ui::ViewController*, quint64) {
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC())
-    tabs->dismissSoloPlayerVCAndPushToReaderWithBookId(m_viewModel->refId());
+  ZQShell::shared().dismissSoloPlayerVCAndPushToReaderWithBookId(m_viewModel->refId());
   dismissSoloPlayerVCSelf();
 }
 

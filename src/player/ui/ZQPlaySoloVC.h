@@ -10,13 +10,13 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/ui/ZQBaseVC.h"
 #include "platform/foundation/Observable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "player/ui/ShowMoreView.h"
 #include "player/ui/ZQPlayMainVC.h"
 #include "player/ui/ZQPlayTextVC.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq::ui {
 class Button;

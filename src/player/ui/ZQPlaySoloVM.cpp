@@ -1,12 +1,12 @@
 #include "player/ui/ZQPlaySoloVM.h"
 
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQPlayAlbum.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQProgramme.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 
 namespace zq {
 

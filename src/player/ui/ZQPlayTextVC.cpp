@@ -2,7 +2,6 @@
 
 #include "API/ZQNetManager.h"
 #include "app/ZQThemeColor.h"
-#include "app/ui/LoadingView.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextView.h"
 #include "player/ui/ZQPlayTextVM.h"
+#include "screen/ui/LoadingView.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 

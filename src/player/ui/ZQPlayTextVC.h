@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/WeakDelegate.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq::ui {
 class Button;

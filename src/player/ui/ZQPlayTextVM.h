@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "API/ZQError.h"
-#include "app/ui/ZQBaseVCModel.h"
 #include "data/Cache.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 namespace zq {
 

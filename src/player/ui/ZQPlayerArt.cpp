@@ -2,6 +2,7 @@
 
 #include "platform/ui/IconFont.h"
 #include "platform/ui/ImageStore.h"
+#include "screen/ui/ZQScreenArt.h"
 #include "widgets/ui/ZQCommonArt.h"
 
 #include <QColor>
@@ -14,64 +15,6 @@ namespace zq {
 namespace {
 
 using ui::ImageStore;
-
-QString playerArtFrame(const char* format, int i) {
-  return QString::fromLatin1(format).arg(i, 2, 10, QLatin1Char('0'));
-}
-
-// The navigation bar's items, white on the green bar: the now-playing equaliser (its four
-// bars rise and fall on their own beats, one loop over the 29 frames), the download arrow
-// falling into its tray over 11 frames, and the search glyph.
-void playerArtBarItems() {
-  using namespace art;
-  for (int i = 0; i <= 28; ++i) {
-    ImageStore::registerDrawing("player", playerArtFrame("playing_%1", i), QSizeF(22, 22),
-                                [i](QPainter& p, const QRectF& r) {
-                                  const double beat[] = {1, 2, 3, 2}, shift[] = {0, 1.3, 2.5, 4.0};
-                                  const double unit = r.width() / 22, bar = 3 * unit, gap = 2 * unit;
-                                  const double left = r.center().x() - (4 * bar + 3 * gap) / 2;
-                                  const double base = r.bottom() - 3 * unit, tall = 16 * unit;
-                                  for (int k = 0; k < 4; ++k) {
-                                    const double level = 0.5 + 0.5 * std::sin(2 * M_PI * beat[k] * i / 29 + shift[k]);
-                                    const double h = tall * (0.22 + 0.78 * level);
-                                    QPainterPath path;
-                                    path.addRoundedRect(QRectF(left + k * (bar + gap), base - h, bar, h), unit, unit);
-                                    p.fillPath(path, kWhite);
-                                  }
-                                });
-  }
-  for (int i = 1; i <= 11; ++i) {
-    ImageStore::registerDrawing("player", playerArtFrame("download_%1", i), QSizeF(20, 24),
-                                [i](QPainter& p, const QRectF& r) {
-                                  const double u = r.width() / 20, t = (i - 1) / 10.0;
-                                  p.save();
-                                  p.setClipRect(r);
-                                  // The tray.
-                                  QPainterPath tray;
-                                  tray.moveTo(r.left() + 3 * u, r.top() + 15 * u);
-                                  tray.lineTo(r.left() + 3 * u, r.top() + 21 * u);
-                                  tray.lineTo(r.left() + 17 * u, r.top() + 21 * u);
-                                  tray.lineTo(r.left() + 17 * u, r.top() + 15 * u);
-                                  p.strokePath(tray, QPen(kWhite, 2 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                                  // The arrow, its tip a little lower each frame, fading in from the top.
-                                  QColor c = kWhite;
-                                  c.setAlphaF(std::min(1.0, 0.35 + t * 2));
-                                  const double tip = r.top() + (4 + 16 * t) * u, x = r.center().x();
-                                  p.fillRect(QRectF(x - u, tip - 14 * u, 2 * u, 9.5 * u), c);
-                                  QPainterPath head;
-                                  head.moveTo(x - 5 * u, tip - 5 * u);
-                                  head.lineTo(x + 5 * u, tip - 5 * u);
-                                  head.lineTo(x, tip);
-                                  head.closeSubpath();
-                                  p.fillPath(head, c);
-                                  p.restore();
-                                });
-  }
-  ImageStore::registerIcons("player", {
-      // name         glyph     colour  w   h   em
-      {"search",      "search", kWhite, 19, 19, 22},
-  });
-}
 
 // The round now-playing item in the middle of the tab bar: a ring around the turning
 // cover, a veil over the cover while nothing plays (under the play symbol) or while it is
@@ -217,7 +160,8 @@ void registerPlayerArt() {
   for (int i = 1; i <= 14; ++i)
     ImageStore::registerDrawing("player", QStringLiteral("player_commend_loading_%1").arg(i), QSizeF(30, 30),
                                 dotRing(i, 14, kGreen));
-  playerArtBarItems();
+  // The bars' items (now playing, downloading, search) are the screen bases' art.
+  registerScreenArt();
   playerArtPlayItem();
 }
 

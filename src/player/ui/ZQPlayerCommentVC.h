@@ -8,10 +8,10 @@
 #include <QVariantMap>
 #include <optional>
 
-#include "app/ui/ZQBaseVC.h"
-#include "app/ui/ZQScreenHooks.h"
 #include "platform/foundation/Observable.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQScreenHooks.h"
 #include "social/ui/ZQCommentHelper.h"
 
 namespace zq {

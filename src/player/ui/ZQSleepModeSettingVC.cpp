@@ -1,15 +1,15 @@
 #include "player/ui/ZQSleepModeSettingVC.h"
 
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQColorSetting.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQColorSetting.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <algorithm>

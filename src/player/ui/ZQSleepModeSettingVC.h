@@ -4,8 +4,8 @@
 // active and, while it is the timer's UI delegate, the time or tracks left. The last option
 // chosen in each mode is remembered across launches; the countdown itself is not.
 #include "PlayAudio/PlayerManager/AudioPlaySleep.h"
-#include "app/ui/ZQBaseVC.h"
 #include "player/ui/ZQSleepModeChooseView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq::ui {
 class Label;

@@ -1,7 +1,7 @@
 #include "reader/ui/ZQReaderArt.h"
 
-#include "app/ui/ZQScreenArt.h"
 #include "platform/ui/ImageStore.h"
+#include "screen/ui/ZQScreenArt.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/status/ZQStatusArt.h"
 

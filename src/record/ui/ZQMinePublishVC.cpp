@@ -1,10 +1,10 @@
 #include "record/ui/ZQMinePublishVC.h"
 
 #include "account/ZQUserManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/personal/ZQPersonalCenterMyProgramVC.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 
@@ -33,7 +33,7 @@ void ZQMinePublishVC::setupNaviBar() {
 
 void ZQMinePublishVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (auto* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 ZQSegement* ZQMinePublishVC::segement() {

@@ -1,8 +1,8 @@
 #pragma once
 // "我发布的": the active user's uploaded programmes and published books as two pages side
 // by side under a segment bar, each the user-list screen embedded as a child page.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/ScrollView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/segments/ZQSegement.h"
 
 namespace zq {

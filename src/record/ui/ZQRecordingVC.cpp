@@ -9,9 +9,6 @@
 
 #include "API/ZQNetManager.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/Emoji.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
@@ -33,6 +30,9 @@
 #include "record/ui/ZQRecordArt.h"
 #include "record/ui/ZQRecordManager.h"
 #include "record/ui/ZQRecordingVolumeView.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQLGShareManager.h"
 #include "social/ui/ZQShareBar.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
@@ -352,7 +352,7 @@ void ZQRecordingVC::createSubViews() {
 
 void ZQRecordingVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (auto* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQRecordingVC::viewWillDisappear(bool animated) {

@@ -6,9 +6,9 @@
 #include <QPointer>
 #include <atomic>
 
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq::ui {
 class Button;

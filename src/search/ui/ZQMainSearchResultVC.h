@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/ScrollView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/segments/ZQScrollSegmentView.h"
 
 namespace zq {

@@ -4,9 +4,6 @@
 
 #include "API/ZQNetManager.h"
 #include "app/ZQTools.h"
-#include "app/ui/ZQCustomNavBar.h"
-#include "app/ui/ZQCustomNavigationItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/ImageAddition.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/Device.h"
@@ -21,6 +18,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
+#include "screen/ui/ZQCustomNavBar.h"
+#include "screen/ui/ZQCustomNavigationItem.h"
+#include "screen/ui/ZQShell.h"
 #include "search/ZQDataManagerSearch.h"
 #include "search/ZQSearchHistoryManager.h"
 #include "search/ui/ZQInstantSearchResultVC.h"
@@ -71,7 +71,7 @@ void ZQNewSearchViewController::viewDidLoad() {
 
 void ZQNewSearchViewController::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQNewSearchViewController::viewWillDisappear(bool animated) {

@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <optional>
 
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

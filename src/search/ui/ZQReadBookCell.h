@@ -2,6 +2,7 @@
 // One e-book in search results: cover with its serial or finished mark, title, category,
 // author and a two-line description over a thin bottom line. 118 points high.
 #include "platform/ui/TableViewCell.h"
+#include "widgets/ui/rows/ZQBookRow.h"
 
 #include <memory>
 
@@ -29,26 +30,20 @@ class ZQReadBookCell : public ui::TableViewCell {
   // True: the bottom line starts at the left edge; false: under the description.
   void setShowWholeBottomLine(bool show);
 
-  ui::ImageView* coverImage() const { return m_coverImage; }
-  ui::ImageView* stateImage() const { return m_stateImage; }
-  ui::Label* titleLabel() const { return m_titleLabel; }
-  ui::Label* categoryLabel() const { return m_categoryLabel; }
-  ui::Label* authorLabel() const { return m_authorLabel; }
-  ui::Label* descLabel() const { return m_descLabel; }
-  ui::View* bottomLine() const { return m_bottomLine; }
+  ui::ImageView* coverImage() const { return m_row.cover(); }
+  ui::ImageView* stateImage() const { return m_row.stateMark(); }
+  ui::Label* titleLabel() const { return m_row.title(); }
+  ui::Label* categoryLabel() const { return m_row.firstDetail(); }
+  ui::Label* authorLabel() const { return m_row.secondDetail(); }
+  ui::Label* descLabel() const { return m_row.desc(); }
+  ui::View* bottomLine() const { return m_row.bottomLine(); }
 
   void layoutSubviews() override;
 
  private:
   std::shared_ptr<ZQBaseModel> m_dataSource;
   bool m_showWholeBottomLine = false;
-  ui::ImageView* m_coverImage = nullptr;
-  ui::ImageView* m_stateImage = nullptr;
-  ui::Label* m_titleLabel = nullptr;
-  ui::Label* m_categoryLabel = nullptr;
-  ui::Label* m_authorLabel = nullptr;
-  ui::Label* m_descLabel = nullptr;
-  ui::View* m_bottomLine = nullptr;
+  ZQBookRow m_row;
 };
 
 }  // namespace zq

@@ -1,13 +1,13 @@
 #include "search/ui/ZQSearchNavigation.h"
 
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQAppDelegate.h"
 #include "models/ZQListenCollection.h"
 #include "models/ZQUser.h"
 #include "platform/ui/NavigationController.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
-#include "reader/book/ui/ZQRBookDetailVM.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 
@@ -29,11 +29,11 @@ void openListenCollection(ui::NavigationController* nav, const std::shared_ptr<Z
 }
 
 void openReadBookDetail(ui::NavigationController* nav, qint64 bookId) {
-  ZQAppDelegate* app = ZQAppDelegate::shared();
-  if (!nav || !app || !app->navigationStacks() || !app->services()) return;
-  app->navigationStacks()->pushNavigationController(nav);
-  app->services()->pushViewModel(
-      ZQRViewModel::create<ZQRBookDetailVM>(app->services(), QVariantMap{{kZQRDataIdKey, bookId}}), true);
+  ZQShell& shell = ZQShell::shared();
+  if (!nav || !shell.readerNavigationStacks() || !shell.readerServices()) return;
+  shell.readerNavigationStacks()->pushNavigationController(nav);
+  shell.readerServices()->pushViewModel(
+      ZQRViewModel::create<ZQRBookDetailVM>(shell.readerServices(), QVariantMap{{kZQRDataIdKey, bookId}}), true);
 }
 
 }  // namespace zq

@@ -1,8 +1,8 @@
 #include "search/ui/ZQSearchResultBaseVC.h"
 
 #include "API/ZQNetManager.h"
-#include "app/ui/ZQTBViewController.h"
 #include "platform/ui/Button.h"
+#include "screen/ui/ZQShell.h"
 #include "search/ZQDataManagerSearch.h"
 #include "search/ui/ZQNewSearchViewController.h"
 #include "search/ui/ZQSearchArt.h"
@@ -189,7 +189,7 @@ std::shared_ptr<ZQBaseModel> ZQSearchResultBaseVC::recordAt(int row) const {
 }
 
 void ZQSearchResultBaseVC::hideMainTabBar() {
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 }  // namespace zq

@@ -10,9 +10,9 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQBaseModel.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

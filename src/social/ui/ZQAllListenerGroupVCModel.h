@@ -6,8 +6,8 @@
 // "ZQRefreshGroupListVCNotification" with itself as the object (after the success block,
 // so the page has drawn its rows when the discovery tab reacts). Every block is optional.
 #include "API/ZQError.h"
-#include "app/ui/ZQBaseVCModel.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QMap>
 #include <QVariantMap>

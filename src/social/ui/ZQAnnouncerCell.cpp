@@ -10,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "social/ui/ZQAnnouncerRowParts.h"
 #include "social/ui/ZQListenCollectionArt.h"
 
 #include <algorithm>
@@ -20,6 +21,9 @@ namespace {
 // The interface file's row: 60 high, the background view filling it.
 constexpr double kAnnouncerCellHeight = 60;
 constexpr double kAnnouncerCellAuthorX = 60, kAnnouncerCellAuthorY = 10, kAnnouncerCellAuthorHeight = 21;
+const ZQAnnouncerRowLayout kAnnouncerCellLayout{QRectF(10, 10, 40, 40), 14,
+                                                QPointF(kAnnouncerCellAuthorX, kAnnouncerCellAuthorY),
+                                                kAnnouncerCellAuthorHeight, 4, 14};
 
 QFont announcerCellAuthorFont() { return ui::TextMetrics::shared().font(15); }
 
@@ -49,20 +53,18 @@ ZQAnnouncerCell* ZQAnnouncerCell::cellFromLayoutResource(const QString& reuseIde
   cell->m_bgView = bg;
 
   cell->m_avatar = new ui::ImageView(ui::ImageStore::named(QStringLiteral("default_head")));
-  cell->m_avatar->setFrame(QRectF(10, 10, 40, 40));
   bg->addSubview(cell->m_avatar);
   cell->m_verifyImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("userphoto_dv_icon")));
-  cell->m_verifyImage->setFrame(QRectF(36, 36, 14, 14));
   cell->m_verifyImage->setHidden(true);
   bg->addSubview(cell->m_verifyImage);
+  kAnnouncerCellLayout.placeAvatar(cell->m_avatar, cell->m_verifyImage);
 
-  cell->m_author =
-      announcerCellLabel(QRectF(kAnnouncerCellAuthorX, kAnnouncerCellAuthorY, 150, kAnnouncerCellAuthorHeight), 15);
+  cell->m_author = announcerCellLabel(QRectF(), 15);
   bg->addSubview(cell->m_author);
   cell->m_memberImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("new_member_icon")));
-  cell->m_memberImage->setFrame(QRectF(kAnnouncerCellAuthorX + 154, 14, 25, 14));
   cell->m_memberImage->setHidden(true);
   bg->addSubview(cell->m_memberImage);
+  kAnnouncerCellLayout.placeName(cell->m_author, cell->m_memberImage, 150, 150);
   cell->m_desc = announcerCellLabel(QRectF(kAnnouncerCellAuthorX, 33, 150, 17), 12);
   bg->addSubview(cell->m_desc);
 
@@ -70,9 +72,7 @@ ZQAnnouncerCell* ZQAnnouncerCell::cellFromLayoutResource(const QString& reuseIde
   follow->setFrame(QRectF(width - 60, 15, 56, 30));
   follow->titleLabel()->setFont(ui::TextMetrics::shared().font(12));
   follow->setTitle(QStringLiteral("加关注"));
-  follow->setTitle(QStringLiteral("已关注"), ui::StateSelected);
-  follow->setTitleColor(QColor(171, 171, 171), ui::StateSelected);
-  follow->setImage(ui::ImageStore::named(QStringLiteral("attention_gray")), ui::StateSelected);
+  styleAnnouncerCardFollowButton(follow);
   follow->setImageEdgeInsets(ui::EdgeInsets{0, 0, 0, 2});
   follow->addTarget(cell, ui::TouchUpInside, [cell](ui::Control*) { cell->onFollowBtnTouchUpInside(); });
   bg->addSubview(follow);
@@ -110,15 +110,11 @@ void ZQAnnouncerCell::bindAnnouncerData(const std::shared_ptr<ZQAnnouncer>& anno
   m_author->setText(name);
   // The measured width, cut where the biography line ends.
   const double w = m_bgView ? m_bgView->bounds().width() : bounds().width();
-  QRectF author = m_author->frame();
-  author.setWidth(std::min(ZQTools::getMinWidthWithFont(announcerCellAuthorFont(), kAnnouncerCellAuthorHeight, name),
-                           std::max(0.0, w - 120)));
-  m_author->setFrame(author);
-  QRectF member = m_memberImage->frame();
-  member.moveLeft(author.right() + 4);
-  m_memberImage->setFrame(member);
-  m_memberImage->setHidden(!(announcer && announcer->isMemberAnnouncer()));
-  m_verifyImage->setHidden(!(announcer && announcer->isVerifyAnnouncer()));
+  kAnnouncerCellLayout.placeName(
+      m_author, m_memberImage,
+      ZQTools::getMinWidthWithFont(announcerCellAuthorFont(), kAnnouncerCellAuthorHeight, name), w - 120);
+  const ZQAnnouncer none;
+  showAnnouncerMarks(announcer ? *announcer : none, m_memberImage, m_verifyImage);
   const QString desc = announcer ? announcer->desc : QString();
   m_desc->setText(desc.isEmpty() ? ZQAnnouncer::kDefaultDesc : desc);
   m_followBtn->setSelected(announcer && announcer->isFollow == 1);
@@ -141,10 +137,7 @@ void ZQAnnouncerCell::setClearStyle(bool clear) {
   setBackgroundColor(background);
   contentView()->setBackgroundColor(background);
   if (m_bgView) m_bgView->setBackgroundColor(background);
-  m_author->setTextColor(clear ? QColor(243, 156, 17) : QColor(Qt::black));
-  m_desc->setTextColor(clear ? QColor(210, 210, 210) : QColor(170, 170, 170));
-  m_followBtn->setTitleColor(clear ? QColor(Qt::white) : QColor(49, 190, 161));
-  m_followBtn->setImage(ui::ImageStore::named(clear ? QStringLiteral("player_attention_icon") : QStringLiteral("focus_on")));
+  setAnnouncerCardClearStyle(clear, m_author, m_desc, m_followBtn);
 }
 
 }  // namespace zq

@@ -22,6 +22,7 @@ namespace zq {
 namespace {
 constexpr double kAnnouncerListCellNameTop = 12, kAnnouncerListCellNameHeight = 16;
 const QColor kAnnouncerListCellLineColor(228, 228, 234);
+const ZQAnnouncerRowLayout kAnnouncerListCellLayout{};
 
 QFont announcerListCellNameFont() { return ui::TextMetrics::shared().font(15); }
 }  // namespace
@@ -34,23 +35,22 @@ ZQAnnouncerListCell::ZQAnnouncerListCell(Style style, const QString& reuseIdenti
   contentView()->setBackgroundColor(Qt::white);
 
   m_announcerAvatar = new ui::ImageView(ui::ImageStore::named(QStringLiteral("default_head")));
-  m_announcerAvatar->setFrame(QRectF(10, 10, 40, 40));
   m_announcerAvatar->setUserInteractionEnabled(true);
   auto* tap = new ui::TapGestureRecognizer;
   tap->addTarget([this](ui::GestureRecognizer*) { tapAnnouncerAvatar(); });
   m_announcerAvatar->addGestureRecognizer(tap);
 
   m_verifyIcon = new ui::ImageView(ui::ImageStore::named(QStringLiteral("userphoto_dv_icon")));
-  m_verifyIcon->setFrame(QRectF(36, 36, 14, 14));
   m_verifyIcon->setHidden(true);
+  kAnnouncerListCellLayout.placeAvatar(m_announcerAvatar, m_verifyIcon);
 
   m_announcerNameLabel = new ui::Label;
-  m_announcerNameLabel->setFrame(QRectF(kNameLeft, kAnnouncerListCellNameTop, 0, kAnnouncerListCellNameHeight));
   m_announcerNameLabel->setFont(announcerListCellNameFont());
   m_announcerNameLabel->setTextColor(QColor(31, 31, 31));
 
   m_memberImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("new_member_icon")));
   m_memberImage->setHidden(true);
+  kAnnouncerListCellLayout.placeName(m_announcerNameLabel, m_memberImage, 0, 0);
   m_memberNewIcon = new ui::ImageView(ui::ImageStore::named(QStringLiteral("new_prompt")));
   m_memberNewIcon->setHidden(true);
 
@@ -87,18 +87,13 @@ void ZQAnnouncerListCell::setupCellAnnouncerWithData(const std::shared_ptr<ZQAnn
   // The name takes its measured width, cut where the second line ends, and the marks
   // follow it.
   const double screenWidth = Device::profile().width;
-  const double nameWidth = std::min(ZQTools::getMinWidthWithFont(announcerListCellNameFont(),
-                                                                  kAnnouncerListCellNameHeight, name),
-                                    std::max(0.0, screenWidth - 120));
-  m_announcerNameLabel->setFrame(QRectF(kNameLeft, kAnnouncerListCellNameTop, nameWidth, kAnnouncerListCellNameHeight));
-  const double nameRight = kNameLeft + nameWidth;
-  m_memberImage->setFrame(QRectF(nameRight + 4, kAnnouncerListCellNameTop, 25, 14));
-  m_memberImage->setHidden(!a.isMemberAnnouncer());
-  const double newLeft = m_memberImage->isHidden() ? nameRight + 9 : m_memberImage->frame().right() + 4;
+  const QRectF nameFrame = kAnnouncerListCellLayout.placeName(
+      m_announcerNameLabel, m_memberImage,
+      ZQTools::getMinWidthWithFont(announcerListCellNameFont(), kAnnouncerListCellNameHeight, name), screenWidth - 120);
+  showAnnouncerMarks(a, m_memberImage, m_verifyIcon, m_memberNewIcon);
+  const double newLeft = m_memberImage->isHidden() ? nameFrame.right() + 9 : m_memberImage->frame().right() + 4;
   m_memberNewIcon->setFrame(
       QRectF(newLeft, kAnnouncerListCellNameTop + kAnnouncerListCellNameHeight / 2 - 10, 20, 20));
-  m_memberNewIcon->setHidden(!a.isMemberNew());
-  m_verifyIcon->setHidden(!a.isVerifyAnnouncer());
 
   if (!name.isEmpty() && !m_keyWords.isEmpty()) {
     m_announcerNameLabel->setAttributedText(searchHighlightedName(name, m_keyWords));

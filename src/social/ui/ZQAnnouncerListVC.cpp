@@ -1,9 +1,6 @@
 #include "social/ui/ZQAnnouncerListVC.h"
 
 #include "account/CheckAccountLogin.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "models/ZQAnnouncer.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
@@ -13,6 +10,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ZQDataManagerAnnouncer.h"
 #include "social/ZQFollowManager.h"
 #include "social/ui/ZQAnnouncerRowFollow.h"
@@ -70,7 +70,7 @@ void ZQAnnouncerListVC::initNavigationBar() {
 
 void ZQAnnouncerListVC::viewWillAppear(bool animated) {
   ZQBaseEntityListVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQAnnouncerListVC::viewDidAppear(bool animated) {

@@ -8,8 +8,8 @@
 // announcers, every next one 10 after the last shown; a failed first page shows the error
 // state (its button loads again), a failed next page only stops the footer. There is no
 // empty state: an empty first page shows the empty table.
-#include "app/ui/ZQBaseEntityListVC.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 #include "social/ui/ZQAnnouncerListCell.h"
 #include "widgets/ui/status/ZQRefreshTailView.h"
 

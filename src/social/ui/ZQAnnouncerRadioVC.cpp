@@ -4,8 +4,6 @@
 #include "API/ZQNetManager.h"
 #include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/DeviceAddition.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQAnnouncer.h"
@@ -21,7 +19,9 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextMetrics.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQAnnouncerScreensArt.h"
 #include "social/ui/ZQAnnouncerView.h"
 #include "social/ui/ZQHotAnnouncerVC.h"
@@ -113,7 +113,7 @@ void ZQAnnouncerRadioVC::viewDidLoad() {
 
 void ZQAnnouncerRadioVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   refreshNavBarAlpha();
 }
 

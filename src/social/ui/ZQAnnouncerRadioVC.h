@@ -5,8 +5,8 @@
 // ("热门" hottest or "最新" newest), page by page. A tile opens the radio category screen at
 // that category; pulling the table down beyond 30 points reloads the page from the server.
 // All data comes from the radio view model; the screen decides what shows and when.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 #include <memory>

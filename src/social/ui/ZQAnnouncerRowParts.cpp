@@ -4,16 +4,61 @@
 #include "models/ZQAnnouncer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
+
+#include <algorithm>
 
 namespace zq {
 
 namespace {
 const QString kAnnouncerFollowTitle = QStringLiteral("加关注");
 const QString kAnnouncerFollowedTitle = QStringLiteral("已关注");
+// The follow buttons' titles: the list rows' "加关注" and every "已关注".
+const QColor kAnnouncerFollowColor(37, 191, 160);
+const QColor kAnnouncerFollowedColor(171, 171, 171);
+const QColor kAnnouncerCardName(Qt::black);
+const QColor kAnnouncerCardClearName(243, 156, 17);
+const QColor kAnnouncerCardDesc(170, 170, 170);
+const QColor kAnnouncerCardClearDesc(210, 210, 210);
+const QColor kAnnouncerCardFollow(49, 190, 161);
+const QColor kAnnouncerCardClearFollow(Qt::white);
 }  // namespace
+
+void ZQAnnouncerRowLayout::placeAvatar(ui::ImageView* avatar, ui::ImageView* verify) const {
+  avatar->setFrame(this->avatar);
+  verify->setFrame(
+      QRectF(this->avatar.right() - markSide, this->avatar.bottom() - markSide, markSide, markSide));
+}
+
+QRectF ZQAnnouncerRowLayout::placeName(ui::Label* label, ui::ImageView* member, double width, double room) const {
+  const QRectF frame(name, QSizeF(std::min(width, std::max(0.0, room)), nameHeight));
+  label->setFrame(frame);
+  member->setFrame(QRectF(frame.right() + memberGap, memberTop, 25, 14));
+  return frame;
+}
+
+void showAnnouncerMarks(const ZQAnnouncer& announcer, ui::ImageView* member, ui::ImageView* verify,
+                        ui::ImageView* memberNew) {
+  member->setHidden(!announcer.isMemberAnnouncer());
+  verify->setHidden(!announcer.isVerifyAnnouncer());
+  if (memberNew) memberNew->setHidden(!announcer.isMemberNew());
+}
+
+void styleAnnouncerCardFollowButton(ui::Button* button) {
+  button->setTitle(kAnnouncerFollowedTitle, ui::StateSelected);
+  button->setTitleColor(kAnnouncerFollowedColor, ui::StateSelected);
+  button->setImage(ui::ImageStore::named(QStringLiteral("attention_gray")), ui::StateSelected);
+}
+
+void setAnnouncerCardClearStyle(bool clear, ui::Label* author, ui::Label* desc, ui::Button* follow) {
+  author->setTextColor(clear ? kAnnouncerCardClearName : kAnnouncerCardName);
+  desc->setTextColor(clear ? kAnnouncerCardClearDesc : kAnnouncerCardDesc);
+  follow->setTitleColor(clear ? kAnnouncerCardClearFollow : kAnnouncerCardFollow);
+  follow->setImage(ui::ImageStore::named(clear ? QStringLiteral("player_attention_icon") : QStringLiteral("focus_on")));
+}
 
 ui::Button* makeAnnouncerFollowButton() {
   registerListenCollectionArt();
@@ -41,11 +86,11 @@ void setAnnouncerFollowState(ui::Button* button, qint64 state) {
   if (state == 0) {
     button->setTitle(kAnnouncerFollowTitle);
     button->setImage(ui::ImageStore::named(QStringLiteral("focus_on")));
-    button->setTitleColor(QColor(37, 191, 160));
+    button->setTitleColor(kAnnouncerFollowColor);
   } else if (state == 1) {
     button->setTitle(kAnnouncerFollowedTitle);
     button->setImage(ui::ImageStore::named(QStringLiteral("attention_gray")));
-    button->setTitleColor(QColor(171, 171, 171));
+    button->setTitleColor(kAnnouncerFollowedColor);
   }
 }
 

@@ -1,7 +1,14 @@
 #pragma once
-// What the two announcer rows (the list row and the search announcer row) share: the follow
-// button with its icon above its title and its two states, and the texts the rows show
-// for a record, with the defaults they write back into the record.
+// What the announcer rows share. Every row lays out one way: the round avatar with the
+// verified mark in its bottom-right corner, right of it the name as wide as its text (cut
+// where the row's texts end) with the member mark (and the "new" mark) after it, the
+// second line under the name and the follow button at the right (ZQAnnouncerRowLayout).
+// The list rows share the follow button with its icon above its title and its two states
+// and the texts they show for a record, with the defaults they write back into the record;
+// the two card rows (the announcer cell and the single announcer view) share their
+// follow button and their plain and clear looks.
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QtGlobal>
 
@@ -9,7 +16,26 @@ namespace zq {
 
 namespace ui {
 class Button;
-}
+class ImageView;
+class Label;
+}  // namespace ui
+
+// Where a row puts the avatar, the name and the member mark.
+struct ZQAnnouncerRowLayout {
+  QRectF avatar{10, 10, 40, 40};
+  double markSide = 14;
+  QPointF name{60, 12};
+  double nameHeight = 16;
+  // The member mark: `memberGap` right of the name, its top at `memberTop`.
+  double memberGap = 4;
+  double memberTop = 12;
+
+  // The avatar and the verified mark in its bottom-right corner.
+  void placeAvatar(ui::ImageView* avatar, ui::ImageView* verify) const;
+  // The name `width` wide (never wider than `room`, never below 0) and the member mark after
+  // it; gives back the name's frame.
+  QRectF placeName(ui::Label* name, ui::ImageView* member, double width, double room) const;
+};
 
 class ZQAnnouncer;
 
@@ -35,5 +61,16 @@ QString announcerSecondLineText(ZQAnnouncer& announcer, qint64 type);
 // The latest programme for the gap row of the announcer list: "--" written into a record
 // without one.
 QString announcerRecentProgrammeText(ZQAnnouncer& announcer, bool nullTextIsMissing);
+
+// The member, verified and (where the row has one) "new" marks of a record.
+void showAnnouncerMarks(const ZQAnnouncer& announcer, ui::ImageView* member, ui::ImageView* verify,
+                        ui::ImageView* memberNew = nullptr);
+
+// The card rows' follow button in its selected state: "已关注" in grey with "attention_gray".
+void styleAnnouncerCardFollowButton(ui::Button* button);
+// The card rows' plain look (black name, grey biography, green follow title, "focus_on") or
+// their clear look over a picture (orange name, light grey biography, white follow title,
+// "player_attention_icon").
+void setAnnouncerCardClearStyle(bool clear, ui::Label* author, ui::Label* desc, ui::Button* follow);
 
 }  // namespace zq

@@ -1,8 +1,5 @@
 #include "social/ui/ZQApplyVerifyVC.h"
 
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
@@ -11,6 +8,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQAnnounerVerifyItemView.h"
 #include "social/ui/ZQListenCollectionArt.h"
 
@@ -77,7 +77,7 @@ void ZQApplyVerifyVC::viewDidLoad() {
 
 void ZQApplyVerifyVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQApplyVerifyVC::didBackBarButonItem() {

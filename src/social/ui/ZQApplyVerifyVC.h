@@ -2,7 +2,7 @@
 // "申请认证": what announcer verification is and what it gives (four privileges), a slogan
 // and a green bar that tells how to apply on the service's website. The page sends
 // nothing and has no control but the back button.
-#include "app/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 

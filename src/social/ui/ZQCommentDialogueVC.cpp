@@ -1,10 +1,10 @@
 #include "social/ui/ZQCommentDialogueVC.h"
 
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/LoadingView.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "models/ZQComment.h"
 #include "platform/ui/TableViewCell.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/LoadingView.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ErrorView.h"

@@ -5,9 +5,9 @@
 // first page loads only the loading view shows; an empty chain and a failure show their
 // states below the bar, each with a reload. Creating, starting and loading the section
 // are steps a subclass may replace (the hot comments page replaces the first).
-#include "app/ui/ZQBaseVC.h"
-#include "app/ui/ZQScreenHooks.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQScreenHooks.h"
 
 #include <QPointer>
 #include <memory>

@@ -7,9 +7,6 @@
 
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQAppDelegate.h"
-#include "app/ui/ZQAppMainVC.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/Emoji.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDataManager.h"
@@ -26,6 +23,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ZQCommentNotifications.h"
 #include "social/ZQDataManagerComment.h"
 #include "social/ui/ZQCommentDialogueVC.h"
@@ -224,14 +222,10 @@ void ZQCommentHelper::removeCommentLocally(const ZQComment& deleted) {
 void ZQCommentHelper::pushToViewController(ui::ViewController* screen) {
   if (!screen) return;
   if (m_isPlayerComment) {
-    ZQAppDelegate* app = ZQAppDelegate::shared();
-    ZQAppMainVC* main = app ? app->mainVC() : nullptr;
-    ZQTBViewController* tabs = main ? main->tabBarVC() : nullptr;
-    if (!tabs) {
+    if (!ZQShell::shared().dismissSoloPlayerVCAndPushVC(screen)) {
       delete screen;
       return;
     }
-    tabs->dismissSoloPlayerVCAndPushVC(screen);
     if (m_controller) m_controller->dismissViewController(true);
     return;
   }

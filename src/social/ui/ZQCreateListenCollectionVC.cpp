@@ -1,15 +1,15 @@
 #include "social/ui/ZQCreateListenCollectionVC.h"
 
 #include "API/ZQNetManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "models/ZQListenCollection.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ui/ZQListenCollectionArt.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -108,7 +108,7 @@ void ZQCreateListenCollectionVC::viewDidLoad() {
 
 void ZQCreateListenCollectionVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (auto* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQCreateListenCollectionVC::touchesEnded(const ui::TouchSet& touches, ui::TouchEvent* event) {

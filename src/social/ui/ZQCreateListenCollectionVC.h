@@ -2,8 +2,8 @@
 // The screen that names a new own listen collection (create mode) or renames one (edit
 // mode): one text field under the bar, "取消" and "完成". "完成" checks the name, sends the
 // create or rename request and hands the stored collection to createResult.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TextField.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <functional>
 #include <memory>

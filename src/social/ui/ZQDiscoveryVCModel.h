@@ -5,8 +5,8 @@
 // day in "listener_groups_cache_table"; requests fall back to the stored lists when they
 // fail. `hideRead` is kept for the discovery tab only. Every block is optional.
 #include "API/ZQError.h"
-#include "app/ui/ZQBaseVCModel.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QMap>
 #include <functional>

@@ -1,13 +1,13 @@
 #include "social/ui/ZQEntityInFolderVC.h"
 
 #include "API/ZQGetFolderByEntityApi.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "models/ZQListenCollection.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQEntityCell.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "tracking/ZQTrackableViewController.h"
@@ -61,7 +61,7 @@ void ZQEntityInFolderVC::viewDidLoad() {
 void ZQEntityInFolderVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   pageTrackingState(this).trackingParams = QVariantList{m_entityId};
-  if (auto* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQEntityInFolderVC::viewDidLayoutSubviews() {

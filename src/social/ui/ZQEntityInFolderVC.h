@@ -2,10 +2,10 @@
 // "包含此书的听单": the listen collections, of any user, that hold an entity (entity type
 // 1 a book), one answer of up to 20 from the server, with loading, error and empty views.
 // A row opens the collection's page as another user's.
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQBaseModel.h"
 #include "platform/foundation/Observable.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 #include <QVariant>

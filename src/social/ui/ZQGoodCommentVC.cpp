@@ -1,7 +1,7 @@
 #include "social/ui/ZQGoodCommentVC.h"
 
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "social/ui/ZQCommentHelper.h"
 
 namespace zq {

@@ -4,9 +4,6 @@
 #include "API/ZQNetManager.h"
 #include "account/ZQUserManager.h"
 #include "app/ZQTools.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "models/ZQAnnouncer.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
@@ -14,6 +11,9 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "search/ui/ZQAnnouncerSearchResultVC.h"
 #include "search/ui/ZQNewAnnouncerSearchVC.h"
 #include "social/ZQDataManagerAnnouncer.h"
@@ -109,7 +109,7 @@ void ZQHotAnnouncerVC::viewDidLoad() {
 
 void ZQHotAnnouncerVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQHotAnnouncerVC::setupNavBar() {

@@ -8,10 +8,10 @@
 // Every load runs one of four chains (the first load, the error view's retry, a pull and
 // a login change): the recommended list first and, once it has come, the new-announcer
 // list, each with its own cache flags (chainFor).
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQBaseModel.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQAnnouncerListCell.h"
 
 #include "API/ZQError.h"

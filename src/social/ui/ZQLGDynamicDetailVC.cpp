@@ -11,11 +11,6 @@
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/WebViewUrl.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
-#include "app/ui/ZQWebViewController.h"
 #include "models/ZQLGDynamicFrame.h"
 #include "models/ZQListenerGroupDetail.h"
 #include "models/ZQListenerGroupDynamic.h"
@@ -25,6 +20,11 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/WebViewUrl.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ZQDataManagerComment.h"
 #include "social/ZQLGNotifications.h"
 #include "social/ui/ZQCommentHelper.h"
@@ -331,7 +331,7 @@ void ZQLGDynamicDetailVC::LGDynamicCell_didClickLinkWithUrl(ZQLGDynamicCell*, co
     }
     lgPushTopicList(navigationController(), m_curCroup, target.keyword);
   } else if (target.kind == ZQPostLinkTarget::Kind::Web) {
-    pushScreen(new ZQWebViewController(converToWebViewUrl(target.address)));
+    pushScreen(ZQShell::shared().webScreen(converToWebViewUrl(target.address)));
   }
 }
 

@@ -4,7 +4,7 @@
 // and for the group's officers, the author and administrators, deleting; officers also pin
 // and recommend. Opened with a post (and its group), or by the post's id, when it loads the
 // post and then its group; a screen opened by id never shows the officers' buttons.
-#include "app/ui/ZQBaseEntityListVC.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 #include "social/ui/groups/ZQLGActionCell.h"
 #include "social/ui/groups/ZQLGDynamicCell.h"
 

@@ -3,7 +3,6 @@
 #include "API/ZQThirdPartRegisterApi.h"
 #include "API/ZQThirdPartShareApi.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQAppDelegate.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Config.h"
@@ -12,6 +11,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ProgressHud.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -100,7 +100,7 @@ void ZQLGShareManager::startTencentBinding() {
 void ZQLGShareManager::giveQQBack() {
   if (!m_tencentOathActive) return;
   m_tencentOathActive = false;
-  QQApi::shared().setupOAuth(lgShareQQAppId(), ZQAppDelegate::shared());
+  QQApi::shared().setupOAuth(lgShareQQAppId(), ZQShell::shared().qqSessionDelegate());
 }
 
 void ZQLGShareManager::tencentDidLogin() {

@@ -2,11 +2,11 @@
 // The comments of one listen collection ("评论"): a header with the collection, then the
 // embedded comment section, to which every table call is forwarded. Opened with the
 // collection's detail, or by folder id, in which case the detail is loaded on appearing.
-#include "app/ui/ZQBaseEntityListVC.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 #include "social/ui/ZQCommentHelper.h"
+#include "social/ui/ZQListenCollectionCommentHeadView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
-#include "social/ui/ZQListenCollectionCommentHeadView.h"
 
 #include <QPointer>
 #include <memory>

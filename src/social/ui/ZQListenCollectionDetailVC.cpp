@@ -5,9 +5,6 @@
 #include "API/ZQNetManager.h"
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQScreenArt.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/Saturated.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
@@ -20,8 +17,8 @@
 #include "models/ZQListenCollectionDetail.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQUser.h"
-#include "platform/foundation/Device.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Animation.h"
@@ -34,6 +31,9 @@
 #include "platform/ui/TableViewHeaderFooterView.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQScreenArt.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ZQUserCollectionSync.h"
 #include "social/ui/ZQChooseListenCollectionView.h"
@@ -181,7 +181,7 @@ void ZQListenCollectionDetailVC::viewWillAppear(bool animated) {
   const auto& record = m_model->curListenCollection;
   const qint64 folderId = record && record->folderId != 0 ? record->folderId : m_model->curFolderId;
   pageTrackingState(this).trackingParams = QVariantList{folderId};
-  if (auto* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   if (record) {
     if (navigationController()) navigationController()->setNavigationBarHidden(true, false);
     if (m_model->detailViewType == 0) loadCollectionItemsData();

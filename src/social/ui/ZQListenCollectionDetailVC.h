@@ -6,8 +6,8 @@
 // ZQListenCollectionDetailVCModel; this class keeps the views, the actions of the action
 // bar and head, and the editing mode (select, delete, move).
 #include "ads/ui/ZQScreenAds.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQListenCollectionDetailEditingBar.h"
 #include "social/ui/ZQListenCollectionDetailVCModel.h"
 

@@ -3,14 +3,14 @@
 #include "API/ZQNetManager.h"
 #include "account/ZQUserManager.h"
 #include "ads/ui/ZQNativeAdsManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "detail/ui/ZQCollectFlow.h"
 #include "models/ZQListenCollection.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQBigListenCollectionCell.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQListenFolderListVCModel.h"
@@ -80,7 +80,7 @@ void ZQListenFolderListVC::viewDidLoad() {
 void ZQListenFolderListVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   pageTrackingState(this).trackingParams = QVariantList{m_vcModel->folderType, m_vcModel->folderUserId};
-  if (auto* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   if (m_table) m_table->reloadData();
 }
 
@@ -268,7 +268,7 @@ void ZQListenFolderListVC::didSelectRowAtIndexPath(ui::TableView* table, const u
   detail->setDetailViewType(collection->authorId != ZQUserManager::shareUserManager().activeUserId() ? 1 : 0);
   ui::NavigationController* nav = nullptr;
   if (m_vcModel->checkIsHotFolder()) {
-    if (auto* tabs = ZQTBViewController::shareCustomTBVC()) nav = tabs->currentSelectedNavigationController();
+    nav = ZQShell::shared().currentSelectedNavigationController();
   } else {
     nav = navigationController();
   }

@@ -2,9 +2,9 @@
 // A page of listen collections of one kind (see ZQListenFolderListVCModel): a table of
 // collection rows with loading, error and empty views, pull-to-refresh for kind 4 and
 // load-more for the public kinds; a row opens the collection's page.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/foundation/Observable.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

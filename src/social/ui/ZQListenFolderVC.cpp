@@ -2,14 +2,14 @@
 
 #include "API/ZQNetManager.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "models/ZQListenCollection.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ui/ZQBigListenCollectionCell.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
@@ -66,7 +66,7 @@ void ZQListenFolderVC::viewDidLoad() {
 void ZQListenFolderVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   ui::StatusBar::setHidden(false);
-  if (auto* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 ui::TableView* ZQListenFolderVC::contentTV() {

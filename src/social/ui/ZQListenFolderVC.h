@@ -2,9 +2,9 @@
 // The collection square ("听单"): a grid of six recommended collections and a list of
 // well-rated ones, each block under a header row whose more button opens the more page.
 // Cached lists show first; a pull refreshes from the server.
-#include "app/ui/ZQBaseVC.h"
 #include "mine/ui/ZQMoreHeaderCell.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 #include <memory>

@@ -5,9 +5,6 @@
 #include "API/ZQProgramDetailApi.h"
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "data/ZQCacheHelper.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDataManager.h"
@@ -29,10 +26,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ZQDataManagerAnnouncer.h"
 #include "social/ui/ZQAnnouncerListVC.h"
-#include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/ZQAnnouncerRowFollow.h"
+#include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/personal/ZQDynamicDetailVC.h"
 #include "social/ui/personal/ZQPersonalCentreArt.h"
 #include "social/ui/personal/ZQRecommandViewBottomTitleCell.h"
@@ -163,7 +163,7 @@ void ZQListenerDynamicVC::viewDidLoad() {
 void ZQListenerDynamicVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   pageTrackingState(this).trackingParams = QVariantList{viewType.get()};
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQListenerDynamicVC::showDynamicViewWithShowState(int state) {

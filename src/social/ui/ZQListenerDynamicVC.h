@@ -4,10 +4,10 @@
 // when the viewer follows nobody or the followed have been quiet, recommended announcers
 // and programmes under a hint. Lists come from the feed cache first while it is fresh, and
 // from it at any age when the service fails.
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQBaseModel.h"
 #include "platform/foundation/Observable.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQAnnouncerListCell.h"
 #include "social/ui/ZQMsgCommentCell.h"
 #include "social/ui/personal/ZQEntityGroupView.h"

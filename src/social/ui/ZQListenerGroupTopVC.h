@@ -5,19 +5,19 @@
 // the header; and the floating post menu. It loads the group (the cache answers a failed
 // load for a day), joins and leaves it, and keeps its pages and counts current as posts
 // are published, liked, pinned and deleted and members leave.
-#include "app/ui/ZQBaseVC.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/groups/ZQLGHeaderView.h"
 #include "social/ui/groups/ZQLGMemberVC.h"
+#include "social/ui/groups/ZQLGScrollLinkage.h"
 #include "social/ui/groups/ZQListenerGroupPlayBar.h"
 #include "social/ui/groups/ZQListenerGroupPostView.h"
+#include "widgets/ui/segments/ZQSegement.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "social/ui/groups/ZQLGScrollLinkage.h"
-#include "widgets/ui/segments/ZQSegement.h"
 
 #include <QPointer>
 #include <memory>

@@ -5,8 +5,8 @@
 // message centre's polling). The first opening by a user turns the announcements on.
 #include <QVariantList>
 
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

@@ -1,13 +1,13 @@
 #include "social/ui/ZQMoreListenFolderVC.h"
 
 #include "ads/ui/ZQNativeAdsManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "platform/foundation/Config.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQListenFolderListVC.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 
@@ -100,7 +100,7 @@ void ZQMoreListenFolderVC::viewWillAppear(bool animated) {
     if (ZQListenFolderListVC* list = self->listForPage(page)) list->folderListTV()->reloadData();
   });
   ui::StatusBar::setHidden(false);
-  if (auto* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQMoreListenFolderVC::viewWillDisappear(bool animated) {

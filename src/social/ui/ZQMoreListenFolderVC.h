@@ -2,8 +2,8 @@
 // The more page of the collection square: "推荐", "最新" and "好评" lists of collections
 // under a segment bar, side by side in a paging scroll view, with the lists' native ad kept
 // in step with the chosen page.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/ScrollView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQListenFolderListVC.h"
 #include "widgets/ui/segments/ZQSegement.h"
 

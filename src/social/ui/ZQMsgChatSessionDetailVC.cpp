@@ -7,8 +7,6 @@
 
 #include "account/ZQUserManager.h"
 #include "app/ZQTools.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQChatMessageDetail.h"
 #include "models/ZQChatSession.h"
@@ -29,6 +27,8 @@
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "social/ZQDataManagerMessage.h"
 #include "social/ZQMessageCenter.h"
 #include "social/ui/ZQMsgChatBubbleTextCellLeft.h"

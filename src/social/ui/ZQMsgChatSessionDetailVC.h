@@ -8,10 +8,10 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQBaseModel.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQMsgChatBubbleCell.h"
 
 namespace zq {

@@ -4,8 +4,8 @@
 // the service and pages by ten. A tap opens the conversation; a long press deletes it
 // whole, without asking. Instead of the table the page may show that nobody is logged in,
 // that there is no conversation, or that the first load failed (with a retry).
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQMsgChatSessionCell.h"
 
 namespace zq {

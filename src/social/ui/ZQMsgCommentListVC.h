@@ -8,9 +8,9 @@
 // is no notice, or that a request failed.
 #include <QPointer>
 
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQBaseModel.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQMsgCommentCell.h"
 
 namespace zq {

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "account/ZQUserManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "data/ZQDBManager.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ZQMessageCenter.h"
 #include "social/ui/ZQMsgChatSessionListVC.h"
 #include "social/ui/ZQMsgCommentListVC.h"
@@ -84,7 +84,7 @@ void ZQMsgMyMessageVC::viewDidLoad() {
 
 void ZQMsgMyMessageVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   selectDefaultSegmentIndex(m_curSelectTabIndex);
 }
 

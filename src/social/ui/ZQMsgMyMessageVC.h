@@ -5,8 +5,8 @@
 // newest notices at most once every 1800 s.
 #include <QPointer>
 
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/ScrollView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQMsgChatSessionListVC.h"
 #include "social/ui/ZQMsgCommentListVC.h"
 #include "social/ui/ZQMsgSystemNoticeVC.h"

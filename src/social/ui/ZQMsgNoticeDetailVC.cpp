@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "base/Date.h"
 #include "models/ZQSystemNotice.h"
 #include "platform/ui/AttributedString.h"
@@ -12,6 +10,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextView.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "social/ui/ZQMessagesArt.h"
 
 namespace zq {

@@ -2,7 +2,7 @@
 // One system notice whole ("通知"): the sender's name, the relative time and the full text.
 #include <memory>
 
-#include "app/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

@@ -4,10 +4,10 @@
 // the unread count on the "通知" segment; a tap opens the notice whole.
 #include <QPointer>
 
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQBaseModel.h"
 #include "platform/foundation/Observable.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

@@ -1,9 +1,9 @@
 #include "social/ui/ZQMutiAnnouncerCell.h"
 
 #include "API/ZQNetManager.h"
+#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQTBViewController.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQAnnouncer.h"
@@ -12,7 +12,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "player/ui/ZQPlaySoloVC.h"
-#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ZQFollowManager.h"
 #include "social/ui/ZQAnnouncerScreensArt.h"
 #include "social/ui/ZQPersonalCenterVC.h"
@@ -170,10 +170,9 @@ void ZQMutiAnnouncerCell::didClickPage(XLCycleScrollView*, qint64 index) {
   centre->setCurAnnouncer(m_announcers.at(index));
   if (m_clearStyle) {
     // From the player: it goes down and the tab bar's stack opens the centre.
-    if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->dismissSoloPlayerVCAndPushVC(centre);
-    else centre->deleteLater();
+    if (!ZQShell::shared().dismissSoloPlayerVCAndPushVC(centre)) centre->deleteLater();
     m_jumpVC->dismissViewController(true, [] {
-      if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->setDisplayedSoloPlayVC(nullptr);
+      ZQShell::shared().setDisplayedSoloPlayVC(nullptr);
     });
   } else if (ui::NavigationController* nav = m_jumpVC->navigationController()) {
     nav->pushViewController(centre, true);

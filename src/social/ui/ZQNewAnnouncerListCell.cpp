@@ -159,12 +159,10 @@ void ZQNewAnnouncerListCell::setupCellAnnouncerWithData(const std::shared_ptr<ZQ
   ZQAnnouncer& a = *announcer;
   const QString name = announcerNameText(a);
   m_announcerNameLabel->setText(name);
-  m_memberImage->setHidden(!a.isMemberAnnouncer());
+  showAnnouncerMarks(a, m_memberImage, m_verifyIcon, m_memberNewIcon);
   const bool narrowed = a.isMemberNew() || a.isMemberAnnouncer();
   remakeNameConstraints(narrowed, narrowed ? ZQTools::getMinWidthWithFont(newAnnouncerNameFont(), 16, name) : 0);
   remakeMemberNewConstraints();
-  m_memberNewIcon->setHidden(!a.isMemberNew());
-  m_verifyIcon->setHidden(!a.isVerifyAnnouncer());
   m_announcerDescription->setText(announcerSecondLineText(a, m_type));
   zq_setAvatorWithURL(m_announcerAvatar, a.cover, ui::ImageStore::named(QStringLiteral("default_head")));
 

@@ -1,7 +1,6 @@
 #include "social/ui/ZQNotificationBarView.h"
 
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQTBViewController.h"
 #include "data/ZQDBManager.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ZQMessageCenter.h"
 #include "social/ui/ZQMsgMyMessageVC.h"
 
@@ -137,8 +137,7 @@ void ZQNotificationBarView::dismiss() {
 }
 
 void ZQNotificationBarView::tapNotiBar(ui::GestureRecognizer*) {
-  ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC();
-  auto* nav = tabs ? qobject_cast<ui::NavigationController*>(tabs->selectedViewController()) : nullptr;
+  ui::NavigationController* nav = ZQShell::shared().currentSelectedNavigationController();
   if (!nav) return;
   for (ui::ViewController* screen : nav->viewControllers()) {
     if (qobject_cast<ZQMsgMyMessageVC*>(screen)) return;

@@ -1,11 +1,11 @@
 #include "social/ui/ZQPersonCenterActivityVC.h"
 
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQDiscoveryVCModel.h"
 #include "social/ui/groups/ZQAllListenerGroupVC.h"
 #include "social/ui/groups/ZQMyListenerGroupVC.h"
@@ -89,7 +89,7 @@ void ZQPersonCenterActivityVC::initSubViews() {
 
 void ZQPersonCenterActivityVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQPersonCenterActivityVC::userListenGroupStatusChange() {

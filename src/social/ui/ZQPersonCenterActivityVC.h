@@ -4,7 +4,7 @@
 // swipe. The all-groups page loads as soon as it is made; the my-groups page loads the
 // first time it is shown while it holds no group (with the cache allowed), and from the
 // server whenever the user joins or leaves a group anywhere.
-#include "app/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/segments/ZQSegement.h"
 
 #include <QPointer>

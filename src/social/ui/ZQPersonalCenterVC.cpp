@@ -8,7 +8,6 @@
 #include "account/requests/ZQAccountOperations.h"
 #include "account/ui/login/ZQRegisterViewController.h"
 #include "app/ZQTools.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/DeviceAddition.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQChatSession.h"
@@ -22,12 +21,13 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Layer.h"
-#include "platform/ui/TextMetrics.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TableViewHeaderFooterView.h"
+#include "platform/ui/TextMetrics.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ZQFollowManager.h"
 #include "social/ZQMessageCenter.h"
 #include "social/ui/ZQMsgChatSessionDetailVC.h"
@@ -333,7 +333,7 @@ void ZQPersonalCenterVC::viewDidLoad() {
 
 void ZQPersonalCenterVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   updateAnnouncerInfo();
 }
 

@@ -5,9 +5,9 @@
 // the head reaches its pin point; then a bar with the person's name fades in and the
 // pages scroll. The same screen is the active user's own centre (a shorter head, no
 // follow or letter button, no report item).
-#include "app/ui/ZQBaseVC.h"
 #include "mine/ui/tab/ZQMineHeadView.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/segments/ZQSegement.h"
 
 #include <QPointer>

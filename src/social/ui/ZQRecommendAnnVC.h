@@ -3,7 +3,7 @@
 // whole page, filled with the recommendations of the chooser's list kind. "进入收听"
 // follows the chosen announcers in one batch and at once posts "notifyGuideEnterApp",
 // on which the account tab drops the page.
-#include "app/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 

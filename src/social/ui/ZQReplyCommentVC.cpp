@@ -3,8 +3,6 @@
 #include <QPointer>
 
 #include "account/ZQUserManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "base/Emoji.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQComment.h"
@@ -16,6 +14,8 @@
 #include "platform/foundation/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "social/Comment.h"
 #include "social/ZQCommentNotifications.h"
 #include "social/ZQDataManagerComment.h"

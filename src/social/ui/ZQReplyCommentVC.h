@@ -5,8 +5,8 @@
 // comment section and goes back. While a reply is on its way a second "发送" is ignored.
 // Opened by a comment section (with the entity's ids) or by a comment notice (with one
 // record, which then decides the entity).
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TextView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <memory>
 #include <optional>

@@ -1,18 +1,18 @@
 #include "social/ui/ZQReportAnnouncerVC.h"
 
 #include "API/ZQReportCommentApi.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "mine/ui/settings/ZQSettingCell.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
-#include "widgets/ui/rows/ZQRowArt.h"
 #include "platform/ui/ProgressHud.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "social/ui/ZQListenCollectionArt.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
+#include "widgets/ui/rows/ZQRowArt.h"
 
 namespace zq {
 

@@ -3,8 +3,8 @@
 // and "提交", which sends the report (entity type 4, "type" the reason's row + 9) and
 // closes the screen once the service has accepted it. Without a reason only a tip shows;
 // once a reason is chosen there is no way back to none.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 #include <QStringList>

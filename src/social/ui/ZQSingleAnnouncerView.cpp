@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "social/ui/ZQAnnouncerRowParts.h"
 #include "social/ui/ZQAnnouncerScreensArt.h"
 
 #include <algorithm>
@@ -19,6 +20,10 @@ namespace {
 constexpr double kSingleAnnouncerAvatarSide = 40, kSingleAnnouncerMarkSide = 14;
 constexpr double kSingleAnnouncerNameLeft = 58, kSingleAnnouncerNameHeight = 21;
 const QString kSingleAnnouncerNoDesc = QStringLiteral("懒到个人简介都没有");
+// The member mark sits centred on the name's line.
+const ZQAnnouncerRowLayout kSingleAnnouncerLayout{
+    QRectF(12, 11, kSingleAnnouncerAvatarSide, kSingleAnnouncerAvatarSide), kSingleAnnouncerMarkSide,
+    QPointF(kSingleAnnouncerNameLeft, 10), kSingleAnnouncerNameHeight, 5, 10 + kSingleAnnouncerNameHeight / 2 - 7};
 }  // namespace
 
 ZQSingleAnnouncerView::ZQSingleAnnouncerView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
@@ -51,9 +56,7 @@ void ZQSingleAnnouncerView::setupSubviews() {
   addSubview(m_desc);
   m_followBtn = new ui::Button(ui::Button::Type::Custom);
   m_followBtn->titleLabel()->setFont(metrics.font(11));
-  m_followBtn->setTitle(QStringLiteral("已关注"), ui::StateSelected);
-  m_followBtn->setTitleColor(QColor(171, 171, 171), ui::StateSelected);
-  m_followBtn->setImage(ui::ImageStore::named(QStringLiteral("attention_gray")), ui::StateSelected);
+  styleAnnouncerCardFollowButton(m_followBtn);
   QPointer<ZQSingleAnnouncerView> self(this);
   m_followBtn->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->onFollowBtnTouchUpInside();
@@ -67,17 +70,12 @@ void ZQSingleAnnouncerView::setupLayout() { setNeedsLayout(); }
 void ZQSingleAnnouncerView::layoutSubviews() {
   ui::View::layoutSubviews();
   const QRectF b = bounds();
-  m_avatar->setFrame(QRectF(12, 11, kSingleAnnouncerAvatarSide, kSingleAnnouncerAvatarSide));
-  const QRectF a = m_avatar->frame();
-  m_verifyImage->setFrame(QRectF(a.right() - kSingleAnnouncerMarkSide, a.bottom() - kSingleAnnouncerMarkSide,
-                                 kSingleAnnouncerMarkSide, kSingleAnnouncerMarkSide));
+  kSingleAnnouncerLayout.placeAvatar(m_avatar, m_verifyImage);
   m_followBtn->setFrame(QRectF(b.width() - kFollowWidth, 10, kFollowWidth, kFollowHeight));
   // The name is as wide as its text, short of the member mark and the button.
   const double room = std::max(0.0, b.width() - kFollowWidth - kSingleAnnouncerNameLeft - 30);
-  const double textWidth = std::min(m_author->sizeThatFits(QSizeF(room, kSingleAnnouncerNameHeight)).width(), room);
-  m_author->setFrame(QRectF(kSingleAnnouncerNameLeft, 10, textWidth, kSingleAnnouncerNameHeight));
-  const QRectF n = m_author->frame();
-  m_memberImage->setFrame(QRectF(n.right() + 5, n.center().y() - 7, 25, 14));
+  kSingleAnnouncerLayout.placeName(m_author, m_memberImage,
+                                   m_author->sizeThatFits(QSizeF(room, kSingleAnnouncerNameHeight)).width(), room);
   m_desc->setFrame(QRectF(kSingleAnnouncerNameLeft, 35, std::max(0.0, b.width() - 65 - kSingleAnnouncerNameLeft),
                           m_desc->font().pointSizeF() + 6));
 }
@@ -87,8 +85,7 @@ void ZQSingleAnnouncerView::bindAnnouncerData(const std::shared_ptr<ZQAnnouncer>
   const ZQAnnouncer empty;
   const ZQAnnouncer& a = announcer ? *announcer : empty;
   m_author->setText(a.nickName);
-  m_memberImage->setHidden(!a.isMemberAnnouncer());
-  m_verifyImage->setHidden(!a.isVerifyAnnouncer());
+  showAnnouncerMarks(a, m_memberImage, m_verifyImage);
   m_desc->setText(a.desc.isEmpty() ? kSingleAnnouncerNoDesc : a.desc);
   m_followBtn->setSelected(a.isFollow == 1);
   m_followBtn->setHidden(announcer && a.aId == ZQUserManager::shareUserManager().activeUserId());
@@ -100,10 +97,7 @@ void ZQSingleAnnouncerView::bindAnnouncerData(const std::shared_ptr<ZQAnnouncer>
 void ZQSingleAnnouncerView::setClearStyle(bool clear) {
   m_clearStyle = clear;
   setBackgroundColor(clear ? QColor(Qt::transparent) : QColor(Qt::white));
-  m_author->setTextColor(clear ? QColor(243, 156, 17) : QColor(Qt::black));
-  m_desc->setTextColor(clear ? QColor(210, 210, 210) : QColor(170, 170, 170));
-  m_followBtn->setTitleColor(clear ? QColor(Qt::white) : QColor(49, 190, 161));
-  m_followBtn->setImage(ui::ImageStore::named(clear ? QStringLiteral("player_attention_icon") : QStringLiteral("focus_on")));
+  setAnnouncerCardClearStyle(clear, m_author, m_desc, m_followBtn);
 }
 
 void ZQSingleAnnouncerView::setAnnouncerType(qint64 type) {

@@ -3,14 +3,6 @@
 #include "account/ZQUserManager.h"
 #include "ads/ui/ZQSliderADVC.h"
 #include "app/ZQTools.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/WebViewUrl.h"
-#include "app/ui/ZQAppDelegate.h"
-#include "app/ui/ZQAppMainVC.h"
-#include "app/ui/ZQGuideView.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
-#include "app/ui/ZQWebViewController.h"
 #include "base/DeviceAddition.h"
 #include "mine/ZQSettingManager.h"
 #include "models/ZQUser.h"
@@ -28,8 +20,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/WebViewUrl.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQShell.h"
 #include "search/ui/ZQNewSearchViewController.h"
 #include "store/ZQDataManagerStore.h"
 #include "store/ui/ZQStoreArt.h"
@@ -39,7 +36,6 @@
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
-#include "platform/ui/TableView.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -152,12 +148,12 @@ void ZQAllOnlineViewController::initOnlineViewControllerMainView() {
 
 void ZQAllOnlineViewController::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->showTabBar();
+  ZQShell::shared().showTabBar();
 }
 
 void ZQAllOnlineViewController::viewWillDisappear(bool animated) {
   ZQBaseVC::viewWillDisappear(animated);
-  if (ZQGuideView* guide = ZQGuideView::curGuideView()) guide->dismiss();
+  ZQShell::shared().dismissFeatureGuide();
 }
 
 void ZQAllOnlineViewController::viewDidAppear(bool animated) {
@@ -225,9 +221,9 @@ void ZQAllOnlineViewController::createSliderAdvVC() {
   }
   auto* panel = new ZQSliderADVC(this);
   panel->view()->setFrame(view()->bounds());
-  ZQAppDelegate* app = ZQAppDelegate::shared();
   // Without a root screen (a container shown on its own) the panel lies over the container.
-  ui::ViewController* host = app && app->mainVC() ? static_cast<ui::ViewController*>(app->mainVC()) : this;
+  ui::ViewController* root = ZQShell::shared().rootScreen();
+  ui::ViewController* host = root ? root : this;
   panel->addSliderAdControllerToVC(host, this);
   m_sliderAdvVC = panel;
 }
@@ -426,7 +422,7 @@ void ZQAllOnlineViewController::hideNotifys() {
 void ZQAllOnlineViewController::linkAddrTouch() {
   if (m_bannerAdLink.isEmpty()) return;
   if (ui::NavigationController* nav = navigationController())
-    nav->pushViewController(new ZQWebViewController(converToWebViewUrl(m_bannerAdLink)), true);
+    nav->pushViewController(ZQShell::shared().webScreen(converToWebViewUrl(m_bannerAdLink)), true);
 }
 
 }  // namespace zq

@@ -4,8 +4,8 @@
 // router selects the VIP page through it). The segment and the paging view always show
 // the same page. It also carries the home notice strip over the recommend page, the
 // members-only guide, the slide-in ad panel and the review prompt.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/ScrollView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/segments/ZQSegement.h"
 
 #include <QJsonArray>

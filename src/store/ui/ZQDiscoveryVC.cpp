@@ -4,12 +4,6 @@
 #include "API/ZQNetManager.h"
 #include "app/ZQOnlineParams.h"
 #include "app/ZQRemoteSwitch.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQAppDelegate.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
-#include "app/ui/ZQTabbar.h"
-#include "app/ui/ZQWebViewController.h"
 #include "base/ImageWebCache.h"
 #include "models/ZQListenerGroupDetail.h"
 #include "platform/foundation/Config.h"
@@ -20,11 +14,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/NavigationController.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
-#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
-#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/framework/ui/home/ZQRHomeViewModel.h"
+#include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
+#include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQShell.h"
 #include "search/ui/ZQNewSearchViewController.h"
 #include "social/ui/ZQAllListenerGroupVCModel.h"
 #include "social/ui/ZQDiscoveryVCModel.h"
@@ -207,7 +204,7 @@ void ZQDiscoveryVC::reloadQuickGroup() {
 
 void ZQDiscoveryVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->showTabBar();
+  ZQShell::shared().showTabBar();
   // The plan follows at the next reload, not now.
   vcModel()->setHideRead(shouldHideRead());
 }
@@ -344,14 +341,14 @@ void ZQDiscoveryVC::willDisplayCell(ui::TableView*, ui::TableViewCell* cell, con
 void ZQDiscoveryVC::activityButtonClick(int tag) {
   const auto page = pageAddressForTag(tag);
   if (!page) return;
-  if (ui::NavigationController* nav = navigationController()) nav->pushViewController(new ZQWebViewController(*page), true);
+  if (ui::NavigationController* nav = navigationController()) nav->pushViewController(ZQShell::shared().webScreen(*page), true);
 }
 
 void ZQDiscoveryVC::openReading() {
   ui::NavigationController* nav = navigationController();
-  ZQAppDelegate* app = ZQAppDelegate::shared();
-  if (app && app->navigationStacks() && nav) app->navigationStacks()->pushNavigationController(nav);
-  const auto model = ZQRViewModel::create<ZQRHomeViewModel>(app ? app->services() : nullptr);
+  ZQShell& shell = ZQShell::shared();
+  if (shell.readerNavigationStacks() && nav) shell.readerNavigationStacks()->pushNavigationController(nav);
+  const auto model = ZQRViewModel::create<ZQRHomeViewModel>(shell.readerServices());
   auto* screen = new ZQRHomeViewController(model);
   if (model->shouldHideBottomBarWhenPush()) screen->setHidesBottomBarWhenPushed(true);
   if (nav) nav->pushViewController(screen, true);
@@ -360,8 +357,7 @@ void ZQDiscoveryVC::openReading() {
   UserDefaults::standard().synchronize();
   if (auto* cell = qobject_cast<ZQDiscorveryCell*>(tableView()->cellForRowAtIndexPath(ui::IndexPath{0, 4})))
     cell->badgeNew()->setHidden(true);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC())
-    if (tabs->customTabbar()) tabs->customTabbar()->hideBadgeWithItemIndex(kDiscoveryTab);
+  shell.hideTabBadge(kDiscoveryTab);
   Analytics::shared().event(kReadEvent, {{kReadEvent, QStringLiteral("墨鲸阅读——发现页")}});
 }
 

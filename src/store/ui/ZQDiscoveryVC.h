@@ -4,8 +4,8 @@
 // between them, then the quick listener groups. The reading entry can be hidden for given
 // app versions by the online parameter "function_blacklist"; it carries a "new" badge
 // tied to the tab's red dot until it is first opened.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 #include <optional>

@@ -1,18 +1,18 @@
 // The two bar styles and their buttons: sizes and spacers across system versions and
 // screen classes, checked by where each button lands on screen.
 #include "ScreenTestSupport.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/NavigationBarItem.h"
-#include "app/ui/ZQCustomNavBar.h"
-#include "app/ui/ZQCustomNavigationItem.h"
-#include "app/ui/ZQNaviBarItem.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQScreenHooks.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationItem.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "reader/framework/base/ZQRCommand.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/NavigationBarItem.h"
+#include "screen/ui/ZQCustomNavBar.h"
+#include "screen/ui/ZQCustomNavigationItem.h"
+#include "screen/ui/ZQNaviBarItem.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQScreenHooks.h"
 
 namespace zq::test {
 namespace {

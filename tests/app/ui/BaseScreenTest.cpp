@@ -2,14 +2,7 @@
 // delivery across pushes and pops, exclusive touch, the base view model and the detail
 // pushes; and the rendered bars of a base screen.
 #include "PlayerFixture.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/PushViewController.h"
-#include "app/ui/ZQBaseVC.h"
-#include "app/ui/ZQBaseVCModel.h"
-#include "app/ui/ZQColorSetting.h"
-#include "app/ui/ZQCustomNavBar.h"
-#include "app/ui/ZQCustomNavigationItem.h"
-#include "app/ui/ZQNaviBarItem.h"
+#include "detail/ui/PushViewController.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQBookDetail.h"
@@ -18,7 +11,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVCModel.h"
+#include "screen/ui/ZQColorSetting.h"
+#include "screen/ui/ZQCustomNavBar.h"
+#include "screen/ui/ZQCustomNavigationItem.h"
+#include "screen/ui/ZQNaviBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
 
 namespace zq::test::base_screen_test {
 namespace {

@@ -3,16 +3,14 @@
 // opens with which order-page channel, for the network, carrier, stored order, proxy and
 // another alert being up; then where the pages land from the tab bar controller and from
 // a detail screen.
-#include "ProxyStrategiesSupport.h"
-#include "TabShellSupport.h"
 #include "API/ZQFreeFlowManager.h"
 #include "API/ZQProxyManager.h"
-#include "app/ZQOnlineParams.h"
-#include "app/ui/CheckNetwork.h"
+#include "ProxyStrategiesSupport.h"
+#include "TabShellSupport.h"
 #include "ads/ui/ZQOpenAdWindow.h"
-#include "app/ui/ZQLaunchGuideWindow.h"
-#include "app/ui/ZQBaseVC.h"
+#include "app/ZQOnlineParams.h"
 #include "app/ui/ZQFreeFlowVC.h"
+#include "app/ui/ZQLaunchGuideWindow.h"
 #include "app/ui/ZQTabbar.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "download/ui/ZQDownloadSettingVC.h"
@@ -20,6 +18,8 @@
 #include "models/ZQBook.h"
 #include "models/ZQSection.h"
 #include "platform/web/FakeWebView.h"
+#include "screen/ui/CheckNetwork.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 
 #include <optional>

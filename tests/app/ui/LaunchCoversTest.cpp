@@ -4,10 +4,8 @@
 #include "TabShellSupport.h"
 #include "account/ZQUserManager.h"
 #include "ads/ui/ZQOpenAdWindow.h"
-#include "app/ui/WindowAdaptation.h"
 #include "app/ui/ZQLaunchGuideVC.h"
 #include "app/ui/ZQLaunchGuideWindow.h"
-#include "app/ui/ZQScreenHooks.h"
 #include "models/ZQLaunchAd.h"
 #include "models/ZQUser.h"
 #include "platform/ui/Button.h"
@@ -16,6 +14,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/PageControl.h"
+#include "screen/ui/WindowAdaptation.h"
+#include "screen/ui/ZQScreenHooks.h"
 
 namespace zq::test {
 namespace {

@@ -3,8 +3,6 @@
 #include "ApiTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "detail/ui/ZQBBookDetailVC.h"
@@ -16,7 +14,9 @@
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
 #include "support/TestSupport.h"
 
 namespace zq::test::now_playing_service_test {

@@ -1,9 +1,6 @@
 // The now-playing bar item: its three looks over the player's states, its place among
 // the right bar items, and opening the player from it.
 #include "PlayerFixture.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQBaseVC.h"
-#include "app/ui/ZQNaviBarItem.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQBookDetail.h"
@@ -11,7 +8,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationItem.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQNaviBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
 
 namespace zq::test {
 namespace {

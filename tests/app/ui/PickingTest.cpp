@@ -1,10 +1,10 @@
 // Choosing a picture from a screen: the picker on the library or the camera, the crop
 // screen pushed inside it, cancelling, and the failures that leave the picker open.
 #include "ScreenTestSupport.h"
-#include "app/ui/CameraOrPhotosAlbum.h"
 #include "platform/device/FakePhotoLibrary.h"
 #include "platform/device/ImagePicker.h"
 #include "platform/ui/Label.h"
+#include "screen/ui/CameraOrPhotosAlbum.h"
 #include "widgets/ui/controls/ZQImagePickerEditor.h"
 
 #include <QPainter>

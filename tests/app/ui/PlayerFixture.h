@@ -1,17 +1,17 @@
 #pragma once
 // A play manager of the test's own on the fake stream engine, followed by the screens'
 // now-playing helpers, over a fresh database; the book pages it asks for are recorded.
-#include "ScreenTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "PlayAudio/PlayerManager/ZQPlayOriginalData.h"
-#include "app/ui/ZQNavigationBarItem.h"
+#include "ScreenTestSupport.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "models/ZQPlayHistory.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/net/NetworkInfo.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 
 #include <vector>
 

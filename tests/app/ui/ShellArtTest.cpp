@@ -3,13 +3,13 @@
 // move from frame to frame, the guide pages carry their own headlines and the launch
 // cover its mark where the ad leaves it uncovered. A sheet of all these pictures is
 // written for a person to look at.
-#include "app/ui/ZQScreenArt.h"
 #include "app/ui/ZQTabArt.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/TextMetrics.h"
 #include "player/ui/ZQPlayerArt.h"
 #include "reader/ui/ZQReaderArt.h"
+#include "screen/ui/ZQScreenArt.h"
 #include "support/ArtTestSupport.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/ZQCommonArt.h"

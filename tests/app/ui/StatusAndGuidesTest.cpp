@@ -1,8 +1,5 @@
 // The base entity list's five views, the feature guides and the screens' loading view.
 #include "ScreenTestSupport.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/LoadingView.h"
-#include "app/ui/ZQBaseEntityListVC.h"
 #include "app/ui/ZQGuideView.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/NetworkInfo.h"
@@ -10,9 +7,12 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
-#include "reader/framework/ui/views/ZQRLoadingView.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/LoadingView.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
+#include "widgets/ui/status/ZQRLoadingView.h"
 
 namespace zq::test::status_and_guides_test {
 namespace {

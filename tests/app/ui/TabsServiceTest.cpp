@@ -4,7 +4,6 @@
 #include "ApiTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "app/ui/ZQTBViewController.h"
 #include "app/ui/ZQTabbar.h"
 #include "app/ui/ZQTabbarItem.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "player/ui/ZQTabbarPlayItem.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "support/TestSupport.h"
 
 #include <QRegularExpression>

@@ -1,16 +1,13 @@
 // The in-app web page end to end: the real web engine, headless, against the local
 // service. Pages load with the app's user agent, titles reach the bar, app links open
 // native screens, the bridge runs each view's own handlers on service pages only.
-#include "WebPageSupport.h"
-#include "ScreenTestSupport.h"
-#include "ApiTestSupport.h"
 #include "API/ZQClientInfo.h"
-#include "app/ui/CustomNavigationBar.h"
+#include "ApiTestSupport.h"
+#include "ScreenTestSupport.h"
+#include "WebPageSupport.h"
 #include "app/ui/ZQAppDelegate.h"
 #include "app/ui/ZQAppMainVC.h"
-#include "app/ui/ZQBaseVC.h"
 #include "app/ui/ZQFreeFlowVC.h"
-#include "app/ui/ZQJSInteractBridge.h"
 #include "app/ui/ZQTBViewController.h"
 #include "app/ui/ZQWebViewController.h"
 #include "detail/ui/ZQBBookDetailVC.h"
@@ -25,6 +22,9 @@
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/web/WebView.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQJSInteractBridge.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -11,7 +11,6 @@
 #include "DetailTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "data/ZQSimpleDBCache.h"
@@ -23,6 +22,7 @@
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/net/NetworkInfo.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 
 namespace zq::test::programme_audio_list_model_test {
 namespace {

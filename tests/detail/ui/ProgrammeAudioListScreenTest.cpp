@@ -9,14 +9,12 @@
 #include <QNetworkReply>
 #include <QUrl>
 
-#include "platform/outside/FakeAdNetworks.h"
-#include "ads/ui/ZQAdsSDK.h"
 #include "ApiTestSupport.h"
 #include "DetailTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQNavigationBarItem.h"
+#include "ads/ui/ZQAdsSDK.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "data/ZQSimpleDBCache.h"
@@ -24,6 +22,7 @@
 #include "detail/ui/ZQLProgrammeContentListVC.h"
 #include "detail/ui/ZQLProgrammeContentListVCModel.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
+#include "detail/ui/ZQSectionPlayAnimator.h"
 #include "detail/ui/ZQSectionlistCell.h"
 #include "download/DownloadFiles.h"
 #include "download/DownloadNotifications.h"
@@ -45,19 +44,20 @@
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/net/NetworkInfo.h"
+#include "platform/outside/FakeAdNetworks.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/ImageView.h"
-#include "detail/ui/ZQSectionPlayAnimator.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "support/BannerAdsFixture.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
-#include "support/BannerAdsFixture.h"
 
 namespace zq::test::programme_audio_list_screen_test {
 namespace {

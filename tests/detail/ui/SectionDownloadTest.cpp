@@ -15,19 +15,17 @@
 #include <limits>
 #include <thread>
 
+#include "API/ZQBookAudiosApi.h"
 #include "ApiTestSupport.h"
 #include "DetailTestSupport.h"
-#include "API/ZQBookAudiosApi.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "data/ZQDataManager.h"
 #include "data/ZQSimpleDBCache.h"
-#include "mine/ZQSettingManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQBookSectionListVC.h"
 #include "detail/ui/ZQBookSectionListVM.h"
@@ -44,6 +42,7 @@
 #include "download/ui/CheckDownloadCount.h"
 #include "download/ui/ZQBatchDeleteConfirmV.h"
 #include "download/ui/ZQBatchDownloadView.h"
+#include "mine/ZQSettingManager.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQDownloadItem.h"
 #include "models/ZQListenPriceModel.h"
@@ -73,6 +72,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 

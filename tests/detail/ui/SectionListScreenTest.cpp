@@ -9,14 +9,12 @@
 #include <QJsonObject>
 #include <QUrl>
 
-#include "platform/outside/FakeAdNetworks.h"
-#include "ads/ui/ZQAdsSDK.h"
 #include "ApiTestSupport.h"
 #include "DetailTestSupport.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQNavigationBarItem.h"
+#include "ads/ui/ZQAdsSDK.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "data/ZQSimpleDBCache.h"
@@ -42,19 +40,21 @@
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/net/NetworkInfo.h"
+#include "platform/outside/FakeAdNetworks.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "support/BannerAdsFixture.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
 #include "widgets/ui/status/ZQRefreshHeader.h"
-#include "support/BannerAdsFixture.h"
 
 namespace zq::test::section_list_screen_test {
 namespace {

@@ -3,7 +3,6 @@
 // which touches dismiss the chooser, the download press, the background, and the bar's
 // two answers.
 #include "DownloadScreenSupport.h"
-#include "app/ui/ZQBaseVC.h"
 #include "download/ZQDownloadCount.h"
 #include "download/ui/ZQBatchDeleteConfirmV.h"
 #include "download/ui/ZQBatchDownloadView.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 #include <limits>

@@ -5,7 +5,6 @@
 // deletes that remove files and rows (also with the list ordered unlike the queue); edit
 // mode; notifications from a worker; the downloaded page's tap and confirmed delete.
 #include "DownloadScreenSupport.h"
-#include "app/ui/ZQBaseVC.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "download/DownloadFiles.h"
@@ -29,8 +28,9 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHud.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "platform/ui/RichLabel.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
 #include "widgets/ui/controls/ZQProgressView.h"
 #include "widgets/ui/rows/ZQBooklistCell.h"
 #include "widgets/ui/status/ZQErrorView.h"

@@ -2,13 +2,13 @@
 // switch shows the preference, showing it while on writes it again (forgetting the
 // mobile-download answer), flips are stored at once, and a missing key shows off.
 #include "DownloadScreenSupport.h"
-#include "app/ui/ZQBaseVC.h"
 #include "download/ui/ZQDownloadSettingVC.h"
 #include "mine/ZQSettingManager.h"
 #include "platform/foundation/PropertyList.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Label.h"
 #include "player/ui/ZQPlaySettingCell.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq::test {
 namespace {

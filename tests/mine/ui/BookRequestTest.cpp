@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "MineUiSupport.h"
-#include "app/ui/ZQBaseVC.h"
 #include "mine/ui/settings/ZQGetBookforFreeVC.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/rows/ZQTextFieldCell.h"
 
 namespace zq::test::book_request_test {

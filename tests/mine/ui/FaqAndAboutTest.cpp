@@ -7,11 +7,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "MineUiSupport.h"
 #include "API/ZQFreeFlowOrder.h"
+#include "MineUiSupport.h"
 #include "app/ZQStrategyStore.h"
 #include "app/ZQTools.h"
-#include "app/ui/ZQBaseVC.h"
 #include "mine/ui/ZQAboutUsVC.h"
 #include "mine/ui/ZQAboutVCCell.h"
 #include "mine/ui/help/ZQQFAViewController.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "tracking/ZQUserTrackManager.h"
 
 namespace zq::test::faq_and_about_test {

@@ -11,7 +11,6 @@
 #include "MineUiSupport.h"
 #include "account/ZQUDIDTools.h"
 #include "app/ZQTools.h"
-#include "app/ui/ZQBaseVC.h"
 #include "mine/ui/help/QKFeedbackTableViewCell.h"
 #include "mine/ui/help/QKFeedbackViewController.h"
 #include "platform/foundation/Config.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq::test::feedback_conversation_test {
 namespace {

@@ -7,13 +7,13 @@
 #include <QUrlQuery>
 
 #include "MineUiSupport.h"
-#include "app/ui/ZQBaseVC.h"
 #include "app/ui/ZQWebViewController.h"
 #include "mine/ui/ZQHelpAndFeedBackVC.h"
 #include "mine/ui/help/ZQHelpWebViewVC.h"
 #include "platform/foundation/Config.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/web/WebView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "support/TestSupport.h"
 
 namespace zq::test::help_engine_test {

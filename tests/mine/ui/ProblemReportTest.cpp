@@ -11,7 +11,6 @@
 
 #include "MineUiSupport.h"
 #include "app/ZQTools.h"
-#include "app/ui/ZQBaseVC.h"
 #include "mine/ZQQuestion.h"
 #include "mine/ui/ZQFeedbackSectionCell.h"
 #include "mine/ui/ZQFeedbackVC.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/rows/ZQSelectButton.h"
 #include "widgets/ui/rows/ZQSelectCell.h"
 

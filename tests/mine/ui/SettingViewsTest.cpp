@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "MineUiSupport.h"
-#include "app/ui/ZQBaseVC.h"
 #include "mine/ui/settings/ZQSettingHeadView.h"
 #include "mine/ui/settings/ZQSettingItemCell.h"
 #include "mine/ui/settings/ZQSettingsArt.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Switch.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "support/ArtTestSupport.h"
 
 namespace zq::test::setting_views_test {

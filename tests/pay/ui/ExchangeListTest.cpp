@@ -13,9 +13,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
+#include "reader/framework/ui/views/ZQPopDialogVC.h"
 #include "reader/framework/ui/views/ZQRPopDialogItem.h"
 #include "widgets/ui/dialogs/ZQDialogImageView.h"
-#include "widgets/ui/dialogs/ZQPopDialogVC.h"
 
 namespace zq::test::exchange_list_test {
 namespace {

@@ -10,7 +10,6 @@
 #include "account/ZQUserManager.h"
 #include "app/ui/ZQAppDelegate.h"
 #include "app/ui/ZQAppMainVC.h"
-#include "app/ui/ZQBaseVC.h"
 #include "app/ui/ZQTBViewController.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
@@ -30,6 +29,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq::test {
 

@@ -2,7 +2,6 @@
 // collapses under the shown list while the other list follows, the pager and segment, the
 // failure and empty cases, the balance refresh and the more menu.
 #include "PointsTestSupport.h"
-#include "app/ui/CustomNavigationBar.h"
 #include "app/ui/ZQWebViewController.h"
 #include "pay/ui/ZQMissionRightAccessoryButtonCell.h"
 #include "pay/ui/ZQMissionRightAccessoryDetailCell.h"
@@ -11,8 +10,9 @@
 #include "platform/foundation/Config.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationBar.h"
+#include "reader/framework/ui/views/ZQPopDialogVC.h"
 #include "reader/framework/ui/views/ZQRPopDialogItem.h"
-#include "widgets/ui/dialogs/ZQPopDialogVC.h"
+#include "screen/ui/CustomNavigationBar.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 

@@ -15,10 +15,10 @@
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/payment/ui/ZQRPopChooseCountView.h"
 #include "reader/payment/ui/ZQRPopPayItemCell.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
+#include "widgets/ui/status/ZQRLoadingView.h"
 
 namespace zq::test::purchase_sheet_test {
 namespace {

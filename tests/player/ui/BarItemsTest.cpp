@@ -11,7 +11,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "player/ui/ZQLoadingPlayButton.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
 #include "support/TestSupport.h"
 
 #include <cmath>

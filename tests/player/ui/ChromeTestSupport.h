@@ -3,7 +3,7 @@
 // menus) over a play manager of the test's own, and a helper that saves what a test shows
 // under the output folder.
 #include "app/ui/PlayerFixture.h"
-#include "app/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq::test {
 

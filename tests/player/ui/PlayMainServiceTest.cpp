@@ -10,8 +10,6 @@
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "PlayAudio/PlayerManager/ZQPlayOriginalData.h"
-#include "app/ui/ZQBaseVC.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "base/ImageWebCache.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
@@ -36,6 +34,8 @@
 #include "player/ui/ZQPlayRotateCover.h"
 #include "player/ui/ZQSleepModeSettingVC.h"
 #include "player/ui/ZQSlider.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "widgets/ui/controls/ZQAlignHorizontalButton.h"
 
 #include <QElapsedTimer>

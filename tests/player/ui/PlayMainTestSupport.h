@@ -6,14 +6,14 @@
 #include "PlayManagerTestSupport.h"
 
 #include "account/CheckAccountLogin.h"
-#include "app/ui/ZQBaseVC.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "platform/foundation/Device.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "player/ui/ZQPlayControlBar.h"
 #include "player/ui/ZQPlayMainVC.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 
 #include <QPointer>
 #include <memory>

@@ -7,7 +7,6 @@
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "PlayAudio/PlayerManager/ZQBookOriginalData.h"
 #include "PlayAudio/PlayerManager/ZQPlayOriginalData.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "models/ZQBookDetail.h"
@@ -17,6 +16,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInfo.h"
 #include "player/ui/ZQPlayMainVM.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "support/TestSupport.h"
 
 #include <vector>

@@ -3,11 +3,10 @@
 // and fallback entries on the virtual clock, e-book chapters chosen by the reading
 // history, the error-state buttons, a superseded reply dropped, and hostile replies.
 #include "ApiTestSupport.h"
-#include "app/ui/LoadingView.h"
-#include "platform/foundation/Clock.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "data/ZQSimpleDBCache.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/testing/UiDriver.h"
@@ -19,9 +18,10 @@
 #include "player/ui/ZQPlayTextVC.h"
 #include "player/ui/ZQPlayTextVM.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
-#include "reader/framework/ui/views/ZQRLoadingView.h"
+#include "screen/ui/LoadingView.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQRLoadingView.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -5,12 +5,11 @@
 #include "ApiTestSupport.h"
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
-#include "models/ZQUser.h"
 #include "app/ZQTools.h"
-#include "app/ui/LoadingView.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQUser.h"
 #include "platform/foundation/Device.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/testing/UiDriver.h"
@@ -20,11 +19,12 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 #include "player/ui/ZQPlayerCommentVC.h"
-#include "reader/framework/ui/views/ZQRLoadingView.h"
+#include "screen/ui/LoadingView.h"
 #include "social/ui/ZQBookWriteCommentCell.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQRLoadingView.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

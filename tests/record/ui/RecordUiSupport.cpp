@@ -1,7 +1,6 @@
 #include "RecordUiSupport.h"
 
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQBaseVC.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "models/ZQUser.h"
@@ -14,6 +13,7 @@
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/NavigationController.h"
 #include "record/ui/ZQRecordManager.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "support/TestSupport.h"
 
 namespace zq::test {

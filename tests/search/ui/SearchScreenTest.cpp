@@ -5,10 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "SearchUiSupport.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQBaseVC.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "platform/foundation/Device.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/outside/Analytics.h"
@@ -18,6 +14,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
 #include "search/ZQSearchHistoryManager.h"
 #include "search/ui/ZQInstantSearchResultVC.h"
 #include "search/ui/ZQMainSearchResultVC.h"

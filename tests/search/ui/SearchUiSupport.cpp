@@ -1,9 +1,9 @@
 #include "SearchUiSupport.h"
 
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "search/ZQSearchHistoryManager.h"
 #include "support/TestSupport.h"
 

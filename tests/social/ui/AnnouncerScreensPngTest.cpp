@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "SocialUiSupport.h"
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQAnnouncer.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQAnnouncerCell.h"
 #include "social/ui/ZQAnnouncerListCell.h"
 #include "social/ui/ZQAnnouncerListVC.h"

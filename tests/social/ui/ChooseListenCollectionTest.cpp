@@ -5,7 +5,6 @@
 
 #include "SocialUiSupport.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQBaseVC.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQCollectFlow.h"
 #include "models/ZQBookDetail.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableViewCell.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ui/ZQChooseListenCollectionView.h"
 #include "social/ui/ZQCreateListenCollectionVC.h"

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "CommentUiSupport.h"
-#include "app/ui/LoadingView.h"
 #include "models/ZQComment.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -15,7 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include "reader/framework/ui/views/ZQRLoadingView.h"
+#include "screen/ui/LoadingView.h"
 #include "social/ui/ZQCommentActionsView.h"
 #include "social/ui/ZQCommentArt.h"
 #include "social/ui/ZQCommentDialogueVC.h"
@@ -25,6 +24,7 @@
 #include "widgets/ui/dialogs/ZQNewActionSheet.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQRLoadingView.h"
 
 namespace zq::test::comment_dialogue_test {
 namespace {

@@ -6,7 +6,6 @@
 
 #include "SocialUiSupport.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQBaseVC.h"
 #include "models/ReplyReading.h"
 #include "models/ZQComment.h"
 #include "platform/foundation/Device.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQCommentListCell.h"
 
 namespace zq::test::comment_row_test {

@@ -9,11 +9,9 @@
 #include <functional>
 #include <memory>
 
-#include "SocialUiSupport.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/ZQBaseVC.h"
-#include "app/ui/ZQNavigationBarItem.h"
+#include "SocialUiSupport.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQBookInfoAndCommentVC.h"
 #include "models/ZQBookDetail.h"
@@ -22,6 +20,8 @@
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"

@@ -14,7 +14,6 @@
 
 #include "SocialUiSupport.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/WebViewUrl.h"
 #include "app/ui/ZQWebViewController.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
@@ -30,6 +29,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/web/FakeWebView.h"
+#include "screen/ui/WebViewUrl.h"
 #include "social/ZQLGNotifications.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQLGDynamicDetailVC.h"

@@ -6,7 +6,6 @@
 
 #include "SocialUiSupport.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQBook.h"
 #include "models/ZQCollection.h"
 #include "models/ZQListenCollectionDetail.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ui/ZQBigListenCollectionCell.h"
 #include "social/ui/ZQChooseListenCollectionView.h"

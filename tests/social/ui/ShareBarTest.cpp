@@ -5,7 +5,6 @@
 
 #include "SocialUiSupport.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ServiceRegistry.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextView.h"
 #include "record/ui/ZQRecordingVC.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQLGShareManager.h"
 #include "social/ui/ZQShareBar.h"
 #include "support/TestSupport.h"

@@ -5,7 +5,6 @@
 #include <QJsonObject>
 
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQBaseVC.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "data/ZQSql.h"
@@ -15,6 +14,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ZQListenCollectionManager.h"
 #include "support/TestSupport.h"
 

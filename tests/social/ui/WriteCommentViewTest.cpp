@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "SocialUiSupport.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQWriteCommentView.h"
 
 namespace zq::test::write_comment_view_test {

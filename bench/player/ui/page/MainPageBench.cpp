@@ -4,15 +4,8 @@
 // by the view layer at scale 2, against bare QPainter drawing the same round rotated
 // cover, icons and texts into an image of the page's size. Both sides first draw the same
 // frame.
-#include "support/FloorFrame.h"
-#include "support/FrameDump.h"
-#include "support/NavigationStage.h"
-#include "support/SameScreen.h"
-#include "support/ViewBenchMain.h"
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/ZQBaseVC.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "platform/foundation/Paths.h"
@@ -25,6 +18,13 @@
 #include "player/ui/ZQPlayControlBar.h"
 #include "player/ui/ZQPlayMainVC.h"
 #include "player/ui/ZQPlayRotateCover.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "support/FloorFrame.h"
+#include "support/FrameDump.h"
+#include "support/NavigationStage.h"
+#include "support/SameScreen.h"
+#include "support/ViewBenchMain.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,22 +5,19 @@
 #include "API/ZQThirdPartLoginApi.h"
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
-#include "account/ui/FieldChain.h"
 #include "account/requests/ZQAccountOperations.h"
+#include "account/ui/FieldChain.h"
 #include "account/ui/login/ZQQQBindVC.h"
 #include "account/ui/login/ZQRegisterViewController.h"
 #include "account/ui/login/ZQThirtyPartyLoginView.h"
 #include "account/ui/security/ZQLookforPasswordVC.h"
 #include "app/ZQThemeColor.h"
-#include "app/ui/ZQAppDelegate.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/CustomNavigationBar.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Device.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/ServiceRegistry.h"
-#include "platform/foundation/Dispatch.h"
 #include "platform/outside/WeChat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -29,6 +26,9 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -90,12 +90,12 @@ ZQLoginViewController::ZQLoginViewController(QObject* parent) : ZQBaseVC(parent)
 
 ZQLoginViewController::~ZQLoginViewController() {
   // The QQ object answers the application delegate again once this screen is gone.
-  if (const auto qq = m_qqOAuth.lock()) qq->setupOAuth(qqAppId(), ZQAppDelegate::shared());
+  if (const auto qq = m_qqOAuth.lock()) qq->setupOAuth(qqAppId(), ZQShell::shared().qqSessionDelegate());
 }
 
 void ZQLoginViewController::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  if (ZQAppDelegate* app = ZQAppDelegate::shared()) app->setLoginVC(this);
+  ZQShell::shared().setLoginVC(this);
   if (auto* nav = navigationController()) nav->setNavigationBarHidden(false, false);
   setupNavigationBar();
 
@@ -376,10 +376,7 @@ void ZQLoginViewController::getUserInfoResponse(int retCode, const QJsonObject& 
 void ZQLoginViewController::sendWXAuthRequest() {
   WXAuthRequest request;
   request.scope = QStringLiteral("snsapi_userinfo");
-  if (ZQAppDelegate* app = ZQAppDelegate::shared())
-    app->sendWXAuth(request);
-  else
-    WeChatApi::shared().sendReq(request);
+  WeChatApi::shared().sendReq(request);
 }
 
 void ZQLoginViewController::getWeixinOpenIdWithCode(const QString& code) {

@@ -7,11 +7,11 @@
 #include "account/ZQWeChatOAuthExchange.h"
 #include "account/ui/login/ZQEmailListView.h"
 #include "account/ui/login/ZQLoginButtonsView.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/outside/QQ.h"
 #include "platform/outside/Weibo.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/WeakDelegate.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/rows/ZQTextFieldCell.h"
 
 #include <QList>

@@ -8,8 +8,6 @@
 #include "account/ZQUserManager.h"
 #include "account/ui/login/ZQAccountAlert.h"
 #include "account/ui/login/ZQLoginViewController.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -17,6 +15,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQTextFieldCell.h"
 

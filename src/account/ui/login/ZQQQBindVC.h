@@ -4,10 +4,10 @@
 // and lets the service create an account from the platform profile. Either way the reply
 // is the account that is then logged in, and the whole login flow closes.
 #include "account/ui/login/ZQLoginButtonsView.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/outside/Weibo.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QVariantMap>
 #include <optional>

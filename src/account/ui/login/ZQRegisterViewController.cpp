@@ -2,11 +2,9 @@
 
 #include "account/NickName.h"
 #include "account/ZQUserManager.h"
-#include "account/ui/FieldChain.h"
 #include "account/requests/ZQAccountOperations.h"
+#include "account/ui/FieldChain.h"
 #include "account/ui/login/ZQAccountAlert.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/CustomNavigationBar.h"
 #include "base/Length.h"
 #include "base/ZQCheckDataTool.h"
 #include "platform/foundation/Device.h"
@@ -17,6 +15,8 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QPointer>

@@ -5,8 +5,8 @@
 // presented navigation controller of its own (any other type).
 #include "account/ui/login/ZQEmailListView.h"
 #include "account/ui/login/ZQLoginButtonsView.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/rows/ZQTextFieldCell.h"
 
 #include <QStringList>

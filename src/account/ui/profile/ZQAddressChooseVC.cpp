@@ -4,13 +4,13 @@
 #include "account/requests/ZQAccountOperations.h"
 #include "account/ui/SettingsTable.h"
 #include "account/ui/profile/ZQPersonalInfoVC.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "mine/ui/settings/ZQSettingCell.h"
 #include "models/ZQUser.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 
 #include <QPointer>
 

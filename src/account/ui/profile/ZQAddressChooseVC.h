@@ -4,8 +4,8 @@
 // differs from the stored one; on success the active user takes it and the personal
 // information editor on the stack redraws and is shown again, both levels gone.
 #include "account/ui/profile/ZQCityList.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

@@ -2,8 +2,8 @@
 // "性别选择": the two genders with a check mark on the chosen one. "确定" sends a changed
 // gender, and on success the active user takes it and the personal information editor
 // on the stack redraws and is shown again; an unchanged choice just goes back to it.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QStringList>
 

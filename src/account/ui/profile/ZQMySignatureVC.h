@@ -2,8 +2,8 @@
 // "个性签名": the active user's signature in a text view, at most 50 UTF-16 units, with a
 // counter of the units still free. "确定" sends a changed signature for the nearest
 // personal information editor on the stack, which redraws and is shown again on success.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TextView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

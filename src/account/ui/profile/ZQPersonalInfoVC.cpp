@@ -11,10 +11,6 @@
 #include "account/ui/profile/ZQGenderChooseVC.h"
 #include "account/ui/profile/ZQMySignatureVC.h"
 #include "account/ui/security/ZQAccountSecurityVC.h"
-#include "app/ui/CameraOrPhotosAlbum.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/ImageWebCache.h"
 #include "base/Length.h"
 #include "base/ZQCheckDataTool.h"
@@ -33,6 +29,10 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
+#include "screen/ui/CameraOrPhotosAlbum.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
@@ -126,7 +126,7 @@ void ZQPersonalInfoVC::viewDidLoad() {
 
 void ZQPersonalInfoVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   tableView()->setContentInset(ui::EdgeInsets{});
 }
 

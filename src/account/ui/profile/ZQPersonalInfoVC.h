@@ -3,9 +3,9 @@
 // birthday, area and signature. Avatar, nickname and birthday are edited here; the other
 // rows open their own screens, which call updateShowUser and come back. A change reaches
 // the active user and its stored row only after the service accepted it.
-#include "app/ui/ZQBaseVC.h"
 #include "account/ui/profile/ZQPersonalViewCell.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/controls/VPImageCropperViewController.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"

@@ -2,8 +2,8 @@
 // The account security screen "帐号安全设置": the state of the security e-mail and of the
 // security questions, and the doors to their editors and to the password change. It reads
 // the active user and redraws whenever account data changes on the client.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QStringList>
 

@@ -4,11 +4,11 @@
 #include "account/requests/ZQAccountOperations.h"
 #include "account/ui/FieldChain.h"
 #include "account/ui/login/ZQAccountAlert.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "models/ZQUser.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QPointer>

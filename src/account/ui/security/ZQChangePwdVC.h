@@ -3,8 +3,8 @@
 // again, checked here in a fixed order (the first failure shows in an alert and nothing is
 // sent), then changed by the service. Success returns to the root of the navigation stack.
 #include "account/ui/login/ZQLoginButtonsView.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/rows/ZQTextFieldCell.h"
 
 #include <QStringList>

@@ -4,14 +4,14 @@
 #include "account/requests/ZQAccountOperations.h"
 #include "account/ui/SettingsTable.h"
 #include "account/ui/security/ZQPasswordProtectVC.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "models/ZQUser.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QLoggingCategory>

@@ -3,8 +3,8 @@
 // questions (read-only, from the service) with an answer field each. Right answers open
 // the question setting screen, which saves the new questions.
 #include "account/ui/security/ZQPasswordProtectSectionView.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The password-recovery choice screen "找回密码", opened from the login screen's "忘记密码?"
 // with the account the user typed: recover by the account's security questions, or by a
 // reset link mailed to the login e-mail.
-#include "app/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QJsonObject>
 

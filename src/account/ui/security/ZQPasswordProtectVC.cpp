@@ -4,8 +4,6 @@
 #include "account/requests/ZQAccountOperations.h"
 #include "account/ui/SettingsTable.h"
 #include "account/ui/security/ZQAccountSecurityVC.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -16,6 +14,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QtMath>

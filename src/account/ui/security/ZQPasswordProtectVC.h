@@ -5,8 +5,8 @@
 // On success the active user is marked as having questions and the screen returns to the
 // account security screen when one is on the stack.
 #include "account/ui/security/ZQPasswordProtectSectionView.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -3,8 +3,6 @@
 #include "account/requests/ZQAccountOperations.h"
 #include "account/ui/FieldChain.h"
 #include "account/ui/security/ZQSecurityArt.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "base/ZQCheckDataTool.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QPointer>

@@ -4,8 +4,8 @@
 // to the same address.
 #include "account/ui/login/ZQEmailListView.h"
 #include "account/ui/login/ZQLoginButtonsView.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/rows/ZQTextFieldCell.h"
 
 namespace zq {

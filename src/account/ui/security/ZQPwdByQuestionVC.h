@@ -3,8 +3,8 @@
 // returned, read-only, each with an answer field. Right answers get a new password from
 // the service, shown in an alert that leads back to the login screen.
 #include "account/ui/login/ZQLoginButtonsView.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/rows/ZQTextFieldCell.h"
 
 #include <QJsonObject>

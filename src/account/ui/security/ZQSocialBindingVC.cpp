@@ -1,15 +1,12 @@
 #include "account/ui/security/ZQSocialBindingVC.h"
 
-#include "API/ZQThirdPartRegisterApi.h"
-#include "API/ZQUserInfoApi.h"
 #include "API/ZQHTTPParam.h"
+#include "API/ZQThirdPartRegisterApi.h"
 #include "API/ZQUnBindingSocialAccontApi.h"
+#include "API/ZQUserInfoApi.h"
 #include "account/ZQUserManager.h"
 #include "account/ui/SettingsTable.h"
 #include "account/ui/security/ZQSecurityArt.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQAppDelegate.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "mine/ui/tab/ZQMineItemCell.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Application.h"
@@ -25,6 +22,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -67,13 +67,13 @@ ZQSocialBindingVC::ZQSocialBindingVC(QObject* parent) : ZQBaseVC(parent) {
 
 ZQSocialBindingVC::~ZQSocialBindingVC() {
   // The QQ object answers the application delegate again once this screen is gone.
-  if (const auto qq = m_qqOAuth.lock()) qq->setupOAuth(qqAppId(), ZQAppDelegate::shared());
+  if (const auto qq = m_qqOAuth.lock()) qq->setupOAuth(qqAppId(), ZQShell::shared().qqSessionDelegate());
 }
 
 void ZQSocialBindingVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   registerSecurityArt();
-  if (ZQAppDelegate* app = ZQAppDelegate::shared()) app->setSocialBindingVC(this);
+  ZQShell::shared().setSocialBindingVC(this);
   QQApi::shared();  // makes the stand-in when no other QQ service was installed
   m_qqOAuth = ServiceRegistry::get<QQApi>();
   if (QQApi* qq = qqOAuth()) qq->setupOAuth(qqAppId(), this);
@@ -279,10 +279,7 @@ void ZQSocialBindingVC::authorizeToWeiXin() {
   }
   WXAuthRequest request;
   request.scope = QStringLiteral("snsapi_userinfo");
-  if (ZQAppDelegate* app = ZQAppDelegate::shared())
-    app->sendWXAuth(request);
-  else
-    WeChatApi::shared().sendReq(request);
+  WeChatApi::shared().sendReq(request);
 }
 
 void ZQSocialBindingVC::getWeixinOpenIdWithCode(const QString& code) {

@@ -8,10 +8,10 @@
 // code and the Weibo response reach it when no login screen is open.
 #include "account/ZQWeChatOAuthExchange.h"
 #include "account/ui/security/ZQSocialBindingVCModel.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/outside/QQ.h"
 #include "platform/outside/Weibo.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -2,8 +2,8 @@
 // The rows of the social binding screen: WeChat, QQ and Weibo, in that order, each bound
 // or not as the active user's state says, with the platform nicknames that the extra user
 // information names.
-#include "app/ui/ZQBaseVCModel.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QList>
 #include <QString>

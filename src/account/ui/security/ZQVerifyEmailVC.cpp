@@ -4,8 +4,6 @@
 #include "account/ZQUserManager.h"
 #include "account/requests/ZQAccountOperations.h"
 #include "account/ui/login/ZQEmailListView.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "base/ZQCheckDataTool.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Device.h"
@@ -17,6 +15,8 @@
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 

@@ -3,7 +3,7 @@
 // and sends address and code back, which binds the address to the account as its verified
 // security e-mail.
 #include "account/ui/security/ZQVerifyEmailView.h"
-#include "app/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

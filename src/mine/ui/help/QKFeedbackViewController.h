@@ -6,10 +6,10 @@
 #include <QPointer>
 #include <QVariantList>
 
-#include "app/ui/ZQBaseVC.h"
 #include "platform/outside/Analytics.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq::ui {
 class Button;

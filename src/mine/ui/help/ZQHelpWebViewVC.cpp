@@ -5,13 +5,13 @@
 
 #include "account/ZQUDIDTools.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQWebViewController.h"
 #include "base/Security.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
@@ -168,8 +168,7 @@ void ZQHelpWebViewVC::jumpToHelp(const QString& path) {
     ui::ViewController* owner = self->parentViewController() ? self->parentViewController() : self.data();
     ui::NavigationController* nav = owner->navigationController();
     if (!nav) return;
-    auto* page = new ZQWebViewController(*address);
-    page->setShowShareItem(false);
+    auto* page = ZQShell::shared().webScreen(*address, false);
     nav->pushViewController(page, true);
   });
 }

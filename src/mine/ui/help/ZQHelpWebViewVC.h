@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <optional>
 
-#include "app/ui/ZQBaseVC.h"
-#include "app/ui/ZQJSInteractBridge.h"
 #include "platform/web/WebView.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQJSInteractBridge.h"
 
 namespace zq {
 

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

@@ -4,8 +4,8 @@
 // service, and on success the user is thanked and the form closes.
 #include <QStringList>
 
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/ui/ZQBaseVC.h"
 #include "mine/ZQQuestion.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

@@ -10,9 +10,6 @@
 #include "account/ui/security/ZQAccountSecurityVC.h"
 #include "account/ui/security/ZQSocialBindingVC.h"
 #include "account/ui/security/ZQSocialSettingCell.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "data/ZQDataManager.h"
 #include "download/ui/ZQDownloadSettingVC.h"
 #include "mine/ui/settings/ZQGetBookforFreeVC.h"
@@ -27,6 +24,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
 #include "player/ui/ZQPlaySettingVC.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQMessageSettingVC.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
@@ -107,7 +107,7 @@ void ZQSettingVC::viewDidLoad() {
 
 void ZQSettingVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   checkLoginState();
 }
 

@@ -5,8 +5,8 @@
 // loading for a logged-in user it refreshes that user's record from the server.
 #include <QStringList>
 
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq::ui {

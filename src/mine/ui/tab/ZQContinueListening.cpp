@@ -6,7 +6,6 @@
 #include "API/ZQNetManager.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/CheckNetwork.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
@@ -17,6 +16,7 @@
 #include "models/ZQSection.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CheckNetwork.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {

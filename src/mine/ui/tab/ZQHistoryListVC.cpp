@@ -2,11 +2,11 @@
 
 #include <QPointer>
 
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "mine/ui/tab/ZQHistoryListView.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 
 namespace zq {
 
@@ -42,7 +42,7 @@ void ZQHistoryListVC::viewDidLoad() {
 
 void ZQHistoryListVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   historyListView()->loadHistoryData();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // "最近收听": the full list of recent listens with a delete button on each row, reloaded on
 // every appearance and after every save of the playing position.
-#include "app/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/Date.h"
 #include "mine/ui/ZQMineArt.h"
 #include "mine/ui/tab/ZQContinueListening.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -106,8 +106,7 @@ void ZQHistoryListView::didSelectRowAtIndexPath(ui::TableView* table, const ui::
   table->deselectRowAtIndexPath(indexPath, false);
   const auto history = m_records.value(indexPath.row);
   if (!history) return;
-  ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC();
-  ui::NavigationController* nav = tabs ? tabs->currentSelectedNavigationController() : nullptr;
+  ui::NavigationController* nav = ZQShell::shared().currentSelectedNavigationController();
   // Without the app's tab controller (a test host), the stack of the screen holding the list.
   for (ui::View* v = this; !nav && v; v = v->superview()) {
     if (auto* owner = qobject_cast<ui::ViewController*>(v->viewDelegate())) nav = owner->navigationController();

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "account/ZQUserManager.h"
-#include "app/ui/LoadingView.h"
 #include "base/ScrollViewLayout.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "reader/book/ui/ZQRBookInfoCommentVC.h"
 #include "reader/reading/ui/ZQRChapterListVC.h"
 #include "reader/reading/ui/ZQRChapterListVM.h"
+#include "screen/ui/LoadingView.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 

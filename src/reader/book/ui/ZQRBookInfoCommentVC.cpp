@@ -16,11 +16,11 @@
 #include "reader/book/ui/ZQRCommentCell.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
+#include "reader/framework/ui/base/ZQMiddleTextCell.h"
 #include "reader/text/ZQRBookDetail.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQCommentTableFooter.h"
 #include "tracking/ZQTrackableViewController.h"
-#include "widgets/ui/rows/ZQMiddleTextCell.h"
 #include "widgets/ui/status/ErrorView.h"
 
 namespace zq {
@@ -119,6 +119,7 @@ void ZQRBookInfoCommentVC::viewDidLoad() {
       });
 
   m_commentHelper = new ZQCommentHelper(this, tableView(), kZQRBookInfoCommentEntityType, vm->bookId(), this);
+  m_commentPart.setCommentHelper(m_commentHelper);
 }
 
 void ZQRBookInfoCommentVC::dataCommandFinished() {
@@ -165,16 +166,15 @@ int ZQRBookInfoCommentVC::numberOfRowsInSection(ui::TableView*, int section) {
       return detail && detail->refId != 0 ? 3 : 2;
     }
     case SectionCommentTitle:
-      return m_commentHelper ? m_commentHelper->numbersOfRowsInFirstSection(section) : 0;
     case SectionComments:
-      return m_commentHelper ? m_commentHelper->numbersOfRowsInCommentSection(section) : 0;
+      return m_commentPart.numberOfRows(section);
     default:
       return 0;
   }
 }
 
 ui::TableViewCell* ZQRBookInfoCommentVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& p) {
-  if (p.section == SectionComments) return m_commentHelper ? m_commentHelper->cellForIndexPath(p) : nullptr;
+  if (p.section == SectionComments) return m_commentPart.cell(p);
   if (p.section != SectionInfo) return table->dequeueReusableCell(ZQRBaseTableViewCell::cellIdentifier(), p);
   const auto& detail = model()->bookDetail();
   switch (p.row) {
@@ -219,25 +219,22 @@ double ZQRBookInfoCommentVC::heightForRowAtIndexPath(ui::TableView*, const ui::I
       return m_caculateDescHeightCell->cellHeight();
     }
     case SectionComments:
-      return m_commentHelper ? m_commentHelper->cellHeightForIndexPath(p) : 0;
+      return m_commentPart.commentHeight(p);
     default:
       return 0;
   }
 }
 
 double ZQRBookInfoCommentVC::heightForHeaderInSection(ui::TableView*, int section) {
-  return detailCommentHeaderHeight(m_commentHelper, section, SectionCommentTitle, SectionComments);
+  return m_commentPart.headerHeight(section);
 }
 
 ui::View* ZQRBookInfoCommentVC::viewForHeaderInSection(ui::TableView*, int section) {
-  return detailCommentHeaderView(m_commentHelper, section, SectionCommentTitle, SectionComments);
+  return m_commentPart.headerView(section);
 }
 
 void ZQRBookInfoCommentVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& p) {
-  if (p.section == SectionComments) {
-    if (m_commentHelper) m_commentHelper->didSelectCellForIndexPath(p);
-    return;
-  }
+  if (m_commentPart.didSelect(p)) return;
   table->deselectRowAtIndexPath(p, true);
   if (p.section == SectionInfo && p.row == 2) openAudiobookEdition();
 }

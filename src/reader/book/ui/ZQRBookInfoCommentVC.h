@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "detail/ui/ZQBookDescCell.h"
+#include "detail/ui/ZQInfoCommentTablePart.h"
 #include "reader/book/ui/ZQRBookDetailChapterCell.h"
 #include "reader/book/ui/ZQRBookInfoCommentVM.h"
 #include "reader/book/ui/ZQRBookInfoHeaderView.h"
@@ -99,6 +100,7 @@ class ZQRBookInfoCommentVC : public ZQRTableViewController,
   std::unique_ptr<ZQBookDescCell> m_caculateDescHeightCell;
   bool m_descCellSpreadOut = false;
   ZQCommentHelper* m_commentHelper = nullptr;
+  ZQInfoCommentTablePart m_commentPart{SectionCommentTitle, SectionComments};
   std::shared_ptr<Timer> m_endTimeTimer;
   std::optional<ui::IndexPath> m_selectedIndexPath;
 };

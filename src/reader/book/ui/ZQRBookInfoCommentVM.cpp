@@ -1,6 +1,5 @@
 #include "reader/book/ui/ZQRBookInfoCommentVM.h"
 
-#include "app/ui/ZQWebViewController.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/book/ui/ZQRBookInfoHeaderView.h"
 #include "reader/book/ui/ZQRCommentCell.h"
@@ -12,6 +11,7 @@
 #include "reader/reading/ui/ZQRScrollPageContainerVM.h"
 #include "reader/text/ZQRBookDetailApi.h"
 #include "reader/text/ZQRChapterStore.h"
+#include "screen/ui/ZQShell.h"
 
 namespace zq {
 
@@ -151,7 +151,7 @@ void ZQRBookInfoCommentVM::openOrganisation(const QVariant& input) {
   // Only a web address goes to the in-app page, whoever sent it.
   const auto link = ZQRBookInfoHeaderView::organisationLink(input.toUrl().toString());
   if (!link) return;
-  auto* page = new ZQWebViewController(link->toString(QUrl::FullyEncoded));
+  auto* page = ZQShell::shared().webScreen(link->toString(QUrl::FullyEncoded));
   const auto wrapper = ZQRNormalViewControllerModel::initWithServices(services(), page);
   if (!wrapper) {
     delete page;

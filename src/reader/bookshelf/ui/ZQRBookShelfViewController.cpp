@@ -2,7 +2,6 @@
 
 #include "API/ZQNetManager.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/CheckNetwork.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/Animation.h"
@@ -21,11 +20,12 @@
 #include "reader/bookshelf/ui/ZQRShelfArt.h"
 #include "reader/framework/network/ZQRRequest.h"
 #include "reader/framework/ui/views/ZQRHeaderRefreshView.h"
-#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/text/ZQRDownloadError.h"
+#include "screen/ui/CheckNetwork.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQRLoadingView.h"
 
 namespace zq {
 

@@ -17,11 +17,11 @@
 #include "reader/framework/appearance/ZQRScreenClass.h"
 #include "reader/framework/appearance/ZQRUIAppearance.h"
 #include "reader/framework/base/ZQRCommand.h"
-#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/payment/ui/ZQRPaymentArt.h"
 #include "reader/payment/ui/ZQRPopPayItemCell.h"
 #include "reader/payment/ui/ZQRPopPayViewModel.h"
 #include "widgets/ui/controls/ZQChangeImagePositionButton.h"
+#include "widgets/ui/status/ZQRLoadingView.h"
 
 namespace zq {
 

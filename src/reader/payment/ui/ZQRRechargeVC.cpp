@@ -1,8 +1,6 @@
 #include "reader/payment/ui/ZQRRechargeVC.h"
 
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQWebViewController.h"
 #include "base/FormatNumber.h"
 #include "models/ZQStrategy.h"
 #include "models/ZQUser.h"
@@ -18,7 +16,9 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextMetrics.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/controls/VerticallyAlignedLabel.h"
 
 namespace zq {
@@ -284,8 +284,7 @@ void ZQRRechargeVC::purchaseBtn(ui::Button* sender) {
 }
 
 void ZQRRechargeVC::onTouchHelp() {
-  auto* web = new ZQWebViewController(helpAddress());
-  web->setShowShareItem(false);
+  auto* web = ZQShell::shared().webScreen(helpAddress(), false);
   if (ui::NavigationController* nav = navigationController()) nav->pushViewController(web, true);
   else delete web;
 }

@@ -5,12 +5,12 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "reader/framework/appearance/ZQRUIAppearance.h"
-#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/payment/ZQRPaymentError.h"
 #include "reader/payment/ui/ZQRReaderBuyCell.h"
 #include "reader/reading/ui/CTDisplayView.h"
 #include "reader/reading/ui/ZQRReadDisplayCell.h"
 #include "reader/reading/ui/ZQRReadingArt.h"
+#include "widgets/ui/status/ZQRLoadingView.h"
 
 namespace zq {
 

@@ -2,11 +2,11 @@
 
 #include <QPointer>
 
-#include "app/ui/NavigationBarItem.h"
-#include "app/ui/ZQAppDelegate.h"
 #include "platform/ui/NavigationController.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
+#include "screen/ui/NavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 
 namespace zq {
 
@@ -18,8 +18,7 @@ const QColor kZQRBookUnavailableBackground(0xEE, 0xEE, 0xEE);
 ZQRBookStoreNavigationControllerStacks* zqrUnavailableStacks(ZQRViewModelServiceProtocol* services) {
   if (auto* impl = dynamic_cast<ZQRViewModelServicesImpl*>(services))
     if (auto* stacks = dynamic_cast<ZQRBookStoreNavigationControllerStacks*>(impl->navigationStacks())) return stacks;
-  ZQAppDelegate* app = ZQAppDelegate::shared();
-  return app ? app->navigationStacks() : nullptr;
+  return ZQShell::shared().readerNavigationStacks();
 }
 
 bool zqrHoldsReaderHome(ui::NavigationController* nav) {

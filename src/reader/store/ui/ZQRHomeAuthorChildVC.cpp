@@ -2,15 +2,15 @@
 
 #include <QPointer>
 
-#include "app/ui/ZQAppDelegate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "reader/book/ui/ZQRAuthorBooksVM.h"
 #include "reader/book/ui/ZQRAuthorCell.h"
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "reader/store/ui/ZQSubAuthorChildVM.h"
-#include "reader/book/ui/ZQRAuthorBooksVM.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQListPageStates.h"
 
@@ -99,14 +99,14 @@ void ZQRHomeAuthorChildVC::didSelectRowAtIndexPath(ui::TableView* table, const u
   ZQSubAuthorChildVM* vm = authorViewModel();
   if (!vm || path.row < 0 || path.row >= vm->authorList().size()) return;
   const ZQRAuthorPtr& author = vm->authorList().at(path.row);
-  ZQAppDelegate* app = ZQAppDelegate::shared();
-  if (!author || !app || !app->services()) return;
+  ZQShell& shell = ZQShell::shared();
+  if (!author || !shell.readerServices()) return;
   ui::NavigationController* nav = navigationController();
   if (!nav && parentViewController()) nav = parentViewController()->navigationController();
-  if (nav && app->navigationStacks()) app->navigationStacks()->pushNavigationController(nav);
+  if (nav && shell.readerNavigationStacks()) shell.readerNavigationStacks()->pushNavigationController(nav);
   const QVariantMap params{{kZQRViewModelTitleKey, QStringLiteral("%1作品").arg(author->name)},
                            {kZQRDataIdKey, author->userId}};
-  app->services()->pushViewModel(ZQRViewModel::create<ZQRAuthorBooksVM>(app->services(), params), true);
+  shell.readerServices()->pushViewModel(ZQRViewModel::create<ZQRAuthorBooksVM>(shell.readerServices(), params), true);
 }
 
 }  // namespace zq

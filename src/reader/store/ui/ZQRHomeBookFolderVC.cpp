@@ -2,10 +2,10 @@
 
 #include <QPointer>
 
-#include "app/ui/LoadingView.h"
 #include "reader/book/ui/ZQRBookCollectionVM.h"
 #include "reader/store/ui/ZQRHomeBookFolderItemCell.h"
 #include "reader/store/ui/ZQRHomeBookRecommandItemVM.h"
+#include "screen/ui/LoadingView.h"
 
 namespace zq {
 

@@ -5,9 +5,9 @@
 // screen's navigation stack. Show types: 1 both lists, 2 loading, 3 error, 4 recommended
 // only, 5 hot only, 6 empty.
 #include "API/ZQError.h"
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQBaseModel.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 

@@ -5,11 +5,11 @@
 #include <QPainterPath>
 
 #include "account/ui/login/ZQLoginArt.h"
-#include "app/ui/ZQScreenArt.h"
 #include "detail/ui/ZQDetailArt.h"
 #include "platform/ui/IconFont.h"
 #include "platform/ui/ImageStore.h"
 #include "player/ui/ZQPlayerArt.h"
+#include "screen/ui/ZQScreenArt.h"
 #include "social/ui/ZQListenCollectionArt.h"
 #include "social/ui/personal/ZQPersonalCentreArt.h"
 #include "widgets/ui/ZQCommonArt.h"

@@ -2,11 +2,11 @@
 
 #include <QPointer>
 
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "mine/ui/tab/ZQHistoryListView.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "social/ui/groups/ui/ZQLGRecommendPostVC.h"
 
 namespace zq {

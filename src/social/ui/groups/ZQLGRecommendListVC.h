@@ -2,7 +2,7 @@
 // "推荐好书给听友": the picker of a book or programme to recommend in a group, from the
 // user's recent listens. A row's "推荐" button opens the recommendation composer with
 // that record; a tap on the row itself goes on listening, as everywhere else.
-#include "app/ui/ZQBaseVC.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

@@ -6,12 +6,12 @@
 // programme, play a recording through the group screen and follow topics. With `autoPush`
 // the back button returns straight to the group screen (the first one on the navigation
 // stack, so a search page above it closes too); without, one screen.
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQBaseModel.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQAnnouncerListCell.h"
-#include "social/ui/groups/ZQLGPostRows.h"
 #include "social/ui/groups/ZQLGMenuView.h"
+#include "social/ui/groups/ZQLGPostRows.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -2,8 +2,6 @@
 
 #include "API/ZQNetManager.h"
 #include "API/ZQSearchGroupUserApi.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "models/ZQListenerGroupDetail.h"
 #include "models/ZQListenerGroupMember.h"
 #include "platform/foundation/Device.h"
@@ -16,6 +14,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "search/ui/ZQSearchBar.h"
 #include "social/ZQFollowManager.h"
 #include "social/ui/ZQAnnouncerRowFollow.h"

@@ -4,10 +4,10 @@
 // the member's page in the group; a search that finds exactly one member opens that page
 // at once (whose back then returns to the group screen). Rows follow and unfollow.
 // States (viewType): 0 results, 1 failed, 2 loading, 3 nothing found, 4 idle.
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQBaseModel.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQAnnouncerListCell.h"
 
 #include <QPointer>

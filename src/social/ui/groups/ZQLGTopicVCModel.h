@@ -1,8 +1,8 @@
 #pragma once
 // The query of a topic post list: the group, the topic's keyword, the sort choice and the
 // last page received. It sends the group content search; the screen keeps the posts.
-#include "app/ui/ZQBaseVCModel.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QString>
 #include <functional>

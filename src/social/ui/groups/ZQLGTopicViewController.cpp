@@ -1,8 +1,6 @@
 #include "social/ui/groups/ZQLGTopicViewController.h"
 
 #include "account/CheckAccountLogin.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "models/ZQLGDynamicFrame.h"
 #include "models/ZQListenerGroupDetail.h"
 #include "platform/foundation/Device.h"
@@ -11,6 +9,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "social/ui/ZQLGDynamicDetailVC.h"
 #include "social/ui/ZQSectionHeaderCell.h"
 #include "social/ui/groups/ZQLGActionCell.h"

@@ -4,7 +4,7 @@
 // page asked again on every appearance, deletion and like. From a row the post detail, its
 // attached book or programme, its recording (played by the group screen below), like,
 // share, the picture and further topics.
-#include "app/ui/ZQBaseEntityListVC.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 #include "social/ui/groups/ZQLGPostRows.h"
 #include "social/ui/groups/ZQLGTopicVCModel.h"
 

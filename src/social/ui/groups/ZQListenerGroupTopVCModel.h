@@ -2,9 +2,9 @@
 // The model of a group's main screen: the group id and the record shown, and the one load
 // of the group's detail. It stores nothing from the reply and reads no cache; the screen
 // does both.
-#include "app/ui/ZQBaseVCModel.h"
 #include "models/ZQBaseModel.h"
 #include "platform/media/SimplePlayer.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QUrl>
 

@@ -4,12 +4,12 @@
 #include "account/CheckAccountLogin.h"
 #include "account/ZQUserManager.h"
 #include "app/ZQTools.h"
-#include "app/ui/ZQTBViewController.h"
 #include "models/ZQListenerGroupDetail.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "social/ui/ZQSquareListCell.h"
 #include "social/ui/groups/ZQGroupMembersArt.h"
@@ -137,7 +137,7 @@ void ZQMyListenerGroupVC::viewDidLoad() {
 
 void ZQMyListenerGroupVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQMyListenerGroupVC::loadDataWithIgnoreCache(bool ignoreCache) {

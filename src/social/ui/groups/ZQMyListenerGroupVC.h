@@ -5,9 +5,9 @@
 // of the state shows. It loads when the containing screen asks and after login changes;
 // a row opens the group's page on the parent screen's navigation stack.
 #include "API/ZQError.h"
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQBaseModel.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 

@@ -4,8 +4,8 @@
 // of "listener_groups_cache_table" (not keyed by user: it is deleted on login changes).
 // A failed first page falls back to the stored list of any age. Every block is optional.
 #include "API/ZQError.h"
-#include "app/ui/ZQBaseVCModel.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <functional>
 

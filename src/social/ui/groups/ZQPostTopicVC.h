@@ -8,10 +8,10 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/ui/ZQBaseVC.h"
 #include "API/ZQRequest.h"
 #include "platform/device/ImagePicker.h"
 #include "platform/ui/TextView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/groups/ui/ZQLGComposerEditor.h"
 #include "social/ui/groups/ui/ZQSelectImageView.h"
 

@@ -4,9 +4,6 @@
 #include "API/ZQDynamicDetailApi.h"
 #include "API/ZQProgramDetailApi.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDataManager.h"
 #include "detail/ZQDataManagerDetail.h"
@@ -22,6 +19,9 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "tracking/ZQTrackableViewController.h"
@@ -66,7 +66,7 @@ void ZQDynamicDetailVC::viewDidLoad() {
 void ZQDynamicDetailVC::viewWillAppear(bool animated) {
   ZQBaseEntityListVC::viewWillAppear(animated);
   pageTrackingState(this).trackingParams = QVariantList{shownId()};
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   if (m_curDynamic) {
     setUpheadWithDynamic();
     return;

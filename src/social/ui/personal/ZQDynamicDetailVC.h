@@ -3,7 +3,7 @@
 // dynamic's own comments. The head opens the author's centre and the book or programme;
 // the author may delete the dynamic, which tells the lists and closes the screen. Opened
 // with a record, or by id (the record is then asked for when the screen shows).
-#include "app/ui/ZQBaseEntityListVC.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 #include "social/ui/ZQMsgCommentCell.h"
 
 #include <QPointer>

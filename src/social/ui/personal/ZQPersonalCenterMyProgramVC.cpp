@@ -3,10 +3,6 @@
 #include "API/ZQUserBooksApi.h"
 #include "API/ZQUserProgramsApi.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
-#include "app/ui/ZQWebViewController.h"
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
@@ -17,6 +13,9 @@
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "store/ui/rankings/ZQNewBookListCell.h"
 #include "store/ui/rankings/ZQNewProgramListCell.h"
 #include "tracking/ZQTrackableViewController.h"
@@ -111,7 +110,7 @@ void ZQPersonalCenterMyProgramVC::viewDidLoad() {
 void ZQPersonalCenterMyProgramVC::viewWillAppear(bool animated) {
   ZQBaseEntityListVC::viewWillAppear(animated);
   pageTrackingState(this).trackingParams = QVariantList{m_curId, m_contentType};
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQPersonalCenterMyProgramVC::viewWillLayoutSubviews() {
@@ -139,7 +138,7 @@ void ZQPersonalCenterMyProgramVC::setupEmptyView() {
       ui::NavigationController* nav = holder ? holder->navigationController() : nullptr;
       if (auto* asNav = qobject_cast<ui::NavigationController*>(holder)) nav = asNav;
       if (!nav) nav = self->navigationController();
-      if (nav) nav->pushViewController(new ZQWebViewController(announcerGuideUrl()), true);
+      if (nav) nav->pushViewController(ZQShell::shared().webScreen(announcerGuideUrl()), true);
     });
     empty->reloadButton()->setHidden(false);
   } else if (empty->reloadButton()) {
@@ -268,8 +267,7 @@ void ZQPersonalCenterMyProgramVC::didSelectRowAtIndexPath(ui::TableView* table, 
   if (auto book = std::dynamic_pointer_cast<ZQBookDetail>(item)) detail = new ZQBBookDetailVC(book);
   else if (auto programme = std::dynamic_pointer_cast<ZQProgramme>(item)) detail = new ZQLProgrammeDetailVC(programme);
   // The selected tab's stack: the same whether the list was pushed or embedded.
-  ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC();
-  ui::NavigationController* nav = tabs ? tabs->currentSelectedNavigationController() : nullptr;
+  ui::NavigationController* nav = ZQShell::shared().currentSelectedNavigationController();
   if (!nav) nav = navigationController();
   if (detail && nav) nav->pushViewController(detail, true);
   else delete detail;

@@ -4,8 +4,8 @@
 // or embedded without a bar in the user's own publish page. A row opens its detail on the
 // selected tab's stack. Loading the active user's own list refreshes the user's stored
 // book or programme count.
-#include "app/ui/ZQBaseEntityListVC.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "widgets/ui/status/ZQRefreshTailView.h"

@@ -5,9 +5,9 @@
 #include <QPainter>
 
 #include "account/ui/login/ZQLoginArt.h"
-#include "app/ui/ZQScreenArt.h"
 #include "platform/ui/ImageStore.h"
 #include "player/ui/ZQPlayerArt.h"
+#include "screen/ui/ZQScreenArt.h"
 #include "social/ui/ZQListenCollectionArt.h"
 #include "widgets/ui/ZQCommonArt.h"
 

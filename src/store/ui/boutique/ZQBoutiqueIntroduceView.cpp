@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/ui/ZQNavigationBarItem.h"
 #include "base/DeviceAddition.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Animation.h"
@@ -15,7 +14,8 @@
 #include "platform/ui/Render.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/ViewController.h"
-#include "app/ui/ZQScreenArt.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQScreenArt.h"
 #include "store/ui/boutique/ZQBoutiqueArt.h"
 
 namespace zq {

@@ -1,18 +1,18 @@
 #include "store/ui/boutique/ZQBoutiqueNormalVC.h"
 
-#include "app/ui/LoadingView.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQBoutiqueBook.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/LoadingView.h"
 #include "store/ui/boutique/ZQBigCoverTableViewCell.h"
 #include "widgets/ui/status/ErrorView.h"
-#include "widgets/ui/status/ZQRefresh.h"
-#include "widgets/ui/status/ZQRefreshFooter.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
+#include "widgets/ui/status/ZQRefresh.h"
+#include "widgets/ui/status/ZQRefreshFooter.h"
 
 namespace zq {
 

@@ -5,8 +5,8 @@
 // through the two load notifications and reloadWithData.
 #include <memory>
 
-#include "app/ui/ZQBaseEntityListVC.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 #include "store/ui/boutique/ZQBoutiqueViewController.h"
 
 namespace zq {

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "app/ZQTools.h"
-#include "app/ui/LoadingView.h"
 #include "base/BlurCover.h"
 #include "base/ImageWebCache.h"
 #include "detail/ui/ZQBBookDetailVC.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/LoadingView.h"
 #include "store/ui/boutique/ZQAnimatedCollectionCell.h"
 #include "store/ui/boutique/ZQAnimatedCollectionView.h"
 #include "store/ui/boutique/ZQBoutiqueArt.h"

@@ -7,11 +7,11 @@
 #include <functional>
 #include <optional>
 
-#include "app/ui/ZQBaseVC.h"
-#include "app/ui/ZQScreenHooks.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Image.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "screen/ui/ZQScreenHooks.h"
 #include "store/ui/boutique/ZQBoutiqueViewController.h"
 
 namespace zq::ui {

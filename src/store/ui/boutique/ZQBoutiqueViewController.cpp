@@ -4,9 +4,7 @@
 #include <algorithm>
 
 #include "app/ZQThemeColor.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
+#include "base/DeviceAddition.h"
 #include "models/ZQBoutiqueBook.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
@@ -19,8 +17,10 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/TableView.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
-#include "base/DeviceAddition.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQShell.h"
 #include "store/ZQBoutiqueBookApiPageHelper.h"
 #include "store/ui/boutique/ZQAnimatedCollectionCell.h"
 #include "store/ui/boutique/ZQAnimatedCollectionView.h"
@@ -131,7 +131,7 @@ void ZQBoutiqueViewController::addIntroduceView() {
 
 void ZQBoutiqueViewController::viewWillAppear(bool animated) {
   ZQBaseEntityListVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   detectPlayManagerPlayState(this);
 }
 

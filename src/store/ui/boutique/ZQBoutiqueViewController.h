@@ -10,12 +10,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/ui/ZQBaseEntityListVC.h"
-#include "widgets/ui/status/ZQErrorView.h"  // the base list keeps its status views in QPointers
-#include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/IndexPath.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 #include "store/ZQLoadPageResult.h"
+#include "widgets/ui/status/ZQErrorView.h"  // the base list keeps its status views in QPointers
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 
 namespace zq::ui {
 class Button;

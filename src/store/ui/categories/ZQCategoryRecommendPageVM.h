@@ -7,9 +7,9 @@
 //
 // A subclass supplies its gateway requests, its cache key and how the requests' results
 // become rows.
-#include "app/ui/ZQTableCellViewModel.h"
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQTableCellViewModel.h"
 #include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
 
 #include <QList>

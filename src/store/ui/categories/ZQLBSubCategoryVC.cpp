@@ -1,10 +1,10 @@
 #include "store/ui/categories/ZQLBSubCategoryVC.h"
 
 #include "API/ZQUserFinishTaskApi.h"
-#include "app/ui/ZQPushVCManager.h"
 #include "models/ZQCategory.h"
 #include "models/ZQEntity.h"
 #include "platform/foundation/Application.h"
+#include "screen/ui/ZQShell.h"
 #include "store/ui/categories/ZQSubCategoryVM.h"
 #include "tracking/report/ZQStatisticsManager.h"
 
@@ -55,7 +55,7 @@ void ZQLBSubCategoryVC::didSelectView(ZQCycleView* cycleView, qint64 index) {
   } else if (entity->et_type == kOutsideLinkType) {
     ZQUserFinishTaskApi::finishLaunchOrBannerAdTaskWithBlock(nullptr);
   }
-  ZQPushVCManager::pushToVCWithNav(navigationController(), entity, statistics, true);
+  ZQShell::shared().pushToVCWithNav(navigationController(), entity, statistics, true);
 }
 
 void ZQLBSubCategoryVC::cycleViewDidChangedCurrentIndex(ZQCycleView* cycleView, qint64 index) {

@@ -2,14 +2,14 @@
 
 #include "API/ZQError.h"
 #include "API/ZQNetManager.h"
-#include "app/ui/ZQPushVCManager.h"
 #include "data/ZQDataManager.h"
 #include "models/ZQEntity.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/ui/NavigationController.h"
-#include "social/ui/ZQAnnouncerRadioVC.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "screen/ui/ZQShell.h"
+#include "social/ui/ZQAnnouncerRadioVC.h"
 #include "social/ui/ZQSectionHeaderCell.h"
 #include "store/ui/categories/ZQCategoryNotOpenCollectionView.h"
 #include "store/ui/categories/ZQLBSubCategoryVC.h"
@@ -214,7 +214,7 @@ void ZQListenBarCategoryVC::ZQCategoryOpenCellDidClickCategory(ZQCategoryOpenCel
   }
   // A hot channel group: the router opens the tapped channel (the tile opens the first).
   if (index >= subs.size() || !subs.at(int(index))) return;
-  ZQPushVCManager::pushToVCWithNav(hostNavigation(), ZQBaseCategory::convertToEntityWithCategory(*subs.at(int(index))), 0);
+  ZQShell::shared().pushToVCWithNav(hostNavigation(), ZQBaseCategory::convertToEntityWithCategory(*subs.at(int(index))), 0);
 }
 
 void ZQListenBarCategoryVC::didSelectItemAtIndexPath(ui::CollectionView*, const ui::IndexPath& path) {

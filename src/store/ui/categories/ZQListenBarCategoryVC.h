@@ -3,8 +3,8 @@
 // open and close), then a "其他" header, the grid of single categories and a blank band.
 // Taps open the category segment screen, the programme category screen, the announcer
 // radio page or, for hot channels, what the router opens for the channel.
-#include "app/ui/ZQBaseEntityListVC.h"
 #include "platform/ui/CollectionView.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 #include "store/ui/categories/ZQCategoryNotOpenCollectionView.h"
 #include "store/ui/categories/ZQCategoryOpenCell.h"
 

@@ -2,9 +2,9 @@
 // The data of the store tab's category page: hot channels, programme categories and book
 // categories fetched in one gateway batch, the batch reply kept in the JSON cache, and
 // the categories split into groups (each with its cell layout) and single categories.
-#include "app/ui/ZQBaseVCModel.h"
 #include "data/Cache.h"
 #include "models/ZQCategory.h"
+#include "screen/ui/ZQBaseVCModel.h"
 #include "store/ui/categories/ZQCategoryOpenCellVM.h"
 
 #include <QJsonValue>

@@ -2,7 +2,6 @@
 
 #include "API/ZQError.h"
 #include "API/ZQNetManager.h"
-#include "app/ui/ZQPushVCManager.h"
 #include "base/DeviceAddition.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "models/ZQBook.h"
@@ -13,6 +12,7 @@
 #include "models/ZQRecommend.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "social/ui/ZQSquareListCell.h"
 #include "store/ui/ZQBoutiqueViewController.h"
@@ -238,7 +238,7 @@ ui::TableViewCell* ZQSubCategoryRecommendVC::cellForRowAtIndexPath(ui::TableView
       cell->setRightBtnTapBlock([self](qint64) {
         if (!self) return;
         if (ui::NavigationController* nav = self->navigationController()) nav->pushViewController(new ZQBoutiqueViewController, true);
-        ZQPushVCManager::statisticsToUmengWithType(kBoutiqueEntityType, kBoutiqueName, kBoutiqueStatistics);
+        ZQShell::shared().statisticsToUmengWithType(kBoutiqueEntityType, kBoutiqueName, kBoutiqueStatistics);
       });
     }
     return cell;

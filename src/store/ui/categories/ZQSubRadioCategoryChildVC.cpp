@@ -5,9 +5,6 @@
 #include "account/ZQUserManager.h"
 #include "ads/ui/ZQNativeAdsManager.h"
 #include "app/ZQThemeColor.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/DeviceAddition.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQAnnouncer.h"
@@ -20,6 +17,9 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "social/ui/ZQAnnouncerView.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "store/ui/categories/ZQSubRadioCategoryChildVM.h"
@@ -133,7 +133,7 @@ void ZQSubRadioCategoryChildVC::viewWillAppear(bool animated) {
   auto& ads = ZQNativeAdsManager::shareNativeAdsManager();
   ads.registerWillShowNativeAdWithPlacement(nativeAdPlacement());
   reloadNativeAds();
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQSubRadioCategoryChildVC::viewWillDisappear(bool animated) {

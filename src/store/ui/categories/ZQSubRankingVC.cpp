@@ -1,17 +1,17 @@
 #include "store/ui/categories/ZQSubRankingVC.h"
 
-#include "detail/ui/ZQListScreenParts.h"
 #include "account/ZQUserManager.h"
 #include "ads/ui/ZQNativeAdsManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "platform/ui/NavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "detail/ui/ZQBBookDetailVC.h"
+#include "detail/ui/ZQListScreenParts.h"
 #include "models/ZQBook.h"
 #include "models/ZQRanking.h"
 #include "models/ZQUser.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/segments/ZQScrollView.h"
@@ -188,7 +188,7 @@ void ZQSubRankingVC::adViewNeedHide(ui::View*) {
 void ZQSubRankingVC::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   pageTrackingState(this).trackingParams = QVariantList{m_rankCategory};
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   showAdView(this, view(), bannerFrame(), this, this);
 }
 

@@ -4,8 +4,8 @@
 // (by the bar or a swipe) and keeps its books afterwards. A banner ad may take the bottom
 // of the screen; the pages shrink while it shows.
 #include "ads/ui/ZQScreenAds.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/ScrollView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "store/ui/rankings/ZQRankingSingleView.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/segments/ZQSegement.h"

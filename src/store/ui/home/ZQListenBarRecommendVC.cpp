@@ -4,10 +4,6 @@
 #include "API/ZQNetManager.h"
 #include "API/ZQUserFinishTaskApi.h"
 #include "ads/ui/ZQOpenAdWindow.h"
-#include "app/ui/ZQAppDelegate.h"
-#include "app/ui/ZQLaunchGuideWindow.h"
-#include "app/ui/ZQPushVCManager.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/DeviceAddition.h"
 #include "base/ZQObjEnhance.h"
 #include "data/ZQDataManager.h"
@@ -18,6 +14,8 @@
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBarController.h"
+#include "screen/ui/ZQShell.h"
 #include "store/ui/ZQStoreArt.h"
 #include "store/ui/home/ZQGroupCellItemModel.h"
 #include "store/ui/home/ZQGroupCellItemView.h"
@@ -125,7 +123,7 @@ void ZQListenBarRecommendVC::observeLaunchWindows() {
         self, [self] { if (self) self->startBannerCycleAnimation(); }, &kWindowsOnceKey);
   };
   if (ZQOpenAdWindow* ad = ZQOpenAdWindow::shareInstance()) ad->observeHidden(this, onHidden);
-  if (ZQLaunchGuideWindow* guide = ZQLaunchGuideWindow::shareInstance()) guide->observeHidden(this, onHidden);
+  if (ui::Window* guide = ZQShell::shared().launchGuideWindow()) guide->observeHidden(this, onHidden);
 }
 
 void ZQListenBarRecommendVC::viewWillAppear(bool animated) {
@@ -171,7 +169,7 @@ void ZQListenBarRecommendVC::removeRecommendVCNotice() {
 void ZQListenBarRecommendVC::cleanCache() { m_refreshDataWhenViewWillAppear = true; }
 
 void ZQListenBarRecommendVC::appDidEnterForeGround() {
-  ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC();
+  ui::TabBarController* tabs = ZQShell::shared().tabBarController();
   if (tabs && tabs->selectedIndex() == 0) refreshDataSoureWithIgnoreCache(false);
 }
 
@@ -200,7 +198,7 @@ void ZQListenBarRecommendVC::refreshDataSoureWithIgnoreCache(bool ignoreCache) {
 
 void ZQListenBarRecommendVC::startBannerCycleAnimation() {
   const ZQOpenAdWindow* ad = ZQOpenAdWindow::shareInstance();
-  const ZQLaunchGuideWindow* guide = ZQLaunchGuideWindow::shareInstance();
+  const ui::Window* guide = ZQShell::shared().launchGuideWindow();
   if ((ad && !ad->isHidden()) || (guide && !guide->isHidden())) return;
   bannerCycleV()->startScrollView();
 }
@@ -390,7 +388,7 @@ void ZQListenBarRecommendVC::open(const std::shared_ptr<ZQBaseModel>& item, quin
   // The home sections hold entities only; anything else has no route.
   const auto entity = std::dynamic_pointer_cast<ZQEntity>(item);
   if (!entity) return;
-  ZQPushVCManager::pushToVCWithNav(navigationController(), entity, statisticsType);
+  ZQShell::shared().pushToVCWithNav(navigationController(), entity, statisticsType);
 }
 
 void ZQListenBarRecommendVC::didSelectView(ZQCycleView*, qint64 index) {

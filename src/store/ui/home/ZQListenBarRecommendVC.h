@@ -4,8 +4,8 @@
 // (title, grid, attached links, separator pictures or a gap). Every tap goes to the router
 // with its statistics kind. The carousel runs only while it is in view, the page is the
 // store's current one and neither launch window is up.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "store/ui/categories/ZQBKCategoryCells.h"
 #include "store/ui/home/ZQAttachRecommendCell.h"
 #include "store/ui/home/ZQGroupCell.h"

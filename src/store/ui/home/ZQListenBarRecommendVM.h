@@ -7,9 +7,9 @@
 // termination of the app) and always the page step after it; with a usable stored advert
 // list and a network the page step also runs at once, so a load may compose twice and
 // call success each time. Everything runs on the main thread.
-#include "app/ui/ZQBaseVCModel.h"
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQBaseVCModel.h"
 #include "store/ui/categories/ZQBKCategoryCells.h"
 
 #include <QHash>

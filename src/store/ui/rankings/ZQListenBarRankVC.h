@@ -4,7 +4,7 @@
 // ("男生必听", "女生爱听"). Rankings open the periodic ranking screen, profile lists the topic
 // ranking list, covers the book detail. Cached data shows first; after the caches are
 // cleared the next appearance reloads from the server.
-#include "app/ui/ZQBaseEntityListVC.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 #include "store/ui/home/ZQGroupCell.h"
 
 #include <QPointer>

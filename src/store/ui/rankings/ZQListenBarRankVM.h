@@ -3,9 +3,9 @@
 // ("男生必听" from recommend type 5, "女生爱听" from type 6), brought by one gateway batch
 // whose whole reply is cached for a day. Cached lists show first; a missing or stale
 // entry is then refreshed.
-#include "app/ui/ZQBaseVCModel.h"
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QJsonValue>
 #include <optional>

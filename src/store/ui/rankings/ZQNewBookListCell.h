@@ -3,6 +3,7 @@
 // boutique or VIP tag, play count, announcer and a two-line description over a thin
 // bottom line. Lists give every row the same height (cellHeight()).
 #include "platform/ui/TableViewCell.h"
+#include "widgets/ui/rows/ZQBookRow.h"
 
 #include <memory>
 
@@ -31,14 +32,14 @@ class ZQNewBookListCell : public ui::TableViewCell {
   bool showWholeBottomLine() const { return m_showWholeBottomLine; }
   void setShowWholeBottomLine(bool show);
 
-  ui::RichLabel* titleLabel() const { return m_titleLabel; }
-  ui::Label* announcerLabel() const { return m_announcerLabel; }
-  ui::Label* popularLabel() const { return m_popularLabel; }
-  ui::Label* descLabel() const { return m_descLabel; }
-  ui::ImageView* coverImage() const { return m_coverImage; }
-  ui::ImageView* stateImage() const { return m_stateImage; }
-  ui::View* bottomLine() const { return m_bottomLine; }
-  ZQRTagView* boutiqueTagView() const { return m_boutiqueTagView; }
+  ui::RichLabel* titleLabel() const { return m_row.richTitle(); }
+  ui::Label* announcerLabel() const { return m_row.secondDetail(); }
+  ui::Label* popularLabel() const { return m_row.firstDetail(); }
+  ui::Label* descLabel() const { return m_row.desc(); }
+  ui::ImageView* coverImage() const { return m_row.cover(); }
+  ui::ImageView* stateImage() const { return m_row.stateMark(); }
+  ui::View* bottomLine() const { return m_row.bottomLine(); }
+  ZQRTagView* boutiqueTagView() const { return m_row.tag(); }
 
   void layoutSubviews() override;
   bool isAccessibilityElement() const override { return true; }
@@ -48,15 +49,7 @@ class ZQNewBookListCell : public ui::TableViewCell {
  private:
   std::shared_ptr<ZQBaseModel> m_dataSource;
   bool m_showWholeBottomLine = false;
-  bool m_tagged = false;
-  ui::RichLabel* m_titleLabel = nullptr;
-  ui::Label* m_announcerLabel = nullptr;
-  ui::Label* m_popularLabel = nullptr;
-  ui::Label* m_descLabel = nullptr;
-  ui::ImageView* m_coverImage = nullptr;
-  ui::ImageView* m_stateImage = nullptr;
-  ui::View* m_bottomLine = nullptr;
-  ZQRTagView* m_boutiqueTagView = nullptr;
+  ZQBookRow m_row;
 };
 
 }  // namespace zq

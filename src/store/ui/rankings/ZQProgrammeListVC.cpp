@@ -1,15 +1,15 @@
 #include "store/ui/rankings/ZQProgrammeListVC.h"
 
 #include "API/ZQNetManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "platform/ui/NavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "detail/ui/ZQProgramListCell.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "store/ZQDataManagerStore.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -75,7 +75,7 @@ void ZQProgrammeListVC::loadFirstPage() {
 
 void ZQProgrammeListVC::viewWillAppear(bool animated) {
   ZQBaseEntityListVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQProgrammeListVC::viewDidAppear(bool animated) {

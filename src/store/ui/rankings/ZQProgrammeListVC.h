@@ -2,11 +2,11 @@
 // A full-screen list of the recommended programmes of one kind, twenty at a time: the
 // first page on opening (always from the server), more by the load-more footer until a
 // short page arrives. A row opens the programme's detail screen.
-#include "app/ui/ZQBaseEntityListVC.h"
-#include "widgets/ui/status/ZQErrorView.h"
-#include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "API/ZQError.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
+#include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 
 #include <functional>
 

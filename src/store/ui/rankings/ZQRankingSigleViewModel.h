@@ -2,8 +2,8 @@
 // The books of one ranking for one period: the first 100 from the ranking books endpoint,
 // the whole reply cached for a day under "ZQRankingSigleViewModel_rankType<t>_rangeType<r>".
 // The cached books show first; a missing or stale entry is then refreshed.
-#include "app/ui/ZQBaseVCModel.h"
 #include "data/Cache.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QJsonValue>
 #include <memory>

@@ -2,9 +2,9 @@
 // The books of one topic for a topic ranking list: up to 500 in one request, the reply
 // cached for a day per view type and topic. Cached books show first; a missing or stale
 // entry is then refreshed. A reply whose topic has no books is not cached.
-#include "app/ui/ZQBaseVCModel.h"
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QJsonValue>
 #include <optional>

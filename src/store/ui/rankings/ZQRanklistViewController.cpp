@@ -1,18 +1,18 @@
 #include "store/ui/rankings/ZQRanklistViewController.h"
 
-#include "detail/ui/ZQListScreenParts.h"
 #include "account/ZQUserManager.h"
 #include "ads/ui/ZQNativeAdsManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "platform/ui/NavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "detail/ui/ZQBBookDetailVC.h"
+#include "detail/ui/ZQListScreenParts.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQCustomCategory.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "store/ui/rankings/ZQNewBookListCell.h"
 #include "store/ui/rankings/ZQRanklistVCModel.h"
 #include "tracking/ZQTrackableViewController.h"
@@ -157,7 +157,7 @@ void ZQRanklistViewController::didSelectRowAtIndexPath(ui::TableView* table, con
   if (p >= 0 && path.row == p) {
     ZQNativeAdsManager::shareNativeAdsManager().reportAdsClickWithUrl(QString());
   } else if (auto book = bookAtRow(path.row)) {
-    if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+    ZQShell::shared().hiddenTabBar();
     if (ui::NavigationController* nav = navigationController()) nav->pushViewController(new ZQBBookDetailVC(book, 0, nullptr), true);
   }
   table->deselectRowAtIndexPath(path, false);
@@ -187,7 +187,7 @@ void ZQRanklistViewController::adViewNeedHide(ui::View*) {
 void ZQRanklistViewController::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   pageTrackingState(this).trackingParams = QVariantList{customCategory() ? customCategory()->cId : 0};
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   showAdView(this, view(), bannerFrame(), this, this);
 }
 

@@ -3,8 +3,8 @@
 // with the category's name: the router's topics 37 and 38 (view types 1 and 2) and the
 // ranking tab's two listener-profile lists (4 and 5). A banner ad may take the bottom.
 #include "ads/ui/ZQScreenAds.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 

@@ -3,9 +3,9 @@
 // other topics to suggest, loaded in one gateway batch. The last good reply is kept per
 // topic and answers at once on the next visit (and whenever the service fails); loading
 // also primes the like manager with the topic's like state and count.
-#include "app/ui/ZQBaseVCModel.h"
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QJsonValue>
 #include <memory>

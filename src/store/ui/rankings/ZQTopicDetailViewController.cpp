@@ -1,17 +1,13 @@
 #include "store/ui/rankings/ZQTopicDetailViewController.h"
 
-#include "detail/ui/ZQListScreenParts.h"
 #include "API/ZQError.h"
 #include "API/ZQNetManager.h"
 #include "account/ZQUserManager.h"
 #include "app/ZQTools.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "platform/ui/NavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "base/ImageURL.h"
 #include "base/ImageWebCache.h"
 #include "detail/ui/ZQBBookDetailVC.h"
+#include "detail/ui/ZQListScreenParts.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQTopic.h"
 #include "models/ZQUser.h"
@@ -19,7 +15,11 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "store/ui/ZQStoreArt.h"
 #include "store/ui/rankings/ZQNewBookListCell.h"
 #include "store/ui/rankings/ZQTopicDescCell.h"
@@ -284,7 +284,7 @@ void ZQTopicDetailViewController::didSelectRowAtIndexPath(ui::TableView* table, 
   if (isStandard() && path.row == 0) return;
   const auto book = bookAtRow(path.row);
   if (!book) return;
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   if (ui::NavigationController* nav = navigationController())
     nav->pushViewController(new ZQBBookDetailVC(std::static_pointer_cast<ZQBook>(book)), true);
 }
@@ -324,7 +324,7 @@ void ZQTopicDetailViewController::adViewNeedHide(ui::View*) {
 void ZQTopicDetailViewController::viewWillAppear(bool animated) {
   ZQBaseVC::viewWillAppear(animated);
   pageTrackingState(this).trackingParams = QVariantList{m_topic ? m_topic->tId : 0};
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
   showAdView(this, view(), bannerFrame(), this, this);
   if (m_table) m_table->reloadData();
 }

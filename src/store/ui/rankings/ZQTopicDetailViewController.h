@@ -4,13 +4,13 @@
 // "更多专题" header with two topic pictures. Books-only style: just the books. The stored
 // reply answers at once and whenever the service fails.
 #include "ads/ui/ZQScreenAds.h"
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQBaseModel.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
+#include "store/ui/rankings/ZQTwoRectImageCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
-#include "store/ui/rankings/ZQTwoRectImageCell.h"
 
 #include <QPointer>
 #include <memory>

@@ -2,12 +2,12 @@
 
 #include "API/ZQError.h"
 #include "API/ZQNetManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "models/ZQTopic.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "store/ui/rankings/ZQTopicDetailViewController.h"
 #include "store/ui/rankings/ZQTopicListCell.h"
 #include "store/ui/rankings/ZQTopicListVCModel.h"
@@ -75,7 +75,7 @@ void ZQTopicListVC::addRefresh() {
 
 void ZQTopicListVC::viewWillAppear(bool animated) {
   ZQBaseEntityListVC::viewWillAppear(animated);
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQTopicListVC::requestDataWithFirstPage(bool firstPage, bool cache) {

@@ -2,7 +2,7 @@
 // The page "专题": all type-1 topics as picture rows separated by grey strips, fifty a
 // page, with pull-to-refresh (from the server) and load-more. A topic row opens its
 // detail page.
-#include "app/ui/ZQBaseEntityListVC.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 
 namespace zq {
 

@@ -2,9 +2,9 @@
 // The pages of the topic list: type-1 topics, fifty a page. The first page's reply is
 // cached for a day; a cached first page shows at once and is refreshed when stale. A
 // failed next page leaves the page counter where it was, so the same page is asked again.
-#include "app/ui/ZQBaseVCModel.h"
 #include "data/Cache.h"
 #include "models/ZQBaseModel.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <functional>
 

@@ -1,7 +1,6 @@
 #include "widgets/ui/banners/ZQCycleView.h"
 
 #include "app/ZQTools.h"
-#include "app/ui/ZQPushVCManager.h"
 #include "base/ImageWebCache.h"
 #include "models/ZQEntity.h"
 #include "platform/ui/Button.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "screen/ui/ZQEntityTypeName.h"
 #include "widgets/ui/banners/ZQBannerArt.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 
@@ -108,7 +108,7 @@ void ZQCycleView::showTagForEntry(qint64 j) {
   if (j < 0 || j >= m_imagesInfoArray.size()) return;
   const auto& entry = m_imagesInfoArray.at(j);
   const qint64 type = entry ? entry->et_type : -1;
-  const QString word = entry ? ZQPushVCManager::typeNameWithType(type).value_or(QString()) : QString();
+  const QString word = entry ? typeNameWithType(type).value_or(QString()) : QString();
   if (!word.isEmpty() && m_showTypeTag) {
     m_typeTagBtn->setTitle(word);
     m_typeTagBtn->setHidden(false);

@@ -9,14 +9,13 @@
 #include "API/ZQNetManager.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "app/ZQOnlineParams.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
-#include "app/ui/ZQTabbar.h"
 #include "mine/ZQSettingManager.h"
 #include "models/ZQPlayItem.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/UserDefaults.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQFFAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -244,8 +243,7 @@ ZQAlertView* ZQAlertView::showChangeNetworkAlertViewWithTapAction(TapAction tapA
                  });
   }
   // The round play button stops showing "playing" while the user decides.
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC())
-    if (ZQTabbar* bar = tabs->customTabbar()) bar->setIsPlaying(false);
+  ZQShell::shared().setTabBarPlaying(false);
   return alert(title, QStringLiteral("当前非wifi网络，继续在线收听将会消耗手机流量，开通免流收听后流量费全包。"),
                {QStringLiteral("继续收听"), QStringLiteral("免流量收听"), QStringLiteral("暂不收听")},
                [tapAction](qint64 index) {

@@ -3,10 +3,10 @@
 // handed a page view model and shows it. One page screen shows different pages over time;
 // setViewModel always brings its table back to the top in the content state. Its own
 // error and empty views replace the list base's, so the base's state switches act on them.
-#include "app/ui/ZQBaseEntityListVC.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
+#include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
-#include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
 
 #include <QPointer>
 

@@ -2,8 +2,8 @@
 // One page of a segment-bar paging screen: its title in the bar, an optional icon for the
 // page picker, the page screen that shows it, and appear/disappear notices passed on to
 // the page screen currently bound to it.
-#include "app/ui/ZQBaseVCModel.h"
 #include "platform/ui/Image.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QPointer>
 #include <QString>

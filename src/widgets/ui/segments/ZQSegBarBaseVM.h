@@ -3,7 +3,7 @@
 // the page to open first, and how the set is loaded. A feature derives from it, fills
 // the pages (when made or when its load succeeds) and gives each page-screen class its
 // own reuse identifier.
-#include "app/ui/ZQBaseVCModel.h"
+#include "screen/ui/ZQBaseVCModel.h"
 
 #include <QList>
 #include <QString>

@@ -1,14 +1,13 @@
 #include "widgets/ui/segments/ZQSegmentBarVC.h"
 
 #include "API/ZQNetManager.h"
-#include "ads/ui/ZQNativeAdsManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/segments/ZQCollectionView.h"
 #include "widgets/ui/segments/ZQSegBarBaseChildVC.h"
@@ -289,7 +288,7 @@ void ZQSegmentBarVC::didBackBarButonItem() {
 void ZQSegmentBarVC::viewWillAppear(bool animated) {
   ZQBaseEntityListVC::viewWillAppear(animated);
   if (m_selectIndex > 0) {
-    ZQNativeAdsManager& ads = ZQNativeAdsManager::shareNativeAdsManager();
+    ZQShell& ads = ZQShell::shared();
     ads.registerWillShowNativeAdWithPlacement(nativeAdPlacement());
     QPointer<ZQSegmentBarVC> self(this);
     ads.reLoadNativeAdsWithCallBackBlock([self] {
@@ -301,12 +300,12 @@ void ZQSegmentBarVC::viewWillAppear(bool animated) {
       if (screen) screen->tableView()->reloadData();
     });
   }
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQSegmentBarVC::viewWillDisappear(bool animated) {
   ZQBaseEntityListVC::viewWillDisappear(animated);
-  if (m_selectIndex > 0) ZQNativeAdsManager::shareNativeAdsManager().unBindAdsShowView(nullptr);
+  if (m_selectIndex > 0) ZQShell::shared().unBindNativeAdsShowView();
 }
 
 QVector<ZQSegmentBarChild> ZQSegmentBarVC::trackChildren() const {

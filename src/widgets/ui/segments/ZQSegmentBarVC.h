@@ -5,15 +5,15 @@
 // from the bar's more button) stay in step. The screen loads its page set when it has no
 // pages yet. Page screens are child screens for the screen's whole life; there are as
 // many as the cells the collection view makes, each rebound to the page its cell shows.
-#include "app/ui/ZQBaseEntityListVC.h"
-#include "widgets/ui/status/ZQErrorView.h"
-#include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "platform/ui/CollectionView.h"
+#include "screen/ui/ZQBaseEntityListVC.h"
 #include "tracking/ZQPageTracking.h"
 #include "widgets/ui/segments/ZQCollectionView.h"
 #include "widgets/ui/segments/ZQSegBarBaseVM.h"
 #include "widgets/ui/segments/ZQSegmentBar.h"
 #include "widgets/ui/segments/ZQSegmentItemSelectView.h"
+#include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQLoadingWaitingView.h"
 
 #include <QPointer>
 #include <QVector>

@@ -3,8 +3,8 @@
 // not scroll by itself, the page's rows, load flags for the subclass, and a signal when
 // the user pulls down at the top of the page (setMyTableViewEnable(false)), which a page
 // passes on to its container so that the container takes over the scrolling.
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 
 #include <QPointer>
 #include <QVariantList>

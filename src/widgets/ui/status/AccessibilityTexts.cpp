@@ -1,7 +1,7 @@
 #include "widgets/ui/status/AccessibilityTexts.h"
 
-#include "app/ui/ZQPushVCManager.h"
 #include "models/ZQEntity.h"
+#include "screen/ui/ZQEntityTypeName.h"
 
 
 namespace zq::accessibility {
@@ -68,7 +68,7 @@ QString entityLabel(const QString& typeWord, const QString& name, const QString&
 }
 
 QString entityLabel(const ZQEntity& entity) {
-  return entityLabel(ZQPushVCManager::typeNameWithType(entity.et_type).value_or(QString()), entity.et_name,
+  return entityLabel(typeNameWithType(entity.et_type).value_or(QString()), entity.et_name,
                      entity.et_desc);
 }
 

@@ -4,11 +4,11 @@
 #include <QPainter>
 
 #include "ProfileTestSupport.h"
-#include "app/ui/CameraOrPhotosAlbum.h"
 #include "data/ZQImageCacheManager.h"
 #include "platform/device/FakePhotoLibrary.h"
 #include "platform/device/ImagePicker.h"
 #include "platform/ui/ImageView.h"
+#include "screen/ui/CameraOrPhotosAlbum.h"
 #include "widgets/ui/controls/ZQImagePickerEditor.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
 

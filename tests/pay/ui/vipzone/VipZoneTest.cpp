@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "VipTestSupport.h"
-#include "app/ui/ZQBaseVC.h"
 #include "app/ui/ZQWebViewController.h"
 #include "data/ZQDataManager.h"
 #include "data/ZQSimpleDBCache.h"
@@ -24,10 +23,11 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "store/ui/home/ZQGroupCell.h"
 #include "store/ui/home/ZQGroupCellItemView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"

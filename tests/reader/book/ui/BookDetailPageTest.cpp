@@ -9,8 +9,6 @@
 
 #include "ApiTestSupport.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/LoadingView.h"
-#include "app/ui/ZQScreenArt.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "models/ZQUser.h"
@@ -23,14 +21,13 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "reader/book/ui/ZQRBookDetailVC.h"
-#include "reader/book/ui/ZQRBookInfoCommentVC.h"
 #include "reader/book/ui/ZQRBookDetailVM.h"
+#include "reader/book/ui/ZQRBookInfoCommentVC.h"
 #include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/framework/appearance/ZQRUIAppearance.h"
 #include "reader/framework/ui/navigation/ZQRRouter.h"
 #include "reader/framework/ui/views/PopDialog.h"
-#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/framework/ui/views/ZQRNaviBar.h"
 #include "reader/framework/ui/views/ZQRPopDialogItem.h"
 #include "reader/framework/ui/views/ZQRPopDialogView.h"
@@ -41,10 +38,13 @@
 #include "reader/reading/ui/ZQRScrollPageContainerVC.h"
 #include "reader/text/ZQRBookDetail.h"
 #include "reader/text/ZQRChapterStore.h"
+#include "screen/ui/LoadingView.h"
+#include "screen/ui/ZQScreenArt.h"
 #include "support/ReaderWindowSupport.h"
 #include "support/RecordingReaderServices.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/segments/ZQScrollView.h"
+#include "widgets/ui/status/ZQRLoadingView.h"
 
 namespace zq::test::book_detail_page {
 namespace {

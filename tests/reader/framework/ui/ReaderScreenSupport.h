@@ -10,7 +10,6 @@
 
 #include "PlayAudio/PlayerManager/ZQAudioListPlayer.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
-#include "app/ui/ZQNavigationBarItem.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
 #include "platform/foundation/Device.h"
@@ -24,6 +23,7 @@
 #include "reader/framework/ui/navigation/ZQRBookStoreNavigationControllerStacks.h"
 #include "reader/framework/ui/navigation/ZQRRouter.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "support/ReaderWindowSupport.h"
 #include "support/TestSupport.h"
 

@@ -7,20 +7,20 @@
 
 #include "ReaderScreenSupport.h"
 #include "account/ui/login/ZQLoginViewController.h"
-#include "app/ui/LoadingView.h"
-#include "app/ui/NavigationBarItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/network/ZQRApiError.h"
 #include "reader/framework/ui/navigation/ZQRNavigationController.h"
-#include "reader/framework/ui/views/ZQRLoadingView.h"
+#include "screen/ui/LoadingView.h"
+#include "screen/ui/NavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
+#include "widgets/ui/status/ZQRLoadingView.h"
 
 namespace zq::test::reader_screen {
 namespace {

@@ -12,7 +12,6 @@
 #include "platform/ui/Label.h"
 #include "reader/framework/appearance/ZQRUIAppearance.h"
 #include "reader/framework/base/ZQRCommand.h"
-#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/payment/ui/ZQRPaymentArt.h"
 #include "reader/payment/ui/ZQRPopPayItemCell.h"
 #include "reader/payment/ui/ZQRPopPayView.h"
@@ -21,6 +20,7 @@
 #include "reader/text/ZQRChapterStore.h"
 #include "support/ArtTestSupport.h"
 #include "widgets/ui/controls/ZQChangeImagePositionButton.h"
+#include "widgets/ui/status/ZQRLoadingView.h"
 
 namespace zq::test {
 namespace pop_pay_view_test {

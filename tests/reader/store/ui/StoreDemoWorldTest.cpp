@@ -5,11 +5,11 @@
 
 #include "StoreHomeTestSupport.h"
 #include "account/ZQUserManager.h"
-#include "platform/ui/ImageStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/CollectionView.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TableView.h"
 #include "reader/book/ui/ZQRBookCollectionVC.h"
@@ -19,7 +19,6 @@
 #include "reader/framework/ui/base/ZQRTableViewController.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/framework/ui/home/ZQRHomeViewModel.h"
-#include "reader/framework/ui/views/ZQRLoadingView.h"
 #include "reader/store/ui/ZQRBookStoreNavCell.h"
 #include "reader/store/ui/ZQRBookStoreRankBooksVM.h"
 #include "reader/store/ui/ZQRBookStoreRecommendBookCell.h"
@@ -32,6 +31,7 @@
 #include "reader/store/ui/ZQRSubCategoryVM.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQNothingHintView.h"
+#include "widgets/ui/status/ZQRLoadingView.h"
 
 namespace zq::test::store_demo_world {
 namespace {

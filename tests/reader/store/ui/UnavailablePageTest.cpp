@@ -4,21 +4,21 @@
 // reader's first navigation controller holds no home.
 #include "StoreListTestSupport.h"
 #include "platform/foundation/Device.h"
-#include "platform/ui/ImageStore.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/ScrollView.h"
-#include "reader/book/ui/ZQRBookCollectionCell.h"
-#include "reader/book/ui/ZQRBookCoverName.h"
-#include "app/ui/NavigationBarItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/ImageStore.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "reader/book/ui/ZQRBookCollectionCell.h"
 #include "reader/book/ui/ZQRBookCollectionVC.h"
+#include "reader/book/ui/ZQRBookCoverName.h"
+#include "reader/book/ui/ZQRBookDetailVM.h"
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 #include "reader/framework/ui/home/ZQRHomeViewModel.h"
 #include "reader/reading/ui/ZQRReadRecommendGridVM.h"
 #include "reader/store/ui/ZQRBookUnavailableVC.h"
-#include "reader/book/ui/ZQRBookDetailVM.h"
+#include "screen/ui/NavigationBarItem.h"
 
 namespace zq::test::unavailable_page {
 namespace {

@@ -7,8 +7,6 @@
 #include <QEvent>
 
 #include "SocialUiSupport.h"
-#include "app/ui/ZQBaseVC.h"
-#include "support/ArtTestSupport.h"
 #include "models/ZQListenerGroupDetail.h"
 #include "models/ZQListenerGroupMember.h"
 #include "platform/ui/Button.h"
@@ -16,12 +14,14 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "social/ui/groups/ZQGroupMembersArt.h"
 #include "social/ui/groups/ZQLGMemberListCell.h"
 #include "social/ui/groups/ZQLGMemberRoles.h"
 #include "social/ui/groups/ZQLGMenuView.h"
 #include "social/ui/groups/ZQLGSearchResultDetailVC.h"
+#include "support/ArtTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace zq::test::lg_member_row_and_menu_test {

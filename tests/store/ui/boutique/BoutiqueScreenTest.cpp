@@ -11,12 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "BoutiqueTestSupport.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/ZQNavigationBarItem.h"
+#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQBoutiqueBook.h"
-#include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/image/ImageCache.h"
 #include "platform/ui/Button.h"
@@ -26,6 +24,8 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/ZQNavigationBarItem.h"
 #include "store/ZQBoutiqueBookApiPageHelper.h"
 #include "store/ui/boutique/ZQAnimatedCollectionCell.h"
 #include "store/ui/boutique/ZQAnimatedCollectionView.h"

@@ -3,12 +3,12 @@
 #include <QUrl>
 
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQBaseVC.h"
 #include "app/ui/ZQPushVCManager.h"
 #include "models/ZQEntity.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "store/ui/boutique/ZQBoutiqueViewController.h"
 #include "tracking/ZQUserTrackManager.h"
 

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "CategoryTestSupport.h"
-#include "app/ui/ZQBaseVC.h"
 #include "models/ZQCategory.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "store/ui/ZQChargeZoneVC.h"
 #include "store/ui/ZQCopyrightZoneVM.h"
 #include "store/ui/categories/ZQCategoryOpenItemsView.h"

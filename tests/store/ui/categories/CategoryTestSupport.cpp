@@ -1,10 +1,10 @@
 #include "CategoryTestSupport.h"
 
 #include "account/ZQUserManager.h"
-#include "app/ui/ZQBaseVC.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq::test {
 

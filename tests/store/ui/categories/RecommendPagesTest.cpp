@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "CategoryTestSupport.h"
-#include "app/ui/ZQBaseVC.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQBoutiqueBook.h"
@@ -13,6 +12,7 @@
 #include "models/ZQEntity.h"
 #include "models/ZQListenerGroupDetail.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "store/ui/categories/ZQLBSubCategoryVC.h"
 #include "store/ui/categories/ZQSubCategoryRecommendVC.h"

@@ -3,7 +3,7 @@
 #include "UiTestFixture.h"
 #include "models/ZQEntity.h"
 #include "platform/ui/Button.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
 #include "widgets/ui/banners/XLCycleScrollView.h"
 #include "widgets/ui/banners/ZQCycleView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"

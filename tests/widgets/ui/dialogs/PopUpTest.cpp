@@ -3,14 +3,14 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
-#include "reader/framework/ui/views/PopDialog.h"
 #include "platform/ui/Label.h"
 #include "reader/framework/base/ZQRCommand.h"
+#include "reader/framework/ui/views/PopDialog.h"
+#include "reader/framework/ui/views/ZQPopDialogVC.h"
 #include "reader/framework/ui/views/ZQRPopDialogItem.h"
 #include "reader/framework/ui/views/ZQRPopDialogView.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/dialogs/ZQDialogImageView.h"
-#include "widgets/ui/dialogs/ZQPopDialogVC.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QPointer>

@@ -7,8 +7,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextMetrics.h"
+#include "reader/framework/ui/base/ZQMiddleTextCell.h"
 #include "support/TestSupport.h"
-#include "widgets/ui/rows/ZQMiddleTextCell.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/rows/ZQSectionBottomCell.h"
 

@@ -1,14 +1,14 @@
 #include "reader/framework/ui/base/ZQRBaseViewController.h"
 
-#include "app/ui/ZQNavigationBarItem.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/View.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
 
 namespace zq {
 

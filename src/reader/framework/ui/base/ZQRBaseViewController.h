@@ -9,9 +9,9 @@
 // page) hides the bar, unless `forceShowZqrNavigationBar` was set before its view loaded.
 #include <QPointer>
 
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
+#include "screen/ui/ZQBaseVC.h"
 
 namespace zq {
 

@@ -5,14 +5,14 @@
 
 #include "API/ZQNetManager.h"
 #include "account/ZQUserManager.h"
-#include "app/ui/CustomNavigationBar.h"
-#include "app/ui/LoadingView.h"
-#include "app/ui/NavigationBarItem.h"
-#include "app/ui/ZQTBViewController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/View.h"
 #include "reader/framework/ui/navigation/ZQRNavigationProtocol.h"
 #include "reader/framework/ui/navigation/ZQRNormalViewControllerModel.h"
+#include "screen/ui/CustomNavigationBar.h"
+#include "screen/ui/LoadingView.h"
+#include "screen/ui/NavigationBarItem.h"
+#include "screen/ui/ZQShell.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ErrorView.h"
 
@@ -93,7 +93,7 @@ void ZQRViewController::afterViewDidLoad() {
 void ZQRViewController::viewWillAppear(bool animated) {
   ZQRBaseViewController::viewWillAppear(animated);
   if (!m_viewModel->shouldHideBottomBarWhenPush()) return;
-  if (ZQTBViewController* tabs = ZQTBViewController::shareCustomTBVC()) tabs->hiddenTabBar();
+  ZQShell::shared().hiddenTabBar();
 }
 
 void ZQRViewController::afterViewWillAppear() {

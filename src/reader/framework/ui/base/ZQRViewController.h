@@ -14,11 +14,11 @@
 #include <memory>
 
 #include "account/ui/login/ZQLoginViewController.h"
-#include "app/ui/ZQScreenHooks.h"
 #include "reader/framework/ui/base/ZQRBaseViewController.h"
 #include "reader/framework/ui/base/ZQRViewControllerInitialize.h"
 #include "reader/framework/ui/base/ZQRViewModel.h"
 #include "reader/framework/ui/base/ZQRViewProtocol.h"
+#include "screen/ui/ZQScreenHooks.h"
 
 namespace zq {
 

@@ -1,18 +1,18 @@
 #include "reader/framework/ui/home/ZQRHomeViewController.h"
 
-#include "app/ui/ZQNavigationBarItem.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/SegmentedControl.h"
-#include "player/ui/ZQNavigationBarPlayingButton.h"
+#include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/bookshelf/ZQRBookShelfStoreHelper.h"
 #include "reader/framework/ui/base/MRCSegmentedControlItem.h"
-#include "reader/bookshelf/ZQRBookHistoryInfo.h"
 #include "reader/store/ui/ZQRBookStoreViewController.h"
 #include "reader/ui/ZQReaderArt.h"
+#include "screen/ui/ZQNavigationBarItem.h"
+#include "screen/ui/ZQNavigationBarPlayingButton.h"
 
 namespace zq {
 

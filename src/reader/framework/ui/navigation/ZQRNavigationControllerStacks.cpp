@@ -1,12 +1,12 @@
 #include "reader/framework/ui/navigation/ZQRNavigationControllerStacks.h"
 
-#include "app/ui/ZQAppDelegate.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "reader/framework/ui/navigation/ZQRNavigationController.h"
 #include "reader/framework/ui/navigation/ZQRNormalViewControllerModel.h"
 #include "reader/framework/ui/navigation/ZQRRouter.h"
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
+#include "screen/ui/ZQShell.h"
 
 namespace zq {
 
@@ -53,8 +53,7 @@ QList<ui::NavigationController*> ZQRNavigationControllerStacks::navigationContro
 
 ui::Window* ZQRNavigationControllerStacks::window() const {
   if (m_window) return m_window;
-  ZQAppDelegate* app = ZQAppDelegate::shared();
-  return app ? app->window() : nullptr;
+  return ZQShell::shared().window();
 }
 
 void ZQRNavigationControllerStacks::discard(ui::ViewController* screen, const std::shared_ptr<ZQRViewModel>& viewModel) {

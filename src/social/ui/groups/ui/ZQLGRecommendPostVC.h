@@ -8,8 +8,8 @@
 #include <QJsonObject>
 #include <memory>
 
-#include "app/ui/ZQBaseVC.h"
 #include "platform/ui/TextView.h"
+#include "screen/ui/ZQBaseVC.h"
 #include "social/ui/groups/ui/ZQLGComposerEditor.h"
 
 namespace zq::ui {

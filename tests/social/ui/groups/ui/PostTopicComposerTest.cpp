@@ -10,7 +10,6 @@
 #include <QImageReader>
 
 #include "ComposerTestSupport.h"
-#include "app/ui/CameraOrPhotosAlbum.h"
 #include "models/ZQLGDynamicFrame.h"
 #include "models/ZQListenerGroupDynamic.h"
 #include "platform/device/FakePhotoLibrary.h"
@@ -20,11 +19,12 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "screen/ui/CameraOrPhotosAlbum.h"
 #include "social/ui/ZQShareBar.h"
 #include "social/ui/groups/ZQPostTopicVC.h"
+#include "social/ui/groups/ui/ZQLGComposerArt.h"
 #include "social/ui/groups/ui/ZQSelectImageView.h"
 #include "support/ArtTestSupport.h"
-#include "social/ui/groups/ui/ZQLGComposerArt.h"
 
 namespace zq::test::post_topic_composer_test {
 namespace {

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 
 #include "ComposerTestSupport.h"
-#include "app/ui/CameraOrPhotosAlbum.h"
 #include "mine/ui/tab/ZQHistoryListView.h"
 #include "models/ZQPlayHistory.h"
 #include "platform/device/FakePhotoLibrary.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "screen/ui/CameraOrPhotosAlbum.h"
 #include "social/ui/ZQListenerGroupTopVC.h"
 #include "social/ui/ZQShareBar.h"
 #include "social/ui/groups/ZQLGDynamicCell.h"

@@ -1,0 +1,2 @@
+# The tipping page.
+set(ZQ_BENCH_DEPS zq_ui)

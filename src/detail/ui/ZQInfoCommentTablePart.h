@@ -1,0 +1,67 @@
+#pragma once
+// The part of an info-and-comments table that the book's, the programme's and the reader
+// book's detail pages share: the comment title section and the comment section, which the
+// comment helper answers (rows, heights, headers, cells and taps), and the "还听过" rows of
+// the audio detail pages: a separator, the title with its "刷新" button, up to two entity
+// rows and a blank row at the end. A page answers its own sections and asks this part for
+// these.
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+namespace zq {
+
+class ZQBaseModel;
+class ZQCommentHelper;
+
+namespace ui {
+struct IndexPath;
+class TableView;
+class TableViewCell;
+class View;
+}  // namespace ui
+
+class ZQInfoCommentTablePart {
+ public:
+  ZQInfoCommentTablePart(int titleSection, int commentsSection)
+      : m_titleSection(titleSection), m_commentsSection(commentsSection) {}
+
+  void setCommentHelper(ZQCommentHelper* helper) { m_helper = helper; }
+  ZQCommentHelper* commentHelper() const { return m_helper; }
+
+  // ---- the comment sections ----
+  bool isCommentSection(int section) const { return section == m_titleSection || section == m_commentsSection; }
+  // Rows of a comment section; 0 before the helper is made.
+  int numberOfRows(int section) const;
+  // A comment's height; the comment section's rows only.
+  double commentHeight(const ui::IndexPath& p) const;
+  double headerHeight(int section) const;
+  ui::View* headerView(int section) const;
+  // The helper's row of a comment section.
+  ui::TableViewCell* cell(const ui::IndexPath& p) const;
+  // A tap in the comment section goes to the helper; true when it was one.
+  bool didSelect(const ui::IndexPath& p) const;
+
+  // ---- the recommendations ----
+  // Rows of the recommendation section for `count` records shown from `firstIndex`: none
+  // without records, else the separator, the title, up to two records and the blank row.
+  static int recommendRowCount(qsizetype count, qint64 firstIndex);
+  // The title row: `title` (placed as a bottom title with `bottomTitle`), the "刷新" button
+  // calling `refresh`.
+  static ui::TableViewCell* recommendTitleCell(ui::TableView* table, const ui::IndexPath& p, const QString& cellId,
+                                               const QString& title, bool bottomTitle, std::function<void()> refresh);
+  // A record's row; the last record's row has no bottom line.
+  static ui::TableViewCell* recommendEntityCell(ui::TableView* table, const ui::IndexPath& p, const QString& cellId,
+                                                const std::shared_ptr<ZQBaseModel>& record, bool last);
+  // The blank row that ends the section.
+  static ui::TableViewCell* blankCell(ui::TableView* table, const ui::IndexPath& p, const QString& cellId);
+
+ private:
+  int m_titleSection;
+  int m_commentsSection;
+  ZQCommentHelper* m_helper = nullptr;
+};
+
+}  // namespace zq
