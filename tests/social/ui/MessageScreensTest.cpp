@@ -222,7 +222,9 @@ TEST_F(MessageScreensTest, SendingResendingAndTheSessionSummary) {
                                                                        .value<std::shared_ptr<ZQChatSession>>()
                                                                        ->content);
                                                   });
-  // Typed and sent with the return key: a pending letter first, confirmed with its id.
+  // Typed and sent with the return key: a pending letter first (its reply held until it
+  // has been seen), confirmed with its id.
+  holdNext(kAdd);
   ASSERT_TRUE(driver->type(QStringLiteral("  你好  ")));
   driver->pressReturn();
   ASSERT_EQ(chat->chats().back()->sendOk, 1);
@@ -230,6 +232,7 @@ TEST_F(MessageScreensTest, SendingResendingAndTheSessionSummary) {
   EXPECT_EQ(sent->msgId, -1);
   EXPECT_EQ(sent->sendId, 1);
   EXPECT_TRUE(chat->input()->text().isEmpty());
+  release(kAdd);
   settleAll();
   EXPECT_EQ(sent->sendOk, 0);
   EXPECT_GT(sent->msgId, 0);
