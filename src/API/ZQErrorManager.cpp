@@ -1,20 +1,21 @@
 #include "API/ZQErrorManager.h"
 
 #include "API/ZQReplyValues.h"
+#include "models/ZQServerCode.h"
 #include "platform/net/HttpClient.h"
 
 namespace zq {
 
 ZQErrorManager::ZQErrorManager()
-    : m_errorLibrary{{key(10), QStringLiteral("无可用网络，请检查您的网络！")},
-                     {key(404), QStringLiteral("无法连接服务器，请检查您的网络设置！")},
-                     {key(482), QStringLiteral("您的帐号已过期，请重新登录！")},
-                     {key(481), QStringLiteral("您的帐号已在别的移动设备登录，请检查帐号密码是否泄露！")},
-                     {key(110), QStringLiteral("请求的数据为空！")},
-                     {key(999), QStringLiteral("输入数据非法，请重新输入！")},
-                     {key(1000), QStringLiteral("服务器数据格式不正确！")},
-                     {key(1100), QStringLiteral("上传失败！")},
-                     {key(2000), QStringLiteral("请登录后操作！")}} {}
+    : m_errorLibrary{{key(ZQErrorCodeNoNetwork), QStringLiteral("无可用网络，请检查您的网络！")},
+                     {key(ZQErrorCodeCannotConnect), QStringLiteral("无法连接服务器，请检查您的网络设置！")},
+                     {key(ZQErrorCodeLoginExpired), QStringLiteral("您的帐号已过期，请重新登录！")},
+                     {key(ZQErrorCodeLoggedInElsewhere), QStringLiteral("您的帐号已在别的移动设备登录，请检查帐号密码是否泄露！")},
+                     {key(ZQErrorCodeNoData), QStringLiteral("请求的数据为空！")},
+                     {key(ZQErrorCodeBadInput), QStringLiteral("输入数据非法，请重新输入！")},
+                     {key(ZQErrorCodeBadReply), QStringLiteral("服务器数据格式不正确！")},
+                     {key(ZQErrorCodeUploadFailed), QStringLiteral("上传失败！")},
+                     {key(ZQErrorCodeNotLoggedIn), QStringLiteral("请登录后操作！")}} {}
 
 ZQErrorManager& ZQErrorManager::sharedManager() {
   static ZQErrorManager manager;

@@ -3,6 +3,7 @@
 #include "base/MD5.h"
 #include "base/ZQBase64.h"
 #include "models/ZQCard.h"
+#include "models/ZQServerCode.h"
 #include "models/ZQUser.h"
 
 namespace zq {
@@ -159,7 +160,7 @@ QVariantMap ZQHTTPParam::buildBalanceRecordParamDicWithType(qint64 type, qint64 
 
 QVariantMap ZQHTTPParam::buildYeepayParamDicWithTradeName(const QString& tradeName, qint64 tradeType,
                                                           const ZQCard& card) {
-  const bool membership = tradeType == 3;
+  const bool membership = tradeType == ZQTradeTypeMembership;
   return {{QStringLiteral("tradeName"), textOf(tradeName)},
           {QStringLiteral("tradeType"), tradeType},
           {QStringLiteral("totalFee"), membership ? card.vipSeletedMoney : card.selectedMoney},

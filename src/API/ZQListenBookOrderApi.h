@@ -2,12 +2,13 @@
 // The order of a book, chosen chapters or a tip. Its parameters are built from the
 // fields when sent, so they may change until the call starts.
 #include "API/ZQParamsApi.h"
+#include "models/ZQServerCode.h"
 
 namespace zq {
 
 class ZQListenBookOrderApi : public ZQParamsApi {
  public:
-  static constexpr quint64 kTradeTypeWholeBook = 26;
+  static constexpr quint64 kTradeTypeWholeBook = ZQTradeTypeWholeBook;
 
   // Makes the client's order number for the current user; opType 3, productCount 0.
   ZQListenBookOrderApi();

@@ -15,6 +15,7 @@
 #include "base/MD5.h"
 #include "base/Security.h"
 #include "base/URLString.h"
+#include "models/ZQServerCode.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/NetError.h"
@@ -130,7 +131,7 @@ ZQErrorPtr ZQRequestAgent::checkWithRequest(const ZQRequest& request) {
     case 403: case 408: case 500: case 502: case 503: case 504:
       resendRequest(request, request.pathUrl(), request.originalBaseUrl());
       return ZQError::errorWithRequest(request);
-    case 481: case 482: {
+    case ZQErrorCodeLoggedInElsewhere: case ZQErrorCodeLoginExpired: {
       // A reply to a request signed for an earlier session (the user switched while it was
       // under way) speaks of that session, not the active one: it fails, but ends nothing.
       if (request.sentToken() != requestToken()) return ZQErrorManager::errorWithCode(status);
@@ -162,7 +163,7 @@ ZQErrorPtr ZQRequestAgent::checkWithRequest(const ZQRequest& request) {
 }
 
 ZQErrorPtr ZQRequestAgent::checkTokenValidWithNSURLResponse(int httpStatusCode) {
-  if (httpStatusCode != 481 && httpStatusCode != 482) return nullptr;
+  if (!isSessionEndedCode(httpStatusCode)) return nullptr;
   NotificationCenter::defaultCenter().post(QString::fromLatin1(kAutoLoginNotice), nullptr,
                                            QVariantMap{{QStringLiteral("responseStatusCode"), httpStatusCode}});
   return ZQErrorManager::errorWithCode(httpStatusCode);

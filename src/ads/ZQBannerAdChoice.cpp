@@ -105,7 +105,7 @@ bool ZQBannerAdChoice::mayShow() const {
   const double age = std::abs(installed.msecsTo(Clock::current()->now()) / 1000.0);
   if (age < m_adFreePeriod) return false;
   const auto user = ZQUserManager::shareUserManager().activeUser();
-  return !(user && user->feeType == 3);
+  return !(user && user->isVipMember());
 }
 
 std::optional<QString> ZQBannerAdChoice::drawNetwork() const {

@@ -82,7 +82,7 @@ bool ZQNativeAdPlacements::mayLoad() const {
   const double age = installed.isValid() ? std::abs(installed.msecsTo(Clock::current()->now()) / 1000.0) : 0;
   if (age < g_nativeAdFreePeriod) return false;
   const auto user = ZQUserManager::shareUserManager().activeUser();
-  if (user && user->feeType == 3) return false;
+  if (user && user->isVipMember()) return false;
   return ZQNetManager::getNetworkStatus() == ZQNetworkWiFi;
 }
 

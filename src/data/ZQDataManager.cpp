@@ -9,6 +9,7 @@
 #include "models/ZQBookDetail.h"
 #include "models/ZQCollection.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayHistory.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -22,7 +23,6 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kBookEntityType = 4;
 constexpr qint64 kHistoryRowsForCovers = 50;
 }  // namespace
 
@@ -82,7 +82,7 @@ QString ZQDataManager::bookIdsForCoverRefresh() const {
     ids.append(QString::number(id));
   };
   for (const auto& item : db.queryAllHaveDownloadCompleteAudios()) {
-    if (!item || item->entityType != kBookEntityType) continue;
+    if (!item || item->entityType != ZQPlayerEntityBook) continue;
     if (const auto book = std::dynamic_pointer_cast<ZQBook>(item->belong)) add(book->bId);
   }
   for (const auto& row : db.queryUserPlayHistorysWithRecordCount(kHistoryRowsForCovers)) {

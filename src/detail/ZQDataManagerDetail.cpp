@@ -8,6 +8,7 @@
 #include "models/ZQAnnouncer.h"
 #include "models/ZQBook.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "platform/foundation/Dispatch.h"
 
 namespace zq {
@@ -15,7 +16,6 @@ namespace zq {
 namespace {
 
 constexpr double kDetailFreshness = 86400;
-constexpr qint64 kBookEntityType = 4;
 
 ZQList<ZQAnnouncer> storedAnnouncers(const QList<qint64>& ids) {
   QVariantList list;
@@ -56,7 +56,7 @@ void getBookDetailDataWithBook(const std::shared_ptr<ZQBook>& book,
           auto& db = ZQDBManager::shareDBManager();
           db.saveBookDetailInfoToDatabase(*detail);
           db.updateBookLastUpdateTimeByBookId(detail->bId);
-          db.insertLikeOfEntityWithId(detail->bId, kBookEntityType, detail->like);
+          db.insertLikeOfEntityWithId(detail->bId, ZQPlayerEntityBook, detail->like);
           for (const auto& announcer : announcers) db.insertAnnouncerDetailWith(*announcer);
           dispatchMain([detail, announcers, finish] { finish(detail, announcers); });
         });

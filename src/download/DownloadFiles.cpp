@@ -3,6 +3,7 @@
 #include "data/ZQDBManager.h"
 #include "download/DownloadNotifications.h"
 #include "models/ZQBook.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
 #include "download/DownloadLog.h"
@@ -15,7 +16,6 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kEntityBook = 4;
 }
 
 void addSkipBackupAttributeToPath(const QString& path) { files::setSkipBackup(path); }
@@ -23,7 +23,7 @@ void addSkipBackupAttributeToPath(const QString& path) { files::setSkipBackup(pa
 QString getNewDownPathWithEntityType(qint64 entityType) {
   const QString documents = Paths::documents();
   if (documents.isEmpty()) return QString();
-  const QString folder = documents + (entityType == kEntityBook ? QStringLiteral("/newdownload")
+  const QString folder = documents + (entityType == ZQPlayerEntityBook ? QStringLiteral("/newdownload")
                                                                 : QStringLiteral("/newdownload/programme"));
   if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) return QString();
   addSkipBackupAttributeToPath(folder);
@@ -74,16 +74,16 @@ void deleteOneCompleteDownloadMissionFromFileSystemWithEntityId(qint64 audioId, 
 
 void deleteOneCompleteDownloadMissionFromFileSystemWithSection(const ZQSection& section,
                                                               const std::function<void()>& completion) {
-  deleteOneCompleteDownloadMissionFromFileSystemWithEntityId(section.sId, kEntityBook, completion);
+  deleteOneCompleteDownloadMissionFromFileSystemWithEntityId(section.sId, ZQPlayerEntityBook, completion);
 }
 
 void deleteAllCompleteDownloadMissionFromeFileSystemWithBook(const std::shared_ptr<ZQBook>& book,
                                                             const std::function<void()>& completion) {
   if (book) {
-    const auto chapters = ZQDBManager::shareDBManager().queryAllDownloadedAudioByEntityId(book->bId, kEntityBook, 0);
+    const auto chapters = ZQDBManager::shareDBManager().queryAllDownloadedAudioByEntityId(book->bId, ZQPlayerEntityBook, 0);
     for (const auto& model : chapters) {
       if (const auto* section = dynamic_cast<const ZQSection*>(model.get())) {
-        deleteOneCompleteDownloadMissionFromFilesystemWithSectionId(section->sId, kEntityBook);
+        deleteOneCompleteDownloadMissionFromFilesystemWithSectionId(section->sId, ZQPlayerEntityBook);
       }
     }
   }
@@ -94,13 +94,12 @@ void deleteAllCompleteDownloadMissionFromeFileSystemWithBook(const std::shared_p
 
 void deleteAllCompleteDownloadMissionFromFileSystemWithProgramme(const std::shared_ptr<ZQProgramme>& programme,
                                                                 const std::function<void()>& completion) {
-  constexpr qint64 kEntityProgramme = 2;
   if (programme) {
     const auto audios =
-        ZQDBManager::shareDBManager().queryAllDownloadedAudioByEntityId(programme->pId, kEntityProgramme, 0);
+        ZQDBManager::shareDBManager().queryAllDownloadedAudioByEntityId(programme->pId, ZQPlayerEntityProgramme, 0);
     for (const auto& model : audios) {
       if (const auto* audio = dynamic_cast<const ZQProgrammeAudio*>(model.get())) {
-        deleteOneCompleteDownloadMissionFromFilesystemWithSectionId(audio->aId, kEntityProgramme);
+        deleteOneCompleteDownloadMissionFromFilesystemWithSectionId(audio->aId, ZQPlayerEntityProgramme);
       }
     }
   }

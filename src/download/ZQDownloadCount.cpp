@@ -16,7 +16,7 @@ const QString kLastDownloadDate = QStringLiteral("kLastDownloadDate");
 bool ZQDownloadCount::activeUserIsMember() {
   const auto user = ZQDBManager::shareDBManager().activeUser();
   if (!user || user->userId == kAnonymousUserId) return false;
-  return user->feeType != 0;
+  return user->feeType != ZQUser::kFeeTypeNone;
 }
 
 qint64 ZQDownloadCount::getLeftDownloadCount() {

@@ -7,6 +7,7 @@
 #include "download/ZQNewDownloadManager.h"
 #include "download/ZQNewDownloadManagerDelegate.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQDownloadState.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Timer.h"
@@ -63,7 +64,7 @@ std::shared_ptr<ZQDownloadItem> ZQDownloader::downloadForTaskId(qint64 id, qint6
 
 qint64 ZQDownloader::downloadStatusForTaskId(qint64 id, qint64 entityType) const {
   const auto item = downloadForTaskId(id, entityType);
-  return item ? item->downloadStatus : 0;
+  return item ? item->downloadStatus : ZQDownloadStateNone;
 }
 
 void ZQDownloader::setTaskDownloadState(qint64 status, qint64 id, qint64 entityType) {
@@ -109,16 +110,16 @@ bool ZQDownloader::createTaskAndAddToOperationQueue() {
   if (m_taskArray.isEmpty() || jobInFlight()) return false;
   for (qsizetype i = 0; i < m_taskArray.size(); ++i) {
     const auto& item = m_taskArray[i];
-    if (item->downloadStatus == 5) {
+    if (item->downloadStatus == ZQDownloadStateRenewingUrl) {
       m_arrayIndexOfExecutingTask = i;
       return true;
     }
-    if (item->downloadStatus != 1) continue;
+    if (item->downloadStatus != ZQDownloadStateWaiting) continue;
     const QString url = ZQNewDownloadManager::getDownloadUrlWithOriginUrl(item->dSourceUrl);
     const QString file = getDownAudioFilePathWithEntityId(item->dId, item->entityType);
     auto job = ZQDownloadModel::initWithString(url, file);
     job->setTaskId(item->getTaskId());
-    item->downloadStatus = 2;
+    item->downloadStatus = ZQDownloadStateDownloading;
     m_arrayIndexOfExecutingTask = i;
     ZQDownloadTask::shareManager().startWithDownloadModel(job);
     return true;
@@ -170,7 +171,7 @@ void ZQDownloader::deleteAllDownloadMissionCompletion(const std::function<void(Z
 void ZQDownloader::resumeAllDownloadMission(const std::function<void()>& completion) {
   {
     std::lock_guard lock(m_mutex);
-    for (const auto& item : m_taskArray) item->downloadStatus = 1;
+    for (const auto& item : m_taskArray) item->downloadStatus = ZQDownloadStateWaiting;
   }
   if (completion) completion();
   checkIsDownloadMissionNeedToBeAutoDownloaded();
@@ -182,7 +183,7 @@ void ZQDownloader::pauseAllDownloadMission() {
     // Every job in flight, also one whose reply has not arrived yet.
     auto& engine = ZQDownloadTask::shareManager();
     for (const auto& job : engine.downloadingModels()) engine.suspendWithDownloadModel(job);
-    for (const auto& item : m_taskArray) item->downloadStatus = 3;
+    for (const auto& item : m_taskArray) item->downloadStatus = ZQDownloadStatePaused;
   }
   stopUpdateProgressTimer();
 }
@@ -205,8 +206,8 @@ bool ZQDownloader::pauseOneDownloadMissionByEntityId(qint64 id, qint64 entityTyp
 void ZQDownloader::continueOneDownloadMission(qint64 id, qint64 entityType) {
   std::lock_guard lock(m_mutex);
   const auto item = downloadForTaskId(id, entityType);
-  if (!item || item->downloadStatus == 2) return;
-  item->downloadStatus = 1;
+  if (!item || item->downloadStatus == ZQDownloadStateDownloading) return;
+  item->downloadStatus = ZQDownloadStateWaiting;
   createTaskAndAddToOperationQueue();
 }
 
@@ -220,7 +221,7 @@ void ZQDownloader::checkIsDownloadMissionNeedToBeAutoDownloaded() {
 bool ZQDownloader::hasWaitMission() const {
   std::lock_guard lock(m_mutex);
   for (const auto& item : m_taskArray) {
-    if (item->downloadStatus == 1) return true;
+    if (item->downloadStatus == ZQDownloadStateWaiting) return true;
   }
   return false;
 }
@@ -303,7 +304,7 @@ void ZQDownloader::startEvent(const std::shared_ptr<ZQDownloadModel>& model) {
   const qint64 id = item->dId;
   postAllLater([id](ZQNewDownloadManagerDelegate& d) { d.changeSectionToStartDownload(id); });
   createUpdateProgressTimer();
-  callDelegate([&](ZQNewDownloadManagerDelegate& d) { d.downloadTaskStatusDidChanged(id, item->entityType, 2); });
+  callDelegate([&](ZQNewDownloadManagerDelegate& d) { d.downloadTaskStatusDidChanged(id, item->entityType, ZQDownloadStateDownloading); });
 }
 
 namespace {
@@ -347,12 +348,12 @@ void ZQDownloader::finishEvent(const std::shared_ptr<ZQDownloadModel>& model) {
     return;
   }
   if (transferred || alreadyWhole) {
-    callDelegate([&](ZQNewDownloadManagerDelegate& d) { d.downloadTaskStatusDidChanged(id, type, 4); });
+    callDelegate([&](ZQNewDownloadManagerDelegate& d) { d.downloadTaskStatusDidChanged(id, type, ZQDownloadStateFinished); });
     postAllLater([id](ZQNewDownloadManagerDelegate& d) { d.changeSectionToFinishStatus(id); });
     removeFinishedTask(id, type);
     if (!createTaskAndAddToOperationQueue()) stopUpdateProgressTimer();
   } else if (status == 401 || model->downloadUrl().isEmpty()) {
-    setTaskDownloadState(5, id, type);
+    setTaskDownloadState(ZQDownloadStateRenewingUrl, id, type);
     postAllLater([this, id, type](ZQNewDownloadManagerDelegate& d) { d.downloadTaskUrlInvalid(downloadForTaskId(id, type)); });
   } else {
     postAllLater([item, status](ZQNewDownloadManagerDelegate& d) { d.downloadTaskDisasterRecovery(item, status); });
@@ -373,7 +374,7 @@ void ZQDownloader::pauseEvent(const std::shared_ptr<ZQDownloadModel>& model) {
   }
   const qint64 id = item->dId;
   postAllLater([id](ZQNewDownloadManagerDelegate& d) { d.changeSectionToPauseDownload(id); });
-  callDelegate([&](ZQNewDownloadManagerDelegate& d) { d.downloadTaskStatusDidChanged(id, item->entityType, 3); });
+  callDelegate([&](ZQNewDownloadManagerDelegate& d) { d.downloadTaskStatusDidChanged(id, item->entityType, ZQDownloadStatePaused); });
 }
 
 void ZQDownloader::errorEvent(const std::shared_ptr<ZQDownloadModel>& model) {

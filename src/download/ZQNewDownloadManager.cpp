@@ -13,6 +13,8 @@
 #include "models/FreeFlowUrl.h"
 #include "models/ZQBook.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQDownloadState.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
 #include "platform/foundation/Clock.h"
@@ -26,8 +28,6 @@ namespace zq {
 
 namespace {
 
-constexpr qint64 kBookEntity = 4;
-constexpr qint64 kEntityProgramme = 2;
 
 const QString kNetworkChangedTip = QStringLiteral("网络环境发生改变，暂停下载！");
 const QString kNetworkError = QStringLiteral("网络错误");
@@ -97,7 +97,7 @@ void ZQNewDownloadManager::addNewBatchDownloadMissionWithBook(const std::shared_
   if (start == end && entity) {
     candidates.append(entity);
   } else {
-    candidates = db().queryAllCouldBeDownloadAudioByEntityId(book->bId, kBookEntity, start);
+    candidates = db().queryAllCouldBeDownloadAudioByEntityId(book->bId, ZQPlayerEntityBook, start);
   }
   const qint64 left = ZQDownloadCount::getLeftDownloadCount();
   if (left <= 0) {
@@ -119,7 +119,7 @@ void ZQNewDownloadManager::addNewBatchDownloadMissionWithBook(const std::shared_
     return;
   }
   ZQDownloadCount::saveLeftDownloadCount(left);  // stamps today's date on the count
-  addTaskArrayForWithBelong(book, chapters, end, kBookEntity, completion);
+  addTaskArrayForWithBelong(book, chapters, end, ZQPlayerEntityBook, completion);
 }
 
 void ZQNewDownloadManager::addOneDownloadMissionWithProgramme(const std::shared_ptr<ZQProgramme>& programme,
@@ -144,10 +144,10 @@ void ZQNewDownloadManager::addBatchDownloadAudioWithProgramme(const std::shared_
   if (start == end && entity) {
     candidates.append(entity);
   } else {
-    candidates = db().queryAllCouldBeDownloadAudioByEntityId(programme->pId, kEntityProgramme, start);
+    candidates = db().queryAllCouldBeDownloadAudioByEntityId(programme->pId, ZQPlayerEntityProgramme, start);
   }
   const qint64 n = std::max<qint64>(0, std::min(end - start + 1, qint64(candidates.size())));
-  addTaskArrayForWithBelong(programme, candidates.mid(0, n), end, kEntityProgramme, completion);
+  addTaskArrayForWithBelong(programme, candidates.mid(0, n), end, ZQPlayerEntityProgramme, completion);
 }
 
 void ZQNewDownloadManager::addTaskArrayForWithBelong(const std::shared_ptr<ZQBaseModel>& belong,
@@ -157,25 +157,25 @@ void ZQNewDownloadManager::addTaskArrayForWithBelong(const std::shared_ptr<ZQBas
   ZQList<ZQBaseModel> sources;
   for (const auto& object : downloadItems) {
     std::shared_ptr<ZQDownloadItem> item;
-    if (entryType == kBookEntity) {
+    if (entryType == ZQPlayerEntityBook) {
       if (const auto* section = dynamic_cast<const ZQSection*>(object.get())) item = section->convertToDownloadItem();
-    } else if (entryType == kEntityProgramme) {
+    } else if (entryType == ZQPlayerEntityProgramme) {
       if (const auto* audio = dynamic_cast<const ZQProgrammeAudio*>(object.get())) item = audio->convertToDownloadItem();
     }
     if (!item || item->dSection > endSection) continue;
     item->belong = belong;
     item->entityType = entryType;
-    item->downloadStatus = 1;
+    item->downloadStatus = ZQDownloadStateWaiting;
 
     // Already queued or already downloaded: queuing it again would make a second record
     // whose failure could later delete the finished file.
     if (queue().downloadForTaskId(item->dId, entryType)) continue;
-    if (db().queryAudioDownloadStatusWithByAudioId(item->dId, entryType) == 4) continue;
+    if (db().queryAudioDownloadStatusWithByAudioId(item->dId, entryType) == ZQDownloadStateFinished) continue;
     const QString path = getDownAudioFilePathWithEntityId(item->dId, entryType);
     const qint64 onDisk = fileSizeWithPath(path);
     if (item->fileSize > 0 && onDisk == item->fileSize) {
       // The whole file is there already: record it as downloaded.
-      item->downloadStatus = 4;
+      item->downloadStatus = ZQDownloadStateFinished;
       item->downloadProgress = 1;
       item->insertDBTime = Clock::current()->nowSeconds();
       db().insertDownloadTaskToDatabaseWithDonwloadItem(*item);
@@ -191,16 +191,16 @@ void ZQNewDownloadManager::addTaskArrayForWithBelong(const std::shared_ptr<ZQBas
   }
   // The day's quota is spent before the caller hears back: the caller may run on another
   // thread, and a next batch asked for right after must see the quota this one used.
-  if (entryType == kBookEntity) {
+  if (entryType == ZQPlayerEntityBook) {
     ZQDownloadCount::saveLeftDownloadCount(ZQDownloadCount::getLeftDownloadCount() - records.size());
   }
   if (completion) {
     for (const auto& source : sources) {
       if (auto* section = dynamic_cast<ZQSection*>(source.get())) {
-        section->downloadStatus = 1;
+        section->downloadStatus = ZQDownloadStateWaiting;
         section->downloadProgress = 0;
       } else if (auto* audio = dynamic_cast<ZQProgrammeAudio*>(source.get())) {
-        audio->downloadStatus = 1;
+        audio->downloadStatus = ZQDownloadStateWaiting;
         audio->downloadProgress = 0;
       }
     }
@@ -227,7 +227,7 @@ void ZQNewDownloadManager::forgetFailure(qint64 id, qint64 entityType) {
 }
 
 void ZQNewDownloadManager::pauseOneDownloadMissionByEntityId(qint64 id, qint64 entityType) {
-  if (queue().pauseOneDownloadMissionByEntityId(id, entityType)) db().saveAudioStatus(id, entityType, 3);
+  if (queue().pauseOneDownloadMissionByEntityId(id, entityType)) db().saveAudioStatus(id, entityType, ZQDownloadStatePaused);
 }
 
 void ZQNewDownloadManager::pauseAllDownloadMission(const std::function<void()>& completion) {
@@ -270,10 +270,10 @@ void ZQNewDownloadManager::recreateAllDownloadMissionsCompletion(const AddComple
     const ZQList<ZQDownloadItem> items = db().queryAllNotDownloadCompleteAudios();
     queue().startBeathDownloadTaskWithArray(items);
     if (ZQNetManager::getNetworkStatus() != ZQNetworkWiFi) return;
-    if (!items.isEmpty() && items.first()->downloadStatus == 3) {
+    if (!items.isEmpty() && items.first()->downloadStatus == ZQDownloadStatePaused) {
       const auto& first = items.first();
-      db().saveAudioStatus(first->dId, first->entityType, 1);
-      first->downloadStatus = 1;
+      db().saveAudioStatus(first->dId, first->entityType, ZQDownloadStateWaiting);
+      first->downloadStatus = ZQDownloadStateWaiting;
       queue().startSingleDownloadTaskWithItem(first);
     }
     if (completion) completion(std::nullopt);
@@ -333,9 +333,9 @@ void ZQNewDownloadManager::downloadTaskWithId(qint64 id, const std::shared_ptr<c
 }
 
 void ZQNewDownloadManager::downloadTaskStatusDidChanged(qint64 id, qint64 entityType, qint64 status) {
-  if (status != 3) forgetFailure(id, entityType);
+  if (status != ZQDownloadStatePaused) forgetFailure(id, entityType);
   db().saveAudioStatus(id, entityType, status);
-  if (status == 4) {
+  if (status == ZQDownloadStateFinished) {
     db().saveAudioProgress(id, entityType, 1);
     ZQDisasterRecoveryManager::sharedManager().storeDownloadInfo();
   }
@@ -348,22 +348,22 @@ void ZQNewDownloadManager::giveUp(const std::shared_ptr<ZQDownloadItem>& item, c
     std::lock_guard lock(m_failuresMutex);
     m_failures.insert({item->dId, item->entityType}, message);
   }
-  db().saveAudioStatus(item->dId, item->entityType, 3);
+  db().saveAudioStatus(item->dId, item->entityType, ZQDownloadStatePaused);
   pauseOneDownloadMissionByEntityId(item->dId, item->entityType);
-  item->downloadStatus = 3;
+  item->downloadStatus = ZQDownloadStatePaused;
   downloadTaskWithId(item->dId, ZQError::errorWithMessage(message));
 }
 
 void ZQNewDownloadManager::refusedWithoutAddress(const std::shared_ptr<ZQDownloadItem>& item) {
   downloadTaskWithId(item->dId, ZQError::errorWithMessage(kUnboughtChapter));
   pauseOneDownloadMissionByEntityId(item->dId, item->entityType);
-  item->downloadStatus = 3;
+  item->downloadStatus = ZQDownloadStatePaused;
   queue().startSingleDownloadTaskWithItem(item);
 }
 
 void ZQNewDownloadManager::downloadTaskUrlInvalid(const std::shared_ptr<ZQDownloadItem>& item) {
-  if (!item || item->downloadStatus != 5) return;
-  if (item->entityType != kBookEntity) {
+  if (!item || item->downloadStatus != ZQDownloadStateRenewingUrl) return;
+  if (item->entityType != ZQPlayerEntityBook) {
     // The chapter-address request knows only chapters: a programme audio cannot get a new
     // address there, so it is paused with an error and the queue goes on.
     giveUp(item, kNetworkError);
@@ -382,7 +382,7 @@ void ZQNewDownloadManager::downloadTaskUrlInvalid(const std::shared_ptr<ZQDownlo
           refusedWithoutAddress(item);
           return;
         }
-        item->downloadStatus = 1;
+        item->downloadStatus = ZQDownloadStateWaiting;
         setNewUrlPath(item, path);
         queue().startSingleDownloadTaskWithItem(item);
       },
@@ -418,8 +418,8 @@ void ZQNewDownloadManager::downloadTaskDisasterRecovery(const std::shared_ptr<ZQ
     retry = recovery.hasReadyDomainOrIps();
   }
   if (retry) {
-    db().saveAudioStatus(item->dId, item->entityType, 1);
-    item->downloadStatus = 1;
+    db().saveAudioStatus(item->dId, item->entityType, ZQDownloadStateWaiting);
+    item->downloadStatus = ZQDownloadStateWaiting;
   } else {
     giveUp(item, kNetworkError);
     recovery.clearRecoveryInfo();
@@ -433,8 +433,8 @@ void ZQNewDownloadManager::downloadTaskErrorDisasterRecovery(const std::shared_p
   deleteLocalDamageAudioFile(item->dId, item->entityType);
   recovery.refreshReadyDomainOrIps();
   if (recovery.hasReadyDomainOrIps()) {
-    db().saveAudioStatus(item->dId, item->entityType, 1);
-    item->downloadStatus = 1;
+    db().saveAudioStatus(item->dId, item->entityType, ZQDownloadStateWaiting);
+    item->downloadStatus = ZQDownloadStateWaiting;
   } else {
     recovery.clearRecoveryInfo();
     giveUp(item, kNetworkError);

@@ -14,7 +14,7 @@ class ZQDownloadItem : public ZQBaseModel {
   qint64 dEntityId = 0;  // book id
   QString name;
   qint64 fileSize = 0;   // bytes
-  qint64 downloadStatus = 0;  // 4 = downloaded
+  qint64 downloadStatus = 0;  // a ZQDownloadState
   double downloadProgress = 0;  // 0 to 1
   qint64 dHasLyric = 0;
   qint64 dSection = 0;

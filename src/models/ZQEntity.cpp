@@ -2,6 +2,7 @@
 
 #include "base/InternalNullExtention.h"
 #include "models/ReplyList.h"
+#include "models/ZQEntityType.h"
 
 #include <limits>
 
@@ -66,7 +67,7 @@ ZQList<ZQEntity> ZQEntity::parseDataFromTopicRecommend(const QJsonValue& reply) 
     e.setEt_name(o.value(QLatin1String("name")));
     e.setEt_cover(o.value(QLatin1String("cover")));
     e.setEt_desc(o.value(QLatin1String("desc")));
-    e.et_type = 3;
+    e.et_type = ZQRouteTopic;
   });
 }
 

@@ -28,7 +28,7 @@ class ZQSection : public ZQBaseModel, public ZQPlayable, public ZQDownloadable {
   QString announcer;
   QString desc;
   QString text;
-  qint64 downloadStatus = 0;  // 4 = downloaded
+  qint64 downloadStatus = 0;  // a ZQDownloadState
   double downloadProgress = 0;
   qint64 strategy = 0;  // raw membership bits
 

@@ -17,6 +17,8 @@ class ZQUser : public ZQBaseModel {
   static constexpr qint64 kStateReceiveLetter = 0x800;
   static constexpr qint64 kStateVerifiedAnnouncer = 0x8000;
   static constexpr qint64 kStateCommunityAnnouncer = 0x20000;
+  // Membership states (feeType).
+  static constexpr qint64 kFeeTypeNone = 0;
   static constexpr qint64 kFeeTypeVip = 3;
 
   qint64 userId = 0;
@@ -37,7 +39,7 @@ class ZQUser : public ZQBaseModel {
   QString purchaseTime;
   qint64 point = 0;
   qint64 timeRemaining = 0;  // days of membership left
-  qint64 feeType = 0;        // membership state; 3 is a VIP member
+  qint64 feeType = 0;        // membership state, kFeeTypeNone or kFeeTypeVip
   qint64 mSectionCount = 0;
   qint64 sectionCount = 0;
   qint64 grade = 0;

@@ -15,6 +15,7 @@
 #include "base/Money.h"
 #include "base/Saturated.h"
 #include "data/ZQDBManager.h"
+#include "models/ZQServerCode.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -62,7 +63,7 @@ void recordPurchaseReply(const std::shared_ptr<ZQListenPriceModel>& price, const
   const ZQErrorPtr payError = pay.error();
   const qint64 orderCode = orderError ? orderError->errorCode() : 0;
   const qint64 payCode = payError ? payError->errorCode() : 0;
-  if (orderCode == 0 && payCode == 0) {
+  if (orderCode == ZQOrderCodeSuccess && payCode == ZQPayCodeSuccess) {
     if (choice->isBuyWholeBook) db.updateWholeBookBuyStatus(1, bookId);
     else db.updateBookSectionBuyStatus(1, bookId, choice->sectionIndexs);
     price->updateWithFinishBuyModel(choice->isBuyWholeBook, choice->sectionIndexs);
@@ -75,10 +76,10 @@ void recordPurchaseReply(const std::shared_ptr<ZQListenPriceModel>& price, const
     finished(nullptr, false);
     return;
   }
-  if (orderCode == 0) {
+  if (orderCode == ZQOrderCodeSuccess) {
     const ZQErrorPtr error = payError->errorAddMsgWithTovuPayError();
     db.deleteBookPriceWithBookId(bookId);
-    if (payCode == 4) {
+    if (payCode == ZQPayCodeProductGone) {
       ZQChapterPurchase::postPurchaseFinished(sender, choice.get(), olderPrice.get(), price.get(), bookId, error);
       finished(error, false);
     } else {
@@ -86,12 +87,12 @@ void recordPurchaseReply(const std::shared_ptr<ZQListenPriceModel>& price, const
     }
     return;
   }
-  if (orderCode == 3 || orderCode == 4) {
+  if (orderCode == ZQOrderCodeProductMismatch || orderCode == ZQOrderCodePriceMismatch) {
     db.deleteBookPriceWithBookId(bookId);
     finished(orderError, true);
     return;
   }
-  if (orderCode == 7) {
+  if (orderCode == ZQOrderCodeOrderMissing) {
     ZQChapterPurchase::postPurchaseFinished(sender, choice.get(), olderPrice.get(), price.get(), bookId, orderError);
   }
   finished(orderError, false);
@@ -196,7 +197,7 @@ void ZQChapterPurchase::buy(const std::shared_ptr<ZQListenPriceModel>& price,
     return;
   }
   auto order = std::make_shared<ZQListenBookOrderApi>();
-  order->tradeType = choice->isBuyWholeBook ? ZQListenBookOrderApi::kTradeTypeWholeBook : 27;
+  order->tradeType = choice->isBuyWholeBook ? ZQTradeTypeWholeBook : ZQTradeTypeChapters;
   order->productId = price->entityId;
   if (!choice->isBuyWholeBook) order->productItems = ZQListenPriceModel::sectionStrWithIndexs(choice->sectionIndexs);
   order->totalPrice = orderTotal(*choice, price.get());

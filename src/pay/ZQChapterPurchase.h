@@ -22,6 +22,7 @@
 
 #include "API/ZQError.h"
 #include "models/ZQListenPriceModel.h"
+#include "models/ZQServerCode.h"
 #include "pay/ZQListenBuyModel.h"
 
 namespace zq {
@@ -30,7 +31,7 @@ class ZQChapterPurchase {
  public:
   static constexpr double kCacheLifeSeconds = 86400;
   // The price reply's code for a book taken off the shelf.
-  static constexpr qint64 kCodeOffShelf = 20;
+  static constexpr qint64 kCodeOffShelf = ZQOrderCodeOffShelf;
 
   using Refreshed = std::function<void()>;
   using PriceLoaded = std::function<void(const std::shared_ptr<ZQListenPriceModel>& price)>;

@@ -1,5 +1,6 @@
 #include "social/ZQLGDynamicSortManager.h"
 
+#include <QSet>
 #include <algorithm>
 
 #include "models/ZQLGDynamicFrame.h"
@@ -68,12 +69,15 @@ ZQLGDynamicSortManager::Frames ZQLGDynamicSortManager::reorderSoundDynamicListWi
   const auto last = list.isEmpty() ? nullptr : list.last();
   const auto first = page.isEmpty() ? nullptr : page.first();
   if (lgSortId(last) != lgSortId(first) && lgSortLikes(last) >= lgSortLikes(first)) return list + page;
+  // The page's posts replace the list's of the same id: one look-up per post, so that a
+  // long page against a long list stays linear.
+  QSet<qint64> pageIds;
+  pageIds.reserve(page.size());
+  for (const auto& p : page) pageIds.insert(lgSortId(p));
   Frames kept;
-  for (const auto& f : list) {
-    const bool replaced =
-        std::any_of(page.begin(), page.end(), [&](const auto& p) { return lgSortId(p) == lgSortId(f); });
-    if (!replaced) kept.append(f);
-  }
+  kept.reserve(list.size() + page.size());
+  for (const auto& f : list)
+    if (!pageIds.contains(lgSortId(f))) kept.append(f);
   kept += page;
   std::stable_sort(kept.begin(), kept.end(),
                    [](const auto& a, const auto& b) { return lgSortLikes(a) > lgSortLikes(b); });

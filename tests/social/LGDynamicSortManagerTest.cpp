@@ -73,6 +73,16 @@ TEST(LGDynamicSort, RecordingPagesByLikes) {
   // A page more liked than the list's end is sorted in.
   EXPECT_EQ(ids(sorter().reorderSoundDynamicListWithNewItems({item(6, 0, 0, 8)}, {a, b})), (QList<qint64>{1, 6, 2}));
   EXPECT_EQ(ids(sorter().reorderSoundDynamicListWithNewItems({c}, {})), (QList<qint64>{3}));
+
+  // A page of 10,000 that starts again with the list's last post, against a list of
+  // 10,000: every post once, by likes, the page's copy in place of the list's.
+  Frames list, page;
+  for (int i = 0; i < 10'000; ++i) list.append(item(i, 0, 0, 30'000 - i));
+  for (int i = 9'999; i < 19'999; ++i) page.append(item(i, 0, 0, 30'000 - i));
+  const Frames merged = sorter().reorderSoundDynamicListWithNewItems(page, list);
+  ASSERT_EQ(merged.size(), 19'999);
+  EXPECT_EQ(merged.at(9'999), page.first());
+  for (int i = 0; i < merged.size(); ++i) ASSERT_EQ(merged.at(i)->dynamic()->contentId, i);
 }
 
 TEST(LGDynamicSort, FailedPostsAfterThePinnedOnes) {

@@ -45,20 +45,20 @@ QJsonObject control(const LocalService& service, const QString& pathAndQuery) {
   return sendControl(std::move(request));
 }
 
-void replaceNextBody(const LocalService& service, const QString& path, const QString& body) {
+void replaceNextBody(const LocalService& service, const QString& path, const QString& body, int times) {
   HttpRequest request;
   request.baseUrl = service.baseUrl();
   request.method = HttpMethod::Post;
   if (body.isEmpty()) {
     request.path = QStringLiteral("/_test/fail");
-    request.arguments = {{QStringLiteral("path"), path}, {QStringLiteral("times"), 1}, {QStringLiteral("status"), 200},
+    request.arguments = {{QStringLiteral("path"), path}, {QStringLiteral("times"), times}, {QStringLiteral("status"), 200},
                          {QStringLiteral("content"), body}};
   } else {
     // The parameters in the query, the content as the raw body: the service's HTTP library
     // refuses a form body past 8 KB.
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("path"), path);
-    query.addQueryItem(QStringLiteral("times"), QStringLiteral("1"));
+    query.addQueryItem(QStringLiteral("times"), QString::number(times));
     query.addQueryItem(QStringLiteral("status"), QStringLiteral("200"));
     request.path = QStringLiteral("/_test/fail?") + query.toString(QUrl::FullyEncoded);
     request.body = body.toUtf8();

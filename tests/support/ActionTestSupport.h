@@ -14,9 +14,9 @@ namespace zq::test {
 
 // A GET of a control route of `service` ("/_test/fail?…"), waited for; the reply's body.
 QJsonObject control(const LocalService& service, const QString& pathAndQuery);
-// Makes the next reply to `path` carry `body` (status 200), for bodies too long or too
-// odd for a query.
-void replaceNextBody(const LocalService& service, const QString& path, const QString& body);
+// Makes the next reply to `path` (the next `times` replies) carry `body` (status 200), for
+// bodies too long or too odd for a query.
+void replaceNextBody(const LocalService& service, const QString& path, const QString& body, int times = 1);
 
 class ActionTestSupport {
  protected:

@@ -5,11 +5,12 @@
 // cover with its shadow and badge, the title and its tag, the category line, the
 // description cut with "…" and the readers (the floor); and a page of the book-list
 // column, 20 rows each with its head over an 8-book cover-and-name grid, bound, laid out
-// and drawn 50 times, against a plain cell with the head's three labels and the covers
-// with their titles that the row shows (two lines of three) at fixed frames (the floor).
-// Before timing, both sides are checked: the first twelve cover rows (every kind) and the
-// last are drawn alike and every row shows the floor's texts; every grid row shows the
-// same texts and covers.
+// and drawn 50 times, against the same rows painted with QPainter and QTextLayout: the
+// panel, the head's name, count and description, and the six covers the row shows (two
+// lines of three) with their shadows and titles (the floor). Before timing, both sides are
+// checked: the first twelve cover rows (every kind) and the last are drawn alike and every
+// row shows the floor's texts; every grid row shows the same texts and covers and is
+// drawn alike.
 #include "support/FloorBlur.h"
 #include "support/FloorFrame.h"
 #include "support/FrameDump.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
-#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/book/ZQRBookFolderItem.h"
 #include "reader/book/ui/ZQRBookCollectionVM.h"
@@ -152,7 +152,7 @@ class PaintedCoverRow {
   }
   void paint(QImage& canvas, const QStringList& row, qint64 state, bool lastRow) const {
     QPainter p(&canvas);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     p.scale(kScale, kScale);
     p.fillRect(QRectF(0, 0, kWidth, kCoverRowHeight), Qt::white);
     p.drawImage(QRectF(m_shadowAt, QSizeF(m_shadow.width() / kScale, m_shadow.height() / kScale)), m_shadow);
@@ -180,9 +180,9 @@ class PaintedCoverRow {
     const double categoryH = m_smallMetrics.ascent() + m_smallMetrics.descent();
     p.setFont(m_small);
     p.setPen(QColor(135, 135, 135));
-    p.drawText(QRectF(x, 41, textW, categoryH), Qt::AlignLeft | Qt::AlignVCenter, row[2]);
+    p.drawText(QRectF(x, 38, textW, categoryH), Qt::AlignLeft | Qt::AlignVCenter, row[2]);
     // Two lines of the description, the second ending in "…" when more is left.
-    const double descY = 41 + categoryH + 8;
+    const double descY = 38 + categoryH + 3;
     QTextLayout layout(row[3], m_desc, p.device());
     layout.setTextOption(m_option);
     layout.beginLayout();
@@ -192,13 +192,11 @@ class PaintedCoverRow {
     if (second.isValid()) second.setLineWidth(textW);
     layout.endLayout();
     if (first.isValid()) {
-      // The label is at most 40 high: a second line shows only where it fits (5 below the
-      // first); the last line shown ends in "…" when more is left.
+      // Both lines show, the second 5 below the first; the last line ends in "…" when
+      // more is left.
       const double lineH = first.ascent() + first.descent();
-      const double frameH = std::min(second.isValid() ? 2 * lineH + 5 : lineH, 40.0);
-      const bool both = second.isValid() && 2 * lineH + 5 <= frameH + 1e-6;
-      const double blockH = both ? 2 * lineH + 5 : lineH;
-      const double top = descY + (frameH - blockH) / 2;
+      const bool both = second.isValid();
+      const double top = descY;
       const QFontMetricsF& descMetrics = m_descMetrics;
       p.setFont(m_desc);
       p.setPen(QColor(153, 153, 153));
@@ -222,7 +220,7 @@ class PaintedCoverRow {
   const Image m_cover = ImageStore::named("loading_cover"), m_serial = ImageStore::named("serialize"),
               m_finish = ImageStore::named("finish");
   const QFont m_title = TextMetrics::shared().font(17), m_tag = TextMetrics::shared().font(10),
-              m_small = TextMetrics::shared().font(12), m_desc = TextMetrics::shared().font(13);
+              m_small = TextMetrics::shared().font(12), m_desc = TextMetrics::shared().font(12);
   const QImage m_device = bench::floorFrame(QSizeF(1, 1), 1);
   const QFontMetricsF m_titleMetrics{m_title, &m_device}, m_descMetrics{m_desc, &m_device},
       m_smallMetrics{m_small, &m_device};
@@ -293,6 +291,10 @@ void BM_GridPage_Ours(benchmark::State& state) {
   cell.setFrame(QRectF(0, 0, kWidth, height));
   bench::RowCanvas canvas(kWidth, height, kScale);
   for (auto _ : state) {
+    // The rows' texts are new to the list at first: none is laid out yet.
+    state.PauseTiming();
+    TextMetrics::shared().clearCache();
+    state.ResumeTiming();
     for (int pass = 0; pass < kPagePasses; ++pass) {
       for (const auto& row : rows) {
         cell.bindViewModel(row);
@@ -307,69 +309,156 @@ void BM_GridPage_Ours(benchmark::State& state) {
   state.counters["row_height"] = height;
 }
 
-// A plain row: the head's labels and eight covers with their titles at fixed frames.
-struct PlainGridCell {
-  TableViewCell cell;
-  QList<Label*> head;
-  QList<ImageView*> covers;
-  QList<Label*> titles;
-  explicit PlainGridCell(double height) {
-    cell.setFrame(QRectF(0, 0, kWidth, height));
-    const std::pair<QRectF, double> heads[] = {{{12, 14, 280, 20}, 16}, {{295, 14, 56, 20}, 13}, {{12, 42, 351, 32}, 13}};
-    for (const auto& [frame, size] : heads) {
-      auto* label = new Label;
-      label->setFont(TextMetrics::shared().font(size));
-      label->setNumberOfLines(frame.height() > 20 ? 2 : 1);
-      label->setFrame(frame);
-      cell.contentView()->addSubview(label);
-      head << label;
+// The floor's grid row: the white panel on the list's grey, the head (the list's name, its
+// count and "本", two lines of description) and the first six covers three to a line, each
+// with its shadow and one or two title lines below it, painted with QPainter; the cover's
+// shadow is blurred once, as the view layer keeps one for every cover of the grid.
+class PaintedGridRow {
+ public:
+  PaintedGridRow() : m(ZQRBookCollectionMetrics::forWidth(kWidth)) {
+    const int pad = 8;
+    QImage shadow(int(std::ceil(m.itemWidth * kScale)) + 2 * pad, int(std::ceil(m.coverHeight * kScale)) + 2 * pad,
+                  QImage::Format_ARGB32_Premultiplied);
+    shadow.fill(Qt::transparent);
+    {
+      QPainter p(&shadow);
+      p.fillRect(QRectF(pad, pad, m.itemWidth * kScale, m.coverHeight * kScale), QColor(0, 0, 0, 51));
     }
-    const auto m = ZQRBookCollectionMetrics::forWidth(kWidth);
-    const double itemH = m.bookHeight(false);
+    bench::directThreePasses(shadow, 3);
+    m_shadow = shadow;
+    m_pad = pad / kScale;
+    m_option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_option.setUseDesignMetrics(true);
+  }
+  double height() const { return 2 * m.bookHeight(false) + 87; }
+  // A picture as large as the rows' canvas (whole device pixels, cut as the canvas cuts).
+  QImage canvas() const { return bench::floorFrame(QSizeF(kWidth, std::floor(height() * kScale) / kScale), kScale); }
+
+  // A row's texts laid out: each line that shows, at its baseline.
+  struct Line {
+    QPointF baseline;
+    QString text;
+  };
+  struct LaidRow {
+    QString name, count;
+    std::vector<Line> desc;
+    std::vector<std::vector<Line>> titles;
+  };
+  // Lays out a row's texts once, as a list lays out a row's texts the first time it shows it.
+  LaidRow layOut(const PageRow& row) const {
+    LaidRow laid;
+    laid.name = m_nameMetrics.elidedText(row.name, Qt::ElideRight, nameWidth());
+    laid.count = row.count;
+    laid.desc = lines(row.desc, m_desc, m_descMetrics, QPointF(12, 42), kWidth - 24, 77 - 42 - 2);
     for (int i = 0; i < kGridShown; ++i) {
-      const double x = m.inset + (i % 3) * (m.itemWidth + m.gap), y = 77 + (i / 3) * itemH;
-      auto* cover = new ImageView;
-      cover->setFrame(QRectF(x, y, m.itemWidth, m.coverHeight));
-      cell.contentView()->addSubview(cover);
-      covers << cover;
-      auto* title = new Label;
-      title->setFont(TextMetrics::shared().font(13));
-      title->setNumberOfLines(2);
-      title->setFrame(QRectF(x, y + m.coverHeight + 7.5, m.itemWidth, 2 * m.title));
-      cell.contentView()->addSubview(title);
-      titles << title;
+      const QPointF at = itemAt(i);
+      laid.titles.push_back(
+          lines(row.titles[i], m_title, m_titleMetrics, at + QPointF(0, m.coverHeight + 7.5), m.itemWidth, 2 * m.title));
+    }
+    return laid;
+  }
+
+  void paint(QImage& canvas, const LaidRow& row) const {
+    QPainter p(&canvas);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.scale(kScale, kScale);
+    const double h = height();
+    p.fillRect(QRectF(0, 0, kWidth, h), QColor(0xee, 0xee, 0xee));
+    p.fillRect(QRectF(0, 0, kWidth, h - 10), Qt::white);
+    // The head: "本" at the right, the count right-aligned before it, the name, the description.
+    p.setFont(m_unit);
+    p.setPen(QColor(153, 153, 153));
+    p.drawText(QRectF(unitX(), 14, m_unitW, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("本"));
+    p.setFont(m_count);
+    p.setPen(QColor(0xf3, 0x9c, 0x11));
+    p.drawText(QRectF(unitX() - 62, 14, 60, 20), Qt::AlignRight | Qt::AlignVCenter, row.count);
+    p.setFont(m_name);
+    p.setPen(QColor(0x1f, 0x1f, 0x1f));
+    p.drawText(QRectF(12, 14, nameWidth(), 20), Qt::AlignLeft | Qt::AlignVCenter, row.name);
+    p.setPen(QColor(153, 153, 153));
+    p.setFont(m_desc);
+    for (const Line& line : row.desc) p.drawText(line.baseline, line.text);
+    // The covers and their titles.
+    p.setPen(QColor(0x1f, 0x1f, 0x1f));
+    p.setFont(m_title);
+    for (int i = 0; i < kGridShown; ++i) {
+      const QPointF at = itemAt(i);
+      p.drawImage(QRectF(at.x() - m_pad, at.y() + 3 - m_pad, m_shadow.width() / kScale, m_shadow.height() / kScale),
+                  m_shadow);
+      m_cover.draw(p, QRectF(at, QSizeF(m.itemWidth, m.coverHeight)));
+      for (const Line& line : row.titles[size_t(i)]) p.drawText(line.baseline, line.text);
     }
   }
+
+ private:
+  double unitX() const { return kWidth - 12 - m_unitW; }
+  double nameWidth() const { return unitX() - 62 - 8 - 12; }
+  QPointF itemAt(int i) const {
+    return QPointF(m.inset + (i % 3) * (m.itemWidth + m.gap), 77 + (i / 3) * m.bookHeight(false));
+  }
+  // At most two lines of `text` from `at`, as many as `room` holds; the last one shown
+  // ends in "…" when more is left.
+  std::vector<Line> lines(const QString& text, const QFont& font, const QFontMetricsF& metrics, QPointF at,
+                          double width, double room) const {
+    QTextLayout layout(text, font, &m_device);
+    layout.setTextOption(m_option);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    if (first.isValid()) first.setLineWidth(width);
+    QTextLine second = layout.createLine();
+    if (second.isValid()) second.setLineWidth(width);
+    layout.endLayout();
+    if (!first.isValid()) return {};
+    const double lineH = first.ascent() + first.descent();
+    const bool both = second.isValid() && 2 * lineH <= room + 1e-6;
+    // A label's frame is as high as its lines, up to the room; one line left alone in a
+    // higher frame stands in its middle.
+    at.ry() += both ? 0 : (std::min(second.isValid() ? 2 * lineH : lineH, room) - lineH) / 2;
+    std::vector<Line> out;
+    if (both) out.push_back({at + QPointF(0, first.ascent()), text.mid(first.textStart(), first.textLength())});
+    const QTextLine& last = both ? second : first;
+    const QString rest = text.mid(last.textStart());
+    const bool more = both ? layout.lineCount() > 2 || second.textStart() + second.textLength() < text.size()
+                           : second.isValid();
+    out.push_back({at + QPointF(0, (both ? lineH : 0) + last.ascent()),
+                   more ? metrics.elidedText(rest, Qt::ElideRight, width) : rest});
+    return out;
+  }
+
+  const ZQRBookCollectionMetrics m;
+  const Image m_cover = ImageStore::named("loading_cover");
+  const QFont m_name = TextMetrics::shared().font(16, true), m_count = TextMetrics::shared().font(13),
+              m_unit = TextMetrics::shared().font(12), m_desc = TextMetrics::shared().font(13),
+              m_title = TextMetrics::shared().font(13);
+  const QImage m_device = bench::floorFrame(QSizeF(1, 1), 1);
+  const QFontMetricsF m_nameMetrics{m_name, &m_device}, m_unitMetrics{m_unit, &m_device},
+      m_descMetrics{m_desc, &m_device}, m_titleMetrics{m_title, &m_device};
+  const double m_unitW = m_unitMetrics.horizontalAdvance(QStringLiteral("本"));
+  QImage m_shadow;
+  double m_pad = 0;
+  QTextOption m_option;
 };
 
 void BM_GridPage_Floor(benchmark::State& state) {
   registerCommonArt();
   const auto rows = pageRows();
-  const auto m = ZQRBookCollectionMetrics::forWidth(kWidth);
-  const double height = 2 * m.bookHeight(false) + 87;
-  const Image cover = ImageStore::named("loading_cover");
-  PlainGridCell plain(height);
-  bench::RowCanvas canvas(kWidth, height, kScale);
+  const PaintedGridRow painted;
+  QImage canvas = painted.canvas();
   for (auto _ : state) {
+    // Each row's texts are laid out the first time it is drawn, then drawn from its lines.
+    std::vector<PaintedGridRow::LaidRow> laid;
+    laid.reserve(rows.size());
     for (int pass = 0; pass < kPagePasses; ++pass) {
-      for (const PageRow& row : rows) {
-        plain.head[0]->setText(row.name);
-        plain.head[1]->setText(row.count);
-        plain.head[2]->setText(row.desc);
-        for (int i = 0; i < kGridShown; ++i) {
-          plain.titles[i]->setText(row.titles[i]);
-          plain.covers[i]->setImage(cover);
-        }
-        plain.cell.setNeedsLayout();
-        plain.cell.layoutIfNeeded();
-        canvas.draw(&plain.cell);
+      for (size_t r = 0; r < rows.size(); ++r) {
+        if (pass == 0) laid.push_back(painted.layOut(rows[r]));
+        painted.paint(canvas, laid[r]);
       }
     }
-    benchmark::DoNotOptimize(canvas.image.constBits());
+    benchmark::DoNotOptimize(canvas.constBits());
     bench::mainLoopTurn();
   }
   state.SetItemsProcessed(state.iterations() * kPageRows * kPagePasses);
-  state.counters["row_height"] = height;
+  state.counters["row_height"] = painted.height();
 }
 
 // Both sides show the same: every cover row's texts and cover as the floor's, and every
@@ -410,6 +499,9 @@ QString checkSides() {
   const auto rows = gridRows();
   ZQRHomeBookFolderItemCell grid;
   grid.setFrame(QRectF(0, 0, kWidth, rows.front()->rowHeight()));
+  const PaintedGridRow paintedGrid;
+  if (paintedGrid.height() != rows.front()->rowHeight())
+    return QStringLiteral("the floor's grid row is %1 high, ours %2").arg(paintedGrid.height()).arg(rows.front()->rowHeight());
   for (size_t r = 0; r < rows.size(); ++r) {
     grid.bindViewModel(rows[r]);
     grid.layoutIfNeeded();
@@ -429,6 +521,17 @@ QString checkSides() {
     expected.sort();
     if (titles != expected)
       return QStringLiteral("grid row %1 shows %2, the floor %3").arg(r).arg(titles.join('/'), expected.join('/'));
+    bench::RowCanvas ours(kWidth, rows.front()->rowHeight(), kScale);
+    ours.draw(&grid);
+    QImage floor = paintedGrid.canvas();
+    paintedGrid.paint(floor, paintedGrid.layOut(page[r]));
+    if (r < 3) {
+      const std::string name = "grid-row-" + std::to_string(r);
+      bench::keepFrame((name + "-ours").c_str(), ours.image);
+      bench::keepFrame((name + "-floor").c_str(), floor);
+    }
+    if (!bench::sameScreen(("grid row " + std::to_string(r)).c_str(), ours.image, floor, 0.0002))
+      return QStringLiteral("the floor did not draw grid row %1 as ours: the ratio would not compare like with like").arg(r);
   }
   bench::mainLoopTurn();
   return {};
@@ -444,5 +547,5 @@ BENCHMARK(BM_GridPage_Floor)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   return zq::bench::runCheckedViewBenchmarks(argc, argv, checkSides,
                                       {{"cover rows / QPainter", "BM_CoverRows_Ours", "BM_CoverRows_Floor"},
-                                       {"book-list grid page / plain cells", "BM_GridPage_Ours", "BM_GridPage_Floor"}});
+                                       {"book-list grid page / QPainter", "BM_GridPage_Ours", "BM_GridPage_Floor"}});
 }

@@ -4,6 +4,7 @@
 
 #include "PlayAudio/PlayerManager/ZQALPDataSource.h"
 #include "data/ZQDBManager.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayAlbum.h"
 #include "models/ZQPlayItem.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -11,8 +12,6 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kBook = 4;
-constexpr qint64 kProgramme = 2;
 constexpr qint64 kDownloadedList = 1;
 
 std::mutex g_stateMutex;
@@ -85,7 +84,7 @@ bool ZQAPMDataSource::ampds_needLoadCurPage() const {
 
 bool ZQAPMDataSource::ampds_needLoadNextPage() const {
   const ZQAPMState s = state();
-  if (s.listType == kDownloadedList || s.entityType != kBook) return false;
+  if (s.listType == kDownloadedList || s.entityType != ZQPlayerEntityBook) return false;
   if (!s.curPlayItem || s.playList.isEmpty() || !s.playList.last()) return false;
   if (s.curPlayItem->pId != s.playList.last()->pId) return false;
   const quint64 section = static_cast<quint64>(s.curPlayItem->section);
@@ -97,7 +96,7 @@ bool ZQAPMDataSource::ampds_needLoadNextPage() const {
 
 bool ZQAPMDataSource::ampds_needLoadPrePage() const {
   const ZQAPMState s = state();
-  if (s.listType == kDownloadedList || s.entityType != kBook) return false;
+  if (s.listType == kDownloadedList || s.entityType != ZQPlayerEntityBook) return false;
   if (!s.curPlayItem || s.playList.isEmpty() || !s.playList.first()) return false;
   if (s.curPlayItem->pId != s.playList.first()->pId) return false;
   const quint64 section = static_cast<quint64>(s.curPlayItem->section);
@@ -130,9 +129,9 @@ void ZQAPMDataSource::ampds_loadListWithDirection(qint64 direction, ZQPlayListSu
   ampds_cancelLoadEntityData();
   installCompletions(std::move(success), std::move(failure));
   const ZQAPMState s = state();
-  if (s.entityType == kBook) {
+  if (s.entityType == ZQPlayerEntityBook) {
     requestBookPage(s, requestDirection(direction));
-  } else if (s.entityType == kProgramme) {
+  } else if (s.entityType == ZQPlayerEntityProgramme) {
     originalData()->requestPlayOriginalDataWithProgrammeId(s.entityId, s.listType, m_loadSuccess, m_loadFailure);
   }
 }
@@ -158,7 +157,7 @@ void ZQAPMDataSource::ampds_cancelLoadEntityData() {
 
 void ZQAPMDataSource::changeUserSuccess(const Notification&) {
   const ZQAPMState s = state();
-  if (s.entityType != kBook || s.listType != 0) return;
+  if (s.entityType != ZQPlayerEntityBook || s.listType != 0) return;
   if (ZQDBManager::shareDBManager().getPayTypeByBookId(s.entityId) == 0) return;
   ampds_loadListWithDirection(
       CurrentPage, [](const std::shared_ptr<ZQBaseModel>&, const QList<std::shared_ptr<ZQBaseModel>>&) {},

@@ -4,6 +4,7 @@
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQSection.h"
 #include "models/ZQUser.h"
@@ -12,7 +13,6 @@ namespace zq {
 
 namespace {
 
-constexpr qint64 kBuyerBookEntityType = 4;
 // Release strategy bits.
 constexpr qint64 kStrategyBit1 = 1;
 constexpr qint64 kStrategyBit2 = 2;
@@ -46,7 +46,7 @@ bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrack(const AudioPlayCurrent& m
 }
 
 bool ZQAudioPlayBuyer::checkPlayManagerCanPlayCurTrackErr(const AudioPlayCurrent& manager, ZQAPMErrorPtr* error) {
-  if (manager.currentEntityType() != kBuyerBookEntityType) return true;
+  if (manager.currentEntityType() != ZQPlayerEntityBook) return true;
   const auto item = manager.currentPlayItem();
   if (item && item->isDownloadToLocal()) return true;
   const auto section = ZQDBManager::shareDBManager().queryBookSetionFromDatabaseWithBookId(

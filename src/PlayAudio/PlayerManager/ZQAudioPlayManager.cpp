@@ -14,6 +14,7 @@
 #include "data/ZQDBManager.h"
 #include "mine/ZQSettingManager.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayAlbum.h"
 #include "models/ZQPlayHistory.h"
 #include "models/ZQPlayItem.h"
@@ -32,8 +33,6 @@ namespace zq {
 
 namespace {
 
-constexpr qint64 kBookEntity = 4;
-constexpr qint64 kProgrammeEntity = 2;
 constexpr qint64 kHistorySaveIntervalMs = 2000;
 // Tracks finished in a row after which the manager stops and asks the listener to rest.
 constexpr quint64 kLongListeningTracks = 49;
@@ -117,7 +116,7 @@ void ZQAudioPlayManager::onPurchaseFinished(const QVariantMap& info) {
   if (info.value(QStringLiteral("purchaseErrCode")).toLongLong() != 0) return;
   if (m_state.get() != APM_StateError || !m_error) return;
   if (m_error->amp_errorCode != ZQAPMError::NotBought && m_error->amp_errorCode != ZQAPMError::MembersOnly) return;
-  if (m_entityType != kBookEntity || info.value(QStringLiteral("bookId")).toLongLong() != m_entityId) return;
+  if (m_entityType != ZQPlayerEntityBook || info.value(QStringLiteral("bookId")).toLongLong() != m_entityId) return;
   bool covered = info.value(QStringLiteral("purchaseType")).toLongLong() == 0;
   for (const QVariant& index : info.value(QStringLiteral("sectionIndexs")).toList()) {
     covered = covered || index.toLongLong() == m_subEntityIndex;
@@ -162,8 +161,8 @@ ZQAPMState ZQAudioPlayManager::pagerState() const {
 
 std::shared_ptr<ZQBaseModel> ZQAudioPlayManager::apm_subEntity() const {
   auto& db = ZQDBManager::shareDBManager();
-  if (m_entityType == kBookEntity) return db.queryBookSetionFromDatabaseWithBookId(m_entityId, m_subEntityId.get());
-  if (m_entityType == kProgrammeEntity) return db.queryAudioOfProgrammeId(m_entityId, m_subEntityId.get());
+  if (m_entityType == ZQPlayerEntityBook) return db.queryBookSetionFromDatabaseWithBookId(m_entityId, m_subEntityId.get());
+  if (m_entityType == ZQPlayerEntityProgramme) return db.queryAudioOfProgrammeId(m_entityId, m_subEntityId.get());
   return nullptr;
 }
 
@@ -439,9 +438,9 @@ bool ZQAudioPlayManager::isPlaySameAlbumId(qint64 entityId, qint64 entityType) c
 
 bool ZQAudioPlayManager::isPlaySameAlbum(const std::shared_ptr<ZQBaseModel>& album) const {
   if (const auto book = std::dynamic_pointer_cast<ZQBookDetail>(album))
-    return m_entityType == kBookEntity && book->bId == m_entityId;
+    return m_entityType == ZQPlayerEntityBook && book->bId == m_entityId;
   if (const auto programme = std::dynamic_pointer_cast<ZQProgramme>(album))
-    return m_entityType == kProgrammeEntity && programme->pId == m_entityId;
+    return m_entityType == ZQPlayerEntityProgramme && programme->pId == m_entityId;
   return false;
 }
 
@@ -487,7 +486,7 @@ bool neighbourDownloaded(const QList<std::shared_ptr<ZQPlayItem>>& list, const s
   if (at < 0) return false;
   const int next = at + step;
   if (next >= 0 && next < list.size()) return list[next]->isDownloadToLocal();
-  if (!pageBeyond || entityType != kBookEntity) return false;
+  if (!pageBeyond || entityType != ZQPlayerEntityBook) return false;
   // Ascending lists step to the next chapter number, descending ones to the one before.
   const qint64 section = current->section + (sequence == 1 ? -step : step);
   const auto downloaded = ZQDBManager::shareDBManager().queryAllDownloadedAudioByEntityId(entityId, entityType, 0);
@@ -526,8 +525,8 @@ void ZQAudioPlayManager::apm_playProgrammeWithId(qint64 programmeId, qint64 audi
   m_error.reset();
   m_errAttachInfo.clear();
   dataSource().ampds_cancelLoadEntityData();
-  if (!apm_continuePlayTrackWithEntityIdById(programmeId, kProgrammeEntity, audioId, 0, 0, true))
-    apm_startPlayWithEntityIdById(programmeId, kProgrammeEntity, audioId, 0, 0, true);
+  if (!apm_continuePlayTrackWithEntityIdById(programmeId, ZQPlayerEntityProgramme, audioId, 0, 0, true))
+    apm_startPlayWithEntityIdById(programmeId, ZQPlayerEntityProgramme, audioId, 0, 0, true);
 }
 
 void ZQAudioPlayManager::playAfterStart(double currentTime) {
@@ -559,7 +558,7 @@ std::optional<std::pair<qint64, qint64>> idAndSection(const std::shared_ptr<ZQBa
 bool ZQAudioPlayManager::apm_continuePlayTrackWithEntityIdByIndex(qint64 entityId, qint64 entityType,
                                                                   qint64 subEntityIndex, qint64 /*listType*/,
                                                                   double currentTime, bool playNow) {
-  if (entityId != m_entityId || entityType != m_entityType || (entityType != kBookEntity && entityType != kProgrammeEntity))
+  if (entityId != m_entityId || entityType != m_entityType || (entityType != ZQPlayerEntityBook && entityType != ZQPlayerEntityProgramme))
     return false;
   const auto current = idAndSection(apm_subEntity());
   if (!current || current->second != subEntityIndex) return false;
@@ -573,7 +572,7 @@ bool ZQAudioPlayManager::apm_continuePlayTrackWithEntityIdByIndex(qint64 entityI
 
 bool ZQAudioPlayManager::apm_continuePlayTrackWithEntityIdById(qint64 entityId, qint64 entityType, qint64 subEntityId,
                                                                qint64 /*listType*/, double currentTime, bool playNow) {
-  if (entityId != m_entityId || entityType != m_entityType || (entityType != kBookEntity && entityType != kProgrammeEntity))
+  if (entityId != m_entityId || entityType != m_entityType || (entityType != ZQPlayerEntityBook && entityType != ZQPlayerEntityProgramme))
     return false;
   const auto current = idAndSection(apm_subEntity());
   if (!current || current->first != subEntityId) return false;
@@ -601,7 +600,7 @@ void ZQAudioPlayManager::apm_startPlayWithEntityIdById(qint64 entityId, qint64 e
 
 void ZQAudioPlayManager::startPlay(qint64 entityId, qint64 entityType, bool byId, qint64 requested, qint64 listType,
                                    double currentTime, bool playNow) {
-  if (entityType != kBookEntity && entityType != kProgrammeEntity) return;
+  if (entityType != ZQPlayerEntityBook && entityType != ZQPlayerEntityProgramme) return;
   m_entityType = entityType;
   m_entityId = entityId;
   if (!byId) m_subEntityIndex = requested;
@@ -631,7 +630,7 @@ void ZQAudioPlayManager::onFirstPage(qint64 entityType, bool byId, qint64 reques
     for (const auto& record : list) {
       const auto ids = idAndSection(record);
       if (!ids) continue;
-      const bool matchesKind = entityType == kProgrammeEntity ? bool(std::dynamic_pointer_cast<ZQProgrammeAudio>(record))
+      const bool matchesKind = entityType == ZQPlayerEntityProgramme ? bool(std::dynamic_pointer_cast<ZQProgrammeAudio>(record))
                                                         : bool(std::dynamic_pointer_cast<ZQSection>(record));
       if (matchesKind && ids->first == requested) {
         target = ids->second;
@@ -703,9 +702,9 @@ void ZQAudioPlayManager::updateAlbumInfo(const std::shared_ptr<ZQBaseModel>& alb
                                          const QList<std::shared_ptr<ZQBaseModel>>& /*tracks*/, qint64 /*trackIndex*/) {
   if (const auto* albumable = dynamic_cast<const ZQAlbumable*>(album.get())) m_curPlayAlbum = albumable->convertToAlbum();
   m_entity = album;
-  if (m_entityType == kBookEntity) {
+  if (m_entityType == ZQPlayerEntityBook) {
     if (const auto book = std::dynamic_pointer_cast<ZQBook>(album)) m_listSequenceType = book->sort;
-  } else if (m_entityType == kProgrammeEntity) {
+  } else if (m_entityType == ZQPlayerEntityProgramme) {
     if (const auto programme = std::dynamic_pointer_cast<ZQProgramme>(album)) m_listSequenceType = programme->userOrder;
   }
   apm_syncCurTrack();
@@ -731,10 +730,10 @@ bool ZQAudioPlayManager::apm_loadTrackIfNeedByCache(bool needRecords) {
   }
   if (needRecords) {
     bool found = false;
-    if (history->entityType == kBookEntity)
+    if (history->entityType == ZQPlayerEntityBook)
       found = db.getOneBookInfoFromDatabaseByBookId(history->entityId) &&
               db.queryBookSetionFromDatabaseWithBookId(history->entityId, history->audioId);
-    else if (history->entityType == kProgrammeEntity)
+    else if (history->entityType == ZQPlayerEntityProgramme)
       found = db.queryProgrammeDetailWithId(history->entityId) &&
               db.queryAudioOfProgrammeId(history->entityId, history->audioId);
     if (!found) {

@@ -10,6 +10,7 @@
 #include "models/ZQAnnouncer.h"
 #include "models/ZQBook.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQSection.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
@@ -18,7 +19,6 @@ namespace zq {
 
 namespace {
 
-constexpr qint64 kBookEntityType = 4;
 
 ZQErrorPtr errorOf(const ZQRequest& request) {
   return request.error() ? request.error() : ZQError::defaultNetworkError();
@@ -40,7 +40,7 @@ void storeFetchedDetail(const ZQBookDetail& detail, const ZQList<ZQAnnouncer>& a
   }
   db.saveBookDetailInfoToDatabase(detail);
   db.updateBookLastUpdateTimeByBookId(detail.bId);
-  db.insertLikeOfEntityWithId(detail.bId, kBookEntityType, detail.like);
+  db.insertLikeOfEntityWithId(detail.bId, ZQPlayerEntityBook, detail.like);
   for (const auto& announcer : announcers) {
     if (announcer) db.insertAnnouncerDetailWith(*announcer);
   }
@@ -148,7 +148,7 @@ void ZQBookOriginalData::requestBookSectionListDataWithBookId(qint64 bookId, qin
 ZQList<ZQSection> ZQBookOriginalData::requestBookSectionListFromLocalWithBId(qint64 bookId, qint64 sortType) const {
   ZQList<ZQSection> sections;
   for (const auto& record :
-       ZQDBManager::shareDBManager().queryAllDownloadedAudioByEntityId(bookId, kBookEntityType, sortType)) {
+       ZQDBManager::shareDBManager().queryAllDownloadedAudioByEntityId(bookId, ZQPlayerEntityBook, sortType)) {
     if (auto section = std::dynamic_pointer_cast<ZQSection>(record)) sections.append(std::move(section));
   }
   return sections;

@@ -9,6 +9,7 @@
 #include "data/ZQDBManager.h"
 #include "data/ZQSimpleDBCache.h"
 #include "models/ZQAnnouncer.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Clock.h"
 
@@ -16,7 +17,6 @@ namespace zq {
 
 namespace {
 
-constexpr qint64 kProgrammeEntityType = 2;
 
 ZQErrorPtr programmeErrorOf(const ZQRequest& request) {
   return request.error() ? request.error() : ZQError::defaultNetworkError();
@@ -72,7 +72,7 @@ void ZQProgrammeOriginalData::requestPlayOriginalDataWithProgrammeId(qint64 prog
 
   ZQList<ZQProgrammeAudio> list;
   if (enterListType == 1) {
-    for (const auto& record : db.queryAllDownloadedAudioByEntityId(programmeId, kProgrammeEntityType, order)) {
+    for (const auto& record : db.queryAllDownloadedAudioByEntityId(programmeId, ZQPlayerEntityProgramme, order)) {
       if (auto audio = std::dynamic_pointer_cast<ZQProgrammeAudio>(record)) list.append(std::move(audio));
     }
   }
@@ -127,7 +127,7 @@ void ZQProgrammeOriginalData::getProgrommeDetailDataFromServerWithPId(qint64 pro
             db.insertAnnouncerDetailWith(*announcer);
             programme->nickName = announcer->nickName;
           }
-          db.insertLikeOfEntityWithId(programme->pId, kProgrammeEntityType, programme->like);
+          db.insertLikeOfEntityWithId(programme->pId, ZQPlayerEntityProgramme, programme->like);
           db.updateProgrammeDetail(programme.get());
         }
         if (success) success(programme);
@@ -173,7 +173,7 @@ void ZQProgrammeOriginalData::getProgrammeDetailAndAudiosListDataFromServerWithP
           if (!announcers.isEmpty()) db.insertAnnouncersDetailWith(announcers);
           programme->announcerIds = detailApi->announcerIds.value_or(QList<qint64>());
           programme->nickName = !announcers.isEmpty() && announcers.first() ? announcers.first()->nickName : QString();
-          db.insertLikeOfEntityWithId(programme->pId, kProgrammeEntityType, programme->like);
+          db.insertLikeOfEntityWithId(programme->pId, ZQPlayerEntityProgramme, programme->like);
           db.updateProgrammeDetail(programme.get());
           storeAudios(*programme, list);
         }

@@ -1,6 +1,6 @@
 #include "ads/ui/ZQAdsEntityCellTableViewCell.h"
 
-#include "app/ZQThemeColor.h"
+#include "ads/ui/ZQAdsStyle.h"
 #include "app/ZQTools.h"
 #include "base/ImageWebCache.h"
 #include "platform/ui/AttributedString.h"
@@ -15,17 +15,16 @@
 namespace zq {
 
 namespace {
-const QColor kLineColor(228, 228, 234);
 constexpr double kMargin = 10;
 }  // namespace
 
 ZQAdsEntityCellTableViewCell::Metrics ZQAdsEntityCellTableViewCell::metricsFor(quint64 cellType) {
   switch (cellType) {
-    case 0: return {{65, 92}, 10, 10, 5, 17, blackTextColor(), 3, 12, QColor(171, 171, 171), "loading_cover"};
-    case 1: return {{50, 50}, 10, 7, 5, 17, blackTextColor(), 1, 12, QColor(168, 168, 168), "square_default"};
-    case 2: return {{41, 41}, 5, 5, 0, 14, QColor(37, 191, 160), 1, 14, blackTextColor(), "default_head"};
-    case 3: return {{65, 65}, 10, 7, 2, 17, blackTextColor(), 2, 12, QColor(135, 135, 135), "square_default"};
-    default: return {{0, 0}, 10, 0, 5, 17, blackTextColor(), 3, 12, QColor(168, 168, 168), "square_default"};
+    case 0: return {{65, 92}, 10, 10, 5, 17, blackTextColor(), 3, 12, style::kTextLightGrey, "loading_cover"};
+    case 1: return {{50, 50}, 10, 7, 5, 17, blackTextColor(), 1, 12, style::kTextGrey168, "square_default"};
+    case 2: return {{41, 41}, 5, 5, 0, 14, style::kThemeGreen, 1, 14, blackTextColor(), "default_head"};
+    case 3: return {{65, 65}, 10, 7, 2, 17, blackTextColor(), 2, 12, style::kTextGrey, "square_default"};
+    default: return {{0, 0}, 10, 0, 5, 17, blackTextColor(), 3, 12, style::kTextGrey168, "square_default"};
   }
 }
 
@@ -59,12 +58,12 @@ ZQAdsEntityCellTableViewCell::ZQAdsEntityCellTableViewCell(Style style, const QS
 
   m_markL = new ui::Label(QStringLiteral("广告"));
   m_markL->setBackgroundColor(Qt::transparent);
-  m_markL->setFont(ui::TextMetrics::shared().font(13));
-  m_markL->setTextColor(QColor(204, 204, 204));
+  m_markL->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
+  m_markL->setTextColor(style::kBorderGrey);
   contentView()->addSubview(m_markL);
 
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kLineColor);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   contentView()->addSubview(m_bottomLine);
 
   configurateLayout();
@@ -119,7 +118,7 @@ void ZQAdsEntityCellTableViewCell::setClearStyle(bool clear) {
   setBackgroundColor(background);
   contentView()->setBackgroundColor(background);
   m_adsDesL->setTextColor(clear ? QColor(Qt::white) : QColor(Qt::black));
-  m_bottomLine->setBackgroundColor(clear ? QColor(255, 255, 255, 20) : kLineColor);
+  m_bottomLine->setBackgroundColor(clear ? style::ads::kClearRowLine : style::kSeparator);
   applyDescription();
 }
 

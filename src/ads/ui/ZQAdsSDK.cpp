@@ -35,7 +35,7 @@ void ZQAdsSDK::makeBanner(const QString& network, const QString& unitId, const Q
 
 void ZQAdsSDK::onLoginUserChanged() {
   const auto user = ZQUserManager::shareUserManager().activeUser();
-  if (user && user->feeType == 3) tell(&ZQAdsSDKDisplayDelegate::adViewNeedHide);
+  if (user && user->isVipMember()) tell(&ZQAdsSDKDisplayDelegate::adViewNeedHide);
 }
 
 void ZQAdsSDK::analyseAdRequest() { Analytics::shared().event(QStringLiteral("sum_AdRequest")); }

@@ -3,6 +3,7 @@
 #include "ads/ui/ZQAdsEntityCellTableViewCell.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/View.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -49,7 +50,7 @@ ui::TableViewCell* ZQNativeAdsManager::buildNativeAdsCellWithContentView(ui::Tab
   if (!cell) {
     cell = new ZQAdsEntityCellTableViewCell(ui::TableViewCell::Style::Default, kReuseIdentifier,
                                             static_cast<quint64>(std::max<qint64>(cellType, 0)));
-    if (cellType == 2) cell->contentView()->setBackgroundColor(QColor(238, 238, 238));
+    if (cellType == 2) cell->contentView()->setBackgroundColor(style::kPageBackground);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   }
   if (ZQNativeAd* record = currentRecord()) cell->setCellDataSource(record->adDatasource);

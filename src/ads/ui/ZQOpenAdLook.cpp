@@ -14,12 +14,13 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "screen/ui/ZQScreenArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq::openad {
 
 bool activeUserIsVip() {
   const auto user = ZQUserManager::shareUserManager().activeUser();
-  return user && user->feeType == 3;
+  return user && user->isVipMember();
 }
 
 QString launchPictureName(int screenClass) {
@@ -46,7 +47,7 @@ ui::Button* makeRoundTextButton(const QString& text, double width) {
   label->setBackgroundColor(Qt::black);
   label->setAlpha(0.7);
   label->setTextColor(Qt::white);
-  label->setFont(ui::TextMetrics::shared().font(14));
+  label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   label->setTextAlignment(ui::TextAlignment::Center);
   label->setUserInteractionEnabled(false);
   button->addSubview(label);
@@ -59,7 +60,7 @@ ui::Label* makeTagLabel() {
   tag->setTextColor(Qt::white);
   tag->setBackgroundColor(Qt::black);
   tag->setAlpha(0.7);
-  tag->setFont(ui::TextMetrics::shared().font(11));
+  tag->setFont(ui::TextMetrics::shared().font(style::kMiniFontSize));
   tag->setTextAlignment(ui::TextAlignment::Center);
   return tag;
 }
@@ -84,20 +85,22 @@ AdArea makeAdArea(ui::View* parent, const QRectF& frame, std::function<void()> o
 ui::Button* makeEnterBar(QObject* owner, double width, double areaHeight) {
   auto* bar = new ui::Button(ui::Button::Type::Custom, owner);
   bar->setFrame(QRectF(0, areaHeight - 34, width, 34));
-  bar->setBackgroundColor(QColor(0, 0, 0, 102));
+  bar->setBackgroundColor(style::kLightDimOverlay);
   bar->setTitleColor(Qt::white);
-  bar->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
+  bar->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   return bar;
 }
 
-void fillAdArea(const ZQLaunchAd* ad, ui::ImageView* picture, ui::View* area, ui::Button* enterBar) {
+void fillAdArea(const ZQLaunchAd* ad, ui::ImageView* picture, ui::View* area, ui::Button* enterBar, QObject* owner) {
   const QImage cached = ad ? ZQTools::getLaunchAdWithCover(ad->adIcon) : QImage();
   picture->setImage(cached.isNull() ? ui::Image() : ui::Image(cached, Device::profile().scale));
   if (ad && !ad->adTitle.isEmpty()) {
     enterBar->setTitle(ad->adTitle);
     if (enterBar->superview() != area) area->addSubview(enterBar);
-  } else {
+  } else if (enterBar->superview()) {
+    // Taken out of the view tree it would be nobody's.
     enterBar->removeFromSuperview();
+    enterBar->setParent(owner);
   }
 }
 

@@ -41,11 +41,12 @@ struct AdArea {
 };
 AdArea makeAdArea(ui::View* parent, const QRectF& frame, std::function<void()> onTap);
 // The enter bar: full width, 34 high at the foot of an ad area of `areaHeight`, black at
-// alpha 0.4 with a white title in system font 15. Owned by `owner` until it is shown.
+// alpha 0.4 with a white title in system font 15. Owned by `owner` while it is not shown.
 ui::Button* makeEnterBar(QObject* owner, double width, double areaHeight);
 // The ad's cached picture (none when not cached or without an ad) into `picture`, and the
-// enter bar into `area` titled with the ad's title, or out of it for an ad without one.
-void fillAdArea(const ZQLaunchAd* ad, ui::ImageView* picture, ui::View* area, ui::Button* enterBar);
+// enter bar into `area` titled with the ad's title, or out of it for an ad without one,
+// back in the hands of `owner`.
+void fillAdArea(const ZQLaunchAd* ad, ui::ImageView* picture, ui::View* area, ui::Button* enterBar, QObject* owner);
 
 }  // namespace openad
 }  // namespace zq

@@ -107,7 +107,7 @@ void ZQOpenAdWindow::refreshViewShowWithAd(const std::shared_ptr<ZQLaunchAd>& ad
     return;
   }
   m_curShowAd = ad;
-  openad::fillAdArea(ad.get(), m_adImgV, m_adView, m_enterBtn);
+  openad::fillAdArea(ad.get(), m_adImgV, m_adView, m_enterBtn, this);
   ZQOpenAdManager::shareInstance().statisticsWithType(1, ad);
   UserDefaults::standard().setDate(Clock::current()->now(), QString::fromLatin1(kShowLaunchAdImageIntervalKey));
   UserDefaults::standard().synchronize();

@@ -117,7 +117,7 @@ void ZQSliderADVC::prepareShowOpenAd() {
   m_curShowAd = ZQOpenAdManager::shareInstance().currentShowOpenAd();
   // A partner's ad shows its picture like any other: the panel counts a show when it
   // opens, so what it counts must be seen.
-  openad::fillAdArea(m_curShowAd.get(), m_adImgV, m_adView, m_enterBtn);
+  openad::fillAdArea(m_curShowAd.get(), m_adImgV, m_adView, m_enterBtn, this);
   m_adView->setHidden(false);
 }
 

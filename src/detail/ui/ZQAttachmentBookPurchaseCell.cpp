@@ -8,13 +8,11 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kTitleColor(31, 31, 31);
-const QColor kTipColor(135, 135, 135);
-const QColor kLineColor(228, 228, 234);
 constexpr double kDefaultRowHeight = 44;
 }  // namespace
 
@@ -36,22 +34,22 @@ ZQAttachmentBookPurchaseCell::ZQAttachmentBookPurchaseCell(Style style, const QS
   m_titleL = new ui::Label;
 
   m_titleL->setFrame(QRectF(42, 12, w - 110, 20));
-  m_titleL->setFont(ui::TextMetrics::shared().font(14));
-  m_titleL->setTextColor(kTitleColor);
+  m_titleL->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  m_titleL->setTextColor(style::kTextBlack);
   m_titleL->setBackgroundColor(Qt::transparent);
   content->addSubview(m_titleL);
 
   m_enterTypeL = new ui::Label;
 
   m_enterTypeL->setFrame(QRectF(w - 85, 12, 55, 20));
-  m_enterTypeL->setFont(ui::TextMetrics::shared().font(14));
-  m_enterTypeL->setTextColor(kTipColor);
+  m_enterTypeL->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  m_enterTypeL->setTextColor(style::kTextGrey);
   m_enterTypeL->setTextAlignment(ui::TextAlignment::Right);
   m_enterTypeL->setBackgroundColor(Qt::transparent);
   content->addSubview(m_enterTypeL);
 
   auto* line = new ui::View(QRectF(0, h - pixel, w, pixel));
-  line->setBackgroundColor(kLineColor);
+  line->setBackgroundColor(style::kSeparator);
   content->addSubview(line);
 
   auto* arrow = new ui::ImageView;

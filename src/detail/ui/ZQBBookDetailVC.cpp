@@ -10,7 +10,9 @@
 #include "detail/ui/ZQDetailPageParts.h"
 #include "download/ui/ZQDownloadVC.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQSection.h"
+#include "models/ZQServerCode.h"
 #include "pay/ui/ZQPurchaseViewModel.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -26,6 +28,7 @@
 #include "screen/ui/ZQShell.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/status/ErrorView.h"
@@ -41,7 +44,6 @@ const QString kDownloadedListTitle = QStringLiteral("下载章节");
 const QString kDefaultTitle = QStringLiteral("墨鲸听书");
 const QString kMissingText = QStringLiteral("该资源不存在或已被删除");
 const QString kOfflineDetail = QStringLiteral("无法播放在线书籍,可以到下载中收听已下载的书籍");
-const QColor kPagerGrey(238, 238, 238);
 constexpr double kSegmentHeight = 40;
 constexpr double kBarItemTop = 22;
 constexpr double kBarItemHeight = 40;
@@ -50,9 +52,6 @@ constexpr double kPlayingRightInset = 4;
 constexpr double kWideTitle = 210;
 constexpr double kNarrowTitle = 160;
 constexpr double kShownItemWidth = 40;
-constexpr qint64 kBookPlayerType = 4;
-constexpr qint64 kNoNetworkCode = 10;
-constexpr qint64 kMissingCode = 20;
 constexpr qint64 kGoneCode = 1;
 
 ZQBBookDetailVC::TrackObserver& trackObserver() {
@@ -146,7 +145,7 @@ void ZQBBookDetailVC::buildNavigationBar() {
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_titleLabel->setTextColor(Qt::white);
   m_titleLabel->setBackgroundColor(Qt::transparent);
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(18, true));
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   m_titleLabel->setUserInteractionEnabled(true);
   auto* tap = new ui::TapGestureRecognizer;
   tap->addTarget([self](ui::GestureRecognizer*) {
@@ -209,7 +208,7 @@ void ZQBBookDetailVC::buildContent() {
   const double h2 = h - kSegmentHeight;
   m_scrollView = new ZQScrollView;
   m_scrollView->setFrame(QRectF(0, barHeight + kSegmentHeight, w, h2));
-  m_scrollView->setBackgroundColor(kPagerGrey);
+  m_scrollView->setBackgroundColor(style::kPageBackground);
   m_scrollView->setShowsHorizontalScrollIndicator(false);
   m_scrollView->setContentSize(QSizeF(2 * w, h2));
   m_scrollView->setPagingEnabled(true);
@@ -300,10 +299,10 @@ void ZQBBookDetailVC::onSectionsDelivered(const QList<std::shared_ptr<ZQSection>
 
 void ZQBBookDetailVC::onSectionsFailed(const ZQErrorPtr& error) {
   const qint64 code = error ? error->errorCode() : 0;
-  if (code != kNoNetworkCode && error) ZQTranslucenceView::showTipsWithTitle(error->errorMessage(), QString());
+  if (code != ZQErrorCodeNoNetwork && error) ZQTranslucenceView::showTipsWithTitle(error->errorMessage(), QString());
   setupNavTitle();
   showLoading(false);
-  m_listVC->changeSectionlistDisplayWithOption(code == kMissingCode ? 4 : 3);
+  m_listVC->changeSectionlistDisplayWithOption(code == ZQErrorCodeOffShelf ? 4 : 3);
 }
 
 void ZQBBookDetailVC::onDetailFailed(const ZQErrorPtr& error) {
@@ -336,7 +335,7 @@ void ZQBBookDetailVC::processWithBookOffLine() {
   missing->setHidden(false);
   const QRectF b = view()->bounds();
   missing->setCenter(QPointF(b.width() / 2, b.center().y()));
-  missing->setBackgroundColor(kPagerGrey);
+  missing->setBackgroundColor(style::kPageBackground);
   missing->reloadButton()->setHidden(true);
   missing->setErrorMessage(kMissingText, QString());
   const bool downloadedList = m_listVC->sectionListType().get() == 1;
@@ -490,7 +489,7 @@ void ZQBBookDetailVC::evaluateDownloadItem(bool knownDownloading) {
     m_downloadBarItem->setHidden(false);
     m_downloadBarItem->runAnimation(true);
   } else {
-    const bool waiting = ZQDBManager::shareDBManager().queryNotDownloadedWithByEntityId(bookId(), kBookPlayerType);
+    const bool waiting = ZQDBManager::shareDBManager().queryNotDownloadedWithByEntityId(bookId(), ZQPlayerEntityBook);
     m_downloadBarItem->runAnimation(false);
     m_downloadBarItem->setHidden(!waiting);
   }

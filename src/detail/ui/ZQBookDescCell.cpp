@@ -6,6 +6,7 @@
 
 #include "base/Date.h"
 #include "detail/ui/ZQDetailArt.h"
+#include "detail/ui/ZQDetailStyle.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Application.h"
@@ -20,9 +21,6 @@ namespace zq {
 
 namespace {
 
-const QColor kDescColor(102, 102, 102);
-const QColor kUpdateColor(171, 171, 171);
-const QColor kLinkColor(157, 202, 193);
 constexpr double kDescTop = 44;
 constexpr double kButtonGap = 6;
 
@@ -49,8 +47,8 @@ ui::TextLayout layoutOfText(const ui::RichLabel* label, int expandedLines) {
 
 ui::TextAttributes attributesForUserText() {
   ui::TextAttributes a;
-  a.font = ui::TextMetrics::shared().font(14);
-  a.color = kDescColor;
+  a.font = ui::TextMetrics::shared().font(style::kSubheadFontSize);
+  a.color = style::kTextGrey102;
   ui::ParagraphStyle paragraph;
   paragraph.lineSpacing = 4;
   a.paragraph = paragraph;
@@ -70,7 +68,7 @@ ZQBookDescCell::ZQBookDescCell(Style style, const QString& reuseIdentifier, QObj
   m_title = new ui::Label;
 
   m_title->setFrame(QRectF(12, 12, 100, 20));
-  m_title->setFont(ui::TextMetrics::shared().font(14));
+  m_title->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_title->setText(QStringLiteral("内容简介"));
   m_title->setBackgroundColor(Qt::transparent);
   content->addSubview(m_title);
@@ -78,9 +76,9 @@ ZQBookDescCell::ZQBookDescCell(Style style, const QString& reuseIdentifier, QObj
   m_updateLabel = new ui::Label;
 
   m_updateLabel->setFrame(QRectF(w - 162, 12, 150, 20));
-  m_updateLabel->setFont(ui::TextMetrics::shared().font(12));
+  m_updateLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_updateLabel->setTextAlignment(ui::TextAlignment::Right);
-  m_updateLabel->setTextColor(kUpdateColor);
+  m_updateLabel->setTextColor(style::kTextLightGrey);
   m_updateLabel->setBackgroundColor(Qt::transparent);
   content->addSubview(m_updateLabel);
 
@@ -88,12 +86,12 @@ ZQBookDescCell::ZQBookDescCell(Style style, const QString& reuseIdentifier, QObj
   m_descLabel->setFrame(QRectF(12, kDescTop, w - 24, 80));
   m_descLabel->setNumberOfLines(0);
   m_descLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
-  m_descLabel->setFont(ui::TextMetrics::shared().font(14));
-  m_descLabel->setTextColor(kDescColor);
+  m_descLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  m_descLabel->setTextColor(style::kTextGrey102);
   m_descLabel->setBackgroundColor(Qt::transparent);
   ui::TextAttributes link;
-  link.font = ui::TextMetrics::shared().font(14);
-  link.color = kLinkColor;
+  link.font = ui::TextMetrics::shared().font(style::kSubheadFontSize);
+  link.color = style::detail::kLink;
   m_descLabel->setLinkAttributes(link);
   m_descLabel->setActiveLinkAttributes(link);
   QPointer<ZQBookDescCell> self(this);

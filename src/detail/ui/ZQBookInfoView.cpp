@@ -16,15 +16,13 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQStarsView.h"
 
 namespace zq {
 
 namespace {
 
-const QColor kInfoColor(135, 135, 135);
-const QColor kBoutiqueColor(253, 78, 78);
-const QColor kVipColor(243, 156, 17);
 constexpr double kTop = 12.5;
 constexpr double kCoverLeft = 10;
 constexpr double kCoverWidth = 84, kCoverHeight = 112;
@@ -39,7 +37,7 @@ double bookInfoViewScreenWidth() { return Device::profile().width; }
 ui::AttributedString markAttachment(const QString& text, const QColor& background) {
   ui::Label label;
   label.setFrame(QRectF(0, 0, kMarkWidth, kMarkHeight));
-  const QFont font = ui::TextMetrics::shared().font(11);
+  const QFont font = ui::TextMetrics::shared().font(style::kMiniFontSize);
   label.setText(text);
   label.setFont(font);
   label.setTextColor(Qt::white);
@@ -74,7 +72,7 @@ ZQBookInfoView::ZQBookInfoView(const QRectF& frame, QObject* parent) : ui::View(
   addSubview(m_bookCoverMask);
 
   m_bookName = new ui::Label;
-  m_bookName->setFont(ui::TextMetrics::shared().font(15));
+  m_bookName->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_bookName->setNumberOfLines(0);
   m_bookName->setBackgroundColor(Qt::white);
   m_bookName->setTextAlignment(ui::TextAlignment::Left);
@@ -86,9 +84,9 @@ ZQBookInfoView::ZQBookInfoView(const QRectF& frame, QObject* parent) : ui::View(
   for (ui::Label** line : {&m_bookCategory, &m_bookAuthor, &m_bookBroadcaster, &m_bookStatus, &m_bookSections,
                            &m_bookPopular}) {
     *line = new ui::Label;
-    (*line)->setFont(ui::TextMetrics::shared().font(12));
+    (*line)->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
     (*line)->setBackgroundColor(Qt::white);
-    (*line)->setTextColor(kInfoColor);
+    (*line)->setTextColor(style::kTextGrey);
     addSubview(*line);
   }
   m_bookCover->setImage(ui::ImageStore::named(QStringLiteral("loading_cover")));
@@ -135,8 +133,8 @@ ui::AttributedString ZQBookInfoView::titleAttributeStringWithBoutiqueIcon(int ki
   paragraph.lineSpacing = kTitleLineSpacing;
   attributes.paragraph = paragraph;
   ui::AttributedString title(m_bookName->text() + QLatin1Char(' '), attributes);
-  if (kind == MarkBoutique) title.append(markAttachment(QStringLiteral("精品"), kBoutiqueColor));
-  if (kind == MarkVIP) title.append(markAttachment(QStringLiteral("VIP"), kVipColor));
+  if (kind == MarkBoutique) title.append(markAttachment(QStringLiteral("精品"), style::kBoutiqueRed));
+  if (kind == MarkVIP) title.append(markAttachment(QStringLiteral("VIP"), style::kOrange));
   return title;
 }
 

@@ -7,14 +7,12 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
 
-const QColor kGrey(171, 171, 171);
-const QColor kMarked(37, 191, 160);
-const QColor kBookShareTabCellLineColor(228, 228, 234);
 constexpr double kRowHeight = 53;
 // Between a tool's icon and its title.
 constexpr double kBookShareTabCellIconGap = 5;
@@ -22,9 +20,9 @@ constexpr double kBookShareTabCellIconGap = 5;
 ui::Button* makeButton(const QString& title, const QString& image) {
   auto* b = new ui::Button;
   b->setTitle(title);
-  b->setTitleColor(kGrey);
+  b->setTitleColor(style::kTextLightGrey);
   b->setImage(ui::ImageStore::named(image));
-  b->titleLabel()->setFont(ui::TextMetrics::shared().font(13));
+  b->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   // Icon and title move half the gap apart each, staying centred together.
   const double half = kBookShareTabCellIconGap / 2;
   b->setImageEdgeInsets(ui::EdgeInsets{0, -half, 0, half});
@@ -62,11 +60,11 @@ ZQBookShareTabCell::ZQBookShareTabCell(const QString& reuseIdentifier)
   i = 1;
   for (ui::View** line : {&m_verticalLineLeft, &m_verticalLineMiddle, &m_verticalLineRight}) {
     *line = new ui::View(QRectF(item * i++, 14, ZQTools::lineWidthBaseDevice(), kRowHeight - 28));
-    (*line)->setBackgroundColor(kBookShareTabCellLineColor);
+    (*line)->setBackgroundColor(style::kSeparator);
     content->addSubview(*line);
   }
   m_bottomLine = new ui::View(QRectF(0, kRowHeight - ZQTools::lineWidthBaseDevice(), w, ZQTools::lineWidthBaseDevice()));
-  m_bottomLine->setBackgroundColor(kBookShareTabCellLineColor);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   content->addSubview(m_bottomLine);
 }
 
@@ -111,7 +109,7 @@ void ZQBookShareTabCell::showCellReward(bool show) {
 void ZQBookShareTabCell::setupCellMark(bool marked) {
   m_buttonMark->setTitle(marked ? QStringLiteral("已收藏") : QStringLiteral("收藏"));
   m_buttonMark->setImage(ui::ImageStore::named(marked ? QStringLiteral("collect_hover_icon") : QStringLiteral("collect_icon")));
-  m_buttonMark->setTitleColor(marked ? kMarked : kGrey);
+  m_buttonMark->setTitleColor(marked ? style::kThemeGreen : style::kTextLightGrey);
 }
 
 void ZQBookShareTabCell::changeReportStauts(bool administrator) {

@@ -1,6 +1,5 @@
 #include "detail/ui/ZQChangeOrderView.h"
 
-#include "app/ZQThemeColor.h"
 #include "base/DeviceAddition.h"
 #include "detail/ui/ZQDetailArt.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -12,13 +11,13 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Touch.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPainterPath>
 
 namespace zq {
 
 namespace {
-const QColor kBorderColor(228, 228, 228);
 const QColor kSwitchBackground = QColor::fromRgbF(0.937f, 0.937f, 0.957f);
 constexpr double kBorder = 1;
 constexpr double kOrderRowHeight = 46;
@@ -46,10 +45,10 @@ ZQChangeOrderView::ZQChangeOrderView(const QRectF& frame, ZQChangeOrderViewDataS
   const ui::TextMetrics& metrics = ui::TextMetrics::shared();
   // Owned by the panel even when the switch is not shown (it then joins no view).
   m_btnChangeType = new ui::Button(ui::Button::Type::Custom, this);
-  m_btnChangeType->titleLabel()->setFont(metrics.font(15));
+  m_btnChangeType->titleLabel()->setFont(metrics.font(style::kBodyFontSize));
   m_btnChangeType->setTitleColor(blackTextColor());
   m_btnChangeType->layer().setBorderWidth(kBorder);
-  m_btnChangeType->layer().setBorderColor(kBorderColor);
+  m_btnChangeType->layer().setBorderColor(style::kLightBorder);
   m_btnChangeType->setBackgroundColor(kSwitchBackground);
   const bool showSwitch = dataSource ? dataSource->enableBtnChangeType() : true;
   if (showSwitch) {
@@ -67,10 +66,10 @@ ZQChangeOrderView::ZQChangeOrderView(const QRectF& frame, ZQChangeOrderViewDataS
   for (int i = 0; i < 2; ++i) {
     auto* b = new ui::Button(ui::Button::Type::Custom);
     b->setFrame(QRectF((i % 2) * (bw - kBorder), (i / 2) * bh - kBorder, bw, bh));
-    b->titleLabel()->setFont(metrics.font(14));
+    b->titleLabel()->setFont(metrics.font(style::kSubheadFontSize));
     b->setBackgroundColor(Qt::white);
     b->layer().setBorderWidth(kBorder);
-    b->layer().setBorderColor(kBorderColor);
+    b->layer().setBorderColor(style::kLightBorder);
     b->setTitle(QString::fromUtf8(kOrderTitles[i]));
     b->setTitleColor(blackTextColor());
     b->setTitleColor(selectedTitleColor(), ui::StateSelected);
@@ -97,7 +96,7 @@ ZQChangeOrderView::ZQChangeOrderView(const QRectF& frame, ZQChangeOrderViewDataS
 
   for (double y : {0.0, kSecondLineY}) {
     auto* line = new ui::View(QRectF(0, y, w, kBorder));
-    line->setBackgroundColor(kBorderColor);
+    line->setBackgroundColor(style::kLightBorder);
     m_wrapper->addSubview(line);
   }
 

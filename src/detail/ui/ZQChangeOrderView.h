@@ -5,6 +5,7 @@
 // the online and the downloaded list. It changes no list: every choice, and every touch
 // outside the block, is posted as a notification with the panel as its object; the list
 // page answers and dismisses the panel.
+#include "detail/ui/ZQDetailStyle.h"
 #include "download/ui/ZQBatchDownloadView.h"
 #include "platform/ui/View.h"
 
@@ -39,7 +40,7 @@ class ZQChangeOrderView : public ui::View {
  public:
   static constexpr double kWrapperTop = 142;
   static constexpr double kWrapperTopLarger = 152;
-  static QColor selectedTitleColor() { return QColor(52, 207, 183); }
+  static QColor selectedTitleColor() { return style::detail::kSelectedTitle; }
 
   // Builds the panel for `frame` (the list page gives the whole screen); it is not added
   // to any view. The data source (may be null) is asked during construction only.

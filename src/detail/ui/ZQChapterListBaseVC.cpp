@@ -1,7 +1,6 @@
 #include "detail/ui/ZQChapterListBaseVC.h"
 
 #include "account/ZQUserManager.h"
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "detail/ui/ZQSectionPlayAnimator.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
 #include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 

@@ -1,9 +1,9 @@
 #include "detail/ui/ZQChooseArea.h"
 
-#include "app/ZQThemeColor.h"
 #include "base/DeviceAddition.h"
 #include "base/Saturated.h"
 #include "detail/ui/ZQDetailArt.h"
+#include "detail/ui/ZQDetailStyle.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -23,9 +23,6 @@
 namespace zq {
 
 namespace {
-const QColor kSelectedTitle(52, 207, 183);
-const QColor kChooseAreaLineColor(228, 228, 228);
-const QColor kGreyTitle(177, 177, 177);
 const QColor kChooseAreaSwitchBackground = QColor::fromRgbF(0.937f, 0.937f, 0.957f);
 constexpr double kShowSeconds = 0.3;
 constexpr double kDismissDelay = 0.1;
@@ -78,10 +75,10 @@ ZQChooseArea::ZQChooseArea(const QRectF& frame, qint64 totalSection, qint64 area
   ZQChooseAreaDataSource* source = m_dataSource.get();
   if (!source || source->enableBtnChangeType()) {
     m_btnChangeType = new ui::Button(ui::Button::Type::Custom);
-    m_btnChangeType->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
+    m_btnChangeType->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
     m_btnChangeType->setTitleColor(blackTextColor());
     m_btnChangeType->setBackgroundColor(kChooseAreaSwitchBackground);
-    m_btnChangeType->layer().setBorderColor(kChooseAreaLineColor);
+    m_btnChangeType->layer().setBorderColor(style::kLightBorder);
     m_btnChangeType->layer().setBorderWidth(1);
     QPointer<ZQChooseArea> self(this);
     m_btnChangeType->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
@@ -99,7 +96,7 @@ ZQChooseArea::ZQChooseArea(const QRectF& frame, qint64 totalSection, qint64 area
   // Four a row, neighbours overlapping by one point so their borders coincide; the width
   // stays exact (94.5 at 375 points).
   const double bw = (w + 3) / 4;
-  const QFont font = ui::TextMetrics::shared().font(13);
+  const QFont font = ui::TextMetrics::shared().font(style::kFootnoteFontSize);
   QPointer<ZQChooseArea> self(this);
   for (qint64 i = 0; i < count; ++i) {
     auto* b = new ui::Button(ui::Button::Type::Custom);
@@ -107,17 +104,17 @@ ZQChooseArea::ZQChooseArea(const QRectF& frame, qint64 totalSection, qint64 area
     b->titleLabel()->setFont(font);
     b->setBackgroundColor(Qt::white);
     b->layer().setBorderWidth(1);
-    b->layer().setBorderColor(kChooseAreaLineColor);
+    b->layer().setBorderColor(style::kLightBorder);
     b->setTitle(areaTitle(i, areaSize, totalSection, orderType));
     b->setTitleColor(blackTextColor());
-    b->setTitleColor(kSelectedTitle, ui::StateSelected);
-    b->setTitleColor(kSelectedTitle, ui::StateHighlighted);
+    b->setTitleColor(style::detail::kSelectedTitle, ui::StateSelected);
+    b->setTitleColor(style::detail::kSelectedTitle, ui::StateHighlighted);
     b->setTag(int(i + 1));
     if (i + 1 == m_selectedIndex) {
       b->setSelected(true);
       m_previousSelectedBtn = b;
     }
-    if (type == 1 && i < m_disableArray.size() && !m_disableArray.at(i)) b->setTitleColor(kGreyTitle);
+    if (type == 1 && i < m_disableArray.size() && !m_disableArray.at(i)) b->setTitleColor(style::kPlaceholderGrey);
     b->addTarget(this, ui::TouchUpInside, [self, b](ui::Control*) {
       if (self) self->onAreaButtonTouchEvent(b);
     });
@@ -140,10 +137,10 @@ ZQChooseArea::ZQChooseArea(const QRectF& frame, qint64 totalSection, qint64 area
   m_maxHeight = visibleHeight;
 
   auto* topLine = new ui::View(QRectF(0, 0, w, 1));
-  topLine->setBackgroundColor(kChooseAreaLineColor);
+  topLine->setBackgroundColor(style::kLightBorder);
   m_wrapper->addSubview(topLine);
   auto* gridLine = new ui::View(QRectF(0, visibleHeight, w, 1));
-  gridLine->setBackgroundColor(kChooseAreaLineColor);
+  gridLine->setBackgroundColor(style::kLightBorder);
   m_wrapper->addSubview(gridLine);
 
   if (m_btnChangeType) {
@@ -201,7 +198,7 @@ void ZQChooseArea::onAreaButtonTouchEvent(ui::Button* button) {
   if (m_previousSelectedBtn) {
     m_previousSelectedBtn->setSelected(false);
     m_previousSelectedBtn->setTitleColor(blackTextColor());
-    m_previousSelectedBtn->setTitleColor(kSelectedTitle, ui::StateHighlighted);
+    m_previousSelectedBtn->setTitleColor(style::detail::kSelectedTitle, ui::StateHighlighted);
   }
   m_previousSelectedBtn = button;
   m_selectedIndex = button->tag();

@@ -9,6 +9,7 @@
 #include "detail/ui/ZQDetailArt.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQCollection.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenCollection.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Device.h"
@@ -28,8 +29,6 @@ namespace zq {
 
 namespace {
 
-constexpr qint64 kBookType = 4;
-constexpr qint64 kProgrammeType = 2;
 
 std::shared_ptr<ZQCollectStore>& storeSlot() {
   static std::shared_ptr<ZQCollectStore> store;
@@ -43,8 +42,8 @@ ZQCollectStore& store() {
 
 // (id, entity type) of the item; type 0 for a record the flow does not file.
 std::pair<qint64, qint64> identity(const ZQBaseModel* item) {
-  if (const auto* book = dynamic_cast<const ZQBookDetail*>(item)) return {book->bId, kBookType};
-  if (const auto* programme = dynamic_cast<const ZQProgramme*>(item)) return {programme->pId, kProgrammeType};
+  if (const auto* book = dynamic_cast<const ZQBookDetail*>(item)) return {book->bId, ZQPlayerEntityBook};
+  if (const auto* programme = dynamic_cast<const ZQProgramme*>(item)) return {programme->pId, ZQPlayerEntityProgramme};
   return {0, 0};
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "social/ui/ZQMutiAnnouncerCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QColor>
 #include <QRectF>
@@ -12,7 +13,6 @@
 namespace zq {
 
 namespace {
-const QColor kSeparatorGrey(238, 238, 238);
 }  // namespace
 
 int restingPagerPage(const ui::ScrollView* pager, double pageWidth) {
@@ -28,7 +28,7 @@ void scrollPagerToPage(ui::ScrollView* pager, int index, double pageWidth, doubl
 ui::TableViewCell* detailSeparatorCell(ui::TableView* table, const ui::IndexPath& p, const QString& cellId) {
   ui::TableViewCell* cell = table->dequeueReusableCell(cellId, p);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->contentView()->setBackgroundColor(kSeparatorGrey);
+  cell->contentView()->setBackgroundColor(style::kPageBackground);
   return cell;
 }
 

@@ -4,6 +4,7 @@
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "data/ZQDBManager.h"
 #include "data/ZQSimpleDBCache.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Clock.h"
 #include "screen/ui/ZQNavigationBarItem.h"
@@ -14,7 +15,6 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kLProgrammeContentListVCModelProgrammeType = 2;
 }
 
 ZQLProgrammeContentListVCModel::ZQLProgrammeContentListVCModel(QObject* parent) : ZQBaseVCModel(parent) {}
@@ -42,7 +42,7 @@ void ZQLProgrammeContentListVCModel::loadDataWithSuccessListBlock(ListSuccess su
 void ZQLProgrammeContentListVCModel::loadLocalDataWithSuccessListBlock(ListSuccess success, ListFailure failure) {
   const qint64 pId = programme ? programme->pId : 0;
   const ZQList<ZQBaseModel> rows =
-      ZQDBManager::shareDBManager().queryAllDownloadedAudioByEntityId(pId, kLProgrammeContentListVCModelProgrammeType, orderType == 0 ? 0 : 1);
+      ZQDBManager::shareDBManager().queryAllDownloadedAudioByEntityId(pId, ZQPlayerEntityProgramme, orderType == 0 ? 0 : 1);
   ZQList<ZQProgrammeAudio> list;
   for (const auto& row : rows)
     if (auto audio = std::dynamic_pointer_cast<ZQProgrammeAudio>(row)) list.append(audio);
@@ -116,7 +116,7 @@ ZQLProgrammeContentListVCModel::ListSuccess ZQLProgrammeContentListVCModel::buil
     const std::shared_ptr<ZQProgrammeAudio> wanted = self->autoPlayingAudio;
     self->autoPlayingAudio = nullptr;
     const double start = wanted->aId == 0 ? 0 : wanted->playTime;
-    screensPlayManager().apm_playWithEntityId(self->programme->pId, kLProgrammeContentListVCModelProgrammeType, wanted->section,
+    screensPlayManager().apm_playWithEntityId(self->programme->pId, ZQPlayerEntityProgramme, wanted->section,
                                               self->displayListType, start);
   };
 }

@@ -16,6 +16,8 @@
 // request hears nothing.
 #include "API/ZQError.h"
 #include "models/ZQBaseModel.h"
+#include "models/ZQEntityType.h"
+#include "models/ZQServerCode.h"
 #include "screen/ui/ZQBaseVCModel.h"
 
 #include <functional>
@@ -30,12 +32,12 @@ class ZQProgramme;
 
 class ZQLProgrammeDetailAndCommentVCModel : public ZQBaseVCModel {
  public:
-  static constexpr qint64 kEntityType = 2;
+  static constexpr qint64 kEntityType = ZQPlayerEntityProgramme;
   static constexpr qint64 kRecommendSize = 6;
   // The service's status for a programme that does not exist or was removed.
-  static constexpr qint64 kMissingCode = 20;
+  static constexpr qint64 kMissingCode = ZQErrorCodeOffShelf;
   // A reply that carries no usable programme.
-  static constexpr qint64 kBadReplyCode = 1000;
+  static constexpr qint64 kBadReplyCode = ZQErrorCodeBadReply;
 
   using DetailSuccess = std::function<void(ZQLProgrammeDetailAndCommentVCModel* model)>;
   using DetailFailure = std::function<void(const ZQErrorPtr& error, ZQLProgrammeDetailAndCommentVCModel* model)>;

@@ -10,8 +10,11 @@
 #include "detail/ui/ZQLProgrammeDetailAndCommentVCModel.h"
 #include "download/ZQNewDownloadManager.h"
 #include "download/ui/ZQDownloadVC.h"
+#include "models/ZQDownloadState.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQProgramme.h"
+#include "models/ZQServerCode.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -30,6 +33,7 @@
 #include "screen/ui/ZQShell.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -45,13 +49,9 @@ const QString kLProgrammeDetailVCMissingText = QStringLiteral("该资源不存�
 const QString kServerFailure = QStringLiteral("无法连接服务器,请检查您的网络");
 const QString kNoNetwork = QStringLiteral("无可用网络,请检查您的网络");
 const QString kLProgrammeDetailVCOfflineDetail = QStringLiteral("无法播放在线书籍,可以到下载中收听已下载的书籍");
-const QColor kScreenGrey(238, 238, 238);
 constexpr double kLProgrammeDetailVCSegmentHeight = 40;
 constexpr double kTitleWidth = 280, kTitleHeight = 20;
 constexpr double kDownloadItemWidth = 30, kLProgrammeDetailVCDownloadItemHeight = 34;
-constexpr qint64 kLProgrammeDetailVCProgrammeType = 2;
-constexpr qint64 kLProgrammeDetailVCMissingCode = 20;
-constexpr qint64 kLProgrammeDetailVCDownloaded = 4;
 constexpr qint64 kDownloadedList = 1;
 
 ZQLProgrammeDetailVC::TrackObserver& lProgrammeDetailVCTrackObserver() {
@@ -142,7 +142,7 @@ bool ZQLProgrammeDetailVC::isSameVC(ui::ViewController* other) const {
 
 void ZQLProgrammeDetailVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  view()->setBackgroundColor(kScreenGrey);
+  view()->setBackgroundColor(style::kPageBackground);
   initNavigationBar();
   createContentViews();
   registerNotificatoinEvent();
@@ -158,7 +158,7 @@ void ZQLProgrammeDetailVC::initNavigationBar() {
   m_navTitleLabel->setFrame(QRectF(0, 0, kTitleWidth, kTitleHeight));
   m_navTitleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_navTitleLabel->setTextColor(Qt::white);
-  m_navTitleLabel->setFont(ui::TextMetrics::shared().font(18, true));
+  m_navTitleLabel->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   m_navTitleLabel->setBackgroundColor(Qt::transparent);
   m_navTitleLabel->setUserInteractionEnabled(true);
   auto* tap = new ui::TapGestureRecognizer;
@@ -276,7 +276,7 @@ void ZQLProgrammeDetailVC::onDetailLoaded() {
 }
 
 void ZQLProgrammeDetailVC::onDetailFailed(const ZQErrorPtr& error) {
-  if (error && error->errorCode() == kLProgrammeDetailVCMissingCode) {
+  if (error && error->errorCode() == ZQErrorCodeOffShelf) {
     zqr_hideLoadingView(this);
     zqr_hideErrorView(view());
     showNoDataView();
@@ -452,7 +452,7 @@ void ZQLProgrammeDetailVC::evaluateDownloadEntry(bool knownDownloading) {
     m_downloadBarItem->runAnimation(true);
     return;
   }
-  const bool waiting = ZQDBManager::shareDBManager().queryNotDownloadedWithByEntityId(programmeId(), kLProgrammeDetailVCProgrammeType);
+  const bool waiting = ZQDBManager::shareDBManager().queryNotDownloadedWithByEntityId(programmeId(), ZQPlayerEntityProgramme);
   if (waiting) {
     setRightNaviBarItems(this, both);
     m_downloadEntryShown = true;
@@ -491,7 +491,7 @@ bool ZQLProgrammeDetailVC::checkPlayItemIsLocal(quint64 selector) const {
   qsizetype index = at;
   if (selector == 1) index = at + 1 >= n ? 0 : at + 1;
   if (selector == 2) index = at == 0 ? n - 1 : at - 1;
-  return audios[index] && audios[index]->downloadStatus == kLProgrammeDetailVCDownloaded;
+  return audios[index] && audios[index]->downloadStatus == ZQDownloadStateFinished;
 }
 
 }  // namespace zq

@@ -12,6 +12,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
@@ -90,7 +91,7 @@ ui::Button* addListSelectAllButton(ui::View* host, QObject* owner, std::function
   b->setFrame(QRectF(w - 80, 0, 80, 42));
   b->setTitle(QStringLiteral("全选"));
   b->setTitleColor(Qt::black);
-  b->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+  b->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   b->setImage(ui::ImageStore::named(QStringLiteral("download_unselected")));
   b->setImage(ui::ImageStore::named(QStringLiteral("download_selected")), ui::StateSelected);
   b->setTitleEdgeInsets(ui::EdgeInsets{0, -65, 0, 0});

@@ -1,6 +1,5 @@
 #include "detail/ui/ZQProgramListCell.h"
 
-#include "app/ZQThemeColor.h"
 #include "base/Date.h"
 #include "base/ImageWebCache.h"
 #include "detail/ui/ZQDetailArt.h"
@@ -10,12 +9,11 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kDetailColor(135, 135, 135);
-const QColor kCoverBackground(128, 0, 128);  // the platform's purple
 }  // namespace
 
 ZQProgramListCell::ZQProgramListCell(Style style, const QString& reuseIdentifier, qint64 cellType, QObject* parent)
@@ -26,15 +24,15 @@ ZQProgramListCell::ZQProgramListCell(Style style, const QString& reuseIdentifier
     // 12-point texts in 12- and 13-point boxes: their glyphs are drawn whole past the box.
     auto* label = new ui::Label;
     label->setBackgroundColor(Qt::transparent);
-    label->setFont(metrics.font(12));
-    label->setTextColor(kDetailColor);
+    label->setFont(metrics.font(style::kCaptionFontSize));
+    label->setTextColor(style::kTextGrey);
     return label;
   };
   m_programCover = new ui::ImageView;
-  m_programCover->setBackgroundColor(kCoverBackground);
+  m_programCover->setBackgroundColor(style::kPlatformPurple);
   m_programNameLabel = new ui::Label;
   m_programNameLabel->setBackgroundColor(Qt::transparent);
-  m_programNameLabel->setFont(metrics.font(17));
+  m_programNameLabel->setFont(metrics.font(style::kHeadlineFontSize));
   m_programNameLabel->setTextColor(blackTextColor());
   if (cellType == 0) m_authorLabel = detail();
   m_audiosCountLabel = detail();
@@ -50,7 +48,7 @@ ZQProgramListCell::ZQProgramListCell(Style style, const QString& reuseIdentifier
 void ZQProgramListCell::setUpCellWithData(const std::shared_ptr<ZQProgramme>& programme) {
   if (!programme) return;
   m_programNameLabel->setText(programme->name);
-  m_programCover->setBackgroundColor(kCoverBackground);
+  m_programCover->setBackgroundColor(style::kPlatformPurple);
   m_uploadTimeLabel->setText(
       QStringLiteral("更新：%1").arg(autoBeforeTimeStringFormatFromSeconds(programme->updateTime / 1000)));
   if (programme->nickName.isNull() || programme->nickName == QLatin1String("(null)")) {
@@ -64,7 +62,7 @@ void ZQProgramListCell::setUpCellWithData(const std::shared_ptr<ZQProgramme>& pr
 }
 
 void ZQProgramListCell::layoutSubviews() {
-  setBackgroundColor(QColor(255, 255, 255));
+  setBackgroundColor(style::kWhite);
   ZQBaseLineCell::layoutSubviews();
   if (m_cellType != 0 && m_cellType != 1) return;
   const double S = Device::profile().width;

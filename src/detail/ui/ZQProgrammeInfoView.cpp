@@ -3,6 +3,7 @@
 #include "base/FormatNumber.h"
 #include "base/ImageWebCache.h"
 #include "detail/ui/ZQDetailArt.h"
+#include "detail/ui/ZQDetailStyle.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -18,9 +19,6 @@ namespace zq {
 
 namespace {
 
-const QColor kProgrammeInfoViewTitleColor(51, 51, 51);
-const QColor kProgrammeInfoViewInfoColor(135, 135, 135);
-const QColor kProgrammeInfoViewLineColor(221, 221, 221);
 const QString kPlaceholder = QStringLiteral("square_default");
 constexpr double kProgrammeInfoViewCoverLeft = 10, kCoverTop = 12.5, kCoverSide = 95;
 constexpr double kGap = 10;
@@ -57,8 +55,8 @@ ZQProgrammeInfoView::ZQProgrammeInfoView(const QRectF& frame, QObject* parent) :
 
   m_title = new ui::Label;
   m_title->setFrame(QRectF(left, kTitleTop, programmeInfoViewScreenWidth() - left - kGap, kProgrammeInfoViewTitleHeight));
-  m_title->setFont(ui::TextMetrics::shared().font(16));
-  m_title->setTextColor(kProgrammeInfoViewTitleColor);
+  m_title->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
+  m_title->setTextColor(style::kText);
   addSubview(m_title);
 
   const struct {
@@ -72,14 +70,14 @@ ZQProgrammeInfoView::ZQProgrammeInfoView(const QRectF& frame, QObject* parent) :
   for (const auto& line : lines) {
     *line.label = new ui::Label;
     (*line.label)->setFrame(QRectF(line.x, line.y, line.width, kProgrammeInfoViewLineHeight));
-    (*line.label)->setFont(ui::TextMetrics::shared().font(12));
-    (*line.label)->setTextColor(kProgrammeInfoViewInfoColor);
+    (*line.label)->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+    (*line.label)->setTextColor(style::kTextGrey);
     addSubview(*line.label);
   }
 
   m_bottomLine = new ui::View;
   m_bottomLine->setFrame(QRectF(0, kHeight - 0.5, programmeInfoViewScreenWidth(), 0.5));
-  m_bottomLine->setBackgroundColor(kProgrammeInfoViewLineColor);
+  m_bottomLine->setBackgroundColor(style::detail::kInfoLine);
   m_bottomLine->setHidden(true);
   addSubview(m_bottomLine);
 }

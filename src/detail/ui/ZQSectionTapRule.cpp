@@ -1,5 +1,7 @@
 #include "detail/ui/ZQSectionTapRule.h"
 
+#include "models/ZQDownloadState.h"
+
 namespace zq {
 
 namespace {
@@ -7,7 +9,6 @@ constexpr qint64 kBuyBit = 1;
 constexpr qint64 kVipFreeBit = 2;
 constexpr qint64 kVipTrialBit = 4;
 constexpr qint64 kVipChapterBit = 8;
-constexpr qint64 kSectionTapRuleDownloaded = 4;
 
 ZQSectionTapAction make(ZQSectionTapAction::Kind kind) {
   ZQSectionTapAction a;
@@ -23,7 +24,7 @@ ZQSectionTapAction quickSheet(qint64 payType, qint64 productIndex) {
 }
 
 ZQSectionTapAction play(const ZQSectionTapInput& in) {
-  return make(in.downloadStatus == kSectionTapRuleDownloaded ? ZQSectionTapAction::Kind::Play
+  return make(in.downloadStatus == ZQDownloadStateFinished ? ZQSectionTapAction::Kind::Play
                                                : ZQSectionTapAction::Kind::PlayAfterNetworkCheck);
 }
 }  // namespace
@@ -31,7 +32,7 @@ ZQSectionTapAction play(const ZQSectionTapInput& in) {
 ZQSectionTapAction sectionTapAction(const ZQSectionTapInput& in) {
   using Kind = ZQSectionTapAction::Kind;
   if (in.playingThis) return make(Kind::TogglePlayPause);
-  if (in.hasBuy != 0 || in.downloadStatus == kSectionTapRuleDownloaded) return play(in);
+  if (in.hasBuy != 0 || in.downloadStatus == ZQDownloadStateFinished) return play(in);
 
   const bool free = in.payType == 0;
   if (in.haveVIP) {

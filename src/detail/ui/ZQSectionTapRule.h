@@ -9,7 +9,7 @@ struct ZQSectionTapInput {
   bool haveVIP = false;         // the active user is a member (fee type 3)
   bool playingThis = false;     // the player plays, or is about to play, this chapter
   qint64 hasBuy = 0;
-  qint64 downloadStatus = 0;    // 4: downloaded
+  qint64 downloadStatus = 0;    // a ZQDownloadState
   qint64 payType = 0;           // 0 free
   qint64 strategy = 0;          // bit 0 buy, 1 members listen free, 2 members' trial, 3 members-only chapter
   qint64 bookCantDown = 0;      // the book's downloads are barred

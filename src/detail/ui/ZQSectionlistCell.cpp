@@ -1,8 +1,9 @@
 #include "detail/ui/ZQSectionlistCell.h"
 
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "detail/ui/ZQDetailArt.h"
+#include "detail/ui/ZQDetailStyle.h"
+#include "models/ZQDownloadState.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
 #include "platform/foundation/Device.h"
@@ -25,9 +26,6 @@ constexpr double kIconSize = 22;
 constexpr double kRingRadius = 11;
 constexpr double kRingLineWidth = 2;
 constexpr double kButtonWidth = 70;
-const QColor kRingColor(54, 204, 178);
-const QColor kStatusTextColor(135, 135, 135);
-const QColor kSectionlistCellLineColor(228, 228, 234);
 
 const QString kStartIcon = QStringLiteral("download_start_cycle");
 const QString kStopIcon = QStringLiteral("download_stop_cycle");
@@ -73,17 +71,17 @@ ZQSectionDownloadDisplay sectionDownloadDisplay(qint64 state, qint64 sizeBytes, 
   ZQSectionDownloadDisplay d;
   d.known = true;
   switch (state) {
-    case 0:
+    case ZQDownloadStateNone:
       d.icon = stateZeroIcon;
       d.text = ZQSectionlistCell::transformedValue(sizeBytes);
       break;
-    case 1:
+    case ZQDownloadStateWaiting:
       d.icon = kStopIcon;
       d.ringVisible = true;
       d.text = QStringLiteral("等待");
       break;
-    case 2:
-    case 5: {
+    case ZQDownloadStateDownloading:
+    case ZQDownloadStateRenewingUrl: {
       d.icon = kStopIcon;
       d.ringVisible = true;
       // Truncated toward zero as an integer conversion does; a value that is not a
@@ -93,11 +91,11 @@ ZQSectionDownloadDisplay sectionDownloadDisplay(qint64 state, qint64 sizeBytes, 
       d.text = QStringLiteral("%1%").arg(whole);
       break;
     }
-    case 3:
+    case ZQDownloadStatePaused:
       d.icon = kContinueIcon;
       d.text = QStringLiteral("继续");
       break;
-    case 4:
+    case ZQDownloadStateFinished:
       d.icon = kDeleteIcon;
       d.text = ZQSectionlistCell::transformedValue(sizeBytes);
       break;
@@ -116,7 +114,7 @@ ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier
   contentView()->setClipsToBounds(true);
 
   m_nameLabel = new ui::Label;
-  m_nameLabel->setFont(ui::TextMetrics::shared().font(16));
+  m_nameLabel->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_nameLabel->setTextColor(blackTextColor());
   contentView()->addSubview(m_nameLabel);
 
@@ -129,7 +127,7 @@ ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier
   m_progressView->setUserInteractionEnabled(false);
   m_ring = std::make_shared<ui::ShapeLayer>();
   m_ring->fillColor = Qt::transparent;
-  m_ring->strokeColor = kRingColor;
+  m_ring->strokeColor = style::detail::kRing;
   m_ring->lineWidth = kRingLineWidth;
   m_ring->frame = QRectF(0, 0, 2 * kRingRadius, 2 * kRingRadius);
   QPainterPath circle;
@@ -143,8 +141,8 @@ ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier
   contentView()->addSubview(m_progressView);
 
   m_downloadStatusLabel = new ui::Label;
-  m_downloadStatusLabel->setFont(ui::TextMetrics::shared().font(12));
-  m_downloadStatusLabel->setTextColor(kStatusTextColor);
+  m_downloadStatusLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_downloadStatusLabel->setTextColor(style::kTextGrey);
   m_downloadStatusLabel->setBackgroundColor(Qt::white);
   contentView()->addSubview(m_downloadStatusLabel);
 
@@ -153,10 +151,10 @@ ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier
   contentView()->addSubview(m_button);
 
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kSectionlistCellLineColor);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   contentView()->addSubview(m_bottomLine);
 
-  changeDownloadStatusTo(0);
+  changeDownloadStatusTo(ZQDownloadStateNone);
 }
 
 void ZQSectionlistCell::setFrame(const QRectF& frame) {
@@ -222,7 +220,7 @@ void ZQSectionlistCell::setDownloadStatus(qint64 state) {
 
 void ZQSectionlistCell::changeDownloadStatusTo(qint64 state) {
   QString zeroIcon = kStartIcon;
-  if (state == 0) {
+  if (state == ZQDownloadStateNone) {
     if (ZQSection* s = asSection(m_data)) {
       MaybeLock lock(m_recordLock);
       zeroIcon = sectionDownloadIconName(s->hasBuy, s->payType, s->strategy, m_disableDownloadBtn);
@@ -239,9 +237,9 @@ void ZQSectionlistCell::updateDownloadDisplayProgressValue(double value) {
   if (value > 0 && value < 1) {
     setRingProgress(value);
     storeRecordProgress(value);
-    setDownloadStatus(2);
+    setDownloadStatus(ZQDownloadStateDownloading);
   } else if (value >= 1) {
-    setDownloadStatus(4);
+    setDownloadStatus(ZQDownloadStateFinished);
   } else {
     // Also a value that is not a number: nothing is known of the progress.
     setRingProgress(0);
@@ -279,24 +277,24 @@ void ZQSectionlistCell::onDownloadControlButtonClicked() {
     return;
   }
   switch (m_downloadStatus) {
-    case 0:
+    case ZQDownloadStateNone:
       if (m_disableDownloadBtn)
         ZQTranslucenceView::showTipsWithTitle(QStringLiteral("该书籍应版权方要求暂不提供下载"));
       else if (d)
         d->addDownloadTaskToDownloadManager(this, path);
       break;
-    case 1:
-    case 2:
+    case ZQDownloadStateWaiting:
+    case ZQDownloadStateDownloading:
       if (d) d->pauseDownloadTask(this, path);
       break;
-    case 3:
+    case ZQDownloadStatePaused:
       if (d) d->continueDownloadTask(this, path);
       break;
-    case 4:
+    case ZQDownloadStateFinished:
       if (d) d->deleteDownloadFromFileSystem(this, path);
       break;
     default:
-      break;  // 5 waits for a new address: nothing to do yet
+      break;  // a new address is on its way: nothing to do yet
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/WeakDelegate.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QColor>
 #include <QPointF>
@@ -63,7 +64,7 @@ class ZQSectionlistCell : public ui::TableViewCell {
   Q_OBJECT
  public:
   static constexpr const char* kReuseIdentifier = "oneScetionCell";
-  static QColor highlightColor() { return QColor(37, 191, 160); }
+  static QColor highlightColor() { return style::kThemeGreen; }
 
   ZQSectionlistCell(Style style, const QString& reuseIdentifier, QObject* parent = nullptr);
 

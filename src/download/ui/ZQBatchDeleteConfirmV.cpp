@@ -2,6 +2,7 @@
 
 #include "app/ZQTools.h"
 #include "download/ui/ZQDownloadArt.h"
+#include "download/ui/ZQDownloadStyle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
@@ -11,14 +12,12 @@
 namespace zq {
 
 namespace {
-const QColor kLineColor(204, 204, 204);
-const QColor kTitleColor(135, 135, 135);
 
 ui::Button* halfButton(const QRectF& frame, const QString& title, const QString& image) {
   auto* b = new ui::Button;
   b->setFrame(frame);
-  b->titleLabel()->setFont(ui::TextMetrics::shared().font(12));
-  b->setTitleColor(kTitleColor);
+  b->titleLabel()->setFont(ui::TextMetrics::shared().font(style::download::kRowDetailFontSize));
+  b->setTitleColor(style::kTextGrey);
   b->setTitle(title);
   b->setImage(ui::ImageStore::named(image));
   // The icon above the title.
@@ -36,7 +35,7 @@ ZQBatchDeleteConfirmV::ZQBatchDeleteConfirmV(const QRectF& frame, ConfirmBlock c
   const double h = kBarHeight;
   const double pixel = ZQTools::lineWidthBaseDevice();
   auto* top = new ui::View(QRectF(0, 0, w, pixel));
-  top->setBackgroundColor(kLineColor);
+  top->setBackgroundColor(style::kBorderGrey);
   addSubview(top);
   m_deleteBtn = halfButton(QRectF(0, 0, w / 2, h), QStringLiteral("删除"), QStringLiteral("icon_delete_toolbar_chapters"));
   m_cancelBtn =
@@ -50,7 +49,7 @@ ZQBatchDeleteConfirmV::ZQBatchDeleteConfirmV(const QRectF& frame, ConfirmBlock c
   addSubview(m_deleteBtn);
   addSubview(m_cancelBtn);
   auto* middle = new ui::View(QRectF(w / 2, 12, pixel, 29));
-  middle->setBackgroundColor(kLineColor);
+  middle->setBackgroundColor(style::kBorderGrey);
   addSubview(middle);
 }
 

@@ -1,11 +1,11 @@
 #include "download/ui/ZQBatchDownloadView.h"
 
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "base/DeviceAddition.h"
 #include "base/InternalNullExtention.h"
 #include "download/ZQDownloadCount.h"
 #include "download/ui/ZQDownloadArt.h"
+#include "download/ui/ZQDownloadStyle.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Animation.h"
@@ -31,12 +31,6 @@ constexpr double kPanelTopLarge = 152;
 constexpr qint64 kMaxSpan = 49;
 constexpr double kShowSeconds = 0.4;
 constexpr double kDismissSeconds = 0.3;
-const QColor kBatchDownloadViewLineColor(208, 208, 208);
-const QColor kDisabledTitle(208, 208, 208);
-const QColor kHintColor(189, 189, 189);
-const QColor kButtonBackground(239, 239, 244);
-const QColor kButtonPressed(228, 228, 234);
-const QColor kButtonBorder(228, 228, 234);
 
 ui::Label* label(const QRectF& frame, const QString& text, double fontSize) {
   auto* l = new ui::Label(text);
@@ -49,7 +43,7 @@ ui::View* box(const QRectF& frame) {
   auto* v = new ui::View(frame);
   v->setBackgroundColor(Qt::white);
   v->layer().setBorderWidth(0.5);
-  v->layer().setBorderColor(kBatchDownloadViewLineColor);
+  v->layer().setBorderColor(style::kLine);
   v->setClipsToBounds(true);
   return v;
 }
@@ -58,7 +52,7 @@ ui::TextField* numberField(const QRectF& frame, qint64 value) {
   auto* f = new ui::TextField;
   f->setFrame(frame);
   f->setTextAlignment(ui::TextAlignment::Center);
-  f->setFont(ui::TextMetrics::shared().font(15));
+  f->setFont(ui::TextMetrics::shared().font(style::download::kRowTitleFontSize));
   f->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
   f->setText(QString::number(value));
   return f;
@@ -87,7 +81,7 @@ ZQBatchDownloadView::ZQBatchDownloadView(const QRectF& frame, qint64 fromSection
 
   for (double y : {0.0, 149.5}) {
     auto* line = new ui::View(QRectF(0, y, width, 0.5));
-    line->setBackgroundColor(kBatchDownloadViewLineColor);
+    line->setBackgroundColor(style::kLine);
     m_wrapper->addSubview(line);
   }
   m_wrapper->addSubview(label(QRectF(18, 13, 250, 16), QStringLiteral("输入要下载的起始章节"), 15));
@@ -110,27 +104,27 @@ ZQBatchDownloadView::ZQBatchDownloadView(const QRectF& frame, qint64 fromSection
 
   const double hintY = secondBox.y() + (secondBox.height() - 13) / 2;
   auto* freeTitle = label(QRectF(secondBox.right() + 26, hintY, 75, 13), QStringLiteral("手机可用空间"), 12);
-  freeTitle->setTextColor(kHintColor);
+  freeTitle->setTextColor(style::download::kHintGrey);
   m_wrapper->addSubview(freeTitle);
   m_freeSpaceLabel = label(QRectF(freeTitle->frame().right() + 5, hintY, 60, 13),
                            QStringLiteral("%1M").arg(ZQTools::freeDiskSpaceInBytes()), 12);
-  m_freeSpaceLabel->setTextColor(kHintColor);
+  m_freeSpaceLabel->setTextColor(style::download::kHintGrey);
   m_wrapper->addSubview(m_freeSpaceLabel);
 
   m_downloadButton = new ui::Button;
   m_downloadButton->setFrame(QRectF(18, 89, width - 36, 36));
-  m_downloadButton->setBackgroundColor(kButtonBackground);
+  m_downloadButton->setBackgroundColor(style::kGroupedBackground);
   m_downloadButton->layer().setBorderWidth(1);
-  m_downloadButton->layer().setBorderColor(kButtonBorder);
+  m_downloadButton->layer().setBorderColor(style::kSeparator);
   m_downloadButton->setClipsToBounds(true);
-  m_downloadButton->titleLabel()->setFont(ui::TextMetrics::shared().font(17));
+  m_downloadButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::download::kDownloadButtonFontSize));
   m_downloadButton->setTitleColor(blackTextColor());
   m_downloadButton->setTitle(title);
   m_downloadButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { downloadPressed(); });
   m_downloadButton->addTarget(this, ui::TouchDown,
-                              [this](ui::Control*) { m_downloadButton->setBackgroundColor(kButtonPressed); });
+                              [this](ui::Control*) { m_downloadButton->setBackgroundColor(style::kSeparator); });
   m_downloadButton->addTarget(this, ui::TouchUpOutside,
-                              [this](ui::Control*) { m_downloadButton->setBackgroundColor(kButtonBackground); });
+                              [this](ui::Control*) { m_downloadButton->setBackgroundColor(style::kGroupedBackground); });
   m_wrapper->addSubview(m_downloadButton);
 
   m_clickBlk = std::move(clickComplete);
@@ -148,8 +142,8 @@ void ZQBatchDownloadView::applyEditState(int editState) {
   m_sectionToTextField->setEnabled(editState & EditLast);
   const bool enabled = editState & DownloadEnabled;
   m_downloadButton->setEnabled(enabled);
-  m_downloadButton->setTitleColor(enabled ? blackTextColor() : kDisabledTitle);
-  m_downloadButton->setTitleColor(kDisabledTitle, ui::StateDisabled);
+  m_downloadButton->setTitleColor(enabled ? blackTextColor() : style::kLine);
+  m_downloadButton->setTitleColor(style::kLine, ui::StateDisabled);
 }
 
 qint64 ZQBatchDownloadView::readNumber(const QString& text) {
@@ -183,7 +177,7 @@ void ZQBatchDownloadView::downloadPressed() {
   if (!m_clickBlk) return;
   m_clickBlk(m_finalFromSection, m_finalToSection);
   dismiss();
-  m_downloadButton->setBackgroundColor(kButtonBackground);
+  m_downloadButton->setBackgroundColor(style::kGroupedBackground);
 }
 
 void ZQBatchDownloadView::show() {

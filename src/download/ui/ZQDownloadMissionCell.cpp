@@ -1,11 +1,12 @@
 #include "download/ui/ZQDownloadMissionCell.h"
 
-#include "app/ZQThemeColor.h"
+#include "download/ui/ZQDownloadStyle.h"
 #include "app/ZQTools.h"
 #include "base/FileSize.h"
 #include "detail/ui/ZQSectionlistCell.h"
 #include "download/ui/ZQDownloadArt.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQDownloadState.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr double kRowHeight = 60;
 constexpr double kButtonWidth = 60;
 constexpr double kButtonHeight = 26;
-const QColor kDetailColor(135, 135, 135);
-const QColor kFailureColor(244, 53, 48);
-const QColor kDownloadMissionCellLineColor(228, 228, 234);
 
 // "%d%%" of the whole part of progress × 100; a value that is not a number shows 0.
 QString percentText(double progress) {
@@ -39,18 +37,18 @@ ZQDownloadMissionCell::ZQDownloadMissionCell(Style style, const QString& reuseId
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerDownloadArt();
   auto* name = new ui::Label;
-  name->setFont(ui::TextMetrics::shared().font(15));
+  name->setFont(ui::TextMetrics::shared().font(style::download::kRowTitleFontSize));
   name->setTextColor(blackTextColor());
   contentView()->addSubview(name);
   m_nameLabel = name;
   auto* size = new ui::Label;
-  size->setFont(ui::TextMetrics::shared().font(12));
-  size->setTextColor(kDetailColor);
+  size->setFont(ui::TextMetrics::shared().font(style::download::kRowDetailFontSize));
+  size->setTextColor(style::kTextGrey);
   contentView()->addSubview(size);
   m_sizeLabel = size;
   auto* percent = new ui::Label;
-  percent->setFont(ui::TextMetrics::shared().font(12));
-  percent->setTextColor(kDetailColor);
+  percent->setFont(ui::TextMetrics::shared().font(style::download::kRowDetailFontSize));
+  percent->setTextColor(style::kTextGrey);
   percent->setTextAlignment(ui::TextAlignment::Right);
   contentView()->addSubview(percent);
   m_progressLabel = percent;
@@ -59,14 +57,14 @@ ZQDownloadMissionCell::ZQDownloadMissionCell(Style style, const QString& reuseId
   contentView()->addSubview(bar);
   m_progress = bar;
   auto* button = new ui::Button;
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(13));
+  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::download::kRowButtonFontSize));
   button->setTitleColor(Qt::white);
   button->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { controlTapped(); });
   contentView()->addSubview(button);
   m_controlBtn = button;
   const double scale = Device::profile().scale;
   auto* line = new ui::View(QRectF(15, kRowHeight - 0.5, Device::profile().width - 15, scale == 2 ? 0.5 : 1));
-  line->setBackgroundColor(kDownloadMissionCellLineColor);
+  line->setBackgroundColor(style::kSeparator);
   contentView()->addSubview(line);
   m_bottomLine = line;
 }
@@ -93,17 +91,17 @@ void ZQDownloadMissionCell::setFailureText(const QString& text) {
 
 void ZQDownloadMissionCell::showPercentage(double progress) {
   m_progressLabel->setText(m_failureText.isEmpty() ? percentText(progress) : m_failureText);
-  m_progressLabel->setTextColor(m_failureText.isEmpty() ? kDetailColor : kFailureColor);
+  m_progressLabel->setTextColor(m_failureText.isEmpty() ? style::kTextGrey : style::kAlertRed);
 }
 
 void ZQDownloadMissionCell::setDownloadStatus(qint64 status) {
   m_downloadStatus = status;
-  if (status == 1 || status == 2) {
+  if (status == ZQDownloadStateWaiting || status == ZQDownloadStateDownloading) {
     m_controlBtn->setBackgroundImage(ui::ImageStore::named(QStringLiteral("download_rect_pause")));
     m_controlBtn->setBackgroundImage(ui::ImageStore::named(QStringLiteral("download_rect_pause_highlight")),
                                      ui::StateHighlighted);
     m_controlBtn->setTitle(QStringLiteral("暂停"));
-  } else if (status == 3) {
+  } else if (status == ZQDownloadStatePaused) {
     m_controlBtn->setBackgroundImage(ui::ImageStore::named(QStringLiteral("download_continue")));
     m_controlBtn->setBackgroundImage(ui::ImageStore::named(QStringLiteral("download_continue_highlight")),
                                      ui::StateHighlighted);
@@ -138,22 +136,22 @@ void ZQDownloadMissionCell::controlTapped() {
   const ui::IndexPath path = table ? table->indexPathForCell(this) : ui::IndexPath();
   ZQCellDownloadDelegate* d = delegate();
   switch (m_downloadStatus) {
-    case 0: {
+    case ZQDownloadStateNone: {
       // The pause look only; the status stays until the list says otherwise.
       const qint64 status = m_downloadStatus;
-      setDownloadStatus(1);
+      setDownloadStatus(ZQDownloadStateWaiting);
       m_downloadStatus = status;
       if (d) d->addDownloadTaskToDownloadManager(this, path);
       break;
     }
-    case 1:
-    case 2:
+    case ZQDownloadStateWaiting:
+    case ZQDownloadStateDownloading:
       if (d) d->pauseDownloadTask(this, path);
       break;
-    case 3:
+    case ZQDownloadStatePaused:
       if (d) d->continueDownloadTask(this, path);
       break;
-    case 4:
+    case ZQDownloadStateFinished:
       if (d) d->deleteDownloadFromFileSystem(this, path);
       break;
     default:

@@ -4,6 +4,7 @@
 #include "download/ZQNewDownloadManager.h"
 #include "download/ui/ZQDownloadedListView.h"
 #include "download/ui/ZQDownloadingListView.h"
+#include "models/ZQDownloadState.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -22,7 +23,6 @@ namespace zq {
 namespace {
 const QString kEditText = QStringLiteral("编辑");
 const QString kDoneText = QStringLiteral("完成");
-constexpr qint64 kFinishedStatus = 4;
 
 const char* const kObservedNames[] = {
     ZQDownloadManagerNotificationDeleteOneDownloadFile, ZQDownloadManagerNotificationDeleteAllDownloadedSection,
@@ -201,7 +201,7 @@ void ZQDownloadVC::registerNotificationEvent() {
                        const QVariantMap data = n.userInfo.value_or(QVariantMap()).value(QStringLiteral("Data")).toMap();
                        bool ok = false;
                        const qint64 status = data.value(QStringLiteral("status")).toLongLong(&ok);
-                       if (ok && status == kFinishedStatus) reloadDownloaded(n);
+                       if (ok && status == ZQDownloadStateFinished) reloadDownloaded(n);
                      });
   const auto onMain = [self](std::function<void(ZQDownloadVC*)> fn) {
     const auto run = [self, fn] {

@@ -8,6 +8,7 @@
 #include "download/ui/ZQDownloadArt.h"
 #include "models/ZQBookDetail.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
@@ -24,8 +25,6 @@ namespace zq {
 
 namespace {
 const QString kDownloadedListViewCellId = QStringLiteral("downloadedListCellId");
-constexpr qint64 kBookType = 4;
-constexpr qint64 kProgrammeType = 2;
 }  // namespace
 
 ZQDownloadedListView::ZQDownloadedListView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
@@ -79,13 +78,13 @@ void ZQDownloadedListView::willDisplayCell(ui::TableView*, ui::TableViewCell* ta
 void ZQDownloadedListView::didSelectRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) {
   const auto item = m_downloadedList.value(indexPath.row);
   ui::ViewController* detail = nullptr;
-  if (item && item->entityType == kBookType) {
+  if (item && item->entityType == ZQPlayerEntityBook) {
     if (auto book = std::dynamic_pointer_cast<ZQBookDetail>(item->belong)) {
       auto* vc = new ZQBBookDetailVC(book, 1, nullptr);
       vc->setViewIndex(1);
       detail = vc;
     }
-  } else if (item && item->entityType == kProgrammeType) {
+  } else if (item && item->entityType == ZQPlayerEntityProgramme) {
     if (auto programme = std::dynamic_pointer_cast<ZQProgramme>(item->belong)) {
       auto* vc = new ZQLProgrammeDetailVC(programme);
       vc->setContentActuallyListType(1);
@@ -124,10 +123,10 @@ void ZQDownloadedListView::deleteDidFinishWithCell(ZQBooklistCell* cell) {
                                         if (self) self->getDownloadedList();
                                       });
                                     };
-                                    if (item->entityType == kBookType) {
+                                    if (item->entityType == ZQPlayerEntityBook) {
                                       deleteAllCompleteDownloadMissionFromeFileSystemWithBook(
                                           std::dynamic_pointer_cast<ZQBook>(item->belong), done);
-                                    } else if (item->entityType == kProgrammeType) {
+                                    } else if (item->entityType == ZQPlayerEntityProgramme) {
                                       deleteAllCompleteDownloadMissionFromFileSystemWithProgramme(
                                           std::dynamic_pointer_cast<ZQProgramme>(item->belong), done);
                                     }

@@ -9,8 +9,10 @@
 #include "download/ZQDownloader.h"
 #include "download/ZQNewDownloadManager.h"
 #include "download/ui/ZQDownloadMissionCell.h"
+#include "download/ui/ZQDownloadStyle.h"
 #include "download/ui/ZQDownloadVC.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQDownloadState.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -28,9 +30,6 @@ namespace zq {
 
 namespace {
 const QString kDownloadingListViewCellId = QStringLiteral("downloadingCellId");
-const QColor kBarBackground(224, 224, 224);
-const QColor kBarLine(194, 184, 183);
-const QColor kButtonColor(243, 156, 17);
 constexpr double kDownloadingListViewButtonHeight = 34;
 constexpr double kButtonTop = 10;
 
@@ -39,7 +38,7 @@ ZQNewDownloadManager& manager() { return ZQNewDownloadManager::sharedDownloadMan
 // The queue paused the record (it failed, or the user paused it) after the event was sent:
 // a late start or progress event must not show it downloading again.
 bool wasGivenUp(const ZQDownloadItem& item) {
-  return ZQDownloader::sharedDownloadManager().downloadStatusForTaskId(item.dId, item.entityType) == 3;
+  return ZQDownloader::sharedDownloadManager().downloadStatusForTaskId(item.dId, item.entityType) == ZQDownloadStatePaused;
 }
 
 bool sameRecord(const ZQDownloadItem& a, const ZQDownloadItem& b) {
@@ -95,9 +94,9 @@ ZQDownloadingListView::~ZQDownloadingListView() {
 void ZQDownloadingListView::setupButtons() {
   const double w = bounds().width();
   m_btnBgView = new ui::View(QRectF(0, m_downloadingTableView->frame().bottom(), w, kBarHeight));
-  m_btnBgView->setBackgroundColor(kBarBackground);
+  m_btnBgView->setBackgroundColor(style::kEditingBar);
   auto* line = new ui::View(QRectF(0, 0, w, 1));
-  line->setBackgroundColor(kBarLine);
+  line->setBackgroundColor(style::kEditingBarLine);
   m_btnBgView->addSubview(line);
   const double b = (w - 60) / 3;
   const auto button = [this, b](double x, const QString& title, void (ZQDownloadingListView::*action)()) {
@@ -105,8 +104,8 @@ void ZQDownloadingListView::setupButtons() {
     btn->setFrame(QRectF(x, kButtonTop, b, kDownloadingListViewButtonHeight));
     btn->setTitle(title);
     btn->setTitleColor(Qt::white);
-    btn->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
-    btn->setBackgroundColor(kButtonColor);
+    btn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::download::kRowTitleFontSize));
+    btn->setBackgroundColor(style::kOrange);
     btn->layer().setCornerRadius(4);
     btn->addTarget(this, ui::TouchUpInside, [this, action](ui::Control*) { (this->*action)(); });
     m_btnBgView->addSubview(btn);
@@ -161,12 +160,12 @@ ui::TableViewCell* ZQDownloadingListView::cellForRowAtIndexPath(ui::TableView* t
   if (!item) return cell;
   cell->configure(item);
   switch (item->downloadStatus) {
-    case 1:
-    case 3:
+    case ZQDownloadStateWaiting:
+    case ZQDownloadStatePaused:
       cell->updateDownloadProgress(item->downloadProgress);
       break;
-    case 2:
-    case 5: {
+    case ZQDownloadStateDownloading:
+    case ZQDownloadStateRenewingUrl: {
       // The running transfer may be ahead of the record.
       ZQNewDownloadManager& m = manager();
       if (item->dId == m.downloadingTaskId() && m.progress() >= item->downloadProgress) {
@@ -180,7 +179,7 @@ ui::TableViewCell* ZQDownloadingListView::cellForRowAtIndexPath(ui::TableView* t
   }
   cell->setDownloadStatus(item->downloadStatus);
   // A download given up says why (a broken file, the network) until it is continued.
-  cell->setFailureText(item->downloadStatus == 3 ? manager().failureOfDownload(item->dId, item->entityType) : QString());
+  cell->setFailureText(item->downloadStatus == ZQDownloadStatePaused ? manager().failureOfDownload(item->dId, item->entityType) : QString());
   return cell;
 }
 
@@ -247,7 +246,7 @@ void ZQDownloadingListView::didClickDelete() {
 }
 
 void ZQDownloadingListView::didClickPause() {
-  if (!anyRowWithStatus({1, 2})) return;
+  if (!anyRowWithStatus({ZQDownloadStateWaiting, ZQDownloadStateDownloading})) return;
   if (!m_downloadingTableView->isEditing()) m_downloadingTableView->reloadData();
   manager().pauseAllDownloadMission(nullptr);
   ZQTranslucenceView::showTipsWithTitle(QStringLiteral("暂停下载"), QString());
@@ -258,7 +257,7 @@ void ZQDownloadingListView::didClickStart() {
     m_downloadingTableView->setEditing(false, true);
     m_downloadingTableView->reloadData();
   }
-  if (!anyRowWithStatus({3})) return;
+  if (!anyRowWithStatus({ZQDownloadStatePaused})) return;
   checkNetworkIsAllowDownload(m_ownerVC, [](bool allowed) {
     if (allowed) manager().resumeAllDownloadMission(nullptr);
   });
@@ -275,7 +274,7 @@ void ZQDownloadingListView::startEdit() {
 void ZQDownloadingListView::endEdit() {
   if (!m_downloadingTableView->isEditing()) return;
   m_downloadingTableView->setEditing(false, true);
-  if (!anyRowWithStatus({3})) return;
+  if (!anyRowWithStatus({ZQDownloadStatePaused})) return;
   QPointer<ZQDownloadingListView> self(this);
   checkNetworkIsAllowDownload(m_ownerVC, [self](bool allowed) {
     if (!allowed) return;
@@ -290,7 +289,7 @@ void ZQDownloadingListView::endEdit() {
 void ZQDownloadingListView::pauseDownloadTask(ui::TableViewCell*, const ui::IndexPath& indexPath) {
   const auto item = itemAt(indexPath.row);
   if (!item) return;
-  item->downloadStatus = 3;
+  item->downloadStatus = ZQDownloadStatePaused;
   manager().pauseOneDownloadMissionByEntityId(item->dId, item->entityType);
   m_downloadingTableView->reloadData();
 }
@@ -301,7 +300,7 @@ void ZQDownloadingListView::continueDownloadTask(ui::TableViewCell*, const ui::I
   QPointer<ZQDownloadingListView> self(this);
   checkNetworkIsAllowDownload(m_ownerVC, [self, item](bool allowed) {
     if (!allowed || !self) return;
-    item->downloadStatus = 1;
+    item->downloadStatus = ZQDownloadStateWaiting;
     item->downloadProgress =
         ZQDBManager::shareDBManager().queryDownloadProgressFromDatabaseByAudioId(item->dId, item->entityType);
     manager().continueOneDownloadMission(item->dId, item->entityType);
@@ -330,7 +329,7 @@ void ZQDownloadingListView::downloadTaskProgressValueDidChanged(qint64 id, doubl
   for (const auto& item : m_downloadingList) {
     if (item->dId != id || item->entityType != entityType) continue;
     if (wasGivenUp(*item)) continue;
-    item->downloadStatus = 2;
+    item->downloadStatus = ZQDownloadStateDownloading;
     item->downloadProgress = progress;
     reloadRowLater(item);
   }
@@ -345,7 +344,7 @@ void ZQDownloadingListView::changeSectionToStartDownload(qint64 id) {
     if (item->dId != id) continue;
     if (running && running->dId == id && running->entityType != item->entityType) continue;
     if (wasGivenUp(*item)) continue;
-    item->downloadStatus = 2;
+    item->downloadStatus = ZQDownloadStateDownloading;
     reloadRowLater(item);
     break;
   }
@@ -356,7 +355,7 @@ void ZQDownloadingListView::changeSectionToFinishStatus(qint64 id) {
   if (!m_isShowed) return;
   for (const auto& item : m_downloadingList) {
     if (item->dId != id) continue;
-    item->downloadStatus = 4;
+    item->downloadStatus = ZQDownloadStateFinished;
     break;
   }
   getDownloadingList();
@@ -367,7 +366,7 @@ void ZQDownloadingListView::downloadTaskWithId(qint64 id, const std::shared_ptr<
   if (error) ZQTranslucenceView::showTipsWithTitle(error->errorMessage());
   for (const auto& item : m_downloadingList) {
     if (item->dId != id) continue;
-    item->downloadStatus = 3;
+    item->downloadStatus = ZQDownloadStatePaused;
     break;
   }
   m_downloadingTableView->reloadData();

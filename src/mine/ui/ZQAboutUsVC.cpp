@@ -26,6 +26,7 @@
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
@@ -34,8 +35,6 @@ namespace {
 const QString kAboutCell = QStringLiteral("aboutCell");
 const QString kAboutBlankCell = QStringLiteral("aboutVCBlankCell");
 const QString kAboutCloseFreeFlow = QStringLiteral("closeFF");
-const QColor kAboutFooterText(135, 135, 135);
-const QColor kAboutBlank(238, 238, 238);
 constexpr double kAboutHeaderHeight = 170;
 
 QString aboutConfig(const char* key) { return Config::value(QString::fromLatin1(key)); }
@@ -95,7 +94,7 @@ ui::TableView* ZQAboutUsVC::tableView() {
     auto* cell = new ZQBaseLineCell(ui::TableViewCell::Style::Value1, id);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     auto* blank = new ui::View(QRectF(0, 0, Device::profile().width, 20));
-    blank->setBackgroundColor(kAboutBlank);
+    blank->setBackgroundColor(style::kPageBackground);
     cell->contentView()->addSubview(blank);
     return cell;
   });
@@ -117,7 +116,7 @@ ui::View* ZQAboutUsVC::makeHeader() {
   header->addSubview(icon);
   m_versionLabel = new ui::Label;
   m_versionLabel->setFrame(QRectF(0, icon->frame().bottom() + 12, w, 12));
-  m_versionLabel->setFont(ui::TextMetrics::shared().font(12));
+  m_versionLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_versionLabel->setTextAlignment(ui::TextAlignment::Center);
   m_versionLabel->setBackgroundColor(Qt::transparent);
   m_versionLabel->setText(QStringLiteral("V%1").arg(ZQTools::getBundleShortVersionString()));
@@ -145,8 +144,8 @@ ui::View* ZQAboutUsVC::makeFooter() {
   for (int i = 0; i < lines.size(); ++i) {
     auto* label = new ui::Label;
     label->setFrame(QRectF(15, 14 + 28 * i, 300, 15));
-    label->setFont(ui::TextMetrics::shared().font(14));
-    label->setTextColor(kAboutFooterText);
+    label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+    label->setTextColor(style::kTextGrey);
     label->setBackgroundColor(Qt::transparent);
     label->setText(lines.at(i));
     footer->addSubview(label);

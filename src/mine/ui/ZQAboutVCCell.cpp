@@ -4,13 +4,13 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 
 namespace zq {
 
 namespace {
 constexpr double kAboutCellMargin = 14;
-const QColor kAboutCellValue(135, 135, 135);
 }  // namespace
 
 ZQAboutVCCell::ZQAboutVCCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -18,11 +18,11 @@ ZQAboutVCCell::ZQAboutVCCell(Style style, const QString& reuseIdentifier, QObjec
   registerCommonArt();
   contentView()->setBackgroundColor(Qt::white);
   m_title = new ui::Label;
-  m_title->setFont(ui::TextMetrics::shared().font(15));
+  m_title->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   contentView()->addSubview(m_title);
   m_subTitle = new ui::Label;
-  m_subTitle->setFont(ui::TextMetrics::shared().font(15));
-  m_subTitle->setTextColor(kAboutCellValue);
+  m_subTitle->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  m_subTitle->setTextColor(style::kTextGrey);
   m_subTitle->setTextAlignment(ui::TextAlignment::Right);
   contentView()->addSubview(m_subTitle);
   m_rightImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));

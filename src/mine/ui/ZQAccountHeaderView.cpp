@@ -3,6 +3,7 @@
 #include "account/ZQUserManager.h"
 #include "base/ImageWebCache.h"
 #include "mine/ui/ZQAccountArt.h"
+#include "mine/ui/ZQMineStyle.h"
 #include "models/ZQUser.h"
 #include "pay/ui/ZQSignButton.h"
 #include "platform/ui/Button.h"
@@ -16,47 +17,45 @@
 namespace zq {
 
 namespace {
-const QColor kAccountHeaderGreen(27, 188, 155);
 constexpr double kAccountHeaderBand = 120;
 constexpr double kAccountHeaderAvatar = 60;
-constexpr qint64 kAccountHeaderMemberFee = 3;
 }  // namespace
 
 ZQAccountHeaderView::ZQAccountHeaderView(double width, QObject* parent)
     : View(QRectF(0, 0, width, kHeight), parent) {
   registerAccountArt();
-  setBackgroundColor(QColor(238, 238, 238));
+  setBackgroundColor(style::kPageBackground);
   const ui::TextMetrics& metrics = ui::TextMetrics::shared();
   m_band = new ui::View;
-  m_band->setBackgroundColor(kAccountHeaderGreen);
+  m_band->setBackgroundColor(style::mine::kHeaderGreen);
   addSubview(m_band);
 
   m_coverImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("default_head")));
   m_coverImage->layer().setCornerRadius(kAccountHeaderAvatar / 2);
   m_coverImage->setClipsToBounds(true);
   m_coverImage->layer().setBorderWidth(2);
-  m_coverImage->layer().setBorderColor(QColor(255, 255, 255, 160));
+  m_coverImage->layer().setBorderColor(style::mine::kHeaderCoverBorder);
   m_band->addSubview(m_coverImage);
   m_vipIcon = new ui::ImageView(ui::ImageStore::named(QStringLiteral("userphoto_dv_icon")));
   m_band->addSubview(m_vipIcon);
   m_nameLabel = new ui::Label;
-  m_nameLabel->setFont(metrics.font(17, true));
+  m_nameLabel->setFont(metrics.font(style::kHeadlineFontSize, true));
   m_nameLabel->setTextColor(Qt::white);
   m_band->addSubview(m_nameLabel);
   m_memberIcon = new ui::ImageView(ui::ImageStore::named(QStringLiteral("new_member_icon")));
   m_memberIcon->setHidden(true);
   m_band->addSubview(m_memberIcon);
   m_settingInfoView = new ui::Label(QStringLiteral("编辑个人资料 ›"));
-  static_cast<ui::Label*>(m_settingInfoView)->setFont(metrics.font(12));
-  static_cast<ui::Label*>(m_settingInfoView)->setTextColor(QColor(255, 255, 255, 210));
+  static_cast<ui::Label*>(m_settingInfoView)->setFont(metrics.font(style::kCaptionFontSize));
+  static_cast<ui::Label*>(m_settingInfoView)->setTextColor(style::mine::kHeaderText);
   m_band->addSubview(m_settingInfoView);
   m_loginLabel = new ui::Label(QStringLiteral("点击登录"));
-  m_loginLabel->setFont(metrics.font(17, true));
+  m_loginLabel->setFont(metrics.font(style::kHeadlineFontSize, true));
   m_loginLabel->setTextColor(Qt::white);
   m_band->addSubview(m_loginLabel);
   m_loginInfoLabel = new ui::Label(QStringLiteral("登录后赚积分换会员"));
-  m_loginInfoLabel->setFont(metrics.font(12));
-  m_loginInfoLabel->setTextColor(QColor(255, 255, 255, 210));
+  m_loginInfoLabel->setFont(metrics.font(style::kCaptionFontSize));
+  m_loginInfoLabel->setTextColor(style::mine::kHeaderText);
   m_band->addSubview(m_loginInfoLabel);
 
   // The user area: avatar, name or login prompt.
@@ -73,7 +72,7 @@ ZQAccountHeaderView::ZQAccountHeaderView(double width, QObject* parent)
   m_band->addSubview(m_signButton);
 
   m_counterBar = new ui::View;
-  m_counterBar->setBackgroundColor(kAccountHeaderGreen.darker(112));
+  m_counterBar->setBackgroundColor(style::mine::kHeaderGreen.darker(112));
   addSubview(m_counterBar);
   const QList<std::pair<QString, QString>> counters = {{QStringLiteral("动态"), QStringLiteral("icon_account_dynamic")},
                                                        {QStringLiteral("关注"), QStringLiteral("icon_account_attention")},
@@ -84,7 +83,7 @@ ZQAccountHeaderView::ZQAccountHeaderView(double width, QObject* parent)
     auto* b = new ZQRectButton(QRectF(), ui::ImageStore::named(image), title);
     b->setTag(tag++);
     b->setTitleColor(Qt::white);
-    b->titleLabel()->setFont(metrics.font(13));
+    b->titleLabel()->setFont(metrics.font(style::kFootnoteFontSize));
     b->addTarget(this, ui::TouchUpInside, [this](ui::Control* sender) {
       if (m_clickTab) m_clickTab(qobject_cast<ZQRectButton*>(sender));
     });
@@ -93,7 +92,7 @@ ZQAccountHeaderView::ZQAccountHeaderView(double width, QObject* parent)
   }
   for (int i = 0; i < 3; ++i) {
     auto* line = new ui::View;
-    line->setBackgroundColor(QColor(255, 255, 255, 90));
+    line->setBackgroundColor(style::mine::kHeaderLine);
     m_counterBar->addSubview(line);
     m_lines << line;
   }
@@ -116,7 +115,7 @@ void ZQAccountHeaderView::setupUIWithUser(const std::shared_ptr<ZQUser>& user) {
   if (in) {
     m_nameLabel->setText(user->nickname);
     m_vipIcon->setHidden(user->isV == 0);
-    m_memberIcon->setHidden(user->feeType != kAccountHeaderMemberFee);
+    m_memberIcon->setHidden(!user->isVipMember());
     zq_setImageWithURL(m_coverImage, user->cover, ui::ImageStore::named(QStringLiteral("default_head")));
   } else {
     m_vipIcon->setHidden(true);

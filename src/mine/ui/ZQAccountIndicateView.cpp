@@ -7,6 +7,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutConstraint.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -16,7 +17,7 @@ void accountIndicateOn(const std::shared_ptr<ui::LayoutConstraint>& c) { c->setA
 
 ZQAccountIndicateView::ZQAccountIndicateView(const QRectF& frame, QObject* parent) : View(frame, parent) {
   registerAccountArt();
-  setBackgroundColor(QColor(31, 31, 31, 128));
+  setBackgroundColor(style::kIndicatorDim);
   m_signImageView = new ui::ImageView(ui::ImageStore::named(QStringLiteral("img_guide_account_number_check_in")));
   m_ticketImageView = new ui::ImageView(ui::ImageStore::named(QStringLiteral("img_guide_account_number_integral")));
   for (auto [picture, top] : {std::pair{m_signImageView, 90.0}, std::pair{m_ticketImageView, 395.0}}) {

@@ -56,6 +56,7 @@
 #include "social/ui/ZQMsgMyMessageVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/ZQRecommendAnnVC.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/ZQBadge.h"
 #include "widgets/ui/controls/ZQRectButton.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
@@ -64,15 +65,12 @@
 namespace zq {
 
 namespace {
-const QColor kAccountGrey(238, 238, 238);
-const QColor kAccountOrange(243, 156, 17);
 const QString kAccountGapCell = QStringLiteral("gapCell");
 const QString kAccountItemCell = QStringLiteral("itemCell");
 const char* const kAccountTryNewVersion = "try_newVersion_enter";
 const char* const kAccountNewFans = "ZQMessageCenterNotificationNewFansNotification";
 const char* const kAccountNewFansRead = "ZQNotifacationNewFansHasRead";
 const char* const kAccountNewFansCountKey = "kNoticeUnreadFansNoticeCountKey";
-constexpr qint64 kAccountRenewFee = 2;
 constexpr quint64 kAccountUnicom = 1;
 
 QString accountEscaped(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
@@ -140,7 +138,7 @@ bool ZQAccountVC::isLogin() const { return ZQUserManager::shareUserManager().act
 
 QString ZQAccountVC::vipStateString() const {
   const std::shared_ptr<ZQUser> user = accountLoggedInUser();
-  return user && user->feeType > kAccountRenewFee ? QStringLiteral("续费") : QStringLiteral("开通");
+  return user && user->feeType >= ZQUser::kFeeTypeVip ? QStringLiteral("续费") : QStringLiteral("开通");
 }
 
 // ---- building ----
@@ -153,7 +151,7 @@ ui::TableView* ZQAccountVC::tableView() {
     m_tableView->setDataSource(this, this);
     m_tableView->setDelegate(this, this);
     m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    m_tableView->setBackgroundColor(kAccountGrey);
+    m_tableView->setBackgroundColor(style::kPageBackground);
     m_tableView->setTableHeaderView(headerView());
   }
   return m_tableView;
@@ -413,7 +411,7 @@ ui::TableViewCell* ZQAccountVC::cellForRowAtIndexPath(ui::TableView* table, cons
       gap = new ui::TableViewCell(ui::TableViewCell::Style::Default, kAccountGapCell);
       gap->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     }
-    gap->contentView()->setBackgroundColor(kAccountGrey);
+    gap->contentView()->setBackgroundColor(style::kPageBackground);
     return gap;
   }
   auto* cell = qobject_cast<ZQMineItemCell*>(table->dequeueReusableCell(kAccountItemCell));
@@ -438,13 +436,13 @@ void ZQAccountVC::configureItemCell(ZQMineItemCell* cell, int row) {
     case kVipRow: desc->setText(vipStateString()); break;
     case kWalletRow: desc->setText(QStringLiteral("充值")); break;
     case kTicketRow:
-      desc->setFont(metrics.font(13));
-      desc->setTextColor(kAccountOrange);
+      desc->setFont(metrics.font(style::kFootnoteFontSize));
+      desc->setTextColor(style::kOrange);
       desc->setText(m_readingTicket);
       break;
     case kPointsRow:
-      desc->setFont(metrics.font(13));
-      desc->setTextColor(kAccountOrange);
+      desc->setFont(metrics.font(style::kFootnoteFontSize));
+      desc->setTextColor(style::kOrange);
       desc->setText(integralString());
       break;
     case kFreeFlowRow:
@@ -456,7 +454,7 @@ void ZQAccountVC::configureItemCell(ZQMineItemCell* cell, int row) {
       cell->itemNewIcon()->setHidden(false);
       break;
     case kHelpRow:
-      desc->setFont(metrics.font(13));
+      desc->setFont(metrics.font(style::kFootnoteFontSize));
       if (m_unreadHelpMsgCount > 0) {
         cell->itemNewIcon()->setBadgeNum(qint64(m_unreadHelpMsgCount));
         cell->itemNewIcon()->setHidden(false);

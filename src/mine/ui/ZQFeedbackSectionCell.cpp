@@ -2,12 +2,12 @@
 
 #include <QPointer>
 
-#include "app/ZQThemeColor.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQSelectButton.h"
 
 namespace zq {
@@ -16,13 +16,11 @@ namespace {
 constexpr double kFeedbackSectionButtonW = 20;
 constexpr double kFeedbackSectionGap = 5;
 constexpr double kFeedbackSectionFieldW = 110, kFeedbackSectionFieldH = 28, kFeedbackSectionFieldY = 9.5;
-const QColor kFeedbackSectionBorder(204, 204, 204);
-const QColor kFeedbackSectionIdle(171, 171, 171);
 
 ui::Label* feedbackSectionLabel(const QString& text) {
   auto* label = new ui::Label;
   label->setText(text);
-  label->setFont(ui::TextMetrics::shared().font(15));
+  label->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   label->setBackgroundColor(Qt::white);
   return label;
 }
@@ -40,8 +38,8 @@ ZQFeedbackSectionCell::ZQFeedbackSectionCell(Style style, const QString& reuseId
   m_di = feedbackSectionLabel(QStringLiteral("第"));
   m_field = new ui::TextField;
   m_field->layer().setBorderWidth(0.5);
-  m_field->layer().setBorderColor(kFeedbackSectionBorder);
-  m_field->setFont(ui::TextMetrics::shared().font(15));
+  m_field->layer().setBorderColor(style::kBorderGrey);
+  m_field->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_field->setReturnKeyType(ui::TextField::ReturnKey::Done);
   m_field->setLeftView(new ui::View(QRectF(0, 0, 10, kFeedbackSectionFieldH)));
   m_field->setDelegate(this, this);
@@ -70,7 +68,7 @@ void ZQFeedbackSectionCell::chooseWhole() {
   m_whole->setSelected(true);
   m_section->setSelected(false);
   m_field->resignFirstResponder();
-  m_field->setTextColor(kFeedbackSectionIdle);
+  m_field->setTextColor(style::kTextLightGrey);
   m_selectIndex = 1;
 }
 

@@ -28,6 +28,7 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/ZQPlaceholderTextView.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -36,8 +37,6 @@
 namespace zq {
 
 namespace {
-const QColor kFeedbackBackground(238, 238, 238);
-const QColor kFeedbackGrey(135, 135, 135);
 constexpr double kFeedbackFooterHeight = 68;
 constexpr double kFeedbackRowHeights[] = {15, 35, 47, 10, 35, 47, 44, 100};
 const char* const kFeedbackCellIds[] = {"gapCell", "headingCell", "reasonCell", "gapCell",
@@ -105,7 +104,7 @@ void ZQFeedbackVC::initTableView() {
   m_table = new ui::TableView(ui::TableView::Style::Plain);
   m_table->setFrame(QRectF(0, top, bounds.width(), bounds.height() - top));
   m_table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_table->setBackgroundColor(kFeedbackBackground);
+  m_table->setBackgroundColor(style::kPageBackground);
   for (const char* id : {"gapCell", "headingCell", "reasonCell", "extraCell", "textCell"}) {
     m_table->registerCellClass(QString::fromLatin1(id), [](const QString& reuse) -> ui::TableViewCell* {
       auto* cell = new ZQBaseLineCell(ui::TableViewCell::Style::Default, reuse);
@@ -169,22 +168,22 @@ ui::TableViewCell* ZQFeedbackVC::cellForRowAtIndexPath(ui::TableView* table, con
   switch (row) {
     case kGapTop:
     case kGapMiddle:
-      cell->setBackgroundColor(kFeedbackBackground);
-      cell->contentView()->setBackgroundColor(kFeedbackBackground);
+      cell->setBackgroundColor(style::kPageBackground);
+      cell->contentView()->setBackgroundColor(style::kPageBackground);
       break;
     case kReasonHeading:
     case kSectionHeading:
       cell->setBackgroundColor(Qt::white);
       cell->contentView()->setBackgroundColor(Qt::white);
-      cell->textLabel()->setFont(ui::TextMetrics::shared().font(14));
-      cell->textLabel()->setTextColor(kFeedbackGrey);
+      cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+      cell->textLabel()->setTextColor(style::kTextGrey);
       cell->textLabel()->setText(row == kReasonHeading ? QStringLiteral("碰到的问题") : QStringLiteral("问题所在章节"));
       cell->showBottomPartLine();
       break;
     case kReasonRow: {
       cell->setBackgroundColor(Qt::white);
       cell->contentView()->setBackgroundColor(Qt::white);
-      cell->textLabel()->setFont(ui::TextMetrics::shared().font(15));
+      cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
       cell->textLabel()->setText(m_curSelectQuestion ? m_curSelectQuestion->content : QStringLiteral("请选择"));
       auto* arrow = qobject_cast<ui::ImageView*>(cell->contentView()->viewWithTag(kFeedbackReasonTag));
       if (!arrow) {
@@ -197,15 +196,15 @@ ui::TableViewCell* ZQFeedbackVC::cellForRowAtIndexPath(ui::TableView* table, con
       break;
     }
     case kExtraHeading: {
-      cell->setBackgroundColor(kFeedbackBackground);
-      cell->contentView()->setBackgroundColor(kFeedbackBackground);
+      cell->setBackgroundColor(style::kPageBackground);
+      cell->contentView()->setBackgroundColor(style::kPageBackground);
       auto* label = qobject_cast<ui::Label*>(cell->contentView()->viewWithTag(kFeedbackReasonTag));
       if (!label) {
         label = new ui::Label;
         label->setTag(kFeedbackReasonTag);
         label->setFrame(QRectF(15, 22, 220, 14));
-        label->setFont(ui::TextMetrics::shared().font(14));
-        label->setTextColor(kFeedbackGrey);
+        label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+        label->setTextColor(style::kTextGrey);
         label->setText(QStringLiteral("附加信息"));
         cell->contentView()->addSubview(label);
       }

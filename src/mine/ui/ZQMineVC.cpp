@@ -35,6 +35,7 @@
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQListenFolderListVC.h"
 #include "social/ui/ZQMyListenCollectionCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQBooklistCell.h"
@@ -52,7 +53,6 @@ const QString kMineHistoryHeaderId = QStringLiteral("HistoryMoreHeaderCell");
 const QString kMineHistoryCellId = QStringLiteral("historyCell");
 const QString kMineFolderHeaderId = QStringLiteral("FolderMoreHeaderCell");
 const QString kMineFolderCellId = QStringLiteral("ZQMyListenCollectionCell");
-const QColor kMineHeaderBackground(238, 238, 238);
 constexpr double kMineEntryHeight = 50;
 constexpr double kMineHeaderHeight = 45;
 constexpr double kMineListRowHeight = 70;
@@ -234,7 +234,7 @@ ui::TableViewCell* ZQMineVC::cellForRowAtIndexPath(ui::TableView* table, const u
                                                               indexPath);
     if (!cell) return nullptr;
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->contentView()->setBackgroundColor(kMineHeaderBackground);
+    cell->contentView()->setBackgroundColor(style::kPageBackground);
     cell->titleLabel()->setText(history ? QStringLiteral("最近收听") : QStringLiteral("我创建的听单"));
     cell->moreButton()->setHidden(!history);
     cell->badgeImgV()->setHidden(!(history && m_model->needShowMoreHistoryPlayBadge()));

@@ -10,12 +10,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kMoreHeaderGrey(135, 135, 135);
-const QColor kMoreHeaderBorder(171, 171, 171);
 }  // namespace
 
 ZQMoreHeaderCell::ZQMoreHeaderCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -26,16 +25,16 @@ ZQMoreHeaderCell::ZQMoreHeaderCell(Style style, const QString& reuseIdentifier, 
   m_title = new ui::Label;
   m_title->setFrame(QRectF(12, 20, w - 70, 14));
   m_title->setBackgroundColor(Qt::transparent);
-  m_title->setTextColor(kMoreHeaderGrey);
-  m_title->setFont(ui::TextMetrics::shared().font(13));
+  m_title->setTextColor(style::kTextGrey);
+  m_title->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_more = new ui::Button(ui::Button::Type::Custom);
   m_more->setFrame(QRectF(w - 50, 15, 40, 20));
   m_more->setTitle(QStringLiteral("更多"));
-  m_more->titleLabel()->setFont(ui::TextMetrics::shared().font(10));
-  m_more->setTitleColor(kMoreHeaderGrey);
+  m_more->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kTinyFontSize));
+  m_more->setTitleColor(style::kTextGrey);
   m_more->layer().setCornerRadius(10);
   m_more->layer().setBorderWidth(2 / screen.scale);
-  m_more->layer().setBorderColor(kMoreHeaderBorder);
+  m_more->layer().setBorderColor(style::kTextLightGrey);
   m_more->setHidden(true);
   QPointer<ZQMoreHeaderCell> self(this);
   m_more->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {

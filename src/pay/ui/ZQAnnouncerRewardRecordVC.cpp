@@ -2,6 +2,7 @@
 
 #include "API/ZQNetManager.h"
 #include "account/CheckAccountLogin.h"
+#include "models/ZQServerCode.h"
 #include "pay/ui/ZQRewardRecordScreens.h"
 #include "platform/foundation/Config.h"
 #include "platform/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -23,13 +25,9 @@
 namespace zq {
 
 namespace {
-const QColor kAnnouncerRecordPeriod(135, 135, 135);
-const QColor kAnnouncerRecordSum(31, 31, 31);
-const QColor kAnnouncerRecordOrange(243, 156, 17);
 const QString kAnnouncerRecordNetworkMessage = QStringLiteral("网络连接失败");
 const QString kAnnouncerRecordNetworkDetail = QStringLiteral("无法连接到网络,请检查当前网络设置");
 const QString kAnnouncerRecordDatesPeriod = QStringLiteral("3天前");
-constexpr qint64 kAnnouncerRecordLoggedElsewhere = 481;
 }  // namespace
 
 ZQAnnouncerRewardRecordVC::ZQAnnouncerRewardRecordVC(QObject* parent) : ZQBaseVC(parent) {
@@ -51,13 +49,13 @@ ui::View* ZQAnnouncerRewardRecordVC::tableHeaderV() {
     m_tableHeaderV->addSubview(green);
     m_totalLabel = new ui::Label;
     m_totalLabel->setFrame(QRectF(0, 34, w, 42.5));
-    m_totalLabel->setFont(ui::TextMetrics::shared().font(36));
+    m_totalLabel->setFont(ui::TextMetrics::shared().font(style::kLargeDisplayFontSize));
     m_totalLabel->setTextColor(Qt::white);
     m_totalLabel->setTextAlignment(ui::TextAlignment::Center);
     m_tableHeaderV->addSubview(m_totalLabel);
     auto* caption = new ui::Label(QStringLiteral("（作品累计被打赏）"));
     caption->setFrame(QRectF(0, 82, w, 14));
-    caption->setFont(ui::TextMetrics::shared().font(14));
+    caption->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
     caption->setTextColor(Qt::white);
     caption->setTextAlignment(ui::TextAlignment::Center);
     m_tableHeaderV->addSubview(caption);
@@ -111,8 +109,8 @@ ZQErrorView* ZQAnnouncerRewardRecordVC::noDataView() {
       }
     });
     ui::Button* help = m_noDataView->reloadButton();
-    help->setTitleColor(kAnnouncerRecordOrange);
-    help->layer().setBorderColor(kAnnouncerRecordOrange);
+    help->setTitleColor(style::kOrange);
+    help->layer().setBorderColor(style::kOrange);
     m_noDataView->setHidden(true);
     contentTV()->addSubview(m_noDataView);
   }
@@ -191,7 +189,7 @@ void ZQAnnouncerRewardRecordVC::loadDataWhenViewDidLoad() {
       [self](const ZQErrorPtr& error) {
         if (!self) return;
         ZQErrorView* errorView = self->errorView();
-        if (error && error->errorCode() == kAnnouncerRecordLoggedElsewhere) {
+        if (error && error->errorCode() == ZQErrorCodeLoggedInElsewhere) {
           ZQTranslucenceView::showTipsWithTitle(error->errorMessage());
           errorView->setErrorMessage(QStringLiteral("您的帐号已在别的移动设备登录"), QStringLiteral("请检查帐号密码是否泄露！"));
           self->whichSubViewShowInSelfViewWithType(kShowError);
@@ -222,7 +220,7 @@ void ZQAnnouncerRewardRecordVC::loadMoreData() {
       },
       [self](const ZQErrorPtr& error) {
         if (!self) return;
-        if (error && error->errorCode() == kAnnouncerRecordLoggedElsewhere) self->setIsLogOut(true);
+        if (error && error->errorCode() == ZQErrorCodeLoggedInElsewhere) self->setIsLogOut(true);
         if (!self) return;
         ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : ZQError::defaultNetworkErrorMessage(),
                                               QString());
@@ -278,13 +276,13 @@ ui::View* ZQAnnouncerRewardRecordVC::viewForHeaderInSection(ui::TableView*, int 
   header->setBackgroundColor(Qt::white);
   auto* name = new ui::Label(period ? period->countName : QString());
   name->setFrame(QRectF(12, 0, 100, kSectionHeaderHeight));
-  name->setFont(ui::TextMetrics::shared().font(12));
-  name->setTextColor(kAnnouncerRecordPeriod);
+  name->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  name->setTextColor(style::kTextGrey);
   header->addSubview(name);
   auto* sum = new ui::Label;
   sum->setFrame(QRectF(w - 112, 0, 100, kSectionHeaderHeight));
-  sum->setFont(ui::TextMetrics::shared().font(15));
-  sum->setTextColor(kAnnouncerRecordSum);
+  sum->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  sum->setTextColor(style::kTextBlack);
   sum->setTextAlignment(ui::TextAlignment::Right);
   const quint64 amount = period ? period->countAmount : 0;
   sum->setText(amount != 0 ? ZQAnnouncerRewardRecordVM::formatTotalRewardAmount(amount) : QString());

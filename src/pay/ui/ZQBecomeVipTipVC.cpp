@@ -13,13 +13,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kDarkGrey(31, 31, 31);
-const QColor kLineColor(228, 228, 234);
-const QColor kOrange(243, 156, 17);
 constexpr double kFadeDuration = 0.25;
 constexpr double kCardHeight = 230;
 
@@ -49,7 +47,7 @@ void ZQBecomeVipTipVC::viewDidLoad() {
   ui::ViewController::viewDidLoad();
   registerVipZoneArt();
   m_is3Dot5inch = Device::profile().screenSize().height() <= 480;
-  view()->setBackgroundColor(QColor(0, 0, 0, 128));
+  view()->setBackgroundColor(style::kDimOverlay);
   auto* tap = new ui::TapGestureRecognizer(view());
   // Only a tap outside the card closes the prompt.
   tap->shouldBegin = [this](ui::GestureRecognizer* recognizer) {
@@ -74,21 +72,21 @@ void ZQBecomeVipTipVC::setepUI() {
   const QRectF card = m_containerView->frame();
 
   m_titleLabel = new ui::Label(QStringLiteral("会员独享资源"));
-  m_titleLabel->setFont(systemFont(17));
-  m_titleLabel->setTextColor(kDarkGrey);
+  m_titleLabel->setFont(systemFont(style::kHeadlineFontSize));
+  m_titleLabel->setTextColor(style::kTextBlack);
   m_titleLabel->sizeToFit();
   m_titleLabel->setCenter(QPointF(card.width() / 2, 22.5));
   m_containerView->addSubview(m_titleLabel);
 
   auto* line = new ui::View(QRectF(0, 45, card.width(), ZQTools::lineWidthBaseDevice()));
-  line->setBackgroundColor(kLineColor);
+  line->setBackgroundColor(style::kSeparator);
   m_containerView->addSubview(line);
 
   m_contentLabel = new ui::Label(
       m_canDownload ? QStringLiteral("成为VIP会员可以免费在线收听(下载须购买)，非VIP会员可以选择购买后下载收听")
                     : QStringLiteral("应版本方要求，本书不能下载，VIP会员可以免费在线收听，非VIP会员可以购买后在线收听"));
-  m_contentLabel->setFont(systemFont(15));
-  m_contentLabel->setTextColor(kDarkGrey);
+  m_contentLabel->setFont(systemFont(style::kBodyFontSize));
+  m_contentLabel->setTextColor(style::kTextBlack);
   m_contentLabel->setNumberOfLines(0);
   const double textWidth = card.width() - 2 * margin;
   const double textHeight = m_contentLabel->sizeThatFits(QSizeF(textWidth, 1.0e6)).height();
@@ -96,10 +94,10 @@ void ZQBecomeVipTipVC::setepUI() {
   m_containerView->addSubview(m_contentLabel);
 
   m_confirmButton = new ui::Button(ui::Button::Type::Custom);
-  m_confirmButton->setBackgroundColor(kOrange);
+  m_confirmButton->setBackgroundColor(style::kOrange);
   m_confirmButton->layer().setCornerRadius(4);
   m_confirmButton->setTitleColor(Qt::white);
-  m_confirmButton->titleLabel()->setFont(systemFont(17));
+  m_confirmButton->titleLabel()->setFont(systemFont(style::kHeadlineFontSize));
   const std::optional<qint64> price = vipPrice();
   // Without a package there is no price to offer.
   m_confirmButton->setTitle(price ? QStringLiteral("%1元开通会员免费在线收听").arg(*price)
@@ -111,9 +109,9 @@ void ZQBecomeVipTipVC::setepUI() {
   m_cancleButton = new ui::Button(ui::Button::Type::Custom);
   m_cancleButton->layer().setCornerRadius(4);
   m_cancleButton->layer().setBorderWidth(1);
-  m_cancleButton->layer().setBorderColor(kOrange);
-  m_cancleButton->setTitleColor(kOrange);
-  m_cancleButton->titleLabel()->setFont(systemFont(17));
+  m_cancleButton->layer().setBorderColor(style::kOrange);
+  m_cancleButton->setTitleColor(style::kOrange);
+  m_cancleButton->titleLabel()->setFont(systemFont(style::kHeadlineFontSize));
   m_cancleButton->setTitle(m_canDownload ? QStringLiteral("不开会员，购买后下载收听")
                                          : QStringLiteral("不开会员，购买后在线收听"));
   m_cancleButton->setFrame(QRectF(margin, m_confirmButton->frame().bottom() + 13, textWidth, 40));

@@ -1,6 +1,7 @@
 #include "pay/ui/ZQDailySignVC.h"
 
 #include "base/ImageWebCache.h"
+#include "pay/ui/ZQPayStyle.h"
 #include "pay/ui/ZQPointsArt.h"
 #include "pay/ui/ZQSignOneDayButton.h"
 #include "platform/foundation/Device.h"
@@ -19,8 +20,6 @@
 namespace zq {
 
 namespace {
-const QColor kDailySignGrey(171, 171, 171);
-const QColor kDailySignOrange(243, 156, 17);
 constexpr double kDailySignFade = 0.25;
 }  // namespace
 
@@ -40,7 +39,7 @@ void ZQDailySignVC::viewDidLoad() {
   m_window = std::make_unique<ui::Window>();
   ui::View* root = view();
   root->setFrame(QRectF(QPointF(0, 0), Device::profile().screenSize()));
-  root->setBackgroundColor(QColor(0, 0, 0, 77));
+  root->setBackgroundColor(style::pay::kSignVeil);
   const ui::TextMetrics& metrics = ui::TextMetrics::shared();
 
   const QRectF b = root->bounds();
@@ -58,7 +57,7 @@ void ZQDailySignVC::viewDidLoad() {
   m_dialog->addSubview(m_bottomBGImageView);
 
   auto* tip = new ui::Label;
-  tip->setFont(metrics.font(10));
+  tip->setFont(metrics.font(style::kTinyFontSize));
   tip->setTextColor(Qt::white);
   tip->setTextAlignment(ui::TextAlignment::Center);
   m_topTipImageLabel = new ZQRoundRectImageLabel(QRectF(), tip);
@@ -71,13 +70,13 @@ void ZQDailySignVC::viewDidLoad() {
   m_rewardImageView->setFrame(QRectF((kDialogWidth - 94) / 2, 110 + 19, 94, 45));
   m_dialog->addSubview(m_rewardImageView);
   m_mainTitle = new ui::Label;
-  m_mainTitle->setFont(metrics.font(16));
+  m_mainTitle->setFont(metrics.font(style::kCalloutFontSize));
   m_mainTitle->setTextAlignment(ui::TextAlignment::Center);
   m_mainTitle->setFrame(QRectF(0, m_rewardImageView->frame().bottom() + 9, kDialogWidth, 17));
   m_dialog->addSubview(m_mainTitle);
   m_message = new ui::Label;
-  m_message->setFont(metrics.font(12));
-  m_message->setTextColor(kDailySignGrey);
+  m_message->setFont(metrics.font(style::kCaptionFontSize));
+  m_message->setTextColor(style::kTextLightGrey);
   m_message->setTextAlignment(ui::TextAlignment::Center);
   m_message->setFrame(QRectF(0, m_mainTitle->frame().bottom() + 16, kDialogWidth, 13));
   m_dialog->addSubview(m_message);
@@ -89,8 +88,8 @@ void ZQDailySignVC::viewDidLoad() {
   m_missionButton = new ui::Button(ui::Button::Type::Custom);
   m_missionButton->setTitle(QStringLiteral("去做任务，赚积分兑换会员"));
   m_missionButton->setTitleColor(Qt::white);
-  m_missionButton->titleLabel()->setFont(metrics.font(17));
-  m_missionButton->setBackgroundColor(kDailySignOrange);
+  m_missionButton->titleLabel()->setFont(metrics.font(style::kHeadlineFontSize));
+  m_missionButton->setBackgroundColor(style::kOrange);
   m_missionButton->layer().setCornerRadius(4);
   m_missionButton->setFrame(QRectF(21, row->frame().bottom() + 14, kDialogWidth - 42, 40));
   m_missionButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) {
@@ -136,13 +135,13 @@ void ZQDailySignVC::setupData(const QMap<QString, QString>& attach) {
     m_mainTitle->setText(QString());
   } else {
     ui::TextAttributes all;
-    all.color = QColor(31, 31, 31);
-    all.font = ui::TextMetrics::shared().font(16);
+    all.color = style::kTextBlack;
+    all.font = ui::TextMetrics::shared().font(style::kCalloutFontSize);
     ui::AttributedString text(title, all);
     for (int i = 0; i < title.size(); ++i) {
       if (title.at(i) >= QLatin1Char('0') && title.at(i) <= QLatin1Char('9')) {
         ui::TextAttributes digit;
-        digit.color = kDailySignOrange;
+        digit.color = style::kOrange;
         text.addAttributes(i, 1, digit);
       }
     }

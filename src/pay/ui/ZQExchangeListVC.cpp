@@ -49,14 +49,18 @@ void ZQExchangeListVC::loadData() {
   api->startWithProcessedCompletionBlockWithSuccess(
       [self](ZQRequest& request) {
         if (!self) return;
-        self->m_dataSource = static_cast<ZQExchangeListApi&>(request).groups;
-        self->tableView()->reloadData();
-        self->syncParentContentSize();
+        self->showGroups(static_cast<ZQExchangeListApi&>(request).groups);
         self->callParentVCMethodLoadFinish();
       },
       [self](ZQRequest&) {
         if (self) self->callParentVCMethodLoadErrorOccur();
       });
+}
+
+void ZQExchangeListVC::showGroups(ZQList<ZQExchangeItemGroup> groups) {
+  m_dataSource = std::move(groups);
+  tableView()->reloadData();
+  syncParentContentSize();
 }
 
 // ---- table ----

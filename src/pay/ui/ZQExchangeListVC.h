@@ -46,6 +46,9 @@ class ZQExchangeListVC : public ZQPointsChildVC, public ZQPointsExchangeCellDele
   std::shared_ptr<ZQExchangeItem> itemAtIndexPath(const ui::IndexPath& path) const;
 
   void loadData() override;
+  // The groups of an exchange-list reply shown: the table reloads and the container learns
+  // the new content height.
+  void showGroups(ZQList<ZQExchangeItemGroup> groups);
   void exchangeButtonDidTap(ZQPointsExchangeCell* cell) override;
   void onDoMissionAction();
   // Sends the exchange of the item the confirmation was opened for.

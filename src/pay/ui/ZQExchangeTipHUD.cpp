@@ -1,6 +1,7 @@
 #include "pay/ui/ZQExchangeTipHUD.h"
 
 #include "pay/ui/ZQMissionsArt.h"
+#include "pay/ui/ZQPayStyle.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -14,10 +15,6 @@
 namespace zq {
 
 namespace {
-const QColor kTipHudLine(229, 228, 234);
-const QColor kTipHudMessage(31, 31, 31);
-const QColor kTipHudSubMessage(135, 135, 135);
-const QColor kTipHudButton(243, 156, 17);
 }  // namespace
 
 ZQExchangeTipHUD::ZQExchangeTipHUD(QObject* parent) : ZQBaseVC(parent) { registerMissionsArt(); }
@@ -44,7 +41,7 @@ void ZQExchangeTipHUD::viewDidLoad() {
 void ZQExchangeTipHUD::createSubViews() {
   auto& metrics = ui::TextMetrics::shared();
   ui::View* root = view();
-  root->setBackgroundColor(QColor(0, 0, 0, qRound(255 * 0.3)));
+  root->setBackgroundColor(style::pay::kTipVeil);
   root->setUserInteractionEnabled(true);
   m_tapGesture = new ui::TapGestureRecognizer(root);
   m_tapGesture->shouldBegin = [this](ui::GestureRecognizer* g) { return tapIsOutsideDialog(g); };
@@ -62,7 +59,7 @@ void ZQExchangeTipHUD::createSubViews() {
   root->addSubview(m_dialog);
 
   auto* line = new ui::View(QRectF(0, 45, kDialogWidth, 0.5));
-  line->setBackgroundColor(kTipHudLine);
+  line->setBackgroundColor(style::kHairline);
   m_dialog->addSubview(line);
 
   const auto label = [this](double size, const QColor& colour) {
@@ -73,16 +70,16 @@ void ZQExchangeTipHUD::createSubViews() {
     m_dialog->addSubview(l);
     return l;
   };
-  m_titleLabel = label(16, kTipHudMessage);
+  m_titleLabel = label(16, style::kTextBlack);
   m_titleLabel->setFrame(QRectF(0, 0, kDialogWidth, 45));
-  m_message = label(15, kTipHudMessage);
+  m_message = label(15, style::kTextBlack);
   const double messageHeight = metrics.lineHeight(m_message->font());
   m_message->setFrame(QRectF(0, m_titleLabel->frame().bottom() + 26, kDialogWidth, messageHeight));
 
   m_bottomButton = new ui::Button;
-  m_bottomButton->titleLabel()->setFont(metrics.font(17));
+  m_bottomButton->titleLabel()->setFont(metrics.font(style::kHeadlineFontSize));
   m_bottomButton->setTitleColor(Qt::white, ui::StateNormal);
-  m_bottomButton->setBackgroundColor(kTipHudButton);
+  m_bottomButton->setBackgroundColor(style::kOrange);
   m_bottomButton->layer().setCornerRadius(4);
   m_bottomButton->setClipsToBounds(true);
   m_bottomButton->setFrame(QRectF(21, kDialogHeight - 15 - 40, kDialogWidth - 42, 40));
@@ -91,7 +88,7 @@ void ZQExchangeTipHUD::createSubViews() {
   });
   m_dialog->addSubview(m_bottomButton);
 
-  m_subMessage = label(15, kTipHudSubMessage);
+  m_subMessage = label(15, style::kTextGrey);
   m_subMessage->setFrame(QRectF(0, m_bottomButton->frame().top() - 15 - 16, kDialogWidth, 16));
 }
 

@@ -31,6 +31,7 @@
 #include "store/ui/home/ZQGroupCellItemModel.h"
 #include "store/ui/home/ZQGroupCellItemView.h"
 #include "store/ui/home/ZQGroupCellModel.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -46,9 +47,6 @@ const QString kGapId = QStringLiteral("identitySeprateCell");
 const QString kInviteId = QStringLiteral("vipIntroduceCell");
 const QString kNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
 const QString kBannerStatisticName = QStringLiteral("会员专区");
-const QColor kGrey238(238, 238, 238);
-const QColor kGrey251(251, 251, 251);
-const QColor kGrey31(31, 31, 31);
 constexpr double kBannerRatio = 0.33066666666666666;  // 248 / 750
 constexpr double kBookGapHeight = 10, kInviteHeight = 48, kInviteGapHeight = 20;
 constexpr double kGiftX = 14, kGiftW = 18, kGiftH = 21;
@@ -79,7 +77,7 @@ ui::TableView* ZQListenBarVipVC::contentTV() {
   if (!m_contentTV) {
     m_contentTV = new ui::TableView(ui::TableView::Style::Plain);
     m_contentTV->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    m_contentTV->setBackgroundColor(kGrey238);
+    m_contentTV->setBackgroundColor(style::kPageBackground);
     m_contentTV->setDataSource(this, this);
     m_contentTV->setDelegate(this, this);
     m_contentTV->setFrame(view()->bounds());
@@ -252,7 +250,7 @@ ui::TableViewCell* ZQListenBarVipVC::cellForRowAtIndexPath(ui::TableView* table,
     if (!cell) {
       cell = new ZQVipPrivilegeCell(ui::TableViewCell::Style::Default, kPrivilegeId);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-      cell->contentView()->setBackgroundColor(kGrey251);
+      cell->contentView()->setBackgroundColor(style::kOffWhite);
     }
     cell->setVipType(m_vcModel->isUserVip() ? 1 : 0);
     cell->setDelegate(this, this);
@@ -267,7 +265,7 @@ ui::TableViewCell* ZQListenBarVipVC::cellForRowAtIndexPath(ui::TableView* table,
     cell->contentView()->setBackgroundColor(color);
     return cell;
   };
-  if (path.section == inviteSection()) return path.row == 0 ? vipIntroduceCell(table) : gap(kGrey238);
+  if (path.section == inviteSection()) return path.row == 0 ? vipIntroduceCell(table) : gap(style::kPageBackground);
 
   const auto& recommends = m_vcModel->recommends();
   const int i = path.section - 1;
@@ -278,7 +276,7 @@ ui::TableViewCell* ZQListenBarVipVC::cellForRowAtIndexPath(ui::TableView* table,
     if (!cell) {
       cell = new ZQRecommendSectionHeaderCell(ui::TableViewCell::Style::Default, kTitleId, true);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-      cell->contentView()->setBackgroundColor(kGrey251);
+      cell->contentView()->setBackgroundColor(style::kOffWhite);
     }
     if (head && !head->et_name.isEmpty()) cell->setTitleText(head->et_name);
     cell->setShowBottomLine(false);
@@ -293,7 +291,7 @@ ui::TableViewCell* ZQListenBarVipVC::cellForRowAtIndexPath(ui::TableView* table,
     if (!cell) {
       cell = new ZQGroupCell(ui::TableViewCell::Style::Default, kGroupId);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-      cell->contentView()->setBackgroundColor(kGrey251);
+      cell->contentView()->setBackgroundColor(style::kOffWhite);
       cell->setClipsToBounds(true);
     }
     ZQList<ZQBaseModel> items;
@@ -304,7 +302,7 @@ ui::TableViewCell* ZQListenBarVipVC::cellForRowAtIndexPath(ui::TableView* table,
     cell->setDelegate(this, this);
     return cell;
   }
-  return gap(kGrey238);
+  return gap(style::kPageBackground);
 }
 
 ui::TableViewCell* ZQListenBarVipVC::vipIntroduceCell(ui::TableView* table) {
@@ -313,12 +311,12 @@ ui::TableViewCell* ZQListenBarVipVC::vipIntroduceCell(ui::TableView* table) {
   cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kInviteId);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
   ui::View* content = cell->contentView();
-  content->setBackgroundColor(kGrey251);
+  content->setBackgroundColor(style::kOffWhite);
   const double width = table->bounds().width();
   const double midY = kInviteHeight / 2;
   auto* text = new ui::Label;
-  text->setFont(ui::TextMetrics::shared().font(14));
-  text->setTextColor(kGrey31);
+  text->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  text->setTextColor(style::kTextBlack);
   text->setText(vipIntroduceText());
   const double textX = kGiftX + kGiftW + kTextGap;
   const double arrowX = width - kArrowRight - kArrowW;

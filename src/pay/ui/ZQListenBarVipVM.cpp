@@ -9,6 +9,7 @@
 #include "base/DeviceAddition.h"
 #include "data/ZQSimpleDBCache.h"
 #include "models/ZQEntity.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQRRecommendBook.h"
 #include "models/ZQRecommend.h"
 #include "models/ZQUser.h"
@@ -53,7 +54,7 @@ QString ZQListenBarVipVM::cacheKey() const {
 
 bool ZQListenBarVipVM::isUserVip() const {
   const auto user = ZQUserManager::shareUserManager().activeUser();
-  return user && user->feeType == ZQUser::kFeeTypeVip;
+  return user && user->isVipMember();
 }
 
 const QList<std::shared_ptr<ZQRequest>>& ZQListenBarVipVM::apiArray() {
@@ -162,7 +163,7 @@ std::shared_ptr<ZQRecommend> ZQListenBarVipVM::transformRecommandWithType(qint64
   auto recommend = std::make_shared<ZQRecommend>();
   auto head = std::make_shared<ZQEntity>();
   head->et_name = EntryNameforRecommandVip(type);
-  head->et_type = 0;
+  head->et_type = ZQRouteBook;
   head->et_id = QString::number(type);
   recommend->recommendEntity = head;
   if (books.isEmpty() || !books.first()) return recommend;
@@ -177,7 +178,7 @@ std::shared_ptr<ZQRecommend> ZQListenBarVipVM::transformRecommandWithType(qint64
       entity->et_name = book->name;
       entity->et_desc = book->desc;
       entity->et_cover = book->cover;
-      entity->et_type = 0;
+      entity->et_type = ZQRouteBook;
     } else if (reader) {
       const auto* book = dynamic_cast<const ZQRRecommendBook*>(record.get());
       if (!book) continue;
@@ -185,7 +186,7 @@ std::shared_ptr<ZQRecommend> ZQListenBarVipVM::transformRecommandWithType(qint64
       entity->et_name = book->name;
       entity->et_desc = book->desc;
       entity->et_cover = book->cover;
-      entity->et_type = 19;
+      entity->et_type = ZQRouteReaderBook;
     } else {
       break;
     }

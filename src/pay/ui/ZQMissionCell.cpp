@@ -4,13 +4,11 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kMissionCellTitle(31, 31, 31);
-const QColor kMissionCellDesc(135, 135, 135);
-const QColor kMissionCellReward(243, 156, 17);
 constexpr double kMissionCellSide = 15;
 constexpr double kMissionCellGap = 6;
 }  // namespace
@@ -27,9 +25,9 @@ ZQMissionCell::ZQMissionCell(const QString& reuseIdentifier, QObject* parent)
     contentView()->addSubview(l);
     return l;
   };
-  m_title = label(metrics.font(15), kMissionCellTitle);
-  m_reward = label(metrics.font(12), kMissionCellReward);
-  m_desc = label(metrics.font(12), kMissionCellDesc);
+  m_title = label(metrics.font(style::kBodyFontSize), style::kTextBlack);
+  m_reward = label(metrics.font(style::kCaptionFontSize), style::kOrange);
+  m_desc = label(metrics.font(style::kCaptionFontSize), style::kTextGrey);
 }
 
 QRectF ZQMissionCell::accessoryFrame(double height) const {

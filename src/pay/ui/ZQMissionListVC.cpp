@@ -33,6 +33,7 @@
 #include "reader/payment/ui/ZQRRechargeVM.h"
 #include "screen/ui/ZQShell.h"
 #include "tracking/report/ZQStatisticsManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
@@ -41,9 +42,6 @@ namespace {
 const QString kMissionButtonCellId = QStringLiteral("ZQMissionRightAccessoryButtonCell");
 const QString kMissionDetailCellId = QStringLiteral("ZQMissionRightAccessoryDetailCell");
 const QString kMissionHeaderId = QStringLiteral("ZQMissionSectionHeaderView");
-const QColor kMissionListSeparator(228, 228, 234);
-const QColor kMissionStateToDo(243, 156, 17);
-const QColor kMissionStateOther(171, 171, 171);
 constexpr qint64 kMissionTypeAnonymous = 3;  // may be done logged out; pings its statistic
 constexpr qint64 kMissionStateClaim = 1;
 constexpr qint64 kMissionStateFinished = 2;
@@ -88,7 +86,7 @@ ZQMissionListVC::ZQMissionListVC(QObject* parent) : ZQPointsChildVC(parent) { re
 ZQMissionListVC::~ZQMissionListVC() { stopAdTimer(); }
 
 void ZQMissionListVC::setupTableView(ui::TableView* table) {
-  table->setSeparatorColor(kMissionListSeparator);
+  table->setSeparatorColor(style::kSeparator);
   table->registerCellClass<ZQMissionRightAccessoryButtonCell>(kMissionButtonCellId);
   table->registerCellClass<ZQMissionRightAccessoryDetailCell>(kMissionDetailCellId);
   table->registerHeaderFooterClass<ZQMissionSectionHeaderView>(kMissionHeaderId);
@@ -103,15 +101,19 @@ void ZQMissionListVC::loadData() {
   api->startWithProcessedCompletionBlockWithSuccess(
       [self](ZQRequest& request) {
         if (!self) return;
-        self->m_dataSource = static_cast<ZQMissionListApi&>(request).groups;
-        self->tableView()->reloadData();
-        self->syncParentContentSize();
+        self->showGroups(static_cast<ZQMissionListApi&>(request).groups);
         if (ZQPointsBalanceHolder* holder = self->balanceHolder()) holder->loadUserExtralInfo();
         self->callParentVCMethodLoadFinish();
       },
       [self](ZQRequest&) {
         if (self) self->callParentVCMethodLoadErrorOccur();
       });
+}
+
+void ZQMissionListVC::showGroups(ZQList<ZQMissionGroup> groups) {
+  m_dataSource = std::move(groups);
+  tableView()->reloadData();
+  syncParentContentSize();
 }
 
 // ---- table ----
@@ -152,7 +154,7 @@ void ZQMissionListVC::bindDataToCell(const ZQMissionSingle& mission, ZQMissionCe
     button->doActionButton()->setEnabled(true);
   } else if (auto* detail = qobject_cast<ZQMissionRightAccessoryDetailCell*>(cell)) {
     detail->stateText()->setText(mission.showText);
-    detail->stateText()->setTextColor(mission.state == 0 ? kMissionStateToDo : kMissionStateOther);
+    detail->stateText()->setTextColor(mission.state == 0 ? style::kOrange : style::kTextLightGrey);
   }
   cell->setNeedsLayout();
 }

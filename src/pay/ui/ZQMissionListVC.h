@@ -35,6 +35,9 @@ class ZQMissionListVC : public ZQPointsChildVC, public ZQMissionRightAccessoryBu
   std::shared_ptr<ZQMissionSingle> missionAtIndexPath(const ui::IndexPath& path) const;
 
   void loadData() override;
+  // The groups of a task-list reply shown: the table reloads and the container learns the
+  // new content height.
+  void showGroups(ZQList<ZQMissionGroup> groups);
 
   // The mission's web page: `openUrl`, with the device identifier as "name:value" when
   // `openParam` is set, and for publish type 48 the user's id and client text. Every

@@ -6,11 +6,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kMissionButtonFace(243, 156, 17);
 constexpr double kMissionButtonHeight = 28;
 constexpr double kMissionButtonLeast = 64;
 }  // namespace
@@ -20,9 +20,9 @@ ZQMissionRightAccessoryButtonCell::ZQMissionRightAccessoryButtonCell(const QStri
   m_doActionButton = new ui::Button;
   m_doActionButton->layer().setCornerRadius(4);
   m_doActionButton->setClipsToBounds(true);
-  m_doActionButton->setBackgroundColor(kMissionButtonFace);
+  m_doActionButton->setBackgroundColor(style::kOrange);
   m_doActionButton->setTitleColor(Qt::white, ui::StateNormal);
-  m_doActionButton->titleLabel()->setFont(ui::TextMetrics::shared().font(13));
+  m_doActionButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_doActionButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) {
     if (ZQMissionRightAccessoryButtonCellDelegate* d = m_delegate.get()) d->doActionButtonDidTap(this);
   });

@@ -2,21 +2,20 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kMissionHeaderBackground(238, 238, 238);
-const QColor kMissionHeaderTitle(135, 135, 135);
 constexpr double kMissionHeaderSide = 15;
 }  // namespace
 
 ZQMissionSectionHeaderView::ZQMissionSectionHeaderView(const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewHeaderFooterView(reuseIdentifier, parent) {
-  contentView()->setBackgroundColor(kMissionHeaderBackground);
+  contentView()->setBackgroundColor(style::kPageBackground);
   m_title = new ui::Label;
-  m_title->setFont(ui::TextMetrics::shared().font(13));
-  m_title->setTextColor(kMissionHeaderTitle);
+  m_title->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
+  m_title->setTextColor(style::kTextGrey);
   m_title->setFrame(QRectF(kMissionHeaderSide, 0, 0, 13));
   contentView()->addSubview(m_title);
 }

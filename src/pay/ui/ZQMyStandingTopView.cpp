@@ -2,14 +2,11 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kMyStandingTopViewTitle(31, 31, 31);
-const QColor kMyStandingTopViewFigure(243, 156, 17);
-const QColor kMyStandingTopViewDesc(171, 171, 171);
-const QColor kMyStandingTopViewLine(229, 228, 234);
 }  // namespace
 
 ZQMyStandingTopView::ZQMyStandingTopView(const QRectF& frame, QObject* parent) : ui::View(parent) {
@@ -18,7 +15,7 @@ ZQMyStandingTopView::ZQMyStandingTopView(const QRectF& frame, QObject* parent) :
   setBackgroundColor(Qt::white);
   auto& metrics = ui::TextMetrics::shared();
   m_line = new ui::View;
-  m_line->setBackgroundColor(kMyStandingTopViewLine);
+  m_line->setBackgroundColor(style::kHairline);
   addSubview(m_line);
   const auto label = [this](const QFont& font, const QColor& color) {
     auto* l = new ui::Label;
@@ -28,9 +25,9 @@ ZQMyStandingTopView::ZQMyStandingTopView(const QRectF& frame, QObject* parent) :
     addSubview(l);
     return l;
   };
-  m_titleLabel = label(metrics.font(15), kMyStandingTopViewTitle);
-  m_pointsLabel = label(metrics.font(30), kMyStandingTopViewFigure);
-  m_descLabel = label(metrics.font(12), kMyStandingTopViewDesc);
+  m_titleLabel = label(metrics.font(style::kBodyFontSize), style::kTextBlack);
+  m_pointsLabel = label(metrics.font(style::kDisplayFontSize), style::kOrange);
+  m_descLabel = label(metrics.font(style::kCaptionFontSize), style::kTextLightGrey);
 }
 
 // The title stays 18 points below the top; the figure, the description and the line are

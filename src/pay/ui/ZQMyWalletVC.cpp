@@ -16,6 +16,7 @@
 #include "screen/ui/ZQCustomNavBar.h"
 #include "screen/ui/ZQNaviBarItem.h"
 #include "screen/ui/ZQShell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/VerticallyAlignedLabel.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -24,10 +25,6 @@ namespace zq {
 
 namespace {
 const QString kMyWalletVCCellId = QStringLiteral("cellPurchase");
-const QColor kMyWalletVCGrey(135, 135, 135);
-const QColor kLight(238, 238, 238);
-const QColor kMyWalletVCTitle(31, 31, 31);
-const QColor kMyWalletVCOrange(243, 156, 17);
 constexpr double kHeaderHeight = 44.5;
 constexpr double kFooterHeight = 120;
 }  // namespace
@@ -87,7 +84,7 @@ ui::TableView* ZQMyWalletVC::contentTV() {
     const QRectF b = view()->bounds();
     m_contentTV = new ui::TableView(ui::TableView::Style::Plain);
     m_contentTV->setFrame(QRectF(0, top, b.width(), b.height() - top));
-    m_contentTV->setBackgroundColor(kLight);
+    m_contentTV->setBackgroundColor(style::kPageBackground);
     m_contentTV->setDataSource(this, this);
     m_contentTV->setDelegate(this, this);
     m_contentTV->setTableHeaderView(tableHeaderV());
@@ -101,10 +98,10 @@ ui::View* ZQMyWalletVC::tableHeaderV() {
     const double w = view()->bounds().width();
     m_tableHeaderV = new ui::View;
     m_tableHeaderV->setFrame(QRectF(0, 0, w, kHeaderHeight));
-    m_tableHeaderV->setBackgroundColor(kLight);
+    m_tableHeaderV->setBackgroundColor(style::kPageBackground);
     auto* label = new ui::Label(QStringLiteral("请选择充值金额"));
-    label->setFont(ui::TextMetrics::shared().font(14));
-    label->setTextColor(kMyWalletVCGrey);
+    label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+    label->setTextColor(style::kTextGrey);
     label->setFrame(QRectF(15, 0, w - 30, kHeaderHeight));
     m_tableHeaderV->addSubview(label);
   }
@@ -117,18 +114,18 @@ ui::View* ZQMyWalletVC::tableFooterV() {
     const double w = view()->bounds().width();
     m_tableFooterV = new ui::View;
     m_tableFooterV->setFrame(QRectF(0, 0, w, kFooterHeight));
-    m_tableFooterV->setBackgroundColor(kLight);
+    m_tableFooterV->setBackgroundColor(style::kPageBackground);
     auto* heading = new ui::Label(QStringLiteral("说明"));
-    heading->setFont(metrics.font(14));
-    heading->setTextColor(kMyWalletVCGrey);
+    heading->setFont(metrics.font(style::kSubheadFontSize));
+    heading->setTextColor(style::kTextGrey);
     heading->setFrame(QRectF(15, 10, w - 30, 18));
     m_tableFooterV->addSubview(heading);
     auto* rules = new VerticallyAlignedLabel;
     rules->setVerticalAlignment(VerticallyAlignedLabel::VerticalAlignmentTop);
     rules->setNumberOfLines(0);
     ui::TextAttributes attributes;
-    attributes.font = metrics.font(12);
-    attributes.color = kMyWalletVCGrey;
+    attributes.font = metrics.font(style::kCaptionFontSize);
+    attributes.color = style::kTextGrey;
     ui::ParagraphStyle paragraph;
     paragraph.lineSpacing = 4;
     attributes.paragraph = paragraph;
@@ -147,10 +144,10 @@ ui::Button* ZQMyWalletVC::tableCellAccessoryView() {
   auto* button = new ui::Button;
   button->setFrame(QRectF(0, 0, 65, 29));
   button->layer().setBorderWidth(1);
-  button->layer().setBorderColor(kMyWalletVCOrange);
+  button->layer().setBorderColor(style::kOrange);
   button->layer().setCornerRadius(5);
-  button->setTitleColor(kMyWalletVCOrange);
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+  button->setTitleColor(style::kOrange);
+  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   QPointer<ZQMyWalletVC> self(this);
   button->addTarget(this, ui::TouchUpInside, [self](ui::Control* sender) {
     if (self) self->purchaseBtn(qobject_cast<ui::Button*>(sender));
@@ -163,8 +160,8 @@ ui::TableViewCell* ZQMyWalletVC::cellForRowAtIndexPath(ui::TableView* table, con
   if (!cell) {
     cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kMyWalletVCCellId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->textLabel()->setTextColor(kMyWalletVCTitle);
-    cell->textLabel()->setFont(ui::TextMetrics::shared().font(15));
+    cell->textLabel()->setTextColor(style::kTextBlack);
+    cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
     cell->setAccessoryView(tableCellAccessoryView());
   }
   if (path.row >= 0 && path.row < m_dataSource.size()) {

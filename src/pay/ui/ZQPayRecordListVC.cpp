@@ -3,6 +3,7 @@
 #include "API/ZQError.h"
 #include "pay/ZQDataManagerPay.h"
 #include "pay/ui/ZQPayRecordsCell.h"
+#include "pay/ui/ZQPayStyle.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -15,7 +16,6 @@ namespace zq {
 
 namespace {
 const QString kPayRecordListVCCellId = QStringLiteral("ZQPayRecordsCell");
-const QColor kPrompt(120, 120, 120);
 constexpr qint64 kRechargeType = 1;
 }  // namespace
 
@@ -40,8 +40,8 @@ ui::Label* ZQPayRecordListVC::emptyPrompt() {
     m_emptyPrompt = new ui::Label;
     m_emptyPrompt->setFrame(QRectF(0, (b.height() - 50) / 2, b.width(), 50));
     m_emptyPrompt->setTextAlignment(ui::TextAlignment::Center);
-    m_emptyPrompt->setFont(ui::TextMetrics::shared().font(15));
-    m_emptyPrompt->setTextColor(kPrompt);
+    m_emptyPrompt->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+    m_emptyPrompt->setTextColor(style::pay::kPrompt);
     m_emptyPrompt->setBackgroundColor(Qt::transparent);
     m_emptyPrompt->setHidden(true);
   }

@@ -5,15 +5,11 @@
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kMain(31, 31, 31);
-const QColor kPayRecordsCellGrey(135, 135, 135);
-const QColor kPayRecordsCellOrange(243, 156, 17);
-const QColor kPayRecordsCellDarkGrey(79, 79, 79);
-const QColor kPayRecordsCellLine(228, 228, 234);
 
 // "%.2f" of fen / 100, in the C locale whatever the device's.
 QString yuan(double fen) { return QString::asprintf("%.2f", fen / 100.0); }
@@ -32,17 +28,17 @@ ZQPayRecordsCell::ZQPayRecordsCell(const QString& reuseIdentifier, QObject* pare
   setBackgroundColor(Qt::white);
   contentView()->setBackgroundColor(Qt::white);
   m_remarkLabel = new ui::Label;
-  m_remarkLabel->setFont(metrics.font(16));
-  m_remarkLabel->setTextColor(kMain);
+  m_remarkLabel->setFont(metrics.font(style::kCalloutFontSize));
+  m_remarkLabel->setTextColor(style::kTextBlack);
   m_dateLabel = new ui::Label;
-  m_dateLabel->setFont(metrics.font(12));
-  m_dateLabel->setTextColor(kPayRecordsCellGrey);
+  m_dateLabel->setFont(metrics.font(style::kCaptionFontSize));
+  m_dateLabel->setTextColor(style::kTextGrey);
   m_valueLabel = new ui::Label;
-  m_valueLabel->setFont(metrics.font(12));
+  m_valueLabel->setFont(metrics.font(style::kCaptionFontSize));
   m_valueLabel->setTextAlignment(ui::TextAlignment::Right);
   m_stateLabel = m_valueLabel;  // the recharge state shares the amount's place
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kPayRecordsCellLine);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   for (ui::View* v : {static_cast<ui::View*>(m_remarkLabel), static_cast<ui::View*>(m_dateLabel),
                       static_cast<ui::View*>(m_valueLabel), m_bottomLine})
     contentView()->addSubview(v);
@@ -66,8 +62,8 @@ void ZQPayRecordsCell::setupCellDataWithConsumption(const ZQConsumption& record)
   m_dateLabel->setText(dateText(record.createTime));
   const double ticketPart = record.discountTotalFee - record.totalFee;
   const QString amount = QStringLiteral("-%1元").arg(yuan(record.discountTotalFee));
-  ui::AttributedString text(amount, coloured(kPayRecordsCellOrange));
-  if (ticketPart > 0) text.append(QStringLiteral("（含%1元听读券）").arg(yuan(ticketPart)), coloured(kPayRecordsCellGrey));
+  ui::AttributedString text(amount, coloured(style::kOrange));
+  if (ticketPart > 0) text.append(QStringLiteral("（含%1元听读券）").arg(yuan(ticketPart)), coloured(style::kTextGrey));
   m_valueLabel->setAttributedText(text);
 }
 
@@ -76,12 +72,12 @@ void ZQPayRecordsCell::setupCellDataWithRecharge(const ZQConsumption& record) {
   m_dateLabel->setText(dateText(record.createTime));
   const QString status = getRecordStatusWithState(record.status);
   if (record.status == 0) {
-    m_stateLabel->setAttributedText(ui::AttributedString(status, coloured(kPayRecordsCellOrange)));
+    m_stateLabel->setAttributedText(ui::AttributedString(status, coloured(style::kOrange)));
     return;
   }
   const QString amount = QStringLiteral("+%1元").arg(yuan(record.totalFee));
-  ui::AttributedString text(amount, coloured(kPayRecordsCellOrange));
-  text.append(QStringLiteral("  ") + status, coloured(kPayRecordsCellDarkGrey));
+  ui::AttributedString text(amount, coloured(style::kOrange));
+  text.append(QStringLiteral("  ") + status, coloured(style::kTextDark));
   m_stateLabel->setAttributedText(text);
 }
 

@@ -5,11 +5,11 @@
 
 #include "account/ZQUserManager.h"
 #include "models/ZQUser.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kPointsChildBackground(238, 238, 238);
 
 // Server figures may be anything: the result stays inside the integer's range.
 qint64 pointsChildSaturating(qint64 balance, qint64 points, bool spent) {
@@ -38,7 +38,7 @@ ui::TableView* ZQPointsChildVC::tableView() {
 
 void ZQPointsChildVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  view()->setBackgroundColor(kPointsChildBackground);
+  view()->setBackgroundColor(style::kPageBackground);
   ui::TableView* table = tableView();
   table->setFrame(view()->bounds());
   table->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);

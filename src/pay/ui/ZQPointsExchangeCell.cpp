@@ -7,13 +7,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kExchangeCellButton(243, 156, 17);
-const QColor kExchangeCellTitle(31, 31, 31);
-const QColor kExchangeCellUnit(135, 135, 135);
 constexpr double kExchangeCellSide = 15;
 constexpr double kExchangeCellButtonWidth = 64;
 constexpr double kExchangeCellButtonHeight = 28;
@@ -33,14 +31,14 @@ void ZQPointsExchangeCell::setupSubViews() {
   m_ticketImageView->setClipsToBounds(true);
   contentView()->addSubview(m_ticketImageView);
   m_title = new ui::Label;
-  m_title->setFont(metrics.font(15));
-  m_title->setTextColor(kExchangeCellTitle);
+  m_title->setFont(metrics.font(style::kBodyFontSize));
+  m_title->setTextColor(style::kTextBlack);
   contentView()->addSubview(m_title);
   m_exchangeButton = new ui::Button;
   m_exchangeButton->layer().setCornerRadius(4);
   m_exchangeButton->setClipsToBounds(true);
-  m_exchangeButton->setBackgroundColor(kExchangeCellButton);
-  m_exchangeButton->titleLabel()->setFont(metrics.font(13));
+  m_exchangeButton->setBackgroundColor(style::kOrange);
+  m_exchangeButton->titleLabel()->setFont(metrics.font(style::kFootnoteFontSize));
   m_exchangeButton->setTitle(QStringLiteral("兑换"), ui::StateNormal);
   m_exchangeButton->setTitleColor(Qt::white, ui::StateNormal);
   m_exchangeButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) {
@@ -48,12 +46,12 @@ void ZQPointsExchangeCell::setupSubViews() {
   });
   contentView()->addSubview(m_exchangeButton);
   m_pointLabel = new ui::Label;
-  m_pointLabel->setFont(metrics.font(15, true));
+  m_pointLabel->setFont(metrics.font(style::kBodyFontSize, true));
   m_pointLabel->setTextColor(m_exchangeButton->backgroundColor());
   contentView()->addSubview(m_pointLabel);
   m_pointUnit = new ui::Label(QStringLiteral("积分"));
-  m_pointUnit->setFont(metrics.font(12));
-  m_pointUnit->setTextColor(kExchangeCellUnit);
+  m_pointUnit->setFont(metrics.font(style::kCaptionFontSize));
+  m_pointUnit->setTextColor(style::kTextGrey);
   contentView()->addSubview(m_pointUnit);
 }
 

@@ -31,6 +31,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Touch.h"
 #include "reader/payment/ui/ZQRPopPayItemCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQRLoadingView.h"
@@ -46,8 +47,6 @@ const QColor kStruckGrey(0xc6, 0xc6, 0xc6);
 const QColor kDescGrey(0xa8, 0xa8, 0xa8);
 const QColor kBorderGrey(0xc6, 0xc6, 0xc6);
 const QColor kLineGrey(0xd0, 0xd0, 0xd0);
-const QColor kDimmed(0, 0, 0, 128);
-const QColor kClear(0, 0, 0, 0);
 constexpr double kTitleTop = 20;
 constexpr double kTitleHeight = 30;
 constexpr double kTitleToGrid = 33;
@@ -85,7 +84,7 @@ QString ratioText() { return QString::number(double(currentConvertRatio()), 'g',
 ZQPurchaseViewController::ZQPurchaseViewController(qint64 bookId, qint64 sectionIndex, const QString& sectionName,
                                                    QObject* parent)
     : ZQBaseVC(parent), m_bookId(bookId), m_sectionIndex(sectionIndex), m_sectionName(sectionName) {
-  m_priceLabAtt.font = font(16);
+  m_priceLabAtt.font = font(style::kCalloutFontSize);
   m_priceLabAtt.color = QColor(Qt::white);
 }
 
@@ -115,11 +114,11 @@ void ZQPurchaseViewController::showInViewController(ui::ViewController* host) {
   const QRectF rest = m_backView->frame();
   m_backView->setFrame(QRectF(0, b.height(), rest.width(), rest.height()));
   m_loadingView->setFrame(m_backView->frame());
-  view()->setBackgroundColor(kClear);
+  view()->setBackgroundColor(style::kClear);
   QPointer<ZQPurchaseViewController> self(this);
   ui::Animator::animate(kSlideSeconds, [self] {
     if (!self) return;
-    self->view()->setBackgroundColor(kDimmed);
+    self->view()->setBackgroundColor(style::kDimOverlay);
     self->layoutPanel();
   });
 }
@@ -136,7 +135,7 @@ void ZQPurchaseViewController::dismissViewControllerWithCompletion(std::function
       kSlideSeconds,
       [self, b] {
         if (!self) return;
-        self->view()->setBackgroundColor(kClear);
+        self->view()->setBackgroundColor(style::kClear);
         QRectF f = self->m_backView->frame();
         f.moveTop(b.height());
         self->m_backView->setFrame(f);
@@ -178,7 +177,7 @@ void ZQPurchaseViewController::touchesBegan(const ui::TouchSet& touches, ui::Tou
 
 void ZQPurchaseViewController::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  view()->setBackgroundColor(kDimmed);
+  view()->setBackgroundColor(style::kDimOverlay);
   buildViews();
   m_loadingView->setHidden(true);
   productViewShowWithOption(1);
@@ -243,7 +242,7 @@ void ZQPurchaseViewController::buildViews() {
 
   m_vipLinkBtn = new ui::Button(ui::Button::Type::Custom);
   m_vipLinkBtn->setTitleColor(kPurchaseViewControllerOrange);
-  m_vipLinkBtn->titleLabel()->setFont(font(14));
+  m_vipLinkBtn->titleLabel()->setFont(font(style::kSubheadFontSize));
   registerMoneyArt();
   m_vipLinkBtn->setImage(ui::ImageStore::named(QStringLiteral("tool_bar_icon_into")));
   m_vipLinkBtn->setClipsToBounds(true);
@@ -410,7 +409,7 @@ QString ZQPurchaseViewController::stringOfPrice(qint64 fenTenths) {
 ui::AttributedString ZQPurchaseViewController::attributeAmountWithPrice(qint64 amountTenths, bool haveVIP,
                                                                        qint64 rawTenths) {
   ui::TextAttributes base;
-  base.font = font(12);
+  base.font = font(style::kCaptionFontSize);
   base.color = kNoteGrey;
   ui::AttributedString text(QStringLiteral("会员价"), base);
   if (haveVIP) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/ZQStrategyStore.h"
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "base/DeviceAddition.h"
 #include "base/InternalNullExtention.h"
@@ -20,17 +19,13 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
 
 namespace {
 
-const QColor kQuickVipPayVCDarkGrey(31, 31, 31);
-const QColor kQuickVipPayVCDescGrey(79, 79, 79);
-const QColor kLightGrey(171, 171, 171);
-const QColor kQuickVipPayVCBorderGrey(198, 198, 198);
-const QColor kQuickVipPayVCOrange(243, 156, 17);
 constexpr double kMargin = 15;
 constexpr double kRightsSide = 85;
 constexpr qint64 kQuickVipPayVCMembershipOrderType = 23;
@@ -108,12 +103,12 @@ const QList<ui::Button*>& ZQQuickVipPayVC::monthBtns() {
     for (const auto& product : vipProducts()) {
       auto* button = new ui::Button(ui::Button::Type::Custom);
       button->setTitle(QString::number(product->quantity / kDaysPerMonth));
-      button->titleLabel()->setFont(quickVipPayVCSystemFont(15));
-      button->setTitleColor(kQuickVipPayVCDarkGrey, ui::StateNormal);
-      button->setTitleColor(kQuickVipPayVCOrange, ui::StateSelected);
+      button->titleLabel()->setFont(quickVipPayVCSystemFont(style::kBodyFontSize));
+      button->setTitleColor(style::kTextBlack, ui::StateNormal);
+      button->setTitleColor(style::kOrange, ui::StateSelected);
       button->layer().setCornerRadius(3);
       button->layer().setBorderWidth(1);
-      button->layer().setBorderColor(kQuickVipPayVCOrange);
+      button->layer().setBorderColor(style::kOrange);
       button->addTarget(this, ui::TouchUpInside, [this, button](ui::Control*) { monthBtnTouch(button); });
       buttons << button;
     }
@@ -132,7 +127,7 @@ ui::ScrollView* ZQQuickVipPayVC::vipRightsShowV() {
       auto model = std::make_shared<ZQWebLinkViewModel>();
       model->imageName = rights[i].icons.isEmpty() ? QString() : rights[i].icons.last();
       model->title = rights[i].name;
-      model->titleColor = kLightGrey;
+      model->titleColor = style::kTextLightGrey;
       model->contentSpace = 11;
       model->userInteractionEnabled = false;
       auto* tile = new ZQWebLinkView(model);
@@ -154,7 +149,7 @@ void ZQQuickVipPayVC::viewDidLoad() {
   // (the sheet's less both margins), so that no line of it is cut off.
   {
     ui::Label measure(m_curPayType == 2 ? kTrialText : kChapterText);
-    measure.setFont(quickVipPayVCSystemFont(15));
+    measure.setFont(quickVipPayVCSystemFont(style::kBodyFontSize));
     measure.setNumberOfLines(0);
     m_payPromptLabelHeight = measure.sizeThatFits(QSizeF(root->bounds().width() - 2 * kMargin, 1.0e6)).height();
   }
@@ -167,36 +162,36 @@ void ZQQuickVipPayVC::viewDidLoad() {
   if (m_curPayType >= 1 && m_curPayType <= 3) {
     static const QString titles[] = {QString(), QStringLiteral("开通会员"), QStringLiteral("开通会员试听"),
                                      QStringLiteral("开通会员听VIP章节")};
-    m_payTypeTitleL = quickVipPayVCLabel(titles[m_curPayType], 17, kQuickVipPayVCDarkGrey);
+    m_payTypeTitleL = quickVipPayVCLabel(titles[m_curPayType], 17, style::kTextBlack);
     m_payTypeTitleL->setTextAlignment(ui::TextAlignment::Center);
     root->addSubview(m_payTypeTitleL);
   }
   if (described) {
-    m_payTypeDesL = quickVipPayVCLabel(m_curPayType == 2 ? kTrialText : kChapterText, 15, kQuickVipPayVCDescGrey);
+    m_payTypeDesL = quickVipPayVCLabel(m_curPayType == 2 ? kTrialText : kChapterText, 15, style::kTextDark);
     m_payTypeDesL->setNumberOfLines(0);
     root->addSubview(m_payTypeDesL);
     m_separateLine_1 = line();
     root->addSubview(m_separateLine_1);
   }
-  m_payMonthTitleL = quickVipPayVCLabel(m_curPayType == 0 ? QStringLiteral("续费月份：") : QStringLiteral("开通月份："), 15, kQuickVipPayVCDarkGrey);
+  m_payMonthTitleL = quickVipPayVCLabel(m_curPayType == 0 ? QStringLiteral("续费月份：") : QStringLiteral("开通月份："), 15, style::kTextBlack);
   root->addSubview(m_payMonthTitleL);
   for (ui::Button* button : monthBtns()) root->addSubview(button);
   m_separateLine_2 = line();
   root->addSubview(m_separateLine_2);
-  m_payMoneyDesL = quickVipPayVCLabel(QString(), 15, kQuickVipPayVCDarkGrey);
+  m_payMoneyDesL = quickVipPayVCLabel(QString(), 15, style::kTextBlack);
   root->addSubview(m_payMoneyDesL);
   m_payBtn = new ui::Button(ui::Button::Type::Custom);
   m_payBtn->setTitle(m_curPayType == 0 ? QStringLiteral("立即续费") : QStringLiteral("立即开通"));
   m_payBtn->setTitleColor(Qt::white);
-  m_payBtn->titleLabel()->setFont(quickVipPayVCSystemFont(15));
-  m_payBtn->setBackgroundColor(kQuickVipPayVCOrange);
+  m_payBtn->titleLabel()->setFont(quickVipPayVCSystemFont(style::kBodyFontSize));
+  m_payBtn->setBackgroundColor(style::kOrange);
   m_payBtn->layer().setCornerRadius(4);
   m_payBtn->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { payBtnTouch(); });
   root->addSubview(m_payBtn);
   if (showsRights()) {
     m_separateLine_3 = line();
     root->addSubview(m_separateLine_3);
-    m_vipRightsTitleL = quickVipPayVCLabel(QStringLiteral("开通VIP会员后将享受"), 13, kLightGrey);
+    m_vipRightsTitleL = quickVipPayVCLabel(QStringLiteral("开通VIP会员后将享受"), 13, style::kTextLightGrey);
     m_vipRightsTitleL->setTextAlignment(ui::TextAlignment::Center);
     m_vipRightsTitleL->setBackgroundColor(Qt::white);
     root->addSubview(m_vipRightsTitleL);
@@ -256,7 +251,7 @@ void ZQQuickVipPayVC::monthBtnTouch(ui::Button* button) {
   if (index < 0) return;
   for (ui::Button* b : buttons) {
     const bool selected = b == button;
-    b->layer().setBorderColor(selected ? kQuickVipPayVCOrange : kQuickVipPayVCBorderGrey);
+    b->layer().setBorderColor(selected ? style::kOrange : style::kDisabledGrey);
     b->setSelected(selected);
   }
   m_monthSelectedIndex = index;
@@ -268,14 +263,14 @@ void ZQQuickVipPayVC::monthBtnTouch(ui::Button* button) {
   if (product->quantity > kDaysPerMonth) text += QStringLiteral(" ") + bracket;
 
   ui::TextAttributes base;
-  base.font = quickVipPayVCSystemFont(15);
-  base.color = kQuickVipPayVCDarkGrey;
+  base.font = quickVipPayVCSystemFont(style::kBodyFontSize);
+  base.color = style::kTextBlack;
   ui::AttributedString amount(text, base);
   if (product->quantity > kDaysPerMonth) {
     const int start = int(text.size() - bracket.size());
     ui::TextAttributes grey;
-    grey.font = quickVipPayVCSystemFont(12);
-    grey.color = kLightGrey;
+    grey.font = quickVipPayVCSystemFont(style::kCaptionFontSize);
+    grey.color = style::kTextLightGrey;
     amount.addAttributes(start, int(bracket.size()), grey);
     ui::TextAttributes struck;
     struck.strikethrough = ui::UnderlineStyle::Single;
@@ -284,8 +279,8 @@ void ZQQuickVipPayVC::monthBtnTouch(ui::Button* button) {
   const int priceAt = int(text.indexOf(price));
   if (!price.isEmpty() && priceAt >= 0) {
     ui::TextAttributes big;
-    big.font = quickVipPayVCSystemFont(24);
-    big.color = kQuickVipPayVCOrange;
+    big.font = quickVipPayVCSystemFont(style::kLargeTitleFontSize);
+    big.color = style::kOrange;
     big.baselineOffset = -2;
     amount.addAttributes(priceAt, int(price.size()), big);
   }

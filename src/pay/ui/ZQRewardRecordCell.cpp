@@ -11,14 +11,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kRecordCellName(31, 31, 31);
-const QColor kRecordCellGrey(171, 171, 171);
-const QColor kRecordCellMessage(135, 135, 135);
-const QColor kRecordCellOrange(243, 156, 17);
 constexpr double kRecordCellAmountLeft = 18;
 constexpr double kRecordCellAmountRight = 5;
 
@@ -47,15 +44,15 @@ void ZQRewardRecordCell::setupViews() {
   m_vMarkImgV = new ui::ImageView(ui::ImageStore::named(QStringLiteral("userphoto_dv_icon")));
   pinned(m_vMarkImgV);
   m_userNameL = new ui::Label;
-  m_userNameL->setFont(metrics.font(14));
-  m_userNameL->setTextColor(kRecordCellName);
+  m_userNameL->setFont(metrics.font(style::kSubheadFontSize));
+  m_userNameL->setTextColor(style::kTextBlack);
   m_userNameL->setNumberOfLines(1);
   pinned(m_userNameL);
   m_vipMarkImgV = new ui::ImageView(ui::ImageStore::named(QStringLiteral("new_member_icon")));
   pinned(m_vipMarkImgV);
   m_timeL = new ui::Label;
-  m_timeL->setFont(metrics.font(10));
-  m_timeL->setTextColor(kRecordCellGrey);
+  m_timeL->setFont(metrics.font(style::kTinyFontSize));
+  m_timeL->setTextColor(style::kTextLightGrey);
   m_timeL->setTextAlignment(ui::TextAlignment::Right);
   pinned(m_timeL);
   m_amountV = new ui::View;
@@ -64,20 +61,20 @@ void ZQRewardRecordCell::setupViews() {
   m_amountBg->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_amountV->addSubview(m_amountBg);
   m_amountL = new ui::Label;
-  m_amountL->setFont(metrics.font(10));
-  m_amountL->setTextColor(kRecordCellOrange);
+  m_amountL->setFont(metrics.font(style::kTinyFontSize));
+  m_amountL->setTextColor(style::kOrange);
   m_amountL->setTextAlignment(ui::TextAlignment::Center);
   m_amountL->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_amountV->addSubview(m_amountL);
   m_rewardMsgL = new ui::Label;
-  m_rewardMsgL->setFont(metrics.font(15));
-  m_rewardMsgL->setTextColor(kRecordCellMessage);
+  m_rewardMsgL->setFont(metrics.font(style::kBodyFontSize));
+  m_rewardMsgL->setTextColor(style::kTextGrey);
   m_rewardMsgL->setNumberOfLines(0);
   pinned(m_rewardMsgL);
   if (m_cellType == kWithWorkName) {
     m_rewardNameL = new ui::Label;
-    m_rewardNameL->setFont(metrics.font(12));
-    m_rewardNameL->setTextColor(kRecordCellGrey);
+    m_rewardNameL->setFont(metrics.font(style::kCaptionFontSize));
+    m_rewardNameL->setTextColor(style::kTextLightGrey);
     m_rewardNameL->setNumberOfLines(0);
     pinned(m_rewardNameL);
   }

@@ -7,6 +7,7 @@
 #include "platform/ui/ViewController.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "social/ui/ZQPersonalCenterVC.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
@@ -21,8 +22,8 @@ ui::TableView* makeRewardRecordTable(ui::ViewController* vc, ui::TableViewDataSo
   table->setFrame(QRectF(b.x(), top, b.width(), b.height() - top));
   table->setDataSource(dataSource, vc);
   table->setDelegate(delegate, vc);
-  table->setBackgroundColor(QColor(238, 238, 238));
-  table->setSeparatorColor(QColor(228, 228, 234));
+  table->setBackgroundColor(style::kPageBackground);
+  table->setSeparatorColor(style::kSeparator);
   table->setSeparatorInset(ui::EdgeInsets{0, 60, 0, 0});
   zq_addGifFooterWithRefreshingBlock(table, std::move(loadMore));
   return table;

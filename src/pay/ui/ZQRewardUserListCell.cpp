@@ -10,12 +10,11 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kUserListCellBackground(238, 238, 238);
-const QColor kUserListCellMoney(135, 135, 135);
 
 void userListCellOn(const std::shared_ptr<ui::LayoutConstraint>& c) { c->setActive(true); }
 }  // namespace
@@ -25,8 +24,8 @@ ZQRewardUserListCell::ZQRewardUserListCell(const QString& reuseIdentifier, QObje
   registerRewardArt();
   const bool smallest = is3Dot5InchScreen();
   const double side = smallest ? 29 : 34;
-  setBackgroundColor(kUserListCellBackground);
-  contentView()->setBackgroundColor(kUserListCellBackground);
+  setBackgroundColor(style::kPageBackground);
+  contentView()->setBackgroundColor(style::kPageBackground);
 
   m_portraitImageView = new ui::ImageView;
   m_portraitImageView->setClipsToBounds(true);
@@ -38,8 +37,8 @@ ZQRewardUserListCell::ZQRewardUserListCell(const QString& reuseIdentifier, QObje
   userListCellOn(m_portraitImageView->heightAnchor().constraintEqualToConstant(side));
 
   m_moneyLabel = new ui::Label(QStringLiteral("￥88888"));
-  m_moneyLabel->setFont(ui::TextMetrics::shared().font(12));
-  m_moneyLabel->setTextColor(kUserListCellMoney);
+  m_moneyLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_moneyLabel->setTextColor(style::kTextGrey);
   m_moneyLabel->setTextAlignment(ui::TextAlignment::Center);
   m_moneyLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
   contentView()->addSubview(m_moneyLabel);
@@ -53,7 +52,7 @@ double ZQRewardUserListCell::referenceWidth() {
   const ZQScreenSizeClass size = currentScreenSizeClass();
   const bool small = size == ZQScreenSizeClass::Inch3_5 || size == ZQScreenSizeClass::Inch4;
   const ui::TextMetrics& metrics = ui::TextMetrics::shared();
-  return metrics.singleLineSize(small ? QStringLiteral("￥8888") : QStringLiteral("￥88888"), metrics.font(12)).width();
+  return metrics.singleLineSize(small ? QStringLiteral("￥8888") : QStringLiteral("￥88888"), metrics.font(style::kCaptionFontSize)).width();
 }
 
 QString ZQRewardUserListCell::moneyText(quint64 fen) {

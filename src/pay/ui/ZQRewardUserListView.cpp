@@ -16,12 +16,11 @@
 #include "player/ui/ZQPlaySoloVC.h"
 #include "screen/ui/ZQShell.h"
 #include "social/ui/ZQPersonalCenterVC.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kUserListTitle(171, 171, 171);
-const QColor kUserListBackground(238, 238, 238);
 constexpr double kUserListTitleHeight = 16;
 }  // namespace
 
@@ -35,8 +34,8 @@ ZQRewardUserListView::ZQRewardUserListView(const QRectF& frame, QObject* parent)
   m_itemHeight = smallest ? 46 : 57;
 
   m_titleLabel = new ui::Label(QStringLiteral("你们的支持，会让我们走的更远"));
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(14));
-  m_titleLabel->setTextColor(kUserListTitle);
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  m_titleLabel->setTextColor(style::kTextLightGrey);
   const double left = m_portraitInnerSpace + 7.7;
   m_titleLabel->setFrame(QRectF(left, 0, std::max(0.0, w - left), kUserListTitleHeight));
   addSubview(m_titleLabel);
@@ -50,7 +49,7 @@ ZQRewardUserListView::ZQRewardUserListView(const QRectF& frame, QObject* parent)
   m_collectionView->setDataSource(this, this);
   m_collectionView->setDelegate(this, this);
   m_collectionView->setContentInset(ui::EdgeInsets{0, m_portraitInnerSpace / 2, 0, m_portraitInnerSpace / 2});
-  m_collectionView->setBackgroundColor(kUserListBackground);
+  m_collectionView->setBackgroundColor(style::kPageBackground);
   m_collectionView->setShowsHorizontalScrollIndicator(false);
   m_collectionView->setShowsVerticalScrollIndicator(false);
   m_collectionView->setFrame(QRectF(0, kUserListTitleHeight + (smallest ? 10 : 12), w, m_itemHeight));

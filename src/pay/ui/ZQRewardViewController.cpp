@@ -8,7 +8,9 @@
 #include "base/Emoji.h"
 #include "base/Saturated.h"
 #include "base/ZQAddition.h"
+#include "models/ZQEntityType.h"
 #include "pay/ZQPayManager.h"
+#include "pay/ui/ZQPayStyle.h"
 #include "pay/ui/ZQRewardArt.h"
 #include "pay/ui/ZQRewardUserListView.h"
 #include "pay/ui/ZQRewardViewModel.h"
@@ -40,15 +42,10 @@
 namespace zq {
 
 namespace {
-const QColor kRewardOrange(243, 156, 17);
-const QColor kRewardRed(244, 53, 48);
-const QColor kRewardGreen(37, 191, 160);
-const QColor kRewardGrey(135, 135, 135);
 const QString kRewardNoCoins = QStringLiteral("墨鲸币余额不足,先去充值");
 const QString kRewardNoWeChat = QStringLiteral("你尚未安装微信,请切换其他支付方式进行打赏");
 const QString kRewardCustomTitle = QStringLiteral("自定义");
 constexpr qint64 kRewardMessageLimit = 50;
-constexpr qint64 kRewardBookType = 4;
 
 void rewardVCOn(const std::shared_ptr<ui::LayoutConstraint>& c) { c->setActive(true); }
 
@@ -109,7 +106,7 @@ double ZQRewardViewController::headerTopOffset() const {
 void ZQRewardViewController::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   registerRewardArt();
-  view()->setBackgroundColor(QColor(238, 238, 238));
+  view()->setBackgroundColor(style::kPageBackground);
   setupNavBar();
   m_viewModel = new ZQRewardViewModel(this);
   m_viewModel->setEntityId(m_entityId);
@@ -158,7 +155,7 @@ void ZQRewardViewController::setupGreenBackgroundView() {
 void ZQRewardViewController::setupIndicateLabel() {
   m_indicateLabel = new ui::Label(QStringLiteral("请选择打赏金额"));
   m_indicateLabel->setTextColor(Qt::white);
-  m_indicateLabel->setFont(ui::TextMetrics::shared().font(14));
+  m_indicateLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_indicateLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_greenBackgroundView->addSubview(m_indicateLabel);
   rewardVCOn(m_indicateLabel->centerXAnchor().constraintEqualTo(m_greenBackgroundView->centerXAnchor()));
@@ -178,8 +175,8 @@ void ZQRewardViewController::setupMoneyButtons() {
     auto* b = new ui::Button(ui::Button::Type::Custom);
     b->setTitle(title);
     b->setTitleColor(Qt::white);
-    b->setTitleColor(kRewardGreen, ui::StateSelected);
-    b->titleLabel()->setFont(ui::TextMetrics::shared().font(17));
+    b->setTitleColor(style::kThemeGreen, ui::StateSelected);
+    b->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
     b->layer().setCornerRadius(small ? 21.5 : 25);
     b->layer().setBorderWidth(1);
     b->layer().setBorderColor(Qt::white);
@@ -229,7 +226,7 @@ void ZQRewardViewController::setupLeaveMsgTextField() {
   rewardVCOn(holder->rightAnchor().constraintEqualTo(m_moneyButtons.at(2)->rightAnchor()));
 
   m_leaveMsgTextField = new ui::TextField;
-  m_leaveMsgTextField->setFont(ui::TextMetrics::shared().font(15));
+  m_leaveMsgTextField->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_leaveMsgTextField->setTextColor(Qt::white);
   m_leaveMsgTextField->setPlaceholder(QStringLiteral("留言鼓励"));
   QColor placeholder = Qt::white;
@@ -274,8 +271,8 @@ void ZQRewardViewController::setupRewardTypeLabelAndSwitchBtn() {
   rewardVCOn(m_typeHolderWidth);
 
   m_rewardTypeLabel = new ui::Label(QStringLiteral("使用微信支付打赏，"));
-  m_rewardTypeLabel->setFont(ui::TextMetrics::shared().font(14));
-  m_rewardTypeLabel->setTextColor(kRewardGrey);
+  m_rewardTypeLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  m_rewardTypeLabel->setTextColor(style::kTextGrey);
   m_rewardTypeLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_rewardTypeHolder->addSubview(m_rewardTypeLabel);
   rewardVCOn(m_rewardTypeLabel->leftAnchor().constraintEqualTo(m_rewardTypeHolder->leftAnchor()));
@@ -283,8 +280,8 @@ void ZQRewardViewController::setupRewardTypeLabelAndSwitchBtn() {
 
   m_switchRewardTypeBtn = new ui::Button(ui::Button::Type::Custom);
   m_switchRewardTypeBtn->setTitle(QStringLiteral("切换"));
-  m_switchRewardTypeBtn->setTitleColor(kRewardOrange);
-  m_switchRewardTypeBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+  m_switchRewardTypeBtn->setTitleColor(style::kOrange);
+  m_switchRewardTypeBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_switchRewardTypeBtn->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_rewardTypeHolder->addSubview(m_switchRewardTypeBtn);
   rewardVCOn(m_switchRewardTypeBtn->leftAnchor().constraintEqualTo(m_rewardTypeLabel->rightAnchor()));
@@ -299,9 +296,9 @@ void ZQRewardViewController::setupRewardButton() {
   m_rewardButton = new ui::Button(ui::Button::Type::Custom);
   m_rewardButton->setTitle(QStringLiteral("打赏0元"));
   m_rewardButton->setTitleColor(Qt::white);
-  m_rewardButton->setBackgroundColor(kRewardOrange);
+  m_rewardButton->setBackgroundColor(style::kOrange);
   m_rewardButton->layer().setCornerRadius(4);
-  m_rewardButton->titleLabel()->setFont(ui::TextMetrics::shared().font(17));
+  m_rewardButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   m_rewardButton->setTranslatesAutoresizingMaskIntoConstraints(false);
   root->addSubview(m_rewardButton);
   rewardVCOn(m_rewardButton->leftAnchor().constraintEqualTo(root->leftAnchor(), 15));
@@ -418,13 +415,13 @@ void ZQRewardViewController::updateRewardMoneyAmount() {
     amount = saturatedDigitsValue(QStringView(title).left(title.size() - 1));
     break;
   }
-  m_rewardButton->setBackgroundColor(kRewardOrange);
+  m_rewardButton->setBackgroundColor(style::kOrange);
   m_rewardButton->setTitle(QStringLiteral("打赏%1元").arg(amount));
   if (m_viewModel->payType() == ZQRewardViewModel::kPayTypeCoin) {
     const qint64 needed = rewardVCCoinTenthsForYuan(getRewardPrice());
     const qint64 balance = rewardVCTenths(double(currentUserCoin()));
     if (needed > balance && checkIfLoginAccount()) {
-      m_rewardButton->setBackgroundColor(kRewardRed);
+      m_rewardButton->setBackgroundColor(style::kAlertRed);
       m_rewardButton->setTitle(kRewardNoCoins);
     }
   }
@@ -628,7 +625,7 @@ void ZQRewardViewController::showRewardErrMsgWithOriginalErr(const ZQErrorPtr& e
     ZQTranslucenceView::showNetErrorTips();
     return;
   }
-  const QString word = m_entityType == kRewardBookType ? QStringLiteral("书籍") : QStringLiteral("节目");
+  const QString word = m_entityType == ZQPlayerEntityBook ? QStringLiteral("书籍") : QStringLiteral("节目");
   const QString message = error ? error->errorMessage() : QString();
   const qint64 code = error ? error->errorCode() : 0;
   if (message == QLatin1String(kPayResultNoneMsg)) return;

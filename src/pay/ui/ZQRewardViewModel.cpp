@@ -11,6 +11,8 @@
 #include "app/ZQRemoteSwitch.h"
 #include "app/ZQStrategyStore.h"
 #include "base/InternalNullExtention.h"
+#include "models/ZQEntityType.h"
+#include "models/ZQServerCode.h"
 #include "pay/ZQPayManager.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
@@ -20,9 +22,6 @@ namespace zq {
 
 namespace {
 
-constexpr qint64 kRewardBookEntityType = 4;
-constexpr quint64 kRewardBookTradeType = 28;
-constexpr quint64 kRewardProgrammeTradeType = 29;
 
 // The first strategy's text, or a null text when there is none.
 QString rewardViewModelFirstValue(const ZQStrategyList& strategies) {
@@ -131,7 +130,7 @@ QList<qint64> ZQRewardViewModel::availablePayTypes() const {
 }
 
 quint64 ZQRewardViewModel::tradeTypeForEntityType(qint64 entityType) {
-  return entityType == kRewardBookEntityType ? kRewardBookTradeType : kRewardProgrammeTradeType;
+  return entityType == ZQPlayerEntityBook ? ZQTradeTypeTipBook : ZQTradeTypeTipProgramme;
 }
 
 QString ZQRewardViewModel::attachForLeaveMsg(const QString& leaveMsg) {

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -15,14 +16,14 @@ ZQSignButton::ZQSignButton(QObject* parent) : Button(Type::Custom, parent) {
   registerPointsArt();
   layer().setBorderWidth(1);
   setTitleEdgeInsets(ui::EdgeInsets{0, 5, 0, 0});
-  titleLabel()->setFont(ui::TextMetrics::shared().font(12));
+  titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   setSignState(0);
 }
 
 void ZQSignButton::setSignState(qint64 state) {
   m_signState = state;
   const bool signedIn = state == 1;
-  const QColor colour = signedIn ? QColor(198, 198, 198) : QColor(243, 156, 17);
+  const QColor colour = signedIn ? style::kDisabledGrey : style::kOrange;
   const ui::Image image = ui::ImageStore::named(signedIn ? QStringLiteral("icon_account_Sign_gray")
                                                          : QStringLiteral("icon_account_Sign_orange"));
   layer().setBorderColor(colour);

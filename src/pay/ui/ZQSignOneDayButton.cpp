@@ -1,5 +1,6 @@
 #include "pay/ui/ZQSignOneDayButton.h"
 
+#include "pay/ui/ZQPayStyle.h"
 #include "pay/ui/ZQPointsArt.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
@@ -23,28 +24,27 @@ void ZQSignOneDayButton::setDayOfWeek(qint64 day) {
 
 void ZQSignOneDayButton::setSignState(qint64 state) {
   m_signState = state;
-  const QColor orange(255, 150, 14), grey(198, 198, 198);
   layer().setCornerRadius(4);
   layer().setBorderWidth(0.5);
-  titleLabel()->setFont(ui::TextMetrics::shared().font(10));
+  titleLabel()->setFont(ui::TextMetrics::shared().font(style::kTinyFontSize));
   switch (state) {
     case 0:
       setImage(ui::ImageStore::named(QStringLiteral("icon_account_Sign_orange")));
       setBackgroundColor(Qt::white);
-      layer().setBorderColor(orange);
-      setTitleColor(orange);
+      layer().setBorderColor(style::pay::kSignOrange);
+      setTitleColor(style::pay::kSignOrange);
       break;
     case 1:
       setImage(ui::ImageStore::named(QStringLiteral("icon_coupon_signin_checked")));
-      setBackgroundColor(orange);
-      layer().setBorderColor(QColor(207, 122, 11));
+      setBackgroundColor(style::pay::kSignOrange);
+      layer().setBorderColor(style::pay::kSignedBorder);
       setTitleColor(Qt::white);
       break;
     case 2:
       setImage(ui::ImageStore::named(QStringLiteral("icon_account_Sign_gray")));
       setBackgroundColor(Qt::white);
-      layer().setBorderColor(grey);
-      setTitleColor(grey);
+      layer().setBorderColor(style::kDisabledGrey);
+      setTitleColor(style::kDisabledGrey);
       break;
     default:
       setImage(ui::Image());

@@ -9,6 +9,7 @@
 #include "pay/ui/ZQMissionListVC.h"
 #include "pay/ui/ZQMissionsArt.h"
 #include "pay/ui/ZQMyStandingTopView.h"
+#include "pay/ui/ZQPayStyle.h"
 #include "pay/ui/ZQTaskHistoryVC.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Dispatch.h"
@@ -34,9 +35,6 @@
 namespace zq {
 
 namespace {
-const QColor kStandingListBackground(238, 238, 238);
-const QColor kStandingListHighlight(45, 191, 162);
-const QColor kStandingListNormal(79, 79, 79);
 constexpr double kStandingListMinDeta = 109;
 constexpr double kStandingListHeadHeight = 154;  // the header (109) and the segment (45)
 constexpr double kStandingListTop = 64;
@@ -47,8 +45,8 @@ constexpr qint64 kStandingListRedeemed = 2;
 
 ZQSegmentImageItem* standingListItem(const char* normal, const char* selected, const QString& title) {
   ZQSegmentImageItem* item = ZQSegmentImageItem::segementItem();
-  item->setHightlightColor(kStandingListHighlight);
-  item->setNormalColor(kStandingListNormal);
+  item->setHightlightColor(style::pay::kStandingHighlight);
+  item->setNormalColor(style::kTextDark);
   item->setNormalImage(ui::ImageStore::named(QString::fromLatin1(normal)));
   item->setSelectImage(ui::ImageStore::named(QString::fromLatin1(selected)));
   item->titleLabel()->setText(title);
@@ -81,7 +79,7 @@ ZQPopDialogVC* ZQStandingListVC::dialogVC() const { return m_dialogVC; }
 void ZQStandingListVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   setupNavBar();
-  view()->setBackgroundColor(kStandingListBackground);
+  view()->setBackgroundColor(style::kPageBackground);
   createSubViews();
   createCommands();
   updateUI();
@@ -149,7 +147,7 @@ void ZQStandingListVC::createSubViews() {
   ZQSegmentImageItem* tasks = standingListItem("icon_redeem_task_list_u", "icon_redeem_task_list_p", QStringLiteral("任务列表"));
   ZQSegmentImageItem* exchange = standingListItem("icon_redeem_redeem_u", "icon_redeem_redeem_p", QStringLiteral("积分兑换"));
   auto* indicator = new ui::View(QRectF(0, 0, 106, 2));
-  indicator->setBackgroundColor(kStandingListHighlight);
+  indicator->setBackgroundColor(style::pay::kStandingHighlight);
   m_segement = new ZQTwoItemSegment(QRectF(0, m_topView->frame().bottom(), navW, kSegmentHeight), {tasks, exchange}, indicator);
   m_segement->setBackgroundColor(Qt::white);
   m_segement->setDelegate(this, this);

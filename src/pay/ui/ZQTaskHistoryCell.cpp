@@ -1,5 +1,6 @@
 #include "pay/ui/ZQTaskHistoryCell.h"
 
+#include "pay/ui/ZQPayStyle.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 
@@ -14,9 +15,9 @@ ZQTaskHistoryCell::ZQTaskHistoryCell(Style style, const QString& reuseIdentifier
     contentView()->addSubview(label);
     return label;
   };
-  m_title = make(16, QColor(31, 31, 31));
-  m_time = make(12, QColor(135, 135, 135));
-  m_content = make(12, QColor(245, 178, 90));
+  m_title = make(16, style::kTextBlack);
+  m_time = make(12, style::kTextGrey);
+  m_content = make(12, style::pay::kTaskContent);
   m_content->setTextAlignment(ui::TextAlignment::Right);
   setSelectionStyle(SelectionStyle::None);
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/NavigationController.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
 
@@ -32,7 +33,7 @@ ui::TableView* ZQTaskHistoryVC::contentTV() {
     m_contentTV->setFrame(QRectF(0, top, b.width(), b.height() - top));
     m_contentTV->setDataSource(this, this);
     m_contentTV->setDelegate(this, this);
-    m_contentTV->setSeparatorColor(QColor(229, 228, 234));
+    m_contentTV->setSeparatorColor(style::kHairline);
     m_contentTV->setBackgroundColor(view()->backgroundColor());
     m_contentTV->setShowsVerticalScrollIndicator(true);
     m_contentTV->setTableFooterView(new ui::View(QRectF()));

@@ -12,6 +12,7 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 
 namespace zq {
@@ -26,11 +27,6 @@ constexpr double kTextInputBoxWidth = 260;
 constexpr double kTextInputBoxHeight = 40;
 constexpr double kTextInputFieldInset = 20;
 constexpr double kTextInputConfirmGap = 15;
-const QColor kTextInputText(31, 31, 31);
-const QColor kTextInputLine(228, 228, 234);
-const QColor kTextInputBorder(204, 204, 204);
-const QColor kTextInputPlaceholder(177, 177, 177);
-const QColor kTextInputOrange(243, 156, 17);
 
 void textInputOn(const std::shared_ptr<ui::LayoutConstraint>& c) { c->setActive(true); }
 }  // namespace
@@ -52,7 +48,7 @@ void ZQTextInputAlertController::viewDidLoad() {
   ViewController::viewDidLoad();
   registerCommonArt();
   ui::View* root = view();
-  root->setBackgroundColor(QColor(0, 0, 0, 128));
+  root->setBackgroundColor(style::kDimOverlay);
 
   m_containerView = new ui::ImageView(ui::ImageStore::named(QStringLiteral("pic_popup_bg_reward_encourage")));
   m_containerView->setUserInteractionEnabled(true);
@@ -74,15 +70,15 @@ void ZQTextInputAlertController::viewDidLoad() {
   m_dismissButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { dismissViewController(); });
 
   m_titleLabel = new ui::Label(m_alertTitle);
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(17));
-  m_titleLabel->setTextColor(kTextInputText);
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
+  m_titleLabel->setTextColor(style::kTextBlack);
   m_titleLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_containerView->addSubview(m_titleLabel);
   textInputOn(m_titleLabel->centerXAnchor().constraintEqualTo(m_containerView->centerXAnchor()));
   textInputOn(m_titleLabel->centerYAnchor().constraintEqualTo(m_containerView->topAnchor(), kTextInputTitleCenter));
 
   auto* separator = new ui::View;
-  separator->setBackgroundColor(kTextInputLine);
+  separator->setBackgroundColor(style::kSeparator);
   separator->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_containerView->addSubview(separator);
   textInputOn(separator->leftAnchor().constraintEqualTo(m_containerView->leftAnchor()));
@@ -93,7 +89,7 @@ void ZQTextInputAlertController::viewDidLoad() {
   auto* box = new ui::View;
   box->layer().setCornerRadius(8);
   box->layer().setBorderWidth(1);
-  box->layer().setBorderColor(kTextInputBorder);
+  box->layer().setBorderColor(style::kBorderGrey);
   box->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_containerView->addSubview(box);
   textInputOn(box->centerXAnchor().constraintEqualTo(m_containerView->centerXAnchor()));
@@ -102,10 +98,10 @@ void ZQTextInputAlertController::viewDidLoad() {
   textInputOn(box->heightAnchor().constraintEqualToConstant(kTextInputBoxHeight));
 
   ui::TextField* field = textFeild();
-  field->setFont(ui::TextMetrics::shared().font(15));
-  field->setTextColor(kTextInputText);
+  field->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  field->setTextColor(style::kTextBlack);
   field->setPlaceholder(m_inputPlaceHolder);
-  field->setPlaceholderColor(kTextInputPlaceholder);
+  field->setPlaceholderColor(style::kPlaceholderGrey);
   field->setTranslatesAutoresizingMaskIntoConstraints(false);
   box->addSubview(field);
   textInputOn(field->topAnchor().constraintEqualTo(box->topAnchor()));
@@ -114,12 +110,12 @@ void ZQTextInputAlertController::viewDidLoad() {
   textInputOn(field->rightAnchor().constraintEqualTo(box->rightAnchor(), -kTextInputFieldInset));
 
   m_confirmButton = new ui::Button(ui::Button::Type::Custom);
-  m_confirmButton->setBackgroundColor(kTextInputOrange);
+  m_confirmButton->setBackgroundColor(style::kOrange);
   m_confirmButton->layer().setCornerRadius(4);
   m_confirmButton->setClipsToBounds(true);
   m_confirmButton->setTitle(QStringLiteral("确定"));
   m_confirmButton->setTitleColor(Qt::white);
-  m_confirmButton->titleLabel()->setFont(ui::TextMetrics::shared().font(17));
+  m_confirmButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   m_confirmButton->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_containerView->addSubview(m_confirmButton);
   textInputOn(m_confirmButton->topAnchor().constraintEqualTo(box->bottomAnchor(), kTextInputConfirmGap));

@@ -11,14 +11,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kGap(238, 238, 238);
-const QColor kDark(31, 31, 31);
-const QColor kTicketExchangeCellOrange(243, 156, 17);
-const QColor kTicketExchangeCellGrey(135, 135, 135);
 constexpr double kTicketExchangeCellSide = 10;
 }  // namespace
 
@@ -26,8 +23,8 @@ ZQTicketExchangeCell::ZQTicketExchangeCell(const QString& reuseIdentifier, QObje
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
   registerMoneyArt();
   auto& metrics = ui::TextMetrics::shared();
-  setBackgroundColor(kGap);
-  contentView()->setBackgroundColor(kGap);
+  setBackgroundColor(style::kPageBackground);
+  contentView()->setBackgroundColor(style::kPageBackground);
   // The card itself: a white rounded face on the grey row.
   m_ticketImageView = new ui::ImageView;
   m_ticketImageView->setBackgroundColor(Qt::white);
@@ -40,19 +37,19 @@ ZQTicketExchangeCell::ZQTicketExchangeCell(const QString& reuseIdentifier, QObje
     contentView()->addSubview(l);
     return l;
   };
-  m_ticketLab = label(metrics.font(24));
+  m_ticketLab = label(metrics.font(style::kLargeTitleFontSize));
   m_ticketLab->setTextAlignment(ui::TextAlignment::Center);
-  m_ticketTitle = label(metrics.font(15));
+  m_ticketTitle = label(metrics.font(style::kBodyFontSize));
   m_ticketTitle->setText(QStringLiteral("听读券"));
-  m_dateLab = label(metrics.font(12));
-  m_fromLab = label(metrics.font(12));
-  m_usedLab = label(metrics.font(12));
+  m_dateLab = label(metrics.font(style::kCaptionFontSize));
+  m_fromLab = label(metrics.font(style::kCaptionFontSize));
+  m_usedLab = label(metrics.font(style::kCaptionFontSize));
   m_usedLab->setTextAlignment(ui::TextAlignment::Right);
   m_rewardButton = new ui::Button;
   m_rewardButton->setTitle(QStringLiteral("领取"));
   m_rewardButton->setTitleColor(Qt::white);
-  m_rewardButton->titleLabel()->setFont(metrics.font(14));
-  m_rewardButton->setBackgroundColor(kTicketExchangeCellOrange);
+  m_rewardButton->titleLabel()->setFont(metrics.font(style::kSubheadFontSize));
+  m_rewardButton->setBackgroundColor(style::kOrange);
   m_rewardButton->layer().setCornerRadius(4);
   m_rewardButton->setClipsToBounds(true);
   m_rewardButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { didClickReward(); });
@@ -91,9 +88,9 @@ void ZQTicketExchangeCell::setDataSource(const std::shared_ptr<ZQBaseModel>& dat
 
 void ZQTicketExchangeCell::setCellStateWithTicketData(const ZQUserTicket& ticket) {
   const bool usable = ticket.status == 1 || ticket.status == 2 || ticket.status == 5;
-  const QColor main = usable ? kDark : kTicketExchangeCellGrey;
+  const QColor main = usable ? style::kTextBlack : style::kTextGrey;
   for (ui::Label* l : {m_ticketLab, m_ticketTitle, m_dateLab, m_fromLab}) l->setTextColor(main);
-  m_usedLab->setTextColor(usable ? kTicketExchangeCellOrange : kTicketExchangeCellGrey);
+  m_usedLab->setTextColor(usable ? style::kOrange : style::kTextGrey);
   // The amount's colour lives in its attributed text.
   ui::AttributedString amount = m_ticketLab->attributedText();
   ui::TextAttributes colour;
@@ -132,9 +129,9 @@ QString ZQTicketExchangeCell::convertDateFromString(qint64 milliseconds) {
 ui::AttributedString ZQTicketExchangeCell::ticketLab(const QString& amount) {
   auto& metrics = ui::TextMetrics::shared();
   ui::TextAttributes small;
-  small.font = metrics.font(12);
+  small.font = metrics.font(style::kCaptionFontSize);
   ui::TextAttributes large;
-  large.font = metrics.font(24);
+  large.font = metrics.font(style::kLargeTitleFontSize);
   ui::AttributedString text(QStringLiteral("￥"), small);
   text.append(amount, large);
   return text;

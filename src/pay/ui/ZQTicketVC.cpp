@@ -28,6 +28,7 @@
 #include "screen/ui/ZQColorSetting.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -41,7 +42,6 @@ namespace {
 const QString kWebCellId = QStringLiteral("ticketWebCell");
 const QString kCardCellId = QStringLiteral("ZQTicketExchangeCell");
 const QString kGapCellId = QStringLiteral("identitySeprateCell");
-const QColor kTicketVCGap(238, 238, 238);
 constexpr double kTicketVCHeaderHeight = 109;
 constexpr double kWebRowHeight = 48;
 constexpr double kFirstGap = 15;
@@ -285,7 +285,7 @@ ui::TableViewCell* ZQTicketVC::cellForRowAtIndexPath(ui::TableView* table, const
   if (!cell) {
     cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kGapCellId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->contentView()->setBackgroundColor(kTicketVCGap);
+    cell->contentView()->setBackgroundColor(style::kPageBackground);
   }
   return cell;
 }

@@ -1,16 +1,15 @@
 #include "pay/ui/ZQTicketWebCell.h"
 
-#include "app/ZQThemeColor.h"
 #include "pay/ui/ZQMoneyArt.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kTicketWebCellLine(228, 228, 233);
 constexpr double kLineHeight = 0.5;
 }  // namespace
 
@@ -21,7 +20,7 @@ ZQTicketWebCell::ZQTicketWebCell(const QString& reuseIdentifier, QObject* parent
   m_exchangeImageView = new ui::ImageView(ui::ImageStore::named(QStringLiteral("icon_coupons_exchange")));
   contentView()->addSubview(m_exchangeImageView);
   m_titleLabel = new ui::Label;
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(14));
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_titleLabel->setTextColor(blackTextColor());
   contentView()->addSubview(m_titleLabel);
   m_intoImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));
@@ -29,7 +28,7 @@ ZQTicketWebCell::ZQTicketWebCell(const QString& reuseIdentifier, QObject* parent
   m_topLine = new ui::View;
   m_bottomLine = new ui::View;
   for (ui::View* line : {m_topLine, m_bottomLine}) {
-    line->setBackgroundColor(kTicketWebCellLine);
+    line->setBackgroundColor(style::kCellLine);
     line->setHidden(true);
     contentView()->addSubview(line);
   }

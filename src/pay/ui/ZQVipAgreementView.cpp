@@ -7,6 +7,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -14,7 +15,6 @@ namespace {
 const QString kSelected = QStringLiteral("autobuy-selected-day");
 const QString kNormal = QStringLiteral("autobuy-normal-day");
 const QString kAgreementText = QStringLiteral("我已阅读并同意墨鲸听书付费会员服务协议");
-const QColor kTextColor(79, 79, 79);
 constexpr double kBoxX = 15, kBoxY = 11.5, kBoxSide = 20;
 constexpr double kVipAgreementViewTextGap = 9, kVipAgreementViewTextH = 13;
 }  // namespace
@@ -32,8 +32,8 @@ ZQVipAgreementView::ZQVipAgreementView(CallBack callBack, QObject* parent)
 
   m_agreementL = new ui::Label;
   ui::TextAttributes attributes;
-  attributes.font = ui::TextMetrics::shared().font(13);
-  attributes.color = kTextColor;
+  attributes.font = ui::TextMetrics::shared().font(style::kFootnoteFontSize);
+  attributes.color = style::kTextDark;
   attributes.underline = ui::UnderlineStyle::Single;
   m_agreementL->setAttributedText(ui::AttributedString(kAgreementText, attributes));
   m_agreementL->setUserInteractionEnabled(true);

@@ -1,6 +1,5 @@
 #include "pay/ui/ZQVipBookListCell.h"
 
-#include "app/ZQThemeColor.h"
 #include "base/FormatNumber.h"
 #include "base/ImageWebCache.h"
 #include "models/ZQVipBook.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/RowDescription.h"
 
 namespace zq {

@@ -13,13 +13,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kVipChapterTipVCOrange(243, 156, 17);
-const QColor kVipChapterTipVCDarkGrey(31, 31, 31);
-const QColor kVipChapterTipVCLineColor(228, 228, 234);
 constexpr double kCardWidth = 304;
 constexpr double kNarrowCardWidth = 290;
 constexpr double kInset = 20;
@@ -36,7 +34,7 @@ void ZQVipChapterTipVC::viewDidLoad() {
   ui::ViewController::viewDidLoad();
   registerVipZoneArt();
   m_is3Dot5inch = is3Dot5InchScreen();
-  view()->setBackgroundColor(QColor(0, 0, 0, 128));
+  view()->setBackgroundColor(style::kDimOverlay);
 
   auto* tap = new ui::TapGestureRecognizer(view());
   // Taps on the card (anywhere a view answers, off its edges) leave the tip open.
@@ -53,32 +51,32 @@ void ZQVipChapterTipVC::viewDidLoad() {
   view()->addSubview(m_containerView);
 
   m_titleLabel = new ui::Label(QStringLiteral("章节下载"));
-  m_titleLabel->setFont(vipChapterTipVCSystemFont(17));
-  m_titleLabel->setTextColor(kVipChapterTipVCDarkGrey);
+  m_titleLabel->setFont(vipChapterTipVCSystemFont(style::kHeadlineFontSize));
+  m_titleLabel->setTextColor(style::kTextBlack);
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_containerView->addSubview(m_titleLabel);
 
   m_separateLine = new ui::View();
-  m_separateLine->setBackgroundColor(kVipChapterTipVCLineColor);
+  m_separateLine->setBackgroundColor(style::kSeparator);
   m_containerView->addSubview(m_separateLine);
 
   m_contentLabel = new ui::Label();
-  m_contentLabel->setFont(vipChapterTipVCSystemFont(15));
-  m_contentLabel->setTextColor(kVipChapterTipVCDarkGrey);
+  m_contentLabel->setFont(vipChapterTipVCSystemFont(style::kBodyFontSize));
+  m_contentLabel->setTextColor(style::kTextBlack);
   m_contentLabel->setNumberOfLines(0);
   m_containerView->addSubview(m_contentLabel);
 
   m_otherLabel = new ui::Label();
-  m_otherLabel->setFont(vipChapterTipVCSystemFont(15));
-  m_otherLabel->setTextColor(kVipChapterTipVCDarkGrey);
+  m_otherLabel->setFont(vipChapterTipVCSystemFont(style::kBodyFontSize));
+  m_otherLabel->setTextColor(style::kTextBlack);
   m_containerView->addSubview(m_otherLabel);
 
   m_confirmButton = new ui::Button(ui::Button::Type::Custom);
-  m_confirmButton->setBackgroundColor(kVipChapterTipVCOrange);
+  m_confirmButton->setBackgroundColor(style::kOrange);
   m_confirmButton->layer().setCornerRadius(4);
   m_confirmButton->setClipsToBounds(true);
   m_confirmButton->setTitleColor(Qt::white);
-  m_confirmButton->titleLabel()->setFont(vipChapterTipVCSystemFont(17));
+  m_confirmButton->titleLabel()->setFont(vipChapterTipVCSystemFont(style::kHeadlineFontSize));
   m_confirmButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { didTouchConfirmButton(); });
   m_containerView->addSubview(m_confirmButton);
 

@@ -1,6 +1,7 @@
 #include "pay/ui/ZQVipDiscountBookVC.h"
 
 #include "models/ZQEntity.h"
+#include "models/ZQEntityType.h"
 #include "pay/ui/ZQVipDiscountBookVM.h"
 #include "pay/ui/ZQVipReadBookCell.h"
 #include "platform/ui/TableView.h"
@@ -10,7 +11,6 @@ namespace zq {
 
 namespace {
 const QString kVipDiscountBookVCCellId = QStringLiteral("vipReadBookCell");
-constexpr qint64 kReaderBookType = 19;
 }  // namespace
 
 ZQVipDiscountBookVC::ZQVipDiscountBookVC(QObject* parent) : ZQVipListVC(new ZQVipDiscountBookVM, parent) {
@@ -36,7 +36,7 @@ void ZQVipDiscountBookVC::didTapRow(int row) {
   const auto& book = m_viewModel->vipBookList().at(row);
   if (!book || book->bookId <= 0) return;
   auto entity = std::make_shared<ZQEntity>();
-  entity->et_type = kReaderBookType;
+  entity->et_type = ZQRouteReaderBook;
   entity->et_id = QString::number(book->bookId);
   ZQShell::shared().pushToVCWithNav(navigationController(), entity, 0);
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -16,7 +17,7 @@ const QPointF kDefaultPosition(135, 25);
 
 ZQVipIndicateView::ZQVipIndicateView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   registerVipZoneArt();
-  setBackgroundColor(QColor(31, 31, 31, 128));
+  setBackgroundColor(style::kIndicatorDim);
   m_indicateImageView = new ui::ImageView(ui::ImageStore::named(kGuideImage));
   m_indicateImageView->sizeToFit();
   addSubview(m_indicateImageView);

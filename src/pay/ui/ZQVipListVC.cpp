@@ -7,6 +7,7 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQListPageStates.h"
 
@@ -15,7 +16,6 @@
 namespace zq {
 
 namespace {
-const QColor kVipListVCGrey238(238, 238, 238);
 }  // namespace
 
 ZQVipListVC::ZQVipListVC(ZQVipListVM* viewModel, QObject* parent)
@@ -40,7 +40,7 @@ void ZQVipListVC::viewDidLoad() {
   ui::TableView* table = tableView();
   table->setFrame(QRectF(0, bar, b.width(), b.height() - bar));
   table->setShowsVerticalScrollIndicator(false);
-  table->setBackgroundColor(kVipListVCGrey238);
+  table->setBackgroundColor(style::kPageBackground);
   const auto load = [self](bool firstPage) {
     if (!self) return;
     self->m_listViewModel->setIsFirstPage(firstPage);

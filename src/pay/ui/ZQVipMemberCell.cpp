@@ -16,15 +16,11 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kTitleColor(31, 31, 31);
-const QColor kCardSubtitleColor(102, 102, 102);
-const QColor kPackageSubtitleColor(168, 168, 168);
-const QColor kHighlight(243, 156, 17);
-const QColor kVipMemberCellLineColor(228, 228, 234);
 const QString kDefaultHead = QStringLiteral("default_head");
 const QString kPayButton = QStringLiteral("vip_pay_btn");
 const QString kQuickPayButton = QStringLiteral("vip_quickpay_btn");
@@ -51,7 +47,7 @@ ui::AttributedString highlighted(const QString& text, const QString& part, const
   const qsizetype at = part.isEmpty() ? -1 : text.indexOf(part);
   if (at >= 0) {
     ui::TextAttributes mark;
-    mark.color = kHighlight;
+    mark.color = style::kOrange;
     out.addAttributes(int(at), int(part.size()), mark);
   }
   return out;
@@ -83,7 +79,7 @@ ui::Label* ZQVipMemberCell::titleL() {
   if (!m_titleL) {
     m_titleL = new ui::Label();
     m_titleL->setBackgroundColor(Qt::transparent);
-    m_titleL->setTextColor(kTitleColor);
+    m_titleL->setTextColor(style::kTextBlack);
   }
   return m_titleL;
 }
@@ -92,7 +88,7 @@ ui::Label* ZQVipMemberCell::subTitleL() {
   if (!m_subTitleL) {
     m_subTitleL = new ui::Label();
     m_subTitleL->setBackgroundColor(Qt::transparent);
-    m_subTitleL->setFont(vipMemberCellSystemFont(12));
+    m_subTitleL->setFont(vipMemberCellSystemFont(style::kCaptionFontSize));
   }
   return m_subTitleL;
 }
@@ -110,7 +106,7 @@ ui::Button* ZQVipMemberCell::rightBtn() {
 ui::View* ZQVipMemberCell::bottomLineV() {
   if (!m_bottomLineV) {
     m_bottomLineV = new ui::View();
-    m_bottomLineV->setBackgroundColor(kVipMemberCellLineColor);
+    m_bottomLineV->setBackgroundColor(style::kSeparator);
   }
   return m_bottomLineV;
 }
@@ -120,10 +116,10 @@ void ZQVipMemberCell::buildUserCard() {
   contentView()->addSubview(subTitleL());
   contentView()->addSubview(rightBtn());
   contentView()->addSubview(userCoverImg());
-  titleL()->setFont(vipMemberCellSystemFont(14));
-  subTitleL()->setTextColor(kCardSubtitleColor);
+  titleL()->setFont(vipMemberCellSystemFont(style::kSubheadFontSize));
+  subTitleL()->setTextColor(style::kTextGrey102);
   rightBtn()->setTitle(QStringLiteral("续费"));
-  rightBtn()->titleLabel()->setFont(vipMemberCellSystemFont(14));
+  rightBtn()->titleLabel()->setFont(vipMemberCellSystemFont(style::kSubheadFontSize));
   rightBtn()->setBackgroundImage(buttonImage(kQuickPayButton));
   rightBtn()->setHidden(true);
   userCoverImg()->setFrame(QRectF(12, 10, kCoverSize, kCoverSize));
@@ -135,10 +131,10 @@ void ZQVipMemberCell::buildPackageRow() {
   contentView()->addSubview(subTitleL());
   contentView()->addSubview(rightBtn());
   contentView()->addSubview(bottomLineV());
-  titleL()->setFont(vipMemberCellSystemFont(15));
-  subTitleL()->setTextColor(kPackageSubtitleColor);
+  titleL()->setFont(vipMemberCellSystemFont(style::kBodyFontSize));
+  subTitleL()->setTextColor(style::kTextGrey168);
   rightBtn()->setTitle(QStringLiteral("开通"));
-  rightBtn()->titleLabel()->setFont(vipMemberCellSystemFont(15));
+  rightBtn()->titleLabel()->setFont(vipMemberCellSystemFont(style::kBodyFontSize));
   layoutPackageRow();
 }
 
@@ -178,7 +174,7 @@ void ZQVipMemberCell::configureUserInfoWithUser(const std::shared_ptr<ZQUser>& u
       rightBtn()->setHidden(false);
       const QString days = QString::number(user->timeRemaining);
       subTitleL()->setAttributedText(highlighted(QStringLiteral("您的VIP会员将在%1天后到期").arg(days), days,
-                                                 vipMemberCellSystemFont(12), kCardSubtitleColor));
+                                                 vipMemberCellSystemFont(style::kCaptionFontSize), style::kTextGrey102));
     } else {
       rightBtn()->setHidden(true);
       subTitleL()->setText(offer);
@@ -190,7 +186,7 @@ void ZQVipMemberCell::configureUserInfoWithUser(const std::shared_ptr<ZQUser>& u
 void ZQVipMemberCell::configureVipInfoCellWithStrategy(const std::shared_ptr<ZQStrategy>& strategy) {
   const QString title = strategy ? strategy->displayName : QString();
   const QString price = strategy ? strategy->incDecValue : QString();
-  titleL()->setAttributedText(highlighted(title, price, vipMemberCellSystemFont(15), kTitleColor));
+  titleL()->setAttributedText(highlighted(title, price, vipMemberCellSystemFont(style::kBodyFontSize), style::kTextBlack));
   subTitleL()->setText(strategy ? strategy->name : QString());
   layoutPackageRow();
 }

@@ -25,6 +25,7 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
@@ -35,7 +36,6 @@ const QString kPackageCellId = QStringLiteral("vipMemberCell_2");
 const QString kPrivilegesCellId = QStringLiteral("vipMemberCell_3");
 const QString kExchangeCellId = QStringLiteral("vipMemberCell");
 const QString kHeaderId = QStringLiteral("customHeader");
-const QColor kVipMemberVCLineColor(228, 228, 234);
 constexpr double kVipMemberVCHeaderHeight = 40;
 constexpr double kAgreementFooterHeight = 53;
 constexpr double kPlainFooterHeight = 10;
@@ -49,10 +49,10 @@ class VipSectionHeader : public ui::TableViewHeaderFooterView {
     setBackgroundColor(Qt::white);
     contentView()->setBackgroundColor(Qt::white);
     m_title = new ui::Label();
-    m_title->setFont(ui::TextMetrics::shared().font(13));
+    m_title->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
     contentView()->addSubview(m_title);
     m_line = new ui::View();
-    m_line->setBackgroundColor(kVipMemberVCLineColor);
+    m_line->setBackgroundColor(style::kSeparator);
     contentView()->addSubview(m_line);
   }
   ui::Label* title() const { return m_title; }
@@ -149,7 +149,7 @@ ui::TableView* ZQVipMemberVC::contentTV() {
   table->registerCellClass(kExchangeCellId, [](const QString& id) -> ui::TableViewCell* {
     auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, id);
     cell->setAccessoryType(ui::TableViewCell::AccessoryType::DisclosureIndicator);
-    cell->textLabel()->setFont(ui::TextMetrics::shared().font(14));
+    cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
     cell->textLabel()->setText(QStringLiteral("使用兑换码兑换会员"));
     return cell;
   });
@@ -333,7 +333,7 @@ ui::View* ZQVipMemberVC::viewForFooterInSection(ui::TableView* table, int sectio
   const double width = table->frame().width();
   auto* footer = new ui::View(QRectF(0, 0, width, height));
   auto* line = new ui::View(QRectF(0, 0, width, ZQTools::lineWidthBaseDevice()));
-  line->setBackgroundColor(kVipMemberVCLineColor);
+  line->setBackgroundColor(style::kSeparator);
   footer->addSubview(line);
   const QPointer<ZQVipMemberVC> self(this);
   auto* view = new ZQVipAgreementView([self](qint64 kind, bool selected) {

@@ -1,6 +1,7 @@
 #include "pay/ui/ZQVipPrivilegeCell.h"
 
 #include "app/ZQTools.h"
+#include "pay/ui/ZQPayStyle.h"
 #include "pay/ui/ZQVipRights.h"
 #include "pay/ui/ZQVipZoneArt.h"
 #include "pay/ui/ZQWebLinkViewModel.h"
@@ -13,10 +14,6 @@
 namespace zq {
 
 namespace {
-const QColor kVipPrivilegeCellTitleColor(31, 31, 31);
-const QColor kButtonColor(227, 179, 86);
-const QColor kSpaceLineColor(228, 228, 233);
-const QColor kBottomLineColor(238, 238, 238);
 constexpr double kSpaceLineTop = 48;
 constexpr double kScrollHeight = 97;
 constexpr double kBottomLineHeight = 10;
@@ -36,15 +33,15 @@ ZQVipPrivilegeCell::ZQVipPrivilegeCell(Style style, const QString& reuseIdentifi
   contentView()->setBackgroundColor(Qt::white);
 
   m_titleLabel = new ui::Label(QStringLiteral("会员特权"));
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(15));
-  m_titleLabel->setTextColor(kVipPrivilegeCellTitleColor);
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  m_titleLabel->setTextColor(style::kTextBlack);
   contentView()->addSubview(m_titleLabel);
 
   m_buyVipButton = new ui::Button(ui::Button::Type::Custom);
-  m_buyVipButton->setBackgroundColor(kButtonColor);
+  m_buyVipButton->setBackgroundColor(style::pay::kPrivilegeButton);
   m_buyVipButton->layer().setCornerRadius(14);
   m_buyVipButton->setClipsToBounds(true);
-  m_buyVipButton->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+  m_buyVipButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_buyVipButton->setTitle(QStringLiteral("开通会员"));
   m_buyVipButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) {
     if (ZQVipPrivilegeCellDelegate* d = delegate()) d->didClickBuyVipButton();
@@ -52,7 +49,7 @@ ZQVipPrivilegeCell::ZQVipPrivilegeCell(Style style, const QString& reuseIdentifi
   contentView()->addSubview(m_buyVipButton);
 
   m_spaceLine = new ui::View();
-  m_spaceLine->setBackgroundColor(kSpaceLineColor);
+  m_spaceLine->setBackgroundColor(style::kCellLine);
   contentView()->addSubview(m_spaceLine);
 
   m_contentScroll = new ui::ScrollView();
@@ -61,7 +58,7 @@ ZQVipPrivilegeCell::ZQVipPrivilegeCell(Style style, const QString& reuseIdentifi
   contentView()->addSubview(m_contentScroll);
 
   m_bottomLine = new ui::View();
-  m_bottomLine->setBackgroundColor(kBottomLineColor);
+  m_bottomLine->setBackgroundColor(style::kPageBackground);
   contentView()->addSubview(m_bottomLine);
 
   buildStrip();

@@ -6,11 +6,11 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kDefaultTitleColor(102, 102, 102);
 constexpr double kTitleFontSize = 12;
 }  // namespace
 
@@ -33,7 +33,7 @@ ZQWebLinkView::ZQWebLinkView(std::shared_ptr<ZQWebLinkViewModel> model, QObject*
 
   m_titleLab = new ui::Label();
   m_titleLab->setFont(ui::TextMetrics::shared().font(kTitleFontSize));
-  m_titleLab->setTextColor(m_viewModel->titleColor.value_or(kDefaultTitleColor));
+  m_titleLab->setTextColor(m_viewModel->titleColor.value_or(style::kTextGrey102));
   m_titleLab->setText(m_viewModel->title);
   addSubview(m_titleLab);
 }

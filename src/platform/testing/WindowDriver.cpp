@@ -30,7 +30,9 @@ WindowDriver::WindowDriver(UiDriver& driver) : m_driver(driver), m_host(std::mak
   settle();
 }
 
-WindowDriver::~WindowDriver() = default;
+// The touch screen made for this driver is its own; deleting it takes it off the window
+// system's list of devices.
+WindowDriver::~WindowDriver() { delete m_touchScreen; }
 
 void WindowDriver::settle() {
   m_driver.settle();

@@ -11,6 +11,7 @@
 #include "player/ui/ZQLoadingPlayButton.h"
 #include "player/ui/ZQPlayerArt.h"
 #include "player/ui/ZQSlider.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <cmath>
 
@@ -68,7 +69,7 @@ ZQPlayControlBar::ZQPlayControlBar(const QRectF& frame, QObject* parent) : ZQPla
   m_slider = new ZQSlider(QRectF(0, 0, 0, kSliderHeight));
   m_slider->setTrackBufferedColor(QColor::fromRgbF(1, 1, 1, 0.32));
   m_slider->setTrackBackgroundColor(QColor::fromRgbF(1, 1, 1, 0.14));
-  m_slider->setTrackProgressColor(QColor(243, 156, 17));
+  m_slider->setTrackProgressColor(style::kOrange);
   m_slider->setThumbImage(named("slider_thumb"));
   m_slider->setSliderTrackHeight(2);
   m_slider->setTouchChangeValueEnable(true);

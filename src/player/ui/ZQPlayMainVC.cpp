@@ -11,9 +11,11 @@
 #include "detail/ui/ZQCollectFlow.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQProgramme.h"
 #include "models/ZQSection.h"
+#include "models/ZQServerCode.h"
 #include "pay/ui/ZQBecomeVipTipVC.h"
 #include "pay/ui/ZQPurchaseViewController.h"
 #include "pay/ui/ZQQuickVipPayVC.h"
@@ -38,6 +40,7 @@
 #include "screen/ui/CheckNetwork.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/ZQAlignHorizontalButton.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -49,9 +52,6 @@ namespace zq {
 
 namespace {
 
-constexpr qint64 kBook = 4;
-constexpr qint64 kProgramme = 2;
-constexpr qint64 kOfflineCode = 20;
 constexpr qint64 kMemberFeeType = 3;
 
 constexpr double kRowHeight = 50;
@@ -88,7 +88,7 @@ ZQAlignHorizontalButton* rowButton(const QString& title, const char* normal, con
   button->setInnerSpace(kRowButtonInnerSpace);
   button->setKerning(kRowButtonKerning);
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(kRowButtonFont));
-  button->setTitleColor(QColor(232, 232, 232), ui::StateNormal);
+  button->setTitleColor(style::kTextFaintGrey, ui::StateNormal);
   button->setTitleColor(QColor::fromRgbF(232 / 255.0, 232 / 255.0, 232 / 255.0, 0.12), ui::StateDisabled);
   button->setTitle(title, ui::StateNormal);
   button->setImage(playMainVCNamed(normal), ui::StateNormal);
@@ -215,7 +215,7 @@ void ZQPlayMainVC::viewDidLoad() {
       [self](const ZQErrorPtr& error) {
         if (!self) return;
         self->updateRewardButton();
-        if (error && error->errorCode() == kOfflineCode && self->m_offLineTipsBlock) self->m_offLineTipsBlock();
+        if (error && error->errorCode() == ZQErrorCodeOffShelf && self->m_offLineTipsBlock) self->m_offLineTipsBlock();
       });
 }
 
@@ -430,12 +430,12 @@ void ZQPlayMainVC::updateCover() {
 void ZQPlayMainVC::updateRewardButton() {
   ZQAudioPlayManager& player = manager();
   bool found = false;
-  if (player.apm_entityType() == kBook) {
+  if (player.apm_entityType() == ZQPlayerEntityBook) {
     const auto detail = ZQPlayMainVM::getCurrentBookDetailForBookId(player.apm_entityId());
     if (!detail) return;
     found = true;
     m_rewardButton->setEnabled(detail->bookReward != 0);
-  } else if (player.apm_entityType() == kProgramme) {
+  } else if (player.apm_entityType() == ZQPlayerEntityProgramme) {
     const auto programme = ZQPlayMainVM::getCurrentProgrammeDetailForProgrammeId(player.apm_entityId());
     if (!programme) return;
     found = true;
@@ -621,8 +621,8 @@ void ZQPlayMainVC::onLikeButtonClicked() {
 void ZQPlayMainVC::zq_addLikeWithBlock(std::function<void(bool)> mark) {
   ZQAudioPlayManager& player = manager();
   const auto entity = player.apm_entity();
-  const bool known = (player.apm_entityType() == kBook && std::dynamic_pointer_cast<ZQBookDetail>(entity)) ||
-                     (player.apm_entityType() == kProgramme && std::dynamic_pointer_cast<ZQProgramme>(entity));
+  const bool known = (player.apm_entityType() == ZQPlayerEntityBook && std::dynamic_pointer_cast<ZQBookDetail>(entity)) ||
+                     (player.apm_entityType() == ZQPlayerEntityProgramme && std::dynamic_pointer_cast<ZQProgramme>(entity));
   if (!known) return;
   ZQCollectHost host;
   host.item = entity;
@@ -640,13 +640,13 @@ void ZQPlayMainVC::onChooseTrackButtonClicked() {
   ZQAudioPlayManager& player = manager();
   const qint64 listType = player.apm_listType();
   ui::ViewController* page = nullptr;
-  if (player.apm_entityType() == kBook) {
+  if (player.apm_entityType() == ZQPlayerEntityBook) {
     auto detail = std::make_shared<ZQBookDetail>();
     detail->bId = player.apm_entityId();
     auto* screen = new ZQBBookDetailVC(detail, listType, nullptr);
     screen->setViewIndex(1);
     page = screen;
-  } else if (player.apm_entityType() == kProgramme) {
+  } else if (player.apm_entityType() == ZQPlayerEntityProgramme) {
     auto programme = std::make_shared<ZQProgramme>();
     programme->pId = player.apm_entityId();
     auto* screen = new ZQLProgrammeDetailVC(programme);

@@ -5,7 +5,9 @@
 #include "PlayAudio/PlayerManager/ZQProgrammeOriginalData.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
+#include "models/ZQServerCode.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 
 #include <QPointer>
@@ -15,9 +17,6 @@ namespace zq {
 
 namespace {
 
-constexpr qint64 kPlayMainVMBook = 4;
-constexpr qint64 kPlayMainVMProgramme = 2;
-constexpr qint64 kPlayMainVMOfflineCode = 20;  // the service no longer offers the item
 
 // What was asked about: a late answer only counts while the player still holds it.
 struct Subject {
@@ -48,9 +47,9 @@ std::shared_ptr<ZQProgramme> ZQPlayMainVM::getCurrentProgrammeDetailForProgramme
 bool ZQPlayMainVM::isLiked() const {
   const ZQAudioPlayManager& manager = screensPlayManager();
   switch (manager.apm_entityType()) {
-    case kPlayMainVMProgramme:
+    case ZQPlayerEntityProgramme:
       return ZQDBManager::shareDBManager().queryProgrammeIsMarked(manager.apm_entityId());
-    case kPlayMainVMBook:
+    case ZQPlayerEntityBook:
       return ZQDBManager::shareDBManager().checkBookIsCollection(manager.apm_entityId());
     default:
       return false;
@@ -59,7 +58,7 @@ bool ZQPlayMainVM::isLiked() const {
 
 bool ZQPlayMainVM::checkEntityAudioSourceIsForbiddenDownload() const {
   const ZQAudioPlayManager& manager = screensPlayManager();
-  if (manager.apm_entityType() != kPlayMainVMBook) return false;
+  if (manager.apm_entityType() != ZQPlayerEntityBook) return false;
   const auto detail = getCurrentBookDetailForBookId(manager.apm_entityId());
   return detail && detail->cantDown != 0;
 }
@@ -73,11 +72,11 @@ void ZQPlayMainVM::updateBookOrProgrammeDetailIfNeedsSuccess(Success success, Fa
   // A failed refresh of the item still playing: code 20 pauses it, then the caller hears.
   auto failed = [player, asked, failure](const ZQErrorPtr& error) {
     if (!player || !asked.stillHeldBy(*player)) return;
-    if (error && error->errorCode() == kPlayMainVMOfflineCode) player->apm_pause();
+    if (error && error->errorCode() == ZQErrorCodeOffShelf) player->apm_pause();
     if (failure) failure(error);
   };
 
-  if (asked.type == kPlayMainVMBook) {
+  if (asked.type == ZQPlayerEntityBook) {
     const auto stored = getCurrentBookDetailForBookId(asked.id);
     const ZQBookOriginalData loader;
     if (loader.checkBookDetailCacheIsValid(stored.get())) {
@@ -93,7 +92,7 @@ void ZQPlayMainVM::updateBookOrProgrammeDetailIfNeedsSuccess(Success success, Fa
           if (success) success(true);
         },
         failed);
-  } else if (asked.type == kPlayMainVMProgramme) {
+  } else if (asked.type == ZQPlayerEntityProgramme) {
     const auto stored = getCurrentProgrammeDetailForProgrammeId(asked.id);
     const ZQProgrammeOriginalData loader;
     if (loader.checkProgrammeDetailCacheIsValid(stored.get())) {

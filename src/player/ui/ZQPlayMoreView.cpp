@@ -1,12 +1,14 @@
 #include "player/ui/ZQPlayMoreView.h"
 
 #include "base/ViewLayout.h"
+#include "models/ZQEntityType.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextMetrics.h"
 #include "player/ui/ZQPlayerArt.h"
+#include "player/ui/ZQPlayerStyle.h"
 #include "widgets/ui/controls/ZQAlignHorizontalButton.h"
 
 namespace zq {
@@ -22,12 +24,7 @@ constexpr double kPlayMoreViewSliderHeight = 40;
 constexpr double kSliderInset = 50;
 constexpr double kSliderBottom = 8;
 constexpr double kVolumeButtonSide = 40;
-const QColor kTitleColor(69, 69, 69);
-const QColor kVolumeOnColor(37, 191, 160);
-const QColor kVolumeOffColor(205, 205, 205);
 
-constexpr qint64 kBookType = 4;
-constexpr qint64 kProgrammeType = 2;
 
 ui::Image playMoreViewNamed(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
 
@@ -51,8 +48,8 @@ ZQPlayMoreView::ZQPlayMoreView(const QRectF& frame, QObject* parent) : ui::View(
     button->setTag(tag);
     if (icon) button->setImage(playMoreViewNamed(icon), ui::StateNormal);
     if (!title.isEmpty()) button->setTitle(title, ui::StateNormal);
-    button->setTitleColor(kTitleColor, ui::StateNormal);
-    button->titleLabel()->setFont(ui::TextMetrics::shared().font(13));
+    button->setTitleColor(style::player::kMoreTitle, ui::StateNormal);
+    button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
     button->setInnerSpace(kIconTitleSpace);
     button->setTranslatesAutoresizingMaskIntoConstraints(false);
     m_topWrapper->addSubview(button);
@@ -78,8 +75,8 @@ ZQPlayMoreView::ZQPlayMoreView(const QRectF& frame, QObject* parent) : ui::View(
   m_volumeSlider = new ui::Slider;
   m_volumeSlider->setFrame(QRectF(0, 0, 0, kPlayMoreViewSliderHeight));
   m_volumeSlider->setThumbImage(playMoreViewNamed("volume_slider_thumb"), ui::StateNormal);
-  m_volumeSlider->setMinimumTrackTintColor(kVolumeOnColor);
-  m_volumeSlider->setMaximumTrackTintColor(kVolumeOffColor);
+  m_volumeSlider->setMinimumTrackTintColor(style::kThemeGreen);
+  m_volumeSlider->setMaximumTrackTintColor(style::player::kVolumeOff);
   m_volumeSlider->setTranslatesAutoresizingMaskIntoConstraints(false);
   addSubview(m_volumeSlider);
   LayoutConstraint::activate({m_volumeSlider->leftAnchor().constraintEqualTo(leftAnchor(), kSliderInset),
@@ -132,9 +129,9 @@ void ZQPlayMoreView::setupPlayModeButtonWithState(qint64 state) {
 }
 
 void ZQPlayMoreView::setupDetailButtonWithEntityType(qint64 entityType) {
-  if (entityType == kBookType)
+  if (entityType == ZQPlayerEntityBook)
     m_detailButton->setTitle(QStringLiteral("书籍详情"), ui::StateNormal);
-  else if (entityType == kProgrammeType)
+  else if (entityType == ZQPlayerEntityProgramme)
     m_detailButton->setTitle(QStringLiteral("节目详情"), ui::StateNormal);
 }
 

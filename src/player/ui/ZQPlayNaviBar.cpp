@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "player/ui/ZQPlayerArt.h"
+#include "player/ui/ZQPlayerStyle.h"
 #include "widgets/ui/segments/ZQScrollTitle.h"
 
 namespace zq {
@@ -74,7 +75,7 @@ ZQPlayNaviBar::ZQPlayNaviBar(const QRectF& frame, QObject* parent) : ui::View(fr
                               m_titleLabel->heightAnchor().constraintEqualToConstant(kTitleHeight)});
 
   m_subTitleLabel = new ZQScrollTitle;
-  m_subTitleLabel->setTextColor(QColor(255, 255, 255, int(0.7 * 255 + 0.5)));
+  m_subTitleLabel->setTextColor(style::player::kNaviSubtitle);
   m_subTitleLabel->setFont(ui::TextMetrics::shared().font(kSubtitleFont));
   m_subTitleLabel->setLabelSpace(kSubtitleGap);
   m_subTitleLabel->setScrollSpeed(kSubtitleSpeed);

@@ -6,13 +6,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "player/ui/ZQPlayerArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kDescriptionColor(135, 135, 135);
-const QColor kSwitchTint(243, 156, 17);
-const QColor kLineColor(228, 228, 233);
 constexpr double kLine = 0.5;
 constexpr double kInset = 15;
 }  // namespace
@@ -25,19 +23,19 @@ ZQPlaySettingCell::ZQPlaySettingCell(Style style, const QString& reuseIdentifier
     : ui::TableViewCell(style, reuseIdentifier, parent), m_cellType(cellType) {
   registerPlayerArt();
   m_titleLabel = new ui::Label;
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(16));
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_titleLabel->setBackgroundColor(Qt::transparent);
   contentView()->addSubview(m_titleLabel);
   m_descriptionLabel = new ui::Label;
-  m_descriptionLabel->setFont(ui::TextMetrics::shared().font(12));
-  m_descriptionLabel->setTextColor(kDescriptionColor);
+  m_descriptionLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_descriptionLabel->setTextColor(style::kTextGrey);
   m_descriptionLabel->setBackgroundColor(Qt::transparent);
   contentView()->addSubview(m_descriptionLabel);
 
   if (cellType == SwitchType) {
     // The switch owns the block: it lives exactly as long as the switch.
     m_rightSwitch = new ZQSwitch(QRectF(Device::profile().width - 64, 15, 50, 30), std::move(switchBlock));
-    m_rightSwitch->setOnTintColor(kSwitchTint);
+    m_rightSwitch->setOnTintColor(style::kOrange);
     addSubview(m_rightSwitch);
   } else if (cellType == ArrowType) {
     m_intoImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));
@@ -46,7 +44,7 @@ ZQPlaySettingCell::ZQPlaySettingCell(Style style, const QString& reuseIdentifier
 
   const auto line = [this] {
     auto* v = new ui::View;
-    v->setBackgroundColor(kLineColor);
+    v->setBackgroundColor(style::kCellLine);
     v->setHidden(true);
     contentView()->addSubview(v);
     return v;

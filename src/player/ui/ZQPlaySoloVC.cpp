@@ -16,6 +16,7 @@
 #include "mine/ui/ZQFeedbackVC.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayAlbum.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQProgramme.h"
@@ -48,8 +49,6 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kPlaySoloVCBookType = 4;
-constexpr qint64 kPlaySoloVCProgrammeType = 2;
 constexpr quint64 kErrorState = 3;
 constexpr quint64 kLoadingState = 6;
 constexpr qint64 kSoloShownEvent = 9;
@@ -444,11 +443,11 @@ void ZQPlaySoloVC::pushToAnnouncerViewController() {
 void ZQPlaySoloVC::pushToDetailVC() {
   ZQAudioPlayManager& m = manager();
   ui::ViewController* screen = nullptr;
-  if (m.apm_entityType() == kPlaySoloVCBookType) {
+  if (m.apm_entityType() == ZQPlayerEntityBook) {
     auto detail = std::make_shared<ZQBookDetail>();
     detail->bId = m.apm_entityId();
     screen = new ZQBBookDetailVC(detail, m.apm_listType(), nullptr);
-  } else if (m.apm_entityType() == kPlaySoloVCProgrammeType) {
+  } else if (m.apm_entityType() == ZQPlayerEntityProgramme) {
     auto programme = std::make_shared<ZQProgramme>();
     programme->pId = m.apm_entityId();
     screen = new ZQLProgrammeDetailVC(programme);
@@ -470,10 +469,10 @@ void ZQPlaySoloVC::pushToCorrectContentViewController() {
     if (!self || !loggedIn || !self->navigationController()) return;
     auto* form = new ZQFeedbackVC;
     const qint64 type = self->manager().apm_entityType();
-    if (type == kPlaySoloVCBookType) {
+    if (type == ZQPlayerEntityBook) {
       form->setTitle(QStringLiteral("书籍纠错"));
       form->setType(1);
-    } else if (type == kPlaySoloVCProgrammeType) {
+    } else if (type == ZQPlayerEntityProgramme) {
       form->setTitle(QStringLiteral("节目纠错"));
       form->setType(2);
     } else {

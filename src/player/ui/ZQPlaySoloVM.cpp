@@ -3,6 +3,7 @@
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQPlayAlbum.h"
 #include "models/ZQPlayItem.h"
 #include "models/ZQProgramme.h"
@@ -11,8 +12,6 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kPlaySoloVMBookType = 4;
-constexpr qint64 kPlaySoloVMProgrammeType = 2;
 constexpr quint64 kPlaySoloVMLoadingState = 6;
 }  // namespace
 
@@ -34,11 +33,11 @@ bool ZQPlaySoloVM::detailDataAvailable() const {
   const ZQAudioPlayManager& m = manager();
   const auto entity = m.apm_entity();
   if (!entity || m.apm_state().get() == kPlaySoloVMLoadingState) return false;
-  if (m.apm_entityType() == kPlaySoloVMBookType) {
+  if (m.apm_entityType() == ZQPlayerEntityBook) {
     const auto book = std::dynamic_pointer_cast<ZQBookDetail>(entity);
     return book && book->bId == m.apm_entityId();
   }
-  if (m.apm_entityType() == kPlaySoloVMProgrammeType) {
+  if (m.apm_entityType() == ZQPlayerEntityProgramme) {
     const auto programme = std::dynamic_pointer_cast<ZQProgramme>(entity);
     return programme && programme->pId == m.apm_entityId();
   }
@@ -47,7 +46,7 @@ bool ZQPlaySoloVM::detailDataAvailable() const {
 
 bool ZQPlaySoloVM::isRelatived() {
   const ZQAudioPlayManager& m = manager();
-  if (m.apm_entityType() != kPlaySoloVMBookType) return false;
+  if (m.apm_entityType() != ZQPlayerEntityBook) return false;
   const auto record = ZQDBManager::shareDBManager().getOneBookInfoFromDatabaseByBookId(m.apm_entityId());
   if (!record || record->refId < 1) return false;
   m_refId = record->refId;

@@ -1,7 +1,6 @@
 #include "player/ui/ZQPlayTextVC.h"
 
 #include "API/ZQNetManager.h"
-#include "app/ZQThemeColor.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/TextView.h"
 #include "player/ui/ZQPlayTextVM.h"
 #include "screen/ui/LoadingView.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
@@ -17,7 +17,6 @@ namespace zq {
 
 namespace {
 constexpr double kFontSize = 16;
-const QColor kReaderButtonColor(243, 156, 17);
 constexpr double kReaderButtonSide = 15;
 constexpr double kReaderButtonBottom = 60;
 constexpr double kReaderButtonHeight = 34;
@@ -93,7 +92,7 @@ ui::AttributedString ZQPlayTextVC::styledText(const QString& text, const ui::Par
 
 ui::Button* ZQPlayTextVC::makeReaderButton(const QString& title, double fontSize) {
   auto* button = new ui::Button(ui::Button::Type::Custom);
-  button->setBackgroundColor(kReaderButtonColor);
+  button->setBackgroundColor(style::kOrange);
   button->setOpaque(true);
   button->layer().setCornerRadius(4);
   button->setTitle(title);

@@ -1,15 +1,16 @@
 #include "player/ui/ZQPlayerCommentVC.h"
 
 #include "API/ZQNetManager.h"
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQBookDetail.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/TableViewCell.h"
 #include "player/ui/ZQPlayerArt.h"
+#include "player/ui/ZQPlayerStyle.h"
 #include "screen/ui/LoadingView.h"
 #include "social/ui/ZQBookWriteCommentCell.h"
 #include "social/ui/ZQCommentHelper.h"
@@ -25,7 +26,6 @@ const QString kAnnouncerCellId = QStringLiteral("identityAnnouncerCell");
 const QString kLineCellId = QStringLiteral("lineReuseId");
 const ui::EdgeInsets kEmptyInsets{120, 0, 60, 0};
 const ui::EdgeInsets kErrorInsets{60, 0, 60, 0};
-constexpr qint64 kPlayerCommentVCProgrammeType = 2;
 
 ui::TableView* makeTable(int tag) {
   auto* table = new ui::TableView(ui::TableView::Style::Plain);
@@ -97,7 +97,7 @@ void ZQPlayerCommentVC::makeCommentHelper() {
   // no announcers and a count of 0, so that a load always ends.
   qint64 count = 0;
   m_announcerIds.clear();
-  if (m_entityType == kPlayerCommentVCProgrammeType) {
+  if (m_entityType == ZQPlayerEntityProgramme) {
     if (auto programme = ZQDBManager::shareDBManager().queryProgrammeDetailWithId(m_entityId)) {
       m_announcerIds = programme->announcerIds;
       count = programme->commentCount;
@@ -219,7 +219,7 @@ ui::TableViewCell* ZQPlayerCommentVC::cellForRowAtIndexPath(ui::TableView* table
     ui::TableViewCell* cell = table->dequeueReusableCell(kLineCellId);
     if (!cell) {
       cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kLineCellId);
-      cell->contentView()->setBackgroundColor(QColor(255, 255, 255, int(0.42 * 255)));
+      cell->contentView()->setBackgroundColor(style::kClearModeWhite);
       cell->setBackgroundColor(Qt::transparent);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     }

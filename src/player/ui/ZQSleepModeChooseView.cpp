@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "player/ui/ZQPlayerArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/ZQSwitch.h"
 
 #include <QPointer>
@@ -26,15 +27,12 @@ const char* const kTimeTitles[ZQSleepModeChooseView::kOptionCount] = {
 
 constexpr double kSleepModeChooseViewButtonSide = 50;
 constexpr double kSleepModeChooseViewTitleHeight = 45;
-const QColor kPlainTitle(135, 135, 135);
-const QColor kSwitchOn(243, 156, 17);
-const QColor kSleepModeChooseViewLine(228, 228, 233);
 
 ui::Image sleepModeChooseViewNamed(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
 
 ui::View* line(const QRectF& frame) {
   auto* view = new ui::View(frame);
-  view->setBackgroundColor(kSleepModeChooseViewLine);
+  view->setBackgroundColor(style::kCellLine);
   return view;
 }
 
@@ -56,7 +54,7 @@ ZQSleepModeChooseView::ZQSleepModeChooseView(const QRectF& frame, int type, QObj
   setBackgroundColor(Qt::white);
 
   m_titleLabel = framedLabel(QRectF(16, 0, 150, kSleepModeChooseViewTitleHeight));
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(15));
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_titleLabel->setText(type == kTimeType ? QStringLiteral("定时停止播放") : QStringLiteral("定集停止播放"));
   addSubview(m_titleLabel);
 
@@ -68,7 +66,7 @@ ZQSleepModeChooseView::ZQSleepModeChooseView(const QRectF& frame, int type, QObj
     button->setFrame(QRectF(16 + column * (kSleepModeChooseViewButtonSide + hGap), 55 + row * (kSleepModeChooseViewButtonSide + vGap), kSleepModeChooseViewButtonSide, kSleepModeChooseViewButtonSide));
     plainLook(button);
     button->setTitle(optionTitle(type, index), ui::StateNormal);
-    button->titleLabel()->setFont(ui::TextMetrics::shared().font(12));
+    button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
     button->titleLabel()->setNumberOfLines(0);
     button->titleLabel()->setLineBreakMode(ui::LineBreakMode::CharWrap);
     button->titleLabel()->setTextAlignment(ui::TextAlignment::Center);
@@ -84,7 +82,7 @@ ZQSleepModeChooseView::ZQSleepModeChooseView(const QRectF& frame, int type, QObj
   m_sleepSettingSwitch = new ZQSwitch(QRectF(Device::profile().width - 63, 7, 52, 32), [self](bool on) {
     if (self && self->delegate()) self->delegate()->sleepModeViewSwitchOnorOff(self, on);
   });
-  m_sleepSettingSwitch->setOnTintColor(kSwitchOn);
+  m_sleepSettingSwitch->setOnTintColor(style::kOrange);
   addSubview(m_sleepSettingSwitch);
 
   addSubview(line(QRectF(0, 0, w, 0.5)));
@@ -95,7 +93,7 @@ ZQSleepModeChooseView::ZQSleepModeChooseView(const QRectF& frame, int type, QObj
 void ZQSleepModeChooseView::plainLook(ui::Button* button) {
   button->setBackgroundImage(sleepModeChooseViewNamed("rectangle"), ui::StateNormal);
   button->setBackgroundImage(sleepModeChooseViewNamed("rectanglegreen"), ui::StateHighlighted);
-  button->setTitleColor(kPlainTitle, ui::StateNormal);
+  button->setTitleColor(style::kTextGrey, ui::StateNormal);
   button->setTitleColor(Qt::white, ui::StateHighlighted);
 }
 

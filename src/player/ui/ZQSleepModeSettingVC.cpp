@@ -10,6 +10,7 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQColorSetting.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <algorithm>
@@ -31,8 +32,6 @@ constexpr double kPanelGap = 10;
 constexpr double kInsetAnimationSeconds = 0.4;
 constexpr int kDefaultTimeIndex = 4;  // one hour
 constexpr int kDefaultSectionIndex = 0;  // one track
-const QColor kCountColor(37, 191, 160);
-const QColor kSleepModeSettingVCLine(228, 228, 233);
 
 }  // namespace
 
@@ -80,16 +79,16 @@ void ZQSleepModeSettingVC::viewDidLoad() {
   auto* bar = new ui::View(QRectF(0, 0, width, kCountBarHeight));
   bar->setBackgroundColor(Qt::white);
   m_countingLabel = sleepModeSettingVCFramedLabel(QRectF(0, 0, (screenWidth - 320) / 2 + 132, kCountBarHeight));
-  m_countingLabel->setTextColor(kCountColor);
-  m_countingLabel->setFont(ui::TextMetrics::shared().font(18));
+  m_countingLabel->setTextColor(style::kThemeGreen);
+  m_countingLabel->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize));
   m_countingLabel->setTextAlignment(ui::TextAlignment::Right);
   bar->addSubview(m_countingLabel);
   auto* after = sleepModeSettingVCFramedLabel(QRectF(m_countingLabel->frame().right() + 8, 0, 134, kCountBarHeight));
-  after->setFont(ui::TextMetrics::shared().font(15));
+  after->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   after->setText(QStringLiteral("后停止播放"));
   bar->addSubview(after);
   auto* line = new ui::View(QRectF(0, 44.5, width, 0.5));
-  line->setBackgroundColor(kSleepModeSettingVCLine);
+  line->setBackgroundColor(style::kCellLine);
   bar->addSubview(line);
   m_topView->addSubview(bar);
   m_contentScrollView->addSubview(m_topView);

@@ -4,6 +4,7 @@
 // as value-changed; touch-down and touch-up arrive as for any tracking control.
 #include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -76,7 +77,7 @@ class ZQSlider : public ui::Control {
   double m_sliderTrackHeight = 3;
   double m_trackCornerRadius = 0;
   QColor m_trackBackgroundColor = Qt::black;
-  QColor m_trackProgressColor = QColor(254, 125, 24);
+  QColor m_trackProgressColor = style::kProgressOrange;
   QColor m_trackBufferedColor;
   double m_progressValue = 0;
   double m_bufferValue = 0;

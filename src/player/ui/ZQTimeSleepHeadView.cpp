@@ -3,6 +3,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "player/ui/ZQPlayerStyle.h"
 #include "widgets/ui/controls/ZQSwitch.h"
 
 namespace zq {
@@ -15,13 +16,10 @@ ui::Label* timeSleepHeadViewFramedLabel(const QRectF& frame) {
   return label;
 }
 
-const QColor kTimeSleepHeadViewLine(228, 228, 233);
-const QColor kTimeColor(37, 191, 160);
-const QColor kTimeSleepHeadViewSwitchOn(255, 123, 52);
 
 ui::View* timeSleepHeadViewLine(const QRectF& frame) {
   auto* view = new ui::View(frame);
-  view->setBackgroundColor(kTimeSleepHeadViewLine);
+  view->setBackgroundColor(style::kCellLine);
   return view;
 }
 
@@ -47,11 +45,11 @@ ZQTimeSleepHeadView::ZQTimeSleepHeadView(const QRectF& frame, SwitchBlock block,
   addSubview(label(QRectF(15, 38, 110, 16), 15, QStringLiteral("定时停止播放")));
   addSubview(timeSleepHeadViewLine(QRectF(15, 67, w - 15, 0.5)));
   m_timeLabel = label(QRectF(15, 83, 88, 21), 22);
-  m_timeLabel->setTextColor(kTimeColor);
+  m_timeLabel->setTextColor(style::kThemeGreen);
   addSubview(m_timeLabel);
   addSubview(label(QRectF(86, 87, 100, 16), 15, QStringLiteral("后停止播放")));
   m_timeSleepSwitch = new ZQSwitch(QRectF(Device::profile().width - 64, 30, 52, 32), std::move(block));
-  m_timeSleepSwitch->setOnTintColor(kTimeSleepHeadViewSwitchOn);
+  m_timeSleepSwitch->setOnTintColor(style::player::kSwitchOn);
   addSubview(m_timeSleepSwitch);
 }
 

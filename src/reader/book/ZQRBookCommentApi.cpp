@@ -3,6 +3,7 @@
 #include <QJsonObject>
 
 #include "API/ZQReplyValues.h"
+#include "models/ZQServerCode.h"
 #include "reader/book/ZQRCommentError.h"
 
 namespace zq {
@@ -10,7 +11,7 @@ namespace zq {
 namespace {
 bool zqrBookCommentSessionEnded(const ZQRRequest& api) {
   const int code = api.responseStatusCode();
-  return code == 481 || code == 482;
+  return isSessionEndedCode(code);
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "API/ZQReplyValues.h"
 #include "base/NSDate.h"
+#include "models/ZQServerCode.h"
 
 namespace zq {
 
@@ -35,12 +36,12 @@ std::optional<QVariantMap> ZQRBookShelfSyncApi::roughArgument() const {
 void ZQRShelfStatusParser::setError(const std::optional<ZQRError>& error) {
   ZQRBaseParser::setError(error);
   if (m_statusRead || !error) return;
-  m_status = (error->code == 481 || error->code == 482) ? ZQRShelfSyncSignedElsewhere : ZQRShelfSyncNoReply;
+  m_status = isSessionEndedCode(error->code) ? ZQRShelfSyncSignedElsewhere : ZQRShelfSyncNoReply;
 }
 
 bool ZQRShelfStatusParser::signedElsewhere(const ZQRRequest& api) {
   const int http = api.responseStatusCode();
-  if (http != 481 && http != 482) return false;
+  if (!isSessionEndedCode(http)) return false;
   setStatus(ZQRShelfSyncSignedElsewhere);
   return true;
 }

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 
 #include "API/ZQReplyValues.h"
+#include "models/ZQServerCode.h"
 
 namespace zq {
 
@@ -16,7 +17,7 @@ bool ZQRBoughtBookListParser::parseWithAPI(const ZQRRequest& api) { return parse
 bool ZQRBoughtBookListParser::parseWithAPIOfAnyKind(const ZQRRequest* api) {
   if (api) {
     const int http = api->responseStatusCode();
-    if (http == 481 || http == 482) {
+    if (isSessionEndedCode(http)) {
       m_status = 4;
       m_statusRead = true;
       return false;
@@ -51,7 +52,7 @@ void ZQRBoughtBookListParser::setError(const std::optional<ZQRError>& error) {
   ZQRBaseParser::setError(error);
   // A failed exchange handed over: the account used elsewhere is status 4; any other
   // failure leaves the status as it was (0 when nothing was read).
-  if (!m_statusRead && error && (error->code == 481 || error->code == 482)) m_status = 4;
+  if (!m_statusRead && error && isSessionEndedCode(error->code)) m_status = 4;
 }
 
 QString ZQRBoughtBookListParser::errorMessage() const {

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 
 #include "API/ZQReplyValues.h"
+#include "models/ZQServerCode.h"
 
 namespace zq {
 
@@ -34,7 +35,7 @@ std::optional<QVariantMap> ZQRHistorySyncApi::roughArgument() const {
 
 bool ZQRHistorySyncParser::parseWithAPI(const ZQRRequest& api) {
   const int http = api.responseStatusCode();
-  if (http == 481 || http == 482) {
+  if (isSessionEndedCode(http)) {
     m_syncStatus = 101;
     return false;
   }

@@ -8,13 +8,14 @@
 #include <QString>
 #include <optional>
 
+#include "models/ZQServerCode.h"
 #include "reader/framework/network/ZQRBaseParser.h"
 #include "reader/framework/network/ZQRRequest.h"
 
 namespace zq {
 
 inline constexpr const char* kZQRCoinPayErrorDomain = "com.zzharu.read.request.coinpay";
-inline constexpr qint64 kZQRCoinPayBalanceShortCode = 45;
+inline constexpr qint64 kZQRCoinPayBalanceShortCode = ZQErrorCodeCoinBalanceShort;
 
 class ZQRPaymentCoinPayApi : public ZQRRequest {
  public:

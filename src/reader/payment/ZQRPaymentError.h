@@ -2,6 +2,7 @@
 // Errors of the reader's payments, in the domain "com.zzharu.read.error.payment".
 #include <QString>
 
+#include "models/ZQServerCode.h"
 #include "reader/framework/base/ZQRError.h"
 
 namespace zq {
@@ -12,7 +13,7 @@ class ZQRPaymentError {
  public:
   ZQRPaymentError() = delete;
   static constexpr qint64 kUnpaymentCode = -15;
-  static constexpr qint64 kBalanceShortCode = 45;
+  static constexpr qint64 kBalanceShortCode = ZQErrorCodeCoinBalanceShort;
   // A chapter the user has not bought: "未购买".
   static ZQRError dataErrorUnpaymentError();
 };

@@ -9,13 +9,14 @@
 #include <QString>
 #include <optional>
 
+#include "models/ZQServerCode.h"
 #include "reader/framework/network/ZQRBaseParser.h"
 #include "reader/framework/network/ZQRRequest.h"
 
 namespace zq {
 
 inline constexpr qint64 kZQROrderTypeCoinPack = 5;
-inline constexpr qint64 kZQROrderTypeWholeBook = 24;
+inline constexpr qint64 kZQROrderTypeWholeBook = ZQTradeTypeReaderWholeBook;
 inline constexpr qint64 kZQROrderTypeChapters = 25;
 inline constexpr qint64 kZQROrderTypeAutoChapter = 30;
 

@@ -40,7 +40,7 @@ ui::Image::Painter readerArtDropDown(const QColor& fill, const QColor& border) {
 void readerArtBackground(QPainter& p, const QRectF& r) {
   QLinearGradient sky(r.topLeft(), r.bottomLeft());
   sky.setColorAt(0, QColor(27, 118, 138));
-  sky.setColorAt(0.6, QColor(37, 191, 160));
+  sky.setColorAt(0.6, art::kGreen);
   sky.setColorAt(1, QColor(196, 236, 214));
   p.fillRect(r, sky);
   p.setRenderHint(QPainter::Antialiasing);

@@ -6,6 +6,7 @@
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
 #include "social/ui/personal/ZQPersonalCenterMyProgramVC.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 
 namespace zq {
@@ -17,7 +18,7 @@ ZQMinePublishVC::ZQMinePublishVC(qint64 segmentIndex, QObject* parent)
 
 void ZQMinePublishVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  view()->setBackgroundColor(QColor(238, 238, 238));
+  view()->setBackgroundColor(style::kPageBackground);
   setupNaviBar();
   view()->addSubview(segement());
   view()->addSubview(scrollView());

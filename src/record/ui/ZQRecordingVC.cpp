@@ -29,6 +29,7 @@
 #include "platform/ui/Window.h"
 #include "record/ui/ZQRecordArt.h"
 #include "record/ui/ZQRecordManager.h"
+#include "record/ui/ZQRecordStyle.h"
 #include "record/ui/ZQRecordingVolumeView.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
@@ -41,11 +42,6 @@
 namespace zq {
 
 namespace {
-const QColor kRecordGreen(37, 191, 160);
-const QColor kRecordLine(228, 228, 234);
-const QColor kRecordPlaceholder(200, 200, 200);
-const QColor kRecordHint(177, 177, 177);
-const QColor kRecordTime(135, 135, 135);
 constexpr double kRecordButtonSide = 187;
 constexpr double kRecordSideButtonWidth = 49;
 constexpr double kRecordSideButtonHeight = 47;
@@ -98,11 +94,11 @@ void ZQRecordProgressRing::drawRect(QPainter& painter, const QRectF& rect) {
   const double lineWidth = 4;
   const double radius = std::min(b.width(), b.height()) / 2 - lineWidth / 2;
   const QRectF circle(b.center().x() - radius, b.center().y() - radius, radius * 2, radius * 2);
-  painter.setPen(QPen(QColor(37, 191, 160, 40), lineWidth));
+  painter.setPen(QPen(style::record::kLevelLine, lineWidth));
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(circle);
   if (m_percentage <= 0) return;
-  QPen pen(kRecordGreen, lineWidth);
+  QPen pen(style::kThemeGreen, lineWidth);
   pen.setCapStyle(Qt::RoundCap);
   painter.setPen(pen);
   // From the top, clockwise.
@@ -174,7 +170,7 @@ void ZQRecordingVC::viewDidLoad() {
     });
   });
   setRecordState(0);
-  view()->setBackgroundColor(QColor(238, 238, 238));
+  view()->setBackgroundColor(style::kPageBackground);
   addCustomNavigationBar(this);
   setVCTitle(this, QStringLiteral("录音上传"));
   setBackBarButtonItemWithTarget(this, this, [self] {
@@ -202,14 +198,14 @@ void ZQRecordingVC::createSubViews() {
   m_scrollView = new ui::ScrollView;
   m_scrollView->setFrame(QRectF(0, top, W, view()->bounds().height() - top));
   m_scrollView->setShowsVerticalScrollIndicator(false);
-  m_scrollView->setBackgroundColor(QColor(238, 238, 238));
+  m_scrollView->setBackgroundColor(style::kPageBackground);
   m_scrollView->setContentSize(QSizeF(W, adj(502)));
   view()->addSubview(m_scrollView);
 
   auto* panel = new ui::View(QRectF(0, 0, W, adj(170)));
   panel->setBackgroundColor(Qt::white);
   auto* panelLine = new ui::View(QRectF(0, adj(170) - 0.5, W, 0.5));
-  panelLine->setBackgroundColor(kRecordLine);
+  panelLine->setBackgroundColor(style::kSeparator);
   panel->addSubview(panelLine);
   m_scrollView->addSubview(panel);
 
@@ -217,19 +213,19 @@ void ZQRecordingVC::createSubViews() {
   m_audioTitleTextField->setFrame(QRectF(14, 0, W - 28, 44));
   m_audioTitleTextField->setBorderStyle(ui::TextField::BorderStyle::None);
   m_audioTitleTextField->setPlaceholder(QStringLiteral("声音标题"));
-  m_audioTitleTextField->setFont(ui::TextMetrics::shared().font(16));
+  m_audioTitleTextField->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_audioTitleTextField->setClearButtonMode(ui::TextField::ViewMode::WhileEditing);
   m_audioTitleTextField->setReturnKeyType(ui::TextField::ReturnKey::Done);
   m_audioTitleTextField->setBackgroundColor(Qt::white);
   m_audioTitleTextField->setDelegate(this, this);
   panel->addSubview(m_audioTitleTextField);
   auto* titleLine = new ui::View(QRectF(14, 43.5, W - 14, 0.5));
-  titleLine->setBackgroundColor(kRecordLine);
+  titleLine->setBackgroundColor(style::kSeparator);
   panel->addSubview(titleLine);
 
   m_audioContentTextView = new ui::TextView;
   m_audioContentTextView->setFrame(QRectF(10, 48, W - 20, adj(100)));
-  m_audioContentTextView->setFont(ui::TextMetrics::shared().font(16));
+  m_audioContentTextView->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_audioContentTextView->setReturnKeyType(ui::TextView::ReturnKey::Done);
   m_audioContentTextView->setBackgroundColor(Qt::white);
   m_audioContentTextView->setDelegate(this, this);
@@ -237,8 +233,8 @@ void ZQRecordingVC::createSubViews() {
 
   m_audioSummaryLabel = new ui::Label(QStringLiteral("声音简介"));
   m_audioSummaryLabel->setFrame(QRectF(14, 56, 120, 17));
-  m_audioSummaryLabel->setFont(ui::TextMetrics::shared().font(16.5));
-  m_audioSummaryLabel->setTextColor(kRecordPlaceholder);
+  m_audioSummaryLabel->setFont(ui::TextMetrics::shared().font(style::record::kAudioSummaryFontSize));
+  m_audioSummaryLabel->setTextColor(style::record::kPlaceholder);
   m_audioSummaryLabel->setBackgroundColor(Qt::transparent);
   m_audioSummaryLabel->setUserInteractionEnabled(false);
   panel->addSubview(m_audioSummaryLabel);
@@ -246,8 +242,8 @@ void ZQRecordingVC::createSubViews() {
   m_audioTextCountLabel = new ui::Label(QStringLiteral("%1/140").arg(kSummaryMaxLength));
   m_audioTextCountLabel->setFrame(QRectF(0, adj(170) - 19, W - 14, 12));
   m_audioTextCountLabel->setTextAlignment(ui::TextAlignment::Right);
-  m_audioTextCountLabel->setFont(ui::TextMetrics::shared().font(12));
-  m_audioTextCountLabel->setTextColor(kRecordPlaceholder);
+  m_audioTextCountLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_audioTextCountLabel->setTextColor(style::record::kPlaceholder);
   m_audioTextCountLabel->setBackgroundColor(Qt::transparent);
   panel->addSubview(m_audioTextCountLabel);
 
@@ -268,8 +264,8 @@ void ZQRecordingVC::createSubViews() {
   auto* hint = new ui::Label(QStringLiteral("提示：单个声音最长支持10分钟"));
   hint->setFrame(QRectF(0, hintY, W, 13));
   hint->setTextAlignment(ui::TextAlignment::Center);
-  hint->setFont(ui::TextMetrics::shared().font(12));
-  hint->setTextColor(kRecordHint);
+  hint->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  hint->setTextColor(style::kPlaceholderGrey);
   hint->setBackgroundColor(Qt::transparent);
   m_scrollView->addSubview(hint);
 
@@ -278,8 +274,8 @@ void ZQRecordingVC::createSubViews() {
   m_recordingTimeLabel = new ui::Label(QStringLiteral("00:00"));
   m_recordingTimeLabel->setFrame(QRectF(0, recordFrame.y() - 35, W, 25));
   m_recordingTimeLabel->setTextAlignment(ui::TextAlignment::Center);
-  m_recordingTimeLabel->setFont(ui::TextMetrics::shared().font(24));
-  m_recordingTimeLabel->setTextColor(kRecordTime);
+  m_recordingTimeLabel->setFont(ui::TextMetrics::shared().font(style::kLargeTitleFontSize));
+  m_recordingTimeLabel->setTextColor(style::kTextGrey);
   m_recordingTimeLabel->setBackgroundColor(Qt::transparent);
   m_scrollView->addSubview(m_recordingTimeLabel);
 
@@ -295,7 +291,7 @@ void ZQRecordingVC::createSubViews() {
   m_recordButton = new ui::Button;
   m_recordButton->setFrame(recordFrame);
   m_recordButton->setExclusiveTouch(true);
-  m_recordButton->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+  m_recordButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_recordButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->onRecordButton();
   });
@@ -320,8 +316,8 @@ void ZQRecordingVC::createSubViews() {
   m_deleteButton = new ui::Button;
   m_deleteButton->setFrame(QRectF(-kRecordSideButtonWidth, sideY, kRecordSideButtonWidth, kRecordSideButtonHeight));
   m_deleteButton->setTitle(QStringLiteral("删除"));
-  m_deleteButton->setTitleColor(kRecordGreen);
-  m_deleteButton->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
+  m_deleteButton->setTitleColor(style::kThemeGreen);
+  m_deleteButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_deleteButton->setBackgroundImage(ui::ImageStore::named(QStringLiteral("post_right")));
   m_deleteButton->setExclusiveTouch(true);
   m_deleteButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
@@ -332,8 +328,8 @@ void ZQRecordingVC::createSubViews() {
   m_postButton = new ui::Button;
   m_postButton->setFrame(QRectF(W, sideY, kRecordSideButtonWidth, kRecordSideButtonHeight));
   m_postButton->setTitle(QStringLiteral("发布"));
-  m_postButton->setTitleColor(kRecordGreen);
-  m_postButton->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
+  m_postButton->setTitleColor(style::kThemeGreen);
+  m_postButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_postButton->setBackgroundImage(ui::ImageStore::named(QStringLiteral("delete_left")));
   m_postButton->setExclusiveTouch(true);
   m_postButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
@@ -586,7 +582,7 @@ void ZQRecordingVC::resetRecordButton() {
       break;
     case 1:
       m_recordButton->setTitle(QStringLiteral("停止录音"));
-      m_recordButton->setTitleColor(kRecordGreen);
+      m_recordButton->setTitleColor(style::kThemeGreen);
       m_recordButton->setTitleEdgeInsets({84, 0, 0, 0});
       m_recordButton->setImageEdgeInsets({});
       for (const auto s : {ui::StateNormal, ui::StateHighlighted}) {

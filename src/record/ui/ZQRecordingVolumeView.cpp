@@ -5,6 +5,7 @@
 
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -21,7 +22,7 @@ ZQRecordingVolumeView::ZQRecordingVolumeView(const QRectF& frame, const QString&
   m_bottom->setFrame(all);
   addSubview(m_bottom);
   m_volumeControlView = new ui::View;
-  m_volumeControlView->setBackgroundColor(QColor(37, 191, 160));
+  m_volumeControlView->setBackgroundColor(style::kThemeGreen);
   addSubview(m_volumeControlView);
   m_mask = new ui::ImageView(ui::ImageStore::named(maskImage));
   m_mask->setFrame(all);

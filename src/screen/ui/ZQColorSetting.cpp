@@ -2,10 +2,11 @@
 
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
-QColor pageBackgroundColor() { return QColor(238, 238, 238); }
+QColor pageBackgroundColor() { return style::kPageBackground; }
 
 void setViewBackgroundColor(ui::ViewController* vc) {
   if (vc) vc->view()->setBackgroundColor(pageBackgroundColor());

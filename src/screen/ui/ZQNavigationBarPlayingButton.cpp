@@ -6,6 +6,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextMetrics.h"
 #include "screen/ui/ZQScreenArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 
 namespace zq {
@@ -86,7 +87,7 @@ ZQNavigationBarPlayingButton::ZQNavigationBarPlayingButton(const QRectF& frame, 
     m_editTextLabel->setCenter(bounds().center() + QPointF(-5, 0));
     m_editTextLabel->setBackgroundColor(Qt::transparent);
     m_editTextLabel->setTextColor(Qt::white);
-    m_editTextLabel->setFont(ui::TextMetrics::shared().font(16));
+    m_editTextLabel->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
     m_editTextLabel->setTextAlignment(ui::TextAlignment::Right);
     m_editTextLabel->setText(QStringLiteral("编辑"));
     m_editTextLabel->setUserInteractionEnabled(false);

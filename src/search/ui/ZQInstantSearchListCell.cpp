@@ -10,6 +10,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "search/ui/ZQSearchArt.h"
 #include "search/ui/ZQSearchHighlight.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -22,14 +23,14 @@ ZQInstantSearchListCell::ZQInstantSearchListCell(Style style, const QString& reu
   registerSearchArt();
   contentView()->setBackgroundColor(Qt::white);
   m_typeLabel = new ui::Label;
-  m_typeLabel->setFont(ui::TextMetrics::shared().font(15));
-  m_typeLabel->setTextColor(QColor(171, 171, 171));
+  m_typeLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  m_typeLabel->setTextColor(style::kTextLightGrey);
   m_titleLabel = new ui::Label;
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(15));
-  m_titleLabel->setTextColor(QColor(31, 31, 31));
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  m_titleLabel->setTextColor(style::kTextBlack);
   m_arrow = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));
   m_line = new ui::View;
-  m_line->setBackgroundColor(QColor(228, 228, 234));
+  m_line->setBackgroundColor(style::kSeparator);
   for (ui::View* v : {static_cast<ui::View*>(m_typeLabel), static_cast<ui::View*>(m_titleLabel),
                       static_cast<ui::View*>(m_arrow), m_line}) {
     contentView()->addSubview(v);

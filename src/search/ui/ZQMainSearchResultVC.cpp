@@ -8,6 +8,7 @@
 #include "search/ui/ZQListenFolderSearchResultVC.h"
 #include "search/ui/ZQProgramSearchResultVC.h"
 #include "search/ui/ZQReadBookSearchResultVC.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/segments/ZQSegmentStyle.h"
 
@@ -16,7 +17,6 @@ namespace zq {
 namespace {
 constexpr int kPageCount = 6;
 constexpr qint64 kPageSize = 20;
-const QColor kSelected(37, 191, 160);
 }  // namespace
 
 ZQMainSearchResultVC::ZQMainSearchResultVC(QObject* parent) : ZQBaseVC(parent) {
@@ -34,12 +34,12 @@ ZQScrollSegmentView* ZQMainSearchResultVC::searchResultSegment() {
   if (m_segment) return m_segment;
   auto style = ZQSegmentStyle::create();
   style->showLine = true;
-  style->scrollLineColor = kSelected;
-  style->selectedTitleColor = kSelected;
-  style->normalTitleColor = QColor(102, 102, 102);
+  style->scrollLineColor = style::kThemeGreen;
+  style->selectedTitleColor = style::kThemeGreen;
+  style->normalTitleColor = style::kTextGrey102;
   style->gradualChangeTitleColor = false;
   style->scaleTitle = false;
-  style->titleFont = ui::TextMetrics::shared().font(16);
+  style->titleFont = ui::TextMetrics::shared().font(style::kCalloutFontSize);
   style->titleMargin = 20;
   m_segment = new ZQScrollSegmentView(QRectF(0, 0, view()->frame().width(), kSegmentHeight), style, m_titles);
   m_segment->setDelegate(this, this);

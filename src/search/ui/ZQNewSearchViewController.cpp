@@ -28,6 +28,7 @@
 #include "search/ui/ZQSearchArt.h"
 #include "search/ui/ZQSearchBar.h"
 #include "search/ui/ZQSearchHistoryListCell.h"
+#include "search/ui/ZQSearchStyle.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -97,7 +98,7 @@ void ZQNewSearchViewController::addNavigationBar() {
   auto* cancel = new ui::Button(ui::Button::Type::Custom);
   cancel->setTitle(QStringLiteral("取消"));
   cancel->setTitleColor(Qt::white);
-  cancel->titleLabel()->setFont(ui::TextMetrics::shared().font(16));
+  cancel->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   cancel->setAccessibilityLabel(QStringLiteral("取消搜索"));
   QPointer<ZQNewSearchViewController> self(this);
   cancel->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
@@ -171,8 +172,8 @@ void ZQNewSearchViewController::addContentTableView() {
   auto* title = new ui::Label;
   title->setFrame(QRectF(30, 12, frame.width() - 30, 32));
   title->setText(QStringLiteral("大家都在搜"));
-  title->setTextColor(QColor(135, 135, 135));
-  title->setFont(ui::TextMetrics::shared().font(14));
+  title->setTextColor(style::kTextGrey);
+  title->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   title->setBackgroundColor(Qt::transparent);
   panel->addSubview(title);
   table->setTableHeaderView(panel);
@@ -255,7 +256,7 @@ void ZQNewSearchViewController::showSubViewBaseOnDisplayOption(int option) {
 
 void ZQNewSearchViewController::setKeywords(const QJsonArray& keywords) {
   if (!m_keywordView) return;
-  const QFont font = ui::TextMetrics::shared().font(14);
+  const QFont font = ui::TextMetrics::shared().font(style::kSubheadFontSize);
   const double limit = view()->bounds().width() - kKeywordLeft;
   double x = kKeywordLeft;
   double y = kKeywordTop;
@@ -378,7 +379,7 @@ ui::TableViewCell* ZQNewSearchViewController::cellForRowAtIndexPath(ui::TableVie
     ui::TableViewCell* spacer = table->dequeueReusableCell(kSpacerId);
     if (!spacer) {
       spacer = new ui::TableViewCell(ui::TableViewCell::Style::Default, kSpacerId);
-      spacer->contentView()->setBackgroundColor(QColor(235, 235, 241));
+      spacer->contentView()->setBackgroundColor(style::search::kSpacer);
       spacer->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     }
     return spacer;

@@ -1,10 +1,10 @@
 #include "search/ui/ZQSearchBar.h"
+#include "search/ui/ZQSearchStyle.h"
 
 namespace zq {
 
 const QColor& ZQSearchBar::placeholderColour() {
-  static const QColor colour(167, 147, 139);
-  return colour;
+  return style::search::kPlaceholder;
 }
 
 ZQSearchBar::ZQSearchBar(QObject* parent) : ui::SearchBar(parent) { setPlaceholderColor(placeholderColour()); }

@@ -10,7 +10,7 @@ ui::AttributedString searchHighlightedName(const QString& name, const QString& k
   const qsizetype at = name.indexOf(keyWords, 0, Qt::CaseSensitive);
   if (at >= 0) {
     ui::TextAttributes marked;
-    marked.color = kSearchHighlightColor;
+    marked.color = style::kOrange;
     text.addAttributes(int(at), int(keyWords.size()), marked);
   }
   return text;

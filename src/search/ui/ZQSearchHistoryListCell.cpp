@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "search/ui/ZQSearchArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -15,18 +16,18 @@ ZQSearchHistoryListCell::ZQSearchHistoryListCell(Style style, const QString& reu
   contentView()->setBackgroundColor(Qt::white);
   m_flag = new ui::ImageView(ui::ImageStore::named(QStringLiteral("searchHistory")));
   m_text = new ui::Label;
-  m_text->setFont(ui::TextMetrics::shared().font(15));
-  m_text->setTextColor(QColor(31, 31, 31));
+  m_text->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  m_text->setTextColor(style::kTextBlack);
   m_delete = new ui::Button(ui::Button::Type::Custom);
   m_delete->setImage(ui::ImageStore::named(QStringLiteral("sHistoryDelete")));
   m_delete->setAccessibilityLabel(QStringLiteral("删除"));
   m_clear = new ui::Label;
-  m_clear->setFont(ui::TextMetrics::shared().font(15));
-  m_clear->setTextColor(QColor(243, 156, 17));
+  m_clear->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  m_clear->setTextColor(style::kOrange);
   m_clear->setText(QStringLiteral("清空所有搜索历史"));
   m_clear->setTextAlignment(ui::TextAlignment::Center);
   m_line = new ui::View;
-  m_line->setBackgroundColor(QColor(228, 228, 234));
+  m_line->setBackgroundColor(style::kSeparator);
   for (ui::View* v : {static_cast<ui::View*>(m_flag), static_cast<ui::View*>(m_text), static_cast<ui::View*>(m_delete),
                       static_cast<ui::View*>(m_clear), m_line}) {
     contentView()->addSubview(v);

@@ -6,6 +6,7 @@
 #include "search/ZQDataManagerSearch.h"
 #include "search/ui/ZQNewSearchViewController.h"
 #include "search/ui/ZQSearchArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -15,7 +16,6 @@
 namespace zq {
 
 namespace {
-const QColor kBackground(238, 238, 238);
 const QString kErrorMessage = QStringLiteral("无可用网络，请检查您的网络");
 const QString kErrorDetail = QStringLiteral("搜索异常，请稍后重试");
 constexpr qint64 kSearchResultBaseVCPageSize = 20;
@@ -55,7 +55,7 @@ ui::TableView* ZQSearchResultBaseVC::resultTableView() {
   auto* footerView = new ui::View;
   footerView->setFrame(QRectF(0, 0, 0.01, 0.01));
   table->setTableFooterView(footerView);
-  table->setBackgroundColor(kBackground);
+  table->setBackgroundColor(style::kPageBackground);
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   table->setDataSource(this, this);
   table->setDelegate(this, this);

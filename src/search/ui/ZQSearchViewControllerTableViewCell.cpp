@@ -8,11 +8,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "search/ui/ZQSearchArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kSearchViewControllerTableViewCellLineColor(228, 228, 234);
 constexpr double kSearchViewControllerTableViewCellLine = 0.5;
 }  // namespace
 
@@ -23,7 +23,7 @@ ZQSearchViewControllerTableViewCell::ZQSearchViewControllerTableViewCell(Style s
   auto line = [this](const QRectF& frame) {
     auto* v = new ui::View;
     v->setFrame(frame);
-    v->setBackgroundColor(kSearchViewControllerTableViewCellLineColor);
+    v->setBackgroundColor(style::kSeparator);
     addSubview(v);
     return v;
   };

@@ -19,6 +19,7 @@
 #include "social/ui/ZQAnnouncerRowParts.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -199,22 +200,22 @@ void ZQAnnouncerListVC::configrueGapCell(ui::TableViewCell* cell, const std::sha
   const double width = Device::profile().width;
   auto* strip = new ui::View;
   strip->setFrame(QRectF(0, 0, width, 32));
-  strip->setBackgroundColor(QColor(245, 245, 245));
+  strip->setBackgroundColor(style::kSoftBackground);
   auto* label = new ui::Label;
   label->setFrame(QRectF(12, 0, width - 12, 32));
   label->setBackgroundColor(Qt::transparent);
-  label->setTextColor(QColor(135, 135, 135));
-  label->setFont(ui::TextMetrics::shared().font(12));
+  label->setTextColor(style::kTextGrey);
+  label->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   const QString recent = announcer ? announcerRecentProgrammeText(*announcer, false) : QStringLiteral("--");
   label->setText(QStringLiteral("最近更新：") + recent);
   strip->addSubview(label);
   auto* line = new ui::View;
   line->setFrame(QRectF(0, 31.5, width, 0.5));
-  line->setBackgroundColor(QColor(228, 228, 234));
+  line->setBackgroundColor(style::kSeparator);
   strip->addSubview(line);
   content->addSubview(strip);
-  content->setBackgroundColor(QColor(238, 238, 238));
-  cell->setBackgroundColor(QColor(238, 238, 238));
+  content->setBackgroundColor(style::kPageBackground);
+  cell->setBackgroundColor(style::kPageBackground);
 }
 
 void ZQAnnouncerListVC::willDisplayCell(ui::TableView*, ui::TableViewCell* cell, const ui::IndexPath& indexPath) {

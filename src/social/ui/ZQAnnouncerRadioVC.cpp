@@ -2,7 +2,6 @@
 
 #include "API/ZQError.h"
 #include "API/ZQNetManager.h"
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "base/DeviceAddition.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
@@ -30,6 +29,7 @@
 #include "store/ui/categories/ZQRadioVCModel.h"
 #include "store/ui/categories/ZQSubRadioCategoryVC.h"
 #include "store/ui/rankings/ZQNewProgramListCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -49,8 +49,6 @@ const QString kRadioStripCellId = QStringLiteral("annScrollCell");
 const QString kRadioGapCellId = QStringLiteral("splitCell");
 const QString kRadioProTitleCellId = QStringLiteral("proTitleCell");
 const QString kRadioNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
-const QColor kRadioSelectedColor(243, 156, 17);
-const QColor kRadioPillColor(238, 238, 238);
 constexpr double kRadioBarHeight = 44, kRadioStatusHeight = 20;
 constexpr double kRadioAnnTitleHeight = 30, kRadioGapHeight = 10, kRadioProTitleHeight = 35;
 constexpr double kRadioStripLeft = 12, kRadioStripTop = 15;
@@ -153,7 +151,7 @@ ui::View* ZQAnnouncerRadioVC::navBarV() {
   title->setBackgroundColor(Qt::transparent);
   title->setTextColor(Qt::white);
   title->setTextAlignment(ui::TextAlignment::Center);
-  title->setFont(ui::TextMetrics::shared().font(18, true));
+  title->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   title->setText(QStringLiteral("主播电台"));
   m_navBarV->addSubview(title);
 
@@ -404,9 +402,9 @@ ui::TableViewCell* ZQAnnouncerRadioVC::cellForRowAtIndexPath(ui::TableView* tabl
     if (!cell) {
       cell = new Cell(Cell::Style::Default, kRadioGapCellId);
       cell->setSelectionStyle(Cell::SelectionStyle::None);
-      cell->contentView()->setBackgroundColor(QColor(238, 238, 238));
+      cell->contentView()->setBackgroundColor(style::kPageBackground);
       auto* line = new ui::View(QRectF(0, 0, W, 1));
-      line->setBackgroundColor(QColor(228, 228, 234));
+      line->setBackgroundColor(style::kSeparator);
       cell->contentView()->addSubview(line);
     }
     return cell;
@@ -449,8 +447,8 @@ void ZQAnnouncerRadioVC::addHotAndNewBtnToCell(ui::TableViewCell* cell) {
     button->setTag(tag);
     button->setTitle(title);
     button->setTitleColor(blackTextColor());
-    button->setTitleColor(kRadioSelectedColor, ui::StateSelected);
-    button->titleLabel()->setFont(ui::TextMetrics::shared().font(12));
+    button->setTitleColor(style::kOrange, ui::StateSelected);
+    button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
     button->setSelected(selected);
     QPointer<ZQAnnouncerRadioVC> self(this);
     button->addTarget(this, ui::TouchUpInside, [self, button](ui::Control*) {
@@ -459,7 +457,7 @@ void ZQAnnouncerRadioVC::addHotAndNewBtnToCell(ui::TableViewCell* cell) {
     auto* pill = new ui::View(QRectF(0, 0, 41, 20));
     pill->layer().setCornerRadius(10);
     pill->setClipsToBounds(true);
-    pill->setBackgroundColor(kRadioPillColor);
+    pill->setBackgroundColor(style::kPageBackground);
     pill->setCenter(button->center());
     pill->setHidden(!selected);
     cell->contentView()->addSubview(pill);

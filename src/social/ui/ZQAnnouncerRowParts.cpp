@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "social/ui/ZQSocialStyle.h"
 
 #include <algorithm>
 
@@ -16,14 +17,8 @@ namespace zq {
 namespace {
 const QString kAnnouncerFollowTitle = QStringLiteral("加关注");
 const QString kAnnouncerFollowedTitle = QStringLiteral("已关注");
-// The follow buttons' titles: the list rows' "加关注" and every "已关注".
-const QColor kAnnouncerFollowColor(37, 191, 160);
-const QColor kAnnouncerFollowedColor(171, 171, 171);
+// The card's name, and its follow title over a picture.
 const QColor kAnnouncerCardName(Qt::black);
-const QColor kAnnouncerCardClearName(243, 156, 17);
-const QColor kAnnouncerCardDesc(170, 170, 170);
-const QColor kAnnouncerCardClearDesc(210, 210, 210);
-const QColor kAnnouncerCardFollow(49, 190, 161);
 const QColor kAnnouncerCardClearFollow(Qt::white);
 }  // namespace
 
@@ -49,21 +44,21 @@ void showAnnouncerMarks(const ZQAnnouncer& announcer, ui::ImageView* member, ui:
 
 void styleAnnouncerCardFollowButton(ui::Button* button) {
   button->setTitle(kAnnouncerFollowedTitle, ui::StateSelected);
-  button->setTitleColor(kAnnouncerFollowedColor, ui::StateSelected);
+  button->setTitleColor(style::kTextLightGrey, ui::StateSelected);
   button->setImage(ui::ImageStore::named(QStringLiteral("attention_gray")), ui::StateSelected);
 }
 
 void setAnnouncerCardClearStyle(bool clear, ui::Label* author, ui::Label* desc, ui::Button* follow) {
-  author->setTextColor(clear ? kAnnouncerCardClearName : kAnnouncerCardName);
-  desc->setTextColor(clear ? kAnnouncerCardClearDesc : kAnnouncerCardDesc);
-  follow->setTitleColor(clear ? kAnnouncerCardClearFollow : kAnnouncerCardFollow);
+  author->setTextColor(clear ? style::kOrange : kAnnouncerCardName);
+  desc->setTextColor(clear ? style::social::kClearText : style::kPlatformLightGrey);
+  follow->setTitleColor(clear ? kAnnouncerCardClearFollow : style::social::kCardFollow);
   follow->setImage(ui::ImageStore::named(clear ? QStringLiteral("player_attention_icon") : QStringLiteral("focus_on")));
 }
 
 ui::Button* makeAnnouncerFollowButton() {
   registerListenCollectionArt();
   auto* button = new ui::Button(ui::Button::Type::Custom);
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(11));
+  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kMiniFontSize));
   button->setImage(ui::ImageStore::named(QStringLiteral("focus_on_hover")), ui::StateHighlighted);
   setAnnouncerFollowState(button, 0);
   adjustAnnouncerFollowButton(button);
@@ -86,11 +81,11 @@ void setAnnouncerFollowState(ui::Button* button, qint64 state) {
   if (state == 0) {
     button->setTitle(kAnnouncerFollowTitle);
     button->setImage(ui::ImageStore::named(QStringLiteral("focus_on")));
-    button->setTitleColor(kAnnouncerFollowColor);
+    button->setTitleColor(style::kThemeGreen);
   } else if (state == 1) {
     button->setTitle(kAnnouncerFollowedTitle);
     button->setImage(ui::ImageStore::named(QStringLiteral("attention_gray")));
-    button->setTitleColor(kAnnouncerFollowedColor);
+    button->setTitleColor(style::kTextLightGrey);
   }
 }
 

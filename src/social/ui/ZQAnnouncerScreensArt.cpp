@@ -4,6 +4,7 @@
 
 #include "platform/ui/ImageStore.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -16,7 +17,7 @@ void registerAnnouncerScreensArt() {
   // The chooser's enter button: a green capsule, darker while pressed; stretched
   // sideways, so it is drawn at the size it is shown.
   ui::ImageStore::registerFaces("announcer", {
-      {"enterbtn2", 280, 40, QColor(37, 191, 160), ui::kCapsule},
+      {"enterbtn2", 280, 40, style::kThemeGreen, ui::kCapsule},
       {"enterbtn2_cover", 280, 40, QColor(27, 150, 126), ui::kCapsule},
   });
 }

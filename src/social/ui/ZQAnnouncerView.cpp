@@ -10,11 +10,11 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "social/ui/ZQSocialStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kAnnouncerViewFollowed(37, 191, 160);
 }  // namespace
 
 ZQAnnouncerView::ZQAnnouncerView(const QRectF& frame, QObject* parent) : ui::View(parent) {
@@ -43,8 +43,8 @@ void ZQAnnouncerView::createCoverImageView(bool attentionStatus) {
   m_attentionTxt = new ui::TextField;
   m_attentionTxt->setFrame(QRectF(0, cover.height() - 22, cover.width(), 20));
   m_attentionTxt->setUserInteractionEnabled(false);
-  m_attentionTxt->setBackgroundColor(QColor(0, 0, 0, 153));
-  m_attentionTxt->setFont(ui::TextMetrics::shared().font(13));
+  m_attentionTxt->setBackgroundColor(style::social::kAttentionVeil);
+  m_attentionTxt->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_attentionTxt->setTextAlignment(ui::TextAlignment::Center);
   showAttention(true);
   m_coverImageView->addSubview(m_attentionTxt);
@@ -64,8 +64,8 @@ void ZQAnnouncerView::createNickLabel() {
   m_nickLabel = new ui::Label;
   m_nickLabel->setFrame(QRectF(0, b.height() - 15, b.width(), 15));
   m_nickLabel->setTextAlignment(ui::TextAlignment::Center);
-  m_nickLabel->setTextColor(QColor(31, 31, 31));
-  m_nickLabel->setFont(ui::TextMetrics::shared().font(13));
+  m_nickLabel->setTextColor(style::kTextBlack);
+  m_nickLabel->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_nickLabel->setBackgroundColor(Qt::transparent);
   m_nickLabel->setText(ZQAnnouncer::kDefaultNickName);
   addSubview(m_nickLabel);
@@ -74,7 +74,7 @@ void ZQAnnouncerView::createNickLabel() {
 void ZQAnnouncerView::showAttention(bool followed) {
   if (!m_attentionTxt) return;
   m_attentionTxt->setText(followed ? QStringLiteral("已关注") : QStringLiteral("+关注"));
-  m_attentionTxt->setTextColor(followed ? kAnnouncerViewFollowed : QColor(Qt::white));
+  m_attentionTxt->setTextColor(followed ? style::kThemeGreen : QColor(Qt::white));
 }
 
 void ZQAnnouncerView::setDatasource(const std::shared_ptr<ZQAnnouncer>& announcer, BackBlock block) {

@@ -3,6 +3,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -17,7 +18,7 @@ ZQAnnounerVerifyItemView::ZQAnnounerVerifyItemView(const QRectF& frame, const QS
   const double w = frame.width();
   m_title = new ui::Label;
   m_title->setFrame(QRectF(kVerifyItemTextLeft, 0, 100, kVerifyItemTitleHeight));
-  m_title->setFont(ui::TextMetrics::shared().font(17));
+  m_title->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   m_title->setBackgroundColor(Qt::transparent);
   m_title->setText(title);
   addSubview(m_title);
@@ -28,8 +29,8 @@ ZQAnnounerVerifyItemView::ZQAnnounerVerifyItemView(const QRectF& frame, const QS
 
   m_detailLabel = new ui::Label;
   m_detailLabel->setFrame(QRectF(kVerifyItemTextLeft, m_title->frame().bottom() + 10, w - 60, detailHeight(detail, w - 60)));
-  m_detailLabel->setFont(ui::TextMetrics::shared().font(12));
-  m_detailLabel->setTextColor(QColor(135, 135, 135));
+  m_detailLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_detailLabel->setTextColor(style::kTextGrey);
   m_detailLabel->setNumberOfLines(0);
   m_detailLabel->setLineBreakMode(ui::LineBreakMode::CharWrap);
   m_detailLabel->setBackgroundColor(Qt::transparent);
@@ -39,7 +40,7 @@ ZQAnnounerVerifyItemView::ZQAnnounerVerifyItemView(const QRectF& frame, const QS
 
 double ZQAnnounerVerifyItemView::detailHeight(const QString& detail, double width) {
   ui::TextAttributes attributes;
-  attributes.font = ui::TextMetrics::shared().font(12);
+  attributes.font = ui::TextMetrics::shared().font(style::kCaptionFontSize);
   return ui::TextMetrics::shared()
       .boundingRect(ui::AttributedString(detail, attributes), QSizeF(width, kVerifyItemHeightLimit),
                     ui::LineBreakMode::CharWrap)

@@ -13,11 +13,11 @@
 #include "screen/ui/ZQShell.h"
 #include "social/ui/ZQAnnounerVerifyItemView.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "social/ui/ZQSocialStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kApplyVerifyGreen(37, 191, 160);
 constexpr double kApplyVerifyHeightLimit = 1200;
 
 struct ZQApplyVerifyPrivilege {
@@ -103,12 +103,12 @@ ui::ScrollView* ZQApplyVerifyVC::scrollView() {
 
   const QString intro = introductionText();
   auto* introduction = applyVerifyLabel(QRectF(12, 11, w - 24, applyVerifyTextHeight(intro, 15, w - 24)), 15,
-                                        QColor(31, 31, 31), intro);
+                                        style::kTextBlack, intro);
   introduction->setNumberOfLines(0);
   introduction->setLineBreakMode(ui::LineBreakMode::CharWrap);
   scroll->addSubview(introduction);
 
-  auto* heading = applyVerifyLabel(QRectF(12, introduction->frame().bottom() + 30, 150, 16), 15, kApplyVerifyGreen,
+  auto* heading = applyVerifyLabel(QRectF(12, introduction->frame().bottom() + 30, 150, 16), 15, style::kThemeGreen,
                                    QStringLiteral("主播认证特权："));
   scroll->addSubview(heading);
 
@@ -124,7 +124,7 @@ ui::ScrollView* ZQApplyVerifyVC::scrollView() {
 
   auto* bar = new ui::View;
   bar->setFrame(QRectF(0, kContentHeight - 48, w, 48));
-  bar->setBackgroundColor(kApplyVerifyGreen);
+  bar->setBackgroundColor(style::kThemeGreen);
   auto* text = applyVerifyLabel(QRectF(12, 4, w - 24, 42), 14, Qt::white, bottomText());
   text->setNumberOfLines(0);
   if (Device::systemVersionAtLeast(QStringLiteral("6.0"))) {
@@ -132,7 +132,7 @@ ui::ScrollView* ZQApplyVerifyVC::scrollView() {
     plain.color = QColor(Qt::white);
     ui::AttributedString attributed(bottomText(), plain);
     ui::TextAttributes marked;
-    marked.color = QColor(240, 254, 24);
+    marked.color = style::social::kMarked;
     attributed.addAttributes(8, 11, marked);
     text->setAttributedText(attributed);
   }

@@ -10,13 +10,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
 const QRectF kCoverFrame(10, 11, 63, 63);
-const QColor kGrey(135, 135, 135);
-const QColor kLineColor(228, 228, 234);
 constexpr int kBlankTag = 1001;
 
 ui::Label* makeLabel(double size, const QColor& color) {
@@ -35,12 +34,12 @@ ZQBigListenCollectionCell::ZQBigListenCollectionCell(Style style, const QString&
   m_cover = new ui::ImageView(ui::ImageStore::named(QStringLiteral("deficiency_photo")));
   m_cover->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_cover->setClipsToBounds(true);
-  m_name = makeLabel(15, QColor(31, 31, 31));
-  m_author = makeLabel(12, kGrey);
-  m_bookCount = makeLabel(12, kGrey);
-  m_collectCount = makeLabel(12, kGrey);
+  m_name = makeLabel(15, style::kTextBlack);
+  m_author = makeLabel(12, style::kTextGrey);
+  m_bookCount = makeLabel(12, style::kTextGrey);
+  m_collectCount = makeLabel(12, style::kTextGrey);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kLineColor);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   auto* blank = new ui::View;
   blank->setTag(kBlankTag);
   for (ui::View* v : {static_cast<ui::View*>(m_cover), static_cast<ui::View*>(m_name), static_cast<ui::View*>(m_author),

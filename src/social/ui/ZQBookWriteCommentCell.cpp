@@ -8,6 +8,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "social/ui/ZQSocialStyle.h"
 
 namespace zq {
 
@@ -15,7 +16,6 @@ namespace {
 constexpr double kWriteRowSide = 12;
 constexpr double kWriteRowBoxTop = 12;
 constexpr double kWriteRowPen = 16;
-const QColor kWriteRowBorder(228, 228, 234);
 }  // namespace
 
 ZQBookWriteCommentCell::ZQBookWriteCommentCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -27,19 +27,19 @@ ZQBookWriteCommentCell::ZQBookWriteCommentCell(Style style, const QString& reuse
   m_bg = new ui::View;
   m_bg->setBackgroundColor(Qt::white);
   m_bg->layer().setBorderWidth(1);
-  m_bg->layer().setBorderColor(kWriteRowBorder);
+  m_bg->layer().setBorderColor(style::kSeparator);
   m_bg->layer().setCornerRadius(4);
   contentView()->addSubview(m_bg);
   m_pen = new ui::ImageView(ui::ImageStore::named(QStringLiteral("icon_write_comment")));
   m_pen->setContentMode(ui::ContentMode::Center);
   m_bg->addSubview(m_pen);
   m_commentCountLabel = new ui::Label;
-  m_commentCountLabel->setFont(ui::TextMetrics::shared().font(14));
-  m_commentCountLabel->setTextColor(QColor(191, 191, 191));
+  m_commentCountLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  m_commentCountLabel->setTextColor(style::social::kCommentCount);
   m_commentCountLabel->setBackgroundColor(Qt::transparent);
   m_bg->addSubview(m_commentCountLabel);
   m_separateLineCover = new ui::View;
-  m_separateLineCover->setBackgroundColor(QColor(238, 238, 238));
+  m_separateLineCover->setBackgroundColor(style::kPageBackground);
   addSubview(m_separateLineCover);
 }
 
@@ -49,8 +49,8 @@ void ZQBookWriteCommentCell::setClearStyle(bool clear) {
   setBackgroundColor(background);
   contentView()->setBackgroundColor(background);
   m_bg->setBackgroundColor(background);
-  m_bg->layer().setBorderColor(clear ? QColor(255, 255, 255, int(0.42 * 255)) : QColor(228, 228, 228));
-  m_commentCountLabel->setTextColor(clear ? QColor(210, 210, 210) : QColor(191, 191, 191));
+  m_bg->layer().setBorderColor(clear ? style::kClearModeWhite : style::kLightBorder);
+  m_commentCountLabel->setTextColor(clear ? style::social::kClearText : style::social::kCommentCount);
   m_pen->setImage(ui::ImageStore::named(clear ? QStringLiteral("icon_write_comment_clear")
                                               : QStringLiteral("icon_write_comment")));
   m_separateLineCover->setHidden(clear);

@@ -9,11 +9,11 @@
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQAnnouncerScreensArt.h"
 #include "social/ui/ZQAnnouncerView.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kChooseAnnouncerGreen(37, 191, 160);
 }  // namespace
 
 ZQChooseAnnouncerView::Layout ZQChooseAnnouncerView::layoutFor(int deviceType, int resolution) {
@@ -28,7 +28,7 @@ ZQChooseAnnouncerView::Layout ZQChooseAnnouncerView::layoutFor(int deviceType, i
 
 ZQChooseAnnouncerView::ZQChooseAnnouncerView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   registerAnnouncerScreensArt();
-  setBackgroundColor(QColor(238, 238, 238));
+  setBackgroundColor(style::kPageBackground);
   createTitleLabel();
   createAnnouncerViewGroups();
   createEnterListenBtn();
@@ -47,8 +47,8 @@ void ZQChooseAnnouncerView::createTitleLabel() {
     auto* label = new ui::Label;
     label->setFrame(QRectF(0, 0, 200, 30));
     label->setCenter(QPointF(x, centres[i]));
-    label->setFont(ui::TextMetrics::shared().font(16));
-    label->setTextColor(kChooseAnnouncerGreen);
+    label->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
+    label->setTextColor(style::kThemeGreen);
     label->setTextAlignment(ui::TextAlignment::Center);
     label->setBackgroundColor(Qt::transparent);
     label->setText(texts[i]);
@@ -80,7 +80,7 @@ void ZQChooseAnnouncerView::createEnterListenBtn() {
   m_enterButton = new ui::Button(ui::Button::Type::Custom);
   m_enterButton->setFrame(QRectF(20, b.height() - l.enterFromBottom, b.width() - 40, 40));
   m_enterButton->setTitle(QStringLiteral("进入收听"));
-  m_enterButton->titleLabel()->setFont(ui::TextMetrics::shared().font(17));
+  m_enterButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   // Faces drawn at the size shown: they stretch as the caps would.
   m_enterButton->setBackgroundImage(ui::ImageStore::named(QStringLiteral("enterbtn2")));
   m_enterButton->setBackgroundImage(ui::ImageStore::named(QStringLiteral("enterbtn2_cover")), ui::StateHighlighted);

@@ -13,16 +13,13 @@
 #include "platform/ui/TextMetrics.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
 const QString kCreateCellId = QStringLiteral("addListenCollectionCell");
 const QString kCellId = QStringLiteral("cell Id");
-const QColor kSheetColor(245, 245, 245);
-const QColor kGrey135(135, 135, 135);
-const QColor kGrey194(194, 194, 194);
-const QColor kSeparatorColor(228, 228, 234);
 const QRectF kIconFrame(10, 10, 39, 39);
 const QString kHelpTitle = QStringLiteral("提示：什么是听单？");
 const QString kHelpText = QStringLiteral(
@@ -30,7 +27,7 @@ const QString kHelpText = QStringLiteral(
 
 void addSeparator(ui::View* content, double width) {
   auto* line = new ui::View(QRectF(0, 58.5, width, 0.5));
-  line->setBackgroundColor(kSeparatorColor);
+  line->setBackgroundColor(style::kSeparator);
   content->addSubview(line);
 }
 }  // namespace
@@ -41,7 +38,7 @@ ZQChooseListenCollectionView::ZQChooseListenCollectionView(const ZQList<ZQListen
   registerListenCollectionArt();
   const DeviceProfile& device = Device::profile();
   setFrame(QRectF(0, device.height - kSheetHeight, device.width, kSheetHeight));
-  setBackgroundColor(kSheetColor);
+  setBackgroundColor(style::kSoftBackground);
   createSubViews();
 }
 
@@ -53,9 +50,9 @@ void ZQChooseListenCollectionView::createSubViews() {
   const double width = bounds().width();
   auto* title = new ui::Label(QStringLiteral("添加到听单"));
   title->setFrame(QRectF(10, 0, width, kTitleHeight));
-  title->setFont(ui::TextMetrics::shared().font(14));
-  title->setTextColor(kGrey135);
-  title->setBackgroundColor(kSheetColor);
+  title->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  title->setTextColor(style::kTextGrey);
+  title->setBackgroundColor(style::kSoftBackground);
   addSubview(title);
   addSubview(tableView());
 }
@@ -80,15 +77,15 @@ ui::TableView* ZQChooseListenCollectionView::tableView() {
 ui::View* ZQChooseListenCollectionView::makeFooter() const {
   const double width = bounds().width();
   auto* footer = new ui::View(QRectF(0, 0, width, kFooterHeight));
-  const QFont font = ui::TextMetrics::shared().font(13);
+  const QFont font = ui::TextMetrics::shared().font(style::kFootnoteFontSize);
   auto* title = new ui::Label(kHelpTitle);
   title->setFrame(QRectF(10, 40, width, 14));
   title->setFont(font);
-  title->setTextColor(kGrey194);
+  title->setTextColor(style::kTextPaleGrey);
   footer->addSubview(title);
   auto* text = new ui::Label(kHelpText);
   text->setFont(font);
-  text->setTextColor(kGrey194);
+  text->setTextColor(style::kTextPaleGrey);
   text->setNumberOfLines(0);
   const double textWidth = width - 20;
   const double height = text->sizeThatFits(QSizeF(textWidth, 1000)).height();
@@ -115,7 +112,7 @@ ui::TableViewCell* ZQChooseListenCollectionView::cellForRowAtIndexPath(ui::Table
   if (createRow) {
     icon->setImage(ui::ImageStore::named(QStringLiteral("add_book")));
     auto* label = new ui::Label(QStringLiteral("创建新的听单"));
-    label->setFont(ui::TextMetrics::shared().font(17));
+    label->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
     label->setBackgroundColor(Qt::transparent);
     label->setFrame(QRectF(kIconFrame.right() + 15, 0, screenWidth, kRowHeight));
     content->addSubview(label);
@@ -135,13 +132,13 @@ ui::TableViewCell* ZQChooseListenCollectionView::cellForRowAtIndexPath(ui::Table
   const double x = kIconFrame.right() + 10;
   auto* name = new ui::Label(c->collectionName);
   name->setFrame(QRectF(x, 14, screenWidth - x - 10, 18));
-  name->setFont(ui::TextMetrics::shared().font(17));
+  name->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   content->addSubview(name);
   if (c->itemsCount < 0) c->itemsCount = 0;
   auto* count = new ui::Label(QStringLiteral("%1本").arg(c->itemsCount));
   count->setFrame(QRectF(x, name->frame().bottom() + 6, 100, 13));
-  count->setFont(ui::TextMetrics::shared().font(12));
-  count->setTextColor(kGrey135);
+  count->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  count->setTextColor(style::kTextGrey);
   content->addSubview(count);
   addSeparator(content, screenWidth);
   return cell;

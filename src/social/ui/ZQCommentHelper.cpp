@@ -490,7 +490,7 @@ void ZQCommentHelper::handleRewardEntity(const Notification& notification) {
     tip->cCover = user->cover;
     tip->cUserId = user->userId;
     tip->isV = user->isV;
-    tip->isMember = user->feeType == 3 ? 1 : 0;
+    tip->isMember = user->isVipMember() ? 1 : 0;
   }
   tip->cLastModify = read::nowSeconds();
   m_comments.prepend(tip);

@@ -337,7 +337,7 @@ std::shared_ptr<ZQComment> ZQCommentHelper::postedCommentOfActiveUser(const QStr
     comment->cNickName = user->nickname;
     comment->cCover = user->cover;
     comment->isV = user->isV;
-    comment->isMember = user->feeType != 0 ? 1 : 0;
+    comment->isMember = user->feeType != ZQUser::kFeeTypeNone ? 1 : 0;
   }
   comment->cContent = text;
   comment->cLastModify = read::nowSeconds();

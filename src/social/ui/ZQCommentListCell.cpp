@@ -23,6 +23,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "social/ZQLikeManager.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "social/ui/ZQSocialStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -41,10 +42,6 @@ constexpr double kCommentRowNameHeight = 16;
 constexpr double kCommentRowTimeHeight = 11;
 constexpr double kCommentRowLikeArea = 51;
 
-const QColor kCommentRowNameColor(37, 191, 160);
-const QColor kCommentRowGrey(171, 171, 171);
-const QColor kCommentRowLikedColor(243, 156, 17);
-const QColor kCommentRowLineColor(228, 228, 234);
 
 const QLatin1String kCommentRowIdKey("commentId");
 const QLatin1String kCommentRowIsLikeKey("isLike");
@@ -70,8 +67,8 @@ void commentRowPostLike(QObject* sender, qint64 commentId, bool liked) {
 
 ZQCommentListCell::ZQCommentListCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent),
-      m_font14(ui::TextMetrics::shared().font(14)),
-      m_font10(ui::TextMetrics::shared().font(10)) {
+      m_font14(ui::TextMetrics::shared().font(style::kSubheadFontSize)),
+      m_font10(ui::TextMetrics::shared().font(style::kTinyFontSize)) {
   registerCommonArt();
   registerListenCollectionArt();
   ui::View* content = contentView();
@@ -94,11 +91,11 @@ ZQCommentListCell::ZQCommentListCell(Style style, const QString& reuseIdentifier
   content->addSubview(m_nameBlock);
   m_userNameLabel = new ui::Label;
   m_userNameLabel->setFont(m_font14);
-  m_userNameLabel->setTextColor(kCommentRowNameColor);
+  m_userNameLabel->setTextColor(style::kThemeGreen);
   m_nameBlock->addSubview(m_userNameLabel);
   m_timeLabel = new ui::Label;
   m_timeLabel->setFont(m_font10);
-  m_timeLabel->setTextColor(kCommentRowGrey);
+  m_timeLabel->setTextColor(style::kTextLightGrey);
   m_nameBlock->addSubview(m_timeLabel);
 
   m_memberIcon = new ui::ImageView(ui::ImageStore::named(QStringLiteral("new_member_icon")));
@@ -118,21 +115,21 @@ ZQCommentListCell::ZQCommentListCell(Style style, const QString& reuseIdentifier
   content->addSubview(m_atAnnouncerBtn);
 
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kCommentRowLineColor);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   content->addSubview(m_bottomLine);
 
   m_likeButton = new ui::Button(ui::Button::Type::Custom);
-  m_likeButton->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
+  m_likeButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_likeButton->setImage(ui::ImageStore::named(QStringLiteral("icon_praise_comment_list")), ui::StateNormal);
   m_likeButton->setImage(ui::ImageStore::named(QStringLiteral("icon_praise_pre_comment_list")), ui::StateSelected);
-  m_likeButton->setTitleColor(kCommentRowGrey, ui::StateNormal);
-  m_likeButton->setTitleColor(kCommentRowLikedColor, ui::StateSelected);
+  m_likeButton->setTitleColor(style::kTextLightGrey, ui::StateNormal);
+  m_likeButton->setTitleColor(style::kOrange, ui::StateSelected);
   m_likeButton->setAdjustsImageWhenHighlighted(false);
   content->addSubview(m_likeButton);
 
   m_likeCountLabel = new ui::Label;
-  m_likeCountLabel->setFont(ui::TextMetrics::shared().font(12));
-  m_likeCountLabel->setTextColor(kCommentRowGrey);
+  m_likeCountLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_likeCountLabel->setTextColor(style::kTextLightGrey);
   m_likeCountLabel->setHidden(true);
   content->addSubview(m_likeCountLabel);
 
@@ -170,7 +167,7 @@ double ZQCommentListCell::contentLineSpacing() { return is3Dot5InchScreen() ? 3 
 double ZQCommentListCell::heightWithCommentData(const std::shared_ptr<ZQComment>& comment) {
   const ui::TextMetrics& metrics = ui::TextMetrics::shared();
   const double width = Device::profile().width - kCommentRowAvatar - 2 * kCommentRowSide - kCommentRowSide;
-  const QFont font = metrics.font(14);
+  const QFont font = metrics.font(style::kSubheadFontSize);
   const QString content = comment ? comment->cContent : QString();
   const bool severalLines =
       metrics.singleLineSize(content, font).width() > width || content.contains(QLatin1Char('\n'));
@@ -218,7 +215,7 @@ void ZQCommentListCell::applyContentText() {
   ui::AttributedString shown(text, base);
   if (commentRowIsReply(*m_oneComment) && m_oneComment->cId > 0) {
     ui::TextAttributes grey;
-    grey.color = kCommentRowGrey;
+    grey.color = style::kTextLightGrey;
     shown.addAttributes(0, std::min<int>(int(m_oneComment->replyNickname.size()) + 1, shown.length()), grey);
   }
   m_contentLabel->setAttributedText(shown);
@@ -242,11 +239,11 @@ void ZQCommentListCell::setClearStyle(bool clear) {
   const QColor background = clear ? QColor(Qt::transparent) : QColor(Qt::white);
   setBackgroundColor(background);
   contentView()->setBackgroundColor(background);
-  selectedBackgroundView()->setBackgroundColor(clear ? QColor(255, 255, 255, int(0.15 * 255))
-                                                     : QColor(217, 217, 217));
-  m_userNameLabel->setTextColor(clear ? QColor(210, 210, 210) : kCommentRowNameColor);
+  selectedBackgroundView()->setBackgroundColor(clear ? style::social::kClearPressed
+                                                     : style::kPressedGrey);
+  m_userNameLabel->setTextColor(clear ? style::social::kClearText : style::kThemeGreen);
   m_contentLabel->setTextColor(clear ? QColor(Qt::white) : QColor(Qt::black));
-  m_bottomLine->setBackgroundColor(clear ? QColor(255, 255, 255, int(0.08 * 255)) : kCommentRowLineColor);
+  m_bottomLine->setBackgroundColor(clear ? style::social::kClearLine : style::kSeparator);
   applyContentText();
 }
 

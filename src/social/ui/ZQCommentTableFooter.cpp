@@ -5,6 +5,7 @@
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 Q_LOGGING_CATEGORY(lcCommentTableFooter, "zq.social.comments")
 
@@ -22,8 +23,8 @@ ZQCommentTableFooter::ZQCommentTableFooter(const QRectF& frame, QObject* parent)
   m_message->setFrame(QRectF(0, kCommentFooterMessageTop, w, 20));
   m_message->setBackgroundColor(Qt::transparent);
   m_message->setTextAlignment(ui::TextAlignment::Center);
-  m_message->setTextColor(QColor(171, 171, 171));
-  m_message->setFont(ui::TextMetrics::shared().font(14));
+  m_message->setTextColor(style::kTextLightGrey);
+  m_message->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_message->setText(QStringLiteral("正在加载评论"));
   addSubview(m_message);
   m_loadingView = new ui::ActivityIndicatorView(ui::ActivityIndicatorView::Style::Gray);

@@ -12,13 +12,12 @@
 #include "screen/ui/ZQShell.h"
 #include "social/ZQListenCollectionManager.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
 
 namespace {
-const QColor kCreateListenCollectionVCLineColor(228, 228, 234);
-const QColor kRuleColor(168, 168, 168);
 constexpr double kPanelHeight = 50;
 
 bool isAllowedUnit(QChar c) {
@@ -64,7 +63,7 @@ std::optional<ZQCreateListenCollectionVC::Refusal> ZQCreateListenCollectionVC::c
 void ZQCreateListenCollectionVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   registerListenCollectionArt();
-  view()->setBackgroundColor(QColor(238, 238, 238));
+  view()->setBackgroundColor(style::kPageBackground);
   addCustomNavigationBar(this);
   setVCTitle(this, title());
   QPointer<ZQCreateListenCollectionVC> self(this);
@@ -79,14 +78,14 @@ void ZQCreateListenCollectionVC::viewDidLoad() {
   auto* panel = new ui::View(QRectF(0, customBarHeight(), width, kPanelHeight));
   panel->setBackgroundColor(Qt::white);
   auto* line = new ui::View(QRectF(0, kPanelHeight - 1, width, 1));
-  line->setBackgroundColor(kCreateListenCollectionVCLineColor);
+  line->setBackgroundColor(style::kSeparator);
   panel->addSubview(line);
 
   m_textField = new ui::TextField;
   m_textField->setFrame(QRectF(10, 0, width - 20, kPanelHeight));
   m_textField->setBorderStyle(ui::TextField::BorderStyle::None);
   m_textField->setClearButtonMode(ui::TextField::ViewMode::WhileEditing);
-  m_textField->setFont(ui::TextMetrics::shared().font(14));
+  m_textField->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_textField->setReturnKeyType(ui::TextField::ReturnKey::Done);
   m_textField->setDelegate(this, this);
   if (m_editFolder) {
@@ -99,8 +98,8 @@ void ZQCreateListenCollectionVC::viewDidLoad() {
 
   m_ruleLabel = new ui::Label(QStringLiteral("注：听单名称不能包含特殊字符"));
   m_ruleLabel->setFrame(QRectF(10, panel->frame().bottom() + 8, 200, 13));
-  m_ruleLabel->setFont(ui::TextMetrics::shared().font(12));
-  m_ruleLabel->setTextColor(kRuleColor);
+  m_ruleLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_ruleLabel->setTextColor(style::kTextGrey168);
   m_ruleLabel->setBackgroundColor(Qt::transparent);
   view()->addSubview(m_ruleLabel);
   bringNavigationBarToFront(this);

@@ -15,13 +15,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
 namespace zq {
 
 namespace {
-const QColor kEntityCellLineColor(238, 238, 238);
-const QColor kEntityCellGrey(135, 135, 135);
 const QRectF kEntityCellCoverFrame(10, 10, 50, 50);
 constexpr double kTitleHeight = 17;
 constexpr double kEntityCellTitleBox = 20;
@@ -38,7 +37,7 @@ ZQEntityCell::ZQEntityCell(Style style, const QString& reuseIdentifier, QObject*
   m_cover->setClipsToBounds(true);
   content->addSubview(m_cover);
   m_title = new ui::Label;
-  m_title->setFont(ui::TextMetrics::shared().font(17));
+  m_title->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   m_title->setTextColor(Qt::black);
   m_title->setBackgroundColor(Qt::transparent);
   content->addSubview(m_title);
@@ -46,19 +45,19 @@ ZQEntityCell::ZQEntityCell(Style style, const QString& reuseIdentifier, QObject*
   m_tag->setHidden(true);
   content->addSubview(m_tag);
   m_playCount = new ui::Label;
-  m_playCount->setFont(ui::TextMetrics::shared().font(12));
-  m_playCount->setTextColor(kEntityCellGrey);
+  m_playCount->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_playCount->setTextColor(style::kTextGrey);
   content->addSubview(m_playCount);
   m_announcer = new ui::Label;
-  m_announcer->setFont(ui::TextMetrics::shared().font(12));
-  m_announcer->setTextColor(kEntityCellGrey);
+  m_announcer->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_announcer->setTextColor(style::kTextGrey);
   content->addSubview(m_announcer);
   m_blank = new ui::View;
   m_blank->setTag(kEntityCellBlankTag);
   content->addSubview(m_blank);
   const double pixel = ZQTools::lineWidthBaseDevice();
   auto* line = new ui::View(QRectF(70, kRowHeight - pixel, Device::profile().width, pixel));
-  line->setBackgroundColor(kEntityCellLineColor);
+  line->setBackgroundColor(style::kPageBackground);
   content->addSubview(line);
   m_bottomLine = line;
 }

@@ -11,6 +11,7 @@
 #include "social/ui/ZQEntityCell.h"
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
@@ -18,7 +19,6 @@ namespace zq {
 
 namespace {
 const QString kEntityInFolderVCCellId = QStringLiteral("listenCollectionListCell");
-const QColor kTableColor(238, 238, 238);
 constexpr int kEntityInFolderVCBlankTag = 1001;
 }  // namespace
 
@@ -78,7 +78,7 @@ ui::TableView* ZQEntityInFolderVC::folderListTV() {
   m_table = new ui::TableView;
   m_table->setFrame(listFrame());
   m_table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_table->setBackgroundColor(kTableColor);
+  m_table->setBackgroundColor(style::kPageBackground);
   m_table->setRowHeight(kRowHeight);
   m_table->registerCellClass<ZQEntityCell>(kEntityInFolderVCCellId);
   m_table->setDataSource(this, this);

@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "social/ui/ZQSocialStyle.h"
 
 namespace zq {
 
@@ -13,21 +14,21 @@ ZQHeadWriteCommentCell::ZQHeadWriteCommentCell(Style style, const QString& reuse
   setSelectionStyle(SelectionStyle::None);
   contentView()->setBackgroundColor(Qt::white);
   m_rectView = new ui::View;
-  m_rectView->setBackgroundColor(QColor(243, 156, 17));
+  m_rectView->setBackgroundColor(style::kOrange);
   contentView()->addSubview(m_rectView);
   m_topTitleLabel = new ui::Label;
-  m_topTitleLabel->setFont(ui::TextMetrics::shared().font(15));
-  m_topTitleLabel->setTextColor(QColor(31, 31, 31));
+  m_topTitleLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  m_topTitleLabel->setTextColor(style::kTextBlack);
   m_topTitleLabel->setText(QStringLiteral("评论"));
   contentView()->addSubview(m_topTitleLabel);
   m_bgView = new ui::View;
   m_bgView->layer().setBorderWidth(1);
-  m_bgView->layer().setBorderColor(QColor(228, 228, 234));
+  m_bgView->layer().setBorderColor(style::kSeparator);
   m_bgView->layer().setCornerRadius(4);
   contentView()->addSubview(m_bgView);
   m_writeCommentLabel = new ui::Label;
-  m_writeCommentLabel->setFont(ui::TextMetrics::shared().font(14));
-  m_writeCommentLabel->setTextColor(QColor(191, 191, 191));
+  m_writeCommentLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  m_writeCommentLabel->setTextColor(style::social::kCommentCount);
   m_writeCommentLabel->setText(QStringLiteral("我来说几句"));
   m_bgView->addSubview(m_writeCommentLabel);
 }

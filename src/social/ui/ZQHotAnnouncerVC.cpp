@@ -22,6 +22,7 @@
 #include "social/ui/ZQAnnouncerScreensArt.h"
 #include "social/ui/ZQAnnouncerView.h"
 #include "social/ui/ZQPersonalCenterVC.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -41,8 +42,6 @@ const QString kHotAnnouncerGroupCellId = QStringLiteral("programsGroupCell");
 const QString kHotAnnouncerSplitCellId = QStringLiteral("splitCell");
 const QString kHotAnnouncerRowCellId = QStringLiteral("announcerCell");
 const QString kHotAnnouncerNoNetwork = QStringLiteral("无可用网络，请检查您的网络");
-const QColor kHotAnnouncerLineColor(228, 228, 234);
-const QColor kHotAnnouncerGapColor(238, 238, 238);
 constexpr double kHotAnnouncerSearchBarHeight = 43;
 // The grid's badges below the title, and the gap between its two rows.
 constexpr double kHotAnnouncerGridTop = 6, kHotAnnouncerGridRowGap = 10;
@@ -131,7 +130,7 @@ void ZQHotAnnouncerVC::addSearchBar() {
   m_searchBar->setFrame(QRectF(0, 0, view()->bounds().width(), kHotAnnouncerSearchBarHeight));
   // No picture of its own: the bar shows its tint around the field.
   m_searchBar->setPlaceholder(QStringLiteral("搜索主播"));
-  m_searchBar->setBarTintColor(kHotAnnouncerGapColor);
+  m_searchBar->setBarTintColor(style::kPageBackground);
   m_searchBar->setDelegate(this, this);
   tableView()->setTableHeaderView(m_searchBar);
 }
@@ -334,7 +333,7 @@ ui::TableViewCell* ZQHotAnnouncerVC::cellForRowAtIndexPath(ui::TableView* table,
       cell->setCellDelegate(this, this);
       cell->setType(0);
       cell->setSelectionStyle(Cell::SelectionStyle::Gray);
-      cell->setLinesColorWithColor(kHotAnnouncerLineColor);
+      cell->setLinesColorWithColor(style::kSeparator);
     }
     cell->setupCellAnnouncerWithData(announcerOfRow(indexPath));
     return cell;
@@ -354,9 +353,9 @@ ui::TableViewCell* ZQHotAnnouncerVC::cellForRowAtIndexPath(ui::TableView* table,
   if (!cell) {
     cell = new Cell(Cell::Style::Default, kHotAnnouncerSplitCellId);
     cell->setSelectionStyle(Cell::SelectionStyle::None);
-    cell->contentView()->setBackgroundColor(kHotAnnouncerGapColor);
+    cell->contentView()->setBackgroundColor(style::kPageBackground);
     auto* line = new ui::View(QRectF(0, 0, width, 1));
-    line->setBackgroundColor(kHotAnnouncerLineColor);
+    line->setBackgroundColor(style::kSeparator);
     cell->contentView()->addSubview(line);
   }
   return cell;

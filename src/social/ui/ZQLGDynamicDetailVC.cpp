@@ -31,6 +31,7 @@
 #include "social/ui/groups/ZQLGPostActions.h"
 #include "social/ui/groups/ZQLGRectButton.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/ZQFullScreenImageView.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -40,7 +41,6 @@ namespace zq {
 
 namespace {
 
-const QColor kLGDetailGrey(238, 238, 238);
 const QString kLGDetailPostCellId = QStringLiteral("LGDynamicCell");
 constexpr double kLGDetailNameGap = 5;
 
@@ -89,7 +89,7 @@ void ZQLGDynamicDetailVC::setCurLGDynamic(std::shared_ptr<ZQListenerGroupDynamic
 
 void ZQLGDynamicDetailVC::viewDidLoad() {
   ZQBaseEntityListVC::viewDidLoad();
-  addDetailBarAndTable(kLGDetailGrey);
+  addDetailBarAndTable(style::kPageBackground);
   QPointer<ZQLGDynamicDetailVC> self(this);
   NotificationCenter::defaultCenter().addObserver(this, QStringLiteral("LoginUserChangeNotice"), nullptr,
                                                   [self](const Notification&) {

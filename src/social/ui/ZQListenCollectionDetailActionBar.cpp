@@ -8,13 +8,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kTitleColor(102, 102, 102);
-const QColor kListenCollectionDetailActionBarSeparatorColor(208, 208, 208);
-const QColor kBottomLineColor(228, 228, 234);
 // The icon above the title.
 constexpr ui::EdgeInsets kImageInsets{-20, 28, 0, 0};
 constexpr ui::EdgeInsets kCollectedImageInsets{-20, 38, 0, 0};
@@ -34,11 +32,11 @@ ZQListenCollectionDetailActionBar::ZQListenCollectionDetailActionBar(const QRect
   m_comment = makeButton(CommentTag, QStringLiteral("评论"), QStringLiteral("hear_comment_icon"), 2 * w, w);
   for (double x : {w, 2 * w}) {
     auto* separator = new ui::View(QRectF(x, 10, 0.5, 39));
-    separator->setBackgroundColor(kListenCollectionDetailActionBarSeparatorColor);
+    separator->setBackgroundColor(style::kLine);
     addSubview(separator);
   }
   auto* line = new ui::View(QRectF(0, 58, width, 1));
-  line->setBackgroundColor(kBottomLineColor);
+  line->setBackgroundColor(style::kSeparator);
   addSubview(line);
   refreshActionBarBtnWithType(actionBarType);
 }
@@ -49,8 +47,8 @@ ui::Button* ZQListenCollectionDetailActionBar::makeButton(int tag, const QString
   button->setTag(tag);
   button->setFrame(QRectF(x, 0, w, kHeight));
   button->setTitle(title);
-  button->setTitleColor(kTitleColor);
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(12));
+  button->setTitleColor(style::kTextGrey102);
+  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   button->setImage(ui::ImageStore::named(image));
   button->setImageEdgeInsets(kImageInsets);
   button->setTitleEdgeInsets(kTitleInsets);
@@ -76,7 +74,7 @@ void ZQListenCollectionDetailActionBar::setCollectedMark(bool collected) {
   m_collect->setImage(ui::ImageStore::named(collected ? QStringLiteral("hear_list_icon_collect_pre")
                                                       : QStringLiteral("hear_list_icon_collect_nor")));
   m_collect->setImageEdgeInsets(collected ? kCollectedImageInsets : kImageInsets);
-  m_collect->setTitleColor(kTitleColor);
+  m_collect->setTitleColor(style::kTextGrey102);
 }
 
 }  // namespace zq

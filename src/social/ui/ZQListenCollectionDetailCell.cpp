@@ -6,6 +6,7 @@
 #include "base/FormatNumber.h"
 #include "base/ImageWebCache.h"
 #include "models/ZQCollection.h"
+#include "models/ZQEntityType.h"
 #include "models/vipAndBoutique.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageStore.h"
@@ -13,21 +14,18 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
 namespace zq {
 
 namespace {
-constexpr qint64 kBook = 4;
-constexpr qint64 kProgramme = 2;
 constexpr double kTitleFitHeight = 18;
-const QColor kListenCollectionDetailCellGrey(135, 135, 135);
-const QColor kListenCollectionDetailCellLineColor(228, 228, 234);
 
 ui::Label* greyLabel() {
   auto* label = new ui::Label;
-  label->setFont(ui::TextMetrics::shared().font(12));
-  label->setTextColor(kListenCollectionDetailCellGrey);
+  label->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  label->setTextColor(style::kTextGrey);
   return label;
 }
 }  // namespace
@@ -49,7 +47,7 @@ ZQListenCollectionDetailCell::ZQListenCollectionDetailCell(Style style, const QS
   m_update->setFrame(QRectF(0, 11, 20, 20));
   m_update->setHidden(true);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kListenCollectionDetailCellLineColor);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   for (ui::View* v : {static_cast<ui::View*>(m_cover), static_cast<ui::View*>(m_type),
                       static_cast<ui::View*>(m_announcer), static_cast<ui::View*>(m_hot),
                       static_cast<ui::View*>(m_sections), static_cast<ui::View*>(m_edit),
@@ -57,7 +55,7 @@ ZQListenCollectionDetailCell::ZQListenCollectionDetailCell(Style style, const QS
     content->addSubview(v);
   }
   m_title = new ui::Label;
-  m_title->setFont(ui::TextMetrics::shared().font(17));
+  m_title->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   m_title->setTextColor(Qt::black);
   m_title->setBackgroundColor(Qt::transparent);
   m_title->setFrame(QRectF(101, 13, 102, 20));
@@ -89,11 +87,11 @@ void ZQListenCollectionDetailCell::setCellDataWithCollection(const std::shared_p
   const ZQCollection& c = collection ? *collection : empty;
   m_title->setText(c.entityTitle);
   m_sections->setText(strippedDescription(c.entityDesc));
-  if (c.entityType == kBook) {
+  if (c.entityType == ZQPlayerEntityBook) {
     m_hot->setText(QStringLiteral("主播：%1").arg(c.announcer));
     m_announcer->setText(QStringLiteral("播放：%1").arg(formatStringWithNumber(c.hot)));
     m_type->setImage(ui::ImageStore::named(QStringLiteral("book_icon")));
-  } else if (c.entityType == kProgramme) {
+  } else if (c.entityType == ZQPlayerEntityProgramme) {
     m_hot->setText(QStringLiteral("%1：%2").arg(QStringLiteral("上传"), c.author));
     m_announcer->setText(QStringLiteral("播放：%1").arg(formatStringWithNumber(c.hot)));
     m_type->setImage(ui::ImageStore::named(QStringLiteral("album_icon")));
@@ -104,7 +102,7 @@ void ZQListenCollectionDetailCell::setCellDataWithCollection(const std::shared_p
   }
   setCoverWithId(c.entityId, c.entityType, c.cover);
 
-  const bool updated = c.updateState == 1 && c.entityType == kBook;
+  const bool updated = c.updateState == 1 && c.entityType == ZQPlayerEntityBook;
   m_update->setHidden(!updated);
   if (updated) {
     const double contentWidth = contentView()->bounds().width() > 0 ? contentView()->bounds().width()

@@ -6,27 +6,23 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kOrange(243, 156, 17);
-const QColor kTopLineColor(194, 184, 183);
-const QColor kDisabledBackground(238, 238, 238);
-const QColor kDisabledBorder(184, 184, 184);
-const QColor kDisabledTitle(102, 102, 102);
 }  // namespace
 
 ZQListenCollectionDetailEditingBar::ZQListenCollectionDetailEditingBar(const QRectF& frame, QObject* parent)
     : ui::View(frame, parent) {
   const double b = frame.width();
   auto* top = new ui::View(QRectF(0, 0, b, 1));
-  top->setBackgroundColor(kTopLineColor);
+  top->setBackgroundColor(style::kEditingBarLine);
   addSubview(top);
   m_delete = makeButton(DeleteTag, QStringLiteral("删除"), QRectF(15, 10, 103, 34));
   m_move = makeButton(MoveTag, QStringLiteral("移动"), QRectF(m_delete->frame().right() + 15, 10, 103, 34));
   m_done = makeButton(DoneTag, QStringLiteral("完成"), QRectF(b - 44 - 15, 10, 44, 34));
-  m_done->setBackgroundColor(kOrange);
+  m_done->setBackgroundColor(style::kOrange);
   m_done->setTitleColor(Qt::white);
   setTouchEnable(false);
 }
@@ -36,7 +32,7 @@ ui::Button* ZQListenCollectionDetailEditingBar::makeButton(int tag, const QStrin
   button->setTag(tag);
   button->setFrame(frame);
   button->setTitle(title);
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
+  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   button->layer().setCornerRadius(4);
   QPointer<ZQListenCollectionDetailEditingBar> self(this);
   button->addTarget(this, ui::TouchUpInside, [self, button](ui::Control*) {
@@ -49,9 +45,9 @@ ui::Button* ZQListenCollectionDetailEditingBar::makeButton(int tag, const QStrin
 void ZQListenCollectionDetailEditingBar::styleButton(ui::Button* button, bool enabled) {
   button->setEnabled(enabled);
   button->layer().setBorderWidth(1);
-  button->setBackgroundColor(enabled ? kOrange : kDisabledBackground);
-  button->layer().setBorderColor(enabled ? kOrange : kDisabledBorder);
-  const QColor title = enabled ? QColor(Qt::white) : kDisabledTitle;
+  button->setBackgroundColor(enabled ? style::kOrange : style::kPageBackground);
+  button->layer().setBorderColor(enabled ? style::kOrange : style::kDisabledBorder);
+  const QColor title = enabled ? QColor(Qt::white) : style::kTextGrey102;
   button->setTitleColor(title, ui::StateNormal);
   button->setTitleColor(title, ui::StateDisabled);
 }

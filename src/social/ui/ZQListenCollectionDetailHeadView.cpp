@@ -17,11 +17,11 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kBackdrop(71, 71, 71);
 constexpr double kVeilAlpha = 0.4;
 constexpr double kStretchBase = 238;
 constexpr double kBarHeight = 64;
@@ -80,7 +80,7 @@ ZQListenCollectionDetailHeadView::ZQListenCollectionDetailHeadView(std::shared_p
 
   // Set-up of the loaded view.
   m_bgView = new ui::View(QRectF(0, h - 1000, width, 1000));
-  m_bgView->setBackgroundColor(kBackdrop);
+  m_bgView->setBackgroundColor(style::kDarkFill);
   addSubview(m_bgView);
   sendSubviewToBack(m_bgView);
   m_bgimage->setFrame(QRectF(0, kHeight - width, width, width));

@@ -47,6 +47,7 @@
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/ZQShareManager.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -61,8 +62,6 @@ const QString kStateCellId = QStringLiteral("infoViewCell");
 const QString kItemCellId = QStringLiteral("ZQListenCollectionDetailCell");
 const QString kSpacerCellId = QStringLiteral("ZQListenCollectionDetailSpacer");
 const QString kActionBarId = QStringLiteral("ZQListenCollectionDetailActionBar");
-const QColor kSpacerColor(238, 238, 238);
-const QColor kEditingBarColor(224, 224, 224);
 const QString kTitle = QStringLiteral("听单详情");
 const QString kNoNetwork = QStringLiteral("无可用网络，请检查您的网络！");
 constexpr double kIndicatorWidth = 42;
@@ -229,7 +228,7 @@ void ZQListenCollectionDetailVC::createSubviews() {
   auto* title = new ui::Label;
   title->setText(kTitle);
   title->setTextColor(Qt::white);
-  title->setFont(ui::TextMetrics::shared().font(18, true));
+  title->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   title->setTextAlignment(ui::TextAlignment::Center);
   title->setBackgroundColor(Qt::transparent);
   title->setFrame(QRectF(60, m_statusBarHeight, w - 120, m_naviBarHeight));
@@ -265,8 +264,8 @@ ui::TableView* ZQListenCollectionDetailVC::contentTV() {
   m_table->registerCellClass(kSpacerCellId, [](const QString& id) -> ui::TableViewCell* {
     auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, id);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->setBackgroundColor(kSpacerColor);
-    cell->contentView()->setBackgroundColor(kSpacerColor);
+    cell->setBackgroundColor(style::kPageBackground);
+    cell->contentView()->setBackgroundColor(style::kPageBackground);
     return cell;
   });
   QPointer<ZQListenCollectionDetailVC> self(this);
@@ -707,7 +706,7 @@ void ZQListenCollectionDetailVC::refreshEditFolderNameBtn() {
 void ZQListenCollectionDetailVC::showEditingBar() {
   if (!m_editingBar) {
     m_editingBar = new ZQListenCollectionDetailEditingBar(QRectF(0, screenHeight(), screenWidth(), kEditingBarHeight));
-    m_editingBar->setBackgroundColor(kEditingBarColor);
+    m_editingBar->setBackgroundColor(style::kEditingBar);
     QPointer<ZQListenCollectionDetailVC> self(this);
     m_editingBar->setEditBlk([self](qint64 tag) {
       if (self) self->editingBarAction(tag);

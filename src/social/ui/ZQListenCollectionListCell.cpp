@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -16,7 +17,7 @@ ZQListenCollectionListCell::ZQListenCollectionListCell(Style style, const QStrin
   m_image->setFrame(QRectF(10, 10, 60, 60));
   m_title = new ui::Label;
   m_title->setFrame(QRectF(80, 14, 200, 18));
-  m_title->setFont(ui::TextMetrics::shared().font(15));
+  m_title->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_itemsCount = new ui::Label;
   m_itemsCount->setFrame(QRectF(80, 40, 80, 14));
   m_collectedCount = new ui::Label;

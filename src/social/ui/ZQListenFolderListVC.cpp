@@ -15,6 +15,7 @@
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQListenFolderListVCModel.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -26,7 +27,6 @@ namespace zq {
 
 namespace {
 const QString kListenFolderListVCCellId = QStringLiteral("ZQBigListenCollectionCell");
-const QColor kListenFolderListVCTableColor(238, 238, 238);
 constexpr int kListenFolderListVCBlankTag = 1001;
 }  // namespace
 
@@ -100,7 +100,7 @@ ui::TableView* ZQListenFolderListVC::folderListTV() {
   m_table = new ui::TableView(ui::TableView::Style::Plain);
   m_table->setFrame(tableFrame());
   m_table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_table->setBackgroundColor(kListenFolderListVCTableColor);
+  m_table->setBackgroundColor(style::kPageBackground);
   m_table->setRowHeight(kDefaultRowHeight);
   m_table->registerCellClass(kListenFolderListVCCellId, [](const QString& id) -> ui::TableViewCell* {
     auto* cell = new ZQBigListenCollectionCell(ui::TableViewCell::Style::Default, id);

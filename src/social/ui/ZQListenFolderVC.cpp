@@ -16,6 +16,7 @@
 #include "social/ui/ZQListenFolderVCModel.h"
 #include "social/ui/ZQMoreListenFolderVC.h"
 #include "social/ui/ZQRecommendFolderCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -29,7 +30,6 @@ const QString kRecommendHeaderId = QStringLiteral("RecomendFolderMoreHeaderCell"
 const QString kGoodHeaderId = QStringLiteral("GoodFolderMoreHeaderCell");
 const QString kGridId = QStringLiteral("RecommendFolderCell");
 const QString kGoodId = QStringLiteral("ZQBigListenCollectionCell");
-const QColor kHeaderColor(238, 238, 238);
 constexpr int kListenFolderVCBlankTag = 1001;
 }  // namespace
 
@@ -79,7 +79,7 @@ ui::TableView* ZQListenFolderVC::contentTV() {
   for (const QString& id : {kRecommendHeaderId, kGoodHeaderId}) {
     m_table->registerCellClass(id, [self](const QString& reuseId) -> ui::TableViewCell* {
       auto* cell = new ZQMoreHeaderCell(ui::TableViewCell::Style::Default, reuseId);
-      cell->contentView()->setBackgroundColor(kHeaderColor);
+      cell->contentView()->setBackgroundColor(style::kPageBackground);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
       if (self) cell->setDelegate(self, self);
       return cell;

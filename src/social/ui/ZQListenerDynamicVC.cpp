@@ -39,6 +39,7 @@
 #include "store/ZQDataManagerStore.h"
 #include "store/ui/rankings/ZQProgrammeListVC.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -53,8 +54,6 @@ namespace {
 const QString kFeedGone = QStringLiteral("该资源不存在或已被删除");
 const QString kFeedNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
 constexpr qint64 kFeedAnnouncerType = 4;
-const QColor kFeedLine(228, 228, 234);
-const QColor kFeedGrey(238, 238, 238);
 
 double feedScreenWidth() { return Device::profile().width; }
 
@@ -64,8 +63,8 @@ ui::Label* feedHeadLabel(const QString& text) {
   label->setNumberOfLines(0);
   label->setTextAlignment(ui::TextAlignment::Center);
   ui::TextAttributes attributes;
-  attributes.font = ui::TextMetrics::shared().font(14);
-  attributes.color = QColor(135, 135, 135);
+  attributes.font = ui::TextMetrics::shared().font(style::kSubheadFontSize);
+  attributes.color = style::kTextGrey;
   ui::ParagraphStyle paragraph;
   paragraph.lineSpacing = 10;
   paragraph.alignment = ui::TextAlignment::Center;
@@ -124,7 +123,7 @@ ui::TableView* ZQListenerDynamicVC::tableView() {
 void ZQListenerDynamicVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   ZQCacheHelper::createListenBarDynamicTable();
-  view()->setBackgroundColor(kFeedGrey);
+  view()->setBackgroundColor(style::kPageBackground);
   addCustomNavigationBar(this);
   setVCTitle(this, QStringLiteral("听友动态"));
   addLeftBackBarItem(this);
@@ -426,7 +425,7 @@ ui::View* ZQListenerDynamicVC::makeHeadView(qint64 type) {
     login->setCenter(QPointF(w / 2, login->center().y()));
     login->setTitle(QStringLiteral("立即登录"));
     login->setTitleColor(Qt::white);
-    login->titleLabel()->setFont(ui::TextMetrics::shared().font(17));
+    login->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
     login->setBackgroundImage(ui::ImageStore::named(QStringLiteral("ensure_button")));
     login->setBackgroundImage(ui::ImageStore::named(QStringLiteral("ensure_click_button")), ui::StateHighlighted);
     QPointer<ZQListenerDynamicVC> self(this);
@@ -445,10 +444,10 @@ ui::View* ZQListenerDynamicVC::makeHeadView(qint64 type) {
     head->addSubview(label);
   }
   auto* line = new ui::View(QRectF(0, 149, w, 1));
-  line->setBackgroundColor(kFeedLine);
+  line->setBackgroundColor(style::kSeparator);
   head->addSubview(line);
   auto* strip = new ui::View(QRectF(0, 150, w, 20));
-  strip->setBackgroundColor(kFeedGrey);
+  strip->setBackgroundColor(style::kPageBackground);
   head->addSubview(strip);
   return head;
 }
@@ -468,7 +467,7 @@ double ZQListenerDynamicVC::heightForDynamic(const ZQDynamic& dynamic) {
   double h = 0;
   if (!t.isEmpty()) {
     ui::TextAttributes attributes;
-    attributes.font = ui::TextMetrics::shared().font(15);
+    attributes.font = ui::TextMetrics::shared().font(style::kBodyFontSize);
     h = ui::TextMetrics::shared()
             .boundingRect(ui::AttributedString(t, attributes), QSizeF(288, 1000), ui::LineBreakMode::WordWrap)
             .height();
@@ -555,7 +554,7 @@ ui::TableViewCell* ZQListenerDynamicVC::cellForRowAtIndexPath(ui::TableView* tab
       cell->setCellDelegate(this, this);
       cell->setType(0);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
-      cell->setLinesColorWithColor(kFeedLine);
+      cell->setLinesColorWithColor(style::kSeparator);
     }
     cell->setupCellAnnouncerWithData(m_hotAnnouncers.at(path.row - 1));
     return cell;

@@ -58,6 +58,7 @@
 #include "social/ui/groups/ZQPostTopicVC.h"
 #include "social/ui/groups/ui/ZQPostTopicManager.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/segments/ZQScrollView.h"
@@ -69,7 +70,6 @@ namespace zq {
 
 namespace {
 
-const QColor kLGTopGrey(238, 238, 238);
 constexpr double kLGTopNavHeight = 64;
 constexpr double kLGTopHeaderVisible = 192;
 constexpr double kLGTopExtraScroll = 148;
@@ -133,7 +133,7 @@ void ZQListenerGroupTopVC::setupUI() {
   auto* outer = new ZQScrollView;
   outer->setAlwaysBounceVertical(true);
   outer->setShowsVerticalScrollIndicator(false);
-  outer->setBackgroundColor(kLGTopGrey);
+  outer->setBackgroundColor(style::kPageBackground);
   outer->setDelegate(this, this);
   view()->addSubview(outer);
   m_scrollView = outer;
@@ -160,7 +160,7 @@ void ZQListenerGroupTopVC::setupUI() {
   auto* title = new ui::Label;
   title->setFrame(QRectF((w - titleWidth) / 2, 20, titleWidth, 44));
   title->setTextColor(Qt::white);
-  title->setFont(ui::TextMetrics::shared().font(18, true));
+  title->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   title->setTextAlignment(ui::TextAlignment::Center);
   title->setBackgroundColor(Qt::transparent);
   item->setTitleView(title);
@@ -195,7 +195,7 @@ void ZQListenerGroupTopVC::setupUI() {
   auto* pages = new ui::ScrollView;
   pages->setPagingEnabled(true);
   pages->setBounces(false);
-  pages->setBackgroundColor(kLGTopGrey);
+  pages->setBackgroundColor(style::kPageBackground);
   pages->setShowsHorizontalScrollIndicator(false);
   pages->setDelegate(this, this);
   outer->addSubview(pages);
@@ -253,7 +253,7 @@ void ZQListenerGroupTopVC::addPostView() {
   const DeviceProfile& d = Device::profile();
   auto* dim = new ui::View;
   dim->setFrame(QRectF(QPointF(0, 0), d.screenSize()));
-  dim->setBackgroundColor(QColor(0, 0, 0, 128));
+  dim->setBackgroundColor(style::kDimOverlay);
   dim->setHidden(true);
   QPointer<ZQListenerGroupTopVC> self(this);
   auto* tap = new ui::TapGestureRecognizer;

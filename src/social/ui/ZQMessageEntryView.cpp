@@ -13,11 +13,11 @@
 #include "social/ZQMessageCenter.h"
 #include "social/ui/ZQMessageSettingVC.h"
 #include "social/ui/ZQMsgMyMessageVC.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kMessageEntryGreen(37, 191, 160);
 constexpr double kMessageEntryButtonHeight = 40;
 }  // namespace
 
@@ -28,9 +28,9 @@ ZQMessageEntryView::ZQMessageEntryView(ui::ViewController* screen, const QRectF&
     auto* button = new ui::Button;
     button->setFrame(QRectF(30, y, frame.width() - 60, kMessageEntryButtonHeight));
     button->setTitle(title);
-    button->setTitleColor(kMessageEntryGreen);
+    button->setTitleColor(style::kThemeGreen);
     button->layer().setBorderWidth(1);
-    button->layer().setBorderColor(kMessageEntryGreen);
+    button->layer().setBorderColor(style::kThemeGreen);
     button->layer().setCornerRadius(kMessageEntryButtonHeight / 2);
     addSubview(button);
     return button;

@@ -7,6 +7,7 @@
 #include "platform/ui/MenuController.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQMessagesArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -15,20 +16,18 @@ constexpr double kBubbleCellDateTop = 14;
 constexpr double kBubbleCellDateHeight = 21;  // the time ends 35 below the row's top
 constexpr double kBubbleCellGap = 10;
 constexpr double kBubbleCellAvatarSide = 40;
-const QColor kBubbleCellBackground(245, 245, 245);
-const QColor kBubbleCellDateColor(171, 171, 171);
 }  // namespace
 
 ZQMsgChatBubbleCell::ZQMsgChatBubbleCell(const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
   registerMessagesArt();
   setSelectionStyle(SelectionStyle::None);
-  setBackgroundColor(kBubbleCellBackground);
-  contentView()->setBackgroundColor(kBubbleCellBackground);
+  setBackgroundColor(style::kSoftBackground);
+  contentView()->setBackgroundColor(style::kSoftBackground);
   m_date = new ui::Label;
   m_date->setFrame(QRectF(0, kBubbleCellDateTop, 320, kBubbleCellDateHeight));
-  m_date->setFont(ui::TextMetrics::shared().font(12));
-  m_date->setTextColor(kBubbleCellDateColor);
+  m_date->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_date->setTextColor(style::kTextLightGrey);
   m_date->setTextAlignment(ui::TextAlignment::Center);
   m_bubble = new ui::ImageView;
   m_avatar = new ui::ImageView;

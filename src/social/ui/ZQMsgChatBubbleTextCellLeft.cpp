@@ -5,12 +5,12 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
 constexpr double kLeftBubbleX = 55;  // 5 right of the avatar
-const QColor kLeftBubbleTextColor(51, 51, 51);
 }  // namespace
 
 ZQMsgChatBubbleTextCellLeft::ZQMsgChatBubbleTextCellLeft(const QString& reuseIdentifier, QObject* parent)
@@ -20,7 +20,7 @@ ZQMsgChatBubbleTextCellLeft::ZQMsgChatBubbleTextCellLeft(const QString& reuseIde
   m_bubble->setHighlightedImage(
       ui::ImageStore::named(QStringLiteral("chatbubbleleft_highlight")).resizable(caps, ui::Image::ResizingMode::Stretch));
   m_bubble->setFrame(QRectF(kLeftBubbleX, 10, kBubbleMinWidth, 42));
-  m_content->setTextColor(kLeftBubbleTextColor);
+  m_content->setTextColor(style::kText);
 }
 
 void ZQMsgChatBubbleTextCellLeft::setChatMessage(const std::shared_ptr<ZQChatMessageDetail>& message) {

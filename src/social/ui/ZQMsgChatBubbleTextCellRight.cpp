@@ -8,6 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "social/ui/ZQSocialStyle.h"
 
 namespace zq {
 
@@ -17,8 +18,6 @@ constexpr double kRightBubbleGap = 5;
 constexpr double kRightStatusWidth = 150;
 constexpr double kRightStatusHeight = 16;
 constexpr double kRightStatusIconSide = 10;
-const QColor kRightStatusFailed(252, 109, 59);
-const QColor kRightStatusSending(171, 171, 171);
 }  // namespace
 
 ZQMsgChatBubbleTextCellRight::ZQMsgChatBubbleTextCellRight(const QString& reuseIdentifier, QObject* parent)
@@ -28,7 +27,7 @@ ZQMsgChatBubbleTextCellRight::ZQMsgChatBubbleTextCellRight(const QString& reuseI
   m_bubble->setHighlightedImage(
       ui::ImageStore::named(QStringLiteral("chatbubbleright_highlight")).resizable(caps, ui::Image::ResizingMode::Stretch));
   m_status = new ui::Label;
-  m_status->setFont(ui::TextMetrics::shared().font(12));
+  m_status->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_status->setTextAlignment(ui::TextAlignment::Left);
   m_status->setHidden(true);
   m_statusImage = new ui::ImageView;
@@ -83,14 +82,14 @@ void ZQMsgChatBubbleTextCellRight::layoutStatus() {
       m_status->setHidden(false);
       m_statusImage->setHidden(false);
       m_statusImage->setImage(ui::ImageStore::named(QStringLiteral("chatsenderror")));
-      m_status->setTextColor(kRightStatusFailed);
+      m_status->setTextColor(style::social::kSendFailed);
       m_status->setText(QStringLiteral("发送失败 %1").arg(timeText(message->createTime)));
       break;
     case 1:
       m_status->setHidden(false);
       m_statusImage->setHidden(false);
       m_statusImage->setImage(ui::ImageStore::named(QStringLiteral("chatsending")));
-      m_status->setTextColor(kRightStatusSending);
+      m_status->setTextColor(style::kTextLightGrey);
       m_status->setText(QStringLiteral("发送中"));
       break;
     default:

@@ -9,14 +9,12 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/ZQBadge.h"
 
 namespace zq {
 
 namespace {
-const QColor kSessionCellLine(229, 228, 234);
-const QColor kSessionCellName(51, 51, 51);
-const QColor kSessionCellGrey(153, 153, 153);
 constexpr double kSessionCellInset = 12;
 constexpr double kSessionCellAvatar = 44;
 constexpr double kSessionCellDateWidth = 90;
@@ -29,18 +27,18 @@ ZQMsgChatSessionCell::ZQMsgChatSessionCell(const QString& reuseIdentifier, QObje
   m_avatar->setFrame(QRectF(kSessionCellInset, 10, kSessionCellAvatar, kSessionCellAvatar));
   m_avatar->setImage(ui::ImageStore::named(QStringLiteral("default_head")));
   m_nickName = new ui::Label;
-  m_nickName->setFont(ui::TextMetrics::shared().font(15));
-  m_nickName->setTextColor(kSessionCellName);
+  m_nickName->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  m_nickName->setTextColor(style::kText);
   m_message = new ui::Label;
-  m_message->setFont(ui::TextMetrics::shared().font(13));
-  m_message->setTextColor(kSessionCellGrey);
+  m_message->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
+  m_message->setTextColor(style::kTextGrey153);
   m_date = new ui::Label;
-  m_date->setFont(ui::TextMetrics::shared().font(11));
-  m_date->setTextColor(kSessionCellGrey);
+  m_date->setFont(ui::TextMetrics::shared().font(style::kMiniFontSize));
+  m_date->setTextColor(style::kTextGrey153);
   m_date->setTextAlignment(ui::TextAlignment::Right);
   m_badge = new ZQBadge(QPointF(0, 0), 11);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kSessionCellLine);
+  m_bottomLine->setBackgroundColor(style::kHairline);
   m_bottomLine->setFrame(QRectF(kSessionCellInset, kRowHeight - 1, Device::profile().width - kSessionCellInset, 1));
   for (ui::View* v : {static_cast<ui::View*>(m_avatar), static_cast<ui::View*>(m_nickName),
                       static_cast<ui::View*>(m_message), static_cast<ui::View*>(m_date),

@@ -33,6 +33,7 @@
 #include "social/ZQMessageCenter.h"
 #include "social/ui/ZQMsgChatBubbleTextCellLeft.h"
 #include "social/ui/ZQMsgChatBubbleTextCellRight.h"
+#include "social/ui/ZQSocialStyle.h"
 #include "tracking/ZQUserTrackManager.h"
 #include "widgets/ui/controls/UIPlaceHolderTextView.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
@@ -45,9 +46,6 @@ namespace zq {
 
 namespace {
 
-const QColor kChatDetailTableBackground(245, 245, 245);
-const QColor kChatDetailInputBorder(204, 204, 204);
-const QColor kChatDetailSendTitle(37, 191, 160);
 constexpr double kChatDetailInputRadius = 4;
 constexpr double kChatDetailBarPadding = 7;
 constexpr double kChatDetailSendWidth = 60;
@@ -108,7 +106,7 @@ void ZQMsgChatSessionDetailVC::setupViews() {
 
   m_chatTable = new ui::TableView;
   m_chatTable->setFrame(QRectF(0, top, bounds.width(), bounds.height() - top));
-  m_chatTable->setBackgroundColor(kChatDetailTableBackground);
+  m_chatTable->setBackgroundColor(style::kSoftBackground);
   m_chatTable->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   m_chatTable->setKeyboardDismissMode(ui::KeyboardDismissMode::OnDrag);
   m_chatTable->registerCellClass(QString::fromLatin1(ZQMsgChatBubbleTextCellLeft::kReuseIdentifier),
@@ -120,14 +118,14 @@ void ZQMsgChatSessionDetailVC::setupViews() {
   view()->addSubview(m_chatTable);
 
   m_input = new UIPlaceHolderTextView;
-  m_input->setFont(ui::TextMetrics::shared().font(15));
+  m_input->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_input->setPlaceholder(QStringLiteral("给TA发私信"));
   m_input->setReturnKeyType(ui::TextView::ReturnKey::Send);
   ui::EdgeInsets textInset = m_input->textContainerInset();
   textInset.left = textInset.right = 5;
   m_input->setTextContainerInset(textInset);
   m_input->layer().setBorderWidth(hairline);
-  m_input->layer().setBorderColor(kChatDetailInputBorder);
+  m_input->layer().setBorderColor(style::kBorderGrey);
   m_input->layer().setCornerRadius(kChatDetailInputRadius);
   m_input->setDelegate(this, this);
   // One line high: the font's line and the text view's insets.
@@ -137,16 +135,16 @@ void ZQMsgChatSessionDetailVC::setupViews() {
 
   m_bottomWrapper = new ui::View;
   m_bottomWrapper->setFrame(QRectF(0, bounds.height() - barHeight, bounds.width(), barHeight));
-  m_bottomWrapper->setBackgroundColor(QColor(250, 250, 250));
+  m_bottomWrapper->setBackgroundColor(style::social::kChatBottom);
   m_topLine = new ui::View;
   m_topLine->setFrame(QRectF(0, 0, bounds.width(), hairline));
-  m_topLine->setBackgroundColor(kChatDetailInputBorder);
+  m_topLine->setBackgroundColor(style::kBorderGrey);
   m_input->setFrame(QRectF(10, kChatDetailBarPadding, bounds.width() - 20 - kChatDetailSendWidth, inputHeight));
   m_sendBtn = new ui::Button;
   m_sendBtn->setFrame(QRectF(bounds.width() - kChatDetailSendWidth - 5, kChatDetailBarPadding, kChatDetailSendWidth,
                              inputHeight));
   m_sendBtn->setTitle(QStringLiteral("发送"));
-  m_sendBtn->setTitleColor(kChatDetailSendTitle);
+  m_sendBtn->setTitleColor(style::kThemeGreen);
   m_sendBtn->setAccessibilityLabel(QStringLiteral("发送"));
   QPointer<ZQMsgChatSessionDetailVC> self(this);
   m_sendBtn->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {

@@ -15,6 +15,7 @@
 #include "platform/ui/Window.h"
 #include "social/ZQMessageCenter.h"
 #include "social/ui/ZQMsgChatSessionDetailVC.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
@@ -25,7 +26,6 @@ namespace zq {
 namespace {
 constexpr double kSessionListBottomInset = 102;  // what the container's bars take of the page
 constexpr qint64 kSessionListPage = 10;
-const QColor kSessionListBackground(245, 245, 245);
 
 ZQMessageCenter& sessionListCentre() { return ZQMessageCenter::shareMessageCenter(); }
 }  // namespace
@@ -40,7 +40,7 @@ void ZQMsgChatSessionListVC::viewDidLoad() {
   m_sessionTable = new ui::TableView;
   m_sessionTable->setFrame(QRectF(0, 0, bounds.width(), bounds.height() - kSessionListBottomInset));
   m_sessionTable->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_sessionTable->setBackgroundColor(kSessionListBackground);
+  m_sessionTable->setBackgroundColor(style::kSoftBackground);
   m_sessionTable->setRowHeight(ZQMsgChatSessionCell::kRowHeight);
   m_sessionTable->registerCellClass(QString::fromLatin1(ZQMsgChatSessionCell::kReuseIdentifier),
                                     [](const QString& id) -> ui::TableViewCell* { return new ZQMsgChatSessionCell(id); });

@@ -19,6 +19,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
 #include "social/ui/ZQMessagesArt.h"
+#include "social/ui/ZQSocialStyle.h"
 #include "social/ui/personal/ZQPersonalCentreArt.h"
 #include <QUrl>
 
@@ -27,8 +28,6 @@ namespace zq {
 namespace {
 const QColor kMsgRowGrey(0x87, 0x87, 0x87);
 const QColor kMsgRowText(0x1F, 0x1F, 0x1F);
-const QColor kMsgRowBox(245, 245, 245);
-const QColor kMsgRowLine(228, 228, 234);
 constexpr double kMsgRowTextLineHeight = 18;
 constexpr int kMsgRowListLines = 2;
 
@@ -51,12 +50,6 @@ ui::ImageView* msgRowImage(const QRectF& frame) {
 bool msgRowHasText(const ZQDynamic& d) { return !d.dy_des.trimmed().isEmpty(); }
 
 // ---- notice mode ----
-const QColor kMsgNoticeGreen(37, 191, 160);
-const QColor kMsgNoticeGreyText(168, 168, 168);
-const QColor kMsgNoticeMessage(135, 135, 135);
-const QColor kMsgNoticeSpacer(238, 238, 238);
-const QColor kMsgNoticeDark(51, 51, 51);
-const QColor kMsgNoticeDot(255, 100, 58);
 constexpr double kMsgNoticeInset = 12;
 constexpr double kMsgNoticeAvatar = 41;
 constexpr double kMsgNoticeTextLeft = 63;
@@ -116,7 +109,7 @@ ZQMsgCommentCell::ZQMsgCommentCell(Style style, const QString& reuseIdentifier, 
   content->addSubview(m_content);
 
   m_entityView = new ui::View;
-  m_entityView->setBackgroundColor(kMsgRowBox);
+  m_entityView->setBackgroundColor(style::kSoftBackground);
   auto* boxTap = new ui::TapGestureRecognizer;
   boxTap->addTarget([self](ui::GestureRecognizer*) {
     if (self && self->m_delegate && self->m_delegateOwner) self->m_delegate->didClickWholeEntityViewInCell(self);
@@ -141,7 +134,7 @@ ZQMsgCommentCell::ZQMsgCommentCell(Style style, const QString& reuseIdentifier, 
   m_placeholder = new ui::Button;
   m_placeholder->setTitle(QStringLiteral("该资源不存在或已被删除"));
   m_placeholder->setTitleColor(kMsgRowGrey);
-  m_placeholder->titleLabel()->setFont(msgRowFont(13));
+  m_placeholder->titleLabel()->setFont(msgRowFont(style::kFootnoteFontSize));
   m_placeholder->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self && self->m_delegate && self->m_delegateOwner) self->m_delegate->didClickWholeEntityViewInCell(self);
   });
@@ -160,14 +153,14 @@ ZQMsgCommentCell::ZQMsgCommentCell(Style style, const QString& reuseIdentifier, 
   m_deleteButton = new ui::Button;
   m_deleteButton->setTitle(QStringLiteral("删除"));
   m_deleteButton->setTitleColor(QColor(0x4A, 0x90, 0xE2));
-  m_deleteButton->titleLabel()->setFont(msgRowFont(13));
+  m_deleteButton->titleLabel()->setFont(msgRowFont(style::kFootnoteFontSize));
   m_deleteButton->setHidden(true);
   m_deleteButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self && self->m_delegate && self->m_delegateOwner) self->m_delegate->didClickDeleteButtonWithCell(self);
   });
   content->addSubview(m_deleteButton);
   m_middlieLine = new ui::View;
-  m_middlieLine->setBackgroundColor(kMsgRowLine);
+  m_middlieLine->setBackgroundColor(style::kSeparator);
   m_middlieLine->setHidden(true);
   content->addSubview(m_middlieLine);
   buildNoticeViews();
@@ -201,17 +194,17 @@ void ZQMsgCommentCell::buildNoticeViews() {
   ui::View* content = contentView();
   m_badge = new ui::View;
   m_badge->setFrame(QRectF(kMsgNoticeInset + kMsgNoticeAvatar - 8, 10, 10, 10));
-  m_badge->setBackgroundColor(kMsgNoticeDot);
+  m_badge->setBackgroundColor(style::social::kNoticeDot);
   m_badge->layer().setCornerRadius(5);
   m_badge->setHidden(true);
   content->addSubview(m_badge);
-  m_pCommentLabel = msgRowLabel(14, kMsgNoticeDark);
-  m_pCommentLabel->setBackgroundColor(kMsgNoticeSpacer);
+  m_pCommentLabel = msgRowLabel(14, style::kText);
+  m_pCommentLabel->setBackgroundColor(style::kPageBackground);
   m_pCommentLabel->setTextAlignment(ui::TextAlignment::Left);
   m_pCommentLabel->setHidden(true);
   content->addSubview(m_pCommentLabel);
   m_spaceV = new ui::View;
-  m_spaceV->setBackgroundColor(kMsgNoticeSpacer);
+  m_spaceV->setBackgroundColor(style::kPageBackground);
   m_spaceV->setHidden(true);
   content->addSubview(m_spaceV);
 }
@@ -228,7 +221,7 @@ QString ZQMsgCommentCell::cleanedText(const QString& text) {
 
 double ZQMsgCommentCell::measuredTextHeight(const QString& cleaned) {
   ui::TextAttributes attributes;
-  attributes.font = msgRowFont(15);
+  attributes.font = msgRowFont(style::kBodyFontSize);
   return ui::TextMetrics::shared()
       .boundingRect(ui::AttributedString(cleaned, attributes), QSizeF(Device::profile().width - 24, 1000))
       .height();
@@ -285,13 +278,13 @@ void ZQMsgCommentCell::setupCommonDataWithComment(const ZQCommentNotice& notice)
   m_commentCount->setHidden(true);
   m_replyButton->setHidden(false);
   m_replyButton->setTitleColor(Qt::white);
-  m_replyButton->setBackgroundColor(kMsgNoticeGreen);
+  m_replyButton->setBackgroundColor(style::kThemeGreen);
   m_replyButton->layer().setCornerRadius(3);
-  m_replyButton->titleLabel()->setFont(msgRowFont(13));
-  m_nickName->setTextColor(kMsgNoticeGreen);
-  m_time->setTextColor(kMsgNoticeGreyText);
-  m_content->setFont(msgRowFont(15));
-  m_content->setTextColor(kMsgNoticeMessage);
+  m_replyButton->titleLabel()->setFont(msgRowFont(style::kFootnoteFontSize));
+  m_nickName->setTextColor(style::kThemeGreen);
+  m_time->setTextColor(style::kTextGrey168);
+  m_content->setFont(msgRowFont(style::kBodyFontSize));
+  m_content->setTextColor(style::kTextGrey);
   m_content->setNumberOfLines(0);
   m_nickName->setText(notice.userNickName);
   zq_setAvatorWithURL(m_avatar, notice.userCover, ui::ImageStore::named(QStringLiteral("default_head_bottomless")));
@@ -305,7 +298,7 @@ void ZQMsgCommentCell::showNoEntity(const QString& title) {
   m_entityView->setHidden(false);
   m_placeholder->setTitle(title);
   m_placeholder->setImage(ui::ImageStore::named(QStringLiteral("gambit_delete_tips")));
-  m_placeholder->setBackgroundColor(kMsgNoticeSpacer);
+  m_placeholder->setBackgroundColor(style::kPageBackground);
   m_placeholder->setHidden(false);
 }
 
@@ -379,7 +372,7 @@ QRectF ZQMsgCommentCell::textFrameForDynamic(const ZQDynamic& dynamic, double wi
   if (!msgRowHasText(dynamic)) return QRectF(kTextLeft, kTextTop, width - kTextLeft - 10, 0);
   const double w = width - kTextLeft - 10;
   ui::TextAttributes attributes;
-  attributes.font = msgRowFont(14);
+  attributes.font = msgRowFont(style::kSubheadFontSize);
   const int lines = cellType == DynamicDetailHead ? 0 : kMsgRowListLines;
   const QRectF r = ui::TextMetrics::shared().boundingRect(ui::AttributedString(dynamic.dy_des, attributes),
                                                           QSizeF(w, 1e9), ui::LineBreakMode::WordWrap, lines);

@@ -13,6 +13,7 @@
 #include "models/ZQListenCollectionDetail.h"
 #include "models/ZQListenerGroupDynamic.h"
 #include "models/ZQProgramme.h"
+#include "models/ZQServerCode.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
@@ -24,6 +25,7 @@
 #include "social/ui/ZQMsgMyMessageVC.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/ZQReplyCommentVC.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/segments/ZQSegement.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -35,8 +37,6 @@ namespace zq {
 
 namespace {
 constexpr double kCommentListBottomInset = 102;
-const QColor kCommentListBackground(245, 245, 245);
-constexpr qint64 kCommentListNoNetwork = 10;
 constexpr qint64 kCommentListAnonymous = -10000;
 
 bool commentListNobody() { return ZQUserManager::shareUserManager().activeUserId() == kCommentListAnonymous; }
@@ -52,7 +52,7 @@ void ZQMsgCommentListVC::viewDidLoad() {
   m_commentTable = new ui::TableView;
   m_commentTable->setFrame(QRectF(0, 0, bounds.width(), bounds.height() - kCommentListBottomInset));
   m_commentTable->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_commentTable->setBackgroundColor(kCommentListBackground);
+  m_commentTable->setBackgroundColor(style::kSoftBackground);
   m_commentTable->registerCellClass(QString::fromLatin1(ZQMsgCommentCell::kNoticeReuseIdentifier),
                                     [](const QString& id) -> ui::TableViewCell* {
                                       auto* cell = new ZQMsgCommentCell(ui::TableViewCell::Style::Default, id);
@@ -168,7 +168,7 @@ void ZQMsgCommentListVC::getRecentCommentsFromServer() {
       },
       [self, endHeader](const ZQErrorPtr& error) {
         if (!self) return;
-        if (error && error->errorCode() != kCommentListNoNetwork)
+        if (error && error->errorCode() != ZQErrorCodeNoNetwork)
           self->m_noNetworkView->setErrorMessage(error->errorMessage(), QStringLiteral("网络请求失败，请检查您的网络设置是否正确"));
         if (!self->m_commentNotiList.isEmpty()) {
           ZQTranslucenceView::showTipsWithTitle(error ? error->errorMessage() : QString(), QString());

@@ -13,12 +13,11 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "social/ui/ZQMessagesArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kNoticeDetailLine(229, 228, 234);
-const QColor kNoticeDetailGrey(153, 153, 153);
 constexpr double kNoticeDetailHead = 52;  // the title and time above the text
 }  // namespace
 
@@ -50,11 +49,11 @@ void ZQMsgNoticeDetailVC::buildViews() {
   m_wrapper->setBackgroundColor(Qt::white);
   m_wrapper->setFrame(QRectF(0, customBarHeight(), w, 120));
   m_noticeTitle = new ui::Label;
-  m_noticeTitle->setFont(ui::TextMetrics::shared().font(16, true));
+  m_noticeTitle->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize, true));
   m_noticeTitle->setFrame(QRectF(10, 12, w - 120, 22));
   m_date = new ui::Label;
-  m_date->setFont(ui::TextMetrics::shared().font(12));
-  m_date->setTextColor(kNoticeDetailGrey);
+  m_date->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_date->setTextColor(style::kTextGrey153);
   m_date->setTextAlignment(ui::TextAlignment::Right);
   m_date->setFrame(QRectF(w - 110, 14, 100, 18));
   m_triangleLine = new ui::ImageView;
@@ -63,10 +62,10 @@ void ZQMsgNoticeDetailVC::buildViews() {
   m_triangleLine->setFrame(QRectF(0, 40, w, 8));
   m_content = new ui::TextView;
   m_content->setEditable(false);
-  m_content->setFont(ui::TextMetrics::shared().font(15));
+  m_content->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_content->setFrame(QRectF(5, kNoticeDetailHead, w - 15, 40));
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kNoticeDetailLine);
+  m_bottomLine->setBackgroundColor(style::kHairline);
   for (ui::View* v : {static_cast<ui::View*>(m_noticeTitle), static_cast<ui::View*>(m_date),
                       static_cast<ui::View*>(m_triangleLine), static_cast<ui::View*>(m_content)})
     m_wrapper->addSubview(v);

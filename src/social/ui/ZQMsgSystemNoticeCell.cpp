@@ -9,14 +9,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "social/ui/ZQSocialStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kNoticeCellLine(229, 228, 234);
-const QColor kNoticeCellName(51, 51, 51);
-const QColor kNoticeCellGrey(153, 153, 153);
-const QColor kNoticeCellDotColor(255, 100, 58);
 constexpr double kNoticeCellInset = 12;
 constexpr double kNoticeCellAvatar = 44;
 constexpr double kNoticeCellDot = 10;
@@ -30,20 +27,20 @@ ZQMsgSystemNoticeCell::ZQMsgSystemNoticeCell(const QString& reuseIdentifier, QOb
   m_avatar->setImage(ui::ImageStore::named(QStringLiteral("default_head")));
   m_badge = new ui::View;
   m_badge->setFrame(QRectF(kNoticeCellInset + kNoticeCellAvatar - 8, 9, kNoticeCellDot, kNoticeCellDot));
-  m_badge->setBackgroundColor(kNoticeCellDotColor);
+  m_badge->setBackgroundColor(style::social::kNoticeDot);
   m_badge->layer().setCornerRadius(5);
   m_nickName = new ui::Label;
-  m_nickName->setFont(ui::TextMetrics::shared().font(15));
-  m_nickName->setTextColor(kNoticeCellName);
+  m_nickName->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  m_nickName->setTextColor(style::kText);
   m_date = new ui::Label;
-  m_date->setFont(ui::TextMetrics::shared().font(11));
-  m_date->setTextColor(kNoticeCellGrey);
+  m_date->setFont(ui::TextMetrics::shared().font(style::kMiniFontSize));
+  m_date->setTextColor(style::kTextGrey153);
   m_date->setTextAlignment(ui::TextAlignment::Right);
   m_message = new ui::Label;
-  m_message->setFont(ui::TextMetrics::shared().font(13));
-  m_message->setTextColor(kNoticeCellGrey);
+  m_message->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
+  m_message->setTextColor(style::kTextGrey153);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kNoticeCellLine);
+  m_bottomLine->setBackgroundColor(style::kHairline);
   for (ui::View* v : {static_cast<ui::View*>(m_avatar), static_cast<ui::View*>(m_nickName),
                       static_cast<ui::View*>(m_date), static_cast<ui::View*>(m_message), m_bottomLine, m_badge})
     contentView()->addSubview(v);

@@ -2,6 +2,7 @@
 
 #include "account/ZQUserManager.h"
 #include "data/ZQDBManager.h"
+#include "models/ZQServerCode.h"
 #include "models/ZQSystemNotice.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -13,6 +14,7 @@
 #include "social/ui/ZQMsgMyMessageVC.h"
 #include "social/ui/ZQMsgNoticeDetailVC.h"
 #include "social/ui/ZQMsgSystemNoticeCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/segments/ZQSegement.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -23,8 +25,6 @@ namespace zq {
 
 namespace {
 constexpr double kNoticeListBottomInset = 102;
-const QColor kNoticeListBackground(245, 245, 245);
-constexpr qint64 kNoticeListNoNetwork = 10;
 
 qint64 noticeListUser() { return ZQUserManager::shareUserManager().activeUserId(); }
 }  // namespace
@@ -45,7 +45,7 @@ void ZQMsgSystemNoticeVC::viewDidLoad() {
   m_noticeTable = new ui::TableView;
   m_noticeTable->setFrame(QRectF(0, 0, bounds.width(), bounds.height() - kNoticeListBottomInset));
   m_noticeTable->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_noticeTable->setBackgroundColor(kNoticeListBackground);
+  m_noticeTable->setBackgroundColor(style::kSoftBackground);
   m_noticeTable->registerCellClass(QString::fromLatin1(ZQMsgSystemNoticeCell::kReuseIdentifier),
                                    [](const QString& id) -> ui::TableViewCell* { return new ZQMsgSystemNoticeCell(id); });
   m_noticeTable->setDataSource(this, this);
@@ -149,7 +149,7 @@ void ZQMsgSystemNoticeVC::loadSysMsgDataWithReferId(qint64 referId, const QStrin
       },
       [self, head](const ZQErrorPtr& error) {
         if (!self) return;
-        if (error && error->errorCode() != kNoticeListNoNetwork)
+        if (error && error->errorCode() != ZQErrorCodeNoNetwork)
           self->m_errorDataView->setErrorMessage(error->errorMessage(), QStringLiteral("网络请求失败，请检查您的网络设置是否正确"));
         self->showSubViewBaseOnDisplayOption(ErrorShown);
         dispatchMain([self, head] {

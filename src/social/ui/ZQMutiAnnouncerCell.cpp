@@ -7,6 +7,7 @@
 #include "data/ZQDBManager.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQAnnouncer.h"
+#include "models/ZQEntityType.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/NavigationController.h"
@@ -16,6 +17,7 @@
 #include "social/ZQFollowManager.h"
 #include "social/ui/ZQAnnouncerScreensArt.h"
 #include "social/ui/ZQPersonalCenterVC.h"
+#include "social/ui/ZQSocialStyle.h"
 #include "widgets/ui/banners/ZQPageControl.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -24,7 +26,6 @@ namespace zq {
 
 namespace {
 const QString kMutiAnnouncerNoNetwork = QStringLiteral("无可用网络，请检查您的网络！");
-constexpr qint64 kMutiAnnouncerBookEntity = 4, kMutiAnnouncerProgrammeEntity = 2;
 
 // An id given as a number or as digit text; none for anything else.
 std::optional<qint64> mutiAnnouncerIdValue(const QVariant& id) {
@@ -56,8 +57,8 @@ ZQMutiAnnouncerCell::ZQMutiAnnouncerCell(Style style, const QString& reuseIdenti
   if (ZQPageControl* dots = m_cycleView->pageControl()) {
     dots->setImagePageStateNormal(ui::Image());
     dots->setImagePageStateHighlight(ui::Image());
-    dots->setPageIndicatorTintColor(QColor(31, 31, 31, int(0.2 * 255)));
-    dots->setCurrentPageIndicatorTintColor(QColor(243, 159, 25));
+    dots->setPageIndicatorTintColor(style::social::kPageDot);
+    dots->setCurrentPageIndicatorTintColor(style::kLightOrange);
   }
   m_cycleView->stopTimer();
   m_cycleView->setEnableAutoScroll(false);
@@ -147,8 +148,8 @@ ui::View* ZQMutiAnnouncerCell::pageAtIndex(qint64 index) {
 std::optional<qint64> ZQMutiAnnouncerCell::announcerTypeForHost(ui::ViewController* host, qint64 playingEntityType) {
   if (qobject_cast<ZQLProgrammeDetailVC*>(host)) return 1;
   if (qobject_cast<ZQPlaySoloVC*>(host)) {
-    if (playingEntityType == kMutiAnnouncerBookEntity) return 0;
-    if (playingEntityType == kMutiAnnouncerProgrammeEntity) return 1;
+    if (playingEntityType == ZQPlayerEntityBook) return 0;
+    if (playingEntityType == ZQPlayerEntityProgramme) return 1;
   }
   return std::nullopt;
 }

@@ -11,13 +11,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "social/ui/ZQSocialStyle.h"
 #include "widgets/ui/controls/ZQBadge.h"
 
 namespace zq {
 
 namespace {
-const QColor kMyListenCollectionCellLineColor(228, 228, 234);
-const QColor kBadgeColor(255, 60, 48);
 const QString kDefaultImage = QStringLiteral("deficiency_photo");
 }  // namespace
 
@@ -32,19 +31,19 @@ ZQMyListenCollectionCell::ZQMyListenCollectionCell(Style style, const QString& r
   m_cover->setClipsToBounds(true);
   m_name = new ui::Label;
   m_name->setFrame(QRectF(77, 17, 200, 18));
-  m_name->setFont(ui::TextMetrics::shared().font(15));
-  m_name->setTextColor(QColor(31, 31, 31));
+  m_name->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  m_name->setTextColor(style::kTextBlack);
   m_info = new ui::Label;
   m_info->setFrame(QRectF(77, 45, 200, 14));
-  m_info->setFont(ui::TextMetrics::shared().font(11));
-  m_info->setTextColor(QColor(153, 153, 153));
+  m_info->setFont(ui::TextMetrics::shared().font(style::kMiniFontSize));
+  m_info->setTextColor(style::kTextGrey153);
   m_update = new ui::ImageView;
   m_update->setFrame(QRectF(77, 0, 0, 0));
   m_update->setHidden(true);
   m_into = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));
   m_into->setFrame(QRectF(300, 32, 8, 13));
   m_bottomLine = new ui::View(QRectF(77, kRowHeight - 1, 300, 1));
-  m_bottomLine->setBackgroundColor(kMyListenCollectionCellLineColor);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   for (ui::View* v : {static_cast<ui::View*>(m_cover), static_cast<ui::View*>(m_name), static_cast<ui::View*>(m_info),
                       static_cast<ui::View*>(m_update), static_cast<ui::View*>(m_into), m_bottomLine}) {
     content->addSubview(v);
@@ -104,7 +103,7 @@ void ZQMyListenCollectionCell::setCellWithListenCollection(ZQListenCollection& c
     }
   }
   if (collection.updateCount != 0) {
-    auto* badge = new ZQBadge(QPointF(Device::profile().width - 25, 26), 12, kBadgeColor);
+    auto* badge = new ZQBadge(QPointF(Device::profile().width - 25, 26), 12, style::social::kCollectionBadge);
     badge->setTag(kBadgeTag);
     badge->setBadgeNum(collection.updateCount);
     content->addSubview(badge);

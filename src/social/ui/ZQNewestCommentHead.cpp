@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -22,8 +23,8 @@ ZQNewestCommentHead::ZQNewestCommentHead(Style style, const QString& reuseIdenti
   m_icon->setContentMode(ui::ContentMode::Center);
   contentView()->addSubview(m_icon);
   m_leftTitleLabel = new ui::Label;
-  m_leftTitleLabel->setFont(ui::TextMetrics::shared().font(15));
-  m_leftTitleLabel->setTextColor(QColor(31, 31, 31));
+  m_leftTitleLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  m_leftTitleLabel->setTextColor(style::kTextBlack);
   m_leftTitleLabel->setText(QStringLiteral("最新评论"));
   contentView()->addSubview(m_leftTitleLabel);
   setClearStyle(false);
@@ -34,7 +35,7 @@ void ZQNewestCommentHead::setClearStyle(bool clear) {
   const QColor background = clear ? QColor(Qt::transparent) : QColor(Qt::white);
   setBackgroundColor(background);
   contentView()->setBackgroundColor(background);
-  m_leftTitleLabel->setTextColor(clear ? QColor(Qt::white) : QColor(31, 31, 31));
+  m_leftTitleLabel->setTextColor(clear ? QColor(Qt::white) : style::kTextBlack);
 }
 
 void ZQNewestCommentHead::layoutSubviews() {

@@ -15,13 +15,13 @@
 #include "screen/ui/ZQShell.h"
 #include "social/ZQMessageCenter.h"
 #include "social/ui/ZQMsgMyMessageVC.h"
+#include "social/ui/ZQSocialStyle.h"
 
 namespace zq {
 
 namespace {
 
 constexpr double kNotificationBarInset = 12;
-constexpr double kNotificationBarAlpha = 0.85;
 constexpr double kNotificationBarFont = 17;
 
 class NotificationBarPresenter : public ZQNotificationBarPresenter {
@@ -38,7 +38,7 @@ class NotificationBarPresenter : public ZQNotificationBarPresenter {
 
 ZQNotificationBarView::ZQNotificationBarView(const QRectF& frame, QObject* parent) : ui::View(parent) {
   setFrame(frame);
-  setBackgroundColor(QColor(0, 0, 0, int(255 * kNotificationBarAlpha)));
+  setBackgroundColor(style::social::kNotificationBarBackground);
   m_textLable = new ui::Label;
   m_textLable->setFrame(
       QRectF(kNotificationBarInset, 0, frame.width() - 2 * kNotificationBarInset, frame.height()));

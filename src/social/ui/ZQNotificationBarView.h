@@ -7,6 +7,7 @@
 #include <QRectF>
 
 #include "platform/ui/View.h"
+#include "social/ui/ZQSocialStyle.h"
 
 namespace zq {
 
@@ -22,7 +23,7 @@ class ZQNotificationBarView : public ui::View {
   static constexpr double kShowSeconds = 0.5;
   static constexpr double kRestSeconds = 4;
   static constexpr double kHideSeconds = 0.4;
-  static constexpr QColor nameColor() { return QColor(0, 192, 163); }
+  static constexpr QColor nameColor() { return style::social::kNotificationName; }
 
   explicit ZQNotificationBarView(const QRectF& frame, QObject* parent = nullptr);
 

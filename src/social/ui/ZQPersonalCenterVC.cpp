@@ -40,6 +40,7 @@
 #include "social/ui/personal/ZQPersonalCenterMainPageVC.h"
 #include "social/ui/personal/ZQPersonalCentreArt.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -55,17 +56,14 @@ ui::ImageView* centreImageView(const QRectF& frame) {
 }
 using Linkage = ZQPersonalCenterLinkage;
 const QString kCentreCellId = QStringLiteral("cell");
-const QColor kCentreGrey(238, 238, 238);
-const QColor kCentreOrange(243, 159, 25);
-const QColor kCentreBlackText(31, 31, 31);
 constexpr double kCentreButtonsY = 202;
 
 double centreScreenWidth() { return Device::profile().width; }
 ui::Image centreImage(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
 
 void centreAddBtnRim(ui::Button* button) {
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
-  button->setTitleColor(kCentreBlackText, ui::StateNormal);
+  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  button->setTitleColor(style::kTextBlack, ui::StateNormal);
   button->layer().setBorderWidth(1);
   button->layer().setBorderColor(QColor::fromRgbF(0.388, 0.388, 0.388, 0.56));
 }
@@ -105,7 +103,7 @@ ui::TableView* ZQPersonalCenterVC::contentTableView() {
   if (m_contentTableView) return m_contentTableView;
   auto* table = new ui::TableView(ui::TableView::Style::Plain);
   table->setFrame(view()->bounds());
-  table->setBackgroundColor(kCentreGrey);
+  table->setBackgroundColor(style::kPageBackground);
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   table->setShowsVerticalScrollIndicator(false);
   table->setScrollEnabled(true);
@@ -150,7 +148,7 @@ ZQScrollView* ZQPersonalCenterVC::segmentContainerView() {
   const double t = contentTableView()->frame().height();
   auto* container = new ZQScrollView;
   container->setFrame(QRectF(0, 0, w, t - segmentHeight() - 44));
-  container->setBackgroundColor(kCentreGrey);
+  container->setBackgroundColor(style::kPageBackground);
   container->setContentSize(QSizeF(4 * w, container->frame().height()));
   container->setPagingEnabled(true);
   container->setBounces(false);
@@ -190,7 +188,7 @@ ui::View* ZQPersonalCenterVC::navBar() {
   m_navBarLabel->setBackgroundColor(Qt::transparent);
   m_navBarLabel->setTextColor(Qt::white);
   m_navBarLabel->setTextAlignment(ui::TextAlignment::Center);
-  m_navBarLabel->setFont(ui::TextMetrics::shared().font(18, true));
+  m_navBarLabel->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   m_navBarLabel->setText(m_announcer ? m_announcer->nickName : QString());
   bar->addSubview(m_navBarLabel);
   auto* more = new ui::Button;
@@ -221,10 +219,10 @@ void ZQPersonalCenterVC::initActionButtons() {
 
   m_followButton = new ui::Button;
   m_followButton->setFrame(QRectF(ws / 2 - 124, kCentreButtonsY, 247, 40));
-  m_followButton->setBackgroundColor(kCentreOrange);
+  m_followButton->setBackgroundColor(style::kLightOrange);
   m_followButton->layer().setCornerRadius(20);
   m_followButton->setClipsToBounds(true);
-  m_followButton->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
+  m_followButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_followButton->setImage(centreImage("add"));
   m_followButton->setTitle(QStringLiteral(" 关注"));
   m_followButton->setTitleColor(Qt::white);
@@ -605,10 +603,10 @@ void ZQPersonalCenterVC::setFollowState(qint64 state) {
   if (answer.look == ZQFollowLook::WideFollow) {
     m_followButton->setTitle(QStringLiteral(" 关注"));
     m_followButton->setImage(centreImage("add"));
-    m_followButton->setBackgroundColor(kCentreOrange);
+    m_followButton->setBackgroundColor(style::kLightOrange);
     m_followButton->layer().setBorderWidth(0);
     m_followButton->setTitleColor(Qt::white);
-    m_followButton->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
+    m_followButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
     m_followButton->setFrame(QRectF(ws / 2 - 124, y, 247, 40));
   } else {
     m_followButton->setTitle(QStringLiteral("已关注"));

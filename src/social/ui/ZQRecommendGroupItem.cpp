@@ -1,16 +1,15 @@
 #include "social/ui/ZQRecommendGroupItem.h"
 
-#include "app/ZQThemeColor.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <algorithm>
 
 namespace zq {
 
 namespace {
-const QColor kRecommendGroupItemLineColor(228, 228, 234);
 constexpr double kRecommendGroupItemTitleTop = 6, kRecommendGroupItemTitleInset = 5,
                  kRecommendGroupItemTitleBox = 37;
 }  // namespace
@@ -24,12 +23,12 @@ ZQRecommendGroupItem::ZQRecommendGroupItem(const QRectF& frame, qint64 type, QOb
   m_cover = new ui::ImageView;
   m_coverView->addSubview(m_cover);
   m_title = new ui::Label;
-  m_title->setFont(ui::TextMetrics::shared().font(15));
+  m_title->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_title->setTextColor(blackTextColor());
   m_title->setNumberOfLines(2);
   m_title->setBackgroundColor(Qt::white);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kRecommendGroupItemLineColor);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   addSubview(m_coverView);
   addSubview(m_title);
   addSubview(m_bottomLine);

@@ -5,11 +5,11 @@
 #include "platform/foundation/Device.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "social/ui/ZQRecommendGroupItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kRecommendTileGridBackground(238, 238, 238);
 }  // namespace
 
 double ZQRecommendTileGridCell::tileWidth() { return (Device::profile().width - 32) / 3; }
@@ -21,8 +21,8 @@ double ZQRecommendTileGridCell::rowHeight() {
 ZQRecommendTileGridCell::ZQRecommendTileGridCell(Style style, const QString& reuseIdentifier, qint64 tileType,
                                                  QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
-  setBackgroundColor(kRecommendTileGridBackground);
-  contentView()->setBackgroundColor(kRecommendTileGridBackground);
+  setBackgroundColor(style::kPageBackground);
+  contentView()->setBackgroundColor(style::kPageBackground);
   m_itemW = tileWidth();
   for (int i = 0; i < kTileCount; ++i) {
     auto* item = new ZQRecommendGroupItem(QRectF(0, 0, m_itemW, m_itemW + ZQRecommendGroupItem::kTitleHeight), tileType);

@@ -7,6 +7,7 @@
 #include "models/ZQBookDetail.h"
 #include "models/ZQComment.h"
 #include "models/ZQDynamic.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenCollectionDetail.h"
 #include "models/ZQListenerGroupDynamic.h"
 #include "models/ZQProgramme.h"
@@ -20,13 +21,13 @@
 #include "social/ZQCommentNotifications.h"
 #include "social/ZQDataManagerComment.h"
 #include "social/ui/ZQCommentHelper.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
 
 namespace {
-const QColor kReplyGrey(171, 171, 171);
 constexpr double kReplyTextSize = 15;
 constexpr double kReplyCounterSize = 12;
 constexpr double kReplyCounterWidth = 54;
@@ -36,8 +37,6 @@ constexpr double kReplyCounterTop = 146;
 constexpr double kReplyLineTop = 167.5;
 constexpr qint64 kReplyStars = 5;
 // Entity types of the records that decide a reply's entity.
-constexpr qint64 kReplyBookType = 4;
-constexpr qint64 kReplyProgrammeType = 2;
 constexpr qint64 kReplyDynamicType = 5;
 constexpr qint64 kReplyGroupPostType = 6;
 constexpr qint64 kReplyCollectionType = 7;
@@ -58,7 +57,7 @@ ui::TextView* ZQReplyCommentVC::textView() {
   m_textView->setDelegate(this, this);
 
   auto* line = new ui::View(QRectF(0, kReplyLineTop, width, 0.5));
-  line->setBackgroundColor(kReplyGrey);
+  line->setBackgroundColor(style::kTextLightGrey);
   m_textView->addSubview(line);
 
   m_lengthLabel = new ui::Label;
@@ -66,7 +65,7 @@ ui::TextView* ZQReplyCommentVC::textView() {
                                  kReplyCounterHeight));
   m_lengthLabel->setBackgroundColor(Qt::transparent);
   m_lengthLabel->setFont(ui::TextMetrics::shared().font(kReplyCounterSize));
-  m_lengthLabel->setTextColor(kReplyGrey);
+  m_lengthLabel->setTextColor(style::kTextLightGrey);
   m_lengthLabel->setTextAlignment(ui::TextAlignment::Right);
   m_lengthLabel->setText(counterText(QString()));
   m_textView->addSubview(m_lengthLabel);
@@ -114,10 +113,10 @@ std::optional<QString> ZQReplyCommentVC::refusalOfReply(const QString& text, qin
 void ZQReplyCommentVC::takeEntityFromRecord() {
   if (m_curBook) {
     m_entityId = m_curBook->bId;
-    m_entityType = kReplyBookType;
+    m_entityType = ZQPlayerEntityBook;
   } else if (m_curProgramme) {
     m_entityId = m_curProgramme->pId;
-    m_entityType = kReplyProgrammeType;
+    m_entityType = ZQPlayerEntityProgramme;
   } else if (m_curDynamic) {
     m_entityId = m_curDynamic->dy_id;
     m_entityType = kReplyDynamicType;

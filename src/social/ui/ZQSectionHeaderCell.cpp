@@ -1,10 +1,10 @@
 #include "social/ui/ZQSectionHeaderCell.h"
 
-#include "app/ZQThemeColor.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/groups/ZQLGSortButton.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -19,16 +19,15 @@ ZQSectionHeaderCell::ZQSectionHeaderCell(Style style, const QString& reuseIdenti
 ZQSectionHeaderCell::ZQSectionHeaderCell(Style style, const QString& reuseIdentifier, const QString& title,
                                          bool withButtons, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
-  const QColor grey(238, 238, 238);
-  setBackgroundColor(grey);
-  contentView()->setBackgroundColor(grey);
+  setBackgroundColor(style::kPageBackground);
+  contentView()->setBackgroundColor(style::kPageBackground);
   setSelectionStyle(SelectionStyle::None);
   const double w = Device::profile().width;
 
   auto* label = new ui::Label;
   label->setFrame(QRectF(12, 20, 200, 12));
   label->setBackgroundColor(Qt::transparent);
-  label->setFont(ui::TextMetrics::shared().font(12));
+  label->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   label->setTextColor(blackTextColor());
   label->setText(title);
   contentView()->addSubview(label);

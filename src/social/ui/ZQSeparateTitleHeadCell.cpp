@@ -4,6 +4,7 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -11,14 +12,14 @@ ZQSeparateTitleHeadCell::ZQSeparateTitleHeadCell(Style style, const QString& reu
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   contentView()->setBackgroundColor(Qt::white);
   m_separateLine = new ui::View;
-  m_separateLine->setBackgroundColor(QColor(238, 238, 238));
+  m_separateLine->setBackgroundColor(style::kPageBackground);
   addSubview(m_separateLine);
   m_rectView = new ui::View;
-  m_rectView->setBackgroundColor(QColor(243, 156, 17));
+  m_rectView->setBackgroundColor(style::kOrange);
   contentView()->addSubview(m_rectView);
   m_titleHeadLabel = new ui::Label;
-  m_titleHeadLabel->setFont(ui::TextMetrics::shared().font(15));
-  m_titleHeadLabel->setTextColor(QColor(31, 31, 31));
+  m_titleHeadLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  m_titleHeadLabel->setTextColor(style::kTextBlack);
   contentView()->addSubview(m_titleHeadLabel);
 }
 

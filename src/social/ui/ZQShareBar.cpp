@@ -10,6 +10,7 @@
 #include "platform/ui/ViewController.h"
 #include "social/ui/ZQLGShareManager.h"
 #include "social/ui/ZQShareArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
@@ -47,13 +48,13 @@ ZQShareBar::ZQShareBar(const QRectF& frame, QObject* parent) : ui::View(frame, p
 
   m_topicButton = new ui::Button;
   m_topicButton->setImage(ui::ImageStore::named(QStringLiteral("topic")));
-  m_topicButton->titleLabel()->setFont(ui::TextMetrics::shared().font(20));
+  m_topicButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kTitle2FontSize));
   m_topicButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { addTopic(); });
   addSubview(m_topicButton);
 
   m_shareLabel = new ui::Label(QStringLiteral("分享到"));
-  m_shareLabel->setFont(ui::TextMetrics::shared().font(15));
-  m_shareLabel->setTextColor(QColor(168, 168, 168));
+  m_shareLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  m_shareLabel->setTextColor(style::kTextGrey168);
   m_shareLabel->setBackgroundColor(Qt::transparent);
   addSubview(m_shareLabel);
 
@@ -74,7 +75,7 @@ ZQShareBar::ZQShareBar(const QRectF& frame, QObject* parent) : ui::View(frame, p
   addSubview(m_qqShareButton);
 
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(QColor(204, 204, 204));
+  m_bottomLine->setBackgroundColor(style::kBorderGrey);
   addSubview(m_bottomLine);
 
   setupButtonStatus();

@@ -3,6 +3,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -11,7 +12,7 @@ ZQShareMenuItem::ZQShareMenuItem(const QString& reuseIdentifier, QObject* parent
   m_imageView = new ui::ImageView;
   contentView()->addSubview(m_imageView);
   m_textLabel = new ui::Label;
-  m_textLabel->setFont(ui::TextMetrics::shared().font(14));
+  m_textLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_textLabel->setTextColor(QColor::fromRgbF(0.4f, 0.4f, 0.4f));
   m_textLabel->setTextAlignment(ui::TextAlignment::Center);
   m_textLabel->setBackgroundColor(Qt::transparent);

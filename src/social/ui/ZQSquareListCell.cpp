@@ -1,6 +1,5 @@
 #include "social/ui/ZQSquareListCell.h"
 
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "base/FormatNumber.h"
 #include "base/ImageWebCache.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 
 #include <algorithm>
@@ -19,8 +19,6 @@ namespace zq {
 
 namespace {
 constexpr double kSquareListCellCover = 60, kSquareListCellMargin = 15, kSquareListCellInfoGap = 15;
-const QColor kSquareListCellLineColor(238, 238, 238);
-const QColor kSquareListCellGrey(135, 135, 135);
 
 ui::Label* squareListCellLabel(double size, const QColor& color) {
   auto* label = new ui::Label;
@@ -43,11 +41,11 @@ ZQSquareListCell::ZQSquareListCell(Style style, const QString& reuseIdentifier, 
   cover->setClipsToBounds(true);
   m_coverImage = cover;
   m_titleLabel = squareListCellLabel(15, blackTextColor());
-  m_infoLabel1 = squareListCellLabel(12, kSquareListCellGrey);
-  m_infoLabel2 = squareListCellLabel(12, kSquareListCellGrey);
-  m_descLabel = squareListCellLabel(12, kSquareListCellGrey);
+  m_infoLabel1 = squareListCellLabel(12, style::kTextGrey);
+  m_infoLabel2 = squareListCellLabel(12, style::kTextGrey);
+  m_descLabel = squareListCellLabel(12, style::kTextGrey);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kSquareListCellLineColor);
+  m_bottomLine->setBackgroundColor(style::kPageBackground);
   for (ui::View* v : std::initializer_list<ui::View*>{m_coverImage, m_titleLabel, m_infoLabel1, m_infoLabel2,
                                                       m_descLabel, m_bottomLine}) {
     contentView()->addSubview(v);

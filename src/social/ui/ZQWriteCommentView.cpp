@@ -18,6 +18,7 @@
 #include "platform/ui/Touch.h"
 #include "social/Comment.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "social/ui/ZQSocialStyle.h"
 
 namespace zq {
 
@@ -64,20 +65,20 @@ ZQWriteCommentView* ZQWriteCommentView::initNoStarsWithFrame(const QRectF& frame
 ZQWriteCommentView::ZQWriteCommentView(const QRectF& frame, bool withStars, QObject* parent)
     : ui::View(frame, parent), m_starCount(withStars ? 5 : 0) {
   registerListenCollectionArt();
-  setBackgroundColor(QColor(0, 0, 0, int(0.4 * 255)));
+  setBackgroundColor(style::social::kComposerVeil);
   const double w = frame.width();
   const double h = frame.height();
   const double panel = withStars ? kComposerStarPanel : kComposerPlainPanel;
   m_bgView = new ZQWriteCommentViewBG(QRectF(0, h - panel, w, panel));
-  m_bgView->setBackgroundColor(QColor(245, 245, 245));
+  m_bgView->setBackgroundColor(style::kSoftBackground);
   addSubview(m_bgView);
 
   if (withStars) {
     m_scoreLabel = new ui::Label;
     m_scoreLabel->setFrame(QRectF(10, 0, 60, kComposerStarHeight));
     m_scoreLabel->setText(QStringLiteral("评分："));
-    m_scoreLabel->setFont(ui::TextMetrics::shared().font(16));
-    m_scoreLabel->setTextColor(QColor(135, 135, 135));
+    m_scoreLabel->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
+    m_scoreLabel->setTextColor(style::kTextGrey);
     m_scoreLabel->setBackgroundColor(Qt::transparent);
     m_bgView->addSubview(m_scoreLabel);
     for (int i = 0; i < kComposerStars; ++i) {
@@ -98,8 +99,8 @@ ZQWriteCommentView::ZQWriteCommentView(const QRectF& frame, bool withStars, QObj
   m_commentTextView = new ui::TextView;
   m_commentTextView->setFrame(QRectF(10, withStars ? 60 : 12, std::max(0.0, w - 20), kComposerBoxHeight));
   m_commentTextView->layer().setBorderWidth(1);
-  m_commentTextView->layer().setBorderColor(QColor(208, 208, 208));
-  m_commentTextView->setFont(ui::TextMetrics::shared().font(15));
+  m_commentTextView->layer().setBorderColor(style::kLine);
+  m_commentTextView->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_commentTextView->setTextColor(m_commentTextColor);
   m_commentTextView->setReturnKeyType(ui::TextView::ReturnKey::Send);
   m_commentTextView->setScrollEnabled(true);
@@ -112,8 +113,8 @@ ZQWriteCommentView::ZQWriteCommentView(const QRectF& frame, bool withStars, QObj
 
   m_placeHolderL = new ui::Label;
   m_placeHolderL->setFrame(QRectF(8, 5, 80, 25));
-  m_placeHolderL->setFont(ui::TextMetrics::shared().font(14));
-  m_placeHolderL->setTextColor(QColor(127, 127, 127));
+  m_placeHolderL->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  m_placeHolderL->setTextColor(style::social::kComposerPlaceholder);
   m_placeHolderL->setBackgroundColor(Qt::transparent);
   m_commentTextView->addSubview(m_placeHolderL);
   setPlaceHolder(QStringLiteral("我来说几句"));
@@ -161,7 +162,7 @@ void ZQWriteCommentView::setStarCount(qint64 count) {
 
 bool ZQWriteCommentView::textViewShouldBeginEditing(ui::TextView* textView) {
   if (m_isEmpty) {
-    textView->setTextColor(QColor(31, 31, 31));
+    textView->setTextColor(style::kTextBlack);
     m_isEmpty = false;
   }
   if (!textView->text().isEmpty()) m_placeHolderL->setHidden(true);

@@ -8,6 +8,7 @@
 // foreground, runs the cancel block. The owner adds it and removes it in its blocks.
 #include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QColor>
 #include <QList>
@@ -85,7 +86,7 @@ class ZQWriteCommentView : public ui::View, public ui::TextViewDelegate {
   ui::Label* m_placeHolderL = nullptr;
   ui::TextView* m_commentTextView = nullptr;
   bool m_isEmpty = true;
-  QColor m_commentTextColor{177, 177, 177};
+  QColor m_commentTextColor = style::kPlaceholderGrey;
   QList<ui::ImageView*> m_stars;
   QString m_placeHolder;
   qint64 m_minCharaterLimit = 2;

@@ -30,6 +30,7 @@
 #include "search/ui/ZQNewSearchViewController.h"
 #include "store/ZQDataManagerStore.h"
 #include "store/ui/ZQStoreArt.h"
+#include "store/ui/ZQStoreStyle.h"
 #include "store/ui/categories/ZQListenBarCategoryVC.h"
 #include "store/ui/home/ZQListenBarRecommendVC.h"
 #include "store/ui/rankings/ZQListenBarRankVC.h"
@@ -63,10 +64,6 @@ constexpr double kStripHeight = 36;
 constexpr double kStripBottomGap = 56;
 constexpr double kLabelWidth = 270;
 constexpr double kCloseSide = 36;
-const QColor kStripColour(34, 34, 34, int(0.9 * 255));
-const QColor kNoticeColour(255, 255, 0);
-const QColor kNoticeShadow(51, 51, 51, int(0.7 * 255));
-const QColor kCloseColour(55, 55, 255, 15);
 constexpr double kMarqueeStartX = 150;
 constexpr double kMarqueeEndRoom = 100;
 constexpr double kMarqueeBaseDuration = 8.8;
@@ -165,7 +162,7 @@ void ZQAllOnlineViewController::viewDidAppear(bool animated) {
     if (self) self->checkNeedPopToAppReview();
   });
   const auto user = ZQUserManager::shareUserManager().activeUser();
-  if (user && user->feeType == ZQUser::kFeeTypeVip && !UserDefaults::standard().contains(kVipGuideKey))
+  if (user && user->isVipMember() && !UserDefaults::standard().contains(kVipGuideKey))
     setupIndicatePage();
   createSliderAdvVC();
 }
@@ -331,20 +328,20 @@ void ZQAllOnlineViewController::showNotifys(const QString& text) {
                                                       : view()->bounds().height() - kBarAndTabHeight;
   auto* strip = new ui::View(QRectF(0, pagingHeight - kStripBottomGap, view()->bounds().width(), kStripHeight));
   strip->setClipsToBounds(true);
-  strip->setBackgroundColor(kStripColour);
+  strip->setBackgroundColor(style::store::kStrip);
 
   auto* label = new ui::Label;
   label->setFrame(QRectF(0, 0, kLabelWidth, kStripHeight));
   label->setText(text);
   label->setTextAlignment(ui::TextAlignment::Center);
   label->setBackgroundColor(Qt::transparent);
-  label->setTextColor(kNoticeColour);
-  label->setShadowColor(kNoticeShadow);
+  label->setTextColor(style::store::kNotice);
+  label->setShadowColor(style::store::kNoticeShadow);
 
   auto* close = new ui::Button(ui::Button::Type::Custom);
   const double screenWidth = Device::profile().width;
   close->setFrame(QRectF(screenWidth - kCloseSide, 0, kCloseSide, kCloseSide));
-  close->setBackgroundColor(kCloseColour);
+  close->setBackgroundColor(style::store::kClose);
   close->setImage(ui::ImageStore::named(QStringLiteral("notify_close_normal")), ui::StateNormal);
   close->setAccessibilityLabel(QStringLiteral("关闭"));
   QPointer<ZQAllOnlineViewController> self(this);

@@ -31,6 +31,7 @@
 #include "social/ui/ZQPersonCenterActivityVC.h"
 #include "store/ui/ZQStoreArt.h"
 #include "store/ui/discovery/ZQDiscoveryCells.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/ZQBadge.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQActivityCell.h"
@@ -49,7 +50,6 @@ const QString kActivityId = QStringLiteral("activityCell");
 const QString kEntryId = QStringLiteral("discoveryCell");
 const QString kSplitId = QStringLiteral("splitCell");
 const QString kGroupId = QStringLiteral("discoveryGroupCell");
-const QColor kBand(238, 238, 238);
 constexpr double kTabBarHeight = 52;
 constexpr double kSplitHeight = 10;
 constexpr quint64 kPictureSwitchMask = 2;
@@ -114,7 +114,7 @@ ui::TableView* ZQDiscoveryVC::tableView() {
   const double bar = customBarHeight();
   auto* table = new ui::TableView(ui::TableView::Style::Plain);
   table->setFrame(QRectF(0, bar, Device::profile().width, Device::profile().height - bar - kTabBarHeight));
-  table->setBackgroundColor(kBand);
+  table->setBackgroundColor(style::kPageBackground);
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   table->setDataSource(this, this);
   table->setDelegate(this, this);
@@ -302,7 +302,7 @@ ui::TableViewCell* ZQDiscoveryVC::cellForRowAtIndexPath(ui::TableView* table, co
       cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kSplitId);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
       auto* band = new ui::View(QRectF(0, 0, Device::profile().width, kSplitHeight));
-      band->setBackgroundColor(kBand);
+      band->setBackgroundColor(style::kPageBackground);
       cell->contentView()->addSubview(band);
     }
     return cell;

@@ -8,6 +8,7 @@
 #include "API/ZQReplyValues.h"
 #include "API/ZQRequestAgent.h"
 #include "account/ZQUserManager.h"
+#include "models/ZQServerCode.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -108,7 +109,7 @@ void ZQUserTrackHTTPClient::upLoadUserTrackWithParam(const QVariantMap& params, 
           const int status = response.status;
           if (movesHost(status)) {
             ZQBaseUrlManager::shareBaseUrlManager().getAvaliableBaseUrlWithPath(kRoadmapPath, original);
-          } else if (status == 481 || status == 482) {
+          } else if (isSessionEndedCode(status)) {
             NotificationCenter::defaultCenter().post(QString::fromLatin1(kAutoLoginNotice));
           }
         }

@@ -4,6 +4,7 @@
 // error picture, the navigation bars' background), drawn once here; and the painters the areas' own tables compose their
 // pictures with. Every area's table registers these first.
 #include "platform/ui/Image.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QColor>
 #include <QString>
@@ -15,11 +16,11 @@ void registerCommonArt();
 namespace art {
 
 // The app's colours that art is tinted with.
-inline const QColor kGreen{37, 191, 160};
-inline const QColor kOrange{243, 156, 17};
-inline const QColor kGrey{200, 200, 200};
-inline const QColor kText{51, 51, 51};
-inline const QColor kWhite{255, 255, 255};
+inline constexpr QColor kGreen = style::kThemeGreen;
+inline constexpr QColor kOrange = style::kOrange;
+inline constexpr QColor kGrey{200, 200, 200};
+inline constexpr QColor kText = style::kText;
+inline constexpr QColor kWhite = style::kWhite;
 // The tint of a pressed picture, of a disabled one.
 QColor pressed(const QColor& c);
 QColor disabled(const QColor& c);

@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "account/ZQUserManager.h"
 #include "ads/ui/ZQAdsEntityCellTableViewCell.h"
 #include "ads/ui/ZQNativeAdsManager.h"
@@ -114,7 +116,8 @@ TEST_F(NativeAdsTest, AFreshUntouchedAdIsReusedForAWhileAndAShownOneNever) {
   // Shown once: the next reload loads again a second later.
   ui::TableView table;
   table.setFrame(QRectF(0, 0, 375, 600));
-  ads().buildNativeAdsCellWithContentView(&table, {0, 0}, 0);
+  // The cells are the caller's (a data source hands them to its table).
+  const std::unique_ptr<ui::TableViewCell> shown(ads().buildNativeAdsCellWithContentView(&table, {0, 0}, 0));
   clock->advance(1000);
   networks->queueNativeContent(content("https://127.0.0.1/third"));
   ads().reLoadNativeAdsWithCallBackBlock([] {});
@@ -123,7 +126,7 @@ TEST_F(NativeAdsTest, AFreshUntouchedAdIsReusedForAWhileAndAShownOneNever) {
   networks->queueNativeContent("{not json");
   clock->advance(1000);
   int late = 0;
-  ads().buildNativeAdsCellWithContentView(&table, {0, 0}, 0);
+  const std::unique_ptr<ui::TableViewCell> again(ads().buildNativeAdsCellWithContentView(&table, {0, 0}, 0));
   spinUntilQuiet();
   ads().reLoadNativeAdsWithCallBackBlock([&late] { ++late; });
   spinUntilQuiet();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "DetailTestSupport.h"
-#include "app/ZQThemeColor.h"
 #include "detail/ui/ZQSectionPlayAnimator.h"
 #include "detail/ui/ZQSectionlistCell.h"
 #include "models/ZQProgramme.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TableView.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -1,10 +1,13 @@
 // The task list against the local service: a claim, the screens each kind of mission
 // opens, the login and network gates, the timed web page, the daily sign-in, the web page
 // and statistic addresses, and missions the service sends oddly.
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QUrl>
 
 #include "API/ZQClientInfo.h"
 #include "PointsTestSupport.h"
+#include "support/CountingTextMetrics.h"
 #include "account/ZQUDIDTools.h"
 #include "account/ui/login/ZQLoginViewController.h"
 #include "app/ui/ZQWebViewController.h"
@@ -246,6 +249,51 @@ TEST_F(MissionListTest, WebPageAndStatisticAddresses) {
     EXPECT_EQ(ZQMissionListVC::constructorAdStatisticUrlWithMission(&m), c.expected);
   }
   EXPECT_EQ(ZQMissionListVC::constructorAdContentUrlWithMission(nullptr), "");
+}
+
+// Lists of 10,000 missions (one group of distinct missions; 10,000 copies of one group,
+// as a server repeating itself would send) lay out the rows in view only: the text
+// measured to show the page and scroll to its end is less than one character per
+// mission, and the cells are those of one screen.
+TEST_F(MissionListTest, TenThousandMissionsLayOutOnlyTheRowsInView) {
+  QJsonArray distinct;
+  for (int i = 0; i < 10'000; ++i)
+    distinct.append(QJsonObject{{"id", i}, {"type", 1}, {"state", i % 3}, {"publishType", i % 2 ? 39 : -1}, {"point", i % 7},
+                                {"name", QStringLiteral("任务%1").arg(i)}, {"desc", QStringLiteral("说明%1").arg(i)},
+                                {"showWords", "去完成"}});
+  const QJsonObject group{{"typeName", "每日任务"},
+                          {"subList", QJsonArray{QJsonObject{{"id", 9}, {"type", 3}, {"state", 1}, {"point", 5},
+                                                             {"name", "点击广告"}, {"showWords", "领取"}}}}};
+  QJsonArray copies;
+  for (int i = 0; i < 10'000; ++i) copies.append(group);
+  struct Case {
+    const char* label;
+    QJsonArray groups;
+    ui::IndexPath last;
+    QString lastTitle;
+  };
+  const Case cases[] = {
+      {"one group of 10,000", QJsonArray{QJsonObject{{"typeName", "每日任务"}, {"subList", distinct}}}, {0, 9'999}, "任务9999"},
+      {"10,000 copies of a group", copies, {9'999, 0}, "点击广告"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    replaceNextBody(*service, kTaskList,
+                    QString::fromUtf8(QJsonDocument(QJsonObject{{"status", 0}, {"list", c.groups}}).toJson(QJsonDocument::Compact)));
+    const DefaultTextMetricsAtEnd restore;
+    const auto metrics = CountingTextMetrics::install();
+    auto* page = openPage();
+    ASSERT_EQ(tasks(page)->dataSource().size(), c.groups.size());
+    ui::TableView* table = tasks(page)->tableView();
+    EXPECT_TRUE(driver->cellAt(table, {0, 0}));
+    auto* last = cell<ZQMissionCell>(table, c.last);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->title()->text(), c.lastTitle);
+    EXPECT_LT(driver->findAll<ZQMissionCell>(table).size(), 40);
+    EXPECT_LT(metrics->measured(), 10'000);
+    nav()->popViewController(false);
+    settleRequests();
+  }
 }
 
 TEST_F(MissionListTest, OddMissionsLoadAndActWithoutHarm) {

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include "API/ZQReplyValues.h"
 
 #include "reader/framework/network/ZQRApiError.h"
 #include "reader/payment/ZQRBookPrice.h"
@@ -102,7 +103,10 @@ TEST(ReaderPrices, PriceReplies) {
   }
 }
 
-// Replies of 10,000 books and of one book of 10,000 chapters are read whole.
+// Replies of 10,000 books and of one book of 10,000 chapters are read whole. The checked
+// readings of their numbers (every price checked, every chapter id read) come to at most
+// two for each number of the reply: a pass over the list for each element would make
+// them 10,000 times as many.
 TEST(ReaderPrices, TenThousandElementReplies) {
   QJsonArray books;
   for (int i = 0; i < 10'000; ++i) {
@@ -110,8 +114,14 @@ TEST(ReaderPrices, TenThousandElementReplies) {
                              {"resList", QJsonArray{QJsonObject{{"resId", i}, {"resPrice", i % 100}}}},
                              {"discounts", QJsonArray{QJsonObject{{"id", 1}, {"type", 11}, {"value", "0.8"}}}}});
   }
+  const QJsonValue manyReply = json(QJsonDocument(QJsonObject{{"status", 0}, {"list", books}}).toJson());
   ZQRBookPriceParser manyBooks;
-  EXPECT_TRUE(manyBooks.parseWithJSONObject(json(QJsonDocument(QJsonObject{{"status", 0}, {"list", books}}).toJson())));
+  qint64 reads = replyIntegerReadCount();
+  EXPECT_TRUE(manyBooks.parseWithJSONObject(manyReply));
+  reads = replyIntegerReadCount() - reads;
+  const qint64 numbers = 1 + 10'000 * 7;  // the status; each book's id, two prices, chapter, price, plan id, type
+  EXPECT_GE(reads, 10'000 * 4) << "three prices and a chapter id a book";
+  EXPECT_LE(reads, 2 * numbers);
   ASSERT_EQ(manyBooks.datas().size(), 10'000);
   ASSERT_TRUE(manyBooks.priceAtIndex(9'999));
   EXPECT_EQ(manyBooks.priceAtIndex(9'999)->bookId, 10'000);
@@ -119,9 +129,14 @@ TEST(ReaderPrices, TenThousandElementReplies) {
 
   QJsonArray chapters;
   for (int i = 0; i < 10'000; ++i) chapters.append(QJsonObject{{"resId", i}, {"resPrice", i % 100}});
+  const QJsonValue oneReply = json(QJsonDocument(
+      QJsonObject{{"status", 0}, {"list", QJsonArray{QJsonObject{{"bookId", 7}, {"resList", chapters}}}}}).toJson());
   ZQRBookPriceParser oneBook;
-  EXPECT_TRUE(oneBook.parseWithJSONObject(json(QJsonDocument(
-      QJsonObject{{"status", 0}, {"list", QJsonArray{QJsonObject{{"bookId", 7}, {"resList", chapters}}}}}).toJson())));
+  reads = replyIntegerReadCount();
+  EXPECT_TRUE(oneBook.parseWithJSONObject(oneReply));
+  reads = replyIntegerReadCount() - reads;
+  EXPECT_GE(reads, 20'000);
+  EXPECT_LE(reads, 2 * (2 + 20'000));
   ASSERT_TRUE(oneBook.priceAtIndex(0));
   EXPECT_EQ(oneBook.priceAtIndex(0)->resDict.size(), 10'000);
   EXPECT_EQ(oneBook.priceAtIndex(0)->priceOfChapter(4'321), 21);

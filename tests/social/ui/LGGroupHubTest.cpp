@@ -7,6 +7,8 @@
 // "social/groups".
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QVariantMap>
 
 #include "SocialUiSupport.h"
@@ -49,6 +51,7 @@
 #include "social/ui/groups/ZQLGTopCell.h"
 #include "social/ui/groups/ZQListenerGroupPostView.h"
 #include "social/ui/groups/ZQPostTopicVC.h"
+#include "support/CountingTextMetrics.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -232,6 +235,49 @@ TEST_F(LGGroupHub, AFirstPageThatArrivesBeforeThePostsPageShowsStillEndsItsFoote
   ASSERT_TRUE(more);
   EXPECT_EQ(more->state(), ZQRefreshFooter::State::NoMoreData);
   EXPECT_EQ(more->stateLabel()->text(), QStringLiteral("没有更多了"));
+}
+
+// Every page of posts the service sends is 10,000 long (distinct posts; copies of one
+// post, as a server repeating itself would send): the group opens with its posts page at
+// the first rows and scrolls to the last. Each post's texts are measured about once for
+// each page that brought it (its row's layout), whatever the number of rows.
+TEST_F(LGGroupHub, TenThousandPostsAreLaidOutOncePerPage) {
+  for (const bool copies : {false, true}) {
+    SCOPED_TRACE(copies ? "copies of one post" : "distinct posts");
+    QJsonArray list;
+    qint64 replyText = 0;
+    for (int i = 0; i < 10'000; ++i) {
+      const int n = copies ? 0 : i;
+      const QString text = QStringLiteral("灯下 http://x.y/%1 她把旧信折好").arg(n);
+      replyText += text.size() + 1;
+      list.append(QJsonObject{{"contentId", 20'000 - n}, {"userNick", "u"}, {"groupId", 601}, {"contentType", 0},
+                              {"createTime", 1.7e12 - n * 1000.0}, {"likeCount", 3}, {"description", text}});
+    }
+    control(*service, QStringLiteral("/_test/reset"));
+    replaceNextBody(*service, kContent,
+                    QString::fromUtf8(QJsonDocument(QJsonObject{{"status", 0}, {"list", list}}).toJson(QJsonDocument::Compact)),
+                    10);
+    const DefaultTextMetricsAtEnd restore;
+    const auto metrics = CountingTextMetrics::install();
+    auto* screen = open(601);
+    ASSERT_TRUE(loaded(screen));
+    ASSERT_TRUE(postsShown(screen));
+    ZQLGMainPageVC* posts = screen->mainPage();
+    ASSERT_EQ(posts->dynamicList().size(), 10'000);
+    ui::TableView* table = posts->tableView();
+    const int section = table->numberOfSections() - 1;
+    table->scrollToRowAtIndexPath({section, 10'000}, ui::TableViewScrollPosition::Bottom, false);
+    driver->settle();
+    EXPECT_TRUE(driver->cellAt(table, {section, 10'000}));
+    spinUntilNoRequestInFlight();
+    driver->settle();
+    EXPECT_LT(driver->findAll<ZQLGDynamicCell>(table).size(), 40);
+    const int pages = arrived(kContent);
+    EXPECT_GE(pages, 1);
+    EXPECT_LT(metrics->measured(), 3 * pages * replyText + 50'000) << pages << " pages";
+    ui::ViewController::setRootViewController(window.get(), nullptr);
+    driver->settle();
+  }
 }
 
 TEST_F(LGGroupHub, JoiningAndLeaving) {

@@ -528,11 +528,16 @@ TEST_F(LGPostDetail, TheAttachedItemThePictureAndLinksOpenOnlyWhatTheyMay) {
   EXPECT_EQ(plays.seen.first().userInfo->value("audio").value<std::shared_ptr<ZQLGDynamicEntity>>()->entityName,
             "晨读第一章");
 
-  // The picture opens full screen.
+  // The picture opens full screen; a post without one leaves no viewer behind.
+  detail->LGDynamicCell_didClickContentImage(cell, book);
+  driver->settle();
+  EXPECT_TRUE(driver->findAll<ZQFullScreenImageView>().isEmpty());
+  book->topicPic = QStringLiteral("http://127.0.0.1/p.jpg");
   detail->LGDynamicCell_didClickContentImage(cell, book);
   driver->settle();
   EXPECT_FALSE(driver->findAll<ZQFullScreenImageView>().isEmpty());
   for (auto* viewer : driver->findAll<ZQFullScreenImageView>()) viewer->removeFromSuperview();
+  book->topicPic.clear();
 
   // A web page opens in the app; scripts, files, app links and empty topics do nothing.
   const QString page = pages.baseUrl(LocalService::Listener::Page) + QStringLiteral("/pages/group-event.html");

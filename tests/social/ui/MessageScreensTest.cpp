@@ -222,8 +222,8 @@ TEST_F(MessageScreensTest, SendingResendingAndTheSessionSummary) {
                                                                        .value<std::shared_ptr<ZQChatSession>>()
                                                                        ->content);
                                                   });
-  // Typed and sent with the return key: a pending letter first (its reply held until it
-  // has been seen), confirmed with its id.
+  // Typed and sent with the return key: a pending letter first (its reply held until the
+  // test has seen it), confirmed with its id.
   holdNext(kAdd);
   ASSERT_TRUE(driver->type(QStringLiteral("  你好  ")));
   driver->pressReturn();
@@ -233,6 +233,7 @@ TEST_F(MessageScreensTest, SendingResendingAndTheSessionSummary) {
   EXPECT_EQ(sent->sendId, 1);
   EXPECT_TRUE(chat->input()->text().isEmpty());
   release(kAdd);
+  ASSERT_TRUE(driver->runUntil([&] { return sent->sendOk != 1; }));
   settleAll();
   EXPECT_EQ(sent->sendOk, 0);
   EXPECT_GT(sent->msgId, 0);

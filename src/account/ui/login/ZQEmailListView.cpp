@@ -6,14 +6,13 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
 const QString kCellId = QStringLiteral("mailCell");
 constexpr int kSeparatorTag = 7301;
-const QColor kTextColor(135, 135, 135);
-const QColor kSeparatorColor(228, 228, 234);
 }  // namespace
 
 const QStringList& ZQEmailListView::mailDomains() {
@@ -82,8 +81,8 @@ void ZQEmailListView::adjustTableHeight() {
 
 ui::TableViewCell* ZQEmailListView::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
   ui::TableViewCell* cell = table->dequeueReusableCell(kCellId, path);
-  cell->textLabel()->setFont(ui::TextMetrics::shared().font(15));
-  cell->textLabel()->setTextColor(kTextColor);
+  cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  cell->textLabel()->setTextColor(style::kTextGrey);
   cell->textLabel()->setText(m_mailList.value(path.row));
   return cell;
 }
@@ -100,7 +99,7 @@ void ZQEmailListView::willDisplayCell(ui::TableView*, ui::TableViewCell* cell, c
   if (!line) {
     line = new ui::View;
     line->setTag(kSeparatorTag);
-    line->setBackgroundColor(kSeparatorColor);
+    line->setBackgroundColor(style::kSeparator);
     content->addSubview(line);
   }
   line->setHidden(false);

@@ -11,7 +11,6 @@
 #include "account/ui/login/ZQRegisterViewController.h"
 #include "account/ui/login/ZQThirtyPartyLoginView.h"
 #include "account/ui/security/ZQLookforPasswordVC.h"
-#include "app/ZQThemeColor.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Device.h"
@@ -30,6 +29,7 @@
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QPointer>
@@ -129,7 +129,7 @@ void ZQLoginViewController::setupNavigationBar() {
   title->setFrame(QRectF(0, 0, 100, 44));
   title->setTextAlignment(ui::TextAlignment::Center);
   title->setTextColor(Qt::white);
-  title->setFont(ui::TextMetrics::shared().font(18, true));
+  title->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   title->setBackgroundColor(Qt::transparent);
   item->setTitleView(title);
 
@@ -140,7 +140,7 @@ void ZQLoginViewController::setupNavigationBar() {
   });
   right->setTitle(text);
   right->setTitleColor(Qt::white);
-  right->titleLabel()->setFont(ui::TextMetrics::shared().font(16));
+  right->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   auto* space = ui::BarButtonItem::fixedSpace(Device::systemVersionAtLeast(QStringLiteral("7.0")) ? -8 : 5);
   item->setRightBarButtonItems({space, new ui::BarButtonItem(right)});
 
@@ -186,7 +186,7 @@ ui::View* ZQLoginViewController::makeFooter() {
   forget->setFrame(QRectF(Device::profile().width - kForgetRightOffset, kForgetY, kForgetW, kForgetH));
   forget->setTitle(QStringLiteral("忘记密码?"));
   forget->setTitleColor(mainThemeColor());
-  forget->titleLabel()->setFont(ui::TextMetrics::shared().font(12));
+  forget->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   forget->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->onForgetPasswordButtonClicked();
   });

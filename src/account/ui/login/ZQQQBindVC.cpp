@@ -17,6 +17,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQTextFieldCell.h"
 
@@ -85,7 +86,7 @@ ui::TableView* ZQQQBindVC::tableView() {
   header->setBackgroundColor(view()->backgroundColor());
   auto* caption = new ui::Label(QStringLiteral("绑定已有墨鲸听书帐号"));
   caption->setFrame(QRectF(2, 18, 200, 14));
-  caption->setFont(ui::TextMetrics::shared().font(13));
+  caption->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   caption->setTextColor(kHeaderTextColor);
   header->addSubview(caption);
   m_tableView->setTableHeaderView(header);

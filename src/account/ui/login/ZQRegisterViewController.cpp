@@ -17,6 +17,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QPointer>
@@ -45,7 +46,7 @@ void ZQRegisterViewController::viewDidLoad() {
   title->setFrame(QRectF(0, 0, 100, 44));
   title->setTextAlignment(ui::TextAlignment::Center);
   title->setTextColor(Qt::white);
-  title->setFont(ui::TextMetrics::shared().font(18, true));
+  title->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   title->setBackgroundColor(Qt::transparent);
   item->setTitleView(title);
   QPointer<ZQRegisterViewController> self(this);

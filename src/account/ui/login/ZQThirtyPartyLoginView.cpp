@@ -5,6 +5,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/ZQCustomButton.h"
 
 #include <QFontMetricsF>
@@ -37,7 +38,7 @@ ZQThirtyPartyLoginView::ZQThirtyPartyLoginView(const QRectF& frame, bool showWX,
 void ZQThirtyPartyLoginView::build() {
   registerLoginArt();
   const double width = frame().width();
-  const QFont font = ui::TextMetrics::shared().font(12);
+  const QFont font = ui::TextMetrics::shared().font(style::kCaptionFontSize);
 
   m_title = new ui::Label(QStringLiteral("合作伙伴登录"));
   m_title->setFont(font);

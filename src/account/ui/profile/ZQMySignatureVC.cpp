@@ -12,6 +12,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QPointer>
@@ -24,8 +25,6 @@ const QString kHint = QStringLiteral("请输入个性签名");
 const QString kTooLong = QStringLiteral("个性签名超过限定长度！");
 constexpr double kSide = 6, kTop = 7, kInputHeight = 154;
 constexpr double kCounterW = 24, kCounterH = 12, kCounterRight = 36, kCounterAboveBottom = 20;
-const QColor kCounterColor(135, 135, 135);
-const QColor kHintColor(177, 177, 177);
 
 void tip(const QString& text) { ZQTranslucenceView::showTipsWithTitle(text); }
 
@@ -60,7 +59,7 @@ void ZQMySignatureVC::createInput() {
   m_textView = new ui::TextView;
   m_textView->setFrame(QRectF(kSide, top, bounds.width() - 2 * kSide, kInputHeight));
   m_textView->setBackgroundColor(Qt::white);
-  m_textView->setFont(ui::TextMetrics::shared().font(15));
+  m_textView->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_textView->setReturnKeyType(ui::TextView::ReturnKey::Done);
   m_textView->setDelegate(this, this);
   view()->addSubview(m_textView);
@@ -69,16 +68,16 @@ void ZQMySignatureVC::createInput() {
   m_lengthLabel->setFrame(QRectF(bounds.width() - kCounterRight, top + kInputHeight - kCounterAboveBottom, kCounterW,
                                  kCounterH));
   m_lengthLabel->setBackgroundColor(Qt::white);
-  m_lengthLabel->setTextColor(kCounterColor);
+  m_lengthLabel->setTextColor(style::kTextGrey);
   m_lengthLabel->setTextAlignment(ui::TextAlignment::Right);
-  m_lengthLabel->setFont(ui::TextMetrics::shared().font(12));
+  m_lengthLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_lengthLabel->setText(QString::number(kMaxLength));
   view()->addSubview(m_lengthLabel);
 
   m_placeholderLabel = new ui::Label;
   m_placeholderLabel->setFrame(QRectF(10, 10, 140, 15));
-  m_placeholderLabel->setFont(ui::TextMetrics::shared().font(14));
-  m_placeholderLabel->setTextColor(kHintColor);
+  m_placeholderLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  m_placeholderLabel->setTextColor(style::kPlaceholderGrey);
   m_placeholderLabel->setBackgroundColor(Qt::transparent);
   m_textView->addSubview(m_placeholderLabel);
 }

@@ -2,11 +2,11 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kValueColor(135, 135, 135);
 constexpr int kValueFont = 16;
 }  // namespace
 
@@ -17,7 +17,7 @@ ZQPersonalViewCell::ZQPersonalViewCell(Style style, const QString& reuseIdentifi
   m_field->setBackgroundColor(Qt::transparent);
   m_field->setTextAlignment(ui::TextAlignment::Right);
   m_field->setFont(ui::TextMetrics::shared().font(kValueFont));
-  m_field->setTextColor(kValueColor);
+  m_field->setTextColor(style::kTextGrey);
   m_field->setClearButtonMode(ui::TextField::ViewMode::WhileEditing);
   m_field->setReturnKeyType(ui::TextField::ReturnKey::Done);
   m_field->setDelegate(this, this);

@@ -12,6 +12,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QPointer>
@@ -19,7 +20,6 @@
 namespace zq {
 
 namespace {
-const QColor kGrey(135, 135, 135);
 constexpr double kLeft = 12;
 constexpr double kButtonH = 44;
 }  // namespace
@@ -41,8 +41,8 @@ void ZQLookforPasswordVC::viewDidLoad() {
   const double top = customBarHeight() + 24;
   auto* heading = new ui::Label(QStringLiteral("请选择找回密码的方式"));
   heading->setFrame(QRectF(kLeft, top, 180, 14));
-  heading->setFont(ui::TextMetrics::shared().font(14));
-  heading->setTextColor(kGrey);
+  heading->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  heading->setTextColor(style::kTextGrey);
   heading->setBackgroundColor(Qt::transparent);
   view()->addSubview(heading);
 
@@ -51,8 +51,8 @@ void ZQLookforPasswordVC::viewDidLoad() {
     auto* button = new ui::Button(ui::Button::Type::Custom);
     button->setFrame(QRectF(kLeft, y, width - 2 * kLeft, kButtonH));
     button->setTitle(title);
-    button->setTitleColor(kGrey);
-    button->titleLabel()->setFont(ui::TextMetrics::shared().font(16));
+    button->setTitleColor(style::kTextGrey);
+    button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
     button->setBackgroundImage(ui::ImageStore::named(QStringLiteral("choice_button")));
     button->setBackgroundImage(ui::ImageStore::named(QStringLiteral("choice_click_button")), ui::StateHighlighted);
     button->addTarget(this, ui::TouchUpInside, [action = std::move(action)](ui::Control*) { action(); });
@@ -69,8 +69,8 @@ void ZQLookforPasswordVC::viewDidLoad() {
   auto* note = new ui::Label(QStringLiteral("温馨提示：\n如未设置密保或注册时填写的邮箱不是您本人的邮箱，请访问墨鲸听书官网联系客服。"));
   note->setFrame(QRectF(15, m_mailButton->frame().bottom(), width - 30, 70));
   note->setNumberOfLines(0);
-  note->setFont(ui::TextMetrics::shared().font(14));
-  note->setTextColor(kGrey);
+  note->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  note->setTextColor(style::kTextGrey);
   note->setBackgroundColor(Qt::transparent);
   view()->addSubview(note);
   bringNavigationBarToFront(this);

@@ -1,11 +1,11 @@
 #include "account/ui/security/ZQMailVerifyCell.h"
 
 #include "account/ui/security/ZQSecurityArt.h"
-#include "app/ZQThemeColor.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -15,12 +15,12 @@ ZQMailVerifyCell::ZQMailVerifyCell(Style style, const QString& reuseIdentifier, 
   setBackgroundColor(Qt::white);
   m_title = new ui::Label;
   m_title->setFrame(QRectF(15, 18, 170, 15));
-  m_title->setFont(ui::TextMetrics::shared().font(16));
+  m_title->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_title->setTextColor(blackTextColor());
   m_title->setBackgroundColor(Qt::transparent);
   m_description = new ui::Label;
   m_description->setFrame(QRectF(15, 46, 230, 12));
-  m_description->setFont(ui::TextMetrics::shared().font(12));
+  m_description->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_description->setTextColor(QColor(0xAB, 0xAB, 0xAB));
   m_description->setBackgroundColor(Qt::transparent);
   m_into = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));

@@ -1,12 +1,12 @@
 #include "account/ui/security/ZQPasswordProtectSectionView.h"
 
 #include "account/ui/security/ZQSecurityArt.h"
-#include "app/ZQThemeColor.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPointer>
 
@@ -20,14 +20,14 @@ ZQPasswordProtectSectionView::ZQPasswordProtectSectionView(const QRectF& frame, 
   m_title = new ui::Label;
   m_title->setFrame(QRectF(15, 0, 80, h));
   m_title->setBackgroundColor(Qt::transparent);
-  m_title->setFont(ui::TextMetrics::shared().font(15));
+  m_title->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_title->setTextColor(QColor(0x87, 0x87, 0x87));
   addSubview(m_title);
 
   m_field = new ui::TextField;
   m_field->setFrame(QRectF(100, 0, screenW - 140, h));
   m_field->setBorderStyle(ui::TextField::BorderStyle::None);
-  m_field->setFont(ui::TextMetrics::shared().font(15));
+  m_field->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_field->setTextColor(blackTextColor());
   m_field->setClearButtonMode(ui::TextField::ViewMode::WhileEditing);
   m_field->setReturnKeyType(ui::TextField::ReturnKey::Done);

@@ -16,6 +16,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QtMath>
@@ -158,7 +159,7 @@ void ZQPasswordProtectVC::configureCell(ui::TableViewCell* cell, const ui::Index
   label->setFrame(QRectF(100, 0, 200, kRowHeight));
   label->setBackgroundColor(Qt::transparent);
   label->setTextColor(QColor(0x88, 0x88, 0x88));
-  label->setFont(ui::TextMetrics::shared().font(15));
+  label->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   content->addSubview(label);
   const double width = tableView()->frame().width();
   auto* line = new ui::View(QRectF(15, kRowHeight - 0.5, width - 15, 0.5));

@@ -2,6 +2,7 @@
 
 #include "account/requests/ZQAccountOperations.h"
 #include "account/ui/FieldChain.h"
+#include "account/ui/ZQAccountStyle.h"
 #include "account/ui/security/ZQSecurityArt.h"
 #include "base/ZQCheckDataTool.h"
 #include "platform/ui/Button.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr double kPwdByMailVCFormInset = 12;
 constexpr double kRowHeight = 44;
 const QString kPwdByMailVCCellId = QStringLiteral("textFieldCell");
-const QColor kPwdByMailVCGrey(135, 135, 135);
-const QColor kNoticeColor(236, 87, 62);
 }  // namespace
 
 ZQPwdByMailVC::ZQPwdByMailVC(QObject* parent) : ZQBaseVC(parent) { setTitle(QStringLiteral("找回密码")); }
@@ -81,8 +80,8 @@ ui::View* ZQPwdByMailVC::viewForHeaderInSection(ui::TableView* table, int) {
   header->setBackgroundColor(view()->backgroundColor());
   auto* label = new ui::Label(QStringLiteral("请输入您的登录邮箱"));
   label->setFrame(QRectF(0, 22, 260, 15));
-  label->setFont(ui::TextMetrics::shared().font(14));
-  label->setTextColor(kPwdByMailVCGrey);
+  label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  label->setTextColor(style::kTextGrey);
   label->setBackgroundColor(Qt::transparent);
   header->addSubview(label);
   return header;
@@ -133,8 +132,8 @@ void ZQPwdByMailVC::changeViewToResetSuccess() {
   m_noticeLabel = new ui::Label(QStringLiteral("我们已将重设密码的链接发送到你的邮箱：\n%1\n请登录邮箱并重设密码").arg(m_curAccount));
   // Three lines of 12-pt text: the address and the instruction each keep a line of their own.
   m_noticeLabel->setFrame(QRectF(0, 10, width, 60));
-  m_noticeLabel->setFont(ui::TextMetrics::shared().font(12));
-  m_noticeLabel->setTextColor(kNoticeColor);
+  m_noticeLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_noticeLabel->setTextColor(style::account::kNotice);
   m_noticeLabel->setNumberOfLines(0);
   m_noticeLabel->setBackgroundColor(Qt::transparent);
   notice->addSubview(m_noticeLabel);

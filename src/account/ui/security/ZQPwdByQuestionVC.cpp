@@ -11,6 +11,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -22,7 +23,6 @@ namespace {
 constexpr double kPwdByQuestionVCFormInset = 12;
 constexpr double kPwdByQuestionVCFooterHeight = 70;
 const QString kPwdByQuestionVCCellId = QStringLiteral("textFieldCell");
-const QColor kPwdByQuestionVCGrey(135, 135, 135);
 
 QString pwdByQuestionVCTextOf(const QJsonObject& object, const char* key) {
   const QJsonValue value = object.value(QLatin1String(key));
@@ -83,8 +83,8 @@ ui::View* ZQPwdByQuestionVC::viewForHeaderInSection(ui::TableView* table, int se
   if (section == 0) {
     auto* label = new ui::Label(QStringLiteral("请填写您在密码保护时填写的问题答案"));
     label->setFrame(QRectF(0, 22, 260, 15));
-    label->setFont(ui::TextMetrics::shared().font(14));
-    label->setTextColor(kPwdByQuestionVCGrey);
+    label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+    label->setTextColor(style::kTextGrey);
     label->setBackgroundColor(Qt::transparent);
     header->addSubview(label);
   }

@@ -25,6 +25,7 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -34,9 +35,6 @@ namespace zq {
 
 namespace {
 const QString kSocialBindingVCCellId = QStringLiteral("itemCell");
-const QColor kHeaderText(102, 102, 102);  // 0.4 grey
-const QColor kBoundDesc(135, 135, 135);
-const QColor kUnboundDesc(171, 171, 171);
 
 QString qqAppId() { return Config::value(QStringLiteral("qq.appId")); }
 
@@ -103,8 +101,8 @@ ui::TableView* ZQSocialBindingVC::tableView() {
   header->setBackgroundColor(Qt::transparent);
   auto* caption = new ui::Label(QStringLiteral("绑定社交帐号可以用于登录和分享"));
   caption->setFrame(QRectF(15, 15, bounds.width() - 15, 14));
-  caption->setFont(ui::TextMetrics::shared().font(14));
-  caption->setTextColor(kHeaderText);
+  caption->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  caption->setTextColor(style::kTextGrey102);
   caption->setBackgroundColor(Qt::transparent);
   header->addSubview(caption);
   m_tableView->setTableHeaderView(header);
@@ -125,7 +123,7 @@ ui::TableViewCell* ZQSocialBindingVC::cellForRowAtIndexPath(ui::TableView* table
   if (!row) return cell;
   cell->settingTitle()->setText(row->title);
   cell->descLabel()->setText(row->nickName);
-  cell->descLabel()->setTextColor(row->isBinding ? kBoundDesc : kUnboundDesc);
+  cell->descLabel()->setTextColor(row->isBinding ? style::kTextGrey : style::kTextLightGrey);
   const ui::Image icon = ui::ImageStore::named(row->socialImage);
   cell->adjustIconFrameWithImg(icon);
   cell->leftImageView()->setImage(icon);

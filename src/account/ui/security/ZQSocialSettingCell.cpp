@@ -1,13 +1,13 @@
 #include "account/ui/security/ZQSocialSettingCell.h"
 
 #include "account/ui/security/ZQSecurityArt.h"
-#include "app/ZQThemeColor.h"
 #include "base/ConstraintSteps.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -16,7 +16,6 @@ using A = ui::LayoutAttribute;
 constexpr double kInset = 15;
 constexpr double kLine = 0.5;
 constexpr double kIconW = 22, kIconH = 18, kIconGap = 17;
-const QColor kLineColor(228, 228, 233);
 
 ui::Image socialSettingArt(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
 }  // namespace
@@ -29,7 +28,7 @@ ZQSocialSettingCell::ZQSocialSettingCell(Style style, const QString& reuseIdenti
   m_title = new ui::Label;
   m_title->setBackgroundColor(Qt::transparent);
   m_title->setTextColor(blackTextColor());
-  m_title->setFont(ui::TextMetrics::shared().font(16));
+  m_title->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_into = new ui::ImageView(socialSettingArt("into"));
   m_weibo = new ui::ImageView(socialSettingArt("weibo_unbinding"));
   m_qq = new ui::ImageView(socialSettingArt("qq_unbinding"));
@@ -37,7 +36,7 @@ ZQSocialSettingCell::ZQSocialSettingCell(Style style, const QString& reuseIdenti
   m_topLine = new ui::View;
   m_bottomLine = new ui::View;
   m_bottomLine->setHidden(true);
-  for (ui::View* line : {m_topLine, m_bottomLine}) line->setBackgroundColor(kLineColor);
+  for (ui::View* line : {m_topLine, m_bottomLine}) line->setBackgroundColor(style::kCellLine);
   for (ui::View* v : std::initializer_list<ui::View*>{m_topLine, m_bottomLine, m_title, m_into, m_weibo, m_qq, m_weixin})
     content->addSubview(v);
 

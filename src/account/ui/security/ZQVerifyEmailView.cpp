@@ -1,5 +1,6 @@
 #include "account/ui/security/ZQVerifyEmailView.h"
 
+#include "account/ui/ZQAccountStyle.h"
 #include "base/ImageAddition.h"
 #include "base/ZQCheckDataTool.h"
 #include "platform/ui/Button.h"
@@ -24,7 +25,7 @@ const QColor kOrange(0xF3, 0x9C, 0x11);
 ui::Label* caption(const QString& text, const QRectF& frame) {
   auto* label = new ui::Label(text);
   label->setFrame(frame);
-  label->setFont(ui::TextMetrics::shared().font(15));
+  label->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   label->setTextColor(kCaption);
   label->setBackgroundColor(Qt::transparent);
   return label;
@@ -36,7 +37,7 @@ ui::TextField* field(const QString& placeholder, const QRectF& frame) {
   f->setBorderStyle(ui::TextField::BorderStyle::None);
   f->setBackgroundColor(Qt::white);
   f->layer().setCornerRadius(4);
-  f->setFont(ui::TextMetrics::shared().font(15));
+  f->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   auto* margin = new ui::View(QRectF(0, 0, 10, frame.height()));
   margin->setBackgroundColor(Qt::transparent);
   f->setLeftView(margin);
@@ -68,9 +69,9 @@ void ZQVerifyEmailView::setepUI() {
   m_sendVerify->setFrame(m_rightCode->bounds());
   m_sendVerify->setTitle(QStringLiteral("往邮箱发送验证码"));
   m_sendVerify->setTitleColor(Qt::white);
-  m_sendVerify->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+  m_sendVerify->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_sendVerify->setBackgroundImage(zq_createImageWithColor(kOrange));
-  m_sendVerify->setBackgroundImage(zq_createImageWithColor(QColor(190, 190, 190)), ui::StateDisabled);
+  m_sendVerify->setBackgroundImage(zq_createImageWithColor(style::account::kDisabledButton), ui::StateDisabled);
   m_sendVerify->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->didClickSendVerify();
   });

@@ -6,11 +6,11 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kFeedbackCellTime(102, 102, 102);
 }  // namespace
 
 QString feedbackDisplayText(const QString& content) {
@@ -38,8 +38,8 @@ QKFeedbackTableViewCell::QKFeedbackTableViewCell(bool left, const QString& reuse
   m_timestamp->setFrame(QRectF(left ? 2 : 0, 12, bounds().width(), 18));
   m_timestamp->setTextAlignment(ui::TextAlignment::Center);
   m_timestamp->setBackgroundColor(Qt::transparent);
-  m_timestamp->setFont(ui::TextMetrics::shared().font(12));
-  m_timestamp->setTextColor(kFeedbackCellTime);
+  m_timestamp->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_timestamp->setTextColor(style::kTextGrey102);
   content->addSubview(m_timestamp);
   const ui::Image bubble = ui::ImageStore::named(left ? QStringLiteral("chatbubbleleft") : QStringLiteral("chatbubbleright"));
   m_bubble = new ui::ImageView(bubble.resizable(left ? ui::EdgeInsets{16, 22, 16, 17} : ui::EdgeInsets{16, 17, 16, 22},

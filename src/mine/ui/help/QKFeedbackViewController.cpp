@@ -6,6 +6,7 @@
 #include "account/ZQUDIDTools.h"
 #include "account/ZQUserManager.h"
 #include "app/ZQTools.h"
+#include "mine/ui/ZQMineStyle.h"
 #include "mine/ui/help/QKFeedbackTableViewCell.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -26,8 +27,6 @@ namespace zq {
 namespace {
 const QString kFeedbackLeftCell = QStringLiteral("L_QKFBTableViewCell");
 const QString kFeedbackRightCell = QStringLiteral("R_QKFBTableViewCell");
-const QColor kFeedbackSendColor(37, 191, 161);
-const QColor kFeedbackFieldBorder(211, 211, 211);
 constexpr double kFeedbackRowExtra = 60;
 }  // namespace
 
@@ -92,7 +91,7 @@ void QKFeedbackViewController::viewDidLoad() {
   m_toolBar->setBackgroundColor(Qt::white);
   m_toolBar->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleTopMargin);
   auto* rule = new ui::View(QRectF(0, 0, bounds.width(), 1 / Device::profile().scale));
-  rule->setBackgroundColor(kFeedbackFieldBorder);
+  rule->setBackgroundColor(style::mine::kFieldBorder);
   rule->setAutoresizingMask(ui::FlexibleWidth);
   m_toolBar->addSubview(rule);
   view()->addSubview(m_toolBar);
@@ -109,10 +108,10 @@ void QKFeedbackViewController::setupToolbar() {
   // 256 of a 320-point bar: the button keeps its distance to the right edge.
   m_sendButton->setFrame(QRectF(w - 320 + 256, 7, 57, 30));
   m_sendButton->setAutoresizingMask(ui::FlexibleLeftMargin);
-  m_sendButton->setBackgroundColor(kFeedbackSendColor);
+  m_sendButton->setBackgroundColor(style::mine::kFeedbackSend);
   m_sendButton->layer().setCornerRadius(3);
   m_sendButton->setTitle(ui::localizedSystemString(QStringLiteral("发送")));
-  m_sendButton->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+  m_sendButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_sendButton->setTitleColor(Qt::white);
   QPointer<QKFeedbackViewController> self(this);
   m_sendButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
@@ -128,8 +127,8 @@ void QKFeedbackViewController::setupTextField() {
   m_textField->setAutoresizingMask(ui::FlexibleWidth);
   m_textField->setBackgroundColor(Qt::white);
   m_textField->setTextAlignment(ui::TextAlignment::Left);
-  m_textField->setFont(ui::TextMetrics::shared().font(14));
-  m_textField->layer().setBorderColor(kFeedbackFieldBorder);
+  m_textField->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  m_textField->layer().setBorderColor(style::mine::kFieldBorder);
   m_textField->layer().setBorderWidth(1 / Device::profile().scale);
   m_textField->layer().setCornerRadius(4);
   m_textField->setPlaceholder(QStringLiteral("说说遇到啥问题了"));

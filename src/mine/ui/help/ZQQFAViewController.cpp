@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <limits>
 
+#include "mine/ui/ZQMineStyle.h"
 #include "mine/ui/settings/ZQSettingsArt.h"
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/PropertyList.h"
@@ -20,9 +21,6 @@ namespace zq {
 
 namespace {
 const QString kQFAAnswerCell = QStringLiteral("Answer_CellId");
-const QColor kQFALine(200, 199, 204);
-const QColor kQFAAnswerText(135, 135, 135);
-const QColor kQFAAnswerBackground(239, 239, 244);
 constexpr double kQFAAnswerPadding = 22;  // 8 above and 14 below the text
 constexpr double kQFAArrowTurnSeconds = 1.8;
 }  // namespace
@@ -81,7 +79,7 @@ QString ZQQFAViewController::textOf(int section, const char* key) const {
 
 double ZQQFAViewController::heightForRowAtIndexPath(ui::TableView*, const ui::IndexPath& indexPath) {
   ui::TextAttributes attributes;
-  attributes.font = ui::TextMetrics::shared().font(14);
+  attributes.font = ui::TextMetrics::shared().font(style::kSubheadFontSize);
   const double width = view()->bounds().width() - 20;
   const double h = ui::TextMetrics::shared()
                        .boundingRect(ui::AttributedString(textOf(indexPath.section, "answer"), attributes),
@@ -99,12 +97,12 @@ ui::View* ZQQFAViewController::viewForHeaderInSection(ui::TableView*, int sectio
   header->setTag(kHeaderTagBase + section);
   auto* question = new ui::Label;
   question->setFrame(QRectF(10, 0, w - 30, kHeaderHeight));
-  question->setFont(ui::TextMetrics::shared().font(15));
+  question->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   question->setBackgroundColor(Qt::transparent);
   question->setText(textOf(section, "question"));
   header->addSubview(question);
   auto* line = new ui::View(QRectF(0, kHeaderHeight - 0.5, w, 0.5));
-  line->setBackgroundColor(kQFALine);
+  line->setBackgroundColor(style::mine::kRowLine);
   header->addSubview(line);
   auto* tap = new ui::TapGestureRecognizer(header);
   QPointer<ZQQFAViewController> self(this);
@@ -154,8 +152,8 @@ ui::TableViewCell* ZQQFAViewController::cellForRowAtIndexPath(ui::TableView* tab
   label->setNumberOfLines(0);
   label->setTag(kAnswerTagBase + indexPath.section);
   label->setBackgroundColor(Qt::transparent);
-  label->setTextColor(kQFAAnswerText);
-  label->setFont(ui::TextMetrics::shared().font(14));
+  label->setTextColor(style::kTextGrey);
+  label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   label->setText(textOf(indexPath.section, "answer"));
   cell->contentView()->addSubview(label);
   return cell;
@@ -166,8 +164,8 @@ void ZQQFAViewController::willDisplayCell(ui::TableView*, ui::TableViewCell* cel
     const QRectF b = cell->bounds();
     label->setFrame(QRectF(10, 4, b.width() - 20, b.height() - 8));
   }
-  cell->setBackgroundColor(kQFAAnswerBackground);
-  cell->contentView()->setBackgroundColor(kQFAAnswerBackground);
+  cell->setBackgroundColor(style::kGroupedBackground);
+  cell->contentView()->setBackgroundColor(style::kGroupedBackground);
 }
 
 }  // namespace zq

@@ -7,14 +7,13 @@
 #include "platform/ui/NavigationController.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQSelectCell.h"
 
 namespace zq {
 
 namespace {
 const QString kQuestionListCell = QStringLiteral("sellectCell");
-const QColor kQuestionListBackground(238, 238, 238);
-const QColor kQuestionListSeparator(228, 228, 234);
 }  // namespace
 
 ZQQuestionListVC::ZQQuestionListVC(QObject* parent) : ZQBaseVC(parent) { setTitle(QStringLiteral("选择问题")); }
@@ -82,8 +81,8 @@ void ZQQuestionListVC::initTableView() {
   m_table = new ui::TableView(ui::TableView::Style::Plain);
   m_table->setFrame(QRectF(0, top, bounds.width(), bounds.height() - top));
   m_table->setRowHeight(44);
-  m_table->setBackgroundColor(kQuestionListBackground);
-  m_table->setSeparatorColor(kQuestionListSeparator);
+  m_table->setBackgroundColor(style::kPageBackground);
+  m_table->setSeparatorColor(style::kSeparator);
   m_table->registerCellClass(kQuestionListCell, [](const QString& id) -> ui::TableViewCell* {
     auto* cell = new ZQSelectCell(ui::TableViewCell::Style::Default, id);
     cell->contentView()->setBackgroundColor(Qt::white);
@@ -92,9 +91,9 @@ void ZQQuestionListVC::initTableView() {
   });
   // A footer filling the rest of the screen leaves no empty separators under the last row.
   auto* footer = new ui::View(QRectF(0, 0, Device::profile().width, Device::profile().height - m_table->frame().height()));
-  footer->setBackgroundColor(kQuestionListBackground);
+  footer->setBackgroundColor(style::kPageBackground);
   m_table->setTableFooterView(footer);
-  view()->setBackgroundColor(kQuestionListBackground);
+  view()->setBackgroundColor(style::kPageBackground);
   m_table->setDataSource(this, this);
   m_table->setDelegate(this, this);
   view()->addSubview(m_table);

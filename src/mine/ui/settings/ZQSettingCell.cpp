@@ -1,6 +1,6 @@
 #include "mine/ui/settings/ZQSettingCell.h"
 
-#include "app/ZQThemeColor.h"
+#include "mine/ui/ZQMineStyle.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -16,14 +16,12 @@ constexpr double kTitleRoom = 90;
 constexpr double kGroupTitleTop = 16;
 constexpr double kGroupTitleW = 220;
 constexpr double kSubTitleGap = 10;
-const QColor kLineColor(228, 228, 233);
 const QColor kTitleRowText(0x66, 0x66, 0x66);
 const QColor kTitleRowBackground(0xEF, 0xEF, 0xF4);
-const QColor kSubTitleColor(113, 113, 113);
 
 ui::View* makeLine(ui::View* parent) {
   auto* line = new ui::View;
-  line->setBackgroundColor(kLineColor);
+  line->setBackgroundColor(style::kCellLine);
   line->setHidden(true);
   parent->addSubview(line);
   return line;
@@ -41,8 +39,8 @@ ZQSettingCell::ZQSettingCell(Style style, const QString& reuseIdentifier, qint64
   content->addSubview(m_title);
   m_subTitle = new ui::Label;
   m_subTitle->setBackgroundColor(Qt::transparent);
-  m_subTitle->setFont(ui::TextMetrics::shared().font(16));
-  m_subTitle->setTextColor(kSubTitleColor);
+  m_subTitle->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
+  m_subTitle->setTextColor(style::mine::kSubtitle);
   m_subTitle->setTextAlignment(ui::TextAlignment::Right);
   content->addSubview(m_subTitle);
   m_into = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));

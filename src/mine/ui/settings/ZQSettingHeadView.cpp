@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 
-#include "app/ZQThemeColor.h"
 #include "base/ImageWebCache.h"
 #include "mine/ui/settings/ZQSettingsArt.h"
 #include "models/ZQUser.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -19,13 +19,12 @@ constexpr double kSettingHeadAvatar = 60;
 constexpr double kSettingHeadMargin = 12;
 constexpr double kSettingHeadButtonW = 60, kSettingHeadButtonH = 30;
 constexpr double kSettingHeadSwitchW = 74, kSettingHeadSwitchH = 28;
-const QColor kSettingHeadGrey(135, 135, 135);
 
 ui::Button* settingHeadButton(const QString& title, const char* normal, const char* pressed) {
   auto* button = new ui::Button(ui::Button::Type::Custom);
   button->setTitle(title);
   button->setTitleColor(Qt::white);
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
+  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   button->setBackgroundImage(ui::ImageStore::named(QString::fromLatin1(normal)), ui::StateNormal);
   button->setBackgroundImage(ui::ImageStore::named(QString::fromLatin1(pressed)), ui::StateHighlighted);
   return button;
@@ -39,22 +38,22 @@ ZQSettingHeadView::ZQSettingHeadView(const QRectF& frame, QObject* parent) : ui:
   m_picture->setFrame(QRectF(kSettingHeadMargin, kSettingHeadMargin, kSettingHeadAvatar, kSettingHeadAvatar));
   addSubview(m_picture);
   m_nickName = new ui::Label;
-  m_nickName->setFont(ui::TextMetrics::shared().font(16));
+  m_nickName->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_nickName->setTextColor(blackTextColor());
   addSubview(m_nickName);
   m_account = new ui::Label;
-  m_account->setFont(ui::TextMetrics::shared().font(13));
-  m_account->setTextColor(kSettingHeadGrey);
+  m_account->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
+  m_account->setTextColor(style::kTextGrey);
   addSubview(m_account);
   m_noLogin = new ui::Label;
-  m_noLogin->setFont(ui::TextMetrics::shared().font(16));
+  m_noLogin->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_noLogin->setTextColor(blackTextColor());
   m_noLogin->setText(QStringLiteral("尚未登录"));
   addSubview(m_noLogin);
   m_register = settingHeadButton(QStringLiteral("注册"), "purchase_button", "purchase_click_button");
   m_login = settingHeadButton(QStringLiteral("登录"), "purchase_button", "purchase_click_button");
   m_switch = settingHeadButton(QStringLiteral("切换帐号"), "switch_account", "switch_account_click");
-  m_switch->titleLabel()->setFont(ui::TextMetrics::shared().font(13));
+  m_switch->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   for (ui::Button* b : {m_register, m_login, m_switch}) addSubview(b);
   const auto willLogin = [this](ui::Control*) {
     if (ZQSettingHeadViewDelegate* d = m_delegate.get()) d->settingHeadViewWillLogin(this);

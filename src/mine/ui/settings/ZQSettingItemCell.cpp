@@ -1,6 +1,7 @@
 #include "mine/ui/settings/ZQSettingItemCell.h"
 
 #include "app/ZQTools.h"
+#include "mine/ui/ZQMineStyle.h"
 #include "mine/ui/settings/ZQSettingsArt.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
@@ -16,12 +17,6 @@ constexpr double kSettingItemRightMargin = 16;
 constexpr double kSettingItemSwitchW = 46, kSettingItemSwitchH = 24;
 constexpr double kSettingItemMoreW = 9, kSettingItemMoreH = 15;
 constexpr double kSettingItemLine = 0.5;
-const QColor kSettingItemTitle(94, 42, 32);
-const QColor kSettingItemSummary(167, 152, 139);
-const QColor kSettingItemSwitchOff(203, 199, 204);
-const QColor kSettingItemSwitchOn(205, 78, 54);
-const QColor kSettingItemLine1(208, 208, 208);
-const QColor kSettingItemLine2(241, 241, 241);
 }  // namespace
 
 ZQSettingItemCell::ZQSettingItemCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -33,20 +28,20 @@ ZQSettingItemCell::ZQSettingItemCell(Style style, const QString& reuseIdentifier
   content->setBackgroundColor(background);
   m_settingLabel = new ui::Label;
   m_settingLabel->setFrame(QRectF(kSettingItemLeft, 10, 230, 17));
-  m_settingLabel->setFont(ui::TextMetrics::shared().font(17));
-  m_settingLabel->setTextColor(kSettingItemTitle);
+  m_settingLabel->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
+  m_settingLabel->setTextColor(style::kCellTitleBrown);
   m_settingLabel->setBackgroundColor(Qt::transparent);
   content->addSubview(m_settingLabel);
   m_summaryLabel = new ui::Label;
   m_summaryLabel->setFrame(QRectF(kSettingItemLeft, 36, 230, 12));
-  m_summaryLabel->setFont(ui::TextMetrics::shared().font(12));
-  m_summaryLabel->setTextColor(kSettingItemSummary);
+  m_summaryLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  m_summaryLabel->setTextColor(style::mine::kItemSummary);
   m_summaryLabel->setBackgroundColor(Qt::transparent);
   content->addSubview(m_summaryLabel);
   m_switcher = new ui::Switch;
   m_switcher->setThumbTintColor(background);
-  m_switcher->setOffTintColor(kSettingItemSwitchOff);
-  m_switcher->setOnTintColor(kSettingItemSwitchOn);
+  m_switcher->setOffTintColor(style::mine::kSwitchOff);
+  m_switcher->setOnTintColor(style::mine::kSwitchOn);
   m_switcher->setHidden(true);
   m_switcher->addTarget(this, ui::ValueChanged, [this](ui::Control*) {
     if (ZQSettingItemCellDelegate* d = m_delegate.get()) d->switcherValueChanged(m_switcher);
@@ -59,8 +54,8 @@ ZQSettingItemCell::ZQSettingItemCell(Style style, const QString& reuseIdentifier
     *line = new ui::View;
     content->addSubview(*line);
   }
-  m_bottomLine1->setBackgroundColor(kSettingItemLine1);
-  m_bottomLine2->setBackgroundColor(kSettingItemLine2);
+  m_bottomLine1->setBackgroundColor(style::kLine);
+  m_bottomLine2->setBackgroundColor(style::mine::kLightLine);
 }
 
 void ZQSettingItemCell::showSwitcher(bool show) {

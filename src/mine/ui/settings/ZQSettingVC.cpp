@@ -29,6 +29,7 @@
 #include "screen/ui/ZQShell.h"
 #include "social/ui/ZQMessageSettingVC.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 
@@ -38,7 +39,6 @@ namespace {
 const QString kSettingTitleCell = QStringLiteral("titleCell");
 const QString kSettingNormalCell = QStringLiteral("normalCell");
 const QString kSettingSocialCell = QStringLiteral("socialSettingCell");
-const QColor kSettingLogoutColor(243, 156, 17);
 constexpr double kSettingFooterHeight = 100;
 
 bool settingRowNeedsLogin(int row) {
@@ -78,9 +78,9 @@ ui::TableView* ZQSettingVC::tableView() {
   m_stateButton->setFrame(QRectF(20, 24, w - 40, 44));
   m_stateButton->layer().setCornerRadius(4);
   m_stateButton->setClipsToBounds(true);
-  m_stateButton->setBackgroundColor(kSettingLogoutColor);
+  m_stateButton->setBackgroundColor(style::kOrange);
   m_stateButton->setTitle(QStringLiteral("退出登录"));
-  m_stateButton->titleLabel()->setFont(ui::TextMetrics::shared().font(18));
+  m_stateButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize));
   QPointer<ZQSettingVC> self(this);
   m_stateButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->didClickStateButton();

@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "screen/ui/ZQShell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -23,7 +24,6 @@ namespace zq {
 
 namespace {
 const QString kHistoryListCellId = QStringLiteral("onHistoryCell");
-const QColor kHistoryListBackground(238, 238, 238);
 }  // namespace
 
 ZQHistoryListView::ZQHistoryListView(const QRectF& frame, qint64 type, QObject* parent)
@@ -35,7 +35,7 @@ ZQHistoryListView::ZQHistoryListView(const QRectF& frame, qint64 type, QObject* 
   m_loading->startAnimating();
   m_table = new ui::TableView(ui::TableView::Style::Plain);
   m_table->setFrame(QRectF(0, 0, w, h));
-  m_table->setBackgroundColor(kHistoryListBackground);
+  m_table->setBackgroundColor(style::kPageBackground);
   m_table->setOpaque(true);
   m_table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   m_table->setRowHeight(kRowHeight);

@@ -6,6 +6,7 @@
 #include "account/ZQUserManager.h"
 #include "base/ImageBlur.h"
 #include "base/ImageWebCache.h"
+#include "mine/ui/ZQMineStyle.h"
 #include "models/ZQAnnouncer.h"
 #include "models/ZQUser.h"
 #include "platform/foundation/Device.h"
@@ -44,7 +45,7 @@ ZQMineHeadView::ZQMineHeadView(const QRectF& frame, QObject* parent) : ui::View(
   m_imgBG->setClipsToBounds(true);
   m_imgBG->setImage(blurImageWithRadius(mineHeadImage("photo_my_home_default.jpg"), kMineHeadBlurRadius));
   m_masking = new ui::View(square);
-  m_masking->setBackgroundColor(QColor(0, 0, 0));
+  m_masking->setBackgroundColor(style::mine::kMasking);
   m_masking->setAlpha(0.4);
 
   m_pictureView = mineHeadImageView(QRectF(w / 2 - 32, 42, 64, 64));
@@ -70,14 +71,14 @@ ZQMineHeadView::ZQMineHeadView(const QRectF& frame, QObject* parent) : ui::View(
 
   m_nameLabel = new ui::Label;
   m_nameLabel->setFrame(QRectF(0.1 * w, kMineHeadNameY, 0.8 * w, 17));
-  m_nameLabel->setFont(mineHeadFont(17, true));
+  m_nameLabel->setFont(mineHeadFont(style::kHeadlineFontSize, true));
   m_nameLabel->setTextColor(Qt::white);
   m_nameLabel->setTextAlignment(ui::TextAlignment::Center);
   m_nameLabel->setBackgroundColor(Qt::transparent);
 
   m_tagsLabel = new ui::Label;
   m_tagsLabel->setFrame(QRectF(0.1 * w, 145, 0.8 * w, 14));
-  m_tagsLabel->setFont(mineHeadFont(12));
+  m_tagsLabel->setFont(mineHeadFont(style::kCaptionFontSize));
   m_tagsLabel->setTextColor(Qt::white);
   m_tagsLabel->setTextAlignment(ui::TextAlignment::Center);
   m_tagsLabel->setBackgroundColor(Qt::transparent);
@@ -93,7 +94,7 @@ ZQMineHeadView::ZQMineHeadView(const QRectF& frame, QObject* parent) : ui::View(
   m_descriptionLabel = new ui::Label;
   m_descriptionLabel->setParent(this);  // kept by the head while it is not shown
   m_descriptionLabel->setFrame(QRectF(0, 118, w, 16));
-  m_descriptionLabel->setFont(mineHeadFont(13));
+  m_descriptionLabel->setFont(mineHeadFont(style::kFootnoteFontSize));
   m_descriptionLabel->setTextColor(Qt::white);
   m_descriptionLabel->setTextAlignment(ui::TextAlignment::Center);
   m_loginButton = new ui::Button;
@@ -172,7 +173,7 @@ void ZQMineHeadView::setupShowContentWithUser(const std::shared_ptr<ZQBaseModel>
   if (type == 0 && record) {
     m_showsLoginUser = record->userId == ZQUserManager::shareUserManager().activeUserId();
     zq_setAvatorWithURL(m_pictureView, record->cover, head, false, 2.5);
-    fitName(record->nickname.isNull() ? record->account : record->nickname, record->feeType > 0);
+    fitName(record->nickname.isNull() ? record->account : record->nickname, record->feeType > ZQUser::kFeeTypeNone);
     m_verifyIcon->setHidden(record->isV != 1);
     placeSignature();
     m_tagsLabel->setText(signatureText(record->desrc));

@@ -2,21 +2,19 @@
 
 #include <algorithm>
 
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/controls/ZQBadge.h"
 
 namespace zq {
 
 namespace {
-const QColor kMineItemLine(228, 228, 234);
-const QColor kMineItemBadge(245, 53, 48);
 constexpr double kMineItemTitleGap = 10;
 constexpr double kMineItemDescGap = 5;
 constexpr double kMineItemArrowRoom = 33;
@@ -30,7 +28,7 @@ ZQMineItemCell::ZQMineItemCell(Style style, const QString& reuseIdentifier, QObj
   m_icon->setFrame(QRectF(kIconLeft, (h - 17) / 2, 17, 17));
   m_title = new ui::Label;
   m_title->setBackgroundColor(Qt::transparent);
-  m_title->setFont(ui::TextMetrics::shared().font(16));
+  m_title->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_title->setTextColor(blackTextColor());
   m_desc = new ui::Label;
   m_desc->setBackgroundColor(Qt::transparent);
@@ -39,11 +37,11 @@ ZQMineItemCell::ZQMineItemCell(Style style, const QString& reuseIdentifier, QObj
   m_desc->setTextAlignment(ui::TextAlignment::Right);
   m_line = new ui::View;
   m_line->setFrame(QRectF(0, 0, w, 0.5));
-  m_line->setBackgroundColor(kMineItemLine);
+  m_line->setBackgroundColor(style::kSeparator);
   m_arrow = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));
   m_arrow->setFrame(QRectF(w - 24, 0, 9, 15));
   m_arrow->setContentMode(ui::ContentMode::Center);
-  m_newIcon = new ZQBadge(QPointF(0, 0), 12, kMineItemBadge);
+  m_newIcon = new ZQBadge(QPointF(0, 0), 12, style::kBadgeRed);
   m_newIcon->setBadgeStr(QStringLiteral("new"));
   m_newIcon->setHidden(true);
   for (ui::View* v : {static_cast<ui::View*>(m_icon), static_cast<ui::View*>(m_title), static_cast<ui::View*>(m_desc),
@@ -52,7 +50,7 @@ ZQMineItemCell::ZQMineItemCell(Style style, const QString& reuseIdentifier, QObj
   }
 }
 
-QFont ZQMineItemCell::defaultDescFont() { return ui::TextMetrics::shared().font(14); }
+QFont ZQMineItemCell::defaultDescFont() { return ui::TextMetrics::shared().font(style::kSubheadFontSize); }
 
 QColor ZQMineItemCell::defaultDescColor() { return grayTextColor_ababab(); }
 

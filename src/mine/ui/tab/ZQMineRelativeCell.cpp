@@ -1,6 +1,5 @@
 #include "mine/ui/tab/ZQMineRelativeCell.h"
 
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "mine/ui/ZQMineArt.h"
 #include "mine/ui/tab/ZQMineRelative.h"
@@ -9,12 +8,11 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kMineRelativeLine(228, 228, 234);
-const QColor kMineRelativeCount(153, 153, 153);
 constexpr double kMineRelativeIconX = 13;
 constexpr double kMineRelativeIconW = 26;
 constexpr double kMineRelativeTitleX = 58;
@@ -29,16 +27,16 @@ ZQMineRelativeCell::ZQMineRelativeCell(Style style, const QString& reuseIdentifi
   m_icon->setContentMode(ui::ContentMode::Left);
   m_title = new ui::Label;
   m_title->setBackgroundColor(Qt::transparent);
-  m_title->setFont(ui::TextMetrics::shared().font(15));
+  m_title->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_title->setTextColor(blackTextColor());
   m_count = new ui::Label;
   m_count->setBackgroundColor(Qt::transparent);
-  m_count->setFont(ui::TextMetrics::shared().font(14));
-  m_count->setTextColor(kMineRelativeCount);
+  m_count->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  m_count->setTextColor(style::kTextGrey153);
   m_count->setTextAlignment(ui::TextAlignment::Right);
   m_count->setHidden(true);
   m_line = new ui::View;
-  m_line->setBackgroundColor(kMineRelativeLine);
+  m_line->setBackgroundColor(style::kSeparator);
   contentView()->addSubview(m_icon);
   contentView()->addSubview(m_title);
   contentView()->addSubview(m_count);

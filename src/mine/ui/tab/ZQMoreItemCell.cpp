@@ -1,5 +1,6 @@
 #include "mine/ui/tab/ZQMoreItemCell.h"
 
+#include "mine/ui/ZQMineStyle.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -9,9 +10,6 @@
 namespace zq {
 
 namespace {
-const QColor kMoreItemTitle(94, 42, 32);
-const QColor kMoreItemTopLine(241, 241, 241);
-const QColor kMoreItemBottomLine(200, 199, 204);
 }  // namespace
 
 ZQMoreItemCell::ZQMoreItemCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -22,15 +20,15 @@ ZQMoreItemCell::ZQMoreItemCell(Style style, const QString& reuseIdentifier, QObj
   m_icon->setFrame(QRectF(15, (h - 22) / 2, 22, 22));
   m_title = new ui::Label;
   m_title->setBackgroundColor(Qt::transparent);
-  m_title->setFont(ui::TextMetrics::shared().font(17));
-  m_title->setTextColor(kMoreItemTitle);
+  m_title->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
+  m_title->setTextColor(style::kCellTitleBrown);
   m_topLine = new ui::View;
   m_topLine->setFrame(QRectF(0, 0, w, 0.5));
-  m_topLine->setBackgroundColor(kMoreItemTopLine);
+  m_topLine->setBackgroundColor(style::mine::kLightLine);
   m_topLine->setHidden(true);
   m_bottomLine = new ui::View;
   m_bottomLine->setFrame(QRectF(0, 0, w, 0.5));
-  m_bottomLine->setBackgroundColor(kMoreItemBottomLine);
+  m_bottomLine->setBackgroundColor(style::mine::kRowLine);
   m_arrow = new ui::ImageView(ui::ImageStore::named(QStringLiteral("more_icon")));
   m_arrow->setFrame(QRectF(w - 24, 0, 9, 15));
   for (ui::View* v : {static_cast<ui::View*>(m_icon), static_cast<ui::View*>(m_title), m_topLine, m_bottomLine,

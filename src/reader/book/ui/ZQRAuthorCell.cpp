@@ -10,6 +10,7 @@
 #include "reader/book/ZQRAuthor.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/appearance/ZQRTagColorManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
@@ -17,8 +18,6 @@ namespace zq {
 
 namespace {
 constexpr double kAuthorCellAvatarSide = 50, kAuthorCellInset = 12, kAuthorCellGap = 12;
-const QColor kAuthorCellNameColor(31, 31, 31);
-const QColor kAuthorCellDescColor(153, 153, 153);
 }  // namespace
 
 ZQRAuthorCell::ZQRAuthorCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -30,11 +29,11 @@ ZQRAuthorCell::ZQRAuthorCell(Style style, const QString& reuseIdentifier, QObjec
   content->setBackgroundColor(Qt::white);
   m_cover = new ui::ImageView;
   m_title = new ui::Label;
-  m_title->setFont(metrics.font(16));
-  m_title->setTextColor(kAuthorCellNameColor);
+  m_title->setFont(metrics.font(style::kCalloutFontSize));
+  m_title->setTextColor(style::kTextBlack);
   m_desc = new ui::Label;
-  m_desc->setFont(metrics.font(13));
-  m_desc->setTextColor(kAuthorCellDescColor);
+  m_desc->setFont(metrics.font(style::kFootnoteFontSize));
+  m_desc->setTextColor(style::kTextGrey153);
   for (ui::View* v : std::initializer_list<ui::View*>{m_cover, m_title, m_desc}) {
     v->setTranslatesAutoresizingMaskIntoConstraints(false);
     content->addSubview(v);

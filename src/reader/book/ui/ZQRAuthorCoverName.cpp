@@ -1,6 +1,5 @@
 #include "reader/book/ui/ZQRAuthorCoverName.h"
 
-#include "app/ZQThemeColor.h"
 #include "base/ImageWebCache.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRTagColorManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
@@ -33,7 +33,7 @@ ZQRAuthorCoverName::ZQRAuthorCoverName(const QRectF& frame, QObject* parent) : u
   m_labelView->setBackgroundColor(Qt::transparent);
   addSubview(m_labelView);
   m_titleLabel = new ui::Label;
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(13));
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_titleLabel->setTextColor(blackTextColor());
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_titleLabel->setNumberOfLines(1);

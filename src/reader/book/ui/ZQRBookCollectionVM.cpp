@@ -9,6 +9,7 @@
 #include "reader/book/ui/ZQRBookCollectionItemVM.h"
 #include "reader/book/ui/ZQRBookCoverNameReformer.h"
 #include "reader/store/ZQRRank.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -29,8 +30,8 @@ ZQRBookCollectionMetrics ZQRBookCollectionMetrics::forWidth(double W) {
   m.gap = W <= 320 ? 27 : (W <= 375 ? 35 : 43);
   m.itemWidth = (W - 2 * m.inset - 2 * m.gap) / 3;
   m.coverHeight = m.itemWidth * 226 / 160;
-  m.title = referHeightInSystemFontSize(13);
-  m.author = referHeightInSystemFontSize(12);
+  m.title = referHeightInSystemFontSize(style::kFootnoteFontSize);
+  m.author = referHeightInSystemFontSize(style::kCaptionFontSize);
   return m;
 }
 

@@ -12,12 +12,12 @@
 #include "reader/book/ui/ZQRBookCollectionVM.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/ui/views/ReaderUtil.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
 constexpr double kBookCoverNameBadgeW = 20, kBookCoverNameBadgeH = 26, kBookCoverNameAuthorGap = 5;
-const QColor kBookCoverNameAuthorColor(153, 153, 153);
 }  // namespace
 
 ZQRBookCoverName::ZQRBookCoverName(QObject* parent) : ui::View(parent) {
@@ -28,13 +28,13 @@ ZQRBookCoverName::ZQRBookCoverName(QObject* parent) : ui::View(parent) {
   m_bookCover = new ui::ImageView;
   m_topRankImage = new ui::ImageView;
   m_bookTitle = new ui::Label;
-  m_bookTitle->setFont(metrics.font(13));
+  m_bookTitle->setFont(metrics.font(style::kFootnoteFontSize));
   m_bookTitle->setTextColor(zqrColor1F1F1F());
   m_bookTitle->setNumberOfLines(2);
   m_bookTitle->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   m_autherLabel = new ui::Label;
-  m_autherLabel->setFont(metrics.font(12));
-  m_autherLabel->setTextColor(kBookCoverNameAuthorColor);
+  m_autherLabel->setFont(metrics.font(style::kCaptionFontSize));
+  m_autherLabel->setTextColor(style::kTextGrey153);
   m_autherLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   for (ui::View* v : std::initializer_list<ui::View*>{m_bookCover, m_bookTitle, m_autherLabel, m_topRankImage}) {
     v->setBackgroundColor(Qt::transparent);
@@ -60,7 +60,7 @@ ZQRBookCoverName::ZQRBookCoverName(QObject* parent) : ui::View(parent) {
       m_autherLabel->topAnchor().constraintEqualTo(m_bookTitle->bottomAnchor(), kBookCoverNameAuthorGap),
       m_autherLabel->leftAnchor().constraintEqualTo(leftAnchor()),
       m_autherLabel->rightAnchor().constraintEqualTo(rightAnchor()),
-      m_autherLabel->heightAnchor().constraintEqualToConstant(referHeightInSystemFontSize(12)),
+      m_autherLabel->heightAnchor().constraintEqualToConstant(referHeightInSystemFontSize(style::kCaptionFontSize)),
   });
 }
 
@@ -102,9 +102,20 @@ void ZQRBookCoverName::bindViewModel(const std::shared_ptr<ZQRBookCoverNameVM>& 
 
 void ZQRBookCoverName::layoutSubviews() {
   // The title takes one or two lines of the width it has.
-  const double lines = 2 * referHeightInSystemFontSize(13);
+  const double lines = 2 * referHeightInSystemFontSize(style::kFootnoteFontSize);
   const double fitted = qMin(lines, m_bookTitle->sizeThatFits(QSizeF(bounds().width(), lines * 2)).height());
-  if (m_titleHeightCn->constant() != fitted) m_titleHeightCn->setConstant(fitted);
+  if (m_titleHeightCn->constant() != fitted) {
+    m_titleHeightCn->setConstant(fitted);
+    // This pass solved the constraints before the title's height was known: the title and
+    // the author line below it take their places now, as the next solve will give them,
+    // so that no frame shows a title of the last height.
+    QRectF title = m_bookTitle->frame();
+    title.setHeight(fitted);
+    m_bookTitle->setFrame(title);
+    QRectF author = m_autherLabel->frame();
+    author.moveTop(title.bottom() + kBookCoverNameAuthorGap);
+    m_autherLabel->setFrame(author);
+  }
   ui::View::layoutSubviews();
 }
 

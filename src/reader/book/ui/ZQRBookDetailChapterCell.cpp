@@ -8,6 +8,7 @@
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/text/ZQRBookDetail.h"
 #include "reader/text/ZQRChapterStore.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -30,7 +31,7 @@ ui::Button* zqrChapterCellButton(const QString& title) {
   if (!title.isEmpty()) {
     button->setTitle(title);
     button->setTitleColor(zqrColor4F4F4F());
-    button->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+    button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   }
   return button;
 }

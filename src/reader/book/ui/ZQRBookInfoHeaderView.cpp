@@ -20,6 +20,7 @@
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/ui/views/ReaderUtil.h"
 #include "reader/text/ZQRBookDetail.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
@@ -77,7 +78,7 @@ void ZQRBookInfoHeaderView::build() {
 
   m_addShelf = new ui::Button;
   m_addShelf->setTranslatesAutoresizingMaskIntoConstraints(false);
-  m_addShelf->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+  m_addShelf->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_addShelf->layer().setCornerRadius(4);
   m_addShelf->layer().setBorderWidth(1);
   m_addShelf->layer().setBorderColor(zqrColorF39C11());
@@ -87,7 +88,7 @@ void ZQRBookInfoHeaderView::build() {
   addSubview(m_addShelf);
   m_beginReading = new ui::Button;
   m_beginReading->setTranslatesAutoresizingMaskIntoConstraints(false);
-  m_beginReading->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+  m_beginReading->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_beginReading->layer().setCornerRadius(4);
   m_beginReading->setBackgroundColor(zqrColorF39C11());
   m_beginReading->setTitleColor(Qt::white, ui::StateNormal);
@@ -264,7 +265,7 @@ void ZQRBookInfoHeaderView::setupFreeEndTimeLabel() {
   const double left = m_bookDetail->freeEndTime / 1000.0 - double(Clock::current()->nowMs()) / 1000.0;
   const QString freeText = QStringLiteral("限免还剩%1").arg(formatStringWithInterval(left));
   ui::TextAttributes small;
-  small.font = ui::TextMetrics::shared().font(12);
+  small.font = ui::TextMetrics::shared().font(style::kCaptionFontSize);
   small.color = zqrColorF39C11();
   ui::TextAttributes struck = small;
   struck.strikethrough = ui::UnderlineStyle::Single;
@@ -345,7 +346,7 @@ std::optional<QUrl> ZQRBookInfoHeaderView::organisationLink(const QString& orgUr
 
 ui::AttributedString ZQRBookInfoHeaderView::attributedOrgName(const ZQRBookDetail& detail) {
   ui::TextAttributes attributes;
-  attributes.font = ui::TextMetrics::shared().font(12);
+  attributes.font = ui::TextMetrics::shared().font(style::kCaptionFontSize);
   attributes.color = zqrColor878787();
   return ui::AttributedString(QStringLiteral("授权：%1").arg(detail.orgName), attributes);
 }

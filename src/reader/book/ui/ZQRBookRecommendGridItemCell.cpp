@@ -13,6 +13,7 @@
 #include "reader/framework/base/ZQRCommand.h"
 #include "reader/store/ui/ZQRBookStoreRecommendItemVM.h"
 #include "reader/store/ui/ZQRStoreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -39,7 +40,7 @@ void ZQRBookRecommendGridItemCell::buildLayout() {
   m_sectionIconImage->setContentMode(ui::ContentMode::ScaleAspectFit);
   content->addSubview(m_sectionIconImage);
   m_typeName = new ui::Label;
-  m_typeName->setFont(ui::TextMetrics::shared().font(16, true));
+  m_typeName->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize, true));
   m_typeName->setTextColor(zqrColor1F1F1F());
   content->addSubview(m_typeName);
   m_collectionViewInXib = new ui::View;
@@ -50,7 +51,7 @@ void ZQRBookRecommendGridItemCell::buildLayout() {
   m_moreView->setUserInteractionEnabled(true);
   content->addSubview(m_moreView);
   m_moreLabel = new ui::Label;
-  m_moreLabel->setFont(ui::TextMetrics::shared().font(14));
+  m_moreLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_moreLabel->setTextColor(kGridItemMoreColor);
   m_moreLabel->setTextAlignment(ui::TextAlignment::Center);
   m_moreView->addSubview(m_moreLabel);

@@ -3,6 +3,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -15,7 +16,7 @@ ZQRBookWriteCommentCell::ZQRBookWriteCommentCell(Style style, const QString& reu
   setSelectionStyle(SelectionStyle::None);
   contentView()->setBackgroundColor(Qt::white);
   m_commentCountLabel = new ui::Label;
-  m_commentCountLabel->setFont(ui::TextMetrics::shared().font(14));
+  m_commentCountLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_commentCountLabel->setTextColor(zqrColor666666());
   const QRectF bounds = contentView()->bounds();
   m_commentCountLabel->setFrame(bounds.adjusted(kZQRBookWriteCommentCellMargin, 0, -kZQRBookWriteCommentCellMargin, 0));

@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -57,7 +58,7 @@ ZQRCommentCell::ZQRCommentCell(Style style, const QString& reuseIdentifier, QObj
   host->addSubview(m_avatar);
   circleImageViewWithBorderWidth(m_avatar, 0);
   m_nickName = new ui::Label;
-  m_nickName->setFont(ui::TextMetrics::shared().font(13));
+  m_nickName->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_nickName->setTextColor(zqrColor878787());
   host->addSubview(m_nickName);
   m_member = new ui::ImageView;
@@ -65,7 +66,7 @@ ZQRCommentCell::ZQRCommentCell(Style style, const QString& reuseIdentifier, QObj
   m_member->setImage(ui::ImageStore::named(QStringLiteral("vip_special_icon")));
   host->addSubview(m_member);
   m_date = new ui::Label;
-  m_date->setFont(ui::TextMetrics::shared().font(12));
+  m_date->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_date->setTextColor(zqrColor878787());
   m_date->setTextAlignment(ui::TextAlignment::Right);
   host->addSubview(m_date);

@@ -15,6 +15,7 @@
 #include "platform/ui/Window.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/appearance/ZQRUIAppearance.h"
+#include "reader/ui/ZQReaderStyle.h"
 #include "social/Comment.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -47,7 +48,7 @@ void ZQRReadCommentVC::viewDidLoad() {
   m_indicatorLabel = new ui::Label;
   m_indicatorLabel->setText(QStringLiteral("发表评论"));
   m_indicatorLabel->setTextColor(zqrColorBBBBBB());
-  m_indicatorLabel->setFont(ui::TextMetrics::shared().font(12));
+  m_indicatorLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_background->addSubview(m_indicatorLabel);
   m_bgView = new ui::View;
   m_background->addSubview(m_bgView);
@@ -120,7 +121,7 @@ void ZQRReadCommentVC::show() {
   }
   setupAppearance();
   layoutPanel();
-  ui::Animator::animate(kZQRReadCommentFade, [root] { root->setBackgroundColor(QColor(0, 0, 0, int(255 * 0.2))); });
+  ui::Animator::animate(kZQRReadCommentFade, [root] { root->setBackgroundColor(style::reader::kCommentVeil); });
   m_textView->becomeFirstResponder();
 }
 

@@ -47,7 +47,7 @@ std::shared_ptr<ZQRCommand> ZQRReadCommentVM::sendCommentCommand() {
           comment->cStarCount = kStars;
           comment->cId = parser->commentId;
           comment->isV = user ? user->isV : 0;
-          comment->isMember = user && user->feeType != 0 ? 1 : 0;
+          comment->isMember = user && user->feeType != ZQUser::kFeeTypeNone ? 1 : 0;
           postCommentNotification(QString::fromLatin1(kReplySuccessNotification), comment, self->bookId,
                                   kZQRBookCommentEntityType, {{QStringLiteral("reply"), QVariant::fromValue(comment)}});
           self->storeRaisedCommentCount();

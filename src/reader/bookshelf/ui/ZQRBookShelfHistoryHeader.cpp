@@ -16,6 +16,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "reader/bookshelf/ui/ZQRShelfArt.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
+#include "reader/ui/ZQReaderStyle.h"
 
 namespace zq {
 
@@ -41,7 +42,7 @@ double zqrHistorySideInset() { return zqrHistoryScreenWidth() <= 375 ? 13 : 17; 
 ZQRBookShelfHistoryItemView::ZQRBookShelfHistoryItemView(QObject* parent) : ui::View(parent) {
   m_bookCoverIV = new ui::ImageView;
   m_bookCoverIV->setUserInteractionEnabled(true);
-  m_bookCoverIV->layer().setShadowColor(QColor(0, 0, 0, 64));
+  m_bookCoverIV->layer().setShadowColor(style::reader::kCoverShadow);
   m_bookCoverIV->layer().setShadowRadius(2);
   m_bookCoverIV->layer().setShadowOffset(QSizeF(3, -1.5));
   m_bookCoverIV->layer().setShadowOpacity(1);
@@ -181,7 +182,7 @@ void ZQRBookShelfHistoryHeader::buildSubviews() {
   const double rowCenter = m_myShelfMarkIcon->frame().center().y();
   m_myShelfLabel = new ui::Label;
   m_myShelfLabel->setText(QStringLiteral("我的书架"));
-  m_myShelfLabel->setFont(ui::TextMetrics::shared().font(16));
+  m_myShelfLabel->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_myShelfLabel->setTextColor(zqrColor1F1F1F());
   m_myShelfLabel->sizeToFit();
   m_myShelfLabel->setFrame(QRectF(m_myShelfMarkIcon->frame().right() + 6, rowCenter - m_myShelfLabel->frame().height() / 2,
@@ -191,7 +192,7 @@ void ZQRBookShelfHistoryHeader::buildSubviews() {
   const auto makeSwitch = [&](const QString& title, double right) {
     auto* button = new ZQRSectionHeaderSelectedButton;
     button->setTitle(title, ui::StateNormal);
-    button->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+    button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
     button->setFrame(QRectF(right - kZQRHistorySwitchWidth, rowCenter - kZQRHistorySwitchHeight / 2,
                             kZQRHistorySwitchWidth, kZQRHistorySwitchHeight));
     addSubview(button);

@@ -21,6 +21,7 @@
 #include "reader/framework/network/ZQRRequest.h"
 #include "reader/framework/ui/views/ZQRHeaderRefreshView.h"
 #include "reader/text/ZQRDownloadError.h"
+#include "reader/ui/ZQReaderStyle.h"
 #include "screen/ui/CheckNetwork.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -31,7 +32,6 @@ namespace zq {
 
 namespace {
 const QColor kZQRShelfBackground(0xf8, 0xf8, 0xf8);
-const QColor kZQRShelfLightGrey(170, 170, 170);  // the platform's light grey text colour
 const QString kZQRShelfNoNetworkTip = QStringLiteral("无可用网络，请检查您的网络!");
 const QString kZQRShelfTipIcon = QStringLiteral("wifi_home");
 constexpr double kZQRShelfLineSpacing = 15;
@@ -143,9 +143,9 @@ void ZQRBookShelfViewController::setupEditNavBar() {
   m_selectAllButton = new ui::Button(ui::Button::Type::Custom);
   m_selectAllButton->setTitle(QStringLiteral("全选"), ui::StateNormal);
   m_selectAllButton->setTitle(QStringLiteral("取消"), ui::StateSelected);
-  m_selectAllButton->titleLabel()->setFont(ui::TextMetrics::shared().font(16));
+  m_selectAllButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_selectAllButton->setTitleColor(Qt::white, ui::StateNormal);
-  m_selectAllButton->setTitleColor(QColor(255, 255, 255, 178), ui::StateDisabled);
+  m_selectAllButton->setTitleColor(style::reader::kDisabledSelectAll, ui::StateDisabled);
   m_selectAllButton->setTitleEdgeInsets(titleInsets);
   m_selectAllButton->setFrame(QRectF(0, buttonY, kZQRShelfEditButtonWidth, kZQRShelfEditButtonHeight));
   bar->addSubview(m_selectAllButton);
@@ -165,7 +165,7 @@ void ZQRBookShelfViewController::setupEditNavBar() {
 
   m_finishEditButton = new ui::Button(ui::Button::Type::Custom);
   m_finishEditButton->setTitle(QStringLiteral("完成"), ui::StateNormal);
-  m_finishEditButton->titleLabel()->setFont(ui::TextMetrics::shared().font(16));
+  m_finishEditButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_finishEditButton->setTitleEdgeInsets(titleInsets);
   m_finishEditButton->setFrame(
       QRectF(barWidth - kZQRShelfEditButtonWidth, buttonY, kZQRShelfEditButtonWidth, kZQRShelfEditButtonHeight));
@@ -176,7 +176,7 @@ void ZQRBookShelfViewController::setupEditNavBar() {
 
   auto* title = new ui::Label;
   title->setText(QStringLiteral("整理书架"));
-  title->setFont(ui::TextMetrics::shared().font(18, true));
+  title->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   title->setTextColor(Qt::white);
   title->setTextAlignment(ui::TextAlignment::Center);
   title->setFrame(QRectF(kZQRShelfEditButtonWidth, buttonY, barWidth - 2 * kZQRShelfEditButtonWidth,
@@ -227,8 +227,8 @@ void ZQRBookShelfViewController::setupAssistView() {
   });
 
   m_emptyLabel = new ui::Label;
-  m_emptyLabel->setFont(ui::TextMetrics::shared().font(16));
-  m_emptyLabel->setTextColor(kZQRShelfLightGrey);
+  m_emptyLabel->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
+  m_emptyLabel->setTextColor(style::kPlatformLightGrey);
   m_emptyLabel->setHidden(true);
   m_collectionView->addSubview(m_emptyLabel);
 

@@ -4,11 +4,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kZQRLoginViewTextColor(170, 170, 170);  // the platform's light grey
 const QColor kZQRLoginViewButtonColor(0xf3, 0x9c, 0x11);
 }  // namespace
 
@@ -16,8 +16,8 @@ ZQRLoginView::ZQRLoginView(const QRectF& frame, QObject* parent) : ui::View(pare
   setFrame(frame);
   m_infoLabel = new ui::Label;
   m_infoLabel->setText(QStringLiteral("登录后才能看到已购书籍哦"));
-  m_infoLabel->setFont(ui::TextMetrics::shared().font(15));
-  m_infoLabel->setTextColor(kZQRLoginViewTextColor);
+  m_infoLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  m_infoLabel->setTextColor(style::kPlatformLightGrey);
   m_infoLabel->setTextAlignment(ui::TextAlignment::Center);
   m_infoLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
   addSubview(m_infoLabel);

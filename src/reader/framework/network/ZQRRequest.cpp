@@ -10,6 +10,7 @@
 #include "API/ZQRequestAgent.h"
 #include "account/ZQUserManager.h"
 #include "base/GatewayOperations.h"
+#include "models/ZQServerCode.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Log.h"
@@ -220,7 +221,7 @@ void ZQRRequest::requestFailed() {
   if (const ZQErrorPtr agentError = ZQRequestAgent::shareRequestAgent().checkWithRequest(*this)) {
     m_readerError = ZQRApiError::errorWithZQError(*agentError);
     const int http = responseStatusCode();
-    if (http == 481 || http == 482) {
+    if (isSessionEndedCode(http)) {
       dispatchMain([] {
         std::function<void(const QString&)> presenter;
         {

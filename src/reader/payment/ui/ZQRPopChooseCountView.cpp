@@ -15,6 +15,7 @@
 #include "platform/ui/ImageStore.h"
 #include "reader/framework/appearance/ZQRUIAppearance.h"
 #include "reader/payment/ui/ZQRPaymentArt.h"
+#include "reader/ui/ZQReaderStyle.h"
 #include "widgets/ui/dialogs/ZQDialogImageView.h"
 
 namespace zq {
@@ -39,7 +40,6 @@ constexpr double kButtonWidth = 125;
 constexpr double kButtonHeight = 40;
 // The panel's bottom stays this far above the keyboard.
 constexpr double kKeyboardGap = 20;
-const QColor kDim(0, 0, 0, 102);
 
 QPointer<ZQRPopChooseCountView> g_shared;
 
@@ -93,7 +93,7 @@ ZQRPopChooseCountView* ZQRPopChooseCountView::popChooseCountViewInView(ui::View*
 
 void ZQRPopChooseCountView::build() {
   registerReaderPaymentArt();
-  setBackgroundColor(kDim);
+  setBackgroundColor(style::kLightDimOverlay);
   auto* dialog = new ZQDialogImageView(QRectF(0, 0, kBoxWidth, kBoxHeight));
   m_box = dialog;
   m_picture = dialog;
@@ -101,7 +101,7 @@ void ZQRPopChooseCountView::build() {
 
   m_title = new ui::Label(QStringLiteral("自定义购买章节"));
   m_title->setTextAlignment(ui::TextAlignment::Center);
-  m_title->setFont(font(16));
+  m_title->setFont(font(style::kCalloutFontSize));
   m_title->setFrame(QRectF(0, 0, kBoxWidth, kTitleBand));
   m_box->addSubview(m_title);
   m_line = new ui::View(QRectF(0, kTitleBand, kBoxWidth, 0.5));
@@ -124,7 +124,7 @@ void ZQRPopChooseCountView::build() {
   m_payTip->setFrame(QRectF(kRowLeft, secondRow, kTipWidth, kRowHeight));
   m_box->addSubview(m_payTip);
   m_textField = new ui::TextField;
-  m_textField->setFont(font(14));
+  m_textField->setFont(font(style::kSubheadFontSize));
   m_textField->setBackgroundColor(Qt::transparent);
   m_textField->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
   m_textField->setFrame(QRectF(valueX, secondRow + kRowHeight / 2 - kFieldHeight / 2, kBoxWidth - kFieldRight - valueX,
@@ -158,21 +158,21 @@ void ZQRPopChooseCountView::setupAppearance() {
   m_textField->setTextColor(text);
   m_textField->layer().setBorderWidth(1);
   m_textField->layer().setCornerRadius(4);
-  m_textField->layer().setBorderColor(night ? QColor(68, 68, 68) : QColor(204, 204, 204));
+  m_textField->layer().setBorderColor(night ? style::reader::kNightBorder : style::kBorderGrey);
   // The placeholder takes the field's font, system 14.
   m_textField->setPlaceholder(QStringLiteral("请输入要购买的章节数"));
-  m_textField->setPlaceholderColor(night ? QColor(79, 79, 79) : QColor(177, 177, 177));
-  m_line->setBackgroundColor(night ? QColor(37, 37, 37) : QColor(228, 228, 234));
+  m_textField->setPlaceholderColor(night ? style::kTextDark : style::kPlaceholderGrey);
+  m_line->setBackgroundColor(night ? style::reader::kNightLine : style::kSeparator);
 
   const ZQRStyle pay = look.readerPayButton();
   const double radius = double(pay.cornerRadius);
-  m_cancel->titleLabel()->setFont(font(15));
+  m_cancel->titleLabel()->setFont(font(style::kBodyFontSize));
   m_cancel->setTitleColor(pay.bgColor);
   m_cancel->setBackgroundColor(Qt::transparent);
   m_cancel->layer().setBorderWidth(1);
   m_cancel->layer().setBorderColor(pay.bgColor);
   m_cancel->layer().setCornerRadius(radius);
-  m_confirm->titleLabel()->setFont(font(15));
+  m_confirm->titleLabel()->setFont(font(style::kBodyFontSize));
   m_confirm->setTitleColor(pay.fColor);
   m_confirm->setBackgroundColor(pay.bgColor);
   m_confirm->layer().setCornerRadius(radius);

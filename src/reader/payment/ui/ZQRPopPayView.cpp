@@ -20,6 +20,7 @@
 #include "reader/payment/ui/ZQRPaymentArt.h"
 #include "reader/payment/ui/ZQRPopPayItemCell.h"
 #include "reader/payment/ui/ZQRPopPayViewModel.h"
+#include "reader/ui/ZQReaderStyle.h"
 #include "widgets/ui/controls/ZQChangeImagePositionButton.h"
 #include "widgets/ui/status/ZQRLoadingView.h"
 
@@ -43,8 +44,6 @@ constexpr double kPopPayViewCaptionWidth = 45;
 constexpr double kPopPayViewAutoBuyHeight = 22;
 constexpr double kPopPayViewPayHeight = 44;
 constexpr double kPopPayViewGap = 8;
-const QColor kPopPayViewCheckboxTitle(119, 119, 119);
-const QColor kPopPayViewMemberWord(135, 135, 135);
 
 QFont popPayFont(double size) { return ui::TextMetrics::shared().font(size); }
 
@@ -57,7 +56,7 @@ ui::Label* popPayLabel(const QString& text, double size) {
 bool popPayNight() { return ZQRUIAppearance::defaultAppearance().visibleMode() == 1; }
 
 // The raw price's colour beside a member price.
-QColor popPayRawColor() { return popPayNight() ? QColor(85, 85, 85) : QColor(198, 198, 198); }
+QColor popPayRawColor() { return popPayNight() ? style::reader::kDarkTitle : style::kDisabledGrey; }
 
 money::Fraction popPayViewRatio() {
   const auto [num, den] = ZQUserManager::shareUserManager().coinRatioFraction();
@@ -135,13 +134,13 @@ void ZQRPopPayView::awakeFromNib() {
   m_autoBuyButton->setImagePosition(0);
   m_autoBuyButton->setImagePositionInsets(ui::EdgeInsets{0, 0, 0, 6});
   m_autoBuyButton->setTitle(QStringLiteral("自动购买下一章"));
-  m_autoBuyButton->titleLabel()->setFont(popPayFont(13));
+  m_autoBuyButton->titleLabel()->setFont(popPayFont(style::kFootnoteFontSize));
   m_autoBuyButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { didClickedAutoBuyButton(); });
   m_autoBuyButton->setSelected(false);
   addSubview(m_autoBuyButton);
 
   m_payButton = new ui::Button(ui::Button::Type::Custom);
-  m_payButton->titleLabel()->setFont(popPayFont(16));
+  m_payButton->titleLabel()->setFont(popPayFont(style::kCalloutFontSize));
   addSubview(m_payButton);
 
   m_desc = popPayLabel(QString(), 11);
@@ -302,21 +301,21 @@ ui::AttributedString ZQRPopPayView::attributeAmountWithPrice(qint64 price, bool 
   const ZQRUIAppearance& look = ZQRUIAppearance::defaultAppearance();
   const QString number = stringOfPrice(price);
   ui::TextAttributes base;
-  base.font = popPayFont(15);
+  base.font = popPayFont(style::kBodyFontSize);
   base.color = look.readPayViewSubTitle().fColor;
   ui::AttributedString text(QStringLiteral("%1墨鲸币").arg(number), base);
   const int coinName = int(text.text().indexOf(QStringLiteral("墨")));
   ui::TextAttributes big;
-  big.font = popPayFont(30);
+  big.font = popPayFont(style::kDisplayFontSize);
   big.color = look.readPayViewTitle().fColor;
   text.addAttributes(0, coinName, big);
   if (discounted) {
     ui::TextAttributes member;
-    member.font = popPayFont(12);
-    member.color = kPopPayViewMemberWord;
+    member.font = popPayFont(style::kCaptionFontSize);
+    member.color = style::kTextGrey;
     text.append(QStringLiteral(" 会员价"), member);
     ui::TextAttributes raw;
-    raw.font = popPayFont(12);
+    raw.font = popPayFont(style::kCaptionFontSize);
     raw.color = popPayRawColor();
     const QString rawText = QStringLiteral("（原价%1墨鲸币）").arg(stringOfPrice(rawPrice));
     const int start = text.length();
@@ -479,8 +478,8 @@ void ZQRPopPayView::configureUIWithSelfTheme() {
   for (ui::View* v : {static_cast<ui::View*>(this), static_cast<ui::View*>(m_collectionView), m_errorWrapper,
                       static_cast<ui::View*>(m_errorMessageLabel), m_maskView})
     v->setBackgroundColor(background);
-  m_autoBuyButton->setTitleColor(kPopPayViewCheckboxTitle, ui::StateNormal);
-  m_line->setBackgroundColor(night ? QColor(37, 37, 37) : QColor(228, 228, 234));
+  m_autoBuyButton->setTitleColor(style::reader::kCheckboxTitle, ui::StateNormal);
+  m_line->setBackgroundColor(night ? style::reader::kNightLine : style::kSeparator);
   m_vipAmountLabel->setTextColor(popPayRawColor());
   const QString suffix = night ? QStringLiteral("night") : QStringLiteral("day");
   m_autoBuyButton->setImage(ui::ImageStore::named(QStringLiteral("autobuy-selected-") + suffix), ui::StateSelected);

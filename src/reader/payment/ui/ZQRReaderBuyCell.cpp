@@ -19,6 +19,7 @@
 #include "reader/reading/ZQRChapterDataHolder.h"
 #include "reader/reading/ui/CTDisplayView.h"
 #include "reader/reading/ui/ZQRReadDisplayCell.h"
+#include "reader/ui/ZQReaderStyle.h"
 
 namespace zq {
 
@@ -35,12 +36,11 @@ constexpr double kReaderBuyBalanceHeight = 14;
 constexpr double kReaderBuyBalanceGap = 15;
 constexpr double kReaderBuyButtonHeight = 44;
 constexpr double kReaderBuyButtonInset = 20;
-const QColor kReaderBuyOrange(243, 156, 17);
 
 QFont readerBuyFont(double size) { return ui::TextMetrics::shared().font(size); }
 
 QColor readerBuyTextColor() {
-  return ZQRUIAppearance::defaultAppearance().visibleMode() == 1 ? QColor(187, 187, 187) : QColor(54, 46, 34);
+  return ZQRUIAppearance::defaultAppearance().visibleMode() == 1 ? style::reader::kNightBuyText : style::reader::kDayBuyText;
 }
 
 qint64 readerBuyCoinTenths(double coin) {
@@ -67,7 +67,7 @@ void ZQRReaderBuyCell::createContentView() {
   host->addSubview(m_displayView);
   m_msgTitle = new ui::Label(QStringLiteral("本章收费，购买后可以继续阅读"));
   m_msgTitle->setTextAlignment(ui::TextAlignment::Center);
-  m_msgTitle->setFont(readerBuyFont(15));
+  m_msgTitle->setFont(readerBuyFont(style::kBodyFontSize));
   host->addSubview(m_msgTitle);
   m_leftLine = new ui::View;
   host->addSubview(m_leftLine);
@@ -76,12 +76,12 @@ void ZQRReaderBuyCell::createContentView() {
   m_priceLabel = new ui::Label;
   host->addSubview(m_priceLabel);
   m_blanceText = new ui::Label;
-  m_blanceText->setFont(readerBuyFont(15));
+  m_blanceText->setFont(readerBuyFont(style::kBodyFontSize));
   m_blanceText->setTextAlignment(ui::TextAlignment::Center);
   host->addSubview(m_blanceText);
   m_buyButton = new ui::Button(ui::Button::Type::Custom);
   m_buyButton->setClipsToBounds(true);
-  m_buyButton->titleLabel()->setFont(readerBuyFont(15));
+  m_buyButton->titleLabel()->setFont(readerBuyFont(style::kBodyFontSize));
   m_buyButton->setTitle(QStringLiteral("我要购买"));
   host->addSubview(m_buyButton);
 }
@@ -159,15 +159,15 @@ void ZQRReaderBuyCell::setContent(const ZQRStyledText& content) {
 ui::AttributedString ZQRReaderBuyCell::attriPriceTextWithPriceValueString(const QString& text) const {
   if (text.isEmpty()) return ui::AttributedString();
   ui::TextAttributes base;
-  base.font = readerBuyFont(15);
+  base.font = readerBuyFont(style::kBodyFontSize);
   base.color = m_priceLabel->textColor();
   ui::AttributedString out(text, base);
   const qsizetype colon = text.indexOf(QStringLiteral("："));
   const qsizetype coin = text.indexOf(QStringLiteral("墨"));
   if (colon >= 0 && coin > colon + 1) {
     ui::TextAttributes number;
-    number.font = readerBuyFont(24);
-    number.color = kReaderBuyOrange;
+    number.font = readerBuyFont(style::kLargeTitleFontSize);
+    number.color = style::kOrange;
     out.addAttributes(int(colon + 1), int(coin - colon - 1), number);
   }
   return out;

@@ -16,6 +16,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextMetrics.h"
+#include "reader/ui/ZQReaderStyle.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQNavigationBarPlayingButton.h"
 #include "screen/ui/ZQShell.h"
@@ -25,11 +26,6 @@ namespace zq {
 
 namespace {
 const QString kRechargeCellId = QStringLiteral("cellPurchase");
-const QColor kRechargeAccent(243, 156, 17);
-const QColor kRechargeGrey(135, 135, 135);
-const QColor kRechargeTitle(31, 31, 31);
-const QColor kRechargeBackdrop(238, 238, 238);
-const QColor kRechargeLink(38, 120, 214);
 constexpr double kRechargeCaptionTop = 14;
 constexpr double kRechargeCoinTop = 38;
 constexpr double kRechargeHeaderHeight = 44.5;
@@ -53,7 +49,7 @@ void ZQRRechargeVC::viewDidLoad() {
     auto* button = new ui::Button;
     button->setTitle(QStringLiteral("消费记录"));
     button->setTitleColor(Qt::white);
-    button->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
+    button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
     button->setFrame(QRectF(0, 0, 70, 30));
     button->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
       if (self) self->payRecordBtn();
@@ -92,14 +88,14 @@ void ZQRRechargeVC::setupMyCoin() {
   const double w = view()->bounds().width();
   const double top = hideZqrNavigationBar() ? 0 : kZqrNavigationBarHeight;
   auto* caption = new ui::Label(QStringLiteral("我的余额（墨鲸币）"));
-  caption->setFont(ui::TextMetrics::shared().font(14));
-  caption->setTextColor(kRechargeGrey);
+  caption->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  caption->setTextColor(style::kTextGrey);
   caption->setTextAlignment(ui::TextAlignment::Center);
   caption->setFrame(QRectF(0, top + kRechargeCaptionTop, w, 18));
   view()->addSubview(caption);
   m_coinLabel = new ui::Label;
-  m_coinLabel->setFont(ui::TextMetrics::shared().font(36));
-  m_coinLabel->setTextColor(kRechargeAccent);
+  m_coinLabel->setFont(ui::TextMetrics::shared().font(style::kLargeDisplayFontSize));
+  m_coinLabel->setTextColor(style::kOrange);
   m_coinLabel->setTextAlignment(ui::TextAlignment::Center);
   m_coinLabel->setFrame(QRectF(0, top + kRechargeCoinTop, w, 48));
   view()->addSubview(m_coinLabel);
@@ -132,7 +128,7 @@ ui::TableView* ZQRRechargeVC::contentTV() {
     const QRectF b = view()->bounds();
     m_contentTV = new ui::TableView(ui::TableView::Style::Plain);
     m_contentTV->setFrame(QRectF(0, top, b.width(), b.height() - top));
-    m_contentTV->setBackgroundColor(kRechargeBackdrop);
+    m_contentTV->setBackgroundColor(style::kPageBackground);
     m_contentTV->setRowHeight(kRechargeRowHeight);
     m_contentTV->setDataSource(this, this);
     m_contentTV->setDelegate(this, this);
@@ -147,10 +143,10 @@ ui::View* ZQRRechargeVC::tableHeaderV() {
     const double w = view()->bounds().width();
     m_tableHeaderV = new ui::View;
     m_tableHeaderV->setFrame(QRectF(0, 0, w, kRechargeHeaderHeight));
-    m_tableHeaderV->setBackgroundColor(kRechargeBackdrop);
+    m_tableHeaderV->setBackgroundColor(style::kPageBackground);
     auto* label = new ui::Label(QStringLiteral("请选择充值金额"));
-    label->setFont(ui::TextMetrics::shared().font(14));
-    label->setTextColor(kRechargeGrey);
+    label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+    label->setTextColor(style::kTextGrey);
     label->setFrame(QRectF(kRechargeSide, 0, w - 2 * kRechargeSide, kRechargeHeaderHeight));
     m_tableHeaderV->addSubview(label);
   }
@@ -177,12 +173,12 @@ ui::View* ZQRRechargeVC::tableFooterV() {
     const double w = view()->bounds().width();
     const double textWidth = w - 2 * kRechargeSide;
     m_tableFooterV = new ui::View;
-    m_tableFooterV->setBackgroundColor(kRechargeBackdrop);
+    m_tableFooterV->setBackgroundColor(style::kPageBackground);
 
     m_helpLabel = new ui::Label;
     ui::TextAttributes link;
-    link.font = metrics.font(13);
-    link.color = kRechargeLink;
+    link.font = metrics.font(style::kFootnoteFontSize);
+    link.color = style::reader::kLink;
     link.underline = ui::UnderlineStyle::Single;
     m_helpLabel->setAttributedText(ui::AttributedString(QStringLiteral("帮助：如何使用支付宝充值墨鲸币?"), link));
     m_helpLabel->setFrame(QRectF(kRechargeSide, 12, textWidth, 20));
@@ -196,8 +192,8 @@ ui::View* ZQRRechargeVC::tableFooterV() {
     m_tableFooterV->addSubview(m_helpLabel);
 
     auto* heading = new ui::Label(QStringLiteral("说明"));
-    heading->setFont(metrics.font(14));
-    heading->setTextColor(kRechargeTitle);
+    heading->setFont(metrics.font(style::kSubheadFontSize));
+    heading->setTextColor(style::kTextBlack);
     heading->setFrame(QRectF(kRechargeSide, 42, textWidth, 18));
     m_tableFooterV->addSubview(heading);
 
@@ -205,8 +201,8 @@ ui::View* ZQRRechargeVC::tableFooterV() {
     notes->setVerticalAlignment(VerticallyAlignedLabel::VerticalAlignmentTop);
     notes->setNumberOfLines(0);
     ui::TextAttributes attributes;
-    attributes.font = metrics.font(12);
-    attributes.color = kRechargeGrey;
+    attributes.font = metrics.font(style::kCaptionFontSize);
+    attributes.color = style::kTextGrey;
     ui::ParagraphStyle paragraph;
     paragraph.lineSpacing = 4;
     attributes.paragraph = paragraph;
@@ -224,10 +220,10 @@ ui::Button* ZQRRechargeVC::priceButton() {
   auto* button = new ui::Button;
   button->setFrame(QRectF(0, 0, 72, 29));
   button->layer().setBorderWidth(1);
-  button->layer().setBorderColor(kRechargeAccent);
+  button->layer().setBorderColor(style::kOrange);
   button->layer().setCornerRadius(5);
-  button->setTitleColor(kRechargeAccent);
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+  button->setTitleColor(style::kOrange);
+  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   QPointer<ZQRRechargeVC> self(this);
   button->addTarget(this, ui::TouchUpInside, [self](ui::Control* sender) {
     if (self) self->purchaseBtn(qobject_cast<ui::Button*>(sender));
@@ -240,8 +236,8 @@ ui::TableViewCell* ZQRRechargeVC::cellForRowAtIndexPath(ui::TableView* table, co
   if (!cell) {
     cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kRechargeCellId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->textLabel()->setTextColor(kRechargeTitle);
-    cell->textLabel()->setFont(ui::TextMetrics::shared().font(15));
+    cell->textLabel()->setTextColor(style::kTextBlack);
+    cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
     cell->setAccessoryView(priceButton());
   }
   if (path.row >= 0 && path.row < m_dataSource.size()) {

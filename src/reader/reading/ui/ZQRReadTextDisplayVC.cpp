@@ -1,5 +1,6 @@
 #include "reader/reading/ui/ZQRReadTextDisplayVC.h"
 
+#include "models/ZQServerCode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
@@ -102,7 +103,7 @@ void ZQRReadTextDisplayVC::setupData(std::shared_ptr<ZQRPageDataHolder> data) {
     m_buyView->setupData();
     m_buyView->setContent(chapter->attachContent);
     // The coin balance fell short when the chapter was bought automatically.
-    if (chapter->payError && chapter->payError->code == 45) m_buyView->setupBuyButtonBalanceEnough(false);
+    if (chapter->payError && chapter->payError->code == ZQErrorCodeCoinBalanceShort) m_buyView->setupBuyButtonBalanceEnough(false);
     showSubviewByType(Buy);
     return;
   }

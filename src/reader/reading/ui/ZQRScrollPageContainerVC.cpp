@@ -1,5 +1,6 @@
 #include "reader/reading/ui/ZQRScrollPageContainerVC.h"
 
+#include "models/ZQServerCode.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr double kZQRReadingAnimation = 0.25;
 const QColor kZQRReadingGray(0x1F, 0x1F, 0x1F, 77);  // #1F1F1F at 0.3
 const QString kZQRReadingNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
-constexpr qint64 kZQRReadingSessionEnded = 481;
 }  // namespace
 
 ZQRScrollPageContainerVC::ZQRScrollPageContainerVC(std::shared_ptr<ZQRScrollPageContainerVM> viewModel,
@@ -464,7 +464,7 @@ void ZQRScrollPageContainerVC::payRequestExecutingChanged(bool executing) {
   const ZQRError* error = result ? result->error.error() : nullptr;
   if (error || (result && result->error.isError())) {
     const QString text = error ? error->description : QStringLiteral("支付失败");
-    if (error && error->code == kZQRReadingSessionEnded) ZQTranslucenceView::showTipsWithTitle(text);
+    if (error && error->code == ZQErrorCodeLoggedInElsewhere) ZQTranslucenceView::showTipsWithTitle(text);
     ui::ProgressHud::showError(text);
     return;
   }

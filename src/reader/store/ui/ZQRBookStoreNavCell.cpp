@@ -6,6 +6,7 @@
 #include "reader/framework/base/ZQRCommand.h"
 #include "reader/framework/ui/views/ZQRAlignVerticalButton.h"
 #include "reader/store/ui/ZQRStoreArt.h"
+#include "reader/ui/ZQReaderStyle.h"
 
 namespace zq {
 
@@ -20,7 +21,6 @@ constexpr StoreNavEntry kStoreNavEntries[] = {
     {104, "girl", "女生"},           {105, "free", "限免"},
 };
 constexpr double kStoreNavButtonWidth = 56, kStoreNavButtonHeight = 70;
-const QColor kStoreNavTitleColor(85, 85, 85);
 }  // namespace
 
 ZQRBookStoreNavCell::ZQRBookStoreNavCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -32,8 +32,8 @@ ZQRBookStoreNavCell::ZQRBookStoreNavCell(Style style, const QString& reuseIdenti
     auto* button = new ZQRAlignVerticalButton;
     button->setTag(entry.tag);
     button->setTitle(QString::fromUtf8(entry.title));
-    button->setTitleColor(kStoreNavTitleColor);
-    button->titleLabel()->setFont(ui::TextMetrics::shared().font(12));
+    button->setTitleColor(style::reader::kDarkTitle);
+    button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
     button->addTarget(this, ui::TouchUpInside, [this](ui::Control* sender) {
       clickButton(static_cast<ui::Button*>(sender));
     });

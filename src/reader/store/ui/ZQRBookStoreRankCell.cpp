@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/ui/views/ReaderUtil.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 
 namespace zq {
@@ -32,7 +33,7 @@ ZQRBookStoreRankCell::ZQRBookStoreRankCell(Style style, const QString& reuseIden
   contentView()->addSubview(m_coverImage);
   for (auto*& label : m_titleLabels) {
     label = new ui::Label;
-    label->setFont(ui::TextMetrics::shared().font(15));
+    label->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
     label->setTextColor(kRankCellTitleColor);
     label->setTranslatesAutoresizingMaskIntoConstraints(false);
     contentView()->addSubview(label);

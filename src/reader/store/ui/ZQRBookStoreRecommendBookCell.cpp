@@ -11,6 +11,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/ui/views/ReaderUtil.h"
 #include "reader/framework/ui/views/ZQRPaddingLabel.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
@@ -21,8 +22,6 @@ const QColor kRecommendRowFirstCategoryColor(0xA3, 0xB8, 0xCC);
 const QColor kRecommendRowSecondCategoryColor(0x9F, 0x9F, 0x9F);
 const QColor kRecommendRowReadersColor(0xF5, 0xAB, 0x44);
 const QColor kRecommendRowLineColor(0xE4, 0xE4, 0xEA);
-const QColor kRecommendRowDescColor(153, 153, 153);
-const QColor kRecommendRowAuthorColor(135, 135, 135);
 constexpr double kRecommendRowCoverX = 12, kRecommendRowCoverY = 16, kRecommendRowCoverW = 75, kRecommendRowCoverH = 100;
 constexpr double kRecommendRowTitleTop = 18, kRecommendRowTextX = kRecommendRowCoverX + kRecommendRowCoverW + 12;
 constexpr double kRecommendRowRightInset = 12, kRecommendRowLabelGap = 5, kRecommendRowDescTop = 44;
@@ -52,19 +51,19 @@ void ZQRBookStoreRecommendBookCell::buildLayout() {
   m_coverImage->setFrame(QRectF(kRecommendRowCoverX, kRecommendRowCoverY, kRecommendRowCoverW, kRecommendRowCoverH));
   content->addSubview(m_coverImage);
   m_descLabel = new ui::Label;
-  m_descLabel->setFont(metrics.font(13));
-  m_descLabel->setTextColor(kRecommendRowDescColor);
+  m_descLabel->setFont(metrics.font(style::kFootnoteFontSize));
+  m_descLabel->setTextColor(style::kTextGrey153);
   m_descLabel->setNumberOfLines(2);
   content->addSubview(m_descLabel);
   m_authorLabel = new ui::Label;
-  m_authorLabel->setFont(metrics.font(12));
-  m_authorLabel->setTextColor(kRecommendRowAuthorColor);
+  m_authorLabel->setFont(metrics.font(style::kCaptionFontSize));
+  m_authorLabel->setTextColor(style::kTextGrey);
   m_authorLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
   content->addSubview(m_authorLabel);
   ZQRPaddingLabel* right = nullptr;
   for (QPointer<ZQRPaddingLabel>* slot : {&m_thirdLabel, &m_secondLabel, &m_firstLabel}) {
     auto* label = new ZQRPaddingLabel;
-    label->setFont(metrics.font(10));
+    label->setFont(metrics.font(style::kTinyFontSize));
     label->setTranslatesAutoresizingMaskIntoConstraints(false);
     content->addSubview(label);
     label->centerYAnchor().constraintEqualTo(m_authorLabel->centerYAnchor())->setActive(true);
@@ -203,7 +202,8 @@ void ZQRBookStoreRecommendBookCell::layoutSubviews() {
   zqrStoreFitTitle(m_parts, contentView());
   setupImageCoverShadowWithSetPath(m_coverImage);
   const double textW = qMax(0.0, contentView()->bounds().width() - kRecommendRowTextX - kRecommendRowRightInset);
-  const double descH = qMin(m_descLabel->sizeThatFits(QSizeF(textW, 200)).height(), 40.0);
+  // The label keeps to its two lines itself; the frame is as high as the lines shown.
+  const double descH = m_descLabel->sizeThatFits(QSizeF(textW, 0)).height();
   m_descLabel->setFrame(QRectF(kRecommendRowTextX, kRecommendRowDescTop, textW, descH));
 }
 

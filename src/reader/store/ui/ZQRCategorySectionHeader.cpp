@@ -3,6 +3,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -13,7 +14,7 @@ constexpr double kCategorySectionHeaderInset = 12;
 ZQRCategorySectionHeader::ZQRCategorySectionHeader(const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewHeaderFooterView(reuseIdentifier, parent) {
   m_title = new ui::Label;
-  m_title->setFont(ui::TextMetrics::shared().font(13));
+  m_title->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_title->setBackgroundColor(Qt::transparent);
   contentView()->addSubview(m_title);
   awakeFromNib();

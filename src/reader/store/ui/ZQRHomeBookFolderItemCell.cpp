@@ -10,6 +10,7 @@
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/base/ZQRCommand.h"
 #include "reader/store/ui/ZQRHomeBookRecommandItemVM.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -18,7 +19,6 @@ namespace {
 constexpr double kHomeFolderCellHead = 77, kHomeFolderCellGap = 10, kHomeFolderCellInset = 12;
 constexpr double kHomeFolderCellNameTop = 14, kHomeFolderCellNameH = 20, kHomeFolderCellDescTop = 42;
 constexpr double kHomeFolderCellCountW = 60;
-const QColor kHomeFolderCellDescColor(153, 153, 153);
 }  // namespace
 
 ZQRHomeBookFolderItemCell::ZQRHomeBookFolderItemCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -33,19 +33,19 @@ ZQRHomeBookFolderItemCell::ZQRHomeBookFolderItemCell(Style style, const QString&
   m_headView->setBackgroundColor(Qt::white);
   m_panel->addSubview(m_headView);
   m_bookName = new ui::Label;
-  m_bookName->setFont(metrics.font(16, true));
+  m_bookName->setFont(metrics.font(style::kCalloutFontSize, true));
   m_bookName->setTextColor(zqrColor1F1F1F());
   m_bookNum = new ui::Label;
-  m_bookNum->setFont(metrics.font(13));
+  m_bookNum->setFont(metrics.font(style::kFootnoteFontSize));
   m_bookNum->setTextColor(zqrColorF39C11());
   m_bookNum->setTextAlignment(ui::TextAlignment::Right);
   m_bookUnit = new ui::Label;
-  m_bookUnit->setFont(metrics.font(12));
-  m_bookUnit->setTextColor(kHomeFolderCellDescColor);
+  m_bookUnit->setFont(metrics.font(style::kCaptionFontSize));
+  m_bookUnit->setTextColor(style::kTextGrey153);
   m_bookUnit->setText(QStringLiteral("本"));
   m_bookDesc = new ui::Label;
-  m_bookDesc->setFont(metrics.font(13));
-  m_bookDesc->setTextColor(kHomeFolderCellDescColor);
+  m_bookDesc->setFont(metrics.font(style::kFootnoteFontSize));
+  m_bookDesc->setTextColor(style::kTextGrey153);
   m_bookDesc->setNumberOfLines(2);
   m_bookDesc->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   for (ui::Label* label : {m_bookName, m_bookNum, m_bookUnit, m_bookDesc}) {

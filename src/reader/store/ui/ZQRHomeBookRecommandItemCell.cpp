@@ -13,6 +13,7 @@
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/base/ZQRCommand.h"
 #include "reader/store/ui/ZQRHomeBookRecommandItemVM.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 
 namespace zq {
@@ -29,7 +30,7 @@ ZQRHomeBookRecommandItemCell::ZQRHomeBookRecommandItemCell(Style style, const QS
   m_moreView->setBackgroundColor(Qt::white);
   panel()->addSubview(m_moreView);
   m_moreLabel = new ui::Label;
-  m_moreLabel->setFont(ui::TextMetrics::shared().font(14));
+  m_moreLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_moreLabel->setTextColor(zqrColor878787());
   m_moreLabel->setBackgroundColor(Qt::transparent);
   m_moreView->addSubview(m_moreLabel);

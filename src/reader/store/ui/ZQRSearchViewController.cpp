@@ -11,6 +11,7 @@
 #include "reader/store/ZQRReaderSearchApi.h"
 #include "reader/store/ui/ZQRCategoryArt.h"
 #include "reader/store/ui/ZQRWithCoverBookCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -56,7 +57,7 @@ void ZQRSearchViewController::viewDidLoad() {
   m_cancelButton = new ui::Button(ui::Button::Type::Custom);
   m_cancelButton->setTitle(QStringLiteral("取消"), ui::StateNormal);
   m_cancelButton->setTitleColor(Qt::white, ui::StateNormal);
-  m_cancelButton->titleLabel()->setFont(ui::TextMetrics::shared().font(16));
+  m_cancelButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_cancelButton->setTitleEdgeInsets(ui::EdgeInsets{0, -5, 0, 5});
   m_cancelButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->model()->popSelfCommand()->execute();

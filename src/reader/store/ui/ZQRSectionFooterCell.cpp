@@ -5,6 +5,7 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -17,7 +18,7 @@ ZQRSectionFooterCell::ZQRSectionFooterCell(Style style, const QString& reuseIden
   ui::View* content = contentView();
   content->setBackgroundColor(Qt::white);
   m_titleLabel = new ui::Label;
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(14));
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_titleLabel->setTextColor(kSectionFooterTextColor);
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_titleLabel->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -4,12 +4,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/store/ui/ZQRStoreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
 constexpr double kSectionHeaderInset = 12, kSectionHeaderIconSide = 18, kSectionHeaderGap = 6;
-const QColor kSectionHeaderTitleColor(31, 31, 31);
 }  // namespace
 
 ZQRSectionHeaderCell::ZQRSectionHeaderCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -20,8 +20,8 @@ ZQRSectionHeaderCell::ZQRSectionHeaderCell(Style style, const QString& reuseIden
   m_iconImage->setContentMode(ui::ContentMode::ScaleAspectFit);
   contentView()->addSubview(m_iconImage);
   m_titleLabel = new ui::Label;
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(16, true));
-  m_titleLabel->setTextColor(kSectionHeaderTitleColor);
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize, true));
+  m_titleLabel->setTextColor(style::kTextBlack);
   contentView()->addSubview(m_titleLabel);
   setSelectionStyle(SelectionStyle::None);
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -14,7 +15,7 @@ constexpr double kZQRSelectButtonRadius = 12;
 
 ZQRSelectButton::ZQRSelectButton(const QString& title, QObject* parent) : ui::Button(ui::Button::Type::Custom, parent) {
   setTitleEdgeInsets(kZQRSelectButtonInsets);
-  titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+  titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   setTitle(title, ui::StateNormal);
   setTitleColor(zqrColor666666(), ui::StateNormal);
   setTitleColor(zqrColorF39C11(), ui::StateSelected);

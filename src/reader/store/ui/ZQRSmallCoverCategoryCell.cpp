@@ -8,6 +8,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/ui/views/ReaderUtil.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 
 namespace zq {
@@ -15,7 +16,6 @@ namespace zq {
 namespace {
 constexpr double kSmallCoverCategoryInset = 12, kSmallCoverCategoryCoverSide = 61, kSmallCoverCategoryGap = 12;
 constexpr double kSmallCoverCategoryTitleTop = 13, kSmallCoverCategoryInnerSpace = 5;
-const QColor kSmallCoverCategoryLineColor(153, 153, 153);
 }  // namespace
 
 ZQRSmallCoverCategoryCell::ZQRSmallCoverCategoryCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -29,11 +29,11 @@ ZQRSmallCoverCategoryCell::ZQRSmallCoverCategoryCell(Style style, const QString&
   m_cover->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_cover->setClipsToBounds(true);
   m_title = new ui::Label;
-  m_title->setFont(metrics.font(16));
+  m_title->setFont(metrics.font(style::kCalloutFontSize));
   m_title->setTextColor(zqrColor1F1F1F());
   m_category = new ui::Label;
-  m_category->setFont(metrics.font(13));
-  m_category->setTextColor(kSmallCoverCategoryLineColor);
+  m_category->setFont(metrics.font(style::kFootnoteFontSize));
+  m_category->setTextColor(style::kTextGrey153);
   m_category->setNumberOfLines(2);
   m_category->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   m_separateLine = new ui::View;

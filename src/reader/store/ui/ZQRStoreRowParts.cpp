@@ -9,12 +9,12 @@
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRTagColorManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
 namespace zq {
 
 namespace {
-const QColor kStoreRowTitleColor(31, 31, 31);
 constexpr double kStoreRowTitleGap = 12, kStoreRowTitleHeight = 17, kStoreRowTagGap = 3, kStoreRowTagWidth = 28;
 constexpr double kStoreRowTitleInset = 2, kStoreRowTagRoom = 4 + 2 + 32;
 }  // namespace
@@ -28,8 +28,8 @@ ZQRStoreTitleParts zqrStoreMakeTitle(ui::View* content, ui::View* cover, double 
   content->addSubview(parts.tagView);
 
   parts.title = new ui::RichLabel;
-  parts.title->setFont(ui::TextMetrics::shared().font(17));
-  parts.title->setTextColor(kStoreRowTitleColor);
+  parts.title->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
+  parts.title->setTextColor(style::kTextBlack);
   parts.title->setBackgroundColor(Qt::transparent);
   parts.title->setNumberOfLines(1);
   parts.title->setTranslatesAutoresizingMaskIntoConstraints(false);

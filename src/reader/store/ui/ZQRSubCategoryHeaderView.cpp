@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -14,7 +15,7 @@ ZQRSubCategoryHeaderView::ZQRSubCategoryHeaderView(QObject* parent) : ui::View(p
   m_containerView->setBackgroundColor(Qt::transparent);
   addSubview(m_containerView);
   m_titleLabel = new ui::Label;
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(15));
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_titleLabel->setTextColor(zqrColor4F4F4F());
   m_titleLabel->setBackgroundColor(Qt::transparent);
   m_titleLabel->setText(QStringLiteral("全部·热门"));

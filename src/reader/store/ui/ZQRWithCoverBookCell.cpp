@@ -10,19 +10,19 @@
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/ui/views/ReaderUtil.h"
+#include "reader/ui/ZQReaderStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
 namespace zq {
 
 namespace {
-const QColor kWithCoverCategoryColor(135, 135, 135);
-const QColor kWithCoverDescColor(153, 153, 153);
-const QColor kWithCoverReadersColor(245, 171, 68);
 const QString kWithCoverCategorySeparator = QStringLiteral(" | ");
 constexpr double kWithCoverCoverX = 12, kWithCoverCoverY = 16, kWithCoverCoverW = 75, kWithCoverCoverH = 100;
 constexpr double kWithCoverTitleTop = 16, kWithCoverTextX = kWithCoverCoverX + kWithCoverCoverW + 12;
-constexpr double kWithCoverRightInset = 12, kWithCoverLineGap = 8;
+// The category line sits 5 below the title, the description 3 below it: its two 12-point
+// lines, 5 apart, then end where the readers count begins, above the cover's bottom edge.
+constexpr double kWithCoverRightInset = 12, kWithCoverCategoryGap = 5, kWithCoverDescGap = 3;
 constexpr double kWithCoverStateW = 32, kWithCoverStateH = 15;
 }  // namespace
 
@@ -39,14 +39,14 @@ ZQRWithCoverBookCell::ZQRWithCoverBookCell(Style style, const QString& reuseIden
   m_state->setFrame(QRectF(kWithCoverCoverX, kWithCoverCoverY, kWithCoverStateW, kWithCoverStateH));
   m_state->setHidden(true);
   m_category = new ui::Label;
-  m_category->setTextColor(kWithCoverCategoryColor);
+  m_category->setTextColor(style::kTextGrey);
   m_desc = new ui::Label;
-  m_desc->setFont(metrics.font(13));
-  m_desc->setTextColor(kWithCoverDescColor);
+  m_desc->setFont(metrics.font(style::kCaptionFontSize));
+  m_desc->setTextColor(style::kTextGrey153);
   m_desc->setNumberOfLines(2);
   m_readersLabel = new ui::Label;
-  m_readersLabel->setFont(metrics.font(12));
-  m_readersLabel->setTextColor(kWithCoverReadersColor);
+  m_readersLabel->setFont(metrics.font(style::kCaptionFontSize));
+  m_readersLabel->setTextColor(style::reader::kReaders);
   for (ui::View* v : std::initializer_list<ui::View*>{m_bookCover, m_state, m_category, m_desc, m_readersLabel}) {
     v->setBackgroundColor(Qt::transparent);
     contentView()->addSubview(v);
@@ -55,7 +55,7 @@ ZQRWithCoverBookCell::ZQRWithCoverBookCell(Style style, const QString& reuseIden
 }
 
 void ZQRWithCoverBookCell::awakeFromNib() {
-  m_category->setFont(ui::TextMetrics::shared().font(12));
+  m_category->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_parts = zqrStoreMakeTitle(contentView(), m_bookCover, kWithCoverTitleTop);
   m_bottomLine = new ui::View;
   m_bottomLine->setBackgroundColor(zqrColorE5E4EA());
@@ -125,12 +125,12 @@ void ZQRWithCoverBookCell::layoutSubviews() {
   zqrStoreFitTitle(m_parts, contentView());
   setupImageCoverShadowWithSetPath(m_bookCover);
   const double textW = qMax(0.0, contentView()->bounds().width() - kWithCoverTextX - kWithCoverRightInset);
-  const double lineY = kWithCoverTitleTop + 17 + kWithCoverLineGap;
+  const double lineY = kWithCoverTitleTop + 17 + kWithCoverCategoryGap;
   const double categoryH = m_category->sizeThatFits(QSizeF(textW, 100)).height();
   m_category->setFrame(QRectF(kWithCoverTextX, lineY, textW, categoryH));
-  const double descY = lineY + categoryH + kWithCoverLineGap;
-  const double descH = qMin(m_desc->sizeThatFits(QSizeF(textW, 200)).height(), 40.0);
-  m_desc->setFrame(QRectF(kWithCoverTextX, descY, textW, descH));
+  // The label keeps to its two lines itself; the frame is as high as the lines shown.
+  const double descY = lineY + categoryH + kWithCoverDescGap;
+  m_desc->setFrame(QRectF(kWithCoverTextX, descY, textW, m_desc->sizeThatFits(QSizeF(textW, 0)).height()));
   const double readersH = m_readersLabel->sizeThatFits(QSizeF(textW, 100)).height();
   m_readersLabel->setFrame(
       QRectF(kWithCoverTextX, kWithCoverCoverY + kWithCoverCoverH - readersH, textW, readersH));

@@ -12,6 +12,7 @@
 #include "social/ui/groups/ZQGroupMembersArt.h"
 #include "social/ui/groups/ZQLGListSupport.h"
 #include "social/ui/groups/ZQRecommendGroupCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -22,7 +23,6 @@
 namespace zq {
 
 namespace {
-const QColor kAllListenerGroupGrey(238, 238, 238);
 constexpr double kAllListenerGroupHeaderHeight = 48, kAllListenerGroupGapHeight = 10;
 // The bars above the page: the navigation bar, the screen's segment bar and the status bar.
 constexpr double kAllListenerGroupBars = 44 + 38 + 20;
@@ -43,7 +43,7 @@ ui::TableView* ZQAllListenerGroupVC::tableView() {
     const QRectF b = view()->bounds();
     auto* table = new ui::TableView;
     table->setFrame(QRectF(0, 0, b.width(), b.height() - kAllListenerGroupBars));
-    table->setBackgroundColor(kAllListenerGroupGrey);
+    table->setBackgroundColor(style::kPageBackground);
     table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
     table->setDataSource(this, this);
     table->setDelegate(this, this);
@@ -70,7 +70,7 @@ ZQErrorView* ZQAllListenerGroupVC::emptyView() {
     const QRectF list = tableView()->frame();
     m_emptyView = ZQErrorView::errorViewWithFrame(QRectF(0, 0, list.width(), list.height() - 20));
     m_emptyView->setFrame(QRectF(0, 0, list.width(), list.height() - 20));
-    m_emptyView->setBackgroundColor(kAllListenerGroupGrey);
+    m_emptyView->setBackgroundColor(style::kPageBackground);
     m_emptyView->setErrorMessage(QStringLiteral("oh no ,听友会都去哪了！！"),
                                  QStringLiteral("去“帐号-建议反馈”页给墨鲸听书的工作人员反馈"));
     m_emptyView->reloadButton()->setHidden(true);
@@ -94,7 +94,7 @@ void ZQAllListenerGroupVC::viewDidLoad() {
 }
 
 void ZQAllListenerGroupVC::setupUI() {
-  view()->setBackgroundColor(kAllListenerGroupGrey);
+  view()->setBackgroundColor(style::kPageBackground);
   view()->addSubview(tableView());
   // The state views lie over the list.
   view()->addSubview(errorView());
@@ -255,7 +255,7 @@ ui::TableViewCell* ZQAllListenerGroupVC::cellForRowAtIndexPath(ui::TableView* ta
       cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kAllListenerGroupBlankId);
       auto* gap = new ui::View;
       gap->setFrame(QRectF(0, 0, Device::profile().width, kAllListenerGroupGapHeight));
-      gap->setBackgroundColor(kAllListenerGroupGrey);
+      gap->setBackgroundColor(style::kPageBackground);
       cell->contentView()->addSubview(gap);
     }
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);

@@ -11,14 +11,12 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/groups/ZQGroupsArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
 
-const QColor kLGActionCellLine(228, 228, 234);
-const QColor kLGActionCellGrey(171, 171, 171);
-const QColor kLGActionCellLiked(243, 156, 17);
 constexpr double kLGActionCellFont = 13;
 
 ui::Button* lgActionCellButton(const QString& title, const char* image, const ui::EdgeInsets& insets) {
@@ -27,7 +25,7 @@ ui::Button* lgActionCellButton(const QString& title, const char* image, const ui
   if (!title.isEmpty()) b->setTitle(title);
   if (image) b->setImage(ui::ImageStore::named(QString::fromLatin1(image)));
   b->titleLabel()->setFont(ui::TextMetrics::shared().font(kLGActionCellFont));
-  b->setTitleColor(kLGActionCellGrey);
+  b->setTitleColor(style::kTextLightGrey);
   b->setImageEdgeInsets(insets);
   return b;
 }
@@ -46,14 +44,14 @@ ZQLGActionCell::ZQLGActionCell(Style style, const QString& reuseIdentifier, QObj
   contentView()->setBackgroundColor(Qt::white);
 
   auto* top = new ui::View;
-  top->setBackgroundColor(kLGActionCellLine);
+  top->setBackgroundColor(style::kSeparator);
   top->setHidden(true);
   contentView()->addSubview(top);
   m_topLine = top;
 
   m_likeButton = lgActionCellButton(QStringLiteral("赞"), "dynamic_list_praise", ui::EdgeInsets{0, 0, 1, 10});
   m_likeButton->setImage(ui::ImageStore::named(QStringLiteral("dynamic_list_praise_click")), ui::StateSelected);
-  m_likeButton->setTitleColor(kLGActionCellLiked, ui::StateSelected);
+  m_likeButton->setTitleColor(style::kOrange, ui::StateSelected);
   m_likeButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { clickLikeButton(); });
   contentView()->addSubview(m_likeButton);
 
@@ -66,7 +64,7 @@ ZQLGActionCell::ZQLGActionCell(Style style, const QString& reuseIdentifier, QObj
   contentView()->addSubview(m_shareButton);
 
   auto* bottom = new ui::View;
-  bottom->setBackgroundColor(kLGActionCellLine);
+  bottom->setBackgroundColor(style::kSeparator);
   bottom->setHidden(true);
   contentView()->addSubview(bottom);
   m_bottomLine = bottom;

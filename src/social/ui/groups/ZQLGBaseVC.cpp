@@ -9,6 +9,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "social/ui/groups/ZQLGDynamicCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -19,7 +20,6 @@
 namespace zq {
 
 namespace {
-const QColor kLGBasePostsGrey(238, 238, 238);
 constexpr double kLGBaseStatusInset = 82;
 }  // namespace
 
@@ -88,13 +88,13 @@ ZQLGStatusViews lgMakeStatusViews(const QRectF& frame, const QString& emptyText,
   views.error->setErrorMessage(QStringLiteral("网络连接失败"), QStringLiteral("无法连接到网络，请检查当前网络设置"));
   views.error->setReloadBtnTitle(QStringLiteral("重新加载"), std::move(reload));
   views.error->reloadButton()->setHidden(false);
-  views.error->setBackgroundColor(kLGBasePostsGrey);
+  views.error->setBackgroundColor(style::kPageBackground);
   views.waiting = ZQLoadingWaitingView::initLGWaitingViewWithFrame(frame);
-  views.waiting->setBackgroundColor(kLGBasePostsGrey);
+  views.waiting->setBackgroundColor(style::kPageBackground);
   views.empty = ZQErrorView::errorNoImageViewWithFrame(frame);
   views.empty->setErrorMessage(emptyText, QString());
   views.empty->reloadButton()->setHidden(true);
-  views.empty->setBackgroundColor(kLGBasePostsGrey);
+  views.empty->setBackgroundColor(style::kPageBackground);
   // Owned by the screen until a status row shows one (the row's cell takes it then).
   for (ui::View* v : {static_cast<ui::View*>(views.error), static_cast<ui::View*>(views.waiting),
                       static_cast<ui::View*>(views.empty)})
@@ -105,7 +105,7 @@ ZQLGStatusViews lgMakeStatusViews(const QRectF& frame, const QString& emptyText,
 ui::TableViewCell* lgStatusRowCell(ui::View* status) {
   auto* info = new ui::TableViewCell(ui::TableViewCell::Style::Default, QStringLiteral("InfoViewCell"));
   info->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  info->contentView()->setBackgroundColor(kLGBasePostsGrey);
+  info->contentView()->setBackgroundColor(style::kPageBackground);
   if (status) info->contentView()->addSubview(status);
   return info;
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "social/ui/groups/ZQGroupsArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -11,7 +12,7 @@ ZQLGButtonCell::ZQLGButtonCell(Style style, const QString& reuseIdentifier, QObj
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerGroupsArt();
   setSelectionStyle(SelectionStyle::None);
-  contentView()->setBackgroundColor(QColor(238, 238, 238));
+  contentView()->setBackgroundColor(style::kPageBackground);
   auto* b = new ui::Button(ui::Button::Type::Custom);
   b->setFrame(QRectF(12, 12, Device::profile().width - 24, 44));
   b->setBackgroundImage(ui::ImageStore::named(QStringLiteral("ensure_button")), ui::StateNormal);

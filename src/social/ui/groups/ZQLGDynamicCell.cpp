@@ -19,6 +19,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "social/ZQLGNotifications.h"
 #include "social/ui/ZQMessagesArt.h"
+#include "social/ui/ZQSocialStyle.h"
 #include "social/ui/groups/ZQGroupsArt.h"
 #include "social/ui/groups/ZQLGRectButton.h"
 
@@ -26,15 +27,6 @@ namespace zq {
 
 namespace {
 
-const QColor kLGDynamicCellGreen(37, 191, 160);
-const QColor kLGDynamicCellTime(171, 171, 171);
-const QColor kLGDynamicCellText(102, 102, 102);
-const QColor kLGDynamicCellEntityBack(245, 245, 245);
-const QColor kLGDynamicCellSubtitle(168, 168, 168);
-const QColor kLGDynamicCellGoneText(135, 135, 135);
-const QColor kLGDynamicCellMiddleLine(229, 228, 234);
-const QColor kLGDynamicCellRepublish(255, 40, 29);
-const QColor kLGDynamicCellSpace(238, 238, 238);
 constexpr int kLGDynamicCellListLines = 4;
 const QString kLGDynamicCellMore = QStringLiteral("...[全部]\n");
 
@@ -55,7 +47,7 @@ ui::Label* lgDynamicCellLabel(double size, const QColor& color) {
 ui::RichLabel* lgDynamicCellRichLabel(double size, int lines, ui::LineBreakMode mode) {
   auto* l = new ui::RichLabel;
   l->setFont(ui::TextMetrics::shared().font(size));
-  l->setTextColor(kLGDynamicCellText);
+  l->setTextColor(style::kTextGrey102);
   l->setNumberOfLines(lines);
   l->setLineBreakMode(mode);
   l->setBackgroundColor(Qt::transparent);
@@ -85,15 +77,15 @@ LGDynamicCellStyled lgDynamicCellStyle(const QString& text, const QList<ZQAttrib
   auto fits = [size](ZQRange r) { return r.location <= quint64(size) && r.end() <= quint64(size) && r.length > 0; };
   if (link && fits(link->first)) {
     ui::TextAttributes a;
-    a.color = kLGDynamicCellGreen;
+    a.color = style::kThemeGreen;
     a.underline = ui::UnderlineStyle::Dotted;
-    a.underlineColor = kLGDynamicCellGreen;
+    a.underlineColor = style::kThemeGreen;
     out.text.addAttributes(int(link->first.location), int(link->first.length), a);
   }
   for (const ZQAttributeNode& topic : topics) {
     if (!fits(topic.matchRange)) continue;
     ui::TextAttributes a;
-    a.color = kLGDynamicCellGreen;
+    a.color = style::kThemeGreen;
     out.text.addAttributes(int(topic.matchRange.location), int(topic.matchRange.length), a);
   }
   if (link && fits(link->first))
@@ -135,10 +127,10 @@ ZQLGDynamicCell::ZQLGDynamicCell(Style style, const QString& reuseIdentifier, QO
   m_memberIcon = lgDynamicCellImage("new_member_icon", true);
   content->addSubview(m_memberIcon);
 
-  m_nickNameLabel = lgDynamicCellLabel(14, kLGDynamicCellGreen);
+  m_nickNameLabel = lgDynamicCellLabel(14, style::kThemeGreen);
   lgDynamicCellOnTap(m_nickNameLabel, [this] { headClick(); });
   content->addSubview(m_nickNameLabel);
-  m_createDateLabel = lgDynamicCellLabel(10, kLGDynamicCellTime);
+  m_createDateLabel = lgDynamicCellLabel(10, style::kTextLightGrey);
   m_createDateLabel->setTextAlignment(ui::TextAlignment::Right);
   content->addSubview(m_createDateLabel);
   m_recommendIcon = lgDynamicCellImage("recommend", true);
@@ -162,7 +154,7 @@ ZQLGDynamicCell::ZQLGDynamicCell(Style style, const QString& reuseIdentifier, QO
   content->addSubview(m_contentImage);
 
   m_entityView = new ui::View;
-  m_entityView->setBackgroundColor(kLGDynamicCellEntityBack);
+  m_entityView->setBackgroundColor(style::kSoftBackground);
   lgDynamicCellOnTap(m_entityView, [this] {
     if (auto* d = m_delegate.get()) d->LGDynamicCell_didClickEntiyView(this, post());
   });
@@ -176,20 +168,20 @@ ZQLGDynamicCell::ZQLGDynamicCell(Style style, const QString& reuseIdentifier, QO
     if (auto* d = m_delegate.get()) d->LGDynamicCell_didClickEntityCover(this, post());
   });
   m_entityView->addSubview(m_entityCoverMaskImage);
-  m_entityNameLabel = lgDynamicCellLabel(17, QColor(31, 31, 31));
+  m_entityNameLabel = lgDynamicCellLabel(17, style::kTextBlack);
   m_entityView->addSubview(m_entityNameLabel);
-  m_subTitleLabel = lgDynamicCellLabel(12, kLGDynamicCellSubtitle);
+  m_subTitleLabel = lgDynamicCellLabel(12, style::kTextGrey168);
   m_entityView->addSubview(m_subTitleLabel);
 
   m_noEntityView = new ui::View;
-  m_noEntityView->setBackgroundColor(kLGDynamicCellEntityBack);
+  m_noEntityView->setBackgroundColor(style::kSoftBackground);
   m_noEntityView->setHidden(true);
   auto* gone = new ui::Button(ui::Button::Type::Custom);
   gone->setTag(1);
   gone->setTitle(QStringLiteral(" 该资源不存在或已被删除"));
   gone->setImage(ui::ImageStore::named(QStringLiteral("gambit_delete_tips")));
-  gone->setTitleColor(kLGDynamicCellGoneText);
-  gone->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
+  gone->setTitleColor(style::kTextGrey);
+  gone->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   gone->setUserInteractionEnabled(false);
   m_noEntityView->addSubview(gone);
   content->addSubview(m_noEntityView);
@@ -200,13 +192,13 @@ ZQLGDynamicCell::ZQLGDynamicCell(Style style, const QString& reuseIdentifier, QO
   content->addSubview(m_actionCell);
 
   m_middleLine = new ui::View;
-  m_middleLine->setBackgroundColor(kLGDynamicCellMiddleLine);
+  m_middleLine->setBackgroundColor(style::kHairline);
   m_middleLine->setHidden(true);
   content->addSubview(m_middleLine);
   m_republishBtn = new ui::Button(ui::Button::Type::Custom);
   m_republishBtn->setTitle(QStringLiteral("发送失败，请点击重发"));
-  m_republishBtn->setTitleColor(kLGDynamicCellRepublish);
-  m_republishBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(12));
+  m_republishBtn->setTitleColor(style::social::kRepublish);
+  m_republishBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_republishBtn->setBackgroundColor(Qt::white);
   m_republishBtn->setHidden(true);
   m_republishBtn->addTarget(this, ui::TouchUpInside, [this](ui::Control*) {
@@ -216,7 +208,7 @@ ZQLGDynamicCell::ZQLGDynamicCell(Style style, const QString& reuseIdentifier, QO
   });
   content->addSubview(m_republishBtn);
   m_spaceView = new ui::View;
-  m_spaceView->setBackgroundColor(kLGDynamicCellSpace);
+  m_spaceView->setBackgroundColor(style::kPageBackground);
   content->addSubview(m_spaceView);
 
   m_deleteButton = new ZQLGRectButton;

@@ -1,11 +1,11 @@
 #include "social/ui/groups/ZQLGGroupInfoCell.h"
 
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,10 +14,8 @@ namespace zq {
 
 namespace {
 constexpr double kLGGroupInfoTitleX = 15, kLGGroupInfoTop = 14, kLGGroupInfoLine = 16, kLGGroupInfoX = 106;
-const QColor kLGGroupInfoGrey(135, 135, 135);
-const QColor kLGGroupInfoLineColor(228, 228, 234);
 
-QFont lgGroupInfoFont() { return ui::TextMetrics::shared().font(15); }
+QFont lgGroupInfoFont() { return ui::TextMetrics::shared().font(style::kBodyFontSize); }
 
 double lgGroupInfoWidth() { return std::max(0.0, Device::profile().width - 136); }
 
@@ -35,7 +33,7 @@ ZQLGGroupInfoCell::ZQLGGroupInfoCell(Style style, const QString& reuseIdentifier
   setSelectionStyle(SelectionStyle::None);
   contentView()->setBackgroundColor(Qt::white);
   auto* title = new ui::Label;
-  title->setTextColor(kLGGroupInfoGrey);
+  title->setTextColor(style::kTextGrey);
   title->setFont(lgGroupInfoFont());
   title->setBackgroundColor(Qt::transparent);
   auto* info = new ui::Label;
@@ -43,7 +41,7 @@ ZQLGGroupInfoCell::ZQLGGroupInfoCell(Style style, const QString& reuseIdentifier
   info->setFont(lgGroupInfoFont());
   info->setBackgroundColor(Qt::transparent);
   auto* line = new ui::View;
-  line->setBackgroundColor(kLGGroupInfoLineColor);
+  line->setBackgroundColor(style::kSeparator);
   for (ui::View* v : {static_cast<ui::View*>(title), static_cast<ui::View*>(info), line}) contentView()->addSubview(v);
   m_titleLabel = title;
   m_infoLabel = info;

@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/groups/ZQGroupsArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -13,7 +14,7 @@ ui::Label* lgJoinButtonLabel(const QString& text, const QRectF& frame) {
   auto* l = new ui::Label;
   l->setFrame(frame);
   l->setText(text);
-  l->setFont(ui::TextMetrics::shared().font(13));
+  l->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   l->setBackgroundColor(Qt::transparent);
   l->setTextColor(Qt::white);
   l->setTextAlignment(ui::TextAlignment::Center);

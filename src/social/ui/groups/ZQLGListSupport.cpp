@@ -4,6 +4,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "social/ui/groups/ZQLGBaseVC.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -21,7 +22,7 @@ void lgShowFailureTip(const ZQErrorPtr& error) {
 ZQErrorView* lgNetworkErrorView(const QRectF& frame, std::function<void()> reload) {
   ZQErrorView* view = ZQErrorView::errorViewWithFrame(frame);
   view->setFrame(frame);
-  view->setBackgroundColor(QColor(238, 238, 238));
+  view->setBackgroundColor(style::kPageBackground);
   view->setErrorMessage(QStringLiteral("网络连接失败"), QStringLiteral("无法连接到网络，请检查当前网络设置"));
   view->setReloadButtonTitie(QStringLiteral("重新加载"));
   view->setButtonTouchEventBlock(std::move(reload));

@@ -16,6 +16,7 @@
 #include "social/ui/ZQSectionHeaderCell.h"
 #include "social/ui/groups/ZQLGTopCell.h"
 #include "social/ui/groups/ZQLGTopicViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/ZQFullScreenImageView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -27,7 +28,6 @@ namespace zq {
 
 namespace {
 
-const QColor kLGMainPageGrey(238, 238, 238);
 const QString kLGMainPageHeaderId = QStringLiteral("ListenerGroupAllTopicCell");
 const QString kLGMainPagePostId = QStringLiteral("ListenerGroupDynamicCell");
 const QString kLGMainPageTopId = QStringLiteral("ZQLGTopCell");
@@ -44,7 +44,7 @@ void ZQLGMainPageVC::viewDidLoad() {
   ZQLGBaseVC::viewDidLoad();
   m_curType = kTypeNewest;
   ui::TableView* table = tableView();
-  table->setBackgroundColor(kLGMainPageGrey);
+  table->setBackgroundColor(style::kPageBackground);
   QPointer<ZQLGMainPageVC> self(this);
   setupPostsStatusViews(QStringLiteral("听友会内还没有人发表帖子，来个沙发吧"), [self] {
     if (!self) return true;
@@ -252,7 +252,7 @@ ui::TableViewCell* ZQLGMainPageVC::cellForRowAtIndexPath(ui::TableView* table, c
       auto* blank = new ui::TableViewCell(ui::TableViewCell::Style::Default, QStringLiteral("blankCell"));
       auto* band = new ui::View;
       band->setFrame(QRectF(0, 0, Device::profile().width, 10));
-      band->setBackgroundColor(kLGMainPageGrey);
+      band->setBackgroundColor(style::kPageBackground);
       blank->contentView()->addSubview(band);
       blank->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
       return blank;

@@ -24,6 +24,7 @@
 #include "social/ui/groups/ZQLGSearchCell.h"
 #include "social/ui/groups/ZQLGSearchResultDetailVC.h"
 #include "social/ui/groups/ZQLGSearchVC.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
@@ -35,7 +36,6 @@
 namespace zq {
 
 namespace {
-const QColor kLGMemberGrey(238, 238, 238);
 const QString kLGMemberHeaderId = QStringLiteral("RecommendSectionHeaderCell");
 const QString kLGMemberBlankId = QStringLiteral("LGBlankCellIdentifier");
 constexpr double kLGMemberHeaderHeight = 44, kLGMemberRowHeight = 62, kLGMemberInfoPadding = 28;
@@ -80,14 +80,14 @@ void ZQLGMemberVC::setupUI() {
   const double w = Device::profile().width;
   ui::TableView* table = tableView();
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table->setBackgroundColor(kLGMemberGrey);
+  table->setBackgroundColor(style::kPageBackground);
   auto* head = new ui::View;
   head->setFrame(QRectF(0, 0, w, 10));
-  head->setBackgroundColor(kLGMemberGrey);
+  head->setBackgroundColor(style::kPageBackground);
   table->setTableHeaderView(head);
   const QRectF stateFrame(0, 0, w, stateRowHeight());
   ZQLoadingWaitingView* waiting = ZQLoadingWaitingView::initLGWaitingViewWithFrame(stateFrame);
-  waiting->setBackgroundColor(kLGMemberGrey);
+  waiting->setBackgroundColor(style::kPageBackground);
   waiting->setParent(this);
   setWaitingView(waiting);
   // A first page that fails with no member held shows why, with a way to try again.
@@ -230,7 +230,7 @@ ui::TableViewCell* ZQLGMemberVC::cellForRowAtIndexPath(ui::TableView* table, con
       ui::TableViewCell* cell = table->dequeueReusableCell(kLGMemberBlankId);
       if (!cell) cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kLGMemberBlankId);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-      cell->contentView()->setBackgroundColor(kLGMemberGrey);
+      cell->contentView()->setBackgroundColor(style::kPageBackground);
       return cell;
     }
     auto* cell = qobject_cast<ZQLGGroupInfoCell*>(table->dequeueReusableCell(QString::fromLatin1(ZQLGGroupInfoCell::kIdentifier)));

@@ -15,6 +15,7 @@
 #include "social/ui/ZQSectionHeaderCell.h"
 #include "social/ui/groups/ZQLGPostActions.h"
 #include "social/ui/groups/ZQLGTopicViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -25,7 +26,6 @@ namespace zq {
 
 namespace {
 
-const QColor kLGPostKindGrey(238, 238, 238);
 const QString kLGPostKindHeaderId = QStringLiteral("ListenerGroupAllTopicCell");
 const QString kLGPostKindPostId = QStringLiteral("ListenerGroupDynamicCell");
 
@@ -52,7 +52,7 @@ void ZQLGPostKindPageVC::viewDidLoad() {
   ZQLGBaseVC::viewDidLoad();
   ui::TableView* table = tableView();
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table->setBackgroundColor(kLGPostKindGrey);
+  table->setBackgroundColor(style::kPageBackground);
   m_curType = m_kind.newestType;
   QPointer<ZQLGPostKindPageVC> self(this);
   setupPostsStatusViews(m_kind.emptyText, [self] {

@@ -5,22 +5,20 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kLGRectButtonTitle(102, 102, 102);
-const QColor kLGRectButtonGreen(37, 191, 160);
-const QColor kLGRectButtonBorder(79, 79, 79);
 }  // namespace
 
 ZQLGRectButton::ZQLGRectButton(QObject* parent) : ui::Button(Type::Custom, parent) {
-  setTitleColor(kLGRectButtonTitle, ui::StateNormal);
+  setTitleColor(style::kTextGrey102, ui::StateNormal);
   setTitleColor(Qt::white, ui::StateSelected);
   setBackgroundImage(zq_createImageWithColor(Qt::white), ui::StateNormal);
-  setBackgroundImage(zq_createImageWithColor(kLGRectButtonGreen), ui::StateSelected);
-  titleLabel()->setFont(ui::TextMetrics::shared().font(11));
-  layer().setBorderColor(kLGRectButtonBorder);
+  setBackgroundImage(zq_createImageWithColor(style::kThemeGreen), ui::StateSelected);
+  titleLabel()->setFont(ui::TextMetrics::shared().font(style::kMiniFontSize));
+  layer().setBorderColor(style::kTextDark);
   layer().setBorderWidth(ZQTools::lineWidthBaseDevice());
 }
 

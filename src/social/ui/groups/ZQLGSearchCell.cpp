@@ -8,12 +8,11 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/groups/ZQGroupsArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kLGSearchCellLine(228, 228, 234);
-const QColor kLGSearchCellPrompt(194, 194, 194);
 constexpr double kLGSearchCellBoxHeight = 32;
 }  // namespace
 
@@ -31,7 +30,7 @@ void ZQLGSearchCell::setupSubViewsLayout() {
   auto* box = new ui::View;
   box->setFrame(QRectF(20, 10, s - 40, kLGSearchCellBoxHeight));
   box->setBackgroundColor(Qt::transparent);
-  box->layer().setBorderColor(kLGSearchCellLine);
+  box->layer().setBorderColor(style::kSeparator);
   box->layer().setBorderWidth(ZQTools::lineWidthBaseDevice());
   contentView()->addSubview(box);
   m_bgView = box;
@@ -45,8 +44,8 @@ void ZQLGSearchCell::setupSubViewsLayout() {
   const double x = icon->frame().right() + 10;
   title->setFrame(QRectF(x, 0, (s - 40) - x - 50, kLGSearchCellBoxHeight));
   title->setText(QStringLiteral("搜索成员及动态"));
-  title->setFont(ui::TextMetrics::shared().font(12));
-  title->setTextColor(kLGSearchCellPrompt);
+  title->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  title->setTextColor(style::kTextPaleGrey);
   title->setBackgroundColor(Qt::transparent);
   box->addSubview(title);
   m_titleLabel = title;
@@ -54,7 +53,7 @@ void ZQLGSearchCell::setupSubViewsLayout() {
   // The line runs from 14 pt in, as wide as the screen.
   auto* line = new ui::View;
   line->setFrame(QRectF(14, box->frame().bottom() + 20 - 1, s, 0.5));
-  line->setBackgroundColor(kLGSearchCellLine);
+  line->setBackgroundColor(style::kSeparator);
   contentView()->addSubview(line);
   m_bottomLine = line;
 }

@@ -32,6 +32,7 @@
 #include "social/ui/groups/ZQLGMemberRoles.h"
 #include "social/ui/groups/ZQLGPostActions.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/ZQFullScreenImageView.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -46,7 +47,6 @@ namespace {
 
 constexpr double kLGSearchResultDetailRowHeight = 62;
 constexpr double kLGSearchResultDetailHeaderHeight = 44;
-const QColor kLGSearchResultDetailBackground(238, 238, 238);
 const QString kLGSearchResultDetailMemberId = QStringLiteral("LGSearchMemberCell");
 const QString kLGSearchResultDetailHeaderId = QStringLiteral("ListenerGroupAllTopicCell");
 const QString kLGSearchResultDetailPostId = QStringLiteral("ListenerGroupDynamicCell");
@@ -78,7 +78,7 @@ qint64 ZQLGSearchResultDetailVC::groupId() const { return m_curGroup ? m_curGrou
 
 void ZQLGSearchResultDetailVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  view()->setBackgroundColor(kLGSearchResultDetailBackground);
+  view()->setBackgroundColor(style::kPageBackground);
   addCustomNavigationBar(this);
   setVCTitle(this, title());
   QPointer<ZQLGSearchResultDetailVC> self(this);
@@ -90,7 +90,7 @@ void ZQLGSearchResultDetailVC::viewDidLoad() {
   auto* table = new ui::TableView(ui::TableView::Style::Plain);
   table->setFrame(QRectF(0, top, d.width, d.height - top));
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table->setBackgroundColor(kLGSearchResultDetailBackground);
+  table->setBackgroundColor(style::kPageBackground);
   table->setDataSource(this, this);
   table->setDelegate(this, this);
   view()->addSubview(table);

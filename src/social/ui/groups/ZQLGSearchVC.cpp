@@ -26,6 +26,7 @@
 #include "social/ui/groups/ZQLGMemberListCell.h"
 #include "social/ui/groups/ZQLGSearchResultDetailVC.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -35,8 +36,6 @@
 namespace zq {
 
 namespace {
-const QColor kLGSearchGrey(238, 238, 238);
-const QColor kLGSearchHeaderGrey(245, 245, 245);
 const QString kLGSearchMemberId = QStringLiteral("LGSearchMemberCell");
 
 // "hasNext" of a reply: any value but 0 means more pages.
@@ -84,13 +83,13 @@ void ZQLGSearchVC::setupUI() {
 
 void ZQLGSearchVC::setupNavBar() {
   addCustomNavigationBar(this);
-  view()->setBackgroundColor(kLGSearchGrey);
+  view()->setBackgroundColor(style::kPageBackground);
   const QRectF b = view()->bounds();
   const double barHeight = customNavigationBar(this)->frame().height();
   const double contentHeight = b.height() - 64;
   auto* table = new ui::TableView(ui::TableView::Style::Plain);
   table->setFrame(QRectF(0, barHeight, b.width(), b.height() - barHeight));
-  table->setBackgroundColor(kLGSearchGrey);
+  table->setBackgroundColor(style::kPageBackground);
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   table->setDataSource(this, this);
   table->setDelegate(this, this);
@@ -103,7 +102,7 @@ void ZQLGSearchVC::setupNavBar() {
   bar->setDelegate(this, this);
   bar->setNoBackground(true);
   bar->setBackgroundColor(Qt::transparent);
-  bar->setTintColor(QColor(37, 191, 160));
+  bar->setTintColor(style::kThemeGreen);
   bar->setPlaceholder(QStringLiteral("请输入成员昵称"));
   m_searchBar = bar;
   auto* space = ui::BarButtonItem::fixedSpace(-10);
@@ -251,18 +250,18 @@ ui::TableViewCell* ZQLGSearchVC::cellForRowAtIndexPath(ui::TableView* table, con
   if (path.row == 0) {
     auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, QStringLiteral("LGSearchHeader"));
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->setBackgroundColor(kLGSearchHeaderGrey);
-    cell->contentView()->setBackgroundColor(kLGSearchHeaderGrey);
+    cell->setBackgroundColor(style::kSoftBackground);
+    cell->contentView()->setBackgroundColor(style::kSoftBackground);
     auto* label = new ui::Label;
     label->setFrame(QRectF(20, 0, w - 20, 30));
     label->setText(QStringLiteral("听友会成员"));
-    label->setTextColor(QColor(135, 135, 135));
-    label->setBackgroundColor(kLGSearchHeaderGrey);
-    label->setFont(ui::TextMetrics::shared().font(14));
+    label->setTextColor(style::kTextGrey);
+    label->setBackgroundColor(style::kSoftBackground);
+    label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
     cell->contentView()->addSubview(label);
     auto* line = new ui::View;
     line->setFrame(QRectF(0, 29.5, w, 0.5));
-    line->setBackgroundColor(QColor(204, 204, 204));
+    line->setBackgroundColor(style::kBorderGrey);
     cell->contentView()->addSubview(line);
     return cell;
   }

@@ -4,26 +4,25 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kLGSortButtonGrey(135, 135, 135);
-const QColor kLGSortButtonGreen(37, 191, 160);
 }  // namespace
 
 ZQLGSortButton::ZQLGSortButton(const QRectF& frame, QObject* parent) : ui::Button(Type::Custom, parent) {
   setFrame(frame);
-  layer().setBorderColor(kLGSortButtonGrey);
+  layer().setBorderColor(style::kTextGrey);
   layer().setBorderWidth(ZQTools::lineWidthBaseDevice());
-  titleLabel()->setFont(ui::TextMetrics::shared().font(11));
-  setTitleColor(kLGSortButtonGrey, ui::StateNormal);
-  setTitleColor(kLGSortButtonGreen, ui::StateSelected);
+  titleLabel()->setFont(ui::TextMetrics::shared().font(style::kMiniFontSize));
+  setTitleColor(style::kTextGrey, ui::StateNormal);
+  setTitleColor(style::kThemeGreen, ui::StateSelected);
 }
 
 void ZQLGSortButton::setSelected(bool selected) {
   ui::Button::setSelected(selected);
-  layer().setBorderColor(selected ? kLGSortButtonGreen : kLGSortButtonGrey);
+  layer().setBorderColor(selected ? style::kThemeGreen : style::kTextGrey);
 }
 
 }  // namespace zq

@@ -1,6 +1,5 @@
 #include "social/ui/groups/ZQLGTopCell.h"
 
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "models/ZQListenerGroupDynamic.h"
 #include "platform/ui/ImageStore.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/groups/ZQGroupsArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -26,14 +26,14 @@ ZQLGTopCell::ZQLGTopCell(Style style, const QString& reuseIdentifier, QObject* p
   contentView()->addSubview(mark);
   m_topImage = mark;
   auto* title = new ui::Label;
-  title->setFont(ui::TextMetrics::shared().font(14));
+  title->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   title->setTextColor(blackTextColor());
   title->setNumberOfLines(1);
   title->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   contentView()->addSubview(title);
   m_titleLable = title;
   auto* line = new ui::View;
-  line->setBackgroundColor(QColor(238, 238, 238));
+  line->setBackgroundColor(style::kPageBackground);
   contentView()->addSubview(line);
   m_line = line;
 }

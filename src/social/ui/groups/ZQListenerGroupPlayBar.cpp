@@ -1,18 +1,17 @@
 #include "social/ui/groups/ZQListenerGroupPlayBar.h"
 
-#include "app/ZQThemeColor.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "player/ui/ZQSlider.h"
+#include "social/ui/ZQSocialStyle.h"
 #include "social/ui/groups/ZQGroupsArt.h"
 
 namespace zq {
 
 namespace {
-const QColor kLGPlayBarLine(228, 228, 234);
 constexpr double kLGPlayBarButtonWidth = 49;
 }  // namespace
 
@@ -24,9 +23,9 @@ ZQListenerGroupPlayBar::ZQListenerGroupPlayBar(const QRectF& frame, QObject* par
   const double h = frame.height();
 
   m_progressSlider = new ZQSlider(QRectF(10, 3, w - 69, 20));
-  m_progressSlider->setTrackProgressColor(QColor(254, 125, 24));
-  m_progressSlider->setTrackBufferedColor(QColor(255, 211, 176));
-  m_progressSlider->setTrackBackgroundColor(QColor(208, 208, 208));
+  m_progressSlider->setTrackProgressColor(style::kProgressOrange);
+  m_progressSlider->setTrackBufferedColor(style::social::kBufferedTrack);
+  m_progressSlider->setTrackBackgroundColor(style::kLine);
   m_progressSlider->setThumbImage(ui::ImageStore::named(QStringLiteral("slider_thumb")));
   m_progressSlider->setSliderTrackHeight(2);
   m_progressSlider->setTouchChangeValueEnable(true);
@@ -37,7 +36,7 @@ ZQListenerGroupPlayBar::ZQListenerGroupPlayBar(const QRectF& frame, QObject* par
 
   m_audioTitle = new ui::Label;
   m_audioTitle->setFrame(QRectF(10, 24, 251, 15));
-  m_audioTitle->setFont(ui::TextMetrics::shared().font(13));
+  m_audioTitle->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_audioTitle->setTextColor(blackTextColor());
   m_audioTitle->setBackgroundColor(Qt::white);
   addSubview(m_audioTitle);
@@ -51,11 +50,11 @@ ZQListenerGroupPlayBar::ZQListenerGroupPlayBar(const QRectF& frame, QObject* par
 
   auto* separator = new ui::View;
   separator->setFrame(QRectF(sliderWidth + 18, 0, 0.5, h));
-  separator->setBackgroundColor(kLGPlayBarLine);
+  separator->setBackgroundColor(style::kSeparator);
   addSubview(separator);
   auto* top = new ui::View;
   top->setFrame(QRectF(0, 0, frame.width(), 0.5));
-  top->setBackgroundColor(kLGPlayBarLine);
+  top->setBackgroundColor(style::kSeparator);
   addSubview(top);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "social/ui/ZQSocialStyle.h"
 #include "social/ui/groups/ZQGroupsArt.h"
 
 namespace zq {
@@ -29,8 +30,8 @@ ZQListenerGroupPostView::ZQListenerGroupPostView(const QRectF& frame, QObject* p
     b->setBackgroundImage(ui::ImageStore::named(QStringLiteral("popup_bg")));
     b->setTitle(title);
     b->setTitleColor(Qt::white, ui::StateNormal);
-    b->setTitleColor(QColor(128, 128, 128), ui::StateHighlighted);
-    b->titleLabel()->setFont(ui::TextMetrics::shared().font(16));
+    b->setTitleColor(style::social::kPressedTitle, ui::StateHighlighted);
+    b->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
     b->addTarget(this, ui::TouchUpInside, [this, b](ui::Control*) { onPostButton(b); });
     addSubview(b);
     return b;

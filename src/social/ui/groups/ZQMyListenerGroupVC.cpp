@@ -15,6 +15,7 @@
 #include "social/ui/groups/ZQGroupMembersArt.h"
 #include "social/ui/groups/ZQLGListSupport.h"
 #include "social/ui/groups/ZQMyListenerGroupVCModel.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
@@ -25,7 +26,6 @@
 namespace zq {
 
 namespace {
-const QColor kMyListenerGroupGrey(238, 238, 238);
 // The bars above the page: the navigation bar, the screen's segment bar and the status bar.
 constexpr double kMyListenerGroupBars = 44 + 38 + 20;
 }  // namespace
@@ -46,7 +46,7 @@ ui::TableView* ZQMyListenerGroupVC::activityTV() {
     table->setFrame(QRectF(0, 0, b.width(), b.height() - kMyListenerGroupBars));
     table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
     table->setRowHeight(80);
-    table->setBackgroundColor(kMyListenerGroupGrey);
+    table->setBackgroundColor(style::kPageBackground);
     table->setDataSource(this, this);
     table->setDelegate(this, this);
     table->registerCellClass(QString::fromLatin1(kCellIdentifier),
@@ -61,7 +61,7 @@ ZQErrorView* ZQMyListenerGroupVC::makeStateView(const QString& message, const QS
   const QRectF frame(0, 0, b.width(), b.height() - 20);
   ZQErrorView* v = ZQErrorView::initNoImageErrorViewWithFrame(frame);
   v->setFrame(frame);
-  v->setBackgroundColor(kMyListenerGroupGrey);
+  v->setBackgroundColor(style::kPageBackground);
   v->setErrorMessage(message, detail);
   v->setHidden(true);
   view()->addSubview(v);

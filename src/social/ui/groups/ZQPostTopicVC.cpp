@@ -23,6 +23,7 @@
 #include "social/ui/groups/ui/ZQLGComposerEditor.h"
 #include "social/ui/groups/ui/ZQPostTopicManager.h"
 #include "social/ui/groups/ui/ZQSelectImageView.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -30,7 +31,6 @@
 namespace zq {
 
 namespace {
-const QColor kPostTopicLine(204, 204, 204);
 constexpr qint64 kPostTopicCheckType = 0;
 constexpr qint64 kPostTopicTextType = 3;
 }  // namespace
@@ -40,7 +40,7 @@ ZQPostTopicVC::ZQPostTopicVC(QObject* parent) : ZQBaseVC(parent) { setTitle(QStr
 void ZQPostTopicVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   registerLGComposerArt();
-  view()->setBackgroundColor(QColor(238, 238, 238));
+  view()->setBackgroundColor(style::kPageBackground);
   addCustomNavigationBar(this);
   setVCTitle(this, QStringLiteral("发表帖子"));
   addLeftBackBarItem(this);
@@ -67,7 +67,7 @@ void ZQPostTopicVC::setupUI() {
   ui::View* background = m_editor.panel;
 
   m_bottomLine = new ui::View(QRectF(0, 159.5, screenWidth, 0.5));
-  m_bottomLine->setBackgroundColor(kPostTopicLine);
+  m_bottomLine->setBackgroundColor(style::kBorderGrey);
   background->addSubview(m_bottomLine);
 
   QPointer<ZQPostTopicVC> self(this);

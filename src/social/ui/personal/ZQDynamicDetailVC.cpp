@@ -25,13 +25,13 @@
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
 
 namespace {
-const QColor kDetailScreenGrey(238, 238, 238);
 }
 
 ZQDynamicDetailVC::ZQDynamicDetailVC(QObject* parent) : ZQBaseEntityListVC(parent) {}
@@ -46,7 +46,7 @@ double ZQDynamicDetailVC::headHeightForText(const QString& raw) {
   t.remove(QLatin1Char('\n'));
   if (t.isEmpty()) return 150;
   ui::TextAttributes attributes;
-  attributes.font = ui::TextMetrics::shared().font(15);
+  attributes.font = ui::TextMetrics::shared().font(style::kBodyFontSize);
   const double h = ui::TextMetrics::shared()
                        .boundingRect(ui::AttributedString(t, attributes), QSizeF(Device::profile().width - 24, 1000),
                                      ui::LineBreakMode::WordWrap)
@@ -56,7 +56,7 @@ double ZQDynamicDetailVC::headHeightForText(const QString& raw) {
 
 void ZQDynamicDetailVC::viewDidLoad() {
   ZQBaseEntityListVC::viewDidLoad();
-  addDetailBarAndTable(kDetailScreenGrey);
+  addDetailBarAndTable(style::kPageBackground);
   ui::TableView* table = tableView();
   setUpheadWithDynamic();
   m_commentHelper = new ZQCommentHelper(this, table, kCommentEntityType, shownId(), this);

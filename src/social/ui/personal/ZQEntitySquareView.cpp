@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 
 namespace zq {
@@ -28,7 +29,7 @@ ZQEntitySquareView::ZQEntitySquareView(const QRectF& frame, QObject* parent) : u
   m_entityName->setFrame(QRectF(5, w + 4, w - 8, 14));
   m_entityName->setBackgroundColor(Qt::transparent);
   m_entityName->setTextColor(QColor(0x57, 0x57, 0x57));
-  m_entityName->setFont(ui::TextMetrics::shared().font(13));
+  m_entityName->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_entityName->setNumberOfLines(1);
   addSubview(m_entityName);
   auto* tap = new ui::TapGestureRecognizer;

@@ -24,6 +24,7 @@
 #include "social/ui/personal/ZQAnnMainPageVCModel.h"
 #include "social/ui/personal/ZQPersonalCenterMyProgramVC.h"
 #include "social/ui/personal/ZQRecommandViewBottomTitleCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQBooklistCell.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -220,7 +221,7 @@ ui::TableViewCell* ZQPersonalCenterMainPageVC::getEmptyRecentListenCellWithTable
   title->setTag(1025);
   title->setFrame(QRectF(0, 32, w, 18));
   title->setTextAlignment(ui::TextAlignment::Center);
-  title->setFont(ui::TextMetrics::shared().font(15));
+  title->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   title->setTextColor(QColor(0x87, 0x87, 0x87));
   title->setText(QStringLiteral("没有，没有，居然没有"));
   cell->contentView()->addSubview(title);
@@ -228,7 +229,7 @@ ui::TableViewCell* ZQPersonalCenterMainPageVC::getEmptyRecentListenCellWithTable
   detail->setTag(1026);
   detail->setFrame(QRectF(0, 60, w, 15));
   detail->setTextAlignment(ui::TextAlignment::Center);
-  detail->setFont(ui::TextMetrics::shared().font(12));
+  detail->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   detail->setTextColor(QColor(0xAB, 0xAB, 0xAB));
   detail->setText(QStringLiteral("TA最近可能就没有认认真真收听过"));
   cell->contentView()->addSubview(detail);

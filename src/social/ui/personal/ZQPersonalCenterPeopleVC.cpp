@@ -14,6 +14,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "social/ui/ZQAnnouncerRowFollow.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
@@ -127,7 +128,7 @@ ui::TableViewCell* ZQPersonalCenterPeopleVC::cellForRowAtIndexPath(ui::TableView
     if (!cell) {
       cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, id);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-      cell->textLabel()->setFont(ui::TextMetrics::shared().font(12));
+      cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
       cell->textLabel()->setTextColor(QColor(0x87, 0x87, 0x87));
       cell->setBackgroundColor(Qt::white);
       cell->contentView()->setBackgroundColor(Qt::white);

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/personal/ZQPersonalCentreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
 namespace zq {
@@ -30,13 +31,13 @@ ZQRecentListenCell::ZQRecentListenCell(Style style, const QString& reuseIdentifi
   m_cellCover->setContentMode(ui::ContentMode::ScaleAspectFill);
   contentView()->addSubview(m_cellCover);
   m_nameLabel = new ui::Label;
-  m_nameLabel->setFont(ui::TextMetrics::shared().font(16));
+  m_nameLabel->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_nameLabel->setTextColor(QColor(0x1F, 0x1F, 0x1F));
   m_nameLabel->setBackgroundColor(Qt::transparent);
   m_nameLabel->setNumberOfLines(1);
   contentView()->addSubview(m_nameLabel);
   m_authorLabel = new ui::Label;
-  m_authorLabel->setFont(ui::TextMetrics::shared().font(12));
+  m_authorLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_authorLabel->setTextColor(QColor(0x87, 0x87, 0x87));
   m_authorLabel->setBackgroundColor(Qt::transparent);
   contentView()->addSubview(m_authorLabel);

@@ -3,12 +3,11 @@
 #include "app/ZQTools.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kBottomTitleGrey(238, 238, 238);
-const QColor kBottomTitleLine(228, 228, 234);
 }  // namespace
 
 ZQRecommandViewBottomTitleCell::ZQRecommandViewBottomTitleCell(Style style, const QString& reuseIdentifier,
@@ -19,15 +18,15 @@ ZQRecommandViewBottomTitleCell::ZQRecommandViewBottomTitleCell(Style style, cons
   m_titleLabel = new ui::Label;
   m_titleLabel->setFrame(QRectF(0, 0, w, kHeight));
   m_titleLabel->setBackgroundColor(Qt::white);
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(13));
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_titleLabel->setTextColor(QColor(0x66, 0x66, 0x66));
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
   contentView()->addSubview(m_titleLabel);
   m_topLine = new ui::View(QRectF(0, 0, w, pixel));
-  m_topLine->setBackgroundColor(kBottomTitleLine);
+  m_topLine->setBackgroundColor(style::kSeparator);
   contentView()->addSubview(m_topLine);
   m_bottomLine = new ui::View(QRectF(0, 35.5, w, pixel));
-  m_bottomLine->setBackgroundColor(kBottomTitleLine);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   contentView()->addSubview(m_bottomLine);
   setClipsToBounds(true);
   contentView()->setClipsToBounds(true);
@@ -36,8 +35,8 @@ ZQRecommandViewBottomTitleCell::ZQRecommandViewBottomTitleCell(Style style, cons
 void ZQRecommandViewBottomTitleCell::setItemTitle(const QString& title) { m_titleLabel->setText(title); }
 
 void ZQRecommandViewBottomTitleCell::layoutSubviews() {
-  setBackgroundColor(kBottomTitleGrey);
-  if (backgroundView()) backgroundView()->setBackgroundColor(kBottomTitleGrey);
+  setBackgroundColor(style::kPageBackground);
+  if (backgroundView()) backgroundView()->setBackgroundColor(style::kPageBackground);
   const double w = frame().width();
   for (ui::View* v : {static_cast<ui::View*>(m_titleLabel), m_bottomLine, m_topLine}) {
     QRectF f = v->frame();

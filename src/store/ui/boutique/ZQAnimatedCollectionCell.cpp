@@ -12,12 +12,11 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextView.h"
 #include "store/ui/boutique/ZQBoutiqueArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kCoverBackground(31, 31, 31);
-const QColor kTitleColor(243, 159, 25);
 const QColor kDetailText = QColor::fromRgbF(1, 1, 1, 0.72f);
 const QColor kSeparator = QColor::fromRgbF(228 / 255.0f, 228 / 255.0f, 234 / 255.0f, 0.42f);
 constexpr double kSmallCoverLeft = 15, kSmallCoverW = 51, kSmallCoverH = 72;
@@ -45,7 +44,7 @@ ZQAnimatedCollectionCell::ZQAnimatedCollectionCell(const QRectF& frame, const QS
   m_imageScroll->setScrollEnabled(false);
   m_imageScroll->setShowsHorizontalScrollIndicator(false);
   m_imageScroll->setShowsVerticalScrollIndicator(false);
-  m_imageScroll->setBackgroundColor(kCoverBackground);
+  m_imageScroll->setBackgroundColor(style::kTextBlack);
   content->addSubview(m_imageScroll);
 
   auto* dim = new ui::View;
@@ -79,8 +78,8 @@ ZQAnimatedCollectionCell::ZQAnimatedCollectionCell(const QRectF& frame, const QS
   on(m_smallCover->topAnchor().constraintEqualTo(m_detail->topAnchor(), small() ? 14 : 22));
 
   m_title = new ui::Label;
-  m_title->setFont(metrics.font(20, true));
-  m_title->setTextColor(kTitleColor);
+  m_title->setFont(metrics.font(style::kTitle2FontSize, true));
+  m_title->setTextColor(style::kLightOrange);
   m_title->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   m_detail->addSubview(m_title);
   m_title->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -90,7 +89,7 @@ ZQAnimatedCollectionCell::ZQAnimatedCollectionCell(const QRectF& frame, const QS
 
   auto detailLabel = [&metrics] {
     auto* label = new ui::Label;
-    label->setFont(metrics.font(12));
+    label->setFont(metrics.font(style::kCaptionFontSize));
     label->setTextColor(kDetailText);
     label->setLineBreakMode(ui::LineBreakMode::TruncateTail);
     return label;
@@ -160,7 +159,7 @@ void ZQAnimatedCollectionCell::placeDetail(bool hidden) {
 
 ui::TextAttributes ZQAnimatedCollectionCell::descTextViewAttributes() {
   ui::TextAttributes attrs;
-  attrs.font = ui::TextMetrics::shared().font(14);
+  attrs.font = ui::TextMetrics::shared().font(style::kSubheadFontSize);
   attrs.color = QColor::fromRgbF(1, 1, 1, 0.85f);
   ui::ParagraphStyle paragraph;
   paragraph.lineSpacing = small() ? 5 : 7;

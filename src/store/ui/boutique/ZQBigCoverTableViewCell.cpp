@@ -16,6 +16,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
+#include "store/ui/ZQStoreStyle.h"
 #include "store/ui/boutique/ZQBoutiqueArt.h"
 
 namespace zq {
@@ -26,12 +27,6 @@ constexpr double kMargin = 10;
 constexpr double kTextInset = 128;  // the cover and three margins
 constexpr double kBandH = 10;
 constexpr double kTypeW = 48, kTypeH = 14;
-const QColor kNameColor(31, 31, 31);
-const QColor kAuthorColor(171, 171, 171);
-const QColor kGreyText(135, 135, 135);
-const QColor kBandColor(238, 238, 238);
-const QColor kTypeColor(242, 197, 125);
-const QColor kPressed(217, 217, 217);
 const QString kComma = QStringLiteral("，");
 const QString kPlayAll = QStringLiteral(" 播 ");
 const QString kPlaySome = QStringLiteral(" 等播 ");
@@ -64,8 +59,8 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   bigCoverTableViewCellOn(m_cover->heightAnchor().constraintEqualToConstant(kCoverH));
 
   m_name = new ui::RichLabel;
-  m_name->setFont(ui::TextMetrics::shared().font(17));
-  m_name->setTextColor(kNameColor);
+  m_name->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
+  m_name->setTextColor(style::kTextBlack);
   m_name->setBackgroundColor(Qt::transparent);
   m_name->setNumberOfLines(1);
   m_name->setLineBreakMode(ui::LineBreakMode::TruncateTail);
@@ -76,7 +71,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   bigCoverTableViewCellOn(m_name->topAnchor().constraintEqualTo(m_cover->topAnchor(), kMargin));
   bigCoverTableViewCellOn(m_name->widthAnchor().constraintLessThanOrEqualToConstant(textWidth));
 
-  m_author = makeLabel(12, kAuthorColor);
+  m_author = makeLabel(12, style::kTextLightGrey);
   m_author->setNumberOfLines(1);
   content->addSubview(m_author);
   m_author->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -84,7 +79,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   bigCoverTableViewCellOn(m_author->rightAnchor().constraintEqualTo(content->rightAnchor(), -kMargin));
   bigCoverTableViewCellOn(m_author->topAnchor().constraintEqualTo(m_name->bottomAnchor(), kMargin));
 
-  m_content = makeLabel(13, kGreyText);
+  m_content = makeLabel(13, style::kTextGrey);
   m_content->setNumberOfLines(3);
   m_content->setLineBreakMode(ui::LineBreakMode::WordWrap);
   m_content->setPreferredMaxLayoutWidth(textWidth);
@@ -95,7 +90,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   bigCoverTableViewCellOn(m_content->widthAnchor().constraintLessThanOrEqualToConstant(textWidth));
 
   m_line = new ui::View;
-  m_line->setBackgroundColor(kBandColor);
+  m_line->setBackgroundColor(style::kPageBackground);
   content->addSubview(m_line);
   m_line->setTranslatesAutoresizingMaskIntoConstraints(false);
   bigCoverTableViewCellOn(m_line->leftAnchor().constraintEqualTo(content->leftAnchor()));
@@ -114,7 +109,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   bigCoverTableViewCellOn(m_icon->heightAnchor().constraintEqualToConstant(iconSize.height()));
   bigCoverTableViewCellOn(m_icon->bottomAnchor().constraintEqualTo(m_line->topAnchor(), -17));
 
-  m_announcer = makeLabel(12, kGreyText);
+  m_announcer = makeLabel(12, style::kTextGrey);
   m_announcer->setNumberOfLines(1);
   m_announcer->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   content->addSubview(m_announcer);
@@ -126,10 +121,10 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   m_announcerMaxWidth = m_announcer->widthAnchor().constraintEqualToConstant(0);
   bigCoverTableViewCellOn(m_announcerMaxWidth);
 
-  m_type = makeLabel(10.5, kTypeColor);
+  m_type = makeLabel(10.5, style::store::kTypeGold);
   m_type->setTextAlignment(ui::TextAlignment::Center);
   m_type->layer().setBorderWidth(0.5);
-  m_type->layer().setBorderColor(kTypeColor);
+  m_type->layer().setBorderColor(style::store::kTypeGold);
   m_type->layer().setCornerRadius(2);
   m_type->setClipsToBounds(true);
   content->addSubview(m_type);
@@ -229,7 +224,7 @@ void ZQBigCoverTableViewCell::layoutSubviews() {
 }
 
 void ZQBigCoverTableViewCell::paintContent(bool bigCoverTableViewCellOn, bool animated) {
-  const QColor colour = bigCoverTableViewCellOn ? kPressed : QColor(Qt::white);
+  const QColor colour = bigCoverTableViewCellOn ? style::kPressedGrey : QColor(Qt::white);
   if (animated) {
     ui::View* content = contentView();
     ui::Animator::animate(0.25, [content, colour] { content->setBackgroundColor(colour); });

@@ -17,11 +17,11 @@
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQScreenArt.h"
 #include "store/ui/boutique/ZQBoutiqueArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kBoutiqueIntroduceViewTitleColor(243, 156, 17);
 const QColor kSoftWhite = QColor::fromRgbF(1, 1, 1, 0.72f);
 const QColor kLineColor = QColor::fromRgbF(228 / 255.0f, 228 / 255.0f, 234 / 255.0f, 0.48f);
 constexpr double kIconGap = 11;
@@ -55,10 +55,10 @@ ZQBoutiqueIntroduceView::ZQBoutiqueIntroduceView(const QRectF& frame, QObject* p
   m_background->setFrame(QRectF(0, 0, w, h));
   m_background->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
   m_background->setImage(ui::Image::fromFile(boutiqueIntroduceBackdropPath()));
-  m_background->setBackgroundColor(QColor(31, 31, 31));
+  m_background->setBackgroundColor(style::kTextBlack);
   addSubview(m_background);
 
-  m_title = naturalLabel(QStringLiteral("精品优选"), metrics.font(m_is5Dot5inch ? 24 : 20, true), kBoutiqueIntroduceViewTitleColor);
+  m_title = naturalLabel(QStringLiteral("精品优选"), metrics.font(m_is5Dot5inch ? 24 : 20, true), style::kOrange);
   m_title->setFrame(QRectF(QPointF(margin, m_is3Dot5Inch ? 138 : 190), m_title->frame().size()));
   addSubview(m_title);
 

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "app/ZQThemeColor.h"
 #include "base/DeviceAddition.h"
 #include "models/ZQBoutiqueBook.h"
 #include "platform/foundation/Device.h"
@@ -31,6 +30,7 @@
 #include "store/ui/boutique/ZQBoutiqueNormalVC.h"
 #include "store/ui/boutique/ZQBoutiquePictureVC.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"

@@ -1,6 +1,5 @@
 #include "store/ui/categories/ZQBKCategoryCells.h"
 
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "base/ImageURL.h"
 #include "base/ImageWebCache.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "store/ui/ZQStoreStyle.h"
 #include "store/ui/categories/ZQCategoryArt.h"
 
 #include <QFileInfo>
@@ -22,14 +22,12 @@ namespace zq {
 
 namespace {
 
-const QColor kHairline(228, 228, 234);
-const QColor kDetailColor(135, 135, 135);
 constexpr double kBadgeSide = 42, kPictureSide = 45;
 constexpr double kCategoryPictureSide = 40, kCategoryPictureX = 15;
 
 ui::View* hairline() {
   auto* line = new ui::View;
-  line->setBackgroundColor(kHairline);
+  line->setBackgroundColor(style::kSeparator);
   return line;
 }
 
@@ -55,12 +53,12 @@ ZQBKCategorySingleColCell::ZQBKCategorySingleColCell(Style style, const QString&
   m_bottomLine = hairline();
   m_imageBtn = new ui::Button;
   m_imageBtn->setTitleColor(Qt::white);
-  m_imageBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(13, true));
+  m_imageBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize, true));
   m_imageBtn->titleLabel()->setNumberOfLines(2);
   m_imageBtn->setClipsToBounds(true);
   m_imageBtn->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { onImageBtnTouchUpInside(); });
   m_title = label(16, blackTextColor());
-  m_desc = label(13, kDetailColor);
+  m_desc = label(13, style::kTextGrey);
   m_btnIV = new ui::ImageView;
   m_btnIV->setFrame(QRectF(0, 0, kPictureSide, kPictureSide));
   m_btnIV->setHidden(true);
@@ -80,7 +78,7 @@ void ZQBKCategorySingleColCell::setDataSources(const QList<ZQBKCategoryRowItem>&
     const auto* kind = std::get_if<qint64>(&dataSources.last());
     if (kind && (*kind == 0 || *kind == 1)) {
       const bool daily = *kind == 0;
-      m_imageBtn->setBackgroundColor(daily ? QColor(243, 159, 25) : QColor(127, 155, 236));
+      m_imageBtn->setBackgroundColor(daily ? style::kLightOrange : style::store::kCategoryBlue);
       m_imageBtn->setTitle(daily ? QStringLiteral("每日\n荐书") : QStringLiteral("节目\n推荐"));
       m_btnIV->setHidden(true);
     } else if (kind && *kind == 2) {
@@ -219,7 +217,7 @@ void ZQBKCategoryDoubleColCell::layoutSubviews() {
 ZQBKCategorySeparatorCell::ZQBKCategorySeparatorCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : TableViewCell(style, reuseIdentifier, parent) {
   setSelectionStyle(SelectionStyle::None);
-  contentView()->setBackgroundColor(QColor(238, 238, 238));
+  contentView()->setBackgroundColor(style::kPageBackground);
   const double line = ZQTools::lineWidthBaseDevice();
   m_topLine = hairline();
   m_topLine->setFrame(QRectF(0, 0, contentView()->bounds().width(), line));

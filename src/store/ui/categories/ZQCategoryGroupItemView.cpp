@@ -8,6 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -15,7 +16,6 @@ namespace {
 constexpr double kImageSide = 36;
 constexpr double kImageTop = 10;
 constexpr double kTitleGap = 8;
-const QColor kTitleColor(31, 31, 31);
 }  // namespace
 
 ZQCategoryGroupItemView::ZQCategoryGroupItemView(QObject* parent) : ui::View(parent) {
@@ -24,7 +24,7 @@ ZQCategoryGroupItemView::ZQCategoryGroupItemView(QObject* parent) : ui::View(par
   m_imageView = new ui::ImageView;
   m_titleLabel = new ui::Label;
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
-  m_titleLabel->setTextColor(kTitleColor);
+  m_titleLabel->setTextColor(style::kTextBlack);
   m_titleLabel->setFont(ui::TextMetrics::shared().font(Device::profile().width > 320 ? 15 : 14));
   addSubview(m_imageView);
   addSubview(m_titleLabel);

@@ -3,14 +3,13 @@
 #include "platform/foundation/Device.h"
 #include "platform/ui/Label.h"
 #include "store/ui/categories/ZQCategoryGroupItemView.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
 const QString kCellId = QStringLiteral("categoryGroupViewCell");
 constexpr double kTileSide = 80;
-const QColor kGrey79(79, 79, 79);
-const QColor kGrey251(251, 251, 251);
 }  // namespace
 
 ZQCategoryNotOpenCell::ZQCategoryNotOpenCell(const QString& reuseIdentifier, QObject* parent)
@@ -58,8 +57,8 @@ void ZQCategoryNotOpenCollectionView::setCategories(ZQList<ZQBaseCategory> categ
 
 void ZQCategoryNotOpenCollectionView::bindWithCategory(const ZQBaseCategory& category, ZQCategoryNotOpenCell* cell) {
   cell->itemView()->setCategory(category.cCover, category.cName);
-  cell->itemView()->titleLabel()->setTextColor(kGrey79);
-  cell->contentView()->setBackgroundColor(kGrey251);
+  cell->itemView()->titleLabel()->setTextColor(style::kTextDark);
+  cell->contentView()->setBackgroundColor(style::kOffWhite);
   cell->setNeedsLayout();
 }
 

@@ -5,14 +5,13 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "store/ui/categories/ZQCategoryGroupItemView.h"
 #include "store/ui/categories/ZQCategoryOpenItemsView.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPointer>
 
 namespace zq {
 
 namespace {
-const QColor kGrey238(238, 238, 238);
-const QColor kCategoryOpenCellGrey251(251, 251, 251);
 constexpr double kBandHeight = 10;
 constexpr double kCategoryOpenCellTileSide = 80;
 constexpr double kLineInset = 15;
@@ -22,13 +21,13 @@ constexpr double kGridTop = 14;
 ZQCategoryOpenCell::ZQCategoryOpenCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   m_topView = new ui::View;
-  m_topView->setBackgroundColor(kGrey238);
+  m_topView->setBackgroundColor(style::kPageBackground);
   m_categoryView = new ZQCategoryGroupItemView;
   m_middleLine = new ui::View;
-  m_middleLine->setBackgroundColor(kGrey238);
+  m_middleLine->setBackgroundColor(style::kPageBackground);
   m_subCategoriesView = new ZQCategoryOpenItemsView;
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kGrey238);
+  m_bottomLine->setBackgroundColor(style::kPageBackground);
   for (ui::View* v : {m_topView, static_cast<ui::View*>(m_categoryView), m_middleLine,
                       static_cast<ui::View*>(m_subCategoriesView), m_bottomLine})
     contentView()->addSubview(v);
@@ -36,7 +35,7 @@ ZQCategoryOpenCell::ZQCategoryOpenCell(Style style, const QString& reuseIdentifi
 }
 
 void ZQCategoryOpenCell::configurateLayout() {
-  contentView()->setBackgroundColor(kCategoryOpenCellGrey251);
+  contentView()->setBackgroundColor(style::kOffWhite);
   QPointer<ZQCategoryOpenCell> self(this);
   auto* tap = new ui::TapGestureRecognizer(m_categoryView);
   tap->addTarget([self](ui::GestureRecognizer*) {

@@ -8,14 +8,13 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "store/ui/categories/ZQCategoryArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <cmath>
 
 namespace zq {
 
 namespace {
-const QColor kCategoryOpenItemsViewGrey251(251, 251, 251);
-const QColor kCategoryOpenItemsViewGrey79(79, 79, 79);
 constexpr double kCategoryOpenItemsViewBadgeSide = 8;
 constexpr double kRowPitch = 40;
 constexpr double kButtonHeight = 30;
@@ -107,8 +106,8 @@ void ZQCategoryOpenItemsView::createAndUpdateItemViews() {
 
 void ZQCategoryOpenItemsView::updateButton(ZQFullLabelButton* button, const ZQCategoryOpenCellItemPtr& item, int index) {
   button->setItem(item);
-  button->setBackgroundColor(kCategoryOpenItemsViewGrey251);
-  button->setTitleColor(kCategoryOpenItemsViewGrey79, ui::StateNormal);
+  button->setBackgroundColor(style::kOffWhite);
+  button->setTitleColor(style::kTextDark, ui::StateNormal);
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(buttonFontSize()));
   button->setTitle(QString(), ui::StateNormal);
   button->setImage(ui::Image(), ui::StateNormal);

@@ -16,6 +16,7 @@
 #include "store/ui/categories/ZQListenBarCategoryVM.h"
 #include "store/ui/categories/ZQSubCategoryVM.h"
 #include "store/ui/categories/ZQSubRadioCategoryVC.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -30,7 +31,6 @@ const QString kGroupCellId = QStringLiteral("categoryGroupCell");
 const QString kBlankCellId = QStringLiteral("blankCell");
 constexpr double kHeaderHeight = 48;
 constexpr double kBlankHeight = 40;
-const QColor kListenBarCategoryVCGrey238(238, 238, 238);
 const QString kNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
 }  // namespace
 
@@ -44,7 +44,7 @@ void ZQListenBarCategoryVC::viewDidLoad() {
   ui::TableView* table = tableView();
   table->setFrame(view()->bounds());
   table->setShowsVerticalScrollIndicator(true);
-  table->setBackgroundColor(kListenBarCategoryVCGrey238);
+  table->setBackgroundColor(style::kPageBackground);
   QPointer<ZQListenBarCategoryVC> self(this);
   errorView()->setButtonTouchEventBlock([self] {
     if (self) self->requestDataWithCache(true);
@@ -142,7 +142,7 @@ ui::TableViewCell* ZQListenBarCategoryVC::cellForRowAtIndexPath(ui::TableView* t
     cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kBlankCellId);
     auto* band = new ui::View;
     band->setFrame(QRectF(0, 0, Device::profile().width, kBlankHeight));
-    band->setBackgroundColor(kListenBarCategoryVCGrey238);
+    band->setBackgroundColor(style::kPageBackground);
     cell->contentView()->addSubview(band);
   }
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
@@ -158,7 +158,7 @@ void ZQListenBarCategoryVC::configurateGroupViewWithCell(ui::TableViewCell* cell
   if (!grid) {
     grid = new ZQCategoryNotOpenCollectionView(QRectF(0, 0, Device::profile().width, groupViewHeigh()));
     grid->setDelegate(this, this);
-    grid->setBackgroundColor(kListenBarCategoryVCGrey238);
+    grid->setBackgroundColor(style::kPageBackground);
     grid->setScrollEnabled(false);
     grid->setTag(kGridTag);
     cell->contentView()->addSubview(grid);

@@ -9,13 +9,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
+#include "store/ui/ZQStoreStyle.h"
 #include "store/ui/categories/ZQCategoryArt.h"
 
 namespace zq {
 
 namespace {
-const QColor kFill(71, 71, 71);
-const QColor kTileBackground(255, 255, 255, int(0.18 * 255));
 constexpr double kSideMargin = 20;
 constexpr double kGap = 5;
 
@@ -34,7 +33,7 @@ ZQRadioCategoryView::ZQRadioCategoryView(const QRectF& frame, QObject* parent) :
 
   m_fill = new ui::View;
   m_fill->setFrame(QRectF(0, H - 1000, W, 1000 - 100));
-  m_fill->setBackgroundColor(kFill);
+  m_fill->setBackgroundColor(style::kDarkFill);
   addSubview(m_fill);
 
   const QRectF b = bounds();
@@ -56,7 +55,7 @@ ZQRadioCategoryView::ZQRadioCategoryView(const QRectF& frame, QObject* parent) :
     const int row = k / 4, column = k % 4;
     auto* tile = new ui::View;
     tile->setFrame(QRectF(0, 0, m_tileWidth, m_tileHeight));
-    tile->setBackgroundColor(kTileBackground);
+    tile->setBackgroundColor(style::store::kTileBackground);
     tile->setTag(kFirstTileTag + k);
     auto* icon = new ui::ImageView(ui::ImageStore::named(QStringLiteral("mine_download")));
     icon->setFrame(QRectF(0, 0, side, side));
@@ -66,7 +65,7 @@ ZQRadioCategoryView::ZQRadioCategoryView(const QRectF& frame, QObject* parent) :
     tile->addSubview(icon);
     auto* title = new ui::Label;
     title->setBackgroundColor(Qt::transparent);
-    title->setFont(metrics.font(14));
+    title->setFont(metrics.font(style::kSubheadFontSize));
     title->setTextColor(Qt::white);
     title->setText(QStringLiteral("娱乐"));
     title->setTextAlignment(ui::TextAlignment::Center);

@@ -4,7 +4,6 @@
 #include "API/ZQNetManager.h"
 #include "account/ZQUserManager.h"
 #include "ads/ui/ZQNativeAdsManager.h"
-#include "app/ZQThemeColor.h"
 #include "base/DeviceAddition.h"
 #include "detail/ui/ZQBBookDetailVC.h"
 #include "models/ZQBookDetail.h"
@@ -20,6 +19,7 @@
 #include "store/ui/home/ZQGroupCellItemView.h"
 #include "store/ui/home/ZQGroupCellModel.h"
 #include "store/ui/rankings/ZQNewBookListCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -39,8 +39,6 @@ constexpr int kHotTag = 10001;
 constexpr int kNewestTag = 10002;
 constexpr double kSubCategoryChildVCBlankHeight = 10;
 constexpr double kSortHeaderHeight = 40;
-const QColor kSubCategoryChildVCGrey238(238, 238, 238);
-const QColor kSortSelected(243, 156, 17);
 const QString kSubCategoryChildVCNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
 
 double recommendHeaderHeight() { return currentResolution() == 5 ? 52 : 50; }
@@ -71,7 +69,7 @@ void ZQSubCategoryChildVC::viewDidLoad() {
   emptyView()->setButtonTouchEventBlock(retry);
   ui::TableView* table = tableView();
   table->setShowsVerticalScrollIndicator(true);
-  table->setBackgroundColor(kSubCategoryChildVCGrey238);
+  table->setBackgroundColor(style::kPageBackground);
   addRefresh();
 }
 
@@ -154,9 +152,9 @@ void ZQSubCategoryChildVC::addHotAndNewBtnToCell(ZQRecommendSectionHeaderCell* c
     button->setFrame(frame);
     button->setTag(tag);
     button->setTitle(title);
-    button->titleLabel()->setFont(metrics.font(12));
+    button->titleLabel()->setFont(metrics.font(style::kCaptionFontSize));
     button->setTitleColor(blackTextColor(), ui::StateNormal);
-    button->setTitleColor(kSortSelected, ui::StateSelected);
+    button->setTitleColor(style::kOrange, ui::StateSelected);
     button->setSelected(selected);
     button->addTarget(this, ui::TouchUpInside, [self](ui::Control* sender) {
       if (self) self->sortButtonTouch(static_cast<ui::Button*>(sender));
@@ -166,7 +164,7 @@ void ZQSubCategoryChildVC::addHotAndNewBtnToCell(ZQRecommendSectionHeaderCell* c
     pill->setCenter(frame.center());
     pill->layer().setCornerRadius(10);
     pill->setClipsToBounds(true);
-    pill->setBackgroundColor(kSubCategoryChildVCGrey238);
+    pill->setBackgroundColor(style::kPageBackground);
     cell->contentView()->addSubview(pill);
     cell->contentView()->addSubview(button);
     return std::make_pair(button, pill);
@@ -264,7 +262,7 @@ ui::TableViewCell* ZQSubCategoryChildVC::cellForRowAtIndexPath(ui::TableView* ta
     }
     ui::TableViewCell* cell = table->dequeueReusableCell(kSubCategoryChildVCBlankCellId);
     if (!cell) cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kSubCategoryChildVCBlankCellId);
-    cell->contentView()->setBackgroundColor(kSubCategoryChildVCGrey238);
+    cell->contentView()->setBackgroundColor(style::kPageBackground);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     return cell;
   }

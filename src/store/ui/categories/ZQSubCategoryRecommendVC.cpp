@@ -8,6 +8,7 @@
 #include "models/ZQBookDetail.h"
 #include "models/ZQBoutiqueBook.h"
 #include "models/ZQEntity.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenerGroupDetail.h"
 #include "models/ZQRecommend.h"
 #include "platform/foundation/Device.h"
@@ -21,6 +22,7 @@
 #include "store/ui/home/ZQGroupCellItemModel.h"
 #include "store/ui/home/ZQGroupCellItemView.h"
 #include "store/ui/home/ZQGroupCellModel.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/banners/ZQCycleView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
@@ -36,12 +38,10 @@ const QString kGridId = QStringLiteral("GroupCell");
 const QString kGroupId = QStringLiteral("RecommendGroupCell");
 const QString kBlankId = QStringLiteral("blankCell");
 const QString kPlainId = QStringLiteral("plainCell");
-const QColor kSubCategoryRecommendVCGrey238(238, 238, 238);
 constexpr double kSpacerHeight = 10;
 constexpr double kBannerRatio = 174.0 / 375.0;
 const QString kSubCategoryRecommendVCNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
 const QString kBoutiqueName = QStringLiteral("精品优选");
-constexpr qint64 kBoutiqueEntityType = 32;
 constexpr quint64 kBoutiqueStatistics = 5;
 
 double titleRowHeight() { return currentResolution() == 5 ? 52 : 50; }
@@ -75,7 +75,7 @@ void ZQSubCategoryRecommendVC::viewDidLoad() {
   addRefresh();
   tableView()->registerCellClass(kGroupId, [](const QString& id) { return new ZQSquareListCell(ui::TableViewCell::Style::Default, id); });
   tableView()->setShowsVerticalScrollIndicator(false);
-  tableView()->setBackgroundColor(kSubCategoryRecommendVCGrey238);
+  tableView()->setBackgroundColor(style::kPageBackground);
   if (pageViewModel()) requestDataIgonreCache(false);
 }
 
@@ -238,7 +238,7 @@ ui::TableViewCell* ZQSubCategoryRecommendVC::cellForRowAtIndexPath(ui::TableView
       cell->setRightBtnTapBlock([self](qint64) {
         if (!self) return;
         if (ui::NavigationController* nav = self->navigationController()) nav->pushViewController(new ZQBoutiqueViewController, true);
-        ZQShell::shared().statisticsToUmengWithType(kBoutiqueEntityType, kBoutiqueName, kBoutiqueStatistics);
+        ZQShell::shared().statisticsToUmengWithType(ZQRouteBoutiqueStore, kBoutiqueName, kBoutiqueStatistics);
       });
     }
     return cell;
@@ -265,7 +265,7 @@ ui::TableViewCell* ZQSubCategoryRecommendVC::cellForRowAtIndexPath(ui::TableView
     ui::TableViewCell* cell = table->dequeueReusableCell(kBlankId);
     if (!cell) cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kBlankId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->contentView()->setBackgroundColor(kSubCategoryRecommendVCGrey238);
+    cell->contentView()->setBackgroundColor(style::kPageBackground);
     return cell;
   }
   ui::TableViewCell* cell = table->dequeueReusableCell(kPlainId);

@@ -4,7 +4,6 @@
 #include "API/ZQNetManager.h"
 #include "account/ZQUserManager.h"
 #include "ads/ui/ZQNativeAdsManager.h"
-#include "app/ZQThemeColor.h"
 #include "base/DeviceAddition.h"
 #include "detail/ui/ZQLProgrammeDetailVC.h"
 #include "models/ZQAnnouncer.h"
@@ -24,6 +23,7 @@
 #include "social/ui/ZQPersonalCenterVC.h"
 #include "store/ui/categories/ZQSubRadioCategoryChildVM.h"
 #include "store/ui/rankings/ZQNewProgramListCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -44,9 +44,6 @@ constexpr double kSplitHeight = 10;
 constexpr double kAnnouncerWidth = 54;
 constexpr double kAnnouncerViewHeight = 74;
 constexpr int kStripTag = 2001;
-const QColor kSubRadioCategoryChildVCGrey238(238, 238, 238);
-const QColor kSplitLine(228, 228, 234);
-const QColor kSubRadioCategoryChildVCSortSelected(243, 156, 17);
 
 double announcerGap() { return currentDeviceType() == 3 ? 30 : 15; }
 double subRadioCategoryChildVCScreenWidth() { return Device::profile().width; }
@@ -279,9 +276,9 @@ void ZQSubRadioCategoryChildVC::addHotAndNewBtnToCell(ZQRecommendSectionHeaderCe
       button->setFrame(frame);
       button->setTag(tag);
       button->setTitle(title);
-      button->titleLabel()->setFont(metrics.font(12));
+      button->titleLabel()->setFont(metrics.font(style::kCaptionFontSize));
       button->setTitleColor(blackTextColor(), ui::StateNormal);
-      button->setTitleColor(kSubRadioCategoryChildVCSortSelected, ui::StateSelected);
+      button->setTitleColor(style::kOrange, ui::StateSelected);
       button->addTarget(this, ui::TouchUpInside, [self](ui::Control* sender) {
         if (self) self->recommentProBtnTouch(static_cast<ui::Button*>(sender));
       });
@@ -290,7 +287,7 @@ void ZQSubRadioCategoryChildVC::addHotAndNewBtnToCell(ZQRecommendSectionHeaderCe
       pill->setCenter(frame.center());
       pill->layer().setCornerRadius(10);
       pill->setClipsToBounds(true);
-      pill->setBackgroundColor(kSubRadioCategoryChildVCGrey238);
+      pill->setBackgroundColor(style::kPageBackground);
       return std::make_pair(button, pill);
     };
     std::tie(m_hotestBtn, m_hotestBtnBgView) = make(QRectF(width - 98, 14, 44, 16), kHotTag, QStringLiteral("热门"));
@@ -425,10 +422,10 @@ ui::TableViewCell* ZQSubRadioCategoryChildVC::cellForRowAtIndexPath(ui::TableVie
     if (!cell) {
       cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kSplitCellId);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-      cell->contentView()->setBackgroundColor(kSubRadioCategoryChildVCGrey238);
+      cell->contentView()->setBackgroundColor(style::kPageBackground);
       auto* line = new ui::View;
       line->setFrame(QRectF(0, 0, subRadioCategoryChildVCScreenWidth(), 1));
-      line->setBackgroundColor(kSplitLine);
+      line->setBackgroundColor(style::kSeparator);
       cell->contentView()->addSubview(line);
     }
     return cell;

@@ -180,7 +180,7 @@ void ZQSubRankingVC::adViewRequestFail(ui::View*) {
 
 void ZQSubRankingVC::adViewNeedHide(ui::View*) {
   const std::shared_ptr<ZQUser> user = ZQUserManager::shareUserManager().activeUser();
-  if (!user || user->feeType != 3 || !m_segementView) return;
+  if (!user || !user->isVipMember() || !m_segementView) return;
   destoryAdsView(this);
   setPagesHeight(view()->bounds().height() - navigationHeight() - m_segementView->frame().height());
 }

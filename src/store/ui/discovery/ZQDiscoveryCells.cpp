@@ -9,15 +9,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "store/ui/ZQStoreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/ZQBadge.h"
 
 namespace zq {
 
 namespace {
-const QColor kGreyText(135, 135, 135);
-const QColor kLineColour(228, 228, 234);
-const QColor kBadgeColour(245, 53, 48);
-const QColor kTitleColour(51, 51, 51);
 constexpr double kBadgeFont = 12;
 constexpr double kIconSide = 40;
 constexpr double kTextLeft = 70;
@@ -45,16 +42,16 @@ ZQDiscorveryCell::ZQDiscorveryCell(const QString& reuseIdentifier, QObject* pare
   setSelectionStyle(SelectionStyle::Gray);
   contentView()->setBackgroundColor(Qt::white);
   m_coverImageView = new ui::ImageView;
-  m_titlLabel = makeLabel(16, kTitleColour);
-  m_subTitleLabel = makeLabel(12, kGreyText);
-  m_infoLabel = makeLabel(12, kGreyText);
+  m_titlLabel = makeLabel(16, style::kText);
+  m_subTitleLabel = makeLabel(12, style::kTextGrey);
+  m_infoLabel = makeLabel(12, style::kTextGrey);
   m_infoLabel->setTextAlignment(ui::TextAlignment::Right);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kLineColour);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   for (ui::View* v : {static_cast<ui::View*>(m_coverImageView), static_cast<ui::View*>(m_titlLabel),
                       static_cast<ui::View*>(m_subTitleLabel), static_cast<ui::View*>(m_infoLabel), m_bottomLine})
     contentView()->addSubview(v);
-  m_badgeNew = new ZQBadge(QPointF(0, 0), kBadgeFont, kBadgeColour);
+  m_badgeNew = new ZQBadge(QPointF(0, 0), kBadgeFont, style::kBadgeRed);
   m_badgeNew->setBadgeStr(QStringLiteral("new"));
   m_badgeNew->setHidden(true);
   contentView()->addSubview(m_badgeNew);
@@ -106,12 +103,12 @@ ZQDiscoveryGroupCell::ZQDiscoveryGroupCell(const QString& reuseIdentifier, QObje
   contentView()->setBackgroundColor(Qt::white);
   m_coverImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("square_default")));
   m_coverImage->setClipsToBounds(true);
-  m_titleLabel = makeLabel(15, kTitleColour);
-  m_topicCountLabel = makeLabel(12, kGreyText);
-  m_memberCountLabel = makeLabel(12, kGreyText);
+  m_titleLabel = makeLabel(15, style::kText);
+  m_topicCountLabel = makeLabel(12, style::kTextGrey);
+  m_memberCountLabel = makeLabel(12, style::kTextGrey);
   m_memberCountLabel->setHidden(true);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kLineColour);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   for (ui::View* v : {static_cast<ui::View*>(m_coverImage), static_cast<ui::View*>(m_titleLabel),
                       static_cast<ui::View*>(m_topicCountLabel), static_cast<ui::View*>(m_memberCountLabel),
                       m_bottomLine})

@@ -8,12 +8,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "store/ui/ZQStoreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 
 namespace zq {
 
 namespace {
-const QColor kTitleColor(171, 171, 171);
 constexpr double kTitleFont = 14;
 constexpr double kIconSide = 24;
 constexpr double kIconY = 8;
@@ -31,7 +31,7 @@ AttachRecommendButton::AttachRecommendButton(const QRectF& frame, QObject* paren
   m_titleL->setFrame(bounds());
   m_titleL->setBackgroundColor(Qt::transparent);
   m_titleL->setFont(ui::TextMetrics::shared().font(kTitleFont));
-  m_titleL->setTextColor(kTitleColor);
+  m_titleL->setTextColor(style::kTextLightGrey);
   m_titleL->setTextAlignment(ui::TextAlignment::Center);
   m_titleL->setNumberOfLines(1);
   m_titleL->setLineBreakMode(ui::LineBreakMode::TruncateTail);

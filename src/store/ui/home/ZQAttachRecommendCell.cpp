@@ -2,17 +2,17 @@
 
 #include "app/ZQTools.h"
 #include "models/ZQEntity.h"
+#include "models/ZQEntityType.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "store/ui/home/AttachRecommendButton.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kLineColor(228, 228, 234);
 constexpr double kSeparatorY = 5;
 constexpr double kSeparatorHeight = 30;
-constexpr qint64 kEntityPerson = 4;
 
 double screenWidth() { return Device::profile().width; }
 }  // namespace
@@ -25,7 +25,7 @@ ZQAttachRecommendCell::ZQAttachRecommendCell(Style style, const QString& reuseId
   m_midBtn = getAttachBtnWithTag(kLeftTag + 1);
   m_rightBtn = getAttachBtnWithTag(kLeftTag + 2);
   m_topLineV = new ui::View(QRectF(0, 0, screenWidth(), ZQTools::lineWidthBaseDevice()));
-  m_topLineV->setBackgroundColor(kLineColor);
+  m_topLineV->setBackgroundColor(style::kSeparator);
   m_topLineV->setHidden(true);
   for (ui::View* v : {m_separatorV_1, m_separatorV_2, static_cast<ui::View*>(m_leftBtn),
                       static_cast<ui::View*>(m_midBtn), static_cast<ui::View*>(m_rightBtn), m_topLineV}) {
@@ -35,7 +35,7 @@ ZQAttachRecommendCell::ZQAttachRecommendCell(Style style, const QString& reuseId
 
 ui::View* ZQAttachRecommendCell::getSeparatorV() {
   auto* v = new ui::View(QRectF(0, kSeparatorY, ZQTools::lineWidthBaseDevice(), kSeparatorHeight));
-  v->setBackgroundColor(kLineColor);
+  v->setBackgroundColor(style::kSeparator);
   v->setHidden(true);
   return v;
 }
@@ -65,7 +65,7 @@ void ZQAttachRecommendCell::setDataSource(const ZQList<ZQEntity>& list) {
   const std::shared_ptr<ZQEntity> first = list.first() ? list.first() : std::make_shared<ZQEntity>();
   auto at = [&list](qint64 i) { return list.at(i) ? list.at(i) : std::make_shared<ZQEntity>(); };
 
-  if (first->et_type == kEntityPerson) {
+  if (first->et_type == ZQRoutePersonCentre) {
     m_rightBtn->setHidden(true);
     m_separatorV_2->setHidden(true);
     if (n == 1) {

@@ -7,6 +7,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/TextMetrics.h"
 #include "store/ui/home/ZQGroupCellItemView.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ Rows rowsFor(qint64 count, qint64 columns) {
 
 ZQGroupCell::ZQGroupCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : TableViewCell(style, reuseIdentifier, parent), m_columnNum(configurateColumnNum()) {
-  contentView()->setBackgroundColor(QColor(255, 255, 255));
+  contentView()->setBackgroundColor(style::kWhite);
 }
 
 qint64 ZQGroupCell::configurateColumnNum() { return groupCellScreenWidth() > 320 ? 4 : 3; }

@@ -4,16 +4,15 @@
 #include "models/ZQBook.h"
 #include "models/ZQBoutiqueBook.h"
 #include "models/ZQEntity.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQProgramme.h"
 
 namespace zq {
 
 namespace {
-constexpr qint64 kEntityBook = 0;
-constexpr qint64 kGroupCellItemModelEntityPerson = 4;
 
 QString entityCover(const ZQEntity& entity) {
-  return entity.et_type == kEntityBook ? ZQTools::getNewImageUrlWithTail(QStringLiteral("180x254"), entity.et_cover)
+  return entity.et_type == ZQRouteBook ? ZQTools::getNewImageUrlWithTail(QStringLiteral("180x254"), entity.et_cover)
                                        : entity.et_cover;
 }
 }  // namespace
@@ -36,7 +35,7 @@ ZQGroupCellItemModel::ZQGroupCellItemModel(std::shared_ptr<ZQBaseModel> dataSour
   } else if (const auto* entity = dynamic_cast<const ZQEntity*>(record)) {
     m_title = entity->et_name;
     m_imageUrl = entityCover(*entity);
-    m_type = entity->et_type == kEntityBook ? 1 : entity->et_type == kGroupCellItemModelEntityPerson ? 3 : 0;
+    m_type = entity->et_type == ZQRouteBook ? 1 : entity->et_type == ZQRoutePersonCentre ? 3 : 0;
   }
   if (m_title.isNull()) m_title = QStringLiteral("");
   if (m_imageUrl.isNull()) m_imageUrl = QStringLiteral("");

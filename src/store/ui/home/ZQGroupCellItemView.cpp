@@ -1,6 +1,5 @@
 #include "store/ui/home/ZQGroupCellItemView.h"
 
-#include "app/ZQThemeColor.h"
 #include "base/ImageWebCache.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "store/ui/ZQStoreArt.h"
 #include "store/ui/home/ZQGroupCellItemModel.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 
 namespace zq {

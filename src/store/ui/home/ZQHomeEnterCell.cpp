@@ -3,13 +3,13 @@
 #include "models/ZQEntity.h"
 #include "reader/framework/ui/views/ZQRAlignButton.h"
 #include "store/ui/ZQStoreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPointer>
 
 namespace zq {
 
 namespace {
-const QColor kTitleColour(79, 79, 79);
 constexpr double kSideMargin = 10;
 constexpr double kButtonHeight = 80;
 }  // namespace
@@ -20,7 +20,7 @@ ZQHomeEnterCell::ZQHomeEnterCell(Style style, const QString& reuseIdentifier, QO
   QPointer<ZQHomeEnterCell> self(this);
   for (int i = 0; i < kButtonCount; ++i) {
     auto* button = new ZQRAlignButton(ui::Button::Type::Custom);
-    button->setTitleColor(kTitleColour, ui::StateNormal);
+    button->setTitleColor(style::kTextDark, ui::StateNormal);
     QPointer<ZQRAlignButton> weakButton(button);
     button->addTarget(this, ui::TouchUpInside, [self, weakButton](ui::Control*) {
       if (self && weakButton) self->didTouchButton(weakButton);

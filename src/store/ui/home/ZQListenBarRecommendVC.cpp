@@ -22,6 +22,7 @@
 #include "store/ui/home/ZQGroupCellModel.h"
 #include "store/ui/home/ZQListenBarRecommendVM.h"
 #include "tracking/report/ZQStatisticsManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -37,8 +38,6 @@ const QString kTitleId = QStringLiteral("identityRecommendTitleCell");
 const QString kGridId = QStringLiteral("identityRecommendCell");
 const QString kAttachId = QStringLiteral("identityAttachCell");
 const QString kAdsId = QStringLiteral("identitySeprateAdsCell");
-const QColor kPageGrey(238, 238, 238);
-const QColor kRowWhite(251, 251, 251);
 constexpr double kBannerRatio = 174.0 / 375.0;
 constexpr double kEnterHeight = 80;
 constexpr double kGapHeight = 10;
@@ -81,7 +80,7 @@ ui::TableView* ZQListenBarRecommendVC::contentTV() {
   auto* table = new ui::TableView(ui::TableView::Style::Plain);
   table->setFrame(view()->bounds());
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  table->setBackgroundColor(kPageGrey);
+  table->setBackgroundColor(style::kPageBackground);
   table->setDataSource(this, this);
   table->setDelegate(this, this);
   m_contentTV = table;
@@ -287,8 +286,8 @@ ui::TableViewCell* ZQListenBarRecommendVC::cellForRowAtIndexPath(ui::TableView* 
     if (!cell) {
       cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kGapId);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-      cell->setBackgroundColor(kPageGrey);
-      cell->contentView()->setBackgroundColor(kPageGrey);
+      cell->setBackgroundColor(style::kPageBackground);
+      cell->contentView()->setBackgroundColor(style::kPageBackground);
     }
     return cell;
   };
@@ -298,7 +297,7 @@ ui::TableViewCell* ZQListenBarRecommendVC::cellForRowAtIndexPath(ui::TableView* 
     if (!cell) {
       cell = new ZQHomeEnterCell(ui::TableViewCell::Style::Default, kEnterId);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-      cell->contentView()->setBackgroundColor(kRowWhite);
+      cell->contentView()->setBackgroundColor(style::kOffWhite);
       cell->setDelegate(this, this);
     }
     cell->bindViewModel(entryEntities());
@@ -325,7 +324,7 @@ ui::TableViewCell* ZQListenBarRecommendVC::cellForRowAtIndexPath(ui::TableView* 
       if (!cell) {
         cell = new ZQRecommendSectionHeaderCell(ui::TableViewCell::Style::Default, kTitleId, true);
         cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-        cell->contentView()->setBackgroundColor(kRowWhite);
+        cell->contentView()->setBackgroundColor(style::kOffWhite);
         cell->setShowBottomLine(false);
       }
       if (head && !head->et_name.isEmpty()) cell->setTitleText(head->et_name);
@@ -340,7 +339,7 @@ ui::TableViewCell* ZQListenBarRecommendVC::cellForRowAtIndexPath(ui::TableView* 
       if (!cell) {
         cell = new ZQGroupCell(ui::TableViewCell::Style::Default, kGridId);
         cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-        cell->contentView()->setBackgroundColor(kRowWhite);
+        cell->contentView()->setBackgroundColor(style::kOffWhite);
         cell->setClipsToBounds(true);
       }
       auto model = std::make_shared<ZQGroupCellModel>(asModels(recommend->entityList),
@@ -367,8 +366,8 @@ ui::TableViewCell* ZQListenBarRecommendVC::cellForRowAtIndexPath(ui::TableView* 
       if (!cell) {
         cell = new ZQSeprateAdsCell(ui::TableViewCell::Style::Default, kAdsId);
         cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-        cell->setBackgroundColor(kPageGrey);
-        cell->contentView()->setBackgroundColor(kPageGrey);
+        cell->setBackgroundColor(style::kPageBackground);
+        cell->contentView()->setBackgroundColor(style::kPageBackground);
       }
       cell->setCellDataSource(recommend->separateList);
       cell->setDelegate(this, this);

@@ -12,6 +12,7 @@
 #include "ads/ZQOpenAdRequest.h"
 #include "data/ZQSimpleDBCache.h"
 #include "models/ZQEntity.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQLaunchAd.h"
 #include "models/ZQRecommend.h"
 #include "platform/foundation/Device.h"
@@ -62,11 +63,11 @@ ZQRecommendPage composeRecommendPage(const ZQRecommendPageInputs& in) {
   for (int i = 0; i < in.perDay.size() && i < 2; ++i) {
     const auto& item = in.perDay.at(i);
     if (!item) continue;
-    if (item->et_type == 0) {
+    if (item->et_type == ZQRouteBook) {
       page.perDayRecommends.prepend(
-          {headEntity(QString::number(kBookPickHeadTopic), QStringLiteral("小编推荐"), 3), item, qint64(0)});
-    } else if (item->et_type == 2) {
-      page.perDayRecommends.append({headEntity(QString(), QStringLiteral("主播电台"), 6), item, qint64(1)});
+          {headEntity(QString::number(kBookPickHeadTopic), QStringLiteral("小编推荐"), ZQRouteTopic), item, qint64(0)});
+    } else if (item->et_type == ZQRouteProgramme) {
+      page.perDayRecommends.append({headEntity(QString(), QStringLiteral("主播电台"), ZQRouteAnnouncerRadio), item, qint64(1)});
     }
   }
 

@@ -20,6 +20,7 @@
 #include "store/ui/home/ZQGroupCellModel.h"
 #include "store/ui/rankings/ZQListenBarRankVM.h"
 #include "store/ui/rankings/ZQRanklistViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/rows/ZQSectionBottomCell.h"
@@ -33,7 +34,6 @@ namespace {
 const QString kHeaderId = QStringLiteral("RecommendSectionHeaderCell");
 const QString kGroupId = QStringLiteral("groupCell");
 const QString kBottomId = QStringLiteral("SectionBottomCell");
-const QColor kGrey238(238, 238, 238);
 }  // namespace
 
 ZQListenBarRankVC::ZQListenBarRankVC(QObject* parent)
@@ -59,7 +59,7 @@ void ZQListenBarRankVC::viewDidLoad() {
   table->setFrame(view()->bounds());
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   table->setShowsVerticalScrollIndicator(true);
-  table->setBackgroundColor(kGrey238);
+  table->setBackgroundColor(style::kPageBackground);
   table->setDataSource(this, this);
   table->setDelegate(this, this);
   QPointer<ZQListenBarRankVC> self(this);

@@ -1,6 +1,5 @@
 #include "store/ui/rankings/ZQNewProgramListCell.h"
 
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "base/FormatNumber.h"
 #include "base/ImageWebCache.h"
@@ -10,14 +9,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "store/ui/ZQStoreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kNewProgramListCellDetailColor(135, 135, 135);
-const QColor kNewProgramListCellDescColor(171, 171, 171);
-const QColor kNewProgramListCellLineColor(238, 238, 238);
-const QColor kCoverBackground(128, 0, 128);  // the platform's purple
 constexpr double kNewProgramListCellCoverX = 10, kNewProgramListCellCoverY = 10, kCoverSide = 65;
 constexpr double kTextGap = 10, kNewProgramListCellRightInset = 10;
 constexpr double kAuthorX = 185;
@@ -38,11 +34,11 @@ ZQNewProgramListCell::ZQNewProgramListCell(Style style, const QString& reuseIden
   };
   m_programCover = new ui::ImageView;
   m_programNameLabel = label(17, blackTextColor());
-  m_playedCountLabel = label(12, kNewProgramListCellDetailColor);
-  m_authorLabel = label(12, kNewProgramListCellDetailColor);
-  m_descLabel = label(12, kNewProgramListCellDescColor);
+  m_playedCountLabel = label(12, style::kTextGrey);
+  m_authorLabel = label(12, style::kTextGrey);
+  m_descLabel = label(12, style::kTextLightGrey);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kNewProgramListCellLineColor);
+  m_bottomLine->setBackgroundColor(style::kPageBackground);
   for (ui::View* v : {static_cast<ui::View*>(m_programCover), static_cast<ui::View*>(m_programNameLabel),
                       static_cast<ui::View*>(m_playedCountLabel), static_cast<ui::View*>(m_authorLabel),
                       static_cast<ui::View*>(m_descLabel), m_bottomLine}) {
@@ -53,7 +49,7 @@ ZQNewProgramListCell::ZQNewProgramListCell(Style style, const QString& reuseIden
 void ZQNewProgramListCell::setUpCellWithData(const std::shared_ptr<ZQProgramme>& programme) {
   if (!programme) return;
   m_programNameLabel->setText(programme->name);
-  m_programCover->setBackgroundColor(kCoverBackground);
+  m_programCover->setBackgroundColor(style::kPlatformPurple);
   m_playedCountLabel->setText(QStringLiteral("播放: %1").arg(formatStringWithNumber(programme->playCount)));
   if (programme->nickName.isNull() || programme->nickName == QLatin1String("(null)")) {
     programme->nickName = QStringLiteral("");

@@ -17,6 +17,7 @@
 #include "store/ui/rankings/ZQRanklistVCModel.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
@@ -24,7 +25,6 @@ namespace zq {
 
 namespace {
 const QString kRanklistViewControllerBookCellId = QStringLiteral("ranklistBookCell");
-const QColor kRanklistViewControllerGrey238(238, 238, 238);
 constexpr double kBannerHeight = 50;
 }  // namespace
 
@@ -67,7 +67,7 @@ void ZQRanklistViewController::viewDidLoad() {
   m_table = new ui::TableView(ui::TableView::Style::Plain);
   m_table->setFrame(QRectF(0, N, b.width(), b.height() - N));
   m_table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_table->setBackgroundColor(kRanklistViewControllerGrey238);
+  m_table->setBackgroundColor(style::kPageBackground);
   m_table->setDataSource(this, this);
   m_table->setDelegate(this, this);
   m_table->setHidden(true);
@@ -180,7 +180,7 @@ void ZQRanklistViewController::adViewRequestFail(ui::View*) {
 
 void ZQRanklistViewController::adViewNeedHide(ui::View*) {
   const std::shared_ptr<ZQUser> user = ZQUserManager::shareUserManager().activeUser();
-  if (!user || user->feeType != 3) return;
+  if (!user || !user->isVipMember()) return;
   hideListBanner(this, view(), zq::adView(this), m_table, navigationHeight());
 }
 

@@ -11,11 +11,11 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Touch.h"
 #include "store/ui/ZQStoreArt.h"
+#include "store/ui/ZQStoreStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kAuthorColor(135, 135, 135);
 constexpr double kCoverWidth = 84;
 constexpr double kCoverHeight = 112;
 constexpr double kColumnGap = 22;
@@ -38,18 +38,18 @@ ZQRecommendTableViewCell::ZQRecommendTableViewCell(Style style, const QString& r
     const double titleY = m_covers[i]->frame().bottom() + 7;
     m_titles[i] = new ui::Label;
     m_titles[i]->setFrame(QRectF(x, titleY, kCoverWidth * s, kLineHeight));
-    m_titles[i]->setFont(metrics.font(12));
+    m_titles[i]->setFont(metrics.font(style::kCaptionFontSize));
     m_titles[i]->setBackgroundColor(Qt::transparent);
     m_titles[i]->setNumberOfLines(1);
     m_authors[i] = new ui::Label;
     m_authors[i]->setFrame(QRectF(x, titleY + kLineHeight + 5, kCoverWidth * s, kLineHeight));
-    m_authors[i]->setFont(metrics.font(12));
-    m_authors[i]->setTextColor(kAuthorColor);
+    m_authors[i]->setFont(metrics.font(style::kCaptionFontSize));
+    m_authors[i]->setTextColor(style::kTextGrey);
     m_authors[i]->setBackgroundColor(Qt::transparent);
     m_authors[i]->setNumberOfLines(1);
     x += (kCoverWidth + kColumnGap) * s;
   }
-  m_highlight = new ui::ImageView(zq_createImageWithColor(QColor(0, 0, 0, 51)));
+  m_highlight = new ui::ImageView(zq_createImageWithColor(style::store::kPressedVeil));
   m_highlight->setFrame(m_covers[0]->frame());
   m_highlight->setHidden(true);
   for (auto* v : m_covers) addSubview(v);

@@ -13,20 +13,18 @@
 #include "social/ZQLikeManager.h"
 #include "social/ui/ZQShareManager.h"
 #include "store/ui/ZQStoreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
 
 namespace {
-const QColor kLine(228, 228, 234);
-const QColor kSeparator(135, 135, 135);
-const QColor kButtonTitle(31, 31, 31);
 constexpr double kButtonInset = 3.75;
 constexpr qint64 kTopicEntityType = 7;
 
 ui::AttributedString styledDescription(const QString& text) {
   ui::TextAttributes attributes;
-  attributes.font = ui::TextMetrics::shared().font(15);
+  attributes.font = ui::TextMetrics::shared().font(style::kBodyFontSize);
   ui::ParagraphStyle paragraph;
   paragraph.lineSpacing = 6;
   attributes.paragraph = paragraph;
@@ -37,8 +35,8 @@ ui::Button* makeButton(const QString& image, const QString& title) {
   auto* button = new ui::Button(ui::Button::Type::Custom);
   button->setImage(ui::ImageStore::named(image));
   button->setTitle(title);
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
-  button->setTitleColor(kButtonTitle, ui::StateNormal);
+  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  button->setTitleColor(style::kTextBlack, ui::StateNormal);
   button->setTitleEdgeInsets(ui::EdgeInsets{0, kButtonInset, 0, -kButtonInset});
   button->setImageEdgeInsets(ui::EdgeInsets{0, -kButtonInset, 0, kButtonInset});
   return button;
@@ -54,12 +52,12 @@ ZQTopicDescCell::ZQTopicDescCell(Style style, const QString& reuseIdentifier, QO
   m_contentLabel->setNumberOfLines(0);
   contentView()->addSubview(m_contentLabel);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kLine);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   contentView()->addSubview(m_bottomLine);
   m_shareBtn = makeButton(QStringLiteral("shareTopic"), QStringLiteral("分享"));
   contentView()->addSubview(m_shareBtn);
   m_separateLine = new ui::View;
-  m_separateLine->setBackgroundColor(kSeparator);
+  m_separateLine->setBackgroundColor(style::kTextGrey);
   contentView()->addSubview(m_separateLine);
   m_likeBtn = makeButton(QStringLiteral("praise"), QStringLiteral("0人赞"));
   m_likeBtn->setImage(ui::ImageStore::named(QStringLiteral("praised")), ui::StateSelected);

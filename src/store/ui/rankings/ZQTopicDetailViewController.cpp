@@ -27,6 +27,7 @@
 #include "store/ui/rankings/ZQTopicListVC.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "tracking/report/ZQStatisticsManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -43,7 +44,6 @@ const QString kBlankStripId = QStringLiteral("topicDetailBlankCell");
 const QString kTopicDetailViewControllerHeaderId = QStringLiteral("TopicDetailSectionHeaderCell");
 const QString kMoreTopicId = QStringLiteral("moreTopicCell");
 const QString kBlankId = QStringLiteral("BlankCell");
-const QColor kTopicDetailViewControllerGrey238(238, 238, 238);
 constexpr double kTopicDetailViewControllerBannerHeight = 50;
 constexpr qint64 kTopicShownEvent = 6;
 constexpr qint64 kTopicOpenedEvent = 5;
@@ -214,11 +214,11 @@ ui::TableViewCell* ZQTopicDetailViewController::cellForRowAtIndexPath(ui::TableV
       cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, id);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
       if (wholeContent) {
-        cell->contentView()->setBackgroundColor(kTopicDetailViewControllerGrey238);
+        cell->contentView()->setBackgroundColor(style::kPageBackground);
       } else {
         auto* strip = new ui::View;
         strip->setFrame(QRectF(0, 0, Device::profile().width, stripHeight));
-        strip->setBackgroundColor(kTopicDetailViewControllerGrey238);
+        strip->setBackgroundColor(style::kPageBackground);
         cell->contentView()->addSubview(strip);
       }
     }
@@ -317,7 +317,7 @@ void ZQTopicDetailViewController::adViewRequestFail(ui::View*) {
 
 void ZQTopicDetailViewController::adViewNeedHide(ui::View*) {
   const std::shared_ptr<ZQUser> user = ZQUserManager::shareUserManager().activeUser();
-  if (!user || user->feeType != 3) return;
+  if (!user || !user->isVipMember()) return;
   hideListBanner(this, view(), zq::adView(this), m_table, navigationHeight());
 }
 

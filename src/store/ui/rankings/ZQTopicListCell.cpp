@@ -8,12 +8,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "store/ui/ZQStoreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kSubTitle(135, 135, 135);
-const QColor kTopicListCellLine(228, 228, 234);
 constexpr double kMargin = 10;
 constexpr double kTopicListCellCoverHeight = 132;
 }  // namespace
@@ -27,15 +26,15 @@ ZQTopicListCell::ZQTopicListCell(Style style, const QString& reuseIdentifier, QO
   m_coverImage->setClipsToBounds(true);
   contentView()->addSubview(m_coverImage);
   m_titleLabel = new ui::Label;
-  m_titleLabel->setFont(metrics.font(16));
-  m_titleLabel->setTextColor(QColor(31, 31, 31));
+  m_titleLabel->setFont(metrics.font(style::kCalloutFontSize));
+  m_titleLabel->setTextColor(style::kTextBlack);
   contentView()->addSubview(m_titleLabel);
   m_subTitleLabel = new ui::Label;
-  m_subTitleLabel->setFont(metrics.font(13));
-  m_subTitleLabel->setTextColor(kSubTitle);
+  m_subTitleLabel->setFont(metrics.font(style::kFootnoteFontSize));
+  m_subTitleLabel->setTextColor(style::kTextGrey);
   contentView()->addSubview(m_subTitleLabel);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kTopicListCellLine);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   contentView()->addSubview(m_bottomLine);
   contentView()->setBackgroundColor(Qt::white);
 }

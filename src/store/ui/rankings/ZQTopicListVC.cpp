@@ -11,6 +11,7 @@
 #include "store/ui/rankings/ZQTopicDetailViewController.h"
 #include "store/ui/rankings/ZQTopicListCell.h"
 #include "store/ui/rankings/ZQTopicListVCModel.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -24,7 +25,6 @@ namespace zq {
 namespace {
 const QString kTopicCellId = QStringLiteral("BookCityTopicListCell");
 const QString kBlankCellId = QStringLiteral("TopicBlankCell");
-const QColor kTopicListVCGrey238(238, 238, 238);
 constexpr double kBlankHeight = 10;
 }  // namespace
 
@@ -42,7 +42,7 @@ void ZQTopicListVC::viewDidLoad() {
   table->setDelegate(this, this);
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   table->setShowsVerticalScrollIndicator(false);
-  table->setBackgroundColor(kTopicListVCGrey238);
+  table->setBackgroundColor(style::kPageBackground);
   initNavigationBar();
   addRefresh();
   QPointer<ZQTopicListVC> self(this);
@@ -133,7 +133,7 @@ ui::TableViewCell* ZQTopicListVC::cellForRowAtIndexPath(ui::TableView* table, co
   if (!cell) {
     cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kBlankCellId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->contentView()->setBackgroundColor(kTopicListVCGrey238);
+    cell->contentView()->setBackgroundColor(style::kPageBackground);
   }
   return cell;
 }

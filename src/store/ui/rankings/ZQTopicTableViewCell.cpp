@@ -9,12 +9,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "store/ui/ZQStoreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kSummaryColor(135, 135, 135);
-const QColor kTopicTableViewCellLineColor(228, 228, 234);
 constexpr double kTopicTableViewCellCoverX = 7, kTopicTableViewCellCoverY = 7, kTopicTableViewCellCoverW = 53, kTopicTableViewCellCoverH = 72;
 constexpr double kTitleY = 7, kTitleW = 220, kTopicTableViewCellTitleH = 16;
 constexpr double kSummaryGap = 5, kSummaryH = 50;
@@ -34,17 +33,17 @@ ZQTopicTableViewCell::ZQTopicTableViewCell(Style style, const QString& reuseIden
   m_topicCoverView = new ui::ImageView(placeholder());
   m_topicCoverView->setFrame(QRectF(kTopicTableViewCellCoverX, kTopicTableViewCellCoverY, kTopicTableViewCellCoverW, kTopicTableViewCellCoverH));
   m_titleLabel = new ui::Label;
-  m_titleLabel->setFont(metrics.font(15));
+  m_titleLabel->setFont(metrics.font(style::kBodyFontSize));
   m_titleLabel->setFrame(QRectF(textX, kTitleY, kTitleW, kTopicTableViewCellTitleH));
   m_summaryLabel = new ui::Label;
-  m_summaryLabel->setFont(metrics.font(12));
-  m_summaryLabel->setTextColor(kSummaryColor);
+  m_summaryLabel->setFont(metrics.font(style::kCaptionFontSize));
+  m_summaryLabel->setTextColor(style::kTextGrey);
   m_summaryLabel->setNumberOfLines(0);
   m_summaryLabel->setLineBreakMode(ui::LineBreakMode::WordWrap);
   m_summaryLabel->setFrame(QRectF(textX, kTitleY + kTopicTableViewCellTitleH + kSummaryGap, screenWidth - 100, kSummaryH));
   m_arrowImageView = new ui::ImageView(ui::ImageStore::named(QStringLiteral("more_icon")));
   m_bottomLine1PX = new ui::View(QRectF(kLineX, 0, 0, kLineH));
-  m_bottomLine1PX->setBackgroundColor(kTopicTableViewCellLineColor);
+  m_bottomLine1PX->setBackgroundColor(style::kSeparator);
   for (ui::View* v : {static_cast<ui::View*>(m_topicCoverView), static_cast<ui::View*>(m_titleLabel),
                       static_cast<ui::View*>(m_summaryLabel), static_cast<ui::View*>(m_arrowImageView),
                       m_bottomLine1PX}) {

@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "screen/ui/ZQEntityTypeName.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/banners/ZQBannerArt.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 
@@ -32,7 +33,7 @@ ZQCycleView::ZQCycleView(const QRectF& frame, QObject* parent) : ui::View(frame,
 
   m_typeTagBtn = new ui::Button(ui::Button::Type::Custom);
   m_typeTagBtn->setBackgroundImage(ui::ImageStore::named(QStringLiteral("banner_tag")));
-  m_typeTagBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(13));
+  m_typeTagBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_typeTagBtn->setTitle(QString());
   // Room round the title for the tag's round left end: a two-letter tag comes out as wide
   // as its picture (42 points), a three-letter one as the wider picture (56).

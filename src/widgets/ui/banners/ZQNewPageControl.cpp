@@ -3,6 +3,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -12,12 +13,12 @@ ZQNewPageControl::ZQNewPageControl(const QRectF& frame, QObject* parent) : ui::V
   addSubview(m_contentView);
 
   m_rectView = new ui::View;
-  m_rectView->setBackgroundColor(QColor(243, 159, 25));
+  m_rectView->setBackgroundColor(style::kLightOrange);
   m_rectView->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_contentView->addSubview(m_rectView);
 
   m_pageNumLabel = new ui::Label(QStringLiteral("0/0"));
-  m_pageNumLabel->setFont(ui::TextMetrics::shared().font(10));
+  m_pageNumLabel->setFont(ui::TextMetrics::shared().font(style::kTinyFontSize));
   m_pageNumLabel->setTextColor(Qt::white);
   m_pageNumLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_contentView->addSubview(m_pageNumLabel);

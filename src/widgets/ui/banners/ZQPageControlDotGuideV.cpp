@@ -1,6 +1,7 @@
 #include "widgets/ui/banners/ZQPageControlDotGuideV.h"
 
 #include "platform/ui/Layer.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 
 #include <cmath>
 
@@ -33,11 +34,10 @@ std::shared_ptr<LayerAnimation> group(std::vector<std::shared_ptr<LayerAnimation
 }  // namespace
 
 ZQPageControlDotGuideV::ZQPageControlDotGuideV(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
-  const QColor grey(231, 231, 231, qRound(0.4 * 255));
   m_scaleGroup = group({member(QStringLiteral("transform.scale"), {}, 3.0, 1.5),
                         member(QStringLiteral("transform.scale"), {}, 1.0, 1.5)});
-  m_bgChangeGroup = group({member(QStringLiteral("backgroundColor"), QColor(Qt::white), grey, 0.75),
-                           member(QStringLiteral("backgroundColor"), grey, QColor(Qt::white), 0.75)});
+  m_bgChangeGroup = group({member(QStringLiteral("backgroundColor"), QColor(Qt::white), style::widgets::kGuideDotGrey, 0.75),
+                           member(QStringLiteral("backgroundColor"), style::widgets::kGuideDotGrey, QColor(Qt::white), 0.75)});
 }
 
 void ZQPageControlDotGuideV::beginGuideAnimation() {

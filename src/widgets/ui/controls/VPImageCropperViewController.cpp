@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPainterPath>
 #include <cmath>
@@ -89,7 +90,7 @@ void VPImageCropperViewController::initControlBtn() {
     button->setBackgroundColor(Qt::black);
     button->setTitle(title);
     button->setTitleColor(Qt::white);
-    button->titleLabel()->setFont(ui::TextMetrics::shared().font(18, true));
+    button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
     button->titleLabel()->setTextAlignment(ui::TextAlignment::Center);
     button->titleLabel()->setNumberOfLines(0);
     button->titleLabel()->setLineBreakMode(ui::LineBreakMode::WordWrap);

@@ -4,11 +4,11 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kTitleColor(232, 232, 232);
 }
 
 ZQAlignHorizontalButton::ZQAlignHorizontalButton(Type type, QObject* parent) : Button(type, parent) {
@@ -38,8 +38,8 @@ void ZQAlignHorizontalButton::setTitle(const QString& title, ui::ControlStates s
       text.addAttributes(0, int(title.size()) - 1, spacing);
     }
     ui::TextAttributes whole;
-    whole.font = ui::TextMetrics::shared().font(10);
-    QColor color = kTitleColor;
+    whole.font = ui::TextMetrics::shared().font(style::kTinyFontSize);
+    QColor color = style::kTextFaintGrey;
     color.setAlphaF(alpha);
     whole.color = color;
     whole.paragraph = paragraph;

@@ -96,12 +96,17 @@ void ZQFullScreenImageView::loadImage() {
   if (m_dynamic) {
     if (m_dynamic->showRepublish && !m_dynamic->imageFilePath.isEmpty()) {
       loadImageFromLocalWithPath(m_dynamic->imageFilePath);
-    } else if (!m_dynamic->topicPic.isEmpty()) {
+      return;
+    }
+    if (!m_dynamic->topicPic.isEmpty()) {
       showImageFromReomteWithEntityId(m_dynamic->contentId, kDynamicEntityType);
+      return;
     }
   } else if (m_announcer) {
     showImageFromReomteWithEntityId(m_announcer->aId, kAnnouncerEntityType);
+    return;
   }
+  removeFromSuperview();  // nothing to show: the unseen viewer goes
 }
 
 void ZQFullScreenImageView::showWithCompleteHandler(std::function<void()> handler) {
@@ -120,9 +125,7 @@ void ZQFullScreenImageView::hideFullScreenView() {
   ui::Animator::animate(
       kAnimation, [this] { setAlpha(0); },
       [self](bool) {
-        if (!self) return;
-        self->removeFromSuperview();
-        self->deleteLater();
+        if (self) self->removeFromSuperview();  // which deletes it
       });
 }
 
@@ -149,6 +152,7 @@ void ZQFullScreenImageView::fallBack() {
 void ZQFullScreenImageView::showImageFromReomteWithEntityId(qint64 entityId, qint64 entityType) {
   if (ZQNetManager::getNetworkStatus() == ZQNetworkNone) {
     ZQTranslucenceView::showTipsWithTitle(kNoNetworkTip, QStringLiteral("wifi_home"));
+    removeFromSuperview();  // it never shows
     return;
   }
   QPointer<ZQFullScreenImageView> self(this);
@@ -183,6 +187,7 @@ void ZQFullScreenImageView::showImageFromReomteWithEntityId(qint64 entityId, qin
 void ZQFullScreenImageView::showImageFromReomteWithUrl(const QString& url) {
   if (ZQNetManager::getNetworkStatus() == ZQNetworkNone) {
     ZQTranslucenceView::showTipsWithTitle(kNoNetworkTip, QStringLiteral("wifi_home"));
+    removeFromSuperview();  // it never shows
     return;
   }
   QPointer<ZQFullScreenImageView> self(this);
@@ -212,6 +217,20 @@ void ZQFullScreenImageView::loadImageFromLocalWithPath(const QString& path) {
   m_imageView->setContentMode(contentModeByImage(image));
   QPointer<ZQFullScreenImageView> self(this);
   showWithCompleteHandler([self] { self->setAlpha(1); });
+}
+
+void ZQFullScreenImageView::willMoveToSuperview(ui::View* newSuperview) {
+  ui::View::willMoveToSuperview(newSuperview);
+  if (!newSuperview) m_leftWindow = window();
+}
+
+void ZQFullScreenImageView::didMoveToSuperview() {
+  ui::View::didMoveToSuperview();
+  if (superview()) return;
+  // Out of the view tree nothing else would free it. The window it was on owns it until
+  // the deletion runs, so it goes with the window even when no further turn comes.
+  if (m_leftWindow && !parent()) setParent(m_leftWindow.data());
+  deleteLater();
 }
 
 ui::View* ZQFullScreenImageView::viewForZooming(ui::ScrollView*) { return m_imageView; }

@@ -2,10 +2,13 @@
 // One picture over the whole key window, on black, pinch to zoom (half to double size),
 // a tap anywhere closes it. For an announcer's cover or a group post's picture the
 // full-size address is asked of the service first; the caller's thumbnail stands in
-// whenever the full picture cannot be had. A local file shows at once.
+// whenever the full picture cannot be had. A local file shows at once. Without a network,
+// or with no picture to ask for, it goes again at once (after the no-network tip).
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
+
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -13,6 +16,7 @@
 namespace zq::ui {
 class ImageView;
 class ActivityIndicatorView;
+class Window;
 }  // namespace zq::ui
 
 namespace zq {
@@ -28,7 +32,9 @@ class ZQFullScreenImageView : public ui::View, public ui::ScrollViewDelegate {
   static constexpr double kOpenAlpha = 0.6;
 
   // Each creates a viewer at alpha 0 on the key window and starts loading; the window
-  // owns it until it closes. Null when there is no key window.
+  // owns it until it closes. Null when there is no key window. However it leaves its
+  // superview (its own close, or anyone removing it), it is deleted on the next turn and
+  // until then belongs to the window it was on.
   static ZQFullScreenImageView* showWithAnnounce(std::shared_ptr<ZQAnnouncer> announcer, const ui::Image& thumbnail);
   static ZQFullScreenImageView* showWithDynamic(std::shared_ptr<ZQListenerGroupDynamic> dynamic,
                                                 const ui::Image& thumbnail);
@@ -56,6 +62,8 @@ class ZQFullScreenImageView : public ui::View, public ui::ScrollViewDelegate {
   void setThumbnail(const ui::Image& thumbnail) { m_thumbnail = thumbnail; }
 
   ui::View* viewForZooming(ui::ScrollView* scrollView) override;
+  void willMoveToSuperview(ui::View* newSuperview) override;
+  void didMoveToSuperview() override;
   void scrollViewDidZoom(ui::ScrollView* scrollView) override;
 
  private:
@@ -71,6 +79,8 @@ class ZQFullScreenImageView : public ui::View, public ui::ScrollViewDelegate {
   ui::ImageView* m_imageView = nullptr;
   ui::ActivityIndicatorView* m_loadingView = nullptr;
   ui::Image m_thumbnail;
+  // The window it is leaving, which keeps it until its deletion runs.
+  QPointer<ui::Window> m_leftWindow;
   bool m_closing = false;
 };
 

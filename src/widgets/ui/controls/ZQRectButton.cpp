@@ -3,12 +3,12 @@
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/ZQBadge.h"
 
 namespace zq {
 
 namespace {
-const QColor kBadgeColor(245, 53, 48);
 }
 
 ZQRectButton::ZQRectButton(const QRectF& frame, const ui::Image& image, const QString& title, QObject* parent)
@@ -37,7 +37,7 @@ ZQBadge* ZQRectButton::badgeView() {
     const QSizeF view = imageView()->frame().size();
     const QSizeF image = currentImage().size();
     const QPointF origin(view.width() / 2 + image.width() / 2 - 9, view.height() / 2 - image.height() / 2);
-    m_badge = new ZQBadge(origin, 12, kBadgeColor);
+    m_badge = new ZQBadge(origin, 12, style::kBadgeRed);
     m_badge->setBadgeNum(m_badgeCount);
     addSubview(m_badge);
   }

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QPointer>
@@ -18,11 +19,6 @@ constexpr double kSideInset = 8;
 constexpr double kBottomInset = 15;
 constexpr double kHairline = 0.5;
 constexpr double kCloseDuration = 0.3;
-const QColor kNormalColor(0, 128, 246);
-const QColor kDestructiveColor(241, 53, 61);
-const QColor kTitleColor(135, 135, 135);
-const QColor kPressedColor(208, 208, 208);
-const QColor kHairlineColor(170, 170, 170);  // the platform's light grey
 
 double sheetWidth() { return Device::profile().width - 2 * kSideInset; }
 }  // namespace
@@ -36,8 +32,8 @@ ZQActionSheet::ZQActionSheet(const QString& title, const QStringList& items, con
     m_titleLabel->setFrame(QRectF(0, 0, sheetWidth(), kRowHeight));
     m_titleLabel->setBackgroundColor(Qt::white);
     m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
-    m_titleLabel->setFont(ui::TextMetrics::shared().font(12));
-    m_titleLabel->setTextColor(kTitleColor);
+    m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+    m_titleLabel->setTextColor(style::kTextGrey);
     addSubview(m_titleLabel);
   }
   setupButtons();
@@ -69,7 +65,7 @@ void ZQActionSheet::setupButtons() {
     auto* button = new ui::Button(ui::Button::Type::Custom);
     button->setFrame(QRectF(0, y, w, kRowHeight));
     button->setBackgroundColor(Qt::white);
-    button->titleLabel()->setFont(ui::TextMetrics::shared().font(18));
+    button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize));
     button->setTag(kButtonTagBase + i);
     button->setTitle(m_items[i]);
     QPointer<ui::Button> b(button);
@@ -80,16 +76,16 @@ void ZQActionSheet::setupButtons() {
     addSubview(button);
     // Over the row's top edge; for the last row it lies at the top of the gap.
     auto* line = new ui::View(QRectF(0, top + kRowHeight * i, w, kHairline));
-    line->setBackgroundColor(kHairlineColor);
+    line->setBackgroundColor(style::kPlatformLightGrey);
     addSubview(line);
   }
 }
 
 void ZQActionSheet::configureButton(ui::Button* button, const QString& type) {
-  button->setTitleColor(type == ZQActionSheetItemNormal ? kNormalColor : kDestructiveColor);
+  button->setTitleColor(type == ZQActionSheetItemNormal ? style::widgets::kButtonBlue : style::widgets::kDestructive);
 }
 
-void ZQActionSheet::onButtonTouchDown(ui::Button* button) { button->setBackgroundColor(kPressedColor); }
+void ZQActionSheet::onButtonTouchDown(ui::Button* button) { button->setBackgroundColor(style::kLine); }
 
 void ZQActionSheet::onButtonTouchExist(ui::Button* button) { button->setBackgroundColor(Qt::white); }
 

@@ -1,6 +1,5 @@
 #include "widgets/ui/dialogs/ZQAlertView.h"
 
-#include "app/ZQThemeColor.h"
 #include "base/DeviceAddition.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QPointer>
@@ -26,9 +26,6 @@ constexpr double kButtonsGap = 24;
 constexpr double kTextInset = 15;
 constexpr double kKeyboardGap = 40;
 constexpr double kDismissDuration = 0.4;
-const QColor kButtonTitleColor(0, 128, 246);
-const QColor kAlertViewPressedColor(208, 208, 208);
-const QColor kAlertViewHairlineColor(170, 170, 170);  // the platform's light grey
 
 double screenWidth() { return Device::profile().width; }
 double screenHeight() { return Device::profile().height; }
@@ -53,7 +50,7 @@ ZQAlertView::ZQAlertView(const QString& title, const QString& message, const QSt
   m_titleLabel->setFrame(QRectF(kTextInset, kTopMargin, textWidth(), kTitleHeight));
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_titleLabel->setTextColor(blackTextColor());
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(18, true));
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   m_titleLabel->setBackgroundColor(Qt::transparent);
   addSubview(m_titleLabel);
 
@@ -63,7 +60,7 @@ ZQAlertView::ZQAlertView(const QString& title, const QString& message, const QSt
   m_messageLabel->setBackgroundColor(Qt::transparent);
   m_messageLabel->setTextAlignment(ui::TextAlignment::Center);
   m_messageLabel->setNumberOfLines(0);
-  m_messageLabel->setFont(ui::TextMetrics::shared().font(15));
+  m_messageLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_messageLabel->setTextColor(blackTextColor());
   addSubview(m_messageLabel);
 
@@ -96,7 +93,7 @@ double ZQAlertView::heightForTitle() const { return m_title.isEmpty() ? 0 : kTit
 double ZQAlertView::heightForMessage() const {
   if (m_message.isEmpty()) return 0;
   ui::TextAttributes attributes;
-  attributes.font = ui::TextMetrics::shared().font(15);
+  attributes.font = ui::TextMetrics::shared().font(style::kBodyFontSize);
   return ui::TextMetrics::shared()
       .boundingRect(ui::AttributedString(m_message, attributes), QSizeF(textWidth(), 1000), ui::LineBreakMode::WordWrap)
       .height();
@@ -132,7 +129,7 @@ void ZQAlertView::setupButtons(const QStringList& titles) {
   for (int i = 0; i < titles.size(); ++i) {
     auto* button = new ui::Button(ui::Button::Type::Custom);
     button->setTag(kButtonTagBase + i);
-    button->setTitleColor(kButtonTitleColor);
+    button->setTitleColor(style::widgets::kButtonBlue);
     button->setTitle(titles[i]);
     if (sideBySide)
       button->setFrame(QRectF(w / 2 * i, top, w / 2, kButtonHeight));
@@ -145,18 +142,18 @@ void ZQAlertView::setupButtons(const QStringList& titles) {
 
     const QRectF f = button->frame();
     auto* line = new ui::View(QRectF(f.x(), f.y() - h, f.width(), h));
-    line->setBackgroundColor(kAlertViewHairlineColor);
+    line->setBackgroundColor(style::kPlatformLightGrey);
     addSubview(line);
     if (sideBySide && i == 0) {
       auto* vertical = new ui::View(QRectF(w / 2 - h, f.y(), h, kButtonHeight));
-      vertical->setBackgroundColor(kAlertViewHairlineColor);
+      vertical->setBackgroundColor(style::kPlatformLightGrey);
       addSubview(vertical);
     }
     addSubview(button);
   }
 }
 
-void ZQAlertView::onButtonTouchDown(ui::Button* button) { button->setBackgroundColor(kAlertViewPressedColor); }
+void ZQAlertView::onButtonTouchDown(ui::Button* button) { button->setBackgroundColor(style::kLine); }
 
 void ZQAlertView::onButtonTouchExist(ui::Button* button) { button->setBackgroundColor(Qt::transparent); }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -26,18 +27,13 @@ constexpr double kTitleGapOverDetail = 11;
 constexpr double kTitleGapOverButton = 12;
 constexpr double kPanelOverTitle = 20;
 constexpr double kHiddenTitleDrop = 20;
-const QColor kAccent(243, 156, 17);
-const QColor kConfirmActionControllerTitleColor(31, 31, 31);
-const QColor kDetailColor(171, 171, 171);
-const QColor kClear(0, 0, 0, 0);
-const QColor kDimmed(0, 0, 0, 128);
 
 void on(const std::shared_ptr<ui::LayoutConstraint>& c) { c->setActive(true); }
 
 ui::Label* makeLabel(const QString& text, const QColor& color) {
   auto* label = new ui::Label(text);
   label->setNumberOfLines(0);
-  label->setFont(ui::TextMetrics::shared().font(16));
+  label->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   label->setTextColor(color);
   label->setTextAlignment(ui::TextAlignment::Center);
   label->setContentCompressionResistancePriority(ui::LayoutPriority::Required, ui::LayoutAxis::Vertical);
@@ -66,19 +62,19 @@ void ZQConfirmActionController::addHighLightTitle(const QString& title, Action a
 void ZQConfirmActionController::viewDidLoad() {
   ViewController::viewDidLoad();
   ui::View* root = view();
-  root->setBackgroundColor(kClear);
+  root->setBackgroundColor(style::kClear);
 
   // From the last action up: the first made stands at the bottom.
   QList<ui::Button*> made;
   for (qsizetype i = m_titles.size() - 1; i >= 0; --i) {
     auto* button = new ui::Button(ui::Button::Type::Custom);
     button->setTitle(m_titles[i]);
-    button->titleLabel()->setFont(ui::TextMetrics::shared().font(17));
+    button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
     button->layer().setCornerRadius(8);
     button->layer().setBorderWidth(1);
-    button->layer().setBorderColor(kAccent);
-    button->setBackgroundColor(m_highlights[i] ? kAccent : QColor(Qt::white));
-    button->setTitleColor(m_highlights[i] ? QColor(Qt::white) : kAccent);
+    button->layer().setBorderColor(style::kOrange);
+    button->setBackgroundColor(m_highlights[i] ? style::kOrange : QColor(Qt::white));
+    button->setTitleColor(m_highlights[i] ? QColor(Qt::white) : style::kOrange);
     button->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(button);
     QPointer<ui::Button> b(button);
@@ -100,14 +96,14 @@ void ZQConfirmActionController::viewDidLoad() {
   ui::Button* topMost = made.last();
 
   if (!m_detail.isEmpty()) {
-    m_detailLabel = makeLabel(m_detail, kDetailColor);
+    m_detailLabel = makeLabel(m_detail, style::kTextLightGrey);
     root->addSubview(m_detailLabel);
     on(m_detailLabel->leftAnchor().constraintEqualTo(topMost->leftAnchor()));
     on(m_detailLabel->rightAnchor().constraintEqualTo(topMost->rightAnchor()));
     on(m_detailLabel->bottomAnchor().constraintEqualTo(topMost->topAnchor(), -kDetailGap));
   }
 
-  m_titleLabel = makeLabel(m_title, kConfirmActionControllerTitleColor);
+  m_titleLabel = makeLabel(m_title, style::kTextBlack);
   root->addSubview(m_titleLabel);
   on(m_titleLabel->leftAnchor().constraintEqualTo(topMost->leftAnchor()));
   on(m_titleLabel->rightAnchor().constraintEqualTo(topMost->rightAnchor()));
@@ -157,7 +153,7 @@ void ZQConfirmActionController::showInViewController(ui::ViewController* parent)
   hideContentView();
   root->layoutIfNeeded();
   ui::Animator::animate(kDuration, [this, root] {
-    root->setBackgroundColor(kDimmed);
+    root->setBackgroundColor(style::kDimOverlay);
     showContentView();
     root->layoutIfNeeded();
   });
@@ -204,7 +200,7 @@ void ZQConfirmActionController::dismissViewControllerWithCompletion(std::functio
   ui::Animator::animate(
       kDuration,
       [this, root] {
-        root->setBackgroundColor(kClear);
+        root->setBackgroundColor(style::kClear);
         hideContentView();
         root->layoutIfNeeded();
       },

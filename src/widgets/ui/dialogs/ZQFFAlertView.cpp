@@ -1,12 +1,12 @@
 #include "widgets/ui/dialogs/ZQFFAlertView.h"
 
-#include "app/ZQThemeColor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQDialogArt.h"
 
@@ -15,8 +15,6 @@
 namespace zq {
 
 namespace {
-const QColor kFFAlertViewAccent(243, 156, 17);
-const QColor kPitchColor(102, 102, 102);
 constexpr double kFFAlertViewCloseSize = 30;
 constexpr double kFFAlertViewSideInset = 24;
 constexpr double kOrderHeight = 44;
@@ -36,22 +34,22 @@ ZQFFAlertView::ZQFFAlertView(const QSizeF& size, ZQAlertView* owner, QObject* pa
 
   auto* heading = new ui::Label(QStringLiteral("免流量听书"));
   heading->setFrame(QRectF(kFFAlertViewSideInset, h * 0.28, w - 2 * kFFAlertViewSideInset, 30));
-  heading->setFont(ui::TextMetrics::shared().font(22, true));
-  heading->setTextColor(kFFAlertViewAccent);
+  heading->setFont(ui::TextMetrics::shared().font(style::kTitle3FontSize, true));
+  heading->setTextColor(style::kOrange);
   heading->setTextAlignment(ui::TextAlignment::Center);
   addSubview(heading);
 
   auto* pitch = new ui::Label(QStringLiteral("开通免流量服务后，在线收听和下载不再消耗手机流量，流量费全包。"));
   pitch->setFrame(QRectF(kFFAlertViewSideInset, h * 0.28 + 44, w - 2 * kFFAlertViewSideInset, 66));
-  pitch->setFont(ui::TextMetrics::shared().font(15));
-  pitch->setTextColor(kPitchColor);
+  pitch->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  pitch->setTextColor(style::kTextGrey102);
   pitch->setNumberOfLines(0);
   pitch->setTextAlignment(ui::TextAlignment::Center);
   addSubview(pitch);
 
   m_orderButton = new ui::Button(ui::Button::Type::Custom);
   m_orderButton->setFrame(QRectF(kFFAlertViewSideInset, h - kFFAlertViewSideInset - kOrderHeight, w - 2 * kFFAlertViewSideInset, kOrderHeight));
-  m_orderButton->setBackgroundColor(kFFAlertViewAccent);
+  m_orderButton->setBackgroundColor(style::kOrange);
   m_orderButton->layer().setCornerRadius(kOrderHeight / 2);
   m_orderButton->setClipsToBounds(true);
   m_orderButton->setTitle(QStringLiteral("立即开通"));

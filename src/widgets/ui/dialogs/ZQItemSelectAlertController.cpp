@@ -10,6 +10,7 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQDialogArt.h"
 
 #include <QPointer>
@@ -24,9 +25,6 @@ constexpr double kFooterHeight = 72;
 constexpr double kConfirmWidth = 260;
 constexpr double kConfirmHeight = 40;
 constexpr double kCloseOffset = 2.5;
-const QColor kTextColor(31, 31, 31);
-const QColor kLineColor(228, 228, 234);
-const QColor kItemSelectAlertControllerAccent(243, 156, 17);
 const QString kReuseId = QStringLiteral("ZQItemSelectAlertControllerReuseID");
 const QString kChecked = QStringLiteral("chreckbox_pre");
 const QString kUnchecked = QStringLiteral("chreckbox");
@@ -36,7 +34,7 @@ void itemSelectAlertControllerOn(const std::shared_ptr<ui::LayoutConstraint>& c)
 // A hairline along the left, bottom and right edges of `host`.
 void addBottomLine(ui::View* host) {
   auto* line = new ui::View;
-  line->setBackgroundColor(kLineColor);
+  line->setBackgroundColor(style::kSeparator);
   line->setTranslatesAutoresizingMaskIntoConstraints(false);
   host->addSubview(line);
   itemSelectAlertControllerOn(line->leftAnchor().constraintEqualTo(host->leftAnchor()));
@@ -55,12 +53,12 @@ void ZQItemSelectAlertController::viewDidLoad() {
   ViewController::viewDidLoad();
   registerDialogArt();
   ui::View* root = view();
-  root->setBackgroundColor(QColor(0, 0, 0, 128));
+  root->setBackgroundColor(style::kDimOverlay);
 
   m_titleLabel = new ui::Label(m_alertTitle);
   m_titleLabel->setFrame(QRectF(0, 0, kCardWidth, kHeaderHeight));
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(17));
-  m_titleLabel->setTextColor(kTextColor);
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
+  m_titleLabel->setTextColor(style::kTextBlack);
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
   addBottomLine(m_titleLabel);
 
@@ -68,12 +66,12 @@ void ZQItemSelectAlertController::viewDidLoad() {
   m_confirmButton = new ui::Button(ui::Button::Type::Custom);
   m_confirmButton->setFrame(QRectF((kCardWidth - kConfirmWidth) / 2, (kFooterHeight - kConfirmHeight) / 2,
                                    kConfirmWidth, kConfirmHeight));
-  m_confirmButton->setBackgroundColor(kItemSelectAlertControllerAccent);
+  m_confirmButton->setBackgroundColor(style::kOrange);
   m_confirmButton->layer().setCornerRadius(4);
   m_confirmButton->setClipsToBounds(true);
   m_confirmButton->setTitle(QStringLiteral("确定"));
   m_confirmButton->setTitleColor(Qt::white);
-  m_confirmButton->titleLabel()->setFont(ui::TextMetrics::shared().font(17));
+  m_confirmButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   m_confirmButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { confirmButtonDidClicked(); });
   footer->addSubview(m_confirmButton);
 
@@ -124,8 +122,8 @@ ui::TableViewCell* ZQItemSelectAlertController::cellForRowAtIndexPath(ui::TableV
     cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kReuseId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     cell->setBackgroundColor(Qt::transparent);
-    cell->textLabel()->setFont(ui::TextMetrics::shared().font(17));
-    cell->textLabel()->setTextColor(kTextColor);
+    cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
+    cell->textLabel()->setTextColor(style::kTextBlack);
     cell->setAccessoryView(new ui::ImageView);
     addBottomLine(cell);
   }

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Window.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPointer>
 
@@ -13,16 +14,13 @@ namespace {
 constexpr double kNewActionSheetButtonHeight = 55;
 constexpr double kSeparatorHeight = 0.5;
 constexpr double kNewActionSheetDuration = 0.25;
-const QColor kSeparatorColor(208, 208, 208);
-const QColor kNewActionSheetClear(0, 0, 0, 0);
-const QColor kNewActionSheetDimmed(0, 0, 0, 128);
 }  // namespace
 
 ZQNewActionSheet::ZQNewActionSheet(QObject* parent) : ViewController(parent) {}
 
 void ZQNewActionSheet::viewDidLoad() {
   ViewController::viewDidLoad();
-  view()->setBackgroundColor(kNewActionSheetClear);
+  view()->setBackgroundColor(style::kClear);
 }
 
 void ZQNewActionSheet::addTitle(const QString& title, Action action) {
@@ -49,7 +47,7 @@ void ZQNewActionSheet::addTitle(const QString& title, Action action) {
     m_firstTop->setActive(true);
   } else {
     auto* separator = new ui::View;
-    separator->setBackgroundColor(kSeparatorColor);
+    separator->setBackgroundColor(style::kLine);
     separator->setTranslatesAutoresizingMaskIntoConstraints(false);
     previous->addSubview(separator);
     separator->leftAnchor().constraintEqualTo(previous->leftAnchor())->setActive(true);
@@ -95,7 +93,7 @@ void ZQNewActionSheet::show() {
   if (ui::ViewController* host = ui::ViewController::rootViewController(window)) host->addChildViewController(this);
   root->layoutIfNeeded();
   ui::Animator::animate(kNewActionSheetDuration, [this, root] {
-    root->setBackgroundColor(kNewActionSheetDimmed);
+    root->setBackgroundColor(style::kDimOverlay);
     applyShownRules();
     root->layoutIfNeeded();
   });
@@ -137,7 +135,7 @@ void ZQNewActionSheet::dismiss() {
   ui::Animator::animate(
       kNewActionSheetDuration,
       [this, root] {
-        root->setBackgroundColor(kNewActionSheetClear);
+        root->setBackgroundColor(style::kClear);
         applyClosingRules();
         root->layoutIfNeeded();
       },

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -22,7 +23,7 @@ ZQActivityCell::ZQActivityCell(const QString& reuseIdentifier, QObject* parent)
   m_rightButton = right;
 
   updateFrame();
-  contentView()->setBackgroundColor(QColor(238, 238, 238));
+  contentView()->setBackgroundColor(style::kPageBackground);
   setSelectionStyle(SelectionStyle::None);
 }
 

@@ -1,11 +1,11 @@
 #include "widgets/ui/rows/ZQBaseLineCell.h"
 
 #include "app/ZQTools.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kLineColor(228, 228, 234);
 }
 
 ZQBaseLineCell::ZQBaseLineCell(Style style, const QString& reuseIdentifier, QObject* parent)
@@ -22,7 +22,7 @@ ZQBaseLineCell::ZQBaseLineCell(FromLayoutResource, const QString& reuseIdentifie
 void ZQBaseLineCell::addLines() {
   for (ui::View** line : {&m_topWholeLine, &m_topPartLine, &m_bottomWholeLine, &m_bottomPartLine}) {
     *line = new ui::View;
-    (*line)->setBackgroundColor(kLineColor);
+    (*line)->setBackgroundColor(style::kSeparator);
     (*line)->setOpaque(true);
     contentView()->addSubview(*line);
   }

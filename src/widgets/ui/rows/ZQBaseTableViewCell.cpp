@@ -4,13 +4,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kPressedColor(214, 214, 214);
-const QColor kTitleColor(94, 42, 32);
-const QColor kSeparatorColor(208, 208, 208);
 constexpr double kButtonHeight = 62.5;
 constexpr double kLine = 0.5;
 }  // namespace
@@ -27,7 +25,7 @@ ZQBaseTableViewCell::ZQBaseTableViewCell(Style style, const QString& reuseIdenti
   m_separatorBottomLine = new ui::View;
   m_separatorTopLine = new ui::View;
   for (ui::View* line : {m_separatorMidLine, m_separatorBottomLine, m_separatorTopLine}) {
-    line->setBackgroundColor(kSeparatorColor);
+    line->setBackgroundColor(style::kLine);
     addSubview(line);  // on the cell, above the content view
   }
   setClipsToBounds(true);
@@ -41,7 +39,7 @@ ui::Button* ZQBaseTableViewCell::makeButton(int tag) {
   auto* button = new ui::Button(ui::Button::Type::Custom);
   button->setExclusiveTouch(true);
   button->setTag(tag);
-  button->setBackgroundImage(zq_createImageWithColor(kPressedColor), ui::StateHighlighted);
+  button->setBackgroundImage(zq_createImageWithColor(style::widgets::kPressedCell), ui::StateHighlighted);
   auto handler = [this](void (ZQBaseTableViewCell::*method)(ui::Button*)) {
     return [this, method](ui::Control* sender) { (this->*method)(static_cast<ui::Button*>(sender)); };
   };
@@ -50,8 +48,8 @@ ui::Button* ZQBaseTableViewCell::makeButton(int tag) {
   button->addTarget(this, ui::TouchUpOutside, handler(&ZQBaseTableViewCell::touchOutsideButton));
   button->addTarget(this, ui::TouchCancel, handler(&ZQBaseTableViewCell::touchCancelButton));
   contentView()->addSubview(button);
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(16));
-  button->setTitleColor(kTitleColor, ui::StateNormal);
+  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
+  button->setTitleColor(style::kCellTitleBrown, ui::StateNormal);
   return button;
 }
 
@@ -73,7 +71,7 @@ void ZQBaseTableViewCell::touchDownButton(ui::Button* button) {
   if (button->currentTitle().isEmpty())
     button->setBackgroundImage(ui::Image(), ui::StateHighlighted);
   else
-    button->setBackgroundImage(zq_createImageWithColor(kPressedColor), ui::StateNormal);
+    button->setBackgroundImage(zq_createImageWithColor(style::widgets::kPressedCell), ui::StateNormal);
 }
 
 void ZQBaseTableViewCell::touchOutsideButton(ui::Button* button) {

@@ -1,12 +1,12 @@
 #include "widgets/ui/rows/ZQBookCommonCell.h"
 
-#include "app/ZQThemeColor.h"
 #include "app/ZQTools.h"
 #include "models/ZQBook.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRowArt.h"
 
 namespace zq {
@@ -20,7 +20,7 @@ constexpr double kTitleHeight = 18;
 constexpr double kTitleFontSize = 17;
 }  // namespace
 
-QColor ZQBookCommonCell::lineColor() { return QColor(228, 228, 234); }
+QColor ZQBookCommonCell::lineColor() { return style::kSeparator; }
 
 ZQBookCommonCell::ZQBookCommonCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : TableViewCell(style, reuseIdentifier, parent) {

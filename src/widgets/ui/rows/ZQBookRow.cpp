@@ -1,12 +1,12 @@
 #include "widgets/ui/rows/ZQBookRow.h"
 
-#include "app/ZQThemeColor.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
 #include <algorithm>

@@ -6,6 +6,8 @@
 // last row, at the left edge. The row makes the views into the cell's content view and lays
 // them out; the cell keeps them under its own names and fills their texts. What a cell does
 // differently is one of the options.
+#include "widgets/ui/ZQAppStyle.h"
+
 #include <QColor>
 #include <QRectF>
 #include <QSizeF>
@@ -23,9 +25,9 @@ class View;
 class ZQRTagView;
 
 // The row's colours unless a cell gives its own: the details, the description, the line.
-inline const QColor kBookRowDetailColor{135, 135, 135};
-inline const QColor kBookRowDescColor{171, 171, 171};
-inline const QColor kBookRowLineColor{228, 228, 234};
+inline constexpr QColor kBookRowDetailColor = style::kTextGrey;
+inline constexpr QColor kBookRowDescColor = style::kTextLightGrey;
+inline constexpr QColor kBookRowLineColor = style::kSeparator;
 
 class ZQBookRow {
  public:

@@ -7,6 +7,7 @@
 #include "models/ZQBookDetail.h"
 #include "models/ZQCollection.h"
 #include "models/ZQDownloadItem.h"
+#include "models/ZQEntityType.h"
 #include "models/ZQListenerGroupDetail.h"
 #include "models/ZQPlayHistory.h"
 #include "models/ZQProgramme.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
 #include <algorithm>
@@ -24,12 +26,7 @@
 namespace zq {
 
 namespace {
-constexpr qint64 kEntityBook = 4;
-constexpr qint64 kEntityProgramme = 2;
 
-const QColor kDetailColor(135, 135, 135);  // #878787
-const QColor kCountColor(168, 168, 168);   // #A8A8A8
-const QColor kRecommendColor(243, 156, 17);
 constexpr double kDetailFont = 12;
 constexpr double kDetailHeight = 14;
 constexpr double kCountHeight = 19;
@@ -94,7 +91,7 @@ void ZQBooklistCell::buildType() {
 ui::Label* ZQBooklistCell::addDetailLabel(const QRectF& frame) {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(kDetailFont));
-  label->setTextColor(kDetailColor);
+  label->setTextColor(style::kTextGrey);
   label->setBackgroundColor(Qt::transparent);
   label->setFrame(frame);
   contentView()->addSubview(label);
@@ -103,7 +100,7 @@ ui::Label* ZQBooklistCell::addDetailLabel(const QRectF& frame) {
 
 ui::Label* ZQBooklistCell::addCountLabel(const QRectF& frame) {
   ui::Label* label = addDetailLabel(frame);
-  label->setTextColor(kCountColor);
+  label->setTextColor(style::kTextGrey168);
   return label;
 }
 
@@ -217,7 +214,7 @@ void ZQBooklistCell::buildListenerGroup() {
   m_listenerGroupTypeL = addCountLabel(QRectF(left, below, 65, kCountHeight));
   m_listenerGroupCountL = addCountLabel(QRectF(left + 65, below, (W - 66 - 20) / 2, kCountHeight));
   m_listenerGroupDescL = addDetailLabel(QRectF(left, bottomOf(m_listenerGroupTypeL) + 2, W - 66 - 20, kDetailHeight));
-  m_listenerGroupDescL->setFont(ui::TextMetrics::shared().font(13));
+  m_listenerGroupDescL->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_listenerGroupDescL->setLineBreakMode(ui::LineBreakMode::TruncateTail);
 }
 
@@ -230,8 +227,8 @@ void ZQBooklistCell::buildHistoryRecommend() {
 
   auto* button = new ui::Button(ui::Button::Type::Custom);
   button->setTitle(QStringLiteral("推荐"));
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(13));
-  button->setTitleColor(kRecommendColor, ui::StateNormal);
+  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
+  button->setTitleColor(style::kOrange, ui::StateNormal);
   button->setTitleColor(Qt::white, ui::StateHighlighted);
   button->setBackgroundImage(picture("recommend_button"), ui::StateNormal);
   button->setBackgroundImage(picture("recommend_click_button"), ui::StateHighlighted);
@@ -322,7 +319,7 @@ void ZQBooklistCell::setupCellDataWithBook(const std::shared_ptr<ZQBook>& book) 
     m_updateImage->setHidden(true);
   }
 
-  setCoverWithId(b.bId, kEntityBook, b.cover());
+  setCoverWithId(b.bId, ZQPlayerEntityBook, b.cover());
   stateImageView()->setHidden(m_cellType == ZQBooklistCellTypeNoCover);
   setupSerialStateImage(b.state);
   setupEntityTypeImage(b.entityType);
@@ -340,7 +337,7 @@ void ZQBooklistCell::setupCellDataWithBookDetail(const std::shared_ptr<ZQBookDet
   setText(m_sectionCountLabel, d.desc().trimmed());
   if (m_updateImage) m_updateImage->setHidden(true);
 
-  setCoverWithId(d.bId, kEntityBook, d.cover());
+  setCoverWithId(d.bId, ZQPlayerEntityBook, d.cover());
   stateImageView()->setHidden(m_cellType == ZQBooklistCellTypeNoCover);
   setupSerialStateImage(d.state);
   layoutIfNeeded();
@@ -352,17 +349,17 @@ void ZQBooklistCell::setupCellDataWithCollect(const std::shared_ptr<ZQCollection
   const ZQCollection& c = collect ? *collect : kNoCollect;
   resetTexts();
   cellTitle()->setText(c.entityTitle);
-  if (c.entityType == kEntityBook) {
+  if (c.entityType == ZQPlayerEntityBook) {
     setText(m_announcerLabel, QStringLiteral("主播：%1").arg(c.announcer));
     setText(m_sectionCountLabel, QStringLiteral("集数：%1").arg(c.audioCount));
     setText(m_hotLabel, QStringLiteral("播放：%1").arg(formatStringWithNumber(c.hot)));
-  } else if (c.entityType == kEntityProgramme) {
+  } else if (c.entityType == ZQPlayerEntityProgramme) {
     setText(m_announcerLabel, QStringLiteral("%1：%2").arg(QStringLiteral("上传"), c.author));
     setText(m_sectionCountLabel, QStringLiteral("声音：%1").arg(c.audioCount));
     setText(m_hotLabel, QStringLiteral("播放：%1").arg(formatStringWithNumber(c.hot)));
   }
   moveTitleBesideEntityMark();
-  if (c.updateState == 1 && c.entityType == kEntityBook) {
+  if (c.updateState == 1 && c.entityType == ZQPlayerEntityBook) {
     if (m_updateImage) m_updateImage->setHidden(false);
     adjustNameLabelWith(c.entityTitle);
   } else {
@@ -379,10 +376,10 @@ void ZQBooklistCell::setupCellDataWithHistory(const std::shared_ptr<ZQPlayHistor
   resetTexts();
   cellTitle()->setText(h.title);
   if (m_cellType == ZQBooklistCellTypeHistory) {
-    if (h.entityType == kEntityProgramme) {
+    if (h.entityType == ZQPlayerEntityProgramme) {
       setText(m_announcerLabel, QStringLiteral("%1：%2").arg(QStringLiteral("上传"), h.author));
       setText(m_sectionCountLabel, QStringLiteral("声音：%1").arg(h.audioCount));
-    } else if (h.entityType == kEntityBook) {
+    } else if (h.entityType == ZQPlayerEntityBook) {
       setText(m_announcerLabel, QStringLiteral("主播：%1").arg(h.announcer));
       setText(m_sectionCountLabel, QStringLiteral("集数：%1").arg(h.audioCount));
     }
@@ -395,7 +392,7 @@ void ZQBooklistCell::setupCellDataWithHistory(const std::shared_ptr<ZQPlayHistor
     if (m_updateImage) m_updateImage->setHidden(true);
   } else {
     cellTitle()->setFrame(QRectF(left, title.y(), m_screenWidth - left - 50, title.height()));
-    if (h.updateState == 1 && h.entityType == kEntityBook) {
+    if (h.updateState == 1 && h.entityType == ZQPlayerEntityBook) {
       layoutIfNeeded();
       if (m_updateImage) m_updateImage->setHidden(false);
       adjustNameLabelWith(h.title);
@@ -413,7 +410,7 @@ void ZQBooklistCell::setupCellDataWithDownload(const std::shared_ptr<ZQDownloadI
   const qint64 entityType = download ? download->entityType : 0;
   qint64 id = 0, sections = 0, downloaded = 0;
   QString name, announcer, cover;
-  if (download && entityType == kEntityBook) {
+  if (download && entityType == ZQPlayerEntityBook) {
     if (auto book = std::dynamic_pointer_cast<ZQBook>(download->belong)) {
       id = book->bId;
       name = book->name;
@@ -422,7 +419,7 @@ void ZQBooklistCell::setupCellDataWithDownload(const std::shared_ptr<ZQDownloadI
       downloaded = book->downloadedSectionCount;
       cover = book->cover();
     }
-  } else if (download && entityType == kEntityProgramme) {
+  } else if (download && entityType == ZQPlayerEntityProgramme) {
     if (auto programme = std::dynamic_pointer_cast<ZQProgramme>(download->belong)) {
       id = programme->pId;
       name = programme->name;
@@ -434,7 +431,7 @@ void ZQBooklistCell::setupCellDataWithDownload(const std::shared_ptr<ZQDownloadI
   }
   cellTitle()->setText(name);
   setText(m_announcerLabel, QStringLiteral("主播：%1").arg(announcer));
-  setText(m_sectionCountLabel, (entityType == kEntityProgramme ? QStringLiteral("声音：%1") : QStringLiteral("集数：%1"))
+  setText(m_sectionCountLabel, (entityType == ZQPlayerEntityProgramme ? QStringLiteral("声音：%1") : QStringLiteral("集数：%1"))
                                    .arg(sections));
   setText(m_downloadedSectionLabel, QStringLiteral("已下载：%1").arg(downloaded));
   moveTitleBesideEntityMark();
@@ -473,7 +470,7 @@ void ZQBooklistCell::setupEntityTypeImage(qint64 entityType) {
   if (m_cellType != ZQBooklistCellTypeCollection && m_cellType != ZQBooklistCellTypeHistory &&
       m_cellType != ZQBooklistCellTypeDownload && m_cellType != ZQBooklistCellTypeHistoryRecommend)
     return;
-  m_entityTypeImage->setImage(picture(entityType == kEntityProgramme ? "album_icon" : "book_icon"));
+  m_entityTypeImage->setImage(picture(entityType == ZQPlayerEntityProgramme ? "album_icon" : "book_icon"));
 }
 
 void ZQBooklistCell::adjustNameLabelWith(const QString& name) {

@@ -1,19 +1,17 @@
 #include "widgets/ui/rows/ZQBooklistOneDetailCell.h"
 
-#include "app/ZQThemeColor.h"
 #include "base/FormatNumber.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRowArt.h"
 
 namespace zq {
 
 namespace {
-const QColor kBooklistOneDetailCellDetailColor(135, 135, 135);
-const QColor kBooklistOneDetailCellLineColor(228, 228, 234);
 constexpr double kBooklistOneDetailCellLine = 0.5;
 }  // namespace
 
@@ -36,14 +34,14 @@ void ZQBooklistOneDetailCell::initForDisplayBookDetail() {
   View* content = contentView();
 
   m_bookTitleLabel = new ui::Label;
-  m_bookTitleLabel->setFont(metrics.font(16));
+  m_bookTitleLabel->setFont(metrics.font(style::kCalloutFontSize));
   m_bookTitleLabel->setTextColor(blackTextColor());
   m_bookTitleLabel->setBackgroundColor(Qt::transparent);
 
   auto detail = [&metrics]() {
     auto* label = new ui::Label;
-    label->setFont(metrics.font(12));
-    label->setTextColor(kBooklistOneDetailCellDetailColor);
+    label->setFont(metrics.font(style::kCaptionFontSize));
+    label->setTextColor(style::kTextGrey);
     label->setBackgroundColor(Qt::transparent);
     return label;
   };
@@ -54,9 +52,9 @@ void ZQBooklistOneDetailCell::initForDisplayBookDetail() {
   m_moreImageView->setContentMode(ui::ContentMode::Center);
 
   m_topLine = new ui::View(QRectF(0, 0, screenWidth, kBooklistOneDetailCellLine));
-  m_topLine->setBackgroundColor(kBooklistOneDetailCellLineColor);
+  m_topLine->setBackgroundColor(style::kSeparator);
   m_bottomLine = new ui::View(QRectF(12, 0, screenWidth, kBooklistOneDetailCellLine));
-  m_bottomLine->setBackgroundColor(kBooklistOneDetailCellLineColor);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
 
   for (ui::View* v : {static_cast<ui::View*>(m_bookTitleLabel), static_cast<ui::View*>(m_broadcasterLabel),
                       static_cast<ui::View*>(m_popularityLabel), static_cast<ui::View*>(m_moreImageView)}) {

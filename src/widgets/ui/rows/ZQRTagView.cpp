@@ -3,12 +3,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kBoutiqueColor(253, 78, 78);  // #FD4E4E
-const QColor kVipColor(243, 156, 17);      // #F39C11
 constexpr double kCornerRadius = 4;
 constexpr double kBorderedCornerRadius = 8;
 }  // namespace
@@ -24,7 +23,7 @@ void ZQRTagView::setupLabel() {
   m_label = new ui::Label;
   m_label->setTextColor(Qt::white);
   m_label->setTextAlignment(ui::TextAlignment::Center);
-  m_label->setFont(ui::TextMetrics::shared().font(10));
+  m_label->setFont(ui::TextMetrics::shared().font(style::kTinyFontSize));
   addSubview(m_label);
   m_label->setTranslatesAutoresizingMaskIntoConstraints(false);
   ui::LayoutConstraint::activate({
@@ -45,7 +44,7 @@ void ZQRTagView::setTagType(qint64 tagType) {
   switch (tagType) {
     case TagTypeBoutique:
       setTitle(QStringLiteral("精品"));
-      setBackgroundColor(kBoutiqueColor);
+      setBackgroundColor(style::kBoutiqueRed);
       layer().setCornerRadius(kCornerRadius);
       break;
     case TagTypeRounded:
@@ -58,7 +57,7 @@ void ZQRTagView::setTagType(qint64 tagType) {
       break;
     case TagTypeVip:
       setTitle(QStringLiteral("VIP"));
-      setBackgroundColor(kVipColor);
+      setBackgroundColor(style::kOrange);
       layer().setCornerRadius(kCornerRadius);
       break;
     default:

@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 
 #include <cmath>
@@ -12,12 +13,6 @@
 namespace zq {
 
 namespace {
-const QColor kMarkColor(243, 156, 17);
-const QColor kRecommendSectionHeaderCellTitleColor(31, 31, 31);
-const QColor kGrey(135, 135, 135);
-const QColor kRightBorder(171, 171, 171);
-const QColor kRecommendSectionHeaderCellLineColor(228, 228, 234);
-const QColor kRankColor(243, 159, 25);
 constexpr double kRankGap = 13, kRankWidth = 28, kRankHeight = 30, kSeparatorHeight = 12;
 }  // namespace
 
@@ -29,19 +24,19 @@ ZQRecommendSectionHeaderCell::ZQRecommendSectionHeaderCell(Style style, const QS
   const auto& metrics = ui::TextMetrics::shared();
 
   m_leftRect = new ui::View(QRectF(10, 0, 3, 15));
-  m_leftRect->setBackgroundColor(kMarkColor);
+  m_leftRect->setBackgroundColor(style::kOrange);
   contentView()->addSubview(m_leftRect);
 
   m_titleLabel = new ui::Label;
   m_titleLabel->setFrame(QRectF(20, 0, screenWidth - 75, 15));
-  m_titleLabel->setFont(metrics.font(16));
+  m_titleLabel->setFont(metrics.font(style::kCalloutFontSize));
   m_titleLabel->setBackgroundColor(Qt::transparent);
-  m_titleLabel->setTextColor(kRecommendSectionHeaderCellTitleColor);
+  m_titleLabel->setTextColor(style::kTextBlack);
   contentView()->addSubview(m_titleLabel);
 
   m_subTitle = new ui::Label(QStringLiteral(" "));
-  m_subTitle->setFont(metrics.font(12));
-  m_subTitle->setTextColor(kGrey);
+  m_subTitle->setFont(metrics.font(style::kCaptionFontSize));
+  m_subTitle->setTextColor(style::kTextGrey);
   m_subTitle->setHidden(true);
   contentView()->addSubview(m_subTitle);
 
@@ -49,28 +44,28 @@ ZQRecommendSectionHeaderCell::ZQRecommendSectionHeaderCell(Style style, const QS
     m_rightButton = new ui::Button(ui::Button::Type::Custom);
     m_rightButton->setFrame(QRectF(screenWidth - 50, 6, 40, 20));
     m_rightButton->setTitle(QStringLiteral("更多"));
-    m_rightButton->titleLabel()->setFont(metrics.font(10));
-    m_rightButton->setTitleColor(kGrey);
+    m_rightButton->titleLabel()->setFont(metrics.font(style::kTinyFontSize));
+    m_rightButton->setTitleColor(style::kTextGrey);
     m_rightButton->layer().setCornerRadius(10);
     m_rightButton->layer().setBorderWidth(2 / device.scale);
-    m_rightButton->layer().setBorderColor(kRightBorder);
+    m_rightButton->layer().setBorderColor(style::kTextLightGrey);
     m_rightButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { rightButtonTapped(); });
     contentView()->addSubview(m_rightButton);
   }
 
   m_lineThickness = device.scale == 2 ? 0.5 : 1;
   m_bottomLine = new ui::View(QRectF(0, 0, frame().width(), m_lineThickness));
-  m_bottomLine->setBackgroundColor(kRecommendSectionHeaderCellLineColor);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   m_bottomLine->setHidden(true);
   contentView()->addSubview(m_bottomLine);
 }
 
 void ZQRecommendSectionHeaderCell::buildRankControls() {
-  const QFont font = ui::TextMetrics::shared().font(13);
+  const QFont font = ui::TextMetrics::shared().font(style::kFootnoteFontSize);
   auto makeButton = [&](const QString& title, qint64 period) {
     auto* button = new ui::Button(ui::Button::Type::Custom);
     button->setTitle(title);
-    button->setTitleColor(kRankColor);
+    button->setTitleColor(style::kLightOrange);
     button->titleLabel()->setFont(font);
     button->setFrame(QRectF(0, 0, kRankWidth, kRankHeight));
     button->setHidden(true);
@@ -82,7 +77,7 @@ void ZQRecommendSectionHeaderCell::buildRankControls() {
   };
   auto makeSeparator = [&] {
     auto* line = new ui::View(QRectF(0, 0, 1, kSeparatorHeight));
-    line->setBackgroundColor(kRankColor);
+    line->setBackgroundColor(style::kLightOrange);
     line->setHidden(true);
     contentView()->addSubview(line);
     return line;

@@ -5,6 +5,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRowArt.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
 
@@ -22,15 +23,15 @@ ZQSectionBottomCell::ZQSectionBottomCell(Style style, const QString& reuseIdenti
   setSelectionStyle(SelectionStyle::None);
 
   m_titleLabel = new ui::Label;
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(14));
-  m_titleLabel->setTextColor(QColor(168, 168, 168));
+  m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  m_titleLabel->setTextColor(style::kTextGrey168);
   m_titleLabel->setBackgroundColor(Qt::transparent);
   m_iconImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("enter2")));
   m_iconImage->setContentMode(ui::ContentMode::Center);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(QColor(228, 228, 234));
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   m_bottomView = new ui::View;
-  m_bottomView->setBackgroundColor(QColor(238, 238, 238));
+  m_bottomView->setBackgroundColor(style::kPageBackground);
   for (ui::View* v : {static_cast<ui::View*>(m_titleLabel), static_cast<ui::View*>(m_iconImage), m_bottomLine,
                       m_bottomView}) {
     v->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -5,6 +5,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRowArt.h"
 
 namespace zq {
@@ -14,7 +15,7 @@ ZQSelectCell::ZQSelectCell(Style style, const QString& reuseIdentifier, QObject*
   registerRowArt();
   m_label = new ui::Label;
   m_label->setFrame(QRectF(10, 0, Device::profile().width - 40, 40));
-  m_label->setFont(ui::TextMetrics::shared().font(15));
+  m_label->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   contentView()->addSubview(m_label);
 
   m_button = new ui::Button(ui::Button::Type::Custom);

@@ -1,10 +1,10 @@
 #include "widgets/ui/rows/ZQTextFieldCell.h"
 
-#include "app/ZQThemeColor.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 

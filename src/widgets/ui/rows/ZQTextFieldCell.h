@@ -7,6 +7,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/WeakDelegate.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -24,7 +25,7 @@ class ZQTextFieldCell : public ui::TableViewCell, public ui::TextFieldDelegate {
   Q_OBJECT
  public:
   static constexpr double kLineHeight = 0.5;
-  static QColor lineColor() { return QColor(228, 228, 233); }
+  static QColor lineColor() { return style::kCellLine; }
 
   // `width` is the rounded card's width (screens pass their table's width).
   ZQTextFieldCell(Style style, const QString& reuseIdentifier, double width, QObject* parent = nullptr);

@@ -3,14 +3,12 @@
 #include "app/ZQTools.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
 
-const QColor kGreen(37, 191, 160);      // #25BFA0
-const QColor kGrey(135, 135, 135);      // #878787
-const QColor kHairline(228, 228, 234);  // #E4E4EA
 
 }  // namespace
 
@@ -20,19 +18,19 @@ ZQLFGSegTabBarButton::ZQLFGSegTabBarButton(const QRectF& frame, const QString& t
   const double w = frame.width(), h = frame.height();
   setTitle(title, ui::StateNormal);
   titleLabel()->setNumberOfLines(2);
-  titleLabel()->setFont(ui::TextMetrics::shared().font(13));
+  titleLabel()->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   titleLabel()->setTextAlignment(ui::TextAlignment::Center);
   setBackgroundColor(Qt::white);
-  setTitleColor(kGreen, ui::StateSelected);
-  setTitleColor(kGrey, ui::StateNormal);
+  setTitleColor(style::kThemeGreen, ui::StateSelected);
+  setTitleColor(style::kTextGrey, ui::StateNormal);
 
   auto* bottom = new ui::View(QRectF(0, h - 2, w, 2));
-  bottom->setBackgroundColor(kGreen);
+  bottom->setBackgroundColor(style::kThemeGreen);
   bottom->setHidden(true);
   addSubview(bottom);
   m_bottomLine = bottom;
   auto* left = new ui::View(QRectF(0, 0, 0.5, h));
-  left->setBackgroundColor(kHairline);
+  left->setBackgroundColor(style::kSeparator);
   left->setHidden(true);
   addSubview(left);
   m_leftLine = left;
@@ -56,7 +54,7 @@ ZQLFGSegTabBar::ZQLFGSegTabBar(const QRectF& frame, const QStringList& titles, Q
   for (int i = 0; i < n; ++i) {
     auto* button = new ZQLFGSegTabBarButton(QRectF(i * b, 0, b, H - w), titles.at(i));
     button->setTag(i);
-    button->titleLabel()->setFont(ui::TextMetrics::shared().font(15));
+    button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
     button->addTarget(this, ui::TouchUpInside, [this](ui::Control* sender) {
       onButtonTapped(static_cast<ZQLFGSegTabBarButton*>(sender));
     });
@@ -64,7 +62,7 @@ ZQLFGSegTabBar::ZQLFGSegTabBar(const QRectF& frame, const QStringList& titles, Q
     addSubview(button);
   }
   auto* line = new ui::View(QRectF(0, H - w, W, w));
-  line->setBackgroundColor(kHairline);
+  line->setBackgroundColor(style::kSeparator);
   addSubview(line);
   if (!m_segItems.isEmpty()) m_segItems.first()->setSelected(true);
   m_curSelectedIndex = 0;

@@ -11,13 +11,13 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/ScrollView.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/segments/ZQTitleView.h"
 
 namespace zq {
 
 namespace {
 
-const QColor kScrollSegmentViewHairline(228, 228, 234);
 constexpr float kStoredWidthExtra = 5;   // added to each measured title width
 constexpr double kMarkerExtra = 10;      // a text-wide line or cover: stored width + 10
 constexpr double kCoverOutset = 5;       // the cover reaches 5 points past a scrolling title
@@ -156,7 +156,7 @@ void ZQScrollSegmentView::setupUI() {
     m_scrollView->setContentSize(QSizeF(m_titleViews.last()->frame().right() + kContentTail, 0));
   }
   auto* line = new ui::View;
-  line->setBackgroundColor(kScrollSegmentViewHairline);
+  line->setBackgroundColor(style::kSeparator);
   line->setTranslatesAutoresizingMaskIntoConstraints(false);
   addSubview(line);
   activate(line->leftAnchor().constraintEqualTo(leftAnchor()));

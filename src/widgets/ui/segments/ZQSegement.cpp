@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/ZQBadge.h"
 #include "widgets/ui/segments/ZQSegmentArt.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
@@ -18,10 +19,6 @@ namespace zq {
 
 namespace {
 
-const QColor kSegementGreen(37, 191, 160);      // #25BFA0
-const QColor kSegementGrey(102, 102, 102);      // #666666
-const QColor kAccent(243, 156, 17);     // #F39C11
-const QColor kSegementHairline(228, 228, 234);  // #E4E4EA
 const QColor kPlatformOrange = QColor::fromRgbF(1.0f, 0.5f, 0.0f);
 constexpr double kRowHeight = 40;
 constexpr double kBadgeInset = 34;  // a badge's origin, left of its item's right edge
@@ -35,19 +32,19 @@ constexpr double kBadgeFontSize = 13;
 ZQSegmentBadgeButton::ZQSegmentBadgeButton(const QRectF& frame, QObject* parent) : ui::Button(Type::Custom, parent) {
   setFrame(frame);
   const double w = frame.width(), h = frame.height();
-  const QFont font = ui::TextMetrics::shared().font(15);
+  const QFont font = ui::TextMetrics::shared().font(style::kBodyFontSize);
   m_myTitleLabel = new ui::Label;
   m_myTitleLabel->setFrame(QRectF(0, 5, 0.6 * w, h - 10));
   m_myTitleLabel->setBackgroundColor(Qt::white);
   m_myTitleLabel->setFont(font);
-  m_myTitleLabel->setTextColor(kSegementGrey);
+  m_myTitleLabel->setTextColor(style::kTextGrey102);
   m_myTitleLabel->setTextAlignment(ui::TextAlignment::Right);
   m_myTitleLabel->setHidden(true);
   m_badgeLabel = new ui::Label;
   m_badgeLabel->setFrame(QRectF(0.6 * w, 5, 0.4 * w, h - 10));
   m_badgeLabel->setBackgroundColor(Qt::white);
   m_badgeLabel->setFont(font);
-  m_badgeLabel->setTextColor(kAccent);
+  m_badgeLabel->setTextColor(style::kOrange);
   m_badgeLabel->setTextAlignment(ui::TextAlignment::Left);
   m_badgeLabel->setHidden(true);
   addSubview(m_myTitleLabel);
@@ -77,7 +74,7 @@ void ZQSegmentBadgeButton::setSelected(bool selected) {
   ui::Button::setSelected(selected);
   if (!showsCount()) return;
   titleLabel()->setHidden(true);
-  m_myTitleLabel->setTextColor(selected ? kSegementGreen : kSegementGrey);
+  m_myTitleLabel->setTextColor(selected ? style::kThemeGreen : style::kTextGrey102);
 }
 
 void ZQSegmentBadgeButton::layoutSubviews() {
@@ -153,19 +150,19 @@ ZQSegement* ZQSegement::build(Form form, QRectF frame, const QStringList& titles
       s->m_isNaviBarSegment = form == Form::Segment;
       s->m_selectedAnimate = false;
       s->m_background = Qt::white;
-      s->m_normalTitleColor = kSegementGrey;
-      s->m_highlightTitleColor = kSegementGreen;
-      s->m_titleFont = metrics.font(15);
-      s->m_highlight = kSegementGreen;
+      s->m_normalTitleColor = style::kTextGrey102;
+      s->m_highlightTitleColor = style::kThemeGreen;
+      s->m_titleFont = metrics.font(style::kBodyFontSize);
+      s->m_highlight = style::kThemeGreen;
       s->m_alignOption = 2;
       break;
     case Form::BookDetail:
       s->m_isNaviBarSegment = true;
       s->m_selectedAnimate = true;
       s->m_background = Qt::white;
-      s->m_normalTitleColor = kSegementGrey;
-      s->m_highlightTitleColor = kSegementGreen;
-      s->m_titleFont = metrics.font(15);
+      s->m_normalTitleColor = style::kTextGrey102;
+      s->m_highlightTitleColor = style::kThemeGreen;
+      s->m_titleFont = metrics.font(style::kBodyFontSize);
       s->m_highlightImage = ui::ImageStore::named(QStringLiteral("triangle_white"));
       s->m_alignOption = 2;
       break;
@@ -227,7 +224,7 @@ ZQSegement* ZQSegement::build(Form form, QRectF frame, const QStringList& titles
     }
     const double w = ZQTools::lineWidthBaseDevice();
     auto* hairline = new ui::View(QRectF(0, h - w, frame.width(), w));
-    hairline->setBackgroundColor(kSegementHairline);
+    hairline->setBackgroundColor(style::kSeparator);
     if (s->m_highlightView) s->insertSubviewBelow(hairline, s->m_highlightView);
     else s->addSubview(hairline);
   }

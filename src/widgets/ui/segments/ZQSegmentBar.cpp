@@ -11,6 +11,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/ViewController.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 #include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
 #include "widgets/ui/segments/ZQSegmentBarArt.h"
 #include "widgets/ui/segments/ZQSegmentBarVC.h"
@@ -25,9 +26,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcSegmentBar, "zq.widgets.segments")
 
-const QColor kTitleGrey(121, 121, 121);
-const QColor kSelectGreen(37, 191, 160);
-const QColor kSegmentBarHairline(228, 228, 234);
 constexpr int kTitleTagBase = 100;
 constexpr double kMoreButtonWidth = 44;
 constexpr double kIndicatorHeight = 2;
@@ -120,12 +118,12 @@ void ZQSegmentBar::configurateUI() {
   m_containView = constrained(new ui::View);
   m_scrollView->addSubview(m_containView);
 
-  const QFont font = ui::TextMetrics::shared().font(15);
+  const QFont font = ui::TextMetrics::shared().font(style::kBodyFontSize);
   for (int i = 0; i < m_viewModels.size(); ++i) {
     auto* button = constrained(new ui::Button(ui::Button::Type::Custom));
     button->setTitle(m_viewModels.at(i) ? m_viewModels.at(i)->segmentName() : QString(), ui::StateNormal);
-    button->setTitleColor(kTitleGrey, ui::StateNormal);
-    button->setTitleColor(kSelectGreen, ui::StateSelected);
+    button->setTitleColor(style::widgets::kSegmentTitle, ui::StateNormal);
+    button->setTitleColor(style::kThemeGreen, ui::StateSelected);
     button->titleLabel()->setFont(font);
     button->setBackgroundColor(Qt::white);
     button->setTag(kTitleTagBase + i);
@@ -139,17 +137,17 @@ void ZQSegmentBar::configurateUI() {
   // The indicator is placed by its frame under the selected title (see placeIndicator):
   // rules for it, remade at each selection, would have the strip's titles solved again.
   m_selectView = new ui::View;
-  m_selectView->setBackgroundColor(kSelectGreen);
+  m_selectView->setBackgroundColor(style::kThemeGreen);
   m_containView->addSubview(m_selectView);
 
   m_bottomLine = constrained(new ui::View);
-  m_bottomLine->setBackgroundColor(kSegmentBarHairline);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   addSubview(m_bottomLine);
 
   m_coverLabel = new ui::Label;
   m_coverLabel->setText(QStringLiteral("请选择分类"));
   m_coverLabel->setFont(font);
-  m_coverLabel->setTextColor(kTitleGrey);
+  m_coverLabel->setTextColor(style::widgets::kSegmentTitle);
   m_coverLabel->setBackgroundColor(Qt::white);
   m_coverView = constrained(new CoverView(m_coverLabel));
   m_coverView->setBackgroundColor(Qt::white);

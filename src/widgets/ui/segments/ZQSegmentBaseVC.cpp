@@ -2,6 +2,7 @@
 
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/TableViewCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -25,7 +26,7 @@ ui::TableView* ZQSegmentBaseVC::myTableView() {
   if (m_table) return m_table;
   auto* table = new ui::TableView(ui::TableView::Style::Plain);
   table->setFrame(view()->bounds());
-  table->setBackgroundColor(QColor(238, 238, 238));
+  table->setBackgroundColor(style::kPageBackground);
   table->setDataSource(this, this);
   table->setDelegate(this, this);
   table->setScrollEnabled(false);

@@ -8,6 +8,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 #include "widgets/ui/segments/ZQSegBarBaseChildVM.h"
 #include "widgets/ui/segments/ZQSegmentBarArt.h"
 #include "widgets/ui/segments/ZQSegmentSelectButton.h"
@@ -29,7 +30,6 @@ constexpr double kSideMargin = 17;
 constexpr int kItemTagBase = 100;
 constexpr double kOpenSeconds = 0.3;
 constexpr double kCoverAlpha = 0.3;
-const QColor kPanelGrey(248, 248, 248);
 
 template <typename V>
 V* segmentItemSelectViewConstrained(V* view) {
@@ -80,7 +80,7 @@ void ZQSegmentItemSelectView::buildViews() {
   addSubview(m_coverView);
 
   m_contentView = segmentItemSelectViewConstrained(new ui::View);
-  m_contentView->setBackgroundColor(kPanelGrey);
+  m_contentView->setBackgroundColor(style::widgets::kSelectPanel);
   addSubview(m_contentView);
   m_scrollView = segmentItemSelectViewConstrained(new ui::ScrollView);
   m_scrollView->setAlwaysBounceVertical(true);
@@ -89,13 +89,13 @@ void ZQSegmentItemSelectView::buildViews() {
     if (self) self->updateMask();
   });
   m_containerView = segmentItemSelectViewConstrained(new ui::View);
-  m_containerView->setBackgroundColor(kPanelGrey);
+  m_containerView->setBackgroundColor(style::widgets::kSelectPanel);
   m_scrollView->addSubview(m_containerView);
 
   for (int i = 0; i < m_viewModels.size(); ++i) {
     ZQSegBarBaseChildVM* model = m_viewModels.at(i);
     auto* item = segmentItemSelectViewConstrained(new ZQSegmentSelectButton);
-    item->setBackgroundColor(kPanelGrey);
+    item->setBackgroundColor(style::widgets::kSelectPanel);
     item->setTitle(model ? model->segmentName() : QString());
     if (model && !model->selectButtonIcon().isNull()) {
       item->button()->setImage(model->selectButtonIcon(), ui::StateNormal);

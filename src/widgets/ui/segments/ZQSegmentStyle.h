@@ -3,6 +3,7 @@
 // caller's style (shared) and normalises its flags at creation, so the caller sees what
 // the view actually does.
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 
 #include <QColor>
 #include <QFont>
@@ -24,16 +25,16 @@ struct ZQSegmentStyle {
   bool showImage = false;                // titles are laid out with their image
   QString extraBtnBackgroundImageName;   // stored for the owner
   double scrollLineHeight = 2;           // also taken off the title height
-  QColor scrollLineColor = QColor(153, 102, 51);
+  QColor scrollLineColor = style::widgets::kScrollLine;
   // A grey level; only red-green-blue colours blend (see ZQScrollSegmentView).
   QColor coverBackgroundColor = QColor::fromCmykF(0, 0, 0, 1.0 / 3);
   double coverCornerRadius = 14;
   double coverHeight = 28;
   double titleMargin = 15;               // before, between and after titles when scrolling
-  QFont titleFont = ui::TextMetrics::shared().font(14);
+  QFont titleFont = ui::TextMetrics::shared().font(style::kSubheadFontSize);
   double titleBigScale = 1.3;
-  QColor normalTitleColor = QColor(51, 53, 75);
-  QColor selectedTitleColor = QColor(255, 0, 121);
+  QColor normalTitleColor = style::widgets::kNormalTitle;
+  QColor selectedTitleColor = style::widgets::kSelectedTitle;
   double segmentHeight = 44;             // stored for the owner
   int imagePosition = 0;                 // see ZQTitleView::ImagePosition
 

@@ -1,11 +1,11 @@
 #include "widgets/ui/status/ErrorView.h"
 
 #include "API/ZQNetManager.h"
-#include "app/ZQThemeColor.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
 #include <QPointer>

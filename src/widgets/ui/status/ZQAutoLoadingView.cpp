@@ -6,11 +6,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kTextColor(150, 150, 150);
 constexpr double kInsetDuration = 0.4;
 }  // namespace
 
@@ -18,7 +18,7 @@ ui::Label* ZQAutoLoadingView::labelWithFontSize(double size) {
   auto* label = new ui::Label;
   label->setAutoresizingMask(ui::FlexibleWidth);
   label->setFont(ui::TextMetrics::shared().font(size, true));
-  label->setTextColor(kTextColor);
+  label->setTextColor(style::widgets::kStatusText);
   label->setBackgroundColor(Qt::transparent);
   return label;
 }
@@ -32,12 +32,12 @@ ZQAutoLoadingView::ZQAutoLoadingView(const QRectF& frame, ui::ScrollView* scroll
   addSubview(m_spinner);
 
   const double x = m_spinner->frame().right() + 10;
-  m_status = labelWithFontSize(13);
+  m_status = labelWithFontSize(style::kFootnoteFontSize);
   m_status->setFrame(QRectF(x, (h - 30) / 2, 70, 15));
   m_status->setText(m_loadingText);
   addSubview(m_status);
 
-  m_updateTime = labelWithFontSize(10);
+  m_updateTime = labelWithFontSize(style::kTinyFontSize);
   m_updateTime->setFrame(QRectF(x, m_status->frame().bottom(), 150, 15));
   m_updateTime->setText(QStringLiteral("最后更新: 2014-9-1"));
   addSubview(m_updateTime);

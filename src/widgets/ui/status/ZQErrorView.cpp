@@ -9,14 +9,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
 
-const QColor kMessageColor(135, 135, 135);
-const QColor kDetailColor(171, 171, 171);
-const QColor kButtonBorder(184, 184, 184);
 constexpr double kImageWidth = 98, kImageHeight = 122;
 constexpr double kButtonWidth = 92, kButtonHeight = 32;
 constexpr double kFullHeight = 280;
@@ -114,8 +112,8 @@ ui::Label* ZQErrorView::errorMessageLabel() {
     m_message->setFrame(QRectF(0, y, screenWidth(), 18));
     m_message->setText(QStringLiteral("无可用网络，请检查您的网络"));
     m_message->setTextAlignment(ui::TextAlignment::Center);
-    m_message->setFont(ui::TextMetrics::shared().font(16));
-    m_message->setTextColor(kMessageColor);
+    m_message->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
+    m_message->setTextColor(style::kTextGrey);
     m_message->setBackgroundColor(Qt::transparent);
     m_message->setNumberOfLines(1);
   }
@@ -129,8 +127,8 @@ ui::Label* ZQErrorView::errorDetailLabel() {
     m_detail->setFrame(QRectF(20, y, screenWidth() - 40, 14));
     m_detail->setText(QStringLiteral("无法播放在线书籍，可以到下载中收听已下载的书籍"));
     m_detail->setTextAlignment(ui::TextAlignment::Center);
-    m_detail->setFont(ui::TextMetrics::shared().font(12));
-    m_detail->setTextColor(kDetailColor);
+    m_detail->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+    m_detail->setTextColor(style::kTextLightGrey);
     m_detail->setBackgroundColor(Qt::transparent);
     m_detail->setNumberOfLines(0);
   }
@@ -145,11 +143,11 @@ ui::Button* ZQErrorView::reloadButton() {
     m_reload = new ui::Button(ui::Button::Type::Custom, this);
     m_reload->setFrame(QRectF((screenWidth() - kButtonWidth) / 2, y, kButtonWidth, kButtonHeight));
     m_reload->setTitle(QStringLiteral("重新加载"), ui::StateNormal);
-    m_reload->titleLabel()->setFont(ui::TextMetrics::shared().font(14));
-    m_reload->setTitleColor(kMessageColor, ui::StateNormal);
+    m_reload->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+    m_reload->setTitleColor(style::kTextGrey, ui::StateNormal);
     m_reload->layer().setCornerRadius(4);
     m_reload->layer().setBorderWidth(1);
-    m_reload->layer().setBorderColor(kButtonBorder);
+    m_reload->layer().setBorderColor(style::kDisabledBorder);
     m_reload->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { onButtonTouchUpInSideEvent(); });
   }
   return m_reload;
@@ -199,7 +197,7 @@ void ZQErrorView::setReloadBtnTitle(const QString& title, std::function<void()> 
 void ZQErrorView::refreshReloadBtnWidthWithTitle(const QString& title) {
   if (title.isEmpty()) return;
   const double sw = screenWidth();
-  const double w = ui::TextMetrics::shared().singleLineSize(title, ui::TextMetrics::shared().font(14)).width();
+  const double w = ui::TextMetrics::shared().singleLineSize(title, ui::TextMetrics::shared().font(style::kSubheadFontSize)).width();
   double width = 90;
   if (w > sw - 60) width = sw - 40;
   else if (w > 70) width = w + 20;

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 #include "widgets/ui/status/ZQStatusArt.h"
 #include "widgets/ui/status/ZQStatusLabel.h"
 
@@ -14,21 +15,19 @@
 namespace zq {
 
 namespace {
-const QColor kPanelColor(240, 239, 244);
-const QColor kLoadingWaitingViewTextColor(126, 126, 126);
 }  // namespace
 
 ZQLoadingWaitingView::ZQLoadingWaitingView(const QRectF& frame, QObject* parent) : View(frame, parent) {
   const double w = Device::profile().width, h = frame.height();
-  setBackgroundColor(kPanelColor);
+  setBackgroundColor(style::widgets::kWaitingPanel);
 
   m_text = new ZQStatusLabel(QStringLiteral("努力加载中..."));
   m_text->setFrame(QRectF(0, 0, w, 13));
   m_text->setCenter(QPointF(w / 2, h / 2));
   m_text->setTextAlignment(ui::TextAlignment::Center);
   m_text->setBackgroundColor(Qt::transparent);
-  m_text->setTextColor(kLoadingWaitingViewTextColor);
-  m_text->setFont(ui::TextMetrics::shared().font(14));
+  m_text->setTextColor(style::kLoadingText);
+  m_text->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   addSubview(m_text);
 
   m_image = new ui::ImageView;
@@ -77,7 +76,7 @@ void ZQLoadingWaitingView::showInView(ui::View* view, double topMargin) {
   QRectF frame = view->bounds();
   frame.setTop(frame.top() + topMargin);
   shared->setFrame(frame);
-  shared->setBackgroundColor(kPanelColor);
+  shared->setBackgroundColor(style::widgets::kWaitingPanel);
   view->addSubview(shared);
   view->bringSubviewToFront(shared);
   shared->runRotateAnimation(true);

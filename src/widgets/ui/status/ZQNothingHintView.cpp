@@ -6,12 +6,12 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ZQStatusArt.h"
 
 namespace zq {
 
 namespace {
-const QColor kNothingHintViewTextColor(135, 135, 135);
 constexpr double kMessageWidth = 263;
 }  // namespace
 
@@ -27,17 +27,17 @@ ZQNothingHintView::ZQNothingHintView(const QRectF& frame, const QString& message
   auto* title = new ui::Label(QStringLiteral("地上太干净了，连一片纸张都木有～"));
   title->setFrame(QRectF(0, 90, sw, 17));
   title->setTextAlignment(ui::TextAlignment::Center);
-  title->setFont(ui::TextMetrics::shared().font(15));
-  title->setTextColor(kNothingHintViewTextColor);
+  title->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
+  title->setTextColor(style::kTextGrey);
   title->setBackgroundColor(Qt::transparent);
 
-  const QFont font = ui::TextMetrics::shared().font(12);
+  const QFont font = ui::TextMetrics::shared().font(style::kCaptionFontSize);
   ui::TextAttributes attributes;
   attributes.font = font;
   const double height = message.isEmpty() ? 0 : sizeWithAttributes(message, attributes, QSizeF(kMessageWidth, 1000)).height();
   m_msgLabel = new ui::Label(message);
   m_msgLabel->setFrame(QRectF((sw - kMessageWidth) / 2, 114, kMessageWidth, height));
-  m_msgLabel->setTextColor(kNothingHintViewTextColor);
+  m_msgLabel->setTextColor(style::kTextGrey);
   m_msgLabel->setFont(font);
   m_msgLabel->setTextAlignment(ui::TextAlignment::Center);
   m_msgLabel->setNumberOfLines(0);

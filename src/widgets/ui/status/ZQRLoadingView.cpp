@@ -5,12 +5,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ZQStatusArt.h"
 
 namespace zq {
 
 namespace {
-const QColor kZQRLoadingTextColor(126, 126, 126);
 constexpr double kZQRLoadingTextSize = 14;
 constexpr double kZQRLoadingAnimationToText = 10;
 }  // namespace
@@ -26,7 +26,7 @@ ZQRLoadingView::ZQRLoadingView(QObject* parent) : ui::View(QRectF(0, 0, 0, kHeig
   m_messageLabel = new ui::Label;
   m_messageLabel->setText(QStringLiteral("努力加载中..."));
   m_messageLabel->setFont(ui::TextMetrics::shared().font(kZQRLoadingTextSize));
-  m_messageLabel->setTextColor(kZQRLoadingTextColor);
+  m_messageLabel->setTextColor(style::kLoadingText);
   m_messageLabel->setBackgroundColor(Qt::transparent);
   m_messageLabel->setTextAlignment(ui::TextAlignment::Center);
   m_messageLabel->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -6,11 +6,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kRefreshFooterTextColor(150, 150, 150);
 constexpr double kGifSide = 17;
 }  // namespace
 
@@ -25,8 +25,8 @@ ZQRefreshFooter::ZQRefreshFooter(std::function<void()> refreshingAction, QObject
   m_gif->setHidden(true);
   addSubview(m_gif);
   m_stateLabel = new ui::Label;
-  m_stateLabel->setFont(ui::TextMetrics::shared().font(13, true));
-  m_stateLabel->setTextColor(kRefreshFooterTextColor);
+  m_stateLabel->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize, true));
+  m_stateLabel->setTextColor(style::widgets::kStatusText);
   m_stateLabel->setBackgroundColor(Qt::transparent);
   m_stateLabel->setTextAlignment(ui::TextAlignment::Center);
   m_stateLabel->setUserInteractionEnabled(true);

@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 #include "widgets/ui/status/ZQStatusArt.h"
 
 #include <cmath>
@@ -17,7 +18,6 @@
 namespace zq {
 
 namespace {
-const QColor kRefreshHeaderTextColor(150, 150, 150);
 constexpr double kArrowDuration = 0.25;
 constexpr double kFadeDuration = 0.4;
 // Just under half a turn, so the arrow turns back the way it came.
@@ -25,8 +25,8 @@ const double kArmedAngle = 0.000001 - M_PI;
 
 ui::Label* makeLabel() {
   auto* label = new ui::Label;
-  label->setFont(ui::TextMetrics::shared().font(13, true));
-  label->setTextColor(kRefreshHeaderTextColor);
+  label->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize, true));
+  label->setTextColor(style::widgets::kStatusText);
   label->setBackgroundColor(Qt::transparent);
   label->setTextAlignment(ui::TextAlignment::Center);
   return label;

@@ -24,6 +24,8 @@
 #include "reader/book/ui/ZQRBookCollectionCell.h"
 #include "reader/book/ui/ZQRBookCollectionVC.h"
 #include "reader/book/ui/ZQRBookCollectionVM.h"
+#include "reader/book/ui/ZQRBookCoverName.h"
+#include "reader/book/ui/ZQRBookCoverNameVM.h"
 #include "reader/book/ui/ZQRBookCoverNameReformer.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/appearance/ZQRTagColorManager.h"
@@ -368,6 +370,28 @@ TEST_F(GridScreen, AuthorsShowTheirLevelTagAndHostileTextsStayInside) {
   EXPECT_LE(cell->coverNameView()->autherLabel()->frame().bottom(), hostileGrid->itemSize().height() + 1e-9);
   EXPECT_LE(cell->coverNameView()->bookTitle()->frame().height(), 2 * referHeightInSystemFontSize(13) + 1e-9);
   EXPECT_EQ(cellAt<ZQRBookCollectionCell>(hostileVC, 0)->coverNameView()->autherLabel()->text(), ",,");
+}
+
+// One layout pass gives the title its one or two lines under the cover, and the author
+// line below them; a view reused for a shorter title shrinks to its one line.
+TEST_F(GridScreen, TitlesTakeTheirLinesInOneLayoutPass) {
+  const double line = referHeightInSystemFontSize(13);
+  ZQRBookCoverName* view = ZQRBookCoverName::loadFromNib();
+  root->addSubview(view);
+  view->setFrame(QRectF(10, 10, 100, 240));
+  const struct {
+    const char* title;
+    double lines;
+  } cases[] = {{"长夜航行者的最后一封信与海上的灯塔", 2}, {"短", 1}, {"", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    view->bindViewModel(ZQRBookCoverNameVM::initWithDict({{"title", QString::fromUtf8(c.title)}, {"auther", "林默"}}));
+    view->layoutIfNeeded();
+    const QRectF title = view->bookTitle()->frame();
+    EXPECT_NEAR(title.height(), c.lines * line, 0.5);
+    EXPECT_DOUBLE_EQ(title.top(), view->bookCover()->frame().bottom() + 7.5);
+    EXPECT_DOUBLE_EQ(view->autherLabel()->frame().top(), title.bottom() + 5);
+  }
 }
 
 TEST(GridArt, TheBadgesAreDrawn) {

@@ -49,6 +49,7 @@
 #include "widgets/ui/status/ZQRefreshHeader.h"
 
 #include <QPainter>
+#include <memory>
 
 namespace zq::test::reader_bases {
 namespace {
@@ -425,7 +426,8 @@ TEST_F(ReaderBases, TheGridTakesTheViewModelsMetricsAndReloadsForANewViewModelOn
     return s;
   };
   model->setDataSources({items(3), items(0)});
-  auto* grid = new Grid(model);
+  // Only its view is hosted: the screen itself is the test's.
+  const auto grid = std::make_unique<Grid>(model);
   grid->view()->setFrame(QRectF(0, 100, 375, 300));
   host(grid->view());
   EXPECT_EQ(grid->order, (QStringList{"viewDidLoad", "bind"}));
@@ -585,7 +587,7 @@ TEST_F(ReaderBases, AlignButtonsAndLabelsPlaceTheirPartsByTheirRules) {
   vertical->setFrame(QRectF(190, 80, 80, 100));
   vertical->setImage(flatPicture(QSizeF(40, 40)));
   vertical->setTitle(QStringLiteral("书单"));
-  auto* padded = new ZQRPaddingLabel;
+  const auto padded = std::make_unique<ZQRPaddingLabel>();  // measured only, never shown
   padded->setText(QStringLiteral("完结"));
   auto* token = new ZQRTruncateTokenLabel;
   token->setFrame(QRectF(10, 200, 150, 20));

@@ -506,6 +506,41 @@ TEST_P(RowPictures, SavesTheRows) {
   save(QStringLiteral("rows-%1").arg(GetParam().screenSize().width()));
 }
 
+// A long description shows its two lines (5 apart) in full height, above the line below
+// it (the readers count, the author line) and inside the cover's height.
+TEST_P(RowPictures, LongDescriptionsShowTwoLinesAboveTheBottomLine) {
+  const QString desc = QString(120, QChar(0x5b57));
+  const auto oneLine = [](ui::Label* label) {
+    ui::Label probe;
+    probe.setFont(label->font());
+    probe.setText(QStringLiteral("字"));
+    return probe.sizeThatFits(QSizeF(0, 0)).height();
+  };
+  auto* cover = host<ZQRWithCoverBookCell>(133);
+  cover->bindViewModel(ZQRWithCoverBookItemVM::initWithDict({{"title", "书"}, {"author", "林默"}, {"category", "悬疑"},
+                                                             {"desc", desc}, {"readers", 56789}}));
+  auto* row = host<ZQRBookStoreRecommendBookCell>(133, 160);
+  row->bindViewModel(ZQRBookStoreRecommendBookVM::initWithDict(
+      {{"Title", "书"}, {"Author", "白露"}, {"Category", "都市"}, {"readers", 12345}, {"Desc", desc}}));
+  driver->settle();
+  const struct {
+    const char* row;
+    ui::Label* desc;
+    ui::Label* below;
+    double coverBottom;
+  } rows[] = {{"cover row", cover->desc(), cover->readersLabel(), 116},
+              {"recommended row", row->descLabel(), row->authorLabel(), 116}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.row);
+    EXPECT_GE(r.desc->frame().height(), 2 * oneLine(r.desc) + 5 - 0.01) << "both lines have room";
+    EXPECT_LE(r.desc->frame().height(), 2 * oneLine(r.desc) + 5 + 0.01) << "no third line";
+    EXPECT_GE(r.desc->frame().top(), 0);
+    EXPECT_LE(r.desc->frame().bottom(), r.below->frame().top() + 1e-6);
+    EXPECT_LE(r.below->frame().bottom(), r.coverBottom + 1e-6);
+  }
+  save(QStringLiteral("rows-long-description-%1").arg(GetParam().screenSize().width()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, RowPictures,
                          ::testing::Values(DeviceProfile::phone320x568(), DeviceProfile::phone414x736()));
 

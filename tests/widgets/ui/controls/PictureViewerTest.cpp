@@ -175,14 +175,18 @@ TEST_F(PictureViewer, FailuresShowTheThumbnailOrTheTip) {
 TEST_F(PictureViewer, NoNetworkTipsWithoutARequestAndPostsWithoutPicturesShowNothing) {
   network->setStatus(NetworkInfo::NotReachable);
   QPointer<ZQFullScreenImageView> offline = ZQFullScreenImageView::showWithAnnounce(announcer(9), thumbnail());
-  EXPECT_TRUE(tipShows("无可用网络，请检查您的网络!"));
+  ASSERT_TRUE(offline);
   EXPECT_EQ(offline->alpha(), 0);
+  EXPECT_TRUE(tipShows("无可用网络，请检查您的网络!"));
+  EXPECT_TRUE(spinUntil([&] { return !offline; })) << "the viewer that never shows is not left on the window";
   EXPECT_TRUE(received(kPictureAction).isEmpty());
   network->setStatus(NetworkInfo::ReachableViaWiFi);
 
   QPointer<ZQFullScreenImageView> empty = ZQFullScreenImageView::showWithDynamic(post(5, ""), thumbnail());
-  driver->settle();
+  ASSERT_TRUE(empty);
   EXPECT_EQ(empty->alpha(), 0) << "no picture, no file: nothing shows";
+  EXPECT_TRUE(spinUntil([&] { return !empty; }));
+  EXPECT_TRUE(driver->findAll<ZQFullScreenImageView>().isEmpty());
   EXPECT_TRUE(received(kPictureAction).isEmpty());
 }
 
@@ -211,6 +215,40 @@ TEST_F(PictureViewer, LocalFilesShowWithoutARequest) {
   driver->settle();
   EXPECT_EQ(broken->alpha(), 1) << "an unreadable file: an empty picture at full opacity";
   EXPECT_TRUE(broken->imageView()->image().isNull());
+}
+
+// However a viewer leaves the window it is freed: closed by a tap, taken off by anyone
+// else while it loads, or taken off just before its window goes with no turn in between.
+TEST_F(PictureViewer, AViewerOffItsWindowIsFreedHoweverItLeft) {
+  QPointer<ZQFullScreenImageView> tapped = ZQFullScreenImageView::showWithAnnounce(announcer(1), thumbnail());
+  ASSERT_TRUE(waitLoaded(tapped));
+  ASSERT_TRUE(driver->tap(tapped));
+  EXPECT_TRUE(spinUntil([&] {
+    driver->settle();
+    return !tapped;
+  }));
+
+  holdNext(kPictureAction);
+  QPointer<ZQFullScreenImageView> removed = ZQFullScreenImageView::showWithAnnounce(announcer(8), thumbnail());
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return removed && !removed->loadingView()->isHidden();
+  }));
+  removed->removeFromSuperview();
+  EXPECT_TRUE(spinUntil([&] { return !removed; }));
+  const qsizetype before = received(kPictureAction).size();
+  release(kPictureAction);
+  ASSERT_TRUE(spinUntil([&] { return received(kPictureAction).size() > before && HttpClient::shared().operationCount() == 0; }));
+  driver->settle();
+
+  // An unreadable file shows an empty picture and stays until it is closed.
+  QPointer<ZQFullScreenImageView> last = ZQFullScreenImageView::showLocalImageWithPath(QStringLiteral("/nonexistent/p.png"));
+  driver->settle();
+  ASSERT_TRUE(last && last->superview() == window.get());
+  last->removeFromSuperview();
+  ASSERT_TRUE(last) << "deleted on the next turn, not inside the removal";
+  window.reset();
+  EXPECT_FALSE(last) << "the window it left holds it until then";
 }
 
 TEST_F(PictureViewer, ATapWhileLoadingClosesItAndTheLateReplyChangesNothing) {

@@ -1,11 +1,11 @@
 // The text-field row: its geometry, caption and card, the hairlines, and typing with the
 // return key through the test driver.
 #include "UiTestFixture.h"
-#include "app/ZQThemeColor.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextMetrics.h"
 #include "support/TestSupport.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQTextFieldCell.h"
 
 namespace zq::ui::test {

@@ -1,11 +1,11 @@
 // Renders the segment controls with the real font into the test-output folder
 // ("segments/") for a person to look at.
 #include "UiTestFixture.h"
-#include "app/ZQThemeColor.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "support/TestSupport.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/segments/ZQLFGSegTabBar.h"
 #include "widgets/ui/segments/ZQScrollSegmentView.h"
 #include "widgets/ui/segments/ZQScrollTitle.h"

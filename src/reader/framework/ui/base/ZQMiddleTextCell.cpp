@@ -4,11 +4,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kMiddleTextCellLineColor(228, 228, 234);
 constexpr double kMargin = 15;
 }  // namespace
 
@@ -16,8 +16,8 @@ ZQMiddleTextCell::ZQMiddleTextCell(Style style, const QString& reuseIdentifier, 
     : ZQRBaseTableViewCell(style, reuseIdentifier, parent) {
   ui::View* content = contentView();
   m_middleLabel = new ui::Label;
-  m_middleLabel->setFont(ui::TextMetrics::shared().font(14));
-  m_middleLabel->setTextColor(QColor(37, 191, 160));
+  m_middleLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  m_middleLabel->setTextColor(style::kThemeGreen);
   m_middleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_topWholeLine = new ui::View;
   m_bottomWholeLine = new ui::View;
@@ -51,7 +51,7 @@ void ZQMiddleTextCell::setClearStyle(bool on) {
   const QColor background = on ? QColor(Qt::transparent) : QColor(Qt::white);
   setBackgroundColor(background);
   contentView()->setBackgroundColor(background);
-  m_bottomWholeLine->setBackgroundColor(on ? QColor(255, 255, 255, qRound(0.08 * 255)) : kMiddleTextCellLineColor);
+  m_bottomWholeLine->setBackgroundColor(on ? style::widgets::kClearLine : style::kSeparator);
   m_topWholeLine->setBackgroundColor(m_bottomWholeLine->backgroundColor());
 }
 

@@ -9,6 +9,7 @@
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -33,7 +34,7 @@ void ZQRBaseViewController::viewDidLoad() {
   view()->addSubview(bar);
   bar->setTranslucent(false);
   bar->setBarTintColor(zqrColor1BBC9B());
-  bar->setTitleTextAttributes(zqrSystemFont(18, true), Qt::white);
+  bar->setTitleTextAttributes(zqrSystemFont(style::kTitleFontSize, true), Qt::white);
   m_zqrNavigationBar = bar;
 
   auto* item = new ui::NavigationItem(m_pendingTitle, this);

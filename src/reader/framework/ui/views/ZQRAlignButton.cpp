@@ -6,6 +6,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ constexpr double kZQRAlignTitleTop = 0.7;
 }  // namespace
 
 ZQRAlignButton::ZQRAlignButton(Type type, QObject* parent) : ui::Button(type, parent) {
-  titleLabel()->setFont(ui::TextMetrics::shared().font(12));
+  titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   titleLabel()->setTextAlignment(ui::TextAlignment::Center);
   imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
   imageView()->setClipsToBounds(true);

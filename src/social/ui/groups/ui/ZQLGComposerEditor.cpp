@@ -11,13 +11,12 @@
 #include "platform/ui/Window.h"
 #include "social/ui/ZQLGShareManager.h"
 #include "social/ui/ZQShareBar.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
 
 namespace {
-const QColor kLGComposerEditorGrey(135, 135, 135);
-const QColor kLGComposerEditorHint(177, 177, 177);
 }  // namespace
 
 ZQLGComposerEditor ZQLGComposerEditor::make(ui::View* parent, ui::TextViewDelegate* delegate, QObject* owner,
@@ -33,15 +32,15 @@ ZQLGComposerEditor ZQLGComposerEditor::make(ui::View* parent, ui::TextViewDelega
   e.textView = new ui::TextView;
   e.textView->setFrame(QRectF(0, top, width, 140));
   e.textView->setBackgroundColor(Qt::white);
-  e.textView->setFont(ui::TextMetrics::shared().font(15));
+  e.textView->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   e.textView->setReturnKeyType(ui::TextView::ReturnKey::Done);
   e.textView->setDelegate(delegate, owner);
   parent->addSubview(e.textView);
 
   e.lengthLabel = new ui::Label;
   e.lengthLabel->setFrame(counterFrame);
-  e.lengthLabel->setFont(ui::TextMetrics::shared().font(12));
-  e.lengthLabel->setTextColor(kLGComposerEditorGrey);
+  e.lengthLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
+  e.lengthLabel->setTextColor(style::kTextGrey);
   e.lengthLabel->setBackgroundColor(counterBackground);
   e.lengthLabel->setTextAlignment(ui::TextAlignment::Right);
   parent->addSubview(e.lengthLabel);
@@ -49,8 +48,8 @@ ZQLGComposerEditor ZQLGComposerEditor::make(ui::View* parent, ui::TextViewDelega
 
   e.placeholderLabel = new ui::Label(placeholder);
   e.placeholderLabel->setFrame(QRectF(10, 10, 140, 15));
-  e.placeholderLabel->setFont(ui::TextMetrics::shared().font(14));
-  e.placeholderLabel->setTextColor(kLGComposerEditorHint);
+  e.placeholderLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  e.placeholderLabel->setTextColor(style::kPlaceholderGrey);
   e.placeholderLabel->setBackgroundColor(Qt::transparent);
   e.placeholderLabel->setUserInteractionEnabled(false);
   e.textView->addSubview(e.placeholderLabel);

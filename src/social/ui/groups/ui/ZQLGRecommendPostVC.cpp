@@ -32,6 +32,7 @@
 #include "social/ui/groups/ui/ZQLGComposerEditor.h"
 #include "social/ui/groups/ui/ZQLGRecommendSelectView.h"
 #include "social/ui/groups/ui/ZQPostTopicManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -62,7 +63,7 @@ void ZQLGRecommendPostVC::setPlayHistory(const std::shared_ptr<ZQPlayHistory>& h
 void ZQLGRecommendPostVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   registerLGComposerArt();
-  view()->setBackgroundColor(QColor(238, 238, 238));
+  view()->setBackgroundColor(style::kPageBackground);
   adpatIOS_Seven();
   setupNavBar();
   setupUI();

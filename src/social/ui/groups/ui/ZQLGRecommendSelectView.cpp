@@ -9,13 +9,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/groups/ui/ZQLGComposerArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kRecommendSelectPanel(238, 238, 238);
-const QColor kRecommendSelectTitle(31, 31, 31);
-const QColor kRecommendSelectGrey(135, 135, 135);
 
 ui::Label* recommendSelectLabel(double size, const QColor& color) {
   auto* label = new ui::Label;
@@ -29,14 +27,14 @@ ui::Label* recommendSelectLabel(double size, const QColor& color) {
 ZQLGRecommendSelectView::ZQLGRecommendSelectView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   registerLGComposerArt();
   m_bgView = new ui::View;
-  m_bgView->setBackgroundColor(kRecommendSelectPanel);
+  m_bgView->setBackgroundColor(style::kPageBackground);
   addSubview(m_bgView);
 
   m_cover = new ui::ImageView;
   m_bgView->addSubview(m_cover);
-  m_titleLabel = recommendSelectLabel(16, kRecommendSelectTitle);
+  m_titleLabel = recommendSelectLabel(16, style::kTextBlack);
   m_bgView->addSubview(m_titleLabel);
-  m_announcerLabel = recommendSelectLabel(12, kRecommendSelectGrey);
+  m_announcerLabel = recommendSelectLabel(12, style::kTextGrey);
   m_bgView->addSubview(m_announcerLabel);
 
   m_deleteButton = new ui::Button;
@@ -45,7 +43,7 @@ ZQLGRecommendSelectView::ZQLGRecommendSelectView(const QRectF& frame, QObject* p
   m_deleteButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { deleteButtonClick(); });
   m_bgView->addSubview(m_deleteButton);
 
-  m_infoLabel = recommendSelectLabel(13, kRecommendSelectGrey);
+  m_infoLabel = recommendSelectLabel(13, style::kTextGrey);
   m_infoLabel->setText(QStringLiteral("请选择需要推荐的书籍或者节目"));
   m_bgView->addSubview(m_infoLabel);
 
