@@ -135,6 +135,25 @@ void ApiTest::startRoles(const QString& readHost, const QString& defaultHost, co
   drainMainQueue();
 }
 
+ServiceRoles::ServiceRoles(const LocalService& service) : m_lookup(std::make_shared<FakeHostLookup>()) {
+  HostLookup::install(m_lookup);
+  Config::set(QStringLiteral("httpdns.address"), QString());
+  ZQBaseUrlManager::shareBaseUrlManager().reset();
+  ZQBaseUrlManager::setOnlineParameterSource(nullptr);
+  const QString host = QStringLiteral("127.0.0.1:%1").arg(service.port());
+  for (const char* role : {"host.read", "host.default", "host.log"}) Config::set(QString::fromLatin1(role), host);
+  m_lookup->setAddresses(QStringLiteral("127.0.0.1"), {QStringLiteral("127.0.0.1")});
+  ZQBaseUrlManager::shareBaseUrlManager().startBaseUrlManager();
+  spinUntil([&] { return !m_lookup->askedHosts().isEmpty(); });
+  drainMainQueue();
+}
+
+ServiceRoles::~ServiceRoles() {
+  ZQBaseUrlManager::shareBaseUrlManager().reset();
+  drainMainQueue();
+  HostLookup::install(nullptr);
+}
+
 void ActionTest::SetUp() {
   ApiTest::SetUp();
   service = sharedService();

@@ -112,6 +112,20 @@ class ApiTest : public ::testing::Test {
   std::vector<std::pair<QString, QVariantMap>> events;
 };
 
+// Every host role on `service` for a test that is no ApiTest (a screen test with its own
+// window and clock): no HTTP DNS, a host lookup that finds the service's address again, and
+// the base address manager started on the roles; undone when it goes.
+class ServiceRoles {
+ public:
+  explicit ServiceRoles(const LocalService& service);
+  ~ServiceRoles();
+  ServiceRoles(const ServiceRoles&) = delete;
+  ServiceRoles& operator=(const ServiceRoles&) = delete;
+
+ private:
+  std::shared_ptr<FakeHostLookup> m_lookup;
+};
+
 // Endpoint tests against the local service: every host role on the shared service, a
 // session token, and the parameters of the requests the service received.
 class ActionTest : public ApiTest, protected ActionTestSupport {

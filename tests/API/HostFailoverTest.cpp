@@ -199,7 +199,8 @@ TEST_F(HostFailoverTest, RequestsFailOverThroughEverySourceInOrder) {
   LocalService* good = sharedService();
   LocalService slow;
   ASSERT_TRUE(good && slow.isRunning());
-  control(slow, "/_test/fail?path=*&delay=5000");
+  // The slow host keeps every reply until the test lets go of it: no answer comes in time.
+  control(slow, "/_test/fail?path=*&hold=1");
   const int dead = closedPort();
   const int dead2 = closedPort();
   const QString readHost = QStringLiteral("127.0.0.1:%1").arg(dead);
@@ -256,6 +257,7 @@ TEST_F(HostFailoverTest, RequestsFailOverThroughEverySourceInOrder) {
   // Each source was asked once: one HTTP DNS lookup for the role, one local lookup.
   EXPECT_EQ(dns->askedHosts().count(readHost), 1);
   EXPECT_EQ(lookup->askedHosts().count("127.0.0.1"), 1);
+  control(slow, "/_test/release");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "models/ZQSection.h"
 #include "models/ZQUser.h"
 #include "pay/ZQChapterPurchase.h"
+#include "pay/StoredChapters.h"
 #include "platform/foundation/NotificationCenter.h"
 
 namespace zq::test::chapter_purchase_test {
@@ -51,21 +52,7 @@ class ChapterPurchaseTest : public ActionTest {
     user->coin = coin;
     user->ticketBalance = tickets;
   }
-  static void storeChapters(qint64 book, qint64 count) {
-    ZQList<ZQSection> list;
-    for (qint64 i = 1; i <= count; ++i) {
-      auto s = std::make_shared<ZQSection>();
-      s->sId = book * 1000 + i;
-      s->sBookId = book;
-      s->section = i;
-      s->payType = 9;
-      list << s;
-    }
-    ASSERT_TRUE(ZQDBManager::shareDBManager().savebookSectionToDatabase(list, book, 1));
-  }
-  static std::shared_ptr<ZQSection> chapter(qint64 book, qint64 index) {
-    return ZQDBManager::shareDBManager().queryBookSetionFromDatabaseWithBookId(book, book * 1000 + index);
-  }
+  static std::shared_ptr<ZQSection> chapter(qint64 book, qint64 index) { return storedChapter(book, index); }
   // The price for a sheet opened on `index`, or the load's error.
   std::shared_ptr<ZQListenPriceModel> load(qint64 book, qint64 index, ZQErrorPtr* error = nullptr) {
     struct Loaded {

@@ -71,11 +71,20 @@ WindowHost::WindowHost(QWidget* parent) : QWidget(parent) {
   // clock: under a test's clock they come as the test moves it, so a window that shows
   // nothing new is quiet, however long the machine takes. What asks for a drawing is laid
   // out at once (requestFrame), clock or not.
+  // A frame that draws asks for the drawing on the event loop's next pass (a zero timer of
+  // the loop, which the delivery of posted events does not run): when a test moves its
+  // clock by a second at once, the sixty frames it passes draw the screen once, as they
+  // would show it, instead of sixty times over.
+  m_paint = new QTimer(this);
+  m_paint->setSingleShot(true);
+  m_paint->setInterval(0);
+  connect(m_paint, &QTimer::timeout, this, qOverload<>(&QWidget::update));
   m_frameTimer = Timer::scheduled(
       16, true,
       [self = QPointer<WindowHost>(this)](Timer&) {
         if (!self) return;
-        if (std::exchange(self->m_frameWanted, false) || Animator::hasRunningAnimations()) self->update();
+        if ((std::exchange(self->m_frameWanted, false) || Animator::hasRunningAnimations()) && !self->m_paint->isActive())
+          self->m_paint->start();
         self->followViews();
       },
       TimerMode::Common);

@@ -61,6 +61,7 @@ class WindowHost : public QWidget {
   QPointer<TextView> m_textView;
   std::shared_ptr<Timer> m_frameTimer;
   QTimer* m_wheelEnd = nullptr;
+  QTimer* m_paint = nullptr;  // the drawing a frame asked for, on the loop's next pass
   QPointer<ScrollView> m_wheelTarget;
   QPointF m_wheelTranslation;
   QSet<int> m_touchFingers;     // touch-screen fingers down

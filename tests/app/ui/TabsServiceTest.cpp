@@ -12,6 +12,7 @@
 #include "models/ZQPlayHistory.h"
 #include "platform/foundation/Device.h"
 #include "platform/image/ImageCache.h"
+#include "platform/image/ImageDownloader.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/testing/UiDriver.h"
@@ -61,6 +62,18 @@ class TabsServiceTest : public ApiTest {
     StreamEngine::setFactory(nullptr);
     ImageCache::shared().clearMemory();
     ApiTest::TearDown();
+  }
+  // Everything the screen asked for has come and is shown: its replies, the covers the
+  // laid-out rows ask for in turn, and their decoding.
+  bool loaded() {
+    for (int round = 0; round < 20; ++round) {
+      const int transfers = ImageDownloader::shared().transferCount();
+      driver.settle();
+      if (!spinUntilQuiet()) return false;
+      driver.settle();
+      if (ImageDownloader::shared().transferCount() == transfers) return true;
+    }
+    return false;
   }
   LocalService* service = nullptr;
   ui::UiDriver driver;
@@ -114,6 +127,7 @@ TEST_F(TabsServiceTest, WalkingTheFourTabs) {
     EXPECT_TRUE(driver.isVisibleOnScreen(bar));
     EXPECT_TRUE(tabs->isTabbarShow());
     for (int i = 0; i < 4; ++i) EXPECT_EQ(bar->itemAt(i)->selected(), i == step.index) << step.title;
+    ASSERT_TRUE(loaded());
     const QString png =
         driver.savePng(outputDir() + QStringLiteral("/tabs"), QStringLiteral("walk-tab%1.png").arg(step.index));
     EXPECT_FALSE(png.isEmpty());
@@ -144,8 +158,7 @@ TEST_F(TabsServiceTest, EachTabRenderedWithBadgesAndTheCentreButton) {
     const QString size = QStringLiteral("%1x%2").arg(profile.width).arg(profile.height);
     for (int i = 0; i < 4; ++i) {
       ASSERT_TRUE(driver.tap(bar->itemAt(i))) << driver.lastFailure().toStdString();
-      ASSERT_TRUE(spinUntilNoRequestInFlight());
-      driver.settle();
+      ASSERT_TRUE(loaded());
       for (ui::View* failure : driver.findAllByText(QRegularExpression(QStringLiteral("无法连接|失败|错误"))))
         EXPECT_FALSE(driver.isVisibleOnScreen(failure)) << i << ": " << failure->visibleText().toStdString();
       EXPECT_FALSE(driver.savePng(outputDir() + QStringLiteral("/tabs"), QStringLiteral("tab%1-%2.png").arg(i).arg(size)).isEmpty());

@@ -2,6 +2,7 @@
 // service. Pages load with the app's user agent, titles reach the bar, app links open
 // native screens, the bridge runs each view's own handlers on service pages only.
 #include "API/ZQClientInfo.h"
+#include "ApiTestSupport.h"
 #include "ScreenTestSupport.h"
 #include "WebPageSupport.h"
 #include "app/ui/ZQAppDelegate.h"
@@ -39,10 +40,10 @@ class WebPageEngineTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     ASSERT_TRUE(service.isRunning());
-    const QString host = QStringLiteral("127.0.0.1:%1").arg(service.port());
-    for (const char* key : {"host.read", "host.default", "host.log"}) Config::set(QString::fromLatin1(key), host);
-    Config::set(QStringLiteral("host.mobileWeb"), service.baseUrl());
     NetworkInfo::install(network);
+    // The app's screens behind the page (the store's tabs) ask the service too.
+    roles = std::make_unique<ServiceRoles>(service);
+    Config::set(QStringLiteral("host.mobileWeb"), service.baseUrl());
     Device::setProfile(DeviceProfile::phone375x667());
     mainVC = new ZQAppMainVC();
     nav = new ui::NavigationController(new ZQBaseVC());
@@ -61,6 +62,7 @@ class WebPageEngineTest : public ScreenTest {
     ScreenTest::TearDown();
     Application::shared().setDelegate(nullptr);
     delegate.reset();
+    roles.reset();
     NetworkInfo::install(nullptr);
     Config::reload();
   }
@@ -109,6 +111,7 @@ class WebPageEngineTest : public ScreenTest {
   }
 
   LocalService service{{}, {LocalService::Listener::Page}};
+  std::unique_ptr<ServiceRoles> roles;
   std::shared_ptr<FakeNetworkInfo> network = std::make_shared<FakeNetworkInfo>();
   std::unique_ptr<ZQAppDelegate> delegate;
   ZQAppMainVC* mainVC = nullptr;

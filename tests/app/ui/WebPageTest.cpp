@@ -1,6 +1,7 @@
 // The in-app web page over the fake web view: the load decision, the load events and the
 // title, back, close and share, the error view, pull-to-refresh, the script bridge's
 // handlers (one bridge per web view, service pages only) and hostile page input.
+#include "ApiTestSupport.h"
 #include "ScreenTestSupport.h"
 
 #include <QImage>
@@ -15,6 +16,7 @@
 #include "mine/ui/ZQHelpAndFeedBackVC.h"
 #include "models/ZQBook.h"
 #include "platform/foundation/Application.h"
+#include "platform/foundation/Config.h"
 #include "platform/foundation/Device.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/NetworkInfo.h"
@@ -49,6 +51,10 @@ class WebPageTest : public ScreenTest {
     ScreenTest::SetUp();
     FakeWebView::installFactory();
     NetworkInfo::install(network);
+    // The app's screens behind the page (the store's tabs) ask the local service.
+    LocalService* service = sharedService();
+    ASSERT_NE(service, nullptr);
+    roles = std::make_unique<ServiceRoles>(*service);
     ZQPushVCManager::setRecording(true);
     UrlOpener::clearRecord();
     Device::setProfile(DeviceProfile::phone375x667());
@@ -71,8 +77,10 @@ class WebPageTest : public ScreenTest {
     ScreenTest::TearDown();
     Application::shared().setDelegate(nullptr);
     delegate.reset();
+    roles.reset();
     NetworkInfo::install(nullptr);
     web::WebView::setFactory(nullptr);
+    Config::reload();
   }
   // A web page pushed with `url`; its first load is left in progress.
   ZQWebViewController* open(const QString& url = kStart) {
@@ -89,6 +97,7 @@ class WebPageTest : public ScreenTest {
   bool shareEnabled(ZQWebViewController* page) { return page->shareItem()->isEnabled(); }
 
   std::shared_ptr<FakeNetworkInfo> network = std::make_shared<FakeNetworkInfo>();
+  std::unique_ptr<ServiceRoles> roles;
   std::unique_ptr<ZQAppDelegate> delegate;
   ZQAppMainVC* mainVC = nullptr;
   ui::NavigationController* nav = nullptr;

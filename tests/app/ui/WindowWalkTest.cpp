@@ -32,6 +32,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHud.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/WindowHost.h"
@@ -90,8 +91,12 @@ class WindowWalk : public ApiTest {
     ApiTest::TearDown();
   }
 
-  // The window as the user sees it, saved, with the step's name.
-  void shot(const QString& name) { EXPECT_FALSE(win->savePng(outputDir() + "/walk", name).isEmpty()) << name.toStdString(); }
+  // The window as the user sees it, saved, with the step's name; `pauseMs` on the clock
+  // first lets a step's transitions and fades end.
+  void shot(const QString& name, qint64 pauseMs = 0) {
+    if (pauseMs > 0) driver->advance(pauseMs);
+    EXPECT_FALSE(win->savePng(outputDir() + "/walk", name).isEmpty()) << name.toStdString();
+  }
   // Waits (in real time) for replies of the local service, moving the clock as frames would:
   // runs the app, its clock stepped 50 ms a turn, until `condition` holds. A loaded machine
   // running many test programs at once can take long for each turn of the whole app.
@@ -102,6 +107,22 @@ class WindowWalk : public ApiTest {
           return condition();
         },
         60000);
+  }
+  // Taps the view showing `text` once a user could: a loading view or tip over it, or a
+  // reply it waits for, comes first.
+  bool tapText(const QString& text) {
+    QPointF at;
+    waitFor([&] {
+      ui::View* view = driver->findByText(text);
+      return view && driver->whyNotTappable(view, &at).isEmpty();
+    });
+    return win->tapText(text);
+  }
+  // The same for a view.
+  bool tap(ui::View* view) {
+    QPointF at;
+    waitFor([&] { return driver->whyNotTappable(view, &at).isEmpty(); });
+    return win->tap(view);
   }
   static ZQTBViewController* tabs() { return ZQTBViewController::shareCustomTBVC(); }
   static ui::NavigationController* tabNav() { return tabs()->currentSelectedNavigationController(); }
@@ -117,7 +138,7 @@ class WindowWalk : public ApiTest {
     // A tip or progress panel over the screen goes by itself first.
     QPointF at;
     EXPECT_TRUE(waitFor([&] { return driver->whyNotTappable(back, &at).isEmpty(); })) << driver->whyNotTappable(back, &at).toStdString();
-    ASSERT_TRUE(win->tap(back)) << win->lastFailure().toStdString();
+    ASSERT_TRUE(tap(back)) << win->lastFailure().toStdString();
     EXPECT_EQ(int(tabNav()->viewControllers().size()), depth - 1);
   }
   // The colour the window shows at a point (window points).
@@ -139,7 +160,7 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   shot("00-guide");
   for (int i = 0; i < 5 && !driver->isVisibleOnScreen(driver->findByText(QStringLiteral("立即体验"))); ++i)
     win->drag(QPointF(300, 300), QPointF(60, 300));
-  ASSERT_TRUE(win->tapText(QStringLiteral("立即体验"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tapText(QStringLiteral("立即体验"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return guide->isHidden(); }));  // it fades out over a second
   auto* store = qobject_cast<ZQAllOnlineViewController*>(top());
   ASSERT_TRUE(store);
@@ -151,43 +172,43 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   for (ui::Label* title : driver->findAll<ui::Label>(category)) EXPECT_EQ(title->textColor(), QColor(Qt::white));
   EXPECT_TRUE(tabNav()->isNavigationBarHidden());
   EXPECT_TRUE(tabBarShown());
-  shot("01-store-first-run");
+  shot("01-store-first-run", 800);
 
   // ---- a segment tap, and the notice strip's close button ----
-  ASSERT_TRUE(win->tap(category)) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tap(category)) << win->lastFailure().toStdString();
   EXPECT_EQ(store->mainContentScrollView()->contentOffset().x(), 375);
   EXPECT_EQ(store->segement()->selectedIndex(), 1);
   shot("02-category-segment");
-  ASSERT_TRUE(win->tapText(QStringLiteral("推荐"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tapText(QStringLiteral("推荐"))) << win->lastFailure().toStdString();
   EXPECT_EQ(store->mainContentScrollView()->contentOffset().x(), 0);
   ui::View* close = driver->findByAccessibilityLabel(QStringLiteral("关闭"), store->notifyView());
   ASSERT_TRUE(close);
-  ASSERT_TRUE(win->tap(close)) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tap(close)) << win->lastFailure().toStdString();
   EXPECT_FALSE(store->notifyView());
 
   // ---- search by tap: the search button, a hot word, a book ----
-  ASSERT_TRUE(win->tap(store->searchBarItem())) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tap(store->searchBarItem())) << win->lastFailure().toStdString();
   auto* search = qobject_cast<ZQNewSearchViewController*>(top());
   ASSERT_TRUE(search);
   EXPECT_FALSE(tabBarShown());
   ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("白露"), search->view())); }));
   shot("03-search");
-  ASSERT_TRUE(win->tapText(QStringLiteral("白露"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tapText(QStringLiteral("白露"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("青石街旧事"), search->view())); }));
   shot("04-search-results");
-  ASSERT_TRUE(win->tapText(QStringLiteral("青石街旧事"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tapText(QStringLiteral("青石街旧事"))) << win->lastFailure().toStdString();
   auto* book = qobject_cast<ZQBBookDetailVC*>(top());
   ASSERT_TRUE(book);
   EXPECT_FALSE(tabBarShown());
 
   // ---- the chapter list: all three listed, one played, one downloaded ----
-  ASSERT_TRUE(win->tapText(QStringLiteral("章节列表"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tapText(QStringLiteral("章节列表"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("第三章 归人"), book->view())); }));
   EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("没有更多了"), book->view())));
   // (The comments of the info page beside it may still offer more.)
   EXPECT_FALSE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("点击加载更多"), book->view())));
   shot("05-book-chapters");
-  ASSERT_TRUE(win->tapText(QStringLiteral("第一章 雨巷"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tapText(QStringLiteral("第一章 雨巷"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return !engines.empty() && engines.back()->calls().contains("play"); }));
   FakeStreamEngine* engine = engines.back();
   engine->setDurationMs(180000);
@@ -201,12 +222,12 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   ASSERT_TRUE(second);
   const auto chapter = std::dynamic_pointer_cast<ZQSection>(second->data());
   ASSERT_TRUE(chapter);
-  ASSERT_TRUE(win->tap(second->downloadControlButton())) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tap(second->downloadControlButton())) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return ZQDBManager::shareDBManager().queryAudioDownloadStatusWithByAudioId(chapter->sId, 4) > 0; }));
   shot("06-playing-and-downloading");
 
   // ---- the player, and a seek by dragging its thumb ----
-  ASSERT_TRUE(win->tap(rightPlayingItem(book))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tap(rightPlayingItem(book))) << win->lastFailure().toStdString();
   ZQPlaySoloVC* solo = tabs()->displayedSoloPlayVC();
   ASSERT_TRUE(solo);
   ZQPlayControlBar* bar = solo->mainUI()->playControlBar();
@@ -225,12 +246,12 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   EXPECT_NEAR(screensPlayManager().apm_currentTime(), dragged * 180, 3);
   EXPECT_EQ(bar->elapsedTimeLabel()->text(), ZQPlayControlBaseBar::timeText(screensPlayManager().apm_currentTime()));
   shot("08-player-seeked");
-  ASSERT_TRUE(win->tap(solo->naviBar()->backButton())) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tap(solo->naviBar()->backButton())) << win->lastFailure().toStdString();
   EXPECT_FALSE(tabs()->displayedSoloPlayVC());
 
   // ---- a tip needs a login: the fields are tapped and typed into ----
-  ASSERT_TRUE(win->tapText(QStringLiteral("详情•评论"))) << win->lastFailure().toStdString();
-  ASSERT_TRUE(win->tapText(QStringLiteral("打赏"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tapText(QStringLiteral("详情•评论"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tapText(QStringLiteral("打赏"))) << win->lastFailure().toStdString();
   auto* login = delegate.loginVC();
   ASSERT_TRUE(login);
   ui::TextField* account = nullptr;
@@ -241,13 +262,13 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   shot("09-login");
   // Each field takes the focus where it is tapped, with the host's editor over its text.
   for (ui::TextField* field : {account, password}) {
-    ASSERT_TRUE(win->tap(field)) << win->lastFailure().toStdString();
+    ASSERT_TRUE(tap(field)) << win->lastFailure().toStdString();
     EXPECT_EQ(driver->focusedField(), field);
     auto* editor = qobject_cast<QLineEdit*>(win->focusWidget());
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->geometry(), field->convertRectTo(field->textRectForBounds(field->bounds()), nullptr).toAlignedRect());
   }
-  ASSERT_TRUE(win->tap(account)) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tap(account)) << win->lastFailure().toStdString();
   win->typeKeys(QStringLiteral("demo"));
   EXPECT_EQ(account->text(), "demo");
   shot("10-login-account-typed");
@@ -262,14 +283,16 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   win->typeKeys(QStringLiteral("secret"));
   EXPECT_EQ(password->text(), "secret");
   shot("11-login-password-typed");
-  ASSERT_TRUE(win->tapText(QStringLiteral("登录"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tapText(QStringLiteral("登录"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return qobject_cast<ZQRewardViewController*>(top()) != nullptr; }));
   EXPECT_EQ(ZQUserManager::shareUserManager().activeUser()->account, "demo");
   // The tip page: its bar and title, the amounts and the tip button, and a way back.
   EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("打赏鼓励"), top()->view())));
   EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("请选择打赏金额"), top()->view())));
   EXPECT_TRUE(driver->isVisibleOnScreen(qobject_cast<ZQRewardViewController*>(top())->rewardButton()));
-  shot("12-tip-page");
+  // The login's success tip goes by itself.
+  EXPECT_TRUE(waitFor([&] { return !ui::ProgressHud::isVisible(); }));
+  shot("12-tip-page", 800);
 
   // ---- back out of every pushed screen ----
   while (tabNav()->viewControllers().size() > 1) {
@@ -282,18 +305,18 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   shot("13-store-again");
 
   // ---- the discovery tab's listener dynamics and the store's reading entry ----
-  ASSERT_TRUE(win->tap(tabs()->customTabbar()->itemAt(2))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tap(tabs()->customTabbar()->itemAt(2))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("听友动态"), top()->view())); }));
-  ASSERT_TRUE(win->tapText(QStringLiteral("听友动态"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tapText(QStringLiteral("听友动态"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(qobject_cast<ZQListenerDynamicVC*>(top()));
   EXPECT_FALSE(tabBarShown());
   EXPECT_TRUE(waitFor([&] { return qobject_cast<ZQListenerDynamicVC*>(top())->showState() != ZQListenerDynamicVC::ShowLoading; }));
   shot("14-discovery-dynamics");
   goBack();
   EXPECT_TRUE(tabBarShown());
-  ASSERT_TRUE(win->tap(tabs()->customTabbar()->itemAt(0))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tap(tabs()->customTabbar()->itemAt(0))) << win->lastFailure().toStdString();
   ASSERT_EQ(top(), store);
-  ASSERT_TRUE(win->tapText(QStringLiteral("阅读"))) << win->lastFailure().toStdString();
+  ASSERT_TRUE(tapText(QStringLiteral("阅读"))) << win->lastFailure().toStdString();
   auto* reading = qobject_cast<ZQRHomeViewController*>(top());
   ASSERT_TRUE(reading);
   // The reader home with its shelf and store segments in its own bar.

@@ -6,6 +6,7 @@
 
 #include "PayTestSupport.h"
 #include "models/ZQSection.h"
+#include "pay/StoredChapters.h"
 #include "pay/ui/ZQPurchaseViewModel.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -60,22 +61,7 @@ class PurchaseViewModelTest : public PayTest {
     services.coinRatioText = [ratio]() -> std::optional<QString> { return ratio; };
     ZQUserManager::shareUserManager().setServices(services);
   }
-  // Stored chapter rows 1..count of `book`, all paid and unbought.
-  static void storeChapters(qint64 book, qint64 count) {
-    ZQList<ZQSection> list;
-    for (qint64 i = 1; i <= count; ++i) {
-      auto s = std::make_shared<ZQSection>();
-      s->sId = book * 1000 + i;
-      s->sBookId = book;
-      s->section = i;
-      s->payType = 9;
-      list << s;
-    }
-    ASSERT_TRUE(ZQDBManager::shareDBManager().savebookSectionToDatabase(list, book, 1));
-  }
-  static std::shared_ptr<ZQSection> chapter(qint64 book, qint64 index) {
-    return ZQDBManager::shareDBManager().queryBookSetionFromDatabaseWithBookId(book, book * 1000 + index);
-  }
+  static std::shared_ptr<ZQSection> chapter(qint64 book, qint64 index) { return storedChapter(book, index); }
   // A view model opened on `index`, loaded from the service.
   std::shared_ptr<ZQPurchaseViewModel> loaded(qint64 book, qint64 index, ZQErrorPtr* error = nullptr) {
     auto vm = ZQPurchaseViewModel::initWithIndex(index);

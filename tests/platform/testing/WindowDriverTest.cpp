@@ -232,6 +232,13 @@ TEST_F(WindowDriverTest, FramesComeWithTheTestClockAndLayoutsWithoutIt) {
   driver->advance(16);
   EXPECT_TRUE(driver->settle());
   EXPECT_GT(counter.paints, quiet);
+  // A second moved at once passes sixty frames, which show one picture: it is drawn once
+  // (twice at most, should the last frame fall after the drawing).
+  const int beforeSecond = counter.paints;
+  driver->advance(1000);
+  EXPECT_TRUE(driver->settle());
+  EXPECT_GE(counter.paints - beforeSecond, 1);
+  EXPECT_LE(counter.paints - beforeSecond, 2);
   // A view that asks for a layout is laid out on the next turn, the clock standing still.
   auto* box = new CountingView(QRectF(0, 100, 100, 100));
   root->addSubview(box);

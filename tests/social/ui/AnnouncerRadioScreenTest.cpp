@@ -141,9 +141,12 @@ TEST_F(AnnouncerRadioScreenTest, WithoutCategoriesTheErrorViewReloads) {
     if (std::string(c.name) == "a failed batch") save(QStringLiteral("radio_failed_375"));
     // A stored empty category list is fresh for a day and would answer the reload alone.
     ZQRadioVCModel(nullptr).cleanRadioCacheTable();
+    // The reload's batch is held until the loading state has been seen.
+    holdNext(kRadioGatewayPath);
     ASSERT_TRUE(driver->tap(screen->dataErrorV()->reloadButton()))
         << driver->lastFailure().toStdString() << driver->dumpTree().toStdString();
     EXPECT_EQ(screen->viewShowType(), 2);
+    release(kRadioGatewayPath);
     settleLoad();
     EXPECT_EQ(screen->viewShowType(), 1);
     ui::ViewController::setRootViewController(window.get(), nullptr);

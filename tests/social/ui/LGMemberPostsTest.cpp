@@ -102,10 +102,17 @@ class LGMemberPosts : public SocialUiTest {
   // The tip showing `text` lies over `below` where the two meet: its dark bar is drawn over
   // the view, which shows through only dimmed.
   void expectTipDrawnOver(const QString& text, ui::View* below) {
-    ui::View* tip = driver->findByText(text);
-    while (tip && !qobject_cast<ZQTipsView*>(tip)) tip = tip->superview();
+    // The tip and the screen under it take their places as they are laid out.
+    ui::View* tip = nullptr;
+    QRectF meet;
+    driver->runUntil([&] {
+      driver->settle();
+      tip = driver->findByText(text);
+      while (tip && !qobject_cast<ZQTipsView*>(tip)) tip = tip->superview();
+      meet = tip ? tip->convertRectTo(tip->bounds(), nullptr) & below->convertRectTo(below->bounds(), nullptr) : QRectF();
+      return !meet.isEmpty();
+    });
     ASSERT_TRUE(tip);
-    const QRectF meet = tip->convertRectTo(tip->bounds(), nullptr) & below->convertRectTo(below->bounds(), nullptr);
     ASSERT_FALSE(meet.isEmpty()) << "the tip and the view do not meet";
     const QImage with = driver->render();
     tip->setHidden(true);
@@ -171,7 +178,11 @@ TEST_F(LGMemberPosts, RowsPagesAndStates) {
   auto* quiet = open(memberOf(3001, 1, "白露"), 3);
   ASSERT_TRUE(settled(quiet));
   EXPECT_EQ(quiet->viewType(), ZQLGSearchResultDetailVC::kViewEmpty);
-  EXPECT_TRUE(driver->findByText(QStringLiteral("这位成员还没有在本听友会发过话，太懒啦！")));
+  // The empty row is looked for once the table has laid it out.
+  EXPECT_TRUE(driver->runUntil([&] {
+    driver->settle();
+    return driver->findByText(QStringLiteral("这位成员还没有在本听友会发过话，太懒啦！")) != nullptr;
+  }));
   EXPECT_TRUE(footer(quiet->tableView())->isHidden()) << "no load-more under nothing";
   saveGroups(QStringLiteral("member_posts_empty_375"));
   failNext(kContent, QStringLiteral("code=1"));

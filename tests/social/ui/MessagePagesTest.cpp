@@ -168,10 +168,18 @@ TEST_F(MessagePagesTest, AFailedFirstLoadShowsTheErrorViewWhoseButtonRetries) {
   failNext(kSessions, QStringLiteral("code=3"));
   auto* screen = openMessages(0);
   auto* page = screen->chatSessionListVC();
-  EXPECT_FALSE(page->errorDataView()->isHidden());
+  // The list is asked for from queued work: the refusal is waited for, not a fixed number
+  // of turns.
+  EXPECT_TRUE(driver->runUntil([&] {
+    driver->settle();
+    return !page->errorDataView()->isHidden();
+  }));
   EXPECT_TRUE(page->sessionTable()->isHidden());
   page->errorDataView()->reloadButton()->sendActionsForControlEvents(ui::TouchUpInside);
-  settleAll();
+  EXPECT_TRUE(driver->runUntil([&] {
+    settleAll();
+    return page->sessionTable()->numberOfRowsInSection(0) == 10;
+  }));
   EXPECT_TRUE(page->errorDataView()->isHidden());
   EXPECT_FALSE(page->sessionTable()->isHidden());
   EXPECT_EQ(page->sessionTable()->numberOfRowsInSection(0), 10);

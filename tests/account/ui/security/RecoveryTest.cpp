@@ -161,7 +161,7 @@ TEST_F(RecoveryTest, TheMailRoadNoticesTheAddressAndResendsToIt) {
   ASSERT_TRUE(driver->tap(field));
   failNext(kResetMail, QStringLiteral("code=1"));
   tapSubmit(screen->tableView());
-  ASSERT_TRUE(shows("无法连接服务器，请检查您的网络设置！") || shows("操作失败"));
+  ASSERT_TRUE(shows({QStringLiteral("无法连接服务器，请检查您的网络设置！"), QStringLiteral("操作失败")}));
   EXPECT_EQ(screen->resendButton(), nullptr);
 
   field->setText(QStringLiteral("me@example.com"));

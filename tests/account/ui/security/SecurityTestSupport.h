@@ -9,6 +9,8 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/NetworkInfo.h"
 
+#include <algorithm>
+
 namespace zq::test {
 
 class SecurityTest : public LoginFlowTest {
@@ -55,13 +57,16 @@ class SecurityTest : public LoginFlowTest {
   }
   ui::ViewController* top() const { return nav()->topViewController(); }
 
-  // A tip, HUD text or label showing exactly `text` appears.
-  bool shows(const QString& text) {
+  // A tip, HUD text or label showing exactly one of `texts` appears.
+  bool shows(std::initializer_list<QString> texts) {
     return driver->runUntil([&] {
-      return driver->findByText(text) != nullptr ||
-             (ui::ProgressHud::isVisible() && ui::ProgressHud::text() == text);
+      return std::any_of(texts.begin(), texts.end(), [&](const QString& text) {
+        return driver->findByText(text) != nullptr ||
+               (ui::ProgressHud::isVisible() && ui::ProgressHud::text() == text);
+      });
     });
   }
+  bool shows(const QString& text) { return shows({text}); }
   // The requests of `path` reach `count`.
   bool receivedCount(const QString& path, qsizetype count) {
     return driver->runUntil([&] { return received(path).size() >= count; });

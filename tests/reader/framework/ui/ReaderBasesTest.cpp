@@ -1,6 +1,7 @@
 // The reader's screen bases and small views: the home screen, the table, grid and
 // segmented screens, the reading screen's bar, the loading view, the align buttons and
 // labels, the popover menu and the stretchy refresh header.
+#include "ApiTestSupport.h"
 #include "ReaderScreenSupport.h"
 
 #include "data/ZQDBQueue.h"
@@ -140,6 +141,10 @@ TEST_F(ReaderBases, TheHomeOpensOnTheChildItsEnterTypeNamesAndShowsSearchOnlyOve
 }
 
 TEST_F(ReaderBases, HomeSegmentsAddBookAndSearchWalk) {
+  // The store's page shows the demo world of the local service.
+  LocalService* service = sharedService();
+  ASSERT_NE(service, nullptr);
+  const ServiceRoles roles(*service);
   for (const DeviceProfile& profile : {DeviceProfile::phone320x568(), DeviceProfile::phone375x667()}) {
     Device::setProfile(profile);
     const QString w = QStringLiteral("_") + QString::number(int(profile.width));
@@ -155,6 +160,8 @@ TEST_F(ReaderBases, HomeSegmentsAddBookAndSearchWalk) {
     ASSERT_TRUE(tapSegment(home->segmentedControl(), 1)) << driver->lastFailure().toStdString();
     EXPECT_TRUE(qobject_cast<ZQRBookStoreViewController*>(home->currentViewController()));
     EXPECT_TRUE(driver->isVisibleOnScreen(home->searchButton()));
+    EXPECT_TRUE(spinUntilQuiet());
+    driver->settle();
     savePicture(QStringLiteral("reader-home-store") + w);
     ASSERT_TRUE(tapSegment(home->segmentedControl(), 0));
     EXPECT_TRUE(home->searchButton()->isHidden());

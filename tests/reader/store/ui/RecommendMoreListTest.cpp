@@ -137,7 +137,11 @@ TEST_F(RecommendMoreList, AFailureKeepsTheRowsAndAnEmptySlotShowsNone) {
 
   auto empty = model(19);
   auto* none = open(empty);
-  EXPECT_TRUE(empty->isDataEmpty());
+  // The load starts from queued work: its empty answer is waited for.
+  EXPECT_TRUE(driver->runUntil([&] {
+    driver->settle();
+    return empty->isDataEmpty();
+  }));
   EXPECT_EQ(none->tableView()->numberOfSections(), 0);
   closeTop();
 

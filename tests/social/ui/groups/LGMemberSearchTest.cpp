@@ -72,7 +72,8 @@ TEST_F(LGMemberSearchTest, IdleEmptyKeywordNoResultAndFailure) {
   save(QStringLiteral("groups/member_search_idle"));
   // An empty keyword sends nothing.
   search(page, QString());
-  EXPECT_TRUE(tipShows(QStringLiteral("关键词不能为空!")));
+  // (The tip goes before the next state is pictured.)
+  EXPECT_TRUE(tipShown(QStringLiteral("关键词不能为空!")));
   EXPECT_EQ(page->viewType(), ZQLGSearchVC::kIdle);
   EXPECT_TRUE(received(kSearch).isEmpty());
   // Nobody found: the empty view without a reload button.

@@ -419,13 +419,19 @@ TEST_F(BoutiqueScreenTest, CardAndRowTapsOpenTheBookDetailAndNeverPlay) {
 
 TEST_F(BoutiqueScreenTest, AHeldBackCoverNeverReplacesTheNewerBackground) {
   skipAids();
-  // The first card's big cover (also asked for by the card itself) comes 1.5 s late; no
-  // earlier test's copy is kept.
+  // The first card's big cover (also asked for by the card itself) is held back until the
+  // second card's background is shown; no earlier test's copy is kept.
   ImageCache::shared().clearMemory();
   ImageCache::shared().clearDisk();
-  control(*service, QStringLiteral("/_test/fail?path=/files/images/cover-1_600x600.bmp&times=2&delay=1500"));
-  ZQBoutiqueViewController* screen = open();
+  const QString heldCover = QStringLiteral("/files/images/cover-1_600x600.bmp");
+  control(*service, QStringLiteral("/_test/fail?path=") + heldCover + QStringLiteral("&times=2&hold=1"));
+  // Not waited for until nothing is in flight: the held cover stays in flight.
+  ZQBoutiqueViewController* screen = open(false);
   ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(spinUntil([&] {
+    driver->settle();
+    return arrived(heldCover) >= 1;
+  }));
   ZQBoutiquePictureVC* picture = screen->pictureVC();
   swipeCards(screen, 1);
   EXPECT_TRUE(picture->currentCoverUrl().endsWith("cover-2.bmp"));
@@ -435,7 +441,8 @@ TEST_F(BoutiqueScreenTest, AHeldBackCoverNeverReplacesTheNewerBackground) {
     return !blur->image().isNull();
   }));
   // The held cover arrives and is blurred, or is dropped: the background stays red.
-  ASSERT_TRUE(spinUntil([&] { return received("/files/images/cover-1_600x600.bmp").size() >= 1; }));
+  release(heldCover);
+  ASSERT_TRUE(spinUntil([&] { return received(heldCover).size() >= 1; }));
   ASSERT_TRUE(spinUntilQuiet());
   driver->settle();
   const QImage pixels = blur->image().pixels();

@@ -137,11 +137,13 @@ TEST_F(PostTopicComposerTest, ChecksBeforeSendingAndOneRequestForTwoTaps) {
   EXPECT_TRUE(composer->finished());
 
   // Spaces pass; the second tap while the first runs sends nothing.
-  failNext(kLGAddPostPath, QStringLiteral("delay=300"));
+  holdNext(kLGAddPostPath);
   ASSERT_TRUE(tapPost());
+  ASSERT_TRUE(driver->runUntil([&] { return arrived(kLGAddPostPath) == before + 1; }));
   EXPECT_FALSE(composer->finished());
   composer->onPostButton();
   QPointer<ZQPostTopicVC> guard(composer);
+  release(kLGAddPostPath);
   ASSERT_TRUE(driver->runUntil([&] { return !guard; })) << "the screen closes after the text post";
   EXPECT_EQ(arrived(kLGAddPostPath), before + 1);
   EXPECT_TRUE(hasParams(lastParams(kLGAddPostPath), {{"type", 3}, {"groupId", 601}, {"desc", "  "}}));
