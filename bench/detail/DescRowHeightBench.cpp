@@ -10,6 +10,7 @@
 #include "models/ZQBookDetail.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/TextMetrics.h"
+#include "support/FloorFrame.h"
 
 #include <QImage>
 #include <QTextLayout>
@@ -55,20 +56,9 @@ void BM_DescRowHeight_Cell(benchmark::State& state) {
   state.counters["height"] = height;
 }
 
-// A paint device of the view layer's resolution, to measure on.
-const QImage& device72() {
-  static const QImage device = [] {
-    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-    image.setDotsPerMeterX(2835);
-    image.setDotsPerMeterY(2835);
-    return image;
-  }();
-  return device;
-}
-
 // One layout of every line; the 4-line and full heights are read from it.
 double floorHeight(const QString& text, const QFont& font) {
-  QTextLayout layout(text, font, &device72());
+  QTextLayout layout(text, font, zq::bench::floorMeasuringDevice());
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   // As the view layer measures: design metrics, no hinting.

@@ -22,6 +22,18 @@ inline QImage floorFrame(const QSizeF& size, double scale, const QColor& fill = 
   return image;
 }
 
+// A picture of the same 72 dots an inch, to measure and lay text out on as the view layer
+// does.
+inline const QPaintDevice* floorMeasuringDevice() {
+  static const QImage device = [] {
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    return image;
+  }();
+  return &device;
+}
+
 // A line's height as the view layer's labels take it: ascent and descent at the picture's
 // 72 dots an inch.
 inline double floorLineHeight(const QPainter& p, const QFont& font) {

@@ -10,6 +10,7 @@
 #include "platform/ui/Render.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/Window.h"
+#include "support/FloorFrame.h"
 #include "support/RatioReporter.h"
 
 #include <QApplication>
@@ -30,16 +31,6 @@ QString thousandLetters() {
   QString s;
   while (s.size() < 1000) s += unit;
   return s.left(1000);
-}
-
-const QPaintDevice* measuringDevice() {
-  static QImage device = [] {
-    QImage img(1, 1, QImage::Format_ARGB32_Premultiplied);
-    img.setDotsPerMeterX(2835);
-    img.setDotsPerMeterY(2835);
-    return img;
-  }();
-  return &device;
 }
 
 void BM_Measure1000_Ours(benchmark::State& state) {
@@ -73,7 +64,7 @@ struct DirectFont {
     f.setHintingPreference(QFont::PreferNoHinting);
     raw = QRawFont::fromFont(f);
     raw.setPixelSize(font.pointSizeF());
-    const QFontMetricsF metrics(f, measuringDevice());
+    const QFontMetricsF metrics(f, zq::bench::floorMeasuringDevice());
     lineHeight = metrics.ascent() + metrics.descent();
   }
   QRawFont raw;

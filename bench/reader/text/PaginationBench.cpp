@@ -26,6 +26,7 @@
 #include "reader/reading/ui/CTDisplayView.h"
 #include "reader/text/ZQRStyledText.h"
 #include "reader/text/ZQRTextPaginator.h"
+#include "support/FloorFrame.h"
 #include "support/SameScreen.h"
 #include "support/ViewBenchMain.h"
 
@@ -104,17 +105,6 @@ void BM_Paginate100k_Ours(benchmark::State& state) {
 
 // ---- the floor ----
 
-// A paint device of 72 dots an inch: a point is a unit, as the reader lays text out.
-QPaintDevice* pointDevice() {
-  static QImage device = [] {
-    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-    image.setDotsPerMeterX(2835);
-    image.setDotsPerMeterY(2835);
-    return image;
-  }();
-  return &device;
-}
-
 struct FloorStyle {
   explicit FloorStyle(const ZQRParagraphStyle& s) : style(s), font(s.family) {
     font.setPointSizeF(s.fontSize);
@@ -160,7 +150,7 @@ FloorChapter floorChapter(const QString& title, const QString& body) {
 }
 
 std::unique_ptr<QTextLayout> floorLayout(const FloorParagraph& p, const FloorStyle& look) {
-  auto layout = std::make_unique<QTextLayout>(p.text, look.font, pointDevice());
+  auto layout = std::make_unique<QTextLayout>(p.text, look.font, zq::bench::floorMeasuringDevice());
   layout->setTextOption(look.option);
   layout->setCacheEnabled(true);
   layout->beginLayout();

@@ -32,6 +32,7 @@
 #include "reader/store/ui/ZQRCategoryBookListVM.h"
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
+#include "support/FloorFrame.h"
 #include "support/MainLoopTurn.h"
 #include "support/NavigationStage.h"
 #include "support/PairedRuns.h"
@@ -121,20 +122,9 @@ struct FloorBook {
   QString name, author, desc, cover, tags, category;
 };
 
-// A paint device of the view layer's resolution, to lay text out on.
-QPaintDevice* pointDevice() {
-  static QImage device = [] {
-    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-    image.setDotsPerMeterX(2835);
-    image.setDotsPerMeterY(2835);
-    return image;
-  }();
-  return &device;
-}
-
 // Lays `text` out at `width` in at most `lines` lines `spacing` apart; the height.
 double floorLayOut(const QString& text, const QFont& font, double width, int lines, double spacing) {
-  QTextLayout layout(text, font, pointDevice());
+  QTextLayout layout(text, font, zq::bench::floorMeasuringDevice());
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   option.setUseDesignMetrics(true);

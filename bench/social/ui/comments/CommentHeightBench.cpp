@@ -8,6 +8,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/ZQCommentListCell.h"
+#include "support/FloorFrame.h"
 #include "support/ViewBenchMain.h"
 
 #include <QImage>
@@ -72,17 +73,6 @@ void BM_CommentHeights_Warm(benchmark::State& state) {
   state.counters["height"] = total;
 }
 
-// A paint device of the view layer's resolution, to measure on.
-const QImage& device72() {
-  static const QImage device = [] {
-    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-    image.setDotsPerMeterX(2835);
-    image.setDotsPerMeterY(2835);
-    return image;
-  }();
-  return device;
-}
-
 // The floor's row: the comment's text laid out once on one unbounded line (does it need
 // more than one?), then the shown text wrapped at the row's text width, its lines spaced
 // as the row spaces several lines.
@@ -93,7 +83,7 @@ struct FloorRows {
     option.setUseDesignMetrics(true);
   }
   double naturalWidth(const QString& text) const {
-    QTextLayout layout(text, font, &device72());
+    QTextLayout layout(text, font, zq::bench::floorMeasuringDevice());
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -110,7 +100,7 @@ struct FloorRows {
     const double spacing = several ? 5 : 0;
     QString text = shown;
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, font, &device72());
+    QTextLayout layout(text, font, zq::bench::floorMeasuringDevice());
     layout.setTextOption(option);
     layout.beginLayout();
     double y = 0;

@@ -7,11 +7,12 @@
 // worked out (the floor). The text layout cache is cleared before each round, as a page of
 // new posts finds it. Before timing, both sides must give every post the same text frames
 // and row heights in both layouts.
-#include "support/ViewBenchMain.h"
 #include "models/ZQLGDynamicFrame.h"
 #include "models/ZQListenerGroupDynamic.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/TextMetrics.h"
+#include "support/FloorFrame.h"
+#include "support/ViewBenchMain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -103,16 +104,6 @@ void BM_PostLayout_Ours(benchmark::State& state) {
 
 // ---- the floor ----
 
-const QImage& device72() {
-  static const QImage device = [] {
-    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-    image.setDotsPerMeterX(2835);
-    image.setDotsPerMeterY(2835);
-    return image;
-  }();
-  return device;
-}
-
 struct FloorPost {
   QString nick, cover, listText, detailText, link, picture, entityName, entityCover, announcer;
   qint64 contentId = 0, source = 0, entityType = 0, playCount = 0;
@@ -134,7 +125,7 @@ class Floor {
     // A last line break starts no line of its own.
     QString shown = text.endsWith(QLatin1Char('\n')) ? text.chopped(1) : text;
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(shown, font, &device72());
+    QTextLayout layout(shown, font, zq::bench::floorMeasuringDevice());
     layout.setTextOption(m_option);
     layout.beginLayout();
     double y = 0, w = 0;
@@ -212,7 +203,7 @@ class Floor {
   const QFont m_nameFont = ui::TextMetrics::shared().font(14);
   const QFont m_listFont = ui::TextMetrics::shared().font(ZQLGDynamicFrame::kListTextFontSize);
   const QFont m_detailFont = ui::TextMetrics::shared().font(ZQLGDynamicFrame::kDetailTextFontSize);
-  const QFontMetricsF m_listLine{m_listFont, &device72()};
+  const QFontMetricsF m_listLine{m_listFont, zq::bench::floorMeasuringDevice()};
 };
 
 void BM_PostLayout_Floor(benchmark::State& state) {

@@ -124,17 +124,6 @@ void BM_LetterConversation_FirstShow(benchmark::State& state) {
 
 // ---- the floor ----
 
-// A paint device of the view layer's resolution, to lay text out on.
-const QImage& device72() {
-  static const QImage device = [] {
-    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-    image.setDotsPerMeterX(2835);
-    image.setDotsPerMeterY(2835);
-    return image;
-  }();
-  return device;
-}
-
 struct FloorLetter {
   std::unique_ptr<QTextLayout> text;
   QSizeF size;
@@ -161,7 +150,7 @@ class Floor {
       f.showsTime = i == 0 || (l.createTime - m_letters.at(i - 1)->createTime) / 1000 > 1800;
       QString shown = l.content;
       shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-      f.text = std::make_unique<QTextLayout>(shown, m_font, &device72());
+      f.text = std::make_unique<QTextLayout>(shown, m_font, zq::bench::floorMeasuringDevice());
       f.text->setTextOption(m_option);
       f.text->beginLayout();
       double y = 0, w = 0;
