@@ -192,10 +192,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the two sides signed differently: the ratio would not compare like with like\n");
     return 1;
   }
-  benchmark::Initialize(&argc, argv);
-  zq::bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printAllMedianAndRange();
-  benchmark::Shutdown();
-  return 0;
+  return zq::bench::runPairedBenchmarks(argc, argv);
 }

@@ -105,4 +105,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, std::vector<double>> m_repetitions;
 };
 
+// Runs the benchmarks given on the command line and prints every pair's median ratio and
+// its range over repetitions.
+inline int runPairedBenchmarks(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printAllMedianAndRange();
+  benchmark::Shutdown();
+  return 0;
+}
+
 }  // namespace zq::bench
