@@ -126,7 +126,7 @@ TEST_F(PersonalInfoTest, NicknameChecksBeforeSending) {
       EXPECT_TRUE(noEditBeyond(sent));
       EXPECT_EQ(active()->nickname, before);
       // The field keeps what was typed.
-      EXPECT_EQ(nicknameField(editor)->text(), c.typed);
+      EXPECT_EQ(nicknameText(editor), c.typed);
     }
   }
   EXPECT_EQ(accountNotices.size(), 2);
@@ -141,7 +141,7 @@ TEST_F(PersonalInfoTest, NicknameUnchangedEmptyAndRefused) {
   editNickname(editor, "");
   EXPECT_TRUE(shows("昵称不能为空字符！"));
   EXPECT_EQ(ui::ProgressHud::kind(), ui::ProgressHud::Kind::Error);
-  EXPECT_EQ(nicknameField(editor)->text(), "小鲸鱼");
+  EXPECT_EQ(nicknameText(editor), "小鲸鱼");
   EXPECT_TRUE(noEditBeyond(0));
 
   failNext(kEditPath, "code=999");
@@ -149,7 +149,7 @@ TEST_F(PersonalInfoTest, NicknameUnchangedEmptyAndRefused) {
   ASSERT_TRUE(shows("此昵称太受欢迎，已有人抢了"));
   EXPECT_EQ(active()->nickname, "小鲸鱼");
   EXPECT_EQ(storedRow(2001)->nickname, "小鲸鱼");
-  EXPECT_EQ(nicknameField(editor)->text(), "小鲸鱼");
+  EXPECT_EQ(nicknameText(editor), "小鲸鱼");
   EXPECT_FALSE(ui::ProgressHud::isVisible());
 
   failNext(kEditPath, "code=3");

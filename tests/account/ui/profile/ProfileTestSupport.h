@@ -94,9 +94,16 @@ class ProfileTest : public SecurityTest {
     return edits() == count;
   }
 
+  // The nickname row's field as the screen shows it: a reply that reloads the table lays
+  // its rows out again on the next layout pass, which the test may not have reached yet.
   ui::TextField* nicknameField(ZQPersonalInfoVC* editor) {
+    editor->tableView()->layoutIfNeeded();
     auto* cell = qobject_cast<ZQPersonalViewCell*>(editor->tableView()->cellForRowAtIndexPath(ui::IndexPath{0, 3}));
     return cell ? cell->cellTextField() : nullptr;
+  }
+  QString nicknameText(ZQPersonalInfoVC* editor) {
+    ui::TextField* field = nicknameField(editor);
+    return field ? field->text() : QStringLiteral("<no nickname row>");
   }
   ui::TableViewCell* row(ZQPersonalInfoVC* editor, int r) {
     return driver->cellAt(editor->tableView(), ui::IndexPath{0, r});
