@@ -68,7 +68,8 @@ struct RowTable {
     table.registerCellClass<ZQSectionlistCell>(QString::fromLatin1(ZQSectionlistCell::kReuseIdentifier));
     table.setDataSource(&rows);
   }
-  QImage reloadAndDraw() {
+  // Kept as a call, so that its instructions can be counted apart from the set-up.
+  [[gnu::noinline]] QImage reloadAndDraw() {
     table.reloadData();
     table.layoutIfNeeded();
     return ui::renderView(&table, kScale, true);
@@ -86,7 +87,7 @@ void BM_ChapterRows_Cell(benchmark::State& state) {
 // The same rows drawn by hand: white ground, name, size text, icon, separator.
 class PaintedRows {
  public:
-  QImage draw() const {
+  [[gnu::noinline]] QImage draw() const {
     QImage screen = bench::floorFrame(QSizeF(kWidth, kRows * kRowHeight), kScale);
     QPainter painter(&screen);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);

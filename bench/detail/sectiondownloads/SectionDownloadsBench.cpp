@@ -134,8 +134,9 @@ struct ProgressRow {
     s.list->tableView()->scrollToRowAtIndexPath(ui::IndexPath(0, kRow), ui::TableViewScrollPosition::Middle, false);
     s.stage.driver.settle();
   }
-  // One progress event, until the row is drawn again.
-  void event(double progress) {
+  // One progress event, until the row is drawn again (kept as a call, so that its
+  // instructions can be counted apart from the set-up).
+  [[gnu::noinline]] void event(double progress) {
     stage.list->downloadTaskProgressValueDidChanged(all[kRow]->sId, progress, 4);
     QCoreApplication::sendPostedEvents();  // the posted row reload
     stage.list->tableView()->layoutIfNeeded();
@@ -169,7 +170,7 @@ struct FloorProgressRow {
   FloorProgressRow(const FloorProgressRow&) = delete;
   FloorProgressRow& operator=(const FloorProgressRow&) = delete;
 
-  void event(const ZQSection& s, double progress) {
+  [[gnu::noinline]] void event(const ZQSection& s, double progress) {
     sqlite3_reset(st);
     sqlite3_bind_int64(st, 1, s.sId);
     sqlite3_bind_int64(st, 2, 4);

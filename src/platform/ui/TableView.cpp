@@ -616,6 +616,9 @@ TableViewCell* TableView::makeCell(const IndexPath& p) {
   cell->setHidden(false);
   configureEditing(cell, p);
   cell->setSelected(m_selected.contains(p), false);
+  // Laid out for what it shows now; a cell that stays on screen is laid out only when
+  // something of its own changes.
+  cell->setNeedsLayout();
   return cell;
 }
 

@@ -208,8 +208,11 @@ void TableViewCell::prepareForReuse() {
 }
 
 void TableViewCell::setSeparator(bool visible, const QColor& color, double left, double right) {
-  m_separator->setHidden(!visible);
   m_separator->setBackgroundColor(color);
+  // The table places every visible cell on each tiling pass: only a change of the line
+  // lays the cell out again.
+  if (m_separator->isHidden() == !visible && m_separatorLeft == left && m_separatorRight == right) return;
+  m_separator->setHidden(!visible);
   m_separatorLeft = left;
   m_separatorRight = right;
   setNeedsLayout();

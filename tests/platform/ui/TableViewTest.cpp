@@ -288,6 +288,61 @@ TEST_F(Tables, UpdatesMoveCellsAskReloadedRowsAtOnceAndKeepSelection) {
   EXPECT_EQ(misuseCount(), 0);
 }
 
+// A cell that counts its layout passes.
+class CountingCell : public TableViewCell {
+ public:
+  using TableViewCell::TableViewCell;
+  int layouts = 0;
+  void layoutSubviews() override {
+    TableViewCell::layoutSubviews();
+    ++layouts;
+  }
+};
+
+TEST_F(Tables, ACellIsLaidOutWhenItShowsARowNotOnEveryTilingPass) {
+  model.sections = {rows(100)};
+  model.height = [](const IndexPath&) { return 44.0; };
+  table = new TableView;
+  table->setFrame(QRectF(0, 0, 320, 480));
+  table->registerCellClass("row", [](const QString& id) { return new CountingCell(TableViewCell::Style::Default, id); });
+  table->setDataSource(&model);
+  table->setDelegate(&model);
+  root->addSubview(table);
+  driver->settle();
+  // Layout passes so far, by cell, and the row each cell shows.
+  auto layoutsByCell = [&] {
+    std::map<CountingCell*, std::pair<int, int>> out;
+    for (const IndexPath& p : table->indexPathsForVisibleRows()) {
+      auto* cell = dynamic_cast<CountingCell*>(table->cellForRowAtIndexPath(p));
+      EXPECT_NE(cell, nullptr);
+      if (cell) out[cell] = {p.row, cell->layouts};
+    }
+    return out;
+  };
+  const auto before = layoutsByCell();
+  ASSERT_GE(before.size(), 10u);
+  for (const auto& [cell, shown] : before) EXPECT_GE(shown.second, 1) << "row " << shown.first << " was never laid out";
+  // One row reloaded, then a few points of scrolling that keeps the same rows on screen:
+  // only the reloaded row's cell is laid out again.
+  model.sections[0][4] = "changed";
+  table->reloadRows({{0, 4}}, TableViewRowAnimation::None);
+  driver->settle();
+  table->setContentOffset(QPointF(0, 3));
+  driver->settle();
+  const auto after = layoutsByCell();
+  for (const auto& [cell, shown] : after) {
+    if (shown.first == 4) continue;
+    ASSERT_TRUE(before.count(cell)) << "row " << shown.first << " changed its cell";
+    EXPECT_EQ(shown.second, before.at(cell).second) << "row " << shown.first << " was laid out again";
+  }
+  // Cells reused for the rows that come into view are laid out for them.
+  table->setContentOffset(QPointF(0, 44 * 30));
+  driver->settle();
+  for (const auto& [cell, shown] : layoutsByCell())
+    if (after.count(cell)) EXPECT_GT(shown.second, after.at(cell).second) << "row " << shown.first;
+  expectCellsMatchRows();
+}
+
 TEST_F(Tables, InconsistentUpdatesAreLoggedAndBecomeAFullReload) {
   model.sections = {rows(5), rows(2)};
   makeTable();
