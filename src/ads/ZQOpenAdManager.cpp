@@ -18,6 +18,7 @@
 #include "platform/foundation/Random.h"
 #include "platform/foundation/SerialQueue.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/image/ImageCache.h"
 #include "platform/image/ImageDownloader.h"
 
 #include <QDir>
@@ -420,8 +421,12 @@ bool ZQOpenAdManager::dowloadAdImgWithLaunchAd(const std::shared_ptr<ZQLaunchAd>
   std::weak_ptr<bool> alive = m_alive;
   auto load = ImageDownloader::shared().load(
       address, ImageRetryFailed,
-      [name, writer, alive](const QImage& image, const std::optional<NetError>& error, ImageCacheType, const QUrl&) {
+      [name, writer, alive](const QImage& image, const std::optional<NetError>& error, ImageCacheType,
+                            const QUrl& url) {
         if (error || image.isNull() || alive.expired()) return;
+        // The picture shows at a later launch, from its own file: decoded (a full screen of
+        // pixels) it would stay among the pictures in memory for nothing.
+        ImageCache::shared().evictFromMemory(ImageDownloader::shared().cacheKeyForURL(url));
         writer->async([name, image] {
           if (!ZQTools::saveLaunchAdCoverWithName(name, image)) qCWarning(lcOpenAds) << "launch ad picture not saved";
         });

@@ -22,6 +22,7 @@
 #include "platform/foundation/Paths.h"
 #include "platform/foundation/Random.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/image/ImageCache.h"
 #include "platform/net/NetworkInfo.h"
 #include "support/TestSupport.h"
 
@@ -182,8 +183,11 @@ TEST_F(OpenAdManagerTest, AFetchStoresARotationOfTheListAndPicksWalkIt) {
   const double now = nowMs();
   serveOwnList({ownAd("A", now - 1000, now + 86400000), ownAd("B", now - 1000, now + 86400000),
                 ownAd("C", now - 1000, now + 86400000)});
+  const qint64 picturesInMemory = ImageCache::shared().memoryCost();
   refresh();
   EXPECT_TRUE(manager().successSumaroOpenAd());
+  // The pictures go to their files for later launches; none stays decoded in memory.
+  EXPECT_EQ(ImageCache::shared().memoryCost(), picturesInMemory);
   EXPECT_TRUE(manager().hasSumaroAdData());
   const QStringList rotated = tableIds();
   ASSERT_EQ(rotated.size(), 3);

@@ -88,7 +88,9 @@ void ZQSliderADVC::viewDidLoad() {
   root->addSubview(m_contentView);
   root->setHidden(true);
   setup();
-  prepareShowOpenAd();
+  // The ad is picked now, as the rotation expects; its picture (a screen of pixels) is
+  // read when a drag opens the panel, which fills it again then.
+  m_curShowAd = ZQOpenAdManager::shareInstance().currentShowOpenAd();
 }
 
 void ZQSliderADVC::setup() {

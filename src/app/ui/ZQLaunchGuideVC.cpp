@@ -67,7 +67,6 @@ void ZQLaunchGuideVC::viewDidLoad() {
   createScrollView();
   createScrollContentView();
   createPageControlView();
-  createEnterListenBtn();
   m_pageControl->currentPageObservable().observe(this, [this](const int& page, const int&) {
     m_pageControl->setHidden(page == m_pageCount - 1);
   });
@@ -109,7 +108,11 @@ void ZQLaunchGuideVC::createScrollContentView() {
 }
 
 void ZQLaunchGuideVC::loadPicture(int page) {
-  if (page < 0 || page >= m_guideViews.size() || !m_guideViews[page]->image().isNull()) return;
+  if (page < 0 || page >= m_guideViews.size()) return;
+  // The button rides on the last page and comes with it: its title (and the font it is
+  // set in) is laid out when that page is, not for a first frame that cannot show it.
+  if (page == m_guideViews.size() - 1 && !m_enterBtn) createEnterListenBtn();
+  if (!m_guideViews[page]->image().isNull()) return;
   m_guideViews[page]->setImage(ui::ImageStore::named(m_guideImages.value(page)));
 }
 
@@ -143,7 +146,6 @@ void ZQLaunchGuideVC::createPageControlView() {
 void ZQLaunchGuideVC::createEnterListenBtn() {
   const QRectF b = view()->bounds();
   const QColor tint = freshInstall() ? style::kThemeGreen : style::kWhite;
-  // The screen's own until the last picture takes it (a guide without pictures has none).
   m_enterBtn = new ui::Button(ui::Button::Type::Custom, this);
   m_enterBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   m_enterBtn->setBackgroundColor(Qt::transparent);
@@ -156,7 +158,7 @@ void ZQLaunchGuideVC::createEnterListenBtn() {
   m_enterBtn->layer().setCornerRadius(21);
   m_enterBtn->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { bntClick(); });
   // It rides on the last picture, so it scrolls in with the last page.
-  if (!m_guideViews.isEmpty()) m_guideViews.last()->addSubview(m_enterBtn);
+  m_guideViews.last()->addSubview(m_enterBtn);
 }
 
 ui::ImageView* ZQLaunchGuideVC::launchView() {

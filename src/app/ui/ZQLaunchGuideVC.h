@@ -30,6 +30,7 @@ class ZQLaunchGuideVC : public ui::ViewController, public ui::ScrollViewDelegate
   QList<ui::ImageView*> guideViews() const { return m_guideViews; }
   ui::ScrollView* contentSrcollView() const { return m_scroll; }
   ui::PageControl* pageControl() const { return m_pageControl; }
+  // Made with the last page (null until that page is loaded).
   ui::Button* enterBtn() const { return m_enterBtn; }
   // The launch picture of the screen class, made on first read.
   ui::ImageView* launchView();

@@ -98,12 +98,16 @@ void ImageCache::storeInMemoryUnlessRemoved(const QString& key, const QImage& im
   storeLocked(key, image);
 }
 
+void ImageCache::eraseLocked(const QString& key) {
+  const auto it = m_index.find(key);
+  if (it == m_index.end()) return;
+  m_cost -= it->second->cost;
+  m_lru.erase(it->second);
+  m_index.erase(it);
+}
+
 void ImageCache::storeLocked(const QString& key, const QImage& image) {
-  if (const auto it = m_index.find(key); it != m_index.end()) {
-    m_cost -= it->second->cost;
-    m_lru.erase(it->second);
-    m_index.erase(it);
-  }
+  eraseLocked(key);
   const qint64 cost = imageCost(image);
   m_lru.push_front({key, image, cost});
   m_index[key] = m_lru.begin();
@@ -134,17 +138,18 @@ void ImageCache::removeImage(const QString& key, std::function<void()> completio
   {
     std::lock_guard lock(m_mutex);
     ++m_removals;
-    if (const auto it = m_index.find(key); it != m_index.end()) {
-      m_cost -= it->second->cost;
-      m_lru.erase(it->second);
-      m_index.erase(it);
-    }
+    eraseLocked(key);
   }
   const QString path = diskPathForKey(key);
   dispatchBackground(QueuePriority::Default, [path, completion = std::move(completion)] {
     QFile::remove(path);
     if (completion) dispatchMain(completion);
   });
+}
+
+void ImageCache::evictFromMemory(const QString& key) {
+  std::lock_guard lock(m_mutex);
+  eraseLocked(key);
 }
 
 void ImageCache::clearMemory() {

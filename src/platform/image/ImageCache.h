@@ -48,6 +48,9 @@ class ImageCache {
   // Removes `key` from memory at once and from disk in the background; `completion` runs
   // on the main thread after the file is gone.
   void removeImage(const QString& key, std::function<void()> completion = nullptr);
+  // Lets the memory tier go of `key` (a picture loaded for a file, not for a screen); the
+  // disk tier keeps it, and a later load decodes it again.
+  void evictFromMemory(const QString& key);
   void clearMemory();
   // Empties the disk tier in the background; `completion` runs on the main thread.
   void clearDisk(std::function<void()> completion = nullptr);
@@ -63,6 +66,7 @@ class ImageCache {
     qint64 cost;
   };
   void storeLocked(const QString& key, const QImage& image);
+  void eraseLocked(const QString& key);
   void trimLocked();
   static QString diskFolder();
 

@@ -44,6 +44,8 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcListenTab, "zq.store.listenTab")
 
@@ -128,17 +130,17 @@ void ZQAllOnlineViewController::initOnlineViewControllerMainView() {
   view()->addSubview(paging);
   m_mainContentScrollView = paging;
 
-  const double pageHeight = height - kStatusGap;
   // Child index equals segment index: the segment's usage tracking looks pages up by it.
   const QList<ui::ViewController*> pages = {m_recommendVC = new ZQListenBarRecommendVC, new ZQListenBarCategoryVC,
                                             new ZQListenBarRankVC, new ZQListenBarVipVC};
-  for (int i = 0; i < pages.size(); ++i) {
-    ui::ViewController* page = pages.at(i);
-    page->view()->setFrame(QRectF(i * width, 0, width, pageHeight));
+  for (ui::ViewController* page : pages) {
+    m_pages.append(page);
     addChildViewController(page);
-    paging->addSubview(page->view());
     page->didMoveToParentViewController(this);
   }
+  // A page loads (its rows, requests and pictures) when the pager first brings it into
+  // view; the first one shows now.
+  showPagesInView();
   // A strip shown before the pages existed joins the recommend page now.
   if (m_notifyView && !m_notifyView->superview()) m_recommendVC->view()->addSubview(m_notifyView);
 }
@@ -179,6 +181,26 @@ void ZQAllOnlineViewController::segement(ZQSegement* control, int index, bool an
         QRectF(index * width, 0, width, m_mainContentScrollView->frame().height()), animated);
   }
   if (control && index != control->selectedIndex()) reportPageChange(index);
+}
+
+void ZQAllOnlineViewController::showPagesInView() {
+  if (!m_mainContentScrollView) return;
+  const double width = view()->bounds().width();
+  if (width <= 0) return;
+  // The pages the visible part of the pager overlaps: one at rest, two during a swipe.
+  const double left = m_mainContentScrollView->contentOffset().x();
+  const int first = std::max(0, int(std::floor(left / width)));
+  const int last = std::min(int(m_pages.size()), int(std::ceil((left + width) / width))) - 1;
+  for (int i = first; i <= last; ++i) {
+    ui::ViewController* page = m_pages.at(i);
+    if (!page || (page->isViewLoaded() && page->view()->superview() == m_mainContentScrollView)) continue;
+    page->view()->setFrame(QRectF(i * width, 0, width, m_mainContentScrollView->frame().height() - kStatusGap));
+    m_mainContentScrollView->addSubview(page->view());
+  }
+}
+
+void ZQAllOnlineViewController::scrollViewDidScroll(ui::ScrollView* scrollView) {
+  if (scrollView == m_mainContentScrollView) showPagesInView();
 }
 
 void ZQAllOnlineViewController::scrollViewDidEndDecelerating(ui::ScrollView* scrollView) {

@@ -51,10 +51,13 @@ class ZQAllOnlineViewController : public ZQBaseVC, public ZQSegementDelegate, pu
   void viewWillDisappear(bool animated) override;
 
   void segement(ZQSegement* segement, int index, bool animated) override;
+  void scrollViewDidScroll(ui::ScrollView* scrollView) override;
   void scrollViewDidEndDecelerating(ui::ScrollView* scrollView) override;
 
   void initNavigationBar();
   void initOnlineViewControllerMainView();
+  // Loads and places the pages the pager shows now that have not been placed yet.
+  void showPagesInView();
   void setupIndicatePage();
   void createSliderAdvVC();
   void checkNeedPopToAppReview();
@@ -92,6 +95,7 @@ class ZQAllOnlineViewController : public ZQBaseVC, public ZQSegementDelegate, pu
   ZQSegement* m_segement = nullptr;
   QPointer<ZQSlideScrollView> m_mainContentScrollView;
   QPointer<ZQListenBarRecommendVC> m_recommendVC;
+  QList<QPointer<ui::ViewController>> m_pages;  // by segment index
   ZQNavigationBarPlayingButton* m_searchBarItem = nullptr;
   QPointer<ZQSliderADVC> m_sliderAdvVC;
   QPointer<ZQVipIndicateView> m_indicatePageView;

@@ -153,6 +153,22 @@ TEST_F(SlideAdPanelTest, EachDragFromClosedReadsTheNextAdAndEnterClosesAtOnce) {
   EXPECT_FALSE(panel->isMoving());
 }
 
+TEST_F(SlideAdPanelTest, APanelPicksItsAdWhenBuiltAndReadsThePictureWhenADragOpensIt) {
+  storeShowableOpenAd(ad("A"));
+  delete panel.data();
+  panel = new ZQSliderADVC(target);
+  panel->view()->setFrame(target->view()->bounds());
+  panel->addSliderAdControllerToVC(root, target);
+  driver->settle();
+  ASSERT_TRUE(panel->curShowAd());
+  EXPECT_EQ(panel->curShowAd()->adId, QStringLiteral("A"));
+  EXPECT_TRUE(panel->lanuchAdImgV()->image().isNull()) << "a closed panel holds no picture";
+  drag(2, 0.9 * W(), 2000);
+  ASSERT_TRUE(open());
+  EXPECT_FALSE(panel->lanuchAdImgV()->image().isNull());
+  EXPECT_EQ(panel->enterBtn()->superview(), panel->lanuchAdView());
+}
+
 TEST_F(SlideAdPanelTest, WithoutAnAdOrWithAPartnerAd) {
   drag(2, 0.9 * W(), 2000);
   EXPECT_TRUE(open());

@@ -115,7 +115,7 @@ TEST_F(LaunchCoversTest, NormalLaunchMakesAnEmptyGuideThatIsNeverShown) {
   EXPECT_EQ(vc->totalScrollPageView(), 3);
   EXPECT_TRUE(vc->guideImages().isEmpty());
   EXPECT_TRUE(vc->guideViews().isEmpty());
-  EXPECT_EQ(vc->enterBtn()->superview(), nullptr);
+  EXPECT_EQ(vc->enterBtn(), nullptr) << "no last page, no button";
   EXPECT_TRUE(ZQLaunchGuideWindow::shareInstance()->isHidden());
 }
 
@@ -126,13 +126,17 @@ TEST_F(LaunchCoversTest, SwipesMoveTheIndicatorWhichHidesOnTheLastPage) {
   ui::ScrollView* pager = vc->contentSrcollView();
   // Before the first frame was shown (its work not run yet), a swipe loads the picture of
   // the page it brings into view.
+  // The last page's button comes with that page.
   for (int page = 1; page <= 3; ++page) {
     EXPECT_TRUE(vc->guideViews()[page]->image().isNull()) << page;
+    EXPECT_EQ(vc->enterBtn(), nullptr) << page;
     driver->dragTo(pager, QPointF(375.0 * page, 0));
     EXPECT_FALSE(vc->guideViews()[page]->image().isNull()) << page;
     EXPECT_EQ(dots->currentPage(), page);
     EXPECT_EQ(dots->isHidden(), page == 3) << page;
   }
+  ASSERT_NE(vc->enterBtn(), nullptr);
+  EXPECT_EQ(vc->enterBtn()->superview(), vc->guideViews().last());
   driver->dragTo(pager, QPointF(375.0 * 2, 0));
   EXPECT_EQ(dots->currentPage(), 2);
   EXPECT_FALSE(dots->isHidden());

@@ -269,10 +269,21 @@ TEST_F(HomeScreensTest, TabSwitchesByTapAndSwipeAndOnlySwipesTellTheRecommendPag
   // The four pages, and the slide-in ad panel (the tab stands without a root screen here).
   EXPECT_EQ(tab->childViewControllers().size(), 5);
   EXPECT_TRUE(tab->childViewControllers().contains(static_cast<ui::ViewController*>(tab->sliderAdvVC())));
+  // Only the page in view is loaded; another loads when the pager brings it into view.
+  QList<ui::ViewController*> pages = tab->childViewControllers();
+  pages.removeAll(static_cast<ui::ViewController*>(tab->sliderAdvVC()));
+  ASSERT_EQ(pages.size(), 4);
+  const auto page = [&](int index) { return pages.at(index); };
+  EXPECT_TRUE(page(0)->isViewLoaded());
+  for (int index : {1, 2, 3}) EXPECT_FALSE(page(index)->isViewLoaded()) << index;
   ASSERT_TRUE(driver->tapText(QStringLiteral("榜单")));
   driver->settle();
   EXPECT_EQ(tab->segement()->selectedIndex(), 2);
   EXPECT_DOUBLE_EQ(tab->mainContentScrollView()->contentOffset().x(), 2 * 375);
+  ASSERT_TRUE(page(2)->isViewLoaded());
+  EXPECT_EQ(page(2)->view()->superview(), tab->mainContentScrollView());
+  EXPECT_EQ(page(2)->view()->frame(), QRectF(2 * 375, 0, 375, tab->mainContentScrollView()->frame().height() - 20));
+  EXPECT_FALSE(page(3)->isViewLoaded());
   EXPECT_EQ(tab->recommendVC()->actualCurShowIndex(), 0);
   // Tapping it again leaves the page where it is.
   ASSERT_TRUE(driver->tapText(QStringLiteral("榜单")));
