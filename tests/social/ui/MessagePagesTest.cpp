@@ -237,6 +237,11 @@ TEST_F(MessagePagesTest, OpenedOnNoticesMarksThemReadAndFetchesOncePerAllowance)
   ZQMessageCenter::shareMessageCenter().setUnreadSystemNotice(3);
   const int asked = arrived(kSystem);
   auto* screen = openMessages(1);
+  // The read marks are written on the database's queue, and the badge follows them.
+  EXPECT_TRUE(driver->runUntil([&] {
+    settleAll();
+    return badge(screen, 1) == 0 && arrived(kSystem) == asked + 1;
+  }));
   EXPECT_EQ(badge(screen, 1), 0);
   EXPECT_EQ(db().getUnreadSysMsgCountWithActiveUserId(kMe), 0);
   EXPECT_EQ(ZQMessageCenter::shareMessageCenter().unreadSystemNotice(), 0);
