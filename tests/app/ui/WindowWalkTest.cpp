@@ -29,6 +29,7 @@
 #include "platform/net/NetworkInfo.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/testing/WindowDriver.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -48,6 +49,8 @@
 #include "social/ui/ZQListenerDynamicVC.h"
 #include "store/ui/ZQAllOnlineViewController.h"
 #include "support/TestSupport.h"
+#include "widgets/ui/banners/XLCycleScrollView.h"
+#include "widgets/ui/banners/ZQCycleView.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/segments/ZQSegement.h"
 
@@ -140,6 +143,17 @@ class WindowWalk : public ApiTest {
     EXPECT_TRUE(waitFor([&] { return driver->whyNotTappable(back, &at).isEmpty(); })) << driver->whyNotTappable(back, &at).toStdString();
     ASSERT_TRUE(tap(back)) << win->lastFailure().toStdString();
     EXPECT_EQ(int(tabNav()->viewControllers().size()), depth - 1);
+  }
+  // Every page of the banners under `root` shows its picture, not the banner's placeholder.
+  bool bannerPicturesShown(ui::View* root) const {
+    for (ZQCycleView* banner : driver->findAll<ZQCycleView>(root)) {
+      if (!driver->isVisibleOnScreen(banner)) continue;
+      for (ui::View* page : banner->scrollCycleView()->curViews()) {
+        auto* picture = qobject_cast<ui::ImageView*>(page);
+        if (!picture || picture->image().isNull() || picture->image().name() == banner->defaultImg()) return false;
+      }
+    }
+    return true;
   }
   // The colour the window shows at a point (window points).
   QColor pixel(const QPointF& p) const {
@@ -302,6 +316,8 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   EXPECT_EQ(top(), store);
   EXPECT_TRUE(tabBarShown());
   EXPECT_TRUE(tabNav()->isNavigationBarHidden());
+  // The banner went on turning meanwhile: its pages show their pictures once they come.
+  EXPECT_TRUE(waitFor([&] { return bannerPicturesShown(store->view()); }));
   shot("13-store-again");
 
   // ---- the discovery tab's listener dynamics and the store's reading entry ----

@@ -31,6 +31,7 @@
 #include "social/ui/groups/ZQMyListenerGroupVC.h"
 #include "social/ui/groups/ZQMyListenerGroupVCModel.h"
 #include "social/ui/groups/ZQRecommendGroupCell.h"
+#include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/segments/ZQSegement.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -98,6 +99,13 @@ class LGGroupListScreensTest : public SocialUiTest {
     return page;
   }
   int rows(ui::TableView* t) { return t->numberOfRowsInSection(0); }
+  // The group rows on screen under `root` that still show the placeholder cover.
+  int placeholderCovers(ui::View* root) {
+    int count = 0;
+    for (ZQSquareListCell* row : driver->findAll<ZQSquareListCell>(root))
+      if (driver->isVisibleOnScreen(row) && row->coverImage()->image().name() == QStringLiteral("square_default")) ++count;
+    return count;
+  }
 };
 
 TEST(LGAllGroupsShowType, FromTheListsAndTheNetwork) {
@@ -290,6 +298,8 @@ TEST_F(LGGroupListScreensTest, ScreenSwitchesPagesAndLoadsMyGroupsOnceThenOnJoin
   ASSERT_TRUE(driver->runUntil([&] { return mine->viewShowType() == ZQMyListenerGroupVC::kList; }));
   EXPECT_FALSE(screen->needRefreshMyActivityData());
   EXPECT_EQ(arrived(kGroupList), 1);
+  ASSERT_TRUE(picturesArrived(*driver));
+  EXPECT_EQ(placeholderCovers(mine->view()), 0);
   save(QStringLiteral("groups/listener_groups_mine"));
   ASSERT_TRUE(driver->tapText(QStringLiteral("全部听友会")));
   driver->settle();
@@ -403,6 +413,8 @@ TEST_F(LGGroupListScreensTest, BothPagesOnANarrowScreen) {
   ASSERT_TRUE(driver->runUntil([&] { return screen->myActivityVC()->viewShowType() == ZQMyListenerGroupVC::kList; }));
   driver->settle();
   EXPECT_EQ(screen->activityScrollV()->contentOffset().x(), 320);
+  ASSERT_TRUE(picturesArrived(*driver));
+  EXPECT_EQ(placeholderCovers(screen->myActivityVC()->view()), 0);
   save(QStringLiteral("groups/listener_groups_mine_320"));
 }
 
