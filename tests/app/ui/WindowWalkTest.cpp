@@ -48,6 +48,7 @@
 #include "search/ui/ZQNewSearchViewController.h"
 #include "social/ui/ZQListenerDynamicVC.h"
 #include "store/ui/ZQAllOnlineViewController.h"
+#include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/banners/XLCycleScrollView.h"
 #include "widgets/ui/banners/ZQCycleView.h"
@@ -209,6 +210,7 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   shot("03-search");
   ASSERT_TRUE(tapText(QStringLiteral("白露"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("青石街旧事"), search->view())); }));
+  EXPECT_TRUE(picturesArrived(*driver));  // the results' covers
   shot("04-search-results");
   ASSERT_TRUE(tapText(QStringLiteral("青石街旧事"))) << win->lastFailure().toStdString();
   auto* book = qobject_cast<ZQBBookDetailVC*>(top());
@@ -327,6 +329,7 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   ASSERT_TRUE(qobject_cast<ZQListenerDynamicVC*>(top()));
   EXPECT_FALSE(tabBarShown());
   EXPECT_TRUE(waitFor([&] { return qobject_cast<ZQListenerDynamicVC*>(top())->showState() != ZQListenerDynamicVC::ShowLoading; }));
+  EXPECT_TRUE(picturesArrived(*driver));  // the avatars and the entries' covers
   shot("14-discovery-dynamics");
   goBack();
   EXPECT_TRUE(tabBarShown());
