@@ -31,6 +31,7 @@
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
+#include "support/PicturesArrived.h"
 
 namespace zq::test::reader_search {
 namespace {
@@ -136,6 +137,7 @@ TEST_F(ReaderSearch, OpensWithoutARequestAndPagesTwentyThenNineteen) {
   auto* first = qobject_cast<ZQRWithCoverBookCell*>(rw.driver->cellAt(screen->searchResultTable(), ui::IndexPath(0, 0)));
   ASSERT_TRUE(first);
   EXPECT_EQ(first->title()->text(), "书海拾贝·卷1");
+  EXPECT_TRUE(picturesArrived(*rw.driver));  // the rows' covers
   save("search-375-rows");
 
   // The end of the list loads page 2 of the same keyword: no keyword goes as input.
@@ -305,6 +307,7 @@ TEST_F(ReaderSearch, NarrowScreenAndArt) {
   settle();
   EXPECT_DOUBLE_EQ(screen->searchBar()->frame().width(), 320 - 45);
   EXPECT_DOUBLE_EQ(screen->searchResultTable()->frame().top(), 64);
+  EXPECT_TRUE(picturesArrived(*rw.driver));  // the rows' covers
   save("search-320-rows");
   registerReaderCategoryArt();
   expectArtTableDrawn(QStringLiteral("readercats"));
