@@ -57,9 +57,9 @@
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQShareManager.h"
 #include "social/ui/ZQShareNewManager.h"
+#include "support/PicturesArrived.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
-#include "support/PicturesArrived.h"
 
 namespace zq::test::book_info_page_test {
 namespace {

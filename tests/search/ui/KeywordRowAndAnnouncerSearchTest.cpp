@@ -13,8 +13,8 @@
 #include "search/ui/ZQNewAnnouncerSearchVC.h"
 #include "search/ui/ZQSearchBar.h"
 #include "search/ui/ZQSearchViewControllerTableViewCell.h"
-#include "support/TestSupport.h"
 #include "support/PicturesArrived.h"
+#include "support/TestSupport.h"
 
 using namespace zq;
 using namespace zq::test;

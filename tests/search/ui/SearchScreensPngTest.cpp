@@ -13,8 +13,8 @@
 #include "search/ui/ZQNewSearchViewController.h"
 #include "search/ui/ZQSearchBar.h"
 #include "search/ui/ZQSearchResultBaseVC.h"
-#include "support/TestSupport.h"
 #include "support/PicturesArrived.h"
+#include "support/TestSupport.h"
 
 using namespace zq;
 using namespace zq::test;

@@ -18,12 +18,12 @@
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
 #include "screen/ui/LoadingView.h"
+#include "support/PicturesArrived.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQRLoadingView.h"
 #include "widgets/ui/status/ZQRefresh.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
-#include "support/PicturesArrived.h"
 
 namespace zq::test::category_book_list {
 namespace {

@@ -26,12 +26,12 @@
 #include "reader/book/ui/ZQRBookDetailVC.h"
 #include "reader/book/ui/ZQRBookDetailVM.h"
 #include "support/ArtTestSupport.h"
+#include "support/PicturesArrived.h"
 #include "support/ReaderWindowSupport.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 #include "widgets/ui/status/ZQRefreshFooter.h"
-#include "support/PicturesArrived.h"
 
 namespace zq::test::reader_search {
 namespace {
