@@ -135,7 +135,14 @@ void ApiTest::startRoles(const QString& readHost, const QString& defaultHost, co
   drainMainQueue();
 }
 
+void servePagesFrom(const LocalService& service) {
+  Config::set(QStringLiteral("host.mobileWeb"), service.baseUrl());
+  for (const char* key : {"discovery.imageHost", "discovery.pictureHost"})
+    Config::set(QString::fromLatin1(key), service.baseUrl() + QStringLiteral("/files/images"));
+}
+
 ServiceRoles::ServiceRoles(const LocalService& service) : m_lookup(std::make_shared<FakeHostLookup>()) {
+  servePagesFrom(service);
   HostLookup::install(m_lookup);
   Config::set(QStringLiteral("httpdns.address"), QString());
   ZQBaseUrlManager::shareBaseUrlManager().reset();

@@ -112,9 +112,14 @@ class ApiTest : public ::testing::Test {
   std::vector<std::pair<QString, QVariantMap>> events;
 };
 
+// The built-in addresses of the mobile site's pages and of the pictures the 发现 tab's
+// tiles show, on `service` instead of the port ./run uses (ServiceRoles does this too).
+void servePagesFrom(const LocalService& service);
+
 // Every host role on `service` for a test that is no ApiTest (a screen test with its own
 // window and clock): no HTTP DNS, a host lookup that finds the service's address again, and
-// the base address manager started on the roles; undone when it goes.
+// the base address manager started on the roles (undone when it goes); and the pages on it
+// (servePagesFrom).
 class ServiceRoles {
  public:
   explicit ServiceRoles(const LocalService& service);

@@ -17,6 +17,8 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 #include "AdTestSupport.h"
+#include "ApiTestSupport.h"
+#include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
 
 namespace zq::test {
@@ -76,12 +78,17 @@ TEST(AdPictures, AdListCellInEachType) {
   ui::UiDriver driver;
   ui::Window window;
   window.makeKeyAndVisible();
-  const QVariantMap content{{"icon", QVariantMap{{"url", "http://127.0.0.1:9/none.png"}}},
+  LocalService* service = sharedService();
+  ASSERT_NE(service, nullptr);
+  const QString icon = service->baseUrl() + QStringLiteral("/files/images/cover-3.bmp");
+  const QVariantMap content{{"icon", QVariantMap{{"url", icon}}},
                             {"title", "夏日听书季：精选好书限时免费"},
                             {"description", "新用户首月畅听，超过一千本有声书每天更新，睡前故事、历史评书、悬疑推理应有尽有。"}};
   double y = 20;
+  QList<ZQAdsEntityCellTableViewCell*> cells;
   for (quint64 type : {0ull, 1ull, 2ull, 3ull}) {
     auto* cell = new ZQAdsEntityCellTableViewCell(ui::TableViewCell::Style::Default, "ad", type);
+    cells.append(cell);
     const double height = type == 0 ? 112 : type == 2 ? 60 : type == 3 ? 85 : 70;
     cell->setFrame(QRectF(0, y, 375, height));
     cell->setCellDataSource(content);
@@ -93,7 +100,13 @@ TEST(AdPictures, AdListCellInEachType) {
     EXPECT_GT(cell->adsDesL()->frame().height(), 0);
     y += height + 12;
   }
-  driver.settle();
+  // Each cell shows the ad's icon once it has come.
+  ASSERT_TRUE(picturesArrived(driver));
+  for (ZQAdsEntityCellTableViewCell* cell : cells) {
+    const ui::Image shown = cell->adsIV()->image();
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_TRUE(shown.name().isEmpty()) << shown.name().toStdString();  // not a named placeholder
+  }
   driver.savePng(outputDir() + QStringLiteral("/ads"), QStringLiteral("ad-cells.png"));
 }
 

@@ -44,6 +44,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <thread>
 
@@ -228,6 +229,15 @@ class DelegateTest : public LinkTest {
   std::shared_ptr<FakeWeibo> weibo = std::make_shared<FakeWeibo>();
   std::shared_ptr<FakeAlipay> alipay = std::make_shared<FakeAlipay>();
   std::unique_ptr<ZQAppDelegate> delegate;
+  // The tabs behind reach no service here: once their requests have failed, the failure's
+  // tip goes by on the clock, so that a picture shows only what its test put up.
+  bool failureTipGone() {
+    if (!spinUntilNoRequestInFlight()) return false;
+    return driver->runUntil([&] {
+      driver->advance(500);
+      return driver->findAllByText(QRegularExpression(QStringLiteral("无法连接服务器"))).isEmpty();
+    });
+  }
 };
 
 TEST_F(DelegateTest, SortsIncomingUrls) {
@@ -373,6 +383,7 @@ TEST_F(DelegateTest, FeedbackAlertOncePerRunLeadsToTheFeedbackPage) {
   post(QVariantMap{{"newReplies", QVariantList{"谢谢反馈"}}});
   driver->settle();
   ASSERT_NE(driver->findByText("回复提醒"), nullptr);
+  ASSERT_TRUE(failureTipGone());
   save("feedback_alert_375");
   post(QVariantMap{{"newReplies", QVariantList{"again"}}});
   driver->settle();
@@ -397,6 +408,7 @@ TEST_F(NarrowDelegateTest, FeedbackAlertAt320PointsAndItsCancel) {
                                            QVariantMap{{"newReplies", QVariantList{"a", "b"}}});
   driver->settle();
   ASSERT_NE(driver->findByText("回复提醒"), nullptr);
+  ASSERT_TRUE(failureTipGone());
   save("feedback_alert_320");
   ASSERT_TRUE(driver->tapText("取消"));
   driver->settle();

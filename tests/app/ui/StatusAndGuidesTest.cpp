@@ -24,6 +24,10 @@ class Ranking : public ZQBaseEntityListVC {
     setTitle(QStringLiteral("畅销榜"));
     addCustomNavigationBar(this);
     setVCTitle(this, QStringLiteral("畅销榜"));
+    // The table below the bar, as the list screens lay it out.
+    const double bar = customBarHeight();
+    const QRectF b = view()->bounds();
+    tableView()->setFrame(QRectF(0, bar, b.width(), b.height() - bar));
     emptyView()->setErrorMessage(QStringLiteral("榜单暂无内容"), QStringLiteral("换个榜单看看吧"));
   }
   int numberOfRowsInSection(ui::TableView*, int) override { return 12; }

@@ -12,16 +12,18 @@
 #include "models/ZQPlayHistory.h"
 #include "platform/foundation/Device.h"
 #include "platform/image/ImageCache.h"
-#include "platform/image/ImageDownloader.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/FakeStreamEngine.h"
 #include "platform/testing/UiDriver.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "player/ui/ZQTabbarPlayItem.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "store/ui/ZQDiscoveryVC.h"
+#include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
 
 #include <QRegularExpression>
@@ -42,6 +44,8 @@ class TabsServiceTest : public ApiTest {
     ASSERT_NE(service, nullptr);
     const QString host = QStringLiteral("127.0.0.1:%1").arg(service->port());
     startRoles(host, host, host);
+    // The 发现 tab's picture tiles show the service's pictures.
+    servePagesFrom(*service);
     FakeStreamEngine::installFactory();
     AudioSession::install(std::make_shared<FakeAudioSession>());
     ASSERT_TRUE(ZQDBManager::shareDBManager().dbOperation().createOrUpdateDatabase());
@@ -62,18 +66,6 @@ class TabsServiceTest : public ApiTest {
     StreamEngine::setFactory(nullptr);
     ImageCache::shared().clearMemory();
     ApiTest::TearDown();
-  }
-  // Everything the screen asked for has come and is shown: its replies, the covers the
-  // laid-out rows ask for in turn, and their decoding.
-  bool loaded() {
-    for (int round = 0; round < 20; ++round) {
-      const int transfers = ImageDownloader::shared().transferCount();
-      driver.settle();
-      if (!spinUntilQuiet()) return false;
-      driver.settle();
-      if (ImageDownloader::shared().transferCount() == transfers) return true;
-    }
-    return false;
   }
   LocalService* service = nullptr;
   ui::UiDriver driver;
@@ -127,7 +119,7 @@ TEST_F(TabsServiceTest, WalkingTheFourTabs) {
     EXPECT_TRUE(driver.isVisibleOnScreen(bar));
     EXPECT_TRUE(tabs->isTabbarShow());
     for (int i = 0; i < 4; ++i) EXPECT_EQ(bar->itemAt(i)->selected(), i == step.index) << step.title;
-    ASSERT_TRUE(loaded());
+    ASSERT_TRUE(picturesArrived(driver));
     const QString png =
         driver.savePng(outputDir() + QStringLiteral("/tabs"), QStringLiteral("walk-tab%1.png").arg(step.index));
     EXPECT_FALSE(png.isEmpty());
@@ -158,9 +150,18 @@ TEST_F(TabsServiceTest, EachTabRenderedWithBadgesAndTheCentreButton) {
     const QString size = QStringLiteral("%1x%2").arg(profile.width).arg(profile.height);
     for (int i = 0; i < 4; ++i) {
       ASSERT_TRUE(driver.tap(bar->itemAt(i))) << driver.lastFailure().toStdString();
-      ASSERT_TRUE(loaded());
+      ASSERT_TRUE(picturesArrived(driver));
       for (ui::View* failure : driver.findAllByText(QRegularExpression(QStringLiteral("无法连接|失败|错误"))))
         EXPECT_FALSE(driver.isVisibleOnScreen(failure)) << i << ": " << failure->visibleText().toStdString();
+      // The 发现 tab's two picture tiles show the service's pictures, not their placeholder.
+      if (i == 2)
+        for (int tag : {ZQDiscoveryVC::kLeftPictureTag, ZQDiscoveryVC::kRightPictureTag}) {
+          auto* tile = qobject_cast<ui::Button*>(driver.findByTag(tag, tabs->showedTopVC()->view()));
+          ASSERT_NE(tile, nullptr) << tag;
+          const ui::Image picture = tile->backgroundImageForState(ui::StateNormal);
+          EXPECT_FALSE(picture.isNull()) << tag;
+          EXPECT_NE(picture.name(), QStringLiteral("find_defaul")) << tag;
+        }
       EXPECT_FALSE(driver.savePng(outputDir() + QStringLiteral("/tabs"), QStringLiteral("tab%1-%2.png").arg(i).arg(size)).isEmpty());
     }
     manager->apm_state().set(APM_StatePlay);

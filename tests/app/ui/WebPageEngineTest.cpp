@@ -43,7 +43,6 @@ class WebPageEngineTest : public ScreenTest {
     NetworkInfo::install(network);
     // The app's screens behind the page (the store's tabs) ask the service too.
     roles = std::make_unique<ServiceRoles>(service);
-    Config::set(QStringLiteral("host.mobileWeb"), service.baseUrl());
     Device::setProfile(DeviceProfile::phone375x667());
     mainVC = new ZQAppMainVC();
     nav = new ui::NavigationController(new ZQBaseVC());
@@ -93,6 +92,18 @@ class WebPageEngineTest : public ScreenTest {
              !screen->webView()->title().isEmpty();
     });
   }
+  // The page has drawn into the screen's rendering (its red heading shows).
+  bool drawn(ZQWebViewController* screen) {
+    return until([&] {
+      const QImage shot = driver->render(screen->webView());
+      for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2) {
+          const QColor c = shot.pixelColor(x, y);
+          if (c.red() > 180 && c.green() < 90 && c.blue() < 90) return true;
+        }
+      return false;
+    });
+  }
   // The page sees the bridge: the screen handled the load end and the globals reached the
   // document (what a page's call needs).
   bool bridged(ZQWebViewController* screen) {
@@ -128,15 +139,7 @@ TEST_F(WebPageEngineTest, PageLoadsWithTheAppsUserAgentAndTitle) {
   EXPECT_TRUE(until([&] { return run(screen, "bridgeState()").toString() == QStringLiteral("object/function"); }))
       << run(screen, "bridgeState()").toString().toStdString();
   // The page draws into the screen's rendering.
-  ASSERT_TRUE(until([&] {
-    const QImage shot = driver->render(screen->webView());
-    for (int y = 0; y < shot.height(); y += 2)
-      for (int x = 0; x < shot.width(); x += 2) {
-        const QColor c = shot.pixelColor(x, y);
-        if (c.red() > 180 && c.green() < 90 && c.blue() < 90) return true;
-      }
-    return false;
-  }));
+  ASSERT_TRUE(drawn(screen));
   save("web_engine_page");
   // The page names no font: its text draws in the app's family, not the engine's serif.
   const QString family = ui::FontTextMetrics::family();
@@ -198,6 +201,7 @@ TEST_F(WebPageEngineTest, BridgeOperationsRunTheirHandlers) {
   ZQWebViewController* screen = open(page("summer.html"));
   ASSERT_TRUE(loaded(screen));
   ASSERT_TRUE(bridged(screen));
+  ASSERT_TRUE(drawn(screen));
   run(screen, "document.getElementById('show').click()");
   ASSERT_TRUE(until([] { return ui::ProgressHud::isVisible(); }));
   EXPECT_EQ(ui::ProgressHud::text(), "请稍候");

@@ -29,6 +29,7 @@
 #include "platform/net/NetworkInfo.h"
 #include "platform/testing/UiDriver.h"
 #include "platform/testing/WindowDriver.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -47,7 +48,10 @@
 #include "search/ui/ZQNewSearchViewController.h"
 #include "social/ui/ZQListenerDynamicVC.h"
 #include "store/ui/ZQAllOnlineViewController.h"
+#include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
+#include "widgets/ui/banners/XLCycleScrollView.h"
+#include "widgets/ui/banners/ZQCycleView.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/segments/ZQSegement.h"
 
@@ -141,6 +145,17 @@ class WindowWalk : public ApiTest {
     ASSERT_TRUE(tap(back)) << win->lastFailure().toStdString();
     EXPECT_EQ(int(tabNav()->viewControllers().size()), depth - 1);
   }
+  // Every page of the banners under `root` shows its picture, not the banner's placeholder.
+  bool bannerPicturesShown(ui::View* root) const {
+    for (ZQCycleView* banner : driver->findAll<ZQCycleView>(root)) {
+      if (!driver->isVisibleOnScreen(banner)) continue;
+      for (ui::View* page : banner->scrollCycleView()->curViews()) {
+        auto* picture = qobject_cast<ui::ImageView*>(page);
+        if (!picture || picture->image().isNull() || picture->image().name() == banner->defaultImg()) return false;
+      }
+    }
+    return true;
+  }
   // The colour the window shows at a point (window points).
   QColor pixel(const QPointF& p) const {
     const QImage image = win->grab();
@@ -195,6 +210,7 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   shot("03-search");
   ASSERT_TRUE(tapText(QStringLiteral("白露"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("青石街旧事"), search->view())); }));
+  EXPECT_TRUE(picturesArrived(*driver));  // the results' covers
   shot("04-search-results");
   ASSERT_TRUE(tapText(QStringLiteral("青石街旧事"))) << win->lastFailure().toStdString();
   auto* book = qobject_cast<ZQBBookDetailVC*>(top());
@@ -302,6 +318,8 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   EXPECT_EQ(top(), store);
   EXPECT_TRUE(tabBarShown());
   EXPECT_TRUE(tabNav()->isNavigationBarHidden());
+  // The banner went on turning meanwhile: its pages show their pictures once they come.
+  EXPECT_TRUE(waitFor([&] { return bannerPicturesShown(store->view()); }));
   shot("13-store-again");
 
   // ---- the discovery tab's listener dynamics and the store's reading entry ----
@@ -311,6 +329,7 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   ASSERT_TRUE(qobject_cast<ZQListenerDynamicVC*>(top()));
   EXPECT_FALSE(tabBarShown());
   EXPECT_TRUE(waitFor([&] { return qobject_cast<ZQListenerDynamicVC*>(top())->showState() != ZQListenerDynamicVC::ShowLoading; }));
+  EXPECT_TRUE(picturesArrived(*driver));  // the avatars and the entries' covers
   shot("14-discovery-dynamics");
   goBack();
   EXPECT_TRUE(tabBarShown());

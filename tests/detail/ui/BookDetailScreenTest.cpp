@@ -44,6 +44,7 @@
 
 #include <QUrl>
 #include "support/BannerAdsFixture.h"
+#include "support/PicturesArrived.h"
 
 namespace zq::test::book_detail_screen_test {
 namespace {
@@ -187,6 +188,7 @@ TEST_F(BookDetailScreenTest, NothingStoredShowsLoadingThenBothPagesAndTheTitle) 
   EXPECT_EQ(lastParams(kPagePath).value(QStringLiteral("pageNum")).toString(), QStringLiteral("1"));
   // The announcer row under the description holds the book's announcer.
   EXPECT_TRUE(driver->isVisibleOnScreen(driver->findByText(QStringLiteral("青禾"), screen->bookInfoAndCommentVC()->view())));
+  EXPECT_TRUE(picturesArrived(*driver));  // the cover and the announcer's avatar
   png(QStringLiteral("screen-page0"));
   ASSERT_TRUE(driver->tapText(QStringLiteral("章节列表")));
   EXPECT_EQ(screen->scrollView()->contentOffset().x(), 375);

@@ -57,6 +57,7 @@
 #include "social/ui/ZQListenCollectionDetailVC.h"
 #include "social/ui/ZQShareManager.h"
 #include "social/ui/ZQShareNewManager.h"
+#include "support/PicturesArrived.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
@@ -400,6 +401,7 @@ TEST_F(BookInfoPageTest, ToolsRowTipShareAndLinks) {
   open(kSix, 6);
   auto* bar = tools();
   ASSERT_TRUE(bar);
+  EXPECT_TRUE(picturesArrived(*driver));  // the announcer's avatar
   png(QStringLiteral("info-tools-with-tip"));
   ASSERT_TRUE(driver->tap(bar->buttonGood()));
   driver->settle();

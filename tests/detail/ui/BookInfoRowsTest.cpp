@@ -5,6 +5,7 @@
 
 #include <QUrl>
 
+#include "ApiTestSupport.h"
 #include "DetailTestSupport.h"
 #include "detail/ui/ZQAttachmentBookPurchaseCell.h"
 #include "detail/ui/ZQBookDescCell.h"
@@ -154,7 +155,15 @@ TEST(BookHeaderLayout, FollowsTheScreenWidthAndTheCoverTapIsOptional) {
     d->categoryName = QStringLiteral("历史");
     d->setAuthor(QStringLiteral("程远"));
     d->setAnnouncer(QStringLiteral("白露、南风"));
+    LocalService* service = sharedService();
+    ASSERT_NE(service, nullptr);
+    d->setCover(service->baseUrl() + QStringLiteral("/files/images/cover-2.bmp"));
     header->setBookDetail(d);
+    // The cover as the service serves it.
+    EXPECT_TRUE(host.driver->runUntil([&] {
+      const ui::Image shown = header->bookCover()->image();
+      return !shown.isNull() && shown.name() != QStringLiteral("loading_cover");
+    }));
     QRectF frame = header->frame();
     frame.setHeight(header->bookInfoViewHeight());
     header->setFrame(frame);

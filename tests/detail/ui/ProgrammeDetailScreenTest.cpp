@@ -59,6 +59,7 @@
 #include "social/ui/ZQCreateListenCollectionVC.h"
 #include "social/ui/ZQShareManager.h"
 #include "social/ui/ZQShareNewManager.h"
+#include "support/PicturesArrived.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 #include "widgets/ui/segments/ZQScrollView.h"
 #include "widgets/ui/status/ErrorView.h"
@@ -242,6 +243,11 @@ class ProgrammeDetailScreenTest : public ActionTest {
   void png(const QString& name) {
     driver->settle();
     EXPECT_FALSE(driver->savePng(outputDir() + QStringLiteral("/programme-detail"), name).isEmpty());
+  }
+  // The same once the replies and the covers and avatars they name have come.
+  void loadedPng(const QString& name) {
+    EXPECT_TRUE(picturesArrived(*driver)) << name.toStdString();
+    png(name);
   }
   void storeDownload(qint64 pId, qint64 aId, qint64 state) {
     auto p = std::make_shared<ZQProgramme>();
@@ -636,7 +642,7 @@ TEST_F(ProgrammeDetailScreenTest, RelatedProgrammeOpensANewScreenAndDescriptionS
   const double folded = page()->heightForRowAtIndexPath(table(), {Page::SectionDesc, 0});
   auto* desc = dynamic_cast<ZQBookDescCell*>(showRow({Page::SectionDesc, 0}));
   ASSERT_TRUE(desc);
-  png(QStringLiteral("detail-folded-375"));
+  loadedPng(QStringLiteral("detail-folded-375"));
   ASSERT_TRUE(driver->tap(desc->showAllBtn())) << driver->lastFailure().toStdString();
   driver->settle();
   EXPECT_TRUE(page()->descCellSpreadOut());
@@ -645,11 +651,11 @@ TEST_F(ProgrammeDetailScreenTest, RelatedProgrammeOpensANewScreenAndDescriptionS
   driver->settle();
   EXPECT_EQ(page()->heightForRowAtIndexPath(table(), {Page::SectionDesc, 0}), expanded);
   EXPECT_GT(expanded, folded);
-  png(QStringLiteral("detail-expanded-375"));
+  loadedPng(QStringLiteral("detail-expanded-375"));
 
   ui::TableViewCell* row = showRow({Page::SectionRecommend, 2});
   ASSERT_TRUE(row);
-  png(QStringLiteral("detail-related-375"));
+  loadedPng(QStringLiteral("detail-related-375"));
   ASSERT_TRUE(driver->tap(row)) << driver->lastFailure().toStdString();
   driver->settle();
   auto* next = qobject_cast<ZQLProgrammeDetailVC*>(top());
@@ -665,12 +671,12 @@ TEST_F(ProgrammeDetailScreenTest, DetailPagePngsAtBothWidths) {
     const QString w = QString::number(profile.width);
     open(kFive, 5);
     EXPECT_TRUE(tools()->buttonGood()->isHidden());
-    png(QStringLiteral("detail-three-tools-") + w);
+    loadedPng(QStringLiteral("detail-three-tools-") + w);
     showRow({Page::SectionComments, 0});
-    png(QStringLiteral("detail-comments-") + w);
+    loadedPng(QStringLiteral("detail-comments-") + w);
     open(kNine, 9);
     EXPECT_FALSE(tools()->buttonGood()->isHidden());
-    png(QStringLiteral("detail-four-tools-") + w);
+    loadedPng(QStringLiteral("detail-four-tools-") + w);
   }
 }
 

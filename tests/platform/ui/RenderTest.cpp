@@ -1037,7 +1037,7 @@ TEST_F(UiTest, TheKeyboardShowsAsAPanelWithKeysForTheFocusedField) {
   for (int y = int(kb.top()) + 50; y < int(kb.top()) + 92; ++y)
     for (int x = 0; x < 40; ++x) ink += qGray(letters.pixel(x, y)) < 100;
   EXPECT_GT(ink, 10) << "the q key has its letter";
-  savePng(driver->render(), zq::test::outputDir() + "/keyboard-letters.png");
+  EXPECT_FALSE(driver->savePng(zq::test::outputDir(), QStringLiteral("keyboard-letters")).isEmpty());
 
   field->resignFirstResponder();
   field->setKeyboardType(TextField::KeyboardType::NumberPad);
@@ -1048,7 +1048,7 @@ TEST_F(UiTest, TheKeyboardShowsAsAPanelWithKeysForTheFocusedField) {
   EXPECT_EQ(padFrame.height(), 216);
   EXPECT_EQ(pad.pixelColor(60, int(padFrame.top()) + 10), QColor(Qt::white)) << "the 1 key";
   EXPECT_EQ(pad.pixelColor(60, int(padFrame.bottom()) - 10), QColor(0xd1, 0xd4, 0xd9)) << "no key left of 0";
-  savePng(driver->render(), zq::test::outputDir() + "/keyboard-numbers.png");
+  EXPECT_FALSE(driver->savePng(zq::test::outputDir(), QStringLiteral("keyboard-numbers")).isEmpty());
   field->resignFirstResponder();
   driver->settle();
   EXPECT_EQ(driver->render(nullptr, 1).pixelColor(5, 600), QColor(Qt::white)) << "gone with the focus";

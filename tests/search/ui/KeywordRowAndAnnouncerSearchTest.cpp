@@ -13,6 +13,7 @@
 #include "search/ui/ZQNewAnnouncerSearchVC.h"
 #include "search/ui/ZQSearchBar.h"
 #include "search/ui/ZQSearchViewControllerTableViewCell.h"
+#include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
 
 using namespace zq;
@@ -112,6 +113,7 @@ TEST_F(AnnouncerSearchTest, SearchesAnnouncersOnlyAndStoresNothing) {
   EXPECT_TRUE(hasParams(lastParams(kAnnouncers), {{"keyWord", "夜"}, {"pageNum", 1}, {"pageSize", 20}}));
   EXPECT_FALSE(ZQSearchHistoryManager::historyList().has_value());
   driver->settle();
+  EXPECT_TRUE(picturesArrived(*driver));  // the avatars
   save(QStringLiteral("announcer-search-375"));
 
   // Empty text: nothing new is asked and the results stay.

@@ -13,6 +13,7 @@
 #include "search/ui/ZQNewSearchViewController.h"
 #include "search/ui/ZQSearchBar.h"
 #include "search/ui/ZQSearchResultBaseVC.h"
+#include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
 
 using namespace zq;
@@ -37,7 +38,9 @@ class SearchScreensPngTest : public SearchUiTest, public ::testing::WithParamInt
     EXPECT_TRUE(spinUntil([&] { return screen->curDisplayOption() == 1; }));
     return screen;
   }
+  // The screen once its replies and the covers and avatars they name have come.
   void shot(const QString& name) {
+    EXPECT_TRUE(picturesArrived(*driver)) << name.toStdString();
     const QString path = save(QStringLiteral("%1-%2").arg(name).arg(int(GetParam())));
     ASSERT_FALSE(path.isEmpty());
     EXPECT_EQ(QImage(path).width(), int(GetParam() * Device::profile().scale));

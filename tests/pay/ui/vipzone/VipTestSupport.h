@@ -6,6 +6,7 @@
 #include "account/ZQUserManager.h"
 #include "app/ui/ZQPushVCManager.h"
 #include "models/ZQUser.h"
+#include "support/PicturesArrived.h"
 
 namespace zq::test {
 
@@ -46,8 +47,9 @@ class VipTest : public CategoryTest {
     }
     return out;
   }
+  // The screen once its replies and the covers and banners they name have come.
   QString savePng(const QString& name) {
-    driver->settle();
+    EXPECT_TRUE(picturesArrived(*driver)) << name.toStdString();
     return driver->savePng(outputDir() + QStringLiteral("/vipzone"), name);
   }
 };

@@ -5,6 +5,7 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include "ApiTestSupport.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Device.h"
 #include "platform/testing/UiDriver.h"
@@ -232,22 +233,35 @@ TEST_F(BookHeader, ButtonsFollowTheShelfAndTheHistoryAndSendTheirTaps) {
 
 TEST_F(BookHeader, PicturesAtTwoWidths) {
   ui::UiDriver driver;
+  LocalService* service = sharedService();
+  ASSERT_NE(service, nullptr);
+  const QString cover = service->baseUrl() + QStringLiteral("/files/images/cover-1.bmp");
+  // The header with its book's cover as the service serves it.
+  const auto save = [&](ZQRBookInfoHeaderView& h, const QString& name) {
+    EXPECT_TRUE(driver.runUntil([&] {
+      const ui::Image shown = h.cover()->image();
+      return !shown.isNull() && shown.name() != QStringLiteral("loading_cover");
+    })) << name.toStdString();
+    EXPECT_FALSE(driver.savePng(outputDir() + "/reader-book", name, &h).isEmpty());
+  };
   for (const auto& [profile, name] : {std::pair{DeviceProfile::phone375x667(), "header-free-375"},
                                       std::pair{DeviceProfile::phone320x568(), "header-free-320"}}) {
     auto& h = make(profile);
     auto d = book();
     d->wordPrice = 30;
     d->freeEndTime = double(nowMs() + 2 * kDayMs);
+    d->cover = cover;
     h.bindViewModel(d);
-    EXPECT_FALSE(driver.savePng(outputDir() + "/reader-book", name, &h).isEmpty());
+    save(h, QString::fromLatin1(name));
   }
   auto& h = make(DeviceProfile::phone375x667());
   auto d = book();
   d->totalPrice = 1500;
   d->historyChpater = std::make_shared<ZQRChapter>();
+  d->cover = cover;
   h.bindViewModel(d);
   h.setAddedBookShelf(true);
-  EXPECT_FALSE(driver.savePng(outputDir() + "/reader-book", "header-whole-read-375", &h).isEmpty());
+  save(h, QStringLiteral("header-whole-read-375"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Timer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TableView.h"
@@ -35,6 +36,7 @@
 #include "reader/text/ZQRChapterStore.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQWriteCommentView.h"
+#include "support/PicturesArrived.h"
 #include "support/ReaderWindowSupport.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/status/ZQRefresh.h"
@@ -55,7 +57,8 @@ QString freeBookReply(qint64 endInMs) {
                    {"orgName", "潮声文学"}, {"orgUrl", "https://127.0.0.1/org/chaosheng"},
                    {"wordsPrice", 5},    {"words", 123456},        {"contentState", 1},
                    {"commentCount", 23}, {"sections", 2},          {"payType", 1},
-                   {"refId", 130},       {"freeEndTime", double(Clock::current()->nowMs() + endInMs)}};
+                   {"refId", 130},       {"freeEndTime", double(Clock::current()->nowMs() + endInMs)},
+                   {"cover", QString(sharedService()->baseUrl() + QStringLiteral("/files/images/cover-1.bmp"))}};
   data.insert("resList", QJsonArray{QJsonObject{{"resId", 70011}, {"section", 1}, {"name", "第一章 起锚"}},
                                     QJsonObject{{"resId", 70012}, {"section", 2}, {"name", "第二章 夜雾"}}});
   return QString::fromUtf8(
@@ -101,8 +104,12 @@ class BookInfoTabScreen : public BookInfoTabTest {
     user->token = ZQUserManager::shareUserManager().token();
     ZQUserManager::shareUserManager().setActiveUser(user);
   }
+  // The screen once its replies and pictures have come; a book of the service shows its
+  // cover, not the placeholder.
   void savePicture(const QString& name) {
-    w.driver->settle();
+    EXPECT_TRUE(picturesArrived(*w.driver)) << name.toStdString();
+    if (vm->bookDetail() && !vm->bookDetail()->cover.isEmpty())
+      EXPECT_NE(screen->tableHeader()->cover()->image().name(), QStringLiteral("loading_cover")) << name.toStdString();
     EXPECT_FALSE(w.driver->savePng(outputDir() + "/reader-book", name).isEmpty());
   }
 

@@ -18,6 +18,7 @@
 #include "reader/store/ui/ZQRGeneralBookListVC.h"
 #include "reader/store/ui/ZQRGeneralBookListVM.h"
 #include "screen/ui/LoadingView.h"
+#include "support/PicturesArrived.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQRLoadingView.h"
@@ -85,6 +86,7 @@ TEST_F(CategoryBookList, PagesThroughTheServerIdsAndOpensATappedBook) {
   EXPECT_TRUE(done->content.value<std::shared_ptr<ZQRCategoryBookListApi>>()) << "the run ends with its request";
   EXPECT_FALSE(cached("ZQRCategoryBookListVM_9110_1_0_0").isNull());
   EXPECT_TRUE(screen->zqrNavigationBar() && !screen->zqrNavigationBar()->isHidden()) << "pushed alone it keeps its bar";
+  EXPECT_TRUE(picturesArrived(*driver));  // the rows' covers
   driver->savePng(outputDir() + "/reader-store", "category-book-list-375");
 
   // The 45 ids: 20 by ids (a second pull-up meanwhile asks nothing more), 5 by ids, then
@@ -353,6 +355,7 @@ TEST_F(CategoryBookList, EmbeddedItHasNoBarAndItsListStartsAtItsTop) {
   EXPECT_TRUE(container->bookListVC()->zqrNavigationBar()->isHidden());
   EXPECT_DOUBLE_EQ(table(container)->contentInset().top, 0);
   EXPECT_EQ(titles(container).size(), 20);
+  EXPECT_TRUE(picturesArrived(*driver));  // the rows' covers
   driver->savePng(outputDir() + "/reader-store", "category-book-list-embedded");
 }
 

@@ -26,6 +26,7 @@
 #include "reader/book/ui/ZQRBookDetailVC.h"
 #include "reader/book/ui/ZQRBookDetailVM.h"
 #include "support/ArtTestSupport.h"
+#include "support/PicturesArrived.h"
 #include "support/ReaderWindowSupport.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -136,6 +137,7 @@ TEST_F(ReaderSearch, OpensWithoutARequestAndPagesTwentyThenNineteen) {
   auto* first = qobject_cast<ZQRWithCoverBookCell*>(rw.driver->cellAt(screen->searchResultTable(), ui::IndexPath(0, 0)));
   ASSERT_TRUE(first);
   EXPECT_EQ(first->title()->text(), "书海拾贝·卷1");
+  EXPECT_TRUE(picturesArrived(*rw.driver));  // the rows' covers
   save("search-375-rows");
 
   // The end of the list loads page 2 of the same keyword: no keyword goes as input.
@@ -305,6 +307,7 @@ TEST_F(ReaderSearch, NarrowScreenAndArt) {
   settle();
   EXPECT_DOUBLE_EQ(screen->searchBar()->frame().width(), 320 - 45);
   EXPECT_DOUBLE_EQ(screen->searchResultTable()->frame().top(), 64);
+  EXPECT_TRUE(picturesArrived(*rw.driver));  // the rows' covers
   save("search-320-rows");
   registerReaderCategoryArt();
   expectArtTableDrawn(QStringLiteral("readercats"));

@@ -31,6 +31,7 @@
 #include "social/ui/groups/ZQMyListenerGroupVC.h"
 #include "social/ui/groups/ZQMyListenerGroupVCModel.h"
 #include "social/ui/groups/ZQRecommendGroupCell.h"
+#include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
 #include "widgets/ui/segments/ZQSegement.h"
 #include "widgets/ui/status/ZQErrorView.h"
@@ -63,7 +64,8 @@ QString groupsResult(qint64 first, int count) {
   QJsonArray array;
   for (int i = 0; i < count; ++i) {
     array.append(QJsonObject{{"groupId", first + i}, {"groupName", QStringLiteral("热门%1").arg(first + i)},
-                             {"userCount", 10 + i}, {"contentCount", 3}, {"description", "简介"}});
+                             {"userCount", 10 + i}, {"contentCount", 3}, {"description", "简介"},
+                             {"cover", QStringLiteral("%1/files/images/cover-%2.bmp").arg(sharedService()->baseUrl()).arg(i % 10 + 1)}});
   }
   return QString::fromUtf8(QJsonDocument(QJsonObject{{"status", 0}, {"list", array}}).toJson(QJsonDocument::Compact));
 }
@@ -98,6 +100,13 @@ class LGGroupListScreensTest : public SocialUiTest {
     return page;
   }
   int rows(ui::TableView* t) { return t->numberOfRowsInSection(0); }
+  // The group rows on screen under `root` that still show the placeholder cover.
+  int placeholderCovers(ui::View* root) {
+    int count = 0;
+    for (ZQSquareListCell* row : driver->findAll<ZQSquareListCell>(root))
+      if (driver->isVisibleOnScreen(row) && row->coverImage()->image().name() == QStringLiteral("square_default")) ++count;
+    return count;
+  }
 };
 
 TEST(LGAllGroupsShowType, FromTheListsAndTheNetwork) {
@@ -185,6 +194,7 @@ TEST_F(LGGroupListScreensTest, AllGroupsBothListsRowsTapsAndLoadMore) {
     ASSERT_TRUE(head);
     EXPECT_EQ(head->titleLabel()->text(), QStringLiteral("热门听友会"));
     EXPECT_EQ(footer(table)->state(), ZQRefreshFooter::State::Idle);
+    ASSERT_TRUE(picturesArrived(*driver));
     save(QStringLiteral("groups/all_groups_both_%1").arg(int(w)));
     // Three more hot groups, then no more.
     page->loadMoreData();
@@ -243,6 +253,7 @@ TEST_F(LGGroupListScreensTest, AllGroupsOtherShowTypesAndTheNoticeAfterTheRows) 
       EXPECT_TRUE(driver->findByText(QStringLiteral("oh no ,听友会都去哪了！！"), page->view()));
       EXPECT_TRUE(page->emptyView()->reloadButton()->isHidden());
     }
+    ASSERT_TRUE(picturesArrived(*driver));
     save(QStringLiteral("groups/all_groups_%1").arg(QString::fromLatin1(c.name)));
   }
   // The error view's button loads again; without a network a pull sends nothing.
@@ -290,10 +301,13 @@ TEST_F(LGGroupListScreensTest, ScreenSwitchesPagesAndLoadsMyGroupsOnceThenOnJoin
   ASSERT_TRUE(driver->runUntil([&] { return mine->viewShowType() == ZQMyListenerGroupVC::kList; }));
   EXPECT_FALSE(screen->needRefreshMyActivityData());
   EXPECT_EQ(arrived(kGroupList), 1);
+  ASSERT_TRUE(picturesArrived(*driver));
+  EXPECT_EQ(placeholderCovers(mine->view()), 0);
   save(QStringLiteral("groups/listener_groups_mine"));
   ASSERT_TRUE(driver->tapText(QStringLiteral("全部听友会")));
   driver->settle();
   EXPECT_EQ(screen->activityScrollV()->contentOffset().x(), 0);
+  ASSERT_TRUE(picturesArrived(*driver));
   save(QStringLiteral("groups/listener_groups_all"));
   // A swipe that comes to rest on the second page selects its title.
   driver->dragTo(screen->activityScrollV(), QPointF(screen->view()->bounds().width(), 0));
@@ -398,11 +412,14 @@ TEST_F(LGGroupListScreensTest, BothPagesOnANarrowScreen) {
   ASSERT_TRUE(grid);
   EXPECT_DOUBLE_EQ(grid->items()[0]->frame().width(), 96);
   EXPECT_EQ(screen->segement()->frame().width(), 320);
+  ASSERT_TRUE(picturesArrived(*driver));
   save(QStringLiteral("groups/listener_groups_all_320"));
   ASSERT_TRUE(driver->tapText(QStringLiteral("我的听友会")));
   ASSERT_TRUE(driver->runUntil([&] { return screen->myActivityVC()->viewShowType() == ZQMyListenerGroupVC::kList; }));
   driver->settle();
   EXPECT_EQ(screen->activityScrollV()->contentOffset().x(), 320);
+  ASSERT_TRUE(picturesArrived(*driver));
+  EXPECT_EQ(placeholderCovers(screen->myActivityVC()->view()), 0);
   save(QStringLiteral("groups/listener_groups_mine_320"));
 }
 

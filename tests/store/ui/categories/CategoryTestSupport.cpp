@@ -5,6 +5,7 @@
 #include "platform/net/NetworkInfo.h"
 #include "platform/ui/NavigationController.h"
 #include "screen/ui/ZQBaseVC.h"
+#include "support/PicturesArrived.h"
 
 namespace zq::test {
 
@@ -62,7 +63,7 @@ ui::NavigationController* CategoryTest::showPushed(ui::ViewController* top) {
 }
 
 QString CategoryTest::save(const QString& name) {
-  driver->settle();
+  EXPECT_TRUE(picturesArrived(*driver)) << name.toStdString();
   return driver->savePng(outputDir() + QStringLiteral("/categories"), name);
 }
 

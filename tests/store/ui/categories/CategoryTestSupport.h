@@ -77,6 +77,8 @@ class CategoryTest : public ActionTest {
   void setScreen(double width, double height);
   // A navigation controller in the window with a plain first screen, `top` pushed on it.
   ui::NavigationController* showPushed(ui::ViewController* top);
+  // Saves the screen under the output folder's "categories" once its replies and the
+  // pictures they name have come.
   QString save(const QString& name);
 
   ScopedVirtualClock clock;

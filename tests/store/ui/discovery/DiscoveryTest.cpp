@@ -25,6 +25,7 @@
 #include "store/ui/ZQDiscoveryVC.h"
 #include "store/ui/discovery/ZQDiscoveryCells.h"
 #include "store/ui/discovery/ZQFourGridTableViewCell.h"
+#include "support/PicturesArrived.h"
 #include "widgets/ui/controls/ZQBadge.h"
 
 using namespace zq;
@@ -286,17 +287,23 @@ TEST_F(FourGridTest, CoversUseTheirSizeVariantAndTapsPastTheListReportNull) {
 }
 
 TEST_F(DiscoveryTest, RendersTheStoreTabAndTheDiscoveryTab) {
+  // The picture tiles and the banners as the service serves them.
+  servePagesFrom(*service);
+  const auto save = [&](const QString& name) {
+    EXPECT_TRUE(picturesArrived(*driver)) << name.toStdString();
+    EXPECT_FALSE(driver->savePng(outputDir() + "/store", name).isEmpty());
+  };
   for (double width : {320.0, 375.0}) {
     setScreen(width, width == 320 ? 568 : 667);
     UserDefaults::standard().removeObjectForKey("DiscoverBadgeShowKey");
     params.clear();
     open();
-    EXPECT_FALSE(driver->savePng(outputDir() + "/store", QStringLiteral("discovery-%1").arg(width)).isEmpty());
+    save(QStringLiteral("discovery-%1").arg(width));
     params["function_blacklist"] = R"({"channels":["a"],"a":{"read":["2.4.1"]}})";
     ZQDiscoveryVC* hidden = open();
     hidden->tableView()->reloadData();
     driver->settle();
-    EXPECT_FALSE(driver->savePng(outputDir() + "/store", QStringLiteral("discovery-noread-%1").arg(width)).isEmpty());
+    save(QStringLiteral("discovery-noread-%1").arg(width));
     auto* tab = new ZQAllOnlineViewController;
     ui::ViewController::setRootViewController(window.get(), new ui::NavigationController(tab));
     driver->settle();
@@ -307,7 +314,7 @@ TEST_F(DiscoveryTest, RendersTheStoreTabAndTheDiscoveryTab) {
       tab->segement()->setSelectedIndex(i);
       EXPECT_TRUE(idle());
       driver->settle();
-      EXPECT_FALSE(driver->savePng(outputDir() + "/store", QStringLiteral("store-%1-%2").arg(names[i]).arg(width)).isEmpty());
+      save(QStringLiteral("store-%1-%2").arg(names[i]).arg(width));
     }
     tab->segement()->setSelectedIndex(0);
     tab->checkNeedPopToAppReview();
