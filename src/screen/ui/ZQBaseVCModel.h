@@ -1,7 +1,11 @@
 #pragma once
 // The base of the screens' view models: the load and load-more operations screens call
 // and the cache questions they ask. The base loads nothing and calls no callback; each
-// subclass overrides what it supports and ends a load with exactly one callback.
+// subclass overrides what it supports and ends a load with exactly one callback (a load
+// that answers from a cached copy first and then from the server ends with two).
+//
+// loadWithCache is the load of a model that keeps its last reply: the stored copy first,
+// then the request when there is none or it is stale.
 #include <QObject>
 #include <QVariant>
 #include <functional>
@@ -29,6 +33,49 @@ class ZQBaseVCModel : public QObject {
 
  protected:
   void setHasNextPage(bool hasNext) { m_hasNextPage = hasNext; }
+
+  // What stands in for a failed request of loadWithCache.
+  enum class StaleFallback {
+    None,      // the failure block gets the error
+    CopyRead,  // the copy this load read, if it read one, is answered instead
+    CacheNow,  // the cache is read again; a copy it gives is answered instead
+  };
+  struct CachedLoad {
+    // Applies the stored copy to the model: false when nothing is stored or it is unusable.
+    std::function<bool()> readCache;
+    // Whether the copy just read is young enough to stand without a request.
+    std::function<bool()> cacheIsValid;
+    // Sends the request, which applies (and stores) its reply and ends in one of the blocks.
+    std::function<void(Success, Failure)> request;
+    // A stale copy is answered at once and the reply follows; otherwise a stale copy is
+    // only applied and the load answers when the request ends.
+    bool answerStaleCopy = true;
+    StaleFallback fallback = StaleFallback::None;
+    // Whether a copy read at the start goes to the success block (a page off screen takes
+    // it silently); none: always.
+    std::function<bool()> answersNow;
+  };
+  // The usual parts of a CachedLoad: the model's getObjectFromCache (a stored copy when it
+  // answers one), its cache's checkCacheValid and its requestDataWithSuccessBlock.
+  template <class Model>
+  static CachedLoad cachedLoadOf(Model* model) {
+    return {.readCache = [model] { return bool(model->getObjectFromCache()); },
+            .cacheIsValid = [model] { return model->checkCacheValid(); },
+            .request = [model](Success s, Failure f) { model->requestDataWithSuccessBlock(std::move(s), std::move(f)); }};
+  }
+  // What loadWithCache answered before returning.
+  enum class CachedAnswer {
+    None,   // nothing yet: the request answers
+    Fresh,  // the stored copy, and no request was sent
+    Stale,  // the stored copy, and the request is on its way
+  };
+  // A copy from the cache is answered with the model itself. `ignoreCache` skips the read
+  // (the fallback of CacheNow still reads).
+  CachedAnswer loadWithCache(const CachedLoad& load, Success success, Failure failure, bool ignoreCache = false);
+  // The failure block of a request that falls back on the cache: when `copy` answers YES (it
+  // applies a stored copy, or says one was applied) the success block gets the model
+  // instead of the error. Nothing once the model is gone.
+  Failure fallingBackToCache(std::function<bool()> copy, Success success, Failure failure);
 
  private:
   bool m_hasNextPage = false;
