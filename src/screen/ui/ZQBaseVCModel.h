@@ -63,6 +63,17 @@ class ZQBaseVCModel : public QObject {
             .cacheIsValid = [model] { return model->checkCacheValid(); },
             .request = [model](Success s, Failure f) { model->requestDataWithSuccessBlock(std::move(s), std::move(f)); }};
   }
+  // The same for a model whose requestDataWithSuccessBlock takes, as its third argument, the
+  // copy this load read (none when it read none) to fall back on.
+  template <class Model>
+  static CachedLoad cachedLoadPassingCopyOf(Model* model) {
+    auto copy = std::make_shared<decltype(model->getObjectFromCache())>();
+    return {.readCache = [model, copy] { return bool(*copy = model->getObjectFromCache()); },
+            .cacheIsValid = [model] { return model->checkCacheValid(); },
+            .request = [model, copy](Success s, Failure f) {
+              model->requestDataWithSuccessBlock(std::move(s), std::move(f), *copy);
+            }};
+  }
   // What loadWithCache answered before returning.
   enum class CachedAnswer {
     None,   // nothing yet: the request answers
