@@ -74,6 +74,21 @@ class ZQBaseVCModel : public QObject {
               model->requestDataWithSuccessBlock(std::move(s), std::move(f), *copy);
             }};
   }
+  // The same for a page whose stored reply was handed to `batch` before the load (`parsed`
+  // says whether the batch took it): refreshDataSource composes the page from it and
+  // requestServerDataWithApi sends the batch.
+  template <class Model, class Batch>
+  static CachedLoad cachedBatchLoadOf(Model* model, bool parsed, std::shared_ptr<Batch> batch) {
+    return {.readCache =
+                [model, parsed] {
+                  if (parsed) model->refreshDataSource();
+                  return parsed;
+                },
+            .cacheIsValid = [model] { return model->checkCacheValid(); },
+            .request = [model, batch](Success s, Failure f) {
+              model->requestServerDataWithApi(batch, std::move(s), std::move(f));
+            }};
+  }
   // What loadWithCache answered before returning.
   enum class CachedAnswer {
     None,   // nothing yet: the request answers
