@@ -207,14 +207,7 @@ void ZQListenBarRecommendVM::loadRecommendDataAndRawBannerDataWithSuccessBlock(S
   const auto stored = getObjectFromCache();
   const bool parsed = stored && batch->parseResponseWithJSONObject(*stored);
   // A stored reply that no longer parses counts as none: the server answer replaces it.
-  loadWithCache({.readCache =
-                     [this, parsed] {
-                       if (parsed) refreshDataSource();
-                       return parsed;
-                     },
-                 .cacheIsValid = [this] { return checkCacheValid(); },
-                 .request = [this, batch](Success s, Failure f) { requestServerDataWithApi(batch, std::move(s), std::move(f)); }},
-                std::move(success), std::move(failure), ignoreCache);
+  loadWithCache(cachedBatchLoadOf(this, parsed, batch), std::move(success), std::move(failure), ignoreCache);
 }
 
 void ZQListenBarRecommendVM::requestServerDataWithApi(const std::shared_ptr<ZQRequest>& batch, Success success,
