@@ -12,26 +12,20 @@ void ZQBaseVCModel::loadMoreDataWithSuccessListBlock(Success, Failure) {}
 
 ZQBaseVCModel::CachedAnswer ZQBaseVCModel::loadWithCache(const CachedLoad& load, Success success, Failure failure,
                                                          bool ignoreCache) {
-  const QVariant me = QVariant::fromValue(static_cast<QObject*>(this));
-  const auto answer = [me, answersNow = load.answersNow](const Success& block) {
-    if (block && (!answersNow || answersNow())) block(me);
+  const auto answer = [this, &load, &success] {
+    if (success && (!load.answersNow || load.answersNow())) success(QVariant::fromValue(static_cast<QObject*>(this)));
   };
   const bool read = !ignoreCache && load.readCache && load.readCache();
   if (read && load.cacheIsValid && load.cacheIsValid()) {
-    answer(success);
+    answer();
     return CachedAnswer::Fresh;
   }
-  const QPointer<ZQBaseVCModel> self(this);
   const bool answered = read && load.answerStaleCopy;
   if (answered) {
-    answer(success);
+    const QPointer<ZQBaseVCModel> self(this);
+    answer();
     // The block may have closed the screen and its model.
     if (!self) return CachedAnswer::Stale;
-  }
-  if (load.fallback == StaleFallback::CopyRead) {
-    failure = fallingBackToCache([read] { return read; }, success, std::move(failure));
-  } else if (load.fallback == StaleFallback::CacheNow) {
-    failure = fallingBackToCache(load.readCache, success, std::move(failure));
   }
   if (load.request) load.request(std::move(success), std::move(failure));
   return answered ? CachedAnswer::Stale : CachedAnswer::None;

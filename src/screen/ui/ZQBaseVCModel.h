@@ -5,7 +5,8 @@
 // that answers from a cached copy first and then from the server ends with two).
 //
 // loadWithCache is the load of a model that keeps its last reply: the stored copy first,
-// then the request when there is none or it is stale.
+// then the request when there is none or it is stale; fallingBackToCache lets a failed
+// request answer with the stored copy instead.
 #include <QObject>
 #include <QVariant>
 #include <functional>
@@ -34,12 +35,6 @@ class ZQBaseVCModel : public QObject {
  protected:
   void setHasNextPage(bool hasNext) { m_hasNextPage = hasNext; }
 
-  // What stands in for a failed request of loadWithCache.
-  enum class StaleFallback {
-    None,      // the failure block gets the error
-    CopyRead,  // the copy this load read, if it read one, is answered instead
-    CacheNow,  // the cache is read again; a copy it gives is answered instead
-  };
   struct CachedLoad {
     // Applies the stored copy to the model: false when nothing is stored or it is unusable.
     std::function<bool()> readCache;
@@ -50,7 +45,6 @@ class ZQBaseVCModel : public QObject {
     // A stale copy is answered at once and the reply follows; otherwise a stale copy is
     // only applied and the load answers when the request ends.
     bool answerStaleCopy = true;
-    StaleFallback fallback = StaleFallback::None;
     // Whether a copy read at the start goes to the success block (a page off screen takes
     // it silently); none: always.
     std::function<bool()> answersNow;
@@ -95,12 +89,12 @@ class ZQBaseVCModel : public QObject {
     Fresh,  // the stored copy, and no request was sent
     Stale,  // the stored copy, and the request is on its way
   };
-  // A copy from the cache is answered with the model itself. `ignoreCache` skips the read
-  // (the fallback of CacheNow still reads).
+  // A copy from the cache is answered with the model itself. `ignoreCache` skips the read.
   CachedAnswer loadWithCache(const CachedLoad& load, Success success, Failure failure, bool ignoreCache = false);
-  // The failure block of a request that falls back on the cache: when `copy` answers YES (it
-  // applies a stored copy, or says one was applied) the success block gets the model
-  // instead of the error. Nothing once the model is gone.
+  // The stale-cache fallback, for the request of a model that has one: a failure block that,
+  // when `copy` answers YES (it applies a stored copy of any age, or says the load applied
+  // one), gives the success block the model instead of the error. Nothing once the model
+  // is gone.
   Failure fallingBackToCache(std::function<bool()> copy, Success success, Failure failure);
 
  private:

@@ -1,7 +1,7 @@
 // The cache-then-request load of the view-model base: the stored copy answered first (at
-// once, or only when fresh), the reply replacing it, the fallbacks of a failed request and
-// a stored entry the model cannot use. The model keeps a list of names in the JSON cache;
-// its request waits until the test answers it.
+// once, or only when fresh), the reply replacing it, the stale-cache fallback of a failed
+// request and a stored entry the model cannot use. The model keeps a list of names in the
+// JSON cache; its request waits until the test answers it.
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -19,12 +19,11 @@ namespace {
 class NamesModel : public ZQBaseVCModel, public ObjectCache {
  public:
   using ZQBaseVCModel::CachedAnswer;
-  using ZQBaseVCModel::StaleFallback;
 
   QString cacheKey() const override { return QStringLiteral("CachedLoadTest_names"); }
 
   bool answerStaleCopy = true;
-  StaleFallback fallback = StaleFallback::None;
+  bool fallsBack = false;  // a failed request answers with the stored copy
   bool active = true;
 
   QStringList names;
@@ -37,7 +36,6 @@ class NamesModel : public ZQBaseVCModel, public ObjectCache {
                           .cacheIsValid = [this] { return checkCacheValid(); },
                           .request = [this](Success s, Failure f) { send(std::move(s), std::move(f)); },
                           .answerStaleCopy = answerStaleCopy,
-                          .fallback = fallback,
                           .answersNow = [this] { return active; }},
                          std::move(success), std::move(failure), ignoreCache);
   }
@@ -68,6 +66,7 @@ class NamesModel : public ZQBaseVCModel, public ObjectCache {
   }
   void send(Success success, Failure failure) {
     ++requests;
+    if (fallsBack) failure = fallingBackToCache([this] { return readNames(); }, success, std::move(failure));
     pendingSuccess = std::move(success);
     pendingFailure = std::move(failure);
   }
@@ -148,12 +147,11 @@ TEST(CachedLoad, IgnoringTheCacheRequestsEvenWhenFresh) {
   EXPECT_TRUE(model.names.isEmpty());
 }
 
-// A failed request by fallback, by what is stored and by whether the load read the cache.
+// A failed request, with and without the fallback, by what is stored and how it loaded.
 TEST(CachedLoad, FailedRequestFallsBackOnlyWhereAskedTo) {
-  using F = NamesModel::StaleFallback;
   struct Case {
     const char* name;
-    F fallback;
+    bool fallsBack;
     bool stored;
     bool answerStaleCopy;
     bool ignoreCache;
@@ -161,21 +159,19 @@ TEST(CachedLoad, FailedRequestFallsBackOnlyWhereAskedTo) {
     int failures;
   };
   const QList<Case> cases = {
-      {"no fallback, stale copy shown, then the error", F::None, true, true, false, {{"old"}}, 1},
-      {"no fallback, hidden copy: only the error", F::None, true, false, false, {}, 1},
-      {"copy read stands in", F::CopyRead, true, false, false, {{"old"}}, 0},
-      {"copy read shown twice", F::CopyRead, true, true, false, {{"old"}, {"old"}}, 0},
-      {"copy read: none read when ignored", F::CopyRead, true, true, true, {}, 1},
-      {"copy read: nothing stored", F::CopyRead, false, false, false, {}, 1},
-      {"cache now: read though ignored", F::CacheNow, true, true, true, {{"old"}}, 0},
-      {"cache now: nothing stored", F::CacheNow, false, false, false, {}, 1},
+      {"no fallback, stale copy shown, then the error", false, true, true, false, {{"old"}}, 1},
+      {"no fallback, hidden copy: only the error", false, true, false, false, {}, 1},
+      {"hidden copy stands in", true, true, false, false, {{"old"}}, 0},
+      {"shown copy answered again", true, true, true, false, {{"old"}, {"old"}}, 0},
+      {"copy read at the failure though the load ignored it", true, true, true, true, {{"old"}}, 0},
+      {"nothing stored", true, false, true, false, {}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ZQSimpleDBCache::shareSimpleDBCache().deleteCache();
     if (c.stored) store({"old"}, false);
     NamesModel model;
-    model.fallback = c.fallback;
+    model.fallsBack = c.fallsBack;
     model.answerStaleCopy = c.answerStaleCopy;
     Calls calls{.model = &model};
     model.load(calls.success(), calls.failure(), c.ignoreCache);
@@ -191,7 +187,7 @@ TEST(CachedLoad, UnusableEntryCountsAsNothingStored) {
     SCOPED_TRACE(text.toStdString());
     NamesModel model;
     ZQSimpleDBCache::shareSimpleDBCache().cacheWithKey(model.cacheKey(), text);
-    model.fallback = NamesModel::StaleFallback::CacheNow;
+    model.fallsBack = true;
     Calls calls{.model = &model};
     EXPECT_EQ(model.load(calls.success(), calls.failure()), NamesModel::CachedAnswer::None);
     EXPECT_EQ(model.requests, 1);
