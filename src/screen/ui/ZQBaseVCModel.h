@@ -37,17 +37,17 @@ class ZQBaseVCModel : public QObject {
 
   struct CachedLoad {
     // Applies the stored copy to the model: false when nothing is stored or it is unusable.
-    std::function<bool()> readCache;
+    std::function<bool()> readCache{};
     // Whether the copy just read is young enough to stand without a request.
-    std::function<bool()> cacheIsValid;
+    std::function<bool()> cacheIsValid{};
     // Sends the request, which applies (and stores) its reply and ends in one of the blocks.
-    std::function<void(Success, Failure)> request;
+    std::function<void(Success, Failure)> request{};
     // A stale copy is answered at once and the reply follows; otherwise a stale copy is
     // only applied and the load answers when the request ends.
     bool answerStaleCopy = true;
     // Whether a copy read at the start goes to the success block (a page off screen takes
     // it silently); none: always.
-    std::function<bool()> answersNow;
+    std::function<bool()> answersNow{};
   };
   // The usual parts of a CachedLoad: the model's getObjectFromCache (a stored copy when it
   // answers one), its cache's checkCacheValid and its requestDataWithSuccessBlock.

@@ -72,9 +72,9 @@ class NamesModel : public ZQBaseVCModel, public ObjectCache {
   }
 };
 
-// What the blocks received, in order: the names shown at each success, "error" at a failure.
+// What the blocks received: the names shown at each success, in order, and the failures.
 struct Calls {
-  QList<QStringList> shown;
+  QList<QStringList> shown{};
   int failures = 0;
   NamesModel* model = nullptr;
   ZQBaseVCModel::Success success() {
