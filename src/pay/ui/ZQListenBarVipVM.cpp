@@ -98,13 +98,7 @@ void ZQListenBarVipVM::loadRecommendDataAndRawBannerDataWithSuccessBlock(Success
   // A cached reply that no longer parses would leave the zone empty until a pull-down:
   // it is discarded and the server asked.
   if (cached && !*cached) ZQSimpleDBCache::shareSimpleDBCache().deleteCacheWithKey(cacheKey());
-  if (ignoreCache || !cached || !*cached) {
-    requestServerDataWithApi(batch, std::move(success), std::move(failure));
-    return;
-  }
-  refreshDataSource();
-  if (success) success(QVariant::fromValue(static_cast<QObject*>(this)));
-  if (!checkCacheValid()) requestServerDataWithApi(batch, std::move(success), std::move(failure));
+  loadWithCache(cachedBatchLoadOf(this, cached && *cached, batch), std::move(success), std::move(failure), ignoreCache);
 }
 
 void ZQListenBarVipVM::requestServerDataWithApi(const std::shared_ptr<ZQBatchOperationApi>& batch, Success success,

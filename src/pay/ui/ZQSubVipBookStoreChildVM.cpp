@@ -39,14 +39,11 @@ void ZQSubVipBookStoreChildVM::loadDataWithSuccessBlock(Success success, Failure
     requestMoreBookListWithSuccessBlock(std::move(success), std::move(failure));
     return;
   }
-  if (ignoreCache || !getObjectFromCache()) {
-    requestDataWithSuccessBlock(std::move(success), std::move(failure));
-    return;
-  }
-  if (success && isActive()) success(QVariant::fromValue(static_cast<QObject*>(this)));
-  if (!checkCacheValid()) requestDataWithSuccessBlock(std::move(success), std::move(failure));
+  CachedLoad load = cachedLoadOf(this);
+  load.answersNow = [this] { return isActive(); };
   // The refresh of a stale cache does not hold back another load.
-  m_isDoingRequest = false;
+  if (loadWithCache(load, std::move(success), std::move(failure), ignoreCache) != CachedAnswer::None)
+    m_isDoingRequest = false;
 }
 
 void ZQSubVipBookStoreChildVM::requestDataWithSuccessBlock(Success success, Failure failure) {

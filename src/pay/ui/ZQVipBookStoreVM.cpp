@@ -64,16 +64,15 @@ std::optional<QJsonValue> ZQVipBookStoreVM::getObjectFromCache() {
 }
 
 void ZQVipBookStoreVM::loadDataWithSuccessBlock(Success success, Failure failure) {
-  if (getObjectFromCache() && checkCacheValid()) {
-    if (success) success(QVariant::fromValue(static_cast<QObject*>(this)));
-    return;
-  }
-  requestDataWithSuccessBlock(std::move(success), std::move(failure));
+  CachedLoad load = cachedLoadOf(this);
+  load.answerStaleCopy = false;
+  loadWithCache(load, std::move(success), std::move(failure));
 }
 
 void ZQVipBookStoreVM::requestDataWithSuccessBlock(Success success, Failure failure) {
   auto api = ZQListenBarCategoryApi::initWithFid(kVipCategoryParent, kOpen);
   const QPointer<ZQVipBookStoreVM> self(this);
+  const Failure failed = fallingBackToCache([this] { return bool(getObjectFromCache()); }, success, std::move(failure));
   api->startWithProcessedCompletionBlockWithSuccess(
       [self, success, api](ZQRequest& request) {
         if (!self) return;
@@ -82,14 +81,7 @@ void ZQVipBookStoreVM::requestDataWithSuccessBlock(Success success, Failure fail
         if (const auto reply = request.responseJSONObject()) self->cacheDataWithJsonObject(*reply);
         if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));
       },
-      [self, success, failure, api](ZQRequest& request) {
-        if (!self) return;
-        if (self->getObjectFromCache()) {
-          if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));
-        } else if (failure) {
-          failure(request.error() ? request.error() : ZQError::defaultNetworkError());
-        }
-      });
+      [failed](ZQRequest& request) { failed(request.error() ? request.error() : ZQError::defaultNetworkError()); });
 }
 
 }  // namespace zq

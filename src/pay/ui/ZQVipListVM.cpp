@@ -8,12 +8,7 @@ void ZQVipListVM::loadDataWithSuccessBlock(Success success, Failure failure, boo
     requestMoreBookListWithSuccessBlock(std::move(success), std::move(failure));
     return;
   }
-  if (ignoreCache || !getObjectFromCache()) {
-    requestDataWithSuccessBlock(std::move(success), std::move(failure));
-    return;
-  }
-  if (success) success(QVariant::fromValue(static_cast<QObject*>(this)));
-  if (!checkCacheValid()) requestDataWithSuccessBlock(std::move(success), std::move(failure));
+  loadWithCache(cachedLoadOf(this), std::move(success), std::move(failure), ignoreCache);
 }
 
 }  // namespace zq

@@ -1,7 +1,12 @@
 #pragma once
 // The base of the screens' view models: the load and load-more operations screens call
 // and the cache questions they ask. The base loads nothing and calls no callback; each
-// subclass overrides what it supports and ends a load with exactly one callback.
+// subclass overrides what it supports and ends a load with exactly one callback (a load
+// that answers from a cached copy first and then from the server ends with two).
+//
+// loadWithCache is the load of a model that keeps its last reply: the stored copy first,
+// then the request when there is none or it is stale; fallingBackToCache lets a failed
+// request answer with the stored copy instead.
 #include <QObject>
 #include <QVariant>
 #include <functional>
@@ -29,6 +34,68 @@ class ZQBaseVCModel : public QObject {
 
  protected:
   void setHasNextPage(bool hasNext) { m_hasNextPage = hasNext; }
+
+  struct CachedLoad {
+    // Applies the stored copy to the model: false when nothing is stored or it is unusable.
+    std::function<bool()> readCache{};
+    // Whether the copy just read is young enough to stand without a request.
+    std::function<bool()> cacheIsValid{};
+    // Sends the request, which applies (and stores) its reply and ends in one of the blocks.
+    std::function<void(Success, Failure)> request{};
+    // A stale copy is answered at once and the reply follows; otherwise a stale copy is
+    // only applied and the load answers when the request ends.
+    bool answerStaleCopy = true;
+    // Whether a copy read at the start goes to the success block (a page off screen takes
+    // it silently); none: always.
+    std::function<bool()> answersNow{};
+  };
+  // The usual parts of a CachedLoad: the model's getObjectFromCache (a stored copy when it
+  // answers one), its cache's checkCacheValid and its requestDataWithSuccessBlock.
+  template <class Model>
+  static CachedLoad cachedLoadOf(Model* model) {
+    return {.readCache = [model] { return bool(model->getObjectFromCache()); },
+            .cacheIsValid = [model] { return model->checkCacheValid(); },
+            .request = [model](Success s, Failure f) { model->requestDataWithSuccessBlock(std::move(s), std::move(f)); }};
+  }
+  // The same for a model whose requestDataWithSuccessBlock takes, as its third argument, the
+  // copy this load read (none when it read none) to fall back on.
+  template <class Model>
+  static CachedLoad cachedLoadPassingCopyOf(Model* model) {
+    auto copy = std::make_shared<decltype(model->getObjectFromCache())>();
+    return {.readCache = [model, copy] { return bool(*copy = model->getObjectFromCache()); },
+            .cacheIsValid = [model] { return model->checkCacheValid(); },
+            .request = [model, copy](Success s, Failure f) {
+              model->requestDataWithSuccessBlock(std::move(s), std::move(f), *copy);
+            }};
+  }
+  // The same for a page whose stored reply was handed to `batch` before the load (`parsed`
+  // says whether the batch took it): refreshDataSource composes the page from it and
+  // requestServerDataWithApi sends the batch.
+  template <class Model, class Batch>
+  static CachedLoad cachedBatchLoadOf(Model* model, bool parsed, std::shared_ptr<Batch> batch) {
+    return {.readCache =
+                [model, parsed] {
+                  if (parsed) model->refreshDataSource();
+                  return parsed;
+                },
+            .cacheIsValid = [model] { return model->checkCacheValid(); },
+            .request = [model, batch](Success s, Failure f) {
+              model->requestServerDataWithApi(batch, std::move(s), std::move(f));
+            }};
+  }
+  // What loadWithCache answered before returning.
+  enum class CachedAnswer {
+    None,   // nothing yet: the request answers
+    Fresh,  // the stored copy, and no request was sent
+    Stale,  // the stored copy, and the request is on its way
+  };
+  // A copy from the cache is answered with the model itself. `ignoreCache` skips the read.
+  CachedAnswer loadWithCache(const CachedLoad& load, Success success, Failure failure, bool ignoreCache = false);
+  // The stale-cache fallback, for the request of a model that has one: a failure block that,
+  // when `copy` answers YES (it applies a stored copy of any age, or says the load applied
+  // one), gives the success block the model instead of the error. Nothing once the model
+  // is gone.
+  Failure fallingBackToCache(std::function<bool()> copy, Success success, Failure failure);
 
  private:
   bool m_hasNextPage = false;

@@ -86,16 +86,9 @@ std::optional<QJsonValue> ZQChargeZoneVM::getObjectFromCache() {
 }
 
 void ZQChargeZoneVM::loadDataWithSuccessBlock(Success success, Failure failure) {
-  const auto cached = getObjectFromCache();
-  if (!cached) {
-    requestDataWithSuccessBlock(std::move(success), std::move(failure), std::nullopt);
-    return;
-  }
-  if (checkCacheValid()) {
-    if (success) success(QVariant::fromValue(static_cast<QObject*>(this)));
-    return;
-  }
-  requestDataWithSuccessBlock(std::move(success), std::move(failure), cached);
+  CachedLoad load = cachedLoadPassingCopyOf(this);
+  load.answerStaleCopy = false;
+  loadWithCache(load, std::move(success), std::move(failure));
 }
 
 void ZQChargeZoneVM::requestDataWithSuccessBlock(Success success, Failure failure, std::optional<QJsonValue> cacheData) {
@@ -103,7 +96,8 @@ void ZQChargeZoneVM::requestDataWithSuccessBlock(Success success, Failure failur
   const bool sub = m_category && m_category->level != 0;
   auto api = sub ? ZQListenBarCategoryApi::initWithSid(id, kSubOpen) : ZQListenBarCategoryApi::initWithFid(id, kRootOpen);
   const QPointer<ZQChargeZoneVM> self(this);
-  const bool fallback = cacheData.has_value();
+  const Failure failed =
+      fallingBackToCache([fallback = cacheData.has_value()] { return fallback; }, success, failure);
   api->startWithParsedCompletionBlockWithSuccess(
       [self, success, api](ZQRequest& request) {
         if (!self) return;
@@ -112,14 +106,7 @@ void ZQChargeZoneVM::requestDataWithSuccessBlock(Success success, Failure failur
         self->createSubViewModel();
         if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));
       },
-      [self, success, failure, fallback](ZQRequest& request) {
-        if (!self) return;
-        if (fallback) {
-          if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));
-        } else if (failure) {
-          failure(request.error() ? request.error() : ZQError::defaultNetworkError());
-        }
-      });
+      [failed](ZQRequest& request) { failed(request.error() ? request.error() : ZQError::defaultNetworkError()); });
 }
 
 }  // namespace zq

@@ -64,16 +64,15 @@ std::optional<QJsonValue> ZQCopyrightZoneVM::getObjectFromCache() {
 }
 
 void ZQCopyrightZoneVM::loadDataWithSuccessBlock(Success success, Failure failure) {
-  if (!getObjectFromCache() || !checkCacheValid()) {
-    requestDataWithSuccessBlock(std::move(success), std::move(failure));
-    return;
-  }
-  if (success) success(QVariant::fromValue(static_cast<QObject*>(this)));
+  CachedLoad load = cachedLoadOf(this);
+  load.answerStaleCopy = false;
+  loadWithCache(load, std::move(success), std::move(failure));
 }
 
 void ZQCopyrightZoneVM::requestDataWithSuccessBlock(Success success, Failure failure) {
   auto api = ZQGetCategoryApi::initWithPublishType(kOrganisationType, kOpen);
   const QPointer<ZQCopyrightZoneVM> self(this);
+  const Failure failed = fallingBackToCache([this] { return bool(getObjectFromCache()); }, success, std::move(failure));
   api->startWithProcessedCompletionBlockWithSuccess(
       [self, success, api](ZQRequest& request) {
         if (!self) return;
@@ -82,14 +81,7 @@ void ZQCopyrightZoneVM::requestDataWithSuccessBlock(Success success, Failure fai
         if (const auto reply = request.responseJSONObject()) self->cacheDataWithJsonObject(*reply, self->cacheKey());
         if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));
       },
-      [self, success, failure](ZQRequest& request) {
-        if (!self) return;
-        if (self->getObjectFromCache()) {
-          if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));
-        } else if (failure) {
-          failure(request.error() ? request.error() : ZQError::defaultNetworkError());
-        }
-      });
+      [failed](ZQRequest& request) { failed(request.error() ? request.error() : ZQError::defaultNetworkError()); });
 }
 
 }  // namespace zq

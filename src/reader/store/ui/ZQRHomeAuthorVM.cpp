@@ -58,16 +58,15 @@ std::optional<QJsonValue> ZQRHomeAuthorVM::getObjectFromCache() {
 }
 
 void ZQRHomeAuthorVM::loadDataWithSuccessBlock(Success success, Failure failure) {
-  if (getObjectFromCache() && checkCacheValid()) {
-    if (success) success(QVariant::fromValue(static_cast<QObject*>(this)));
-    return;
-  }
-  requestDataWithSuccessBlock(std::move(success), std::move(failure));
+  CachedLoad load = cachedLoadOf(this);
+  load.answerStaleCopy = false;
+  loadWithCache(load, std::move(success), std::move(failure));
 }
 
 void ZQRHomeAuthorVM::requestDataWithSuccessBlock(Success success, Failure failure) {
   auto api = ZQGetCategoryApi::initWithPublishType(kPublishType, kOpen);
   const QPointer<ZQRHomeAuthorVM> self(this);
+  const Failure failed = fallingBackToCache([this] { return bool(getObjectFromCache()); }, success, std::move(failure));
   api->startWithProcessedCompletionBlockWithSuccess(
       [self, success](ZQRequest& request) {
         if (!self) return;
@@ -79,14 +78,7 @@ void ZQRHomeAuthorVM::requestDataWithSuccessBlock(Success success, Failure failu
         if (reply) self->cacheDataWithJsonObject(*reply);
         if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));
       },
-      [self, success, failure](ZQRequest& request) {
-        if (!self) return;
-        if (self->getObjectFromCache()) {
-          if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));
-        } else if (failure) {
-          failure(request.error() ? request.error() : ZQError::defaultNetworkError());
-        }
-      });
+      [failed](ZQRequest& request) { failed(request.error() ? request.error() : ZQError::defaultNetworkError()); });
 }
 
 }  // namespace zq

@@ -73,20 +73,12 @@ void ZQCategoryBookListVM::loadDataWithSuccessBlock(Success success, Failure fai
   }
   m_curPage = 1;
   m_curIndex = 0;
-  if (ignoreCache) {
-    sendFirstBatch(std::move(success), std::move(failure));
-    return;
-  }
-  if (m_sortType != kSortNewest) {
-    if (!getObjectFromCache()) {
-      sendFirstBatch(std::move(success), std::move(failure));
-      return;
-    }
-    deliverSuccess(success);
+  if (ignoreCache || m_sortType != kSortNewest) {
+    CachedLoad load = cachedLoadOf(this);
+    load.answersNow = [this] { return isActive(); };
     // A stale entry is refreshed; the load lasts until that batch ends, so a pull-up in
     // between is dropped instead of appending rows the batch would then replace.
-    if (checkCacheValid()) endLoad();
-    else sendFirstBatch(std::move(success), std::move(failure));
+    if (loadWithCache(load, std::move(success), std::move(failure), ignoreCache) == CachedAnswer::Fresh) endLoad();
     return;
   }
   if (!m_newestBookListCache.isEmpty() && !m_newestBookIdsCache.isEmpty()) {
@@ -99,10 +91,6 @@ void ZQCategoryBookListVM::loadDataWithSuccessBlock(Success success, Failure fai
     return;
   }
   requestBookListWithNewPageSuccessBlock(std::move(success), std::move(failure));
-}
-
-void ZQCategoryBookListVM::sendFirstBatch(Success success, Failure failure) {
-  requestDataWithSuccessBlock(std::move(success), std::move(failure));
 }
 
 void ZQCategoryBookListVM::requestDataWithSuccessBlock(Success success, Failure failure) {

@@ -98,7 +98,6 @@ class ZQCategoryBookListVM : public ZQSegBarBaseChildVM, public ObjectCache {
   void setRecommendList(ZQList<ZQBookDetail> books) { m_recommendList = std::move(books); }
 
  private:
-  void sendFirstBatch(Success success, Failure failure);
   void deliverSuccess(const Success& success);
   void deliverFailure(const Failure& failure, std::shared_ptr<const ZQError> error);
   void endLoad() { m_isDoingRequest = false; }

@@ -110,12 +110,7 @@ std::optional<QJsonValue> ZQCategoryRecommendPageVM::getObjectFromCache() {
 
 void ZQCategoryRecommendPageVM::loadRecommendDataAndRawBannerDataWithSuccessBlock(Success success, Failure failure,
                                                                                  bool ignoreCache) {
-  if (ignoreCache || !getObjectFromCache()) {
-    requestDataWithSuccessBlock(std::move(success), std::move(failure));
-    return;
-  }
-  if (success) success(QVariant::fromValue(static_cast<QObject*>(this)));
-  if (!checkCacheValid()) requestDataWithSuccessBlock(std::move(success), std::move(failure));
+  loadWithCache(cachedLoadOf(this), std::move(success), std::move(failure), ignoreCache);
 }
 
 void ZQCategoryRecommendPageVM::requestDataWithSuccessBlock(Success success, Failure failure) {

@@ -77,26 +77,25 @@ std::optional<ZQList<ZQBaseCategory>> ZQListenBarCategoryVM::cachedCategories() 
   return categories;
 }
 
-void ZQListenBarCategoryVM::loadDataWithSuccessBlock(Success success, Failure failure, bool ignoreCache) {
-  if (ignoreCache) {
-    requestDataWithSuccessListBlock(std::move(success), std::move(failure));
-    return;
-  }
+bool ZQListenBarCategoryVM::configurateWithCachedCategories() {
   const auto categories = cachedCategories();
-  if (!categories) {
-    requestDataWithSuccessListBlock(std::move(success), std::move(failure));
-    return;
-  }
-  configurateWithCategories(*categories);
-  if (success) success(QVariant::fromValue(static_cast<QObject*>(this)));
-  if (!checkCacheValid()) requestDataWithSuccessListBlock(std::move(success), std::move(failure));
+  if (categories) configurateWithCategories(*categories);
+  return categories.has_value();
+}
+
+void ZQListenBarCategoryVM::loadDataWithSuccessBlock(Success success, Failure failure, bool ignoreCache) {
+  loadWithCache({.readCache = [this] { return configurateWithCachedCategories(); },
+                 .cacheIsValid = [this] { return checkCacheValid(); },
+                 .request = [this](Success s, Failure f) { requestDataWithSuccessListBlock(std::move(s), std::move(f)); }},
+                std::move(success), std::move(failure), ignoreCache);
 }
 
 void ZQListenBarCategoryVM::requestDataWithSuccessListBlock(Success success, Failure failure) {
   auto batch = ZQBatchOperationApi::batchOperationApiWithRequestAPIs(apiArray());
   const QPointer<ZQListenBarCategoryVM> self(this);
+  const Failure failed = fallingBackToCache([this] { return configurateWithCachedCategories(); }, success, failure);
   batch->startWithParsedCompletionBlockWithSuccess(
-      [self, success, failure](ZQRequest& request) {
+      [self, success](ZQRequest& request) {
         if (!self) return;
         const std::optional<QJsonValue> reply = request.responseJSONObject();
         const ZQList<ZQBaseCategory> categories = self->categoriesWithJsonData(reply).value_or(ZQList<ZQBaseCategory>());
@@ -113,15 +112,7 @@ void ZQListenBarCategoryVM::requestDataWithSuccessListBlock(Success success, Fai
         self->configurateWithCategories(categories);
         if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));
       },
-      [self, success, failure](ZQRequest& request) {
-        if (!self) return;
-        if (const auto categories = self->cachedCategories()) {
-          self->configurateWithCategories(*categories);
-          if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));
-          return;
-        }
-        if (failure) failure(request.error() ? request.error() : ZQError::defaultNetworkError());
-      });
+      [failed](ZQRequest& request) { failed(request.error() ? request.error() : ZQError::defaultNetworkError()); });
 }
 
 }  // namespace zq

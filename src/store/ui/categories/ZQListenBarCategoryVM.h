@@ -43,6 +43,8 @@ class ZQListenBarCategoryVM : public ZQBaseVCModel, public ObjectCache {
 
  private:
   std::optional<ZQList<ZQBaseCategory>> cachedCategories();
+  // Configures with the stored categories; false when none are stored.
+  bool configurateWithCachedCategories();
 
   std::shared_ptr<ZQGetCategoryApi> m_hotChannelApi;
   std::shared_ptr<ZQListenBarCategoryApi> m_programCategoryApi;

@@ -91,16 +91,9 @@ std::optional<QJsonValue> ZQSubCategoryVM::getObjectFromCache() {
 }
 
 void ZQSubCategoryVM::loadDataWithSuccessBlock(Success success, Failure failure) {
-  const auto cached = getObjectFromCache();
-  if (!cached) {
-    requestDataWithSuccessBlock(std::move(success), std::move(failure), std::nullopt);
-    return;
-  }
-  if (checkCacheValid()) {
-    if (success) success(QVariant::fromValue(static_cast<QObject*>(this)));
-    return;
-  }
-  requestDataWithSuccessBlock(std::move(success), std::move(failure), cached);
+  CachedLoad load = cachedLoadPassingCopyOf(this);
+  load.answerStaleCopy = false;
+  loadWithCache(load, std::move(success), std::move(failure));
 }
 
 void ZQSubCategoryVM::requestDataWithSuccessBlock(Success success, Failure failure, std::optional<QJsonValue> cacheData) {
@@ -108,7 +101,8 @@ void ZQSubCategoryVM::requestDataWithSuccessBlock(Success success, Failure failu
   auto api = m_category && m_category->level != 0 ? ZQListenBarCategoryApi::initWithSid(id, kOpen)
                                                   : ZQListenBarCategoryApi::initWithFid(id, kOpen);
   const QPointer<ZQSubCategoryVM> self(this);
-  const bool fallback = cacheData.has_value();
+  const Failure failed =
+      fallingBackToCache([fallback = cacheData.has_value()] { return fallback; }, success, failure);
   api->startWithParsedCompletionBlockWithSuccess(
       [self, success, failure, api](ZQRequest& request) {
         if (!self) return;
@@ -122,14 +116,7 @@ void ZQSubCategoryVM::requestDataWithSuccessBlock(Success success, Failure failu
         self->createSubViewModel();
         if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));
       },
-      [self, success, failure, fallback](ZQRequest& request) {
-        if (!self) return;
-        if (fallback) {
-          if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));
-        } else if (failure) {
-          failure(request.error() ? request.error() : ZQError::defaultNetworkError());
-        }
-      });
+      [failed](ZQRequest& request) { failed(request.error() ? request.error() : ZQError::defaultNetworkError()); });
 }
 
 }  // namespace zq

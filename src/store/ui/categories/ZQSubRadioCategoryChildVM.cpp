@@ -62,12 +62,9 @@ void ZQSubRadioCategoryChildVM::handleRequestData() {
     m_newest = *m_newestProgramApi->prigramList;
 }
 
-void ZQSubRadioCategoryChildVM::loadDataWithSuccessBlock(Success success, Failure failure) {
+bool ZQSubRadioCategoryChildVM::applyCachedReply() {
   const auto stored = getObjectFromCache();
-  if (!stored || !checkCacheValid()) {
-    requestDataWithSuccessBlock(std::move(success), std::move(failure));
-    return;
-  }
+  if (!stored) return false;
   const QList<std::shared_ptr<ZQRequest>> apis = apiArray();
   // The requests are reused: what an earlier reply left in them must not pass for this one.
   m_recommandAnnApi->announcerList.reset();
@@ -76,7 +73,15 @@ void ZQSubRadioCategoryChildVM::loadDataWithSuccessBlock(Success success, Failur
   ZQBatchOperationApi batch(apis);
   batch.parseResponseWithJSONObject(*stored);
   handleRequestData();
-  if (success && isActive()) success(QVariant::fromValue(static_cast<QObject*>(this)));
+  return true;
+}
+
+void ZQSubRadioCategoryChildVM::loadDataWithSuccessBlock(Success success, Failure failure) {
+  // Only a fresh entry is used; a stale one is not applied at all.
+  CachedLoad load = cachedLoadOf(this);
+  load.readCache = [this] { return checkCacheValid() && applyCachedReply(); };
+  load.answersNow = [this] { return isActive(); };
+  loadWithCache(load, std::move(success), std::move(failure));
 }
 
 void ZQSubRadioCategoryChildVM::requestDataWithSuccessBlock(Success success, Failure failure) {

@@ -62,6 +62,9 @@ class ZQSubRadioCategoryChildVM : public ZQSegBarBaseChildVM, public ObjectCache
 
  private:
   std::shared_ptr<ZQProgramListApi> programmeRequest(qint64 referId, qint64 type) const;
+  // Hands the stored batch reply to the requests and takes their results; false when none
+  // is stored.
+  bool applyCachedReply();
 
   bool m_isDoingRequest = false;
   std::shared_ptr<ZQRadioCategory> m_category;

@@ -75,11 +75,14 @@ bool ZQSubRadioCategoryVM::getCacheRadioData() {
 }
 
 void ZQSubRadioCategoryVM::loadDataWithSuccessBlock(Success success, Failure failure) {
-  const QVariant me = QVariant::fromValue(static_cast<QObject*>(this));
-  if (getCacheRadioData()) {
-    if (success) success(me);
-    return;
-  }
+  // A stored entry answers whatever its age.
+  loadWithCache({.readCache = [this] { return getCacheRadioData(); },
+                 .cacheIsValid = [] { return true; },
+                 .request = [this](Success s, Failure f) { requestCategories(std::move(s), std::move(f)); }},
+                std::move(success), std::move(failure));
+}
+
+void ZQSubRadioCategoryVM::requestCategories(Success success, Failure failure) {
   auto api = ZQListenBarCategoryApi::initWithFid(ZQListenBarCategoryApi::kRadioCategoryId);
   const QPointer<ZQSubRadioCategoryVM> self(this);
   api->startWithParsedCompletionBlockWithSuccess(

@@ -43,6 +43,8 @@ class ZQSubRadioCategoryVM : public ZQSegBarBaseVM, public ObjectCache {
   QString cacheKey() const override;
 
  private:
+  // The programme-category request; its reply replaces the categories and the stored entry.
+  void requestCategories(Success success, Failure failure);
   void setCategories(const ZQList<ZQRadioCategory>& categories);
 
   ZQList<ZQRadioCategory> m_categories;

@@ -207,13 +207,7 @@ void ZQListenBarRecommendVM::loadRecommendDataAndRawBannerDataWithSuccessBlock(S
   const auto stored = getObjectFromCache();
   const bool parsed = stored && batch->parseResponseWithJSONObject(*stored);
   // A stored reply that no longer parses counts as none: the server answer replaces it.
-  if (ignoreCache || !parsed) {
-    requestServerDataWithApi(batch, std::move(success), std::move(failure));
-    return;
-  }
-  refreshDataSource();
-  if (success) success(QVariant::fromValue(static_cast<QObject*>(this)));
-  if (!checkCacheValid()) requestServerDataWithApi(batch, std::move(success), std::move(failure));
+  loadWithCache(cachedBatchLoadOf(this, parsed, batch), std::move(success), std::move(failure), ignoreCache);
 }
 
 void ZQListenBarRecommendVM::requestServerDataWithApi(const std::shared_ptr<ZQRequest>& batch, Success success,

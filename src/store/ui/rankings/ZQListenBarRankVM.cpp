@@ -62,11 +62,7 @@ std::optional<QJsonValue> ZQListenBarRankVM::getObjectFromCache() {
 }
 
 void ZQListenBarRankVM::loadDataWithSuccessBlock(Success success, Failure failure, bool ignoreCache) {
-  if (!ignoreCache && getObjectFromCache()) {
-    if (success) success(QVariant::fromValue(static_cast<QObject*>(this)));
-    if (checkCacheValid()) return;
-  }
-  requestDataWithSuccessBlock(std::move(success), std::move(failure));
+  loadWithCache(cachedLoadOf(this), std::move(success), std::move(failure), ignoreCache);
 }
 
 void ZQListenBarRankVM::requestDataWithSuccessBlock(Success success, Failure failure) {

@@ -38,12 +38,7 @@ std::optional<QJsonValue> ZQRankingSigleViewModel::getObjectFromCache() {
 }
 
 void ZQRankingSigleViewModel::loadDataWithSuccessBlock(Success success, Failure failure) {
-  const QVariant me = QVariant::fromValue(static_cast<QObject*>(this));
-  if (getObjectFromCache()) {
-    if (success) success(me);
-    if (checkCacheValid()) return;
-  }
-  requestDataWithSuccessBlock(std::move(success), std::move(failure));
+  loadWithCache(cachedLoadOf(this), std::move(success), std::move(failure));
 }
 
 void ZQRankingSigleViewModel::requestDataWithSuccessBlock(Success success, Failure failure) {

@@ -29,11 +29,7 @@ std::optional<QJsonValue> ZQRanklistVCModel::getObjectFromCache() {
 }
 
 void ZQRanklistVCModel::loadDataWithSuccessBlock(Success success, Failure failure) {
-  if (getObjectFromCache()) {
-    if (success) success(QVariant::fromValue(static_cast<QObject*>(this)));
-    if (checkCacheValid()) return;
-  }
-  requestDataWithSuccessBlock(std::move(success), std::move(failure));
+  loadWithCache(cachedLoadOf(this), std::move(success), std::move(failure));
 }
 
 void ZQRanklistVCModel::requestDataWithSuccessBlock(Success success, Failure failure) {

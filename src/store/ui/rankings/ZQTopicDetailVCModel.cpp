@@ -86,21 +86,7 @@ std::optional<QJsonValue> ZQTopicDetailVCModel::getObjectFromCache() {
 }
 
 void ZQTopicDetailVCModel::loadDataWithSuccessBlock(Success success, Failure failure, bool ignoreCache) {
-  if (ignoreCache || !getObjectFromCache()) {
-    requestDataWithSuccessBlock(std::move(success), std::move(failure));
-    return;
-  }
-  if (success) success(QVariant::fromValue(static_cast<QObject*>(this)));
-  if (!checkCacheValid()) requestDataWithSuccessBlock(std::move(success), std::move(failure));
-}
-
-void ZQTopicDetailVCModel::answerFromCacheOrFail(const Success& success, const Failure& failure,
-                                                 const std::shared_ptr<const ZQError>& error) {
-  if (getObjectFromCache()) {
-    if (success) success(QVariant::fromValue(static_cast<QObject*>(this)));
-  } else if (failure) {
-    failure(error);
-  }
+  loadWithCache(cachedLoadOf(this), std::move(success), std::move(failure), ignoreCache);
 }
 
 void ZQTopicDetailVCModel::requestDataWithSuccessBlock(Success success, Failure failure) {
@@ -110,8 +96,9 @@ void ZQTopicDetailVCModel::requestDataWithSuccessBlock(Success success, Failure 
   if (apis.size() > 1) std::static_pointer_cast<ZQTopicListApi>(apis.at(1))->topicList.reset();
   auto batch = ZQBatchOperationApi::batchOperationApiWithRequestAPIs(apiArray());
   const QPointer<ZQTopicDetailVCModel> self(this);
+  const Failure failed = fallingBackToCache([this] { return bool(getObjectFromCache()); }, success, failure);
   batch->startWithProcessedCompletionBlockWithSuccess(
-      [self, success, failure](ZQRequest& request) {
+      [self, success, failure, failed](ZQRequest& request) {
         if (!self) return;
         const QJsonValue reply = request.responseJSONObject().value_or(QJsonValue());
         const QJsonValue list = reply.toObject().value(QLatin1String("list"));
@@ -123,7 +110,7 @@ void ZQTopicDetailVCModel::requestDataWithSuccessBlock(Success success, Failure 
         // counts as a failed request.
         const auto books = std::static_pointer_cast<ZQBookListForTopicApi>(self->apiArray().first());
         if (!books->topic) {
-          self->answerFromCacheOrFail(success, failure, ZQError::defaultNetworkError());
+          failed(ZQError::defaultNetworkError());
           return;
         }
         self->handleApiData();
@@ -133,10 +120,7 @@ void ZQTopicDetailVCModel::requestDataWithSuccessBlock(Success success, Failure 
         self->cacheDataWithJsonObject(reply, self->cacheKey());
         if (success) success(QVariant::fromValue(static_cast<QObject*>(self.data())));
       },
-      [self, success, failure](ZQRequest& request) {
-        if (!self) return;
-        self->answerFromCacheOrFail(success, failure, request.error());
-      });
+      [failed](ZQRequest& request) { failed(request.error()); });
 }
 
 }  // namespace zq

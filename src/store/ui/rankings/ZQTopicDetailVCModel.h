@@ -54,7 +54,6 @@ class ZQTopicDetailVCModel : public ZQBaseVCModel, public ObjectCache {
   // Hands `reply` to the requests as a gateway reply; false when the batch refuses it or
   // the book list is unusable (nothing is applied then).
   bool distribute(const QJsonValue& reply);
-  void answerFromCacheOrFail(const Success& success, const Failure& failure, const std::shared_ptr<const ZQError>& error);
 
   QList<std::shared_ptr<ZQRequest>> m_apiArray;
 };
