@@ -88,9 +88,13 @@ TEST_F(WalletScreenTest, SixPacksWithPricesAndTheRecordsButton) {
 TEST_F(WalletScreenTest, SuccessShowsTheAlertAndRaisesCoinsOnlyWhenAcknowledged) {
   ZQMyWalletVC* wallet = open();
   ZQUserManager::shareUserManager().activeUser()->coin = 20;
+  // The order is held at the service, so the paying state is seen before the payment ends
+  // (the whole payment can end inside the tap's own settling).
+  holdNext(kOrderPath);
   ASSERT_TRUE(driver->tap(buyButton(wallet, 5)));
   EXPECT_EQ(ui::ProgressHud::text(), "正在支付...");
   EXPECT_EQ(ui::ProgressHud::maskType(), ui::ProgressHud::MaskType::Clear);
+  release(kOrderPath);
   ASSERT_TRUE(waitForAlert());
   EXPECT_FALSE(ui::ProgressHud::isVisible());
   EXPECT_EQ(alertMessages(), QStringList{"您购买的980墨鲸币交易成功！"});
