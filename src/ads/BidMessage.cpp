@@ -274,6 +274,33 @@ void writeSubMessage(CodedOutputStream& out, const BidFieldInfo& field, const Bi
   message.writeToCodedOutputStream(out);
 }
 
+// writeScalar into a buffer known to be large enough.
+std::uint8_t* writeScalarToArray(std::uint8_t* target, const BidFieldInfo& field, std::uint64_t bits,
+                                 const QByteArray& text) {
+  target = CodedOutputStream::WriteTagToArray(tagOf(field), target);
+  switch (field.kind) {
+    case BidFieldKind::String:
+      target = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(text.size()), target);
+      if (!text.isEmpty()) std::memcpy(target, text.constData(), static_cast<std::size_t>(text.size()));
+      return target + text.size();
+    case BidFieldKind::Bool:
+      *target = bits ? 1 : 0;
+      return target + 1;
+    case BidFieldKind::Enum:
+      return CodedOutputStream::WriteVarint32SignExtendedToArray(static_cast<std::int32_t>(bits), target);
+    case BidFieldKind::UInt32:
+      return CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(bits), target);
+    case BidFieldKind::Int64:
+    case BidFieldKind::UInt64:
+      return CodedOutputStream::WriteVarint64ToArray(bits, target);
+    case BidFieldKind::Float:
+      return CodedOutputStream::WriteLittleEndian32ToArray(static_cast<std::uint32_t>(bits), target);
+    case BidFieldKind::Message:
+      break;
+  }
+  return target;
+}
+
 std::size_t subMessageSize(const BidMessage& message) {
   const auto size = static_cast<std::uint32_t>(message.serializedSize());
   return CodedOutputStream::VarintSize32(size) + size;
@@ -508,13 +535,56 @@ void BidMessage::writeToCodedOutputStream(CodedOutputStream& out) const {
   if (m_unknown) writeUnknownFields(*m_unknown, out);
 }
 
+std::uint8_t* BidMessage::writeToArray(std::uint8_t* target) const {
+  for (std::size_t i = 0; i < m_slots.size(); ++i) {
+    const BidFieldInfo& info = m_class->fields[i];
+    const Slot& slot = m_slots[i];
+    if (info.isRepeated()) {
+      switch (info.kind) {
+        case BidFieldKind::String:
+          for (const QByteArray& text : slot.texts()) target = writeScalarToArray(target, info, 0, text);
+          break;
+        case BidFieldKind::Message:
+          for (const auto& element : slot.messages()) {
+            target = CodedOutputStream::WriteTagToArray(tagOf(info), target);
+            target = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(element->serializedSize()), target);
+            target = element->writeToArray(target);
+          }
+          break;
+        default:
+          for (const std::int32_t number : slot.numbers())
+            target = writeScalarToArray(target, info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), {});
+          break;
+      }
+    } else if (slot.present) {
+      if (info.kind == BidFieldKind::Message) {
+        const BidMessage& message = *slot.message();
+        target = CodedOutputStream::WriteTagToArray(tagOf(info), target);
+        target = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(message.serializedSize()), target);
+        target = message.writeToArray(target);
+      } else {
+        target = writeScalarToArray(target, info, slot.bits, info.kind == BidFieldKind::String ? slot.text() : QByteArray());
+      }
+    }
+  }
+  if (m_unknown && !m_unknown->empty()) {
+    const auto size = static_cast<int>(unknownFieldsSize(*m_unknown));
+    google::protobuf::io::ArrayOutputStream array(target, size);
+    {
+      CodedOutputStream out(&array);
+      writeUnknownFields(*m_unknown, out);
+      out.Trim();
+    }
+    target += size;
+  }
+  return target;
+}
+
 QByteArray BidMessage::serializedData() const {
+  // The size is known before writing, so the fields go straight into the buffer.
   QByteArray bytes(serializedSize(), Qt::Uninitialized);
-  google::protobuf::io::ArrayOutputStream array(bytes.data(), static_cast<int>(bytes.size()));
-  CodedOutputStream out(&array);
-  writeToCodedOutputStream(out);
-  out.Trim();
-  Q_ASSERT(!out.HadError());
+  [[maybe_unused]] const std::uint8_t* end = writeToArray(reinterpret_cast<std::uint8_t*>(bytes.data()));
+  Q_ASSERT(end == reinterpret_cast<const std::uint8_t*>(bytes.constData()) + bytes.size());
   return bytes;
 }
 
