@@ -248,8 +248,8 @@ TEST_F(BookFolderColumn, EmptyAndBrokenFirstPages) {
   EXPECT_EQ(shown->tableView()->numberOfSections(), 3);
 }
 
-// A description longer than a line shows on two lines within the head, the second ending
-// in "…", over the grid; a short one keeps one line.
+// A description longer than a line shows both its lines within the head, over the grid;
+// a short one keeps one line.
 TEST_F(BookFolderColumn, TheHeadShowsTwoLinesOfDescription) {
   auto grid = ZQRViewModel::create<ZQRBookCollectionVM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()));
   ZQRStoreBooks shelf;
