@@ -475,6 +475,7 @@ int BidMessage::serializedSize() const {
   for (std::size_t i = 0; i < m_slots.size(); ++i) {
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
+    if (!slot.present && !info.isRepeated()) continue;
     const std::size_t tagSize = CodedOutputStream::VarintSize32(tagOf(info));
     if (info.isRepeated()) {
       switch (info.kind) {
