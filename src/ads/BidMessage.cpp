@@ -239,42 +239,7 @@ std::size_t scalarSize(const BidFieldInfo& field, std::uint64_t bits, const QByt
   return 0;
 }
 
-void writeScalar(CodedOutputStream& out, const BidFieldInfo& field, std::uint64_t bits,
-                 const QByteArray& text) {
-  out.WriteTag(tagOf(field));
-  switch (field.kind) {
-    case BidFieldKind::String:
-      out.WriteVarint32(static_cast<std::uint32_t>(text.size()));
-      out.WriteRaw(text.constData(), static_cast<int>(text.size()));
-      break;
-    case BidFieldKind::Bool:
-      out.WriteVarint32(bits ? 1 : 0);
-      break;
-    case BidFieldKind::Enum:
-      out.WriteVarint32SignExtended(static_cast<std::int32_t>(bits));
-      break;
-    case BidFieldKind::UInt32:
-      out.WriteVarint32(static_cast<std::uint32_t>(bits));
-      break;
-    case BidFieldKind::Int64:
-    case BidFieldKind::UInt64:
-      out.WriteVarint64(bits);
-      break;
-    case BidFieldKind::Float:
-      out.WriteLittleEndian32(static_cast<std::uint32_t>(bits));
-      break;
-    case BidFieldKind::Message:
-      break;
-  }
-}
-
-void writeSubMessage(CodedOutputStream& out, const BidFieldInfo& field, const BidMessage& message) {
-  out.WriteTag(tagOf(field));
-  out.WriteVarint32(static_cast<std::uint32_t>(message.serializedSize()));
-  message.writeToCodedOutputStream(out);
-}
-
-// writeScalar into a buffer known to be large enough.
+// One scalar field (tag and value) at `target`, which has room for it; returns its end.
 std::uint8_t* writeScalarToArray(std::uint8_t* target, const BidFieldInfo& field, std::uint64_t bits,
                                  const QByteArray& text) {
   target = CodedOutputStream::WriteTagToArray(tagOf(field), target);
@@ -508,32 +473,15 @@ int BidMessage::serializedSize() const {
 }
 
 void BidMessage::writeToCodedOutputStream(CodedOutputStream& out) const {
-  for (std::size_t i = 0; i < m_slots.size(); ++i) {
-    const BidFieldInfo& info = m_class->fields[i];
-    const Slot& slot = m_slots[i];
-    if (info.isRepeated()) {
-      switch (info.kind) {
-        case BidFieldKind::String:
-          for (const QByteArray& text : slot.texts()) writeScalar(out, info, 0, text);
-          break;
-        case BidFieldKind::Message:
-          for (const auto& element : slot.messages()) writeSubMessage(out, info, *element);
-          break;
-        default:
-          for (const std::int32_t number : slot.numbers())
-            writeScalar(out, info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), {});
-          break;
-      }
-    } else if (slot.present) {
-      if (info.kind == BidFieldKind::Message)
-        writeSubMessage(out, info, *slot.message());
-      else if (info.kind == BidFieldKind::String)
-        writeScalar(out, info, slot.bits, slot.text());
-      else
-        writeScalar(out, info, slot.bits, {});
-    }
+  // Straight into the stream's buffer when it has the room in one piece, else through an
+  // encoding of its own.
+  const int size = serializedSize();
+  if (std::uint8_t* target = out.GetDirectBufferForNBytesAndAdvance(size)) {
+    writeToArray(target);
+    return;
   }
-  if (m_unknown) writeUnknownFields(*m_unknown, out);
+  const QByteArray bytes = serializedData();
+  out.WriteRaw(bytes.constData(), static_cast<int>(bytes.size()));
 }
 
 std::uint8_t* BidMessage::writeToArray(std::uint8_t* target) const {
