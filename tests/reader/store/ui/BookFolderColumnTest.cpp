@@ -52,6 +52,22 @@ class BookFolderColumn : public StoreListTest {
       out << std::dynamic_pointer_cast<ZQRHomeFolderGridItemVM>(section.first())->bookName;
     return out;
   }
+  // Books 501–503, named "书<id>".
+  static ZQRStoreBooks threeBooks() {
+    ZQRStoreBooks shelf;
+    for (const qint64 id : {501, 502, 503}) {
+      auto item = std::make_shared<ZQRBookFolderItem>();
+      item->bookId = id;
+      item->name = QStringLiteral("书%1").arg(id);
+      shelf << std::shared_ptr<const ZQRModel>(item);
+    }
+    return shelf;
+  }
+  std::shared_ptr<ZQRBookCollectionVM> gridOf(const ZQRStoreBooks& books) {
+    auto grid = ZQRViewModel::create<ZQRBookCollectionVM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()));
+    grid->setBooks(books);
+    return grid;
+  }
   // Runs the load-more command and waits for it.
   void pullUp(ZQRHomeBookFolderVM& vm) {
     vm.tableViewPullUpCommand()->execute();
@@ -251,15 +267,7 @@ TEST_F(BookFolderColumn, EmptyAndBrokenFirstPages) {
 // A description longer than a line shows both its lines within the head, over the grid;
 // a short one keeps one line.
 TEST_F(BookFolderColumn, TheHeadShowsTwoLinesOfDescription) {
-  auto grid = ZQRViewModel::create<ZQRBookCollectionVM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()));
-  ZQRStoreBooks shelf;
-  for (const qint64 id : {501, 502, 503}) {
-    auto item = std::make_shared<ZQRBookFolderItem>();
-    item->bookId = id;
-    item->name = QStringLiteral("书%1").arg(id);
-    shelf << std::shared_ptr<const ZQRModel>(item);
-  }
-  grid->setBooks(shelf);
+  auto grid = gridOf(threeBooks());
   auto row = ZQRHomeFolderGridItemVM::initWithSubViewModel(grid);
   row->bookName = QStringLiteral("夜读书单");
   row->bookDesc = QStringLiteral("适合夜里慢慢读的几本书：守塔人的信、江上的渡船、旧书店里的一盏灯，还有写给十年后的自己的一封长信");
@@ -289,15 +297,8 @@ TEST_F(BookFolderColumn, TheHeadShowsTwoLinesOfDescription) {
 // The store home's section cell: the head and grid of a ranking or book list, and its
 // "more" row.
 TEST_F(BookFolderColumn, TheHomeSectionCellAddsItsMoreRow) {
-  auto grid = ZQRViewModel::create<ZQRBookCollectionVM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()));
-  ZQRStoreBooks shelf;
-  for (const qint64 id : {501, 502, 503}) {
-    auto item = std::make_shared<ZQRBookFolderItem>();
-    item->bookId = id;
-    item->name = QStringLiteral("书%1").arg(id);
-    shelf << std::shared_ptr<const ZQRModel>(item);
-  }
-  grid->setBooks(shelf);
+  const ZQRStoreBooks shelf = threeBooks();
+  auto grid = gridOf(shelf);
   auto section = ZQRHomeBookRecommandItemVM::initWithSubViewModel(grid);
   section->bookName = QStringLiteral("夜读书单");
   section->bookDesc = QStringLiteral("适合夜里慢慢读的几本书");
@@ -332,8 +333,7 @@ TEST_F(BookFolderColumn, TheHomeSectionCellAddsItsMoreRow) {
   driver->savePng(outputDir() + "/reader-store", "home-section-cell");
 
   // Reused for another section: its own texts and grid.
-  auto other = ZQRViewModel::create<ZQRBookCollectionVM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()));
-  other->setBooks(shelf.mid(0, 1));
+  auto other = gridOf(shelf.mid(0, 1));
   auto ranking = ZQRHomeBookRecommandItemVM::initWithSubViewModel(other);
   ranking->bookName = QStringLiteral("畅销榜");
   ranking->moreName = QStringLiteral("更多排行");
