@@ -1,11 +1,11 @@
 // The bid messages beside their floor: the same values turned into the same bytes, and
 // the same reply read into the same Qt values, written directly against libprotobuf's
-// coded streams. Each pair runs in one program; the ratio ours / floor is printed last.
+// coded streams. Before timing, both sides must give the same bytes and the same values;
+// each pair's ratio ours / floor is printed last.
 #include "ads/BidRequest.h"
 #include "ads/BidResponse.h"
 
 #include <QList>
-#include <QMap>
 #include <benchmark/benchmark.h>
 
 #include "support/RatioReporter.h"
@@ -35,7 +35,7 @@ struct RequestValues {
   QString slotId = QStringLiteral("800123456");
 };
 
-QByteArray encodeOurs(const RequestValues& v) {
+[[gnu::noinline]] QByteArray encodeOurs(const RequestValues& v) {
   using namespace zq;
   auto app = BidRequestApp::builder().setId(v.appId).setName(v.appName).setVersion(v.appVersion).setIsPaidApp(false).build();
   auto device = BidRequestDevice::builder()
@@ -77,7 +77,7 @@ void writeString(CodedOutputStream& out, std::uint32_t tag, const QByteArray& ut
   out.WriteRaw(utf8.constData(), static_cast<int>(utf8.size()));
 }
 
-QByteArray encodeFloor(const RequestValues& v) {
+[[gnu::noinline]] QByteArray encodeFloor(const RequestValues& v) {
   const QByteArray requestId = v.requestId.toUtf8(), apiVersion = v.apiVersion.toUtf8();
   const QByteArray appId = v.appId.toUtf8(), appName = v.appName.toUtf8(), appVersion = v.appVersion.toUtf8();
   const QByteArray did = v.did.toUtf8(), osVersion = v.osVersion.toUtf8(), vendor = v.vendor.toUtf8();
@@ -135,7 +135,6 @@ QByteArray encodeFloor(const RequestValues& v) {
 
 void BM_EncodeRequest_Ours(benchmark::State& state) {
   const RequestValues values;
-  if (encodeOurs(values) != encodeFloor(values)) state.SkipWithError("encodings differ");
   for (auto _ : state) benchmark::DoNotOptimize(encodeOurs(values));
 }
 BENCHMARK(BM_EncodeRequest_Ours);
@@ -176,9 +175,10 @@ QByteArray sampleReply() {
 struct AdValues {
   QString adId, title, targetUrl, downloadUrl, imageUrl;
   QStringList showUrl, clickUrl;
+  bool operator==(const AdValues&) const = default;
 };
 
-void readOurs(const QByteArray& bytes, QList<AdValues>& out, quint32& expiration) {
+[[gnu::noinline]] void readOurs(const QByteArray& bytes, QList<AdValues>& out, quint32& expiration) {
   auto reply = zq::BidResponse::parseFromData(bytes);
   out.clear();
   for (const auto& ad : reply->ads()) {
@@ -229,7 +229,7 @@ void readCreative(CodedInputStream& in, AdValues& ad) {
   }
 }
 
-void readFloor(const QByteArray& bytes, QList<AdValues>& out, quint32& expiration) {
+[[gnu::noinline]] void readFloor(const QByteArray& bytes, QList<AdValues>& out, quint32& expiration) {
   CodedInputStream in(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<int>(bytes.size()));
   out.clear();
   std::uint32_t tag;
@@ -271,7 +271,6 @@ void BM_DecodeReply_Ours(benchmark::State& state) {
     readOurs(bytes, ads, expiration);
     benchmark::DoNotOptimize(ads);
   }
-  if (ads.size() != 3 || ads[2].showUrl.size() != 2 || expiration != 1700000000) state.SkipWithError("wrong values");
 }
 BENCHMARK(BM_DecodeReply_Ours);
 
@@ -283,45 +282,41 @@ void BM_DecodeReply_Floor(benchmark::State& state) {
     readFloor(bytes, ads, expiration);
     benchmark::DoNotOptimize(ads);
   }
-  if (ads.size() != 3 || ads[2].showUrl.size() != 2 || expiration != 1700000000) state.SkipWithError("wrong values");
 }
 BENCHMARK(BM_DecodeReply_Floor);
 
-// Prints the usual table, then ours / floor for each pair.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) m_times[QString::fromStdString(run.benchmark_name())] = run.GetAdjustedCPUTime();
-    }
+// Both sides give the same: the request's bytes, and every value read of the reply.
+bool sameOnBothSides() {
+  const RequestValues values;
+  const QByteArray ours = encodeOurs(values), floor = encodeFloor(values);
+  if (ours != floor) {
+    std::fprintf(stderr, "the request encodings differ:\n ours  %s\n floor %s\n", ours.toHex().constData(),
+                 floor.toHex().constData());
+    return false;
   }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (auto it = m_times.cbegin(); it != m_times.cend(); ++it) {
-      if (!it.key().endsWith(QLatin1String("_Ours"))) continue;
-      QString floorName = it.key();
-      floorName.replace(floorName.size() - 5, 5, QStringLiteral("_Floor"));
-      if (m_times.contains(floorName) && m_times[floorName] > 0)
-      {
-        std::printf("%s: %.2fx the floor\n", qPrintable(it.key()), it.value() / m_times[floorName]);
-        QString label = it.key();
-        label.chop(5);
-        zq::bench::reportPair(label.mid(3).toStdString() + " (CPU time)", it.value() / m_times[floorName], 1.2);
-      }
-    }
+  const QByteArray reply = sampleReply();
+  QList<AdValues> oursAds, floorAds;
+  quint32 oursExpiration = 0, floorExpiration = 0;
+  readOurs(reply, oursAds, oursExpiration);
+  readFloor(reply, floorAds, floorExpiration);
+  if (oursAds.size() != 3 || oursAds[2].showUrl.size() != 2 || oursExpiration != 1700000000 ||
+      oursAds != floorAds || oursExpiration != floorExpiration) {
+    std::fprintf(stderr, "the reply reads differ: %lld ads against %lld, expiration %u against %u\n",
+                 static_cast<long long>(oursAds.size()), static_cast<long long>(floorAds.size()), oursExpiration,
+                 floorExpiration);
+    return false;
   }
-
- private:
-  QMap<QString, double> m_times;
-};
+  return true;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!sameOnBothSides()) return 1;
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printAllMedianAndRange(1.2);
   benchmark::Shutdown();
   return 0;
 }

@@ -239,39 +239,31 @@ std::size_t scalarSize(const BidFieldInfo& field, std::uint64_t bits, const QByt
   return 0;
 }
 
-void writeScalar(CodedOutputStream& out, const BidFieldInfo& field, std::uint64_t bits,
-                 const QByteArray& text) {
-  out.WriteTag(tagOf(field));
+// One scalar field (tag and value) at `target`, which has room for it; returns its end.
+std::uint8_t* writeScalarToArray(std::uint8_t* target, const BidFieldInfo& field, std::uint64_t bits,
+                                 const QByteArray& text) {
+  target = CodedOutputStream::WriteTagToArray(tagOf(field), target);
   switch (field.kind) {
     case BidFieldKind::String:
-      out.WriteVarint32(static_cast<std::uint32_t>(text.size()));
-      out.WriteRaw(text.constData(), static_cast<int>(text.size()));
-      break;
+      target = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(text.size()), target);
+      if (!text.isEmpty()) std::memcpy(target, text.constData(), static_cast<std::size_t>(text.size()));
+      return target + text.size();
     case BidFieldKind::Bool:
-      out.WriteVarint32(bits ? 1 : 0);
-      break;
+      *target = bits ? 1 : 0;
+      return target + 1;
     case BidFieldKind::Enum:
-      out.WriteVarint32SignExtended(static_cast<std::int32_t>(bits));
-      break;
+      return CodedOutputStream::WriteVarint32SignExtendedToArray(static_cast<std::int32_t>(bits), target);
     case BidFieldKind::UInt32:
-      out.WriteVarint32(static_cast<std::uint32_t>(bits));
-      break;
+      return CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(bits), target);
     case BidFieldKind::Int64:
     case BidFieldKind::UInt64:
-      out.WriteVarint64(bits);
-      break;
+      return CodedOutputStream::WriteVarint64ToArray(bits, target);
     case BidFieldKind::Float:
-      out.WriteLittleEndian32(static_cast<std::uint32_t>(bits));
-      break;
+      return CodedOutputStream::WriteLittleEndian32ToArray(static_cast<std::uint32_t>(bits), target);
     case BidFieldKind::Message:
       break;
   }
-}
-
-void writeSubMessage(CodedOutputStream& out, const BidFieldInfo& field, const BidMessage& message) {
-  out.WriteTag(tagOf(field));
-  out.WriteVarint32(static_cast<std::uint32_t>(message.serializedSize()));
-  message.writeToCodedOutputStream(out);
+  return target;
 }
 
 std::size_t subMessageSize(const BidMessage& message) {
@@ -448,6 +440,7 @@ int BidMessage::serializedSize() const {
   for (std::size_t i = 0; i < m_slots.size(); ++i) {
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
+    if (!slot.present && !info.isRepeated()) continue;
     const std::size_t tagSize = CodedOutputStream::VarintSize32(tagOf(info));
     if (info.isRepeated()) {
       switch (info.kind) {
@@ -480,41 +473,67 @@ int BidMessage::serializedSize() const {
 }
 
 void BidMessage::writeToCodedOutputStream(CodedOutputStream& out) const {
+  // Straight into the stream's buffer when it has the room in one piece, else through an
+  // encoding of its own.
+  const int size = serializedSize();
+  if (std::uint8_t* target = out.GetDirectBufferForNBytesAndAdvance(size)) {
+    writeToArray(target);
+    return;
+  }
+  const QByteArray bytes = serializedData();
+  out.WriteRaw(bytes.constData(), static_cast<int>(bytes.size()));
+}
+
+std::uint8_t* BidMessage::writeToArray(std::uint8_t* target) const {
   for (std::size_t i = 0; i < m_slots.size(); ++i) {
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
     if (info.isRepeated()) {
       switch (info.kind) {
         case BidFieldKind::String:
-          for (const QByteArray& text : slot.texts()) writeScalar(out, info, 0, text);
+          for (const QByteArray& text : slot.texts()) target = writeScalarToArray(target, info, 0, text);
           break;
         case BidFieldKind::Message:
-          for (const auto& element : slot.messages()) writeSubMessage(out, info, *element);
+          for (const auto& element : slot.messages()) {
+            target = CodedOutputStream::WriteTagToArray(tagOf(info), target);
+            target = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(element->serializedSize()), target);
+            target = element->writeToArray(target);
+          }
           break;
         default:
           for (const std::int32_t number : slot.numbers())
-            writeScalar(out, info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), {});
+            target = writeScalarToArray(target, info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), {});
           break;
       }
     } else if (slot.present) {
-      if (info.kind == BidFieldKind::Message)
-        writeSubMessage(out, info, *slot.message());
-      else if (info.kind == BidFieldKind::String)
-        writeScalar(out, info, slot.bits, slot.text());
-      else
-        writeScalar(out, info, slot.bits, {});
+      if (info.kind == BidFieldKind::Message) {
+        const BidMessage& message = *slot.message();
+        target = CodedOutputStream::WriteTagToArray(tagOf(info), target);
+        target = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(message.serializedSize()), target);
+        target = message.writeToArray(target);
+      } else {
+        target = writeScalarToArray(target, info, slot.bits, info.kind == BidFieldKind::String ? slot.text() : QByteArray());
+      }
     }
   }
-  if (m_unknown) writeUnknownFields(*m_unknown, out);
+  if (m_unknown && !m_unknown->empty()) {
+    const auto size = static_cast<int>(unknownFieldsSize(*m_unknown));
+    google::protobuf::io::ArrayOutputStream array(target, size);
+    {
+      CodedOutputStream out(&array);
+      writeUnknownFields(*m_unknown, out);
+      out.Trim();
+    }
+    target += size;
+  }
+  return target;
 }
 
 QByteArray BidMessage::serializedData() const {
+  // The size is known before writing, so the fields go straight into the buffer.
   QByteArray bytes(serializedSize(), Qt::Uninitialized);
-  google::protobuf::io::ArrayOutputStream array(bytes.data(), static_cast<int>(bytes.size()));
-  CodedOutputStream out(&array);
-  writeToCodedOutputStream(out);
-  out.Trim();
-  Q_ASSERT(!out.HadError());
+  [[maybe_unused]] const std::uint8_t* end = writeToArray(reinterpret_cast<std::uint8_t*>(bytes.data()));
+  Q_ASSERT(end == reinterpret_cast<const std::uint8_t*>(bytes.constData()) + bytes.size());
   return bytes;
 }
 

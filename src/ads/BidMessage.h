@@ -186,6 +186,9 @@ class BidMessage {
   const BidFieldInfo& field(int index) const { return m_class->fields[index]; }
   bool isPristine() const;
   bool computeInitialized() const;
+  // Writes the encoding at `target`, which has room for serializedSize() bytes; returns
+  // the end of what was written.
+  std::uint8_t* writeToArray(std::uint8_t* target) const;
   BidMessagePtr subMessageOrDefault(int index) const;
   bool elementInRange(int index, qsizetype i, qsizetype size) const;
   void collectMissing(QStringList& out, const QString& prefix) const;

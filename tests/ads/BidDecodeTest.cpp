@@ -1,11 +1,15 @@
 // Malformed input: every kind of broken encoding is rejected with an error, a failed
 // merge leaves the builder as it was, and random and mutated buffers never crash the
-// decoder; whatever does parse encodes and parses again to an equal message.
+// decoder; whatever does parse encodes (into a buffer or through a stream) and parses
+// again to an equal message.
 #include "BidTestBytes.h"
 #include "ads/BidRequest.h"
 #include "ads/BidResponse.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <random>
 
 namespace zq {
@@ -84,6 +88,18 @@ TEST(BidDecode, EveryCutOfAValidReplyIsHandled) {
   }
 }
 
+// The encoding written through a coded output stream whose buffer comes in pieces of
+// `block` bytes.
+QByteArray throughStream(const BidMessage& message, int block) {
+  QByteArray out(message.serializedSize(), Qt::Uninitialized);
+  google::protobuf::io::ArrayOutputStream array(out.data(), static_cast<int>(out.size()), block);
+  {
+    google::protobuf::io::CodedOutputStream stream(&array);
+    message.writeToCodedOutputStream(stream);
+  }
+  return out;
+}
+
 template <class Msg>
 void checkParseIsStable(const QByteArray& input, int& parsedCount, int& rejectedCount) {
   auto parsed = Msg::parseFromData(input);
@@ -95,6 +111,9 @@ void checkParseIsStable(const QByteArray& input, int& parsedCount, int& rejected
   ++parsedCount;
   const QByteArray encoded = parsed->serializedData();
   ASSERT_EQ(encoded.size(), parsed->serializedSize());
+  // A stream writes the same bytes, in small pieces and in one.
+  ASSERT_EQ(hex(throughStream(*parsed.message, 3)), hex(encoded));
+  ASSERT_EQ(hex(throughStream(*parsed.message, std::max(1, static_cast<int>(encoded.size())))), hex(encoded));
   auto again = Msg::parseFromData(encoded);
   ASSERT_TRUE(again) << hex(input) << ": " << again.error.message.toStdString();
   ASSERT_TRUE(again->isEqual(parsed.message.get())) << hex(input);

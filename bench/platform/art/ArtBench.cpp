@@ -1,10 +1,15 @@
 // Drawn art: the first frame of a screen showing 30 distinct icons, with the image cache
-// cleared before each frame (cold) and kept (warm), beside the same glyphs drawn directly
-// with QPainter::drawText in the icon font into the same image. Both sides must ink the
-// same pixels (within antialiasing) before anything is timed.
+// cleared before each frame (cold) and kept (warm). The warm frame stands beside the same
+// glyphs drawn directly with QPainter::drawText in the icon font into the screen's image.
+// A cold frame draws each icon into its own picture first (the cache keeps every drawn
+// name as pixels), so its floor does the same with QPainter: each glyph drawn with
+// drawText into a new transparent image of the icon's device size, then that image drawn
+// onto the screen. Every side must ink the same pixels (within antialiasing) before
+// anything is timed.
 #include "platform/ui/IconFont.h"
 #include "platform/ui/ImageStore.h"
 #include "support/RatioReporter.h"
+#include "support/SameScreen.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -45,7 +50,7 @@ QImage newScreen() {
   return img;
 }
 
-QImage drawOurs() {
+[[gnu::noinline]] QImage drawOurs() {
   QImage img = newScreen();
   QPainter p(&img);
   p.scale(kScale, kScale);
@@ -66,7 +71,7 @@ const QFont& floorFont() {
   return font;
 }
 
-QImage drawFloor() {
+[[gnu::noinline]] QImage drawFloor() {
   QImage img = newScreen();
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -77,6 +82,30 @@ QImage drawFloor() {
     const char32_t code = *IconFont::codePoint(QString::fromLatin1(kGlyphs[i]));
     const QRectF r = iconRect(i);
     p.drawText(QPointF(r.left() * kScale, r.top() * kScale + fm.ascent()), QString::fromUcs4(&code, 1));
+  }
+  p.end();
+  return img;
+}
+
+// The floor of a first frame: each glyph drawn into a picture of its own at the icon's
+// device size (as the image cache keeps it), then the picture drawn onto the screen.
+[[gnu::noinline]] QImage drawFloorThroughPictures() {
+  QImage img = newScreen();
+  QPainter p(&img);
+  const QFontMetricsF fm(floorFont());
+  const int side = int(kSide * kScale);
+  for (int i = 0; i < kIcons; ++i) {
+    const char32_t code = *IconFont::codePoint(QString::fromLatin1(kGlyphs[i]));
+    QImage icon(side, side, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter ip(&icon);
+    ip.setRenderHint(QPainter::Antialiasing);
+    ip.setFont(floorFont());
+    ip.setPen(QColor(51, 51, 51));
+    ip.drawText(QPointF(0, fm.ascent()), QString::fromUcs4(&code, 1));
+    ip.end();
+    const QRectF r = iconRect(i);
+    p.drawImage(QPoint(int(r.left() * kScale), int(r.top() * kScale)), icon);
   }
   p.end();
   return img;
@@ -111,6 +140,14 @@ void BM_IconScreen_Floor(benchmark::State& state) {
 }
 BENCHMARK(BM_IconScreen_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
+// The pictures are new in every frame, as the cleared cache's are; the glyphs stay known
+// to the painter on both sides.
+void BM_IconScreenCold_Floor(benchmark::State& state) {
+  drawFloorThroughPictures();
+  for (auto _ : state) benchmark::DoNotOptimize(drawFloorThroughPictures());
+}
+BENCHMARK(BM_IconScreenCold_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,19 +159,25 @@ int main(int argc, char** argv) {
   }
   registerIcons();
   {
-    // The two sides must draw the same glyphs at the same size and place.
-    const int ours = inked(drawOurs()), floor = inked(drawFloor());
-    if (floor == 0 || std::abs(ours - floor) > floor * 0.05) {
-      std::fprintf(stderr, "the two sides disagree: %d inked pixels against %d\n", ours, floor);
-      return 1;
+    // Every side must draw the same glyphs at the same size and place.
+    ImageStore::clearCache();
+    const QImage oursFrame = drawOurs(), picturesFrame = drawFloorThroughPictures();
+    // Pixel by pixel: one icon left out or moved is a few hundred pixels of the frame.
+    if (!zq::bench::sameScreen("30 icons through pictures", oursFrame, picturesFrame, 0.0001)) return 1;
+    const int ours = inked(oursFrame), floor = inked(drawFloor()), pictures = inked(picturesFrame);
+    for (const int other : {floor, pictures}) {
+      if (other == 0 || std::abs(ours - other) > other * 0.05) {
+        std::fprintf(stderr, "the sides disagree: ours ink %d pixels, the floors %d and %d\n", ours, floor, pictures);
+        return 1;
+      }
     }
-    std::printf("inked pixels: ours %d, floor %d\n", ours, floor);
+    std::printf("inked pixels: ours %d, floor %d, floor through pictures %d\n", ours, floor, pictures);
   }
   benchmark::Initialize(&argc, argv);
   zq::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatio("30 icons, first frame with the image cache cleared (ours / drawText)", "BM_IconScreenCold_Ours",
-                      "BM_IconScreen_Floor");
+  reporter.printRatio("30 icons, first frame with the image cache cleared (ours / drawText into pictures)",
+                      "BM_IconScreenCold_Ours", "BM_IconScreenCold_Floor");
   reporter.printRatio("30 icons, cached (ours / drawText)", "BM_IconScreenWarm_Ours", "BM_IconScreen_Floor");
   benchmark::Shutdown();
   return 0;

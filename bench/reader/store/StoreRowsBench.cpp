@@ -86,6 +86,18 @@ std::vector<std::shared_ptr<ZQRItemViewModel>> coverItems() {
   return out;
 }
 
+// One pass of the list over every cover row (a function of its own, so that instructions
+// can be counted per side).
+[[gnu::noinline]] void oursCoverPass(const std::vector<std::shared_ptr<ZQRItemViewModel>>& items,
+                                     ZQRWithCoverBookCell& cell, bench::RowCanvas& canvas) {
+  for (const auto& item : items) {
+    cell.bindViewModel(item);
+    cell.showWholeBottomLine(item == items.back());
+    cell.layoutIfNeeded();
+    canvas.draw(&cell);
+  }
+}
+
 void BM_CoverRows_Ours(benchmark::State& state) {
   registerCommonArt();
   const auto items = coverItems();
@@ -97,12 +109,7 @@ void BM_CoverRows_Ours(benchmark::State& state) {
     state.PauseTiming();
     TextMetrics::shared().clearCache();
     state.ResumeTiming();
-    for (const auto& item : items) {
-      cell.bindViewModel(item);
-      cell.showWholeBottomLine(item == items.back());
-      cell.layoutIfNeeded();
-      canvas.draw(&cell);
-    }
+    oursCoverPass(items, cell, canvas);
     benchmark::DoNotOptimize(canvas.image.constBits());
     bench::mainLoopTurn();
   }
@@ -229,6 +236,13 @@ class PaintedCoverRow {
   QPointF m_shadowAt;
 };
 
+[[gnu::noinline]] void floorCoverPass(const std::vector<std::shared_ptr<ZQRItemViewModel>>& items,
+                                      const std::vector<QStringList>& texts, const PaintedCoverRow& row,
+                                      QImage& canvas) {
+  for (size_t r = 0; r < texts.size(); ++r)
+    row.paint(canvas, texts[r], items[r]->data().value("state").toLongLong(), r + 1 == texts.size());
+}
+
 void BM_CoverRows_Floor(benchmark::State& state) {
   registerCommonArt();
   const auto items = coverItems();
@@ -236,8 +250,7 @@ void BM_CoverRows_Floor(benchmark::State& state) {
   const PaintedCoverRow row;
   QImage canvas = bench::floorFrame(QSizeF(kWidth, kCoverRowHeight), kScale);
   for (auto _ : state) {
-    for (size_t r = 0; r < texts.size(); ++r)
-      row.paint(canvas, texts[r], items[r]->data().value("state").toLongLong(), r + 1 == texts.size());
+    floorCoverPass(items, texts, row, canvas);
     benchmark::DoNotOptimize(canvas.constBits());
     bench::mainLoopTurn();
   }
@@ -283,6 +296,17 @@ std::vector<std::shared_ptr<ZQRHomeFolderGridItemVM>> gridRows() {
   return rows;
 }
 
+[[gnu::noinline]] void oursGridPasses(const std::vector<std::shared_ptr<ZQRHomeFolderGridItemVM>>& rows,
+                                      ZQRHomeBookFolderItemCell& cell, bench::RowCanvas& canvas) {
+  for (int pass = 0; pass < kPagePasses; ++pass) {
+    for (const auto& row : rows) {
+      cell.bindViewModel(row);
+      cell.layoutIfNeeded();
+      canvas.draw(&cell);
+    }
+  }
+}
+
 void BM_GridPage_Ours(benchmark::State& state) {
   registerCommonArt();
   const auto rows = gridRows();
@@ -295,13 +319,7 @@ void BM_GridPage_Ours(benchmark::State& state) {
     state.PauseTiming();
     TextMetrics::shared().clearCache();
     state.ResumeTiming();
-    for (int pass = 0; pass < kPagePasses; ++pass) {
-      for (const auto& row : rows) {
-        cell.bindViewModel(row);
-        cell.layoutIfNeeded();
-        canvas.draw(&cell);
-      }
-    }
+    oursGridPasses(rows, cell, canvas);
     benchmark::DoNotOptimize(canvas.image.constBits());
     bench::mainLoopTurn();
   }
@@ -314,6 +332,9 @@ void BM_GridPage_Ours(benchmark::State& state) {
 // with its shadow and one or two title lines below it, painted with QPainter; the cover's
 // shadow is blurred once, as the view layer keeps one for every cover of the grid.
 class PaintedGridRow {
+  // The head's name line and the top of its two description lines.
+  static constexpr double kNameTop = 12, kDescTop = 36;
+
  public:
   PaintedGridRow() : m(ZQRBookCollectionMetrics::forWidth(kWidth)) {
     const int pad = 8;
@@ -349,7 +370,7 @@ class PaintedGridRow {
     LaidRow laid;
     laid.name = m_nameMetrics.elidedText(row.name, Qt::ElideRight, nameWidth());
     laid.count = row.count;
-    laid.desc = lines(row.desc, m_desc, m_descMetrics, QPointF(12, 42), kWidth - 24, 77 - 42 - 2);
+    laid.desc = lines(row.desc, m_desc, m_descMetrics, QPointF(12, kDescTop), kWidth - 24, 77 - kDescTop - 2);
     for (int i = 0; i < kGridShown; ++i) {
       const QPointF at = itemAt(i);
       laid.titles.push_back(
@@ -368,13 +389,13 @@ class PaintedGridRow {
     // The head: "本" at the right, the count right-aligned before it, the name, the description.
     p.setFont(m_unit);
     p.setPen(QColor(153, 153, 153));
-    p.drawText(QRectF(unitX(), 14, m_unitW, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("本"));
+    p.drawText(QRectF(unitX(), kNameTop, m_unitW, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("本"));
     p.setFont(m_count);
     p.setPen(QColor(0xf3, 0x9c, 0x11));
-    p.drawText(QRectF(unitX() - 62, 14, 60, 20), Qt::AlignRight | Qt::AlignVCenter, row.count);
+    p.drawText(QRectF(unitX() - 62, kNameTop, 60, 20), Qt::AlignRight | Qt::AlignVCenter, row.count);
     p.setFont(m_name);
     p.setPen(QColor(0x1f, 0x1f, 0x1f));
-    p.drawText(QRectF(12, 14, nameWidth(), 20), Qt::AlignLeft | Qt::AlignVCenter, row.name);
+    p.drawText(QRectF(12, kNameTop, nameWidth(), 20), Qt::AlignLeft | Qt::AlignVCenter, row.name);
     p.setPen(QColor(153, 153, 153));
     p.setFont(m_desc);
     for (const Line& line : row.desc) p.drawText(line.baseline, line.text);
@@ -439,21 +460,26 @@ class PaintedGridRow {
   QTextOption m_option;
 };
 
+// Each row's texts are laid out the first time it is drawn, then drawn from its lines.
+[[gnu::noinline]] void floorGridPasses(const std::vector<PageRow>& rows, const PaintedGridRow& painted,
+                                       QImage& canvas) {
+  std::vector<PaintedGridRow::LaidRow> laid;
+  laid.reserve(rows.size());
+  for (int pass = 0; pass < kPagePasses; ++pass) {
+    for (size_t r = 0; r < rows.size(); ++r) {
+      if (pass == 0) laid.push_back(painted.layOut(rows[r]));
+      painted.paint(canvas, laid[r]);
+    }
+  }
+}
+
 void BM_GridPage_Floor(benchmark::State& state) {
   registerCommonArt();
   const auto rows = pageRows();
   const PaintedGridRow painted;
   QImage canvas = painted.canvas();
   for (auto _ : state) {
-    // Each row's texts are laid out the first time it is drawn, then drawn from its lines.
-    std::vector<PaintedGridRow::LaidRow> laid;
-    laid.reserve(rows.size());
-    for (int pass = 0; pass < kPagePasses; ++pass) {
-      for (size_t r = 0; r < rows.size(); ++r) {
-        if (pass == 0) laid.push_back(painted.layOut(rows[r]));
-        painted.paint(canvas, laid[r]);
-      }
-    }
+    floorGridPasses(rows, painted, canvas);
     benchmark::DoNotOptimize(canvas.constBits());
     bench::mainLoopTurn();
   }

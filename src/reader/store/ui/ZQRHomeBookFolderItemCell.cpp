@@ -15,9 +15,10 @@
 namespace zq {
 
 namespace {
-// The head: 77 points; the gap under the row: 10.
+// The head: 77 points; the gap under the row: 10. The name's line sits 12 below the top,
+// the description 4 below it, with room for its two 13-point lines above the grid.
 constexpr double kHomeFolderCellHead = 77, kHomeFolderCellGap = 10, kHomeFolderCellInset = 12;
-constexpr double kHomeFolderCellNameTop = 14, kHomeFolderCellNameH = 20, kHomeFolderCellDescTop = 42;
+constexpr double kHomeFolderCellNameTop = 12, kHomeFolderCellNameH = 20, kHomeFolderCellDescTop = 36;
 constexpr double kHomeFolderCellCountW = 60;
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <QColor>
 
-#include "base/AddAttribute.h"
 #include "base/FormatNumber.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -83,12 +82,15 @@ void zqrStoreFitTitle(const ZQRStoreTitleParts& parts, ui::View* content) {
 
 void zqrStoreSetDescription(ui::Label* label, QString text) {
   text.remove(QLatin1Char(' ')).remove(QChar(0x3000));
-  label->setText(text);
+  // One run in the label's font and colour with the row's paragraph style, set once.
   ui::TextAttributes attributes;
   attributes.font = label->font();
   attributes.color = label->textColor();
-  const ui::AttributedString plain(text, attributes);
-  label->setAttributedText(addLineBreakAttribute(addLineSpaceAttribute(plain)(5))(ui::LineBreakMode::TruncateTail));
+  ui::ParagraphStyle paragraph;
+  paragraph.lineSpacing = 5;
+  paragraph.lineBreakMode = ui::LineBreakMode::TruncateTail;
+  attributes.paragraph = paragraph;
+  label->setAttributedText(ui::AttributedString(text, attributes));
 }
 
 QString zqrStoreReadersText(qint64 readers) {

@@ -73,23 +73,23 @@ void ZQRWithCoverBookCell::awakeFromNib() {
 void ZQRWithCoverBookCell::bindViewModel(const std::shared_ptr<ZQRItemViewModel>& viewModel) {
   ZQRBaseTableViewCell::bindViewModel(viewModel);
   const QVariantMap data = viewModel ? viewModel->data() : QVariantMap();
-  const auto text = [&data](const char* key) { return data.value(QString::fromLatin1(key)).toString(); };
-  zqrStoreShowTitle(m_parts, this, contentView(), text("title"), text("adTags"));
+  const auto text = [&data](const QString& key) { return data.value(key).toString(); };
+  zqrStoreShowTitle(m_parts, this, contentView(), text(QStringLiteral("title")), text(QStringLiteral("adTags")));
 
   // The first category with the first author ("等" when there are more); without a
   // category value the line shows the authors alone, so no earlier book's line stays.
-  const QString authors = text("author");
+  const QString authors = text(QStringLiteral("author"));
   const QStringList authorParts = authors.split(QStringLiteral("，"));
   const QString authorText = authorParts.first() + (authorParts.size() >= 2 ? QStringLiteral("等") : QString());
   if (data.contains(QStringLiteral("category"))) {
-    const QString first = text("category").section(QLatin1Char(','), 0, 0);
+    const QString first = text(QStringLiteral("category")).section(QLatin1Char(','), 0, 0);
     m_category->setText(authors.isEmpty() ? first : QStringLiteral("%1 | %2 著").arg(first, authorText));
   } else {
     m_category->setText(authors.isEmpty() ? QString() : QStringLiteral("%1 著").arg(authorText));
   }
 
-  zqrStoreSetDescription(m_desc, text("desc"));
-  zqr_setBookCoverWithImageUrl(m_bookCover, text("cover"));
+  zqrStoreSetDescription(m_desc, text(QStringLiteral("desc")));
+  zqr_setBookCoverWithImageUrl(m_bookCover, text(QStringLiteral("cover")));
   setStateImageViewWithState(data.value(QStringLiteral("state")).toLongLong());
   m_readersLabel->setText(zqrStoreReadersText(data.value(QStringLiteral("readers")).toLongLong()));
   setNeedsLayout();

@@ -11,6 +11,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/TextMetrics.h"
 #include "reader/framework/ui/base/ZQRViewModel.h"
 #include "platform/ui/Label.h"
 #include "reader/book/ZQRBookFolderItem.h"
@@ -50,6 +51,22 @@ class BookFolderColumn : public StoreListTest {
     for (const auto& section : vm.dataSourceValue())
       out << std::dynamic_pointer_cast<ZQRHomeFolderGridItemVM>(section.first())->bookName;
     return out;
+  }
+  // Books 501–503, named "书<id>".
+  static ZQRStoreBooks threeBooks() {
+    ZQRStoreBooks shelf;
+    for (const qint64 id : {501, 502, 503}) {
+      auto item = std::make_shared<ZQRBookFolderItem>();
+      item->bookId = id;
+      item->name = QStringLiteral("书%1").arg(id);
+      shelf << std::shared_ptr<const ZQRModel>(item);
+    }
+    return shelf;
+  }
+  std::shared_ptr<ZQRBookCollectionVM> gridOf(const ZQRStoreBooks& books) {
+    auto grid = ZQRViewModel::create<ZQRBookCollectionVM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()));
+    grid->setBooks(books);
+    return grid;
   }
   // Runs the load-more command and waits for it.
   void pullUp(ZQRHomeBookFolderVM& vm) {
@@ -247,18 +264,41 @@ TEST_F(BookFolderColumn, EmptyAndBrokenFirstPages) {
   EXPECT_EQ(shown->tableView()->numberOfSections(), 3);
 }
 
+// A description longer than a line shows both its lines within the head, over the grid;
+// a short one keeps one line.
+TEST_F(BookFolderColumn, TheHeadShowsTwoLinesOfDescription) {
+  auto grid = gridOf(threeBooks());
+  auto row = ZQRHomeFolderGridItemVM::initWithSubViewModel(grid);
+  row->bookName = QStringLiteral("夜读书单");
+  row->bookDesc = QStringLiteral("适合夜里慢慢读的几本书：守塔人的信、江上的渡船、旧书店里的一盏灯，还有写给十年后的自己的一封长信");
+  row->bookNum = QStringLiteral("3");
+  auto* cell = new ZQRHomeBookFolderItemCell;
+  cell->setFrame(QRectF(0, 64, 375, row->rowHeight()));
+  host.root->view()->addSubview(cell);
+  cell->bindViewModel(row);
+  driver->settle();
+
+  ui::Label* desc = cell->bookDesc();
+  const double line = ui::TextMetrics::shared().lineHeight(desc->font());
+  const QRectF frame = desc->frame();
+  EXPECT_GE(frame.height(), 2 * line - 1e-6) << "room for two lines";
+  EXPECT_DOUBLE_EQ(frame.height(), desc->sizeThatFits(QSizeF(frame.width(), 100)).height()) << "no line cut off";
+  EXPECT_GT(frame.top(), cell->bookName()->frame().bottom());
+  EXPECT_LE(frame.bottom(), cell->headView()->frame().bottom());
+  EXPECT_LE(frame.bottom(), cell->bookCollectionVC()->view()->frame().top());
+  driver->savePng(outputDir() + "/reader-store", "book-list-head-two-lines");
+
+  row->bookDesc = QStringLiteral("短短一句");
+  cell->bindViewModel(row);
+  driver->settle();
+  EXPECT_DOUBLE_EQ(desc->frame().height(), line);
+}
+
 // The store home's section cell: the head and grid of a ranking or book list, and its
 // "more" row.
 TEST_F(BookFolderColumn, TheHomeSectionCellAddsItsMoreRow) {
-  auto grid = ZQRViewModel::create<ZQRBookCollectionVM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()));
-  ZQRStoreBooks shelf;
-  for (const qint64 id : {501, 502, 503}) {
-    auto item = std::make_shared<ZQRBookFolderItem>();
-    item->bookId = id;
-    item->name = QStringLiteral("书%1").arg(id);
-    shelf << std::shared_ptr<const ZQRModel>(item);
-  }
-  grid->setBooks(shelf);
+  const ZQRStoreBooks shelf = threeBooks();
+  auto grid = gridOf(shelf);
   auto section = ZQRHomeBookRecommandItemVM::initWithSubViewModel(grid);
   section->bookName = QStringLiteral("夜读书单");
   section->bookDesc = QStringLiteral("适合夜里慢慢读的几本书");
@@ -293,8 +333,7 @@ TEST_F(BookFolderColumn, TheHomeSectionCellAddsItsMoreRow) {
   driver->savePng(outputDir() + "/reader-store", "home-section-cell");
 
   // Reused for another section: its own texts and grid.
-  auto other = ZQRViewModel::create<ZQRBookCollectionVM>(static_cast<ZQRViewModelServiceProtocol*>(services.get()));
-  other->setBooks(shelf.mid(0, 1));
+  auto other = gridOf(shelf.mid(0, 1));
   auto ranking = ZQRHomeBookRecommandItemVM::initWithSubViewModel(other);
   ranking->bookName = QStringLiteral("畅销榜");
   ranking->moreName = QStringLiteral("更多排行");
