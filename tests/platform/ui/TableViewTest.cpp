@@ -338,8 +338,9 @@ TEST_F(Tables, ACellIsLaidOutWhenItShowsARowNotOnEveryTilingPass) {
   // Cells reused for the rows that come into view are laid out for them.
   table->setContentOffset(QPointF(0, 44 * 30));
   driver->settle();
-  for (const auto& [cell, shown] : layoutsByCell())
+  for (const auto& [cell, shown] : layoutsByCell()) {
     if (after.count(cell)) EXPECT_GT(shown.second, after.at(cell).second) << "row " << shown.first;
+  }
   expectCellsMatchRows();
 }
 
