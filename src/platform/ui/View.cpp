@@ -407,16 +407,7 @@ void View::markLayoutScheduled() {
 
 void View::layoutIfNeeded() { layoutTree(LayoutScheduler::nextPass()); }
 
-void View::layoutOwnSubviewsIfNeeded() { layoutSelf(LayoutScheduler::nextPass()); }
-
 void View::layoutTree(quint64 pass) {
-  layoutSelf(pass);
-  const auto subs = m_subviews;
-  for (const QPointer<View> v : subs)
-    if (v && v->m_superview == this) v->layoutTree(pass);
-}
-
-void View::layoutSelf(quint64 pass) {
   if (m_needsLayout && m_layoutPass != pass) {
     m_layoutPass = pass;
     m_needsLayout = false;
@@ -436,6 +427,9 @@ void View::layoutSelf(quint64 pass) {
     layoutSubviews();
     if (controller) controller->viewDidLayout();
   }
+  const auto subs = m_subviews;
+  for (const QPointer<View> v : subs)
+    if (v && v->m_superview == this) v->layoutTree(pass);
 }
 
 void View::layoutSubviews() {}

@@ -144,9 +144,6 @@ class View : public Responder {
   bool needsLayout() const { return m_needsLayout; }
   // Lays out this view now if it is marked, then its subviews, top-down.
   void layoutIfNeeded();
-  // This view's own pass only, if it is marked: its subviews keep their marks for the next
-  // pass (a cell measured before it is placed lays its content out once, at its height).
-  void layoutOwnSubviewsIfNeeded();
   virtual void layoutSubviews();
   virtual QSizeF sizeThatFits(const QSizeF& size) const;
   void sizeToFit();
@@ -273,7 +270,6 @@ class View : public Responder {
   void applyBoundsChange(const QRectF& oldBounds);
   void markLayoutScheduled();
   void layoutTree(quint64 pass);
-  void layoutSelf(quint64 pass);
 
   QPointF m_center;
   QRectF m_bounds;
