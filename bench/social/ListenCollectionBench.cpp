@@ -4,7 +4,8 @@
 //   statements run bare through sqlite3;
 // - one daily sync's local work: reading 2,000 pending items and building their change list
 //   text, then storing a 2,000-item download, against the same statements run bare with the
-//   text built directly in a QString.
+//   text built directly in a QString. Before timing, both sides must build the same change
+//   list and store the same rows.
 // Prints each pair's ratio: the median of the repetitions and their range.
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"

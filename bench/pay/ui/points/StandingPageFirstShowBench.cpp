@@ -147,20 +147,12 @@ void BM_StandingPage_Floor(benchmark::State& state) {
 BENCHMARK(BM_StandingPage_Ours)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_StandingPage_Floor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-void dumpTree(ui::View* v, int depth) {
-  const QRectF f = v->frame();
-  std::printf("%*s%s %.2f %.2f %.2f %.2f%s\n", depth * 2, "", v->metaObject()->className(), f.x(), f.y(), f.width(),
-              f.height(), v->isHidden() ? " hidden" : "");
-  for (ui::View* s : v->subviews()) dumpTree(s, depth + 1);
-}
-
 }  // namespace
 
 QString zq::bench::checkStandingPage() {
   QImage ours;
   ZQStandingListVC* page = oursStandingFirstShow(&ours);
   const bool built = standingPageBuilt(*page);
-  if (qEnvironmentVariableIsSet("ZQ_BENCH_TREE")) dumpTree(page->view(), 0);
   delete page;
   mainLoopTurn();
   if (!built) return QStringLiteral("the points page did not show both lists");
