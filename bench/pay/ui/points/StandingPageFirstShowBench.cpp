@@ -1,12 +1,12 @@
 // The points page's first show: the container made (its bar with title, back, more and
 // now-playing buttons, the balance header (nobody signed in: the figure 0), the two-item
-// segment over the pager and both list pages), both lists' replies decoded into their pages as they arrive, the content
-// shown and the first frame drawn at scale 2; against the same two replies read with
-// QJsonDocument and the same frame painted with QPainter: the green bar with its title and
-// buttons (the still now-playing picture), the white header with its title, figure and description over a hairline, the
-// white segment with both items' icons and titles (the first highlighted) and the marker
-// under it, and the task list's rows below them (the floor). Both sides first draw the
-// same frame.
+// segment over the pager and both list pages), both lists' replies decoded into their
+// pages as they arrive, the content shown and the first frame drawn at scale 2; against
+// the same two replies read with QJsonDocument and the same frame painted with QPainter:
+// the green bar with its title and buttons (the still now-playing picture), the white
+// header with its title, figure and description over a hairline, the white segment with
+// both items' icons and titles (the first highlighted) and the marker under it, and the
+// task list's rows below them (the floor). Both sides first draw the same frame.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
