@@ -177,20 +177,8 @@ class Floor {
   }
 
  private:
-  // Lays `text` out at `width` from (0, 0), lines `spacing` apart: its height.
   double layOut(QTextLayout& layout, double width, double spacing) const {
-    layout.setTextOption(m_wrap);
-    layout.beginLayout();
-    double y = 0;
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(width);
-      if (lines++ > 0) y += spacing;
-      line.setPosition(QPointF(0, y));
-      y += line.ascent() + line.descent();
-    }
-    layout.endLayout();
-    return y;
+    return bench::floorLayOutLines(layout, m_wrap, width, spacing);
   }
 
   static QString day(double seconds) {
