@@ -4,7 +4,8 @@
 //   statements run bare through sqlite3;
 // - one daily sync's local work: reading 2,000 pending items and building their change list
 //   text, then storing a 2,000-item download, against the same statements run bare with the
-//   text built directly in a QString.
+//   text built directly in a QString. Before timing, both sides must build the same change
+//   list and store the same rows.
 // Prints each pair's ratio: the median of the repetitions and their range.
 #include "data/ZQDBManager.h"
 #include "data/ZQDBOperation.h"
@@ -18,6 +19,7 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <memory>
 #include <utility>
 #include <sqlite3.h>
@@ -182,6 +184,88 @@ void bareOwnRead(benchmark::State& state) {
 }
 
 // ---- Daily sync's local work ----
+// Each side is one call an iteration (kept as a call, for scripts/bench-instructions):
+// the change list text it built, empty when the store failed.
+
+[[gnu::noinline]] QString oursSyncLocal(zq::ZQDBManager& manager, const ZQList<ZQCollection>& items) {
+  auto pending = manager.queryUserCollectionsWithRecordState(0);
+  for (const auto& c : pending) c->stateType = 0;
+  QString list = zq::ZQUserCollectionSync::buildCollectionToServerJsonParamWithArray(pending);
+  if (pending.size() != kItems || !manager.saveCollections(items)) return QString();
+  return list;
+}
+
+class BareSync {
+ public:
+  BareSync() {
+    sqlite3_open_v2(fixture()->file.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    sqlite3_prepare_v2(m_db,
+                       "select c_entityId, c_entityType, c_updateTime, c_listenCollect_id from Collection where "
+                       "c_recordState = 0 and c_updateState < 2 order by c_updateTime desc, c_id desc limit 2000",
+                       -1, &m_read, nullptr);
+    sqlite3_prepare_v2(m_db, "select * from Collection where c_updateState = 1 order by c_updateTime desc, c_id desc",
+                       -1, &m_marked, nullptr);
+    sqlite3_prepare_v2(m_db,
+                       "insert or replace into Collection (c_id, c_entityId, c_entityType, c_cover, c_title, c_hot, "
+                       "c_entityState, c_announcer, c_author, c_countAudio, c_countComment, c_updateState, "
+                       "c_recordState, c_source, c_updateTime, c_listenCollect_id, c_version, c_payType, c_strategy) "
+                       "values (?, ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 1, 0, ?, ?, '0', 0, 0)",
+                       -1, &m_store, nullptr);
+  }
+  ~BareSync() {
+    sqlite3_finalize(m_read);
+    sqlite3_finalize(m_marked);
+    sqlite3_finalize(m_store);
+    sqlite3_close_v2(m_db);
+  }
+  BareSync(const BareSync&) = delete;
+  BareSync& operator=(const BareSync&) = delete;
+
+  [[gnu::noinline]] QString syncLocal(const ZQList<ZQCollection>& items) {
+    QString list;
+    int n = 0;
+    while (sqlite3_step(m_read) == SQLITE_ROW) {
+      const qint64 type = sqlite3_column_int64(m_read, 1);
+      list += n++ ? QStringLiteral(",") : QStringLiteral("{\"list\":[");
+      list += QStringLiteral("{\"srcType\":%1,\"srcEntityId\":%2,\"createTime\":\"%3\",\"opType\":0,\"folderId\":%4}")
+                  .arg(type == 4 ? 3 : type)
+                  .arg(sqlite3_column_int64(m_read, 0))
+                  .arg(QDateTime::fromMSecsSinceEpoch(qint64(sqlite3_column_double(m_read, 2) * 1000))
+                           .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                  .arg(sqlite3_column_int64(m_read, 3));
+    }
+    sqlite3_reset(m_read);
+    if (n) list += QStringLiteral("]}");
+    while (sqlite3_step(m_marked) == SQLITE_ROW) {
+    }
+    sqlite3_reset(m_marked);
+    sqlite3_exec(m_db, "begin", nullptr, nullptr, nullptr);
+    bool ok = true;
+    for (const auto& c : items) {
+      const QByteArray cover = c->cover.toUtf8(), title = c->title.toUtf8(), announcer = c->announcer.toUtf8(),
+                       author = c->author.toUtf8();
+      sqlite3_bind_int64(m_store, 1, c->collectId);
+      sqlite3_bind_int64(m_store, 2, c->entityId);
+      sqlite3_bind_int64(m_store, 3, c->entityType);
+      sqlite3_bind_text(m_store, 4, cover.constData(), int(cover.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(m_store, 5, title.constData(), int(title.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(m_store, 6, announcer.constData(), int(announcer.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(m_store, 7, author.constData(), int(author.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_double(m_store, 8, c->updateTime);
+      sqlite3_bind_int64(m_store, 9, c->belongListenCollectionId);
+      ok = sqlite3_step(m_store) == SQLITE_DONE && ok;
+      sqlite3_reset(m_store);
+    }
+    sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr);
+    if (n != kItems || !ok) return QString();
+    return list;
+  }
+
+ private:
+  sqlite3* m_db = nullptr;
+  sqlite3_stmt *m_read = nullptr, *m_marked = nullptr, *m_store = nullptr;
+};
 
 void appSyncLocal(benchmark::State& state) {
   if (!fixture()) return state.SkipWithError("fixture failed");
@@ -189,75 +273,76 @@ void appSyncLocal(benchmark::State& state) {
   auto& manager = zq::ZQDBManager::shareDBManager();
   const auto items = download();
   for (auto _ : state) {
-    auto pending = manager.queryUserCollectionsWithRecordState(0);
-    for (const auto& c : pending) c->stateType = 0;
-    const QString list = zq::ZQUserCollectionSync::buildCollectionToServerJsonParamWithArray(pending);
-    if (pending.size() != kItems || list.isEmpty()) state.SkipWithError("wrong result");
-    if (!manager.saveCollections(items)) state.SkipWithError("store failed");
+    const QString list = oursSyncLocal(manager, items);
+    if (list.isEmpty()) state.SkipWithError("wrong result");
     benchmark::DoNotOptimize(list);
   }
 }
 
 void bareSyncLocal(benchmark::State& state) {
   if (!fixture()) return state.SkipWithError("fixture failed");
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(fixture()->file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  sqlite3_stmt *read = nullptr, *marked = nullptr, *store = nullptr;
-  sqlite3_prepare_v2(db,
-                     "select c_entityId, c_entityType, c_updateTime, c_listenCollect_id from Collection where "
-                     "c_recordState = 0 and c_updateState < 2 order by c_updateTime desc, c_id desc limit 2000",
-                     -1, &read, nullptr);
-  sqlite3_prepare_v2(db, "select * from Collection where c_updateState = 1 order by c_updateTime desc, c_id desc", -1,
-                     &marked, nullptr);
-  sqlite3_prepare_v2(db,
-                     "insert or replace into Collection (c_id, c_entityId, c_entityType, c_cover, c_title, c_hot, "
-                     "c_entityState, c_announcer, c_author, c_countAudio, c_countComment, c_updateState, "
-                     "c_recordState, c_source, c_updateTime, c_listenCollect_id, c_version, c_payType, c_strategy) "
-                     "values (?, ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, 0, 1, 0, ?, ?, '0', 0, 0)",
-                     -1, &store, nullptr);
+  BareSync bare;
   const auto items = download();
   for (auto _ : state) {
-    QString list;
-    int n = 0;
-    while (sqlite3_step(read) == SQLITE_ROW) {
-      const qint64 type = sqlite3_column_int64(read, 1);
-      list += n++ ? QStringLiteral(",") : QStringLiteral("{\"list\":[");
-      list += QStringLiteral("{\"srcType\":%1,\"srcEntityId\":%2,\"createTime\":\"%3\",\"opType\":0,\"folderId\":%4}")
-                  .arg(type == 4 ? 3 : type)
-                  .arg(sqlite3_column_int64(read, 0))
-                  .arg(QDateTime::fromMSecsSinceEpoch(qint64(sqlite3_column_double(read, 2) * 1000))
-                           .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                  .arg(sqlite3_column_int64(read, 3));
-    }
-    sqlite3_reset(read);
-    if (n) list += QStringLiteral("]}");
-    while (sqlite3_step(marked) == SQLITE_ROW) {
-    }
-    sqlite3_reset(marked);
-    sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
-    for (const auto& c : items) {
-      const QByteArray cover = c->cover.toUtf8(), title = c->title.toUtf8(), announcer = c->announcer.toUtf8(),
-                       author = c->author.toUtf8();
-      sqlite3_bind_int64(store, 1, c->collectId);
-      sqlite3_bind_int64(store, 2, c->entityId);
-      sqlite3_bind_int64(store, 3, c->entityType);
-      sqlite3_bind_text(store, 4, cover.constData(), int(cover.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_text(store, 5, title.constData(), int(title.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_text(store, 6, announcer.constData(), int(announcer.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_text(store, 7, author.constData(), int(author.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_double(store, 8, c->updateTime);
-      sqlite3_bind_int64(store, 9, c->belongListenCollectionId);
-      sqlite3_step(store);
-      sqlite3_reset(store);
-    }
-    sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
-    if (n != kItems) state.SkipWithError("wrong result");
+    const QString list = bare.syncLocal(items);
+    if (list.isEmpty()) state.SkipWithError("wrong result");
     benchmark::DoNotOptimize(list);
   }
-  sqlite3_finalize(read);
-  sqlite3_finalize(marked);
-  sqlite3_finalize(store);
+}
+
+// The stored download, row by row and column by column, as text.
+QString storedDownload() {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(fixture()->file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* rows = nullptr;
+  sqlite3_prepare_v2(db, "select * from Collection where c_id >= ? order by c_id", -1, &rows, nullptr);
+  sqlite3_bind_int64(rows, 1, kDownloadBase);
+  QString out;
+  while (sqlite3_step(rows) == SQLITE_ROW) {
+    for (int i = 0; i < sqlite3_column_count(rows); ++i) {
+      out += QString::fromUtf8(sqlite3_column_name(rows, i)) + QLatin1Char('=') + columnText(rows, i) +
+             QLatin1Char(';');
+    }
+    out += QLatin1Char('\n');
+  }
+  sqlite3_finalize(rows);
   sqlite3_close_v2(db);
+  return out;
+}
+
+// Both sides of the sync build the same change list and store the same rows (the download
+// taken out again between them), or the ratio would not compare like with like.
+bool sameSync() {
+  if (!fixture()) return false;
+  zq::Paths::setRoot(fixture()->root->path());
+  const auto items = download();
+  const auto clear = [] {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(fixture()->file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* drop = nullptr;
+    sqlite3_prepare_v2(db, "delete from Collection where c_id >= ?", -1, &drop, nullptr);
+    sqlite3_bind_int64(drop, 1, kDownloadBase);
+    sqlite3_step(drop);
+    sqlite3_finalize(drop);
+    sqlite3_close_v2(db);
+  };
+  clear();
+  const QString ours = oursSyncLocal(zq::ZQDBManager::shareDBManager(), items);
+  const QString oursRows = storedDownload();
+  clear();
+  QString floor, floorRows;
+  {
+    BareSync bare;
+    floor = bare.syncLocal(items);
+    floorRows = storedDownload();
+  }
+  const bool same = !ours.isEmpty() && ours == floor && !oursRows.isEmpty() && oursRows == floorRows;
+  if (!same) {
+    std::fprintf(stderr, "daily sync: the change lists %s (%d and %d characters), the stored rows %s\n",
+                 ours == floor ? "agree" : "differ", int(ours.size()), int(floor.size()),
+                 oursRows == floorRows ? "agree" : "differ");
+  }
+  return same;
 }
 
 }  // namespace
@@ -270,5 +355,5 @@ int main(int argc, char** argv) {
                                    {"BM_BareSyncLocal", bareSyncLocal}},
                                   {{"own-kind read", "BM_AppOwnRead", "BM_BareOwnRead"},
                                    {"daily sync local work", "BM_AppSyncLocal", "BM_BareSyncLocal"}},
-                                  kRepetitions);
+                                  kRepetitions, sameSync);
 }

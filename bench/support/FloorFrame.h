@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QImage>
 #include <QSizeF>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <cmath>
 
@@ -39,6 +41,23 @@ inline const QPaintDevice* floorMeasuringDevice() {
 inline double floorLineHeight(const QPainter& p, const QFont& font) {
   const QFontMetricsF m(font, p.device());
   return m.ascent() + m.descent();
+}
+
+// Lays `layout` out from (0, 0) in lines of `width`, `spacing` apart, each as high as its
+// ascent and descent unrounded (as the view layer's labels take them): the text's height.
+inline double floorLayOutLines(QTextLayout& layout, const QTextOption& option, double width, double spacing) {
+  layout.setTextOption(option);
+  layout.beginLayout();
+  double y = 0;
+  int lines = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    if (lines++ > 0) y += spacing;
+    line.setPosition(QPointF(0, y));
+    y += line.ascent() + line.descent();
+  }
+  layout.endLayout();
+  return y;
 }
 
 }  // namespace zq::bench

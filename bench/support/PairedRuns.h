@@ -10,6 +10,7 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -51,10 +52,14 @@ inline void printPairs(const RatioReporter& reporter, std::initializer_list<Pair
   }
 }
 
-// A whole program: the application object, the runs, then the pairs' lines.
+// A whole program: the application object, `sameResults` (both sides of each pair give
+// the same result; the program ends with 1 before timing when they do not), the runs,
+// then the pairs' lines.
 inline int runPairedMain(int argc, char** argv, std::initializer_list<std::pair<const char*, BenchFunction>> runs,
-                         std::initializer_list<PairLine> pairs, int repetitions) {
+                         std::initializer_list<PairLine> pairs, int repetitions,
+                         const std::function<bool()>& sameResults = {}) {
   QCoreApplication app(argc, argv);
+  if (sameResults && !sameResults()) return 1;
   benchmark::Initialize(&argc, argv);
   registerRealTimeRuns(runs, repetitions);
   RatioReporter reporter;

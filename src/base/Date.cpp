@@ -45,6 +45,35 @@ QString formatSecondsToStringWithformat(const QString& pattern, double secondsSi
   return chineseLocale().toString(localMoment(secondsSince1970), pattern);
 }
 
+void appendDateTimeText(QString& out, double secondsSince1970) {
+  const QDateTime moment = localMoment(secondsSince1970);
+  const QDate day = moment.date();
+  // Years of other than four digits (and a moment that is none) as the locale writes them.
+  if (!moment.isValid() || day.year() < 1000 || day.year() > 9999) {
+    out += formatSecondsToStringWithformat(QStringLiteral("yyyy-MM-dd HH:mm:ss"), secondsSince1970);
+    return;
+  }
+  const QTime time = moment.time();
+  char text[19];
+  const auto two = [&text](int at, int value) {
+    text[at] = char('0' + value / 10);
+    text[at + 1] = char('0' + value % 10);
+  };
+  two(0, day.year() / 100);
+  two(2, day.year() % 100);
+  text[4] = '-';
+  two(5, day.month());
+  text[7] = '-';
+  two(8, day.day());
+  text[10] = ' ';
+  two(11, time.hour());
+  text[13] = ':';
+  two(14, time.minute());
+  text[16] = ':';
+  two(17, time.second());
+  out += QLatin1String(text, sizeof text);
+}
+
 double formatStringToSecondsWithformat(const QString& text, const QString& pattern) {
   const QDateTime moment = QDateTime::fromString(text, pattern);
   if (!moment.isValid()) return 0;

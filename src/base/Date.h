@@ -13,6 +13,9 @@ QString formatSecondsToString(double seconds);
 // `hideYear`), else "yyyy-M-d".
 QString formatSecondsToDate(double secondsSince1970, bool hideYear);
 QString formatSecondsToStringWithformat(const QString& pattern, double secondsSince1970);
+// Appends the "yyyy-MM-dd HH:mm:ss" text of a moment, as formatSecondsToStringWithformat
+// gives it, written digit by digit (for texts made of many moments).
+void appendDateTimeText(QString& out, double secondsSince1970);
 // Seconds since 1970 of `text` read with `pattern` in local time, or 0 when it does not parse.
 double formatStringToSecondsWithformat(const QString& text, const QString& pattern);
 

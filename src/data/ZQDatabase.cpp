@@ -9,6 +9,7 @@
 #include <QSet>
 #include <chrono>
 #include <mutex>
+#include <utility>
 #include <sqlite3.h>
 
 namespace zq {
@@ -168,7 +169,8 @@ void ZQDatabase::release(sqlite3_stmt* stmt, bool cached) {
     sqlite3_finalize(stmt);
     return;
   }
-  // Its values stay bound until its next use binds them all again (they are copies).
+  // A query's values stay bound until its next use binds them all again (they are
+  // copies); an update's are cleared before it comes back.
   sqlite3_reset(stmt);
   if (stmt == m_cache->lastOut) {
     m_cache->lastOut = nullptr;
@@ -186,7 +188,7 @@ void ZQDatabase::release(sqlite3_stmt* stmt, bool cached) {
   sqlite3_finalize(stmt);  // evicted while out: cannot happen, but never leak
 }
 
-bool ZQDatabase::bind(sqlite3_stmt* stmt, const ZQStatement& statement) {
+bool ZQDatabase::bind(sqlite3_stmt* stmt, const ZQStatement& statement, QVarLengthArray<QByteArray, 8>* kept) {
   const QVariantList& values = statement.values();
   const int expected = sqlite3_bind_parameter_count(stmt);
   if (expected != values.size()) {
@@ -194,6 +196,17 @@ bool ZQDatabase::bind(sqlite3_stmt* stmt, const ZQStatement& statement) {
                               << "in" << QString::fromUtf8(statement.sql());
     return false;
   }
+  // The bytes of a text or blob bound at `index`: copied by SQLite, or kept and read in place.
+  const auto bindBytes = [stmt, kept](int index, QByteArray bytes, bool text) {
+    sqlite3_destructor_type owner = SQLITE_TRANSIENT;
+    if (kept) {
+      kept->append(std::move(bytes));
+      owner = SQLITE_STATIC;
+    }
+    const QByteArray& held = kept ? kept->last() : bytes;
+    return text ? sqlite3_bind_text(stmt, index, held.constData(), int(held.size()), owner)
+                : sqlite3_bind_blob64(stmt, index, held.constData(), sqlite3_uint64(held.size()), owner);
+  };
   for (int i = 0; i < values.size(); ++i) {
     const QVariant& v = values.at(i);
     const int index = i + 1;
@@ -223,28 +236,17 @@ bool ZQDatabase::bind(sqlite3_stmt* stmt, const ZQStatement& statement) {
       case QMetaType::Float:
         rc = sqlite3_bind_double(stmt, index, v.toDouble());
         break;
-      case QMetaType::QByteArray: {
-        const QByteArray bytes = v.toByteArray();
-        rc = sqlite3_bind_blob64(stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()),
-                                 SQLITE_TRANSIENT);
+      case QMetaType::QByteArray:
+        rc = bindBytes(index, v.toByteArray(), false);
         break;
-      }
       // Texts go in as UTF-8, the database's own encoding: handed over as UTF-16 each one
       // was converted by SQLite, far slower than Qt converts it.
-      case QMetaType::QString: {
-        const QByteArray text = static_cast<const QString*>(v.constData())->toUtf8();
-        rc = sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+      case QMetaType::QString:
+        rc = bindBytes(index, static_cast<const QString*>(v.constData())->toUtf8(), true);
         break;
-      }
-      default: {
-        if (v.isNull()) {
-          rc = sqlite3_bind_null(stmt, index);
-        } else {
-          const QByteArray text = v.toString().toUtf8();
-          rc = sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
+      default:
+        rc = v.isNull() ? sqlite3_bind_null(stmt, index) : bindBytes(index, v.toString().toUtf8(), true);
         break;
-      }
     }
     if (rc != SQLITE_OK) {
       logFailure("bind", statement.sql());
@@ -259,7 +261,9 @@ bool ZQDatabase::executeUpdate(const ZQStatement& statement) {
   bool cached = false;
   sqlite3_stmt* stmt = prepare(statement.sql(), &cached);
   if (!stmt) return false;
-  bool ok = bind(stmt, statement);
+  // The statement runs to its end here: its texts are read where they are, not copied.
+  QVarLengthArray<QByteArray, 8> kept;
+  bool ok = bind(stmt, statement, &kept);
   if (ok) {
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -271,6 +275,9 @@ bool ZQDatabase::executeUpdate(const ZQStatement& statement) {
       logFailure("statement", statement.sql());
     }
   }
+  // Nothing stays bound to the kept bytes.
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
   release(stmt, cached);
   return ok;
 }

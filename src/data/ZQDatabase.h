@@ -5,7 +5,9 @@
 // values. A connection is used by one thread at a time: its serial queue's.
 #include "data/ZQSql.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QVarLengthArray>
 #include <functional>
 #include <memory>
 
@@ -71,7 +73,9 @@ class ZQDatabase {
   friend class ZQResultSet;
 
   sqlite3_stmt* prepare(const QByteArray& sql, bool* cached);
-  bool bind(sqlite3_stmt* stmt, const ZQStatement& statement);
+  // Texts and blobs are handed over as copies, or, with `kept`, held there and read in
+  // place: the statement must then be stepped and its values cleared while `kept` lives.
+  bool bind(sqlite3_stmt* stmt, const ZQStatement& statement, QVarLengthArray<QByteArray, 8>* kept = nullptr);
   void release(sqlite3_stmt* stmt, bool cached);
   void logFailure(const char* what, const QByteArray& sql) const;
   static int busyHandler(void* self, int count);

@@ -21,9 +21,15 @@ QString normalised(const QString& value) {
 // Base64 of UTF-8 text.
 QString unionPart(const QString& unionTitle, int index) {
   if (unionTitle.isNull()) return QStringLiteral("");
-  const QStringList parts = unionTitle.split(u'#');
-  if (index >= parts.size()) return QStringLiteral("");
-  const QString& part = parts.at(index);
+  // The part between the index-th and the next '#', found in place.
+  qsizetype start = 0;
+  for (int i = 0; i < index; ++i) {
+    const qsizetype hash = unionTitle.indexOf(u'#', start);
+    if (hash < 0) return QStringLiteral("");
+    start = hash + 1;
+  }
+  const qsizetype hash = unionTitle.indexOf(u'#', start);
+  const QStringView part = QStringView(unionTitle).sliced(start, (hash < 0 ? unionTitle.size() : hash) - start);
   if (part.isEmpty()) return QStringLiteral("");
   bool latin = true;
   for (QChar ch : part) latin = latin && ch.unicode() < 0x80;

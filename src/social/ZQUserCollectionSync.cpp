@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QVariant>
 
 #include "API/ZQBatchOperationApi.h"
 #include "API/ZQRequestAgent.h"
@@ -18,6 +19,7 @@
 #include "models/ZQCollection.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/ValueText.h"
 #include "models/ZQListenCollection.h"
 #include "social/ZQListenCollectionManager.h"
 #include "API/ZQRunSignedApi.h"
@@ -99,21 +101,28 @@ struct UploadRun : std::enable_shared_from_this<UploadRun> {
   }
 };
 
-QString itemText(const ZQCollection& item) {
+void appendNumber(QString& out, qint64 value) { appendCanonicalValueText(out, QVariant(value)); }
+
+// One item of the change list, appended to `out`.
+void appendItemText(QString& out, const ZQCollection& item) {
   const qint64 srcType = item.entityType == 4 ? 3 : item.entityType;
   const qint64 opType = item.stateType == 0 ? 0 : item.stateType == -1 ? 1 : item.stateType;
+  out += QLatin1String("{\"srcType\":");
+  appendNumber(out, srcType);
+  out += QLatin1String(",\"srcEntityId\":");
+  appendNumber(out, item.entityId);
   if (opType == 0) {
-    return QStringLiteral("{\"srcType\":%1,\"srcEntityId\":%2,\"createTime\":\"%3\",\"opType\":%4,\"folderId\":%5}")
-        .arg(srcType)
-        .arg(item.entityId)
-        .arg(formatSecondsToStringWithformat(QStringLiteral("yyyy-MM-dd HH:mm:ss"), item.updateTime))
-        .arg(opType)
-        .arg(item.belongListenCollectionId);
+    out += QLatin1String(",\"createTime\":\"");
+    appendDateTimeText(out, item.updateTime);
+    out += QLatin1String("\",\"opType\":");
+    appendNumber(out, opType);
+    out += QLatin1String(",\"folderId\":");
+    appendNumber(out, item.belongListenCollectionId);
+  } else {
+    out += QLatin1String(",\"opType\":");
+    appendNumber(out, opType);
   }
-  return QStringLiteral("{\"srcType\":%1,\"srcEntityId\":%2,\"opType\":%3}")
-      .arg(srcType)
-      .arg(item.entityId)
-      .arg(opType);
+  out += QLatin1Char('}');
 }
 
 void storeFolderLists(const QJsonValue& reply, qint64 userId, qint64 previousUserId) {
@@ -159,12 +168,21 @@ void fetchItems(qint64 userId, const QString& ids) {
 }  // namespace
 
 QString ZQUserCollectionSync::buildCollectionToServerJsonParamWithArray(const ZQList<ZQCollection>& items) {
-  QStringList parts;
+  QString text;
   for (const auto& item : items) {
-    if (item) parts.append(itemText(*item));
+    if (!item) continue;
+    if (text.isEmpty()) {
+      // About 110 characters an item.
+      text.reserve(12 + 112 * items.size());
+      text += QLatin1String("{\"list\":[");
+    } else {
+      text += QLatin1Char(',');
+    }
+    appendItemText(text, *item);
   }
-  if (parts.isEmpty()) return QString();
-  return QStringLiteral("{\"list\":[") + parts.join(QLatin1Char(',')) + QStringLiteral("]}");
+  if (text.isEmpty()) return QString();
+  text += QLatin1String("]}");
+  return text;
 }
 
 bool ZQUserCollectionSync::checkCollectRecordNeedSync() {

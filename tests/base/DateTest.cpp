@@ -91,6 +91,19 @@ TEST_F(DateTest, DurationsAndPositions) {
   EXPECT_EQ(zq::formatSecondsToString(0), QStringLiteral("00:00"));
 }
 
+// The date-time text written digit by digit is the locale's, for moments of four-digit
+// years (fractions, before 1970, the turn of a year) and for those outside them.
+TEST_F(DateTest, AppendedDateTimeTextIsTheLocalesText) {
+  const QString pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+  const double moments[] = {kNow,        0,          -1,           0.999,          1425168000.75, secs(utc(2025, 12, 31, 16, 0, 0)),
+                            -1.9e10,     2.6e11,     -62135596800, 253402300799.5, 1e13};
+  for (const double t : moments) {
+    QString text = QStringLiteral("at ");
+    zq::appendDateTimeText(text, t);
+    EXPECT_EQ(text, QStringLiteral("at ") + zq::formatSecondsToStringWithformat(pattern, t)) << t;
+  }
+}
+
 TEST_F(DateTest, DateTextsInLocalTime) {
   const QString pattern = QStringLiteral("yyyy-MM-dd HH:mm:ss");
   EXPECT_EQ(zq::formatStringToSecondsWithformat(QStringLiteral("2026-06-15 12:00:00"), pattern), kNow);

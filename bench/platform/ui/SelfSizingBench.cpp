@@ -1,7 +1,9 @@
 // Scrolling 1,000 comment rows whose heights come from their cells (a multi-line label
 // held by constraints, measured as each row first shows) against the same rows with
 // their heights given by the delegate. Each step moves the offset 7.5 pt and lays the
-// window out (no rendering: the cost compared is tiling and measuring); at the end of the
+// window out (no rendering: the cost compared is tiling and measuring); an iteration is
+// the steps of one screen's height (scrollScreenful, kept as a call so that an
+// instruction count covers the scrolling and not the window's making). At the end of the
 // list both tables reload, so every lap measures every row again as a first scroll does.
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -65,6 +67,21 @@ class Comments : public TableViewDataSource, public TableViewDelegate {
   bool m_selfSized;
 };
 
+// One screen's height of steps from `y`; returns the offset reached.
+[[gnu::noinline]] double scrollScreenful(Window& window, TableView* table, double y) {
+  const double height = window.bounds().height();
+  for (double moved = 0; moved < height; moved += kStep) {
+    y += kStep;
+    if (y > table->contentSize().height() - height) {
+      y = 0;
+      table->reloadData();
+    }
+    table->setContentOffset(QPointF(0, y));
+    window.layoutIfNeeded();
+  }
+  return y;
+}
+
 void scroll(benchmark::State& state, bool selfSized) {
   Window window;
   auto* table = new TableView;
@@ -80,13 +97,7 @@ void scroll(benchmark::State& state, bool selfSized) {
   window.layoutIfNeeded();
   double y = 0;
   for (auto _ : state) {
-    y += kStep;
-    if (y > table->contentSize().height() - window.bounds().height()) {
-      y = 0;
-      table->reloadData();
-    }
-    table->setContentOffset(QPointF(0, y));
-    window.layoutIfNeeded();
+    y = scrollScreenful(window, table, y);
     benchmark::DoNotOptimize(table->visibleCells().size());
   }
   state.SetItemsProcessed(state.iterations());

@@ -566,17 +566,22 @@ QSizeF fittingSize(View* view, const QSizeF& target) {
 }
 
 QSizeF cellFittingSize(View* cell, View* content, const QSizeF& target) {
-  cell->layoutIfNeeded();
   auto held = [&](const QSizeF& s) {
     return QSizeF(target.width() >= 0 ? target.width() : s.width(), target.height() >= 0 ? target.height() : s.height());
   };
   if (content && !managedSubviews(content).isEmpty()) {
+    // The cell's own layout places its content view. The content is not laid out here:
+    // its constraints are solved for the size below and by the pass that follows, at the
+    // size the cell gets (laid out at its old size first as well, it would be laid out
+    // twice). The cell stays marked for that pass.
+    if (cell->needsLayout()) cell->layoutSubviews();
     // What the cell keeps around its content view (an accessory, an editing indent).
     const QSizeF around = cell->bounds().size() - content->bounds().size();
     const QSizeF inner(target.width() >= 0 ? content->bounds().width() : -1,
                        target.height() >= 0 ? content->bounds().height() : -1);
     return held(fittingSize(content, inner) + around);
   }
+  cell->layoutIfNeeded();
   return held(cell->sizeThatFits(QSizeF(std::max(0.0, target.width()), std::max(0.0, target.height()))));
 }
 

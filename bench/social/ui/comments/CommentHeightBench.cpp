@@ -101,19 +101,7 @@ struct FloorRows {
     QString text = shown;
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(text, font, zq::bench::floorMeasuringDevice());
-    layout.setTextOption(option);
-    layout.beginLayout();
-    double y = 0;
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(width);
-      if (lines++ > 0) y += spacing;
-      line.setPosition(QPointF(0, y));
-      // ascent + descent unrounded (height() rounds up to whole points).
-      y += line.ascent() + line.descent();
-    }
-    layout.endLayout();
-    return 60.5 + y + 10 + 0.5;
+    return 60.5 + zq::bench::floorLayOutLines(layout, option, width, spacing) + 10 + 0.5;
   }
   const double width = Device::profile().width - 41 - 3 * 10;
   QFont font;

@@ -1,0 +1,2 @@
+# The post detail screen's rows.
+set(ZQ_BENCH_DEPS zq_ui)
