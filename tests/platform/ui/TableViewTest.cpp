@@ -339,7 +339,8 @@ TEST_F(Tables, ACellIsLaidOutWhenItShowsARowNotOnEveryTilingPass) {
   table->setContentOffset(QPointF(0, 44 * 30));
   driver->settle();
   for (const auto& [cell, shown] : layoutsByCell()) {
-    if (after.count(cell)) EXPECT_GT(shown.second, after.at(cell).second) << "row " << shown.first;
+    if (!after.count(cell)) continue;
+    EXPECT_GT(shown.second, after.at(cell).second) << "row " << shown.first;
   }
   expectCellsMatchRows();
 }
