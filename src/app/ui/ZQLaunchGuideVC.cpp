@@ -166,7 +166,7 @@ ui::ImageView* ZQLaunchGuideVC::launchView() {
     // The screen's own until a small phone's guide shows it.
     m_launchView = new ui::ImageView(ui::ImageStore::named(launchPictureName(currentResolution())), this);
     m_launchView->setFrame(frame);
-    m_launchView->setBackgroundColor(Qt::red);
+    m_launchView->setBackgroundColor(style::kPlatformRed);
     m_launchView->setContentMode(ui::ContentMode::ScaleToFill);
   }
   return m_launchView;

@@ -13,9 +13,6 @@
 
 namespace zq {
 
-namespace {
-}  // namespace
-
 ZQTabbarItem::ZQTabbarItem(const QRectF& frame, const ui::Image& normalImage, const ui::Image& highlightImage,
                            const QString& title, QObject* parent)
     : ui::View(parent), m_normalImage(normalImage), m_highlightImage(highlightImage) {
@@ -48,7 +45,7 @@ ZQTabbarItem::ZQTabbarItem(const QRectF& frame, const ui::Image& normalImage, co
 
   m_badge = new ui::View;
   m_badge->setFrame(QRectF(std::ceil(iw / 2) + 15, 9, 8, 8));
-  m_badge->setBackgroundColor(Qt::red);
+  m_badge->setBackgroundColor(style::kPlatformRed);
   m_badge->layer().setCornerRadius(4);
   m_badge->setHidden(true);
   m_badge->setUserInteractionEnabled(false);

@@ -184,7 +184,7 @@ void ZQBatchDownloadView::show() {
   ui::Window* window = ui::Window::keyWindow();
   if (!window) return;
   window->addSubview(this);
-  m_wrapper->layer().setShadowColor(Qt::gray);
+  m_wrapper->layer().setShadowColor(style::kPlatformGrey);
   m_wrapper->layer().setShadowOffset(QSizeF(0, 4));
   m_wrapper->layer().setShadowOpacity(0.3);
   m_wrapper->layer().setShadowRadius(3);

@@ -72,7 +72,7 @@ ZQAccountHeaderView::ZQAccountHeaderView(double width, QObject* parent)
   m_band->addSubview(m_signButton);
 
   m_counterBar = new ui::View;
-  m_counterBar->setBackgroundColor(style::mine::kHeaderGreen.darker(112));
+  m_counterBar->setBackgroundColor(style::mine::kHeaderCounterBar);
   addSubview(m_counterBar);
   const QList<std::pair<QString, QString>> counters = {{QStringLiteral("动态"), QStringLiteral("icon_account_dynamic")},
                                                        {QStringLiteral("关注"), QStringLiteral("icon_account_attention")},

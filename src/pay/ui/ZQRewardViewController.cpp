@@ -229,9 +229,7 @@ void ZQRewardViewController::setupLeaveMsgTextField() {
   m_leaveMsgTextField->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_leaveMsgTextField->setTextColor(Qt::white);
   m_leaveMsgTextField->setPlaceholder(QStringLiteral("留言鼓励"));
-  QColor placeholder = Qt::white;
-  placeholder.setAlphaF(0.68f);
-  m_leaveMsgTextField->setPlaceholderColor(placeholder);
+  m_leaveMsgTextField->setPlaceholderColor(style::pay::kMessagePlaceholder);
   const ui::Image pencil = ui::ImageStore::named(QStringLiteral("icon_edit_white_reward_encourage"));
   auto* left = new ui::ImageView(pencil);
   left->setContentMode(ui::ContentMode::Left);

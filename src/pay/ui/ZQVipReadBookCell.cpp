@@ -40,7 +40,7 @@ ZQVipReadBookCell::ZQVipReadBookCell(Style style, const QString& reuseIdentifier
   options.secondDetailX = 0;
   options.descGap = 8;
   options.descRightInset = 12;
-  options.lineColor = colorWithHexString(QStringLiteral("e5e4ea"), 1).value_or(style::kHairline);
+  options.lineColor = style::kHairline;
   m_row = ZQBookRow(options);
   m_row.setTitleWidth(ZQBookRow::TitleWidth::Fit);
   m_row.build(contentView());

@@ -17,8 +17,8 @@ namespace {
 constexpr double kButtonSide = 44;
 constexpr double kTitleHeight = 44;
 constexpr double kSubtitleHeight = 18;
-constexpr double kTitleFont = 20;
-constexpr double kSubtitleFont = 14;
+constexpr double kTitleFont = style::kTitle2FontSize;
+constexpr double kSubtitleFont = style::kSubheadFontSize;
 constexpr float kSubtitleGap = 40;
 constexpr float kSubtitleSpeed = 30;
 

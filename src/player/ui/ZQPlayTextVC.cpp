@@ -16,7 +16,7 @@
 namespace zq {
 
 namespace {
-constexpr double kFontSize = 16;
+constexpr double kFontSize = style::kCalloutFontSize;
 constexpr double kReaderButtonSide = 15;
 constexpr double kReaderButtonBottom = 60;
 constexpr double kReaderButtonHeight = 34;
@@ -107,12 +107,13 @@ ui::Button* ZQPlayTextVC::makeReaderButton(const QString& title, double fontSize
 
 ui::Button* ZQPlayTextVC::enterRelativeReaderBtn() {
   if (!m_enterRelativeReaderBtn)
-    m_enterRelativeReaderBtn = makeReaderButton(QStringLiteral("进入阅读频道，阅读全部章节"), 15);
+    m_enterRelativeReaderBtn = makeReaderButton(QStringLiteral("进入阅读频道，阅读全部章节"), style::kBodyFontSize);
   return m_enterRelativeReaderBtn;
 }
 
 ui::Button* ZQPlayTextVC::enterRelativeReaderErrorBtn() {
-  if (!m_enterRelativeReaderErrorBtn) m_enterRelativeReaderErrorBtn = makeReaderButton(QStringLiteral("阅读全文"), 14);
+  if (!m_enterRelativeReaderErrorBtn)
+    m_enterRelativeReaderErrorBtn = makeReaderButton(QStringLiteral("阅读全文"), style::kSubheadFontSize);
   return m_enterRelativeReaderErrorBtn;
 }
 

@@ -42,12 +42,12 @@ ZQTimeSleepHeadView::ZQTimeSleepHeadView(const QRectF& frame, SwitchBlock block,
   strip->addSubview(timeSleepHeadViewLine(QRectF(0, 99.5, w, 0.5)));
   addSubview(strip);
   addSubview(timeSleepHeadViewLine(QRectF(0, h - 0.5, w, 0.5)));
-  addSubview(label(QRectF(15, 38, 110, 16), 15, QStringLiteral("定时停止播放")));
+  addSubview(label(QRectF(15, 38, 110, 16), style::kBodyFontSize, QStringLiteral("定时停止播放")));
   addSubview(timeSleepHeadViewLine(QRectF(15, 67, w - 15, 0.5)));
-  m_timeLabel = label(QRectF(15, 83, 88, 21), 22);
+  m_timeLabel = label(QRectF(15, 83, 88, 21), style::kTitle3FontSize);
   m_timeLabel->setTextColor(style::kThemeGreen);
   addSubview(m_timeLabel);
-  addSubview(label(QRectF(86, 87, 100, 16), 15, QStringLiteral("后停止播放")));
+  addSubview(label(QRectF(86, 87, 100, 16), style::kBodyFontSize, QStringLiteral("后停止播放")));
   m_timeSleepSwitch = new ZQSwitch(QRectF(Device::profile().width - 64, 30, 52, 32), std::move(block));
   m_timeSleepSwitch->setOnTintColor(style::player::kSwitchOn);
   addSubview(m_timeSleepSwitch);

@@ -131,8 +131,8 @@ void ZQNewSearchViewController::addSearchBar() {
   m_searchBar = new ZQSearchBar;
   m_searchBar->setDelegate(this, this);
   m_searchBar->setBackgroundImage(zq_createImageWithColor(zqrColor1BBC9B()));
-  m_searchBar->setBackgroundColor(Qt::red);
-  m_searchBar->setTintColor(Qt::blue);
+  m_searchBar->setBackgroundColor(style::kPlatformRed);
+  m_searchBar->setTintColor(style::search::kBarTint);
   m_searchBar->setPlaceholder(QStringLiteral("书名/节目/主播/听单"));
 }
 

@@ -38,9 +38,9 @@ ZQSearchViewControllerTableViewCell::ZQSearchViewControllerTableViewCell(Style s
 double ZQSearchViewControllerTableViewCell::fontSize() const {
   const bool pad = Device::profile().idiom == QLatin1String("iPad");
   switch (m_cellType) {
-    case 1: return pad ? 20 : 15;
-    case 2: return pad ? 18 : 13;
-    default: return pad ? 20 : 14;
+    case 1: return pad ? style::kTitle2FontSize : style::kBodyFontSize;
+    case 2: return pad ? style::kTitleFontSize : style::kFootnoteFontSize;
+    default: return pad ? style::kTitle2FontSize : style::kSubheadFontSize;
   }
 }
 

@@ -34,11 +34,11 @@ ZQListenCollectionCommentHeadView::ZQListenCollectionCommentHeadView(QObject* pa
   m_coverImage->setFrame(QRectF(15, 15, 80, 80));
   m_coverImage->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_coverImage->setClipsToBounds(true);
-  m_nameLabel = listenCollectionCommentHeadViewMakeLabel(16, style::kText, true);
+  m_nameLabel = listenCollectionCommentHeadViewMakeLabel(style::kCalloutFontSize, style::kText, true);
   m_nameLabel->setFrame(QRectF(110, 20, 200, 20));
-  m_authorLabel = listenCollectionCommentHeadViewMakeLabel(13, style::kTextGrey153);
+  m_authorLabel = listenCollectionCommentHeadViewMakeLabel(style::kFootnoteFontSize, style::kTextGrey153);
   m_authorLabel->setFrame(QRectF(110, 48, 200, 16));
-  m_infoLabel = listenCollectionCommentHeadViewMakeLabel(12, style::kTextGrey153);
+  m_infoLabel = listenCollectionCommentHeadViewMakeLabel(style::kCaptionFontSize, style::kTextGrey153);
   m_infoLabel->setFrame(QRectF(110, 72, Device::profile().width - 130, 16));
   addSubview(m_coverImage);
   addSubview(m_nameLabel);

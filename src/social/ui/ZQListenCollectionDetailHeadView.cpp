@@ -46,14 +46,14 @@ ZQListenCollectionDetailHeadView::ZQListenCollectionDetailHeadView(std::shared_p
   m_bgimage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("head_view_background")));
   m_bgimage->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_bgimage->setClipsToBounds(true);
-  m_name = whiteLabel(17, true);
+  m_name = whiteLabel(style::kHeadlineFontSize, true);
   m_name->setFrame(QRectF(20, 82, width - 70, 22));
   m_authorPicture = new ui::ImageView(ui::ImageStore::named(QStringLiteral("default_head")));
   m_authorPicture->setFrame(QRectF(15, 118, 36, 36));
   m_authorPicture->setUserInteractionEnabled(true);
-  m_authorNick = whiteLabel(13);
+  m_authorNick = whiteLabel(style::kFootnoteFontSize);
   m_authorNick->setFrame(QRectF(61, 118, width - 120, 18));
-  m_updateTime = whiteLabel(11);
+  m_updateTime = whiteLabel(style::kMiniFontSize);
   m_updateTime->setFrame(QRectF(61, 140, width - 76, 14));
   m_vImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("hear_v_icon")));
   m_vImage->setFrame(QRectF(39, 142, 14, 14));

@@ -103,7 +103,8 @@ void ZQMyListenCollectionCell::setCellWithListenCollection(ZQListenCollection& c
     }
   }
   if (collection.updateCount != 0) {
-    auto* badge = new ZQBadge(QPointF(Device::profile().width - 25, 26), 12, style::social::kCollectionBadge);
+    auto* badge = new ZQBadge(QPointF(Device::profile().width - 25, 26), style::kCaptionFontSize,
+                              style::social::kCollectionBadge);
     badge->setTag(kBadgeTag);
     badge->setBadgeNum(collection.updateCount);
     content->addSubview(badge);

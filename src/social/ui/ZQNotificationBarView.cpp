@@ -22,7 +22,7 @@ namespace zq {
 namespace {
 
 constexpr double kNotificationBarInset = 12;
-constexpr double kNotificationBarFont = 17;
+constexpr double kNotificationBarFont = style::kHeadlineFontSize;
 
 class NotificationBarPresenter : public ZQNotificationBarPresenter {
  public:

@@ -33,6 +33,7 @@
 #include "social/ui/ZQMsgChatSessionDetailVC.h"
 #include "social/ui/ZQReportAnnouncerVC.h"
 #include "social/ui/ZQShareManager.h"
+#include "social/ui/ZQSocialStyle.h"
 #include "social/ui/personal/ZQPersonCenterDynamicVC.h"
 #include "social/ui/personal/ZQPersonalCenterFansVC.h"
 #include "social/ui/personal/ZQPersonalCenterFollowVC.h"
@@ -65,7 +66,7 @@ void centreAddBtnRim(ui::Button* button) {
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   button->setTitleColor(style::kTextBlack, ui::StateNormal);
   button->layer().setBorderWidth(1);
-  button->layer().setBorderColor(QColor::fromRgbF(0.388, 0.388, 0.388, 0.56));
+  button->layer().setBorderColor(style::social::kPersonalButtonBorder);
 }
 }  // namespace
 

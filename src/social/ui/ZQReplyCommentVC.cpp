@@ -28,8 +28,8 @@
 namespace zq {
 
 namespace {
-constexpr double kReplyTextSize = 15;
-constexpr double kReplyCounterSize = 12;
+constexpr double kReplyTextSize = style::kBodyFontSize;
+constexpr double kReplyCounterSize = style::kCaptionFontSize;
 constexpr double kReplyCounterWidth = 54;
 constexpr double kReplyCounterHeight = 13;
 constexpr double kReplyCounterRight = 13;

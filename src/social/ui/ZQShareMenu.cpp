@@ -10,6 +10,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "social/ui/ZQShareMenuItem.h"
+#include "social/ui/ZQSocialStyle.h"
 
 namespace zq {
 
@@ -20,7 +21,7 @@ const char* const kShareMenuCellId = "ZQShareMenuItem";
 ZQShareMenu::ZQShareMenu(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   setBackgroundColor(Qt::transparent);
   m_grayBackground = new ui::View;
-  m_grayBackground->setBackgroundColor(QColor::fromRgbF(0.1f, 0.1f, 0.1f, 0.2f));
+  m_grayBackground->setBackgroundColor(style::social::kShareVeil);
   m_grayBackground->setAlpha(0);
   addSubview(m_grayBackground);
   m_grayBackgroundTapGesture = new ui::TapGestureRecognizer;
@@ -55,8 +56,8 @@ ZQShareMenu::ZQShareMenu(const QRectF& frame, QObject* parent) : ui::View(frame,
 
   m_cancel = new ui::Button;
   m_cancel->setTitle(QStringLiteral("取消"));
-  m_cancel->setTitleColor(QColor::fromRgbF(0.4f, 0.4f, 0.4f));
-  m_cancel->setBackgroundColor(QColor::fromRgbF(0.9294117647058824, 0.9294117647058824, 0.9294117647058824));
+  m_cancel->setTitleColor(style::kTextGrey102);
+  m_cancel->setBackgroundColor(style::social::kShareCancel);
   m_cancel->layer().setCornerRadius(4);
   m_cancel->setClipsToBounds(true);
   m_wrapperView->addSubview(m_cancel);

@@ -40,10 +40,10 @@ ZQSquareListCell::ZQSquareListCell(Style style, const QString& reuseIdentifier, 
   cover->layer().setCornerRadius(4);
   cover->setClipsToBounds(true);
   m_coverImage = cover;
-  m_titleLabel = squareListCellLabel(15, blackTextColor());
-  m_infoLabel1 = squareListCellLabel(12, style::kTextGrey);
-  m_infoLabel2 = squareListCellLabel(12, style::kTextGrey);
-  m_descLabel = squareListCellLabel(12, style::kTextGrey);
+  m_titleLabel = squareListCellLabel(style::kBodyFontSize, blackTextColor());
+  m_infoLabel1 = squareListCellLabel(style::kCaptionFontSize, style::kTextGrey);
+  m_infoLabel2 = squareListCellLabel(style::kCaptionFontSize, style::kTextGrey);
+  m_descLabel = squareListCellLabel(style::kCaptionFontSize, style::kTextGrey);
   m_bottomLine = new ui::View;
   m_bottomLine->setBackgroundColor(style::kPageBackground);
   for (ui::View* v : std::initializer_list<ui::View*>{m_coverImage, m_titleLabel, m_infoLabel1, m_infoLabel2,

@@ -30,7 +30,6 @@ constexpr double kQQBindVCFormInset = 12;
 constexpr double kHeaderHeight = 40;
 constexpr double kQQBindVCFooterHeight = 140;
 const QString kQQBindVCCellId = QStringLiteral("TextFieldCell");
-const QColor kHeaderTextColor(0x87, 0x87, 0x87);
 
 // A profile value as text only when it is one.
 QString qqBindVCTextOf(const QVariantMap& map, const char* key) {
@@ -87,7 +86,7 @@ ui::TableView* ZQQQBindVC::tableView() {
   auto* caption = new ui::Label(QStringLiteral("绑定已有墨鲸听书帐号"));
   caption->setFrame(QRectF(2, 18, 200, 14));
   caption->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
-  caption->setTextColor(kHeaderTextColor);
+  caption->setTextColor(style::kTextGrey);
   header->addSubview(caption);
   m_tableView->setTableHeaderView(header);
 

@@ -7,7 +7,7 @@
 namespace zq {
 
 namespace {
-constexpr int kValueFont = 16;
+constexpr double kValueFont = style::kCalloutFontSize;
 }  // namespace
 
 ZQPersonalViewCell::ZQPersonalViewCell(Style style, const QString& reuseIdentifier, qint64 type, QObject* parent)

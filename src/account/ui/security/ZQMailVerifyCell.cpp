@@ -21,7 +21,7 @@ ZQMailVerifyCell::ZQMailVerifyCell(Style style, const QString& reuseIdentifier, 
   m_description = new ui::Label;
   m_description->setFrame(QRectF(15, 46, 230, 12));
   m_description->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
-  m_description->setTextColor(QColor(0xAB, 0xAB, 0xAB));
+  m_description->setTextColor(style::kTextLightGrey);
   m_description->setBackgroundColor(Qt::transparent);
   m_into = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));
   for (ui::View* v : std::initializer_list<ui::View*>{m_title, m_description, m_into}) contentView()->addSubview(v);

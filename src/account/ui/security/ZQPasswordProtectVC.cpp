@@ -3,6 +3,7 @@
 #include "account/ZQUserManager.h"
 #include "account/requests/ZQAccountOperations.h"
 #include "account/ui/SettingsTable.h"
+#include "account/ui/ZQAccountStyle.h"
 #include "account/ui/security/ZQAccountSecurityVC.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQUser.h"
@@ -158,12 +159,12 @@ void ZQPasswordProtectVC::configureCell(ui::TableViewCell* cell, const ui::Index
   auto* label = new ui::Label(defaultCellQuestions().value(path.row));
   label->setFrame(QRectF(100, 0, 200, kRowHeight));
   label->setBackgroundColor(Qt::transparent);
-  label->setTextColor(QColor(0x88, 0x88, 0x88));
+  label->setTextColor(style::account::kQuestionText);
   label->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   content->addSubview(label);
   const double width = tableView()->frame().width();
   auto* line = new ui::View(QRectF(15, kRowHeight - 0.5, width - 15, 0.5));
-  line->setBackgroundColor(QColor(0xD0, 0xD0, 0xD0));
+  line->setBackgroundColor(style::kLine);
   content->addSubview(line);
 }
 

@@ -19,14 +19,12 @@ constexpr double kEmailY = 38;
 constexpr double kCodeCaptionY = kEmailY + kFieldH + 20;
 constexpr double kCodeY = kCodeCaptionY + 23;
 constexpr double kBindingY = kCodeY + kFieldH + 25;
-const QColor kCaption(0x66, 0x66, 0x66);
-const QColor kOrange(0xF3, 0x9C, 0x11);
 
 ui::Label* caption(const QString& text, const QRectF& frame) {
   auto* label = new ui::Label(text);
   label->setFrame(frame);
   label->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
-  label->setTextColor(kCaption);
+  label->setTextColor(style::kTextGrey102);
   label->setBackgroundColor(Qt::transparent);
   return label;
 }
@@ -70,7 +68,7 @@ void ZQVerifyEmailView::setepUI() {
   m_sendVerify->setTitle(QStringLiteral("往邮箱发送验证码"));
   m_sendVerify->setTitleColor(Qt::white);
   m_sendVerify->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-  m_sendVerify->setBackgroundImage(zq_createImageWithColor(kOrange));
+  m_sendVerify->setBackgroundImage(zq_createImageWithColor(style::kOrange));
   m_sendVerify->setBackgroundImage(zq_createImageWithColor(style::account::kDisabledButton), ui::StateDisabled);
   m_sendVerify->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->didClickSendVerify();
@@ -82,7 +80,7 @@ void ZQVerifyEmailView::setepUI() {
   m_sendBinding->setFrame(QRectF(kSide, kBindingY, w - 2 * kSide, kFieldH));
   m_sendBinding->setTitle(QStringLiteral("验证邮箱"));
   m_sendBinding->setTitleColor(Qt::white);
-  m_sendBinding->setBackgroundColor(kOrange);
+  m_sendBinding->setBackgroundColor(style::kOrange);
   m_sendBinding->layer().setCornerRadius(4);
   m_sendBinding->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->didClickSendBinding();

@@ -41,7 +41,7 @@ ZQMineItemCell::ZQMineItemCell(Style style, const QString& reuseIdentifier, QObj
   m_arrow = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));
   m_arrow->setFrame(QRectF(w - 24, 0, 9, 15));
   m_arrow->setContentMode(ui::ContentMode::Center);
-  m_newIcon = new ZQBadge(QPointF(0, 0), 12, style::kBadgeRed);
+  m_newIcon = new ZQBadge(QPointF(0, 0), style::kCaptionFontSize, style::kBadgeRed);
   m_newIcon->setBadgeStr(QStringLiteral("new"));
   m_newIcon->setHidden(true);
   for (ui::View* v : {static_cast<ui::View*>(m_icon), static_cast<ui::View*>(m_title), static_cast<ui::View*>(m_desc),

@@ -18,7 +18,6 @@
 namespace zq {
 
 namespace {
-const QColor kGridItemMoreColor(0x25, 0xBF, 0xA0);
 constexpr double kGridItemInset = 12, kGridItemIconSide = 18, kGridItemIconGap = 6;
 }  // namespace
 
@@ -52,7 +51,7 @@ void ZQRBookRecommendGridItemCell::buildLayout() {
   content->addSubview(m_moreView);
   m_moreLabel = new ui::Label;
   m_moreLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-  m_moreLabel->setTextColor(kGridItemMoreColor);
+  m_moreLabel->setTextColor(style::kThemeGreen);
   m_moreLabel->setTextAlignment(ui::TextAlignment::Center);
   m_moreView->addSubview(m_moreLabel);
   m_bottomLine = new ui::View;

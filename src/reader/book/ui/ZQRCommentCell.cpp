@@ -17,7 +17,7 @@
 namespace zq {
 
 namespace {
-constexpr double kZQRCommentCellFontSize = 14;
+constexpr double kZQRCommentCellFontSize = style::kSubheadFontSize;
 constexpr double kZQRCommentCellAvatarSide = 34;
 constexpr double kZQRCommentCellLeft = 12;
 constexpr double kZQRCommentCellTextLeft = 56;  // the content column: 56 … width − 12

@@ -27,7 +27,7 @@ constexpr double kZQRReadCommentPanelChrome = 56.5;  // title, gaps and margins 
 constexpr double kZQRReadCommentSide = 10;
 constexpr double kZQRReadCommentTitleHeight = 14;
 constexpr double kZQRReadCommentBoxTop = 12.5;
-constexpr double kZQRReadCommentFontSize = 16;
+constexpr double kZQRReadCommentFontSize = style::kCalloutFontSize;
 constexpr double kZQRReadCommentFade = 0.25;
 const QString kZQRReadCommentPlaceholder = QStringLiteral("输入内容评论，最多168个字");
 }  // namespace

@@ -17,12 +17,13 @@
 #include "reader/bookshelf/ui/ZQRDownloadButton.h"
 #include "reader/bookshelf/ui/ZQRShelfArt.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-constexpr double kZQRShelfCellTitleSize = 13;
-constexpr double kZQRShelfCellStateSize = 11;
+constexpr double kZQRShelfCellTitleSize = style::kFootnoteFontSize;
+constexpr double kZQRShelfCellStateSize = style::kMiniFontSize;
 constexpr double kZQRShelfCellTitleTop = 7.5;
 constexpr double kZQRShelfCellStateTop = 6;
 constexpr double kZQRShelfCellDownloadSide = 36;

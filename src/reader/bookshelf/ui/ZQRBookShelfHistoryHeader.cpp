@@ -31,7 +31,6 @@ constexpr int kZQRHistoryShownCovers = 4;
 constexpr double kZQRHistoryRemoveSeconds = 0.3;
 constexpr double kZQRHistorySwitchWidth = 44;
 constexpr double kZQRHistorySwitchHeight = 50;
-const QColor kZQRHistoryCapsuleColor(0xee, 0xee, 0xee);
 
 double zqrHistoryScreenWidth() { return Device::profile().screenSize().width(); }
 double zqrHistorySideInset() { return zqrHistoryScreenWidth() <= 375 ? 13 : 17; }
@@ -82,7 +81,7 @@ void ZQRBookShelfHistoryItemView::layoutSubviews() {
 
 ZQRSectionHeaderSelectedButton::ZQRSectionHeaderSelectedButton(QObject* parent) : ui::Button(Type::Custom, parent) {
   m_bgView = new ui::View;
-  m_bgView->setBackgroundColor(kZQRHistoryCapsuleColor);
+  m_bgView->setBackgroundColor(style::kPageBackground);
   m_bgView->setHidden(true);
   m_bgView->setUserInteractionEnabled(false);
   insertSubview(m_bgView, 0);

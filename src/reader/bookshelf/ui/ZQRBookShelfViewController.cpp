@@ -31,7 +31,6 @@
 namespace zq {
 
 namespace {
-const QColor kZQRShelfBackground(0xf8, 0xf8, 0xf8);
 const QString kZQRShelfNoNetworkTip = QStringLiteral("无可用网络，请检查您的网络!");
 const QString kZQRShelfTipIcon = QStringLiteral("wifi_home");
 constexpr double kZQRShelfLineSpacing = 15;
@@ -67,7 +66,7 @@ ZQRBookShelfViewController::~ZQRBookShelfViewController() {
 
 void ZQRBookShelfViewController::viewDidLoad() {
   ZQRViewController::viewDidLoad();
-  view()->setBackgroundColor(kZQRShelfBackground);
+  view()->setBackgroundColor(style::reader::kShelfBackground);
   setupCollectionView();
   setupBackGround();
   setupEditNavBar();

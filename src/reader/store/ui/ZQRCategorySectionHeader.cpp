@@ -22,7 +22,7 @@ ZQRCategorySectionHeader::ZQRCategorySectionHeader(const QString& reuseIdentifie
 
 void ZQRCategorySectionHeader::awakeFromNib() {
   m_title->setTextColor(zqrColor878787());
-  contentView()->setBackgroundColor(Qt::red);
+  contentView()->setBackgroundColor(style::kPlatformRed);
 }
 
 void ZQRCategorySectionHeader::layoutSubviews() {

@@ -11,11 +11,11 @@
 #include "reader/framework/ui/views/ReaderUtil.h"
 #include "reader/store/ZQRRecommendBookListApi.h"
 #include "reader/store/ui/ZQRStoreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kCycleItemLineColor(0xE4, 0xE4, 0xEA);
 constexpr double kCycleItemTextAlpha = 0.85;
 constexpr double kCycleItemDescHeight = 18;
 constexpr double kCycleItemTitleToDesc = 8, kCycleItemDescToLine = 12, kCycleItemLineToAuthor = 5;
@@ -42,15 +42,15 @@ ZQRCycleItemView::ZQRCycleItemView(const QRectF& frame, QObject* parent) : ui::V
   m_containerView->setBackgroundColor(Qt::transparent);
   addSubview(m_containerView);
 
-  m_authorLabel = cycleItemLabel(12, 0);
+  m_authorLabel = cycleItemLabel(style::kCaptionFontSize, 0);
   m_authorLabel->setAlpha(kCycleItemTextAlpha);
   m_middleLine = new ui::View;
-  m_middleLine->setBackgroundColor(kCycleItemLineColor);
+  m_middleLine->setBackgroundColor(style::kSeparator);
   m_middleLine->setAlpha(kCycleItemTextAlpha);
   // No line limit, but the description is one line high.
-  m_descLabel = cycleItemLabel(14, 0);
+  m_descLabel = cycleItemLabel(style::kSubheadFontSize, 0);
   m_descLabel->setAlpha(kCycleItemTextAlpha);
-  m_titleLabel = cycleItemLabel(24, 2);
+  m_titleLabel = cycleItemLabel(style::kLargeTitleFontSize, 2);
   for (ui::View* v : {static_cast<ui::View*>(m_authorLabel), m_middleLine.data(), static_cast<ui::View*>(m_descLabel),
                       static_cast<ui::View*>(m_titleLabel)})
     m_containerView->addSubview(v);

@@ -17,7 +17,7 @@ namespace zq {
 
 namespace {
 
-constexpr double kLGActionCellFont = 13;
+constexpr double kLGActionCellFont = style::kFootnoteFontSize;
 
 ui::Button* lgActionCellButton(const QString& title, const char* image, const ui::EdgeInsets& insets) {
   auto* b = new ui::Button(ui::Button::Type::Custom);

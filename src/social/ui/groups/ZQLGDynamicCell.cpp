@@ -127,10 +127,10 @@ ZQLGDynamicCell::ZQLGDynamicCell(Style style, const QString& reuseIdentifier, QO
   m_memberIcon = lgDynamicCellImage("new_member_icon", true);
   content->addSubview(m_memberIcon);
 
-  m_nickNameLabel = lgDynamicCellLabel(14, style::kThemeGreen);
+  m_nickNameLabel = lgDynamicCellLabel(style::kSubheadFontSize, style::kThemeGreen);
   lgDynamicCellOnTap(m_nickNameLabel, [this] { headClick(); });
   content->addSubview(m_nickNameLabel);
-  m_createDateLabel = lgDynamicCellLabel(10, style::kTextLightGrey);
+  m_createDateLabel = lgDynamicCellLabel(style::kTinyFontSize, style::kTextLightGrey);
   m_createDateLabel->setTextAlignment(ui::TextAlignment::Right);
   content->addSubview(m_createDateLabel);
   m_recommendIcon = lgDynamicCellImage("recommend", true);
@@ -168,9 +168,9 @@ ZQLGDynamicCell::ZQLGDynamicCell(Style style, const QString& reuseIdentifier, QO
     if (auto* d = m_delegate.get()) d->LGDynamicCell_didClickEntityCover(this, post());
   });
   m_entityView->addSubview(m_entityCoverMaskImage);
-  m_entityNameLabel = lgDynamicCellLabel(17, style::kTextBlack);
+  m_entityNameLabel = lgDynamicCellLabel(style::kHeadlineFontSize, style::kTextBlack);
   m_entityView->addSubview(m_entityNameLabel);
-  m_subTitleLabel = lgDynamicCellLabel(12, style::kTextGrey168);
+  m_subTitleLabel = lgDynamicCellLabel(style::kCaptionFontSize, style::kTextGrey168);
   m_entityView->addSubview(m_subTitleLabel);
 
   m_noEntityView = new ui::View;

@@ -10,11 +10,12 @@
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/groups/ZQGroupsArt.h"
 #include "social/ui/groups/ZQLGJoinButton.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-constexpr double kLGHeaderNameFont = 24;
+constexpr double kLGHeaderNameFont = style::kLargeTitleFontSize;
 }
 
 ZQLGHeaderView::ZQLGHeaderView(const QRectF& frame, QObject* parent) : ui::View(parent) {

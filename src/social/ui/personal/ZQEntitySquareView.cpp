@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "social/ui/ZQSocialStyle.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 
@@ -19,7 +20,7 @@ ZQEntitySquareView::ZQEntitySquareView(const QRectF& frame, QObject* parent) : u
   const double w = frame.width();
   setBackgroundColor(Qt::white);
   layer().setBorderWidth(0.5);
-  layer().setBorderColor(QColor(0xE4, 0xE4, 0xEA));
+  layer().setBorderColor(style::kSeparator);
   m_entityCover = new ui::ImageView;
   m_entityCover->setFrame(QRectF(3, 3, w - 6, w - 6));
   m_entityCover->setContentMode(ui::ContentMode::ScaleAspectFill);
@@ -28,7 +29,7 @@ ZQEntitySquareView::ZQEntitySquareView(const QRectF& frame, QObject* parent) : u
   m_entityName = new ui::Label;
   m_entityName->setFrame(QRectF(5, w + 4, w - 8, 14));
   m_entityName->setBackgroundColor(Qt::transparent);
-  m_entityName->setTextColor(QColor(0x57, 0x57, 0x57));
+  m_entityName->setTextColor(style::social::kEntityName);
   m_entityName->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_entityName->setNumberOfLines(1);
   addSubview(m_entityName);

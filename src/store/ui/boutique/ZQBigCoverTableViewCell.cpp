@@ -71,7 +71,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   bigCoverTableViewCellOn(m_name->topAnchor().constraintEqualTo(m_cover->topAnchor(), kMargin));
   bigCoverTableViewCellOn(m_name->widthAnchor().constraintLessThanOrEqualToConstant(textWidth));
 
-  m_author = makeLabel(12, style::kTextLightGrey);
+  m_author = makeLabel(style::kCaptionFontSize, style::kTextLightGrey);
   m_author->setNumberOfLines(1);
   content->addSubview(m_author);
   m_author->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -79,7 +79,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   bigCoverTableViewCellOn(m_author->rightAnchor().constraintEqualTo(content->rightAnchor(), -kMargin));
   bigCoverTableViewCellOn(m_author->topAnchor().constraintEqualTo(m_name->bottomAnchor(), kMargin));
 
-  m_content = makeLabel(13, style::kTextGrey);
+  m_content = makeLabel(style::kFootnoteFontSize, style::kTextGrey);
   m_content->setNumberOfLines(3);
   m_content->setLineBreakMode(ui::LineBreakMode::WordWrap);
   m_content->setPreferredMaxLayoutWidth(textWidth);
@@ -109,7 +109,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   bigCoverTableViewCellOn(m_icon->heightAnchor().constraintEqualToConstant(iconSize.height()));
   bigCoverTableViewCellOn(m_icon->bottomAnchor().constraintEqualTo(m_line->topAnchor(), -17));
 
-  m_announcer = makeLabel(12, style::kTextGrey);
+  m_announcer = makeLabel(style::kCaptionFontSize, style::kTextGrey);
   m_announcer->setNumberOfLines(1);
   m_announcer->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   content->addSubview(m_announcer);
@@ -121,7 +121,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   m_announcerMaxWidth = m_announcer->widthAnchor().constraintEqualToConstant(0);
   bigCoverTableViewCellOn(m_announcerMaxWidth);
 
-  m_type = makeLabel(10.5, style::store::kTypeGold);
+  m_type = makeLabel(style::store::kTypeFontSize, style::store::kTypeGold);
   m_type->setTextAlignment(ui::TextAlignment::Center);
   m_type->layer().setBorderWidth(0.5);
   m_type->layer().setBorderColor(style::store::kTypeGold);

@@ -21,6 +21,7 @@
 #include "screen/ui/ZQNavigationBarPlayingButton.h"
 #include "screen/ui/ZQShell.h"
 #include "store/ZQBoutiqueBookApiPageHelper.h"
+#include "store/ui/ZQStoreStyle.h"
 #include "store/ui/boutique/ZQAnimatedCollectionCell.h"
 #include "store/ui/boutique/ZQAnimatedCollectionView.h"
 #include "store/ui/boutique/ZQBigCoverTableViewCell.h"
@@ -292,7 +293,7 @@ void ZQBoutiqueViewController::switchToPictureVC() {
       [flying, shade, width, factor] {
         flying->setFrame(QRectF(0, 0, width, width * factor));
         shade->setFrame(flying->bounds());
-        shade->setBackgroundColor(QColor::fromRgbF(0, 0, 0, 0.18f));
+        shade->setBackgroundColor(style::store::kShade);
       },
       [self, flyingGuard, target](bool) {
         if (flyingGuard) {
@@ -366,7 +367,7 @@ void ZQBoutiqueViewController::switchToNormalVC() {
     ui::View* root = self->view();
     auto* flying = new ui::ImageView;
     flying->setFrame(cardGuard->contentView()->convertRectTo(cardGuard->coverImageView()->frame(), root));
-    flying->setBackgroundColor(QColor::fromRgbF(31 / 255.0f, 31 / 255.0f, 31 / 255.0f, 0.5f));
+    flying->setBackgroundColor(style::store::kIndicatorVeil);
     flying->setImage(cardGuard->coverImageView()->image());
     root->insertSubviewAbove(flying, self->m_picture->view());
 

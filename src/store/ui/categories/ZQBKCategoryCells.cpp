@@ -57,8 +57,8 @@ ZQBKCategorySingleColCell::ZQBKCategorySingleColCell(Style style, const QString&
   m_imageBtn->titleLabel()->setNumberOfLines(2);
   m_imageBtn->setClipsToBounds(true);
   m_imageBtn->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { onImageBtnTouchUpInside(); });
-  m_title = label(16, blackTextColor());
-  m_desc = label(13, style::kTextGrey);
+  m_title = label(style::kCalloutFontSize, blackTextColor());
+  m_desc = label(style::kFootnoteFontSize, style::kTextGrey);
   m_btnIV = new ui::ImageView;
   m_btnIV->setFrame(QRectF(0, 0, kPictureSide, kPictureSide));
   m_btnIV->setHidden(true);
@@ -144,7 +144,7 @@ ZQBKCategoryDoubleColCell::ZQBKCategoryDoubleColCell(Style style, const QString&
     contentView()->addSubview(*image);
   }
   for (ui::Label** title : {&m_leftTitle, &m_rightTitle}) {
-    *title = label(15, blackTextColor());
+    *title = label(style::kBodyFontSize, blackTextColor());
     contentView()->addSubview(*title);
   }
   contentView()->addSubview(m_middleLine);

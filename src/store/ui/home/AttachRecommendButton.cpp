@@ -14,7 +14,7 @@
 namespace zq {
 
 namespace {
-constexpr double kTitleFont = 14;
+constexpr double kTitleFont = style::kSubheadFontSize;
 constexpr double kIconSide = 24;
 constexpr double kIconY = 8;
 constexpr double kArrowSide = 14;

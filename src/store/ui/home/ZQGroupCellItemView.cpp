@@ -16,7 +16,7 @@ namespace zq {
 namespace {
 constexpr double kTitleAreaHeight = 30;
 constexpr double kGap = 6;
-constexpr double kGroupCellItemViewTitleFont = 13;
+constexpr double kGroupCellItemViewTitleFont = style::kFootnoteFontSize;
 constexpr double kAvatarSide = 70;
 }  // namespace
 

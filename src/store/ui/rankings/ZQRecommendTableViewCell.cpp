@@ -103,7 +103,8 @@ void ZQRecommendTableViewCell::layoutSubviews() {
     m_titles[i]->setFrame(QRectF(title.x(), title.y(), title.width(), kLineHeight));
     const QRectF author = m_authors[i]->frame();
     m_authors[i]->setFrame(QRectF(author.x(), title.y() + kLineHeight + 5, author.width(), author.height()));
-    m_authors[i]->setFont(metrics.font(isHasLetters(books[i]->author) ? 11 : 12));
+    m_authors[i]->setFont(
+        metrics.font(isHasLetters(books[i]->author) ? style::kMiniFontSize : style::kCaptionFontSize));
   }
   TableViewCell::layoutSubviews();
   setBackgroundColor(Qt::white);

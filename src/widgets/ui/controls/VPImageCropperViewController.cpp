@@ -8,6 +8,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "widgets/ui/ZQAppStyle.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 
 #include <QPainterPath>
 #include <cmath>
@@ -73,7 +74,7 @@ void VPImageCropperViewController::initView() {
   root->addSubview(m_overlayView);
 
   m_ratioView = new ui::View(c);
-  m_ratioView->layer().setBorderColor(Qt::yellow);
+  m_ratioView->layer().setBorderColor(style::widgets::kCropFrame);
   m_ratioView->layer().setBorderWidth(1);
   m_ratioView->setAutoresizingMask(ui::AutoresizingNone);
   root->addSubview(m_ratioView);

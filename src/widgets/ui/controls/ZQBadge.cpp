@@ -2,6 +2,7 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,7 +16,7 @@ constexpr double kNumberSide = 18;
 }
 
 ZQBadge::ZQBadge(const QPointF& origin, double fontSize, QObject* parent)
-    : View(QRectF(origin, QSizeF(0, 0)), parent), m_fontSize(fontSize > 0 ? fontSize : 13) {
+    : View(QRectF(origin, QSizeF(0, 0)), parent), m_fontSize(fontSize > 0 ? fontSize : style::kFootnoteFontSize) {
   setupView();
 }
 
@@ -24,7 +25,9 @@ ZQBadge::ZQBadge(const QPointF& origin, double fontSize, const QColor& badgeColo
   setBgColor(badgeColor);
 }
 
-ZQBadge::ZQBadge(const QRectF& frame, QObject* parent) : View(frame, parent), m_fontSize(13) { setupView(); }
+ZQBadge::ZQBadge(const QRectF& frame, QObject* parent) : View(frame, parent), m_fontSize(style::kFootnoteFontSize) {
+  setupView();
+}
 
 void ZQBadge::setupView() {
   setOpaque(false);

@@ -8,11 +8,12 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-constexpr double kPopoverButtonBarTitleSize = 15;
+constexpr double kPopoverButtonBarTitleSize = style::kBodyFontSize;
 }  // namespace
 
 ZQPopoverButtonBar::ZQPopoverButtonBar(const QRectF& frame, Click clickComplete, QObject* parent)

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQDialogArt.h"
 
 #include <QPointer>
@@ -15,7 +16,7 @@ namespace zq {
 
 namespace {
 
-constexpr double kFontSize = 15;
+constexpr double kFontSize = style::kBodyFontSize;
 constexpr double kMinHeight = 32;
 constexpr double kIconInset = 5;
 constexpr double kIconGap = 10;

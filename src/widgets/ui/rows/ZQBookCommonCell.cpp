@@ -17,7 +17,7 @@ const QRectF kStateFrame(0, 0, 32, 28);
 constexpr double kTitleLeft = 62;
 constexpr double kTitleTop = 15;
 constexpr double kTitleHeight = 18;
-constexpr double kTitleFontSize = 17;
+constexpr double kTitleFontSize = style::kHeadlineFontSize;
 }  // namespace
 
 QColor ZQBookCommonCell::lineColor() { return style::kSeparator; }

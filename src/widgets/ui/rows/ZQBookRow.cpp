@@ -14,8 +14,8 @@
 namespace zq {
 
 namespace {
-constexpr double kBookRowTitleFont = 17;
-constexpr double kBookRowDetailFont = 12;
+constexpr double kBookRowTitleFont = style::kHeadlineFontSize;
+constexpr double kBookRowDetailFont = style::kCaptionFontSize;
 
 ui::Label* bookRowLabel(double size, const QColor& colour) {
   auto* label = new ui::Label;

@@ -27,7 +27,7 @@ namespace zq {
 
 namespace {
 
-constexpr double kDetailFont = 12;
+constexpr double kDetailFont = style::kCaptionFontSize;
 constexpr double kDetailHeight = 14;
 constexpr double kCountHeight = 19;
 constexpr double kRowGap = 6;

@@ -11,7 +11,7 @@ namespace zq {
 namespace {
 constexpr double kCardRadius = 3.5;
 constexpr double kPartIndent = 15;
-constexpr double kFontSize = 15;
+constexpr double kFontSize = style::kBodyFontSize;
 constexpr double kCaptionWidth = 75, kCaptionHeight = 44;
 
 ui::View* makeLine(ui::View* parent) {

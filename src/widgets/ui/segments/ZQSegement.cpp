@@ -11,6 +11,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/ZQAppStyle.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 #include "widgets/ui/controls/ZQBadge.h"
 #include "widgets/ui/segments/ZQSegmentArt.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
@@ -19,11 +20,10 @@ namespace zq {
 
 namespace {
 
-const QColor kPlatformOrange = QColor::fromRgbF(1.0f, 0.5f, 0.0f);
 constexpr double kRowHeight = 40;
 constexpr double kBadgeInset = 34;  // a badge's origin, left of its item's right edge
 constexpr double kBadgeHeight = 20;
-constexpr double kBadgeFontSize = 13;
+constexpr double kBadgeFontSize = style::kFootnoteFontSize;
 
 }  // namespace
 
@@ -88,7 +88,7 @@ void ZQSegmentBadgeButton::layoutSubviews() {
 
 ZQSegement::ZQSegement(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   m_background = Qt::white;
-  m_highlightTitleColor = kPlatformOrange;
+  m_highlightTitleColor = style::widgets::kSegmentOrange;
   m_normalTitleColor = Qt::white;
   m_selectedAnimate = true;
   setTag(kSegementTag);
@@ -140,7 +140,7 @@ ZQSegement* ZQSegement::build(Form form, QRectF frame, const QStringList& titles
       s->m_background = Qt::transparent;
       s->m_normalTitleColor = Qt::white;
       s->m_highlightTitleColor = Qt::white;
-      s->m_titleFont = metrics.font(currentResolution() == 5 ? 20 : 18, true);
+      s->m_titleFont = metrics.font(currentResolution() == 5 ? style::kTitle2FontSize : style::kTitleFontSize, true);
       s->m_highlightImage = ui::ImageStore::named(QStringLiteral("nav_item_highlight"))
                                 .resizable(ui::EdgeInsets{0, 16, 0, 16}, ui::Image::ResizingMode::Stretch);
       s->m_alignOption = 0;

@@ -11,7 +11,7 @@
 namespace zq {
 
 namespace {
-constexpr double kZQRLoadingTextSize = 14;
+constexpr double kZQRLoadingTextSize = style::kSubheadFontSize;
 constexpr double kZQRLoadingAnimationToText = 10;
 }  // namespace
 

@@ -7,13 +7,14 @@
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/appearance/ZQRScreenClass.h"
 #include "reader/framework/ui/base/MRCSegmentedControlItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
 constexpr double kZQRSegmentSmallWidth = 120;
 constexpr double kZQRSegmentLargeWidth = 150;
-constexpr double kZQRSegmentFontSize = 17;
+constexpr double kZQRSegmentFontSize = style::kHeadlineFontSize;
 }  // namespace
 
 void ZQRSegmentedControlController::setViewControllers(const QList<ui::ViewController*>& viewControllers) {
