@@ -146,7 +146,7 @@ void ZQLaunchGuideVC::createEnterListenBtn() {
   // The screen's own until the last picture takes it (a guide without pictures has none).
   m_enterBtn = new ui::Button(ui::Button::Type::Custom, this);
   m_enterBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
-  m_enterBtn->setBackgroundColor(Qt::transparent);
+  m_enterBtn->setBackgroundColor(style::kClear);
   const double bottom = currentResolution() >= ZQDeviceResolution1136 ? 70 : 50;
   m_enterBtn->setFrame(QRectF((b.width() - 140) / 2, b.height() - bottom, 140, 42));
   m_enterBtn->setTitle(QStringLiteral("立即体验"));

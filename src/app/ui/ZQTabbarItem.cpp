@@ -37,7 +37,7 @@ ZQTabbarItem::ZQTabbarItem(const QRectF& frame, const ui::Image& normalImage, co
   m_itemLabel->setFrame(QRectF(std::ceil((iw - 50) / 2), 33, 50, 20));
   m_itemLabel->setFont(ui::TextMetrics::shared().font(style::kTinyFontSize));
   m_itemLabel->setTextAlignment(ui::TextAlignment::Center);
-  m_itemLabel->setBackgroundColor(Qt::transparent);
+  m_itemLabel->setBackgroundColor(style::kClear);
   m_itemLabel->setTextColor(style::app::kTabTitle);
   m_itemLabel->setHighlightedTextColor(style::kOrange);
   m_itemLabel->setUserInteractionEnabled(false);

@@ -34,11 +34,11 @@ ZQChangeOrderView::ZQChangeOrderView(const QRectF& frame, ZQChangeOrderViewDataS
                                      qint64 orderType, qint64 listType, QObject* parent)
     : ui::View(frame, parent), m_orderType(orderType), m_totalSection(totalSection) {
   registerDetailArt();
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   const double w = frame.width();
   const double top = currentResolution() == ZQDeviceResolutionLarger ? kWrapperTopLarger : kWrapperTop;
   m_wrapper = new ZQBottomWrapper(QRectF(0, top, w, 0));
-  m_wrapper->setBackgroundColor(Qt::white);
+  m_wrapper->setBackgroundColor(style::kWhite);
   m_wrapper->setClipsToBounds(false);
   addSubview(m_wrapper);
 
@@ -67,7 +67,7 @@ ZQChangeOrderView::ZQChangeOrderView(const QRectF& frame, ZQChangeOrderViewDataS
     auto* b = new ui::Button(ui::Button::Type::Custom);
     b->setFrame(QRectF((i % 2) * (bw - kBorder), (i / 2) * bh - kBorder, bw, bh));
     b->titleLabel()->setFont(metrics.font(style::kSubheadFontSize));
-    b->setBackgroundColor(Qt::white);
+    b->setBackgroundColor(style::kWhite);
     b->layer().setBorderWidth(kBorder);
     b->layer().setBorderColor(style::kLightBorder);
     b->setTitle(QString::fromUtf8(kOrderTitles[i]));

@@ -58,17 +58,17 @@ ZQChooseArea::ZQChooseArea(const QRectF& frame, qint64 totalSection, qint64 area
       m_orderType(orderType) {
   registerDetailArt();
   m_dataSource.set(dataSource, owner);
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   const double w = frame.width();
   const double top = currentResolution() == ZQDeviceResolutionLarger ? kPanelTopLarge : kPanelTop;
 
   m_wrapper = new ZQWrapper(QRectF(0, top, w, 0));
-  m_wrapper->setBackgroundColor(Qt::white);
+  m_wrapper->setBackgroundColor(style::kWhite);
   m_wrapper->setClipsToBounds(false);
   addSubview(m_wrapper);
 
   m_contentWrapper = new ui::ScrollView;
-  m_contentWrapper->setBackgroundColor(Qt::white);
+  m_contentWrapper->setBackgroundColor(style::kWhite);
   m_wrapper->addSubview(m_contentWrapper);
 
   ZQChooseAreaDataSource* source = m_dataSource.get();
@@ -101,7 +101,7 @@ ZQChooseArea::ZQChooseArea(const QRectF& frame, qint64 totalSection, qint64 area
     auto* b = new ui::Button(ui::Button::Type::Custom);
     b->setFrame(QRectF(double(i % 4) * (bw - 1), double(i / 4) * kRowStep - 1, bw, kButtonHeight));
     b->titleLabel()->setFont(font);
-    b->setBackgroundColor(Qt::white);
+    b->setBackgroundColor(style::kWhite);
     b->layer().setBorderWidth(1);
     b->layer().setBorderColor(style::kLightBorder);
     b->setTitle(areaTitle(i, areaSize, totalSection, orderType));

@@ -109,7 +109,7 @@ ZQSectionDownloadDisplay sectionDownloadDisplay(qint64 state, qint64 sizeBytes, 
 ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerDetailArt();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   setClipsToBounds(true);
   contentView()->setClipsToBounds(true);
 
@@ -123,10 +123,10 @@ ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier
   contentView()->addSubview(m_iconView);
 
   m_progressView = new ui::View;
-  m_progressView->setBackgroundColor(Qt::transparent);
+  m_progressView->setBackgroundColor(style::kClear);
   m_progressView->setUserInteractionEnabled(false);
   m_ring = std::make_shared<ui::ShapeLayer>();
-  m_ring->fillColor = Qt::transparent;
+  m_ring->fillColor = style::kClear;
   m_ring->strokeColor = style::detail::kRing;
   m_ring->lineWidth = kRingLineWidth;
   m_ring->frame = QRectF(0, 0, 2 * kRingRadius, 2 * kRingRadius);
@@ -143,7 +143,7 @@ ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier
   m_downloadStatusLabel = new ui::Label;
   m_downloadStatusLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_downloadStatusLabel->setTextColor(style::kTextGrey);
-  m_downloadStatusLabel->setBackgroundColor(Qt::white);
+  m_downloadStatusLabel->setBackgroundColor(style::kWhite);
   contentView()->addSubview(m_downloadStatusLabel);
 
   m_button = new ui::Button(ui::Button::Type::Custom);

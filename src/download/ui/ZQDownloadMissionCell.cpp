@@ -58,7 +58,7 @@ ZQDownloadMissionCell::ZQDownloadMissionCell(Style style, const QString& reuseId
   m_progress = bar;
   auto* button = new ui::Button;
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::download::kRowButtonFontSize));
-  button->setTitleColor(Qt::white);
+  button->setTitleColor(style::kWhite);
   button->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { controlTapped(); });
   contentView()->addSubview(button);
   m_controlBtn = button;

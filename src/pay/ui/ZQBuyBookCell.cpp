@@ -9,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
 namespace zq {
@@ -17,7 +18,7 @@ ZQBuyBookCell::ZQBuyBookCell(const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
   registerMoneyArt();
   setSelectionStyle(SelectionStyle::Gray);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   ZQBookRow::Options options;
   options.stateMark = QSizeF(32, 15);
   options.tagType = ZQRTagView::TagTypeBoutique;

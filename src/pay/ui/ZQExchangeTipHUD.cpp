@@ -78,7 +78,7 @@ void ZQExchangeTipHUD::createSubViews() {
 
   m_bottomButton = new ui::Button;
   m_bottomButton->titleLabel()->setFont(metrics.font(style::kHeadlineFontSize));
-  m_bottomButton->setTitleColor(Qt::white, ui::StateNormal);
+  m_bottomButton->setTitleColor(style::kWhite, ui::StateNormal);
   m_bottomButton->setBackgroundColor(style::kOrange);
   m_bottomButton->layer().setCornerRadius(4);
   m_bottomButton->setClipsToBounds(true);

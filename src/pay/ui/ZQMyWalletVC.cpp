@@ -33,7 +33,7 @@ ZQMyWalletVC::ZQMyWalletVC(QObject* parent) : ZQBaseVC(parent) { setTitle(QStrin
 
 void ZQMyWalletVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  view()->setBackgroundColor(Qt::white);
+  view()->setBackgroundColor(style::kWhite);
   setupNavBar();
   initTableViewDataSource();
   view()->addSubview(contentTV());

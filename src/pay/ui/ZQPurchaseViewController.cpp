@@ -77,7 +77,7 @@ ZQPurchaseViewController::ZQPurchaseViewController(qint64 bookId, qint64 section
                                                    QObject* parent)
     : ZQBaseVC(parent), m_bookId(bookId), m_sectionIndex(sectionIndex), m_sectionName(sectionName) {
   m_priceLabAtt.font = font(style::kCalloutFontSize);
-  m_priceLabAtt.color = QColor(Qt::white);
+  m_priceLabAtt.color = style::kWhite;
 }
 
 ZQPurchaseViewController::~ZQPurchaseViewController() { m_loadingWait.cancel(); }
@@ -186,7 +186,7 @@ void ZQPurchaseViewController::viewDidLoad() {
 void ZQPurchaseViewController::buildViews() {
   const double w = view()->bounds().width();
   m_backView = new ui::View(QRectF(0, 0, w, 300));
-  m_backView->setBackgroundColor(Qt::white);
+  m_backView->setBackgroundColor(style::kWhite);
   view()->addSubview(m_backView);
 
   m_sectionTitleContainer = new ui::View;
@@ -203,7 +203,7 @@ void ZQPurchaseViewController::buildViews() {
   m_backView->addSubview(m_tipLabel);
 
   m_collectionView = new ui::CollectionView(ui::CollectionViewFlowLayout{});
-  m_collectionView->setBackgroundColor(Qt::white);
+  m_collectionView->setBackgroundColor(style::kWhite);
   m_collectionView->registerCellClass<ZQRPopPayItemCell>(kPurchaseViewControllerCellId);
   m_collectionView->setDataSource(this, this);
   m_collectionView->setDelegate(this, this);
@@ -246,7 +246,7 @@ void ZQPurchaseViewController::buildViews() {
   m_backView->addSubview(m_descLab);
 
   m_loadingView = new ui::View;
-  m_loadingView->setBackgroundColor(Qt::white);
+  m_loadingView->setBackgroundColor(style::kWhite);
   view()->addSubview(m_loadingView);
   m_subLoadingView = ZQRLoadingView::loadingViewAtCenterInView(m_loadingView, QStringLiteral("正在获取价格..."));
 }

@@ -142,7 +142,7 @@ ui::ScrollView* ZQQuickVipPayVC::vipRightsShowV() {
 void ZQQuickVipPayVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   ui::View* root = view();
-  root->setBackgroundColor(Qt::white);
+  root->setBackgroundColor(style::kWhite);
   const QSizeF screen = Device::profile().screenSize();
 
   // The description's height as a label sizes itself, at the width it is laid out in
@@ -184,7 +184,7 @@ void ZQQuickVipPayVC::viewDidLoad() {
   root->addSubview(m_payMoneyDesL);
   m_payBtn = new ui::Button(ui::Button::Type::Custom);
   m_payBtn->setTitle(m_curPayType == 0 ? QStringLiteral("立即续费") : QStringLiteral("立即开通"));
-  m_payBtn->setTitleColor(Qt::white);
+  m_payBtn->setTitleColor(style::kWhite);
   m_payBtn->titleLabel()->setFont(quickVipPayVCSystemFont(style::kBodyFontSize));
   m_payBtn->setBackgroundColor(style::kOrange);
   m_payBtn->layer().setCornerRadius(4);
@@ -196,7 +196,7 @@ void ZQQuickVipPayVC::viewDidLoad() {
     m_vipRightsTitleL =
         quickVipPayVCLabel(QStringLiteral("开通VIP会员后将享受"), style::kFootnoteFontSize, style::kTextLightGrey);
     m_vipRightsTitleL->setTextAlignment(ui::TextAlignment::Center);
-    m_vipRightsTitleL->setBackgroundColor(Qt::white);
+    m_vipRightsTitleL->setBackgroundColor(style::kWhite);
     root->addSubview(m_vipRightsTitleL);
     root->addSubview(vipRightsShowV());
   }

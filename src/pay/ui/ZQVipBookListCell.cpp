@@ -18,7 +18,7 @@ ZQVipBookListCell::ZQVipBookListCell(Style style, const QString& reuseIdentifier
     : TableViewCell(style, reuseIdentifier, parent) {
   registerVipZoneArt();
   setSelectionStyle(SelectionStyle::None);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   ZQBookRow::Options options;
   options.descLines = Device::systemVersionAtLeast(QStringLiteral("7.0")) ? 2 : 0;
   m_row = ZQBookRow(options);

@@ -27,7 +27,7 @@ ZQVipReadBookCell::ZQVipReadBookCell(Style style, const QString& reuseIdentifier
     : TableViewCell(style, reuseIdentifier, parent) {
   registerVipZoneArt();
   setSelectionStyle(SelectionStyle::None);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   // The row's own layout: a larger cover, one details line and the reader count at the
   // cover's bottom edge.
   ZQBookRow::Options options;
@@ -47,7 +47,7 @@ ZQVipReadBookCell::ZQVipReadBookCell(Style style, const QString& reuseIdentifier
   m_readersLabel = new ui::Label;
   m_readersLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_readersLabel->setTextColor(style::kOrange);
-  m_readersLabel->setBackgroundColor(Qt::transparent);
+  m_readersLabel->setBackgroundColor(style::kClear);
   contentView()->addSubview(m_readersLabel);
 }
 

@@ -43,7 +43,7 @@ ui::Label* timeLabel(const QString& text) {
   label->setTextAlignment(ui::TextAlignment::Center);
   label->setLineBreakMode(ui::LineBreakMode::Clip);
   label->setTranslatesAutoresizingMaskIntoConstraints(false);
-  if (!Device::systemVersionAtLeast(QStringLiteral("7.0"))) label->setBackgroundColor(Qt::transparent);
+  if (!Device::systemVersionAtLeast(QStringLiteral("7.0"))) label->setBackgroundColor(style::kClear);
   return label;
 }
 

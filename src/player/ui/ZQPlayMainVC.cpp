@@ -190,7 +190,7 @@ ui::ViewController* ZQPlayMainVC::hostScreen() {
 
 void ZQPlayMainVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  view()->setBackgroundColor(Qt::transparent);
+  view()->setBackgroundColor(style::kClear);
   createUI();
   updatePlayItemRelateUI();
   updateRewardButton();

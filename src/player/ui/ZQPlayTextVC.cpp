@@ -32,7 +32,7 @@ ZQPlayTextVC::~ZQPlayTextVC() = default;
 
 void ZQPlayTextVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  view()->setBackgroundColor(Qt::transparent);
+  view()->setBackgroundColor(style::kClear);
   createUI();
 }
 
@@ -60,7 +60,7 @@ void ZQPlayTextVC::layoutTextView() {
 ui::TextView* ZQPlayTextVC::textView() {
   if (m_textView) return m_textView;
   m_textView = new ui::TextView;
-  m_textView->setBackgroundColor(Qt::transparent);
+  m_textView->setBackgroundColor(style::kClear);
   m_textView->setFont(ui::TextMetrics::shared().font(kFontSize));
   m_textView->setTextColor(whiteTextColor_ffffff());
   m_textView->setEditable(false);

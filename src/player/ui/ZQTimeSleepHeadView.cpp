@@ -37,7 +37,7 @@ ZQTimeSleepHeadView::ZQTimeSleepHeadView(const QRectF& frame, SwitchBlock block,
   const double w = frame.width(), h = frame.height();
   setClipsToBounds(true);
   auto* strip = new ui::View(QRectF(0, 24, w, 100));
-  strip->setBackgroundColor(Qt::white);
+  strip->setBackgroundColor(style::kWhite);
   strip->addSubview(timeSleepHeadViewLine(QRectF(0, 0, w, 0.5)));
   strip->addSubview(timeSleepHeadViewLine(QRectF(0, 99.5, w, 0.5)));
   addSubview(strip);

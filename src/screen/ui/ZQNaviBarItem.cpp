@@ -20,7 +20,7 @@ namespace {
 ui::Button* titled(ui::Button* button, const QString& title, double fontSize) {
   button->setTitle(title);
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(fontSize));
-  button->setTitleColor(Qt::white);
+  button->setTitleColor(style::kWhite);
   return button;
 }
 

@@ -57,7 +57,7 @@ ui::Button* titleButton(const QString& title, double fontSize, QObject* target, 
   ui::Button* button = makeBarButton(QRectF(0, 0, 15.0 * title.size(), 18), target, std::move(action));
   button->setTitle(title);
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(fontSize));
-  button->setTitleColor(Qt::white);
+  button->setTitleColor(style::kWhite);
   return button;
 }
 
@@ -67,7 +67,7 @@ ui::Button* backgroundButton(const QString& title, double fontSize, bool withIma
   ui::Button* button = makeBarButton(QRectF(0, 0, 61, 31), target, std::move(action));
   button->setTitle(title);
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(fontSize));
-  button->setTitleColor(Qt::white);
+  button->setTitleColor(style::kWhite);
   if (withImages) {
     button->setBackgroundImage(ui::ImageStore::named(QStringLiteral("nav_bar_button@2x")));
     button->setBackgroundImage(ui::ImageStore::named(QStringLiteral("nav_bar_click_button@2x")), ui::StateHighlighted);

@@ -7,6 +7,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "search/ui/ZQSearchArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/RowDescription.h"
 
 namespace zq {
@@ -19,7 +20,7 @@ bool oldSystem() { return Device::systemVersionFloat() < 7.0f; }
 ZQReadBookCell::ZQReadBookCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : TableViewCell(style, reuseIdentifier, parent) {
   registerSearchArt();
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   setSelectionStyle(SelectionStyle::None);
   ZQBookRow::Options options;
   options.stateMark = QSizeF(34, 28);

@@ -65,7 +65,7 @@ int ZQSearchViewControllerTableViewCell::setKeywords(const QJsonArray& keywords,
     auto* button = new ui::Button(ui::Button::Type::Custom);
     button->setFrame(QRectF(x, y, size.width() + 20, size.height() + 10));
     button->setTitle(word);
-    button->setTitleColor(Qt::white);
+    button->setTitleColor(style::kWhite);
     button->titleLabel()->setFont(font);
     button->setBackgroundImage(ui::ImageStore::named(QStringLiteral("keywordbg")).resizable(ui::EdgeInsets{8, 12, 8, 12}));
     button->addTarget(this, ui::TouchUpInside, [this, word](ui::Control*) { onButtonTouchUpInSide(word); });

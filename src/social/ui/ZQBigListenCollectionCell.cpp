@@ -30,7 +30,7 @@ ZQBigListenCollectionCell::ZQBigListenCollectionCell(Style style, const QString&
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerListenCollectionArt();
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   m_cover = new ui::ImageView(ui::ImageStore::named(QStringLiteral("deficiency_photo")));
   m_cover->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_cover->setClipsToBounds(true);

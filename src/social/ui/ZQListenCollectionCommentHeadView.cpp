@@ -21,7 +21,7 @@ ui::Label* listenCollectionCommentHeadViewMakeLabel(double size, const QColor& c
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(size, bold));
   label->setTextColor(color);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   return label;
 }
 }  // namespace
@@ -29,7 +29,7 @@ ui::Label* listenCollectionCommentHeadViewMakeLabel(double size, const QColor& c
 ZQListenCollectionCommentHeadView::ZQListenCollectionCommentHeadView(QObject* parent) : ui::View(parent) {
   registerListenCollectionArt();
   setFrame(QRectF(0, 0, Device::profile().width, kHeight));
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   m_coverImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("deficiency_photo")));
   m_coverImage->setFrame(QRectF(15, 15, 80, 80));
   m_coverImage->setContentMode(ui::ContentMode::ScaleAspectFill);

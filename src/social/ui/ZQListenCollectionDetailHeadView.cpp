@@ -29,8 +29,8 @@ constexpr double kBarHeight = 64;
 ui::Label* whiteLabel(double size, bool bold = false) {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(size, bold));
-  label->setTextColor(Qt::white);
-  label->setBackgroundColor(Qt::transparent);
+  label->setTextColor(style::kWhite);
+  label->setBackgroundColor(style::kClear);
   return label;
 }
 }  // namespace
@@ -87,7 +87,7 @@ ZQListenCollectionDetailHeadView::ZQListenCollectionDetailHeadView(std::shared_p
   m_img = m_bgimage->image();
   if (Device::compareSystemVersion(QStringLiteral("8.0")) < 0) {
     m_masking = new ui::View;
-    m_masking->setBackgroundColor(Qt::black);
+    m_masking->setBackgroundColor(style::kBlack);
   } else {
     m_masking = new ui::BlurView(ui::BlurView::Style::Dark);
   }

@@ -22,7 +22,7 @@ constexpr double kSessionCellDateWidth = 90;
 
 ZQMsgChatSessionCell::ZQMsgChatSessionCell(const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   m_avatar = new ui::ImageView;
   m_avatar->setFrame(QRectF(kSessionCellInset, 10, kSessionCellAvatar, kSessionCellAvatar));
   m_avatar->setImage(ui::ImageStore::named(QStringLiteral("default_head")));

@@ -35,7 +35,7 @@ ui::Label* msgRowLabel(double size, const QColor& color, bool bold = false) {
   auto* label = new ui::Label;
   label->setFont(msgRowFont(size, bold));
   label->setTextColor(color);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   return label;
 }
 
@@ -275,7 +275,7 @@ void ZQMsgCommentCell::setComment(const std::shared_ptr<ZQCommentNotice>& notice
 void ZQMsgCommentCell::setupCommonDataWithComment(const ZQCommentNotice& notice) {
   m_commentCount->setHidden(true);
   m_replyButton->setHidden(false);
-  m_replyButton->setTitleColor(Qt::white);
+  m_replyButton->setTitleColor(style::kWhite);
   m_replyButton->setBackgroundColor(style::kThemeGreen);
   m_replyButton->layer().setCornerRadius(3);
   m_replyButton->titleLabel()->setFont(msgRowFont(style::kFootnoteFontSize));
@@ -434,8 +434,8 @@ void ZQMsgCommentCell::placeViews() {
 }
 
 void ZQMsgCommentCell::layoutSubviews() {
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
   placeViews();
   ZQBaseLineCell::layoutSubviews();
 }

@@ -24,7 +24,7 @@ ZQMyListenCollectionCell::ZQMyListenCollectionCell(Style style, const QString& r
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerListenCollectionArt();
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   m_cover = new ui::ImageView(ui::ImageStore::named(kDefaultImage));
   m_cover->setFrame(QRectF(10, 10, 57, 57));
   m_cover->setContentMode(ui::ContentMode::ScaleAspectFill);

@@ -19,7 +19,7 @@ const char* const kShareMenuCellId = "ZQShareMenuItem";
 }
 
 ZQShareMenu::ZQShareMenu(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   m_grayBackground = new ui::View;
   m_grayBackground->setBackgroundColor(style::social::kShareVeil);
   m_grayBackground->setAlpha(0);
@@ -28,7 +28,7 @@ ZQShareMenu::ZQShareMenu(const QRectF& frame, QObject* parent) : ui::View(frame,
   m_grayBackground->addGestureRecognizer(m_grayBackgroundTapGesture);
 
   m_wrapperView = new ui::View;
-  m_wrapperView->setBackgroundColor(Qt::white);
+  m_wrapperView->setBackgroundColor(style::kWhite);
   addSubview(m_wrapperView);
   using ui::LayoutAttribute;
   using ui::LayoutConstraint;
@@ -47,7 +47,7 @@ ZQShareMenu::ZQShareMenu(const QRectF& frame, QObject* parent) : ui::View(frame,
   layout.minimumLineSpacing = 0;
   layout.minimumInteritemSpacing = 0;
   m_collection = new ui::CollectionView(layout);
-  m_collection->setBackgroundColor(Qt::white);
+  m_collection->setBackgroundColor(style::kWhite);
   m_collection->setScrollEnabled(false);
   m_collection->registerCellClass<ZQShareMenuItem>(QString::fromLatin1(kShareMenuCellId));
   m_collection->setDataSource(this, this);

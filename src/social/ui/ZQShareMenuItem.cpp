@@ -15,7 +15,7 @@ ZQShareMenuItem::ZQShareMenuItem(const QString& reuseIdentifier, QObject* parent
   m_textLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_textLabel->setTextColor(style::kTextGrey102);
   m_textLabel->setTextAlignment(ui::TextAlignment::Center);
-  m_textLabel->setBackgroundColor(Qt::transparent);
+  m_textLabel->setBackgroundColor(style::kClear);
   contentView()->addSubview(m_textLabel);
 }
 

@@ -24,7 +24,7 @@ ui::Label* squareListCellLabel(double size, const QColor& color) {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(size));
   label->setTextColor(color);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   return label;
 }
 }  // namespace
@@ -33,8 +33,8 @@ ZQSquareListCell::ZQSquareListCell(Style style, const QString& reuseIdentifier, 
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerCommonArt();
   setSelectionStyle(SelectionStyle::None);
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
   auto* cover = new ui::ImageView(ui::ImageStore::named(QStringLiteral("square_default")));
   cover->setContentMode(ui::ContentMode::ScaleAspectFill);
   cover->layer().setCornerRadius(4);

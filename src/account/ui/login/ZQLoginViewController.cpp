@@ -128,9 +128,9 @@ void ZQLoginViewController::setupNavigationBar() {
   auto* title = new ui::Label(QStringLiteral("登录"));
   title->setFrame(QRectF(0, 0, 100, 44));
   title->setTextAlignment(ui::TextAlignment::Center);
-  title->setTextColor(Qt::white);
+  title->setTextColor(style::kWhite);
   title->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
-  title->setBackgroundColor(Qt::transparent);
+  title->setBackgroundColor(style::kClear);
   item->setTitleView(title);
 
   QPointer<ZQLoginViewController> self(this);
@@ -139,7 +139,7 @@ void ZQLoginViewController::setupNavigationBar() {
     if (self) self->didClickRightButtonItem();
   });
   right->setTitle(text);
-  right->setTitleColor(Qt::white);
+  right->setTitleColor(style::kWhite);
   right->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   auto* space = ui::BarButtonItem::fixedSpace(Device::systemVersionAtLeast(QStringLiteral("7.0")) ? -8 : 5);
   item->setRightBarButtonItems({space, new ui::BarButtonItem(right)});
@@ -160,7 +160,7 @@ ui::TableView* ZQLoginViewController::tableView() {
   m_tableView->setScrollEnabled(false);
   m_tableView->setShowsVerticalScrollIndicator(false);
   m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(Qt::transparent);
+  m_tableView->setBackgroundColor(style::kClear);
   m_tableView->setClipsToBounds(false);
   const double width = m_tableView->frame().width();
   m_tableView->registerCellClass(kLoginViewControllerCellId, [width](const QString& id) {

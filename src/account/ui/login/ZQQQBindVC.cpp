@@ -73,7 +73,7 @@ ui::TableView* ZQQQBindVC::tableView() {
   m_tableView->setFrame(QRectF(kQQBindVCFormInset, bar, bounds.width() - 2 * kQQBindVCFormInset, bounds.height() - bar - 15));
   m_tableView->setShowsVerticalScrollIndicator(false);
   m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(Qt::transparent);
+  m_tableView->setBackgroundColor(style::kClear);
   const double width = m_tableView->frame().width();
   m_tableView->registerCellClass(kQQBindVCCellId, [width](const QString& id) {
     return new ZQTextFieldCell(ui::TableViewCell::Style::Default, id, width);

@@ -45,9 +45,9 @@ void ZQRegisterViewController::viewDidLoad() {
   auto* title = new ui::Label(QStringLiteral("注册"));
   title->setFrame(QRectF(0, 0, 100, 44));
   title->setTextAlignment(ui::TextAlignment::Center);
-  title->setTextColor(Qt::white);
+  title->setTextColor(style::kWhite);
   title->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
-  title->setBackgroundColor(Qt::transparent);
+  title->setBackgroundColor(style::kClear);
   item->setTitleView(title);
   QPointer<ZQRegisterViewController> self(this);
   setBackBarButtonItemToItem(this, item, this, [self] {
@@ -75,7 +75,7 @@ ui::TableView* ZQRegisterViewController::tableView() {
   m_tableView->setScrollEnabled(false);
   m_tableView->setShowsVerticalScrollIndicator(false);
   m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(Qt::transparent);
+  m_tableView->setBackgroundColor(style::kClear);
   m_tableView->setClipsToBounds(false);
   const double width = m_tableView->frame().width();
   m_tableView->registerCellClass(kRegisterViewControllerCellId, [width](const QString& id) {

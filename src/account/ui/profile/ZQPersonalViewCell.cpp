@@ -14,7 +14,7 @@ ZQPersonalViewCell::ZQPersonalViewCell(Style style, const QString& reuseIdentifi
     : ZQSettingCell(style, reuseIdentifier, type, parent) {
   if (type != 0) return;
   m_field = new ui::TextField;
-  m_field->setBackgroundColor(Qt::transparent);
+  m_field->setBackgroundColor(style::kClear);
   m_field->setTextAlignment(ui::TextAlignment::Right);
   m_field->setFont(ui::TextMetrics::shared().font(kValueFont));
   m_field->setTextColor(style::kTextGrey);

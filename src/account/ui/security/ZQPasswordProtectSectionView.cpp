@@ -19,7 +19,7 @@ ZQPasswordProtectSectionView::ZQPasswordProtectSectionView(const QRectF& frame, 
   const double screenW = Device::profile().width;
   m_title = new ui::Label;
   m_title->setFrame(QRectF(15, 0, 80, h));
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setBackgroundColor(style::kClear);
   m_title->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_title->setTextColor(style::kTextGrey);
   addSubview(m_title);
@@ -31,7 +31,7 @@ ZQPasswordProtectSectionView::ZQPasswordProtectSectionView(const QRectF& frame, 
   m_field->setTextColor(blackTextColor());
   m_field->setClearButtonMode(ui::TextField::ViewMode::WhileEditing);
   m_field->setReturnKeyType(ui::TextField::ReturnKey::Done);
-  m_field->setBackgroundColor(Qt::transparent);
+  m_field->setBackgroundColor(style::kClear);
   m_field->setDelegate(this, this);
   addSubview(m_field);
 

@@ -49,7 +49,7 @@ ui::TableView* ZQPwdByQuestionVC::tableView() {
   m_tableView = new ui::TableView(ui::TableView::Style::Plain);
   m_tableView->setFrame(QRectF(kPwdByQuestionVCFormInset, bar, bounds.width() - 2 * kPwdByQuestionVCFormInset, bounds.height() - bar));
   m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(Qt::transparent);
+  m_tableView->setBackgroundColor(style::kClear);
   m_tableView->setShowsVerticalScrollIndicator(false);
   fieldchain::setUpForm(m_tableView, kPwdByQuestionVCCellId, this, kPwdByQuestionVCFooterHeight, QStringLiteral("提交"), 24,
                         view()->backgroundColor());
@@ -85,7 +85,7 @@ ui::View* ZQPwdByQuestionVC::viewForHeaderInSection(ui::TableView* table, int se
     label->setFrame(QRectF(0, 22, 260, 15));
     label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
     label->setTextColor(style::kTextGrey);
-    label->setBackgroundColor(Qt::transparent);
+    label->setBackgroundColor(style::kClear);
     header->addSubview(label);
   }
   return header;

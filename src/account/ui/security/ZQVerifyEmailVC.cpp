@@ -67,7 +67,7 @@ void ZQVerifyEmailVC::viewDidLoad() {
   m_tableView->addGestureRecognizer(tap);
 
   m_emailView = new ZQEmailListView(QRectF(15, 38, bounds.width() - 30, 44), m_form->textField());
-  m_emailView->setBackgroundColor(Qt::transparent);
+  m_emailView->setBackgroundColor(style::kClear);
   m_tableView->addSubview(m_emailView);
   updateVerifyViewTextFiled();
   bringNavigationBarToFront(this);

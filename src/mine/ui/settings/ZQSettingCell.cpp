@@ -31,12 +31,12 @@ ZQSettingCell::ZQSettingCell(Style style, const QString& reuseIdentifier, qint64
   registerCommonArt();  // the row arrow "into"
   ui::View* content = contentView();
   m_title = new ui::Label;
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setBackgroundColor(style::kClear);
   m_title->setFont(ui::TextMetrics::shared().font(type == 1 ? style::kSubheadFontSize : style::kCalloutFontSize));
   m_title->setTextColor(type == 1 ? style::kTextGrey102 : blackTextColor());
   content->addSubview(m_title);
   m_subTitle = new ui::Label;
-  m_subTitle->setBackgroundColor(Qt::transparent);
+  m_subTitle->setBackgroundColor(style::kClear);
   m_subTitle->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_subTitle->setTextColor(style::mine::kSubtitle);
   m_subTitle->setTextAlignment(ui::TextAlignment::Right);
@@ -49,7 +49,7 @@ ZQSettingCell::ZQSettingCell(Style style, const QString& reuseIdentifier, qint64
     m_subTitle->setHidden(true);
     m_into->setHidden(true);
   } else {
-    setBackgroundColor(Qt::white);
+    setBackgroundColor(style::kWhite);
   }
   m_topWhole = makeLine(content);
   m_topPart = makeLine(content);

@@ -27,11 +27,11 @@ ZQMineItemCell::ZQMineItemCell(Style style, const QString& reuseIdentifier, QObj
   m_icon = new ui::ImageView;
   m_icon->setFrame(QRectF(kIconLeft, (h - 17) / 2, 17, 17));
   m_title = new ui::Label;
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setBackgroundColor(style::kClear);
   m_title->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_title->setTextColor(blackTextColor());
   m_desc = new ui::Label;
-  m_desc->setBackgroundColor(Qt::transparent);
+  m_desc->setBackgroundColor(style::kClear);
   m_desc->setFont(defaultDescFont());
   m_desc->setTextColor(defaultDescColor());
   m_desc->setTextAlignment(ui::TextAlignment::Right);
@@ -82,7 +82,7 @@ void ZQMineItemCell::layoutSubviews() {
   icon.moveTop((contentView()->bounds().height() - icon.height()) / 2);
   m_icon->setFrame(icon);
   ui::TableViewCell::layoutSubviews();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
 }
 
 }  // namespace zq

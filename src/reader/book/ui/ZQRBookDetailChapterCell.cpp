@@ -41,7 +41,7 @@ ZQRBookDetailChapterCell::ZQRBookDetailChapterCell(Style style, const QString& r
     : ZQRBaseTableViewCell(style, reuseIdentifier, parent) {
   setSelectionStyle(SelectionStyle::None);
   ui::View* host = contentView();
-  host->setBackgroundColor(Qt::white);
+  host->setBackgroundColor(style::kWhite);
   m_firstLineTitle = zqrChapterCellLabel(style::kSubheadFontSize, zqrColor1F1F1F());
   m_firstLineContent = zqrChapterCellLabel(style::kSubheadFontSize, zqrColor1F1F1F());
   m_secondLineTitle = zqrChapterCellLabel(style::kSubheadFontSize, zqrColor1F1F1F());

@@ -50,7 +50,7 @@ ui::Label* zqrBookHeaderLabel(double size, const QColor& color, bool bold = fals
 
 ZQRBookInfoHeaderView::ZQRBookInfoHeaderView(QObject* parent) : ui::View(parent) {
   registerBookDetailArt();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   build();
 }
 
@@ -91,7 +91,7 @@ void ZQRBookInfoHeaderView::build() {
   m_beginReading->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_beginReading->layer().setCornerRadius(4);
   m_beginReading->setBackgroundColor(zqrColorF39C11());
-  m_beginReading->setTitleColor(Qt::white, ui::StateNormal);
+  m_beginReading->setTitleColor(style::kWhite, ui::StateNormal);
   m_beginReading->setTitle(QStringLiteral("开始阅读"));
   addSubview(m_beginReading);
 

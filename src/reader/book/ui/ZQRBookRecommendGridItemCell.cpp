@@ -34,7 +34,7 @@ ZQRBookRecommendGridItemCell::~ZQRBookRecommendGridItemCell() = default;
 // The row's fixed design: icon and title, the place of the grid, "more" and the hairline.
 void ZQRBookRecommendGridItemCell::buildLayout() {
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   m_sectionIconImage = new ui::ImageView;
   m_sectionIconImage->setContentMode(ui::ContentMode::ScaleAspectFit);
   content->addSubview(m_sectionIconImage);
@@ -43,7 +43,7 @@ void ZQRBookRecommendGridItemCell::buildLayout() {
   m_typeName->setTextColor(zqrColor1F1F1F());
   content->addSubview(m_typeName);
   m_collectionViewInXib = new ui::View;
-  m_collectionViewInXib->setBackgroundColor(Qt::transparent);
+  m_collectionViewInXib->setBackgroundColor(style::kClear);
   m_collectionViewInXib->setUserInteractionEnabled(false);
   content->addSubview(m_collectionViewInXib);
   m_moreView = new ui::View;

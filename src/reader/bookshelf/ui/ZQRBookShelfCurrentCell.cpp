@@ -97,7 +97,7 @@ void ZQRBookShelfCurrentCell::buildSubviews() {
   m_selectIcon->setHidden(true);
   content->addSubview(pinned(m_selectIcon));
   m_coverMaskView = new ui::View;
-  m_coverMaskView->setBackgroundColor(Qt::black);
+  m_coverMaskView->setBackgroundColor(style::kBlack);
   m_coverMaskView->setAlpha(0.5);
   m_coverMaskView->setHidden(true);
   content->addSubview(pinned(m_coverMaskView));

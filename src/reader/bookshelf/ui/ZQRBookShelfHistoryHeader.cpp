@@ -146,7 +146,7 @@ ZQRBookShelfHistoryHeader* ZQRBookShelfHistoryHeader::zqrDequeueReusableHeaderFo
 ZQRBookShelfHistoryHeader::ZQRBookShelfHistoryHeader(const QString& reuseIdentifier, QObject* parent)
     : ZQRBaseCollectionReuseableView(reuseIdentifier, parent) {
   registerShelfArt();
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   buildSubviews();
 }
 
@@ -166,7 +166,7 @@ void ZQRBookShelfHistoryHeader::buildSubviews() {
   m_backgroundIV->addSubview(m_emptyCover);
   m_emptyLabel = new ui::Label;
   m_emptyLabel->setText(QStringLiteral("最近阅读过的书会在这里"));
-  m_emptyLabel->setTextColor(Qt::white);
+  m_emptyLabel->setTextColor(style::kWhite);
   m_emptyLabel->setAlpha(0.4);
   m_emptyLabel->sizeToFit();
   m_emptyLabel->setFrame(QRectF(m_emptyCover->frame().center().x() - m_emptyLabel->frame().width() / 2,

@@ -20,7 +20,7 @@ ZQRLoginView::ZQRLoginView(const QRectF& frame, QObject* parent) : ui::View(pare
 
   m_loginButton = new ui::Button(ui::Button::Type::Custom);
   m_loginButton->setTitle(QStringLiteral("登录"), ui::StateNormal);
-  m_loginButton->setTitleColor(Qt::white, ui::StateNormal);
+  m_loginButton->setTitleColor(style::kWhite, ui::StateNormal);
   m_loginButton->setBackgroundColor(style::kOrange);
   m_loginButton->layer().setCornerRadius(2);
   m_loginButton->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -40,7 +40,7 @@ ZQRRechargeVC::~ZQRRechargeVC() { NotificationCenter::defaultCenter().removeObse
 
 void ZQRRechargeVC::viewDidLoad() {
   ZQRViewController::viewDidLoad();
-  view()->setBackgroundColor(Qt::white);
+  view()->setBackgroundColor(style::kWhite);
   if (const auto vm = model()) m_dataSource = vm->getPurchaseDisplayData();
   view()->addSubview(contentTV());
   hidePlayingButton();
@@ -48,7 +48,7 @@ void ZQRRechargeVC::viewDidLoad() {
     QPointer<ZQRRechargeVC> self(this);
     auto* button = new ui::Button;
     button->setTitle(QStringLiteral("消费记录"));
-    button->setTitleColor(Qt::white);
+    button->setTitleColor(style::kWhite);
     button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
     button->setFrame(QRectF(0, 0, 70, 30));
     button->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {

@@ -23,7 +23,7 @@ constexpr double kRankCellMiddleTitleTop = 21, kRankCellMiddleCoverBottom = 3;
 ZQRBookStoreRankCell::ZQRBookStoreRankCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ZQRBaseTableViewCell(style, reuseIdentifier, parent) {
   registerCommonArt();
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_coverImage = new ui::ImageView;
   m_coverImage->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_coverImage->setClipsToBounds(true);

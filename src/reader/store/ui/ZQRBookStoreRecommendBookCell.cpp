@@ -43,7 +43,7 @@ ZQRBookStoreRecommendBookCell::ZQRBookStoreRecommendBookCell(Style style, const 
 void ZQRBookStoreRecommendBookCell::buildLayout() {
   auto& metrics = ui::TextMetrics::shared();
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   m_coverImage = new ui::ImageView;
   m_coverImage->setFrame(QRectF(kRecommendRowCoverX, kRecommendRowCoverY, kRecommendRowCoverW, kRecommendRowCoverH));
   content->addSubview(m_coverImage);

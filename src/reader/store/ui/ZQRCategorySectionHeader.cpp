@@ -15,7 +15,7 @@ ZQRCategorySectionHeader::ZQRCategorySectionHeader(const QString& reuseIdentifie
     : ui::TableViewHeaderFooterView(reuseIdentifier, parent) {
   m_title = new ui::Label;
   m_title->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setBackgroundColor(style::kClear);
   contentView()->addSubview(m_title);
   awakeFromNib();
 }

@@ -23,8 +23,8 @@ constexpr double kCycleItemTitleToDesc = 8, kCycleItemDescToLine = 12, kCycleIte
 ui::Label* cycleItemLabel(double size, int lines) {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(size));
-  label->setTextColor(Qt::white);
-  label->setBackgroundColor(Qt::transparent);
+  label->setTextColor(style::kWhite);
+  label->setBackgroundColor(style::kClear);
   label->setNumberOfLines(lines);
   label->setLineBreakMode(lines == 2 ? ui::LineBreakMode::TruncateTail : ui::LineBreakMode::WordWrap);
   return label;
@@ -39,7 +39,7 @@ ZQRCycleItemView::ZQRCycleItemView(const QRectF& frame, QObject* parent) : ui::V
   m_coverImage->setContentMode(ui::ContentMode::ScaleToFill);
   addSubview(m_coverImage);
   m_containerView = new ui::View;
-  m_containerView->setBackgroundColor(Qt::transparent);
+  m_containerView->setBackgroundColor(style::kClear);
   addSubview(m_containerView);
 
   m_authorLabel = cycleItemLabel(style::kCaptionFontSize, 0);

@@ -54,7 +54,7 @@ void ZQRSearchViewController::viewDidLoad() {
 
   m_cancelButton = new ui::Button(ui::Button::Type::Custom);
   m_cancelButton->setTitle(QStringLiteral("取消"), ui::StateNormal);
-  m_cancelButton->setTitleColor(Qt::white, ui::StateNormal);
+  m_cancelButton->setTitleColor(style::kWhite, ui::StateNormal);
   m_cancelButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_cancelButton->setTitleEdgeInsets(ui::EdgeInsets{0, -5, 0, 5});
   m_cancelButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {

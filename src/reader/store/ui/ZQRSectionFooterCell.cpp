@@ -12,7 +12,7 @@ namespace zq {
 ZQRSectionFooterCell::ZQRSectionFooterCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ZQRBaseTableViewCell(style, reuseIdentifier, parent) {
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   m_titleLabel = new ui::Label;
   m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_titleLabel->setTextColor(style::kThemeGreen);

@@ -40,7 +40,7 @@ ui::Label* lgDynamicCellLabel(double size, const QColor& color) {
   auto* l = new ui::Label;
   l->setFont(ui::TextMetrics::shared().font(size));
   l->setTextColor(color);
-  l->setBackgroundColor(Qt::transparent);
+  l->setBackgroundColor(style::kClear);
   return l;
 }
 
@@ -50,7 +50,7 @@ ui::RichLabel* lgDynamicCellRichLabel(double size, int lines, ui::LineBreakMode 
   l->setTextColor(style::kTextGrey102);
   l->setNumberOfLines(lines);
   l->setLineBreakMode(mode);
-  l->setBackgroundColor(Qt::transparent);
+  l->setBackgroundColor(style::kClear);
   // The text is styled directly: the label's own link looks are off.
   l->setLinkAttributes(std::nullopt);
   l->setActiveLinkAttributes(std::nullopt);
@@ -114,9 +114,9 @@ ZQLGDynamicCell::ZQLGDynamicCell(Style style, const QString& reuseIdentifier, QO
   registerGroupsArt();
   registerMessagesArt();  // the deleted-post mark is the messages table's
   setSelectionStyle(SelectionStyle::None);
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
 
   m_avatarImage = lgDynamicCellImage("default_head", false);
   m_avatarImage->setClipsToBounds(true);
@@ -199,7 +199,7 @@ ZQLGDynamicCell::ZQLGDynamicCell(Style style, const QString& reuseIdentifier, QO
   m_republishBtn->setTitle(QStringLiteral("发送失败，请点击重发"));
   m_republishBtn->setTitleColor(style::social::kRepublish);
   m_republishBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
-  m_republishBtn->setBackgroundColor(Qt::white);
+  m_republishBtn->setBackgroundColor(style::kWhite);
   m_republishBtn->setHidden(true);
   m_republishBtn->addTarget(this, ui::TouchUpInside, [this](ui::Control*) {
     NotificationCenter::defaultCenter().post(

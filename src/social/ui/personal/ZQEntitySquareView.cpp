@@ -18,7 +18,7 @@ namespace zq {
 ZQEntitySquareView::ZQEntitySquareView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   registerCommonArt();
   const double w = frame.width();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   layer().setBorderWidth(0.5);
   layer().setBorderColor(style::kSeparator);
   m_entityCover = new ui::ImageView;
@@ -28,7 +28,7 @@ ZQEntitySquareView::ZQEntitySquareView(const QRectF& frame, QObject* parent) : u
   addSubview(m_entityCover);
   m_entityName = new ui::Label;
   m_entityName->setFrame(QRectF(5, w + 4, w - 8, 14));
-  m_entityName->setBackgroundColor(Qt::transparent);
+  m_entityName->setBackgroundColor(style::kClear);
   m_entityName->setTextColor(style::social::kEntityName);
   m_entityName->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_entityName->setNumberOfLines(1);

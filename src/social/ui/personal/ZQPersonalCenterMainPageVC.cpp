@@ -215,7 +215,7 @@ ui::TableViewCell* ZQPersonalCenterMainPageVC::getEmptyRecentListenCellWithTable
   auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, id);
   cell->setUserInteractionEnabled(false);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->contentView()->setBackgroundColor(style::kWhite);
   const double w = view()->bounds().width();
   auto* title = new ui::Label;
   title->setTag(1025);
@@ -276,7 +276,7 @@ ui::TableViewCell* ZQPersonalCenterMainPageVC::cellForRowAtIndexPath(ui::TableVi
       auto* cell = static_cast<ZQMyListenCollectionCell*>(table->dequeueReusableCell(id));
       if (!cell) cell = new ZQMyListenCollectionCell(ui::TableViewCell::Style::Default, id);
       cell->hiddenIntoImage();
-      cell->contentView()->setBackgroundColor(Qt::white);
+      cell->contentView()->setBackgroundColor(style::kWhite);
       if (auto collection = std::dynamic_pointer_cast<ZQListenCollection>(item)) cell->setCellWithListenCollection(*collection);
       if (ui::View* badge = cell->viewWithTag(ZQMyListenCollectionCell::kBadgeTag)) badge->setHidden(true);
       return cell;

@@ -129,8 +129,8 @@ ui::TableViewCell* ZQPersonalCenterPeopleVC::cellForRowAtIndexPath(ui::TableView
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
       cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
       cell->textLabel()->setTextColor(style::kTextGrey);
-      cell->setBackgroundColor(Qt::white);
-      cell->contentView()->setBackgroundColor(Qt::white);
+      cell->setBackgroundColor(style::kWhite);
+      cell->contentView()->setBackgroundColor(style::kWhite);
       auto* line = new ui::View(QRectF(0, 34.5, Device::profile().width, 0.5));
       line->setBackgroundColor(style::kSeparator);
       cell->contentView()->addSubview(line);

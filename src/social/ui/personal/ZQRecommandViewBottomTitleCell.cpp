@@ -14,7 +14,7 @@ ZQRecommandViewBottomTitleCell::ZQRecommandViewBottomTitleCell(Style style, cons
   const double pixel = ZQTools::lineWidthBaseDevice();
   m_titleLabel = new ui::Label;
   m_titleLabel->setFrame(QRectF(0, 0, w, kHeight));
-  m_titleLabel->setBackgroundColor(Qt::white);
+  m_titleLabel->setBackgroundColor(style::kWhite);
   m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_titleLabel->setTextColor(style::kTextGrey102);
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);

@@ -125,7 +125,7 @@ ZQAnimatedCollectionCell::ZQAnimatedCollectionCell(const QRectF& frame, const QS
   m_desc->setEditable(false);
   m_desc->setTextContainerInset(ui::EdgeInsets{});
   m_desc->setShowsVerticalScrollIndicator(false);
-  m_desc->setBackgroundColor(Qt::transparent);
+  m_desc->setBackgroundColor(style::kClear);
   const ui::TextAttributes attrs = descTextViewAttributes();
   m_desc->setFont(*attrs.font);
   m_desc->setTextColor(*attrs.color);

@@ -35,7 +35,7 @@ ui::Label* makeLabel(double size, const QColor& color) {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(size));
   label->setTextColor(color);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   return label;
 }
 
@@ -46,7 +46,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerBoutiqueArt();
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   const double textWidth = Device::profile().width - kTextInset;
 
   m_cover = new ui::ImageView;
@@ -61,7 +61,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   m_name = new ui::RichLabel;
   m_name->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   m_name->setTextColor(style::kTextBlack);
-  m_name->setBackgroundColor(Qt::transparent);
+  m_name->setBackgroundColor(style::kClear);
   m_name->setNumberOfLines(1);
   m_name->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   m_name->setPreferredMaxLayoutWidth(textWidth);
@@ -189,7 +189,7 @@ void ZQBigCoverTableViewCell::setPlayCharacterLabelLeft(bool left) {
     m_play = new ui::Label;
     m_play->setFont(m_announcer->font());
     m_play->setTextColor(m_announcer->textColor());
-    m_play->setBackgroundColor(Qt::transparent);
+    m_play->setBackgroundColor(style::kClear);
     m_play->setText(kPlayAll);
     contentView()->addSubview(m_play);
     m_play->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -224,7 +224,7 @@ void ZQBigCoverTableViewCell::layoutSubviews() {
 }
 
 void ZQBigCoverTableViewCell::paintContent(bool bigCoverTableViewCellOn, bool animated) {
-  const QColor colour = bigCoverTableViewCellOn ? style::kPressedGrey : QColor(Qt::white);
+  const QColor colour = bigCoverTableViewCellOn ? style::kPressedGrey : style::kWhite;
   if (animated) {
     ui::View* content = contentView();
     ui::Animator::animate(0.25, [content, colour] { content->setBackgroundColor(colour); });

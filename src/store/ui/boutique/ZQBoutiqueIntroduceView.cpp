@@ -32,7 +32,7 @@ ui::Label* naturalLabel(const QString& text, const QFont& font, const QColor& co
   auto* label = new ui::Label;
   label->setFont(font);
   label->setTextColor(color);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   label->setNumberOfLines(1);
   label->setText(text);
   label->sizeToFit();
@@ -140,7 +140,7 @@ void ZQBoutiqueIntroduceView::buildSwipeHint() {
   const QRectF wide(-quarter, 0, size.width() + 2 * quarter, size.height());
   m_shimmer = std::make_shared<ui::GradientLayer>();
   m_shimmer->frame = wide;
-  m_shimmer->colors = {style::kPlatformLightGrey, Qt::white, style::kPlatformLightGrey};
+  m_shimmer->colors = {style::kPlatformLightGrey, style::kWhite, style::kPlatformLightGrey};
   m_shimmer->startPoint = QPointF(0, 0.5);
   m_shimmer->endPoint = QPointF(1, 0.5);
   m_shimmer->locations = {0, 0, 0.25};

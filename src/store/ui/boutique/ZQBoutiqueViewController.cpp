@@ -53,7 +53,7 @@ const QString kMarkList = QStringLiteral("e4");
 
 ui::Image clearImage() {
   QImage pixels(1, 1, QImage::Format_ARGB32_Premultiplied);
-  pixels.fill(Qt::transparent);
+  pixels.fill(style::kClear);
   return ui::Image(pixels);
 }
 
@@ -161,9 +161,9 @@ void ZQBoutiqueViewController::setChildrenTouchable(bool on) {
 void ZQBoutiqueViewController::setCustomNavigationBarForPicture(bool picture) {
   ui::NavigationBar* bar = customNavigationBar(this);
   if (picture) {
-    bar->setBackgroundColor(Qt::transparent);
-    bar->setBarTintColor(Qt::transparent);
-    bar->setTintColor(Qt::transparent);
+    bar->setBackgroundColor(style::kClear);
+    bar->setBarTintColor(style::kClear);
+    bar->setTintColor(style::kClear);
     bar->setBackgroundImage(clearImage());
     bar->setShadowImage(clearImage());
     bar->setTranslucent(true);
@@ -279,7 +279,7 @@ void ZQBoutiqueViewController::switchToPictureVC() {
   m_picture->view()->addSubview(flying);
   auto* shade = new ui::View;
   shade->setFrame(flying->bounds());
-  shade->setBackgroundColor(Qt::transparent);
+  shade->setBackgroundColor(style::kClear);
   flying->addSubview(shade);
   flying->setOpaque(true);
   cards->setHidden(true);

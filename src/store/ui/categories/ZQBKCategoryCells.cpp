@@ -35,7 +35,7 @@ ui::Label* label(double size, const QColor& color) {
   auto* l = new ui::Label;
   l->setFont(ui::TextMetrics::shared().font(size));
   l->setTextColor(color);
-  l->setBackgroundColor(Qt::transparent);
+  l->setBackgroundColor(style::kClear);
   return l;
 }
 
@@ -49,10 +49,10 @@ ZQBKCategorySingleColCell::ZQBKCategorySingleColCell(Style style, const QString&
     : TableViewCell(style, reuseIdentifier, parent) {
   registerCategoryArt();
   setSelectionStyle(SelectionStyle::None);
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   m_bottomLine = hairline();
   m_imageBtn = new ui::Button;
-  m_imageBtn->setTitleColor(Qt::white);
+  m_imageBtn->setTitleColor(style::kWhite);
   m_imageBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize, true));
   m_imageBtn->titleLabel()->setNumberOfLines(2);
   m_imageBtn->setClipsToBounds(true);
@@ -126,7 +126,7 @@ ZQBKCategoryDoubleColCell::ZQBKCategoryDoubleColCell(Style style, const QString&
     : TableViewCell(style, reuseIdentifier, parent) {
   registerCategoryArt();
   setSelectionStyle(SelectionStyle::None);
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   m_bottomLine = hairline();
   m_middleLine = hairline();
   int tag = 0;

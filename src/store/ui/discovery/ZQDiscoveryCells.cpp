@@ -40,7 +40,7 @@ ZQDiscorveryCell::ZQDiscorveryCell(const QString& reuseIdentifier, QObject* pare
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
   registerStoreArt();
   setSelectionStyle(SelectionStyle::Gray);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_coverImageView = new ui::ImageView;
   m_titlLabel = makeLabel(style::kCalloutFontSize, style::kText);
   m_subTitleLabel = makeLabel(style::kCaptionFontSize, style::kTextGrey);
@@ -100,7 +100,7 @@ ZQDiscoveryGroupCell::ZQDiscoveryGroupCell(const QString& reuseIdentifier, QObje
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
   registerStoreArt();
   setSelectionStyle(SelectionStyle::Gray);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_coverImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("square_default")));
   m_coverImage->setClipsToBounds(true);
   m_titleLabel = makeLabel(style::kBodyFontSize, style::kText);

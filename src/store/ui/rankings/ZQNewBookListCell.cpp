@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
 #include "store/ui/ZQStoreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/RowDescription.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
@@ -18,7 +19,7 @@ namespace zq {
 ZQNewBookListCell::ZQNewBookListCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : TableViewCell(style, reuseIdentifier, parent) {
   registerStoreArt();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   setSelectionStyle(SelectionStyle::None);
   // The 17-point title sits in a 17-point box: its glyphs are drawn whole past the box.
   ZQBookRow::Options options;

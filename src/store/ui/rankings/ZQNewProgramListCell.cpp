@@ -23,13 +23,13 @@ ZQNewProgramListCell::ZQNewProgramListCell(Style style, const QString& reuseIden
     : TableViewCell(style, reuseIdentifier, parent) {
   registerStoreArt();
   auto& metrics = ui::TextMetrics::shared();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   setSelectionStyle(SelectionStyle::None);
   auto label = [&metrics](double size, const QColor& color) {
     auto* l = new ui::Label;
     l->setFont(metrics.font(size));
     l->setTextColor(color);
-    l->setBackgroundColor(Qt::transparent);
+    l->setBackgroundColor(style::kClear);
     return l;
   };
   m_programCover = new ui::ImageView;

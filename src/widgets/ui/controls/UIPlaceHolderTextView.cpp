@@ -51,7 +51,7 @@ void UIPlaceHolderTextView::layoutSubviews() {
     m_placeHolderLabel->setLineBreakMode(ui::LineBreakMode::WordWrap);
     m_placeHolderLabel->setNumberOfLines(0);
     m_placeHolderLabel->setFont(font());
-    m_placeHolderLabel->setBackgroundColor(Qt::transparent);
+    m_placeHolderLabel->setBackgroundColor(style::kClear);
     m_placeHolderLabel->setTextColor(m_placeholderColor);
     m_placeHolderLabel->setAlpha(0);
     m_placeHolderLabel->setTag(kPlaceholderTag);

@@ -35,7 +35,7 @@ ui::Image VPImageCropperViewController::fixOrientation(const ui::Image& image) {
 void VPImageCropperViewController::viewDidLoad() {
   ui::ViewController::viewDidLoad();
   m_originalImage = fixOrientation(m_originalImage);
-  view()->setBackgroundColor(Qt::black);
+  view()->setBackgroundColor(style::kBlack);
   initView();
   initControlBtn();
 }
@@ -68,7 +68,7 @@ void VPImageCropperViewController::initView() {
 
   m_overlayView = new ui::View(root->bounds());
   m_overlayView->setAlpha(0.5);
-  m_overlayView->setBackgroundColor(Qt::black);
+  m_overlayView->setBackgroundColor(style::kBlack);
   m_overlayView->setUserInteractionEnabled(false);
   m_overlayView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
   root->addSubview(m_overlayView);
@@ -88,9 +88,9 @@ void VPImageCropperViewController::initControlBtn() {
   auto makeButton = [&](const QString& title, double x, void (VPImageCropperViewController::*action)()) {
     auto* button = new ui::Button(ui::Button::Type::Custom);
     button->setFrame(QRectF(x, b.height() - kButtonHeight, kButtonWidth, kButtonHeight));
-    button->setBackgroundColor(Qt::black);
+    button->setBackgroundColor(style::kBlack);
     button->setTitle(title);
-    button->setTitleColor(Qt::white);
+    button->setTitleColor(style::kWhite);
     button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
     button->titleLabel()->setTextAlignment(ui::TextAlignment::Center);
     button->titleLabel()->setNumberOfLines(0);

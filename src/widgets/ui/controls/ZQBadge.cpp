@@ -31,13 +31,13 @@ ZQBadge::ZQBadge(const QRectF& frame, QObject* parent) : View(frame, parent), m_
 
 void ZQBadge::setupView() {
   setOpaque(false);
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   m_bgColor = kDefaultColor;
   m_label = new ui::Label;
   m_label->setFrame(QRectF(0, 0, 26, 14));
-  m_label->setBackgroundColor(Qt::transparent);
+  m_label->setBackgroundColor(style::kClear);
   m_label->setFont(ui::TextMetrics::shared().font(m_fontSize));
-  m_label->setTextColor(Qt::white);
+  m_label->setTextColor(style::kWhite);
   m_label->setTextAlignment(ui::TextAlignment::Center);
   addSubview(m_label);
 }

@@ -39,7 +39,7 @@ ZQBookCommonCell::ZQBookCommonCell(Style style, const QString& reuseIdentifier, 
   m_cellTitle = new ui::RichLabel;
   m_cellTitle->setFont(ui::TextMetrics::shared().font(kTitleFontSize));
   m_cellTitle->setTextColor(blackTextColor());
-  m_cellTitle->setBackgroundColor(Qt::transparent);
+  m_cellTitle->setBackgroundColor(style::kClear);
   contentView()->addSubview(m_cellTitle);
   m_cellTitle->setFrame(QRectF(kTitleLeft, kCoverFrame.top() + 5, screenWidth - 112, kTitleHeight));
   m_cellTitle->setPreferredMaxLayoutWidth(screenWidth - kTitleLeft - 50);

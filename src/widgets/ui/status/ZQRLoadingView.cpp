@@ -27,7 +27,7 @@ ZQRLoadingView::ZQRLoadingView(QObject* parent) : ui::View(QRectF(0, 0, 0, kHeig
   m_messageLabel->setText(QStringLiteral("努力加载中..."));
   m_messageLabel->setFont(ui::TextMetrics::shared().font(kZQRLoadingTextSize));
   m_messageLabel->setTextColor(style::kLoadingText);
-  m_messageLabel->setBackgroundColor(Qt::transparent);
+  m_messageLabel->setBackgroundColor(style::kClear);
   m_messageLabel->setTextAlignment(ui::TextAlignment::Center);
   m_messageLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
   addSubview(m_messageLabel);

@@ -45,11 +45,11 @@ void ZQRSegmentedControlController::initializeContainer() {
   control->setSelectedSegmentIndex(0);
   control->layer().setCornerRadius(7);
   control->setClipsToBounds(true);
-  control->layer().setBorderColor(Qt::white);
+  control->layer().setBorderColor(style::kWhite);
   control->layer().setBorderWidth(1);
   // The reader's global bar look makes segmented controls white; the view layer has no
   // global look for them, so the container gives its control the tint itself.
-  control->setTintColor(Qt::white);
+  control->setTintColor(style::kWhite);
   if (zqrNavigationItem()) zqrNavigationItem()->setTitleView(control);
   const bool small = zqrScreenClass() == ZQRScreenClass::Small;
   const QSizeF natural = control->intrinsicContentSize();
