@@ -6,12 +6,12 @@
 #include "models/ZQUser.h"
 #include "pay/ui/ZQPayRecordsVC.h"
 #include "pay/ui/ZQPurchase.h"
+#include "pay/ui/ZQRechargeRowCell.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableViewCell.h"
@@ -30,6 +30,7 @@ constexpr double kRechargeCaptionTop = 14;
 constexpr double kRechargeCoinTop = 38;
 constexpr double kRechargeHeaderHeight = 44.5;
 constexpr double kRechargeRowHeight = 50;
+constexpr double kRechargePriceButtonWidth = 72;
 constexpr double kRechargeSide = 15;
 }  // namespace
 
@@ -216,34 +217,18 @@ ui::View* ZQRRechargeVC::tableFooterV() {
   return m_tableFooterV;
 }
 
-ui::Button* ZQRRechargeVC::priceButton() {
-  auto* button = new ui::Button;
-  button->setFrame(QRectF(0, 0, 72, 29));
-  button->layer().setBorderWidth(1);
-  button->layer().setBorderColor(style::kOrange);
-  button->layer().setCornerRadius(5);
-  button->setTitleColor(style::kOrange);
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-  QPointer<ZQRRechargeVC> self(this);
-  button->addTarget(this, ui::TouchUpInside, [self](ui::Control* sender) {
-    if (self) self->purchaseBtn(qobject_cast<ui::Button*>(sender));
-  });
-  return button;
-}
-
 ui::TableViewCell* ZQRRechargeVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  ui::TableViewCell* cell = table->dequeueReusableCell(kRechargeCellId);
+  auto* cell = qobject_cast<ZQRechargeRowCell*>(table->dequeueReusableCell(kRechargeCellId));
   if (!cell) {
-    cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kRechargeCellId);
-    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->textLabel()->setTextColor(style::kTextBlack);
-    cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
-    cell->setAccessoryView(priceButton());
+    QPointer<ZQRRechargeVC> self(this);
+    cell = new ZQRechargeRowCell(kRechargeCellId, kRechargePriceButtonWidth, [self](ui::Button* sender) {
+      if (self) self->purchaseBtn(sender);
+    });
   }
   if (path.row >= 0 && path.row < m_dataSource.size()) {
     const auto& pack = m_dataSource.at(path.row);
     cell->textLabel()->setText(pack->displayName);
-    if (auto* button = qobject_cast<ui::Button*>(cell->accessoryView())) {
+    if (ui::Button* button = cell->priceButton()) {
       button->setTitle(QStringLiteral("￥%1").arg(pack->incDecValue.trimmed().toDouble(), 0, 'f', 2));
       button->setTag(path.row);
     }
