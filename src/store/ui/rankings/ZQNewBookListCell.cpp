@@ -17,7 +17,7 @@
 namespace zq {
 
 ZQNewBookListCell::ZQNewBookListCell(Style style, const QString& reuseIdentifier, QObject* parent)
-    : TableViewCell(style, reuseIdentifier, parent) {
+    : ZQBookRowCell(style, reuseIdentifier, parent) {
   registerStoreArt();
   setBackgroundColor(style::kWhite);
   setSelectionStyle(SelectionStyle::None);
@@ -25,8 +25,7 @@ ZQNewBookListCell::ZQNewBookListCell(Style style, const QString& reuseIdentifier
   ZQBookRow::Options options;
   options.tagType = ZQRTagView::TagTypeBoutique;
   options.titleRightInset = 0;
-  m_row = ZQBookRow(options);
-  m_row.build(contentView());
+  buildRow(options);
 }
 
 void ZQNewBookListCell::setDataSource(std::shared_ptr<ZQBaseModel> dataSource) {
@@ -47,17 +46,6 @@ void ZQNewBookListCell::setDataSource(std::shared_ptr<ZQBaseModel> dataSource) {
   // no place yet: the table gives it its frame next and it is laid out then, once, at its
   // real size instead of first at the default cell size.
   if (superview()) layoutIfNeeded();
-}
-
-void ZQNewBookListCell::setShowWholeBottomLine(bool show) {
-  m_showWholeBottomLine = show;
-  m_row.setWholeBottomLine(show);
-  setNeedsLayout();
-}
-
-void ZQNewBookListCell::layoutSubviews() {
-  TableViewCell::layoutSubviews();
-  m_row.layout(contentView()->bounds().size());
 }
 
 QString ZQNewBookListCell::accessibilityLabel() const {
