@@ -154,14 +154,8 @@ ui::TableView* ZQLoginViewController::tableView() {
   const QRectF bounds = view()->bounds();
   // The view runs under the translucent navigation bar: the form starts below it.
   const double top = kFormTop + customBarHeight();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(
-      QRectF(kFormInset, top, bounds.width() - 2 * kFormInset, bounds.height() - kFormHeightLess));
-  m_tableView->setScrollEnabled(false);
-  m_tableView->setShowsVerticalScrollIndicator(false);
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(style::kClear);
-  m_tableView->setClipsToBounds(false);
+  m_tableView = fieldchain::makeFormTable(
+      QRectF(kFormInset, top, bounds.width() - 2 * kFormInset, bounds.height() - kFormHeightLess), true);
   const double width = m_tableView->frame().width();
   m_tableView->registerCellClass(kLoginViewControllerCellId, [width](const QString& id) {
     return new ZQTextFieldCell(ui::TableViewCell::Style::Default, id, width);

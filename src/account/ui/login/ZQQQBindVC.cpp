@@ -69,11 +69,8 @@ ui::TableView* ZQQQBindVC::tableView() {
   if (m_tableView) return m_tableView;
   const QRectF bounds = view()->bounds();
   const double bar = customBarHeight();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(kQQBindVCFormInset, bar, bounds.width() - 2 * kQQBindVCFormInset, bounds.height() - bar - 15));
-  m_tableView->setShowsVerticalScrollIndicator(false);
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(style::kClear);
+  m_tableView = fieldchain::makeFormTable(
+      QRectF(kQQBindVCFormInset, bar, bounds.width() - 2 * kQQBindVCFormInset, bounds.height() - bar - 15), false);
   const double width = m_tableView->frame().width();
   m_tableView->registerCellClass(kQQBindVCCellId, [width](const QString& id) {
     return new ZQTextFieldCell(ui::TableViewCell::Style::Default, id, width);

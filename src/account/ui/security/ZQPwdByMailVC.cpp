@@ -46,13 +46,8 @@ ui::TableView* ZQPwdByMailVC::tableView() {
   if (m_tableView) return m_tableView;
   const QRectF bounds = view()->bounds();
   const double bar = customBarHeight();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(kPwdByMailVCFormInset, bar, bounds.width() - 2 * kPwdByMailVCFormInset, bounds.height() - bar));
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(style::kClear);
-  m_tableView->setShowsVerticalScrollIndicator(false);
-  m_tableView->setScrollEnabled(false);
-  m_tableView->setClipsToBounds(false);
+  m_tableView = fieldchain::makeFormTable(
+      QRectF(kPwdByMailVCFormInset, bar, bounds.width() - 2 * kPwdByMailVCFormInset, bounds.height() - bar), true);
   fieldchain::setUpForm(m_tableView, kPwdByMailVCCellId, this, 70, QStringLiteral("提交"), 24,
                         view()->backgroundColor());
   return m_tableView;
