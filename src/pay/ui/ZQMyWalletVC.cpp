@@ -25,7 +25,6 @@ namespace zq {
 
 namespace {
 const QString kMyWalletVCCellId = QStringLiteral("cellPurchase");
-constexpr double kHeaderHeight = 44.5;
 constexpr double kFooterHeight = 120;
 constexpr double kPriceButtonWidth = 65;
 }  // namespace
@@ -96,15 +95,7 @@ ui::TableView* ZQMyWalletVC::contentTV() {
 
 ui::View* ZQMyWalletVC::tableHeaderV() {
   if (!m_tableHeaderV) {
-    const double w = view()->bounds().width();
-    m_tableHeaderV = new ui::View;
-    m_tableHeaderV->setFrame(QRectF(0, 0, w, kHeaderHeight));
-    m_tableHeaderV->setBackgroundColor(style::kPageBackground);
-    auto* label = new ui::Label(QStringLiteral("请选择充值金额"));
-    label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-    label->setTextColor(style::kTextGrey);
-    label->setFrame(QRectF(15, 0, w - 30, kHeaderHeight));
-    m_tableHeaderV->addSubview(label);
+    m_tableHeaderV = ZQRechargeRowCell::makeListHeader(view()->bounds().width());
   }
   return m_tableHeaderV;
 }

@@ -8,6 +8,11 @@
 
 namespace zq {
 
+namespace {
+constexpr double kRechargeListHeaderHeight = 44.5;
+constexpr double kRechargeListSide = 15;
+}  // namespace
+
 ZQRechargeRowCell::ZQRechargeRowCell(const QString& reuseIdentifier, double buttonWidth,
                                      std::function<void(ui::Button*)> buy, QObject* parent)
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
@@ -28,5 +33,17 @@ ZQRechargeRowCell::ZQRechargeRowCell(const QString& reuseIdentifier, double butt
 }
 
 ui::Button* ZQRechargeRowCell::priceButton() const { return qobject_cast<ui::Button*>(accessoryView()); }
+
+ui::View* ZQRechargeRowCell::makeListHeader(double width) {
+  auto* header = new ui::View;
+  header->setFrame(QRectF(0, 0, width, kRechargeListHeaderHeight));
+  header->setBackgroundColor(style::kPageBackground);
+  auto* label = new ui::Label(QStringLiteral("请选择充值金额"));
+  label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
+  label->setTextColor(style::kTextGrey);
+  label->setFrame(QRectF(kRechargeListSide, 0, width - 2 * kRechargeListSide, kRechargeListHeaderHeight));
+  header->addSubview(label);
+  return header;
+}
 
 }  // namespace zq

@@ -16,6 +16,9 @@ class ZQRechargeRowCell : public ui::TableViewCell {
                     QObject* parent = nullptr);
 
   ui::Button* priceButton() const;
+
+  // The band over such a list, `width` wide: "请选择充值金额" on the page grey.
+  static ui::View* makeListHeader(double width);
 };
 
 }  // namespace zq

@@ -28,7 +28,6 @@ namespace {
 const QString kRechargeCellId = QStringLiteral("cellPurchase");
 constexpr double kRechargeCaptionTop = 14;
 constexpr double kRechargeCoinTop = 38;
-constexpr double kRechargeHeaderHeight = 44.5;
 constexpr double kRechargeRowHeight = 50;
 constexpr double kRechargePriceButtonWidth = 72;
 constexpr double kRechargeSide = 15;
@@ -141,15 +140,7 @@ ui::TableView* ZQRRechargeVC::contentTV() {
 
 ui::View* ZQRRechargeVC::tableHeaderV() {
   if (!m_tableHeaderV) {
-    const double w = view()->bounds().width();
-    m_tableHeaderV = new ui::View;
-    m_tableHeaderV->setFrame(QRectF(0, 0, w, kRechargeHeaderHeight));
-    m_tableHeaderV->setBackgroundColor(style::kPageBackground);
-    auto* label = new ui::Label(QStringLiteral("请选择充值金额"));
-    label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-    label->setTextColor(style::kTextGrey);
-    label->setFrame(QRectF(kRechargeSide, 0, w - 2 * kRechargeSide, kRechargeHeaderHeight));
-    m_tableHeaderV->addSubview(label);
+    m_tableHeaderV = ZQRechargeRowCell::makeListHeader(view()->bounds().width());
   }
   return m_tableHeaderV;
 }
