@@ -3,13 +3,27 @@
 #include "account/ui/login/ZQLoginButtonsView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQTextFieldCell.h"
 
 namespace zq::fieldchain {
 
+ui::TableView* makeFormTable(const QRectF& frame, bool fixed) {
+  auto* table = new ui::TableView(ui::TableView::Style::Plain);
+  table->setFrame(frame);
+  table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
+  table->setBackgroundColor(style::kClear);
+  table->setShowsVerticalScrollIndicator(false);
+  if (fixed) {
+    table->setScrollEnabled(false);
+    table->setClipsToBounds(false);
+  }
+  return table;
+}
+
 ZQLoginButtonsView* setUpForm(ui::TableView* table, const QString& cellId, ui::TableViewDataSource* dataSource,
                               ui::TableViewDelegate* delegate, ZQLoginButtonsViewDelegate* footerDelegate,
-                              QObject* owner, double footerHeight, const QString& button, int fontSize,
+                              QObject* owner, double footerHeight, const QString& button, double buttonsTop,
                               const QColor& background) {
   const double width = table->frame().width();
   table->registerCellClass(cellId, [width](const QString& id) {
@@ -18,7 +32,7 @@ ZQLoginButtonsView* setUpForm(ui::TableView* table, const QString& cellId, ui::T
   table->setDataSource(dataSource, owner);
   table->setDelegate(delegate, owner);
   auto* footer = new ZQLoginButtonsView(QRectF(0, 0, width, footerHeight), {button}, {QStringLiteral("ensure_button")},
-                                        {QStringLiteral("ensure_click_button")}, fontSize, 0, 0);
+                                        {QStringLiteral("ensure_click_button")}, buttonsTop, 0, 0);
   footer->setBackgroundColor(background);
   footer->setDelegate(footerDelegate, owner);
   table->setTableFooterView(footer);

@@ -4,6 +4,7 @@
 // and ending all editing at once (a tap beside the form, a submit) so that every field
 // that was being edited reports its end before the form reads or checks anything.
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -26,17 +27,21 @@ class ZQLoginButtonsViewDelegate;
 
 namespace fieldchain {
 
+// A form's table at `frame`: plain, clear, without separators or a scroll indicator. A
+// `fixed` form neither scrolls nor clips what its rows show past its edges.
+ui::TableView* makeFormTable(const QRectF& frame, bool fixed);
+
 // Makes `table` a form: rows of ZQTextFieldCell as wide as the table under `cellId`,
 // answered by `screen` (its data source, delegate and the footer's delegate), and a footer
-// of one submit button titled `button`. Returns the footer.
+// of one submit button titled `button`, `buttonsTop` below the last row. Returns the footer.
 ZQLoginButtonsView* setUpForm(ui::TableView* table, const QString& cellId, ui::TableViewDataSource* dataSource,
                               ui::TableViewDelegate* delegate, ZQLoginButtonsViewDelegate* footerDelegate,
-                              QObject* owner, double footerHeight, const QString& button, int fontSize,
+                              QObject* owner, double footerHeight, const QString& button, double buttonsTop,
                               const QColor& background);
 template <class Screen>
 ZQLoginButtonsView* setUpForm(ui::TableView* table, const QString& cellId, Screen* screen, double footerHeight,
-                              const QString& button, int fontSize, const QColor& background) {
-  return setUpForm(table, cellId, screen, screen, screen, screen, footerHeight, button, fontSize, background);
+                              const QString& button, double buttonsTop, const QColor& background) {
+  return setUpForm(table, cellId, screen, screen, screen, screen, footerHeight, button, buttonsTop, background);
 }
 
 // The field of the ZQTextFieldCell shown at `path`; null when the row is not on screen or

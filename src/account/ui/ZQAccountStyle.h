@@ -7,5 +7,6 @@ namespace zq::style::account {
 
 inline constexpr QColor kDisabledButton{190, 190, 190};
 inline constexpr QColor kNotice{236, 87, 62};
+inline constexpr QColor kQuestionText{136, 136, 136};  // a chosen security question
 
 }  // namespace zq::style::account

@@ -33,7 +33,7 @@ ZQAdsEntityCellTableViewCell::ZQAdsEntityCellTableViewCell(Style style, const QS
     : ui::TableViewCell(style, reuseIdentifier, parent), m_cellType(cellType) {
   registerCommonArt();
   const Metrics m = metricsFor(cellType);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   setSelectionStyle(SelectionStyle::None);
 
   m_adsIV = new ui::ImageView;
@@ -44,20 +44,20 @@ ZQAdsEntityCellTableViewCell::ZQAdsEntityCellTableViewCell(Style style, const QS
   contentView()->addSubview(m_adsIV);
 
   m_adsTitleL = new ui::Label;
-  m_adsTitleL->setBackgroundColor(Qt::transparent);
+  m_adsTitleL->setBackgroundColor(style::kClear);
   m_adsTitleL->setFont(ui::TextMetrics::shared().font(m.titleFont));
   m_adsTitleL->setTextColor(m.titleColor);
   contentView()->addSubview(m_adsTitleL);
 
   m_adsDesL = new ui::Label;
-  m_adsDesL->setBackgroundColor(Qt::transparent);
+  m_adsDesL->setBackgroundColor(style::kClear);
   m_adsDesL->setFont(ui::TextMetrics::shared().font(m.descriptionFont));
   m_adsDesL->setTextColor(m.descriptionColor);
   m_adsDesL->setNumberOfLines(m.descriptionLines);
   contentView()->addSubview(m_adsDesL);
 
   m_markL = new ui::Label(QStringLiteral("广告"));
-  m_markL->setBackgroundColor(Qt::transparent);
+  m_markL->setBackgroundColor(style::kClear);
   m_markL->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_markL->setTextColor(style::kBorderGrey);
   contentView()->addSubview(m_markL);
@@ -114,10 +114,10 @@ void ZQAdsEntityCellTableViewCell::setShowWholeBottomLine(bool whole) {
 
 void ZQAdsEntityCellTableViewCell::setClearStyle(bool clear) {
   m_clearStyle = clear;
-  const QColor background = clear ? QColor(Qt::transparent) : QColor(Qt::white);
+  const QColor background = clear ? style::kClear : style::kWhite;
   setBackgroundColor(background);
   contentView()->setBackgroundColor(background);
-  m_adsDesL->setTextColor(clear ? QColor(Qt::white) : QColor(Qt::black));
+  m_adsDesL->setTextColor(clear ? style::kWhite : style::kBlack);
   m_bottomLine->setBackgroundColor(clear ? style::ads::kClearRowLine : style::kSeparator);
   applyDescription();
 }

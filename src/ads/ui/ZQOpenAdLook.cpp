@@ -39,14 +39,14 @@ ui::Image launchPicture() {
 ui::Button* makeRoundTextButton(const QString& text, double width) {
   auto* button = new ui::Button(ui::Button::Type::Custom);
   button->setFrame(QRectF(width - 56, 20, 36, 36));
-  button->setBackgroundColor(Qt::transparent);
+  button->setBackgroundColor(style::kClear);
   auto* label = new ui::Label(text);
   label->setFrame(QRectF(0, 0, 36, 36));
   label->layer().setCornerRadius(18);
   label->setClipsToBounds(true);
-  label->setBackgroundColor(Qt::black);
+  label->setBackgroundColor(style::kBlack);
   label->setAlpha(0.7);
-  label->setTextColor(Qt::white);
+  label->setTextColor(style::kWhite);
   label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   label->setTextAlignment(ui::TextAlignment::Center);
   label->setUserInteractionEnabled(false);
@@ -57,8 +57,8 @@ ui::Button* makeRoundTextButton(const QString& text, double width) {
 ui::Label* makeTagLabel() {
   auto* tag = new ui::Label(QStringLiteral("广告"));
   tag->setFrame(QRectF(0, 0, 40, 18));
-  tag->setTextColor(Qt::white);
-  tag->setBackgroundColor(Qt::black);
+  tag->setTextColor(style::kWhite);
+  tag->setBackgroundColor(style::kBlack);
   tag->setAlpha(0.7);
   tag->setFont(ui::TextMetrics::shared().font(style::kMiniFontSize));
   tag->setTextAlignment(ui::TextAlignment::Center);
@@ -86,7 +86,7 @@ ui::Button* makeEnterBar(QObject* owner, double width, double areaHeight) {
   auto* bar = new ui::Button(ui::Button::Type::Custom, owner);
   bar->setFrame(QRectF(0, areaHeight - 34, width, 34));
   bar->setBackgroundColor(style::kLightDimOverlay);
-  bar->setTitleColor(Qt::white);
+  bar->setTitleColor(style::kWhite);
   bar->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   return bar;
 }

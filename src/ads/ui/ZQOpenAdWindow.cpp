@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
 #include "tracking/report/ZQStatisticsManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPointer>
 
@@ -41,7 +42,7 @@ ZQOpenAdWindow::ZQOpenAdWindow(QObject* parent) : ui::Window(parent) {
   setWindowLevel(ui::kWindowLevelAlert + 1);
   // The launch picture fills the window; an opaque window also lets the screen skip drawing
   // the root screen hidden below it.
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   setup();
 }
 

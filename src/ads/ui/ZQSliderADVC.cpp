@@ -11,6 +11,7 @@
 #include "platform/ui/View.h"
 #include "screen/ui/ZQShell.h"
 #include "tracking/report/ZQStatisticsManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <algorithm>
 
@@ -71,12 +72,12 @@ bool ZQSliderADVC::isPanelShown() { return isViewLoaded() && !view()->isHidden()
 void ZQSliderADVC::viewDidLoad() {
   ui::ViewController::viewDidLoad();
   ui::View* root = view();
-  root->setBackgroundColor(Qt::transparent);
+  root->setBackgroundColor(style::kClear);
   root->setUserInteractionEnabled(true);
   const double W = screenWidth();
   m_contentView = new ui::View;
   m_contentView->setFrame(QRectF(-W, 0, W, root->bounds().height()));
-  m_contentView->setBackgroundColor(Qt::transparent);
+  m_contentView->setBackgroundColor(style::kClear);
   auto* pan = new ui::PanGestureRecognizer(m_contentView);
   pan->setDelaysTouchesBegan(true);
   QPointer<ZQSliderADVC> self(this);

@@ -8,6 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
 #include "screen/ui/ZQScreenArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QtMath>
 
@@ -25,7 +26,7 @@ bool beforeSeven() { return Device::compareSystemVersion(QStringLiteral("7.0")) 
 ZQGuideView::ZQGuideView(int type) : ui::View(QRectF(QPointF(0, 0), Device::profile().screenSize())), m_type(type) {
   registerScreenArt();
   auto* dim = new ui::View(bounds());
-  dim->setBackgroundColor(Qt::black);
+  dim->setBackgroundColor(style::kBlack);
   dim->setAlpha(0.5);
   dim->setUserInteractionEnabled(false);
   addSubview(dim);

@@ -148,7 +148,7 @@ void ZQLaunchGuideVC::createEnterListenBtn() {
   const QColor tint = freshInstall() ? style::kThemeGreen : style::kWhite;
   m_enterBtn = new ui::Button(ui::Button::Type::Custom, this);
   m_enterBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
-  m_enterBtn->setBackgroundColor(Qt::transparent);
+  m_enterBtn->setBackgroundColor(style::kClear);
   const double bottom = currentResolution() >= ZQDeviceResolution1136 ? 70 : 50;
   m_enterBtn->setFrame(QRectF((b.width() - 140) / 2, b.height() - bottom, 140, 42));
   m_enterBtn->setTitle(QStringLiteral("立即体验"));
@@ -168,7 +168,7 @@ ui::ImageView* ZQLaunchGuideVC::launchView() {
     // The screen's own until a small phone's guide shows it.
     m_launchView = new ui::ImageView(ui::ImageStore::named(launchPictureName(currentResolution())), this);
     m_launchView->setFrame(frame);
-    m_launchView->setBackgroundColor(Qt::red);
+    m_launchView->setBackgroundColor(style::kPlatformRed);
     m_launchView->setContentMode(ui::ContentMode::ScaleToFill);
   }
   return m_launchView;

@@ -53,6 +53,7 @@
 #include "store/ui/rankings/ZQTopicDetailViewController.h"
 #include "store/ui/rankings/ZQTopicListVC.h"
 #include "tracking/report/ZQStatisticsManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/segments/ZQSegement.h"
 
 #include <QUrl>
@@ -231,7 +232,7 @@ ui::ViewController* screenForEntity(ui::NavigationController* nav, const ZQEntit
     case ZQRouteCategory: return new ZQLBSubCategoryVC(category(entity.idAsInt64(), QString(), 0, 0));
     case ZQRouteListenerGroup: {
       auto* screen = new ZQListenerGroupTopVC(entity.idAsInt64());
-      screen->view()->setBackgroundColor(Qt::white);
+      screen->view()->setBackgroundColor(style::kWhite);
       return screen;
     }
     case ZQRouteListenCollection: {

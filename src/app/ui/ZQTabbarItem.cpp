@@ -13,9 +13,6 @@
 
 namespace zq {
 
-namespace {
-}  // namespace
-
 ZQTabbarItem::ZQTabbarItem(const QRectF& frame, const ui::Image& normalImage, const ui::Image& highlightImage,
                            const QString& title, QObject* parent)
     : ui::View(parent), m_normalImage(normalImage), m_highlightImage(highlightImage) {
@@ -40,7 +37,7 @@ ZQTabbarItem::ZQTabbarItem(const QRectF& frame, const ui::Image& normalImage, co
   m_itemLabel->setFrame(QRectF(std::ceil((iw - 50) / 2), 33, 50, 20));
   m_itemLabel->setFont(ui::TextMetrics::shared().font(style::kTinyFontSize));
   m_itemLabel->setTextAlignment(ui::TextAlignment::Center);
-  m_itemLabel->setBackgroundColor(Qt::transparent);
+  m_itemLabel->setBackgroundColor(style::kClear);
   m_itemLabel->setTextColor(style::app::kTabTitle);
   m_itemLabel->setHighlightedTextColor(style::kOrange);
   m_itemLabel->setUserInteractionEnabled(false);
@@ -48,7 +45,7 @@ ZQTabbarItem::ZQTabbarItem(const QRectF& frame, const ui::Image& normalImage, co
 
   m_badge = new ui::View;
   m_badge->setFrame(QRectF(std::ceil(iw / 2) + 15, 9, 8, 8));
-  m_badge->setBackgroundColor(Qt::red);
+  m_badge->setBackgroundColor(style::kPlatformRed);
   m_badge->layer().setCornerRadius(4);
   m_badge->setHidden(true);
   m_badge->setUserInteractionEnabled(false);

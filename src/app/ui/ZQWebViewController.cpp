@@ -150,8 +150,8 @@ void ZQWebViewController::setupUI() {
   const QRectF barBounds = bar ? bar->bounds() : QRectF(0, 0, screen.width(), 64);
   m_progressView->setFrame(QRectF(0, barBounds.height() - kProgressHeight, barBounds.width(), kProgressHeight));
   m_progressView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleTopMargin);
-  m_progressView->setProgressTintColor(Qt::white);
-  m_progressView->setTrackTintColor(Qt::transparent);
+  m_progressView->setProgressTintColor(style::kWhite);
+  m_progressView->setTrackTintColor(style::kClear);
   m_progressView->setParent(this);
 
   errorView()->setHidden(true);
@@ -212,7 +212,7 @@ ui::BarButtonItem* ZQWebViewController::shareItem() {
       if (self) self->shareItemClick();
     });
     button->setImage(ui::ImageStore::named(kShareImage));
-    button->setTitleColor(Qt::white);
+    button->setTitleColor(style::kWhite);
     button->setAccessibilityLabel(QStringLiteral("分享"));
     m_shareItem = new ui::BarButtonItem(button);
   }

@@ -36,7 +36,7 @@ ZQAttachmentBookPurchaseCell::ZQAttachmentBookPurchaseCell(Style style, const QS
   m_titleL->setFrame(QRectF(42, 12, w - 110, 20));
   m_titleL->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_titleL->setTextColor(style::kTextBlack);
-  m_titleL->setBackgroundColor(Qt::transparent);
+  m_titleL->setBackgroundColor(style::kClear);
   content->addSubview(m_titleL);
 
   m_enterTypeL = new ui::Label;
@@ -45,7 +45,7 @@ ZQAttachmentBookPurchaseCell::ZQAttachmentBookPurchaseCell(Style style, const QS
   m_enterTypeL->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_enterTypeL->setTextColor(style::kTextGrey);
   m_enterTypeL->setTextAlignment(ui::TextAlignment::Right);
-  m_enterTypeL->setBackgroundColor(Qt::transparent);
+  m_enterTypeL->setBackgroundColor(style::kClear);
   content->addSubview(m_enterTypeL);
 
   auto* line = new ui::View(QRectF(0, h - pixel, w, pixel));

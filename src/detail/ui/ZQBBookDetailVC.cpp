@@ -143,8 +143,8 @@ void ZQBBookDetailVC::buildNavigationBar() {
 
   m_titleLabel = new ui::Label;
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
-  m_titleLabel->setTextColor(Qt::white);
-  m_titleLabel->setBackgroundColor(Qt::transparent);
+  m_titleLabel->setTextColor(style::kWhite);
+  m_titleLabel->setBackgroundColor(style::kClear);
   m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   m_titleLabel->setUserInteractionEnabled(true);
   auto* tap = new ui::TapGestureRecognizer;

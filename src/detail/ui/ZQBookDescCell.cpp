@@ -62,7 +62,7 @@ ZQBookDescCell::ZQBookDescCell(Style style, const QString& reuseIdentifier, QObj
   registerDetailArt();
   setClipsToBounds(true);
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   const double w = screenWidth();
 
   m_title = new ui::Label;
@@ -70,7 +70,7 @@ ZQBookDescCell::ZQBookDescCell(Style style, const QString& reuseIdentifier, QObj
   m_title->setFrame(QRectF(12, 12, 100, 20));
   m_title->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_title->setText(QStringLiteral("内容简介"));
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setBackgroundColor(style::kClear);
   content->addSubview(m_title);
 
   m_updateLabel = new ui::Label;
@@ -79,7 +79,7 @@ ZQBookDescCell::ZQBookDescCell(Style style, const QString& reuseIdentifier, QObj
   m_updateLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_updateLabel->setTextAlignment(ui::TextAlignment::Right);
   m_updateLabel->setTextColor(style::kTextLightGrey);
-  m_updateLabel->setBackgroundColor(Qt::transparent);
+  m_updateLabel->setBackgroundColor(style::kClear);
   content->addSubview(m_updateLabel);
 
   m_descLabel = new ui::RichLabel;
@@ -88,7 +88,7 @@ ZQBookDescCell::ZQBookDescCell(Style style, const QString& reuseIdentifier, QObj
   m_descLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   m_descLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_descLabel->setTextColor(style::kTextGrey102);
-  m_descLabel->setBackgroundColor(Qt::transparent);
+  m_descLabel->setBackgroundColor(style::kClear);
   ui::TextAttributes link;
   link.font = ui::TextMetrics::shared().font(style::kSubheadFontSize);
   link.color = style::detail::kLink;
@@ -102,7 +102,7 @@ ZQBookDescCell::ZQBookDescCell(Style style, const QString& reuseIdentifier, QObj
 
   m_showAllBtn = new ui::Button;
   m_showAllBtn->setFrame(QRectF((w - 100) / 2, kDescTop + 80 + kButtonGap, 100, 20));
-  m_showAllBtn->setBackgroundColor(Qt::white);
+  m_showAllBtn->setBackgroundColor(style::kWhite);
   m_showAllBtn->setImage(ui::ImageStore::named(QStringLiteral("pulldown")));
   m_showAllBtn->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->setIsSpreadOut(!self->m_isSpreadOut);

@@ -352,7 +352,7 @@ ui::TableViewCell* ZQBookInfoAndCommentVC::purchaseEnterCellWithIndex(ui::TableV
   auto* cell = table->dequeueReusableCell<ZQAttachmentBookPurchaseCell>(kPurchaseCellId, p);
   if (!cell) return nullptr;
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
-  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->contentView()->setBackgroundColor(style::kWhite);
   if (m_vm->needShowPurchaseEnter()) {
     cell->contentView()->setHidden(false);
     cell->setCellData(m_vm->curBookPurchaseEnterInfo());
@@ -408,7 +408,7 @@ ui::TableViewCell* ZQBookInfoAndCommentVC::titleCellWithIndexPath(ui::TableView*
   auto* cell = table->dequeueReusableCell<ZQRecommendSectionHeaderCell>(kTitleCellId, p);
   if (!cell) return nullptr;
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->contentView()->setBackgroundColor(style::kWhite);
   cell->setShowBottomLine(false);
   cell->setBottomTitle(true);
   const qsizetype n = m_vm->includeBookFolders().size();
@@ -425,7 +425,7 @@ ui::TableViewCell* ZQBookInfoAndCommentVC::folderCellWithIndex(ui::TableView* ta
   auto* cell = table->dequeueReusableCell<ZQEntityCell>(kEntityCellId, p);
   if (!cell) return nullptr;
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->contentView()->setBackgroundColor(style::kWhite);
   cell->setDataSource(m_vm->includeBookFolders().value(p.row - 2));
   cell->setBottomLineHidden(p.row == numberOfRowsInSection(table, p.section) - 1);
   return cell;

@@ -40,7 +40,7 @@ ui::AttributedString markAttachment(const QString& text, const QColor& backgroun
   const QFont font = ui::TextMetrics::shared().font(style::kMiniFontSize);
   label.setText(text);
   label.setFont(font);
-  label.setTextColor(Qt::white);
+  label.setTextColor(style::kWhite);
   label.setTextAlignment(ui::TextAlignment::Center);
   label.setBackgroundColor(background);
   label.layer().setCornerRadius(2);
@@ -56,7 +56,7 @@ ui::AttributedString markAttachment(const QString& text, const QColor& backgroun
 
 ZQBookInfoView::ZQBookInfoView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   registerDetailArt();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   m_bookCover = new ui::ImageView;
   addSubview(m_bookCover);
   m_bookCoverMask = new ui::ImageView;
@@ -74,7 +74,7 @@ ZQBookInfoView::ZQBookInfoView(const QRectF& frame, QObject* parent) : ui::View(
   m_bookName = new ui::Label;
   m_bookName->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_bookName->setNumberOfLines(0);
-  m_bookName->setBackgroundColor(Qt::white);
+  m_bookName->setBackgroundColor(style::kWhite);
   m_bookName->setTextAlignment(ui::TextAlignment::Left);
   addSubview(m_bookName);
 
@@ -85,7 +85,7 @@ ZQBookInfoView::ZQBookInfoView(const QRectF& frame, QObject* parent) : ui::View(
                            &m_bookPopular}) {
     *line = new ui::Label;
     (*line)->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
-    (*line)->setBackgroundColor(Qt::white);
+    (*line)->setBackgroundColor(style::kWhite);
     (*line)->setTextColor(style::kTextGrey);
     addSubview(*line);
   }

@@ -149,7 +149,7 @@ void ZQBookSectionListVC::setTrackingParams(const QVariant& params) { pageTracki
 void ZQBookSectionListVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   registerDetailArt();
-  view()->setBackgroundColor(Qt::white);
+  view()->setBackgroundColor(style::kWhite);
   registerNotificatoinEvent();
   createSubviews();
   createAdView();
@@ -166,7 +166,7 @@ void ZQBookSectionListVC::createSubviews() {
   const double h = view()->bounds().height();
 
   m_topView = new ui::View(QRectF(0, 0, w, kTopBarHeight));
-  m_topView->setBackgroundColor(Qt::white);
+  m_topView->setBackgroundColor(style::kWhite);
   view()->addSubview(m_topView);
   addCountLabel(m_topView, 160, style::kTextGrey);
 

@@ -27,7 +27,7 @@ ui::Button* makeButton(const QString& title, const QString& image) {
   const double half = kBookShareTabCellIconGap / 2;
   b->setImageEdgeInsets(ui::EdgeInsets{0, -half, 0, half});
   b->setTitleEdgeInsets(ui::EdgeInsets{0, half, 0, -half});
-  b->setBackgroundColor(Qt::white);
+  b->setBackgroundColor(style::kWhite);
   return b;
 }
 
@@ -88,7 +88,7 @@ void ZQBookShareTabCell::layoutSubviews() {
   const double pixel = ZQTools::lineWidthBaseDevice();
   QRectF line = m_bottomLine->frame();
   m_bottomLine->setFrame(QRectF(line.x(), frame().height() - pixel, frame().width(), pixel));
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
 }
 
 void ZQBookShareTabCell::showCellReward(bool show) {

@@ -2,6 +2,7 @@
 
 #include "base/DeviceAddition.h"
 #include "detail/ui/ZQDetailArt.h"
+#include "detail/ui/ZQDetailStyle.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -18,7 +19,6 @@
 namespace zq {
 
 namespace {
-const QColor kSwitchBackground = QColor::fromRgbF(0.937f, 0.937f, 0.957f);
 constexpr double kBorder = 1;
 constexpr double kOrderRowHeight = 46;
 constexpr double kSecondLineY = 48;
@@ -34,11 +34,11 @@ ZQChangeOrderView::ZQChangeOrderView(const QRectF& frame, ZQChangeOrderViewDataS
                                      qint64 orderType, qint64 listType, QObject* parent)
     : ui::View(frame, parent), m_orderType(orderType), m_totalSection(totalSection) {
   registerDetailArt();
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   const double w = frame.width();
   const double top = currentResolution() == ZQDeviceResolutionLarger ? kWrapperTopLarger : kWrapperTop;
   m_wrapper = new ZQBottomWrapper(QRectF(0, top, w, 0));
-  m_wrapper->setBackgroundColor(Qt::white);
+  m_wrapper->setBackgroundColor(style::kWhite);
   m_wrapper->setClipsToBounds(false);
   addSubview(m_wrapper);
 
@@ -49,7 +49,7 @@ ZQChangeOrderView::ZQChangeOrderView(const QRectF& frame, ZQChangeOrderViewDataS
   m_btnChangeType->setTitleColor(blackTextColor());
   m_btnChangeType->layer().setBorderWidth(kBorder);
   m_btnChangeType->layer().setBorderColor(style::kLightBorder);
-  m_btnChangeType->setBackgroundColor(kSwitchBackground);
+  m_btnChangeType->setBackgroundColor(style::detail::kSwitchBackground);
   const bool showSwitch = dataSource ? dataSource->enableBtnChangeType() : true;
   if (showSwitch) {
     m_wrapper->addSubview(m_btnChangeType);
@@ -67,7 +67,7 @@ ZQChangeOrderView::ZQChangeOrderView(const QRectF& frame, ZQChangeOrderViewDataS
     auto* b = new ui::Button(ui::Button::Type::Custom);
     b->setFrame(QRectF((i % 2) * (bw - kBorder), (i / 2) * bh - kBorder, bw, bh));
     b->titleLabel()->setFont(metrics.font(style::kSubheadFontSize));
-    b->setBackgroundColor(Qt::white);
+    b->setBackgroundColor(style::kWhite);
     b->layer().setBorderWidth(kBorder);
     b->layer().setBorderColor(style::kLightBorder);
     b->setTitle(QString::fromUtf8(kOrderTitles[i]));
@@ -110,7 +110,7 @@ ZQChangeOrderView::ZQChangeOrderView(const QRectF& frame, ZQChangeOrderViewDataS
   setListType(listType);
 
   ui::Layer& shadow = m_wrapper->layer();
-  shadow.setShadowColor(Qt::gray);
+  shadow.setShadowColor(style::kPlatformGrey);
   shadow.setShadowOffset(QSizeF(0, 4));
   shadow.setShadowOpacity(0.3);
   shadow.setShadowRadius(3);

@@ -54,7 +54,7 @@ ui::Label* ZQChapterListBaseVC::addCountLabel(ui::View* parent, double width, co
   m_countLabel->setFrame(QRectF(10, 0, width, m_metrics.headerHeight));
   m_countLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_countLabel->setTextColor(colour);
-  m_countLabel->setBackgroundColor(Qt::transparent);
+  m_countLabel->setBackgroundColor(style::kClear);
   parent->addSubview(m_countLabel);
   return m_countLabel;
 }

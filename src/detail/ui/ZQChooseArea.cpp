@@ -23,7 +23,6 @@
 namespace zq {
 
 namespace {
-const QColor kChooseAreaSwitchBackground = QColor::fromRgbF(0.937f, 0.937f, 0.957f);
 constexpr double kShowSeconds = 0.3;
 constexpr double kDismissDelay = 0.1;
 constexpr double kDismissSeconds = 0.2;
@@ -59,17 +58,17 @@ ZQChooseArea::ZQChooseArea(const QRectF& frame, qint64 totalSection, qint64 area
       m_orderType(orderType) {
   registerDetailArt();
   m_dataSource.set(dataSource, owner);
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   const double w = frame.width();
   const double top = currentResolution() == ZQDeviceResolutionLarger ? kPanelTopLarge : kPanelTop;
 
   m_wrapper = new ZQWrapper(QRectF(0, top, w, 0));
-  m_wrapper->setBackgroundColor(Qt::white);
+  m_wrapper->setBackgroundColor(style::kWhite);
   m_wrapper->setClipsToBounds(false);
   addSubview(m_wrapper);
 
   m_contentWrapper = new ui::ScrollView;
-  m_contentWrapper->setBackgroundColor(Qt::white);
+  m_contentWrapper->setBackgroundColor(style::kWhite);
   m_wrapper->addSubview(m_contentWrapper);
 
   ZQChooseAreaDataSource* source = m_dataSource.get();
@@ -77,7 +76,7 @@ ZQChooseArea::ZQChooseArea(const QRectF& frame, qint64 totalSection, qint64 area
     m_btnChangeType = new ui::Button(ui::Button::Type::Custom);
     m_btnChangeType->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
     m_btnChangeType->setTitleColor(blackTextColor());
-    m_btnChangeType->setBackgroundColor(kChooseAreaSwitchBackground);
+    m_btnChangeType->setBackgroundColor(style::detail::kSwitchBackground);
     m_btnChangeType->layer().setBorderColor(style::kLightBorder);
     m_btnChangeType->layer().setBorderWidth(1);
     QPointer<ZQChooseArea> self(this);
@@ -102,7 +101,7 @@ ZQChooseArea::ZQChooseArea(const QRectF& frame, qint64 totalSection, qint64 area
     auto* b = new ui::Button(ui::Button::Type::Custom);
     b->setFrame(QRectF(double(i % 4) * (bw - 1), double(i / 4) * kRowStep - 1, bw, kButtonHeight));
     b->titleLabel()->setFont(font);
-    b->setBackgroundColor(Qt::white);
+    b->setBackgroundColor(style::kWhite);
     b->layer().setBorderWidth(1);
     b->layer().setBorderColor(style::kLightBorder);
     b->setTitle(areaTitle(i, areaSize, totalSection, orderType));
@@ -151,7 +150,7 @@ ZQChooseArea::ZQChooseArea(const QRectF& frame, qint64 totalSection, qint64 area
   m_wrapper->setFrame(QRectF(0, top, w, m_maxHeight));
   setType(type);
 
-  m_wrapper->layer().setShadowColor(Qt::gray);
+  m_wrapper->layer().setShadowColor(style::kPlatformGrey);
   m_wrapper->layer().setShadowOffset(QSizeF(0, 4));
   m_wrapper->layer().setShadowOpacity(0.3);
   m_wrapper->layer().setShadowRadius(3);

@@ -5,6 +5,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQEntityCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRecommendSectionHeaderCell.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ ui::TableViewCell* ZQInfoCommentTablePart::recommendTitleCell(ui::TableView* tab
   auto* cell = table->dequeueReusableCell<ZQRecommendSectionHeaderCell>(cellId, p);
   if (!cell) return nullptr;
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->contentView()->setBackgroundColor(style::kWhite);
   cell->setShowBottomLine(false);
   if (bottomTitle) cell->setBottomTitle(true);
   cell->setTitleText(title);
@@ -76,7 +77,7 @@ ui::TableViewCell* ZQInfoCommentTablePart::recommendEntityCell(ui::TableView* ta
   auto* cell = table->dequeueReusableCell<ZQEntityCell>(cellId, p);
   if (!cell) return nullptr;
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->contentView()->setBackgroundColor(style::kWhite);
   cell->setDataSource(record);
   cell->setBottomLineHidden(last);
   return cell;

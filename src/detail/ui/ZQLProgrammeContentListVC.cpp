@@ -91,7 +91,7 @@ ZQLProgrammeContentListVC::~ZQLProgrammeContentListVC() {
 
 void ZQLProgrammeContentListVC::loadView() {
   auto* root = new ZQProgrammeListRootView(QRectF(QPointF(0, 0), Device::profile().screenSize()));
-  root->setBackgroundColor(Qt::white);
+  root->setBackgroundColor(style::kWhite);
   QPointer<ZQLProgrammeContentListVC> self(this);
   root->sizeChanged = [self] {
     if (!self || !self->m_table) return;
@@ -127,7 +127,7 @@ void ZQLProgrammeContentListVC::createContentViews() {
   const double h = view()->bounds().height();
 
   m_headerView = new ui::View(QRectF(0, 0, w, kHeaderHeight));
-  m_headerView->setBackgroundColor(Qt::white);
+  m_headerView->setBackgroundColor(style::kWhite);
   view()->addSubview(m_headerView);
   addHeaderLine(m_headerView, style::kLightBorder);
   addCountLabel(view(), 100, style::kTextLightGrey)->setText(QStringLiteral("共 章"));

@@ -157,9 +157,9 @@ void ZQLProgrammeDetailVC::initNavigationBar() {
   m_navTitleLabel = new ui::Label;
   m_navTitleLabel->setFrame(QRectF(0, 0, kTitleWidth, kTitleHeight));
   m_navTitleLabel->setTextAlignment(ui::TextAlignment::Center);
-  m_navTitleLabel->setTextColor(Qt::white);
+  m_navTitleLabel->setTextColor(style::kWhite);
   m_navTitleLabel->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
-  m_navTitleLabel->setBackgroundColor(Qt::transparent);
+  m_navTitleLabel->setBackgroundColor(style::kClear);
   m_navTitleLabel->setUserInteractionEnabled(true);
   auto* tap = new ui::TapGestureRecognizer;
   tap->addTarget([self](ui::GestureRecognizer*) {

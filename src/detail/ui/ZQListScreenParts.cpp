@@ -90,7 +90,7 @@ ui::Button* addListSelectAllButton(ui::View* host, QObject* owner, std::function
   auto* b = new ui::Button(ui::Button::Type::Custom);
   b->setFrame(QRectF(w - 80, 0, 80, 42));
   b->setTitle(QStringLiteral("全选"));
-  b->setTitleColor(Qt::black);
+  b->setTitleColor(style::kBlack);
   b->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   b->setImage(ui::ImageStore::named(QStringLiteral("download_unselected")));
   b->setImage(ui::ImageStore::named(QStringLiteral("download_selected")), ui::StateSelected);

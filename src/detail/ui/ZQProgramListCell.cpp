@@ -23,7 +23,7 @@ ZQProgramListCell::ZQProgramListCell(Style style, const QString& reuseIdentifier
   auto detail = [&metrics] {
     // 12-point texts in 12- and 13-point boxes: their glyphs are drawn whole past the box.
     auto* label = new ui::Label;
-    label->setBackgroundColor(Qt::transparent);
+    label->setBackgroundColor(style::kClear);
     label->setFont(metrics.font(style::kCaptionFontSize));
     label->setTextColor(style::kTextGrey);
     return label;
@@ -31,7 +31,7 @@ ZQProgramListCell::ZQProgramListCell(Style style, const QString& reuseIdentifier
   m_programCover = new ui::ImageView;
   m_programCover->setBackgroundColor(style::kPlatformPurple);
   m_programNameLabel = new ui::Label;
-  m_programNameLabel->setBackgroundColor(Qt::transparent);
+  m_programNameLabel->setBackgroundColor(style::kClear);
   m_programNameLabel->setFont(metrics.font(style::kHeadlineFontSize));
   m_programNameLabel->setTextColor(blackTextColor());
   if (cellType == 0) m_authorLabel = detail();

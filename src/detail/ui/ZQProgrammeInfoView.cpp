@@ -36,7 +36,7 @@ ZQProgrammeInfoView* ZQProgrammeInfoView::create(QObject* parent) {
 
 ZQProgrammeInfoView::ZQProgrammeInfoView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   registerDetailArt();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   const double left = kProgrammeInfoViewCoverLeft + kCoverSide + kGap;
   const double half = (programmeInfoViewScreenWidth() - left - 15) / 2;
 

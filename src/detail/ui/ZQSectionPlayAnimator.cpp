@@ -5,6 +5,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layer.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPainterPath>
 #include <cmath>
@@ -90,11 +91,11 @@ void ZQSectionPlayAnimator::animateWave() {
   }
   auto* ring = new ui::View(QRectF(0, 0, 30, 30));
   ring->setCenter(m_endPoint);
-  ring->setBackgroundColor(Qt::transparent);
+  ring->setBackgroundColor(style::kClear);
   ring->setUserInteractionEnabled(false);
   ring->layer().setCornerRadius(15);
   ring->layer().setBorderWidth(3);
-  ring->layer().setBorderColor(Qt::white);
+  ring->layer().setBorderColor(style::kWhite);
   m_container->addSubview(ring);
   m_circle = ring;
 

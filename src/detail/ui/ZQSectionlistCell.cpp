@@ -109,7 +109,7 @@ ZQSectionDownloadDisplay sectionDownloadDisplay(qint64 state, qint64 sizeBytes, 
 ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerDetailArt();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   setClipsToBounds(true);
   contentView()->setClipsToBounds(true);
 
@@ -123,10 +123,10 @@ ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier
   contentView()->addSubview(m_iconView);
 
   m_progressView = new ui::View;
-  m_progressView->setBackgroundColor(Qt::transparent);
+  m_progressView->setBackgroundColor(style::kClear);
   m_progressView->setUserInteractionEnabled(false);
   m_ring = std::make_shared<ui::ShapeLayer>();
-  m_ring->fillColor = Qt::transparent;
+  m_ring->fillColor = style::kClear;
   m_ring->strokeColor = style::detail::kRing;
   m_ring->lineWidth = kRingLineWidth;
   m_ring->frame = QRectF(0, 0, 2 * kRingRadius, 2 * kRingRadius);
@@ -143,7 +143,7 @@ ZQSectionlistCell::ZQSectionlistCell(Style style, const QString& reuseIdentifier
   m_downloadStatusLabel = new ui::Label;
   m_downloadStatusLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_downloadStatusLabel->setTextColor(style::kTextGrey);
-  m_downloadStatusLabel->setBackgroundColor(Qt::white);
+  m_downloadStatusLabel->setBackgroundColor(style::kWhite);
   contentView()->addSubview(m_downloadStatusLabel);
 
   m_button = new ui::Button(ui::Button::Type::Custom);
@@ -266,35 +266,44 @@ void ZQSectionlistCell::setRingProgress(double value) {
   m_progressView->setNeedsDisplay();
 }
 
+void ZQCellDownloadDelegate::forwardDownloadButton(ui::TableViewCell* cell, const ui::IndexPath& path, qint64 state) {
+  switch (state) {
+    case ZQDownloadStateWaiting:
+    case ZQDownloadStateDownloading:
+      pauseDownloadTask(cell, path);
+      break;
+    case ZQDownloadStatePaused:
+      continueDownloadTask(cell, path);
+      break;
+    case ZQDownloadStateFinished:
+      deleteDownloadFromFileSystem(cell, path);
+      break;
+    default:
+      break;
+  }
+}
+
+ui::IndexPath downloadRowIndexPath(ui::TableViewCell* cell) {
+  ui::View* holder = cell->superview();
+  auto* table = qobject_cast<ui::TableView*>(holder);
+  if (!table && holder) table = qobject_cast<ui::TableView*>(holder->superview());
+  return table ? table->indexPathForCell(cell) : ui::IndexPath();
+}
+
 void ZQSectionlistCell::onDownloadControlButtonClicked() {
-  ui::TableView* table = qobject_cast<ui::TableView*>(superview());
-  if (!table && superview()) table = qobject_cast<ui::TableView*>(superview()->superview());
-  const ui::IndexPath path = table ? table->indexPathForCell(this) : ui::IndexPath();
+  const ui::IndexPath path = downloadRowIndexPath(this);
   ZQCellDownloadDelegate* d = downloadDelegate();
   if (isEditing()) {
     setCheckState(!m_checkState);
     if (d) d->sectionCellCheckStateDidChanged(this, path, m_checkState);
     return;
   }
-  switch (m_downloadStatus) {
-    case ZQDownloadStateNone:
-      if (m_disableDownloadBtn)
-        ZQTranslucenceView::showTipsWithTitle(QStringLiteral("该书籍应版权方要求暂不提供下载"));
-      else if (d)
-        d->addDownloadTaskToDownloadManager(this, path);
-      break;
-    case ZQDownloadStateWaiting:
-    case ZQDownloadStateDownloading:
-      if (d) d->pauseDownloadTask(this, path);
-      break;
-    case ZQDownloadStatePaused:
-      if (d) d->continueDownloadTask(this, path);
-      break;
-    case ZQDownloadStateFinished:
-      if (d) d->deleteDownloadFromFileSystem(this, path);
-      break;
-    default:
-      break;  // a new address is on its way: nothing to do yet
+  if (m_downloadStatus != ZQDownloadStateNone) {
+    if (d) d->forwardDownloadButton(this, path, m_downloadStatus);
+  } else if (m_disableDownloadBtn) {
+    ZQTranslucenceView::showTipsWithTitle(QStringLiteral("该书籍应版权方要求暂不提供下载"));
+  } else if (d) {
+    d->addDownloadTaskToDownloadManager(this, path);
   }
 }
 

@@ -41,7 +41,16 @@ class ZQCellDownloadDelegate {
   virtual void sectionCellCheckStateDidChanged(ui::TableViewCell*, const ui::IndexPath&, bool checked) {
     Q_UNUSED(checked);
   }
+
+  // A row's download button tapped in a state past "none": pauses a waiting or running
+  // download, continues a paused one and deletes a finished one. Any other state (a new
+  // address on its way) asks nothing.
+  void forwardDownloadButton(ui::TableViewCell* cell, const ui::IndexPath& path, qint64 state);
 };
+
+// A download row's index path in the table holding it (its superview, or that view's
+// superview); invalid when it is in none.
+ui::IndexPath downloadRowIndexPath(ui::TableViewCell* cell);
 
 // What the right side of a row shows for a download state. `icon` and `text` are empty
 // and `ringChanges` false for a state that leaves the display as it was.

@@ -30,7 +30,7 @@ ui::Button* halfButton(const QRectF& frame, const QString& title, const QString&
 ZQBatchDeleteConfirmV::ZQBatchDeleteConfirmV(const QRectF& frame, ConfirmBlock confirmBlock, QObject* parent)
     : ui::View(frame, parent), m_confirmBlock(std::move(confirmBlock)) {
   registerDownloadArt();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   const double w = frame.width();
   const double h = kBarHeight;
   const double pixel = ZQTools::lineWidthBaseDevice();

@@ -41,7 +41,7 @@ ui::Label* label(const QRectF& frame, const QString& text, double fontSize) {
 
 ui::View* box(const QRectF& frame) {
   auto* v = new ui::View(frame);
-  v->setBackgroundColor(Qt::white);
+  v->setBackgroundColor(style::kWhite);
   v->layer().setBorderWidth(0.5);
   v->layer().setBorderColor(style::kLine);
   v->setClipsToBounds(true);
@@ -72,11 +72,11 @@ ZQBatchDownloadView::ZQBatchDownloadView(const QRectF& frame, qint64 fromSection
                                          const QString& title, ClickBlock clickComplete, QObject* parent)
     : ui::View(frame, parent) {
   registerDownloadArt();
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   const double width = frame.width();
   const double top = currentResolution() == ZQDeviceResolutionLarger ? kPanelTopLarge : kPanelTop;
   m_wrapper = new ZQDownloadOptionView(QRectF(0, top, width, kPanelHeight));
-  m_wrapper->setBackgroundColor(Qt::white);
+  m_wrapper->setBackgroundColor(style::kWhite);
   addSubview(m_wrapper);
 
   for (double y : {0.0, 149.5}) {
@@ -184,7 +184,7 @@ void ZQBatchDownloadView::show() {
   ui::Window* window = ui::Window::keyWindow();
   if (!window) return;
   window->addSubview(this);
-  m_wrapper->layer().setShadowColor(Qt::gray);
+  m_wrapper->layer().setShadowColor(style::kPlatformGrey);
   m_wrapper->layer().setShadowOffset(QSizeF(0, 4));
   m_wrapper->layer().setShadowOpacity(0.3);
   m_wrapper->layer().setShadowRadius(3);

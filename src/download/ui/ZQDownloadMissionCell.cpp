@@ -58,7 +58,7 @@ ZQDownloadMissionCell::ZQDownloadMissionCell(Style style, const QString& reuseId
   m_progress = bar;
   auto* button = new ui::Button;
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::download::kRowButtonFontSize));
-  button->setTitleColor(Qt::white);
+  button->setTitleColor(style::kWhite);
   button->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { controlTapped(); });
   contentView()->addSubview(button);
   m_controlBtn = button;
@@ -129,34 +129,17 @@ void ZQDownloadMissionCell::layoutSubviews() {
 }
 
 void ZQDownloadMissionCell::controlTapped() {
-  // The table holding the row: its superview, or that view's superview.
-  ui::View* holder = superview();
-  auto* table = qobject_cast<ui::TableView*>(holder);
-  if (!table && holder) table = qobject_cast<ui::TableView*>(holder->superview());
-  const ui::IndexPath path = table ? table->indexPathForCell(this) : ui::IndexPath();
+  const ui::IndexPath path = downloadRowIndexPath(this);
   ZQCellDownloadDelegate* d = delegate();
-  switch (m_downloadStatus) {
-    case ZQDownloadStateNone: {
-      // The pause look only; the status stays until the list says otherwise.
-      const qint64 status = m_downloadStatus;
-      setDownloadStatus(ZQDownloadStateWaiting);
-      m_downloadStatus = status;
-      if (d) d->addDownloadTaskToDownloadManager(this, path);
-      break;
-    }
-    case ZQDownloadStateWaiting:
-    case ZQDownloadStateDownloading:
-      if (d) d->pauseDownloadTask(this, path);
-      break;
-    case ZQDownloadStatePaused:
-      if (d) d->continueDownloadTask(this, path);
-      break;
-    case ZQDownloadStateFinished:
-      if (d) d->deleteDownloadFromFileSystem(this, path);
-      break;
-    default:
-      break;
+  if (m_downloadStatus != ZQDownloadStateNone) {
+    if (d) d->forwardDownloadButton(this, path, m_downloadStatus);
+    return;
   }
+  // The pause look only; the status stays until the list says otherwise.
+  const qint64 status = m_downloadStatus;
+  setDownloadStatus(ZQDownloadStateWaiting);
+  m_downloadStatus = status;
+  if (d) d->addDownloadTaskToDownloadManager(this, path);
 }
 
 }  // namespace zq

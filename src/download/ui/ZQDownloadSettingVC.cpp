@@ -5,6 +5,7 @@
 #include "player/ui/ZQPlaySettingCell.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -54,7 +55,7 @@ void ZQDownloadSettingVC::willDisplayCell(ui::TableView*, ui::TableViewCell* tab
   auto* cell = qobject_cast<ZQPlaySettingCell*>(tableCell);
   if (!cell) return;
   cell->showBottomWholeLine();
-  cell->setBackgroundColor(Qt::white);
+  cell->setBackgroundColor(style::kWhite);
   // A new row's switch starts off, so with the preference on this runs the block, which
   // writes the preference again.
   if (cell->rightSwitch()) cell->rightSwitch()->setOn(ZQSettingManager::sharedSettingManager().isDownloadWithWifiOnly());

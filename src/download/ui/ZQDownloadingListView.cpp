@@ -103,7 +103,7 @@ void ZQDownloadingListView::setupButtons() {
     auto* btn = new ui::Button;
     btn->setFrame(QRectF(x, kButtonTop, b, kDownloadingListViewButtonHeight));
     btn->setTitle(title);
-    btn->setTitleColor(Qt::white);
+    btn->setTitleColor(style::kWhite);
     btn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::download::kRowTitleFontSize));
     btn->setBackgroundColor(style::kOrange);
     btn->layer().setCornerRadius(4);
@@ -153,7 +153,7 @@ ui::TableViewCell* ZQDownloadingListView::cellForRowAtIndexPath(ui::TableView* t
   if (!cell) {
     cell = new ZQDownloadMissionCell(ui::TableViewCell::Style::Default, kDownloadingListViewCellId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->contentView()->setBackgroundColor(Qt::white);
+    cell->contentView()->setBackgroundColor(style::kWhite);
   }
   cell->setDelegate(this, this);
   const auto item = itemAt(indexPath.row);

@@ -108,7 +108,7 @@ ui::TableView* ZQAboutUsVC::tableView() {
 ui::View* ZQAboutUsVC::makeHeader() {
   const double w = view()->bounds().width();
   auto* header = new ui::View(QRectF(0, 0, w, kAboutHeaderHeight));
-  header->setBackgroundColor(Qt::transparent);
+  header->setBackgroundColor(style::kClear);
   auto* icon = new ui::ImageView(ui::ImageStore::named(QStringLiteral("aboutUs_icon")));
   icon->setFrame(QRectF(w / 2 - 42, 37, 84, 84));
   icon->setContentMode(ui::ContentMode::Center);
@@ -118,7 +118,7 @@ ui::View* ZQAboutUsVC::makeHeader() {
   m_versionLabel->setFrame(QRectF(0, icon->frame().bottom() + 12, w, 12));
   m_versionLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_versionLabel->setTextAlignment(ui::TextAlignment::Center);
-  m_versionLabel->setBackgroundColor(Qt::transparent);
+  m_versionLabel->setBackgroundColor(style::kClear);
   m_versionLabel->setText(QStringLiteral("V%1").arg(ZQTools::getBundleShortVersionString()));
   m_versionLabel->setUserInteractionEnabled(true);
   auto* tap = new ui::TapGestureRecognizer(m_versionLabel);
@@ -146,7 +146,7 @@ ui::View* ZQAboutUsVC::makeFooter() {
     label->setFrame(QRectF(15, 14 + 28 * i, 300, 15));
     label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
     label->setTextColor(style::kTextGrey);
-    label->setBackgroundColor(Qt::transparent);
+    label->setBackgroundColor(style::kClear);
     label->setText(lines.at(i));
     footer->addSubview(label);
     bottom = label->frame().bottom();

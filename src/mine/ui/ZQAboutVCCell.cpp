@@ -16,7 +16,7 @@ constexpr double kAboutCellMargin = 14;
 ZQAboutVCCell::ZQAboutVCCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ZQBaseLineCell(style, reuseIdentifier, parent) {
   registerCommonArt();
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_title = new ui::Label;
   m_title->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   contentView()->addSubview(m_title);

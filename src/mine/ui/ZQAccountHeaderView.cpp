@@ -40,7 +40,7 @@ ZQAccountHeaderView::ZQAccountHeaderView(double width, QObject* parent)
   m_band->addSubview(m_vipIcon);
   m_nameLabel = new ui::Label;
   m_nameLabel->setFont(metrics.font(style::kHeadlineFontSize, true));
-  m_nameLabel->setTextColor(Qt::white);
+  m_nameLabel->setTextColor(style::kWhite);
   m_band->addSubview(m_nameLabel);
   m_memberIcon = new ui::ImageView(ui::ImageStore::named(QStringLiteral("new_member_icon")));
   m_memberIcon->setHidden(true);
@@ -51,7 +51,7 @@ ZQAccountHeaderView::ZQAccountHeaderView(double width, QObject* parent)
   m_band->addSubview(m_settingInfoView);
   m_loginLabel = new ui::Label(QStringLiteral("点击登录"));
   m_loginLabel->setFont(metrics.font(style::kHeadlineFontSize, true));
-  m_loginLabel->setTextColor(Qt::white);
+  m_loginLabel->setTextColor(style::kWhite);
   m_band->addSubview(m_loginLabel);
   m_loginInfoLabel = new ui::Label(QStringLiteral("登录后赚积分换会员"));
   m_loginInfoLabel->setFont(metrics.font(style::kCaptionFontSize));
@@ -68,11 +68,11 @@ ZQAccountHeaderView::ZQAccountHeaderView(double width, QObject* parent)
 
   m_signButton = new ZQSignButton;
   m_signButton->setImageEdgeInsets(ui::EdgeInsets{0, 1, 0, 0});
-  m_signButton->setBackgroundColor(Qt::white);
+  m_signButton->setBackgroundColor(style::kWhite);
   m_band->addSubview(m_signButton);
 
   m_counterBar = new ui::View;
-  m_counterBar->setBackgroundColor(style::mine::kHeaderGreen.darker(112));
+  m_counterBar->setBackgroundColor(style::mine::kHeaderCounterBar);
   addSubview(m_counterBar);
   const QList<std::pair<QString, QString>> counters = {{QStringLiteral("动态"), QStringLiteral("icon_account_dynamic")},
                                                        {QStringLiteral("关注"), QStringLiteral("icon_account_attention")},
@@ -82,7 +82,7 @@ ZQAccountHeaderView::ZQAccountHeaderView(double width, QObject* parent)
   for (const auto& [title, image] : counters) {
     auto* b = new ZQRectButton(QRectF(), ui::ImageStore::named(image), title);
     b->setTag(tag++);
-    b->setTitleColor(Qt::white);
+    b->setTitleColor(style::kWhite);
     b->titleLabel()->setFont(metrics.font(style::kFootnoteFontSize));
     b->addTarget(this, ui::TouchUpInside, [this](ui::Control* sender) {
       if (m_clickTab) m_clickTab(qobject_cast<ZQRectButton*>(sender));

@@ -176,7 +176,7 @@ void ZQAccountVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   registerAccountArt();
   initNavigationBar();
-  view()->setBackgroundColor(Qt::white);
+  view()->setBackgroundColor(style::kWhite);
   view()->addSubview(tableView());
   bringNavigationBarToFront(this);
   setupData();

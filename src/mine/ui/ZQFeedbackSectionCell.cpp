@@ -21,7 +21,7 @@ ui::Label* feedbackSectionLabel(const QString& text) {
   auto* label = new ui::Label;
   label->setText(text);
   label->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
-  label->setBackgroundColor(Qt::white);
+  label->setBackgroundColor(style::kWhite);
   return label;
 }
 }  // namespace
@@ -29,9 +29,9 @@ ui::Label* feedbackSectionLabel(const QString& text) {
 ZQFeedbackSectionCell::ZQFeedbackSectionCell(Style style, const QString& reuseIdentifier, quint64 type,
                                              QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent), m_type(type) {
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   m_whole = new ZQSelectButton(QRectF(10, 0, kFeedbackSectionButtonW, kHeight));
   m_wholeLabel = feedbackSectionLabel(type == 1 ? QStringLiteral("整本书") : QStringLiteral("整个节目"));
   m_section = new ZQSelectButton(QRectF(0, 0, kFeedbackSectionButtonW, kHeight));

@@ -128,7 +128,7 @@ void ZQFeedbackVC::initTableView() {
   m_feedbackButton->setBackgroundImage(ui::ImageStore::named(QStringLiteral("ensure_disable_button")),
                                        ui::StateDisabled);
   m_feedbackButton->setTitle(QStringLiteral("提交反馈"));
-  m_feedbackButton->setTitleColor(Qt::white);
+  m_feedbackButton->setTitleColor(style::kWhite);
   QPointer<ZQFeedbackVC> self(this);
   m_feedbackButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->feedbackBtnClick();
@@ -173,16 +173,16 @@ ui::TableViewCell* ZQFeedbackVC::cellForRowAtIndexPath(ui::TableView* table, con
       break;
     case kReasonHeading:
     case kSectionHeading:
-      cell->setBackgroundColor(Qt::white);
-      cell->contentView()->setBackgroundColor(Qt::white);
+      cell->setBackgroundColor(style::kWhite);
+      cell->contentView()->setBackgroundColor(style::kWhite);
       cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
       cell->textLabel()->setTextColor(style::kTextGrey);
       cell->textLabel()->setText(row == kReasonHeading ? QStringLiteral("碰到的问题") : QStringLiteral("问题所在章节"));
       cell->showBottomPartLine();
       break;
     case kReasonRow: {
-      cell->setBackgroundColor(Qt::white);
-      cell->contentView()->setBackgroundColor(Qt::white);
+      cell->setBackgroundColor(style::kWhite);
+      cell->contentView()->setBackgroundColor(style::kWhite);
       cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
       cell->textLabel()->setText(m_curSelectQuestion ? m_curSelectQuestion->content : QStringLiteral("请选择"));
       auto* arrow = qobject_cast<ui::ImageView*>(cell->contentView()->viewWithTag(kFeedbackReasonTag));

@@ -9,6 +9,7 @@ inline constexpr QColor kFeedbackSend{37, 191, 161};
 inline constexpr QColor kFieldBorder{211, 211, 211};
 inline constexpr QColor kHeaderCoverBorder{255, 255, 255, 160};
 inline constexpr QColor kHeaderGreen = style::kNavigationGreen;
+inline const QColor kHeaderCounterBar = kHeaderGreen.darker(112);  // the counters under the header
 inline constexpr QColor kHeaderLine{255, 255, 255, 90};
 inline constexpr QColor kHeaderText{255, 255, 255, 210};
 inline constexpr QColor kLightLine{241, 241, 241};

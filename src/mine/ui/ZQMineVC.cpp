@@ -223,7 +223,7 @@ ui::TableViewCell* ZQMineVC::cellForRowAtIndexPath(ui::TableView* table, const u
     auto* cell = table->dequeueReusableCell<ZQMineRelativeCell>(kMineRelativeCellId, indexPath);
     if (!cell) return nullptr;
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
-    cell->contentView()->setBackgroundColor(Qt::white);
+    cell->contentView()->setBackgroundColor(style::kWhite);
     const auto& entries = m_model->relativeDataSurces();
     if (indexPath.row < entries.size()) cell->refreshCellWithDataSource(entries[indexPath.row]);
     return cell;
@@ -245,7 +245,7 @@ ui::TableViewCell* ZQMineVC::cellForRowAtIndexPath(ui::TableView* table, const u
     auto* cell = table->dequeueReusableCell<ZQBooklistCell>(kMineHistoryCellId, indexPath);
     if (!cell) return nullptr;
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
-    cell->contentView()->setBackgroundColor(Qt::white);
+    cell->contentView()->setBackgroundColor(style::kWhite);
     const auto history = m_model->historyDataSources().value(indexPath.row - 1);
     cell->setupCellDataWithHistory(history);
     if (history && cell->listenTimeLabel()) {
@@ -256,7 +256,7 @@ ui::TableViewCell* ZQMineVC::cellForRowAtIndexPath(ui::TableView* table, const u
   auto* cell = table->dequeueReusableCell<ZQMyListenCollectionCell>(kMineFolderCellId, indexPath);
   if (!cell) return nullptr;
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
-  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->contentView()->setBackgroundColor(style::kWhite);
   const auto& folders = m_model->folderDataSources();
   const auto folder = folders.value(indexPath.row - 1);
   if (!folder) return cell;

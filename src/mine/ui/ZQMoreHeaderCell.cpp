@@ -24,7 +24,7 @@ ZQMoreHeaderCell::ZQMoreHeaderCell(Style style, const QString& reuseIdentifier, 
   const double w = screen.width;
   m_title = new ui::Label;
   m_title->setFrame(QRectF(12, 20, w - 70, 14));
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setBackgroundColor(style::kClear);
   m_title->setTextColor(style::kTextGrey);
   m_title->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_more = new ui::Button(ui::Button::Type::Custom);

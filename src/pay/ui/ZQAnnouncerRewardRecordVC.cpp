@@ -50,13 +50,13 @@ ui::View* ZQAnnouncerRewardRecordVC::tableHeaderV() {
     m_totalLabel = new ui::Label;
     m_totalLabel->setFrame(QRectF(0, 34, w, 42.5));
     m_totalLabel->setFont(ui::TextMetrics::shared().font(style::kLargeDisplayFontSize));
-    m_totalLabel->setTextColor(Qt::white);
+    m_totalLabel->setTextColor(style::kWhite);
     m_totalLabel->setTextAlignment(ui::TextAlignment::Center);
     m_tableHeaderV->addSubview(m_totalLabel);
     auto* caption = new ui::Label(QStringLiteral("（作品累计被打赏）"));
     caption->setFrame(QRectF(0, 82, w, 14));
     caption->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-    caption->setTextColor(Qt::white);
+    caption->setTextColor(style::kWhite);
     caption->setTextAlignment(ui::TextAlignment::Center);
     m_tableHeaderV->addSubview(caption);
   }
@@ -273,7 +273,7 @@ ui::View* ZQAnnouncerRewardRecordVC::viewForHeaderInSection(ui::TableView*, int 
   const std::shared_ptr<ZQRewardCount> period = m_viewModel ? m_viewModel->countForSection(section) : nullptr;
   const double w = view()->bounds().width();
   auto* header = new ui::View(QRectF(0, 0, w, kSectionHeaderHeight));
-  header->setBackgroundColor(Qt::white);
+  header->setBackgroundColor(style::kWhite);
   auto* name = new ui::Label(period ? period->countName : QString());
   name->setFrame(QRectF(12, 0, 100, kSectionHeaderHeight));
   name->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));

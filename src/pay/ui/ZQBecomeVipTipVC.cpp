@@ -96,7 +96,7 @@ void ZQBecomeVipTipVC::setepUI() {
   m_confirmButton = new ui::Button(ui::Button::Type::Custom);
   m_confirmButton->setBackgroundColor(style::kOrange);
   m_confirmButton->layer().setCornerRadius(4);
-  m_confirmButton->setTitleColor(Qt::white);
+  m_confirmButton->setTitleColor(style::kWhite);
   m_confirmButton->titleLabel()->setFont(systemFont(style::kHeadlineFontSize));
   const std::optional<qint64> price = vipPrice();
   // Without a package there is no price to offer.

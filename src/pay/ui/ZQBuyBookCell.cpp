@@ -9,15 +9,16 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 
 namespace zq {
 
 ZQBuyBookCell::ZQBuyBookCell(const QString& reuseIdentifier, QObject* parent)
-    : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
+    : ZQBookRowCell(Style::Default, reuseIdentifier, parent) {
   registerMoneyArt();
   setSelectionStyle(SelectionStyle::Gray);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   ZQBookRow::Options options;
   options.stateMark = QSizeF(32, 15);
   options.tagType = ZQRTagView::TagTypeBoutique;
@@ -28,8 +29,7 @@ ZQBuyBookCell::ZQBuyBookCell(const QString& reuseIdentifier, QObject* parent)
   options.descGap = 8;
   options.descHeight = 36;
   options.descRightInset = 5;
-  m_row = ZQBookRow(options);
-  m_row.build(contentView());
+  buildRow(options);
   coverImage()->setImage(ui::ImageStore::named(QStringLiteral("loading_cover")));
   coverImage()->setContentMode(ui::ContentMode::ScaleAspectFill);
   coverImage()->setClipsToBounds(true);
@@ -71,17 +71,6 @@ void ZQBuyBookCell::setDataSource(const std::shared_ptr<ZQBaseModel>& dataSource
     boutiqueTagView()->setTagType(vip ? ZQRTagView::TagTypeVip : ZQRTagView::TagTypeBoutique);
   m_row.setTagShown(vip || isBoutique(book.get()));
   setNeedsLayout();
-}
-
-void ZQBuyBookCell::setShowWholeBottomLine(bool whole) {
-  m_showWholeBottomLine = whole;
-  m_row.setWholeBottomLine(whole);
-  setNeedsLayout();
-}
-
-void ZQBuyBookCell::layoutSubviews() {
-  ui::TableViewCell::layoutSubviews();
-  m_row.layout(contentView()->bounds().size());
 }
 
 }  // namespace zq

@@ -58,7 +58,7 @@ void ZQDailySignVC::viewDidLoad() {
 
   auto* tip = new ui::Label;
   tip->setFont(metrics.font(style::kTinyFontSize));
-  tip->setTextColor(Qt::white);
+  tip->setTextColor(style::kWhite);
   tip->setTextAlignment(ui::TextAlignment::Center);
   m_topTipImageLabel = new ZQRoundRectImageLabel(QRectF(), tip);
   m_topTipImageLabel->setImage(ui::ImageStore::named(QStringLiteral("img_coupon_success_bg")));
@@ -87,7 +87,7 @@ void ZQDailySignVC::viewDidLoad() {
 
   m_missionButton = new ui::Button(ui::Button::Type::Custom);
   m_missionButton->setTitle(QStringLiteral("去做任务，赚积分兑换会员"));
-  m_missionButton->setTitleColor(Qt::white);
+  m_missionButton->setTitleColor(style::kWhite);
   m_missionButton->titleLabel()->setFont(metrics.font(style::kHeadlineFontSize));
   m_missionButton->setBackgroundColor(style::kOrange);
   m_missionButton->layer().setCornerRadius(4);

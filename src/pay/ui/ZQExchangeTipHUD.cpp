@@ -70,15 +70,15 @@ void ZQExchangeTipHUD::createSubViews() {
     m_dialog->addSubview(l);
     return l;
   };
-  m_titleLabel = label(16, style::kTextBlack);
+  m_titleLabel = label(style::kCalloutFontSize, style::kTextBlack);
   m_titleLabel->setFrame(QRectF(0, 0, kDialogWidth, 45));
-  m_message = label(15, style::kTextBlack);
+  m_message = label(style::kBodyFontSize, style::kTextBlack);
   const double messageHeight = metrics.lineHeight(m_message->font());
   m_message->setFrame(QRectF(0, m_titleLabel->frame().bottom() + 26, kDialogWidth, messageHeight));
 
   m_bottomButton = new ui::Button;
   m_bottomButton->titleLabel()->setFont(metrics.font(style::kHeadlineFontSize));
-  m_bottomButton->setTitleColor(Qt::white, ui::StateNormal);
+  m_bottomButton->setTitleColor(style::kWhite, ui::StateNormal);
   m_bottomButton->setBackgroundColor(style::kOrange);
   m_bottomButton->layer().setCornerRadius(4);
   m_bottomButton->setClipsToBounds(true);
@@ -88,7 +88,7 @@ void ZQExchangeTipHUD::createSubViews() {
   });
   m_dialog->addSubview(m_bottomButton);
 
-  m_subMessage = label(15, style::kTextGrey);
+  m_subMessage = label(style::kBodyFontSize, style::kTextGrey);
   m_subMessage->setFrame(QRectF(0, m_bottomButton->frame().top() - 15 - 16, kDialogWidth, 16));
 }
 

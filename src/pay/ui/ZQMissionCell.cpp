@@ -16,8 +16,8 @@ constexpr double kMissionCellGap = 6;
 ZQMissionCell::ZQMissionCell(const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
   auto& metrics = ui::TextMetrics::shared();
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
   const auto label = [this](const QFont& font, const QColor& colour) {
     auto* l = new ui::Label;
     l->setFont(font);

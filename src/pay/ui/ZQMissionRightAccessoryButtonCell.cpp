@@ -21,7 +21,7 @@ ZQMissionRightAccessoryButtonCell::ZQMissionRightAccessoryButtonCell(const QStri
   m_doActionButton->layer().setCornerRadius(4);
   m_doActionButton->setClipsToBounds(true);
   m_doActionButton->setBackgroundColor(style::kOrange);
-  m_doActionButton->setTitleColor(Qt::white, ui::StateNormal);
+  m_doActionButton->setTitleColor(style::kWhite, ui::StateNormal);
   m_doActionButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_doActionButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) {
     if (ZQMissionRightAccessoryButtonCellDelegate* d = m_delegate.get()) d->doActionButtonDidTap(this);

@@ -12,7 +12,7 @@ namespace {
 ZQMyStandingTopView::ZQMyStandingTopView(const QRectF& frame, QObject* parent) : ui::View(parent) {
   setFrame(frame);
   setClipsToBounds(true);
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   auto& metrics = ui::TextMetrics::shared();
   m_line = new ui::View;
   m_line->setBackgroundColor(style::kHairline);

@@ -4,10 +4,10 @@
 #include "models/ZQStrategy.h"
 #include "models/ZQUser.h"
 #include "pay/ui/ZQPayRecordsVC.h"
+#include "pay/ui/ZQRechargeRowCell.h"
 #include "platform/foundation/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TextMetrics.h"
@@ -25,15 +25,15 @@ namespace zq {
 
 namespace {
 const QString kMyWalletVCCellId = QStringLiteral("cellPurchase");
-constexpr double kHeaderHeight = 44.5;
 constexpr double kFooterHeight = 120;
+constexpr double kPriceButtonWidth = 65;
 }  // namespace
 
 ZQMyWalletVC::ZQMyWalletVC(QObject* parent) : ZQBaseVC(parent) { setTitle(QStringLiteral("我的钱包")); }
 
 void ZQMyWalletVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  view()->setBackgroundColor(Qt::white);
+  view()->setBackgroundColor(style::kWhite);
   setupNavBar();
   initTableViewDataSource();
   view()->addSubview(contentTV());
@@ -95,15 +95,7 @@ ui::TableView* ZQMyWalletVC::contentTV() {
 
 ui::View* ZQMyWalletVC::tableHeaderV() {
   if (!m_tableHeaderV) {
-    const double w = view()->bounds().width();
-    m_tableHeaderV = new ui::View;
-    m_tableHeaderV->setFrame(QRectF(0, 0, w, kHeaderHeight));
-    m_tableHeaderV->setBackgroundColor(style::kPageBackground);
-    auto* label = new ui::Label(QStringLiteral("请选择充值金额"));
-    label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-    label->setTextColor(style::kTextGrey);
-    label->setFrame(QRectF(15, 0, w - 30, kHeaderHeight));
-    m_tableHeaderV->addSubview(label);
+    m_tableHeaderV = ZQRechargeRowCell::makeListHeader(view()->bounds().width());
   }
   return m_tableHeaderV;
 }
@@ -140,34 +132,18 @@ ui::View* ZQMyWalletVC::tableFooterV() {
   return m_tableFooterV;
 }
 
-ui::Button* ZQMyWalletVC::tableCellAccessoryView() {
-  auto* button = new ui::Button;
-  button->setFrame(QRectF(0, 0, 65, 29));
-  button->layer().setBorderWidth(1);
-  button->layer().setBorderColor(style::kOrange);
-  button->layer().setCornerRadius(5);
-  button->setTitleColor(style::kOrange);
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-  QPointer<ZQMyWalletVC> self(this);
-  button->addTarget(this, ui::TouchUpInside, [self](ui::Control* sender) {
-    if (self) self->purchaseBtn(qobject_cast<ui::Button*>(sender));
-  });
-  return button;
-}
-
 ui::TableViewCell* ZQMyWalletVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  ui::TableViewCell* cell = table->dequeueReusableCell(kMyWalletVCCellId);
+  auto* cell = qobject_cast<ZQRechargeRowCell*>(table->dequeueReusableCell(kMyWalletVCCellId));
   if (!cell) {
-    cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kMyWalletVCCellId);
-    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->textLabel()->setTextColor(style::kTextBlack);
-    cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
-    cell->setAccessoryView(tableCellAccessoryView());
+    QPointer<ZQMyWalletVC> self(this);
+    cell = new ZQRechargeRowCell(kMyWalletVCCellId, kPriceButtonWidth, [self](ui::Button* sender) {
+      if (self) self->purchaseBtn(sender);
+    });
   }
   if (path.row >= 0 && path.row < m_dataSource.size()) {
     const QStringList& pack = m_dataSource.at(path.row);
     cell->textLabel()->setText(pack.value(0));
-    if (auto* button = qobject_cast<ui::Button*>(cell->accessoryView())) button->setTitle(pack.value(1));
+    if (ui::Button* button = cell->priceButton()) button->setTitle(pack.value(1));
   }
   return cell;
 }

@@ -30,7 +30,6 @@ class ZQMyWalletVC : public ZQBaseVC, public ui::TableViewDataSource, public ui:
   void didBackBarButonItem();
   void payRecordBtn();
   void purchaseBtn(ui::Button* sender);
-  ui::Button* tableCellAccessoryView();
   // Kept empty: the screen shows no balance.
   void fetchUserInfo() {}
   void setupMyCoin() {}

@@ -42,7 +42,7 @@ ui::Label* ZQPayRecordListVC::emptyPrompt() {
     m_emptyPrompt->setTextAlignment(ui::TextAlignment::Center);
     m_emptyPrompt->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
     m_emptyPrompt->setTextColor(style::pay::kPrompt);
-    m_emptyPrompt->setBackgroundColor(Qt::transparent);
+    m_emptyPrompt->setBackgroundColor(style::kClear);
     m_emptyPrompt->setHidden(true);
   }
   return m_emptyPrompt;

@@ -25,8 +25,8 @@ ZQPayRecordsCell::ZQPayRecordsCell(const QString& reuseIdentifier, QObject* pare
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
   auto& metrics = ui::TextMetrics::shared();
   setSelectionStyle(SelectionStyle::None);
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
   m_remarkLabel = new ui::Label;
   m_remarkLabel->setFont(metrics.font(style::kCalloutFontSize));
   m_remarkLabel->setTextColor(style::kTextBlack);

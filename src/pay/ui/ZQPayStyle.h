@@ -5,6 +5,7 @@
 
 namespace zq::style::pay {
 
+inline const QColor kMessagePlaceholder = QColor::fromRgbF(1, 1, 1, 0.68f);  // the reward message's hint
 inline constexpr QColor kPrivilegeButton{227, 179, 86};
 inline constexpr QColor kPrompt{120, 120, 120};
 inline constexpr QColor kSignOrange{255, 150, 14};

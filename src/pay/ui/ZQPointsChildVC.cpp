@@ -44,7 +44,7 @@ void ZQPointsChildVC::viewDidLoad() {
   table->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
   table->setBackgroundColor(view()->backgroundColor());
   auto* head = new ui::View(QRectF(0, 0, view()->bounds().width(), m_transparentHeadHeight));
-  head->setBackgroundColor(Qt::transparent);
+  head->setBackgroundColor(style::kClear);
   table->setTableHeaderView(head);
   table->setTableFooterView(new ui::View(QRectF()));
   setupTableView(table);

@@ -24,8 +24,8 @@ ZQPointsExchangeCell::ZQPointsExchangeCell(const QString& reuseIdentifier, QObje
 
 void ZQPointsExchangeCell::setupSubViews() {
   auto& metrics = ui::TextMetrics::shared();
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
   m_ticketImageView = new ui::ImageView;
   m_ticketImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
   m_ticketImageView->setClipsToBounds(true);
@@ -40,7 +40,7 @@ void ZQPointsExchangeCell::setupSubViews() {
   m_exchangeButton->setBackgroundColor(style::kOrange);
   m_exchangeButton->titleLabel()->setFont(metrics.font(style::kFootnoteFontSize));
   m_exchangeButton->setTitle(QStringLiteral("兑换"), ui::StateNormal);
-  m_exchangeButton->setTitleColor(Qt::white, ui::StateNormal);
+  m_exchangeButton->setTitleColor(style::kWhite, ui::StateNormal);
   m_exchangeButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) {
     if (ZQPointsExchangeCellDelegate* d = m_delegate.get()) d->exchangeButtonDidTap(this);
   });

@@ -39,14 +39,6 @@
 namespace zq {
 
 namespace {
-const QColor kPurchaseViewControllerOrange(0xf3, 0x9c, 0x11);
-const QColor kRed(0xf4, 0x35, 0x30);
-const QColor kText(0x1f, 0x1f, 0x1f);
-const QColor kNoteGrey(0x87, 0x87, 0x87);
-const QColor kStruckGrey(0xc6, 0xc6, 0xc6);
-const QColor kDescGrey(0xa8, 0xa8, 0xa8);
-const QColor kBorderGrey(0xc6, 0xc6, 0xc6);
-const QColor kLineGrey(0xd0, 0xd0, 0xd0);
 constexpr double kTitleTop = 20;
 constexpr double kTitleHeight = 30;
 constexpr double kTitleToGrid = 33;
@@ -85,7 +77,7 @@ ZQPurchaseViewController::ZQPurchaseViewController(qint64 bookId, qint64 section
                                                    QObject* parent)
     : ZQBaseVC(parent), m_bookId(bookId), m_sectionIndex(sectionIndex), m_sectionName(sectionName) {
   m_priceLabAtt.font = font(style::kCalloutFontSize);
-  m_priceLabAtt.color = QColor(Qt::white);
+  m_priceLabAtt.color = style::kWhite;
 }
 
 ZQPurchaseViewController::~ZQPurchaseViewController() { m_loadingWait.cancel(); }
@@ -194,40 +186,40 @@ void ZQPurchaseViewController::viewDidLoad() {
 void ZQPurchaseViewController::buildViews() {
   const double w = view()->bounds().width();
   m_backView = new ui::View(QRectF(0, 0, w, 300));
-  m_backView->setBackgroundColor(Qt::white);
+  m_backView->setBackgroundColor(style::kWhite);
   view()->addSubview(m_backView);
 
   m_sectionTitleContainer = new ui::View;
   m_backView->addSubview(m_sectionTitleContainer);
-  m_leftsectionTitle = label(QStringLiteral("您将从"), 14, kText);
+  m_leftsectionTitle = label(QStringLiteral("您将从"), style::kSubheadFontSize, style::kTextBlack);
   m_leftsectionTitle->setTextAlignment(ui::TextAlignment::Right);
-  m_sectionTitleLabel = label(m_sectionName, 17, kPurchaseViewControllerOrange);
+  m_sectionTitleLabel = label(m_sectionName, style::kHeadlineFontSize, style::kOrange);
   m_sectionTitleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_sectionTitleLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
-  m_rightsectionTitle = label(QStringLiteral("开始购买"), 14, kText);
+  m_rightsectionTitle = label(QStringLiteral("开始购买"), style::kSubheadFontSize, style::kTextBlack);
   for (ui::Label* l : {m_leftsectionTitle, m_sectionTitleLabel, m_rightsectionTitle}) m_sectionTitleContainer->addSubview(l);
 
-  m_tipLabel = label(QStringLiteral("选购章节:"), 14, kText);
+  m_tipLabel = label(QStringLiteral("选购章节:"), style::kSubheadFontSize, style::kTextBlack);
   m_backView->addSubview(m_tipLabel);
 
   m_collectionView = new ui::CollectionView(ui::CollectionViewFlowLayout{});
-  m_collectionView->setBackgroundColor(Qt::white);
+  m_collectionView->setBackgroundColor(style::kWhite);
   m_collectionView->registerCellClass<ZQRPopPayItemCell>(kPurchaseViewControllerCellId);
   m_collectionView->setDataSource(this, this);
   m_collectionView->setDelegate(this, this);
   m_backView->addSubview(m_collectionView);
 
   m_separateLine = new ui::View;
-  m_separateLine->setBackgroundColor(kLineGrey);
+  m_separateLine->setBackgroundColor(style::kLine);
   m_backView->addSubview(m_separateLine);
 
-  m_priceTipLabel = label(QStringLiteral("价格:"), 14, kText);
-  m_priceLabel = label(QString(), 24, kPurchaseViewControllerOrange);
-  m_coinTipLabel = label(QStringLiteral("墨鲸币"), 14, kText);
-  m_vipAmountLabel = label(QString(), 12, kNoteGrey);
-  m_balanceTipLabel = label(QStringLiteral("余额:"), 14, kText);
-  m_balanceLabel = label(QString(), 14, kText);
-  m_ticketLabel = label(QString(), 14, kText);
+  m_priceTipLabel = label(QStringLiteral("价格:"), style::kSubheadFontSize, style::kTextBlack);
+  m_priceLabel = label(QString(), style::kLargeTitleFontSize, style::kOrange);
+  m_coinTipLabel = label(QStringLiteral("墨鲸币"), style::kSubheadFontSize, style::kTextBlack);
+  m_vipAmountLabel = label(QString(), style::kCaptionFontSize, style::kTextGrey);
+  m_balanceTipLabel = label(QStringLiteral("余额:"), style::kSubheadFontSize, style::kTextBlack);
+  m_balanceLabel = label(QString(), style::kSubheadFontSize, style::kTextBlack);
+  m_ticketLabel = label(QString(), style::kSubheadFontSize, style::kTextBlack);
   for (ui::Label* l : {m_priceTipLabel, m_priceLabel, m_coinTipLabel, m_vipAmountLabel, m_balanceTipLabel,
                        m_balanceLabel, m_ticketLabel}) {
     m_backView->addSubview(l);
@@ -241,7 +233,7 @@ void ZQPurchaseViewController::buildViews() {
   productPayButtonShowWithOption(1);
 
   m_vipLinkBtn = new ui::Button(ui::Button::Type::Custom);
-  m_vipLinkBtn->setTitleColor(kPurchaseViewControllerOrange);
+  m_vipLinkBtn->setTitleColor(style::kOrange);
   m_vipLinkBtn->titleLabel()->setFont(font(style::kSubheadFontSize));
   registerMoneyArt();
   m_vipLinkBtn->setImage(ui::ImageStore::named(QStringLiteral("tool_bar_icon_into")));
@@ -249,12 +241,12 @@ void ZQPurchaseViewController::buildViews() {
   m_vipLinkBtn->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { didClickVipLinkBtn(); });
   m_backView->addSubview(m_vipLinkBtn);
 
-  m_descLab = label(QString(), 12, kDescGrey);
+  m_descLab = label(QString(), style::kCaptionFontSize, style::kTextGrey168);
   m_descLab->setNumberOfLines(0);
   m_backView->addSubview(m_descLab);
 
   m_loadingView = new ui::View;
-  m_loadingView->setBackgroundColor(Qt::white);
+  m_loadingView->setBackgroundColor(style::kWhite);
   view()->addSubview(m_loadingView);
   m_subLoadingView = ZQRLoadingView::loadingViewAtCenterInView(m_loadingView, QStringLiteral("正在获取价格..."));
 }
@@ -410,14 +402,14 @@ ui::AttributedString ZQPurchaseViewController::attributeAmountWithPrice(qint64 a
                                                                        qint64 rawTenths) {
   ui::TextAttributes base;
   base.font = font(style::kCaptionFontSize);
-  base.color = kNoteGrey;
+  base.color = style::kTextGrey;
   ui::AttributedString text(QStringLiteral("会员价"), base);
   if (haveVIP) {
     ui::TextAttributes grey = base;
-    grey.color = kStruckGrey;
+    grey.color = style::kDisabledGrey;
     ui::TextAttributes struck = grey;
     struck.strikethrough = ui::UnderlineStyle::Single;
-    struck.strikethroughColor = kStruckGrey;
+    struck.strikethroughColor = style::kDisabledGrey;
     text.append(QStringLiteral("（"), grey);
     text.append(QStringLiteral("原价%1墨鲸币").arg(stringOfPrice(rawTenths)), struck);
     text.append(QStringLiteral("）"), grey);
@@ -432,7 +424,7 @@ ui::AttributedString ZQPurchaseViewController::attributeTitleWithTitle(const QSt
   if (title.isNull()) return ui::AttributedString();
   ui::TextAttributes a;
   a.font = l->font();
-  a.color = highlight ? kPurchaseViewControllerOrange : kText;
+  a.color = highlight ? style::kOrange : style::kTextBlack;
   return ui::AttributedString(title, a);
 }
 
@@ -445,7 +437,7 @@ void ZQPurchaseViewController::productDiscountDisplayWithType(int type) {
 
 void ZQPurchaseViewController::productPayButtonShowWithOption(int option) {
   const bool recharge = option == 2;
-  m_payButton->setBackgroundColor(recharge ? kRed : kPurchaseViewControllerOrange);
+  m_payButton->setBackgroundColor(recharge ? style::kAlertRed : style::kOrange);
   m_payButton->setAttributedTitle(ui::AttributedString(recharge ? kRechargeTitle : kConfirmTitle, m_priceLabAtt));
   m_payButton->setTitle(recharge ? kRechargeTitle : kConfirmTitle);
 }
@@ -475,7 +467,7 @@ void ZQPurchaseViewController::reloadData() {
       v->setHidden(false);
     m_sectionTitleLabel->setAttributedText(attributeTitleWithTitle(m_sectionName, m_sectionTitleLabel, true));
   }
-  m_descLab->setTextColor(kDescGrey);
+  m_descLab->setTextColor(style::kTextGrey168);
   m_collectionView->setHidden(whole);
 
   m_vipLinkBtn->setTitle(vm.discountText());
@@ -622,8 +614,8 @@ void ZQPurchaseViewController::collectionViewConfigCell(ui::CollectionViewCell* 
   item->setSelected(selected);
   item->layer().setBorderWidth(1);
   item->layer().setCornerRadius(3);
-  item->layer().setBorderColor(selected ? kPurchaseViewControllerOrange : kBorderGrey);
-  item->textLabel()->setTextColor(selected ? kPurchaseViewControllerOrange : kText);
+  item->layer().setBorderColor(selected ? style::kOrange : style::kDisabledGrey);
+  item->textLabel()->setTextColor(selected ? style::kOrange : style::kTextBlack);
 }
 
 ui::CollectionViewCell* ZQPurchaseViewController::cellForItemAtIndexPath(ui::CollectionView* collection,

@@ -142,7 +142,7 @@ ui::ScrollView* ZQQuickVipPayVC::vipRightsShowV() {
 void ZQQuickVipPayVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   ui::View* root = view();
-  root->setBackgroundColor(Qt::white);
+  root->setBackgroundColor(style::kWhite);
   const QSizeF screen = Device::profile().screenSize();
 
   // The description's height as a label sizes itself, at the width it is laid out in
@@ -162,27 +162,29 @@ void ZQQuickVipPayVC::viewDidLoad() {
   if (m_curPayType >= 1 && m_curPayType <= 3) {
     static const QString titles[] = {QString(), QStringLiteral("开通会员"), QStringLiteral("开通会员试听"),
                                      QStringLiteral("开通会员听VIP章节")};
-    m_payTypeTitleL = quickVipPayVCLabel(titles[m_curPayType], 17, style::kTextBlack);
+    m_payTypeTitleL = quickVipPayVCLabel(titles[m_curPayType], style::kHeadlineFontSize, style::kTextBlack);
     m_payTypeTitleL->setTextAlignment(ui::TextAlignment::Center);
     root->addSubview(m_payTypeTitleL);
   }
   if (described) {
-    m_payTypeDesL = quickVipPayVCLabel(m_curPayType == 2 ? kTrialText : kChapterText, 15, style::kTextDark);
+    m_payTypeDesL =
+        quickVipPayVCLabel(m_curPayType == 2 ? kTrialText : kChapterText, style::kBodyFontSize, style::kTextDark);
     m_payTypeDesL->setNumberOfLines(0);
     root->addSubview(m_payTypeDesL);
     m_separateLine_1 = line();
     root->addSubview(m_separateLine_1);
   }
-  m_payMonthTitleL = quickVipPayVCLabel(m_curPayType == 0 ? QStringLiteral("续费月份：") : QStringLiteral("开通月份："), 15, style::kTextBlack);
+  m_payMonthTitleL = quickVipPayVCLabel(m_curPayType == 0 ? QStringLiteral("续费月份：") : QStringLiteral("开通月份："),
+                                        style::kBodyFontSize, style::kTextBlack);
   root->addSubview(m_payMonthTitleL);
   for (ui::Button* button : monthBtns()) root->addSubview(button);
   m_separateLine_2 = line();
   root->addSubview(m_separateLine_2);
-  m_payMoneyDesL = quickVipPayVCLabel(QString(), 15, style::kTextBlack);
+  m_payMoneyDesL = quickVipPayVCLabel(QString(), style::kBodyFontSize, style::kTextBlack);
   root->addSubview(m_payMoneyDesL);
   m_payBtn = new ui::Button(ui::Button::Type::Custom);
   m_payBtn->setTitle(m_curPayType == 0 ? QStringLiteral("立即续费") : QStringLiteral("立即开通"));
-  m_payBtn->setTitleColor(Qt::white);
+  m_payBtn->setTitleColor(style::kWhite);
   m_payBtn->titleLabel()->setFont(quickVipPayVCSystemFont(style::kBodyFontSize));
   m_payBtn->setBackgroundColor(style::kOrange);
   m_payBtn->layer().setCornerRadius(4);
@@ -191,9 +193,10 @@ void ZQQuickVipPayVC::viewDidLoad() {
   if (showsRights()) {
     m_separateLine_3 = line();
     root->addSubview(m_separateLine_3);
-    m_vipRightsTitleL = quickVipPayVCLabel(QStringLiteral("开通VIP会员后将享受"), 13, style::kTextLightGrey);
+    m_vipRightsTitleL =
+        quickVipPayVCLabel(QStringLiteral("开通VIP会员后将享受"), style::kFootnoteFontSize, style::kTextLightGrey);
     m_vipRightsTitleL->setTextAlignment(ui::TextAlignment::Center);
-    m_vipRightsTitleL->setBackgroundColor(Qt::white);
+    m_vipRightsTitleL->setBackgroundColor(style::kWhite);
     root->addSubview(m_vipRightsTitleL);
     root->addSubview(vipRightsShowV());
   }

@@ -154,7 +154,7 @@ void ZQRewardViewController::setupGreenBackgroundView() {
 
 void ZQRewardViewController::setupIndicateLabel() {
   m_indicateLabel = new ui::Label(QStringLiteral("请选择打赏金额"));
-  m_indicateLabel->setTextColor(Qt::white);
+  m_indicateLabel->setTextColor(style::kWhite);
   m_indicateLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_indicateLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_greenBackgroundView->addSubview(m_indicateLabel);
@@ -174,13 +174,13 @@ void ZQRewardViewController::setupMoneyButtons() {
   auto make = [&](const QString& title) {
     auto* b = new ui::Button(ui::Button::Type::Custom);
     b->setTitle(title);
-    b->setTitleColor(Qt::white);
+    b->setTitleColor(style::kWhite);
     b->setTitleColor(style::kThemeGreen, ui::StateSelected);
     b->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
     b->layer().setCornerRadius(small ? 21.5 : 25);
     b->layer().setBorderWidth(1);
-    b->layer().setBorderColor(Qt::white);
-    b->setBackgroundColor(Qt::transparent);
+    b->layer().setBorderColor(style::kWhite);
+    b->setBackgroundColor(style::kClear);
     b->setTranslatesAutoresizingMaskIntoConstraints(false);
     header->addSubview(b);
     rewardVCOn(b->widthAnchor().constraintEqualToConstant(width));
@@ -216,7 +216,7 @@ void ZQRewardViewController::setupLeaveMsgTextField() {
   auto* holder = new ui::View;
   holder->layer().setCornerRadius(small ? 17 : 20);
   holder->layer().setBorderWidth(1);
-  holder->layer().setBorderColor(Qt::white);
+  holder->layer().setBorderColor(style::kWhite);
   holder->setClipsToBounds(true);
   holder->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_greenBackgroundView->addSubview(holder);
@@ -227,11 +227,9 @@ void ZQRewardViewController::setupLeaveMsgTextField() {
 
   m_leaveMsgTextField = new ui::TextField;
   m_leaveMsgTextField->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
-  m_leaveMsgTextField->setTextColor(Qt::white);
+  m_leaveMsgTextField->setTextColor(style::kWhite);
   m_leaveMsgTextField->setPlaceholder(QStringLiteral("留言鼓励"));
-  QColor placeholder = Qt::white;
-  placeholder.setAlphaF(0.68f);
-  m_leaveMsgTextField->setPlaceholderColor(placeholder);
+  m_leaveMsgTextField->setPlaceholderColor(style::pay::kMessagePlaceholder);
   const ui::Image pencil = ui::ImageStore::named(QStringLiteral("icon_edit_white_reward_encourage"));
   auto* left = new ui::ImageView(pencil);
   left->setContentMode(ui::ContentMode::Left);
@@ -295,7 +293,7 @@ void ZQRewardViewController::setupRewardButton() {
   const bool small = rewardVCSmall();
   m_rewardButton = new ui::Button(ui::Button::Type::Custom);
   m_rewardButton->setTitle(QStringLiteral("打赏0元"));
-  m_rewardButton->setTitleColor(Qt::white);
+  m_rewardButton->setTitleColor(style::kWhite);
   m_rewardButton->setBackgroundColor(style::kOrange);
   m_rewardButton->layer().setCornerRadius(4);
   m_rewardButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
@@ -336,7 +334,7 @@ void ZQRewardViewController::selectMoneyButton(ui::Button* button) {
   for (ui::Button* b : m_moneyButtons) {
     const bool on = b == button;
     b->setSelected(on);
-    b->setBackgroundColor(on ? QColor(Qt::white) : QColor(Qt::transparent));
+    b->setBackgroundColor(on ? style::kWhite : style::kClear);
   }
 }
 

@@ -30,7 +30,7 @@ void ZQSignOneDayButton::setSignState(qint64 state) {
   switch (state) {
     case 0:
       setImage(ui::ImageStore::named(QStringLiteral("icon_account_Sign_orange")));
-      setBackgroundColor(Qt::white);
+      setBackgroundColor(style::kWhite);
       layer().setBorderColor(style::pay::kSignOrange);
       setTitleColor(style::pay::kSignOrange);
       break;
@@ -38,19 +38,19 @@ void ZQSignOneDayButton::setSignState(qint64 state) {
       setImage(ui::ImageStore::named(QStringLiteral("icon_coupon_signin_checked")));
       setBackgroundColor(style::pay::kSignOrange);
       layer().setBorderColor(style::pay::kSignedBorder);
-      setTitleColor(Qt::white);
+      setTitleColor(style::kWhite);
       break;
     case 2:
       setImage(ui::ImageStore::named(QStringLiteral("icon_account_Sign_gray")));
-      setBackgroundColor(Qt::white);
+      setBackgroundColor(style::kWhite);
       layer().setBorderColor(style::kDisabledGrey);
       setTitleColor(style::kDisabledGrey);
       break;
     default:
       setImage(ui::Image());
-      setBackgroundColor(Qt::transparent);
-      layer().setBorderColor(Qt::transparent);
-      setTitleColor(Qt::transparent);
+      setBackgroundColor(style::kClear);
+      layer().setBorderColor(style::kClear);
+      setTitleColor(style::kClear);
       break;
   }
   setNeedsLayout();

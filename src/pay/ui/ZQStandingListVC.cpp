@@ -133,7 +133,7 @@ void ZQStandingListVC::createSubViews() {
   m_scrollView = new ZQScrollView;
   m_scrollView->setFrame(QRectF(0, navH, w, h - navH));
   m_scrollView->setDelegate(this, this);
-  m_scrollView->setBackgroundColor(Qt::transparent);
+  m_scrollView->setBackgroundColor(style::kClear);
   m_scrollView->setPagingEnabled(true);
   m_scrollView->setShowsHorizontalScrollIndicator(false);
   belowBar(m_scrollView);
@@ -149,7 +149,7 @@ void ZQStandingListVC::createSubViews() {
   auto* indicator = new ui::View(QRectF(0, 0, 106, 2));
   indicator->setBackgroundColor(style::pay::kStandingHighlight);
   m_segement = new ZQTwoItemSegment(QRectF(0, m_topView->frame().bottom(), navW, kSegmentHeight), {tasks, exchange}, indicator);
-  m_segement->setBackgroundColor(Qt::white);
+  m_segement->setBackgroundColor(style::kWhite);
   m_segement->setDelegate(this, this);
   belowBar(m_segement);
 

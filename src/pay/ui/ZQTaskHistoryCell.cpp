@@ -15,9 +15,9 @@ ZQTaskHistoryCell::ZQTaskHistoryCell(Style style, const QString& reuseIdentifier
     contentView()->addSubview(label);
     return label;
   };
-  m_title = make(16, style::kTextBlack);
-  m_time = make(12, style::kTextGrey);
-  m_content = make(12, style::pay::kTaskContent);
+  m_title = make(style::kCalloutFontSize, style::kTextBlack);
+  m_time = make(style::kCaptionFontSize, style::kTextGrey);
+  m_content = make(style::kCaptionFontSize, style::pay::kTaskContent);
   m_content->setTextAlignment(ui::TextAlignment::Right);
   setSelectionStyle(SelectionStyle::None);
 }

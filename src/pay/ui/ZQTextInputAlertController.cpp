@@ -114,7 +114,7 @@ void ZQTextInputAlertController::viewDidLoad() {
   m_confirmButton->layer().setCornerRadius(4);
   m_confirmButton->setClipsToBounds(true);
   m_confirmButton->setTitle(QStringLiteral("确定"));
-  m_confirmButton->setTitleColor(Qt::white);
+  m_confirmButton->setTitleColor(style::kWhite);
   m_confirmButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   m_confirmButton->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_containerView->addSubview(m_confirmButton);

@@ -27,7 +27,7 @@ ZQTicketExchangeCell::ZQTicketExchangeCell(const QString& reuseIdentifier, QObje
   contentView()->setBackgroundColor(style::kPageBackground);
   // The card itself: a white rounded face on the grey row.
   m_ticketImageView = new ui::ImageView;
-  m_ticketImageView->setBackgroundColor(Qt::white);
+  m_ticketImageView->setBackgroundColor(style::kWhite);
   m_ticketImageView->layer().setCornerRadius(4);
   m_ticketImageView->setClipsToBounds(true);
   contentView()->addSubview(m_ticketImageView);
@@ -47,7 +47,7 @@ ZQTicketExchangeCell::ZQTicketExchangeCell(const QString& reuseIdentifier, QObje
   m_usedLab->setTextAlignment(ui::TextAlignment::Right);
   m_rewardButton = new ui::Button;
   m_rewardButton->setTitle(QStringLiteral("领取"));
-  m_rewardButton->setTitleColor(Qt::white);
+  m_rewardButton->setTitleColor(style::kWhite);
   m_rewardButton->titleLabel()->setFont(metrics.font(style::kSubheadFontSize));
   m_rewardButton->setBackgroundColor(style::kOrange);
   m_rewardButton->layer().setCornerRadius(4);

@@ -74,7 +74,7 @@ ui::TableView* ZQTicketVC::ticketTableView() { return tableView(); }
 ZQMyStandingTopView* ZQTicketVC::tableHeaderV() {
   if (!m_tableHeaderV) {
     m_tableHeaderV = new ZQMyStandingTopView(QRectF(0, 0, tableView()->frame().width(), kTicketVCHeaderHeight));
-    m_tableHeaderV->setBackgroundColor(Qt::white);
+    m_tableHeaderV->setBackgroundColor(style::kWhite);
     m_tableHeaderV->titleLabel()->setText(QStringLiteral("听读券余额"));
     m_tableHeaderV->descLabel()->setText(QStringLiteral("购买数字作品时优先扣取听读券余额"));
   }

@@ -16,7 +16,7 @@ constexpr double kLineHeight = 0.5;
 ZQTicketWebCell::ZQTicketWebCell(const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
   registerMoneyArt();
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_exchangeImageView = new ui::ImageView(ui::ImageStore::named(QStringLiteral("icon_coupons_exchange")));
   contentView()->addSubview(m_exchangeImageView);
   m_titleLabel = new ui::Label;

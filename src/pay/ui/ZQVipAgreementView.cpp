@@ -22,7 +22,7 @@ constexpr double kVipAgreementViewTextGap = 9, kVipAgreementViewTextH = 13;
 ZQVipAgreementView::ZQVipAgreementView(CallBack callBack, QObject* parent)
     : ui::View(parent), m_callBackBlock(std::move(callBack)) {
   registerVipZoneArt();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   m_selectImgV = new ui::ImageView(ui::ImageStore::named(kSelected));
   m_selectImgV->setUserInteractionEnabled(true);
   auto* boxTap = new ui::TapGestureRecognizer(m_selectImgV);

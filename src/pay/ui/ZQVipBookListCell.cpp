@@ -15,14 +15,13 @@
 namespace zq {
 
 ZQVipBookListCell::ZQVipBookListCell(Style style, const QString& reuseIdentifier, QObject* parent)
-    : TableViewCell(style, reuseIdentifier, parent) {
+    : ZQBookRowCell(style, reuseIdentifier, parent) {
   registerVipZoneArt();
   setSelectionStyle(SelectionStyle::None);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   ZQBookRow::Options options;
   options.descLines = Device::systemVersionAtLeast(QStringLiteral("7.0")) ? 2 : 0;
-  m_row = ZQBookRow(options);
-  m_row.build(contentView());
+  buildRow(options);
   configurateLayout();
 }
 
@@ -39,17 +38,6 @@ void ZQVipBookListCell::setDataSource(std::shared_ptr<ZQBaseModel> dataSource) {
   setNeedsLayout();
 }
 
-void ZQVipBookListCell::setShowWholeBottomLine(bool show) {
-  m_showWholeBottomLine = show;
-  m_row.setWholeBottomLine(show);
-  setNeedsLayout();
-}
-
 void ZQVipBookListCell::configurateLayout() { setNeedsLayout(); }
-
-void ZQVipBookListCell::layoutSubviews() {
-  TableViewCell::layoutSubviews();
-  m_row.layout(contentView()->bounds().size());
-}
 
 }  // namespace zq

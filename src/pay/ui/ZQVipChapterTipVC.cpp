@@ -75,7 +75,7 @@ void ZQVipChapterTipVC::viewDidLoad() {
   m_confirmButton->setBackgroundColor(style::kOrange);
   m_confirmButton->layer().setCornerRadius(4);
   m_confirmButton->setClipsToBounds(true);
-  m_confirmButton->setTitleColor(Qt::white);
+  m_confirmButton->setTitleColor(style::kWhite);
   m_confirmButton->titleLabel()->setFont(vipChapterTipVCSystemFont(style::kHeadlineFontSize));
   m_confirmButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { didTouchConfirmButton(); });
   m_containerView->addSubview(m_confirmButton);

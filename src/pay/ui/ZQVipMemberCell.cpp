@@ -57,8 +57,8 @@ ui::AttributedString highlighted(const QString& text, const QString& part, const
 ZQVipMemberCell::ZQVipMemberCell(Style style, const QString& reuseIdentifier, qint64 cellType, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent), m_cellType(cellType) {
   registerVipZoneArt();
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
   switch (cellType) {
     case kUserCard: buildUserCard(); break;
     case kPackage: buildPackageRow(); break;
@@ -78,7 +78,7 @@ ui::ImageView* ZQVipMemberCell::userCoverImg() {
 ui::Label* ZQVipMemberCell::titleL() {
   if (!m_titleL) {
     m_titleL = new ui::Label();
-    m_titleL->setBackgroundColor(Qt::transparent);
+    m_titleL->setBackgroundColor(style::kClear);
     m_titleL->setTextColor(style::kTextBlack);
   }
   return m_titleL;
@@ -87,7 +87,7 @@ ui::Label* ZQVipMemberCell::titleL() {
 ui::Label* ZQVipMemberCell::subTitleL() {
   if (!m_subTitleL) {
     m_subTitleL = new ui::Label();
-    m_subTitleL->setBackgroundColor(Qt::transparent);
+    m_subTitleL->setBackgroundColor(style::kClear);
     m_subTitleL->setFont(vipMemberCellSystemFont(style::kCaptionFontSize));
   }
   return m_subTitleL;
@@ -96,7 +96,7 @@ ui::Label* ZQVipMemberCell::subTitleL() {
 ui::Button* ZQVipMemberCell::rightBtn() {
   if (!m_rightBtn) {
     m_rightBtn = new ui::Button(ui::Button::Type::Custom);
-    m_rightBtn->setTitleColor(Qt::white);
+    m_rightBtn->setTitleColor(style::kWhite);
     m_rightBtn->setBackgroundImage(buttonImage(kPayButton));
     m_rightBtn->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { didClickRightButton(m_rightBtn); });
   }

@@ -46,8 +46,8 @@ constexpr double kVipMemberVCBannerRatio = 124.0 / 375.0;
 class VipSectionHeader : public ui::TableViewHeaderFooterView {
  public:
   explicit VipSectionHeader(const QString& reuseIdentifier) : ui::TableViewHeaderFooterView(reuseIdentifier) {
-    setBackgroundColor(Qt::white);
-    contentView()->setBackgroundColor(Qt::white);
+    setBackgroundColor(style::kWhite);
+    contentView()->setBackgroundColor(style::kWhite);
     m_title = new ui::Label();
     m_title->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
     contentView()->addSubview(m_title);

@@ -29,8 +29,8 @@ constexpr double kVipPrivilegeCellLinkContentSpace = 12;
 ZQVipPrivilegeCell::ZQVipPrivilegeCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerVipZoneArt();
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
 
   m_titleLabel = new ui::Label(QStringLiteral("会员特权"));
   m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));

@@ -27,7 +27,7 @@ ZQVipReadBookCell::ZQVipReadBookCell(Style style, const QString& reuseIdentifier
     : TableViewCell(style, reuseIdentifier, parent) {
   registerVipZoneArt();
   setSelectionStyle(SelectionStyle::None);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   // The row's own layout: a larger cover, one details line and the reader count at the
   // cover's bottom edge.
   ZQBookRow::Options options;
@@ -40,14 +40,14 @@ ZQVipReadBookCell::ZQVipReadBookCell(Style style, const QString& reuseIdentifier
   options.secondDetailX = 0;
   options.descGap = 8;
   options.descRightInset = 12;
-  options.lineColor = colorWithHexString(QStringLiteral("e5e4ea"), 1).value_or(style::kHairline);
+  options.lineColor = style::kHairline;
   m_row = ZQBookRow(options);
   m_row.setTitleWidth(ZQBookRow::TitleWidth::Fit);
   m_row.build(contentView());
   m_readersLabel = new ui::Label;
   m_readersLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_readersLabel->setTextColor(style::kOrange);
-  m_readersLabel->setBackgroundColor(Qt::transparent);
+  m_readersLabel->setBackgroundColor(style::kClear);
   contentView()->addSubview(m_readersLabel);
 }
 

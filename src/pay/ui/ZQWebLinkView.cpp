@@ -11,7 +11,7 @@
 namespace zq {
 
 namespace {
-constexpr double kTitleFontSize = 12;
+constexpr double kTitleFontSize = style::kCaptionFontSize;
 }  // namespace
 
 ZQWebLinkView::ZQWebLinkView(std::shared_ptr<ZQWebLinkViewModel> model, QObject* parent)

@@ -8,6 +8,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/ViewController.h"
+#include "player/ui/ZQPlayerStyle.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 
 #include <QPointer>
@@ -21,12 +22,6 @@ const std::string kGrayKey = "zq_grayView";
 const std::string kMoreKey = "zq_moreView";
 // The panel's bottom edge against the cover layer's: 0 open, one panel height closed.
 const std::string kMoreBottomKey = "zq_moreViewBottom";
-
-const QColor kVeilColor = [] {
-  QColor c = QColor::fromRgbF(0.02f, 0.02f, 0.02f);
-  c.setAlphaF(0.5f);
-  return c;
-}();
 
 template <typename V>
 V* attached(ui::ViewController* host, const std::string& key) {
@@ -85,7 +80,7 @@ ui::View* zq_grayView(ui::ViewController* host) {
   if (auto* view = attached<ui::View>(host, kGrayKey)) return view;
   ui::View* cover = zq_transparentView(host);
   auto* veil = new ui::View;
-  veil->setBackgroundColor(kVeilColor);
+  veil->setBackgroundColor(style::player::kMoreVeil);
   veil->setAlpha(0);
   veil->setTranslatesAutoresizingMaskIntoConstraints(false);
   cover->addSubview(veil);

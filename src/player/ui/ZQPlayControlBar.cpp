@@ -10,6 +10,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "player/ui/ZQLoadingPlayButton.h"
 #include "player/ui/ZQPlayerArt.h"
+#include "player/ui/ZQPlayerStyle.h"
 #include "player/ui/ZQSlider.h"
 #include "widgets/ui/ZQAppStyle.h"
 
@@ -22,8 +23,8 @@ namespace {
 constexpr double kSliderLeft = 40;
 constexpr double kSliderRight = 45;
 constexpr double kSliderHeight = 38;
-constexpr double kTimeFont = 11;
-constexpr double kTimeFontTracking = 14;
+constexpr double kTimeFont = style::kMiniFontSize;
+constexpr double kTimeFontTracking = style::kSubheadFontSize;
 constexpr double kTimeHeight = 15;
 constexpr double kTimeInset = 10;  // how far each time label reaches over the slider's end
 constexpr double kStripHeight = 66;
@@ -33,19 +34,16 @@ constexpr double kSmallStripBottom = 12;
 constexpr double kSmallButton = 40;
 constexpr double kStripSideOffset = 20;
 
-QColor timeColor() { return QColor::fromRgbF(1, 1, 1, 0.7); }
-QColor disabledTimeColor() { return QColor::fromRgbF(232 / 255.0, 232 / 255.0, 232 / 255.0, 0.12); }
-
 ui::Image named(const char* name) { return ui::ImageStore::named(QString::fromLatin1(name)); }
 
 ui::Label* timeLabel(const QString& text) {
   auto* label = new ui::Label(text);
   label->setFont(ui::TextMetrics::shared().font(kTimeFont));
-  label->setTextColor(timeColor());
+  label->setTextColor(style::player::kTime);
   label->setTextAlignment(ui::TextAlignment::Center);
   label->setLineBreakMode(ui::LineBreakMode::Clip);
   label->setTranslatesAutoresizingMaskIntoConstraints(false);
-  if (!Device::systemVersionAtLeast(QStringLiteral("7.0"))) label->setBackgroundColor(Qt::transparent);
+  if (!Device::systemVersionAtLeast(QStringLiteral("7.0"))) label->setBackgroundColor(style::kClear);
   return label;
 }
 
@@ -67,8 +65,8 @@ ZQPlayControlBar::ZQPlayControlBar(const QRectF& frame, QObject* parent) : ZQPla
 
   // The slider.
   m_slider = new ZQSlider(QRectF(0, 0, 0, kSliderHeight));
-  m_slider->setTrackBufferedColor(QColor::fromRgbF(1, 1, 1, 0.32));
-  m_slider->setTrackBackgroundColor(QColor::fromRgbF(1, 1, 1, 0.14));
+  m_slider->setTrackBufferedColor(style::player::kTrackBuffered);
+  m_slider->setTrackBackgroundColor(style::player::kTrackBackground);
   m_slider->setTrackProgressColor(style::kOrange);
   m_slider->setThumbImage(named("slider_thumb"));
   m_slider->setSliderTrackHeight(2);
@@ -186,7 +184,7 @@ void ZQPlayControlBar::resetPlayControlBar() {
 
 void ZQPlayControlBar::setupProgressSliderEnable(bool enable) {
   m_slider->setThumbImage(named(enable ? "slider_thumb" : "slider_thumb-disable"));
-  const QColor color = enable ? timeColor() : disabledTimeColor();
+  const QColor color = enable ? style::player::kTime : style::player::kDisabledTime;
   m_elapsedTimeLabel->setTextColor(color);
   m_remainTimeLabel->setTextColor(color);
   m_slider->setEnabled(enable);

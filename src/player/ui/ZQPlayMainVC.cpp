@@ -35,6 +35,7 @@
 #include "player/ui/ZQPlayRotateCover.h"
 #include "player/ui/ZQPlaySoloVC.h"
 #include "player/ui/ZQPlayerArt.h"
+#include "player/ui/ZQPlayerStyle.h"
 #include "player/ui/ZQSleepModeSettingVC.h"
 #include "player/ui/ZQSlider.h"
 #include "screen/ui/CheckNetwork.h"
@@ -58,7 +59,7 @@ constexpr double kRowHeight = 50;
 constexpr double kRowButtonWidth = 40;
 constexpr double kRowButtonInnerSpace = 8;
 constexpr double kRowButtonKerning = 1.5;
-constexpr double kRowButtonFont = 10;
+constexpr double kRowButtonFont = style::kTinyFontSize;
 
 // Cover side S, cover top T, bar height H and row offset O by screen class.
 struct PageMeasures {
@@ -89,7 +90,7 @@ ZQAlignHorizontalButton* rowButton(const QString& title, const char* normal, con
   button->setKerning(kRowButtonKerning);
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(kRowButtonFont));
   button->setTitleColor(style::kTextFaintGrey, ui::StateNormal);
-  button->setTitleColor(QColor::fromRgbF(232 / 255.0, 232 / 255.0, 232 / 255.0, 0.12), ui::StateDisabled);
+  button->setTitleColor(style::player::kDisabledTime, ui::StateDisabled);
   button->setTitle(title, ui::StateNormal);
   button->setImage(playMainVCNamed(normal), ui::StateNormal);
   button->setImage(playMainVCNamed(disabled), ui::StateDisabled);
@@ -189,7 +190,7 @@ ui::ViewController* ZQPlayMainVC::hostScreen() {
 
 void ZQPlayMainVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  view()->setBackgroundColor(Qt::transparent);
+  view()->setBackgroundColor(style::kClear);
   createUI();
   updatePlayItemRelateUI();
   updateRewardButton();

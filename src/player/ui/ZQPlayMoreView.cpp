@@ -33,7 +33,7 @@ ui::Image playMoreViewNamed(const char* name) { return ui::ImageStore::named(QSt
 ZQPlayMoreView::ZQPlayMoreView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   registerPlayerArt();
   using ui::LayoutConstraint;
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
 
   m_topWrapper = new ui::View;
   m_topWrapper->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -17,8 +17,8 @@ namespace {
 constexpr double kButtonSide = 44;
 constexpr double kTitleHeight = 44;
 constexpr double kSubtitleHeight = 18;
-constexpr double kTitleFont = 20;
-constexpr double kSubtitleFont = 14;
+constexpr double kTitleFont = style::kTitle2FontSize;
+constexpr double kSubtitleFont = style::kSubheadFontSize;
 constexpr float kSubtitleGap = 40;
 constexpr float kSubtitleSpeed = 30;
 
@@ -60,13 +60,13 @@ ZQPlayNaviBar::ZQPlayNaviBar(const QRectF& frame, QObject* parent) : ui::View(fr
                               m_share->heightAnchor().constraintEqualToConstant(kButtonSide)});
 
   m_titleLabel = new ui::Label;
-  m_titleLabel->setTextColor(Qt::white);
+  m_titleLabel->setTextColor(style::kWhite);
   m_titleLabel->setFont(ui::TextMetrics::shared().font(kTitleFont));
   m_titleLabel->setLineBreakMode(ui::LineBreakMode::CharWrap);
   if (Device::systemVersionAtLeast(QStringLiteral("7.0"))) m_titleLabel->setNumberOfLines(0);
   // Small screens cut a long name short instead of breaking it over two lines.
   if (currentResolution() <= ZQDeviceResolution1136) m_titleLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
-  if (!Device::systemVersionAtLeast(QStringLiteral("7.0"))) m_titleLabel->setBackgroundColor(Qt::transparent);
+  if (!Device::systemVersionAtLeast(QStringLiteral("7.0"))) m_titleLabel->setBackgroundColor(style::kClear);
   m_titleLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
   addSubview(m_titleLabel);
   LayoutConstraint::activate({m_titleLabel->topAnchor().constraintEqualTo(topAnchor()),

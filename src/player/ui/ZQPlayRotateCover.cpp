@@ -5,6 +5,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layer.h"
 #include "player/ui/ZQPlayerArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <cmath>
 
@@ -51,7 +52,7 @@ ZQPlayRotateCover::ZQPlayRotateCover(const QRectF& frame, QObject* parent) : ui:
   m_coverMaskLayer = std::make_shared<ui::ShapeLayer>();
   m_cover->layer().maskLayer = m_coverMaskLayer;
   auto cycle = std::make_shared<ui::ShapeLayer>();
-  cycle->fillColor = Qt::transparent;
+  cycle->fillColor = style::kClear;
   m_cover->layer().addSublayer(cycle);
   m_cycleLayer = cycle;
 }

@@ -24,12 +24,12 @@ ZQPlaySettingCell::ZQPlaySettingCell(Style style, const QString& reuseIdentifier
   registerPlayerArt();
   m_titleLabel = new ui::Label;
   m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
-  m_titleLabel->setBackgroundColor(Qt::transparent);
+  m_titleLabel->setBackgroundColor(style::kClear);
   contentView()->addSubview(m_titleLabel);
   m_descriptionLabel = new ui::Label;
   m_descriptionLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_descriptionLabel->setTextColor(style::kTextGrey);
-  m_descriptionLabel->setBackgroundColor(Qt::transparent);
+  m_descriptionLabel->setBackgroundColor(style::kClear);
   contentView()->addSubview(m_descriptionLabel);
 
   if (cellType == SwitchType) {

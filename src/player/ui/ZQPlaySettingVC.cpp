@@ -7,6 +7,7 @@
 #include "player/ui/ZQSleepModeSettingVC.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -73,7 +74,7 @@ ui::TableViewCell* ZQPlaySettingVC::cellForRowAtIndexPath(ui::TableView* table, 
 void ZQPlaySettingVC::willDisplayCell(ui::TableView*, ui::TableViewCell* tableCell, const ui::IndexPath& indexPath) {
   auto* cell = qobject_cast<ZQPlaySettingCell*>(tableCell);
   if (!cell) return;
-  cell->setBackgroundColor(Qt::white);
+  cell->setBackgroundColor(style::kWhite);
   if (indexPath.row == int(m_datas.size()) - 1) {
     cell->showBottomWholeLine();
   } else {

@@ -36,6 +36,7 @@
 #include "player/ui/ZQPlaySoloVM.h"
 #include "player/ui/ZQPlayerArt.h"
 #include "player/ui/ZQPlayerCommentVC.h"
+#include "player/ui/ZQPlayerStyle.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
 #include "social/ui/ZQPersonalCenterVC.h"
@@ -305,8 +306,7 @@ void ZQPlaySoloVC::initCover() {
           if (!self || image.isNull() || !self->coverStillWanted(generation, url)) return;
           dispatchBackground(QueuePriority::High, [self, generation, url, image] {
             const ui::Image blurred =
-                applyBlurWithRadius(image, kCoverBlurRadius, QColor::fromRgbF(0.04, 0.04, 0.04, 0.5),
-                                    kDefaultSaturationDeltaFactor);
+                applyBlurWithRadius(image, kCoverBlurRadius, style::player::kCoverTint, kDefaultSaturationDeltaFactor);
             dispatchMain([self, generation, url, blurred] {
               if (!self || !self->coverStillWanted(generation, url) || blurred.isNull()) return;
               self->m_blurredBackground->setImage(blurred);

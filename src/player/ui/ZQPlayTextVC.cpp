@@ -16,7 +16,7 @@
 namespace zq {
 
 namespace {
-constexpr double kFontSize = 16;
+constexpr double kFontSize = style::kCalloutFontSize;
 constexpr double kReaderButtonSide = 15;
 constexpr double kReaderButtonBottom = 60;
 constexpr double kReaderButtonHeight = 34;
@@ -32,7 +32,7 @@ ZQPlayTextVC::~ZQPlayTextVC() = default;
 
 void ZQPlayTextVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  view()->setBackgroundColor(Qt::transparent);
+  view()->setBackgroundColor(style::kClear);
   createUI();
 }
 
@@ -60,7 +60,7 @@ void ZQPlayTextVC::layoutTextView() {
 ui::TextView* ZQPlayTextVC::textView() {
   if (m_textView) return m_textView;
   m_textView = new ui::TextView;
-  m_textView->setBackgroundColor(Qt::transparent);
+  m_textView->setBackgroundColor(style::kClear);
   m_textView->setFont(ui::TextMetrics::shared().font(kFontSize));
   m_textView->setTextColor(whiteTextColor_ffffff());
   m_textView->setEditable(false);
@@ -107,12 +107,13 @@ ui::Button* ZQPlayTextVC::makeReaderButton(const QString& title, double fontSize
 
 ui::Button* ZQPlayTextVC::enterRelativeReaderBtn() {
   if (!m_enterRelativeReaderBtn)
-    m_enterRelativeReaderBtn = makeReaderButton(QStringLiteral("进入阅读频道，阅读全部章节"), 15);
+    m_enterRelativeReaderBtn = makeReaderButton(QStringLiteral("进入阅读频道，阅读全部章节"), style::kBodyFontSize);
   return m_enterRelativeReaderBtn;
 }
 
 ui::Button* ZQPlayTextVC::enterRelativeReaderErrorBtn() {
-  if (!m_enterRelativeReaderErrorBtn) m_enterRelativeReaderErrorBtn = makeReaderButton(QStringLiteral("阅读全文"), 14);
+  if (!m_enterRelativeReaderErrorBtn)
+    m_enterRelativeReaderErrorBtn = makeReaderButton(QStringLiteral("阅读全文"), style::kSubheadFontSize);
   return m_enterRelativeReaderErrorBtn;
 }
 

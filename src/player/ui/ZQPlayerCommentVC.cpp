@@ -30,7 +30,7 @@ const ui::EdgeInsets kErrorInsets{60, 0, 60, 0};
 ui::TableView* makeTable(int tag) {
   auto* table = new ui::TableView(ui::TableView::Style::Plain);
   table->setTag(tag);
-  table->setBackgroundColor(Qt::transparent);
+  table->setBackgroundColor(style::kClear);
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   table->setTableFooterView(new ui::View);
   return table;
@@ -46,7 +46,7 @@ ZQPlayerCommentVC::~ZQPlayerCommentVC() {
 
 void ZQPlayerCommentVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  view()->setBackgroundColor(Qt::transparent);
+  view()->setBackgroundColor(style::kClear);
   view()->addSubview(headTableView());
   view()->addSubview(tableView());
 }
@@ -220,7 +220,7 @@ ui::TableViewCell* ZQPlayerCommentVC::cellForRowAtIndexPath(ui::TableView* table
     if (!cell) {
       cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kLineCellId);
       cell->contentView()->setBackgroundColor(style::kClearModeWhite);
-      cell->setBackgroundColor(Qt::transparent);
+      cell->setBackgroundColor(style::kClear);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     }
     return cell;

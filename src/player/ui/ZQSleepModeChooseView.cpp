@@ -51,7 +51,7 @@ ZQSleepModeChooseView::ZQSleepModeChooseView(const QRectF& frame, int type, QObj
     : ui::View(frame, parent), m_sleepViewType(type) {
   registerPlayerArt();
   const double w = frame.width(), h = frame.height();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
 
   m_titleLabel = framedLabel(QRectF(16, 0, 150, kSleepModeChooseViewTitleHeight));
   m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
@@ -94,14 +94,14 @@ void ZQSleepModeChooseView::plainLook(ui::Button* button) {
   button->setBackgroundImage(sleepModeChooseViewNamed("rectangle"), ui::StateNormal);
   button->setBackgroundImage(sleepModeChooseViewNamed("rectanglegreen"), ui::StateHighlighted);
   button->setTitleColor(style::kTextGrey, ui::StateNormal);
-  button->setTitleColor(Qt::white, ui::StateHighlighted);
+  button->setTitleColor(style::kWhite, ui::StateHighlighted);
 }
 
 void ZQSleepModeChooseView::selectedButtonAtIndex(int index, bool withSwitch) {
   cleanSelectedStatewithSwitch(false);
   if (index >= 0 && index < kOptionCount) {
     m_buttons[index]->setBackgroundImage(sleepModeChooseViewNamed("rectanglegreen"), ui::StateNormal);
-    m_buttons[index]->setTitleColor(Qt::white, ui::StateNormal);
+    m_buttons[index]->setTitleColor(style::kWhite, ui::StateNormal);
   }
   if (withSwitch) m_sleepSettingSwitch->setOnAuto(true, true);
 }

@@ -77,7 +77,7 @@ void ZQSleepModeSettingVC::viewDidLoad() {
   m_topView = new ui::View(QRectF(0, 0, width, kTopViewHeight));
   m_topView->setBackgroundColor(pageBackgroundColor());
   auto* bar = new ui::View(QRectF(0, 0, width, kCountBarHeight));
-  bar->setBackgroundColor(Qt::white);
+  bar->setBackgroundColor(style::kWhite);
   m_countingLabel = sleepModeSettingVCFramedLabel(QRectF(0, 0, (screenWidth - 320) / 2 + 132, kCountBarHeight));
   m_countingLabel->setTextColor(style::kThemeGreen);
   m_countingLabel->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize));

@@ -76,7 +76,7 @@ class ZQSlider : public ui::Control {
   bool m_touchChangeValueEnable = false;
   double m_sliderTrackHeight = 3;
   double m_trackCornerRadius = 0;
-  QColor m_trackBackgroundColor = Qt::black;
+  QColor m_trackBackgroundColor = style::kBlack;
   QColor m_trackProgressColor = style::kProgressOrange;
   QColor m_trackBufferedColor;
   double m_progressValue = 0;

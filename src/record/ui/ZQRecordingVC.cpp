@@ -203,7 +203,7 @@ void ZQRecordingVC::createSubViews() {
   view()->addSubview(m_scrollView);
 
   auto* panel = new ui::View(QRectF(0, 0, W, adj(170)));
-  panel->setBackgroundColor(Qt::white);
+  panel->setBackgroundColor(style::kWhite);
   auto* panelLine = new ui::View(QRectF(0, adj(170) - 0.5, W, 0.5));
   panelLine->setBackgroundColor(style::kSeparator);
   panel->addSubview(panelLine);
@@ -216,7 +216,7 @@ void ZQRecordingVC::createSubViews() {
   m_audioTitleTextField->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_audioTitleTextField->setClearButtonMode(ui::TextField::ViewMode::WhileEditing);
   m_audioTitleTextField->setReturnKeyType(ui::TextField::ReturnKey::Done);
-  m_audioTitleTextField->setBackgroundColor(Qt::white);
+  m_audioTitleTextField->setBackgroundColor(style::kWhite);
   m_audioTitleTextField->setDelegate(this, this);
   panel->addSubview(m_audioTitleTextField);
   auto* titleLine = new ui::View(QRectF(14, 43.5, W - 14, 0.5));
@@ -227,7 +227,7 @@ void ZQRecordingVC::createSubViews() {
   m_audioContentTextView->setFrame(QRectF(10, 48, W - 20, adj(100)));
   m_audioContentTextView->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_audioContentTextView->setReturnKeyType(ui::TextView::ReturnKey::Done);
-  m_audioContentTextView->setBackgroundColor(Qt::white);
+  m_audioContentTextView->setBackgroundColor(style::kWhite);
   m_audioContentTextView->setDelegate(this, this);
   panel->addSubview(m_audioContentTextView);
 
@@ -235,7 +235,7 @@ void ZQRecordingVC::createSubViews() {
   m_audioSummaryLabel->setFrame(QRectF(14, 56, 120, 17));
   m_audioSummaryLabel->setFont(ui::TextMetrics::shared().font(style::record::kAudioSummaryFontSize));
   m_audioSummaryLabel->setTextColor(style::record::kPlaceholder);
-  m_audioSummaryLabel->setBackgroundColor(Qt::transparent);
+  m_audioSummaryLabel->setBackgroundColor(style::kClear);
   m_audioSummaryLabel->setUserInteractionEnabled(false);
   panel->addSubview(m_audioSummaryLabel);
 
@@ -244,7 +244,7 @@ void ZQRecordingVC::createSubViews() {
   m_audioTextCountLabel->setTextAlignment(ui::TextAlignment::Right);
   m_audioTextCountLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_audioTextCountLabel->setTextColor(style::record::kPlaceholder);
-  m_audioTextCountLabel->setBackgroundColor(Qt::transparent);
+  m_audioTextCountLabel->setBackgroundColor(style::kClear);
   panel->addSubview(m_audioTextCountLabel);
 
   QPointer<ZQRecordingVC> self(this);
@@ -266,7 +266,7 @@ void ZQRecordingVC::createSubViews() {
   hint->setTextAlignment(ui::TextAlignment::Center);
   hint->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   hint->setTextColor(style::kPlaceholderGrey);
-  hint->setBackgroundColor(Qt::transparent);
+  hint->setBackgroundColor(style::kClear);
   m_scrollView->addSubview(hint);
 
   const QRectF recordFrame((W - kRecordButtonSide) / 2, hintY - 15 - kRecordButtonSide, kRecordButtonSide,
@@ -276,7 +276,7 @@ void ZQRecordingVC::createSubViews() {
   m_recordingTimeLabel->setTextAlignment(ui::TextAlignment::Center);
   m_recordingTimeLabel->setFont(ui::TextMetrics::shared().font(style::kLargeTitleFontSize));
   m_recordingTimeLabel->setTextColor(style::kTextGrey);
-  m_recordingTimeLabel->setBackgroundColor(Qt::transparent);
+  m_recordingTimeLabel->setBackgroundColor(style::kClear);
   m_scrollView->addSubview(m_recordingTimeLabel);
 
   m_recordOutsideCircle = new ui::ImageView(ui::ImageStore::named(QStringLiteral("circle_big")));
@@ -338,7 +338,7 @@ void ZQRecordingVC::createSubViews() {
   m_scrollView->addSubview(m_postButton);
 
   m_progressView = new ZQRecordProgressRing(recordFrame);
-  m_progressView->setBackgroundColor(Qt::transparent);
+  m_progressView->setBackgroundColor(style::kClear);
   m_progressView->setHidden(true);
   m_progressView->setUserInteractionEnabled(false);
   m_scrollView->addSubview(m_progressView);
@@ -562,7 +562,7 @@ void ZQRecordingVC::resetRecordButton() {
       m_playButton->setHidden(true);
       m_volumeView->setHidden(true);
       m_recordButton->setTitle(QStringLiteral("开始录音"));
-      m_recordButton->setTitleColor(Qt::white);
+      m_recordButton->setTitleColor(style::kWhite);
       m_recordButton->setTitleEdgeInsets({84, -38, 0, 0});
       // The picture stands above the title, centred: shifted by half the title's width.
       m_recordButton->setImageEdgeInsets({-30, m_recordButton->titleLabel()->sizeThatFits(QSizeF(187, 20)).width(), 0, 0});

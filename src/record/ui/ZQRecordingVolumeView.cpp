@@ -16,7 +16,7 @@ constexpr double kVolumeSpan = 59;
 ZQRecordingVolumeView::ZQRecordingVolumeView(const QRectF& frame, const QString& bottomImage,
                                              const QString& maskImage, QObject* parent)
     : ui::View(frame, parent) {
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   const QRectF all(QPointF(0, 0), frame.size());
   m_bottom = new ui::ImageView(ui::ImageStore::named(bottomImage));
   m_bottom->setFrame(all);

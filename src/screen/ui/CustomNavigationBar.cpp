@@ -39,7 +39,7 @@ ui::NavigationBar* makeCustomBar(ui::ViewController* vc) {
   bar->setFrame(QRectF(0, 0, Device::profile().width, height));
   bar->setTranslucent(false);
   bar->setBarTintColor(zqrColor1BBC9B());
-  bar->setTitleTextAttributes(ui::TextMetrics::shared().font(style::kTitleFontSize, true), Qt::white);
+  bar->setTitleTextAttributes(ui::TextMetrics::shared().font(style::kTitleFontSize, true), style::kWhite);
   return bar;
 }
 
@@ -104,8 +104,8 @@ void setVCTitle(ui::ViewController* vc, const QString& title) {
     if (dynamic_cast<ZQWebPageScreen*>(vc)) width -= 50;
     label = new ui::Label;
     label->setFrame(QRectF((screenWidth - width) / 2, offset, width, 44));
-    label->setTextColor(Qt::white);
-    label->setBackgroundColor(Qt::transparent);
+    label->setTextColor(style::kWhite);
+    label->setBackgroundColor(style::kClear);
     label->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
     label->setTextAlignment(ui::TextAlignment::Center);
     setCustomNavigationBarTitleView(vc, label);

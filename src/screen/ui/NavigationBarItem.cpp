@@ -6,6 +6,7 @@
 #include "platform/ui/ViewController.h"
 #include "reader/framework/base/ZQRCommand.h"
 #include "screen/ui/ZQScreenArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPointer>
 
@@ -29,7 +30,7 @@ ui::BarButtonItem* customBackButtonItem(ui::ViewController* vc) {
   auto* container = new ui::View(QRectF(0, 0, 60, 44));
   container->addSubview(button);
   auto* item = new ui::BarButtonItem(container, vc);
-  container->setTintColor(Qt::white);
+  container->setTintColor(style::kWhite);
   vc->associated().set(kNavigationBarItemItem, QPointer<ui::BarButtonItem>(item));
   return item;
 }

@@ -7,6 +7,7 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQColorSetting.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ZQErrorView.h"
 #include "widgets/ui/status/ZQLoadingWaitingView.h"
 
@@ -55,7 +56,7 @@ ui::TableView* ZQBaseEntityListVC::tableView() {
   table->setDataSource(this, this);
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   table->setShowsVerticalScrollIndicator(false);
-  table->setBackgroundColor(QColor::fromRgbF(0.9333, 0.9333, 0.9333));
+  table->setBackgroundColor(style::kEntityListBackground);
   table->setOpaque(true);
   view()->addSubview(table);
   m_table = table;

@@ -60,8 +60,8 @@ void ZQCustomNavigationItem::setTitle(const QString& title) {
     const double width = titleWidth();
     label = new ui::Label;
     label->setFrame(QRectF((screenWidth - width) / 2, top, width, kTitleHeight));
-    label->setTextColor(Qt::white);
-    label->setBackgroundColor(Qt::transparent);
+    label->setTextColor(style::kWhite);
+    label->setBackgroundColor(style::kClear);
     label->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
     label->setTextAlignment(ui::TextAlignment::Center);
     label->setText(title);

@@ -10,6 +10,7 @@
 #include "screen/ui/ZQCustomNavigationItem.h"
 #include "screen/ui/ZQNavigationBarPlayingButton.h"
 #include "screen/ui/ZQScreenArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPointer>
 
@@ -19,7 +20,7 @@ namespace {
 ui::Button* titled(ui::Button* button, const QString& title, double fontSize) {
   button->setTitle(title);
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(fontSize));
-  button->setTitleColor(Qt::white);
+  button->setTitleColor(style::kWhite);
   return button;
 }
 
@@ -44,13 +45,15 @@ void addLeftBackButton(ui::ViewController* vc) {
 
 ui::Button* setRightButtonWithTitle(ui::ViewController* vc, const QString& title, QObject* target, BarAction action) {
   const double w = 15.0 * title.size();
-  ui::Button* button = titled(makeBarButton(QRectF(viewWidth(vc) - w - 8, 20, w, 44), target, std::move(action)), title, 14);
+  ui::Button* button = titled(makeBarButton(QRectF(viewWidth(vc) - w - 8, 20, w, 44), target, std::move(action)), title,
+                              style::kSubheadFontSize);
   customNaviItem(vc)->setRightButtonItem(button);
   return button;
 }
 
 ui::Button* setLeftButtonWithTitle(ui::ViewController* vc, const QString& title, QObject* target, BarAction action) {
-  ui::Button* button = titled(makeBarButton(QRectF(8, 20, 15.0 * title.size(), 44), target, std::move(action)), title, 14);
+  ui::Button* button = titled(makeBarButton(QRectF(8, 20, 15.0 * title.size(), 44), target, std::move(action)), title,
+                              style::kSubheadFontSize);
   customNaviItem(vc)->setLeftButtonItem(button);
   return button;
 }
@@ -58,7 +61,8 @@ ui::Button* setLeftButtonWithTitle(ui::ViewController* vc, const QString& title,
 ui::Button* setLeftButtonWithBackgoundforTitle(ui::ViewController* vc, const QString& title, QObject* target,
                                                BarAction action) {
   registerScreenArt();
-  ui::Button* button = titled(makeBarButton(QRectF(8, 26, 61, 31), target, std::move(action)), title, 14);
+  ui::Button* button =
+      titled(makeBarButton(QRectF(8, 26, 61, 31), target, std::move(action)), title, style::kSubheadFontSize);
   button->setBackgroundImage(ui::ImageStore::named(QStringLiteral("nav_bar_button@2x")));
   button->setBackgroundImage(ui::ImageStore::named(QStringLiteral("nav_bar_click_button@2x")), ui::StateHighlighted);
   customNaviItem(vc)->setLeftButtonItem(button);
@@ -67,7 +71,8 @@ ui::Button* setLeftButtonWithBackgoundforTitle(ui::ViewController* vc, const QSt
 
 ui::Button* setRightButtonWithBackgoundforTitle(ui::ViewController* vc, const QString& title, QObject* target,
                                                 BarAction action) {
-  ui::Button* button = titled(makeBarButton(QRectF(viewWidth(vc) - 61, 26, 61, 31), target, std::move(action)), title, 17);
+  ui::Button* button = titled(makeBarButton(QRectF(viewWidth(vc) - 61, 26, 61, 31), target, std::move(action)), title,
+                              style::kHeadlineFontSize);
   customNaviItem(vc)->setRightButtonItem(button);
   return button;
 }

@@ -16,6 +16,7 @@
 #include "screen/ui/ZQScreenArt.h"
 #include "screen/ui/ZQScreenHooks.h"
 #include "screen/ui/ZQShell.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPointer>
 #include <optional>
@@ -56,7 +57,7 @@ ui::Button* titleButton(const QString& title, double fontSize, QObject* target, 
   ui::Button* button = makeBarButton(QRectF(0, 0, 15.0 * title.size(), 18), target, std::move(action));
   button->setTitle(title);
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(fontSize));
-  button->setTitleColor(Qt::white);
+  button->setTitleColor(style::kWhite);
   return button;
 }
 
@@ -66,7 +67,7 @@ ui::Button* backgroundButton(const QString& title, double fontSize, bool withIma
   ui::Button* button = makeBarButton(QRectF(0, 0, 61, 31), target, std::move(action));
   button->setTitle(title);
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(fontSize));
-  button->setTitleColor(Qt::white);
+  button->setTitleColor(style::kWhite);
   if (withImages) {
     button->setBackgroundImage(ui::ImageStore::named(QStringLiteral("nav_bar_button@2x")));
     button->setBackgroundImage(ui::ImageStore::named(QStringLiteral("nav_bar_click_button@2x")), ui::StateHighlighted);
@@ -120,27 +121,27 @@ void addLeftBackBarItem(ui::ViewController* vc) {
 
 ui::Button* setRightBarButtonItemWithTitle(ui::ViewController* vc, const QString& title, QObject* target,
                                            BarAction action) {
-  ui::Button* button = titleButton(title, 14, target, std::move(action));
+  ui::Button* button = titleButton(title, style::kSubheadFontSize, target, std::move(action));
   customNavigatioItem(vc)->setRightBarButtonItems({spacer(-8), new ui::BarButtonItem(button)});
   return button;
 }
 
 ui::Button* setLeftBarItemWithTitle(ui::ViewController* vc, const QString& title, QObject* target, BarAction action) {
-  ui::Button* button = titleButton(title, 14, target, std::move(action));
+  ui::Button* button = titleButton(title, style::kSubheadFontSize, target, std::move(action));
   customNavigatioItem(vc)->setLeftBarButtonItems({spacer(-8), new ui::BarButtonItem(button)});
   return button;
 }
 
 ui::Button* setLeftBarItemWithBackgoundforTitle(ui::ViewController* vc, const QString& title, QObject* target,
                                                 BarAction action) {
-  ui::Button* button = backgroundButton(title, 14, true, target, std::move(action));
+  ui::Button* button = backgroundButton(title, style::kSubheadFontSize, true, target, std::move(action));
   customNavigatioItem(vc)->setLeftBarButtonItems({spacer(-9), new ui::BarButtonItem(button)});
   return button;
 }
 
 ui::Button* setRightBarItemWithBackgoundforTitle(ui::ViewController* vc, const QString& title, QObject* target,
                                                  BarAction action) {
-  ui::Button* button = backgroundButton(title, 17, false, target, std::move(action));
+  ui::Button* button = backgroundButton(title, style::kHeadlineFontSize, false, target, std::move(action));
   customNavigatioItem(vc)->setRightBarButtonItems({spacer(-19), new ui::BarButtonItem(button)});
   return button;
 }

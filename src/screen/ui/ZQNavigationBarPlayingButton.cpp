@@ -85,8 +85,8 @@ ZQNavigationBarPlayingButton::ZQNavigationBarPlayingButton(const QRectF& frame, 
     m_editTextLabel = new ui::Label;
     m_editTextLabel->setFrame(QRectF(0, 0, 40, 20));
     m_editTextLabel->setCenter(bounds().center() + QPointF(-5, 0));
-    m_editTextLabel->setBackgroundColor(Qt::transparent);
-    m_editTextLabel->setTextColor(Qt::white);
+    m_editTextLabel->setBackgroundColor(style::kClear);
+    m_editTextLabel->setTextColor(style::kWhite);
     m_editTextLabel->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
     m_editTextLabel->setTextAlignment(ui::TextAlignment::Right);
     m_editTextLabel->setText(QStringLiteral("编辑"));

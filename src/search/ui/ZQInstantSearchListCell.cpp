@@ -21,7 +21,7 @@ constexpr double kMargin = 15, kArrowWidth = 8, kLineInset = 60, kLine = 0.5;
 ZQInstantSearchListCell::ZQInstantSearchListCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerSearchArt();
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_typeLabel = new ui::Label;
   m_typeLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_typeLabel->setTextColor(style::kTextLightGrey);

@@ -97,7 +97,7 @@ void ZQNewSearchViewController::addNavigationBar() {
   ZQCustomNavigationItem* item = customNaviItem(this);
   auto* cancel = new ui::Button(ui::Button::Type::Custom);
   cancel->setTitle(QStringLiteral("取消"));
-  cancel->setTitleColor(Qt::white);
+  cancel->setTitleColor(style::kWhite);
   cancel->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   cancel->setAccessibilityLabel(QStringLiteral("取消搜索"));
   QPointer<ZQNewSearchViewController> self(this);
@@ -131,8 +131,8 @@ void ZQNewSearchViewController::addSearchBar() {
   m_searchBar = new ZQSearchBar;
   m_searchBar->setDelegate(this, this);
   m_searchBar->setBackgroundImage(zq_createImageWithColor(zqrColor1BBC9B()));
-  m_searchBar->setBackgroundColor(Qt::red);
-  m_searchBar->setTintColor(Qt::blue);
+  m_searchBar->setBackgroundColor(style::kPlatformRed);
+  m_searchBar->setTintColor(style::search::kBarTint);
   m_searchBar->setPlaceholder(QStringLiteral("书名/节目/主播/听单"));
 }
 
@@ -165,7 +165,7 @@ void ZQNewSearchViewController::addContentTableView() {
 
   auto* panel = new ui::View;
   panel->setFrame(QRectF(0, 0, frame.width(), kKeywordPanelHeight));
-  panel->setBackgroundColor(Qt::white);
+  panel->setBackgroundColor(style::kWhite);
   auto* mark = new ui::ImageView(ui::ImageStore::named(QStringLiteral("temperature")));
   mark->setFrame(QRectF(15, 20, 10, 16));
   panel->addSubview(mark);
@@ -174,7 +174,7 @@ void ZQNewSearchViewController::addContentTableView() {
   title->setText(QStringLiteral("大家都在搜"));
   title->setTextColor(style::kTextGrey);
   title->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-  title->setBackgroundColor(Qt::transparent);
+  title->setBackgroundColor(style::kClear);
   panel->addSubview(title);
   table->setTableHeaderView(panel);
   m_keywordView = panel;
@@ -271,7 +271,7 @@ void ZQNewSearchViewController::setKeywords(const QJsonArray& keywords) {
     auto* button = new ui::Button(ui::Button::Type::Custom);
     button->setFrame(QRectF(x, y, width, kKeywordHeight));
     button->setTitle(word);
-    button->setTitleColor(Qt::white);
+    button->setTitleColor(style::kWhite);
     button->titleLabel()->setFont(font);
     ui::EdgeInsets caps;
     caps.left = caps.right = 12;

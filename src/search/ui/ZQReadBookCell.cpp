@@ -7,6 +7,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "search/ui/ZQSearchArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/RowDescription.h"
 
 namespace zq {
@@ -17,9 +18,9 @@ bool oldSystem() { return Device::systemVersionFloat() < 7.0f; }
 }  // namespace
 
 ZQReadBookCell::ZQReadBookCell(Style style, const QString& reuseIdentifier, QObject* parent)
-    : TableViewCell(style, reuseIdentifier, parent) {
+    : ZQBookRowCell(style, reuseIdentifier, parent) {
   registerSearchArt();
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   setSelectionStyle(SelectionStyle::None);
   ZQBookRow::Options options;
   options.stateMark = QSizeF(34, 28);
@@ -28,8 +29,7 @@ ZQReadBookCell::ZQReadBookCell(Style style, const QString& reuseIdentifier, QObj
   options.firstDetailFits = true;
   options.descLines = oldSystem() ? 0 : 2;
   if (oldSystem()) options.descHeight = 40;
-  m_row = ZQBookRow(options);
-  m_row.build(contentView());
+  buildRow(options);
 }
 
 void ZQReadBookCell::setDataSource(std::shared_ptr<ZQBaseModel> dataSource) {
@@ -43,17 +43,6 @@ void ZQReadBookCell::setDataSource(std::shared_ptr<ZQBaseModel> dataSource) {
   setCompactDescription(descLabel(), book->desc, m_row.options().descColor);
   m_row.setState(book->contentState);
   setNeedsLayout();
-}
-
-void ZQReadBookCell::setShowWholeBottomLine(bool show) {
-  m_showWholeBottomLine = show;
-  m_row.setWholeBottomLine(show);
-  setNeedsLayout();
-}
-
-void ZQReadBookCell::layoutSubviews() {
-  TableViewCell::layoutSubviews();
-  m_row.layout(contentView()->bounds().size());
 }
 
 }  // namespace zq

@@ -13,7 +13,7 @@ namespace zq {
 ZQSearchHistoryListCell::ZQSearchHistoryListCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerSearchArt();
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_flag = new ui::ImageView(ui::ImageStore::named(QStringLiteral("searchHistory")));
   m_text = new ui::Label;
   m_text->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));

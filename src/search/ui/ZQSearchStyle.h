@@ -5,6 +5,7 @@
 
 namespace zq::style::search {
 
+inline constexpr QColor kBarTint{0, 0, 255};
 inline constexpr QColor kPlaceholder{167, 147, 139};
 inline constexpr QColor kSpacer{235, 235, 241};
 

@@ -38,9 +38,9 @@ ZQSearchViewControllerTableViewCell::ZQSearchViewControllerTableViewCell(Style s
 double ZQSearchViewControllerTableViewCell::fontSize() const {
   const bool pad = Device::profile().idiom == QLatin1String("iPad");
   switch (m_cellType) {
-    case 1: return pad ? 20 : 15;
-    case 2: return pad ? 18 : 13;
-    default: return pad ? 20 : 14;
+    case 1: return pad ? style::kTitle2FontSize : style::kBodyFontSize;
+    case 2: return pad ? style::kTitleFontSize : style::kFootnoteFontSize;
+    default: return pad ? style::kTitle2FontSize : style::kSubheadFontSize;
   }
 }
 
@@ -65,7 +65,7 @@ int ZQSearchViewControllerTableViewCell::setKeywords(const QJsonArray& keywords,
     auto* button = new ui::Button(ui::Button::Type::Custom);
     button->setFrame(QRectF(x, y, size.width() + 20, size.height() + 10));
     button->setTitle(word);
-    button->setTitleColor(Qt::white);
+    button->setTitleColor(style::kWhite);
     button->titleLabel()->setFont(font);
     button->setBackgroundImage(ui::ImageStore::named(QStringLiteral("keywordbg")).resizable(ui::EdgeInsets{8, 12, 8, 12}));
     button->addTarget(this, ui::TouchUpInside, [this, word](ui::Control*) { onButtonTouchUpInSide(word); });

@@ -32,7 +32,7 @@ ui::Label* announcerCellLabel(const QRectF& frame, double size) {
   auto* label = new ui::Label;
   label->setFrame(frame);
   label->setFont(ui::TextMetrics::shared().font(size));
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   return label;
 }
 }  // namespace
@@ -84,8 +84,8 @@ ZQAnnouncerCell* ZQAnnouncerCell::cellFromLayoutResource(const QString& reuseIde
 }
 
 void ZQAnnouncerCell::awakeFromNib() {
-  if (m_bgView) m_bgView->setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  if (m_bgView) m_bgView->setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
   setClearStyle(false);
   setupLayout();
 }

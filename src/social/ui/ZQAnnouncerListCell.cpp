@@ -31,8 +31,8 @@ ZQAnnouncerListCell::ZQAnnouncerListCell(Style style, const QString& reuseIdenti
     : ZQBaseLineCell(style, reuseIdentifier, parent) {
   registerListenCollectionArt();
   const double screenWidth = Device::profile().width;
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
 
   m_announcerAvatar = new ui::ImageView(ui::ImageStore::named(QStringLiteral("default_head")));
   m_announcerAvatar->setUserInteractionEnabled(true);
@@ -139,8 +139,8 @@ void ZQAnnouncerListCell::layoutSubviews() {
   m_intoImage->setFrame(QRectF(b.width() - 23, (b.height() - 13) / 2, 8, 13));
   const double line = ZQTools::lineWidthBaseDevice();
   m_bottomLine->setFrame(QRectF(kNameLeft, b.height() - line, Device::profile().width - kNameLeft, line));
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
 }
 
 }  // namespace zq

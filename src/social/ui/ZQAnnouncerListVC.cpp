@@ -203,7 +203,7 @@ void ZQAnnouncerListVC::configrueGapCell(ui::TableViewCell* cell, const std::sha
   strip->setBackgroundColor(style::kSoftBackground);
   auto* label = new ui::Label;
   label->setFrame(QRectF(12, 0, width - 12, 32));
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   label->setTextColor(style::kTextGrey);
   label->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   const QString recent = announcer ? announcerRecentProgrammeText(*announcer, false) : QStringLiteral("--");

@@ -121,7 +121,7 @@ ui::View* ZQAnnouncerRadioVC::navBarV() {
   const bool seven = radioVCSevenOrLater();
   const double width = view()->bounds().width();
   m_navBarV = new ui::View(QRectF(0, seven ? kRadioStatusHeight : 0, width, kRadioBarHeight));
-  m_navBarV->setBackgroundColor(Qt::transparent);
+  m_navBarV->setBackgroundColor(style::kClear);
   m_navBarV->setClipsToBounds(false);
 
   QRectF back = m_navBarV->bounds();
@@ -148,8 +148,8 @@ ui::View* ZQAnnouncerRadioVC::navBarV() {
 
   auto* title = new ui::Label;
   title->setFrame(QRectF(60, 0, width - 120, kRadioBarHeight));
-  title->setBackgroundColor(Qt::transparent);
-  title->setTextColor(Qt::white);
+  title->setBackgroundColor(style::kClear);
+  title->setTextColor(style::kWhite);
   title->setTextAlignment(ui::TextAlignment::Center);
   title->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   title->setText(QStringLiteral("主播电台"));
@@ -374,7 +374,7 @@ ui::TableViewCell* ZQAnnouncerRadioVC::cellForRowAtIndexPath(ui::TableView* tabl
     if (!cell) {
       cell = new ZQRecommendSectionHeaderCell(Cell::Style::Default, kRadioAnnTitleCellId, true);
       cell->setSelectionStyle(Cell::SelectionStyle::None);
-      cell->contentView()->setBackgroundColor(Qt::white);
+      cell->contentView()->setBackgroundColor(style::kWhite);
     }
     QPointer<ZQAnnouncerRadioVC> self(this);
     cell->setRightBtnTapBlock([self](qint64) {
@@ -414,7 +414,7 @@ ui::TableViewCell* ZQAnnouncerRadioVC::cellForRowAtIndexPath(ui::TableView* tabl
     if (!cell) {
       cell = new ZQRecommendSectionHeaderCell(Cell::Style::Default, kRadioProTitleCellId, false);
       cell->setSelectionStyle(Cell::SelectionStyle::None);
-      cell->contentView()->setBackgroundColor(Qt::white);
+      cell->contentView()->setBackgroundColor(style::kWhite);
       addHotAndNewBtnToCell(cell);
     }
     cell->setBottomTitle(true);
@@ -426,7 +426,7 @@ ui::TableViewCell* ZQAnnouncerRadioVC::cellForRowAtIndexPath(ui::TableView* tabl
   if (!cell) {
     cell = new ZQNewProgramListCell(Cell::Style::Default, kRadioProgrammeCellId);
     cell->setSelectionStyle(Cell::SelectionStyle::Gray);
-    cell->contentView()->setBackgroundColor(Qt::white);
+    cell->contentView()->setBackgroundColor(style::kWhite);
   }
   const auto& list = currentList();
   const int index = path.row - 1;
@@ -474,7 +474,7 @@ void ZQAnnouncerRadioVC::addRecommendAnnScrollVToCell(ui::TableViewCell* cell) {
   const double W = Device::profile().width;
   auto* strip = new ui::ScrollView;
   strip->setFrame(QRectF(0, 0, W, kStripHeight));
-  strip->setBackgroundColor(Qt::white);
+  strip->setBackgroundColor(style::kWhite);
   strip->setShowsHorizontalScrollIndicator(false);
   for (int i = 0; i < kBadgeCount; ++i) {
     auto* badge = new ZQAnnouncerView(

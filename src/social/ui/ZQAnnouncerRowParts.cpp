@@ -18,8 +18,8 @@ namespace {
 const QString kAnnouncerFollowTitle = QStringLiteral("加关注");
 const QString kAnnouncerFollowedTitle = QStringLiteral("已关注");
 // The card's name, and its follow title over a picture.
-const QColor kAnnouncerCardName(Qt::black);
-const QColor kAnnouncerCardClearFollow(Qt::white);
+const QColor kAnnouncerCardName(style::kBlack);
+const QColor kAnnouncerCardClearFollow(style::kWhite);
 }  // namespace
 
 void ZQAnnouncerRowLayout::placeAvatar(ui::ImageView* avatar, ui::ImageView* verify) const {

@@ -20,7 +20,7 @@ namespace {
 ZQAnnouncerView::ZQAnnouncerView(const QRectF& frame, QObject* parent) : ui::View(parent) {
   registerListenCollectionArt();
   setFrame(frame == QRectF() ? QRectF(0, 0, kDefaultWidth, kDefaultHeight) : frame);
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
 }
 
 ZQAnnouncerView::ZQAnnouncerView(const QRectF& frame, bool attentionStatus, QObject* parent)
@@ -34,7 +34,7 @@ void ZQAnnouncerView::createCoverImageView(bool attentionStatus) {
   m_coverImageView = new ui::ImageView(ui::ImageStore::named(QStringLiteral("default_head")));
   m_coverImageView->setFrame(QRectF(0, 0, w, w));
   m_coverImageView->layer().setBorderWidth(2);
-  m_coverImageView->layer().setBorderColor(Qt::white);
+  m_coverImageView->layer().setBorderColor(style::kWhite);
   m_coverImageView->setUserInteractionEnabled(true);
   addSingleTapEventForCoverImageView();
   addSubview(m_coverImageView);
@@ -66,7 +66,7 @@ void ZQAnnouncerView::createNickLabel() {
   m_nickLabel->setTextAlignment(ui::TextAlignment::Center);
   m_nickLabel->setTextColor(style::kTextBlack);
   m_nickLabel->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
-  m_nickLabel->setBackgroundColor(Qt::transparent);
+  m_nickLabel->setBackgroundColor(style::kClear);
   m_nickLabel->setText(ZQAnnouncer::kDefaultNickName);
   addSubview(m_nickLabel);
 }
@@ -74,7 +74,7 @@ void ZQAnnouncerView::createNickLabel() {
 void ZQAnnouncerView::showAttention(bool followed) {
   if (!m_attentionTxt) return;
   m_attentionTxt->setText(followed ? QStringLiteral("已关注") : QStringLiteral("+关注"));
-  m_attentionTxt->setTextColor(followed ? style::kThemeGreen : QColor(Qt::white));
+  m_attentionTxt->setTextColor(followed ? style::kThemeGreen : style::kWhite);
 }
 
 void ZQAnnouncerView::setDatasource(const std::shared_ptr<ZQAnnouncer>& announcer, BackBlock block) {

@@ -19,7 +19,7 @@ ZQAnnounerVerifyItemView::ZQAnnounerVerifyItemView(const QRectF& frame, const QS
   m_title = new ui::Label;
   m_title->setFrame(QRectF(kVerifyItemTextLeft, 0, 100, kVerifyItemTitleHeight));
   m_title->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setBackgroundColor(style::kClear);
   m_title->setText(title);
   addSubview(m_title);
 
@@ -33,7 +33,7 @@ ZQAnnounerVerifyItemView::ZQAnnounerVerifyItemView(const QRectF& frame, const QS
   m_detailLabel->setTextColor(style::kTextGrey);
   m_detailLabel->setNumberOfLines(0);
   m_detailLabel->setLineBreakMode(ui::LineBreakMode::CharWrap);
-  m_detailLabel->setBackgroundColor(Qt::transparent);
+  m_detailLabel->setBackgroundColor(style::kClear);
   m_detailLabel->setText(detail);
   addSubview(m_detailLabel);
 }

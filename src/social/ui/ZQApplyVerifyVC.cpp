@@ -37,7 +37,7 @@ ui::Label* applyVerifyLabel(const QRectF& frame, double size, const QColor& colo
   label->setFrame(frame);
   label->setFont(ui::TextMetrics::shared().font(size));
   label->setTextColor(color);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   label->setText(text);
   return label;
 }
@@ -102,14 +102,15 @@ ui::ScrollView* ZQApplyVerifyVC::scrollView() {
   scroll->addSubview(slogan);
 
   const QString intro = introductionText();
-  auto* introduction = applyVerifyLabel(QRectF(12, 11, w - 24, applyVerifyTextHeight(intro, 15, w - 24)), 15,
-                                        style::kTextBlack, intro);
+  auto* introduction =
+      applyVerifyLabel(QRectF(12, 11, w - 24, applyVerifyTextHeight(intro, style::kBodyFontSize, w - 24)),
+                       style::kBodyFontSize, style::kTextBlack, intro);
   introduction->setNumberOfLines(0);
   introduction->setLineBreakMode(ui::LineBreakMode::CharWrap);
   scroll->addSubview(introduction);
 
-  auto* heading = applyVerifyLabel(QRectF(12, introduction->frame().bottom() + 30, 150, 16), 15, style::kThemeGreen,
-                                   QStringLiteral("主播认证特权："));
+  auto* heading = applyVerifyLabel(QRectF(12, introduction->frame().bottom() + 30, 150, 16), style::kBodyFontSize,
+                                   style::kThemeGreen, QStringLiteral("主播认证特权："));
   scroll->addSubview(heading);
 
   for (int i = 0; i < int(std::size(kApplyVerifyPrivileges)); ++i) {
@@ -118,18 +119,18 @@ ui::ScrollView* ZQApplyVerifyVC::scrollView() {
     auto* item = new ZQAnnounerVerifyItemView(QRectF(0, y, w, 56), QString::fromUtf8(p.title),
                                               ui::ImageStore::named(QString::fromLatin1(p.icon)),
                                               QString::fromUtf8(p.detail));
-    item->setBackgroundColor(Qt::transparent);
+    item->setBackgroundColor(style::kClear);
     scroll->addSubview(item);
   }
 
   auto* bar = new ui::View;
   bar->setFrame(QRectF(0, kContentHeight - 48, w, 48));
   bar->setBackgroundColor(style::kThemeGreen);
-  auto* text = applyVerifyLabel(QRectF(12, 4, w - 24, 42), 14, Qt::white, bottomText());
+  auto* text = applyVerifyLabel(QRectF(12, 4, w - 24, 42), style::kSubheadFontSize, style::kWhite, bottomText());
   text->setNumberOfLines(0);
   if (Device::systemVersionAtLeast(QStringLiteral("6.0"))) {
     ui::TextAttributes plain;
-    plain.color = QColor(Qt::white);
+    plain.color = style::kWhite;
     ui::AttributedString attributed(bottomText(), plain);
     ui::TextAttributes marked;
     marked.color = style::social::kMarked;

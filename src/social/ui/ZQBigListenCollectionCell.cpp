@@ -30,14 +30,14 @@ ZQBigListenCollectionCell::ZQBigListenCollectionCell(Style style, const QString&
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerListenCollectionArt();
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   m_cover = new ui::ImageView(ui::ImageStore::named(QStringLiteral("deficiency_photo")));
   m_cover->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_cover->setClipsToBounds(true);
-  m_name = makeLabel(15, style::kTextBlack);
-  m_author = makeLabel(12, style::kTextGrey);
-  m_bookCount = makeLabel(12, style::kTextGrey);
-  m_collectCount = makeLabel(12, style::kTextGrey);
+  m_name = makeLabel(style::kBodyFontSize, style::kTextBlack);
+  m_author = makeLabel(style::kCaptionFontSize, style::kTextGrey);
+  m_bookCount = makeLabel(style::kCaptionFontSize, style::kTextGrey);
+  m_collectCount = makeLabel(style::kCaptionFontSize, style::kTextGrey);
   m_bottomLine = new ui::View;
   m_bottomLine->setBackgroundColor(style::kSeparator);
   auto* blank = new ui::View;

@@ -22,10 +22,10 @@ ZQBookWriteCommentCell::ZQBookWriteCommentCell(Style style, const QString& reuse
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerListenCollectionArt();
   setSelectionStyle(SelectionStyle::None);
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
   m_bg = new ui::View;
-  m_bg->setBackgroundColor(Qt::white);
+  m_bg->setBackgroundColor(style::kWhite);
   m_bg->layer().setBorderWidth(1);
   m_bg->layer().setBorderColor(style::kSeparator);
   m_bg->layer().setCornerRadius(4);
@@ -36,7 +36,7 @@ ZQBookWriteCommentCell::ZQBookWriteCommentCell(Style style, const QString& reuse
   m_commentCountLabel = new ui::Label;
   m_commentCountLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_commentCountLabel->setTextColor(style::social::kCommentCount);
-  m_commentCountLabel->setBackgroundColor(Qt::transparent);
+  m_commentCountLabel->setBackgroundColor(style::kClear);
   m_bg->addSubview(m_commentCountLabel);
   m_separateLineCover = new ui::View;
   m_separateLineCover->setBackgroundColor(style::kPageBackground);
@@ -45,7 +45,7 @@ ZQBookWriteCommentCell::ZQBookWriteCommentCell(Style style, const QString& reuse
 
 void ZQBookWriteCommentCell::setClearStyle(bool clear) {
   m_clearStyle = clear;
-  const QColor background = clear ? QColor(Qt::transparent) : QColor(Qt::white);
+  const QColor background = clear ? style::kClear : style::kWhite;
   setBackgroundColor(background);
   contentView()->setBackgroundColor(background);
   m_bg->setBackgroundColor(background);

@@ -50,7 +50,7 @@ void ZQChooseAnnouncerView::createTitleLabel() {
     label->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
     label->setTextColor(style::kThemeGreen);
     label->setTextAlignment(ui::TextAlignment::Center);
-    label->setBackgroundColor(Qt::transparent);
+    label->setBackgroundColor(style::kClear);
     label->setText(texts[i]);
     addSubview(label);
   }
@@ -60,7 +60,7 @@ void ZQChooseAnnouncerView::createAnnouncerViewGroups() {
   const QRectF b = bounds();
   const Layout l = layoutFor(currentDeviceType(), currentResolution());
   m_announcerGrounpView = new ui::View(QRectF(0, l.groupTop, b.width(), b.height() - l.keptBelow));
-  m_announcerGrounpView->setBackgroundColor(Qt::transparent);
+  m_announcerGrounpView->setBackgroundColor(style::kClear);
   addSubview(m_announcerGrounpView);
   const double C = b.width() / 4;
   for (int k = 0; k < kBadgeCount; ++k) {

@@ -113,7 +113,7 @@ ui::TableViewCell* ZQChooseListenCollectionView::cellForRowAtIndexPath(ui::Table
     icon->setImage(ui::ImageStore::named(QStringLiteral("add_book")));
     auto* label = new ui::Label(QStringLiteral("创建新的听单"));
     label->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
-    label->setBackgroundColor(Qt::transparent);
+    label->setBackgroundColor(style::kClear);
     label->setFrame(QRectF(kIconFrame.right() + 15, 0, screenWidth, kRowHeight));
     content->addSubview(label);
     addSeparator(content, screenWidth);

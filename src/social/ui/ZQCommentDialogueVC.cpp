@@ -6,6 +6,7 @@
 #include "screen/ui/LoadingView.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "social/ui/ZQCommentHelper.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ErrorView.h"
 
@@ -24,7 +25,7 @@ void ZQCommentDialogueVC::viewDidLoad() {
   addCustomNavigationBar(this);
   setVCTitle(this, QStringLiteral("查看对话"));
   addLeftBackBarItem(this);
-  view()->setBackgroundColor(Qt::white);
+  view()->setBackgroundColor(style::kWhite);
 
   const QRectF bounds = view()->bounds();
   m_tableView = new ui::TableView;
@@ -90,7 +91,7 @@ int ZQCommentDialogueVC::numberOfRowsInSection(ui::TableView*, int section) {
 ui::TableViewCell* ZQCommentDialogueVC::cellForRowAtIndexPath(ui::TableView*, const ui::IndexPath& indexPath) {
   ui::TableViewCell* cell = m_commentHelper ? m_commentHelper->cellForIndexPath(indexPath) : nullptr;
   if (!cell) return new ui::TableViewCell;
-  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->contentView()->setBackgroundColor(style::kWhite);
   return cell;
 }
 

@@ -87,7 +87,7 @@ ZQCommentListCell::ZQCommentListCell(Style style, const QString& reuseIdentifier
   content->addSubview(m_verifyIcon);
 
   m_nameBlock = new ui::View;
-  m_nameBlock->setBackgroundColor(Qt::transparent);
+  m_nameBlock->setBackgroundColor(style::kClear);
   content->addSubview(m_nameBlock);
   m_userNameLabel = new ui::Label;
   m_userNameLabel->setFont(m_font14);
@@ -109,7 +109,7 @@ ZQCommentListCell::ZQCommentListCell(Style style, const QString& reuseIdentifier
   content->addSubview(m_contentLabel);
 
   m_atAnnouncerBtn = new ui::Button(ui::Button::Type::Custom);
-  m_atAnnouncerBtn->setBackgroundColor(Qt::transparent);
+  m_atAnnouncerBtn->setBackgroundColor(style::kClear);
   m_atAnnouncerBtn->setHidden(true);
   m_atAnnouncerBtn->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { atAnnouncerBtnTouch(); });
   content->addSubview(m_atAnnouncerBtn);
@@ -135,7 +135,7 @@ ZQCommentListCell::ZQCommentListCell(Style style, const QString& reuseIdentifier
 
   // Over the like button, so that the larger target takes the taps.
   m_likeTapArea = new ui::View;
-  m_likeTapArea->setBackgroundColor(Qt::transparent);
+  m_likeTapArea->setBackgroundColor(style::kClear);
   m_likeTapArea->setAccessibilityLabel(QStringLiteral("赞"));
   auto* likeTap = new ui::TapGestureRecognizer;
   likeTap->addTarget([this](ui::GestureRecognizer*) { likeButtonClicked(); });
@@ -208,7 +208,7 @@ void ZQCommentListCell::applyContentText() {
   const QString text = formatContentWithComment(m_oneComment);
   ui::TextAttributes base;
   base.font = m_font14;
-  base.color = m_clearStyle ? QColor(Qt::white) : QColor(Qt::black);
+  base.color = m_clearStyle ? style::kWhite : style::kBlack;
   ui::ParagraphStyle paragraph;
   paragraph.lineSpacing = contentLineSpacing();
   base.paragraph = paragraph;
@@ -236,13 +236,13 @@ void ZQCommentListCell::setFullBottomLine(bool full) {
 
 void ZQCommentListCell::setClearStyle(bool clear) {
   m_clearStyle = clear;
-  const QColor background = clear ? QColor(Qt::transparent) : QColor(Qt::white);
+  const QColor background = clear ? style::kClear : style::kWhite;
   setBackgroundColor(background);
   contentView()->setBackgroundColor(background);
   selectedBackgroundView()->setBackgroundColor(clear ? style::social::kClearPressed
                                                      : style::kPressedGrey);
   m_userNameLabel->setTextColor(clear ? style::social::kClearText : style::kThemeGreen);
-  m_contentLabel->setTextColor(clear ? QColor(Qt::white) : QColor(Qt::black));
+  m_contentLabel->setTextColor(clear ? style::kWhite : style::kBlack);
   m_bottomLine->setBackgroundColor(clear ? style::social::kClearLine : style::kSeparator);
   applyContentText();
 }

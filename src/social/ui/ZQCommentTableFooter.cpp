@@ -17,11 +17,11 @@ constexpr double kCommentFooterIndicator = 20;
 }  // namespace
 
 ZQCommentTableFooter::ZQCommentTableFooter(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   const double w = frame.width();
   m_message = new ui::Label;
   m_message->setFrame(QRectF(0, kCommentFooterMessageTop, w, 20));
-  m_message->setBackgroundColor(Qt::transparent);
+  m_message->setBackgroundColor(style::kClear);
   m_message->setTextAlignment(ui::TextAlignment::Center);
   m_message->setTextColor(style::kTextLightGrey);
   m_message->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));

@@ -76,7 +76,7 @@ void ZQCreateListenCollectionVC::viewDidLoad() {
 
   const double width = view()->bounds().width();
   auto* panel = new ui::View(QRectF(0, customBarHeight(), width, kPanelHeight));
-  panel->setBackgroundColor(Qt::white);
+  panel->setBackgroundColor(style::kWhite);
   auto* line = new ui::View(QRectF(0, kPanelHeight - 1, width, 1));
   line->setBackgroundColor(style::kSeparator);
   panel->addSubview(line);
@@ -100,7 +100,7 @@ void ZQCreateListenCollectionVC::viewDidLoad() {
   m_ruleLabel->setFrame(QRectF(10, panel->frame().bottom() + 8, 200, 13));
   m_ruleLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_ruleLabel->setTextColor(style::kTextGrey168);
-  m_ruleLabel->setBackgroundColor(Qt::transparent);
+  m_ruleLabel->setBackgroundColor(style::kClear);
   view()->addSubview(m_ruleLabel);
   bringNavigationBarToFront(this);
 }

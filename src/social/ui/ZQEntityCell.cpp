@@ -38,8 +38,8 @@ ZQEntityCell::ZQEntityCell(Style style, const QString& reuseIdentifier, QObject*
   content->addSubview(m_cover);
   m_title = new ui::Label;
   m_title->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
-  m_title->setTextColor(Qt::black);
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setTextColor(style::kBlack);
+  m_title->setBackgroundColor(style::kClear);
   content->addSubview(m_title);
   m_tag = new ZQRTagView(0);
   m_tag->setHidden(true);

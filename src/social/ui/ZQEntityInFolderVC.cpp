@@ -141,7 +141,7 @@ void ZQEntityInFolderVC::requstListenFolderListData() {
 ui::TableViewCell* ZQEntityInFolderVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& indexPath) {
   auto* cell = table->dequeueReusableCell<ZQEntityCell>(kEntityInFolderVCCellId, indexPath);
   if (!cell) return nullptr;
-  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->contentView()->setBackgroundColor(style::kWhite);
   cell->setDataSource(m_folders.value(indexPath.row));
   if (ui::View* blank = cell->contentView()->viewWithTag(kEntityInFolderVCBlankTag)) blank->setHidden(true);
   return cell;

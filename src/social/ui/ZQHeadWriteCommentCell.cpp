@@ -12,7 +12,7 @@ namespace zq {
 ZQHeadWriteCommentCell::ZQHeadWriteCommentCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   setSelectionStyle(SelectionStyle::None);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_rectView = new ui::View;
   m_rectView->setBackgroundColor(style::kOrange);
   contentView()->addSubview(m_rectView);

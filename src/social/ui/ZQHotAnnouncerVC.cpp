@@ -343,7 +343,7 @@ ui::TableViewCell* ZQHotAnnouncerVC::cellForRowAtIndexPath(ui::TableView* table,
     if (!cell) {
       cell = new Cell(Cell::Style::Default, kHotAnnouncerGroupCellId);
       cell->setSelectionStyle(Cell::SelectionStyle::None);
-      cell->contentView()->setBackgroundColor(Qt::white);
+      cell->contentView()->setBackgroundColor(style::kWhite);
     }
     if (indexPath.section == 0) configureRecommendAnnouncersCell(cell);
     else configureRecentAnnouncersCell(cell);

@@ -21,7 +21,7 @@ ui::Label* listenCollectionCommentHeadViewMakeLabel(double size, const QColor& c
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(size, bold));
   label->setTextColor(color);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   return label;
 }
 }  // namespace
@@ -29,16 +29,16 @@ ui::Label* listenCollectionCommentHeadViewMakeLabel(double size, const QColor& c
 ZQListenCollectionCommentHeadView::ZQListenCollectionCommentHeadView(QObject* parent) : ui::View(parent) {
   registerListenCollectionArt();
   setFrame(QRectF(0, 0, Device::profile().width, kHeight));
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   m_coverImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("deficiency_photo")));
   m_coverImage->setFrame(QRectF(15, 15, 80, 80));
   m_coverImage->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_coverImage->setClipsToBounds(true);
-  m_nameLabel = listenCollectionCommentHeadViewMakeLabel(16, style::kText, true);
+  m_nameLabel = listenCollectionCommentHeadViewMakeLabel(style::kCalloutFontSize, style::kText, true);
   m_nameLabel->setFrame(QRectF(110, 20, 200, 20));
-  m_authorLabel = listenCollectionCommentHeadViewMakeLabel(13, style::kTextGrey153);
+  m_authorLabel = listenCollectionCommentHeadViewMakeLabel(style::kFootnoteFontSize, style::kTextGrey153);
   m_authorLabel->setFrame(QRectF(110, 48, 200, 16));
-  m_infoLabel = listenCollectionCommentHeadViewMakeLabel(12, style::kTextGrey153);
+  m_infoLabel = listenCollectionCommentHeadViewMakeLabel(style::kCaptionFontSize, style::kTextGrey153);
   m_infoLabel->setFrame(QRectF(110, 72, Device::profile().width - 130, 16));
   addSubview(m_coverImage);
   addSubview(m_nameLabel);

@@ -23,7 +23,7 @@ ZQListenCollectionDetailActionBar::ZQListenCollectionDetailActionBar(const QRect
                                                                      QObject* parent)
     : ui::View(frame, parent) {
   registerListenCollectionArt();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   const double width = Device::profile().width;
   const double w = width / 3;
   m_edit = makeButton(EditTag, QStringLiteral("编辑"), QStringLiteral("hear_compile_icon"), 0, w);

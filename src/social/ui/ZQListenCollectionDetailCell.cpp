@@ -34,7 +34,7 @@ ZQListenCollectionDetailCell::ZQListenCollectionDetailCell(Style style, const QS
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerListenCollectionArt();
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   m_cover = new ui::ImageView(ui::ImageStore::named(QStringLiteral("square_loading")));
   m_cover->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_cover->setClipsToBounds(true);
@@ -56,8 +56,8 @@ ZQListenCollectionDetailCell::ZQListenCollectionDetailCell(Style style, const QS
   }
   m_title = new ui::Label;
   m_title->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
-  m_title->setTextColor(Qt::black);
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setTextColor(style::kBlack);
+  m_title->setBackgroundColor(style::kClear);
   m_title->setFrame(QRectF(101, 13, 102, 20));
   content->addSubview(m_title);
   m_tag = new ZQRTagView(0);

@@ -23,7 +23,7 @@ ZQListenCollectionDetailEditingBar::ZQListenCollectionDetailEditingBar(const QRe
   m_move = makeButton(MoveTag, QStringLiteral("移动"), QRectF(m_delete->frame().right() + 15, 10, 103, 34));
   m_done = makeButton(DoneTag, QStringLiteral("完成"), QRectF(b - 44 - 15, 10, 44, 34));
   m_done->setBackgroundColor(style::kOrange);
-  m_done->setTitleColor(Qt::white);
+  m_done->setTitleColor(style::kWhite);
   setTouchEnable(false);
 }
 
@@ -47,7 +47,7 @@ void ZQListenCollectionDetailEditingBar::styleButton(ui::Button* button, bool en
   button->layer().setBorderWidth(1);
   button->setBackgroundColor(enabled ? style::kOrange : style::kPageBackground);
   button->layer().setBorderColor(enabled ? style::kOrange : style::kDisabledBorder);
-  const QColor title = enabled ? QColor(Qt::white) : style::kTextGrey102;
+  const QColor title = enabled ? style::kWhite : style::kTextGrey102;
   button->setTitleColor(title, ui::StateNormal);
   button->setTitleColor(title, ui::StateDisabled);
 }

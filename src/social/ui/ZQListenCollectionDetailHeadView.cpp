@@ -29,8 +29,8 @@ constexpr double kBarHeight = 64;
 ui::Label* whiteLabel(double size, bool bold = false) {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(size, bold));
-  label->setTextColor(Qt::white);
-  label->setBackgroundColor(Qt::transparent);
+  label->setTextColor(style::kWhite);
+  label->setBackgroundColor(style::kClear);
   return label;
 }
 }  // namespace
@@ -46,14 +46,14 @@ ZQListenCollectionDetailHeadView::ZQListenCollectionDetailHeadView(std::shared_p
   m_bgimage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("head_view_background")));
   m_bgimage->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_bgimage->setClipsToBounds(true);
-  m_name = whiteLabel(17, true);
+  m_name = whiteLabel(style::kHeadlineFontSize, true);
   m_name->setFrame(QRectF(20, 82, width - 70, 22));
   m_authorPicture = new ui::ImageView(ui::ImageStore::named(QStringLiteral("default_head")));
   m_authorPicture->setFrame(QRectF(15, 118, 36, 36));
   m_authorPicture->setUserInteractionEnabled(true);
-  m_authorNick = whiteLabel(13);
+  m_authorNick = whiteLabel(style::kFootnoteFontSize);
   m_authorNick->setFrame(QRectF(61, 118, width - 120, 18));
-  m_updateTime = whiteLabel(11);
+  m_updateTime = whiteLabel(style::kMiniFontSize);
   m_updateTime->setFrame(QRectF(61, 140, width - 76, 14));
   m_vImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("hear_v_icon")));
   m_vImage->setFrame(QRectF(39, 142, 14, 14));
@@ -87,7 +87,7 @@ ZQListenCollectionDetailHeadView::ZQListenCollectionDetailHeadView(std::shared_p
   m_img = m_bgimage->image();
   if (Device::compareSystemVersion(QStringLiteral("8.0")) < 0) {
     m_masking = new ui::View;
-    m_masking->setBackgroundColor(Qt::black);
+    m_masking->setBackgroundColor(style::kBlack);
   } else {
     m_masking = new ui::BlurView(ui::BlurView::Style::Dark);
   }

@@ -217,7 +217,7 @@ void ZQListenCollectionDetailVC::createSubviews() {
     if (self && self->navigationController()) self->navigationController()->popViewController(true);
   };
   m_backButton = backButtonWithFrame(QRectF(14, m_statusBarHeight + 10, 42, 32));
-  m_backButton->setBackgroundColor(Qt::black);
+  m_backButton->setBackgroundColor(style::kBlack);
   m_backButton->setAlpha(kBackAlpha);
   m_backButton->layer().setCornerRadius(4);
   m_backButton->addTarget(this, ui::TouchUpInside, pop);
@@ -227,10 +227,10 @@ void ZQListenCollectionDetailVC::createSubviews() {
   m_navBar->setFrame(QRectF(0, 0, w, m_statusBarHeight + m_naviBarHeight));
   auto* title = new ui::Label;
   title->setText(kTitle);
-  title->setTextColor(Qt::white);
+  title->setTextColor(style::kWhite);
   title->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   title->setTextAlignment(ui::TextAlignment::Center);
-  title->setBackgroundColor(Qt::transparent);
+  title->setBackgroundColor(style::kClear);
   title->setFrame(QRectF(60, m_statusBarHeight, w - 120, m_naviBarHeight));
   m_navBar->addSubview(title);
   auto* barBack = backButtonWithFrame(QRectF(-6, m_statusBarHeight, 60, m_naviBarHeight));
@@ -258,7 +258,7 @@ ui::TableView* ZQListenCollectionDetailVC::contentTV() {
     f.setWidth(screenWidth());
     cell->setFrame(f);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
-    cell->contentView()->setBackgroundColor(Qt::white);
+    cell->contentView()->setBackgroundColor(style::kWhite);
     return cell;
   });
   m_table->registerCellClass(kSpacerCellId, [](const QString& id) -> ui::TableViewCell* {
@@ -295,7 +295,7 @@ ZQListenCollectionDetailHeadView* ZQListenCollectionDetailVC::detailHead() {
     if (self) self->authorTapped();
   });
   refreshEditFolderNameBtn();
-  m_head->setBackgroundColor(Qt::transparent);
+  m_head->setBackgroundColor(style::kClear);
   return m_head;
 }
 
@@ -318,7 +318,7 @@ ZQLoadingWaitingView* ZQListenCollectionDetailVC::loadingView() {
   const QRectF b = view()->bounds();
   const double h = b.height() - (kHeadHeight + kActionBarHeight + 150);
   m_loadingView = new ZQLoadingWaitingView(QRectF(0, 0, b.width(), h));
-  m_loadingView->setBackgroundColor(Qt::transparent);
+  m_loadingView->setBackgroundColor(style::kClear);
   m_loadingView->setCenter(QPointF(b.width() / 2, h / 2 + 50));
   return m_loadingView;
 }

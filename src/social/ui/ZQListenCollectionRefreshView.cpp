@@ -6,6 +6,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layer.h"
 #include "social/ui/ZQListenCollectionArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ZQStatusArt.h"
 
 namespace zq {
@@ -20,7 +21,7 @@ ZQListenCollectionRefreshView::ZQListenCollectionRefreshView(const QRectF& frame
   registerListenCollectionArt();
   // The ring is the status views' loading frame.
   registerStatusArt();
-  setBackgroundColor(Qt::black);
+  setBackgroundColor(style::kBlack);
   setAlpha(0.7);
   layer().setCornerRadius(4);
   m_rotateImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("lgloading_01")));

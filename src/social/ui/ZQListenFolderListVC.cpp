@@ -244,7 +244,7 @@ ui::TableViewCell* ZQListenFolderListVC::cellForRowAtIndexPath(ui::TableView* ta
   }
   auto* cell = table->dequeueReusableCell<ZQBigListenCollectionCell>(kListenFolderListVCCellId, indexPath);
   if (!cell) return nullptr;
-  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->contentView()->setBackgroundColor(style::kWhite);
   cell->setListenCollection(m_vcModel->dataSource.value(collectionIndex(indexPath.row)));
   if (ui::View* blank = cell->contentView()->viewWithTag(kListenFolderListVCBlankTag)) blank->setHidden(true);
   return cell;

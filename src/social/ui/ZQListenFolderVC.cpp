@@ -93,7 +93,7 @@ ui::TableView* ZQListenFolderVC::contentTV() {
   m_table->registerCellClass(kGoodId, [](const QString& id) -> ui::TableViewCell* {
     auto* cell = new ZQBigListenCollectionCell(ui::TableViewCell::Style::Default, id);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
-    cell->contentView()->setBackgroundColor(Qt::white);
+    cell->contentView()->setBackgroundColor(style::kWhite);
     return cell;
   });
   m_table->setDataSource(this, this);

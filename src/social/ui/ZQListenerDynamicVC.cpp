@@ -59,7 +59,7 @@ double feedScreenWidth() { return Device::profile().width; }
 
 ui::Label* feedHeadLabel(const QString& text) {
   auto* label = new ui::Label;
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   label->setNumberOfLines(0);
   label->setTextAlignment(ui::TextAlignment::Center);
   ui::TextAttributes attributes;
@@ -415,7 +415,7 @@ void ZQListenerDynamicVC::reloadView() {
 ui::View* ZQListenerDynamicVC::makeHeadView(qint64 type) {
   const double w = feedScreenWidth();
   auto* head = new ui::View(QRectF(0, 0, tableView()->frame().width(), 170));
-  head->setBackgroundColor(Qt::white);
+  head->setBackgroundColor(style::kWhite);
   if (type == HottestAnnouncers) {
     ui::Label* label = feedHeadLabel(loginHint());
     label->setFrame(feedHeadLabelFrame(label, 25, w));
@@ -424,7 +424,7 @@ ui::View* ZQListenerDynamicVC::makeHeadView(qint64 type) {
     login->setFrame(QRectF(12, label->frame().bottom() + 15, 180, 36));
     login->setCenter(QPointF(w / 2, login->center().y()));
     login->setTitle(QStringLiteral("立即登录"));
-    login->setTitleColor(Qt::white);
+    login->setTitleColor(style::kWhite);
     login->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
     login->setBackgroundImage(ui::ImageStore::named(QStringLiteral("ensure_button")));
     login->setBackgroundImage(ui::ImageStore::named(QStringLiteral("ensure_click_button")), ui::StateHighlighted);

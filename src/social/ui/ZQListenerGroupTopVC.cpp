@@ -128,7 +128,7 @@ void ZQListenerGroupTopVC::viewDidLoad() {
 void ZQListenerGroupTopVC::setupUI() {
   const DeviceProfile& d = Device::profile();
   const double w = d.width;
-  view()->setBackgroundColor(Qt::white);
+  view()->setBackgroundColor(style::kWhite);
 
   auto* outer = new ZQScrollView;
   outer->setAlwaysBounceVertical(true);
@@ -159,10 +159,10 @@ void ZQListenerGroupTopVC::setupUI() {
   const double titleWidth = w - 2 * (w - spinnerX + 10);
   auto* title = new ui::Label;
   title->setFrame(QRectF((w - titleWidth) / 2, 20, titleWidth, 44));
-  title->setTextColor(Qt::white);
+  title->setTextColor(style::kWhite);
   title->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   title->setTextAlignment(ui::TextAlignment::Center);
-  title->setBackgroundColor(Qt::transparent);
+  title->setBackgroundColor(style::kClear);
   item->setTitleView(title);
   m_navBarTitleLab = title;
 
@@ -209,7 +209,7 @@ void ZQListenerGroupTopVC::setupUI() {
   auto* missing = ZQErrorView::errorNoImageViewWithFrame(overlay);
   missing->setErrorMessage(QStringLiteral("听友会不存在或已下线"), QString());
   missing->reloadButton()->setHidden(true);
-  missing->setBackgroundColor(Qt::white);
+  missing->setBackgroundColor(style::kWhite);
   missing->setHidden(true);
   view()->addSubview(missing);
   m_fullScreenEmptyView = missing;

@@ -14,6 +14,7 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "social/ZQMessageCenter.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
@@ -105,7 +106,7 @@ ui::TableViewCell* ZQMessageSettingVC::cellForRowAtIndexPath(ui::TableView* tabl
 void ZQMessageSettingVC::willDisplayCell(ui::TableView*, ui::TableViewCell* tableCell, const ui::IndexPath& indexPath) {
   if (auto* cell = qobject_cast<ZQPlaySettingCell*>(tableCell)) {
     cell->showBottomWholeLine();
-    cell->setBackgroundColor(Qt::white);
+    cell->setBackgroundColor(style::kWhite);
     if (!cell->rightSwitch()) return;
     // Shown without running the row's handler.
     const bool on = indexPath.row == kMessageSettingLetterRow

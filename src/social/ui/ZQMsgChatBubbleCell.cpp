@@ -33,7 +33,7 @@ ZQMsgChatBubbleCell::ZQMsgChatBubbleCell(const QString& reuseIdentifier, QObject
   m_avatar = new ui::ImageView;
   m_avatar->setFrame(QRectF(kBubbleCellGap, kBubbleCellGap, kBubbleCellAvatarSide, kBubbleCellAvatarSide));
   m_content = new ui::Label;
-  m_content->setBackgroundColor(Qt::transparent);
+  m_content->setBackgroundColor(style::kClear);
   m_content->setTextAlignment(ui::TextAlignment::Left);
   m_content->setNumberOfLines(0);
   m_content->setFont(ui::TextMetrics::shared().font(kTextFontSize));

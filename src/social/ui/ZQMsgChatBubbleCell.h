@@ -6,6 +6,7 @@
 
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/WeakDelegate.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -34,7 +35,7 @@ class ZQMsgChatBubbleCell : public ui::TableViewCell {
   static constexpr double kBubbleTailSide = 22;  // the rim on the tail's side
   static constexpr double kBubbleOtherSide = 17;
   static constexpr double kBubbleMinWidth = 42;
-  static constexpr double kTextFontSize = 15;
+  static constexpr double kTextFontSize = style::kBodyFontSize;
 
   ZQMsgChatBubbleCell(const QString& reuseIdentifier, QObject* parent = nullptr);
 

@@ -43,7 +43,7 @@ void ZQMsgChatBubbleTextCellRight::setChatMessage(const std::shared_ptr<ZQChatMe
   QRectF f = m_content->frame();
   f.setSize(QSizeF(200, 1e6));
   m_content->setFrame(f);
-  m_content->setTextColor(Qt::white);
+  m_content->setTextColor(style::kWhite);
   m_content->setText(message->content);
   m_content->sizeToFit();
   const auto user = ZQUserManager::shareUserManager().activeUser();

@@ -22,7 +22,7 @@ constexpr double kSessionCellDateWidth = 90;
 
 ZQMsgChatSessionCell::ZQMsgChatSessionCell(const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   m_avatar = new ui::ImageView;
   m_avatar->setFrame(QRectF(kSessionCellInset, 10, kSessionCellAvatar, kSessionCellAvatar));
   m_avatar->setImage(ui::ImageStore::named(QStringLiteral("default_head")));
@@ -36,7 +36,7 @@ ZQMsgChatSessionCell::ZQMsgChatSessionCell(const QString& reuseIdentifier, QObje
   m_date->setFont(ui::TextMetrics::shared().font(style::kMiniFontSize));
   m_date->setTextColor(style::kTextGrey153);
   m_date->setTextAlignment(ui::TextAlignment::Right);
-  m_badge = new ZQBadge(QPointF(0, 0), 11);
+  m_badge = new ZQBadge(QPointF(0, 0), style::kMiniFontSize);
   m_bottomLine = new ui::View;
   m_bottomLine->setBackgroundColor(style::kHairline);
   m_bottomLine->setFrame(QRectF(kSessionCellInset, kRowHeight - 1, Device::profile().width - kSessionCellInset, 1));

@@ -26,8 +26,6 @@
 namespace zq {
 
 namespace {
-const QColor kMsgRowGrey(0x87, 0x87, 0x87);
-const QColor kMsgRowText(0x1F, 0x1F, 0x1F);
 constexpr double kMsgRowTextLineHeight = 18;
 constexpr int kMsgRowListLines = 2;
 
@@ -37,7 +35,7 @@ ui::Label* msgRowLabel(double size, const QColor& color, bool bold = false) {
   auto* label = new ui::Label;
   label->setFont(msgRowFont(size, bold));
   label->setTextColor(color);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   return label;
 }
 
@@ -91,7 +89,7 @@ ZQMsgCommentCell::ZQMsgCommentCell(Style style, const QString& reuseIdentifier, 
   m_verifyIcon->setImage(ui::ImageStore::named(QStringLiteral("userphoto_dv_icon")));
   content->addSubview(m_verifyIcon);
 
-  m_nickName = msgRowLabel(15, QColor(0x33, 0x33, 0x33));
+  m_nickName = msgRowLabel(style::kBodyFontSize, style::kText);
   m_nickName->setUserInteractionEnabled(true);
   auto* nameTap = new ui::TapGestureRecognizer;
   nameTap->addTarget([self](ui::GestureRecognizer*) {
@@ -102,9 +100,9 @@ ZQMsgCommentCell::ZQMsgCommentCell(Style style, const QString& reuseIdentifier, 
   m_memberIcon = msgRowImage(QRectF(0, 13, 25, 14));
   m_memberIcon->setImage(ui::ImageStore::named(QStringLiteral("new_member_icon")));
   content->addSubview(m_memberIcon);
-  m_time = msgRowLabel(12, kMsgRowGrey);
+  m_time = msgRowLabel(style::kCaptionFontSize, style::kTextGrey);
   content->addSubview(m_time);
-  m_content = msgRowLabel(14, kMsgRowText);
+  m_content = msgRowLabel(style::kSubheadFontSize, style::kTextBlack);
   m_content->setLineBreakMode(ui::LineBreakMode::WordWrap);
   content->addSubview(m_content);
 
@@ -126,21 +124,21 @@ ZQMsgCommentCell::ZQMsgCommentCell(Style style, const QString& reuseIdentifier, 
   });
   m_entityCover->addGestureRecognizer(coverTap);
   m_entityView->addSubview(m_entityCover);
-  m_entityName = msgRowLabel(14, kMsgRowText);
+  m_entityName = msgRowLabel(style::kSubheadFontSize, style::kTextBlack);
   m_entityName->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   m_entityView->addSubview(m_entityName);
-  m_entityAnnouncer = msgRowLabel(12, kMsgRowGrey);
+  m_entityAnnouncer = msgRowLabel(style::kCaptionFontSize, style::kTextGrey);
   m_entityView->addSubview(m_entityAnnouncer);
   m_placeholder = new ui::Button;
   m_placeholder->setTitle(QStringLiteral("该资源不存在或已被删除"));
-  m_placeholder->setTitleColor(kMsgRowGrey);
+  m_placeholder->setTitleColor(style::kTextGrey);
   m_placeholder->titleLabel()->setFont(msgRowFont(style::kFootnoteFontSize));
   m_placeholder->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self && self->m_delegate && self->m_delegateOwner) self->m_delegate->didClickWholeEntityViewInCell(self);
   });
   m_entityView->addSubview(m_placeholder);
 
-  m_commentCount = msgRowLabel(12, kMsgRowGrey);
+  m_commentCount = msgRowLabel(style::kCaptionFontSize, style::kTextGrey);
   m_commentCount->setTextAlignment(ui::TextAlignment::Right);
   content->addSubview(m_commentCount);
   m_replyButton = new ui::Button;
@@ -152,7 +150,7 @@ ZQMsgCommentCell::ZQMsgCommentCell(Style style, const QString& reuseIdentifier, 
   content->addSubview(m_replyButton);
   m_deleteButton = new ui::Button;
   m_deleteButton->setTitle(QStringLiteral("删除"));
-  m_deleteButton->setTitleColor(QColor(0x4A, 0x90, 0xE2));
+  m_deleteButton->setTitleColor(style::social::kDeleteTitle);
   m_deleteButton->titleLabel()->setFont(msgRowFont(style::kFootnoteFontSize));
   m_deleteButton->setHidden(true);
   m_deleteButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
@@ -198,7 +196,7 @@ void ZQMsgCommentCell::buildNoticeViews() {
   m_badge->layer().setCornerRadius(5);
   m_badge->setHidden(true);
   content->addSubview(m_badge);
-  m_pCommentLabel = msgRowLabel(14, style::kText);
+  m_pCommentLabel = msgRowLabel(style::kSubheadFontSize, style::kText);
   m_pCommentLabel->setBackgroundColor(style::kPageBackground);
   m_pCommentLabel->setTextAlignment(ui::TextAlignment::Left);
   m_pCommentLabel->setHidden(true);
@@ -277,7 +275,7 @@ void ZQMsgCommentCell::setComment(const std::shared_ptr<ZQCommentNotice>& notice
 void ZQMsgCommentCell::setupCommonDataWithComment(const ZQCommentNotice& notice) {
   m_commentCount->setHidden(true);
   m_replyButton->setHidden(false);
-  m_replyButton->setTitleColor(Qt::white);
+  m_replyButton->setTitleColor(style::kWhite);
   m_replyButton->setBackgroundColor(style::kThemeGreen);
   m_replyButton->layer().setCornerRadius(3);
   m_replyButton->titleLabel()->setFont(msgRowFont(style::kFootnoteFontSize));
@@ -436,8 +434,8 @@ void ZQMsgCommentCell::placeViews() {
 }
 
 void ZQMsgCommentCell::layoutSubviews() {
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
   placeViews();
   ZQBaseLineCell::layoutSubviews();
 }

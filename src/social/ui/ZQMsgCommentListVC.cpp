@@ -260,7 +260,7 @@ double ZQMsgCommentListVC::heightForRowAtIndexPath(ui::TableView*, const ui::Ind
 }
 
 void ZQMsgCommentListVC::willDisplayCell(ui::TableView*, ui::TableViewCell* cell, const ui::IndexPath&) {
-  if (cell) cell->contentView()->setBackgroundColor(Qt::white);
+  if (cell) cell->contentView()->setBackgroundColor(style::kWhite);
 }
 
 void ZQMsgCommentListVC::didSelectRowAtIndexPath(ui::TableView*, const ui::IndexPath& indexPath) {

@@ -46,7 +46,7 @@ void ZQMsgNoticeDetailVC::viewDidLoad() {
 void ZQMsgNoticeDetailVC::buildViews() {
   const double w = view()->bounds().width();
   m_wrapper = new ui::View;
-  m_wrapper->setBackgroundColor(Qt::white);
+  m_wrapper->setBackgroundColor(style::kWhite);
   m_wrapper->setFrame(QRectF(0, customBarHeight(), w, 120));
   m_noticeTitle = new ui::Label;
   m_noticeTitle->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize, true));

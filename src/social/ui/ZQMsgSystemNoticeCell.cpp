@@ -21,7 +21,7 @@ constexpr double kNoticeCellDot = 10;
 
 ZQMsgSystemNoticeCell::ZQMsgSystemNoticeCell(const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   m_avatar = new ui::ImageView;
   m_avatar->setFrame(QRectF(kNoticeCellInset, 10, kNoticeCellAvatar, kNoticeCellAvatar));
   m_avatar->setImage(ui::ImageStore::named(QStringLiteral("default_head")));

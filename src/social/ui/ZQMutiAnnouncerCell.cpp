@@ -79,7 +79,7 @@ ZQMutiAnnouncerCell::~ZQMutiAnnouncerCell() {
 
 void ZQMutiAnnouncerCell::setClearStyle(bool clear) {
   m_clearStyle = clear;
-  const QColor back = clear ? QColor(Qt::transparent) : QColor(Qt::white);
+  const QColor back = clear ? style::kClear : style::kWhite;
   setBackgroundColor(back);
   contentView()->setBackgroundColor(back);
 }

@@ -24,7 +24,7 @@ ZQMyListenCollectionCell::ZQMyListenCollectionCell(Style style, const QString& r
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerListenCollectionArt();
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   m_cover = new ui::ImageView(ui::ImageStore::named(kDefaultImage));
   m_cover->setFrame(QRectF(10, 10, 57, 57));
   m_cover->setContentMode(ui::ContentMode::ScaleAspectFill);
@@ -103,7 +103,8 @@ void ZQMyListenCollectionCell::setCellWithListenCollection(ZQListenCollection& c
     }
   }
   if (collection.updateCount != 0) {
-    auto* badge = new ZQBadge(QPointF(Device::profile().width - 25, 26), 12, style::social::kCollectionBadge);
+    auto* badge = new ZQBadge(QPointF(Device::profile().width - 25, 26), style::kCaptionFontSize,
+                              style::social::kCollectionBadge);
     badge->setTag(kBadgeTag);
     badge->setBadgeNum(collection.updateCount);
     content->addSubview(badge);

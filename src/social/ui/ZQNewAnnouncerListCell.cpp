@@ -31,7 +31,7 @@ ui::Label* newAnnouncerLabel(double size, const QColor& color) {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(size));
   label->setTextColor(color);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   label->setTranslatesAutoresizingMaskIntoConstraints(false);
   return label;
 }
@@ -42,9 +42,9 @@ void newAnnouncerOn(const std::shared_ptr<ui::LayoutConstraint>& c) { c->setActi
 ZQNewAnnouncerListCell::ZQNewAnnouncerListCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerListenCollectionArt();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
 
   m_announcerAvatar = new ui::ImageView(ui::ImageStore::named(QStringLiteral("default_head")));
   // Placed before the first layout pass as well: the avatar loader rounds it by its width.

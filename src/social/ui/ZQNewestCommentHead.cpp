@@ -32,10 +32,10 @@ ZQNewestCommentHead::ZQNewestCommentHead(Style style, const QString& reuseIdenti
 
 void ZQNewestCommentHead::setClearStyle(bool clear) {
   m_clearStyle = clear;
-  const QColor background = clear ? QColor(Qt::transparent) : QColor(Qt::white);
+  const QColor background = clear ? style::kClear : style::kWhite;
   setBackgroundColor(background);
   contentView()->setBackgroundColor(background);
-  m_leftTitleLabel->setTextColor(clear ? QColor(Qt::white) : style::kTextBlack);
+  m_leftTitleLabel->setTextColor(clear ? style::kWhite : style::kTextBlack);
 }
 
 void ZQNewestCommentHead::layoutSubviews() {

@@ -22,7 +22,7 @@ namespace zq {
 namespace {
 
 constexpr double kNotificationBarInset = 12;
-constexpr double kNotificationBarFont = 17;
+constexpr double kNotificationBarFont = style::kHeadlineFontSize;
 
 class NotificationBarPresenter : public ZQNotificationBarPresenter {
  public:
@@ -42,8 +42,8 @@ ZQNotificationBarView::ZQNotificationBarView(const QRectF& frame, QObject* paren
   m_textLable = new ui::Label;
   m_textLable->setFrame(
       QRectF(kNotificationBarInset, 0, frame.width() - 2 * kNotificationBarInset, frame.height()));
-  m_textLable->setBackgroundColor(Qt::transparent);
-  m_textLable->setTextColor(Qt::white);
+  m_textLable->setBackgroundColor(style::kClear);
+  m_textLable->setTextColor(style::kWhite);
   m_textLable->setFont(ui::TextMetrics::shared().font(kNotificationBarFont));
   m_textLable->setNumberOfLines(0);
   addSubview(m_textLable);
@@ -65,7 +65,7 @@ void ZQNotificationBarView::showWithMassage(const QString& text) {
 
 void ZQNotificationBarView::showWithLetter(const QString& letter, const QString& name) {
   ui::TextAttributes base;
-  base.color = QColor(Qt::white);
+  base.color = style::kWhite;
   base.font = ui::TextMetrics::shared().font(kNotificationBarFont);
   ui::AttributedString text(name + letter, base);
   ui::TextAttributes coloured;

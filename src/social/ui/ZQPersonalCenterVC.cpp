@@ -33,6 +33,7 @@
 #include "social/ui/ZQMsgChatSessionDetailVC.h"
 #include "social/ui/ZQReportAnnouncerVC.h"
 #include "social/ui/ZQShareManager.h"
+#include "social/ui/ZQSocialStyle.h"
 #include "social/ui/personal/ZQPersonCenterDynamicVC.h"
 #include "social/ui/personal/ZQPersonalCenterFansVC.h"
 #include "social/ui/personal/ZQPersonalCenterFollowVC.h"
@@ -65,7 +66,7 @@ void centreAddBtnRim(ui::Button* button) {
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   button->setTitleColor(style::kTextBlack, ui::StateNormal);
   button->layer().setBorderWidth(1);
-  button->layer().setBorderColor(QColor::fromRgbF(0.388, 0.388, 0.388, 0.56));
+  button->layer().setBorderColor(style::social::kPersonalButtonBorder);
 }
 }  // namespace
 
@@ -121,7 +122,7 @@ ZQMineHeadView* ZQPersonalCenterVC::headView() {
   // Owned by the screen until the table takes it as its header.
   auto* head = new ZQMineHeadView(QRectF(0, 0, view()->frame().width(), h), this);
   head->setDelegate(this, this);
-  head->setBackgroundColor(Qt::white);
+  head->setBackgroundColor(style::kWhite);
   head->setupShowContentWithUser(nullptr, 2);
   QPointer<ZQPersonalCenterVC> self(this);
   head->setRefreshHeadViewBlock([self](bool expanding, const QRectF& frame) {
@@ -136,7 +137,7 @@ ZQSegement* ZQPersonalCenterVC::segement() {
   auto* bar = ZQSegement::initInstanceForPersonCenterWithFrame(
       QRectF(0, 0, view()->frame().width(), segmentHeight()), tabTitles(), {TabFans});
   bar->setDelegate(this, this);
-  bar->setBackgroundColor(Qt::white);
+  bar->setBackgroundColor(style::kWhite);
   m_segement = bar;
   bar->setSelectedIndex(m_selectedIndex);
   return bar;
@@ -185,8 +186,8 @@ ui::View* ZQPersonalCenterVC::navBar() {
   bar->addSubview(back);
   m_navBarLabel = new ui::Label;
   m_navBarLabel->setFrame(QRectF(60, 0, w - 120, 44));
-  m_navBarLabel->setBackgroundColor(Qt::transparent);
-  m_navBarLabel->setTextColor(Qt::white);
+  m_navBarLabel->setBackgroundColor(style::kClear);
+  m_navBarLabel->setTextColor(style::kWhite);
   m_navBarLabel->setTextAlignment(ui::TextAlignment::Center);
   m_navBarLabel->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
   m_navBarLabel->setText(m_announcer ? m_announcer->nickName : QString());
@@ -225,7 +226,7 @@ void ZQPersonalCenterVC::initActionButtons() {
   m_followButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_followButton->setImage(centreImage("add"));
   m_followButton->setTitle(QStringLiteral(" 关注"));
-  m_followButton->setTitleColor(Qt::white);
+  m_followButton->setTitleColor(style::kWhite);
   m_followButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->didClickFollowButton();
   });
@@ -233,7 +234,7 @@ void ZQPersonalCenterVC::initActionButtons() {
 
   m_chatButton = new ui::Button;
   m_chatButton->setFrame(QRectF(10, kCentreButtonsY, ws / 2 - 20, 40));
-  m_chatButton->setBackgroundColor(Qt::white);
+  m_chatButton->setBackgroundColor(style::kWhite);
   m_chatButton->layer().setCornerRadius(20);
   m_chatButton->setClipsToBounds(true);
   m_chatButton->setImage(centreImage("personage_message"));
@@ -265,7 +266,7 @@ void ZQPersonalCenterVC::createPages() {
     ZQPersonalCenterChildVC* page = pages.at(i);
     pageTrackingState(page).trackingParams = QVariantList{m_announcer ? m_announcer->aId : 0};
     page->refreshViewFrame(QRectF(i * w, 0, w, c - 22));
-    page->view()->setBackgroundColor(Qt::transparent);
+    page->view()->setBackgroundColor(style::kClear);
     container->addSubview(page->view());
     addChildViewController(page);
     page->setSuperVC(this);
@@ -605,14 +606,14 @@ void ZQPersonalCenterVC::setFollowState(qint64 state) {
     m_followButton->setImage(centreImage("add"));
     m_followButton->setBackgroundColor(style::kLightOrange);
     m_followButton->layer().setBorderWidth(0);
-    m_followButton->setTitleColor(Qt::white);
+    m_followButton->setTitleColor(style::kWhite);
     m_followButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
     m_followButton->setFrame(QRectF(ws / 2 - 124, y, 247, 40));
   } else {
     m_followButton->setTitle(QStringLiteral("已关注"));
     m_followButton->setImage(ui::Image());
     centreAddBtnRim(m_followButton);
-    m_followButton->setBackgroundColor(Qt::white);
+    m_followButton->setBackgroundColor(style::kWhite);
     m_followButton->setFrame(answer.look == ZQFollowLook::WideFollowed ? QRectF(ws / 2 - 124, y, 247, 40)
                                                                       : QRectF(ws / 2 + 10, y, ws / 2 - 20, 40));
   }

@@ -16,7 +16,7 @@ constexpr double kRecommendGroupItemTitleTop = 6, kRecommendGroupItemTitleInset 
 
 ZQRecommendGroupItem::ZQRecommendGroupItem(const QRectF& frame, qint64 type, QObject* parent) : ui::View(parent) {
   setFrame(frame);
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   setClipsToBounds(true);
   m_coverView = new ui::View;
   m_coverView->setClipsToBounds(true);
@@ -26,7 +26,7 @@ ZQRecommendGroupItem::ZQRecommendGroupItem(const QRectF& frame, qint64 type, QOb
   m_title->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_title->setTextColor(blackTextColor());
   m_title->setNumberOfLines(2);
-  m_title->setBackgroundColor(Qt::white);
+  m_title->setBackgroundColor(style::kWhite);
   m_bottomLine = new ui::View;
   m_bottomLine->setBackgroundColor(style::kSeparator);
   addSubview(m_coverView);

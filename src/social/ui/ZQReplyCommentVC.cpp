@@ -28,8 +28,8 @@
 namespace zq {
 
 namespace {
-constexpr double kReplyTextSize = 15;
-constexpr double kReplyCounterSize = 12;
+constexpr double kReplyTextSize = style::kBodyFontSize;
+constexpr double kReplyCounterSize = style::kCaptionFontSize;
 constexpr double kReplyCounterWidth = 54;
 constexpr double kReplyCounterHeight = 13;
 constexpr double kReplyCounterRight = 13;
@@ -51,7 +51,7 @@ ui::TextView* ZQReplyCommentVC::textView() {
   const double width = view()->bounds().width();
   m_textView = new ui::TextView;
   m_textView->setFrame(QRectF(0, customBarHeight(), width, kBoxHeight));
-  m_textView->setBackgroundColor(Qt::white);
+  m_textView->setBackgroundColor(style::kWhite);
   m_textView->setFont(ui::TextMetrics::shared().font(kReplyTextSize));
   m_textView->setReturnKeyType(ui::TextView::ReturnKey::Default);
   m_textView->setDelegate(this, this);
@@ -63,7 +63,7 @@ ui::TextView* ZQReplyCommentVC::textView() {
   m_lengthLabel = new ui::Label;
   m_lengthLabel->setFrame(QRectF(width - kReplyCounterRight - kReplyCounterWidth, kReplyCounterTop, kReplyCounterWidth,
                                  kReplyCounterHeight));
-  m_lengthLabel->setBackgroundColor(Qt::transparent);
+  m_lengthLabel->setBackgroundColor(style::kClear);
   m_lengthLabel->setFont(ui::TextMetrics::shared().font(kReplyCounterSize));
   m_lengthLabel->setTextColor(style::kTextLightGrey);
   m_lengthLabel->setTextAlignment(ui::TextAlignment::Right);

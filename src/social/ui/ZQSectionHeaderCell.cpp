@@ -26,7 +26,7 @@ ZQSectionHeaderCell::ZQSectionHeaderCell(Style style, const QString& reuseIdenti
 
   auto* label = new ui::Label;
   label->setFrame(QRectF(12, 20, 200, 12));
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   label->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   label->setTextColor(blackTextColor());
   label->setText(title);

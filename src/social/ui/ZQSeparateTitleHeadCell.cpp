@@ -10,7 +10,7 @@ namespace zq {
 
 ZQSeparateTitleHeadCell::ZQSeparateTitleHeadCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_separateLine = new ui::View;
   m_separateLine->setBackgroundColor(style::kPageBackground);
   addSubview(m_separateLine);

@@ -39,7 +39,7 @@ void ZQShareToggleButton::setSelected(bool selected) {
 ZQShareBar::ZQShareBar(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   registerShareArt();
   const double w = frame.width(), h = frame.height();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
 
   m_imageButton = new ui::Button;
   m_imageButton->setImage(ui::ImageStore::named(QStringLiteral("add_photo")));
@@ -55,7 +55,7 @@ ZQShareBar::ZQShareBar(const QRectF& frame, QObject* parent) : ui::View(frame, p
   m_shareLabel = new ui::Label(QStringLiteral("分享到"));
   m_shareLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_shareLabel->setTextColor(style::kTextGrey168);
-  m_shareLabel->setBackgroundColor(Qt::transparent);
+  m_shareLabel->setBackgroundColor(style::kClear);
   addSubview(m_shareLabel);
 
   const double y = (h - kShareBarToggleSide) / 2;

@@ -10,6 +10,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "social/ui/ZQShareMenuItem.h"
+#include "social/ui/ZQSocialStyle.h"
 
 namespace zq {
 
@@ -18,16 +19,16 @@ const char* const kShareMenuCellId = "ZQShareMenuItem";
 }
 
 ZQShareMenu::ZQShareMenu(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   m_grayBackground = new ui::View;
-  m_grayBackground->setBackgroundColor(QColor::fromRgbF(0.1f, 0.1f, 0.1f, 0.2f));
+  m_grayBackground->setBackgroundColor(style::social::kShareVeil);
   m_grayBackground->setAlpha(0);
   addSubview(m_grayBackground);
   m_grayBackgroundTapGesture = new ui::TapGestureRecognizer;
   m_grayBackground->addGestureRecognizer(m_grayBackgroundTapGesture);
 
   m_wrapperView = new ui::View;
-  m_wrapperView->setBackgroundColor(Qt::white);
+  m_wrapperView->setBackgroundColor(style::kWhite);
   addSubview(m_wrapperView);
   using ui::LayoutAttribute;
   using ui::LayoutConstraint;
@@ -46,7 +47,7 @@ ZQShareMenu::ZQShareMenu(const QRectF& frame, QObject* parent) : ui::View(frame,
   layout.minimumLineSpacing = 0;
   layout.minimumInteritemSpacing = 0;
   m_collection = new ui::CollectionView(layout);
-  m_collection->setBackgroundColor(Qt::white);
+  m_collection->setBackgroundColor(style::kWhite);
   m_collection->setScrollEnabled(false);
   m_collection->registerCellClass<ZQShareMenuItem>(QString::fromLatin1(kShareMenuCellId));
   m_collection->setDataSource(this, this);
@@ -55,8 +56,8 @@ ZQShareMenu::ZQShareMenu(const QRectF& frame, QObject* parent) : ui::View(frame,
 
   m_cancel = new ui::Button;
   m_cancel->setTitle(QStringLiteral("取消"));
-  m_cancel->setTitleColor(QColor::fromRgbF(0.4f, 0.4f, 0.4f));
-  m_cancel->setBackgroundColor(QColor::fromRgbF(0.9294117647058824, 0.9294117647058824, 0.9294117647058824));
+  m_cancel->setTitleColor(style::kTextGrey102);
+  m_cancel->setBackgroundColor(style::social::kShareCancel);
   m_cancel->layer().setCornerRadius(4);
   m_cancel->setClipsToBounds(true);
   m_wrapperView->addSubview(m_cancel);

@@ -13,9 +13,9 @@ ZQShareMenuItem::ZQShareMenuItem(const QString& reuseIdentifier, QObject* parent
   contentView()->addSubview(m_imageView);
   m_textLabel = new ui::Label;
   m_textLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-  m_textLabel->setTextColor(QColor::fromRgbF(0.4f, 0.4f, 0.4f));
+  m_textLabel->setTextColor(style::kTextGrey102);
   m_textLabel->setTextAlignment(ui::TextAlignment::Center);
-  m_textLabel->setBackgroundColor(Qt::transparent);
+  m_textLabel->setBackgroundColor(style::kClear);
   contentView()->addSubview(m_textLabel);
 }
 

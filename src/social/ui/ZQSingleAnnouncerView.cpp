@@ -29,7 +29,7 @@ const ZQAnnouncerRowLayout kSingleAnnouncerLayout{
 
 ZQSingleAnnouncerView::ZQSingleAnnouncerView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   registerAnnouncerScreensArt();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   setupSubviews();
   setupLayout();
   setClearStyle(false);
@@ -46,14 +46,14 @@ void ZQSingleAnnouncerView::setupSubviews() {
   addSubview(m_verifyImage);
   m_author = new ui::Label;
   m_author->setFont(metrics.font(style::kBodyFontSize));
-  m_author->setBackgroundColor(Qt::transparent);
+  m_author->setBackgroundColor(style::kClear);
   addSubview(m_author);
   m_memberImage = new ui::ImageView;
   m_memberImage->setImage(ui::ImageStore::named(QStringLiteral("new_member_icon")));
   addSubview(m_memberImage);
   m_desc = new ui::Label;
   m_desc->setFont(metrics.font(style::kCaptionFontSize));
-  m_desc->setBackgroundColor(Qt::transparent);
+  m_desc->setBackgroundColor(style::kClear);
   addSubview(m_desc);
   m_followBtn = new ui::Button(ui::Button::Type::Custom);
   m_followBtn->titleLabel()->setFont(metrics.font(style::kMiniFontSize));

@@ -24,7 +24,7 @@ ui::Label* squareListCellLabel(double size, const QColor& color) {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(size));
   label->setTextColor(color);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   return label;
 }
 }  // namespace
@@ -33,17 +33,17 @@ ZQSquareListCell::ZQSquareListCell(Style style, const QString& reuseIdentifier, 
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerCommonArt();
   setSelectionStyle(SelectionStyle::None);
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
   auto* cover = new ui::ImageView(ui::ImageStore::named(QStringLiteral("square_default")));
   cover->setContentMode(ui::ContentMode::ScaleAspectFill);
   cover->layer().setCornerRadius(4);
   cover->setClipsToBounds(true);
   m_coverImage = cover;
-  m_titleLabel = squareListCellLabel(15, blackTextColor());
-  m_infoLabel1 = squareListCellLabel(12, style::kTextGrey);
-  m_infoLabel2 = squareListCellLabel(12, style::kTextGrey);
-  m_descLabel = squareListCellLabel(12, style::kTextGrey);
+  m_titleLabel = squareListCellLabel(style::kBodyFontSize, blackTextColor());
+  m_infoLabel1 = squareListCellLabel(style::kCaptionFontSize, style::kTextGrey);
+  m_infoLabel2 = squareListCellLabel(style::kCaptionFontSize, style::kTextGrey);
+  m_descLabel = squareListCellLabel(style::kCaptionFontSize, style::kTextGrey);
   m_bottomLine = new ui::View;
   m_bottomLine->setBackgroundColor(style::kPageBackground);
   for (ui::View* v : std::initializer_list<ui::View*>{m_coverImage, m_titleLabel, m_infoLabel1, m_infoLabel2,

@@ -79,7 +79,7 @@ ZQWriteCommentView::ZQWriteCommentView(const QRectF& frame, bool withStars, QObj
     m_scoreLabel->setText(QStringLiteral("评分："));
     m_scoreLabel->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
     m_scoreLabel->setTextColor(style::kTextGrey);
-    m_scoreLabel->setBackgroundColor(Qt::transparent);
+    m_scoreLabel->setBackgroundColor(style::kClear);
     m_bgView->addSubview(m_scoreLabel);
     for (int i = 0; i < kComposerStars; ++i) {
       auto* star = new ui::ImageView;
@@ -105,7 +105,7 @@ ZQWriteCommentView::ZQWriteCommentView(const QRectF& frame, bool withStars, QObj
   m_commentTextView->setReturnKeyType(ui::TextView::ReturnKey::Send);
   m_commentTextView->setScrollEnabled(true);
   m_commentTextView->setEditable(true);
-  m_commentTextView->setBackgroundColor(Qt::white);
+  m_commentTextView->setBackgroundColor(style::kWhite);
   // Text starts a little inside the border, under the placeholder's first character.
   m_commentTextView->setTextContainerInset(ui::EdgeInsets{8, 5, 8, 5});
   m_commentTextView->setDelegate(this, this);
@@ -115,7 +115,7 @@ ZQWriteCommentView::ZQWriteCommentView(const QRectF& frame, bool withStars, QObj
   m_placeHolderL->setFrame(QRectF(8, 5, 80, 25));
   m_placeHolderL->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_placeHolderL->setTextColor(style::social::kComposerPlaceholder);
-  m_placeHolderL->setBackgroundColor(Qt::transparent);
+  m_placeHolderL->setBackgroundColor(style::kClear);
   m_commentTextView->addSubview(m_placeHolderL);
   setPlaceHolder(QStringLiteral("我来说几句"));
   if (withStars) setStarCount(5);

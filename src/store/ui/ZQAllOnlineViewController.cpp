@@ -356,7 +356,7 @@ void ZQAllOnlineViewController::showNotifys(const QString& text) {
   label->setFrame(QRectF(0, 0, kLabelWidth, kStripHeight));
   label->setText(text);
   label->setTextAlignment(ui::TextAlignment::Center);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   label->setTextColor(style::store::kNotice);
   label->setShadowColor(style::store::kNoticeShadow);
 
@@ -376,7 +376,7 @@ void ZQAllOnlineViewController::showNotifys(const QString& text) {
   if (!m_bannerAdLink.isEmpty()) {
     auto* link = new ui::Button(ui::Button::Type::Custom);
     link->setFrame(QRectF(0, 0, kLabelWidth, kStripHeight));
-    link->setBackgroundColor(Qt::transparent);
+    link->setBackgroundColor(style::kClear);
     link->setAccessibilityLabel(text);
     link->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
       if (self) self->linkAddrTouch();

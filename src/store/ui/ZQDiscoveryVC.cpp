@@ -124,7 +124,7 @@ ui::TableView* ZQDiscoveryVC::tableView() {
 
 void ZQDiscoveryVC::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
-  view()->setBackgroundColor(Qt::white);
+  view()->setBackgroundColor(style::kWhite);
   setupNavBar();
   view()->addSubview(tableView());
   registerNotification();
@@ -379,7 +379,7 @@ void ZQDiscoveryVC::didSelectRowAtIndexPath(ui::TableView* table, const ui::Inde
   const auto& groups = vcModel()->quickGroups();
   if (index < 0 || index >= groups.size() || !groups.at(index)) return;
   auto* screen = new ZQListenerGroupTopVC(groups.at(index)->groupId);
-  screen->view()->setBackgroundColor(Qt::white);
+  screen->view()->setBackgroundColor(style::kWhite);
   push(screen, QString());
 }
 

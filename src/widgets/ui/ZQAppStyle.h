@@ -33,6 +33,7 @@ inline constexpr QColor kTextFaintGrey{232, 232, 232};
 // Shared by several areas.
 inline constexpr QColor kAlertRed{244, 53, 48};  // failures and the tip screen's red
 inline constexpr QColor kBadgeRed{245, 53, 48};
+inline constexpr QColor kBlack{0, 0, 0};
 inline constexpr QColor kBoutiqueRed{253, 78, 78};  // #FD4E4E, the boutique mark
 inline constexpr QColor kCellLine{228, 228, 233};  // the line under a settings-style row
 inline constexpr QColor kCellTitleBrown{94, 42, 32};  // the titles of the settings-style rows
@@ -44,6 +45,7 @@ inline constexpr QColor kDisabledBorder{184, 184, 184};
 inline constexpr QColor kDisabledGrey{198, 198, 198};
 inline constexpr QColor kEditingBar{224, 224, 224};  // the bar under a list being edited
 inline constexpr QColor kEditingBarLine{194, 184, 183};
+inline const QColor kEntityListBackground = QColor::fromRgbF(0.9333, 0.9333, 0.9333);  // the entity lists' page
 inline constexpr QColor kGroupedBackground{239, 239, 244};
 inline constexpr QColor kHairline{229, 228, 234};
 inline constexpr QColor kIndicatorDim{31, 31, 31, 128};  // the veil of the indicator views
@@ -52,8 +54,10 @@ inline constexpr QColor kLightDimOverlay{0, 0, 0, 102};
 inline constexpr QColor kLoadingText{126, 126, 126};
 inline constexpr QColor kOffWhite{251, 251, 251};
 inline constexpr QColor kPlaceholderGrey{177, 177, 177};  // hints and placeholders
+inline constexpr QColor kPlatformGrey{160, 160, 164};  // the platform's grey: the panels' shadows
 inline constexpr QColor kPlatformLightGrey{170, 170, 170};  // the platform's light grey
 inline constexpr QColor kPlatformPurple{128, 0, 128};  // the platform's purple
+inline constexpr QColor kPlatformRed{255, 0, 0};  // the platform's red: badges, unfilled backings
 inline constexpr QColor kPressedGrey{217, 217, 217};
 inline constexpr QColor kProgressOrange{254, 125, 24};  // a playing slider's progress
 

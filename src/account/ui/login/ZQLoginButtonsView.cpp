@@ -3,6 +3,7 @@
 #include "account/ui/login/ZQLoginArt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageStore.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPointer>
 
@@ -19,7 +20,7 @@ ZQLoginButtonsView::ZQLoginButtonsView(const QRectF& frame, const QStringList& t
                             kButtonHeight));
     button->setTag(kButtonTagBase + i);
     button->setTitle(titles.at(i));
-    button->setTitleColor(Qt::white);
+    button->setTitleColor(style::kWhite);
     if (!backImages.value(i).isEmpty()) button->setBackgroundImage(ui::ImageStore::named(backImages.at(i)));
     if (!highlightedImages.value(i).isEmpty())
       button->setBackgroundImage(ui::ImageStore::named(highlightedImages.at(i)), ui::StateHighlighted);

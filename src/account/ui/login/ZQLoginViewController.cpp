@@ -128,9 +128,9 @@ void ZQLoginViewController::setupNavigationBar() {
   auto* title = new ui::Label(QStringLiteral("登录"));
   title->setFrame(QRectF(0, 0, 100, 44));
   title->setTextAlignment(ui::TextAlignment::Center);
-  title->setTextColor(Qt::white);
+  title->setTextColor(style::kWhite);
   title->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
-  title->setBackgroundColor(Qt::transparent);
+  title->setBackgroundColor(style::kClear);
   item->setTitleView(title);
 
   QPointer<ZQLoginViewController> self(this);
@@ -139,7 +139,7 @@ void ZQLoginViewController::setupNavigationBar() {
     if (self) self->didClickRightButtonItem();
   });
   right->setTitle(text);
-  right->setTitleColor(Qt::white);
+  right->setTitleColor(style::kWhite);
   right->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   auto* space = ui::BarButtonItem::fixedSpace(Device::systemVersionAtLeast(QStringLiteral("7.0")) ? -8 : 5);
   item->setRightBarButtonItems({space, new ui::BarButtonItem(right)});
@@ -154,14 +154,8 @@ ui::TableView* ZQLoginViewController::tableView() {
   const QRectF bounds = view()->bounds();
   // The view runs under the translucent navigation bar: the form starts below it.
   const double top = kFormTop + customBarHeight();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(
-      QRectF(kFormInset, top, bounds.width() - 2 * kFormInset, bounds.height() - kFormHeightLess));
-  m_tableView->setScrollEnabled(false);
-  m_tableView->setShowsVerticalScrollIndicator(false);
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(Qt::transparent);
-  m_tableView->setClipsToBounds(false);
+  m_tableView = fieldchain::makeFormTable(
+      QRectF(kFormInset, top, bounds.width() - 2 * kFormInset, bounds.height() - kFormHeightLess), true);
   const double width = m_tableView->frame().width();
   m_tableView->registerCellClass(kLoginViewControllerCellId, [width](const QString& id) {
     return new ZQTextFieldCell(ui::TableViewCell::Style::Default, id, width);

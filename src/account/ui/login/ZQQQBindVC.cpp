@@ -30,7 +30,6 @@ constexpr double kQQBindVCFormInset = 12;
 constexpr double kHeaderHeight = 40;
 constexpr double kQQBindVCFooterHeight = 140;
 const QString kQQBindVCCellId = QStringLiteral("TextFieldCell");
-const QColor kHeaderTextColor(0x87, 0x87, 0x87);
 
 // A profile value as text only when it is one.
 QString qqBindVCTextOf(const QVariantMap& map, const char* key) {
@@ -70,11 +69,8 @@ ui::TableView* ZQQQBindVC::tableView() {
   if (m_tableView) return m_tableView;
   const QRectF bounds = view()->bounds();
   const double bar = customBarHeight();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(kQQBindVCFormInset, bar, bounds.width() - 2 * kQQBindVCFormInset, bounds.height() - bar - 15));
-  m_tableView->setShowsVerticalScrollIndicator(false);
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(Qt::transparent);
+  m_tableView = fieldchain::makeFormTable(
+      QRectF(kQQBindVCFormInset, bar, bounds.width() - 2 * kQQBindVCFormInset, bounds.height() - bar - 15), false);
   const double width = m_tableView->frame().width();
   m_tableView->registerCellClass(kQQBindVCCellId, [width](const QString& id) {
     return new ZQTextFieldCell(ui::TableViewCell::Style::Default, id, width);
@@ -87,7 +83,7 @@ ui::TableView* ZQQQBindVC::tableView() {
   auto* caption = new ui::Label(QStringLiteral("绑定已有墨鲸听书帐号"));
   caption->setFrame(QRectF(2, 18, 200, 14));
   caption->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
-  caption->setTextColor(kHeaderTextColor);
+  caption->setTextColor(style::kTextGrey);
   header->addSubview(caption);
   m_tableView->setTableHeaderView(header);
 

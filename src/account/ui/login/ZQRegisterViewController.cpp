@@ -45,9 +45,9 @@ void ZQRegisterViewController::viewDidLoad() {
   auto* title = new ui::Label(QStringLiteral("注册"));
   title->setFrame(QRectF(0, 0, 100, 44));
   title->setTextAlignment(ui::TextAlignment::Center);
-  title->setTextColor(Qt::white);
+  title->setTextColor(style::kWhite);
   title->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
-  title->setBackgroundColor(Qt::transparent);
+  title->setBackgroundColor(style::kClear);
   item->setTitleView(title);
   QPointer<ZQRegisterViewController> self(this);
   setBackBarButtonItemToItem(this, item, this, [self] {
@@ -70,26 +70,12 @@ ui::TableView* ZQRegisterViewController::tableView() {
   const QRectF bounds = view()->bounds();
   // The view runs under the translucent navigation bar: the form starts below it.
   const double top = kRegisterViewControllerFormTop + customBarHeight();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(kRegisterViewControllerFormInset, top, bounds.width() - 2 * kRegisterViewControllerFormInset, bounds.height() - kRegisterViewControllerFormHeightLess));
-  m_tableView->setScrollEnabled(false);
-  m_tableView->setShowsVerticalScrollIndicator(false);
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(Qt::transparent);
-  m_tableView->setClipsToBounds(false);
-  const double width = m_tableView->frame().width();
-  m_tableView->registerCellClass(kRegisterViewControllerCellId, [width](const QString& id) {
-    return new ZQTextFieldCell(ui::TableViewCell::Style::Default, id, width);
-  });
-  m_tableView->setDataSource(this, this);
-  m_tableView->setDelegate(this, this);
-
-  auto* footer = new ZQLoginButtonsView(QRectF(0, 0, width, kRegisterViewControllerFooterHeight), {QStringLiteral("完成注册")},
-                                        {QStringLiteral("ensure_button")}, {QStringLiteral("ensure_click_button")}, 22,
-                                        0, 0);
-  footer->setBackgroundColor(view()->backgroundColor());
-  footer->setDelegate(this, this);
-  m_tableView->setTableFooterView(footer);
+  m_tableView = fieldchain::makeFormTable(QRectF(kRegisterViewControllerFormInset, top,
+                                                 bounds.width() - 2 * kRegisterViewControllerFormInset,
+                                                 bounds.height() - kRegisterViewControllerFormHeightLess),
+                                          true);
+  fieldchain::setUpForm(m_tableView, kRegisterViewControllerCellId, this, kRegisterViewControllerFooterHeight,
+                        QStringLiteral("完成注册"), 22, view()->backgroundColor());
   return m_tableView;
 }
 

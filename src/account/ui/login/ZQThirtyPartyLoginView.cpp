@@ -15,8 +15,6 @@
 namespace zq {
 
 namespace {
-const QColor kThirtyPartyLoginViewTextColor(0x4F, 0x4F, 0x4F);
-const QColor kLineColor(0xD0, 0xD0, 0xD0);
 constexpr double kLineGap = 3;
 constexpr double kButtonsBelowTitle = 34;
 
@@ -42,7 +40,7 @@ void ZQThirtyPartyLoginView::build() {
 
   m_title = new ui::Label(QStringLiteral("合作伙伴登录"));
   m_title->setFont(font);
-  m_title->setTextColor(kThirtyPartyLoginViewTextColor);
+  m_title->setTextColor(style::kTextDark);
   m_title->setTextAlignment(ui::TextAlignment::Center);
   const QFontMetricsF metrics(font);
   const QSizeF titleSize(std::ceil(metrics.horizontalAdvance(m_title->text())), std::ceil(metrics.height()));
@@ -57,7 +55,7 @@ void ZQThirtyPartyLoginView::build() {
                           QRectF(titleX + titleSize.width() + kLineGap, lineY,
                                  std::max(0.0, width - titleX - titleSize.width() - kLineGap), hairline)}) {
     auto* line = new ui::View(r);
-    line->setBackgroundColor(kLineColor);
+    line->setBackgroundColor(style::kLine);
     addSubview(line);
   }
 
@@ -74,7 +72,7 @@ void ZQThirtyPartyLoginView::build() {
     button->setTag(kButtonTagBase + i);
     button->setImage(ui::ImageStore::named(QString::fromUtf8(kPlatforms[i].image)));
     button->setTitle(QString::fromUtf8(kPlatforms[i].title));
-    button->setTitleColor(kThirtyPartyLoginViewTextColor);
+    button->setTitleColor(style::kTextDark);
     button->titleLabel()->setFont(font);
     button->titleLabel()->setTextAlignment(ui::TextAlignment::Center);
     QPointer<ui::Button> weak(button);

@@ -11,6 +11,7 @@
 #include "platform/ui/ProgressHud.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPointer>
 
@@ -18,7 +19,6 @@ namespace zq {
 
 namespace {
 const QString kCellId = QStringLiteral("identifierCell");
-const QColor kTitleColor(0x87, 0x87, 0x87);
 }  // namespace
 
 ZQAddressChooseVC::ZQAddressChooseVC(QObject* parent) : ZQBaseVC(parent) {}
@@ -49,7 +49,7 @@ ui::TableView* ZQAddressChooseVC::tableView() {
   m_tableView->registerCellClass(kCellId, [](const QString& id) {
     auto* cell = new ZQSettingCell(ui::TableViewCell::Style::Default, id, 0);
     cell->hideRightIntoImage();
-    cell->titleLabel()->setTextColor(kTitleColor);
+    cell->titleLabel()->setTextColor(style::kTextGrey);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
     return cell;
   });

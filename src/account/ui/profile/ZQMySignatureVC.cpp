@@ -58,7 +58,7 @@ void ZQMySignatureVC::createInput() {
   const double top = customBarHeight() + kTop;
   m_textView = new ui::TextView;
   m_textView->setFrame(QRectF(kSide, top, bounds.width() - 2 * kSide, kInputHeight));
-  m_textView->setBackgroundColor(Qt::white);
+  m_textView->setBackgroundColor(style::kWhite);
   m_textView->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_textView->setReturnKeyType(ui::TextView::ReturnKey::Done);
   m_textView->setDelegate(this, this);
@@ -67,7 +67,7 @@ void ZQMySignatureVC::createInput() {
   m_lengthLabel = new ui::Label;
   m_lengthLabel->setFrame(QRectF(bounds.width() - kCounterRight, top + kInputHeight - kCounterAboveBottom, kCounterW,
                                  kCounterH));
-  m_lengthLabel->setBackgroundColor(Qt::white);
+  m_lengthLabel->setBackgroundColor(style::kWhite);
   m_lengthLabel->setTextColor(style::kTextGrey);
   m_lengthLabel->setTextAlignment(ui::TextAlignment::Right);
   m_lengthLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
@@ -78,7 +78,7 @@ void ZQMySignatureVC::createInput() {
   m_placeholderLabel->setFrame(QRectF(10, 10, 140, 15));
   m_placeholderLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_placeholderLabel->setTextColor(style::kPlaceholderGrey);
-  m_placeholderLabel->setBackgroundColor(Qt::transparent);
+  m_placeholderLabel->setBackgroundColor(style::kClear);
   m_textView->addSubview(m_placeholderLabel);
 }
 

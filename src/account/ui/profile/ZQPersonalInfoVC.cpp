@@ -34,6 +34,7 @@
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/dialogs/ZQActionSheet.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
@@ -150,7 +151,7 @@ ui::DatePicker* ZQPersonalInfoVC::datePicker() {
   const QRectF screen = screenBounds();
   m_datePicker = new ui::DatePicker(this);
   m_datePicker->setMode(ui::DatePicker::Mode::Date);
-  m_datePicker->setBackgroundColor(Qt::white);
+  m_datePicker->setBackgroundColor(style::kWhite);
   m_datePicker->setFrame(QRectF(0, screen.height() - kPickerHeight, screen.width(), kPickerHeight));
   const QDateTime now = Clock::current()->now();
   m_datePicker->setMinimumDate(parseDay(QStringLiteral("1920-01-01")));

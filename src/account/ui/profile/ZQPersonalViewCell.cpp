@@ -7,14 +7,14 @@
 namespace zq {
 
 namespace {
-constexpr int kValueFont = 16;
+constexpr double kValueFont = style::kCalloutFontSize;
 }  // namespace
 
 ZQPersonalViewCell::ZQPersonalViewCell(Style style, const QString& reuseIdentifier, qint64 type, QObject* parent)
     : ZQSettingCell(style, reuseIdentifier, type, parent) {
   if (type != 0) return;
   m_field = new ui::TextField;
-  m_field->setBackgroundColor(Qt::transparent);
+  m_field->setBackgroundColor(style::kClear);
   m_field->setTextAlignment(ui::TextAlignment::Right);
   m_field->setFont(ui::TextMetrics::shared().font(kValueFont));
   m_field->setTextColor(style::kTextGrey);

@@ -16,6 +16,7 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "tracking/ZQUserTrackManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 namespace zq {
@@ -50,7 +51,7 @@ void ZQAccountSecurityVC::viewDidLoad() {
 
 ui::TableView* ZQAccountSecurityVC::tableView() {
   if (m_tableView) return m_tableView;
-  m_tableView = settingstable::makeTable(view(), Qt::transparent, false);
+  m_tableView = settingstable::makeTable(view(), style::kClear, false);
   m_tableView->registerCellClass(kTitleCell, [](const QString& id) {
     return new ZQSettingCell(ui::TableViewCell::Style::Default, id, 1);
   });

@@ -12,6 +12,7 @@
 #include "platform/ui/ProgressHud.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QLoggingCategory>
@@ -62,7 +63,7 @@ void ZQChangeQuestionsVC::focusFirstAnswer() {
 
 ui::TableView* ZQChangeQuestionsVC::tableView() {
   if (m_tableView) return m_tableView;
-  m_tableView = settingstable::makeTable(view(), Qt::transparent, false);
+  m_tableView = settingstable::makeTable(view(), style::kClear, false);
   m_tableView->setDataSource(this, this);
   m_tableView->setDelegate(this, this);
   return m_tableView;
@@ -102,7 +103,7 @@ ui::TableViewCell* ZQChangeQuestionsVC::cellForRowAtIndexPath(ui::TableView* tab
 
 ui::View* ZQChangeQuestionsVC::viewForHeaderInSection(ui::TableView* table, int section) {
   auto* header = new ZQPasswordProtectSectionView(QRectF(0, 0, table->frame().width(), 55));
-  header->setBackgroundColor(Qt::white);
+  header->setBackgroundColor(style::kWhite);
   header->setDelegate(this, this);
   header->roundButton()->setHidden(true);
   header->setIndex(section);

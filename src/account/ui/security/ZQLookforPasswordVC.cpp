@@ -43,7 +43,7 @@ void ZQLookforPasswordVC::viewDidLoad() {
   heading->setFrame(QRectF(kLeft, top, 180, 14));
   heading->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   heading->setTextColor(style::kTextGrey);
-  heading->setBackgroundColor(Qt::transparent);
+  heading->setBackgroundColor(style::kClear);
   view()->addSubview(heading);
 
   QPointer<ZQLookforPasswordVC> self(this);
@@ -71,7 +71,7 @@ void ZQLookforPasswordVC::viewDidLoad() {
   note->setNumberOfLines(0);
   note->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   note->setTextColor(style::kTextGrey);
-  note->setBackgroundColor(Qt::transparent);
+  note->setBackgroundColor(style::kClear);
   view()->addSubview(note);
   bringNavigationBarToFront(this);
 }

@@ -12,17 +12,17 @@ namespace zq {
 ZQMailVerifyCell::ZQMailVerifyCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerSecurityArt();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   m_title = new ui::Label;
   m_title->setFrame(QRectF(15, 18, 170, 15));
   m_title->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_title->setTextColor(blackTextColor());
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setBackgroundColor(style::kClear);
   m_description = new ui::Label;
   m_description->setFrame(QRectF(15, 46, 230, 12));
   m_description->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
-  m_description->setTextColor(QColor(0xAB, 0xAB, 0xAB));
-  m_description->setBackgroundColor(Qt::transparent);
+  m_description->setTextColor(style::kTextLightGrey);
+  m_description->setBackgroundColor(style::kClear);
   m_into = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));
   for (ui::View* v : std::initializer_list<ui::View*>{m_title, m_description, m_into}) contentView()->addSubview(v);
 }

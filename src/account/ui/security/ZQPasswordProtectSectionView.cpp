@@ -19,9 +19,9 @@ ZQPasswordProtectSectionView::ZQPasswordProtectSectionView(const QRectF& frame, 
   const double screenW = Device::profile().width;
   m_title = new ui::Label;
   m_title->setFrame(QRectF(15, 0, 80, h));
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setBackgroundColor(style::kClear);
   m_title->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
-  m_title->setTextColor(QColor(0x87, 0x87, 0x87));
+  m_title->setTextColor(style::kTextGrey);
   addSubview(m_title);
 
   m_field = new ui::TextField;
@@ -31,7 +31,7 @@ ZQPasswordProtectSectionView::ZQPasswordProtectSectionView(const QRectF& frame, 
   m_field->setTextColor(blackTextColor());
   m_field->setClearButtonMode(ui::TextField::ViewMode::WhileEditing);
   m_field->setReturnKeyType(ui::TextField::ReturnKey::Done);
-  m_field->setBackgroundColor(Qt::transparent);
+  m_field->setBackgroundColor(style::kClear);
   m_field->setDelegate(this, this);
   addSubview(m_field);
 
@@ -46,7 +46,7 @@ ZQPasswordProtectSectionView::ZQPasswordProtectSectionView(const QRectF& frame, 
 
   m_line = new ui::View;
   m_line->setFrame(QRectF(0, h - 0.5, frame.width(), 0.5));
-  m_line->setBackgroundColor(QColor(0xD0, 0xD0, 0xD0));
+  m_line->setBackgroundColor(style::kLine);
   addSubview(m_line);
 }
 

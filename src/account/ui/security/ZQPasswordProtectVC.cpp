@@ -3,6 +3,7 @@
 #include "account/ZQUserManager.h"
 #include "account/requests/ZQAccountOperations.h"
 #include "account/ui/SettingsTable.h"
+#include "account/ui/ZQAccountStyle.h"
 #include "account/ui/security/ZQAccountSecurityVC.h"
 #include "data/ZQDBManager.h"
 #include "models/ZQUser.h"
@@ -74,7 +75,7 @@ void ZQPasswordProtectVC::viewDidLoad() {
 
 ui::TableView* ZQPasswordProtectVC::tableView() {
   if (m_tableView) return m_tableView;
-  m_tableView = settingstable::makeTable(view(), Qt::transparent, false);
+  m_tableView = settingstable::makeTable(view(), style::kClear, false);
   m_tableView->registerCellClass(kPasswordProtectVCCellId, [](const QString& id) {
     auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, id);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::Gray);
@@ -104,7 +105,7 @@ int ZQPasswordProtectVC::numberOfRowsInSection(ui::TableView*, int section) {
 
 ui::View* ZQPasswordProtectVC::viewForHeaderInSection(ui::TableView* table, int section) {
   auto* header = new ZQPasswordProtectSectionView(QRectF(0, 0, table->frame().width(), kHeaderHeight));
-  header->setBackgroundColor(Qt::white);
+  header->setBackgroundColor(style::kWhite);
   header->setDelegate(this, this);
   header->setIndex(section);
   header->titleLabel()->setText(m_sectionTitles.value(section));
@@ -157,13 +158,13 @@ void ZQPasswordProtectVC::configureCell(ui::TableViewCell* cell, const ui::Index
   }
   auto* label = new ui::Label(defaultCellQuestions().value(path.row));
   label->setFrame(QRectF(100, 0, 200, kRowHeight));
-  label->setBackgroundColor(Qt::transparent);
-  label->setTextColor(QColor(0x88, 0x88, 0x88));
+  label->setBackgroundColor(style::kClear);
+  label->setTextColor(style::account::kQuestionText);
   label->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   content->addSubview(label);
   const double width = tableView()->frame().width();
   auto* line = new ui::View(QRectF(15, kRowHeight - 0.5, width - 15, 0.5));
-  line->setBackgroundColor(QColor(0xD0, 0xD0, 0xD0));
+  line->setBackgroundColor(style::kLine);
   content->addSubview(line);
 }
 

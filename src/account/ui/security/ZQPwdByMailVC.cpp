@@ -46,13 +46,8 @@ ui::TableView* ZQPwdByMailVC::tableView() {
   if (m_tableView) return m_tableView;
   const QRectF bounds = view()->bounds();
   const double bar = customBarHeight();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(kPwdByMailVCFormInset, bar, bounds.width() - 2 * kPwdByMailVCFormInset, bounds.height() - bar));
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(Qt::transparent);
-  m_tableView->setShowsVerticalScrollIndicator(false);
-  m_tableView->setScrollEnabled(false);
-  m_tableView->setClipsToBounds(false);
+  m_tableView = fieldchain::makeFormTable(
+      QRectF(kPwdByMailVCFormInset, bar, bounds.width() - 2 * kPwdByMailVCFormInset, bounds.height() - bar), true);
   fieldchain::setUpForm(m_tableView, kPwdByMailVCCellId, this, 70, QStringLiteral("提交"), 24,
                         view()->backgroundColor());
   return m_tableView;
@@ -82,7 +77,7 @@ ui::View* ZQPwdByMailVC::viewForHeaderInSection(ui::TableView* table, int) {
   label->setFrame(QRectF(0, 22, 260, 15));
   label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   label->setTextColor(style::kTextGrey);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   header->addSubview(label);
   return header;
 }
@@ -135,12 +130,12 @@ void ZQPwdByMailVC::changeViewToResetSuccess() {
   m_noticeLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_noticeLabel->setTextColor(style::account::kNotice);
   m_noticeLabel->setNumberOfLines(0);
-  m_noticeLabel->setBackgroundColor(Qt::transparent);
+  m_noticeLabel->setBackgroundColor(style::kClear);
   notice->addSubview(m_noticeLabel);
   m_resendButton = new ui::Button(ui::Button::Type::Custom);
   m_resendButton->setFrame(QRectF(0, 74, width, 44));
   m_resendButton->setTitle(QStringLiteral("重新发送"));
-  m_resendButton->setTitleColor(Qt::white);
+  m_resendButton->setTitleColor(style::kWhite);
   m_resendButton->setBackgroundImage(ui::ImageStore::named(QStringLiteral("resend_button")));
   m_resendButton->setBackgroundImage(ui::ImageStore::named(QStringLiteral("resend_click_button")), ui::StateHighlighted);
   QPointer<ZQPwdByMailVC> self(this);

@@ -46,11 +46,9 @@ ui::TableView* ZQPwdByQuestionVC::tableView() {
   if (m_tableView) return m_tableView;
   const QRectF bounds = view()->bounds();
   const double bar = customBarHeight();
-  m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setFrame(QRectF(kPwdByQuestionVCFormInset, bar, bounds.width() - 2 * kPwdByQuestionVCFormInset, bounds.height() - bar));
-  m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-  m_tableView->setBackgroundColor(Qt::transparent);
-  m_tableView->setShowsVerticalScrollIndicator(false);
+  m_tableView = fieldchain::makeFormTable(
+      QRectF(kPwdByQuestionVCFormInset, bar, bounds.width() - 2 * kPwdByQuestionVCFormInset, bounds.height() - bar),
+      false);
   fieldchain::setUpForm(m_tableView, kPwdByQuestionVCCellId, this, kPwdByQuestionVCFooterHeight, QStringLiteral("提交"), 24,
                         view()->backgroundColor());
   return m_tableView;
@@ -85,7 +83,7 @@ ui::View* ZQPwdByQuestionVC::viewForHeaderInSection(ui::TableView* table, int se
     label->setFrame(QRectF(0, 22, 260, 15));
     label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
     label->setTextColor(style::kTextGrey);
-    label->setBackgroundColor(Qt::transparent);
+    label->setBackgroundColor(style::kClear);
     header->addSubview(label);
   }
   return header;

@@ -98,12 +98,12 @@ ui::TableView* ZQSocialBindingVC::tableView() {
     return new ZQMineItemCell(ui::TableViewCell::Style::Default, id);
   });
   auto* header = new ui::View(QRectF(0, 0, bounds.width(), kHeaderHeight));
-  header->setBackgroundColor(Qt::transparent);
+  header->setBackgroundColor(style::kClear);
   auto* caption = new ui::Label(QStringLiteral("绑定社交帐号可以用于登录和分享"));
   caption->setFrame(QRectF(15, 15, bounds.width() - 15, 14));
   caption->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   caption->setTextColor(style::kTextGrey102);
-  caption->setBackgroundColor(Qt::transparent);
+  caption->setBackgroundColor(style::kClear);
   header->addSubview(caption);
   m_tableView->setTableHeaderView(header);
   m_tableView->setDataSource(this, this);

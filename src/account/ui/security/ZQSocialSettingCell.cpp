@@ -26,7 +26,7 @@ ZQSocialSettingCell::ZQSocialSettingCell(Style style, const QString& reuseIdenti
   namespace c = constraints;
   ui::View* content = contentView();
   m_title = new ui::Label;
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setBackgroundColor(style::kClear);
   m_title->setTextColor(blackTextColor());
   m_title->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_into = new ui::ImageView(socialSettingArt("into"));

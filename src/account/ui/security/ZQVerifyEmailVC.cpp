@@ -17,6 +17,7 @@
 #include "platform/ui/Window.h"
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
@@ -41,7 +42,7 @@ void ZQVerifyEmailVC::viewDidLoad() {
   setVCTitle(this, QStringLiteral("账号安全设置"));
   addLeftBackBarItem(this);
   addRightNavigationPlayingBarItem(this);
-  view()->setBackgroundColor(QColor(0xEE, 0xEE, 0xEE));
+  view()->setBackgroundColor(style::kPageBackground);
 
   const QRectF bounds = view()->bounds();
   const double bar = customBarHeight();
@@ -66,7 +67,7 @@ void ZQVerifyEmailVC::viewDidLoad() {
   m_tableView->addGestureRecognizer(tap);
 
   m_emailView = new ZQEmailListView(QRectF(15, 38, bounds.width() - 30, 44), m_form->textField());
-  m_emailView->setBackgroundColor(Qt::transparent);
+  m_emailView->setBackgroundColor(style::kClear);
   m_tableView->addSubview(m_emailView);
   updateVerifyViewTextFiled();
   bringNavigationBarToFront(this);

@@ -19,15 +19,13 @@ constexpr double kEmailY = 38;
 constexpr double kCodeCaptionY = kEmailY + kFieldH + 20;
 constexpr double kCodeY = kCodeCaptionY + 23;
 constexpr double kBindingY = kCodeY + kFieldH + 25;
-const QColor kCaption(0x66, 0x66, 0x66);
-const QColor kOrange(0xF3, 0x9C, 0x11);
 
 ui::Label* caption(const QString& text, const QRectF& frame) {
   auto* label = new ui::Label(text);
   label->setFrame(frame);
   label->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
-  label->setTextColor(kCaption);
-  label->setBackgroundColor(Qt::transparent);
+  label->setTextColor(style::kTextGrey102);
+  label->setBackgroundColor(style::kClear);
   return label;
 }
 
@@ -35,11 +33,11 @@ ui::TextField* field(const QString& placeholder, const QRectF& frame) {
   auto* f = new ui::TextField;
   f->setFrame(frame);
   f->setBorderStyle(ui::TextField::BorderStyle::None);
-  f->setBackgroundColor(Qt::white);
+  f->setBackgroundColor(style::kWhite);
   f->layer().setCornerRadius(4);
   f->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   auto* margin = new ui::View(QRectF(0, 0, 10, frame.height()));
-  margin->setBackgroundColor(Qt::transparent);
+  margin->setBackgroundColor(style::kClear);
   f->setLeftView(margin);
   f->setClearButtonMode(ui::TextField::ViewMode::WhileEditing);
   f->setContentVerticalAlignment(ui::ContentVerticalAlignment::Center);
@@ -64,13 +62,13 @@ void ZQVerifyEmailView::setepUI() {
 
   QPointer<ZQVerifyEmailView> self(this);
   m_rightCode = new ui::View(QRectF(0, 0, 140, kFieldH));
-  m_rightCode->setBackgroundColor(Qt::transparent);
+  m_rightCode->setBackgroundColor(style::kClear);
   m_sendVerify = new ui::Button(ui::Button::Type::Custom);
   m_sendVerify->setFrame(m_rightCode->bounds());
   m_sendVerify->setTitle(QStringLiteral("往邮箱发送验证码"));
-  m_sendVerify->setTitleColor(Qt::white);
+  m_sendVerify->setTitleColor(style::kWhite);
   m_sendVerify->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-  m_sendVerify->setBackgroundImage(zq_createImageWithColor(kOrange));
+  m_sendVerify->setBackgroundImage(zq_createImageWithColor(style::kOrange));
   m_sendVerify->setBackgroundImage(zq_createImageWithColor(style::account::kDisabledButton), ui::StateDisabled);
   m_sendVerify->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->didClickSendVerify();
@@ -81,8 +79,8 @@ void ZQVerifyEmailView::setepUI() {
   m_sendBinding = new ui::Button(ui::Button::Type::Custom);
   m_sendBinding->setFrame(QRectF(kSide, kBindingY, w - 2 * kSide, kFieldH));
   m_sendBinding->setTitle(QStringLiteral("验证邮箱"));
-  m_sendBinding->setTitleColor(Qt::white);
-  m_sendBinding->setBackgroundColor(kOrange);
+  m_sendBinding->setTitleColor(style::kWhite);
+  m_sendBinding->setBackgroundColor(style::kOrange);
   m_sendBinding->layer().setCornerRadius(4);
   m_sendBinding->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->didClickSendBinding();

@@ -32,12 +32,12 @@ QKFeedbackTableViewCell::QKFeedbackTableViewCell(bool left, const QString& reuse
     : ui::TableViewCell(Style::Subtitle, reuseIdentifier, parent), m_left(left) {
   registerSettingsArt();
   setSelectionStyle(SelectionStyle::None);
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   ui::View* content = contentView();
   m_timestamp = new ui::Label;
   m_timestamp->setFrame(QRectF(left ? 2 : 0, 12, bounds().width(), 18));
   m_timestamp->setTextAlignment(ui::TextAlignment::Center);
-  m_timestamp->setBackgroundColor(Qt::transparent);
+  m_timestamp->setBackgroundColor(style::kClear);
   m_timestamp->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_timestamp->setTextColor(style::kTextGrey102);
   content->addSubview(m_timestamp);
@@ -50,8 +50,8 @@ QKFeedbackTableViewCell::QKFeedbackTableViewCell(bool left, const QString& reuse
   m_message->setLineBreakMode(ui::LineBreakMode::WordWrap);
   m_message->setTextAlignment(ui::TextAlignment::Left);
   m_message->setFont(ui::TextMetrics::shared().font(kTextFontSize));
-  m_message->setTextColor(left ? QColor(Qt::black) : QColor(Qt::white));
-  m_message->setBackgroundColor(Qt::transparent);
+  m_message->setTextColor(left ? style::kBlack : style::kWhite);
+  m_message->setBackgroundColor(style::kClear);
   content->addSubview(m_message);
 }
 
@@ -73,7 +73,7 @@ void QKFeedbackTableViewCell::layoutSubviews() {
     m_message->setFrame(QRectF(w - size.width() - 20, 40, kTextWidth, size.height() + 6));
     m_bubble->setFrame(QRectF(m_message->frame().left() - 8, 36, size.width() + 20, size.height() + 18));
   }
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
 }
 
 }  // namespace zq

@@ -3,6 +3,7 @@
 // left bubble, shown whole) and the user's own message on the right (white on the right
 // bubble, shown up to the appended information block), each under its time.
 #include "platform/ui/TableViewCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq::ui {
 class ImageView;
@@ -21,7 +22,7 @@ class QKFeedbackTableViewCell : public ui::TableViewCell {
   Q_OBJECT
  public:
   static constexpr double kTextWidth = 226;
-  static constexpr double kTextFontSize = 14;
+  static constexpr double kTextFontSize = style::kSubheadFontSize;
 
   ui::Label* timestampLabel() const { return m_timestamp; }
   ui::Label* messageLabel() const { return m_message; }

@@ -71,7 +71,7 @@ void QKFeedbackViewController::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   const QRectF bounds = view()->bounds();
   m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setBackgroundColor(Qt::white);
+  m_tableView->setBackgroundColor(style::kWhite);
   m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   m_tableView->setFrame(QRectF(0, 0, bounds.width(), bounds.height() - kToolBarHeight));
   // The creator places the view after it has loaded (the help screen gives it one page of
@@ -88,7 +88,7 @@ void QKFeedbackViewController::viewDidLoad() {
   view()->addSubview(m_tableView);
   // The tool bar: a white bar with a hairline at its top.
   m_toolBar = new ui::View(QRectF(0, bounds.height() - kToolBarHeight, bounds.width(), kToolBarHeight));
-  m_toolBar->setBackgroundColor(Qt::white);
+  m_toolBar->setBackgroundColor(style::kWhite);
   m_toolBar->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleTopMargin);
   auto* rule = new ui::View(QRectF(0, 0, bounds.width(), 1 / Device::profile().scale));
   rule->setBackgroundColor(style::mine::kFieldBorder);
@@ -112,7 +112,7 @@ void QKFeedbackViewController::setupToolbar() {
   m_sendButton->layer().setCornerRadius(3);
   m_sendButton->setTitle(ui::localizedSystemString(QStringLiteral("发送")));
   m_sendButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-  m_sendButton->setTitleColor(Qt::white);
+  m_sendButton->setTitleColor(style::kWhite);
   QPointer<QKFeedbackViewController> self(this);
   m_sendButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
     if (self) self->sendFeedback();
@@ -125,7 +125,7 @@ void QKFeedbackViewController::setupTextField() {
   m_textField = new ui::TextField;
   m_textField->setFrame(QRectF(6, 7, m_toolBar->bounds().width() - 74, 30));
   m_textField->setAutoresizingMask(ui::FlexibleWidth);
-  m_textField->setBackgroundColor(Qt::white);
+  m_textField->setBackgroundColor(style::kWhite);
   m_textField->setTextAlignment(ui::TextAlignment::Left);
   m_textField->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_textField->layer().setBorderColor(style::mine::kFieldBorder);

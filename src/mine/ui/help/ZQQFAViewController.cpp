@@ -93,12 +93,12 @@ double ZQQFAViewController::heightForRowAtIndexPath(ui::TableView*, const ui::In
 ui::View* ZQQFAViewController::viewForHeaderInSection(ui::TableView*, int section) {
   const double w = view()->bounds().width();
   auto* header = new ui::View(QRectF(0, 0, w, kHeaderHeight));
-  header->setBackgroundColor(Qt::white);
+  header->setBackgroundColor(style::kWhite);
   header->setTag(kHeaderTagBase + section);
   auto* question = new ui::Label;
   question->setFrame(QRectF(10, 0, w - 30, kHeaderHeight));
   question->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
-  question->setBackgroundColor(Qt::transparent);
+  question->setBackgroundColor(style::kClear);
   question->setText(textOf(section, "question"));
   header->addSubview(question);
   auto* line = new ui::View(QRectF(0, kHeaderHeight - 0.5, w, 0.5));
@@ -151,7 +151,7 @@ ui::TableViewCell* ZQQFAViewController::cellForRowAtIndexPath(ui::TableView* tab
   auto* label = new ui::Label;
   label->setNumberOfLines(0);
   label->setTag(kAnswerTagBase + indexPath.section);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   label->setTextColor(style::kTextGrey);
   label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   label->setText(textOf(indexPath.section, "answer"));

@@ -85,8 +85,8 @@ void ZQQuestionListVC::initTableView() {
   m_table->setSeparatorColor(style::kSeparator);
   m_table->registerCellClass(kQuestionListCell, [](const QString& id) -> ui::TableViewCell* {
     auto* cell = new ZQSelectCell(ui::TableViewCell::Style::Default, id);
-    cell->contentView()->setBackgroundColor(Qt::white);
-    cell->selectTextLabel()->setBackgroundColor(Qt::white);
+    cell->contentView()->setBackgroundColor(style::kWhite);
+    cell->selectTextLabel()->setBackgroundColor(style::kWhite);
     return cell;
   });
   // A footer filling the rest of the screen leaves no empty separators under the last row.

@@ -16,8 +16,6 @@ constexpr double kTitleRoom = 90;
 constexpr double kGroupTitleTop = 16;
 constexpr double kGroupTitleW = 220;
 constexpr double kSubTitleGap = 10;
-const QColor kTitleRowText(0x66, 0x66, 0x66);
-const QColor kTitleRowBackground(0xEF, 0xEF, 0xF4);
 
 ui::View* makeLine(ui::View* parent) {
   auto* line = new ui::View;
@@ -33,12 +31,12 @@ ZQSettingCell::ZQSettingCell(Style style, const QString& reuseIdentifier, qint64
   registerCommonArt();  // the row arrow "into"
   ui::View* content = contentView();
   m_title = new ui::Label;
-  m_title->setBackgroundColor(Qt::transparent);
-  m_title->setFont(ui::TextMetrics::shared().font(type == 1 ? 14 : 16));
-  m_title->setTextColor(type == 1 ? kTitleRowText : blackTextColor());
+  m_title->setBackgroundColor(style::kClear);
+  m_title->setFont(ui::TextMetrics::shared().font(type == 1 ? style::kSubheadFontSize : style::kCalloutFontSize));
+  m_title->setTextColor(type == 1 ? style::kTextGrey102 : blackTextColor());
   content->addSubview(m_title);
   m_subTitle = new ui::Label;
-  m_subTitle->setBackgroundColor(Qt::transparent);
+  m_subTitle->setBackgroundColor(style::kClear);
   m_subTitle->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_subTitle->setTextColor(style::mine::kSubtitle);
   m_subTitle->setTextAlignment(ui::TextAlignment::Right);
@@ -46,12 +44,12 @@ ZQSettingCell::ZQSettingCell(Style style, const QString& reuseIdentifier, qint64
   m_into = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));
   content->addSubview(m_into);
   if (type == 1) {
-    setBackgroundColor(kTitleRowBackground);
-    content->setBackgroundColor(kTitleRowBackground);
+    setBackgroundColor(style::kGroupedBackground);
+    content->setBackgroundColor(style::kGroupedBackground);
     m_subTitle->setHidden(true);
     m_into->setHidden(true);
   } else {
-    setBackgroundColor(Qt::white);
+    setBackgroundColor(style::kWhite);
   }
   m_topWhole = makeLine(content);
   m_topPart = makeLine(content);
@@ -86,7 +84,7 @@ void ZQSettingCell::layoutSubviews() {
   const double w = b.width(), h = b.height();
   if (m_type == 1) {
     m_title->setFrame(QRectF(kInset, kGroupTitleTop, kGroupTitleW, h - kGroupTitleTop));
-    m_title->setTextColor(kTitleRowText);
+    m_title->setTextColor(style::kTextGrey102);
   } else {
     // The background stays the one set at creation or by the list (a spacer row takes
     // the table's).

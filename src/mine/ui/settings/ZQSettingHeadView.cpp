@@ -23,7 +23,7 @@ constexpr double kSettingHeadSwitchW = 74, kSettingHeadSwitchH = 28;
 ui::Button* settingHeadButton(const QString& title, const char* normal, const char* pressed) {
   auto* button = new ui::Button(ui::Button::Type::Custom);
   button->setTitle(title);
-  button->setTitleColor(Qt::white);
+  button->setTitleColor(style::kWhite);
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   button->setBackgroundImage(ui::ImageStore::named(QString::fromLatin1(normal)), ui::StateNormal);
   button->setBackgroundImage(ui::ImageStore::named(QString::fromLatin1(pressed)), ui::StateHighlighted);
@@ -33,7 +33,7 @@ ui::Button* settingHeadButton(const QString& title, const char* normal, const ch
 
 ZQSettingHeadView::ZQSettingHeadView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   registerSettingsArt();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   m_picture = new ui::ImageView(ui::ImageStore::named(QStringLiteral("default_head")));
   m_picture->setFrame(QRectF(kSettingHeadMargin, kSettingHeadMargin, kSettingHeadAvatar, kSettingHeadAvatar));
   addSubview(m_picture);

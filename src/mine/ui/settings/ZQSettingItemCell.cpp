@@ -30,13 +30,13 @@ ZQSettingItemCell::ZQSettingItemCell(Style style, const QString& reuseIdentifier
   m_settingLabel->setFrame(QRectF(kSettingItemLeft, 10, 230, 17));
   m_settingLabel->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   m_settingLabel->setTextColor(style::kCellTitleBrown);
-  m_settingLabel->setBackgroundColor(Qt::transparent);
+  m_settingLabel->setBackgroundColor(style::kClear);
   content->addSubview(m_settingLabel);
   m_summaryLabel = new ui::Label;
   m_summaryLabel->setFrame(QRectF(kSettingItemLeft, 36, 230, 12));
   m_summaryLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   m_summaryLabel->setTextColor(style::mine::kItemSummary);
-  m_summaryLabel->setBackgroundColor(Qt::transparent);
+  m_summaryLabel->setBackgroundColor(style::kClear);
   content->addSubview(m_summaryLabel);
   m_switcher = new ui::Switch;
   m_switcher->setThumbTintColor(background);

@@ -49,11 +49,11 @@ ZQMineHeadView::ZQMineHeadView(const QRectF& frame, QObject* parent) : ui::View(
   m_masking->setAlpha(0.4);
 
   m_pictureView = mineHeadImageView(QRectF(w / 2 - 32, 42, 64, 64));
-  m_pictureView->setBackgroundColor(Qt::transparent);
+  m_pictureView->setBackgroundColor(style::kClear);
   m_pictureView->setUserInteractionEnabled(true);
   m_pictureViewBtn = new ui::Button;
   m_pictureViewBtn->setFrame(QRectF(0, 0, 65, 65));
-  m_pictureViewBtn->setBackgroundColor(Qt::transparent);
+  m_pictureViewBtn->setBackgroundColor(style::kClear);
   m_pictureViewBtn->setAccessibilityLabel(QStringLiteral("头像"));
   QPointer<ZQMineHeadView> self(this);
   m_pictureViewBtn->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
@@ -72,16 +72,16 @@ ZQMineHeadView::ZQMineHeadView(const QRectF& frame, QObject* parent) : ui::View(
   m_nameLabel = new ui::Label;
   m_nameLabel->setFrame(QRectF(0.1 * w, kMineHeadNameY, 0.8 * w, 17));
   m_nameLabel->setFont(mineHeadFont(style::kHeadlineFontSize, true));
-  m_nameLabel->setTextColor(Qt::white);
+  m_nameLabel->setTextColor(style::kWhite);
   m_nameLabel->setTextAlignment(ui::TextAlignment::Center);
-  m_nameLabel->setBackgroundColor(Qt::transparent);
+  m_nameLabel->setBackgroundColor(style::kClear);
 
   m_tagsLabel = new ui::Label;
   m_tagsLabel->setFrame(QRectF(0.1 * w, 145, 0.8 * w, 14));
   m_tagsLabel->setFont(mineHeadFont(style::kCaptionFontSize));
-  m_tagsLabel->setTextColor(Qt::white);
+  m_tagsLabel->setTextColor(style::kWhite);
   m_tagsLabel->setTextAlignment(ui::TextAlignment::Center);
-  m_tagsLabel->setBackgroundColor(Qt::transparent);
+  m_tagsLabel->setBackgroundColor(style::kClear);
   m_tagsLabel->setNumberOfLines(1);
 
   m_desBtn = new ui::Button;
@@ -95,7 +95,7 @@ ZQMineHeadView::ZQMineHeadView(const QRectF& frame, QObject* parent) : ui::View(
   m_descriptionLabel->setParent(this);  // kept by the head while it is not shown
   m_descriptionLabel->setFrame(QRectF(0, 118, w, 16));
   m_descriptionLabel->setFont(mineHeadFont(style::kFootnoteFontSize));
-  m_descriptionLabel->setTextColor(Qt::white);
+  m_descriptionLabel->setTextColor(style::kWhite);
   m_descriptionLabel->setTextAlignment(ui::TextAlignment::Center);
   m_loginButton = new ui::Button;
   m_loginButton->setParent(this);  // kept by the head while it is not shown

@@ -27,11 +27,11 @@ ZQMineItemCell::ZQMineItemCell(Style style, const QString& reuseIdentifier, QObj
   m_icon = new ui::ImageView;
   m_icon->setFrame(QRectF(kIconLeft, (h - 17) / 2, 17, 17));
   m_title = new ui::Label;
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setBackgroundColor(style::kClear);
   m_title->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_title->setTextColor(blackTextColor());
   m_desc = new ui::Label;
-  m_desc->setBackgroundColor(Qt::transparent);
+  m_desc->setBackgroundColor(style::kClear);
   m_desc->setFont(defaultDescFont());
   m_desc->setTextColor(defaultDescColor());
   m_desc->setTextAlignment(ui::TextAlignment::Right);
@@ -41,7 +41,7 @@ ZQMineItemCell::ZQMineItemCell(Style style, const QString& reuseIdentifier, QObj
   m_arrow = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));
   m_arrow->setFrame(QRectF(w - 24, 0, 9, 15));
   m_arrow->setContentMode(ui::ContentMode::Center);
-  m_newIcon = new ZQBadge(QPointF(0, 0), 12, style::kBadgeRed);
+  m_newIcon = new ZQBadge(QPointF(0, 0), style::kCaptionFontSize, style::kBadgeRed);
   m_newIcon->setBadgeStr(QStringLiteral("new"));
   m_newIcon->setHidden(true);
   for (ui::View* v : {static_cast<ui::View*>(m_icon), static_cast<ui::View*>(m_title), static_cast<ui::View*>(m_desc),
@@ -82,7 +82,7 @@ void ZQMineItemCell::layoutSubviews() {
   icon.moveTop((contentView()->bounds().height() - icon.height()) / 2);
   m_icon->setFrame(icon);
   ui::TableViewCell::layoutSubviews();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
 }
 
 }  // namespace zq

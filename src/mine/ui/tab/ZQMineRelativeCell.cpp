@@ -26,11 +26,11 @@ ZQMineRelativeCell::ZQMineRelativeCell(Style style, const QString& reuseIdentifi
   m_icon = new ui::ImageView;
   m_icon->setContentMode(ui::ContentMode::Left);
   m_title = new ui::Label;
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setBackgroundColor(style::kClear);
   m_title->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_title->setTextColor(blackTextColor());
   m_count = new ui::Label;
-  m_count->setBackgroundColor(Qt::transparent);
+  m_count->setBackgroundColor(style::kClear);
   m_count->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_count->setTextColor(style::kTextGrey153);
   m_count->setTextAlignment(ui::TextAlignment::Right);

@@ -19,7 +19,7 @@ ZQMoreItemCell::ZQMoreItemCell(Style style, const QString& reuseIdentifier, QObj
   m_icon = new ui::ImageView;
   m_icon->setFrame(QRectF(15, (h - 22) / 2, 22, 22));
   m_title = new ui::Label;
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setBackgroundColor(style::kClear);
   m_title->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   m_title->setTextColor(style::kCellTitleBrown);
   m_topLine = new ui::View;

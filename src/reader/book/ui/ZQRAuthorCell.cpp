@@ -26,7 +26,7 @@ ZQRAuthorCell::ZQRAuthorCell(Style style, const QString& reuseIdentifier, QObjec
   // The row's fixed design: the avatar, the name and the description.
   auto& metrics = ui::TextMetrics::shared();
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   m_cover = new ui::ImageView;
   m_title = new ui::Label;
   m_title->setFont(metrics.font(style::kCalloutFontSize));

@@ -24,20 +24,20 @@ ZQRAuthorCoverName::ZQRAuthorCoverName(const QRectF& frame, QObject* parent) : u
   m_coverImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("default_head")));
   m_coverImage->setFrame(QRectF(0, 0, kAuthorCoverNameSide, kAuthorCoverNameSide));
   m_coverImage->layer().setBorderWidth(kAuthorCoverNameBorder);
-  m_coverImage->layer().setBorderColor(Qt::white);
+  m_coverImage->layer().setBorderColor(style::kWhite);
   addSubview(m_coverImage);
   m_tagLable = new ZQRTagView(ZQRTagView::TagTypeBordered);
   m_tagLable->setHidden(true);
   addSubview(m_tagLable);
   m_labelView = new ui::View;
-  m_labelView->setBackgroundColor(Qt::transparent);
+  m_labelView->setBackgroundColor(style::kClear);
   addSubview(m_labelView);
   m_titleLabel = new ui::Label;
   m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_titleLabel->setTextColor(blackTextColor());
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_titleLabel->setNumberOfLines(1);
-  m_titleLabel->setBackgroundColor(Qt::transparent);
+  m_titleLabel->setBackgroundColor(style::kClear);
   m_labelView->addSubview(m_titleLabel);
   configurateLayout();
 }

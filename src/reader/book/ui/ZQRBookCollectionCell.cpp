@@ -1,6 +1,7 @@
 #include "reader/book/ui/ZQRBookCollectionCell.h"
 
 #include "platform/ui/LayoutConstraint.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -19,8 +20,8 @@ void bookCollectionPinEdges(ui::View* view, ui::View* content) {
 
 ZQRBookCollectionCell::ZQRBookCollectionCell(const QString& reuseIdentifier, QObject* parent)
     : ZQRBaseCollectionViewCell(reuseIdentifier, parent) {
-  setBackgroundColor(Qt::transparent);
-  contentView()->setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
+  contentView()->setBackgroundColor(style::kClear);
   m_coverNameView = ZQRBookCoverName::loadFromNib();
   bookCollectionPinEdges(m_coverNameView, contentView());
 }
@@ -37,8 +38,8 @@ std::shared_ptr<ZQRBookCollectionItemVM> ZQRBookCollectionCell::bookItemViewMode
 
 ZQRAuthorCollectionCell::ZQRAuthorCollectionCell(const QString& reuseIdentifier, QObject* parent)
     : ZQRBaseCollectionViewCell(reuseIdentifier, parent) {
-  setBackgroundColor(Qt::transparent);
-  contentView()->setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
+  contentView()->setBackgroundColor(style::kClear);
   m_coverNameView = new ZQRAuthorCoverName;
   bookCollectionPinEdges(m_coverNameView, contentView());
 }

@@ -24,7 +24,7 @@ ZQRBookCoverName::ZQRBookCoverName(QObject* parent) : ui::View(parent) {
   registerBookCollectionArt();
   // The view's design: cover, title and author stacked, the badge on the cover.
   auto& metrics = ui::TextMetrics::shared();
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   m_bookCover = new ui::ImageView;
   m_topRankImage = new ui::ImageView;
   m_bookTitle = new ui::Label;
@@ -37,7 +37,7 @@ ZQRBookCoverName::ZQRBookCoverName(QObject* parent) : ui::View(parent) {
   m_autherLabel->setTextColor(style::kTextGrey153);
   m_autherLabel->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   for (ui::View* v : std::initializer_list<ui::View*>{m_bookCover, m_bookTitle, m_autherLabel, m_topRankImage}) {
-    v->setBackgroundColor(Qt::transparent);
+    v->setBackgroundColor(style::kClear);
     v->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(v);
   }

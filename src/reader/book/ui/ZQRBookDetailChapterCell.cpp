@@ -41,12 +41,12 @@ ZQRBookDetailChapterCell::ZQRBookDetailChapterCell(Style style, const QString& r
     : ZQRBaseTableViewCell(style, reuseIdentifier, parent) {
   setSelectionStyle(SelectionStyle::None);
   ui::View* host = contentView();
-  host->setBackgroundColor(Qt::white);
-  m_firstLineTitle = zqrChapterCellLabel(14, zqrColor1F1F1F());
-  m_firstLineContent = zqrChapterCellLabel(14, zqrColor1F1F1F());
-  m_secondLineTitle = zqrChapterCellLabel(14, zqrColor1F1F1F());
-  m_secondLineContent = zqrChapterCellLabel(14, zqrColor1F1F1F());
-  m_updateTime = zqrChapterCellLabel(12, zqrColor878787());
+  host->setBackgroundColor(style::kWhite);
+  m_firstLineTitle = zqrChapterCellLabel(style::kSubheadFontSize, zqrColor1F1F1F());
+  m_firstLineContent = zqrChapterCellLabel(style::kSubheadFontSize, zqrColor1F1F1F());
+  m_secondLineTitle = zqrChapterCellLabel(style::kSubheadFontSize, zqrColor1F1F1F());
+  m_secondLineContent = zqrChapterCellLabel(style::kSubheadFontSize, zqrColor1F1F1F());
+  m_updateTime = zqrChapterCellLabel(style::kCaptionFontSize, zqrColor878787());
   m_updateTime->setTextAlignment(ui::TextAlignment::Right);
   m_firstLeftButton = zqrChapterCellButton(QString());
   m_secondLeftButton = zqrChapterCellButton(QString());

@@ -21,6 +21,7 @@
 #include "social/ui/ZQCommentHelper.h"
 #include "social/ui/ZQCommentTableFooter.h"
 #include "tracking/ZQTrackableViewController.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ErrorView.h"
 
 namespace zq {
@@ -28,7 +29,7 @@ namespace zq {
 namespace {
 constexpr qint64 kZQRBookInfoCommentEntityType = 10;
 constexpr double kZQRBookInfoCommentFooterHeight = 66;
-constexpr double kZQRBookInfoCommentDescTitleSize = 15;
+constexpr double kZQRBookInfoCommentDescTitleSize = style::kBodyFontSize;
 const QString kZQRBookInfoCommentDescCellId = QStringLiteral("kBookDescCellid");
 const QString kZQRBookInfoCommentAudiobookText = QStringLiteral("本书有真人演播版");
 }  // namespace

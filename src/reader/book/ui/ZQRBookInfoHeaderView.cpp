@@ -50,7 +50,7 @@ ui::Label* zqrBookHeaderLabel(double size, const QColor& color, bool bold = fals
 
 ZQRBookInfoHeaderView::ZQRBookInfoHeaderView(QObject* parent) : ui::View(parent) {
   registerBookDetailArt();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   build();
 }
 
@@ -62,13 +62,13 @@ void ZQRBookInfoHeaderView::build() {
   m_cover->setUserInteractionEnabled(true);
   zqr_setBookCoverWithImageUrl(m_cover, QString());
   addSubview(m_cover);
-  m_title = zqrBookHeaderLabel(16, zqrColor1F1F1F(), true);
-  m_category = zqrBookHeaderLabel(12, zqrColor878787());
-  m_updateState = zqrBookHeaderLabel(12, zqrColor878787());
-  m_author = zqrBookHeaderLabel(12, zqrColor878787());
-  m_wordCount = zqrBookHeaderLabel(12, zqrColor878787());
-  m_price = zqrBookHeaderLabel(12, zqrColorF39C11());
-  auto* countdown = zqrBookHeaderLabel(12, zqrColor25BFA0());
+  m_title = zqrBookHeaderLabel(style::kCalloutFontSize, zqrColor1F1F1F(), true);
+  m_category = zqrBookHeaderLabel(style::kCaptionFontSize, zqrColor878787());
+  m_updateState = zqrBookHeaderLabel(style::kCaptionFontSize, zqrColor878787());
+  m_author = zqrBookHeaderLabel(style::kCaptionFontSize, zqrColor878787());
+  m_wordCount = zqrBookHeaderLabel(style::kCaptionFontSize, zqrColor878787());
+  m_price = zqrBookHeaderLabel(style::kCaptionFontSize, zqrColorF39C11());
+  auto* countdown = zqrBookHeaderLabel(style::kCaptionFontSize, zqrColor25BFA0());
   m_freeTimeEndLabel = countdown;
   m_organization = new ui::RichLabel;
   m_organization->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -91,7 +91,7 @@ void ZQRBookInfoHeaderView::build() {
   m_beginReading->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_beginReading->layer().setCornerRadius(4);
   m_beginReading->setBackgroundColor(zqrColorF39C11());
-  m_beginReading->setTitleColor(Qt::white, ui::StateNormal);
+  m_beginReading->setTitleColor(style::kWhite, ui::StateNormal);
   m_beginReading->setTitle(QStringLiteral("开始阅读"));
   addSubview(m_beginReading);
 

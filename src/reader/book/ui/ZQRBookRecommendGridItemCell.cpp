@@ -18,7 +18,6 @@
 namespace zq {
 
 namespace {
-const QColor kGridItemMoreColor(0x25, 0xBF, 0xA0);
 constexpr double kGridItemInset = 12, kGridItemIconSide = 18, kGridItemIconGap = 6;
 }  // namespace
 
@@ -35,7 +34,7 @@ ZQRBookRecommendGridItemCell::~ZQRBookRecommendGridItemCell() = default;
 // The row's fixed design: icon and title, the place of the grid, "more" and the hairline.
 void ZQRBookRecommendGridItemCell::buildLayout() {
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   m_sectionIconImage = new ui::ImageView;
   m_sectionIconImage->setContentMode(ui::ContentMode::ScaleAspectFit);
   content->addSubview(m_sectionIconImage);
@@ -44,7 +43,7 @@ void ZQRBookRecommendGridItemCell::buildLayout() {
   m_typeName->setTextColor(zqrColor1F1F1F());
   content->addSubview(m_typeName);
   m_collectionViewInXib = new ui::View;
-  m_collectionViewInXib->setBackgroundColor(Qt::transparent);
+  m_collectionViewInXib->setBackgroundColor(style::kClear);
   m_collectionViewInXib->setUserInteractionEnabled(false);
   content->addSubview(m_collectionViewInXib);
   m_moreView = new ui::View;
@@ -52,7 +51,7 @@ void ZQRBookRecommendGridItemCell::buildLayout() {
   content->addSubview(m_moreView);
   m_moreLabel = new ui::Label;
   m_moreLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-  m_moreLabel->setTextColor(kGridItemMoreColor);
+  m_moreLabel->setTextColor(style::kThemeGreen);
   m_moreLabel->setTextAlignment(ui::TextAlignment::Center);
   m_moreView->addSubview(m_moreLabel);
   m_bottomLine = new ui::View;

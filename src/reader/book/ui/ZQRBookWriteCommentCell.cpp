@@ -14,7 +14,7 @@ constexpr double kZQRBookWriteCommentCellMargin = 15;
 ZQRBookWriteCommentCell::ZQRBookWriteCommentCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ZQRBaseTableViewCell(style, reuseIdentifier, parent) {
   setSelectionStyle(SelectionStyle::None);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_commentCountLabel = new ui::Label;
   m_commentCountLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_commentCountLabel->setTextColor(zqrColor666666());

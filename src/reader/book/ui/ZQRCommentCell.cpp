@@ -17,7 +17,7 @@
 namespace zq {
 
 namespace {
-constexpr double kZQRCommentCellFontSize = 14;
+constexpr double kZQRCommentCellFontSize = style::kSubheadFontSize;
 constexpr double kZQRCommentCellAvatarSide = 34;
 constexpr double kZQRCommentCellLeft = 12;
 constexpr double kZQRCommentCellTextLeft = 56;  // the content column: 56 … width − 12
@@ -119,7 +119,7 @@ void ZQRCommentCell::bindViewModel(const std::shared_ptr<ZQRItemViewModel>& view
   ui::AttributedString shown(reply.isEmpty() ? text : QStringLiteral("@%1 %2").arg(reply, text), body);
   if (!reply.isEmpty()) {
     ui::TextAttributes hidden = body;
-    hidden.color = Qt::transparent;
+    hidden.color = style::kClear;
     shown.setAttributes(0, int(reply.size()) + 2, hidden);
   }
   m_content->setAttributedText(shown);

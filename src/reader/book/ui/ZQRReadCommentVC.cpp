@@ -27,7 +27,7 @@ constexpr double kZQRReadCommentPanelChrome = 56.5;  // title, gaps and margins 
 constexpr double kZQRReadCommentSide = 10;
 constexpr double kZQRReadCommentTitleHeight = 14;
 constexpr double kZQRReadCommentBoxTop = 12.5;
-constexpr double kZQRReadCommentFontSize = 16;
+constexpr double kZQRReadCommentFontSize = style::kCalloutFontSize;
 constexpr double kZQRReadCommentFade = 0.25;
 const QString kZQRReadCommentPlaceholder = QStringLiteral("输入内容评论，最多168个字");
 }  // namespace
@@ -41,7 +41,7 @@ void ZQRReadCommentVC::viewDidLoad() {
   ZQRBaseViewController::viewDidLoad();
   setHideZqrNavigationBar(true);
   ui::View* root = view();
-  root->setBackgroundColor(Qt::transparent);
+  root->setBackgroundColor(style::kClear);
   m_background = new ui::View;
   m_background->setBackgroundColor(zqrColor353535());
   root->addSubview(m_background);
@@ -62,14 +62,14 @@ void ZQRReadCommentVC::viewDidLoad() {
   m_textView->setReturnKeyType(ui::TextView::ReturnKey::Send);
   m_textView->setTextColor(zqrColorBBBBBB());
   m_textView->setTextContainerInset(ui::EdgeInsets{8, 10, 8, 10});
-  m_textView->setBackgroundColor(Qt::transparent);
+  m_textView->setBackgroundColor(style::kClear);
   m_textView->setScrollEnabled(false);
   m_textView->setKeyboardAppearance(m_viewModel && m_viewModel->isDarkStyle ? ui::TextView::KeyboardAppearance::Dark
                                                                              : ui::TextView::KeyboardAppearance::Default);
   m_textView->setDelegate(this, this);
   m_background->addSubview(m_textView);
   if (!m_viewModel || !m_viewModel->isDarkStyle) {
-    m_bgView->setBackgroundColor(Qt::white);
+    m_bgView->setBackgroundColor(style::kWhite);
     m_bgView->layer().setBorderWidth(1);
     m_bgView->layer().setBorderColor(zqrColorD0D0D0());
   }
@@ -132,7 +132,7 @@ void ZQRReadCommentVC::dismiss() {
   QPointer<ZQRReadCommentVC> self(this);
   ui::View* root = view();
   ui::Animator::animate(
-      kZQRReadCommentFade, [root] { root->setBackgroundColor(Qt::transparent); },
+      kZQRReadCommentFade, [root] { root->setBackgroundColor(style::kClear); },
       [self](bool) {
         if (!self) return;
         self->view()->removeFromSuperview();

@@ -17,12 +17,13 @@
 #include "reader/bookshelf/ui/ZQRDownloadButton.h"
 #include "reader/bookshelf/ui/ZQRShelfArt.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-constexpr double kZQRShelfCellTitleSize = 13;
-constexpr double kZQRShelfCellStateSize = 11;
+constexpr double kZQRShelfCellTitleSize = style::kFootnoteFontSize;
+constexpr double kZQRShelfCellStateSize = style::kMiniFontSize;
 constexpr double kZQRShelfCellTitleTop = 7.5;
 constexpr double kZQRShelfCellStateTop = 6;
 constexpr double kZQRShelfCellDownloadSide = 36;
@@ -96,7 +97,7 @@ void ZQRBookShelfCurrentCell::buildSubviews() {
   m_selectIcon->setHidden(true);
   content->addSubview(pinned(m_selectIcon));
   m_coverMaskView = new ui::View;
-  m_coverMaskView->setBackgroundColor(Qt::black);
+  m_coverMaskView->setBackgroundColor(style::kBlack);
   m_coverMaskView->setAlpha(0.5);
   m_coverMaskView->setHidden(true);
   content->addSubview(pinned(m_coverMaskView));

@@ -31,7 +31,6 @@ constexpr int kZQRHistoryShownCovers = 4;
 constexpr double kZQRHistoryRemoveSeconds = 0.3;
 constexpr double kZQRHistorySwitchWidth = 44;
 constexpr double kZQRHistorySwitchHeight = 50;
-const QColor kZQRHistoryCapsuleColor(0xee, 0xee, 0xee);
 
 double zqrHistoryScreenWidth() { return Device::profile().screenSize().width(); }
 double zqrHistorySideInset() { return zqrHistoryScreenWidth() <= 375 ? 13 : 17; }
@@ -82,7 +81,7 @@ void ZQRBookShelfHistoryItemView::layoutSubviews() {
 
 ZQRSectionHeaderSelectedButton::ZQRSectionHeaderSelectedButton(QObject* parent) : ui::Button(Type::Custom, parent) {
   m_bgView = new ui::View;
-  m_bgView->setBackgroundColor(kZQRHistoryCapsuleColor);
+  m_bgView->setBackgroundColor(style::kPageBackground);
   m_bgView->setHidden(true);
   m_bgView->setUserInteractionEnabled(false);
   insertSubview(m_bgView, 0);
@@ -147,7 +146,7 @@ ZQRBookShelfHistoryHeader* ZQRBookShelfHistoryHeader::zqrDequeueReusableHeaderFo
 ZQRBookShelfHistoryHeader::ZQRBookShelfHistoryHeader(const QString& reuseIdentifier, QObject* parent)
     : ZQRBaseCollectionReuseableView(reuseIdentifier, parent) {
   registerShelfArt();
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   buildSubviews();
 }
 
@@ -167,7 +166,7 @@ void ZQRBookShelfHistoryHeader::buildSubviews() {
   m_backgroundIV->addSubview(m_emptyCover);
   m_emptyLabel = new ui::Label;
   m_emptyLabel->setText(QStringLiteral("最近阅读过的书会在这里"));
-  m_emptyLabel->setTextColor(Qt::white);
+  m_emptyLabel->setTextColor(style::kWhite);
   m_emptyLabel->setAlpha(0.4);
   m_emptyLabel->sizeToFit();
   m_emptyLabel->setFrame(QRectF(m_emptyCover->frame().center().x() - m_emptyLabel->frame().width() / 2,

@@ -31,7 +31,6 @@
 namespace zq {
 
 namespace {
-const QColor kZQRShelfBackground(0xf8, 0xf8, 0xf8);
 const QString kZQRShelfNoNetworkTip = QStringLiteral("无可用网络，请检查您的网络!");
 const QString kZQRShelfTipIcon = QStringLiteral("wifi_home");
 constexpr double kZQRShelfLineSpacing = 15;
@@ -67,7 +66,7 @@ ZQRBookShelfViewController::~ZQRBookShelfViewController() {
 
 void ZQRBookShelfViewController::viewDidLoad() {
   ZQRViewController::viewDidLoad();
-  view()->setBackgroundColor(kZQRShelfBackground);
+  view()->setBackgroundColor(style::reader::kShelfBackground);
   setupCollectionView();
   setupBackGround();
   setupEditNavBar();
@@ -97,7 +96,7 @@ void ZQRBookShelfViewController::setupCollectionView() {
   m_collectionView->registerSupplementaryClass(
       QString::fromLatin1(ui::kCollectionElementKindSectionHeader), ZQRBookShelfHistoryHeader::cellIdentifier(),
       [](const QString& id) -> ui::CollectionReusableView* { return new ZQRBookShelfHistoryHeader(id); });
-  m_collectionView->setBackgroundColor(Qt::transparent);
+  m_collectionView->setBackgroundColor(style::kClear);
   m_collectionView->setTranslatesAutoresizingMaskIntoConstraints(false);
   view()->addSubview(m_collectionView);
   ui::LayoutConstraint::activate({
@@ -144,7 +143,7 @@ void ZQRBookShelfViewController::setupEditNavBar() {
   m_selectAllButton->setTitle(QStringLiteral("全选"), ui::StateNormal);
   m_selectAllButton->setTitle(QStringLiteral("取消"), ui::StateSelected);
   m_selectAllButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
-  m_selectAllButton->setTitleColor(Qt::white, ui::StateNormal);
+  m_selectAllButton->setTitleColor(style::kWhite, ui::StateNormal);
   m_selectAllButton->setTitleColor(style::reader::kDisabledSelectAll, ui::StateDisabled);
   m_selectAllButton->setTitleEdgeInsets(titleInsets);
   m_selectAllButton->setFrame(QRectF(0, buttonY, kZQRShelfEditButtonWidth, kZQRShelfEditButtonHeight));
@@ -177,14 +176,14 @@ void ZQRBookShelfViewController::setupEditNavBar() {
   auto* title = new ui::Label;
   title->setText(QStringLiteral("整理书架"));
   title->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
-  title->setTextColor(Qt::white);
+  title->setTextColor(style::kWhite);
   title->setTextAlignment(ui::TextAlignment::Center);
   title->setFrame(QRectF(kZQRShelfEditButtonWidth, buttonY, barWidth - 2 * kZQRShelfEditButtonWidth,
                          kZQRShelfEditButtonHeight));
   bar->addSubview(title);
 
   m_editView = new ZQREditView;
-  m_editView->setBackgroundColor(Qt::white);
+  m_editView->setBackgroundColor(style::kWhite);
   m_editView->setTranslatesAutoresizingMaskIntoConstraints(false);
   view()->addSubview(m_editView);
   m_editViewTop = m_editView->topAnchor().constraintEqualTo(view()->bottomAnchor());

@@ -9,6 +9,7 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "reader/bookshelf/ui/ZQRShelfArt.h"
 #include "reader/framework/appearance/ZQRAppearance.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -27,7 +28,7 @@ void zqrDownloadButtonPin(ui::View* view, ui::View* outer, double inset) {
 }  // namespace
 
 ZQRDownloadProgressRing::ZQRDownloadProgressRing(QObject* parent) : ui::View(parent) {
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
 }
 
 void ZQRDownloadProgressRing::setPercentage(double percentage) {
@@ -52,7 +53,7 @@ void ZQRDownloadProgressRing::drawRect(QPainter& painter, const QRectF&) {
 ZQRDownloadButton::ZQRDownloadButton(const QRectF& frame, QObject* parent) : ui::View(parent) {
   registerShelfArt();
   setFrame(frame);
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
 
   m_bgImage = new ui::ImageView;
   m_bgImage->setImage(ui::ImageStore::named(QStringLiteral("bookshelf_downloading_bg")));
@@ -68,7 +69,7 @@ ZQRDownloadButton::ZQRDownloadButton(const QRectF& frame, QObject* parent) : ui:
   m_ring = new ZQRDownloadProgressRing;
   m_ring->setLineWidth(1);
   m_ring->setProgressColor(zqrColor1BBC9B());
-  m_ring->setBackgroundCircleColor(Qt::transparent);
+  m_ring->setBackgroundCircleColor(style::kClear);
   m_ring->setPercentage(0);
   m_ring->setHidden(true);
   m_ring->setUserInteractionEnabled(true);
@@ -76,7 +77,7 @@ ZQRDownloadButton::ZQRDownloadButton(const QRectF& frame, QObject* parent) : ui:
   zqrDownloadButtonPin(m_ring, m_bgImage, kZQRDownloadButtonIconInset);
 
   m_fullButton = new ui::Button(ui::Button::Type::Custom);
-  m_fullButton->setBackgroundColor(Qt::transparent);
+  m_fullButton->setBackgroundColor(style::kClear);
   m_fullButton->setAccessibilityLabel(QStringLiteral("下载"));
   addSubview(m_fullButton);
   zqrDownloadButtonPin(m_fullButton, this, 0);

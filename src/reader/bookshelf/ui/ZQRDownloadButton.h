@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/ui/View.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq::ui {
 class Button;
@@ -34,7 +35,7 @@ class ZQRDownloadProgressRing : public ui::View {
   double m_percentage = 0;
   double m_lineWidth = 1;
   QColor m_progressColor;
-  QColor m_circleColor = Qt::transparent;
+  QColor m_circleColor = style::kClear;
 };
 
 class ZQRDownloadButton : public ui::View {

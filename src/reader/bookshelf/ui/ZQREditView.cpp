@@ -6,19 +6,18 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TextMetrics.h"
 #include "reader/bookshelf/ui/ZQRShelfArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kZQREditViewLineColor(0xcc, 0xcc, 0xcc);
-const QColor kZQREditViewTitleColor(0x87, 0x87, 0x87);
-constexpr double kZQREditViewTitleSize = 12;
+constexpr double kZQREditViewTitleSize = style::kCaptionFontSize;
 constexpr double kZQREditViewMiddleLineInset = 12;
 
 ui::Button* zqrEditViewButton(const QString& title, const char* image, const char* dimmedImage) {
   auto* button = new ui::Button(ui::Button::Type::Custom);
   button->setTitle(title, ui::StateNormal);
-  button->setTitleColor(kZQREditViewTitleColor, ui::StateNormal);
+  button->setTitleColor(style::kTextGrey, ui::StateNormal);
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(kZQREditViewTitleSize));
   button->setImage(ui::ImageStore::named(QString::fromLatin1(image)), ui::StateNormal);
   button->setImage(ui::ImageStore::named(QString::fromLatin1(dimmedImage)), ui::StateSelected);
@@ -39,14 +38,14 @@ ZQREditView::ZQREditView(const QRectF& frame, QObject* parent) : ui::View(parent
 void ZQREditView::setupSubviews() {
   const double hairline = ZQTools::lineWidthBaseDevice();
   m_topLine = new ui::View;
-  m_topLine->setBackgroundColor(kZQREditViewLineColor);
+  m_topLine->setBackgroundColor(style::kBorderGrey);
   m_topLine->setTranslatesAutoresizingMaskIntoConstraints(false);
   addSubview(m_topLine);
 
   m_deleteButton = zqrEditViewButton(QStringLiteral("删除"), "trash", "trash_lose");
   addSubview(m_deleteButton);
   m_middleLine = new ui::View;
-  m_middleLine->setBackgroundColor(kZQREditViewLineColor);
+  m_middleLine->setBackgroundColor(style::kBorderGrey);
   m_middleLine->setTranslatesAutoresizingMaskIntoConstraints(false);
   addSubview(m_middleLine);
   m_donwloadButton = zqrEditViewButton(QStringLiteral("下载"), "zqr_downlod", "zqr_downlod_lose");

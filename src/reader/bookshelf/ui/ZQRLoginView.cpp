@@ -8,10 +8,6 @@
 
 namespace zq {
 
-namespace {
-const QColor kZQRLoginViewButtonColor(0xf3, 0x9c, 0x11);
-}  // namespace
-
 ZQRLoginView::ZQRLoginView(const QRectF& frame, QObject* parent) : ui::View(parent) {
   setFrame(frame);
   m_infoLabel = new ui::Label;
@@ -24,8 +20,8 @@ ZQRLoginView::ZQRLoginView(const QRectF& frame, QObject* parent) : ui::View(pare
 
   m_loginButton = new ui::Button(ui::Button::Type::Custom);
   m_loginButton->setTitle(QStringLiteral("登录"), ui::StateNormal);
-  m_loginButton->setTitleColor(Qt::white, ui::StateNormal);
-  m_loginButton->setBackgroundColor(kZQRLoginViewButtonColor);
+  m_loginButton->setTitleColor(style::kWhite, ui::StateNormal);
+  m_loginButton->setBackgroundColor(style::kOrange);
   m_loginButton->layer().setCornerRadius(2);
   m_loginButton->setTranslatesAutoresizingMaskIntoConstraints(false);
   addSubview(m_loginButton);

@@ -125,7 +125,7 @@ void ZQRPopChooseCountView::build() {
   m_box->addSubview(m_payTip);
   m_textField = new ui::TextField;
   m_textField->setFont(font(style::kSubheadFontSize));
-  m_textField->setBackgroundColor(Qt::transparent);
+  m_textField->setBackgroundColor(style::kClear);
   m_textField->setKeyboardType(ui::TextField::KeyboardType::NumberPad);
   m_textField->setFrame(QRectF(valueX, secondRow + kRowHeight / 2 - kFieldHeight / 2, kBoxWidth - kFieldRight - valueX,
                                kFieldHeight));
@@ -168,7 +168,7 @@ void ZQRPopChooseCountView::setupAppearance() {
   const double radius = double(pay.cornerRadius);
   m_cancel->titleLabel()->setFont(font(style::kBodyFontSize));
   m_cancel->setTitleColor(pay.bgColor);
-  m_cancel->setBackgroundColor(Qt::transparent);
+  m_cancel->setBackgroundColor(style::kClear);
   m_cancel->layer().setBorderWidth(1);
   m_cancel->layer().setBorderColor(pay.bgColor);
   m_cancel->layer().setCornerRadius(radius);

@@ -94,11 +94,11 @@ void ZQRPopPayView::awakeFromNib() {
   registerReaderPaymentArt();
   setClipsToBounds(true);
 
-  m_titleLeftText = popPayLabel(QStringLiteral("从"), 14);
-  m_title = popPayLabel(QString(), 15);
+  m_titleLeftText = popPayLabel(QStringLiteral("从"), style::kSubheadFontSize);
+  m_title = popPayLabel(QString(), style::kBodyFontSize);
   m_title->setTextAlignment(ui::TextAlignment::Center);
   m_title->setLineBreakMode(ui::LineBreakMode::TruncateTail);
-  m_titleRightText = popPayLabel(QStringLiteral("开始购买"), 14);
+  m_titleRightText = popPayLabel(QStringLiteral("开始购买"), style::kSubheadFontSize);
   for (ui::Label* label : {m_titleLeftText, m_title, m_titleRightText}) addSubview(label);
 
   ui::CollectionViewFlowLayout layout;
@@ -110,15 +110,15 @@ void ZQRPopPayView::awakeFromNib() {
   addSubview(m_collectionView);
   m_line = new ui::View;
   addSubview(m_line);
-  m_tipLabel = popPayLabel(QStringLiteral("选择要购买的章节数，自起始章节往后计算"), 11);
+  m_tipLabel = popPayLabel(QStringLiteral("选择要购买的章节数，自起始章节往后计算"), style::kMiniFontSize);
   addSubview(m_tipLabel);
 
-  m_priceTipLabel = popPayLabel(QStringLiteral("价格："), 14);
+  m_priceTipLabel = popPayLabel(QStringLiteral("价格："), style::kSubheadFontSize);
   m_amountLabel = new ui::Label;
-  m_vipAmountLabel = popPayLabel(QString(), 12);
-  m_balanceTipLabel = popPayLabel(QStringLiteral("余额："), 14);
-  m_balanceLabel = popPayLabel(QString(), 14);
-  m_ticketLabel = popPayLabel(QString(), 14);
+  m_vipAmountLabel = popPayLabel(QString(), style::kCaptionFontSize);
+  m_balanceTipLabel = popPayLabel(QStringLiteral("余额："), style::kSubheadFontSize);
+  m_balanceLabel = popPayLabel(QString(), style::kSubheadFontSize);
+  m_ticketLabel = popPayLabel(QString(), style::kSubheadFontSize);
   for (ui::Label* label : {m_priceTipLabel, m_amountLabel, m_vipAmountLabel, m_balanceTipLabel, m_balanceLabel,
                            m_ticketLabel})
     addSubview(label);
@@ -143,7 +143,7 @@ void ZQRPopPayView::awakeFromNib() {
   m_payButton->titleLabel()->setFont(popPayFont(style::kCalloutFontSize));
   addSubview(m_payButton);
 
-  m_desc = popPayLabel(QString(), 11);
+  m_desc = popPayLabel(QString(), style::kMiniFontSize);
   m_desc->setNumberOfLines(0);
   addSubview(m_desc);
 
@@ -152,7 +152,7 @@ void ZQRPopPayView::awakeFromNib() {
   addSubview(m_maskView);
   m_errorWrapper = new ui::View;
   m_errorWrapper->setHidden(true);
-  m_errorMessageLabel = popPayLabel(QString(), 14);
+  m_errorMessageLabel = popPayLabel(QString(), style::kSubheadFontSize);
   m_errorMessageLabel->setTextAlignment(ui::TextAlignment::Center);
   m_errorMessageLabel->setNumberOfLines(0);
   m_errorWrapper->addSubview(m_errorMessageLabel);
@@ -551,7 +551,8 @@ ui::CollectionViewCell* ZQRPopPayView::cellForItemAtIndexPath(ui::CollectionView
   const bool selected = m_viewModel && m_viewModel->selectedIndexPath().get() == p;
   cell->setSelected(selected);
   cell->textLabel()->setText(item ? item->title : QString());
-  cell->textLabel()->setFont(popPayFont(item && item->payCount >= 100 ? 13 : 15));
+  cell->textLabel()->setFont(
+      popPayFont(item && item->payCount >= 100 ? style::kFootnoteFontSize : style::kBodyFontSize));
   cell->textLabel()->setTextColor(selected ? style.hightColor : style.fColor);
   cell->contentView()->layer().setBorderWidth(double(style.borderWith));
   cell->contentView()->layer().setBorderColor(selected ? style.hightColor : style.boderColor);

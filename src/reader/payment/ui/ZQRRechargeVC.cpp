@@ -6,12 +6,12 @@
 #include "models/ZQUser.h"
 #include "pay/ui/ZQPayRecordsVC.h"
 #include "pay/ui/ZQPurchase.h"
+#include "pay/ui/ZQRechargeRowCell.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableViewCell.h"
@@ -28,8 +28,8 @@ namespace {
 const QString kRechargeCellId = QStringLiteral("cellPurchase");
 constexpr double kRechargeCaptionTop = 14;
 constexpr double kRechargeCoinTop = 38;
-constexpr double kRechargeHeaderHeight = 44.5;
 constexpr double kRechargeRowHeight = 50;
+constexpr double kRechargePriceButtonWidth = 72;
 constexpr double kRechargeSide = 15;
 }  // namespace
 
@@ -40,7 +40,7 @@ ZQRRechargeVC::~ZQRRechargeVC() { NotificationCenter::defaultCenter().removeObse
 
 void ZQRRechargeVC::viewDidLoad() {
   ZQRViewController::viewDidLoad();
-  view()->setBackgroundColor(Qt::white);
+  view()->setBackgroundColor(style::kWhite);
   if (const auto vm = model()) m_dataSource = vm->getPurchaseDisplayData();
   view()->addSubview(contentTV());
   hidePlayingButton();
@@ -48,7 +48,7 @@ void ZQRRechargeVC::viewDidLoad() {
     QPointer<ZQRRechargeVC> self(this);
     auto* button = new ui::Button;
     button->setTitle(QStringLiteral("消费记录"));
-    button->setTitleColor(Qt::white);
+    button->setTitleColor(style::kWhite);
     button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
     button->setFrame(QRectF(0, 0, 70, 30));
     button->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
@@ -140,15 +140,7 @@ ui::TableView* ZQRRechargeVC::contentTV() {
 
 ui::View* ZQRRechargeVC::tableHeaderV() {
   if (!m_tableHeaderV) {
-    const double w = view()->bounds().width();
-    m_tableHeaderV = new ui::View;
-    m_tableHeaderV->setFrame(QRectF(0, 0, w, kRechargeHeaderHeight));
-    m_tableHeaderV->setBackgroundColor(style::kPageBackground);
-    auto* label = new ui::Label(QStringLiteral("请选择充值金额"));
-    label->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-    label->setTextColor(style::kTextGrey);
-    label->setFrame(QRectF(kRechargeSide, 0, w - 2 * kRechargeSide, kRechargeHeaderHeight));
-    m_tableHeaderV->addSubview(label);
+    m_tableHeaderV = ZQRechargeRowCell::makeListHeader(view()->bounds().width());
   }
   return m_tableHeaderV;
 }
@@ -216,34 +208,18 @@ ui::View* ZQRRechargeVC::tableFooterV() {
   return m_tableFooterV;
 }
 
-ui::Button* ZQRRechargeVC::priceButton() {
-  auto* button = new ui::Button;
-  button->setFrame(QRectF(0, 0, 72, 29));
-  button->layer().setBorderWidth(1);
-  button->layer().setBorderColor(style::kOrange);
-  button->layer().setCornerRadius(5);
-  button->setTitleColor(style::kOrange);
-  button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-  QPointer<ZQRRechargeVC> self(this);
-  button->addTarget(this, ui::TouchUpInside, [self](ui::Control* sender) {
-    if (self) self->purchaseBtn(qobject_cast<ui::Button*>(sender));
-  });
-  return button;
-}
-
 ui::TableViewCell* ZQRRechargeVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
-  ui::TableViewCell* cell = table->dequeueReusableCell(kRechargeCellId);
+  auto* cell = qobject_cast<ZQRechargeRowCell*>(table->dequeueReusableCell(kRechargeCellId));
   if (!cell) {
-    cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kRechargeCellId);
-    cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->textLabel()->setTextColor(style::kTextBlack);
-    cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
-    cell->setAccessoryView(priceButton());
+    QPointer<ZQRRechargeVC> self(this);
+    cell = new ZQRechargeRowCell(kRechargeCellId, kRechargePriceButtonWidth, [self](ui::Button* sender) {
+      if (self) self->purchaseBtn(sender);
+    });
   }
   if (path.row >= 0 && path.row < m_dataSource.size()) {
     const auto& pack = m_dataSource.at(path.row);
     cell->textLabel()->setText(pack->displayName);
-    if (auto* button = qobject_cast<ui::Button*>(cell->accessoryView())) {
+    if (ui::Button* button = cell->priceButton()) {
       button->setTitle(QStringLiteral("￥%1").arg(pack->incDecValue.trimmed().toDouble(), 0, 'f', 2));
       button->setTag(path.row);
     }

@@ -58,7 +58,6 @@ class ZQRRechargeVC : public ZQRViewController, public ui::TableViewDataSource, 
   void setupMyCoin();
   void showCoin();
   void hidePlayingButton();
-  ui::Button* priceButton();
 
   ZQStrategyList m_dataSource;
   QPointer<ui::Label> m_coinLabel;

@@ -1,11 +1,13 @@
 #include "reader/reading/ui/CTDisplayView.h"
 
+#include "widgets/ui/ZQAppStyle.h"
+
 #include <QPainter>
 
 namespace zq {
 
 CTDisplayView::CTDisplayView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   setUserInteractionEnabled(false);
 }
 

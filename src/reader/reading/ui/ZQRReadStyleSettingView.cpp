@@ -7,6 +7,7 @@
 #include "platform/ui/Switch.h"
 #include "reader/framework/appearance/ZQRUIAppearance.h"
 #include "reader/reading/ui/ZQRReadingArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -101,8 +102,8 @@ void ZQRReadStyleSettingView::setupAppearance() {
     m_skins.at(i)->setSelected(chosen);
   }
   m_night->setOn(night);
-  m_night->setOnTintColor(QColor(0x1B, 0xBC, 0x9B));
-  m_autoBuy->setOnTintColor(QColor(0x1B, 0xBC, 0x9B));
+  m_night->setOnTintColor(style::kNavigationGreen);
+  m_autoBuy->setOnTintColor(style::kNavigationGreen);
 }
 
 void ZQRReadStyleSettingView::layoutSubviews() {

@@ -11,6 +11,7 @@
 #include "reader/book/ui/ZQRBookCollectionVM.h"
 #include "reader/framework/appearance/ZQRUIAppearance.h"
 #include "reader/reading/ui/ZQRReadRecommendGridVM.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -38,7 +39,7 @@ ZQRReaderPromptCellType ZQRReaderPromptCellType::bookUnavailable() {
 ZQRReaderPromptCell::ZQRReaderPromptCell(const QRectF& frame, QObject* parent) : ui::CollectionViewCell(QString(), parent) {
   setFrame(frame);
   m_scroll = new ui::ScrollView;
-  m_scroll->setBackgroundColor(Qt::transparent);
+  m_scroll->setBackgroundColor(style::kClear);
   m_scroll->setShowsVerticalScrollIndicator(false);
   contentView()->addSubview(m_scroll);
   m_title = new ui::Label;
@@ -81,8 +82,8 @@ void ZQRReaderPromptCell::showGrid(const std::shared_ptr<ZQRBookCollectionVM>& g
     m_relatedGrid = ZQRBookCollectionVC::initWithLayout(ui::CollectionViewFlowLayout{}, grid);
     ui::View* area = m_relatedGrid->view();
     m_relatedGrid->collectionView()->setScrollEnabled(false);
-    area->setBackgroundColor(Qt::transparent);
-    m_relatedGrid->collectionView()->setBackgroundColor(Qt::transparent);
+    area->setBackgroundColor(style::kClear);
+    m_relatedGrid->collectionView()->setBackgroundColor(style::kClear);
     m_scroll->addSubview(area);
   } else if (m_relatedGrid) {
     m_relatedGrid->loadWithViewModel(grid);

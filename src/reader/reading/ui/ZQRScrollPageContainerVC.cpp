@@ -20,6 +20,7 @@
 #include "reader/payment/ui/ZQRPayLoginConfirm.h"
 #include "reader/payment/ui/ZQRPopPayView.h"
 #include "reader/text/ZQRChapterStore.h"
+#include "reader/ui/ZQReaderStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "reader/reading/ui/ZQRChapterListVM.h"
 #include "reader/reading/ui/ZQRReadBottomToolBar.h"
@@ -34,7 +35,6 @@ namespace zq {
 
 namespace {
 constexpr double kZQRReadingAnimation = 0.25;
-const QColor kZQRReadingGray(0x1F, 0x1F, 0x1F, 77);  // #1F1F1F at 0.3
 const QString kZQRReadingNoNetwork = QStringLiteral("无可用网络，请检查您的网络!");
 }  // namespace
 
@@ -125,7 +125,7 @@ void ZQRScrollPageContainerVC::viewDidLoad() {
   root->addSubview(m_toolBar);
 
   m_grayView = new ui::View(QRectF(), root);
-  m_grayView->setBackgroundColor(kZQRReadingGray);
+  m_grayView->setBackgroundColor(style::reader::kReadingVeil);
   m_grayView->setAlpha(0);
   m_grayView->setHidden(true);
   auto* grayTap = new ui::TapGestureRecognizer(m_grayView);

@@ -4,6 +4,7 @@
 #include "reader/store/ui/ZQRCategorySectionFooter.h"
 #include "reader/store/ui/ZQRCategorySectionHeader.h"
 #include "reader/store/ui/ZQRSmallCoverCategoryCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -44,7 +45,7 @@ ui::View* ZQRBookStoreCategoryVC::viewForFooterInSection(ui::TableView* table, i
 }
 
 void ZQRBookStoreCategoryVC::willDisplayFooterView(ui::TableView*, ui::View* view, int) {
-  if (view) view->setTintColor(Qt::transparent);
+  if (view) view->setTintColor(style::kClear);
 }
 
 }  // namespace zq

@@ -26,7 +26,7 @@ constexpr double kStoreNavButtonWidth = 56, kStoreNavButtonHeight = 70;
 ZQRBookStoreNavCell::ZQRBookStoreNavCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ZQRBaseTableViewCell(style, reuseIdentifier, parent) {
   registerReaderStoreArt();
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   // The row's fixed design: five buttons with their tags and titles, each tap to clickButton.
   for (const StoreNavEntry& entry : kStoreNavEntries) {
     auto* button = new ZQRAlignVerticalButton;

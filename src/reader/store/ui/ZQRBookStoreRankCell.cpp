@@ -18,14 +18,12 @@ constexpr double kRankCellTitleHeight = 18, kRankCellTitleGap = 9;
 // The cover starts this far above the first name.
 constexpr double kRankCellCoverAboveTitle = 11;
 constexpr double kRankCellMiddleTitleTop = 21, kRankCellMiddleCoverBottom = 3;
-const QColor kRankCellTitleColor(0x1F, 0x1F, 0x1F);
-const QColor kRankCellLineColor(0xE5, 0xE4, 0xEA);
 }  // namespace
 
 ZQRBookStoreRankCell::ZQRBookStoreRankCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ZQRBaseTableViewCell(style, reuseIdentifier, parent) {
   registerCommonArt();
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_coverImage = new ui::ImageView;
   m_coverImage->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_coverImage->setClipsToBounds(true);
@@ -34,7 +32,7 @@ ZQRBookStoreRankCell::ZQRBookStoreRankCell(Style style, const QString& reuseIden
   for (auto*& label : m_titleLabels) {
     label = new ui::Label;
     label->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
-    label->setTextColor(kRankCellTitleColor);
+    label->setTextColor(style::kTextBlack);
     label->setTranslatesAutoresizingMaskIntoConstraints(false);
     contentView()->addSubview(label);
   }
@@ -63,7 +61,7 @@ ZQRBookStoreRankCell::ZQRBookStoreRankCell(Style style, const QString& reuseIden
 void ZQRBookStoreRankCell::awakeFromNib() {
   setSelectionStyle(SelectionStyle::None);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kRankCellLineColor);
+  m_bottomLine->setBackgroundColor(style::kHairline);
   m_bottomLine->setTranslatesAutoresizingMaskIntoConstraints(false);
   contentView()->addSubview(m_bottomLine);
   auto underTitles = m_bottomLine->leftAnchor().constraintEqualTo(m_titleLabels[0]->leftAnchor());

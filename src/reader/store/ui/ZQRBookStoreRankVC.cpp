@@ -10,11 +10,11 @@
 #include "reader/store/ui/ZQRBookStoreRankCell.h"
 #include "reader/store/ui/ZQRHomeAuthorTopVC.h"
 #include "reader/store/ui/ZQRHomeAuthorVM.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kZQRBookStoreRankBackground(0xEE, 0xEE, 0xEE);
 constexpr qint64 kZQRBookRanking = 2, kZQRAuthorRanking = 3;
 // Space above the first name and below the cover: (first row, other rows).
 constexpr double kZQRRankFirstTitleTop = 28, kZQRRankTitleTop = 21;
@@ -29,7 +29,7 @@ void ZQRBookStoreRankVC::createContentView() {
 
 void ZQRBookStoreRankVC::viewDidLoad() {
   ZQRTableViewController::viewDidLoad();
-  tableView()->setBackgroundColor(kZQRBookStoreRankBackground);
+  tableView()->setBackgroundColor(style::kPageBackground);
   QPointer<ZQRBookStoreRankVC> self(this);
   // The tap is the screen's: it may push the author column on its own navigation controller.
   tableViewModel()->setDidSelectCommand(ZQRCommand::initWithConsumeHandler([self](const QVariant& input, auto) {

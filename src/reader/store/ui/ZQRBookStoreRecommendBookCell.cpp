@@ -11,6 +11,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "reader/framework/ui/views/ReaderUtil.h"
 #include "reader/framework/ui/views/ZQRPaddingLabel.h"
+#include "reader/ui/ZQReaderStyle.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 #include "widgets/ui/rows/ZQRTagView.h"
@@ -18,10 +19,6 @@
 namespace zq {
 
 namespace {
-const QColor kRecommendRowFirstCategoryColor(0xA3, 0xB8, 0xCC);
-const QColor kRecommendRowSecondCategoryColor(0x9F, 0x9F, 0x9F);
-const QColor kRecommendRowReadersColor(0xF5, 0xAB, 0x44);
-const QColor kRecommendRowLineColor(0xE4, 0xE4, 0xEA);
 constexpr double kRecommendRowCoverX = 12, kRecommendRowCoverY = 16, kRecommendRowCoverW = 75, kRecommendRowCoverH = 100;
 constexpr double kRecommendRowTitleTop = 18, kRecommendRowTextX = kRecommendRowCoverX + kRecommendRowCoverW + 12;
 constexpr double kRecommendRowRightInset = 12, kRecommendRowLabelGap = 5, kRecommendRowDescTop = 44;
@@ -46,7 +43,7 @@ ZQRBookStoreRecommendBookCell::ZQRBookStoreRecommendBookCell(Style style, const 
 void ZQRBookStoreRecommendBookCell::buildLayout() {
   auto& metrics = ui::TextMetrics::shared();
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   m_coverImage = new ui::ImageView;
   m_coverImage->setFrame(QRectF(kRecommendRowCoverX, kRecommendRowCoverY, kRecommendRowCoverW, kRecommendRowCoverH));
   content->addSubview(m_coverImage);
@@ -93,7 +90,7 @@ void ZQRBookStoreRecommendBookCell::awakeFromNib() {
   }
   m_parts = zqrStoreMakeTitle(contentView(), m_coverImage, kRecommendRowTitleTop);
   m_bottomLine = new ui::View;
-  m_bottomLine->setBackgroundColor(kRecommendRowLineColor);
+  m_bottomLine->setBackgroundColor(style::kSeparator);
   m_bottomLine->setTranslatesAutoresizingMaskIntoConstraints(false);
   contentView()->addSubview(m_bottomLine);
   ui::LayoutConstraint::activate({
@@ -183,9 +180,9 @@ void ZQRBookStoreRecommendBookCell::handleShowTagWithViewModel(const std::shared
 
 void ZQRBookStoreRecommendBookCell::setupLabelColorWithFirstCategoryLabel(ui::Label* first, ui::Label* second,
                                                                          ui::Label* readers) {
-  recommendRowColour(first, kRecommendRowFirstCategoryColor);
-  recommendRowColour(second, kRecommendRowSecondCategoryColor);
-  recommendRowColour(readers, kRecommendRowReadersColor);
+  recommendRowColour(first, style::reader::kFirstCategory);
+  recommendRowColour(second, style::reader::kSecondCategory);
+  recommendRowColour(readers, style::reader::kReaders);
 }
 
 void ZQRBookStoreRecommendBookCell::updateAuthorLabelConstrainWithRightItem(ui::View* rightItem) {

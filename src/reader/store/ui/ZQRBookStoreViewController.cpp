@@ -26,6 +26,7 @@
 #include "reader/store/ui/ZQRSectionHeaderCell.h"
 #include "reader/store/ui/ZQRStoreArt.h"
 #include "reader/store/ui/ZQRHomeAuthorTopVC.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ErrorView.h"
 #include "widgets/ui/status/ZQErrorView.h"
 
@@ -148,7 +149,7 @@ void ZQRBookStoreViewController::viewDidLoad() {
   ZQRTableViewController::viewDidLoad();
   view()->setBackgroundColor(zqrColorEEEEEE());
   ui::TableView* table = tableView();
-  table->setBackgroundColor(Qt::transparent);
+  table->setBackgroundColor(style::kClear);
   table->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   table->setCanCancelContentTouches(true);
   table->setDelaysContentTouches(true);

@@ -7,11 +7,11 @@
 #include "reader/framework/ui/navigation/ZQRViewModelServicesImpl.h"
 #include "screen/ui/NavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kZQRBookUnavailableBackground(0xEE, 0xEE, 0xEE);
 
 // The keeper the reader's screens go through: the one the services reach, else the
 // application's.
@@ -31,7 +31,7 @@ bool zqrHoldsReaderHome(ui::NavigationController* nav) {
 
 void ZQRBookUnavailableVC::viewDidLoad() {
   ZQRViewController::viewDidLoad();
-  view()->setBackgroundColor(kZQRBookUnavailableBackground);
+  view()->setBackgroundColor(style::kPageBackground);
   m_cell = new ZQRReaderPromptCell(QRectF());
   m_cell->setVisibleMode(kPromptVisibleMode);
   m_cell->setType(ZQRReaderPromptCellType::bookUnavailable());

@@ -15,14 +15,14 @@ ZQRCategorySectionHeader::ZQRCategorySectionHeader(const QString& reuseIdentifie
     : ui::TableViewHeaderFooterView(reuseIdentifier, parent) {
   m_title = new ui::Label;
   m_title->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setBackgroundColor(style::kClear);
   contentView()->addSubview(m_title);
   awakeFromNib();
 }
 
 void ZQRCategorySectionHeader::awakeFromNib() {
   m_title->setTextColor(zqrColor878787());
-  contentView()->setBackgroundColor(Qt::red);
+  contentView()->setBackgroundColor(style::kPlatformRed);
 }
 
 void ZQRCategorySectionHeader::layoutSubviews() {

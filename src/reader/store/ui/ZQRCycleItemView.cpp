@@ -11,11 +11,11 @@
 #include "reader/framework/ui/views/ReaderUtil.h"
 #include "reader/store/ZQRRecommendBookListApi.h"
 #include "reader/store/ui/ZQRStoreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kCycleItemLineColor(0xE4, 0xE4, 0xEA);
 constexpr double kCycleItemTextAlpha = 0.85;
 constexpr double kCycleItemDescHeight = 18;
 constexpr double kCycleItemTitleToDesc = 8, kCycleItemDescToLine = 12, kCycleItemLineToAuthor = 5;
@@ -23,8 +23,8 @@ constexpr double kCycleItemTitleToDesc = 8, kCycleItemDescToLine = 12, kCycleIte
 ui::Label* cycleItemLabel(double size, int lines) {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(size));
-  label->setTextColor(Qt::white);
-  label->setBackgroundColor(Qt::transparent);
+  label->setTextColor(style::kWhite);
+  label->setBackgroundColor(style::kClear);
   label->setNumberOfLines(lines);
   label->setLineBreakMode(lines == 2 ? ui::LineBreakMode::TruncateTail : ui::LineBreakMode::WordWrap);
   return label;
@@ -39,18 +39,18 @@ ZQRCycleItemView::ZQRCycleItemView(const QRectF& frame, QObject* parent) : ui::V
   m_coverImage->setContentMode(ui::ContentMode::ScaleToFill);
   addSubview(m_coverImage);
   m_containerView = new ui::View;
-  m_containerView->setBackgroundColor(Qt::transparent);
+  m_containerView->setBackgroundColor(style::kClear);
   addSubview(m_containerView);
 
-  m_authorLabel = cycleItemLabel(12, 0);
+  m_authorLabel = cycleItemLabel(style::kCaptionFontSize, 0);
   m_authorLabel->setAlpha(kCycleItemTextAlpha);
   m_middleLine = new ui::View;
-  m_middleLine->setBackgroundColor(kCycleItemLineColor);
+  m_middleLine->setBackgroundColor(style::kSeparator);
   m_middleLine->setAlpha(kCycleItemTextAlpha);
   // No line limit, but the description is one line high.
-  m_descLabel = cycleItemLabel(14, 0);
+  m_descLabel = cycleItemLabel(style::kSubheadFontSize, 0);
   m_descLabel->setAlpha(kCycleItemTextAlpha);
-  m_titleLabel = cycleItemLabel(24, 2);
+  m_titleLabel = cycleItemLabel(style::kLargeTitleFontSize, 2);
   for (ui::View* v : {static_cast<ui::View*>(m_authorLabel), m_middleLine.data(), static_cast<ui::View*>(m_descLabel),
                       static_cast<ui::View*>(m_titleLabel)})
     m_containerView->addSubview(v);

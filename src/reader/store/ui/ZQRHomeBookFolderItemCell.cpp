@@ -28,10 +28,10 @@ ZQRHomeBookFolderItemCell::ZQRHomeBookFolderItemCell(Style style, const QString&
   auto& metrics = ui::TextMetrics::shared();
   contentView()->setBackgroundColor(zqrColorEEEEEE());
   m_panel = new ui::View;
-  m_panel->setBackgroundColor(Qt::white);
+  m_panel->setBackgroundColor(style::kWhite);
   contentView()->addSubview(m_panel);
   m_headView = new ui::View;
-  m_headView->setBackgroundColor(Qt::white);
+  m_headView->setBackgroundColor(style::kWhite);
   m_panel->addSubview(m_headView);
   m_bookName = new ui::Label;
   m_bookName->setFont(metrics.font(style::kCalloutFontSize, true));
@@ -50,7 +50,7 @@ ZQRHomeBookFolderItemCell::ZQRHomeBookFolderItemCell(Style style, const QString&
   m_bookDesc->setNumberOfLines(2);
   m_bookDesc->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   for (ui::Label* label : {m_bookName, m_bookNum, m_bookUnit, m_bookDesc}) {
-    label->setBackgroundColor(Qt::transparent);
+    label->setBackgroundColor(style::kClear);
     m_headView->addSubview(label);
   }
   m_collectionViewXib = new ui::View;

@@ -27,12 +27,12 @@ ZQRHomeBookRecommandItemCell::ZQRHomeBookRecommandItemCell(Style style, const QS
     : ZQRHomeBookFolderItemCell(style, reuseIdentifier, parent) {
   registerCommonArt();
   m_moreView = new ui::View;
-  m_moreView->setBackgroundColor(Qt::white);
+  m_moreView->setBackgroundColor(style::kWhite);
   panel()->addSubview(m_moreView);
   m_moreLabel = new ui::Label;
   m_moreLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_moreLabel->setTextColor(zqrColor878787());
-  m_moreLabel->setBackgroundColor(Qt::transparent);
+  m_moreLabel->setBackgroundColor(style::kClear);
   m_moreView->addSubview(m_moreLabel);
   m_intoIconImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("into")));
   m_intoIconImage->setContentMode(ui::ContentMode::ScaleAspectFit);

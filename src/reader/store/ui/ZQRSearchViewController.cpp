@@ -26,8 +26,6 @@ constexpr double kZQRSearchCancelTop = 20;
 constexpr double kZQRSearchCancelWidth = 45;
 constexpr double kZQRSearchFieldInset = 8;
 constexpr double kZQRSearchStatusHeight = 170;
-const QColor kZQRSearchGreen(0x1b, 0xbc, 0x9b);
-const QColor kZQRSearchBackground(0xee, 0xee, 0xee);
 const QString kZQRSearchEmptyMessage = QStringLiteral("没有找到，居然没有...");
 const QString kZQRSearchEmptyDetail = QStringLiteral("换个相近关键词再搜索试试看");
 const QString kZQRSearchErrorMessage = QStringLiteral("无可用网络，请检查您的网络");
@@ -46,17 +44,17 @@ ZQRSearchViewController::~ZQRSearchViewController() = default;
 void ZQRSearchViewController::viewDidLoad() {
   ZQRViewController::viewDidLoad();
   setHideZqrNavigationBar(true);
-  view()->setBackgroundColor(kZQRSearchBackground);
+  view()->setBackgroundColor(style::kPageBackground);
   QPointer<ZQRSearchViewController> self(this);
   const auto vm = model();
 
   m_background = new ui::View;
-  m_background->setBackgroundColor(kZQRSearchGreen);
+  m_background->setBackgroundColor(style::kNavigationGreen);
   view()->addSubview(m_background);
 
   m_cancelButton = new ui::Button(ui::Button::Type::Custom);
   m_cancelButton->setTitle(QStringLiteral("取消"), ui::StateNormal);
-  m_cancelButton->setTitleColor(Qt::white, ui::StateNormal);
+  m_cancelButton->setTitleColor(style::kWhite, ui::StateNormal);
   m_cancelButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
   m_cancelButton->setTitleEdgeInsets(ui::EdgeInsets{0, -5, 0, 5});
   m_cancelButton->addTarget(this, ui::TouchUpInside, [self](ui::Control*) {
@@ -67,14 +65,14 @@ void ZQRSearchViewController::viewDidLoad() {
   m_searchBar = new ui::SearchBar;
   m_searchBar->setBackgroundImage(ui::ImageStore::named(QStringLiteral("TransparentPixel")));
   m_searchBar->setPlaceholder(QStringLiteral("书名/作者"));
-  m_searchBar->setBarTintColor(kZQRSearchGreen);
+  m_searchBar->setBarTintColor(style::kNavigationGreen);
   m_searchBar->setDelegate(this, this);
   m_background->addSubview(m_searchBar);
 
   m_searchResultTable = new ui::TableView;
   m_searchResultTable->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   m_searchResultTable->setTableFooterView(new ui::View);
-  m_searchResultTable->setBackgroundColor(kZQRSearchBackground);
+  m_searchResultTable->setBackgroundColor(style::kPageBackground);
   m_searchResultTable->setDataSource(this, this);
   m_searchResultTable->setDelegate(this, this);
   m_searchResultTable->registerCellClass<ZQRWithCoverBookCell>(ZQRWithCoverBookCell::cellIdentifier());
@@ -98,7 +96,7 @@ void ZQRSearchViewController::viewDidLoad() {
 
   const double width = view()->bounds().width();
   m_loadingWaitingView = new ZQLoadingWaitingView(QRectF(0, 0, width, kZQRSearchStatusHeight));
-  m_loadingWaitingView->setBackgroundColor(kZQRSearchBackground);  // no band across the list's grey
+  m_loadingWaitingView->setBackgroundColor(style::kPageBackground);  // no band across the list's grey
   m_loadingWaitingView->setHidden(true);
   view()->addSubview(m_loadingWaitingView);
 
@@ -181,8 +179,8 @@ void ZQRSearchViewController::resultArrived(const ZQRCommand::Result& result) {
     m_searchResultTable->setHidden(false);
     m_searchResultTable->reloadData();
     m_emptySearchView->setHidden(true);
-    m_loadingWaitingView->setBackgroundColor(kZQRSearchBackground);  // no band across the list's grey
-  m_loadingWaitingView->setHidden(true);
+    m_loadingWaitingView->setBackgroundColor(style::kPageBackground);  // no band across the list's grey
+    m_loadingWaitingView->setHidden(true);
     m_errorView->setHidden(true);
     return;
   }

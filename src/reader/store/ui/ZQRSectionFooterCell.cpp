@@ -9,17 +9,13 @@
 
 namespace zq {
 
-namespace {
-const QColor kSectionFooterTextColor(0x25, 0xBF, 0xA0);
-}  // namespace
-
 ZQRSectionFooterCell::ZQRSectionFooterCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ZQRBaseTableViewCell(style, reuseIdentifier, parent) {
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   m_titleLabel = new ui::Label;
   m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-  m_titleLabel->setTextColor(kSectionFooterTextColor);
+  m_titleLabel->setTextColor(style::kThemeGreen);
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_titleLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
   content->addSubview(m_titleLabel);

@@ -15,7 +15,7 @@ constexpr double kSectionHeaderInset = 12, kSectionHeaderIconSide = 18, kSection
 ZQRSectionHeaderCell::ZQRSectionHeaderCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ZQRBaseTableViewCell(style, reuseIdentifier, parent) {
   registerReaderStoreArt();
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_iconImage = new ui::ImageView;
   m_iconImage->setContentMode(ui::ContentMode::ScaleAspectFit);
   contentView()->addSubview(m_iconImage);

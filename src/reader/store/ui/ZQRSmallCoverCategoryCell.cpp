@@ -24,7 +24,7 @@ ZQRSmallCoverCategoryCell::ZQRSmallCoverCategoryCell(Style style, const QString&
   // The row's fixed design: the cover at the left, the two labels beside it.
   auto& metrics = ui::TextMetrics::shared();
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   m_cover = new ui::ImageView(ui::ImageStore::named(QStringLiteral("square_default")));
   m_cover->setContentMode(ui::ContentMode::ScaleAspectFill);
   m_cover->setClipsToBounds(true);

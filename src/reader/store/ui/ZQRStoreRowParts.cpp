@@ -29,7 +29,7 @@ ZQRStoreTitleParts zqrStoreMakeTitle(ui::View* content, ui::View* cover, double 
   parts.title = new ui::RichLabel;
   parts.title->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   parts.title->setTextColor(style::kTextBlack);
-  parts.title->setBackgroundColor(Qt::transparent);
+  parts.title->setBackgroundColor(style::kClear);
   parts.title->setNumberOfLines(1);
   parts.title->setTranslatesAutoresizingMaskIntoConstraints(false);
   content->addSubview(parts.title);

@@ -12,12 +12,12 @@ namespace zq {
 
 ZQRSubCategoryHeaderView::ZQRSubCategoryHeaderView(QObject* parent) : ui::View(parent) {
   m_containerView = new ui::View;
-  m_containerView->setBackgroundColor(Qt::transparent);
+  m_containerView->setBackgroundColor(style::kClear);
   addSubview(m_containerView);
   m_titleLabel = new ui::Label;
   m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_titleLabel->setTextColor(zqrColor4F4F4F());
-  m_titleLabel->setBackgroundColor(Qt::transparent);
+  m_titleLabel->setBackgroundColor(style::kClear);
   m_titleLabel->setText(QStringLiteral("全部·热门"));
   m_containerView->addSubview(m_titleLabel);
   m_iconImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("pulldown")));

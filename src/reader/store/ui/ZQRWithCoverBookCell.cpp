@@ -32,7 +32,7 @@ ZQRWithCoverBookCell::ZQRWithCoverBookCell(Style style, const QString& reuseIden
   // The row's fixed design; the title, tag and hairline are then added as the row's own.
   auto& metrics = ui::TextMetrics::shared();
   setSelectionStyle(SelectionStyle::None);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_bookCover = new ui::ImageView;
   m_bookCover->setFrame(QRectF(kWithCoverCoverX, kWithCoverCoverY, kWithCoverCoverW, kWithCoverCoverH));
   m_state = new ui::ImageView;
@@ -48,7 +48,7 @@ ZQRWithCoverBookCell::ZQRWithCoverBookCell(Style style, const QString& reuseIden
   m_readersLabel->setFont(metrics.font(style::kCaptionFontSize));
   m_readersLabel->setTextColor(style::reader::kReaders);
   for (ui::View* v : std::initializer_list<ui::View*>{m_bookCover, m_state, m_category, m_desc, m_readersLabel}) {
-    v->setBackgroundColor(Qt::transparent);
+    v->setBackgroundColor(style::kClear);
     contentView()->addSubview(v);
   }
   awakeFromNib();

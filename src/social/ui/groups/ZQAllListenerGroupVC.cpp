@@ -187,7 +187,7 @@ void ZQAllListenerGroupVC::pushToListenerGroupTopVCWithDetail(const std::shared_
   // A tile of a grid that was never filled hands over no group: nothing opens.
   if (!group) return;
   auto* page = new ZQListenerGroupTopVC(group->groupId);
-  page->view()->setBackgroundColor(Qt::white);
+  page->view()->setBackgroundColor(style::kWhite);
   if (ui::NavigationController* nav = lgHostNavigation(this)) nav->pushViewController(page, true);
   else delete page;
 }
@@ -235,8 +235,8 @@ ui::TableViewCell* ZQAllListenerGroupVC::cellForRowAtIndexPath(ui::TableView* ta
   };
   const auto groupCell = [&](int index) {
     auto* cell = static_cast<ZQSquareListCell*>(table->dequeueReusableCell(kAllListenerGroupGroupId, path));
-    cell->setBackgroundColor(Qt::white);
-    cell->contentView()->setBackgroundColor(Qt::white);
+    cell->setBackgroundColor(style::kWhite);
+    cell->contentView()->setBackgroundColor(style::kWhite);
     const auto hot = hotList();
     cell->setDataSource(index >= 0 && index < hot.size() ? hot.at(index) : nullptr);
     cell->setShowBottomLine(true);

@@ -17,11 +17,11 @@ namespace zq {
 
 namespace {
 
-constexpr double kLGActionCellFont = 13;
+constexpr double kLGActionCellFont = style::kFootnoteFontSize;
 
 ui::Button* lgActionCellButton(const QString& title, const char* image, const ui::EdgeInsets& insets) {
   auto* b = new ui::Button(ui::Button::Type::Custom);
-  b->setBackgroundColor(Qt::white);
+  b->setBackgroundColor(style::kWhite);
   if (!title.isEmpty()) b->setTitle(title);
   if (image) b->setImage(ui::ImageStore::named(QString::fromLatin1(image)));
   b->titleLabel()->setFont(ui::TextMetrics::shared().font(kLGActionCellFont));
@@ -40,8 +40,8 @@ ZQLGActionCell::ZQLGActionCell(Style style, const QString& reuseIdentifier, QObj
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerGroupsArt();
   setSelectionStyle(SelectionStyle::None);
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
 
   auto* top = new ui::View;
   top->setBackgroundColor(style::kSeparator);

@@ -18,7 +18,7 @@ ZQLGButtonCell::ZQLGButtonCell(Style style, const QString& reuseIdentifier, QObj
   b->setBackgroundImage(ui::ImageStore::named(QStringLiteral("ensure_button")), ui::StateNormal);
   b->setBackgroundImage(ui::ImageStore::named(QStringLiteral("ensure_click_button")), ui::StateHighlighted);
   b->setBackgroundImage(ui::ImageStore::named(QStringLiteral("ensure_disable_button")), ui::StateDisabled);
-  b->setTitleColor(Qt::white);
+  b->setTitleColor(style::kWhite);
   b->addTarget(this, ui::TouchUpInside, [this](ui::Control* sender) {
     if (m_actionBlock) m_actionBlock(static_cast<ui::Button*>(sender));
   });

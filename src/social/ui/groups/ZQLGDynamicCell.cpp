@@ -40,7 +40,7 @@ ui::Label* lgDynamicCellLabel(double size, const QColor& color) {
   auto* l = new ui::Label;
   l->setFont(ui::TextMetrics::shared().font(size));
   l->setTextColor(color);
-  l->setBackgroundColor(Qt::transparent);
+  l->setBackgroundColor(style::kClear);
   return l;
 }
 
@@ -50,7 +50,7 @@ ui::RichLabel* lgDynamicCellRichLabel(double size, int lines, ui::LineBreakMode 
   l->setTextColor(style::kTextGrey102);
   l->setNumberOfLines(lines);
   l->setLineBreakMode(mode);
-  l->setBackgroundColor(Qt::transparent);
+  l->setBackgroundColor(style::kClear);
   // The text is styled directly: the label's own link looks are off.
   l->setLinkAttributes(std::nullopt);
   l->setActiveLinkAttributes(std::nullopt);
@@ -114,9 +114,9 @@ ZQLGDynamicCell::ZQLGDynamicCell(Style style, const QString& reuseIdentifier, QO
   registerGroupsArt();
   registerMessagesArt();  // the deleted-post mark is the messages table's
   setSelectionStyle(SelectionStyle::None);
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
 
   m_avatarImage = lgDynamicCellImage("default_head", false);
   m_avatarImage->setClipsToBounds(true);
@@ -127,10 +127,10 @@ ZQLGDynamicCell::ZQLGDynamicCell(Style style, const QString& reuseIdentifier, QO
   m_memberIcon = lgDynamicCellImage("new_member_icon", true);
   content->addSubview(m_memberIcon);
 
-  m_nickNameLabel = lgDynamicCellLabel(14, style::kThemeGreen);
+  m_nickNameLabel = lgDynamicCellLabel(style::kSubheadFontSize, style::kThemeGreen);
   lgDynamicCellOnTap(m_nickNameLabel, [this] { headClick(); });
   content->addSubview(m_nickNameLabel);
-  m_createDateLabel = lgDynamicCellLabel(10, style::kTextLightGrey);
+  m_createDateLabel = lgDynamicCellLabel(style::kTinyFontSize, style::kTextLightGrey);
   m_createDateLabel->setTextAlignment(ui::TextAlignment::Right);
   content->addSubview(m_createDateLabel);
   m_recommendIcon = lgDynamicCellImage("recommend", true);
@@ -168,9 +168,9 @@ ZQLGDynamicCell::ZQLGDynamicCell(Style style, const QString& reuseIdentifier, QO
     if (auto* d = m_delegate.get()) d->LGDynamicCell_didClickEntityCover(this, post());
   });
   m_entityView->addSubview(m_entityCoverMaskImage);
-  m_entityNameLabel = lgDynamicCellLabel(17, style::kTextBlack);
+  m_entityNameLabel = lgDynamicCellLabel(style::kHeadlineFontSize, style::kTextBlack);
   m_entityView->addSubview(m_entityNameLabel);
-  m_subTitleLabel = lgDynamicCellLabel(12, style::kTextGrey168);
+  m_subTitleLabel = lgDynamicCellLabel(style::kCaptionFontSize, style::kTextGrey168);
   m_entityView->addSubview(m_subTitleLabel);
 
   m_noEntityView = new ui::View;
@@ -199,7 +199,7 @@ ZQLGDynamicCell::ZQLGDynamicCell(Style style, const QString& reuseIdentifier, QO
   m_republishBtn->setTitle(QStringLiteral("发送失败，请点击重发"));
   m_republishBtn->setTitleColor(style::social::kRepublish);
   m_republishBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
-  m_republishBtn->setBackgroundColor(Qt::white);
+  m_republishBtn->setBackgroundColor(style::kWhite);
   m_republishBtn->setHidden(true);
   m_republishBtn->addTarget(this, ui::TouchUpInside, [this](ui::Control*) {
     NotificationCenter::defaultCenter().post(

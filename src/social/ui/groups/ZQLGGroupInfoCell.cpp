@@ -31,15 +31,15 @@ double lgGroupInfoHeight(const QString& text, double maxHeight) {
 ZQLGGroupInfoCell::ZQLGGroupInfoCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   setSelectionStyle(SelectionStyle::None);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   auto* title = new ui::Label;
   title->setTextColor(style::kTextGrey);
   title->setFont(lgGroupInfoFont());
-  title->setBackgroundColor(Qt::transparent);
+  title->setBackgroundColor(style::kClear);
   auto* info = new ui::Label;
   info->setTextColor(blackTextColor());
   info->setFont(lgGroupInfoFont());
-  info->setBackgroundColor(Qt::transparent);
+  info->setBackgroundColor(style::kClear);
   auto* line = new ui::View;
   line->setBackgroundColor(style::kSeparator);
   for (ui::View* v : {static_cast<ui::View*>(title), static_cast<ui::View*>(info), line}) contentView()->addSubview(v);

@@ -10,17 +10,18 @@
 #include "platform/ui/TextMetrics.h"
 #include "social/ui/groups/ZQGroupsArt.h"
 #include "social/ui/groups/ZQLGJoinButton.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-constexpr double kLGHeaderNameFont = 24;
+constexpr double kLGHeaderNameFont = style::kLargeTitleFontSize;
 }
 
 ZQLGHeaderView::ZQLGHeaderView(const QRectF& frame, QObject* parent) : ui::View(parent) {
   registerGroupsArt();
   setFrame(frame);
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   const double w = Device::profile().width;
   auto* cover = new ui::ImageView(ui::ImageStore::named(QStringLiteral("load_photo")));
   cover->setFrame(frame);
@@ -35,14 +36,14 @@ ZQLGHeaderView::ZQLGHeaderView(const QRectF& frame, QObject* parent) : ui::View(
   m_joinButton = join;
 
   auto* box = new ui::View;
-  box->setBackgroundColor(Qt::black);
+  box->setBackgroundColor(style::kBlack);
   box->setAlpha(0.48);
   addSubview(box);
   m_titleBGView = box;
   auto* title = new ui::Label;
-  title->setTextColor(Qt::white);
+  title->setTextColor(style::kWhite);
   title->setFont(ui::TextMetrics::shared().font(kLGHeaderNameFont));
-  title->setBackgroundColor(Qt::transparent);
+  title->setBackgroundColor(style::kClear);
   title->setNumberOfLines(0);
   title->setLineBreakMode(ui::LineBreakMode::WordWrap);
   addSubview(title);

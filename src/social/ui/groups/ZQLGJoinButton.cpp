@@ -15,8 +15,8 @@ ui::Label* lgJoinButtonLabel(const QString& text, const QRectF& frame) {
   l->setFrame(frame);
   l->setText(text);
   l->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
-  l->setBackgroundColor(Qt::transparent);
-  l->setTextColor(Qt::white);
+  l->setBackgroundColor(style::kClear);
+  l->setTextColor(style::kWhite);
   l->setTextAlignment(ui::TextAlignment::Center);
   return l;
 }

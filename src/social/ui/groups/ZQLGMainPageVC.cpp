@@ -260,7 +260,7 @@ ui::TableViewCell* ZQLGMainPageVC::cellForRowAtIndexPath(ui::TableView* table, c
     auto* cell = static_cast<ZQLGTopCell*>(table->dequeueReusableCell(kLGMainPageTopId));
     if (!cell) cell = new ZQLGTopCell(ui::TableViewCell::Style::Default, kLGMainPageTopId);
     cell->setDynamic(m_topDynamicList.at(path.row - 1)->dynamic());
-    cell->contentView()->setBackgroundColor(Qt::white);
+    cell->contentView()->setBackgroundColor(style::kWhite);
     return cell;
   }
   if (viewType() != kViewContent) return postsStatusCell();

@@ -14,8 +14,8 @@ namespace {
 
 ZQLGRectButton::ZQLGRectButton(QObject* parent) : ui::Button(Type::Custom, parent) {
   setTitleColor(style::kTextGrey102, ui::StateNormal);
-  setTitleColor(Qt::white, ui::StateSelected);
-  setBackgroundImage(zq_createImageWithColor(Qt::white), ui::StateNormal);
+  setTitleColor(style::kWhite, ui::StateSelected);
+  setBackgroundImage(zq_createImageWithColor(style::kWhite), ui::StateNormal);
   setBackgroundImage(zq_createImageWithColor(style::kThemeGreen), ui::StateSelected);
   titleLabel()->setFont(ui::TextMetrics::shared().font(style::kMiniFontSize));
   layer().setBorderColor(style::kTextDark);

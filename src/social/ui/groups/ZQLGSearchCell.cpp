@@ -19,8 +19,8 @@ constexpr double kLGSearchCellBoxHeight = 32;
 ZQLGSearchCell::ZQLGSearchCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerGroupsArt();
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
   setSelectionStyle(SelectionStyle::None);
   setupSubViewsLayout();
 }
@@ -29,7 +29,7 @@ void ZQLGSearchCell::setupSubViewsLayout() {
   const double s = Device::profile().width;
   auto* box = new ui::View;
   box->setFrame(QRectF(20, 10, s - 40, kLGSearchCellBoxHeight));
-  box->setBackgroundColor(Qt::transparent);
+  box->setBackgroundColor(style::kClear);
   box->layer().setBorderColor(style::kSeparator);
   box->layer().setBorderWidth(ZQTools::lineWidthBaseDevice());
   contentView()->addSubview(box);
@@ -46,7 +46,7 @@ void ZQLGSearchCell::setupSubViewsLayout() {
   title->setText(QStringLiteral("搜索成员及动态"));
   title->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
   title->setTextColor(style::kTextPaleGrey);
-  title->setBackgroundColor(Qt::transparent);
+  title->setBackgroundColor(style::kClear);
   box->addSubview(title);
   m_titleLabel = title;
 

@@ -101,7 +101,7 @@ void ZQLGSearchVC::setupNavBar() {
   bar->setFrame(QRectF(0, 0, b.width() - 60, 44));
   bar->setDelegate(this, this);
   bar->setNoBackground(true);
-  bar->setBackgroundColor(Qt::transparent);
+  bar->setBackgroundColor(style::kClear);
   bar->setTintColor(style::kThemeGreen);
   bar->setPlaceholder(QStringLiteral("请输入成员昵称"));
   m_searchBar = bar;

@@ -20,8 +20,8 @@ constexpr double kLGTopCellGap = 8;
 ZQLGTopCell::ZQLGTopCell(Style style, const QString& reuseIdentifier, QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerGroupsArt();
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
   auto* mark = new ui::ImageView(ui::ImageStore::named(QStringLiteral("top")));
   contentView()->addSubview(mark);
   m_topImage = mark;

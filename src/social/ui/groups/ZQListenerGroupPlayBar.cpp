@@ -18,7 +18,7 @@ constexpr double kLGPlayBarButtonWidth = 49;
 ZQListenerGroupPlayBar::ZQListenerGroupPlayBar(const QRectF& frame, QObject* parent) : ui::View(parent) {
   registerGroupsArt();
   setFrame(frame);
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   const double w = Device::profile().width;
   const double h = frame.height();
 
@@ -38,7 +38,7 @@ ZQListenerGroupPlayBar::ZQListenerGroupPlayBar(const QRectF& frame, QObject* par
   m_audioTitle->setFrame(QRectF(10, 24, 251, 15));
   m_audioTitle->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_audioTitle->setTextColor(blackTextColor());
-  m_audioTitle->setBackgroundColor(Qt::white);
+  m_audioTitle->setBackgroundColor(style::kWhite);
   addSubview(m_audioTitle);
 
   const double sliderWidth = m_progressSlider->frame().width();

@@ -21,7 +21,7 @@ constexpr double kLGPostViewSeconds = 0.25;
 ZQListenerGroupPostView::ZQListenerGroupPostView(const QRectF& frame, QObject* parent) : ui::View(parent) {
   registerGroupsArt();
   setFrame(frame);
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   const QRectF all(0, 0, frame.width(), frame.height());
   auto entry = [&](int tag, const QString& title) {
     auto* b = new ui::Button(ui::Button::Type::Custom);
@@ -29,7 +29,7 @@ ZQListenerGroupPostView::ZQListenerGroupPostView(const QRectF& frame, QObject* p
     b->setTag(tag);
     b->setBackgroundImage(ui::ImageStore::named(QStringLiteral("popup_bg")));
     b->setTitle(title);
-    b->setTitleColor(Qt::white, ui::StateNormal);
+    b->setTitleColor(style::kWhite, ui::StateNormal);
     b->setTitleColor(style::social::kPressedTitle, ui::StateHighlighted);
     b->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
     b->addTarget(this, ui::TouchUpInside, [this, b](ui::Control*) { onPostButton(b); });

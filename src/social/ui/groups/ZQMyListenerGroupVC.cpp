@@ -203,8 +203,8 @@ int ZQMyListenerGroupVC::numberOfRowsInSection(ui::TableView*, int) { return int
 ui::TableViewCell* ZQMyListenerGroupVC::cellForRowAtIndexPath(ui::TableView* table, const ui::IndexPath& path) {
   auto* cell = static_cast<ZQSquareListCell*>(table->dequeueReusableCell(QString::fromLatin1(kCellIdentifier), path));
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->setBackgroundColor(Qt::white);
-  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->setBackgroundColor(style::kWhite);
+  cell->contentView()->setBackgroundColor(style::kWhite);
   const auto& groups = vcModel()->myGroups();
   cell->setDataSource(path.row < groups.size() ? groups.at(path.row) : nullptr);
   return cell;
@@ -221,7 +221,7 @@ void ZQMyListenerGroupVC::didSelectRowAtIndexPath(ui::TableView* table, const ui
   const auto& groups = vcModel()->myGroups();
   if (path.row >= 0 && path.row < groups.size()) {
     auto* page = new ZQListenerGroupTopVC(groups.at(path.row)->groupId);
-    page->view()->setBackgroundColor(Qt::white);
+    page->view()->setBackgroundColor(style::kWhite);
     if (ui::NavigationController* nav = lgHostNavigation(this)) nav->pushViewController(page, true);
     else delete page;
   }

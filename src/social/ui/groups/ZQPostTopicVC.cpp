@@ -60,7 +60,7 @@ void ZQPostTopicVC::setupUI() {
   const double screenWidth = Device::profile().screenSize().width();
 
   m_editor = ZQLGComposerEditor::make(view(), this, this, y0, W, QRectF(screenWidth - 94, y0 + 142, 82, 12),
-                                      Qt::transparent, QStringLiteral("说点什么吧..."), kMaxLength);
+                                      style::kClear, QStringLiteral("说点什么吧..."), kMaxLength);
   m_textView = m_editor.textView;
   m_lengthLabel = m_editor.lengthLabel;
   m_placeholderLabel = m_editor.placeholderLabel;

@@ -104,8 +104,8 @@ void ZQDynamicDetailVC::setUpheadWithDynamic() {
   cell->contentView()->setFrame(QRectF(0, 0, w, h));
   cell->setDelegate(this, this);
   cell->setCellType(ZQMsgCommentCell::DynamicDetailHead);
-  cell->setBackgroundColor(Qt::white);
-  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->setBackgroundColor(style::kWhite);
+  cell->contentView()->setBackgroundColor(style::kWhite);
   cell->setCellDataWithDynamic(m_curDynamic);
   const bool author = ZQUserManager::shareUserManager().activeUserId() == m_curDynamic->dy_userId;
   cell->deleteButton()->setHidden(!author);

@@ -1,6 +1,7 @@
 #include "social/ui/personal/ZQEntityGroupView.h"
 
 #include "platform/foundation/Device.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -11,7 +12,7 @@ QRectF ZQEntityGroupView::squareFrame(int row, int column, double screenWidth) {
 }
 
 ZQEntityGroupView::ZQEntityGroupView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   setUserInteractionEnabled(true);
   const double screen = Device::profile().width;
   for (int row = 0; row < 2; ++row) {

@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "social/ui/ZQSocialStyle.h"
 #include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/ZQCommonArt.h"
 
@@ -17,9 +18,9 @@ namespace zq {
 ZQEntitySquareView::ZQEntitySquareView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   registerCommonArt();
   const double w = frame.width();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   layer().setBorderWidth(0.5);
-  layer().setBorderColor(QColor(0xE4, 0xE4, 0xEA));
+  layer().setBorderColor(style::kSeparator);
   m_entityCover = new ui::ImageView;
   m_entityCover->setFrame(QRectF(3, 3, w - 6, w - 6));
   m_entityCover->setContentMode(ui::ContentMode::ScaleAspectFill);
@@ -27,8 +28,8 @@ ZQEntitySquareView::ZQEntitySquareView(const QRectF& frame, QObject* parent) : u
   addSubview(m_entityCover);
   m_entityName = new ui::Label;
   m_entityName->setFrame(QRectF(5, w + 4, w - 8, 14));
-  m_entityName->setBackgroundColor(Qt::transparent);
-  m_entityName->setTextColor(QColor(0x57, 0x57, 0x57));
+  m_entityName->setBackgroundColor(style::kClear);
+  m_entityName->setTextColor(style::social::kEntityName);
   m_entityName->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   m_entityName->setNumberOfLines(1);
   addSubview(m_entityName);

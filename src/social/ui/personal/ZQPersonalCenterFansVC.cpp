@@ -3,6 +3,7 @@
 #include "models/ZQAnnouncer.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "social/ZQFollowManager.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -16,7 +17,7 @@ void ZQPersonalCenterFansVC::pageFinished() {
 }
 
 void ZQPersonalCenterFansVC::fillRow(ZQAnnouncerListCell* cell, int index) {
-  cell->setLinesColorWithColor(QColor(0xE4, 0xE4, 0xEA));
+  cell->setLinesColorWithColor(style::kSeparator);
   const auto list = people();
   if (index >= 0 && index < list.size() && list.at(index)) list.at(index)->memberNew = index < m_fansNewCount;
 }

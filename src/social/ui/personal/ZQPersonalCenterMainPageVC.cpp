@@ -215,14 +215,14 @@ ui::TableViewCell* ZQPersonalCenterMainPageVC::getEmptyRecentListenCellWithTable
   auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, id);
   cell->setUserInteractionEnabled(false);
   cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->contentView()->setBackgroundColor(style::kWhite);
   const double w = view()->bounds().width();
   auto* title = new ui::Label;
   title->setTag(1025);
   title->setFrame(QRectF(0, 32, w, 18));
   title->setTextAlignment(ui::TextAlignment::Center);
   title->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
-  title->setTextColor(QColor(0x87, 0x87, 0x87));
+  title->setTextColor(style::kTextGrey);
   title->setText(QStringLiteral("没有，没有，居然没有"));
   cell->contentView()->addSubview(title);
   auto* detail = new ui::Label;
@@ -230,7 +230,7 @@ ui::TableViewCell* ZQPersonalCenterMainPageVC::getEmptyRecentListenCellWithTable
   detail->setFrame(QRectF(0, 60, w, 15));
   detail->setTextAlignment(ui::TextAlignment::Center);
   detail->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
-  detail->setTextColor(QColor(0xAB, 0xAB, 0xAB));
+  detail->setTextColor(style::kTextLightGrey);
   detail->setText(QStringLiteral("TA最近可能就没有认认真真收听过"));
   cell->contentView()->addSubview(detail);
   return cell;
@@ -276,7 +276,7 @@ ui::TableViewCell* ZQPersonalCenterMainPageVC::cellForRowAtIndexPath(ui::TableVi
       auto* cell = static_cast<ZQMyListenCollectionCell*>(table->dequeueReusableCell(id));
       if (!cell) cell = new ZQMyListenCollectionCell(ui::TableViewCell::Style::Default, id);
       cell->hiddenIntoImage();
-      cell->contentView()->setBackgroundColor(Qt::white);
+      cell->contentView()->setBackgroundColor(style::kWhite);
       if (auto collection = std::dynamic_pointer_cast<ZQListenCollection>(item)) cell->setCellWithListenCollection(*collection);
       if (ui::View* badge = cell->viewWithTag(ZQMyListenCollectionCell::kBadgeTag)) badge->setHidden(true);
       return cell;

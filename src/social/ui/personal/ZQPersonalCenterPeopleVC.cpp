@@ -19,7 +19,6 @@
 
 namespace zq {
 
-
 ZQPersonalCenterPeopleVC::ZQPersonalCenterPeopleVC(bool fans, QObject* parent)
     : ZQPersonalCenterChildVC(parent), m_fans(fans) {}
 
@@ -129,11 +128,11 @@ ui::TableViewCell* ZQPersonalCenterPeopleVC::cellForRowAtIndexPath(ui::TableView
       cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, id);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
       cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
-      cell->textLabel()->setTextColor(QColor(0x87, 0x87, 0x87));
-      cell->setBackgroundColor(Qt::white);
-      cell->contentView()->setBackgroundColor(Qt::white);
+      cell->textLabel()->setTextColor(style::kTextGrey);
+      cell->setBackgroundColor(style::kWhite);
+      cell->contentView()->setBackgroundColor(style::kWhite);
       auto* line = new ui::View(QRectF(0, 34.5, Device::profile().width, 0.5));
-      line->setBackgroundColor(QColor(0xE4, 0xE4, 0xEA));
+      line->setBackgroundColor(style::kSeparator);
       cell->contentView()->addSubview(line);
     }
     cell->textLabel()->setText(countText());

@@ -32,14 +32,14 @@ ZQRecentListenCell::ZQRecentListenCell(Style style, const QString& reuseIdentifi
   contentView()->addSubview(m_cellCover);
   m_nameLabel = new ui::Label;
   m_nameLabel->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
-  m_nameLabel->setTextColor(QColor(0x1F, 0x1F, 0x1F));
-  m_nameLabel->setBackgroundColor(Qt::transparent);
+  m_nameLabel->setTextColor(style::kTextBlack);
+  m_nameLabel->setBackgroundColor(style::kClear);
   m_nameLabel->setNumberOfLines(1);
   contentView()->addSubview(m_nameLabel);
   m_authorLabel = new ui::Label;
   m_authorLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
-  m_authorLabel->setTextColor(QColor(0x87, 0x87, 0x87));
-  m_authorLabel->setBackgroundColor(Qt::transparent);
+  m_authorLabel->setTextColor(style::kTextGrey);
+  m_authorLabel->setBackgroundColor(style::kClear);
   contentView()->addSubview(m_authorLabel);
   m_boutiqueTagView = new ZQRTagView(ZQRTagView::TagTypeBoutique);
   m_boutiqueTagView->setHidden(true);
@@ -85,8 +85,8 @@ void ZQRecentListenCell::placeName() {
 }
 
 void ZQRecentListenCell::layoutSubviews() {
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
   placeName();
   ZQBaseLineCell::layoutSubviews();
 }

@@ -7,9 +7,6 @@
 
 namespace zq {
 
-namespace {
-}  // namespace
-
 ZQRecommandViewBottomTitleCell::ZQRecommandViewBottomTitleCell(Style style, const QString& reuseIdentifier,
                                                                QObject* parent)
     : ui::TableViewCell(style, reuseIdentifier, parent) {
@@ -17,9 +14,9 @@ ZQRecommandViewBottomTitleCell::ZQRecommandViewBottomTitleCell(Style style, cons
   const double pixel = ZQTools::lineWidthBaseDevice();
   m_titleLabel = new ui::Label;
   m_titleLabel->setFrame(QRectF(0, 0, w, kHeight));
-  m_titleLabel->setBackgroundColor(Qt::white);
+  m_titleLabel->setBackgroundColor(style::kWhite);
   m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
-  m_titleLabel->setTextColor(QColor(0x66, 0x66, 0x66));
+  m_titleLabel->setTextColor(style::kTextGrey102);
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
   contentView()->addSubview(m_titleLabel);
   m_topLine = new ui::View(QRectF(0, 0, w, pixel));

@@ -11,14 +11,13 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextView.h"
+#include "store/ui/ZQStoreStyle.h"
 #include "store/ui/boutique/ZQBoutiqueArt.h"
 #include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kDetailText = QColor::fromRgbF(1, 1, 1, 0.72f);
-const QColor kSeparator = QColor::fromRgbF(228 / 255.0f, 228 / 255.0f, 234 / 255.0f, 0.42f);
 constexpr double kSmallCoverLeft = 15, kSmallCoverW = 51, kSmallCoverH = 72;
 // The small cover's left margin, its width, the gap to the texts and their right margin,
 // then 5 more: the room the announcer line may take out of the card's width.
@@ -48,7 +47,7 @@ ZQAnimatedCollectionCell::ZQAnimatedCollectionCell(const QRectF& frame, const QS
   content->addSubview(m_imageScroll);
 
   auto* dim = new ui::View;
-  dim->setBackgroundColor(QColor::fromRgbF(0, 0, 0, 0.18f));
+  dim->setBackgroundColor(style::store::kShade);
   dim->setUserInteractionEnabled(false);
   content->addSubview(dim);
   dim->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -90,7 +89,7 @@ ZQAnimatedCollectionCell::ZQAnimatedCollectionCell(const QRectF& frame, const QS
   auto detailLabel = [&metrics] {
     auto* label = new ui::Label;
     label->setFont(metrics.font(style::kCaptionFontSize));
-    label->setTextColor(kDetailText);
+    label->setTextColor(style::store::kSoftWhite);
     label->setLineBreakMode(ui::LineBreakMode::TruncateTail);
     return label;
   };
@@ -109,7 +108,7 @@ ZQAnimatedCollectionCell::ZQAnimatedCollectionCell(const QRectF& frame, const QS
   on(m_announcer->topAnchor().constraintEqualTo(m_author->bottomAnchor(), 2));
 
   auto* line = m_line = new ui::View;
-  line->setBackgroundColor(kSeparator);
+  line->setBackgroundColor(style::store::kCardSeparator);
   m_detail->addSubview(line);
   line->setTranslatesAutoresizingMaskIntoConstraints(false);
   on(line->heightAnchor().constraintEqualToConstant(1));
@@ -126,7 +125,7 @@ ZQAnimatedCollectionCell::ZQAnimatedCollectionCell(const QRectF& frame, const QS
   m_desc->setEditable(false);
   m_desc->setTextContainerInset(ui::EdgeInsets{});
   m_desc->setShowsVerticalScrollIndicator(false);
-  m_desc->setBackgroundColor(Qt::transparent);
+  m_desc->setBackgroundColor(style::kClear);
   const ui::TextAttributes attrs = descTextViewAttributes();
   m_desc->setFont(*attrs.font);
   m_desc->setTextColor(*attrs.color);
@@ -160,7 +159,7 @@ void ZQAnimatedCollectionCell::placeDetail(bool hidden) {
 ui::TextAttributes ZQAnimatedCollectionCell::descTextViewAttributes() {
   ui::TextAttributes attrs;
   attrs.font = ui::TextMetrics::shared().font(style::kSubheadFontSize);
-  attrs.color = QColor::fromRgbF(1, 1, 1, 0.85f);
+  attrs.color = style::store::kDescText;
   ui::ParagraphStyle paragraph;
   paragraph.lineSpacing = small() ? 5 : 7;
   attrs.paragraph = paragraph;

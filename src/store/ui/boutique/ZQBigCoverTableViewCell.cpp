@@ -35,7 +35,7 @@ ui::Label* makeLabel(double size, const QColor& color) {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(size));
   label->setTextColor(color);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   return label;
 }
 
@@ -46,7 +46,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerBoutiqueArt();
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   const double textWidth = Device::profile().width - kTextInset;
 
   m_cover = new ui::ImageView;
@@ -61,7 +61,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   m_name = new ui::RichLabel;
   m_name->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   m_name->setTextColor(style::kTextBlack);
-  m_name->setBackgroundColor(Qt::transparent);
+  m_name->setBackgroundColor(style::kClear);
   m_name->setNumberOfLines(1);
   m_name->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   m_name->setPreferredMaxLayoutWidth(textWidth);
@@ -71,7 +71,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   bigCoverTableViewCellOn(m_name->topAnchor().constraintEqualTo(m_cover->topAnchor(), kMargin));
   bigCoverTableViewCellOn(m_name->widthAnchor().constraintLessThanOrEqualToConstant(textWidth));
 
-  m_author = makeLabel(12, style::kTextLightGrey);
+  m_author = makeLabel(style::kCaptionFontSize, style::kTextLightGrey);
   m_author->setNumberOfLines(1);
   content->addSubview(m_author);
   m_author->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -79,7 +79,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   bigCoverTableViewCellOn(m_author->rightAnchor().constraintEqualTo(content->rightAnchor(), -kMargin));
   bigCoverTableViewCellOn(m_author->topAnchor().constraintEqualTo(m_name->bottomAnchor(), kMargin));
 
-  m_content = makeLabel(13, style::kTextGrey);
+  m_content = makeLabel(style::kFootnoteFontSize, style::kTextGrey);
   m_content->setNumberOfLines(3);
   m_content->setLineBreakMode(ui::LineBreakMode::WordWrap);
   m_content->setPreferredMaxLayoutWidth(textWidth);
@@ -109,7 +109,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   bigCoverTableViewCellOn(m_icon->heightAnchor().constraintEqualToConstant(iconSize.height()));
   bigCoverTableViewCellOn(m_icon->bottomAnchor().constraintEqualTo(m_line->topAnchor(), -17));
 
-  m_announcer = makeLabel(12, style::kTextGrey);
+  m_announcer = makeLabel(style::kCaptionFontSize, style::kTextGrey);
   m_announcer->setNumberOfLines(1);
   m_announcer->setLineBreakMode(ui::LineBreakMode::TruncateTail);
   content->addSubview(m_announcer);
@@ -121,7 +121,7 @@ ZQBigCoverTableViewCell::ZQBigCoverTableViewCell(Style style, const QString& reu
   m_announcerMaxWidth = m_announcer->widthAnchor().constraintEqualToConstant(0);
   bigCoverTableViewCellOn(m_announcerMaxWidth);
 
-  m_type = makeLabel(10.5, style::store::kTypeGold);
+  m_type = makeLabel(style::store::kTypeFontSize, style::store::kTypeGold);
   m_type->setTextAlignment(ui::TextAlignment::Center);
   m_type->layer().setBorderWidth(0.5);
   m_type->layer().setBorderColor(style::store::kTypeGold);
@@ -189,7 +189,7 @@ void ZQBigCoverTableViewCell::setPlayCharacterLabelLeft(bool left) {
     m_play = new ui::Label;
     m_play->setFont(m_announcer->font());
     m_play->setTextColor(m_announcer->textColor());
-    m_play->setBackgroundColor(Qt::transparent);
+    m_play->setBackgroundColor(style::kClear);
     m_play->setText(kPlayAll);
     contentView()->addSubview(m_play);
     m_play->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -224,7 +224,7 @@ void ZQBigCoverTableViewCell::layoutSubviews() {
 }
 
 void ZQBigCoverTableViewCell::paintContent(bool bigCoverTableViewCellOn, bool animated) {
-  const QColor colour = bigCoverTableViewCellOn ? style::kPressedGrey : QColor(Qt::white);
+  const QColor colour = bigCoverTableViewCellOn ? style::kPressedGrey : style::kWhite;
   if (animated) {
     ui::View* content = contentView();
     ui::Animator::animate(0.25, [content, colour] { content->setBackgroundColor(colour); });

@@ -5,6 +5,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
+#include "store/ui/ZQStoreStyle.h"
 #include "store/ui/boutique/ZQBoutiqueArt.h"
 
 namespace zq {
@@ -15,7 +16,7 @@ constexpr double kFadeSeconds = 0.25;
 
 ZQBoutiqueIndicateView::ZQBoutiqueIndicateView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   registerBoutiqueArt();
-  setBackgroundColor(QColor::fromRgbF(31 / 255.0f, 31 / 255.0f, 31 / 255.0f, 0.5f));
+  setBackgroundColor(style::store::kIndicatorVeil);
   m_arrow = new ui::ImageView;
   m_arrow->setImage(ui::ImageStore::named(QStringLiteral("boutique_list_point-0")));
   addSubview(m_arrow);

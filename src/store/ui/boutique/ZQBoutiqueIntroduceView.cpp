@@ -16,14 +16,13 @@
 #include "platform/ui/ViewController.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQScreenArt.h"
+#include "store/ui/ZQStoreStyle.h"
 #include "store/ui/boutique/ZQBoutiqueArt.h"
 #include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kSoftWhite = QColor::fromRgbF(1, 1, 1, 0.72f);
-const QColor kLineColor = QColor::fromRgbF(228 / 255.0f, 228 / 255.0f, 234 / 255.0f, 0.48f);
 constexpr double kIconGap = 11;
 constexpr double kHintRightInset = 27;
 constexpr double kShimmerSeconds = 2.5;
@@ -33,7 +32,7 @@ ui::Label* naturalLabel(const QString& text, const QFont& font, const QColor& co
   auto* label = new ui::Label;
   label->setFont(font);
   label->setTextColor(color);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   label->setNumberOfLines(1);
   label->setText(text);
   label->sizeToFit();
@@ -58,24 +57,27 @@ ZQBoutiqueIntroduceView::ZQBoutiqueIntroduceView(const QRectF& frame, QObject* p
   m_background->setBackgroundColor(style::kTextBlack);
   addSubview(m_background);
 
-  m_title = naturalLabel(QStringLiteral("精品优选"), metrics.font(m_is5Dot5inch ? 24 : 20, true), style::kOrange);
+  m_title = naturalLabel(QStringLiteral("精品优选"),
+                         metrics.font(m_is5Dot5inch ? style::kLargeTitleFontSize : style::kTitle2FontSize, true),
+                         style::kOrange);
   m_title->setFrame(QRectF(QPointF(margin, m_is3Dot5Inch ? 138 : 190), m_title->frame().size()));
   addSubview(m_title);
 
-  m_detail = naturalLabel(QStringLiteral("倾力打造最新最热最好听的华语有声读物专区"), metrics.font(m_is5Dot5inch ? 18 : 14),
-                          kSoftWhite);
+  m_detail = naturalLabel(QStringLiteral("倾力打造最新最热最好听的华语有声读物专区"),
+                          metrics.font(m_is5Dot5inch ? style::kTitleFontSize : style::kSubheadFontSize),
+                          style::store::kSoftWhite);
   m_detail->setFrame(QRectF(QPointF(m_title->frame().left(), m_title->frame().bottom() + 7), m_detail->frame().size()));
   addSubview(m_detail);
 
   m_line = new ui::View;
-  m_line->setBackgroundColor(kLineColor);
+  m_line->setBackgroundColor(style::store::kIntroduceLine);
   const double lineLeft = m_detail->frame().left();
   m_line->setFrame(QRectF(lineLeft, m_detail->frame().bottom() + 15, w - margin - lineLeft, 1));
   addSubview(m_line);
 
   const char* icons[3] = {"list_icon_high_definition", "list_icon_original", "list_icon_blockbuster"};
   const QString captions[3] = {QStringLiteral("高清"), QStringLiteral("正版"), QStringLiteral("大制作")};
-  const QFont captionFont = metrics.font(m_is5Dot5inch ? 14 : 10);
+  const QFont captionFont = metrics.font(m_is5Dot5inch ? style::kSubheadFontSize : style::kTinyFontSize);
   for (int i = 0; i < 3; ++i) {
     auto* icon = new ui::ImageView;
     icon->setImage(ui::ImageStore::named(QString::fromLatin1(icons[i])));
@@ -89,7 +91,7 @@ ZQBoutiqueIntroduceView::ZQBoutiqueIntroduceView(const QRectF& frame, QObject* p
     icon->setFrame(f);
     addSubview(icon);
     m_icons[i] = icon;
-    auto* caption = naturalLabel(captions[i], captionFont, kSoftWhite);
+    auto* caption = naturalLabel(captions[i], captionFont, style::store::kSoftWhite);
     const QSizeF cs = caption->frame().size();
     caption->setFrame(QRectF(f.center().x() - cs.width() / 2, f.bottom() + 8, cs.width(), cs.height()));
     addSubview(caption);
@@ -119,8 +121,8 @@ void ZQBoutiqueIntroduceView::buildSwipeHint() {
   m_hintButton->setTitle(QStringLiteral("左滑查看"));
   m_hintButton->setImage(ui::ImageStore::named(QStringLiteral("list_icon_left_slide")));
   m_hintButton->setImageEdgeInsets(ui::EdgeInsets{0, -6, 0, 6});
-  m_hintButton->titleLabel()->setFont(metrics.font(m_is5Dot5inch ? 16 : 12));
-  m_hintButton->setTitleColor(QColor::fromRgbF(1, 1, 1, 0.5f));
+  m_hintButton->titleLabel()->setFont(metrics.font(m_is5Dot5inch ? style::kCalloutFontSize : style::kCaptionFontSize));
+  m_hintButton->setTitleColor(style::store::kHint);
   m_hintButton->setUserInteractionEnabled(false);
   m_hintButton->sizeToFit();
   const QSizeF size = m_hintButton->frame().size();
@@ -138,8 +140,7 @@ void ZQBoutiqueIntroduceView::buildSwipeHint() {
   const QRectF wide(-quarter, 0, size.width() + 2 * quarter, size.height());
   m_shimmer = std::make_shared<ui::GradientLayer>();
   m_shimmer->frame = wide;
-  const QColor grey = QColor::fromRgbF(2 / 3.0f, 2 / 3.0f, 2 / 3.0f);
-  m_shimmer->colors = {grey, Qt::white, grey};
+  m_shimmer->colors = {style::kPlatformLightGrey, style::kWhite, style::kPlatformLightGrey};
   m_shimmer->startPoint = QPointF(0, 0.5);
   m_shimmer->endPoint = QPointF(1, 0.5);
   m_shimmer->locations = {0, 0, 0.25};

@@ -24,6 +24,7 @@
 #include "store/ui/boutique/ZQAnimatedCollectionCell.h"
 #include "store/ui/boutique/ZQAnimatedCollectionView.h"
 #include "store/ui/boutique/ZQBoutiqueArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/banners/ZQNewPageControl.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ErrorView.h"
@@ -78,7 +79,7 @@ void ZQBoutiquePictureVC::viewDidLoad() {
   m_collection->setDelegate(this, this);
   m_collection->setShowsHorizontalScrollIndicator(false);
   // The dark backing belongs to systems below 8.0 only; the cards lie on the blur.
-  m_collection->setBackgroundColor(Qt::transparent);
+  m_collection->setBackgroundColor(style::kClear);
   root->addSubview(m_collection);
   m_collection->observeContentOffset(this, [this](const QPointF&, const QPointF& offset) {
     contentOffsetChanged(offset);

@@ -21,6 +21,7 @@
 #include "screen/ui/ZQNavigationBarPlayingButton.h"
 #include "screen/ui/ZQShell.h"
 #include "store/ZQBoutiqueBookApiPageHelper.h"
+#include "store/ui/ZQStoreStyle.h"
 #include "store/ui/boutique/ZQAnimatedCollectionCell.h"
 #include "store/ui/boutique/ZQAnimatedCollectionView.h"
 #include "store/ui/boutique/ZQBigCoverTableViewCell.h"
@@ -52,7 +53,7 @@ const QString kMarkList = QStringLiteral("e4");
 
 ui::Image clearImage() {
   QImage pixels(1, 1, QImage::Format_ARGB32_Premultiplied);
-  pixels.fill(Qt::transparent);
+  pixels.fill(style::kClear);
   return ui::Image(pixels);
 }
 
@@ -160,9 +161,9 @@ void ZQBoutiqueViewController::setChildrenTouchable(bool on) {
 void ZQBoutiqueViewController::setCustomNavigationBarForPicture(bool picture) {
   ui::NavigationBar* bar = customNavigationBar(this);
   if (picture) {
-    bar->setBackgroundColor(Qt::transparent);
-    bar->setBarTintColor(Qt::transparent);
-    bar->setTintColor(Qt::transparent);
+    bar->setBackgroundColor(style::kClear);
+    bar->setBarTintColor(style::kClear);
+    bar->setTintColor(style::kClear);
     bar->setBackgroundImage(clearImage());
     bar->setShadowImage(clearImage());
     bar->setTranslucent(true);
@@ -278,7 +279,7 @@ void ZQBoutiqueViewController::switchToPictureVC() {
   m_picture->view()->addSubview(flying);
   auto* shade = new ui::View;
   shade->setFrame(flying->bounds());
-  shade->setBackgroundColor(Qt::transparent);
+  shade->setBackgroundColor(style::kClear);
   flying->addSubview(shade);
   flying->setOpaque(true);
   cards->setHidden(true);
@@ -292,7 +293,7 @@ void ZQBoutiqueViewController::switchToPictureVC() {
       [flying, shade, width, factor] {
         flying->setFrame(QRectF(0, 0, width, width * factor));
         shade->setFrame(flying->bounds());
-        shade->setBackgroundColor(QColor::fromRgbF(0, 0, 0, 0.18f));
+        shade->setBackgroundColor(style::store::kShade);
       },
       [self, flyingGuard, target](bool) {
         if (flyingGuard) {
@@ -366,7 +367,7 @@ void ZQBoutiqueViewController::switchToNormalVC() {
     ui::View* root = self->view();
     auto* flying = new ui::ImageView;
     flying->setFrame(cardGuard->contentView()->convertRectTo(cardGuard->coverImageView()->frame(), root));
-    flying->setBackgroundColor(QColor::fromRgbF(31 / 255.0f, 31 / 255.0f, 31 / 255.0f, 0.5f));
+    flying->setBackgroundColor(style::store::kIndicatorVeil);
     flying->setImage(cardGuard->coverImageView()->image());
     root->insertSubviewAbove(flying, self->m_picture->view());
 

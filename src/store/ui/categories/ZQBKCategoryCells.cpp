@@ -35,7 +35,7 @@ ui::Label* label(double size, const QColor& color) {
   auto* l = new ui::Label;
   l->setFont(ui::TextMetrics::shared().font(size));
   l->setTextColor(color);
-  l->setBackgroundColor(Qt::transparent);
+  l->setBackgroundColor(style::kClear);
   return l;
 }
 
@@ -49,16 +49,16 @@ ZQBKCategorySingleColCell::ZQBKCategorySingleColCell(Style style, const QString&
     : TableViewCell(style, reuseIdentifier, parent) {
   registerCategoryArt();
   setSelectionStyle(SelectionStyle::None);
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   m_bottomLine = hairline();
   m_imageBtn = new ui::Button;
-  m_imageBtn->setTitleColor(Qt::white);
+  m_imageBtn->setTitleColor(style::kWhite);
   m_imageBtn->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize, true));
   m_imageBtn->titleLabel()->setNumberOfLines(2);
   m_imageBtn->setClipsToBounds(true);
   m_imageBtn->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { onImageBtnTouchUpInside(); });
-  m_title = label(16, blackTextColor());
-  m_desc = label(13, style::kTextGrey);
+  m_title = label(style::kCalloutFontSize, blackTextColor());
+  m_desc = label(style::kFootnoteFontSize, style::kTextGrey);
   m_btnIV = new ui::ImageView;
   m_btnIV->setFrame(QRectF(0, 0, kPictureSide, kPictureSide));
   m_btnIV->setHidden(true);
@@ -126,7 +126,7 @@ ZQBKCategoryDoubleColCell::ZQBKCategoryDoubleColCell(Style style, const QString&
     : TableViewCell(style, reuseIdentifier, parent) {
   registerCategoryArt();
   setSelectionStyle(SelectionStyle::None);
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   m_bottomLine = hairline();
   m_middleLine = hairline();
   int tag = 0;
@@ -144,7 +144,7 @@ ZQBKCategoryDoubleColCell::ZQBKCategoryDoubleColCell(Style style, const QString&
     contentView()->addSubview(*image);
   }
   for (ui::Label** title : {&m_leftTitle, &m_rightTitle}) {
-    *title = label(15, blackTextColor());
+    *title = label(style::kBodyFontSize, blackTextColor());
     contentView()->addSubview(*title);
   }
   contentView()->addSubview(m_middleLine);

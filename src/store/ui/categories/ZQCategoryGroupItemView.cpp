@@ -25,7 +25,8 @@ ZQCategoryGroupItemView::ZQCategoryGroupItemView(QObject* parent) : ui::View(par
   m_titleLabel = new ui::Label;
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_titleLabel->setTextColor(style::kTextBlack);
-  m_titleLabel->setFont(ui::TextMetrics::shared().font(Device::profile().width > 320 ? 15 : 14));
+  m_titleLabel->setFont(
+      ui::TextMetrics::shared().font(Device::profile().width > 320 ? style::kBodyFontSize : style::kSubheadFontSize));
   addSubview(m_imageView);
   addSubview(m_titleLabel);
 }

@@ -20,13 +20,13 @@ constexpr double kRowPitch = 40;
 constexpr double kButtonHeight = 30;
 constexpr double kButtonGap = 10;
 
-double buttonFontSize() { return Device::profile().width > 320 ? 15 : 14; }
+double buttonFontSize() { return Device::profile().width > 320 ? style::kBodyFontSize : style::kSubheadFontSize; }
 }  // namespace
 
 ZQFullLabelButton::ZQFullLabelButton(QObject* parent) : ui::Button(ui::Button::Type::Custom, parent) {
   m_badge = new ui::View;
   m_badge->setFrame(QRectF(0, 0, kCategoryOpenItemsViewBadgeSide, kCategoryOpenItemsViewBadgeSide));
-  m_badge->setBackgroundColor(Qt::red);
+  m_badge->setBackgroundColor(style::kPlatformRed);
   m_badge->layer().setCornerRadius(kCategoryOpenItemsViewBadgeSide / 2);
   m_badge->setHidden(true);
   addSubview(m_badge);

@@ -29,7 +29,7 @@ ZQRadioCategoryView::ZQRadioCategoryView(const QRectF& frame, QObject* parent) :
   const double W = screenWidth();
   const double H = frame.height();
   setClipsToBounds(false);
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
 
   m_fill = new ui::View;
   m_fill->setFrame(QRectF(0, H - 1000, W, 1000 - 100));
@@ -64,9 +64,9 @@ ZQRadioCategoryView::ZQRadioCategoryView(const QRectF& frame, QObject* parent) :
     icon->setUserInteractionEnabled(true);
     tile->addSubview(icon);
     auto* title = new ui::Label;
-    title->setBackgroundColor(Qt::transparent);
+    title->setBackgroundColor(style::kClear);
     title->setFont(metrics.font(style::kSubheadFontSize));
-    title->setTextColor(Qt::white);
+    title->setTextColor(style::kWhite);
     title->setText(QStringLiteral("娱乐"));
     title->setTextAlignment(ui::TextAlignment::Center);
     title->setFrame(QRectF(0, icon->frame().bottom() + gap, m_tileWidth, 15));

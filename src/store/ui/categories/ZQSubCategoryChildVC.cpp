@@ -245,7 +245,7 @@ ui::TableViewCell* ZQSubCategoryChildVC::cellForRowAtIndexPath(ui::TableView* ta
       if (!cell) cell = new ZQRecommendSectionHeaderCell(ui::TableViewCell::Style::Default, kRecommendHeaderId, false);
       cell->setTitleText(vm->headerTitleInSection(0));
       cell->subTitle()->setHidden(true);
-      cell->contentView()->setBackgroundColor(Qt::white);
+      cell->contentView()->setBackgroundColor(style::kWhite);
       cell->setShowBottomLine(false);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
       return cell;
@@ -275,7 +275,7 @@ ui::TableViewCell* ZQSubCategoryChildVC::cellForRowAtIndexPath(ui::TableView* ta
     const qint64 count = vm->totalBooksCount().toVariant().toLongLong();
     cell->subTitle()->setHidden(count == 0);
     if (count != 0) cell->subTitle()->setText(QStringLiteral("%1本").arg(vm->totalBooksCount().toVariant().toString()));
-    cell->contentView()->setBackgroundColor(Qt::white);
+    cell->contentView()->setBackgroundColor(style::kWhite);
     cell->setShowBottomLine(false);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     return cell;

@@ -216,7 +216,7 @@ ui::TableViewCell* ZQSubCategoryRecommendVC::cellForRowAtIndexPath(ui::TableView
     auto* cell = static_cast<ZQRecommendSectionHeaderCell*>(table->dequeueReusableCell(kHeaderId));
     if (!cell) cell = new ZQRecommendSectionHeaderCell(ui::TableViewCell::Style::Default, kHeaderId, true);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->contentView()->setBackgroundColor(Qt::white);
+    cell->contentView()->setBackgroundColor(style::kWhite);
     cell->setShowBottomLine(false);
     cell->rightButton()->setHidden(kind == ZQCategoryRecommendPageVM::kTitle);
     cell->setRightBtnTapBlock(nullptr);
@@ -279,7 +279,7 @@ void ZQSubCategoryRecommendVC::didSelectRowAtIndexPath(ui::TableView* table, con
   const auto group = pageViewModel() ? pageViewModel()->recommendGroup() : nullptr;
   if (!group) return;
   auto* screen = new ZQListenerGroupTopVC(group->groupId);
-  screen->view()->setBackgroundColor(Qt::white);
+  screen->view()->setBackgroundColor(style::kWhite);
   if (ui::NavigationController* nav = parentNavigation()) nav->pushViewController(screen, true);
   else delete screen;
 }

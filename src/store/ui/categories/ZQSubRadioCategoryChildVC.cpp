@@ -317,7 +317,7 @@ void ZQSubRadioCategoryChildVC::setupAnnouncerRow(ui::TableViewCell* cell) {
     const double g = announcerGap();
     strip = new ui::ScrollView;
     strip->setFrame(QRectF(0, 0, subRadioCategoryChildVCScreenWidth(), kAnnouncerHeight));
-    strip->setBackgroundColor(Qt::white);
+    strip->setBackgroundColor(style::kWhite);
     strip->setShowsHorizontalScrollIndicator(false);
     strip->setShowsVerticalScrollIndicator(false);
     strip->setTag(kStripTag);
@@ -389,7 +389,7 @@ ui::TableViewCell* ZQSubRadioCategoryChildVC::cellForRowAtIndexPath(ui::TableVie
     if (!cell) {
       cell = new ZQRecommendSectionHeaderCell(ui::TableViewCell::Style::Default, kTitleCellId, false);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-      cell->contentView()->setBackgroundColor(Qt::white);
+      cell->contentView()->setBackgroundColor(style::kWhite);
     }
     cell->setShowBottomLine(false);
     cell->setBottomTitle(true);
@@ -435,7 +435,7 @@ ui::TableViewCell* ZQSubRadioCategoryChildVC::cellForRowAtIndexPath(ui::TableVie
     return ZQNativeAdsManager::shareNativeAdsManager().buildNativeAdsCellWithContentView(table, path, 3);
   auto* cell = static_cast<ZQNewProgramListCell*>(table->dequeueReusableCell(kProgrammeCellId));
   if (!cell) cell = new ZQNewProgramListCell(ui::TableViewCell::Style::Default, kProgrammeCellId);
-  cell->contentView()->setBackgroundColor(Qt::white);
+  cell->contentView()->setBackgroundColor(style::kWhite);
   cell->setUpCellWithData(programmeAtRow(path.row));
   return cell;
 }

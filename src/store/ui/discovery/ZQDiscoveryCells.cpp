@@ -15,7 +15,7 @@
 namespace zq {
 
 namespace {
-constexpr double kBadgeFont = 12;
+constexpr double kBadgeFont = style::kCaptionFontSize;
 constexpr double kIconSide = 40;
 constexpr double kTextLeft = 70;
 constexpr double kGroupCover = 44;
@@ -40,11 +40,11 @@ ZQDiscorveryCell::ZQDiscorveryCell(const QString& reuseIdentifier, QObject* pare
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
   registerStoreArt();
   setSelectionStyle(SelectionStyle::Gray);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_coverImageView = new ui::ImageView;
-  m_titlLabel = makeLabel(16, style::kText);
-  m_subTitleLabel = makeLabel(12, style::kTextGrey);
-  m_infoLabel = makeLabel(12, style::kTextGrey);
+  m_titlLabel = makeLabel(style::kCalloutFontSize, style::kText);
+  m_subTitleLabel = makeLabel(style::kCaptionFontSize, style::kTextGrey);
+  m_infoLabel = makeLabel(style::kCaptionFontSize, style::kTextGrey);
   m_infoLabel->setTextAlignment(ui::TextAlignment::Right);
   m_bottomLine = new ui::View;
   m_bottomLine->setBackgroundColor(style::kSeparator);
@@ -100,12 +100,12 @@ ZQDiscoveryGroupCell::ZQDiscoveryGroupCell(const QString& reuseIdentifier, QObje
     : ui::TableViewCell(Style::Default, reuseIdentifier, parent) {
   registerStoreArt();
   setSelectionStyle(SelectionStyle::Gray);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_coverImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("square_default")));
   m_coverImage->setClipsToBounds(true);
-  m_titleLabel = makeLabel(15, style::kText);
-  m_topicCountLabel = makeLabel(12, style::kTextGrey);
-  m_memberCountLabel = makeLabel(12, style::kTextGrey);
+  m_titleLabel = makeLabel(style::kBodyFontSize, style::kText);
+  m_topicCountLabel = makeLabel(style::kCaptionFontSize, style::kTextGrey);
+  m_memberCountLabel = makeLabel(style::kCaptionFontSize, style::kTextGrey);
   m_memberCountLabel->setHidden(true);
   m_bottomLine = new ui::View;
   m_bottomLine->setBackgroundColor(style::kSeparator);

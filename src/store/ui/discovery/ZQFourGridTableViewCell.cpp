@@ -10,6 +10,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "store/ui/ZQStoreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPointer>
 
@@ -99,8 +100,8 @@ void ZQFourGridTableViewCell::onImageInGridClicked(const std::shared_ptr<ZQBaseM
 
 void ZQFourGridTableViewCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
-  setBackgroundColor(Qt::white);
-  contentView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  contentView()->setBackgroundColor(style::kWhite);
   m_fourGridView->setFrame(bounds());
 }
 

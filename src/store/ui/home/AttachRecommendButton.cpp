@@ -14,7 +14,7 @@
 namespace zq {
 
 namespace {
-constexpr double kTitleFont = 14;
+constexpr double kTitleFont = style::kSubheadFontSize;
 constexpr double kIconSide = 24;
 constexpr double kIconY = 8;
 constexpr double kArrowSide = 14;
@@ -23,13 +23,13 @@ constexpr double kArrowY = 13;
 
 AttachRecommendButton::AttachRecommendButton(const QRectF& frame, QObject* parent) : View(frame, parent) {
   registerStoreArt();
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   m_leftIV = new ui::ImageView;
   m_leftIV->setFrame(QRectF(0, kIconY, kIconSide, kIconSide));
   imageTransferToCycleWith(m_leftIV, ui::Image());
   m_titleL = new ui::Label;
   m_titleL->setFrame(bounds());
-  m_titleL->setBackgroundColor(Qt::transparent);
+  m_titleL->setBackgroundColor(style::kClear);
   m_titleL->setFont(ui::TextMetrics::shared().font(kTitleFont));
   m_titleL->setTextColor(style::kTextLightGrey);
   m_titleL->setTextAlignment(ui::TextAlignment::Center);

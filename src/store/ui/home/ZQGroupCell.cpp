@@ -21,7 +21,7 @@ constexpr double kAvatarWidth = 70;
 constexpr double kAvatarHeight = 106;
 constexpr double kRowGapOneLine = 5;
 constexpr double kRowGapTwoLines = 20;
-constexpr double kGroupCellTitleFont = 13;
+constexpr double kGroupCellTitleFont = style::kFootnoteFontSize;
 
 double groupCellScreenWidth() { return Device::profile().width; }
 

@@ -16,7 +16,7 @@ namespace zq {
 namespace {
 constexpr double kTitleAreaHeight = 30;
 constexpr double kGap = 6;
-constexpr double kGroupCellItemViewTitleFont = 13;
+constexpr double kGroupCellItemViewTitleFont = style::kFootnoteFontSize;
 constexpr double kAvatarSide = 70;
 }  // namespace
 
@@ -25,9 +25,9 @@ ZQGroupCellItemView::ZQGroupCellItemView(QObject* parent) : View(parent) {
   m_coverImage = new ui::ImageView;
   m_coverImage->setClipsToBounds(true);
   m_labelView = new ui::View;
-  m_labelView->setBackgroundColor(Qt::transparent);
+  m_labelView->setBackgroundColor(style::kClear);
   m_titleLabel = new ui::Label;
-  m_titleLabel->setBackgroundColor(Qt::transparent);
+  m_titleLabel->setBackgroundColor(style::kClear);
   m_titleLabel->setFont(ui::TextMetrics::shared().font(kGroupCellItemViewTitleFont));
   m_titleLabel->setTextColor(blackTextColor());
   m_titleLabel->setNumberOfLines(2);

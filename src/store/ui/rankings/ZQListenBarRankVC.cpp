@@ -170,7 +170,7 @@ ui::TableViewCell* ZQListenBarRankVC::cellForRowAtIndexPath(ui::TableView* table
     if (!cell) {
       cell = new ZQRecommendSectionHeaderCell(ui::TableViewCell::Style::Default, kHeaderId, false);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-      cell->contentView()->setBackgroundColor(Qt::white);
+      cell->contentView()->setBackgroundColor(style::kWhite);
     }
     cell->setShowBottomLine(false);
     cell->setTitleText(titleOfSection(path.section));

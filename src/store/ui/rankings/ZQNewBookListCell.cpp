@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
 #include "store/ui/ZQStoreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/rows/RowDescription.h"
 #include "widgets/ui/rows/ZQRTagView.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
@@ -16,16 +17,15 @@
 namespace zq {
 
 ZQNewBookListCell::ZQNewBookListCell(Style style, const QString& reuseIdentifier, QObject* parent)
-    : TableViewCell(style, reuseIdentifier, parent) {
+    : ZQBookRowCell(style, reuseIdentifier, parent) {
   registerStoreArt();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   setSelectionStyle(SelectionStyle::None);
   // The 17-point title sits in a 17-point box: its glyphs are drawn whole past the box.
   ZQBookRow::Options options;
   options.tagType = ZQRTagView::TagTypeBoutique;
   options.titleRightInset = 0;
-  m_row = ZQBookRow(options);
-  m_row.build(contentView());
+  buildRow(options);
 }
 
 void ZQNewBookListCell::setDataSource(std::shared_ptr<ZQBaseModel> dataSource) {
@@ -46,17 +46,6 @@ void ZQNewBookListCell::setDataSource(std::shared_ptr<ZQBaseModel> dataSource) {
   // no place yet: the table gives it its frame next and it is laid out then, once, at its
   // real size instead of first at the default cell size.
   if (superview()) layoutIfNeeded();
-}
-
-void ZQNewBookListCell::setShowWholeBottomLine(bool show) {
-  m_showWholeBottomLine = show;
-  m_row.setWholeBottomLine(show);
-  setNeedsLayout();
-}
-
-void ZQNewBookListCell::layoutSubviews() {
-  TableViewCell::layoutSubviews();
-  m_row.layout(contentView()->bounds().size());
 }
 
 QString ZQNewBookListCell::accessibilityLabel() const {

@@ -23,20 +23,20 @@ ZQNewProgramListCell::ZQNewProgramListCell(Style style, const QString& reuseIden
     : TableViewCell(style, reuseIdentifier, parent) {
   registerStoreArt();
   auto& metrics = ui::TextMetrics::shared();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   setSelectionStyle(SelectionStyle::None);
   auto label = [&metrics](double size, const QColor& color) {
     auto* l = new ui::Label;
     l->setFont(metrics.font(size));
     l->setTextColor(color);
-    l->setBackgroundColor(Qt::transparent);
+    l->setBackgroundColor(style::kClear);
     return l;
   };
   m_programCover = new ui::ImageView;
-  m_programNameLabel = label(17, blackTextColor());
-  m_playedCountLabel = label(12, style::kTextGrey);
-  m_authorLabel = label(12, style::kTextGrey);
-  m_descLabel = label(12, style::kTextLightGrey);
+  m_programNameLabel = label(style::kHeadlineFontSize, blackTextColor());
+  m_playedCountLabel = label(style::kCaptionFontSize, style::kTextGrey);
+  m_authorLabel = label(style::kCaptionFontSize, style::kTextGrey);
+  m_descLabel = label(style::kCaptionFontSize, style::kTextLightGrey);
   m_bottomLine = new ui::View;
   m_bottomLine->setBackgroundColor(style::kPageBackground);
   for (ui::View* v : {static_cast<ui::View*>(m_programCover), static_cast<ui::View*>(m_programNameLabel),

@@ -39,13 +39,13 @@ ZQRecommendTableViewCell::ZQRecommendTableViewCell(Style style, const QString& r
     m_titles[i] = new ui::Label;
     m_titles[i]->setFrame(QRectF(x, titleY, kCoverWidth * s, kLineHeight));
     m_titles[i]->setFont(metrics.font(style::kCaptionFontSize));
-    m_titles[i]->setBackgroundColor(Qt::transparent);
+    m_titles[i]->setBackgroundColor(style::kClear);
     m_titles[i]->setNumberOfLines(1);
     m_authors[i] = new ui::Label;
     m_authors[i]->setFrame(QRectF(x, titleY + kLineHeight + 5, kCoverWidth * s, kLineHeight));
     m_authors[i]->setFont(metrics.font(style::kCaptionFontSize));
     m_authors[i]->setTextColor(style::kTextGrey);
-    m_authors[i]->setBackgroundColor(Qt::transparent);
+    m_authors[i]->setBackgroundColor(style::kClear);
     m_authors[i]->setNumberOfLines(1);
     x += (kCoverWidth + kColumnGap) * s;
   }
@@ -57,7 +57,7 @@ ZQRecommendTableViewCell::ZQRecommendTableViewCell(Style style, const QString& r
   for (auto* v : m_titles) addSubview(v);
   for (auto* v : m_authors) addSubview(v);
   setClipsToBounds(true);
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
 }
 
 double ZQRecommendTableViewCell::rowHeight() { return 48 + kCoverHeight * scale(); }
@@ -103,10 +103,11 @@ void ZQRecommendTableViewCell::layoutSubviews() {
     m_titles[i]->setFrame(QRectF(title.x(), title.y(), title.width(), kLineHeight));
     const QRectF author = m_authors[i]->frame();
     m_authors[i]->setFrame(QRectF(author.x(), title.y() + kLineHeight + 5, author.width(), author.height()));
-    m_authors[i]->setFont(metrics.font(isHasLetters(books[i]->author) ? 11 : 12));
+    m_authors[i]->setFont(
+        metrics.font(isHasLetters(books[i]->author) ? style::kMiniFontSize : style::kCaptionFontSize));
   }
   TableViewCell::layoutSubviews();
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
 }
 
 std::shared_ptr<ZQBook> ZQRecommendTableViewCell::bookOfColumn(qint64 index) const {

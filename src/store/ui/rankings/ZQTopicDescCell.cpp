@@ -47,7 +47,7 @@ ZQTopicDescCell::ZQTopicDescCell(Style style, const QString& reuseIdentifier, QO
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerStoreArt();
   setSelectionStyle(SelectionStyle::None);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   m_contentLabel = new ui::Label;
   m_contentLabel->setNumberOfLines(0);
   contentView()->addSubview(m_contentLabel);

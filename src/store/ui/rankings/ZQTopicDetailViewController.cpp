@@ -245,7 +245,7 @@ ui::TableViewCell* ZQTopicDetailViewController::cellForRowAtIndexPath(ui::TableV
     auto* cell = static_cast<ZQRecommendSectionHeaderCell*>(table->dequeueReusableCell(kTopicDetailViewControllerHeaderId));
     if (!cell) {
       cell = new ZQRecommendSectionHeaderCell(ui::TableViewCell::Style::Default, kTopicDetailViewControllerHeaderId, true);
-      cell->contentView()->setBackgroundColor(Qt::white);
+      cell->contentView()->setBackgroundColor(style::kWhite);
       cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
     }
     cell->rightButton()->setHidden(!m_vcModel->showMoreButton);

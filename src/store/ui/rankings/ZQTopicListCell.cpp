@@ -36,7 +36,7 @@ ZQTopicListCell::ZQTopicListCell(Style style, const QString& reuseIdentifier, QO
   m_bottomLine = new ui::View;
   m_bottomLine->setBackgroundColor(style::kSeparator);
   contentView()->addSubview(m_bottomLine);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
 }
 
 void ZQTopicListCell::configurateWithDataSource(const std::shared_ptr<ZQBaseModel>& record) {

@@ -7,6 +7,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "store/ui/ZQStoreArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPointer>
 
@@ -21,7 +22,7 @@ ZQTwoRectImageCell::ZQTwoRectImageCell(Style style, const QString& reuseIdentifi
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerStoreArt();
   setSelectionStyle(SelectionStyle::None);
-  contentView()->setBackgroundColor(Qt::white);
+  contentView()->setBackgroundColor(style::kWhite);
   QPointer<ZQTwoRectImageCell> self(this);
   const auto make = [&](bool left) {
     auto* image = new ui::ImageView(ui::ImageStore::named(QStringLiteral("grid_bg_338x170")));

@@ -19,7 +19,7 @@ ZQNewPageControl::ZQNewPageControl(const QRectF& frame, QObject* parent) : ui::V
 
   m_pageNumLabel = new ui::Label(QStringLiteral("0/0"));
   m_pageNumLabel->setFont(ui::TextMetrics::shared().font(style::kTinyFontSize));
-  m_pageNumLabel->setTextColor(Qt::white);
+  m_pageNumLabel->setTextColor(style::kWhite);
   m_pageNumLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
   m_contentView->addSubview(m_pageNumLabel);
 

@@ -36,8 +36,9 @@ std::shared_ptr<LayerAnimation> group(std::vector<std::shared_ptr<LayerAnimation
 ZQPageControlDotGuideV::ZQPageControlDotGuideV(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   m_scaleGroup = group({member(QStringLiteral("transform.scale"), {}, 3.0, 1.5),
                         member(QStringLiteral("transform.scale"), {}, 1.0, 1.5)});
-  m_bgChangeGroup = group({member(QStringLiteral("backgroundColor"), QColor(Qt::white), style::widgets::kGuideDotGrey, 0.75),
-                           member(QStringLiteral("backgroundColor"), style::widgets::kGuideDotGrey, QColor(Qt::white), 0.75)});
+  m_bgChangeGroup =
+      group({member(QStringLiteral("backgroundColor"), style::kWhite, style::widgets::kGuideDotGrey, 0.75),
+             member(QStringLiteral("backgroundColor"), style::widgets::kGuideDotGrey, style::kWhite, 0.75)});
 }
 
 void ZQPageControlDotGuideV::beginGuideAnimation() {

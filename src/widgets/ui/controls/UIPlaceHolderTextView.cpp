@@ -3,11 +3,11 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Label.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-const QColor kLightGray = QColor::fromRgbF(2.0 / 3, 2.0 / 3, 2.0 / 3);
 constexpr double kFadeDuration = 0.25;
 }  // namespace
 
@@ -16,7 +16,9 @@ UIPlaceHolderTextView::UIPlaceHolderTextView(const QRectF& frame, QObject* paren
 
 UIPlaceHolderTextView::UIPlaceHolderTextView(const QRectF& frame, const QString& filePlaceholder,
                                              const QColor& fileColor, QObject* parent)
-    : TextView(parent), m_placeholder(filePlaceholder), m_placeholderColor(fileColor.isValid() ? fileColor : kLightGray) {
+    : TextView(parent),
+      m_placeholder(filePlaceholder),
+      m_placeholderColor(fileColor.isValid() ? fileColor : style::kPlatformLightGrey) {
   setFrame(frame);
   registerNotificationObserver();
 }
@@ -49,7 +51,7 @@ void UIPlaceHolderTextView::layoutSubviews() {
     m_placeHolderLabel->setLineBreakMode(ui::LineBreakMode::WordWrap);
     m_placeHolderLabel->setNumberOfLines(0);
     m_placeHolderLabel->setFont(font());
-    m_placeHolderLabel->setBackgroundColor(Qt::transparent);
+    m_placeHolderLabel->setBackgroundColor(style::kClear);
     m_placeHolderLabel->setTextColor(m_placeholderColor);
     m_placeHolderLabel->setAlpha(0);
     m_placeHolderLabel->setTag(kPlaceholderTag);

@@ -8,6 +8,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
 #include "widgets/ui/ZQAppStyle.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 
 #include <QPainterPath>
 #include <cmath>
@@ -34,7 +35,7 @@ ui::Image VPImageCropperViewController::fixOrientation(const ui::Image& image) {
 void VPImageCropperViewController::viewDidLoad() {
   ui::ViewController::viewDidLoad();
   m_originalImage = fixOrientation(m_originalImage);
-  view()->setBackgroundColor(Qt::black);
+  view()->setBackgroundColor(style::kBlack);
   initView();
   initControlBtn();
 }
@@ -67,13 +68,13 @@ void VPImageCropperViewController::initView() {
 
   m_overlayView = new ui::View(root->bounds());
   m_overlayView->setAlpha(0.5);
-  m_overlayView->setBackgroundColor(Qt::black);
+  m_overlayView->setBackgroundColor(style::kBlack);
   m_overlayView->setUserInteractionEnabled(false);
   m_overlayView->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
   root->addSubview(m_overlayView);
 
   m_ratioView = new ui::View(c);
-  m_ratioView->layer().setBorderColor(Qt::yellow);
+  m_ratioView->layer().setBorderColor(style::widgets::kCropFrame);
   m_ratioView->layer().setBorderWidth(1);
   m_ratioView->setAutoresizingMask(ui::AutoresizingNone);
   root->addSubview(m_ratioView);
@@ -87,9 +88,9 @@ void VPImageCropperViewController::initControlBtn() {
   auto makeButton = [&](const QString& title, double x, void (VPImageCropperViewController::*action)()) {
     auto* button = new ui::Button(ui::Button::Type::Custom);
     button->setFrame(QRectF(x, b.height() - kButtonHeight, kButtonWidth, kButtonHeight));
-    button->setBackgroundColor(Qt::black);
+    button->setBackgroundColor(style::kBlack);
     button->setTitle(title);
-    button->setTitleColor(Qt::white);
+    button->setTitleColor(style::kWhite);
     button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
     button->titleLabel()->setTextAlignment(ui::TextAlignment::Center);
     button->titleLabel()->setNumberOfLines(0);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,7 +16,7 @@ constexpr double kNumberSide = 18;
 }
 
 ZQBadge::ZQBadge(const QPointF& origin, double fontSize, QObject* parent)
-    : View(QRectF(origin, QSizeF(0, 0)), parent), m_fontSize(fontSize > 0 ? fontSize : 13) {
+    : View(QRectF(origin, QSizeF(0, 0)), parent), m_fontSize(fontSize > 0 ? fontSize : style::kFootnoteFontSize) {
   setupView();
 }
 
@@ -24,17 +25,19 @@ ZQBadge::ZQBadge(const QPointF& origin, double fontSize, const QColor& badgeColo
   setBgColor(badgeColor);
 }
 
-ZQBadge::ZQBadge(const QRectF& frame, QObject* parent) : View(frame, parent), m_fontSize(13) { setupView(); }
+ZQBadge::ZQBadge(const QRectF& frame, QObject* parent) : View(frame, parent), m_fontSize(style::kFootnoteFontSize) {
+  setupView();
+}
 
 void ZQBadge::setupView() {
   setOpaque(false);
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   m_bgColor = kDefaultColor;
   m_label = new ui::Label;
   m_label->setFrame(QRectF(0, 0, 26, 14));
-  m_label->setBackgroundColor(Qt::transparent);
+  m_label->setBackgroundColor(style::kClear);
   m_label->setFont(ui::TextMetrics::shared().font(m_fontSize));
-  m_label->setTextColor(Qt::white);
+  m_label->setTextColor(style::kWhite);
   m_label->setTextAlignment(ui::TextAlignment::Center);
   addSubview(m_label);
 }

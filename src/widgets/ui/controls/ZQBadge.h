@@ -3,6 +3,7 @@
 // around its text and draws its own rounded fill; its owner only places its origin,
 // which every change of size keeps.
 #include "platform/ui/View.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq::ui {
 class Label;
@@ -43,7 +44,7 @@ class ZQBadge : public ui::View {
   void resizeKeepingOrigin(double width, double height);
 
   ui::Label* m_label = nullptr;
-  double m_fontSize = 13;
+  double m_fontSize = style::kFootnoteFontSize;
   QColor m_bgColor;
   qint64 m_badgeNum = 0;
   QString m_badgeStr;

@@ -1,5 +1,7 @@
 #include "widgets/ui/controls/ZQDashLine.h"
 
+#include "widgets/ui/ZQWidgetStyle.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -9,7 +11,7 @@ ZQDashLine::ZQDashLine(const QRectF& frame, QObject* parent) : View(frame, paren
 
 void ZQDashLine::setupProperty() {
   m_lineWidth = 2;
-  m_lineColor = QColor::fromRgbF(0.761f, 0.765f, 0.773f, 1);
+  m_lineColor = style::widgets::kDashLine;
 }
 
 void ZQDashLine::drawRect(QPainter& painter, const QRectF& rect) {

@@ -12,6 +12,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Window.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 
 #include <QJsonObject>
@@ -30,7 +31,7 @@ ZQFullScreenImageView::ZQFullScreenImageView(const QRectF& frame, QObject* paren
   setClipsToBounds(true);
   m_scrollView = new ui::ScrollView;
   m_scrollView->setFrame(frame);
-  m_scrollView->setBackgroundColor(Qt::black);
+  m_scrollView->setBackgroundColor(style::kBlack);
   m_scrollView->setMinimumZoomScale(0.5);
   m_scrollView->setMaximumZoomScale(2);
   m_scrollView->setZoomScale(1);
@@ -46,7 +47,7 @@ ZQFullScreenImageView::ZQFullScreenImageView(const QRectF& frame, QObject* paren
 
   m_loadingView = new ui::ActivityIndicatorView(ui::ActivityIndicatorView::Style::WhiteLarge);
   m_loadingView->setFrame(QRectF(0, 0, 40, 40));
-  m_loadingView->setColor(Qt::black);
+  m_loadingView->setColor(style::kBlack);
   m_loadingView->setCenter(bounds().center());
   m_loadingView->setHidden(true);
   addSubview(m_loadingView);

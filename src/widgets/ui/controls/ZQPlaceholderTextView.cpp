@@ -17,7 +17,7 @@ ZQPlaceholderTextView::ZQPlaceholderTextView(const QRectF& frame, QObject* paren
   m_placeholderLabel->setFrame(QRectF(10, 10, frame.width() - 20, 20));
   m_placeholderLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   m_placeholderLabel->setTextColor(style::kTextLightGrey);
-  m_placeholderLabel->setBackgroundColor(Qt::transparent);
+  m_placeholderLabel->setBackgroundColor(style::kClear);
   // Taps go through to the text view under it.
   m_placeholderLabel->setUserInteractionEnabled(false);
   addSubview(m_placeholderLabel);

@@ -1,5 +1,7 @@
 #include "widgets/ui/controls/ZQProgressView.h"
 
+#include "widgets/ui/ZQWidgetStyle.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -7,8 +9,6 @@
 namespace zq {
 
 namespace {
-const QColor kTrack = QColor::fromRgbF(0.816f, 0.816f, 0.816f, 1);
-const QColor kFill = QColor::fromRgbF(0.953f, 0.612f, 0.067f, 1);
 constexpr double kRadius = 2;
 }  // namespace
 
@@ -17,7 +17,7 @@ void ZQPaintStyleKit::drawProgressBarWithFrame(QPainter& painter, const QRectF&,
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath track;
   track.addRoundedRect(QRectF(0, 0, width, height), kRadius, kRadius);
-  painter.fillPath(track, kTrack);
+  painter.fillPath(track, style::widgets::kProgressTrack);
 
   const double w = progress * width;
   if (w <= 0 || height <= 0) return;
@@ -31,7 +31,7 @@ void ZQPaintStyleKit::drawProgressBarWithFrame(QPainter& painter, const QRectF&,
   bar.lineTo(0, r);
   bar.arcTo(QRectF(0, 0, 2 * r, 2 * r), 180, -90);
   bar.closeSubpath();
-  painter.fillPath(bar, kFill);
+  painter.fillPath(bar, style::widgets::kProgressFill);
 }
 
 ZQProgressView::ZQProgressView(const QRectF& frame, QObject* parent) : View(frame, parent) { m_progress = 0.5; }

@@ -37,7 +37,7 @@ ZQBadge* ZQRectButton::badgeView() {
     const QSizeF view = imageView()->frame().size();
     const QSizeF image = currentImage().size();
     const QPointF origin(view.width() / 2 + image.width() / 2 - 9, view.height() / 2 - image.height() / 2);
-    m_badge = new ZQBadge(origin, 12, style::kBadgeRed);
+    m_badge = new ZQBadge(origin, style::kCaptionFontSize, style::kBadgeRed);
     m_badge->setBadgeNum(m_badgeCount);
     addSubview(m_badge);
   }

@@ -26,11 +26,11 @@ double sheetWidth() { return Device::profile().width - 2 * kSideInset; }
 ZQActionSheet::ZQActionSheet(const QString& title, const QStringList& items, const QStringList& itemTypes,
                              Complete complete, QObject* parent)
     : View(parent), m_title(title), m_items(items), m_itemTypes(itemTypes), m_complete(std::move(complete)) {
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   if (!title.isNull()) {
     m_titleLabel = new ui::Label(title);
     m_titleLabel->setFrame(QRectF(0, 0, sheetWidth(), kRowHeight));
-    m_titleLabel->setBackgroundColor(Qt::white);
+    m_titleLabel->setBackgroundColor(style::kWhite);
     m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
     m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
     m_titleLabel->setTextColor(style::kTextGrey);
@@ -64,7 +64,7 @@ void ZQActionSheet::setupButtons() {
     const double y = top + kRowHeight * i + (i == count - 1 ? kCancelGap : 0);
     auto* button = new ui::Button(ui::Button::Type::Custom);
     button->setFrame(QRectF(0, y, w, kRowHeight));
-    button->setBackgroundColor(Qt::white);
+    button->setBackgroundColor(style::kWhite);
     button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize));
     button->setTag(kButtonTagBase + i);
     button->setTitle(m_items[i]);
@@ -87,7 +87,7 @@ void ZQActionSheet::configureButton(ui::Button* button, const QString& type) {
 
 void ZQActionSheet::onButtonTouchDown(ui::Button* button) { button->setBackgroundColor(style::kLine); }
 
-void ZQActionSheet::onButtonTouchExist(ui::Button* button) { button->setBackgroundColor(Qt::white); }
+void ZQActionSheet::onButtonTouchExist(ui::Button* button) { button->setBackgroundColor(style::kWhite); }
 
 void ZQActionSheet::onButtonTouchUp(ui::Button* button) {
   QPointer<ZQActionSheet> self(this);

@@ -42,7 +42,7 @@ double hairlineWidth() {
 ZQAlertView::ZQAlertView(const QString& title, const QString& message, const QStringList& items, Completion complete,
                          QObject* parent)
     : View(QRectF(), parent), m_title(title), m_message(message), m_buttonTitles(items) {
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   layer().setCornerRadius(8);
   setClipsToBounds(true);
 
@@ -51,13 +51,13 @@ ZQAlertView::ZQAlertView(const QString& title, const QString& message, const QSt
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_titleLabel->setTextColor(blackTextColor());
   m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kTitleFontSize, true));
-  m_titleLabel->setBackgroundColor(Qt::transparent);
+  m_titleLabel->setBackgroundColor(style::kClear);
   addSubview(m_titleLabel);
 
   m_messageLabel = new ui::Label(message);
   m_messageLabel->setFrame(
       QRectF(kTextInset, kTopMargin + heightForTitle() + kTitleGap, textWidth(), heightForMessage()));
-  m_messageLabel->setBackgroundColor(Qt::transparent);
+  m_messageLabel->setBackgroundColor(style::kClear);
   m_messageLabel->setTextAlignment(ui::TextAlignment::Center);
   m_messageLabel->setNumberOfLines(0);
   m_messageLabel->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
@@ -155,7 +155,7 @@ void ZQAlertView::setupButtons(const QStringList& titles) {
 
 void ZQAlertView::onButtonTouchDown(ui::Button* button) { button->setBackgroundColor(style::kLine); }
 
-void ZQAlertView::onButtonTouchExist(ui::Button* button) { button->setBackgroundColor(Qt::transparent); }
+void ZQAlertView::onButtonTouchExist(ui::Button* button) { button->setBackgroundColor(style::kClear); }
 
 bool ZQAlertView::isInOverlay() const { return qobject_cast<ZQTranslucenceView*>(superview()) != nullptr; }
 

@@ -16,6 +16,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQAlertView.h"
 #include "widgets/ui/dialogs/ZQFFAlertView.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
@@ -280,7 +281,7 @@ ZQAlertView* ZQAlertView::initFreeFlowAlertViewWithTouchCompletion(TapHandler co
   const DeviceProfile& p = Device::profile();
   const QSizeF size = p.width <= 320 ? QSizeF(287.1, 340) : QSizeF(319, 318);
   auto* view = new ZQAlertView(QRectF(QPointF(0, 0), size), nullptr);
-  view->setBackgroundColor(Qt::transparent);
+  view->setBackgroundColor(style::kClear);
   view->setCenter(QPointF(p.width / 2 + 6, p.height / 2));
   auto* content = new ZQFFAlertView(size, view);
   content->setFrame(QRectF(QPointF(0, 0), size));

@@ -73,8 +73,8 @@ void ZQConfirmActionController::viewDidLoad() {
     button->layer().setCornerRadius(8);
     button->layer().setBorderWidth(1);
     button->layer().setBorderColor(style::kOrange);
-    button->setBackgroundColor(m_highlights[i] ? style::kOrange : QColor(Qt::white));
-    button->setTitleColor(m_highlights[i] ? QColor(Qt::white) : style::kOrange);
+    button->setBackgroundColor(m_highlights[i] ? style::kOrange : style::kWhite);
+    button->setTitleColor(m_highlights[i] ? style::kWhite : style::kOrange);
     button->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(button);
     QPointer<ui::Button> b(button);
@@ -114,7 +114,7 @@ void ZQConfirmActionController::viewDidLoad() {
   m_hiddenTop = m_titleLabel->topAnchor().constraintEqualTo(root->bottomAnchor(), kHiddenTitleDrop);
 
   m_panel = new ui::View;
-  m_panel->setBackgroundColor(Qt::white);
+  m_panel->setBackgroundColor(style::kWhite);
   m_panel->setTranslatesAutoresizingMaskIntoConstraints(false);
   root->insertSubview(m_panel, 0);
   on(m_panel->leftAnchor().constraintEqualTo(root->leftAnchor()));

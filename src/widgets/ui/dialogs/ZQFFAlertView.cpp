@@ -24,7 +24,7 @@ ZQFFAlertView::ZQFFAlertView(const QSizeF& size, ZQAlertView* owner, QObject* pa
     : View(QRectF(QPointF(0, 0), size), parent) {
   registerDialogArt();
   const double w = size.width(), h = size.height();
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
 
   m_background = new ui::ImageView(ui::ImageStore::named(QStringLiteral("freeflow_alert_bg")));
   m_background->setFrame(QRectF(0, 0, w, h));
@@ -53,7 +53,7 @@ ZQFFAlertView::ZQFFAlertView(const QSizeF& size, ZQAlertView* owner, QObject* pa
   m_orderButton->layer().setCornerRadius(kOrderHeight / 2);
   m_orderButton->setClipsToBounds(true);
   m_orderButton->setTitle(QStringLiteral("立即开通"));
-  m_orderButton->setTitleColor(Qt::white);
+  m_orderButton->setTitleColor(style::kWhite);
   addSubview(m_orderButton);
 
   m_closeButton = new ui::Button(ui::Button::Type::Custom);

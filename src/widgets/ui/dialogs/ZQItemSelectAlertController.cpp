@@ -70,13 +70,13 @@ void ZQItemSelectAlertController::viewDidLoad() {
   m_confirmButton->layer().setCornerRadius(4);
   m_confirmButton->setClipsToBounds(true);
   m_confirmButton->setTitle(QStringLiteral("确定"));
-  m_confirmButton->setTitleColor(Qt::white);
+  m_confirmButton->setTitleColor(style::kWhite);
   m_confirmButton->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
   m_confirmButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { confirmButtonDidClicked(); });
   footer->addSubview(m_confirmButton);
 
   m_tableView = new ui::TableView(ui::TableView::Style::Plain);
-  m_tableView->setBackgroundColor(Qt::transparent);
+  m_tableView->setBackgroundColor(style::kClear);
   m_tableView->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
   m_tableView->setScrollEnabled(false);
   m_tableView->setDataSource(this, this);
@@ -121,7 +121,7 @@ ui::TableViewCell* ZQItemSelectAlertController::cellForRowAtIndexPath(ui::TableV
   if (!cell) {
     cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, kReuseId);
     cell->setSelectionStyle(ui::TableViewCell::SelectionStyle::None);
-    cell->setBackgroundColor(Qt::transparent);
+    cell->setBackgroundColor(style::kClear);
     cell->textLabel()->setFont(ui::TextMetrics::shared().font(style::kHeadlineFontSize));
     cell->textLabel()->setTextColor(style::kTextBlack);
     cell->setAccessoryView(new ui::ImageView);

@@ -31,8 +31,8 @@ void ZQNewActionSheet::addTitle(const QString& title, Action action) {
   ui::View* root = view();
   auto* button = new ui::Button(ui::Button::Type::Custom);
   button->setTitle(text);
-  button->setBackgroundColor(Qt::white);
-  button->setTitleColor(Qt::black);
+  button->setBackgroundColor(style::kWhite);
+  button->setTitleColor(style::kBlack);
   button->setTranslatesAutoresizingMaskIntoConstraints(false);
   root->addSubview(button);
   QPointer<ui::Button> b(button);

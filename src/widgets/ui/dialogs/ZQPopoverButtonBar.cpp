@@ -8,16 +8,17 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-constexpr double kPopoverButtonBarTitleSize = 15;
+constexpr double kPopoverButtonBarTitleSize = style::kBodyFontSize;
 }  // namespace
 
 ZQPopoverButtonBar::ZQPopoverButtonBar(const QRectF& frame, Click clickComplete, QObject* parent)
     : ui::View(frame, parent), m_completeClick(std::move(clickComplete)) {
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   QPointer<ZQPopoverButtonBar> self(this);
   NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kApplicationDidEnterBackgroundNotification),
                                                   nullptr, [self](const Notification&) {
@@ -36,7 +37,7 @@ ui::Button* ZQPopoverButtonBar::addBarButton(const QString& title, qint64 tag, c
   button->setFrame(frame);
   button->setTag(int(tag));
   button->setTitle(title);
-  button->setTitleColor(Qt::white);
+  button->setTitleColor(style::kWhite);
   QFont font = button->titleLabel()->font();
   font.setPointSizeF(kPopoverButtonBarTitleSize);
   button->titleLabel()->setFont(font);
@@ -62,7 +63,7 @@ void ZQPopoverButtonBar::show() {
   if (!window) return;
   if (!m_backView) {
     m_backView = new ui::View(QRectF(QPointF(0, 0), Device::profile().screenSize()));
-    m_backView->setBackgroundColor(Qt::transparent);
+    m_backView->setBackgroundColor(style::kClear);
     auto* tap = new ui::TapGestureRecognizer;
     QPointer<ZQPopoverButtonBar> self(this);
     tap->addTarget([self](ui::GestureRecognizer*) {

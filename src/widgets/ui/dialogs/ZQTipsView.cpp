@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQDialogArt.h"
 
 #include <QPointer>
@@ -15,7 +16,7 @@ namespace zq {
 
 namespace {
 
-constexpr double kFontSize = 15;
+constexpr double kFontSize = style::kBodyFontSize;
 constexpr double kMinHeight = 32;
 constexpr double kIconInset = 5;
 constexpr double kIconGap = 10;
@@ -72,10 +73,10 @@ void activate(std::initializer_list<Constraint> constraints) {
 ZQTipsView::ZQTipsView(const QString& title, const QString& iconName, QObject* parent)
     : View(parent), m_title(title), m_iconName(iconName) {
   registerDialogArt();
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
 
   m_bgView = new ui::View;
-  m_bgView->setBackgroundColor(Qt::black);
+  m_bgView->setBackgroundColor(style::kBlack);
   m_bgView->setAlpha(0.7);
   m_bgView->layer().setCornerRadius(2);
   m_bgView->setClipsToBounds(true);
@@ -87,7 +88,7 @@ ZQTipsView::ZQTipsView(const QString& title, const QString& iconName, QObject* p
             m_bgView->bottomAnchor().constraintEqualTo(bottomAnchor())});
 
   m_contentView = new TipContentView;
-  m_contentView->setBackgroundColor(Qt::transparent);
+  m_contentView->setBackgroundColor(style::kClear);
   m_contentView->setTranslatesAutoresizingMaskIntoConstraints(false);
   // The group keeps its natural width (within the tip) rather than stretching to the bound.
   m_contentView->setContentHuggingPriority(ui::LayoutPriority::Required, ui::LayoutAxis::Horizontal);
@@ -108,9 +109,9 @@ ZQTipsView::ZQTipsView(const QString& title, const QString& iconName, QObject* p
   }
 
   m_titleLabel = new TipLabel(title);
-  m_titleLabel->setBackgroundColor(Qt::transparent);
+  m_titleLabel->setBackgroundColor(style::kClear);
   m_titleLabel->setFont(ui::TextMetrics::shared().font(kFontSize));
-  m_titleLabel->setTextColor(Qt::white);
+  m_titleLabel->setTextColor(style::kWhite);
   m_titleLabel->setNumberOfLines(0);
   m_titleLabel->setTextAlignment(ui::TextAlignment::Center);
   m_titleLabel->setTranslatesAutoresizingMaskIntoConstraints(false);

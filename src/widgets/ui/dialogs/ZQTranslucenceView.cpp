@@ -4,6 +4,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/Window.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTipsView.h"
 
 #include <QLoggingCategory>
@@ -67,9 +68,9 @@ ZQTipsView* addTip(const QString& title, const QString& iconName, ui::View* cont
 }  // namespace
 
 ZQTranslucenceView::ZQTranslucenceView(const QRectF& frame, QObject* parent) : View(frame, parent) {
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   m_dimming = new ui::View(bounds());
-  m_dimming->setBackgroundColor(Qt::black);
+  m_dimming->setBackgroundColor(style::kBlack);
   m_dimming->setAlpha(kDimmingAlpha);
   addSubview(m_dimming);
 }

@@ -17,7 +17,7 @@ const QRectF kStateFrame(0, 0, 32, 28);
 constexpr double kTitleLeft = 62;
 constexpr double kTitleTop = 15;
 constexpr double kTitleHeight = 18;
-constexpr double kTitleFontSize = 17;
+constexpr double kTitleFontSize = style::kHeadlineFontSize;
 }  // namespace
 
 QColor ZQBookCommonCell::lineColor() { return style::kSeparator; }
@@ -39,7 +39,7 @@ ZQBookCommonCell::ZQBookCommonCell(Style style, const QString& reuseIdentifier, 
   m_cellTitle = new ui::RichLabel;
   m_cellTitle->setFont(ui::TextMetrics::shared().font(kTitleFontSize));
   m_cellTitle->setTextColor(blackTextColor());
-  m_cellTitle->setBackgroundColor(Qt::transparent);
+  m_cellTitle->setBackgroundColor(style::kClear);
   contentView()->addSubview(m_cellTitle);
   m_cellTitle->setFrame(QRectF(kTitleLeft, kCoverFrame.top() + 5, screenWidth - 112, kTitleHeight));
   m_cellTitle->setPreferredMaxLayoutWidth(screenWidth - kTitleLeft - 50);

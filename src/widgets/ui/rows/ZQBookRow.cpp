@@ -14,14 +14,14 @@
 namespace zq {
 
 namespace {
-constexpr double kBookRowTitleFont = 17;
-constexpr double kBookRowDetailFont = 12;
+constexpr double kBookRowTitleFont = style::kHeadlineFontSize;
+constexpr double kBookRowDetailFont = style::kCaptionFontSize;
 
 ui::Label* bookRowLabel(double size, const QColor& colour) {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(size));
   label->setTextColor(colour);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   return label;
 }
 }  // namespace
@@ -33,7 +33,7 @@ void ZQBookRow::build(ui::View* content) {
   m_title = m_options.richTitle ? new ui::RichLabel : new ui::Label;
   m_title->setFont(ui::TextMetrics::shared().font(kBookRowTitleFont));
   m_title->setTextColor(blackTextColor());
-  m_title->setBackgroundColor(Qt::transparent);
+  m_title->setBackgroundColor(style::kClear);
   m_title->setNumberOfLines(1);
   m_firstDetail = bookRowLabel(kBookRowDetailFont, m_options.detailColor);
   if (m_options.secondDetailX > 0) m_secondDetail = bookRowLabel(kBookRowDetailFont, m_options.detailColor);

@@ -27,7 +27,7 @@ namespace zq {
 
 namespace {
 
-constexpr double kDetailFont = 12;
+constexpr double kDetailFont = style::kCaptionFontSize;
 constexpr double kDetailHeight = 14;
 constexpr double kCountHeight = 19;
 constexpr double kRowGap = 6;
@@ -92,7 +92,7 @@ ui::Label* ZQBooklistCell::addDetailLabel(const QRectF& frame) {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(kDetailFont));
   label->setTextColor(style::kTextGrey);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   label->setFrame(frame);
   contentView()->addSubview(label);
   return label;
@@ -229,7 +229,7 @@ void ZQBooklistCell::buildHistoryRecommend() {
   button->setTitle(QStringLiteral("推荐"));
   button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   button->setTitleColor(style::kOrange, ui::StateNormal);
-  button->setTitleColor(Qt::white, ui::StateHighlighted);
+  button->setTitleColor(style::kWhite, ui::StateHighlighted);
   button->setBackgroundImage(picture("recommend_button"), ui::StateNormal);
   button->setBackgroundImage(picture("recommend_click_button"), ui::StateHighlighted);
   button->setFrame(QRectF(QPointF(W - kRecommendSize.width() - 15, 23), kRecommendSize));
@@ -541,7 +541,7 @@ void ZQBooklistCell::layoutSubviews() {
     m_intoImage->setFrame(QRectF(b.width() - 23, (b.height() - kArrowSize.height()) / 2, kArrowSize.width(),
                                  kArrowSize.height()));
   }
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
 }
 
 }  // namespace zq

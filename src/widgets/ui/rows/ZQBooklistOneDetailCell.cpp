@@ -36,13 +36,13 @@ void ZQBooklistOneDetailCell::initForDisplayBookDetail() {
   m_bookTitleLabel = new ui::Label;
   m_bookTitleLabel->setFont(metrics.font(style::kCalloutFontSize));
   m_bookTitleLabel->setTextColor(blackTextColor());
-  m_bookTitleLabel->setBackgroundColor(Qt::transparent);
+  m_bookTitleLabel->setBackgroundColor(style::kClear);
 
   auto detail = [&metrics]() {
     auto* label = new ui::Label;
     label->setFont(metrics.font(style::kCaptionFontSize));
     label->setTextColor(style::kTextGrey);
-    label->setBackgroundColor(Qt::transparent);
+    label->setBackgroundColor(style::kClear);
     return label;
   };
   m_broadcasterLabel = detail();

@@ -21,7 +21,7 @@ ZQRTagView::ZQRTagView(const QRectF& frame, QObject* parent) : View(frame, paren
 
 void ZQRTagView::setupLabel() {
   m_label = new ui::Label;
-  m_label->setTextColor(Qt::white);
+  m_label->setTextColor(style::kWhite);
   m_label->setTextAlignment(ui::TextAlignment::Center);
   m_label->setFont(ui::TextMetrics::shared().font(style::kTinyFontSize));
   addSubview(m_label);
@@ -53,7 +53,7 @@ void ZQRTagView::setTagType(qint64 tagType) {
     case TagTypeBordered:
       layer().setCornerRadius(kBorderedCornerRadius);
       layer().setBorderWidth(1);
-      layer().setBorderColor(Qt::white);
+      layer().setBorderColor(style::kWhite);
       break;
     case TagTypeVip:
       setTitle(QStringLiteral("VIP"));

@@ -30,7 +30,7 @@ ZQRecommendSectionHeaderCell::ZQRecommendSectionHeaderCell(Style style, const QS
   m_titleLabel = new ui::Label;
   m_titleLabel->setFrame(QRectF(20, 0, screenWidth - 75, 15));
   m_titleLabel->setFont(metrics.font(style::kCalloutFontSize));
-  m_titleLabel->setBackgroundColor(Qt::transparent);
+  m_titleLabel->setBackgroundColor(style::kClear);
   m_titleLabel->setTextColor(style::kTextBlack);
   contentView()->addSubview(m_titleLabel);
 
@@ -155,8 +155,8 @@ void ZQRecommendSectionHeaderCell::layoutSubviews() {
     m_rightButton->setCenter(QPointF(m_rightButton->center().x(), m_titleLabel->center().y()));
   }
   placeRankControls();
-  setBackgroundColor(Qt::white);
-  if (backgroundView()) backgroundView()->setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
+  if (backgroundView()) backgroundView()->setBackgroundColor(style::kWhite);
 }
 
 void ZQRecommendSectionHeaderCell::rightButtonTapped() {

@@ -19,13 +19,13 @@ ZQSectionBottomCell::ZQSectionBottomCell(Style style, const QString& reuseIdenti
     : ui::TableViewCell(style, reuseIdentifier, parent) {
   registerRowArt();
   ui::View* content = contentView();
-  content->setBackgroundColor(Qt::white);
+  content->setBackgroundColor(style::kWhite);
   setSelectionStyle(SelectionStyle::None);
 
   m_titleLabel = new ui::Label;
   m_titleLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   m_titleLabel->setTextColor(style::kTextGrey168);
-  m_titleLabel->setBackgroundColor(Qt::transparent);
+  m_titleLabel->setBackgroundColor(style::kClear);
   m_iconImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("enter2")));
   m_iconImage->setContentMode(ui::ContentMode::Center);
   m_bottomLine = new ui::View;

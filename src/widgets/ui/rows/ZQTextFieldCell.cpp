@@ -11,7 +11,7 @@ namespace zq {
 namespace {
 constexpr double kCardRadius = 3.5;
 constexpr double kPartIndent = 15;
-constexpr double kFontSize = 15;
+constexpr double kFontSize = style::kBodyFontSize;
 constexpr double kCaptionWidth = 75, kCaptionHeight = 44;
 
 ui::View* makeLine(ui::View* parent) {
@@ -31,7 +31,7 @@ ZQTextFieldCell::ZQTextFieldCell(Style style, const QString& reuseIdentifier, do
   const DeviceProfile& device = Device::profile();
 
   m_card = new ui::View(QRectF(0, 0, width, row.height() - 0.5));
-  m_card->setBackgroundColor(Qt::white);
+  m_card->setBackgroundColor(style::kWhite);
   m_card->layer().setCornerRadius(kCardRadius);
   m_card->setHidden(true);
   contentView()->addSubview(m_card);
@@ -83,7 +83,7 @@ void ZQTextFieldCell::setLeftViewString(const QString& text) {
 void ZQTextFieldCell::setHasRadiusCorner(bool on) {
   m_hasRadiusCorner = on;
   m_card->setHidden(!on);
-  setBackgroundColor(on ? QColor(Qt::transparent) : contentView()->backgroundColor());
+  setBackgroundColor(on ? style::kClear : contentView()->backgroundColor());
 }
 
 void ZQTextFieldCell::setTextInputEnable(bool on) {

@@ -20,7 +20,7 @@ ZQLFGSegTabBarButton::ZQLFGSegTabBarButton(const QRectF& frame, const QString& t
   titleLabel()->setNumberOfLines(2);
   titleLabel()->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize));
   titleLabel()->setTextAlignment(ui::TextAlignment::Center);
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   setTitleColor(style::kThemeGreen, ui::StateSelected);
   setTitleColor(style::kTextGrey, ui::StateNormal);
 

@@ -148,7 +148,7 @@ void ZQScrollSegmentView::setupTitles() {
 
 void ZQScrollSegmentView::setupUI() {
   if (m_titles.isEmpty() || m_titleViews.isEmpty()) return;
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   setupScrollViewAndExtraBtn();
   setUpTitleViewsPosition();
   setupScrollLineAndCover();

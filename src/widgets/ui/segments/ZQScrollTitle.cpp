@@ -5,6 +5,7 @@
 #include "platform/foundation/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -23,7 +24,7 @@ ZQScrollTitle::ZQScrollTitle(const QRectF& frame, QObject* parent) : ui::View(fr
     *label = new ui::Label;
     (*label)->setFrame(QRectF());
     (*label)->setTextAlignment(ui::TextAlignment::Left);
-    if (Device::compareSystemVersion(QStringLiteral("7.0")) < 0) (*label)->setBackgroundColor(Qt::transparent);
+    if (Device::compareSystemVersion(QStringLiteral("7.0")) < 0) (*label)->setBackgroundColor(style::kClear);
     addSubview(*label);
   }
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/TextMetrics.h"
 #include "tracking/ZQTrackableViewController.h"
 #include "widgets/ui/ZQAppStyle.h"
+#include "widgets/ui/ZQWidgetStyle.h"
 #include "widgets/ui/controls/ZQBadge.h"
 #include "widgets/ui/segments/ZQSegmentArt.h"
 #include "widgets/ui/status/AccessibilityTexts.h"
@@ -19,11 +20,10 @@ namespace zq {
 
 namespace {
 
-const QColor kPlatformOrange = QColor::fromRgbF(1.0f, 0.5f, 0.0f);
 constexpr double kRowHeight = 40;
 constexpr double kBadgeInset = 34;  // a badge's origin, left of its item's right edge
 constexpr double kBadgeHeight = 20;
-constexpr double kBadgeFontSize = 13;
+constexpr double kBadgeFontSize = style::kFootnoteFontSize;
 
 }  // namespace
 
@@ -35,14 +35,14 @@ ZQSegmentBadgeButton::ZQSegmentBadgeButton(const QRectF& frame, QObject* parent)
   const QFont font = ui::TextMetrics::shared().font(style::kBodyFontSize);
   m_myTitleLabel = new ui::Label;
   m_myTitleLabel->setFrame(QRectF(0, 5, 0.6 * w, h - 10));
-  m_myTitleLabel->setBackgroundColor(Qt::white);
+  m_myTitleLabel->setBackgroundColor(style::kWhite);
   m_myTitleLabel->setFont(font);
   m_myTitleLabel->setTextColor(style::kTextGrey102);
   m_myTitleLabel->setTextAlignment(ui::TextAlignment::Right);
   m_myTitleLabel->setHidden(true);
   m_badgeLabel = new ui::Label;
   m_badgeLabel->setFrame(QRectF(0.6 * w, 5, 0.4 * w, h - 10));
-  m_badgeLabel->setBackgroundColor(Qt::white);
+  m_badgeLabel->setBackgroundColor(style::kWhite);
   m_badgeLabel->setFont(font);
   m_badgeLabel->setTextColor(style::kOrange);
   m_badgeLabel->setTextAlignment(ui::TextAlignment::Left);
@@ -87,9 +87,9 @@ void ZQSegmentBadgeButton::layoutSubviews() {
 // ---- ZQSegement ----
 
 ZQSegement::ZQSegement(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
-  m_background = Qt::white;
-  m_highlightTitleColor = kPlatformOrange;
-  m_normalTitleColor = Qt::white;
+  m_background = style::kWhite;
+  m_highlightTitleColor = style::widgets::kSegmentOrange;
+  m_normalTitleColor = style::kWhite;
   m_selectedAnimate = true;
   setTag(kSegementTag);
   setClipsToBounds(true);
@@ -137,10 +137,10 @@ ZQSegement* ZQSegement::build(Form form, QRectF frame, const QStringList& titles
       s->setClipsToBounds(false);
       s->m_isNaviBarSegment = true;
       s->m_selectedAnimate = false;
-      s->m_background = Qt::transparent;
-      s->m_normalTitleColor = Qt::white;
-      s->m_highlightTitleColor = Qt::white;
-      s->m_titleFont = metrics.font(currentResolution() == 5 ? 20 : 18, true);
+      s->m_background = style::kClear;
+      s->m_normalTitleColor = style::kWhite;
+      s->m_highlightTitleColor = style::kWhite;
+      s->m_titleFont = metrics.font(currentResolution() == 5 ? style::kTitle2FontSize : style::kTitleFontSize, true);
       s->m_highlightImage = ui::ImageStore::named(QStringLiteral("nav_item_highlight"))
                                 .resizable(ui::EdgeInsets{0, 16, 0, 16}, ui::Image::ResizingMode::Stretch);
       s->m_alignOption = 0;
@@ -149,7 +149,7 @@ ZQSegement* ZQSegement::build(Form form, QRectF frame, const QStringList& titles
     case Form::PersonCenter:
       s->m_isNaviBarSegment = form == Form::Segment;
       s->m_selectedAnimate = false;
-      s->m_background = Qt::white;
+      s->m_background = style::kWhite;
       s->m_normalTitleColor = style::kTextGrey102;
       s->m_highlightTitleColor = style::kThemeGreen;
       s->m_titleFont = metrics.font(style::kBodyFontSize);
@@ -159,7 +159,7 @@ ZQSegement* ZQSegement::build(Form form, QRectF frame, const QStringList& titles
     case Form::BookDetail:
       s->m_isNaviBarSegment = true;
       s->m_selectedAnimate = true;
-      s->m_background = Qt::white;
+      s->m_background = style::kWhite;
       s->m_normalTitleColor = style::kTextGrey102;
       s->m_highlightTitleColor = style::kThemeGreen;
       s->m_titleFont = metrics.font(style::kBodyFontSize);

@@ -100,13 +100,13 @@ void ZQSegmentBar::setDelegate(ZQSegmentBarDelegate* delegate, QObject* owner) {
 void ZQSegmentBar::configurateUI() {
   registerSegmentBarArt();
   m_scrollView = constrained(new ui::ScrollView);
-  m_scrollView->setBackgroundColor(Qt::white);
+  m_scrollView->setBackgroundColor(style::kWhite);
   m_scrollView->setShowsHorizontalScrollIndicator(false);
   m_scrollView->setShowsVerticalScrollIndicator(false);
   addSubview(m_scrollView);
 
   m_moreButton = constrained(new ZQSegmentBarMoreButton);
-  m_moreButton->setBackgroundColor(Qt::white);
+  m_moreButton->setBackgroundColor(style::kWhite);
   m_moreButton->setImage(ui::ImageStore::named(QStringLiteral("pulldown")), ui::StateNormal);
   m_moreButton->setImage(ui::ImageStore::named(QStringLiteral("pullup")), ui::StateSelected);
   m_moreButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { moreButtonClick(); });
@@ -125,7 +125,7 @@ void ZQSegmentBar::configurateUI() {
     button->setTitleColor(style::widgets::kSegmentTitle, ui::StateNormal);
     button->setTitleColor(style::kThemeGreen, ui::StateSelected);
     button->titleLabel()->setFont(font);
-    button->setBackgroundColor(Qt::white);
+    button->setBackgroundColor(style::kWhite);
     button->setTag(kTitleTagBase + i);
     button->addTarget(this, ui::TouchUpInside,
                       [this](ui::Control* sender) { itemButtonClick(static_cast<ui::Button*>(sender)); });
@@ -148,13 +148,13 @@ void ZQSegmentBar::configurateUI() {
   m_coverLabel->setText(QStringLiteral("请选择分类"));
   m_coverLabel->setFont(font);
   m_coverLabel->setTextColor(style::widgets::kSegmentTitle);
-  m_coverLabel->setBackgroundColor(Qt::white);
+  m_coverLabel->setBackgroundColor(style::kWhite);
   m_coverView = constrained(new CoverView(m_coverLabel));
-  m_coverView->setBackgroundColor(Qt::white);
+  m_coverView->setBackgroundColor(style::kWhite);
   m_coverView->setHidden(true);
   addSubview(m_coverView);
 
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   if (!m_style) m_style = std::make_shared<ZQSegmentBarStyle>();
 }
 

@@ -8,6 +8,7 @@
 #include "screen/ui/CustomNavigationBar.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/segments/ZQCollectionView.h"
 #include "widgets/ui/segments/ZQSegBarBaseChildVC.h"
@@ -154,7 +155,7 @@ ZQCollectionView* ZQSegmentBarVC::collectionView() {
   layout.scrollDirection = ui::CollectionViewFlowLayout::ScrollDirection::Horizontal;
   auto* pages = new ZQCollectionView(layout);
   pages->setFrame(QRectF(0, top, segmentBarVCScreenWidth(), height));
-  pages->setBackgroundColor(Qt::white);
+  pages->setBackgroundColor(style::kWhite);
   pages->setPagingEnabled(true);
   pages->setShowsHorizontalScrollIndicator(false);
   pages->setDataSource(this, this);

@@ -68,7 +68,7 @@ ZQSegmentItemSelectView::~ZQSegmentItemSelectView() {
 
 void ZQSegmentItemSelectView::buildViews() {
   m_coverView = segmentItemSelectViewConstrained(new ui::View);
-  m_coverView->setBackgroundColor(Qt::black);
+  m_coverView->setBackgroundColor(style::kBlack);
   m_coverView->setAlpha(0);
   m_coverView->setUserInteractionEnabled(true);
   auto* tap = new ui::TapGestureRecognizer;

@@ -21,7 +21,7 @@ void ZQSegmentSelectButton::build() {
   m_button->setClipsToBounds(true);
   m_button->setBackgroundColor(style::kOffWhite);
   m_button->titleLabel()->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
-  m_button->setTitleColor(Qt::white, ui::StateSelected);
+  m_button->setTitleColor(style::kWhite, ui::StateSelected);
   m_button->setTitleColor(style::kTextDark, ui::StateHighlighted);
   m_button->setTitleColor(style::kTextDark, ui::StateNormal);
   const ui::Image green = zq_createImageWithColor(style::widgets::kSelectGreen);

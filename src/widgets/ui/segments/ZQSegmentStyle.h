@@ -27,7 +27,7 @@ struct ZQSegmentStyle {
   double scrollLineHeight = 2;           // also taken off the title height
   QColor scrollLineColor = style::widgets::kScrollLine;
   // A grey level; only red-green-blue colours blend (see ZQScrollSegmentView).
-  QColor coverBackgroundColor = QColor::fromCmykF(0, 0, 0, 1.0 / 3);
+  QColor coverBackgroundColor = style::widgets::kSegmentCover;
   double coverCornerRadius = 14;
   double coverHeight = 28;
   double titleMargin = 15;               // before, between and after titles when scrolling

@@ -5,6 +5,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -13,7 +14,7 @@ ZQTitleView::ZQTitleView(QObject* parent) : ZQTitleView(QRectF(), parent) {}
 ZQTitleView::ZQTitleView(const QRectF& frame, QObject* parent) : ui::View(frame, parent) {
   m_currentTransformSx = 1;
   setUserInteractionEnabled(true);
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   m_font = label()->font();
   addSubview(label());
 }

@@ -3,6 +3,7 @@
 #include "base/ViewLayout.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/segments/ZQSegementItem.h"
 
 namespace zq {
@@ -16,7 +17,7 @@ void twoItemSegmentActivate(const std::shared_ptr<ui::LayoutConstraint>& c) { c-
 ZQTwoItemSegment::ZQTwoItemSegment(const QRectF& frame, const QList<ZQSegementItem*>& items, ui::View* selectView,
                                    QObject* parent)
     : ui::View(frame, parent), m_items(items) {
-  setBackgroundColor(Qt::white);
+  setBackgroundColor(style::kWhite);
   QList<ui::View*> spread;
   for (ZQSegementItem* item : m_items) {
     item->setTranslatesAutoresizingMaskIntoConstraints(false);

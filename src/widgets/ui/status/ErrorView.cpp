@@ -95,10 +95,10 @@ void zqr_showErrorViewWithInsetsMessage(ui::View* host, const ui::EdgeInsets& in
   if (showImage) view->setErrorMessage(message, detail);
   else view->setErrorImage(QString(), message, detail);
   if (whiteStyle) {
-    view->errorMessageLabel()->setTextColor(Qt::white);
+    view->errorMessageLabel()->setTextColor(style::kWhite);
     view->errorDetailLabel()->setTextColor(grayTextColor_c2c2c2());
-    view->reloadButton()->setTitleColor(Qt::white, ui::StateNormal);
-    view->reloadButton()->layer().setBorderColor(Qt::white);
+    view->reloadButton()->setTitleColor(style::kWhite, ui::StateNormal);
+    view->reloadButton()->layer().setBorderColor(style::kWhite);
     view->reloadButton()->setNeedsDisplay();
   }
   if (block) view->setButtonTouchEventBlock(std::move(block));

@@ -19,7 +19,7 @@ ui::Label* ZQAutoLoadingView::labelWithFontSize(double size) {
   label->setAutoresizingMask(ui::FlexibleWidth);
   label->setFont(ui::TextMetrics::shared().font(size, true));
   label->setTextColor(style::widgets::kStatusText);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   return label;
 }
 

@@ -114,7 +114,7 @@ ui::Label* ZQErrorView::errorMessageLabel() {
     m_message->setTextAlignment(ui::TextAlignment::Center);
     m_message->setFont(ui::TextMetrics::shared().font(style::kCalloutFontSize));
     m_message->setTextColor(style::kTextGrey);
-    m_message->setBackgroundColor(Qt::transparent);
+    m_message->setBackgroundColor(style::kClear);
     m_message->setNumberOfLines(1);
   }
   return m_message;
@@ -129,7 +129,7 @@ ui::Label* ZQErrorView::errorDetailLabel() {
     m_detail->setTextAlignment(ui::TextAlignment::Center);
     m_detail->setFont(ui::TextMetrics::shared().font(style::kCaptionFontSize));
     m_detail->setTextColor(style::kTextLightGrey);
-    m_detail->setBackgroundColor(Qt::transparent);
+    m_detail->setBackgroundColor(style::kClear);
     m_detail->setNumberOfLines(0);
   }
   return m_detail;

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/ui/ImageView.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/status/ZQStatusArt.h"
 
 namespace zq {
@@ -11,7 +12,7 @@ constexpr qint64 kStopDelayMs = 2000;
 }
 
 ZQLoadingView::ZQLoadingView(const QRectF& frame, QObject* parent) : View(frame, parent) {
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   auto* image = new ui::ImageView;
   addSubview(image);
   m_image = image;

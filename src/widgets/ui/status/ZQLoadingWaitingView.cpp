@@ -25,7 +25,7 @@ ZQLoadingWaitingView::ZQLoadingWaitingView(const QRectF& frame, QObject* parent)
   m_text->setFrame(QRectF(0, 0, w, 13));
   m_text->setCenter(QPointF(w / 2, h / 2));
   m_text->setTextAlignment(ui::TextAlignment::Center);
-  m_text->setBackgroundColor(Qt::transparent);
+  m_text->setBackgroundColor(style::kClear);
   m_text->setTextColor(style::kLoadingText);
   m_text->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   addSubview(m_text);

@@ -19,7 +19,7 @@ ZQNothingHintView::ZQNothingHintView(const QRectF& frame, const QString& message
     : View(frame, parent) {
   registerStatusArt();
   const double sw = Device::profile().width;
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
 
   m_hintImage = new ui::ImageView(ui::ImageStore::named(QStringLiteral("nothing_hint")));
   m_hintImage->setFrame(QRectF((sw - 113) / 2, 0, 113, 59));
@@ -29,7 +29,7 @@ ZQNothingHintView::ZQNothingHintView(const QRectF& frame, const QString& message
   title->setTextAlignment(ui::TextAlignment::Center);
   title->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   title->setTextColor(style::kTextGrey);
-  title->setBackgroundColor(Qt::transparent);
+  title->setBackgroundColor(style::kClear);
 
   const QFont font = ui::TextMetrics::shared().font(style::kCaptionFontSize);
   ui::TextAttributes attributes;
@@ -41,7 +41,7 @@ ZQNothingHintView::ZQNothingHintView(const QRectF& frame, const QString& message
   m_msgLabel->setFont(font);
   m_msgLabel->setTextAlignment(ui::TextAlignment::Center);
   m_msgLabel->setNumberOfLines(0);
-  m_msgLabel->setBackgroundColor(Qt::transparent);
+  m_msgLabel->setBackgroundColor(style::kClear);
 
   addSubview(m_hintImage);
   addSubview(title);

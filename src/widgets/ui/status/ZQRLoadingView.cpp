@@ -11,7 +11,7 @@
 namespace zq {
 
 namespace {
-constexpr double kZQRLoadingTextSize = 14;
+constexpr double kZQRLoadingTextSize = style::kSubheadFontSize;
 constexpr double kZQRLoadingAnimationToText = 10;
 }  // namespace
 
@@ -27,7 +27,7 @@ ZQRLoadingView::ZQRLoadingView(QObject* parent) : ui::View(QRectF(0, 0, 0, kHeig
   m_messageLabel->setText(QStringLiteral("努力加载中..."));
   m_messageLabel->setFont(ui::TextMetrics::shared().font(kZQRLoadingTextSize));
   m_messageLabel->setTextColor(style::kLoadingText);
-  m_messageLabel->setBackgroundColor(Qt::transparent);
+  m_messageLabel->setBackgroundColor(style::kClear);
   m_messageLabel->setTextAlignment(ui::TextAlignment::Center);
   m_messageLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
   addSubview(m_messageLabel);

@@ -16,7 +16,7 @@ constexpr double kGifSide = 17;
 
 ZQRefreshFooter::ZQRefreshFooter(std::function<void()> refreshingAction, QObject* parent)
     : View(parent), m_action(std::move(refreshingAction)) {
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   setAutoresizingMask(ui::FlexibleWidth);
   m_titles = {{State::Idle, QStringLiteral("点击加载更多")},
               {State::Refreshing, QStringLiteral("正在加载")},
@@ -27,7 +27,7 @@ ZQRefreshFooter::ZQRefreshFooter(std::function<void()> refreshingAction, QObject
   m_stateLabel = new ui::Label;
   m_stateLabel->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize, true));
   m_stateLabel->setTextColor(style::widgets::kStatusText);
-  m_stateLabel->setBackgroundColor(Qt::transparent);
+  m_stateLabel->setBackgroundColor(style::kClear);
   m_stateLabel->setTextAlignment(ui::TextAlignment::Center);
   m_stateLabel->setUserInteractionEnabled(true);
   auto* tap = new ui::TapGestureRecognizer(m_stateLabel);

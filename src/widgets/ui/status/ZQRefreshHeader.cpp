@@ -27,7 +27,7 @@ ui::Label* makeLabel() {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(style::kFootnoteFontSize, true));
   label->setTextColor(style::widgets::kStatusText);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   label->setTextAlignment(ui::TextAlignment::Center);
   return label;
 }
@@ -38,7 +38,7 @@ const QString ZQRefreshHeader::kLastUpdatedTimeKey = QStringLiteral("ZQRefreshHe
 ZQRefreshHeader::ZQRefreshHeader(std::function<void()> refreshingAction, QObject* parent)
     : View(parent), m_action(std::move(refreshingAction)) {
   registerStatusArt();
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   setAutoresizingMask(ui::FlexibleWidth);
   m_arrow = new ui::ImageView(ui::ImageStore::named(QStringLiteral("refresh_pulldown")));
   addSubview(m_arrow);

@@ -1,6 +1,7 @@
 #include "widgets/ui/status/ZQStatusLabel.h"
 
 #include "platform/ui/TextMetrics.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <cmath>
 
@@ -9,7 +10,7 @@ namespace zq {
 void ZQStatusLabel::drawRect(QPainter& painter, const QRectF&) {
   if (text().isEmpty()) return;
   const QRectF b = bounds();
-  const double size = font().pointSizeF() > 0 ? font().pointSizeF() : 12;
+  const double size = font().pointSizeF() > 0 ? font().pointSizeF() : style::kCaptionFontSize;
   const int fit = std::max(1, int(std::lround(b.height() / (size * 1.2))));
   ui::TextLayoutOptions options;
   options.maxSize = QSizeF(b.width(), std::numeric_limits<double>::infinity());

@@ -48,7 +48,7 @@ ZQMiddleTextCell::ZQMiddleTextCell(Style style, const QString& reuseIdentifier, 
 
 void ZQMiddleTextCell::setClearStyle(bool on) {
   m_clearStyle = on;
-  const QColor background = on ? QColor(Qt::transparent) : QColor(Qt::white);
+  const QColor background = on ? style::kClear : style::kWhite;
   setBackgroundColor(background);
   contentView()->setBackgroundColor(background);
   m_bottomWholeLine->setBackgroundColor(on ? style::widgets::kClearLine : style::kSeparator);

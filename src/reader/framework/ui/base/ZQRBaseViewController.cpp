@@ -34,7 +34,7 @@ void ZQRBaseViewController::viewDidLoad() {
   view()->addSubview(bar);
   bar->setTranslucent(false);
   bar->setBarTintColor(zqrColor1BBC9B());
-  bar->setTitleTextAttributes(zqrSystemFont(style::kTitleFontSize, true), Qt::white);
+  bar->setTitleTextAttributes(zqrSystemFont(style::kTitleFontSize, true), style::kWhite);
   m_zqrNavigationBar = bar;
 
   auto* item = new ui::NavigationItem(m_pendingTitle, this);
@@ -74,7 +74,7 @@ void ZQRBaseViewController::applyBarItemLooks() {
       if (item->isFixedSpace()) continue;
       ui::View* v = views.value(at++);
       if (!v) continue;
-      v->setTintColor(Qt::white);
+      v->setTintColor(style::kWhite);
       if (auto* button = qobject_cast<ui::Button*>(v); button && !item->customView()) button->setImageEdgeInsets(insets);
     }
   };

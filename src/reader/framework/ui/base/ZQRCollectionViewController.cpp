@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Device.h"
 #include "platform/ui/CollectionViewCell.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <mutex>
 
@@ -49,7 +50,7 @@ void ZQRCollectionViewController::loadView() {
 
 void ZQRCollectionViewController::viewDidLoad() {
   ui::ViewController::viewDidLoad();
-  m_collectionView->setBackgroundColor(Qt::white);
+  m_collectionView->setBackgroundColor(style::kWhite);
   createContentView();
   addConstraints();
   QPointer<ZQRCollectionViewController> self(this);

@@ -7,13 +7,14 @@
 #include "reader/framework/appearance/ZQRAppearance.h"
 #include "reader/framework/appearance/ZQRScreenClass.h"
 #include "reader/framework/ui/base/MRCSegmentedControlItem.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
 constexpr double kZQRSegmentSmallWidth = 120;
 constexpr double kZQRSegmentLargeWidth = 150;
-constexpr double kZQRSegmentFontSize = 17;
+constexpr double kZQRSegmentFontSize = style::kHeadlineFontSize;
 }  // namespace
 
 void ZQRSegmentedControlController::setViewControllers(const QList<ui::ViewController*>& viewControllers) {
@@ -44,11 +45,11 @@ void ZQRSegmentedControlController::initializeContainer() {
   control->setSelectedSegmentIndex(0);
   control->layer().setCornerRadius(7);
   control->setClipsToBounds(true);
-  control->layer().setBorderColor(Qt::white);
+  control->layer().setBorderColor(style::kWhite);
   control->layer().setBorderWidth(1);
   // The reader's global bar look makes segmented controls white; the view layer has no
   // global look for them, so the container gives its control the tint itself.
-  control->setTintColor(Qt::white);
+  control->setTintColor(style::kWhite);
   if (zqrNavigationItem()) zqrNavigationItem()->setTitleView(control);
   const bool small = zqrScreenClass() == ZQRScreenClass::Small;
   const QSizeF natural = control->intrinsicContentSize();

@@ -13,6 +13,7 @@
 #include "screen/ui/LoadingView.h"
 #include "screen/ui/NavigationBarItem.h"
 #include "screen/ui/ZQShell.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/dialogs/ZQTranslucenceView.h"
 #include "widgets/ui/status/ErrorView.h"
 
@@ -60,7 +61,7 @@ void ZQRViewController::installLifeCycleHooks() {
 
 void ZQRViewController::viewDidLoad() {
   ZQRBaseViewController::viewDidLoad();
-  view()->setBackgroundColor(Qt::white);
+  view()->setBackgroundColor(style::kWhite);
   setExtendedLayoutIncludesOpaqueBars(false);
   createContentView();
   addConstraints();

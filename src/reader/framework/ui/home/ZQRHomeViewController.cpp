@@ -13,6 +13,7 @@
 #include "reader/ui/ZQReaderArt.h"
 #include "screen/ui/ZQNavigationBarItem.h"
 #include "screen/ui/ZQNavigationBarPlayingButton.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -95,7 +96,7 @@ void ZQRHomeViewController::setupNavbar() {
   bar->setBackgroundImage(ui::Image());
   bar->setShadowImage(ui::Image());
   bar->setTranslucent(true);
-  if (Device::systemVersionAtLeast(QStringLiteral("10.0"))) bar->setBarTintColor(Qt::transparent);
+  if (Device::systemVersionAtLeast(QStringLiteral("10.0"))) bar->setBarTintColor(style::kClear);
 }
 
 void ZQRHomeViewController::setSelectViewContollerForIndex(qint64 index) {

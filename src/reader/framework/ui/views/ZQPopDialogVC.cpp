@@ -5,6 +5,7 @@
 #include "platform/ui/Window.h"
 #include "reader/framework/ui/views/PopDialog.h"
 #include "reader/framework/ui/views/ZQRPopDialogView.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 #include <QPointer>
 
@@ -23,7 +24,7 @@ void ZQPopDialogVC::viewDidLoad() {
 }
 
 void ZQPopDialogVC::createSubViews() {
-  view()->setBackgroundColor(Qt::transparent);
+  view()->setBackgroundColor(style::kClear);
   m_tapGesture = new ui::TapGestureRecognizer(view());
   m_tapGesture->addTarget([this](ui::GestureRecognizer*) { onTapGestureTap(); });
   view()->addGestureRecognizer(m_tapGesture);

@@ -7,6 +7,7 @@
 #include "reader/framework/base/ZQRCommand.h"
 #include "reader/framework/ui/views/ZQRPopDialogItem.h"
 #include "reader/ui/ZQReaderArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
@@ -23,7 +24,7 @@ const ui::EdgeInsets kZQRPopBackgroundCaps{15, 5, 5, 30};
 ZQRPopDialogView::ZQRPopDialogView(const QRectF& frame, const QList<ZQRPopDialogItem*>& items, QObject* parent)
     : ui::View(frame, parent) {
   registerReaderArt();
-  setBackgroundColor(Qt::transparent);
+  setBackgroundColor(style::kClear);
   setClipsToBounds(true);
   m_bgImageView = new ui::ImageView;
   addSubview(m_bgImageView);

@@ -26,12 +26,12 @@ ZQLGComposerEditor ZQLGComposerEditor::make(ui::View* parent, ui::TextViewDelega
   ZQLGComposerEditor e;
   e.maxLength = maxLength;
   e.panel = new ui::View(QRectF(0, top, width, 160));
-  e.panel->setBackgroundColor(Qt::white);
+  e.panel->setBackgroundColor(style::kWhite);
   parent->addSubview(e.panel);
 
   e.textView = new ui::TextView;
   e.textView->setFrame(QRectF(0, top, width, 140));
-  e.textView->setBackgroundColor(Qt::white);
+  e.textView->setBackgroundColor(style::kWhite);
   e.textView->setFont(ui::TextMetrics::shared().font(style::kBodyFontSize));
   e.textView->setReturnKeyType(ui::TextView::ReturnKey::Done);
   e.textView->setDelegate(delegate, owner);
@@ -50,7 +50,7 @@ ZQLGComposerEditor ZQLGComposerEditor::make(ui::View* parent, ui::TextViewDelega
   e.placeholderLabel->setFrame(QRectF(10, 10, 140, 15));
   e.placeholderLabel->setFont(ui::TextMetrics::shared().font(style::kSubheadFontSize));
   e.placeholderLabel->setTextColor(style::kPlaceholderGrey);
-  e.placeholderLabel->setBackgroundColor(Qt::transparent);
+  e.placeholderLabel->setBackgroundColor(style::kClear);
   e.placeholderLabel->setUserInteractionEnabled(false);
   e.textView->addSubview(e.placeholderLabel);
   return e;

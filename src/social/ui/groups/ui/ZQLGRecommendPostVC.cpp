@@ -92,15 +92,15 @@ void ZQLGRecommendPostVC::setupUI() {
   const double W = view()->bounds().width();
   const double screenWidth = Device::profile().screenSize().width();
 
-  m_editor = ZQLGComposerEditor::make(view(), this, this, H, W, QRectF(screenWidth - 74, H + 142, 62, 12), Qt::white,
-                                      QStringLiteral("请输入推荐理由..."), kMaxLength);
+  m_editor = ZQLGComposerEditor::make(view(), this, this, H, W, QRectF(screenWidth - 74, H + 142, 62, 12),
+                                      style::kWhite, QStringLiteral("请输入推荐理由..."), kMaxLength);
   m_textView = m_editor.textView;
   m_lengthLabel = m_editor.lengthLabel;
   m_placeholderLabel = m_editor.placeholderLabel;
 
   QPointer<ZQLGRecommendPostVC> self(this);
   m_selectView = new ZQLGRecommendSelectView(QRectF(0, H + 160, screenWidth, 100));
-  m_selectView->setBackgroundColor(Qt::white);
+  m_selectView->setBackgroundColor(style::kWhite);
   if (m_playHistory) m_selectView->setPlayHistory(m_playHistory);
   m_selectView->setDeleteBlock([self](const std::shared_ptr<ZQPlayHistory>& history) {
     if (self && history) self->askToDelete();

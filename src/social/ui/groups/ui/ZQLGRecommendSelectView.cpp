@@ -19,7 +19,7 @@ ui::Label* recommendSelectLabel(double size, const QColor& color) {
   auto* label = new ui::Label;
   label->setFont(ui::TextMetrics::shared().font(size));
   label->setTextColor(color);
-  label->setBackgroundColor(Qt::transparent);
+  label->setBackgroundColor(style::kClear);
   return label;
 }
 }  // namespace
@@ -32,9 +32,9 @@ ZQLGRecommendSelectView::ZQLGRecommendSelectView(const QRectF& frame, QObject* p
 
   m_cover = new ui::ImageView;
   m_bgView->addSubview(m_cover);
-  m_titleLabel = recommendSelectLabel(16, style::kTextBlack);
+  m_titleLabel = recommendSelectLabel(style::kCalloutFontSize, style::kTextBlack);
   m_bgView->addSubview(m_titleLabel);
-  m_announcerLabel = recommendSelectLabel(12, style::kTextGrey);
+  m_announcerLabel = recommendSelectLabel(style::kCaptionFontSize, style::kTextGrey);
   m_bgView->addSubview(m_announcerLabel);
 
   m_deleteButton = new ui::Button;
@@ -43,7 +43,7 @@ ZQLGRecommendSelectView::ZQLGRecommendSelectView(const QRectF& frame, QObject* p
   m_deleteButton->addTarget(this, ui::TouchUpInside, [this](ui::Control*) { deleteButtonClick(); });
   m_bgView->addSubview(m_deleteButton);
 
-  m_infoLabel = recommendSelectLabel(13, style::kTextGrey);
+  m_infoLabel = recommendSelectLabel(style::kFootnoteFontSize, style::kTextGrey);
   m_infoLabel->setText(QStringLiteral("请选择需要推荐的书籍或者节目"));
   m_bgView->addSubview(m_infoLabel);
 

@@ -15,6 +15,7 @@
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/ImageView.h"
 #include "social/ui/groups/ui/ZQLGComposerArt.h"
+#include "widgets/ui/ZQAppStyle.h"
 #include "widgets/ui/controls/ZQFullScreenImageView.h"
 
 namespace zq {
@@ -73,7 +74,7 @@ QString ZQSelectImageView::saveWithImage(const ui::Image& image) {
   const ui::Image fitted = scaleToSize(image, size);
   // A JPEG has no transparency: what is see-through shows white, not black.
   QImage pixels(fitted.pixels().size(), QImage::Format_RGB32);
-  pixels.fill(Qt::white);
+  pixels.fill(style::kWhite);
   {
     QPainter painter(&pixels);
     painter.drawImage(QPointF(0, 0), fitted.pixels());
