@@ -108,8 +108,9 @@ class BookInfoTabScreen : public BookInfoTabTest {
   // cover, not the placeholder.
   void savePicture(const QString& name) {
     EXPECT_TRUE(picturesArrived(*w.driver)) << name.toStdString();
-    if (vm->bookDetail() && !vm->bookDetail()->cover.isEmpty())
+    if (vm->bookDetail() && !vm->bookDetail()->cover.isEmpty()) {
       EXPECT_NE(screen->tableHeader()->cover()->image().name(), QStringLiteral("loading_cover")) << name.toStdString();
+    }
     EXPECT_FALSE(w.driver->savePng(outputDir() + "/reader-book", name).isEmpty());
   }
 
