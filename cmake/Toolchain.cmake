@@ -50,6 +50,18 @@ option(ZQ_SPLIT_DWARF "Keep debug information beside the objects (-gsplit-dwarf)
 if(ZQ_SPLIT_DWARF AND CMAKE_BUILD_TYPE MATCHES "^(Debug|RelWithDebInfo)$")
   add_compile_options(-gsplit-dwarf)
 endif()
+# How much debug information a debug build keeps. "lines" (-g1): function names and line
+# tables, what a backtrace, a failed test's stack and a profile need; gdb shows the call
+# stack and steps by line, but prints no local variables or types. Every compile is some
+# 15-20% cheaper and the precompiled headers smaller than with "full" (-g), which a
+# developer who debugs in the build folder sets once (-DZQ_DEBUG_INFO=full; ./test keeps
+# the folder's choice). The sanitizer builds keep full information for their reports.
+set(ZQ_DEBUG_INFO lines CACHE STRING "Debug information of a Debug build: lines (-g1) or full (-g)")
+set_property(CACHE ZQ_DEBUG_INFO PROPERTY STRINGS lines full)
+if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND ZQ_DEBUG_INFO STREQUAL "lines" AND NOT ZQ_ASAN AND NOT ZQ_TSAN)
+  # After the build type's -g, so this level is the one that counts.
+  add_compile_options(-g1)
+endif()
 # What stays in the programs (line tables, names) is compressed as well.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-Wl,--compress-debug-sections=zstd" ZQ_LINK_COMPRESS_ZSTD)

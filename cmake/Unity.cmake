@@ -14,7 +14,9 @@
 # folder. -DZQ_UNITY=OFF builds every file on its own (e.g. while editing one file).
 
 option(ZQ_UNITY "Compile the files of each folder in batches (unity build)" ON)
-set(ZQ_UNITY_BATCH 12 CACHE STRING "Most .cpp files in one unity batch")
+# 24 rather than 12: joining two batches of a folder saved a fifth of their compile time
+# (the precompiled header mapped and the shared templates instantiated once instead of twice).
+set(ZQ_UNITY_BATCH 24 CACHE STRING "Most .cpp files in one unity batch")
 
 # zq_unity(<target>)
 function(zq_unity target)

@@ -138,8 +138,9 @@ TEST(DatabaseConnection, LockedFileIsRetriedThenFails) {
   test::RawDb other(path);
   ASSERT_TRUE(other.exec(QStringLiteral("create table T (a); begin exclusive; insert into T values (1);")));
   ZQDatabase db(path);
-  ASSERT_TRUE(db.open());
+  // Set before the open, whose journal check meets the same lock.
   db.setBusyTimeoutMs(300);
+  ASSERT_TRUE(db.open());
   QElapsedTimer timer;
   timer.start();
   EXPECT_FALSE(db.executeUpdate(ZQStatement("insert into T values (2)")));

@@ -28,7 +28,6 @@ namespace zq {
 class ZQLaunchAd;
 
 class ZQOpenAdWindow : public ui::Window {
-  Q_OBJECT
  public:
   using EnterBlock = std::function<void(const std::shared_ptr<ZQLaunchAd>& ad)>;
 

@@ -14,7 +14,6 @@ class ImageView;
 namespace zq {
 
 class ZQGuideView : public ui::View {
-  Q_OBJECT
  public:
   // Shows the guide of `type` in `view` (the key window when null) unless it was
   // dismissed by touch before; it becomes the current guide (or none when the type

@@ -20,7 +20,6 @@ class ZQLaunchGuideWindowDelegate {
 };
 
 class ZQLaunchGuideWindow : public ui::Window {
-  Q_OBJECT
  public:
   // The window, made once per process (4 pages after a fresh install, else 3).
   static ZQLaunchGuideWindow* shareInstance();

@@ -18,7 +18,6 @@ class ZQTabbarItem;
 class ZQTabbarPlayItem;
 
 class ZQTabbar : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQTabbar(const QRectF& frame, QObject* parent = nullptr);
 

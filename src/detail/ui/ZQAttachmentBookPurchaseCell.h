@@ -14,7 +14,6 @@ class Label;
 namespace zq {
 
 class ZQAttachmentBookPurchaseCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   explicit ZQAttachmentBookPurchaseCell(Style style = Style::Default, const QString& reuseIdentifier = QString(),
                                         QObject* parent = nullptr);

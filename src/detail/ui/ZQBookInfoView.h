@@ -19,7 +19,6 @@ class ZQBookDetail;
 class ZQStarsView;
 
 class ZQBookInfoView : public ui::View {
-  Q_OBJECT
  public:
   enum MarkKind { MarkBoutique = 0, MarkVIP = 1, MarkNone = 2 };
 

@@ -43,13 +43,11 @@ class ZQChooseAreaDataSource {
 // The panel: controls that reach beyond its bounds still receive touches (the same hit
 // test as the download range panel).
 class ZQWrapper : public ZQDownloadOptionView {
-  Q_OBJECT
  public:
   using ZQDownloadOptionView::ZQDownloadOptionView;
 };
 
 class ZQChooseArea : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kPanelTop = 142;
   static constexpr double kPanelTopLarge = 152;

@@ -18,7 +18,6 @@ namespace zq {
 class ZQProgramme;
 
 class ZQProgrammeInfoView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kHeight = 120;
 

@@ -13,7 +13,6 @@ class Button;
 namespace zq {
 
 class ZQBatchDeleteConfirmV : public ui::View {
-  Q_OBJECT
  public:
   using ConfirmBlock = std::function<void(bool cancelled)>;
   static constexpr double kBarHeight = 54;

@@ -18,7 +18,6 @@ namespace zq {
 
 // The chooser's panel: controls that reach beyond its bounds still receive touches.
 class ZQDownloadOptionView : public ui::View {
-  Q_OBJECT
  public:
   using ui::View::View;
   // Subviews from the topmost down, each asked with the point in its own coordinates;
@@ -27,7 +26,6 @@ class ZQDownloadOptionView : public ui::View {
 };
 
 class ZQBatchDownloadView : public ui::View {
-  Q_OBJECT
  public:
   // Bits of the edit state given at creation.
   enum EditState : int { EditFirst = 1, EditLast = 2, DownloadEnabled = 4 };

@@ -18,7 +18,6 @@ class ZQDownloadedListView : public ui::View,
                              public ui::TableViewDataSource,
                              public ui::TableViewDelegate,
                              public ZQBooklistCellDeletionDelegate {
-  Q_OBJECT
  public:
   static constexpr double kRowHeight = 76;
 

@@ -31,7 +31,6 @@ class ZQDownloadingListView : public ui::View,
                               public ui::TableViewDelegate,
                               public ZQCellDownloadDelegate,
                               public ZQNewDownloadManagerDelegate {
-  Q_OBJECT
  public:
   static constexpr double kRowHeight = 60;
   static constexpr double kBarHeight = 54;

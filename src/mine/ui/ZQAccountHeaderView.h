@@ -21,7 +21,6 @@ class ZQSignButton;
 class ZQUser;
 
 class ZQAccountHeaderView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kHeight = 190;
   enum CounterTag { kDynamicTag = 101, kAttentionTag = 102, kFansTag = 103, kMessageTag = 104 };

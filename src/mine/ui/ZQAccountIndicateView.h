@@ -13,7 +13,6 @@ class ImageView;
 namespace zq {
 
 class ZQAccountIndicateView : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQAccountIndicateView(const QRectF& frame, QObject* parent = nullptr);
 

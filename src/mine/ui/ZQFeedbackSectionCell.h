@@ -13,7 +13,6 @@ namespace zq {
 class ZQSelectButton;
 
 class ZQFeedbackSectionCell : public ui::TableViewCell, public ui::TextFieldDelegate {
-  Q_OBJECT
  public:
   static constexpr int kMaxChapterLength = 20;
   static constexpr double kHeight = 47;

@@ -11,7 +11,6 @@ class Label;
 namespace zq {
 
 class ZQMyStandingTopView : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQMyStandingTopView(const QRectF& frame, QObject* parent = nullptr);
 

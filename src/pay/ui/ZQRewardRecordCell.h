@@ -83,7 +83,6 @@ class ZQRewardRecordCell : public ui::TableViewCell {
 
 // The row for lists of one work: no work name.
 class ZQRewardRecordEntityCell : public ZQRewardRecordCell {
-  Q_OBJECT
  public:
   ZQRewardRecordEntityCell(Style style, const QString& reuseIdentifier)
       : ZQRewardRecordCell(style, reuseIdentifier, kWithoutWorkName) {}

@@ -21,7 +21,6 @@ namespace zq {
 class ZQRewardUserListView : public ui::View,
                              public ui::CollectionViewDataSource,
                              public ui::CollectionViewDelegate {
-  Q_OBJECT
  public:
   static constexpr const char* kReuseId = "rewardUserListReuseID";
 

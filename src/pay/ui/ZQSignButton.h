@@ -7,7 +7,6 @@
 namespace zq {
 
 class ZQSignButton : public ui::Button {
-  Q_OBJECT
  public:
   explicit ZQSignButton(QObject* parent = nullptr);
 

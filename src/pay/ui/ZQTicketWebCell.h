@@ -10,7 +10,6 @@ class Label;
 namespace zq {
 
 class ZQTicketWebCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   explicit ZQTicketWebCell(const QString& reuseIdentifier = QStringLiteral("ticketWebCell"), QObject* parent = nullptr);
 

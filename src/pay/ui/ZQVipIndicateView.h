@@ -13,7 +13,6 @@ class ImageView;
 namespace zq {
 
 class ZQVipIndicateView : public ui::View {
-  Q_OBJECT
  public:
   using Block = std::function<void()>;
 

@@ -30,7 +30,6 @@ class ZQVipMemberCellDelegate {
 };
 
 class ZQVipMemberCell : public ui::TableViewCell, public ZQWebLinkViewDelegate {
-  Q_OBJECT
  public:
   enum CellType : qint64 { kUserCard = 1, kPackage = 2, kPrivileges = 3 };
 

@@ -25,7 +25,6 @@ class ZQWebLinkViewDelegate {
 };
 
 class ZQWebLinkView : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQWebLinkView(std::shared_ptr<ZQWebLinkViewModel> model, QObject* parent = nullptr);
 

@@ -30,7 +30,6 @@ class BannerAdDelegate {
 
 // A network's banner: a view of its own that loads and shows one ad at a time.
 class BannerAdView : public ui::View {
-  Q_OBJECT
  public:
   using ui::View::View;
   virtual QString network() const = 0;

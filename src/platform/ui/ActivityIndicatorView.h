@@ -5,7 +5,6 @@
 namespace zq::ui {
 
 class ActivityIndicatorView : public View {
-  Q_OBJECT
  public:
   enum class Style { WhiteLarge, White, Gray, GrayLarge };
   explicit ActivityIndicatorView(Style style = Style::White, QObject* parent = nullptr);

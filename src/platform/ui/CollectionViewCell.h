@@ -6,7 +6,6 @@
 namespace zq::ui {
 
 class CollectionReusableView : public View {
-  Q_OBJECT
  public:
   explicit CollectionReusableView(const QString& reuseIdentifier = QString(), QObject* parent = nullptr)
       : View(parent), m_reuseId(reuseIdentifier) {}

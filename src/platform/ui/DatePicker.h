@@ -10,7 +10,6 @@
 namespace zq::ui {
 
 class DatePicker : public Control {
-  Q_OBJECT
  public:
   enum class Mode { Date, Time, DateAndTime };
   explicit DatePicker(QObject* parent = nullptr);

@@ -18,7 +18,6 @@ class BarButtonItem;
 class Label;
 
 class NavigationBar : public View {
-  Q_OBJECT
  public:
   static constexpr double kHeight = 44;
   static constexpr double kItemSpacing = 8;

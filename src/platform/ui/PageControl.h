@@ -8,7 +8,6 @@
 namespace zq::ui {
 
 class PageControl : public Control {
-  Q_OBJECT
  public:
   explicit PageControl(QObject* parent = nullptr);
   int numberOfPages() const { return m_pages; }

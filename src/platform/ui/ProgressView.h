@@ -5,7 +5,6 @@
 namespace zq::ui {
 
 class ProgressView : public View {
-  Q_OBJECT
  public:
   explicit ProgressView(QObject* parent = nullptr);
   double progress() const { return m_progress; }

@@ -9,7 +9,6 @@
 namespace zq::ui {
 
 class Responder : public QObject {
-  Q_OBJECT
  public:
   explicit Responder(QObject* parent = nullptr) : QObject(parent) {}
 

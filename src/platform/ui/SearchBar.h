@@ -28,7 +28,6 @@ class SearchBarDelegate {
 };
 
 class SearchBar : public View, private TextFieldDelegate {
-  Q_OBJECT
  public:
   explicit SearchBar(QObject* parent = nullptr);
 

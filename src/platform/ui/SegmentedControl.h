@@ -10,7 +10,6 @@
 namespace zq::ui {
 
 class SegmentedControl : public Control {
-  Q_OBJECT
  public:
   static constexpr int kNoSegment = -1;
   explicit SegmentedControl(const QStringList& titles = {}, QObject* parent = nullptr);

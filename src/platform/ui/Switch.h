@@ -6,7 +6,6 @@
 namespace zq::ui {
 
 class Switch : public Control {
-  Q_OBJECT
  public:
   explicit Switch(QObject* parent = nullptr);
   bool isOn() const { return m_on; }

@@ -14,7 +14,6 @@ namespace zq::ui {
 class NavigationController;
 
 class TabBar : public View {
-  Q_OBJECT
  public:
   static constexpr double kHeight = 49;
   explicit TabBar(QObject* parent = nullptr);

@@ -11,7 +11,6 @@
 namespace zq::ui {
 
 class TableViewIndex : public View {
-  Q_OBJECT
  public:
   static constexpr double kMinimumWidth = 15;
   static constexpr double kMaximumEntryHeight = 15;

@@ -26,7 +26,6 @@ class TextField;
 class TextView;
 
 class WindowHost : public QWidget {
-  Q_OBJECT
  public:
   explicit WindowHost(QWidget* parent = nullptr);
   ~WindowHost() override;

@@ -61,7 +61,6 @@ class WebViewDelegate {
 using ScriptHandler = std::function<void(const QVariantList& arguments)>;
 
 class WebView : public ui::View {
-  Q_OBJECT
  public:
   using Factory = std::function<WebView*(const QRectF& frame)>;
   // A new web view: the real one, or what the installed factory makes.

@@ -10,7 +10,6 @@ class ImageView;
 namespace zq {
 
 class ZQLoadingPlayButton : public ui::View {
-  Q_OBJECT
  public:
   static constexpr const char* kRotateKey = "cycleRotateAniamtion";
 

@@ -11,7 +11,6 @@ namespace zq {
 class ZQLoadingPlayButton;
 
 class ZQPlayControlBar : public ZQPlayControlBaseBar {
-  Q_OBJECT
  public:
   // The only way to build the bar.
   explicit ZQPlayControlBar(const QRectF& frame, QObject* parent = nullptr);

@@ -31,7 +31,6 @@ class ZQPlayControlBaseBarDelegate {
 };
 
 class ZQPlayControlBaseBar : public ui::View {
-  Q_OBJECT
  public:
   // Button tags, naming the action each button reports.
   enum Tag { PlayTag = 1, PrevTag = 2, NextTag = 3, SeekForwardTag = 4, SeekBackwardTag = 5 };

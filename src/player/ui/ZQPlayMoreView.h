@@ -40,7 +40,6 @@ class ZQPlayMoreViewDelegate {
 };
 
 class ZQPlayMoreView : public ui::View {
-  Q_OBJECT
  public:
   enum Tag { PlayModeTag = 1, AnnouncerTag = 2, CorrectWrongTag = 3, DetailTag = 4, VolumeUpTag = 5, VolumeDownTag = 6 };
 

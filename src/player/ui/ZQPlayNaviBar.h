@@ -15,7 +15,6 @@ namespace zq {
 class ZQScrollTitle;
 
 class ZQPlayNaviBar : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQPlayNaviBar(const QRectF& frame = QRectF(), QObject* parent = nullptr);
 

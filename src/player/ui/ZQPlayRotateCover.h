@@ -16,7 +16,6 @@ class ShapeLayer;
 namespace zq {
 
 class ZQPlayRotateCover : public ui::View {
-  Q_OBJECT
  public:
   static constexpr const char* kRotateAnimationKey = "rotateAnimationAnimation";
   static constexpr double kSecondsPerTurn = 72;

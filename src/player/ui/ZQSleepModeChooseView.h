@@ -30,7 +30,6 @@ class ZQSleepModeChooseViewDelegate {
 };
 
 class ZQSleepModeChooseView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr int kTimeType = 1;
   static constexpr int kSectionType = 2;

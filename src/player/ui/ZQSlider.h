@@ -10,7 +10,6 @@ namespace zq {
 
 // Paints its picture at the picture's own size, centred on whole points.
 class THThumbView : public ui::View {
-  Q_OBJECT
  public:
   explicit THThumbView(const QRectF& frame = QRectF(), QObject* parent = nullptr);
   ui::Image drawImage() const { return m_drawImage; }
@@ -22,7 +21,6 @@ class THThumbView : public ui::View {
 };
 
 class ZQSlider : public ui::Control {
-  Q_OBJECT
  public:
   // The height of `frame` fixes the thumb's size (a square of that side).
   explicit ZQSlider(const QRectF& frame = QRectF(), QObject* parent = nullptr);

@@ -17,7 +17,6 @@ class Layer;
 namespace zq {
 
 class ZQTabbarPlayItem : public ui::View {
-  Q_OBJECT
  public:
   static constexpr const char* kRotateAnimationKey = "rotateAnimationAnimation";
 

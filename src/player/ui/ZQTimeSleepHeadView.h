@@ -15,7 +15,6 @@ namespace zq {
 class ZQSwitch;
 
 class ZQTimeSleepHeadView : public ui::View {
-  Q_OBJECT
  public:
   using SwitchBlock = std::function<void(bool on)>;
   ZQTimeSleepHeadView(const QRectF& frame, SwitchBlock block, QObject* parent = nullptr);

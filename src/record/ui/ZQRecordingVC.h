@@ -25,7 +25,6 @@ class ZQShareBar;
 
 // The circular progress of a playback.
 class ZQRecordProgressRing : public ui::View {
-  Q_OBJECT
  public:
   using ui::View::View;
   double percentage() const { return m_percentage; }

@@ -10,7 +10,6 @@ class ImageView;
 namespace zq {
 
 class ZQRecordingVolumeView : public ui::View {
-  Q_OBJECT
  public:
   ZQRecordingVolumeView(const QRectF& frame, const QString& bottomImage, const QString& maskImage,
                         QObject* parent = nullptr);

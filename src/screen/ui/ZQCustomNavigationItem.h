@@ -11,7 +11,6 @@
 namespace zq {
 
 class ZQCustomNavigationItem : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQCustomNavigationItem(const QRectF& frame, QObject* parent = nullptr);
   // (0, 0, screen width, 64) with `title`.

@@ -6,7 +6,6 @@
 namespace zq {
 
 class ZQSearchBar : public ui::SearchBar {
-  Q_OBJECT
  public:
   static const QColor& placeholderColour();
   explicit ZQSearchBar(QObject* parent = nullptr);

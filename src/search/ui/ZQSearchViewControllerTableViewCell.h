@@ -16,7 +16,6 @@ class ZQSearchViewControllerTableViewCellDelegate {
 };
 
 class ZQSearchViewControllerTableViewCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   // Type 0: 14-point buttons (20 on a pad), 1: 15 (20), 2: 13 (18).
   ZQSearchViewControllerTableViewCell(Style style, const QString& reuseIdentifier, qint64 type = 0,

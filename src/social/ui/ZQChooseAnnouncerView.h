@@ -18,7 +18,6 @@ class ZQAnnouncer;
 class ZQAnnouncerView;
 
 class ZQChooseAnnouncerView : public ui::View {
-  Q_OBJECT
  public:
   using EnterBlock = std::function<void(const ZQList<ZQAnnouncer>& chosen)>;
   static constexpr int kBadgeCount = 12, kFirstBadgeTag = 1000;

@@ -22,7 +22,6 @@ class ZQCommentActionsViewDelegate {
 };
 
 class ZQCommentActionsView : public ZQPopoverButtonBar {
-  Q_OBJECT
  public:
   enum Tag { kReplyTag = 0, kInformTag = 1, kDeleteTag = 2 };
   // `frame` in the key window's coordinates.

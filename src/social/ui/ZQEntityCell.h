@@ -19,7 +19,6 @@ class ZQListenCollection;
 class ZQRTagView;
 
 class ZQEntityCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   static constexpr double kRowHeight = 70;
   static constexpr double kTagRoom = 33;

@@ -11,7 +11,6 @@ class Label;
 namespace zq {
 
 class ZQHeadWriteCommentCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   explicit ZQHeadWriteCommentCell(Style style = Style::Default, const QString& reuseIdentifier = QString(),
                                   QObject* parent = nullptr);

@@ -13,7 +13,6 @@ namespace zq {
 class ZQListenCollectionDetail;
 
 class ZQListenCollectionCommentHeadView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kHeight = 110;
   explicit ZQListenCollectionCommentHeadView(QObject* parent = nullptr);

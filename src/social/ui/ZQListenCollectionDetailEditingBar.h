@@ -12,7 +12,6 @@ class Button;
 namespace zq {
 
 class ZQListenCollectionDetailEditingBar : public ui::View {
-  Q_OBJECT
  public:
   enum Tag { DeleteTag = 109, MoveTag = 110, DoneTag = 111 };
   static constexpr double kHeight = 54;

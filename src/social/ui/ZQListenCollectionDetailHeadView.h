@@ -23,7 +23,6 @@ class ZQListenCollection;
 class ZQListenCollectionDetail;
 
 class ZQListenCollectionDetailHeadView : public ui::View {
-  Q_OBJECT
  public:
   // The head's height on the screen: the band's bottom edge.
   static constexpr double kHeight = 174;

@@ -11,7 +11,6 @@ class Label;
 namespace zq {
 
 class ZQListenCollectionListCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   explicit ZQListenCollectionListCell(Style style = Style::Default, const QString& reuseIdentifier = QString(),
                                       QObject* parent = nullptr);

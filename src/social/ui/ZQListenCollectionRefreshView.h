@@ -10,7 +10,6 @@ class ImageView;
 namespace zq {
 
 class ZQListenCollectionRefreshView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr const char* kRotateKey = "rotateAnimationAnimation";
   explicit ZQListenCollectionRefreshView(const QRectF& frame, QObject* parent = nullptr);

@@ -13,7 +13,6 @@ class ViewController;
 }  // namespace ui
 
 class ZQMessageEntryView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kHeight = 96;
   // `screen` pushes what the buttons open.

@@ -11,7 +11,6 @@ namespace zq {
 
 class ZQListenCollection;
 class ZQRecommendFolderCell : public ZQRecommendTileGridCell {
-  Q_OBJECT
  public:
   explicit ZQRecommendFolderCell(Style style = Style::Default, const QString& reuseIdentifier = QString(),
                                  QObject* parent = nullptr);

@@ -12,7 +12,6 @@ class Label;
 namespace zq {
 
 class ZQRecommendGroupItem : public ui::View {
-  Q_OBJECT
  public:
   // The part of the tile under the square cover.
   static constexpr double kTitleHeight = 47;

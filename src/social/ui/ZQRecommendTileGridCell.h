@@ -12,7 +12,6 @@ namespace zq {
 class ZQRecommendGroupItem;
 
 class ZQRecommendTileGridCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   static constexpr int kTileCount = 6;
   static constexpr int kFirstTag = 100;

@@ -19,7 +19,6 @@ namespace zq {
 
 // A toggle whose every change of `selected` is reported (the bar follows both toggles).
 class ZQShareToggleButton : public ui::Button {
-  Q_OBJECT
  public:
   using SelectedObserver = std::function<void(bool selected)>;
   using ui::Button::Button;
@@ -31,7 +30,6 @@ class ZQShareToggleButton : public ui::Button {
 };
 
 class ZQShareBar : public ui::View, public ui::TextViewDelegate {
-  Q_OBJECT
  public:
   static constexpr qint64 kTencentBit = 1;
   static constexpr qint64 kSinaBit = 2;

@@ -19,7 +19,6 @@ class TapGestureRecognizer;
 namespace zq {
 
 class ZQShareMenu : public ui::View, public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
-  Q_OBJECT
  public:
   explicit ZQShareMenu(const QRectF& frame = QRectF(), QObject* parent = nullptr);
 

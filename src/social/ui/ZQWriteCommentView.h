@@ -26,7 +26,6 @@ struct Notification;
 // The composer's panel: a touch that begins on it (not on its text box) becomes a star
 // count, ceil((x − 60) / 40), and goes no further.
 class ZQWriteCommentViewBG : public ui::View {
-  Q_OBJECT
  public:
   using ui::View::View;
   std::function<void(qint64 count)> starCountChanged;

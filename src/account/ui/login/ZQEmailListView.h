@@ -26,7 +26,6 @@ class ZQEmailListView : public ui::View,
                         public ui::TableViewDataSource,
                         public ui::TableViewDelegate,
                         public ui::TextFieldDelegate {
-  Q_OBJECT
  public:
   static constexpr double kRowHeight = 45;
   // The mail domains offered, in display order.

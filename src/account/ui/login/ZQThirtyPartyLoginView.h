@@ -14,7 +14,6 @@ class Label;
 }  // namespace ui
 
 class ZQThirtyPartyLoginView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr int kButtonTagBase = 2820;
   static constexpr double kButtonSize = 59;

@@ -25,7 +25,6 @@ class ZQPasswordProtectSectionViewDelegate {
 };
 
 class ZQPasswordProtectSectionView : public ui::View, public ui::TextFieldDelegate {
-  Q_OBJECT
  public:
   // The round button's turn while a list opens or closes.
   static constexpr double kTurnDuration = 0.8;

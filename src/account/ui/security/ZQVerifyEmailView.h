@@ -20,7 +20,6 @@ class ZQVerifyEmailViewDelegate {
 };
 
 class ZQVerifyEmailView : public ui::View, public ui::TextFieldDelegate {
-  Q_OBJECT
  public:
   static constexpr int kMaxCodeLength = 8;
   static constexpr double kHeight = 238;

@@ -44,14 +44,12 @@ class QKFeedbackTableViewCell : public ui::TableViewCell {
 };
 
 class QKFeedbackTableViewCellLeft : public QKFeedbackTableViewCell {
-  Q_OBJECT
  public:
   explicit QKFeedbackTableViewCellLeft(const QString& reuseIdentifier, QObject* parent = nullptr)
       : QKFeedbackTableViewCell(true, reuseIdentifier, parent) {}
 };
 
 class QKFeedbackTableViewCellRight : public QKFeedbackTableViewCell {
-  Q_OBJECT
  public:
   explicit QKFeedbackTableViewCellRight(const QString& reuseIdentifier, QObject* parent = nullptr)
       : QKFeedbackTableViewCell(false, reuseIdentifier, parent) {}

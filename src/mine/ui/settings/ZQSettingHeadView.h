@@ -26,7 +26,6 @@ class ZQSettingHeadViewDelegate {
 };
 
 class ZQSettingHeadView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kHeight = 84;
   explicit ZQSettingHeadView(const QRectF& frame, QObject* parent = nullptr);

@@ -19,7 +19,6 @@ class ZQSettingItemCellDelegate {
 };
 
 class ZQSettingItemCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   ZQSettingItemCell(Style style, const QString& reuseIdentifier, QObject* parent = nullptr);
 

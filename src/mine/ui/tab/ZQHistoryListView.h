@@ -24,7 +24,6 @@ class ZQHistoryListView : public ui::View,
                           public ui::TableViewDataSource,
                           public ui::TableViewDelegate,
                           public ZQBooklistCellDeletionDelegate {
-  Q_OBJECT
  public:
   static constexpr qint64 kRecordCount = 50;
   static constexpr double kRowHeight = 76;

@@ -32,7 +32,6 @@ class ZQMineHeadViewDelegate {
 };
 
 class ZQMineHeadView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kBackgroundBottom = 190;
   static constexpr double kOtherHeadHeight = 252;

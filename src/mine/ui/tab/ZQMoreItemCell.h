@@ -11,7 +11,6 @@ class Label;
 }  // namespace ui
 
 class ZQMoreItemCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   ZQMoreItemCell(Style style, const QString& reuseIdentifier, QObject* parent = nullptr);
 

@@ -16,7 +16,6 @@ class Label;
 class ZQRTagView;
 
 class ZQRAuthorCoverName : public ui::View, public ZQRReactiveView<ZQRAuthorCoverNameVM> {
-  Q_OBJECT
  public:
   explicit ZQRAuthorCoverName(const QRectF& frame = QRectF(), QObject* parent = nullptr);
 

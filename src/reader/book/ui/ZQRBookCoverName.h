@@ -17,7 +17,6 @@ class LayoutConstraint;
 }  // namespace ui
 
 class ZQRBookCoverName : public ui::View, public ZQRReactiveView<ZQRBookCoverNameVM> {
-  Q_OBJECT
  public:
   explicit ZQRBookCoverName(QObject* parent = nullptr);
   // The view as the grid's cells load it: built, then finished once (awakeFromNib).

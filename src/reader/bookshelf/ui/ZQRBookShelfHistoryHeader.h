@@ -39,7 +39,6 @@ class ZQRBookShelfHistoryHeaderDelegate {
 
 // One cover of the strip.
 class ZQRBookShelfHistoryItemView : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQRBookShelfHistoryItemView(QObject* parent = nullptr);
   const ZQRBookShelfHistoryItemVMPtr& itemViewModel() const { return m_itemViewModel; }
@@ -60,7 +59,6 @@ class ZQRBookShelfHistoryItemView : public ui::View {
 
 // A switch button that draws a grey capsule behind its title while selected.
 class ZQRSectionHeaderSelectedButton : public ui::Button {
-  Q_OBJECT
  public:
   explicit ZQRSectionHeaderSelectedButton(QObject* parent = nullptr);
   ui::View* bgView() const { return m_bgView; }

@@ -19,7 +19,6 @@ namespace zq {
 // A ring stroked clockwise from twelve o'clock over a fraction of a full circle, over a
 // background circle, with a line width and a progress colour.
 class ZQRDownloadProgressRing : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQRDownloadProgressRing(QObject* parent = nullptr);
   double percentage() const { return m_percentage; }
@@ -39,7 +38,6 @@ class ZQRDownloadProgressRing : public ui::View {
 };
 
 class ZQRDownloadButton : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQRDownloadButton(const QRectF& frame = QRectF(), QObject* parent = nullptr);
 

@@ -11,7 +11,6 @@ class Button;
 namespace zq {
 
 class ZQREditView : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQREditView(const QRectF& frame = QRectF(), QObject* parent = nullptr);
 

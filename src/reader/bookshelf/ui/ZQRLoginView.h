@@ -11,7 +11,6 @@ class Label;
 namespace zq {
 
 class ZQRLoginView : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQRLoginView(const QRectF& frame = QRectF(), QObject* parent = nullptr);
   ui::Label* infoLabel() const { return m_infoLabel; }

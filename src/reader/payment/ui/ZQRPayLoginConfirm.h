@@ -13,7 +13,6 @@ class Label;
 namespace zq {
 
 class ZQRPayLoginConfirm : public ui::View {
-  Q_OBJECT
  public:
   // The height its owner gives it.
   static constexpr double kHeight = 280;

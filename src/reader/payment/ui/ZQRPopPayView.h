@@ -32,7 +32,6 @@ class ZQRLoadingView;
 class ZQRPopPayViewModel;
 
 class ZQRPopPayView : public ui::View, public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
-  Q_OBJECT
  public:
   static constexpr double kWholeBookHeight = 282;
   static constexpr double kChapterHeight = 282 + 102 + 20;

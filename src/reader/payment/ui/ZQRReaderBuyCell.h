@@ -22,7 +22,6 @@ class CTDisplayView;
 class ZQRChapterDataHolder;
 
 class ZQRReaderBuyCell : public ui::CollectionViewCell {
-  Q_OBJECT
  public:
   explicit ZQRReaderBuyCell(const QRectF& frame = QRectF(), QObject* parent = nullptr);
 

@@ -14,7 +14,6 @@
 namespace zq {
 
 class CTDisplayView : public ui::View {
-  Q_OBJECT
  public:
   explicit CTDisplayView(const QRectF& frame = QRectF(), QObject* parent = nullptr);
 

@@ -16,7 +16,6 @@ class Label;
 namespace zq {
 
 class ZQRReadBottomToolBar : public ui::View {
-  Q_OBJECT
  public:
   enum Item { Catalogue = 0, Night = 1, Style = 2, Comment = 3, Purse = 4 };
   static constexpr double kHeight = 56;

@@ -17,7 +17,6 @@ class Switch;
 namespace zq {
 
 class ZQRReadStyleSettingView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kHeight = 196;
   explicit ZQRReadStyleSettingView(const QRectF& frame = QRectF(), QObject* parent = nullptr);

@@ -44,7 +44,6 @@ class ZQRReaderPromptCellDelegate {
 };
 
 class ZQRReaderPromptCell : public ui::CollectionViewCell {
-  Q_OBJECT
  public:
   explicit ZQRReaderPromptCell(const QRectF& frame = QRectF(), QObject* parent = nullptr);
   ~ZQRReaderPromptCell() override;

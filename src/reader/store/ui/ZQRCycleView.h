@@ -7,7 +7,6 @@
 namespace zq {
 
 class ZQRCycleView : public XLCycleScrollView {
-  Q_OBJECT
  public:
   static constexpr double kDotsLeft = 20, kDotsBottom = 14;
   using XLCycleScrollView::XLCycleScrollView;

@@ -15,7 +15,6 @@ namespace zq {
 class ZQRSelectButton;
 
 class ZQRFilterSelectView : public ui::View {
-  Q_OBJECT
  public:
   ZQRFilterSelectView(const QStringList& titles, const QSizeF& maxSize, QObject* parent = nullptr);
   static ZQRFilterSelectView* initWithTitles(const QStringList& titles, const QSizeF& maxSize) {

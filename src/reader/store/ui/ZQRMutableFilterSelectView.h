@@ -16,7 +16,6 @@ namespace zq {
 class ZQRFilterSelectView;
 
 class ZQRMutableFilterSelectView : public ui::View {
-  Q_OBJECT
  public:
   ZQRMutableFilterSelectView(const QList<QStringList>& titles, const QSizeF& maxSize, QObject* parent = nullptr);
 

@@ -6,7 +6,6 @@
 namespace zq {
 
 class ZQRSelectButton : public ui::Button {
-  Q_OBJECT
  public:
   explicit ZQRSelectButton(const QString& title, QObject* parent = nullptr);
   static ZQRSelectButton* initWithTitle(const QString& title) { return new ZQRSelectButton(title); }

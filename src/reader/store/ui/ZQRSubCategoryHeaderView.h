@@ -12,7 +12,6 @@ class Label;
 }  // namespace ui
 
 class ZQRSubCategoryHeaderView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kTitleArrowSpace = 10;
 

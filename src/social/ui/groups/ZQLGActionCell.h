@@ -27,7 +27,6 @@ class ZQLGActionCellDelegate {
 };
 
 class ZQLGActionCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   static constexpr const char* kListIdentifier = "lgActionCellForList";
   static constexpr const char* kLikeAnimationKey = "LikeButtonAnimationKey";

@@ -10,7 +10,6 @@
 namespace zq {
 
 class ZQLGButtonCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   explicit ZQLGButtonCell(Style style = Style::Default, const QString& reuseIdentifier = QString(),
                           QObject* parent = nullptr);

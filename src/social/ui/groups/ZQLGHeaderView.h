@@ -20,7 +20,6 @@ class ZQLGJoinButton;
 class ZQListenerGroupDetail;
 
 class ZQLGHeaderView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kVisibleHeight = 192;
   static constexpr double kRefreshPull = 40;

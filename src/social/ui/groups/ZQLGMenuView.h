@@ -21,7 +21,6 @@ class ZQLGMenuViewDelegate {
 };
 
 class ZQLGMenuView : public ZQPopoverButtonBar {
-  Q_OBJECT
  public:
   // `items` holds 1 to 3 titles (an empty list shows no button).
   ZQLGMenuView(const QRectF& frame, const QStringList& items, qint64 direction, Click clickComplete,

@@ -6,7 +6,6 @@
 namespace zq {
 
 class ZQLGRectButton : public ui::Button {
-  Q_OBJECT
  public:
   explicit ZQLGRectButton(QObject* parent = nullptr);
   void setSelected(bool selected) override;

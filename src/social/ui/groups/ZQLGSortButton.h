@@ -6,7 +6,6 @@
 namespace zq {
 
 class ZQLGSortButton : public ui::Button {
-  Q_OBJECT
  public:
   explicit ZQLGSortButton(const QRectF& frame = QRectF(), QObject* parent = nullptr);
   void setSelected(bool selected) override;

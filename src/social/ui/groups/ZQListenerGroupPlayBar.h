@@ -28,7 +28,6 @@ class ZQListenerGroupPlayBarDelegate {
 };
 
 class ZQListenerGroupPlayBar : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kHeight = 46;
   explicit ZQListenerGroupPlayBar(const QRectF& frame, QObject* parent = nullptr);

@@ -15,7 +15,6 @@ class Button;
 namespace zq {
 
 class ZQListenerGroupPostView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr int kFirstTag = 878;
   explicit ZQListenerGroupPostView(const QRectF& frame, QObject* parent = nullptr);

@@ -16,7 +16,6 @@ class ZQEntityGroupViewDelegate {
 };
 
 class ZQEntityGroupView : public ui::View, public ZQEntitySquareViewDelegate {
-  Q_OBJECT
  public:
   static constexpr int kSquares = 6;
   // The square in row `row`, column `column`, for a screen `screenWidth` wide.

@@ -24,7 +24,6 @@ class ZQEntitySquareViewDelegate {
 };
 
 class ZQEntitySquareView : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQEntitySquareView(const QRectF& frame, QObject* parent = nullptr);
 

@@ -9,7 +9,6 @@
 namespace zq {
 
 class ZQAnimatedCollectionView : public ZQCollectionView {
-  Q_OBJECT
  public:
   explicit ZQAnimatedCollectionView(const QRectF& frame, QObject* parent = nullptr);
 

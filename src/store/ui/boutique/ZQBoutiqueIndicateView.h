@@ -15,7 +15,6 @@ class LayoutConstraint;
 namespace zq {
 
 class ZQBoutiqueIndicateView : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQBoutiqueIndicateView(const QRectF& frame, QObject* parent = nullptr);
 

@@ -23,7 +23,6 @@ class ViewController;
 namespace zq {
 
 class ZQBoutiqueIntroduceView : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQBoutiqueIntroduceView(const QRectF& frame, QObject* parent = nullptr);
 

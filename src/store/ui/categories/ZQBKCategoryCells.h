@@ -77,7 +77,6 @@ class ZQBKCategoryDoubleColCellDelegate {
 };
 
 class ZQBKCategoryDoubleColCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   explicit ZQBKCategoryDoubleColCell(Style style = Style::Default, const QString& reuseIdentifier = QString(),
                                      QObject* parent = nullptr);
@@ -127,7 +126,6 @@ class ZQBKCategoryDoubleColCell : public ui::TableViewCell {
 };
 
 class ZQBKCategorySeparatorCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   explicit ZQBKCategorySeparatorCell(Style style = Style::Default, const QString& reuseIdentifier = QString(),
                                      QObject* parent = nullptr);

@@ -11,7 +11,6 @@ class Label;
 namespace zq {
 
 class ZQCategoryGroupItemView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kSide = 85;
   explicit ZQCategoryGroupItemView(QObject* parent = nullptr);

@@ -10,7 +10,6 @@ namespace zq {
 class ZQCategoryGroupItemView;
 
 class ZQCategoryNotOpenCell : public ui::CollectionViewCell {
-  Q_OBJECT
  public:
   explicit ZQCategoryNotOpenCell(const QString& reuseIdentifier = QString(), QObject* parent = nullptr);
   ZQCategoryGroupItemView* itemView() const { return m_itemView; }

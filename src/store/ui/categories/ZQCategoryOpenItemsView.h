@@ -16,7 +16,6 @@ inline const QString kHotChannelSeenKey = QStringLiteral("NSUerDefaultsHot.key")
 
 // One grid button with its red mark.
 class ZQFullLabelButton : public ui::Button {
-  Q_OBJECT
  public:
   explicit ZQFullLabelButton(QObject* parent = nullptr);
 
@@ -36,7 +35,6 @@ class ZQFullLabelButton : public ui::Button {
 };
 
 class ZQCategoryOpenItemsView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr int kPoolSize = 50;
   enum : int { kSubCategoryTag = 100, kBlankTag = 1000, kToggleTag = 10000, kToggleRowTag = 20000 };

@@ -19,7 +19,6 @@ class ScrollView;
 }
 
 class ZQRadioCategoryView : public ui::View {
-  Q_OBJECT
  public:
   using BackBlock = std::function<void(const std::shared_ptr<ZQRadioCategory>& category)>;
   static constexpr int kTileCount = 8;

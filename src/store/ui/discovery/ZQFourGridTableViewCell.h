@@ -20,7 +20,6 @@ class ZQFourGridViewDelegate {
 };
 
 class ZQFourGridView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr int kFirstTag = 700;
 
@@ -54,7 +53,6 @@ class ZQFourGridTableViewCellDelegate {
 };
 
 class ZQFourGridTableViewCell : public ui::TableViewCell, public ZQFourGridViewDelegate {
-  Q_OBJECT
  public:
   explicit ZQFourGridTableViewCell(Style style = Style::Default, const QString& reuseIdentifier = QString(),
                                    QObject* parent = nullptr);

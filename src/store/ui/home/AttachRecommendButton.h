@@ -15,7 +15,6 @@ class Label;
 class ZQEntity;
 
 class AttachRecommendButton : public ui::View {
-  Q_OBJECT
  public:
   enum Style : qint64 { kStyleText = 0, kStyleIcon = 1, kStyleArrow = 2 };
 

@@ -23,7 +23,6 @@ class ZQAttachRecommendCellDelegate {
 };
 
 class ZQAttachRecommendCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   static constexpr double kHeight = 40;
   static constexpr int kLeftTag = 1000;

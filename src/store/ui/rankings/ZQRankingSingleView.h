@@ -26,7 +26,6 @@ class ZQRankingSingleViewDelegate {
 };
 
 class ZQRankingSingleView : public ui::View, public ui::TableViewDataSource, public ui::TableViewDelegate {
-  Q_OBJECT
  public:
   enum Option { kList = 0, kError = 1, kLoading = 2 };
 

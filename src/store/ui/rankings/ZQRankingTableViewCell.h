@@ -10,7 +10,6 @@ class ImageView;
 }
 
 class ZQRankingTableViewCell : public ZQBaseTableViewCell {
-  Q_OBJECT
  public:
   static constexpr double kImageSide = 28;
 

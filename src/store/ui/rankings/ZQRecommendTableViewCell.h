@@ -29,7 +29,6 @@ class ZQRecommendTableViewCellDelegate {
 };
 
 class ZQRecommendTableViewCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   explicit ZQRecommendTableViewCell(Style style = Style::Default, const QString& reuseIdentifier = QString(),
                                     QObject* parent = nullptr);

@@ -15,7 +15,6 @@ class Label;
 }  // namespace ui
 
 class ZQTopicListCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   static constexpr double kHeight = 200;
 

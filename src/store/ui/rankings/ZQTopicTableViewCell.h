@@ -15,7 +15,6 @@ class Label;
 }  // namespace ui
 
 class ZQTopicTableViewCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   explicit ZQTopicTableViewCell(Style style = Style::Default, const QString& reuseIdentifier = QString(),
                                 QObject* parent = nullptr);

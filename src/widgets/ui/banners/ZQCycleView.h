@@ -33,7 +33,6 @@ class ZQCycleViewDelegate {
 };
 
 class ZQCycleView : public ui::View, public XLCycleScrollViewDatasource, public XLCycleScrollViewDelegate {
-  Q_OBJECT
  public:
   using Entries = QList<std::shared_ptr<ZQEntity>>;
 

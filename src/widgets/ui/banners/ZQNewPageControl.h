@@ -12,7 +12,6 @@ class Label;
 namespace zq {
 
 class ZQNewPageControl : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQNewPageControl(const QRectF& frame, QObject* parent = nullptr);
 

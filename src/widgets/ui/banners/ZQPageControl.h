@@ -8,7 +8,6 @@
 namespace zq {
 
 class ZQPageControl : public ui::PageControl {
-  Q_OBJECT
  public:
   ZQPageControl(const QRectF& frame, const ui::Image& normalImage, const ui::Image& highlightImage,
                 QObject* parent = nullptr);

@@ -14,7 +14,6 @@ class LayerAnimation;
 namespace zq {
 
 class ZQPageControlDotGuideV : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQPageControlDotGuideV(const QRectF& frame, QObject* parent = nullptr);
 

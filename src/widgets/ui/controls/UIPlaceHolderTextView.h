@@ -11,7 +11,6 @@ class Label;
 namespace zq {
 
 class UIPlaceHolderTextView : public ui::TextView {
-  Q_OBJECT
  public:
   static constexpr int kPlaceholderTag = 999;
 

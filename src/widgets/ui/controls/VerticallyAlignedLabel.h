@@ -6,7 +6,6 @@
 namespace zq {
 
 class VerticallyAlignedLabel : public ui::Label {
-  Q_OBJECT
  public:
   enum : qint32 { VerticalAlignmentTop = 0, VerticalAlignmentMiddle = 1, VerticalAlignmentBottom = 2 };
   explicit VerticallyAlignedLabel(const QRectF& frame = QRectF(), QObject* parent = nullptr);

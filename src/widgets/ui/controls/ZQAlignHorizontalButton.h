@@ -8,7 +8,6 @@
 namespace zq {
 
 class ZQAlignHorizontalButton : public ui::Button {
-  Q_OBJECT
  public:
   explicit ZQAlignHorizontalButton(Type type = Type::Custom, QObject* parent = nullptr);
   static ZQAlignHorizontalButton* buttonWithType(Type type);

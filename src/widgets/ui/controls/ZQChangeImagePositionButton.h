@@ -7,7 +7,6 @@
 namespace zq {
 
 class ZQChangeImagePositionButton : public ui::Button {
-  Q_OBJECT
  public:
   explicit ZQChangeImagePositionButton(Type type = Type::Custom, QObject* parent = nullptr);
 

@@ -6,7 +6,6 @@
 namespace zq {
 
 class ZQCustomButton : public ui::Button {
-  Q_OBJECT
  public:
   explicit ZQCustomButton(QObject* parent = nullptr);
 

@@ -7,7 +7,6 @@
 namespace zq {
 
 class ZQDashLine : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQDashLine(const QRectF& frame = QRectF(), QObject* parent = nullptr);
 

@@ -11,7 +11,6 @@ class Label;
 namespace zq {
 
 class ZQPlaceholderTextView : public ui::View, public ui::TextViewDelegate {
-  Q_OBJECT
  public:
   // The text view takes `frame` as it is (origin included); the placeholder sits at
   // (10, 10), the view's width − 20 wide and 20 high.

@@ -16,7 +16,6 @@ class ZQPaintStyleKit {
 };
 
 class ZQProgressView : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQProgressView(const QRectF& frame = QRectF(), QObject* parent = nullptr);
 

@@ -10,7 +10,6 @@ class Label;
 namespace zq {
 
 class ZQRoundRectImageLabel : public ui::ImageView {
-  Q_OBJECT
  public:
   explicit ZQRoundRectImageLabel(const QRectF& frame, QObject* parent = nullptr);
   // The interface-file path: the title label comes from the same file as the view.

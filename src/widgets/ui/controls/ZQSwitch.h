@@ -9,7 +9,6 @@
 namespace zq {
 
 class ZQSwitch : public ui::Switch {
-  Q_OBJECT
  public:
   using ChangeHandler = std::function<void(bool on)>;
   explicit ZQSwitch(const QRectF& frame, ChangeHandler handler = {}, QObject* parent = nullptr);

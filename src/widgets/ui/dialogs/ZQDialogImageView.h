@@ -11,7 +11,6 @@ class Button;
 namespace zq {
 
 class ZQDialogImageView : public ui::ImageView {
-  Q_OBJECT
  public:
   explicit ZQDialogImageView(const QRectF& frame, QObject* parent = nullptr);
 

@@ -17,7 +17,6 @@ class Button;
 namespace zq {
 
 class ZQPopoverButtonBar : public ui::View {
-  Q_OBJECT
  public:
   using Click = std::function<void(qint64 tag)>;
 

@@ -13,7 +13,6 @@ class Button;
 namespace zq {
 
 class ZQActivityCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   static constexpr double kMargin = 9;
 

@@ -7,7 +7,6 @@
 namespace zq {
 
 class ZQBaseLineCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   static constexpr double kCodeLineLeftMargin = 14;
   // Marks the constructor of a row laid out by an interface file.

@@ -23,7 +23,6 @@ class ZQBaseTableViewCellDelegate {
 };
 
 class ZQBaseTableViewCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   static constexpr int kLeftButtonTag = 300;
   static constexpr int kRightButtonTag = 301;

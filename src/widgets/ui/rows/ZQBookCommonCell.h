@@ -17,7 +17,6 @@ namespace zq {
 class ZQBook;
 
 class ZQBookCommonCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   static constexpr double kDefaultLineLeftMargin = 10;
 

@@ -15,7 +15,6 @@ class Label;
 namespace zq {
 
 class ZQBooklistOneDetailCell : public ui::TableViewCell {
-  Q_OBJECT
  public:
   explicit ZQBooklistOneDetailCell(Style style = Style::Default, const QString& reuseIdentifier = QString(),
                                    qint64 displayType = 0, QObject* parent = nullptr);

@@ -13,7 +13,6 @@ class Label;
 namespace zq {
 
 class ZQRTagView : public ui::View {
-  Q_OBJECT
  public:
   enum : qint64 { TagTypeBoutique = 0, TagTypeRounded = 1, TagTypeBordered = 2, TagTypeVip = 3 };
 

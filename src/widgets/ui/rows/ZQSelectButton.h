@@ -6,7 +6,6 @@
 namespace zq {
 
 class ZQSelectButton : public ui::Button {
-  Q_OBJECT
  public:
   explicit ZQSelectButton(const QRectF& frame, QObject* parent = nullptr);
 };

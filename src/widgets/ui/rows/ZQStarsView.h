@@ -7,7 +7,6 @@
 namespace zq {
 
 class ZQStarsView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kStarWidth = 11, kStarHeight = 10;
 

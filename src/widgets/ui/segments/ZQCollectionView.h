@@ -7,7 +7,6 @@
 namespace zq {
 
 class ZQCollectionView : public ui::CollectionView {
-  Q_OBJECT
  public:
   explicit ZQCollectionView(const ui::CollectionViewFlowLayout& layout = {}, QObject* parent = nullptr)
       : ui::CollectionView(layout, parent) {}

@@ -19,7 +19,6 @@ class ZQLFGSegTabBarDelegate {
 };
 
 class ZQLFGSegTabBarButton : public ui::Button {
-  Q_OBJECT
  public:
   ZQLFGSegTabBarButton(const QRectF& frame, const QString& title, QObject* parent = nullptr);
 
@@ -37,7 +36,6 @@ class ZQLFGSegTabBarButton : public ui::Button {
 };
 
 class ZQLFGSegTabBar : public ui::View {
-  Q_OBJECT
  public:
   ZQLFGSegTabBar(const QRectF& frame, const QStringList& titles, QObject* parent = nullptr);
 

@@ -35,7 +35,6 @@ class ZQScrollSegmentViewDelegate {
 };
 
 class ZQScrollSegmentView : public ui::View, public ZQTrackableSegment {
-  Q_OBJECT
  public:
   static constexpr double kMoveDuration = 0.3;
   static constexpr double kExtraButtonWidth = 44;

@@ -14,7 +14,6 @@ class Label;
 namespace zq {
 
 class ZQScrollTitle : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kPauseSeconds = 3;
 

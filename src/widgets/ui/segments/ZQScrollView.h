@@ -8,7 +8,6 @@
 namespace zq {
 
 class ZQScrollView : public ui::ScrollView {
-  Q_OBJECT
  public:
   using ui::ScrollView::ScrollView;
   ui::View* hitTest(const QPointF& point, ui::TouchEvent* event) override;
@@ -17,7 +16,6 @@ class ZQScrollView : public ui::ScrollView {
 // The listen tab's container: the edge is kept free only on the first page, and a hidden,
 // non-interactive or nearly transparent scroll view takes no touch at all.
 class ZQSlideScrollView : public ui::ScrollView {
-  Q_OBJECT
  public:
   using ui::ScrollView::ScrollView;
   ui::View* hitTest(const QPointF& point, ui::TouchEvent* event) override;

@@ -55,7 +55,6 @@ class ZQSegmentBadgeButton : public ui::Button {
 };
 
 class ZQSegement : public ui::View, public ZQTrackableSegment {
-  Q_OBJECT
  public:
   static constexpr int kItemTagBase = 100;
 

@@ -15,7 +15,6 @@ class Label;
 namespace zq {
 
 class ZQSegementItem : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQSegementItem(QObject* parent = nullptr);
 

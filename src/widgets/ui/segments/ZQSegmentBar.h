@@ -40,7 +40,6 @@ class ZQSegmentBarDelegate {
 
 // The more button: a plain button that reads out what it does.
 class ZQSegmentBarMoreButton : public ui::Button {
-  Q_OBJECT
  public:
   explicit ZQSegmentBarMoreButton(QObject* parent = nullptr) : ui::Button(ui::Button::Type::Custom, parent) {}
   bool isAccessibilityElement() const override { return true; }
@@ -49,7 +48,6 @@ class ZQSegmentBarMoreButton : public ui::Button {
 };
 
 class ZQSegmentBar : public ui::View, public ZQTrackableSegment {
-  Q_OBJECT
  public:
   // A bare bar carrying its view tag.
   explicit ZQSegmentBar(const QRectF& frame, QObject* parent = nullptr);

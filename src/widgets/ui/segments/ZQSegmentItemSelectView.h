@@ -21,7 +21,6 @@ class ZQSegBarBaseChildVM;
 class ZQSegmentSelectButton;
 
 class ZQSegmentItemSelectView : public ui::View {
-  Q_OBJECT
  public:
   // Only the frame's y is used: the picker spans the screen's width and reaches down to
   // the bottom of the screen. Nothing is selected at first (index −1).

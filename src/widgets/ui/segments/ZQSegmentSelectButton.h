@@ -9,7 +9,6 @@
 namespace zq {
 
 class ZQSegmentSelectButton : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQSegmentSelectButton(QObject* parent = nullptr);
   explicit ZQSegmentSelectButton(const QRectF& frame, QObject* parent = nullptr);

@@ -15,7 +15,6 @@ class Label;
 namespace zq {
 
 class ZQTitleView : public ui::View {
-  Q_OBJECT
  public:
   enum ImagePosition { ImageLeft = 0, ImageRight = 1, ImageTop = 2, ImageOnly = 3 };
 

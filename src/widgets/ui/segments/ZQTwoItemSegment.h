@@ -22,7 +22,6 @@ class ZQTwoItemSegmentDelegate {
 };
 
 class ZQTwoItemSegment : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kItemWidth = 90;
   static constexpr double kMoveDuration = 0.25;

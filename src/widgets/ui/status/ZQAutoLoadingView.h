@@ -15,7 +15,6 @@ class Label;
 namespace zq {
 
 class ZQAutoLoadingView : public ui::View {
-  Q_OBJECT
  public:
   ZQAutoLoadingView(const QRectF& frame, ui::ScrollView* scrollView);
 

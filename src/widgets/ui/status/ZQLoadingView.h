@@ -10,7 +10,6 @@
 namespace zq {
 
 class ZQLoadingView : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQLoadingView(const QRectF& frame, QObject* parent = nullptr);
 

@@ -14,7 +14,6 @@ class Label;
 namespace zq {
 
 class ZQLoadingWaitingView : public ui::View {
-  Q_OBJECT
  public:
   // Builds the panel for `frame` and starts animating.
   explicit ZQLoadingWaitingView(const QRectF& frame, QObject* parent = nullptr);

@@ -18,7 +18,6 @@ class ZQRefreshViewDelegate {
 };
 
 class ZQRefreshBaseView : public ui::View {
-  Q_OBJECT
  public:
   using View::View;
 

@@ -21,7 +21,6 @@ class Label;
 namespace zq {
 
 class ZQRefreshFooter : public ui::View {
-  Q_OBJECT
  public:
   enum class State { Idle, Refreshing, NoMoreData };
   static constexpr double kHeight = 44;

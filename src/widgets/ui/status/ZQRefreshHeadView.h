@@ -6,7 +6,6 @@
 namespace zq {
 
 class ZQRefreshHeadView : public ZQRefreshBaseView {
-  Q_OBJECT
  public:
   using ZQRefreshBaseView::ZQRefreshBaseView;
   static ZQRefreshHeadView* head();

@@ -19,7 +19,6 @@ class Label;
 namespace zq {
 
 class ZQRefreshHeader : public ui::View {
-  Q_OBJECT
  public:
   enum class State { Idle, Pulling, Refreshing };
   static constexpr double kHeight = 54;

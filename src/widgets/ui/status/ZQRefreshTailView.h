@@ -6,7 +6,6 @@
 namespace zq {
 
 class ZQRefreshTailView : public ZQRefreshBaseView {
-  Q_OBJECT
  public:
   using ZQRefreshBaseView::ZQRefreshBaseView;
   static ZQRefreshTailView* tail();

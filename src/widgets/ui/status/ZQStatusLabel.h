@@ -7,7 +7,6 @@
 namespace zq {
 
 class ZQStatusLabel : public ui::Label {
-  Q_OBJECT
  public:
   using Label::Label;
   void drawRect(QPainter& painter, const QRectF& rect) override;

@@ -10,7 +10,6 @@ class ActivityIndicatorView;
 namespace zq {
 
 class ZQSubBaseView : public ui::View {
-  Q_OBJECT
  public:
   explicit ZQSubBaseView(const QRectF& frame, QObject* parent = nullptr);
 

@@ -13,7 +13,6 @@ namespace zq {
 class ZQEntity;
 
 class ZQRAlignButton : public ui::Button {
-  Q_OBJECT
  public:
   explicit ZQRAlignButton(Type type = Type::Custom, QObject* parent = nullptr);
 

@@ -6,7 +6,6 @@
 namespace zq {
 
 class ZQRAlignCenterButton : public ui::Button {
-  Q_OBJECT
  public:
   explicit ZQRAlignCenterButton(Type type = Type::Custom, QObject* parent = nullptr);
   void layoutSubviews() override;

@@ -6,7 +6,6 @@
 namespace zq {
 
 class ZQRAlignHorizontalButton : public ui::Button {
-  Q_OBJECT
  public:
   explicit ZQRAlignHorizontalButton(Type type = Type::Custom, QObject* parent = nullptr);
 

@@ -6,7 +6,6 @@
 namespace zq {
 
 class ZQRAlignVerticalButton : public ui::Button {
-  Q_OBJECT
  public:
   explicit ZQRAlignVerticalButton(Type type = Type::Custom, QObject* parent = nullptr);
 

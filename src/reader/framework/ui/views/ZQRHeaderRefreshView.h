@@ -28,7 +28,6 @@ class ScrollView;
 namespace zq {
 
 class ZQRHeaderRefreshView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kBaseLine = 64;        // the header's least height
   static constexpr double kArrowAboveLine = 35;  // the arrow's and spinner's top, above the base line

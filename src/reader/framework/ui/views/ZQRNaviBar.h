@@ -25,7 +25,6 @@ namespace zq {
 class ZQRCommand;
 
 class ZQRNaviBar : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kHeight = 64;
 

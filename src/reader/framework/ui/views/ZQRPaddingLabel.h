@@ -6,7 +6,6 @@
 namespace zq {
 
 class ZQRPaddingLabel : public ui::Label {
-  Q_OBJECT
  public:
   using ui::Label::Label;
   static constexpr double kPadding = 2;

@@ -20,7 +20,6 @@ class ZQRCommand;
 class ZQRPopDialogItem;
 
 class ZQRPopDialogView : public ui::View {
-  Q_OBJECT
  public:
   ZQRPopDialogView(const QRectF& frame, const QList<ZQRPopDialogItem*>& items, QObject* parent = nullptr);
   // The reading screen's menu: share the book, the book's detail, 140 × 110.

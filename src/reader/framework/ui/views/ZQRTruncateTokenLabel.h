@@ -8,7 +8,6 @@
 namespace zq {
 
 class ZQRTruncateTokenLabel : public ui::Label {
-  Q_OBJECT
  public:
   using ui::Label::Label;
 

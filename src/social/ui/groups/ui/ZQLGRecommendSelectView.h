@@ -18,7 +18,6 @@ namespace zq {
 class ZQPlayHistory;
 
 class ZQLGRecommendSelectView : public ui::View {
-  Q_OBJECT
  public:
   using DeleteBlock = std::function<void(const std::shared_ptr<ZQPlayHistory>& history)>;
 

@@ -21,7 +21,6 @@ namespace zq {
 inline constexpr const char* kPostImageFolder = "lg_postImage";
 
 class ZQSelectImageView : public ui::View {
-  Q_OBJECT
  public:
   static constexpr double kSavedMaxSide = 640;
 
