@@ -14,9 +14,6 @@
 
 namespace zq {
 
-namespace {
-}
-
 ZQLProgrammeContentListVCModel::ZQLProgrammeContentListVCModel(QObject* parent) : ZQBaseVCModel(parent) {}
 
 void ZQLProgrammeContentListVCModel::loadDataWithSuccessListBlock(Success success, Failure failure) {
@@ -56,25 +53,23 @@ void ZQLProgrammeContentListVCModel::loadLocalDataWithSuccessListBlock(ListSucce
 }
 
 void ZQLProgrammeContentListVCModel::loadOnlineDataWithSuccessListBlock(ListSuccess success, ListFailure failure) {
-  const bool stored = cachedData();
-  if (stored && !isCacheValid()) {
-    if (success) success(audios, this);
-    return;
-  }
-  if (stored && success) success(audios, this);
-  QPointer<ZQLProgrammeContentListVCModel> self(this);
-  getDataFromServerWithSuccess(
-      [self, success] {
-        if (self && success) success(self->audios, self);
-      },
-      [self, success, failure](const ZQErrorPtr& error) {
-        if (!self) return;
-        if (self->audioCount() > 0) {
-          if (success) success(self->audios, self);
-        } else if (failure) {
-          failure(error, self);
-        }
-      });
+  loadWithCache({.readCache = [this] { return cachedData(); },
+                 // isCacheValid answers whether the stored list has expired.
+                 .cacheIsValid = [this] { return !isCacheValid(); },
+                 .request =
+                     [this](Success s, Failure f) {
+                       auto fallback = fallingBackToCache([this] { return audioCount() > 0; }, s, std::move(f));
+                       getDataFromServerWithSuccess(
+                           [this, s = std::move(s)] {
+                             if (s) s(QVariant::fromValue(static_cast<QObject*>(this)));
+                           },
+                           std::move(fallback));
+                     }},
+                answering<ZQLProgrammeContentListVCModel>(
+                    [success = std::move(success)](ZQLProgrammeContentListVCModel* model) {
+                      if (success) success(model->audios, model);
+                    }),
+                failingWith<ZQLProgrammeContentListVCModel>(std::move(failure)));
 }
 
 void ZQLProgrammeContentListVCModel::getDataFromServerWithSuccess(std::function<void()> success,

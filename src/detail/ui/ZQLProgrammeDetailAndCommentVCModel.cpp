@@ -38,27 +38,24 @@ void ZQLProgrammeDetailAndCommentVCModel::loadDataWithSuccessBlock(Success succe
 }
 
 void ZQLProgrammeDetailAndCommentVCModel::loadDataWithSuccessBlock(DetailSuccess success, DetailFailure failure) {
-  QPointer<ZQLProgrammeDetailAndCommentVCModel> self(this);
-  const bool stored = cachedData();
-  if (stored) {
-    if (success) success(this);
-    // The callback may have closed the page and its model.
-    if (!self) return;
-    if (isCacheValid()) return;
-  }
-  getDataFromServerWithSuccess(
-      [self, success] {
-        if (self && success) success(self);
-      },
-      [self, success, failure](const ZQErrorPtr& error) {
-        if (!self) return;
-        const qint64 code = error ? error->errorCode() : kZQNoErrorCode;
-        if (code != kMissingCode && self->cachedData()) {
-          if (success) success(self);
-        } else if (failure) {
-          failure(error, self);
-        }
-      });
+  loadWithCache({.readCache = [this] { return cachedData(); },
+                 .cacheIsValid = [this] { return isCacheValid(); },
+                 .request =
+                     [this](Success s, Failure f) {
+                       // A programme that is gone does not stand in with its stored detail.
+                       auto fallback = fallingBackToCache([this] { return cachedData(); }, s, f);
+                       getDataFromServerWithSuccess(
+                           [this, s = std::move(s)] {
+                             if (s) s(QVariant::fromValue(static_cast<QObject*>(this)));
+                           },
+                           [fallback = std::move(fallback), f = std::move(f)](const ZQErrorPtr& error) {
+                             const qint64 code = error ? error->errorCode() : kZQNoErrorCode;
+                             if (code != kMissingCode) fallback(error);
+                             else if (f) f(error);
+                           });
+                     }},
+                answering<ZQLProgrammeDetailAndCommentVCModel>(std::move(success)),
+                failingWith<ZQLProgrammeDetailAndCommentVCModel>(std::move(failure)));
 }
 
 void ZQLProgrammeDetailAndCommentVCModel::getDataFromServerWithSuccess(

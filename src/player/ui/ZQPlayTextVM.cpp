@@ -42,15 +42,15 @@ void ZQPlayTextVM::loadDataWithSuccessBlock(TextSuccess success, TextFailure fai
     if (const auto history = ZQRBookHistoryInfo::getBookHistoryInfoForBookId(m_relativeId))
       m_section = history->chapterSection;
   }
-  const QString key = cacheKey();
-  const bool fresh = !ZQSimpleDBCache::shareSimpleDBCache().checkCacheIsExpiredWithKey(key, cacheTime());
-  const auto cached = fresh ? cachedText(key) : std::nullopt;
-  if (!cached) {
-    requestDataWithSuccessBlock(std::move(success), std::move(failure));
-    return;
-  }
-  m_text = *cached;
-  if (success) success(this);
+  const auto readFresh = [this] {
+    const QString key = cacheKey();
+    if (ZQSimpleDBCache::shareSimpleDBCache().checkCacheIsExpiredWithKey(key, cacheTime())) return false;
+    const auto cached = cachedText(key);
+    if (cached) m_text = *cached;
+    return bool(cached);
+  };
+  loadWithCache(freshCopyOr(readFresh, [this, success, failure] { requestDataWithSuccessBlock(success, failure); }),
+                answering<ZQPlayTextVM>(success), nullptr);
 }
 
 void ZQPlayTextVM::requestDataWithSuccessBlock(TextSuccess success, TextFailure failure) {

@@ -8,6 +8,7 @@
 // then the request when there is none or it is stale; fallingBackToCache lets a failed
 // request answer with the stored copy instead.
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -83,6 +84,13 @@ class ZQBaseVCModel : public QObject {
               model->requestServerDataWithApi(batch, std::move(s), std::move(f));
             }};
   }
+  // A load that reads only a copy young enough to stand (readCache applies it), and else
+  // sends `request`, which answers the model's own blocks rather than the base's.
+  static CachedLoad freshCopyOr(std::function<bool()> readCache, std::function<void()> request) {
+    return {.readCache = std::move(readCache),
+            .cacheIsValid = [] { return true; },
+            .request = [request = std::move(request)](const Success&, const Failure&) { request(); }};
+  }
   // What loadWithCache answered before returning.
   enum class CachedAnswer {
     None,   // nothing yet: the request answers
@@ -96,6 +104,23 @@ class ZQBaseVCModel : public QObject {
   // one), gives the success block the model instead of the error. Nothing once the model
   // is gone.
   Failure fallingBackToCache(std::function<bool()> copy, Success success, Failure failure);
+  // The base's blocks made from a model's own, which take the model as its own type (and
+  // the error): `answering` hands on the model the success block is given, `failingWith`
+  // this model, and nothing once it is gone. A missing block stays missing.
+  template <class Model>
+  static Success answering(std::function<void(Model*)> block) {
+    if (!block) return nullptr;
+    return [block = std::move(block)](const QVariant& data) {
+      if (QObject* model = data.value<QObject*>()) block(static_cast<Model*>(model));
+    };
+  }
+  template <class Model>
+  Failure failingWith(std::function<void(const std::shared_ptr<const ZQError>&, Model*)> block) {
+    if (!block) return nullptr;
+    return [self = QPointer<QObject>(this), block = std::move(block)](const std::shared_ptr<const ZQError>& error) {
+      if (self) block(error, static_cast<Model*>(self.data()));
+    };
+  }
 
  private:
   bool m_hasNextPage = false;

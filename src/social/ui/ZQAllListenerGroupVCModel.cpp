@@ -76,11 +76,12 @@ bool ZQAllListenerGroupVCModel::getRecommendAndHotGroupsCache() {
 }
 
 void ZQAllListenerGroupVCModel::loadDataWithSuccessListBlock(ListSuccess success, Failure failure, bool ignoreCache) {
-  if (!ignoreCache && getRecommendAndHotGroupsCache()) {
-    if (success) success({}, this);
-    return;
-  }
-  requestDataWithSuccessListBlock(std::move(success), std::move(failure));
+  loadWithCache(freshCopyOr([this] { return getRecommendAndHotGroupsCache(); },
+                            [this, success, failure] { requestDataWithSuccessListBlock(success, failure); }),
+                answering<ZQAllListenerGroupVCModel>([success](ZQAllListenerGroupVCModel* model) {
+                  if (success) success({}, model);
+                }),
+                nullptr, ignoreCache);
 }
 
 void ZQAllListenerGroupVCModel::requestDataWithSuccessListBlock(ListSuccess success, Failure failure) {

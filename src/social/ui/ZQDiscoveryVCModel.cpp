@@ -58,15 +58,19 @@ void ZQDiscoveryVCModel::createQuickGroups() {
 }
 
 void ZQDiscoveryVCModel::loadQuickGroupsWithSuccessListBlock(ListSuccess success, Failure failure, bool ignoreCache) {
-  if (!ignoreCache) {
+  const auto readFresh = [this] {
     const auto stored = ZQCacheHelper::getListenerGroups(discoveryRecord(ZQCacheHelper::kQuickGroupsKey), false);
-    if (stored && stored->size() == kDiscoveryStoredQuick) {
-      m_quickGroups = *stored;
-      if (success) success(m_quickGroups, this);
-      return;
-    }
-  }
-  loadAllGroupDataWithSuccessListBlock(std::move(success), std::move(failure));
+    if (!stored || stored->size() != kDiscoveryStoredQuick) return false;
+    m_quickGroups = *stored;
+    return true;
+  };
+  // Else the lists the quick groups are made from.
+  const auto request = [this, success, failure] { loadAllGroupDataWithSuccessListBlock(success, failure); };
+  loadWithCache(freshCopyOr(readFresh, request),
+                answering<ZQDiscoveryVCModel>([success](ZQDiscoveryVCModel* model) {
+                  if (success) success(model->m_quickGroups, model);
+                }),
+                nullptr, ignoreCache);
 }
 
 void ZQDiscoveryVCModel::loadAllGroupDataWithSuccessListBlock(ListSuccess success, Failure failure) {

@@ -18,7 +18,9 @@ namespace {
 
 class NamesModel : public ZQBaseVCModel, public ObjectCache {
  public:
+  using ZQBaseVCModel::answering;
   using ZQBaseVCModel::CachedAnswer;
+  using ZQBaseVCModel::failingWith;
 
   QString cacheKey() const override { return QStringLiteral("CachedLoadTest_names"); }
 
@@ -38,6 +40,12 @@ class NamesModel : public ZQBaseVCModel, public ObjectCache {
                           .answerStaleCopy = answerStaleCopy,
                           .answersNow = [this] { return active; }},
                          std::move(success), std::move(failure), ignoreCache);
+  }
+
+  // A load that reads only a fresh copy; its request is counted and never answered.
+  CachedAnswer loadFreshOnly(Success success) {
+    return loadWithCache(freshCopyOr([this] { return checkCacheValid() && readNames(); }, [this] { ++requests; }),
+                         std::move(success), nullptr);
   }
 
   // The server's answer to the pending request: the names, stored as the reply.
@@ -195,6 +203,59 @@ TEST(CachedLoad, UnusableEntryCountsAsNothingStored) {
     EXPECT_TRUE(calls.shown.isEmpty());
     EXPECT_EQ(calls.failures, 1);
   }
+}
+
+TEST(CachedLoad, FreshOnlyLoadRequestsUnlessTheCopyIsFresh) {
+  struct Case {
+    const char* name;
+    bool stored;
+    bool fresh;
+    NamesModel::CachedAnswer answer;
+    QList<QStringList> shown;
+    int requests;
+  };
+  const QList<Case> cases = {
+      {"fresh copy stands alone", true, true, NamesModel::CachedAnswer::Fresh, {{"kept"}}, 0},
+      {"stale copy is not read", true, false, NamesModel::CachedAnswer::None, {}, 1},
+      {"nothing stored", false, false, NamesModel::CachedAnswer::None, {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZQSimpleDBCache::shareSimpleDBCache().deleteCache();
+    if (c.stored) store({"kept"}, c.fresh);
+    NamesModel model;
+    Calls calls{.model = &model};
+    EXPECT_EQ(model.loadFreshOnly(calls.success()), c.answer);
+    EXPECT_EQ(calls.shown, c.shown);
+    EXPECT_EQ(model.requests, c.requests);
+  }
+}
+
+// A model's own blocks, which take the model as its type, through the adapters.
+TEST(CachedLoad, ModelsOwnBlocksGetTheModel) {
+  store({"old"}, false);
+  NamesModel model;
+  QList<QStringList> shown;
+  QList<NamesModel*> failedWith;
+  const auto load = [&] {
+    model.load(NamesModel::answering<NamesModel>([&](NamesModel* m) { shown.append(m->names); }),
+               model.failingWith<NamesModel>([&](const std::shared_ptr<const ZQError>& error, NamesModel* m) {
+                 EXPECT_TRUE(error);
+                 failedWith.append(m);
+               }));
+  };
+  load();
+  model.reply({"new"});
+  EXPECT_EQ(shown, (QList<QStringList>{{"old"}, {"new"}}));
+
+  ZQSimpleDBCache::shareSimpleDBCache().markCacheExpiredWithKey(model.cacheKey());
+  load();
+  model.fail();
+  EXPECT_EQ(failedWith, QList<NamesModel*>{&model});
+
+  // Missing blocks stay missing, so the model's own checks still see none.
+  EXPECT_FALSE(NamesModel::answering<NamesModel>(nullptr));
+  EXPECT_FALSE(model.failingWith<NamesModel>(nullptr));
 }
 
 TEST(CachedLoad, PageOffScreenTakesTheCopySilently) {

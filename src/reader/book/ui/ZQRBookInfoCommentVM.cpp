@@ -12,11 +12,11 @@
 #include "reader/text/ZQRBookDetailApi.h"
 #include "reader/text/ZQRChapterStore.h"
 #include "screen/ui/ZQShell.h"
+#include "widgets/ui/ZQAppStyle.h"
 
 namespace zq {
 
 namespace {
-constexpr double kZQRBookInfoDescFontSize = 14;
 constexpr double kZQRBookInfoDescLineSpacing = 1.2;
 }  // namespace
 
@@ -162,7 +162,7 @@ void ZQRBookInfoCommentVM::openOrganisation(const QVariant& input) {
 
 ui::AttributedString ZQRBookInfoCommentVM::attributeDesc() const {
   ui::TextAttributes attributes;
-  attributes.font = ui::TextMetrics::shared().font(kZQRBookInfoDescFontSize);
+  attributes.font = ui::TextMetrics::shared().font(style::kSubheadFontSize);
   attributes.color = zqrColor666666();
   ui::ParagraphStyle paragraph;
   paragraph.lineSpacing = kZQRBookInfoDescLineSpacing;

@@ -27,13 +27,19 @@ ZQOptionalList<ZQListenerGroupDetail> ZQMyListenerGroupVCModel::getCacheDataIgno
 void ZQMyListenerGroupVCModel::cleanCache() const { ZQCacheHelper::deleteListenerGroups(myGroupsRecord()); }
 
 void ZQMyListenerGroupVCModel::loadDataWithSuccessListBlock(ListSuccess success, Failure failure, bool ignoreCache) {
-  const auto cached = getCacheDataIgnoreExpire(false);
-  if (!cached || ignoreCache) {
-    requestDataFromRemoteWithReferId(0, kPageSize, QStringLiteral("H"), std::move(success), std::move(failure));
-    return;
-  }
-  m_myGroups = *cached;
-  if (success) success(*cached, this);
+  const auto readFresh = [this] {
+    const auto cached = getCacheDataIgnoreExpire(false);
+    if (cached) m_myGroups = *cached;
+    return bool(cached);
+  };
+  loadWithCache(freshCopyOr(readFresh,
+                            [this, success, failure] {
+                              requestDataFromRemoteWithReferId(0, kPageSize, QStringLiteral("H"), success, failure);
+                            }),
+                answering<ZQMyListenerGroupVCModel>([success](ZQMyListenerGroupVCModel* model) {
+                  if (success) success(model->m_myGroups, model);
+                }),
+                nullptr, ignoreCache);
 }
 
 void ZQMyListenerGroupVCModel::loadMoreDataWithSuccessListBlock(ListSuccess success, Failure failure) {

@@ -37,18 +37,22 @@ void ZQTopicListVCModel::loadDataWithFirstPage(bool firstPage, bool isCache, Lis
     return;
   }
   m_curPage = 1;
-  if (!isCache) {
-    requestDataWithFirstPage(true, std::move(success), std::move(failure));
-    return;
-  }
-  m_topicList = getObjectFromCache().value_or(ZQList<ZQTopic>());
-  if (m_topicList.isEmpty()) {
-    requestDataWithFirstPage(true, std::move(success), std::move(failure));
-    return;
-  }
-  m_hasNextPage = m_topicList.size() >= kCachedPageForMore;
-  if (success) success(m_topicList);
-  if (!checkCacheValid()) requestDataWithFirstPage(true, std::move(success), std::move(failure));
+  loadWithCache({.readCache =
+                     [this] {
+                       m_topicList = getObjectFromCache().value_or(ZQList<ZQTopic>());
+                       if (m_topicList.isEmpty()) return false;
+                       m_hasNextPage = m_topicList.size() >= kCachedPageForMore;
+                       return true;
+                     },
+                 .cacheIsValid = [this] { return checkCacheValid(); },
+                 // The reply answers the model's own block.
+                 .request = [this, success, failure](const Success&, const Failure&) {
+                   requestDataWithFirstPage(true, success, failure);
+                 }},
+                answering<ZQTopicListVCModel>([success](ZQTopicListVCModel* model) {
+                  if (success) success(model->m_topicList);
+                }),
+                nullptr, !isCache);
 }
 
 void ZQTopicListVCModel::requestDataWithFirstPage(bool firstPage, ListBlock success, Failure failure) {
