@@ -60,11 +60,13 @@ std::shared_ptr<ImageLoad> ImageDownloader::load(const QUrl& url, ImageLoadOptio
       std::weak_ptr<bool> alive = m_alive;
       // A removal while the file is read must not bring the removed picture back.
       const quint64 generation = m_cache.removalGeneration();
+      ++m_diskReads;
       dispatchBackground(QueuePriority::High, [this, alive, path, key, url, options, handle, completion, generation] {
         const auto data = files::readAll(path);
         const QImage image = data ? decodeImage(*data).image : QImage();
         dispatchMain([this, alive, image, key, url, options, handle, completion, generation] {
           if (!alive.lock()) return;
+          --m_diskReads;
           if (!image.isNull()) {
             m_cache.storeInMemoryUnlessRemoved(key, image, generation);
             if (!handle->isCancelled() && completion) completion(image, std::nullopt, ImageCacheType::Disk, url);

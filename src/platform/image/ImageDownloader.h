@@ -74,6 +74,9 @@ class ImageDownloader {
   bool isFailed(const QUrl& url) const { return m_failed.contains(url.toString(QUrl::FullyEncoded)); }
   // Transfers started so far (tests and the benchmark read it).
   int transferCount() const { return m_transferCount; }
+  // Pictures asked for and not answered yet: addresses being fetched and disk reads not
+  // yet decoded (a count kept as they start and end, so reading it costs nothing).
+  int pendingCount() const { return int(m_pending.size()) + m_diskReads; }
 
  private:
   struct Waiter {
@@ -94,6 +97,7 @@ class ImageDownloader {
   std::map<std::pair<const QObject*, int>, std::shared_ptr<ImageLoad>> m_bound;
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
   int m_transferCount = 0;
+  int m_diskReads = 0;
   // Answers known at once, given together on the next main turn.
   std::vector<std::function<void()>> m_soon;
   void answerSoon(std::function<void()> answer);

@@ -3,6 +3,7 @@
 // online-parameter refresh.
 #include "TabShellSupport.h"
 #include "support/OpenAdFixture.h"
+#include "support/PicturesArrived.h"
 #include "ads/ZQOpenAdManager.h"
 #include "ads/ui/ZQOpenAdWindow.h"
 #include "app/ui/ZQAppMainVC.h"
@@ -71,6 +72,7 @@ class RootScreenTest : public TabShellTest {
 };
 
 TEST_F(RootScreenTest, FreshInstallShowsTheGuideAndItsButtonRevealsTheTabs) {
+  serveLocally();  // the first tab behind the guide loads its page
   launch(1);
   ZQLaunchGuideWindow* guide = ZQLaunchGuideWindow::shareInstance();
   EXPECT_FALSE(guide->isHidden());
@@ -105,6 +107,7 @@ TEST_F(RootScreenTest, FreshInstallShowsTheGuideAndItsButtonRevealsTheTabs) {
   EXPECT_TRUE(tabs->isTabbarShow());
   // The status text is light over the tabs' green bar.
   EXPECT_GT(statusTextContrast(), 60) << "light status text over the tabs' green bar";
+  EXPECT_TRUE(picturesArrived(*driver));
   shot(QStringLiteral("root-after-guide.png"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the tab shell tests: the launch state of this run, and the main tab
 // bar controller at the root of a phone window over the test's own play manager.
+#include "ApiTestSupport.h"
 #include "PlayerFixture.h"
 #include "app/ZQTools.h"
 #include "app/ui/ZQTBViewController.h"
@@ -32,6 +33,17 @@ inline void launchAs(int state) {
 
 class TabShellTest : public PlayerScreenTest {
  protected:
+  void TearDown() override {
+    PlayerScreenTest::TearDown();
+    roles.reset();
+  }
+  // The screens' requests and pictures on the local service's demo world until tear-down,
+  // so that a tab shows its loaded page rather than a failure to reach a service.
+  void serveLocally() {
+    LocalService* service = sharedService();
+    ASSERT_NE(service, nullptr);
+    roles = std::make_unique<ServiceRoles>(*service);
+  }
   FakeNetworkInfo& network() { return static_cast<FakeNetworkInfo&>(NetworkInfo::shared()); }
   // The tab bar controller as the window's root.
   ZQTBViewController* showTabs(const DeviceProfile& profile = DeviceProfile::phone375x667()) {
@@ -65,6 +77,7 @@ class TabShellTest : public PlayerScreenTest {
     return ink - ground;
   }
   ZQTBViewController* tabs = nullptr;
+  std::unique_ptr<ServiceRoles> roles;
 };
 
 }  // namespace zq::test

@@ -22,6 +22,7 @@
 #include "player/ui/ZQTabbarPlayItem.h"
 #include "store/ui/ZQAllOnlineViewController.h"
 #include "store/ui/ZQDiscoveryVC.h"
+#include "support/PicturesArrived.h"
 
 #include <atomic>
 
@@ -35,6 +36,7 @@ class TabsTest : public TabShellTest {
  protected:
   void SetUp() override {
     TabShellTest::SetUp();
+    serveLocally();
     // The account tab's first-use guide, which covers the window, has been seen.
     UserDefaults::standard().setBool(true, QString::fromLatin1(kAccountViewIndicateViewDidShow));
   }
@@ -297,6 +299,7 @@ TEST_F(TabsTest, CentreCoverComesFromTheWebAndALateOneNeverReplacesANewerOne) {
   ASSERT_TRUE(spinUntil([&] { return probed; }));
   driver->settle();
   EXPECT_EQ(centreColour(), QColor(Qt::red));
+  EXPECT_TRUE(picturesArrived(*driver));
   shot(QStringLiteral("centre-cover-from-web.png"));
   ImageCache::shared().clearMemory();
 }
@@ -333,10 +336,12 @@ TEST_F(TabsTest, PushedPagesSlideTheBarOutAndTheFirstScreenBringsItBack) {
   ui::NavigationController* stack = tabs->currentSelectedNavigationController();
   tabs->hiddenTabBar();
   auto detail = std::make_shared<ZQBookDetail>();
+  detail->bId = 101;  // a book of the service's demo catalogue
   stack->pushViewController(new ZQBBookDetailVC(detail, 0, nullptr), true);
   driver->settle();
   EXPECT_FALSE(tabs->isTabbarShow());
   EXPECT_EQ(bar()->frame().y(), H + 66);
+  EXPECT_TRUE(picturesArrived(*driver));
   shot(QStringLiteral("bar-slid-out.png"));
   tabs->hiddenTabBar();
   EXPECT_EQ(bar()->frame().y(), H + 66);

@@ -211,7 +211,7 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   ASSERT_TRUE(tapText(QStringLiteral("白露"))) << win->lastFailure().toStdString();
   ASSERT_TRUE(waitFor([&] { return driver->isVisibleOnScreen(driver->findByText(QStringLiteral("青石街旧事"), search->view())); }));
   EXPECT_TRUE(picturesArrived(*driver));  // the results' covers
-  shot("04-search-results");
+  shot("04-search-results", 800);  // a cover that came from the network fades in
   ASSERT_TRUE(tapText(QStringLiteral("青石街旧事"))) << win->lastFailure().toStdString();
   auto* book = qobject_cast<ZQBBookDetailVC*>(top());
   ASSERT_TRUE(book);
@@ -330,7 +330,7 @@ TEST_F(WindowWalk, TheMainRoadByMouseTouchAndKeys) {
   EXPECT_FALSE(tabBarShown());
   EXPECT_TRUE(waitFor([&] { return qobject_cast<ZQListenerDynamicVC*>(top())->showState() != ZQListenerDynamicVC::ShowLoading; }));
   EXPECT_TRUE(picturesArrived(*driver));  // the avatars and the entries' covers
-  shot("14-discovery-dynamics");
+  shot("14-discovery-dynamics", 800);
   goBack();
   EXPECT_TRUE(tabBarShown());
   ASSERT_TRUE(tap(tabs()->customTabbar()->itemAt(0))) << win->lastFailure().toStdString();

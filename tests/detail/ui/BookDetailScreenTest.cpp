@@ -289,6 +289,9 @@ TEST_F(BookDetailScreenTest, ARemovedBookAsTheDownloadedListKeepsItsChaptersPlay
   driver->settle();
   EXPECT_EQ(screen->selectedPageIndex(), 0);
   EXPECT_TRUE(visible(screen->noDataView()));
+  // The tip the play started with closes after its six seconds.
+  driver->advance(7000);
+  EXPECT_FALSE(driver->findByText(QStringLiteral("再次点击章节名可以暂停播放")));
   png(QStringLiteral("screen-downloaded-only-page0"));
 }
 

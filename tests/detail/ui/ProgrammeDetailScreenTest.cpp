@@ -913,6 +913,9 @@ TEST_F(ProgrammeCollectTest, EmptyCollectionTakesTheCoverAndRemovalAsksAboutTheP
   const auto filled = ZQListenCollectionManager::getFolderWithId(803);
   EXPECT_EQ(filled->itemsCount, 1);
   EXPECT_FALSE(filled->collectionCover.isEmpty());
+  // The messages of the two collects close after their time.
+  driver->advance(5000);
+  EXPECT_FALSE(ui::ProgressHud::isVisible());
 
   ASSERT_TRUE(driver->tap(tools()->buttonMark()));
   driver->settle();

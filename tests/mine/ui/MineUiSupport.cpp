@@ -7,6 +7,7 @@
 #include "models/ZQUser.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/web/FakeWebView.h"
+#include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
 
 namespace zq::test {
@@ -54,18 +55,19 @@ ui::NavigationController* MineUiTest::showRoot(ui::ViewController* root) {
 }
 
 QString MineUiTest::saveAs(const QString& folder, const QString& name) {
-  driver->settle();
+  EXPECT_TRUE(picturesLoaded(*driver)) << name.toStdString();
   return driver->savePng(outputDir() + QLatin1Char('/') + folder, name);
 }
 
 void MineUiTest::storeHistory(qint64 entityId, qint64 type, double updateTime, qint64 audioId, qint64 index,
                               double progress, qint64 updateState, qint64 recordState, const QString& title) {
   EXPECT_TRUE(ZQDBManager::shareDBManager().dbOperation().modifyRecordBySqlString(ZQStatement(
-      "insert into HistoryPlay (h_entityId, h_entityType, h_title, h_announcer, h_countAudio, h_audioId, "
+      "insert into HistoryPlay (h_entityId, h_entityType, h_cover, h_title, h_announcer, h_countAudio, h_audioId, "
       "h_audioIndex, h_playProgress, h_recordState, h_updateState, h_updateTime, h_playEnterType) "
-      "values (?, ?, ?, '白露', 12, ?, ?, ?, ?, ?, ?, 0)",
-      {entityId, type, title.isEmpty() ? QStringLiteral("听过的书%1").arg(entityId) : title, audioId, index, progress,
-       recordState, updateState, updateTime})));
+      "values (?, ?, ?, ?, '白露', 12, ?, ?, ?, ?, ?, ?, 0)",
+      {entityId, type, QString(sharedService()->baseUrl() + QStringLiteral("/files/images/cover-%1.bmp").arg(entityId % 10 + 1)),
+       title.isEmpty() ? QStringLiteral("听过的书%1").arg(entityId) : title, audioId, index, progress, recordState,
+       updateState, updateTime})));
 }
 
 void MineUiTest::storeDownload(qint64 entityId, qint64 type, qint64 audioId) {

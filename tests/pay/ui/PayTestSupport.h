@@ -30,6 +30,7 @@
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/Window.h"
 #include "screen/ui/ZQBaseVC.h"
+#include "support/PicturesArrived.h"
 
 namespace zq::test {
 
@@ -106,9 +107,9 @@ class PayTest : public ActionTest {
     delegate->setMainVC(mainVC);
     driver->settle();
   }
-  // Renders the screen into the test-output folder.
+  // Renders the screen into the test-output folder once its pictures have come.
   QString save(const QString& name) {
-    driver->settle();
+    EXPECT_TRUE(picturesLoaded(*driver)) << name.toStdString();
     const QString path = driver->savePng(outputDir() + "/pay", name);
     EXPECT_FALSE(path.isEmpty());
     return path;

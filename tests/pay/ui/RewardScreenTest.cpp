@@ -123,6 +123,9 @@ TEST_F(RewardScreenTest, CustomAmountIsCheckedWhileTypedAndOnConfirm) {
   ASSERT_TRUE(popup(page));
   EXPECT_EQ(popup(page)->textFeild()->text(), "300");
   EXPECT_EQ(popup(page)->textFeild()->keyboardType(), ui::TextField::KeyboardType::NumberPad);
+  // The tips of the refused amounts go after their time.
+  driver->advance(5000);
+  EXPECT_FALSE(driver->findByText(QStringLiteral("单次打赏不能超过 500 哦")));
   save("reward-custom-popup-375");
 }
 

@@ -128,6 +128,28 @@ TEST_F(ImageLoading, ConcurrentLoadsOfOneAddressShareOneTransfer) {
   EXPECT_EQ(downloader.transferCount(), 1);
 }
 
+TEST_F(ImageLoading, PendingCountHoldsEveryUnansweredPictureUntilItsAnswer) {
+  // Two loads of one address and one of a broken picture: two transfers pending.
+  Result a, b, broken;
+  downloader.load(cover, 0, into(a));
+  downloader.load(cover, 0, into(b));
+  downloader.load(QUrl("http://img.test/broken.png"), 0, into(broken));
+  EXPECT_EQ(downloader.pendingCount(), 2);
+  ASSERT_TRUE(spinUntil([&] { return a.calls == 1 && b.calls == 1 && broken.calls == 1; }));
+  EXPECT_EQ(downloader.pendingCount(), 0) << "a failed picture is no longer pending";
+
+  // A memory hit never pends; a disk read pends until it is decoded.
+  Result memory;
+  downloader.load(cover, 0, into(memory));
+  EXPECT_EQ(downloader.pendingCount(), 0);
+  cache.clearMemory();
+  Result disk;
+  downloader.load(cover, 0, into(disk));
+  EXPECT_EQ(downloader.pendingCount(), 1);
+  ASSERT_TRUE(spinUntil([&] { return disk.calls == 1; }));
+  EXPECT_EQ(downloader.pendingCount(), 0);
+}
+
 TEST_F(ImageLoading, FailedAddressesAreBlackListedUntilRetried) {
   const QUrl missing("http://img.test/missing.png");
   const QUrl broken("http://img.test/broken.png");

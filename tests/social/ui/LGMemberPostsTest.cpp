@@ -63,7 +63,10 @@ QString postsBody(int count, qint64 first = 8700) {
 }
 
 std::shared_ptr<ZQListenerGroupMember> memberOf(qint64 id, quint64 type, const QJsonValue& name = "秋水") {
-  auto m = ZQListenerGroupMember::listenerGroupMemberWithDict(QJsonObject{{"userId", id}, {"nickName", name}});
+  // The avatar the service's posts give the member.
+  const QString avatar = sharedService()->baseUrl() + QStringLiteral("/files/images/cover-1.bmp");
+  auto m = ZQListenerGroupMember::listenerGroupMemberWithDict(
+      QJsonObject{{"userId", id}, {"nickName", name}, {"headPic", avatar}});
   m->memberType = type;
   return m;
 }

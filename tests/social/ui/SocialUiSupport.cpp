@@ -16,6 +16,7 @@
 #include "platform/ui/NavigationController.h"
 #include "screen/ui/ZQBaseVC.h"
 #include "social/ZQListenCollectionManager.h"
+#include "support/PicturesArrived.h"
 #include "support/TestSupport.h"
 
 namespace zq::test {
@@ -89,12 +90,13 @@ ui::NavigationController* SocialUiTest::showPushed(ui::ViewController* top) {
 }
 
 QString SocialUiTest::save(const QString& name, ui::View* view) {
-  driver->settle();
+  // Replies may be held at the service here: the picture waits on the covers and avatars.
+  EXPECT_TRUE(picturesLoaded(*driver)) << name.toStdString();
   return driver->savePng(outputDir() + QStringLiteral("/social"), name, view);
 }
 
 QString SocialUiTest::saveGroups(const QString& name, ui::View* view) {
-  driver->settle();
+  EXPECT_TRUE(picturesLoaded(*driver)) << name.toStdString();
   return driver->savePng(outputDir() + QStringLiteral("/social/groups"), name, view);
 }
 

@@ -47,11 +47,11 @@ void ZQRCategoryBookListVC::viewDidLoad() {
   view()->addSubview(m_bookListVC->view());
   m_bookListVC->view()->setFrame(view()->bounds());
   m_bookListVC->didMoveToParentViewController(this);
-  if (!alone) {
-    // No bar to leave room for.
-    m_bookListVC->tableView()->setContentInset(ui::EdgeInsets{});
-    m_bookListVC->tableView()->setContentOffset(QPointF(0, 0));
-  }
+  // Pushed alone, the screen's own bar lies over the top of the list, which starts below
+  // it; embedded, there is no bar to leave room for.
+  const double barHeight = alone ? kZqrNavigationBarHeight : 0;
+  m_bookListVC->tableView()->setContentInset(ui::EdgeInsets{barHeight, 0, 0, 0});
+  m_bookListVC->tableView()->setContentOffset(QPointF(0, -barHeight));
 
   QPointer<ZQRCategoryBookListVC> self(this);
   vm->generalListVM().observe(

@@ -86,6 +86,9 @@ TEST_F(CategoryBookList, PagesThroughTheServerIdsAndOpensATappedBook) {
   EXPECT_TRUE(done->content.value<std::shared_ptr<ZQRCategoryBookListApi>>()) << "the run ends with its request";
   EXPECT_FALSE(cached("ZQRCategoryBookListVM_9110_1_0_0").isNull());
   EXPECT_TRUE(screen->zqrNavigationBar() && !screen->zqrNavigationBar()->isHidden()) << "pushed alone it keeps its bar";
+  // The first row starts below the bar, not under it.
+  const QRectF bar = screen->zqrNavigationBar()->convertRectTo(screen->zqrNavigationBar()->bounds(), nullptr);
+  EXPECT_GE(first->convertRectTo(first->bounds(), nullptr).top(), bar.bottom());
   EXPECT_TRUE(picturesArrived(*driver));  // the rows' covers
   driver->savePng(outputDir() + "/reader-store", "category-book-list-375");
 
