@@ -170,6 +170,8 @@ void ZQBookInfoAndCommentVC::changeViewWithOption(int option) {
 
 void ZQBookInfoAndCommentVC::applyLoadedDetail(const std::shared_ptr<ZQBookDetail>& detail) {
   m_commentHelper->setTotalCommentCount(detail->commentCount);
+  // A detail that comes after the whole comment list gives way to what the list showed.
+  m_commentHelper->correctTotalCommentCount();
   m_header->setBookDetail(detail);
   QRectF frame = m_header->frame();
   frame.setHeight(m_header->bookInfoViewHeight());

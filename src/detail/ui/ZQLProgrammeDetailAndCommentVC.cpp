@@ -205,7 +205,11 @@ void ZQLProgrammeDetailAndCommentVC::loadProgrammeDataSuccess() {
   view();
   const std::shared_ptr<ZQProgramme> p = programme();
   m_infoView->bindData(p);
-  if (p && m_commentHelper) m_commentHelper->setTotalCommentCount(p->commentCount);
+  if (p && m_commentHelper) {
+    m_commentHelper->setTotalCommentCount(p->commentCount);
+    // A detail that comes after the whole comment list gives way to what the list showed.
+    m_commentHelper->correctTotalCommentCount();
+  }
   const ZQOptionalList<ZQAnnouncer>& announcers = m_vcModel->announcers;
   if (announcers && !announcers->isEmpty() && announcers->first())
     m_infoView->author()->setText(QStringLiteral("上传：%1").arg(announcers->first()->nickName));

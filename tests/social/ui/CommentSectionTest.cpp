@@ -219,7 +219,9 @@ TEST_F(CommentSectionTest, AnEntityWithoutCommentsShowsTheEmptyFooterAndNoLoadMo
   EXPECT_TRUE(more(helper)->isHidden());
   EXPECT_FALSE(more(helper)->isRefreshEnabled());
   EXPECT_EQ(table->numberOfRowsInSection(Page::SectionComments), 0);
-  // The footer is switched off: the count follows the empty list.
+  // The footer is switched off: the count follows the empty list (corrected on a turn of
+  // its own after the footer's).
+  EXPECT_TRUE(spinUntil([&] { return helper->totalCommentCount() == 0; }));
   EXPECT_EQ(helper->totalCommentCount(), 0);
   EXPECT_EQ(helper->writeBarText(), QStringLiteral("我来发表第1条评论"));
   const int before = int(received(kList).size());

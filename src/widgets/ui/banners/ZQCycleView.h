@@ -33,6 +33,7 @@ class ZQCycleViewDelegate {
 };
 
 class ZQCycleView : public ui::View, public XLCycleScrollViewDatasource, public XLCycleScrollViewDelegate {
+  Q_OBJECT
  public:
   using Entries = QList<std::shared_ptr<ZQEntity>>;
 
