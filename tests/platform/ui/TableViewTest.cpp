@@ -76,10 +76,12 @@ class Tables : public UiTest {
     UiTest::SetUp();
     resetMisuseCount();
   }
-  TableView* makeTable(TableView::Style style = TableView::Style::Plain) {
+  TableView* makeTable(TableView::Style style = TableView::Style::Plain,
+                       std::function<TableViewCell*(const QString&)> makeCell = nullptr) {
     table = new TableView(style);
     table->setFrame(QRectF(0, 0, 320, 480));
-    table->registerCellClass("row", [](const QString& id) { return new TableViewCell(TableViewCell::Style::Default, id); });
+    if (!makeCell) makeCell = [](const QString& id) { return new TableViewCell(TableViewCell::Style::Default, id); };
+    table->registerCellClass("row", std::move(makeCell));
     table->setDataSource(&model);
     table->setDelegate(&model);
     root->addSubview(table);
@@ -302,13 +304,8 @@ class CountingCell : public TableViewCell {
 TEST_F(Tables, ACellIsLaidOutWhenItShowsARowNotOnEveryTilingPass) {
   model.sections = {rows(100)};
   model.height = [](const IndexPath&) { return 44.0; };
-  table = new TableView;
-  table->setFrame(QRectF(0, 0, 320, 480));
-  table->registerCellClass("row", [](const QString& id) { return new CountingCell(TableViewCell::Style::Default, id); });
-  table->setDataSource(&model);
-  table->setDelegate(&model);
-  root->addSubview(table);
-  driver->settle();
+  makeTable(TableView::Style::Plain,
+            [](const QString& id) { return new CountingCell(TableViewCell::Style::Default, id); });
   // Layout passes so far, by cell, and the row each cell shows.
   auto layoutsByCell = [&] {
     std::map<CountingCell*, std::pair<int, int>> out;
