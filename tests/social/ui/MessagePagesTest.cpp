@@ -165,6 +165,9 @@ TEST_F(MessagePagesTest, TheServicesPagesWhenNothingIsStored) {
 }
 
 TEST_F(MessagePagesTest, AFailedFirstLoadShowsTheErrorViewWhoseButtonRetries) {
+  // Only the first load asks for the list: with the allowance open, the page also fetches
+  // the newest letters, and either request could take the one refusal.
+  allowancesUsed();
   failNext(kSessions, QStringLiteral("code=3"));
   auto* screen = openMessages(0);
   auto* page = screen->chatSessionListVC();
