@@ -1,6 +1,9 @@
 #include "base/ImageWebCache.h"
 
 #include <QPointer>
+#include <cmath>
+
+#include "platform/foundation/Device.h"
 
 #include "platform/net/UrlInterceptor.h"
 #include "platform/ui/Animation.h"
@@ -63,9 +66,24 @@ QString checkFreeFlowWithUrl(const QString& text) {
   return proxied == url ? text : proxied.toString(QUrl::FullyEncoded);
 }
 
-void zq_setImageWithURL(ui::ImageView* view, const QString& url, const ui::Image& placeholder,
-                        ZQWebImageCompletion completed) {
-  if (!view) return;
+namespace {
+
+// The pixels `view` draws a picture into, or an invalid size when its content mode does not
+// draw the picture at its frame.
+QSize shownPixels(const ui::ImageView* view) {
+  const ui::ContentMode mode = view->contentMode();
+  if (mode != ui::ContentMode::ScaleToFill && mode != ui::ContentMode::ScaleAspectFit &&
+      mode != ui::ContentMode::ScaleAspectFill) {
+    return {};
+  }
+  const QSizeF points = view->frame().size();
+  const double scale = Device::profile().scale;
+  if (points.isEmpty() || scale <= 0) return {};
+  return QSize(int(std::ceil(points.width() * scale)), int(std::ceil(points.height() * scale)));
+}
+
+void setCover(ui::ImageView* view, const QString& url, const ui::Image& placeholder, ZQWebImageCompletion completed,
+              const QSize& shown) {
   const QString escaped = escapedImageUrlText(url);
   const QUrl adapted = urlOf(checkFreeFlowWithUrl(escaped));
   const bool cached = !escaped.isEmpty() && downloader().isCached(urlOf(escaped));
@@ -81,7 +99,20 @@ void zq_setImageWithURL(ui::ImageView* view, const QString& url, const ui::Image
                             else if (!cached) exchangeImagexWithCorssfadeAnimation(guard, image, float(kImageCrossFadeSeconds));
                           }
                           if (completed) completed(image, error, type, adapted);
-                        });
+                        },
+                        shown);
+}
+
+}  // namespace
+
+void zq_setImageWithURL(ui::ImageView* view, const QString& url, const ui::Image& placeholder,
+                        ZQWebImageCompletion completed) {
+  if (view) setCover(view, url, placeholder, std::move(completed), QSize());
+}
+
+void zq_setImageWithURLAtViewSize(ui::ImageView* view, const QString& url, const ui::Image& placeholder,
+                                  ZQWebImageCompletion completed) {
+  if (view) setCover(view, url, placeholder, std::move(completed), shownPixels(view));
 }
 
 void circleImageViewWithBorderWidth(ui::View* view, double borderWidth) {
