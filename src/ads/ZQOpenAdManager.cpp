@@ -18,7 +18,6 @@
 #include "platform/foundation/Random.h"
 #include "platform/foundation/SerialQueue.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/image/ImageCache.h"
 #include "platform/image/ImageDownloader.h"
 
 #include <QDir>
