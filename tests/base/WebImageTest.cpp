@@ -139,6 +139,23 @@ TEST_F(WebImages, AViewOfAKnownSizeGetsThePictureAtItsPixels) {
   EXPECT_EQ(hits.load(), 1);
 }
 
+TEST_F(WebImages, ADrawnPlaceholderIsPaintedOnlyWhenShown) {
+  int painted = 0;
+  const ui::Image drawn = ui::Image::deferred(QSize(300, 200), 2, [&painted] {
+    ++painted;
+    return solid(300, 200, Qt::gray);
+  });
+  ui::ImageView view, failed;
+  Outcome o, f;
+  zq_setImageWithURL(&view, server.url("/cover.png"), drawn, into(o));
+  zq_setImageWithURL(&failed, server.url("/missing.png"), drawn, into(f));
+  EXPECT_EQ(view.image(), drawn);
+  ASSERT_TRUE(spinUntil([&] { return o.calls == 1 && f.calls == 1; }));
+  EXPECT_EQ(view.image().size(), QSizeF(8, 6));
+  EXPECT_EQ(failed.image(), drawn);
+  EXPECT_EQ(painted, 0) << "the placeholder was painted for nobody";
+}
+
 TEST_F(WebImages, FailureKeepsThePlaceholder) {
   ui::ImageView view;
   Outcome o;
