@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/foundation/Device.h"
-
 #include "platform/net/UrlInterceptor.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"

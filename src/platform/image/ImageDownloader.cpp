@@ -153,7 +153,8 @@ void ImageDownloader::fetch(const QUrl& url, const QString& key) {
         const QByteArray body = response.body;
         // Decoding and the disk write run off the main thread.
         dispatchBackground(QueuePriority::High, [this, alive, key, url, urlText, body, sizes, wantsBytes] {
-          bool usable = sizes.empty() || wantsBytes ? pictureSize(body).isValid() : true;
+          // A picture decoded is usable; bytes handed on as they are must show a picture's header.
+          bool usable = (sizes.empty() || wantsBytes) ? pictureSize(body).isValid() : true;
           Decoded decoded;
           for (const QSize& size : sizes) {
             if (!usable) break;
