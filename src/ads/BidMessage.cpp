@@ -13,6 +13,9 @@
 #include <google/protobuf/wire_format.h>
 #include <limits>
 #include <numeric>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zq {
 
@@ -157,10 +160,261 @@ float floatOf(std::uint64_t bits) {
   return result;
 }
 
-QString scalarText(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& text) {
+// UTF-8 straight between the texts and the wire, without a buffer in between. The ASCII
+// runs that make up most of the partner's texts go sixteen characters at a time.
+
+#if defined(__SSE2__)
+__m128i load16(const void* at) { return _mm_loadu_si128(static_cast<const __m128i*>(at)); }
+// True when none of the eight UTF-16 units of `units` is above U+007F.
+bool asciiUnits(__m128i units) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFF80))),
+                                           _mm_setzero_si128())) == 0xFFFF;
+}
+#endif
+
+// True when every character of `s` is below U+0080.
+bool isAscii(const char16_t* s, qsizetype n) {
+#if defined(__SSE2__)
+  if (n >= 8) {
+    __m128i any = load16(s + n - 8);
+    for (qsizetype i = 0; i + 8 <= n; i += 8) any = _mm_or_si128(any, load16(s + i));
+    return asciiUnits(any);
+  }
+#endif
+  char16_t any = 0;
+  for (qsizetype i = 0; i < n; ++i) any |= s[i];
+  return any < 0x80;
+}
+
+// Writes the characters of an all-ASCII `s` as bytes.
+std::uint8_t* asciiWrite(const char16_t* s, qsizetype n, std::uint8_t* out) {
+#if defined(__SSE2__)
+  if (n >= 8) {
+    // Whole blocks of eight, then the last eight again, overlapping.
+    const auto put = [&](qsizetype at) {
+      const __m128i units = load16(s + at);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(units, units));
+    };
+    qsizetype i = 0;
+    for (; i + 16 <= n; i += 16) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(load16(s + i), load16(s + i + 8)));
+    }
+    if (i + 8 <= n) put(i);
+    put(n - 8);
+    return out + n;
+  }
+#endif
+  for (qsizetype i = 0; i < n; ++i) out[i] = static_cast<std::uint8_t>(s[i]);
+  return out + n;
+}
+
+bool pairsWithNext(const char16_t* s, qsizetype i, qsizetype n) {
+  return QChar::isHighSurrogate(s[i]) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]);
+}
+
+// The size of the UTF-8 encoding of `text` as utf8Write writes it (a lone surrogate as
+// '?', like QString::toUtf8); `exact` tells whether it holds no lone surrogate.
+qsizetype utf8Size(QStringView text, bool& exact) {
+  const char16_t* s = text.utf16();
+  const qsizetype n = text.size();
+  exact = true;
+  if (isAscii(s, n)) return n;
+  qsizetype size = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = s[i];
+    if (c < 0x80) {
+      size += 1;
+    } else if (c < 0x800) {
+      size += 2;
+    } else if (!QChar::isSurrogate(c)) {
+      size += 3;
+    } else if (pairsWithNext(s, i, n)) {
+      size += 4;
+      ++i;
+    } else {
+      size += 1;
+      exact = false;
+    }
+  }
+  return size;
+}
+
+// Writes the UTF-8 encoding of `text`, whose size utf8Size gave as `size`.
+std::uint8_t* utf8Write(QStringView text, qsizetype size, std::uint8_t* out) {
+  const char16_t* s = text.utf16();
+  const qsizetype n = text.size();
+  // A text of as many bytes as characters is all ASCII: a lone surrogate, the only other
+  // character of one byte, is never stored.
+  if (size == n) return asciiWrite(s, n, out);
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = s[i];
+    if (c < 0x80) {
+      *out++ = static_cast<std::uint8_t>(c);
+    } else if (c < 0x800) {
+      *out++ = static_cast<std::uint8_t>(0xC0 | (c >> 6));
+      *out++ = static_cast<std::uint8_t>(0x80 | (c & 0x3F));
+    } else if (!QChar::isSurrogate(c)) {
+      *out++ = static_cast<std::uint8_t>(0xE0 | (c >> 12));
+      *out++ = static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F));
+      *out++ = static_cast<std::uint8_t>(0x80 | (c & 0x3F));
+    } else if (pairsWithNext(s, i, n)) {
+      const char32_t u = QChar::surrogateToUcs4(c, s[i + 1]);
+      *out++ = static_cast<std::uint8_t>(0xF0 | (u >> 18));
+      *out++ = static_cast<std::uint8_t>(0x80 | ((u >> 12) & 0x3F));
+      *out++ = static_cast<std::uint8_t>(0x80 | ((u >> 6) & 0x3F));
+      *out++ = static_cast<std::uint8_t>(0x80 | (u & 0x3F));
+      ++i;
+    } else {
+      *out++ = '?';
+    }
+  }
+  return out;
+}
+
+// True when every byte of `p` is below 0x80.
+bool isAsciiBytes(const std::uint8_t* p, qsizetype n) {
+#if defined(__SSE2__)
+  if (n >= 16) {
+    __m128i any = load16(p + n - 16);
+    for (qsizetype i = 0; i + 16 <= n; i += 16) any = _mm_or_si128(any, load16(p + i));
+    return _mm_movemask_epi8(any) == 0;
+  }
+#endif
+  std::uint8_t any = 0;
+  for (qsizetype i = 0; i < n; ++i) any |= p[i];
+  return any < 0x80;
+}
+
+// The characters of the all-ASCII bytes `p`.
+QString asciiText(const std::uint8_t* p, qsizetype n) {
+  QString text(n, Qt::Uninitialized);
+  auto* out = reinterpret_cast<char16_t*>(text.data());
+#if defined(__SSE2__)
+  if (n >= 16) {
+    // Whole blocks of sixteen, then the last sixteen again, overlapping.
+    const auto put = [&](qsizetype at) {
+      const __m128i bytes = load16(p + at);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(bytes, _mm_setzero_si128()));
+    };
+    for (qsizetype i = 0; i + 16 <= n; i += 16) put(i);
+    put(n - 16);
+    return text;
+  }
+#endif
+  for (qsizetype i = 0; i < n; ++i) out[i] = p[i];
+  return text;
+}
+
+// True when `bytes` is well-formed UTF-8: no overlong form, no surrogate, nothing above
+// U+10FFFF, no sequence cut short. Such bytes are exactly the encoding of their text.
+bool isWellFormedUtf8(const std::uint8_t* p, qsizetype n) {
+  const auto continuation = [&](qsizetype at, std::uint8_t low = 0x80, std::uint8_t high = 0xBF) {
+    return at < n && p[at] >= low && p[at] <= high;
+  };
+  qsizetype i = 0;
+  while (i < n) {
+    const std::uint8_t b = p[i];
+    if (b < 0x80) {
+      ++i;
+    } else if (b < 0xC2) {
+      return false;
+    } else if (b < 0xE0) {
+      if (!continuation(i + 1)) return false;
+      i += 2;
+    } else if (b < 0xF0) {
+      const bool second = b == 0xE0 ? continuation(i + 1, 0xA0) : b == 0xED ? continuation(i + 1, 0x80, 0x9F)
+                                                                              : continuation(i + 1);
+      if (!second || !continuation(i + 2)) return false;
+      i += 3;
+    } else if (b < 0xF5) {
+      const bool second = b == 0xF0 ? continuation(i + 1, 0x90) : b == 0xF4 ? continuation(i + 1, 0x80, 0x8F)
+                                                                              : continuation(i + 1);
+      if (!second || !continuation(i + 2) || !continuation(i + 3)) return false;
+      i += 4;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A text set by the app: stored as given when it encodes losslessly, else as what its
+// encoding reads back as. Returns the UTF-8 size.
+qsizetype storeText(QString& stored, const QString& value) {
+  bool exact = true;
+  const qsizetype size = utf8Size(value, exact);
+  stored = exact ? value : QString::fromUtf8(value.toUtf8());
+  return size;
+}
+
+// A text read from the wire: the text, and the bytes themselves when they are not its
+// exact encoding.
+void storeWireText(BidText& stored, const std::uint8_t* p, qsizetype n) {
+  const char* chars = reinterpret_cast<const char*>(p);
+  if (isAsciiBytes(p, n)) {
+    stored.text = asciiText(p, n);
+    stored.raw = QByteArray();
+  } else if (isWellFormedUtf8(p, n)) {
+    stored.text = QString::fromUtf8(chars, n);
+    stored.raw = QByteArray();
+  } else {
+    stored.raw = QByteArray(chars, n);
+    stored.text = QString::fromUtf8(stored.raw);
+  }
+}
+
+void appendTexts(BidTextList& to, const BidTextList& from) {
+  if (!to.raw.isEmpty() || !from.raw.isEmpty()) {
+    to.raw.resize(to.texts.size());
+    if (from.raw.isEmpty())
+      to.raw.resize(to.texts.size() + from.texts.size());
+    else
+      to.raw += from.raw;
+  }
+  to.texts += from.texts;
+}
+
+// The wire bytes of a stored text.
+QByteArray utf8Of(const QString& text, const QByteArray& raw) { return raw.isNull() ? text.toUtf8() : raw; }
+QByteArray utf8Of(const BidText& value) { return utf8Of(value.text, value.raw); }
+QByteArray utf8Of(const BidTextList& list, qsizetype i) {
+  return utf8Of(list.texts[i], list.raw.isEmpty() ? QByteArray() : list.raw[i]);
+}
+
+bool sameWireText(const BidText& a, const BidText& b) {
+  if (a.raw.isNull() && b.raw.isNull()) return a.text == b.text;
+  return utf8Of(a) == utf8Of(b);
+}
+
+bool sameWireTexts(const BidTextList& a, const BidTextList& b) {
+  if (a.texts.size() != b.texts.size()) return false;
+  if (a.raw.isEmpty() && b.raw.isEmpty()) return a.texts == b.texts;
+  for (qsizetype i = 0; i < a.texts.size(); ++i)
+    if (utf8Of(a, i) != utf8Of(b, i)) return false;
+  return true;
+}
+
+// One text (length and bytes) at `target`; `size` is its UTF-8 size.
+std::uint8_t* writeTextToArray(std::uint8_t* target, const QString& text, const QByteArray& raw, qsizetype size) {
+  target = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(size), target);
+  if (!raw.isNull()) {
+    if (size) std::memcpy(target, raw.constData(), static_cast<std::size_t>(size));
+    return target + size;
+  }
+  return utf8Write(text, size, target);
+}
+
+qsizetype listTextSize(const BidTextList& list, qsizetype i) {
+  if (!list.raw.isEmpty() && !list.raw[i].isNull()) return list.raw[i].size();
+  bool exact = true;
+  return utf8Size(list.texts[i], exact);
+}
+
+QString scalarText(const BidFieldInfo& field, std::uint64_t bits, const QString& text) {
   switch (field.kind) {
     case BidFieldKind::String:
-      return QString::fromUtf8(text);
+      return text;
     case BidFieldKind::Bool:
       return bits ? QStringLiteral("1") : QStringLiteral("0");
     case BidFieldKind::Enum: {
@@ -180,10 +434,10 @@ QString scalarText(const BidFieldInfo& field, std::uint64_t bits, const QByteArr
   return {};
 }
 
-QVariant scalarVariant(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& text) {
+QVariant scalarVariant(const BidFieldInfo& field, std::uint64_t bits, const QString& text) {
   switch (field.kind) {
     case BidFieldKind::String:
-      return QString::fromUtf8(text);
+      return text;
     case BidFieldKind::Bool:
       return bits != 0;
     case BidFieldKind::Enum:
@@ -202,10 +456,12 @@ QVariant scalarVariant(const BidFieldInfo& field, std::uint64_t bits, const QByt
   return {};
 }
 
-std::uint64_t scalarHash(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& text) {
+std::uint64_t textHash(const QByteArray& utf8) { return static_cast<std::uint64_t>(qHash(utf8, 0)); }
+
+std::uint64_t scalarHash(const BidFieldInfo& field, std::uint64_t bits, const BidText& text) {
   switch (field.kind) {
     case BidFieldKind::String:
-      return static_cast<std::uint64_t>(qHash(text, 0));
+      return textHash(utf8Of(text));
     case BidFieldKind::Float: {
       // 0 and -0 are equal values, so they share a hash.
       const float value = floatOf(bits);
@@ -217,11 +473,11 @@ std::uint64_t scalarHash(const BidFieldInfo& field, std::uint64_t bits, const QB
   }
 }
 
-std::size_t scalarSize(const BidFieldInfo& field, std::uint64_t bits, const QByteArray& utf8) {
+// The size of one value without its tag; a text's `bits` are its UTF-8 size.
+std::size_t scalarSize(const BidFieldInfo& field, std::uint64_t bits) {
   switch (field.kind) {
     case BidFieldKind::String:
-      return CodedOutputStream::VarintSize32(static_cast<std::uint32_t>(utf8.size())) +
-             static_cast<std::size_t>(utf8.size());
+      return CodedOutputStream::VarintSize32(static_cast<std::uint32_t>(bits)) + static_cast<std::size_t>(bits);
     case BidFieldKind::Bool:
       return 1;
     case BidFieldKind::Enum:
@@ -239,15 +495,14 @@ std::size_t scalarSize(const BidFieldInfo& field, std::uint64_t bits, const QByt
   return 0;
 }
 
-// One scalar field (tag and value) at `target`, which has room for it; returns its end.
-std::uint8_t* writeScalarToArray(std::uint8_t* target, const BidFieldInfo& field, std::uint64_t bits,
-                                 const QByteArray& text) {
+// One value other than a text or a message (tag and value) at `target`, which has room
+// for it; returns its end.
+std::uint8_t* writeScalarToArray(std::uint8_t* target, const BidFieldInfo& field, std::uint64_t bits) {
   target = CodedOutputStream::WriteTagToArray(tagOf(field), target);
   switch (field.kind) {
     case BidFieldKind::String:
-      target = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(text.size()), target);
-      if (!text.isEmpty()) std::memcpy(target, text.constData(), static_cast<std::size_t>(text.size()));
-      return target + text.size();
+    case BidFieldKind::Message:
+      break;
     case BidFieldKind::Bool:
       *target = bits ? 1 : 0;
       return target + 1;
@@ -260,8 +515,6 @@ std::uint8_t* writeScalarToArray(std::uint8_t* target, const BidFieldInfo& field
       return CodedOutputStream::WriteVarint64ToArray(bits, target);
     case BidFieldKind::Float:
       return CodedOutputStream::WriteLittleEndian32ToArray(static_cast<std::uint32_t>(bits), target);
-    case BidFieldKind::Message:
-      break;
   }
   return target;
 }
@@ -275,21 +528,34 @@ void setError(BidError* error, BidError::Code code, const QString& message) {
   if (error) *error = BidError{code, message};
 }
 
-// Reads one length-delimited value. Within a known input size the buffer is allocated
-// once after checking the length against what is left; otherwise libprotobuf reads it in
-// pieces, so a hostile length never allocates more than the input holds.
-bool readBytes(CodedInputStream& input, QByteArray& out) {
-  int length = 0;
+// Reads one text. The bytes are decoded straight from the input's buffer when they are
+// all in it; otherwise, within a known input size the buffer is allocated once after
+// checking the length against what is left, and else libprotobuf reads it in pieces, so
+// a hostile length never allocates more than the input holds.
+bool readText(CodedInputStream& input, BidText& out, int& length) {
   if (!input.ReadVarintSizeAsInt(&length)) return false;
+  const void* data = nullptr;
+  int available = 0;
+  if (length == 0) {
+    out = BidText{};
+    return true;
+  }
+  if (input.GetDirectBufferPointer(&data, &available) && available >= length) {
+    storeWireText(out, static_cast<const std::uint8_t*>(data), length);
+    return input.Skip(length);
+  }
   const int remaining = input.BytesUntilLimit();
+  QByteArray bytes;
   if (remaining >= 0) {
     if (length > remaining) return false;
-    out.resize(length);
-    return input.ReadRaw(out.data(), length);
+    bytes.resize(length);
+    if (!input.ReadRaw(bytes.data(), length)) return false;
+  } else {
+    std::string piece;
+    if (!input.ReadString(&piece, length)) return false;
+    bytes = QByteArray(piece.data(), static_cast<qsizetype>(piece.size()));
   }
-  std::string bytes;
-  if (!input.ReadString(&bytes, length)) return false;
-  out = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  storeWireText(out, reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size());
   return true;
 }
 
@@ -352,23 +618,15 @@ bool BidMessage::elementInRange(int index, qsizetype i, qsizetype size) const {
   return false;
 }
 
-QStringList BidMessage::textList(int index) const {
-  QStringList result;
-  const auto& list = m_slots[index].texts();
-  result.reserve(list.size());
-  for (const QByteArray& text : list) result.append(QString::fromUtf8(text));
-  return result;
-}
-
 QString BidMessage::textAt(int index, qsizetype i) const {
-  const auto& list = m_slots[index].texts();
-  return elementInRange(index, i, list.size()) ? QString::fromUtf8(list[i]) : QString();
+  const QStringList& list = m_slots[index].texts().texts;
+  return elementInRange(index, i, list.size()) ? list[i] : QString();
 }
 
 bool BidMessage::isPristine() const {
   if (m_unknown && !m_unknown->empty()) return false;
   return std::all_of(m_slots.begin(), m_slots.end(), [](const Slot& slot) {
-    return !slot.present && slot.texts().isEmpty() && slot.numbers().isEmpty() && slot.messages().isEmpty();
+    return !slot.present && slot.texts().texts.isEmpty() && slot.numbers().isEmpty() && slot.messages().isEmpty();
   });
 }
 
@@ -444,9 +702,12 @@ int BidMessage::serializedSize() const {
     const std::size_t tagSize = CodedOutputStream::VarintSize32(tagOf(info));
     if (info.isRepeated()) {
       switch (info.kind) {
-        case BidFieldKind::String:
-          for (const QByteArray& text : slot.texts()) size += tagSize + scalarSize(info, 0, text);
+        case BidFieldKind::String: {
+          const BidTextList& list = slot.texts();
+          for (qsizetype e = 0; e < list.texts.size(); ++e)
+            size += tagSize + scalarSize(info, static_cast<std::uint64_t>(listTextSize(list, e)));
           break;
+        }
         case BidFieldKind::Message:
           for (const auto& element : slot.messages()) size += tagSize + subMessageSize(*element);
           break;
@@ -458,10 +719,8 @@ int BidMessage::serializedSize() const {
     } else if (slot.present) {
       if (info.kind == BidFieldKind::Message) {
         size += tagSize + subMessageSize(*slot.message());
-      } else if (info.kind == BidFieldKind::String) {
-        size += tagSize + scalarSize(info, slot.bits, slot.text());
       } else {
-        size += tagSize + scalarSize(info, slot.bits, {});
+        size += tagSize + scalarSize(info, slot.bits);
       }
     }
   }
@@ -490,9 +749,15 @@ std::uint8_t* BidMessage::writeToArray(std::uint8_t* target) const {
     const Slot& slot = m_slots[i];
     if (info.isRepeated()) {
       switch (info.kind) {
-        case BidFieldKind::String:
-          for (const QByteArray& text : slot.texts()) target = writeScalarToArray(target, info, 0, text);
+        case BidFieldKind::String: {
+          const BidTextList& list = slot.texts();
+          for (qsizetype e = 0; e < list.texts.size(); ++e) {
+            target = CodedOutputStream::WriteTagToArray(tagOf(info), target);
+            target = writeTextToArray(target, list.texts[e], list.raw.isEmpty() ? QByteArray() : list.raw[e],
+                                      listTextSize(list, e));
+          }
           break;
+        }
         case BidFieldKind::Message:
           for (const auto& element : slot.messages()) {
             target = CodedOutputStream::WriteTagToArray(tagOf(info), target);
@@ -502,7 +767,7 @@ std::uint8_t* BidMessage::writeToArray(std::uint8_t* target) const {
           break;
         default:
           for (const std::int32_t number : slot.numbers())
-            target = writeScalarToArray(target, info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), {});
+            target = writeScalarToArray(target, info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)));
           break;
       }
     } else if (slot.present) {
@@ -511,8 +776,12 @@ std::uint8_t* BidMessage::writeToArray(std::uint8_t* target) const {
         target = CodedOutputStream::WriteTagToArray(tagOf(info), target);
         target = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(message.serializedSize()), target);
         target = message.writeToArray(target);
+      } else if (info.kind == BidFieldKind::String) {
+        const BidText& text = slot.text();
+        target = CodedOutputStream::WriteTagToArray(tagOf(info), target);
+        target = writeTextToArray(target, text.text, text.raw, static_cast<qsizetype>(slot.bits));
       } else {
-        target = writeScalarToArray(target, info, slot.bits, info.kind == BidFieldKind::String ? slot.text() : QByteArray());
+        target = writeScalarToArray(target, info, slot.bits);
       }
     }
   }
@@ -553,21 +822,21 @@ void BidMessage::writeDescriptionTo(QString& output, const QString& indent) cons
     if (info.isRepeated()) {
       switch (info.kind) {
         case BidFieldKind::String:
-          for (const QByteArray& text : slot.texts()) line(info.name, QString::fromUtf8(text));
+          for (const QString& text : slot.texts().texts) line(info.name, text);
           break;
         case BidFieldKind::Message:
           for (const auto& element : slot.messages()) block(info.name, *element);
           break;
         default:
           for (const std::int32_t number : slot.numbers())
-            line(info.name, scalarText(info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), {}));
+            line(info.name, scalarText(info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), QString()));
           break;
       }
     } else if (slot.present) {
       if (info.kind == BidFieldKind::Message)
         block(info.name, *slot.message());
       else
-        line(info.name, scalarText(info, slot.bits, slot.text()));
+        line(info.name, scalarText(info, slot.bits, slot.text().text));
     }
   }
   if (m_unknown && !m_unknown->empty()) {
@@ -593,7 +862,7 @@ void BidMessage::storeInDictionary(QVariantMap& dictionary) const {
       QVariantList values;
       switch (info.kind) {
         case BidFieldKind::String:
-          for (const QByteArray& text : slot.texts()) values.append(QString::fromUtf8(text));
+          for (const QString& text : slot.texts().texts) values.append(text);
           break;
         case BidFieldKind::Message:
           for (const auto& element : slot.messages()) values.append(element->dictionary());
@@ -607,7 +876,7 @@ void BidMessage::storeInDictionary(QVariantMap& dictionary) const {
       if (info.kind == BidFieldKind::Message)
         dictionary.insert(key, slot.message()->dictionary());
       else
-        dictionary.insert(key, scalarVariant(info, slot.bits, slot.text()));
+        dictionary.insert(key, scalarVariant(info, slot.bits, slot.text().text));
     }
   }
 }
@@ -626,7 +895,7 @@ bool BidMessage::isEqual(const BidMessage* other) const {
     const Slot& a = m_slots[i];
     const Slot& b = other->m_slots[i];
     if (info.isRepeated()) {
-      if (a.texts() != b.texts() || a.numbers() != b.numbers()) return false;
+      if (!sameWireTexts(a.texts(), b.texts()) || a.numbers() != b.numbers()) return false;
       if (a.messages().size() != b.messages().size()) return false;
       for (qsizetype e = 0; e < a.messages().size(); ++e)
         if (!a.messages()[e]->isEqual(b.messages()[e].get())) return false;
@@ -636,7 +905,7 @@ bool BidMessage::isEqual(const BidMessage* other) const {
     if (!a.present) continue;
     switch (info.kind) {
       case BidFieldKind::String:
-        if (a.text() != b.text()) return false;
+        if (!sameWireText(a.text(), b.text())) return false;
         break;
       case BidFieldKind::Message:
         if (!a.message()->isEqual(b.message().get())) return false;
@@ -662,7 +931,7 @@ std::uint64_t BidMessage::hash() const {
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
     if (info.isRepeated()) {
-      for (const QByteArray& text : slot.texts()) h = h * 31 + scalarHash(info, 0, text);
+      for (qsizetype e = 0; e < slot.texts().texts.size(); ++e) h = h * 31 + textHash(utf8Of(slot.texts(), e));
       for (const std::int32_t number : slot.numbers())
         h = h * 31 + static_cast<std::uint64_t>(static_cast<std::int64_t>(number));
       for (const auto& element : slot.messages()) h = h * 31 + element->hash();
@@ -734,7 +1003,9 @@ void BidMessageBuilder::setBits(int index, std::uint64_t bits) {
 void BidMessageBuilder::setFieldValue(int index, const QString& value) {
   if (BidMessage* held = mutableHeld()) {
     auto& slot = held->m_slots[index];
-    slot.textRef() = value.toUtf8();
+    BidText& text = slot.textRef();
+    slot.bits = static_cast<std::uint64_t>(storeText(text.text, value));
+    text.raw = QByteArray();
     slot.present = true;
   }
 }
@@ -787,7 +1058,13 @@ void BidMessageBuilder::clearField(int index) {
 }
 
 void BidMessageBuilder::addText(int index, const QString& value) {
-  if (BidMessage* held = mutableHeld()) held->m_slots[index].textsRef().append(value.toUtf8());
+  if (BidMessage* held = mutableHeld()) {
+    BidTextList& list = held->m_slots[index].textsRef();
+    QString stored;
+    storeText(stored, value);
+    list.texts.append(std::move(stored));
+    if (!list.raw.isEmpty()) list.raw.append(QByteArray());
+  }
 }
 
 void BidMessageBuilder::addNumber(int index, std::int32_t value) {
@@ -804,10 +1081,14 @@ void BidMessageBuilder::addMessage(int index, BidMessagePtr value) {
 
 void BidMessageBuilder::setTextList(int index, const QStringList& values) {
   if (BidMessage* held = mutableHeld()) {
-    auto& texts = held->m_slots[index].textsRef();
-    texts.clear();
-    texts.reserve(values.size());
-    for (const QString& value : values) texts.append(value.toUtf8());
+    BidTextList& list = held->m_slots[index].textsRef();
+    list.raw.clear();
+    list.texts = values;  // shared while every value encodes losslessly
+    for (qsizetype i = 0; i < list.texts.size(); ++i) {
+      bool exact = true;
+      utf8Size(values[i], exact);
+      if (!exact) storeText(list.texts[i], values[i]);
+    }
   }
 }
 
@@ -849,7 +1130,7 @@ void BidMessageBuilder::mergeFromMessage(const BidMessage& other) {
     if (info.isRepeated()) {
       switch (info.kind) {
         case BidFieldKind::String:
-          if (!from.texts().isEmpty()) to.textsRef() += from.texts();
+          if (!from.texts().texts.isEmpty()) appendTexts(to.textsRef(), from.texts());
           break;
         case BidFieldKind::Message:
           if (!from.messages().isEmpty()) to.messagesRef() += from.messages();
@@ -951,13 +1232,20 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
       bool ok = true;
       switch (info.kind) {
         case BidFieldKind::String: {
-          QByteArray text;
-          ok = readBytes(input, text);
-          if (ok) {
-            if (info.isRepeated()) {
-              slot.textsRef().append(text);
-            } else {
-              slot.textRef() = text;
+          int length = 0;
+          if (info.isRepeated()) {
+            BidText text;
+            ok = readText(input, text, length);
+            if (ok) {
+              BidTextList& list = slot.textsRef();
+              if (!text.raw.isNull() && list.raw.isEmpty()) list.raw.resize(list.texts.size());
+              if (!list.raw.isEmpty()) list.raw.append(std::move(text.raw));
+              list.texts.append(std::move(text.text));
+            }
+          } else {
+            ok = readText(input, slot.textRef(), length);
+            if (ok) {
+              slot.bits = static_cast<std::uint64_t>(length);
               slot.present = true;
             }
           }

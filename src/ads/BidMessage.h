@@ -93,16 +93,31 @@ bool bidEnumIsValid(std::int32_t value, std::int32_t first, std::size_t count);
 QString bidEnumValueName(std::int32_t value, std::int32_t first,
                          std::span<const char* const> names);
 
+// A text field's value. `text` is what the accessors return; `raw` holds the wire bytes
+// only when they are not exactly the UTF-8 of `text` (bytes read that are not valid
+// UTF-8), and is null otherwise. Every `text` without `raw` encodes losslessly: a text
+// set with a lone surrogate is stored as the '?' its encoding writes.
+struct BidText {
+  QString text;
+  QByteArray raw;
+};
+// A repeated text field's values; `raw` is empty, or holds one entry per text (null where
+// the text is exact).
+struct BidTextList {
+  QStringList texts;
+  QList<QByteArray> raw;
+};
+
 // One field's value. A field uses one kind of value only, so the non-scalar values
-// share one variant: strings are held as their UTF-8 wire bytes, a sub-message as a
-// shared pointer (null reads as the class's default instance), lists as lists.
+// share one variant: a sub-message as a shared pointer (null reads as the class's
+// default instance), lists as lists. A text field's `bits` hold its UTF-8 size.
 struct BidFieldSlot {
   template <class T>
   static inline const T emptyValue{};
 
-  std::uint64_t bits = 0;  // bool, enum (sign-extended), integers, float bits
+  std::uint64_t bits = 0;  // bool, enum (sign-extended), integers, float bits, text size
   bool present = false;
-  std::variant<std::monostate, QByteArray, BidMessagePtr, QList<QByteArray>, QList<std::int32_t>,
+  std::variant<std::monostate, BidText, BidMessagePtr, BidTextList, QList<std::int32_t>,
                QList<BidMessagePtr>>
       data;
 
@@ -116,14 +131,14 @@ struct BidFieldSlot {
     if (T* value = std::get_if<T>(&data)) return *value;
     return data.template emplace<T>();
   }
-  const QByteArray& text() const { return get<QByteArray>(); }
+  const BidText& text() const { return get<BidText>(); }
   const BidMessagePtr& message() const { return get<BidMessagePtr>(); }
-  const QList<QByteArray>& texts() const { return get<QList<QByteArray>>(); }
+  const BidTextList& texts() const { return get<BidTextList>(); }
   const QList<std::int32_t>& numbers() const { return get<QList<std::int32_t>>(); }
   const QList<BidMessagePtr>& messages() const { return get<QList<BidMessagePtr>>(); }
-  QByteArray& textRef() { return ref<QByteArray>(); }
+  BidText& textRef() { return ref<BidText>(); }
   BidMessagePtr& messageRef() { return ref<BidMessagePtr>(); }
-  QList<QByteArray>& textsRef() { return ref<QList<QByteArray>>(); }
+  BidTextList& textsRef() { return ref<BidTextList>(); }
   QList<std::int32_t>& numbersRef() { return ref<QList<std::int32_t>>(); }
   QList<BidMessagePtr>& messagesRef() { return ref<QList<BidMessagePtr>>(); }
 };
@@ -166,7 +181,7 @@ class BidMessage {
   T fieldValue(int index) const;
   template <class T>
   std::shared_ptr<const T> messageValue(int index) const;
-  QStringList textList(int index) const;
+  const QStringList& textList(int index) const { return m_slots[index].texts().texts; }
   const QList<std::int32_t>& numberList(int index) const { return m_slots[index].numbers(); }
   template <class T>
   QList<std::shared_ptr<const T>> messageList(int index) const;
@@ -207,7 +222,7 @@ template <class T>
 T BidMessage::fieldValue(int index) const {
   const Slot& slot = m_slots[index];
   if constexpr (std::is_same_v<T, QString>) {
-    return QString::fromUtf8(slot.text());
+    return slot.text().text;
   } else if constexpr (std::is_same_v<T, float>) {
     const auto raw = static_cast<std::uint32_t>(slot.bits);
     float result;
