@@ -339,13 +339,24 @@ bool isWellFormedUtf8(const std::uint8_t* p, qsizetype n) {
   return true;
 }
 
-// A text set by the app: stored as given when it encodes losslessly, else as what its
-// encoding reads back as. Returns the UTF-8 size.
-qsizetype storeText(QString& stored, const QString& value) {
+bool startsWithByteOrderMark(const std::uint8_t* p, qsizetype n) {
+  return n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF;
+}
+
+// A text set by the app, and its UTF-8 size. It is kept as given when its encoding
+// reads back as the same text; otherwise (a lone surrogate, a leading byte order mark,
+// which the decoder drops) the encoding is kept beside what it reads back as.
+qsizetype storeText(BidText& stored, const QString& value) {
   bool exact = true;
   const qsizetype size = utf8Size(value, exact);
-  stored = exact ? value : QString::fromUtf8(value.toUtf8());
-  return size;
+  if (exact && !value.startsWith(QChar(0xFEFF))) {
+    stored.text = value;
+    stored.raw = QByteArray();
+    return size;
+  }
+  stored.raw = value.toUtf8();
+  stored.text = QString::fromUtf8(stored.raw);
+  return stored.raw.size();
 }
 
 // A text read from the wire: the text, and the bytes themselves when they are not its
@@ -355,13 +366,19 @@ void storeWireText(BidText& stored, const std::uint8_t* p, qsizetype n) {
   if (isAsciiBytes(p, n)) {
     stored.text = asciiText(p, n);
     stored.raw = QByteArray();
-  } else if (isWellFormedUtf8(p, n)) {
+  } else if (isWellFormedUtf8(p, n) && !startsWithByteOrderMark(p, n)) {
     stored.text = QString::fromUtf8(chars, n);
     stored.raw = QByteArray();
   } else {
     stored.raw = QByteArray(chars, n);
     stored.text = QString::fromUtf8(stored.raw);
   }
+}
+
+void appendText(BidTextList& list, BidText&& text) {
+  if (!text.raw.isNull() && list.raw.isEmpty()) list.raw.resize(list.texts.size());
+  if (!list.raw.isEmpty() || !text.raw.isNull()) list.raw.append(std::move(text.raw));
+  list.texts.append(std::move(text.text));
 }
 
 void appendTexts(BidTextList& to, const BidTextList& from) {
@@ -1003,9 +1020,7 @@ void BidMessageBuilder::setBits(int index, std::uint64_t bits) {
 void BidMessageBuilder::setFieldValue(int index, const QString& value) {
   if (BidMessage* held = mutableHeld()) {
     auto& slot = held->m_slots[index];
-    BidText& text = slot.textRef();
-    slot.bits = static_cast<std::uint64_t>(storeText(text.text, value));
-    text.raw = QByteArray();
+    slot.bits = static_cast<std::uint64_t>(storeText(slot.textRef(), value));
     slot.present = true;
   }
 }
@@ -1059,11 +1074,9 @@ void BidMessageBuilder::clearField(int index) {
 
 void BidMessageBuilder::addText(int index, const QString& value) {
   if (BidMessage* held = mutableHeld()) {
-    BidTextList& list = held->m_slots[index].textsRef();
-    QString stored;
-    storeText(stored, value);
-    list.texts.append(std::move(stored));
-    if (!list.raw.isEmpty()) list.raw.append(QByteArray());
+    BidText text;
+    storeText(text, value);
+    appendText(held->m_slots[index].textsRef(), std::move(text));
   }
 }
 
@@ -1082,12 +1095,14 @@ void BidMessageBuilder::addMessage(int index, BidMessagePtr value) {
 void BidMessageBuilder::setTextList(int index, const QStringList& values) {
   if (BidMessage* held = mutableHeld()) {
     BidTextList& list = held->m_slots[index].textsRef();
-    list.raw.clear();
-    list.texts = values;  // shared while every value encodes losslessly
-    for (qsizetype i = 0; i < list.texts.size(); ++i) {
-      bool exact = true;
-      utf8Size(values[i], exact);
-      if (!exact) storeText(list.texts[i], values[i]);
+    list = BidTextList{values, {}};  // the values shared while each is kept as given
+    for (qsizetype i = 0; i < values.size(); ++i) {
+      BidText text;
+      storeText(text, values[i]);
+      if (text.raw.isNull()) continue;
+      list.raw.resize(values.size());
+      list.texts[i] = std::move(text.text);
+      list.raw[i] = std::move(text.raw);
     }
   }
 }
@@ -1236,12 +1251,7 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
           if (info.isRepeated()) {
             BidText text;
             ok = readText(input, text, length);
-            if (ok) {
-              BidTextList& list = slot.textsRef();
-              if (!text.raw.isNull() && list.raw.isEmpty()) list.raw.resize(list.texts.size());
-              if (!list.raw.isEmpty()) list.raw.append(std::move(text.raw));
-              list.texts.append(std::move(text.text));
-            }
+            if (ok) appendText(slot.textsRef(), std::move(text));
           } else {
             ok = readText(input, slot.textRef(), length);
             if (ok) {
