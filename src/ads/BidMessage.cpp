@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QIODevice>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
@@ -37,19 +38,6 @@ std::uint32_t makeTag(int number, int wireType) {
   return (static_cast<std::uint32_t>(number) << 3) | static_cast<std::uint32_t>(wireType);
 }
 
-int wireTypeOf(BidFieldKind kind) {
-  switch (kind) {
-    case BidFieldKind::String:
-    case BidFieldKind::Message:
-      return kWireLengthDelimited;
-    case BidFieldKind::Float:
-      return kWireFixed32;
-    default:
-      return kWireVarint;
-  }
-}
-
-std::uint32_t tagOf(const BidFieldInfo& field) { return makeTag(field.number, wireTypeOf(field.kind)); }
 
 std::uint64_t defaultBits(const BidFieldInfo& field) {
   return field.kind == BidFieldKind::Enum
@@ -160,6 +148,21 @@ float floatOf(std::uint64_t bits) {
   return result;
 }
 
+// The size of `value` as a varint.
+[[gnu::always_inline]] inline std::size_t varintSize(std::uint64_t value) {
+  // ceil(bits / 7) for 1 to 64 significant bits, without a division.
+  return static_cast<std::size_t>((static_cast<unsigned>(std::bit_width(value | 1)) * 9 + 64) / 64);
+}
+
+[[gnu::always_inline]] inline std::uint8_t* putVarint(std::uint64_t value, std::uint8_t* target) {
+  while (value >= 0x80) {
+    *target++ = static_cast<std::uint8_t>(value | 0x80);
+    value >>= 7;
+  }
+  *target++ = static_cast<std::uint8_t>(value);
+  return target;
+}
+
 // UTF-8 straight between the texts and the wire, without a buffer in between. The ASCII
 // runs that make up most of the partner's texts go sixteen characters at a time.
 
@@ -173,7 +176,7 @@ bool asciiUnits(__m128i units) {
 #endif
 
 // True when every character of `s` is below U+0080.
-bool isAscii(const char16_t* s, qsizetype n) {
+[[gnu::always_inline]] inline bool isAscii(const char16_t* s, qsizetype n) {
 #if defined(__SSE2__)
   if (n >= 8) {
     __m128i any = load16(s + n - 8);
@@ -347,11 +350,16 @@ bool startsWithByteOrderMark(const std::uint8_t* p, qsizetype n) {
 // reads back as the same text; otherwise (a lone surrogate, a leading byte order mark,
 // which the decoder drops) the encoding is kept beside what it reads back as.
 qsizetype storeText(BidText& stored, const QString& value) {
+  if (isAscii(reinterpret_cast<const char16_t*>(value.constData()), value.size())) {
+    stored.text = QString(value);
+    if (!stored.raw.isNull()) stored.raw = QByteArray();
+    return value.size();
+  }
   bool exact = true;
   const qsizetype size = utf8Size(value, exact);
-  if (exact && !value.startsWith(QChar(0xFEFF))) {
-    stored.text = value;
-    stored.raw = QByteArray();
+  if (exact && (value.isEmpty() || value.front() != QChar(0xFEFF))) {
+    stored.text = QString(value);
+    if (!stored.raw.isNull()) stored.raw = QByteArray();
     return size;
   }
   stored.raw = value.toUtf8();
@@ -413,8 +421,8 @@ bool sameWireTexts(const BidTextList& a, const BidTextList& b) {
 }
 
 // One text (length and bytes) at `target`; `size` is its UTF-8 size.
-std::uint8_t* writeTextToArray(std::uint8_t* target, const QString& text, const QByteArray& raw, qsizetype size) {
-  target = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(size), target);
+[[gnu::always_inline]] inline std::uint8_t* writeTextToArray(std::uint8_t* target, const QString& text, const QByteArray& raw, qsizetype size) {
+  target = putVarint(static_cast<std::uint64_t>(size), target);
   if (!raw.isNull()) {
     if (size) std::memcpy(target, raw.constData(), static_cast<std::size_t>(size));
     return target + size;
@@ -490,57 +498,6 @@ std::uint64_t scalarHash(const BidFieldInfo& field, std::uint64_t bits, const Bi
   }
 }
 
-// The size of one value without its tag; a text's `bits` are its UTF-8 size.
-std::size_t scalarSize(const BidFieldInfo& field, std::uint64_t bits) {
-  switch (field.kind) {
-    case BidFieldKind::String:
-      return CodedOutputStream::VarintSize32(static_cast<std::uint32_t>(bits)) + static_cast<std::size_t>(bits);
-    case BidFieldKind::Bool:
-      return 1;
-    case BidFieldKind::Enum:
-      return CodedOutputStream::VarintSize32SignExtended(static_cast<std::int32_t>(bits));
-    case BidFieldKind::UInt32:
-      return CodedOutputStream::VarintSize32(static_cast<std::uint32_t>(bits));
-    case BidFieldKind::Int64:
-    case BidFieldKind::UInt64:
-      return CodedOutputStream::VarintSize64(bits);
-    case BidFieldKind::Float:
-      return 4;
-    case BidFieldKind::Message:
-      break;
-  }
-  return 0;
-}
-
-// One value other than a text or a message (tag and value) at `target`, which has room
-// for it; returns its end.
-std::uint8_t* writeScalarToArray(std::uint8_t* target, const BidFieldInfo& field, std::uint64_t bits) {
-  target = CodedOutputStream::WriteTagToArray(tagOf(field), target);
-  switch (field.kind) {
-    case BidFieldKind::String:
-    case BidFieldKind::Message:
-      break;
-    case BidFieldKind::Bool:
-      *target = bits ? 1 : 0;
-      return target + 1;
-    case BidFieldKind::Enum:
-      return CodedOutputStream::WriteVarint32SignExtendedToArray(static_cast<std::int32_t>(bits), target);
-    case BidFieldKind::UInt32:
-      return CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(bits), target);
-    case BidFieldKind::Int64:
-    case BidFieldKind::UInt64:
-      return CodedOutputStream::WriteVarint64ToArray(bits, target);
-    case BidFieldKind::Float:
-      return CodedOutputStream::WriteLittleEndian32ToArray(static_cast<std::uint32_t>(bits), target);
-  }
-  return target;
-}
-
-std::size_t subMessageSize(const BidMessage& message) {
-  const auto size = static_cast<std::uint32_t>(message.serializedSize());
-  return CodedOutputStream::VarintSize32(size) + size;
-}
-
 void setError(BidError* error, BidError::Code code, const QString& message) {
   if (error) *error = BidError{code, message};
 }
@@ -591,6 +548,14 @@ class DeviceInput final : public google::protobuf::io::CopyingInputStream {
 
 }  // namespace
 
+std::uint64_t bidFieldMask(std::span<const BidFieldInfo> fields, bool (*test)(const BidFieldInfo&)) {
+  Q_ASSERT(fields.size() <= 64);
+  std::uint64_t mask = 0;
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (test(fields[i])) mask |= std::uint64_t{1} << i;
+  return mask;
+}
+
 bool bidEnumIsValid(std::int32_t value, std::int32_t first, std::size_t count) {
   return static_cast<std::uint32_t>(value) - static_cast<std::uint32_t>(first) < count;
 }
@@ -608,7 +573,10 @@ QString bidEnumValueName(std::int32_t value, std::int32_t first,
 BidMessage::BidMessage(const BidMessageClass& messageClass, std::span<BidFieldSlot> slots)
     : m_class(&messageClass), m_slots(slots) {
   Q_ASSERT(slots.size() == messageClass.fields.size());
-  for (std::size_t i = 0; i < m_slots.size(); ++i) m_slots[i].bits = defaultBits(messageClass.fields[i]);
+  for (std::uint64_t rest = messageClass.enumDefaultFields; rest; rest &= rest - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(rest));
+    m_slots[i].bits = defaultBits(messageClass.fields[i]);
+  }
 }
 
 BidMessage::~BidMessage() = default;
@@ -689,11 +657,12 @@ bool BidMessage::isInitialized() const {
 }
 
 bool BidMessage::computeInitialized() const {
-  for (std::size_t i = 0; i < m_slots.size(); ++i) {
+  for (std::uint64_t rest = m_class->requiredFields; rest; rest &= rest - 1)
+    if (!m_slots[static_cast<std::size_t>(std::countr_zero(rest))].present) return false;
+  for (std::uint64_t rest = m_class->messageFields; rest; rest &= rest - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(rest));
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
-    if (info.label == BidFieldLabel::Required && !slot.present) return false;
-    if (info.kind != BidFieldKind::Message) continue;
     if (info.isRepeated()) {
       for (const auto& element : slot.messages())
         if (!element->isInitialized()) return false;
@@ -715,30 +684,51 @@ int BidMessage::serializedSize() const {
   for (std::size_t i = 0; i < m_slots.size(); ++i) {
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
-    if (!slot.present && !info.isRepeated()) continue;
-    const std::size_t tagSize = CodedOutputStream::VarintSize32(tagOf(info));
-    if (info.isRepeated()) {
+    const std::size_t tagSize = info.tagSize;
+    if (!info.isRepeated()) {
+      if (!slot.present) continue;
+      size += tagSize;
       switch (info.kind) {
-        case BidFieldKind::String: {
-          const BidTextList& list = slot.texts();
-          for (qsizetype e = 0; e < list.texts.size(); ++e)
-            size += tagSize + scalarSize(info, static_cast<std::uint64_t>(listTextSize(list, e)));
+        case BidFieldKind::String:
+          size += varintSize(slot.bits) + slot.bits;
+          break;
+        case BidFieldKind::Message: {
+          const auto sub = static_cast<std::uint32_t>(slot.message()->serializedSize());
+          size += varintSize(sub) + sub;
           break;
         }
-        case BidFieldKind::Message:
-          for (const auto& element : slot.messages()) size += tagSize + subMessageSize(*element);
+        case BidFieldKind::Bool:
+        case BidFieldKind::Enum:
+        case BidFieldKind::UInt32:
+        case BidFieldKind::Int64:
+        case BidFieldKind::UInt64:
+          size += varintSize(slot.bits);  // an enum is kept sign-extended
           break;
-        default:
-          for (const std::int32_t number : slot.numbers())
-            size += tagSize + CodedOutputStream::VarintSize32SignExtended(number);
+        case BidFieldKind::Float:
+          size += 4;
           break;
       }
-    } else if (slot.present) {
-      if (info.kind == BidFieldKind::Message) {
-        size += tagSize + subMessageSize(*slot.message());
-      } else {
-        size += tagSize + scalarSize(info, slot.bits);
+      continue;
+    }
+    switch (info.kind) {
+      case BidFieldKind::String: {
+        const BidTextList& list = slot.texts();
+        for (qsizetype e = 0; e < list.texts.size(); ++e) {
+          const auto length = static_cast<std::uint64_t>(listTextSize(list, e));
+          size += tagSize + varintSize(length) + length;
+        }
+        break;
       }
+      case BidFieldKind::Message:
+        for (const auto& element : slot.messages()) {
+          const auto sub = static_cast<std::uint32_t>(element->serializedSize());
+          size += tagSize + varintSize(sub) + sub;
+        }
+        break;
+      default:
+        for (const std::int32_t number : slot.numbers())
+          size += tagSize + varintSize(static_cast<std::uint64_t>(static_cast<std::int64_t>(number)));
+        break;
     }
   }
   if (m_unknown) size += unknownFieldsSize(*m_unknown);
@@ -764,42 +754,59 @@ std::uint8_t* BidMessage::writeToArray(std::uint8_t* target) const {
   for (std::size_t i = 0; i < m_slots.size(); ++i) {
     const BidFieldInfo& info = m_class->fields[i];
     const Slot& slot = m_slots[i];
-    if (info.isRepeated()) {
+    if (!info.isRepeated()) {
+      if (!slot.present) continue;
+      target = putVarint(info.tag, target);
       switch (info.kind) {
         case BidFieldKind::String: {
-          const BidTextList& list = slot.texts();
-          for (qsizetype e = 0; e < list.texts.size(); ++e) {
-            target = CodedOutputStream::WriteTagToArray(tagOf(info), target);
-            target = writeTextToArray(target, list.texts[e], list.raw.isEmpty() ? QByteArray() : list.raw[e],
-                                      listTextSize(list, e));
-          }
+          const BidText& text = slot.text();
+          target = writeTextToArray(target, text.text, text.raw, static_cast<qsizetype>(slot.bits));
           break;
         }
-        case BidFieldKind::Message:
-          for (const auto& element : slot.messages()) {
-            target = CodedOutputStream::WriteTagToArray(tagOf(info), target);
-            target = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(element->serializedSize()), target);
-            target = element->writeToArray(target);
-          }
+        case BidFieldKind::Message: {
+          const BidMessage& message = *slot.message();
+          target = putVarint(static_cast<std::uint32_t>(message.serializedSize()), target);
+          target = message.writeToArray(target);
           break;
-        default:
-          for (const std::int32_t number : slot.numbers())
-            target = writeScalarToArray(target, info, static_cast<std::uint64_t>(static_cast<std::int64_t>(number)));
+        }
+        case BidFieldKind::Bool:
+        case BidFieldKind::Enum:
+        case BidFieldKind::UInt32:
+        case BidFieldKind::Int64:
+        case BidFieldKind::UInt64:
+          target = putVarint(slot.bits, target);
           break;
+        case BidFieldKind::Float: {
+          const auto raw = static_cast<std::uint32_t>(slot.bits);
+          for (int b = 0; b < 4; ++b) *target++ = static_cast<std::uint8_t>(raw >> (8 * b));
+          break;
+        }
       }
-    } else if (slot.present) {
-      if (info.kind == BidFieldKind::Message) {
-        const BidMessage& message = *slot.message();
-        target = CodedOutputStream::WriteTagToArray(tagOf(info), target);
-        target = CodedOutputStream::WriteVarint32ToArray(static_cast<std::uint32_t>(message.serializedSize()), target);
-        target = message.writeToArray(target);
-      } else if (info.kind == BidFieldKind::String) {
-        const BidText& text = slot.text();
-        target = CodedOutputStream::WriteTagToArray(tagOf(info), target);
-        target = writeTextToArray(target, text.text, text.raw, static_cast<qsizetype>(slot.bits));
-      } else {
-        target = writeScalarToArray(target, info, slot.bits);
+      continue;
+    }
+    switch (info.kind) {
+      case BidFieldKind::String: {
+        const BidTextList& list = slot.texts();
+        for (qsizetype e = 0; e < list.texts.size(); ++e) {
+          target = putVarint(info.tag, target);
+          target = writeTextToArray(target, list.texts[e], list.raw.isEmpty() ? QByteArray() : list.raw[e],
+                                    listTextSize(list, e));
+        }
+        break;
       }
+      case BidFieldKind::Message:
+        for (const auto& element : slot.messages()) {
+          target = putVarint(info.tag, target);
+          target = putVarint(static_cast<std::uint32_t>(element->serializedSize()), target);
+          target = element->writeToArray(target);
+        }
+        break;
+      default:
+        for (const std::int32_t number : slot.numbers()) {
+          target = putVarint(info.tag, target);
+          target = putVarint(static_cast<std::uint64_t>(static_cast<std::int64_t>(number)), target);
+        }
+        break;
     }
   }
   if (m_unknown && !m_unknown->empty()) {
@@ -973,15 +980,10 @@ const BidMessage& BidMessageBuilder::fields() const {
   return m_held ? *m_held : *m_class->defaultInstance();
 }
 
-BidMessage* BidMessageBuilder::mutableHeld() {
-  if (!m_held) {
-    reportMisuse("ads", QStringLiteral("%1Builder: changed after its message was handed out")
-                            .arg(QLatin1String(m_class->name)));
-    return nullptr;
-  }
-  m_held->m_cachedSize.store(-1, std::memory_order_relaxed);
-  m_held->m_initialized.store(-1, std::memory_order_relaxed);
-  return m_held.get();
+BidMessage* BidMessageBuilder::reportSpent() const {
+  reportMisuse("ads", QStringLiteral("%1Builder: changed after its message was handed out")
+                          .arg(QLatin1String(m_class->name)));
+  return nullptr;
 }
 
 void BidMessageBuilder::clearHeld() { m_held = m_class->create(); }
@@ -1007,14 +1009,6 @@ BidMessagePtr BidMessageBuilder::takeBuilt(BidError* error) {
     return nullptr;
   }
   return std::exchange(m_held, nullptr);
-}
-
-void BidMessageBuilder::setBits(int index, std::uint64_t bits) {
-  if (BidMessage* held = mutableHeld()) {
-    auto& slot = held->m_slots[index];
-    slot.bits = bits;
-    slot.present = true;
-  }
 }
 
 void BidMessageBuilder::setFieldValue(int index, const QString& value) {
@@ -1238,9 +1232,13 @@ BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& inpu
       *why = QStringLiteral("invalid tag %1").arg(tag);
       return LoopEnd::Failed;
     }
-    const auto found = std::find_if(fieldTable.begin(), fieldTable.end(),
-                                    [&](const BidFieldInfo& f) { return f.number == number; });
-    if (found != fieldTable.end() && tagOf(*found) == tag) {
+    // Fields are mostly numbered from 1 in table order.
+    const auto direct = static_cast<std::size_t>(number - 1);
+    const auto found = direct < fieldTable.size() && fieldTable[direct].number == number
+                           ? fieldTable.begin() + static_cast<std::ptrdiff_t>(direct)
+                           : std::find_if(fieldTable.begin(), fieldTable.end(),
+                                          [&](const BidFieldInfo& f) { return f.number == number; });
+    if (found != fieldTable.end() && found->tag == tag) {
       const BidFieldInfo& info = *found;
       const int index = static_cast<int>(found - fieldTable.begin());
       auto& slot = held->m_slots[static_cast<std::size_t>(index)];

@@ -66,6 +66,22 @@ enum class BidFieldLabel : std::uint8_t { Required, Optional, Repeated };
 
 struct BidMessageClass;
 
+// A field's tag on the wire: its number and the wire type of its kind.
+constexpr std::uint32_t bidFieldTag(int number, BidFieldKind kind) {
+  const std::uint32_t wireType = kind == BidFieldKind::String || kind == BidFieldKind::Message ? 2
+                                 : kind == BidFieldKind::Float                                 ? 5
+                                                                                               : 0;
+  return (static_cast<std::uint32_t>(number) << 3) | wireType;
+}
+constexpr std::uint8_t bidVarintSize(std::uint32_t value) {
+  std::uint8_t size = 1;
+  while (value >= 0x80) {
+    value >>= 7;
+    ++size;
+  }
+  return size;
+}
+
 struct BidFieldInfo {
   int number;
   const char* name;
@@ -75,15 +91,29 @@ struct BidFieldInfo {
   bool (*isValidValue)(std::int32_t) = nullptr;       // an enum field's validity test
   QString (*valueName)(std::int32_t) = nullptr;       // an enum field's value names
   const BidMessageClass& (*messageClass)() = nullptr; // a sub-message field's class
+  // Derived from the above, for the coding loops.
+  std::uint32_t tag = bidFieldTag(number, kind);
+  std::uint8_t tagSize = bidVarintSize(tag);
 
   bool isRepeated() const { return label == BidFieldLabel::Repeated; }
 };
+
+// The positions of the fields `test` picks, as bits (a class has at most 64 fields).
+std::uint64_t bidFieldMask(std::span<const BidFieldInfo> fields, bool (*test)(const BidFieldInfo&));
 
 struct BidMessageClass {
   const char* name;
   std::span<const BidFieldInfo> fields;
   std::shared_ptr<BidMessage> (*create)();   // a fresh message: no field present
   const BidMessagePtr& (*defaultInstance)(); // created once, kept for the process
+  // Derived from the fields, for the required test.
+  std::uint64_t requiredFields =
+      bidFieldMask(fields, [](const BidFieldInfo& f) { return f.label == BidFieldLabel::Required; });
+  std::uint64_t messageFields =
+      bidFieldMask(fields, [](const BidFieldInfo& f) { return f.kind == BidFieldKind::Message; });
+  // The enum fields whose default is not 0, which a fresh message stores.
+  std::uint64_t enumDefaultFields = bidFieldMask(
+      fields, [](const BidFieldInfo& f) { return f.kind == BidFieldKind::Enum && f.enumDefault != 0; });
 };
 
 // Enum helpers for a run of consecutive numbers starting at `first`. Validity compares
@@ -291,8 +321,23 @@ class BidMessageBuilder {
 
  private:
   enum class LoopEnd { EndTag, EndGroup, Failed };
-  void setBits(int index, std::uint64_t bits);
-  BidMessage* mutableHeld();
+  void setBits(int index, std::uint64_t bits) {
+    if (BidMessage* held = mutableHeld()) {
+      auto& slot = held->m_slots[index];
+      slot.bits = bits;
+      slot.present = true;
+    }
+  }
+  // The held message, its cached size and required test forgotten; null (reported) when
+  // the builder is spent.
+  BidMessage* mutableHeld() {
+    if (!m_held) [[unlikely]]
+      return reportSpent();
+    m_held->m_cachedSize.store(-1, std::memory_order_relaxed);
+    m_held->m_initialized.store(-1, std::memory_order_relaxed);
+    return m_held.get();
+  }
+  BidMessage* reportSpent() const;
   LoopEnd mergeFields(google::protobuf::io::CodedInputStream& input, QString* why);
   bool readNested(google::protobuf::io::CodedInputStream& input, int index, QString* why);
   bool mergeTransaction(google::protobuf::io::CodedInputStream& input, BidError* error);
