@@ -163,6 +163,28 @@ float floatOf(std::uint64_t bits) {
   return target;
 }
 
+// The encoded size of a present singular field, its tag included; a text's `bits` are
+// its UTF-8 size, an enum's its sign-extended number.
+[[gnu::always_inline]] inline std::size_t lengthDelimitedSize(const BidFieldInfo& info, std::size_t length) {
+  return info.tagSize + varintSize(length) + length;
+}
+
+// The same for a field that is neither a text nor a message.
+[[gnu::always_inline]] inline std::size_t scalarFieldSize(const BidFieldInfo& info, std::uint64_t bits) {
+  return info.tagSize + (info.kind == BidFieldKind::Float ? 4u : varintSize(bits));
+}
+
+[[gnu::always_inline]] inline std::size_t singularFieldSize(const BidFieldInfo& info, const BidFieldSlot& slot) {
+  switch (info.kind) {
+    case BidFieldKind::String:
+      return lengthDelimitedSize(info, slot.bits);
+    case BidFieldKind::Message:
+      return lengthDelimitedSize(info, static_cast<std::size_t>(slot.message()->serializedSize()));
+    default:
+      return scalarFieldSize(info, slot.bits);
+  }
+}
+
 // UTF-8 straight between the texts and the wire, without a buffer in between. The ASCII
 // runs that make up most of the partner's texts go sixteen characters at a time.
 
@@ -686,44 +708,19 @@ int BidMessage::serializedSize() const {
     const Slot& slot = m_slots[i];
     const std::size_t tagSize = info.tagSize;
     if (!info.isRepeated()) {
-      if (!slot.present) continue;
-      size += tagSize;
-      switch (info.kind) {
-        case BidFieldKind::String:
-          size += varintSize(slot.bits) + slot.bits;
-          break;
-        case BidFieldKind::Message: {
-          const auto sub = static_cast<std::uint32_t>(slot.message()->serializedSize());
-          size += varintSize(sub) + sub;
-          break;
-        }
-        case BidFieldKind::Bool:
-        case BidFieldKind::Enum:
-        case BidFieldKind::UInt32:
-        case BidFieldKind::Int64:
-        case BidFieldKind::UInt64:
-          size += varintSize(slot.bits);  // an enum is kept sign-extended
-          break;
-        case BidFieldKind::Float:
-          size += 4;
-          break;
-      }
+      if (slot.present) size += singularFieldSize(info, slot);
       continue;
     }
     switch (info.kind) {
       case BidFieldKind::String: {
         const BidTextList& list = slot.texts();
-        for (qsizetype e = 0; e < list.texts.size(); ++e) {
-          const auto length = static_cast<std::uint64_t>(listTextSize(list, e));
-          size += tagSize + varintSize(length) + length;
-        }
+        for (qsizetype e = 0; e < list.texts.size(); ++e)
+          size += lengthDelimitedSize(info, static_cast<std::size_t>(listTextSize(list, e)));
         break;
       }
       case BidFieldKind::Message:
-        for (const auto& element : slot.messages()) {
-          const auto sub = static_cast<std::uint32_t>(element->serializedSize());
-          size += tagSize + varintSize(sub) + sub;
-        }
+        for (const auto& element : slot.messages())
+          size += lengthDelimitedSize(info, static_cast<std::size_t>(element->serializedSize()));
         break;
       default:
         for (const std::int32_t number : slot.numbers())
@@ -1011,11 +1008,33 @@ BidMessagePtr BidMessageBuilder::takeBuilt(BidError* error) {
   return std::exchange(m_held, nullptr);
 }
 
-void BidMessageBuilder::setFieldValue(int index, const QString& value) {
-  if (BidMessage* held = mutableHeld()) {
+namespace {
+// A known size stays known through a change that adds `delta` bytes to the encoding.
+void addToKnownSize(std::atomic<int>& size, std::ptrdiff_t delta) {
+  const int known = size.load(std::memory_order_relaxed);
+  if (known >= 0) size.store(known + static_cast<int>(delta), std::memory_order_relaxed);
+}
+}  // namespace
+
+void BidMessageBuilder::setBits(int index, std::uint64_t bits) {
+  if (BidMessage* held = heldForSizedChange()) {
     auto& slot = held->m_slots[index];
+    const BidFieldInfo& info = held->field(index);
+    const std::size_t before = slot.present ? scalarFieldSize(info, slot.bits) : 0;
+    slot.bits = bits;
+    slot.present = true;
+    addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(scalarFieldSize(info, bits) - before));
+  }
+}
+
+void BidMessageBuilder::setFieldValue(int index, const QString& value) {
+  if (BidMessage* held = heldForSizedChange()) {
+    auto& slot = held->m_slots[index];
+    const BidFieldInfo& info = held->field(index);
+    const std::size_t before = slot.present ? lengthDelimitedSize(info, slot.bits) : 0;
     slot.bits = static_cast<std::uint64_t>(storeText(slot.textRef(), value));
     slot.present = true;
+    addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(lengthDelimitedSize(info, slot.bits) - before));
   }
 }
 
@@ -1024,10 +1043,13 @@ void BidMessageBuilder::setMessageField(int index, BidMessagePtr value) {
     reportMisuse("ads", QStringLiteral("%1Builder: null message set").arg(QLatin1String(m_class->name)));
     return;
   }
-  if (BidMessage* held = mutableHeld()) {
+  if (BidMessage* held = heldForSizedChange()) {
     auto& slot = held->m_slots[index];
+    const BidFieldInfo& info = held->field(index);
+    const std::size_t before = slot.present ? singularFieldSize(info, slot) : 0;
     slot.messageRef() = std::move(value);
     slot.present = true;
+    addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(singularFieldSize(info, slot) - before));
   }
 }
 
@@ -1067,15 +1089,20 @@ void BidMessageBuilder::clearField(int index) {
 }
 
 void BidMessageBuilder::addText(int index, const QString& value) {
-  if (BidMessage* held = mutableHeld()) {
+  if (BidMessage* held = heldForSizedChange()) {
     BidText text;
-    storeText(text, value);
+    const auto size = static_cast<std::size_t>(storeText(text, value));
     appendText(held->m_slots[index].textsRef(), std::move(text));
+    addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(lengthDelimitedSize(held->field(index), size)));
   }
 }
 
 void BidMessageBuilder::addNumber(int index, std::int32_t value) {
-  if (BidMessage* held = mutableHeld()) held->m_slots[index].numbersRef().append(value);
+  if (BidMessage* held = heldForSizedChange()) {
+    held->m_slots[index].numbersRef().append(value);
+    const auto bits = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
+    addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(held->field(index).tagSize + varintSize(bits)));
+  }
 }
 
 void BidMessageBuilder::addMessage(int index, BidMessagePtr value) {
@@ -1083,7 +1110,11 @@ void BidMessageBuilder::addMessage(int index, BidMessagePtr value) {
     reportMisuse("ads", QStringLiteral("%1Builder: null message added").arg(QLatin1String(m_class->name)));
     return;
   }
-  if (BidMessage* held = mutableHeld()) held->m_slots[index].messagesRef().append(std::move(value));
+  if (BidMessage* held = heldForSizedChange()) {
+    const auto size = static_cast<std::size_t>(value->serializedSize());
+    held->m_slots[index].messagesRef().append(std::move(value));
+    addToKnownSize(held->m_cachedSize, static_cast<std::ptrdiff_t>(lengthDelimitedSize(held->field(index), size)));
+  }
 }
 
 void BidMessageBuilder::setTextList(int index, const QStringList& values) {
@@ -1211,6 +1242,7 @@ bool BidMessageBuilder::readNested(CodedInputStream& input, int index, QString* 
 
 BidMessageBuilder::LoopEnd BidMessageBuilder::mergeFields(CodedInputStream& input, QString* why) {
   BidMessage* held = m_held.get();
+  held->m_cachedSize.store(-1, std::memory_order_relaxed);  // measured again when asked
   UnknownFieldSet collector;
   if (held->m_unknown) collector.MergeFrom(*held->m_unknown);
   const auto fieldTable = m_class->fields;

@@ -242,7 +242,9 @@ class BidMessage {
   const BidMessageClass* m_class;
   std::span<Slot> m_slots;
   std::shared_ptr<const google::protobuf::UnknownFieldSet> m_unknown;  // null: empty
-  mutable std::atomic<int> m_cachedSize{-1};
+  // The encoded size once known (-1 not yet): a fresh message's is 0, and the builder's
+  // setters keep it known; other changes forget it.
+  mutable std::atomic<int> m_cachedSize{0};
   // The outcome of the required test once computed (-1 not yet, 0 fails, 1 passes), so
   // that building a parent does not walk again through children built before it.
   mutable std::atomic<signed char> m_initialized{-1};
@@ -321,12 +323,14 @@ class BidMessageBuilder {
 
  private:
   enum class LoopEnd { EndTag, EndGroup, Failed };
-  void setBits(int index, std::uint64_t bits) {
-    if (BidMessage* held = mutableHeld()) {
-      auto& slot = held->m_slots[index];
-      slot.bits = bits;
-      slot.present = true;
-    }
+  // The setters of single values and the adders keep the held message's size up to date,
+  // so that a message built by them is measured without a pass over its fields.
+  void setBits(int index, std::uint64_t bits);
+  BidMessage* heldForSizedChange() {
+    if (!m_held) [[unlikely]]
+      return reportSpent();
+    m_held->m_initialized.store(-1, std::memory_order_relaxed);
+    return m_held.get();
   }
   // The held message, its cached size and required test forgotten; null (reported) when
   // the builder is spent.
