@@ -313,7 +313,56 @@ TEST(BidMessage, TextsReadFromTheWireAreWrittenBackByteForByte) {
   }
 }
 
-TEST(BidBuilder, SizeAskedOfTheHeldMessageIsMeasuredAgainAfterAChange) {
+TEST(BidBuilder, SizeKeptThroughChangesMatchesTheBytes) {
+  // Fields set again to longer and shorter values, a negative enum, floats, lists added
+  // to after being replaced, a builder from a parsed message: each size asked of the
+  // result must be the length of the bytes written, and those bytes the expected ones.
+  auto reader = BidResponseAdMaterialMeta::builder();
+  ASSERT_TRUE(reader.mergeFromData(bytes({0x5A, 0x01, 0x61})));
+  const auto parsedMeta = reader.buildPartial();
+  struct Case {
+    const char* what;
+    BidMessagePtr message;
+    QByteArray expected;
+  };
+  const Case cases[] = {
+      {"texts and a bool set twice",
+       BidRequestApp::builder().setId(QStringLiteral("abc")).setId(QStringLiteral("a")).setName(QStringLiteral("书"))
+           .setIsPaidApp(true).setIsPaidApp(false).buildPartial(),
+       bytes({0x0A, 0x01, 0x61, 0x12, 0x03, 0xE4, 0xB9, 0xA6, 0x20, 0x00})},
+      {"a negative enum",
+       BidRequestDevice::builder().setType(static_cast<BidRequestDeviceDeviceType>(-1)).setOs(BidRequestDeviceOsTypeIos)
+           .buildPartial(),
+       bytes({0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x18, 0x02})},
+      {"a negative enum replaced",
+       BidRequestDevice::builder().setType(static_cast<BidRequestDeviceDeviceType>(-1)).setType(BidRequestDeviceDeviceTypeTablet)
+           .buildPartial(),
+       bytes({0x10, 0x02})},
+      {"a sub-message replaced by a longer one",
+       BidRequest::builder().setApp(BidRequestApp::builder().setId(QStringLiteral("a")).buildPartial())
+           .setApp(BidRequestApp::builder().setId(QStringLiteral("abcd")).buildPartial()).buildPartial(),
+       bytes({0x1A, 0x06, 0x0A, 0x04, 0x61, 0x62, 0x63, 0x64})},
+      {"a float set twice", BidRequestGeo::builder().setLatitude(1.0f).setLatitude(2.0f).buildPartial(),
+       bytes({0x0D, 0x00, 0x00, 0x00, 0x40})},
+      {"lists added to, a field cleared",
+       BidRequestAdSlot::builder().addAcceptedSize(BidRequestAdSlotSize::builder().setWidth(640).setHeight(960).buildPartial())
+           .addAcceptedCreativeTypes(BidRequestAdSlotCreativeTypeImage).setMinimumCpm(300).clearMinimumCpm()
+           .setId(QStringLiteral("x")).buildPartial(),
+       bytes({0x0A, 0x01, 0x78, 0x22, 0x06, 0x08, 0x80, 0x05, 0x10, 0xC0, 0x07, 0x28, 0x02})},
+      {"a list replaced, then added to",
+       BidResponseAdMaterialMeta::builder().addShowUrl(QStringLiteral("zzz")).setShowUrlArray({QStringLiteral("a")})
+           .addShowUrl(QStringLiteral("bc")).buildPartial(),
+       bytes({0x5A, 0x01, 0x61, 0x5A, 0x02, 0x62, 0x63})},
+      {"a parsed message changed", parsedMeta->toBuilder().setTitle(QStringLiteral("t")).buildPartial(),
+       bytes({0x32, 0x01, 0x74, 0x5A, 0x01, 0x61})},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.message->serializedSize(), c.expected.size()) << c.what;
+    if (c.message->serializedSize() != c.expected.size()) continue;  // the write would overrun
+    EXPECT_EQ(hex(c.message->serializedData()), hex(c.expected)) << c.what;
+  }
+
+  // The size asked of a builder's held message follows the later changes.
   BidRequestAppBuilder b;
   b.setId(QStringLiteral("a"));
   EXPECT_EQ(b.fields().serializedSize(), 3);
