@@ -1151,7 +1151,7 @@ void BidMessageBuilder::setMessageList(int index, const QList<BidMessagePtr>& va
     reportMisuse("ads", QStringLiteral("%1Builder: list with a null message").arg(QLatin1String(m_class->name)));
     return;
   }
-  if (BidMessage* held = mutableHeld()) held->m_slots[index].messagesRef() = values;
+  if (BidMessage* held = mutableHeld()) held->m_slots[index].messagesRef().assign(values);
 }
 
 void BidMessageBuilder::mergeFromMessage(const BidMessage& other) {

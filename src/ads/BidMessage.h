@@ -138,6 +138,50 @@ struct BidTextList {
   QList<QByteArray> raw;
 };
 
+// The values of a repeated sub-message field. The first is held inline, so that the
+// usual list of one allocates nothing; no element is null.
+class BidMessageList {
+ public:
+  class const_iterator {
+   public:
+    const_iterator(const BidMessageList* list, qsizetype at) : m_list(list), m_at(at) {}
+    const BidMessagePtr& operator*() const { return (*m_list)[m_at]; }
+    const_iterator& operator++() {
+      ++m_at;
+      return *this;
+    }
+    bool operator!=(const const_iterator& other) const { return m_at != other.m_at; }
+
+   private:
+    const BidMessageList* m_list;
+    qsizetype m_at;
+  };
+
+  qsizetype size() const { return m_first ? 1 + m_rest.size() : 0; }
+  bool isEmpty() const { return !m_first; }
+  const BidMessagePtr& operator[](qsizetype i) const { return i == 0 ? m_first : m_rest[i - 1]; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+  void append(BidMessagePtr message) {
+    if (!m_first)
+      m_first = std::move(message);
+    else
+      m_rest.append(std::move(message));
+  }
+  BidMessageList& operator+=(const BidMessageList& other) {
+    for (const BidMessagePtr& message : other) append(message);
+    return *this;
+  }
+  void assign(const QList<BidMessagePtr>& messages) {
+    m_first = messages.isEmpty() ? nullptr : messages.first();
+    m_rest = messages.isEmpty() ? QList<BidMessagePtr>() : messages.sliced(1);
+  }
+
+ private:
+  BidMessagePtr m_first;
+  QList<BidMessagePtr> m_rest;
+};
+
 // One field's value. A field uses one kind of value only, so the non-scalar values
 // share one variant: a sub-message as a shared pointer (null reads as the class's
 // default instance), lists as lists. A text field's `bits` hold its UTF-8 size.
@@ -148,7 +192,7 @@ struct BidFieldSlot {
   std::uint64_t bits = 0;  // bool, enum (sign-extended), integers, float bits, text size
   bool present = false;
   std::variant<std::monostate, BidText, BidMessagePtr, BidTextList, QList<std::int32_t>,
-               QList<BidMessagePtr>>
+               BidMessageList>
       data;
 
   template <class T>
@@ -165,12 +209,12 @@ struct BidFieldSlot {
   const BidMessagePtr& message() const { return get<BidMessagePtr>(); }
   const BidTextList& texts() const { return get<BidTextList>(); }
   const QList<std::int32_t>& numbers() const { return get<QList<std::int32_t>>(); }
-  const QList<BidMessagePtr>& messages() const { return get<QList<BidMessagePtr>>(); }
+  const BidMessageList& messages() const { return get<BidMessageList>(); }
   BidText& textRef() { return ref<BidText>(); }
   BidMessagePtr& messageRef() { return ref<BidMessagePtr>(); }
   BidTextList& textsRef() { return ref<BidTextList>(); }
   QList<std::int32_t>& numbersRef() { return ref<QList<std::int32_t>>(); }
-  QList<BidMessagePtr>& messagesRef() { return ref<QList<BidMessagePtr>>(); }
+  BidMessageList& messagesRef() { return ref<BidMessageList>(); }
 };
 
 class BidMessage {
