@@ -536,7 +536,8 @@ bool readText(CodedInputStream& input, BidText& out, int& length) {
     out = BidText{};
     return true;
   }
-  if (input.GetDirectBufferPointer(&data, &available) && available >= length) {
+  input.GetDirectBufferPointerInline(&data, &available);
+  if (available >= length) {
     storeWireText(out, static_cast<const std::uint8_t*>(data), length);
     return input.Skip(length);
   }
@@ -1232,9 +1233,9 @@ bool BidMessageBuilder::readNested(CodedInputStream& input, int index, QString* 
     return false;
   }
   if (info.isRepeated()) {
-    slot.messagesRef().append(nested.takePartial());
+    slot.messagesRef().append(std::move(nested.m_held));
   } else {
-    slot.messageRef() = nested.takePartial();
+    slot.messageRef() = std::move(nested.m_held);
     slot.present = true;
   }
   return true;

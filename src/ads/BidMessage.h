@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <type_traits>
 #include <variant>
@@ -203,6 +204,11 @@ struct BidFieldSlot {
   template <class T>
   T& ref() {
     if (T* value = std::get_if<T>(&data)) return *value;
+    if (data.index() == 0) {
+      // Nothing to destroy: the new value is built over the empty one directly.
+      ::new (static_cast<void*>(&data)) decltype(data)(std::in_place_type<T>);
+      return *std::get_if<T>(&data);
+    }
     return data.template emplace<T>();
   }
   const BidText& text() const { return get<BidText>(); }
