@@ -395,10 +395,10 @@ void storeWireText(BidText& stored, const std::uint8_t* p, qsizetype n) {
   const char* chars = reinterpret_cast<const char*>(p);
   if (isAsciiBytes(p, n)) {
     stored.text = asciiText(p, n);
-    stored.raw = QByteArray();
+    if (!stored.raw.isNull()) stored.raw = QByteArray();
   } else if (isWellFormedUtf8(p, n) && !startsWithByteOrderMark(p, n)) {
     stored.text = QString::fromUtf8(chars, n);
-    stored.raw = QByteArray();
+    if (!stored.raw.isNull()) stored.raw = QByteArray();
   } else {
     stored.raw = QByteArray(chars, n);
     stored.text = QString::fromUtf8(stored.raw);
@@ -1207,22 +1207,18 @@ bool BidMessageBuilder::readNested(CodedInputStream& input, int index, QString* 
     *why = QStringLiteral("bad length of %1").arg(QLatin1String(info.name));
     return false;
   }
-  // An array-backed stream clamps a limit to its end, so a length beyond the input
-  // must be caught here rather than by the end of the nested read.
-  const int remaining = input.BytesUntilLimit();
-  if (remaining >= 0 && length > remaining) {
-    *why = QStringLiteral("length of %1 beyond the input").arg(QLatin1String(info.name));
-    return false;
-  }
   if (!input.IncrementRecursionDepth()) {
     *why = QStringLiteral("messages nested too deeply");
     return false;
   }
+  // The nested message is complete when it ends exactly `length` bytes on: a stream
+  // clamps a limit beyond its input to its end, and the input may end before a limit.
+  const int start = input.CurrentPosition();
   const auto limit = input.PushLimit(length);
   BidMessageBuilder nested(info.messageClass());
   if (!info.isRepeated() && slot.present) nested.mergeFromMessage(*slot.message());
   const LoopEnd end = nested.mergeFields(input, why);
-  const bool complete = end == LoopEnd::EndTag && input.BytesUntilLimit() == 0;
+  const bool complete = end == LoopEnd::EndTag && input.CurrentPosition() - start == length;
   input.PopLimit(limit);
   input.DecrementRecursionDepth();
   if (!complete) {
