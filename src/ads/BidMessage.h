@@ -187,14 +187,36 @@ class BidMessageList {
 // share one variant: a sub-message as a shared pointer (null reads as the class's
 // default instance), lists as lists. A text field's `bits` hold its UTF-8 size.
 struct BidFieldSlot {
+  using Data = std::variant<std::monostate, BidText, BidMessagePtr, BidTextList, QList<std::int32_t>,
+                            BidMessageList>;
   template <class T>
   static inline const T emptyValue{};
 
   std::uint64_t bits = 0;  // bool, enum (sign-extended), integers, float bits, text size
   bool present = false;
-  std::variant<std::monostate, BidText, BidMessagePtr, BidTextList, QList<std::int32_t>,
-               BidMessageList>
-      data;
+  // In a union so that the slots that never held more than nothing (every scalar field's)
+  // cost nothing to destroy.
+  union {
+    Data data;
+  };
+
+  BidFieldSlot() : data() {}
+  BidFieldSlot(const BidFieldSlot& other) : bits(other.bits), present(other.present), data(other.data) {}
+  BidFieldSlot& operator=(const BidFieldSlot& other) {
+    bits = other.bits;
+    present = other.present;
+    data = other.data;
+    return *this;
+  }
+  BidFieldSlot& operator=(BidFieldSlot&& other) noexcept {
+    bits = other.bits;
+    present = other.present;
+    data = std::move(other.data);
+    return *this;
+  }
+  ~BidFieldSlot() {
+    if (data.index() != 0) data.~Data();
+  }
 
   template <class T>
   const T& get() const {
@@ -206,7 +228,7 @@ struct BidFieldSlot {
     if (T* value = std::get_if<T>(&data)) return *value;
     if (data.index() == 0) {
       // Nothing to destroy: the new value is built over the empty one directly.
-      ::new (static_cast<void*>(&data)) decltype(data)(std::in_place_type<T>);
+      ::new (static_cast<void*>(&data)) Data(std::in_place_type<T>);
       return *std::get_if<T>(&data);
     }
     return data.template emplace<T>();
