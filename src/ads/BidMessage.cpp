@@ -331,37 +331,66 @@ QString asciiText(const std::uint8_t* p, qsizetype n) {
   return text;
 }
 
-// True when `bytes` is well-formed UTF-8: no overlong form, no surrogate, nothing above
-// U+10FFFF, no sequence cut short. Such bytes are exactly the encoding of their text.
-bool isWellFormedUtf8(const std::uint8_t* p, qsizetype n) {
+// The number of UTF-16 units of `p` when it is well-formed UTF-8 (no overlong form, no
+// surrogate, nothing above U+10FFFF, no sequence cut short), else -1. Well-formed bytes
+// are exactly the encoding of their text.
+qsizetype wellFormedUtf8Units(const std::uint8_t* p, qsizetype n) {
   const auto continuation = [&](qsizetype at, std::uint8_t low = 0x80, std::uint8_t high = 0xBF) {
     return at < n && p[at] >= low && p[at] <= high;
   };
   qsizetype i = 0;
+  qsizetype units = 0;
   while (i < n) {
+    ++units;
     const std::uint8_t b = p[i];
     if (b < 0x80) {
       ++i;
     } else if (b < 0xC2) {
-      return false;
+      return -1;
     } else if (b < 0xE0) {
-      if (!continuation(i + 1)) return false;
+      if (!continuation(i + 1)) return -1;
       i += 2;
     } else if (b < 0xF0) {
       const bool second = b == 0xE0 ? continuation(i + 1, 0xA0) : b == 0xED ? continuation(i + 1, 0x80, 0x9F)
                                                                               : continuation(i + 1);
-      if (!second || !continuation(i + 2)) return false;
+      if (!second || !continuation(i + 2)) return -1;
       i += 3;
     } else if (b < 0xF5) {
       const bool second = b == 0xF0 ? continuation(i + 1, 0x90) : b == 0xF4 ? continuation(i + 1, 0x80, 0x8F)
                                                                               : continuation(i + 1);
-      if (!second || !continuation(i + 2) || !continuation(i + 3)) return false;
+      if (!second || !continuation(i + 2) || !continuation(i + 3)) return -1;
       i += 4;
+      ++units;  // a surrogate pair
     } else {
-      return false;
+      return -1;
     }
   }
-  return true;
+  return units;
+}
+
+// The text of well-formed UTF-8 of `units` UTF-16 units.
+QString decodeWellFormedUtf8(const std::uint8_t* p, qsizetype n, qsizetype units) {
+  QString text(units, Qt::Uninitialized);
+  auto* out = reinterpret_cast<char16_t*>(text.data());
+  for (qsizetype i = 0; i < n;) {
+    const std::uint32_t b = p[i];
+    if (b < 0x80) {
+      *out++ = static_cast<char16_t>(b);
+      i += 1;
+    } else if (b < 0xE0) {
+      *out++ = static_cast<char16_t>(((b & 0x1F) << 6) | (p[i + 1] & 0x3F));
+      i += 2;
+    } else if (b < 0xF0) {
+      *out++ = static_cast<char16_t>(((b & 0x0F) << 12) | ((p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F));
+      i += 3;
+    } else {
+      const char32_t u = ((b & 0x07) << 18) | ((p[i + 1] & 0x3Fu) << 12) | ((p[i + 2] & 0x3Fu) << 6) | (p[i + 3] & 0x3Fu);
+      *out++ = QChar::highSurrogate(u);
+      *out++ = QChar::lowSurrogate(u);
+      i += 4;
+    }
+  }
+  return text;
 }
 
 bool startsWithByteOrderMark(const std::uint8_t* p, qsizetype n) {
@@ -396,8 +425,8 @@ void storeWireText(BidText& stored, const std::uint8_t* p, qsizetype n) {
   if (isAsciiBytes(p, n)) {
     stored.text = asciiText(p, n);
     if (!stored.raw.isNull()) stored.raw = QByteArray();
-  } else if (isWellFormedUtf8(p, n) && !startsWithByteOrderMark(p, n)) {
-    stored.text = QString::fromUtf8(chars, n);
+  } else if (const qsizetype units = startsWithByteOrderMark(p, n) ? -1 : wellFormedUtf8Units(p, n); units >= 0) {
+    stored.text = decodeWellFormedUtf8(p, n, units);
     if (!stored.raw.isNull()) stored.raw = QByteArray();
   } else {
     stored.raw = QByteArray(chars, n);
@@ -405,7 +434,7 @@ void storeWireText(BidText& stored, const std::uint8_t* p, qsizetype n) {
   }
 }
 
-void appendText(BidTextList& list, BidText&& text) {
+[[gnu::always_inline]] inline void appendText(BidTextList& list, BidText&& text) {
   if (!text.raw.isNull() && list.raw.isEmpty()) list.raw.resize(list.texts.size());
   if (!list.raw.isEmpty() || !text.raw.isNull()) list.raw.append(std::move(text.raw));
   list.texts.append(std::move(text.text));
