@@ -163,17 +163,18 @@ float floatOf(std::uint64_t bits) {
   return target;
 }
 
-// The encoded size of a present singular field, its tag included; a text's `bits` are
-// its UTF-8 size, an enum's its sign-extended number.
+// The encoded size of one length-delimited value, its tag included.
 [[gnu::always_inline]] inline std::size_t lengthDelimitedSize(const BidFieldInfo& info, std::size_t length) {
   return info.tagSize + varintSize(length) + length;
 }
 
-// The same for a field that is neither a text nor a message.
+// The same for a value that is neither a text nor a message; an enum's `bits` are its
+// sign-extended number.
 [[gnu::always_inline]] inline std::size_t scalarFieldSize(const BidFieldInfo& info, std::uint64_t bits) {
   return info.tagSize + (info.kind == BidFieldKind::Float ? 4u : varintSize(bits));
 }
 
+// The encoded size of a present singular field; a text's `bits` are its UTF-8 size.
 [[gnu::always_inline]] inline std::size_t singularFieldSize(const BidFieldInfo& info, const BidFieldSlot& slot) {
   switch (info.kind) {
     case BidFieldKind::String:
@@ -269,7 +270,7 @@ std::uint8_t* utf8Write(QStringView text, qsizetype size, std::uint8_t* out) {
   const char16_t* s = text.utf16();
   const qsizetype n = text.size();
   // A text of as many bytes as characters is all ASCII: a lone surrogate, the only other
-  // character of one byte, is never stored.
+  // character of one byte, is never written from the text (its encoding is kept).
   if (size == n) return asciiWrite(s, n, out);
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t c = s[i];

@@ -125,9 +125,10 @@ QString bidEnumValueName(std::int32_t value, std::int32_t first,
                          std::span<const char* const> names);
 
 // A text field's value. `text` is what the accessors return; `raw` holds the wire bytes
-// only when they are not exactly the UTF-8 of `text` (bytes read that are not valid
-// UTF-8), and is null otherwise. Every `text` without `raw` encodes losslessly: a text
-// set with a lone surrogate is stored as the '?' its encoding writes.
+// only when they are not exactly the UTF-8 of `text`, and is null otherwise: bytes read
+// that are not well-formed UTF-8 or start with a byte order mark (which decoding drops),
+// and texts set with a lone surrogate or a leading byte order mark, kept as their
+// encoding with `text` as that reads back.
 struct BidText {
   QString text;
   QByteArray raw;
