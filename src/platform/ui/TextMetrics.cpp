@@ -917,6 +917,11 @@ struct FontGlyphs {
   QRawFont raw;
   bool kerned = false;
   QHash<quint32, double> advances;
+  // The glyph of each character looked up so far: the font engine finds a glyph by itself
+  // only for the first few hundred characters and asks the font file for every other one
+  // (each Chinese character, at every measuring). A character's glyph does not depend on
+  // its neighbours.
+  QHash<char32_t, quint32> glyphOf;
 };
 
 // The fonts measured last, the latest first (a screen uses a handful), per thread.
@@ -942,7 +947,54 @@ FontGlyphs& glyphsFor(const QFont& font) {
   }
   FontGlyphs& glyphs = **found;
   if (glyphs.advances.size() > kGlyphsKept) glyphs.advances.clear();
+  if (glyphs.glyphOf.size() > kGlyphsKept) glyphs.glyphOf.clear();
   return glyphs;
+}
+
+// The glyph of each character of `text` (a surrogate pair is one), as the raw font maps
+// the string: the characters not looked up before are mapped by it in one call.
+QList<quint32> glyphIndexes(FontGlyphs& font, const QString& text) {
+  QList<quint32> out;
+  out.reserve(text.size());
+  QString missing;
+  QList<qsizetype> missingAt;
+  const QChar* t = text.constData();
+  const qsizetype size = text.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    char32_t c = t[i].unicode();
+    qsizetype units = 1;
+    if (t[i].isHighSurrogate() && i + 1 < size && t[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(t[i], t[i + 1]);
+      units = 2;
+    }
+    const auto it = font.glyphOf.constFind(c);
+    if (it != font.glyphOf.constEnd()) {
+      out << *it;
+    } else {
+      missingAt << out.size();
+      missing.append(t + i, units);
+      out << 0;
+    }
+    i += units - 1;
+  }
+  if (missing.isEmpty()) return out;
+  const QList<quint32> found = font.raw.glyphIndexesForString(missing);
+  // A character mapped to other than one glyph: the whole text is mapped as it is.
+  if (found.size() != missingAt.size()) return font.raw.glyphIndexesForString(text);
+  qsizetype at = 0;
+  for (qsizetype k = 0; k < missingAt.size(); ++k) {
+    const qsizetype index = missingAt[k];
+    out[index] = found[k];
+    char32_t c = missing.at(at).unicode();
+    qsizetype units = 1;
+    if (missing.at(at).isHighSurrogate() && at + 1 < missing.size() && missing.at(at + 1).isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(missing.at(at), missing.at(at + 1));
+      units = 2;
+    }
+    font.glyphOf.insert(c, found[k]);
+    at += units;
+  }
+  return out;
 }
 
 // The design advances of `glyphs`, with pair kerning where the font has it.
@@ -970,7 +1022,7 @@ QList<double> FontTextMetrics::prefixAdvances(const QString& text, const QFont& 
   // One pass over the glyphs of the whole run: design advances with pair kerning.
   QList<double> result(text.size() + 1, 0.0);
   FontGlyphs& glyphs = glyphsFor(font);
-  const QList<QPointF> advances = advancesOf(glyphs, glyphs.raw.glyphIndexesForString(text));
+  const QList<QPointF> advances = advancesOf(glyphs, glyphIndexes(glyphs, text));
   // One glyph per code point: walk the text, stepping over surrogate pairs. Positions
   // inside a surrogate pair count as its start.
   double* out = result.data();
