@@ -621,8 +621,8 @@ void strokeDecoration(QPainter& p, UnderlineStyle style, const QColor& color, do
 }  // namespace
 
 // A fragment's glyphs as the painter would shape them for its text in the device font: the
-// shaped line itself, drawn again as it is (turning it into glyph runs to keep cost as
-// much as shaping it).
+// shaped line itself, drawn again as it is (turning it into glyph runs to keep cost about
+// as much as shaping it).
 struct FragmentGlyphs {
   QFont font;  // the fragment's font and kern they were shaped for
   double kern = 0;
