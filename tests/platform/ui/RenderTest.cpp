@@ -163,6 +163,40 @@ TEST(Render, OpaqueRendersStartWhiteOthersClear) {
   }
 }
 
+// A view drawn alone looks as it does on a white page of its size, whether or not its
+// background can fill the whole picture (opaque, square, on whole pixels).
+TEST(Render, AViewDrawnAloneLooksAsItDoesOnAWhitePage) {
+  struct Case {
+    const char* name;
+    QSizeF size;
+    std::function<void(View&)> setUp;
+  };
+  const Case cases[] = {
+      {"opaque, on whole pixels", QSizeF(10, 10), [](View&) {}},
+      {"opaque, its last column part of a pixel", QSizeF(10.2, 10), [](View&) {}},
+      {"translucent", QSizeF(10, 10), [](View& v) { v.setBackgroundColor(QColor(90, 90, 90, 128)); }},
+      {"rounded", QSizeF(10, 10), [](View& v) { v.layer().setCornerRadius(4); }},
+      {"drawn apart", QSizeF(10, 10), [](View& v) { v.setAlpha(0.5); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto scene = [&c](View* page) {
+      auto* v = new View(QRectF(QPointF(), c.size));
+      v->setBackgroundColor(QColor(90, 90, 90));
+      auto* mark = new View(QRectF(2, 2, 5, 5));
+      mark->setBackgroundColor(QColor(0, 0, 255, 128));
+      v->addSubview(mark);
+      c.setUp(*v);
+      page->addSubview(v);
+      return v;
+    };
+    View page(QRectF(QPointF(), c.size)), holder(QRectF(QPointF(), c.size));
+    View* alone = scene(&holder);
+    scene(&page);
+    EXPECT_EQ(renderView(alone, 2, true), renderView(&page, 2, true));
+  }
+}
+
 // A red view under a green subview over a white page, at scale 2: where the subview hides
 // the red fill wholly it may be left out, but not where any of it shows (a subview that is
 // translucent, rounded, turned, hidden, smaller or drawn apart), and not on a view off the
