@@ -15,8 +15,8 @@ struct Image::Deferred {
   QSize size;
   std::function<QImage()> paint;
   // Taken only to paint: a reader that finds `painted` set reads the pixels without it.
-  // (Not a once flag: the library's wakes its waiters with a system call every time a
-  // first call ends, however few they are, and each drawn picture of a first frame is one.)
+  // (A once flag would end every first paint with a system call that wakes its waiters,
+  // whether there are any or not: one for each drawn picture of a first frame.)
   std::mutex lock;
   std::atomic<bool> painted{false};
   QImage pixels;
