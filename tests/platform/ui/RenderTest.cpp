@@ -20,9 +20,13 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <atomic>
+#include <barrier>
 #include <functional>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace zq::ui::test {
 namespace {
@@ -124,6 +128,31 @@ TEST(Render, DeferredImagesArePaintedOnceWhenFirstShown) {
   renderView(&canvas, 2);
   EXPECT_EQ(painted, 1);
   EXPECT_TRUE(Image(copy.pixels(), 2) == art);
+}
+
+// Threads that first read one deferred image together: one paints, every copy reads
+// the same pixels.
+TEST(Render, DeferredImageReadByThreadsAtOnceIsPaintedOnce) {
+  std::atomic<int> painted{0};
+  const Image art = Image::deferred(QSize(8, 8), 2, [&painted] {
+    ++painted;
+    QImage img(8, 8, QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(10, 120, 200));
+    return img;
+  });
+  constexpr int kThreads = 8;
+  std::barrier start(kThreads);
+  std::vector<qint64> keys(kThreads);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i)
+    threads.emplace_back([&, i, copy = art] {
+      start.arrive_and_wait();
+      keys[i] = copy.pixels().cacheKey();
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(painted.load(), 1);
+  for (const qint64 key : keys) EXPECT_EQ(key, art.pixels().cacheKey());
+  EXPECT_EQ(art.pixels().pixelColor(3, 3), QColor(10, 120, 200));
 }
 
 // Drawn art shown at sizes other than its own is painted once a size, for the last few
