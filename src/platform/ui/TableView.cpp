@@ -958,9 +958,12 @@ bool TableView::reloadRowsInPlace(const UpdateBatch& b) {
     shown.push_back(p);
   }
   m_appearing.clear();
-  // Every height is asked again; when none changed, the other rows stay where they are
-  // and only the reloaded ones are asked for cells.
-  if (rebuildModel(true)) {
+  // Every height is asked again; when none changed (nor the table header's, which moves
+  // every row), the other rows stay where they are and only the reloaded ones are asked
+  // for cells.
+  const double firstTop = m_sections.empty() ? 0 : m_sections.front().top;
+  const bool changed = rebuildModel(true);
+  if (changed || (!m_sections.empty() && m_sections.front().top != firstTop)) {
     tile();
     return true;
   }
