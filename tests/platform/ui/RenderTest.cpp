@@ -22,6 +22,7 @@
 #include <QPainterPath>
 #include <atomic>
 #include <barrier>
+#include <cmath>
 #include <functional>
 #include <cstring>
 #include <memory>
@@ -1229,6 +1230,43 @@ TEST(Render, APartialStrokeCoversOnlyItsFractionAndKeepsSubpathsApart) {
     } else {
       EXPECT_EQ(c, QColor(Qt::white));
     }
+  }
+}
+
+// A ring stroked in part follows its circle and ends where an arc of the same sweep
+// ends, as far into the circle's later quarters as the fraction reaches.
+TEST(Render, APartialStrokeOfACircleIsTheArcOfItsFraction) {
+  constexpr double kRadius = 20, kLine = 3;
+  const QRectF ring(10, 10, 2 * kRadius, 2 * kRadius);
+  View canvas(QRectF(0, 0, 60, 60));
+  canvas.setBackgroundColor(Qt::white);
+  const QImage blank = renderView(&canvas, 2);
+  auto shape = std::make_shared<ShapeLayer>();
+  shape->frame = ring;
+  shape->fillColor = Qt::transparent;
+  shape->strokeColor = QColor(54, 204, 178);
+  shape->lineWidth = kLine;
+  // From the top, clockwise.
+  shape->path.moveTo(kRadius, 0);
+  shape->path.arcTo(QRectF(0, 0, 2 * kRadius, 2 * kRadius), 90, -360);
+  canvas.layer().addSublayer(shape);
+  for (const double fraction : {0.1, 0.375, 0.62, 0.9}) {
+    SCOPED_TRACE(fraction);
+    shape->strokeEnd = fraction;
+    const QImage drawn = renderView(&canvas, 2);
+    QImage arc = blank.copy();
+    {
+      QPainter painter(&arc);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.scale(2, 2);
+      QPen pen(shape->strokeColor, kLine);
+      pen.setCapStyle(Qt::FlatCap);
+      painter.setPen(pen);
+      painter.drawArc(ring, 90 * 16, -int(std::lround(fraction * 360 * 16)));
+    }
+    const auto difference = UiDriver::compareImages(arc, drawn, 24);
+    EXPECT_TRUE(difference.sameSize);
+    EXPECT_LE(difference.differing, 2) << "largest difference " << difference.maxDelta;
   }
 }
 
