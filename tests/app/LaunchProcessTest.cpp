@@ -58,11 +58,13 @@ TEST(LaunchProcess, BaseAddressLookupsSetUpTheirCipherOnlyAfterTheFirstFrame) {
   ASSERT_EQ(app.exitCode(), 0) << output.right(2000).toStdString();
   const qsizetype frame = output.indexOf(QLatin1String("first frame written"));
   ASSERT_GE(frame, 0);
-  // DES comes from the cipher library's legacy provider, loaded by the first lookup's
-  // request: after the frame, and still within the launch.
-  const qsizetype cipher = output.indexOf(QLatin1String("ossl-modules/legacy.so"));
-  ASSERT_GE(cipher, 0) << "no lookup set up its cipher";
-  EXPECT_GT(cipher, frame) << "the cipher was set up before the first frame";
+  // The cipher library comes with its module, and DES from its legacy provider, both
+  // loaded by the first lookup's request: after the frame, and still within the launch.
+  for (const char* library : {"libcrypto.so", "ossl-modules/legacy.so"}) {
+    const qsizetype loaded = output.indexOf(QLatin1String(library));
+    ASSERT_GE(loaded, 0) << library << ": no lookup set up its cipher";
+    EXPECT_GT(loaded, frame) << library << " was loaded before the first frame";
+  }
 }
 
 TEST(LaunchProcess, DatabaseCheckMarkStaysOnlyAfterARunThatDidNotEnd) {
