@@ -10,6 +10,9 @@ namespace {
 
 const QString kScheme = QStringLiteral("http://");
 
+std::mutex g_starterMutex;
+ZQOptimalBaseUrl::LookupStarter g_lookupStarter;
+
 // "name:port" → ("name", ":port"); a plain name has no port part.
 std::pair<QString, QString> splitPort(const QString& domain) {
   QString bare = domain;
@@ -89,7 +92,30 @@ QStringList ZQOptimalBaseUrl::filterRepeatOrFailedIpWithNewIps(const QStringList
   return kept;
 }
 
+void ZQOptimalBaseUrl::setLookupStarter(LookupStarter starter) {
+  std::lock_guard lock(g_starterMutex);
+  g_lookupStarter = std::move(starter);
+}
+
 void ZQOptimalBaseUrl::getIpsFromHttpdns() {
+  LookupStarter starter;
+  {
+    std::lock_guard lock(g_starterMutex);
+    starter = g_lookupStarter;
+  }
+  std::weak_ptr<ZQOptimalBaseUrl> weak = weak_from_this();
+  auto start = [weak] {
+    if (auto self = weak.lock()) self->startHttpdnsLookup();
+  };
+  if (starter)
+    starter(std::move(start));
+  else
+    start();
+  std::lock_guard lock(m_mutex);
+  m_optimalStep = HttpDns;
+}
+
+void ZQOptimalBaseUrl::startHttpdnsLookup() {
   auto lookup = std::make_shared<ZQHttpDnsRequestApi>(m_originalDomain);
   std::weak_ptr<ZQOptimalBaseUrl> weak = weak_from_this();
   const QString port = splitPort(m_originalDomain).second;
@@ -113,8 +139,6 @@ void ZQOptimalBaseUrl::getIpsFromHttpdns() {
       [weak](ZQHttpDnsRequestApi&) {
         if (auto self = weak.lock()) self->getIpsFromLocaldns();
       });
-  std::lock_guard lock(m_mutex);
-  m_optimalStep = HttpDns;
 }
 
 void ZQOptimalBaseUrl::getIpsFromLocaldns() {

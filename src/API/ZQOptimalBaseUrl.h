@@ -4,6 +4,7 @@
 // cycle HTTP DNS → local lookup → online backup list → built-in addresses → HTTP DNS.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -38,7 +39,15 @@ class ZQOptimalBaseUrl : public std::enable_shared_from_this<ZQOptimalBaseUrl> {
   QStringList discardIps() const;
   int optimalStep() const;
 
+  // How an HTTP DNS lookup's request is sent: the given start runs at once unless a
+  // starter is set, which may hold it back (the launch holds the first lookups until its
+  // first frame is shown). The lookup's step is set when it is asked for either way.
+  using LookupStarter = std::function<void(std::function<void()> start)>;
+  static void setLookupStarter(LookupStarter starter);
+
  private:
+  void startHttpdnsLookup();
+
   QString m_originalDomain;
   mutable std::recursive_mutex m_mutex;
   QStringList m_optimalIps;

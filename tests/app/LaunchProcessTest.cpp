@@ -1,5 +1,6 @@
 // The built app's launch seen from outside: a launch to the first frame maps neither the
-// web engine nor the audio output (their modules load on first use), and the database is
+// web engine nor the audio output (their modules load on first use) and sets up the
+// base-address lookups' cipher only after that frame, and the database is
 // marked for its full check while the app runs, the mark going away only with a clean end.
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +40,31 @@ TEST(LaunchProcess, FirstFrameLaunchLoadsNeitherTheWebEngineNorTheAudioOutput) {
   ASSERT_TRUE(loaded.contains(QLatin1String("libQt6Widgets"))) << "the loader's report is missing";
   for (const char* library : {"libzq_module_web", "libQt6WebEngineCore", "libzq_module_media", "libQt6Multimedia"})
     EXPECT_FALSE(loaded.contains(QLatin1String(library))) << library << " was loaded at launch";
+}
+
+TEST(LaunchProcess, BaseAddressLookupsSetUpTheirCipherOnlyAfterTheFirstFrame) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  QProcess app;
+  QProcessEnvironment env = appEnvironment();
+  env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+  app.setProcessEnvironment(env);
+  // One stream: the loader's report and the app's line come in the order they were written.
+  app.setProcessChannelMode(QProcess::MergedChannels);
+  app.start(QStringLiteral(ZQ_APP_BINARY), {QStringLiteral("--root"), root.path(), QStringLiteral("--first-frame"),
+                                            root.filePath(QStringLiteral("first.png"))});
+  ASSERT_TRUE(app.waitForFinished(60000));
+  const QString output = QString::fromLocal8Bit(app.readAllStandardOutput());
+  ASSERT_EQ(app.exitCode(), 0) << output.right(2000).toStdString();
+  const qsizetype frame = output.indexOf(QLatin1String("first frame written"));
+  ASSERT_GE(frame, 0);
+  // The cipher library comes with its module, and DES from its legacy provider, both
+  // loaded by the first lookup's request: after the frame, and still within the launch.
+  for (const char* library : {"libcrypto.so", "ossl-modules/legacy.so"}) {
+    const qsizetype loaded = output.indexOf(QLatin1String(library));
+    ASSERT_GE(loaded, 0) << library << ": no lookup set up its cipher";
+    EXPECT_GT(loaded, frame) << library << " was loaded before the first frame";
+  }
 }
 
 TEST(LaunchProcess, DatabaseCheckMarkStaysOnlyAfterARunThatDidNotEnd) {

@@ -6,6 +6,7 @@
 #include "API/ZQGetBookByIdsApi.h"
 #include "API/ZQHTTPConfig.h"
 #include "API/ZQNetManager.h"
+#include "API/ZQOptimalBaseUrl.h"
 #include "API/ZQProxyManager.h"
 #include "API/ZQRequestAgent.h"
 #include "PlayAudio/PlayerManager/ZQAudioPlayManager.h"
@@ -54,6 +55,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/net/HttpTransport.h"
 #include "platform/outside/Analytics.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/View.h"
@@ -212,6 +214,15 @@ void ZQAppDelegate::installStartupWiring() {
       [](const QString& name, const QVariantMap& attributes) { Analytics::shared().event(name, attributes); });
   ZQBaseUrlManager::setOnlineParameterSource(
       [](const QString& key) { return ZQOnlineParams::value(key).value_or(QString()); });
+  // The base-address lookups of the launch go out right after its first frame: their
+  // requests are DES-encrypted, and setting up the cipher's library is work that frame
+  // does not need. Requests made before use the host names, as they do until any answer.
+  ZQOptimalBaseUrl::setLookupStarter([](std::function<void()> start) {
+    if (ui::FirstFrame::isShown())
+      start();
+    else
+      ui::FirstFrame::whenShown(std::move(start));
+  });
 
   // Playback from a finished download's file.
   setDownloadedAudioLocator([](qint64 audioId, qint64 entityType) -> std::optional<QString> {

@@ -1,7 +1,8 @@
 #pragma once
 // Parts of the platform that pull in large system libraries (the web engine, the audio
-// output) are built as plugin libraries and loaded on first use, so a launch that shows
-// no web page and plays nothing maps none of those libraries.
+// output, the JS engine, the cipher library) are built as plugin libraries and loaded on
+// first use, so a launch that shows no web page and plays nothing maps none of those
+// libraries, and the cipher library only once something is encrypted.
 //
 // A module named N is the file libzq_module_N.so in the app's module folder (beside the
 // program in modules/, else the build's module folder). Loading it runs its entry, the C

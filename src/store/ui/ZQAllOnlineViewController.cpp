@@ -16,6 +16,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/ImageStore.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
@@ -90,7 +91,10 @@ void ZQAllOnlineViewController::viewDidLoad() {
   ZQBaseVC::viewDidLoad();
   initNavigationBar();
   QPointer<ZQAllOnlineViewController> self(this);
-  dispatchMain([self] {
+  // The pages come in a later turn, and at launch after its first frame: the launch cover
+  // or the first-run guide is over them then, and their rows' text would open faces that
+  // frame does not draw.
+  ui::FirstFrame::whenShown([self] {
     if (self) self->initOnlineViewControllerMainView();
   });
   NotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(kApplicationDidBecomeActiveNotification),

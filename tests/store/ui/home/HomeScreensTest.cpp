@@ -14,6 +14,7 @@
 #include "models/ZQEntity.h"
 #include "platform/foundation/Application.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Layer.h"
@@ -94,6 +95,7 @@ class HomeScreensTest : public CategoryTest {
  protected:
   void SetUp() override {
     CategoryTest::SetUp();
+    ui::FirstFrame::markShown();  // the tab is opened past the launch's first frame
     ZQOnlineParams::setSource([this](const QString& key) -> std::optional<QString> {
       if (params.contains(key)) return params.value(key);
       return std::nullopt;
@@ -298,6 +300,20 @@ TEST_F(HomeScreensTest, TabSwitchesByTapAndSwipeAndOnlySwipesTellTheRecommendPag
   tab->scrollViewDidEndDecelerating(tab->mainContentScrollView());
   EXPECT_EQ(tab->recommendVC()->actualCurShowIndex(), 0);
   EXPECT_TRUE(tab->recommendVC()->bannerCycleV()->isAutoScrolling());
+}
+
+TEST_F(HomeScreensTest, ATabMadeBeforeTheLaunchsFirstFrameBuildsItsPagesAfterIt) {
+  ui::FirstFrame::resetForTesting();
+  ZQAllOnlineViewController* tab = openTab();
+  EXPECT_TRUE(tab->segement());
+  EXPECT_FALSE(tab->mainContentScrollView());
+  EXPECT_FALSE(tab->recommendVC());
+  ui::FirstFrame::markShown();
+  driver->settle();
+  EXPECT_TRUE(idle());
+  ASSERT_TRUE(tab->mainContentScrollView());
+  ASSERT_TRUE(tab->recommendVC());
+  EXPECT_EQ(tab->recommendVC()->view()->superview(), tab->mainContentScrollView());
 }
 
 TEST_F(HomeScreensTest, ReviewPromptComesAfterFourDaysWithinThirtyAndNeverAfterAReview) {
