@@ -21,11 +21,14 @@ constexpr double kTimeAim = 1.3;
 // A throughput pair (ours at least 0.95 of the floor's speed), as a time ratio.
 constexpr double kThroughputAim = 1 / 0.95;
 
-// "@pair<TAB>label<TAB>ratio<TAB>aim<TAB>low<TAB>high": one pair's time ratio (ours / floor)
-// and its aim, with the lowest and highest ratio over repetitions (0 when there were none).
+// "@pair<TAB>label<TAB>ratio<TAB>aim<TAB>low<TAB>high<TAB>ours<TAB>floor": one pair's time ratio
+// (ours / floor) and its aim, with the lowest and highest ratio over repetitions (0 when there
+// were none), and the names of the two benchmarks it compares (empty when the ratio is not of
+// two benchmarks' times), by which scripts/bench counts their instructions.
 inline void reportPair(const std::string& label, double ratio, double aim = kTimeAim, double low = 0,
-                       double high = 0) {
-  std::printf("@pair\t%s\t%.3f\t%.3f\t%.3f\t%.3f\n", label.c_str(), ratio, aim, low, high);
+                       double high = 0, const std::string& ours = {}, const std::string& floor = {}) {
+  std::printf("@pair\t%s\t%.3f\t%.3f\t%.3f\t%.3f\t%s\t%s\n", label.c_str(), ratio, aim, low, high, ours.c_str(),
+              floor.c_str());
   std::fflush(stdout);
 }
 
@@ -56,7 +59,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (a <= 0 || b <= 0) return;
     std::printf("%s: %.3f\n", label, a / b);
     const auto [low, high] = range(ours, floor);
-    reportPair(label, a / b, aim, low, high);
+    reportPair(label, a / b, aim, low, high, ours, floor);
   }
   // The pair line alone, when both ran.
   void reportRatio(const std::string& label, const std::string& ours, const std::string& floor,
@@ -64,7 +67,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const double a = time(ours), b = time(floor);
     if (a <= 0 || b <= 0) return;
     const auto [low, high] = range(ours, floor);
-    reportPair(label, a / b, aim, low, high);
+    reportPair(label, a / b, aim, low, high, ours, floor);
   }
   // For the pair BM_<name>_Ours / BM_<name>_Floor: "<name> time ratio (ours / floor):
   // median m, range lo-hi", when both ran.
@@ -74,7 +77,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto [low, high] = range(ours, floor);
     if (a <= 0 || b <= 0) return;
     std::printf("%s time ratio (ours / floor): median %.2f, range %.2f-%.2f\n", name.c_str(), a / b, low, high);
-    reportPair(name, a / b, aim, low, high);
+    reportPair(name, a / b, aim, low, high, ours, floor);
   }
   // printMedianAndRange for every BM_<name>_Ours that ran beside a BM_<name>_Floor.
   void printAllMedianAndRange(double aim = kTimeAim) const {
