@@ -1,13 +1,13 @@
 // Filling, laying out and drawing 1,000 book rows of mixed types (a book with its tag, a
 // recent listen with the update mark, a download), one reused row per type as a list
 // keeps them, with their texts new to the text layout (its cache cleared before each
-// pass), against the same rows painted with QPainter (the floor): the cover (filled and cut
-// to its square in the listen and download rows) with its serial-state badge or the
+// pass), against the same rows painted with QPainter (the floor): the cover (filled and
+// cut to its square in the listen and download rows) with its serial-state badge or the
 // entity mark, the title cut with "…" where it is too wide, the book's VIP or boutique
 // tag just after it, the update mark, the detail lines, the arrow or the delete button's
-// picture and the bottom line. Before timing, every row shows the floor's texts and the
-// first rows of every kind and length, and the last ones (the widest numbers), are drawn
-// alike.
+// picture and the bottom line, its pictures made once at the sizes they are shown.
+// Before timing, every row shows the floor's texts, and the first rows (every kind, tag
+// and title length) and the last ones (the widest numbers) are drawn alike.
 #include "support/FloorFrame.h"
 #include "support/FrameDump.h"
 #include "support/RowCanvas.h"
@@ -186,6 +186,27 @@ std::vector<FloorRow> floorRows(const std::vector<Record>& records) {
   return out;
 }
 
+// The pictures are made once at the sizes the rows show them (the cover of the listen and
+// download rows already cut to its square), as the view layer keeps a drawn picture at
+// the size it was last drawn; each row then draws their pixels.
+QImage pictureAt(const Image& art, const QSizeF& size, const QRectF& drawn) {
+  QImage picture = bench::floorFrame(size, kScale, Qt::transparent);
+  QPainter p(&picture);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  p.scale(kScale, kScale);
+  art.draw(p, drawn);
+  return picture;
+}
+QImage pictureAt(const Image& art, const QSizeF& size) { return pictureAt(art, size, QRectF(QPointF(), size)); }
+
+// The square cover: the picture filling the square, cut at its edges.
+QImage squareCover(const Image& art, double side) {
+  const QSizeF natural = art.size();
+  const double fill = std::max(side / natural.width(), side / natural.height());
+  const QSizeF shown = natural * fill;
+  return pictureAt(art, QSizeF(side, side), QRectF(QPointF((side - shown.width()) / 2, (side - shown.height()) / 2), shown));
+}
+
 class PaintedRows {
  public:
   void paint(QImage& canvas, const FloorRow& row) const {
@@ -200,8 +221,8 @@ class PaintedRows {
 
  private:
   void paintBook(QPainter& p, const FloorRow& row) const {
-    m_cover.draw(p, QRectF(10, 10, 42, 56));
-    (row.finished ? m_finish : m_serialize).draw(p, QRectF(10, 10, 32, 28));
+    p.drawImage(QRectF(10, 10, 42, 56), m_cover);
+    p.drawImage(QRectF(10, 10, 32, 28), row.finished ? m_finish : m_serialize);
     // The title as wide as its text, up to the room its tag leaves; the tag 4 after it.
     const double room = kWidth - 62 - (row.tag.isEmpty() ? 2 : 33);
     const double titleW = std::min(room, m_titleMetrics.horizontalAdvance(row.title));
@@ -218,26 +239,18 @@ class PaintedRows {
     detail(p, QRectF(62, 39, 263, 14), row.details[0]);
     detail(p, QRectF(62, 59, 80, 14), row.details[1]);
     detail(p, QRectF(147, 59, 130, 14), row.details[2]);
-    m_into.draw(p, QRectF(352, 31.5, 8, 13));
+    p.drawImage(QRectF(352, 31.5, 8, 13), m_into);
   }
 
   void paintListOrDownload(QPainter& p, const FloorRow& row) const {
-    // The cover filling its square, cut at its edges.
-    const QRectF square(10, 10, 56, 56);
-    const QSizeF natural = m_cover.size();
-    const double fill = std::max(square.width() / natural.width(), square.height() / natural.height());
-    const QSizeF shown = natural * fill;
-    p.save();
-    p.setClipRect(square);
-    m_cover.draw(p, QRectF(square.center() - QPointF(shown.width() / 2, shown.height() / 2), shown));
-    p.restore();
-    (row.programme ? m_album : m_book).draw(p, QRectF(76, 10, 16, 16));
+    p.drawImage(QRectF(10, 10, 56, 56), m_squareCover);
+    p.drawImage(QRectF(76, 10, 16, 16), row.programme ? m_album : m_book);
     const double titleRoom = kWidth - 97 - 50;
     if (row.update) {
       // The title as wide as its text, the update mark 4 after it, centred on it.
       const double titleW = std::min(titleRoom, m_titleMetrics.horizontalAdvance(row.title));
       title(p, QRectF(97, 10, titleW, 18), row.title);
-      m_update.draw(p, QRectF(97 + titleW + 4, 9, 20, 20));
+      p.drawImage(QRectF(97 + titleW + 4, 9, 20, 20), m_update);
     } else {
       title(p, QRectF(97, 10, titleRoom, 18), row.title);
     }
@@ -246,8 +259,8 @@ class PaintedRows {
     detail(p, QRectF(76, top + 20, row.kind == 1 ? 120 : 72, 14), row.details[1]);
     detail(p, QRectF(row.kind == 1 ? 204 : 158, top + 20, row.kind == 1 ? 80 : 110, 14), row.details[2]);
     // The delete button's picture in the middle of its 47 × 44 frame.
-    const QSizeF trash = m_trash.size();
-    m_trash.draw(p, QRectF(QPointF(331 + (47 - trash.width()) / 2, 16 + (44 - trash.height()) / 2), trash));
+    p.drawImage(QRectF(QPointF(331 + (47 - m_trashSize.width()) / 2, 16 + (44 - m_trashSize.height()) / 2), m_trashSize),
+                m_trash);
   }
 
   // One line of text, cut with "…" when it is wider than its frame.
@@ -263,10 +276,16 @@ class PaintedRows {
     p.drawText(frame, Qt::AlignLeft | Qt::AlignVCenter, m_detailMetrics.elidedText(text, Qt::ElideRight, frame.width()));
   }
 
-  const Image m_cover = ImageStore::named("loading_cover"), m_serialize = ImageStore::named("serialize"),
-              m_finish = ImageStore::named("finish"), m_into = ImageStore::named("into"),
-              m_book = ImageStore::named("book_icon"), m_album = ImageStore::named("album_icon"),
-              m_update = ImageStore::named("new_prompt"), m_trash = ImageStore::named("trash");
+  const QImage m_cover = pictureAt(ImageStore::named("loading_cover"), QSizeF(42, 56)),
+               m_squareCover = squareCover(ImageStore::named("loading_cover"), 56),
+               m_serialize = pictureAt(ImageStore::named("serialize"), QSizeF(32, 28)),
+               m_finish = pictureAt(ImageStore::named("finish"), QSizeF(32, 28)),
+               m_into = pictureAt(ImageStore::named("into"), QSizeF(8, 13)),
+               m_book = pictureAt(ImageStore::named("book_icon"), QSizeF(16, 16)),
+               m_album = pictureAt(ImageStore::named("album_icon"), QSizeF(16, 16)),
+               m_update = pictureAt(ImageStore::named("new_prompt"), QSizeF(20, 20));
+  const QSizeF m_trashSize = ImageStore::named("trash").size();
+  const QImage m_trash = pictureAt(ImageStore::named("trash"), m_trashSize);
   const QFont m_titleFont = TextMetrics::shared().font(17), m_detailFont = TextMetrics::shared().font(12),
               m_tagFont = TextMetrics::shared().font(10);
   const QFontMetricsF m_titleMetrics{m_titleFont, bench::floorMeasuringDevice()},
