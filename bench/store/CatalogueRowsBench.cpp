@@ -24,6 +24,8 @@
 #include "store/ui/rankings/ZQNewProgramListCell.h"
 
 #include <QPainter>
+#include <QApplication>
+#include "/tmp/h5f/scratch/Dump.h"
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -317,6 +319,49 @@ BENCHMARK(BM_MixedRows_PlainCellFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   zq::Device::setProfile(zq::DeviceProfile::phone375x667());
+  if (qEnvironmentVariableIsSet("ZQ_DUMP")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    registerPictures();
+    const auto grids = makeRows();
+    const MixedRecords records;
+    ZQGroupCell grid(TableViewCell::Style::Default, "group");
+    ZQNewBookListCell book;
+    book.setFrame(QRectF(0, 0, kWidth, ZQNewBookListCell::cellHeight()));
+    ZQNewProgramListCell programme;
+    programme.setFrame(QRectF(0, 0, kWidth, ZQNewProgramListCell::cellHeight()));
+    ZQReadBookCell ebook;
+    ebook.setFrame(QRectF(0, 0, kWidth, ZQReadBookCell::cellHeight()));
+    for (int r = 0; r < 6; ++r) {
+      View* drawn = nullptr;
+      switch (r % 4) {
+        case 0: {
+          auto model = std::make_shared<ZQGroupCellModel>(grids[r], 1 + r % 2);
+          grid.setFrame(QRectF(0, 0, kWidth, ZQGroupCell::caculateGroupCellHeightWithDataSource(grids[r], 1)));
+          grid.setModel(model);
+          drawn = &grid;
+          break;
+        }
+        case 1: book.setDataSource(records.books[r]); drawn = &book; break;
+        case 2: programme.setUpCellWithData(records.programmes[r]); programme.setShowWholeBottomLine(false); drawn = &programme; break;
+        default: ebook.setDataSource(records.ebooks[r]); ebook.setShowWholeBottomLine(false); drawn = &ebook;
+      }
+      drawn->layoutIfNeeded();
+      std::printf("---- row %d\n", r);
+      dumpView(drawn);
+      Canvas canvas; canvas.image.fill(Qt::transparent); canvas.draw(drawn); canvas.image.save(QStringLiteral("/tmp/h5f/cat-%1.png").arg(r));
+    }
+    // A grid row of programmes.
+    auto model = std::make_shared<ZQGroupCellModel>(grids[1], 2);
+    model->groupTitle = QStringLiteral("推荐");
+    grid.setFrame(QRectF(0, 0, kWidth, ZQGroupCell::caculateGroupCellHeightWithDataSource(grids[1], 2)));
+    grid.setModel(model);
+    grid.layoutIfNeeded();
+    std::printf("---- grid of programmes\n");
+    dumpView(&grid);
+    Canvas canvas; canvas.image.fill(Qt::transparent); canvas.draw(&grid); canvas.image.save(QStringLiteral("/tmp/h5f/cat-prog.png"));
+    return 0;
+  }
   return zq::bench::runViewBenchmarks(argc, argv,
                                       {{"grid rows / plain cells", "BM_GridRows_Fill", "BM_GridRows_PlainCellFloor"},
                                        {"mixed rows / plain cells", "BM_MixedRows_Fill", "BM_MixedRows_PlainCellFloor"}});

@@ -9,6 +9,7 @@
 // Before timing, every row shows the floor's texts, and the first rows (every kind, tag
 // and title length) and the last ones (the widest numbers) are drawn alike.
 #include "support/FloorFrame.h"
+#include "support/FloorPicture.h"
 #include "support/FrameDump.h"
 #include "support/RowCanvas.h"
 #include "support/MainLoopTurn.h"
@@ -186,27 +187,6 @@ std::vector<FloorRow> floorRows(const std::vector<Record>& records) {
   return out;
 }
 
-// The pictures are made once at the sizes the rows show them (the cover of the listen and
-// download rows already cut to its square), as the view layer keeps a drawn picture at
-// the size it was last drawn; each row then draws their pixels.
-QImage pictureAt(const Image& art, const QSizeF& size, const QRectF& drawn) {
-  QImage picture = bench::floorFrame(size, kScale, Qt::transparent);
-  QPainter p(&picture);
-  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-  p.scale(kScale, kScale);
-  art.draw(p, drawn);
-  return picture;
-}
-QImage pictureAt(const Image& art, const QSizeF& size) { return pictureAt(art, size, QRectF(QPointF(), size)); }
-
-// The square cover: the picture filling the square, cut at its edges.
-QImage squareCover(const Image& art, double side) {
-  const QSizeF natural = art.size();
-  const double fill = std::max(side / natural.width(), side / natural.height());
-  const QSizeF shown = natural * fill;
-  return pictureAt(art, QSizeF(side, side), QRectF(QPointF((side - shown.width()) / 2, (side - shown.height()) / 2), shown));
-}
-
 class PaintedRows {
  public:
   void paint(QImage& canvas, const FloorRow& row) const {
@@ -276,16 +256,16 @@ class PaintedRows {
     p.drawText(frame, Qt::AlignLeft | Qt::AlignVCenter, m_detailMetrics.elidedText(text, Qt::ElideRight, frame.width()));
   }
 
-  const QImage m_cover = pictureAt(ImageStore::named("loading_cover"), QSizeF(42, 56)),
-               m_squareCover = squareCover(ImageStore::named("loading_cover"), 56),
-               m_serialize = pictureAt(ImageStore::named("serialize"), QSizeF(32, 28)),
-               m_finish = pictureAt(ImageStore::named("finish"), QSizeF(32, 28)),
-               m_into = pictureAt(ImageStore::named("into"), QSizeF(8, 13)),
-               m_book = pictureAt(ImageStore::named("book_icon"), QSizeF(16, 16)),
-               m_album = pictureAt(ImageStore::named("album_icon"), QSizeF(16, 16)),
-               m_update = pictureAt(ImageStore::named("new_prompt"), QSizeF(20, 20));
+  const QImage m_cover = bench::floorPicture(ImageStore::named("loading_cover"), QSizeF(42, 56), kScale),
+               m_squareCover = bench::floorSquarePicture(ImageStore::named("loading_cover"), 56, kScale),
+               m_serialize = bench::floorPicture(ImageStore::named("serialize"), QSizeF(32, 28), kScale),
+               m_finish = bench::floorPicture(ImageStore::named("finish"), QSizeF(32, 28), kScale),
+               m_into = bench::floorPicture(ImageStore::named("into"), QSizeF(8, 13), kScale),
+               m_book = bench::floorPicture(ImageStore::named("book_icon"), QSizeF(16, 16), kScale),
+               m_album = bench::floorPicture(ImageStore::named("album_icon"), QSizeF(16, 16), kScale),
+               m_update = bench::floorPicture(ImageStore::named("new_prompt"), QSizeF(20, 20), kScale);
   const QSizeF m_trashSize = ImageStore::named("trash").size();
-  const QImage m_trash = pictureAt(ImageStore::named("trash"), m_trashSize);
+  const QImage m_trash = bench::floorPicture(ImageStore::named("trash"), m_trashSize, kScale);
   const QFont m_titleFont = TextMetrics::shared().font(17), m_detailFont = TextMetrics::shared().font(12),
               m_tagFont = TextMetrics::shared().font(10);
   const QFontMetricsF m_titleMetrics{m_titleFont, bench::floorMeasuringDevice()},
