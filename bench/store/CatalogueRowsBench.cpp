@@ -210,7 +210,7 @@ class PaintedGridRow {
     const double secondTop = itemH + (firstTwoLines ? 20 : 5);
     const double height = books ? secondTop + itemH + (secondTwoLines ? 20 : 5) : 2 * (itemH + 5);
     QPainter p(&canvas);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     p.scale(kScale, kScale);
     p.setClipRect(QRectF(0, 0, kWidth, height));
     p.fillRect(QRectF(0, 0, kWidth, height), Qt::white);
