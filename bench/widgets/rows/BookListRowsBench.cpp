@@ -21,7 +21,6 @@
 #include "models/ZQPlayHistory.h"
 #include "models/ZQProgramme.h"
 #include "platform/ui/ImageStore.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RichLabel.h"
 #include "platform/ui/TableViewCell.h"
